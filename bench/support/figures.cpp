@@ -1,0 +1,61 @@
+#include "support/figures.h"
+
+#include "support/base/sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+
+#include <malloc.h>
+
+namespace zepir {
+namespace {
+
+class FigureReporter : public benchmark::BenchmarkReporter {
+    bool ReportContext(const Context&) override { return true; }
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (run.aggregate_name == "median")
+                for (const auto& [name, counter] : run.counters)
+                    std::printf("%s %.2f\n", name.c_str(), counter.value);
+        std::fflush(stdout);
+    }
+};
+
+} // namespace
+
+double millisecondsOf(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double peakMegabytesOf(const std::function<void()>& work)
+{
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5"; // forgets the earlier peak
+    work();
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != "VmHWM:") {
+    }
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+} // namespace zepir
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    const zepir::Sandbox sandbox(argc, argv);
+    zepir::FigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    return testing::Test::HasFailure() ? 1 : 0;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+/// Defines a measurement, which is run five times. Each `state.counters["table.scan_ratio"] = ...` that it sets is a
+/// figure, printed as the median of the runs. Its body is `for (auto _ : state) { ... }`, entered once a run.
+#define ZEPIR_FIGURES(name)                                                                                            \
+    static void name(benchmark::State& state);                                                                         \
+    BENCHMARK(name)->Iterations(1)->Repetitions(5);                                                                    \
+    static void name(benchmark::State& state)
+
+namespace zepir {
+
+double millisecondsOf(const std::function<void()>& work);
+
+/// The most memory that the process has held while doing the work.
+double peakMegabytesOf(const std::function<void()>& work);
+
+} // namespace zepir

@@ -1,0 +1,24 @@
+# Shared by the scripts beside it.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+install_packages() {
+    local package missing=() as_root=()
+    for package in $(grep -v '^#' "$root/scripts/packages.txt"); do
+        [[ $(dpkg-query -W -f '${Status}' "$package" 2>/dev/null) == *'ok installed' ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    echo "Installing ${missing[*]}"
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" apt-get update
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]; it talks on standard error, which leaves standard output to the program.
+build() {
+    local preset=$1
+    shift
+    install_packages
+    [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset"
+    cmake --build "$root/build/$preset" --parallel "$(nproc)" ${1:+--target "$@"}
+} >&2

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace zepir {
+
+enum class CodePage { Windows1250, Ibm852 };
+
+/// One byte for each character. What the page lacks loses its accent, or else becomes "?".
+QByteArray encode(QStringView text, CodePage page = CodePage::Windows1250);
+QString decode(QByteArrayView bytes, CodePage page = CodePage::Windows1250);
+
+/// Stored text keeps to the characters of Windows-1250.
+bool inRepertoire(QChar c);
+bool inRepertoire(QStringView text);
+/// The text with every other character transliterated.
+QString toRepertoire(const QString& text);
+
+} // namespace zepir

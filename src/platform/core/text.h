@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace zepir {
+
+bool isBlank(QStringView text);
+/// Whether the text is one or more of the digits 0-9.
+bool isDigits(QStringView text);
+QString digitsOnly(QStringView text);
+
+/// Without trailing blanks. Leading ones count, as in " Správce".
+QString rtrim(QString text);
+QString ltrim(QString text);
+
+/// Exactly `width` characters: filled on the right, or cut.
+QString padr(const QString& text, int width, QChar fill = u' ');
+/// Exactly `width` characters: filled on the left, or cut. Numbers must be tested for width before.
+QString padl(const QString& text, int width, QChar fill = u' ');
+/// `zeroPadded(2, 7)` is "0000002"; a wider number is not cut.
+QString zeroPadded(qint64 number, int width);
+
+/// "Příliš" gives "Prilis".
+QString withoutAccents(const QString& text);
+
+/// The parts that are not blank, trimmed and joined.
+QString joinFilled(const QStringList& parts, const QString& separator = " ");
+
+} // namespace zepir

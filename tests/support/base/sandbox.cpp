@@ -1,0 +1,38 @@
+#include "support/base/sandbox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+namespace zepir {
+namespace {
+
+/// The smallest screen on which the program must be usable.
+constexpr char kScreen[] = R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": 1366, "height": 768,
+                                            "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+
+} // namespace
+
+Sandbox::Sandbox(int& argc, char** argv)
+{
+    const auto setFolder = [this](const char* variable, const QString& name) {
+        QDir(root_.path()).mkdir(name, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv(variable, root_.filePath(name).toUtf8());
+    };
+    setFolder("HOME", "home");
+    setFolder("TMPDIR", "tmp");
+    setFolder("XDG_RUNTIME_DIR", "run");
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "http_proxy", "https_proxy"})
+        qunsetenv(variable);
+    qputenv("LC_ALL", "C.UTF-8");
+
+    QFile screen(root_.filePath("screen.json"));
+    screen.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    screen.write(kScreen);
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toUtf8());
+    application_ = std::make_unique<QApplication>(argc, argv);
+}
+
+Sandbox::~Sandbox() = default;
+
+} // namespace zepir
