@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <optional>
+#include <source_location>
 #include <utility>
 #include <variant>
 
@@ -21,15 +22,17 @@ inline constexpr int kErrorDivisionByZero = 1307;
 /// An unexpected failure. The guard around each user action catches it; none crosses Qt's event loop.
 class Failure : public std::exception {
 public:
-    explicit Failure(Error error);
-    Failure(int number, const QString& text);
+    explicit Failure(Error error, std::source_location where = std::source_location::current());
+    Failure(int number, const QString& text, std::source_location where = std::source_location::current());
 
     const Error& error() const { return error_; }
+    const std::source_location& where() const { return where_; }
     const char* what() const noexcept override { return utf8_.constData(); }
 
 private:
     Error error_;
     QByteArray utf8_;
+    std::source_location where_;
 };
 
 /// A value, or the expected failure that prevented it. Reading the value of a failed result throws its error.
@@ -50,15 +53,21 @@ public:
     T* operator->() { return &checked(*this); }
     const T* operator->() const { return &checked(*this); }
 
-    T orThrow() && { return std::move(checked(*this)); }
-    const T& orThrow() const& { return checked(*this); }
+    T orThrow(std::source_location where = std::source_location::current()) &&
+    {
+        return std::move(checked(*this, where));
+    }
+    const T& orThrow(std::source_location where = std::source_location::current()) const&
+    {
+        return checked(*this, where);
+    }
     T valueOr(T fallback) const& { return ok() ? **this : std::move(fallback); }
 
 private:
-    static auto& checked(auto& self)
+    static auto& checked(auto& self, std::source_location where = std::source_location::current())
     {
         if (!self.ok())
-            throw Failure(self.error());
+            throw Failure(self.error(), where);
         return std::get<0>(self.state_);
     }
 
@@ -75,10 +84,10 @@ public:
     explicit operator bool() const { return ok(); }
     const Error& error() const { return error_.value(); }
 
-    void orThrow() const
+    void orThrow(std::source_location where = std::source_location::current()) const
     {
         if (error_)
-            throw Failure(*error_);
+            throw Failure(*error_, where);
     }
 
 private:

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class QMainWindow;
+class QMdiArea;
+class QWidget;
+
+namespace zepir {
+
+class Database;
+class StatusBar;
+class sezeni;
+class zib2000;
+class zurnal;
+
+/// The state of the running program. It is declared here, at the bottom, and filled from the top by `framework/app`;
+/// its members are only forward-declared, so a module includes the header of the one that it uses.
+struct aplikace {
+    aplikace();
+
+    // The open practice.
+    int nFirma = 1; ///< its order number in the register
+    int iID = 0;    ///< its record id in the register
+    QString cFirma;
+    QString cAplikace;
+    int izpracrok = 0;
+    int ivarianta = 0;
+    QString cverzedat;
+    bool lDanEvid = false;
+    QString cZepirType;
+    QString sys_datapath1; ///< its folder, ending with a separator
+    QString sys_zib_user;  ///< path of its settings table
+    QString sys_zib_data;  ///< path of the register of practices
+    QString sys_zib_appl;  ///< path of the application's settings table
+
+    // The user; a system user's login name begins with a blank.
+    QString cUzivatel;
+    QString cUzivatelJm;
+    QString cUzivatelPrijm;
+    QString cUzivatelIni;
+    QString cUzivatelNaz;
+    bool lZnovu = true; ///< a failed login returns to the choice of practice
+
+    // The program and the computer.
+    QString sys_app_cesta; ///< the program folder, ending with a separator
+    QString sys_projpath;  ///< the same without the separator
+    QString sys_hostname;
+    QString sys_uziv_jmeno;
+    bool sys_pltf_runtime = true; ///< an installed product, not a development run
+    bool sys_pltf_developer = false;
+    bool sys_pltf_betauser = false;
+    bool sys_pltf_dealer = false;
+
+    // Folders.
+    QString cfUsrProfil;
+    QString cfDokumenty;
+    QString cfAllDokuments;
+    QString cfUserAplData;
+    QString cfAllAplData;
+    QString cfLocAplData;
+    QString cfUsrAplDir; ///< the per-user work folder, ending with a separator
+    QString lcTempDir;   ///< the private temporary folder of this run
+
+    // What the error handler and its dialog remember.
+    int ilastsyserror = 0;
+    QString clastsysmsg;
+    bool ignore_rlock = false; ///< the user declined to repeat the last refused lock
+    int lnLastOnErrorAction = 0;
+    int lnIgnoreCounter = 0;
+
+    bool lZmena_trg_off = false; ///< rows are stored without stamping who changed them
+    bool ltlbmark = true;
+    bool lvToolbar = false; ///< the active form works with the agenda toolbar
+    bool llLocked = false;  ///< the idle lock holds the program
+    bool lDZCreated = false;
+
+    // The main window. Without one (in tests) forms open as windows of their own.
+    QPointer<QMainWindow> mainWindow;
+    QPointer<QMdiArea> mdiArea;
+    std::shared_ptr<StatusBar> oStatusBar;
+
+    // Members that live as long as the program.
+    std::shared_ptr<zib2000> oMojeAplikace; ///< never null
+    std::shared_ptr<zurnal> oSysZurnal;
+
+    // Members that live while a practice is open.
+    std::shared_ptr<Database> database;
+    std::shared_ptr<zurnal> oZurnal;
+    std::shared_ptr<sezeni> oSession;
+};
+
+extern aplikace oApp;
+
+/// The window that a message or a dialog belongs over; null when nothing is shown yet.
+QWidget* topWindow();
+
+} // namespace zepir

@@ -1,0 +1,138 @@
+#include "framework/context/message_box.h"
+
+#include "framework/context/aplikace.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace zepir {
+namespace {
+
+constexpr int kTickMs = 10;
+
+struct ButtonLook {
+    const char* name;
+    const char* caption;
+};
+
+ButtonLook lookOf(Answer answer)
+{
+    switch (answer) {
+    case Answer::Ok:
+        return {"cmdOk", "&OK"};
+    case Answer::Yes:
+        return {"cmdAno", "&Ano"};
+    case Answer::No:
+        return {"cmdNe", "&Ne"};
+    case Answer::Later:
+        return {"cmdPozdeji", "&Později"};
+    case Answer::Cancel:
+        break;
+    }
+    return {"cmdStorno", "&Storno"};
+}
+
+QString withPlainBreaks(QString text)
+{
+    return text.replace("\r\n", "\n").replace('\r', '\n');
+}
+
+} // namespace
+
+MessageBox::MessageBox(Icon icon, const QString& title, const QString& text, std::initializer_list<Answer> buttons,
+                       Answer preselected)
+    : QMessageBox(icon, title, withPlainBreaks(text), NoButton, topWindow()), escape_(*std::rbegin(buttons)),
+      closeBox_(escape_)
+{
+    setObjectName("msg");
+    setTextFormat(Qt::PlainText);
+    for (const Answer answer : buttons) {
+        const ButtonLook look = lookOf(answer);
+        // One role for all keeps the buttons in the given order on every desktop.
+        QPushButton* button = addButton(look.caption, ActionRole);
+        button->setObjectName(look.name);
+        buttons_[answer] = button;
+    }
+    setDefaultButton(buttons_.at(preselected));
+    setEscapeButton(buttons_.at(escape_));
+    connect(&timer_, &QTimer::timeout, this, &MessageBox::tick);
+}
+
+void MessageBox::countDown(int timeoutMs)
+{
+    if (timeoutMs <= 0)
+        return;
+    bar_ = new QProgressBar(this);
+    bar_->setObjectName("zibProgressbar");
+    bar_->setAccessibleName("Zbývající čas");
+    bar_->setTextVisible(false);
+    bar_->setFixedHeight(6);
+    bar_->setMaximum(std::max(1, timeoutMs / kTickMs));
+    bar_->setValue(bar_->maximum());
+
+    QList<QWidget*> widgets = findChildren<QWidget*>();
+    widgets.append(this);
+    for (QWidget* widget : widgets) {
+        widget->setMouseTracking(true);
+        widget->installEventFilter(this);
+    }
+    timer_.start(kTickMs);
+}
+
+Answer MessageBox::ask()
+{
+    exec();
+    timer_.stop();
+    for (const auto& [answer, button] : buttons_) {
+        if (button == clickedButton())
+            return answer;
+    }
+    return closeBox_;
+}
+
+void MessageBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel))
+        buttons_.at(escape_)->click();
+    else
+        QMessageBox::keyPressEvent(event);
+}
+
+void MessageBox::closeEvent(QCloseEvent* event)
+{
+    // Not the base's, which would press the escape button.
+    QDialog::closeEvent(event);
+}
+
+void MessageBox::showEvent(QShowEvent* event)
+{
+    // The base rebuilds its layout whenever a text or the icon changes, so the bar goes in last.
+    if (auto* grid = qobject_cast<QGridLayout*>(layout()); grid && bar_)
+        grid->addWidget(bar_, grid->rowCount(), 0, 1, grid->columnCount());
+    QMessageBox::showEvent(event);
+}
+
+bool MessageBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove && timer_.isActive()) {
+        timer_.stop();
+        // The buttons must not jump away from under the mouse.
+        QSizePolicy policy = bar_->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        bar_->setSizePolicy(policy);
+        bar_->hide();
+    }
+    return QMessageBox::eventFilter(watched, event);
+}
+
+void MessageBox::tick()
+{
+    if (bar_->value() > 0)
+        bar_->setValue(bar_->value() - 1);
+    else
+        defaultButton()->click();
+}
+
+} // namespace zepir

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/core/no_case.h"
+#include "platform/core/value.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace zepir {
+
+/// What passes between a field and a code list opened to pick an entry. The list gets it as `prenosy*`.
+struct prenosy {
+    QString cKod; ///< in: the code to stand on, or its beginning; out: the chosen code
+    QString cNaz; ///< the same for the name
+    bool lRet = false;
+    int nId = 0;
+    NoCaseMap<Value> row; ///< every field of the chosen entry
+
+    template <class T>
+    T get(const QString& field) const
+    {
+        return as<T>(row.at(field));
+    }
+};
+
+/// Opens the code list `list` modally, standing on `code`. Nothing when the user chose nothing.
+///
+///     if (const auto chosen = pick("vykony", typed))
+///         use(chosen->cKod, chosen->get<Decimal>("bod"));
+std::optional<prenosy> pick(const QString& list, const QString& code, const QString& name = {});
+
+} // namespace zepir

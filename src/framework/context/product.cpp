@@ -1,0 +1,48 @@
+#include "framework/context/product.h"
+
+#include "framework/context/aplikace.h"
+#include "framework/context/registry.h"
+#include "framework/context/status.h"
+#include "platform/core/clock.h"
+
+namespace zepir {
+
+QDate zib2000::dDatum() const
+{
+    return workingDate_.isValid() ? workingDate_ : Clock::today();
+}
+
+void zib2000::setDatum(QDate date)
+{
+    workingDate_ = date;
+    if (oApp.oStatusBar)
+        oApp.oStatusBar->showWorkingDate(dDatum());
+}
+
+bool zib2000::start_apl_vyjadreni_souhlasu()
+{
+    return true;
+}
+
+void zib2000::StatusBarClick(StatusPanel panel)
+{
+    const bool working = !oApp.cUzivatel.trimmed().isEmpty() && !oApp.cFirma.isEmpty();
+    if (panel == StatusPanel::User && working)
+        menuActions().run("dlguziv");
+    else if (panel == StatusPanel::WorkingDate && working)
+        menuActions().run("hksf6");
+    else if (panel == StatusPanel::Support)
+        menuActions().run("sys_gozibremot");
+}
+
+QString zib2000::cnc(const QString& name) const
+{
+    return name.trimmed().toUpper();
+}
+
+QDate workingDate()
+{
+    return oApp.oMojeAplikace->dDatum();
+}
+
+} // namespace zepir

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace zepir {
+
+/// The panels of the status bar that react to a click.
+enum class StatusPanel { User = 4, WorkingDate = 5, SalesRecords = 10, Support = 11 };
+
+/// Base of the product object `oApp.oMojeAplikace`: all that differs between the products on this framework.
+class zib2000 {
+public:
+    enum class Phase { Load, Unload };
+
+    virtual ~zib2000() = default;
+
+    /// The date with which all work is dated; today until it is set.
+    QDate dDatum() const;
+    void setDatum(QDate date);
+
+    // Hooks, in the order of a run. False ends the program, or refuses the practice (`pre_test_firm`).
+    virtual void setenv() {}
+    virtual bool start_apl_vyjadreni_souhlasu();
+    virtual bool pred_vyberem_firem() { return true; }
+    virtual bool pre_test_firm() { return true; }
+    virtual void zmena_nazvu(bool /*lZibDanEvid*/ = false) {}
+    virtual void statusbar_customize(Phase) {}
+    virtual void po_startu_firmy() {}
+    virtual void pred_odhlasenim_z_firmy() {}
+    virtual void restoreenv() {}
+
+    virtual void StatusBarClick(StatusPanel panel);
+    virtual void StatusBarRightClick(StatusPanel) {}
+    virtual void StatusBarDblClick(StatusPanel) {}
+
+    /// The name of the form that this product opens in place of the framework's form `name`.
+    virtual QString cnc(const QString& name) const;
+
+    // Identity.
+    QString cNazevProduktu;
+    QString cExtNazevProduktu;
+    QString cVerzeProduktu; ///< year.major.minor
+    QString cUpgradeVerze;  ///< the oldest data that can still be upgraded
+    QString cNazevVyrobce;
+    QString cTitulek;
+    QString cAgenda; ///< the agenda part of the main window's title
+    QString cZepirType;
+    QString nazev_ikony = "ikona-zelena-nezkosena.ico";
+    QString nazev_ikony_otaznik;
+    int liMenuGenMaska = 1;
+    int livychozimaska = 0;
+    int iwebapl = 1;
+
+    // Files and folders.
+    QString cDatabaze1;
+    QString cdatabaze_spolecna = "SPOLECNE";
+    QString cImplicDatAdr;
+    QString cBTiskAdr;
+    QString cDistDir = "ORMELA";
+    QString cDistAdr;
+    QString cDistPDF;
+    bool ladrdekurzy = false;
+    bool ladrerecepty = false;
+
+    // Help.
+    QString cNazevHelpu = "NAPOVEDA.CHM";
+    int nHelpId = 0;
+    int nHelpId_zakl = 0;
+
+    // Switches.
+    bool lOnError = true;
+    bool lDefaultUpgrade = false;
+    bool lautocreate1st = false;
+    QString cautoname;
+    bool lStatusBarUserEnabled = true;
+    bool lInformAboutUpdate = true;
+    bool lTestNewVersions = true;
+    bool llAllowChangeLogo = false;
+    int iTypeBGRok = 0;
+    bool lleetplayground = false;
+    bool lzibinetdisabled = false;
+    bool lSaveVal = false;
+    bool lGdprModuleRequired = false;
+    bool lGdprStart_qry = true;
+    bool lhotkeySF6 = true;
+    bool ltechsettings = true;
+    bool ldisincrng = false;
+
+private:
+    QDate workingDate_;
+};
+
+/// Short for `oApp.oMojeAplikace->dDatum()`.
+QDate workingDate();
+
+} // namespace zepir

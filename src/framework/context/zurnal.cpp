@@ -1,0 +1,77 @@
+#include "framework/context/zurnal.h"
+
+#include "framework/context/aplikace.h"
+#include "framework/context/product.h"
+#include "platform/core/clock.h"
+#include "platform/core/codepage.h"
+#include "platform/core/date.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace zepir {
+namespace {
+
+QByteArray encoded(const QString& line)
+{
+    return encode(line + "\r\n");
+}
+
+/// One unbuffered write in append mode, so that the lines of several stations never mix.
+void append(const QString& path, const QString& line)
+{
+    QFile file(path);
+    if (file.open(QIODevice::Append | QIODevice::Unbuffered))
+        file.write(encoded(line));
+}
+
+QString orDash(const QString& text)
+{
+    return text.isEmpty() ? " - " : text;
+}
+
+QStringList entry(const QString& event)
+{
+    return {ttoc(Clock::now()), QString::number(oApp.nFirma), oApp.cUzivatel, orDash(event)};
+}
+
+} // namespace
+
+zurnal::zurnal(const QString& folder) : path_(folder.isEmpty() ? QString() : QDir(folder).filePath("zurnal.log")) {}
+
+void zurnal::udalost(const QString& event) const
+{
+    if (!path_.isEmpty())
+        append(path_, entry(event).join(';'));
+}
+
+Status zurnal::vymaz() const
+{
+    QSaveFile file(path_);
+    if (!file.open(QIODevice::WriteOnly) || file.write(encoded(entry("Začátek žurnálu").join(" ; "))) < 0 ||
+        !file.commit())
+        return Error{1705, "Nemohu vytvořit soubor " + path_};
+    return {};
+}
+
+bool zurnal::isTracing()
+{
+    return (!oApp.sys_pltf_runtime || oApp.sys_pltf_betauser) && !oApp.cfUsrAplDir.isEmpty();
+}
+
+void zurnal::logger(const QString& text)
+{
+    if (!isTracing())
+        return;
+    const QString name = oApp.oMojeAplikace->cNazevProduktu.trimmed().toLower() + ".log";
+    append(QDir(oApp.cfUsrAplDir).filePath(name), ttoc(Clock::now()) + ' ' + oApp.cUzivatel + " | " + orDash(text));
+}
+
+void journalEvent(const QString& event)
+{
+    if (oApp.oZurnal)
+        oApp.oZurnal->udalost(event);
+}
+
+} // namespace zepir
