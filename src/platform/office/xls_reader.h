@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/core/error.h"
+#include "platform/core/value.h"
+
+#include <vector>
+
+namespace zepir {
+
+/// The rows of the first sheet of a binary `.xls` file, all of one length. A number is a Decimal, a date a QDate or
+/// a DateTime, anything else (an empty cell too) a text.
+Result<std::vector<std::vector<Value>>> readXls(const QString& path);
+
+} // namespace zepir

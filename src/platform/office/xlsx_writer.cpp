@@ -1,0 +1,102 @@
+#include "platform/office/cell_content.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <xlsxwriter.h>
+
+#include <utility>
+
+namespace zepir::office {
+namespace {
+
+constexpr qsizetype kLongestText = 32767;
+
+class XlsxWriter final : public SheetWriter {
+public:
+    XlsxWriter(const QString& name, const std::vector<SheetColumn>& columns)
+    {
+        if (!folder_.isValid())
+            return;
+        // Rows go to a scratch file as they come, so the size of the sheet costs no memory.
+        lxw_workbook_options options{};
+        options.constant_memory = LXW_TRUE;
+        options.tmpdir = scratch_.data();
+        workbook_ = workbook_new_opt(QFile::encodeName(path()).constData(), &options);
+        sheet_ = workbook_ ? workbook_add_worksheet(workbook_, name.toUtf8().constData()) : nullptr;
+        if (!sheet_)
+            return;
+        addStyles();
+        for (lxw_col_t i = 0; i < columns.size(); ++i) {
+            if (columns[i].width > 0)
+                worksheet_set_column(sheet_, i, i, columns[i].width, nullptr);
+        }
+    }
+
+    ~XlsxWriter() override
+    {
+        if (workbook_)
+            workbook_close(workbook_);
+    }
+
+    void addRow(const SheetRow& row) override
+    {
+        for (lxw_col_t column = 0; sheet_ && status_ == LXW_NO_ERROR && column < row.size(); ++column)
+            status_ = write(column, contentOf(row[column]));
+        ++row_;
+    }
+
+    Result<QByteArray> finish() override
+    {
+        if (status_ == LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE)
+            return tooLargeForFormat();
+        const bool written = std::exchange(sheet_, nullptr) && status_ == LXW_NO_ERROR &&
+                             workbook_close(std::exchange(workbook_, nullptr)) == LXW_NO_ERROR;
+        QFile file(path());
+        if (!written || !file.open(QIODevice::ReadOnly))
+            return Error{0, "Sešit XLSX se nepodařilo vytvořit."};
+        return file.readAll();
+    }
+
+private:
+    QString path() const { return folder_.filePath("sheet.xlsx"); }
+
+    void addStyles()
+    {
+        for (const bool bold : {false, true}) {
+            for (const QString& numberFormat : numberFormats()) {
+                lxw_format* style = styles_.emplace_back(workbook_add_format(workbook_));
+                format_set_num_format(style, numberFormat.toUtf8().constData());
+                if (bold)
+                    format_set_bold(style);
+            }
+        }
+    }
+
+    lxw_error write(lxw_col_t column, const CellContent& cell)
+    {
+        lxw_format* style = styles_[cell.style()];
+        if (cell.kind == CellContent::Kind::Empty)
+            return LXW_NO_ERROR;
+        if (cell.kind == CellContent::Kind::Text)
+            return worksheet_write_string(sheet_, row_, column, cell.text.left(kLongestText).toUtf8().data(), style);
+        return worksheet_write_number(sheet_, row_, column, cell.number, style);
+    }
+
+    QTemporaryDir folder_;
+    QByteArray scratch_ = QFile::encodeName(folder_.path());
+    lxw_workbook* workbook_ = nullptr;
+    lxw_worksheet* sheet_ = nullptr;
+    std::vector<lxw_format*> styles_;
+    lxw_row_t row_ = 0;
+    lxw_error status_ = LXW_NO_ERROR;
+};
+
+} // namespace
+
+std::unique_ptr<SheetWriter> makeXlsxWriter(const QString& name, const std::vector<SheetColumn>& columns)
+{
+    return std::make_unique<XlsxWriter>(name, columns);
+}
+
+} // namespace zepir::office
