@@ -1,6 +1,8 @@
 #include "framework/context/aplikace.h"
 
+#include "framework/context/config.h"
 #include "framework/context/product.h"
+#include "framework/context/uniq.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -10,7 +12,12 @@ namespace zepir {
 
 aplikace oApp;
 
-aplikace::aplikace() : oMojeAplikace(std::make_shared<zib2000>()) {}
+aplikace::aplikace()
+    : oMojeAplikace(std::make_shared<zib2000>()), oUniq(liveUniq()), oAConfig(liveConfig(Level::Application)),
+      oFConfig(liveConfig(Level::Firm)), oUConfig(liveConfig(Level::User)), oPConfig(liveConfig(Level::Personal)),
+      oUPrava(liveConfig(Level::Rights))
+{
+}
 
 QWidget* topWindow()
 {

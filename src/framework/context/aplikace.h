@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/context/pub.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -13,8 +15,13 @@ namespace zepir {
 
 class Database;
 class StatusBar;
+class config;
 class sezeni;
+class uniq;
+class users;
+class windconfig;
 class zib2000;
+class zumpa;
 class zurnal;
 
 /// The state of the running program. It is declared here, at the bottom, and filled from the top by `framework/app`;
@@ -91,6 +98,21 @@ struct aplikace {
     std::shared_ptr<Database> database;
     std::shared_ptr<zurnal> oZurnal;
     std::shared_ptr<sezeni> oSession;
+    std::shared_ptr<zumpa> oZumpa; ///< the practice's configuration table
+    std::shared_ptr<uniq>& oUniq;
+    pub oPub;
+
+    // Members that live while a data source is open.
+    std::shared_ptr<zumpa> oAZumpa; ///< the application's configuration table
+    std::shared_ptr<windconfig> oWConfig;
+    std::shared_ptr<users> oUsers;
+
+    // Settings and rights. They are always there, and hold the defaults while their store is closed.
+    config& oAConfig;
+    config& oFConfig;
+    config& oUConfig;
+    config& oPConfig;
+    config& oUPrava;
 };
 
 extern aplikace oApp;

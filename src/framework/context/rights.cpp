@@ -1,0 +1,29 @@
+#include "framework/context/rights.h"
+
+#include "platform/core/text.h"
+
+namespace zepir {
+
+bool muzu_tam(const Right& area)
+{
+    return area() > int(Access::None);
+}
+
+bool muzu_tam(const Right& area, Access level)
+{
+    return area() >= int(level);
+}
+
+const Right* findRight(const QString& area)
+{
+    // The letter "i" makes it an integer key.
+    return static_cast<const Right*>(SettingList::of(Level::Rights).find("iZib" + area.trimmed()));
+}
+
+bool isSpravce(const QString& login)
+{
+    const QString name = rtrim(login).toUpper();
+    return name == " SPRÁVCE" || name == " SPRAVCE";
+}
+
+} // namespace zepir

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "framework/context/setting.h"
+
+namespace zepir {
+
+/// Levels of access to an area; each includes the lower ones.
+enum class Access {
+    None = 10,
+    View = 20,
+    Print = 30,
+    Add = 40,
+    EditToday = 50,
+    EditAll = 60,
+    Delete = 70,
+    Import = 80,
+    PrintPersonalData = 85,
+    Unlimited = 90,
+};
+
+/// The key of a user's level in one area, such as `uprava.iZibCisel`.
+using Right = Setting<int>;
+
+/// Whether the logged-in user may enter the area at all.
+bool muzu_tam(const Right& area);
+/// Whether the logged-in user has at least that level in the area.
+bool muzu_tam(const Right& area, Access level);
+/// The right of an area that a data file names ("Cisel"), or null.
+const Right* findRight(const QString& area);
+
+/// The login name of every practice's built-in administrator.
+inline constexpr char kSpravce[] = " Správce";
+/// In any case, and with or without the accent.
+bool isSpravce(const QString& login);
+
+} // namespace zepir

@@ -1,0 +1,37 @@
+#include "practice/core/settings.h"
+
+#include "platform/core/clock.h"
+
+namespace zepir {
+
+AConfigKeys::AConfigKeys() = default;
+FConfigKeys::FConfigKeys() = default;
+UConfigKeys::UConfigKeys() = default;
+UPravaKeys::UPravaKeys() = default;
+
+const AConfigKeys aconfig;
+const FConfigKeys fconfig;
+const UConfigKeys uconfig;
+const UPravaKeys uprava;
+
+QString FConfigKeys::currentYear()
+{
+    return QString::number(Clock::today().year());
+}
+
+QDate FConfigKeys::today()
+{
+    return Clock::today();
+}
+
+int slotOf(const SettingRow<QString>& insurers, const QString& insurer)
+{
+    const QString code = insurer.trimmed();
+    for (int slot = insurers.size(); slot > 0 && !code.isEmpty(); --slot) {
+        if (insurers[slot]().trimmed() == code)
+            return slot;
+    }
+    return 0;
+}
+
+} // namespace zepir
