@@ -41,7 +41,7 @@ endfunction()
 
 # Gives a target the sources under the current folder, but for those of targets nested in it, and its libraries.
 function(zepir_fill target header)
-    cmake_parse_arguments(arg "MOC" "" "DEPENDS" ${ARGN})
+    cmake_parse_arguments(arg "MOC" "" "DEPENDS;TABLES" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
     file(GLOB_RECURSE nested CONFIGURE_DEPENDS CMakeLists.txt)
     list(REMOVE_ITEM nested ${CMAKE_CURRENT_LIST_FILE})
@@ -53,6 +53,9 @@ function(zepir_fill target header)
     target_sources(${target} PRIVATE ${sources})
     set_target_properties(${target} PROPERTIES AUTOMOC ${arg_MOC} LINKER_LANGUAGE CXX)
     target_precompile_headers(${target} REUSE_FROM ${header})
+    if(arg_TABLES)
+        zepir_add_tables(${target} ${arg_TABLES})
+    endif()
 
     foreach(library IN LISTS arg_DEPENDS)
         if(library MATCHES "^(platform|framework|practice|sibling|support)/")
@@ -66,7 +69,7 @@ function(zepir_fill target header)
     endforeach()
 endfunction()
 
-# zepir_library([MOC] DEPENDS platform/core Qt6::Widgets ...) in a folder under src/.
+# zepir_library([MOC] [TABLES practice/*.tables ...] DEPENDS platform/core Qt6::Widgets ...) in a folder under src/.
 function(zepir_library)
     zepir_folder_target(${PROJECT_SOURCE_DIR}/src target)
     add_library(${target} STATIC)
