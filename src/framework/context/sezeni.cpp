@@ -17,10 +17,10 @@ bool sameName(const QString& a, const QString& b)
     return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-/// A closed form is only hidden until the event loop deletes it.
-bool isOpen(const QWidget* form)
+/// A closed form is only hidden until the event loop deletes it; a minimised one is hidden inside its frame.
+bool isOpen(QWidget* form)
 {
-    return form && !form->isHidden();
+    return form && !frameOf(form)->isHidden() && (!form->isHidden() || frameOf(form)->isMinimized());
 }
 
 SessionForm* asSessionForm(const OpenForm& open)

@@ -1,0 +1,65 @@
+#include "framework/context/msg.h"
+
+#include "boxes.h"
+#include "framework/context/status.h"
+#include "support/base/testing.h"
+
+#include <QTest>
+
+namespace zepir {
+namespace {
+
+void keyInNextBox(Qt::Key key)
+{
+    onNextBox([key](QMessageBox& box) { QTest::keyClick(&box, key); });
+}
+
+TEST(Messages, EnterGivesTheNegativeAnswerUnlessToldOtherwise)
+{
+    keyInNextBox(Qt::Key_Return);
+    EXPECT_EQ(msg::chyba("?"), Answer::Cancel);
+    keyInNextBox(Qt::Key_Return);
+    EXPECT_FALSE(msg::lanone("?"));
+    keyInNextBox(Qt::Key_Return);
+    EXPECT_TRUE(msg::lokcanc("?", true));
+    keyInNextBox(Qt::Key_Return);
+    EXPECT_EQ(msg::anonecanc("?", Answer::No), Answer::No);
+    keyInNextBox(Qt::Key_Escape);
+    EXPECT_EQ(msg::anonepozdeji("?", true), Answer::Later);
+}
+
+TEST(Messages, TimedQuestionAnswersItselfButItsCloseBoxNeverSaysYes)
+{
+    for (const bool positive : {true, false}) {
+        EXPECT_EQ(msg::lanone("?", positive, "", 30), positive);
+        keyInNextBox(Qt::Key_Escape);
+        EXPECT_EQ(msg::lanone("?", positive, "", 60'000), positive);
+        onNextBox([](QMessageBox& box) { box.close(); });
+        EXPECT_FALSE(msg::tlanone("", "Karta", "?", positive, 60'000));
+    }
+}
+
+TEST(Messages, MouseStopsTheCountdown)
+{
+    onNextBox([](QMessageBox& box) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&box, &move);
+        QTest::qWait(150);
+        EXPECT_TRUE(box.isVisible());
+        box.findChild<QPushButton*>("cmdNe")->click();
+    });
+    EXPECT_FALSE(msg::lanone("?", true, "", 50));
+}
+
+TEST(Messages, NoticeGoesAtTheNextKey)
+{
+    QWidget window;
+    window.show();
+    notice("Není co mazat...", {});
+    EXPECT_EQ(currentNotice(), "Není co mazat...");
+    QTest::keyClick(&window, Qt::Key_A);
+    EXPECT_EQ(currentNotice(), "");
+}
+
+} // namespace
+} // namespace zepir
