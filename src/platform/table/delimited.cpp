@@ -33,7 +33,7 @@ std::optional<Value> asValue(const std::optional<T>& parsed)
 std::optional<Value> valueOf(const QString& text, const FieldDef& field)
 {
     if (isBlank(text))
-        return field.emptyValue();
+        return emptyValue(field.valueType());
     switch (field.type) {
     case FieldType::Numeric:
     case FieldType::Integer:
@@ -57,7 +57,7 @@ Status fill(Record& row, const QStringList& values)
     for (int i = 0; i < std::min(fields.size(), values.size()); ++i) {
         const std::optional<Value> value = valueOf(values[i], fields[i]);
         if (!value) {
-            return Error{TableError::kTypeMismatch,
+            return Error{kErrorTypeMismatch,
                          QString("Údaj %1 má chybnou hodnotu \"%2\".").arg(fields[i].name, values[i])};
         }
         ZEPIR_TRY(row.trySet(i, *value));

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "platform/table/cursor.h"
+
+#include <QStringList>
+
+namespace zepir {
+
+class Connection;
+
+enum class OpenMode {
+    Shared,
+    Exclusive, ///< refused while anyone else has the file open, and refuses everyone else
+    ReadOnly,  ///< shared; also for a file or folder that cannot be written
+};
+
+/// One opening of one database file. Copies are handles to the same opening, and share its transaction; it ends with
+/// `close`, or when the last handle and cursor are gone. Opening the file again makes, in effect, another station.
+/// Calls that return no Status or Result throw Failure when they fail.
+class Database {
+public:
+    /// A handle to nothing.
+    Database() = default;
+
+    /// A missing, foreign, damaged, read-only or busy file is refused (see errors.h) and left as it is.
+    static Result<Database> open(const QString& path, OpenMode mode = OpenMode::Shared);
+    /// Makes the whole file or none, and never replaces one. `beforeTable` is told of each table in turn.
+    static Result<Database> create(const QString& path, const QList<TableDef>& tables, OpenMode mode = OpenMode::Shared,
+                                   const std::function<void(const TableDef&)>& beforeTable = {});
+    /// Opens the file, making it first if it is missing; safe when two stations do so at once.
+    static Result<Database> openOrCreate(const QString& path, const QList<TableDef>& tables);
+    static Database inMemory(const QList<TableDef>& tables = {});
+
+    bool isOpen() const;
+    QString path() const;
+    OpenMode mode() const;
+    /// Closes the file for all handles and cursors; using them then throws.
+    void close();
+    /// Opens the file again after `close`, or changes the mode; cursors work on. A refused change keeps the old mode.
+    Status reopen(OpenMode mode);
+    bool operator==(const Database&) const = default;
+
+    /// In creation order.
+    QStringList tableNames() const;
+    bool hasTable(const QString& name) const;
+    /// The declaration that the file itself carries.
+    TableDef storedDefinition(const QString& name) const;
+    Status createTable(const TableDef& definition);
+    Status dropTable(const QString& name);
+    /// Gives a table other fields or tags, keeping its rows and their values by field name. Needs exclusive access.
+    Status restructure(const TableDef& definition);
+
+    /// A new unbuffered cursor on the first row. Without a name: on the only table of a free table's file.
+    Cursor cursor(const QString& table = {}) const;
+    /// Fails if the stored table has another structure.
+    Cursor cursor(const TableDef& definition) const;
+    template <class Table>
+    CursorOf<Table> cursor() const
+    {
+        return CursorOf<Table>(cursor(Table::definition()));
+    }
+
+    /// All undeleted rows: `db.rows<UCTYVYK>().matching(UCTYVYK::hciv, number).sum(UCTYVYK::vbod)`.
+    Rows rows(const QString& table = {}) const;
+    Rows rows(const TableDef& definition) const;
+    template <class Table>
+    RowsOf<Table> rows() const
+    {
+        return RowsOf<Table>(rows(Table::definition()));
+    }
+    template <class Table, class T>
+    RowsOf<Table> matching(Field<Table, T> field, const std::type_identity_t<T>& value) const
+    {
+        return rows<Table>().matching(field, value);
+    }
+    /// `if (const auto insurer = db.find(POJISTOV::kod, "111")) ...`
+    template <class Table, class T>
+    std::optional<RecordOf<Table>> find(Field<Table, T> field, const std::type_identity_t<T>& value) const
+    {
+        return matching(field, value).first();
+    }
+    /// Adds `row` to the table that it belongs to.
+    RecNo append(const Record& row) const;
+    /// Writes the fields that were set in `row` since it was read.
+    void update(const Record& row) const;
+
+    /// Runs `work` in one Transaction. A Failure that it throws undoes everything and becomes the result.
+    Status transact(const std::function<void()>& work) const;
+    int transactionLevel() const;
+    /// While off, rows are written as they are, with the stamps that they bring.
+    void setRowRulesEnabled(bool enabled);
+
+    /// Erases the rows marked deleted, in one table or in all. Needs exclusive access.
+    Status pack(const QString& table = {});
+    /// Computes all keys anew and rebuilds the tags, of one table or of all. Needs exclusive access.
+    Status reindex(const QString& table = {});
+    /// Gives unused space back to the disk. Needs exclusive access.
+    Status vacuum();
+    /// Reads the whole file; returns what is wrong with it, or nothing.
+    QStringList checkIntegrity() const;
+    /// Writes a consistent copy while others work. `target` is replaced only by a complete copy.
+    Status snapshot(const QString& target) const;
+
+private:
+    friend class Cursor;
+    friend class Transaction;
+
+    explicit Database(std::shared_ptr<Connection> connection) : connection_(std::move(connection)) {}
+    Connection& connection() const;
+
+    std::shared_ptr<Connection> connection_;
+};
+
+/// Everything written to the database until `commit`, or nothing: leaving the scope rolls back. Transactions nest.
+/// Other stations cannot write meanwhile, so none may span a dialog, a pause or a network call.
+class Transaction {
+public:
+    enum Kind { Write, Read /**< one unchanging view, and much faster seeks */ };
+
+    explicit Transaction(const Database& database, Kind kind = Write);
+    explicit Transaction(std::shared_ptr<Connection> connection, Kind kind = Write);
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+
+    /// A commit that fails has rolled back.
+    Status commit();
+    void rollback();
+
+private:
+    std::shared_ptr<Connection> connection_; // null once ended
+    int level_ = 0;
+};
+
+/// Asked, outside transactions, when a lock or the file is still busy after the wait; true tries again.
+void setRetryHandler(std::function<bool(const Error&)> handler);
+
+} // namespace zepir

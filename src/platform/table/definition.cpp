@@ -1,0 +1,153 @@
+#include "platform/table/definition.h"
+
+#include "platform/table/errors.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace zepir {
+namespace {
+
+constexpr int kWidestNumber = 20;
+
+bool isNamed(const QString& name, QAnyStringView wanted)
+{
+    // Names are ASCII, so their sizes agree in every encoding.
+    return name.size() == wanted.size() && QAnyStringView::compare(name, wanted, Qt::CaseInsensitive) == 0;
+}
+
+template <typename Definition>
+int indexByName(const QList<Definition>& definitions, QAnyStringView name)
+{
+    const auto found = std::ranges::find_if(definitions, [&](const auto& each) { return isNamed(each.name, name); });
+    return found == definitions.end() ? -1 : int(found - definitions.begin());
+}
+
+/// Names go into SQL, and the columns that the engine adds begin with an underscore.
+bool isValidName(const QString& name, bool mayBeginWithUnderscore = false)
+{
+    static const QRegularExpression shape(R"(\A[A-Za-z0-9_]+\z)");
+    return shape.match(name).hasMatch() && (mayBeginWithUnderscore || !name.startsWith(u'_'));
+}
+
+bool hasValidWidth(const FieldDef& field)
+{
+    if (field.type == FieldType::Numeric) {
+        return field.width > 0 && field.width <= kWidestNumber && field.decimals >= 0 &&
+               field.decimals <= Decimal::kPlaces && (field.decimals == 0 || field.decimals < field.width);
+    }
+    return field.width > 0 || (field.type != FieldType::Character && field.type != FieldType::Varchar);
+}
+
+bool isValidPart(const TableDef& table, const KeyPart& part)
+{
+    if (part.kind == KeyPart::Kind::Deleted || part.kind == KeyPart::Kind::NotDeleted)
+        return true;
+    if (!table.hasField(part.field) || part.length < 0)
+        return false;
+    const FieldDef& field = table.field(part.field);
+    if (part.kind == KeyPart::Kind::Choice)
+        return isNumeric(field.valueType());
+    return field.type != FieldType::General && (field.type != FieldType::Memo || part.length > 0) &&
+           (part.kind != KeyPart::Kind::Upper || field.isText());
+}
+
+} // namespace
+
+ValueType FieldDef::valueType() const
+{
+    switch (type) {
+    case FieldType::Numeric:
+        return ValueType::Number;
+    case FieldType::Integer:
+        return ValueType::Integer;
+    case FieldType::Logical:
+        return ValueType::Logical;
+    case FieldType::Date:
+        return ValueType::Date;
+    case FieldType::DateTime:
+        return ValueType::DateTime;
+    case FieldType::General:
+        return ValueType::Bytes;
+    default:
+        return ValueType::Text;
+    }
+}
+
+QList<KeyPart> TagDef::keyParts() const
+{
+    return parts.isEmpty() ? QList<KeyPart>{{name}} : parts;
+}
+
+int TableDef::indexOf(AnyField field) const
+{
+    const bool inRange = field.index >= 0 && field.index < fields.size();
+    if (field.name.isEmpty())
+        return inRange ? field.index : -1;
+    return inRange && isNamed(fields[field.index].name, field.name) ? field.index : indexByName(fields, field.name);
+}
+
+int TableDef::tagIndexOf(AnyTag tag) const
+{
+    return indexByName(tags, tag.name);
+}
+
+int TableDef::positionOf(AnyField field) const
+{
+    const int position = indexOf(field);
+    if (position < 0) {
+        const QString wanted = field.name.isEmpty() ? QString::number(field.index) : field.name.toString();
+        throw Failure(TableError::kUnknownField, QString("Tabulka %1 nemá položku %2.").arg(name, wanted));
+    }
+    return position;
+}
+
+int TableDef::tagPositionOf(AnyTag tag) const
+{
+    const int position = tagIndexOf(tag);
+    if (position < 0)
+        throw Failure(TableError::kUnknownTag, QString("Tabulka %1 nemá index %2.").arg(name, tag.name.toString()));
+    return position;
+}
+
+Status TableDef::validate() const
+{
+    const auto wrong = [this](const QString& what) {
+        return Error{TableError::kStructure, QString("Chybná struktura tabulky %1: %2.").arg(name, what)};
+    };
+    if (!isValidName(name, true))
+        return wrong("nepřípustný název");
+    if (fields.isEmpty())
+        return wrong("chybí položky");
+    for (int i = 0; i < fields.size(); ++i) {
+        const FieldDef& each = fields[i];
+        if (!isValidName(each.name) || indexOf(each.name) != i)
+            return wrong("nepřípustný nebo opakovaný název položky " + each.name);
+        if (!QLatin1String("CVMNILDTG").contains(QLatin1Char(char(each.type))) || !hasValidWidth(each))
+            return wrong("nepřípustný typ nebo šířka položky " + each.name);
+    }
+    for (int i = 0; i < tags.size(); ++i) {
+        const TagDef& each = tags[i];
+        if (!isValidName(each.name, true) || tagIndexOf(each.name) != i)
+            return wrong("nepřípustný nebo opakovaný název indexu " + each.name);
+        if (!std::ranges::all_of(each.keyParts(), [this](const KeyPart& part) { return isValidPart(*this, part); }))
+            return wrong("nepřípustný klíč indexu " + each.name);
+    }
+    return {};
+}
+
+bool TableDef::hasStructureOf(const TableDef& other) const
+{
+    const auto sameField = [](const FieldDef& a, const FieldDef& b) {
+        return isNamed(a.name, b.name) && a.type == b.type && a.width == b.width && a.decimals == b.decimals;
+    };
+    const auto sameTag = [](const TagDef& a, const TagDef& b) {
+        return isNamed(a.name, b.name) && a.keyParts() == b.keyParts() && a.collation == b.collation &&
+               a.kind == b.kind && a.descending == b.descending;
+    };
+    return (fields.isSharedWith(other.fields) || std::ranges::equal(fields, other.fields, sameField)) &&
+           (tags.isSharedWith(other.tags) || std::ranges::equal(tags, other.tags, sameTag));
+}
+
+} // namespace zepir

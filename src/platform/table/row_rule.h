@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/table/record.h"
+
+#include <functional>
+
+namespace zepir {
+
+/// What a table's row rule is told about the row that is about to be written. The rule may change the row.
+struct RowWrite {
+    Record& row;
+    bool isNew;
+    bool isBuffered;
+    bool isChanged; ///< a field was set, or the row has just been marked deleted
+};
+
+using RowRule = std::function<void(const RowWrite&)>;
+
+/// Supplies the rule that TableDef::rowRule names. Writing to a table whose rule is not registered fails.
+void registerRowRule(const QString& name, RowRule rule);
+
+} // namespace zepir
