@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+
+namespace zepir {
+
+/// Without a host and without `system` the connection is direct.
+struct Proxy {
+    bool system = false; ///< the one that the desktop names in `https_proxy` and its kin
+    QString host = {};
+    int port = 0;
+    QString user = {};
+    QString password = {};
+};
+
+/// How a server is reached, whatever the protocol.
+struct Connection {
+    Proxy proxy = {};
+    /// The longest wait for the connection, and then for the server's next bytes.
+    std::chrono::milliseconds patience = std::chrono::seconds(20);
+    /// The whole transfer, against a server that keeps dripping.
+    std::chrono::milliseconds limit = std::chrono::minutes(10);
+};
+
+/// Whether the name gives an address within the time.
+bool hostResolves(const QString& host, std::chrono::milliseconds timeout);
+
+} // namespace zepir

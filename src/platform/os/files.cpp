@@ -1,0 +1,167 @@
+#include "platform/os/files.h"
+
+#include "platform/os/paths.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace zepir {
+namespace {
+
+constexpr qint64 kCopyBlock = 1 << 20;
+
+Error cannotOpen(const QString& path)
+{
+    return {0, "Nemohu otevřít soubor " + path};
+}
+
+Error cannotCreate(const QString& path)
+{
+    return {0, "Nemohu vytvořit soubor " + path};
+}
+
+Error cannotWrite(const QString& path)
+{
+    return {0, "Nemohu zapsat soubor " + path};
+}
+
+bool syncToDisk(const QString& path)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool synced = ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    return synced;
+}
+
+bool renameOver(const QString& source, const QString& target)
+{
+    if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0)
+        return false;
+    syncToDisk(QFileInfo(target).absolutePath()); // not every network file system can sync a folder
+    return true;
+}
+
+// A rename would get round the protection of a read-only file.
+bool isProtected(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && (info.isDir() || !info.permission(QFile::WriteOwner));
+}
+
+template <class Fill>
+Status writeAside(const QString& target, Fill fill)
+{
+    AsideFile aside(target);
+    QFile file(aside.path());
+    if (isProtected(resolvePath(target)) || !file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return cannotCreate(target);
+    if (!fill(file) || !file.flush())
+        return cannotWrite(target);
+    file.close();
+    return aside.commit();
+}
+
+} // namespace
+
+bool fileExists(const QString& path)
+{
+    return QFileInfo(resolvePath(path)).isFile();
+}
+
+Result<QByteArray> readFile(const QString& path)
+{
+    QFile file(resolvePath(path));
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return cannotOpen(path);
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError)
+        return Error{0, "Nemohu přečíst soubor " + path};
+    return bytes;
+}
+
+Status writeFile(const QString& path, const QByteArray& bytes)
+{
+    return writeAside(path, [&](QFile& file) { return file.write(bytes) == bytes.size(); });
+}
+
+Status appendToFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(resolvePath(path));
+    if (path.isEmpty() || !file.open(QIODevice::Append | QIODevice::Unbuffered))
+        return cannotOpen(path);
+    // Appending alone is not atomic on a network folder; the lock is released by closing.
+    struct flock whole = {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    ::fcntl(file.handle(), F_OFD_SETLKW, &whole);
+    if (file.write(bytes) != bytes.size())
+        return cannotWrite(path);
+    return {};
+}
+
+Status copyFile(const QString& source, const QString& target)
+{
+    if (!fileExists(source))
+        return Error{0, "Nemohu zkopírovat soubor " + source};
+    QFile input(resolvePath(source));
+    if (!input.open(QIODevice::ReadOnly))
+        return cannotOpen(source);
+    return writeAside(target, [&](QFile& output) {
+        for (QByteArray block = input.read(kCopyBlock); !block.isEmpty(); block = input.read(kCopyBlock)) {
+            if (output.write(block) != block.size())
+                return false;
+        }
+        return input.error() == QFile::NoError;
+    });
+}
+
+Status moveFile(const QString& source, const QString& target)
+{
+    if (renameOver(resolvePath(source), resolvePath(target)))
+        return {};
+    if (errno != EXDEV)
+        return Error{0, "Nemohu přesunout soubor " + source + " do " + target};
+    ZEPIR_TRY(copyFile(source, target));
+    return eraseFile(source);
+}
+
+Status eraseFile(const QString& path)
+{
+    const QFileInfo info(resolvePath(path));
+    if (!info.exists() && !info.isSymLink())
+        return {};
+    if (::unlink(QFile::encodeName(info.filePath()).constData()) != 0)
+        return Error{0, "Nemohu vymazat soubor " + path};
+    return {};
+}
+
+AsideFile::AsideFile(const QString& target)
+    : target_(resolvePath(target)),
+      path_(folderOf(target_) + ".~" + QString::number(QRandomGenerator::system()->generate64(), 36) + ".tmp")
+{
+}
+
+AsideFile::~AsideFile()
+{
+    QFile::remove(path_);
+}
+
+Status AsideFile::commit()
+{
+    // Other workstations must keep their access to a shared file.
+    if (QFileInfo(target_).isFile())
+        QFile::setPermissions(path_, QFile::permissions(target_));
+    if (!syncToDisk(path_) || !renameOver(path_, target_))
+        return cannotWrite(target_);
+    return {};
+}
+
+} // namespace zepir

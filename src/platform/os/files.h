@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/core/error.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace zepir {
+
+/// True for a file, false for a folder.
+bool fileExists(const QString& path);
+
+Result<QByteArray> readFile(const QString& path);
+
+/// Writes aside, syncs and renames into place: after a failure the old file is still whole.
+Status writeFile(const QString& path, const QByteArray& bytes);
+
+/// Appends in one write, so that the lines of two processes do not mix. Creates a missing file.
+Status appendToFile(const QString& path, const QByteArray& bytes);
+
+/// Copies the bytes as safely as `writeFile`; the copy is writable and gets the current time.
+Status copyFile(const QString& source, const QString& target);
+
+/// Replaces the target in one step, or by a copy when it lies on another disk.
+Status moveFile(const QString& source, const QString& target);
+
+/// Succeeds when no file of that name is left, also when there was none. Refuses a folder.
+Status eraseFile(const QString& path);
+
+/// A name beside a target under which something else (SQLite, a ZIP or PDF writer) builds the new file.
+/// `commit` syncs it and renames it into place; without that it is erased.
+class AsideFile {
+public:
+    explicit AsideFile(const QString& target);
+    ~AsideFile();
+    AsideFile(const AsideFile&) = delete;
+    AsideFile& operator=(const AsideFile&) = delete;
+
+    /// Where to write; the file does not exist yet.
+    const QString& path() const { return path_; }
+    Status commit();
+
+private:
+    QString target_;
+    QString path_;
+};
+
+} // namespace zepir

@@ -1,0 +1,65 @@
+#include "platform/os/installation.h"
+
+#include "platform/os/folders.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace zepir {
+namespace {
+
+// What the site's administrator has set comes before the user's own file.
+QStringList filesByPrecedence()
+{
+    QStringList files = QStandardPaths::locateAll(QStandardPaths::GenericConfigLocation, "zepir/installation.ini");
+    std::reverse(files.begin(), files.end());
+    files.prepend(programFolder() + "installation.ini");
+    return files << ":/data/installation.ini";
+}
+
+QVariant lookUp(const char* name)
+{
+    for (const QString& file : filesByPrecedence()) {
+        if (const QVariant value = QSettings(file, QSettings::IniFormat).value(name); value.isValid())
+            return value;
+    }
+    return {};
+}
+
+} // namespace
+
+QString installation(InstallationKey<QString> key)
+{
+    // QSettings takes a text with a comma for a list.
+    return lookUp(key.name).toStringList().join(',').trimmed();
+}
+
+int installation(InstallationKey<int> key)
+{
+    return lookUp(key.name).toInt();
+}
+
+bool installation(InstallationKey<bool> key)
+{
+    return lookUp(key.name).toBool();
+}
+
+QStringList installation(InstallationKey<QStringList> key)
+{
+    QStringList items = lookUp(key.name).toStringList();
+    items.removeAll(QString());
+    return items;
+}
+
+Result<QString> installationUrl(InstallationKey<QString> host, const QString& path)
+{
+    const QString name = installation(host);
+    if (name.isEmpty())
+        return Error{
+            0, QString("Adresa této služby není nastavena (položka %1 v souboru installation.ini).").arg(host.name)};
+    return QString("https://" + name + path);
+}
+
+} // namespace zepir

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/core/error.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace zepir {
+
+/// Starts a program in its own folder and leaves it running. No shell sees the arguments.
+Status startProgram(const QString& program, const QStringList& arguments = {});
+
+/// Runs a program to its end and gives its exit code. Windows are repainted meanwhile, but take no input.
+Result<int> runProgram(const QString& program, const QStringList& arguments = {});
+
+/// The full paths of the running programs that this user may inspect, each once, sorted.
+QStringList runningPrograms();
+
+} // namespace zepir

@@ -1,0 +1,47 @@
+#include "platform/os/shell.h"
+
+#include "platform/os/paths.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace zepir {
+
+Status openDocument(const QString& path)
+{
+    const QFileInfo file(resolvePath(path));
+    if (!file.exists() || !QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath())))
+        return Error{0, "Nemohu otevřít soubor " + path};
+    return {};
+}
+
+bool isWebAddress(const QString& address)
+{
+    const QUrl url(address.trimmed());
+    return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty();
+}
+
+Status openWebAddress(const QString& address)
+{
+    if (!isWebAddress(address) || !QDesktopServices::openUrl(QUrl(address.trimmed())))
+        return Error{0, "Nemohu otevřít webovou adresu " + address};
+    return {};
+}
+
+Status composeMail(const QString& address, const QString& subject, const QString& body)
+{
+    QByteArrayList fields;
+    if (!subject.isEmpty())
+        fields << "subject=" + QUrl::toPercentEncoding(subject);
+    if (!body.isEmpty())
+        fields << "body=" + QUrl::toPercentEncoding(body);
+    QByteArray link = "mailto:" + QUrl::toPercentEncoding(address.trimmed(), "@,");
+    if (!fields.isEmpty())
+        link += '?' + fields.join('&');
+    if (!QDesktopServices::openUrl(QUrl::fromEncoded(link)))
+        return Error{0, "Nemohu spustit poštovní program."};
+    return {};
+}
+
+} // namespace zepir

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/core/error.h"
+
+#include <QString>
+
+namespace zepir {
+
+/// Opens a file or folder with the program that the desktop has for it.
+Status openDocument(const QString& path);
+
+/// Whether the text is an http or https address with a host.
+bool isWebAddress(const QString& address);
+
+/// Opens an http or https address in the browser and refuses anything else, so that an address from outside can never
+/// start a program.
+Status openWebAddress(const QString& address);
+
+/// Starts a new message in the user's mail client.
+Status composeMail(const QString& address, const QString& subject = {}, const QString& body = {});
+
+} // namespace zepir

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/core/error.h"
+
+#include <QString>
+
+namespace zepir {
+
+/// This process's own temporary folder, ending in "/": mode 0700, made on first use and removed at exit.
+/// Throws `Failure` when it cannot be made.
+QString privateTempFolder();
+
+/// An underscore and nine capitals and digits, never the same twice in one run.
+QString uniqueName();
+
+/// A new empty file "zib….TMP" in the private folder; the caller erases it.
+Result<QString> makeTempFile();
+
+/// A new empty folder in the private folder, removed with its contents when this goes. Throws `Failure`.
+class WorkFolder {
+public:
+    WorkFolder();
+    ~WorkFolder();
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
+
+    /// Ends in "/".
+    const QString& path() const { return path_; }
+
+private:
+    QString path_;
+};
+
+} // namespace zepir

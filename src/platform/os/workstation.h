@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace zepir {
+
+/// The login name of the operating system's user; empty when it has none.
+QString osUserName();
+
+/// The computer's name without its domain.
+QString computerName();
+
+/// What an error report says about the operating system.
+struct OsDetails {
+    QString os;      ///< kernel and its version
+    QString name;    ///< as a user would call it: "Debian GNU/Linux 12 (bookworm)"
+    QString version; ///< of the distribution
+    QString architecture;
+    QString locale;
+    qint64 memoryKb = 0;
+};
+OsDetails osDetails();
+
+} // namespace zepir

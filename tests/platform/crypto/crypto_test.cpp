@@ -1,0 +1,36 @@
+#include "platform/crypto/password_hash.h"
+#include "platform/crypto/secret_cipher.h"
+#include "support/base/testing.h"
+
+namespace zepir {
+namespace {
+
+TEST(PasswordHash, IsSaltedFitsItsColumnAndVerifies)
+{
+    const QString hash = hashPassword("Žluťoučký");
+    EXPECT_LE(hash.size(), 80);
+    EXPECT_NE(hash, hashPassword("Žluťoučký"));
+    EXPECT_TRUE(verifyPassword("Žluťoučký", hash));
+    EXPECT_FALSE(verifyPassword("žluťoučký", hash));
+    for (const QString& damaged : {QString(), hash.chopped(3), QString(hash).replace("$19$", "$999999$")})
+        EXPECT_FALSE(verifyPassword("Žluťoučký", damaged)) << damaged;
+}
+
+TEST(SecretCipher, OnlyTheSameKeyAndTheWholeTextGiveTheSecretBack)
+{
+    const QString key = newSecretKey();
+    const QByteArray secret(32, 's');
+    const QString stored = encipherSecret(secret, key);
+    EXPECT_EQ(stored.size(), 80);
+    EXPECT_EQ(decipherSecret(stored, key), secret);
+    EXPECT_EQ(decipherSecret(encipherSecret(" a  ", key), key), QByteArray(" a"));
+    EXPECT_EQ(decipherSecret(encipherSecret("", key), key), QByteArray());
+
+    EXPECT_EQ(decipherSecret(stored, newSecretKey()), std::nullopt);
+    EXPECT_EQ(decipherSecret(stored.chopped(16), key), std::nullopt);
+    EXPECT_EQ(decipherSecret("heslo", key), std::nullopt);
+    EXPECT_THROW(encipherSecret(secret, ""), Failure);
+}
+
+} // namespace
+} // namespace zepir

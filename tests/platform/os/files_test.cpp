@@ -1,0 +1,95 @@
+#include "platform/os/files.h"
+#include "platform/os/folders.h"
+#include "platform/os/paths.h"
+#include "platform/os/temp.h"
+#include "support/base/testing.h"
+
+#include <QFileInfo>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace zepir {
+namespace {
+
+TEST(Paths, FindExistingPartsInAnyCaseAndKeepTheRest)
+{
+    TempFolder root;
+    root.write("Data/SPOLEČNÉ/_Users.dbf", "x");
+    EXPECT_EQ(joinPath(root.path(), "DATA\\společné\\_USERS.DBF"), root / "Data/SPOLEČNÉ/_Users.dbf");
+    EXPECT_EQ(joinPath(root.path(), "data\\Nová\\"), root / "Data/Nová/");
+    EXPECT_TRUE(samePath(root / "data\\", root / "Data"));
+    EXPECT_EQ(resolvePath("C:\\ZEPIR\\Data\\"), documentsFolder() + "ZEPIR/Data/");
+    EXPECT_FALSE(makeFolder("A:\\DAVKY"));
+    EXPECT_EQ(driveKind("A:\\DAVKY"), DriveKind::Unreachable);
+    EXPECT_NE(driveKind(root / "not/yet"), DriveKind::Unreachable);
+}
+
+TEST(Paths, AreTakenApart)
+{
+    EXPECT_EQ(folderOf("C:\\a.x\\b.c.txt"), "C:/a.x/");
+    EXPECT_EQ(stemOf("C:\\a.x\\b.c.txt"), "b.c");
+    EXPECT_EQ(extensionOf("a.x/b"), "");
+    EXPECT_EQ(withExtension("a.x/b", "zip"), "a.x/b.zip");
+    EXPECT_TRUE(isInsideFolder("/a/b", "/a/b/c/../d"));
+    EXPECT_FALSE(isInsideFolder("/a/b", "/a/b/../bc"));
+    EXPECT_TRUE(matchesMask("ZALOHY/README", "zalohy\\*.*"));
+    EXPECT_FALSE(matchesMask("a.dbf.bak", "*.DBF"));
+}
+
+TEST(Files, AFullDiskLeavesTheOldFileWholeAndNothingBeside)
+{
+    TempFolder root;
+    root.write("big", QByteArray(5000, 'x'));
+    root.write("LOGO.BMP", "old");
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual = {};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit small = {1000, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool copied = copyFile(root / "big", root / "logo.bmp").ok();
+    const bool written = writeFile(root / "logo.bmp", QByteArray(5000, 'y')).ok();
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(copied || written);
+    EXPECT_EQ(root.read("LOGO.BMP"), "old");
+    EXPECT_OK(copyFile(root / "big", root / "logo.bmp"));
+    EXPECT_EQ(root.read("LOGO.BMP").size(), 5000);
+    EXPECT_EQ(listFiles(root.path(), "*", Hidden::Include), QStringList({"big", "LOGO.BMP"}));
+}
+
+TEST(Files, ReadOnlyOnesAreErasedButNotReplaced)
+{
+    TempFolder root;
+    QFile::setPermissions(root.write("a", "old"), QFile::ReadOwner);
+    EXPECT_THAT(writeFile(root / "a", "new").error().text, HasText("Nemohu vytvořit soubor "));
+    EXPECT_OK(eraseFile(root / "A"));
+    EXPECT_FALSE(fileExists(root / "a"));
+    EXPECT_FALSE(eraseFile(root.path()));
+}
+
+TEST(Folders, AreRemovedWithoutFollowingLinks)
+{
+    TempFolder root;
+    root.write("kept/file", "x");
+    root.write("doomed/sub/.hidden", "x");
+    QFile::link(root / "kept", root / "doomed/link");
+    EXPECT_OK(removeFolder(root / "DOOMED"));
+    EXPECT_EQ(listFolders(root.path()), QStringList{"kept"});
+    EXPECT_EQ(root.read("kept/file"), "x");
+    EXPECT_FALSE(makeFolder(root / "kept/file"));
+}
+
+TEST(Temp, IsPrivateAndCleansUp)
+{
+    EXPECT_EQ(QFileInfo(privateTempFolder()).permissions() & 0x77, QFile::Permissions());
+    {
+        const WorkFolder work;
+        EXPECT_OK(writeFile(work.path() + "a", "x"));
+    }
+    EXPECT_TRUE(listFolders(privateTempFolder()).isEmpty());
+    EXPECT_NE(*makeTempFile(), *makeTempFile());
+}
+
+} // namespace
+} // namespace zepir

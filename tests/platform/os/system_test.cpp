@@ -1,0 +1,48 @@
+#include "platform/os/installation.h"
+#include "platform/os/process.h"
+#include "platform/os/registry.h"
+#include "platform/os/shell.h"
+#include "support/base/testing.h"
+#include "support/os/desktop.h"
+
+#include <QCoreApplication>
+
+namespace zepir {
+namespace {
+
+TEST(Installation, ASiteOverridesSingleKeys)
+{
+    EXPECT_THAT(installationUrl(kMakersHost).error().text, HasText("hosts/makers"));
+    setInstallation("hosts/makers", "example.test");
+    EXPECT_EQ(*installationUrl(kMakersHost, "/a"), "https://example.test/a");
+    EXPECT_EQ(installation(kInitialPassword), "qvk");
+}
+
+TEST(Registry, KeepsValuesUnderKeys)
+{
+    const QString product = "Software\\Výrobce a.s.\\P";
+    EXPECT_FALSE(registryKeyExists(product));
+    ASSERT_OK(setRegistryValue(product + "\\2026.2", "Datovy zdroj", "C:\\a, b\\"));
+    EXPECT_EQ(registryValue(product + "\\2026.2", "Datovy zdroj"), "C:\\a, b\\");
+    EXPECT_EQ(registrySubkeys(product), QStringList{"2026.2"});
+}
+
+TEST(Shell, OpensOnlyWebAddresses)
+{
+    FakeDesktop desktop;
+    for (const char* address : {"file:///bin/sh", "/bin/sh", "javascript:alert(1)", "https:///bin/sh", ""})
+        EXPECT_FALSE(openWebAddress(address)) << address;
+    EXPECT_OK(openWebAddress("HTTPS://example.test/a"));
+    EXPECT_OK(composeMail("a@b.cz?attach=/etc/passwd"));
+    EXPECT_EQ(desktop.opened, QStringList({"https://example.test/a", "mailto:a@b.cz%3Fattach%3D%2Fetc%2Fpasswd"}));
+}
+
+TEST(Process, ArgumentsArriveWhole)
+{
+    EXPECT_EQ(*runProgram("/bin/sh", {"-c", "exit $#", "sh", "a b; c", "d"}), 2);
+    EXPECT_FALSE(runProgram("/bin/sh -c true"));
+    EXPECT_TRUE(runningPrograms().contains(QCoreApplication::applicationFilePath()));
+}
+
+} // namespace
+} // namespace zepir

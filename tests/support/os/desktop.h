@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+
+namespace zepir {
+
+/// Overrides one installation setting ("hosts/makers") in the test's private home folder.
+void setInstallation(const QString& name, const QString& value);
+
+/// While it lives, pages, documents and mails are noted here instead of being opened.
+class FakeDesktop : public QObject {
+    Q_OBJECT
+
+public:
+    FakeDesktop();
+    ~FakeDesktop() override;
+
+    /// The addresses, percent-encoded.
+    QStringList opened;
+
+private:
+    Q_SLOT void open(const QUrl& url);
+};
+
+} // namespace zepir
