@@ -1,0 +1,288 @@
+#include "platform/widgets/control.h"
+
+#include "platform/core/text.h"
+#include "platform/widgets/caption.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/notice.h"
+#include "platform/widgets/panel.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace zepir {
+namespace {
+
+/// "Datum od:" gives "datum_od".
+QString nameFrom(const QString& caption)
+{
+    static const QRegularExpression others("[^a-z0-9]+");
+    return withoutAccents(plainCaption(caption)).toLower().replace(others, " ").trimmed().replace(u' ', u'_');
+}
+
+void turnToPageOf(QWidget* widget)
+{
+    for (QWidget* page = widget; page->parentWidget() && !page->isWindow(); page = page->parentWidget()) {
+        if (auto* frame = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget()))
+            if (frame->indexOf(page) >= 0)
+                frame->setCurrentWidget(page);
+    }
+}
+
+} // namespace
+
+Control::Control(Form& form, QWidget* parent, QWidget* widget, Binding binding)
+    : QObject(widget), hint_(binding.description().comment), form_(form), cell_(new QWidget(parent)), widget_(widget),
+      binding_(std::move(binding))
+{
+    auto* line = new QHBoxLayout(cell_);
+    line->setContentsMargins({});
+    line->setSpacing(4);
+    line->addWidget(widget_, 1);
+    setWide(false);
+    widget_->setObjectName(binding_.description().name);
+    widget_->installEventFilter(this);
+    form_.onRefresh(this, [this] { refresh(); });
+}
+
+Control* Control::of(const QWidget* widget)
+{
+    for (; widget && !widget->isWindow(); widget = widget->parentWidget()) {
+        for (QObject* child : widget->children())
+            if (auto* control = dynamic_cast<Control*>(child))
+                return control;
+    }
+    return nullptr;
+}
+
+QString Control::caption() const
+{
+    return widget_->accessibleName();
+}
+
+void Control::setCaption(const QString& caption, QLabel* label)
+{
+    label_ = label;
+    if (label)
+        label->setBuddy(widget_);
+    const QString plain = plainCaption(caption.isEmpty() ? binding_.description().caption : caption);
+    if (!plain.isEmpty())
+        widget_->setAccessibleName(plain);
+    if (widget_->objectName().isEmpty())
+        widget_->setObjectName(nameFrom(plain));
+}
+
+void Control::setName(const QString& name)
+{
+    widget_->setObjectName(name);
+    if (picker_)
+        picker_->named(name + "_pick");
+}
+
+void Control::setWide(bool wide)
+{
+    QSizePolicy policy = cell_->sizePolicy();
+    policy.setHorizontalPolicy(wide ? QSizePolicy::Expanding : QSizePolicy::Maximum);
+    policy.setHorizontalStretch(wide ? 1 : 0);
+    cell_->setSizePolicy(policy);
+}
+
+void Control::addPicker(Action pick, const QString& tip)
+{
+    pick_ = std::move(pick);
+    picker_ = new zibcmd(form_, cell_, "...", [this] { this->pick(); });
+    picker_->named(widget_->objectName() + "_pick").tip(tip).skipsValidation();
+    picker_->enabledIf([this] { return widget_->isEnabled() && !isReadOnly(); });
+    picker_->widget()->setAccessibleName(tip.isEmpty() ? "Vybrat: " + caption() : tip);
+    picker_->widget()->setFixedWidth(28);
+    picker_->widget()->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    static_cast<QHBoxLayout*>(cell_->layout())->insertWidget(1, picker_->cell_);
+}
+
+void Control::addUnit(const QString& text)
+{
+    auto* unit = new QLabel(text, cell_);
+    unit->setTextFormat(Qt::PlainText);
+    unit->setIndent(2);
+    cell_->layout()->addWidget(unit);
+}
+
+/// The picker starts from what is typed, unchecked: finding a better value is its job.
+void Control::pick()
+{
+    if (form_.activeControl() == this ? !store() : !form_.commit())
+        return;
+    focus();
+    puvvalue_ = form_.activeControl() == this ? puvvalue_ : value();
+    pick_();
+    if (isChanged() && onChange_) {
+        puvvalue_ = value();
+        onChange_();
+    }
+}
+
+void Control::setValue(const Value& value)
+{
+    discardTyping();
+    binding_.set(value);
+    form_.refresh();
+}
+
+bool Control::isChanged() const
+{
+    return value() != puvvalue_;
+}
+
+bool Control::isReadOnly() const
+{
+    if ((binding_.isBound() && !binding_.isWritable()) || (readOnlyIf_ && readOnlyIf_()))
+        return true;
+    const auto* panel = dynamic_cast<const Panel*>(cell_->parentWidget());
+    return panel && panel->isReadOnly();
+}
+
+bool Control::isEditable() const
+{
+    return binding_.isWritable() && widget_->isEnabled() && !pickOnly_ && !isReadOnly();
+}
+
+void Control::focus()
+{
+    turnToPageOf(widget_);
+    focusTarget()->setFocus(Qt::OtherFocusReason);
+}
+
+QString Control::toolTip() const
+{
+    if (!bubbleTip_.isEmpty())
+        return "<b>Nápověda</b><br>" + bubbleTip_.toHtmlEscaped();
+    return tip_.isEmpty() ? hint_ : tip_;
+}
+
+void Control::refresh()
+{
+    const bool visible = !visibleIf_ || visibleIf_();
+    const bool enabled = !enabledIf_ || enabledIf_();
+    for (QWidget* part : {cell_, label_.data()}) {
+        if (!part)
+            continue;
+        if (visibleIf_)
+            part->setVisible(visible);
+        if (enabledIf_)
+            part->setEnabled(enabled);
+    }
+    widget_->setToolTip(toolTip());
+    if (label_ && !bubbleTip_.isEmpty())
+        label_->setToolTip(toolTip());
+    if (widget_->accessibleName().isEmpty())
+        widget_->setAccessibleName(hint_.isEmpty() ? tip_ : hint_);
+    if (binding_.isBound()) {
+        setReadOnly(pickOnly_ || isReadOnly());
+        display(value());
+    }
+}
+
+void Control::enter()
+{
+    puvvalue_ = value();
+    setEditing(true);
+}
+
+void Control::setEditing(bool editing)
+{
+    editing_ = editing;
+}
+
+bool Control::refuse(const QString& warning)
+{
+    form_.warn(warning);
+    return false;
+}
+
+bool Control::passesRequired()
+{
+    return requiredWarning_.isEmpty() || !isEmpty(value()) || refuse(requiredWarning_);
+}
+
+bool Control::passesChecks()
+{
+    Verdict verdict = passesRequired();
+    for (std::size_t i = 0; i < checks_.size() && verdict.isAccepted(); ++i)
+        verdict = checks_[i]();
+    if (!verdict.isAccepted() && !verdict.isSilent())
+        showNotice("Chybné zadání...", widget_);
+    return verdict.isAccepted();
+}
+
+bool Control::validate()
+{
+    if (!isEditable())
+        return true;
+    if (!isTyped())
+        return passesRequired();
+    if (!store() || !passesChecks())
+        return false;
+    if (onChange_ && isChanged())
+        onChange_();
+    return true;
+}
+
+void Control::choose(const Value& chosen)
+{
+    if (isEditable() && (form_.activeControl() == this || form_.commit())) {
+        form_.runAction([&] {
+            const Value before = value();
+            if (chosen == before)
+                return;
+            binding_.set(chosen);
+            if (!passesChecks())
+                binding_.set(before);
+            else if (onChange_)
+                onChange_();
+        });
+    } else {
+        refresh();
+    }
+}
+
+void Control::showFocusColour(bool focused)
+{
+    QPalette palette;
+    if (focused)
+        palette.setColor(QPalette::Base, form_.preferences().focusColour);
+    widget_->setPalette(palette);
+}
+
+bool Control::isEnter(const QKeyEvent& event)
+{
+    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) &&
+           !(event.modifiers() & ~Qt::KeypadModifier);
+}
+
+bool Control::eventFilter(QObject* /*watched*/, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto& key = static_cast<QKeyEvent&>(*event);
+        const bool tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+        if (!tab || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return keyPressed(key);
+        form_.moveFocus(key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier));
+        return true;
+    }
+    case QEvent::MouseButtonDblClick:
+        if (onDoubleClick_ && form_.commit())
+            form_.runAction(onDoubleClick_);
+        return bool(onDoubleClick_);
+    case QEvent::ContextMenu:
+        if (onRightClick_ && form_.commit())
+            form_.runAction(onRightClick_);
+        return bool(onRightClick_);
+    default:
+        return false;
+    }
+}
+
+} // namespace zepir

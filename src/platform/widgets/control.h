@@ -1,0 +1,288 @@
+#pragma once
+
+#include "platform/widgets/binding.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <vector>
+
+class QKeyEvent;
+class QLabel;
+class QWidget;
+
+namespace zepir {
+
+class Form;
+class zibcmd;
+
+using Action = std::function<void()>;
+using Condition = std::function<bool()>;
+
+/// The answer of a validation hook. True accepts; false keeps the focus and says "Chybné zadání...".
+class Verdict {
+public:
+    Verdict(bool accepted) : accepted_(accepted) {}
+
+    /// Keeps the focus without a word: the hook has spoken, or corrected the value, itself.
+    static Verdict stay()
+    {
+        Verdict verdict(false);
+        verdict.silent_ = true;
+        return verdict;
+    }
+
+    bool isAccepted() const { return accepted_; }
+    bool isSilent() const { return silent_; }
+
+private:
+    bool accepted_;
+    bool silent_ = false;
+};
+
+/// A widget tied to a Binding. Controls are made by a Panel, belong to their window, and are described by the chained
+/// calls of ControlOf.
+///
+/// What is typed reaches the binding when the user leaves the control, just before its checks run, so a check reads
+/// the variable or field itself. After every change and every button the whole window is refreshed.
+class Control : public QObject {
+public:
+    /// The control that this widget is, or is a part of; null when there is none.
+    static Control* of(const QWidget* widget);
+
+    QWidget* widget() const { return widget_; }
+    Form& form() const { return form_; }
+    const Binding& binding() const { return binding_; }
+    QString caption() const;
+
+    Value value() const { return binding_.get(); }
+    /// Replaces the value, and whatever is being typed, without running any check.
+    void setValue(const Value& value);
+    /// The value at the moment when the user came into the control.
+    const Value& puvvalue() const { return puvvalue_; }
+    bool isChanged() const;
+    bool isEditable() const;
+    /// Whether a dialog that remembers its last values may remember this one.
+    bool isRemembered() const { return saveval_ && binding_.isWritable(); }
+
+    /// Turns to the control's page and gives it the focus.
+    void focus();
+    /// Reads the binding and the conditions again.
+    void refresh();
+
+protected:
+    Control(Form& form, QWidget* parent, QWidget* widget, Binding binding);
+
+    virtual void display(const Value& /*value*/) {}
+    virtual void setReadOnly(bool /*readOnly*/) {}
+    /// Hands what is typed to the binding; false, after telling the user, when it is no value at all.
+    virtual bool store() { return true; }
+    virtual void discardTyping() {}
+    /// Whether the value is typed, and so checked on leaving, rather than chosen and checked at once.
+    virtual bool isTyped() const { return false; }
+    /// The user came into the control, or has been let out of it.
+    virtual void setEditing(bool editing);
+    /// True when the key is used up.
+    virtual bool keyPressed(QKeyEvent& /*event*/) { return false; }
+    virtual QString toolTip() const;
+    virtual QWidget* focusTarget() const { return widget_; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool isEditing() const { return editing_; }
+    bool isExempt() const { return skipsValidation_; }
+    /// The user has picked a value: it is stored, and taken back when a check refuses it.
+    void choose(const Value& value);
+    void setName(const QString& name);
+    void setWide(bool wide);
+    void addPicker(Action pick, const QString& tip);
+    void addUnit(const QString& text);
+    void showFocusColour(bool focused);
+    static bool isEnter(const QKeyEvent& event);
+
+    QString hint_;
+    QString tip_;
+
+private:
+    friend class Form;
+    friend class Panel;
+    template <class Self>
+    friend class ControlOf;
+
+    void setCaption(const QString& caption, QLabel* label);
+    void enter();
+    bool validate();
+    bool passesChecks();
+    bool passesRequired();
+    bool refuse(const QString& warning);
+    void pick();
+    bool isReadOnly() const;
+
+    Form& form_;
+    QWidget* cell_;
+    QWidget* widget_;
+    QPointer<QWidget> label_;
+    zibcmd* picker_ = nullptr;
+    Binding binding_;
+    Value puvvalue_;
+    QString requiredWarning_;
+    QString bubbleTip_;
+    std::vector<std::function<Verdict()>> checks_;
+    Condition enabledIf_;
+    Condition visibleIf_;
+    Condition readOnlyIf_;
+    Action pick_;
+    Action onChange_;
+    Action onLeave_;
+    Action onDoubleClick_;
+    Action onRightClick_;
+    bool editing_ = false;
+    bool pickOnly_ = false;
+    bool saveval_ = true;
+    bool skipsValidation_ = false;
+};
+
+/// The chained calls that all controls share.
+template <class Self>
+class ControlOf : public Control {
+public:
+    /// The object name; without it, the name of the bound field or setting, else one made of the caption.
+    Self& named(const QString& name)
+    {
+        setName(name);
+        return self();
+    }
+    /// The description, shown as the tool tip (on a button only while the user wants bubble help).
+    Self& hint(const QString& text)
+    {
+        hint_ = text;
+        return self();
+    }
+    /// A tool tip that is always shown.
+    Self& tip(const QString& text)
+    {
+        tip_ = text;
+        return self();
+    }
+    /// Help in a balloon titled "Nápověda", over the control and its label.
+    Self& bubbleTip(const QString& text)
+    {
+        bubbleTip_ = text;
+        return self();
+    }
+
+    Self& enabledIf(Condition condition)
+    {
+        enabledIf_ = std::move(condition);
+        return self();
+    }
+    Self& visibleIf(Condition condition)
+    {
+        visibleIf_ = std::move(condition);
+        return self();
+    }
+    Self& readOnlyIf(Condition condition)
+    {
+        readOnlyIf_ = std::move(condition);
+        return self();
+    }
+    Self& readOnly()
+    {
+        return readOnlyIf([] { return true; });
+    }
+
+    /// Refuses an empty value with this warning: on leaving the control, and again at a dialog's OK.
+    Self& required(const QString& warning)
+    {
+        requiredWarning_ = warning;
+        return self();
+    }
+    /// Refuses the value with this warning unless the condition holds. Checks run in the order they are declared.
+    Self& rule(Condition holds, const QString& warning)
+    {
+        return aplValid([this, holds = std::move(holds), warning] { return holds() || refuse(warning); });
+    }
+    /// A check of any shape; it may ask, correct the value or fill other fields.
+    Self& aplValid(std::function<Verdict()> check)
+    {
+        checks_.push_back(std::move(check));
+        return self();
+    }
+    /// Runs after a changed value has been accepted.
+    Self& onChange(Action action)
+    {
+        onChange_ = std::move(action);
+        return self();
+    }
+    /// Runs whenever the user has been let out of the editable control.
+    Self& aplLostFocus(Action action)
+    {
+        onLeave_ = std::move(action);
+        return self();
+    }
+    Self& onDoubleClick(Action action)
+    {
+        onDoubleClick_ = std::move(action);
+        return self();
+    }
+    Self& onRightClick(Action action)
+    {
+        onRightClick_ = std::move(action);
+        return self();
+    }
+
+    /// Adds the "..." button, named like the control with "_pick" appended. The action writes the variable or field.
+    Self& picker(Action pick, const QString& tip = {})
+    {
+        addPicker(std::move(pick), tip);
+        return self();
+    }
+    /// The value cannot be typed, only picked.
+    Self& pickOnly()
+    {
+        pickOnly_ = true;
+        return self();
+    }
+    /// Opens the picker when the user leaves a value that is not `known`, and then lets him go on.
+    Self& pickUnless(Condition known)
+    {
+        return aplValid([this, known = std::move(known)] {
+            if (!known())
+                pick_();
+            return true;
+        });
+    }
+
+    /// A text behind the control ("Kč").
+    Self& unit(const QString& text)
+    {
+        addUnit(text);
+        return self();
+    }
+    /// Takes all the width that there is.
+    Self& wide()
+    {
+        setWide(true);
+        return self();
+    }
+    /// Keeps the control out of a dialog's remembered values.
+    Self& saveval(bool remembered)
+    {
+        saveval_ = remembered;
+        return self();
+    }
+    /// The user can reach this control even from a field with a bad value, as he can Storno.
+    Self& skipsValidation()
+    {
+        skipsValidation_ = true;
+        return self();
+    }
+
+protected:
+    using Control::Control;
+
+private:
+    Self& self() { return static_cast<Self&>(*this); }
+};
+
+} // namespace zepir

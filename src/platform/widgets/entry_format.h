@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/core/mask.h"
+#include "platform/core/value.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace zepir {
+
+/// How a value of one type is shown in a box, what may be typed there, and how the typed text is read back.
+class EntryFormat {
+public:
+    explicit EntryFormat(ValueType type) : type_(type) {}
+
+    bool isText() const { return type_ == ValueType::Text; }
+    bool isNumber() const { return isNumeric(type_); }
+    /// The longest text in characters; 0 when there is no limit.
+    int width() const;
+
+    /// The text at rest.
+    QString shown(const Value& value, bool groupThousands) const;
+    /// The text while the user is in the box: a number loses its grouping and its unit.
+    QString edited(const Value& value) const;
+    /// What a half-typed text becomes (separators put in, capitals); nothing when the last key does not belong there.
+    std::optional<QString> typed(const QString& text) const;
+    /// Nothing when the text is no value of the type.
+    std::optional<Value> read(const QString& text) const;
+
+    Mask mask;
+    int maxLength = 0;
+    bool upperCase = false;
+    bool vatRate = false;
+
+private:
+    Mask numberMask(const Decimal& number = {}) const;
+    std::optional<QString> typedText(const QString& text) const;
+    std::optional<QString> typedNumber(const QString& text) const;
+    QString readText(const QString& text) const;
+
+    ValueType type_;
+};
+
+} // namespace zepir

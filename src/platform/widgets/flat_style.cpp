@@ -1,0 +1,274 @@
+#include "platform/widgets/flat_style.h"
+
+#include "platform/widgets/icons.h"
+#include "platform/widgets/look.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyleOption>
+
+namespace zepir {
+namespace {
+
+constexpr int kButtonWidth = 88;
+
+bool has(const QStyleOption& option, QStyle::StateFlag flag)
+{
+    return option.state.testFlag(flag);
+}
+
+void drawBox(QPainter& painter, const QRectF& rect, const QBrush& fill, const QColor& border, qreal radius = 3)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(border);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    painter.restore();
+}
+
+void drawStroke(QPainter& painter, QPointF origin, const QPolygonF& points, const QColor& colour, qreal width)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(points.translated(origin));
+    painter.restore();
+}
+
+void drawChevron(QPainter& painter, const QStyleOption& option, const QRectF& rect, qreal down)
+{
+    const QColor colour = has(option, QStyle::State_Enabled) ? look::kMutedText : look::kBorder;
+    drawStroke(painter, rect.center(), {{-3.5, -1.75 * down}, {0, 1.75 * down}, {3.5, -1.75 * down}}, colour, 1.4);
+}
+
+QColor borderOf(const QStyleOption& option)
+{
+    if (!has(option, QStyle::State_Enabled) || has(option, QStyle::State_ReadOnly))
+        return look::kLine;
+    return has(option, QStyle::State_HasFocus) ? look::kAccent : look::kBorder;
+}
+
+bool isDefaultButton(const QStyleOption& option)
+{
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option);
+    return button && (button->features & QStyleOptionButton::DefaultButton) && has(option, QStyle::State_Enabled);
+}
+
+void drawButton(QPainter& painter, const QStyleOption& option)
+{
+    const bool accented = isDefaultButton(option);
+    QColor fill = accented ? look::kAccent : has(option, QStyle::State_Enabled) ? QColor(Qt::white) : look::kWindow;
+    if (has(option, QStyle::State_Sunken) || has(option, QStyle::State_On))
+        fill = accented ? fill.darker(125) : look::kAccentLight.darker(106);
+    else if (has(option, QStyle::State_MouseOver) && has(option, QStyle::State_Enabled))
+        fill = accented ? fill.lighter(112) : look::kAccentLight;
+    drawBox(painter, option.rect, fill, accented ? look::kAccent : borderOf(option));
+    if (has(option, QStyle::State_HasFocus)) {
+        const int inset = accented ? 2 : 1;
+        drawBox(painter, option.rect.adjusted(inset, inset, -inset, -inset), Qt::NoBrush,
+                accented ? QColor(Qt::white) : look::kAccent, 2);
+    }
+}
+
+void drawIndicator(QPainter& painter, const QStyleOption& option, bool round)
+{
+    const QRectF rect = option.rect;
+    const bool enabled = has(option, QStyle::State_Enabled);
+    const bool on = has(option, QStyle::State_On);
+    const QColor mark = enabled ? look::kAccent : look::kBorder;
+    const QColor blank = enabled ? QColor(Qt::white) : look::kBand;
+    drawBox(painter, rect, on ? mark : blank,
+            on        ? mark
+            : enabled ? look::kBorder.darker(115)
+                      : look::kLine,
+            round ? rect.width() / 2 : 2.5);
+    if (on && round)
+        drawBox(painter, rect.adjusted(4.5, 4.5, -4.5, -4.5), Qt::white, Qt::white, rect.width() / 2);
+    else if (on)
+        drawStroke(painter, rect.center(), {{-3.5, 0}, {-1, 2.8}, {3.8, -2.8}}, Qt::white, 1.8);
+}
+
+void drawTab(QPainter& painter, const QStyleOption& option)
+{
+    const QRect rect = option.rect;
+    if (has(option, QStyle::State_Selected)) {
+        painter.fillRect(rect, look::kLine);
+        painter.fillRect(rect.adjusted(1, 0, -1, 0), Qt::white);
+        painter.fillRect(QRect(rect.topLeft(), QSize(rect.width(), 3)), look::kAccent);
+    } else {
+        const bool hovered = has(option, QStyle::State_MouseOver) && has(option, QStyle::State_Enabled);
+        painter.fillRect(rect.adjusted(1, 3, -1, -2), hovered ? look::kAccentLight : look::kBand);
+    }
+}
+
+void drawHeader(QPainter& painter, const QStyleOption& option)
+{
+    painter.fillRect(option.rect, look::kLine);
+    painter.fillRect(option.rect.adjusted(0, 0, -1, -1), look::kBand);
+}
+
+void drawProgress(QPainter& painter, const QStyleOptionProgressBar& bar)
+{
+    QRectF done = bar.rect;
+    done.setWidth(done.width() * (bar.progress - bar.minimum) / (bar.maximum - bar.minimum));
+    if (done.width() >= 2)
+        drawBox(painter, done, look::kAccent, look::kAccent);
+}
+
+} // namespace
+
+FlatStyle::FlatStyle() : QProxyStyle("Fusion") {}
+
+void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const
+{
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    switch (element) {
+    case PE_PanelButtonCommand:
+        return drawButton(*painter, *option);
+    case PE_PanelLineEdit:
+        if (frame && frame->lineWidth > 0)
+            return drawBox(*painter, option->rect, option->palette.base(), borderOf(*option));
+        break;
+    case PE_IndicatorCheckBox:
+    case PE_IndicatorRadioButton:
+        return drawIndicator(*painter, *option, element == PE_IndicatorRadioButton);
+    case PE_FrameTabWidget:
+        return drawBox(*painter, option->rect, Qt::white, look::kLine, 0);
+    case PE_Frame:
+        if (widget && widget->inherits("QAbstractScrollArea"))
+            return drawBox(*painter, option->rect, Qt::NoBrush, borderOf(*option), 0);
+        break;
+    case PE_FrameFocusRect:
+        // A button shows the focus by its border.
+        if (widget && widget->inherits("QPushButton"))
+            return;
+        break;
+    default:
+        break;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void FlatStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                            const QWidget* widget) const
+{
+    const auto* bar = qstyleoption_cast<const QStyleOptionProgressBar*>(option);
+    switch (element) {
+    case CE_PushButtonLabel:
+        if (isDefaultButton(*option)) {
+            QStyleOptionButton label = *qstyleoption_cast<const QStyleOptionButton*>(option);
+            label.palette.setColor(QPalette::ButtonText, Qt::white);
+            return QProxyStyle::drawControl(element, &label, painter, widget);
+        }
+        break;
+    case CE_TabBarTabShape:
+        return drawTab(*painter, *option);
+    case CE_HeaderSection:
+    case CE_HeaderEmptyArea:
+        return drawHeader(*painter, *option);
+    case CE_ProgressBarGroove:
+        return drawBox(*painter, option->rect, look::kLine, look::kLine);
+    case CE_ProgressBarContents:
+        if (bar && bar->maximum > bar->minimum)
+            return drawProgress(*painter, *bar);
+        break;
+    default:
+        break;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void FlatStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                   const QWidget* widget) const
+{
+    if (control != CC_ComboBox && control != CC_SpinBox)
+        return QProxyStyle::drawComplexControl(control, option, painter, widget);
+
+    drawBox(*painter, option->rect, option->palette.base(), borderOf(*option));
+    if (control == CC_ComboBox)
+        return drawChevron(*painter, *option, subControlRect(control, option, SC_ComboBoxArrow, widget), 1);
+    drawChevron(*painter, *option, subControlRect(control, option, SC_SpinBoxUp, widget), -1);
+    drawChevron(*painter, *option, subControlRect(control, option, SC_SpinBoxDown, widget), 1);
+}
+
+QSize FlatStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                                  const QWidget* widget) const
+{
+    QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+    const int line = option ? option->fontMetrics.height() + look::kControlPadding : size.height();
+    switch (type) {
+    case CT_LineEdit:
+    case CT_ComboBox:
+    case CT_SpinBox:
+        return {size.width(), line};
+    case CT_PushButton: {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (button && (button->text.isEmpty() || button->text == "..."))
+            return {std::max(line + 3, contents.width() + 8), std::max(line, contents.height() + 8)};
+        return {std::max(kButtonWidth, contents.width() + 24), std::max(line + 2, contents.height() + 10)};
+    }
+    case CT_TabBarTab:
+        return {size.width() + 10, line + 6};
+    case CT_ItemViewItem:
+        return size + QSize(0, 4);
+    default:
+        return size;
+    }
+}
+
+QRect FlatStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const
+{
+    const QRect rect = QProxyStyle::subElementRect(element, option, widget);
+    const auto* box = qobject_cast<const QLineEdit*>(widget);
+    return element == SE_LineEditContents && box && box->hasFrame() ? rect.adjusted(2, 0, -2, 0) : rect;
+}
+
+int FlatStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+{
+    switch (metric) {
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+    case PM_ExclusiveIndicatorWidth:
+    case PM_ExclusiveIndicatorHeight:
+        return 15;
+    case PM_TabBarTabShiftVertical:
+        return 0;
+    default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+}
+
+int FlatStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                         QStyleHintReturn* result) const
+{
+    switch (hint) {
+    case SH_ComboBox_Popup:
+    case SH_DialogButtonBox_ButtonsHaveIcons:
+    case SH_EtchDisabledText:
+    // OK before Storno on every desktop.
+    case SH_DialogButtonLayout:
+        return 0;
+    default:
+        return QProxyStyle::styleHint(hint, option, widget, result);
+    }
+}
+
+QIcon FlatStyle::standardIcon(StandardPixmap standard, const QStyleOption* option, const QWidget* widget) const
+{
+    switch (standard) {
+    case SP_MessageBoxInformation:
+        return icon("122");
+    case SP_MessageBoxQuestion:
+        return icon("124");
+    case SP_MessageBoxWarning:
+        return icon("301");
+    case SP_MessageBoxCritical:
+        return icon("601");
+    default:
+        return QProxyStyle::standardIcon(standard, option, widget);
+    }
+}
+
+} // namespace zepir

@@ -1,0 +1,36 @@
+#include "platform/widgets/icons.h"
+
+#include "platform/widgets/look.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+namespace zepir {
+namespace {
+
+QHash<QString, QString> readIconTable()
+{
+    QHash<QString, QString> table;
+    QFile file(":/data/icons.txt");
+    if (!file.open(QIODevice::ReadOnly))
+        return table;
+    while (!file.atEnd()) {
+        const QStringList words = QString::fromUtf8(file.readLine()).section(u'#', 0, 0).simplified().split(u' ');
+        for (const QString& code : words.mid(1))
+            table.insert(code, words.first());
+    }
+    return table;
+}
+
+} // namespace
+
+QIcon icon(const QString& code)
+{
+    static const QHash<QString, QString> table = readIconTable();
+    applyLook();
+    const QString name = QFileInfo(code.toLower()).baseName();
+    return QIcon::fromTheme(table.value(name, name));
+}
+
+} // namespace zepir

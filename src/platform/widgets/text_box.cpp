@@ -1,0 +1,225 @@
+#include "platform/widgets/text_box.h"
+
+#include "platform/widgets/entry_validator.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/look.h"
+#include "platform/widgets/notice.h"
+#include "platform/widgets/sized.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace zepir {
+namespace {
+
+/// A text that may be longer than this gets all the width there is.
+constexpr int kShortText = 20;
+constexpr int kWideBox = 30;
+constexpr QColor kMarkedFocused(255, 120, 0);
+constexpr QColor kMarked(255, 154, 64);
+
+} // namespace
+
+zibtxt::zibtxt(Form& form, QWidget* parent, Binding binding)
+    : ControlOf(form, parent, new Sized<QLineEdit>, std::move(binding)), format_(typeOf(value()))
+{
+    format_.mask = Mask(this->binding().description().mask);
+    format_.maxLength = this->binding().description().maxLength;
+    lineEdit()->setValidator(new EntryValidator(format_, lineEdit()));
+    if (format_.isNumber())
+        lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { typed_ = true; });
+    fitWidth();
+}
+
+QLineEdit* zibtxt::lineEdit() const
+{
+    return static_cast<QLineEdit*>(widget());
+}
+
+void zibtxt::fitWidth()
+{
+    const int width = chars_ > 0 ? chars_ : format_.width();
+    const bool wide = chars_ == 0 && format_.isText() && (width == 0 || width > kShortText);
+    static_cast<Sized<QLineEdit>*>(widget())->ask(wide ? std::min(width > 0 ? width : kWideBox, kWideBox) : width);
+    setWide(wide);
+}
+
+zibtxt& zibtxt::mask(const QString& pattern)
+{
+    format_.mask = Mask(pattern);
+    fitWidth();
+    return *this;
+}
+
+zibtxt& zibtxt::maxLength(int characters)
+{
+    format_.maxLength = characters;
+    fitWidth();
+    return *this;
+}
+
+zibtxt& zibtxt::chars(int characters)
+{
+    chars_ = characters;
+    fitWidth();
+    return *this;
+}
+
+zibtxt& zibtxt::upperCase()
+{
+    format_.upperCase = true;
+    return *this;
+}
+
+zibtxt& zibtxt::password()
+{
+    lineEdit()->setEchoMode(QLineEdit::Password);
+    return saveval(false);
+}
+
+zibtxt& zibtxt::range(QDate datelow, QDate datehigh)
+{
+    datelow_ = datelow;
+    datehigh_ = datehigh;
+    return *this;
+}
+
+zibtxt& zibtxt::emptyok(bool accepted)
+{
+    emptyok_ = accepted;
+    return *this;
+}
+
+zibtxt& zibtxt::vatRate()
+{
+    format_.vatRate = true;
+    return chars(4);
+}
+
+zibtxt& zibtxt::markedIf(Condition condition)
+{
+    markedIf_ = std::move(condition);
+    return *this;
+}
+
+zibtxt& zibtxt::selectOnEntry(bool select)
+{
+    lselonent_ = select;
+    return *this;
+}
+
+zibtxt& zibtxt::onTyping(std::function<void(const QString&)> action)
+{
+    connect(lineEdit(), &QLineEdit::textEdited, this,
+            [this, action = std::move(action)](const QString& text) { form().runAction([&] { action(text); }); });
+    return *this;
+}
+
+zibtxt& zibtxt::displayOnly()
+{
+    widget()->setFocusPolicy(Qt::NoFocus);
+    return readOnly();
+}
+
+bool zibtxt::selectsOnEntry() const
+{
+    return lselonent_ && form().preferences().selectOnEntry;
+}
+
+void zibtxt::paintBackground()
+{
+    QPalette palette;
+    if (markedIf_ && markedIf_())
+        palette.setColor(QPalette::Base, isEditing() ? kMarkedFocused : kMarked);
+    else if (isEditing())
+        palette.setColor(QPalette::Base, form().preferences().focusColour);
+    else if (lineEdit()->isReadOnly())
+        palette.setColor(QPalette::Base, look::kBand);
+    widget()->setPalette(palette);
+}
+
+void zibtxt::display(const Value& value)
+{
+    const QString text =
+        isEditing() && isEditable() ? format_.edited(value) : format_.shown(value, form().preferences().groupThousands);
+    if (!typed_ && text != lineEdit()->text()) {
+        setVerbatim(*lineEdit(), text);
+        if (isEditing() && selectsOnEntry())
+            lineEdit()->selectAll();
+        else
+            lineEdit()->setCursorPosition(0);
+    }
+    paintBackground();
+}
+
+void zibtxt::setReadOnly(bool readOnly)
+{
+    lineEdit()->setReadOnly(readOnly);
+}
+
+bool zibtxt::dateok(const Value& value) const
+{
+    const QDate* date = std::get_if<QDate>(&value);
+    return !date || datehigh_.isNull() || (date->isNull() ? emptyok_ : *date >= datelow_ && *date <= datehigh_);
+}
+
+bool zibtxt::store()
+{
+    const std::optional<Value> read = typed_ ? format_.read(lineEdit()->text()) : value();
+    if (!read) {
+        showNotice(format_.isNumber() ? "Neplatné číslo." : "Neplatné datum.", widget());
+        return false;
+    }
+    if (!dateok(*read)) {
+        showNotice("Zadané datum je neplatné, povolené rozmezí je " + dtoc(datelow_) + " - " + dtoc(datehigh_),
+                   widget());
+        return false;
+    }
+    // Should the source refuse the value, the box falls back to what it holds.
+    if (std::exchange(typed_, false) && *read != value())
+        binding().set(*read);
+    return true;
+}
+
+void zibtxt::discardTyping()
+{
+    typed_ = false;
+}
+
+void zibtxt::setEditing(bool editing)
+{
+    Control::setEditing(editing);
+    lprvniclick_ = true;
+    display(value());
+    if (editing && selectsOnEntry())
+        lineEdit()->selectAll();
+    else if (editing)
+        lineEdit()->deselect();
+    else
+        lineEdit()->setCursorPosition(0);
+}
+
+bool zibtxt::keyPressed(QKeyEvent& event)
+{
+    lprvniclick_ = false;
+    form().lbylenter = isEnter(event) && selectsOnEntry();
+    if (!isEnter(event) || (!selectsOnEntry() && form().hasDefaultButton()))
+        return false;
+    form().moveFocus();
+    return true;
+}
+
+bool zibtxt::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && widget()->focusPolicy() == Qt::NoFocus) {
+        event->ignore();
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease && std::exchange(lprvniclick_, false) && selectsOnEntry() &&
+        !lineEdit()->hasSelectedText())
+        lineEdit()->selectAll();
+    return Control::eventFilter(watched, event);
+}
+
+} // namespace zepir
