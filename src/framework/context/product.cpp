@@ -2,6 +2,8 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/context/registry.h"
+#include "framework/context/settings.h"
+#include "framework/context/sezeni.h"
 #include "framework/context/status.h"
 #include "platform/core/clock.h"
 
@@ -21,6 +23,8 @@ void zib2000::setDatum(QDate date)
 
 bool zib2000::start_apl_vyjadreni_souhlasu()
 {
+    if (lGdprStart_qry && !aplconfig.lZibGdpr_qry())
+        spustodlg(cnc("dlg_gdpr_an"));
     return true;
 }
 
