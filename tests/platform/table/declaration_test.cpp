@@ -1,0 +1,48 @@
+#include "platform/table/declaration.h"
+
+#include "support/base/testing.h"
+
+namespace zepir {
+namespace {
+
+TEST(Declaration, GivesFieldsAndTagsInTheirOrder)
+{
+    const TableDef table = parseTable(R"(
+        # A list.
+        table CENY "Ceník" rule vl_zurnal
+            tag    C(7)    "Kód " mask "9999999" comment "Značka"
+            cena   N(10,2)
+            common fields
+            tag tag unique czech descending = left(tag, 3) + iif(cena = 5, "U", "M") + upper(opravil)
+            standard tags
+    )").orThrow();
+
+    EXPECT_EQ(table.comment, "Ceník");
+    EXPECT_EQ(table.rowRule, "vl_zurnal");
+    ASSERT_EQ(table.fields.size(), 8);
+    EXPECT_EQ(table.fields[0], (FieldDef{"tag", FieldType::Character, 7, 0, "Kód ", "9999999", "Značka"}));
+    EXPECT_EQ(table.fields[1], (FieldDef{"cena", FieldType::Numeric, 10, 2}));
+
+    ASSERT_EQ(table.tags.size(), 4);
+    const TagDef& first = table.tags[0];
+    EXPECT_TRUE(first.kind == TagKind::Unique && first.collation == Collation::Czech && first.descending);
+    EXPECT_EQ(first.parts, (QList<KeyPart>{{"tag", 3},
+                                           {"cena", 0, KeyPart::Kind::Choice, 5, "U", "M"},
+                                           {"opravil", 0, KeyPart::Kind::Upper}}));
+    EXPECT_EQ(table.tags[1].kind, TagKind::Primary);
+    EXPECT_EQ(table.tags[3].keyText, "deleted()");
+}
+
+TEST(Declaration, NamesTheLineOfAMistake)
+{
+    for (const QString line : {"naz X(5)", "naz C(5", "naz C(5) \"open", "Naz C(5)", "naz C(5) surplus",
+                               "tag kod = lower(kod)", "tag kod = kod +"}) {
+        const Result<TableDef> table = parseTable("table T\n kod C(3)\n " + line);
+        ASSERT_FALSE(table) << line;
+        EXPECT_THAT(table.error().text, HasText(line));
+    }
+    EXPECT_FALSE(parseTable("table T\n kod C(3)\n tag missing"));
+}
+
+} // namespace
+} // namespace zepir

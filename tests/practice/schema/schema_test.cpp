@@ -1,0 +1,156 @@
+#include "practice/schema/schema.h"
+
+#include "framework/context/aplikace.h"
+#include "practice/schema/row_rule.h"
+#include "support/base/testing.h"
+#include "support/sample/sample.h"
+#include "tables/davky.h"
+#include "tables/etrzby.h"
+#include "tables/karta.h"
+#include "tables/media.h"
+#include "tables/odborn.h"
+#include "tables/ucty.h"
+#include "tables/uctyvyk.h"
+
+#include <sqlite3.h>
+
+namespace zepir {
+namespace {
+
+QStringList askSqlite(const QString& path, const char* sql)
+{
+    QStringList answers;
+    sqlite3* database = nullptr;
+    sqlite3_open(path.toUtf8(), &database);
+    const auto collect = [](void* list, int, char** values, char**) {
+        static_cast<QStringList*>(list)->append(values[0]);
+        return 0;
+    };
+    EXPECT_EQ(sqlite3_exec(database, sql, collect, &answers, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+    return answers;
+}
+
+TEST(Schema, DeclaresEveryFieldTagAndRule)
+{
+    qsizetype fields = 0, tags = 0, ruled = 0;
+    std::map<TagKind, int> kinds;
+    for (const TableDef& table : practiceTables()) {
+        fields += table.fields.size();
+        tags += table.tags.size();
+        ruled += table.rowRule == "vl_zurnal";
+        for (const TagDef& tag : table.tags)
+            ++kinds[tag.kind];
+    }
+    EXPECT_EQ(fields, 2500);
+    EXPECT_EQ(tags, 682);
+    EXPECT_EQ(ruled, 95);
+    EXPECT_EQ(kinds[TagKind::Primary], 87);
+    EXPECT_EQ(kinds[TagKind::Candidate], 10);
+}
+
+TEST(Schema, HandlesAgreeWithTheDefinitions)
+{
+    EXPECT_EQ(DAVKY::definition().fields[DAVKY::char_.index].caption, "Char.dávky");
+    EXPECT_EQ(KARTA::definition().fields[KARTA::rod_cis.index].mask, "99-99-99/9999");
+    EXPECT_EQ(KARTA::definition().fields[KARTA::datopr.index].name, "datopr");
+    EXPECT_EQ(KARTA::definition().tags[KARTA::tags::zamest.index].name, "zamest");
+    EXPECT_EQ(ETRZBY::definition().fields[ETRZBY::kod_ch.index].comment, "Kód chyby");
+}
+
+TEST(Schema, PlainSqliteReadsTheTablesInCreationOrder)
+{
+    const TempFolder folder;
+    ASSERT_OK(gen_db(folder / "zepir.dbc"));
+
+    const QStringList tables = askSqlite(
+        folder / "zepir.dbc", "SELECT name FROM sqlite_schema WHERE type = 'table' AND name GLOB '[A-Z]*' ORDER BY rowid");
+    ASSERT_EQ(tables.size(), 98);
+    EXPECT_EQ(tables.first(), "SYS_FT");
+    EXPECT_EQ(tables[15], "KARTA");
+    EXPECT_EQ(tables.last(), "ARI");
+    EXPECT_EQ(askSqlite(folder / "zepir.dbc", "PRAGMA integrity_check"), QStringList{"ok"});
+}
+
+TEST(Schema, ReportsFailureAndReplacesNothing)
+{
+    const TempFolder folder;
+    EXPECT_FALSE(gen_db(folder / "missing/zepir.dbc"));
+    EXPECT_FALSE(gen_db(folder.write("zepir.dbc", "someone's data")));
+    EXPECT_EQ(folder.read("zepir.dbc"), "someone's data");
+}
+
+TEST(Schema, AttachmentsAreFoundByOwnerKindAndUser)
+{
+    registerPracticeRowRule();
+    auto media = CursorOf<MEDIA>::temporary();
+    const auto owned = RecordOf<MEDIA>().set(MEDIA::table, "karta").set(MEDIA::id_table, 42).set(MEDIA::user, "Eva");
+    media.append(RecordOf<MEDIA>(owned).set(MEDIA::id, 1).set(MEDIA::addr_typ, 5).set(MEDIA::visible, true));
+    media.append(RecordOf<MEDIA>(owned).set(MEDIA::id, 2).set(MEDIA::addr_typ, 1));
+
+    EXPECT_EQ(media.rows().startingWith(MEDIA::tags::id_table, "KARTA                42").count(), 2);
+    EXPECT_EQ(media.rows().startingWith(MEDIA::tags::id_tablm, "KARTA                42M").sum(MEDIA::id), 2);
+    EXPECT_EQ(media.rows().startingWith(MEDIA::tags::id_tablu, "KARTA                42U.T.Eva").sum(MEDIA::id), 1);
+}
+
+class RowRuleTest : public testing::TestWithParam<Buffering> {
+protected:
+    RowRuleTest() : list(Database::inMemory({ODBORN::definition()}).cursor<ODBORN>())
+    {
+        registerPracticeRowRule();
+        list.setBuffering(GetParam());
+    }
+
+    /// Who created and who changed the row, once it is saved.
+    QString stamps()
+    {
+        EXPECT_OK(list.save());
+        list.refresh();
+        return list[ODBORN::vystavil] + " " + ttos(list[ODBORN::datvyst]).right(6) + "|" + list[ODBORN::opravil] + " " +
+               ttos(list[ODBORN::datopr]).right(6).trimmed();
+    }
+
+    FakeClock clock;
+    CursorOf<ODBORN> list;
+};
+
+TEST_P(RowRuleTest, StampsCreatorThenChangerUnlessSwitchedOff)
+{
+    list.append(RecordOf<ODBORN>().set(ODBORN::id, 1));
+    EXPECT_EQ(stamps(), "Neznámý 100000| ");
+
+    clock.advance(std::chrono::minutes(1));
+    oApp.cUzivatel = " Správce";
+    list.set(ODBORN::kod, "001");
+    EXPECT_EQ(stamps(), "Neznámý 100000| Správce 100100");
+
+    oApp.cUzivatel = "Eva";
+    oApp.lZmena_trg_off = true;
+    list.set(ODBORN::kod, "002");
+    EXPECT_EQ(stamps(), "Neznámý 100000| Správce 100100");
+
+    oApp.lZmena_trg_off = false;
+    list.remove();
+    EXPECT_EQ(stamps(), "Neznámý 100000|Eva 100100");
+}
+
+INSTANTIATE_TEST_SUITE_P(Schema, RowRuleTest, testing::Values(Buffering::None, Buffering::OptimisticTable));
+
+TEST(Sample, IsConsistentAndAlwaysTheSame)
+{
+    const TempFolder folder;
+    const Database one = createSample(folder / "one.dbc", SampleSize::of(40));
+    const Database other = createSample(folder / "other.dbc", SampleSize::of(40));
+
+    EXPECT_EQ(one.matching(UCTY::hukl, "").count(), 10);
+    EXPECT_EQ(one.rows<UCTYVYK>().count(), 2050);
+    EXPECT_EQ(one.rows<UCTY>().sum(UCTY::hbod), one.rows<UCTYVYK>().sum(UCTYVYK::vbod));
+    EXPECT_TRUE(one.rows<UCTY>().last()->hasValuesOf(*other.rows<UCTY>().last()));
+    for (const auto& card : one.rows<KARTA>()) {
+        const QString number = card[KARTA::pojistka];
+        EXPECT_TRUE(card[KARTA::dat_nar].year() < 1954 ? number.size() == 9 : number.toLongLong() % 11 == 0) << number;
+    }
+}
+
+} // namespace
+} // namespace zepir

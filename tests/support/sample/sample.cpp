@@ -1,0 +1,233 @@
+#include "support/sample/sample.h"
+
+#include "framework/context/aplikace.h"
+#include "framework/context/uniq.h"
+#include "platform/core/text.h"
+#include "practice/core/settings.h"
+#include "practice/schema/schema.h"
+#include "support/sample/vocabulary.h"
+#include "tables/druhpol.h"
+#include "tables/jdg4.h"
+#include "tables/karta.h"
+#include "tables/leky.h"
+#include "tables/odborn.h"
+#include "tables/pojistov.h"
+#include "tables/ucty.h"
+#include "tables/uctyleky.h"
+#include "tables/uctyvyk.h"
+#include "tables/uhrady.h"
+#include "tables/vykony.h"
+
+#include <QRandomGenerator>
+#include <QScopeGuard>
+
+#include <map>
+#include <set>
+
+namespace zepir {
+namespace {
+
+using namespace vocabulary;
+
+constexpr int kLinesPerAccount = 5;
+const QDate kOpenMonth(2025, 3, 1);
+const char* const kDoctor = "MUDr.Lékař";
+
+class Generator {
+public:
+    explicit Generator(Database database) : database_(std::move(database)), pointValue_("1.10"_d) {}
+
+    void addCodeLists();
+    void addDrug();
+    void addPatient();
+    void addAccount(QDate date, const QString& closedMark);
+    void moveCounters() const;
+
+    QDate dayFrom(QDate first, int days) { return first.addDays(random_.bounded(days)); }
+
+private:
+    const auto& any(const auto& list) { return list[random_.bounded(int(std::size(list)))]; }
+
+    template <typename Table>
+    RecordOf<Table> add(RecordOf<Table> row)
+    {
+        row.set(Table::id, ++lastIds_[Table::id.table]).set(Table::vystavil, "Vzor");
+        database_.append(row.set(Table::datvyst, DateTime(kOpenMonth)));
+        return row;
+    }
+
+    template <typename Table>
+    void addCodes(const auto& codes)
+    {
+        for (const Code& code : codes)
+            add(RecordOf<Table>().set(Table::kod, code.kod).set(Table::naz, code.naz));
+    }
+
+    QString newBirthNumber(QDate born, bool woman);
+    void addProcedureLine(RecordOf<UCTY>& account);
+    void addDrugLine(RecordOf<UCTY>& account);
+
+    Database database_;
+    Decimal pointValue_;
+    QRandomGenerator random_{2025};
+    std::map<QString, int> lastIds_;
+    std::set<QString> birthNumbers_;
+    std::vector<RecordOf<KARTA>> patients_;
+    int drugs_ = 0;
+    int accounts_ = 0;
+};
+
+void Generator::addCodeLists()
+{
+    for (const Code& insurer : kInsurers) {
+        add(RecordOf<POJISTOV>()
+                .set(POJISTOV::kod, insurer.kod)
+                .set(POJISTOV::naz, insurer.naz)
+                .set(POJISTOV::bod, pointValue_));
+    }
+    for (const Procedure& procedure : kProcedures) {
+        add(RecordOf<VYKONY>()
+                .set(VYKONY::kod, procedure.kod)
+                .set(VYKONY::naz, procedure.naz)
+                .set(VYKONY::bod, procedure.points)
+                .set(VYKONY::pma, procedure.material));
+    }
+    addCodes<JDG4>(kDiagnoses);
+    addCodes<ODBORN>(kSpecialties);
+    addCodes<UHRADY>(kCompensations);
+    addCodes<DRUHPOL>(kDrugGroups);
+}
+
+void Generator::addDrug()
+{
+    QString name;
+    for (int syllable = 0; syllable < 4; ++syllable)
+        name += any(kSyllables);
+    const QString strength = QString::number(5 * random_.bounded(1, 100)) + "MG";
+    const QString atc = any(kAtcGroups);
+    const Decimal price = Decimal::fromScaled(random_.bounded(2'000, 90'000), 2);
+    add(RecordOf<LEKY>()
+            .set(LEKY::kod, zeroPadded(++drugs_, 7))
+            .set(LEKY::naz, name)
+            .set(LEKY::dop, strength + " TBL 30")
+            .set(LEKY::sila, strength)
+            .set(LEKY::mfc, price)
+            .set(LEKY::max, price * 3 / 4)
+            .set(LEKY::atc, atc)
+            .set(LEKY::atc3, atc)
+            .set(LEKY::atc1, atc));
+}
+
+/// Nine digits before 1954; from then on ten, which together divide by 11.
+QString Generator::newBirthNumber(QDate born, bool woman)
+{
+    const QString date = born.toString("yy") + zeroPadded(born.month() + (woman ? 50 : 0), 2) + born.toString("dd");
+    for (;;) {
+        QString digits = date + zeroPadded(random_.bounded(1, 1000), 3);
+        if (born.year() >= 1954)
+            digits += QString::number(digits.toInt() % 11);
+        if (digits.size() <= 10 && birthNumbers_.insert(digits).second)
+            return digits.insert(6, u'/').insert(4, u'-').insert(2, u'-');
+    }
+}
+
+void Generator::addPatient()
+{
+    const bool woman = random_.bounded(2) == 1;
+    const QDate born = dayFrom(QDate(1935, 1, 1), 80 * 365);
+    const QString surname = any(kSurnames)[woman];
+    const QString firstName = any(kFirstNames)[woman];
+    const Code& town = any(kTowns);
+    RecordOf<KARTA> card;
+    card.set(KARTA::jmeno, surname + " " + firstName).set(KARTA::prij, surname).set(KARTA::jm, firstName);
+    card.set(KARTA::dat_nar, born).set(KARTA::rod_cis, newBirthNumber(born, woman));
+    card.set(KARTA::pojistka, digitsOnly(card[KARTA::rod_cis])).set(KARTA::hpoj, any(kInsurers).kod);
+    card.set(KARTA::adr1, any(kStreets));
+    card.set(KARTA::cis_pop, QString::number(random_.bounded(1, 900)));
+    card.set(KARTA::psc, town.kod).set(KARTA::adr2, town.naz);
+    card.set(KARTA::dat_reg, dayFrom(QDate(2015, 1, 1), 5 * 365)).set(KARTA::lekar, kDoctor);
+    patients_.push_back(add(card));
+}
+
+void Generator::addProcedureLine(RecordOf<UCTY>& account)
+{
+    const Procedure& procedure = any(kProcedures);
+    RecordOf<UCTYVYK> line;
+    line.set(UCTYVYK::hciv, account[UCTY::hciv]).set(UCTYVYK::id_hlava, account[UCTY::id_hlava]);
+    line.set(UCTYVYK::vdat, account[UCTY::hdat]).set(UCTYVYK::vodb, account[UCTY::hodb]);
+    line.set(UCTYVYK::vkod, procedure.kod).set(UCTYVYK::vpoc, 1).set(UCTYVYK::vbod, procedure.points);
+    line.set(UCTYVYK::pma, procedure.material).set(UCTYVYK::cenbod, pointValue_ * procedure.points);
+    add(line.set(UCTYVYK::provedl, kDoctor).set(UCTYVYK::vukl, account[UCTY::hukl]));
+
+    account.set(UCTY::hbod, account[UCTY::hbod] + line[UCTYVYK::vbod]);
+    account.set(UCTY::hpma, account[UCTY::hpma] + line[UCTYVYK::pma]);
+    account.set(UCTY::hcenbod, account[UCTY::hcenbod] + line[UCTYVYK::cenbod]);
+}
+
+void Generator::addDrugLine(RecordOf<UCTY>& account)
+{
+    RecordOf<UCTYLEKY> line;
+    line.set(UCTYLEKY::hciv, account[UCTY::hciv]).set(UCTYLEKY::id_hlava, account[UCTY::id_hlava]);
+    line.set(UCTYLEKY::ldat, account[UCTY::hdat]).set(UCTYLEKY::ltyp, "1").set(UCTYLEKY::lmnoz, 1);
+    line.set(UCTYLEKY::lkod, zeroPadded(random_.bounded(drugs_) + 1, 7));
+    line.set(UCTYLEKY::lcena, Decimal::fromScaled(random_.bounded(2'000, 30'000), 2));
+    add(line.set(UCTYLEKY::provedl, kDoctor).set(UCTYLEKY::lukl, account[UCTY::hukl]));
+    account.set(UCTY::hcena, line[UCTYLEKY::lcena]);
+}
+
+void Generator::addAccount(QDate date, const QString& closedMark)
+{
+    const RecordOf<KARTA>& patient = any(patients_);
+    RecordOf<UCTY> account;
+    account.set(UCTY::hciv, zeroPadded(2 * ++accounts_, 7)).set(UCTY::hdat, date).set(UCTY::hukl, closedMark);
+    account.set(UCTY::id_hlava, patient[KARTA::id]).set(UCTY::hrod, patient[KARTA::rod_cis]);
+    account.set(UCTY::hjmeno, patient[KARTA::jmeno]).set(UCTY::hcip, patient[KARTA::pojistka]);
+    account.set(UCTY::hpoj, patient[KARTA::hpoj]).set(UCTY::hodb, "001").set(UCTY::lekar, kDoctor);
+    account.set(UCTY::hpridg, any(kDiagnoses).kod);
+    for (int line = 0; line < kLinesPerAccount; ++line)
+        addProcedureLine(account);
+    if (drugs_ > 0 && accounts_ % 10 == 0)
+        addDrugLine(account);
+    add(account.set(UCTY::hcelkem, account[UCTY::hpma] + account[UCTY::hcena] + account[UCTY::hcenbod]));
+}
+
+void Generator::moveCounters() const
+{
+    for (const auto& [table, id] : lastIds_)
+        oApp.oUniq->nastav_id(table, id).orThrow();
+    fconfig.cZibPoslAmb.save(zeroPadded(2 * accounts_, 7)).orThrow();
+}
+
+} // namespace
+
+void fillSample(Database database, const SampleSize& size)
+{
+    database.setRowRulesEnabled(false);
+    const auto restoreRules = qScopeGuard([&] { database.setRowRulesEnabled(true); });
+    Generator generator(database);
+    Transaction transaction(database);
+
+    generator.addCodeLists();
+    for (int i = 0; i < size.drugs; ++i)
+        generator.addDrug();
+    for (int i = 0; i < size.patients; ++i)
+        generator.addPatient();
+    const QDate start = kOpenMonth.addYears(-5);
+    for (int i = 0; i < size.closedAccounts; ++i)
+        generator.addAccount(start.addDays(start.daysTo(kOpenMonth) * i / size.closedAccounts), "X");
+    for (int i = 0; i < size.openAccounts; ++i)
+        generator.addAccount(generator.dayFrom(kOpenMonth, kOpenMonth.daysInMonth()), "");
+
+    transaction.commit().orThrow();
+    if (oApp.oUniq)
+        generator.moveCounters();
+}
+
+Database createSample(const QString& path, const SampleSize& size)
+{
+    Database database = gen_db(path).orThrow();
+    fillSample(database, size);
+    return database;
+}
+
+} // namespace zepir

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/table/database.h"
+
+namespace zepir {
+
+/// How much a sample practice holds. Every account has five procedure lines, and every tenth a drug line too.
+struct SampleSize {
+    int patients = 0;
+    int closedAccounts = 0; ///< dated in the five years before March 2025
+    int openAccounts = 0;   ///< dated in March 2025
+    int drugs = 0;
+
+    static SampleSize of(int patients) { return {patients, patients * 10, patients / 4, patients * 5}; }
+    /// The practice that the speed figures speak of.
+    static SampleSize large() { return of(20'000); }
+};
+
+/// Fills a practice's empty tables with code lists, patients and accounts: invented, valid, and the same every time.
+/// While a practice is open, its id counters and its series of account numbers are moved past them.
+void fillSample(Database database, const SampleSize& size);
+
+/// `gen_db` and `fillSample`.
+Database createSample(const QString& path, const SampleSize& size);
+
+} // namespace zepir
