@@ -15,7 +15,8 @@ TEST(Declaration, GivesFieldsAndTagsInTheirOrder)
             common fields
             tag tag unique czech descending = left(tag, 3) + iif(cena = 5, "U", "M") + upper(opravil)
             standard tags
-    )").orThrow();
+    )")
+                               .orThrow();
 
     EXPECT_EQ(table.comment, "Ceník");
     EXPECT_EQ(table.rowRule, "vl_zurnal");
@@ -26,9 +27,9 @@ TEST(Declaration, GivesFieldsAndTagsInTheirOrder)
     ASSERT_EQ(table.tags.size(), 4);
     const TagDef& first = table.tags[0];
     EXPECT_TRUE(first.kind == TagKind::Unique && first.collation == Collation::Czech && first.descending);
-    EXPECT_EQ(first.parts, (QList<KeyPart>{{"tag", 3},
-                                           {"cena", 0, KeyPart::Kind::Choice, 5, "U", "M"},
-                                           {"opravil", 0, KeyPart::Kind::Upper}}));
+    EXPECT_EQ(first.parts,
+              (QList<KeyPart>{
+                  {"tag", 3}, {"cena", 0, KeyPart::Kind::Choice, 5, "U", "M"}, {"opravil", 0, KeyPart::Kind::Upper}}));
     EXPECT_EQ(table.tags[1].kind, TagKind::Primary);
     EXPECT_EQ(table.tags[3].keyText, "deleted()");
 }

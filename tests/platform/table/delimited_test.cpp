@@ -26,7 +26,8 @@ TEST(Delimited, CutsFillsAndIgnoresAsTheLayoutSays)
 
 TEST(Delimited, TakesSemicolonsAndPassesOverHeadings)
 {
-    const DelimitedFormat format{u';', CodePage::Windows1250, [](const QStringList& values) { return values[0] == "Kód"; }};
+    const DelimitedFormat format{u';', CodePage::Windows1250,
+                                 [](const QStringList& values) { return values[0] == "Kód"; }};
     EXPECT_EQ(*read(encode(u"Kód;Název;Cena\n1;Šťáva;3,40"), format), QStringList{"1|Šťáva|3.40"});
 }
 

@@ -63,8 +63,9 @@ TEST(Schema, PlainSqliteReadsTheTablesInCreationOrder)
     const TempFolder folder;
     ASSERT_OK(gen_db(folder / "zepir.dbc"));
 
-    const QStringList tables = askSqlite(
-        folder / "zepir.dbc", "SELECT name FROM sqlite_schema WHERE type = 'table' AND name GLOB '[A-Z]*' ORDER BY rowid");
+    const QStringList tables =
+        askSqlite(folder / "zepir.dbc",
+                  "SELECT name FROM sqlite_schema WHERE type = 'table' AND name GLOB '[A-Z]*' ORDER BY rowid");
     ASSERT_EQ(tables.size(), 98);
     EXPECT_EQ(tables.first(), "SYS_FT");
     EXPECT_EQ(tables[15], "KARTA");

@@ -16,10 +16,8 @@ struct Procedure {
 };
 
 inline constexpr Code kInsurers[] = {
-    {"111", "Všeobecná zdravotní pojišťovna"},
-    {"201", "Vojenská zdravotní pojišťovna"},
-    {"205", "Česká průmyslová zdravotní pojišťovna"},
-    {"207", "Oborová zdravotní pojišťovna"},
+    {"111", "Všeobecná zdravotní pojišťovna"},           {"201", "Vojenská zdravotní pojišťovna"},
+    {"205", "Česká průmyslová zdravotní pojišťovna"},    {"207", "Oborová zdravotní pojišťovna"},
     {"211", "Zdravotní pojišťovna ministerstva vnitra"},
 };
 
@@ -52,7 +50,7 @@ inline constexpr Code kDrugGroups[] = {
 };
 
 inline constexpr Procedure kProcedures[] = {
-    {"01021", "Komplexní vyšetření", 700},
+    {"01021", "Komplexní vyšetření", 400},
     {"01023", "Cílené vyšetření", 180},
     {"01024", "Kontrolní vyšetření", 120},
     {"01441", "Stanovení glukózy", 15, 12},
@@ -68,19 +66,20 @@ inline constexpr Code kTowns[] = {
 
 /// A man's, and a woman's.
 inline constexpr const char* kSurnames[][2] = {
-    {"Bárta", "Bártová"}, {"Baum", "Baumová"}, {"Cibulka", "Cibulková"}, {"Černý", "Černá"},
-    {"Dvořák", "Dvořáková"}, {"Fiala", "Fialová"}, {"Horák", "Horáková"}, {"Chalupa", "Chalupová"},
-    {"Jelínek", "Jelínková"}, {"Kučera", "Kučerová"}, {"Marek", "Marková"}, {"Novák", "Nováková"},
-    {"Procházka", "Procházková"}, {"Růžička", "Růžičková"}, {"Řezáč", "Řezáčová"}, {"Svoboda", "Svobodová"},
-    {"Šťastný", "Šťastná"}, {"Veselý", "Veselá"}, {"Zeman", "Zemanová"}, {"Žák", "Žáková"},
+    {"Bárta", "Bártová"},         {"Baum", "Baumová"},      {"Cibulka", "Cibulková"}, {"Černý", "Černá"},
+    {"Dvořák", "Dvořáková"},      {"Fiala", "Fialová"},     {"Horák", "Horáková"},    {"Chalupa", "Chalupová"},
+    {"Jelínek", "Jelínková"},     {"Kučera", "Kučerová"},   {"Marek", "Marková"},     {"Novák", "Nováková"},
+    {"Procházka", "Procházková"}, {"Růžička", "Růžičková"}, {"Řezáč", "Řezáčová"},    {"Svoboda", "Svobodová"},
+    {"Šťastný", "Šťastná"},       {"Veselý", "Veselá"},     {"Zeman", "Zemanová"},    {"Žák", "Žáková"},
 };
 inline constexpr const char* kFirstNames[][2] = {
-    {"Jan", "Jana"}, {"Jiří", "Marie"}, {"Petr", "Eva"}, {"Josef", "Hana"}, {"Tomáš", "Lenka"},
+    {"Jan", "Jana"},    {"Jiří", "Marie"},   {"Petr", "Eva"},        {"Josef", "Hana"},   {"Tomáš", "Lenka"},
     {"Martin", "Věra"}, {"Zdeněk", "Šárka"}, {"Ondřej", "Kateřina"}, {"Luboš", "Růžena"}, {"Čeněk", "Žofie"},
 };
 
 inline constexpr const char* kStreets[] = {"Hlavní", "Školní", "Nádražní", "Zahradní", "Polní", "Krátká"};
-inline constexpr const char* kSyllables[] = {"AL", "BE", "CI", "DO", "FEN", "GA", "LU", "MI", "NOR", "PRA", "TE", "ZOL"};
+inline constexpr const char* kSyllables[] = {"AL", "BE", "CI",  "DO",  "FEN", "GA",
+                                             "LU", "MI", "NOR", "PRA", "TE",  "ZOL"};
 inline constexpr const char* kAtcGroups[] = {"A10BA02", "C09AA05", "J01CA04", "M01AE01", "N02BE01", "R06AE07"};
 
 } // namespace zepir::vocabulary
