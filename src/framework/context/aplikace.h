@@ -104,6 +104,7 @@ struct aplikace {
 
     // Members that live while a data source is open.
     std::shared_ptr<zumpa> oAZumpa; ///< the application's configuration table
+    QString lcenckey;               ///< its key for stored passwords
     std::shared_ptr<windconfig> oWConfig;
     std::shared_ptr<users> oUsers;
 

@@ -18,6 +18,15 @@ Error cannotStart(const QString& program)
 
 } // namespace
 
+bool isProgram(const QString& path)
+{
+    QFile file(resolvePath(path));
+    if (!QFileInfo(file).isExecutable() || !QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray start = file.read(4);
+    return start == "\177ELF" || start.startsWith("#!");
+}
+
 Status startProgram(const QString& program, const QStringList& arguments)
 {
     const QString path = resolvePath(program);

@@ -7,6 +7,9 @@
 
 namespace zepir {
 
+/// Whether the file is a program or a script. Its mode alone does not tell: network folders mark every file executable.
+bool isProgram(const QString& path);
+
 /// Starts a program in its own folder and leaves it running. No shell sees the arguments.
 Status startProgram(const QString& program, const QStringList& arguments = {});
 

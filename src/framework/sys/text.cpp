@@ -1,0 +1,122 @@
+#include "framework/sys/text.h"
+
+#include "platform/core/clock.h"
+#include "platform/core/codepage.h"
+#include "platform/core/text.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QUuid>
+
+namespace zepir {
+namespace {
+
+constexpr int kIsoMomentLength = 19;
+
+} // namespace
+
+Decimal leadingNumber(const QString& text)
+{
+    static const QRegularExpression number(R"(^\s*([-+]?[0-9]{0,18}([.,][0-9]{1,10})?))");
+    return Decimal::parse(number.match(text).captured(1)).value_or(0);
+}
+
+QString dph2str(Decimal rate)
+{
+    return rate.toString(1).rightJustified(4);
+}
+
+QString sys_dej_escaped_string(const QString& text, const QString& quote)
+{
+    const bool brackets = quote.contains('[') || quote.contains(']');
+    const QString opening = brackets ? "[" : quote;
+    const QString closing = brackets ? "]" : quote;
+    QString escaped;
+    for (const QChar c : text) {
+        if (c == opening || c == closing)
+            escaped += closing + " + chr(" + QString::number(quint8(encode(QString(c))[0])) + ") + " + opening;
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+QString get_dat_lit(QDate date)
+{
+    return QString("{^%1-%2-%3}").arg(date.year()).arg(date.month()).arg(date.day());
+}
+
+QDate sys_dej_datum(const QString& text)
+{
+    return QDate(text.left(4).toInt(), text.mid(5, 2).toInt(), text.mid(8, 2).toInt());
+}
+
+QString sys_dej_datcas(DateTime moment)
+{
+    const DateTime now = Clock::now();
+    if (moment.isNull())
+        moment = now;
+    const int minutes = QDateTime(now.date(), now.time()).offsetFromUtc() / 60;
+    return moment.date().toString(Qt::ISODate) + 'T' + moment.time().toString(Qt::ISODate) + (minutes > 0 ? '+' : '-') +
+           zeroPadded(qAbs(minutes) / 60, 2) + ':' + zeroPadded(qAbs(minutes) % 60, 2);
+}
+
+DateTime sys_dej_datcas(const QString& text)
+{
+    if (text.left(kIsoMomentLength).trimmed().size() < kIsoMomentLength)
+        return Clock::now();
+    const QDate date = sys_dej_datum(text);
+    const QTime time = QTime::fromString(text.mid(11, 8), "hh:mm:ss");
+    return date.isValid() && time.isValid() ? DateTime(date, time) : DateTime();
+}
+
+QString sys_odhackuj(const QString& text)
+{
+    static const QString accented = "ÁÂĂÄĄĆÇČĎĐÉĘËĚÍÎĹĽŁŃŇÓÔŐÖŔŘŠŚŞŤŢŮÚŰÜÝŽŹŻáâăäąćçčďđéęëěíîĺľńňóôőöŕřšśşťţůúűüýžźż";
+    static const QString plain = "AAAAACCCDDEEEEIILLLNNOOOORRSSSTTUUUUYZZZaaaaacccddeeeeiillnnoooorrsssttuuuuyzzz";
+    QString result = text;
+    for (QChar& c : result) {
+        if (const qsizetype index = c.unicode() < 128 ? -1 : accented.indexOf(c); index >= 0)
+            c = plain[index];
+    }
+    return result;
+}
+
+QStringList sys_cut_string(const QString& text, int width)
+{
+    width = std::max(width, 1);
+    QStringList lines;
+    QString rest = text.trimmed();
+    while (rest.size() > width) {
+        const qsizetype blank = rest.lastIndexOf(' ', width);
+        const qsizetype cut = blank > 0 ? blank : width;
+        lines << rtrim(rest.left(cut));
+        rest = rest.mid(cut).trimmed();
+    }
+    return lines << rest;
+}
+
+bool sys_iscislo(const QString& text)
+{
+    return text.isEmpty() || isDigits(text);
+}
+
+QString sklonovani(const QString& word, qint64 count)
+{
+    if (word != "záznam" || count == 1)
+        return word;
+    return count >= 2 && count <= 4 ? "záznamy" : "záznamů";
+}
+
+QString sys_dej_guid()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+}
+
+QString sys_uprav_hostname(const QString& typed)
+{
+    static const QRegularExpression prefix(R"(^(ftp:|htt?ps?:|[/\\])+)", QRegularExpression::CaseInsensitiveOption);
+    return typed.trimmed().remove(prefix);
+}
+
+} // namespace zepir
