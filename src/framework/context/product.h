@@ -5,6 +5,8 @@
 
 namespace zepir {
 
+class config;
+
 /// The panels of the status bar that react to a click.
 enum class StatusPanel { User = 4, WorkingDate = 5, SalesRecords = 10, Support = 11 };
 
@@ -33,6 +35,9 @@ public:
     virtual void StatusBarClick(StatusPanel panel);
     virtual void StatusBarRightClick(StatusPanel) {}
     virtual void StatusBarDblClick(StatusPanel) {}
+
+    /// Gives the settings of a new practice, or of one being reset, their first values. The caller saves them.
+    virtual void initkonfig(config& /*settings*/, const QString& /*type*/, const QString& /*year*/) const {}
 
     /// The name of the form that this product opens in place of the framework's form `name`.
     virtual QString cnc(const QString& name) const;

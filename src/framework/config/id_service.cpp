@@ -1,0 +1,80 @@
+#include "framework/config/id_service.h"
+
+#include "framework/config/zumpa.h"
+#include "framework/context/aplikace.h"
+#include "framework/context/config.h"
+#include "framework/context/msg.h"
+#include "platform/core/text.h"
+#include "platform/table/errors.h"
+
+namespace zepir {
+
+namespace {
+
+constexpr std::chrono::seconds kLockWait{2};
+constexpr Public<QString> cIncCisloDokladu_Old{"cIncCisloDokladu_Old"};
+constexpr Public<QString> cIncCisloDokladu_New{"cIncCisloDokladu_New"};
+
+Status lockOrAsk(const std::function<bool()>& lock, const QString& question)
+{
+    while (!lock()) {
+        if (!msg::lanone(question, true))
+            return Error{TableError::kRowLocked, "Nepodařilo se zjistit číslo posledního dokladu!"};
+    }
+    return {};
+}
+
+} // namespace
+
+int IdService::nove_id(const QString& table, int count)
+{
+    return store_->dejuniq(table, count);
+}
+
+Status IdService::nastav_id(const QString& table, int id)
+{
+    return store_->ulozuniq(table, id);
+}
+
+int IdService::dejlastid(const QString& table)
+{
+    return store_->dejlastid(table);
+}
+
+Result<IssuedNumber> IdService::IncCisloDokladu(const NumberSeries& series)
+{
+    const auto issued = advance(series);
+    oApp.oPub.set(cIncCisloDokladu_Old, issued ? issued->previous : QString());
+    oApp.oPub.set(cIncCisloDokladu_New, issued ? issued->number : QString());
+    if (issued)
+        oApp.oFConfig.setStored(series.last, issued->number);
+    else
+        msg::varovani(issued.error().text);
+    return issued;
+}
+
+Result<IssuedNumber> IdService::advance(const NumberSeries& series)
+{
+    const RowKey key{"CHODNOTA", kFirConfig, series.last.storedName()};
+    Cursor table = store_->database().cursor(); // its locks go with it
+    if (!store_->find(key)) {
+        ZEPIR_TRY(lockOrAsk([&] { return table.lockHeader(kLockWait); },
+                            "Nepodařilo se založit záznam pro číslování dokladů. Zkusit znova?"));
+        store_->atomically([&] {
+            if (!store_->find(key))
+                store_->write(key, "hodn_chr", zeroPadded(0, series.width));
+        });
+    }
+    const RecNo recno = store_->find(key).value().recno();
+    ZEPIR_TRY(lockOrAsk([&] { return table.lockRow(recno, kLockWait); },
+                        "Nedaří se zjistit číslo posledního dokladu. Zkusit znova?"));
+    IssuedNumber issued;
+    store_->atomically([&] {
+        Record row = store_->find(key).value();
+        issued = advanced(row.get<QString>("hodn_chr"), series.width, series.step);
+        table.update(row.set("hodn_chr", issued.number));
+    });
+    return issued;
+}
+
+} // namespace zepir

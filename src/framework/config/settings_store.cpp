@@ -1,0 +1,215 @@
+#include "framework/config/settings_store.h"
+
+#include "framework/config/id_service.h"
+#include "framework/config/zumpa.h"
+#include "framework/context/aplikace.h"
+#include "framework/context/product.h"
+#include "framework/context/rights.h"
+#include "framework/context/settings.h"
+#include "platform/crypto/random.h"
+#include "platform/crypto/secret_cipher.h"
+
+#include <QUuid>
+
+namespace zepir {
+
+namespace {
+
+constexpr int kArchivePasswordLength = 12;
+
+/// The rows of one owner, of the kinds "xHODNOTA" or "xPRAVO".
+class OwnerRows : public SettingStore {
+public:
+    OwnerRows(std::shared_ptr<zumpa> store, QString owner, QString kind)
+        : store_(std::move(store)), owner_(owner.left(kStoredNameWidth)), kind_(std::move(kind))
+    {
+    }
+
+    Result<Values> load(const Values& defaults) override
+    {
+        return attempt([&]() -> Result<Values> {
+            Values values = read();
+            if (!missing(defaults, values).empty()) {
+                // Read again: another station may have added a row, and even advanced it, in the meantime.
+                store_->atomically([&] { save(missing(defaults, read())).orThrow(); });
+                values = read();
+            }
+            return values;
+        });
+    }
+
+    Status save(const Values& values) override
+    {
+        return store_->database().transact([&] {
+            for (const auto& [key, value] : values)
+                store_->ulozhodnotu(key.left(1) + kind_, key, value, owner_).orThrow();
+        });
+    }
+
+private:
+    static Values missing(Values wanted, const Values& present)
+    {
+        std::erase_if(wanted, [&](const auto& entry) { return present.contains(entry.first); });
+        return wanted;
+    }
+
+    Values read() const
+    {
+        Values values;
+        for (const Record& row : store_->database().rows().matching("nazev1", owner_)) {
+            const auto key = row.get<QString>("nazev2");
+            if (const auto value = zumpa::typedValue(row); value && row.get<QString>("typ") == key.left(1) + kind_)
+                values.emplace(key, *value);
+        }
+        return values;
+    }
+
+    std::shared_ptr<zumpa> store_;
+    QString owner_;
+    QString kind_;
+};
+
+/// Whatever is stored for the built-in administrator, nobody can lock him out.
+class AdministratorsRights : public OwnerRows {
+public:
+    using OwnerRows::OwnerRows;
+    Result<Values> load(const Values&) override { return Values(); }
+};
+
+/// Reads a text that is made once; when two stations make it together, both get the same.
+QString storedOnce(zumpa& store, const RowKey& key, const std::function<QString()>& make)
+{
+    const auto stored = [&] { return store.read<QString>(key, "hodn_chr"); };
+    if (stored().isEmpty()) {
+        store.atomically([&] {
+            if (stored().isEmpty())
+                store.write(key, "hodn_chr", make());
+        });
+    }
+    return stored();
+}
+
+/// No setting, so that no dialog and no reset can change it.
+QString secretKeyOf(zumpa& application)
+{
+    return storedOnce(application, {"CHODNOTA", kAplConfig, "CENCKEY"}, newSecretKey);
+}
+
+void provideArchivePassword(config& settings, const Setting<QString>& password, zumpa& store, const QString& key)
+{
+    if (!settings.get(password).isEmpty() || key.isEmpty())
+        return;
+    const auto make = [&] {
+        const QString alphabet = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789";
+        return encipherSecret(randomText(kArchivePasswordLength, alphabet).toLatin1(), key);
+    };
+    const QString owner = settings.level() == Level::Application ? kAplConfig : kFirConfig;
+    settings.setStored(password, storedOnce(store, {"CHODNOTA", owner, password.storedName()}, make));
+}
+
+config::AfterLoad completionOf(Level level, const std::shared_ptr<zumpa>& store)
+{
+    return [level, store](config& settings) {
+        return attempt([&]() -> Status {
+            if (level == Level::Firm)
+                provideArchivePassword(settings, firconfig.cZibArchPwd, *store, oApp.lcenckey);
+            if (level == Level::Application) {
+                provideArchivePassword(settings, aplconfig.cZibArchPwd, *store, secretKeyOf(*store));
+                settings.set(aplconfig.lZibIncrSrchNG,
+                             !settings.get(aplconfig.lZibDisIncrNG) && !oApp.oMojeAplikace->ldisincrng);
+            }
+            return {};
+        });
+    };
+}
+
+std::shared_ptr<SettingStore> rowsOf(Level level, const std::shared_ptr<zumpa>& store, const QString& login)
+{
+    if (level == Level::Rights && isSpravce(login))
+        return std::make_shared<AdministratorsRights>(store, login, "PRAVO");
+    const QString owner = level == Level::Application ? kAplConfig : level == Level::Firm ? kFirConfig : login;
+    return std::make_shared<OwnerRows>(store, owner, level == Level::Rights ? "PRAVO" : "HODNOTA");
+}
+
+Status load(config& settings, const std::shared_ptr<zumpa>& store, const QString& login = {})
+{
+    if (!store)
+        return Error{1004, "Chyba č.1004 - Instanciace objektu"};
+    return settings.open(rowsOf(settings.level(), store, login), completionOf(settings.level(), store));
+}
+
+Status saveIfMarked(config& settings)
+{
+    return settings.lSaveBeforeExit ? settings.ulozkonfig() : Status();
+}
+
+} // namespace
+
+Result<config> loadConfig(Level level, std::shared_ptr<zumpa> store, const QString& login)
+{
+    config settings(level);
+    ZEPIR_TRY(load(settings, store, login));
+    return settings;
+}
+
+Status uloz_prava(const config& rights, std::shared_ptr<zumpa> store, const QString& login)
+{
+    SettingStore::Values values;
+    for (const auto& [name, key] : SettingList::of(Level::Rights).keys())
+        values[key->storedName()] = rights.value(*key);
+    return rowsOf(Level::Rights, store, login)->save(values);
+}
+
+Status openApplicationSettings()
+{
+    const auto store = zumpa::open(oApp.sys_zib_appl, zumpa::Table::Application);
+    ZEPIR_TRY(store);
+    ZEPIR_TRY(load(oApp.oAConfig, *store));
+    oApp.oAZumpa = *store;
+    oApp.lcenckey = secretKeyOf(**store);
+    return {};
+}
+
+void closeApplicationSettings()
+{
+    oApp.oAConfig.close();
+    oApp.oAZumpa.reset();
+    oApp.lcenckey.clear();
+}
+
+Status openFirmSettings()
+{
+    const auto store = zumpa::open(oApp.sys_zib_user, zumpa::Table::Firm);
+    ZEPIR_TRY(store);
+    ZEPIR_TRY(load(oApp.oFConfig, *store));
+    oApp.oZumpa = *store;
+    oApp.oUniq = std::make_shared<IdService>(*store);
+    return {};
+}
+
+Status openUserSettings()
+{
+    ZEPIR_TRY(load(oApp.oUConfig, oApp.oZumpa, oApp.cUzivatel));
+    ZEPIR_TRY(load(oApp.oUPrava, oApp.oZumpa, oApp.cUzivatel));
+    return load(oApp.oPConfig, oApp.oAZumpa, oApp.cUzivatel);
+}
+
+Status closeFirmSettings()
+{
+    const Status user = saveIfMarked(oApp.oUConfig);
+    const Status personal = saveIfMarked(oApp.oPConfig);
+    for (config* settings : {&oApp.oUPrava, &oApp.oUConfig, &oApp.oPConfig, &oApp.oFConfig})
+        settings->close();
+    oApp.oUniq.reset();
+    oApp.oZumpa.reset();
+    return user ? personal : user;
+}
+
+QString dejappuid()
+{
+    if (aplconfig.cZibAppUID().isEmpty())
+        aplconfig.cZibAppUID.save(QUuid::createUuid().toString(QUuid::WithoutBraces)).orThrow();
+    return aplconfig.cZibAppUID();
+}
+
+} // namespace zepir
