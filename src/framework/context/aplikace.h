@@ -21,6 +21,7 @@ class uniq;
 class users;
 class windconfig;
 class zib2000;
+class zibkody;
 class zumpa;
 class zurnal;
 
@@ -100,6 +101,7 @@ struct aplikace {
     std::shared_ptr<sezeni> oSession;
     std::shared_ptr<zumpa> oZumpa; ///< the practice's configuration table
     std::shared_ptr<uniq>& oUniq;
+    std::shared_ptr<zibkody> oAppKody;
     pub oPub;
 
     // Members that live while a data source is open.

@@ -105,6 +105,7 @@ struct AplConfigKeys : SettingList {
     ZEPIR_SETTING(lZibCustTB);
     ZEPIR_SETTING(lZibMultiTB);
     ZEPIR_SETTING(lZibStressTest);
+    ZEPIR_SETTING(cZibXMLManExe); ///< the outside XML manager
 };
 extern const AplConfigKeys aplconfig;
 

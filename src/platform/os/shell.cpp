@@ -1,9 +1,11 @@
 #include "platform/os/shell.h"
 
 #include "platform/os/paths.h"
+#include "platform/os/process.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace zepir {
@@ -27,6 +29,16 @@ Status openWebAddress(const QString& address)
     if (!isWebAddress(address) || !QDesktopServices::openUrl(QUrl(address.trimmed())))
         return Error{0, "Nemohu otevřít webovou adresu " + address};
     return {};
+}
+
+Status playSound(const QString& path)
+{
+    const QFileInfo file(resolvePath(path));
+    for (const char* player : {"pw-play", "paplay", "aplay"}) {
+        if (file.isFile() && startProgram(QStandardPaths::findExecutable(player), {file.absoluteFilePath()}))
+            return {};
+    }
+    return Error{0, "Nemohu přehrát soubor " + path};
 }
 
 Status composeMail(const QString& address, const QString& subject, const QString& body)

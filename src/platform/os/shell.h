@@ -16,6 +16,9 @@ bool isWebAddress(const QString& address);
 /// start a program.
 Status openWebAddress(const QString& address);
 
+/// Starts playing a WAV file.
+Status playSound(const QString& path);
+
 /// Starts a new message in the user's mail client.
 Status composeMail(const QString& address, const QString& subject = {}, const QString& body = {});
 
