@@ -6,7 +6,7 @@
 #include "framework/context/product.h"
 #include "framework/context/rights.h"
 #include "framework/context/settings.h"
-#include "platform/crypto/random.h"
+#include "framework/sys/passwords.h"
 #include "platform/crypto/secret_cipher.h"
 
 #include <QUuid>
@@ -99,10 +99,7 @@ void provideArchivePassword(config& settings, const Setting<QString>& password, 
 {
     if (!settings.get(password).isEmpty() || key.isEmpty())
         return;
-    const auto make = [&] {
-        const QString alphabet = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789";
-        return encipherSecret(randomText(kArchivePasswordLength, alphabet).toLatin1(), key);
-    };
+    const auto make = [&] { return encipherSecret(sys_get_random_string(kArchivePasswordLength).toLatin1(), key); };
     const QString owner = settings.level() == Level::Application ? kAplConfig : kFirConfig;
     settings.setStored(password, storedOnce(store, {"CHODNOTA", owner, password.storedName()}, make));
 }

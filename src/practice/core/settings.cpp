@@ -1,6 +1,7 @@
 #include "practice/core/settings.h"
 
 #include "platform/core/clock.h"
+#include "platform/os/installation.h"
 
 namespace zepir {
 
@@ -22,6 +23,12 @@ QString FConfigKeys::currentYear()
 QDate FConfigKeys::today()
 {
     return Clock::today();
+}
+
+QString UConfigKeys::covidRequestPage()
+{
+    constexpr InstallationKey<QString> kRegistryHost{"hosts/healthRegistry"};
+    return installationUrl(kRegistryHost, "/Registr/CUD/Zadanka?klic=").valueOr({});
 }
 
 int slotOf(const SettingRow<QString>& insurers, const QString& insurer)

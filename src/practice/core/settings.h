@@ -345,7 +345,7 @@ struct UConfigKeys : UziConfigKeys {
     ZEPIR_SETTING(cZibPemSoubor);
 
     // Health-statistics registry
-    ZEPIR_SETTING(cZibUzisCovid19);
+    ZEPIR_SETTING(cZibUzisCovid19, covidRequestPage);
     ZEPIR_SETTING(cZibUzisPcz, "000");
     ZEPIR_SETTING(cZibUzisIcp);
     ZEPIR_SETTING(cZibPracNrzp);
@@ -359,6 +359,9 @@ struct UConfigKeys : UziConfigKeys {
     ZEPIR_SETTING(iZibEetCertId);
 
     ZEPIR_SETTING(nZibKartaActiv); ///< page on which the patient card opens
+
+private:
+    static QString covidRequestPage();
 };
 extern const UConfigKeys uconfig;
 

@@ -1,0 +1,90 @@
+#include "practice/core/app.h"
+
+#include "framework/context/aplikace.h"
+#include "framework/context/msg.h"
+#include "framework/context/sezeni.h"
+#include "framework/sys/versions.h"
+#include "practice/core/due_tasks.h"
+#include "practice/core/initial_settings.h"
+#include "practice/core/practice_type.h"
+#include "practice/core/web_forms.h"
+
+namespace zepir {
+
+namespace {
+
+struct Edition {
+    int menuMask;
+    int webPages;
+    const char* help;
+    const char* manual;
+};
+
+constexpr Edition kGeneral{1, 8, "napovedapr.chm", "prirucka_voltis.pdf"};
+constexpr Edition kDental{2, 9, "napovedade.chm", "prirucka_korvi.pdf"};
+
+} // namespace
+
+app::app()
+{
+    cNazevProduktu = cDatabaze1 = cImplicDatAdr = cBTiskAdr = cDistAdr = "ZEPIR";
+    cTitulek = cExtNazevProduktu = "NEXO ZEPIR";
+    cNazevVyrobce = "ORMELA a.s.";
+    cVerzeProduktu = "2026.2.21";
+    cUpgradeVerze = "2026.1";
+    cNazevHelpu.clear();
+    nazev_ikony = "ikona-modra-nezkosena.ico";
+    nazev_ikony_otaznik = "otaznik-m.png";
+    livychozimaska = 1;
+    ladrdekurzy = ladrerecepty = llAllowChangeLogo = true;
+    lGdprStart_qry = ltechsettings = false;
+}
+
+void app::zmena_nazvu(bool)
+{
+    const Edition& edition = editionType() == "D" ? kDental : kGeneral;
+    cTitulek = cExtNazevProduktu = productTitle(editionType());
+    liMenuGenMaska = edition.menuMask;
+    iwebapl = edition.webPages;
+    cNazevHelpu = edition.help;
+    cDistPDF = edition.manual;
+}
+
+bool app::pre_test_firm()
+{
+    if (oApp.cAplikace.trimmed() != cDatabaze1) {
+        msg::fatalchyba("S daty zvolené ordinace není možné pracovat pomocí této aplikace.",
+                        "Chyba při otevření databáze");
+        return false;
+    }
+    const QString version = oApp.cverzedat.trimmed();
+    if (version == dataVersionOf(cVerzeProduktu))
+        return true;
+    msg::fatalchyba(version.isEmpty() ? "S touto ordinací není možné pracovat, neboť neobsahuje\n"
+                                        "identifikaci, kterou verzí programu byla vytvořena."
+                                      : "S touto ordinací je možné pracovat jen prostřednictvím\n"
+                                        "programu verze " +
+                                            version + ".",
+                    "Chyba při otevření ordinace");
+    return false;
+}
+
+void app::po_startu_firmy()
+{
+    if (dueTasks(*oApp.database, oApp.cUzivatel, dDatum()).exists())
+        oApp.oSession->spustform("Ukoly1", QString("po_prihlaseni"));
+    refreshWebForms();
+}
+
+void app::initkonfig(config& settings, const QString& type, const QString& year) const
+{
+    initPracticeSettings(settings, type, year);
+}
+
+QString app::cnc(const QString& name) const
+{
+    const QString own = zib2000::cnc(name);
+    return own == "DLG_EET_SOUCTY" ? own + "_ZEPIR" : own;
+}
+
+} // namespace zepir

@@ -1,0 +1,73 @@
+#include "practice/core/birth_number.h"
+
+#include "platform/core/text.h"
+
+namespace zepir {
+
+namespace {
+
+constexpr int kShortLength = 12;
+constexpr int kLastShortYear = 54;
+/// Added to the month of women, and to the day of some foreigners.
+constexpr int kFifty = 50;
+/// Added to the month when a day's numbers have run out.
+constexpr int kTwenty = 20;
+
+/// The value of the digits that a group begins with.
+int groupAt(const QString& number, int position, int length)
+{
+    int value = 0;
+    for (const QChar c : number.mid(position, length).trimmed()) {
+        if (c < u'0' || c > u'9')
+            break;
+        value = value * 10 + c.digitValue();
+    }
+    return value;
+}
+
+struct Groups {
+    explicit Groups(const QString& number)
+        : year(groupAt(number, 0, 2)), monthCode(groupAt(number, 3, 2)), dayCode(groupAt(number, 6, 2)),
+          suffix(groupAt(number, 9, 4)), isShort(rtrim(number).size() <= kShortLength)
+    {
+    }
+
+    int month() const
+    {
+        const int code = monthCode > kFifty ? monthCode - kFifty : monthCode;
+        return code > kTwenty ? code - kTwenty : code;
+    }
+    int day() const { return dayCode > kFifty ? dayCode - kFifty : dayCode; }
+
+    int year;
+    int monthCode;
+    int dayCode;
+    int suffix;
+    bool isShort;
+};
+
+} // namespace
+
+bool lrod(const QString& birthNumber)
+{
+    const Groups groups(birthNumber);
+    if (rtrim(birthNumber).size() < kShortLength || (groups.isShort && groups.year > kLastShortYear))
+        return false;
+    if (!isDigits(birthNumber.mid(3, 2)) || groups.month() < 1 || groups.month() > 12)
+        return false;
+    if (groups.day() < 1 || groups.day() > 31)
+        return false;
+    // A hundred leaves 1 when divided by 11, so the groups' sum leaves what the whole number does.
+    const int sum = groups.year + groups.monthCode + groups.dayCode + groups.suffix;
+    return groups.isShort || groups.suffix == 9999 || sum % 11 == 0;
+}
+
+QDate birthDateOf(const QString& birthNumber)
+{
+    const Groups groups(birthNumber);
+    // The tenth digit came in 1954.
+    const int century = groups.isShort || groups.year >= kLastShortYear ? 1900 : 2000;
+    return {century + groups.year, groups.month(), groups.day()};
+}
+
+} // namespace zepir

@@ -1,0 +1,103 @@
+#include "support/station/station.h"
+
+#include "framework/config/identity.h"
+#include "framework/config/settings_store.h"
+#include "framework/config/user_accounts.h"
+#include "framework/config/zumpa.h"
+#include "framework/context/zurnal.h"
+#include "framework/sys/versions.h"
+#include "platform/os/folders.h"
+#include "platform/os/temp.h"
+#include "practice/core/app.h"
+#include "practice/schema/schema.h"
+
+namespace zepir {
+
+Station::Station(const QString& type)
+{
+    oApp.oMojeAplikace = std::make_shared<app>();
+    oApp.oMojeAplikace->zmena_nazvu();
+    oApp.sys_hostname = "ORDINACE1";
+    oApp.sys_uziv_jmeno = "lekar";
+    oApp.cfUsrAplDir = root_ / "profil/";
+    oApp.lcTempDir = privateTempFolder();
+    makeFolder(oApp.cfUsrAplDir).orThrow();
+
+    createDataSource();
+    createPractice(type);
+    oApp.oZurnal = std::make_shared<zurnal>(oApp.sys_datapath1);
+    oApp.oSession = std::make_shared<sezeni>();
+    logInAs(kSpravce);
+}
+
+Station::~Station()
+{
+    if (oApp.oSession)
+        oApp.oSession->uvolni_vsechny_forms();
+    oApp.oSession.reset();
+    oApp.oZurnal.reset();
+    oApp.database.reset();
+    oApp.oUsers.reset();
+    oApp.oWConfig.reset();
+    oApp.oPub.clear();
+    std::ignore = closeFirmSettings();
+    closeApplicationSettings();
+}
+
+void Station::createDataSource() const
+{
+    makeFolder(commonFolder()).orThrow();
+    oApp.sys_zib_data = dataSource() + "ZIB_DATA.DBF";
+    oApp.sys_zib_appl = dataSource() + "ZIB_APPL.DBF";
+    zumpa::create(oApp.sys_zib_appl, zumpa::Table::Application).orThrow();
+    openApplicationSettings().orThrow();
+}
+
+void Station::createPractice(const QString& type) const
+{
+    oApp.iID = oApp.nFirma = oApp.ivarianta = 1;
+    oApp.cFirma = "Ordinace";
+    oApp.cAplikace = oApp.oMojeAplikace->cDatabaze1;
+    oApp.cZepirType = type;
+    oApp.cverzedat = currentDataVersion();
+    oApp.izpracrok = workingDate().year();
+    oApp.sys_datapath1 = dataSource() + "DATA1/";
+    oApp.sys_zib_user = oApp.sys_datapath1 + "ZIB_USER.DBF";
+    for (const char* folder : {"BITMAPY", "ZALOHY", "DAVKY", "ODSUNUTO", "MEDIA", "DEKURZY", "ERECEPTY"})
+        makeFolder(oApp.sys_datapath1 + folder).orThrow();
+
+    oApp.database = std::make_shared<Database>(gen_db(oApp.sys_datapath1 + "zepir.dbc").orThrow());
+    zumpa::create(oApp.sys_zib_user, zumpa::Table::Firm).orThrow();
+    openFirmSettings().orThrow();
+    oApp.oZumpa->atomically([&] {
+        ulozfirmu(*oApp.oZumpa, oApp.cFirma);
+        ulozzpracrok(*oApp.oZumpa, oApp.izpracrok);
+        ulozvariantu(*oApp.oZumpa, oApp.ivarianta);
+        ulozverzidat(*oApp.oZumpa, oApp.cverzedat);
+        oApp.oMojeAplikace->initkonfig(oApp.oFConfig, type, {});
+        fconfig.cZibLicZepir.set(type);
+        oApp.oFConfig.ulozkonfig().orThrow();
+    });
+}
+
+void Station::logInAs(const QString& login) const
+{
+    ulozuziv(*oApp.oZumpa, login);
+    oApp.cUzivatel = login;
+    openUserSettings().orThrow();
+}
+
+Database Station::otherStation() const
+{
+    return Database::open(db().path()).orThrow();
+}
+
+Record Station::addRow(Record row) const
+{
+    const TableDef& table = row.definition();
+    if (table.hasField("id") && row.get<int>("id") == 0)
+        row.set("id", nove_id(table.name));
+    return db().cursor(table).recordAt(db().append(row)).value();
+}
+
+} // namespace zepir

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "framework/context/aplikace.h"
+#include "framework/context/config.h"
+#include "framework/context/rights.h"
+#include "framework/context/sezeni.h"
+#include "framework/context/uniq.h"
+#include "platform/table/database.h"
+#include "practice/core/settings.h"
+#include "support/base/temp_folder.h"
+
+namespace zepir {
+
+/// A workstation with an empty practice open and the administrator logged in, made without any window: a temporary
+/// data source, the practice's database, settings, rights, ids, journal and session, all in `oApp`.
+///
+///     Station station;                       // or Station station("D") for a dental practice
+///     station.add(RecordOf<POJISTOV>().set(POJISTOV::kod, "111"));
+///     uprava.iZibCisel.set(int(Access::View));
+///     oApp.oSession->spustform("Pojistov");
+///
+/// Declare a `FakeClock` before it, and windows and cursors after it.
+class Station {
+public:
+    explicit Station(const QString& type = "P");
+    ~Station();
+    Q_DISABLE_COPY_MOVE(Station)
+
+    Database& db() const { return *oApp.database; }
+    /// The same database as another station has it, with locks and transactions of its own.
+    Database otherStation() const;
+
+    /// Adds a row with the next id of its table, and returns it as stored.
+    template <class Table>
+    RecordOf<Table> add(RecordOf<Table> row) const
+    {
+        return RecordOf<Table>(addRow(row));
+    }
+
+    /// Both end in "/"; the practice's folder is `oApp.sys_datapath1`.
+    QString dataSource() const { return root_ / "DATA/"; }
+    QString commonFolder() const { return dataSource() + "SPOLECNE/"; }
+
+    /// Goes on as another user, who is added when missing, with that user's stored settings and rights.
+    void logInAs(const QString& login) const;
+
+private:
+    Record addRow(Record row) const;
+    void createDataSource() const;
+    void createPractice(const QString& type) const;
+
+    TempFolder root_;
+};
+
+} // namespace zepir
