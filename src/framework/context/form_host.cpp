@@ -1,6 +1,7 @@
 #include "framework/context/form_host.h"
 
 #include "framework/context/aplikace.h"
+#include "platform/widgets/form.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -57,6 +58,10 @@ void showModeless(QWidget* form)
 
 void runModally(QWidget& form)
 {
+    if (auto* ours = dynamic_cast<Form*>(&form)) {
+        ours->showModal();
+        return;
+    }
     if (!form.parentWidget())
         form.setParent(topWindow(), form.windowFlags() | Qt::Dialog);
     form.setWindowModality(Qt::ApplicationModal);

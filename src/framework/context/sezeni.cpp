@@ -3,6 +3,7 @@
 #include "framework/context/form_host.h"
 #include "framework/context/registry.h"
 #include "platform/core/clock.h"
+#include "platform/widgets/form.h"
 
 #include <QDialog>
 #include <QScopedValueRollback>
@@ -187,6 +188,8 @@ bool spustodlg(const QString& name, const std::any& parameter)
     if (!form)
         return false;
     runModally(*form);
+    if (const auto* ours = dynamic_cast<const Form*>(form.get()))
+        return ours->lRetVal;
     const auto* dialog = qobject_cast<const QDialog*>(form.get());
     return dialog && dialog->result() == QDialog::Accepted;
 }

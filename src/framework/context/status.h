@@ -1,13 +1,9 @@
 #pragma once
 
+#include "platform/widgets/notice.h"
+
 #include <QDate>
-#include <QPointer>
 #include <QString>
-
-#include <chrono>
-
-class QLabel;
-class QWidget;
 
 namespace zepir {
 
@@ -39,29 +35,10 @@ private:
     int maximum_;
 };
 
-/// A small centred window with a text, shown while the scope's work goes on.
-class WaitWindow {
-public:
-    explicit WaitWindow(const QString& text);
-    ~WaitWindow();
-    Q_DISABLE_COPY_MOVE(WaitWindow)
-
-    void setText(const QString& text);
-
-private:
-    QPointer<QLabel> window_;
-};
-
 /// The wait window of a network request.
 class dlgcommnews : public WaitWindow {
 public:
     dlgcommnews() : WaitWindow("Prosím čekejte, ...\n... probíhá komunikace.") {}
 };
-
-/// A notice that needs no answer. It does not wait, and goes at the next key or click, or after `time` (0: no limit).
-void notice(const QString& text, std::chrono::milliseconds time = std::chrono::seconds(2));
-
-/// The text of the notice now shown, or an empty text.
-QString currentNotice();
 
 } // namespace zepir

@@ -38,7 +38,8 @@ public:
         QString comment;
         QString mask;
         int maxLength = 0;
-        bool multiline = false;
+        /// True while the source can take no value, as a cursor without a current row.
+        std::function<bool()> isClosed;
     };
 
     /// Bound to nothing.
@@ -54,7 +55,7 @@ public:
     }
 
     template <std::invocable Function>
-    Binding(Function compute) : get_([compute] { return Value(compute()); })
+    requires std::copy_constructible<Function> Binding(Function compute) : get_([compute] { return Value(compute()); })
     {
     }
 
@@ -76,7 +77,7 @@ public:
     static Binding holding(Value initial);
 
     bool isBound() const { return bool(get_); }
-    bool isWritable() const { return bool(set_); }
+    bool isWritable() const { return set_ && !(description_.isClosed && description_.isClosed()); }
     /// A dialog puts its variables back on Storno; other sources have their own way to discard a change.
     bool isVariable() const { return isVariable_; }
     const Description& description() const { return description_; }

@@ -212,7 +212,7 @@ bool Control::passesChecks()
     for (std::size_t i = 0; i < checks_.size() && verdict.isAccepted(); ++i)
         verdict = checks_[i]();
     if (!verdict.isAccepted() && !verdict.isSilent())
-        showNotice("Chybné zadání...", widget_);
+        noticeAt(widget_, "Chybné zadání...");
     return verdict.isAccepted();
 }
 

@@ -181,6 +181,10 @@ public:
         visibleIf_ = std::move(condition);
         return self();
     }
+    Self& hidden()
+    {
+        return visibleIf([] { return false; });
+    }
     Self& readOnlyIf(Condition condition)
     {
         readOnlyIf_ = std::move(condition);

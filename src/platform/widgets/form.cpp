@@ -107,10 +107,17 @@ Panel& Form::buttons()
         buttons_ = new Panel(*this, this, Panel::Flow::Across);
         buttons_->setContentsMargins(look::kMargin, 10, look::kMargin, 10);
         setBackground(buttons_, look::kBand);
+        sideButtons_ = &buttons_->row();
         buttons_->stretch();
         frameOf(*this).addWidget(buttons_, kButtonRow, kStripColumn, 1, 2);
     }
     return *buttons_;
+}
+
+Panel& Form::sideButtons()
+{
+    buttons();
+    return *sideButtons_;
 }
 
 void Form::setHeader(QWidget* header)
@@ -136,7 +143,7 @@ QSize Form::sizeHint() const
     return size;
 }
 
-void Form::showModal()
+void Form::showOverActiveWindow()
 {
     QWidget* owner =
         QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
@@ -147,6 +154,11 @@ void Form::showModal()
         windowHandle()->setTransientParent(owner->windowHandle());
     }
     show();
+}
+
+void Form::showModal()
+{
+    showOverActiveWindow();
 
     // A form may hide itself for a while and come back; only a form that stays hidden is over.
     const QPointer<Form> self = this;

@@ -45,7 +45,7 @@ public:
     Panel& body() const { return *body_; }
 
     /// Shows the form as a modal window, centred, and returns when it has been hidden.
-    void showModal();
+    virtual void showModal();
     void setVisible(bool visible) override;
 
     /// Reads all bindings and conditions again. It runs after every change and every button, so keep it cheap.
@@ -78,6 +78,8 @@ public:
     /// The button that Esc presses; a bad value never stands in its way.
     void setCancelButton(zibcmd& button);
 
+    /// The answer of a modal form: true for OK.
+    bool lRetVal = true;
     /// The last key in a text box was an Enter that moved the focus on.
     bool lbylenter = false;
 
@@ -91,8 +93,13 @@ protected:
     /// Esc: presses the cancel button, when there is one. True when the key is used up.
     virtual bool escape();
 
+    /// Shows the form as a modal window without waiting for it.
+    void showOverActiveWindow();
+
     /// The strip of buttons along the bottom, right-aligned and last in the tab order.
     Panel& buttons();
+    /// The left end of that strip.
+    Panel& sideButtons();
     /// Puts a band above the body, or a strip beside it.
     void setHeader(QWidget* header);
     void setSideStrip(QWidget* strip);
@@ -118,6 +125,7 @@ private:
 
     Panel* body_;
     Panel* buttons_ = nullptr;
+    Panel* sideButtons_ = nullptr;
     QPointer<Control> editing_;
     QPointer<QPushButton> defaultButton_;
     QPointer<QPushButton> cancelButton_;

@@ -11,13 +11,12 @@
 namespace zepir {
 namespace {
 
-constexpr int kNoticeMilliseconds = 4000;
-
 class Bubble : public QLabel {
 public:
-    explicit Bubble(int margin) : QLabel(nullptr, Qt::ToolTip)
+    Bubble(const char* name, int margin) : QLabel(nullptr, Qt::ToolTip)
     {
-        setObjectName("notice");
+        applyLook();
+        setObjectName(name);
         setTextFormat(Qt::PlainText);
         setContentsMargins(margin * 3 / 2, margin, margin * 3 / 2, margin);
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -48,11 +47,10 @@ protected:
 
 class PassingBubble : public Bubble {
 public:
-    PassingBubble() : Bubble(6)
+    explicit PassingBubble(int margin) : Bubble("notice", margin)
     {
         setAttribute(Qt::WA_DeleteOnClose);
         qApp->installEventFilter(this);
-        QTimer::singleShot(kNoticeMilliseconds, this, &QWidget::close);
     }
 
 protected:
@@ -64,28 +62,46 @@ protected:
     }
 };
 
-} // namespace
+QPointer<PassingBubble> shownNotice;
 
-void showNotice(const QString& text, const QWidget* near)
+void showNotice(const QString& text, const QWidget* near, std::chrono::milliseconds time)
 {
-    static QPointer<PassingBubble> last;
-    if (last)
-        last->close();
-    last = new PassingBubble;
-    last->showAt(text, near);
+    if (shownNotice)
+        shownNotice->close();
+    shownNotice = new PassingBubble(near ? 6 : 14);
+    shownNotice->showAt(text, near);
+    if (time.count() > 0)
+        QTimer::singleShot(time, shownNotice.data(), &QWidget::close);
 }
 
-WaitNotice::WaitNotice(const QString& text) : label_(new Bubble(14))
+} // namespace
+
+void notice(const QString& text, std::chrono::milliseconds time)
+{
+    showNotice(text, nullptr, time);
+}
+
+void noticeAt(const QWidget* control, const QString& text)
+{
+    showNotice(text, control, std::chrono::seconds(4));
+}
+
+QString currentNotice()
+{
+    return shownNotice && shownNotice->isVisible() ? shownNotice->text() : QString();
+}
+
+WaitWindow::WaitWindow(const QString& text) : label_(new Bubble("waitWindow", 14))
 {
     setText(text);
 }
 
-WaitNotice::~WaitNotice()
+WaitWindow::~WaitWindow()
 {
     delete label_;
 }
 
-void WaitNotice::setText(const QString& text)
+void WaitWindow::setText(const QString& text)
 {
     static_cast<Bubble*>(label_.data())->showAt(text, nullptr);
     repaintWindows();

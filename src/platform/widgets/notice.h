@@ -3,22 +3,27 @@
 #include <QPointer>
 #include <QString>
 
+#include <chrono>
+
 class QLabel;
 class QWidget;
 
 namespace zepir {
 
-/// Shows a short message that holds nothing up and goes at the next key or click, or after a few seconds: under
-/// `near`, or in the middle of the active window. It replaces the one before.
-void showNotice(const QString& text, const QWidget* near = nullptr);
+/// A notice that needs no answer, in the middle of the active window. It does not wait, replaces the one before, and
+/// goes at the next key or click, or after `time` (0: no limit).
+void notice(const QString& text, std::chrono::milliseconds time = std::chrono::seconds(2));
+/// The same, under a control.
+void noticeAt(const QWidget* control, const QString& text);
+/// The text of the notice now shown, or an empty text.
+QString currentNotice();
 
-/// A message that stays in the middle of the active window while some work runs.
-class WaitNotice {
+/// A small centred window with a text, shown while the scope's work goes on.
+class WaitWindow {
 public:
-    explicit WaitNotice(const QString& text);
-    ~WaitNotice();
-    WaitNotice(const WaitNotice&) = delete;
-    WaitNotice& operator=(const WaitNotice&) = delete;
+    explicit WaitWindow(const QString& text);
+    ~WaitWindow();
+    Q_DISABLE_COPY_MOVE(WaitWindow)
 
     void setText(const QString& text);
 

@@ -168,12 +168,11 @@ bool zibtxt::store()
 {
     const std::optional<Value> read = typed_ ? format_.read(lineEdit()->text()) : value();
     if (!read) {
-        showNotice(format_.isNumber() ? "Neplatné číslo." : "Neplatné datum.", widget());
+        noticeAt(widget(), format_.isNumber() ? "Neplatné číslo." : "Neplatné datum.");
         return false;
     }
     if (!dateok(*read)) {
-        showNotice("Zadané datum je neplatné, povolené rozmezí je " + dtoc(datelow_) + " - " + dtoc(datehigh_),
-                   widget());
+        noticeAt(widget(), "Zadané datum je neplatné, povolené rozmezí je " + dtoc(datelow_) + " - " + dtoc(datehigh_));
         return false;
     }
     // Should the source refuse the value, the box falls back to what it holds.

@@ -36,6 +36,8 @@ public:
     /// Shows the value only: the keyboard passes the box by, and a click goes to its parent.
     zibtxt& displayOnly();
 
+    /// Whether the user could type this text into the box.
+    bool holds(const QString& text) const { return format_.typed(text).has_value(); }
     QLineEdit* lineEdit() const;
 
 protected:

@@ -1,0 +1,79 @@
+#include "framework/ui/base/path_pickers.h"
+
+#include "framework/context/aplikace.h"
+#include "framework/context/msg.h"
+#include "platform/core/no_case.h"
+#include "platform/os/files.h"
+#include "platform/os/folders.h"
+#include "platform/os/paths.h"
+#include "platform/widgets/text_box.h"
+
+#include <QDir>
+#include <QFileDialog>
+
+namespace zepir {
+namespace {
+
+std::optional<QString> chosen(const QString& path)
+{
+    return path.isEmpty() ? std::nullopt : std::optional(QDir::toNativeSeparators(path));
+}
+
+/// The picture's name relative to the practice's folder.
+Result<QString> takePicture(const QString& source)
+{
+    const QString name = "BITMAPY\\" + fileNameOf(source).toUpper();
+    const QString target = joinPath(oApp.sys_datapath1, name);
+    if (!samePath(source, target)) {
+        ZEPIR_TRY(makeFolder(folderOf(target)));
+        ZEPIR_TRY(copyFile(source, target));
+    }
+    return name;
+}
+
+} // namespace
+
+std::optional<QString> chooseFolder(const QString& start, const QString& prompt)
+{
+    return chosen(QFileDialog::getExistingDirectory(topWindow(), prompt, resolvePath(start)));
+}
+
+std::optional<QString> chooseFile(const QString& prompt, const QString& start, const QString& filter)
+{
+    return chosen(QFileDialog::getOpenFileName(topWindow(), prompt, resolvePath(start), filter));
+}
+
+std::optional<QString> chooseFileToSave(const QString& prompt, const QString& start, const QString& filter)
+{
+    return chosen(QFileDialog::getSaveFileName(topWindow(), prompt, resolvePath(start), filter));
+}
+
+zibtxt& btnvyberdir(zibtxt& box, const QString& tip)
+{
+    const auto vyberadr = [&box] {
+        const std::optional<QString> folder = chooseFolder(as<QString>(box.value()));
+        if (folder && box.holds(*folder))
+            box.setValue(*folder);
+        else if (folder)
+            msg::vystraha("Cesta ke zvolené složce je příliš dlouhá nebo obsahuje nepovolené znaky.");
+    };
+    return box.picker(vyberadr, tip);
+}
+
+zibtxt& zibgetbmp(zibtxt& box, const QString& tip)
+{
+    const auto click = [&box] {
+        const QString source = chooseFile("Výběr obrázku", {}, "Bitmapový soubor (*.bmp *.BMP)").value_or("");
+        if (!equalsNoCase(extensionOf(source), "bmp")) {
+            msg::chyba("Formát loga musí být .BMP!");
+            return;
+        }
+        if (const Result<QString> cbmpsoubor = takePicture(source))
+            box.setValue(*cbmpsoubor);
+        else
+            msg::vystraha(cbmpsoubor.error().text);
+    };
+    return box.picker(click, tip).pickOnly();
+}
+
+} // namespace zepir

@@ -1,0 +1,127 @@
+#include "framework/ui/base/zibform.h"
+
+#include "framework/context/aplikace.h"
+#include "framework/context/config.h"
+#include "framework/context/guard.h"
+#include "framework/context/msg.h"
+#include "framework/context/product.h"
+#include "framework/context/settings.h"
+#include "framework/ui/base/decorations.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QEvent>
+
+namespace zepir {
+namespace {
+
+constexpr int kSmallestFont = 7;
+
+/// Colours are stored with red in the lowest byte.
+QColor storedColour(int value)
+{
+    return {value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff};
+}
+
+void setPointSize(QWidget& widget, double points)
+{
+    QFont font = widget.font();
+    if (font.pointSizeF() != points) {
+        font.setPointSizeF(points);
+        widget.setFont(font);
+    }
+}
+
+} // namespace
+
+Binding bindingOf(config& settings, const SettingKey& key)
+{
+    return {[&settings, &key] { return settings.value(key); },
+            [&settings, &key](const Value& value) { settings.setValue(key, value); },
+            {.name = key.name(), .maxLength = kStoredTextWidth}};
+}
+
+zibform::zibform(const QString& name, const QString& title)
+    : Form(name), zvetsovat_(uziconfig.lZibZvetsovat()), nzvetseni_(uziconfig.nZibZvetseni().toDouble())
+{
+    setWindowTitle(title);
+}
+
+void zibform::warn(const QString& text)
+{
+    msg::vystraha(text, windowTitle());
+}
+
+ControlPreferences zibform::preferences() const
+{
+    return {
+        .focusColour = storedColour(uziconfig.iZibBackColor()),
+        .selectOnEntry = uziconfig.lZibSelOnEnt(),
+        .enterSkipsButtons = uziconfig.lZibNoEnterBtn(),
+        .groupThousands = uziconfig.lZibTisice(),
+        .bubbleHelp = uziconfig.lZibBublHelp(),
+    };
+}
+
+bool zibform::guard(const Action& action)
+{
+    return guarded(action);
+}
+
+void zibform::setHelpContextId(int id)
+{
+    helpContextId_ = id;
+    if (id != 0)
+        oApp.oMojeAplikace->nHelpId = id;
+}
+
+bool zibform::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && isWindow())
+        setHelpContextId(helpContextId_);
+    else if (event->type() == QEvent::Resize && zvetsovat_ && nzvetseni_ == 0 && designSize_.isValid())
+        resizedynamic();
+    return Form::event(event);
+}
+
+void zibform::makeModal(bool closeBox)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlag(Qt::WindowCloseButtonHint, closeBox);
+    setWindowModality(Qt::ApplicationModal);
+}
+
+void zibform::setThemedTitleBar(const QString& description, const QString& picture)
+{
+    setHeader(new zibthemedtitlebar(this, description, picture));
+}
+
+void zibform::addBanner()
+{
+    setSideStrip(new Banner(this));
+}
+
+void zibform::setDesignSize(int puvwidth, int puvheight)
+{
+    designSize_ = {puvwidth, puvheight};
+    setOpeningSize(puvwidth, puvheight);
+}
+
+void zibform::resizestatic()
+{
+    if (nzvetseni_ > 0)
+        setPointSize(*this, QApplication::font().pointSizeF() + nzvetseni_);
+}
+
+void zibform::resizedynamic()
+{
+    const double ratio = std::min(double(width()) / designSize_.width(), double(height()) / designSize_.height());
+    const double base = QApplication::font().pointSizeF();
+    const int points = std::max(kSmallestFont, int(base * ratio));
+    // Lists never shrink.
+    for (QAbstractItemView* list : findChildren<QAbstractItemView*>())
+        setPointSize(*list, uziconfig.lZibResizeGrid() ? std::max<double>(base, points) : base);
+    setPointSize(*this, points);
+}
+
+} // namespace zepir

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/widgets/field_binding.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/panel.h"
+
+namespace zepir {
+
+class SettingKey;
+class config;
+
+/// A setting in a settings object of the window's own, such as the copy that a settings dialog edits.
+Binding bindingOf(config& settings, const SettingKey& key);
+
+/// The base of every window: a Form that follows the user's settings, speaks through `msg` and hands unexpected errors
+/// to the global handler.
+class zibform : public Form {
+public:
+    explicit zibform(const QString& name, const QString& title = {});
+
+    void warn(const QString& text) override;
+    ControlPreferences preferences() const override;
+
+    /// The help topic of the window; it is the application's current one whenever the window is the active one.
+    void setHelpContextId(int id);
+    int helpContextId() const { return helpContextId_; }
+
+protected:
+    bool guard(const Action& action) override;
+    bool event(QEvent* event) override;
+
+    /// Makes the window modal, with neither a minimise nor a maximise button.
+    void makeModal(bool closeBox);
+    /// The band across the top with the window's title, a description and a picture from the icon table.
+    void setThemedTitleBar(const QString& description, const QString& picture);
+    /// The coloured strip along the left edge.
+    void addBanner();
+
+    /// Opens the window in this size, and lets its fonts grow with it from there if the user wants that.
+    void setDesignSize(int puvwidth, int puvheight);
+    /// Adds the user's fixed enlargement to all fonts, as agendas do.
+    void resizestatic();
+
+private:
+    void resizedynamic();
+
+    QSize designSize_;
+    int helpContextId_ = 0;
+    bool zvetsovat_;
+    double nzvetseni_;
+};
+
+} // namespace zepir

@@ -1,0 +1,59 @@
+#include "framework/ui/dialogs/ravarodi.h"
+
+#include "framework/context/aplikace.h"
+#include "framework/context/uniq.h"
+#include "framework/context/zurnal.h"
+#include "framework/ui/base/zibfrm.h"
+#include "platform/core/clock.h"
+
+namespace zepir {
+namespace {
+
+constexpr char kTable[] = "RAVARODI";
+/// What the column `pocet` holds.
+constexpr int kMostErrors = 99'999;
+
+} // namespace
+
+OperationLogRow::OperationLogRow(const QString& akce, int pocet) : id_(nove_id(kTable))
+{
+    const DateTime now = Clock::now();
+    Cursor log = practiceDatabase().cursor(kTable);
+    log.append(log.blank()
+                   .set("id", id_)
+                   .set("akce", akce)
+                   .set("uzivatel", oApp.cUzivatel)
+                   .set("datum", now.date())
+                   .set("cas", now)
+                   .set("pocet", std::min(pocet, kMostErrors)));
+}
+
+Record OperationLogRow::read() const
+{
+    if (const std::optional<Record> row = practiceDatabase().rows(kTable).matching("id", id_).first())
+        return *row;
+    throw Failure(0, "Záznam o operaci byl mezitím vymazán.");
+}
+
+void OperationLogRow::addLine(const QString& line)
+{
+    Record row = read();
+    const QString before = row.get<QString>("text");
+    practiceDatabase().update(row.set("text", before.isEmpty() ? line.trimmed() : before + u'\r' + line.trimmed()));
+}
+
+void OperationLogRow::setErrorCount(int count)
+{
+    practiceDatabase().update(read().set("pocet", std::min(count, kMostErrors)));
+}
+
+void nova_ravarodi(const QString& akce, int pocet)
+{
+    try {
+        OperationLogRow(akce, pocet);
+    } catch (const Failure& failure) {
+        zurnal::logger("RAVARODI: " + failure.error().text);
+    }
+}
+
+} // namespace zepir

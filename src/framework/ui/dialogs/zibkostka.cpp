@@ -1,0 +1,48 @@
+#include "framework/ui/dialogs/zibkostka.h"
+
+#include "platform/core/clock.h"
+#include "platform/widgets/look.h"
+
+#include <QPainter>
+
+namespace zepir {
+namespace {
+
+constexpr int kSide = 52;
+constexpr int kMillisecondsPerDegree = 3;
+/// The toolkit measures arcs in sixteenths of a degree.
+constexpr int kDegree = 16;
+
+} // namespace
+
+zibkostka::zibkostka(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("Zibkostka1");
+    setFixedSize(kSide, kSide);
+    frames_.setInterval(40);
+    connect(&frames_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+}
+
+void zibkostka::paintEvent(QPaintEvent* /*event*/)
+{
+    const QRect ring = rect().adjusted(6, 9, -12, -9);
+    const int angle = int(Clock::ticks().count() / kMillisecondsPerDegree % 360);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(look::kLine, 4));
+    painter.drawEllipse(ring);
+    painter.setPen(QPen(look::kAccent, 4, Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(ring, -angle * kDegree, 100 * kDegree);
+}
+
+void zibkostka::showEvent(QShowEvent* /*event*/)
+{
+    frames_.start();
+}
+
+void zibkostka::hideEvent(QHideEvent* /*event*/)
+{
+    frames_.stop();
+}
+
+} // namespace zepir

@@ -1,0 +1,61 @@
+#include "platform/widgets/entry_format.h"
+
+#include "support/base/testing.h"
+
+namespace zepir {
+namespace {
+
+/// What the box holds after these keys; a key that does not belong is dropped.
+QString afterKeys(const EntryFormat& format, const QString& keys)
+{
+    QString text;
+    for (const QChar key : keys)
+        text = format.typed(text + key).value_or(text);
+    return text;
+}
+
+TEST(EntryFormat, DatesAreTypedWithOrWithoutPoints)
+{
+    const EntryFormat date(ValueType::Date);
+    for (const char* keys : {"05042025", "050425", "5.4.2025", "05.042025", "5,4,25", "05.04.2025x"})
+        EXPECT_EQ(date.read(afterKeys(date, keys)), Value(QDate(2025, 4, 5))) << keys;
+    EXPECT_EQ(afterKeys(date, "05042025"), "05.04.2025");
+    EXPECT_EQ(date.read(""), Value(QDate()));
+    EXPECT_EQ(date.read("31.02.2025"), std::nullopt);
+}
+
+TEST(EntryFormat, NumbersKeepToTheirMask)
+{
+    EntryFormat number(ValueType::Number);
+    number.mask = Mask("9 999.99");
+    EXPECT_EQ(afterKeys(number, "12345.678"), "1234,67");
+    EXPECT_EQ(afterKeys(number, "-12x34"), "-123");
+    EXPECT_EQ(number.read("-"), Value(Decimal()));
+    EXPECT_EQ(number.read(",5"), Value("0.5"_d));
+    EXPECT_EQ(number.read("5,"), Value("5"_d));
+    EXPECT_EQ(number.shown("1234.5"_d, true), "1 234,50");
+    EXPECT_EQ(number.shown("1234.5"_d, false), "1234,50");
+
+    const EntryFormat whole(ValueType::Integer);
+    EXPECT_EQ(whole.read(afterKeys(whole, "99999999999,9")), Value(999'999'999));
+    EXPECT_EQ(EntryFormat(ValueType::Number).shown("0.125"_d, true), "0,125");
+}
+
+TEST(EntryFormat, TextKeepsToItsLengthAndRepertoire)
+{
+    EntryFormat text(ValueType::Text);
+    text.maxLength = 4;
+    EXPECT_EQ(afterKeys(text, " kЖůň!"), " kůň");
+    EXPECT_EQ(text.read(" a  "), Value(" a"));
+}
+
+TEST(EntryFormat, VatRatesAreNormalised)
+{
+    EntryFormat rate(ValueType::Text);
+    rate.vatRate = true;
+    for (const auto& [keys, stored] : {std::pair{"21,5", "21.5"}, {"5", " 5.0"}, {"0", " 0"}, {"abc", ""}})
+        EXPECT_EQ(rate.read(afterKeys(rate, keys)), Value(stored)) << keys;
+}
+
+} // namespace
+} // namespace zepir

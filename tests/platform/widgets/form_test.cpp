@@ -1,0 +1,251 @@
+#include "platform/widgets/form.h"
+
+#include "platform/widgets/panel.h"
+#include "support/driver/driver.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace zepir {
+namespace {
+
+class Card : public Form {
+public:
+    Card() : Form("card")
+    {
+        setWindowTitle("Karta pacienta");
+        setWindowModality(Qt::ApplicationModal);
+        zibpgf& pages = body().pages();
+        addPersonalPage(pages.page("\\<Pacient"));
+        Panel& notes = pages.page("Po\\<známky");
+        notes.list("Rizika", risk, {"Žádná", "Alergie", "Diabetes"}).lines(3);
+        notes.memo("Anamnéza", history).maxLength(12);
+        setDefaultButton(buttons().button("\\<OK", [this] { hide(); }));
+        setCancelButton(buttons().button("\\<Storno", [this] { lRetVal = false, hide(); }));
+    }
+
+    ControlPreferences preferences() const override { return wishes; }
+
+    ControlPreferences wishes;
+    QString name = "Novák", birthNumber, insurer = "111", town, history, kind = "P";
+    QDate registered{2024, 1, 15};
+    Decimal fee = "1250.5"_d, height = 1;
+    bool pays = false;
+    int sex = 1, risk = 1, picks = 0, changes = 0;
+
+private:
+    void addPersonalPage(Panel& page)
+    {
+        page.field("Příjmení", name).maxLength(30).required("Zadejte příjmení!").onChange([this] { ++changes; });
+        Panel& numbers = page.row();
+        numbers.field("Rodné číslo", birthNumber).mask("99-99-99/9999").aplValid([this] {
+            return birthNumber.size() % 12 < 2 ? Verdict(true) : Verdict::stay();
+        });
+        numbers.field("Pojišťovna", insurer)
+            .mask("999")
+            .picker([this] { insurer = "20" + QString::number(++picks); })
+            .pickUnless([this] { return insurer == "111" || insurer.startsWith("20"); });
+        page.radio("Pohlaví", sex, {"muž", "žena"}).horizontal();
+        page.combo("Obec", town, {"Brno", "Praha"}).editable();
+
+        Panel& care = page.group("Péče");
+        care.date("Registrace", registered);
+        care.combo("Druh", kind, {{"P", "Pravidelná"}, {"N", "Nepravidelná"}});
+        care.check("Samoplátce", pays);
+        care.field("Poplatek", fee).mask("9 999 999.99").unit("Kč").enabledIf([this] { return pays; });
+        care.spin("Výška", height, 0, "2.5"_d).mask("9.99").step("0.25"_d).unit("m");
+        care.display("Ročně", [this] { return fee * 12; }).mask("9 999 999.99");
+    }
+};
+
+class FormTest : public testing::Test {
+protected:
+    QColor background(const QString& control) { return ui.widget(control).palette().color(QPalette::Base); }
+    QString selection(const QString& control) { return ui.find<QLineEdit>(control).selectedText(); }
+
+    Driver ui;
+    Card& card = ui.open<Card>();
+};
+
+TEST_F(FormTest, FocusedBoxIsColouredAndSelected)
+{
+    EXPECT_EQ(background("Příjmení"), Qt::yellow);
+    EXPECT_EQ(selection("Příjmení"), "Novák");
+
+    ui.press("Registrace");
+    EXPECT_EQ(background("Příjmení"), Qt::white);
+    EXPECT_EQ(background("Registrace"), Qt::yellow);
+    EXPECT_EQ(selection("Registrace"), "15.01.2024");
+    ui.press("Registrace");
+    EXPECT_EQ(selection("Registrace"), "");
+}
+
+TEST_F(FormTest, EnterWalksThroughAllControlsAndChangesNothing)
+{
+    for (const char* control : {"Příjmení", "Rodné číslo", "Pojišťovna", "pojistovna_pick", "Pohlaví"}) {
+        ASSERT_TRUE(ui.hasFocus(control)) << control;
+        ui.key(Qt::Key_Return);
+    }
+    ui.keys("Zlín");
+    for (const char* control : {"Obec", "Registrace", "Druh", "Samoplátce", "Výška", "OK"}) {
+        ASSERT_TRUE(ui.hasFocus(control)) << control;
+        ui.key(Qt::Key_Return);
+    }
+    EXPECT_TRUE(ui.hasReturned());
+    EXPECT_EQ(std::tie(card.pays, card.picks, card.changes, card.town), std::tuple(false, 0, 0, "Zlín"));
+}
+
+TEST_F(FormTest, RefusedValueKeepsTheFocusWhicheverWayTheUserTriesToLeave)
+{
+    ui.type("Příjmení", "");
+    const std::function<void()> ways[] = {
+        [&] { ui.key(Qt::Key_Return); },
+        [&] { ui.key(Qt::Key_Backtab); },
+        [&] { ui.press("Registrace"); },
+        [&] { ui.press("Samoplátce"); },
+        [&] { ui.page("Poznámky"); },
+        [&] { ui.press("OK"); },
+        [&] { ui.key(Qt::Key_Tab, Qt::ControlModifier); },
+    };
+    for (const auto& leave : ways) {
+        leave();
+        ui.answer("Zadejte příjmení!");
+        ASSERT_TRUE(ui.hasFocus("Příjmení"));
+        ASSERT_TRUE(ui.widget("Příjmení").isVisible());
+        EXPECT_EQ(ui.notice(), "Chybné zadání...");
+    }
+    EXPECT_FALSE(card.pays);
+
+    ui.press("Storno");
+    EXPECT_TRUE(ui.hasReturned());
+    EXPECT_FALSE(card.lRetVal);
+}
+
+TEST_F(FormTest, SilentRefusalAndEscape)
+{
+    ui.enter("Rodné číslo", "850101");
+    EXPECT_TRUE(ui.hasFocus("Rodné číslo"));
+    EXPECT_EQ(ui.text("Rodné číslo"), "85-01-01");
+    EXPECT_EQ(ui.notice(), "");
+    ui.key(Qt::Key_Escape);
+    EXPECT_TRUE(ui.hasReturned());
+}
+
+TEST_F(FormTest, AccessKeyCommitsWhatIsBeingTyped)
+{
+    ui.type("Příjmení", "Říha");
+    EXPECT_EQ(card.name, "Novák");
+    ui.key(Qt::Key_O, Qt::AltModifier);
+    ui.waitUntil([&] { return ui.hasReturned(); });
+    EXPECT_EQ(card.name, "Říha");
+    EXPECT_EQ(card.changes, 1);
+}
+
+TEST_F(FormTest, PickerOpensOnceForAnUnknownCode)
+{
+    ui.enter("Pojišťovna", "999");
+    EXPECT_EQ(ui.text("Pojišťovna"), "201");
+    ui.type("Pojišťovna", "998");
+    ui.press("pojistovna_pick");
+    EXPECT_EQ(ui.text("Pojišťovna"), "202");
+    EXPECT_TRUE(ui.hasFocus("Pojišťovna"));
+}
+
+TEST_F(FormTest, ConditionsAndComputedValuesFollowEveryChange)
+{
+    EXPECT_FALSE(ui.isEnabled("Poplatek"));
+    EXPECT_EQ(ui.text("Poplatek"), "1 250,50");
+    ui.check("Samoplátce");
+    ui.press("Poplatek");
+    EXPECT_EQ(selection("Poplatek"), "1250,50");
+    ui.keys("2000.1\n");
+    EXPECT_EQ(ui.text("Poplatek"), "2 000,10");
+    EXPECT_EQ(ui.text("Ročně"), "24 001,20");
+}
+
+TEST_F(FormTest, DatesMustExistAndLieInRange)
+{
+    ui.enter("Registrace", "30.2.2024");
+    EXPECT_EQ(ui.notice(), "Neplatné datum.");
+    ui.enter("Registrace", "1.1.2060");
+    EXPECT_EQ(ui.notice(), "Zadané datum je neplatné, povolené rozmezí je 01.01.1950 - 31.12.2050");
+    EXPECT_EQ(card.registered, QDate(2024, 1, 15));
+    ui.enter("Registrace", "");
+    EXPECT_EQ(card.registered, QDate());
+}
+
+TEST_F(FormTest, ChoicesWriteTheirValues)
+{
+    ui.choose("Pohlaví", "žena");
+    ui.choose("Druh", "Nepravidelná");
+    EXPECT_EQ(card.kind, "N");
+    ui.key(Qt::Key_Backspace);
+    EXPECT_EQ(card.kind, "");
+    ui.key(Qt::Key_Return);
+    ui.key(Qt::Key_Down);
+    ui.key(Qt::Key_Return);
+    EXPECT_NE(card.kind, "");
+    ui.choose("Obec", "Praha");
+    ui.choose("Rizika", "Diabetes");
+    EXPECT_EQ(std::tie(card.sex, card.town, card.risk), std::tuple(2, "Praha", 3));
+}
+
+TEST_F(FormTest, SpinnerHoldsToItsBounds)
+{
+    ui.type("Výška", "9");
+    ui.key(Qt::Key_Tab);
+    EXPECT_EQ(card.height, "2.5"_d);
+    ui.key(Qt::Key_Backtab);
+    ui.key(Qt::Key_Down);
+    EXPECT_EQ(card.height, "2.25"_d);
+}
+
+TEST_F(FormTest, MemoKeepsEnterAndItsLength)
+{
+    ui.enter("Anamnéza", "kašel\nrýma a horečka");
+    EXPECT_EQ(card.history, "kašel\nrýma a");
+}
+
+TEST_F(FormTest, OldValueThatBreaksTheMaskIsShownAndCanBeMended)
+{
+    card.insurer = "A1B2";
+    card.refresh();
+    ui.press("Pojišťovna");
+    EXPECT_EQ(ui.text("Pojišťovna"), "A1B2");
+    ui.key(Qt::Key_End);
+    ui.key(Qt::Key_Backspace);
+    ui.keys("7");
+    EXPECT_EQ(ui.text("Pojišťovna"), "A1B");
+}
+
+TEST_F(FormTest, PreferencesChangeKeysAndGrouping)
+{
+    card.wishes = {.selectOnEntry = false, .enterSkipsButtons = false, .groupThousands = false};
+    ui.enter("Pojišťovna", "111");
+    ui.key(Qt::Key_Return);
+    EXPECT_EQ(card.picks, 1);
+    EXPECT_EQ(ui.text("Poplatek"), "1250,50");
+    EXPECT_EQ(selection("Pojišťovna"), "");
+    ui.key(Qt::Key_Return);
+    EXPECT_TRUE(ui.hasReturned());
+    EXPECT_FALSE(card.lbylenter);
+}
+
+TEST_F(FormTest, ReadOnlyPanelProtectsEveryKindOfControl)
+{
+    card.body().readOnlyIf([] { return true; });
+    card.refresh();
+    ui.keys("x");
+    ui.press("Samoplátce");
+    ui.choose("Pohlaví", "žena");
+    ui.press("Druh");
+    ui.key(Qt::Key_Down);
+    EXPECT_EQ(ui.text("Příjmení"), "Novák");
+    EXPECT_EQ(ui.text("Pohlaví"), "muž");
+    EXPECT_EQ(ui.text("Druh"), "Pravidelná");
+    EXPECT_FALSE(ui.isChecked("Samoplátce"));
+    EXPECT_FALSE(ui.isEnabled("pojistovna_pick"));
+}
+
+} // namespace
+} // namespace zepir

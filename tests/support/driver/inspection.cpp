@@ -1,0 +1,129 @@
+#include "support/driver/inspection.h"
+
+#include "platform/core/no_case.h"
+#include "platform/core/text.h"
+#include "platform/widgets/caption.h"
+#include "platform/widgets/look.h"
+
+#include <QtWidgets>
+
+namespace zepir {
+namespace {
+
+constexpr int kTitleBarHeight = 28;
+
+/// Visible, or on a page that the user can turn to.
+bool isReachable(const QWidget& widget, const QWidget& root)
+{
+    for (const QWidget* part = &widget; part != &root; part = part->parentWidget()) {
+        const auto* frame = qobject_cast<const QTabWidget*>(part->parentWidget()->parentWidget());
+        const int page = frame ? frame->indexOf(part) : -1;
+        if (page >= 0 ? !frame->isTabVisible(page) : part->isWindow() || part->isHidden())
+            return false;
+    }
+    return true;
+}
+
+QString captionOf(const QWidget& widget)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(&widget);
+    return plainCaption(button && !button->text().isEmpty() ? button->text() : widget.accessibleName());
+}
+
+bool takesInput(const QWidget* widget)
+{
+    return widget->focusPolicy() != Qt::NoFocus || widget->inherits("QAbstractButton");
+}
+
+} // namespace
+
+QString textOf(const QWidget& widget)
+{
+    if (const auto* combo = qobject_cast<const QComboBox*>(&widget))
+        return combo->currentText();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
+        return plainCaption(button->text());
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(&widget))
+        return view->currentIndex().data().toString();
+    if (widget.inherits("QPlainTextEdit") || widget.inherits("QTextEdit"))
+        return widget.property("plainText").toString();
+    if (const QVariant text = widget.property("text"); text.isValid())
+        return text.toString();
+    for (const QRadioButton* option : widget.findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (option->isChecked())
+            return textOf(*option);
+    return {};
+}
+
+QString describe(const QWidget& window)
+{
+    QStringList lines(window.windowTitle());
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        const QString text = widget->inherits("QLabel") ? textOf(*widget).replace("&&", "&") : textOf(*widget);
+        if (widget->isVisibleTo(&window) && widget->window() == window.window() && !text.isEmpty())
+            lines << text;
+    }
+    return lines.join(u'\n');
+}
+
+QString listControls(const QWidget& window)
+{
+    QStringList names;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        const QString name = joinFilled({widget->objectName(), captionOf(*widget)}, "/");
+        if (!name.isEmpty() && !name.startsWith("qt_") && isReachable(*widget, window))
+            names << name;
+    }
+    return names.join(", ");
+}
+
+QList<QWidget*> findControls(const QWidget& root, const QString& name)
+{
+    QList<QWidget*> named;
+    QList<QWidget*> captioned;
+    for (QWidget* widget : root.findChildren<QWidget*>()) {
+        if (equalsNoCase(widget->objectName(), name) && isReachable(*widget, root))
+            named << widget;
+        else if (captionOf(*widget) == plainCaption(name) && isReachable(*widget, root))
+            captioned << widget;
+    }
+    // A group or a page may be captioned like a control in it.
+    std::ranges::stable_partition(captioned, takesInput);
+    QList<QWidget*> found = named + captioned;
+    std::ranges::stable_partition(found, &QWidget::isVisible);
+    return found;
+}
+
+QWidget& frontFormOf(QWidget& window)
+{
+    const auto* area = window.findChild<QMdiArea*>();
+    const QMdiSubWindow* frame = area ? area->currentSubWindow() : nullptr;
+    return frame && frame->isVisible() && frame->widget() ? *frame->widget() : window;
+}
+
+bool isMessageBox(const QWidget& window)
+{
+    return window.inherits("QMessageBox");
+}
+
+void savePicture(QWidget& window, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("ZEPIR_SHOTS");
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return;
+
+    QImage picture(window.size() + QSize(2, kTitleBarHeight + 1), QImage::Format_RGB32);
+    picture.fill(look::kNotice);
+    QPainter painter(&picture);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(10, 0, window.width(), kTitleBarHeight), Qt::AlignVCenter, window.windowTitle());
+    painter.drawPixmap(1, kTitleBarHeight, window.grab());
+    painter.end();
+
+    // Tests run side by side, and several may show the same window.
+    QSaveFile file(folder + u'/' + withoutAccents(name).replace(QRegularExpression("[^\\w-]+"), "_") + ".png");
+    if (file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG"))
+        file.commit();
+}
+
+} // namespace zepir
