@@ -23,6 +23,7 @@ struct Choice {
     Choice(const char* label) : text(label) {}
     Choice(QString label) : text(std::move(label)) {}
     Choice(Value bound, QString label) : text(std::move(label)), value(std::move(bound)) {}
+    Choice(const char* bound, QString label) : Choice(QString(bound), std::move(label)) {}
 
     bool operator==(const Choice&) const = default;
 

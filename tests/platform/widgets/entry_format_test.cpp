@@ -46,7 +46,7 @@ TEST(EntryFormat, TextKeepsToItsLengthAndRepertoire)
     EntryFormat text(ValueType::Text);
     text.maxLength = 4;
     EXPECT_EQ(afterKeys(text, " kЖůň!"), " kůň");
-    EXPECT_EQ(text.read(" a  "), Value(" a"));
+    EXPECT_EQ(text.read(" a  "), Value(QString(" a")));
 }
 
 TEST(EntryFormat, VatRatesAreNormalised)
@@ -54,7 +54,7 @@ TEST(EntryFormat, VatRatesAreNormalised)
     EntryFormat rate(ValueType::Text);
     rate.vatRate = true;
     for (const auto& [keys, stored] : {std::pair{"21,5", "21.5"}, {"5", " 5.0"}, {"0", " 0"}, {"abc", ""}})
-        EXPECT_EQ(rate.read(afterKeys(rate, keys)), Value(stored)) << keys;
+        EXPECT_EQ(rate.read(afterKeys(rate, keys)), Value(QString(stored))) << keys;
 }
 
 } // namespace

@@ -11,6 +11,15 @@ namespace {
 constexpr char kScreen[] = R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": 1366, "height": 768,
                                             "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
 
+QtMessageHandler defaultHandler = nullptr;
+
+/// The platform without a display complains of everything that a window manager would do.
+void dropPlatformComplaints(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.startsWith("This plugin does not support"))
+        defaultHandler(type, context, message);
+}
+
 } // namespace
 
 Sandbox::Sandbox(int& argc, char** argv)
@@ -30,6 +39,7 @@ Sandbox::Sandbox(int& argc, char** argv)
     screen.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     screen.write(kScreen);
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toUtf8());
+    defaultHandler = qInstallMessageHandler(dropPlatformComplaints);
     application_ = std::make_unique<QApplication>(argc, argv);
 }
 
