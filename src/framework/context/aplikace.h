@@ -16,6 +16,7 @@ namespace zepir {
 class Database;
 class StatusBar;
 class config;
+class datzdroj;
 class sezeni;
 class uniq;
 class users;
@@ -64,6 +65,8 @@ struct aplikace {
     bool sys_pltf_dealer = false;
 
     // Folders.
+    QString datovy_zdroj;     ///< the data source, ending with a separator; empty until it is found
+    QString vedlejsi_sablony; ///< this version's side templates in it
     QString cfUsrProfil;
     QString cfDokumenty;
     QString cfAllDokuments;
@@ -94,6 +97,7 @@ struct aplikace {
     // Members that live as long as the program.
     std::shared_ptr<zib2000> oMojeAplikace; ///< never null
     std::shared_ptr<zurnal> oSysZurnal;
+    std::shared_ptr<datzdroj> oDatovyZdroj;
 
     // Members that live while a practice is open.
     std::shared_ptr<Database> database;
