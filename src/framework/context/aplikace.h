@@ -88,6 +88,7 @@ struct aplikace {
     bool lvToolbar = false; ///< the active form works with the agenda toolbar
     bool llLocked = false;  ///< the idle lock holds the program
     bool lDZCreated = false;
+    bool llParLoader = false; ///< starter mode: the chooser only starts the programs of the practices
 
     // The main window. Without one (in tests) forms open as windows of their own.
     QPointer<QMainWindow> mainWindow;

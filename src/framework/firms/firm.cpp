@@ -1,0 +1,69 @@
+#include "framework/firms/firm.h"
+
+#include "framework/config/identity.h"
+#include "framework/config/zumpa.h"
+#include "framework/firms/datzdroj.h"
+#include "platform/os/folders.h"
+#include "platform/os/paths.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFileInfo>
+
+namespace zepir {
+namespace {
+
+template <class T>
+T settingOfAnyOwner(const zumpa& settings, const QString& key, AnyField field)
+{
+    const auto row = settings.database().rows().matching("nazev2", key).first();
+    return row ? row->get<T>(field) : T{};
+}
+
+Result<Firm> readDetails(const QString& folder, const QString& database)
+{
+    const auto file = Database::open(joinPath(folder, datzdroj::nazev_configu), OpenMode::ReadOnly);
+    ZEPIR_TRY(file);
+    const zumpa settings(*file, zumpa::Table::Firm);
+    const QString logo = dejlogo(settings);
+    return Firm{
+        .datapath = folder,
+        .aplikace = stemOf(database).toUpper(),
+        .nazev = dejfirmu(settings),
+        .verzedat = dejverzidat(settings),
+        .zpracrok = dejzpracrok(settings),
+        .varianta = dejvariantu(settings),
+        .danevid = settingOfAnyOwner<int>(settings, "LDANEVID", "hodn_int") != 0,
+        .zepirtype = settingOfAnyOwner<QString>(settings, "CLICZEPIR", "hodn_chr").trimmed(),
+        .dic = settings.read<QString>({"CHODNOTA", kFirConfig, "CDIC"}, "hodn_chr").trimmed(),
+        .bitmapa = logo.isEmpty() ? QString() : joinPath(folder, logo),
+        .poznamka = dejpoznamku(settings),
+        .hashID = dej_hash_firmy(folder),
+    };
+}
+
+} // namespace
+
+std::optional<Firm> dejfirmdetail(const QString& folder, const QString& networkPath)
+{
+    const QStringList databases = listFiles(folder, "*.dbc");
+    if (databases.isEmpty())
+        return std::nullopt;
+    Result<Firm> firm = attempt([&] { return readDetails(folder, databases.first()); });
+    if (!firm)
+        return std::nullopt;
+    firm->netdatapath = networkPath;
+    return *firm;
+}
+
+QString dej_hash_firmy(const QString& folder)
+{
+    const QFileInfo file(joinPath(folder, datzdroj::nazev_configu));
+    if (!file.isFile())
+        return {};
+    const QString stamp =
+        file.lastModified().toString("yyyyMMddhhmmss") + QString::number(file.size()).rightJustified(12);
+    return QString::fromLatin1(QCryptographicHash::hash(stamp.toLatin1(), QCryptographicHash::Sha256).toHex());
+}
+
+} // namespace zepir

@@ -1,0 +1,192 @@
+#include "framework/firms/firm_list.h"
+
+#include "framework/context/aplikace.h"
+#include "framework/context/msg.h"
+#include "framework/context/product.h"
+#include "framework/context/settings.h"
+#include "framework/context/status.h"
+#include "framework/firms/datzdroj.h"
+#include "framework/sys/versions.h"
+#include "platform/core/collation.h"
+#include "platform/os/files.h"
+#include "platform/os/folders.h"
+#include "platform/os/paths.h"
+#include "tables/zib_data.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <set>
+
+namespace zepir {
+namespace {
+
+auto orderOf(const Firm& firm)
+{
+    return std::tuple(firm.aplikace, sortKey(firm.nazev.trimmed()), firm.zpracrok, firm.varianta);
+}
+
+template <class Test>
+const Firm* firstThat(const std::vector<Firm>& firms, Test test)
+{
+    const auto found = std::ranges::find_if(firms, test);
+    return found == firms.end() ? nullptr : &*found;
+}
+
+bool belongs(const Firm& firm)
+{
+    const zib2000& product = *oApp.oMojeAplikace;
+    if (oApp.llParLoader)
+        return true;
+    if (firm.aplikace != product.cDatabaze1)
+        return false;
+    return firm.verzedat == currentDataVersion() ||
+           (oApp.oDatovyZdroj->dynupgrade && !product.cUpgradeVerze.isEmpty() &&
+            sys_upgtest(firm.verzedat, product.cUpgradeVerze, product.cVerzeProduktu));
+}
+
+// A shared register also names the practices that other stations keep on their own disks.
+bool liesOnAnotherStation(const Firm& firm)
+{
+    return driveKind(firm.datapath) == DriveKind::Fixed &&
+           !fileExists(joinPath(firm.datapath, datzdroj::nazev_configu));
+}
+
+bool isWhollyCached(const Firm& firm)
+{
+    return firm.isCached() && firm.bitmapa.size() < ZIB_DATA::definition().field(ZIB_DATA::bitmapa).width;
+}
+
+class ListBuilder {
+public:
+    explicit ListBuilder(FirmRegister firms) : register_(std::move(firms)) {}
+
+    std::optional<Firm> listed(const Firm& row)
+    {
+        if (!caching_)
+            return readFromFolder(row);
+        if ((row.isCached() && !belongs(row)) || (onNetwork_ && liesOnAnotherStation(row)))
+            return std::nullopt;
+        return isWhollyCached(row) ? row : readFromFolder(row);
+    }
+
+private:
+    std::optional<Firm> readFromFolder(const Firm& row)
+    {
+        std::optional<Firm> firm = dejfirmdetail(row.datapath, row.netdatapath);
+        if (!firm)
+            return std::nullopt;
+        firm->id = row.id;
+        firm->porcis = row.porcis;
+        firm->nazev.truncate(ZIB_DATA::definition().field(ZIB_DATA::nazev).width);
+        if (caching_ || belongs(*firm))
+            remember(*firm);
+        return belongs(*firm) ? firm : std::nullopt;
+    }
+
+    // The copy only saves time, so a register that is busy or read-only does not stop the list.
+    void remember(const Firm& firm)
+    {
+        (void)attempt([&] {
+            register_.update_dz_record(firm);
+            return Status();
+        });
+    }
+
+    FirmRegister register_;
+    const bool caching_ = aplconfig.lZibSubjCaching();
+    const bool onNetwork_ = driveKind(oApp.datovy_zdroj) == DriveKind::Network;
+};
+
+Result<std::vector<Firm>> readRegister(FirmRegister firms, FirmCache cache)
+{
+    if (!fileExists(firms.path()))
+        return Error{0, "Datový zdroj neexistuje"};
+    const auto rows = attempt([&] {
+        if (cache == FirmCache::Refresh)
+            firms.resetAllCaches();
+        return firms.all();
+    });
+    return rows ? rows : Error{0, "Datový zdroj je nepřístupný. Zkuste později!"};
+}
+
+} // namespace
+
+bool isSamePractice(const Firm& first, const Firm& second)
+{
+    return first.aplikace == second.aplikace &&
+           first.nazev.trimmed().compare(second.nazev.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+FirmList::FirmList(std::vector<Firm> firms) : rows_(std::move(firms))
+{
+    std::ranges::stable_sort(rows_, {}, orderOf);
+}
+
+const Firm* FirmList::withId(int id) const
+{
+    return firstThat(rows_, [&](const Firm& firm) { return firm.id == id; });
+}
+
+const Firm* FirmList::withNetworkPath(const QString& path) const
+{
+    const Firm* found =
+        firstThat(rows_, [&](const Firm& firm) { return !path.isEmpty() && samePath(firm.netdatapath, path); });
+    return found ? found : withFolder(path);
+}
+
+const Firm* FirmList::withFolder(const QString& folder) const
+{
+    return firstThat(rows_, [&](const Firm& firm) { return samePath(firm.datapath, folder); });
+}
+
+int FirmList::poc_roku(const Firm& practice) const
+{
+    std::set<int> years;
+    for (const Firm& firm : rows_) {
+        if (isSamePractice(firm, practice))
+            years.insert(firm.zpracrok);
+    }
+    return int(years.size());
+}
+
+int FirmList::poc_var(const Firm& practice) const
+{
+    return int(std::ranges::count_if(
+        rows_, [&](const Firm& firm) { return isSamePractice(firm, practice) && firm.zpracrok == practice.zpracrok; }));
+}
+
+int FirmList::dejvar(const QString& product, const QString& name, int year) const
+{
+    int highest = 0;
+    for (const Firm& firm : rows_) {
+        if (firm.aplikace == product.trimmed() && firm.nazev.trimmed() == name.trimmed() && firm.zpracrok == year)
+            highest = std::max(highest, firm.varianta);
+    }
+    return highest + 1;
+}
+
+std::optional<FirmList> dejfirmy(FirmCache cache)
+{
+    statusText({});
+    const FirmRegister firms = oApp.oDatovyZdroj->firms();
+    const auto rows = readRegister(firms, cache);
+    if (!rows) {
+        msg::fatalchyba(rows.error().text);
+        return std::nullopt;
+    }
+    statusText(aplconfig.lZibSubjCaching() ? "Caching is ON" : "Caching is OFF");
+    const StatusProgress progress(int(rows->size()));
+    ListBuilder builder(firms);
+    std::vector<Firm> listed;
+    for (const Firm& row : *rows) {
+        progress.step(row.porcis);
+        if (const auto firm = builder.listed(row))
+            listed.push_back(*firm);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    statusText({});
+    return FirmList(std::move(listed));
+}
+
+} // namespace zepir

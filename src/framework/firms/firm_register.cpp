@@ -1,0 +1,150 @@
+#include "framework/firms/firm_register.h"
+
+#include "framework/firms/shared_tables.h"
+#include "platform/core/codepage.h"
+#include "platform/table/database.h"
+#include "tables/zib_data.h"
+
+namespace zepir {
+namespace {
+
+using Row = RecordOf<ZIB_DATA>;
+
+Firm firmOf(const Row& row, int position)
+{
+    return {
+        .porcis = position,
+        .id = row[ZIB_DATA::id],
+        .datapath = row[ZIB_DATA::cesta],
+        .netdatapath = row[ZIB_DATA::sitcesta],
+        .aplikace = row[ZIB_DATA::aplikace].trimmed(),
+        .nazev = row[ZIB_DATA::nazev],
+        .verzedat = row[ZIB_DATA::verzedat].trimmed(),
+        .zpracrok = row[ZIB_DATA::zpracrok],
+        .varianta = row[ZIB_DATA::varianta],
+        .danevid = row[ZIB_DATA::danevid],
+        .zepirtype = row[ZIB_DATA::zepirtype],
+        .dic = row[ZIB_DATA::dic],
+        .bitmapa = row[ZIB_DATA::bitmapa],
+        .poznamka = row[ZIB_DATA::poznamka],
+        .hashID = row[ZIB_DATA::hashid],
+    };
+}
+
+void cache(Row& row, const Firm& firm)
+{
+    row.set(ZIB_DATA::aplikace, firm.aplikace)
+        .set(ZIB_DATA::nazev, firm.nazev)
+        .set(ZIB_DATA::verzedat, firm.verzedat)
+        .set(ZIB_DATA::zpracrok, firm.zpracrok)
+        .set(ZIB_DATA::varianta, firm.varianta)
+        .set(ZIB_DATA::danevid, firm.danevid)
+        .set(ZIB_DATA::zepirtype, firm.zepirtype)
+        .set(ZIB_DATA::dic, firm.dic)
+        .set(ZIB_DATA::bitmapa, firm.bitmapa)
+        .set(ZIB_DATA::poznamka, firm.poznamka)
+        .set(ZIB_DATA::hashid, firm.hashID);
+}
+
+bool forget(const RowsOf<ZIB_DATA>& rows)
+{
+    return rows.update([](Row& row) { cache(row, {}); }) > 0;
+}
+
+RowsOf<ZIB_DATA> rowsAt(const Database& table, const QString& folder)
+{
+    return table.rows<ZIB_DATA>().where([wanted = folder.trimmed()](const Row& row) {
+        return !wanted.isEmpty() && row[ZIB_DATA::cesta].compare(wanted, Qt::CaseInsensitive) == 0;
+    });
+}
+
+} // namespace
+
+Status FirmRegister::canHold(const QString& folder)
+{
+    if (folder.size() > ZIB_DATA::definition().field(ZIB_DATA::cesta).width || !inRepertoire(folder))
+        return Error{0, "Cesta " + folder + " je příliš dlouhá nebo obsahuje nepovolené znaky."};
+    return {};
+}
+
+bool FirmRegister::isready() const
+{
+    return Database::open(path_).ok();
+}
+
+Result<std::vector<Firm>> FirmRegister::all() const
+{
+    return attempt([&]() -> Result<std::vector<Firm>> {
+        const Database table = Database::open(path_, OpenMode::ReadOnly).orThrow();
+        std::vector<Firm> firms;
+        for (const Row& row : table.rows<ZIB_DATA>())
+            firms.push_back(firmOf(row, int(firms.size()) + 1));
+        return firms;
+    });
+}
+
+int FirmRegister::pridej_firmu(const QString& folder, const QString& networkPath)
+{
+    canHold(folder).orThrow();
+    const Database table = Database::open(path_).orThrow();
+    Transaction transaction(table);
+    if (!forget(rowsAt(table, folder))) {
+        const auto highest = table.rows<ZIB_DATA>().orderedBy(ZIB_DATA::id).last();
+        table.append(Row()
+                         .set(ZIB_DATA::id, highest ? (*highest)[ZIB_DATA::id] + 1 : 1)
+                         .set(ZIB_DATA::cesta, folder)
+                         .set(ZIB_DATA::sitcesta, networkPath));
+    }
+    const int id = rowsAt(table, folder).first().value()[ZIB_DATA::id];
+    transaction.commit().orThrow();
+    return id;
+}
+
+bool FirmRegister::zrus_firmu(int id)
+{
+    Database table = Database::open(path_).orThrow();
+    if (table.matching(ZIB_DATA::id, id).remove() == 0)
+        return false;
+    // While another station reads the register the row is only hidden; the next removal erases it.
+    if (table.reopen(OpenMode::Exclusive))
+        (void)table.pack();
+    return true;
+}
+
+bool FirmRegister::oprav_firmu(int id, const QString& folder, const std::optional<QString>& networkPath)
+{
+    canHold(folder).orThrow();
+    const Database table = Database::open(path_).orThrow();
+    return 0 < table.matching(ZIB_DATA::id, id).update([&](Row& row) {
+        row.set(ZIB_DATA::cesta, folder).set(ZIB_DATA::sitcesta, networkPath.value_or(row[ZIB_DATA::sitcesta]));
+    });
+}
+
+bool FirmRegister::reset_cache(int id)
+{
+    return forget(Database::open(path_)->matching(ZIB_DATA::id, id));
+}
+
+bool FirmRegister::reset_cache(const QString& folder)
+{
+    return forget(rowsAt(*Database::open(path_), folder));
+}
+
+bool FirmRegister::resetAllCaches()
+{
+    return forget(Database::open(path_)->rows<ZIB_DATA>());
+}
+
+void FirmRegister::update_dz_record(const Firm& firm)
+{
+    // The id alone is not enough: another station may have removed the practice and given its id to a new one.
+    const Database table = Database::open(path_).orThrow();
+    rowsAt(table, firm.datapath).matching(ZIB_DATA::id, firm.id).update([&](Row& row) { cache(row, firm); });
+}
+
+Status FirmRegister::upgrade()
+{
+    return widenTable(path_, ZIB_DATA::definition());
+}
+
+} // namespace zepir
