@@ -34,6 +34,7 @@ int styleCount();
 Error tooLargeForFormat();
 
 std::unique_ptr<SheetWriter> makeXlsxWriter(const QString& name, const std::vector<SheetColumn>& columns);
+std::unique_ptr<SheetWriter> makeOdsWriter(const QString& name, const std::vector<SheetColumn>& columns);
 std::unique_ptr<SheetWriter> makeExcel5Writer(const QString& name, const std::vector<SheetColumn>& columns);
 std::unique_ptr<SheetWriter> makeExcel2Writer(const std::vector<SheetColumn>& columns);
 

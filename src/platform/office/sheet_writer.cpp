@@ -1,9 +1,9 @@
 #include "platform/office/sheet_writer.h"
 
 #include "platform/office/cell_content.h"
+#include "platform/os/files.h"
 
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -26,6 +26,8 @@ std::unique_ptr<SheetWriter> makeWriter(SheetFormat format, const QString& name,
         return office::makeExcel5Writer(name, columns);
     case SheetFormat::Excel2:
         return office::makeExcel2Writer(columns);
+    case SheetFormat::Ods:
+        return office::makeOdsWriter(name, columns);
     case SheetFormat::Xlsx:
         break;
     }
@@ -50,12 +52,8 @@ std::unique_ptr<SheetWriter> SheetWriter::create(SheetFormat format, const QStri
 Status SheetWriter::save(const QString& path)
 {
     const Result<QByteArray> content = finish();
-    if (!content)
-        return content.error();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*content) != content->size() || !file.commit())
-        return Error{0, QString("Soubor %1 nelze zapsat.").arg(path)};
-    return {};
+    ZEPIR_TRY(content);
+    return writeFile(path, *content);
 }
 
 } // namespace zepir

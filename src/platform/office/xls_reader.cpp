@@ -1,5 +1,7 @@
 #include "platform/office/xls_reader.h"
 
+#include "platform/os/paths.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QScopeGuard>
@@ -43,7 +45,7 @@ Result<std::vector<std::vector<Value>>> readXls(const QString& path)
     const auto closing = qScopeGuard([&] { freexl_close(book); });
     unsigned int height = 0;
     unsigned short width = 0;
-    if (freexl_open(QFile::encodeName(path).constData(), &book) != FREEXL_OK ||
+    if (freexl_open(QFile::encodeName(resolvePath(path)).constData(), &book) != FREEXL_OK ||
         freexl_select_active_worksheet(book, 0) != FREEXL_OK ||
         freexl_worksheet_dimensions(book, &height, &width) != FREEXL_OK)
         return unreadable;

@@ -1,7 +1,9 @@
 #include "platform/office/cell_content.h"
 
+#include "platform/os/files.h"
+#include "platform/os/temp.h"
+
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <xlsxwriter.h>
 
@@ -16,8 +18,6 @@ class XlsxWriter final : public SheetWriter {
 public:
     XlsxWriter(const QString& name, const std::vector<SheetColumn>& columns)
     {
-        if (!folder_.isValid())
-            return;
         // Rows go to a scratch file as they come, so the size of the sheet costs no memory.
         lxw_workbook_options options{};
         options.constant_memory = LXW_TRUE;
@@ -52,14 +52,13 @@ public:
             return tooLargeForFormat();
         const bool written = std::exchange(sheet_, nullptr) && status_ == LXW_NO_ERROR &&
                              workbook_close(std::exchange(workbook_, nullptr)) == LXW_NO_ERROR;
-        QFile file(path());
-        if (!written || !file.open(QIODevice::ReadOnly))
+        if (!written)
             return Error{0, "Sešit XLSX se nepodařilo vytvořit."};
-        return file.readAll();
+        return readFile(path());
     }
 
 private:
-    QString path() const { return folder_.filePath("sheet.xlsx"); }
+    QString path() const { return folder_.path() + "sheet.xlsx"; }
 
     void addStyles()
     {
@@ -83,7 +82,7 @@ private:
         return worksheet_write_number(sheet_, row_, column, cell.number, style);
     }
 
-    QTemporaryDir folder_;
+    WorkFolder folder_;
     QByteArray scratch_ = QFile::encodeName(folder_.path());
     lxw_workbook* workbook_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;

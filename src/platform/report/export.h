@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/report/document.h"
+
+namespace zepir {
+
+/// "Flow" formats are running text that is easy to edit; the other text formats keep every item in its place.
+/// Spreadsheets rebuild the rows and columns, with real numbers and dates; a "plain" one has no formatting.
+enum class DocumentFormat { Pdf, Docx, FlowDocx, Rtf, FlowRtf, Odt, Html, Mht, Xml, Xlsx, PlainXlsx, Xls, Ods };
+
+/// The file is replaced whole or left as it was.
+Status exportDocument(const Document& document, DocumentFormat format, const QString& path);
+
+} // namespace zepir

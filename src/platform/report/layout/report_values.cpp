@@ -1,0 +1,168 @@
+#include "platform/report/layout/report_values.h"
+
+#include <QScopedValueRollback>
+
+#include <algorithm>
+
+namespace zepir::report {
+
+/// Resolves a name: the template's own, then the nearest table, the main table, and what the caller gave.
+class ReportValues::Names : public Scope {
+public:
+    Names(ReportValues& values, ReportTable* nearest) : values_(values), nearest_(nearest) {}
+
+    Reader readerOf(const QString& alias, const QString& name) const override
+    {
+        if (!alias.isEmpty()) {
+            ReportTable* table = values_.findTable(alias);
+            return table ? table->readerOf(name) : values_.given_.readerOf(alias, name);
+        }
+        for (std::size_t i = 0; i < values_.sums_.size(); ++i) {
+            if (equalsNoCase(values_.report_.sums[i].name, name))
+                return [sum = &values_.sums_[i]] { return *sum; };
+        }
+        if (Reader formula = formulaNamed(name, false))
+            return formula;
+        for (ReportTable* table : {nearest_, values_.main_}) {
+            if (Reader field = table ? table->readerOf(name) : Reader())
+                return field;
+        }
+        const Reader given = values_.given_.readerOf(alias, name);
+        return given ? given : formulaNamed(name, true);
+    }
+
+private:
+    /// A formula sees only those above it, so none can depend on itself.
+    Reader formulaNamed(const QString& name, bool isFallback) const
+    {
+        const std::vector<NamedFormula>& formulas = values_.report_.formulas;
+        for (std::size_t i = std::min(visible_, formulas.size()); i-- > 0;) {
+            if (formulas[i].isFallback == isFallback && equalsNoCase(formulas[i].name, name)) {
+                const QScopedValueRollback above(visible_, i);
+                return [formula = Evaluator::bind(formulas[i].formula, *this).orThrow()] { return formula.value(); };
+            }
+        }
+        return {};
+    }
+
+    ReportValues& values_;
+    ReportTable* nearest_;
+    mutable std::size_t visible_ = std::numeric_limits<std::size_t>::max();
+};
+
+ReportValues::ReportValues(const ReportTemplate& report, const ReportData& data, const ReportHost& host)
+    : report_(report), given_(host.names), sums_(report.sums.size())
+{
+    for (const auto& [name, value] : data.values)
+        given_.set(name, value);
+    given_.set("_title", Value(host.title));
+    given_.set("_pageno", Scope::Reader([this] { return pageNumber; }));
+    given_.set("_pagetotal", Value(kPageTotalMark));
+    given_.set("_row", Scope::Reader([this] { return rowNumber; }));
+
+    openTables(data, host);
+    for (ReportTable& table : tables_)
+        table.bind(Names(*this, nullptr), Names(*this, &table));
+    report.forEachRow([this](const ReportRow& row, const QString& list) { bindRow(row, list); });
+    for (const ReportSum& sum : report.sums)
+        bind(sum.term, sum.list);
+    for (const ReportGroup& group : report.groups)
+        bind(group.key, {});
+    if (report.shift) {
+        bind(report.shift->first, {});
+        bind(report.shift->second, {});
+    }
+}
+
+void ReportValues::openTables(const ReportData& data, const ReportHost& host)
+{
+    const auto names = [](const Cursor* cursor, const QString& name) {
+        return cursor && (equalsNoCase(cursor->alias(), name) || equalsNoCase(cursor->definition().name, name));
+    };
+    const auto addMain = [&](Cursor cursor, TableUse use) {
+        use.filter = use.filter && data.condition;
+        main_ = &tables_.emplace_back(std::move(cursor), std::move(use));
+    };
+
+    if (data.cursor) {
+        const auto own =
+            std::ranges::find_if(report_.tables, [&](const TableUse& use) { return names(data.cursor, use.name); });
+        // The order is the one that the user sees in the caller's window.
+        addMain(data.cursor->clone(), {.filter = own != report_.tables.end() ? own->filter : Expr()});
+    }
+    for (const TableUse& use : report_.tables) {
+        if (names(data.cursor, use.name))
+            continue;
+        const auto given =
+            std::ranges::find_if(data.cursors, [&](const Cursor* cursor) { return names(cursor, use.name); });
+        if (given == data.cursors.end() && !host.openTable)
+            throw Failure(0, QString("Tabulka %1 není otevřena.").arg(use.name));
+        Cursor cursor = given != data.cursors.end() ? (*given)->clone() : host.openTable(use.name);
+        if (!main_)
+            addMain(std::move(cursor), use);
+        else
+            tables_.emplace_back(std::move(cursor), use);
+    }
+    for (const Cursor* cursor : data.cursors) {
+        if (!findTable(cursor->alias()))
+            tables_.emplace_back(cursor->clone(), TableUse());
+    }
+}
+
+ReportTable* ReportValues::findTable(const QString& alias)
+{
+    const auto found = std::ranges::find_if(tables_, [&](const ReportTable& table) { return table.isNamed(alias); });
+    return found != tables_.end() ? &*found : nullptr;
+}
+
+ReportTable& ReportValues::table(const QString& alias)
+{
+    if (ReportTable* found = findTable(alias))
+        return *found;
+    throw Failure(0, QString("Tabulka %1 není otevřena.").arg(alias));
+}
+
+void ReportValues::bind(const Expr& formula, const QString& list)
+{
+    bound_[&formula] = Evaluator::bind(formula, Names(*this, list.isEmpty() ? nullptr : &table(list))).orThrow();
+}
+
+void ReportValues::bindRow(const ReportRow& row, const QString& list)
+{
+    bind(row.condition, list);
+    if (row.extraHeight)
+        bind(*row.extraHeight, list);
+    for (const ReportObject& object : row.objects) {
+        bind(object.condition, list);
+        for (const TextPiece& piece : object.content) {
+            if (piece.field)
+                bind(*piece.field, list);
+        }
+    }
+}
+
+void ReportValues::addToSums(const QString& list)
+{
+    for (std::size_t i = 0; i < sums_.size(); ++i) {
+        if (const ReportSum& sum = report_.sums[i]; sum.list == list)
+            sums_[i] += as<Decimal>(value(sum.term));
+    }
+}
+
+void ReportValues::restartGroupSums(const QString& group)
+{
+    for (std::size_t i = 0; i < sums_.size(); ++i) {
+        if (report_.sums[i].per == group)
+            sums_[i] = 0;
+    }
+}
+
+void ReportValues::restartListSums(const QString& list)
+{
+    for (std::size_t i = 0; i < sums_.size(); ++i) {
+        if (report_.sums[i].list == list && !report_.sums[i].per)
+            sums_[i] = 0;
+    }
+}
+
+} // namespace zepir::report

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/report/layout.h"
+#include "platform/report/layout/report_table.h"
+
+#include <deque>
+#include <unordered_map>
+
+namespace zepir::report {
+
+/// Stands for `_pagetotal` until the last page is known.
+inline const QString kPageTotalMark = "‡‡‡";
+
+/// Everything that the formulas of a running report read: its tables, sums and counters, and the names around it.
+/// All formulas are bound at the start, so a wrong name throws `Failure` before any page is made.
+class ReportValues {
+public:
+    ReportValues(const ReportTemplate& report, const ReportData& data, const ReportHost& host);
+    ReportValues(const ReportValues&) = delete;
+
+    /// Null when the report has no records.
+    ReportTable* mainTable() { return main_; }
+    ReportTable& table(const QString& alias);
+
+    /// The formula must be one of the template's own.
+    Value value(const Expr& formula) const { return bound_.at(&formula).value(); }
+    bool holds(const Expr& condition) const { return condition.isAlwaysTrue() || bound_.at(&condition).test(); }
+
+    /// Adds the row now shown by a list's table, or by the main table for an empty name.
+    void addToSums(const QString& list);
+    void restartGroupSums(const QString& group);
+    void restartListSums(const QString& list);
+
+    int pageNumber = 0;
+    int rowNumber = 0;
+
+private:
+    class Names;
+
+    void openTables(const ReportData& data, const ReportHost& host);
+    ReportTable* findTable(const QString& alias);
+    void bind(const Expr& formula, const QString& list);
+    void bindRow(const ReportRow& row, const QString& list);
+
+    const ReportTemplate& report_;
+    NamedValues given_;
+    std::deque<ReportTable> tables_;
+    ReportTable* main_ = nullptr;
+    std::vector<Decimal> sums_;
+    std::unordered_map<const Expr*, Evaluator> bound_;
+};
+
+} // namespace zepir::report
