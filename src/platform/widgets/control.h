@@ -59,6 +59,8 @@ public:
     Value value() const { return binding_.get(); }
     /// Replaces the value, and whatever is being typed, without running any check.
     void setValue(const Value& value);
+    /// Enters a value for the user: it is stored, and taken back when a check refuses it.
+    void choose(const Value& value);
     /// The value at the moment when the user came into the control.
     const Value& puvvalue() const { return puvvalue_; }
     bool isChanged() const;
@@ -91,8 +93,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool isEditing() const { return editing_; }
     bool isExempt() const { return skipsValidation_; }
-    /// The user has picked a value: it is stored, and taken back when a check refuses it.
-    void choose(const Value& value);
     void setName(const QString& name);
     void setWide(bool wide);
     void addPicker(Action pick, const QString& tip);

@@ -2,9 +2,8 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/context/product.h"
-#include "framework/context/settings.h"
 #include "framework/context/zurnal.h"
-#include "platform/core/clock.h"
+#include "framework/sys/records.h"
 
 #include <list>
 
@@ -119,16 +118,8 @@ void zibfrm::sysunlock()
 
 void zibfrm::doklad_logger(const Cursor& main)
 {
-    if (!aplconfig.lZibDokladLogging() || !oApp.database || !oApp.database->hasTable("SYS_ZUR"))
-        return;
     const int id = main.definition().hasField("id") ? as<int>(main.value("id")) : 0;
-    Cursor log = oApp.database->cursor("SYS_ZUR");
-    log.append(log.blank()
-                   .set("dat_cas", Clock::now())
-                   .set("uzivatel", oApp.cUzivatel.trimmed().toUpper())
-                   .set("tabulka", main.definition().name.toUpper())
-                   .set("id_tab", id)
-                   .set("operace", id == 0 ? 0 : int(main.deletionState())));
+    sys_doklad_logger({}, main.definition().name, id, id == 0 ? 0 : int(main.deletionState()));
 }
 
 } // namespace zepir

@@ -2,6 +2,7 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
+#include "framework/ui/base/progress_bar.h"
 #include "framework/ui/dialogs/operation_result.h"
 #include "framework/ui/dialogs/zibkostka.h"
 #include "platform/core/clock.h"
@@ -9,7 +10,6 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QProgressBar>
 #include <QScopeGuard>
 
 namespace zepir {
@@ -52,16 +52,12 @@ void frmteplo::addBar(Panel& panel, const Bar& bar, const QString& name)
         return label;
     };
     QLabel* above = addLabel("_nad");
-    QProgressBar* cells = &panel.add(new QProgressBar(&panel));
+    s_therm* cells = &panel.add(new s_therm(kCells, &panel));
     QLabel* below = addLabel("_pod");
     cells->setObjectName(name);
-    cells->setAccessibleName("Průběh");
-    cells->setRange(0, kCells);
-    cells->setTextVisible(false);
-    cells->setFixedHeight(12);
     onRefresh(cells, [=, &bar] {
         above->setText(bar.above.isEmpty() ? "Počítám. Čekejte..." : bar.above);
-        cells->setValue(bar.percent * kCells / 100);
+        cells->go(bar.percent * kCells / 100);
         below->setText(bar.below.isEmpty() ? QString("Hotovo: %1 %").arg(bar.percent) : bar.below);
     });
 }

@@ -15,7 +15,7 @@ constexpr int kDegree = 16;
 
 } // namespace
 
-zibkostka::zibkostka(QWidget* parent) : QWidget(parent)
+zibkostka::zibkostka(QWidget* parent, QIcon picture) : QWidget(parent), picture_(std::move(picture))
 {
     setObjectName("Zibkostka1");
     setFixedSize(kSide, kSide);
@@ -33,6 +33,7 @@ void zibkostka::paintEvent(QPaintEvent* /*event*/)
     painter.drawEllipse(ring);
     painter.setPen(QPen(look::kAccent, 4, Qt::SolidLine, Qt::RoundCap));
     painter.drawArc(ring, -angle * kDegree, 100 * kDegree);
+    picture_.paint(&painter, ring.adjusted(9, 9, -9, -9));
 }
 
 void zibkostka::showEvent(QShowEvent* /*event*/)

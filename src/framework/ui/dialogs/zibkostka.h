@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QTimer>
 #include <QWidget>
 
@@ -8,7 +9,8 @@ namespace zepir {
 /// The animation that tells that work is going on. It runs while it is shown.
 class zibkostka : public QWidget {
 public:
-    explicit zibkostka(QWidget* parent);
+    /// `picture` stands in the middle of the ring.
+    explicit zibkostka(QWidget* parent, QIcon picture = {});
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -16,6 +18,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    QIcon picture_;
     QTimer frames_;
 };
 

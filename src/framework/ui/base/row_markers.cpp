@@ -1,0 +1,58 @@
+#include "framework/ui/base/row_markers.h"
+
+#include "framework/context/aplikace.h"
+#include "framework/context/config.h"
+#include "framework/context/msg.h"
+#include "framework/context/settings.h"
+#include "framework/ui/base/zibfrm.h"
+#include "platform/core/text.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "platform/os/shell.h"
+#include "platform/widgets/icons.h"
+
+namespace zepir {
+namespace {
+
+/// Values of `MEDIA.addr_typ`.
+constexpr int kInternetLink = 2;
+constexpr int kTaskLink = 5;
+
+QString attachmentFolder()
+{
+    const QString own = as<QString>(oApp.oFConfig.find("cZibMMdir").value_or(Value()));
+    return isBlank(own) ? joinPath(oApp.sys_datapath1, "MEDIA") : own.trimmed();
+}
+
+std::optional<Record> firstAttachment(const QString& table, int id)
+{
+    Cursor media = practiceDatabase().cursor("MEDIA");
+    return media.seek("id_table", {table.toUpper(), id}) ? std::optional(media.record()) : std::nullopt;
+}
+
+} // namespace
+
+QIcon rowMarker(bool hasTask, bool hasAttachment)
+{
+    if (hasTask)
+        return icon(hasAttachment ? "ukolmedia" : "ukol");
+    return hasAttachment ? icon("sponka") : QIcon();
+}
+
+void openFirstAttachment(const QString& table, int id)
+{
+    const std::optional<Record> attachment = firstAttachment(table, id);
+    if (!attachment || as<int>(attachment->value("addr_typ")) == kTaskLink)
+        return;
+    if (as<int>(attachment->value("addr_typ")) == kInternetLink && !uziconfig.lZibInternet()) {
+        msg::vystraha("Oops! Není nastavené připojení k internetu.");
+        return;
+    }
+    const QString file = joinPath(attachmentFolder(), fileNameOf(attachment->get<QString>("address").trimmed()));
+    if (!fileExists(file))
+        return;
+    if (const Status opened = openDocument(file); !opened)
+        msg::vystraha(opened.error().text);
+}
+
+} // namespace zepir

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zepir {
+
+/// Registers the forms dlgpracdatum, dlgvitejte and frmcpanel.
+void registerDialogs();
+
+} // namespace zepir
