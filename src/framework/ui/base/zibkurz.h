@@ -38,7 +38,8 @@ class zibopgviewzaokr : public QObject {
 public:
     explicit zibopgviewzaokr(Panel& panel);
 
-    /// What to bind a box to: `source` itself, but under "Z" the rounding difference and under "P" the amount before it.
+    /// What to bind a box to: `source` itself, but under "Z" the rounding difference and under "P" the amount before
+    /// it.
     Binding viewOf(const Binding& source, std::function<Decimal()> castka, std::function<Decimal()> zaokro);
 
 private:

@@ -6,7 +6,6 @@
 #include "framework/context/product.h"
 #include "framework/context/registry.h"
 #include "framework/context/settings.h"
-#include "framework/context/title.h"
 #include "framework/context/zurnal.h"
 #include "platform/core/clock.h"
 #include "platform/os/files.h"
@@ -35,7 +34,6 @@ bool dlgpracdatum::accept()
 {
     oApp.oMojeAplikace->setDatum(newDate_);
     journalEvent("DATE=" + dtoc(newDate_));
-    settitulek();
     return true;
 }
 

@@ -56,7 +56,7 @@ public:
 
     Orientation orientation = Orientation::Portrait;
     Paper paper = Paper::A4;
-    Decimal leftMargin = 1;         ///< cm
+    Decimal leftMargin = 1;        ///< cm
     Decimal lineSpacing = "0.2"_d; ///< mm
 };
 

@@ -38,8 +38,9 @@ frmcpanel::frmcpanel() : zibform("frmcpanel", "Ovládací panel")
 
 dlgmodifytemplate::dlgmodifytemplate(const QString& pcType, const QString& pcTemplateName,
                                      const QString& pcTemplateDescription)
-    : zibform("dlgmodifytemplate", QString("Návrhář šablony '%1' pro %2 '%3'")
-                                       .arg(pcTemplateName, pcType == "R" ? "sestavu" : "štítek", pcTemplateDescription))
+    : zibform("dlgmodifytemplate",
+              QString("Návrhář šablony '%1' pro %2 '%3'")
+                  .arg(pcTemplateName, pcType == "R" ? "sestavu" : "štítek", pcTemplateDescription))
 {
     makeModal(true);
     setWindowState(Qt::WindowMaximized);
