@@ -40,7 +40,7 @@ int nove_id(const QString& table, int count)
 }
 
 std::optional<QString> nextFreeNumber(const NumberSeries& series, const std::function<bool(const QString&)>& isUsed,
-                                      const QString& exhausted)
+                                      const QString& exhausted, const QString& title)
 {
     QString first;
     while (true) {
@@ -48,7 +48,7 @@ std::optional<QString> nextFreeNumber(const NumberSeries& series, const std::fun
         if (!issued)
             return std::nullopt;
         if (issued->number == first) {
-            msg::vystraha(exhausted);
+            msg::vystraha(exhausted, title);
             return std::nullopt;
         }
         if (!isUsed(issued->number))

@@ -49,6 +49,6 @@ int nove_id(const QString& table, int count = 1);
 /// Advances the series until a number is not in use. Nothing when the user has been told why not: by
 /// the warning `exhausted` when the series has come full circle.
 std::optional<QString> nextFreeNumber(const NumberSeries& series, const std::function<bool(const QString&)>& isUsed,
-                                      const QString& exhausted);
+                                      const QString& exhausted, const QString& title);
 
 } // namespace zepir

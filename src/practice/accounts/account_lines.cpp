@@ -1,0 +1,172 @@
+// The procedure and drug lines of `Accounts`.
+
+#include "practice/accounts/accounts.h"
+
+#include "framework/context/product.h"
+#include "framework/context/uniq.h"
+#include "platform/core/text.h"
+#include "practice/accounts/code_checks.h"
+#include "practice/core/practice_type.h"
+#include "practice/core/settings.h"
+
+namespace zepir {
+
+namespace {
+
+/// The procedure of handing over a dental product.
+constexpr char kHandingOver[] = "00974";
+
+Status checkDate(QDate date)
+{
+    return date.isValid() ? Status() : Error{0, "Datum musí být vyplněno!"};
+}
+
+/// Sets the entered fields and the price. The user hears of a price too large for its field here, too.
+Status fill(RecordOf<UCTYVYK>& line, const ProcedureEntry& entry, const Account& account, const Accounts& accounts)
+{
+    line.set(UCTYVYK::vdat, entry.vdat).set(UCTYVYK::vkod, entry.vkod).set(UCTYVYK::vpoc, entry.vpoc);
+    line.set(UCTYVYK::vodb, entry.vodb.isEmpty() ? account[UCTY::hodb] : entry.vodb);
+    line.set(UCTYVYK::vdia, entry.vdia).set(UCTYVYK::lokalita, entry.lokalita);
+    return accounts.reprice(line, account[UCTY::hpoj]);
+}
+
+Status fill(RecordOf<UCTYLEKY>& line, const DrugEntry& entry, const Account& account, const Accounts& accounts)
+{
+    line.set(UCTYLEKY::ldat, entry.ldat).set(UCTYLEKY::ltyp, entry.ltyp).set(UCTYLEKY::lkod, entry.lkod);
+    line.set(UCTYLEKY::lzvl, entry.lzvl).set(UCTYLEKY::ldia, entry.ldia).set(UCTYLEKY::lokalita, entry.lokalita);
+    ZEPIR_TRY(line.trySet(UCTYLEKY::lmnoz, entry.lmnoz));
+    ZEPIR_TRY(line.trySet(UCTYLEKY::lcena, entry.lcena));
+    return accounts.reprice(line, account[UCTY::hpoj]);
+}
+
+} // namespace
+
+ProcedureEntry ProcedureEntry::of(const RecordOf<UCTYVYK>& line)
+{
+    return {line[UCTYVYK::id],   line[UCTYVYK::vdat], line[UCTYVYK::vkod],    line[UCTYVYK::vpoc].toInt(),
+            line[UCTYVYK::vodb], line[UCTYVYK::vdia], line[UCTYVYK::lokalita]};
+}
+
+DrugEntry DrugEntry::of(const RecordOf<UCTYLEKY>& line)
+{
+    return {line[UCTYLEKY::id],    line[UCTYLEKY::ldat],  line[UCTYLEKY::ltyp],
+            line[UCTYLEKY::lkod],  line[UCTYLEKY::lmnoz], line[UCTYLEKY::lzvl],
+            line[UCTYLEKY::lcena], line[UCTYLEKY::ldia],  line[UCTYLEKY::lokalita]};
+}
+
+Status checkCount(int count)
+{
+    return count >= 1 && count <= kMaxCount ? Status() : Error{0, "Počet musí být v rozmezí 1 až 9!"};
+}
+
+template <class Lines>
+RecordOf<Lines> Accounts::lineFor(const Account& account, int id) const
+{
+    if (id == 0) {
+        return RecordOf<Lines>()
+            .set(Lines::id, nove_id(Lines::definition().name))
+            .set(Lines::id_hlava, account[UCTY::id_hlava])
+            .set(Lines::hciv, account[UCTY::hciv])
+            .set(Lines::provedl, uconfig.cZibLekar().trimmed());
+    }
+    const auto line = database_.matching(Lines::id, id).matching(Lines::hciv, account[UCTY::hciv]).first();
+    if (!line)
+        throw Failure(0, "Tento řádek účtu již neexistuje!");
+    return *line;
+}
+
+void Accounts::store(const Record& line) const
+{
+    if (line.recno() == 0)
+        database_.append(line);
+    else
+        database_.update(line);
+}
+
+Result<Account> Accounts::write(const Account& account, const ProcedureEntry& entry)
+{
+    ZEPIR_TRY(checkDate(entry.vdat));
+    ZEPIR_TRY(checkCode(database_, kProcedure, entry.vkod));
+    ZEPIR_TRY(checkCount(entry.vpoc));
+    if (entry.vodb != account[UCTY::hodb])
+        ZEPIR_TRY(checkOptionalCode(database_, kSpecialty, entry.vodb));
+    ZEPIR_TRY(checkOptionalCode(database_, kDiagnosis, entry.vdia));
+    RecordOf<UCTYVYK> trial; // so that a refused line costs no account number
+    ZEPIR_TRY(fill(trial, entry, account, *this));
+
+    return change(account, [&](Account& stored) {
+        auto line = lineFor<UCTYVYK>(stored, entry.id);
+        fill(line, entry, stored, *this).orThrow();
+        store(line);
+    });
+}
+
+Result<Account> Accounts::write(const Account& account, const DrugEntry& entry)
+{
+    ZEPIR_TRY(checkDate(entry.ldat));
+    if (isBlank(entry.lkod))
+        return Error{0, "Kód musí být vyplněn!"};
+    if (entry.lmnoz <= 0)
+        return Error{0, "Množství musí být větší než nula!"};
+    if (entry.lcena < 0)
+        return Error{0, "Cena nesmí být záporná!"};
+    ZEPIR_TRY(checkOptionalCode(database_, kDiagnosis, entry.ldia));
+    RecordOf<UCTYLEKY> trial;
+    ZEPIR_TRY(fill(trial, entry, account, *this));
+
+    return change(account, [&](Account& stored) {
+        auto line = lineFor<UCTYLEKY>(stored, entry.id);
+        fill(line, entry, stored, *this).orThrow();
+        store(line);
+        if (LicZepir("D") && entry.ldat == workingDate())
+            addHandingOver(stored, entry.ldat);
+    });
+}
+
+/// Once a day, however many products are handed over, and without points.
+void Accounts::addHandingOver(const Account& account, QDate day) const
+{
+    const auto lines = database_.matching(UCTYVYK::hciv, account[UCTY::hciv]);
+    if (lines.matching(UCTYVYK::vdat, day).matching(UCTYVYK::vkod, kHandingOver).exists())
+        return;
+    store(lineFor<UCTYVYK>(account, 0).set(UCTYVYK::vdat, day).set(UCTYVYK::vkod, kHandingOver).set(UCTYVYK::vpoc, 1));
+}
+
+template <class Lines>
+Status Accounts::removeLine(const RecordOf<Lines>& line)
+{
+    return database_.transact([&] {
+        Account account = writable(line[Lines::hciv]);
+        database_.matching(Lines::id, line[Lines::id]).remove();
+        resum(account);
+        database_.update(account);
+    });
+}
+
+Status Accounts::remove(const RecordOf<UCTYVYK>& line)
+{
+    return removeLine(line);
+}
+
+Status Accounts::remove(const RecordOf<UCTYLEKY>& line)
+{
+    return removeLine(line);
+}
+
+Status Accounts::reprice(RecordOf<UCTYVYK>& line, const QString& insurer) const
+{
+    const auto price = tariff_.priceProcedure(line[UCTYVYK::vkod], line[UCTYVYK::vpoc], insurer);
+    ZEPIR_TRY(price);
+    return price->storeIn(line);
+}
+
+Status Accounts::reprice(RecordOf<UCTYLEKY>& line, const QString& insurer) const
+{
+    const QString lzvl = line[UCTYLEKY::lzvl];
+    const auto price =
+        tariff_.priceItem(line[UCTYLEKY::ltyp], line[UCTYLEKY::lkod], lzvl, line[UCTYLEKY::lmnoz], insurer);
+    ZEPIR_TRY(price);
+    return lzvl == kApprovedPrice || *price == line[UCTYLEKY::lcena] ? Status() : line.trySet(UCTYLEKY::lcena, *price);
+}
+
+} // namespace zepir

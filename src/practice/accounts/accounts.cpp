@@ -1,0 +1,240 @@
+#include "practice/accounts/accounts.h"
+
+#include "framework/context/product.h"
+#include "platform/core/text.h"
+#include "practice/accounts/code_checks.h"
+#include "practice/accounts/document_numbers.h"
+#include "practice/core/practice_type.h"
+#include "practice/core/settings.h"
+
+#include <QSet>
+
+namespace zepir {
+
+namespace {
+
+QString insurerOf(const Patient& patient)
+{
+    return patient[KARTA::hpoj].isEmpty() ? fconfig.cZibKPojistov() : patient[KARTA::hpoj];
+}
+
+Error missingAccount(const QString& hciv)
+{
+    return {0, QString("Účet č. %1 již neexistuje!").arg(hciv)};
+}
+
+} // namespace
+
+bool isClosed(const Account& account)
+{
+    return !account[UCTY::hukl].isEmpty();
+}
+
+Status checkWritable(const Account& account)
+{
+    if (isClosed(account))
+        return Error{0, QString("Účet č. %1 je uzavřen, a proto jej nelze měnit!").arg(account[UCTY::hciv])};
+    if (!isOwnDoctor(account[UCTY::lekar]))
+        return Error{0, QString("Účet č. %1 nemůžete měnit, protože patří jinému lékaři!").arg(account[UCTY::hciv])};
+    return {};
+}
+
+std::optional<Account> Accounts::find(const QString& hciv) const
+{
+    return database_.find(UCTY::hciv, hciv);
+}
+
+std::optional<Account> Accounts::accountFor(const Patient& patient, QDate day) const
+{
+    const auto takesCare = [&](const Account& account) {
+        return checkWritable(account) && account[UCTY::hpoj] == insurerOf(patient) &&
+               firstOfMonth(account[UCTY::hdat]) == firstOfMonth(day);
+    };
+    return database_.matching(UCTY::id_hlava, patient[KARTA::id]).where(takesCare).last();
+}
+
+Account Accounts::draft(const Patient& patient) const
+{
+    Account account;
+    account.set(UCTY::id_hlava, patient[KARTA::id])
+        .set(UCTY::hdat, workingDate())
+        .set(UCTY::hrod, patient[KARTA::rod_cis])
+        .set(UCTY::hjmeno, patient[KARTA::jmeno])
+        .set(UCTY::hcip, patient[KARTA::pojistka])
+        .set(UCTY::htyp, patient[KARTA::htyp])
+        .set(UCTY::hpoj, insurerOf(patient))
+        .set(UCTY::hodb, fconfig.cZibOdbornost())
+        .set(UCTY::hpridg, defaultDiagnosis())
+        .set(UCTY::lekar, uconfig.cZibLekar().trimmed());
+    return account.set(UCTY::hico, tariff_.dejicozar(account[UCTY::hpoj], account[UCTY::hodb]));
+}
+
+Result<Account> Accounts::open(Account draft)
+{
+    ZEPIR_TRY(checkHeader(draft));
+    followHeader(draft, Account());
+    return change(std::move(draft), [](Account&) {});
+}
+
+Result<Account> Accounts::change(Account account, const Change& work)
+{
+    // Drawing a number may ask the user, which must not happen inside a transaction.
+    const bool isDraft = account[UCTY::hciv].isEmpty();
+    if (isDraft) {
+        const auto number = dejhciv(database_);
+        if (!number)
+            return Error{};
+        account.set(UCTY::hciv, *number).set(UCTY::id, nove_id("UCTY"));
+    }
+    ZEPIR_TRY(database_.transact([&] {
+        if (isDraft && !database_.find(KARTA::id, account[UCTY::id_hlava]))
+            throw Failure(0, "Pacient nebyl nalezen v kartotéce. Operace bude přerušena!");
+        if (isDraft)
+            database_.append(account);
+        account = writable(account[UCTY::hciv]);
+        work(account);
+        resum(account);
+        database_.update(account);
+    }));
+    return account;
+}
+
+Account Accounts::writable(const QString& hciv) const
+{
+    const auto account = find(hciv);
+    if (!account)
+        throw Failure(missingAccount(hciv));
+    checkWritable(*account).orThrow();
+    return *account;
+}
+
+Status Accounts::checkHeader(const Account& account) const
+{
+    if (!account[UCTY::hdat].isValid())
+        return Error{0, "Datum účtu musí být vyplněno!"};
+    ZEPIR_TRY(checkCode(database_, kInsurer, account[UCTY::hpoj]));
+    ZEPIR_TRY(checkEuMark(account[UCTY::htyp]));
+    ZEPIR_TRY(checkCode(database_, kSpecialty, account[UCTY::hodb]));
+    ZEPIR_TRY(checkCode(database_, kDiagnosis, account[UCTY::hpridg]));
+    for (const auto field : {UCTY::gcis1, UCTY::gcis2, UCTY::gcis3, UCTY::gcis4, UCTY::gcis5})
+        ZEPIR_TRY(checkOptionalCode(database_, kDiagnosis, account[field]));
+    for (const auto field : {UCTY::ntyp1, UCTY::ntyp2, UCTY::ntyp3})
+        ZEPIR_TRY(checkOptionalCode(database_, kCompensation, account[field]));
+    return checkOptionalCode(database_, kSpecialty, account[UCTY::eodb]);
+}
+
+Status Accounts::changeHeader(const Account& account)
+{
+    ZEPIR_TRY(checkHeader(account));
+    ZEPIR_TRY(change(account, [&](Account& stored) {
+        const Account before = stored;
+        for (const FieldDef& field : account.definition().fields) {
+            if (account.wasSet(field.name))
+                stored.Record::set(field.name, account.value(field.name));
+        }
+        followHeader(stored, before);
+    }));
+    return {};
+}
+
+void Accounts::followHeader(Account& account, const Account& before) const
+{
+    if (!account[UCTY::eico].isEmpty() && !account[UCTY::edat].isValid())
+        account.set(UCTY::edat, workingDate());
+    if (!account[UCTY::eico].isEmpty() && account[UCTY::eodb].isEmpty())
+        account.set(UCTY::eodb, "001");
+
+    const QString insurer = account[UCTY::hpoj];
+    const QString specialty = account[UCTY::hodb];
+    if (insurer == before[UCTY::hpoj] && specialty == before[UCTY::hodb])
+        return;
+    account.set(UCTY::hico, tariff_.dejicozar(insurer, specialty));
+    if (account[UCTY::hciv].isEmpty())
+        return;
+
+    const auto procedures = database_.matching(UCTYVYK::hciv, account[UCTY::hciv]);
+    if (specialty != before[UCTY::hodb])
+        procedures.matching(UCTYVYK::vodb, before[UCTY::hodb]).set(UCTYVYK::vodb, specialty);
+    if (insurer != before[UCTY::hpoj]) {
+        // A code that has left its list keeps the price at which it was entered.
+        const auto price = [&](auto& line) { std::ignore = reprice(line, insurer); };
+        procedures.update(price);
+        database_.matching(UCTYLEKY::hciv, account[UCTY::hciv]).update(price);
+        resum(account);
+    }
+}
+
+void Accounts::resum(Account& account) const
+{
+    ProcedurePrice sum;
+    for (const auto& line : database_.matching(UCTYVYK::hciv, account[UCTY::hciv])) {
+        sum.vbod += line[UCTYVYK::vbod];
+        sum.pma += line[UCTYVYK::pma];
+        sum.cenbod += line[UCTYVYK::cenbod];
+    }
+    const Decimal drugs = database_.matching(UCTYLEKY::hciv, account[UCTY::hciv]).sum(UCTYLEKY::lcena);
+    account.set(UCTY::hbod, sum.vbod).set(UCTY::hpma, sum.pma).set(UCTY::hcenbod, sum.cenbod);
+    account.set(UCTY::hcena, drugs).set(UCTY::hcelkem, sum.pma + drugs + sum.cenbod);
+}
+
+Status Accounts::remove(const Account& account)
+{
+    return database_.transact([&] {
+        Account stored = writable(account[UCTY::hciv]);
+        database_.matching(UCTYVYK::hciv, stored[UCTY::hciv]).remove();
+        database_.matching(UCTYLEKY::hciv, stored[UCTY::hciv]).remove();
+        stored.setDeleted(true);
+        database_.update(stored);
+    });
+}
+
+void Accounts::mark(Account& account, bool closed) const
+{
+    const QString value = closed ? kClosedMark : "";
+    account.set(UCTY::hukl, value);
+    database_.matching(UCTYVYK::hciv, account[UCTY::hciv]).set(UCTYVYK::vukl, value);
+    database_.matching(UCTYLEKY::hciv, account[UCTY::hciv]).set(UCTYLEKY::lukl, value);
+}
+
+Status Accounts::setClosed(const QString& hciv, bool closed)
+{
+    return database_.transact([&] {
+        auto account = find(hciv);
+        if (!account)
+            throw Failure(missingAccount(hciv));
+        if (!isOwnDoctor((*account)[UCTY::lekar]))
+            throw Failure(0, "Tento účet nemůžete otevírat ani zavírat, protože patří jinému lékaři!");
+        mark(*account, closed);
+        database_.update(*account);
+    });
+}
+
+Result<int> Accounts::reopen(QDate from, QDate to, const QString& insurer)
+{
+    const auto isWanted = [&](const Account& account) {
+        return isClosed(account) && isOwnDoctor(account[UCTY::lekar]) &&
+               (insurer.isEmpty() || account[UCTY::hpoj] == insurer);
+    };
+    const auto accounts = database_.rows<UCTY>().between(UCTY::hdat, from, to).where(isWanted);
+    int count = 0;
+    ZEPIR_TRY(database_.transact([&] { count = accounts.update([&](Account& account) { mark(account, false); }); }));
+    return count;
+}
+
+Result<int> Accounts::removeSubmitted(QDate upTo)
+{
+    int count = 0;
+    ZEPIR_TRY(database_.transact([&] {
+        count = database_.rows<UCTY>().between(UCTY::hdat, {}, upTo).where(isClosed).remove();
+        QSet<QString> kept;
+        for (const Account& account : database_.rows<UCTY>())
+            kept.insert(account[UCTY::hciv]);
+        for (const Rows& lines : {Rows(database_.rows<UCTYVYK>()), Rows(database_.rows<UCTYLEKY>())}) {
+            const int hciv = lines.definition().positionOf("hciv");
+            lines.where([&](const Record& line) { return !kept.contains(line.get<QString>(hciv)); }).remove();
+        }
+    }));
+    return count;
+}
+
+} // namespace zepir

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "practice/accounts/tariff.h"
+#include "tables/karta.h"
+#include "tables/ucty.h"
+#include "tables/uctyleky.h"
+#include "tables/uctyvyk.h"
+
+namespace zepir {
+
+using Patient = RecordOf<KARTA>;
+using Account = RecordOf<UCTY>;
+
+/// A procedure line as it is entered.
+struct ProcedureEntry {
+    int id = 0; ///< of the line that it changes; 0 adds one
+    QDate vdat;
+    QString vkod;
+    int vpoc = 1;
+    QString vodb; ///< empty for the account's
+    QString vdia;
+    QString lokalita;
+
+    static ProcedureEntry of(const RecordOf<UCTYVYK>& line);
+};
+
+/// A line of a drug, a device or a dental product as it is entered.
+struct DrugEntry {
+    int id = 0; ///< of the line that it changes; 0 adds one
+    QDate ldat;
+    QString ltyp = "1";
+    QString lkod;
+    Decimal lmnoz = 1;
+    QString lzvl;
+    Decimal lcena; ///< counts only with `kApprovedPrice`
+    QString ldia;
+    QString lokalita;
+
+    static DrugEntry of(const RecordOf<UCTYLEKY>& line);
+};
+
+inline constexpr char kClosedMark[] = "X";
+
+bool isClosed(const Account& account);
+/// Refuses an account that is closed or another doctor's.
+Status checkWritable(const Account& account);
+Status checkCount(int count);
+
+/// The one way in which ambulatory accounts are written. Each call is one transaction that reads the account afresh,
+/// so its totals and closing marks always agree with its lines, whatever other stations do.
+/// An error without a text has already been shown to the user.
+class Accounts {
+public:
+    explicit Accounts(Database database) : database_(database), tariff_(std::move(database)) {}
+
+    const Tariff& tariff() const { return tariff_; }
+    std::optional<Account> find(const QString& hciv) const;
+    /// The account that care of that day goes on: the doctor's latest open one of that month with the patient's
+    /// insurer.
+    std::optional<Account> accountFor(const Patient& patient, QDate day) const;
+
+    /// What a new account of the patient holds, but for its number.
+    Account draft(const Patient& patient) const;
+    /// Stores a draft under the next free number.
+    Result<Account> open(Account draft);
+
+    /// Prices a line and adds or changes it. A draft is opened with it, and only if the line is accepted.
+    /// Returns the account as it then stands.
+    Result<Account> write(const Account& account, const ProcedureEntry& entry);
+    Result<Account> write(const Account& account, const DrugEntry& entry);
+    Status remove(const RecordOf<UCTYVYK>& line);
+    Status remove(const RecordOf<UCTYLEKY>& line);
+
+    /// The first thing wrong in the fields of a header that a user can edit.
+    Status checkHeader(const Account& account) const;
+    /// Stores the fields that were set in `account` since it was read.
+    Status changeHeader(const Account& account);
+    /// Removes an open account with its lines.
+    Status remove(const Account& account);
+
+    /// Closes or reopens the doctor's own account.
+    Status setClosed(const QString& hciv, bool closed);
+    /// Reopens the doctor's accounts dated in the period, of one insurer unless that is empty, and counts them.
+    Result<int> reopen(QDate from, QDate to, const QString& insurer);
+    /// Deletes the closed accounts dated up to that day, and every line left without an account. Counts the accounts.
+    Result<int> removeSubmitted(QDate upTo);
+
+    // Steps for a caller that has a transaction of its own; it stores `account` afterwards.
+
+    /// Completes a header that was `before`: its workplace number, its voucher, and its lines when the insurer or the
+    /// specialty has changed. Throws `Failure`.
+    void followHeader(Account& account, const Account& before) const;
+    /// Sets the totals to the sums of the lines.
+    void resum(Account& account) const;
+    /// Gives the account and its lines the closing mark, or takes it away.
+    void mark(Account& account, bool closed) const;
+    /// Prices a stored line anew; an error leaves it as it is.
+    Status reprice(RecordOf<UCTYVYK>& line, const QString& insurer) const;
+    Status reprice(RecordOf<UCTYLEKY>& line, const QString& insurer) const;
+
+private:
+    using Change = std::function<void(Account&)>;
+
+    Result<Account> change(Account account, const Change& work);
+    Account writable(const QString& hciv) const;
+    template <class Lines>
+    RecordOf<Lines> lineFor(const Account& account, int id) const;
+    template <class Lines>
+    Status removeLine(const RecordOf<Lines>& line);
+    void store(const Record& line) const;
+    void addHandingOver(const Account& account, QDate day) const;
+
+    Database database_;
+    Tariff tariff_;
+};
+
+} // namespace zepir

@@ -1,0 +1,187 @@
+#include "practice/accounts/repricing.h"
+
+#include "practice/accounts/accounts.h"
+#include "practice/core/practice_type.h"
+#include "tables/cenikvyk.h"
+#include "tables/cenlab.h"
+#include "tables/lableky.h"
+#include "tables/labucty.h"
+#include "tables/labvyk.h"
+#include "tables/recepty.h"
+#include "tables/stomagdo.h"
+#include "tables/vykaza.h"
+
+namespace zepir {
+
+namespace {
+
+using Label = RecordOf<LABUCTY>;
+
+class RepricingRun {
+public:
+    RepricingRun(const Database& database, const Repricing& choice, const RepricingObserver& observer)
+        : database_(database), accounts_(database), choice_(choice), observer_(observer)
+    {
+    }
+
+    void run()
+    {
+        const auto accounts = database_.matching(UCTY::hukl, "");
+        const auto prescriptions = inPeriod(database_.rows<RECEPTY>(), RECEPTY::datum);
+        const auto care = inPeriod(database_.rows<VYKAZA>(), VYKAZA::vdat);
+        const auto labels = inPeriod(database_.matching(LABUCTY::hukl, ""), LABUCTY::datum1);
+        const bool ofAccounts = choice_.procedures || choice_.drugs;
+        const bool ofLabels = choice_.labelProcedures || choice_.labelProducts;
+        total_ = (ofAccounts ? accounts.count() : 0) + (choice_.prescriptions ? prescriptions.count() : 0) +
+                 (choice_.irregularCare ? care.count() : 0) + (ofLabels ? labels.count() : 0);
+        if (ofAccounts)
+            each(accounts, &RepricingRun::account);
+        if (choice_.prescriptions)
+            each(prescriptions, &RepricingRun::prescription);
+        if (choice_.irregularCare)
+            each(care, &RepricingRun::irregularCare);
+        if (ofLabels)
+            each(labels, &RepricingRun::label);
+    }
+
+private:
+    template <class Table>
+    RowsOf<Table> inPeriod(const RowsOf<Table>& rows, Field<Table, QDate> date) const
+    {
+        return rows.between(date, choice_.from, choice_.to);
+    }
+
+    template <class Table>
+    void each(const RowsOf<Table>& rows, void (RepricingRun::*price)(RecordOf<Table>&))
+    {
+        for (const RecordOf<Table>& stored : rows.toList()) {
+            RecordOf<Table> row = stored;
+            (this->*price)(row);
+            // A row whose price stays is not written, and so keeps its stamp.
+            if (!row.hasValuesOf(stored))
+                database_.update(row);
+            observer_.progress(++done_, total_);
+        }
+    }
+
+    bool isChosen(const QString& doctor) const { return !choice_.ownOnly || isOwnDoctor(doctor); }
+
+    void report(const QString& place, const Status& priced) const
+    {
+        if (!priced)
+            observer_.skipped(place + ": " + priced.error().text);
+    }
+
+    void account(Account& account)
+    {
+        if (!isChosen(account[UCTY::lekar]))
+            return;
+        const QString number = account[UCTY::hciv];
+        const auto price = [&](auto& line) {
+            report("Účet č. " + number, accounts_.reprice(line, account[UCTY::hpoj]));
+        };
+        if (choice_.procedures)
+            inPeriod(database_.matching(UCTYVYK::hciv, number), UCTYVYK::vdat).update(price);
+        if (choice_.drugs)
+            inPeriod(database_.matching(UCTYLEKY::hciv, number), UCTYLEKY::ldat).update(price);
+        accounts_.resum(account);
+    }
+
+    void irregularCare(RecordOf<VYKAZA>& row)
+    {
+        if (!isChosen(row[VYKAZA::provedl]))
+            return;
+        const auto price = accounts_.tariff().priceProcedure(row[VYKAZA::vkod], 1, row[VYKAZA::vpoj]);
+        report("Nepravidelná péče " + row[VYKAZA::vrod], price ? price->storeIn(row) : price.error());
+    }
+
+    void prescription(RecordOf<RECEPTY>& row)
+    {
+        // On a prescription every group but these two is a medicine.
+        const QString group = row[RECEPTY::ltyp];
+        const ItemList list = group == "2" || group == "3" ? itemListOf(group) : ItemList::Leky;
+        const auto price = [&](const QString& code, AnyField max, AnyField cena) -> Status {
+            if (code.isEmpty())
+                return {};
+            const auto item = accounts_.tariff().item(list, code, {});
+            if (!item)
+                return unknown(code);
+            RecordOf<RECEPTY> priced = row;
+            ZEPIR_TRY(priced.trySet(max, item->value("max")));
+            ZEPIR_TRY(priced.trySet(cena, item->value("mfc")));
+            row = priced;
+            return {};
+        };
+        const QString place = "Recept " + row[RECEPTY::rod_cis] + " z " + dtoc(row[RECEPTY::datum]);
+        report(place, price(row[RECEPTY::kod], RECEPTY::max, RECEPTY::cena));
+        report(place, price(row[RECEPTY::kod2], RECEPTY::max2, RECEPTY::cena2));
+    }
+
+    void label(Label& label)
+    {
+        const auto price = [&](auto& line) { report("Štítek č. " + label[LABUCTY::hciv], labelLine(line, label)); };
+        if (choice_.labelProcedures)
+            database_.matching(LABVYK::id_hlava, label[LABUCTY::id]).update(price);
+        if (choice_.labelProducts)
+            database_.matching(LABLEKY::id_hlava, label[LABUCTY::id]).update(price);
+    }
+
+    Status labelLine(RecordOf<LABVYK>& line, const Label& label) const
+    {
+        const QString code = line[LABVYK::vkod];
+        const Decimal count = checkCount(line[LABVYK::vpoc].toInt()) ? line[LABVYK::vpoc] : 0;
+        const auto price = accounts_.tariff().priceProcedure(code, count, label[LABUCTY::hpoj]);
+        ZEPIR_TRY(price);
+        line.set(LABVYK::vbod, price->vbod).set(LABVYK::pma, price->pma);
+
+        // The patient's price: a variant of the price list, the insurer's price, or as it was typed.
+        constexpr std::array kVariants{CENIKVYK::mfc, CENIKVYK::mfc2, CENIKVYK::mfc3};
+        const int variant = line[LABVYK::varianta].toInt();
+        if (variant == 4)
+            line.set(LABVYK::mfc, price->pma + price->cenbod);
+        if (const auto listed = database_.find(CENIKVYK::kodvyk, code); listed && variant >= 1 && variant <= 3)
+            line.set(LABVYK::mfc, (*listed)[kVariants[variant - 1]] * count);
+        return {};
+    }
+
+    Status labelLine(RecordOf<LABLEKY>& line, const Label& label) const
+    {
+        const ItemList list = itemListOf(line[LABLEKY::ltyp]);
+        const QString code = line[LABLEKY::lkod];
+        const auto item = accounts_.tariff().item(list, code, label[LABUCTY::hpoj]);
+        if (!item)
+            return unknown(code);
+        const Decimal quantity = line[LABLEKY::lmnoz];
+        line.set(LABLEKY::lcena, item->get<Decimal>("max") * quantity);
+        if (list != ItemList::Stomagdo)
+            return {};
+
+        Decimal laboratory = (*item)[STOMAGDO::kal];
+        for (const QString& whose : {QString(), label[LABUCTY::laborator]}) {
+            if (const auto listed = database_.rows<CENLAB>().withKey("kod", {code, whose}).first())
+                laboratory = (*listed)[CENLAB::kal];
+        }
+        line.set(LABLEKY::kal, laboratory * quantity).set(LABLEKY::kao, (*item)[STOMAGDO::kao] * quantity);
+        if (line[LABLEKY::kodlab].isEmpty())
+            line.set(LABLEKY::kodlab, code.mid(1, 4));
+        return {};
+    }
+
+    static Error unknown(const QString& code) { return {0, QString("Kód %1 není v číselníku!").arg(code)}; }
+
+    Database database_;
+    Accounts accounts_;
+    const Repricing& choice_;
+    const RepricingObserver& observer_;
+    qint64 done_ = 0;
+    qint64 total_ = 0;
+};
+
+} // namespace
+
+Status reprice(const Database& database, const Repricing& choice, const RepricingObserver& observer)
+{
+    return database.transact([&] { RepricingRun(database, choice, observer).run(); });
+}
+
+} // namespace zepir
