@@ -35,6 +35,7 @@ Error tooLargeForFormat();
 
 std::unique_ptr<SheetWriter> makeXlsxWriter(const QString& name, const std::vector<SheetColumn>& columns);
 std::unique_ptr<SheetWriter> makeOdsWriter(const QString& name, const std::vector<SheetColumn>& columns);
+std::unique_ptr<SheetWriter> makeXmlWriter(const QString& name, const std::vector<SheetColumn>& columns);
 std::unique_ptr<SheetWriter> makeExcel5Writer(const QString& name, const std::vector<SheetColumn>& columns);
 std::unique_ptr<SheetWriter> makeExcel2Writer(const std::vector<SheetColumn>& columns);
 

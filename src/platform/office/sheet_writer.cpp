@@ -28,6 +28,8 @@ std::unique_ptr<SheetWriter> makeWriter(SheetFormat format, const QString& name,
         return office::makeExcel2Writer(columns);
     case SheetFormat::Ods:
         return office::makeOdsWriter(name, columns);
+    case SheetFormat::Xml:
+        return office::makeXmlWriter(name, columns);
     case SheetFormat::Xlsx:
         break;
     }

@@ -57,6 +57,8 @@ public:
     [[nodiscard]] bool commit();
     /// Throws away what is being typed.
     void abandonEdit();
+    /// The same, and lets the control go unchecked: what it was bound to is gone.
+    void dropEdit();
     /// Warns of the first required control that is empty and gives it the focus.
     [[nodiscard]] bool checkRequired();
     /// Commits, and moves on as Tab does.

@@ -66,6 +66,12 @@ void Form::abandonEdit()
         editing_->discardTyping();
 }
 
+void Form::dropEdit()
+{
+    abandonEdit();
+    stopEditing();
+}
+
 bool Form::checkRequired()
 {
     for (Control* control : controls()) {

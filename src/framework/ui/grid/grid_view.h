@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QHeaderView>
+#include <QTableView>
+
+namespace zepir {
+
+class GridModel;
+class zibgrd;
+
+/// The column headers, with the mark of the sorted one.
+class GridHeader : public QHeaderView {
+public:
+    explicit GridHeader(QWidget* parent);
+
+    /// -1 for none.
+    void setSorted(int section, bool descending);
+    QSize sizeHint() const override;
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int section) const override;
+
+private:
+    int sorted_ = -1;
+    bool descending_ = false;
+};
+
+/// Draws a grid's rows and hands all input to the grid, which alone knows what lies beyond them.
+class GridView : public QTableView {
+public:
+    GridView(zibgrd& grid, GridModel& model);
+
+    GridHeader& header() const { return *header_; }
+    int rowHeight() const;
+    /// Whole rows that fit.
+    int capacity() const;
+    /// Highlights a line; -1 for none.
+    void showCurrent(int line, int column);
+    void scrollToColumn(int column);
+    void scrollTo(const QModelIndex&, ScrollHint) override {}
+
+protected:
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent*) override {}
+    void mouseReleaseEvent(QMouseEvent*) override {}
+    void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    zibgrd& grid_;
+    GridHeader* header_;
+    int wheelRest_ = 0;
+};
+
+} // namespace zepir
