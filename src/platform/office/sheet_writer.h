@@ -12,7 +12,7 @@ namespace zepir {
 
 enum class SheetFormat {
     Xlsx,
-    Xml,    ///< XML spreadsheet in Windows-1250
+    Xml, ///< XML spreadsheet in Windows-1250
     Ods,
     Excel5, ///< binary `.xls` workbook: 65,535 rows, texts of up to 255 characters of Windows-1250
     Excel2, ///< binary `.xls` worksheet, with the same limits

@@ -38,15 +38,19 @@ public:
     {
         write(R"(<?xml version="1.0" encoding="Windows-1250"?>)");
         write(R"(<?mso-application progid="Excel.Sheet"?>)");
-        write(QString(R"(<Workbook xmlns="%1" xmlns:ss="%1"><Styles>)").arg("urn:schemas-microsoft-com:office:spreadsheet"));
+        write(QString(R"(<Workbook xmlns="%1" xmlns:ss="%1"><Styles>)")
+                  .arg("urn:schemas-microsoft-com:office:spreadsheet"));
         const int formats = int(numberFormats().size());
         for (int style = 0; style < styleCount(); ++style) {
             write(QString(R"(<Style ss:ID="s%1"><Font ss:Bold="%2"/><NumberFormat ss:Format="%3"/></Style>)")
-                      .arg(style).arg(style / formats).arg(numberFormats()[style % formats]));
+                      .arg(style)
+                      .arg(style / formats)
+                      .arg(numberFormats()[style % formats]));
         }
         write(QString(R"(</Styles><Worksheet ss:Name="%1"><Table>)").arg(escaped(name)));
         for (const SheetColumn& column : columns)
-            write(column.width > 0 ? QString(R"(<Column ss:Width="%1"/>)").arg(column.width * kPointsPerCharacter) : "<Column/>");
+            write(column.width > 0 ? QString(R"(<Column ss:Width="%1"/>)").arg(column.width * kPointsPerCharacter)
+                                   : "<Column/>");
     }
 
     void addRow(const SheetRow& row) override

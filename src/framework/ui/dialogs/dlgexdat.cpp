@@ -17,13 +17,15 @@ dlgexdat::dlgexdat(const QString& table) : dlgwiz("dlgexdat", "Export dat"), tab
 
     Panel& form = body();
     form.radio("Vyexportovat:", lnTyp, [this] { return contentOptions(); });
-    zibopg& formats = form.radio("Formát dat:", lnFormat,
-                                 {" Microsoft Excel 5.0", " Microsoft Excel 2.0", "Microsoft Excel (XML)", "Microsoft Excel (CSV)"});
+    zibopg& formats =
+        form.radio("Formát dat:", lnFormat,
+                   {" Microsoft Excel 5.0", " Microsoft Excel 2.0", "Microsoft Excel (XML)", "Microsoft Excel (CSV)"});
     for (int format = 1; format <= std::ssize(llFormat); ++format)
         formats.optionEnabledIf(format, [this, format] { return llFormat[format - 1]; });
 
     const auto choose = [this] {
-        lcSoubXls = chooseFileToSave("Zadejte název souboru:", lcSoubXls, "Microsoft Excel (*.xls)").value_or(lcSoubXls);
+        lcSoubXls =
+            chooseFileToSave("Zadejte název souboru:", lcSoubXls, "Microsoft Excel (*.xls)").value_or(lcSoubXls);
     };
     file_ = &form.field("Data uložit do souboru:", lcSoubXls)
                  .tip("Cesta a jméno souboru, do něhož se mají data exportovat.")

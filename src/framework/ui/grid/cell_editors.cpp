@@ -119,7 +119,9 @@ bool CellEditors::step(int direction)
     if (direction < 0)
         std::ranges::reverse(shown);
     const std::vector<GridColumn*> editable = editableColumns();
-    const auto firstEditable = [&](auto start) { return std::find_first_of(start, shown.end(), editable.begin(), editable.end()); };
+    const auto firstEditable = [&](auto start) {
+        return std::find_first_of(start, shown.end(), editable.begin(), editable.end());
+    };
     if (const auto next = firstEditable(std::ranges::find(shown, from) + 1); next != shown.end()) {
         grid_.focusColumn(**next);
         return true;
@@ -140,7 +142,11 @@ void CellEditors::entered(Qt::FocusReason reason)
     if (reason == Qt::MouseFocusReason) {
         // Opening the old cell would have it checked on the way to the one being clicked.
         awaitingClick_ = true;
-        QMetaObject::invokeMethod(this, guardedSlot([this] { clicked(); place(); }), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, guardedSlot([this] {
+                                      clicked();
+                                      place();
+                                  }),
+                                  Qt::QueuedConnection);
     } else if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
         if (const auto columns = editableColumns(); !columns.empty())
             grid_.activeColumn_ = reason == Qt::TabFocusReason ? columns.front() : columns.back();

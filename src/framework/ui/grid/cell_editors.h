@@ -23,7 +23,8 @@ public:
     void place();
     /// Stores and checks what is being typed, and closes the box; false when the value was refused.
     bool commit();
-    /// Goes on to the next (1) or previous (-1) editable cell, or else out of the grid. False while nothing is editable.
+    /// Goes on to the next (1) or previous (-1) editable cell, or else out of the grid. False while nothing is
+    /// editable.
     bool step(int direction);
     /// The focus has come to the grid.
     void entered(Qt::FocusReason reason);

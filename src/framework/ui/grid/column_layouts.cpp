@@ -116,7 +116,8 @@ void ColumnLayouts::apply()
     const auto isAsDeclared = [this](int column) { return zib_aDesign[column].width == zib_dDesign[column].width; };
     if (columns.empty() || !std::ranges::all_of(columns, isAsDeclared))
         return;
-    const int widest = std::ranges::max(columns, {}, [this](int c) { return std::pair(bool(stretches_[c]), zib_aDesign[c].width); });
+    const int widest =
+        std::ranges::max(columns, {}, [this](int c) { return std::pair(bool(stretches_[c]), zib_aDesign[c].width); });
     const int width = header.sectionSize(widest);
     const int fitted = width + view_.viewport()->width() - header.length();
     if (fitted > width || (stretches_[widest] && fitted > width * 2 / 3))

@@ -4,7 +4,8 @@
 
 namespace zepir {
 
-frmvybflds::frmvybflds(Cursor& cursor, const QString& lccaptfield, const QString& lcselfield, const QString& lctablefield)
+frmvybflds::frmvybflds(Cursor& cursor, const QString& lccaptfield, const QString& lcselfield,
+                       const QString& lctablefield)
     : zibdlg("frmvybflds", "Výběr polí"), cursor_(cursor), lcselfield_(lcselfield),
       lnoldorder_(cursor.order() ? cursor.order()->name : QString()), oldDirection_(cursor.direction()),
       rowsBefore_(cursor.rows().toList())

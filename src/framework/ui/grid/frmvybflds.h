@@ -4,7 +4,8 @@
 
 namespace zepir {
 
-/// "Výběr polí": the user ticks rows of the caller's cursor, which holds the ticks after OK and is as before after Storno.
+/// "Výběr polí": the user ticks rows of the caller's cursor, which holds the ticks after OK and is as before after
+/// Storno.
 class frmvybflds : public zibdlg {
 public:
     /// With a column of table names the cursor needs the tags `pole` and `tabulka`, and the user can sort by them.

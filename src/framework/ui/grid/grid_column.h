@@ -26,7 +26,8 @@ struct ColumnLayout {
     bool operator==(const ColumnLayout&) const = default;
 };
 
-/// One column of a `zibgrd`. Caption, width, mask and sorting come from the catalogue unless the chained calls say more.
+/// One column of a `zibgrd`. Caption, width, mask and sorting come from the catalogue unless the chained calls say
+/// more.
 class GridColumn {
 public:
     GridColumn& named(const QString& name);

@@ -11,7 +11,8 @@ class GridModel;
 class zibgrd;
 
 /// The scroll bar of a list whose length is not known. A short list is measured when the user pauses. A long one is
-/// counted only once the mouse comes to the bar; until then the thumb stands at the top, in the middle or at the bottom.
+/// counted only once the mouse comes to the bar; until then the thumb stands at the top, in the middle or at the
+/// bottom.
 class GridScrollBar : public QScrollBar {
 public:
     /// `scrolled` runs after the bar has moved the model's rows.

@@ -25,8 +25,9 @@ constexpr QColor kIdleHighlight{0xc9, 0xdf, 0xf4};
 void drawElided(QPainter& painter, const QRect& rect, int alignment, const QString& text)
 {
     // Half of a number would be another number.
-    const bool isCutNumber = (alignment & Qt::AlignRight) && painter.fontMetrics().horizontalAdvance(text) > rect.width() &&
-                             !text.isEmpty() && !text.front().isLetter();
+    const bool isCutNumber = (alignment & Qt::AlignRight) &&
+                             painter.fontMetrics().horizontalAdvance(text) > rect.width() && !text.isEmpty() &&
+                             !text.front().isLetter();
     painter.drawText(rect, alignment | Qt::TextSingleLine,
                      isCutNumber ? "###" : painter.fontMetrics().elidedText(text, Qt::ElideRight, rect.width()));
 }
@@ -139,7 +140,8 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int section)
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
     painter->setBrush(look::kAccent);
-    painter->drawPolygon(QPolygonF({centre + QPointF(-4.5, -tip), centre + QPointF(4.5, -tip), centre + QPointF(0, tip)}));
+    painter->drawPolygon(
+        QPolygonF({centre + QPointF(-4.5, -tip), centre + QPointF(4.5, -tip), centre + QPointF(0, tip)}));
 }
 
 GridView::GridView(zibgrd& grid, GridModel& model) : QTableView(&grid), grid_(grid), header_(new GridHeader(this))
@@ -205,8 +207,10 @@ bool GridView::viewportEvent(QEvent* event)
     const auto* help = static_cast<QHelpEvent*>(event);
     const QModelIndex cell = indexAt(help->pos());
     const QString text = cell.data().toString();
-    const bool isCut = cell.isValid() && fontMetrics().horizontalAdvance(text) > columnWidth(cell.column()) - 2 * kPadding;
-    QToolTip::showText(help->globalPos(), isCut ? "<qt>" + text.toHtmlEscaped() : QString(), viewport(), visualRect(cell));
+    const bool isCut =
+        cell.isValid() && fontMetrics().horizontalAdvance(text) > columnWidth(cell.column()) - 2 * kPadding;
+    QToolTip::showText(help->globalPos(), isCut ? "<qt>" + text.toHtmlEscaped() : QString(), viewport(),
+                       visualRect(cell));
     return true;
 }
 

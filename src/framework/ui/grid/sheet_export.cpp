@@ -19,13 +19,14 @@ Error nothingToExport()
     return {0, "Seznam je prázdný, není co exportovat."};
 }
 
-Status writeGrid(zibgrd& grid, std::vector<GridColumn*> columns, QString (*headingOf)(const GridColumn&), SheetFormat format,
-                 const QString& sheetName, const QString& file)
+Status writeGrid(zibgrd& grid, std::vector<GridColumn*> columns, QString (*headingOf)(const GridColumn&),
+                 SheetFormat format, const QString& sheetName, const QString& file)
 {
     const WaitWindow waiting("Probíhá export dat...");
     std::vector<SheetColumn> headings;
     for (const GridColumn* column : columns)
-        headings.push_back({headingOf(*column), std::max<double>(column->designedCharacters(), column->caption().size()) + 2});
+        headings.push_back(
+            {headingOf(*column), std::max<double>(column->designedCharacters(), column->caption().size()) + 2});
     const auto sheet = SheetWriter::create(format, sheetName, headings);
     for (const Record& row : grid.cursor().rows()) {
         SheetRow cells;

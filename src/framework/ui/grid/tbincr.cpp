@@ -22,7 +22,8 @@ constexpr int kInset = 10;
 QString typedText(const QKeyEvent& event)
 {
     // AltGr arrives as Ctrl with Alt, and types.
-    const bool isCommand = event.modifiers().testFlag(Qt::ControlModifier) != event.modifiers().testFlag(Qt::AltModifier);
+    const bool isCommand =
+        event.modifiers().testFlag(Qt::ControlModifier) != event.modifiers().testFlag(Qt::AltModifier);
     return !isCommand && !event.text().isEmpty() && event.text().front().isPrint() ? event.text() : QString();
 }
 
@@ -158,7 +159,8 @@ void tbincr::searchNumber()
 {
     const Decimal number = Decimal::parse(('0' + cKey + (cKey.endsWith(',') ? "0" : ""))).value_or(0);
     Cursor probe = grid_.cursor().clone();
-    const bool reached = attempt([&]() -> Result<bool> { return probe.seekNearest(number) || !probe.eof(); }).valueOr(false);
+    const bool reached =
+        attempt([&]() -> Result<bool> { return probe.seekNearest(number) || !probe.eof(); }).valueOr(false);
     if (reached)
         grid_.moveTo(probe.recno());
     set_hint(cKey, reached && as<Decimal>(probe.keyValue()) == number);
@@ -175,11 +177,13 @@ void tbincr::set_hint(const QString& hint, bool found)
     zibTxtIncr->setSelection(int(hint.size()), typed - int(hint.size()));
 
     const QFontMetrics metrics = zibTxtIncr->fontMetrics();
-    const int width = std::max(kLeastWidth, metrics.horizontalAdvance(hint) + 4 * metrics.averageCharWidth()) + 2 * kInset;
+    const int width =
+        std::max(kLeastWidth, metrics.horizontalAdvance(hint) + 4 * metrics.averageCharWidth()) + 2 * kInset;
     const QRect rows(grid_.view().viewport()->mapTo(&grid_, QPoint()), grid_.view().viewport()->size());
     resize(std::min(width, rows.width() - 2 * kInset), sizeHint().height());
     // In the corner away from the row found.
-    const bool isRowLow = grid_.view().visualRect(grid_.view().currentIndex()).bottom() > rows.height() - height() - kInset;
+    const bool isRowLow =
+        grid_.view().visualRect(grid_.view().currentIndex()).bottom() > rows.height() - height() - kInset;
     move(rows.right() - this->width() - kInset, isRowLow ? rows.top() + kInset : rows.bottom() - height() - kInset);
     show();
     raise();

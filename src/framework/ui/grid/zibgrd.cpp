@@ -46,7 +46,8 @@ zibgrd::zibgrd(Form& form, Cursor& cursor, const QString& name)
     layout->addWidget(scrollBar_);
 
     GridHeader* header = &view_->header();
-    connect(header, &QHeaderView::sectionClicked, this, [this](int column) { guarded([&] { setrid(*columns_[column]); }); });
+    connect(header, &QHeaderView::sectionClicked, this,
+            [this](int column) { guarded([&] { setrid(*columns_[column]); }); });
     connect(header, &QWidget::customContextMenuRequested, this, [this, header](QPoint where) {
         guarded([&] { headerMenuRequested(header->logicalIndexAt(where), header->mapToGlobal(where)); });
     });
@@ -137,7 +138,8 @@ QSize zibgrd::sizeHint() const
             characters += std::max(column->designedCharacters(), int(column->caption().size()) + 2) + 2;
     }
     const int width = std::clamp(characters, 30, 110) * fontMetrics().horizontalAdvance('0');
-    return {width + scrollBar_->sizeHint().width(), view_->header().sizeHint().height() + lines_ * view_->rowHeight() + 2 * frameWidth()};
+    return {width + scrollBar_->sizeHint().width(),
+            view_->header().sizeHint().height() + lines_ * view_->rowHeight() + 2 * frameWidth()};
 }
 
 void zibgrd::showEvent(QShowEvent* event)

@@ -156,7 +156,8 @@ bool zibgrd::keyPressed(const QKeyEvent& event)
     if (event.key() == Qt::Key_Menu || (event.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
         if (const GridColumn* active = get_activecolumn()) {
             const int column = model_->indexOf(*active);
-            headerMenuRequested(column, view_->viewport()->mapToGlobal(QPoint(view_->columnViewportPosition(column), 0)));
+            headerMenuRequested(column,
+                                view_->viewport()->mapToGlobal(QPoint(view_->columnViewportPosition(column), 0)));
         }
         return true;
     }

@@ -1,8 +1,8 @@
 // The menu of the column headers of `zibgrd`, and the exports.
 
 #include "framework/context/msg.h"
-#include "framework/ui/dialogs/dlgexdat.h"
 #include "framework/context/settings.h"
+#include "framework/ui/dialogs/dlgexdat.h"
 #include "framework/ui/grid/cell_editors.h"
 #include "framework/ui/grid/frmvybflds.h"
 #include "framework/ui/grid/sheet_export.h"
@@ -21,8 +21,10 @@ constexpr int kCaptionWidth = 40;
 
 void addHiddenColumns(zibgrd& grid)
 {
-    Cursor cColumn = Cursor::temporary(TableDef{
-        "cColumn", {{"vlajka", FieldType::Logical}, {"ccaption", FieldType::Character, kCaptionWidth}, {"poradi", FieldType::Integer}}});
+    Cursor cColumn = Cursor::temporary(TableDef{"cColumn",
+                                                {{"vlajka", FieldType::Logical},
+                                                 {"ccaption", FieldType::Character, kCaptionWidth},
+                                                 {"poradi", FieldType::Integer}}});
     const std::vector<GridColumn*> columns = grid.columns();
     for (int index = 0; index < std::ssize(columns); ++index) {
         if (!grid.isShown(*columns[index]))
@@ -98,8 +100,9 @@ void zibgrd::headerMenuRequested(int index, QPoint where)
     };
     const bool isAgenda = bool(rightLevel_);
     // Without any column there would be no header left to open this menu on.
-    item(menu, "view-hidden", "Skrýt sloupec", [&] { setShown(*loselcolumn, false); })
-        ->setEnabled(loselcolumn && shownColumns().size() > 1);
+    item(menu, "view-hidden", "Skrýt sloupec", [&] {
+        setShown(*loselcolumn, false);
+    })->setEnabled(loselcolumn && shownColumns().size() > 1);
     if (notOffered_) {
         item(menu, "list-add", isAgenda ? "Přidat sloupec" : "Přidat sloupce", [this] { addHiddenColumns(*this); });
         menu.addSeparator();
@@ -109,7 +112,8 @@ void zibgrd::headerMenuRequested(int index, QPoint where)
         item(reports, "export", "Export nové sestavy do Excelu", [this] { exportAsReport(*this); });
         menu.addSeparator();
     }
-    item(menu, "edit-reset", notOffered_ && isAgenda ? "Výchozí rozložení formuláře" : "Výchozí rozložení", [this] { defaultLayout(); });
+    item(menu, "edit-reset", notOffered_ && isAgenda ? "Výchozí rozložení formuláře" : "Výchozí rozložení",
+         [this] { defaultLayout(); });
     if (!isAgenda) {
         menu.addSeparator();
         menu.addAction("Uživatelská sestava")->setEnabled(false);
