@@ -108,6 +108,16 @@ auto attempt(Work&& work) -> decltype(work())
     }
 }
 
+/// Runs work that returns nothing, and gives a `Failure` that it throws as an error.
+template <typename Work>
+Status statusOf(Work&& work)
+{
+    return attempt([&]() -> Status {
+        work();
+        return {};
+    });
+}
+
 } // namespace zepir
 
 /// Returns from the calling function with the error of a failed `Result`.

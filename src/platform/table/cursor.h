@@ -41,7 +41,7 @@ public:
     /// reload.
     quint64 revision() const;
 
-    // Order, filter and relation. Changing the order or the filter does not move the cursor.
+    // Order, filter and relation. Changing the order or the filter does not move a cursor that has been used.
 
     void setOrder(AnyTag tag, Direction direction = Direction::Ascending);
     void clearOrder();
@@ -158,7 +158,7 @@ public:
     /// What the field held before the buffered change.
     Value oldValue(AnyField field) const;
     /// Writes all pending rows or none, only their changed fields, over whatever others have stored. If a surrounding
-    /// Transaction rolls back, they are pending again. Pessimistic table buffers keep their locks until `unlockAll`.
+    /// Transaction rolls back, they are pending again. The locks that the changes took end; those from `lock` stay.
     Status save();
     Status saveRow(RecNo recno);
     /// Drops the pending changes, and the locks that only they needed.
@@ -186,7 +186,6 @@ private:
     struct State;
 
     explicit Cursor(std::shared_ptr<RowStore> store);
-    State& state() const;
 
     std::shared_ptr<State> state_;
 };

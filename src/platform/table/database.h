@@ -107,6 +107,8 @@ private:
 
     explicit Database(std::shared_ptr<Connection> connection) : connection_(std::move(connection)) {}
     Connection& connection() const;
+    std::shared_ptr<RowStore> storeOf(const QString& table) const;
+    std::shared_ptr<RowStore> storeOf(const TableDef& definition) const;
 
     std::shared_ptr<Connection> connection_;
 };
@@ -128,8 +130,8 @@ public:
     void rollback();
 
 private:
-    std::shared_ptr<Connection> connection_; // null once ended
-    int level_ = 0;
+    std::shared_ptr<Connection> connection_;
+    int number_;
 };
 
 /// Asked, outside transactions, when a lock or the file is still busy after the wait; true tries again.

@@ -16,6 +16,7 @@ constexpr int kNeedsExclusive = 110;
 constexpr int kReadOnly = 111;
 constexpr int kInputOutput = 1105;
 constexpr int kStructure = 1115; ///< a declaration is wrong, or differs from the stored table
+constexpr int kUnsavedChanges = 1545;
 constexpr int kUnknownTable = 1562;
 constexpr int kUnknownTag = 1683;
 constexpr int kInUse = 1705; ///< shared opening refused by an exclusive one, or the reverse

@@ -19,4 +19,7 @@ using RowRule = std::function<void(const RowWrite&)>;
 /// Supplies the rule that TableDef::rowRule names. Writing to a table whose rule is not registered fails.
 void registerRowRule(const QString& name, RowRule rule);
 
+/// Runs the rule of the row's table, if it has one. The engine calls it before every write.
+void applyRowRule(const RowWrite& write);
+
 } // namespace zepir

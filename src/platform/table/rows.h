@@ -86,7 +86,9 @@ private:
     friend class Cursor;
     friend class Database;
 
-    Rows(std::shared_ptr<RowStore> store, Selection selection);
+    Rows(std::shared_ptr<RowStore> store, std::shared_ptr<const Selection> selection);
+    template <typename Change>
+    Rows with(Change change) const;
 
     std::shared_ptr<RowStore> store_;
     std::shared_ptr<const Selection> selection_;
@@ -99,17 +101,17 @@ public:
     using value_type = Record;
     using difference_type = std::ptrdiff_t;
 
-    const Record& operator*() const { return row_; }
-    const Record* operator->() const { return &row_; }
+    const Record& operator*() const { return *row_; }
+    const Record* operator->() const { return row_; }
     Iterator& operator++();
     void operator++(int) { ++*this; }
-    bool operator==(std::default_sentinel_t) const { return !walker_; }
+    bool operator==(std::default_sentinel_t) const { return !row_; }
 
 private:
     friend class Rows;
 
     std::shared_ptr<Walker> walker_;
-    Record row_;
+    const Record* row_ = nullptr;
 };
 
 /// Rows of a declared table.

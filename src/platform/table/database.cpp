@@ -1,0 +1,295 @@
+#include "platform/table/database.h"
+
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "platform/table/database_file.h"
+#include "platform/table/errors.h"
+#include "platform/table/internal/catalogue.h"
+#include "platform/table/internal/connection.h"
+#include "platform/table/internal/rebuild.h"
+#include "platform/table/internal/row_store.h"
+#include "platform/table/internal/selection.h"
+
+#include <QFileInfo>
+
+#include <thread>
+
+namespace zepir {
+namespace {
+
+constexpr int kMostComplaints = 20;
+
+QString fullPathOf(const QString& path)
+{
+    if (path.isEmpty())
+        throw Failure(TableError::kFileMissing, "Není zadán soubor databáze.");
+    return QFileInfo(resolvePath(path)).absoluteFilePath();
+}
+
+/// Builds a database beside `path` and renames it into place. Nobody sees it before, so it needs no journal.
+void writeAside(const QString& path, const std::function<void(Sqlite&)>& fill)
+{
+    AsideFile aside(path);
+    try {
+        Sqlite sqlite(aside.path(), Sqlite::Access::Create);
+        sqlite.execute("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
+        fill(sqlite);
+    } catch (const Failure& failure) {
+        throw Failure(failure.error().number, QString(failure.error().text).replace(aside.path(), path));
+    }
+    // The journal of an earlier file of this name would be played into the new one.
+    eraseFile(journalOf(path)).orThrow();
+    aside.commit().orThrow();
+}
+
+void createWithTags(Sqlite& sqlite, const TableDef& table)
+{
+    createStoredTable(sqlite, table);
+    createStoredTags(sqlite, table);
+}
+
+/// False if the file exists, also when another station has only just made it.
+bool createIfMissing(const QString& path, const QList<TableDef>& tables,
+                     const std::function<void(const TableDef&)>& beforeTable)
+{
+    if (QFileInfo::exists(path))
+        return false;
+    LockFile lock = LockFile::open(lockFileOf(path)).orThrow();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!lock.tryLock(kCreationByte)) {
+        if (std::chrono::steady_clock::now() > deadline)
+            throw Failure(inUseError(path));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (QFileInfo::exists(path))
+        return false;
+    // A file that is missing only because it is being replaced is not ours to make.
+    if (!lock.tryLock(kOpenByte, 1, LockFile::Kind::Shared))
+        throw Failure(inUseError(path));
+
+    writeAside(path, [&](Sqlite& sqlite) {
+        sqlite.execute("BEGIN");
+        markAsOurs(sqlite);
+        for (const TableDef& table : tables) {
+            if (beforeTable)
+                beforeTable(table);
+            createWithTags(sqlite, table);
+        }
+        sqlite.execute("COMMIT");
+    });
+    return true;
+}
+
+} // namespace
+
+Result<Database> Database::open(const QString& path, OpenMode mode)
+{
+    return attempt(
+        [&]() -> Result<Database> { return Database(std::make_shared<Connection>(fullPathOf(path), mode)); });
+}
+
+Result<Database> Database::create(const QString& path, const QList<TableDef>& tables, OpenMode mode,
+                                  const std::function<void(const TableDef&)>& beforeTable)
+{
+    return attempt([&]() -> Result<Database> {
+        if (!createIfMissing(fullPathOf(path), tables, beforeTable))
+            return Error{TableError::kFileExists, QString("Soubor %1 již existuje.").arg(path)};
+        return open(path, mode);
+    });
+}
+
+Result<Database> Database::openOrCreate(const QString& path, const QList<TableDef>& tables)
+{
+    ZEPIR_TRY(statusOf([&] { createIfMissing(fullPathOf(path), tables, {}); }));
+    return open(path);
+}
+
+Database Database::inMemory(const QList<TableDef>& tables)
+{
+    Database database(std::make_shared<Connection>(QString(), OpenMode::Exclusive));
+    markAsOurs(database.connection().sqlite());
+    for (const TableDef& table : tables)
+        createWithTags(database.connection().sqlite(), table);
+    return database;
+}
+
+Connection& Database::connection() const
+{
+    if (!connection_)
+        throw Failure(TableError::kClosed, "Není otevřena žádná databáze.");
+    return *connection_;
+}
+
+bool Database::isOpen() const
+{
+    return connection_ && connection_->isOpen();
+}
+
+QString Database::path() const
+{
+    return connection_ ? connection_->path() : QString();
+}
+
+OpenMode Database::mode() const
+{
+    return connection().mode();
+}
+
+void Database::close()
+{
+    if (connection_)
+        connection_->close();
+}
+
+Status Database::reopen(OpenMode mode)
+{
+    return statusOf([&] { connection().reopen(mode); });
+}
+
+QStringList Database::tableNames() const
+{
+    return storedTableNames(connection().sqlite());
+}
+
+bool Database::hasTable(const QString& name) const
+{
+    return tableNames().contains(name, Qt::CaseInsensitive);
+}
+
+TableDef Database::storedDefinition(const QString& name) const
+{
+    return storedDefinitionOf(connection().sqlite(), connection().table(name).definition().name).value();
+}
+
+Status Database::createTable(const TableDef& definition)
+{
+    return transact([&] { createWithTags(connection().sqlite(), definition); });
+}
+
+Status Database::dropTable(const QString& name)
+{
+    ZEPIR_TRY(transact([&] { connection().sqlite().execute("DROP TABLE IF EXISTS " + quoted(name)); }));
+    connection().retire(name);
+    return {};
+}
+
+Status Database::restructure(const TableDef& definition)
+{
+    return statusOf([&] {
+        rebuildTable(connection_, storedDefinition(definition.name), definition);
+        connection().retire(definition.name);
+    });
+}
+
+std::shared_ptr<RowStore> Database::storeOf(const QString& table) const
+{
+    return std::make_shared<RowStore>(connection_, connection().table(table));
+}
+
+std::shared_ptr<RowStore> Database::storeOf(const TableDef& definition) const
+{
+    auto store = storeOf(definition.name);
+    store->table().adopt(definition);
+    return store;
+}
+
+Cursor Database::cursor(const QString& table) const
+{
+    return Cursor(storeOf(table));
+}
+
+Cursor Database::cursor(const TableDef& definition) const
+{
+    return Cursor(storeOf(definition));
+}
+
+Rows Database::rows(const QString& table) const
+{
+    return {storeOf(table), std::make_shared<const Selection>()};
+}
+
+Rows Database::rows(const TableDef& definition) const
+{
+    return {storeOf(definition), std::make_shared<const Selection>()};
+}
+
+RecNo Database::append(const Record& row) const
+{
+    return storeOf(row.definition())->append(row).recno();
+}
+
+void Database::update(const Record& row) const
+{
+    storeOf(row.definition())->change(row);
+}
+
+Status Database::transact(const std::function<void()>& work) const
+{
+    return attempt([&] {
+        Transaction transaction(*this);
+        work();
+        return transaction.commit();
+    });
+}
+
+int Database::transactionLevel() const
+{
+    return connection_ ? connection_->level() : 0;
+}
+
+void Database::setRowRulesEnabled(bool enabled)
+{
+    connection().rowRulesEnabled = enabled;
+}
+
+Status Database::pack(const QString& table)
+{
+    return transact([&] {
+        connection().requireExclusive();
+        for (const QString& name : table.isEmpty() ? tableNames() : QStringList(table))
+            connection().table(name).eraseDeleted();
+    });
+}
+
+Status Database::reindex(const QString& table)
+{
+    return transact([&] {
+        connection().requireExclusive();
+        for (const QString& name : table.isEmpty() ? tableNames() : QStringList(table)) {
+            StoredTable& stored = connection().table(name);
+            dropStoredTags(stored.sqlite(), stored.definition());
+            stored.recomputeKeys();
+            createStoredTags(stored.sqlite(), stored.definition());
+        }
+    });
+}
+
+Status Database::vacuum()
+{
+    return statusOf([&] {
+        connection().requireExclusive();
+        connection().sqlite().execute("VACUUM");
+    });
+}
+
+QStringList Database::checkIntegrity() const
+{
+    QStringList complaints;
+    const Status read = statusOf([&] {
+        Statement check(connection().sqlite(), "PRAGMA integrity_check(" + QByteArray::number(kMostComplaints) + ')');
+        while (check.step())
+            complaints << check.text(0);
+    });
+    if (!read)
+        complaints << read.error().text;
+    complaints.removeAll("ok");
+    return complaints;
+}
+
+Status Database::snapshot(const QString& target) const
+{
+    return statusOf(
+        [&] { writeAside(fullPathOf(target), [this](Sqlite& copy) { connection().sqlite().copyTo(copy); }); });
+}
+
+} // namespace zepir

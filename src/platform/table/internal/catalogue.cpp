@@ -1,0 +1,160 @@
+#include "platform/table/internal/catalogue.h"
+
+#include "platform/table/errors.h"
+#include "platform/table/internal/index.h"
+#include "platform/table/internal/sqlite.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QtEndian>
+
+namespace zepir {
+namespace {
+
+constexpr char kOpening[] = "/* declaration ";
+constexpr char kClosing[] = " */";
+constexpr int kApplicationIdOffset = 68;
+
+// Stored in every file: members may be added at the end of these lists, but never moved.
+
+QJsonArray toJson(const FieldDef& f)
+{
+    return {f.name, QString(QLatin1Char(char(f.type))), f.width, f.decimals, f.caption, f.mask, f.comment};
+}
+
+FieldDef fieldFrom(const QJsonArray& a)
+{
+    const auto type = FieldType(a[1].toString().toLatin1().constData()[0]);
+    return {a[0].toString(), type, a[2].toInt(), a[3].toInt(), a[4].toString(), a[5].toString(), a[6].toString()};
+}
+
+QJsonArray toJson(const KeyPart& p)
+{
+    return {p.field, p.length, int(p.kind), p.equals, p.whenEqual, p.otherwise};
+}
+
+KeyPart partFrom(const QJsonArray& a)
+{
+    return {a[0].toString(), a[1].toInt(), KeyPart::Kind(a[2].toInt()), a[3].toInt(), a[4].toString(), a[5].toString()};
+}
+
+QJsonArray toJson(const TagDef& tag);
+
+template <typename T>
+QJsonArray toJson(const QList<T>& list)
+{
+    QJsonArray array;
+    for (const T& each : list)
+        array.append(toJson(each));
+    return array;
+}
+
+template <typename T>
+QList<T> listFrom(const QJsonValue& array, T (*convert)(const QJsonArray&))
+{
+    QList<T> list;
+    for (const auto& each : array.toArray())
+        list.append(convert(each.toArray()));
+    return list;
+}
+
+QJsonArray toJson(const TagDef& t)
+{
+    return {t.name, toJson(t.parts), t.collation == Collation::Czech, int(t.kind), t.descending, t.keyText};
+}
+
+TagDef tagFrom(const QJsonArray& a)
+{
+    const Collation collation = a[2].toBool() ? Collation::Czech : Collation::Machine;
+    return {a[0].toString(), listFrom(a[1], partFrom), collation, TagKind(a[3].toInt()),
+            a[4].toBool(),   a[5].toString()};
+}
+
+QByteArray commentOf(const TableDef& t)
+{
+    const QJsonArray json{t.name, toJson(t.fields), toJson(t.tags), t.comment, t.rowRule};
+    // An escaped asterisk can neither open nor close a comment.
+    return kOpening + QJsonDocument(json).toJson(QJsonDocument::Compact).replace('*', "\\u002a") + kClosing;
+}
+
+TableDef tableFrom(const QByteArray& sql)
+{
+    const qsizetype start = sql.indexOf(kOpening) + qsizetype(std::size(kOpening)) - 1;
+    const QJsonArray a = QJsonDocument::fromJson(sql.mid(start, sql.lastIndexOf(kClosing) - start)).array();
+    return {a[0].toString(), listFrom(a[1], fieldFrom), listFrom(a[2], tagFrom), a[3].toString(), a[4].toString()};
+}
+
+QByteArray columnOf(const QByteArray& name, ValueType type)
+{
+    const char* const kind = type == ValueType::Text    ? " TEXT NOT NULL DEFAULT ''"
+                             : type == ValueType::Bytes ? " BLOB NOT NULL DEFAULT x''"
+                                                        : " INTEGER NOT NULL DEFAULT 0";
+    return "\n  " + name + kind + ',';
+}
+
+} // namespace
+
+void markAsOurs(Sqlite& sqlite)
+{
+    sqlite.execute("PRAGMA application_id = " + QByteArray::number(kApplicationId));
+}
+
+bool hasOurHeader(const Sqlite& sqlite)
+{
+    const QByteArray header = sqlite.readHeader(kApplicationIdOffset + sizeof(quint32));
+    return header.startsWith("SQLite format 3") &&
+           qFromBigEndian<quint32>(header.constData() + kApplicationIdOffset) == kApplicationId;
+}
+
+QStringList storedTableNames(Sqlite& sqlite)
+{
+    QStringList names;
+    Statement query(sqlite, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT GLOB 'sqlite_*'"
+                            " ORDER BY rowid");
+    while (query.step())
+        names << query.text(0);
+    return names;
+}
+
+std::optional<TableDef> storedDefinitionOf(Sqlite& sqlite, const QString& name)
+{
+    Statement query(sqlite, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE");
+    if (!query.bindText(name.toUtf8()).step())
+        return {};
+    TableDef table = tableFrom(query.bytes(0).toByteArray());
+    if (!table.validate() || table.name.compare(name, Qt::CaseInsensitive) != 0)
+        throw Failure(TableError::kDamaged, QString("Popis tabulky %1 je poškozen.").arg(name));
+    return table;
+}
+
+void createStoredTable(Sqlite& sqlite, const TableDef& table)
+{
+    table.validate().orThrow();
+    QByteArray sql = "CREATE TABLE " + quoted(table.name) + " (";
+    for (const FieldDef& field : table.fields)
+        sql += columnOf(quoted(field.name), field.valueType());
+    sql += columnOf("_deleted", ValueType::Logical);
+    for (const TagDef& tag : table.tags) {
+        if (const Index index(table, tag); index.hasOwnColumn())
+            sql += columnOf(index.column(), index.isText() ? ValueType::Bytes : ValueType::Integer);
+    }
+    sqlite.execute(sql + "\n  _recno INTEGER PRIMARY KEY\n  " + commentOf(table) + "\n)");
+}
+
+void createStoredTags(Sqlite& sqlite, const TableDef& table)
+{
+    for (const TagDef& tag : table.tags) {
+        const Index index(table, tag);
+        const bool isKey = tag.kind == TagKind::Primary || tag.kind == TagKind::Candidate;
+        sqlite.execute((isKey ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + index.sqlName() + " ON " +
+                       quoted(table.name) + " (" + index.column() + ')');
+    }
+}
+
+void dropStoredTags(Sqlite& sqlite, const TableDef& table)
+{
+    for (const TagDef& tag : table.tags)
+        sqlite.execute("DROP INDEX IF EXISTS " + Index(table, tag).sqlName());
+}
+
+} // namespace zepir

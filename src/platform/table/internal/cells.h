@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/table/record.h"
+
+#include <QBitArray>
+#include <QByteArrayView>
+
+#include <cstring>
+
+namespace zepir {
+
+/// The inside of a Record, in the form in which SQLite holds it. One block holds eight bytes for each field, then a
+/// "was set" byte for each, then the texts (UTF-8). A cell is a number, or the offset and size of its text; dates are
+/// the numbers yyyymmdd and yyyymmddhhmmss, and decimals are scaled. All zeros is the empty row.
+class Cells {
+public:
+    static constexpr qsizetype headerSize(qsizetype fieldCount) { return fieldCount * (kCellSize + 1); }
+    static bool holdsBytes(const FieldDef& field) { return field.isText() || field.type == FieldType::General; }
+    static constexpr qint64 bytesCell(qint64 offset, qint64 size) { return offset << 32 | size; }
+    static void store(char* block, int position, qint64 cell)
+    {
+        std::memcpy(block + position * kCellSize, &cell, kCellSize);
+    }
+
+    static Record make(std::shared_ptr<const TableDef> definition, QByteArray block, RecNo recno, bool deleted);
+    static qsizetype sizeOf(const Record& row) { return row.data_.size(); }
+
+    static qint64 number(const Record& row, int position)
+    {
+        qint64 cell;
+        std::memcpy(&cell, row.data_.constData() + position * kCellSize, kCellSize);
+        return cell;
+    }
+    static QByteArrayView bytes(const Record& row, int position)
+    {
+        const qint64 cell = number(row, position);
+        return {row.data_.constData() + (cell >> 32), qsizetype(cell & 0xffffffff)};
+    }
+    static bool same(const Record& a, const Record& b, int position);
+
+    static void setNumber(Record& row, int position, qint64 number) { store(row.data_.data(), position, number); }
+    static void setBytes(Record& row, int position, QByteArrayView bytes);
+    static void setRecno(Record& row, RecNo recno) { row.recno_ = recno; }
+
+    /// One bit for each field, and a last one for the deletion mark.
+    static QBitArray touched(const Record& row);
+    static bool isTouched(const Record& row, int position);
+    static void touch(Record& row, int position);
+    static void clearTouched(Record& row);
+    /// Copies the number, the deletion mark and, by name, which fields were set.
+    static void copyState(const Record& from, Record& to);
+    /// Copies what `which` (as from `touched`) names between two rows of one table.
+    static void copy(const Record& from, Record& to, const QBitArray& which);
+
+    static qint64 numberOf(QDate date);
+    static qint64 numberOf(DateTime moment);
+    static QDate dateOf(qint64 number);
+    static DateTime dateTimeOf(qint64 number);
+
+private:
+    static constexpr qsizetype kCellSize = sizeof(qint64);
+
+    static qsizetype fieldCount(const Record& row) { return row.definition_->fields.size(); }
+    static void dropUnusedBytes(Record& row);
+};
+
+} // namespace zepir

@@ -1,0 +1,307 @@
+#include "platform/table/internal/row_store.h"
+
+#include "platform/table/errors.h"
+#include "platform/table/internal/cells.h"
+#include "platform/table/internal/connection.h"
+#include "platform/table/row_rule.h"
+
+#include <QScopeGuard>
+
+#include <thread>
+
+namespace zepir {
+namespace {
+
+using namespace std::chrono_literals;
+
+bool keepTrying(const std::function<bool()>& tryLock, std::chrono::milliseconds wait)
+{
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (!tryLock()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
+} // namespace
+
+RowStore::RowStore(std::shared_ptr<Connection> connection, StoredTable& table)
+    : alias(table.definition().name), connection_(std::move(connection)), table_(table)
+{
+}
+
+RowStore::~RowStore()
+{
+    unlockAll();
+}
+
+RecNo RowStore::resolved(RecNo recno) const
+{
+    const auto found = recno < 0 ? savedAs_.find(recno) : savedAs_.end();
+    return found == savedAs_.end() ? recno : found->second;
+}
+
+std::optional<Record> RowStore::read(RecNo recno) const
+{
+    recno = resolved(recno);
+    if (const PendingRow* const pending = buffer_.find(recno))
+        return pending->now;
+    return recno > 0 ? table_.read(recno) : std::nullopt;
+}
+
+Record RowStore::readStored(RecNo recno) const
+{
+    if (auto row = recno > 0 ? table_.read(recno) : std::nullopt)
+        return *std::move(row);
+    throw Failure(TableError::kNoRow, QString("Záznam tabulky %1 neexistuje.").arg(alias));
+}
+
+bool RowStore::isPessimistic() const
+{
+    return buffering == Buffering::PessimisticRow || buffering == Buffering::PessimisticTable;
+}
+
+void RowStore::requireWritable() const
+{
+    if (readOnly || connection_->mode() == OpenMode::ReadOnly)
+        throw Failure(TableError::kReadOnly, QString("Tabulka %1 je otevřena jen pro čtení.").arg(alias));
+}
+
+Record RowStore::append(const Record& row)
+{
+    requireWritable();
+    Record added = table_.conformed(row);
+    if (!isBuffered())
+        return insert(std::move(added), true);
+    const QBitArray changed = Cells::touched(added);
+    Cells::clearTouched(added);
+    Cells::setRecno(added, --lastNewRow_);
+    buffer_.put({table_.blank(), added, changed});
+    return added;
+}
+
+qint64 RowStore::appendAll(const Rows& rows)
+{
+    std::optional<Transaction> transaction;
+    if (!isBuffered())
+        transaction.emplace(connection_);
+    qint64 count = 0;
+    for (const Record& row : rows) {
+        append(row);
+        ++count;
+    }
+    if (transaction)
+        transaction->commit().orThrow();
+    return count;
+}
+
+void RowStore::change(const Record& row)
+{
+    requireWritable();
+    Record changes = table_.conformed(row);
+    Cells::setRecno(changes, resolved(row.recno()));
+    const QBitArray changed = Cells::touched(changes);
+    if (isBuffered()) {
+        lockForEditing(changes.recno());
+        return bufferChange(changes, changed);
+    }
+    // The row is waited for before the file is taken from everyone.
+    const auto unlock = qScopeGuard([this] { connection_->unlockWritten(); });
+    lockForWriting(changes.recno());
+    if (connection_->level() > 0)
+        return update(changes, changed);
+    Transaction transaction(connection_);
+    update(changes, changed);
+    transaction.commit().orThrow();
+}
+
+qint64 RowStore::changeEach(const std::function<std::vector<RecNo>()>& choose, const std::function<void(Record&)>& edit)
+{
+    requireWritable();
+    if (!isBuffered()) {
+        Transaction transaction(connection_);
+        const std::vector<RecNo> numbers = choose();
+        for (const RecNo recno : numbers) {
+            Record row = readStored(recno);
+            edit(row);
+            if (Cells::touched(row).count(true) > 0)
+                change(row);
+        }
+        transaction.commit().orThrow();
+        return qint64(numbers.size());
+    }
+
+    const std::vector<RecNo> numbers = choose();
+    const auto unlockUnchanged = qScopeGuard([&] {
+        for (const RecNo recno : numbers) {
+            if (!buffer_.find(recno))
+                table_.locks().unlock(editingLocks(), recno);
+        }
+    });
+    std::vector<Record> edited;
+    for (const RecNo recno : numbers) {
+        lockForEditing(recno);
+        const PendingRow* const pending = buffer_.find(recno);
+        Record row = pending ? pending->now : readStored(recno);
+        edit(row);
+        if (Cells::touched(row).count(true) > 0)
+            edited.push_back(std::move(row));
+    }
+    for (const Record& row : edited)
+        change(row);
+    return qint64(numbers.size());
+}
+
+void RowStore::bufferChange(const Record& row, const QBitArray& changed)
+{
+    const PendingRow* const found = buffer_.find(row.recno());
+    const Record stored = found ? Record() : readStored(row.recno());
+    PendingRow pending = found ? *found : PendingRow{stored, stored, changed};
+    Cells::copy(row, pending.now, changed);
+    pending.changed |= changed;
+    buffer_.put(std::move(pending));
+}
+
+void RowStore::zap()
+{
+    requireWritable();
+    if (table_.locks().isAnyLockedByOther(owner))
+        throw Failure(TableError::kRowLocked, QString("S tabulkou %1 právě pracuje jiný uživatel.").arg(alias));
+    table_.eraseAll();
+    for (const RecNo recno : buffer_.numbers())
+        revert(recno);
+    savedAs_.clear();
+}
+
+Record RowStore::insert(Record row, bool isChanged)
+{
+    if (connection_->rowRulesEnabled)
+        applyRowRule({row, true, isBuffered(), isChanged});
+    Cells::setRecno(row, table_.insert(row));
+    Cells::clearTouched(row);
+    return row;
+}
+
+/// Starts from the stored row, so that what another station has changed in other fields stays.
+void RowStore::update(const Record& row, const QBitArray& changed)
+{
+    const Record stored = readStored(row.recno());
+    Record result = stored;
+    Cells::copy(row, result, changed);
+    const bool isDeletionChanged = changed.testBit(changed.size() - 1);
+    const bool isChanged = changed.count(true) > int(isDeletionChanged) || (isDeletionChanged && result.isDeleted());
+    if (connection_->rowRulesEnabled)
+        applyRowRule({result, false, isBuffered(), isChanged || !isBuffered()});
+    table_.update(stored, result);
+}
+
+/// Returns the row's stored number; 0 for a row that was added and deleted again, and so is never stored.
+RecNo RowStore::write(const PendingRow& row)
+{
+    if (row.isNew())
+        return row.now.isDeleted() ? 0 : insert(row.now, row.isAnyFieldChanged()).recno();
+    update(row.now, row.changed);
+    return row.now.recno();
+}
+
+void RowStore::save(const std::vector<RecNo>& numbers)
+{
+    std::vector<SavedRow> rows;
+    for (const RecNo recno : numbers) {
+        if (const PendingRow* const pending = buffer_.find(resolved(recno)))
+            rows.push_back({*pending, 0});
+    }
+    if (rows.empty())
+        return;
+
+    const auto unlock = qScopeGuard([this] { connection_->unlockWritten(); });
+    for (const SavedRow& row : rows)
+        lockForWriting(row.pending.now.recno());
+    Transaction transaction(connection_);
+    for (SavedRow& row : rows)
+        row.storedAs = write(row.pending);
+    transaction.commit().orThrow();
+
+    for (const SavedRow& row : rows) {
+        revert(row.pending.now.recno());
+        if (row.pending.isNew())
+            savedAs_[row.pending.now.recno()] = row.storedAs;
+    }
+    connection_->onRollBack([self = weak_from_this(), rows = std::move(rows)] {
+        if (const auto store = self.lock())
+            store->restore(rows);
+    });
+}
+
+/// Makes rolled-back rows pending again, under whatever has been changed in them since they were saved.
+void RowStore::restore(const std::vector<SavedRow>& rows)
+{
+    for (const SavedRow& row : rows) {
+        PendingRow pending = row.pending;
+        const RecNo recno = pending.now.recno();
+        if (const PendingRow* const later = buffer_.find(row.storedAs)) {
+            Cells::copy(later->now, pending.now, later->changed);
+            pending.changed |= later->changed;
+            revert(row.storedAs);
+        }
+        savedAs_.erase(recno);
+        buffer_.put(std::move(pending));
+        // The transaction still holds the row against other stations, so this needs nothing from the system.
+        if (recno > 0 && isPessimistic())
+            table_.locks().tryLock(editingLocks(), owner, recno);
+    }
+}
+
+void RowStore::revert(RecNo recno)
+{
+    recno = resolved(recno);
+    buffer_.erase(recno);
+    table_.locks().unlock(editingLocks(), recno);
+}
+
+void RowStore::insistOnLock(RecNo recno, const std::function<bool()>& tryLock) const
+{
+    while (recno > 0 && !keepTrying(tryLock, lockWait)) {
+        const Error error{TableError::kRowLocked, QString("Záznam tabulky %1 používá jiný uživatel.").arg(alias)};
+        if (connection_->level() > 0 || !wantsRetry(error))
+            throw Failure(error);
+    }
+}
+
+void RowStore::lockForEditing(RecNo recno)
+{
+    if (isPessimistic())
+        insistOnLock(recno, [&] { return table_.locks().tryLock(editingLocks(), owner, recno); });
+}
+
+void RowStore::lockForWriting(RecNo recno)
+{
+    insistOnLock(recno, [&] { return table_.locks().tryLockForWriting(owner, recno); });
+}
+
+bool RowStore::lock(RecNo recno, std::chrono::milliseconds wait)
+{
+    table_.sqlite(); // a closed table has no locks to give
+    return recno < 0 || keepTrying([&] { return table_.locks().tryLock(askedLocks(), owner, recno); }, wait);
+}
+
+bool RowStore::holdsLock(RecNo recno) const
+{
+    return table_.locks().holds(askedLocks(), recno) || table_.locks().holds(editingLocks(), recno);
+}
+
+void RowStore::unlock(RecNo recno)
+{
+    table_.locks().unlock(askedLocks(), recno);
+    table_.locks().unlock(editingLocks(), recno);
+}
+
+void RowStore::unlockAll()
+{
+    table_.locks().unlockAll(askedLocks());
+    table_.locks().unlockAll(editingLocks());
+}
+
+} // namespace zepir

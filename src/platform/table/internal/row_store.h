@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/table/cursor.h"
+#include "platform/table/internal/row_buffer.h"
+#include "platform/table/internal/stored_table.h"
+
+#include <unordered_map>
+
+namespace zepir {
+
+/// A table as one cursor and its clones see and change it: the stored rows under their buffer, and their locks.
+class RowStore : public std::enable_shared_from_this<RowStore> {
+public:
+    RowStore(std::shared_ptr<Connection> connection, StoredTable& table);
+    ~RowStore();
+
+    const std::shared_ptr<Connection>& connection() const { return connection_; }
+    StoredTable& table() const { return table_; }
+    const RowBuffer& buffer() const { return buffer_; }
+    quint64 revision() const { return table_.revision() + buffer_.revision(); }
+
+    /// The number that a new row got when it was saved; any other number as it is.
+    RecNo resolved(RecNo recno) const;
+    std::optional<Record> read(RecNo recno) const;
+
+    /// Returns the row as it now stands.
+    Record append(const Record& row);
+    /// Applies the fields that were set in `row`.
+    void change(const Record& row);
+    /// Locks each row, reads it again and applies what `edit` sets. If one fails, none is changed.
+    qint64 changeEach(const std::function<std::vector<RecNo>()>& choose, const std::function<void(Record&)>& edit);
+    qint64 appendAll(const Rows& rows);
+    void zap();
+
+    void save(const std::vector<RecNo>& numbers);
+    void revert(RecNo recno);
+
+    bool lock(RecNo recno, std::chrono::milliseconds wait);
+    bool holdsLock(RecNo recno) const;
+    void unlock(RecNo recno);
+    void unlockAll();
+
+    QString alias;
+    Buffering buffering = Buffering::None;
+    bool readOnly = false;
+    LockOwner owner = newLockOwner();
+    std::chrono::milliseconds lockWait{1000};
+
+private:
+    struct SavedRow {
+        PendingRow pending;
+        RecNo storedAs;
+    };
+
+    bool isBuffered() const { return buffering != Buffering::None; }
+    bool isPessimistic() const;
+    void requireWritable() const;
+    Record readStored(RecNo recno) const;
+    void insistOnLock(RecNo recno, const std::function<bool()>& tryLock) const;
+    void lockForEditing(RecNo recno);
+    void lockForWriting(RecNo recno);
+
+    Record insert(Record row, bool isChanged);
+    void update(const Record& row, const QBitArray& changed);
+    void bufferChange(const Record& row, const QBitArray& changed);
+    RecNo write(const PendingRow& row);
+    void restore(const std::vector<SavedRow>& rows);
+
+    RowLocks::Holder askedLocks() const { return &connection_; }
+    RowLocks::Holder editingLocks() const { return &buffer_; }
+
+    std::shared_ptr<Connection> connection_;
+    StoredTable& table_;
+    RowBuffer buffer_;
+    RecNo lastNewRow_ = 0;
+    std::unordered_map<RecNo, RecNo> savedAs_;
+};
+
+} // namespace zepir

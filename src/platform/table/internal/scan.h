@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/table/internal/stored_query.h"
+
+namespace zepir {
+
+// These read a selection with the buffered rows in their places. `visit` returns false to stop. A statement is open
+// while it runs, so it must not write or wait for the user: that is what Walker is for.
+
+/// Returns whether the rows ran out.
+bool scan(const RowStore& store, const Selection& selection, Course course, const std::function<bool(Record&&)>& visit);
+void scanNumbers(const RowStore& store, const Selection& selection, Course course,
+                 const std::function<bool(RecNo)>& visit);
+
+std::optional<Record> firstRow(const RowStore& store, const Selection& selection, Course course = {});
+qint64 countRows(const RowStore& store, const Selection& selection);
+bool isSelected(const RowStore& store, const Selection& selection, const Record& row);
+
+/// Where the row stands, or would stand, in the selection's order.
+Place placeOf(const RowStore& store, const Selection& selection, const Record& row);
+
+/// Steps through a selection by pages, with no statement open in between. After any write it reads on afresh from the
+/// last row that it gave.
+class Walker {
+public:
+    Walker(std::shared_ptr<const RowStore> store, std::shared_ptr<const Selection> selection, bool reversed,
+           const Record* after, size_t firstPageSize);
+
+    /// Null after the last row. The row holds until the next call.
+    const Record* next();
+
+private:
+    void readPage();
+
+    std::shared_ptr<const RowStore> store_;
+    std::shared_ptr<const Selection> selection_;
+    bool reversed_;
+    size_t pageSize_;
+    std::vector<Record> page_;
+    size_t given_ = 0;
+    bool isLastPage_ = false;
+    quint64 revision_;
+};
+
+} // namespace zepir

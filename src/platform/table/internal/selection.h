@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/table/internal/index.h"
+
+#include <functional>
+
+namespace zepir {
+
+class Expr;
+class RowStore;
+class Scope;
+class StoredTable;
+
+/// Keeps the rows whose key in `index` lies in `range`. SQLite answers it.
+struct Bound {
+    IndexPtr index;
+    KeyRange range;
+};
+
+/// Which rows, and in which order.
+struct Selection {
+    using Test = std::function<bool(const Record&)>;
+
+    IndexPtr order = {}; ///< null is stored order
+    bool descending = false;
+    bool showDeleted = false;
+    std::vector<Bound> bounds = {}; ///< at most one for each index
+    std::vector<Test> tests = {};   ///< what SQLite cannot answer
+
+    void orderBy(IndexPtr index, bool reversed);
+    void restrict(const IndexPtr& index, const KeyRange& range);
+    void restrictToEqual(StoredTable& table, int field, const Value& value);
+    void restrictToBetween(StoredTable& table, int field, const Value& low, const Value& high);
+    /// Tests every row for the whole condition, and bounds the rows by those of its parts that SQLite can answer.
+    void restrictTo(const RowStore& store, const Expr& condition, const Scope* outer);
+
+    /// Of the keys of the order.
+    KeyRange orderRange() const;
+    bool showsOnlyFirstOfKey() const { return order && order->tag()->kind == TagKind::Unique; }
+    /// Whether a row passes the deletion mark and the bounds, as a stored row that SQLite returns has.
+    bool isWithinBounds(const Record& row) const;
+};
+
+} // namespace zepir

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/core/error.h"
+
+#include <QByteArray>
+#include <QHash>
+
+#include <functional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace zepir {
+
+class Sqlite;
+
+/// A prepared statement on loan from its connection's cache. Parameters are bound in their order.
+class Statement {
+public:
+    Statement(Sqlite& sqlite, QByteArray sql);
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement();
+
+    Statement& bind(qint64 number);
+    Statement& bindNull();
+    Statement& bindText(QByteArrayView utf8);
+    Statement& bindBlob(QByteArrayView bytes);
+
+    /// True while it yields a row.
+    bool step();
+    qint64 number(int column) const;
+    /// Valid until the next step.
+    QByteArrayView bytes(int column) const;
+    QString text(int column) const { return QString::fromUtf8(bytes(column)); }
+
+private:
+    Statement& bound(int code);
+
+    Sqlite& sqlite_;
+    QByteArray sql_;
+    sqlite3_stmt* handle_;
+    int parameter_ = 0;
+    bool started_ = false;
+};
+
+/// An SQLite connection whose every error is a Failure with a Czech text.
+class Sqlite {
+public:
+    enum class Access { ReadOnly, ReadWrite, Create };
+
+    /// Does not read the file yet. An empty path is a database in memory.
+    Sqlite(const QString& path, Access access);
+    Sqlite(const Sqlite&) = delete;
+    Sqlite& operator=(const Sqlite&) = delete;
+    ~Sqlite();
+
+    /// Runs statements that take no parameters and are not worth caching.
+    void execute(const QByteArray& sql);
+    qint64 numberOf(const QByteArray& query);
+    qint64 lastInsertedRow() const;
+    bool isInTransaction() const;
+    bool isReadOnly() const;
+
+    /// These two look at the file itself, so no journal is played back and nothing is written.
+    QByteArray readHeader(int size) const;
+    qint64 fileSize() const;
+
+    /// Copies the whole database into `target`, as of one moment.
+    void copyTo(Sqlite& target);
+
+private:
+    friend class Statement;
+
+    Error errorOf(int code) const;
+    void check(int code) const;
+
+    QString path_;
+    sqlite3* handle_ = nullptr;
+    QHash<QByteArray, sqlite3_stmt*> cache_;
+};
+
+/// A name in SQL. Several field names are keywords.
+QByteArray quoted(const QString& name);
+
+/// Whether the handler given to setRetryHandler wants another try.
+bool wantsRetry(const Error& error);
+
+} // namespace zepir

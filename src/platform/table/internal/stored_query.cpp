@@ -1,0 +1,167 @@
+#include "platform/table/internal/stored_query.h"
+
+#include "platform/table/internal/sqlite.h"
+#include "platform/table/internal/stored_table.h"
+
+#include <QVarLengthArray>
+
+namespace zepir {
+namespace {
+
+/// Up to this many rows are cheaper to find by a bound and sort than to pick out while walking the order.
+constexpr int kFewRows = 1000;
+
+/// A WHERE clause with its values.
+class Conditions {
+public:
+    void add(const Index& index, const KeyRange& range)
+    {
+        if (index.isSingle(range))
+            return add(index, "=?", *range.low);
+        if (range.low)
+            add(index, ">=?", *range.low);
+        if (range.high)
+            add(index, "<?", *range.high);
+    }
+
+    void addAllBut(const Selection& selection, const Index* except)
+    {
+        for (const Bound& bound : selection.bounds) {
+            if (bound.index.get() != except)
+                add(*bound.index, bound.range);
+        }
+        if (!selection.showDeleted)
+            next() += "_deleted=0";
+    }
+
+    void addRowsPast(qint64 rank, bool downwards)
+    {
+        next() += downwards ? "_recno<?" : "_recno>?";
+        values_.append({nullptr, {rank}});
+    }
+
+    const QByteArray& sql() const { return sql_; }
+
+    Statement& bind(Statement& statement) const
+    {
+        for (const auto& [index, key] : values_)
+            index ? index->bind(statement, key) : void(statement.bind(key.number));
+        return statement;
+    }
+
+private:
+    QByteArray& next() { return sql_ += sql_.isEmpty() ? " WHERE " : " AND "; }
+
+    void add(const Index& index, const char* comparison, const Key& key)
+    {
+        next().append(index.column()).append(comparison);
+        values_.append({&index, key});
+    }
+
+    QByteArray sql_;
+    QVarLengthArray<std::pair<const Index*, Key>, 4> values_;
+};
+
+QByteArray sourceOf(const StoredTable& table, const Index* index)
+{
+    return table.sqlName() + (index ? " INDEXED BY " + index->sqlName() : " NOT INDEXED");
+}
+
+qint64 countUpToFew(const StoredTable& table, const Bound& bound)
+{
+    Conditions where;
+    where.add(*bound.index, bound.range);
+    Statement query(table.sqlite(), "SELECT count(*) FROM (SELECT 1 FROM " + sourceOf(table, bound.index.get()) +
+                                        where.sql() + " LIMIT " + QByteArray::number(kFewRows) + ')');
+    where.bind(query).step();
+    return query.number(0);
+}
+
+/// SQLite has no statistics here, and a wrong guess would sort half the table for every page; so we choose the index.
+const Index* chooseIndex(const StoredTable& table, const Selection& selection, const Index* order)
+{
+    QVarLengthArray<const Bound*, 4> indexed;
+    const Index* inOrder = order;
+    for (const Bound& bound : selection.bounds) {
+        if (!bound.index->tag())
+            continue;
+        indexed.append(&bound);
+        // The rows of one key stand in stored order.
+        if (!inOrder && bound.index->isSingle(bound.range))
+            inOrder = bound.index.get();
+    }
+    if (indexed.size() == 1 && indexed.front()->index.get() == inOrder)
+        return inOrder;
+
+    const Index* best = inOrder;
+    qint64 fewest = kFewRows;
+    for (const Bound* bound : indexed) {
+        if (const qint64 count = countUpToFew(table, *bound); count < fewest) {
+            fewest = count;
+            best = bound->index.get();
+        }
+    }
+    return best;
+}
+
+bool hasEmptyBound(const Selection& selection)
+{
+    return std::ranges::any_of(selection.bounds, [](const Bound& bound) { return bound.range.isEmpty(); });
+}
+
+} // namespace
+
+bool queryStored(const StoredTable& table, const Selection& selection, Course course, const QByteArray& columns,
+                 const std::function<bool(const Statement&)>& visit)
+{
+    if (hasEmptyBound(selection))
+        return true;
+    const Index* const order = selection.order.get();
+    const bool downwards = selection.descending != course.reversed;
+    const QByteArray select = "SELECT " + columns + " FROM " + sourceOf(table, chooseIndex(table, selection, order));
+    QByteArray orderBy = " ORDER BY ";
+    if (order)
+        orderBy += order->column() + (downwards ? " DESC," : ",");
+    orderBy += downwards ? "_recno DESC" : "_recno";
+
+    const auto run = [&](const KeyRange& range, const Place* past) {
+        Conditions where;
+        if (order)
+            where.add(*order, range);
+        if (past)
+            where.addRowsPast(past->rank, downwards);
+        where.addAllBut(selection, order);
+        Statement query(table.sqlite(), select + where.sql() + orderBy);
+        where.bind(query);
+        while (query.step()) {
+            if (!visit(query))
+                return false;
+        }
+        return true;
+    };
+
+    const KeyRange range = selection.orderRange();
+    if (!course.after || !order)
+        return run(range, course.after);
+    // In two steps, because SQLite cannot enter an index in the middle of a run of equal keys by one condition.
+    const Key& key = course.after->key;
+    if (range.contains(key) && !run(order->only(key), course.after))
+        return false;
+    const KeyRange rest = range.intersected(downwards ? KeyRange{{}, key} : KeyRange{order->after(key)});
+    return rest.isEmpty() || run(rest, nullptr);
+}
+
+qint64 countStored(const StoredTable& table, const Selection& selection)
+{
+    if (hasEmptyBound(selection))
+        return 0;
+    Conditions where;
+    where.addAllBut(selection, nullptr);
+    const QByteArray source =
+        selection.bounds.empty() ? table.sqlName() : sourceOf(table, chooseIndex(table, selection, nullptr));
+    Statement query(table.sqlite(), "SELECT count(*) FROM " + source + where.sql());
+    where.bind(query).step();
+    return query.number(0);
+}
+
+} // namespace zepir

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/table/internal/selection.h"
+
+namespace zepir {
+
+/// Where a walk starts and which way it goes. `after` is not itself visited; without it the walk starts at an end.
+struct Course {
+    const Place* after = nullptr;
+    bool reversed = false; ///< against the selection's own direction
+};
+
+/// Runs the SQL for the stored rows within a selection's bounds, and calls `visit` on each until it returns false.
+/// Returns whether the rows ran out.
+bool queryStored(const StoredTable& table, const Selection& selection, Course course, const QByteArray& columns,
+                 const std::function<bool(const Statement&)>& visit);
+
+qint64 countStored(const StoredTable& table, const Selection& selection);
+
+} // namespace zepir

@@ -1,0 +1,208 @@
+#include "platform/table/internal/stored_table.h"
+
+#include "platform/table/errors.h"
+#include "platform/table/internal/cells.h"
+#include "platform/table/internal/connection.h"
+
+#include <QVarLengthArray>
+
+namespace zepir {
+
+StoredTable::StoredTable(Connection& connection, const TableDef& definition)
+    : connection_(connection), locks_(definition.name)
+{
+    redefine(definition);
+}
+
+void StoredTable::adopt(const TableDef& declared)
+{
+    if (!declared.hasStructureOf(*definition_)) {
+        throw Failure(TableError::kStructure,
+                      QString("Tabulka %1 v souboru %2 má jinou strukturu, než program očekává.")
+                          .arg(declared.name, connection_.path()));
+    }
+    if (!declared.fields.isSharedWith(definition_->fields))
+        definition_ = std::make_shared<const TableDef>(declared);
+}
+
+void StoredTable::redefine(const TableDef& definition)
+{
+    definition_ = std::make_shared<const TableDef>(definition);
+    const size_t fieldCount = definition.fields.size();
+    sqlName_ = quoted(definition.name);
+    columns_.clear();
+    holdsBytes_.clear();
+    for (const FieldDef& field : definition.fields) {
+        columns_ += quoted(field.name) + ',';
+        holdsBytes_.push_back(Cells::holdsBytes(field));
+    }
+    columns_ += "_deleted,_recno";
+
+    tags_.clear();
+    keyColumns_.clear();
+    leadingTags_.assign(fieldCount, nullptr);
+    plainColumns_.assign(fieldCount, nullptr);
+    QByteArray written = columns_;
+    for (const TagDef& tag : definition.tags) {
+        const IndexPtr& index = tags_.emplace_back(std::make_shared<const Index>(definition, tag));
+        if (index->hasOwnColumn()) {
+            keyColumns_.push_back(index);
+            written += ',' + index->column();
+        }
+        if (const int field = index->leadingField(); field >= 0) {
+            IndexPtr& best = leadingTags_[field];
+            if (!best || (index->isWholeField() && !best->isWholeField()))
+                best = index;
+        }
+    }
+    readSql_ = "SELECT " + columns_ + " FROM " + sqlName_ + " WHERE _recno = ?";
+    const QByteArray parameters = QByteArray("?,").repeated(qsizetype(fieldCount + keyColumns_.size())) + "?,?";
+    insertSql_ = "INSERT INTO " + sqlName_ + " (" + written + ") VALUES (" + parameters + ')';
+    markChanged();
+}
+
+Sqlite& StoredTable::sqlite() const
+{
+    if (retired_)
+        throw Failure(TableError::kClosed,
+                      QString("Tabulka %1 byla mezitím změněna nebo zrušena.").arg(definition_->name));
+    return connection_.sqlite();
+}
+
+Sqlite& StoredTable::sqliteForWriting()
+{
+    connection_.requireWritable();
+    markChanged();
+    return sqlite();
+}
+
+const IndexPtr& StoredTable::indexFor(int field)
+{
+    if (leadingTags_[field])
+        return leadingTags_[field];
+    if (!plainColumns_[field])
+        plainColumns_[field] = std::make_shared<const Index>(*definition_, field);
+    return plainColumns_[field];
+}
+
+Record StoredTable::decode(const Statement& query) const
+{
+    const int count = int(holdsBytes_.size());
+    QVarLengthArray<char, 4096> block(Cells::headerSize(count));
+    std::fill(block.begin(), block.end(), '\0');
+    for (int i = 0; i < count; ++i) {
+        if (!holdsBytes_[i]) {
+            Cells::store(block.data(), i, query.number(i));
+        } else if (const QByteArrayView bytes = query.bytes(i); !bytes.isEmpty()) {
+            Cells::store(block.data(), i, Cells::bytesCell(block.size(), bytes.size()));
+            block.append(bytes.data(), bytes.size());
+        }
+    }
+    return Cells::make(definition_, QByteArray(block.data(), block.size()), query.number(count + 1),
+                       query.number(count) != 0);
+}
+
+Record StoredTable::conformed(Record row) const
+{
+    if (row.definition().fields.isSharedWith(definition_->fields))
+        return row;
+    Record result = blank().assign(row);
+    Cells::copyState(row, result);
+    return result;
+}
+
+std::optional<Record> StoredTable::read(RecNo recno) const
+{
+    Statement query(sqlite(), readSql_);
+    return query.bind(recno).step() ? std::optional(decode(query)) : std::nullopt;
+}
+
+void StoredTable::bindField(Statement& statement, const Record& row, int position) const
+{
+    if (!holdsBytes_[position])
+        statement.bind(Cells::number(row, position));
+    else if (definition_->fields[position].isText())
+        statement.bindText(Cells::bytes(row, position));
+    else
+        statement.bindBlob(Cells::bytes(row, position));
+}
+
+RecNo StoredTable::insert(const Record& row, RecNo recno)
+{
+    Sqlite& target = sqliteForWriting();
+    Statement insert(target, insertSql_);
+    for (int i = 0; i < int(holdsBytes_.size()); ++i)
+        bindField(insert, row, i);
+    insert.bind(row.isDeleted());
+    recno > 0 ? insert.bind(recno) : insert.bindNull();
+    for (const IndexPtr& index : keyColumns_)
+        index->bind(insert, index->keyOf(row));
+    insert.step();
+    return target.lastInsertedRow();
+}
+
+void StoredTable::update(const Record& before, const Record& after)
+{
+    QByteArray assignments;
+    std::vector<int> fields;
+    for (int i = 0; i < int(holdsBytes_.size()); ++i) {
+        if (!Cells::same(before, after, i)) {
+            fields.push_back(i);
+            assignments += ',' + quoted(definition_->fields[i].name) + "=?";
+        }
+    }
+    std::vector<std::pair<const Index*, Key>> keys;
+    for (const IndexPtr& index : keyColumns_) {
+        if (Key key = index->keyOf(after); key != index->keyOf(before)) {
+            keys.emplace_back(index.get(), std::move(key));
+            assignments += ',' + index->column() + "=?";
+        }
+    }
+    if (before.isDeleted() != after.isDeleted())
+        assignments += after.isDeleted() ? ",_deleted=1" : ",_deleted=0";
+    if (assignments.isEmpty())
+        return;
+
+    Statement update(sqliteForWriting(), "UPDATE " + sqlName_ + " SET " + assignments.mid(1) + " WHERE _recno=?");
+    for (const int field : fields)
+        bindField(update, after, field);
+    for (const auto& [index, key] : keys)
+        index->bind(update, key);
+    update.bind(before.recno()).step();
+}
+
+void StoredTable::eraseAll()
+{
+    sqliteForWriting().execute("DELETE FROM " + sqlName_);
+}
+
+void StoredTable::eraseDeleted()
+{
+    sqliteForWriting().execute("DELETE FROM " + sqlName_ + " WHERE _deleted <> 0");
+}
+
+void StoredTable::recomputeKeys()
+{
+    if (keyColumns_.empty())
+        return;
+    QByteArray selected = columns_;
+    for (const IndexPtr& index : keyColumns_)
+        selected += ',' + index->column();
+    Statement query(sqlite(), "SELECT " + selected + " FROM " + sqlName_ + " NOT INDEXED");
+    while (query.step()) {
+        const Record row = decode(query);
+        int column = int(holdsBytes_.size()) + 2;
+        for (const IndexPtr& index : keyColumns_) {
+            const Key key = index->keyOf(row);
+            if (index->isText() ? query.bytes(column) != key.bytes : query.number(column) != key.number) {
+                Statement update(sqliteForWriting(),
+                                 "UPDATE " + sqlName_ + " SET " + index->column() + "=? WHERE _recno=?");
+                index->bind(update, key);
+                update.bind(row.recno()).step();
+            }
+            ++column;
+        }
+    }
+}
+
+} // namespace zepir

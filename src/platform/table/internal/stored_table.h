@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/table/internal/index.h"
+#include "platform/table/internal/row_locks.h"
+
+namespace zepir {
+
+class Connection;
+class Sqlite;
+
+/// One table of one connection: its rows as they are stored, with no buffer, lock test or row rule.
+class StoredTable {
+public:
+    StoredTable(Connection& connection, const TableDef& definition);
+
+    const TableDef& definition() const { return *definition_; }
+    /// Takes the captions and the rule of a declaration with the same structure; refuses any other.
+    void adopt(const TableDef& declared);
+    /// After the stored tags were changed.
+    void redefine(const TableDef& definition);
+    /// After the table was dropped or given other fields: its cursors can only fail.
+    void retire() { retired_ = true; }
+
+    Sqlite& sqlite() const;
+    RowLocks& locks() { return locks_; }
+    /// Grows with every write and rollback of this connection.
+    quint64 revision() const { return revision_; }
+    void markChanged() { ++revision_; }
+
+    const IndexPtr& tag(AnyTag tag) const { return tags_[definition_->tagPositionOf(tag)]; }
+    /// The best tag that begins with the field, or null.
+    const IndexPtr& leadingTag(int field) const { return leadingTags_[field]; }
+    /// That tag, or else the field's own column.
+    const IndexPtr& indexFor(int field);
+
+    const QByteArray& sqlName() const { return sqlName_; }
+    /// What `decode` expects a query to select.
+    const QByteArray& columns() const { return columns_; }
+    Record decode(const Statement& query) const;
+
+    Record blank() const { return Record(definition_); }
+    /// A row of any table as a row of this one, with the fields whose names match.
+    Record conformed(Record row) const;
+
+    std::optional<Record> read(RecNo recno) const;
+    /// A positive `recno` is kept as the row's number.
+    RecNo insert(const Record& row, RecNo recno = 0);
+    void update(const Record& before, const Record& after);
+    void eraseAll();
+    void eraseDeleted();
+    void recomputeKeys();
+
+private:
+    Sqlite& sqliteForWriting();
+    void bindField(Statement& statement, const Record& row, int position) const;
+
+    Connection& connection_;
+    std::shared_ptr<const TableDef> definition_;
+    std::vector<IndexPtr> tags_;
+    std::vector<IndexPtr> keyColumns_;
+    std::vector<IndexPtr> leadingTags_;
+    std::vector<IndexPtr> plainColumns_;
+    std::vector<char> holdsBytes_;
+    QByteArray sqlName_;
+    QByteArray columns_;
+    QByteArray readSql_;
+    QByteArray insertSql_;
+    RowLocks locks_;
+    quint64 revision_ = 0;
+    bool retired_ = false;
+};
+
+} // namespace zepir

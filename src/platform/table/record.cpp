@@ -1,0 +1,229 @@
+#include "platform/table/record.h"
+
+#include "platform/table/internal/cells.h"
+
+#include <limits>
+
+namespace zepir {
+namespace {
+
+constexpr int kLastYear = 9999;
+/// The most digits that a stored 64-bit number always holds.
+constexpr int kMostDigits = 18;
+
+QString nameOf(const TableDef& table, const FieldDef& field)
+{
+    return table.name + u'.' + field.name;
+}
+
+[[noreturn]] void refuseType(const TableDef& table, const FieldDef& field)
+{
+    throw Failure(kErrorTypeMismatch, QString("Hodnota položky %1 je nesprávného typu.").arg(nameOf(table, field)));
+}
+
+[[noreturn]] void refuseWidth(const TableDef& table, const FieldDef& field, const Value& value)
+{
+    throw Failure(kErrorNumericOverflow,
+                  QString("Hodnota %1 se nevejde do položky %2.").arg(toDisplay(value), nameOf(table, field)));
+}
+
+bool isMoment(ValueType type)
+{
+    return type == ValueType::Date || type == ValueType::DateTime;
+}
+
+bool areOfOneKind(ValueType a, ValueType b)
+{
+    return a == b || (isNumeric(a) && isNumeric(b)) || (isMoment(a) && isMoment(b));
+}
+
+bool fits(const FieldDef& field, Decimal number)
+{
+    if (field.type == FieldType::Integer)
+        return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+    const int digits = field.width - (field.decimals > 0 ? 1 : 0) - (number < 0 ? 1 : 0);
+    qint64 limit = 1;
+    for (int i = 0; i < std::min(digits, kMostDigits); ++i)
+        limit *= 10;
+    return number.abs() < Decimal::fromScaled(limit, field.decimals);
+}
+
+qint64 storedNumber(const TableDef& table, const FieldDef& field, const Value& value)
+{
+    if (field.type == FieldType::Logical)
+        return std::get<bool>(value);
+    if (field.type == FieldType::Integer && typeOf(value) == ValueType::Integer)
+        return std::get<int>(value);
+    if (isMoment(field.valueType())) {
+        const QDate date = as<QDate>(value);
+        if (date.isValid() && (date.year() < 1 || date.year() > kLastYear))
+            refuseWidth(table, field, value);
+        return field.type == FieldType::Date ? Cells::numberOf(date) : Cells::numberOf(as<DateTime>(value));
+    }
+    const Decimal number = as<Decimal>(value).rounded(field.decimals);
+    if (!fits(field, number))
+        refuseWidth(table, field, value);
+    return number.toScaled(field.decimals);
+}
+
+QByteArray storedBytes(const FieldDef& field, const Value& value)
+{
+    if (field.type == FieldType::General)
+        return std::get<QByteArray>(value);
+    QStringView text = std::get<QString>(value);
+    if (field.type != FieldType::Memo) {
+        text = text.left(field.width);
+        while (text.endsWith(u' '))
+            text.chop(1);
+    }
+    return text.toUtf8();
+}
+
+const FieldDef& expect(const Record& row, int position, ValueType type)
+{
+    const FieldDef& field = row.definition().fields[position];
+    if (!areOfOneKind(field.valueType(), type))
+        refuseType(row.definition(), field);
+    return field;
+}
+
+} // namespace
+
+Record::Record(const TableDef& definition) : Record(std::make_shared<const TableDef>(definition)) {}
+
+Record::Record(std::shared_ptr<const TableDef> definition)
+    : definition_(std::move(definition)), data_(Cells::headerSize(definition_->fields.size()), '\0')
+{
+}
+
+void Record::setDeleted(bool deleted)
+{
+    deleted_ = deleted;
+    deletionSet_ = true;
+}
+
+template <>
+QString Record::read<QString>(int position) const
+{
+    expect(*this, position, ValueType::Text);
+    return QString::fromUtf8(Cells::bytes(*this, position));
+}
+
+template <>
+Decimal Record::read<Decimal>(int position) const
+{
+    return Decimal::fromScaled(Cells::number(*this, position), expect(*this, position, ValueType::Number).decimals);
+}
+
+template <>
+int Record::read<int>(int position) const
+{
+    if (expect(*this, position, ValueType::Integer).type == FieldType::Integer)
+        return int(Cells::number(*this, position));
+    return read<Decimal>(position).rounded().toInt();
+}
+
+template <>
+bool Record::read<bool>(int position) const
+{
+    expect(*this, position, ValueType::Logical);
+    return Cells::number(*this, position) != 0;
+}
+
+template <>
+DateTime Record::read<DateTime>(int position) const
+{
+    const qint64 number = Cells::number(*this, position);
+    const bool isDate = expect(*this, position, ValueType::DateTime).type == FieldType::Date;
+    return isDate ? DateTime(Cells::dateOf(number)) : Cells::dateTimeOf(number);
+}
+
+template <>
+QDate Record::read<QDate>(int position) const
+{
+    const qint64 number = Cells::number(*this, position);
+    const bool isDate = expect(*this, position, ValueType::Date).type == FieldType::Date;
+    return isDate ? Cells::dateOf(number) : Cells::dateTimeOf(number).date();
+}
+
+template <>
+QByteArray Record::read<QByteArray>(int position) const
+{
+    expect(*this, position, ValueType::Bytes);
+    return Cells::bytes(*this, position).toByteArray();
+}
+
+template <>
+Value Record::read<Value>(int position) const
+{
+    switch (definition_->fields[position].valueType()) {
+    case ValueType::Text:
+        return read<QString>(position);
+    case ValueType::Integer:
+        return read<int>(position);
+    case ValueType::Number:
+        return read<Decimal>(position);
+    case ValueType::Logical:
+        return read<bool>(position);
+    case ValueType::Date:
+        return read<QDate>(position);
+    case ValueType::DateTime:
+        return read<DateTime>(position);
+    case ValueType::Bytes:
+        break;
+    }
+    return read<QByteArray>(position);
+}
+
+Value Record::value(AnyField field) const
+{
+    return read<Value>(definition_->positionOf(field));
+}
+
+Record& Record::set(AnyField field, const AnyValue& value)
+{
+    const int position = definition_->positionOf(field);
+    const FieldDef& target = expect(*this, position, typeOf(value));
+    if (Cells::holdsBytes(target))
+        Cells::setBytes(*this, position, storedBytes(target, value));
+    else
+        Cells::setNumber(*this, position, storedNumber(*definition_, target, value));
+    Cells::touch(*this, position);
+    return *this;
+}
+
+Status Record::trySet(AnyField field, const AnyValue& value)
+{
+    return statusOf([&] { set(field, value); });
+}
+
+Record& Record::assign(const Record& source)
+{
+    const QList<FieldDef>& fields = definition_->fields;
+    for (int i = 0; i < fields.size(); ++i) {
+        const bool samePlace =
+            i < source.definition().fields.size() && source.definition().fields[i].name == fields[i].name;
+        if (const int from = samePlace ? i : source.definition().indexOf(fields[i].name); from >= 0)
+            set(i, source.read<Value>(from));
+    }
+    return *this;
+}
+
+bool Record::hasValuesOf(const Record& other) const
+{
+    const qsizetype count = definition_->fields.size();
+    if (other.definition_->fields.size() != count)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        if (read<Value>(i) != other.read<Value>(i))
+            return false;
+    }
+    return true;
+}
+
+bool Record::isTouched(int position) const
+{
+    return Cells::isTouched(*this, position);
+}
+
+} // namespace zepir

@@ -1,0 +1,33 @@
+#include "platform/table/row_rule.h"
+
+#include "platform/core/no_case.h"
+#include "platform/table/errors.h"
+
+namespace zepir {
+namespace {
+
+NoCaseMap<RowRule>& rules()
+{
+    static NoCaseMap<RowRule> registered;
+    return registered;
+}
+
+} // namespace
+
+void registerRowRule(const QString& name, RowRule rule)
+{
+    rules()[name] = std::move(rule);
+}
+
+void applyRowRule(const RowWrite& write)
+{
+    const TableDef& table = write.row.definition();
+    if (table.rowRule.isEmpty())
+        return;
+    const auto found = rules().find(table.rowRule);
+    if (found == rules().end())
+        throw Failure(TableError::kStructure, QString("Chybí pravidlo %1 tabulky %2.").arg(table.rowRule, table.name));
+    found->second(write);
+}
+
+} // namespace zepir

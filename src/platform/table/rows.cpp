@@ -1,0 +1,199 @@
+#include "platform/table/rows.h"
+
+#include "platform/table/internal/row_store.h"
+#include "platform/table/internal/scan.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace zepir {
+namespace {
+
+constexpr size_t kFirstPageSize = 64;
+
+std::vector<Record> readPage(const RowStore& store, const Selection& selection, const Record* row, int count,
+                             bool reversed)
+{
+    std::vector<Record> page;
+    if (count <= 0)
+        return page;
+    const auto after = row ? std::optional(placeOf(store, selection, *row)) : std::nullopt;
+    scan(store, selection, {after ? &*after : nullptr, reversed}, [&](Record&& next) {
+        page.push_back(std::move(next));
+        return page.size() < size_t(count);
+    });
+    return page;
+}
+
+} // namespace
+
+Rows::Rows(std::shared_ptr<RowStore> store, std::shared_ptr<const Selection> selection)
+    : store_(std::move(store)), selection_(std::move(selection))
+{
+}
+
+template <typename Change>
+Rows Rows::with(Change change) const
+{
+    auto selection = std::make_shared<Selection>(*selection_);
+    change(*selection, store_->table());
+    return {store_, std::move(selection)};
+}
+
+const TableDef& Rows::definition() const
+{
+    return store_->table().definition();
+}
+
+Rows Rows::matching(AnyField field, const AnyValue& value) const
+{
+    return with(
+        [&](Selection& s, StoredTable& table) { s.restrictToEqual(table, definition().positionOf(field), value); });
+}
+
+Rows Rows::between(AnyField field, const AnyValue& low, const AnyValue& high) const
+{
+    return with([&](Selection& s, StoredTable& table) {
+        s.restrictToBetween(table, definition().positionOf(field), low, high);
+    });
+}
+
+Rows Rows::withKey(AnyTag tag, const KeyValues& key) const
+{
+    return with(
+        [&](Selection& s, StoredTable& table) { s.restrict(table.tag(tag), table.tag(tag)->equalTo(key.values())); });
+}
+
+Rows Rows::startingWith(AnyTag tag, const QString& prefix) const
+{
+    return with(
+        [&](Selection& s, StoredTable& table) { s.restrict(table.tag(tag), table.tag(tag)->startingWith(prefix)); });
+}
+
+Rows Rows::where(const Expr& condition, const Scope* outer) const
+{
+    return with([&](Selection& s, StoredTable&) { s.restrictTo(*store_, condition, outer); });
+}
+
+Rows Rows::where(std::function<bool(const Record&)> test) const
+{
+    return with([&](Selection& s, StoredTable&) { s.tests.push_back(std::move(test)); });
+}
+
+Rows Rows::withDeleted() const
+{
+    return with([](Selection& s, StoredTable&) { s.showDeleted = true; });
+}
+
+Rows Rows::orderedBy(AnyTag tag, Direction direction) const
+{
+    return with(
+        [&](Selection& s, StoredTable& table) { s.orderBy(table.tag(tag), direction == Direction::Descending); });
+}
+
+Rows Rows::inStoredOrder(Direction direction) const
+{
+    return with([&](Selection& s, StoredTable&) { s.orderBy(nullptr, direction == Direction::Descending); });
+}
+
+Rows::Iterator Rows::begin() const
+{
+    Iterator iterator;
+    iterator.walker_ = std::make_shared<Walker>(store_, selection_, false, nullptr, kFirstPageSize);
+    return ++iterator;
+}
+
+Rows::Iterator& Rows::Iterator::operator++()
+{
+    row_ = walker_->next();
+    return *this;
+}
+
+std::optional<Record> Rows::first() const
+{
+    return firstRow(*store_, *selection_);
+}
+
+std::optional<Record> Rows::last() const
+{
+    return firstRow(*store_, *selection_, {.reversed = true});
+}
+
+bool Rows::contains(const Record& row) const
+{
+    return row.recno() != 0 && isSelected(*store_, *selection_, row);
+}
+
+qint64 Rows::count() const
+{
+    return countRows(*store_, *selection_);
+}
+
+Decimal Rows::sum(AnyField field) const
+{
+    const int position = definition().positionOf(field);
+    Decimal total;
+    scan(*store_, *selection_, {}, [&](Record&& row) {
+        total += row.get<Decimal>(position);
+        return true;
+    });
+    return total;
+}
+
+std::vector<Record> Rows::toList() const
+{
+    return pageAfter(nullptr, std::numeric_limits<int>::max());
+}
+
+std::vector<RecNo> Rows::numbers() const
+{
+    std::vector<RecNo> numbers;
+    scanNumbers(*store_, *selection_, {}, [&](RecNo recno) {
+        numbers.push_back(recno);
+        return true;
+    });
+    return numbers;
+}
+
+std::vector<Record> Rows::pageAfter(const Record* row, int count) const
+{
+    return readPage(*store_, *selection_, row, count, false);
+}
+
+std::vector<Record> Rows::pageBefore(const Record* row, int count) const
+{
+    std::vector<Record> page = readPage(*store_, *selection_, row, count, true);
+    std::ranges::reverse(page);
+    return page;
+}
+
+qint64 Rows::countBefore(const Record& row) const
+{
+    const Place place = placeOf(*store_, *selection_, row);
+    qint64 count = 0;
+    scanNumbers(*store_, *selection_, {&place, true}, [&](RecNo) { return ++count > 0; });
+    return count;
+}
+
+std::optional<Record> Rows::at(qint64 position) const
+{
+    RecNo found = 0;
+    scanNumbers(*store_, *selection_, {}, [&](RecNo recno) {
+        if (position == 0)
+            found = recno;
+        return position-- > 0;
+    });
+    return store_->read(found);
+}
+
+qint64 Rows::update(const std::function<void(Record&)>& change) const
+{
+    return store_->changeEach([this] { return numbers(); }, change);
+}
+
+qint64 Rows::remove() const
+{
+    return update([](Record& row) { row.setDeleted(true); });
+}
+
+} // namespace zepir
