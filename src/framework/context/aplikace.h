@@ -18,6 +18,7 @@ class StatusBar;
 class config;
 class datzdroj;
 class sezeni;
+class tmrscheduler;
 class uniq;
 class users;
 class windconfig;
@@ -107,6 +108,7 @@ struct aplikace {
     std::shared_ptr<zumpa> oZumpa; ///< the practice's configuration table
     std::shared_ptr<uniq>& oUniq;
     std::shared_ptr<zibkody> oAppKody;
+    std::shared_ptr<tmrscheduler> oScheduler;
     pub oPub;
 
     // Members that live while a data source is open.

@@ -2,7 +2,6 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
-#include "framework/context/sezeni.h"
 #include "framework/sys/versions.h"
 #include "practice/core/due_tasks.h"
 #include "practice/core/initial_settings.h"
@@ -71,8 +70,7 @@ bool app::pre_test_firm()
 
 void app::po_startu_firmy()
 {
-    if (dueTasks(*oApp.database, oApp.cUzivatel, dDatum()).exists())
-        oApp.oSession->spustform("Ukoly1", QString("po_prihlaseni"));
+    remindOfDueTasks();
     refreshWebForms();
 }
 

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "platform/table/database.h"
-#include "tables/ukoly.h"
-
 namespace zepir {
 
-/// A user's open tasks whose reminder is due on that day.
-RowsOf<UKOLY> dueTasks(const Database& database, const QString& user, QDate day);
+/// Shows the logged-in user's open tasks whose reminder is due on the working date, if there are any.
+void remindOfDueTasks();
 
 } // namespace zepir

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zepir {
+
+void registerConfigDialogs();
+
+} // namespace zepir

@@ -1,0 +1,81 @@
+#include "framework/config/dialogs/password_dialogs.h"
+
+#include "framework/config/bezp.h"
+#include "framework/context/msg.h"
+#include "platform/core/text.h"
+
+namespace zepir {
+
+namespace {
+
+constexpr int kPasswordHelp = 600000;
+
+} // namespace
+
+dlg_pwd_info::dlg_pwd_info(const QString& caption, const QString& description)
+    : zibtdlg("dlg_pwd_info", caption, description, "lock.png")
+{
+    const PasswordRules rules = userPasswordRules();
+    Panel& form = body();
+    form.text("Pravidla pro tvorbu uživatelských hesel").bold();
+    form.text(QString("- minimální délka hesla je %1 znaků").arg(rules.minLength));
+    if (rules.bothCases)
+        form.text("- heslo musí obsahovat znaky malými i velkými písmeny");
+    if (rules.digit)
+        form.text("- heslo musí obsahovat číslice");
+    if (rules.special)
+        form.text("- heslo musí obsahovat speciální znaky");
+    cmdOk.text("\\<Zavřít");
+    cmdZrus.hidden();
+    setCancelButton(cmdOk);
+}
+
+dlgzmenheslo::dlgzmenheslo(const QString& login, bool overLord)
+    : zibdlg("dlgzmenheslo", isBlank(login) ? "Změna hesla hlavního správce" : "Změna hesla uživatele " + login.trimmed()),
+      llSuperUser(isBlank(login)), lOverLord(overLord)
+{
+    setHelpContextId(kPasswordHelp);
+    const auto box = [this](const QString& caption, QString& text, const QString& name) -> zibtxt& {
+        return body().field(caption, text).named(name).password().chars(28);
+    };
+    txtStare = &box("Staré heslo", typed_.oldPassword, "txtStare").enabledIf([this] { return !lOverLord; });
+    txtNove = &box("Nové heslo", typed_.newPassword, "txtNove");
+    box("Kontrola hesla", typed_.confirmation, "txtKontrola").selectOnEntry(false);
+    if (llSuperUser)
+        return;
+    const auto showRules = [this] {
+        dlg_pwd_info("Nastavení pravidel", "Informace o nastavení pravidel pro tvorbu uživatelských hesel").run();
+        txtNove->focus();
+    };
+    addButton("\\<Pravidla", showRules).named("cmdInfo").icon("122");
+}
+
+bool dlgzmenheslo::accept()
+{
+    const PasswordRules rules = llSuperUser ? superuserPasswordRules() : userPasswordRules();
+    if (const auto refusal = refusalOf(typed_, cStareHeslo, rules, lOverLord)) {
+        msg::chyba(refusal->text, true);
+        (refusal->ofOldPassword ? txtStare : txtNove)->focus();
+        return false;
+    }
+    cNoveHeslo = bezp::dej_hash_string(typed_.newPassword);
+    return true;
+}
+
+dlgzmenspravce::dlgzmenspravce(const QString& practice, int year, int variant)
+    : zibdlg("dlgzmenspravce", "Změna hesla správce firmy")
+{
+    setHelpContextId(kPasswordHelp);
+    body().text(practice.trimmed()).heading();
+    body().text(QString("Zpracovávaný rok %1 (varianta %2)").arg(year).arg(variant));
+    body().check("Změnit heslo správce této firmy na výchozí", reset_);
+}
+
+bool dlgzmenspravce::accept()
+{
+    if (!reset_)
+        finish(false);
+    return reset_;
+}
+
+} // namespace zepir

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "framework/config/password_policy.h"
+#include "framework/ui/base/zibdlg.h"
+
+namespace zepir {
+
+/// Lists the rules for users' passwords.
+class dlg_pwd_info : public zibtdlg {
+public:
+    dlg_pwd_info(const QString& caption, const QString& description);
+};
+
+/// Asks for a new password and hands back its digest; storing it is the caller's business.
+class dlgzmenheslo : public zibdlg {
+public:
+    /// Without a login name it changes the main administrator's password. A service entry asks for no old one.
+    explicit dlgzmenheslo(const QString& login = {}, bool lOverLord = false);
+
+    QString cStareHeslo; ///< in: the stored digest, empty for none
+    QString cNoveHeslo;  ///< out
+
+protected:
+    bool accept() override;
+
+private:
+    bool llSuperUser;
+    bool lOverLord;
+    PasswordChange typed_;
+    zibtxt* txtStare;
+    zibtxt* txtNove;
+};
+
+/// Asks whether a practice's administrator is to get the default password again; `run` gives the answer.
+class dlgzmenspravce : public zibdlg {
+public:
+    dlgzmenspravce(const QString& practice, int year, int variant);
+
+protected:
+    bool accept() override;
+
+private:
+    bool reset_ = false;
+};
+
+} // namespace zepir
