@@ -3,7 +3,6 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/context/product.h"
-#include "framework/context/title.h"
 #include "framework/sys/files.h"
 #include "framework/sys/web.h"
 #include "framework/ui/dialogs/dlgprubeh.h"
@@ -51,7 +50,6 @@ void appkody::dbc_udalost(Event event)
 void appkody::nastavtitulekzepir()
 {
     oApp.oMojeAplikace->cTitulek = productTitle(fconfig.cZibLicZepir().trimmed());
-    settitulek();
 }
 
 void appkody::sys_go_mapa_url(const QString& name, const QString& street, const QString& town)
@@ -85,12 +83,10 @@ void appkody::diary_change_next_app(const QString& birthNumber, QDate day)
 QStringList appkody::dej_moje_firinfo()
 {
     const std::pair<const Setting<bool>&, const char*> devices[] = {
-        {uconfig.lZibExtSeiva2, "Seiva2"},       {uconfig.lZibExtSeiva3, "Seiva3"},
-        {uconfig.lZibExtBTL, "Btl"},             {uconfig.lZibExtDrSuni, "DrSuni"},
-        {uconfig.lZibExtKodak, "Kodak"},         {uconfig.lZibExtDigora, "Digora"},
-        {uconfig.lZibExtDbsWin, "DbsWin"},       {uconfig.lZibExtPlanmeca, "Planmeca"},
-        {uconfig.lZibExtEzDent, "EzDent"},       {uconfig.lZibExtMyray, "Myray"},
-        {uconfig.lZibExtVistaSoft, "Vistasoft"}, {uconfig.lZibExtSopro, "Sopro"},
+        {uconfig.lZibExtSeiva2, "Seiva2"}, {uconfig.lZibExtSeiva3, "Seiva3"},       {uconfig.lZibExtBTL, "Btl"},
+        {uconfig.lZibExtDrSuni, "DrSuni"}, {uconfig.lZibExtKodak, "Kodak"},         {uconfig.lZibExtDigora, "Digora"},
+        {uconfig.lZibExtDbsWin, "DbsWin"}, {uconfig.lZibExtPlanmeca, "Planmeca"},   {uconfig.lZibExtEzDent, "EzDent"},
+        {uconfig.lZibExtMyray, "Myray"},   {uconfig.lZibExtVistaSoft, "Vistasoft"}, {uconfig.lZibExtSopro, "Sopro"},
     };
     QStringList used;
     for (const auto& [isUsed, name] : devices) {

@@ -31,7 +31,8 @@ dlg_pwd_info::dlg_pwd_info(const QString& caption, const QString& description)
 }
 
 dlgzmenheslo::dlgzmenheslo(const QString& login, bool overLord)
-    : zibdlg("dlgzmenheslo", isBlank(login) ? "Změna hesla hlavního správce" : "Změna hesla uživatele " + login.trimmed()),
+    : zibdlg("dlgzmenheslo",
+             isBlank(login) ? "Změna hesla hlavního správce" : "Změna hesla uživatele " + login.trimmed()),
       llSuperUser(isBlank(login)), lOverLord(overLord)
 {
     setHelpContextId(kPasswordHelp);
