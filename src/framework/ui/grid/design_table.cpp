@@ -1,12 +1,9 @@
 #include "framework/ui/grid/design_table.h"
 
 #include "framework/context/aplikace.h"
-#include "framework/context/zurnal.h"
+#include "framework/ui/grid/layout_table.h"
 #include "platform/core/clock.h"
 #include "platform/core/text.h"
-#include "platform/os/folders.h"
-#include "platform/os/paths.h"
-#include "platform/table/database.h"
 #include "tables/_design.h"
 
 namespace zepir {
@@ -17,20 +14,6 @@ constexpr int kKeyWidth = 16;
 QString keyPart(const QString& text)
 {
     return rtrim(text.toUpper().left(kKeyWidth));
-}
-
-void withDesignTable(const std::function<void(const Database&)>& work)
-{
-    if (oApp.datovy_zdroj.isEmpty())
-        return;
-    const Status done = attempt([&]() -> Status {
-        const QString folder = joinPath(oApp.datovy_zdroj, "spolecne");
-        ZEPIR_TRY(makeFolder(folder));
-        work(*Database::openOrCreate(resolvePath(joinPath(folder, "_DESIGN.DBF")), {_DESIGN::definition()}));
-        return {};
-    });
-    if (!done)
-        zurnal::logger("Rozložení sloupců: " + done.error().text);
 }
 
 /// The stored rows of one grid, by their column's name.
@@ -70,7 +53,7 @@ RecordOf<_DESIGN> withLayout(RecordOf<_DESIGN> row, const ColumnDesign& column)
 bool loadDesign(const DesignKey& key, std::vector<ColumnDesign>& columns)
 {
     size_t found = 0;
-    withDesignTable([&](const Database& database) {
+    withLayoutTable(_DESIGN::definition(), [&](const Database& database) {
         const auto rows = storedRows(database, key);
         for (ColumnDesign& column : columns) {
             const auto stored = rows.find(keyPart(column.name));
@@ -87,7 +70,7 @@ bool loadDesign(const DesignKey& key, std::vector<ColumnDesign>& columns)
 void saveDesign(const DesignKey& key, const std::vector<ColumnDesign>& columns)
 {
     const int id = Clock::now().time().msecsSinceStartOfDay();
-    withDesignTable([&](const Database& database) {
+    withLayoutTable(_DESIGN::definition(), [&](const Database& database) {
         Transaction transaction(database);
         const auto rows = storedRows(database, key);
         for (const ColumnDesign& column : columns) {

@@ -20,8 +20,7 @@ struct ColumnDesign {
     ColumnLayout layout;
 };
 
-// The layouts live in `_DESIGN.DBF` of the data source's common folder. They are a convenience: without a data source,
-// or when the table cannot be used, a list keeps its declared layout and the cause goes to the log.
+// The layouts live in `_DESIGN.DBF`; when it cannot be used, a list keeps its declared layout.
 
 /// Gives each column the layout stored for its name and source. True when every column had one.
 bool loadDesign(const DesignKey& key, std::vector<ColumnDesign>& columns);

@@ -1,0 +1,46 @@
+#include "framework/menu/module.h"
+
+#include "framework/context/aplikace.h"
+#include "framework/context/form_host.h"
+#include "framework/context/registry.h"
+#include "framework/context/settings.h"
+#include "framework/context/status.h"
+#include "framework/menu/menugen.h"
+#include "framework/menu/zib_toolbars.h"
+#include "framework/ui/agenda/toolbar_client.h"
+#include "framework/ui/grid/zibgrd.h"
+
+#include <QMenu>
+
+namespace zepir {
+namespace {
+
+void custom_tb()
+{
+    if (oApp.oToolbars && aplconfig.lZibMultiTB())
+        oApp.oToolbars->show_properties();
+}
+
+void expexc()
+{
+    if (zibgrd* grid = activeForm() ? zibgrd::of(activeForm()->focusWidget()) : nullptr)
+        grid->export2excel();
+    else
+        notice("Nejprve klepněte do seznamu, který chcete exportovat.");
+}
+
+} // namespace
+
+void registerMenus()
+{
+    menuActions().add("custom_tb", custom_tb);
+    menuActions().add("dlg_toolbars", custom_tb);
+    menuActions().add("expexc", expexc);
+    agendaServices().makeToolbar = makeFormToolbar;
+    agendaServices().genshort = [](const QString& name) {
+        if (const auto menu = oApp.oMenugen ? oApp.oMenugen->genshort(name) : nullptr)
+            menu->exec(QCursor::pos());
+    };
+}
+
+} // namespace zepir
