@@ -15,8 +15,11 @@ namespace zepir {
 
 class Database;
 class StatusBar;
+class ZibToolbars;
 class config;
 class datzdroj;
+class menugen;
+class plugins;
 class sezeni;
 class tmrscheduler;
 class uniq;
@@ -99,12 +102,15 @@ struct aplikace {
     // Members that live as long as the program.
     std::shared_ptr<zib2000> oMojeAplikace; ///< never null
     std::shared_ptr<zurnal> oSysZurnal;
+    std::shared_ptr<plugins> oPlugins;
     std::shared_ptr<datzdroj> oDatovyZdroj;
 
     // Members that live while a practice is open.
     std::shared_ptr<Database> database;
     std::shared_ptr<zurnal> oZurnal;
     std::shared_ptr<sezeni> oSession;
+    std::shared_ptr<menugen> oMenugen;
+    std::shared_ptr<ZibToolbars> oToolbars;
     std::shared_ptr<zumpa> oZumpa; ///< the practice's configuration table
     std::shared_ptr<uniq>& oUniq;
     std::shared_ptr<zibkody> oAppKody;

@@ -32,8 +32,11 @@ const NoCaseMap<Scope::Reader>& members()
 
 Scope::Reader ApplicationScope::readerOf(const QString& alias, const QString& name) const
 {
-    static const NoCaseMap<Level> levels{{"oAConfig", Level::Application}, {"oFConfig", Level::Firm}, {"oUConfig", Level::User},
-                                         {"oPConfig", Level::Personal}, {"oUPrava", Level::Rights}};
+    static const NoCaseMap<Level> levels{{"oAConfig", Level::Application},
+                                         {"oFConfig", Level::Firm},
+                                         {"oUConfig", Level::User},
+                                         {"oPConfig", Level::Personal},
+                                         {"oUPrava", Level::Rights}};
     if (alias.isEmpty())
         return {};
     const QString owner = equalsNoCase(alias.section('.', 0, 0), "oApp") ? alias.section('.', 1) : alias;

@@ -67,7 +67,8 @@ void formbtn::refresh()
     setText(row_.caption.isEmpty() ? tip : row_.caption);
     key_->setKey(QKeySequence(hotkey));
     prompt_ = QString(tip).replace('&', "&&") + '\t' + hotkey;
-    if (const QString picture = state.icon.isEmpty() ? row_.ikona : state.icon; picture != std::exchange(icon_, picture))
+    if (const QString picture = state.icon.isEmpty() ? row_.ikona : state.icon;
+        picture != std::exchange(icon_, picture))
         setIcon(preload_images(picture));
 }
 

@@ -11,7 +11,8 @@ namespace {
 MenuTarget targetOf(const TextRow& row, const QString& text)
 {
     using enum MenuTarget::Kind;
-    static const NoCaseMap<MenuTarget::Kind> kinds{{"menu", Popup}, {"form", Form}, {"report", Report}, {"action", Action}};
+    static const NoCaseMap<MenuTarget::Kind> kinds{
+        {"menu", Popup}, {"form", Form}, {"report", Report}, {"action", Action}};
     const QStringList words = text.simplified().split(' ');
     if (words.size() != 2 || !kinds.contains(words[0]))
         row.refuse(QString("„%1“ není cíl položky").arg(text));
@@ -42,7 +43,8 @@ bool MenuTarget::exists() const
 std::vector<MenuRow> readMenuTable(const QString& folder)
 {
     std::vector<MenuRow> rows;
-    for (const TextRow& row : readTextRows(folder, "*.menu", 4, {"typ", "tooltip", "ikona", "skipfor", "negen", "licence", "mark"})) {
+    for (const TextRow& row :
+         readTextRows(folder, "*.menu", 4, {"typ", "tooltip", "ikona", "skipfor", "negen", "licence", "mark"})) {
         rows.push_back({.nadriz = row.column(0),
                         .cislo = row.number(row.column(1)),
                         .prompt = row.column(2),

@@ -134,7 +134,9 @@ void menugen::generuj(const QString& name, const QString& after)
 
     QList<QAction*> pads = bar_->actions();
     const auto named = [&pads](const QString& wanted) {
-        return std::ranges::find_if(pads, [&](const QAction* other) { return equalsNoCase(other->objectName(), wanted); }) - pads.begin();
+        return std::ranges::find_if(pads,
+                                    [&](const QAction* other) { return equalsNoCase(other->objectName(), wanted); }) -
+               pads.begin();
     };
     if (const auto twin = named(name); twin < pads.size())
         release(pads.takeAt(twin));
@@ -228,7 +230,8 @@ void menugen::addCustomization(QMenu& menu)
         return;
     menu.addSeparator();
     const QAction* item = menu.addAction("Přizpůsobení produktu", this, guardedSlot([target] { proved(target); }));
-    connect(item, &QAction::hovered, this, [] { statusText("Zobrazí dialog s nastaveními umožňující přizpůsobení produktu"); });
+    connect(item, &QAction::hovered, this,
+            [] { statusText("Zobrazí dialog s nastaveními umožňující přizpůsobení produktu"); });
 }
 
 /// The list is made when it is shown, so it cannot fall out of step with the windows.

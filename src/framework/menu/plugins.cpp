@@ -17,7 +17,8 @@ plugins::plugins()
 {
     // Without a program folder the path would be relative, and so anyone's.
     if (!oApp.sys_projpath.isEmpty()) {
-        for (const QFileInfo& file : QDir(resolvePath(joinPath(oApp.sys_projpath, "plugins"))).entryInfoList(QDir::Files, QDir::Name)) {
+        for (const QFileInfo& file :
+             QDir(resolvePath(joinPath(oApp.sys_projpath, "plugins"))).entryInfoList(QDir::Files, QDir::Name)) {
             if (QLibrary::isLibrary(file.fileName()))
                 load(file.absoluteFilePath());
         }
@@ -58,7 +59,9 @@ PluginEvents plugins::load_plugins(QWidget& form) const
         if (!plugin)
             plugin = method.factory->create(method.plugin);
         if (plugin)
-            handlers.emplace(method.registration.event, [plugin, metoda = method.registration.metoda, &form] { return plugin->run(metoda, form); });
+            handlers.emplace(method.registration.event, [plugin, metoda = method.registration.metoda, &form] {
+                return plugin->run(metoda, form);
+            });
     }
     return [handlers](const QString& event) { return !handlers.contains(event) || handlers.at(event)(); };
 }

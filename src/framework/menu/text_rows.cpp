@@ -9,7 +9,8 @@
 
 namespace zepir {
 
-TextRow::TextRow(QString place, const QString& line, int columns, const QStringList& knownOptions) : place_(std::move(place))
+TextRow::TextRow(QString place, const QString& line, int columns, const QStringList& knownOptions)
+    : place_(std::move(place))
 {
     for (const QString& part : line.split('|')) {
         if (columns_.size() < columns) {
@@ -52,7 +53,8 @@ void TextRow::refuse(const QString& cause) const
     throw Failure(0, place_ + ": " + cause);
 }
 
-std::vector<TextRow> readTextRows(const QString& folder, const QString& mask, int columns, const QStringList& knownOptions)
+std::vector<TextRow> readTextRows(const QString& folder, const QString& mask, int columns,
+                                  const QStringList& knownOptions)
 {
     std::vector<TextRow> rows;
     for (const QFileInfo& entry : QDir(folder).entryInfoList({mask}, QDir::Files, QDir::Name)) {
@@ -62,7 +64,8 @@ std::vector<TextRow> readTextRows(const QString& folder, const QString& mask, in
         for (int number = 1; !file.atEnd(); ++number) {
             const QString line = QString::fromUtf8(file.readLine()).trimmed();
             if (!line.isEmpty() && !line.startsWith('#'))
-                rows.emplace_back(QString("%1, řádek %2").arg(entry.fileName()).arg(number), line, columns, knownOptions);
+                rows.emplace_back(QString("%1, řádek %2").arg(entry.fileName()).arg(number), line, columns,
+                                  knownOptions);
         }
     }
     return rows;

@@ -31,7 +31,8 @@ private:
 };
 
 /// The rows of all files of a folder that match `mask`; blank lines and those that begin with "#" do not count.
-std::vector<TextRow> readTextRows(const QString& folder, const QString& mask, int columns, const QStringList& knownOptions);
+std::vector<TextRow> readTextRows(const QString& folder, const QString& mask, int columns,
+                                  const QStringList& knownOptions);
 
 /// Evaluates a row's condition over the application, its settings and its public values.
 bool holds(const Expr& condition);

@@ -39,8 +39,9 @@ std::map<int, BarLayout> loadBarLayouts()
     std::map<int, BarLayout> layouts;
     withLayoutTable(_TB_CONFIG::definition(), [&](const Database& database) {
         for (const auto& row : ownRows(database)) {
-            layouts[row[_TB_CONFIG::skupina]] = {kAreas[std::clamp(row[_TB_CONFIG::dockpos], 0, 3)], row[_TB_CONFIG::left],
-                                                 row[_TB_CONFIG::iconsize], row[_TB_CONFIG::visible]};
+            layouts[row[_TB_CONFIG::skupina]] = {kAreas[std::clamp(row[_TB_CONFIG::dockpos], 0, 3)],
+                                                 row[_TB_CONFIG::left], row[_TB_CONFIG::iconsize],
+                                                 row[_TB_CONFIG::visible]};
         }
     });
     return layouts;

@@ -17,14 +17,15 @@ std::vector<ToolbarRow> readToolbarTable(const QString& folder)
     static const NoCaseMap<ToolbarRow::Typ> types{{"F", Form}, {"U", Application}, {"H", HotKey}};
     std::vector<ToolbarRow> rows;
     for (const TextRow& text : readTextRows(folder, "*.toolbar", 6, {"caption", "negen", "form"})) {
-        const ToolbarRow row{.cislo = text.number(text.column(0)),
-                             .nazev = text.column(1),
-                             .typ = types.contains(text.column(2)) ? types.at(text.column(2)) : Hidden,
-                             .ikona = text.column(3),
-                             .hotkey = text.column(4),
-                             .tooltip = text.column(5),
-                             .caption = text.option("caption"),
-                             .target = {text.has("form") ? MenuTarget::Kind::Form : MenuTarget::Kind::Action, text.column(1)}};
+        const ToolbarRow row{
+            .cislo = text.number(text.column(0)),
+            .nazev = text.column(1),
+            .typ = types.contains(text.column(2)) ? types.at(text.column(2)) : Hidden,
+            .ikona = text.column(3),
+            .hotkey = text.column(4),
+            .tooltip = text.column(5),
+            .caption = text.option("caption"),
+            .target = {text.has("form") ? MenuTarget::Kind::Form : MenuTarget::Kind::Action, text.column(1)}};
         if ((row.typ == Form || row.target.exists()) && !holds(text.condition("negen")))
             rows.push_back(row);
     }

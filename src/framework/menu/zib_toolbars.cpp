@@ -25,8 +25,8 @@ constexpr int kUsualIcon = 22;
 
 QString titleOfBar(int skupina)
 {
-    static const QStringList titles{"Nástroje", "Aplikace", "Pohyb po záznamech", "Úpravy", "Řádky", "Práce se seznamem",
-                                    "Funkce okna", "Zavření okna"};
+    static const QStringList titles{"Nástroje", "Aplikace",          "Pohyb po záznamech", "Úpravy",
+                                    "Řádky",    "Práce se seznamem", "Funkce okna",        "Zavření okna"};
     return titles.value(skupina, titles.front());
 }
 
@@ -143,7 +143,8 @@ void ZibToolbars::addOvladani()
     ovladani_->setFont(menuFont());
     ovladani_->menuAction()->setObjectName("Ovladani");
     const QList<QAction*> pads = menuBar.actions();
-    const auto okna = std::ranges::find_if(pads, [](const QAction* pad) { return equalsNoCase(pad->objectName(), "OKNA"); });
+    const auto okna =
+        std::ranges::find_if(pads, [](const QAction* pad) { return equalsNoCase(pad->objectName(), "OKNA"); });
     menuBar.insertMenu(okna == pads.end() ? nullptr : *okna, ovladani_);
 
     connect(ovladani_->menuAction(), &QAction::hovered, this, [] { statusText("Ovládání formuláře"); });
@@ -221,7 +222,8 @@ void ZibToolbars::show_properties()
 /// The toolkit's shortcuts stop at a modal window, but help and the keys that fill a field must work in dialogs too.
 bool ZibToolbars::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || oApp.llLocked || QApplication::activePopupWidget())
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || oApp.llLocked ||
+        QApplication::activePopupWidget())
         return false;
     const auto found = hotKeys_.find(QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()));
     if (found == hotKeys_.end())
@@ -239,7 +241,8 @@ QWidget* makeFormToolbar(ToolbarClient& form)
     std::vector<formbtn*> buttons;
     for (const ToolbarRow& row : readToolbarTable()) {
         if (row.typ == ToolbarRow::Typ::Form)
-            buttons.push_back(new formbtn(row, [&form] { return &form; }, *bar, *bar));
+            buttons.push_back(new formbtn(
+                row, [&form] { return &form; }, *bar, *bar));
     }
     const auto redraw = [buttons] { std::ranges::for_each(buttons, &formbtn::refresh); };
     onToolbarChange(bar, redraw);

@@ -10,7 +10,8 @@ bool mayPrint(PrintArea area)
 {
     const bool isKartot = area == PrintArea::Kartot;
     const bool isProtected = aplconfig.lZibGdpr();
-    if (muzu_tam(isKartot ? uprava.iZibKartot : uprava.iZibOrdin, isProtected ? Access::PrintPersonalData : Access::Print))
+    if (muzu_tam(isKartot ? uprava.iZibKartot : uprava.iZibOrdin,
+                 isProtected ? Access::PrintPersonalData : Access::Print))
         return true;
     msg::varovani(QString("Vaše přístupová práva nepovolují provádět tisky") + (isKartot ? "" : " a exporty") +
                       (isProtected ? " v souvislosti s nařízením o ochraně osobních údajů (GDPR)." : "."),

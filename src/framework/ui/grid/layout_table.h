@@ -4,8 +4,8 @@
 
 namespace zepir {
 
-/// Runs `work` on a table of the data source's common folder that remembers the users' layouts; it is made when missing.
-/// A layout is a convenience, so without a data source nothing happens and a failure only goes to the log.
+/// Runs `work` on a table of the data source's common folder that remembers the users' layouts; it is made when
+/// missing. A layout is a convenience, so without a data source nothing happens and a failure only goes to the log.
 void withLayoutTable(const TableDef& table, const std::function<void(const Database&)>& work);
 
 } // namespace zepir
