@@ -45,6 +45,9 @@ public:
 
     /// A list-and-card agenda, which is opened again when the last session is restored.
     virtual bool isListAgenda() const { return false; }
+
+    /// The right level that its personal data asks for; at 85 its prints are logged.
+    virtual int gdprLevel() const { return 0; }
 };
 
 } // namespace zepir

@@ -124,6 +124,7 @@ struct FirConfigKeys : SettingList {
     ZEPIR_SETTING(cZibBKAdr);
     ZEPIR_SETTING(cZibArchPwd, {}, Trait::Secret);
     ZEPIR_SETTING(cZibRepExpAdr);
+    ZEPIR_SETTING(cZibPojistovna); ///< the picture that reports print for POJIST
     ZEPIR_SETTING(cZibPrenosAdr);
     ZEPIR_SETTING(cZibFileTmpl, "%A_%I_%D-%T"); ///< pattern of exported files' names
     ZEPIR_SETTING(nZibLogLevel);

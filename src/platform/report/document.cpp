@@ -38,7 +38,7 @@ void members(Either<PagePicture> auto& picture, auto& io)
     io(picture.box, picture.image);
 }
 
-void members(Either<Page> auto& page, auto& io)
+void members(Either<PrintedPage> auto& page, auto& io)
 {
     io(page.shapes, page.pictures, page.texts);
 }
@@ -82,7 +82,7 @@ struct Reader {
 bool isWhole(const Document& document)
 {
     const auto hasLook = [&](const PageText& text) { return text.look >= 0 && text.look < std::ssize(document.looks); };
-    return !document.paper.isEmpty() && std::ranges::all_of(document.pages, [&](const Page& page) {
+    return !document.paper.isEmpty() && std::ranges::all_of(document.pages, [&](const PrintedPage& page) {
         return std::ranges::all_of(page.texts, hasLook);
     });
 }

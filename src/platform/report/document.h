@@ -40,7 +40,7 @@ struct PagePicture {
 };
 
 /// Shapes are drawn first, then pictures, then texts.
-struct Page {
+struct PrintedPage {
     std::vector<PageShape> shapes;
     std::vector<PagePicture> pictures;
     std::vector<PageText> texts;
@@ -51,7 +51,7 @@ struct Document {
     QString title;
     QSizeF paper; ///< millimetres, as the sheet lies
     std::vector<TextLook> looks;
-    std::vector<Page> pages;
+    std::vector<PrintedPage> pages;
 
     /// Drops the pages outside `first` to `last`, which count from 1.
     void keepPages(int first, int last);

@@ -19,13 +19,13 @@ struct Typeface {
     bool operator==(const Typeface&) const = default;
 };
 
-enum class Align { Left, Center, Right };
+enum class TextAlign { Left, Center, Right };
 
 /// How a text is drawn.
 struct TextLook {
     Typeface typeface;
     QColor colour = Qt::black;
-    Align align = Align::Left;
+    TextAlign align = TextAlign::Left;
 
     bool operator==(const TextLook&) const = default;
 };

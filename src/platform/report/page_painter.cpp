@@ -33,7 +33,7 @@ void paintShape(QPainter& painter, const PageShape& shape)
 
 PagePainter::PagePainter(const Document& document) : document_(document) {}
 
-void PagePainter::paint(QPainter& painter, const Page& page, const QRectF& sheet)
+void PagePainter::paint(QPainter& painter, const PrintedPage& page, const QRectF& sheet)
 {
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering);
@@ -56,9 +56,9 @@ void PagePainter::paintText(QPainter& painter, const PageText& text)
     painter.setPen(look.colour);
     double top = text.box.top();
     for (const QString& line : text.drawnLines()) {
-        const double spare = look.align == Align::Left ? 0 : text.box.width() - font.widthOf(line);
+        const double spare = look.align == TextAlign::Left ? 0 : text.box.width() - font.widthOf(line);
         if (!line.isEmpty())
-            font.draw(painter, {text.box.left() + (look.align == Align::Center ? spare / 2 : spare), top}, line);
+            font.draw(painter, {text.box.left() + (look.align == TextAlign::Center ? spare / 2 : spare), top}, line);
         top += look.typeface.lineHeight();
     }
 }
@@ -82,7 +82,7 @@ Status paintDocument(const Document& document, QPagedPaintDevice& device, int co
                        document.paper.height() * device.logicalDpiY() / 25.4);
     PagePainter pages(document);
     for (int copy = 0; copy < copies; ++copy) {
-        for (const Page& page : document.pages) {
+        for (const PrintedPage& page : document.pages) {
             if ((copy > 0 || &page != &document.pages.front()) && !device.newPage())
                 return failed;
             pages.paint(painter, page, sheet);

@@ -16,7 +16,7 @@ public:
     explicit PagePainter(const Document& document);
 
     /// Draws `page` so that its sheet fills `sheet`, given in the painter's coordinates.
-    void paint(QPainter& painter, const Page& page, const QRectF& sheet);
+    void paint(QPainter& painter, const PrintedPage& page, const QRectF& sheet);
 
 private:
     void paintText(QPainter& painter, const PageText& text);

@@ -24,7 +24,7 @@ struct TextPiece {
 
 using TextPattern = std::vector<TextPiece>;
 
-enum class Anchor { Top, Middle, Bottom };
+enum class ContentAnchor { Top, Middle, Bottom };
 
 /// One thing that a template draws. A text whose pattern holds a field is what a designer calls a field.
 struct ReportObject {
@@ -37,7 +37,8 @@ struct ReportObject {
     TextLook text;
     ShapeLook shape; ///< also a text's border and background
     QMarginsF padding;
-    Anchor anchor = Anchor::Top; ///< of the content in the box; a line anchored at the bottom ends its row
+    ContentAnchor anchor =
+        ContentAnchor::Top; ///< of the content in the box; a line anchored at the bottom ends its row
     Symbology symbology = Symbology::Qr;
     bool stretches = false; ///< a long text makes the row higher; otherwise its type gets smaller
     bool fillsRow = false;  ///< as high as the row turns out

@@ -31,7 +31,7 @@ std::vector<TextRow> textRowsOf(const Document& document)
 {
     std::vector<TextRow> rows;
     bool bodyBegun = false;
-    for (const Page& page : document.pages) {
+    for (const PrintedPage& page : document.pages) {
         TextRow block;
         for (const PageText& text : page.texts) {
             bodyBegun |= !text.furniture;
@@ -48,9 +48,9 @@ std::vector<TextRow> textRowsOf(const Document& document)
 
 double tabStopOf(const PageText& text, const TextLook& look)
 {
-    return look.align == Align::Left    ? text.box.left()
-           : look.align == Align::Right ? text.box.right()
-                                        : text.box.center().x();
+    return look.align == TextAlign::Left    ? text.box.left()
+           : look.align == TextAlign::Right ? text.box.right()
+                                            : text.box.center().x();
 }
 
 std::vector<QStringList> linesAcross(const TextRow& row)
@@ -68,7 +68,8 @@ std::vector<QStringList> linesAcross(const TextRow& row)
 QRectF roomyBox(const PageText& text, const TextLook& look)
 {
     constexpr double kSpare = 1;
-    return text.box.adjusted(look.align == Align::Left ? 0 : -kSpare, 0, look.align == Align::Right ? 0 : kSpare, 0);
+    return text.box.adjusted(look.align == TextAlign::Left ? 0 : -kSpare, 0,
+                             look.align == TextAlign::Right ? 0 : kSpare, 0);
 }
 
 int twips(double millimetres)

@@ -64,7 +64,7 @@ public:
 
     void addFramedPages()
     {
-        for (const Page& page : document_.pages) {
+        for (const PrintedPage& page : document_.pages) {
             body_ += &page == &document_.pages.front() ? "<w:p>" : "<w:p><w:pPr><w:pageBreakBefore/></w:pPr>";
             for (const PageShape& shape : page.shapes)
                 body_ += drawingOf(shape);

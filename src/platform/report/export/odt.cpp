@@ -41,7 +41,7 @@ public:
 
     Result<QByteArray> write()
     {
-        for (const Page& page : document_.pages)
+        for (const PrintedPage& page : document_.pages)
             addPage(page);
         QString styles =
             "<style:style style:name=\"page\" style:family=\"paragraph\">"
@@ -55,7 +55,7 @@ public:
     }
 
 private:
-    void addPage(const Page& page)
+    void addPage(const PrintedPage& page)
     {
         body_ += &page == &document_.pages.front() ? "<text:p>" : "<text:p text:style-name=\"page\">";
         for (const PageShape& shape : page.shapes)

@@ -78,7 +78,7 @@ QString drawing(const QRectF& box, int type, const QString& properties)
            property("shapeType", type) + property("fBehindDocument", 1) + properties + "}}\n";
 }
 
-QString drawingsOf(const Page& page)
+QString drawingsOf(const PrintedPage& page)
 {
     constexpr int kRectangle = 1;
     constexpr int kLine = 20;
@@ -102,7 +102,7 @@ QString framedPages(const Document& document)
 {
     static const char* const alignments[] = {"\\ql", "\\qc", "\\qr"};
     QString rtf;
-    for (const Page& page : document.pages) {
+    for (const PrintedPage& page : document.pages) {
         rtf += (&page == &document.pages.front() ? "\\pard " : "\\pard\\pagebb ") + drawingsOf(page) + "\\par\n";
         for (const PageText& text : page.texts) {
             const TextLook& look = document.looks[text.look];

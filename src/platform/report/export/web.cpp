@@ -52,7 +52,7 @@ QByteArray webPage(const Document& document, const PictureSource& sourceOf)
         html += QString(".t%1{%2}\n").arg(i).arg(styleOf(document.looks[i]));
     html += "</style></head><body>\n";
 
-    for (const Page& page : document.pages) {
+    for (const PrintedPage& page : document.pages) {
         html += QString("<section><svg width=\"%1mm\" height=\"%2mm\" viewBox=\"0 0 %1 %2\">").arg(width, height);
         for (const PageShape& shape : page.shapes)
             html += svgOf(shape);
@@ -107,7 +107,7 @@ QByteArray xmlOf(const Document& document)
     xml.writeStartElement("report");
     xml.writeAttribute("title", document.title);
     int pageNumber = 0;
-    for (const Page& page : document.pages) {
+    for (const PrintedPage& page : document.pages) {
         xml.writeStartElement("page");
         xml.writeAttribute("number", QString::number(++pageNumber));
         for (const PageText& text : page.texts) {

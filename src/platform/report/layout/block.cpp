@@ -33,7 +33,7 @@ double heightOf(std::span<const Block> blocks)
     return height;
 }
 
-void put(Block block, Page& page, QPointF corner)
+void put(Block block, PrintedPage& page, QPointF corner)
 {
     const int row = page.texts.empty() ? 0 : page.texts.back().row + 1;
     for (PageText& text : block.items.texts)
@@ -50,7 +50,7 @@ std::optional<Block> cutTop(Block& block, double room, const std::vector<TextLoo
         return std::nullopt;
 
     Block top{.height = room};
-    Page rest;
+    PrintedPage rest;
     double cut = room; // where the first line that does not fit begins
     for (const PageText& text : block.items.texts) {
         const double lineHeight = looks[text.look].typeface.lineHeight();

@@ -13,7 +13,7 @@ enum class Bond { None, SameBand, Firm };
 
 /// A row with its values filled in, not yet on a page.
 struct Block {
-    Page items; ///< placed from the block's top left corner
+    PrintedPage items; ///< placed from the block's top left corner
     double height = 0;
     Bond bond = Bond::None;
     /// The column headings that must stand above it on its page.
@@ -27,7 +27,7 @@ using Blocks = std::vector<Block>;
 double heightOf(std::span<const Block> blocks);
 
 /// Moves the block's items to the page, with its corner at `corner`.
-void put(Block block, Page& page, QPointF corner);
+void put(Block block, PrintedPage& page, QPointF corner);
 
 /// Takes from the block's top the lines of text that fit in `room`. Nothing when no line fits or a picture is in the
 /// way.

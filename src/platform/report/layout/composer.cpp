@@ -52,14 +52,14 @@ QStringList cutTo(QStringList lines, qsizetype count, ReportFont& font, double w
     return lines;
 }
 
-double spareShare(Anchor anchor)
+double spareShare(ContentAnchor anchor)
 {
-    return anchor == Anchor::Top ? 0 : anchor == Anchor::Middle ? 0.5 : 1;
+    return anchor == ContentAnchor::Top ? 0 : anchor == ContentAnchor::Middle ? 0.5 : 1;
 }
 
-double spareShare(Align align)
+double spareShare(TextAlign align)
 {
-    return align == Align::Left ? 0 : align == Align::Center ? 0.5 : 1;
+    return align == TextAlign::Left ? 0 : align == TextAlign::Center ? 0.5 : 1;
 }
 
 } // namespace
@@ -192,7 +192,7 @@ void Composer::place(Filled filled, Block& block)
     const ReportObject& object = *filled.object;
     QRectF box = object.box;
     if (object.kind == Kind::Line) {
-        if (object.anchor == Anchor::Bottom)
+        if (object.anchor == ContentAnchor::Bottom)
             box.moveBottom(block.height);
         block.items.shapes.push_back({box, object.shape, true});
         return;

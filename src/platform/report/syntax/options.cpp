@@ -8,7 +8,7 @@ constexpr double kThinLine = 0.2;
 using Flag = void (*)(Options&);
 using Setting = void (*)(Options&, const Token&);
 
-void align(Options& options, Align align)
+void align(Options& options, TextAlign align)
 {
     options.object.text.align = align;
     options.hasAlignment = true;
@@ -19,12 +19,12 @@ const std::map<QString, Flag> kFlags{
     {"italic", [](Options& o) { o.object.text.typeface.italic = true; }},
     {"underline", [](Options& o) { o.object.text.typeface.underline = true; }},
     {"regular", [](Options& o) { o.object.text.typeface.bold = o.object.text.typeface.italic = false; }},
-    {"left", [](Options& o) { align(o, Align::Left); }},
-    {"center", [](Options& o) { align(o, Align::Center); }},
-    {"right", [](Options& o) { align(o, Align::Right); }},
-    {"top", [](Options& o) { o.object.anchor = Anchor::Top; }},
-    {"middle", [](Options& o) { o.object.anchor = Anchor::Middle; }},
-    {"bottom", [](Options& o) { o.object.anchor = Anchor::Bottom; }},
+    {"left", [](Options& o) { align(o, TextAlign::Left); }},
+    {"center", [](Options& o) { align(o, TextAlign::Center); }},
+    {"right", [](Options& o) { align(o, TextAlign::Right); }},
+    {"top", [](Options& o) { o.object.anchor = ContentAnchor::Top; }},
+    {"middle", [](Options& o) { o.object.anchor = ContentAnchor::Middle; }},
+    {"bottom", [](Options& o) { o.object.anchor = ContentAnchor::Bottom; }},
     {"border", [](Options& o) { o.object.shape.penWidth = kThinLine; }},
     {"dotted", [](Options& o) { o.object.shape.dotted = true; }},
     {"stretch", [](Options& o) { o.object.stretches = true; }},

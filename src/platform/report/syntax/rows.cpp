@@ -26,7 +26,7 @@ CellWidth readWidth(Statement& statement)
 void setContent(Options& options, TextPattern content)
 {
     if (!options.hasAlignment && content.size() == 1 && content.front().decimals >= 0)
-        options.object.text.align = Align::Right;
+        options.object.text.align = TextAlign::Right;
     options.object.content = std::move(content);
 }
 
@@ -40,7 +40,7 @@ double naturalHeight(const ReportObject& object)
     return object.kind == Kind::Code || object.kind == Kind::Picture ? object.box.width() : 0;
 }
 
-ReportObject rule(const Options& options, double width, double penWidth, Anchor anchor)
+ReportObject rule(const Options& options, double width, double penWidth, ContentAnchor anchor)
 {
     return {.kind = Kind::Line,
             .box = {0, 0, width, 0},
@@ -118,7 +118,7 @@ ReportRow RowBuilder::assemble(const Options& options, std::vector<Cell> cells) 
         box = {left, 0, cell.width.fixed + (shares > 0 ? spare * cell.width.share / shares : 0), box.height()};
         left = box.right();
         for (const auto& [penWidth, anchor] :
-             {std::pair{cell.options.ruleAbove, Anchor::Top}, {cell.options.ruleBelow, Anchor::Bottom}}) {
+             {std::pair{cell.options.ruleAbove, ContentAnchor::Top}, {cell.options.ruleBelow, ContentAnchor::Bottom}}) {
             if (penWidth <= 0)
                 continue;
             ReportObject& line = row.objects.emplace_back(rule(cell.options, box.width(), penWidth, anchor));
@@ -128,9 +128,9 @@ ReportRow RowBuilder::assemble(const Options& options, std::vector<Cell> cells) 
         addObject(row.objects, std::move(cell.options));
     }
     if (options.ruleAbove > 0)
-        row.objects.push_back(rule(options, width, options.ruleAbove, Anchor::Top));
+        row.objects.push_back(rule(options, width, options.ruleAbove, ContentAnchor::Top));
     if (options.ruleBelow > 0)
-        row.objects.push_back(rule(options, width, options.ruleBelow, Anchor::Bottom));
+        row.objects.push_back(rule(options, width, options.ruleBelow, ContentAnchor::Bottom));
     return row;
 }
 
@@ -211,7 +211,7 @@ RowBuilder::Cell RowBuilder::columnCell(const Column& column, const Options& inh
     Statement statement = column.options;
     styles_.read(statement, cell.options);
     if (cell.options.isSummed && !cell.options.hasAlignment)
-        cell.options.object.text.align = Align::Right;
+        cell.options.object.text.align = TextAlign::Right;
     setContent(cell.options, column.content);
     return cell;
 }
