@@ -36,6 +36,11 @@ sqlite3_file* fileOf(sqlite3* handle)
     return file;
 }
 
+bool meansNoSpace(int systemError)
+{
+    return systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG;
+}
+
 /// SQLite binds a null pointer as NULL, which no column holds.
 const char* nonNull(QByteArrayView bytes)
 {
@@ -220,9 +225,12 @@ Error Sqlite::errorOf(int code) const
 {
     using namespace TableError;
     const QString detail = QString::fromUtf8(sqlite3_errmsg(handle_));
-    const int cause = sqlite3_system_errno(handle_);
     const int kind = code & 0xff;
-    const bool noSpace = cause == ENOSPC || cause == EDQUOT || cause == EFBIG;
+    // Of a failed commit, only the file remembers the cause.
+    int fileCause = 0;
+    if (kind == SQLITE_IOERR)
+        sqlite3_file_control(handle_, "main", SQLITE_FCNTL_LAST_ERRNO, &fileCause);
+    const bool noSpace = meansNoSpace(sqlite3_system_errno(handle_)) || meansNoSpace(fileCause);
     if (kind == SQLITE_FULL || (noSpace && (kind == SQLITE_IOERR || kind == SQLITE_CANTOPEN)))
         return {kDiskFull, QString("Na disku není dost místa pro zápis do souboru %1.").arg(path_)};
     switch (kind) {

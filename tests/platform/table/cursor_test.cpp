@@ -1,0 +1,252 @@
+#include "fixture.h"
+#include "platform/expr/parser.h"
+#include "platform/table/declaration.h"
+#include "platform/table/row_rule.h"
+
+namespace zepir {
+namespace {
+
+using CursorTest = TableTest;
+using testing::ElementsAre;
+
+TEST_F(CursorTest, EveryTypeSurvivesTheFile)
+{
+    const DateTime moment(QDate(2025, 12, 31), QTime(23, 59, 58));
+    const QString memo = QString("žluť ").repeated(3000);
+    const QByteArray bytes("\0\xff\0", 3);
+    auto row = person(-7, " Správce  ", "ABCD");
+    row.set(OSOBY::order, "-12.345"_d).set(OSOBY::datum, QDate(1899, 2, 28)).set(OSOBY::cas, moment);
+    row.set(OSOBY::plati, true).set(OSOBY::pozn, memo).set(OSOBY::pozn, memo + "  ").set(OSOBY::obraz, bytes);
+    create().append(row);
+    open().append(RecordOf<OSOBY>());
+
+    const auto read = *open().find(OSOBY::id, -7);
+    EXPECT_EQ(read[OSOBY::jmeno], " Správce");
+    EXPECT_EQ(read[OSOBY::kod], "ABC");
+    EXPECT_EQ(read[OSOBY::order], "-12.35"_d);
+    EXPECT_EQ(read[OSOBY::datum], QDate(1899, 2, 28));
+    EXPECT_EQ(read[OSOBY::cas], moment);
+    EXPECT_TRUE(read[OSOBY::plati]);
+    EXPECT_EQ(read[OSOBY::pozn], memo + "  ");
+    EXPECT_EQ(read[OSOBY::obraz], bytes);
+    for (int i = 0; i < OSOBY::definition().fields.size(); ++i)
+        EXPECT_TRUE(isEmpty(open().find(OSOBY::id, 0)->value(i))) << i;
+    EXPECT_EQ(open().storedDefinition("osoby"), OSOBY::definition());
+}
+
+TEST_F(CursorTest, AValueThatDoesNotFitIsRefusedByName)
+{
+    auto people = createWith({"Adam"}).cursor<OSOBY>();
+    for (const Decimal fitting : {"999.994"_d, "-99.99"_d})
+        EXPECT_OK(people.trySet("order", fitting));
+    for (const Decimal wide : {"999.995"_d, "-100"_d}) {
+        const Status status = people.trySet("order", wide);
+        EXPECT_EQ(status.error().number, kErrorNumericOverflow);
+        EXPECT_THAT(status.error().text, HasText("OSOBY.order"));
+    }
+    EXPECT_EQ(people.trySet("id", "3000000000"_d).error().number, kErrorNumericOverflow);
+    EXPECT_EQ(people.trySet("id", "text").error().number, kErrorTypeMismatch);
+    EXPECT_EQ(people.trySet("nic", 1).error().number, TableError::kUnknownField);
+    EXPECT_EQ((*open().find(OSOBY::id, 1))[OSOBY::order], "-99.99"_d);
+}
+
+TEST_F(CursorTest, SeeksInCzechOrder)
+{
+    auto people =
+        createWith({"Chalupa", "Novák Jan", "Hora", "Novák", "Čech", "novak", "Nováková", "Cibulka"}).cursor<OSOBY>();
+    people.setOrder(OSOBY::jmeno);
+    EXPECT_THAT(namesOf(people.rows()),
+                ElementsAre("Cibulka", "Čech", "Hora", "Chalupa", "novak", "Novák", "Novák Jan", "Nováková"));
+    EXPECT_THAT(namesOf(people.rows().startingWith("jmeno", "c")), ElementsAre("Cibulka"));
+    EXPECT_THAT(namesOf(people.rows().startingWith("jmeno", "NOVAK ")), ElementsAre("novak", "Novák", "Novák Jan"));
+    EXPECT_THAT(namesOf(people.rows().where(startsWith(OSOBY::jmeno, "c"))), ElementsAre("Cibulka", "Chalupa"));
+
+    ASSERT_TRUE(people.seek("NOVÁK"));
+    EXPECT_EQ(people[OSOBY::id], 4);
+    EXPECT_FALSE(people.seekNearest("i"));
+    EXPECT_EQ(people[OSOBY::jmeno], "novak");
+    EXPECT_FALSE(people.seekPrefix("i"));
+    EXPECT_TRUE(people.eof());
+    EXPECT_EQ(people[OSOBY::jmeno], "");
+    EXPECT_TRUE(people.seek("kratke", "Novotný"));
+
+    people.setOrder(OSOBY::jmeno, Direction::Descending);
+    EXPECT_FALSE(people.seekNearest("i"));
+    EXPECT_EQ(people.keyValue(), Value(QString("Chalupa")));
+}
+
+TEST(TagTest, ConcatenatedKeysArePaddedAndSoughtByPieces)
+{
+    Cursor links = Cursor::temporary(parseTable(R"(table ODKAZY
+        table C(6)
+        id I
+        typ N(1,0)
+        visible L
+        tag odkaz = upper(table) + str(id, 8) + iif(typ = 5, "U", "M") + transform(visible))")
+                                         .orThrow());
+    for (const auto& [id, kind] : {std::pair{10, 5}, {9, 1}, {10, 1}})
+        links.append(links.blank().set("table", "karta").set("id", id).set("typ", kind));
+    links.setOrder("odkaz");
+
+    EXPECT_THAT(links.rows().numbers(), ElementsAre(2, 3, 1));
+    ASSERT_TRUE(links.seek({"Karta", 10, "U"}));
+    EXPECT_EQ(links.keyValue(), Value(QString("KARTA       10U.F.")));
+    EXPECT_EQ(links.rows().withKey("odkaz", {"karta", 10}).count(), 2);
+    EXPECT_TRUE(links.seek("KARTA        9M.F."));
+    EXPECT_FALSE(links.seek("kart"));
+    EXPECT_FALSE(links.seek({"karta  x", 10}));
+
+    links.addTag({"typ"});
+    links.addTag({"odkaz", {{"id"}}});
+    EXPECT_THAT(links.rows().numbers(), ElementsAre(2, 1, 3));
+    EXPECT_TRUE(links.seek("typ", 5));
+}
+
+TEST_F(CursorTest, AMalformedFilterLeavesTheOldOne)
+{
+    auto people = createWith({"Adam", "Eva"}).cursor<OSOBY>();
+    ASSERT_OK(people.setFilter(*parseExpr("osoby.id > 1")));
+    EXPECT_THAT(people.setFilter(Expr::field("vek") > 1).error().text, HasText("vek"));
+    EXPECT_THAT(namesOf(people.rows()), ElementsAre("Eva"));
+}
+
+TEST_F(CursorTest, AChildFollowsItsParent)
+{
+    const Database database = createWith({"Adam", "Eva", "Jan"});
+    for (const auto& row : {line(2, "a"), line(1, "b"), line(2, "c"), line(0, "orphan")})
+        database.append(row);
+    auto people = database.cursor<OSOBY>();
+    auto lines = database.cursor<RADKY>();
+    lines.setRelation(people, OSOBY::id, "id_hlava");
+
+    EXPECT_EQ(lines[RADKY::text], "b");
+    const quint64 revision = lines.revision();
+    people.next();
+    EXPECT_NE(lines.revision(), revision);
+    EXPECT_TRUE(lines.next());
+    EXPECT_EQ(lines[RADKY::text], "c");
+    EXPECT_FALSE(lines.next());
+    people.skip(5);
+    EXPECT_EQ(lines.count(), 0);
+    EXPECT_EQ(failureOf([&] { people.setRelation(lines, RADKY::id_hlava, "id"); }), TableError::kStructure);
+}
+
+TEST_F(CursorTest, TheBufferKeepsStatesAndOldValues)
+{
+    auto people = createWith({"Adam", "Eva"}).cursor<OSOBY>();
+    people.setBuffering(Buffering::OptimisticTable);
+    people.set(OSOBY::jmeno, "Zdeněk");
+    EXPECT_EQ(people.oldValue("jmeno"), Value(QString("Adam")));
+    EXPECT_EQ(people.fieldState("jmeno"), FieldState::Changed);
+    EXPECT_EQ(people.fieldState("kod"), FieldState::Unchanged);
+    const RecNo added = people.append(people.blank().set(OSOBY::id, 3));
+    EXPECT_EQ(people.fieldState("id"), FieldState::AppendedChanged);
+    EXPECT_EQ(people.deletionState(), FieldState::Appended);
+    EXPECT_THAT(people.pendingRows(), ElementsAre(1, -1));
+
+    open().matching(OSOBY::id, 1).set(OSOBY::kod, "X");
+    ASSERT_OK(people.save());
+    EXPECT_EQ(people.recno(), 3);
+    EXPECT_TRUE(people.goTo(added));
+    EXPECT_TRUE(people.seek("dvojice", {"X", "Zdeněk"})) << "both stations' fields are kept, and both are in the key";
+}
+
+TEST_F(CursorTest, ARowBufferSavesWhenItsCursorLeaves)
+{
+    auto people = createWith({"Adam", "Eva"}).cursor<OSOBY>();
+    people.setBuffering(Buffering::PessimisticRow);
+    people.set(OSOBY::jmeno, "Alois");
+    people.clone().next();
+    EXPECT_THAT(namesOf(open().rows<OSOBY>()), ElementsAre("Adam", "Eva"));
+    people.next();
+    EXPECT_THAT(namesOf(open().rows<OSOBY>()), ElementsAre("Alois", "Eva"));
+
+    people.set(OSOBY::id, 1);
+    EXPECT_EQ(failureOf([&] { people.first(); }), TableError::kDuplicateKey);
+    EXPECT_EQ(people[OSOBY::jmeno], "Eva");
+}
+
+TEST_F(CursorTest, AFailedSaveWritesNothingAndLosesNothing)
+{
+    const Database database = createWith({"Adam"});
+    DataSession session;
+    auto& lines = session.open<RADKY>(database, Buffering::PessimisticTable);
+    auto& people = session.open<OSOBY>(database, Buffering::PessimisticTable);
+    lines.append(line(2, "řádek"));
+    people.append(person(1, "Eva"));
+
+    const Status refused = session.save();
+    EXPECT_EQ(refused.error().number, TableError::kDuplicateKey);
+    EXPECT_THAT(refused.error().text, HasText("OSOBY.id"));
+    EXPECT_EQ(database.rows<RADKY>().count(), 0);
+    EXPECT_EQ(lines.recno(), -1);
+
+    people.set(OSOBY::id, 2);
+    ASSERT_OK(session.save());
+    EXPECT_EQ(open().rows<RADKY>().count(), 1);
+    EXPECT_FALSE(session.hasChanges());
+}
+
+TEST_F(CursorTest, ALoopMayChangeItsTable)
+{
+    const Database database = create();
+    Transaction transaction(database);
+    for (int i = 0; i < 700; ++i)
+        database.append(line(i % 2, {}, 1));
+    for (auto row : database.matching(RADKY::id_hlava, 1))
+        database.update(row.set(RADKY::body, row[RADKY::body] + 1));
+    EXPECT_EQ(database.rows<RADKY>().sum(RADKY::body), 1050);
+    const auto moveOn = [](auto& row) { row.set(RADKY::id_hlava, row[RADKY::id_hlava] + 1); };
+    EXPECT_EQ(database.rows<RADKY>().orderedBy("id_hlava").update(moveOn), 700);
+    EXPECT_EQ(database.cursor<RADKY>().appendAll(database.matching(RADKY::id_hlava, 2)), 350);
+}
+
+TEST_F(CursorTest, TheRowRuleSeesEveryWriteUnlessSwitchedOff)
+{
+    TableDef table = RADKY::definition();
+    table.rowRule = "razitko";
+    Database database = Database::inMemory({table});
+    Cursor lines = database.cursor();
+    EXPECT_EQ(failureOf([&] { lines.appendBlank(); }), TableError::kStructure);
+
+    registerRowRule("razitko", [](const RowWrite& write) {
+        write.row.set("text", QString("%1%2%3").arg(write.isNew).arg(write.isBuffered).arg(write.isChanged));
+    });
+    const auto stampAfter = [&](const std::function<void()>& work) {
+        work();
+        lines.save().orThrow();
+        return lines.get<QString>("text");
+    };
+    EXPECT_EQ(stampAfter([&] { lines.appendBlank(); }), "101");
+    lines.setBuffering(Buffering::OptimisticTable);
+    EXPECT_EQ(stampAfter([&] { lines.appendBlank(); }), "110");
+    EXPECT_EQ(stampAfter([&] { lines.remove(); }), "011");
+    EXPECT_EQ(stampAfter([&] { lines.recall(); }), "010");
+    database.setRowRulesEnabled(false);
+    EXPECT_EQ(stampAfter([&] { lines.set("text", "moje"); }), "moje");
+}
+
+TEST_F(CursorTest, MaintenanceKeepsRowNumbers)
+{
+    Database database = createWith({"Adam", "Eva", "Bartoloměj"});
+    auto people = database.cursor<OSOBY>();
+    people.remove();
+    EXPECT_EQ(database.pack().error().number, TableError::kNeedsExclusive);
+    ASSERT_OK(database.reopen(OpenMode::Exclusive));
+    ASSERT_OK(database.pack());
+    ASSERT_OK(database.reindex());
+    ASSERT_OK(database.vacuum());
+    EXPECT_TRUE(people.eof());
+    EXPECT_THAT(people.rows().withDeleted().orderedBy("jmeno").numbers(), ElementsAre(3, 2));
+
+    const TableDef changed = parseTable("table OSOBY\n nove L\n jmeno C(4)\n id N(3,0)\n tag jmeno").orThrow();
+    ASSERT_OK(database.restructure(changed));
+    EXPECT_THAT(namesOf(database.rows("osoby").orderedBy("jmeno")), ElementsAre("Bart", "Eva"));
+    EXPECT_THAT(database.rows("osoby").numbers(), ElementsAre(2, 3));
+    EXPECT_EQ(failureOf([&] { people.first(); }), TableError::kClosed);
+    EXPECT_EQ(failureOf([&] { database.cursor<OSOBY>(); }), TableError::kStructure);
+    EXPECT_THAT(database.checkIntegrity(), ElementsAre());
+}
+
+} // namespace
+} // namespace zepir

@@ -1,0 +1,155 @@
+#include "fixture.h"
+#include "platform/table/database_file.h"
+#include "support/base/accidents.h"
+
+#include <deque>
+#include <random>
+#include <thread>
+
+namespace zepir {
+namespace {
+
+using namespace std::chrono_literals;
+using StationsTest = TableTest;
+
+TEST_F(StationsTest, ALockedRowIsRefusedUntilItsProcessDies)
+{
+    createWith({"Adam", "Eva"});
+    ChildProcess other([&](const auto& signal) {
+        auto people = open().cursor<OSOBY>();
+        people.set(OSOBY::jmeno, "Alois");
+        people.setBuffering(Buffering::PessimisticTable);
+        people.set(OSOBY::jmeno, "neuloženo");
+        signal();
+        ChildProcess::hang();
+    });
+    ASSERT_TRUE(other.waitForSignal());
+
+    auto people = open().cursor<OSOBY>();
+    people.setLockWait(0ms);
+    EXPECT_FALSE(people.lock());
+    EXPECT_TRUE(people.isLockedByOther(1));
+    EXPECT_EQ(people.trySet("kod", "X").error().number, TableError::kRowLocked);
+    EXPECT_EQ(failureOf([&] { people.rows().orderedBy("id", Direction::Descending).remove(); }),
+              TableError::kRowLocked);
+    EXPECT_EQ(failureOf([&] { people.zap(); }), TableError::kRowLocked);
+    EXPECT_EQ(people.count(), 2);
+    EXPECT_TRUE(people.lockRow(2));
+
+    int questions = 0;
+    setRetryHandler([&](const Error&) {
+        other.kill();
+        return ++questions == 1;
+    });
+    EXPECT_OK(people.trySet("kod", "X"));
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(people[OSOBY::jmeno], "Alois");
+    setRetryHandler({});
+}
+
+TEST_F(StationsTest, ExclusiveOpeningIsRefusedUntilItsProcessDies)
+{
+    create();
+    for (const OpenMode held : {OpenMode::Exclusive, OpenMode::Shared}) {
+        ChildProcess other([&](const auto& signal) {
+            const Database database = open(held);
+            signal();
+            ChildProcess::hang();
+        });
+        ASSERT_TRUE(other.waitForSignal());
+        EXPECT_EQ(Database::open(path, OpenMode::Exclusive).error().number, TableError::kInUse);
+        EXPECT_EQ(Database::open(path).ok(), held == OpenMode::Shared);
+        EXPECT_EQ(removeDatabase(path).error().number, TableError::kInUse);
+        other.kill();
+        EXPECT_OK(Database::open(path, OpenMode::Exclusive));
+    }
+}
+
+TEST_F(StationsTest, WindowsOfOneProcessRefuseEachOther)
+{
+    const Database database = createWith({"Adam"});
+    DataSession first;
+    DataSession second;
+    auto& edited = first.open<OSOBY>(database, Buffering::PessimisticTable);
+    auto& watched = second.open<OSOBY>(database);
+    EXPECT_EQ(watched[OSOBY::jmeno], "Adam");
+
+    edited.set(OSOBY::jmeno, "Alois");
+    EXPECT_FALSE(watched.lock());
+    EXPECT_TRUE(first.open<OSOBY>(database, Buffering::None, "druha").lock());
+    first.close("druha");
+    {
+        Transaction abandoned(database);
+        ASSERT_OK(first.save());
+    }
+    EXPECT_FALSE(open().cursor<OSOBY>().lock()) << "the row is pending again, and so is locked again";
+    ASSERT_OK(first.save());
+    EXPECT_EQ(watched[OSOBY::jmeno], "Alois");
+
+    open().rows<OSOBY>().set(OSOBY::jmeno, "Artur");
+    EXPECT_TRUE(watched.lock());
+    EXPECT_EQ(watched[OSOBY::jmeno], "Artur") << "a lock reads the row again";
+}
+
+TEST_F(StationsTest, BulkWorkGivesBackEveryLockButThoseAskedFor)
+{
+    const Database database = createWith(QStringList(1500, "x"));
+    auto people = database.cursor<OSOBY>();
+    const auto watcher = open().cursor<OSOBY>();
+    ASSERT_TRUE(people.lockRow(700));
+    Transaction transaction(database);
+    people.rows().set(OSOBY::plati, true);
+    EXPECT_TRUE(watcher.isLockedByOther(1499));
+    ASSERT_OK(transaction.commit());
+    for (const RecNo recno : {1, 699, 700, 701, 1500})
+        EXPECT_EQ(watcher.isLockedByOther(recno), recno == 700) << recno;
+}
+
+TEST_F(StationsTest, StationsThatStartAndCountTogetherLoseNothing)
+{
+    std::deque<ChildProcess> stations;
+    for (int station = 0; station < 4; ++station) {
+        stations.emplace_back([&](const auto&) {
+            const Database database = Database::openOrCreate(path, {RADKY::definition()}).orThrow();
+            for (int i = 0; i < 25; ++i)
+                database.transact([&] { database.append(line(int(database.rows<RADKY>().count()))); }).orThrow();
+        });
+    }
+    for (ChildProcess& station : stations)
+        EXPECT_TRUE(station.waitForEnd());
+    EXPECT_EQ(open().rows<RADKY>().sum(RADKY::id_hlava), 99 * 100 / 2);
+}
+
+TEST_F(StationsTest, AKilledSaveLeavesAllOfItOrNone)
+{
+    constexpr int kLines = 40;
+    createWith({"počítadlo"});
+    std::mt19937 random(1);
+    for (int round = 0; round < 40; ++round) {
+        ChildProcess writer([&](const auto& signal) {
+            const Database database = open();
+            DataSession session;
+            auto& lines = session.open<RADKY>(database, Buffering::PessimisticTable);
+            auto& people = session.open<OSOBY>(database, Buffering::PessimisticTable);
+            for (;; signal()) {
+                const int saves = people[OSOBY::id];
+                people.set(OSOBY::id, saves + 1);
+                for (int i = 0; i < kLines; ++i)
+                    lines.append(line(saves, "řádek"));
+                session.save().orThrow();
+            }
+        });
+        ASSERT_TRUE(writer.waitForSignal());
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 6000));
+        writer.kill();
+
+        const Database database = open();
+        const int saves = database.cursor<OSOBY>()[OSOBY::id] - 1;
+        ASSERT_GT(saves, round);
+        ASSERT_EQ(database.rows<RADKY>().count(), saves * kLines);
+        ASSERT_EQ(database.checkIntegrity(), QStringList());
+    }
+}
+
+} // namespace
+} // namespace zepir
