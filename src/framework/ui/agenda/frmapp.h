@@ -1,0 +1,167 @@
+#pragma once
+
+#include "framework/context/msg.h"
+#include "framework/context/rights.h"
+#include "framework/context/session_form.h"
+#include "framework/ui/agenda/agenda_actions.h"
+#include "framework/ui/agenda/agenda_filter.h"
+#include "framework/ui/agenda/edit_state.h"
+#include "framework/ui/agenda/navigation.h"
+#include "framework/ui/agenda/save_pipeline.h"
+#include "framework/ui/agenda/window_place.h"
+#include "framework/ui/base/zibfrm.h"
+
+namespace zepir {
+
+/// The base of every agenda: a window over one main table that is either browsed or has one record edited.
+/// A form derives from `frmhlav` or `frmjed`, opens its main table first, and declares its controls in its constructor.
+///
+/// The controls of the body are read-only while browsing. The operations below test no right; the user reaches them
+/// only through pressButton(), which does.
+class frmapp : public zibfrm, public SessionForm, public ToolbarClient, public SavePhases {
+public:
+    ~frmapp() override;
+
+    /// The table that was opened first.
+    Cursor& mainTable() const;
+    /// The table that the user works in: the main one, or the lines in front.
+    Cursor& aktalias() const { return lines_ ? *lines_ : mainTable(); }
+    /// The user's right level in this form: 10 to 90, or 99 when it is open to all.
+    int npravo() const { return cpristup ? (*cpristup)() : 99; }
+    /// The object name, with the instance's number from the second on.
+    QString instanceName() const { return place_.instanceName(); }
+
+    ButtonState buttonState(const QString& button) const override;
+    void pressButton(const QString& button, Gesture gesture = Gesture::Click) override;
+
+    // Editing.
+
+    bool luloz() const override { return edit_.luloz; }
+    bool lpridanoh() const { return edit_.lpridanoh; }
+    bool lpridanov() const { return edit_.lpridanov; }
+    bool isrun_uloz() const { return saving_; }
+
+    /// Adds a main record with a new id and its defaults, and edits it.
+    virtual bool pridejh();
+    /// Enters edit mode on the current record.
+    virtual bool zmena();
+    /// Takes over what is being typed and runs the phases of `SavePhases`. After a failure the edit goes on.
+    virtual bool uloz(bool lBezValidace = false);
+    void vratit() override;
+    /// Deletes the main record after a question, in which `llDefault` preselects Ano.
+    virtual bool vymazh(bool llDefault = false);
+    /// Deletes the line in front; the deletion is stored with the main record.
+    virtual bool vymazv(bool llDefault = false);
+    /// Ends the edit by asking whether to save: Yes (stored), No (discarded) or Cancel (the edit goes on).
+    Answer chcesulozit();
+    bool bylazmena();
+    bool fkonec() override;
+
+    // Browsing.
+
+    /// Moves in the main table.
+    void presunh(Move move);
+    /// Runs after every move and every change of mode.
+    virtual void pohyb();
+    /// Puts the filters of `filter` in force again after the form has changed them.
+    void set_filter();
+    /// Narrows the table in front by the user's condition. One that no main record meets is given up with a message.
+    void setUserFilter(const Expr& condition);
+    /// Forgets the user's filter of the table in front.
+    void filtrr();
+    bool zibsynch(const SynchRequest& request) override;
+
+    // Actions that do something only where a form says what.
+
+    virtual void tisk() {}
+    virtual void exdat();
+    virtual void hkf9() {}
+    virtual void hkf10() {}
+    virtual void hkf11() {}
+    virtual void hkf12() {}
+
+protected:
+    frmapp(const QString& name, const QString& caption);
+
+    /// Gives a new main record or line (see aktalias()) its defaults.
+    virtual void pridef() {}
+    /// Deletes what belongs to the main record that is being deleted; it runs inside the transaction.
+    virtual void vymazpod() {}
+    /// Runs once the deletion of `record` is committed: the time to erase its files.
+    virtual void vymaz_mm(const Record& /*record*/) {}
+    bool faze1_test() override;
+
+    /// Runs once, after the constructor and before the form first appears.
+    virtual void Init();
+    /// Runs whenever the form comes to the front.
+    virtual void Activate();
+    /// Sees every key before the controls; true uses it up.
+    virtual bool KeyPress(QKeyCombination key);
+    /// The user's filter or the form's has been put in force.
+    virtual void filterChanged() {}
+    /// Brings the list of records to the front, where the form has one.
+    virtual void showList() {}
+
+    /// False when the user wants to go on with the edit in progress.
+    bool finishEdit() { return !luloz() || chcesulozit() != Answer::Cancel; }
+    /// Adds a row with nothing but its new id.
+    static void appendWithId(Cursor& table);
+    /// Takes the main table's current, unsaved row as the new record; cancelling returns to the row `from`.
+    void beginNewRecord(RecNo from);
+    /// Drops the pending changes and returns to browsing.
+    void discardEdit();
+    /// Makes `lines` the table that the user works in; null is the main table.
+    void setdbe(Cursor* lines);
+    /// Whether the main record meets `filter.cfiltrpristup2`.
+    bool mayChangeRecord() const;
+    /// Locks the main record, or tells the user who is in the way.
+    bool lockRecord(const QString& title);
+    /// False when a plug-in refuses the event.
+    bool run_plugin_method(const QString& event) const { return !plugins_ || plugins_(event); }
+
+    /// Shows the shortcut menu of that name, as a right click on the print button does.
+    void tiskr(const QString& menu);
+    /// Of two cursors over one table, drops the changes of the second before each save.
+    void konk_alias(Cursor& discarded) { discardedAlias_ = &discarded; }
+
+    void aboutToShow() override;
+    bool escape() override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    /// The area of rights that the form belongs to; null opens it to all.
+    const Right* cpristup = nullptr;
+    AgendaActions actions;
+    AgendaFilter filter;
+    /// False makes a form that is always in edit mode.
+    bool vtoolbar = true;
+    /// Answers the next question whether to save with Ano.
+    bool lnemsgchcesulozit = false;
+    /// The level needed to see personal data in selections and prints.
+    int npravogdpr = 30;
+
+    EditState edit_;
+
+private:
+    void bindActions();
+    ButtonState stateOf(AgendaAction action) const;
+    bool run(AgendaAction action, Gesture gesture = Gesture::Click);
+    bool tb_hotkeys(Qt::Key key);
+    bool diagnosticKey(Qt::Key key);
+    bool confirmCancel() const;
+    void activateNextForm();
+    void setActive(bool active);
+    void rereadRecord();
+    void returnToBrowsing();
+    Status deleteRecord();
+
+    Cursor* lines_ = nullptr;
+    Cursor* discardedAlias_ = nullptr;
+    WindowPlace place_{*this};
+    PluginEvents plugins_;
+    bool started_ = false;
+    bool saving_ = false;
+};
+
+} // namespace zepir

@@ -1,0 +1,186 @@
+// The routes by which the user reaches an agenda's operations: buttons and keys.
+
+#include "framework/context/aplikace.h"
+#include "framework/context/form_host.h"
+#include "framework/context/settings.h"
+#include "framework/context/sezeni.h"
+#include "framework/ui/agenda/diagnostics.h"
+#include "framework/ui/agenda/frmapp.h"
+
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace zepir {
+
+using enum AgendaAction;
+
+void frmapp::bindActions()
+{
+    const auto bindMove = [this](AgendaAction amongRecords, AgendaAction amongLines, Move move) {
+        actions[amongRecords].run = [this, move] { presunh(move); };
+        actions[amongLines].run = [this, move] {
+            if (!commit())
+                return;
+            presun(aktalias(), move);
+            pohyb();
+        };
+    };
+    bindMove(prvnih, prvniv, Move::First);
+    bindMove(minulah, minulav, Move::Previous);
+    bindMove(dalsih, dalsiv, Move::Next);
+    bindMove(poslednih, posledniv, Move::Last);
+
+    actions[AgendaAction::zmena].run = [this] { zmena(); };
+    actions[AgendaAction::pridejh].run = [this] { pridejh(); };
+    actions[AgendaAction::vymazh].run = [this] { vymazh(); };
+    actions[AgendaAction::vymazv].run = [this] { vymazv(); };
+    actions[AgendaAction::uloz].run = [this] { uloz(); };
+    actions[AgendaAction::vratit].run = [this] { vratit(); };
+    actions[AgendaAction::tisk].run = [this] { tisk(); };
+    actions[AgendaAction::exdat].run = [this] { exdat(); };
+    actions[AgendaAction::fkonec].run = [this] { fkonec(); };
+    actions[AgendaAction::filtr].rightClick = [this] { filtrr(); };
+}
+
+ButtonState frmapp::stateOf(AgendaAction action) const
+{
+    ButtonState state = actions.state(action, {.npravo = npravo(), .editing = luloz(), .onLines = lines_ != nullptr});
+    if (action == AgendaAction::filtr)
+        state.icon = filter.icon();
+    return state;
+}
+
+ButtonState frmapp::buttonState(const QString& button) const
+{
+    const std::optional<AgendaAction> action = actionNamed(button);
+    return action ? stateOf(*action) : ButtonState();
+}
+
+void frmapp::pressButton(const QString& button, Gesture gesture)
+{
+    if (const std::optional<AgendaAction> action = actionNamed(button))
+        runAction([&] { run(*action, gesture); });
+}
+
+/// False when the action is not available.
+bool frmapp::run(AgendaAction action, Gesture gesture)
+{
+    if (oApp.llLocked || !stateOf(action).isAvailable())
+        return false;
+    if (action == AgendaAction::vratit && gesture == Gesture::HotKey && !confirmCancel())
+        return true;
+    if (const Action operation = gesture == Gesture::RightClick ? actions[action].rightClick : actions[action].run)
+        operation();
+    return true;
+}
+
+bool frmapp::confirmCancel() const
+{
+    return msg::lanone("Opravdu si přejete odmítnout změny aktuálního záznamu?", false, "Prosím, odpovězte!");
+}
+
+bool frmapp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || watched != (focusWidget() ? focusWidget() : this))
+        return false;
+    const auto* pressed = static_cast<QKeyEvent*>(event);
+    const QKeyCombination key(pressed->modifiers() & ~Qt::KeypadModifier, Qt::Key(pressed->key()));
+    bool used = true;
+    guard([&] { used = KeyPress(key); });
+    return used;
+}
+
+bool frmapp::KeyPress(QKeyCombination key)
+{
+    if (key.keyboardModifiers() == Qt::NoModifier && key.key() >= Qt::Key_F9 && key.key() <= Qt::Key_F12) {
+        constexpr std::array kHooks = {&frmapp::hkf9, &frmapp::hkf10, &frmapp::hkf11, &frmapp::hkf12};
+        (this->*kHooks[key.key() - Qt::Key_F9])();
+        refresh();
+        return true;
+    }
+    if (key.keyboardModifiers() != Qt::ControlModifier)
+        return false;
+
+    if (key.key() == Qt::Key_Space) {
+        activateNextForm();
+        return true;
+    }
+    if (key.key() == Qt::Key_P || key.key() == Qt::Key_G) {
+        bool& narrowing = key.key() == Qt::Key_P ? filter.lfiltrpristup_switch : filter.validrec_switch;
+        narrowing = !narrowing;
+        set_filter();
+        if (!luloz())
+            leaveHiddenRow(mainTable());
+        pohyb();
+        return true;
+    }
+    return tb_hotkeys(key.key()) || diagnosticKey(key.key());
+}
+
+/// The keys for the right hand. Each runs the first of its actions that is available.
+bool frmapp::tb_hotkeys(Qt::Key key)
+{
+    struct HotKey {
+        Qt::Key key;
+        AgendaAction action;
+        Gesture gesture = Gesture::Click;
+    };
+    static constexpr HotKey kHotKeys[] = {
+        {Qt::Key_Return, AgendaAction::zmena},   {Qt::Key_Enter, AgendaAction::zmena},
+        {Qt::Key_Insert, AgendaAction::pridejh}, {Qt::Key_Insert, pridejv},
+        {Qt::Key_Delete, AgendaAction::vymazh},  {Qt::Key_Delete, AgendaAction::vymazv},
+        {Qt::Key_Down, AgendaAction::tisk},      {Qt::Key_Up, AgendaAction::tisk, Gesture::RightClick},
+        {Qt::Key_Right, AgendaAction::uloz},     {Qt::Key_Left, AgendaAction::vratit},
+    };
+    bool known = false;
+    for (const HotKey& hotKey : kHotKeys) {
+        if (hotKey.key != key)
+            continue;
+        known = true;
+        if (uziconfig.lZibHotKeyR() && run(hotKey.action, hotKey.gesture)) {
+            refresh();
+            break;
+        }
+    }
+    return known;
+}
+
+bool frmapp::diagnosticKey(Qt::Key key)
+{
+    const bool developing = !oApp.sys_pltf_runtime;
+    if (key == Qt::Key_F1)
+        logupdates(*this);
+    else if (key == Qt::Key_F2)
+        logdispstat(*this);
+    else if (key == Qt::Key_F3 && developing)
+        logevents();
+    else if (key == Qt::Key_F9 && developing)
+        logactivecontrol(*this);
+    else
+        return false;
+    return true;
+}
+
+void frmapp::activateNextForm()
+{
+    if (!oApp.oSession || isModal())
+        return;
+    const std::vector<OpenForm> open = oApp.oSession->openForms();
+    const auto own = std::ranges::find(open, this, [](const OpenForm& each) { return each.form.data(); });
+    if (own != open.end() && commit())
+        bringToFront((own + 1 == open.end() ? open.front() : own[1]).form);
+}
+
+void frmapp::tiskr(const QString& menu)
+{
+    if (agendaServices().genshort)
+        agendaServices().genshort(menu);
+}
+
+void frmapp::exdat()
+{
+    msg::info("Tato volba zatím není k dispozici.", "Export dat do cizí aplikace");
+}
+
+} // namespace zepir

@@ -1,0 +1,227 @@
+// Edit mode of an agenda: adding, saving, cancelling and deleting.
+
+#include "framework/context/uniq.h"
+#include "framework/context/zurnal.h"
+#include "framework/ui/agenda/diagnostics.h"
+#include "framework/ui/agenda/frmapp.h"
+#include "platform/widgets/notice.h"
+
+#include <QAbstractItemView>
+#include <QScopedValueRollback>
+
+namespace zepir {
+namespace {
+
+bool confirmDeletion(bool preselected)
+{
+    return msg::lanone("Opravdu chcete vymazat tento záznam?", preselected);
+}
+
+} // namespace
+
+void frmapp::appendWithId(Cursor& table)
+{
+    table.append(table.blank().set("id", nove_id(table.definition().name)));
+}
+
+void frmapp::beginNewRecord(RecNo from)
+{
+    edit_.lpridanoh = true;
+    edit_.ipuvhveta = from;
+}
+
+bool frmapp::pridejh()
+{
+    if (!finishEdit())
+        return false;
+    const RecNo from = mainTable().recno();
+    appendWithId(mainTable());
+    beginNewRecord(from);
+    // However the addition ends early, no record may stay in the buffer for a later save to store.
+    const auto unlessEditing = qScopeGuard([this] {
+        if (!luloz())
+            discardEdit();
+    });
+    pridef();
+    edit_.defaults = mainTable().record();
+    return run_plugin_method("PRIDEJ_HLAVNI") && zmena();
+}
+
+bool frmapp::zmena()
+{
+    edit_.luloz = true;
+    set_filter();
+    pohyb();
+    return true;
+}
+
+bool frmapp::mayChangeRecord() const
+{
+    const Cursor& main = mainTable();
+    return filter.cfiltrpristup2.isAlwaysTrue() || main.allRows().where(filter.cfiltrpristup2).contains(main.record());
+}
+
+bool frmapp::lockRecord(const QString& title)
+{
+    Cursor& main = mainTable();
+    if (main.recno() <= 0)
+        return true;
+    if (!main.lock(std::chrono::seconds(1))) {
+        msg::varovani("Tento záznam právě někdo mění.\nZkuste to znovu za chvíli.", title);
+        return false;
+    }
+    if (!main.isDeleted())
+        return true;
+    sysunlock();
+    leaveHiddenRow(main);
+    pohyb();
+    msg::varovani("Tento záznam mezitím někdo vymazal.", title);
+    return false;
+}
+
+bool frmapp::faze1_test()
+{
+    if (mayChangeRecord())
+        return true;
+    msg::varovani("Doklad nemáte právo uložit.", "Uživatelská práva");
+    return false;
+}
+
+bool frmapp::uloz(bool lBezValidace)
+{
+    if (saving_)
+        return false;
+    const QScopedValueRollback running(saving_, true);
+    if (!run_plugin_method("SAVE") || !commit())
+        return false;
+    if (discardedAlias_)
+        discardedAlias_->revert();
+
+    const Database database = mainTable().database();
+    const SaveTarget target{
+        .database = database,
+        .formName = instanceName(),
+        .writeRecord =
+            [this] {
+                logupdates(*this);
+                if (isListAgenda())
+                    doklad_logger(mainTable());
+                return tblupdate();
+            },
+        .writeRest = [this] { return hasChanges() ? tblupdate() : Status(); },
+    };
+    // After a failure the record stays locked: the user is still editing it.
+    if (!runSave(*this, target, lBezValidace)) {
+        logupdates(*this);
+        return false;
+    }
+    tblrevert();
+    returnToBrowsing();
+    return true;
+}
+
+void frmapp::vratit()
+{
+    discardEdit();
+    journalEvent("ZPET=" + instanceName());
+    run_plugin_method("VRATIT");
+}
+
+void frmapp::discardEdit()
+{
+    tblrevert();
+    if (edit_.lpridanoh && !mainTable().goTo(edit_.ipuvhveta))
+        mainTable().first();
+    if (lines_ && lines_->eof())
+        lines_->first();
+    returnToBrowsing();
+}
+
+void frmapp::returnToBrowsing()
+{
+    edit_ = {};
+    set_filter();
+    sysunlock();
+    pohyb();
+}
+
+bool frmapp::vymazh(bool llDefault)
+{
+    if (mainTable().eof()) {
+        notice("Není co mazat...");
+        return false;
+    }
+    if (!confirmDeletion(llDefault) || !lockRecord("Výmaz"))
+        return false;
+
+    const Record record = mainTable().record();
+    if (!deleteRecord()) {
+        discardEdit();
+        msg::info("Nepodařilo se uložit změny!", "Chyba");
+        return false;
+    }
+    if (edit_.lpridanoh) {
+        discardEdit();
+    } else {
+        leaveHiddenRow(mainTable());
+        returnToBrowsing();
+    }
+    vymaz_mm(record);
+    return true;
+}
+
+Status frmapp::deleteRecord()
+{
+    return mainTable().database().transact([this] {
+        vymazpod();
+        mainTable().remove();
+        if (isListAgenda())
+            doklad_logger(mainTable());
+        tblupdate().orThrow();
+    });
+}
+
+bool frmapp::vymazv(bool llDefault)
+{
+    Cursor& lines = aktalias();
+    if (lines.eof()) {
+        msg::info("Není vybrán žádný záznam.");
+        return false;
+    }
+    if (!confirmDeletion(llDefault))
+        return false;
+    abandonEdit();
+    edit_.lpridanov = false;
+    lines.remove();
+    leaveHiddenRow(lines);
+    pohyb();
+    return true;
+}
+
+bool frmapp::bylazmena()
+{
+    return hasChanges() && !edit_.novaprazdna(session(), mainTable());
+}
+
+Answer frmapp::chcesulozit()
+{
+    if (!commit())
+        return Answer::Cancel;
+    if (!bylazmena()) {
+        if (edit_.lpridanoh)
+            return vymazh(true) ? Answer::No : Answer::Cancel;
+        vratit();
+        return Answer::No;
+    }
+    if (!validace())
+        return Answer::Cancel;
+
+    const bool enteringLines = edit_.lpridanoh && qobject_cast<QAbstractItemView*>(focusWidget());
+    const bool unasked = std::exchange(lnemsgchcesulozit, false) || enteringLines;
+    const Answer answer = unasked ? Answer::Yes : msg::anonecanc("Chcete uložit změny?", Answer::Yes, windowTitle());
+    if (answer == Answer::No)
+        vratit();
+    return answer == Answer::Yes && !uloz() ? Answer::Cancel : answer;
+}
+
+} // namespace zepir

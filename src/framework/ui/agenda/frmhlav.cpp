@@ -1,0 +1,242 @@
+#include "framework/ui/agenda/frmhlav.h"
+
+#include "framework/context/product.h"
+#include "framework/context/settings.h"
+#include "framework/ui/base/zibdlg.h"
+#include "framework/ui/dialogs/ravarodi.h"
+#include "framework/ui/kody/outside.h"
+#include "platform/core/clock.h"
+#include "platform/widgets/notice.h"
+
+namespace zepir {
+namespace {
+
+void warnOfWorkingDate()
+{
+    if (!uziconfig.lZibDatum_Warn() || workingDate() == Clock::today())
+        return;
+    notice(QString(15, ' ') + "!POZOR!\n\nPracovní (Shift-F6) datum je " + dtoc(workingDate()) + "\n\n" +
+           QString(17, ' ') + "!POZOR!");
+    if (uziconfig.lZibDatum_Wav())
+        hlaseni(uziconfig.cZibWarn_Wav());
+}
+
+} // namespace
+
+frmhlav::frmhlav(const QString& name, const QString& caption)
+    : frmpgf(name, caption), Page1(addPage("\\<Seznam")), Page2(addPage("\\<Karta"))
+{
+    Page1.setContentsMargins(6, 6, 6, 6);
+    Page1.enabledIf([this] { return !luloz() || activePage() == kListPage; });
+
+    using Do = AgendaAction;
+    actions.offer({Do::zmena, Do::pridejh, Do::pridejv, Do::vymazh, Do::vymazv, Do::uloz, Do::vratit, Do::copydok,
+                   Do::hledej, Do::suma, Do::tisk});
+    actions[Do::pridejv].run = [this] { pridejv(); };
+    actions[Do::copydok].run = [this] { copydok(); };
+}
+
+zibgrd& frmhlav::Zibgrd1()
+{
+    if (!list_) {
+        list_ = &addGrid(Page1, mainTable());
+        list_->zib_savedesign().laddcolumns().agendaMenu([this] { return npravo(); });
+        list_->incrementalSearchIf([this] { return !luloz(); }).onMove([this] { pohyb(); });
+    }
+    return *list_;
+}
+
+zibgrd& frmhlav::addLineGrid(Panel& page, Cursor& lines, const QString& name)
+{
+    return addGrid(page, lines, name).editableIf([this] { return luloz(); }).onMove([this] { pohyb(); });
+}
+
+void frmhlav::Init()
+{
+    linitpg1caption_ = Zibpgf1.tabText(kListPage);
+    frmpgf::Init();
+    if (activePage() == kListPage)
+        Zibgrd1().setFocus();
+}
+
+void frmhlav::Activate()
+{
+    Zibgrd1().endSearch();
+    warnOfWorkingDate();
+    frmpgf::Activate();
+    run_plugin_method("ACTIVATE");
+}
+
+void frmhlav::pageActivated()
+{
+    Zibgrd1().endSearch();
+    if (activePage() != kListPage) {
+        frmpgf::pageActivated();
+        return;
+    }
+    // The record just saved may no longer meet the filter.
+    leaveHiddenRow(mainTable());
+    setdbe(nullptr);
+    pohyb();
+    Zibgrd1().setFocus();
+}
+
+void frmhlav::filterChanged()
+{
+    if (!luloz())
+        Zibpgf1.setTabText(kListPage, linitpg1caption_ + filter.captionSuffix());
+}
+
+bool frmhlav::KeyPress(QKeyCombination key)
+{
+    const bool switchesFilter = key == (Qt::CTRL | Qt::Key_P) || key == (Qt::CTRL | Qt::Key_G);
+    return (switchesFilter && activePage() != kListPage) || frmpgf::KeyPress(key);
+}
+
+bool frmhlav::pridejh()
+{
+    if (!finishEdit())
+        return false;
+    // pridef() must find the main table in front.
+    if (&aktalias() != &mainTable())
+        showPage(kCardPage);
+    return frmpgf::pridejh();
+}
+
+bool frmhlav::pridejh2()
+{
+    if (!finishEdit())
+        return false;
+    const RecNo from = mainTable().recno();
+    if (from >= 0)
+        appendWithId(mainTable());
+    return takeNewRecord(from);
+}
+
+bool frmhlav::takeNewRecord(RecNo from)
+{
+    beginNewRecord(from);
+    if (!run_plugin_method("PRIDEJ_HLAVNI_V2")) {
+        discardEdit();
+        return false;
+    }
+    showPage(kCardPage);
+    return true;
+}
+
+bool frmhlav::copydok()
+{
+    if (npravo() < int(Access::Add)) {
+        msg::info("V této evidenci nemáte právo vytvářet doklady!", "Uživatelská práva");
+        return false;
+    }
+    const RecNo original = mainTable().recno();
+    if (original <= 0) {
+        msg::info("Bohužel, není možné vytvořit kopii dokladu, protože není vybrán žádný doklad.");
+        return false;
+    }
+    const auto unlessEditing = qScopeGuard([this] {
+        if (!luloz())
+            discardEdit();
+    });
+    return Zibcopyrec.copyrec(mainTable()) && takeNewRecord(original) && zmena();
+}
+
+bool frmhlav::pridejv()
+{
+    if (!addLine(true) || (!luloz() && !zmena()))
+        return false;
+    pohyb();
+    set_focus();
+    return true;
+}
+
+bool frmhlav::pridejv2()
+{
+    return addLine(false);
+}
+
+bool frmhlav::addLine(bool withDefaults)
+{
+    Cursor& lines = aktalias();
+    if (&lines == &mainTable() || !commit())
+        return false;
+    const RecNo from = lines.recno();
+    appendWithId(lines);
+    const RecNo added = lines.recno();
+    linkLine();
+    edit_.lpridanov = true;
+    if (withDefaults)
+        pridef();
+    if (run_plugin_method(withDefaults ? "PRIDEJ_VEDLEJSI" : "PRIDEJ_VEDLEJSI_V2"))
+        return true;
+    lines.revertRow(added);
+    lines.goTo(from);
+    edit_.lpridanov = false;
+    return false;
+}
+
+bool frmhlav::zmena()
+{
+    if (mainTable().eof()) {
+        msg::info("Není vybrán žádný záznam.");
+        return false;
+    }
+    if (!lpridanoh() && !mayChangeRecord()) {
+        msg::varovani("Tento doklad nemáte právo měnit.", "Oprava");
+        return false;
+    }
+    if (!lockRecord("Oprava"))
+        return false;
+    frmpgf::zmena();
+    if (activePage() == kListPage)
+        showPage(kCardPage);
+    else if (lpridanoh() || !activeControl() || !activeControl()->isEditable())
+        set_focus();
+    return run_plugin_method("ZMENA_DOKLADU");
+}
+
+bool frmhlav::uloz(bool lBezValidace)
+{
+    if (!frmpgf::uloz(lBezValidace))
+        return false;
+    if (isPicker())
+        choose();
+    return true;
+}
+
+void frmhlav::makePicker(const QString& caption, std::function<void(const Record&)> chosen)
+{
+    chosen_ = std::move(chosen);
+    setWindowTitle(caption);
+    makeModal(true);
+    buttons().button(cmdok, [this] { choose(); }).named("cmdOk1");
+}
+
+void frmhlav::choose()
+{
+    // A save that this question leads to has made the choice itself.
+    if (!finishEdit() || isHidden())
+        return;
+    if (!mainTable().eof())
+        chosen_(mainTable().record());
+    fkonec();
+}
+
+bool frmhlav::apldatum_warn(QDate dDatumD, const QString& cText)
+{
+    if (!uziconfig.lZibDatum_Warn() || dDatumD == workingDate())
+        return true;
+    const QString standard = "Byl změněn datum dokladu z " + dtoc(dDatumD) + " na " + dtoc(workingDate()) +
+                             ". Překontrolujte a upravte datumy na dokladu!";
+    msg::varovani(cText.isEmpty() ? standard : cText, "Kontrola datumu");
+    return false;
+}
+
+void frmhlav::zapisakci(const QString& action)
+{
+    if (aplconfig.lZibGdprMoniUsr())
+        nova_ravarodi(action);
+}
+
+} // namespace zepir

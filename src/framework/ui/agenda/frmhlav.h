@@ -1,0 +1,87 @@
+#pragma once
+
+#include "framework/ui/agenda/frmpgf.h"
+#include "framework/ui/agenda/zibkolekce.h"
+#include "framework/ui/grid/zibgrd.h"
+
+namespace zepir {
+
+/// The standard agenda: the page "Seznam" lists the main table, "Karta" shows its current record, and a form may add
+/// pages with the record's lines.
+///
+///     class frmUcty : public frmhlav {
+///     public:
+///         frmUcty() : frmhlav("frmUcty", "Účty")
+///         {
+///             cpristup = &uprava.iZibEvid;
+///             Zibgrd1().column(UCTY::hciv);
+///             Page2.field({ucty_, UCTY::hciv});
+///             zibgrd& lines = addLineGrid(addLinePage("\\<Výkony", vykony_, UCTY::hciv, UCTYVYK::hciv), vykony_);
+///             lines.column(UCTYVYK::vkod).editor();
+///         }
+///
+///     private:
+///         void vymazpod() override { vykony_.rows().remove(); }
+///
+///         CursorOf<UCTY>& ucty_ = open<UCTY>();
+///         CursorOf<UCTYVYK>& vykony_ = open<UCTYVYK>();
+///     };
+class frmhlav : public frmpgf {
+public:
+    static constexpr int kListPage = 0;
+    static constexpr int kCardPage = 1;
+
+    /// The list. It is put on its page at the first call.
+    zibgrd& Zibgrd1();
+    bool isListAgenda() const override { return true; }
+    bool isPicker() const { return bool(chosen_); }
+
+    bool pridejh() override;
+    /// Adds a line to the table in front, with a new id, the link to the main record and its defaults.
+    virtual bool pridejv();
+    /// For a caller that fills the new record or line itself: no defaults, and no edit mode until it calls zmena().
+    bool pridejh2();
+    bool pridejv2();
+    /// Edits a copy of the current record.
+    virtual bool copydok();
+    /// Refuses a record that the user may not change or that another station is changing.
+    bool zmena() override;
+    bool uloz(bool lBezValidace = false) override;
+
+protected:
+    frmhlav(const QString& name, const QString& caption);
+
+    /// A grid for a page of lines; its editable columns follow the form's mode.
+    zibgrd& addLineGrid(Panel& page, Cursor& lines, const QString& name = "zibgrd2");
+
+    /// Makes the form a modal window with an OK button. OK, Enter, a double click or a save hand the current record to
+    /// `chosen` and close it.
+    void makePicker(const QString& caption, std::function<void(const Record&)> chosen);
+
+    /// Warns, and returns false, when a document's date is not the working date.
+    static bool apldatum_warn(QDate dDatumD, const QString& cText = {});
+    /// Logs an operation on personal data, where the users' work is monitored.
+    static void zapisakci(const QString& action);
+
+    void Init() override;
+    void Activate() override;
+    bool KeyPress(QKeyCombination key) override;
+    void pageActivated() override;
+    void filterChanged() override;
+    void showList() override { showPage(kListPage); }
+
+    Panel& Page1;
+    Panel& Page2;
+    zibkolekce Zibcopyrec;
+
+private:
+    void choose();
+    bool addLine(bool withDefaults);
+    bool takeNewRecord(RecNo from);
+
+    zibgrd* list_ = nullptr;
+    QString linitpg1caption_;
+    std::function<void(const Record&)> chosen_;
+};
+
+} // namespace zepir

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "framework/ui/agenda/frmapp.h"
+
+namespace zepir {
+
+/// An agenda with pages. The page in front decides which table the toolbar acts on.
+class frmpgf : public frmapp {
+public:
+    /// Counted from 0.
+    int activePage() const { return Zibpgf1.currentIndex(); }
+    void showPage(int page) { Zibpgf1.setCurrentIndex(page); }
+
+protected:
+    frmpgf(const QString& name, const QString& caption);
+
+    /// A page about the main record.
+    Panel& addPage(const QString& caption);
+    /// A page with the lines of the main record: the rows of `lines` whose field `link` holds the record's `key`.
+    /// `lines` needs a tag named like `link`; from now on it shows those rows only, whichever page is in front.
+    Panel& addLinePage(const QString& caption, Cursor& lines, AnyField key = "id", AnyField link = "id_hlava");
+
+    /// Runs after another page has come to the front.
+    virtual void pageActivated();
+    /// Gives the focus to the first control of the page in front that takes input.
+    void set_focus();
+    /// Makes a new line of the page in front belong to the main record.
+    void linkLine();
+
+    void Init() override;
+
+    zibpgf& Zibpgf1;
+
+private:
+    struct LinePage {
+        Cursor* lines;
+        QString key;
+        QString link;
+    };
+
+    std::map<int, LinePage> linePages_;
+};
+
+} // namespace zepir

@@ -1,0 +1,134 @@
+#include "practice/codelists/code_list_form.h"
+
+#include "framework/context/picker.h"
+#include "framework/ui/kody/cursors.h"
+
+namespace zepir {
+namespace {
+
+void handOver(const Record& entry, prenosy& transfer)
+{
+    for (const FieldDef& field : entry.definition().fields)
+        transfer.row[field.name] = entry.value(field.name);
+    transfer.lRet = true;
+    transfer.nId = entry.get<int>("id");
+    transfer.cKod = entry.get<QString>("kod");
+    if (entry.definition().hasField("naz"))
+        transfer.cNaz = entry.get<QString>("naz");
+}
+
+} // namespace
+
+zibtxt& Card::box(const QString& caption, AnyField field, const QString& tip) const
+{
+    return panel_.field(caption, of(field)).hint(tip.isEmpty() ? caption + '.' : tip);
+}
+
+void Card::lifetime() const
+{
+    const Card line = row("Životnost kódu");
+    line->spin("", of("zivotkra"), 0, 999).hint("Životnost kódu - kolikrát.");
+    line->spin("krát za", of("zivot"), 0, 999).hint("Životnost kódu - měsíců.");
+    line->spin("měs a", of("zivotdny"), 0, 999).hint("Životnost kódu - dnů.").unit("dnů");
+}
+
+CodeListForm::CodeListForm(CodeList list, prenosy* oParametry)
+    : frmhlav("frm" + list.name, list.caption), list_(std::move(list))
+{
+    cpristup = &list_.rights;
+    setHelpContextId(list_.helpId);
+    Cursor& entries = open(practiceDatabase(), list_.table.name);
+    list_.layout(*this);
+
+    if (oParametry) {
+        makePicker(list_.pickCaption, [oParametry](const Record& entry) { handOver(entry, *oParametry); });
+        standOn(*oParametry);
+    } else {
+        entries.setOrder(list_.order);
+        entries.first();
+    }
+}
+
+void CodeListForm::standOn(const prenosy& wanted)
+{
+    using enum CodeList::Search;
+    const bool byName = list_.search == Name || (list_.search == CodeThenName && !wanted.cNaz.trimmed().isEmpty());
+    const QString sought = (byName ? wanted.cNaz : wanted.cKod).trimmed();
+    Cursor& entries = mainTable();
+    entries.setOrder(byName ? "naz" : "kod");
+    if (sought.isEmpty())
+        return;
+    // Most tags of names hold only their beginning.
+    const int keyLength = entries.order()->keyParts().front().length;
+    entries.seekNearest(keyLength > 0 ? sought.left(keyLength) : sought);
+}
+
+zibtxt& CodeListForm::codeBox(const Card& place, const QString& caption, const QString& tip)
+{
+    txtKod_ = &place.box(caption, "kod", tip).named("txtKod");
+    // Only a notice, as the user may be about to change the other half of the key; the save refuses.
+    return txtKod_->aplValid([this] {
+        if (!isrun_uloz() && !isEmpty(txtKod_->value()))
+            warnIfCodeIsUsed();
+        return true;
+    });
+}
+
+Card CodeListForm::relatedPage(const QString& caption, const TableDef& table)
+{
+    Cursor& related = open(practiceDatabase(), table.name, CursorUse::ReadOnly);
+    related.setRelation(mainTable(), "kod", "kod");
+    return {addPage(caption).readOnlyIf([] { return true; }), related};
+}
+
+void CodeListForm::demand(Control& control, Condition holds, const QString& warning)
+{
+    demands_.push_back({&control, std::move(holds), warning});
+}
+
+bool CodeListForm::warnIfCodeIsUsed()
+{
+    const CodeList::Warnings& warnings = list_.warnings;
+    if (warnings.usedCode.isEmpty())
+        return false;
+    QList<Value> key = {mainTable().value("kod")};
+    QString warning = warnings.usedCode;
+    if (!warnings.uniqueWith.isEmpty()) {
+        const auto second = mainTable().get<QString>(warnings.uniqueWith);
+        key.append(second);
+        warning = warning.arg(second.leftJustified(list_.table.field(warnings.uniqueWith).width));
+    }
+    if (jedin(mainTable(), KeyValues(key), "kod"))
+        return false;
+    msg::varovani(warning, warnings.title);
+    return true;
+}
+
+bool CodeListForm::validace()
+{
+    const bool noCode = isEmpty(txtKod_->value());
+    if (noCode)
+        msg::varovani(list_.warnings.emptyCode, list_.warnings.title);
+    if (noCode || warnIfCodeIsUsed()) {
+        txtKod_->focus();
+        return false;
+    }
+    for (const Demand& demand : demands_) {
+        if (!demand.holds()) {
+            msg::varovani(demand.warning, list_.warnings.title);
+            demand.control->focus();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CodeListForm::escape()
+{
+    if (!isPicker() || luloz())
+        return frmhlav::escape();
+    msg::info("Výběr provedete stisknutím tlačítka OK nebo dvojitým kliknutím myši na zvolené položce.", windowTitle());
+    return true;
+}
+
+} // namespace zepir

@@ -1,0 +1,78 @@
+#include "practice/codelists/price_dialogs.h"
+
+#include "framework/context/msg.h"
+#include "framework/context/settings.h"
+#include "framework/ui/base/path_pickers.h"
+#include "platform/os/files.h"
+#include "platform/os/folders.h"
+#include "platform/os/paths.h"
+#include "tables/cenikvyk.h"
+
+namespace zepir {
+namespace {
+
+QString transferFolder()
+{
+    return firconfig.cZibPrenosAdr().isEmpty() ? documentsFolder() : firconfig.cZibPrenosAdr();
+}
+
+QString variantCaption(int number, const QString& name, Decimal material, Decimal price)
+{
+    return QString("\\<%1 - %2   (%3 + %4 Kč)")
+        .arg(QString::number(number), name, material.toCzech(2), price.toCzech(2));
+}
+
+} // namespace
+
+dlg_impcen::dlg_impcen(const QString& lcTitulek, const QString& table, const QStringList& options)
+    : dlgwiz("dlg_impcen", lcTitulek), lcSoubXls(joinPath(transferFolder(), table.toUpper() + ".XLS"))
+{
+    const auto choose = [this] {
+        const auto file = chooseFile("Zadejte název souboru:", transferFolder(), "Sešit Excelu (*.xls *.XLS)");
+        lcSoubXls = file.value_or(lcSoubXls);
+    };
+    file_ = &body().group("Vyhledejte zdrojový XLS soubor:").field("", lcSoubXls);
+    file_->named("txtSoubor").chars(50).wide().hint("Cesta a jméno XLS souboru, z něhož se mají data načíst.");
+    file_->picker(choose, "Vyhledání souboru, z něhož se mají data načíst.");
+    body().group("Cenu načíst do pole:").radio("", lnTyp, options).named("opgTyp");
+}
+
+bool dlg_impcen::accept()
+{
+    lcSoubXls = lcSoubXls.trimmed();
+    const bool named = !fileNameOf(lcSoubXls).isEmpty();
+    if (named && !lcSoubXls.endsWith(".XLS", Qt::CaseInsensitive))
+        lcSoubXls += ".XLS";
+    if (named && fileExists(lcSoubXls))
+        return true;
+    msg::varovani(named ? "Nebyl nalezen soubor, ze které se mají data načíst."
+                        : "Nezadali jste název XLS souboru, z něhož se mají být data načtena.",
+                  "Import dat");
+    file_->focus();
+    return false;
+}
+
+dlg_precen::dlg_precen() : dlgwiz("dlg_precen", "Přecenění výkonů")
+{
+    Panel& form = body();
+    form.field("Zadejte sazbu Kč/min.", lnSazba).mask("999.999");
+    form.radio("Výsledky zaokrouhlit na:", lnZaokr, {"\\<desetikoruny", "\\<koruny", "deseti\\<haléře"});
+    form.separator();
+    form.text("Výkony budou přeceněny podle vzorce:").note();
+    form.text("Cena = Doba * Sazba/min + Materiál").bold();
+}
+
+dlg_cenikvyk::dlg_cenikvyk(const Record& entry) : dlgwiz("dlg_cenikvyk", "Výběr cenové varianty")
+{
+    body().text("Kód byl nalezen v ceníku výkonů.");
+    const QStringList variants = {
+        variantCaption(1, entry[CENIKVYK::naz1], entry[CENIKVYK::pma1], entry[CENIKVYK::mfc]),
+        variantCaption(2, entry[CENIKVYK::naz2], entry[CENIKVYK::pma2], entry[CENIKVYK::mfc2]),
+        variantCaption(3, entry[CENIKVYK::naz3], entry[CENIKVYK::pma3], entry[CENIKVYK::mfc3]),
+        "\\<4 - Převzít cenu pojišťovny",
+        "\\<5 - Nechat nulu, doplním ručně",
+    };
+    body().group("Určete cenovou variantu:").radio("", nTypVar, variants).named("opgVarianta");
+}
+
+} // namespace zepir

@@ -1,0 +1,111 @@
+#include "agenda_fixture.h"
+#include "framework/context/form_host.h"
+#include "framework/context/product.h"
+
+namespace zepir {
+namespace {
+
+TEST_F(Agenda, MovesStopAtBothEnds)
+{
+    Accounts& form = open();
+    for (const auto& [button, number] :
+         {std::pair("minulah", "1"), {"poslednih", "3"}, {"dalsih", "3"}, {"minulah", "2"}, {"prvnih", "1"}}) {
+        press(button);
+        EXPECT_EQ(form.ucty[UCTY::hciv], number) << button;
+    }
+}
+
+TEST_F(Agenda, UserFilterSurvivesAnEditAndIsGivenUpWhenNothingMeetsIt)
+{
+    Accounts& form = open();
+    ui.start([&] { form.setUserFilter(UCTY::hpoj == "111" && UCTY::hciv != "1"); });
+    EXPECT_EQ(form.buttonState("filtr").icon, "116");
+    press("zmena");
+    ui.enter("Pojišťovna", "205");
+    press("uloz");
+    ui.page("Seznam");
+    EXPECT_EQ(form.ucty.count(), 1);
+    EXPECT_EQ(form.ucty[UCTY::hciv], "3");
+
+    ui.start([&] { form.setUserFilter(UCTY::hpoj == "999"); });
+    ui.answer("Vašemu výběru nevyhovuje žádný záznam");
+    EXPECT_EQ(form.ucty.count(), 3);
+    EXPECT_EQ(form.ucty[UCTY::hciv], "3");
+    EXPECT_EQ(form.buttonState("filtr").icon, "115");
+}
+
+TEST_F(Agenda, SwitchesNarrowTheListAndShowInItsCaption)
+{
+    Accounts& form = open();
+    form.filter = {.lfiltrpristup = true,
+                   .cfiltrpristupoblib = UCTY::hciv != "1",
+                   .validrec_on = true,
+                   .validrec_filter = UCTY::hciv != "2"};
+    control(Qt::Key_G);
+    EXPECT_EQ(form.Zibpgf1.tabText(0), "&Seznam - oblíbené - jen aktuální");
+    EXPECT_EQ(form.ucty[UCTY::hciv], "3");
+    control(Qt::Key_P);
+    EXPECT_EQ(form.ucty.count(), 2);
+    ui.page("Karta");
+    control(Qt::Key_G);
+    EXPECT_EQ(form.Zibpgf1.tabText(0), "&Seznam - jen aktuální");
+
+    form.filter.cfiltrpristup2 = UCTY::hpoj == "205";
+    press("zmena");
+    ui.answer("Tento doklad nemáte právo měnit.");
+}
+
+TEST_F(Agenda, LinkedOpeningShowsTheRecordsAskedFor)
+{
+    Accounts& form = open();
+    const auto synch = [&](const SynchRequest& request) {
+        bool answer = false;
+        ui.start([&] { answer = form.zibsynch(request); });
+        return answer;
+    };
+    ui.page("Karta");
+    EXPECT_TRUE(synch(SynchRequest::all("hjmeno", QString("O'Brien [\"x\"]"))));
+    EXPECT_EQ(form.ucty.count(), 1);
+    EXPECT_EQ(form.activePage(), frmhlav::kListPage);
+
+    EXPECT_TRUE(synch(SynchRequest::among({3, 1})));
+    EXPECT_EQ(form.ucty.count(), 2);
+    EXPECT_EQ(form.ucty[UCTY::id], 3);
+
+    EXPECT_TRUE(synch(SynchRequest::one("id", 2)));
+    EXPECT_EQ(form.ucty.count(), 3) << "a hidden record costs the user's filter";
+    EXPECT_TRUE(synch(SynchRequest::one("id", 77)));
+    EXPECT_EQ(form.ucty[UCTY::id], 2);
+    EXPECT_FALSE(synch(SynchRequest::one("neni", 1)));
+}
+
+TEST_F(Agenda, WindowsAreNumberedCycledAndRemembered)
+{
+    Accounts& first = open();
+    Accounts& second = open();
+    EXPECT_EQ(second.windowTitle(), "Účty [2]");
+    EXPECT_EQ(frameOf(&second)->pos(), frameOf(&first)->pos() + QPoint(24, 24));
+    control(Qt::Key_Space);
+    EXPECT_EQ(activeToolbarClient(), &first);
+
+    const QRect place(40, 30, 700, 450);
+    frameOf(&first)->setGeometry(place);
+    press("fkonec");
+    EXPECT_EQ(activeToolbarClient(), &second);
+    oApp.oMojeAplikace->setDatum(Clock::today().addDays(-1));
+    EXPECT_EQ(frameOf(&open())->geometry(), place);
+    EXPECT_THAT(ui.notice(), HasText("Pracovní (Shift-F6) datum je 04.04.2025"));
+}
+
+TEST_F(Agenda, TesterCanTraceThePendingChanges)
+{
+    oApp.sys_pltf_betauser = true;
+    oApp.cfUsrAplDir = station.dataSource();
+    open();
+    press("pridejh");
+    control(Qt::Key_F1);
+    EXPECT_THAT(decode(*readFile(station.dataSource() + "zepir.log")), HasText("Tabulka UCTY recno = -1"));
+}
+
+} // namespace
+} // namespace zepir

@@ -1,0 +1,241 @@
+#include "agenda_fixture.h"
+
+namespace zepir {
+namespace {
+
+using testing::ElementsAre;
+
+TEST_F(Agenda, AddsEditsCancelsAndDeletesByKeyboard)
+{
+    Accounts& form = open();
+    control(Qt::Key_Insert);
+    EXPECT_FALSE(form.Zibpgf1.isTabEnabled(frmhlav::kListPage));
+    ui.keys("Dvořák");
+    control(Qt::Key_Right);
+    EXPECT_EQ(storedNames().last(), "Dvořák") << "what is still being typed is saved";
+    EXPECT_TRUE(form.Zibpgf1.isTabEnabled(frmhlav::kListPage));
+
+    ui.keys("x");
+    EXPECT_EQ(ui.text("Jméno"), "Dvořák") << "browsing is read-only";
+    control(Qt::Key_Return);
+    ui.keys("Jiný");
+    ui.key(Qt::Key_Escape);
+    ui.answer("odmítnout změny", "Ano");
+    EXPECT_EQ(ui.text("Jméno"), "Dvořák");
+
+    control(Qt::Key_Delete);
+    ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    EXPECT_EQ(storedNames().size(), 3);
+    EXPECT_EQ(ui.text("Jméno"), "Černá");
+    EXPECT_THAT(history(), ElementsAre(3, 2));
+    EXPECT_THAT(journal(), AllOf(HasText("ULOZ=frmUcty"), HasText("ZPET=frmUcty")));
+
+    ui.key(Qt::Key_Escape);
+    EXPECT_EQ(oApp.oSession->dej_pocforms(), 0);
+    EXPECT_EQ(activeToolbarClient(), nullptr);
+}
+
+TEST_F(Agenda, EveryRouteTestsTheRight)
+{
+    Accounts& form = open();
+    for (const auto& [level, button, key] :
+         {std::tuple(29, "tisk", Qt::Key_Down), std::tuple(39, "pridejh", Qt::Key_Insert),
+          std::tuple(49, "zmena", Qt::Key_Return), std::tuple(69, "vymazh", Qt::Key_Delete)}) {
+        uprava.iZibCisel.set(level + 1);
+        EXPECT_TRUE(form.buttonState(button).isAvailable()) << button;
+        uprava.iZibCisel.set(level);
+        EXPECT_FALSE(form.buttonState(button).visible) << button;
+        press(button);
+        control(key);
+        EXPECT_FALSE(form.luloz()) << button;
+    }
+    EXPECT_EQ(form.printed, 0);
+
+    uprava.iZibCisel.set(30);
+    press("copydok");
+    ui.answer("V této evidenci nemáte právo vytvářet doklady!");
+}
+
+TEST_F(Agenda, RecordOfAnotherStationIsRefusedAndThenReadAgain)
+{
+    auto theirs = station.otherStation().cursor<UCTY>();
+    ASSERT_TRUE(theirs.lock());
+    Accounts& form = open();
+    press("zmena");
+    ui.answer("Tento záznam právě někdo mění.");
+    EXPECT_EQ(form.activePage(), frmhlav::kListPage);
+
+    theirs.set(UCTY::hjmeno, "Nováková");
+    theirs.unlockAll();
+    press("zmena");
+    EXPECT_EQ(ui.text("Jméno"), "Nováková");
+    EXPECT_FALSE(theirs.lock());
+    press("vratit");
+    EXPECT_TRUE(theirs.lock());
+
+    theirs.remove();
+    theirs.unlockAll();
+    press("zmena");
+    ui.answer("mezitím někdo vymazal");
+    EXPECT_FALSE(form.luloz());
+}
+
+TEST_F(Agenda, FailedSaveStoresNothingAndKeepsTheEntries)
+{
+    Accounts& form = open();
+    press("pridejh");
+    ui.type("Jméno", "Dvořák");
+    form.inTransaction = [&] {
+        station.db().rows<UCTYVYK>().remove();
+        form.bug_add("Chybí sazba.");
+    };
+    press("uloz");
+    ui.answer("Chyby při ukládání dokladu");
+
+    // The line's id is taken, so writing fails after the header has been written.
+    form.inTransaction = [&] { form.vykony.append(form.vykony.blank().set(UCTYVYK::id, 1)); };
+    press("uloz");
+    ui.answer("Nepodařilo se uložit změny!");
+    EXPECT_THAT(journal(), AllOf(HasText("F3Sx=frmUcty"), HasText("ULOx=frmUcty"), Not(HasText("ULOZ="))));
+    EXPECT_EQ(storedNames().size(), 3);
+    EXPECT_EQ(station.db().rows<UCTYVYK>().count(), 2);
+    EXPECT_THAT(history(), ElementsAre());
+
+    form.inTransaction = [&] { form.vykony.revert(); };
+    press("uloz");
+    EXPECT_EQ(storedNames().last(), "Dvořák");
+}
+
+TEST_F(Agenda, WorkAfterTheCommitWaitsForAnotherStationUntilTheUserGivesUp)
+{
+    Accounts& form = open();
+    auto& others = form.session().open<UCTYVYK>(station.db(), Buffering::OptimisticTable, "others");
+    others.setLockWait({});
+    auto theirs = station.otherStation().cursor<UCTYVYK>();
+    ASSERT_TRUE(theirs.lock());
+    form.afterCommit = [&] { others.set(UCTYVYK::vkod, "99999"); };
+
+    press("zmena");
+    ui.type("Jméno", "Nováková");
+    press("uloz");
+    ui.answer("Přejete si ještě dále čekat?", "Ano");
+    ui.answer("Přejete si ještě dále čekat?", "Ne");
+    EXPECT_GE(Clock::ticks(), std::chrono::seconds(60));
+    EXPECT_EQ(storedNames().first(), "Nováková");
+    EXPECT_FALSE(form.luloz() || form.hasChanges());
+}
+
+TEST_F(Agenda, LinesFollowTheRecordAndAreSavedWithIt)
+{
+    Accounts& form = open();
+    EXPECT_FALSE(form.buttonState("pridejv").visible);
+    ui.page("Výkony");
+    press("dalsih");
+    EXPECT_EQ(form.vykony[UCTYVYK::vkod], "01022");
+    EXPECT_FALSE(form.buttonState("pridejv").enabled);
+
+    press("zmena");
+    control(Qt::Key_Delete);
+    ui.answer("vymazat", "Ano");
+    control(Qt::Key_Insert);
+    ui.keys("09543");
+    EXPECT_TRUE(station.db().matching(UCTYVYK::vkod, "01022").exists());
+
+    // The header is unchanged, and still the question comes.
+    ui.page("Karta");
+    press("fkonec");
+    ui.answer("Chcete uložit změny?", "Storno");
+    ui.closeWindow();
+    ASSERT_TRUE(form.luloz());
+    press("fkonec");
+    ui.answer("Chcete uložit změny?", "Ano");
+    const auto lines = station.db().matching(UCTYVYK::hciv, "2").toList();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0][UCTYVYK::vkod], "09543");
+}
+
+TEST_F(Agenda, UntouchedNewRecordIsNeverLeftPending)
+{
+    Accounts& form = open();
+    press("dalsih");
+    press("pridejh");
+    press("fkonec");
+    ui.answer("Opravdu chcete vymazat tento záznam?", "Ne");
+    EXPECT_TRUE(form.luloz());
+
+    ui.start([&] { EXPECT_EQ(form.chcesulozit(), Answer::No); });
+    ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    EXPECT_FALSE(form.hasChanges());
+    EXPECT_EQ(form.ucty[UCTY::hciv], "2");
+    EXPECT_EQ(storedNames().size(), 3);
+}
+
+TEST_F(Agenda, RecordIsDeletedWithItsLinesOrNotAtAll)
+{
+    Accounts& form = open();
+    auto theirs = station.otherStation().cursor<UCTYVYK>();
+    ASSERT_TRUE(theirs.lock());
+    form.vykony.setLockWait({});
+    press("vymazh");
+    ui.answer("vymazat", "Ano");
+    ui.answer("Nepodařilo se uložit změny!");
+    EXPECT_FALSE(form.hasChanges());
+    EXPECT_EQ(form.erasedFiles, 0);
+    EXPECT_EQ(storedNames().size(), 3);
+
+    theirs.unlockAll();
+    press("vymazh");
+    ui.answer("vymazat", "Ano");
+    EXPECT_EQ(station.db().rows<UCTYVYK>().count(), 1);
+    EXPECT_EQ(form.ucty[UCTY::hciv], "2");
+    EXPECT_EQ(form.erasedFiles, 1);
+}
+
+TEST_F(Agenda, RefusingPlugInLeavesNothingBehind)
+{
+    QString refused;
+    agendaServices().load_plugins = [&](QWidget&) { return [&](const QString& event) { return event != refused; }; };
+    Accounts& form = open();
+    refused = "PRIDEJ_HLAVNI";
+    press("pridejh");
+    EXPECT_FALSE(form.luloz() || form.hasChanges());
+
+    ui.page("Výkony");
+    press("zmena");
+    refused = "PRIDEJ_VEDLEJSI";
+    press("pridejv");
+    EXPECT_FALSE(form.hasChanges());
+    refused = "SAVE";
+    press("uloz");
+    EXPECT_TRUE(form.luloz());
+    agendaServices() = {};
+}
+
+TEST_F(Agenda, CopyIsANewRecordUntilItIsCancelled)
+{
+    Accounts& form = open();
+    press("dalsih");
+    press("copydok");
+    EXPECT_EQ(form.ucty[UCTY::id], 4);
+    EXPECT_EQ(ui.text("Pojišťovna"), "111");
+    press("vratit");
+    EXPECT_EQ(form.ucty[UCTY::id], 2);
+
+    // A template copies the lines that the macro FK_ID links.
+    using Macro = zibkolekce::Macro;
+    station.db().matching(UCTYVYK::hciv, "2").set(UCTYVYK::id_hlava, 2);
+    form.Zibcopyrec.table().set(UCTY::id, Macro::ID).set(UCTY::hdat, Macro::APLDATUM).set(UCTY::hciv, Value("7"));
+    form.Zibcopyrec.subtable(form.vykony)
+        .set(UCTYVYK::id, Macro::ID)
+        .set(UCTYVYK::id_hlava, Macro::FK_ID)
+        .set(UCTYVYK::hciv, Value("7"));
+    press("copydok");
+    press("uloz");
+    const auto copy = station.db().find(UCTY::hciv, "7").value();
+    EXPECT_EQ(copy[UCTY::hdat], Clock::today());
+    EXPECT_EQ(station.db().find(UCTYVYK::id_hlava, copy[UCTY::id]).value()[UCTYVYK::vkod], "01022");
+    EXPECT_EQ(station.db().rows<UCTYVYK>().count(), 3);
+}
+
+} // namespace
+} // namespace zepir

@@ -1,0 +1,199 @@
+#include "lists_fixture.h"
+
+namespace zepir {
+namespace {
+
+class Diagnoses : public CodeLists {
+protected:
+    Diagnoses()
+    {
+        add("JDG4", "Z000", "Novotvar");
+        add("JDG4", "J060", "Chřipka");
+        add("JDG4", "A000", "Cukrovka");
+        add("JDG4", "K020", "Zubní kaz");
+    }
+};
+
+TEST_F(Diagnoses, OpenSortedByNameAndAreSearchedInCzechOrder)
+{
+    open("jdg4");
+    EXPECT_EQ(currentCode(), "A000");
+    for (const auto& [typed, code] : {std::pair("nov", "Z000"), {"c", "A000"}, {"ch", "J060"}}) {
+        ui.keys(typed);
+        ui.key(Qt::Key_Return);
+        clock.advance(std::chrono::seconds(3));
+        EXPECT_EQ(currentCode(), code) << typed;
+    }
+}
+
+TEST_F(Diagnoses, UsedCodeIsANoticeInTheBoxAndARefusalAtTheSave)
+{
+    open("jdg4");
+    press("pridejh");
+    press("uloz");
+    ui.answer("Kód diagnózy nemůže být prázdný!");
+    ui.enter("Kód diagnózy", "j060");
+    ui.answer("Tato diagnóza již byla zapsána!");
+    EXPECT_TRUE(ui.hasFocus("Název"));
+    press("uloz");
+    ui.answer("Tato diagnóza již byla zapsána!");
+    EXPECT_TRUE(ui.hasFocus("Kód diagnózy"));
+
+    ui.type("Kód diagnózy", "j069");
+    press("uloz");
+    press("zmena");
+    press("uloz");
+    EXPECT_EQ(station.db().rows("JDG4").matching("kod", QString("J069")).count(), 1);
+}
+
+TEST_F(Diagnoses, PickerStandsNearTheCodeAndHandsBackTheChoice)
+{
+    startPicking("JDG4", "J06");
+    EXPECT_EQ(ui.title(), "Vyhledejte diagnózu:");
+    EXPECT_EQ(currentCode(), "J060");
+    ui.key(Qt::Key_Escape);
+    ui.answer("Výběr provedete stisknutím tlačítka OK");
+    ui.key(Qt::Key_Down);
+    ui.key(Qt::Key_Return);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->cKod, "K020");
+    EXPECT_EQ(chosen->nId, 4);
+
+    startPicking("JDG4", "J06");
+    ui.closeWindow();
+    EXPECT_FALSE(chosen);
+
+    startPicking("JDG4", "Z9");
+    ui.press("OK");
+    EXPECT_TRUE(ui.hasReturned());
+    EXPECT_FALSE(chosen) << "past the last code there is nothing to choose";
+}
+
+TEST_F(Diagnoses, PickerHandsBackAnEntryAddedInIt)
+{
+    startPicking("JDG4", "");
+    press("pridejh");
+    ui.type("Kód diagnózy", "B01");
+    ui.press("OK");
+    ui.answer("Chcete uložit změny?", "Storno");
+    EXPECT_FALSE(ui.hasReturned());
+    ui.press("OK");
+    ui.answer("Chcete uložit změny?", "Ano");
+    EXPECT_EQ(chosen.value().cKod, "B01");
+}
+
+TEST_F(CodeLists, EveryListShowsItsPagesAndPicks)
+{
+    for (const char* list : {"JDG4", "VYKONYDG", "VYKONY", "LEKY", "IVLP", "SZM", "POJISTOV", "ODBORN", "UHRADY",
+                             "DRUHPOL", "DPECE", "DOPRAVA", "STOMAGDO", "STOMAGVY", "LABOR", "CENLAB", "CENIKVYK"}) {
+        SCOPED_TRACE(list);
+        add(list, "1", "První položka číselníku");
+        add(list, "2", "Druhá položka číselníku");
+        open(list);
+        ui.page("Karta");
+        EXPECT_FALSE(ui.text("txtKod").isEmpty());
+        press("fkonec");
+
+        startPicking(list, "2", "Druhá položka číselníku");
+        ui.press("OK");
+        EXPECT_EQ(chosen.value().cKod, "2");
+    }
+}
+
+TEST_F(CodeLists, ProcedureIsUniquePerInsurer)
+{
+    add("POJISTOV", "111", "VZP");
+    add("UHRVYHL", "09543", "", {{"regul1", QString("Nejvýše jednou denně.")}});
+    open("vykony");
+    const auto enter = [&](const QString& insurer) {
+        press("pridejh");
+        ui.enter("Pojišťovna", insurer);
+        ui.type("Kód výkonu", "09543");
+        press("uloz");
+    };
+    enter("");
+    enter("111");
+    EXPECT_EQ(station.db().rows("VYKONY").count(), 2);
+    for (const QString insurer : {"111", ""}) {
+        enter(insurer);
+        ui.answer("Kód výkonu pro pojišťovnu \"" + insurer.leftJustified(3) + "\" již byl zapsán!");
+        press("vratit");
+    }
+    ui.page("Úhradová vyhláška");
+    EXPECT_EQ(ui.text("regul1"), "Nejvýše jednou denně.");
+
+    // An unknown insurer opens the picker, and stays when nothing is chosen there.
+    ui.page("Karta");
+    press("zmena");
+    ui.enter("Pojišťovna", "300");
+    EXPECT_EQ(ui.title(), "Vyhledejte pojišťovnu:");
+    ui.closeWindow();
+    EXPECT_EQ(ui.text("Pojišťovna"), "300");
+}
+
+TEST_F(CodeLists, DrugShowsItsTrafficLight)
+{
+    add("LEKY", "0000001", "ANALGIN");
+    add("LEKY", "0000002", "BRUFEN");
+    add("AMBULEKY", "0000001", "ANALGIN", {{"semakod", QString("ZEL")}});
+    open("leky");
+    ui.page("Ambuleky");
+    EXPECT_EQ(ui.widget("semafor").accessibleName(), "sema_zel.bmp");
+    press("dalsih");
+    EXPECT_EQ(ui.widget("semafor").accessibleName(), "sema_bez.bmp");
+    EXPECT_EQ(ui.text("Kód léku"), "");
+}
+
+TEST_F(CodeLists, LongDeviceNameIsNotCutByAnEdit)
+{
+    const QString name(70, 'x');
+    add("SZM", "1", name);
+    open("szm");
+    press("zmena");
+    ui.press("Název ZP");
+    ui.type("Měrná jednotka", "ks");
+    press("uloz");
+    EXPECT_EQ(station.db().rows("SZM").first()->get<QString>("naz"), name);
+}
+
+TEST_F(CodeLists, DentalProductNeedsItsLocalisationRules)
+{
+    open("stomagdo");
+    press("pridejh");
+    ui.enter("Kód výrobku", "0071101");
+    for (const auto& [box, warning, value] : {std::tuple("Lokalizace kvadrantu", "Lokalizace kvadrantu může být:", "a"),
+                                              {"Lokalizace zubu", "Lokalizace zubu může být:", "n"}}) {
+        press("uloz");
+        ui.answer(warning);
+        EXPECT_TRUE(ui.hasFocus(box));
+        ui.enter(box, value);
+    }
+    ui.type("Rozlišení lokalizace", "k");
+    press("uloz");
+    ui.answer("Č - na čelist");
+    ui.type("Rozlišení lokalizace", "č");
+    press("uloz");
+    EXPECT_FALSE(form().luloz());
+}
+
+TEST_F(CodeLists, LaboratoryPriceTakesTheProductButKeepsItsOwnPrice)
+{
+    add("STOMAGDO", "0071101", "Korunka", {{"kal", 450}});
+    open("cenlab");
+    press("pridejh");
+    ui.enter("Kód výrobku", "999");
+    ui.press("OK");
+    EXPECT_EQ(ui.text("Název"), "Korunka");
+    EXPECT_EQ(form().mainTable().get<Decimal>("kal"), 450);
+    ui.enter("Název", "Jiná");
+    ui.type("Cena laboratoře", "500");
+    press("uloz");
+
+    press("zmena");
+    ui.enter("Kód výrobku", "0071101");
+    EXPECT_EQ(ui.text("Název"), "Korunka");
+    EXPECT_EQ(form().mainTable().get<Decimal>("kal"), 500);
+}
+
+} // namespace
+} // namespace zepir
