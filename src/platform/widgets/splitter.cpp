@@ -11,19 +11,19 @@ Splitter::Splitter(Form& form, Qt::Orientation orientation, double rangemin, dou
 {
     setChildrenCollapsible(false);
     setHandleWidth(look::kSpacing + 2);
-    addWidget(new Panel(form, this));
-    addWidget(new Panel(form, this));
+    addWidget(new zepir::Panel(form, this));
+    addWidget(new zepir::Panel(form, this));
     connect(this, &QSplitter::splitterMoved, this, &Splitter::split);
 }
 
 Panel& Splitter::first() const
 {
-    return *static_cast<Panel*>(widget(0));
+    return *static_cast<zepir::Panel*>(widget(0));
 }
 
 Panel& Splitter::second() const
 {
-    return *static_cast<Panel*>(widget(1));
+    return *static_cast<zepir::Panel*>(widget(1));
 }
 
 void Splitter::split(int position)

@@ -14,8 +14,8 @@ public:
     /// whole below 1, pixels above.
     Splitter(Form& form, Qt::Orientation orientation, double rangemin = 0.2, double rangemax = 0.8);
 
-    Panel& first() const;
-    Panel& second() const;
+    zepir::Panel& first() const;
+    zepir::Panel& second() const;
 
 private:
     void split(int position);

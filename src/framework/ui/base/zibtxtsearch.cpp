@@ -2,6 +2,7 @@
 
 #include "framework/context/guard.h"
 #include "platform/core/clock.h"
+#include "platform/expr/expr.h"
 #include "platform/table/cursor.h"
 
 #include <QKeyEvent>
