@@ -13,6 +13,9 @@
 
 namespace zepir {
 
+class vyber;
+struct SumRow;
+
 /// The base of every agenda: a window over one main table that is either browsed or has one record edited.
 /// A form derives from `frmhlav` or `frmjed`, opens its main table first, and declares its controls in its constructor.
 ///
@@ -67,9 +70,15 @@ public:
     void set_filter();
     /// Narrows the table in front by the user's condition. One that no main record meets is given up with a message.
     void setUserFilter(const Expr& condition);
+    /// Asks for that condition.
+    virtual void filtr();
     /// Forgets the user's filter of the table in front.
     void filtrr();
     bool zibsynch(const SynchRequest& request) override;
+    virtual void hledej();
+    /// Shows the rows of sumsOf().
+    virtual void suma();
+    virtual void recinfo();
 
     // Actions that do something only where a form says what.
 
@@ -90,6 +99,8 @@ protected:
     /// Runs once the deletion of `record` is committed: the time to erase its files.
     virtual void vymaz_mm(const Record& /*record*/) {}
     bool faze1_test() override;
+    /// What the sums window tells of the listed records; at first only their number.
+    virtual std::vector<SumRow> sumsOf(const Rows& shown) const;
 
     /// Runs once, after the constructor and before the form first appears.
     virtual void Init();
@@ -160,6 +171,7 @@ private:
     Cursor* discardedAlias_ = nullptr;
     WindowPlace place_{*this};
     PluginEvents plugins_;
+    NoCaseMap<std::shared_ptr<class vyber>> oParaVyber; ///< by the table's alias
     bool started_ = false;
     bool saving_ = false;
 };

@@ -40,6 +40,10 @@ void frmapp::bindActions()
     actions[AgendaAction::tisk].run = [this] { tisk(); };
     actions[AgendaAction::exdat].run = [this] { exdat(); };
     actions[AgendaAction::fkonec].run = [this] { fkonec(); };
+    actions[AgendaAction::hledej].run = [this] { hledej(); };
+    actions[AgendaAction::suma].run = [this] { suma(); };
+    actions[AgendaAction::recinfo].run = [this] { recinfo(); };
+    actions[AgendaAction::filtr].run = [this] { filtr(); };
     actions[AgendaAction::filtr].rightClick = [this] { filtrr(); };
 }
 

@@ -54,6 +54,7 @@ zibgrd& frmhlav::addLineGrid(Panel& page, Cursor& lines, const QString& name)
 void frmhlav::Init()
 {
     linitpg1caption_ = Zibpgf1.tabText(kListPage);
+    zibvyber.defvyber(Zibgrd1());
     frmpgf::Init();
     if (activePage() == kListPage)
         Zibgrd1().setFocus();
@@ -83,6 +84,7 @@ void frmhlav::pageActivated()
 
 void frmhlav::filterChanged()
 {
+    zibvyber.lcInitialFiltr = filter.lcvyberinitialfiltr();
     if (!luloz())
         Zibpgf1.setTabText(kListPage, linitpg1caption_ + filter.captionSuffix());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/selection/colvyber.h"
 #include "framework/ui/agenda/frmpgf.h"
 #include "framework/ui/agenda/zibkolekce.h"
 #include "framework/ui/grid/zibgrd.h"
@@ -73,6 +74,8 @@ protected:
     Panel& Page1;
     Panel& Page2;
     zibkolekce Zibcopyrec;
+    /// What the form offers for selecting; its list's table unless the constructor declares others.
+    colvyber zibvyber{*this};
 
 private:
     void choose();

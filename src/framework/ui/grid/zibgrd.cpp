@@ -1,6 +1,7 @@
 #include "framework/ui/grid/zibgrd.h"
 
 #include "framework/context/guard.h"
+#include "framework/sys/table_comments.h"
 #include "framework/ui/grid/cell_editors.h"
 #include "framework/ui/grid/column_layouts.h"
 #include "framework/ui/grid/grid_model.h"
@@ -32,7 +33,7 @@ zibgrd::zibgrd(Form& form, Cursor& cursor, const QString& name)
       editors_(std::make_unique<CellEditors>(*this)), olderSearch_(std::make_unique<inkrhledani>(*this))
 {
     setObjectName(name + "_frame");
-    const QString comment = cursor.definition().comment.section('<', 0, 0).trimmed();
+    const QString comment = parsecomment(cursor.definition().comment).komentar;
     view_->setAccessibleName(comment.isEmpty() ? "Seznam" : comment);
     view_->setObjectName(name);
     setFrameShape(StyledPanel);
@@ -192,7 +193,8 @@ void zibgrd::showRows(bool reread)
     if (reread)
         readAt_ = Clock::ticks();
     const GridColumn* sorted = sortedColumn();
-    view_->header().setSorted(sorted ? model_->indexOf(*sorted) : -1, list_->direction() == Direction::Descending);
+    const bool descending = sorted && list_->order()->descending != (list_->direction() == Direction::Descending);
+    view_->header().setSorted(sorted ? model_->indexOf(*sorted) : -1, descending);
     scrollBar_->follow(reread);
     showCurrentCell();
 }

@@ -109,6 +109,8 @@ public:
     /// Puts the focus into that column of the current row.
     void focusColumn(GridColumn& column);
     bool isShown(const GridColumn& column);
+    /// In pixels.
+    int widthOf(const GridColumn& column);
     void setShown(const GridColumn& column, bool shown);
     /// Returns to the declared layout.
     void defaultLayout();

@@ -3,6 +3,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/settings.h"
 #include "framework/context/sezeni.h"
+#include "framework/sys/table_comments.h"
 #include "framework/ui/grid/cell_editors.h"
 #include "framework/ui/grid/column_layouts.h"
 #include "framework/ui/grid/grid_model.h"
@@ -65,7 +66,7 @@ GridColumn& zibgrd::column(const QString& caption, AnyField field)
     column.tag_ = tagOf(owner.definition(), definition);
     column.mask_ = Mask(definition.mask);
     if (uziconfig.lZibBublHelp())
-        column.hint_ = definition.comment.section('<', 0, 0).trimmed();
+        column.hint_ = parsecomment(definition.comment).komentar;
     return column;
 }
 
@@ -167,6 +168,12 @@ bool zibgrd::isShown(const GridColumn& column)
 {
     prepare();
     return layouts_->isShown(model_->indexOf(column));
+}
+
+int zibgrd::widthOf(const GridColumn& column)
+{
+    prepare();
+    return view_->columnWidth(model_->indexOf(column));
 }
 
 void zibgrd::setShown(const GridColumn& column, bool shown)

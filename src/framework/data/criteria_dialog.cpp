@@ -1,0 +1,199 @@
+#include "framework/data/criteria_dialog.h"
+
+#include "framework/context/msg.h"
+#include "framework/ui/base/zibdlg.h"
+#include "platform/expr/printer.h"
+#include "platform/widgets/look.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace zepir {
+namespace {
+
+constexpr int kBoxCharacters = 13;
+constexpr int kComfortableRows = 16;
+constexpr int kColumnWidth = 430;
+constexpr int kLongestLineFilter = 500;
+
+enum GridColumnOffset { kCaption, kValue, kTo, kUpperValue, kGap, kCellsPerRow };
+
+Binding slotBinding(Value& slot, const QString& name, const FieldDef& field)
+{
+    QString mask = field.type == FieldType::DateTime ? QString() : field.mask;
+    if (mask.isEmpty() && field.type == FieldType::Numeric)
+        mask = Mask::ofNumber(field.width, field.decimals).pattern();
+    return Binding([&slot] { return slot; }, [&slot](const Value& value) { slot = value; },
+                   {.name = name, .mask = mask, .maxLength = field.isText() ? field.width : 0});
+}
+
+void put(QGridLayout& grid, const Control& control, const QString& accessibleName, int row, int column, int span = 1)
+{
+    control.widget()->setAccessibleName(accessibleName);
+    grid.addWidget(control.widget()->parentWidget(), row, column, 1, span);
+}
+
+QLabel* addLabel(QGridLayout& grid, const QString& text, int row, int column, const QString& tip = {})
+{
+    auto* label = new QLabel(text, grid.parentWidget());
+    label->setTextFormat(Qt::PlainText);
+    label->setToolTip(tip);
+    grid.addWidget(label, row, column);
+    return label;
+}
+
+void embolden(QWidget* widget)
+{
+    QFont bold;
+    bold.setBold(true);
+    widget->setFont(bold);
+}
+
+} // namespace
+
+CriteriaDialog::CriteriaDialog(const QString& name, vyber& model)
+    : zibform(name, "Zadejte kritéria pro výběr:"), rows_(model.paPolozky), oPar(model)
+{
+    makeModal(true);
+    Panel& strip = buttons();
+    setDefaultButton(strip.button("\\<Vyber", [this] { filtruj(false, true); })
+                         .named("CmdOK")
+                         .tip("Provede výběr dle zadaných kriterií"));
+    strip.button("\\<Inverze", [this] { filtruj(true, true); })
+        .named("CmdInverze")
+        .tip("Za zadaných kriterií provede negaci (inverzi)");
+    strip.button("Vyčis\\<ti", [this] { vycisti(); })
+        .named("CmdVycisti")
+        .tip("Vymaže zadané hodnoty v dialogu a zruší vytvořený filtr")
+        .skipsValidation();
+    setCancelButton(strip.button(cmdzrus, [this] { hide(); }).named("CmdStorno").tip("Zruší dialog pro výběr"));
+}
+
+std::optional<Expr> CriteriaDialog::run()
+{
+    showModal();
+    return filter_;
+}
+
+void CriteriaDialog::design_criterias(const Design& design)
+{
+    const int count = int(rows_.size());
+    const int columnsThatFit = std::clamp(screen()->availableGeometry().width() / kColumnWidth, 1, design.mostColumns);
+    const int columns = std::clamp((count + kComfortableRows - 1) / kComfortableRows, 1, columnsThatFit);
+    const int rows = std::max((count + columns - 1) / columns, 1);
+    const auto cellOf = [rows](int index) { return QPoint(index / rows * kCellsPerRow, index % rows + 1); };
+
+    auto* sheet = new QWidget;
+    auto* scroller = new QScrollArea(this);
+    auto& grid = *new QGridLayout(sheet);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(sheet);
+    body().fill(scroller);
+    grid.setContentsMargins({});
+    grid.setVerticalSpacing(2);
+    grid.setRowStretch(rows + 1, 1);
+
+    for (int column = 0; column < columns; ++column) {
+        const int left = column * kCellsPerRow;
+        setTextColour(addLabel(grid, design.heading, 0, left + kCaption, design.headingTip), look::kMutedText);
+        setTextColour(addLabel(grid, "Hodnota", 0, left + kValue, "Hodnota pro výběr"), look::kMutedText);
+        grid.setColumnMinimumWidth(left + kGap, column + 1 < columns ? look::kMargin : 0);
+    }
+    // In the order of the Tab key: all values, then the check boxes.
+    for (int index = 0; index < count; ++index)
+        addValueBoxes(grid, index, cellOf(index), design);
+    for (int index = 0; index < count; ++index)
+        addCaption(grid, index, cellOf(index));
+
+    const QSize content = sheet->sizeHint() + QSize(scroller->verticalScrollBar()->sizeHint().width(), 0);
+    setOpeningSize(content.width() + 2 * look::kMargin,
+                   content.height() + 2 * look::kMargin + buttons().sizeHint().height() + look::kSpacing);
+}
+
+void CriteriaDialog::addValueBoxes(QGridLayout& grid, int index, QPoint cell, const Design& design)
+{
+    Criterion& row = rows_[index];
+    const FieldDef& field = row.field;
+    const QString name = QString("Klic%1").arg(index + 1);
+    if (field.type == FieldType::Logical) {
+        auto* list = new zibcmb(*this, grid.parentWidget(), slotBinding(row.Klic, name, field),
+                                {kNevybirat, kNezaskrtnuto, kZaskrtnuto});
+        return put(grid, list->lzeprazdne().wide(), field.caption, cell.y(), cell.x() + kValue, kGap - kValue);
+    }
+
+    const auto addBox = [&](Value& slot, const QString& suffix, const QString& caption, int offset, int span) {
+        auto& box = *new zibtxt(*this, grid.parentWidget(), slotBinding(slot, name + suffix, field));
+        if (design.vatFields.contains(field.name, Qt::CaseInsensitive))
+            box.vatRate();
+        put(grid, box.chars(kBoxCharacters).wide(), caption, cell.y(), cell.x() + offset, span);
+    };
+    const bool hasRange = field.type != FieldType::Memo && (design.textRanges || !field.isText());
+    addBox(row.Klic, {}, field.caption, kValue, hasRange ? 1 : kGap - kValue);
+    if (hasRange) {
+        addLabel(grid, "do", cell.y(), cell.x() + kTo);
+        addBox(row.KlicPlus, "Plus", field.caption + " do", kUpperValue, 1);
+    }
+}
+
+void CriteriaDialog::addCaption(QGridLayout& grid, int index, QPoint cell)
+{
+    Criterion& row = rows_[index];
+    if (row.field.type == FieldType::Logical) {
+        QLabel* label = addLabel(grid, row.field.caption, cell.y(), cell.x() + kCaption);
+        label->setIndent(style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                         style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing));
+        return embolden(label);
+    }
+    zibchk& box = (new zibchk(*this, grid.parentWidget(), row.field.caption, row.Skrt))
+                      ->named(QString("Popis%1").arg(index + 1))
+                      .tip("Zaškrtnutím vyberete opak zadané hodnoty, bez hodnoty prázdnou položku");
+    embolden(box.widget());
+    put(grid, box, "Opak: " + row.field.caption, cell.y(), cell.x() + kCaption);
+}
+
+void CriteriaDialog::filtruj(bool inverse, bool release)
+{
+    oPar.paPolozky = rows_;
+    Expr filter;
+    for (const Criterion& row : rows_)
+        filter = filter && conditionOf(row);
+    if (inverse)
+        filter = !filter;
+    if (!admits(filter))
+        return;
+    oPar.Inverze = inverse;
+    filter_ = filter;
+    if (release)
+        hide();
+}
+
+void CriteriaDialog::vycisti()
+{
+    abandonEdit();
+    for (Criterion& row : rows_)
+        row = Criterion(row.field);
+    filtruj(false, false);
+}
+
+dlgvyber2::dlgvyber2(vyber2& model) : CriteriaDialog("dlgvyber2", model)
+{
+    design_criterias(
+        {.heading = "Prázdno", .headingTip = "Označuje výběr prázdné hodnoty položky", .textRanges = false});
+}
+
+bool dlgvyber2::admits(const Expr& filter) const
+{
+    if (toText(filter).size() <= kLongestLineFilter)
+        return true;
+    msg::info("Příliš mnoho omezení pro výběr. Zadejte znovu!", "Výsledek výběru");
+    return false;
+}
+
+} // namespace zepir

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "framework/data/vyber.h"
+#include "framework/ui/base/zibform.h"
+
+#include <optional>
+
+class QGridLayout;
+
+namespace zepir {
+
+/// What the two filter dialogs share: a row of boxes for each field, and the four buttons.
+class CriteriaDialog : public zibform {
+public:
+    /// The user's condition; nothing when he has left the filter as it was.
+    std::optional<Expr> run();
+
+protected:
+    struct Design {
+        QString heading; ///< over the check boxes
+        QString headingTip = {};
+        int mostColumns = 2;
+        bool textRanges = true;
+        QStringList vatFields = {};
+    };
+
+    CriteriaDialog(const QString& name, vyber& model);
+
+    void design_criterias(const Design& design);
+    virtual Expr conditionOf(const Criterion& criterion) const = 0;
+    /// May refuse the finished filter, saying why.
+    virtual bool admits(const Expr& /*filter*/) const { return true; }
+
+    /// As they stand in the dialog; the model gets them at every filtering, and not at Storno.
+    std::vector<Criterion> rows_;
+
+private:
+    void filtruj(bool inverse, bool release);
+    void vycisti();
+    void addValueBoxes(QGridLayout& grid, int index, QPoint cell, const Design& design);
+    void addCaption(QGridLayout& grid, int index, QPoint cell);
+
+    vyber& oPar;
+    std::optional<Expr> filter_;
+};
+
+/// The filter of an agenda's lines.
+class dlgvyber2 : public CriteriaDialog {
+public:
+    explicit dlgvyber2(vyber2& model);
+
+protected:
+    Expr conditionOf(const Criterion& criterion) const override { return lineCondition(criterion); }
+    bool admits(const Expr& filter) const override;
+};
+
+} // namespace zepir

@@ -1,0 +1,34 @@
+#include "framework/data/dlgoddo.h"
+
+#include "framework/context/aplikace.h"
+#include "framework/context/msg.h"
+#include "framework/ui/dialogs/period_dialogs.h"
+
+namespace zepir {
+
+dlgoddo::dlgoddo() : dlgwiz("dlgoddo", "Zadání období")
+{
+    const auto asksForBoth = [this] { return lOd; };
+    body().textOf([this] { return lcText; }).named("lblText");
+    Panel& period = body().row();
+    period.textOf([this] { return lcOd; }).named("lblOd").visibleIf(asksForBoth);
+    period.field("", ldOd).named("txtOd").hint("Začátek období").visibleIf(asksForBoth);
+    period.textOf([this] { return lcDo; }).named("lblDo");
+    period.field("", ldDo).named("txtDo").hint("Konec období");
+    period.stretch();
+}
+
+bool dlgoddo::accept()
+{
+    const bool spansYears = ljedenrok && ldOd.year() != ldDo.year();
+    if (ldOd > ldDo || spansYears) {
+        msg::varovani(QString("Nesmyslně zadané rozmezí!") +
+                          (ldOd > ldDo ? "" : " Zadejte údaje v rámci kalendářního roku."),
+                      "Zadání období");
+        return false;
+    }
+    oApp.oPub.set(publics::cOdDo, periodText(ldOd, ldDo));
+    return true;
+}
+
+} // namespace zepir

@@ -1,0 +1,28 @@
+#include "framework/data/vyber.h"
+
+#include "framework/context/msg.h"
+#include "framework/sys/table_comments.h"
+#include "platform/core/no_case.h"
+
+namespace zepir {
+
+vyber::vyber(const TableDef& table) : lcrealalias(table.name)
+{
+    for (const FieldDef& field : offeredFields(table)) {
+        if (field.type != FieldType::General && field.type != FieldType::Varchar)
+            paPolozky.emplace_back(field);
+    }
+    if (paPolozky.empty())
+        msg::varovani("Pro tuto evidenci není povoleno žádné výběrové kritérium!", "Bohužel!");
+}
+
+Value vyber::omezeni(const QString& field) const
+{
+    for (const Criterion& criterion : paPolozky) {
+        if (equalsNoCase(criterion.field.name, field.trimmed()) && !criterion.Skrt)
+            return criterion.Klic;
+    }
+    return QString();
+}
+
+} // namespace zepir

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/table/record.h"
+
+#include <vector>
+
+namespace zepir {
+
+/// The parts of a table's or a field's comment: `plain text <HDR=header> <DESC=description> <BAN>`.
+struct CommentParts {
+    QString komentar;
+    QString hdr;
+    QString desc;
+    bool ban = false;
+    bool banuc = false;
+    bool bande = false;
+
+    /// Whether the marks hide the field in the open practice's kind of bookkeeping.
+    bool isBanned() const;
+};
+
+CommentParts parsecomment(const QString& comment);
+
+/// The rows that a site's list (`ext_ban`, `ext_search`) has for a table. The list is "_name.dbf" in the common folder,
+/// or else "name.dbf" in the program's; one that is missing or cannot be read has no rows.
+std::vector<Record> siteListRows(const QString& name, const QString& table, const QString& tableColumn = "ext_alias");
+
+/// The fields that a dialog may offer: they have a caption, and neither their comment nor `ext_ban` hides them.
+QList<FieldDef> offeredFields(const TableDef& table);
+
+} // namespace zepir

@@ -1,0 +1,108 @@
+#include "framework/ui/grid/frmvybflds.h"
+#include "framework/ui/grid/sheet_export.h"
+#include "grid_fixture.h"
+#include "platform/core/codepage.h"
+#include "platform/office/xls_reader.h"
+
+#include <QXmlStreamReader>
+
+namespace zepir {
+namespace {
+
+class AgendaList : public ListForm {
+public:
+    AgendaList(Cursor& cursor, int rightLevel) : ListForm(cursor)
+    {
+        grid.zib_savedesign().laddcolumns().agendaMenu([rightLevel] { return rightLevel; });
+    }
+};
+
+TEST_F(Grid, TheLayoutIsRememberedForItsUser)
+{
+    oApp.datovy_zdroj = folder.path();
+    oApp.sys_uziv_jmeno = "sestra";
+    add({"Adam"});
+    {
+        AgendaList form(table, 90);
+        ui.show(form);
+        ui.start([&] {
+            form.grid.view().horizontalHeader()->moveSection(2, 0);
+            form.grid.view().horizontalHeader()->resizeSection(2, 222);
+        });
+        openHeaderMenu(form, 1);
+        ui.menu("Skrýt sloupec");
+        openHeaderMenu(form, 0);
+        ui.menu("Přidat sloupec");
+        ui.key(Qt::Key_Down);
+        ui.key(Qt::Key_Space);
+        ui.press("OK");
+    }
+    auto& again = ui.open<AgendaList>(table, 90);
+    EXPECT_EQ(captions(again), QStringList({"Cena", "Příjmení a jméno", "Aktivní"}));
+    EXPECT_EQ(again.grid.view().columnWidth(2), 222);
+    openHeaderMenu(again, 0);
+    ui.menu("Výchozí rozložení formuláře");
+    EXPECT_EQ(captions(again), QStringList({"Příjmení a jméno", "Kód", "Cena"}));
+
+    oApp.sys_uziv_jmeno = "lekar";
+    EXPECT_EQ(captions(ui.open<AgendaList>(table, 90)).first(), "Příjmení a jméno");
+}
+
+TEST_F(Grid, StornoOfThePickListTakesTheTicksBack)
+{
+    add({"Adam", "Bára"});
+    table.set("aktiv", true);
+    ui.open<frmvybflds>(table, "jmeno", "aktiv");
+    ui.key(Qt::Key_Return);
+    ui.choose("grdfields", "Bára");
+    EXPECT_EQ(table.rows().matching("aktiv", true).first()->get<QString>("jmeno"), "Bára");
+
+    ui.press("Storno");
+    EXPECT_EQ(table.rows().matching("aktiv", true).numbers(), std::vector<RecNo>{1});
+}
+
+TEST_F(Grid, ExportsTheShownColumnsToThoseWhoMay)
+{
+    add({"Žluťoučký <kůň>", "Adam"});
+    table.setOrder("jmeno");
+    auto& form = ui.open<AgendaList>(table, 30);
+    ui.start([&] { form.grid.setShown(*form.grid.findColumn("narozen"), true); });
+    openHeaderMenu(form, 0);
+    ui.menu("Uživatelská sestava/Export do Excelu|Export nové sestavy do Excelu");
+    ui.type("Data uložit do souboru", folder / "nikde/lide");
+    ui.press("OK");
+    ui.answer("Neexistuje složka");
+    ui.type("Data uložit do souboru", folder / "lide");
+    ui.press("OK");
+
+    const auto sheet = readXls(folder / "lide.XLS").orThrow();
+    EXPECT_EQ(sheet[0], (std::vector<Value>{"Prijmeni_a_jmeno", "Kod", "Cena", "NAROZEN"}));
+    EXPECT_EQ(sheet[2][0], Value("Žluťoučký <kůň>"));
+    EXPECT_EQ(sheet[2][2], Value("12.5"_d));
+
+    ASSERT_OK(exportgrid2excelxml(form.grid, "Lidé", folder / "lide.xml"));
+    QStringList cells;
+    QXmlStreamReader xml(decode(folder.read("lide.xml")).section('\n', 1));
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"Data")
+            cells << xml.readElementText();
+    }
+    EXPECT_FALSE(xml.hasError());
+    EXPECT_EQ(cells.mid(4), QStringList({"Adam", "002", "25", "Žluťoučký <kůň>", "001", "12.5"}));
+
+    auto& restricted = ui.open<AgendaList>(table, 29);
+    ui.start([&] { restricted.grid.export2excel(); });
+    ui.answer("přístupová práva");
+}
+
+TEST_F(Grid, AnExportThatCannotBeWrittenFails)
+{
+    EXPECT_FALSE(exportcursor2excelxml(table.rows(), "a", folder / "a.xml", true));
+    add({"Adam"});
+    EXPECT_EQ(*exportcursor2excelxml(table.rows(), "a", folder / "a.xml", false), folder / "a.xls");
+    folder.write("b.xls/inside", "");
+    EXPECT_FALSE(exportcursor2excelxml(table.rows(), "b", folder / "b.xml", false));
+}
+
+} // namespace
+} // namespace zepir
