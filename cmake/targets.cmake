@@ -15,10 +15,10 @@ function(zepir_precompile target header)
     # Copied and named without a path, so that the compiler cache sees the same input in every checkout.
     configure_file(${PROJECT_SOURCE_DIR}/cmake/${header} ${PROJECT_BINARY_DIR}/precompiled/${header} COPYONLY)
     target_precompile_headers(${target} PRIVATE <${header}>)
-    # GCC's output differs from run to run; the cache tells precompiled headers apart by this sum instead.
+    # The compiled header differs from checkout to checkout; the cache tells precompiled headers apart by this sum instead.
     file(SHA1 ${PROJECT_SOURCE_DIR}/cmake/precompiled.h base_sum)
     file(SHA1 ${PROJECT_SOURCE_DIR}/cmake/${header} own_sum)
-    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.pch.sum
          CONTENT "${base_sum} ${own_sum} Qt ${Qt6_VERSION} GTest ${GTest_VERSION}")
 endfunction()
 include_directories(${PROJECT_BINARY_DIR}/precompiled)

@@ -8,8 +8,8 @@ set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 
 # Designated initialisers leave members to their defaults on purpose.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
-# GCC 12 raises these falsely inside std::variant and std::string when it optimises.
-add_compile_options(-Wno-maybe-uninitialized -Wno-restrict)
+# Debian 12's standard library trips this itself, inside std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 
 # Thin archives name their objects instead of copying them.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
@@ -25,5 +25,5 @@ if(CCACHE)
     # Paths relative to the checkout let several checkouts share one cache.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
         CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
-    add_compile_options(-fpch-preprocess)
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
