@@ -74,7 +74,7 @@ Result<QByteArray> fetch(const QString& address, bool waitWindow)
 
 } // namespace
 
-Connection configuredConnection()
+NetConnection configuredConnection()
 {
     return {Proxy{aplconfig.lZibMsieProxy(), aplconfig.cZibProxy().trimmed(), aplconfig.nZibProxyPort().toInt(),
                   aplconfig.cZibProxyUser().trimmed(), aplconfig.cZibProxyPwd()}};

@@ -8,7 +8,7 @@
 namespace zepir {
 
 /// A connection through the proxy of the application settings.
-Connection configuredConnection();
+NetConnection configuredConnection();
 
 /// Opens a page of the makers by its code ("ZIBWEB", "ZIBFAQ", ...), or else the http or https address made of both
 /// arguments. "UPDATE" is the user's own request to look for updates.

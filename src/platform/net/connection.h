@@ -16,7 +16,7 @@ struct Proxy {
 };
 
 /// How a server is reached, whatever the protocol.
-struct Connection {
+struct NetConnection {
     Proxy proxy = {};
     /// The longest wait for the connection, and then for the server's next bytes.
     std::chrono::milliseconds patience = std::chrono::seconds(20);

@@ -52,7 +52,7 @@ QString reasonOf(CURLcode code)
 
 } // namespace
 
-CurlTransfer::CurlTransfer(const QString& url, const char* protocols, const Connection& connection)
+CurlTransfer::CurlTransfer(const QString& url, const char* protocols, const NetConnection& connection)
     : handle_(newHandle(), curl_easy_cleanup), patience_(connection.patience)
 {
     setText(CURLOPT_URL, url);

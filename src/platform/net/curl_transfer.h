@@ -18,7 +18,7 @@ namespace zepir {
 class CurlTransfer {
 public:
     /// `protocols` lists the schemes that the address may have: "http,https".
-    CurlTransfer(const QString& url, const char* protocols, const Connection& connection);
+    CurlTransfer(const QString& url, const char* protocols, const NetConnection& connection);
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
 

@@ -16,7 +16,7 @@ struct HttpRequest {
     QByteArray method = "GET";
     QByteArrayList headers = {}; ///< whole lines: "Content-Type: text/xml"
     QByteArray body = {};
-    Connection connection = {};
+    NetConnection connection = {};
     qint64 maxBytes = 512 << 20; ///< a longer answer is an error
 };
 

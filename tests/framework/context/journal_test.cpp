@@ -23,7 +23,6 @@ protected:
         oApp.cUzivatel = " Správce";
         oApp.oZurnal = std::make_shared<zurnal>(folder.path());
     }
-    ~Journal() override { oApp = {}; }
 
     QString journal() const { return decode(folder.read("zurnal.log")); }
 

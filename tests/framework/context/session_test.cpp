@@ -45,7 +45,6 @@ protected:
         oApp.mdiArea = &area;
         oApp.oSession = std::make_shared<sezeni>();
     }
-    ~Session() override { oApp = {}; }
 
     static List& open() { return dynamic_cast<List&>(*oApp.oSession->spustform("vykony")); }
 
