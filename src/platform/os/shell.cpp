@@ -1,10 +1,13 @@
 #include "platform/os/shell.h"
 
+#include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/os/process.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QMimeDatabase>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -16,6 +19,24 @@ Status openDocument(const QString& path)
     if (!file.exists() || !QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath())))
         return Error{0, "Nemohu otevřít soubor " + path};
     return {};
+}
+
+FileAssociation associationOf(const QString& extension)
+{
+    const QMimeType type =
+        QMimeDatabase().mimeTypeForFile("file." + extension.toLower(), QMimeDatabase::MatchExtension);
+    if (type.isDefault())
+        return {};
+    // The user's own choices come first, then what the installed programs offer.
+    const QStringList lists = QStandardPaths::locateAll(QStandardPaths::GenericConfigLocation, "mimeapps.list") +
+                              QStandardPaths::locateAll(QStandardPaths::ApplicationsLocation, "mimeinfo.cache");
+    const QRegularExpression entry("^" + QRegularExpression::escape(type.name()) + R"(=([^;\n]+)\.desktop)",
+                                   QRegularExpression::MultilineOption);
+    for (const QString& list : lists) {
+        if (const auto found = entry.match(QString::fromUtf8(readFile(list).valueOr({}))); found.hasMatch())
+            return {found.captured(1), type.comment()};
+    }
+    return {{}, type.comment()};
 }
 
 bool isWebAddress(const QString& address)

@@ -9,6 +9,13 @@ namespace zepir {
 /// Opens a file or folder with the program that the desktop has for it.
 Status openDocument(const QString& path);
 
+/// What the desktop knows of a kind of file.
+struct FileAssociation {
+    QString program; ///< empty when none opens it
+    QString description;
+};
+FileAssociation associationOf(const QString& extension);
+
 /// Whether the text is an http or https address with a host.
 bool isWebAddress(const QString& address);
 

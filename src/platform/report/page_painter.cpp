@@ -7,6 +7,8 @@ namespace zepir {
 namespace {
 
 constexpr double kUnits = ReportFont::kUnitsPerMillimetre;
+/// Paper sizes are rounded differently from one driver to the next.
+constexpr double kNearlyFits = 0.98;
 
 QRectF inUnits(const QRectF& box)
 {
@@ -78,8 +80,10 @@ Status paintDocument(const Document& document, QPagedPaintDevice& device, int co
     QPainter painter;
     if (!painter.begin(&device))
         return failed;
-    const QRectF sheet(0, 0, document.paper.width() * device.logicalDpiX() / 25.4,
-                       document.paper.height() * device.logicalDpiY() / 25.4);
+    const QSizeF paper = device.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    const double fit = std::min(paper.width() / document.paper.width(), paper.height() / document.paper.height());
+    const QSizeF inches = document.paper * (fit < kNearlyFits ? fit : 1) / 25.4;
+    const QRectF sheet(0, 0, inches.width() * device.logicalDpiX(), inches.height() * device.logicalDpiY());
     PagePainter pages(document);
     for (int copy = 0; copy < copies; ++copy) {
         for (const PrintedPage& page : document.pages) {

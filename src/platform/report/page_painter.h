@@ -29,7 +29,7 @@ private:
 QPageLayout pageLayoutOf(const Document& document);
 
 /// Sends all pages, `copies` times over, to a printer or a PDF file whose page layout is already set. The sheet's
-/// corner is the device's origin.
+/// corner is the device's origin, and a page too large for the device's paper is reduced.
 Status paintDocument(const Document& document, QPagedPaintDevice& device, int copies = 1);
 
 } // namespace zepir

@@ -8,6 +8,7 @@
 #include <QMarginsF>
 #include <QRectF>
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <variant>
@@ -129,7 +130,7 @@ struct ReportTemplate {
     ReportBand pageHeader;
     ReportBand title;
     ReportBand heading; ///< the column headings, above the first record of every page
-    std::vector<ReportGroup> groups;
+    std::deque<ReportGroup> groups;
     ReportBand detail;
     ReportBand summary;
     ReportBand pageFooter;

@@ -84,9 +84,11 @@ private:
         const QString name = statement.takeName();
         if (!readStyle_ || ++depth_ > kDeepestUse)
             fail(QString("Styl %1 nelze použít.").arg(name));
+        ReportBand& band = *band_;
+        const Expr condition = bandCondition_;
         read(readStyle_(name).orThrow());
         --depth_;
-        openBand(report_.detail, {});
+        openBand(band, condition);
     }
 
     void page(Statement& statement)

@@ -47,6 +47,8 @@ Station::~Station()
 void Station::createDataSource() const
 {
     makeFolder(commonFolder()).orThrow();
+    oApp.vedlejsi_sablony = dataSource() + "TISKY/ZEPIR/";
+    makeFolder(oApp.vedlejsi_sablony).orThrow();
     oApp.sys_zib_data = dataSource() + "ZIB_DATA.DBF";
     oApp.sys_zib_appl = dataSource() + "ZIB_APPL.DBF";
     zumpa::create(oApp.sys_zib_appl, zumpa::Table::Application).orThrow();

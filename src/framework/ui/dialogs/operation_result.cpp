@@ -1,6 +1,7 @@
 #include "framework/ui/dialogs/operation_result.h"
 
 #include "framework/context/aplikace.h"
+#include "framework/context/print_request.h"
 #include "framework/ui/dialogs/dlgwiz.h"
 
 namespace zepir {
@@ -27,7 +28,18 @@ void showErrorLines(const Record& row)
     show(form, "Počet chyb:", row, "pocet").mask("99999");
     form.memo("", [&row] { return row.value("text"); }).lines(14).named("edtText").hint("Nalezené chyby");
     frmchyba.cmdZrus.hidden();
+    bool wantsPrint = false;
+    const auto print = [&] {
+        wantsPrint = true;
+        frmchyba.finish(true);
+    };
+    frmchyba.addButton("\\<Tisk", print).named("cmdTisk").icon("119");
     frmchyba.run();
+    if (wantsPrint) {
+        printReport({.report = "Chyba1",
+                     .title = wording(publics::NazevSestavyChyb, "Seznam chyb"),
+                     .condition = Expr::field("id") == row.value("id")});
+    }
 }
 
 } // namespace

@@ -22,6 +22,20 @@ CellWidth readWidth(Statement& statement)
     return {.share = token.text.isEmpty() ? 1 : token.number()};
 }
 
+/// "left,top widthxheight". A negative left or width counts from the right edge, and "*" reaches it.
+QRectF readBox(Statement& statement, double rowWidth, bool mayPointLeft)
+{
+    const QSizeF corner = statement.take().size();
+    const double left = corner.width() < 0 ? rowWidth + corner.width() : corner.width();
+    Token extent = statement.take();
+    if (extent.text.startsWith('*'))
+        extent.text.replace(0, 1, QString::number(rowWidth - left));
+    QSizeF size = extent.numbers().size() == 1 ? QSizeF(extent.number(), 0) : extent.size();
+    if (size.width() < 0 && !mayPointLeft)
+        size.rwidth() += rowWidth - left;
+    return {QPointF(left, corner.height()), size};
+}
+
 /// A lone number with its decimals stated goes to the right unless the template says otherwise.
 void setContent(Options& options, TextPattern content)
 {
@@ -172,12 +186,7 @@ std::vector<ReportObject> RowBuilder::placed(const QString& kind, Statement& sta
     Options options;
     styles_.apply("base", options);
     applyKind(kind, options.object);
-    const QSizeF corner = statement.take().size();
-    Token extent = statement.take();
-    if (extent.text.startsWith('*'))
-        extent.text.replace(0, 1, QString::number(report_.rowWidth() - corner.width()));
-    options.object.box = {QPointF(corner.width(), corner.height()),
-                          extent.numbers().size() == 1 ? QSizeF(extent.number(), 0) : extent.size()};
+    options.object.box = readBox(statement, report_.rowWidth(), options.object.kind == Kind::Line);
     const bool isShape = options.object.kind == Kind::Line || options.object.kind == Kind::Rectangle;
     TextPattern content = isShape ? TextPattern() : statement.take().pattern();
     styles_.read(statement, options);

@@ -1,0 +1,14 @@
+#include "framework/print/dlgimpformat.h"
+
+namespace zepir {
+
+dlgimpformat::dlgimpformat() : dlgwiz("dlgimpformat", "Výběr formátu")
+{
+    body()
+        .radio("Zadejte formát souboru:", format, {"DBF", "XLS"})
+        .named("Zibopg1")
+        .optionHint(1, "DBF tabulka")
+        .optionHint(2, "Excel tabulka XLS");
+}
+
+} // namespace zepir

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "framework/print/cntprnsendto.h"
+#include "framework/print/option_panels.h"
+#include "framework/print/print_job.h"
+#include "framework/print/printers.h"
+#include "framework/ui/base/zibdlg.h"
+
+#include <array>
+
+class QStackedWidget;
+
+namespace zepir {
+
+/// The print dialog, through which every report is previewed, printed, exported and sent. Callers open it with
+/// `printReport`.
+class dlgtisk : public zibdlg {
+public:
+    /// Null, after a word to the user, when the request cannot be served.
+    static std::unique_ptr<dlgtisk> create(const PrintRequest& request);
+    ~dlgtisk() override;
+
+protected:
+    bool escape() override;
+    void closeEvent(QCloseEvent* event) override;
+    void hidden() override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    /// A button and the options that show beside it.
+    struct Output {
+        Panel* panel = nullptr;
+        zibcmd* button = nullptr;
+    };
+    enum OutputIndex { kPreview, kPrint, kExport, kExit };
+
+    dlgtisk(std::unique_ptr<PrintJob> job, bool llBackground);
+
+    void addPanels(Panel& parent, bool llBackground);
+    void addButtons(Panel& column);
+    void addButton(Panel& column, OutputIndex index, const QString& caption, const char* picture, Action action);
+    void addLists();
+    void orderTabs();
+    void pointAt(OutputIndex index);
+
+    void preview();
+    void print();
+    bool print_document();
+    void exportAndSend();
+    bool export_document(const ExportFormat& format, const Destination& destination);
+
+    std::unique_ptr<PrintJob> job_;
+    std::vector<InstalledPrinter> wk_tiskarny = Printers::installed();
+    QString printer_;
+    bool hasPreferredPrinter_ = false;
+
+    QStackedWidget* stack_ = nullptr;
+    std::array<Output, 4> outputs_;
+    std::optional<cntprnpreview> previewOptions_;
+    std::optional<cntprnprint> printOptions_;
+    std::optional<cntprnsendto> sendOptions_;
+    Control* printerList_ = nullptr;
+};
+
+} // namespace zepir

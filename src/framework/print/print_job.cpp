@@ -1,0 +1,192 @@
+#include "framework/print/print_job.h"
+
+#include "framework/context/form_host.h"
+#include "framework/context/msg.h"
+#include "framework/context/session_form.h"
+#include "framework/context/settings.h"
+#include "framework/print/export_formats.h"
+#include "framework/print/rendering.h"
+#include "framework/sys/roles.h"
+#include "framework/ui/dialogs/ravarodi.h"
+#include "platform/expr/parser.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "platform/table/cursor.h"
+
+#include <QWidget>
+
+namespace zepir {
+namespace {
+
+using Type = PrintRequest::Type;
+
+constexpr char kPreparing[] = "Příprava tisku sestavy";
+constexpr int kPersonalDataLevel = 85;
+
+bool isTester()
+{
+    return sys_isdeveloper() || sys_isbetauser();
+}
+
+bool callerShowsPersonalData()
+{
+    const auto* agenda = dynamic_cast<SessionForm*>(activeForm());
+    return agenda && aplconfig.lZibGdpr() && aplconfig.lZibGdprMoniUsr() && agenda->gdprLevel() == kPersonalDataLevel;
+}
+
+QString properCase(const QString& name)
+{
+    return name.left(1) + name.mid(1).toLower();
+}
+
+/// Other programs do not draw the smallest type that some forms use to fill a box.
+ReportTemplate withExportableType(ReportTemplate report)
+{
+    report.forEachObject([](ReportObject& object) {
+        if (object.text.typeface.size == 4 && object.comment.contains("<dynbox>"))
+            object.text.typeface.size = 5;
+    });
+    return report;
+}
+
+} // namespace
+
+PrintJob::PrintJob(const PrintRequest& request)
+    : cOrigSestava(request.report.trimmed().toUpper()), cPuvSestava(cOrigSestava), lcNazevSestavy(request.title),
+      lZurnal(callerShowsPersonalData()),
+      request_(request), data_{request.cursor, request.condition.value_or(Expr()), request.values, request.cursors}
+{
+}
+
+PrintJob::~PrintJob()
+{
+    if (request_.type == Type::G)
+        remove_template(withExtension(request_.report, "frx"));
+}
+
+std::unique_ptr<PrintJob> PrintJob::create(const PrintRequest& request)
+{
+    std::unique_ptr<PrintJob> job(new PrintJob(request));
+    return job->start() ? std::move(job) : nullptr;
+}
+
+bool PrintJob::start()
+{
+    if (cOrigSestava.isEmpty()) {
+        msg::varovani("Nebyla zadána žádná sestava!", "Tisk sestavy");
+        return false;
+    }
+    if (request_.type == Type::G) {
+        cSestava = read_template(withExtension(request_.report, "frx"));
+        return cSestava.has_value();
+    }
+    return request_.type == Type::XFF || startShipped();
+}
+
+bool PrintJob::startShipped()
+{
+    const std::optional<TemplateType> type = request_.type == Type::Any ? dej_typ_sestavy(cPuvSestava)
+                                             : request_.type == Type::L ? TemplateType::Label
+                                                                        : TemplateType::Report;
+    if (!type)
+        return false;
+    cTyp = *type;
+    lcTemplate = templateFileName(cPuvSestava, cTyp);
+    if (applyCatalogue()) {
+        const QString reportFile = templateFileName(cPuvSestava, cTyp);
+        templates_.emplace(reportFile);
+        chosenTemplate_ =
+            templates_->ukaz_sablony(lcNazevSestavy.isEmpty() ? cPuvSestava : lcNazevSestavy, templates_->favourite());
+        cSestava =
+            prepare_template(chosenTemplate_ > 0 ? templates_->entries()[chosenTemplate_].file : reportFile, cTyp);
+    }
+    if (!cSestava)
+        msg::varovani("Chyba při přípravě šablony " + properCase(cPuvSestava), kPreparing);
+    return cSestava.has_value();
+}
+
+bool PrintJob::applyCatalogue()
+{
+    const std::optional<CatalogueRow> row = shippedTemplates().zjistinazev(cOrigSestava);
+    liExport = isTester() ? kAllExports : row ? row->Export : 0;
+    if (!row) {
+        if (isTester())
+            msg::varovani("Sestava " + cOrigSestava + " nebyla nalezena v Reporty.dbf!", "Pozor!");
+        return true;
+    }
+    lZurnal = row->zurnal;
+    if (lcNazevSestavy.isEmpty())
+        lcNazevSestavy = row->Nazev;
+    if (aplconfig.lZibNovyVzhled() && !row->alt_report.isEmpty())
+        cPuvSestava = row->alt_report.toUpper();
+    for (const Cursor* cursor : data_.cursors) {
+        if (!data_.cursor && equalsNoCase(cursor->alias(), row->InitSelect))
+            data_.cursor = cursor;
+    }
+    if (request_.condition || !data_.cursor || row->Podminka.isEmpty())
+        return true;
+    const Result<Expr> condition = parseExpr(row->Podminka);
+    if (!condition)
+        msg::chyba(condition.error().text);
+    data_.condition = condition.valueOr({});
+    return condition.ok();
+}
+
+void PrintJob::chooseTemplate(int entry)
+{
+    const QString file = templates_->entries().at(entry).file;
+    if (entry > 0 && !fileExists(sideTemplatePath(file))) {
+        msg::varovani("Zvolená šablona už neexistuje, použije se výchozí.", kPreparing);
+        templates_->ukaz_sablony(templates_->entries().front().description, {});
+        return chooseTemplate(0);
+    }
+    chosenTemplate_ = entry;
+    cSestava = entry > 0 ? read_template(sideTemplatePath(file)) : extract_template(cPuvSestava, cTyp);
+    // A broken favourite would keep the dialog from opening next time.
+    if (cSestava)
+        templates_->setFavourite(file);
+}
+
+Result<Document> PrintJob::render(Purpose purpose) const
+{
+    return renderReport(purpose == Purpose::Export ? withExportableType(*cSestava) : *cSestava, data_, lcNazevSestavy);
+}
+
+std::shared_ptr<const Document> PrintJob::prepare_document(Purpose purpose, int first, int last) const
+{
+    const bool isFinished = request_.type == Type::XFF;
+    if (isFinished && !fileExists(request_.report)) {
+        msg::info("Bohužel, žádná tisková sestava nevznikla.", "Žádná sestava");
+        return nullptr;
+    }
+    if (!isFinished && !cSestava) {
+        msg::varovani("Nebyla nalezena šablona " + properCase(cPuvSestava), kPreparing);
+        return nullptr;
+    }
+    Result<Document> document = isFinished ? loadDocument(request_.report) : render(purpose);
+    if (!document) {
+        const QString failure = isFinished ? "Připravený tiskový dokument se nepodařilo otevřít!"
+                                           : "Bohužel, žádná tisková sestava nevznikla.";
+        msg::chyba(failure + '\n' + document.error().text, true);
+        return nullptr;
+    }
+    document->title = lcNazevSestavy;
+    document->keepPages(first, last);
+    if (document->pages.empty()) {
+        msg::info("Bohužel, sestava neobsahuje ani jednu stránku.", "Prázdná sestava");
+        return nullptr;
+    }
+    return std::make_shared<const Document>(std::move(*document));
+}
+
+void PrintJob::zapisakci(const QString& action) const
+{
+    if (!lZurnal || !aplconfig.lZibGdprMoniUsr())
+        return;
+    QString subject = lcNazevSestavy.isEmpty() ? cOrigSestava : lcNazevSestavy;
+    if (request_.type == Type::G)
+        subject = QString("Uživatelská sestava (%1)").arg(data_.cursor ? data_.cursor->alias() : QString());
+    nova_ravarodi(subject + " - " + action);
+}
+
+} // namespace zepir

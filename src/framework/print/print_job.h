@@ -1,0 +1,59 @@
+#pragma once
+
+#include "framework/context/print_request.h"
+#include "framework/print/template_list.h"
+#include "framework/print/templates.h"
+#include "platform/report/document.h"
+#include "platform/report/report_data.h"
+
+#include <memory>
+
+namespace zepir {
+
+/// What the print dialog prints: the caller's request completed from the catalogue, with its working template.
+/// Every step that fails has told the user why.
+class PrintJob {
+public:
+    enum class Purpose { Output, Export };
+
+    /// Null when the request cannot be served.
+    static std::unique_ptr<PrintJob> create(const PrintRequest& request);
+    ~PrintJob();
+
+    const PrintRequest& request() const { return request_; }
+    /// Null unless the user has a choice of templates.
+    const TemplateList* templates() const { return templates_ ? &*templates_ : nullptr; }
+    int chosenTemplate() const { return chosenTemplate_; }
+    /// Makes this entry of the list the working copy and the user's favourite.
+    void chooseTemplate(int entry);
+
+    /// The pages from `first` to `last`; null when there is none.
+    std::shared_ptr<const Document> prepare_document(Purpose purpose, int first = 1, int last = INT_MAX) const;
+
+    /// Logs "náhled sestavy", "tisk sestavy" or "export sestavy", when this report and the settings ask for it.
+    void zapisakci(const QString& action) const;
+
+    QString cOrigSestava;
+    QString cPuvSestava; ///< the template's name, which may be the catalogue's alternative
+    QString lcTemplate;  ///< the key of the remembered preview options
+    QString lcNazevSestavy;
+    int liExport = 0;
+    bool lZurnal = false;
+
+private:
+    explicit PrintJob(const PrintRequest& request);
+
+    bool start();
+    bool startShipped();
+    bool applyCatalogue();
+    Result<Document> render(Purpose purpose) const;
+
+    PrintRequest request_;
+    ReportData data_;
+    TemplateType cTyp = TemplateType::Report;
+    std::optional<TemplateList> templates_;
+    int chosenTemplate_ = 0;
+    std::optional<ReportTemplate> cSestava;
+};
+
+} // namespace zepir

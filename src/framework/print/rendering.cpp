@@ -1,0 +1,71 @@
+#include "framework/print/rendering.h"
+
+#include "framework/context/aplikace.h"
+#include "framework/context/application_scope.h"
+#include "framework/ui/base/zibfrm.h"
+#include "platform/core/clock.h"
+#include "platform/report/layout.h"
+
+#include <QCoreApplication>
+#include <QProgressDialog>
+
+namespace zepir {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Lets a template leave out the owner of a public value or a setting.
+class ProgramNames : public ApplicationScope {
+public:
+    Reader readerOf(const QString& alias, const QString& name) const override
+    {
+        if (!alias.isEmpty())
+            return ApplicationScope::readerOf(alias, name);
+        for (const char* owner : {"oPub", "oApp", "oMojeAplikace", "oFConfig", "oUConfig", "oAConfig"}) {
+            if (Reader reader = ApplicationScope::readerOf(owner, name))
+                return reader;
+        }
+        return {};
+    }
+};
+
+/// Appears only when the run takes long enough to be noticed.
+class Progress {
+public:
+    bool goesOn(int pages)
+    {
+        const auto elapsed = Clock::ticks() - start_;
+        if (elapsed < nextUpdate_)
+            return true;
+        nextUpdate_ = elapsed + 100ms;
+        if (!window_) {
+            window_.emplace("Inicializace ...", "Storno", 0, 0, topWindow());
+            window_->setWindowTitle("Průběh tvorby sestavy (Esc)");
+            window_->setWindowModality(Qt::ApplicationModal);
+            window_->show();
+        }
+        window_->setLabelText(QString("Příprava ... strana %1 (%2 sek.)").arg(pages).arg(elapsed / 1s));
+        QCoreApplication::processEvents();
+        return window_->isVisible();
+    }
+
+private:
+    std::chrono::milliseconds start_ = Clock::ticks();
+    std::chrono::milliseconds nextUpdate_ = 700ms;
+    std::optional<QProgressDialog> window_;
+};
+
+} // namespace
+
+Result<Document> renderReport(const ReportTemplate& report, const ReportData& data, const QString& title)
+{
+    const ProgramNames names;
+    Progress progress;
+    return layOut(report, data,
+                  {.title = title,
+                   .names = &names,
+                   .openTable = [](const QString& table) { return practiceDatabase().cursor(table); },
+                   .progress = [&](int pages) { return progress.goesOn(pages); }});
+}
+
+} // namespace zepir

@@ -1,0 +1,157 @@
+#include "framework/print/templates.h"
+
+#include "framework/context/aplikace.h"
+#include "framework/context/config.h"
+#include "framework/context/msg.h"
+#include "framework/context/settings.h"
+#include "framework/print/template_list.h"
+#include "framework/sys/files.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "platform/report/template_parser.h"
+
+#include <algorithm>
+
+namespace zepir {
+namespace {
+
+constexpr char kSerious[] = "Závažná chyba!";
+
+std::optional<ReportTemplate> workingCopy(const QString& name, const Result<QString>& text)
+{
+    Result<ReportTemplate> report =
+        text ? parseTemplate(*text, [](const QString& style) { return shippedTemplates().style(style); })
+             : text.error();
+    if (!report) {
+        msg::chyba(QString("Šablonu %1 nelze přečíst.\n%2").arg(name, report.error().text));
+        return std::nullopt;
+    }
+    customize_template(*report);
+    return std::move(*report);
+}
+
+QColor colourOf(int number)
+{
+    return {number & 0xff, number >> 8 & 0xff, number >> 16 & 0xff};
+}
+
+/// The setting that names the picture for this stem; nothing for an ordinary picture.
+std::optional<QString> configuredPicture(const QString& stem)
+{
+    const auto setting = [](const config& settings, const char* name) {
+        return as<QString>(settings.find(name).value_or(QString())).trimmed();
+    };
+    if (equalsNoCase(stem, "LOGO"))
+        return setting(oApp.oFConfig, "cZibLogo");
+    if (equalsNoCase(stem, "RAZITKO"))
+        return setting(oApp.oUConfig, "cZibRazitko");
+    if (equalsNoCase(stem, "POJIST"))
+        return setting(oApp.oFConfig, "cZibPojistovna");
+    return std::nullopt;
+}
+
+/// The file to print in place of the template's picture; empty for a blank.
+QString modify_picture(const QString& reference, int& linotfoundcnt)
+{
+    const std::optional<QString> configured = configuredPicture(stemOf(reference));
+    if (!configured) {
+        const QString own = joinPath(oApp.sys_datapath1, "bitmapy/" + fileNameOf(reference));
+        return fileExists(own) ? own : sys_dej_img(reference);
+    }
+    if (configured->isEmpty())
+        return {};
+    const QString path = isAbsolutePath(*configured) ? *configured : joinPath(oApp.sys_datapath1, *configured);
+    if (fileExists(path))
+        return path;
+    ++linotfoundcnt;
+    return {};
+}
+
+} // namespace
+
+std::optional<TemplateType> dej_typ_sestavy(const QString& name)
+{
+    const std::optional<TemplateType> type = shippedTemplates().typeOf(name);
+    if (!shippedTemplates().exists())
+        msg::chyba("Kontejner TISKY nelze najít!", false, kSerious);
+    else if (!type)
+        msg::chyba("Sestava '" + name.trimmed() + "' není obsažena v kontejneru TISKY!", false, kSerious);
+    return type;
+}
+
+std::optional<ReportTemplate> extract_template(const QString& name, TemplateType type)
+{
+    if (const std::optional<QString> text = shippedTemplates().text(name, type))
+        return workingCopy(name, *text);
+    if (shippedTemplates().exists())
+        msg::chyba("Šablona " + name + " nebyla nalezena v kontejneru TISKY.DBF!");
+    else
+        msg::fatalchyba("Nelze nalézt tiskové šablony! (TISKY.DBF)");
+    return std::nullopt;
+}
+
+std::optional<ReportTemplate> read_template(const QString& path)
+{
+    const Result<QByteArray> bytes = readFile(path);
+    return workingCopy(fileNameOf(path), bytes ? Result<QString>(QString::fromUtf8(*bytes)) : bytes.error());
+}
+
+std::optional<ReportTemplate> prepare_template(const QString& fileName, TemplateType type)
+{
+    const QString side = sideTemplatePath(fileName);
+    return fileExists(side) ? read_template(side) : extract_template(stemOf(fileName), type);
+}
+
+void customize_template(ReportTemplate& report)
+{
+    int linotfoundcnt = 0;
+    report.forEachObject([&](ReportObject& object) {
+        if (uziconfig.lZibPenOff())
+            object.text.colour = object.shape.pen = Qt::black;
+        if (uziconfig.lZibBgOff() && object.shape.fill.isValid())
+            object.shape.fill = colourOf(uziconfig.iZibBgColor());
+        if (object.kind == ReportObject::Kind::Picture && object.content.size() == 1 && !object.content[0].field)
+            object.content[0].words = modify_picture(object.content[0].words.trimmed(), linotfoundcnt);
+    });
+    if (linotfoundcnt > 0)
+        msg::info("Nebyly nalezeny rastrové obrázky určené v konfiguraci!", "Pozor!");
+}
+
+bool remove_template(const QString& path)
+{
+    if (folderOf(path).isEmpty())
+        return false;
+    // A file that cannot be erased only takes up room.
+    if (equalsNoCase(extensionOf(path), "FRX") || equalsNoCase(extensionOf(path), "LBX"))
+        std::ignore = eraseFile(path);
+    return true;
+}
+
+QString sideTemplatePath(const QString& fileName)
+{
+    return oApp.vedlejsi_sablony.isEmpty() ? QString()
+                                           : joinPath(oApp.vedlejsi_sablony, fileNameOf(fileName.trimmed()));
+}
+
+std::optional<custemplates> custemplates::create(const QString& name, std::optional<TemplateType> type)
+{
+    type = type ? type : shippedTemplates().typeOf(name);
+    if (type)
+        return custemplates{name.trimmed().toUpper(), *type};
+    if (shippedTemplates().exists())
+        msg::chyba("Sestava není obsažena v kontejneru TISKY!", false, kSerious);
+    return std::nullopt;
+}
+
+std::optional<ReportTemplate> custemplates::dejreport() const
+{
+    const QString favourite = TemplateList(templateFileName(lctemplatename, lctemplatetype)).favourite();
+    if (favourite.isEmpty())
+        return extract_template(lctemplatename, lctemplatetype);
+    if (fileExists(sideTemplatePath(favourite)))
+        return read_template(sideTemplatePath(favourite));
+    msg::chyba("Oblíbená vedlejší šablona už bohužel nebyla ve složce " + oApp.vedlejsi_sablony + " nalezena!");
+    return std::nullopt;
+}
+
+} // namespace zepir

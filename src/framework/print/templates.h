@@ -1,0 +1,41 @@
+#pragma once
+
+#include "framework/print/catalogue.h"
+#include "platform/report/report_template.h"
+
+// The one chain from a template's name to a working copy, which is a customised template in memory. Each step that
+// fails has told the user why.
+
+namespace zepir {
+
+std::optional<TemplateType> dej_typ_sestavy(const QString& name);
+
+/// A working copy of the shipped template.
+std::optional<ReportTemplate> extract_template(const QString& name, TemplateType type);
+/// A working copy of the template in a file: a user's own, or a generated one.
+std::optional<ReportTemplate> read_template(const QString& path);
+/// The side template of this file name when there is one, else the shipped template of its stem.
+std::optional<ReportTemplate> prepare_template(const QString& fileName, TemplateType type);
+
+/// Applies the user's colours and points the pictures at the practice's, the user's and the insurer's own.
+void customize_template(ReportTemplate& report);
+
+/// Erases a template's files. False for a name without a folder.
+bool remove_template(const QString& path);
+
+QString sideTemplatePath(const QString& fileName);
+
+/// The whole chain, for what prints without the print dialog.
+class custemplates {
+public:
+    /// Without a type, that of the shipped template.
+    static std::optional<custemplates> create(const QString& name, std::optional<TemplateType> type = {});
+
+    /// A working copy of the user's favourite template, or without one of the shipped template.
+    std::optional<ReportTemplate> dejreport() const;
+
+    QString lctemplatename;
+    TemplateType lctemplatetype;
+};
+
+} // namespace zepir

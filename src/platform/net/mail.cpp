@@ -1,0 +1,133 @@
+#include "platform/net/mail.h"
+
+#include "platform/net/curl_transfer.h"
+#include "platform/net/mime.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QMimeDatabase>
+#include <QRegularExpression>
+#include <QUrl>
+#include <QUuid>
+
+namespace zepir {
+namespace {
+
+MimePart textPart(const QByteArray& subtype, QString text)
+{
+    static const QRegularExpression lineEnd("\r\n|\r|\n");
+    return {.type = "text/" + subtype + "; charset=utf-8", .body = text.replace(lineEnd, "\r\n").toUtf8()};
+}
+
+/// Throws `Failure` for a file that cannot be read.
+MimePart filePart(const QString& path)
+{
+    return {.type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toLatin1(),
+            .body = readFile(path).orThrow()};
+}
+
+MimePart bodyOf(const Mail& mail)
+{
+    if (mail.htmlbody.isEmpty())
+        return textPart("plain", mail.body);
+    MimePart html = textPart("html", mail.htmlbody);
+    if (fileExists(mail.logo)) {
+        html = {.type = "multipart/related", .parts = {html, filePart(mail.logo)}};
+        html.parts.back().id = "logo";
+    }
+    return {.type = "multipart/alternative", .parts = {textPart("plain", mail.body), html}};
+}
+
+Result<QByteArray> messageOf(const Mail& mail, std::vector<MimeHeader> headers)
+{
+    headers.insert(headers.begin(), {{"From", sys_normalize_email_address(mail.sender)},
+                                     {"To", addressesIn(mail.to).join(", ")},
+                                     {"Cc", addressesIn(mail.cc).join(", ")},
+                                     {"Subject", mail.subject}});
+    return attempt([&]() -> Result<QByteArray> {
+        MimePart whole{.type = "multipart/mixed", .parts = {bodyOf(mail)}};
+        for (const QString& path : mail.attachments) {
+            if (fileExists(path))
+                whole.parts.emplace_back(filePart(path)).fileName = fileNameOf(path);
+        }
+        return mimeMessage(headers, whole.parts.size() > 1 ? whole : whole.parts.front());
+    });
+}
+
+QString urlOf(const SmtpAccount& account)
+{
+    QUrl url;
+    url.setScheme(account.security == SmtpAccount::Security::Tls ? "smtps" : "smtp");
+    url.setHost(account.host);
+    url.setPort(account.port);
+    return url.toString(QUrl::FullyEncoded);
+}
+
+std::size_t readMessage(char* target, std::size_t size, std::size_t count, void* message)
+{
+    return static_cast<QBuffer*>(message)->read(target, static_cast<qint64>(size * count));
+}
+
+} // namespace
+
+QString sys_normalize_email_address(const QString& text)
+{
+    static const QRegularExpression bracketed("<([^<>]*)>");
+    static const QRegularExpression foreign(R"([,;:/|()<>\x00-\x20])");
+    const auto inside = bracketed.match(text);
+    return (inside.hasMatch() ? inside.captured(1) : QString(text)).remove(foreign);
+}
+
+QStringList addressesIn(const QString& list)
+{
+    static const QRegularExpression quotedName(R"("[^"]*"(?=\s*<))");
+    static const QRegularExpression separator("[,;]");
+    QStringList addresses;
+    for (const QString& piece : QString(list).remove(quotedName).split(separator)) {
+        if (const QString address = sys_normalize_email_address(piece); !address.isEmpty())
+            addresses << address;
+    }
+    return addresses;
+}
+
+Result<QByteArray> mailDraft(const Mail& mail)
+{
+    return messageOf(mail, {{"Bcc", addressesIn(mail.bcc).join(", ")}, {"X-Unsent", "1"}});
+}
+
+Status sendMail(const Mail& mail, const SmtpAccount& account, const QString& mailer, const Connection& connection)
+{
+    const QString sender = sys_normalize_email_address(mail.sender);
+    // The real time and zone, whatever the program's clock says: servers compare them with their own.
+    const QString date = QDateTime::currentDateTime().toString(Qt::RFC2822Date);
+    const QString id = QString("<%1@%2>").arg(QUuid::createUuid().toString(QUuid::Id128), sender.section('@', -1));
+    Result<QByteArray> message = messageOf(mail, {{"Date", date}, {"Message-ID", id}, {"X-Mailer", mailer}});
+    ZEPIR_TRY(message);
+    QByteArrayList recipients;
+    for (const QString& address : addressesIn(mail.to) + addressesIn(mail.cc) + addressesIn(mail.bcc))
+        recipients << address.toUtf8();
+    if (recipients.isEmpty())
+        return Error{0, "Nevyplněna cílová adresa!"};
+
+    QBuffer upload(&*message);
+    upload.open(QIODevice::ReadOnly);
+    CurlTransfer transfer(urlOf(account), "smtp,smtps", connection);
+    transfer.set(CURLOPT_USE_SSL,
+                 long{account.security == SmtpAccount::Security::None ? CURLUSESSL_NONE : CURLUSESSL_ALL});
+    if (!account.authentication.isEmpty() && !account.user.isEmpty() && !account.password.isEmpty()) {
+        transfer.setText(CURLOPT_LOGIN_OPTIONS, "AUTH=" + account.authentication);
+        transfer.setText(CURLOPT_USERNAME, account.user);
+        transfer.setText(CURLOPT_PASSWORD, account.password);
+    }
+    transfer.setText(CURLOPT_MAIL_FROM, sender);
+    transfer.setList(CURLOPT_MAIL_RCPT, recipients);
+    transfer.set(CURLOPT_UPLOAD, 1L);
+    transfer.set(CURLOPT_INFILESIZE_LARGE, curl_off_t{upload.size()});
+    transfer.set(CURLOPT_READFUNCTION, readMessage);
+    transfer.set(CURLOPT_READDATA, &upload);
+    return transfer.perform();
+}
+
+} // namespace zepir

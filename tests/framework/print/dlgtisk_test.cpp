@@ -1,0 +1,238 @@
+#include "fixture.h"
+
+#include "framework/print/frmreportpreviewer.h"
+#include "framework/print/rendering.h"
+#include "framework/print/templates.h"
+#include "platform/os/folders.h"
+#include "tables/ravarodi.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+
+namespace zepir {
+namespace {
+
+using testing::ElementsAre;
+using Dlgtisk = PrintTest;
+
+TEST_F(Dlgtisk, PreviewsPrintsAndExportsTheDiagnoses)
+{
+    openDiagnoses();
+    EXPECT_TRUE(ui.hasFocus("cmdPreview"));
+    ui.press("Náhled");
+    EXPECT_EQ(ui.title(), "Výpis diagnóz   (10:00:00)");
+    EXPECT_EQ(ui.text("lblPage"), "Strana 1 z 3");
+    ui.key(Qt::Key_PageDown);
+    EXPECT_EQ(ui.text("lblPage"), "Strana 2 z 3");
+    ui.choose("cmbpagespersheet", "3x1");
+    ui.picture("three-pages");
+    ui.key(Qt::Key_Escape);
+
+    const QString printed = print();
+    EXPECT_EQ(printed.count(kCzech), 120);
+    EXPECT_THAT(printed, HasText("Počet položek: 120"));
+    EXPECT_THAT(printed, HasText("Strana 3 z 3"));
+
+    ui.press("Export");
+    ui.answer("Musíte určit, kam chcete odeslat dokument!");
+    ui.choose("Zibcmbexports", "Acrobat (PDF)");
+    ui.press("do souboru");
+    ui.picture("export");
+    ui.press("Export");
+    ui.answer("Exportovaný dokument úspěšně uložen");
+    EXPECT_EQ(pdfText(oApp.sys_datapath1 + "exporty/20250405-100000.PDF"), printed);
+    EXPECT_EQ(uziconfig.iZibLastExport(), 3);
+
+    ui.press("Konec");
+    EXPECT_TRUE(ui.hasReturned());
+}
+
+TEST_F(Dlgtisk, PrintsCopiesOfARangeOnTheChosenPrinter)
+{
+    openDiagnoses();
+    ui.choose("CmbPrinter", "Sesterna");
+    turnTo(Qt::Key_T);
+    ui.key(Qt::Key_Tab);
+    EXPECT_TRUE(ui.hasFocus("spnPocet")) << "the keyboard goes from a button into its options";
+    ui.enter("spnPocet", "2");
+    ui.press("interval (od-do)");
+    ui.enter("spn_Od", "2");
+    ui.picture("print");
+
+    const QString printed = print();
+    EXPECT_EQ(printed.count('\f'), 2);
+    EXPECT_EQ(printed.count("Strana 2 z 3"), 2) << "from 2 to 1 is page 2 alone";
+    ui.key(Qt::Key_Escape);
+
+    openDiagnoses();
+    print();
+    ui.press("Konec");
+    oApp.oSession->lcpreferredprinter = "ORDINACE";
+    openDiagnoses();
+    print();
+    EXPECT_EQ(printers->jobs.at(1).printer, "Sesterna@server");
+    EXPECT_EQ(printers->jobs.at(2).printer, "Ordinace");
+    EXPECT_EQ(oApp.oSession->lclastprinter, "Sesterna@server");
+    EXPECT_EQ(oApp.oSession->lcpreferredprinter, "");
+}
+
+TEST_F(Dlgtisk, PointingAtAButtonShowsItsOptions)
+{
+    aplconfig.iZibPrnDlgStyle.set(2);
+    openDiagnoses();
+    for (const auto& [button, option] :
+         {std::pair{"cmdOk", "Zibcmbexports"}, {"cmdTisk", "spnPocet"}, {"cmdZrus", "cmdZrus"}}) {
+        QEnterEvent pointing({}, {}, {});
+        ui.start([&] { QApplication::sendEvent(&ui.widget(button), &pointing); });
+        EXPECT_TRUE(ui.hasFocus(option)) << button;
+    }
+    EXPECT_THAT(ui.windowText(), HasText("Ukončení dialogu"));
+}
+
+TEST_F(Dlgtisk, WithoutAPrinterStillPreviews)
+{
+    printers.emplace(QStringList());
+    openDiagnoses();
+    ui.answer("Není nainstalována žádná tiskárna.");
+    EXPECT_FALSE(ui.isEnabled("cmdTisk"));
+    ui.press("Náhled");
+    EXPECT_EQ(ui.text("lblPage"), "Strana 1 z 3");
+}
+
+TEST_F(Dlgtisk, SaysWhenThereIsNothingToPrintOrNowhereToWrite)
+{
+    open({"cisel", "", &diagnoses, JDG4::kod == "X"});
+    ui.press("Tisk");
+    ui.answer("Bohužel, sestava neobsahuje ani jednu stránku.");
+    EXPECT_TRUE(printers->jobs.empty());
+    ui.press("Konec");
+
+    openDiagnoses();
+    turnTo(Qt::Key_E);
+    ui.choose("Zibcmbexports", "MS Excel (XLSX)");
+    ui.press("Zibtxtfile_pick");
+    ui.choosePath(folder / "vypis.xls");
+    ASSERT_OK(makeFolder(folder / "vypis.XLSX"));
+    ui.press("Export");
+    ui.answer("Nepodařilo se vytvořit exportovaný dokument!");
+    EXPECT_TRUE(listFiles(folder.path()).isEmpty());
+}
+
+TEST_F(Dlgtisk, ExportsToAProgramUnderTheDocumentsName)
+{
+    open({.report = "cisel", .cursor = &diagnoses, .lcFileAgenda = "DG", .lcFileDoklad = "AB/12"});
+    turnTo(Qt::Key_E);
+    ui.press("do aplikace");
+    ui.choose("Zibcmbexports", "OOe Calc (ODS)");
+    ui.press("Export");
+    ui.answer("Musíte určit, kam");
+    ui.press("do aplikace");
+    ui.press("Export");
+    ASSERT_EQ(desktop.opened.size(), 1);
+    EXPECT_TRUE(desktop.opened[0].endsWith("/DG_AB12_20250405-100000.ODS")) << desktop.opened[0];
+}
+
+TEST_F(Dlgtisk, ABackgroundPreviewOutlivesTheDialogAndIsRemembered)
+{
+    openDiagnoses();
+    ui.check("zibchkbackground");
+    ui.choose("cmbzoomfactor", "125%");
+    ui.press("Náhled");
+    EXPECT_TRUE(ui.hasReturned());
+    EXPECT_FALSE(ui.window().isModal());
+    EXPECT_EQ(ui.text("cmbzoomfactor"), "125%");
+    ui.key(Qt::Key_Plus);
+    EXPECT_EQ(ui.text("cmbzoomfactor"), "150%");
+    EXPECT_EQ(oApp.oSession->dej_pocforms(), 0);
+    ui.start(release_all_previewers);
+    EXPECT_FALSE(ui.hasWindow());
+
+    openDiagnoses();
+    EXPECT_TRUE(ui.isChecked("zibchkbackground"));
+    ui.closeWindow();
+    open({.report = "cisel", .cursor = &diagnoses, .type = PrintRequest::Type::R});
+    EXPECT_FALSE(ui.isChecked("zibchkbackground"));
+    EXPECT_EQ(ui.text("cmbzoomfactor"), "125%");
+}
+
+TEST_F(Dlgtisk, TakesWhatTheCallerLeavesOutFromTheCatalogue)
+{
+    ship({{"stary.report", "@Nazev Z katalogu\n@Podminka kod = 'A101'\n@InitSelect jdg4\n@Export 5632\n@zurnal\n"
+                           "@alt_report novy\nrow \"starý {kod}\""},
+          {"novy.report", "row \"{_title} {kod}\""}});
+    aplconfig.lZibGdprMoniUsr.set(true);
+
+    open({.report = "Stary", .cursors = {&diagnoses}});
+    EXPECT_EQ(print(), "Z katalogu A101\n\f");
+    turnTo(Qt::Key_E);
+    EXPECT_THAT(ui.items("Zibcmbexports"), ElementsAre("OOe Calc (ODS)", "HTML + grafika (MHT)"));
+    ui.press("Konec");
+
+    aplconfig.lZibNovyVzhled.set(false);
+    open({"stary", "Vlastní", &diagnoses, Expr()});
+    EXPECT_EQ(print().count("starý"), 120);
+    ui.press("Konec");
+
+    open({"novy", "Bez katalogu", &diagnoses});
+    EXPECT_FALSE(ui.isEnabled("Export"));
+    print();
+    QStringList logged;
+    for (const auto& row : station.db().rows<RAVARODI>())
+        logged << row[RAVARODI::akce];
+    EXPECT_THAT(logged, ElementsAre("Z katalogu - tisk sestavy", "Vlastní - tisk sestavy"));
+}
+
+TEST_F(Dlgtisk, RefusesToOpenWithoutAUsableTemplate)
+{
+    ship({{"vadna.report", "row \"a\"\nnesmysl"}, {"jmeno.report", "row {neznama}"}});
+    const std::pair<PrintRequest, QStringList> cases[] = {
+        {{" "}, {"Nebyla zadána žádná sestava!"}},
+        {{"vad"}, {"Sestava 'VAD' není obsažena v kontejneru TISKY!"}},
+        {{"vadna"}, {"Řádek 2", "Chyba při přípravě šablony Vadna"}},
+        {{.report = "jmeno", .type = PrintRequest::Type::L}, {"Šablona JMENO nebyla nalezena", "Chyba při přípravě"}},
+    };
+    for (const auto& [request, messages] : cases) {
+        oApp.oPub.set(publics::cExportEmailAddress, "a@b.cz");
+        open(request);
+        for (const QString& message : messages)
+            ui.answer(message);
+        EXPECT_TRUE(ui.hasReturned());
+        EXPECT_EQ(oApp.oPub.get(publics::cExportEmailAddress), "");
+    }
+    open({"jmeno"});
+    ui.press("Náhled");
+    ui.answer("neznama");
+}
+
+TEST_F(Dlgtisk, PrintsAGeneratedTemplateAndErasesIt)
+{
+    const QString layout = folder.write("_a1.FRX", "column * \"Kód\" {kod}");
+    open({.report = layout, .title = "Moje", .cursor = &diagnoses, .type = PrintRequest::Type::G});
+    EXPECT_FALSE(ui.isEnabled("Export") || ui.has("Zibcmbtemplate"));
+    EXPECT_THAT(print(), HasText("Kód\nA100"));
+    ui.press("Konec");
+    EXPECT_FALSE(fileExists(layout));
+}
+
+TEST_F(Dlgtisk, AFinishedDocumentCanBePrintedAfterItsPreview)
+{
+    const QString file = folder / "hotovy.xff";
+    ASSERT_OK(saveDocument(*renderReport(*extract_template("cisel", TemplateType::Report), {&diagnoses}, ""), file));
+    open({.report = file, .title = "Hotový", .type = PrintRequest::Type::XFF});
+    ui.press("Náhled");
+    ui.key(Qt::Key_Escape);
+    EXPECT_EQ(print().count(kCzech), 120);
+    ui.press("Konec");
+
+    ui.start([&] { EXPECT_TRUE(preview_xff_document(file, {.modal = true})); });
+    EXPECT_EQ(ui.title(), "Tiskový dokument   (10:00:00)");
+    ui.closeWindow();
+    EXPECT_FALSE(fileExists(file));
+
+    open({.report = folder.write("vadny.xff", "nesmysl"), .type = PrintRequest::Type::XFF});
+    ui.press("Tisk");
+    ui.answer("Připravený tiskový dokument se nepodařilo otevřít!");
+}
+
+} // namespace
+} // namespace zepir

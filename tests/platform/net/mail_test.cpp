@@ -1,0 +1,75 @@
+#include "platform/net/mail.h"
+#include "support/base/testing.h"
+#include "support/server/smtp_server.h"
+
+namespace zepir {
+namespace {
+
+using Security = SmtpAccount::Security;
+
+SmtpAccount accountAt(const SmtpServer& server, Security security)
+{
+    return {"127.0.0.1", server.port(), security, "PLAIN", "sestra", "tajné"};
+}
+
+TEST(Mail, FindsTheAddressesOfAList)
+{
+    const std::pair<QString, QStringList> cases[] = {
+        {"Jan Novak <a@b.cz>", {"a@b.cz"}},
+        {"a@x.cz; b@y.cz,, (c@z.cz)", {"a@x.cz", "b@y.cz", "c@z.cz"}},
+        {"\"Novák, Jan\" <a@b.cz>, d@e.cz", {"a@b.cz", "d@e.cz"}},
+        {"a@b.cz\r\nDATA", {"a@b.czDATA"}},
+        {" ; ", {}},
+    };
+    for (const auto& [list, addresses] : cases)
+        EXPECT_EQ(addressesIn(list), addresses) << list;
+}
+
+TEST(Mail, ArrivesWholeUnderEverySecurity)
+{
+    const TempFolder folder;
+    QByteArray bytes;
+    for (int i = 0; i < 200'000; ++i)
+        bytes += static_cast<char>(i * 7);
+    const Mail mail{.sender = "MUDr. Malá <mala@ordinace.cz>",
+                    .to = "a@x.cz; b@y.cz",
+                    .bcc = "skryta@z.cz",
+                    .subject = "Účet\r\nBcc: cizi@z.cz",
+                    .body = "Příliš žluťoučký kůň\r.\nkonec",
+                    .htmlbody = "<b>kůň</b>",
+                    .logo = folder.write("logo.png", "PNG"),
+                    .attachments = {folder / "neni.pdf", folder.write("účet.pdf", bytes)}};
+
+    for (const auto& [serving, asking] : {std::pair{SmtpServer::Security::Plain, Security::None},
+                                          {SmtpServer::Security::StartTls, Security::StartTls},
+                                          {SmtpServer::Security::Tls, Security::Tls}}) {
+        const SmtpServer server(serving);
+        server.trust();
+        ASSERT_OK(sendMail(mail, accountAt(server, asking), "test"));
+
+        const SmtpServer::Delivery got = server.deliveries().at(0);
+        EXPECT_EQ(got.secured, asking != Security::None);
+        EXPECT_EQ(got.login, "sestra:tajné");
+        EXPECT_EQ(got.sender, "mala@ordinace.cz");
+        EXPECT_EQ(got.recipients, (QByteArrayList{"a@x.cz", "b@y.cz", "skryta@z.cz"}));
+        EXPECT_EQ(got.part("text/plain"), "Příliš žluťoučký kůň\r\n.\r\nkonec");
+        EXPECT_EQ(got.part("Content-ID: <logo>"), "PNG");
+        EXPECT_TRUE(got.part("filename*=utf-8''%C3%BA%C4%8Det.pdf") == bytes);
+        EXPECT_FALSE(got.message.contains("Bcc") || got.message.contains("skryta") || got.message.contains("neni"));
+    }
+}
+
+TEST(Mail, IsNotSentWhenRefusedOrNotSecure)
+{
+    const Mail mail{.sender = "a@x.cz", .to = "b@y.cz"};
+    const SmtpServer untrusted;
+    EXPECT_FALSE(sendMail(mail, accountAt(untrusted, Security::StartTls), "test"));
+
+    const SmtpServer plain(SmtpServer::Security::Plain);
+    EXPECT_FALSE(sendMail(mail, accountAt(plain, Security::StartTls), "test"));
+    EXPECT_FALSE(sendMail({.sender = "a@x.cz", .to = "b@y.cz, nikdo@y.cz"}, accountAt(plain, Security::None), "test"));
+    EXPECT_TRUE(untrusted.deliveries().empty() && plain.deliveries().empty());
+}
+
+} // namespace
+} // namespace zepir

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "support/server/loopback_server.h"
+
+#include <QByteArrayList>
+
+#include <mutex>
+#include <vector>
+
+namespace zepir {
+
+/// A mail server that keeps what it is given. It refuses every recipient whose address holds "nikdo".
+class SmtpServer {
+public:
+    enum class Security { Plain, StartTls, Tls };
+
+    struct Delivery {
+        bool secured = false;
+        QByteArray login; ///< "user:password"
+        QByteArray sender;
+        QByteArrayList recipients;
+        QByteArray message;
+
+        /// The decoded body of the part whose headers hold `header`.
+        QByteArray part(const QByteArray& header) const;
+    };
+
+    /// Its certificate is trusted only after trust().
+    explicit SmtpServer(Security security = Security::StartTls);
+
+    int port() const { return server_.port(); }
+    void trust() const { server_.trust(); }
+    std::vector<Delivery> deliveries() const;
+
+private:
+    void serve(Peer& peer);
+    void receive(Peer& peer, Delivery delivery);
+
+    const Security security_;
+    mutable std::mutex mutex_;
+    std::vector<Delivery> deliveries_;
+    LoopbackServer server_;
+};
+
+} // namespace zepir
