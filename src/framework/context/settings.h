@@ -131,6 +131,7 @@ struct FirConfigKeys : SettingList {
     ZEPIR_SETTING(lZibZrychleni);
     ZEPIR_SETTING(lZibGdprWelcome, true);
     ZEPIR_SETTING(lZibDanEvid);
+    ZEPIR_SETTING(lZibTiskQR); ///< documents carry a QR payment code
 
     // Days on which periodic work last ran
     ZEPIR_SETTING(dZibIndRepair);

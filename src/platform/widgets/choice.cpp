@@ -1,8 +1,10 @@
 #include "platform/widgets/choice.h"
 
 #include "platform/core/text.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/caption.h"
 #include "platform/widgets/form.h"
+#include "platform/widgets/look.h"
 #include "platform/widgets/sized.h"
 
 #include <QBoxLayout>
@@ -97,6 +99,21 @@ zibopg& zibopg::horizontal()
     return *this;
 }
 
+zibopg& zibopg::besideFields()
+{
+    widget()->layout()->setContentsMargins({});
+    widget()->layout()->setSpacing(look::kSpacing);
+    for (QAbstractButton* option : group_->buttons())
+        option->setMinimumHeight(option->fontMetrics().height() + look::kControlPadding);
+    return *this;
+}
+
+zibopg& zibopg::confirmsWith(zibcmd& button)
+{
+    confirm_ = [&button] { button.click(); };
+    return onDoubleClick(confirm_);
+}
+
 zibopg& zibopg::optionEnabledIf(int position, Condition condition)
 {
     QAbstractButton* option = group_->button(position - 1);
@@ -130,6 +147,11 @@ void zibopg::display(const Value& value)
 
 bool zibopg::keyPressed(QKeyEvent& event)
 {
+    if (auto* option = qobject_cast<QAbstractButton*>(widget()->focusWidget()); option && confirm_ && isEnter(event)) {
+        option->click();
+        confirm_();
+        return true;
+    }
     const bool skips = isEnter(event) && form().preferences().enterSkipsButtons;
     if (skips)
         form().moveFocus();

@@ -75,6 +75,10 @@ public:
 
     /// Sets the buttons side by side.
     zibopg& horizontal();
+    /// Spaces the buttons like one-line fields, so that each can have its own in the column beside them.
+    zibopg& besideFields();
+    /// Enter or a double click on an option chooses it and presses this button.
+    zibopg& confirmsWith(zibcmd& button);
     /// Conditions and descriptions of single buttons, counted from 1.
     zibopg& optionEnabledIf(int position, Condition condition);
     zibopg& optionHint(int position, const QString& text);
@@ -87,6 +91,7 @@ protected:
 private:
     Choices choices_;
     QButtonGroup* group_;
+    Action confirm_;
 };
 
 /// A drop-down list. Enter or Space on an empty one opens it; Backspace empties it.
@@ -111,6 +116,7 @@ protected:
     bool store() override;
     void discardTyping() override;
     bool isTyped() const override;
+    bool checksOnLeaving() const override { return true; }
     void setEditing(bool editing) override;
     bool keyPressed(QKeyEvent& event) override;
 

@@ -2,7 +2,6 @@
 #include "platform/widgets/choice.h"
 #include "platform/widgets/entry_validator.h"
 #include "platform/widgets/form.h"
-#include "platform/widgets/look.h"
 #include "platform/widgets/sized.h"
 
 #include <QAbstractItemView>
@@ -119,6 +118,7 @@ void zibcmb::display(const Value& value)
 void zibcmb::setReadOnly(bool readOnly)
 {
     boxOf(*this).readOnly = readOnly;
+    showFocusColour(isEditing() && !readOnly);
     if (isTyped())
         comboBox()->lineEdit()->setReadOnly(readOnly);
 }

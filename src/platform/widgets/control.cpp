@@ -3,6 +3,7 @@
 #include "platform/core/text.h"
 #include "platform/widgets/caption.h"
 #include "platform/widgets/form.h"
+#include "platform/widgets/look.h"
 #include "platform/widgets/notice.h"
 #include "platform/widgets/panel.h"
 
@@ -154,6 +155,11 @@ void Control::focus()
     focusTarget()->setFocus(Qt::OtherFocusReason);
 }
 
+void Control::hide()
+{
+    visibleIf_ = [] { return false; };
+}
+
 QString Control::toolTip() const
 {
     if (!bubbleTip_.isEmpty())
@@ -221,7 +227,7 @@ bool Control::validate()
     if (!isEditable())
         return true;
     if (!isTyped())
-        return passesRequired();
+        return checksOnLeaving() && !isChanged() ? passesChecks() : passesRequired();
     if (!store() || !passesChecks())
         return false;
     if (onChange_ && isChanged())
@@ -252,6 +258,8 @@ void Control::showFocusColour(bool focused)
     QPalette palette;
     if (focused)
         palette.setColor(QPalette::Base, form_.preferences().focusColour);
+    else if (isReadOnly())
+        palette.setColor(QPalette::Base, look::kBand);
     widget_->setPalette(palette);
 }
 

@@ -70,6 +70,8 @@ public:
 
     /// Turns to the control's page and gives it the focus.
     void focus();
+    /// Takes the control and its caption out of the window for good.
+    void hide();
     /// Reads the binding and the conditions again.
     void refresh();
 
@@ -83,6 +85,8 @@ protected:
     virtual void discardTyping() {}
     /// Whether the value is typed, and so checked on leaving, rather than chosen and checked at once.
     virtual bool isTyped() const { return false; }
+    /// Whether a value that was not chosen just now is checked when the user leaves the control.
+    virtual bool checksOnLeaving() const { return false; }
     /// The user came into the control, or has been let out of it.
     virtual void setEditing(bool editing);
     /// True when the key is used up.
@@ -183,7 +187,8 @@ public:
     }
     Self& hidden()
     {
-        return visibleIf([] { return false; });
+        hide();
+        return self();
     }
     Self& readOnlyIf(Condition condition)
     {

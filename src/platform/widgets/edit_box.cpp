@@ -1,7 +1,6 @@
 #include "platform/core/codepage.h"
 #include "platform/core/text.h"
 #include "platform/widgets/form.h"
-#include "platform/widgets/look.h"
 #include "platform/widgets/sized.h"
 #include "platform/widgets/text_box.h"
 
@@ -91,6 +90,7 @@ void zibedt::setReadOnly(bool readOnly)
 {
     if (textEdit()->isReadOnly() != readOnly)
         textEdit()->setReadOnly(readOnly);
+    showFocusColour(isEditing() && !readOnly);
 }
 
 bool zibedt::store()

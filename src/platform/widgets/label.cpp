@@ -87,6 +87,12 @@ ziblbl& ziblbl::centred()
     return wide();
 }
 
+ziblbl& ziblbl::top()
+{
+    label()->setAlignment(Qt::AlignTop);
+    return *this;
+}
+
 ziblbl& ziblbl::link(Action open)
 {
     open_ = std::move(open);

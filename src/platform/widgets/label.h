@@ -19,6 +19,8 @@ public:
     /// Red and bold.
     ziblbl& alarm();
     ziblbl& centred();
+    /// Level with the first line of a taller neighbour.
+    ziblbl& top();
     /// Underlined, with the hand pointer; a click runs the action.
     ziblbl& link(Action open);
 

@@ -353,6 +353,12 @@ Panel& Panel::named(const QString& name)
     return *this;
 }
 
+Panel& Panel::narrow()
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    return *this;
+}
+
 Panel& Panel::enabledIf(Condition condition)
 {
     form_.onRefresh(this, [this, condition = std::move(condition)] {

@@ -90,6 +90,8 @@ public:
     void stretch();
 
     Panel& named(const QString& name);
+    /// A column of a row that takes no more width than it needs.
+    Panel& narrow();
     Panel& enabledIf(Condition condition);
     Panel& visibleIf(Condition condition);
     Panel& readOnlyIf(Condition condition);

@@ -79,6 +79,7 @@ void zibspn::display(const Value& value)
 void zibspn::setReadOnly(bool readOnly)
 {
     spinBoxOf(*this).setReadOnly(readOnly);
+    showFocusColour(isEditing());
 }
 
 bool zibspn::store()

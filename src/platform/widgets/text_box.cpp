@@ -78,6 +78,12 @@ zibtxt& zibtxt::password()
     return saveval(false);
 }
 
+zibtxt& zibtxt::revealOnHover()
+{
+    revealOnHover_ = true;
+    return password();
+}
+
 zibtxt& zibtxt::range(QDate datelow, QDate datehigh)
 {
     datelow_ = datelow;
@@ -211,6 +217,8 @@ bool zibtxt::keyPressed(QKeyEvent& event)
 
 bool zibtxt::eventFilter(QObject* watched, QEvent* event)
 {
+    if (revealOnHover_ && (event->type() == QEvent::Enter || event->type() == QEvent::Leave))
+        lineEdit()->setEchoMode(event->type() == QEvent::Enter ? QLineEdit::Normal : QLineEdit::Password);
     if (event->type() == QEvent::MouseButtonPress && widget()->focusPolicy() == Qt::NoFocus) {
         event->ignore();
         return true;

@@ -21,6 +21,8 @@ public:
     zibtxt& chars(int characters);
     zibtxt& upperCase();
     zibtxt& password();
+    /// A password that shows in clear while the pointer is over it.
+    zibtxt& revealOnHover();
     /// The dates that the box accepts, both ends included.
     zibtxt& range(QDate datelow, QDate datehigh);
     /// Whether a box with a range accepts an empty date; it does unless told otherwise.
@@ -65,6 +67,7 @@ private:
     bool lprvniclick_ = true;
     bool emptyok_ = true;
     bool typed_ = false;
+    bool revealOnHover_ = false;
 };
 
 /// A box for several lines of text; Enter breaks the line. It takes the height that the window has to spare.

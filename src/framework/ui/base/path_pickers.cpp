@@ -48,16 +48,17 @@ std::optional<QString> chooseFileToSave(const QString& prompt, const QString& st
     return chosen(QFileDialog::getSaveFileName(topWindow(), prompt, resolvePath(start), filter));
 }
 
-zibtxt& btnvyberdir(zibtxt& box, const QString& tip)
+void takePath(zibtxt& box, const std::optional<QString>& path)
 {
-    const auto vyberadr = [&box] {
-        const std::optional<QString> folder = chooseFolder(as<QString>(box.value()));
-        if (folder && box.holds(*folder))
-            box.setValue(*folder);
-        else if (folder)
-            msg::vystraha("Cesta ke zvolené složce je příliš dlouhá nebo obsahuje nepovolené znaky.");
-    };
-    return box.picker(vyberadr, tip);
+    if (path && box.holds(*path))
+        box.setValue(*path);
+    else if (path)
+        msg::vystraha("Zvolená cesta je příliš dlouhá nebo obsahuje nepovolené znaky.");
+}
+
+zibtxt& btnvyberdir(zibtxt& box, const QString& tip, const QString& prompt)
+{
+    return box.picker([&box, prompt] { takePath(box, chooseFolder(as<QString>(box.value()), prompt)); }, tip);
 }
 
 zibtxt& zibgetbmp(zibtxt& box, const QString& tip)
@@ -69,7 +70,7 @@ zibtxt& zibgetbmp(zibtxt& box, const QString& tip)
             return;
         }
         if (const Result<QString> cbmpsoubor = takePicture(source))
-            box.setValue(*cbmpsoubor);
+            takePath(box, *cbmpsoubor);
         else
             msg::vystraha(cbmpsoubor.error().text);
     };

@@ -14,7 +14,10 @@ std::optional<QString> chooseFile(const QString& prompt, const QString& start, c
 std::optional<QString> chooseFileToSave(const QString& prompt, const QString& start, const QString& filter);
 
 /// Gives the box a "..." button that chooses a folder into it.
-zibtxt& btnvyberdir(zibtxt& box, const QString& tip = "Výběr adresáře");
+zibtxt& btnvyberdir(zibtxt& box, const QString& tip = "Výběr adresáře", const QString& prompt = "Vyberte složku");
+
+/// Puts a chosen path into the box, or says why it does not fit.
+void takePath(zibtxt& box, const std::optional<QString>& path);
 
 /// Gives the box a "..." button that copies a chosen bitmap into the practice's folder and puts its name into the box:
 /// "BITMAPY\LOGO.BMP".

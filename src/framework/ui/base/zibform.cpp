@@ -17,12 +17,6 @@ namespace {
 
 constexpr int kSmallestFont = 7;
 
-/// Colours are stored with red in the lowest byte.
-QColor storedColour(int value)
-{
-    return {value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff};
-}
-
 void setPointSize(QWidget& widget, double points)
 {
     QFont font = widget.font();
@@ -33,6 +27,16 @@ void setPointSize(QWidget& widget, double points)
 }
 
 } // namespace
+
+QColor colourOfSetting(int value)
+{
+    return {value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff};
+}
+
+int settingOfColour(const QColor& colour)
+{
+    return colour.red() | colour.green() << 8 | colour.blue() << 16;
+}
 
 Binding bindingOf(config& settings, const SettingKey& key)
 {
@@ -55,7 +59,7 @@ void zibform::warn(const QString& text)
 ControlPreferences zibform::preferences() const
 {
     return {
-        .focusColour = storedColour(uziconfig.iZibBackColor()),
+        .focusColour = colourOfSetting(uziconfig.iZibBackColor()),
         .selectOnEntry = uziconfig.lZibSelOnEnt(),
         .enterSkipsButtons = uziconfig.lZibNoEnterBtn(),
         .groupThousands = uziconfig.lZibTisice(),

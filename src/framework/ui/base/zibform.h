@@ -12,6 +12,10 @@ class config;
 /// A setting in a settings object of the window's own, such as the copy that a settings dialog edits.
 Binding bindingOf(config& settings, const SettingKey& key);
 
+/// Settings hold a colour with red in the lowest byte.
+QColor colourOfSetting(int value);
+int settingOfColour(const QColor& colour);
+
 /// The base of every window: a Form that follows the user's settings, speaks through `msg` and hands unexpected errors
 /// to the global handler.
 class zibform : public Form {

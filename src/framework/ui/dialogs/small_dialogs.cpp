@@ -6,6 +6,7 @@
 #include "framework/context/product.h"
 #include "framework/context/registry.h"
 #include "framework/context/settings.h"
+#include "framework/context/title.h"
 #include "framework/context/zurnal.h"
 #include "platform/core/clock.h"
 #include "platform/os/files.h"
@@ -34,6 +35,7 @@ bool dlgpracdatum::accept()
 {
     oApp.oMojeAplikace->setDatum(newDate_);
     journalEvent("DATE=" + dtoc(newDate_));
+    settitulek();
     return true;
 }
 
@@ -44,10 +46,15 @@ dlgvychozi::dlgvychozi(const QString& name) : dlgwiz(name, "Výchozí nastavení
     body().text("Přejete si  nastavit výchozí hodnoty konfigurace?");
 }
 
+QString dlgvychozi::practiceType() const
+{
+    return oApp.cZepirType;
+}
+
 bool dlgvychozi::accept()
 {
     config reset = oApp.oFConfig;
-    oApp.oMojeAplikace->initkonfig(reset, oApp.cZepirType, firconfig.cZibRok());
+    oApp.oMojeAplikace->initkonfig(reset, practiceType(), firconfig.cZibRok());
     if (const Status stored = reset.ulozkonfig(); !stored)
         return refuse(stored.error().text);
     oApp.oFConfig.dejkonfig().orThrow();

@@ -31,6 +31,8 @@ public:
     explicit dlgvychozi(const QString& name = "dlgvychozi");
 
 protected:
+    /// The type of practice whose defaults are taken.
+    virtual QString practiceType() const;
     bool accept() override;
 };
 

@@ -1,0 +1,128 @@
+#include "framework/config/dialogs/dlgprav.h"
+
+#include "framework/config/settings_store.h"
+#include "framework/context/aplikace.h"
+#include "framework/context/product.h"
+#include "framework/context/rights.h"
+#include "framework/context/settings.h"
+#include "framework/context/status.h"
+
+namespace zepir {
+
+std::vector<RightSwitch> systemRights()
+{
+    return {
+        {"Zálohování dat", uziprava.lZibArchivace},
+        {"Obnovení dat", uziprava.lZibDearchivace},
+        {"Indexace a setřepání dat", uziprava.lZibIndexovani},
+        {"Vytváření/přihrávání dávky", uziprava.lZibDavky},
+        {"Změna pracovního data", uziprava.lZibZmDatumu},
+        {"Nastavení základní konfigurace", uziprava.lZibNastaveni},
+        {"Vytváření denních záloh", uziprava.lZibDenZalo},
+        {"Obnovení denních záloh", uziprava.lZibDenObno},
+        {"Modifikace tiskových šablon", uziprava.lZibModiRepo, "Právo přístupu navrhovat tiskové šablony"},
+    };
+}
+
+dlgprav::Mode dlgprav::modeOf(const std::any& parameter)
+{
+    if (std::any_cast<UserPick*>(&parameter))
+        return Mode::Picker;
+    if (const auto* word = std::any_cast<QString>(&parameter); word && *word == "INFO")
+        return Mode::Information;
+    return UserList::mayChange() ? Mode::Administration : Mode::OwnRights;
+}
+
+dlgprav::dlgprav(const QString& name, const std::any& parameter, const std::vector<RightSwitch>& switches)
+    : zibdlg(name, "Správa uživatelů a přístupových práv")
+    , ouPra1(oApp.oUPrava)
+    , mode_(modeOf(parameter))
+    , shownLogin_(oApp.cUzivatel)
+    , pages_(body().pages())
+{
+    makeModal(true);
+    setHelpContextId(590100);
+    if (mode_ == Mode::Picker)
+        pick_ = std::any_cast<UserPick*>(parameter);
+    if (mode_ == Mode::Picker || mode_ == Mode::Administration)
+        addUsers(pages_.page("Seznam"));
+    else
+        addOwnData(pages_.page("Seznam"));
+
+    Panel& system = addRightsPage("Systém");
+    for (const RightSwitch& offered : switches)
+        system.check(offered.caption, {ouPra1, offered.right}).hint(offered.hint);
+
+    if (mode_ == Mode::Information) {
+        cmdOk.hide();
+        setDefaultButton(cmdZrus.text("Zpět"));
+    }
+}
+
+void dlgprav::addUsers(Panel& page)
+{
+    Panel& both = page.row();
+    users_.addListTo(both, [this] { loadSelectedUser(); });
+    Panel& side = both.column();
+    if (mode_ == Mode::Picker) {
+        side.display("Přihlašovací jméno uživatele", [this] { return users_.selected().uzivatel; }).chars(16);
+        side.display("Jméno uživatele", [this] { return users_.selected().jmeno; }).chars(16);
+        side.display("Příjmení uživatele", [this] { return users_.selected().prijmeni; }).chars(16);
+        return;
+    }
+    side.narrow();
+    side.button("Přidat", [this] { users_.add(); }).named("cmdPridej").tip("Založení nového uživatele");
+    side.button("Změnit", [this] { users_.change(); }).named("cmdZmena").tip("Změna jména uživatele a vymazání hesla");
+    side.button("Zrušit", [this] { users_.remove(); }).tip("Zrušení uživatele").enabledIf([this] {
+        return users_.mayRemove();
+    });
+}
+
+void dlgprav::addOwnData(Panel& page)
+{
+    addBanner();
+    page.display("Přihlašovací jméno uživatele", [] { return oApp.cUzivatel.trimmed(); }).chars(20);
+    if (mode_ == Mode::Information) {
+        page.display("Jméno uživatele", [] { return oApp.cUzivatelJm; }).chars(20);
+        page.display("Příjmení uživatele", [] { return oApp.cUzivatelPrijm; }).chars(20);
+    }
+    page.display("Aktuální pracovní datum", [] { return workingDate(); });
+}
+
+Panel& dlgprav::addRightsPage(const QString& caption)
+{
+    Panel& page = pages_.page(caption).enabledIf([this] { return mode_ != Mode::Picker; });
+    page.textOf([this] { return shownLogin_.trimmed(); }).named("txtUzivatel").heading().centred();
+    page.separator();
+    return page.column().enabledIf([this] { return isEditable(); });
+}
+
+bool dlgprav::isEditable() const
+{
+    return mode_ == Mode::Administration && !isSpravce(shownLogin_);
+}
+
+void dlgprav::loadSelectedUser()
+{
+    ouPra1 = loadConfig(Level::Rights, oApp.oZumpa, users_.selected().uzivatel).orThrow();
+    shownLogin_ = users_.selected().uzivatel;
+}
+
+bool dlgprav::accept()
+{
+    if (mode_ == Mode::Picker) {
+        const UserAccount& user = users_.selected();
+        *pick_ = {user.uzivatel, user.jmeno, user.prijmeni, true};
+        return true;
+    }
+    if (!isEditable())
+        return true;
+    if (!validace())
+        return false;
+    statusText("Probíhá ukládání práv...");
+    const Status stored = uloz_prava(ouPra1, oApp.oZumpa, shownLogin_);
+    statusText({});
+    return stored || refuse("Práva se nepodařilo uložit.\n" + stored.error().text);
+}
+
+} // namespace zepir

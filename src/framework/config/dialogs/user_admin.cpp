@@ -1,0 +1,225 @@
+#include "framework/config/dialogs/user_admin.h"
+
+#include "framework/config/bezp.h"
+#include "framework/config/zumpa.h"
+#include "framework/context/aplikace.h"
+#include "framework/context/msg.h"
+#include "framework/context/product.h"
+#include "framework/context/rights.h"
+#include "framework/context/title.h"
+#include "platform/core/collation.h"
+#include "platform/core/no_case.h"
+#include "platform/core/text.h"
+
+namespace zepir {
+namespace {
+
+constexpr int kNameWidth = 16;
+
+/// Why a login name cannot be given to a user who is now called `former`; empty when it can.
+QString refusalOfLogin(const QString& login, const QString& former)
+{
+    if (login.isEmpty())
+        return "Přihlašovací jméno uživatele nesmí být prázdné!";
+    if (login.trimmed().contains(u' '))
+        return "V přihlašovacím jménu uživatele nesmí být mezera!";
+    // The login looks names up in capitals.
+    for (const UserAccount& other : dejuzivatele(*oApp.oZumpa))
+        if (other.uzivatel != former && equalsNoCase(other.uzivatel.trimmed(), login.trimmed()))
+            return "Toto přihlašovací jméno je již v systému zaregistrováno!";
+    return {};
+}
+
+/// The three names of a user, as all the dialogs show them.
+class UserDialog : public zibdlg {
+public:
+    UserDialog(const QString& name, const QString& title, UserAccount shown) : zibdlg(name, title), user(std::move(shown))
+    {
+    }
+
+    UserAccount user;
+
+protected:
+    void addNames(Panel& form)
+    {
+        loginBox = &form.field("Přihlašovací jméno", user.uzivatel).maxLength(kNameWidth).wide();
+        form.field("Jméno uživatele", user.jmeno).maxLength(kNameWidth).wide();
+        form.field("Příjmení uživatele", user.prijmeni).maxLength(kNameWidth).wide();
+    }
+
+    bool acceptsNames(const QString& former)
+    {
+        // A system user keeps his leading blank.
+        if (user.uzivatel != former)
+            user.uzivatel = user.uzivatel.trimmed();
+        user.jmeno = user.jmeno.trimmed();
+        user.prijmeni = user.prijmeni.trimmed();
+        const QString refusal = refusalOfLogin(user.uzivatel, former);
+        if (!refusal.isEmpty()) {
+            msg::chyba(refusal);
+            loginBox->focus();
+        }
+        return refusal.isEmpty();
+    }
+
+    /// Runs `change` and, if it succeeds and `resetPassword` is set, gives the user the default password: both or neither.
+    bool store(const std::function<bool(zumpa&)>& change, bool resetPassword)
+    {
+        const QString digest = resetPassword ? bezp::dej_hash_string(bezp::defaultPassword()) : QString();
+        bool changed = false;
+        oApp.oZumpa->atomically([&] {
+            changed = change(*oApp.oZumpa);
+            if (changed && resetPassword)
+                ulozheslo(*oApp.oZumpa, user.uzivatel, digest);
+        });
+        return changed || refuse("Seznam uživatelů mezitím změnil někdo jiný.");
+    }
+
+    zibtxt* loginBox = nullptr;
+};
+
+/// Creates a user, or confirms that one is to be removed.
+class dlgpridejuziv : public UserDialog {
+public:
+    dlgpridejuziv() : UserDialog("dlgpridejuziv", "Založení nového uživatele", {})
+    {
+        addNames(body());
+        onOk([this] {
+            const auto create = [this](zumpa& table) { return ulozuziv(table, user.uzivatel, user.jmeno, user.prijmeni); };
+            return acceptsNames({}) && store(create, true);
+        });
+    }
+
+    explicit dlgpridejuziv(const UserAccount& doomed) : UserDialog("dlgpridejuziv", "Zrušení uživatele", doomed)
+    {
+        addNames(body().readOnlyIf([] { return true; }));
+        onOk([this] { return store([this](zumpa& table) { return zrusuziv(table, user.uzivatel); }, false); });
+    }
+};
+
+class dlgzmenuziv : public UserDialog {
+public:
+    explicit dlgzmenuziv(const UserAccount& shown) : UserDialog("dlgzmenuziv", "Změna uživatele", shown), former_(shown.uzivatel)
+    {
+        body().display("Původní přihlašovací jméno", former_).chars(kNameWidth).wide();
+        addNames(body());
+        loginBox->enabledIf([this] { return !isSpravce(former_); });
+        body().check("Heslo změnit na výchozí", resetPassword_).hint("Přepíše uživatelské heslo");
+    }
+
+protected:
+    bool accept() override
+    {
+        const auto rename = [this](zumpa& table) {
+            return zmenuziv(table, former_, user.uzivatel, user.jmeno, user.prijmeni);
+        };
+        if (!acceptsNames(former_) || !store(rename, resetPassword_))
+            return false;
+        if (isSpravce(former_)) {
+            oApp.cUzivatelJm = user.jmeno;
+            oApp.cUzivatelPrijm = user.prijmeni;
+            oApp.cUzivatelIni = (user.jmeno.left(1) + user.prijmeni.left(1)).toUpper();
+            oApp.cUzivatelNaz = user.jmeno + u' ' + user.prijmeni;
+            settitulek();
+        }
+        return true;
+    }
+
+private:
+    QString former_;
+    bool resetPassword_ = false;
+};
+
+} // namespace
+
+UserList::UserList()
+{
+    reload({});
+}
+
+void UserList::reload(const QString& login)
+{
+    curUziv_ = dejuzivatele(*oApp.oZumpa);
+    std::ranges::sort(curUziv_, {}, [](const UserAccount& user) { return sortKey(user.uzivatel); });
+    position_ = std::max(1, int(logins().indexOf(login)) + 1);
+    if (changed_)
+        changed_();
+    if (list_)
+        list_->focus();
+}
+
+const UserAccount& UserList::selected() const
+{
+    static const UserAccount nobody;
+    return curUziv_.empty() ? nobody : curUziv_[std::size_t(position_ - 1)];
+}
+
+QStringList UserList::logins() const
+{
+    QStringList names;
+    for (const UserAccount& user : curUziv_)
+        names << user.uzivatel;
+    return names;
+}
+
+ziblst& UserList::addListTo(Panel& panel, Action changed)
+{
+    changed_ = std::move(changed);
+    list_ = &panel.list("", position_, [this] { return logins(); }).named("lstUziv").hint("Uživatelé");
+    return list_->onChange(changed_);
+}
+
+bool UserList::mayChange()
+{
+    return isSpravce(oApp.cUzivatel);
+}
+
+bool UserList::mayRemove() const
+{
+    return mayChange() && !curUziv_.empty() && !isSpravce(selected().uzivatel);
+}
+
+void UserList::add()
+{
+    if (dlgpridejuziv dialog; mayChange() && dialog.run())
+        reload(dialog.user.uzivatel);
+}
+
+void UserList::change()
+{
+    if (dlgzmenuziv dialog(selected()); mayChange() && dialog.run())
+        reload(dialog.user.uzivatel);
+}
+
+void UserList::remove()
+{
+    if (mayRemove() && dlgpridejuziv(selected()).run())
+        reload({});
+}
+
+frmuzivatel::frmuzivatel() : zibdlg("frmuzivatel", "Správa uživatelů")
+{
+    makeModal(true);
+    setHelpContextId(590100);
+    Panel& both = body().row();
+    users_.addListTo(both);
+    Panel& actions = both.column().narrow();
+    actions.button("Přidat", [this] { users_.add(); }).tip("Založení nového uživatele").enabledIf(UserList::mayChange);
+    actions.button("Zrušit", [this] { users_.remove(); }).tip("Zrušení uživatele").enabledIf([this] {
+        return users_.mayRemove();
+    });
+    actions.button("Změnit", [this] { users_.change(); }).tip("Změna jména uživatele").enabledIf(UserList::mayChange);
+    cmdOk.text(cmdkonec);
+    cmdZrus.hide();
+}
+
+dlg_tiskzur::dlg_tiskzur()
+    : dlgwiz("dlg_tiskzur", "Tisk provedených akcí"), ldOd(firstOfMonth(workingDate())), ldDo(workingDate())
+{
+    body().combo("Vyberte uživatele", lcuzivatel, UserList().logins()).editable();
+    Panel& period = body().row("Vyberte datum");
+    period.field("Od:", ldOd);
+    period.field("Do:", ldDo);
+}
+
+} // namespace zepir

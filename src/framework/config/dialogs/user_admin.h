@@ -1,0 +1,56 @@
+#pragma once
+
+#include "framework/config/user_accounts.h"
+#include "framework/ui/dialogs/dlgwiz.h"
+
+#include <vector>
+
+namespace zepir {
+
+/// The practice's users in the order of their login names, one of them selected, and what the administrator does with
+/// them. Each operation asks in a dialog, stores at once and reads the list again.
+class UserList {
+public:
+    UserList();
+
+    const UserAccount& selected() const;
+    QStringList logins() const;
+    /// Adds the list box; `changed` runs whenever another user has been selected.
+    ziblst& addListTo(Panel& panel, Action changed = {});
+
+    /// Only the built-in administrator may do any of the three, and nobody removes him.
+    static bool mayChange();
+    bool mayRemove() const;
+    void add();
+    void change();
+    void remove();
+
+private:
+    void reload(const QString& login);
+
+    std::vector<UserAccount> curUziv_;
+    int position_ = 1;
+    Action changed_;
+    ziblst* list_ = nullptr;
+};
+
+/// The plain list of users.
+class frmuzivatel : public zibdlg {
+public:
+    frmuzivatel();
+
+private:
+    UserList users_;
+};
+
+/// Asks whose actions to print, and for which period.
+class dlg_tiskzur : public dlgwiz {
+public:
+    dlg_tiskzur();
+
+    QString lcuzivatel;
+    QDate ldOd;
+    QDate ldDo;
+};
+
+} // namespace zepir

@@ -1,0 +1,83 @@
+#include "practice/core/dialogs/practice_dialog.h"
+
+#include "framework/context/aplikace.h"
+#include "framework/context/msg.h"
+#include "framework/context/picker.h"
+#include "framework/ui/base/path_pickers.h"
+#include "platform/core/text.h"
+#include "platform/os/paths.h"
+
+namespace zepir {
+namespace {
+
+QString textIn(const zibtxt& field)
+{
+    return as<QString>(field.value()).trimmed();
+}
+
+} // namespace
+
+PracticeDialog::PracticeDialog(const QString& name, const QString& title, int helpTopic, const QString& warningTitle)
+    : dlgconf(name, title), warningTitle_(warningTitle.isEmpty() ? title : warningTitle)
+{
+    test_exclusive = true;
+    setHelpContextId(helpTopic);
+}
+
+void PracticeDialog::warn(const QString& text)
+{
+    msg::vystraha(text, warningTitle_);
+}
+
+zibtxt& PracticeDialog::pickFrom(zibtxt& field, const QString& list, const QString& tip, bool mayBeEmpty)
+{
+    const auto choose = [&field, list] {
+        if (const auto chosen = pick(list, textIn(field)))
+            field.setValue(chosen->cKod);
+    };
+    return field.picker(choose, tip).pickUnless([&field, list, mayBeEmpty] {
+        const QString code = textIn(field);
+        return code.isEmpty() ? mayBeEmpty : practiceDatabase().rows(list).matching("kod", code).exists();
+    });
+}
+
+zibtxt& PracticeDialog::digits(zibtxt& field, int count, const QString& warning)
+{
+    const auto isWhole = [&field, count] { return textIn(field).isEmpty() || textIn(field).size() >= count; };
+    return field.mask(QString(count, u'9')).rule(isWhole, warning);
+}
+
+zibtxt& PracticeDialog::addIco(Panel& row, const QString& caption, const Setting<QString>& ico,
+                               const Setting<QString>& branch)
+{
+    const QString advice = " Máte-li kratší, doplňte jej zleva nulami.";
+    zibtxt& field = digits(row.field(caption, setting(ico)), 8, "IČO musí mít 8 míst." + advice);
+    digits(row.field("", setting(branch)), 2, "Číslo pobočky musí mít 2 místa." + advice)
+        .hint("Číslo pobočky, pokud existuje.");
+    return field.hint("Identifikační číslo organizace, přidělené ČSÚ.");
+}
+
+zibtxt& PracticeDialog::addAccount(Panel& panel, const QString& caption, const Setting<QString>& key)
+{
+    return panel.field(caption, setting(key)).aplLostFocus([this, &key] { set(key, ltrim(get(key))); });
+}
+
+void PracticeDialog::addIbanAndBic(Panel& panel, const Setting<QString>& iban, const Setting<QString>& bic)
+{
+    Panel& row = panel.row();
+    row.field("IBAN", setting(iban)).maxLength(34).hint("Mezinárodní číslo účtu.");
+    row.field("BIC", setting(bic)).maxLength(11).chars(13).hint("Mezinárodní kód banky.");
+}
+
+void addBitmap(dlgconf& dialog, Panel& panel, const QString& caption, const Setting<QString>& key, const QString& hint,
+               const QString& pickerTip, const QString& previewHint)
+{
+    const auto path = [&dialog, &key] {
+        const QString name = dialog.get(key).trimmed();
+        return name.isEmpty() ? name : isAbsolutePath(name) ? resolvePath(name) : joinPath(oApp.sys_datapath1, name);
+    };
+    zibgetbmp(panel.field(caption, dialog.setting(key)).hint(hint), pickerTip);
+    panel.picture("", path, {180, 72}).named(key.name() + "_preview").hint(previewHint);
+}
+
+} // namespace zepir
