@@ -1,6 +1,7 @@
 #include "framework/sys/passwords.h"
 
 #include "framework/context/aplikace.h"
+#include "framework/context/config.h"
 #include "platform/core/codepage.h"
 #include "platform/crypto/random.h"
 #include "platform/crypto/secret_cipher.h"
@@ -9,6 +10,9 @@
 
 namespace zepir {
 namespace {
+
+/// Begins a stored form in Base64, which a password takes when its hexadecimal form would not fit a setting.
+constexpr QChar kCompactMark = u'~';
 
 bool holdsAnyOf(const QString& password, const QString& characters)
 {
@@ -19,12 +23,17 @@ bool holdsAnyOf(const QString& password, const QString& characters)
 
 QString sys_encrypt_string(const QString& text)
 {
-    return encipherSecret(encode(text), oApp.lcenckey);
+    const QString hex = encipherSecret(encode(text), oApp.lcenckey);
+    if (hex.size() <= kStoredTextWidth)
+        return hex;
+    return kCompactMark + QString::fromLatin1(QByteArray::fromHex(hex.toLatin1()).toBase64());
 }
 
 QString sys_decrypt_string(const QString& stored)
 {
-    return decode(decipherSecret(stored, oApp.lcenckey).value_or(QByteArray()));
+    const bool compact = stored.startsWith(kCompactMark);
+    const QString hex = compact ? QString::fromLatin1(QByteArray::fromBase64(stored.mid(1).toLatin1()).toHex()) : stored;
+    return decode(decipherSecret(hex, oApp.lcenckey).value_or(QByteArray()));
 }
 
 Status sys_is_good_pwd(const QString& password, const PasswordRules& rules)

@@ -7,7 +7,7 @@
 namespace zepir {
 
 /// The longest password whose enciphered form fits a setting.
-inline constexpr int kMaxStoredPassword = 32;
+inline constexpr int kMaxStoredPassword = 48;
 
 /// The stored form of a password that the program must read again, under the open data source's key.
 QString sys_encrypt_string(const QString& text);

@@ -1,6 +1,12 @@
 #include "framework/config/dialogs/module.h"
 
 #include "framework/config/dialogs/dlgusers.h"
+#include "framework/config/dialogs/gdpr.h"
+#include "framework/config/dialogs/servis.h"
+#include "framework/config/dialogs/user_admin.h"
+#include "framework/context/aplikace.h"
+#include "framework/context/msg.h"
+#include "framework/context/product.h"
 #include "framework/context/registry.h"
 
 namespace zepir {
@@ -8,6 +14,17 @@ namespace zepir {
 void registerConfigDialogs()
 {
     forms().add("dlgusers", [](const std::any&) { return dlgusers::create(); });
+    forms().add<frmgdpr>("frmgdpr");
+    forms().add<dlg_gdpr_an>("dlg_gdpr_an");
+    forms().add<servis, QString>("servis");
+
+    menuActions().add("frmuziv", [] { frmuzivatel().run(); });
+    menuActions().add("cfg_gdpr", [] {
+        if (oApp.oMojeAplikace->lGdprModuleRequired)
+            msg::info("Tato aplikace nevyžaduje přístup ke konfiguraci GDPR.\nInformace");
+        else
+            cfg_gdpr().run();
+    });
 }
 
 } // namespace zepir

@@ -1,7 +1,8 @@
 #include "practice/core/dialogs/dialogs.h"
 #include "practice/core/dialogs/practice_dialog.h"
 #include "practice/core/settings.h"
-#include "practice/core/practice_type.h"
+#include "framework/context/title.h"
+#include "practice/core/appkody.h"
 
 namespace zepir {
 namespace {
@@ -33,7 +34,11 @@ protected:
         return (get(fconfig.nZibMes) >= 1 && get(fconfig.nZibMes) <= 12) || refuse("Měsíc musí být od 1 do 12!");
     }
 
-    void post_save() override { nastavtitulekzepir(); }
+    void post_save() override
+    {
+        appkody::nastavtitulekzepir();
+        settitulek();
+    }
 };
 
 } // namespace

@@ -1,0 +1,125 @@
+#include "framework/config/bezp.h"
+#include "framework/config/dialogs/dlgprav.h"
+#include "practice/core/dialogs/settings_fixture.h"
+
+namespace zepir {
+namespace {
+
+class Rights : public SettingsFixture {
+protected:
+    Rights()
+    {
+        for (const char* login : {"zeman", "novak"})
+            ulozuziv(*oApp.oZumpa, login, "Jan", "Novák");
+    }
+
+    bool hasDefaultPassword(const QString& login) const
+    {
+        return bezp::verify(bezp::defaultPassword(), dejheslo(*oApp.oZumpa, login));
+    }
+};
+
+TEST_F(Rights, AdministratorAddsAUserAndLowersARightThatTheUserCannotRaise)
+{
+    open("cfg_prav");
+    EXPECT_FALSE(ui.isEnabled("Zrušit") || ui.isEnabled("ČÍSELNÍKY"));
+    ui.press("Přidat");
+    ui.keys("sestra\nEva\nMalá\n\n");
+    EXPECT_THAT(ui.items("lstUziv"), testing::ElementsAre(" Správce", "novak", "sestra", "zeman"));
+    ui.choose("ČÍSELNÍKY", "20");
+    ui.check("Aktualizace číselníků", false);
+    ui.press("OK");
+    EXPECT_TRUE(hasDefaultPassword("sestra"));
+
+    station.logInAs("sestra");
+    EXPECT_FALSE(muzu_tam(uprava.iZibCisel, Access::Add) || uprava.lZibAktCis());
+    open("cfg_prav");
+    EXPECT_FALSE(ui.has("lstUziv") || ui.has("Přidat") || ui.isEnabled("ČÍSELNÍKY"));
+    EXPECT_THAT(ui.text("ČÍSELNÍKY"), HasText("Prohlížení"));
+    ui.press("OK");
+    run("frmuziv");
+    EXPECT_FALSE(ui.isEnabled("Přidat") || ui.isEnabled("Změnit") || ui.isEnabled("Zrušit"));
+}
+
+TEST_F(Rights, OnlyTheUserSelectedAtOkIsSaved)
+{
+    open("cfg_prav");
+    ui.choose("lstUziv", "novak");
+    ui.choose("DÁVKY", "10");
+    ui.choose("lstUziv", "zeman");
+    ui.choose("PLATBY", "10");
+    ui.key(Qt::Key_Backspace);
+    ui.answer("Přístupové právo musí být vyplněno!");
+    ui.press("OK");
+    EXPECT_EQ(stored(uprava.iZibDavky, "novak"), 90);
+    EXPECT_EQ(stored(uprava.iZibDavky, "zeman"), 90);
+    EXPECT_EQ(stored(uprava.iZibPlatby, "zeman"), 10);
+}
+
+TEST_F(Rights, PrintingLevelMustAgreeWithTheGdprSwitch)
+{
+    open("cfg_prav");
+    ui.choose("lstUziv", "novak");
+    ui.choose("ORDINACE KOMPLETNÍ", "30");
+    aconfig.lZibGdpr.set(true);
+    ui.press("OK");
+    ui.answer("Pokud máte nastaveno GDPR, nelze použít přístupové právo 30!");
+    EXPECT_THAT(ui.items("DÁVKY").join(""), testing::AllOf(HasText("30"), testing::Not(HasText("85"))));
+    ui.choose("ORDINACE KOMPLETNÍ", "85");
+    ui.press("OK");
+    EXPECT_EQ(stored(uprava.iZibOrdin, "novak"), 85);
+}
+
+TEST_F(Rights, LoginNamesMustBeUsable)
+{
+    run("frmuziv");
+    ui.choose("lstUziv", "zeman");
+    for (const char* button : {"Přidat", "Změnit"}) {
+        ui.press(button);
+        for (const auto& [login, refusal] : {std::pair{" ", "nesmí být prázdné!"}, {"a b", "nesmí být mezera!"},
+                                             {"NOVAK", "již v systému zaregistrováno!"}, {"správce", "zaregistrováno!"}}) {
+            ui.type("Přihlašovací jméno", login);
+            ui.press("OK");
+            ui.answer(refusal);
+            EXPECT_TRUE(ui.hasFocus("Přihlašovací jméno"));
+        }
+        ui.press("Storno");
+    }
+
+    ui.press("Změnit");
+    ui.type("Přihlašovací jméno", "Zeman");
+    ui.check("Heslo změnit na výchozí");
+    ui.press("OK");
+    EXPECT_TRUE(hasDefaultPassword("Zeman"));
+    ui.press("Zrušit");
+    ui.answer("Zrušení uživatele");
+    EXPECT_THAT(ui.items("lstUziv"), testing::ElementsAre(" Správce", "novak"));
+
+    ui.press("Změnit");
+    EXPECT_FALSE(ui.isEnabled("Přihlašovací jméno"));
+    ui.keys("iva\nčerná\n\n\n");
+    EXPECT_EQ(oApp.cUzivatelIni + oApp.cUzivatelNaz, "IČiva černá");
+}
+
+TEST_F(Rights, PickerAndInformationModes)
+{
+    UserPick picked;
+    open("cfg_prav", &picked);
+    ui.choose("lstUziv", "novak");
+    EXPECT_FALSE(ui.isEnabled("DÁVKY"));
+    ui.press("OK");
+    EXPECT_EQ(std::tie(picked.lret, picked.cZapisUcet, picked.cZapisPrijmeni), std::tuple(true, "novak", "Novák"));
+
+    open("cfg_prav", QString("INFO"));
+    EXPECT_FALSE(ui.has("OK") || ui.has("lstUziv"));
+    ui.picture("cfg_prav-info");
+    ui.press("Zpět");
+
+    auto& period = ui.open<dlg_tiskzur>();
+    ui.choose("Vyberte uživatele", "zeman");
+    ui.press("OK");
+    EXPECT_EQ(std::tie(period.lcuzivatel, period.ldOd), std::tuple("zeman", QDate(2025, 4, 1)));
+}
+
+} // namespace
+} // namespace zepir
