@@ -2,6 +2,7 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/context/config.h"
+#include "framework/context/print_request.h"
 #include "framework/context/settings.h"
 #include "framework/sys/passwords.h"
 #include "framework/ui/base/zibdlg.h"
@@ -51,6 +52,23 @@ Status storePassword(ArchiveGroup group, const QString& password)
     return stored;
 }
 
+void printPassword(ArchiveGroup group)
+{
+    Cursor pwdinfo = Cursor::temporary(TableDef{"pwdinfo",
+                                                {{"subjekt", FieldType::Character, 200},
+                                                 {"datum", FieldType::Date},
+                                                 {"uzivatel", FieldType::Character, 32},
+                                                 {"typarchivu", FieldType::Character, 32},
+                                                 {"heslo", FieldType::Character, kMaxStoredPassword}}});
+    pwdinfo.append(pwdinfo.blank()
+                       .set("subjekt", oApp.cFirma.trimmed())
+                       .set("datum", Clock::today())
+                       .set("uzivatel", oApp.cUzivatel.trimmed())
+                       .set("typarchivu", protectedBy(group, "záložní kopie"))
+                       .set("heslo", archivePassword(group)));
+    printReport({.report = "pwdinfo", .cursor = &pwdinfo});
+}
+
 } // namespace
 
 QString archivePassword(ArchiveGroup group)
@@ -88,6 +106,10 @@ void dlgpwdinfo(ArchiveGroup group)
     dialog.body().field("Bezpečnostní heslo", [&] { return password; }).revealOnHover();
     addHoverHint(dialog.body());
     dialog.cmdZrus.hide();
+    dialog.addButton("Tisk", [&] {
+        printPassword(group);
+        dialog.finish(true);
+    });
     dialog.run();
 }
 
@@ -108,6 +130,7 @@ void cntgdpractions(Panel& row, ArchiveGroup group, const Condition& maySee, con
     };
     button("view", "122", "Zobrazit heslo", dlgpwdinfo).enabledIf(maySee);
     button("edit", "110", "Změnit heslo", dlgpwdarch).enabledIf(mayChange);
+    button("print", "119", "Vytisknout si heslo", printPassword).enabledIf(maySee);
 }
 
 } // namespace zepir

@@ -120,7 +120,7 @@ protected:
             oApp.cUzivatelPrijm = user.prijmeni;
             oApp.cUzivatelIni = (user.jmeno.left(1) + user.prijmeni.left(1)).toUpper();
             oApp.cUzivatelNaz = user.jmeno + u' ' + user.prijmeni;
-            settitulek();
+            refreshTitle();
         }
         return true;
     }

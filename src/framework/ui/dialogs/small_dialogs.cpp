@@ -35,7 +35,7 @@ bool dlgpracdatum::accept()
 {
     oApp.oMojeAplikace->setDatum(newDate_);
     journalEvent("DATE=" + dtoc(newDate_));
-    settitulek();
+    refreshTitle();
     return true;
 }
 

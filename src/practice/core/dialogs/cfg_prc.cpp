@@ -37,7 +37,7 @@ protected:
     void post_save() override
     {
         appkody::nastavtitulekzepir();
-        settitulek();
+        refreshTitle();
     }
 };
 
