@@ -32,7 +32,8 @@ QString sys_encrypt_string(const QString& text)
 QString sys_decrypt_string(const QString& stored)
 {
     const bool compact = stored.startsWith(kCompactMark);
-    const QString hex = compact ? QString::fromLatin1(QByteArray::fromBase64(stored.mid(1).toLatin1()).toHex()) : stored;
+    const QString hex =
+        compact ? QString::fromLatin1(QByteArray::fromBase64(stored.mid(1).toLatin1()).toHex()) : stored;
     return decode(decipherSecret(hex, oApp.lcenckey).value_or(QByteArray()));
 }
 

@@ -27,7 +27,8 @@ bool isReachable(const QWidget& widget, const QWidget& root)
 QString captionOf(const QWidget& widget)
 {
     const auto* button = qobject_cast<const QAbstractButton*>(&widget);
-    return plainCaption(button && !button->text().isEmpty() ? button->text() : widget.accessibleName());
+    const bool worded = button && !button->text().isEmpty() && button->text() != "...";
+    return plainCaption(worded ? button->text() : widget.accessibleName());
 }
 
 bool takesInput(const QWidget* widget)

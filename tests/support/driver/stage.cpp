@@ -102,8 +102,11 @@ void Stage::aboutToBlock()
     if (!fiber_.isRunning())
         return;
     QWidget* front = frontWindow();
-    if (front && QApplication::activeWindow() != front && !QApplication::activePopupWidget())
+    if (front && QApplication::activeWindow() != front && !QApplication::activePopupWidget()) {
         front->activateWindow();
+        // The platform thinks that a window which was hidden and shown again has never lost the focus.
+        QApplication::setActiveWindow(front);
+    }
     if (++quietRounds_ > kQuietRounds || ++rounds_ > kMostRounds)
         fiber_.suspend();
     QAbstractEventDispatcher::instance()->wakeUp();

@@ -23,7 +23,8 @@ void addSmtpServer(dlgconf& dialog, Panel& page, const Keys& keys)
         .chars(14)
         .hint("Zabezpečení přenosu dat k serveru")
         .onChange(takeUsualPort);
-    page.combo("Způsob autentizace :", dialog.setting(keys.iZibSmtpAuth), {"žádná", "login", "plain", "CRAM-MD5", "NTLM"})
+    page.combo("Způsob autentizace :", dialog.setting(keys.iZibSmtpAuth),
+               {"žádná", "login", "plain", "CRAM-MD5", "NTLM"})
         .chars(14)
         .hint("Způsob autentizace ");
     page.field("Port serveru:", dialog.setting(keys.iZibSmtpPort)).mask("99999").hint("Port SMTP serveru");

@@ -221,8 +221,8 @@ void dlgconfuzi::addErgonomics(Panel& page)
 
 bool dlgconfuzi::validace()
 {
-    const bool lacksPicture = get(uziconfig.lZibPozadi) && get(uziconfig.iZibPozadiType) == kOwnBackground
-                              && get(uziconfig.cZibBmpPozadi).isEmpty();
+    const bool lacksPicture = get(uziconfig.lZibPozadi) && get(uziconfig.iZibPozadiType) == kOwnBackground &&
+                              get(uziconfig.cZibBmpPozadi).isEmpty();
     if (lacksPicture)
         msg::vystraha("Nemáte zvoleno vlastní grafické pozadí aplikace!", "Pozor!");
     return !lacksPicture;

@@ -34,11 +34,8 @@ dlgprav::Mode dlgprav::modeOf(const std::any& parameter)
 }
 
 dlgprav::dlgprav(const QString& name, const std::any& parameter, const std::vector<RightSwitch>& switches)
-    : zibdlg(name, "Správa uživatelů a přístupových práv")
-    , ouPra1(oApp.oUPrava)
-    , mode_(modeOf(parameter))
-    , shownLogin_(oApp.cUzivatel)
-    , pages_(body().pages())
+    : zibdlg(name, "Správa uživatelů a přístupových práv"), ouPra1(oApp.oUPrava), mode_(modeOf(parameter)),
+      shownLogin_(oApp.cUzivatel), pages_(body().pages())
 {
     makeModal(true);
     setHelpContextId(590100);

@@ -80,12 +80,9 @@ void addFootnote(Panel& page, const QString& text = "(Tato volba je společná p
 } // namespace
 
 cfg_gdpr::cfg_gdpr()
-    : zibtdlg("cfg_gdpr", "Nastavení pro GDPR", kDescription, "lock")
-    , protect_(aplconfig.lZibGdpr())
-    , strong_(aplconfig.lZibGdprStrong())
-    , lock_(aplconfig.lZibGdprAutolck())
-    , monitor_(aplconfig.lZibGdprMoniUsr())
-    , minutes_(std::clamp(aplconfig.iZibGdprAutoLck() / 60, 1, kMostMinutes))
+    : zibtdlg("cfg_gdpr", "Nastavení pro GDPR", kDescription, "lock"), protect_(aplconfig.lZibGdpr()),
+      strong_(aplconfig.lZibGdprStrong()), lock_(aplconfig.lZibGdprAutolck()), monitor_(aplconfig.lZibGdprMoniUsr()),
+      minutes_(std::clamp(aplconfig.iZibGdprAutoLck() / 60, 1, kMostMinutes))
 {
     setHelpContextId(kHelpTopic);
     zibpgf& pages = body().pages();
@@ -99,9 +96,10 @@ cfg_gdpr::cfg_gdpr()
 void cfg_gdpr::addBasics(Panel& page)
 {
     ask(page, "Přejete si chránit data z pohledu GDPR?", "Ano, chránit", protect_).unit("*");
-    addBullets(page, {"tato funkce vyžaduje v některých agendách zvýšená uživatelská práva.",
-                      "tato funkce zavádí šifrovací hesla, která budou chránit bezpečnostní kopie a uživatelské archívy "
-                      "ve formátu .ZIP."});
+    addBullets(page,
+               {"tato funkce vyžaduje v některých agendách zvýšená uživatelská práva.",
+                "tato funkce zavádí šifrovací hesla, která budou chránit bezpečnostní kopie a uživatelské archívy "
+                "ve formátu .ZIP."});
     Panel& passwords = page.column().enabledIf([this] { return protect_; });
     Panel& backups = passwords.row("Heslo pro bezpečnostní kopie");
     cntgdpractions(
@@ -140,8 +138,9 @@ void cfg_gdpr::addMonitoring(Panel& page)
 {
     ask(page, "Přejete si sledovat aktivity uživatele u operací citlivých z pohledu GDPR?", "Ano, sledovat uživatele",
         monitor_);
-    addBullets(page, {"tato funkce monitoruje a eviduje uživatelské aktivity v místech programu, která zacházejí s daty "
-                      "citlivými z pohledu GDPR"});
+    addBullets(page,
+               {"tato funkce monitoruje a eviduje uživatelské aktivity v místech programu, která zacházejí s daty "
+                "citlivými z pohledu GDPR"});
     addFootnote(page);
 }
 

@@ -33,7 +33,8 @@ QString refusalOfLogin(const QString& login, const QString& former)
 /// The three names of a user, as all the dialogs show them.
 class UserDialog : public zibdlg {
 public:
-    UserDialog(const QString& name, const QString& title, UserAccount shown) : zibdlg(name, title), user(std::move(shown))
+    UserDialog(const QString& name, const QString& title, UserAccount shown)
+        : zibdlg(name, title), user(std::move(shown))
     {
     }
 
@@ -62,7 +63,8 @@ protected:
         return refusal.isEmpty();
     }
 
-    /// Runs `change` and, if it succeeds and `resetPassword` is set, gives the user the default password: both or neither.
+    /// Runs `change` and, if it succeeds and `resetPassword` is set, gives the user the default password: both or
+    /// neither.
     bool store(const std::function<bool(zumpa&)>& change, bool resetPassword)
     {
         const QString digest = resetPassword ? bezp::dej_hash_string(bezp::defaultPassword()) : QString();
@@ -85,7 +87,9 @@ public:
     {
         addNames(body());
         onOk([this] {
-            const auto create = [this](zumpa& table) { return ulozuziv(table, user.uzivatel, user.jmeno, user.prijmeni); };
+            const auto create = [this](zumpa& table) {
+                return ulozuziv(table, user.uzivatel, user.jmeno, user.prijmeni);
+            };
             return acceptsNames({}) && store(create, true);
         });
     }
@@ -99,7 +103,8 @@ public:
 
 class dlgzmenuziv : public UserDialog {
 public:
-    explicit dlgzmenuziv(const UserAccount& shown) : UserDialog("dlgzmenuziv", "Změna uživatele", shown), former_(shown.uzivatel)
+    explicit dlgzmenuziv(const UserAccount& shown)
+        : UserDialog("dlgzmenuziv", "Změna uživatele", shown), former_(shown.uzivatel)
     {
         body().display("Původní přihlašovací jméno", former_).chars(kNameWidth).wide();
         addNames(body());

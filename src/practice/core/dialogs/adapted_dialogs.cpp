@@ -25,7 +25,8 @@ public:
     cfg_uzi() : dlgconfuzi("cfg_uzi")
     {
         test_exclusive = true;
-        leaveOut({"lZibInfSys", "tips", "lZibArchVymaz", "lZibNoEnterBtn", "lZibAutoGenRec", "lZibHotKeyR", "lZibTisice"});
+        leaveOut(
+            {"lZibInfSys", "tips", "lZibArchVymaz", "lZibNoEnterBtn", "lZibAutoGenRec", "lZibHotKeyR", "lZibTisice"});
         printPage->separator();
         addBitmap(*this, *printPage, "Razítko:", uconfig.cZibRazitko,
                   "Razítko a podpis uživatele (název souboru typu *.bmp)",

@@ -1,7 +1,7 @@
 #include "practice/core/dialogs/dialogs.h"
 #include "practice/core/dialogs/practice_dialog.h"
-#include "practice/core/settings.h"
 #include "practice/core/practice_type.h"
+#include "practice/core/settings.h"
 
 namespace zepir {
 namespace {

@@ -1,9 +1,9 @@
-#include "practice/core/dialogs/dialogs.h"
-#include "practice/core/dialogs/practice_dialog.h"
-#include "practice/core/settings.h"
 #include "framework/context/msg.h"
 #include "platform/core/text.h"
+#include "practice/core/dialogs/dialogs.h"
+#include "practice/core/dialogs/practice_dialog.h"
 #include "practice/core/practice_type.h"
+#include "practice/core/settings.h"
 
 namespace zepir {
 namespace {
@@ -103,16 +103,18 @@ private:
         addWorkplace(page.row(), "Druhé IČP", uconfig.cZibIcp2, uconfig.cZibOdb2);
 
         Panel& region = page.row();
-        region.combo("Kraj", setting(uconfig.cZibKrajKod), regionChoices()).lzeprazdne().hint("Kód kraje.").aplValid([this] {
-            return takeRegionName();
-        });
+        region.combo("Kraj", setting(uconfig.cZibKrajKod), regionChoices())
+            .lzeprazdne()
+            .hint("Kód kraje.")
+            .aplValid([this] { return takeRegionName(); });
         region.display("", setting(uconfig.cZibKraj)).chars(22).wide().hint("Název kraje.");
         page.field("Reg.číslo", setting(uconfig.cZibRegCis)).hint("Registrační číslo.");
         page.stretch();
         page.text("* ponecháte-li tyto údaje prázdné, převezmou se z nastavení ZZ").note();
     }
 
-    zibtxt& addWorkplace(Panel& row, const QString& caption, const Setting<QString>& icp, const Setting<QString>& specialty)
+    zibtxt& addWorkplace(Panel& row, const QString& caption, const Setting<QString>& icp,
+                         const Setting<QString>& specialty)
     {
         zibtxt& field = digits(row.field(caption, setting(icp)), 8, "IČP musí mít 8 míst!");
         pickFrom(row.field("pro odbornost", setting(specialty)).mask("!!!").hint("Číslo odbornosti."), "odborn",
@@ -185,7 +187,8 @@ private:
 
     void addTravel(Panel& page)
     {
-        addSlots(page.group("Paušál na dopravu"), uconfig.cZibDopPoj, uconfig.nZibDopKc, "99 999.99", &uconfig.cZibDopKod);
+        addSlots(page.group("Paušál na dopravu"), uconfig.cZibDopPoj, uconfig.nZibDopKc, "99 999.99",
+                 &uconfig.cZibDopKod);
         page.text("Kód 08 znamená měsíční paušál, jiný kód sazbu za návštěvu.").note();
     }
 };

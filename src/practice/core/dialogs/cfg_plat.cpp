@@ -17,19 +17,31 @@ std::array<Area, 4> areas()
 {
     const FConfigKeys& c = fconfig;
     return {{
-        {"Přidat \\<2.kód", "Přidat druhý kód.", c.cZibKKod,
+        {"Přidat \\<2.kód",
+         "Přidat druhý kód.",
+         c.cZibKKod,
          {&c.cZibKKody, &c.cZibKKody2, &c.cZibKKody3, &c.cZibKKody4, &c.cZibKKody5, &c.cZibKKody6}},
-        {"+ \\<3.kód", "Přidat třetí kód.", c.cZibTKod,
+        {"+ \\<3.kód",
+         "Přidat třetí kód.",
+         c.cZibTKod,
          {&c.cZibTKody, &c.cZibTKody2, &c.cZibTKody3, &c.cZibTKody4, &c.cZibTKody5, &c.cZibTKody6}},
-        {"+ \\<4.kód", "Přidat čtvrtý kód.", c.cZibCKod,
+        {"+ \\<4.kód",
+         "Přidat čtvrtý kód.",
+         c.cZibCKod,
          {&c.cZibCKody, &c.cZibCKody2, &c.cZibCKody3, &c.cZibCKody4, &c.cZibCKody5, &c.cZibCKody6}},
-        {"+ \\<5.kód", "Přidat pátý kód.", c.cZibPKod,
+        {"+ \\<5.kód",
+         "Přidat pátý kód.",
+         c.cZibPKod,
          {&c.cZibPKody, &c.cZibPKody2, &c.cZibPKody3, &c.cZibPKody4, &c.cZibPKody5, &c.cZibPKody6}},
     }};
 }
 
-constexpr const char* kAgeGroups[] = {"dospělé", "děti od 15 do 18 let", "děti do 6 let", "děti od 6 do 10 let",
-                                      "děti od 10 do 12 let", "děti od 12 do 15 let"};
+constexpr const char* kAgeGroups[] = {"dospělé",
+                                      "děti od 15 do 18 let",
+                                      "děti do 6 let",
+                                      "děti od 6 do 10 let",
+                                      "děti od 10 do 12 let",
+                                      "děti od 12 do 15 let"};
 
 class cfg_plat : public PracticeDialog {
 public:
@@ -55,7 +67,8 @@ protected:
         for (const Area& area : areas()) {
             const QString code = get(area.code).trimmed();
             if (!code.isEmpty() && isListed(code))
-                valid = refuse("Snažíte se přidat kód " + code + ", který je ve vyjmenovaných kódech v téže nebo jiné "
+                valid = refuse("Snažíte se přidat kód " + code +
+                               ", který je ve vyjmenovaných kódech v téže nebo jiné "
                                "oblasti. Tato kombinace není možná. Mohlo by dojít k zacyklení programu.");
         }
         return valid;
@@ -73,7 +86,8 @@ private:
 
     void addCode(Panel& page, const QString& caption, const Setting<QString>& code)
     {
-        pickFrom(page.field(caption, setting(code)).mask("99999").hint(caption + "."), "vykony", "Vyhledání kódu výkonu.");
+        pickFrom(page.field(caption, setting(code)).mask("99999").hint(caption + "."), "vykony",
+                 "Vyhledání kódu výkonu.");
     }
 
     void addFees(Panel& page)
@@ -81,7 +95,10 @@ private:
         addCode(page, "Kód zaplacení za návštěvu", fconfig.cZibJeKod);
         addCode(page, "Kód zaplacení za pohotovost", fconfig.cZibJeKod2);
         Panel& visit = page.row();
-        visit.field("Částka za návštěvu", setting(fconfig.nZibJeCastka)).mask("999").unit("Kč").hint("Částka za návštěvu.");
+        visit.field("Částka za návštěvu", setting(fconfig.nZibJeCastka))
+            .mask("999")
+            .unit("Kč")
+            .hint("Částka za návštěvu.");
         visit.check("EET", setting(fconfig.lZibJeEet)).hint("Částka za návštěvu patří do EET?");
         Panel& emergency = page.row();
         emergency.field("Částka za pohotovostní službu", setting(fconfig.nZibJeCastka2))
@@ -91,7 +108,8 @@ private:
         emergency.check("EET", setting(fconfig.lZibJeEet2)).hint("Částka za pohotovost patří do EET?");
         page.group("Po vytištění účtenky na tlačítko z chorobopisu:")
             .radio("", setting(fconfig.nZibZapsReg),
-                   {"\\<automaticky zapsat kód do výkonů", "zapsat kód do výkonů na \\<dotaz", "nezapisovat nikdy kód do výkonů"})
+                   {"\\<automaticky zapsat kód do výkonů", "zapsat kód do výkonů na \\<dotaz",
+                    "nezapisovat nikdy kód do výkonů"})
             .confirmsWith(cmdOk);
     }
 };

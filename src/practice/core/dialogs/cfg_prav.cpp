@@ -65,8 +65,9 @@ public:
         Panel& legend = both.group("Úrovně přístupových práv:").narrow();
         for (const auto& row : kLevels)
             legend.text(QString::number(int(row.level)) + " - " + row.legend);
-        page.text("* Kartotéka je nedílnou součástí ordinace. PP ke kartě pacienta by měla být stejná nebo vyšší než PP "
-                  "do ordinace.")
+        page.text(
+                "* Kartotéka je nedílnou součástí ordinace. PP ke kartě pacienta by měla být stejná nebo vyšší než PP "
+                "do ordinace.")
             .note();
     }
 

@@ -1,8 +1,8 @@
+#include "framework/context/title.h"
+#include "practice/core/appkody.h"
 #include "practice/core/dialogs/dialogs.h"
 #include "practice/core/dialogs/practice_dialog.h"
 #include "practice/core/settings.h"
-#include "framework/context/title.h"
-#include "practice/core/appkody.h"
 
 namespace zepir {
 namespace {

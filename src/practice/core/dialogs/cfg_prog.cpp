@@ -1,8 +1,8 @@
+#include "framework/ui/base/path_pickers.h"
 #include "practice/core/dialogs/dialogs.h"
 #include "practice/core/dialogs/practice_dialog.h"
-#include "practice/core/settings.h"
-#include "framework/ui/base/path_pickers.h"
 #include "practice/core/practice_type.h"
+#include "practice/core/settings.h"
 
 namespace zepir {
 namespace {

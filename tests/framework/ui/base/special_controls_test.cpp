@@ -71,7 +71,11 @@ TEST_F(SpecialControls, PaperClipOpensTheFirstAttachment)
     Station station;
     const FakeDesktop desktop;
     const auto attach = [&](int id, int kind, const QString& address) {
-        station.add(RecordOf<MEDIA>().set(MEDIA::table, "karta").set(MEDIA::id_table, id).set(MEDIA::addr_typ, kind).set(MEDIA::address, address));
+        station.add(RecordOf<MEDIA>()
+                        .set(MEDIA::table, "karta")
+                        .set(MEDIA::id_table, id)
+                        .set(MEDIA::addr_typ, kind)
+                        .set(MEDIA::address, address));
     };
     attach(1, 1, "D:\\jinde\\nalez.pdf");
     attach(2, 1, "chybi.pdf");
@@ -111,11 +115,13 @@ TEST_F(SpecialControls, RatePickerFollowsTheCurrencyAndOffersDeclaredDays)
         {table("table KURZY\n id I\n mena C(3)"), table("table KURZYR\n id_hlava I\n datum D\n kurz N(8,3)")});
     rates.append(rates.cursor("KURZY").blank().set("id", 1).set("mena", QString("EUR")));
     for (const auto& [day, rate] : {std::pair{1, "25.1"_d}, {3, "25.3"_d}, {2, "0"_d}})
-        rates.append(rates.cursor("KURZYR").blank().set("id_hlava", 1).set("datum", QDate(2025, 4, day)).set("kurz", rate));
+        rates.append(
+            rates.cursor("KURZYR").blank().set("id_hlava", 1).set("datum", QDate(2025, 4, day)).set("kurz", rate));
     QString currency;
     Decimal rate;
     QDate date;
-    auto* picker = new zibkurz(form, rates, currency, rate, date, [](const QString&, QDate day, auto) { return day.day(); });
+    auto* picker =
+        new zibkurz(form, rates, currency, rate, date, [](const QString&, QDate day, auto) { return day.day(); });
     Driver ui;
     ui.show(dialog);
 
@@ -133,7 +139,8 @@ TEST_F(SpecialControls, RoundingSwitchShowsOtherAmountsOnlyWhileHeld)
 {
     Decimal total = 100;
     auto* views = new zibopgviewzaokr(form);
-    form.field("Celkem", views->viewOf(total, [&] { return total; }, [] { return "0.4"_d; }));
+    form.field("Celkem", views->viewOf(
+                             total, [&] { return total; }, [] { return "0.4"_d; }));
     Driver ui;
     ui.show(dialog);
     for (const auto& [button, shown] : {std::pair{"Z", "0,40"}, {"P", "99,60"}}) {

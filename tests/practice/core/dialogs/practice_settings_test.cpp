@@ -207,10 +207,15 @@ TEST_F(PracticeSettings, AddedCodesMustNotBeListedAnywhere)
 TEST_F(PracticeSettings, PaymentString)
 {
     fconfig.cZibIBAN.set("CZ65 0800-1");
-    QrPayment payment{.amount = "1500"_d, .variableSymbol = "7*7", .dueDate = {2026, 3, 5}, .constantSymbol = "0308",
-                      .message = " Platba za ošetření v červnu - děkujeme", .complete = true};
-    EXPECT_EQ(sys_gen_qrpay(payment),
-              "SPD*1.0*ACC:CZ6508001*AM:1500.00*CC:CZK*DT:20260305*X-VS:7%2A7*X-KS:0308*MSG:Platba za osetreni v cerv*");
+    QrPayment payment{.amount = "1500"_d,
+                      .variableSymbol = "7*7",
+                      .dueDate = {2026, 3, 5},
+                      .constantSymbol = "0308",
+                      .message = " Platba za ošetření v červnu - děkujeme",
+                      .complete = true};
+    EXPECT_EQ(
+        sys_gen_qrpay(payment),
+        "SPD*1.0*ACC:CZ6508001*AM:1500.00*CC:CZK*DT:20260305*X-VS:7%2A7*X-KS:0308*MSG:Platba za osetreni v cerv*");
 
     payment = {.account = "@@CZ11 2222+ABCDCZPP", .amount = "9999999.99"_d, .currency = "EUR", .message = "tajné"};
     EXPECT_EQ(sys_gen_qrpay(payment), "SPD*1.0*ACC:CZ112222*AM:9999999.99*CC:EUR*X-VS:*");

@@ -76,8 +76,10 @@ TEST_F(Rights, LoginNamesMustBeUsable)
     ui.choose("lstUziv", "zeman");
     for (const char* button : {"Přidat", "Změnit"}) {
         ui.press(button);
-        for (const auto& [login, refusal] : {std::pair{" ", "nesmí být prázdné!"}, {"a b", "nesmí být mezera!"},
-                                             {"NOVAK", "již v systému zaregistrováno!"}, {"správce", "zaregistrováno!"}}) {
+        for (const auto& [login, refusal] : {std::pair{" ", "nesmí být prázdné!"},
+                                             {"a b", "nesmí být mezera!"},
+                                             {"NOVAK", "již v systému zaregistrováno!"},
+                                             {"správce", "zaregistrováno!"}}) {
             ui.type("Přihlašovací jméno", login);
             ui.press("OK");
             ui.answer(refusal);
