@@ -3,8 +3,11 @@
 #include <QDate>
 #include <QString>
 
+#include <memory>
+
 namespace zepir {
 
+class ProductSchema;
 class config;
 
 /// The panels of the status bar that react to a click.
@@ -58,6 +61,7 @@ public:
     int iwebapl = 1;
 
     // Files and folders.
+    std::shared_ptr<const ProductSchema> oSchema; ///< its tables, default rows and upgrade steps
     QString cDatabaze1;
     QString cdatabaze_spolecna = "SPOLECNE";
     QString cImplicDatAdr;

@@ -68,6 +68,14 @@ void zurnal::logger(const QString& text)
     append(QDir(oApp.cfUsrAplDir).filePath(name), ttoc(Clock::now()) + ' ' + oApp.cUzivatel + " | " + orDash(text));
 }
 
+void sys_logger(const QString& text)
+{
+    if (text.isEmpty() || oApp.cfUsrAplDir.isEmpty())
+        return;
+    const QString name = oApp.oMojeAplikace->cNazevProduktu.trimmed().toLower() + "_system_events.log";
+    append(QDir(oApp.cfUsrAplDir).filePath(name), ttoc(Clock::now()) + " | " + text);
+}
+
 void journalEvent(const QString& event)
 {
     if (oApp.oZurnal)

@@ -29,4 +29,7 @@ private:
 /// Records an event in the open practice's journal, if a practice is open.
 void journalEvent(const QString& event);
 
+/// Records, for support, something that went wrong with the data, in the user's log of system events.
+void sys_logger(const QString& text);
+
 } // namespace zepir

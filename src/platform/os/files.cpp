@@ -2,6 +2,7 @@
 
 #include "platform/os/paths.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -140,6 +141,20 @@ Status eraseFile(const QString& path)
         return {};
     if (::unlink(QFile::encodeName(info.filePath()).constData()) != 0)
         return Error{0, "Nemohu vymazat soubor " + path};
+    return {};
+}
+
+Status syncFolder(const QString& folder, Depth depth)
+{
+    const QString path = resolvePath(folder);
+    const auto everything = QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks;
+    for (QDirIterator entries(path, everything, QDirIterator::Subdirectories);
+         depth == Depth::Everything && entries.hasNext();) {
+        const QFileInfo entry = entries.nextFileInfo();
+        if (!syncToDisk(entry.filePath()) && entry.isFile())
+            return cannotWrite(entry.filePath());
+    }
+    syncToDisk(path);
     return {};
 }
 

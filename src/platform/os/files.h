@@ -27,6 +27,11 @@ Status moveFile(const QString& source, const QString& target);
 /// Succeeds when no file of that name is left, also when there was none. Refuses a folder.
 Status eraseFile(const QString& path);
 
+enum class Depth { Entries, Everything };
+
+/// Makes sure that the folder's list of entries, or also all that lies under it, is on the disk itself.
+Status syncFolder(const QString& folder, Depth depth);
+
 /// A name beside a target under which something else (SQLite, a ZIP or PDF writer) builds the new file.
 /// `commit` syncs it and renames it into place; without that it is erased.
 class AsideFile {

@@ -5,6 +5,7 @@
 #include "framework/sys/versions.h"
 #include "practice/core/due_tasks.h"
 #include "practice/core/initial_settings.h"
+#include "practice/core/practice_schema.h"
 #include "practice/core/practice_type.h"
 #include "practice/core/web_forms.h"
 
@@ -31,6 +32,7 @@ app::app()
     cNazevVyrobce = "ORMELA a.s.";
     cVerzeProduktu = "2026.2.21";
     cUpgradeVerze = "2026.1";
+    oSchema = std::make_shared<PracticeSchema>();
     cNazevHelpu.clear();
     nazev_ikony = "ikona-modra-nezkosena.ico";
     nazev_ikony_otaznik = "otaznik-m.png";

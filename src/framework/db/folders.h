@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QStringList>
+
+// Where things lie in a data source and in a practice's folder. Folders are returned ending in a separator. An empty
+// `dataSource` is the open one.
+
+namespace zepir {
+
+inline constexpr char kRegisterFile[] = "ZIB_DATA.DBF";
+inline constexpr char kApplicationConfigFile[] = "ZIB_APPL.DBF";
+inline constexpr char kFirmConfigFile[] = "ZIB_USER.DBF";
+inline constexpr char kJournalFile[] = "ZURNAL.DBF";
+
+/// The practice's database, "zepir.dbc".
+QString databaseIn(const QString& practiceFolder);
+
+QString commonFolder(const QString& dataSource = {});
+QString commonDatabasePath(const QString& dataSource = {});
+/// The running version's default tables.
+QString defaultsFolder(const QString& dataSource = {});
+/// The running version's side print templates.
+QString sideTemplatesFolder(const QString& dataSource = {});
+
+/// The seven that a practice may have: BITMAPY, ZALOHY, DAVKY, ODSUNUTO, MEDIA, DEKURZY and ERECEPTY.
+const QStringList& practiceSubfolders();
+
+/// Proposes the folder "DATA<n>/" of a new practice; empty when none is free.
+QString dej_datadir(const QString& parent = {});
+
+} // namespace zepir
