@@ -44,7 +44,8 @@ void addMissingTables(Database& common)
 
 Status mergeDictionary(const QString& dataSource)
 {
-    const auto shared = Database::openOrCreate(joinPath(commonFolder(dataSource), "slovnik.dbf"), {SLOVNIK::definition()});
+    const auto shared =
+        Database::openOrCreate(joinPath(commonFolder(dataSource), "slovnik.dbf"), {SLOVNIK::definition()});
     ZEPIR_TRY(shared);
     return shared->transact([&] {
         Cursor entries = shared->cursor();
@@ -142,7 +143,8 @@ bool napln_spol(const QString& table)
 
 void vymaz_spolecne(const QString& table)
 {
-    std::ignore = withFreeTableAlone(joinPath(commonFolder(), table + ".DBF"), [](Database& file) { file.cursor().zap(); });
+    std::ignore =
+        withFreeTableAlone(joinPath(commonFolder(), table + ".DBF"), [](Database& file) { file.cursor().zap(); });
 }
 
 } // namespace zepir

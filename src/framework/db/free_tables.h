@@ -13,8 +13,8 @@ Status zaloz_freetab(const QString& folder, const QString& fileName);
 /// Runs `work` while nobody else has the free table open. This station's own settings tables do not stand in the way.
 Status withFreeTableAlone(const QString& path, const std::function<void(Database&)>& work);
 
-/// Rebuilds a free table's tags and removes its rows with the id 0. False, without a message, when the table is missing,
-/// damaged or in use.
+/// Rebuilds a free table's tags and removes its rows with the id 0. False, without a message, when the table is
+/// missing, damaged or in use.
 bool index_freetab(const QString& path);
 
 /// Copies any file of a practice; a database is copied consistently, even while it is in use.

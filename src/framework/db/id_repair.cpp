@@ -82,7 +82,8 @@ void raiseIdCounters(const PracticeFiles& practice)
 {
     practice.store->atomically([&] {
         for (const QString& table : practice.database.tableNames()) {
-            if (const int highest = highestId(practice.database.rows(table)); highest > practice.store->dejlastid(table))
+            if (const int highest = highestId(practice.database.rows(table));
+                highest > practice.store->dejlastid(table))
                 practice.store->ulozuniq(table, highest).orThrow();
         }
     });

@@ -61,7 +61,8 @@ private:
     struct OwnStore {
         explicit OwnStore(const QString& folder)
         {
-            if (oApp.oZumpa && oApp.oZumpa->database().isOpen() && isInsideFolder(folder, oApp.oZumpa->nazevconfigu())) {
+            if (oApp.oZumpa && oApp.oZumpa->database().isOpen() &&
+                isInsideFolder(folder, oApp.oZumpa->nazevconfigu())) {
                 store = oApp.oZumpa;
                 store->close();
             }
