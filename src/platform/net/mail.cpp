@@ -97,7 +97,7 @@ Result<QByteArray> mailDraft(const Mail& mail)
     return messageOf(mail, {{"Bcc", addressesIn(mail.bcc).join(", ")}, {"X-Unsent", "1"}});
 }
 
-Status sendMail(const Mail& mail, const SmtpAccount& account, const QString& mailer, const Connection& connection)
+Status sendMail(const Mail& mail, const SmtpAccount& account, const QString& mailer, const NetConnection& connection)
 {
     const QString sender = sys_normalize_email_address(mail.sender);
     // The real time and zone, whatever the program's clock says: servers compare them with their own.

@@ -39,6 +39,7 @@ struct SmtpAccount {
 };
 
 /// Succeeds only when the server has taken the mail for every recipient. A secured account never falls back to plain.
-Status sendMail(const Mail& mail, const SmtpAccount& account, const QString& mailer, const Connection& connection = {});
+Status sendMail(const Mail& mail, const SmtpAccount& account, const QString& mailer,
+                const NetConnection& connection = {});
 
 } // namespace zepir

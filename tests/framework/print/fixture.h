@@ -21,7 +21,10 @@ protected:
         registerPrint();
         const auto fill = [this] {
             for (int i = 0; i < 120; ++i)
-                diagnoses.append(diagnoses.blank().set(JDG4::kod, QString("A%1").arg(100 + i)).set(JDG4::naz, kCzech));
+                diagnoses.append(diagnoses.blank()
+                                     .set(JDG4::id, i + 1)
+                                     .set(JDG4::kod, QString("A%1").arg(100 + i))
+                                     .set(JDG4::naz, kCzech));
         };
         diagnoses.database().transact(fill).orThrow();
     }

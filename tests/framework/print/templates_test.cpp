@@ -2,6 +2,7 @@
 
 #include "framework/config/repoconfig.h"
 #include "framework/context/product.h"
+#include "framework/data/frmsuma.h"
 #include "framework/print/templates.h"
 #include "framework/ui/dialogs/operation_result.h"
 #include "framework/ui/dialogs/ravarodi.h"
@@ -118,6 +119,21 @@ TEST_F(Templates, TheErrorListOfOneRunIsPrintedFromItsWindow)
     EXPECT_EQ(printed.count("nemá diagnózu."), 90);
     EXPECT_THAT(printed, HasText("Strana 2 z 2"));
     EXPECT_FALSE(printed.contains("cizí"));
+}
+
+TEST_F(Templates, TheSumsWindowPrintsEachOfItsWidths)
+{
+    const std::vector<std::optional<Value>> cells{"1234.5"_d, std::nullopt, QString("nelze"), 0};
+    const QStringList headings{"VZP", "ČPZP", "OZP", "ZPMV"};
+    const QStringList expected{"VZP\nBody 1 234,50\n", "VZP ČPZP\nBody 1 234,50\n", "OZP\nBody 1 234,50 nelze\n",
+                               "ZPMV\nBody 1 234,50 nelze 0,00\n"};
+    for (int columns = 1; columns <= frmsuma::kMostColumns; ++columns) {
+        const std::vector<SumRow> rows{{"Body", {cells.begin(), cells.begin() + columns}, true}, {"Celkem Kč", {7}}};
+        ui.open<frmsuma>("Účty", rows, headings.first(columns));
+        ui.press("Tisk");
+        EXPECT_THAT(print(), HasText(expected[columns - 1] + "Celkem Kč 7,00"));
+        ui.press("Konec");
+    }
 }
 
 } // namespace
