@@ -1,0 +1,109 @@
+#include "practice/billing/capitation.h"
+
+#include "platform/table/database.h"
+#include "practice/billing/feedback.h"
+#include "tables/karta.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zepir {
+namespace {
+
+/// Hundredths, by age in bands of five years; the last band has no end.
+struct AgeIndices {
+    int fromYear;
+    std::array<int, 18> byBand;
+};
+
+constexpr AgeIndices kAgeIndices[] = {
+    {2025, {435, 201, 154, 106, 90, 95, 100, 105, 105, 110, 143, 154, 159, 180, 212, 254, 307, 360}},
+    {2020, {410, 190, 145, 100, 90, 95, 100, 105, 105, 110, 135, 145, 150, 170, 200, 240, 290, 340}},
+    {2019, {402, 180, 140, 100, 90, 95, 100, 105, 105, 110, 135, 145, 150, 170, 200, 240, 290, 340}},
+    {2016, {397, 180, 135, 100, 90, 95, 100, 105, 105, 110, 135, 145, 150, 170, 200, 240, 290, 340}},
+    {2010, {391, 170, 135, 100, 90, 95, 100, 105, 105, 110, 135, 145, 150, 170, 200, 240, 290, 340}},
+    {0, {380, 165, 130, 100, 90, 95, 100, 105, 105, 110, 135, 145, 150, 170, 200, 240, 290, 340}},
+};
+
+const QDate kDayOfNorm(2009, 12, 31);
+
+bool isRegistered(const RecordOf<KARTA>& card, QDate day)
+{
+    const QDate since = card[KARTA::dat_reg];
+    const QDate until = card[KARTA::dat_regu];
+    return !since.isNull() && since <= day && (until.isNull() || until >= day) && card[KARTA::htyp] != "4";
+}
+
+Decimal weightOf(const RegisteredPatient& patient, QDate day, QDate indicesOf, Feedback& feedback)
+{
+    if (!patient.born.isNull())
+        return vekkoef(patient.born, day, indicesOf);
+    feedback.warn("U pacienta " + patient.name + " není uvedeno datum narození. Výpočet jeho jednicové hodnoty bude nulový.",
+                  "Věkový index");
+    return 0;
+}
+
+} // namespace
+
+Register readRegister(const Database& database, const BatchScope& scope, QDate day, Feedback& feedback)
+{
+    Register registered{day};
+    const auto cards = database.rows<KARTA>();
+    Pass pass(feedback, {"Počítám počet pojištěnců. Čekejte...", 0, 100, "Procházím kartotéku..."}, cards.count());
+    for (const auto& card : cards) {
+        pass.advance();
+        const QString insurer = card[KARTA::hpoj];
+        if (!card[KARTA::dat_reg].isNull() && !registered.insurers.contains(insurer))
+            registered.insurers << insurer;
+        if (!scope.takesDoctor(card[KARTA::lekar]))
+            continue;
+        ++registered.cards;
+        if (isRegistered(card, day))
+            registered.patients.push_back({card[KARTA::jmeno].trimmed(), insurer.trimmed(), card[KARTA::dat_nar]});
+    }
+    return registered;
+}
+
+CapitationSummary summarise(const Register& registered, const QString& specialty, Feedback& feedback)
+{
+    Decimal units;
+    for (const RegisteredPatient& patient : registered.patients)
+        units += weightOf(patient, registered.day, kDayOfNorm, feedback);
+
+    CapitationSummary summary{.nPocCelPoj = registered.cards, .nPocRegPoj = int(registered.patients.size())};
+    summary.nPocJedPoj = units.rounded().toInt();
+    summary.nPocNorPoj = specialty == "001" ? 2060 : 1810;
+    summary.nPocProc = (Decimal(summary.nPocJedPoj) * 100 / summary.nPocNorPoj).rounded().toInt();
+    summary.nDgKoef = degressiveCoefficient(summary.nPocProc);
+    return summary;
+}
+
+Decimal vekkoef(QDate born, QDate day, QDate indicesOf)
+{
+    // Five years of 365.25 days are 7305 quarter-days.
+    const qint64 band = born.daysTo(day) * 4 / 7305;
+    const auto& indices = *std::ranges::find_if(kAgeIndices, [&](const auto& of) { return of.fromYear <= indicesOf.year(); });
+    return Decimal::fromScaled(indices.byBand[std::clamp<qint64>(band, 0, std::ssize(indices.byBand) - 1)], 2);
+}
+
+Decimal degressiveCoefficient(int percentOfNorm)
+{
+    if (percentOfNorm <= 130)
+        return 1;
+    if (percentOfNorm > 210)
+        return ("158.6256"_d / percentOfNorm).rounded(6);
+    const Decimal share = Decimal::fromScaled(percentOfNorm, 2);
+    return ("1.262405"_d - "0.0495"_d * share * share - "0.1375"_d * share).rounded(6);
+}
+
+Capitation kapplat(const Register& registered, const QString& insurer, Decimal rate, Feedback& feedback)
+{
+    Decimal units;
+    for (const RegisteredPatient& patient : registered.patients) {
+        if (patient.insurer == insurer)
+            units += weightOf(patient, registered.day, registered.day, feedback);
+    }
+    return {units, (units * rate).rounded()};
+}
+
+} // namespace zepir

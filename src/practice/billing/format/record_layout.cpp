@@ -1,0 +1,128 @@
+#include "practice/billing/format/record_layout.h"
+
+#include "platform/core/codepage.h"
+#include "platform/core/error.h"
+#include "platform/core/text.h"
+
+#include <algorithm>
+
+namespace zepir {
+namespace {
+
+using Kind = RecordField::Kind;
+
+CodePage codePageOf(const RecordField& field)
+{
+    return field.kind == Kind::DosText ? CodePage::Ibm852 : CodePage::Windows1250;
+}
+
+QString formatNumber(const RecordField& field, Decimal number, const QString& subject)
+{
+    const QString text = number.toString(field.decimals);
+    if (text.size() > field.width) {
+        throw Failure(kErrorNumericOverflow, QString("%1: hodnota %2 se nevejde do údaje \"%3\" (počet míst: %4).")
+                                                 .arg(subject, number.toCzech(field.decimals), field.caption)
+                                                 .arg(field.width));
+    }
+    return padl(text, field.width);
+}
+
+QString formatDate(QDate date)
+{
+    return date.isNull() ? QString() : zeroPadded(date.day() * 1'000'000 + date.month() * 10'000 + date.year(), 8);
+}
+
+QString formatValue(const RecordField& field, const Value& value, const QString& subject)
+{
+    switch (field.kind) {
+    case Kind::Number:
+        return formatNumber(field, as<Decimal>(value), subject);
+    case Kind::Date:
+        return formatDate(as<QDate>(value));
+    case Kind::BirthNumber:
+        return bareBirthNumber(as<QString>(value));
+    default:
+        return as<QString>(value);
+    }
+}
+
+QString readable(const RecordField& field, const QString& text)
+{
+    if (isBlank(text))
+        return {};
+    if (field.kind == Kind::BirthNumber)
+        return storedBirthNumber(text);
+    if (field.kind == Kind::Date && !parseInterfaceDate(text).isNull())
+        return dtoc(parseInterfaceDate(text));
+    if (const auto number = Decimal::parse(text); number && field.kind == Kind::Number)
+        return number->toCzech(field.decimals);
+    return text.trimmed();
+}
+
+} // namespace
+
+int RecordLayout::width() const
+{
+    int width = 0;
+    for (const RecordField& field : fields)
+        width += field.width;
+    return width;
+}
+
+QByteArray formatRecord(const RecordLayout& layout, std::initializer_list<Value> values, const QString& subject)
+{
+    if (std::ssize(values) != std::ranges::count_if(layout.fields, [](const auto& f) { return f.kind != Kind::Fixed; }))
+        throw Failure(0, "Počet údajů neodpovídá větě " + layout.title + ".");
+
+    QByteArray record;
+    const Value* value = values.begin();
+    for (const RecordField& field : layout.fields) {
+        const QString text = field.kind == Kind::Fixed ? field.fixedText : formatValue(field, *value++, subject);
+        record += encode(padr(text, field.width), codePageOf(field));
+    }
+    // A line break that came in with imported data would split the record.
+    std::ranges::replace_if(record, [](char c) { return uchar(c) < ' '; }, ' ');
+    return record;
+}
+
+QList<ReadField> parseRecord(const RecordLayout& layout, QByteArrayView line)
+{
+    QList<ReadField> fields;
+    for (const RecordField& field : layout.fields) {
+        const QByteArrayView bytes = line.first(std::min<qsizetype>(field.width, line.size()));
+        line = line.sliced(bytes.size());
+        if (field.kind != Kind::Fixed)
+            fields << ReadField{field.caption, readable(field, decode(bytes, codePageOf(field)))};
+    }
+    return fields;
+}
+
+QString bareBirthNumber(const QString& stored)
+{
+    return padr(stored, 13).remove(8, 1).remove(5, 1).remove(2, 1);
+}
+
+QString storedBirthNumber(const QString& bare)
+{
+    return rtrim(padr(bare, 10).insert(6, u'/').insert(4, u'-').insert(2, u'-'));
+}
+
+QDate parseInterfaceDate(const QString& text)
+{
+    if (text.size() != 8 || !isDigits(text))
+        return {};
+    return {text.right(4).toInt(), text.mid(2, 2).toInt(), text.left(2).toInt()};
+}
+
+QString odhackuj(QString text)
+{
+    constexpr QStringView kAccented = u"ĚŠČŘŽÝÁÍÉÓÚŮĎŤŇěščřžýáíéóúůďťň";
+    constexpr QStringView kPlain = u"ESCRZYAIEOUUDTNescrzyaieouudtn";
+    for (QChar& c : text) {
+        if (const qsizetype at = kAccented.indexOf(c); at >= 0)
+            c = kPlain[at];
+    }
+    return text;
+}
+
+} // namespace zepir

@@ -1,0 +1,229 @@
+#include "practice/billing/monthly_batch.h"
+
+#include "platform/core/text.h"
+#include "practice/billing/davky_fields.h"
+#include "practice/billing/feedback.h"
+#include "practice/billing/format/documents.h"
+#include "practice/billing/format/invoice_file.h"
+#include "practice/billing/run.h"
+#include "tables/davkyr.h"
+#include "tables/faktury.h"
+
+#include <algorithm>
+
+namespace zepir {
+namespace {
+
+template <typename Table>
+std::vector<RecordOf<Table>> careWithin(const Database& database, const DateRange& days, const BatchScope& scope)
+{
+    auto rows = database.rows<Table>().between(Table::vdat, days.from, days.to).inStoredOrder().toList();
+    std::erase_if(rows, [&](const auto& row) { return !scope.takesDoctor(row[Table::provedl]); });
+    return rows;
+}
+
+RecordOf<POJISTOV> insurerRow(const Database& database, const QString& code)
+{
+    if (const auto row = database.find(POJISTOV::kod, code))
+        return *row;
+    throw Failure(0, unknownInsurers(database, {code}).value(0));
+}
+
+/// Puts together the files and the rows of one insurer.
+class InsurerWriter {
+public:
+    InsurerWriter(const MonthlyBatch& batch, const QString& code, const Database& database, RunOutput& output, Feedback& feedback)
+        : batch_(batch), contents_(batch.options.contents), settings_(batch.settings), insurer_(insurerRow(database, code)),
+          code_(code), output_(output), feedback_(feedback)
+    {
+    }
+
+    void davkamix();
+
+private:
+    BatchFile fileOfAccounts(bool eu) const;
+    TransportRate transportRate() const;
+    Capitation capitation() const;
+    void davkaeu();
+    void record(const BatchFile& file, const AgreedPayments& agreed);
+    void addInvoice(const BatchFile& file, const AgreedPayments& agreed, const QString& folder);
+
+    const MonthlyBatch& batch_;
+    const BatchContents& contents_;
+    const BillingSettings& settings_;
+    RecordOf<POJISTOV> insurer_;
+    QString code_;
+    RunOutput& output_;
+    Feedback& feedback_;
+    RecordOf<DAVKY> row_;
+    std::vector<Record> batchRows_;
+};
+
+void InsurerWriter::davkamix()
+{
+    BatchFile file = fileOfAccounts(false);
+    davkanp(file, batch_.irregularCare, insurer_);
+    if (contents_.lDopAno)
+        davkadop(file, batch_.trips, insurer_, transportRate());
+
+    const Capitation paid = capitation();
+    const AgreedPayments agreed{.flatRate = contents_.lPausAno ? settings_.flatRates.value(code_) : 0,
+                                .capitation = paid.nKapCena,
+                                .maximum = contents_.lMaxUhrAno ? settings_.maximumPayments.value(code_) : 0};
+    const BatchPeriod& period = batch_.options.period;
+    row_.set(DAVKY::mes, period.cDavMes()).set(DAVKY::rok, period.cDavRok()).set(DAVKY::char_, period.cDavChar());
+    row_.set(DAVKY::poj, code_).set(DAVKY::icz, settings_.icz).set(DAVKY::lekar, settings_.doctor);
+    row_.set(DAVKY::pocjedpoj, paid.nPocJedPoj).set(DAVKY::kapcena, agreed.capitation);
+    row_.set(DAVKY::pauscena, agreed.flatRate).set(DAVKY::maxuhrada, agreed.maximum);
+    record(file, agreed);
+    davkaeu();
+    output_.addRows(batchRows_, output_.addRow(row_));
+}
+
+BatchFile InsurerWriter::fileOfAccounts(bool eu) const
+{
+    BatchFile file({code_, batch_.options.period, eu}, settings_, output_);
+    davkaau(file, batch_.accounts);
+    davkapvo(file, batch_.accounts);
+    return file;
+}
+
+TransportRate InsurerWriter::transportRate() const
+{
+    const TransportRate agreed = settings_.transportRates.value(code_);
+    return agreed.code.isEmpty() ? TransportRate{contents_.cDopKod, insurer_[POJISTOV::sazbakm]} : agreed;
+}
+
+Capitation InsurerWriter::capitation() const
+{
+    // A flat rate and a capitation never stand on one invoice.
+    if (!contents_.lKapAno || settings_.dental || (contents_.lPausAno && settings_.flatRates.contains(code_)))
+        return {};
+    const Decimal rate = settings_.capitationRate + settings_.capitationBonuses.value(code_);
+    return kapplat(batch_.registered, code_, contents_.lDgKoef ? rate * batch_.nDgKoef : rate, feedback_);
+}
+
+void InsurerWriter::davkaeu()
+{
+    const auto belongs = [this](const BilledAccount& account) {
+        return account.isFromEu() && account.head[UCTY::hpoj] == code_;
+    };
+    if (std::ranges::any_of(batch_.accounts, belongs))
+        record(fileOfAccounts(true), {});
+}
+
+void InsurerWriter::record(const BatchFile& file, const AgreedPayments& agreed)
+{
+    const Addressee& to = file.addressee();
+    const DavkyFields& fields = davkyFields(to.eu);
+    const QString folder = periodFolder(settings_, to.eu ? FolderKind::Eu : FolderKind::National, to.period).orThrow();
+    const CareSums sums = file.sums();
+
+    row_.set(fields.kdavka, output_.files().add(folder, kdavkaName(code_), file.bytes()));
+    row_.set(fields.pocdav, file.batches().size()).set(fields.sumpocdokl, file.documents());
+    row_.set(fields.sumbody, sums.points).set(fields.sumcenbod, sums.priceOfPoints);
+    row_.set(fields.summatkc, sums.material).set(fields.sumcena, sums.drugs);
+    row_.set(fields.vdavkachkc, sums.inBatches()).set(fields.celkemkc, agreed.totalWith(sums));
+    for (const Batch& batch : file.batches()) {
+        batchRows_.push_back(RecordOf<DAVKYR>()
+                                 .set(DAVKYR::posldavka, batch.number)
+                                 .set(DAVKYR::eu, to.eu ? "X" : "")
+                                 .set(DAVKYR::typdav, codeOf(batch.type))
+                                 .set(DAVKYR::pocdokl, batch.documents)
+                                 .set(DAVKYR::body, batch.sums.points)
+                                 .set(DAVKYR::matkc, batch.sums.material)
+                                 .set(DAVKYR::cena, batch.sums.drugs)
+                                 .set(DAVKYR::cenbod, batch.sums.priceOfPoints));
+    }
+    if (contents_.lFakAno)
+        addInvoice(file, agreed, folder);
+}
+
+void InsurerWriter::addInvoice(const BatchFile& file, const AgreedPayments& agreed, const QString& folder)
+{
+    const auto [number, isFree] = output_.nextInvoice();
+    if (!isFree) {
+        feedback_.warn("Byla již vyčerpána všechna čísla faktur. Doporučujeme vymazat staré faktury a provést nové "
+                       "nastavení číselné řady v konfiguraci.",
+                       "Faktury");
+    }
+    const int ownTerm = insurer_[POJISTOV::dobasplat].toInt();
+    const QDate due = settings_.workingDate.addDays(ownTerm != 0 ? ownTerm : settings_.paymentDays);
+    const Invoice invoice{number, settings_.workingDate, due, batch_.options.invoice, agreed};
+
+    const DavkyFields& fields = davkyFields(file.addressee().eu);
+    row_.set(fields.fdavka, output_.files().add(folder, fdavkaName(code_), davkafak(file, invoice)));
+    row_.set(fields.fakdavobd, invoice.options.kind == InvoiceKind::ForBatches ? "D" : "O");
+    row_.set(fields.fakcislo, number).set(fields.fakvystav, invoice.issued).set(fields.faksplat, due);
+    output_.addRow(RecordOf<FAKTURY>()
+                       .set(FAKTURY::doklad, number)
+                       .set(FAKTURY::mes, row_[DAVKY::mes])
+                       .set(FAKTURY::rok, row_[DAVKY::rok])
+                       .set(FAKTURY::kcs, row_[fields.celkemkc])
+                       .set(FAKTURY::vystavena, invoice.issued)
+                       .set(FAKTURY::splatnost, due)
+                       .set(FAKTURY::icoodb, code_)
+                       .set(FAKTURY::lekar, settings_.doctor));
+}
+
+} // namespace
+
+void readOtherCare(MonthlyBatch& batch, const Database& database)
+{
+    const BatchContents& contents = batch.options.contents;
+    if (contents.lNPAno)
+        batch.irregularCare = careWithin<VYKAZA>(database, contents.irregularCareDays, batch.options.scope);
+    if (contents.lDopAno)
+        batch.trips = careWithin<DOLEVA>(database, contents.transportDays, batch.options.scope);
+}
+
+QStringList insurersOf(const MonthlyBatch& batch)
+{
+    const BatchContents& contents = batch.options.contents;
+    QStringList codes;
+    if (batch.options.scope.insurers) {
+        codes = *batch.options.scope.insurers;
+    } else {
+        for (const BilledAccount& account : batch.accounts)
+            codes << account.head[UCTY::hpoj];
+        for (const auto& care : batch.irregularCare)
+            codes << care[VYKAZA::vpoj];
+        for (const auto& trip : batch.trips)
+            codes << trip[DOLEVA::vpoj];
+        if (contents.lKapAno)
+            codes << batch.registered.insurers;
+        if (contents.lPausAno)
+            codes << batch.settings.flatRates.keys();
+        if (contents.lDopAno)
+            codes << batch.settings.transportRates.keys();
+    }
+    codes.removeDuplicates();
+    codes.sort();
+    return codes;
+}
+
+QStringList obstaclesOf(const MonthlyBatch& batch, const Database& database)
+{
+    QStringList warnings = unknownInsurers(database, insurersOf(batch));
+    if (isBlank(batch.settings.icp)) {
+        warnings << "V nastavení osobní konfigurace není uvedeno IČP. Zapište IČP do osobní konfigurace lékaře a spusťte "
+                    "vytvoření dávky znovu.";
+    }
+    return warnings;
+}
+
+Status writeMonthlyBatch(const MonthlyBatch& batch, const RunLock& lock, Feedback& feedback)
+{
+    const QStringList codes = insurersOf(batch);
+    RunOutput output(lock);
+    return output.produce([&] {
+        for (int done = 0; const QString& code : codes) {
+            feedback.showPass("Sestavuji dávku pro pojišťovnu: " + code, 0);
+            InsurerWriter(batch, code, lock.database(), output, feedback).davkamix();
+            feedback.showPass("Sestavuji dávku pro pojišťovnu: " + code, 100);
+            feedback.showStep("Vytvářím soubor dávek. Čekejte...", ++done * 100 / int(codes.size()));
+        }
+    });
+}
+
+} // namespace zepir

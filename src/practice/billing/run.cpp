@@ -1,0 +1,111 @@
+#include "practice/billing/run.h"
+
+#include "framework/context/aplikace.h"
+#include "framework/context/config.h"
+#include "framework/context/uniq.h"
+#include "platform/table/errors.h"
+#include "practice/billing/format/invoice_file.h"
+#include "practice/core/settings.h"
+#include "tables/davky.h"
+#include "tables/faktury.h"
+#include "tables/pojistov.h"
+
+namespace zepir {
+namespace {
+
+/// Another station may have moved a counter since this one loaded its settings.
+template <typename T>
+T storedValue(const Setting<T>& counter)
+{
+    const std::optional<Value> stored = liveConfig(counter.level()).dejhodnotu(counter);
+    return stored ? as<T>(*stored) : counter();
+}
+
+} // namespace
+
+Result<RunLock> RunLock::take(const Database& database)
+{
+    Cursor batches = database.cursor<DAVKY>();
+    if (!batches.lockHeader())
+        return Error{TableError::kRowLocked, "Dávku právě vytváří jiný uživatel. Počkejte, až skončí, a spusťte ji znovu."};
+    return RunLock(std::move(batches));
+}
+
+RunOutput::RunOutput(const RunLock& lock)
+    : database_(lock.database()), nPoslDavka_(storedValue(fconfig.nZibPoslDavka).toInt()),
+      cFakCislo_(storedValue(uconfig.cZibPoslFakt))
+{
+}
+
+QString RunOutput::nextDocument()
+{
+    // Other stations open accounts meanwhile, so each number is drawn from the store itself.
+    return oApp.oUniq->IncCisloDokladu({fconfig.cZibPoslAmb, 7, 2})->number;
+}
+
+std::pair<QString, bool> RunOutput::nextInvoice()
+{
+    const std::optional<QString> free = dejcisfakt(cFakCislo_, [this](const QString& number) {
+        return issuedInvoices_.contains(number) || database_.matching(FAKTURY::doklad, number).exists();
+    });
+    cFakCislo_ = free.value_or(cFakCislo_);
+    issuedInvoices_ << cFakCislo_;
+    return {cFakCislo_, free.has_value()};
+}
+
+int RunOutput::addRow(Record row)
+{
+    const int id = nove_id(row.definition().name);
+    rows_.push_back(row.set("id", id));
+    return id;
+}
+
+void RunOutput::addRows(std::vector<Record> rows, int id_hlava)
+{
+    if (rows.empty())
+        return;
+    int id = nove_id(rows.front().definition().name, int(rows.size()));
+    for (Record& row : rows)
+        rows_.push_back(row.set("id", id++).set("id_hlava", id_hlava));
+}
+
+Status RunOutput::saveCounters() const
+{
+    ZEPIR_TRY(fconfig.nZibPoslDavka.save(nPoslDavka_));
+    return issuedInvoices_.isEmpty() ? Status() : uconfig.cZibPoslFakt.save(cFakCislo_);
+}
+
+Status RunOutput::produce(const std::function<void()>& compose)
+{
+    const Status composed = attempt([&] {
+        compose();
+        return Status();
+    });
+    const Status counted = saveCounters();
+    ZEPIR_TRY(composed);
+    ZEPIR_TRY(counted);
+    ZEPIR_TRY(files_.write());
+
+    const Status stored = database_.transact([this] {
+        for (const Record& row : rows_)
+            database_.append(row);
+    });
+    return stored ? stored : notStored(stored.error());
+}
+
+QStringList unknownInsurers(const Database& database, const QStringList& codes)
+{
+    QStringList warnings;
+    for (const QString& code : codes) {
+        if (!database.matching(POJISTOV::kod, code).exists())
+            warnings << "Pojišťovna " + code + " nebyla nalezena v Číselníku pojišťoven!";
+    }
+    return warnings;
+}
+
+Error notStored(const Error& cause)
+{
+    return {cause.number, "Nepodařilo se uložit změny!\n\n" + cause.text};
+}
+
+} // namespace zepir

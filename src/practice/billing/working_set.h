@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/table/database.h"
+#include "practice/billing/options.h"
+#include "practice/billing/sums.h"
+#include "tables/ucty.h"
+#include "tables/uctyleky.h"
+#include "tables/uctyvyk.h"
+
+#include <array>
+#include <set>
+#include <vector>
+
+namespace zepir {
+
+class Feedback;
+
+inline constexpr std::array kOtherDiagnoses{UCTY::gcis1, UCTY::gcis2, UCTY::gcis3, UCTY::gcis4, UCTY::gcis5};
+inline constexpr std::array kCompensations{UCTY::ntyp1, UCTY::ntyp2, UCTY::ntyp3};
+
+/// A private copy of an open account with the lines that are to be billed.
+struct BilledAccount {
+    RecordOf<UCTY> head;
+    std::vector<RecordOf<UCTYVYK>> procedures = {};
+    std::vector<RecordOf<UCTYLEKY>> drugs = {};
+    CareSums sums = {};         ///< of the lines, once `prepocen` has run
+    bool repeatsNumber = false; ///< the account before it has the same number, and holds the lines
+
+    bool isFromEu() const { return head[UCTY::htyp] == "4"; }
+    bool isOnVoucher() const { return !head[UCTY::eico].isEmpty(); }
+    bool isEmpty() const { return procedures.empty() && drugs.empty(); }
+};
+
+using BilledAccounts = std::vector<BilledAccount>;
+
+/// The accounts of one run. They live only in memory, so nothing about patients is left behind however the run ends.
+class WorkingSet {
+public:
+    enum class Purpose { Checking, Billing };
+
+    /// Copies the open accounts of the scope. For billing they also stay locked as long as this object lives; one that
+    /// another station is changing is an error.
+    static Result<WorkingSet> select(const Database& database, const BatchScope& scope,
+                                     const std::optional<DateRange>& days, Purpose purpose, Feedback& feedback);
+
+    /// Closes all that was selected, also what has since been dropped from `accounts`, in one transaction. A line
+    /// added meanwhile stays open for the next batch, and so does its account.
+    Status close(Feedback& feedback);
+
+    /// In the order of their numbers.
+    BilledAccounts accounts;
+
+private:
+    explicit WorkingSet(const Database& database) : table_(database.cursor<UCTY>()) {}
+
+    void copyLines(Feedback& feedback);
+
+    CursorOf<UCTY> table_; // holds the locks
+    std::vector<RecordOf<UCTY>> selected_;
+    std::set<RecNo> seenProcedures_;
+    std::set<RecNo> seenDrugs_;
+};
+
+} // namespace zepir
