@@ -1,0 +1,181 @@
+#include "practice/billing/batch_test.h"
+#include "practice/billing/birth_numbers.h"
+#include "practice/codelists/tooth_rules.h"
+#include "tables/stomagdo.h"
+#include "tables/stomagvy.h"
+#include "tables/vykony.h"
+
+namespace zepir {
+namespace {
+
+class Checks : public BatchTest {
+protected:
+    BilledAccounts accounts() { return select(station.db(), WorkingSet::Purpose::Checking).accounts; }
+
+    QStringList protocol()
+    {
+        QStringList rows;
+        for (const auto& row : kontrol2(accounts(), station.db(), BillingSettings::current(), options.lastDay(), feedback))
+            rows << QString::number(row[CHYBY::ucet].toInt()) + " " + row[CHYBY::text];
+        return rows;
+    }
+
+    static QList<int> numbersOf(const BilledAccounts& accounts)
+    {
+        QList<int> numbers;
+        for (const BilledAccount& account : accounts)
+            numbers << account.head[UCTY::hciv].toInt();
+        return numbers;
+    }
+};
+
+TEST_F(Checks, SelectionTakesOpenAccountsOfTheScopeAndTheirBillableLines)
+{
+    station.add(account(10).set(UCTY::hdat, QDate(2025, 3, 31)).set(UCTY::lekar, " mudr.lékař"));
+    station.add(account(2).set(UCTY::hdat, QDate(2025, 3, 1)));
+    station.add(account(4).set(UCTY::hdat, QDate(2025, 4, 1)));
+    station.add(account(6).set(UCTY::lekar, "MUDr.Lékař ml."));
+    station.add(account(8, "211"));
+    station.add(account(12).set(UCTY::hukl, "X"));
+    station.add(procedure(2).set(UCTYVYK::vpoc, 0));
+    station.add(procedure(2).set(UCTYVYK::vkod, ""));
+    station.add(procedure(2).set(UCTYVYK::vukl, "X"));
+    EXPECT_EQ(numbersOf(accounts()), (QList{2, 4, 6, 8, 10}));
+
+    options.scope = {QStringList{"111"}, "MUDr.Lékař"};
+    options.accounts.days = DateRange::monthOf(kDay);
+    WorkingSet set = select(station.db());
+    EXPECT_EQ(numbersOf(set.accounts), (QList{2, 10}));
+
+    smazuct(set.accounts, feedback);
+    EXPECT_TRUE(set.accounts.empty());
+    ASSERT_OK(set.close(feedback));
+    EXPECT_EQ(openAccounts(), 3);
+    EXPECT_EQ(station.db().matching(UCTYVYK::vukl, "X").count(), 3);
+}
+
+TEST_F(Checks, EveryFaultGetsItsRowInTheOrderOfTheAccounts)
+{
+    const QDate april(2025, 4, 1);
+    fconfig.cZibAktDR.set("6.2.100");
+    station.add(account(8));
+    station.add(drug(8).set(UCTYLEKY::lkod, "12").set(UCTYLEKY::lzvl, "T").set(UCTYLEKY::ldat, april));
+    station.add(account(2, "999").set(UCTY::hrod, "80-01-01/12").set(UCTY::hpridg, "").set(UCTY::hodb, "777")
+                    .set(UCTY::gcis5, "Q1").set(UCTY::ntyp2, "7").set(UCTY::hdat, april));
+    addBillable(account(4).set(UCTY::hrod, "53-01-02/123").set(UCTY::hdat, april.addDays(-1)));
+    station.add(account(4));
+    station.add(procedure(4).set(UCTYVYK::vkod, "123").set(UCTYVYK::vdia, "Q2").set(UCTYVYK::vdat, april));
+    addBillable(account(6));
+
+    EXPECT_EQ(protocol(), (QStringList{
+        "2 Špatné rodné číslo: 80-01-01/12", "2 Diagnóza nenalezena:", "2 Pojišťovna nenalezena: 999",
+        "2 Odbornost nenalezena: 777", "2 Ostatní diagnóza nenalezena: Q1", "2 Typ náhrady za zdr.péči nenalezen: 7",
+        "2 Účet neobsahuje žádné výkony ani léky: 0000002", "2 Datum přesahuje období dávky: 01/04/2025",
+        "4 Účet je v dávce dvakrát: 0000004", "4 Krátký kód výkonu: 123", "4 Diagnóza u výkonu nenalezena: Q2",
+        "4 Datum přesahuje období dávky: 01/04/2025", "8 Účet neobsahuje výkony, ale jsou na něm léky: 0000008",
+        "8 Krátký kód léku: 12", "8 Typ úhrady T platí od verze DR 6.2.31", "8 Datum přesahuje období dávky: 01/04/2025"}));
+
+    BilledAccounts all = accounts();
+    const AccountTotals totals = prepocen(all, feedback);
+    EXPECT_EQ(std::tuple(totals.accounts, totals.procedureLines, totals.drugLines), std::tuple(5, 3, 1));
+    EXPECT_EQ(totals.sums.total(), "695.50"_d);
+}
+
+TEST_F(Checks, TeethAreTestedOnlyInADentalPractice)
+{
+    station.add(RecordOf<STOMAGVY>().set(STOMAGVY::kod, "09543").set(STOMAGVY::pvk, "A"));
+    station.add(RecordOf<STOMAGDO>().set(STOMAGDO::kod, "0012345").set(STOMAGDO::pojistov, "211"));
+    station.add(RecordOf<STOMAGDO>().set(STOMAGDO::kod, "0012345").set(STOMAGDO::lok, "Č"));
+    addBillable(account(2));
+    station.add(drug(2).set(UCTYLEKY::ltyp, "4").set(UCTYLEKY::lokalita, "03"));
+    station.add(drug(2).set(UCTYLEKY::lokalita, "03"));
+    EXPECT_EQ(protocol(), QStringList());
+
+    fconfig.cZibLicZepir.set("D");
+    EXPECT_EQ(protocol(), (QStringList{"2 Chybná lokalizace (kód: 09543, lokalizace: )",
+                                       "2 Chybná lokalizace (kód: 0012345, lokalizace: 03)"}));
+}
+
+TEST(ToothRules, JudgeEachPositionAndBoth)
+{
+    const std::tuple<const char*, ToothRules, bool> cases[] = {
+        {"", {"A", ""}, false},        {"", {"N", "N"}, true},         {"X1", {"n", ""}, false},
+        {" 1", {"Z", "A"}, true},      {"11", {"", "Z"}, false},       {"10", {"A", "A", "K"}, true},
+        {"00", {"", "", "K"}, false},  {"10", {"", "", "Z"}, false},   {"99", {"", "", "Z"}, true},
+        {"02", {"", "", "č"}, true},   {"11", {"", "", "Č"}, false},   {"??", {"?", "", "?"}, true},
+    };
+    for (const auto& [lokalita, rules, passes] : cases)
+        EXPECT_EQ(llokal(lokalita, rules), passes) << lokalita << " " << rules.pvk << rules.pvz << rules.lok;
+}
+
+TEST_F(Checks, CapitationCoversProceduresOnlyOfItsSpecialtiesAndNotForTheEu)
+{
+    station.add(RecordOf<VYKONY>().set(VYKONY::kod, "09543").set(VYKONY::pjp, "5"));
+    addBillable(account(2));
+    addBillable(account(4).set(UCTY::hodb, "002"));
+    addBillable(account(6).set(UCTY::htyp, "4"));
+    station.add(account(8));
+    station.add(procedure(8).set(UCTYVYK::vkod, "99999"));
+
+    BilledAccounts left = accounts();
+    smazkap(left, station.db(), feedback);
+    smazuct(left, feedback);
+    EXPECT_EQ(numbersOf(left), (QList{4, 6, 8}));
+}
+
+TEST(Capitation, AgeIndexAndDegression)
+{
+    const QDate day(2025, 3, 31);
+    EXPECT_EQ(vekkoef(QDate(2020, 3, 10), day, day), "2.01"_d);
+    EXPECT_EQ(vekkoef(QDate(2020, 3, 10), day, QDate(2024, 12, 31)), "1.90"_d);
+    EXPECT_EQ(vekkoef(day.addDays(-7304), day, day), "1.06"_d);
+    EXPECT_EQ(vekkoef(day.addDays(-7305), day, day), "0.90"_d);
+    EXPECT_EQ(vekkoef(QDate(1915, 1, 1), day, day), "3.60"_d);
+    for (const auto& [percent, expected] : {std::pair{130, "1"_d}, {141, "0.970119"_d}, {210, "0.75536"_d}, {228, "0.695726"_d}})
+        EXPECT_EQ(degressiveCoefficient(percent), expected);
+}
+
+TEST_F(Checks, OnlyPatientsRegisteredOnTheLastDayCount)
+{
+    const QDate day(2025, 3, 31);
+    station.add(card("Dítě", "111", day).set(KARTA::dat_nar, QDate(2020, 3, 10)).set(KARTA::dat_regu, day));
+    station.add(card("Odešel", "111").set(KARTA::dat_regu, day.addDays(-1)));
+    station.add(card("Přijde", "205", day.addDays(1)));
+    station.add(card("Cizinec", "111").set(KARTA::htyp, "4"));
+    station.add(card("Cizí", "211").set(KARTA::lekar, "Jiný"));
+    station.add(card("Host", "207", QDate()));
+
+    const Register registered = readRegister(station.db(), {.doctor = "MUDr.Lékař"}, day, feedback);
+    const CapitationSummary summary = summarise(registered, "002", feedback);
+    EXPECT_EQ(std::tuple(summary.nPocCelPoj, summary.nPocRegPoj, summary.nPocJedPoj, summary.nPocNorPoj), std::tuple(5, 1, 2, 1810));
+    EXPECT_EQ(kapplat(registered, "111", 50, feedback).nKapCena, 101);
+
+    options.contents.lKapAno = true;
+    uconfig.cZibIcp.set("");
+    EXPECT_THAT(obstaclesOf(batchOf({}), station.db()), testing::ElementsAre(HasText("Pojišťovna 205 nebyla"), HasText("IČP")));
+}
+
+TEST_F(Checks, TheInsurersAnswerChangesOnlyCurrentDifferences)
+{
+    const QStringList numbers{"01-52-03/0456", "53-01-02/123", "80-01-01/0001", "80-01-01/0002", "80-01-01/0003", ""};
+    for (const QString& number : numbers)
+        station.add(card("Novák", "111").set(KARTA::rod_cis, number));
+    EXPECT_EQ(birthNumberBatch(station.db(), feedback),
+              lines({"0152030456", "530102123·", "8001010001", "8001010002", "8001010003", "··········"}));
+
+    const InsurerAnswer answer = readInsurerAnswer(
+        lines({"0152030456·207··01012020", "530102123··205··0101202031129999", "8001010001·207··0101202031122024",
+               "8001010002·999", "8001010003······01012020", "7001010000·201", ""}),
+        station.db(), feedback);
+    EXPECT_EQ(answer.size(), 6u);
+    EXPECT_EQ(std::ranges::count_if(answer, isDifference), 4);
+    ASSERT_OK(updateInsurers(answer, station.db(), feedback));
+
+    QStringList insurers;
+    for (const auto& patient : station.db().rows<KARTA>())
+        insurers << patient[KARTA::hpoj];
+    EXPECT_EQ(insurers, (QStringList{"207", "205", "111", "111", "111", "111"}));
+}
+
+} // namespace
+} // namespace zepir
