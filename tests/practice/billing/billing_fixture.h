@@ -74,7 +74,7 @@ protected:
     }
 
     /// Lines with "·" for a blank, each ended by CR LF.
-    static QByteArray lines(const QStringList& texts) { return (texts.join("\r\n") + "\r\n").replace("·", " ").toLatin1(); }
+    static QByteArray lines(const QStringList& texts) { return texts.join("\r\n").append("\r\n").replace("·", " ").toLatin1(); }
 
     qint64 openAccounts() const { return station.db().matching(UCTY::hukl, "").count(); }
 
