@@ -62,7 +62,8 @@ Status RunFiles::write() const
             return Error{0, "Cesta k souboru je příliš dlouhá: " + QDir::toNativeSeparators(path)};
         if (bytes.isEmpty())
             continue;
-        if (!makeFolder(folderOf(path)) || folderExists(path) || !writeFile(ready.emplace_back(path, path).second.path(), bytes))
+        if (!makeFolder(folderOf(path)) || folderExists(path) ||
+            !writeFile(ready.emplace_back(path, path).second.path(), bytes))
             return cannotCreate(path);
     }
 

@@ -30,7 +30,8 @@ QString birthNumberBatchName(const QString& icz, QDate day)
 QByteArray birthNumberBatch(const Database& database, Feedback& feedback)
 {
     const auto cards = database.rows<KARTA>();
-    Pass pass(feedback, {"Zapisuji rodná čísla do souboru. Čekejte...", 0, 100, "Načítám údaje z karotéky..."}, cards.count());
+    Pass pass(feedback, {"Zapisuji rodná čísla do souboru. Čekejte...", 0, 100, "Načítám údaje z karotéky..."},
+              cards.count());
     QByteArray bytes;
     for (const auto& card : cards) {
         bytes += encode(bareBirthNumber(card[KARTA::rod_cis])) + "\r\n";

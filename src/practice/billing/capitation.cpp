@@ -38,7 +38,8 @@ Decimal weightOf(const RegisteredPatient& patient, QDate day, QDate indicesOf, F
 {
     if (!patient.born.isNull())
         return vekkoef(patient.born, day, indicesOf);
-    feedback.warn("U pacienta " + patient.name + " není uvedeno datum narození. Výpočet jeho jednicové hodnoty bude nulový.",
+    feedback.warn("U pacienta " + patient.name +
+                      " není uvedeno datum narození. Výpočet jeho jednicové hodnoty bude nulový.",
                   "Věkový index");
     return 0;
 }
@@ -82,7 +83,8 @@ Decimal vekkoef(QDate born, QDate day, QDate indicesOf)
 {
     // Five years of 365.25 days are 7305 quarter-days.
     const qint64 band = born.daysTo(day) * 4 / 7305;
-    const auto& indices = *std::ranges::find_if(kAgeIndices, [&](const auto& of) { return of.fromYear <= indicesOf.year(); });
+    const auto& indices =
+        *std::ranges::find_if(kAgeIndices, [&](const auto& of) { return of.fromYear <= indicesOf.year(); });
     return Decimal::fromScaled(indices.byBand[std::clamp<qint64>(band, 0, std::ssize(indices.byBand) - 1)], 2);
 }
 

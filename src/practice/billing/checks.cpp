@@ -69,8 +69,7 @@ public:
     Checker(const Database& codeLists, const BillingSettings& settings, QDate lastDay)
         : settings_(settings), lastDay_(lastDay), isDiagnosis_(presenceIn<JDG4>(codeLists)),
           isInsurer_(presenceIn<POJISTOV>(codeLists)), isSpecialty_(presenceIn<ODBORN>(codeLists)),
-          isCompensation_(presenceIn<UHRADY>(codeLists)),
-          procedureRules_(toothRulesBy(procedureToothRules, codeLists)),
+          isCompensation_(presenceIn<UHRADY>(codeLists)), procedureRules_(toothRulesBy(procedureToothRules, codeLists)),
           productRules_(toothRulesBy(productToothRules, codeLists))
     {
     }
@@ -209,8 +208,9 @@ void smazkap(BilledAccounts& accounts, const Database& codeLists, Feedback& feed
     forEach(accounts, feedback, plan, [&](BilledAccount& account) {
         if (account.isFromEu())
             return;
-        std::erase_if(account.procedures,
-                      [&](const auto& line) { return covered(line[UCTYVYK::vkod]).contains(account.head[UCTY::hodb]); });
+        std::erase_if(account.procedures, [&](const auto& line) {
+            return covered(line[UCTYVYK::vkod]).contains(account.head[UCTY::hodb]);
+        });
     });
 }
 
@@ -222,7 +222,8 @@ void smazuct(BilledAccounts& accounts, Feedback& feedback)
         if (!account.isEmpty())
             withLines.insert(account.head[UCTY::hciv]);
     });
-    std::erase_if(accounts, [&](const BilledAccount& account) { return !withLines.contains(account.head[UCTY::hciv]); });
+    std::erase_if(accounts,
+                  [&](const BilledAccount& account) { return !withLines.contains(account.head[UCTY::hciv]); });
 }
 
 std::vector<RecordOf<CHYBY>> kontrol2(const BilledAccounts& accounts, const Database& codeLists,

@@ -15,12 +15,13 @@ struct DavkyFields {
 inline const DavkyFields& davkyFields(bool eu)
 {
     using D = DAVKY;
-    static constexpr DavkyFields kNational{D::kdavka, D::fdavka, D::poznamka, D::pocdav, D::sumpocdokl, D::sumbody,
-        D::summatkc, D::sumcena, D::sumcenbod, D::celkemkc, D::vdavkachkc, D::fakdavobd, D::fakcislo, D::fakvystav,
-        D::faksplat, D::odeslana};
-    static constexpr DavkyFields kEu{D::kdavka_eu, D::fdavka_eu, D::poznam_eu, D::pocdav_eu, D::sumpocd_eu, D::sumbody_eu,
-        D::summat_eu, D::sumcena_eu, D::sumcenb_eu, D::celkem_eu, D::vdavkac_eu, D::fakdavo_eu, D::fakcis_eu, D::fakvyst_eu,
-        D::fakspl_eu, D::odesla_eu};
+    static constexpr DavkyFields kNational{
+        D::kdavka,    D::fdavka,   D::poznamka,   D::pocdav,    D::sumpocdokl, D::sumbody,   D::summatkc, D::sumcena,
+        D::sumcenbod, D::celkemkc, D::vdavkachkc, D::fakdavobd, D::fakcislo,   D::fakvystav, D::faksplat, D::odeslana};
+    static constexpr DavkyFields kEu{D::kdavka_eu,  D::fdavka_eu,  D::poznam_eu,  D::pocdav_eu,
+                                     D::sumpocd_eu, D::sumbody_eu, D::summat_eu,  D::sumcena_eu,
+                                     D::sumcenb_eu, D::celkem_eu,  D::vdavkac_eu, D::fakdavo_eu,
+                                     D::fakcis_eu,  D::fakvyst_eu, D::fakspl_eu,  D::odesla_eu};
     return eu ? kEu : kNational;
 }
 

@@ -32,9 +32,10 @@ RecordOf<POJISTOV> insurerRow(const Database& database, const QString& code)
 /// Puts together the files and the rows of one insurer.
 class InsurerWriter {
 public:
-    InsurerWriter(const MonthlyBatch& batch, const QString& code, const Database& database, RunOutput& output, Feedback& feedback)
-        : batch_(batch), contents_(batch.options.contents), settings_(batch.settings), insurer_(insurerRow(database, code)),
-          code_(code), output_(output), feedback_(feedback)
+    InsurerWriter(const MonthlyBatch& batch, const QString& code, const Database& database, RunOutput& output,
+                  Feedback& feedback)
+        : batch_(batch), contents_(batch.options.contents), settings_(batch.settings),
+          insurer_(insurerRow(database, code)), code_(code), output_(output), feedback_(feedback)
     {
     }
 
@@ -206,8 +207,9 @@ QStringList obstaclesOf(const MonthlyBatch& batch, const Database& database)
 {
     QStringList warnings = unknownInsurers(database, insurersOf(batch));
     if (isBlank(batch.settings.icp)) {
-        warnings << "V nastavení osobní konfigurace není uvedeno IČP. Zapište IČP do osobní konfigurace lékaře a spusťte "
-                    "vytvoření dávky znovu.";
+        warnings
+            << "V nastavení osobní konfigurace není uvedeno IČP. Zapište IČP do osobní konfigurace lékaře a spusťte "
+               "vytvoření dávky znovu.";
     }
     return warnings;
 }

@@ -54,9 +54,12 @@ void addInsurer(const RegistrationBatch& batch, const QString& insurer, const Pa
 
 void readRegistrations(RegistrationBatch& batch, const Database& database, Feedback& feedback)
 {
-    const auto cards =
-        database.rows<KARTA>().between(KARTA::dat_reg, batch.days.from, batch.days.to).orderedBy(KARTA::tags::jmeno).toList();
-    Pass pass(feedback, {"Probíhá zápis do pracovních souborů. Čekejte...", 0, 100, "Načítám údaje z karet pacientů..."},
+    const auto cards = database.rows<KARTA>()
+                           .between(KARTA::dat_reg, batch.days.from, batch.days.to)
+                           .orderedBy(KARTA::tags::jmeno)
+                           .toList();
+    Pass pass(feedback,
+              {"Probíhá zápis do pracovních souborů. Čekejte...", 0, 100, "Načítám údaje z karet pacientů..."},
               std::ssize(cards));
     for (const auto& card : cards) {
         const QString insurer = card[KARTA::hpoj];
@@ -71,8 +74,9 @@ QStringList obstaclesOf(const RegistrationBatch& batch, const Database& database
 {
     QStringList warnings = unknownInsurers(database, byInsurer(batch.patients).keys());
     if (isBlank(batch.settings.icp)) {
-        warnings << "V nastavení osobní konfigurace není uvedeno IČP. Zapiště IČP do osobní konfigurace lékaře a spusťte "
-                    "vytvoření dávky znovu.";
+        warnings
+            << "V nastavení osobní konfigurace není uvedeno IČP. Zapiště IČP do osobní konfigurace lékaře a spusťte "
+               "vytvoření dávky znovu.";
     }
     return warnings;
 }

@@ -27,7 +27,8 @@ Result<RunLock> RunLock::take(const Database& database)
 {
     Cursor batches = database.cursor<DAVKY>();
     if (!batches.lockHeader())
-        return Error{TableError::kRowLocked, "Dávku právě vytváří jiný uživatel. Počkejte, až skončí, a spusťte ji znovu."};
+        return Error{TableError::kRowLocked,
+                     "Dávku právě vytváří jiný uživatel. Počkejte, až skončí, a spusťte ji znovu."};
     return RunLock(std::move(batches));
 }
 

@@ -56,8 +56,9 @@ bool closeLines(CursorOf<Table>& table, const LineFields<Table>& fields, const Q
 
 Error inUse(const RecordOf<UCTY>& account)
 {
-    return {TableError::kRowLocked, QString("S účtem %1 (%2) se právě pracuje. Dokončete jeho úpravy a spusťte dávku znovu.")
-                                        .arg(account[UCTY::hciv], account[UCTY::hjmeno])};
+    return {TableError::kRowLocked,
+            QString("S účtem %1 (%2) se právě pracuje. Dokončete jeho úpravy a spusťte dávku znovu.")
+                .arg(account[UCTY::hciv], account[UCTY::hjmeno])};
 }
 
 } // namespace

@@ -37,7 +37,8 @@ bool levelFits(QChar quadrant, QChar tooth, const QString& level)
 bool llokal(const QString& lokalita, const ToothRules& rules)
 {
     const QString code = padr(lokalita, 2);
-    return positionFits(code[0], rules.pvk) && positionFits(code[1], rules.pvz) && levelFits(code[0], code[1], rules.lok);
+    return positionFits(code[0], rules.pvk) && positionFits(code[1], rules.pvz) &&
+           levelFits(code[0], code[1], rules.lok);
 }
 
 std::optional<ToothRules> procedureToothRules(const Database& database, const QString& kod)
@@ -49,7 +50,8 @@ std::optional<ToothRules> procedureToothRules(const Database& database, const QS
 
 std::optional<ToothRules> productToothRules(const Database& database, const QString& kod)
 {
-    if (const auto row = database.rows<STOMAGDO>().orderedBy(STOMAGDO::tags::kod).withKey(STOMAGDO::tags::kod, kod).first())
+    if (const auto row =
+            database.rows<STOMAGDO>().orderedBy(STOMAGDO::tags::kod).withKey(STOMAGDO::tags::kod, kod).first())
         return ToothRules{(*row)[STOMAGDO::pvk], (*row)[STOMAGDO::pvz], (*row)[STOMAGDO::lok]};
     return std::nullopt;
 }

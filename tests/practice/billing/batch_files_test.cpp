@@ -45,7 +45,8 @@ TEST_F(BatchFiles, OneAccountByteForByte)
                      "V10032025095431001·······200·"}));
     EXPECT_EQ(file("FDAVKA.111") + "\r\n",
               lines({"F1.001234567887654321··1111200·1·00100··········0000190000123457·····",
-                     "V00000000010504202505052025032025············220.00·············200··············0.00·····1·101" + blanks(73),
+                     "V00000000010504202505052025032025············220.00·············200··············0.00·····1·101" +
+                         blanks(73),
                      "D·····20320251·············200··············0.00"}));
 
     const auto row = *station.db().rows<DAVKY>().first();
@@ -60,25 +61,24 @@ TEST_F(BatchFiles, OneAccountByteForByte)
 TEST_F(BatchFiles, DrugsCodesAndVouchers)
 {
     fconfig.cZibAktDR.set("6.2.36");
-    addBillable(account(2).set(UCTY::ntyp3, "3").set(UCTY::gcis2, "I10").set(UCTY::hico, "99999001").set(UCTY::hvar, "77"));
+    addBillable(
+        account(2).set(UCTY::ntyp3, "3").set(UCTY::gcis2, "I10").set(UCTY::hico, "99999001").set(UCTY::hvar, "77"));
     station.add(drug(2).set(UCTYLEKY::ldia, "I10").set(UCTYLEKY::lzvl, "Z"));
     station.add(drug(2).set(UCTYLEKY::ldia, "I10"));
     station.add(account(4).set(UCTY::eico, "55555000").set(UCTY::eodb, "002").set(UCTY::hrod, "53-01-02/123"));
     station.add(procedure(4).set(UCTYVYK::pma, "0.50"_d));
     ASSERT_OK(bill());
 
-    EXPECT_EQ(file("KDAVKA.111"),
-              lines({"DP98123456781200202503·····2··2········200·············71.00101:6.2.36····03:6.2.36·····",
-                     "A000000200··111119999900177····0018001011238Z000················0················0.00····200·",
-                     "V10032025095431001·········200·",
-                     "N3·",
-                     "GI10···",
-                     "Z000000300··29999900177····0018001011238·····················71.00·",
-                     "L100320251Z0012345······1.500·····35.50I10···",
-                     "L100320251·0012345······1.500·····35.50······",
-                     "DP90123456781200202503·····3··1········200··············0.50106:6.2.36····03:6.2.36·····",
-                     "E000000400··1111112345001······001530102123·Z000··55555000······0··············0.50····200002·······",
-                     "V10032025095431·"}));
+    EXPECT_EQ(
+        file("KDAVKA.111"),
+        lines({"DP98123456781200202503·····2··2········200·············71.00101:6.2.36····03:6.2.36·····",
+               "A000000200··111119999900177····0018001011238Z000················0················0.00····200·",
+               "V10032025095431001·········200·", "N3·", "GI10···",
+               "Z000000300··29999900177····0018001011238·····················71.00·",
+               "L100320251Z0012345······1.500·····35.50I10···", "L100320251·0012345······1.500·····35.50······",
+               "DP90123456781200202503·····3··1········200··············0.50106:6.2.36····03:6.2.36·····",
+               "E000000400··1111112345001······001530102123·Z000··55555000······0··············0.50····200002·······",
+               "V10032025095431·"}));
 }
 
 TEST_F(BatchFiles, DentalRecordsCarryTheTooth)
@@ -91,7 +91,8 @@ TEST_F(BatchFiles, DentalRecordsCarryTheTooth)
     ASSERT_OK(bill());
 
     const auto records = readKdavka(file("KDAVKA.111"));
-    EXPECT_EQ(columns(records, 'D', {"Typ dávky", "Verze dokladu 1", "Verze dokladu 2"}), QStringList{"81|01s:6.2.33|03s:6.2.33"});
+    EXPECT_EQ(columns(records, 'D', {"Typ dávky", "Verze dokladu 1", "Verze dokladu 2"}),
+              QStringList{"81|01s:6.2.33|03s:6.2.33"});
     EXPECT_EQ(records[2].line, "V10032025095431001       20036   ");
     EXPECT_EQ(records[3]["Číslo dokladu"], "0000000");
     EXPECT_EQ(records[4].line, "L100320251 0012345      1.500     35.5001   ");
@@ -104,7 +105,8 @@ TEST_F(BatchFiles, LargeSetsAreCutAndEveryHeaderAgreesWithItsRecords)
         for (int id = 1; id <= 2100; ++id) {
             const bool withDrugs = id > 1501;
             station.db().append(account(2 * id, id > 1500 ? "211" : "111").set(UCTY::id, id));
-            station.db().append(procedure(2 * id).set(UCTYVYK::id, id).set(UCTYVYK::vbod, id).set(UCTYVYK::pma, "0.01"_d));
+            station.db().append(
+                procedure(2 * id).set(UCTYVYK::id, id).set(UCTYVYK::vbod, id).set(UCTYVYK::pma, "0.01"_d));
             if (withDrugs)
                 station.db().append(drug(2 * id).set(UCTYLEKY::id, id));
         }
@@ -133,7 +135,8 @@ TEST_F(BatchFiles, LargeSetsAreCutAndEveryHeaderAgreesWithItsRecords)
         }
         EXPECT_EQ(stated, counted);
         const auto invoice = readFdavka(file("FDAVKA." + insurer));
-        EXPECT_EQ(columns(invoice, 'D', {"Číslo dávky", "Body", "Kč"}), columns(records, 'D', {"Číslo dávky", "Body", "Kč"}));
+        EXPECT_EQ(columns(invoice, 'D', {"Číslo dávky", "Body", "Kč"}),
+                  columns(records, 'D', {"Číslo dávky", "Body", "Kč"}));
         EXPECT_EQ(number(invoice[1]["Body"]), stated[0][1] + stated[1][1]);
         EXPECT_EQ(number(invoice[1]["Kč v dávkách"]), stated[0][2] + stated[1][2]);
     }
@@ -168,12 +171,14 @@ TEST_F(BatchFiles, TransportByKilometreVisitAndMonth)
 {
     station.db().rows<POJISTOV>().set(POJISTOV::sazbakm, "5.50"_d);
     station.add(RecordOf<POJISTOV>().set(POJISTOV::kod, "205").set(POJISTOV::iczjeicp, true));
-    for (const auto& [slot, insurer, code, amount] : {std::tuple{1, "205", "08", 1200}, {2, "211", "06", 150}, {3, "211", "", 9}}) {
+    for (const auto& [slot, insurer, code, amount] :
+         {std::tuple{1, "205", "08", 1200}, {2, "211", "06", 150}, {3, "211", "", 9}}) {
         uconfig.cZibDopPoj[slot].set(insurer);
         uconfig.cZibDopKod[slot].set(code);
         uconfig.nZibDopKc[slot].set(amount);
     }
-    auto trip = RecordOf<DOLEVA>().set(DOLEVA::vdat, kDay).set(DOLEVA::vrod, "80-01-01/1238").set(DOLEVA::vodcil, "Česká Lípa");
+    auto trip =
+        RecordOf<DOLEVA>().set(DOLEVA::vdat, kDay).set(DOLEVA::vrod, "80-01-01/1238").set(DOLEVA::vodcil, "Česká Lípa");
     trip.set(DOLEVA::vodpsc, "470 01").set(DOLEVA::vulice, "Dlouhá 5").set(DOLEVA::vcpo, "201");
     for (const auto& [insurer, km] : {std::pair{"111", 12}, {"111", 8}, {"211", 1}, {"211", 2}, {"211", 3}})
         station.add(trip.set(DOLEVA::vpoj, insurer).set(DOLEVA::vkm, km));
@@ -183,8 +188,8 @@ TEST_F(BatchFiles, TransportByKilometreVisitAndMonth)
     const auto byKilometre = readKdavka(file("KDAVKA.111"));
     EXPECT_EQ(byKilometre[0]["Kč"], "110,00");
     EXPECT_EQ(byKilometre[1].line, "J000000211112345001      001      0.00      0  110              0.00");
-    EXPECT_EQ(byKilometre[2].line, "V100320258001011238  12" + blanks(9) + "0" + padr("Ceska Lipa", 60) + "47001" + blanks(8) +
-                                       "0" + blanks(30) + padr("Dlouha 5", 36) + "201");
+    EXPECT_EQ(byKilometre[2].line, "V100320258001011238  12" + blanks(9) + "0" + padr("Ceska Lipa", 60) + "47001" +
+                                       blanks(8) + "0" + blanks(30) + padr("Dlouha 5", 36) + "201");
     EXPECT_EQ(readKdavka(file("KDAVKA.211"))[0]["Kč"], "450,00");
     const auto monthly = readKdavka(file("KDAVKA.205"));
     EXPECT_EQ(monthly[1].line, "J000000420512345678      001      0.00      0  108           1200.00");
@@ -206,7 +211,8 @@ TEST_F(BatchFiles, CapitationFlatRateMaximumAndTheEuSet)
     uconfig.nZibPausKc[1].set(5000);
     uconfig.cZibMaxPoj[5].set("211");
     uconfig.nZibMaxKc[5].set(100);
-    options.contents = {.lAUAno = true, .lPausAno = true, .lMaxUhrAno = true, .lKapAno = true, .lDgKoef = true, .lFakAno = true};
+    options.contents = {
+        .lAUAno = true, .lPausAno = true, .lMaxUhrAno = true, .lKapAno = true, .lDgKoef = true, .lFakAno = true};
     coefficient = "0.5"_d;
     ASSERT_OK(bill());
 

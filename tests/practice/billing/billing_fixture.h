@@ -26,8 +26,10 @@ protected:
         uconfig.cZibFakIco.set("87654321");
         uconfig.cZibFakBankKod.set("0100");
         uconfig.cZibFakBankUcet.set("19-123457");
-        for (const auto& [code, name] : {std::pair{"111", "Všeobecná zdravotní pojišťovna"}, {"211", "Pojišťovna vnitra"}})
-            station.add(RecordOf<POJISTOV>().set(POJISTOV::kod, code).set(POJISTOV::naz, name).set(POJISTOV::bod, "1.10"_d));
+        for (const auto& [code, name] :
+             {std::pair{"111", "Všeobecná zdravotní pojišťovna"}, {"211", "Pojišťovna vnitra"}})
+            station.add(
+                RecordOf<POJISTOV>().set(POJISTOV::kod, code).set(POJISTOV::naz, name).set(POJISTOV::bod, "1.10"_d));
         station.add(RecordOf<JDG4>().set(JDG4::kod, "Z000"));
         station.add(RecordOf<ODBORN>().set(ODBORN::kod, "001"));
     }
@@ -74,7 +76,10 @@ protected:
     }
 
     /// Lines with "·" for a blank, each ended by CR LF.
-    static QByteArray lines(const QStringList& texts) { return texts.join("\r\n").append("\r\n").replace("·", " ").toLatin1(); }
+    static QByteArray lines(const QStringList& texts)
+    {
+        return texts.join("\r\n").append("\r\n").replace("·", " ").toLatin1();
+    }
 
     qint64 openAccounts() const { return station.db().matching(UCTY::hukl, "").count(); }
 

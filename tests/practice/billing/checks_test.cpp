@@ -15,7 +15,8 @@ protected:
     QStringList protocol()
     {
         QStringList rows;
-        for (const auto& row : kontrol2(accounts(), station.db(), BillingSettings::current(), options.lastDay(), feedback))
+        for (const auto& row :
+             kontrol2(accounts(), station.db(), BillingSettings::current(), options.lastDay(), feedback))
             rows << QString::number(row[CHYBY::ucet].toInt()) + " " + row[CHYBY::text];
         return rows;
     }
@@ -60,20 +61,28 @@ TEST_F(Checks, EveryFaultGetsItsRowInTheOrderOfTheAccounts)
     fconfig.cZibAktDR.set("6.2.100");
     station.add(account(8));
     station.add(drug(8).set(UCTYLEKY::lkod, "12").set(UCTYLEKY::lzvl, "T").set(UCTYLEKY::ldat, april));
-    station.add(account(2, "999").set(UCTY::hrod, "80-01-01/12").set(UCTY::hpridg, "").set(UCTY::hodb, "777")
-                    .set(UCTY::gcis5, "Q1").set(UCTY::ntyp2, "7").set(UCTY::hdat, april));
+    station.add(account(2, "999")
+                    .set(UCTY::hrod, "80-01-01/12")
+                    .set(UCTY::hpridg, "")
+                    .set(UCTY::hodb, "777")
+                    .set(UCTY::gcis5, "Q1")
+                    .set(UCTY::ntyp2, "7")
+                    .set(UCTY::hdat, april));
     addBillable(account(4).set(UCTY::hrod, "53-01-02/123").set(UCTY::hdat, april.addDays(-1)));
     station.add(account(4));
     station.add(procedure(4).set(UCTYVYK::vkod, "123").set(UCTYVYK::vdia, "Q2").set(UCTYVYK::vdat, april));
     addBillable(account(6));
 
-    EXPECT_EQ(protocol(), (QStringList{
-        "2 Špatné rodné číslo: 80-01-01/12", "2 Diagnóza nenalezena:", "2 Pojišťovna nenalezena: 999",
-        "2 Odbornost nenalezena: 777", "2 Ostatní diagnóza nenalezena: Q1", "2 Typ náhrady za zdr.péči nenalezen: 7",
-        "2 Účet neobsahuje žádné výkony ani léky: 0000002", "2 Datum přesahuje období dávky: 01/04/2025",
-        "4 Účet je v dávce dvakrát: 0000004", "4 Krátký kód výkonu: 123", "4 Diagnóza u výkonu nenalezena: Q2",
-        "4 Datum přesahuje období dávky: 01/04/2025", "8 Účet neobsahuje výkony, ale jsou na něm léky: 0000008",
-        "8 Krátký kód léku: 12", "8 Typ úhrady T platí od verze DR 6.2.31", "8 Datum přesahuje období dávky: 01/04/2025"}));
+    EXPECT_EQ(
+        protocol(),
+        (QStringList{"2 Špatné rodné číslo: 80-01-01/12", "2 Diagnóza nenalezena:", "2 Pojišťovna nenalezena: 999",
+                     "2 Odbornost nenalezena: 777", "2 Ostatní diagnóza nenalezena: Q1",
+                     "2 Typ náhrady za zdr.péči nenalezen: 7", "2 Účet neobsahuje žádné výkony ani léky: 0000002",
+                     "2 Datum přesahuje období dávky: 01/04/2025", "4 Účet je v dávce dvakrát: 0000004",
+                     "4 Krátký kód výkonu: 123", "4 Diagnóza u výkonu nenalezena: Q2",
+                     "4 Datum přesahuje období dávky: 01/04/2025",
+                     "8 Účet neobsahuje výkony, ale jsou na něm léky: 0000008", "8 Krátký kód léku: 12",
+                     "8 Typ úhrady T platí od verze DR 6.2.31", "8 Datum přesahuje období dávky: 01/04/2025"}));
 
     BilledAccounts all = accounts();
     const AccountTotals totals = prepocen(all, feedback);
@@ -99,10 +108,10 @@ TEST_F(Checks, TeethAreTestedOnlyInADentalPractice)
 TEST(ToothRules, JudgeEachPositionAndBoth)
 {
     const std::tuple<const char*, ToothRules, bool> cases[] = {
-        {"", {"A", ""}, false},        {"", {"N", "N"}, true},         {"X1", {"n", ""}, false},
-        {" 1", {"Z", "A"}, true},      {"11", {"", "Z"}, false},       {"10", {"A", "A", "K"}, true},
-        {"00", {"", "", "K"}, false},  {"10", {"", "", "Z"}, false},   {"99", {"", "", "Z"}, true},
-        {"02", {"", "", "č"}, true},   {"11", {"", "", "Č"}, false},   {"??", {"?", "", "?"}, true},
+        {"", {"A", ""}, false},       {"", {"N", "N"}, true},       {"X1", {"n", ""}, false},
+        {" 1", {"Z", "A"}, true},     {"11", {"", "Z"}, false},     {"10", {"A", "A", "K"}, true},
+        {"00", {"", "", "K"}, false}, {"10", {"", "", "Z"}, false}, {"99", {"", "", "Z"}, true},
+        {"02", {"", "", "č"}, true},  {"11", {"", "", "Č"}, false}, {"??", {"?", "", "?"}, true},
     };
     for (const auto& [lokalita, rules, passes] : cases)
         EXPECT_EQ(llokal(lokalita, rules), passes) << lokalita << " " << rules.pvk << rules.pvz << rules.lok;
@@ -131,7 +140,8 @@ TEST(Capitation, AgeIndexAndDegression)
     EXPECT_EQ(vekkoef(day.addDays(-7304), day, day), "1.06"_d);
     EXPECT_EQ(vekkoef(day.addDays(-7305), day, day), "0.90"_d);
     EXPECT_EQ(vekkoef(QDate(1915, 1, 1), day, day), "3.60"_d);
-    for (const auto& [percent, expected] : {std::pair{130, "1"_d}, {141, "0.970119"_d}, {210, "0.75536"_d}, {228, "0.695726"_d}})
+    for (const auto& [percent, expected] :
+         {std::pair{130, "1"_d}, {141, "0.970119"_d}, {210, "0.75536"_d}, {228, "0.695726"_d}})
         EXPECT_EQ(degressiveCoefficient(percent), expected);
 }
 
@@ -147,12 +157,14 @@ TEST_F(Checks, OnlyPatientsRegisteredOnTheLastDayCount)
 
     const Register registered = readRegister(station.db(), {.doctor = "MUDr.Lékař"}, day, feedback);
     const CapitationSummary summary = summarise(registered, "002", feedback);
-    EXPECT_EQ(std::tuple(summary.nPocCelPoj, summary.nPocRegPoj, summary.nPocJedPoj, summary.nPocNorPoj), std::tuple(5, 1, 2, 1810));
+    EXPECT_EQ(std::tuple(summary.nPocCelPoj, summary.nPocRegPoj, summary.nPocJedPoj, summary.nPocNorPoj),
+              std::tuple(5, 1, 2, 1810));
     EXPECT_EQ(kapplat(registered, "111", 50, feedback).nKapCena, 101);
 
     options.contents.lKapAno = true;
     uconfig.cZibIcp.set("");
-    EXPECT_THAT(obstaclesOf(batchOf({}), station.db()), testing::ElementsAre(HasText("Pojišťovna 205 nebyla"), HasText("IČP")));
+    EXPECT_THAT(obstaclesOf(batchOf({}), station.db()),
+                testing::ElementsAre(HasText("Pojišťovna 205 nebyla"), HasText("IČP")));
 }
 
 TEST_F(Checks, TheInsurersAnswerChangesOnlyCurrentDifferences)

@@ -95,7 +95,8 @@ void AccountWriter::writeDrug(const RecordOf<UCTYLEKY>& line)
 {
     using L = UCTYLEKY;
     if (type_ == BatchType::DentalCare) {
-        file_.write('L', {line[L::ldat], line[L::ltyp], line[L::lkod], line[L::lmnoz], line[L::lcena], line[L::lokalita]});
+        file_.write('L',
+                    {line[L::ldat], line[L::ltyp], line[L::lkod], line[L::lmnoz], line[L::lcena], line[L::lokalita]});
         return;
     }
     const QString payment = line[L::lzvl];

@@ -78,13 +78,13 @@ QByteArray davkafak(const BatchFile& file, const Invoice& invoice)
     QByteArrayList lines{header(file, invoice.options.kind)};
     if (invoice.options.kind == InvoiceKind::ForPeriod) {
         lines << record(file, 'Z',
-                        {number, invoice.issued, invoice.due, to.period.cDavMes(), to.period.cDavRok(), total, to.cTypPP(),
-                         int(invoice.options.payment), letterOf(invoice.options.interval), care});
+                        {number, invoice.issued, invoice.due, to.period.cDavMes(), to.period.cDavRok(), total,
+                         to.cTypPP(), int(invoice.options.payment), letterOf(invoice.options.interval), care});
     } else {
         const QByteArrayList batches = batchList(file, invoice.agreed);
         lines << record(file, 'V',
-                        {number, invoice.issued, invoice.due, to.period.cDavMes(), to.period.cDavRok(), total, sums.points,
-                         sums.inBatches(), int(batches.size()), to.cTypPP(), care});
+                        {number, invoice.issued, invoice.due, to.period.cDavMes(), to.period.cDavRok(), total,
+                         sums.points, sums.inBatches(), int(batches.size()), to.cTypPP(), care});
         lines << batches;
     }
     return lines.join("\r\n");

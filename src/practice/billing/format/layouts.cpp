@@ -16,13 +16,34 @@ RecordField fixed(const QString& text, int width = 0)
     return {.kind = Kind::Fixed, .width = width, .fixedText = padl(text, width)};
 }
 
-RecordField blank(int width = 1) { return fixed("", width); }
-RecordField text(const QString& caption, int width) { return {Kind::Text, width, caption}; }
-RecordField dosText(const QString& caption, int width) { return {Kind::DosText, width, caption}; }
-RecordField number(const QString& caption, int width, int decimals = 0) { return {Kind::Number, width, caption, decimals}; }
-RecordField money(const QString& caption, int width) { return number(caption, width, 2); }
-RecordField date(const QString& caption) { return {Kind::Date, 8, caption}; }
-RecordField birthNumber() { return {Kind::BirthNumber, 10, "Číslo pojištěnce"}; }
+RecordField blank(int width = 1)
+{
+    return fixed("", width);
+}
+RecordField text(const QString& caption, int width)
+{
+    return {Kind::Text, width, caption};
+}
+RecordField dosText(const QString& caption, int width)
+{
+    return {Kind::DosText, width, caption};
+}
+RecordField number(const QString& caption, int width, int decimals = 0)
+{
+    return {Kind::Number, width, caption, decimals};
+}
+RecordField money(const QString& caption, int width)
+{
+    return number(caption, width, 2);
+}
+RecordField date(const QString& caption)
+{
+    return {Kind::Date, 8, caption};
+}
+RecordField birthNumber()
+{
+    return {Kind::BirthNumber, 10, "Číslo pojištěnce"};
+}
 
 // clang-format off
 

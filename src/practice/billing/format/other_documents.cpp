@@ -16,7 +16,8 @@ std::vector<std::span<const Row>> documentsOf(const std::vector<Row>& rows, cons
 {
     std::vector<std::span<const Row>> documents;
     for (const Row& row : rows) {
-        if (documents.empty() || documents.back().size() == kLinesOfDocument || !belongTogether(documents.back()[0], row))
+        if (documents.empty() || documents.back().size() == kLinesOfDocument ||
+            !belongTogether(documents.back()[0], row))
             documents.emplace_back(&row, 1);
         else
             documents.back() = {documents.back().data(), documents.back().size() + 1};
@@ -43,9 +44,9 @@ void writeTransportDocument(BatchFile& file, const RecordOf<POJISTOV>& insurer, 
 void writeTrip(BatchFile& file, const RecordOf<DOLEVA>& trip)
 {
     file.write('V', {trip[DOLEVA::vdat], trip[DOLEVA::vrod], trip[DOLEVA::vkm], trip[DOLEVA::vkn],
-                     odhackuj(trip[DOLEVA::vodcil]), odhackuj(trip[DOLEVA::vodulice]), trip[DOLEVA::vodpsc].remove(u' '),
-                     odhackuj(trip[DOLEVA::vcil]), odhackuj(trip[DOLEVA::vulice]), trip[DOLEVA::vpsc].remove(u' '),
-                     trip[DOLEVA::vcpo]});
+                     odhackuj(trip[DOLEVA::vodcil]), odhackuj(trip[DOLEVA::vodulice]),
+                     trip[DOLEVA::vodpsc].remove(u' '), odhackuj(trip[DOLEVA::vcil]), odhackuj(trip[DOLEVA::vulice]),
+                     trip[DOLEVA::vpsc].remove(u' '), trip[DOLEVA::vcpo]});
 }
 
 void davkadop8(BatchFile& file, const RecordOf<POJISTOV>& insurer, Decimal amount)
@@ -60,12 +61,14 @@ void davkadop8(BatchFile& file, const RecordOf<POJISTOV>& insurer, Decimal amoun
 void davkanp(BatchFile& file, std::vector<RecordOf<VYKAZA>> care, const RecordOf<POJISTOV>& insurer)
 {
     std::erase_if(care, [&](const auto& row) {
-        return row[VYKAZA::vpoj] != file.addressee().insurer || row[VYKAZA::vkod].isEmpty() || row[VYKAZA::vodb].isEmpty();
+        return row[VYKAZA::vpoj] != file.addressee().insurer || row[VYKAZA::vkod].isEmpty() ||
+               row[VYKAZA::vodb].isEmpty();
     });
     if (care.empty())
         return;
     std::ranges::stable_sort(care, {}, [](const auto& row) { return row[VYKAZA::vodb]; });
-    const auto documents = documentsOf(care, [](const auto& a, const auto& b) { return a[VYKAZA::vodb] == b[VYKAZA::vodb]; });
+    const auto documents =
+        documentsOf(care, [](const auto& a, const auto& b) { return a[VYKAZA::vodb] == b[VYKAZA::vodb]; });
 
     Batch batch{BatchType::IrregularCare, int(documents.size())};
     for (const auto& row : care)

@@ -81,7 +81,8 @@ QByteArray formatRecord(const RecordLayout& layout, std::initializer_list<Value>
         record += encode(padr(text, field.width), codePageOf(field));
     }
     // A line break that came in with imported data would split the record.
-    std::ranges::replace_if(record, [](char c) { return uchar(c) < ' '; }, ' ');
+    std::ranges::replace_if(
+        record, [](char c) { return uchar(c) < ' '; }, ' ');
     return record;
 }
 
