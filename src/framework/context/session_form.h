@@ -32,6 +32,9 @@ class SessionForm {
 public:
     virtual ~SessionForm() = default;
 
+    /// False, after telling the user why, keeps the form from being shown.
+    virtual bool mayOpen() const { return true; }
+
     /// An edit is in progress.
     virtual bool luloz() const = 0;
 

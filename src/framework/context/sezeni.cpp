@@ -69,7 +69,7 @@ QWidget* sezeni::spustoform(const QString& name, const std::any& parameter)
         const QScopedValueRollback windowType(WindowType, parameter.has_value() ? 1 : 0);
         form = entry.make(parameter);
     }
-    if (!form)
+    if (const auto* agenda = dynamic_cast<const SessionForm*>(form.get()); !form || (agenda && !agenda->mayOpen()))
         return nullptr;
 
     std::erase_if(forms_, [](const OpenForm& open) { return !open.form; });

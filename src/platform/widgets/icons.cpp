@@ -30,6 +30,8 @@ QIcon icon(const QString& code)
     static const QHash<QString, QString> table = readIconTable();
     applyLook();
     const QString name = QFileInfo(code.toLower()).baseName();
+    if (const QString own = ":/data/icons/" + name + ".svg"; QFile::exists(own))
+        return QIcon(own);
     return QIcon::fromTheme(table.value(name, name));
 }
 

@@ -1,6 +1,8 @@
 #include "practice/codelists/code_list_form.h"
 
+#include "framework/context/aplikace.h"
 #include "framework/context/picker.h"
+#include "framework/context/print_request.h"
 #include "framework/ui/kody/cursors.h"
 
 namespace zepir {
@@ -121,6 +123,13 @@ bool CodeListForm::validace()
         }
     }
     return true;
+}
+
+void CodeListForm::tisk()
+{
+    const CodeList::Print& print = list_.print;
+    oApp.oPub.set(publics::cTitulek, print.title);
+    printReport({print.report, print.dialogTitle.isEmpty() ? print.title : print.dialogTitle, &mainTable()});
 }
 
 bool CodeListForm::escape()

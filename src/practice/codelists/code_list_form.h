@@ -46,6 +46,7 @@ public:
     AgendaActions& toolbar() { return actions; }
     using frmhlav::setDesignSize;
 
+    void tisk() override;
     bool validace() override;
 
 private:

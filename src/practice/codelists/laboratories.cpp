@@ -1,4 +1,5 @@
 #include "practice/codelists/code_list_form.h"
+#include "practice/codelists/dlg_stitky.h"
 #include "practice/codelists/lookup.h"
 #include "practice/core/settings.h"
 #include "tables/cenlab.h"
@@ -8,8 +9,37 @@
 namespace zepir {
 namespace {
 
+PostalAddress addressOf(const Record& laboratory)
+{
+    return {laboratory[LABOR::naz], laboratory[LABOR::adr1], laboratory[LABOR::psc], laboratory[LABOR::adr2],
+            laboratory[LABOR::telefon]};
+}
+
+/// Of all that are listed, or of the one on the card.
+void printAddresses(CodeListForm& form)
+{
+    if (!muzu_tam(uprava.iZibObsluha, Access::Print)) {
+        msg::varovani("Vaše přístupová práva nepovolují provádět žádné tisky z tohoto číselníku.",
+                      "Číselník laboratoří");
+        return;
+    }
+    dlg_stitky dialog;
+    if (!dialog.run())
+        return;
+    const Cursor& laboratories = form.mainTable();
+    std::vector<PostalAddress> addresses;
+    if (form.activePage() == frmhlav::kListPage) {
+        for (const Record& laboratory : laboratories)
+            addresses.push_back(addressOf(laboratory));
+    } else if (!laboratories.eof()) {
+        addresses.push_back(addressOf(laboratories.record()));
+    }
+    dialog.print(addresses);
+}
+
 void layOutLaboratories(CodeListForm& form)
 {
+    form.toolbar().buton(1, "503", "Nálepky a obálky s adresami", [&form] { printAddresses(form); });
     form.Zibgrd1().column("Kód", LABOR::kod);
     form.Zibgrd1().column("Název", LABOR::naz).chars(40);
 

@@ -1,3 +1,6 @@
+#include "framework/ui/dialogs/dlgexdat.h"
+#include "framework/ui/kody/outside.h"
+#include "platform/office/sheet_writer.h"
 #include "platform/widgets/notice.h"
 #include "practice/codelists/code_list_form.h"
 #include "practice/codelists/lookup.h"
@@ -43,6 +46,21 @@ void importFromSheet(CodeListForm& form)
                       title);
 }
 
+void exportToSheet(CodeListForm& form)
+{
+    dlgexdat dialog("CENIKVYK");
+    dialog.lcTitulek = "Export dat do Excelu";
+    for (const int variant : {1, 2, 3})
+        dialog.lcOption[variant - 1] = "Kód ceníku, kód výkonu, popis, cena " + QString::number(variant);
+    if (!dialog.run())
+        return;
+    const SheetFormat format = dialog.lnFormat == 1 ? SheetFormat::Excel5 : SheetFormat::Excel2;
+    if (const Status written = exportPrices(form.mainTable(), dialog.lnTyp, format, dialog.lcSoubXls); !written)
+        msg::varovani(written.error().text, dialog.lcTitulek);
+    else if (dialog.llSpustExcel)
+        spustexcel(dialog.lcSoubXls);
+}
+
 void repriceByTime(CodeListForm& form)
 {
     const QString title = "Přecenění výkonů";
@@ -72,6 +90,9 @@ void addButtons(CodeListForm& form)
     AgendaActions& toolbar = form.toolbar();
     onListFrom(Access::Import, toolbar.buton(1, "203", "Import dat z Excelu", [&form] { importFromSheet(form); }));
     onListFrom(Access::EditToday, toolbar.buton(2, "301", "Přecenění výkonů", [&form] { repriceByTime(form); }));
+    toolbar[AgendaAction::exdat] = {
+        .offered = true, .tip = "Export dat do Excelu", .run = [&form] { exportToSheet(form); }};
+    onListFrom(Access::Print, toolbar[AgendaAction::exdat]);
 }
 
 /// That of the general insurer, or else of the first one.

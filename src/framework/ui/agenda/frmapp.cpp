@@ -34,6 +34,14 @@ Cursor& frmapp::mainTable() const
     return *const_cast<frmapp*>(this)->session().cursors().at(0);
 }
 
+bool frmapp::mayOpen() const
+{
+    if (!cpristup || isModal() || muzu_tam(*cpristup))
+        return true;
+    msg::info("Do této evidence nemáte přístup!", "Uživatelská práva");
+    return false;
+}
+
 void frmapp::aboutToShow()
 {
     zibfrm::aboutToShow();

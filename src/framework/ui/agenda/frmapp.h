@@ -34,6 +34,10 @@ public:
     /// The object name, with the instance's number from the second on.
     QString instanceName() const { return place_.instanceName(); }
 
+    int gdprLevel() const override { return npravogdpr; }
+    /// A picker is open to all: whoever may fill a field may look its code up.
+    bool mayOpen() const override;
+
     ButtonState buttonState(const QString& button) const override;
     void pressButton(const QString& button, Gesture gesture = Gesture::Click) override;
 

@@ -3,7 +3,9 @@
 namespace zepir {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Not;
 
 TEST_F(Agenda, AddsEditsCancelsAndDeletesByKeyboard)
 {
@@ -54,6 +56,10 @@ TEST_F(Agenda, EveryRouteTestsTheRight)
     uprava.iZibCisel.set(30);
     press("copydok");
     ui.answer("V této evidenci nemáte právo vytvářet doklady!");
+
+    uprava.iZibCisel.set(int(Access::None));
+    ui.start([] { EXPECT_EQ(oApp.oSession->spustform("Ucty"), nullptr); });
+    ui.answer("Do této evidence nemáte přístup!");
 }
 
 TEST_F(Agenda, RecordOfAnotherStationIsRefusedAndThenReadAgain)
@@ -224,11 +230,14 @@ TEST_F(Agenda, CopyIsANewRecordUntilItIsCancelled)
     // A template copies the lines that the macro FK_ID links.
     using Macro = zibkolekce::Macro;
     station.db().matching(UCTYVYK::hciv, "2").set(UCTYVYK::id_hlava, 2);
-    form.Zibcopyrec.table().set(UCTY::id, Macro::ID).set(UCTY::hdat, Macro::APLDATUM).set(UCTY::hciv, Value("7"));
+    form.Zibcopyrec.table()
+        .set(UCTY::id, Macro::ID)
+        .set(UCTY::hdat, Macro::APLDATUM)
+        .set(UCTY::hciv, Value(QString("7")));
     form.Zibcopyrec.subtable(form.vykony)
         .set(UCTYVYK::id, Macro::ID)
         .set(UCTYVYK::id_hlava, Macro::FK_ID)
-        .set(UCTYVYK::hciv, Value("7"));
+        .set(UCTYVYK::hciv, Value(QString("7")));
     press("copydok");
     press("uloz");
     const auto copy = station.db().find(UCTY::hciv, "7").value();
