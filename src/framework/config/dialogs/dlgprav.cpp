@@ -2,10 +2,13 @@
 
 #include "framework/config/settings_store.h"
 #include "framework/context/aplikace.h"
+#include "framework/context/print_request.h"
 #include "framework/context/product.h"
 #include "framework/context/rights.h"
 #include "framework/context/settings.h"
 #include "framework/context/status.h"
+
+#include <QComboBox>
 
 namespace zepir {
 
@@ -73,6 +76,7 @@ void dlgprav::addUsers(Panel& page)
     side.button("Zrušit", [this] { users_.remove(); }).tip("Zrušení uživatele").enabledIf([this] {
         return users_.mayRemove();
     });
+    side.button("Tisk", [this] { printRights(); }).named("cmdTisk").tip("Výpis uživatelských práv");
 }
 
 void dlgprav::addOwnData(Panel& page)
@@ -103,6 +107,20 @@ void dlgprav::loadSelectedUser()
 {
     ouPra1 = loadConfig(Level::Rights, oApp.oZumpa, users_.selected().uzivatel).orThrow();
     shownLogin_ = users_.selected().uzivatel;
+}
+
+/// Prints what the pages show, so that a product's own rights come with their captions.
+void dlgprav::printRights() const
+{
+    Cursor prava = Cursor::temporary(TableDef{"prava", {{"pravo", FieldType::Memo}, {"hodnota", FieldType::Memo}}});
+    for (const Control* control : controls()) {
+        if (!ouPra1.findKey(control->binding().description().name))
+            continue;
+        const auto* level = qobject_cast<const QComboBox*>(control->widget());
+        const QString shown = level && level->currentIndex() >= 0 ? level->currentText() : toDisplay(control->value());
+        prava.append(prava.blank().set("pravo", control->caption()).set("hodnota", shown));
+    }
+    printReport({"prava", "Výpis uživatelských práv: " + shownLogin_.trimmed(), &prava});
 }
 
 bool dlgprav::accept()

@@ -50,6 +50,7 @@ private:
     void addUsers(Panel& page);
     void addOwnData(Panel& page);
     void loadSelectedUser();
+    void printRights() const;
     bool isEditable() const;
 
     Mode mode_;
