@@ -57,16 +57,14 @@ TEST_F(DataFormTest, BoxesEditTheBufferWithinTheColumnsWidth)
 
 TEST_F(DataFormTest, ARowThatAnotherStationHoldsIsNotChanged)
 {
-    bool reported = false;
-    errorHooks().showDialog = [&](const ErrorReport&) { return reported = true, ErrorAnswer::Ignore; };
+    errorHooks().showDialog = [](const ErrorReport&) { return ErrorAnswer::Ignore; };
     CursorOf<POJISTOV> other = station.otherStation().cursor<POJISTOV>();
     ASSERT_TRUE(other.lock());
     form.insurers.setLockWait({});
     Driver ui;
     ui.show(form);
     ui.enter("naz", "Cizí");
-    if (!reported)
-        ui.press("cmdNe");
+    ui.answer("Jiná stanice na počítačové síti již blokuje tento záznam.", "Ne");
     EXPECT_EQ(ui.text("naz"), "VZP");
     EXPECT_FALSE(form.hasChanges());
 }

@@ -144,7 +144,7 @@ TEST_F(ApplicationSettings, OthersChangeOnlyTheirOwnArchivePassword)
     EXPECT_EQ(offer(" " + longest, longest), "");
     ui.press("usr_view");
     EXPECT_EQ(ui.text("Bezpečnostní heslo"), longest);
-    ui.press("OK");
+    EXPECT_THAT(printedBy("Tisk"), testing::AllOf(HasText(longest), HasText("záložní kopie"), HasText("sestra")));
     ui.press("Storno");
     EXPECT_EQ(sys_decrypt_string(stored(perconfig.cZibArchPwd)), longest);
 }

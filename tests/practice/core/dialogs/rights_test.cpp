@@ -28,6 +28,7 @@ TEST_F(Rights, AdministratorAddsAUserAndLowersARightThatTheUserCannotRaise)
     EXPECT_THAT(ui.items("lstUziv"), testing::ElementsAre(" Správce", "novak", "sestra", "zeman"));
     ui.choose("ČÍSELNÍKY", "20");
     ui.check("Aktualizace číselníků", false);
+    EXPECT_THAT(printedBy("Tisk"), testing::AllOf(HasText("Aktualizace číselníků Ne"), HasText("ČÍSELNÍKY 20")));
     ui.press("OK");
     EXPECT_TRUE(hasDefaultPassword("sestra"));
 

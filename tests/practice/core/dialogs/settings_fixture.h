@@ -5,6 +5,7 @@
 #include "framework/context/registry.h"
 #include "practice/core/dialogs/module.h"
 #include "support/driver/driver.h"
+#include "support/print/report_text.h"
 #include "support/station/station.h"
 
 namespace zepir {
@@ -24,6 +25,18 @@ protected:
     void run(const QString& action)
     {
         ui.start([=] { menuActions().run(action); });
+    }
+
+    /// Presses a button and returns the text of the report that it asks for.
+    QString printedBy(const QString& button)
+    {
+        QString text;
+        forms().add("dlgtisk", [&text](const std::any& request) -> std::unique_ptr<QWidget> {
+            text = reportText(std::any_cast<PrintRequest>(request));
+            return nullptr;
+        });
+        ui.press(button);
+        return text;
     }
 
     /// What the program would find after a restart.
