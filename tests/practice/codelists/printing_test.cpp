@@ -1,5 +1,6 @@
 #include "lists_fixture.h"
 #include "practice/codelists/dlg_stitky.h"
+#include "support/print/fake_printers.h"
 #include "support/print/report_text.h"
 
 namespace zepir {
@@ -31,6 +32,7 @@ TEST_F(CodeLists, ReportsListTheirEntries)
 
 TEST_F(CodeLists, ListAndLabelsGoToThePrintDialog)
 {
+    const FakePrinters printers;
     registerPrint();
     add("LABOR", "01", "Dentalab");
     open("Labor");

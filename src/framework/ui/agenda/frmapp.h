@@ -44,7 +44,6 @@ public:
     // Editing.
 
     bool luloz() const override { return edit_.luloz; }
-    int gdprLevel() const override { return npravogdpr; }
     bool lpridanoh() const { return edit_.lpridanoh; }
     bool lpridanov() const { return edit_.lpridanov; }
     bool isrun_uloz() const { return saving_; }
