@@ -42,13 +42,6 @@ std::map<Version, QString> registeredSources()
     return sources;
 }
 
-QString sideTemplatesIn(const QString& source)
-{
-    const zib2000& product = *oApp.oMojeAplikace;
-    const QString set = product.cBTiskAdr.trimmed().toUpper() + sys_getprodver(product.cVerzeProduktu).right(3);
-    return joinPath(source, datzdroj::tisky_adr + ('/' + set + '/'));
-}
-
 } // namespace
 
 bool datzdroj::isDataSource(const QString& folder)
@@ -71,7 +64,7 @@ QString datzdroj::get_freedatadir(const QString& base)
 QString datzdroj::dejdatovyzdroj()
 {
     oApp.datovy_zdroj = folderIn(versionKey());
-    oApp.vedlejsi_sablony = oApp.datovy_zdroj.isEmpty() ? QString() : sideTemplatesIn(oApp.datovy_zdroj);
+    oApp.vedlejsi_sablony = oApp.datovy_zdroj.isEmpty() ? QString() : sideTemplatesFolder(oApp.datovy_zdroj);
     return oApp.datovy_zdroj;
 }
 

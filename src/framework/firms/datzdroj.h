@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/db/folders.h"
 #include "framework/firms/firm_register.h"
 
 #include <QString>
@@ -11,11 +12,9 @@ namespace zepir {
 /// The folder found is kept in `oApp.datovy_zdroj`. Folders are returned ending in a separator, or empty for none.
 class datzdroj {
 public:
-    static constexpr char nazev_dat_zdr[] = "ZIB_DATA.DBF";
-    static constexpr char nazev_aconfigu[] = "ZIB_APPL.DBF";
-    static constexpr char nazev_configu[] = "ZIB_USER.DBF";
-    static constexpr char nazev_zurnalu[] = "ZURNAL.DBF";
-    static constexpr char tisky_adr[] = "TISKY";
+    static constexpr const char* nazev_dat_zdr = kRegisterFile;
+    static constexpr const char* nazev_aconfigu = kApplicationConfigFile;
+    static constexpr const char* nazev_configu = kFirmConfigFile;
 
     /// Whether the folder holds both tables that make a data source.
     static bool isDataSource(const QString& folder);

@@ -2,6 +2,7 @@
 
 #include "framework/config/identity.h"
 #include "framework/config/zumpa.h"
+#include "framework/db/replacement.h"
 #include "framework/firms/datzdroj.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
@@ -46,6 +47,8 @@ Result<Firm> readDetails(const QString& folder, const QString& database)
 
 std::optional<Firm> dejfirmdetail(const QString& folder, const QString& networkPath)
 {
+    if (!finishReplacement(folder))
+        return std::nullopt;
     const QStringList databases = listFiles(folder, "*.dbc");
     if (databases.isEmpty())
         return std::nullopt;

@@ -83,6 +83,16 @@ Result<std::vector<Firm>> FirmRegister::all() const
     });
 }
 
+bool FirmRegister::holds(const Firm& listed) const
+{
+    if (!rowsAt(*Database::open(path_), listed.datapath).matching(ZIB_DATA::id, listed.id).exists())
+        return false;
+    // The copy in the register may be stale, so what counts is the folder itself, as long as it can be read.
+    const std::optional<Firm> present = dejfirmdetail(listed.datapath);
+    return !present || (present->nazev.startsWith(listed.nazev) && present->zpracrok == listed.zpracrok &&
+                        present->varianta == listed.varianta);
+}
+
 int FirmRegister::pridej_firmu(const QString& folder, const QString& networkPath)
 {
     canHold(folder).orThrow();

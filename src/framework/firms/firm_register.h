@@ -23,6 +23,10 @@ public:
     /// Every row, in stored order.
     Result<std::vector<Firm>> all() const;
 
+    /// Whether the practice is still registered as it was listed. Another station may have removed it meanwhile, and
+    /// given its id and its folder to a new one.
+    bool holds(const Firm& listed) const;
+
     /// Adds a folder, or has the practice already registered there read again. Returns its id.
     int pridej_firmu(const QString& folder, const QString& networkPath = {});
     /// False when there is no such practice; so too below.

@@ -1,7 +1,7 @@
 #include "framework/firms/shared_tables.h"
 
 #include "framework/config/users.h"
-#include "framework/context/aplikace.h"
+#include "framework/db/folders.h"
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
@@ -38,7 +38,7 @@ void upgrade_freetables()
         {_DESIGN::definition(), true},    {_PROFILE::definition(), true}, {_REPORTS::definition(), false},
         {_TEMPLATES::definition(), true}, {users::definition(), true},    {_TB_CONFIG::definition(), false},
     };
-    const QString folder = joinPath(oApp.datovy_zdroj, "spolecne/");
+    const QString folder = commonFolder();
     makeFolder(folder).orThrow();
     for (const auto& [definition, upgraded] : tables) {
         const QString path = joinPath(folder, definition.name + ".DBF");

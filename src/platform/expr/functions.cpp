@@ -1,6 +1,7 @@
 #include "platform/expr/functions.h"
 
 #include "platform/core/clock.h"
+#include "platform/core/codepage.h"
 #include "platform/core/error.h"
 #include "platform/core/no_case.h"
 #include "platform/core/text.h"
@@ -115,6 +116,7 @@ const Function kFunctions[] = {
     {Fn::Trim, "trim", 1, 1, [](Args a) -> Value { return rtrim(text(a[0])); }},
     {Fn::LTrim, "ltrim", 1, 1, [](Args a) -> Value { return ltrim(text(a[0])); }},
     {Fn::AllTrim, "alltrim", 1, 1, [](Args a) -> Value { return text(a[0]).trimmed(); }},
+    {Fn::Chr, "chr", 1, 1, [](Args a) -> Value { return decode(QByteArray(1, char(as<Decimal>(a[0]).toInt()))); }},
     {Fn::Upper, "upper", 1, 1, [](Args a) -> Value { return text(a[0]).toUpper(); }},
     {Fn::Lower, "lower", 1, 1, [](Args a) -> Value { return text(a[0]).toLower(); }},
     {Fn::Len, "len", 1, 1, [](Args a) -> Value { return int(text(a[0]).size()); }},

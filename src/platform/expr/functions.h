@@ -15,7 +15,7 @@ enum class Fn {
     // any type
     Iif, Empty, Evl, Between, InList, Min, Max, Text,
     // text
-    Trim, LTrim, AllTrim, Upper, Lower, Len, Left, Right, Substr, PadL, PadR, PadC, Replicate, StrTran, At,
+    Trim, LTrim, AllTrim, Upper, Lower, Len, Left, Right, Substr, PadL, PadR, PadC, Replicate, StrTran, At, Chr,
     StartsWith, Contains, Join,
     // numbers
     Str, Val, Round, Int, Abs, Mod,

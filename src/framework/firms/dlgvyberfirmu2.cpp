@@ -1,0 +1,118 @@
+#include "framework/config/version_marks.h"
+#include "framework/context/aplikace.h"
+#include "framework/context/msg.h"
+#include "framework/firms/firm_choice.h"
+#include "framework/firms/firm_window.h"
+#include "framework/ui/base/zibdlg.h"
+#include "platform/core/clock.h"
+#include "platform/os/process.h"
+#include "platform/widgets/notice.h"
+
+#include <QKeyEvent>
+
+namespace zepir {
+namespace {
+
+using namespace std::chrono_literals;
+
+QString sys_dej_program(const QString& application, const QString& version)
+{
+    for (const RegisteredProgram& program : dejprogs(*oApp.oAZumpa)) {
+        if (program.jmeno.trimmed() == application && program.verze.startsWith(version))
+            return program.cesta;
+    }
+    return {};
+}
+
+void startprocess(const Firm& firm)
+{
+    const QString program = sys_dej_program(firm.aplikace, firm.verzedat);
+    if (program.isEmpty()) {
+        const QString needed =
+            firm.aplikace == "NEXO" ? "NEXO verze " + firm.verzedat : "neznámého typu (" + firm.aplikace + ")";
+        msg::fatalchyba("S daty této firmy je možné pracovat jen prostřednictvím\nzaregistrovaného programu " + needed +
+                            ".",
+                        "Nenalezena zaregistrovaná aplikace");
+    } else if (const Status started = startProgram(program, {"/FC:" + firm.datapath.trimmed()}); !started) {
+        msg::fatalchyba(started.error().text);
+    }
+}
+
+class dlgvyberfirmu2 : public FirmWindow {
+public:
+    explicit dlgvyberfirmu2(FirmList firms)
+        : FirmWindow(oApp.llParLoader ? "dlgvyberfirmu2top" : "dlgvyberfirmu2", "Výběr zdravotnického zařízení")
+    {
+        Panel& corner = side.row();
+        corner.stretch();
+        corner.button({}, [this] { reloadFromFolders(); })
+            .named("cmdRefresh")
+            .icon("refresh")
+            .tip("Občerství seznam")
+            .widget()
+            ->setAccessibleName("Občerství seznam");
+        addLogo(side);
+
+        Panel& bar = side.row();
+        bar.stretch();
+        cmdok_ = &bar.button("\\<O K", [this] { open(); }).named("cmdok");
+        bar.button("\\<Supersprávce", [this] { leave(FirmChoice::Manager); }).named("cmdspravce").onRightClick([this] {
+            leave(FirmChoice::ServiceTool);
+        });
+        setCancelButton(bar.button(cmdkonec, [this] { leave(FirmChoice::Quit); }).named("cmdzrus"));
+        bar.stretch();
+
+        setDefaultButton(*cmdok_);
+        connect(&strom, &QTreeWidget::itemDoubleClicked, this, [this] { runAction([this] { open(); }); });
+        strom.init_faze2(std::move(firms));
+    }
+
+    FirmChoice choice;
+
+private:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_F12 && !oApp.llParLoader)
+            leave(FirmChoice::ManagerByService);
+        else
+            FirmWindow::keyPressEvent(event);
+    }
+
+    void open()
+    {
+        if (!selectedFirm())
+            return;
+        if (oApp.llParLoader)
+            return startprocess(*selectedFirm());
+        choice.firm = *selectedFirm();
+        leave(FirmChoice::Open);
+    }
+
+    void leave(FirmChoice::Code code)
+    {
+        choice.lretval = code;
+        hide();
+    }
+
+    void reloadFromFolders()
+    {
+        const WaitWindow waiting("Probíhá obnovení seznamu zpracovávaných subjektů ...");
+        const auto start = Clock::ticks();
+        reload(selectedFirm() ? selectedFirm()->id : 0, FirmCache::Refresh);
+        Clock::pause(std::max(1ms, 1s - (Clock::ticks() - start)));
+        cmdok_->focus();
+    }
+
+    zibcmd* cmdok_;
+};
+
+} // namespace
+
+FirmChoice chooseFirm(FirmList firms)
+{
+    dlgvyberfirmu2 chooser(std::move(firms));
+    chooser.showModal();
+    return chooser.choice;
+}
+
+} // namespace zepir

@@ -1,0 +1,13 @@
+#include "framework/ui/kody/module.h"
+
+#include "framework/context/registry.h"
+#include "framework/ui/kody/update_check.h"
+
+namespace zepir {
+
+void registerKody()
+{
+    forms().add<dlgdejnews>("dlgdejnews");
+}
+
+} // namespace zepir

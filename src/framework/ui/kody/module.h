@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zepir {
+
+/// Registers the form "dlgdejnews".
+void registerKody();
+
+} // namespace zepir

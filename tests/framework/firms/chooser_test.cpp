@@ -1,0 +1,153 @@
+#include "data_source.h"
+#include "framework/config/version_marks.h"
+#include "framework/config/windconfig.h"
+#include "framework/firms/data_wizard.h"
+#include "framework/firms/firm_choice.h"
+#include "framework/firms/zibstrom.h"
+#include "platform/os/files.h"
+#include "support/driver/driver.h"
+
+namespace zepir {
+namespace {
+
+QString outline(const QTreeWidgetItem& node)
+{
+    QStringList children;
+    for (int i = 0; i < node.childCount(); ++i)
+        children << outline(*node.child(i));
+    return node.text(0) + (children.isEmpty() ? "" : '(' + children.join(", ") + ')');
+}
+
+class Chooser : public DataSource {
+protected:
+    void open()
+    {
+        ui.start([this] { choice = chooseFirm(*dejfirmy()); });
+    }
+
+    zibstrom& tree() { return ui.find<zibstrom>("strom"); }
+
+    FirmChoice choice;
+    Driver ui;
+};
+
+TEST_F(Chooser, GroupsYearsAndVariantsAndOpensOnlyWhatIsOnePractice)
+{
+    addFirm("Zubní", 2026, 2);
+    addFirm("ORDINACE", 2024);
+    addFirm("Ordinace", 2023, 1);
+    const QString wanted = addFirm("Ordinace", 2023, 2);
+    addFirm("Zubní", 2026, 1);
+    addFirm("Pobočka");
+    EXPECT_EQ(dejfirmy()->dejvar("ZEPIR", "Ordinace ", 2023), 3);
+    EXPECT_EQ(dejfirmy()->dejvar("ZEPIR", "Ordinace", 2024), 1);
+
+    open();
+    EXPECT_EQ(outline(*tree().invisibleRootItem()),
+              "(Ordinace(rok 2023(varianta 1, varianta 2), rok 2024), Pobočka, Zubní(varianta 1, varianta 2))");
+    ui.key(Qt::Key_Return);
+    EXPECT_FALSE(ui.hasReturned());
+    EXPECT_EQ(ui.text("datapath"), "");
+
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down})
+        ui.key(key);
+    EXPECT_EQ(ui.text("datapath") + ui.text("zpracrok") + ui.text("varianta"), wanted + "20232");
+    ui.picture("dlgvyberfirmu2-varianty");
+    ui.key(Qt::Key_Return);
+    EXPECT_EQ(choice.lretval, FirmChoice::Open);
+    EXPECT_EQ(choice.firm.datapath, wanted);
+}
+
+TEST_F(Chooser, AnswersWithTheCodeOfTheWayOut)
+{
+    const std::pair<std::function<void()>, FirmChoice::Code> cases[] = {
+        {[&] { ui.press("Supersprávce"); }, FirmChoice::Manager},
+        {[&] { ui.rightClick("Supersprávce"); }, FirmChoice::ServiceTool},
+        {[&] { ui.key(Qt::Key_F12); }, FirmChoice::ManagerByService},
+        {[&] { ui.key(Qt::Key_Escape); }, FirmChoice::Quit},
+    };
+    for (const auto& [leave, code] : cases) {
+        open();
+        ui.press("O K");
+        leave();
+        ASSERT_TRUE(ui.hasReturned());
+        EXPECT_EQ(choice.lretval, code);
+    }
+}
+
+TEST_F(Chooser, AReloadRefillsTheTreeAndKeepsToTheSelectedPractice)
+{
+    addFirm("Adam");
+    addFirm("Bára");
+    addFirm("Cyril");
+    open();
+    ui.choose("strom", "Bára");
+    firms().zrus_firmu(1);
+    ui.press("cmdRefresh");
+    EXPECT_EQ(outline(*tree().invisibleRootItem()), "(Bára, Cyril)");
+    ui.press("O K");
+    EXPECT_EQ(choice.firm.nazev, "Bára");
+}
+
+TEST_F(Chooser, ComesBackInItsLastSize)
+{
+    oApp.oWConfig = std::make_shared<windconfig>(oApp.oAZumpa, "lekar");
+    open();
+    ui.window().resize(780, 500);
+    ui.press("Konec");
+    open();
+    EXPECT_EQ(ui.window().size(), QSize(780, 500));
+    ui.press("Konec");
+}
+
+TEST_F(Chooser, InStarterModeStartsTheRegisteredProgramAndStaysOpen)
+{
+    oApp.llParLoader = true;
+    const QString folder = addFirm("Ordinace");
+    open();
+    EXPECT_EQ(outline(*tree().invisibleRootItem()), "(Zepir(Ordinace))");
+    tree().select(1);
+    ui.press("O K");
+    ui.answer("zaregistrovaného programu neznámého typu (ZEPIR).");
+
+    const QString program = root.write("program", "#!/bin/sh\nprintf %s \"$1\" >new && mv new started\n");
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
+    regexe(*oApp.oAZumpa, {"ZEPIR", "2026.2", program});
+    ui.press("O K");
+    ui.waitUntil([&] { return fileExists(root / "started"); });
+    EXPECT_EQ(QString(root.read("started")), "/FC:" + folder);
+    ui.press("Konec");
+}
+
+TEST_F(Chooser, TheWizardProposesAFolderOrFindsAnExistingDataSource)
+{
+    QString folder;
+    ui.start([&] { folder = datawizard(); });
+    ui.press("cmdOk");
+    EXPECT_EQ(ui.text("cCesta"), documentsFolder() + "ZEPIR/Data/");
+    ui.press("cCesta_pick");
+    ui.choosePath(root.path());
+    ui.press("cmdOk");
+    EXPECT_EQ(ui.text("cCesta"), root / "Data/");
+    ui.press("Cmdzpet");
+    ui.press("Cmdzpet");
+
+    ui.choose("nTyp", "Zpřístupnění");
+    ui.press("cmdOk");
+    EXPECT_FALSE(ui.isEnabled("cmdOk"));
+    ui.press("cCesta_pick");
+    ui.choosePath(root.path());
+    ui.answer("V zadaném adresáři nebyla nalezena potřebná data.");
+    ui.press("cCesta_pick");
+    ui.choosePath(root / "Data");
+    ui.press("cmdOk");
+    ui.press("Dokončit");
+    EXPECT_EQ(folder, root / "Data/");
+
+    ui.start([&] { folder = datawizard(); });
+    ui.press("Storno");
+    EXPECT_EQ(folder, "");
+}
+
+} // namespace
+} // namespace zepir

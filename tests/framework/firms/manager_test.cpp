@@ -1,0 +1,171 @@
+#include "data_source.h"
+#include "framework/config/bezp.h"
+#include "framework/config/user_accounts.h"
+#include "framework/config/version_marks.h"
+#include "framework/context/rights.h"
+#include "framework/db/default_data.h"
+#include "framework/firms/firm_dialogs.h"
+#include "framework/firms/frmspravce2.h"
+#include "platform/os/files.h"
+#include "support/driver/driver.h"
+#include "support/os/desktop.h"
+
+#include <QMessageAuthenticationCode>
+
+namespace zepir {
+namespace {
+
+class Manager : public DataSource {
+protected:
+    void open(FirmChoice::Code mode = FirmChoice::Manager)
+    {
+        ui.start([mode] { manageFirms(mode); });
+    }
+
+    Driver ui;
+};
+
+TEST_F(Manager, AddsAPracticeAsTheNextVariantOfItsName)
+{
+    addFirm("Ordinace", 2025);
+    ASSERT_TRUE(zaloz_vychozi(defaultsFolder()));
+    open();
+    ui.press("Přidat");
+    ui.press("OK");
+    ui.answer("Musíte určit název firmy!");
+    ui.enter("Název", " ordinace ");
+    ui.enter("Poznámka", "u nádraží");
+    ui.press("OK");
+    ui.waitUntil([&] { return ui.title() == "Správa zdravotnických zařízení"; });
+    EXPECT_EQ(ui.text("datapath"), root / "Data/DATA2/");
+    EXPECT_EQ(ui.text("zepirtype") + ui.text("poznamka") + ui.text("zpracrok") + ui.text("varianta"),
+              "Volu nádraží20252");
+    ui.picture("frmspravce2-firma");
+    ui.press("Konec");
+    EXPECT_EQ(listedNames(), QStringList({"Ordinace", "Ordinace"}));
+    EXPECT_EQ(oApp.cUzivatel, "");
+}
+
+TEST_F(Manager, ChangesTheSelectedPracticeWhileAnotherStationRemovesOne)
+{
+    addFirm("Adam");
+    const QString folder = addFirm("Bára");
+    addFirm("Cyril");
+    open();
+    ui.choose("strom", "Bára");
+    ui.press("Změnit");
+    firms().zrus_firmu(1);
+    ui.enter("ZibtxtNazev", "dana");
+    ui.enter("txtRok", "1899");
+    ui.press("Zibtxtlogo_pick");
+    ui.choosePath(root.write("znak.bmp", "logo"));
+    ui.press("OK");
+    ui.answer("Musíte určit rok zpracování firmy!");
+    EXPECT_TRUE(ui.hasFocus("txtRok"));
+    ui.enter("txtRok", "1900");
+    ui.press("OK");
+    ui.press("Konec");
+
+    EXPECT_EQ(listedNames(), QStringList({"Cyril", "Dana"}));
+    EXPECT_EQ(dejlogo(*settingsIn(folder)), "BITMAPY\\znak.bmp");
+    EXPECT_EQ(*readFile(dejfirmy()->withFolder(folder)->bitmapa), "logo");
+}
+
+TEST_F(Manager, RemovesAPracticeOnlyWhileNobodyWorksInIt)
+{
+    const QString folder = addFirm("Ordinace");
+    root.write("Data/DATA1/ZALOHY/a.zip", "x");
+    root.write("Data/DATA1/MEDIA/b.pdf", "x");
+    Database otherStation = *Database::open(folder + "zepir.dbc");
+    open();
+    ui.press("Zrušit");
+    ui.check("Zibchkall");
+    ui.press("OK");
+    ui.answer("Data firmy nelze vymazat.");
+    EXPECT_TRUE(fileExists(folder + "ZIB_USER.DBF") && fileExists(folder + "MEDIA/b.pdf"));
+    EXPECT_EQ(firms().all()->size(), 1u);
+
+    otherStation.close();
+    root.write("Data/DATA1/zepir.dbc", "damaged");
+    ui.press("Zrušit");
+    ui.check("Zibchkall");
+    ui.check("Zibchkzalohy", false);
+    ui.press("OK");
+    ui.waitUntil([&] { return ui.title() == "Správa zdravotnických zařízení"; });
+    EXPECT_EQ(listFiles(folder) + listFolders(folder), QStringList{"ZALOHY"});
+    EXPECT_TRUE(firms().all()->empty());
+    ui.press("Zrušit");
+    ui.key(Qt::Key_Escape);
+    EXPECT_TRUE(ui.hasReturned());
+}
+
+TEST_F(Manager, NeverRemovesANewPracticeThatTookTheSelectedOnesPlace)
+{
+    const QString folder = addFirm("Stará");
+    open();
+    ui.press("Zrušit");
+    firms().zrus_firmu(1);
+    ASSERT_OK(removeFolder(folder));
+    ASSERT_EQ(addFirm("Nová"), folder);
+    ui.press("OK");
+    ui.answer("změnila jiná stanice");
+    EXPECT_EQ(ui.items("strom"), QStringList{"Nová"});
+    ui.press("Konec");
+}
+
+TEST_F(Manager, ResetsTheAdministratorsPassword)
+{
+    const auto settings = settingsIn(addFirm("Ordinace"));
+    open();
+    ui.press("Správce");
+    ui.check("Změnit heslo správce této firmy na výchozí");
+    ui.press("OK");
+    ui.press("Konec");
+    EXPECT_TRUE(bezp::verify("qvk", dejheslo(*settings, kSpravce)));
+}
+
+TEST_F(Manager, TheServiceModeReleasesTheUpgrade)
+{
+    ulozverziapp(*oApp.oAZumpa, "ZEPIR", "2026.2");
+    open(FirmChoice::ServiceTool);
+    EXPECT_FALSE(ui.has("Přidat"));
+    ui.press("Upgrade firem");
+    ui.answer("hromadný upgrade", "Ano");
+    EXPECT_TRUE(oApp.oDatovyZdroj->dynupgrade);
+    EXPECT_FALSE(dejverziapp(*oApp.oAZumpa, "ZEPIR", "2026.2"));
+}
+
+TEST_F(Manager, ACopyIsProposedBesideItsSourceAndNeverOverAFolder)
+{
+    addFirm("Ordinace");
+    auto& dialog = ui.open<dlgzmenfirmu>(dlgzmenfirmu::Operation::Copy, dejfirmy()->rows()[0]);
+    EXPECT_EQ(dialog.Zibtxtdata, root / "Data/DATA2/");
+    EXPECT_FALSE(ui.has("ZibtxtNazev"));
+    makeFolder(dialog.Zibtxtdata).orThrow();
+    ui.press("OK");
+    ui.answer("Musíte určit odlišné umístění kopie firmy!");
+    ui.press("Storno");
+}
+
+TEST_F(Manager, TheServiceCodeNeedsTheInstallationsSecret)
+{
+    bool granted = true;
+    ui.start([&] { granted = askServiceAccess(); });
+    ui.answer("Servisní vstup není povolen");
+    EXPECT_FALSE(granted);
+
+    setInstallation("security/serviceSecret", "tajemství");
+    ui.start([&] { granted = askServiceAccess(); });
+    const QByteArray challenge = ui.text("Zibtxtdotaz").remove('.').toLatin1();
+    const QByteArray digest = QMessageAuthenticationCode::hash(challenge, "tajemství", QCryptographicHash::Sha256);
+    const uint code = digest.toHex().left(8).toUInt(nullptr, 16) % 10000;
+    ui.type("Zibtxtodpoved", QString::asprintf("%04u", (code + 1) % 10000));
+    ui.press("OK");
+    ui.answer("Tento kód není správný.");
+    ui.type("Zibtxtodpoved", QString::asprintf(" %04u ", code));
+    ui.press("OK");
+    EXPECT_TRUE(granted);
+}
+
+} // namespace
+} // namespace zepir

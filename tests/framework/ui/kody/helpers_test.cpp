@@ -1,0 +1,111 @@
+#include "framework/ui/kody/calendar.h"
+#include "framework/ui/kody/daily_tasks.h"
+#include "framework/ui/kody/file_names.h"
+#include "framework/ui/kody/phrases.h"
+#include "framework/ui/kody/texts.h"
+#include "framework/ui/kody/xml_nodes.h"
+#include "support/base/testing.h"
+#include "support/station/station.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace zepir {
+namespace {
+
+TEST(Texts, AreParsed)
+{
+    EXPECT_EQ(normalizuj("  Žluťoučký kůň\r\núpěl ßł "), "ZLUTOUCKY KUN  UPEL ßL");
+    const std::pair<const char*, Value> values[] = {
+        {"a = \" x=1 \"", QString(" x=1 ")},
+        {"b=.T.", true},
+        {"c = 0", Decimal(0)},
+        {"d=12abc", Decimal(12)},
+        {"e=0x", QString("0x")},
+        {"=5", QString()},
+    };
+    for (const auto& [line, value] : values)
+        EXPECT_TRUE(parseright(line) == value) << line;
+    const std::pair<const char*, Decimal> amounts[] = {
+        {"- 3 600,50", "-3600.5"_d}, {"2.500,75", "2.50075"_d}, {"+12", 12}, {"1,5E2", 150}, {"", 0}};
+    for (const auto& [text, amount] : amounts)
+        EXPECT_EQ(conv_c2n(text), amount) << text;
+}
+
+TEST(Texts, PrinterSettingsAreReducedToThePaper)
+{
+    const QString settings = "DRIVER=x\r\nPAPERSIZE=9\r\nORIENTATION=0\r\nCOPIES=3\r\nORIENTATION=1\r\n";
+    EXPECT_EQ(dejprinterparm(settings), "COPIES=1\r\nORIENTATION=1\r\nPAPERSIZE=9\r\n");
+    EXPECT_EQ(dej_expr_property(settings, " orientation"), "0");
+}
+
+TEST(Texts, Payments)
+{
+    const std::pair<const char*, const char*> symbols[] = {
+        {"vs/ 4567 ks 0308", "4567"}, {"56789xy", "56789"}, {"VS: 123", ""}, {"/1", ""}};
+    for (const auto& [text, symbol] : symbols)
+        EXPECT_EQ(parse_vs(text), symbol) << text;
+    EXPECT_EQ(orez_ucet("019-00205/0800"), "192050800     ");
+    EXPECT_EQ(dej_sufix_karty("****123456"), 3456);
+    EXPECT_EQ(dej_sufix_karty("****"), 9999);
+}
+
+TEST(Calendar, EasterAndVat)
+{
+    for (const QDate monday :
+         {QDate(2024, 4, 1), QDate(2025, 4, 21), QDate(1981, 4, 20), QDate(2049, 4, 19), QDate(2008, 3, 24)})
+        EXPECT_EQ(velikonoce(monday.year()), monday);
+    EXPECT_EQ(dattodph({2004, 4, 30}), 22);
+    EXPECT_EQ(dattodph({2004, 5, 1}), 19);
+    EXPECT_EQ(dattodph({2007, 12, 31}, VatKind::Reduced), 5);
+}
+
+TEST(FileNames, AreMadeAndCleaned)
+{
+    const FakeClock clock;
+    EXPECT_EQ(expand_file_name("%A_%I_%D-%T", "Ucty", "17"), "Ucty_17_20250405-100000");
+    EXPECT_EQ(dej_correct_filename("C:\\a\\Faktura 17/05: A?"), "C:\\a\\Faktura 17-05- A-");
+    EXPECT_TRUE(dejtemp("html").endsWith(".htm"));
+    EXPECT_NE(dejpom(), dejpom());
+}
+
+TEST(Phrases, ReplaceTheSelectionWithinTheBoxsLength)
+{
+    QLineEdit line("abc");
+    line.setMaxLength(10);
+    line.setSelection(1, 1);
+    const PhraseTarget target = phraseTargetOf(line);
+    line.selectAll();
+    vloz_slofra_text(line, target, "XY");
+    EXPECT_EQ(std::pair(line.text(), line.cursorPosition()), std::pair(QString("aXYc"), 3));
+    vloz_slofra_text(line, phraseTargetOf(line), "0123456789");
+    EXPECT_EQ(std::pair(line.text(), line.cursorPosition()), std::pair(QString("aXY0123456"), 9));
+
+    QPlainTextEdit memo("abc");
+    vloz_slofra_text(memo, {1, 0}, "X\nY");
+    EXPECT_EQ(memo.toPlainText(), "aX\nYbc");
+}
+
+TEST(XmlNodes, EmptyValuesCanBeSkipped)
+{
+    pugi::xml_document document;
+    EXPECT_FALSE(xml_createnode(document, "a", QString(" "), true));
+    EXPECT_STREQ(xml_createnode(document, "b", false).child_value(), "false");
+}
+
+TEST(DailyTasks, RunOnceADayUnlessTheyFail)
+{
+    FakeClock clock;
+    Station station;
+    int runs = 0;
+    EXPECT_THROW(runOnceADay(1, [] { throw Failure(0, "chyba"); }), Failure);
+    for (const int task : {1, 1, 2})
+        runOnceADay(task, [&] { ++runs; });
+    EXPECT_EQ(runs, 2);
+    clock.advance(std::chrono::hours(24));
+    runOnceADay(1, [&] { ++runs; });
+    EXPECT_EQ(runs, 3);
+}
+
+} // namespace
+} // namespace zepir
