@@ -274,6 +274,10 @@ bool Control::eventFilter(QObject* /*watched*/, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto& key = static_cast<QKeyEvent&>(*event);
+        if (picker_ && key.keyCombination() == (Qt::ALT | Qt::Key_Down)) {
+            picker_->click();
+            return true;
+        }
         const bool tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
         if (!tab || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return keyPressed(key);

@@ -16,11 +16,6 @@ namespace {
 /// The procedure of handing over a dental product.
 constexpr char kHandingOver[] = "00974";
 
-Status checkDate(QDate date)
-{
-    return date.isValid() ? Status() : Error{0, "Datum musí být vyplněno!"};
-}
-
 /// Sets the entered fields and the price. The user hears of a price too large for its field here, too.
 Status fill(RecordOf<UCTYVYK>& line, const ProcedureEntry& entry, const Account& account, const Accounts& accounts)
 {
@@ -57,6 +52,11 @@ DrugEntry DrugEntry::of(const RecordOf<UCTYLEKY>& line)
 Status checkCount(int count)
 {
     return count >= 1 && count <= kMaxCount ? Status() : Error{0, "Počet musí být v rozmezí 1 až 9!"};
+}
+
+Status checkQuantity(Decimal quantity)
+{
+    return quantity > 0 ? Status() : Error{0, "Množství musí být větší než nula!"};
 }
 
 template <class Lines>
@@ -106,8 +106,7 @@ Result<Account> Accounts::write(const Account& account, const DrugEntry& entry)
     ZEPIR_TRY(checkDate(entry.ldat));
     if (isBlank(entry.lkod))
         return Error{0, "Kód musí být vyplněn!"};
-    if (entry.lmnoz <= 0)
-        return Error{0, "Množství musí být větší než nula!"};
+    ZEPIR_TRY(checkQuantity(entry.lmnoz));
     if (entry.lcena < 0)
         return Error{0, "Cena nesmí být záporná!"};
     ZEPIR_TRY(checkOptionalCode(database_, kDiagnosis, entry.ldia));

@@ -39,6 +39,14 @@ Status checkWritable(const Account& account)
     return {};
 }
 
+void completeVoucher(Account& account)
+{
+    if (!account[UCTY::eico].isEmpty() && !account[UCTY::edat].isValid())
+        account.set(UCTY::edat, workingDate());
+    if (!account[UCTY::eico].isEmpty() && account[UCTY::eodb].isEmpty())
+        account.set(UCTY::eodb, "001");
+}
+
 std::optional<Account> Accounts::find(const QString& hciv) const
 {
     return database_.find(UCTY::hciv, hciv);
@@ -110,8 +118,7 @@ Account Accounts::writable(const QString& hciv) const
 
 Status Accounts::checkHeader(const Account& account) const
 {
-    if (!account[UCTY::hdat].isValid())
-        return Error{0, "Datum účtu musí být vyplněno!"};
+    ZEPIR_TRY(checkDate(account[UCTY::hdat]));
     ZEPIR_TRY(checkCode(database_, kInsurer, account[UCTY::hpoj]));
     ZEPIR_TRY(checkEuMark(account[UCTY::htyp]));
     ZEPIR_TRY(checkCode(database_, kSpecialty, account[UCTY::hodb]));
@@ -139,11 +146,7 @@ Status Accounts::changeHeader(const Account& account)
 
 void Accounts::followHeader(Account& account, const Account& before) const
 {
-    if (!account[UCTY::eico].isEmpty() && !account[UCTY::edat].isValid())
-        account.set(UCTY::edat, workingDate());
-    if (!account[UCTY::eico].isEmpty() && account[UCTY::eodb].isEmpty())
-        account.set(UCTY::eodb, "001");
-
+    completeVoucher(account);
     const QString insurer = account[UCTY::hpoj];
     const QString specialty = account[UCTY::hodb];
     if (insurer == before[UCTY::hpoj] && specialty == before[UCTY::hodb])

@@ -45,6 +45,9 @@ bool isClosed(const Account& account);
 /// Refuses an account that is closed or another doctor's.
 Status checkWritable(const Account& account);
 Status checkCount(int count);
+Status checkQuantity(Decimal quantity);
+/// Gives an account with a referring facility the voucher's date and specialty, where it lacks them.
+void completeVoucher(Account& account);
 
 /// The one way in which ambulatory accounts are written. Each call is one transaction that reads the account afresh,
 /// so its totals and closing marks always agree with its lines, whatever other stations do.

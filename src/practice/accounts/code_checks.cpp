@@ -32,6 +32,11 @@ QString nameOfCode(const Database& database, const CodeKind& kind, const QString
     return entry ? entry->get<QString>("naz") : QString();
 }
 
+Status checkDate(QDate date)
+{
+    return date.isValid() ? Status() : Error{0, "Datum musí být vyplněno!"};
+}
+
 Status checkBirthNumber(const QString& birthNumber)
 {
     if (digitsOnly(birthNumber).isEmpty())

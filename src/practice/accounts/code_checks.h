@@ -26,6 +26,8 @@ Status checkOptionalCode(const Database& database, const CodeKind& kind, const Q
 /// The name that the list gives a code; "" for an unknown one.
 QString nameOfCode(const Database& database, const CodeKind& kind, const QString& code);
 
+/// Refuses the empty date.
+Status checkDate(QDate date);
 /// Refuses a birth number that fails the formal check.
 Status checkBirthNumber(const QString& birthNumber);
 /// Refuses a mark of insurance in another EU state that is neither blank nor "4".

@@ -3,6 +3,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/context/product.h"
+#include "framework/context/title.h"
 #include "framework/sys/files.h"
 #include "framework/sys/web.h"
 #include "framework/ui/dialogs/dlgprubeh.h"
@@ -50,6 +51,7 @@ void appkody::dbc_udalost(Event event)
 void appkody::nastavtitulekzepir()
 {
     oApp.oMojeAplikace->cTitulek = productTitle(fconfig.cZibLicZepir().trimmed());
+    refreshTitle();
 }
 
 void appkody::sys_go_mapa_url(const QString& name, const QString& street, const QString& town)

@@ -1,0 +1,144 @@
+#include "practice/accounts/account_dialogs.h"
+
+#include "framework/context/msg.h"
+#include "framework/context/product.h"
+#include "framework/context/status.h"
+#include "framework/ui/dialogs/frmteplo.h"
+#include "practice/accounts/accounts.h"
+#include "practice/accounts/code_checks.h"
+#include "practice/core/practice_type.h"
+#include "tables/pojistov.h"
+
+namespace zepir {
+
+namespace {
+
+constexpr char kReversedPeriod[] = "Nesmyslně zadané období!";
+
+/// The codes from 299 up are not health insurers.
+std::vector<Choice> healthInsurers()
+{
+    std::vector<Choice> insurers;
+    for (const auto& insurer : practiceDatabase().rows<POJISTOV>().orderedBy(POJISTOV::kod)) {
+        if (insurer[POJISTOV::kod] < "299")
+            insurers.emplace_back(insurer[POJISTOV::kod], insurer[POJISTOV::kod] + '\t' + insurer[POJISTOV::naz]);
+    }
+    return insurers;
+}
+
+} // namespace
+
+dlg_otevri::dlg_otevri() : dlgwiz("dlg_otevri", "Hromadné otevření účtů")
+{
+    Panel& period = body().group("Zadejte období pro otevření účtů:").row();
+    period.field("od", ldOd);
+    period.field("do", ldDo);
+    Panel& insurers = body().group("Účty otevřít pro:");
+    insurers.radio("", lnTypPoj, {"\\<všechny pojišťovny", "vybranou \\<pojišťovnu"}).named("opgTypPoj");
+    insurers.combo("", lcPojistov, healthInsurers())
+        .named("cmbPojistov")
+        .hint("Zdravotní pojišťovna.")
+        .required(kInsurer.missing)
+        .enabledIf([this] { return lnTypPoj == 2; });
+}
+
+void dlg_otevri::warn(const QString& text)
+{
+    msg::varovani(text, "Otevření účtů");
+}
+
+bool dlg_otevri::accept()
+{
+    return ldOd <= ldDo || refuse(kReversedPeriod);
+}
+
+Precen::Precen() : dlgwiz("Precen", "Přecenění účtů a receptů")
+{
+    setHelpContextId(505600);
+    choice_.from = firstOfMonth(workingDate());
+    choice_.to = workingDate();
+
+    Panel& areas = body().group("Přecenit podle aktuálních číselníků");
+    areas.check("\\<Výkony na otevřených účtech", choice_.procedures);
+    areas.check("\\<Léky na otevřených účtech", choice_.drugs);
+    areas.check("\\<Recepty", choice_.prescriptions);
+    areas.check("Výkaz \\<nepravidelné péče", choice_.irregularCare);
+    if (LicZepir("D")) {
+        areas.check("Výkony na otevřených laboratorních štítcích", choice_.labelProcedures);
+        areas.check("Léky na otevřených laboratorních štítcích", choice_.labelProducts);
+    }
+    Panel& period = body().group("Období").row();
+    period.field("od", choice_.from);
+    period.field("do", choice_.to);
+    body().group("Účty").radio("", whose_, {"všechny účty", "jen \\<moje účty"}).named("opgTypLek");
+}
+
+bool Precen::accept()
+{
+    if (!choice_.hasArea())
+        return refuse("Nezadali jste ani jednu oblast k přecenění!");
+    if (choice_.from > choice_.to)
+        return refuse(kReversedPeriod);
+    choice_.ownOnly = whose_ == 2;
+    if (!repriceAll())
+        return false;
+    msg::info("Přecenění bylo provedeno.", "Přecenění");
+    return true;
+}
+
+bool Precen::repriceAll() const
+{
+    frmteplo window("Precen_1", "Přecenění účtů a receptů");
+    return window.run([&] {
+        window.zapisakci("Přecenění účtů a receptů");
+        QStringList skipped;
+        const Status stored = reprice(practiceDatabase(), choice_,
+                                      {[&](qint64 done, qint64 total) { window.kresliteplo("Přeceňuji...", done, total); },
+                                       [&](const QString& line) { skipped << line; }});
+        if (!stored) {
+            window.giveUp();
+            msg::varovani("Nepodařilo se uložit změny!\n" + stored.error().text, "Přecenění");
+            return;
+        }
+        window.nPocChyb = int(skipped.size());
+        if (!skipped.isEmpty())
+            window.zapistextchyby(skipped.join(u'\n'));
+        window.finish();
+    });
+}
+
+VymazUct::VymazUct() : dlgwiz("VymazUct", "Vymazání předaných účtů")
+{
+    setHelpContextId(505300);
+    body().text("Předané (uzavřené) účty budou nenávratně vymazány i se svými výkony a léky. Otevřené účty zůstanou.");
+    body().field("Vymazat účty s datem do", upTo_).named("txtDatum").unit("včetně").required("Datum musí být vyplněno!");
+}
+
+bool VymazUct::accept()
+{
+    if (!msg::lanoneexcl(QString("Opravdu chcete vymazat všechny předané účty s datem do %1 včetně?").arg(dtoc(upTo_)),
+                         false, windowTitle()))
+        return false;
+    const auto count = [this] {
+        const WaitWindow wait("Mažu předané účty. Čekejte...");
+        return Accounts(practiceDatabase()).removeSubmitted(upTo_);
+    }();
+    if (!count)
+        return refuse("Nepodařilo se uložit změny!\n" + count.error().text);
+    msg::info(QString("Počet vymazaných účtů: %1").arg(*count), windowTitle());
+    return true;
+}
+
+dlg_prepisl::dlg_prepisl() : dlgwiz("dlg_prepisl", "Vyhotovení laboratorního štítku")
+{
+    body().text("Tato funkce provede následující operace:\n"
+                "- doplní datum vyhotovení\n"
+                "- zapíše léky a výkony na účet pacienta\n"
+                "   (pokud není žádný otevřený, založí nový)\n"
+                "- v případě doplatku provede zápis do evidence\n"
+                "   placených ošetření a vystaví účtenku\n"
+                "- označí štítek jako ukončený");
+    body().text("P o k r a č o v a t ?").bold();
+}
+
+} // namespace zepir

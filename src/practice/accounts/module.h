@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zepir {
+
+void registerAccounts();
+
+} // namespace zepir

@@ -1,0 +1,105 @@
+#include "practice/patients/identity_page.h"
+
+#include "platform/core/text.h"
+#include "practice/core/birth_number.h"
+#include "practice/core/settings.h"
+
+namespace zepir {
+
+namespace {
+
+constexpr int kLineWidth = 34;
+
+} // namespace
+
+IdentityPage::IdentityPage(frmKarta& card, Panel& page) : card_(card), karta_(card.patients())
+{
+    page.readOnlyIf([&card] { return !card.luloz(); });
+    Panel& columns = page.row();
+    Panel& left = columns.column();
+    addPerson(left.group("Pacient"));
+    addInsurance(left.group("Pojištění a registrace"));
+    Panel& right = columns.column();
+    addAddress(right.group("Adresa"));
+    Panel& contact = right.group("Kontakt");
+    for (const auto field : {KARTA::telefon, KARTA::mobil, KARTA::email})
+        contact.field({karta_, field}).chars(kLineWidth);
+
+    // Health data are not for a user who may see only the cards.
+    Panel& health = page.group("Zdravotní údaje").visibleIf([] { return muzu_tam(uprava.iZibOrdin); });
+    health.field({karta_, KARTA::alergie});
+    health.memo("Anamnéza", {karta_, KARTA::pozn}).lines(3);
+}
+
+zibtxt& IdentityPage::box(Panel& panel, const QString& caption, AnyField field)
+{
+    return panel.field(caption, {karta_, field});
+}
+
+void IdentityPage::addPerson(Panel& group)
+{
+    const auto isUnchanged = [this] { return !card_.lpridanoh() && karta_.oldValue(KARTA::rod_cis) == karta_.value(KARTA::rod_cis); };
+    checks_
+        .add(box(group, "Rodné číslo", KARTA::rod_cis),
+             [=, this] { return isUnchanged() ? Status() : checkPatientsNumber(karta_.database(), karta_.record()); })
+        .onChange([this] { karta_.set(KARTA::dat_nar, birthDateOf(karta_[KARTA::rod_cis])); })
+        .readOnlyIf([this] { return card_.luloz() && hasHistory(karta_.database(), karta_[KARTA::id]); })
+        .hint("Lze je opravit, dokud pacient nemá žádný účet ani záznam.");
+    checks_
+        .add(box(group, "Příjmení a jméno", KARTA::jmeno),
+             [this] { return isBlank(karta_[KARTA::jmeno]) ? Error{0, "Jméno pacienta musí být vyplněno!"} : Status(); })
+        .chars(kLineWidth)
+        .hint("Příjmení, jméno a titul, oddělené mezerami.");
+    Panel& life = group.row();
+    box(life, "Datum narození", KARTA::dat_nar);
+    box(life, "Datum úmrtí", KARTA::dat_umr);
+}
+
+void IdentityPage::addInsurance(Panel& group)
+{
+    Panel& insurer = group.row();
+    FieldChecks::showName(insurer, checks_.code(box(insurer, "Pojišťovna", KARTA::hpoj), kInsurer), kInsurer);
+    Panel& insured = group.row();
+    box(insured, "Číslo pojištěnce", KARTA::pojistka);
+    checks_.add(insured.field({karta_, KARTA::htyp}), [this] { return checkEuMark(karta_[KARTA::htyp]); })
+        .hint("4 = pojištěnec jiného státu EU, jinak prázdné.");
+
+    Panel& registration = group.row();
+    box(registration, "Registrován od", KARTA::dat_reg).hint("Bez data se pacient nezapočítává do kapitace.");
+    checks_.add(box(registration, "do", KARTA::dat_regu), [this] {
+        const bool reversed = karta_[KARTA::dat_regu].isValid() && karta_[KARTA::dat_regu] < karta_[KARTA::dat_reg];
+        return reversed ? Error{0, "Registrace nemůže skončit dříve, než začala!"} : Status();
+    });
+    group.field({karta_, KARTA::lekar});
+}
+
+void IdentityPage::addAddress(Panel& group)
+{
+    box(group, "Ulice", KARTA::adr1).chars(kLineWidth);
+    Panel& house = group.row();
+    box(house, "Číslo popisné", KARTA::cis_pop).chars(8);
+    box(house, "orientační", KARTA::cis_ori);
+    Panel& town = group.row();
+    box(town, "PSČ", KARTA::psc).chars(6);
+    box(town, "Obec", KARTA::adr2).chars(18);
+    Panel& country = group.row();
+    box(country, "Kód státu", KARTA::kod2).upperCase();
+    box(country, "Stát", KARTA::stat).chars(22);
+}
+
+bool IdentityPage::validace()
+{
+    // A card from older data must not stand in the way of writing a medical record.
+    if (!karta_.isModified())
+        return true;
+    if (!checks_.passAll())
+        return false;
+    if (karta_.fieldState(KARTA::jmeno) != FieldState::Unchanged) {
+        Patient patient = karta_.record();
+        splitName(patient);
+        karta_.update(patient);
+    }
+    return true;
+}
+
+} // namespace zepir

@@ -1,0 +1,202 @@
+#include "practice/patients/karta.h"
+
+#include "framework/context/picker.h"
+#include "framework/context/product.h"
+#include "framework/ui/base/zibdlg.h"
+#include "platform/core/text.h"
+#include "practice/accounts/access.h"
+#include "practice/core/birth_number.h"
+#include "practice/core/settings.h"
+#include "practice/patients/accounts_page.h"
+#include "practice/patients/identity_page.h"
+#include "practice/patients/list_page.h"
+#include "practice/patients/patient_banner.h"
+#include "practice/patients/records_page.h"
+
+#include <QAbstractButton>
+
+#include <algorithm>
+
+namespace zepir {
+
+namespace {
+
+constexpr char kHasHistory[] = "Kartu nelze vymazat, protože pacient má účty nebo záznamy v chorobopisu!";
+
+void handOver(const Record& patient, prenosy& transfer)
+{
+    const std::pair<const char*, AnyField> fields[] = {
+        {"cRod_cis", KARTA::rod_cis}, {"cJmeno", KARTA::jmeno}, {"cAdr1", KARTA::adr1},
+        {"cAdr2", KARTA::adr2},       {"cPsc", KARTA::psc},     {"cPoj", KARTA::hpoj},
+    };
+    for (const auto& [name, field] : fields)
+        transfer.row[name] = patient.value(field);
+    transfer.lRet = true;
+    transfer.nId = patient[KARTA::id];
+    transfer.cKod = patient[KARTA::rod_cis];
+    transfer.cNaz = patient[KARTA::jmeno];
+}
+
+} // namespace
+
+const Right& frmKarta::cardRight()
+{
+    return uprava.iZibOrdin() >= uprava.iZibKartot() ? uprava.iZibOrdin : uprava.iZibKartot;
+}
+
+template <class Page, class... Arguments>
+Page* frmKarta::add(Arguments&... arguments)
+{
+    return static_cast<Page*>(pages_.emplace_back(std::make_unique<Page>(*this, arguments...)).get());
+}
+
+frmKarta::frmKarta(prenosy* transfer) : frmhlav("frmKarta", "Kartotéka pacientů")
+{
+    cpristup = &cardRight();
+    npravogdpr = int(personalDataLevel());
+    setDesignSize(1040, 560);
+    actions.withdraw({AgendaAction::copydok, AgendaAction::suma, AgendaAction::tisk});
+    // Searching and writing to accounts need no edit mode, so each page decides for itself what is read-only.
+    body().readOnlyIf({});
+
+    karta_.setOrder(KARTA::jmeno);
+    karta_.first();
+    list_ = add<ListPage>(Page1);
+    Zibgrd1().npravogdpr = npravogdpr;
+    add<IdentityPage>(Page2);
+    if (transfer) {
+        becomePicker(*transfer);
+        return;
+    }
+    setHeader(makePatientBanner(*this, karta_));
+    if (muzu_tam(uprava.iZibOrdin)) {
+        records_ = add<RecordsPage>();
+        accounts_ = add<AccountsPage>();
+    }
+}
+
+void frmKarta::becomePicker(prenosy& transfer)
+{
+    makePicker("Vyhledejte pacienta:", [&transfer](const Record& patient) { handOver(patient, transfer); });
+    buttons().button(cmdzrus, [this] { fkonec(); }).named("cmdZrus1").skipsValidation();
+    list_->search(digitsOnly(transfer.cKod).isEmpty() ? transfer.cNaz.trimmed() : transfer.cKod.trimmed());
+}
+
+void frmKarta::Init()
+{
+    frmhlav::Init();
+    frontPage().activated();
+}
+
+void frmKarta::pohyb()
+{
+    frontPage().reload();
+    frmhlav::pohyb();
+}
+
+void frmKarta::pageActivated()
+{
+    frmhlav::pageActivated();
+    frontPage().activated();
+}
+
+bool frmKarta::KeyPress(QKeyCombination key)
+{
+    return (!Zibgrd1().isSearching() && frontPage().keyPressed(key)) || frmhlav::KeyPress(key);
+}
+
+/// Leads back to the list, for the next patient, before it closes the window.
+bool frmKarta::escape()
+{
+    if (luloz() || activePage() == kListPage)
+        return frmhlav::escape();
+    showList();
+    return true;
+}
+
+void frmKarta::openPatient()
+{
+    if (isPicker())
+        findChild<QAbstractButton*>("cmdOk1")->click();
+    else if (!turnTo(accounts_))
+        showPage(kCardPage);
+}
+
+bool frmKarta::turnTo(const CardPage* page)
+{
+    const auto found = std::ranges::find(pages_, page, &std::unique_ptr<CardPage>::get);
+    if (found == pages_.end() || !commit() || !finishEdit() || (page != list_ && karta_.eof()))
+        return false;
+    showPage(int(found - pages_.begin()));
+    frontPage().activated();
+    return true;
+}
+
+void frmKarta::hkf9()
+{
+    if (turnTo(accounts_))
+        accounts_->showProcedures();
+}
+
+void frmKarta::hkf10()
+{
+    if (turnTo(accounts_))
+        accounts_->showDrugs();
+}
+
+void frmKarta::hkf11()
+{
+    turnTo(records_);
+}
+
+void frmKarta::hkf12()
+{
+    turnTo(list_);
+}
+
+void frmKarta::pridef()
+{
+    if (&aktalias() != &karta_)
+        return frontPage().pridef();
+    karta_.set(KARTA::hpoj, fconfig.cZibKPojistov());
+    karta_.set(KARTA::lekar, uconfig.cZibLekar().trimmed());
+    // Who was looked for in vain is the one being added.
+    if (const auto missed = list_->takeMissedSearch()) {
+        karta_.set(missed->byBirthNumber ? KARTA::rod_cis : KARTA::jmeno, missed->prefix);
+        if (missed->byBirthNumber && lrod(missed->prefix))
+            karta_.set(KARTA::dat_nar, birthDateOf(missed->prefix));
+    }
+}
+
+bool frmKarta::validace()
+{
+    return std::ranges::all_of(pages_, &CardPage::validace);
+}
+
+void frmKarta::faze3_save()
+{
+    if (karta_.fieldState(KARTA::rod_cis) == FieldState::Unchanged)
+        return;
+    // Again, now that no other station can write.
+    const Database database = karta_.database();
+    if (const Status unique = checkPatientsNumber(database, karta_.record()); !unique)
+        bug_add(unique.error().text, "Kartu se stejným rodným číslem mezitím uložila jiná stanice.");
+    else if (karta_.oldValue(KARTA::rod_cis) != karta_.value(KARTA::rod_cis) && hasHistory(database, karta_[KARTA::id]))
+        bug_add("Rodné číslo nelze změnit.", "Pacient už má účty nebo záznamy v chorobopisu.");
+}
+
+bool frmKarta::vymazh(bool llDefault)
+{
+    if (karta_.eof() || !hasHistory(karta_.database(), karta_[KARTA::id]))
+        return frmhlav::vymazh(llDefault);
+    warn(kHasHistory);
+    return false;
+}
+
+void frmKarta::vymazpod()
+{
+    if (hasHistory(karta_.database(), karta_[KARTA::id]))
+        throw Failure(0, kHasHistory);
+}
+
+} // namespace zepir

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zepir {
+
+void registerPatients();
+
+} // namespace zepir

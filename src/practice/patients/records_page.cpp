@@ -1,0 +1,98 @@
+#include "practice/patients/records_page.h"
+
+#include "framework/context/product.h"
+#include "platform/core/clock.h"
+#include "platform/core/text.h"
+#include "practice/core/practice_type.h"
+#include "practice/core/settings.h"
+
+namespace zepir {
+
+namespace {
+
+constexpr int kPreviewLength = 80;
+
+bool mayAdd()
+{
+    return muzu_tam(uprava.iZibOrdin, Access::Add);
+}
+
+} // namespace
+
+RecordsPage::RecordsPage(frmKarta& card) : card_(card), entries_(card.open<CHOROB>())
+{
+    Panel& page = card.addLinePage("Chorobopis (F11)", entries_);
+    entries_.setOrder(CHOROB::id_hlava, Direction::Descending);
+
+    Panel& sides = page.row();
+    zibgrd& list = card.addLineGrid(sides.column(), entries_, "grdChorob");
+    list.column(CHOROB::datum).unsorted();
+    list.computed("Záznam", [](const Record& entry) { return entry[CHOROB::text].left(kPreviewLength).simplified(); })
+        .chars(24);
+    list.column(CHOROB::lekar).chars(12);
+
+    Panel& entry = sides.column();
+    entry.readOnlyIf([this] { return !card_.luloz() || !mayChange(); });
+    entry.field({entries_, CHOROB::datum});
+    text_ = &entry.memo("", {entries_, CHOROB::text}).selectOnEntry(false).wide();
+
+    Panel& buttons = page.row();
+    buttons.button("Nový záznam (Insert)", [this] { addEntry(); }).named("cmdNovyZaznam").icon("new").enabledIf([this] {
+        return mayAdd() && !card_.patients().eof();
+    });
+    buttons.stretch();
+    buttons.button("Uložit", [this] { card_.pressButton("uloz"); }).icon("save").enabledIf([this] { return card_.luloz(); });
+
+    card.actions[AgendaAction::pridejv].run = [this] { addEntry(); };
+    card.actions[AgendaAction::pridejv].enabledIf = mayAdd;
+    card.actions[AgendaAction::vymazv].enabledIf = [this] {
+        return mayChange() && muzu_tam(uprava.iZibOrdin, Access::Delete);
+    };
+}
+
+bool RecordsPage::mayChange() const
+{
+    return entries_.recno() < 0 || (!entries_.eof() && isOwnDoctor(entries_[CHOROB::lekar]) &&
+                                    muzu_tam(uprava.iZibOrdin, levelToChange(entries_[CHOROB::datvyst])));
+}
+
+void RecordsPage::addEntry()
+{
+    if (mayAdd() && (card_.luloz() || card_.zmena()) && card_.pridejv())
+        text_->focus();
+}
+
+bool RecordsPage::keyPressed(QKeyCombination key)
+{
+    // While browsing, the agenda's own key would add a patient.
+    if (key != QKeyCombination(Qt::Key_Insert) && key != (Qt::CTRL | Qt::Key_Insert))
+        return false;
+    card_.runAction([this] { addEntry(); });
+    return true;
+}
+
+void RecordsPage::pridef()
+{
+    entries_.set(CHOROB::datum, DateTime(workingDate(), Clock::now().time()));
+    entries_.set(CHOROB::lekar, uconfig.cZibLekar().trimmed());
+}
+
+bool RecordsPage::validace()
+{
+    for (const RecNo recno : entries_.pendingRows()) {
+        auto entry = entries_.recordAt(recno).value();
+        if (entry.isDeleted())
+            continue;
+        if (isBlank(entry[CHOROB::text]) || entry[CHOROB::datum].isNull()) {
+            entries_.goTo(recno);
+            card_.refresh();
+            card_.warn("Záznam v chorobopisu musí mít datum a text!");
+            text_->focus();
+            return false;
+        }
+        entries_.update(entry.set(CHOROB::rod_cis, card_.patients()[KARTA::rod_cis]));
+    }
+    return true;
+}
+
+} // namespace zepir

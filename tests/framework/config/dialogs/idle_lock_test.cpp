@@ -1,0 +1,81 @@
+#include "framework/config/bezp.h"
+#include "framework/config/dialogs/tmrscheduler.h"
+#include "framework/config/user_accounts.h"
+#include "framework/config/zumpa.h"
+#include "framework/context/guard.h"
+#include "framework/ui/base/zibdlg.h"
+#include "support/driver/driver.h"
+#include "support/station/station.h"
+
+namespace zepir {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct IdleLock : testing::Test {
+    IdleLock()
+    {
+        station.logInAs("lekar");
+        ulozheslo(*oApp.oZumpa, "lekar", bezp::dej_hash_string("Tajne"));
+        aconfig.lZibGdprAutolck.set(true);
+    }
+
+    bool locksAfter(std::chrono::seconds idle)
+    {
+        clock.advance(idle);
+        ui.start([this] { ticker.Timer(); });
+        return oApp.llLocked;
+    }
+
+    bool unlocksWith(const QString& password)
+    {
+        ui.type("Heslo", password);
+        ui.key(Qt::Key_Return);
+        return !oApp.llLocked;
+    }
+
+    FakeClock clock;
+    Station station;
+    tmrscheduler ticker{1h};
+    Driver ui;
+};
+
+TEST_F(IdleLock, ComesAfterTheLimitAndOnlyThePasswordOpensIt)
+{
+    EXPECT_FALSE(locksAfter(600s));
+    ASSERT_TRUE(locksAfter(1s));
+    ui.key(Qt::Key_Escape);
+    EXPECT_FALSE(unlocksWith("tajne"));
+    EXPECT_EQ(ui.text("Heslo"), "");
+    EXPECT_TRUE(unlocksWith("Tajne"));
+    EXPECT_FALSE(locksAfter(599s));
+}
+
+TEST_F(IdleLock, WaitsWhileItIsOffOrADialogIsUp)
+{
+    ui.open<zibdlg>("dialog");
+    EXPECT_FALSE(locksAfter(24h * 60));
+    ui.press("Storno");
+    aconfig.lZibGdprAutolck.set(false);
+    EXPECT_FALSE(locksAfter(1h));
+}
+
+TEST_F(IdleLock, ARemovedUserCanOnlyEndTheProgram)
+{
+    int quits = 0;
+    errorHooks().quit = [&] { ++quits; };
+    ASSERT_TRUE(locksAfter(1h));
+    zrusuziv(*oApp.oZumpa, "lekar");
+    EXPECT_FALSE(unlocksWith("cokoli"));
+    for (const char* answer : {"Ne", "Ano"}) {
+        ui.closeWindow();
+        ui.answer("Přejete si ukončit uzamčenou aplikaci?", answer);
+    }
+    EXPECT_EQ(quits, 1);
+
+    ulozuziv(*oApp.oZumpa, "lekar");
+    EXPECT_TRUE(unlocksWith("cokoli"));
+}
+
+} // namespace
+} // namespace zepir

@@ -1,0 +1,177 @@
+#include "framework/config/bezp.h"
+#include "framework/config/dialogs/login.h"
+#include "framework/config/dialogs/password_dialogs.h"
+#include "framework/config/user_accounts.h"
+#include "framework/config/zumpa.h"
+#include "support/driver/driver.h"
+#include "support/station/station.h"
+
+#include <QDirIterator>
+
+namespace zepir {
+namespace {
+
+struct Login : testing::Test {
+    Login()
+    {
+        ulozheslo(store, kSpravce, bezp::dej_hash_string("qvk"));
+        ulozuziv(store, "lekar", "jan", "Novák");
+        ulozheslo(store, "lekar", bezp::dej_hash_string("Tajne"));
+        oApp.cUzivatel.clear();
+    }
+
+    void start()
+    {
+        result.reset();
+        ui.start([this] { result = login(); });
+    }
+
+    void enter(const QString& box, const QString& text)
+    {
+        ui.type(box, text);
+        ui.key(Qt::Key_Return);
+    }
+
+    void changePassword(const QString& old, const QString& chosen)
+    {
+        enter("Staré heslo", old);
+        enter("Nové heslo", chosen);
+        enter("Kontrola hesla", chosen);
+    }
+
+    Station station;
+    zumpa& store = *oApp.oZumpa;
+    std::optional<LoginResult> result;
+    Driver ui;
+};
+
+TEST_F(Login, TheFirstForcesAChangeOfTheDefaultPasswordWhichIsNeverStoredInTheClear)
+{
+    start();
+    EXPECT_EQ(ui.text("Jméno"), " Správce");
+    EXPECT_TRUE(ui.hasFocus("Heslo"));
+    enter("Heslo", "qvk");
+    ui.answer("Změna výchozího hesla", "Zavřít");
+    changePassword("qvk", "heslo");
+    ui.answer("Nové heslo je příliš jednoduché!");
+    EXPECT_TRUE(ui.hasFocus("Nové heslo"));
+    changePassword("qvk", "Jezevcik9");
+
+    EXPECT_EQ(result, LoginResult::LoggedIn);
+    EXPECT_EQ(oApp.cUzivatel, " Správce");
+    EXPECT_TRUE(bezp::verify("Jezevcik9", dejheslo(store, kSpravce)));
+    for (QDirIterator files(station.dataSource(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(file.readAll().contains("Jezevcik9")) << file.fileName();
+    }
+}
+
+TEST_F(Login, CompletesTheNameRefusesAWrongPasswordAndRemembersTheUser)
+{
+    start();
+    ui.type("Jméno", "le");
+    EXPECT_EQ(ui.text("Jméno"), "lekar");
+    ui.key(Qt::Key_Backspace);
+    ui.key(Qt::Key_Backspace);
+    EXPECT_EQ(ui.text("Jméno"), " Správce");
+    ui.keys("L");
+    ui.key(Qt::Key_Return);
+    enter("Heslo", "tajne");
+    ui.answer("Chybné heslo!");
+    EXPECT_EQ(ui.text("Heslo"), "");
+    enter("Heslo", "Tajne");
+    EXPECT_EQ(result, LoginResult::LoggedIn);
+    EXPECT_EQ(oApp.cUzivatelIni, "JN");
+
+    start();
+    EXPECT_EQ(ui.text("Jméno"), "lekar");
+    ui.key(Qt::Key_Escape);
+    EXPECT_EQ(result, LoginResult::Cancelled);
+    EXPECT_EQ(oApp.cUzivatel + oApp.cFirma, "");
+}
+
+TEST_F(Login, DecliningAForcedChangeRefusesIt)
+{
+    ASSERT_OK(aconfig.iZibPwdDelka.save(8));
+    start();
+    enter("Jméno", "lekar");
+    enter("Heslo", "Tajne");
+    EXPECT_THAT(ui.windowText(), HasText("- minimální délka hesla je 8 znaků"));
+    ui.answer("po změně pravidel", "Zavřít");
+    ui.press("Storno");
+    EXPECT_EQ(result, LoginResult::Refused);
+    EXPECT_EQ(oApp.cUzivatel, "");
+}
+
+TEST_F(Login, TheSystemAccountLogsInByItselfOnlyInItsOwnBranch)
+{
+    ASSERT_OK(aconfig.lZibWinSecurity.save(true));
+    ASSERT_OK(aconfig.lZibPwdIncr.save(false));
+    start();
+    EXPECT_EQ(result, LoginResult::LoggedIn);
+    EXPECT_EQ(oApp.cUzivatel, "lekar");
+
+    ASSERT_OK(fconfig.nZibPobocka.save(2));
+    start();
+    enter("Jméno", "lekar");
+    enter("Heslo", "Tajne");
+    ui.answer("Neznámý uživatel.");
+    ui.press("Storno");
+}
+
+TEST_F(Login, StrongPasswordsEndTheLoginWithoutOne)
+{
+    ASSERT_OK(aconfig.lZibSuperIn.save(true));
+    start();
+    EXPECT_EQ(oApp.cUzivatel, " Správce");
+
+    ASSERT_OK(aconfig.lZibGdprStrong.save(true));
+    start();
+    ui.answer("upraveno nastavení přihlašování");
+    ui.answer("pravidla pro tvorbu přihlašovacích hesel");
+    ui.answer("Přihlášení uživatele", "Storno");
+    EXPECT_EQ(oApp.oAConfig.dejhodnotu(aconfig.lZibSuperIn), Value(false));
+    EXPECT_EQ(oApp.oAConfig.dejhodnotu(aconfig.iZibPwdDelka), Value(8));
+}
+
+TEST_F(Login, APracticeWithoutUsersEndsTheProgram)
+{
+    zrusuziv(store, kSpravce);
+    zrusuziv(store, "lekar");
+    start();
+    ui.answer("Není založen žádný uživatel.");
+    EXPECT_EQ(result, LoginResult::Refused);
+    EXPECT_EQ(oApp.nFirma, 0);
+}
+
+TEST_F(Login, TheMainAdministratorMustFirstReplaceTheDefaultPassword)
+{
+    bool admitted = false;
+    ui.start([&] { admitted = loginSuperuser(); });
+    ui.key(Qt::Key_Return);
+    EXPECT_FALSE(ui.windowText().contains("qvk", Qt::CaseInsensitive));
+    ui.answer("Jako výchozí heslo užijte");
+    enter("Zadejte heslo", "Qvk");
+    changePassword("qvk", "MiXed");
+    EXPECT_TRUE(std::exchange(admitted, false));
+
+    ui.start([&] { admitted = loginSuperuser(); });
+    enter("Zadejte heslo", "qvk");
+    ui.answer("Chybné heslo!");
+    enter("Zadejte heslo", "MiXed");
+    EXPECT_TRUE(admitted);
+}
+
+TEST_F(Login, TheAdministratorsPasswordIsResetOnlyWhenTicked)
+{
+    for (const bool ticked : {false, true}) {
+        auto& dialog = ui.open<dlgzmenspravce>("Ordinace", 2025, 1);
+        ui.check("Změnit heslo správce této firmy na výchozí", ticked);
+        ui.press("OK");
+        EXPECT_EQ(dialog.lRetVal, ticked);
+    }
+}
+
+} // namespace
+} // namespace zepir

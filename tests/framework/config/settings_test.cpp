@@ -1,0 +1,133 @@
+#include "framework/config/settings_store.h"
+#include "framework/config/zumpa.h"
+#include "framework/sys/passwords.h"
+#include "support/base/testing.h"
+#include "support/station/station.h"
+
+#include <QSet>
+
+namespace zepir {
+namespace {
+
+config otherStations(Level level, const QString& login = {})
+{
+    return loadConfig(level, zumpa::open(oApp.sys_zib_user, zumpa::Table::Firm).orThrow(), login).orThrow();
+}
+
+TEST(Settings, WithoutAStoreGiveTheDefaultsAndKeepWhatIsSet)
+{
+    EXPECT_EQ(uziconfig.cZibEmailBarva(), "hneda");
+    EXPECT_EQ(firconfig.nZibPrihrej[78](), 2);
+    EXPECT_OK(uziconfig.cZibEmailBarva.save("modra  "));
+    EXPECT_EQ(uconfig.cZibEmailBarva(), "modra");
+    EXPECT_THROW(oApp.oUConfig.setValue(uconfig.iZibMailing, QString("2")), Failure);
+    EXPECT_THROW(oApp.oFConfig.set(uconfig.iZibMailing, 2), Failure);
+}
+
+TEST(Settings, AreFoundByNameUnlessSecret)
+{
+    EXPECT_EQ(oApp.oUConfig.find("CZIBLEKAR"), Value(QString("MUDr.Lékař")));
+    for (const char* name : {"cZibSmtpPwd", "cZibLekarPass", "cZibCertHeslo", "il_form"})
+        EXPECT_EQ(oApp.oUConfig.find(name), std::nullopt) << name;
+    EXPECT_EQ(oApp.oAConfig.find("cZibArchPwd"), std::nullopt);
+}
+
+TEST(Settings, NoTwoShareARow)
+{
+    for (Level level : {Level::Application, Level::Firm, Level::User, Level::Personal, Level::Rights}) {
+        QSet<QString> rows;
+        for (const auto& [name, key] : SettingList::of(level).keys()) {
+            EXPECT_FALSE(rows.contains(key->storedName())) << name;
+            rows.insert(key->storedName());
+        }
+    }
+}
+
+TEST(Settings, TheFirstLoadStoresTheDefaultsThatAreNotEmpty)
+{
+    const Station station;
+    EXPECT_EQ(oApp.oZumpa->read<QString>({"CHODNOTA", " Správce", "CLEKAR"}, "hodn_chr"), "MUDr.Lékař");
+    EXPECT_EQ(oApp.oAZumpa->read<int>({"LHODNOTA", "APLCONFIG", "LMULTITB"}, "hodn_int"), 1);
+    EXPECT_EQ(oApp.oUConfig.dejhodnotu(uconfig.cZibIcp), std::nullopt);
+    EXPECT_TRUE(aconfig.lZibIncrSrchNG());
+}
+
+TEST(Settings, TheArchivePasswordIsMadeOnceAndStoredEnciphered)
+{
+    const Station station;
+    const QString password = sys_decrypt_string(aconfig.cZibArchPwd());
+    EXPECT_EQ(password.size(), 12);
+    closeApplicationSettings();
+    ASSERT_OK(openApplicationSettings());
+    EXPECT_EQ(sys_decrypt_string(aconfig.cZibArchPwd()), password);
+
+    QFile table(oApp.sys_zib_appl);
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(table.readAll().contains(password.toLatin1()));
+}
+
+TEST(Settings, SavingAllLeavesAnotherStationsChangesAndTheSeriesAlone)
+{
+    const Station station;
+    config copy = oApp.oFConfig;
+    config other = otherStations(Level::Firm);
+    other.set(fconfig.nZibPoslDavka, 8);
+    ASSERT_OK(other.ulozkonfig());
+    ASSERT_OK(oApp.oUniq->IncCisloDokladu({fconfig.cZibPoslAmb, 7, 2}));
+
+    copy.set(fconfig.cZibIco, QString(90, u'1'));
+    copy.set(fconfig.cZibPoslNads, "00040");
+    oApp.oFConfig.prenes_hodnoty(copy);
+    ASSERT_OK(oApp.oFConfig.ulozkonfig());
+    EXPECT_EQ(fconfig.cZibIco().size(), 80);
+    EXPECT_EQ(otherStations(Level::Firm).get(fconfig.cZibPoslNads), "00000");
+
+    ASSERT_OK(oApp.oFConfig.ulozkonfig(true));
+    const config stored = otherStations(Level::Firm);
+    EXPECT_EQ(stored.get(fconfig.cZibPoslNads), "00040");
+    EXPECT_EQ(stored.get(fconfig.cZibPoslAmb), "0000002");
+    EXPECT_EQ(stored.get(fconfig.nZibPoslDavka), 8);
+}
+
+TEST(Settings, AUsersChangesOutliveThePracticeOnlyWhenMarked)
+{
+    const Station station;
+    const auto reopen = [] {
+        ASSERT_OK(closeFirmSettings());
+        ASSERT_OK(openFirmSettings());
+        ASSERT_OK(openUserSettings());
+    };
+    uconfig.cZibIcp.set("111");
+    reopen();
+    EXPECT_EQ(uconfig.cZibIcp(), "");
+    uconfig.iZibLastExport.set(4);
+    reopen();
+    EXPECT_EQ(uconfig.iZibLastExport(), 4);
+    station.logInAs("sestra");
+    EXPECT_EQ(uconfig.iZibLastExport(), 0);
+}
+
+TEST(Rights, AreStoredForEachUserButNeverBindTheAdministrator)
+{
+    const Station station;
+    config limited = oApp.oUPrava;
+    limited.set(uprava.iZibOrdin, 29);
+    limited.set(uprava.iZibDavky, 10);
+    limited.set(uprava.lZibDavky, false);
+    for (const char* login : {"sestra", kSpravce})
+        ASSERT_OK(uloz_prava(limited, oApp.oZumpa, login));
+
+    station.logInAs("sestra");
+    EXPECT_TRUE(muzu_tam(*findRight("ordin"), Access::View));
+    EXPECT_FALSE(muzu_tam(uprava.iZibOrdin, Access::Print));
+    EXPECT_FALSE(muzu_tam(uprava.iZibDavky));
+    EXPECT_FALSE(uprava.lZibDavky());
+    for (const char* login : {"lekar", kSpravce}) {
+        station.logInAs(login);
+        EXPECT_TRUE(muzu_tam(uprava.iZibOrdin, Access::Unlimited)) << login;
+        EXPECT_TRUE(uprava.lZibDavky()) << login;
+    }
+}
+
+} // namespace
+} // namespace zepir

@@ -1,0 +1,149 @@
+// What several stations do at once.
+
+#include "framework/config/id_service.h"
+#include "framework/config/users.h"
+#include "framework/config/zumpa.h"
+#include "support/driver/driver.h"
+#include "support/station/station.h"
+
+#include <QSet>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace zepir {
+namespace {
+
+const NumberSeries& series()
+{
+    static const NumberSeries accounts{fconfig.cZibPoslAmb, 7, 2};
+    return accounts;
+}
+
+/// The child must open its own files: those of the parent share its locks.
+pid_t inAnotherProcess(const std::function<void()>& work)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        work();
+        _exit(0);
+    }
+    return child;
+}
+
+TEST(NumberSeries, AdvancesAndStartsAgainAfterItsHighest)
+{
+    const std::tuple<const char*, int, const char*, const char*> cases[] = {
+        {"", 2, "0000000", "0000002"},        {"00023", 1, "0000023", "0000024"},   {"abc", 1, "0000000", "0000001"},
+        {"9999998", 2, "9999998", "0000002"}, {"9999999", 2, "9999999", "0000001"}, {"9999999", 1, "9999999", "0000001"},
+    };
+    for (const auto& [last, step, previous, number] : cases)
+        EXPECT_THAT(advanced(last, 7, step), testing::FieldsAre(previous, number)) << last;
+}
+
+TEST(NumberSeries, FourProcessesNeverDrawTheSameNumber)
+{
+    constexpr int kDraws = 1000;
+    const TempFolder folder;
+    ASSERT_OK(zumpa::create(folder / "ZIB_USER.DBF", zumpa::Table::Firm));
+    const QStringList stations{"a", "b", "c", "d"};
+    for (const QString& station : stations) {
+        inAnotherProcess([&] {
+            IdService ids(zumpa::open(folder / "ZIB_USER.DBF", zumpa::Table::Firm).orThrow());
+            QStringList drawn;
+            for (int draw = 0; draw < kDraws; ++draw)
+                drawn << "id" + QString::number(ids.nove_id("UCTY")) << ids.IncCisloDokladu(series())->number;
+            folder.write(station, drawn.join(u' ').toLatin1());
+        });
+    }
+    while (wait(nullptr) > 0) {
+    }
+
+    QSet<QByteArray> numbers;
+    for (const QString& station : stations) {
+        for (const QByteArray& number : folder.read(station).split(' '))
+            numbers.insert(number);
+    }
+    EXPECT_EQ(numbers.size(), 2 * 4 * kDraws);
+    EXPECT_TRUE(numbers.contains("id4000") && numbers.contains("0008000"));
+}
+
+TEST(NumberSeries, ALockedSeriesAsksAndStaysAsItWas)
+{
+    const Station station;
+    const auto other = zumpa::open(oApp.sys_zib_user, zumpa::Table::Firm).orThrow();
+    Cursor holder = other->database().cursor();
+    ASSERT_TRUE(holder.lockRow(other->find({"CHODNOTA", kFirConfig, "CPOSLAMB"})->recno()));
+
+    QString issued;
+    const auto draw = [&] { issued = oApp.oUniq->IncCisloDokladu(series()).valueOr({}).number; };
+    Driver ui;
+    ui.start(draw);
+    ui.answer("Nedaří se zjistit číslo posledního dokladu. Zkusit znova?", "Ne");
+    ui.answer("Nepodařilo se zjistit číslo posledního dokladu!");
+    EXPECT_EQ(issued, "");
+
+    ui.start(draw);
+    holder.unlockAll();
+    ui.answer("Zkusit znova?", "Ano");
+    EXPECT_EQ(issued, "0000002");
+    EXPECT_EQ(fconfig.cZibPoslAmb(), "0000002");
+}
+
+TEST(NumberSeries, SkipsUsedNumbersAndGivesNoneWhenAllAre)
+{
+    const Station station;
+    const NumberSeries shortSeries{fconfig.cZibPoslNads, 1};
+    EXPECT_EQ(nextFreeNumber(shortSeries, [](const QString& number) { return number < "4"; }, "", ""), "4");
+
+    std::optional<QString> issued = "";
+    Driver ui;
+    ui.start([&] { issued = nextFreeNumber(shortSeries, [](const QString&) { return true; }, "Vše použito.", "Účty"); });
+    ui.answer("Vše použito.");
+    EXPECT_EQ(issued, std::nullopt);
+}
+
+QStringList activeUsers(users& table)
+{
+    QStringList names;
+    for (const UserLogin& login : table.nactiusers().orThrow()) {
+        if (login.active)
+            names << login.Uzivatel;
+    }
+    return names;
+}
+
+TEST(ActiveUsers, SeeEachOtherAndAKilledOneDropsOut)
+{
+    const TempFolder folder;
+    oApp.sys_datapath1 = "/data/DATA1/";
+    const pid_t other = inAnotherProcess([&] {
+        oApp.cUzivatel = "sestra";
+        users table(folder.path());
+        table.po_loginu().orThrow();
+        raise(SIGSTOP);
+    });
+    waitpid(other, nullptr, WUNTRACED);
+
+    oApp.cUzivatel = "lekar";
+    users table(folder.path());
+    EXPECT_OK(table.po_loginu());
+    EXPECT_EQ(activeUsers(table), QStringList({"lekar", "sestra"}));
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+    EXPECT_EQ(activeUsers(table), QStringList{"lekar"});
+
+    users secondProgram(folder.path());
+    EXPECT_OK(secondProgram.po_loginu());
+    EXPECT_OK(secondProgram.po_exitu());
+    EXPECT_EQ(activeUsers(secondProgram), QStringList{"lekar"});
+    EXPECT_TRUE(table.nactiusers()->front().T_Exit.isNull());
+
+    EXPECT_OK(table.po_exitu());
+    EXPECT_EQ(activeUsers(secondProgram), QStringList{});
+    EXPECT_EQ(table.nactiusers()->size(), 2u);
+}
+
+} // namespace
+} // namespace zepir

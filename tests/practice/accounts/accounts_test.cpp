@@ -1,0 +1,201 @@
+#include "practice/accounts/document_numbers.h"
+#include "support/surgery/surgery.h"
+#include "tables/poklad.h"
+#include "tables/stomagdo.h"
+#include "tables/szm.h"
+
+namespace zepir {
+namespace {
+
+using AccountService = Surgery;
+
+QString marksOf(const Database& db, const Account& account)
+{
+    const QString number = account[UCTY::hciv];
+    return (*db.find(UCTY::hciv, number))[UCTY::hukl] + (*db.find(UCTYVYK::hciv, number))[UCTYVYK::vukl] +
+           (*db.find(UCTYLEKY::hciv, number))[UCTYLEKY::lukl];
+}
+
+TEST_F(AccountService, OpensAnAccountFromTheCardWithItsFirstLine)
+{
+    station.add(Account().set(UCTY::hciv, "0000002"));
+    const Patient patient = station.add(Patient().set(KARTA::hpoj, "201").set(KARTA::htyp, "4").set(KARTA::pojistka, "P7"));
+    const Account account = accounts.write(accounts.draft(patient), ProcedureEntry{0, today, "09119", 3}).orThrow();
+
+    EXPECT_EQ(QStringList({account[UCTY::hciv], account[UCTY::hico], account[UCTY::htyp], account[UCTY::hcip],
+                           account[UCTY::hodb], account[UCTY::hpridg], account[UCTY::lekar]}).join(u' '),
+              "0000004 20100001 4 P7 001 Z000 MUDr.Lékař");
+    EXPECT_EQ(totalOf(account), 105 + 24);
+    const auto line = db.find(UCTYVYK::hciv, "0000004").value();
+    EXPECT_EQ(line[UCTYVYK::id_hlava], patient[KARTA::id]);
+    EXPECT_EQ(line[UCTYVYK::vodb], "001");
+}
+
+TEST_F(AccountService, ARefusedLineOpensNoAccountAndCostsNoNumber)
+{
+    const Account draft = accounts.draft(addPatient());
+    const std::pair<ProcedureEntry, const char*> cases[] = {
+        {{0, today, "99999"}, "Výkon 99999 není"},  {{0, today, ""}, "musí být vyplněn"},
+        {{0, today, "09543", 0}, "1 až 9"},         {{0, today, "09543", 10}, "1 až 9"},
+        {{0, QDate(), "09543"}, "Datum"},           {{0, today, "09543", 1, "999"}, "Odbornost 999"},
+        {{0, today, "09543", 1, "", "X1"}, "Diagnóza X1"},
+    };
+    for (const auto& [entry, text] : cases)
+        EXPECT_THAT(accounts.write(draft, entry).error().text, HasText(text));
+    EXPECT_FALSE(accounts.write(draft, DrugEntry{0, today, "3", "0012345"}));
+    EXPECT_FALSE(accounts.write(draft, DrugEntry{0, today, "1", "0012345", 5000}));
+    EXPECT_FALSE(db.rows<UCTY>().exists());
+    EXPECT_EQ(fconfig.cZibPoslAmb(), "0000000");
+}
+
+TEST_F(AccountService, TheProceduresRateGoesBeforeTheDoctorsAndThatBeforeTheInsurers)
+{
+    const auto price = [&](const char* insurer) { return accounts.tariff().priceProcedure("09543", 1, insurer)->cenbod; };
+    EXPECT_EQ(price("111"), 220);
+    uconfig.cZibSazPoj[3].set("111");
+    uconfig.nZibSazBod[3].set("1.25"_d);
+    EXPECT_EQ(price("111"), 250);
+    station.add(RecordOf<VYKONY>().set(VYKONY::kod, "09543").set(VYKONY::pojistov, "111").set(VYKONY::bod, 101).set(VYKONY::cenbod, "0.95"_d));
+    EXPECT_EQ(price("111"), "95.95"_d);
+    EXPECT_EQ(price("201"), 200);
+    EXPECT_FALSE(accounts.tariff().priceProcedure("09543", 1, "999"));
+}
+
+TEST(Reimbursement, FollowsTheCodeOfTheLine)
+{
+    auto drug = RecordOf<LEKY>().set(LEKY::max, 1).set(LEKY::max2, 2);
+    EXPECT_EQ(reimbursementOf(drug, ItemList::Leky, "Z"), 1);
+    EXPECT_EQ(reimbursementOf(drug.set(LEKY::leg2, "Z"), ItemList::Leky, "Z"), 2);
+    const auto device = RecordOf<SZM>().set(SZM::max, 1).set(SZM::uhr2, 2).set(SZM::uhr3, 3);
+    for (const auto& [code, paid] : {std::pair("", 1), {"Z", 2}, {"T", 3}})
+        EXPECT_EQ(reimbursementOf(device, ItemList::Szm, code), paid);
+}
+
+TEST_F(AccountService, ChoosesTheWorkplaceByInsurerAndSpecialty)
+{
+    auto insurer = RecordOf<POJISTOV>().set(POJISTOV::icozar, "A").set(POJISTOV::icozar2, "B").set(POJISTOV::pojodb2, "014");
+    station.add(insurer.set(POJISTOV::kod, "205"));
+    station.add(insurer.set(POJISTOV::kod, "207").set(POJISTOV::pojodb1, "001"));
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"207", "001", "A"}, {"207", "014", "B"}, {"207", "002", ""}, {"205", "002", "A"}, {"999", "001", ""}};
+    for (const auto& [code, specialty, workplace] : cases)
+        EXPECT_EQ(accounts.tariff().dejicozar(code, specialty), workplace) << code << specialty;
+}
+
+TEST_F(AccountService, TotalsFollowEveryChange)
+{
+    Account account = addAccount(addPatient());
+    EXPECT_EQ(totalOf(account), 321);
+
+    auto entry = ProcedureEntry::of(*db.rows<UCTYVYK>().first());
+    entry.vpoc = 2;
+    ASSERT_OK(accounts.write(account, entry));
+    EXPECT_EQ(totalOf(account), 541);
+    ASSERT_OK(accounts.write(account, DrugEntry{0, today, "1", "0012345", 1, kApprovedPrice, 9}));
+    ASSERT_OK(accounts.remove(*db.rows<UCTYLEKY>().first()));
+    EXPECT_EQ(totalOf(account), 449);
+
+    ASSERT_OK(accounts.changeHeader(account.set(UCTY::hpoj, "201").set(UCTY::hodb, "014").set(UCTY::eico, "12345678")));
+    account = stored(account);
+    EXPECT_EQ(account[UCTY::hcelkem], 409);
+    EXPECT_EQ(account[UCTY::hico] + account[UCTY::eodb], "20100001001");
+    EXPECT_EQ(account[UCTY::edat], today);
+    EXPECT_EQ((*db.rows<UCTYVYK>().first())[UCTYVYK::vodb], "014");
+}
+
+TEST_F(AccountService, AnAccountThatWasJustClosedOrIsAnotherDoctorsTakesNoChange)
+{
+    const Account seenOpen = addAccount(addPatient());
+    const auto refusesAll = [&](const char* why) {
+        EXPECT_THAT(accounts.write(seenOpen, ProcedureEntry{0, today, "09119"}).error().text, HasText(why));
+        EXPECT_FALSE(accounts.write(seenOpen, DrugEntry{0, today, "1", "0012345"}));
+        EXPECT_FALSE(accounts.remove(*db.rows<UCTYVYK>().first()));
+        EXPECT_FALSE(accounts.changeHeader(Account(seenOpen).set(UCTY::hpoj, "201")));
+        EXPECT_FALSE(accounts.remove(seenOpen));
+        EXPECT_EQ(totalOf(seenOpen), 321);
+    };
+    ASSERT_OK(Accounts(station.otherStation()).setClosed(seenOpen[UCTY::hciv], true));
+    EXPECT_EQ(marksOf(db, seenOpen), "XXX");
+    refusesAll("uzavřen");
+
+    ASSERT_OK(accounts.setClosed(seenOpen[UCTY::hciv], false));
+    uconfig.cZibLekar.set("MUDr. Jiná");
+    refusesAll("jinému lékaři");
+    EXPECT_FALSE(accounts.setClosed(seenOpen[UCTY::hciv], true));
+}
+
+TEST_F(AccountService, ALockedHeaderLeavesTheLinesAsTheyWere)
+{
+    const Account account = addAccount(addPatient());
+    Cursor editor = station.otherStation().cursor<UCTY>();
+    ASSERT_TRUE(editor.lock());
+    EXPECT_FALSE(accounts.write(account, ProcedureEntry{0, today, "09119"}));
+    EXPECT_FALSE(accounts.setClosed(account[UCTY::hciv], true));
+    EXPECT_EQ(db.rows<UCTYVYK>().count(), 1);
+    EXPECT_EQ(marksOf(db, account), "");
+}
+
+TEST_F(AccountService, TodaysCareGoesOnThisMonthsOpenAccountWithTheCardsInsurer)
+{
+    Patient patient = addPatient();
+    addAccount(patient, QDate(2025, 3, 31));
+    EXPECT_FALSE(accounts.accountFor(patient, today));
+    const Account april = addAccount(patient, QDate(2025, 4, 1));
+    EXPECT_EQ(accounts.accountFor(patient, today).value()[UCTY::hciv], april[UCTY::hciv]);
+    EXPECT_FALSE(accounts.accountFor(patient.set(KARTA::hpoj, "201"), today));
+}
+
+TEST_F(AccountService, ReopensOnlyTheDoctorsAccountsOfThePeriodAndInsurer)
+{
+    Patient patient = addPatient();
+    const auto closed = [&](QDate day) {
+        const Account account = addAccount(patient, day);
+        accounts.setClosed(account[UCTY::hciv], true).orThrow();
+        return account;
+    };
+    const Account wanted = closed(QDate(2025, 3, 31));
+    closed(QDate(2025, 4, 1));
+    db.update(stored(closed(QDate(2025, 3, 1))).set(UCTY::lekar, "MUDr. Jiná"));
+    patient.set(KARTA::hpoj, "201");
+    closed(QDate(2025, 3, 1));
+
+    EXPECT_EQ(*accounts.reopen(QDate(2025, 3, 1), QDate(2025, 3, 31), "111"), 1);
+    EXPECT_EQ(marksOf(db, wanted), "");
+    EXPECT_EQ(db.matching(UCTYVYK::vukl, "X").count(), 3);
+}
+
+TEST_F(AccountService, DeletingSubmittedAccountsLeavesTheOpenOnesAndNoOrphans)
+{
+    const Patient patient = addPatient();
+    const Account open = addAccount(patient, QDate(2019, 1, 1));
+    for (const QDate day : {QDate(2020, 12, 31), QDate(2021, 1, 1)})
+        ASSERT_OK(accounts.setClosed(addAccount(patient, day)[UCTY::hciv], true));
+    station.add(RecordOf<UCTYVYK>().set(UCTYVYK::hciv, "0000100"));
+
+    EXPECT_EQ(*accounts.removeSubmitted(QDate(2020, 12, 31)), 1);
+    EXPECT_EQ(totalOf(open), 321);
+    EXPECT_FALSE(accounts.find("0000004"));
+    EXPECT_EQ(db.rows<UCTYVYK>().count(), 2);
+    EXPECT_EQ(db.rows<UCTYLEKY>().count(), 2);
+}
+
+TEST_F(AccountService, ADentalPracticeHandsOverItsProductsOnceADay)
+{
+    fconfig.cZibLicZepir.set("D");
+    station.add(RecordOf<STOMAGDO>().set(STOMAGDO::kod, "0081234").set(STOMAGDO::max, 300));
+    Account account = accounts.draft(addPatient());
+    for (int product = 0; product < 2; ++product)
+        account = accounts.write(account, DrugEntry{0, today, "4", "0081234"}).orThrow();
+    EXPECT_EQ(db.matching(UCTYVYK::vkod, "00974").sum(UCTYVYK::vpoc), 1);
+    EXPECT_EQ(totalOf(account), 600);
+}
+
+TEST_F(AccountService, NumbersSheetsAndReceipts)
+{
+    station.add(RecordOf<POKLAD>().set(POKLAD::doklad, "0000000001"));
+    EXPECT_EQ(dejcispok(db), "0000000002");
+    EXPECT_EQ(dejcislo(db), "0000001");
+}
+
+} // namespace
+} // namespace zepir

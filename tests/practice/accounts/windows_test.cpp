@@ -1,0 +1,153 @@
+#include "framework/context/registry.h"
+#include "framework/ui/agenda/frmhlav.h"
+#include "practice/accounts/module.h"
+#include "support/driver/driver.h"
+#include "support/surgery/surgery.h"
+#include "tables/doleva.h"
+#include "tables/vykaza.h"
+
+namespace zepir {
+namespace {
+
+struct AccountWindows : Surgery {
+    AccountWindows() { registerAccounts(); }
+
+    void open(const QString& form)
+    {
+        ui.start([form] { oApp.oSession->spustform(form); });
+    }
+    void edit() { ui.key(Qt::Key_Return, Qt::ControlModifier); }
+    void add() { ui.key(Qt::Key_Insert, Qt::ControlModifier); }
+    void save() { ui.key(Qt::Key_Right, Qt::ControlModifier); }
+
+    Driver ui;
+};
+
+TEST_F(AccountWindows, AnEditedHeaderRepricesItsLines)
+{
+    const Account account = addAccount(addPatient());
+    open("ucty");
+    edit();
+    ui.enter("htyp", "3");
+    ui.answer("Tento údaj může být buďto prázdný nebo mít hodnotu 4.");
+    ui.enter("htyp", "4");
+    ui.enter("hpoj", "201");
+    ui.enter("eico", "12345678");
+    EXPECT_EQ(ui.text("eodb"), "001");
+    ui.type("hpridg", "");
+    save();
+    ui.answer("Diagnóza musí být vyplněna!");
+    ui.keys("i10");
+    save();
+
+    EXPECT_EQ(ui.text("hcelkem"), "301,00");
+    EXPECT_EQ(stored(account)[UCTY::hpridg] + stored(account)[UCTY::hico], "I1020100001");
+    EXPECT_EQ(db.rows<UCTYVYK>().sum(UCTYVYK::cenbod), 200);
+    ui.page("Výkony");
+    ui.page("Léky");
+}
+
+TEST_F(AccountWindows, OnlyItsDoctorClosesAnAccountOrSeesItsTotal)
+{
+    const Account account = addAccount(addPatient());
+    open("ucty");
+    ui.key(Qt::Key_F9);
+    EXPECT_TRUE(isClosed(stored(account)));
+    edit();
+    ui.answer("je uzavřen");
+
+    uconfig.cZibLekar.set("MUDr. Jiná");
+    ui.key(Qt::Key_F9);
+    ui.answer("Tento účet nemůžete otevírat ani zavírat, protože patří jinému lékaři!");
+    EXPECT_EQ(ui.text("hcelkem"), "*****");
+}
+
+TEST_F(AccountWindows, ReopensLastMonthsAccountsInBulk)
+{
+    const Account account = addAccount(addPatient(), QDate(2025, 3, 10));
+    ASSERT_OK(accounts.setClosed(account[UCTY::hciv], true));
+    station.add(RecordOf<POJISTOV>().set(POJISTOV::kod, "333"));
+    open("ucty");
+    ui.key(Qt::Key_F10);
+    EXPECT_EQ(ui.text("od") + ui.text("do"), "01.03.202531.03.2025");
+    ui.enter("do", "28.2.2025");
+    ui.press("OK");
+    ui.answer("Nesmyslně zadané období!");
+    ui.enter("do", "10.3.2025");
+    ui.choose("opgTypPoj", "vybranou pojišťovnu");
+    ui.press("OK");
+    ui.answer("Kód pojišťovny musí být vyplněn!");
+    EXPECT_EQ(ui.items("cmbPojistov").size(), 2);
+    ui.choose("cmbPojistov", "111");
+    ui.press("OK");
+    ui.answer("Počet otevřených účtů: 1");
+    EXPECT_FALSE(isClosed(stored(account)));
+}
+
+TEST_F(AccountWindows, RepricesWhatIsTicked)
+{
+    const Account account = addAccount(addPatient());
+    db.rows<POJISTOV>().set(POJISTOV::bod, 2);
+    ui.start([] { menuActions().run("precen"); });
+    ui.press("OK");
+    ui.answer("Nezadali jste ani jednu oblast k přecenění!");
+    ui.check("Výkony na otevřených účtech");
+    ui.press("OK");
+    ui.answer("Přecenění bylo provedeno.");
+    EXPECT_EQ(totalOf(account), 501);
+    EXPECT_EQ(db.rows("RAVARODI").count(), 1);
+}
+
+TEST_F(AccountWindows, DeletingSubmittedAccountsNeedsTheRightAndAYes)
+{
+    ASSERT_OK(accounts.setClosed(addAccount(addPatient())[UCTY::hciv], true));
+    uprava.iZibOrdin.set(69);
+    ui.start([] { menuActions().run("vymazuct"); });
+    ui.answer("Vaše přístupová práva nepovolují provádět mazání zápisů.");
+
+    uprava.iZibOrdin.set(70);
+    ui.start([] { menuActions().run("vymazuct"); });
+    ui.enter("txtDatum", "5.4.2025");
+    ui.press("OK");
+    ui.answer("Opravdu chcete vymazat", "Ne");
+    EXPECT_TRUE(db.rows<UCTY>().exists());
+    ui.press("OK");
+    ui.answer("Opravdu chcete vymazat", "Ano");
+    ui.answer("Počet vymazaných účtů: 1");
+}
+
+TEST_F(AccountWindows, IrregularCareIsPricedAndRepeatsThePatient)
+{
+    open("vykaz");
+    add();
+    save();
+    ui.answer("Rodné číslo musí být vyplněno!");
+    ui.enter("vrod", "8001011238");
+    ui.enter("vkod", "09119");
+    ui.enter("vpoj", "201");
+    save();
+    add();
+    ui.enter("vkod", "09543");
+    save();
+    EXPECT_EQ(db.matching(VYKAZA::vrod, "80-01-01/1238").sum(VYKAZA::cenbod), 235);
+
+    uconfig.cZibLekar.set("MUDr. Jiná");
+    edit();
+    ui.answer("patří jinému lékaři");
+}
+
+TEST_F(AccountWindows, ATripNamesThePatientOrTheInsurer)
+{
+    open("doleva");
+    add();
+    ui.enter("vkm", "12");
+    save();
+    ui.answer("Vyplňte rodné číslo pacienta, nebo pojišťovnu");
+    ui.enter("vrod", "8001011238");
+    EXPECT_FALSE(ui.isEnabled("vcpo"));
+    save();
+    EXPECT_EQ(db.matching(DOLEVA::vpoj, "111").sum(DOLEVA::vkm), 12);
+}
+
+} // namespace
+} // namespace zepir

@@ -1,0 +1,58 @@
+#include "practice/core/birth_number.h"
+#include "practice/core/practice_type.h"
+#include "practice/core/settings.h"
+#include "practice/core/text_formats.h"
+#include "support/base/testing.h"
+
+namespace zepir {
+namespace {
+
+TEST(BirthNumber, PassesTheFormalCheck)
+{
+    for (const char* good : {"85-03-12/1231", "85-53-12/1236", "04-23-12/1006", "85-03-12/9999", "50-01-15/123 ",
+                             "85-02-31/1004", "80-01-01/1238", "50-71-51/123"})
+        EXPECT_TRUE(lrod(good)) << good;
+    for (const char* bad : {"85-03-12/1232", "85-03-12/1100", "60-01-15/123", "50-13-15/123", "50-01-32/123",
+                            "50-33-15/123", "50-70-15/123", "50-83-15/123", "50-01-50/123", "50-01-15/12", ""})
+        EXPECT_FALSE(lrod(bad)) << bad;
+}
+
+TEST(BirthNumber, SpellsTheDateOfBirth)
+{
+    EXPECT_EQ(birthDateOf("85-53-12/1236"), QDate(1985, 3, 12));
+    EXPECT_EQ(birthDateOf("04-23-12/1006"), QDate(2004, 3, 12));
+    EXPECT_EQ(birthDateOf("04-01-15/123"), QDate(1904, 1, 15));
+    EXPECT_EQ(birthDateOf("85-02-31/1004"), QDate());
+}
+
+TEST(PracticeType, XIsEveryTypeAndNoneIsNone)
+{
+    const std::tuple<const char*, bool, bool> cases[] = {
+        {"P", false, true}, {"D", true, false}, {"X", true, true}, {"", false, false}};
+    for (const auto& [type, dental, general] : cases) {
+        fconfig.cZibLicZepir.set(type);
+        EXPECT_EQ(LicZepir("D"), dental) << type;
+        EXPECT_EQ(LicZepir("PX"), general) << type;
+    }
+}
+
+TEST(InsurerSlots, TheLastOneDecides)
+{
+    uconfig.cZibSazPoj[2].set("111");
+    uconfig.cZibSazPoj[4].set(" 111");
+    EXPECT_EQ(slotOf(uconfig.cZibSazPoj, "111"), 4);
+    EXPECT_EQ(slotOf(uconfig.cZibSazPoj, "201"), 0);
+    EXPECT_EQ(slotOf(uconfig.cZibSazPoj, ""), 0);
+}
+
+TEST(TextFormats, EscapeWhatWouldChangeTheirMeaning)
+{
+    EXPECT_EQ(rtf_preloz("Žák\\", true), R"(\'8e\'e1k\\)");
+    EXPECT_EQ(rtf_preloz("{1}a", true), R"(\lang1033\f1\{\lang1029\f0 1\lang1033\f1\} \lang1029\f0a)");
+    EXPECT_TRUE(rtf_preloz("Čas").endsWith(R"(\uc1\pard \f0\fs18\b0\i0\ulnone\cf0 \'c8as \par })"));
+    EXPECT_EQ(mapSearch("A&B, s.r.o.", "Dlouhá 12", "110 00 Praha 1"),
+              "#st=s@sss=1@ssq=A%26B%20%20s.r.o.%2CDlouh%C3%A1%2012%2CPraha");
+}
+
+} // namespace
+} // namespace zepir

@@ -1,0 +1,249 @@
+#include "framework/context/picker.h"
+#include "practice/codelists/module.h"
+#include "practice/patients/karta.h"
+#include "practice/patients/module.h"
+#include "support/driver/driver.h"
+#include "support/surgery/surgery.h"
+#include "tables/chorob.h"
+
+namespace zepir {
+namespace {
+
+struct PatientCard : Surgery {
+    PatientCard()
+    {
+        registerPatients();
+        registerCodeLists();
+    }
+
+    void open()
+    {
+        ui.start([] { oApp.oSession->spustform("Karta"); });
+    }
+    /// Types, and presses Enter.
+    void send(const QString& text = {})
+    {
+        ui.keys(text);
+        ui.key(Qt::Key_Return);
+    }
+    void save() { ui.key(Qt::Key_Right, Qt::ControlModifier); }
+    void openAccountsOf(const QString& name)
+    {
+        open();
+        send(name);
+    }
+
+    Driver ui;
+};
+
+TEST_F(PatientCard, AddsPatientsAndWritesTheirProceduresFromTheKeyboard)
+{
+    open();
+    for (const auto& [number, name] : {std::pair("8001011238", "Novák Jan Ing."), {"8553121236", "Bílá Eva"}}) {
+        ui.key(Qt::Key_Insert);
+        send(number);
+        send(name);
+        save();
+        ui.key(Qt::Key_F9);
+        send("09543");
+        send();
+        EXPECT_EQ(ui.text("hbod") + " " + ui.text("hcelkem"), "200 220,00");
+        EXPECT_TRUE(ui.hasFocus("vkod"));
+        ui.key(Qt::Key_Escape);
+    }
+
+    const Patient first = db.find(KARTA::rod_cis, "80-01-01/1238").value();
+    EXPECT_EQ(first[KARTA::prij] + '|' + first[KARTA::jm] + '|' + first[KARTA::titul], "Novák|Jan|Ing.");
+    EXPECT_EQ(first[KARTA::dat_nar], QDate(1980, 1, 1));
+    EXPECT_EQ(accounts.find("0000002").value()[UCTY::id_hlava], first[KARTA::id]);
+    EXPECT_EQ(accounts.find("0000004").value()[UCTY::hjmeno], "Bílá Eva");
+}
+
+TEST_F(PatientCard, FindsByNameOrBirthNumberAndNeverOpensANearMiss)
+{
+    addPatient();
+    addPatient("Nováková Eva", "85-53-12/1236");
+    addPatient("Chalupa Jiří", "85-03-12/1231");
+    open();
+    const auto found = [&](const QString& typed) {
+        ui.type("txtHledat", typed);
+        return ui.text("lblJmeno");
+    };
+    EXPECT_EQ(found("novak"), "Novák Jan");
+    ui.key(Qt::Key_Down);
+    EXPECT_EQ(ui.text("lblJmeno"), "Nováková Eva");
+    EXPECT_EQ(found("8503"), "Chalupa Jiří");
+    EXPECT_EQ(found("85-53-12/1236"), "Nováková Eva");
+
+    found("Novotný Petr");
+    send();
+    EXPECT_TRUE(ui.hasFocus("txtHledat"));
+    ui.key(Qt::Key_Insert);
+    EXPECT_EQ(ui.text("jmeno"), "Novotný Petr");
+}
+
+TEST_F(PatientCard, RefusesAWrongOrRepeatedBirthNumberAndKeepsWhatWasTyped)
+{
+    addPatient();
+    open();
+    ui.key(Qt::Key_Insert);
+    send("8001011239");
+    ui.answer("Rodné číslo 80-01-01/1239 není správné!");
+    EXPECT_EQ(ui.text("rod_cis"), "80-01-01/1239");
+    ui.enter("rod_cis", "8001011238");
+    ui.answer("už má pacient Novák Jan");
+    ui.enter("rod_cis", "8553121236");
+    save();
+    ui.answer("Jméno pacienta musí být vyplněno!");
+
+    ui.keys("Bílá Eva");
+    station.otherStation().append(Patient().set(KARTA::id, 99).set(KARTA::rod_cis, "85-53-12/1236"));
+    save();
+    ui.answer("už má pacient");
+    EXPECT_EQ(db.rows<KARTA>().count(), 2);
+}
+
+TEST_F(PatientCard, RefusesAnUnknownCodeOrABadCountAndKeepsWhatWasTyped)
+{
+    addPatient();
+    openAccountsOf("nov");
+    send("09544");
+    ui.answer("Výkon 09544 není v sazebníku výkonů!");
+    EXPECT_EQ(ui.text("vkod"), "09544");
+
+    ui.key(Qt::Key_Down, Qt::AltModifier);
+    ui.choose("zibgrd1", "09119");
+    ui.press("OK");
+    send();
+    for (const char* count : {"10", "0"}) {
+        ui.type("vpoc", count);
+        send();
+        ui.answer("Počet musí být v rozmezí 1 až 9!");
+        EXPECT_EQ(ui.text("vkod") + " " + ui.text("vpoc").trimmed(), QString("09119 ") + count);
+    }
+    EXPECT_FALSE(db.rows<UCTY>().exists());
+}
+
+TEST_F(PatientCard, CorrectsAndDeletesLinesAndWritesDrugs)
+{
+    const Account account = addAccount(addPatient());
+    openAccountsOf("nov");
+    ui.key(Qt::Key_Down);
+    send();
+    EXPECT_EQ(ui.text("vkod"), "09543");
+    send();
+    send("2");
+    EXPECT_EQ(ui.text("hcelkem"), "541,00");
+    ui.picture("karta-vykony");
+
+    ui.key(Qt::Key_F10);
+    send("12345");
+    send("0,5");
+    EXPECT_EQ(ui.text("hcena"), "126,25");
+    ui.key(Qt::Key_Down);
+    ui.key(Qt::Key_Delete);
+    ui.answer("Opravdu chcete vymazat tento řádek účtu?", "Ano");
+    EXPECT_EQ(totalOf(account), 541);
+    EXPECT_EQ(db.rows<UCTY>().count(), 1);
+}
+
+TEST_F(PatientCard, ALineForAnAccountClosedAMomentAgoWaitsForANewOne)
+{
+    const Account account = addAccount(addPatient());
+    openAccountsOf("nov");
+    send("09119");
+    ASSERT_OK(Accounts(station.otherStation()).setClosed(account[UCTY::hciv], true));
+    send();
+    ui.answer("Účet č. 0000002 je uzavřen");
+    EXPECT_THAT(ui.text("lblUcet"), HasText("Nový účet"));
+    send();
+    EXPECT_EQ(totalOf(account), 321);
+    EXPECT_EQ(accounts.find("0000004").value()[UCTY::hbod], 35);
+
+    ui.choose("grdUcty", "0000002");
+    EXPECT_FALSE(ui.isEnabled("vkod"));
+}
+
+TEST_F(PatientCard, OpensEditsAndDeletesAnAccountByHand)
+{
+    addPatient();
+    openAccountsOf("nov");
+    ui.press("Nový účet...");
+    ui.enter("hdat", "10.3.2025");
+    ui.press("OK");
+    send("09543");
+    send();
+    ui.press("Hlavička...");
+    ui.enter("hpoj", "201");
+    ui.press("OK");
+    const Account account = accounts.find("0000002").value();
+    EXPECT_EQ(account[UCTY::hdat], QDate(2025, 3, 10));
+    EXPECT_EQ(account[UCTY::hcelkem], 200);
+
+    ui.press("Vymazat účet");
+    ui.answer("Opravdu chcete vymazat účet č. 0000002", "Ano");
+    EXPECT_EQ(db.rows<UCTY>().count() + db.rows<UCTYVYK>().count(), 0);
+}
+
+TEST_F(PatientCard, KeepsAMedicalRecordWhichThenProtectsTheCard)
+{
+    const Patient patient = addPatient();
+    openAccountsOf("nov");
+    ui.key(Qt::Key_F11);
+    ui.key(Qt::Key_Insert);
+    save();
+    ui.answer("musí mít datum a text");
+    send("Bolest v krku.");
+    ui.keys("Klid.");
+    save();
+    const auto entry = db.find(CHOROB::id_hlava, patient[KARTA::id]).value();
+    EXPECT_THAT(entry[CHOROB::text], testing::AllOf(HasText("Bolest v krku."), HasText("\nKlid.")));
+    EXPECT_EQ(entry[CHOROB::rod_cis] + entry[CHOROB::lekar], "80-01-01/1238MUDr.Lékař");
+    ui.picture("karta-chorobopis");
+
+    ui.page("Karta");
+    ui.key(Qt::Key_Delete, Qt::ControlModifier);
+    ui.answer("Kartu nelze vymazat");
+    ui.key(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_FALSE(Control::of(&ui.widget("rod_cis"))->isEditable());
+}
+
+TEST_F(PatientCard, FollowsTheUsersRights)
+{
+    addAccount(addPatient());
+    uprava.iZibOrdin.set(int(Access::Add));
+    openAccountsOf("nov");
+    ui.key(Qt::Key_Down);
+    send();
+    ui.answer("nepovolují provádět opravy");
+    ui.key(Qt::Key_Delete);
+    ui.answer("nepovolují provádět mazání");
+    ui.closeWindow();
+
+    uprava.iZibOrdin.set(int(Access::None));
+    openAccountsOf("nov");
+    EXPECT_FALSE(ui.has("vkod") || ui.has("grdChorob") || ui.has("pozn"));
+    ui.closeWindow();
+
+    uprava.iZibKartot.set(int(Access::None));
+    open();
+    ui.answer("nepovolují vstup");
+}
+
+TEST_F(PatientCard, AsAPickerHandsBackThePatientOrNothing)
+{
+    addPatient();
+    addPatient("Bílá Eva", "85-53-12/1236");
+    std::optional<prenosy> chosen;
+    ui.start([&] { chosen = pick("Karta", "", "Nov"); });
+    send();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->get<QString>("cRod_cis") + " " + chosen->get<QString>("cPoj"), "80-01-01/1238 111");
+
+    ui.start([&] { chosen = pick("Karta", "85-53-12/1236"); });
+    ui.key(Qt::Key_Escape);
+    EXPECT_FALSE(chosen);
+}
+
+} // namespace
+} // namespace zepir
