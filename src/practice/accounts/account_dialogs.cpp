@@ -92,9 +92,10 @@ bool Precen::repriceAll() const
     return window.run([&] {
         window.zapisakci("Přecenění účtů a receptů");
         QStringList skipped;
-        const Status stored = reprice(practiceDatabase(), choice_,
-                                      {[&](qint64 done, qint64 total) { window.kresliteplo("Přeceňuji...", done, total); },
-                                       [&](const QString& line) { skipped << line; }});
+        const Status stored =
+            reprice(practiceDatabase(), choice_,
+                    {[&](qint64 done, qint64 total) { window.kresliteplo("Přeceňuji...", done, total); },
+                     [&](const QString& line) { skipped << line; }});
         if (!stored) {
             window.giveUp();
             msg::varovani("Nepodařilo se uložit změny!\n" + stored.error().text, "Přecenění");
@@ -111,7 +112,11 @@ VymazUct::VymazUct() : dlgwiz("VymazUct", "Vymazání předaných účtů")
 {
     setHelpContextId(505300);
     body().text("Předané (uzavřené) účty budou nenávratně vymazány i se svými výkony a léky. Otevřené účty zůstanou.");
-    body().field("Vymazat účty s datem do", upTo_).named("txtDatum").unit("včetně").required("Datum musí být vyplněno!");
+    body()
+        .field("Vymazat účty s datem do", upTo_)
+        .named("txtDatum")
+        .unit("včetně")
+        .required("Datum musí být vyplněno!");
 }
 
 bool VymazUct::accept()

@@ -29,8 +29,10 @@ void addVoucherFields(Panel& group, CursorOf<UCTY>& accounts, FieldChecks& check
         accounts.update(account);
     };
     Panel& referrer = group.row();
-    referrer.field("IČZ žadatele", {accounts, UCTY::eico}).mask("99999999").onChange(complete).hint(
-        "Účet s vyplněným IČZ žadatele se vykazuje jako poukaz.");
+    referrer.field("IČZ žadatele", {accounts, UCTY::eico})
+        .mask("99999999")
+        .onChange(complete)
+        .hint("Účet s vyplněným IČZ žadatele se vykazuje jako poukaz.");
     referrer.field("Číslo jeho účtu", {accounts, UCTY::eciv}).mask("9999999");
     referrer.date("Ze dne", {accounts, UCTY::edat});
     checks.optionalCode(referrer.field("Odbornost žadatele", {accounts, UCTY::eodb}), kSpecialty);
@@ -84,7 +86,8 @@ GridColumn& addStateColumn(zibgrd& grid)
 {
     const auto closed = [](const Record& account) { return !account[UCTY::hukl].isEmpty(); };
     grid.rowTextColour([=](const Record& account) { return closed(account) ? look::kMutedText : QColor(); });
-    return grid.computed("Stav", [=](const Record& account) { return QString(closed(account) ? "uzavřen" : "otevřen"); })
+    return grid
+        .computed("Stav", [=](const Record& account) { return QString(closed(account) ? "uzavřen" : "otevřen"); })
         .named("hukl")
         .sortedBy(UCTY::hukl)
         .chars(7);
@@ -102,12 +105,15 @@ void addProcedureColumns(zibgrd& grid, const CursorOf<UCTY>& accounts)
     const Tariff tariff(practiceDatabase());
     grid.column(UCTYVYK::vdat);
     grid.column("Kód", UCTYVYK::vkod);
-    grid.computed("Název", [&accounts, tariff](const Record& line) {
-            return nameOf(tariff.procedure(line[UCTYVYK::vkod], accounts[UCTY::hpoj]));
-        }).chars(24);
+    grid.computed("Název",
+                  [&accounts, tariff](const Record& line) {
+                      return nameOf(tariff.procedure(line[UCTYVYK::vkod], accounts[UCTY::hpoj]));
+                  })
+        .chars(24);
     grid.column(UCTYVYK::vpoc);
     grid.column(UCTYVYK::vbod);
-    grid.computed("Cena bodů", [&accounts](const Record& line) { return amountOf(accounts.record(), line[UCTYVYK::cenbod]); })
+    grid.computed("Cena bodů",
+                  [&accounts](const Record& line) { return amountOf(accounts.record(), line[UCTYVYK::cenbod]); })
         .aligned(Qt::AlignRight)
         .chars(9);
     grid.column(UCTYVYK::pma).blankZero().chars(6);
@@ -123,9 +129,12 @@ void addDrugColumns(zibgrd& grid, const CursorOf<UCTY>& accounts)
     grid.column(UCTYLEKY::ldat);
     grid.column("Sk.", UCTYLEKY::ltyp);
     grid.column(UCTYLEKY::lkod);
-    grid.computed("Název", [&accounts, tariff](const Record& line) {
-            return nameOf(tariff.item(itemListOf(line[UCTYLEKY::ltyp]), line[UCTYLEKY::lkod], accounts[UCTY::hpoj]));
-        }).chars(24);
+    grid.computed("Název",
+                  [&accounts, tariff](const Record& line) {
+                      return nameOf(
+                          tariff.item(itemListOf(line[UCTYLEKY::ltyp]), line[UCTYLEKY::lkod], accounts[UCTY::hpoj]));
+                  })
+        .chars(24);
     grid.column(UCTYLEKY::lmnoz);
     grid.column("Úhr.", UCTYLEKY::lzvl);
     grid.column(UCTYLEKY::lcena);

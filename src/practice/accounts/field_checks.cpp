@@ -56,7 +56,8 @@ zibtxt& FieldChecks::code(zibtxt& box, const CodeKind& kind)
 
 zibtxt& FieldChecks::optionalCode(zibtxt& box, const CodeKind& kind)
 {
-    return add(asCodeBox(box, kind), [&box, &kind] { return checkOptionalCode(practiceDatabase(), kind, textOf(box)); });
+    return add(asCodeBox(box, kind),
+               [&box, &kind] { return checkOptionalCode(practiceDatabase(), kind, textOf(box)); });
 }
 
 void FieldChecks::showName(Panel& row, const zibtxt& box, const CodeKind& kind)

@@ -2,8 +2,8 @@
 
 #include "framework/context/print_request.h"
 #include "framework/context/product.h"
-#include "practice/accounts/account_dialogs.h"
 #include "practice/accounts/access.h"
+#include "practice/accounts/account_dialogs.h"
 #include "practice/accounts/account_prints.h"
 #include "practice/accounts/account_views.h"
 #include "practice/core/settings.h"
@@ -83,7 +83,8 @@ void frmUcty::addButtons()
     };
     add("lock", "Uzavřít nebo otevřít účet (F9)", Access::EditAll, [this] { toggleClosed(); });
     add("unlock", "Hromadné otevření účtů (F10)", Access::EditAll, [this] { reopenInBulk(); });
-    add("117a", "Tisk výkonů účtu nebo poukazu (F11)", personalDataLevel(), [this] { printProcedures(ucty_.record()); });
+    add("117a", "Tisk výkonů účtu nebo poukazu (F11)", personalDataLevel(),
+        [this] { printProcedures(ucty_.record()); });
     add("textfile", "Tisk léků účtu (F12)", personalDataLevel(), [this] { printDrugs(ucty_.record()); });
 }
 

@@ -58,7 +58,9 @@ void AccountsPage::addAccountList(Panel& side)
         startNewLines();
         card_.refresh();
     });
-    const auto numberOf = [](const Record& account) { return account[UCTY::hciv].isEmpty() ? "nový" : account[UCTY::hciv]; };
+    const auto numberOf = [](const Record& account) {
+        return account[UCTY::hciv].isEmpty() ? "nový" : account[UCTY::hciv];
+    };
     list.computed("Č.účtu", numberOf).chars(7);
     list.column(UCTY::hdat).unsorted();
     addTotalColumn(list);

@@ -38,7 +38,9 @@ zibtxt& IdentityPage::box(Panel& panel, const QString& caption, AnyField field)
 
 void IdentityPage::addPerson(Panel& group)
 {
-    const auto isUnchanged = [this] { return !card_.lpridanoh() && karta_.oldValue(KARTA::rod_cis) == karta_.value(KARTA::rod_cis); };
+    const auto isUnchanged = [this] {
+        return !card_.lpridanoh() && karta_.oldValue(KARTA::rod_cis) == karta_.value(KARTA::rod_cis);
+    };
     checks_
         .add(box(group, "Rodné číslo", KARTA::rod_cis),
              [=, this] { return isUnchanged() ? Status() : checkPatientsNumber(karta_.database(), karta_.record()); })
@@ -47,7 +49,9 @@ void IdentityPage::addPerson(Panel& group)
         .hint("Lze je opravit, dokud pacient nemá žádný účet ani záznam.");
     checks_
         .add(box(group, "Příjmení a jméno", KARTA::jmeno),
-             [this] { return isBlank(karta_[KARTA::jmeno]) ? Error{0, "Jméno pacienta musí být vyplněno!"} : Status(); })
+             [this] {
+                 return isBlank(karta_[KARTA::jmeno]) ? Error{0, "Jméno pacienta musí být vyplněno!"} : Status();
+             })
         .chars(kLineWidth)
         .hint("Příjmení, jméno a titul, oddělené mezerami.");
     Panel& life = group.row();

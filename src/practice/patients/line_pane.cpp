@@ -40,14 +40,18 @@ zibgrd& LinePane::finishLayout(const QString& gridName)
         return takesLines();
     });
     below.button("Opravit", [this] { correctLine(); }).named("cmdOpravit" + gridName).icon("pen").tip("Enter na řádku");
-    below.button("Vymazat", [this] { removeLine(); }).named("cmdVymazat" + gridName).icon("mazat").tip("Delete na řádku");
+    below.button("Vymazat", [this] { removeLine(); })
+        .named("cmdVymazat" + gridName)
+        .icon("mazat")
+        .tip("Delete na řádku");
     grid_ = &addGrid(page_, lines_, "grd" + gridName).lines(5).onActivate([this] { correctLine(); });
     return *grid_;
 }
 
 bool LinePane::takesLines() const
 {
-    return !accounts_.list().eof() && checkWritable(accounts_.list().record()) && muzu_tam(uprava.iZibOrdin, Access::Add);
+    return !accounts_.list().eof() && checkWritable(accounts_.list().record()) &&
+           muzu_tam(uprava.iZibOrdin, Access::Add);
 }
 
 void LinePane::startNew(QDate day)
@@ -128,7 +132,8 @@ void LinePane::storeEntry()
 
 bool LinePane::mayTouchLine(Access level)
 {
-    return !lines_.eof() && succeededOrWarn(card_, checkWritable(accounts_.current())) && demandRight(uprava.iZibOrdin, level, "Ordinace");
+    return !lines_.eof() && succeededOrWarn(card_, checkWritable(accounts_.current())) &&
+           demandRight(uprava.iZibOrdin, level, "Ordinace");
 }
 
 void LinePane::correctLine()

@@ -46,7 +46,8 @@ public:
     {
         date_ = &checks_.add(row_->date("Datum", entry_.ldat).named("ldat"), [this] { return checkDate(entry_.ldat); });
         withPicker(row_->field("Sk.", entry_.ltyp).named("ltyp").mask("9"), [] { return "DRUHPOL"; })
-            .hint("Skupina: 1 léky, 2 individuálně připravované, 3 zdravotnické prostředky, 4 a 5 stomatologické výrobky.");
+            .hint("Skupina: 1 léky, 2 individuálně připravované, 3 zdravotnické prostředky, 4 a 5 stomatologické "
+                  "výrobky.");
         code_ = &withPicker(row_->field("Kód", entry_.lkod).named("lkod").maxLength(kCodeLength),
                             [this] { return nameOf(itemListOf(entry_.ltyp)); });
         code_->aplValid([this] { return padCode(); });
@@ -56,8 +57,11 @@ public:
         addDiagnosis(entry_.ldia).named("ldia");
 
         nextRow();
-        row_->field("Úhrada", entry_.lzvl).named("lzvl").maxLength(1).upperCase().hint(
-            "Prázdné = základní, Z = zvýšená, T = třetí, D = dočasná, X = cena schválená revizním lékařem.");
+        row_->field("Úhrada", entry_.lzvl)
+            .named("lzvl")
+            .maxLength(1)
+            .upperCase()
+            .hint("Prázdné = základní, Z = zvýšená, T = třetí, D = dočasná, X = cena schválená revizním lékařem.");
         row_->field("Schválená cena", entry_.lcena).named("lcena").mask("99999.99").enabledIf([this] {
             return entry_.lzvl == kApprovedPrice;
         });

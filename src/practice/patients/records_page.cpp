@@ -41,7 +41,9 @@ RecordsPage::RecordsPage(frmKarta& card) : card_(card), entries_(card.open<CHORO
         return mayAdd() && !card_.patients().eof();
     });
     buttons.stretch();
-    buttons.button("Uložit", [this] { card_.pressButton("uloz"); }).icon("save").enabledIf([this] { return card_.luloz(); });
+    buttons.button("Uložit", [this] { card_.pressButton("uloz"); }).icon("save").enabledIf([this] {
+        return card_.luloz();
+    });
 
     card.actions[AgendaAction::pridejv].run = [this] { addEntry(); };
     card.actions[AgendaAction::pridejv].enabledIf = mayAdd;

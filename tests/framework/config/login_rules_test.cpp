@@ -6,7 +6,8 @@
 namespace zepir {
 namespace {
 
-const OfferedUsers kUsers({{"novak"}, {"chalupa"}, {" Správce", "", "", "", 9}, {"Nováček"}, {"cizi", "", "", "", 2}}, 0);
+const OfferedUsers kUsers({{"novak"}, {"chalupa"}, {" Správce", "", "", "", 9}, {"Nováček"}, {"cizi", "", "", "", 2}},
+                          0);
 
 TEST(OfferedUsers, AreThoseOfTheBranchAndTheSystems)
 {

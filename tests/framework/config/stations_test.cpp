@@ -35,8 +35,9 @@ pid_t inAnotherProcess(const std::function<void()>& work)
 TEST(NumberSeries, AdvancesAndStartsAgainAfterItsHighest)
 {
     const std::tuple<const char*, int, const char*, const char*> cases[] = {
-        {"", 2, "0000000", "0000002"},        {"00023", 1, "0000023", "0000024"},   {"abc", 1, "0000000", "0000001"},
-        {"9999998", 2, "9999998", "0000002"}, {"9999999", 2, "9999999", "0000001"}, {"9999999", 1, "9999999", "0000001"},
+        {"", 2, "0000000", "0000002"},        {"00023", 1, "0000023", "0000024"},
+        {"abc", 1, "0000000", "0000001"},     {"9999998", 2, "9999998", "0000002"},
+        {"9999999", 2, "9999999", "0000001"}, {"9999999", 1, "9999999", "0000001"},
     };
     for (const auto& [last, step, previous, number] : cases)
         EXPECT_THAT(advanced(last, 7, step), testing::FieldsAre(previous, number)) << last;
@@ -95,11 +96,16 @@ TEST(NumberSeries, SkipsUsedNumbersAndGivesNoneWhenAllAre)
 {
     const Station station;
     const NumberSeries shortSeries{fconfig.cZibPoslNads, 1};
-    EXPECT_EQ(nextFreeNumber(shortSeries, [](const QString& number) { return number < "4"; }, "", ""), "4");
+    EXPECT_EQ(nextFreeNumber(
+                  shortSeries, [](const QString& number) { return number < "4"; }, "", ""),
+              "4");
 
     std::optional<QString> issued = "";
     Driver ui;
-    ui.start([&] { issued = nextFreeNumber(shortSeries, [](const QString&) { return true; }, "Vše použito.", "Účty"); });
+    ui.start([&] {
+        issued = nextFreeNumber(
+            shortSeries, [](const QString&) { return true; }, "Vše použito.", "Účty");
+    });
     ui.answer("Vše použito.");
     EXPECT_EQ(issued, std::nullopt);
 }

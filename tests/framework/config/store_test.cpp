@@ -31,8 +31,9 @@ TEST_F(Store, KeepsValuesOfEveryTypeUnderLongNames)
 {
     const QString owner = "an owner longer than its column";
     const std::pair<QString, Value> cases[] = {
-        {"CTEXT", QString("kůň")}, {"IWHOLE", -7}, {"NNUMBER", "1.25"_d}, {"LFLAG", true}, {"DDAY", QDate(2025, 4, 5)},
-        {"il_aFormWithAVeryLongName", 12},
+        {"CTEXT", QString("kůň")},   {"IWHOLE", -7},
+        {"NNUMBER", "1.25"_d},       {"LFLAG", true},
+        {"DDAY", QDate(2025, 4, 5)}, {"il_aFormWithAVeryLongName", 12},
     };
     for (const auto& [key, value] : cases) {
         EXPECT_EQ(*store.dejhodnotu("XHODNOTA", key, owner), std::nullopt);
@@ -188,7 +189,8 @@ TEST_F(Store, ListsTemplateVariantsWhoseFilesExist)
     repoconfig report(store, "ZEPIR", "UCTY.FRX", folder.path());
     report.uloz_reporty({{"C.FRX", "FAKTURA "}, {"A.FRX", "Úzká"}, {"B.FRX", "Široká"}});
     QFile::remove(folder / "A.FRX");
-    EXPECT_THAT(report.dej_reporty(), ElementsAre(TemplateVariant{"C.FRX", "FAKTURA"}, TemplateVariant{"B.FRX", "Široká"}));
+    EXPECT_THAT(report.dej_reporty(),
+                ElementsAre(TemplateVariant{"C.FRX", "FAKTURA"}, TemplateVariant{"B.FRX", "Široká"}));
     EXPECT_FALSE(report.istemplatenameunique("Faktura"));
     report.uloz_reporty({{"B.FRX", "Široká"}});
     EXPECT_TRUE(report.istemplatenameunique("Faktura"));
@@ -233,8 +235,8 @@ TEST_F(Store, AValueListKeepsTheIdsOfTheItemsThatStay)
     const auto members = dejclenlist(store, kStatutoryBody);
     ASSERT_EQ(members.size(), 2u);
     ulozlist(store, kStatutoryBody, {{members[1].pkid, "Barbora"}, {0, "Cyril"}});
-    EXPECT_THAT(dejlist(store, kStatutoryBody),
-                ElementsAre(testing::FieldsAre(members[1].pkid, "Barbora", 0, 0), testing::Field(&ListItem::hodn_chr, "Cyril")));
+    EXPECT_THAT(dejlist(store, kStatutoryBody), ElementsAre(testing::FieldsAre(members[1].pkid, "Barbora", 0, 0),
+                                                            testing::Field(&ListItem::hodn_chr, "Cyril")));
     EXPECT_TRUE(dejlist(store, kInventoryCommission).empty());
 }
 

@@ -19,11 +19,13 @@ QString marksOf(const Database& db, const Account& account)
 TEST_F(AccountService, OpensAnAccountFromTheCardWithItsFirstLine)
 {
     station.add(Account().set(UCTY::hciv, "0000002"));
-    const Patient patient = station.add(Patient().set(KARTA::hpoj, "201").set(KARTA::htyp, "4").set(KARTA::pojistka, "P7"));
+    const Patient patient =
+        station.add(Patient().set(KARTA::hpoj, "201").set(KARTA::htyp, "4").set(KARTA::pojistka, "P7"));
     const Account account = accounts.write(accounts.draft(patient), ProcedureEntry{0, today, "09119", 3}).orThrow();
 
     EXPECT_EQ(QStringList({account[UCTY::hciv], account[UCTY::hico], account[UCTY::htyp], account[UCTY::hcip],
-                           account[UCTY::hodb], account[UCTY::hpridg], account[UCTY::lekar]}).join(u' '),
+                           account[UCTY::hodb], account[UCTY::hpridg], account[UCTY::lekar]})
+                  .join(u' '),
               "0000004 20100001 4 P7 001 Z000 MUDr.Lékař");
     EXPECT_EQ(totalOf(account), 105 + 24);
     const auto line = db.find(UCTYVYK::hciv, "0000004").value();
@@ -35,9 +37,12 @@ TEST_F(AccountService, ARefusedLineOpensNoAccountAndCostsNoNumber)
 {
     const Account draft = accounts.draft(addPatient());
     const std::pair<ProcedureEntry, const char*> cases[] = {
-        {{0, today, "99999"}, "Výkon 99999 není"},  {{0, today, ""}, "musí být vyplněn"},
-        {{0, today, "09543", 0}, "1 až 9"},         {{0, today, "09543", 10}, "1 až 9"},
-        {{0, QDate(), "09543"}, "Datum"},           {{0, today, "09543", 1, "999"}, "Odbornost 999"},
+        {{0, today, "99999"}, "Výkon 99999 není"},
+        {{0, today, ""}, "musí být vyplněn"},
+        {{0, today, "09543", 0}, "1 až 9"},
+        {{0, today, "09543", 10}, "1 až 9"},
+        {{0, QDate(), "09543"}, "Datum"},
+        {{0, today, "09543", 1, "999"}, "Odbornost 999"},
         {{0, today, "09543", 1, "", "X1"}, "Diagnóza X1"},
     };
     for (const auto& [entry, text] : cases)
@@ -50,12 +55,18 @@ TEST_F(AccountService, ARefusedLineOpensNoAccountAndCostsNoNumber)
 
 TEST_F(AccountService, TheProceduresRateGoesBeforeTheDoctorsAndThatBeforeTheInsurers)
 {
-    const auto price = [&](const char* insurer) { return accounts.tariff().priceProcedure("09543", 1, insurer)->cenbod; };
+    const auto price = [&](const char* insurer) {
+        return accounts.tariff().priceProcedure("09543", 1, insurer)->cenbod;
+    };
     EXPECT_EQ(price("111"), 220);
     uconfig.cZibSazPoj[3].set("111");
     uconfig.nZibSazBod[3].set("1.25"_d);
     EXPECT_EQ(price("111"), 250);
-    station.add(RecordOf<VYKONY>().set(VYKONY::kod, "09543").set(VYKONY::pojistov, "111").set(VYKONY::bod, 101).set(VYKONY::cenbod, "0.95"_d));
+    station.add(RecordOf<VYKONY>()
+                    .set(VYKONY::kod, "09543")
+                    .set(VYKONY::pojistov, "111")
+                    .set(VYKONY::bod, 101)
+                    .set(VYKONY::cenbod, "0.95"_d));
     EXPECT_EQ(price("111"), "95.95"_d);
     EXPECT_EQ(price("201"), 200);
     EXPECT_FALSE(accounts.tariff().priceProcedure("09543", 1, "999"));
@@ -73,7 +84,8 @@ TEST(Reimbursement, FollowsTheCodeOfTheLine)
 
 TEST_F(AccountService, ChoosesTheWorkplaceByInsurerAndSpecialty)
 {
-    auto insurer = RecordOf<POJISTOV>().set(POJISTOV::icozar, "A").set(POJISTOV::icozar2, "B").set(POJISTOV::pojodb2, "014");
+    auto insurer =
+        RecordOf<POJISTOV>().set(POJISTOV::icozar, "A").set(POJISTOV::icozar2, "B").set(POJISTOV::pojodb2, "014");
     station.add(insurer.set(POJISTOV::kod, "205"));
     station.add(insurer.set(POJISTOV::kod, "207").set(POJISTOV::pojodb1, "001"));
     const std::tuple<const char*, const char*, const char*> cases[] = {

@@ -61,13 +61,30 @@ TEST_F(Reprice, CoversPrescriptionsIrregularCareAndLaboratoryLabels)
     station.add(RecordOf<RECEPTY>().set(RECEPTY::datum, today).set(RECEPTY::ltyp, "4").set(RECEPTY::kod2, "0012345"));
     station.add(RecordOf<VYKAZA>().set(VYKAZA::vdat, today).set(VYKAZA::vkod, "09119").set(VYKAZA::vpoj, "111"));
     station.add(RecordOf<CENIKVYK>().set(CENIKVYK::kodvyk, "09543").set(CENIKVYK::mfc2, 900));
-    station.add(RecordOf<STOMAGDO>().set(STOMAGDO::kod, "0081234").set(STOMAGDO::max, 10).set(STOMAGDO::kal, 20).set(STOMAGDO::kao, 5));
+    station.add(RecordOf<STOMAGDO>()
+                    .set(STOMAGDO::kod, "0081234")
+                    .set(STOMAGDO::max, 10)
+                    .set(STOMAGDO::kal, 20)
+                    .set(STOMAGDO::kao, 5));
     for (const auto& [laboratory, price] : {std::pair("", 30), {"L1", 40}, {"L2", 50}})
-        station.add(RecordOf<CENLAB>().set(CENLAB::kod, "0081234").set(CENLAB::laborator, laboratory).set(CENLAB::kal, price));
-    const int label = station.add(RecordOf<LABUCTY>().set(LABUCTY::datum1, today).set(LABUCTY::hpoj, "111").set(LABUCTY::laborator, "L1"))[LABUCTY::id];
+        station.add(
+            RecordOf<CENLAB>().set(CENLAB::kod, "0081234").set(CENLAB::laborator, laboratory).set(CENLAB::kal, price));
+    const int label = station.add(RecordOf<LABUCTY>()
+                                      .set(LABUCTY::datum1, today)
+                                      .set(LABUCTY::hpoj, "111")
+                                      .set(LABUCTY::laborator, "L1"))[LABUCTY::id];
     for (const char* variant : {"2", "4", ""})
-        station.add(RecordOf<LABVYK>().set(LABVYK::id_hlava, label).set(LABVYK::vkod, "09543").set(LABVYK::vpoc, 2).set(LABVYK::mfc, 7).set(LABVYK::varianta, variant));
-    station.add(RecordOf<LABLEKY>().set(LABLEKY::id_hlava, label).set(LABLEKY::ltyp, "4").set(LABLEKY::lkod, "0081234").set(LABLEKY::lmnoz, 2));
+        station.add(RecordOf<LABVYK>()
+                        .set(LABVYK::id_hlava, label)
+                        .set(LABVYK::vkod, "09543")
+                        .set(LABVYK::vpoc, 2)
+                        .set(LABVYK::mfc, 7)
+                        .set(LABVYK::varianta, variant));
+    station.add(RecordOf<LABLEKY>()
+                    .set(LABLEKY::id_hlava, label)
+                    .set(LABLEKY::ltyp, "4")
+                    .set(LABLEKY::lkod, "0081234")
+                    .set(LABLEKY::lmnoz, 2));
     raisePrices();
 
     ASSERT_OK(reprice(db, all));
@@ -76,8 +93,9 @@ TEST_F(Reprice, CoversPrescriptionsIrregularCareAndLaboratoryLabels)
     EXPECT_EQ(db.rows<VYKAZA>().sum(VYKAZA::cenbod), 70);
     EXPECT_EQ(db.rows<LABVYK>().sum(LABVYK::mfc), 1800 + 800 + 7);
     const auto product = db.rows<LABLEKY>().first().value();
-    EXPECT_EQ(std::tuple(product[LABLEKY::lcena], product[LABLEKY::kal], product[LABLEKY::kao], product[LABLEKY::kodlab]),
-              std::tuple(Decimal(20), Decimal(80), Decimal(10), QString("0812")));
+    EXPECT_EQ(
+        std::tuple(product[LABLEKY::lcena], product[LABLEKY::kal], product[LABLEKY::kao], product[LABLEKY::kodlab]),
+        std::tuple(Decimal(20), Decimal(80), Decimal(10), QString("0812")));
 }
 
 } // namespace

@@ -35,8 +35,8 @@ TEST(Edition, GivesANewPracticeItsTypeAndDefaults)
         config settings(Level::Firm);
         product.initkonfig(settings, type, "2024");
         return QStringList{settings.get(fconfig.cZibLicZepir), settings.get(fconfig.cZibOdbornost),
-                           settings.get(fconfig.cZibKonfDg), settings.get(fconfig.cZibDruhPece),
-                           settings.get(fconfig.cZibRok), settings.get(fconfig.cZibAktDR)}
+                           settings.get(fconfig.cZibKonfDg),   settings.get(fconfig.cZibDruhPece),
+                           settings.get(fconfig.cZibRok),      settings.get(fconfig.cZibAktDR)}
             .join(u' ');
     };
     EXPECT_EQ(defaults(""), "D 014 Z012 29 2024 6.2.33");
@@ -45,7 +45,8 @@ TEST(Edition, GivesANewPracticeItsTypeAndDefaults)
 
 TEST_F(Product, AResetKeepsTheSeriesTheFoldersAndTheFrameworksSettings)
 {
-    for (const auto* setting : {&fconfig.cZibPoslAmb, &fconfig.cZibMMDir, &fconfig.cZibGuid, &fconfig.cZibIco, &fconfig.cZibFirma})
+    for (const auto* setting :
+         {&fconfig.cZibPoslAmb, &fconfig.cZibMMDir, &fconfig.cZibGuid, &fconfig.cZibIco, &fconfig.cZibFirma})
         setting->set("42");
     oApp.oMojeAplikace->initkonfig(oApp.oFConfig, "P", {});
     EXPECT_EQ(fconfig.cZibPoslAmb() + fconfig.cZibMMDir() + fconfig.cZibGuid(), "424242");
@@ -55,8 +56,9 @@ TEST_F(Product, AResetKeepsTheSeriesTheFoldersAndTheFrameworksSettings)
 TEST_F(Product, RefusesAPracticeOfAnotherProductOrVersion)
 {
     EXPECT_TRUE(oApp.oMojeAplikace->pre_test_firm());
-    const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"JINA", "2026.2", "pomocí této aplikace."}, {"ZEPIR", "2026.1", "programu verze 2026.1."}, {"ZEPIR", "", "identifikaci"}};
+    const std::tuple<const char*, const char*, const char*> cases[] = {{"JINA", "2026.2", "pomocí této aplikace."},
+                                                                       {"ZEPIR", "2026.1", "programu verze 2026.1."},
+                                                                       {"ZEPIR", "", "identifikaci"}};
     for (const auto& [product, version, message] : cases) {
         oApp.cAplikace = product;
         oApp.cverzedat = version;
