@@ -33,10 +33,10 @@ frmspravce2::frmspravce2(FirmChoice::Code mode)
     Panel& parts = side.row();
     addLogo(parts.column());
     Panel& column = parts.column();
-    column.setFixedWidth(fontMetrics().horizontalAdvance('0') * 18);
+    column.setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     const auto addButton = [&](const QString& caption, Action action) -> zibcmd& {
         zibcmd& button = column.button(caption, std::move(action));
-        button.pushButton()->setFixedWidth(column.width());
+        button.pushButton()->setMinimumWidth(fontMetrics().horizontalAdvance('0') * 18);
         return button;
     };
     for (const auto& [place, command] : mode == FirmChoice::ServiceTool ? serviceCommands() : managerCommands()) {

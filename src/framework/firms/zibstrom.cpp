@@ -2,6 +2,7 @@
 
 #include "framework/context/aplikace.h"
 #include "platform/widgets/icons.h"
+#include "platform/widgets/look.h"
 
 namespace zepir {
 namespace {
@@ -23,6 +24,11 @@ zibstrom::zibstrom()
     setHeaderHidden(true);
     setUniformRowHeights(true);
     setIconSize({22, 22});
+    // The pictures are dark lines, which the usual selection colour would swallow.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Highlight, look::kAccentLight.darker(108));
+    colours.setColor(QPalette::HighlightedText, look::kText);
+    setPalette(colours);
 }
 
 void zibstrom::init_faze2(FirmList firms)

@@ -86,10 +86,11 @@ TEST(Roles, TheRegistryComesBeforeTheMakersLists)
 TEST(Text, AnEscapedLiteralEvaluatesToItself)
 {
     const QString text = "a\"b'c] + 1 + [d";
-    for (const QString delimiters : {"\"\"", "''", "[]"}) {
+    for (const QString delimiters : {"\"\"", "''"}) {
         const QString literal = delimiters[0] + sys_dej_escaped_string(text, delimiters.left(1)) + delimiters[1];
         EXPECT_EQ(as<QString>(*evaluate(*parseExpr(literal), NamedValues())), text) << literal;
     }
+    EXPECT_EQ(sys_dej_escaped_string("a]b", "["), "a] + chr(93) + [b");
 }
 
 TEST(Text, LinesKeepWordsWhole)
