@@ -1,0 +1,136 @@
+#include "framework/data/criteria_dialog.h"
+#include "framework/data/dlghledej.h"
+#include "framework/data/dlgoddo.h"
+#include "framework/data/dlgrecinfo.h"
+#include "framework/data/frmsuma.h"
+#include "framework/sys/records.h"
+#include "framework/ui/dialogs/period_dialogs.h"
+#include "platform/table/declaration.h"
+#include "support/driver/driver.h"
+#include "support/station/station.h"
+#include "tables/ucty.h"
+
+namespace zepir {
+namespace {
+
+Cursor visits()
+{
+    Cursor table = Cursor::temporary(parseTable(R"(table NAVSTEVY
+    id_hlava I     "Hlavička"
+    jmeno    C(30) "Jméno"
+    den      D     "Den"
+    hotovo   L     "Hotovo"
+    pozn     M     "Poznámka"
+    kod      C(3)
+    tag id_hlava
+    tag jmeno czech
+    tag den
+    tag hotovo
+    tag kod
+    tag kratke = left(jmeno, 3)
+    tag oboji = jmeno + kod + den)").orThrow());
+    for (int day = 1; const char* name : {"Zeman", "Novák", "Adam"})
+        table.append(table.blank().set("jmeno", QString(name)).set("den", QDate(2025, 4, day++)));
+    table.first();
+    return table;
+}
+
+TEST(Search, OrdersByTheChosenKeyAndStaysOnAMiss)
+{
+    Cursor table = visits();
+    Driver ui;
+    ui.open<dlghledej>(table);
+    EXPECT_EQ(ui.items("Trideni"), QStringList({"Jméno", "Den", "Jméno + "}));
+    ui.choose("Trideni", "Jméno");
+    ui.keys("nov");
+    ui.key(Qt::Key_Return);
+    EXPECT_EQ(table.get<QString>("jmeno"), "Novák");
+
+    ui.open<dlghledej>(table);
+    ui.choose("Trideni", "Den");
+    ui.type("Polozka", "9.4.2025");
+    ui.press("OK");
+    ui.answer("Nenalezeno !!! Zadejte znovu.");
+    EXPECT_FALSE(ui.hasWindow());
+    EXPECT_EQ(table.get<QString>("jmeno"), "Novák");
+    EXPECT_EQ(table.order()->name, "den");
+}
+
+TEST(LineFilter, RefusesTooLongAFilterAndKeepsTheEntries)
+{
+    vyber2 model(visits().definition());
+    std::optional<Expr> filter;
+    Driver ui;
+    ui.start([&] { filter = dlgvyber2(model).run(); });
+    ui.type("Klic5", QString(500, 'x'));
+    ui.press("Vyber");
+    ui.answer("Příliš mnoho omezení pro výběr.");
+    ui.press("Storno");
+
+    EXPECT_FALSE(filter);
+    EXPECT_EQ(model.omezeni("POZN"), Value(QString(500, 'x')));
+}
+
+TEST(RecordInformation, ListsOnlyTheRecordsOwnHistory)
+{
+    FakeClock clock;
+    Station station;
+    const int id = station.add(RecordOf<UCTY>())[UCTY::id];
+    sys_doklad_logger("Jana", "UCTY", id, 3);
+    sys_doklad_logger("Petr", "UCTYVYK", id, 1);
+    sys_doklad_logger("Eva", "UCTY", id, 1);
+    const Cursor accounts = station.db().cursor<UCTY>();
+    Driver ui;
+    ui.open<dlgrecinfo>(accounts, "frmUcty");
+
+    const QStringList history = ui.items("Známá historie záznamu");
+    ASSERT_EQ(history.size(), 2);
+    EXPECT_THAT(history[0], testing::AllOf(HasText("Jana"), HasText("Založení")));
+    EXPECT_THAT(ui.windowText(), HasText("Platný záznam"));
+    EXPECT_THAT(ui.text("Záznam založil"), HasText("05.04.2025 10:00:00"));
+    ui.page("Detail");
+    EXPECT_EQ(ui.text("Název formuláře"), "FRMUCTY");
+    ui.press("OK");
+
+    Cursor work = visits();
+    work.goTo(0);
+    ui.open<dlgrecinfo>(work, "");
+    EXPECT_THAT(ui.windowText(), HasText("Pracovní tabulka"));
+    ui.page("Historie");
+    EXPECT_THAT(ui.windowText(), HasText("Mimo meze tabulky"));
+}
+
+TEST(Period, MustRunForwardWithinItsYear)
+{
+    FakeClock clock;
+    Driver ui;
+    auto& dialog = ui.open<dlgoddo>();
+    dialog.ljedenrok = true;
+    ui.enter("txtOd", "6.4.2025");
+    ui.press("OK");
+    ui.answer("Nesmyslně zadané rozmezí!");
+    ui.enter("txtOd", "31.12.2024");
+    ui.press("OK");
+    ui.answer("v rámci kalendářního roku");
+    ui.enter("txtOd", "5.4.2025");
+    ui.press("OK");
+
+    EXPECT_EQ(oApp.oPub.get(publics::cOdDo), "Od 05.04.2025 do 05.04.2025");
+}
+
+TEST(Sums, ShowAndPrintNumbersTextsAndEmptyCells)
+{
+    Driver ui;
+    const std::vector<SumRow> rows{{"Počet", {1200, std::nullopt}, true}, {"Celkem", {"1234.5"_d, QString("Kč")}}};
+    const Cursor printed = ui.open<frmsuma>("Účty", rows, QStringList{"Letos", "Měna"}).printTable();
+
+    EXPECT_THAT(ui.windowText(), testing::AllOf(HasText("1 200\n"), HasText("1 234,50")));
+    EXPECT_TRUE(printed.recordAt(1)->get<bool>("zrusdruhy"));
+    EXPECT_EQ(printed.recordAt(2)->value("cdruhy"), Value("Kč"));
+    EXPECT_EQ(printed.rows().sum("soucet"), "2434.5"_d);
+    ui.key(Qt::Key_Escape);
+    EXPECT_FALSE(ui.hasWindow());
+}
+
+} // namespace
+} // namespace zepir

@@ -1,0 +1,179 @@
+#include "../ui/agenda/agenda_fixture.h"
+#include "framework/menu/menugen.h"
+#include "framework/menu/module.h"
+#include "framework/menu/zib_toolbars.h"
+#include "framework/ui/dialogs/dlgwiz.h"
+#include "practice/core/print_guard.h"
+#include "practice/menu/pad_sets.h"
+
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace zepir {
+namespace {
+
+/// The agenda under the shipped menus and toolbars.
+class MainWindow : public Agenda {
+protected:
+    MainWindow()
+    {
+        registerMenus();
+        registerPadSets();
+        menuActions().add("hkf1", [this] { ++helps; });
+        menuActions().add("konec", [] {});
+        oApp.datovy_zdroj = station.dataSource();
+        oApp.mainWindow->resize(1366, 700);
+        aplconfig.lZibMultiTB.set(true);
+        oApp.oMenugen = std::make_shared<menugen>(*oApp.mainWindow->menuBar(), 1);
+        restartToolbars();
+        ui.start([] { menuActions().run("akomplet"); });
+    }
+    ~MainWindow() override
+    {
+        oApp.oToolbars.reset();
+        oApp.oMenugen.reset();
+    }
+
+    static void restartToolbars()
+    {
+        oApp.oToolbars.reset();
+        oApp.oToolbars = std::make_shared<ZibToolbars>(*oApp.mainWindow);
+    }
+    static bool offers(const char* button) { return oApp.oToolbars->isNamedButtonAvailable(button); }
+    static QToolButton& button(const char* name) { return *oApp.mainWindow->findChild<QToolButton*>(name); }
+    void click(const char* name)
+    {
+        ui.start([name] { button(name).click(); });
+    }
+
+    int helps = 0;
+};
+
+TEST_F(MainWindow, ButtonsKeysAndTheMenuFollowTheActiveForm)
+{
+    EXPECT_FALSE(offers("zmena"));
+    EXPECT_TRUE(offers("KONEC"));
+    Accounts& form = open();
+    EXPECT_EQ(button("uloz").toolTip(), "Uložit změny [Ctrl+S]");
+    ui.picture("main_window");
+
+    control(Qt::Key_O);
+    ui.type("Jméno", "Nový");
+    EXPECT_FALSE(offers("dalsih"));
+    control(Qt::Key_R);
+    ui.answer("odmítnout změny", "Ne");
+    control(Qt::Key_S);
+    EXPECT_EQ(storedNames().first(), "Nový");
+
+    ui.menu("Ovládání|Opravit záznam");
+    click("vratit");
+    EXPECT_FALSE(form.luloz());
+
+    control(Qt::Key_W);
+    EXPECT_FALSE(offers("zmena"));
+    control(Qt::Key_N);
+    EXPECT_EQ(oApp.oSession->dej_pocforms(), 0);
+}
+
+TEST_F(MainWindow, ALackingRightClosesEveryRoute)
+{
+    const std::tuple<int, const char*, Qt::Key, Qt::KeyboardModifiers> cases[] = {
+        {29, "tisk", Qt::Key_T, Qt::ControlModifier}, {49, "zmena", Qt::Key_O, Qt::ControlModifier}, {69, "vymazh", Qt::Key_F8, {}}};
+    for (const auto& [level, name, key, modifiers] : cases) {
+        uprava.iZibCisel.set(level + 1);
+        Accounts& form = open();
+        EXPECT_TRUE(offers(name));
+        uprava.iZibCisel.set(level);
+        ui.key(key, modifiers); // The buttons are stale now; the form must refuse all the same.
+        click(name);
+        ui.start(reftoolbar);
+        EXPECT_FALSE(offers(name));
+        EXPECT_TRUE(form.printed == 0 && !form.luloz() && storedNames().size() == 3);
+        control(Qt::Key_W);
+    }
+}
+
+TEST_F(MainWindow, FiltersSumsAndSearchesTheList)
+{
+    Accounts& form = open();
+    control(Qt::Key_L);
+    ui.type(UCTY::definition().field(UCTY::hjmeno).caption + " do", "[\"x\"]");
+    ui.press("Vyber");
+    EXPECT_EQ(ui.items("zibgrd1"), QStringList{"2"});
+
+    control(Qt::Key_M);
+    EXPECT_THAT(ui.windowText(), HasText("Počet zápisů\n1"));
+    ui.press("OK");
+    ui.start([] { Q_EMIT button("filtr").customContextMenuRequested({}); });
+    EXPECT_EQ(ui.items("zibgrd1").size(), 3);
+
+    control(Qt::Key_F);
+    ui.choose("Trideni", UCTY::definition().field(UCTY::hciv).caption);
+    ui.keys("3");
+    ui.key(Qt::Key_Return);
+    EXPECT_EQ(ui.text("zibgrd1"), "3");
+    EXPECT_EQ(form.Zibgrd1().sortedColumn(), form.Zibgrd1().findColumn("hciv"));
+}
+
+TEST_F(MainWindow, TheWindowListBringsAFormToTheFront)
+{
+    Accounts& first = open();
+    open();
+    ui.menu("Okna|Účty");
+    EXPECT_EQ(activeToolbarClient(), &first);
+}
+
+TEST_F(MainWindow, FunctionKeysWorkInDialogsButNotUnderTheLock)
+{
+    ui.open<dlgwiz>("dlg");
+    EXPECT_FALSE(offers("konec"));
+    ui.key(Qt::Key_F1);
+    oApp.llLocked = true;
+    ui.key(Qt::Key_F1);
+    EXPECT_EQ(helps, 1);
+}
+
+TEST_F(MainWindow, TheUsersBarsAreRememberedAndKeepTheirKeys)
+{
+    oApp.mainWindow->addToolBar(Qt::LeftToolBarArea, qobject_cast<QToolBar*>(button("dalsih").parent()));
+    ui.menu("Nastavení|Nástrojové lišty...");
+    ui.check("Úpravy", false);
+    ui.press("OK");
+    ui.start(restartToolbars);
+    Accounts& form = open();
+
+    EXPECT_EQ(oApp.mainWindow->toolBarArea(qobject_cast<QToolBar*>(button("dalsih").parent())), Qt::LeftToolBarArea);
+    EXPECT_FALSE(button("zmena").isVisible());
+    control(Qt::Key_O);
+    EXPECT_TRUE(form.luloz());
+    click("vratit");
+
+    aplconfig.lZibMultiTB.set(false);
+    ui.start(restartToolbars);
+    EXPECT_EQ(oApp.mainWindow->findChildren<QToolBar*>().size(), 1);
+    EXPECT_TRUE(button("zmena").isVisible());
+}
+
+TEST_F(MainWindow, APadSetReplacesTheOneBefore)
+{
+    const auto hasTools = [] { return std::ranges::count(oApp.mainWindow->menuBar()->actions(), "nastroje", &QObject::objectName); };
+    ui.menu("Agendy|Servisní akce");
+    EXPECT_EQ(hasTools(), 0);
+    ui.menu("Agendy|Komplet");
+    EXPECT_EQ(hasTools(), 1);
+    EXPECT_THAT(oApp.mainWindow->windowTitle(), HasText("[Komplet]"));
+}
+
+TEST_F(MainWindow, PersonalDataProtectionRaisesTheRightToPrint)
+{
+    uprava.iZibOrdin.set(80);
+    EXPECT_TRUE(mayPrint(PrintArea::Ordin));
+    aplconfig.lZibGdpr.set(true);
+    ui.start([] { EXPECT_FALSE(mayPrint(PrintArea::Ordin)); });
+    ui.answer("provádět tisky a exporty v souvislosti s nařízením");
+    EXPECT_TRUE(mayPrint(PrintArea::Kartot));
+}
+
+} // namespace
+} // namespace zepir
