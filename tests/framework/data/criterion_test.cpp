@@ -7,6 +7,12 @@
 namespace zepir {
 namespace {
 
+/// What stands in a box; nothing when it is left alone.
+struct Typed : std::optional<Value> {
+    using optional::optional;
+    Typed(const char* text) : optional(QString(text)) {}
+};
+
 class Criteria : public testing::Test {
 protected:
     Criteria()
@@ -22,7 +28,7 @@ protected:
         table.append(table.blank().set("jmeno", jmeno).set("rc", rc).set("cena", cena).set("kdy", kdy).set("ano", ano).set("pozn", pozn));
     }
 
-    Criterion ask(const char* field, std::optional<Value> low, std::optional<Value> high = {}, bool negated = false) const
+    Criterion ask(const char* field, const Typed& low, const Typed& high = {}, bool negated = false) const
     {
         Criterion criterion(table.definition().field(field));
         criterion.Klic = low.value_or(criterion.Klic);

@@ -126,7 +126,7 @@ TEST(Sums, ShowAndPrintNumbersTextsAndEmptyCells)
 
     EXPECT_THAT(ui.windowText(), testing::AllOf(HasText("1 200\n"), HasText("1 234,50")));
     EXPECT_TRUE(printed.recordAt(1)->get<bool>("zrusdruhy"));
-    EXPECT_EQ(printed.recordAt(2)->value("cdruhy"), Value("Kč"));
+    EXPECT_EQ(printed.recordAt(2)->get<QString>("cdruhy"), "Kč");
     EXPECT_EQ(printed.rows().sum("soucet"), "2434.5"_d);
     ui.key(Qt::Key_Escape);
     EXPECT_FALSE(ui.hasWindow());

@@ -70,7 +70,7 @@ TEST_F(MainWindow, ButtonsKeysAndTheMenuFollowTheActiveForm)
     click("vratit");
     EXPECT_FALSE(form.luloz());
 
-    control(Qt::Key_W);
+    ui.key(Qt::Key_Escape);
     EXPECT_FALSE(offers("zmena"));
     control(Qt::Key_N);
     EXPECT_EQ(oApp.oSession->dej_pocforms(), 0);
@@ -90,7 +90,7 @@ TEST_F(MainWindow, ALackingRightClosesEveryRoute)
         ui.start(reftoolbar);
         EXPECT_FALSE(offers(name));
         EXPECT_TRUE(form.printed == 0 && !form.luloz() && storedNames().size() == 3);
-        control(Qt::Key_W);
+        ui.key(Qt::Key_Escape);
     }
 }
 

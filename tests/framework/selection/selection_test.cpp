@@ -52,7 +52,7 @@ TEST(RecordFilter, HandsBackWhatWasAskedAndRemembersIt)
     ui.enter("Klic2", "jiný");
     ui.key(Qt::Key_Escape);
     EXPECT_FALSE(filter);
-    EXPECT_EQ(model.omezeni("naz"), Value("para"));
+    EXPECT_EQ(model.omezeni("naz"), Value(QString("para")));
 
     open();
     ui.type("Klic1", "12");
@@ -60,7 +60,7 @@ TEST(RecordFilter, HandsBackWhatWasAskedAndRemembersIt)
     EXPECT_EQ(ui.text("Klic1"), "");
     ui.press("Storno");
     EXPECT_TRUE(filter.value().isAlwaysTrue());
-    EXPECT_EQ(model.omezeni("naz"), Value(""));
+    EXPECT_EQ(model.omezeni("naz"), Value(QString("")));
 }
 
 TEST(RecordFilter, ChoosesTheTextTestByWidthAndMode)

@@ -76,8 +76,8 @@ TEST_F(Grid, ExportsTheShownColumnsToThoseWhoMay)
     ui.press("OK");
 
     const auto sheet = readXls(folder / "lide.XLS").orThrow();
-    EXPECT_EQ(sheet[0], (std::vector<Value>{"Prijmeni_a_jmeno", "Kod", "Cena", "NAROZEN"}));
-    EXPECT_EQ(sheet[2][0], Value("Žluťoučký <kůň>"));
+    EXPECT_EQ(sheet[0], (std::vector<Value>{QString("Prijmeni_a_jmeno"), QString("Kod"), QString("Cena"), QString("NAROZEN")}));
+    EXPECT_EQ(sheet[2][0], Value(QString("Žluťoučký <kůň>")));
     EXPECT_EQ(sheet[2][2], Value("12.5"_d));
 
     ASSERT_OK(exportgrid2excelxml(form.grid, "Lidé", folder / "lide.xml"));

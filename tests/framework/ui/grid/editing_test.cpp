@@ -34,8 +34,8 @@ TEST_F(Grid, EnterWalksThroughTheEditableCells)
         ui.key(Qt::Key_Return);
     }
 
-    EXPECT_EQ(table.recordAt(1)->value("kod"), Value("A1"));
-    EXPECT_EQ(table.recordAt(2)->value("kod"), Value("B2"));
+    EXPECT_EQ(table.recordAt(1)->get<QString>("kod"), "A1");
+    EXPECT_EQ(table.recordAt(2)->get<QString>("kod"), "B2");
     EXPECT_EQ(table.rows().sum("cena"), "15.5"_d);
     EXPECT_EQ(form.changes, 2);
     EXPECT_EQ(form.leavings, 2);
@@ -58,8 +58,8 @@ TEST_F(Grid, ARefusedValueKeepsItsRow)
     ui.key(Qt::Key_Down);
     ui.keys("Y");
     ui.start([&] { EXPECT_TRUE(form.commit()); });
-    EXPECT_EQ(table.recordAt(1)->value("kod"), Value("X"));
-    EXPECT_EQ(table.recordAt(2)->value("kod"), Value("Y"));
+    EXPECT_EQ(table.recordAt(1)->get<QString>("kod"), "X");
+    EXPECT_EQ(table.recordAt(2)->get<QString>("kod"), "Y");
 }
 
 TEST_F(Grid, TypingNeverLandsInAnotherRowOrInABrowsedList)
@@ -73,7 +73,7 @@ TEST_F(Grid, TypingNeverLandsInAnotherRowOrInABrowsedList)
         form.refresh();
         EXPECT_TRUE(form.commit());
     });
-    EXPECT_EQ(table.value("kod"), Value("002"));
+    EXPECT_EQ(table.get<QString>("kod"), "002");
 
     ui.start([&] {
         form.editing = false;
