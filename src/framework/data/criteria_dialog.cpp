@@ -104,6 +104,8 @@ void CriteriaDialog::design_criterias(const Design& design)
         const int left = column * kCellsPerRow;
         setTextColour(addLabel(grid, design.heading, 0, left + kCaption, design.headingTip), look::kMutedText);
         setTextColour(addLabel(grid, "Hodnota", 0, left + kValue, "Hodnota pro výběr"), look::kMutedText);
+        grid.setColumnStretch(left + kValue, 1);
+        grid.setColumnStretch(left + kUpperValue, 1);
         grid.setColumnMinimumWidth(left + kGap, column + 1 < columns ? look::kMargin : 0);
     }
     // In the order of the Tab key: all values, then the check boxes.

@@ -17,7 +17,7 @@ namespace zepir {
 struct PluginRegistration {
     QString typ;   ///< only "EVENT" is taken
     QString form;  ///< "frmDiagnozy"
-    QString event; ///< SAVE, VRATIT, PRIDEJ_HLAVNI, PRIDEJ_VEDLEJSI (each also with _V2), ACTIVATE or ZMENA_DOKLADU
+    QString event; ///< SAVE, VRATIT, PRIDEJ_HLAVNI[_V2], PRIDEJ_VEDLEJSI[_V2], ACTIVATE or ZMENA_DOKLADU
     QString metoda;
 };
 

@@ -24,6 +24,8 @@ struct Choice {
     Choice(QString label) : text(std::move(label)) {}
     Choice(Value bound, QString label) : text(std::move(label)), value(std::move(bound)) {}
     Choice(const char* bound, QString label) : Choice(QString(bound), std::move(label)) {}
+    /// Without it a 0 would be taken for a null text.
+    Choice(std::same_as<int> auto bound, QString label) : Choice(Value(bound), std::move(label)) {}
 
     bool operator==(const Choice&) const = default;
 

@@ -5,6 +5,7 @@
 #include "framework/ui/dialogs/dlgwiz.h"
 #include "practice/core/print_guard.h"
 #include "practice/menu/pad_sets.h"
+#include "support/driver/inspection.h"
 
 #include <QMenuBar>
 #include <QToolBar>
@@ -56,7 +57,7 @@ TEST_F(MainWindow, ButtonsKeysAndTheMenuFollowTheActiveForm)
     EXPECT_TRUE(offers("KONEC"));
     Accounts& form = open();
     EXPECT_EQ(button("uloz").toolTip(), "Uložit změny [Ctrl+S]");
-    ui.picture("main_window");
+    savePicture(*oApp.mainWindow, "toolbars");
 
     control(Qt::Key_O);
     ui.type("Jméno", "Nový");

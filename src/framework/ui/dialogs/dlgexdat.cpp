@@ -16,7 +16,7 @@ dlgexdat::dlgexdat(const QString& table) : dlgwiz("dlgexdat", "Export dat"), tab
         lcTeplo = caller->windowTitle();
 
     Panel& form = body();
-    form.radio("Vyexportovat:", lnTyp, [this] { return contentOptions(); });
+    content_ = &form.column();
     zibopg& formats =
         form.radio("Formát dat:", lnFormat,
                    {" Microsoft Excel 5.0", " Microsoft Excel 2.0", "Microsoft Excel (XML)", "Microsoft Excel (CSV)"});
@@ -48,6 +48,8 @@ std::vector<Choice> dlgexdat::contentOptions() const
 void dlgexdat::aboutToShow()
 {
     setWindowTitle(lcTitulek);
+    if (Panel* content = std::exchange(content_, nullptr))
+        content->radio("Vyexportovat:", lnTyp, contentOptions());
     const QString folder = firconfig.cZibPrenosAdr().trimmed();
     if (lcSoubXls.isEmpty())
         lcSoubXls = joinPath(folder.isEmpty() ? documentsFolder() : folder, table_);

@@ -29,6 +29,7 @@ private:
     std::vector<Choice> contentOptions() const;
 
     QString table_;
+    Panel* content_; ///< until the caller's options have been put into it
     zibtxt* file_;
 };
 

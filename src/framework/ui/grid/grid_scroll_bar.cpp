@@ -67,6 +67,7 @@ void GridScrollBar::measure(bool whateverTheLength)
 void GridScrollBar::showPosition(int position, int maximum, int page)
 {
     setRange(0, std::max(maximum, 0));
+    setEnabled(maximum > 0);
     setPageStep(page);
     setValue(position);
 }

@@ -69,6 +69,7 @@ TEST_F(Grid, ExportsTheShownColumnsToThoseWhoMay)
     ui.start([&] { form.grid.setShown(*form.grid.findColumn("narozen"), true); });
     openHeaderMenu(form, 0);
     ui.menu("Uživatelská sestava/Export do Excelu|Export nové sestavy do Excelu");
+    EXPECT_EQ(ui.text("Vyexportovat"), "Lidé");
     ui.type("Data uložit do souboru", folder / "nikde/lide");
     ui.press("OK");
     ui.answer("Neexistuje složka");
