@@ -89,7 +89,8 @@ dlgrecinfo::dlgrecinfo(const Cursor& cursor, const QString& lcLastForm) : dlgwiz
         history.text(period);
     tell(history, "Záznam založil :", hasHistory ? stampOf(row, "vystavil", "datvyst") : QString());
     tell(history, "Záznam naposledy opravoval :", hasHistory ? stampOf(row, "opravil", "datopr") : QString());
-    history.combo("Známá historie záznamu :", Binding::holding(changes.isEmpty() ? Value(QString()) : Value(1)), changes)
+    history
+        .combo("Známá historie záznamu :", Binding::holding(changes.isEmpty() ? Value(QString()) : Value(1)), changes)
         .wide()
         .saveval(false)
         .enabledIf([hasHistory] { return hasHistory; });

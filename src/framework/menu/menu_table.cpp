@@ -2,6 +2,7 @@
 
 #include "framework/context/registry.h"
 #include "framework/menu/text_rows.h"
+#include "framework/print/catalogue.h"
 
 #include <algorithm>
 
@@ -32,7 +33,7 @@ bool MenuTarget::exists() const
     case Kind::Form:
         return forms().contains(nazproc);
     case Kind::Report:
-        return forms().contains("dlgtisk2");
+        return forms().contains("dlgtisk2") && shippedTemplates().typeOf(nazproc);
     case Kind::Action:
         return menuActions().contains(nazproc);
     default:

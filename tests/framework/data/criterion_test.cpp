@@ -25,7 +25,13 @@ protected:
 
     void add(const QString& jmeno, const QString& rc, int cena, DateTime kdy, bool ano, const QString& pozn)
     {
-        table.append(table.blank().set("jmeno", jmeno).set("rc", rc).set("cena", cena).set("kdy", kdy).set("ano", ano).set("pozn", pozn));
+        table.append(table.blank()
+                         .set("jmeno", jmeno)
+                         .set("rc", rc)
+                         .set("cena", cena)
+                         .set("kdy", kdy)
+                         .set("ano", ano)
+                         .set("pozn", pozn));
     }
 
     Criterion ask(const char* field, const Typed& low, const Typed& high = {}, bool negated = false) const
@@ -54,7 +60,8 @@ protected:
     ano   L
     pozn  M
     tag jmeno czech
-    tag cena)").orThrow());
+    tag cena)")
+                                         .orThrow());
 };
 
 TEST_F(Criteria, SelectRecords)

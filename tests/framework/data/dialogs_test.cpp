@@ -28,7 +28,8 @@ Cursor visits()
     tag hotovo
     tag kod
     tag kratke = left(jmeno, 3)
-    tag oboji = jmeno + kod + den)").orThrow());
+    tag oboji = jmeno + kod + den)")
+                                         .orThrow());
     for (int day = 1; const char* name : {"Zeman", "Novák", "Adam"})
         table.append(table.blank().set("jmeno", QString(name)).set("den", QDate(2025, 4, day++)));
     table.first();

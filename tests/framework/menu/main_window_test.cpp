@@ -80,7 +80,9 @@ TEST_F(MainWindow, ButtonsKeysAndTheMenuFollowTheActiveForm)
 TEST_F(MainWindow, ALackingRightClosesEveryRoute)
 {
     const std::tuple<int, const char*, Qt::Key, Qt::KeyboardModifiers> cases[] = {
-        {29, "tisk", Qt::Key_T, Qt::ControlModifier}, {49, "zmena", Qt::Key_O, Qt::ControlModifier}, {69, "vymazh", Qt::Key_F8, {}}};
+        {29, "tisk", Qt::Key_T, Qt::ControlModifier},
+        {49, "zmena", Qt::Key_O, Qt::ControlModifier},
+        {69, "vymazh", Qt::Key_F8, {}}};
     for (const auto& [level, name, key, modifiers] : cases) {
         uprava.iZibCisel.set(level + 1);
         Accounts& form = open();
@@ -158,7 +160,9 @@ TEST_F(MainWindow, TheUsersBarsAreRememberedAndKeepTheirKeys)
 
 TEST_F(MainWindow, APadSetReplacesTheOneBefore)
 {
-    const auto hasTools = [] { return std::ranges::count(oApp.mainWindow->menuBar()->actions(), "nastroje", &QObject::objectName); };
+    const auto hasTools = [] {
+        return std::ranges::count(oApp.mainWindow->menuBar()->actions(), "nastroje", &QObject::objectName);
+    };
     ui.menu("Agendy|Servisní akce");
     EXPECT_EQ(hasTools(), 0);
     ui.menu("Agendy|Komplet");

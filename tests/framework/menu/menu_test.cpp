@@ -17,7 +17,8 @@ QString outline(const QWidget& menu)
     for (const QAction* item : menu.actions()) {
         if (item->menu())
             Q_EMIT item->menu()->aboutToShow();
-        const QString text = item->isSeparator() ? "-" : item->text() + (item->menu() ? '(' + outline(*item->menu()) + ')' : "");
+        const QString text =
+            item->isSeparator() ? "-" : item->text() + (item->menu() ? '(' + outline(*item->menu()) + ')' : "");
         items << (item->isEnabled() ? text : '[' + text + ']');
     }
     return items.join(' ');
@@ -75,9 +76,9 @@ TEST(Menus, AFaultyRowNamesItsPlace)
     };
     for (const auto& [row, cause] : cases) {
         const Status read = attempt([line = row] {
- tableOf(QByteArray("# note\n") + line);
- return Status();
- });
+            tableOf(QByteArray("# note\n") + line);
+            return Status();
+        });
         ASSERT_FALSE(read) << row;
         EXPECT_THAT(read.error().text, testing::AllOf(HasText("test.menu, řádek 2"), HasText(cause)));
     }
@@ -88,7 +89,8 @@ TEST(Menus, EveryShippedRowHasAParentAndSoundConditions)
     const std::vector<MenuRow> table = readMenuTable();
     for (const MenuRow& row : table) {
         const auto isParent = [&](const MenuRow& other) { return equalsNoCase(other.target.nazproc, row.nadriz); };
-        EXPECT_TRUE(row.nadriz == kMenuBar || row.typ == MenuRow::Typ::Shortcut || std::ranges::any_of(table, isParent)) << row.prompt;
+        EXPECT_TRUE(row.nadriz == kMenuBar || row.typ == MenuRow::Typ::Shortcut || std::ranges::any_of(table, isParent))
+            << row.prompt;
         EXPECT_NO_THROW(holds(row.skipfor)) << row.prompt;
         EXPECT_NO_THROW(holds(row.negen)) << row.prompt;
     }

@@ -18,7 +18,8 @@ TEST(Plugins, AllThatFitAreAttachedAndEachFormHasItsOwn)
     oApp.oMojeAplikace->cVerzeProduktu = "2026.2.21";
     program.write("plugins/broken.so", "no library");
     for (const QString name : {"OTHER_2026_vratit", "ZEPIR_2025_vratit", "ZEPIR_2026_save", "ZEPIR__zmena_dokladu"})
-        ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/probe_plugin.so", program / "plugins/" + name + ".so"));
+        ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/probe_plugin.so",
+                                program / "plugins/" + name + ".so"));
 
     const plugins service;
     QWidget form;

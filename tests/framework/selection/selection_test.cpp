@@ -19,14 +19,16 @@ TableDef drugs()
     cena   N(8,2) "Cena"
     tajne  C(5)   "Tajné" comment "interní <BAN>"
     nakup  N(8,2) "Nákup"
-    pom    C(5))").orThrow();
+    pom    C(5))")
+        .orThrow();
 }
 
 void writeSiteList(const TempFolder& source, const QString& name, const QString& field, const QString& mode = {})
 {
     source.write("spolecne/.keep", "");
     const TableDef list = parseTable("table LIST\n ext_alias C(16)\n ext_field C(16)\n ext_type C(4)").orThrow();
-    Database::create(source / "spolecne/" + name, {list})->append(Record(list).set("ext_alias", "LEKY").set("ext_field", field).set("ext_type", mode));
+    Database::create(source / "spolecne/" + name, {list})
+        ->append(Record(list).set("ext_alias", "LEKY").set("ext_field", field).set("ext_type", mode));
     oApp.datovy_zdroj = source.path();
 }
 
@@ -67,8 +69,9 @@ TEST(RecordFilter, ChoosesTheTextTestByWidthAndMode)
 {
     using enum TextTest;
     const std::tuple<bool, int, QStringList, TextTest> cases[] = {
-        {false, 14, {}, Prefix},       {false, 15, {}, Inside},     {false, 15, {"LEFT"}, Prefix},
-        {false, 5, {"INSI"}, Prefix},  {true, 5, {"INSI"}, Inside}, {false, 5, {"EXAC"}, Prefix},
+        {false, 14, {}, Prefix},       {false, 15, {}, Inside},
+        {false, 15, {"LEFT"}, Prefix}, {false, 5, {"INSI"}, Prefix},
+        {true, 5, {"INSI"}, Inside},   {false, 5, {"EXAC"}, Prefix},
         {true, 40, {"EXAC"}, Exact},   {true, 5, {"INSI", "LEFT"}, Prefix},
     };
     for (const auto& [newerRules, width, modes, expected] : cases) {

@@ -77,7 +77,8 @@ TEST_F(Grid, ExportsTheShownColumnsToThoseWhoMay)
     ui.press("OK");
 
     const auto sheet = readXls(folder / "lide.XLS").orThrow();
-    EXPECT_EQ(sheet[0], (std::vector<Value>{QString("Prijmeni_a_jmeno"), QString("Kod"), QString("Cena"), QString("NAROZEN")}));
+    EXPECT_EQ(sheet[0],
+              (std::vector<Value>{QString("Prijmeni_a_jmeno"), QString("Kod"), QString("Cena"), QString("NAROZEN")}));
     EXPECT_EQ(sheet[2][0], Value(QString("Žluťoučký <kůň>")));
     EXPECT_EQ(sheet[2][2], Value("12.5"_d));
 
