@@ -32,23 +32,34 @@ void layOutAtc(const Card& line)
     line.box("ATC1", "atc1", "Anatomická skupina.");
 }
 
-/// The fields of the second and third tier are named like those of the first, with the tier's number behind.
-void layOutDrugTier(const Card& tiers, int tier)
+/// A line for each term, a column for each tier. The fields of tiers 2 and 3 bear their number.
+void layOutDrugTiers(const Card& tiers)
 {
-    const Card column = tiers.group(QString(" %1 ").arg(tier));
-    const auto box = [&](const QString& caption, const QString& field, const QString& tip = {}) -> zibtxt& {
-        return column.box(tier == 1 ? caption : "", tier == 1 ? field : field + QString::number(tier),
-                          tip.isEmpty() ? caption + '.' : tip);
+    const Card heading = tiers.row("Úroveň úhrady");
+    for (const char* number : {" 1 ", " 2 ", " 3 "})
+        heading->text(number).bold().centred().wide();
+
+    const auto term = [&](const QString& caption, const QString& field, const QString& tip = {},
+                          const QString& mask = {}, int maxLength = 0) {
+        const Card line = tiers.row(caption);
+        for (const char* number : {"", "2", "3"}) {
+            zibtxt& box = line.box("", field + number, tip.isEmpty() ? caption + '.' : tip);
+            if (!mask.isEmpty())
+                box.mask(mask);
+            if (maxLength > 0)
+                box.maxLength(maxLength);
+            box.chars(16).wide();
+        }
     };
-    box("Úhrada LP", "max").mask(kAmountMask);
-    box("Příznak plné úhrady", "upo");
-    box("Limit", "lim");
-    box("Započitatelný doplatek", "zap").mask(kAmountMask);
-    box("Příznak kategorie LP", "nezap", "Příznak kategorie LP (započotatelnost do limitu).");
-    box("Právní základ", "leg");
-    box("Datum platnosti", "platd", "Datum platnosti do.");
-    box("Preskripční omezení", "ome", "Specifikace preskripčního omezení.").maxLength(27).chars(20);
-    box("Indikační omezení", "ind");
+    term("Úhrada LP", "max", {}, kAmountMask);
+    term("Příznak plné úhrady", "upo");
+    term("Limit", "lim");
+    term("Započitatelný doplatek", "zap", {}, kAmountMask);
+    term("Příznak kategorie LP", "nezap", "Příznak kategorie LP (započotatelnost do limitu).");
+    term("Právní základ", "leg");
+    term("Datum platnosti", "platd", "Datum platnosti do.");
+    term("Preskripční omezení", "ome", "Specifikace preskripčního omezení.", {}, 27);
+    term("Indikační omezení", "ind");
 }
 
 void layOutDrugCard(CodeListForm& form)
@@ -68,9 +79,8 @@ void layOutDrugCard(CodeListForm& form)
     price.box("Procento úhrady", LEKY::uhp).mask("99.99").unit("%");
     price.box("Způsob výdeje", LEKY::zpvyd);
     layOutAtc(card.row());
-    const Card tiers = card.row();
-    for (const int tier : {1, 2, 3})
-        layOutDrugTier(tiers, tier);
+    card->separator();
+    layOutDrugTiers(card);
 }
 
 /// The picture of a drug's traffic light.

@@ -106,20 +106,14 @@ Decimal pointValue()
 
 void layOutLinkedProcedure(const Card& group, const Cursor& entry)
 {
-    const auto show = [&](const QString& caption, std::function<QString(const Record&)> text) -> zibtxt& {
-        return group->display(caption, [&entry, text] {
-            const std::optional<Record> procedure = entryOf(VYKONY::definition(), entry[CENIKVYK::kodvyk]);
-            return procedure ? text(*procedure) : QString();
-        });
+    const auto procedure = [&entry] {
+        return entryOf(VYKONY::definition(), entry[CENIKVYK::kodvyk]).value_or(RecordOf<VYKONY>());
     };
-    show("Název výkonu", [](const Record& procedure) { return procedure[VYKONY::naz]; }).wide();
-    show("Body za výkon", [](const Record& procedure) { return procedure[VYKONY::bod].toCzech(0); }).chars(10);
-    show("Čas na výkon", [](const Record& procedure) { return procedure[VYKONY::ctn].toCzech(0); })
-        .chars(10)
-        .unit("min");
-    show("Úhrada", [](const Record& procedure) { return (procedure[VYKONY::bod] * pointValue()).toCzech(2); })
-        .chars(10)
-        .unit("Kč");
+    group->visibleIf([=] { return procedure().recno() != 0; });
+    group->display("Název výkonu", [=] { return procedure()[VYKONY::naz]; }).wide();
+    group->display("Body za výkon", [=] { return procedure()[VYKONY::bod]; }).mask("999 999");
+    group->display("Čas na výkon", [=] { return procedure()[VYKONY::ctn]; }).mask("999 999").unit("min");
+    group->display("Úhrada", [=] { return procedure()[VYKONY::bod] * pointValue(); }).mask("99 999 999.99").unit("Kč");
 }
 
 void layOutVariant(const Card& card, int number, AnyField name, AnyField material, AnyField price)

@@ -151,7 +151,9 @@ bool frmapp::vymazh(bool llDefault)
         notice("Není co mazat...");
         return false;
     }
-    if (!confirmDeletion(llDefault) || !lockRecord("Výmaz"))
+    // Coming back from the question, the form leaves a record that another station has deleted meanwhile.
+    const RecNo asked = mainTable().recno();
+    if (!confirmDeletion(llDefault) || mainTable().recno() != asked || !lockRecord("Výmaz"))
         return false;
 
     const Record record = mainTable().record();

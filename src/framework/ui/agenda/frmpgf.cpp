@@ -57,6 +57,7 @@ void frmpgf::set_focus()
             return;
         }
     }
+    Zibpgf1.setFocus();
 }
 
 void frmpgf::linkLine()

@@ -22,7 +22,7 @@ protected:
 
     /// Runs after another page has come to the front.
     virtual void pageActivated();
-    /// Gives the focus to the first control of the page in front that takes input.
+    /// Gives the focus to the first control of the page in front that takes input, or else to its tab.
     void set_focus();
     /// Makes a new line of the page in front belong to the main record.
     void linkLine();

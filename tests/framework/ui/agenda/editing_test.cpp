@@ -1,4 +1,5 @@
 #include "agenda_fixture.h"
+#include "framework/ui/agenda/frmjed.h"
 
 namespace zepir {
 namespace {
@@ -195,6 +196,24 @@ TEST_F(Agenda, RecordIsDeletedWithItsLinesOrNotAtAll)
     EXPECT_EQ(station.db().rows<UCTYVYK>().count(), 1);
     EXPECT_EQ(form.ucty[UCTY::hciv], "2");
     EXPECT_EQ(form.erasedFiles, 1);
+}
+
+TEST_F(Agenda, FormWithoutPagesDropsTheFilterToAddARecord)
+{
+    struct Plain : frmjed {
+        Plain() : frmjed("frmJed", "Účty")
+        {
+            actions.offer({AgendaAction::pridejh, AgendaAction::uloz});
+            body().field("Jméno", {open<UCTY>(), UCTY::hjmeno});
+        }
+    };
+    auto& form = ui.open<Plain>();
+    ui.start([&] { form.setUserFilter(UCTY::hciv == "2"); });
+    press("pridejh");
+    ui.type("Jméno", "Dvořák");
+    press("uloz");
+    EXPECT_EQ(form.mainTable().count(), 4);
+    EXPECT_THAT(history(), ElementsAre()) << "only list agendas keep a history";
 }
 
 TEST_F(Agenda, RefusingPlugInLeavesNothingBehind)
