@@ -183,7 +183,7 @@ Result<Replacement> Replacement::begin(const QString& folder)
 
 QString Replacement::path() const
 {
-    return folder_ + kBuilding + kNewFiles;
+    return folder_ + (isDecided_ ? kDecided : kBuilding) + kNewFiles;
 }
 
 Status Replacement::commit(const QStringList& obsolete)

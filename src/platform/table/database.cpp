@@ -158,7 +158,15 @@ bool Database::hasTable(const QString& name) const
 
 TableDef Database::storedDefinition(const QString& name) const
 {
+    if (auto stored = storedDefinitionOf(connection().sqlite(), name))
+        return *std::move(stored);
+    // The empty name of a free table's only table, or else the failure for an unknown one.
     return storedDefinitionOf(connection().sqlite(), connection().table(name).definition().name).value();
+}
+
+bool Database::hasTagsOf(const TableDef& definition) const
+{
+    return hasStoredTags(connection().sqlite(), definition);
 }
 
 Status Database::createTable(const TableDef& definition)
@@ -254,14 +262,42 @@ Status Database::pack(const QString& table)
 Status Database::reindex(const QString& table)
 {
     return transact([&] {
-        connection().requireExclusive();
-        for (const QString& name : table.isEmpty() ? tableNames() : QStringList(table)) {
-            StoredTable& stored = connection().table(name);
-            dropStoredTags(stored.sqlite(), stored.definition());
-            stored.recomputeKeys();
-            createStoredTags(stored.sqlite(), stored.definition());
-        }
+        for (const QString& name : table.isEmpty() ? tableNames() : QStringList(table))
+            reindex(name, [] {}).orThrow();
     });
+}
+
+Status Database::reindex(const QString& table, const std::function<void()>& work)
+{
+    return transact([&] {
+        connection().requireExclusive();
+        StoredTable& stored = connection().table(table);
+        dropStoredTags(stored.sqlite(), stored.definition());
+        stored.recomputeKeys();
+        work();
+        createStoredTags(stored.sqlite(), stored.definition());
+    });
+}
+
+QStringList Database::removeTriggers()
+{
+    connection().requireExclusive();
+    QStringList names;
+    QStringList triggers;
+    for (Statement query(connection().sqlite(), "SELECT name, sql FROM sqlite_schema WHERE type = 'trigger'"); query.step();) {
+        names << query.text(0);
+        triggers << query.text(1);
+    }
+    for (const QString& name : names)
+        connection().sqlite().execute("DROP TRIGGER " + quoted(name));
+    return triggers;
+}
+
+void Database::restoreTriggers(const QStringList& triggers)
+{
+    // As statements, so that of a text that came from the file no more than the trigger is ever run.
+    for (const QString& trigger : triggers)
+        Statement(connection().sqlite(), trigger.toUtf8()).step();
 }
 
 Status Database::vacuum()

@@ -45,6 +45,8 @@ public:
     bool hasTable(const QString& name) const;
     /// The declaration that the file itself carries.
     TableDef storedDefinition(const QString& name) const;
+    /// Whether the file has an index for each of these tags.
+    bool hasTagsOf(const TableDef& definition) const;
     Status createTable(const TableDef& definition);
     Status dropTable(const QString& name);
     /// Gives a table other fields or tags, keeping its rows and their values by field name. Needs exclusive access.
@@ -94,8 +96,14 @@ public:
     Status pack(const QString& table = {});
     /// Computes all keys anew and rebuilds the tags, of one table or of all. Needs exclusive access.
     Status reindex(const QString& table = {});
+    /// The same, with `work` done while the table has no tags: loading it in bulk, or mending keys that repeat. `work`
+    /// can read the table in stored order only.
+    Status reindex(const QString& table, const std::function<void()>& work);
     /// Gives unused space back to the disk. Needs exclusive access.
     Status vacuum();
+    /// Drops the triggers, which only someone from outside can have added, and returns what `restoreTriggers` needs.
+    QStringList removeTriggers();
+    void restoreTriggers(const QStringList& triggers);
     /// Reads the whole file; returns what is wrong with it, or nothing.
     QStringList checkIntegrity() const;
     /// Writes a consistent copy while others work. `target` is replaced only by a complete copy.

@@ -6,6 +6,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 #include <QtEndian>
 
 namespace zepir {
@@ -151,10 +152,19 @@ void createStoredTags(Sqlite& sqlite, const TableDef& table)
     }
 }
 
+bool hasStoredTags(Sqlite& sqlite, const TableDef& table)
+{
+    QSet<QByteArray> stored;
+    Statement query(sqlite, "SELECT name FROM pragma_index_list(?)");
+    for (query.bindText(table.name.toUtf8()); query.step();)
+        stored << quoted(query.text(0)).toLower();
+    return std::ranges::all_of(table.tags, [&](const TagDef& tag) { return stored.contains(indexNameOf(table, tag).toLower()); });
+}
+
 void dropStoredTags(Sqlite& sqlite, const TableDef& table)
 {
     for (const TagDef& tag : table.tags)
-        sqlite.execute("DROP INDEX IF EXISTS " + Index(table, tag).sqlName());
+        sqlite.execute("DROP INDEX IF EXISTS " + indexNameOf(table, tag));
 }
 
 } // namespace zepir

@@ -26,6 +26,7 @@ std::optional<TableDef> storedDefinitionOf(Sqlite& sqlite, const QString& name);
 /// Without its tags, which are quicker to build once the rows are in.
 void createStoredTable(Sqlite& sqlite, const TableDef& table);
 void createStoredTags(Sqlite& sqlite, const TableDef& table);
+bool hasStoredTags(Sqlite& sqlite, const TableDef& table);
 void dropStoredTags(Sqlite& sqlite, const TableDef& table);
 
 } // namespace zepir

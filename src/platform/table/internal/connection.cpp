@@ -78,6 +78,11 @@ Connection::Connection(QString path, OpenMode mode) : path_(std::move(path)), mo
         open(mode);
 }
 
+Connection::Connection(QString path, std::unique_ptr<Sqlite> sqlite)
+    : path_(std::move(path)), mode_(OpenMode::ReadOnly), sqlite_(std::move(sqlite))
+{
+}
+
 void Connection::open(OpenMode mode)
 {
     // No lock file is left beside what is not ours; but the file is opened under the lock, as it may be being replaced.

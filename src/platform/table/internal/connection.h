@@ -13,6 +13,8 @@ class Connection {
 public:
     /// An empty path is a new database in memory.
     Connection(QString path, OpenMode mode);
+    /// For reading through a connection that needs no test and no lock.
+    Connection(QString path, std::unique_ptr<Sqlite> sqlite);
 
     const QString& path() const { return path_; }
     OpenMode mode() const { return mode_; }

@@ -47,7 +47,12 @@ KeyRange KeyRange::intersected(const KeyRange& other) const
     return {std::max(low, other.low), high && other.high ? std::min(high, other.high) : high ? high : other.high};
 }
 
-Index::Index(const TableDef& table, const TagDef& tag) : tag_(tag), sqlName_(quoted(table.name + u'.' + tag.name))
+QByteArray indexNameOf(const TableDef& table, const TagDef& tag)
+{
+    return quoted(table.name + u'.' + tag.name);
+}
+
+Index::Index(const TableDef& table, const TagDef& tag) : tag_(tag), sqlName_(indexNameOf(table, tag))
 {
     for (const KeyPart& part : tag.keyParts())
         pieces_.push_back(pieceOf(table, part));

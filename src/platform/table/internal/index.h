@@ -92,6 +92,9 @@ private:
     QByteArray sqlName_;
 };
 
+/// Quoted, as SQL knows the tag.
+QByteArray indexNameOf(const TableDef& table, const TagDef& tag);
+
 using IndexPtr = std::shared_ptr<const Index>;
 
 /// Where a row stands in an order. Rows with equal keys go by rank: stored rows by number, then new ones.
