@@ -80,7 +80,8 @@ struct Summary {
         if (emptyIds.size() == 1)
             msg::info("Při kopírování tabulky " + emptyIds[0] + " byl vymazán záznam s nulovým ID.", title);
         else if (!emptyIds.isEmpty())
-            msg::info("Při kopírování tabulek \r" + emptyIds.join(", ") + " byly vymazány záznamy s nulovým ID.", title);
+            msg::info("Při kopírování tabulek \r" + emptyIds.join(", ") + " byly vymazány záznamy s nulovým ID.",
+                      title);
         if (!repeatedIds.isEmpty()) {
             msg::info((repeatedIds.size() == 1 ? "Při kopírování tabulky " : "Při kopírování tabulek \r") +
                           repeatedIds.join(", ") + " byly vymazány záznamy s duplicitním ID.",
@@ -91,7 +92,8 @@ struct Summary {
                                                         "\r se nepodařilo automatizovaně zachránit její obsah."
                                                   : "Při kopírování poškozených tabulek " + lost.join(", ") +
                                                         "\r se nepodařilo automatizovaně zachránit jejich obsah.";
-            msg::varovani(what + "\rPro důkladnější analýzu poškozené databáze kontaktujte technickou podporu.", "Pozor!");
+            msg::varovani(what + "\rPro důkladnější analýzu poškozené databáze kontaktujte technickou podporu.",
+                          "Pozor!");
         }
         if (!repaired.isEmpty()) {
             msg::info((repaired.size() == 1 ? "Při kopírování databáze byla opravena poškozená tabulka "
@@ -197,7 +199,8 @@ void moveTable(const Source& source, const PracticeFiles& copy, const QString& t
 }
 
 /// Everything that lies directly in the folder. Returns whether the journal came over.
-bool buildCopy(const Source& source, const QString& from, const PracticeFiles& copy, Progress& progress, Summary& summary)
+bool buildCopy(const Source& source, const QString& from, const PracticeFiles& copy, Progress& progress,
+               Summary& summary)
 {
     if (const Status moved = moveFreeTable(joinPath(from, kFirmConfigFile), copy.store->database()); !moved) {
         if (moved.error().number == TableError::kDiskFull)
@@ -275,16 +278,17 @@ bool zkopiruj_firmu(const QString& source, const QString& target, const Practice
 
 bool prenes_firmu(const QString& source, const QString& target)
 {
-    return runWithProgress(Progress::Kind::COPY, "Probíhá kopírování souborů. Čekejte ...", [&](Progress& progress) -> Status {
-        if (!folderExists(source))
-            return Error{0, "Adresář " + source + " neexistuje!"};
-        ZEPIR_TRY(finishReplacement(source));
-        Replacement files = Replacement::begin(target).orThrow();
-        ZEPIR_TRY(copyFiles(source, files.path()));
-        for (const QString& name : practiceSubfolders())
-            ZEPIR_TRY(copyTree(joinPath(source, name), joinPath(files.path(), name), progress));
-        return files.commit();
-    });
+    return runWithProgress(Progress::Kind::COPY, "Probíhá kopírování souborů. Čekejte ...",
+                           [&](Progress& progress) -> Status {
+                               if (!folderExists(source))
+                                   return Error{0, "Adresář " + source + " neexistuje!"};
+                               ZEPIR_TRY(finishReplacement(source));
+                               Replacement files = Replacement::begin(target).orThrow();
+                               ZEPIR_TRY(copyFiles(source, files.path()));
+                               for (const QString& name : practiceSubfolders())
+                                   ZEPIR_TRY(copyTree(joinPath(source, name), joinPath(files.path(), name), progress));
+                               return files.commit();
+                           });
 }
 
 } // namespace zepir

@@ -17,7 +17,8 @@ void RowMover::matchFields(const TableDef& old)
         return;
     for (int from = 0; from < old.fields.size(); ++from) {
         const QString& name = old.fields[from].name;
-        const auto rename = std::ranges::find_if(renamed_, [&](const RenamedField& field) { return equalsNoCase(field.src_name, name); });
+        const auto rename = std::ranges::find_if(
+            renamed_, [&](const RenamedField& field) { return equalsNoCase(field.src_name, name); });
         const bool isRenamed = rename != renamed_.end() && !rename->dst_name.isEmpty();
         if (const int to = target_.definition().indexOf(isRenamed ? rename->dst_name : name); to >= 0)
             matches_->emplace_back(from, to);

@@ -150,16 +150,18 @@ Validity validatedb(const Database& database, Validation kind)
         return {faults.isEmpty()};
     for (const QString& fault : faults)
         msg::fatalchyba(fault);
-    return {false, msg::lanone("Přejete si opravit poškozenou databázi?") ? Validity::Action::ANO : Validity::Action::NE};
+    return {false,
+            msg::lanone("Přejete si opravit poškozenou databázi?") ? Validity::Action::ANO : Validity::Action::NE};
 }
 
 Validity validateAtStart(const Database& database, Validation kind)
 {
     const Validity validity = validatedb(database, kind);
     if (!validity && validity.lcAction == Validity::Action::None) {
-        msg::vystraha("Databáze této firmy je poškozena.\rObnovte data ze zálohy, nebo je zachraňte kopií firmy do jiného "
-                      "adresáře (akce supersprávce).",
-                      "Chyba narušením integrity dat");
+        msg::vystraha(
+            "Databáze této firmy je poškozena.\rObnovte data ze zálohy, nebo je zachraňte kopií firmy do jiného "
+            "adresáře (akce supersprávce).",
+            "Chyba narušením integrity dat");
     }
     return validity;
 }

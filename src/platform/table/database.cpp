@@ -284,7 +284,8 @@ QStringList Database::removeTriggers()
     connection().requireExclusive();
     QStringList names;
     QStringList triggers;
-    for (Statement query(connection().sqlite(), "SELECT name, sql FROM sqlite_schema WHERE type = 'trigger'"); query.step();) {
+    for (Statement query(connection().sqlite(), "SELECT name, sql FROM sqlite_schema WHERE type = 'trigger'");
+         query.step();) {
         names << query.text(0);
         triggers << query.text(1);
     }

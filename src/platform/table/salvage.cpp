@@ -174,10 +174,11 @@ Salvage::Outcome Salvage::read(const QString& table, const std::function<void(co
 
     bool isAnyRead = false;
     const int numberColumn = int(stored->definition().fields.size()) + 1;
-    const bool isWhole = readAround(stored->sqlite(), stored->sqlName(), stored->columns(), numberColumn, [&](const Statement& row) {
-        isAnyRead = true;
-        take(stored->decode(row));
-    });
+    const bool isWhole =
+        readAround(stored->sqlite(), stored->sqlName(), stored->columns(), numberColumn, [&](const Statement& row) {
+            isAnyRead = true;
+            take(stored->decode(row));
+        });
     return isWhole ? Outcome::Whole : isAnyRead ? Outcome::Partly : Outcome::Lost;
 }
 

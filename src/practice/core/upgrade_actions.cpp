@@ -176,7 +176,8 @@ void setInsuranceAdministrator(const PracticeFiles& practice)
 
 void setPermanentCountry(const PracticeFiles& practice)
 {
-    practice.database.rows<KARTA>().update([](auto& card) { card.set(KARTA::trvkod2, "CZ").set(KARTA::trvstat, kCzechRepublic); });
+    practice.database.rows<KARTA>().update(
+        [](auto& card) { card.set(KARTA::trvkod2, "CZ").set(KARTA::trvstat, kCzechRepublic); });
 }
 
 void lockSickNotes(const PracticeFiles& practice)
@@ -188,7 +189,7 @@ void fillPermanentAddresses(const PracticeFiles& practice)
 {
     static const QStringList barePrefixes{"+420", "+420/", "+421", "+421/", "0"};
     constexpr std::pair<Field<KARTA, QString>, Field<KARTA, QString>> copies[] = {
-        {KARTA::trvuli, KARTA::adr1}, {KARTA::trvcp, KARTA::cis_pop}, {KARTA::trvco, KARTA::cis_ori},
+        {KARTA::trvuli, KARTA::adr1},  {KARTA::trvcp, KARTA::cis_pop}, {KARTA::trvco, KARTA::cis_ori},
         {KARTA::trvobec, KARTA::adr2}, {KARTA::trvpsc, KARTA::psc},    {KARTA::trvkod2, KARTA::kod2},
         {KARTA::trvstat, KARTA::stat},
     };

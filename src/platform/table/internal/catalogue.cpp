@@ -158,7 +158,8 @@ bool hasStoredTags(Sqlite& sqlite, const TableDef& table)
     Statement query(sqlite, "SELECT name FROM pragma_index_list(?)");
     for (query.bindText(table.name.toUtf8()); query.step();)
         stored << quoted(query.text(0)).toLower();
-    return std::ranges::all_of(table.tags, [&](const TagDef& tag) { return stored.contains(indexNameOf(table, tag).toLower()); });
+    return std::ranges::all_of(table.tags,
+                               [&](const TagDef& tag) { return stored.contains(indexNameOf(table, tag).toLower()); });
 }
 
 void dropStoredTags(Sqlite& sqlite, const TableDef& table)
