@@ -193,6 +193,7 @@ void Control::refresh()
 void Control::enter()
 {
     puvvalue_ = value();
+    touched_ = false;
     setEditing(true);
 }
 
@@ -271,6 +272,8 @@ bool Control::isEnter(const QKeyEvent& event)
 
 bool Control::eventFilter(QObject* /*watched*/, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
+        touched_ = true;
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto& key = static_cast<QKeyEvent&>(*event);

@@ -141,6 +141,7 @@ private:
     Action onDoubleClick_;
     Action onRightClick_;
     bool editing_ = false;
+    bool touched_ = false;
     bool pickOnly_ = false;
     bool saveval_ = true;
     bool skipsValidation_ = false;
@@ -252,11 +253,12 @@ public:
         pickOnly_ = true;
         return self();
     }
-    /// Opens the picker when the user leaves a value that is not `known`, and then lets him go on.
+    /// Opens the picker when the user leaves a value that is not `known`, and then lets him go on. A field that only
+    /// had the focus because it is first on its page, and was never touched, opens nothing.
     Self& pickUnless(Condition known)
     {
         return aplValid([this, known = std::move(known)] {
-            if (!known())
+            if ((touched_ || isChanged()) && !known())
                 pick_();
             return true;
         });

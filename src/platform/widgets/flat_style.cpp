@@ -144,6 +144,8 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
         // A button shows the focus by its border.
         if (widget && widget->inherits("QPushButton"))
             return;
+        if (widget && (widget->inherits("QCheckBox") || widget->inherits("QRadioButton")))
+            return drawBox(*painter, option->rect, Qt::NoBrush, look::kAccent);
         break;
     default:
         break;
@@ -157,9 +159,12 @@ void FlatStyle::drawControl(ControlElement element, const QStyleOption* option, 
     const auto* bar = qstyleoption_cast<const QStyleOptionProgressBar*>(option);
     switch (element) {
     case CE_PushButtonLabel:
-        if (isDefaultButton(*option)) {
-            QStyleOptionButton label = *qstyleoption_cast<const QStyleOptionButton*>(option);
-            label.palette.setColor(QPalette::ButtonText, Qt::white);
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+            QStyleOptionButton label = *button;
+            if (isDefaultButton(label))
+                label.palette.setColor(QPalette::ButtonText, Qt::white);
+            if (!label.icon.isNull() && !label.text.isEmpty())
+                label.text.prepend(u' ');
             return QProxyStyle::drawControl(element, &label, painter, widget);
         }
         break;
@@ -250,9 +255,23 @@ int FlatStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidg
     // OK before Storno on every desktop.
     case SH_DialogButtonLayout:
         return 0;
+    case SH_LineEdit_PasswordCharacter:
+        return u'*';
     default:
         return QProxyStyle::styleHint(hint, option, widget, result);
     }
+}
+
+QPixmap FlatStyle::generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap, const QStyleOption* option) const
+{
+    QPixmap generated = QProxyStyle::generatedIconPixmap(mode, pixmap, option);
+    if (mode == QIcon::Disabled && generated.hasAlphaChannel()) {
+        // Grey alone would not show on the theme's black outlines.
+        QPainter painter(&generated);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        painter.fillRect(generated.rect(), QColor(0, 0, 0, 110));
+    }
+    return generated;
 }
 
 QIcon FlatStyle::standardIcon(StandardPixmap standard, const QStyleOption* option, const QWidget* widget) const

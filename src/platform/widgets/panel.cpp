@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QTabBar>
 
 namespace zepir {
 namespace {
@@ -25,7 +26,7 @@ QWidget* hairline(QWidget* parent)
 QWidget* headingOf(const QString& title, QWidget* parent, bool first)
 {
     auto* heading = new QWidget(parent);
-    auto* label = new QLabel(plainCaption(title), heading);
+    auto* label = new QLabel(title.trimmed().remove("\\<"), heading);
     label->setTextFormat(Qt::PlainText);
     QFont bold;
     bold.setBold(true);
@@ -103,7 +104,7 @@ QLabel* Panel::place(const QString& caption, QWidget* widget, Span span)
 
 QLabel* Panel::putInLine(int line, const QString& caption, QWidget* widget, Span span)
 {
-    if (caption.isEmpty() && span == Span::Whole)
+    if (caption.isEmpty() && (span == Span::Whole || captions_->empty()))
         grid_->addWidget(widget, line, kCaptionColumn, 1, 2);
     else
         grid_->addWidget(widget, line, kFieldColumn);
@@ -398,6 +399,11 @@ bool Panel::isReadOnly() const
 }
 
 zibpgf::zibpgf(Form& form, QWidget* parent) : QTabWidget(parent), form_(form) {}
+
+QSize zibpgf::sizeHint() const
+{
+    return QTabWidget::sizeHint().expandedTo({tabBar()->sizeHint().width() + look::kMargin, 0});
+}
 
 Panel& zibpgf::page(const QString& caption, const QString& hint)
 {

@@ -138,6 +138,9 @@ public:
     /// Runs after another page, counted from 0, has come to the front.
     zibpgf& onPageChange(std::function<void(int)> action);
 
+    /// Wide enough for all the tabs.
+    QSize sizeHint() const override;
+
 private:
     Form& form_;
 };

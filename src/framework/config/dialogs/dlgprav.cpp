@@ -130,10 +130,10 @@ bool dlgprav::accept()
         *pick_ = {user.uzivatel, user.jmeno, user.prijmeni, true};
         return true;
     }
-    if (!isEditable())
-        return true;
     if (!validace())
         return false;
+    if (!isEditable())
+        return true;
     statusText("Probíhá ukládání práv...");
     const Status stored = uloz_prava(ouPra1, oApp.oZumpa, shownLogin_);
     statusText({});

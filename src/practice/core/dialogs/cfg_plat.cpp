@@ -57,8 +57,6 @@ public:
                 page.field(caption, setting(*area.lists[group])).hint(caption + ".");
             }
         }
-        // Not in the first field, whose lookup would open a code list before the user has touched anything.
-        pages.setFocus();
     }
 
 protected:

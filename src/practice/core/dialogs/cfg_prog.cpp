@@ -15,8 +15,6 @@ public:
         addBasics(pages.page("\\<Základní parametry"));
         addBatches(pages.page("\\<Dávky"));
         addCashRegister(pages.page("Reg.\\<pokladna"));
-        // Not in the first field, whose lookup would open a code list before the user has touched anything.
-        pages.setFocus();
     }
 
 protected:

@@ -1,0 +1,51 @@
+#include "support/driver/driver.h"
+
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+
+#include <gtest/gtest-spi.h>
+
+namespace zepir {
+namespace {
+
+void showBox()
+{
+    QMessageBox::information(nullptr, "Zpráva", "Hotovo");
+}
+
+TEST(Driver, FailsOnABoxThatNobodyAnswers)
+{
+    const auto leaveBoxOpen = [] { Driver().start(showBox); };
+    EXPECT_NONFATAL_FAILURE(leaveBoxOpen(), "unexpected message box");
+}
+
+TEST(Driver, RefusesToWorkPastAnUnexpectedBox)
+{
+    Driver ui;
+    ui.start(showBox);
+    EXPECT_THROW(ui.press("OK"), std::runtime_error);
+    EXPECT_THROW(ui.answer("Chyba"), std::runtime_error);
+    ui.answer("Hotovo");
+    EXPECT_TRUE(ui.hasReturned());
+}
+
+TEST(Driver, DoesNotHangOnABoxOpenedByTheTestItself)
+{
+    Driver ui;
+    EXPECT_NONFATAL_FAILURE(showBox(), "outside Driver::start()");
+}
+
+TEST(Driver, ChoosesMenuItemsByTheirPath)
+{
+    Driver ui;
+    QMenu* submenu = ui.open<QMainWindow>().menuBar()->addMenu("&Servis")->addMenu("Data");
+    submenu->addAction("&Indexace...", showBox);
+    submenu->addAction("Záloha")->setEnabled(false);
+    EXPECT_THROW(ui.menu("Servis|Data|Záloha"), std::runtime_error);
+    ui.menu("Servis|Data|Indexace...");
+    ui.answer("Hotovo");
+}
+
+} // namespace
+} // namespace zepir
