@@ -10,6 +10,7 @@
 #include "platform/os/folders.h"
 #include "platform/os/temp.h"
 #include "platform/widgets/icons.h"
+#include "platform/widgets/look.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -70,6 +71,7 @@ dlgtisk::dlgtisk(std::unique_ptr<PrintJob> job, bool llBackground)
     cmdOk.named({}).hidden();
     cmdZrus.named({}).hidden();
     buttons().hide();
+    setOpeningSize(720, 0);
 
     if (sezeni* session = oApp.oSession.get()) {
         session->previewer_once_modal_flag = false;
@@ -102,6 +104,7 @@ dlgtisk::~dlgtisk()
 void dlgtisk::addPanels(Panel& parent, bool llBackground)
 {
     stack_ = &parent.fill(new QStackedWidget);
+    stack_->setContentsMargins(0, 0, look::kMargin, 0);
     const auto panel = [this](OutputIndex index, const char* name) -> Panel& {
         outputs_[index].panel = new Panel(*this, stack_);
         stack_->addWidget(outputs_[index].panel);
@@ -116,6 +119,7 @@ void dlgtisk::addPanels(Panel& parent, bool llBackground)
 
 void dlgtisk::addButtons(Panel& column)
 {
+    column.setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     addButton(column, kPreview, "\\<Náhled", "117A", [this] { preview(); });
     addButton(column, kPrint, "\\<Tisk", "119", [this] { print(); });
     addButton(column, kExport, "\\<Export", "702", [this] { exportAndSend(); });

@@ -125,8 +125,8 @@ void frmreportpreviewer::addToolbar()
     const auto backToPage = [this] { view_->setFocus(); };
     bar.combo("Forma zobrazení :", pages, pagesPerSheetChoices()).named("cmbpagespersheet").onChange(backToPage);
     bar.combo("Přizpůsobení :", zoom, zooms).named("cmbzoomfactor").onChange(backToPage);
-    button("cmdZoomOut", "lupaminus", "Zmenšit (-)", press(Qt::Key_Minus));
-    button("cmdZoomIn", "lupaplus", "Zvětšit (+)", press(Qt::Key_Plus));
+    button("cmdZoomOut", "list-remove", "Zmenšit (-)", press(Qt::Key_Minus));
+    button("cmdZoomIn", "list-add", "Zvětšit (+)", press(Qt::Key_Plus));
     bar.button("Zavřít", [this] { close(); }).named("cmdClose");
 }
 

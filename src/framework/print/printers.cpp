@@ -11,14 +11,15 @@ namespace {
 
 Printers* standIn = nullptr;
 
-/// A network printer is named "\\server\printer", or "printer@server".
-InstalledPrinter described(const QString& name, const QString& location)
+/// A network printer is named "\\server\printer", or "printer@server". Asking each printer
+/// for its port would make the print dialog wait for those that are switched off.
+InstalledPrinter described(const QString& name)
 {
     if (name.startsWith("\\\\"))
         return {name, name.section('\\', 3), "Server: " + name.section('\\', 2, 2)};
     if (name.contains('@'))
         return {name, name.section('@', 0, 0), "Server: " + name.section('@', 1)};
-    return {name, name, location.isEmpty() ? "Místně" : "Místně: " + location};
+    return {name, name, "Místně"};
 }
 
 /// Its roll is 72 mm wide and as long as the driver allows.
@@ -44,7 +45,7 @@ std::vector<InstalledPrinter> Printers::installed()
 {
     std::vector<InstalledPrinter> printers;
     for (const QString& name : standIn ? standIn->names() : QPrinterInfo::availablePrinterNames())
-        printers.push_back(described(name, standIn ? QString() : QPrinterInfo::printerInfo(name).location()));
+        printers.push_back(described(name));
     return printers;
 }
 

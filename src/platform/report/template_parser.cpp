@@ -123,7 +123,8 @@ private:
 
     void requireNoRows() const
     {
-        report_.forEachRow([](const ReportRow&, const QString&) { fail("Papír je nutno určit před prvním řádkem."); });
+        if (hasRows_)
+            fail("Papír je nutno určit před prvním řádkem.");
     }
 
     void shift(Statement& statement) { report_.shift = {statement.take().formula(), statement.take().formula()}; }
@@ -179,6 +180,7 @@ private:
 
     void group(Statement& statement)
     {
+        hasRows_ = true;
         ReportGroup group{statement.takeName(), statement.take().formula()};
         if (statement.nextIs(&Token::isContent))
             group.header.parts.emplace_back(rows_.caption("group", statement.take().pattern()));
@@ -250,6 +252,7 @@ private:
         if (list_ || band_ == &report_.pageHeader || band_ == &report_.pageFooter || band_ == &report_.heading ||
             report_.labels)
             fail("Zde seznam být nemůže.");
+        hasRows_ = true;
         list_ = ReportList{.table = statement.takeName()};
         listPart_ = &list_->each;
         area_ = nullptr;
@@ -309,6 +312,7 @@ private:
 
     ReportRow& add(ReportRow row)
     {
+        hasRows_ = true;
         area_ = nullptr;
         if (list_)
             return listPart_->emplace_back(underBandCondition(std::move(row)));
@@ -336,6 +340,7 @@ private:
     Styles styles_;
     RowBuilder rows_{styles_, report_};
     int depth_ = 0;
+    bool hasRows_ = false;
 
     ReportBand* band_ = &report_.detail;
     Expr bandCondition_;

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QPrinter>
+#include <QTimer>
 
 namespace zepir {
 namespace {
@@ -116,6 +118,36 @@ TEST_F(Dlgtisk, SaysWhenThereIsNothingToPrintOrNowhereToWrite)
     ui.press("Export");
     ui.answer("Nepodařilo se vytvořit exportovaný dokument!");
     EXPECT_TRUE(listFiles(folder.path()).isEmpty());
+}
+
+TEST_F(Dlgtisk, EscEndsALongRun)
+{
+    class SlowClock : public Clock {
+        DateTime readNow() const override { return DateTime(QDate(2025, 4, 5)); }
+        std::chrono::milliseconds readTicks() const override { return std::chrono::seconds(++reads_); }
+        void wait(std::chrono::milliseconds) override {}
+        mutable int reads_ = 0;
+    };
+    const SlowClock slow;
+    QTimer::singleShot(0, [] {
+        EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "Průběh tvorby sestavy (Esc)");
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, {});
+        QApplication::sendEvent(QApplication::activeModalWidget(), &escape);
+    });
+    const QString text = reportText({"cisel", "", &diagnoses});
+    EXPECT_THAT(text, HasText("Strana 1 z 1"));
+    EXPECT_FALSE(text.contains("Počet položek"));
+}
+
+TEST_F(Dlgtisk, AReceiptPrinterGetsItsRoll)
+{
+    aplconfig.lZibStarTsp650.set(true);
+    aplconfig.lZibUserPaper.set(true);
+    const auto widthOn = [](const QString& printer) {
+        return Printers::open(printer, {.paper = {210, 297}})->pageLayout().fullRect(QPageLayout::Millimeter).width();
+    };
+    EXPECT_NEAR(widthOn("Star_TSP650"), 72, 0.5);
+    EXPECT_NEAR(widthOn("Ordinace"), 210, 0.5);
 }
 
 TEST_F(Dlgtisk, ExportsToAProgramUnderTheDocumentsName)

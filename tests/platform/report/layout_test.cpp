@@ -175,6 +175,15 @@ TEST(Layout, PlacesAFormFromValuesAloneAndShiftsIt)
     EXPECT_EQ(page.pictures[1].box.width(), 50);
 }
 
+TEST(Layout, MovesAFormToTheNextPageWhole)
+{
+    const Cursor rows = sampleRows(2);
+    const Document document =
+        laidOut("page 100x100 margin=0\narea 60\ntext 0,0 50 {id}\ntext 0,55 50 \"podpis\"", {&rows});
+    ASSERT_EQ(document.pages.size(), 2U);
+    EXPECT_THAT(linesOf(document.pages[1]), ElementsAre("2|podpis"));
+}
+
 TEST(Layout, AStoppedRunHasNoTotal)
 {
     const Cursor rows = sampleRows(200);

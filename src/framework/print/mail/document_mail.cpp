@@ -95,14 +95,6 @@ bool send(const Mail& mail, const MailTexts& parts)
 
 } // namespace
 
-QStringList mailColourNames()
-{
-    QStringList names;
-    for (const auto& [name, code] : kColours)
-        names << name;
-    return names;
-}
-
 QString htmlMailBody(const MailTexts& parts, const QString& note, bool withLogo)
 {
     const auto colour = kColours.find(uziconfig.cZibEmailBarva());

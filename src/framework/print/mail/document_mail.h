@@ -2,12 +2,7 @@
 
 #include "framework/print/mail/mail_texts.h"
 
-#include <QStringList>
-
 namespace zepir {
-
-/// The names that the setting `cZibEmailBarva` may hold.
-QStringList mailColourNames();
 
 /// The parts as a letter in the user's colour, with the practice's web address and, when asked, its logo.
 QString htmlMailBody(const MailTexts& parts, const QString& note, bool withLogo);

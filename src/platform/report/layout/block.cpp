@@ -66,7 +66,7 @@ std::optional<Block> cutTop(Block& block, double room, const std::vector<TextLoo
         rest.texts.push_back(someLines(text, lines.sliced(fitting), restTop, lineHeight));
         cut = std::min(cut, restTop);
     }
-    if (top.items.texts.empty() || cut <= 0)
+    if (top.items.texts.empty() || rest.texts.empty() || cut <= 0)
         return std::nullopt;
 
     for (const PageShape& shape : block.items.shapes) {

@@ -16,6 +16,7 @@ struct Block {
     PrintedPage items; ///< placed from the block's top left corner
     double height = 0;
     Bond bond = Bond::None;
+    bool isStretched = false; ///< a long text has made it higher than it was designed
     /// The column headings that must stand above it on its page.
     std::shared_ptr<const std::vector<Block>> heading;
 
@@ -29,8 +30,8 @@ double heightOf(std::span<const Block> blocks);
 /// Moves the block's items to the page, with its corner at `corner`.
 void put(Block block, PrintedPage& page, QPointF corner);
 
-/// Takes from the block's top the lines of text that fit in `room`. Nothing when no line fits or a picture is in the
-/// way.
+/// Takes from the block's top the lines of text that fit in `room`. Nothing when none or all fit, or a picture is in
+/// the way.
 std::optional<Block> cutTop(Block& block, double room, const std::vector<TextLook>& looks);
 
 } // namespace zepir::report

@@ -83,6 +83,7 @@ void Composer::compose(const ReportRow& row, Blocks& blocks)
         if (object.kind == Kind::Picture && filled.image.isNull())
             continue;
         const double needed = filled.size.grownBy(object.padding).height();
+        block.isStretched |= object.stretches && needed > object.box.height() + kSlack;
         block.height =
             std::max(block.height, object.box.top() + std::max(object.box.height(), object.stretches ? needed : 0));
     }

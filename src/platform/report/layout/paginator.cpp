@@ -73,7 +73,7 @@ void Paginator::placeOne(Block block)
         return;
     }
     while (headingHeight(block) + block.height > room() + kSlack) {
-        const bool worthCutting = isPageBare_ || room() > (bottom_ - top_) * kGapForRow;
+        const bool worthCutting = isPageBare_ || (block.isStretched && room() > (bottom_ - top_) * kGapForRow);
         std::optional<Block> part =
             worthCutting ? cutTop(block, room() - headingHeight(block), document_.looks) : std::nullopt;
         if (part) {

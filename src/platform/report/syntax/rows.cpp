@@ -8,6 +8,7 @@ namespace {
 using Kind = ReportObject::Kind;
 
 constexpr QMarginsF kCellPadding(1, 0.5, 1, 0.5);
+constexpr QMarginsF kQuietZone(3, 3, 3, 3); ///< the blank around a code that a scanner needs
 constexpr double kCaptionSize = 6.5;
 constexpr double kBarCodeHeight = 12;
 
@@ -103,6 +104,8 @@ RowBuilder::Cell RowBuilder::readCell(Statement& statement, const Options& inher
         const Token kind = statement.take();
         if (!applyKind(kind.text, cell.options.object) || cell.options.object.kind == Kind::Line)
             failAt(kind);
+        if (cell.options.object.kind == Kind::Code)
+            cell.options.object.padding = kQuietZone;
     }
     TextPattern content = cell.options.object.kind == Kind::Rectangle ? TextPattern() : statement.take().pattern();
     styles_.read(statement, cell.options);
