@@ -87,10 +87,7 @@ private:
     // The copy only saves time, so a register that is busy or read-only does not stop the list.
     void remember(const Firm& firm)
     {
-        (void)attempt([&] {
-            register_.update_dz_record(firm);
-            return Status();
-        });
+        (void)statusOf([&] { register_.update_dz_record(firm); });
     }
 
     FirmRegister register_;

@@ -11,7 +11,7 @@ void sys_doklad_logger(const QString& user, const QString& table, int id, int op
 {
     if (!aplconfig.lZibDokladLogging() || !oApp.database)
         return;
-    (void)attempt([&] {
+    (void)statusOf([&] {
         Cursor log = oApp.database->cursor("SYS_ZUR");
         log.append(log.blank()
                        .set("dat_cas", Clock::now())
@@ -19,7 +19,6 @@ void sys_doklad_logger(const QString& user, const QString& table, int id, int op
                        .set("tabulka", table)
                        .set("id_tab", id)
                        .set("operace", operation));
-        return Status();
     });
 }
 

@@ -143,9 +143,9 @@ bool sys_show_updates(bool confirmCurrent)
     return showUpdates(confirmCurrent).valueOr(false);
 }
 
-void showUpdatesOnRequest()
+void showUpdatesOnRequest(bool confirmCurrent)
 {
-    if (const Result<bool> shown = showUpdates(true); !shown)
+    if (const Result<bool> shown = showUpdates(confirmCurrent); !shown)
         msg::info(shown.error().text, "Informace o verzi programu");
 }
 

@@ -46,6 +46,6 @@ Result<std::vector<UpdateNews>> sys_get_json_versions(const QString& version, co
 bool sys_show_updates(bool confirmCurrent = false);
 
 /// The same at the user's request, which also says why the news could not be had.
-void showUpdatesOnRequest();
+void showUpdatesOnRequest(bool confirmCurrent);
 
 } // namespace zepir

@@ -83,7 +83,7 @@ NetConnection configuredConnection()
 void sys_goweb(const QString& codeOrAddress, const QString& suffix)
 {
     if (codeOrAddress == "UPDATE")
-        return showUpdatesOnRequest();
+        return showUpdatesOnRequest(!suffix.isEmpty());
     for (const Page& page : kPages) {
         if (codeOrAddress == page.code)
             return openPage(page);

@@ -11,7 +11,8 @@ namespace zepir {
 NetConnection configuredConnection();
 
 /// Opens a page of the makers by its code ("ZIBWEB", "ZIBFAQ", ...), or else the http or https address made of both
-/// arguments. "UPDATE" is the user's own request to look for updates.
+/// arguments. "UPDATE" is the user's own request to look for updates; with any suffix it also confirms a
+/// current version.
 void sys_goweb(const QString& codeOrAddress, const QString& suffix = {});
 
 /// Opens the map service's search for an address.

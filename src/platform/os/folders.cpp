@@ -41,7 +41,7 @@ Status removeFolder(const QString& path)
 {
     const QFileInfo info(withoutSlash(resolvePath(path)));
     const Error refused{0, "Nemohu vymazat adresář " + path};
-    if (path.isEmpty() || QDir(info.canonicalFilePath()).isRoot())
+    if (path.isEmpty() || info.canonicalFilePath() == QDir::rootPath())
         return refused;
     if (!(info.isSymLink() ? QFile::remove(info.filePath()) : QDir(info.filePath()).removeRecursively()))
         return refused;

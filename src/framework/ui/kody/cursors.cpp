@@ -59,10 +59,7 @@ QString dejfiltr(const Cursor& cursor)
 
 Status zibappend(Cursor& cursor)
 {
-    return attempt([&] {
-        cursor.append(cursor.blank().set("id", nove_id(cursor.definition().name)));
-        return Status();
-    });
+    return statusOf([&] { cursor.append(cursor.blank().set("id", nove_id(cursor.definition().name))); });
 }
 
 QString gennejbl(const QString& number, int fixedLength)
