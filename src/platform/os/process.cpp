@@ -27,10 +27,10 @@ bool isProgram(const QString& path)
     return start == "\177ELF" || start.startsWith("#!");
 }
 
-Status startProgram(const QString& program, const QStringList& arguments)
+Status startProgram(const QString& program, const QStringList& arguments, const QString& folder)
 {
     const QString path = resolvePath(program);
-    if (program.isEmpty() || !QProcess::startDetached(path, arguments, folderOf(path)))
+    if (program.isEmpty() || !QProcess::startDetached(path, arguments, folder.isEmpty() ? folderOf(path) : folder))
         return cannotStart(program);
     return {};
 }

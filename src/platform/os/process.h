@@ -10,8 +10,8 @@ namespace zepir {
 /// Whether the file is a program or a script. Its mode alone does not tell: network folders mark every file executable.
 bool isProgram(const QString& path);
 
-/// Starts a program in its own folder and leaves it running. No shell sees the arguments.
-Status startProgram(const QString& program, const QStringList& arguments = {});
+/// Starts a program in `folder`, or else in its own, and leaves it running. No shell sees the arguments.
+Status startProgram(const QString& program, const QStringList& arguments = {}, const QString& folder = {});
 
 /// Runs a program to its end and gives its exit code. Windows are repainted meanwhile, but take no input.
 Result<int> runProgram(const QString& program, const QStringList& arguments = {});

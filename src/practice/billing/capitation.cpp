@@ -38,9 +38,9 @@ Decimal weightOf(const RegisteredPatient& patient, QDate day, QDate indicesOf, F
 {
     if (!patient.born.isNull())
         return vekkoef(patient.born, day, indicesOf);
-    feedback.warn("U pacienta " + patient.name +
-                      " není uvedeno datum narození. Výpočet jeho jednicové hodnoty bude nulový.",
-                  "Věkový index");
+    feedback.warnUser("U pacienta " + patient.name +
+                          " není uvedeno datum narození. Výpočet jeho jednicové hodnoty bude nulový.",
+                      "Věkový index");
     return 0;
 }
 

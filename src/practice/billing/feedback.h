@@ -14,7 +14,7 @@ public:
     /// The lower bar, for the pass under way.
     virtual void showPass(const QString& /*text*/, int /*percent*/) {}
     /// Never called inside a transaction, so it may wait for the user.
-    virtual void warn(const QString& /*text*/, const QString& /*title*/) {}
+    virtual void warnUser(const QString& /*text*/, const QString& /*title*/) {}
 };
 
 /// One pass over rows, which fills the lower bar and its own stretch of the upper one.

@@ -144,9 +144,9 @@ void InsurerWriter::addInvoice(const BatchFile& file, const AgreedPayments& agre
 {
     const auto [number, isFree] = output_.nextInvoice();
     if (!isFree) {
-        feedback_.warn("Byla již vyčerpána všechna čísla faktur. Doporučujeme vymazat staré faktury a provést nové "
-                       "nastavení číselné řady v konfiguraci.",
-                       "Faktury");
+        feedback_.warnUser("Byla již vyčerpána všechna čísla faktur. Doporučujeme vymazat staré faktury a provést nové "
+                           "nastavení číselné řady v konfiguraci.",
+                           "Faktury");
     }
     const int ownTerm = insurer_[POJISTOV::dobasplat].toInt();
     const QDate due = settings_.workingDate.addDays(ownTerm != 0 ? ownTerm : settings_.paymentDays);

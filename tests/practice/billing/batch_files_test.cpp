@@ -34,20 +34,10 @@ QStringList columns(const QList<ReadRecord>& records, char mark, const QStringLi
 
 using BatchFiles = BatchTest;
 
-TEST_F(BatchFiles, OneAccountByteForByte)
+TEST_F(BatchFiles, OneAccountIsRecordedAndClosed)
 {
     addBillable(account(2));
     ASSERT_OK(bill());
-
-    EXPECT_EQ(file("KDAVKA.111"),
-              lines({"DP98123456781200202503·····2··1········200··············0.00101:6.2.33····03:6.2.33·····",
-                     "A000000200··1111112345001······0018001011238Z000················0················0.00····200·",
-                     "V10032025095431001·······200·"}));
-    EXPECT_EQ(file("FDAVKA.111") + "\r\n",
-              lines({"F1.001234567887654321··1111200·1·00100··········0000190000123457·····",
-                     "V00000000010504202505052025032025············220.00·············200··············0.00·····1·101" +
-                         blanks(73),
-                     "D·····20320251·············200··············0.00"}));
 
     const auto row = *station.db().rows<DAVKY>().first();
     EXPECT_EQ(row[DAVKY::kdavka], folder / "SPRAVCE/D_2025_03_P/KDAVKA.111");

@@ -9,7 +9,7 @@
 namespace zepir {
 
 struct Warnings : Feedback {
-    void warn(const QString& text, const QString&) override { texts << text; }
+    void warnUser(const QString& text, const QString&) override { texts << text; }
     QStringList texts;
 };
 

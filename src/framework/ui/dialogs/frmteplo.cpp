@@ -136,10 +136,10 @@ void frmteplo::kresliteplo2(const QString& lcTextNad, qint64 done, qint64 total)
     draw(bars_[1], lcTextNad, {}, percentOf(done, total));
 }
 
-void frmteplo::finish()
+void frmteplo::finish(const QString& first, const QString& second)
 {
-    bars_[0] = {"Výpočet byl ukončen.", {}, 100};
-    bars_[1] = {"Načítání bylo ukončeno.", {}, 100};
+    bars_[0] = {first, {}, 100};
+    bars_[1] = {second, {}, 100};
     refresh();
     Clock::pause(500ms);
     if (nPocChyb != 0)

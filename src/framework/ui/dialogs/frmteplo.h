@@ -41,7 +41,7 @@ public:
     void chyba(int errors);
 
     /// The usual end: full bars for half a second, then chyba() if there were errors.
-    void finish();
+    void finish(const QString& first = "Výpočet byl ukončen.", const QString& second = "Načítání bylo ukončeno.");
     /// The step has nothing to do, or has failed: the caller's chain of steps stops (`oPub.lRetVal`).
     void giveUp();
 

@@ -1,0 +1,131 @@
+#include "practice/billing/windows/batch_overview.h"
+
+#include "framework/context/product.h"
+#include "practice/billing/run.h"
+#include "practice/billing/windows/dialog_parts.h"
+#include "practice/billing/windows/hand_over.h"
+#include "practice/core/practice_type.h"
+#include "practice/core/settings.h"
+
+namespace zepir {
+namespace {
+
+constexpr int kIconSize = 24;
+
+struct PortalButton {
+    Portal portal;
+    const char* name;
+    const char* whose;
+};
+
+constexpr PortalButton kPortalButtons[] = {
+    {Portal::Vzp, "cmdVZP", "VZP"},
+    {Portal::Zp, "cmdZP", "zdravotních pojišťoven"},
+    {Portal::Zpmv, "cmdZPMV", "ZP Ministerstva vnitra ČR"},
+};
+
+} // namespace
+
+BatchOverview::BatchOverview(const QString& name, const QString& caption, const QString& madeByProgram)
+    : frmhlav(name, caption), caption_(caption), madeByProgram_(madeByProgram)
+{
+    cpristup = &uprava.iZibDavky;
+    actions.withdraw({AgendaAction::pridejh, AgendaAction::copydok});
+}
+
+void BatchOverview::Init()
+{
+    frmhlav::Init();
+    presunh(Move::Last);
+}
+
+bool BatchOverview::refuseByHand()
+{
+    msg::info("Do přehledu nelze ručně zapisovat nové dávky ani je opravovat. " + madeByProgram_, caption_);
+    return false;
+}
+
+bool BatchOverview::zmena()
+{
+    if (mainTable().eof())
+        return refuseByHand();
+    if (!isOwnDoctor(mainTable().get<QString>("lekar")))
+        return warned("Do této dávky nemůžete zasahovat, protože ji vytvořil jiný lékař.", caption_);
+    return frmhlav::zmena();
+}
+
+zibtxt& BatchOverview::show(Panel& panel, const QString& caption, AnyField field)
+{
+    return panel.display(caption, {mainTable(), field});
+}
+
+zibtxt& BatchOverview::showAmount(Panel& panel, const QString& caption, AnyField field, const QString& mask)
+{
+    return show(panel, caption, field).mask(mask).chars(14);
+}
+
+void BatchOverview::showPeriod(Panel& line)
+{
+    show(line, "Období", "mes");
+    show(line, "/", "rok");
+}
+
+void BatchOverview::showIdentity(Panel& page)
+{
+    Panel& line = page.row();
+    showPeriod(line);
+    show(line, "Pojišťovna", "poj");
+    show(line, "IČZ", "icz");
+    show(line, "Charakter dávky", "char").hint("Charakter dávky (P-původní, O-opravná).");
+    show(page, "Lékař", "lekar");
+}
+
+zibcmd& BatchOverview::addPrintButton(Panel& line, const QString& name, const QString& caption, Action print)
+{
+    // The toolbar's print is refused below this level, and these print the same data.
+    return line.button(caption, std::move(print)).named(name).icon("119", kIconSize).enabledIf([this] {
+        return !mainTable().eof() && npravo() >= int(Access::Print);
+    });
+}
+
+void BatchOverview::addHandOverButtons(Panel& page, Panel& line, const Files& files)
+{
+    const auto toMedium = [this, files] {
+        if (handOverOnMedium(files.consignment()))
+            recordHandOver(files.handOverDay);
+    };
+    line.button("Uložení na médium", toMedium)
+        .named("cmdMedium")
+        .icon("702", kIconSize)
+        .hint("Uložení " + files.toMedium + " na médium (USB flash-disk, disketu apod.).");
+
+    Panel& portals = page.row();
+    for (const PortalButton& button : kPortalButtons) {
+        const auto toPortal = [this, files, button] {
+            if (handOverThrough(button.portal, files.consignment()))
+                recordHandOver(files.handOverDay);
+        };
+        portals.button(" Odeslání na portál " + shortNameOf(button.portal), toPortal)
+            .named(button.name)
+            .icon(kConnectionIcon, kIconSize)
+            .hint(QString("Odeslání %1 na portál %2.")
+                      .arg(button.portal == Portal::Vzp ? files.toVzp : files.toOtherPortals, button.whose))
+            .enabledIf([] { return uziconfig.lZibInternet(); });
+    }
+}
+
+void BatchOverview::recordHandOver(const char* field)
+{
+    if (mainTable().eof() || !lockRecord(caption_))
+        return;
+    mainTable().set(field, workingDate());
+    const Status stored = tblupdate();
+    if (!luloz()) {
+        tblrevert();
+        sysunlock();
+    }
+    if (!stored)
+        msg::vystraha(notStored(stored.error()).text, "Chyba");
+}
+
+} // namespace zepir

@@ -1,0 +1,171 @@
+#include "practice/billing/windows/davky.h"
+
+#include "framework/context/aplikace.h"
+#include "framework/context/print_request.h"
+#include "framework/context/sezeni.h"
+#include "practice/billing/davky_fields.h"
+#include "practice/core/practice_type.h"
+#include "practice/core/settings.h"
+
+namespace zepir {
+namespace {
+
+const char* const kCaption = "Přehled vytvořených dávek";
+
+/// Tells the invoice and the cover letter to print the row's part for the EU.
+constexpr Public<bool> lFakEU{"lFakEU"};
+
+Expr trimmedCapitals(const Expr& text)
+{
+    return Expr::call(Fn::Upper, {Expr::call(Fn::AllTrim, {text})});
+}
+
+} // namespace
+
+frmDavky::frmDavky() : BatchOverview("frmDavky", kCaption, "Soubory dávek a faktur musí být vytvořeny programem.")
+{
+    setHelpContextId(503200);
+    filter.lcinitialfilter = trimmedCapitals(DAVKY::lekar) == trimmedCapitals(Expr::constant(uconfig.cZibLekar()));
+    addList();
+    addCard(Page2, false);
+    addCard(addPage("Karta \\<EU"), true);
+    addBreakdown();
+}
+
+void frmDavky::addList()
+{
+    zibgrd& list = Zibgrd1();
+    list.column("Rok", DAVKY::rok);
+    list.column("Měsíc", DAVKY::mes);
+    list.column("Poj.", DAVKY::poj);
+    list.column("Char.", DAVKY::char_);
+    list.column("Dávek", DAVKY::pocdav).chars(5);
+    list.column("Body", DAVKY::sumbody).mask(kPointsMask).chars(9);
+    list.column("Celkem Kč", DAVKY::celkemkc).mask(kAmountMask).chars(12);
+    list.column("Dávek EU", DAVKY::pocdav_eu).chars(5);
+    list.column("Body EU", DAVKY::sumbody_eu).mask(kPointsMask).chars(7);
+    list.column("Celkem EU", DAVKY::celkem_eu).mask(kAmountMask).chars(10);
+    list.column("Lékař", DAVKY::lekar).chars(20);
+}
+
+void frmDavky::addCard(Panel& page, bool eu)
+{
+    const DavkyFields& fields = davkyFields(eu);
+    const QString suffix = eu ? " EU" : "";
+    showIdentity(page);
+    addSums(page, eu);
+    addFile(page, "Soubor s dávkami" + suffix, fields.kdavka, "K");
+    addFile(page, "Soubor s fakturami" + suffix, fields.fdavka, "F");
+    show(page, "Poznámka", fields.poznamka).chars(40).wide();
+
+    Panel& invoice = page.group("FAKTURA:");
+    Panel& line = invoice.row();
+    show(line, "Číslo", fields.fakcislo);
+    show(line, "Dávky/období", fields.fakdavobd);
+    show(line, "Vystavena", fields.fakvystav);
+    show(line, "Splatnost", fields.faksplat);
+    invoice.date("Předána", {davky_, fields.odeslana});
+    addCommands(page, eu);
+}
+
+void frmDavky::addSums(Panel& page, bool eu)
+{
+    const DavkyFields& fields = davkyFields(eu);
+    const bool withCapitation = !eu && !LicZepir("D");
+    Panel& both = page.row();
+    Panel& care = both.column();
+    showAmount(care, "Počet dávek", fields.pocdav, kCountMask);
+    Panel& points = care.row();
+    showAmount(points, "Body", fields.sumbody, kPointsMask);
+    showAmount(points, "", fields.sumcenbod).hint("Cena bodů.");
+    showAmount(care, "Přímý materiál", fields.summatkc);
+    showAmount(care, "Léčiva", fields.sumcena);
+    showAmount(care, "Celkem Kč v dávkách", fields.vdavkachkc);
+
+    Panel& agreed = both.column();
+    if (withCapitation) {
+        showAmount(agreed, "PJP", DAVKY::pocjedpoj, "9 999 999.99").hint("Počet jednicových pojištěnců.");
+        showAmount(agreed, "Kapitační platba", DAVKY::kapcena);
+    }
+    if (!eu) {
+        showAmount(agreed, "Paušál na výkony", DAVKY::pauscena);
+        showAmount(agreed, "Maximální úhrada", DAVKY::maxuhrada);
+    }
+    showAmount(agreed, "Celkem Kč k vyúčtování", fields.celkemkc);
+}
+
+void frmDavky::addFile(Panel& page, const QString& caption, Field<DAVKY, QString> path, const QString& kind)
+{
+    Panel& line = page.row();
+    show(line, caption, path).chars(60).wide();
+    line.button("", [this, path, kind] { oApp.oSession->spustform("Cti_" + kind.toLower() + "d", davky_[path]); })
+        .named("cmd" + kind + "davka")
+        .icon("117A")
+        .hint("Zobrazení souboru " + kind + "DAVKA.");
+}
+
+void frmDavky::addCommands(Panel& page, bool eu)
+{
+    const DavkyFields& fields = davkyFields(eu);
+    const auto printInvoice = [this, &fields, eu] {
+        if (davky_[fields.fakdavobd] == "O")
+            printForRow("Fakt_obd", "Faktura za období", eu);
+        else
+            printForRow("Fakt_dav", "Faktura za dávky", eu);
+    };
+    const auto consignment = [this, &fields, eu] {
+        return Consignment{eu ? Consignment::Kind::CareOfEu : Consignment::Kind::Care, davky_[DAVKY::poj],
+                           davky_[fields.kdavka], davky_[fields.fdavka]};
+    };
+
+    page.separator();
+    Panel& line = page.row();
+    addPrintButton(line, "cmdFaktur", "Tisk faktury", printInvoice).hint("Tisk faktury.");
+    addPrintButton(line, "cmdPruvList", "Tisk průvodního listu", [this, eu] {
+        printForRow("PruvList", "Průvodní list média", eu);
+    }).hint("Tisk průvodního listu média.");
+    const QString whose = eu ? " za pojištěnce EU" : "";
+    addHandOverButtons(page, line,
+                       {consignment, fields.odeslana.name, "souboru dávek a faktury", "souboru dávek a fakur" + whose,
+                        "souboru dávek a faktur" + whose});
+}
+
+void frmDavky::addBreakdown()
+{
+    Panel& page = addLinePage("\\<Rozpis", davkyr_);
+    Panel& strip = page.row();
+    showPeriod(strip);
+    show(strip, "Pojišťovna", DAVKY::poj);
+    show(strip, "Char.dávky", DAVKY::char_);
+    showAmount(strip, "K vyúčtování", DAVKY::celkemkc);
+    showAmount(strip, "+", DAVKY::celkem_eu);
+
+    const QString amount = "999 999 999.99";
+    zibgrd& batches = addLineGrid(page, davkyr_);
+    batches.column("Č.dávky", DAVKYR::posldavka);
+    batches.column("EU", DAVKYR::eu);
+    batches.column("Typ", DAVKYR::typdav);
+    batches.column("Poč.dokladů", DAVKYR::pocdokl).mask("9999");
+    batches.column("Body", DAVKYR::body).mask("999 999 999");
+    batches.column("PMA", DAVKYR::matkc).mask(amount);
+    batches.column("Léčiva", DAVKYR::cena).mask(amount);
+    batches.column("Kč za body", DAVKYR::cenbod).mask(amount);
+}
+
+void frmDavky::printForRow(const QString& report, const QString& title, bool eu) const
+{
+    oApp.oPub.set(lFakEU, eu);
+    printReport({.report = report, .title = title, .condition = DAVKY::id == davky_[DAVKY::id]});
+}
+
+void frmDavky::tisk()
+{
+    printReport({"Davky", kCaption, &davky_});
+}
+
+void frmDavky::vymazpod()
+{
+    davkyr_.rows().remove();
+}
+
+} // namespace zepir

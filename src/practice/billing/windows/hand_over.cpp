@@ -1,0 +1,75 @@
+#include "practice/billing/windows/hand_over.h"
+
+#include "framework/context/msg.h"
+#include "framework/ui/base/path_pickers.h"
+#include "platform/os/paths.h"
+#include "practice/billing/batch_folder.h"
+#include "practice/billing/windows/dialog_parts.h"
+
+namespace zepir {
+namespace {
+
+const char* const kMediumTitle = "Uložení na médium";
+
+struct Wording {
+    const char* nothingToCopy;
+    const char* pickerTitle;
+    const char* copied;
+    const char* recordTheDay;
+};
+
+/// In the order of `Consignment::Kind`.
+constexpr Wording kWordings[] = {
+    {"Soubory FDAVKA a KDAVKA neexistují. Není co kopírovat.", "Uložení souboru dávek a faktur na médium",
+     "Kopírování souboru dávek a faktur na médium bylo dokončeno.",
+     "Mám zapsat datum předání souboru dávek a faktur do evidence?"},
+    {"Soubory FDAVKA a KDAVKA neexistují. Není co kopírovat.", "Uložení souboru dávek a faktur EU na médium",
+     "Kopírování souboru dávek a faktur za pojištěnce EU na médium bylo dokončeno.",
+     "Mám zapsat datum předání souboru dávek a faktur za pojištěnce EU do evidence?"},
+    {"Soubor KDAVKA neexistuje. Není co kopírovat.", "Uložení dávky na médium",
+     "Kopírování dávky na médium bylo dokončeno.", "Mám zapsat datum předání dávky registračních lístků do evidence?"},
+};
+
+/// False when the user has been told why the file is not on the medium. An empty `source` has nothing to copy.
+bool copyToMedium(const QString& source, const QString& target)
+{
+    const QString question =
+        "Soubor " + stemOf(target).toUpper() + " je již na cílovém médiu zapsán. Přejete si jej přepsat?";
+    if (fileExists(target) && !msg::lanone(question, false, kMediumTitle)) {
+        msg::info("Kopírování nebude provedeno", kMediumTitle);
+        return false;
+    }
+    const Status copied = source.isEmpty() ? Status() : copyFile(source, target);
+    return copied || warned(copied.error().text, kMediumTitle);
+}
+
+} // namespace
+
+bool handOverOnMedium(const Consignment& consignment)
+{
+    const Wording& wording = kWordings[int(consignment.kind)];
+    if (!fileExists(consignment.kdavka) && !fileExists(consignment.fdavka))
+        return warned(wording.nothingToCopy, kMediumTitle);
+    const std::optional<QString> folder =
+        chooseFolder("E:", QString(wording.pickerTitle) + " - Vyberte médium a adresář:");
+    if (!folder)
+        return warned("Nezadali jste cílový adresář. Kopírování nebude provedeno", kMediumTitle);
+
+    if (consignment.kind != Consignment::Kind::Registrations &&
+        !copyToMedium(consignment.fdavka, joinPath(*folder, fdavkaName(consignment.insurer))))
+        return false;
+    if (!copyToMedium(consignment.kdavka, joinPath(*folder, kdavkaName(consignment.insurer))))
+        return false;
+    msg::info(wording.copied, kMediumTitle);
+    return msg::lanone(wording.recordTheDay, true, kMediumTitle);
+}
+
+bool handOverThrough(Portal portal, const Consignment& consignment)
+{
+    PortalLauncher launcher(portal, consignment);
+    launcher.run();
+    return launcher.llPredana && msg::lanone(kWordings[int(consignment.kind)].recordTheDay, true,
+                                             "Odeslání na portál " + shortNameOf(portal));
+}
+
+} // namespace zepir

@@ -1,0 +1,41 @@
+#include "practice/billing/windows/module.h"
+
+#include "framework/context/registry.h"
+#include "practice/billing/windows/davky.h"
+#include "practice/billing/windows/faktury.h"
+#include "practice/billing/windows/file_viewer.h"
+#include "practice/billing/windows/regpac.h"
+#include "practice/billing/windows/runs.h"
+#include "practice/core/settings.h"
+
+namespace zepir {
+namespace {
+
+void addRun(const QString& name, Access needed, void (*run)())
+{
+    menuActions().add(name, [=] {
+        if (muzu_tam(uprava.iZibDavky, needed))
+            run();
+        else
+            msg::vystraha("K této operaci nemáte dostatečná přístupová práva.", "Uživatelská práva");
+    });
+}
+
+} // namespace
+
+void registerBilling()
+{
+    addRun("davka1", Access::Add, davka1);
+    addRun("kontrol1", Access::View, kontrol1);
+    addRun("regpac1", Access::Add, regpac1);
+    addRun("DavkaRC", Access::Add, DavkaRC);
+    addRun("KontroRC", Access::Add, KontroRC);
+
+    forms().add<frmDavky>("Davky");
+    forms().add<frmRegPac>("RegPac");
+    forms().add<frmFaktury>("Faktury");
+    forms().add("Cti_kd", [](const std::any& path) { return Cti_kd(std::any_cast<QString>(path)); });
+    forms().add("Cti_fd", [](const std::any& path) { return Cti_fd(std::any_cast<QString>(path)); });
+}
+
+} // namespace zepir

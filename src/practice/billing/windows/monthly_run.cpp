@@ -1,0 +1,311 @@
+#include "framework/context/aplikace.h"
+#include "framework/context/config.h"
+#include "framework/context/msg.h"
+#include "platform/core/text.h"
+#include "practice/billing/checks.h"
+#include "practice/billing/monthly_batch.h"
+#include "practice/billing/run.h"
+#include "practice/billing/windows/batch_dialogs.h"
+#include "practice/billing/windows/printing.h"
+#include "practice/billing/windows/recapitulations.h"
+#include "practice/billing/windows/runs.h"
+#include "practice/billing/windows/step_window.h"
+#include "practice/core/settings.h"
+
+namespace zepir {
+namespace {
+
+const char* const kTitle = "Vytvoření dávky";
+
+constexpr Step Davka_1{"Davka_1", "Vytvoření pracovních souborů...",
+                       "Vytvoření dávky - vytvoření pracovních souborů účtů"};
+constexpr Step Davka_2{"Davka_2", "Kontrola účtů...", "Vytvoření dávky - úprava pracovních souborů účtů"};
+constexpr Step Kap_dg{.name = "Kap_dg",
+                      .title = "Rekapitulace registrovaných pojištěnců...",
+                      .logEntry = "Rekapitulace registrovaných pojištěnců",
+                      .passDone = "Počítání bylo ukončeno."};
+constexpr Step Davka_3{.name = "Davka_3",
+                       .title = "Vytvoření souboru dávek...",
+                       .logEntry = "Vytvoření dávky - zápis smíšené dávky",
+                       .stepDone = "Smíšená dávka byla vytvořena.",
+                       .passDone = "Vytváření souboru dávek bylo ukončeno."};
+constexpr Step Davka_9{"Davka_9", "Uzavření účtů...", "Vytvoření dávky - uzavření účtů", 1};
+
+/// "3 chyby"
+QString countedErrors(int count)
+{
+    return QString("%1 chyb%2").arg(count).arg(count == 1 ? "u" : count <= 4 ? "y" : "");
+}
+
+/// Unlike a cast, it survives a setting that is out of range.
+template <typename Option>
+Option optionOf(Decimal setting, Option last)
+{
+    return setting >= 1 && setting <= int(last) ? Option(setting.toInt()) : last;
+}
+
+Extent rememberedDoctors()
+{
+    return uconfig.nZibDavTypLek() == 2 ? Extent::Chosen : Extent::All;
+}
+
+/// `ending` closes the warning that there is no account.
+Result<WorkingSet> selectAccounts(const BatchOptions& options, WorkingSet::Purpose purpose, const QString& ending)
+{
+    std::optional<WorkingSet> selected;
+    ZEPIR_TRY(runStep(Davka_1, [&](Feedback& feedback) -> Status {
+        auto set = WorkingSet::select(practiceDatabase(), options.scope, options.accounts.days, purpose, feedback);
+        ZEPIR_TRY(set);
+        if (set->accounts.empty())
+            return Error{0, "Pro zadané podmínky neexistuje žádný otevřený účet. " + ending};
+        selected = std::move(*set);
+        return {};
+    }));
+    return std::move(*selected);
+}
+
+struct CheckResult {
+    AccountTotals totals;
+    int nPocChyb = 0;
+};
+
+/// Offers the protocol for printing when there are errors.
+CheckResult checkAccounts(BilledAccounts& accounts, const BatchOptions& options)
+{
+    const Database database = practiceDatabase();
+    std::vector<RecordOf<CHYBY>> errors;
+    AccountTotals totals;
+    runStep(Davka_2, [&](Feedback& feedback) {
+        if (options.accounts.lSmazKap)
+            smazkap(accounts, database, feedback);
+        if (options.accounts.lSmazUct)
+            smazuct(accounts, feedback);
+        errors = kontrol2(accounts, database, BillingSettings::current(), lastOfMonth(options.period.month), feedback);
+        totals = prepocen(accounts, feedback);
+        return Status();
+    }).orThrow();
+    if (!errors.empty())
+        printProtocol("davchyby", "Protokol chyb", {errors.begin(), errors.end()});
+    return {totals, int(errors.size())};
+}
+
+/// The answers to a regular batch are proposed again next month; a corrective batch leaves no trace in them.
+const std::pair<bool BatchContents::*, const Setting<bool>&> kRememberedContents[] = {
+    {&BatchContents::lAUAno, uconfig.lZibDavAUAno},         {&BatchContents::lNPAno, uconfig.lZibDavNPAno},
+    {&BatchContents::lDopAno, uconfig.lZibDavDopAno},       {&BatchContents::lPausAno, uconfig.lZibDavPausAno},
+    {&BatchContents::lMaxUhrAno, uconfig.lZibDavMaxUhrAno}, {&BatchContents::lKapAno, uconfig.lZibDavKapAno},
+    {&BatchContents::lDgKoef, uconfig.lZibDavDgKoef},       {&BatchContents::lFakAno, uconfig.lZibDavFakAno},
+};
+
+BatchContents proposedContents(const BatchPeriod& period, bool dental)
+{
+    BatchContents contents;
+    for (const auto& [answer, setting] : kRememberedContents)
+        contents.*answer = setting();
+    if (period.corrective)
+        contents = {.lAUAno = contents.lAUAno, .lFakAno = contents.lFakAno};
+    if (dental || !uconfig.lZibKapAno())
+        contents.lKapAno = contents.lDgKoef = false;
+    if (dental)
+        contents.lDopAno = false;
+    contents.cDopKod = uconfig.cZibDavDopKod();
+    contents.irregularCareDays = contents.transportDays = DateRange::monthOf(period.month);
+    return contents;
+}
+
+/// Empty when the run can go on.
+QString configurationFault(const BatchContents& contents)
+{
+    const QString missing =
+        "V konfiguraci není nastaveno číslo %1. Vytváření dávky bude přerušeno. Proveďte nastavení %2.";
+    if (!contents.billsAnything())
+        return "Do souboru dávek jste nic nezahrnuli. Vytváření dávek bude přerušeno.";
+    if (isBlank(fconfig.cZibDavkyAdr()))
+        return kNoBatchFolder;
+    if (contents.lAUAno && fconfig.nZibPoslDavka() < 0)
+        return missing.arg("poslední dávky", "základní konfigurace");
+    if (contents.lAUAno && isBlank(fconfig.cZibPoslAmb()))
+        return missing.arg("posledního účtu", "základní konfigurace");
+    if (contents.lFakAno && isBlank(uconfig.cZibPoslFakt()))
+        return missing.arg("poslední faktury", "osobní konfigurace lékaře");
+    return {};
+}
+
+/// Each step answers whether the run goes on.
+class MonthlyRun {
+public:
+    explicit MonthlyRun(const RunLock& lock) : lock_(lock) {}
+
+    bool run()
+    {
+        return askPeriod() && askContents() && (!contents_.lAUAno || (askAccounts() && prepareAccounts())) &&
+               (!contents_.lKapAno || confirmCapitation()) && (!contents_.lFakAno || askInvoices()) && write() &&
+               (!selection_ || closeAccounts());
+    }
+
+private:
+    bool askPeriod();
+    bool askContents();
+    bool askAccounts();
+    bool prepareAccounts();
+    bool confirmCapitation();
+    bool askInvoices();
+    bool write();
+    bool closeAccounts();
+    void rememberIfRegular(const std::function<void()>& assign) const;
+
+    const RunLock& lock_;
+    MonthlyBatch batch_{.settings = BillingSettings::current()};
+    BatchOptions& options_ = batch_.options;
+    BatchContents& contents_ = options_.contents;
+    std::optional<WorkingSet> selection_;
+};
+
+void MonthlyRun::rememberIfRegular(const std::function<void()>& assign) const
+{
+    if (options_.period.corrective)
+        return;
+    assign();
+    oApp.oUConfig.ulozkonfig().orThrow();
+}
+
+bool MonthlyRun::askPeriod()
+{
+    Dlg_Davka1 dialog({previousMonth().from}, rememberedDoctors());
+    if (!dialog.run())
+        return false;
+    options_.period = dialog.period();
+    options_.scope = dialog.scope();
+    uconfig.nZibDavTypLek.save(int(dialog.lnTypLek)).orThrow();
+    return true;
+}
+
+bool MonthlyRun::askContents()
+{
+    contents_ = proposedContents(options_.period, batch_.settings.dental);
+    if (!Dlg_Davka1b(contents_, options_.period).run())
+        return false;
+    if (const QString fault = configurationFault(contents_); !fault.isEmpty())
+        return warned(fault, kTitle);
+    rememberIfRegular([this] {
+        for (const auto& [answer, setting] : kRememberedContents)
+            setting.set(contents_.*answer);
+        uconfig.cZibDavDopKod.set(contents_.cDopKod);
+    });
+    return true;
+}
+
+bool MonthlyRun::askAccounts()
+{
+    AccountOptions& answers = options_.accounts;
+    answers.lSmazKap = Dlg_Davka2::offersSmazKap() && uconfig.lZibDavSmazKap();
+    answers.lSmazUct = uconfig.lZibDavSmazUct();
+    if (!Dlg_Davka2(answers).run())
+        return false;
+    rememberIfRegular([&] {
+        uconfig.lZibDavSmazKap.set(answers.lSmazKap);
+        uconfig.lZibDavSmazUct.set(answers.lSmazUct);
+    });
+    return true;
+}
+
+bool MonthlyRun::prepareAccounts()
+{
+    Result<WorkingSet> selected = selectAccounts(options_, WorkingSet::Purpose::Billing, kRunInterrupted);
+    if (!selected)
+        return warned(selected.error().text, kTitle);
+    selection_ = std::move(*selected);
+    batch_.accounts = std::move(selection_->accounts);
+
+    const CheckResult checked = checkAccounts(batch_.accounts, options_);
+    if (checked.nPocChyb > 0) {
+        return warned("Dávka obsahuje celkem " + countedErrors(checked.nPocChyb) +
+                          "!\n\nVytváření dávky bude přerušeno. Opravte vstupní data a spusťte dávku znovu.",
+                      kTitle);
+    }
+    return Dlg_Davkas(checked.totals).run();
+}
+
+bool MonthlyRun::confirmCapitation()
+{
+    CapitationSummary summary;
+    runStep(Kap_dg, [&](Feedback& feedback) {
+        batch_.registered = readRegister(lock_.database(), options_.scope, options_.lastDay(), feedback);
+        summary = summarise(batch_.registered, batch_.settings.specialty, feedback);
+        return Status();
+    }).orThrow();
+    batch_.nDgKoef = summary.nDgKoef;
+    return dlg_kapdg(summary, batch_.settings.capitationRate).run();
+}
+
+bool MonthlyRun::askInvoices()
+{
+    InvoiceOptions& answers = options_.invoice;
+    if (!options_.period.corrective) {
+        answers = {optionOf(uconfig.nZibDavFakDavObd(), InvoiceKind::ForPeriod),
+                   optionOf(uconfig.nZibDavDruhUhr(), PaymentKind::Maximum),
+                   optionOf(uconfig.nZibDavCasObd(), InvoiceInterval::Other)};
+    }
+    if (!Dlg_Davka3(answers).run())
+        return false;
+    rememberIfRegular([&] {
+        uconfig.nZibDavFakDavObd.set(int(answers.kind));
+        uconfig.nZibDavDruhUhr.set(int(answers.payment));
+        uconfig.nZibDavCasObd.set(int(answers.interval));
+    });
+    return true;
+}
+
+bool MonthlyRun::write()
+{
+    readOtherCare(batch_, lock_.database());
+    return writeUnlessObstructed(Davka_3, obstaclesOf(batch_, lock_.database()), kTitle,
+                                 [this](Feedback& feedback) { return writeMonthlyBatch(batch_, lock_, feedback); });
+}
+
+bool MonthlyRun::closeAccounts()
+{
+    const Status closed = runStep(Davka_9, [this](Feedback& feedback) { return selection_->close(feedback); });
+    if (closed)
+        return true;
+    msg::vystraha(notStored(closed.error()).text, "Chyba");
+    return warned("Soubory dávek a faktur byly vytvořeny, ale účty se nepodařilo uzavřít. Uzavřete je v přehledu účtů, "
+                  "jinak budou zahrnuty i do příští dávky.",
+                  kTitle);
+}
+
+} // namespace
+
+void davka1()
+{
+    if (underRunLock(kTitle, [](const RunLock& lock) { return MonthlyRun(lock).run(); })) {
+        msg::info("Soubory dávek a faktur byly úspěšně vytvořeny. Výsledky byly zapsány do Přehledu vytvořených dávek, "
+                  "odkud je můžete odeslat příslušným pojišťovnám.",
+                  "Vytvoření souboru dávek");
+    }
+}
+
+void kontrol1()
+{
+    const QString title = "Kontrola otevřených účtů";
+    dlg_kontrol1 dialog(rememberedDoctors());
+    if (!dialog.run())
+        return;
+    // No real date lies beyond this period.
+    const BatchOptions options{.period = {QDate(2999, 1, 1)}, .scope = {.doctor = doctorOf(dialog.lnTypLek)}};
+    Result<WorkingSet> selected = selectAccounts(options, WorkingSet::Purpose::Checking, "Kontrola bude přerušena!");
+    if (!selected)
+        return msg::vystraha(selected.error().text, title);
+
+    const CheckResult checked = checkAccounts(selected->accounts, options);
+    if (checked.nPocChyb == 0) {
+        msg::info("Všechny účty jsou v pořádku.", title);
+    } else {
+        msg::vystraha("Soubor obsahuje celkem " + countedErrors(checked.nPocChyb) +
+                          "!\n\nPřed vytvářením dávky musíte tyto chyby odstranit.",
+                      title);
+    }
+    Dlg_Davkas(checked.totals).run();
+}
+
+} // namespace zepir

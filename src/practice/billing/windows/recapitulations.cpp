@@ -1,0 +1,69 @@
+#include "practice/billing/windows/recapitulations.h"
+
+#include "practice/billing/capitation.h"
+#include "practice/billing/checks.h"
+
+namespace zepir {
+namespace {
+
+const char* const kCount = "99 999 999";
+const char* const kAmount = "99 999 999.99";
+constexpr int kDocumentsInBatch = 999;
+
+zibtxt& showFigure(Panel& panel, const QString& caption, Decimal figure, const QString& mask)
+{
+    return panel.display(caption, [figure] { return figure; }).mask(mask);
+}
+
+void askToGoOn(Panel& panel)
+{
+    panel.separator();
+    Panel& line = panel.row();
+    line.stretch();
+    line.text("P o k r a č o v a t ?").heading();
+    line.icon("go-down", 22);
+}
+
+} // namespace
+
+Dlg_Davkas::Dlg_Davkas(const AccountTotals& totals) : dlgwiz("Dlg_Davkas", "Rekapitulace ambulantních účtů")
+{
+    Panel& form = body();
+    showFigure(form, "Počet dávek:", (totals.accounts + kDocumentsInBatch - 1) / kDocumentsInBatch, kCount);
+    showFigure(form, "Počet dokladů:", totals.accounts, kCount);
+    showFigure(form, "Počet řádků s výkony:", totals.procedureLines, kCount);
+    showFigure(form, "Počet řádků s léky:", totals.drugLines, kCount);
+    Panel& points = form.row();
+    showFigure(points, "Počet bodů:", totals.sums.points, kCount);
+    showFigure(points, "", totals.sums.priceOfPoints, kAmount).named("txtCenbod").hint("Cena bodů.").unit("Kč");
+    showFigure(form, "Kč za materiál:", totals.sums.material, kAmount);
+    showFigure(form, "Kč za léky:", totals.sums.drugs, kAmount);
+    showFigure(form, "Kč celkem za dávky:", totals.sums.total(), kAmount);
+    askToGoOn(form);
+}
+
+dlg_kapdg::dlg_kapdg(const CapitationSummary& summary, Decimal rate)
+    : dlgwiz("dlg_kapdg", "Rekapitulace registrovaných pojištěnců")
+{
+    const QString whole = "999999";
+    const QString coefficient = "9.999999";
+    Panel& form = body();
+    showFigure(form, "Celkový počet pacientů:", summary.nPocCelPoj, whole);
+    showFigure(form, "Počet registrovaných pojištěnců:", summary.nPocRegPoj, whole);
+    showFigure(form, "Počet jednicových pojištěnců:", summary.nPocJedPoj, whole);
+    showFigure(form, "Normovaný počet jednicových pojištěnců:", summary.nPocNorPoj, whole);
+    showFigure(form, "Počet jednicových pojištěnců v procentech:", summary.nPocProc, whole);
+    showFigure(form, "Degresní koeficient:", summary.nDgKoef, coefficient);
+
+    Panel& payment = form.row();
+    showFigure(payment, "Předpokládaná kapitační platba:", summary.nPocJedPoj, whole);
+    showFigure(payment, "x", rate, "9999.99").named("txtSazba");
+    showFigure(payment, "x", summary.nDgKoef, coefficient).named("txtKoeficient");
+    showFigure(payment, "=", (rate * summary.nPocJedPoj * summary.nDgKoef).rounded(), kAmount)
+        .named("txtPlatba")
+        .unit("*");
+    form.text("* v této částce není zohledněna motivační bonifikace jednotlivých pojišťoven").note();
+    askToGoOn(form);
+}
+
+} // namespace zepir

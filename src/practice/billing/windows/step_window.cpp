@@ -1,0 +1,58 @@
+#include "practice/billing/windows/step_window.h"
+
+#include "framework/context/msg.h"
+#include "framework/ui/dialogs/frmteplo.h"
+#include "practice/billing/run.h"
+#include "practice/billing/windows/dialog_parts.h"
+
+namespace zepir {
+namespace {
+
+class StepWindow final : public frmteplo, public Feedback {
+public:
+    using frmteplo::frmteplo;
+
+    void showStep(const QString& text, int percent) override { kresliteplo(text, {}, percent); }
+    void showPass(const QString& text, int percent) override { kresliteplo2(text, {}, percent); }
+    void warnUser(const QString& text, const QString& title) override { msg::vystraha(text, title); }
+};
+
+} // namespace
+
+Status runStep(const Step& step, const std::function<Status(Feedback&)>& work)
+{
+    Status result;
+    StepWindow window(step.name, step.title, step.bars);
+    window.run([&] {
+        if (step.logEntry)
+            window.zapisakci(step.logEntry);
+        result = work(window);
+        if (result)
+            window.finish(step.stepDone, step.passDone);
+        else
+            window.giveUp();
+    });
+    return result;
+}
+
+bool writeUnlessObstructed(const Step& step, const QStringList& obstacles, const QString& title,
+                           const std::function<Status(Feedback&)>& write)
+{
+    for (const QString& obstacle : obstacles)
+        msg::vystraha(obstacle, title);
+    if (obstacles.isEmpty()) {
+        const Status written = runStep(step, write);
+        if (written)
+            return true;
+        msg::vystraha(written.error().text, "Chyba");
+    }
+    return warned(kRunInterrupted, title);
+}
+
+bool underRunLock(const QString& title, const std::function<bool(const RunLock&)>& run)
+{
+    const Result<RunLock> lock = RunLock::take(practiceDatabase());
+    return lock ? run(*lock) : warned(lock.error().text, title);
+}
+
+} // namespace zepir

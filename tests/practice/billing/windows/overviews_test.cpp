@@ -1,0 +1,223 @@
+#include "framework/context/picker.h"
+#include "framework/ui/agenda/frmhlav.h"
+#include "practice/billing/windows/windows_test.h"
+#include "support/os/desktop.h"
+#include "tables/davky.h"
+#include "tables/davkyr.h"
+#include "tables/faktury.h"
+#include "tables/regpac.h"
+
+namespace zepir {
+namespace {
+
+const QDate kToday(2025, 4, 5);
+
+class Overviews : public BillingWindows {
+protected:
+    frmhlav& agenda() { return dynamic_cast<frmhlav&>(ui.window()); }
+
+    void toolbar(const QString& button)
+    {
+        ui.start([&form = agenda(), button] { form.pressButton(button); });
+    }
+
+    /// One national account and one from the EU, billed, and the overview open on `page`.
+    void openBilledMonth(const QString& page)
+    {
+        addBillable(account(2));
+        station.add(drug(2));
+        addBillable(account(4).set(UCTY::htyp, "4"));
+        billMonth();
+        open("Davky");
+        ui.page(page);
+    }
+
+    RecordOf<DAVKY> batch() const { return *station.db().rows<DAVKY>().first(); }
+
+    TempFolder medium;
+};
+
+TEST_F(Overviews, ABatchIsShownPrintedAndViewed)
+{
+    uconfig.cZibFakUlice.set("Nádražní 12");
+    openBilledMonth("Karta");
+    EXPECT_EQ(ui.text("celkemkc"), "255,50");
+    ui.press("cmdFaktur");
+    EXPECT_THAT(print(), testing::AllOf(HasText("č. 0000000001"), HasText("19-123457/0100"),
+                                        HasText("Celkem k úhradě 255,50 Kč")));
+    ui.press("cmdPruvList");
+    EXPECT_THAT(print(), HasText("2 98 2 200 35,50"));
+    ui.press("cmdKdavka");
+    ui.choose("grdVety", "Ambulantní účet");
+    EXPECT_TRUE(ui.text("txtVeta").startsWith("A0000002"));
+    ui.picture("Cti_kd-account");
+    ui.press("Zavřít");
+
+    ui.page("Karta EU");
+    ui.press("cmdFaktur");
+    EXPECT_THAT(print(), testing::AllOf(HasText("pojištěnci EU č. 0000000002"), HasText("Celkem k úhradě 220,00 Kč")));
+    ui.press("cmdFdavka");
+    ui.answer("Zobrazení souboru FDAVKA", "Zavřít");
+    ui.page("Rozpis");
+    EXPECT_EQ(agenda().aktalias().count(), 2);
+    toolbar("tisk");
+    EXPECT_THAT(print(), HasText("03/2025 111 P 1 2 200 35,50 0,00 255,50 200 220,00"));
+}
+
+TEST_F(Overviews, OnlyOwnBatchesAreListedAndOnlyTheDayIsEdited)
+{
+    station.add(RecordOf<DAVKY>().set(DAVKY::lekar, "Jiný"));
+    open("Davky");
+    toolbar("zmena");
+    ui.answer("Do přehledu nelze ručně zapisovat");
+    ui.closeWindow();
+
+    openBilledMonth("Karta");
+    toolbar("zmena");
+    ui.enter("odeslana", "7.4.2025");
+    toolbar("uloz");
+    EXPECT_TRUE(station.db().matching(DAVKY::odeslana, QDate(2025, 4, 7)).exists());
+    toolbar("vymazh");
+    ui.answer("", "Ano");
+    EXPECT_FALSE(station.db().rows<DAVKYR>().exists());
+}
+
+TEST_F(Overviews, ACopyToAMediumAsksBeforeOverwritingAndReportsAMissingFile)
+{
+    openBilledMonth("Karta");
+    ui.press("cmdMedium");
+    ui.choosePath(medium.path());
+    ui.answer("bylo dokončeno");
+    ui.answer("Mám zapsat datum předání", "Ano");
+    EXPECT_EQ(medium.read("KDAVKA.111"), file("KDAVKA.111"));
+    EXPECT_EQ(batch()[DAVKY::odeslana], kToday);
+
+    ui.page("Karta EU");
+    ui.press("cmdMedium");
+    ui.choosePath(medium.path());
+    ui.answer("Soubor FDAVKA je již na cílovém médiu zapsán.", "Ne");
+    ui.answer("Kopírování nebude provedeno");
+    EXPECT_EQ(medium.read("FDAVKA.111"), file("FDAVKA.111"));
+
+    QFile::remove(batch()[DAVKY::kdavka_eu]);
+    const TempFolder another;
+    ui.press("cmdMedium");
+    ui.choosePath(another.path());
+    ui.answer("KDAVKA.111");
+    EXPECT_TRUE(ui.hasReturned());
+    EXPECT_EQ(batch()[DAVKY::odesla_eu], QDate());
+}
+
+TEST_F(Overviews, OnlyAPortalThatOpenedOffersTheDay)
+{
+    const FakeDesktop desktop;
+    setInstallation("portals/zpDemo", "demo.example");
+    setInstallation("portals/zpmv", "mv.example");
+    setInstallation("portals/zpmvCmp", "a&b");
+    openBilledMonth("Karta EU");
+    EXPECT_FALSE(ui.isEnabled("cmdZP"));
+    uconfig.lZibInternet.set(true);
+    agenda().refresh();
+
+    ui.press("cmdZP");
+    ui.press("cmdDemo");
+    ui.press("cmdOstra");
+    ui.answer("portál ZP");
+    ui.press("Zavřít");
+    ui.press("cmdVZP");
+    ui.press("cmdDemo");
+    ui.answer("Program VZP KONTROL nebyl");
+    ui.press("Zavřít");
+    EXPECT_TRUE(ui.hasReturned());
+
+    ui.press("cmdZPMV");
+    EXPECT_EQ(ui.text("txtKdavka"), batch()[DAVKY::kdavka_eu]);
+    EXPECT_THAT(ui.windowText(), HasText("Předání dokladů - cizina."));
+    ui.press("cmdOstra");
+    ui.press("Zavřít");
+    ui.answer("za pojištěnce EU do evidence?", "Ano");
+    EXPECT_EQ(desktop.opened, (QStringList{"https://demo.example/clogc00prv.phtml",
+                                           "https://mv.example/eforms/ekomunikace?cmp=a%26b"}));
+    EXPECT_EQ(batch()[DAVKY::odesla_eu], kToday);
+    EXPECT_TRUE(station.otherStation().cursor<DAVKY>().lock());
+}
+
+TEST_F(Overviews, AnotherDoctorsRegistrationsCanBePrintedAndHandedOverButNotEdited)
+{
+    station.add(card("Žák Čeněk", "111"));
+    run("regpac1");
+    ui.press("OK");
+    ui.answer("úspěšně vytvořena");
+    uconfig.cZibLekar.set("Jiný");
+    uconfig.lZibInternet.set(true);
+
+    open("RegPac");
+    toolbar("tisk");
+    EXPECT_THAT(print(), HasText("03/2025 111 P 2"));
+    toolbar("zmena");
+    ui.answer("protože ji vytvořil jiný lékař");
+    ui.page("Rozpis");
+    toolbar("tisk");
+    EXPECT_THAT(print(), HasText("80-01-01/1238 Žák Čeněk 10.03.2025"));
+    ui.page("Karta");
+    ui.press("cmdPruvList");
+    EXPECT_THAT(print(), HasText("Č.dokladu: 0000002"));
+    ui.press("cmdZPMV");
+    EXPECT_FALSE(ui.has("txtFdavka"));
+    ui.press("Zavřít");
+    ui.press("cmdMedium");
+    ui.choosePath(medium.path());
+    ui.answer("Kopírování dávky na médium bylo dokončeno.");
+    ui.answer("registračních lístků do evidence?", "Ano");
+    EXPECT_TRUE(station.db().matching(REGPAC::odeslana, kToday).exists());
+}
+
+TEST_F(Overviews, PaymentOfAnInvoiceIsRecordedByItsDoctorWithTheRight)
+{
+    auto invoice = RecordOf<FAKTURY>().set(FAKTURY::icoodb, "111").set(FAKTURY::vystavena, kToday.addDays(-1));
+    station.add(invoice.set(FAKTURY::doklad, "1").set(FAKTURY::kcs, 100).set(FAKTURY::lekar, "Jiný"));
+    station.add(invoice.set(FAKTURY::doklad, "2").set(FAKTURY::kcs, 200).set(FAKTURY::lekar, " mudr.lékař"));
+    uprava.iZibPlatby.set(59);
+    open("Faktury");
+    toolbar("zmena");
+    ui.answer("opravovat pouze dnešní zápisy");
+
+    uprava.iZibPlatby.set(60);
+    toolbar("zmena");
+    EXPECT_TRUE(ui.hasFocus("zaplkcs"));
+    ui.enter("zaplkcs", "100");
+    ui.enter("zaplaceno", "5.4.2025");
+    toolbar("uloz");
+    toolbar("suma");
+    EXPECT_THAT(ui.windowText(), HasText("33,3"));
+    ui.key(Qt::Key_Escape);
+    toolbar("tisk");
+    EXPECT_THAT(print(), HasText("Celkem 300,00 100,00 200,00"));
+
+    ui.page("Seznam");
+    toolbar("prvnih");
+    toolbar("zmena");
+    ui.answer("protože patří jinému lékaři");
+}
+
+TEST_F(Overviews, AnInvoiceAddedByHandNeedsANumberAndPicksItsInsurer)
+{
+    forms().add("Pojistov", [](const std::any& transfer) {
+        *std::any_cast<prenosy*>(transfer) = {.cKod = "211", .lRet = true};
+        return nullptr;
+    });
+    open("Faktury");
+    toolbar("pridejh");
+    ui.enter("icoodb", "2");
+    toolbar("uloz");
+    ui.answer("Číslo faktury nemůže být prázdné!");
+    ui.enter("doklad", "77");
+    toolbar("uloz");
+
+    const auto stored = station.db().find(FAKTURY::doklad, "77");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ((*stored)[FAKTURY::icoodb] + (*stored)[FAKTURY::lekar], "211MUDr.Lékař");
+}
+
+} // namespace
+} // namespace zepir

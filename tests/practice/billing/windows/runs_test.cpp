@@ -1,0 +1,236 @@
+#include "practice/billing/run.h"
+#include "practice/billing/windows/account_dialogs.h"
+#include "practice/billing/windows/windows_test.h"
+#include "tables/davky.h"
+#include "tables/doprava.h"
+#include "tables/ravarodi.h"
+
+#include <QDir>
+
+namespace zepir {
+namespace {
+
+using Runs = BillingWindows;
+
+TEST_F(Runs, TheMonthlyBatchWithItsDefaultsByteForByte)
+{
+    addBillable(account(2));
+    startBatch();
+    EXPECT_EQ(ui.text("Počet dávek:"), "1");
+    EXPECT_EQ(ui.text("Kč celkem za dávky:"), "220,00");
+    confirmBatch();
+    ui.answer("Soubory dávek a faktur byly úspěšně vytvořeny.");
+
+    EXPECT_EQ(file("KDAVKA.111"),
+              lines({"DP98123456781200202503·····2··1········200··············0.00101:6.2.33····03:6.2.33·····",
+                     "A000000200··1111112345001······0018001011238Z000················0················0.00····200·",
+                     "V10032025095431001·······200·"}));
+    EXPECT_EQ(file("FDAVKA.111") + "\r\n",
+              lines({"F1.001234567887654321··1111200·1·00100··········0000190000123457·····",
+                     "V00000000010504202505052025032025············220.00·············200··············0.00·····1·101" +
+                         QString(73, u' '),
+                     "D·····20320251·············200··············0.00"}));
+    EXPECT_EQ(openAccounts(), 0);
+    EXPECT_EQ(station.db().rows<RAVARODI>().count(), 4);
+    EXPECT_FALSE(uconfig.lZibDavKapAno());
+
+    startBatch();
+    ui.answer("neexistuje žádný otevřený účet. Vytváření dávky bude přerušeno!");
+    EXPECT_TRUE(ui.hasReturned());
+}
+
+TEST_F(Runs, AnUnknownDiagnosisIsPrintedAndNothingIsWritten)
+{
+    addBillable(account(2).set(UCTY::hpridg, "Q999"));
+    startBatch();
+    EXPECT_THAT(print(), HasText("0000002 Novák Jan 111 Diagnóza nenalezena: Q999"));
+    ui.answer("Dávka obsahuje celkem 1 chybu!");
+
+    EXPECT_TRUE(ui.hasReturned());
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    EXPECT_EQ(openAccounts(), 1);
+    EXPECT_TRUE(station.otherStation().cursor<UCTY>().lock());
+}
+
+TEST_F(Runs, AFailedWriteOrClosingShowsNoSuccess)
+{
+    addBillable(account(2));
+    const QString inTheWay = folder.write("SPRAVCE", "");
+    startBatch();
+    confirmBatch();
+    ui.answer("Nemohu vytvořit soubor");
+    ui.answer("Vytváření dávky bude přerušeno!");
+    EXPECT_FALSE(station.db().rows<DAVKY>().exists());
+
+    QFile::remove(inTheWay);
+    auto line = station.otherStation().cursor<UCTYVYK>();
+    ASSERT_TRUE(line.lock());
+    startBatch();
+    confirmBatch();
+    ui.answer("Nepodařilo se uložit změny!");
+    ui.answer("účty se nepodařilo uzavřít");
+    EXPECT_TRUE(ui.hasReturned());
+    EXPECT_EQ(openAccounts(), 1);
+}
+
+TEST_F(Runs, ASecondStationOrAUserWithoutTheRightIsRefused)
+{
+    {
+        const RunLock elsewhere = *RunLock::take(station.otherStation());
+        for (const char* action : {"davka1", "regpac1"}) {
+            run(action);
+            ui.answer("Dávku právě vytváří jiný uživatel.");
+        }
+    }
+    uprava.iZibDavky.set(int(Access::Print));
+    run("davka1");
+    ui.answer("nemáte dostatečná přístupová práva");
+    EXPECT_TRUE(ui.hasReturned());
+}
+
+TEST_F(Runs, TheDialogsRefuseNonsense)
+{
+    station.add(RecordOf<POJISTOV>().set(POJISTOV::kod, "333"));
+    for (const auto& [code, document] : {std::pair{"10", "36"}, {"08", "36"}, {"41", "34"}})
+        station.add(RecordOf<DOPRAVA>().set(DOPRAVA::kod, code).set(DOPRAVA::dokl, document).set(DOPRAVA::naz, "Auto"));
+    run("davka1");
+    EXPECT_EQ(ui.text("txtDavMes") + ui.text("txtDavRok"), "032025");
+    EXPECT_FALSE(ui.isEnabled("chkPoj2") || ui.has("chkPoj3"));
+    ui.enter("txtDavMes", "13");
+    ui.answer("Měsíc se zadává v rozmezí 01 až 12.");
+    ui.enter("txtDavMes", "02");
+    ui.enter("txtDavRok", "1989");
+    ui.press("OK");
+    ui.answer("Rok není v rozumném rozmezí!");
+    ui.enter("txtDavRok", "2025");
+    ui.choose("Zibopg1", "vybrané");
+    ui.press("OK");
+    ui.answer("Nevybrali jste ani jednu pojišťovnu!");
+    ui.check("chkPoj2");
+    ui.press("OK");
+
+    ui.check("chkDopAno");
+    EXPECT_EQ(ui.items("txtDopKod").size(), 1);
+    EXPECT_EQ(ui.text("txtDopDo"), "28.02.2025");
+    ui.enter("txtDopDo", "1.3.2025");
+    ui.press("OK");
+    ui.answer("Datum dopravy přesahuje období dávky!");
+    for (const char* box : {"chkDopAno", "chkAUAno", "chkKapAno"})
+        ui.check(box, false);
+    ui.press("OK");
+    ui.answer("Do souboru dávek jste nic nezahrnuli.");
+    EXPECT_TRUE(ui.hasReturned());
+    EXPECT_TRUE(uconfig.lZibDavAUAno());
+}
+
+TEST_F(Runs, CapitationAloneNeedsNoAccounts)
+{
+    station.add(card("Novák Jan", "111"));
+    run("davka1");
+    ui.press("OK");
+    ui.check("chkAUAno", false);
+    ui.press("OK");
+    EXPECT_EQ(ui.text("txtPlatba"), "50,00");
+    ui.answer("Rekapitulace registrovaných pojištěnců");
+    EXPECT_FALSE(ui.isEnabled("Zibopg2"));
+    ui.choose("Zibopg1", "faktury za období");
+    ui.choose("Zibopg2", "kapitace");
+    ui.press("OK");
+    ui.answer("úspěšně vytvořeny");
+
+    const auto row = *station.db().rows<DAVKY>().first();
+    EXPECT_EQ(row[DAVKY::celkemkc], 55);
+    EXPECT_EQ(uconfig.nZibDavDruhUhr(), 2);
+    EXPECT_THAT(reportText({.report = "Fakt_obd"}), HasText("Celkem k úhradě 55,00 Kč"));
+}
+
+TEST_F(Runs, ACorrectiveDentalBatchLeavesTheProposalsAlone)
+{
+    fconfig.cZibLicZepir.set("D");
+    uconfig.lZibDavNPAno.set(true);
+    addBillable(account(2));
+    run("davka1");
+    ui.choose("txtDavChar", "O");
+    ui.choose("Zibopg2", "jen moje");
+    ui.press("OK");
+    EXPECT_FALSE(ui.isChecked("chkNPAno") || ui.has("chkDopAno") || ui.has("chkKapAno"));
+    ui.press("OK");
+    EXPECT_FALSE(ui.has("chkSmazKap"));
+    ui.check("chkSmazUct");
+    ui.press("OK");
+    confirmBatch();
+    ui.answer("úspěšně vytvořeny");
+
+    EXPECT_TRUE(file("KDAVKA.111", "D_2025_03_O").startsWith("DO81"));
+    EXPECT_TRUE(uconfig.lZibDavNPAno() && !uconfig.lZibDavSmazUct() && uconfig.nZibDavTypLek() == 2);
+}
+
+TEST_F(Runs, TheCheckOnlyRunChangesNothing)
+{
+    addBillable(account(2).set(UCTY::hdat, QDate(2030, 1, 1)));
+    station.add(account(4).set(UCTY::lekar, "Jiný").set(UCTY::hodb, ""));
+    run("kontrol1");
+    ui.press("OK");
+    EXPECT_THAT(print(), HasText("Účet neobsahuje žádné výkony ani léky: 0000004"));
+    ui.answer("Soubor obsahuje celkem 2 chyby!");
+    ui.answer("Rekapitulace ambulantních účtů");
+
+    run("kontrol1");
+    ui.choose("Zibopg1", "jen moje");
+    ui.press("OK");
+    ui.answer("Všechny účty jsou v pořádku.");
+    ui.answer("Rekapitulace ambulantních účtů");
+    EXPECT_EQ(openAccounts(), 2);
+}
+
+TEST_F(Runs, RegistrationFormsOfOneInsurer)
+{
+    station.add(card("Novák Jan", "211"));
+    run("regpac1");
+    ui.choose("Zibopg1", "vybranou");
+    ui.press("OK");
+    ui.answer("V zadaném období nebyl žádný pacient zaregistrován!");
+    ui.answer("Vytváření dávky bude přerušeno!");
+
+    run("regpac1");
+    ui.choose("Zibopg1", "vybranou");
+    ui.choose("txtPojistov", "211");
+    ui.press("OK");
+    ui.answer("Dávka registračních lístků byla úspěšně vytvořena.");
+    EXPECT_TRUE(file("KDAVKA.211", "R_2025_03_P").startsWith("DP80"));
+}
+
+TEST_F(Runs, BirthNumbersGoOutAndTheAnswerMendsTheCards)
+{
+    station.add(card("Novák Jan", "111"));
+    run("DavkaRC");
+    ui.choosePath(folder / "12345678.I04");
+    ui.answer("byl úspěšně vytvořen");
+    EXPECT_EQ(folder.read("12345678.I04"), "8001011238\r\n");
+
+    const QString answer = folder.write("12345678.O04", "8001011238 207  01012024\r\n7001010000 201\r\n");
+    run("KontroRC");
+    ui.choosePath(answer);
+    ui.answer("Výsledky kontroly rodných čísel");
+    EXPECT_THAT(print(), HasText("80-01-01/1238 Novák Jan 111 207 01.01.2024"));
+    ui.answer("Přejete si provést aktualizaci", "Ano");
+    ui.answer("byly zaktualizovány");
+    EXPECT_TRUE(station.db().matching(KARTA::hpoj, "207").exists());
+}
+
+TEST_F(Runs, AnAccountMustBePickedFromTheList)
+{
+    dlg_ucty dialog;
+    ui.show(dialog);
+    ui.press("OK");
+    ui.answer("Musíte vybrat nějaký existující otevřený účet!");
+    dialog.arrOteUcty = {{"0000002", "111", "001"}, {"0000004", "211", "001"}};
+    dialog.refresh();
+    ui.choose("lstUcty", "0000004");
+    ui.key(Qt::Key_Return);
+    EXPECT_TRUE(ui.hasReturned());
+    EXPECT_EQ(dialog.lcUcet, "0000004");
+}
+
+} // namespace
+} // namespace zepir
