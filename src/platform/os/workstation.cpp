@@ -31,6 +31,7 @@ OsDetails osDetails()
         .architecture = QSysInfo::currentCpuArchitecture(),
         .locale = QLocale::system().name(),
         .memoryKb = ::sysconf(_SC_PHYS_PAGES) * (::sysconf(_SC_PAGESIZE) / 1024),
+        .freeMemoryKb = ::sysconf(_SC_AVPHYS_PAGES) * (::sysconf(_SC_PAGESIZE) / 1024),
     };
 }
 

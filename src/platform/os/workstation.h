@@ -18,6 +18,7 @@ struct OsDetails {
     QString architecture;
     QString locale;
     qint64 memoryKb = 0;
+    qint64 freeMemoryKb = 0;
 };
 OsDetails osDetails();
 

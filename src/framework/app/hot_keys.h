@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zepir {
+
+/// Registers the menu actions behind the keys that work on the field with the focus: hkf4 puts in the working date,
+/// hksf4 empties the field, hkf5 opens the calendar and hksf5 puts in its date.
+void registerFieldKeys();
+
+} // namespace zepir

@@ -1,0 +1,137 @@
+#include "framework/app/program.h"
+
+#include "framework/app/command_line.h"
+#include "framework/app/dlgerror_ng.h"
+#include "framework/app/firm_selection.h"
+#include "framework/app/leaving.h"
+#include "framework/app/main_window.h"
+#include "framework/app/module.h"
+#include "framework/app/open_firm.h"
+#include "framework/config/dialogs/login.h"
+#include "framework/context/aplikace.h"
+#include "framework/context/guard.h"
+#include "framework/context/msg.h"
+#include "framework/context/product.h"
+#include "framework/context/title.h"
+#include "framework/context/zurnal.h"
+#include "framework/firms/datzdroj.h"
+#include "framework/menu/plugins.h"
+#include "framework/sys/roles.h"
+#include "platform/os/folders.h"
+#include "platform/os/paths.h"
+#include "platform/os/temp.h"
+#include "platform/os/workstation.h"
+#include "platform/table/database.h"
+#include "platform/widgets/look.h"
+
+namespace zepir {
+namespace {
+
+void describeStation()
+{
+    const auto orMadeUp = [](const QString& name) { return name.isEmpty() ? uniqueName() : name; };
+    oApp.sys_hostname = orMadeUp(computerName());
+    oApp.sys_uziv_jmeno = orMadeUp(osUserName());
+    oApp.sys_app_cesta = programFolder();
+    oApp.sys_projpath = withoutSlash(programFolder());
+    oApp.sys_pltf_betauser = sys_isbetauser();
+    oApp.sys_pltf_dealer = sys_isdealer();
+}
+
+void sys_dej_folders()
+{
+    const zib2000& product = *oApp.oMojeAplikace;
+    oApp.cfUsrProfil = homeFolder();
+    oApp.cfDokumenty = oApp.cfAllDokuments = documentsFolder();
+    oApp.cfUserAplData = oApp.cfAllAplData = oApp.cfLocAplData = appDataFolder();
+    oApp.lcTempDir = privateTempFolder();
+    oApp.cfUsrAplDir = withSlash(joinPath(homeFolder(), product.cDistDir + '/' + product.cDistAdr));
+    makeFolder(oApp.cfUsrAplDir).orThrow();
+}
+
+[[noreturn]] void KillProcess()
+{
+    std::ignore = removeFolder(oApp.lcTempDir);
+    std::_Exit(EXIT_FAILURE);
+}
+
+/// Fills the members of `oApp` that live as long as the program.
+void createApplication(const Product& product, const CommandLine& commandLine)
+{
+    oApp.nFirma = 1;
+    oApp.llParLoader = commandLine.llParLoader;
+    oApp.oMojeAplikace = product.object;
+    describeStation();
+    sys_dej_folders();
+    oApp.oSysZurnal = std::make_shared<zurnal>();
+    oApp.oDatovyZdroj = std::make_shared<datzdroj>();
+    registerFramework();
+    product.registerModules();
+    oApp.oPlugins = std::make_shared<plugins>();
+}
+
+void firmLoop(const Product& product, const CommandLine& commandLine, MainWindow& window)
+{
+    FirmSelection selection(commandLine, window);
+    while (oApp.nFirma > 0) {
+        bool chosen = false;
+        guarded([&] { chosen = selection.vyberfirmu(); });
+        if (!chosen)
+            break;
+        guarded([&] {
+            if (login() != LoginResult::LoggedIn)
+                return;
+            OpenFirm firm(product, window);
+            if (firm.zalozobjekty())
+                workInPractice();
+        });
+        oApp.cUzivatel.clear();
+        oApp.cFirma.clear();
+        settitulek();
+    }
+}
+
+} // namespace
+
+int start(const Product& product, const QStringList& parameters)
+{
+    look::applyLook();
+    QApplication::setQuitOnLastWindowClosed(false);
+    const CommandLine commandLine = analcmdline(parameters);
+    try {
+        createApplication(product, commandLine);
+    } catch (const Failure& failure) {
+        msg::fatalchyba(failure.error().text +
+                            "\n\nNepodařilo se inicializovat aplikaci (chyba č. -9141). \n"
+                            "Zkuste problém vyřešit např. restartem OS, přeinstalací programu, \n"
+                            "anebo si zavolejte na technickou podporu.",
+                        "Fatální chyba!");
+        return EXIT_FAILURE;
+    }
+
+    MainWindow window(commandLine);
+    window.setVisible(!commandLine.llParLoader);
+    product.object->setenv();
+    errorHooks() = {[](const ErrorReport& error) { return dlgerror_ng(error).ask(); }, KillProcess};
+    setRetryHandler([](const Error&) { return askToRetryLock(); });
+
+    firmLoop(product, commandLine, window);
+
+    product.object->restoreenv();
+    errorHooks() = {};
+    oApp.oPlugins.reset();
+    return EXIT_SUCCESS;
+}
+
+bool GuardedApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        // An event is never delivered twice, so "try again" is left to the user.
+        handleCurrentException();
+        return true;
+    }
+}
+
+} // namespace zepir

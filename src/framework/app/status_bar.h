@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/context/product.h"
+#include "framework/context/status.h"
+
+#include <QPointer>
+
+class QProgressBar;
+class QStatusBar;
+class QToolButton;
+
+namespace zepir {
+
+struct CommandLine;
+
+/// The main window's status bar: a message, a progress bar, and panels whose clicks go to the product object.
+class MainStatusBar : public StatusBar {
+public:
+    MainStatusBar(QStatusBar& bar, const CommandLine& commandLine);
+
+    void showText(const QString& text) override;
+    void showProgress(int position, int maximum) override;
+    void showWorkingDate(QDate date) override;
+    /// An empty name says that nobody is logged in.
+    void showUser(const QString& user);
+
+private:
+    QToolButton* addPanel(StatusPanel panel, const QString& name);
+    void addKeyIndicators();
+
+    QStatusBar& bar_;
+    QProgressBar* progress_;
+    QToolButton* user_;
+    QToolButton* date_;
+};
+
+} // namespace zepir

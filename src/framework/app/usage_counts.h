@@ -1,0 +1,13 @@
+#pragma once
+
+namespace zepir {
+
+// How often each form was asked for, kept for all stations in the data source's common folder. The counts are never
+// worth an error: when the file cannot be used they are lost.
+
+/// Adds the counts of the session that is ending.
+void stats_write();
+/// Starts the counts afresh once in `iZibDayStats` days.
+void stats_push();
+
+} // namespace zepir

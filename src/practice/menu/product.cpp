@@ -1,0 +1,26 @@
+#include "practice/menu/product.h"
+
+#include "practice/codelists/module.h"
+#include "practice/core/app.h"
+#include "practice/core/appkody.h"
+#include "practice/core/dialogs/module.h"
+#include "practice/menu/pad_sets.h"
+
+namespace zepir {
+namespace {
+
+void registerModules()
+{
+    registerPracticeSettings();
+    registerCodeLists();
+    registerPadSets();
+}
+
+} // namespace
+
+Product practiceProduct()
+{
+    return {std::make_shared<app>(), [] { return std::make_shared<appkody>(); }, registerModules};
+}
+
+} // namespace zepir

@@ -1,0 +1,110 @@
+#include "framework/context/aplikace.h"
+#include "framework/context/guard.h"
+#include "framework/context/settings.h"
+#include "platform/os/files.h"
+#include "platform/table/database.h"
+#include "platform/table/errors.h"
+#include "support/os/desktop.h"
+#include "support/program/program.h"
+#include "support/server/http_server.h"
+#include "tables/karta.h"
+
+namespace zepir {
+namespace {
+
+class ErrorDialog : public testing::Test {
+protected:
+    ErrorDialog() { program.firstStart(); }
+
+    /// An action that fails in the middle of a transaction, holding a lock.
+    void fail(int number)
+    {
+        ui.start([this, number] {
+            guarded([&] {
+                ++attempts;
+                CursorOf<KARTA> cards = oApp.database->cursor<KARTA>();
+                ASSERT_TRUE(cards.lockHeader());
+                const Transaction transaction(*oApp.database);
+                cards.append(RecordOf<KARTA>().set(KARTA::id, 1));
+                throw Failure(number, "Něco se pokazilo.");
+            });
+        });
+    }
+
+    void declineToSend()
+    {
+        ui.check("Neodesílat");
+        ui.press("Neodesílat ...");
+    }
+
+    void declineToRetry()
+    {
+        ui.check("Nezkoušet");
+        ui.press("Nezkoušet ...");
+    }
+
+    int attempts = 0;
+    Program program;
+    Driver& ui = program.ui;
+};
+
+TEST_F(ErrorDialog, RetriesThenSkipsAndLeavesNothingBehind)
+{
+    fail(4711);
+    ui.answer("Omlouváme se!", "Podrobněji ...");
+    EXPECT_THAT(ui.text("cntdetail_text"), HasText("Popis : \"Něco se pokazilo.\" (4711)"));
+    declineToSend();
+    ui.press("Zkusit znovu");
+    EXPECT_EQ(attempts, 2);
+    declineToRetry();
+    ui.press("Přeskočit");
+
+    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(oApp.database->transactionLevel(), 0);
+    CursorOf<KARTA> others = Database::open(oApp.database->path())->cursor<KARTA>();
+    EXPECT_EQ(others.count(), 0);
+    EXPECT_TRUE(others.lockHeader());
+    EXPECT_THAT(readFile(oApp.sys_datapath1 + "zurnal.log").orThrow(), HasText("CHYB=(4711)"));
+    ui.menu("Číselníky|Diagnózy");
+}
+
+TEST_F(ErrorDialog, AdvisesOnAKnownErrorAndSkipsOnlyThree)
+{
+    bool quit = false;
+    errorHooks().quit = [&] { quit = true; };
+    oApp.lnIgnoreCounter = 3;
+    fail(TableError::kDiskFull);
+    ui.answer("Bohužel!", "Poradit...");
+    EXPECT_THAT(ui.text("cntrada_text"), HasText("Uvolněte místo na disku"));
+    declineToSend();
+    ui.press("Dále ...");
+    declineToRetry();
+    EXPECT_FALSE(ui.has("ZIBCMDAkce"));
+    ui.answer("Promiňte, ...", "Konec");
+    EXPECT_TRUE(quit);
+}
+
+TEST_F(ErrorDialog, SendsAReportWithoutSecrets)
+{
+    HttpServer server;
+    SERVER_SETUP
+    setInstallation("hosts/errorLogger", server.host());
+    aplconfig.cZibSmtpPwd.set("postovni-heslo");
+    aplconfig.cZibSmtpUser.set("postovni-ucet");
+    fail(4711);
+    ui.press("Podrobněji ...");
+    ui.press("Odeslat ...");
+    ui.waitUntil([&] { return ui.has("Nezkoušet"); });
+
+    const QByteArray report = server.requests().at(0).body;
+    EXPECT_THAT(report, HasText("<ErrorNumber>4711</ErrorNumber>"));
+    const QByteArray packed = QString(report).section("MemoryFile>", 1, 1).chopped(2).toLatin1();
+    const QByteArray settings = qUncompress(QByteArray("\0\1\0\0", 4) + QByteArray::fromBase64(packed));
+    EXPECT_TRUE(settings.contains("postovni-ucet"));
+    EXPECT_FALSE(settings.contains("postovni-heslo"));
+    declineToRetry();
+    ui.press("Přeskočit");
+}
+
+} // namespace
+} // namespace zepir

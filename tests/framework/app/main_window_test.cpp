@@ -1,0 +1,96 @@
+#include "framework/app/desktop.h"
+#include "framework/context/aplikace.h"
+#include "framework/context/product.h"
+#include "framework/context/registry.h"
+#include "framework/context/settings.h"
+#include "framework/context/sezeni.h"
+#include "framework/ui/dialogs/dlgwiz.h"
+#include "platform/widgets/panel.h"
+#include "support/program/program.h"
+
+#include <QMainWindow>
+
+namespace zepir {
+namespace {
+
+class MainWindowTest : public testing::Test {
+protected:
+    MainWindowTest() { program.firstStart(); }
+
+    FakeClock clock;
+    Program program;
+    Driver& ui = program.ui;
+};
+
+TEST_F(MainWindowTest, TheWorkingDateShowsInTheTitleAndGoesIntoFields)
+{
+    ui.press("statusDate");
+    ui.keys("1.2.2025");
+    ui.press("OK");
+    EXPECT_THAT(oApp.mainWindow->windowTitle(), HasText(" <<< pracovní datum 01.02.2025 >>>"));
+    EXPECT_EQ(ui.text("statusDate"), "1.2.2025");
+
+    QString note;
+    QDate day;
+    int count = 7;
+    dlgwiz dialog("dlgpole");
+    dialog.body().field("Poznámka", note);
+    dialog.body().field("Den", day);
+    dialog.body().field("Počet", count);
+    ui.show(dialog);
+    ui.keys("dne ");
+    ui.key(Qt::Key_F4);
+    ui.key(Qt::Key_Tab);
+    ui.key(Qt::Key_F5);
+    ui.key(Qt::Key_Right);
+    ui.key(Qt::Key_F5, Qt::ShiftModifier);
+    ui.key(Qt::Key_Tab);
+    ui.key(Qt::Key_F4);
+    EXPECT_EQ(ui.notice(), "Funkci nelze použít v tomto poli!");
+    ui.key(Qt::Key_F4, Qt::ShiftModifier);
+    ui.press("OK");
+    EXPECT_EQ(note, "dne 01.02.2025");
+    EXPECT_EQ(day, QDate(2025, 2, 2));
+    EXPECT_EQ(count, 0);
+}
+
+TEST_F(MainWindowTest, AnUnsavedRecordHoldsThePracticeOpen)
+{
+    ui.menu("Číselníky|Diagnózy");
+    ui.press("pridej");
+    ui.keys("X99");
+    ui.start([] { oApp.mainWindow->close(); });
+    ui.answer("Opravdu si přejete uzavřít formuláře", "Ano");
+    ui.press("Storno");
+    EXPECT_EQ(oApp.oSession->dej_pocforms(), 1);
+}
+
+TEST_F(MainWindowTest, TheBackgroundFollowsTheUsersChoice)
+{
+    const auto& desktop = ui.find<Desktop>("desktop");
+    QString name;
+    ui.start([&] { spustodlg("dlg_sel_bg", &name); });
+    ui.press("img_bg03");
+    uziconfig.cZibPozadiJmeno.set(name);
+    menuActions().run("change_bg");
+    EXPECT_THAT(desktop.picture(), HasText("pozadi-03"));
+    uziconfig.lZibPozadi.set(false);
+    menuActions().run("change_bg");
+    EXPECT_EQ(desktop.picture(), "");
+}
+
+TEST_F(MainWindowTest, HelpAndTheAboutBoxesOpen)
+{
+    ui.key(Qt::Key_F1);
+    EXPECT_THAT(ui.text("helpText"), HasText("Nápověda"));
+    ui.press("Zavřít");
+    ui.menu("Nápověda|O programu");
+    ui.answer("Verze: 2026.2.21", "System Info");
+    ui.answer(firconfig.cZibGuid(), "Zpět");
+    ui.press("OK");
+    ui.menu("Nápověda|O výrobci");
+    ui.answer("ORMELA a.s.");
+}
+
+} // namespace
+} // namespace zepir

@@ -1,0 +1,151 @@
+#include "framework/app/command_line.h"
+#include "framework/app/open_firm.h"
+#include "framework/config/bezp.h"
+#include "framework/context/aplikace.h"
+#include "framework/context/sezeni.h"
+#include "platform/os/files.h"
+#include "platform/os/folders.h"
+#include "platform/table/database.h"
+#include "practice/core/settings.h"
+#include "support/program/program.h"
+
+#include <QDirIterator>
+#include <QMainWindow>
+
+namespace zepir {
+namespace {
+
+using testing::IsSupersetOf;
+
+std::map<QString, QByteArray> filesUnder(const QString& folder)
+{
+    std::map<QString, QByteArray> files;
+    for (QDirIterator each(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); each.hasNext();) {
+        const QString path = each.next();
+        if (!path.endsWith(".lck"))
+            files[path] = readFile(path).orThrow();
+    }
+    return files;
+}
+
+class Start : public testing::Test {
+protected:
+    /// A data source with one practice, and the program ended.
+    void install()
+    {
+        program.firstStart();
+        program.leavePractice();
+        program.quit();
+    }
+
+    FakeClock clock;
+    Program program;
+    Driver& ui = program.ui;
+    const QString source = Program::dataSource();
+};
+
+TEST_F(Start, AnEmptyHomeFolderLeadsToAnOpenPractice)
+{
+    program.firstStart();
+    EXPECT_EQ(oApp.mainWindow->windowTitle(), "Ordinace - NEXO VOLTIS   05.04.2025");
+    EXPECT_EQ(ui.text("statusUser"), "Správce");
+    EXPECT_THAT(listFiles(source), IsSupersetOf({"ZIB_APPL.DBF", "ZIB_DATA.DBF"}));
+    EXPECT_THAT(listFiles(source + "DATA1"), IsSupersetOf({"ZIB_USER.DBF", "zepir.dbc"}));
+    EXPECT_THAT(listFolders(source + "DATA1"),
+                IsSupersetOf({"BITMAPY", "DAVKY", "DEKURZY", "ERECEPTY", "MEDIA", "ODSUNUTO", "ZALOHY"}));
+
+    ui.start([] { oApp.mainWindow->close(); });
+    EXPECT_EQ(oApp.mainWindow->windowTitle(), "NEXO VOLTIS   05.04.2025");
+    program.quit();
+    for (const auto& [path, bytes] : filesUnder(homeFolder()))
+        EXPECT_FALSE(bytes.contains(Program::kPassword)) << path;
+
+    program.launch();
+    ui.press("O K");
+    program.logIn();
+}
+
+TEST(DentalStart, GivesThePracticeItsSpecialtyDiagnosisAndKindOfCare)
+{
+    Program program("dental");
+    program.firstStart();
+    EXPECT_THAT(oApp.mainWindow->windowTitle(), HasText("NEXO KORVI"));
+    EXPECT_EQ(fconfig.cZibLicZepir(), "D");
+}
+
+TEST_F(Start, OpenAgendasComeBackAtTheNextLogin)
+{
+    program.firstStart();
+    ui.menu("Číselníky|Diagnózy");
+    program.leavePractice();
+    ui.press("O K");
+    program.logIn();
+    EXPECT_EQ(oApp.oSession->dej_pocforms(), 1);
+}
+
+TEST_F(Start, APracticeHeldByAnotherStationIsRefused)
+{
+    install();
+    auto held = Database::open(source + "DATA1/zepir.dbc", OpenMode::Exclusive).orThrow();
+    program.launch();
+    ui.press("O K");
+    ui.answer("právě probíhá dávková operace");
+    held.close();
+    ui.press("O K");
+    program.logIn();
+}
+
+TEST_F(Start, TheCommandLineOpensOnlyThePracticeThatItNames)
+{
+    install();
+    program.launch({"/fc:" + source + "data1"});
+    program.logIn();
+    program.leavePractice();
+    EXPECT_TRUE(program.hasEnded());
+
+    program.launch({"/FN:" + source + "DATA1"});
+    ui.press("Storno");
+    EXPECT_TRUE(program.hasEnded());
+
+    program.launch({"/FC:" + source + "DATA2"});
+    ui.answer("nebyla v datovém zdroji nalezena");
+    EXPECT_TRUE(program.hasEnded());
+}
+
+TEST_F(Start, AMovedOrForeignDataSourceIsReportedAndLeftAlone)
+{
+    install();
+    const QString moved = homeFolder() + "jinde";
+    ASSERT_TRUE(QDir().rename(source, moved));
+    program.launch();
+    ui.answer("Chyba č. A1019");
+    EXPECT_TRUE(program.hasEnded());
+    ASSERT_TRUE(QDir().rename(moved, source));
+
+    for (const QString table : {"ZIB_APPL.DBF", "ZIB_DATA.DBF"}) {
+        ASSERT_OK(writeFile(source + table, "This is some other program's file."));
+        const auto before = filesUnder(source);
+        program.launch();
+        ui.answer(table);
+        EXPECT_TRUE(program.hasEnded());
+        EXPECT_TRUE(filesUnder(source) == before);
+    }
+}
+
+TEST(CommandLineSwitches, CountInAnyCaseAndKeepThePath)
+{
+    const CommandLine line = analcmdline({" /fc:/srv/Data/a ", "/ZF", "/i:teamviewer_support", "/FC:/srv/Data/b"});
+    EXPECT_EQ(line.cParPevFirma, "/srv/Data/b");
+    EXPECT_TRUE(line.llParTeamViewer && line.llParSupport && !line.llParLoader);
+}
+
+TEST(PracticeId, IsGroupedKeptOrReplaced)
+{
+    const QString grouped = "0123ABCD-0123-4567-89AB-0123456789AB";
+    EXPECT_EQ(normalisedGuid(grouped), grouped);
+    EXPECT_EQ(normalisedGuid(QString(grouped).remove(u'-')), grouped);
+    EXPECT_EQ(normalisedGuid("0123").size(), grouped.size());
+}
+
+} // namespace
+} // namespace zepir

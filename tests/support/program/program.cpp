@@ -1,0 +1,117 @@
+#include "support/program/program.h"
+
+#include "framework/app/leaving.h"
+#include "framework/config/bezp.h"
+#include "framework/context/aplikace.h"
+#include "framework/context/sezeni.h"
+#include "platform/os/folders.h"
+#include "practice/menu/product.h"
+#include "support/os/desktop.h"
+
+#include <QTimer>
+
+namespace zepir {
+
+namespace {
+
+void leaveAtOnce()
+{
+    if (!oApp.oSession)
+        return;
+    oApp.oSession->uvolni_vsechny_forms();
+    konec();
+}
+
+} // namespace
+
+Program::Program(const QString& edition)
+{
+    setInstallation("product/edition", edition);
+}
+
+Program::~Program()
+{
+    // The driver dismisses the modal windows, but the loop of an open practice is ours to end.
+    QTimer::singleShot(0, leaveAtOnce);
+}
+
+void Program::launch(const QStringList& parameters)
+{
+    ui.start([parameters] { start(practiceProduct(), parameters); });
+}
+
+void Program::firstStart()
+{
+    launch();
+    createDataSource();
+    addPractice();
+    firstLogin();
+}
+
+void Program::createDataSource()
+{
+    EXPECT_EQ(ui.title(), "Průvodce připojením databáze");
+    ui.press("cmdOk");
+    ui.press("cmdOk");
+    ui.press("Dokončit");
+    ui.waitUntil([this] { return ui.has("Supersprávce"); });
+}
+
+void Program::addPractice(const QString& name)
+{
+    ui.press("Supersprávce");
+    ui.type("txtHeslo", hasSuperPassword_ ? kPassword : bezp::defaultPassword());
+    ui.press("OK");
+    if (!std::exchange(hasSuperPassword_, true))
+        changePassword();
+    ui.press("Přidat");
+    ui.enter("Název", name);
+    ui.press("OK");
+    ui.waitUntil([this] { return ui.has("Přidat"); });
+    ui.press("Konec");
+}
+
+void Program::firstLogin()
+{
+    ui.press("O K");
+    ui.type("Heslo", bezp::defaultPassword());
+    ui.press("OK");
+    ui.answer("Změna výchozího hesla", "Zavřít");
+    changePassword();
+    ui.waitUntil([this] { return ui.title().startsWith("Vítejte"); });
+    ui.key(Qt::Key_Space);
+    ui.waitUntil([] { return oApp.oScheduler != nullptr; });
+}
+
+void Program::logIn()
+{
+    ui.type("Heslo", kPassword);
+    ui.press("OK");
+    ui.waitUntil([] { return oApp.oScheduler != nullptr; });
+}
+
+void Program::leavePractice()
+{
+    ui.menu("Agendy|Konec práce");
+}
+
+void Program::quit()
+{
+    ui.press("Konec");
+    EXPECT_TRUE(hasEnded());
+}
+
+QString Program::dataSource()
+{
+    return documentsFolder() + "ZEPIR/Data/";
+}
+
+void Program::changePassword()
+{
+    ui.enter("txtStare", bezp::defaultPassword());
+    ui.enter("txtNove", kPassword);
+    ui.enter("txtPotvrzeni", kPassword);
+    ui.press("OK");
+}
+
+} // namespace zepir
