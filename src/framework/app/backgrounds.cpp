@@ -23,7 +23,7 @@ QString Background::file() const
 
 const std::vector<Background>& pozadi()
 {
-    static const std::vector<Background> backgrounds{{"01", "Květena"}, {"02", "Vlny"},   {"03", "Kopce"},
+    static const std::vector<Background> backgrounds{{"01", "Květena"}, {"02", "Vlny"},    {"03", "Kopce"},
                                                      {"04", "Bubliny"}, {"05", "Svítání"}, {"06", "Mlha"}};
     return backgrounds;
 }

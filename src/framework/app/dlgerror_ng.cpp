@@ -27,7 +27,8 @@ QString get_solution(int number)
 QString detailOf(const ErrorReport& error)
 {
     const zib2000& product = *oApp.oMojeAplikace;
-    return QString("Popis : \"%1\" (%2)\nMísto : \"%3\"\nŘádek : \"%4\" (%5)\n-- \nProdukt  : %6 (%7)\nUživatel : %8 na %9")
+    return QString(
+               "Popis : \"%1\" (%2)\nMísto : \"%3\"\nŘádek : \"%4\" (%5)\n-- \nProdukt  : %6 (%7)\nUživatel : %8 na %9")
         .arg(error.message, QString::number(error.number), error.procedure, error.sourceLine,
              QString::number(error.lineNumber), product.cTitulek, product.cVerzeProduktu, oApp.sys_uziv_jmeno.toUpper(),
              oApp.sys_hostname);

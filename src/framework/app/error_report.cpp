@@ -1,6 +1,7 @@
 #include "framework/app/error_report.h"
 
 #include "framework/context/aplikace.h"
+#include "framework/context/config.h"
 #include "framework/context/product.h"
 #include "framework/context/sezeni.h"
 #include "framework/sys/web.h"

@@ -5,7 +5,6 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/context/product.h"
-#include "framework/context/registry.h"
 #include "framework/context/rights.h"
 #include "framework/context/settings.h"
 #include "framework/context/sezeni.h"
@@ -65,7 +64,7 @@ void offerLastSession()
 void showPrivacyWelcome()
 {
     const QString form = oApp.oMojeAplikace->cnc("frmgdpr");
-    if (firconfig.lZibGdprWelcome() && isSpravce(oApp.cUzivatel) && forms().contains(form))
+    if (firconfig.lZibGdprWelcome() && isSpravce(oApp.cUzivatel))
         oApp.oSession->spustoform(form);
 }
 

@@ -73,7 +73,8 @@ void help()
     const zib2000& product = *oApp.oMojeAplikace;
     const int id = product.nHelpId != 0 ? product.nHelpId : product.nHelpId_zakl;
     if (oApp.sys_pltf_betauser)
-        notice(QString("Startuji Help %1 (ON) s ID = %2").arg(product.cNazevHelpu).arg(id, 10), std::chrono::seconds(5));
+        notice(QString("Startuji Help %1 (ON) s ID = %2").arg(product.cNazevHelpu).arg(id, 10),
+               std::chrono::seconds(5));
 
     // Only a window that belongs to the modal one can be used while that is up.
     QWidget* owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : oApp.mainWindow.data();

@@ -97,6 +97,7 @@ public:
         buttons().button("\\<Vložit", [this] { handOver(); }).hint("Vložit datum do pole (Shift+F5)");
         setCancelButton(buttons().button("\\<Zavřít", [this] { close(); }));
         setAttribute(Qt::WA_DeleteOnClose);
+        days.setFocus();
     }
 
     void handOver()

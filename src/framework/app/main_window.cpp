@@ -5,6 +5,7 @@
 #include "framework/app/leaving.h"
 #include "framework/app/status_bar.h"
 #include "framework/context/aplikace.h"
+#include "framework/context/config.h"
 #include "framework/context/guard.h"
 #include "framework/context/title.h"
 #include "framework/sys/files.h"

@@ -17,6 +17,7 @@
 #include "framework/sys/programs.h"
 #include "framework/sys/web.h"
 #include "framework/ui/dialogs/module.h"
+#include "framework/ui/kody/module.h"
 
 namespace zepir {
 namespace {
@@ -52,6 +53,7 @@ void registerMainWindow()
 void registerFramework()
 {
     registerDialogs();
+    registerKody();
     registerPrint();
     registerMenus();
     registerConfigDialogs();

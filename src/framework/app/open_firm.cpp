@@ -19,6 +19,7 @@
 #include "framework/db/dbcontrol.h"
 #include "framework/menu/menugen.h"
 #include "framework/menu/zib_toolbars.h"
+#include "framework/print/frmreportpreviewer.h"
 #include "framework/sys/text.h"
 #include "framework/ui/kody/zibkody.h"
 #include "platform/core/clock.h"
@@ -127,6 +128,7 @@ void OpenFirm::zrusobjekty()
     // Forms go first: they use the toolbars, the settings and the database as they close.
     if (oApp.oSession) {
         guarded([] { oApp.oSession->uvolni_vsechny_forms(); });
+        release_all_previewers();
         stats_write();
     }
     oApp.oSession.reset();

@@ -95,16 +95,15 @@ void firmLoop(const Product& product, const CommandLine& commandLine, MainWindow
 
 int start(const Product& product, const QStringList& parameters)
 {
-    look::applyLook();
+    applyLook();
     QApplication::setQuitOnLastWindowClosed(false);
     const CommandLine commandLine = analcmdline(parameters);
     try {
         createApplication(product, commandLine);
     } catch (const Failure& failure) {
-        msg::fatalchyba(failure.error().text +
-                            "\n\nNepodařilo se inicializovat aplikaci (chyba č. -9141). \n"
-                            "Zkuste problém vyřešit např. restartem OS, přeinstalací programu, \n"
-                            "anebo si zavolejte na technickou podporu.",
+        msg::fatalchyba(failure.error().text + "\n\nNepodařilo se inicializovat aplikaci (chyba č. -9141). \n"
+                                               "Zkuste problém vyřešit např. restartem OS, přeinstalací programu, \n"
+                                               "anebo si zavolejte na technickou podporu.",
                         "Fatální chyba!");
         return EXIT_FAILURE;
     }

@@ -65,7 +65,7 @@ TEST_F(ErrorDialog, RetriesThenSkipsAndLeavesNothingBehind)
     EXPECT_EQ(others.count(), 0);
     EXPECT_TRUE(others.lockHeader());
     EXPECT_THAT(readFile(oApp.sys_datapath1 + "zurnal.log").orThrow(), HasText("CHYB=(4711)"));
-    ui.menu("Číselníky|Diagnózy");
+    ui.menu("Číselníky|Diagnózy MKN-10");
 }
 
 TEST_F(ErrorDialog, AdvisesOnAKnownErrorAndSkipsOnlyThree)
@@ -87,7 +87,7 @@ TEST_F(ErrorDialog, AdvisesOnAKnownErrorAndSkipsOnlyThree)
 TEST_F(ErrorDialog, SendsAReportWithoutSecrets)
 {
     HttpServer server;
-    SERVER_SETUP
+    server.answer("/errorlogger/senderror.php", "<Reply><Result>1</Result><Message>OK</Message></Reply>");
     setInstallation("hosts/errorLogger", server.host());
     aplconfig.cZibSmtpPwd.set("postovni-heslo");
     aplconfig.cZibSmtpUser.set("postovni-ucet");

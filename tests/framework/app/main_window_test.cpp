@@ -56,7 +56,7 @@ TEST_F(MainWindowTest, TheWorkingDateShowsInTheTitleAndGoesIntoFields)
 
 TEST_F(MainWindowTest, AnUnsavedRecordHoldsThePracticeOpen)
 {
-    ui.menu("Číselníky|Diagnózy");
+    ui.menu("Číselníky|Diagnózy MKN-10");
     ui.press("pridej");
     ui.keys("X99");
     ui.start([] { oApp.mainWindow->close(); });

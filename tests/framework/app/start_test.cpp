@@ -6,6 +6,7 @@
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
 #include "platform/table/database.h"
+#include "practice/core/practice_type.h"
 #include "practice/core/settings.h"
 #include "support/program/program.h"
 
@@ -70,13 +71,15 @@ TEST(DentalStart, GivesThePracticeItsSpecialtyDiagnosisAndKindOfCare)
     Program program("dental");
     program.firstStart();
     EXPECT_THAT(oApp.mainWindow->windowTitle(), HasText("NEXO KORVI"));
-    EXPECT_EQ(fconfig.cZibLicZepir(), "D");
+    EXPECT_EQ(fconfig.cZibOdbornost(), "014");
+    EXPECT_EQ(defaultDiagnosis(), "Z012");
+    EXPECT_EQ(fconfig.cZibDruhPece(), "29");
 }
 
 TEST_F(Start, OpenAgendasComeBackAtTheNextLogin)
 {
     program.firstStart();
-    ui.menu("Číselníky|Diagnózy");
+    ui.menu("Číselníky|Diagnózy MKN-10");
     program.leavePractice();
     ui.press("O K");
     program.logIn();

@@ -80,6 +80,9 @@ void Program::firstLogin()
     changePassword();
     ui.waitUntil([this] { return ui.title().startsWith("Vítejte"); });
     ui.key(Qt::Key_Space);
+    ui.waitUntil([this] { return ui.title() == "Připraveno na GDPR"; });
+    ui.check("příště již tuto zprávu nezobrazovat");
+    ui.press("Zavřít");
     ui.waitUntil([] { return oApp.oScheduler != nullptr; });
 }
 
@@ -110,7 +113,7 @@ void Program::changePassword()
 {
     ui.enter("txtStare", bezp::defaultPassword());
     ui.enter("txtNove", kPassword);
-    ui.enter("txtPotvrzeni", kPassword);
+    ui.enter("txtKontrola", kPassword);
     ui.press("OK");
 }
 

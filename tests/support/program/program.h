@@ -9,7 +9,7 @@ namespace zepir {
 ///
 ///     Program program;
 ///     program.firstStart();
-///     program.ui.menu("Číselníky|Diagnózy");
+///     program.ui.menu("Číselníky|Diagnózy MKN-10");
 class Program {
 public:
     static constexpr char kPassword[] = "Tajne-heslo-1";
