@@ -2,7 +2,15 @@
 
 #include <sys/mman.h>
 
-#ifdef __SANITIZE_ADDRESS__
+#if defined(__SANITIZE_ADDRESS__)
+#define ZEPIR_ASAN
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZEPIR_ASAN
+#endif
+#endif
+
+#ifdef ZEPIR_ASAN
 #include <sanitizer/common_interface_defs.h>
 #endif
 
@@ -14,7 +22,7 @@ constexpr std::size_t kStackSize = 16 << 20;
 Fiber* resumed = nullptr;
 
 // The address sanitizer must be told whenever the stack changes under it.
-#ifdef __SANITIZE_ADDRESS__
+#ifdef ZEPIR_ASAN
 constexpr auto leaveStack = __sanitizer_start_switch_fiber;
 constexpr auto arriveOnStack = __sanitizer_finish_switch_fiber;
 #else
