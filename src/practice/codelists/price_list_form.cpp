@@ -1,6 +1,7 @@
 #include "framework/ui/dialogs/dlgexdat.h"
 #include "framework/ui/kody/outside.h"
 #include "platform/office/sheet_writer.h"
+#include "platform/os/files.h"
 #include "platform/widgets/notice.h"
 #include "practice/codelists/code_list_form.h"
 #include "practice/codelists/lookup.h"
@@ -34,6 +35,10 @@ void importFromSheet(CodeListForm& form)
     dlg_impcen dialog("Import dat do ceníku výkonů", "CENIKVYK", {"Cena 1", "Cena 2", "Cena 3"});
     if (!dialog.run())
         return;
+    if (!fileExists(dialog.lcSoubXls)) {
+        msg::varovani("Zadaný XLS soubor nebyl nalezen. Operace bude přerušeno.", title);
+        return;
+    }
     const auto prices = readPrices(dialog.lcSoubXls);
     if (!prices) {
         msg::varovani("Soubor neodpovídá formátu XLS. Operace bude přerušeno.\n" + prices.error().text, title);
