@@ -93,6 +93,12 @@ void GridModel::showAt(const Record* anchor, int line)
     publish();
 }
 
+void GridModel::showEnd()
+{
+    window_.loadEnd(grid_.cursor().rows());
+    publish();
+}
+
 int GridModel::scroll(int rows)
 {
     const int moved = window_.scroll(grid_.cursor().rows(), rows);

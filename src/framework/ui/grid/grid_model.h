@@ -26,6 +26,7 @@ public:
     /// Catches up with the cursor, and brings its current row into sight if it has moved. True when rows were read.
     bool follow(int capacity, bool reread);
     void showAt(const Record* anchor, int line);
+    void showEnd();
     int scroll(int rows);
     /// Has all cells worked out again at the next `follow`.
     void forgetCells() { cells_.clear(); }

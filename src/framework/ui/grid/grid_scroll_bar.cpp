@@ -80,11 +80,11 @@ void GridScrollBar::dragged()
         return;
     if (std::abs(distance) <= 4 * window.capacity()) {
         model_.scroll(distance);
+    } else if (const auto top =
+                   sliderPosition() < maximum() ? grid_.cursor().rows().at(sliderPosition()) : std::nullopt) {
+        model_.showAt(&*top, 0);
     } else {
-        const Rows rows = grid_.cursor().rows();
-        const auto top = sliderPosition() == maximum() ? std::nullopt : rows.at(sliderPosition());
-        const auto anchor = top ? top : rows.last();
-        model_.showAt(anchor ? &*anchor : nullptr, 0);
+        model_.showEnd();
     }
     topRow_ = window.size() > 0 ? window.at(0).recno() : 0;
     scrolled_();

@@ -24,6 +24,14 @@ void RowWindow::load(const Rows& source, const Record* anchor, int line)
     scrollUp(source, std::max(std::min(line, capacity_ - 1), capacity_ - size()));
 }
 
+void RowWindow::loadEnd(const Rows& source)
+{
+    const auto page = source.pageBefore(nullptr, capacity_ + 1);
+    const bool moreAbove = int(page.size()) > capacity_;
+    above_ = moreAbove ? std::optional(page.front()) : std::nullopt;
+    rows_.assign(page.begin() + int(moreAbove), page.end());
+}
+
 int RowWindow::scroll(const Rows& source, int rows)
 {
     return rows > 0 ? scrollDown(source, rows) : -scrollUp(source, -rows);

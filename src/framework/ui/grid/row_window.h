@@ -24,6 +24,7 @@ public:
 
     /// Reads the window with `anchor` on the given line, or as near to it as the ends allow. Null is the start.
     void load(const Rows& source, const Record* anchor, int line);
+    void loadEnd(const Rows& source);
     /// Returns how far it got; the last row stops on the last line.
     int scroll(const Rows& source, int rows);
     void replace(int index, const Record& row) { rows_[index] = row; }

@@ -84,12 +84,17 @@ bool zibgrd::stepColumn(int step)
 
 bool zibgrd::moveToEnd(Roll end)
 {
-    const auto row = end == Roll::Top ? list_->rows().first() : list_->rows().last();
-    if (row && editors_->commit()) {
-        model_->showAt(&*row, 0);
-        moveTo(row->recno());
-        showRows(false);
-    }
+    if (!editors_->commit())
+        return true;
+    // Under a rare filter every look beyond the rows in sight reads much of the table.
+    const RowWindow& window = model_->window();
+    if (end == Roll::Top && !window.isAtStart())
+        model_->showAt(nullptr, 0);
+    else if (end == Roll::Bottom && !window.isAtEnd())
+        model_->showEnd();
+    if (window.size() > 0)
+        moveTo(window.at(end == Roll::Top ? 0 : window.size() - 1).recno());
+    showRows(false);
     return true;
 }
 
