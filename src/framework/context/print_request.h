@@ -40,6 +40,8 @@ struct PrintRequest {
     /// The agenda and the document, for the names of exported files.
     QString lcFileAgenda;
     QString lcFileDoklad;
+    /// The open password of an export that is saved or mailed, which must then be a PDF.
+    QString lcEncryptPassword;
 };
 
 /// Shows the print dialog `dlgtisk` and returns when it is closed, or when it has told the user why it cannot open.

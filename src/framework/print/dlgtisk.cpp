@@ -308,9 +308,10 @@ bool dlgtisk::export_document(const ExportFormat& format, const Destination& des
     const QString folder = privateTempFolder() + uniqueName() + '/';
     const QString file =
         folder + get_filename(job_->request().lcFileAgenda, job_->request().lcFileDoklad, format.extension);
+    const bool staysHere = destination.kind == Destination::Kind::Program;
     Status written = makeFolder(folder);
     if (written)
-        written = exportDocument(*document, format.format, file);
+        written = exportDocument(*document, format.format, file, staysHere ? QString() : job_->request().lcEncryptPassword);
     if (!written) {
         msg::chyba("Nepodařilo se vytvořit exportovaný dokument!\n" + written.error().text, true, "Chyba při exportu");
         return false;

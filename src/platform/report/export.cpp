@@ -56,11 +56,15 @@ Result<QByteArray> contentOf(const Document& document, DocumentFormat format)
 
 } // namespace
 
-Status exportDocument(const Document& document, DocumentFormat format, const QString& path)
+Status exportDocument(const Document& document, DocumentFormat format, const QString& path, const QString& password)
 {
     if (document.pages.empty())
         return Error{0, "Dokument neobsahuje ani jednu stránku."};
-    const Result<QByteArray> content = contentOf(document, format);
+    if (!password.isEmpty() && format != DocumentFormat::Pdf)
+        return Error{0, "Heslem lze chránit jen dokument ve formátu PDF."};
+    Result<QByteArray> content = contentOf(document, format);
+    if (content && !password.isEmpty())
+        content = lockedPdf(*content, password);
     ZEPIR_TRY(content);
     return writeFile(path, *content);
 }

@@ -8,7 +8,8 @@ namespace zepir {
 /// Spreadsheets rebuild the rows and columns, with real numbers and dates; a "plain" one has no formatting.
 enum class DocumentFormat { Pdf, Docx, FlowDocx, Rtf, FlowRtf, Odt, Html, Mht, Xml, Xlsx, PlainXlsx, Xls, Ods };
 
-/// The file is replaced whole or left as it was.
-Status exportDocument(const Document& document, DocumentFormat format, const QString& path);
+/// The file is replaced whole or left as it was. Only a PDF can have an open password; with one, any other format is
+/// refused rather than written in the clear.
+Status exportDocument(const Document& document, DocumentFormat format, const QString& path, const QString& password = {});
 
 } // namespace zepir

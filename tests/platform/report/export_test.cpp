@@ -47,6 +47,24 @@ TEST_F(Export, PdfHasSelectableCzechText)
     EXPECT_THAT(text, HasText("2 502,50"));
 }
 
+TEST_F(Export, APasswordLocksAPdfAndForbidsTheOtherFormats)
+{
+    ASSERT_OK(exportDocument(document, Pdf, folder / "a.pdf", "heslo 1"));
+    const auto read = [&](const QString& program, const QStringList& arguments) {
+        QProcess reader;
+        reader.setProcessChannelMode(QProcess::MergedChannels);
+        reader.start(program, arguments);
+        EXPECT_TRUE(reader.waitForFinished());
+        return QString::fromUtf8(reader.readAll());
+    };
+    const QString text = read("pdftotext", {"-upw", "heslo 1", folder / "a.pdf", "-"});
+    EXPECT_EQ(text.count(kCzech), 70);
+    EXPECT_FALSE(text.contains("Error")) << text;
+    EXPECT_THAT(read("pdfinfo", {"-upw", "heslo 1", folder / "a.pdf"}), HasText("Účty"));
+    EXPECT_THAT(read("pdftotext", {"-upw", "jine", folder / "a.pdf", "-"}), HasText("Incorrect password"));
+    EXPECT_FALSE(exportDocument(document, Docx, folder / "a.docx", "heslo 1"));
+}
+
 TEST_F(Export, ASheetIsOneTableOfRealValues)
 {
     const auto cells = readXls(exported(Xls, "a.xls")).orThrow();

@@ -5,6 +5,9 @@
 
 namespace zepir::report {
 
+/// A PDF of Qt's that opens only with the password.
+Result<QByteArray> lockedPdf(const QByteArray& pdf, const QString& password);
+
 Result<QByteArray> docxOf(const Document& document, bool flowing);
 QByteArray rtfOf(const Document& document, bool flowing);
 Result<QByteArray> odtOf(const Document& document);
