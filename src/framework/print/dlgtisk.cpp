@@ -311,7 +311,8 @@ bool dlgtisk::export_document(const ExportFormat& format, const Destination& des
     const bool staysHere = destination.kind == Destination::Kind::Program;
     Status written = makeFolder(folder);
     if (written)
-        written = exportDocument(*document, format.format, file, staysHere ? QString() : job_->request().lcEncryptPassword);
+        written =
+            exportDocument(*document, format.format, file, staysHere ? QString() : job_->request().lcEncryptPassword);
     if (!written) {
         msg::chyba("Nepodařilo se vytvořit exportovaný dokument!\n" + written.error().text, true, "Chyba při exportu");
         return false;

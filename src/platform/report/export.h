@@ -10,6 +10,7 @@ enum class DocumentFormat { Pdf, Docx, FlowDocx, Rtf, FlowRtf, Odt, Html, Mht, X
 
 /// The file is replaced whole or left as it was. Only a PDF can have an open password; with one, any other format is
 /// refused rather than written in the clear.
-Status exportDocument(const Document& document, DocumentFormat format, const QString& path, const QString& password = {});
+Status exportDocument(const Document& document, DocumentFormat format, const QString& path,
+                      const QString& password = {});
 
 } // namespace zepir

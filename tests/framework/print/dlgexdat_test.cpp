@@ -20,7 +20,8 @@ TEST(Dlgexdat, WantsAFileInAnExistingFolderAndKeepsItsSpelling)
     ui.show(dialog);
 
     ui.press("cena 3");
-    for (const auto& [path, warning] : {std::pair{folder / "Moje/", "Nebyl zadán název souboru"}, {folder / "neni/a", "Neexistuje složka"}}) {
+    for (const auto& [path, warning] :
+         {std::pair{folder / "Moje/", "Nebyl zadán název souboru"}, {folder / "neni/a", "Neexistuje složka"}}) {
         ui.enter("Data uložit do souboru:", path);
         ui.press("OK");
         ui.answer(warning);

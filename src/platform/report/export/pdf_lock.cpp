@@ -25,12 +25,18 @@ constexpr int kBlock = 16;
 /// CBC over whole blocks.
 QByteArray aes(const QByteArray& key, const QByteArray& iv, const QByteArray& plain)
 {
-    const auto bytes = [](const QByteArray& array) { return reinterpret_cast<const unsigned char*>(array.constData()); };
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const auto bytes = [](const QByteArray& array) {
+        return reinterpret_cast<const unsigned char*>(array.constData());
+    };
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
+                                                                                 EVP_CIPHER_CTX_free);
     QByteArray result(plain.size(), 0);
     int written = 0;
-    if (!cipher || !EVP_EncryptInit(cipher.get(), key.size() == kBlock ? EVP_aes_128_cbc() : EVP_aes_256_cbc(), bytes(key), bytes(iv)) ||
-        !EVP_EncryptUpdate(cipher.get(), reinterpret_cast<unsigned char*>(result.data()), &written, bytes(plain), static_cast<int>(plain.size())) ||
+    if (!cipher ||
+        !EVP_EncryptInit(cipher.get(), key.size() == kBlock ? EVP_aes_128_cbc() : EVP_aes_256_cbc(), bytes(key),
+                         bytes(iv)) ||
+        !EVP_EncryptUpdate(cipher.get(), reinterpret_cast<unsigned char*>(result.data()), &written, bytes(plain),
+                           static_cast<int>(plain.size())) ||
         written != plain.size())
         fail();
     return result;
@@ -46,11 +52,14 @@ QByteArray enciphered(const QByteArray& key, const QByteArray& plain)
 /// The standard's algorithm 2.B.
 QByteArray passwordHash(const QByteArray& password, const QByteArray& salt, const QByteArray& userEntry)
 {
-    static constexpr QCryptographicHash::Algorithm kHashes[] = {QCryptographicHash::Sha256, QCryptographicHash::Sha384, QCryptographicHash::Sha512};
+    static constexpr QCryptographicHash::Algorithm kHashes[] = {QCryptographicHash::Sha256, QCryptographicHash::Sha384,
+                                                                QCryptographicHash::Sha512};
     QByteArray hash = QCryptographicHash::hash(password + salt + userEntry, kHashes[0]);
     for (int round = 1;; ++round) {
-        const QByteArray mixed = aes(hash.first(kBlock), hash.sliced(kBlock, kBlock), QByteArray(password + hash + userEntry).repeated(64));
-        const int sum = std::accumulate(mixed.begin(), mixed.begin() + kBlock, 0, [](int total, quint8 byte) { return total + byte; });
+        const QByteArray mixed =
+            aes(hash.first(kBlock), hash.sliced(kBlock, kBlock), QByteArray(password + hash + userEntry).repeated(64));
+        const int sum = std::accumulate(mixed.begin(), mixed.begin() + kBlock, 0,
+                                        [](int total, quint8 byte) { return total + byte; });
         hash = QCryptographicHash::hash(mixed, kHashes[sum % 3]);
         if (round >= 64 && static_cast<quint8>(mixed.back()) <= round - 32)
             return hash.first(32);
@@ -77,7 +86,8 @@ QByteArray securityDictionary(const QByteArray& key, const QByteArray& password)
     const QByteArray permissions = aes(key, noIv, QByteArray::fromHex("fcffffffffffffff") + "Tadb" + randomBytes(4));
     return "<< /Filter /Standard /V 5 /R 6 /Length 256 /P -4 /StmF /StdCF /StrF /StdCF"
            " /CF << /StdCF << /CFM /AESV3 /AuthEvent /DocOpen /Length 32 >> >> /U " +
-           hex(user) + " /UE " + hex(userKey) + " /O " + hex(owner) + " /OE " + hex(ownerKey) + " /Perms " + hex(permissions) + " >>\n";
+           hex(user) + " /UE " + hex(userKey) + " /O " + hex(owner) + " /OE " + hex(ownerKey) + " /Perms " +
+           hex(permissions) + " >>\n";
 }
 
 /// The objects' contents by their numbers, found through the cross-reference table.
@@ -92,7 +102,8 @@ std::map<int, QByteArray> objectsOf(const QByteArray& pdf, qsizetype table)
     std::map<int, QByteArray> objects;
     for (auto object = numbers.begin(); object != numbers.end(); ++object) {
         const qsizetype start = pdf.indexOf("obj", object->first) + 3;
-        const qsizetype end = pdf.lastIndexOf("endobj", std::next(object) == numbers.end() ? table : std::next(object)->first);
+        const qsizetype end =
+            pdf.lastIndexOf("endobj", std::next(object) == numbers.end() ? table : std::next(object)->first);
         if (end < start)
             fail();
         objects[object->second] = pdf.sliced(start, end - start);
@@ -129,7 +140,8 @@ QByteArray lockedObject(const QByteArray& key, const QByteArray& object, const s
     const int size = length.hasCaptured(2) ? objects.at(stated).trimmed().toInt() : stated;
     const QByteArray stream = enciphered(key, object.mid(object.indexOf('\n', dictionary.size()) + 1, size));
     const QByteArray newLength = "/Length " + QByteArray::number(stream.size());
-    return QByteArray(dictionary).replace(length.capturedStart(), length.capturedLength(), newLength) + "stream\n" + stream + "\nendstream\n";
+    return QByteArray(dictionary).replace(length.capturedStart(), length.capturedLength(), newLength) + "stream\n" +
+           stream + "\nendstream\n";
 }
 
 QByteArray locked(const QByteArray& pdf, const QByteArray& password)
@@ -145,13 +157,16 @@ QByteArray locked(const QByteArray& pdf, const QByteArray& password)
     QByteArray offsets = "0000000000 65535 f \n";
     for (int number = 1; number <= security; ++number) {
         offsets += QByteArray::number(file.size()).rightJustified(10, '0') + " 00000 n \n";
-        file += QByteArray::number(number) + " 0 obj\n" +
-                (number == security ? securityDictionary(key, password) : lockedObject(key, objects.at(number), objects)) + "endobj\n";
+        file +=
+            QByteArray::number(number) + " 0 obj\n" +
+            (number == security ? securityDictionary(key, password) : lockedObject(key, objects.at(number), objects)) +
+            "endobj\n";
     }
     const auto reference = [trailer = QString::fromLatin1(pdf.sliced(table))](const QString& name) {
         return QRegularExpression('/' + name + R"( \d+ 0 R)").match(trailer).captured();
     };
-    const QString ending = "xref\n0 %1\n%2trailer\n<< /Size %1 %3 %4 /Encrypt %5 0 R /ID [%6 %6] >>\nstartxref\n%7\n%%EOF\n";
+    const QString ending =
+        "xref\n0 %1\n%2trailer\n<< /Size %1 %3 %4 /Encrypt %5 0 R /ID [%6 %6] >>\nstartxref\n%7\n%%EOF\n";
     return file + ending
                       .arg(QString::number(security + 1), offsets, reference("Root"), reference("Info"),
                            QString::number(security), hex(randomBytes(kBlock)), QString::number(file.size()))
