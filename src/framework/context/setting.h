@@ -91,6 +91,12 @@ public:
         for (int number = 1; number <= count; ++number)
             keys_.emplace_back(list, name + QString::number(number), initial, trait);
     }
+    /// With a default of its own for each.
+    SettingRow(SettingList* list, const QString& name, std::initializer_list<T> initials)
+    {
+        for (const T& initial : initials)
+            keys_.emplace_back(list, name + QString::number(keys_.size() + 1), initial);
+    }
 
     int size() const { return int(keys_.size()); }
     const Setting<T>& operator[](int number) const { return keys_.at(number - 1); }

@@ -106,6 +106,16 @@ struct AplConfigKeys : SettingList {
     ZEPIR_SETTING(lZibMultiTB);
     ZEPIR_SETTING(lZibStressTest);
     ZEPIR_SETTING(cZibXMLManExe); ///< the outside XML manager
+
+    // The colour palette, red in the lowest byte
+    ZEPIR_SETTINGS(iZibGrdForeCol, {0, 0x808080, 0x0000FF, 0x00FF00, 0xFF0000, 0, 0, 0});
+    ZEPIR_SETTINGS(iZibGrdBackCol, 8);
+    ZEPIR_SETTINGS(iZibCntForeCol, {0, 0xFFFFFF, 0x0000FF, 0x00FFFF});
+    ZEPIR_SETTINGS(iZibCntBackCol, {0xC3EBFF, 0xFFD7D7, 0xC0FFC0, 0x6987EB});
+    ZEPIR_SETTINGS(iZibEdtForeCol, 4);
+    ZEPIR_SETTINGS(iZibEdtBackCol, 4);
+    ZEPIR_SETTINGS(iZibLabForeCol, 4);
+    ZEPIR_SETTINGS(iZibLabBackCol, 4);
 };
 extern const AplConfigKeys aplconfig;
 

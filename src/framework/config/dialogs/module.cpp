@@ -1,6 +1,8 @@
 #include "framework/config/dialogs/module.h"
 
 #include "framework/config/dialogs/dlgusers.h"
+#include "framework/config/dialogs/frmcolmgr.h"
+#include "framework/config/dialogs/frmteplomer.h"
 #include "framework/config/dialogs/gdpr.h"
 #include "framework/config/dialogs/servis.h"
 #include "framework/config/dialogs/user_admin.h"
@@ -13,7 +15,9 @@ namespace zepir {
 
 void registerConfigDialogs()
 {
+    installProgressWindows();
     forms().add("dlgusers", [](const std::any&) { return dlgusers::create(); });
+    forms().add<frmcolmgr>("frmcolmgr");
     forms().add<frmgdpr>("frmgdpr");
     forms().add<dlg_gdpr_an>("dlg_gdpr_an");
     forms().add<servis, QString>("servis");
