@@ -186,7 +186,7 @@ QString Replacement::path() const
     return folder_ + (isDecided_ ? kDecided : kBuilding) + kNewFiles;
 }
 
-Status Replacement::commit(const QStringList& obsolete)
+Status Replacement::commit(const QStringList& obsolete, Database held)
 {
     return attempt([&]() -> Status {
         for (const QString& name : obsolete) {
@@ -200,6 +200,7 @@ Status Replacement::commit(const QStringList& obsolete)
         ZEPIR_TRY(writeFile(folder_ + kBuilding + kObsoleteList, removed.join(u'\n').toUtf8()));
         ZEPIR_TRY(syncFolder(folder_ + kBuilding, Depth::Everything));
 
+        held.close();
         const Claims claims(folder_, path(), removed);
         ZEPIR_TRY(moveFile(withoutSlash(folder_ + kBuilding), withoutSlash(folder_ + kDecided)));
         isDecided_ = true;

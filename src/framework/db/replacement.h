@@ -1,10 +1,6 @@
 #pragma once
 
-#include "platform/core/error.h"
-
-#include <QStringList>
-
-#include <memory>
+#include "platform/table/database.h"
 
 namespace zepir {
 
@@ -33,8 +29,9 @@ public:
     /// but for the files and folders named in `obsolete`, whose old content goes.
     ///
     /// Refused, with nothing changed, while any database that it touches is open (`TableError::kInUse`) or if a new one
-    /// is not whole. Close the practice's database first; `oApp.oZumpa` is closed and opened again here.
-    Status commit(const QStringList& obsolete = {});
+    /// is not whole. `oApp.oZumpa` is closed and opened again here. Close the practice's database first, or pass it as
+    /// `held` if it is open exclusively and nobody may get in between; it is then closed at the last moment.
+    Status commit(const QStringList& obsolete = {}, Database held = {});
     /// Whether a failed commit failed too late to be undone, so that the practice cannot be used until it is finished.
     bool isDecided() const { return isDecided_; }
 

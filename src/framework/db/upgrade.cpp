@@ -71,13 +71,12 @@ const char* runSteps(const PracticeFiles& fresh, const QString& oldVersion)
     return nullptr;
 }
 
-/// The same result as `runSteps`. All of its databases are closed when it returns.
-const char* build(const QString& folder, const QString& buildFolder, int year, Progress& progress)
+/// The same result as `runSteps`. The new files are closed when it returns.
+const char* build(const Database& old, const QString& buildFolder, int year, Progress& progress)
 {
-    const Database old = Database::open(databaseIn(folder), OpenMode::Exclusive).orThrow();
     const PracticeFiles fresh = createPracticeFiles(buildFolder);
     moveTables(old, fresh.database, progress);
-    moveFreeTables(folder, fresh);
+    moveFreeTables(folderOf(old.path()), fresh);
 
     const QString oldVersion = dejverzidat(*fresh.store).trimmed();
     ulozverzidat(*fresh.store, currentDataVersion());
@@ -115,15 +114,18 @@ Status upgrade(const QString& folder, int year, Progress& progress)
             ZEPIR_TRY(makeFolder(files->path() + name));
     }
 
+    const auto old = Database::open(databaseIn(folder), OpenMode::Exclusive);
+    if (!old)
+        return failedBecause(old.error());
     const char* complaint = nullptr;
-    if (const Status built = statusOf([&] { complaint = build(folder, files->path(), year, progress); }); !built)
+    if (const Status built = statusOf([&] { complaint = build(*old, files->path(), year, progress); }); !built)
         return failedBecause(built.error());
     if (complaint) {
         progress.hide();
         msg::chyba(complaint);
         return Error{};
     }
-    const Status swapped = files->commit();
+    const Status swapped = files->commit({}, *old);
     if (!swapped && files->isDecided()) {
         progress.hide();
         reportUnfinishedSwap(files->path(), withSlash(folder));

@@ -3,6 +3,7 @@
 #include "framework/db/common_tables.h"
 #include "framework/db/dbcontrol.h"
 #include "framework/db/dbxfixer.h"
+#include "framework/db/id_repair.h"
 #include "framework/db/maintenance.h"
 #include "framework/db/validation.h"
 #include "support/base/accidents.h"
@@ -75,6 +76,8 @@ TEST_F(DbTest, TheServicePacksMendsIdsAndRaisesCounters)
         UPDATE KARTA SET _deleted = 1 WHERE id = 1; UPDATE KARTA SET id = 0 WHERE id = 2;
         UPDATE KARTA SET id = 3, jmeno = 'Dvojče', pozn = iif(id = 5, 'jiná', '') WHERE id IN (3, 4, 5);
         CREATE TRIGGER zakaz BEFORE DELETE ON KARTA BEGIN SELECT raise(ABORT, 'ne'); END)");
+    EXPECT_EQ(test_duplid(open(practice).rows("KARTA")), 1);
+    EXPECT_EQ(is_empty_id(open(practice).rows("KARTA")), 1);
     ASSERT_TRUE(run([&] { return index_tables(practice); }));
 
     Cursor cards = open(practice).cursor("KARTA");

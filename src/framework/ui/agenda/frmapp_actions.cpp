@@ -159,6 +159,8 @@ bool frmapp::diagnosticKey(Qt::Key key)
         logdispstat(*this);
     else if (key == Qt::Key_F3 && developing)
         logevents();
+    else if (key == Qt::Key_F5 && (developing || sys_isbetauser()))
+        spustodlg("frmcolmgr");
     else if (key == Qt::Key_F9 && developing)
         logactivecontrol(*this);
     else
