@@ -22,7 +22,11 @@ protected:
     bool copy(const QStringList& messages = {})
     {
         const auto before = filesOf(practice);
-        const bool copied = run([&] { return zkopiruj_firmu(practice, other, {" Kopie ", kEmptyLogo, 0, 2}); }, messages);
+        const bool copied = run(
+            [&] {
+                return zkopiruj_firmu(practice, other, {" Kopie ", kEmptyLogo, 0, 2});
+            },
+            messages);
         EXPECT_EQ(filesOf(practice), before) << "the source is only read";
         EXPECT_TRUE(copied ? bool(validatedb(open(other), Validation::FULL)) : filesOf(other).isEmpty());
         return copied;
@@ -44,7 +48,8 @@ TEST_F(CopyTest, CarriesRowsStampsSettingsAndNestedFolders)
 TEST_F(CopyTest, MendsIdsAndRaisesTheCounters)
 {
     tamper("DROP INDEX \"KARTA.id\"; UPDATE KARTA SET id = 7 WHERE id = 8; UPDATE ODBORN SET id = 0 WHERE id = 1");
-    ASSERT_TRUE(copy({"tabulky ODBORN byl vymazán záznam s nulovým ID", "tabulky KARTA byly vymazány záznamy s duplicitním"}));
+    ASSERT_TRUE(
+        copy({"tabulky ODBORN byl vymazán záznam s nulovým ID", "tabulky KARTA byly vymazány záznamy s duplicitním"}));
     EXPECT_EQ(copiedCards(), kCards);
     EXPECT_EQ(storeOf(other)->dejlastid("KARTA"), kCards + 1);
 }
@@ -113,8 +118,12 @@ TEST_F(CopyTest, KilledItLeavesAWholePracticeOrNone)
         }
     };
     const auto clear = [&] { restore(other, {}); };
-    EXPECT_GT(crashEverywhere(clear, [&] { zkopiruj_firmu(practice, other, {"Kopie"}); }, check, 5), 10);
-    EXPECT_GT(crashEverywhere(clear, [&] { prenes_firmu(practice, other); }, check, 5), 5);
+    EXPECT_GT(crashEverywhere(
+                  clear, [&] { zkopiruj_firmu(practice, other, {"Kopie"}); }, check, 5),
+              10);
+    EXPECT_GT(crashEverywhere(
+                  clear, [&] { prenes_firmu(practice, other); }, check, 5),
+              5);
 }
 
 TEST_F(CopyTest, ATransferKeepsWhatOnlyTheTargetHas)
@@ -160,7 +169,8 @@ TEST_F(UpgradeTest, KeepsRowsStampsCountersAndFiles)
     EXPECT_EQ(card.get<QString>("vystavil"), "sestra");
     EXPECT_EQ(card.get<int>("vaha"), 70);
     const auto store = storeOf(practice);
-    EXPECT_EQ(std::tuple(dejverzidat(*store), dejzpracrok(*store), store->dejlastid("KARTA")), std::tuple("2026.2", 2026, kCards));
+    EXPECT_EQ(std::tuple(dejverzidat(*store), dejzpracrok(*store), store->dejlastid("KARTA")),
+              std::tuple("2026.2", 2026, kCards));
     EXPECT_EQ(filesOf(practice).keys(), old.keys());
 }
 
@@ -191,7 +201,8 @@ TEST_F(UpgradeTest, KilledItLeavesThePracticeWhollyOldOrWhollyNew)
     const auto check = [&] {
         ASSERT_OK(finishReplacement(practice));
         const QString version = dejverzidat(*storeOf(practice));
-        EXPECT_TRUE(version == "2026.1" ? filesOf(practice) == old : bool(validatedb(open(practice), Validation::FULL)));
+        EXPECT_TRUE(version == "2026.1" ? filesOf(practice) == old
+                                        : bool(validatedb(open(practice), Validation::FULL)));
         EXPECT_EQ(open(practice).rows("KARTA").count(), kCards);
         versions.insert(version);
     };

@@ -34,7 +34,8 @@ TEST_F(DbTest, ADataSourceAndAPracticeHaveTheirFiles)
     EXPECT_THAT(filesOf(practice).keys(),
                 ElementsAre("BITMAPY/LOGO.BMP", "BITMAPY/PRAZDNO.BMP", "BITMAPY/RAZITKO.BMP", "BITMAPY/ZIB.BMP",
                             "MEDIA/2025/snimek.jpg", "ZIB_USER.DBF", "ZURNAL.DBF", "zepir.dbc"));
-    EXPECT_THAT(listFolders(practice, "*", Hidden::Include), ElementsAre("BITMAPY", "DAVKY", "MEDIA", "ODSUNUTO", "ZALOHY"));
+    EXPECT_THAT(listFolders(practice, "*", Hidden::Include),
+                ElementsAre("BITMAPY", "DAVKY", "MEDIA", "ODSUNUTO", "ZALOHY"));
     EXPECT_TRUE(dejverziapp(**zumpa::open(source / "ZIB_APPL.DBF", zumpa::Table::Application), "ZEPIR", "2026.1"));
     EXPECT_TRUE(commonDatabase().rows("ZNACKYW").matching("znacka", "ZK").exists());
 
@@ -80,7 +81,11 @@ TEST_F(DbTest, AFailedCreationLeavesNoPracticeAndHarmsNone)
     EXPECT_FALSE(run([&] { return zaloz_firmu(practice, {"Druhá"}); }, {"již obsahuje data"}));
     EXPECT_EQ(filesOf(practice), before);
 
-    EXPECT_FALSE(run([&] { return zaloz_firmu(other, {"Druhá", "/nikde/logo.bmp"}); }, {"/nikde/logo.bmp neexistuje!"}));
+    EXPECT_FALSE(run(
+        [&] {
+            return zaloz_firmu(other, {"Druhá", "/nikde/logo.bmp"});
+        },
+        {"/nikde/logo.bmp neexistuje!"}));
     {
         const FullDisk full(12'000);
         EXPECT_FALSE(run([&] { return zaloz_firmu(other, {"Druhá"}); }, {"není dost místa"}));

@@ -19,7 +19,8 @@
 namespace zepir {
 
 TestSchema::TestSchema()
-    : declared{*parseTable("table KARTA rule razitko\n jmeno C(30)\n pozn M\n common fields\n tag jmeno czech\n standard tags"),
+    : declared{*parseTable(
+                   "table KARTA rule razitko\n jmeno C(30)\n pozn M\n common fields\n tag jmeno czech\n standard tags"),
                *parseTable("table ODBORN rule razitko\n kod C(3)\n naz C(60)\n common fields\n standard tags")}
 {
     registerRowRule("razitko", [](const RowWrite& write) { write.row.set("vystavil", oApp.cUzivatel); });
@@ -45,13 +46,18 @@ DbTest::DbTest()
     oApp.datovy_zdroj = withSlash(source.path());
     oApp.sys_datapath1 = practice;
     oApp.cUzivatel = "sestra";
-    EXPECT_TRUE(run([&] { return zaloz_dbzdroj(source.path()) && zaloz_firmu(practice, {"Ordinace", kEmptyLogo, 2025}); }));
+    EXPECT_TRUE(run([&] {
+        return zaloz_dbzdroj(source.path()) && zaloz_firmu(practice, {"Ordinace", kEmptyLogo, 2025});
+    }));
 
     const Database database = open(practice);
     Transaction transaction(database);
     Cursor cards = database.cursor("KARTA");
     for (int id = 1; id <= kCards; ++id)
-        cards.append(cards.blank().set("id", id).set("jmeno", QString("Pacient %1").arg(id)).set("pozn", QString("poznamka %1.").arg(id).repeated(8)));
+        cards.append(cards.blank()
+                         .set("id", id)
+                         .set("jmeno", QString("Pacient %1").arg(id))
+                         .set("pozn", QString("poznamka %1.").arg(id).repeated(8)));
     transaction.commit().orThrow();
     storeOf(practice)->ulozuniq("KARTA", kCards).orThrow();
     source.write("DATA1/MEDIA/2025/snimek.jpg", "snimek");

@@ -15,7 +15,8 @@ namespace {
 using testing::ElementsAre;
 
 /// Leaves the index of the ids without the newest row, as a write that was lost on the way would.
-constexpr char kLoseIndexEntry[] = R"(DROP INDEX "KARTA.id"; CREATE UNIQUE INDEX "KARTA.id" ON KARTA (id) WHERE id < 600;
+constexpr char kLoseIndexEntry[] =
+    R"(DROP INDEX "KARTA.id"; CREATE UNIQUE INDEX "KARTA.id" ON KARTA (id) WHERE id < 600;
     PRAGMA writable_schema = ON;
     UPDATE sqlite_schema SET sql = 'CREATE UNIQUE INDEX "KARTA.id" ON KARTA (id)' WHERE name = 'KARTA.id')";
 
@@ -123,7 +124,8 @@ TEST_F(DbTest, AKilledServiceLeavesAllRowsPackedOrNone)
         const Database database = open(practice);
         EXPECT_TRUE(validatedb(database, Validation::FULL));
         EXPECT_EQ(database.rows("KARTA").count(), kCards / 2);
-        EXPECT_EQ(database.rows("KARTA").withDeleted().count() == kCards, database.rows("ODBORN").withDeleted().exists());
+        EXPECT_EQ(database.rows("KARTA").withDeleted().count() == kCards,
+                  database.rows("ODBORN").withDeleted().exists());
     };
     EXPECT_GT(crashEverywhere([&] { restore(practice, before); }, [&] { ranni_indexovani(practice); }, check), 8);
     EXPECT_FALSE(open(practice).rows("ODBORN").withDeleted().exists());

@@ -89,7 +89,8 @@ TEST_F(UpgradeStepsTest, APracticeOfTheLastVersionKeepsItsRowsStampsAndCounters)
     ASSERT_TRUE(zaloz_vychozi(defaultsFolder()) && zaloz_firmu(folder, {"Loňská", kEmptyLogo, 2025}));
     const auto storeOf = [&] { return zumpa::open(folder + kFirmConfigFile, zumpa::Table::Firm).orThrow(); };
     const auto card = [&] { return *Database::open(databaseIn(folder))->rows<KARTA>().first(); };
-    Database::open(databaseIn(folder))->append(RecordOf<KARTA>().set(KARTA::id, storeOf()->dejuniq("KARTA", 40)).set(KARTA::jmeno, "Novák"));
+    Database::open(databaseIn(folder))
+        ->append(RecordOf<KARTA>().set(KARTA::id, storeOf()->dejuniq("KARTA", 40)).set(KARTA::jmeno, "Novák"));
     const Record before = card();
 
     runAs("2026.2");

@@ -4,6 +4,7 @@
 #include "framework/context/form_host.h"
 #include "framework/context/settings.h"
 #include "framework/context/sezeni.h"
+#include "framework/sys/roles.h"
 #include "framework/ui/agenda/diagnostics.h"
 #include "framework/ui/agenda/frmapp.h"
 

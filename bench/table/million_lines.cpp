@@ -1,4 +1,4 @@
-#include "practice/schema/schema.h"
+#include "platform/table/database.h"
 #include "support/base/temp_folder.h"
 #include "support/figures.h"
 #include "tables/uctyvyk.h"
@@ -91,8 +91,9 @@ private:
 
 void appendLinesPlainly(const QString& path)
 {
-    PlainStatement insert(path, "INSERT INTO UCTYVYK (id, id_hlava, hciv, vdat, vkod, vbod, provedl, _key_hciv, _key_provedl)"
-                                " VALUES (?, ?, ?, ?, '01023', ?, 'MUDr. Šťastná', ?, ?)");
+    PlainStatement insert(path,
+                          "INSERT INTO UCTYVYK (id, id_hlava, hciv, vdat, vkod, vbod, provedl, _key_hciv, _key_provedl)"
+                          " VALUES (?, ?, ?, ?, '01023', ?, 'MUDr. Šťastná', ?, ?)");
     const QByteArray doctorKey = sortKey(u"MUDr. Šťastná");
     insert.execute("BEGIN IMMEDIATE");
     for (int row = 0; row < kRows; ++row) {
@@ -184,14 +185,6 @@ ZEPIR_FIGURES(millionLines)
             millisecondsOf([&] { appendLines(database); }) / millisecondsOf([&] { appendLinesPlainly(plain); });
         state.counters["table.scan_ratio"] = scanRatio(database);
         state.counters["table.seek_ratio"] = seekRatio(database);
-    }
-}
-
-ZEPIR_FIGURES(creation)
-{
-    for (auto _ : state) {
-        const TempFolder folder;
-        state.counters["table.create_ms"] = millisecondsOf([&] { gen_db(folder / "zepir.dbc").orThrow(); });
     }
 }
 
