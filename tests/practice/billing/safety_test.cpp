@@ -1,8 +1,10 @@
+#include "practice/accounts/accounts.h"
 #include "practice/billing/batch_test.h"
 #include "practice/billing/format/file_reader.h"
 #include "tables/davky.h"
 #include "tables/davkyr.h"
 #include "tables/faktury.h"
+#include "tables/vykony.h"
 
 #include <QDirIterator>
 
@@ -115,6 +117,21 @@ TEST_F(Safety, OneRunAtATimeAndItsAccountsAreKeptFromOthers)
     const auto refused = WorkingSet::select(station.db(), {}, {}, WorkingSet::Purpose::Billing, feedback);
     EXPECT_THAT(refused.error().text, HasText("0000002"));
     EXPECT_EQ(select(station.db(), WorkingSet::Purpose::Checking).accounts.size(), 1u);
+}
+
+TEST_F(Safety, TheCardCannotWriteToAnAccountThatIsBeingBilled)
+{
+    station.add(RecordOf<VYKONY>().set(VYKONY::kod, "09543").set(VYKONY::bod, 200));
+    addBillable(account(2));
+    Accounts elsewhere(station.otherStation());
+    const Account head = *elsewhere.find("0000002");
+    const auto line = ProcedureEntry::of(*station.db().rows<UCTYVYK>().first());
+    ASSERT_OK(elsewhere.write(head, line));
+
+    const WorkingSet set = select(station.db());
+    EXPECT_FALSE(elsewhere.write(head, line));
+    EXPECT_FALSE(elsewhere.write(head, ProcedureEntry{.vdat = kDay, .vkod = "09543"}));
+    EXPECT_EQ(station.db().rows<UCTYVYK>().count(), 1);
 }
 
 TEST_F(Safety, WhatIsAddedDuringTheRunIsBilledByTheNext)

@@ -88,10 +88,10 @@ Dlg_Davka1b::Dlg_Davka1b(BatchContents& contents, const BatchPeriod& period)
     Panel& form = body().group("Do souboru dávek zahrnout:");
     form.check("Dávku ambulantních účtů", contents.lAUAno).named("chkAUAno");
     form.check("Dávku nepravidelné péče", contents.lNPAno).named("chkNPAno");
-    addDays(form.row(), "NP", contents.irregularCareDays, [this] { return contents_.lNPAno; });
+    addDays(form.row(" "), "NP", contents.irregularCareDays, [this] { return contents_.lNPAno; });
     if (general) {
         form.check("Dávku dopravy", contents.lDopAno).named("chkDopAno");
-        addDays(form.row(), "Dop", contents.transportDays, withTransport);
+        addDays(form.row(" "), "Dop", contents.transportDays, withTransport);
         form.combo("Kód dopravy:", contents.cDopKod, transportCodes())
             .named("txtDopKod")
             .chars(32)

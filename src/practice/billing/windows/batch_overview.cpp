@@ -26,9 +26,10 @@ constexpr PortalButton kPortalButtons[] = {
 
 } // namespace
 
-BatchOverview::BatchOverview(const QString& name, const QString& caption, const QString& madeByProgram)
-    : frmhlav(name, caption), caption_(caption), madeByProgram_(madeByProgram)
+BatchOverview::BatchOverview(const QString& name, const QString& caption, const QString& notByHand)
+    : frmhlav(name, caption), caption_(caption), notByHand_(notByHand)
 {
+    setDesignSize(920, 520);
     cpristup = &uprava.iZibDavky;
     actions.withdraw({AgendaAction::pridejh, AgendaAction::copydok});
 }
@@ -41,7 +42,7 @@ void BatchOverview::Init()
 
 bool BatchOverview::refuseByHand()
 {
-    msg::info("Do přehledu nelze ručně zapisovat nové dávky ani je opravovat. " + madeByProgram_, caption_);
+    msg::info(notByHand_, caption_);
     return false;
 }
 

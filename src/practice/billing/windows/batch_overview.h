@@ -28,8 +28,8 @@ protected:
     static constexpr char kPointsMask[] = "9 999 999 999 999 999";
     static constexpr char kAmountMask[] = "999 999 999 999 999.99";
 
-    /// `madeByProgram` ends the refusal to add a row.
-    BatchOverview(const QString& name, const QString& caption, const QString& madeByProgram);
+    /// `notByHand` is the refusal to add a row.
+    BatchOverview(const QString& name, const QString& caption, const QString& notByHand);
 
     void Init() override;
 
@@ -48,7 +48,7 @@ private:
     void recordHandOver(const char* field);
 
     QString caption_;
-    QString madeByProgram_;
+    QString notByHand_;
 };
 
 } // namespace zepir

@@ -22,7 +22,10 @@ Expr trimmedCapitals(const Expr& text)
 
 } // namespace
 
-frmDavky::frmDavky() : BatchOverview("frmDavky", kCaption, "Soubory dávek a faktur musí být vytvořeny programem.")
+frmDavky::frmDavky()
+    : BatchOverview("frmDavky", kCaption,
+                    "Do přehledu nelze ručně zapisovat nové dávky ani je opravovat. Soubory dávek a faktur musí být "
+                    "vytvořeny programem.")
 {
     setHelpContextId(503200);
     filter.lcinitialfilter = trimmedCapitals(DAVKY::lekar) == trimmedCapitals(Expr::constant(uconfig.cZibLekar()));
@@ -45,7 +48,7 @@ void frmDavky::addList()
     list.column("Dávek EU", DAVKY::pocdav_eu).chars(5);
     list.column("Body EU", DAVKY::sumbody_eu).mask(kPointsMask).chars(7);
     list.column("Celkem EU", DAVKY::celkem_eu).mask(kAmountMask).chars(10);
-    list.column("Lékař", DAVKY::lekar).chars(20);
+    list.column("Lékař", DAVKY::lekar).chars(14);
 }
 
 void frmDavky::addCard(Panel& page, bool eu)

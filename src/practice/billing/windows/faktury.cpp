@@ -19,6 +19,7 @@ const char* const kAmountMask = "9 999 999.99";
 
 frmFaktury::frmFaktury() : frmhlav("frmFaktury", kCaption)
 {
+    setDesignSize(900, 500);
     cpristup = &uprava.iZibPlatby;
     setHelpContextId(504300);
     actions.withdraw({AgendaAction::copydok, AgendaAction::mmedia});
@@ -38,7 +39,7 @@ void frmFaktury::addList()
     list.column(FAKTURY::vystavena);
     list.column(FAKTURY::zaplkcs).mask(kAmountMask);
     list.column(FAKTURY::zaplaceno);
-    list.column(FAKTURY::lekar).chars(20);
+    list.column(FAKTURY::lekar).chars(16);
 }
 
 void frmFaktury::addCard()

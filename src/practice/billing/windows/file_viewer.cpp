@@ -30,7 +30,7 @@ public:
     {
         fillLines();
         showFields();
-        setOpeningSize(1000, 560);
+        setOpeningSize(1100, 560);
         cmdOk.hidden();
         cmdZrus.text("\\<Zavřít");
 
@@ -40,10 +40,11 @@ public:
         lines.rowTextColour([](const Record& line) { return line[VETY::vadna] ? QColor(Qt::red) : QColor(); });
         lines.column(VETY::radek).chars(6);
         lines.column(VETY::veta).chars(24);
-        lines.column(VETY::obsah).chars(60);
+        lines.column(VETY::obsah).chars(48);
         zibgrd& fields = addGrid(both, fields_, "grdUdaje");
+        fields.setMaximumWidth(fontMetrics().averageCharWidth() * 52);
         fields.column(UDAJE::udaj).chars(20);
-        fields.column(UDAJE::hodnota).chars(20);
+        fields.column(UDAJE::hodnota).chars(16);
         zibtxt& raw = body().display("Věta", [this] { return current().line; }).named("txtVeta").wide();
         raw.lineEdit()->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     }

@@ -49,15 +49,14 @@ Extent rememberedDoctors()
     return uconfig.nZibDavTypLek() == 2 ? Extent::Chosen : Extent::All;
 }
 
-/// `ending` closes the warning that there is no account.
-Result<WorkingSet> selectAccounts(const BatchOptions& options, WorkingSet::Purpose purpose, const QString& ending)
+Result<WorkingSet> selectAccounts(const BatchOptions& options, WorkingSet::Purpose purpose, const QString& noAccount)
 {
     std::optional<WorkingSet> selected;
     ZEPIR_TRY(runStep(Davka_1, [&](Feedback& feedback) -> Status {
         auto set = WorkingSet::select(practiceDatabase(), options.scope, options.accounts.days, purpose, feedback);
         ZEPIR_TRY(set);
         if (set->accounts.empty())
-            return Error{0, "Pro zadané podmínky neexistuje žádný otevřený účet. " + ending};
+            return Error{0, noAccount};
         selected = std::move(*set);
         return {};
     }));
@@ -116,18 +115,19 @@ BatchContents proposedContents(const BatchPeriod& period, bool dental)
 /// Empty when the run can go on.
 QString configurationFault(const BatchContents& contents)
 {
-    const QString missing =
-        "V konfiguraci není nastaveno číslo %1. Vytváření dávky bude přerušeno. Proveďte nastavení %2.";
     if (!contents.billsAnything())
         return "Do souboru dávek jste nic nezahrnuli. Vytváření dávek bude přerušeno.";
     if (isBlank(fconfig.cZibDavkyAdr()))
         return kNoBatchFolder;
     if (contents.lAUAno && fconfig.nZibPoslDavka() < 0)
-        return missing.arg("poslední dávky", "základní konfigurace");
+        return "V konfiguraci není nastaveno číslo poslední dávky. Vytváření dávky bude přerušeno. Proveďte nastavení "
+               "základní konfigurace.";
     if (contents.lAUAno && isBlank(fconfig.cZibPoslAmb()))
-        return missing.arg("posledního účtu", "základní konfigurace");
+        return "V konfiguraci není nastaveno číslo posledního účtu. Vytváření dávky bude přerušeno. Proveďte nastavení "
+               "základní konfigurace.";
     if (contents.lFakAno && isBlank(uconfig.cZibPoslFakt()))
-        return missing.arg("poslední faktury", "osobní konfigurace lékaře");
+        return "V konfiguraci není nastaveno číslo poslední faktury. Vytváření dávky bude přerušeno. Proveďte "
+               "nastavení osobní konfigurace lékaře.";
     return {};
 }
 
@@ -211,7 +211,9 @@ bool MonthlyRun::askAccounts()
 
 bool MonthlyRun::prepareAccounts()
 {
-    Result<WorkingSet> selected = selectAccounts(options_, WorkingSet::Purpose::Billing, kRunInterrupted);
+    Result<WorkingSet> selected =
+        selectAccounts(options_, WorkingSet::Purpose::Billing,
+                       "Pro zadané podmínky neexistuje žádný otevřený účet. Vytváření dávky bude přerušeno!");
     if (!selected)
         return warned(selected.error().text, kTitle);
     selection_ = std::move(*selected);
@@ -293,7 +295,9 @@ void kontrol1()
         return;
     // No real date lies beyond this period.
     const BatchOptions options{.period = {QDate(2999, 1, 1)}, .scope = {.doctor = doctorOf(dialog.lnTypLek)}};
-    Result<WorkingSet> selected = selectAccounts(options, WorkingSet::Purpose::Checking, "Kontrola bude přerušena!");
+    Result<WorkingSet> selected =
+        selectAccounts(options, WorkingSet::Purpose::Checking,
+                       "Pro zadané podmínky neexistuje žádný otevřený účet. Kontrola bude přerušena!");
     if (!selected)
         return msg::vystraha(selected.error().text, title);
 

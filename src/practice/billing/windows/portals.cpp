@@ -10,6 +10,8 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 namespace zepir {
 namespace {
 
@@ -47,10 +49,9 @@ QString shortNameOf(Portal portal)
 }
 
 PortalLauncher::PortalLauncher(Portal portal, const Consignment& consignment)
-    : dlgwiz(nameOf(portal)), consignment_(consignment),
+    : zibdlg(nameOf(portal)), consignment_(consignment),
       ofRegistrations_(consignment.kind == Consignment::Kind::Registrations)
 {
-    setSideStrip(nullptr);
     cmdOk.hidden();
     cmdZrus.text("\\<Zavřít");
     if (portal == Portal::Vzp)
@@ -146,7 +147,12 @@ void PortalLauncher::addPaths()
 
 void PortalLauncher::addPath(const QString& name, const QString& path)
 {
-    body().field("", [path] { return path; }).named(name).chars(70).wide().readOnly();
+    body()
+        .field("", [path] { return path; })
+        .named(name)
+        .chars(std::clamp(int(path.size()), 60, 110))
+        .wide()
+        .readOnly();
 }
 
 void PortalLauncher::addPortalButton(const QString& caption, const QString& hint, const Result<QString>& address)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/dialogs/dlgwiz.h"
+#include "framework/ui/base/zibdlg.h"
 
 namespace zepir {
 
@@ -23,7 +23,7 @@ struct Consignment {
 
 /// The dialogs `portal_vzp`, `portal_zp` and `portal_zpmv`. Each opens an insurer's portal in the browser and tells the
 /// user, who uploads the files by hand, what to do there.
-class PortalLauncher : public dlgwiz {
+class PortalLauncher : public zibdlg {
 public:
     PortalLauncher(Portal portal, const Consignment& consignment);
 

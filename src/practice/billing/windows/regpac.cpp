@@ -9,7 +9,10 @@ const char* const kCaption = "Přehled dávek registračních lístků";
 
 } // namespace
 
-frmRegPac::frmRegPac() : BatchOverview("frmRegPac", kCaption, "Dávky musí být vytvořeny programem.")
+frmRegPac::frmRegPac()
+    : BatchOverview(
+          "frmRegPac", kCaption,
+          "Do přehledu nelze ručně zapisovat nové dávky ani je opravovat. Dávky musí být vytvořeny programem.")
 {
     setHelpContextId(503400);
     addList();

@@ -46,7 +46,7 @@ bool writeUnlessObstructed(const Step& step, const QStringList& obstacles, const
             return true;
         msg::vystraha(written.error().text, "Chyba");
     }
-    return warned(kRunInterrupted, title);
+    return warned("Vytváření dávky bude přerušeno!", title);
 }
 
 bool underRunLock(const QString& title, const std::function<bool(const RunLock&)>& run)

@@ -13,7 +13,6 @@ class RunLock;
 
 inline constexpr char kNoBatchFolder[] =
     "V konfiguraci není zadán adresář pro ukládání dávek. Proveďte nastavení základní konfigurace.";
-inline constexpr char kRunInterrupted[] = "Vytváření dávky bude přerušeno!";
 
 /// A step of a billing run, as the user and the operation log see it.
 struct Step {
