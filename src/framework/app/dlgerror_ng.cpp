@@ -7,6 +7,8 @@
 #include "platform/os/files.h"
 #include "platform/widgets/panel.h"
 
+#include <QStackedWidget>
+
 namespace zepir {
 namespace {
 
@@ -39,11 +41,7 @@ QString detailOf(const ErrorReport& error)
 dlgerror_ng::dlgerror_ng(const ErrorReport& error)
     : zibdlg("dlgerror_ng", "Nastala neošetřená výjimka v programu"), error_(error), advice_(get_solution(error.number))
 {
-    Panel& content = body().row();
-    Panel& picture = content.column();
-    picture.icon("stop_2", 64);
-    picture.stretch();
-    addPages(content.column());
+    addPages(body().fill(new QStackedWidget));
 
     Panel& choices = sideButtons();
     choices.check("Neodesílat", dontSend_).onChange([this] { nameActionButton(); }).visibleIf([this] {
@@ -54,7 +52,7 @@ dlgerror_ng::dlgerror_ng(const ErrorReport& error)
     });
     cmdOk.named("ZIBCMDAkce").llacceptenter().visibleIf([this] { return lnfaze != Phase::Final; });
     cmdZrus.named("ZIBCMDkonec").text("Konec");
-    setOpeningSize(640, 340);
+    setOpeningSize(600, 300);
 
     const bool retried = std::exchange(oApp.lnLastOnErrorAction, 0) == int(ErrorAnswer::Retry);
     enter(retried ? Phase::Retry : Phase::Apology);
@@ -66,14 +64,21 @@ ErrorAnswer dlgerror_ng::ask()
     return iRetVal;
 }
 
-void dlgerror_ng::addPages(Panel& pages)
+void dlgerror_ng::addPages(QStackedWidget& pages)
 {
     const auto page = [&](const char* name, Condition shown, const QString& heading, const QStringList& texts,
                           const QString& listing = {}) {
-        Panel& panel = pages.column().named(name).visibleIf(std::move(shown));
-        panel.text(heading).heading();
+        Panel& panel = (new Panel(*this, &pages))->named(name);
+        pages.addWidget(&panel);
+        onRefresh(&panel, [&pages, &panel, shown] {
+            if (shown())
+                pages.setCurrentWidget(&panel);
+        });
+        Panel& top = panel.row();
+        top.icon("stop_2");
+        top.text(heading).heading();
         if (!listing.isEmpty())
-            panel.memo("", Binding::holding(listing)).named(QString(name) + "_text").lines(8).readOnly();
+            panel.memo("", Binding::holding(listing)).named(QString(name) + "_text").lines(7).readOnly();
         for (const QString& text : texts)
             panel.text(text);
     };

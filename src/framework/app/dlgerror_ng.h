@@ -3,6 +3,8 @@
 #include "framework/app/error_report.h"
 #include "framework/ui/base/zibdlg.h"
 
+class QStackedWidget;
+
 namespace zepir {
 
 /// Leads the user from an apology, through the detail or the advice, to trying again and at last to skipping the
@@ -20,7 +22,7 @@ protected:
 private:
     enum class Phase { Apology, Detail, DetailAfterAdvice, Retry, Skip, Final };
 
-    void addPages(Panel& pages);
+    void addPages(QStackedWidget& pages);
     void enter(Phase phase);
     void nameActionButton();
     void sendReport();

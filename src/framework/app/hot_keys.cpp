@@ -1,5 +1,11 @@
 #include "framework/app/hot_keys.h"
 
+#include "framework/context/aplikace.h"
+#include "framework/context/config.h"
+#include "framework/context/settings.h"
+#include "framework/db/dbcontrol.h"
+#include "framework/firms/pick_dialogs.h"
+#include "tables/slonaz.h"
 #include "framework/context/product.h"
 #include "framework/context/registry.h"
 #include "framework/ui/base/zibform.h"
@@ -139,10 +145,22 @@ void hksf5()
         CapturedField::actobject().putDate(calendarDate.isValid() ? calendarDate : workingDate());
 }
 
+void hksf2()
+{
+    const auto dictionaries = commonDatabase().rows<SLONAZ>();
+    const auto chosen = dictionaries.matching(SLONAZ::id, dlgvs(dictionaries)).first();
+    if (!chosen)
+        return;
+    uziconfig.cZibSloNaz.set((*chosen)[SLONAZ::nazev].trimmed());
+    uziconfig.iZibSloFra.set((*chosen)[SLONAZ::id]);
+    oApp.oUConfig.ulozkonfig().orThrow();
+}
+
 } // namespace
 
 void registerFieldKeys()
 {
+    menuActions().add("hksf2", hksf2);
     menuActions().add("hkf4", hkf4);
     menuActions().add("hkf5", hkf5);
     menuActions().add("hksf4", [] { CapturedField::actobject().replace({}); });

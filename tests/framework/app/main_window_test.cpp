@@ -5,9 +5,12 @@
 #include "framework/context/settings.h"
 #include "framework/context/sezeni.h"
 #include "framework/ui/dialogs/dlgwiz.h"
+#include "framework/ui/dialogs/frmpopup.h"
 #include "platform/widgets/panel.h"
 #include "support/program/program.h"
 
+#include <QCalendarWidget>
+#include <QLabel>
 #include <QMainWindow>
 
 namespace zepir {
@@ -42,7 +45,7 @@ TEST_F(MainWindowTest, TheWorkingDateShowsInTheTitleAndGoesIntoFields)
     ui.key(Qt::Key_F4);
     ui.key(Qt::Key_Tab);
     ui.key(Qt::Key_F5);
-    ui.key(Qt::Key_Right);
+    dialog.findChild<QCalendarWidget*>()->setSelectedDate(QDate(2025, 2, 2));
     ui.key(Qt::Key_F5, Qt::ShiftModifier);
     ui.key(Qt::Key_Tab);
     ui.key(Qt::Key_F4);
@@ -57,12 +60,24 @@ TEST_F(MainWindowTest, TheWorkingDateShowsInTheTitleAndGoesIntoFields)
 TEST_F(MainWindowTest, AnUnsavedRecordHoldsThePracticeOpen)
 {
     ui.menu("Číselníky|Diagnózy MKN-10");
-    ui.press("pridej");
+    ui.key(Qt::Key_N, Qt::ControlModifier);
     ui.keys("X99");
     ui.start([] { oApp.mainWindow->close(); });
     ui.answer("Opravdu si přejete uzavřít formuláře", "Ano");
     ui.press("Storno");
     EXPECT_EQ(oApp.oSession->dej_pocforms(), 1);
+}
+
+TEST_F(MainWindowTest, TheStatusDisplayLastsAsLongAsTheEdit)
+{
+    ui.menu("Číselníky|Diagnózy MKN-10");
+    ui.key(Qt::Key_N, Qt::ControlModifier);
+    frmpopup& display = frmpopup::instance();
+    display.setCastka(-1500);
+    EXPECT_EQ(display.findChild<QLabel*>("Ziblbltext")->text(), "-1 500,00 Kč ");
+    EXPECT_TRUE(display.isVisible());
+    ui.key(Qt::Key_Escape);
+    EXPECT_FALSE(display.isVisible());
 }
 
 TEST_F(MainWindowTest, TheBackgroundFollowsTheUsersChoice)

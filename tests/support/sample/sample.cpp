@@ -79,6 +79,9 @@ private:
 
 void Generator::addCodeLists()
 {
+    // A new practice comes with default rows, which the sample's own replace.
+    for (const char* table : {"POJISTOV", "JDG4", "ODBORN", "UHRADY", "DRUHPOL"})
+        database_.cursor(table).zap();
     for (const Code& insurer : kInsurers) {
         add(RecordOf<POJISTOV>()
                 .set(POJISTOV::kod, insurer.kod)

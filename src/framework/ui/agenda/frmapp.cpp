@@ -2,6 +2,7 @@
 
 #include "framework/ui/agenda/frmapp.h"
 
+#include "framework/ui/dialogs/frmpopup.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/form_host.h"
 #include "framework/context/guard.h"
@@ -85,6 +86,7 @@ void frmapp::setActive(bool active)
         return;
     oApp.lvToolbar = active && vtoolbar;
     setActiveToolbarClient(active ? this : nullptr);
+    frmpopup::followForm(*this, active, luloz());
     if (active)
         Activate();
     else

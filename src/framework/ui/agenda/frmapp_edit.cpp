@@ -1,5 +1,6 @@
 // Edit mode of an agenda: adding, saving, cancelling and deleting.
 
+#include "framework/ui/dialogs/frmpopup.h"
 #include "framework/context/uniq.h"
 #include "framework/context/zurnal.h"
 #include "framework/ui/agenda/diagnostics.h"
@@ -139,6 +140,7 @@ void frmapp::discardEdit()
 
 void frmapp::returnToBrowsing()
 {
+    frmpopup::followForm(*this, true, false);
     edit_ = {};
     set_filter();
     sysunlock();

@@ -1,0 +1,38 @@
+#include "support/source/sample_source.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    const int patients = arguments.value(2, "200").toInt();
+    if (arguments.size() < 2 || arguments.size() > 3 || patients < 1) {
+        std::cerr << "Usage: scripts/sample FOLDER [PATIENTS]\n";
+        return 2;
+    }
+
+    // The steps report a failure in a message box, which nobody here could answer.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [] {
+        if (QWidget* box = QApplication::activeModalWidget(); box && box->inherits("QMessageBox")) {
+            std::cerr << box->property("text").toString().toStdString() << '\n';
+            box->close();
+        }
+    });
+    watch.start(100);
+
+    try {
+        zepir::createSampleSource(QDir(arguments[1]).absolutePath(), zepir::SampleSize::of(patients));
+    } catch (const zepir::Failure& failure) {
+        std::cerr << failure.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
