@@ -2,17 +2,17 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/context/config.h"
+#include "framework/context/product.h"
+#include "framework/context/registry.h"
 #include "framework/context/settings.h"
 #include "framework/db/dbcontrol.h"
 #include "framework/firms/pick_dialogs.h"
-#include "tables/slonaz.h"
-#include "framework/context/product.h"
-#include "framework/context/registry.h"
 #include "framework/ui/base/zibform.h"
 #include "framework/ui/kody/phrases.h"
 #include "platform/core/clock.h"
 #include "platform/widgets/notice.h"
 #include "platform/widgets/panel.h"
+#include "tables/slonaz.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

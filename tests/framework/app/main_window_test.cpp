@@ -64,7 +64,7 @@ TEST_F(MainWindowTest, AnUnsavedRecordHoldsThePracticeOpen)
     ui.keys("X99");
     ui.start([] { oApp.mainWindow->close(); });
     ui.answer("Opravdu si přejete uzavřít formuláře", "Ano");
-    ui.press("Storno");
+    ui.answer("Chcete uložit změny?", "Storno");
     EXPECT_EQ(oApp.oSession->dej_pocforms(), 1);
 }
 
@@ -77,6 +77,7 @@ TEST_F(MainWindowTest, TheStatusDisplayLastsAsLongAsTheEdit)
     EXPECT_EQ(display.findChild<QLabel*>("Ziblbltext")->text(), "-1 500,00 Kč ");
     EXPECT_TRUE(display.isVisible());
     ui.key(Qt::Key_Escape);
+    ui.answer("odmítnout změny", "Ano");
     EXPECT_FALSE(display.isVisible());
 }
 

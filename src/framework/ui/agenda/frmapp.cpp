@@ -2,11 +2,11 @@
 
 #include "framework/ui/agenda/frmapp.h"
 
-#include "framework/ui/dialogs/frmpopup.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/form_host.h"
 #include "framework/context/guard.h"
 #include "framework/context/product.h"
+#include "framework/ui/dialogs/frmpopup.h"
 #include "platform/widgets/notice.h"
 
 #include <QApplication>

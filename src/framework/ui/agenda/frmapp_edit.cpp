@@ -1,10 +1,10 @@
 // Edit mode of an agenda: adding, saving, cancelling and deleting.
 
-#include "framework/ui/dialogs/frmpopup.h"
 #include "framework/context/uniq.h"
 #include "framework/context/zurnal.h"
 #include "framework/ui/agenda/diagnostics.h"
 #include "framework/ui/agenda/frmapp.h"
+#include "framework/ui/dialogs/frmpopup.h"
 #include "platform/widgets/notice.h"
 
 #include <QAbstractItemView>
