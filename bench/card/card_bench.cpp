@@ -3,6 +3,8 @@
 #include "support/sample/sample.h"
 #include "support/station/station.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QTest>
 
@@ -40,11 +42,14 @@ ZEPIR_FIGURES(card)
             QApplication::processEvents();
         });
 
-        const qint64 before = oApp.database->matching(UCTYVYK::id_hlava, card->patients()[KARTA::id]).count();
+        card->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&*card));
+        QApplication::processEvents();
+        const auto lines = oApp.database->matching(UCTYVYK::id_hlava, card->patients()[KARTA::id]);
+        const qint64 before = lines.count();
         type(*card, "09543", Qt::Key_Return);
         state.counters["card.line_ms"] = millisecondsOf([&] { type(*card, "", Qt::Key_Return); });
-        if (oApp.database->matching(UCTYVYK::id_hlava, card->patients()[KARTA::id]).count() != before + 1)
-            state.SkipWithError("The line was not stored.");
+        EXPECT_EQ(lines.count(), before + 1);
     }
 }
 

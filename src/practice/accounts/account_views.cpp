@@ -71,6 +71,7 @@ void addHeaderFields(Panel& panel, CursorOf<UCTY>& accounts, FieldChecks& checks
 
 void addTotals(Panel& row, const CursorOf<UCTY>& accounts)
 {
+    row.stretch();
     const auto total = [&](const QString& caption, const char* name, std::function<QString()> text) -> ziblbl& {
         row.text(caption).note();
         return row.textOf(std::move(text)).named(name).bold();

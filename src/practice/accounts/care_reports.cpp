@@ -73,7 +73,7 @@ frmVykaz::frmVykaz() : CareReport("frmVykaz", "Výkaz nepravidelné péče")
     Panel& amounts = worth.row();
     for (const auto field : {VYKAZA::vbod, VYKAZA::cenbod, VYKAZA::pma})
         amounts.display({rows_, field});
-    worth.display({rows_, VYKAZA::provedl});
+    worth.display({rows_, VYKAZA::provedl}).chars(26);
 
     rows_.setOrder(VYKAZA::vdat);
     rows_.last();

@@ -27,6 +27,7 @@ void frmUcty::addList()
 {
     zibgrd& list = Zibgrd1().laddcolumns({"hcenbod", "hcelkem", "hukl"});
     list.npravogdpr = npravogdpr;
+    zibvyber.add_table("UCTY", colvyber::TableKind::TABLE, &list);
     list.column(UCTY::hciv);
     list.column(UCTY::hdat);
     list.column(UCTY::hrod);
@@ -47,11 +48,11 @@ void frmUcty::addCard()
     who.display({ucty_, UCTY::hrod});
     who.display({ucty_, UCTY::hjmeno});
     Panel& whose = patient.row();
-    whose.display({ucty_, UCTY::lekar});
+    whose.display({ucty_, UCTY::lekar}).chars(26);
     whose.display({ucty_, UCTY::hico});
     whose.display({ucty_, UCTY::hukl});
     addHeaderFields(Page2, ucty_, checks_);
-    Page2.separator();
+    Page2.stretch();
     addTotals(Page2.row(), ucty_);
 }
 
@@ -62,6 +63,8 @@ void frmUcty::addLinePages()
         panel.textOf([this] { return "Účet č. " + ucty_[UCTY::hciv] + " – " + ucty_[UCTY::hjmeno]; }).bold();
         zibgrd& grid = addLineGrid(panel, lines, name);
         addTotals(panel.row(), ucty_);
+        zibvyber.add_table(lines.alias(), colvyber::TableKind::SUBTABLE, &grid);
+        zibvyber.add_relation(colvyber::RelationKind::OneToMany, lines.alias() + ".HCIV", "UCTY.HCIV");
         return grid;
     };
     addProcedureColumns(page("\\<Výkony", vykony_, "grdVykony"), ucty_);

@@ -66,18 +66,26 @@ void AccountsPage::addAccountList(Panel& side)
     addTotalColumn(list);
     addStateColumn(list).unsorted();
 
-    const auto isStored = [this] { return !accounts_.isDraft(); };
-    Panel& first = side.row();
-    first.button("Nový účet...", [this] { openAccount(); }).icon("new").enabledIf([] { return mayAct(Access::Add); });
-    first.button("Hlavička...", [this] { editHeader(); }).icon("pen").enabledIf([this] {
+    addAccountButtons(side.row());
+}
+
+void AccountsPage::addAccountButtons(Panel& row)
+{
+    const auto button = [this](Panel& column, const QString& caption, const QString& icon, void (AccountsPage::*run)()) -> zibcmd& {
+        return column.button(caption, [this, run] { (this->*run)(); }).icon(icon).wide();
+    };
+    Panel& left = row.column();
+    Panel& right = row.column();
+    right.setContentsMargins({});
+    button(left, "Nový účet...", "new", &AccountsPage::openAccount).enabledIf([] { return mayAct(Access::Add); });
+    button(left, "Tisk účtu...", "print", &AccountsPage::printAccount).enabledIf([this] {
+        return !accounts_.isDraft() && mayAct(personalDataLevel());
+    });
+    button(right, "Hlavička...", "pen", &AccountsPage::editHeader).enabledIf([this] {
         return mayAct(accounts_.isDraft() ? Access::Add : levelToChange(accounts_.list()[UCTY::datvyst]));
     });
-    Panel& second = side.row();
-    second.button("Tisk účtu...", [this] { printAccount(); }).icon("print").enabledIf([=] {
-        return isStored() && mayAct(personalDataLevel());
-    });
-    second.button("Vymazat účet", [this] { removeAccount(); }).icon("mazat").enabledIf([=] {
-        return isStored() && mayAct(Access::Delete);
+    button(right, "Vymazat účet", "mazat", &AccountsPage::removeAccount).enabledIf([this] {
+        return !accounts_.isDraft() && mayAct(Access::Delete);
     });
 }
 
@@ -91,9 +99,7 @@ void AccountsPage::addLines(Panel& side)
     panes_.push_back(makeProcedurePane(card_, tabs_->page("Výkony (F9)"), accounts_));
     panes_.push_back(makeDrugPane(card_, tabs_->page("Léky (F10)"), accounts_));
     tabs_->onPageChange([this](int) { activated(); });
-    Panel& totals = side.row();
-    totals.stretch();
-    addTotals(totals, accounts_.list());
+    addTotals(side.row(), accounts_.list());
 }
 
 QString AccountsPage::heading()

@@ -18,6 +18,7 @@ public:
 
 private:
     void addAccountList(Panel& side);
+    void addAccountButtons(Panel& row);
     void addLines(Panel& side);
     LinePane& frontPane() const { return *panes_.at(tabs_->currentIndex()); }
     void showPane(int index);

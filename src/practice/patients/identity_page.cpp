@@ -2,7 +2,6 @@
 
 #include "platform/core/text.h"
 #include "practice/core/birth_number.h"
-#include "practice/core/settings.h"
 
 namespace zepir {
 
@@ -14,7 +13,8 @@ constexpr int kLineWidth = 34;
 
 IdentityPage::IdentityPage(frmKarta& card, Panel& page) : card_(card), karta_(card.patients())
 {
-    page.readOnlyIf([&card] { return !card.luloz(); });
+    // Adding to the medical record puts the card into edit mode too, and needs a lower right.
+    page.readOnlyIf([&card] { return !card.luloz() || (!card.lpridanoh() && card.npravo() < int(Access::EditToday)); });
     Panel& columns = page.row();
     Panel& left = columns.column();
     addPerson(left.group("Pacient"));
@@ -25,9 +25,8 @@ IdentityPage::IdentityPage(frmKarta& card, Panel& page) : card_(card), karta_(ca
     for (const auto field : {KARTA::telefon, KARTA::mobil, KARTA::email})
         contact.field({karta_, field}).chars(kLineWidth);
 
-    // Health data are not for a user who may see only the cards.
-    Panel& health = page.group("Zdravotní údaje").visibleIf([] { return muzu_tam(uprava.iZibOrdin); });
-    health.field({karta_, KARTA::alergie});
+    Panel& health = page.group("Zdravotní údaje");
+    health.field({karta_, KARTA::alergie}).chars(kLineWidth);
     health.memo("Anamnéza", {karta_, KARTA::pozn}).lines(3);
 }
 
@@ -74,7 +73,7 @@ void IdentityPage::addInsurance(Panel& group)
         const bool reversed = karta_[KARTA::dat_regu].isValid() && karta_[KARTA::dat_regu] < karta_[KARTA::dat_reg];
         return reversed ? Error{0, "Registrace nemůže skončit dříve, než začala!"} : Status();
     });
-    group.field({karta_, KARTA::lekar});
+    group.field({karta_, KARTA::lekar}).chars(kLineWidth);
 }
 
 void IdentityPage::addAddress(Panel& group)

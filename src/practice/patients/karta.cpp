@@ -185,6 +185,14 @@ void frmKarta::faze3_save()
         bug_add("Rodné číslo nelze změnit.", "Pacient už má účty nebo záznamy v chorobopisu.");
 }
 
+bool frmKarta::zmena()
+{
+    // The accounts are not a part of what is edited.
+    if (&frontPage() == accounts_)
+        showPage(kCardPage);
+    return frmhlav::zmena();
+}
+
 bool frmKarta::vymazh(bool llDefault)
 {
     if (karta_.eof() || !hasHistory(karta_.database(), karta_[KARTA::id]))

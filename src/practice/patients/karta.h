@@ -31,6 +31,7 @@ public:
     void openPatient();
 
     void pohyb() override;
+    bool zmena() override;
     bool vymazh(bool llDefault = false) override;
     void hkf9() override;
     void hkf10() override;

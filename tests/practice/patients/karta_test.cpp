@@ -201,28 +201,34 @@ TEST_F(PatientCard, KeepsAMedicalRecordWhichThenProtectsTheCard)
     EXPECT_EQ(entry[CHOROB::rod_cis] + entry[CHOROB::lekar], "80-01-01/1238MUDr.Lékař");
     ui.picture("karta-chorobopis");
 
-    ui.page("Karta");
+    ui.key(Qt::Key_F9);
     ui.key(Qt::Key_Delete, Qt::ControlModifier);
     ui.answer("Kartu nelze vymazat");
     ui.key(Qt::Key_Return, Qt::ControlModifier);
     EXPECT_FALSE(Control::of(&ui.widget("rod_cis"))->isEditable());
+    EXPECT_TRUE(ui.hasFocus("jmeno"));
 }
 
 TEST_F(PatientCard, FollowsTheUsersRights)
 {
     addAccount(addPatient());
     uprava.iZibOrdin.set(int(Access::Add));
+    uprava.iZibKartot.set(int(Access::View));
     openAccountsOf("nov");
     ui.key(Qt::Key_Down);
     send();
     ui.answer("nepovolují provádět opravy");
     ui.key(Qt::Key_Delete);
     ui.answer("nepovolují provádět mazání");
+    ui.key(Qt::Key_F11);
+    ui.key(Qt::Key_Insert);
+    EXPECT_FALSE(Control::of(&ui.widget("jmeno"))->isEditable());
+    ui.key(Qt::Key_Left, Qt::ControlModifier);
     ui.closeWindow();
 
     uprava.iZibOrdin.set(int(Access::None));
     openAccountsOf("nov");
-    EXPECT_FALSE(ui.has("vkod") || ui.has("grdChorob") || ui.has("pozn"));
+    EXPECT_FALSE(ui.has("vkod") || ui.has("grdChorob"));
     ui.closeWindow();
 
     uprava.iZibKartot.set(int(Access::None));

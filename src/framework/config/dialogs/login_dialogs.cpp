@@ -81,7 +81,7 @@ dlgheslo::dlgheslo(QString cHeslo) : zibdlg("dlgheslo", "Přihlášení superspr
 {
     Panel& line = body().row();
     line.icon("lock");
-    txtHeslo = &addPasswordBox(line, "Zadejte heslo", password_);
+    txtHeslo = &addPasswordBox(line.column(), "Zadejte heslo", password_);
 }
 
 bool dlgheslo::accept()
