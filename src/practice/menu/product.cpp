@@ -1,10 +1,12 @@
 #include "practice/menu/product.h"
 
+#include "practice/accounts/module.h"
 #include "practice/codelists/module.h"
 #include "practice/core/app.h"
 #include "practice/core/appkody.h"
 #include "practice/core/dialogs/module.h"
 #include "practice/menu/pad_sets.h"
+#include "practice/patients/module.h"
 
 namespace zepir {
 namespace {
@@ -13,6 +15,8 @@ void registerModules()
 {
     registerPracticeSettings();
     registerCodeLists();
+    registerAccounts();
+    registerPatients();
     registerPadSets();
 }
 

@@ -1,0 +1,37 @@
+#include "framework/context/aplikace.h"
+#include "framework/context/uniq.h"
+#include "platform/table/database.h"
+#include "support/program/program.h"
+#include "tables/pojistov.h"
+#include "tables/vykony.h"
+
+namespace zepir {
+namespace {
+
+TEST(NewPractice, TakesAPatientAndAProcedureAndListsTheAccount)
+{
+    Program program;
+    Driver& ui = program.ui;
+    program.firstStart();
+    oApp.database->matching(POJISTOV::kod, "111").set(POJISTOV::bod, "1.10"_d);
+    oApp.database->append(RecordOf<VYKONY>().set(VYKONY::id, nove_id("VYKONY")).set(VYKONY::kod, "09543").set(VYKONY::bod, 200));
+
+    ui.menu("Kartotéka|Karty pacientů");
+    ui.keys("8001011238");
+    ui.key(Qt::Key_Insert);
+    ui.key(Qt::Key_Return);
+    ui.keys("Novák Jan");
+    ui.key(Qt::Key_F9);
+    ui.answer("Chcete uložit změny?", "Ano");
+    ui.keys("09543");
+    ui.key(Qt::Key_Return);
+    ui.key(Qt::Key_Return);
+    EXPECT_THAT(ui.text("lblUcet"), HasText("0000002"));
+    EXPECT_EQ(ui.text("hcelkem"), "220,00");
+
+    ui.menu("Kartotéka|Přehled účtů");
+    EXPECT_EQ(ui.text("hjmeno") + " " + ui.text("hcelkem"), "Novák Jan 220,00");
+}
+
+} // namespace
+} // namespace zepir
