@@ -34,7 +34,9 @@ dlg_otevri::dlg_otevri() : dlgwiz("dlg_otevri", "Hromadné otevření účtů")
     period.field("od", ldOd);
     period.field("do", ldDo);
     Panel& insurers = body().group("Účty otevřít pro:");
-    insurers.radio("", lnTypPoj, {"\\<všechny pojišťovny", "vybranou \\<pojišťovnu"}).named("opgTypPoj").confirmsWith(cmdOk);
+    insurers.radio("", lnTypPoj, {"\\<všechny pojišťovny", "vybranou \\<pojišťovnu"})
+        .named("opgTypPoj")
+        .confirmsWith(cmdOk);
     insurers.combo("", lcPojistov, healthInsurers())
         .named("cmbPojistov")
         .hint("Zdravotní pojišťovna.")

@@ -71,7 +71,8 @@ void AccountsPage::addAccountList(Panel& side)
 
 void AccountsPage::addAccountButtons(Panel& row)
 {
-    const auto button = [this](Panel& column, const QString& caption, const QString& icon, void (AccountsPage::*run)()) -> zibcmd& {
+    const auto button = [this](Panel& column, const QString& caption, const QString& icon,
+                               void (AccountsPage::*run)()) -> zibcmd& {
         return column.button(caption, [this, run] { (this->*run)(); }).icon(icon).wide();
     };
     Panel& left = row.column();

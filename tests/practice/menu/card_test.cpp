@@ -14,7 +14,8 @@ TEST(NewPractice, TakesAPatientAndAProcedureAndListsTheAccount)
     Driver& ui = program.ui;
     program.firstStart();
     oApp.database->matching(POJISTOV::kod, "111").set(POJISTOV::bod, "1.10"_d);
-    oApp.database->append(RecordOf<VYKONY>().set(VYKONY::id, nove_id("VYKONY")).set(VYKONY::kod, "09543").set(VYKONY::bod, 200));
+    oApp.database->append(
+        RecordOf<VYKONY>().set(VYKONY::id, nove_id("VYKONY")).set(VYKONY::kod, "09543").set(VYKONY::bod, 200));
 
     ui.menu("Kartotéka|Karty pacientů");
     ui.keys("8001011238");

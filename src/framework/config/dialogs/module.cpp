@@ -10,6 +10,7 @@
 #include "framework/context/msg.h"
 #include "framework/context/product.h"
 #include "framework/context/registry.h"
+#include "framework/context/sezeni.h"
 
 namespace zepir {
 
@@ -17,6 +18,7 @@ void registerConfigDialogs()
 {
     installProgressWindows();
     forms().add("dlgusers", [](const std::any&) { return dlgusers::create(); });
+    menuActions().add("showusers", [] { spustodlg("dlgusers"); });
     forms().add<frmcolmgr>("frmcolmgr");
     forms().add<frmgdpr>("frmgdpr");
     forms().add<dlg_gdpr_an>("dlg_gdpr_an");

@@ -1,5 +1,6 @@
 #include "framework/config/dialogs/module.h"
 #include "framework/config/users.h"
+#include "framework/context/registry.h"
 #include "framework/ui/grid/zibgrd.h"
 #include "support/driver/driver.h"
 #include "support/station/station.h"
@@ -12,7 +13,7 @@ TEST(ActiveUsersDialog, ListsThisPracticesActiveUsersOrEverybody)
     const Station station;
     registerConfigDialogs();
     Driver ui;
-    ui.start([] { spustodlg("dlgusers"); });
+    ui.start([] { menuActions().run("showusers"); });
     ui.answer("Tato funkce není momentálně k dispozici!");
 
     oApp.oUsers = std::make_shared<users>(station.commonFolder());
@@ -21,7 +22,7 @@ TEST(ActiveUsersDialog, ListsThisPracticesActiveUsersOrEverybody)
     station.logInAs("lekar");
     ASSERT_OK(oApp.oUsers->po_loginu());
 
-    ui.start([] { spustodlg("dlgusers"); });
+    ui.start([] { menuActions().run("showusers"); });
     const Cursor& list = zibgrd::of(&ui.widget("zibgrd1"))->cursor();
     EXPECT_EQ(list.count(), 1);
     EXPECT_EQ(list.get<QString>("Uzivatel"), "lekar");
