@@ -1,6 +1,7 @@
 #include "practice/menu/product.h"
 
 #include "practice/accounts/module.h"
+#include "practice/billing/windows/module.h"
 #include "practice/codelists/module.h"
 #include "practice/core/app.h"
 #include "practice/core/appkody.h"
@@ -17,6 +18,7 @@ void registerModules()
     registerCodeLists();
     registerAccounts();
     registerPatients();
+    registerBilling();
     registerPadSets();
 }
 
