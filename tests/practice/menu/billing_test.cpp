@@ -26,7 +26,8 @@ void addAccount(const Database& database)
     database.append(patient.set(KARTA::hpoj, "111"));
 
     Accounts accounts(database);
-    ASSERT_OK(accounts.write(accounts.draft(patient).set(UCTY::hdat, day), ProcedureEntry{.vdat = day, .vkod = "09543"}));
+    ASSERT_OK(
+        accounts.write(accounts.draft(patient).set(UCTY::hdat, day), ProcedureEntry{.vdat = day, .vkod = "09543"}));
 }
 
 TEST(MonthlyBatch, OfANewPracticeByteForByte)
