@@ -49,9 +49,11 @@ QString fdavkaName(const QString& insurer)
 
 QString RunFiles::add(const QString& folder, const QString& name, const QByteArray& bytes)
 {
+    if (bytes.isEmpty())
+        return {};
     const QString path = QDir().absoluteFilePath(joinPath(folder, name));
     files_.push_back({path, bytes});
-    return bytes.isEmpty() ? QString() : QDir::toNativeSeparators(path);
+    return QDir::toNativeSeparators(path);
 }
 
 Status RunFiles::write() const
@@ -60,8 +62,6 @@ Status RunFiles::write() const
     for (const auto& [path, bytes] : files_) {
         if (path.size() > kLongestPath)
             return Error{0, "Cesta k souboru je příliš dlouhá: " + QDir::toNativeSeparators(path)};
-        if (bytes.isEmpty())
-            continue;
         if (!makeFolder(folderOf(path)) || folderExists(path) ||
             !writeFile(ready.emplace_back(path, path).second.path(), bytes))
             return cannotCreate(path);
@@ -70,10 +70,6 @@ Status RunFiles::write() const
     for (auto& [path, aside] : ready) {
         if (!aside.commit())
             return cannotCreate(path);
-    }
-    for (const auto& [path, bytes] : files_) {
-        if (bytes.isEmpty())
-            ZEPIR_TRY(eraseFile(path));
     }
     return {};
 }

@@ -21,7 +21,8 @@ QString fdavkaName(const QString& insurer);
 /// The files of one run. None gets its name before all are on the disk, so a failed run leaves earlier ones whole.
 class RunFiles {
 public:
-    /// Returns the path to record. Without any bytes it is empty, and a file of an earlier run will be erased.
+    /// Returns the path to record. Without any bytes it is empty, and a file of an earlier run stays: it may be all
+    /// that is left to send of accounts already closed.
     QString add(const QString& folder, const QString& name, const QByteArray& bytes);
 
     Status write() const;

@@ -61,6 +61,18 @@ TEST_F(Safety, AFileThatCannotBeWrittenLeavesEarlierFilesWhole)
     EXPECT_EQ(fconfig.nZibPoslDavka(), 3);
 }
 
+TEST_F(Safety, ARunWithoutCareForAnInsurerKeepsItsEarlierFile)
+{
+    addBillable(account(2));
+    ASSERT_OK(bill());
+    const QByteArray earlier = file("KDAVKA.111");
+
+    options.scope.insurers = {"111"};
+    ASSERT_OK(bill());
+    EXPECT_EQ(file("KDAVKA.111"), earlier);
+    EXPECT_EQ((*station.db().rows<DAVKY>().last())[DAVKY::kdavka], "");
+}
+
 TEST_F(Safety, AFullDiskLeavesNoFile)
 {
     addAccounts(20, 1000);
