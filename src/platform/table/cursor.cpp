@@ -127,7 +127,7 @@ Status Cursor::setFilter(const Expr& condition, const Scope* outer)
 {
     return statusOf([&] {
         Selection selection;
-        selection.restrictTo(*state_->store, condition, outer);
+        selection.filterBy(*state_->store, condition, outer);
         state_->filter = condition;
         state_->filterSelection = std::move(selection);
         state_->viewChanged();

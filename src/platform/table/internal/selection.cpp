@@ -4,6 +4,7 @@
 #include "platform/core/text.h"
 #include "platform/expr/evaluator.h"
 #include "platform/table/internal/row_store.h"
+#include "platform/table/internal/shortlist.h"
 
 namespace zepir {
 namespace {
@@ -187,6 +188,12 @@ void Selection::restrictTo(const RowStore& store, const Expr& condition, const S
     BoundFinder finder(*this, store.table(), scope);
     for (const Expr& part : conjuncts(condition))
         finder.add(part);
+}
+
+void Selection::filterBy(const RowStore& store, const Expr& condition, const Scope* outer)
+{
+    restrictTo(store, condition, outer);
+    shortlist = Shortlist::of(condition, TableScope(store, nullptr));
 }
 
 KeyRange Selection::orderRange() const

@@ -9,6 +9,7 @@ namespace zepir {
 class Expr;
 class RowStore;
 class Scope;
+class Shortlist;
 class StoredTable;
 
 /// Keeps the rows whose key in `index` lies in `range`. SQLite answers it.
@@ -26,6 +27,7 @@ struct Selection {
     bool showDeleted = false;
     std::vector<Bound> bounds = {}; ///< at most one for each index
     std::vector<Test> tests = {};   ///< what SQLite cannot answer
+    std::shared_ptr<Shortlist> shortlist = {};
 
     void orderBy(IndexPtr index, bool reversed);
     void restrict(const IndexPtr& index, const KeyRange& range);
@@ -33,6 +35,8 @@ struct Selection {
     void restrictToBetween(StoredTable& table, int field, const Value& low, const Value& high);
     /// Tests every row for the whole condition, and bounds the rows by those of its parts that SQLite can answer.
     void restrictTo(const RowStore& store, const Expr& condition, const Scope* outer);
+    /// The same for a cursor's filter, which will be asked for page after page.
+    void filterBy(const RowStore& store, const Expr& condition, const Scope* outer);
 
     /// Of the keys of the order.
     KeyRange orderRange() const;

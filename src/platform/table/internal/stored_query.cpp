@@ -1,5 +1,6 @@
 #include "platform/table/internal/stored_query.h"
 
+#include "platform/table/internal/shortlist.h"
 #include "platform/table/internal/sqlite.h"
 #include "platform/table/internal/stored_table.h"
 
@@ -40,13 +41,20 @@ public:
         values_.append({nullptr, {rank}});
     }
 
+    /// Must come last.
+    void addRowsAmong(const QByteArray& jsonArray)
+    {
+        next() += "_recno IN (SELECT value FROM json_each(?))";
+        among_ = jsonArray;
+    }
+
     const QByteArray& sql() const { return sql_; }
 
     Statement& bind(Statement& statement) const
     {
         for (const auto& [index, key] : values_)
             index ? index->bind(statement, key) : void(statement.bind(key.number));
-        return statement;
+        return among_.isEmpty() ? statement : statement.bindText(among_);
     }
 
 private:
@@ -59,6 +67,7 @@ private:
     }
 
     QByteArray sql_;
+    QByteArray among_;
     QVarLengthArray<std::pair<const Index*, Key>, 4> values_;
 };
 
@@ -104,6 +113,15 @@ const Index* chooseIndex(const StoredTable& table, const Selection& selection, c
     return best;
 }
 
+std::optional<QByteArray> shortlistOf(const StoredTable& table, const Selection& selection)
+{
+    if (!selection.shortlist)
+        return std::nullopt;
+    const bool isIndexed = std::ranges::any_of(selection.bounds, [](const Bound& bound) { return bound.index->tag(); });
+    const QByteArray* numbers = selection.shortlist->numbers(table, !isIndexed);
+    return numbers ? std::optional(*numbers) : std::nullopt;
+}
+
 bool hasEmptyBound(const Selection& selection)
 {
     return std::ranges::any_of(selection.bounds, [](const Bound& bound) { return bound.range.isEmpty(); });
@@ -118,7 +136,9 @@ bool queryStored(const StoredTable& table, const Selection& selection, Course co
         return true;
     const Index* const order = selection.order.get();
     const bool downwards = selection.descending != course.reversed;
-    const QByteArray select = "SELECT " + columns + " FROM " + sourceOf(table, chooseIndex(table, selection, order));
+    const std::optional<QByteArray> shortlist = shortlistOf(table, selection);
+    const Index* const index = shortlist ? nullptr : chooseIndex(table, selection, order);
+    const QByteArray select = "SELECT " + columns + " FROM " + sourceOf(table, index);
     QByteArray orderBy = " ORDER BY ";
     if (order)
         orderBy += order->column() + (downwards ? " DESC," : ",");
@@ -131,6 +151,8 @@ bool queryStored(const StoredTable& table, const Selection& selection, Course co
         if (past)
             where.addRowsPast(past->rank, downwards);
         where.addAllBut(selection, order);
+        if (shortlist)
+            where.addRowsAmong(*shortlist);
         Statement query(table.sqlite(), select + where.sql() + orderBy);
         where.bind(query);
         while (query.step()) {

@@ -76,6 +76,24 @@ Sqlite& StoredTable::sqliteForWriting()
     return sqlite();
 }
 
+RecNo StoredTable::noteWritten(RecNo recno)
+{
+    lastWrites_[revision_ % lastWrites_.size()] = {revision_, recno};
+    return recno;
+}
+
+std::optional<std::vector<RecNo>> StoredTable::writtenSince(quint64 revision) const
+{
+    std::vector<RecNo> rows;
+    while (++revision <= revision_) {
+        const auto [written, recno] = lastWrites_[revision % lastWrites_.size()];
+        if (written != revision)
+            return std::nullopt;
+        rows.push_back(recno);
+    }
+    return rows;
+}
+
 const IndexPtr& StoredTable::indexFor(int field)
 {
     if (leadingTags_[field])
@@ -138,7 +156,7 @@ RecNo StoredTable::insert(const Record& row, RecNo recno)
     for (const IndexPtr& index : keyColumns_)
         index->bind(insert, index->keyOf(row));
     insert.step();
-    return target.lastInsertedRow();
+    return noteWritten(target.lastInsertedRow());
 }
 
 void StoredTable::update(const Record& before, const Record& after)
@@ -169,6 +187,7 @@ void StoredTable::update(const Record& before, const Record& after)
     for (const auto& [index, key] : keys)
         index->bind(update, key);
     update.bind(before.recno()).step();
+    noteWritten(before.recno());
 }
 
 void StoredTable::eraseAll()

@@ -3,6 +3,8 @@
 #include "platform/table/internal/index.h"
 #include "platform/table/internal/row_locks.h"
 
+#include <array>
+
 namespace zepir {
 
 class Connection;
@@ -26,6 +28,8 @@ public:
     /// Grows with every write and rollback of this connection.
     quint64 revision() const { return revision_; }
     void markChanged() { ++revision_; }
+    /// The rows added or updated since that revision; nothing when they are many, or when more than that has happened.
+    std::optional<std::vector<RecNo>> writtenSince(quint64 revision) const;
 
     const IndexPtr& tag(AnyTag tag) const { return tags_[definition_->tagPositionOf(tag)]; }
     /// The best tag that begins with the field, or null.
@@ -52,6 +56,7 @@ public:
 
 private:
     Sqlite& sqliteForWriting();
+    RecNo noteWritten(RecNo recno);
     void bindField(Statement& statement, const Record& row, int position) const;
 
     Connection& connection_;
@@ -67,6 +72,7 @@ private:
     QByteArray insertSql_;
     RowLocks locks_;
     quint64 revision_ = 0;
+    std::array<std::pair<quint64, RecNo>, 64> lastWrites_{}; // with their revisions, as a ring
     bool retired_ = false;
 };
 
