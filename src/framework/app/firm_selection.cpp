@@ -16,6 +16,7 @@
 #include "framework/db/dbcontrol.h"
 #include "framework/db/folders.h"
 #include "framework/db/replacement.h"
+#include "framework/firms/backup/backup_files.h"
 #include "framework/firms/datzdroj.h"
 #include "framework/firms/shared_tables.h"
 #include "framework/sys/versions.h"
@@ -158,6 +159,7 @@ bool FirmSelection::prepareDataSource()
     dejappuid();
     recordProgramVersion();
     upgrade_freetables();
+    sys_bk_system();
     if (!oApp.oDatovyZdroj->firms().upgrade()) {
         msg::vystraha("Nepodařil se upgrade datového zdroje.\n"
                       "Ukončete prosím všechny programy rodiny NEXO užívající společný datový zdroj!",

@@ -11,6 +11,7 @@
 #include "framework/context/product.h"
 #include "framework/context/registry.h"
 #include "framework/context/sezeni.h"
+#include "framework/firms/backup/module.h"
 #include "framework/firms/module.h"
 #include "framework/menu/module.h"
 #include "framework/print/module.h"
@@ -58,6 +59,7 @@ void registerFramework()
     registerMenus();
     registerConfigDialogs();
     registerFirms();
+    registerBackup();
     registerMainWindow();
 }
 

@@ -17,6 +17,8 @@
 #include "framework/context/title.h"
 #include "framework/context/zurnal.h"
 #include "framework/db/dbcontrol.h"
+#include "framework/db/validation.h"
+#include "framework/firms/backup/daily_care.h"
 #include "framework/menu/menugen.h"
 #include "framework/menu/zib_toolbars.h"
 #include "framework/print/frmreportpreviewer.h"
@@ -45,9 +47,26 @@ bool openSettings()
     return guid == firconfig.cZibGuid() || succeeds(firconfig.cZibGuid.save(guid));
 }
 
-bool openData()
+DataHealth testData()
 {
-    const Status opened = otevridb(oApp.sys_datapath1);
+    const DataHealth health = sys_va_firmu();
+    if (health == DataHealth::Untested)
+        msg::fatalchyba("Data této firmy nebylo možné překontrolovat\n"
+                        "z důvodu blokování této operace jinou stanicí na počítačové síti.\n"
+                        "Doporučujeme tuto stanici vypnout a operaci zopakovat.",
+                        kOpeningFailedTitle);
+    if (health == DataHealth::ToRepair)
+        msg::fatalchyba(kInvalidDatabaseText, kInvalidDatabaseTitle);
+    return health;
+}
+
+/// With the daily care of the data before it, and the index test after it.
+bool openData(DataHealth health)
+{
+    guarded([&] { sys_bk_firmu(health); });
+    const Status opened = indexOnceADay() ? otevridb(oApp.sys_datapath1) : Error{TableError::kInUse, {}};
+    if (opened && aplconfig.lZibIndValid())
+        test_indexu(*oApp.database);
     if (!opened && opened.error().number == TableError::kInUse)
         msg::fatalchyba("S daty této firmy není možné pracovat, neboť\n"
                         "právě probíhá dávková operace vyžadující výhradní přístup k datům.\n"
@@ -70,7 +89,10 @@ bool OpenFirm::zalozobjekty()
     zib2000& product = *oApp.oMojeAplikace;
     window_.showUser(oApp.cUzivatel);
     settitulek();
-    if (!openSettings() || !openData() || !succeeds(openUserSettings()))
+    const DataHealth health = testData();
+    if (health == DataHealth::ToRepair || health == DataHealth::Unusable)
+        return false;
+    if (!openSettings() || !openData(health) || !succeeds(openUserSettings()))
         return false;
     startSession();
     showWelcomePicture();

@@ -78,10 +78,12 @@ int highestId(const Rows& rows)
     return last ? last->get<int>("id") : 0;
 }
 
-void raiseIdCounters(const PracticeFiles& practice)
+void raiseIdCounters(const PracticeFiles& practice, const std::function<void(const QString&)>& beforeTable)
 {
     practice.store->atomically([&] {
         for (const QString& table : practice.database.tableNames()) {
+            if (beforeTable)
+                beforeTable(table);
             if (const int highest = highestId(practice.database.rows(table));
                 highest > practice.store->dejlastid(table))
                 practice.store->ulozuniq(table, highest).orThrow();

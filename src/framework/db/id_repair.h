@@ -21,6 +21,6 @@ bool vymaz_duplid(const Rows& rows, int lastIssued = 0);
 /// Through the tag `id`, deleted rows included; 0 for an empty table.
 int highestId(const Rows& rows);
 /// Raises each table's id counter to its highest id.
-void raiseIdCounters(const PracticeFiles& practice);
+void raiseIdCounters(const PracticeFiles& practice, const std::function<void(const QString&)>& beforeTable = {});
 
 } // namespace zepir

@@ -24,13 +24,16 @@ Error damaged()
                                   "Proveďte import dat do nové složky nebo kontaktujte servisní středisko."};
 }
 
-void packTable(Database& database, const QString& table, int lastIssuedId)
+void packTable(Database& database, const QString& table, int lastIssuedId, const std::function<void(PackPhase)>& begin)
 {
     const Rows rows = database.rows(table);
+    begin(PackPhase::Pack);
     database.pack(table).orThrow();
+    begin(PackPhase::Clean);
     const bool hadEmptyIds = vymaz_prazdne(rows);
     if (vymaz_duplid(rows, lastIssuedId) || hadEmptyIds)
         database.pack(table).orThrow();
+    begin(PackPhase::Index);
 }
 
 Status serviceFolder(const QString& folder, const TableProgress& onTable)
@@ -64,26 +67,31 @@ bool reported(const Status& status)
 Status indexAndPack(const PracticeFiles& practice, const TableProgress& onTable)
 {
     Database database = practice.database;
+    const QStringList tables = database.tableNames();
+    const auto announce = [&](PackPhase phase, const QString& table) {
+        if (onTable)
+            onTable(phase, table, int(table.isEmpty() ? tables.size() : tables.indexOf(table) + 1), int(tables.size()));
+    };
     const bool wasValid = is_dbc_valid(database);
     database.setRowRulesEnabled(false);
     const auto stampAgain = qScopeGuard([&] { database.setRowRulesEnabled(true); });
     const Status rebuilt = database.transact([&] {
         dbscheme scheme(database);
         scheme.remove_ri();
-        const QStringList tables = database.tableNames();
-        for (int i = 0; i < tables.size(); ++i) {
-            if (onTable)
-                onTable(tables[i], i + 1, int(tables.size()));
-            const int lastIssuedId = practice.store->dejlastid(tables[i]);
-            database.reindex(tables[i], [&] { packTable(database, tables[i], lastIssuedId); }).orThrow();
+        for (const QString& table : tables) {
+            const int lastIssuedId = practice.store->dejlastid(table);
+            const auto begin = [&](PackPhase phase) { announce(phase, table); };
+            database.reindex(table, [&] { packTable(database, table, lastIssuedId, begin); }).orThrow();
         }
         scheme.restore_ri();
         if (!wasValid && !is_dbc_valid(database))
             throw Failure(damaged());
         // Before the commit: a counter that is too high does no harm, and one that is too low does.
-        raiseIdCounters(practice);
+        raiseIdCounters(practice, [&](const QString& table) { announce(PackPhase::Counters, table); });
     });
-    return rebuilt ? database.vacuum() : rebuilt;
+    ZEPIR_TRY(rebuilt);
+    announce(PackPhase::Shrink, {});
+    return database.vacuum();
 }
 
 bool index_tables(const QString& folder)
@@ -97,7 +105,7 @@ bool ranni_indexovani(const QString& folder)
         return false;
     Progress progress(Progress::Kind::COPY, "Pravidelná údržba dat firmy ...");
     index_freetab(joinPath(folder, kFirmConfigFile));
-    const Status serviced = serviceFolder(folder, [&](const QString&, int, int) { progress.step(); });
+    const Status serviced = serviceFolder(folder, [&](auto&&...) { progress.step(); });
     progress.hide();
     reported(serviced);
     return true;

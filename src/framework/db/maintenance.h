@@ -4,8 +4,10 @@
 
 namespace zepir {
 
-/// Told of each table before it is worked on, and of how many there are; counted from 1.
-using TableProgress = std::function<void(const QString& table, int number, int count)>;
+enum class PackPhase { Pack, Clean, Index, Counters, Shrink /**< the whole file, so without a table */ };
+
+/// Told of each table before a phase works on it, and of how many there are; counted from 1.
+using TableProgress = std::function<void(PackPhase, const QString& table, int number, int count)>;
 
 /// Index-and-pack of a database that is open exclusively, all or nothing: purges deleted rows and those with the id 0,
 /// resolves repeated ids, rebuilds all tags and raises the id counters. Then it shrinks the file.

@@ -4,6 +4,11 @@
 
 namespace zepir {
 
+inline constexpr char kInvalidDatabaseTitle[] = "Chyba narušením integrity dat";
+inline constexpr char kInvalidDatabaseText[] = "S daty této firmy není možné pracovat, neboť je\r"
+                                               "narušena validita databáze. Zkuste problém vyřešit\r"
+                                               "kopií firmy do jiného adresáře (akce supersprávce).";
+
 enum class Validation {
     FAST, ///< the tables, fields and tags are those of this program
     FULL, ///< also every page of the database, and the practice's free tables

@@ -43,9 +43,11 @@ std::optional<QString> chooseFile(const QString& prompt, const QString& start, c
     return chosen(QFileDialog::getOpenFileName(topWindow(), prompt, resolvePath(start), filter));
 }
 
-std::optional<QString> chooseFileToSave(const QString& prompt, const QString& start, const QString& filter)
+std::optional<QString> chooseFileToSave(const QString& prompt, const QString& start, const QString& filter, Overwriting overwriting)
 {
-    return chosen(QFileDialog::getSaveFileName(topWindow(), prompt, resolvePath(start), filter));
+    QFileDialog::Options options;
+    options.setFlag(QFileDialog::DontConfirmOverwrite, overwriting == Overwriting::CallerAsks);
+    return chosen(QFileDialog::getSaveFileName(topWindow(), prompt, resolvePath(start), filter, nullptr, options));
 }
 
 void takePath(zibtxt& box, const std::optional<QString>& path)

@@ -11,7 +11,9 @@ class zibtxt;
 /// The system's choosers. `filter` is "Bitmapový soubor (*.bmp)"; nothing when the user cancels.
 std::optional<QString> chooseFolder(const QString& start, const QString& prompt = "Vyberte složku");
 std::optional<QString> chooseFile(const QString& prompt, const QString& start, const QString& filter);
-std::optional<QString> chooseFileToSave(const QString& prompt, const QString& start, const QString& filter);
+enum class Overwriting { ChooserAsks, CallerAsks };
+std::optional<QString> chooseFileToSave(const QString& prompt, const QString& start, const QString& filter,
+                                        Overwriting overwriting = Overwriting::ChooserAsks);
 
 /// Gives the box a "..." button that chooses a folder into it.
 zibtxt& btnvyberdir(zibtxt& box, const QString& tip = "Výběr adresáře", const QString& prompt = "Vyberte složku");

@@ -5,6 +5,7 @@
 #include "platform/widgets/look.h"
 #include "platform/widgets/notice.h"
 
+#include <QApplication>
 #include <QPainter>
 
 namespace zepir {
@@ -15,12 +16,33 @@ const char* pictureOf(dlgprubeh::Kind kind)
     return kind == dlgprubeh::Kind::COPY ? "edit-copy" : kind == dlgprubeh::Kind::MOVE ? "folder-open" : "mazat";
 }
 
+class DialogWatcher : public QObject {
+public:
+    explicit DialogWatcher(QWidget& window) : QObject(&window), window_(window) { qApp->installEventFilter(this); }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isModal())
+            window_.hide();
+        return false;
+    }
+
+    QWidget& window_;
+};
+
 } // namespace
+
+void makeProgressWindow(QWidget& window)
+{
+    window.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    window.setAttribute(Qt::WA_ShowWithoutActivating);
+    new DialogWatcher(window);
+}
 
 dlgprubeh::dlgprubeh(Kind kind, const QString& message) : zibform("dlgprubeh")
 {
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    makeProgressWindow(*this);
     setOpeningSize(380, 0);
     Panel& line = body().row();
     line.add(new zibkostka(&line, icon(pictureOf(kind))));

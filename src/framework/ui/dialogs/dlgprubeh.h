@@ -4,6 +4,9 @@
 
 namespace zepir {
 
+/// Takes a window's frame and focus and keeps it above the others. It steps aside when a message or a dialog comes.
+void makeProgressWindow(QWidget& window);
+
 /// Tells that a long file operation is running. It holds nothing up, and is shown for as long as it lives.
 class dlgprubeh : public zibform {
 public:

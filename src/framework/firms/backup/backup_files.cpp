@@ -1,0 +1,92 @@
+#include "framework/firms/backup/backup_files.h"
+
+#include "framework/context/aplikace.h"
+#include "framework/context/msg.h"
+#include "framework/context/settings.h"
+#include "framework/firms/backup/packing.h"
+#include "platform/core/clock.h"
+#include "platform/os/files.h"
+#include "platform/os/folders.h"
+#include "platform/os/paths.h"
+
+#include <QRegularExpression>
+
+namespace zepir {
+namespace {
+
+bool isNamedByDay(const QString& file)
+{
+    static const QRegularExpression day("^([0-9]{4})(0[1-9]|1[0-2])(0[1-9]|[12][0-9]|3[01])$");
+    const int year = day.match(stemOf(file)).captured(1).toInt();
+    return year >= 1950 && year <= std::max(2050, Clock::today().year());
+}
+
+/// A file that will not go is tried again the next time.
+void keepNewest(const QString& folder, const QStringList& oldestFirst, int count)
+{
+    for (qsizetype i = 0; i < oldestFirst.size() - std::max(count, 0); ++i)
+        std::ignore = eraseFile(joinPath(folder, oldestFirst[i]));
+}
+
+bool warned(const QString& text)
+{
+    msg::varovani(text);
+    return false;
+}
+
+} // namespace
+
+QString backupFolder()
+{
+    const QString chosen = firconfig.cZibBKAdr().trimmed();
+    if (!chosen.isEmpty() && folderExists(chosen))
+        return withSlash(resolvePath(chosen));
+    if (!chosen.isEmpty())
+        msg::chyba("Adresář pro bezpečnostní kopie dat této firmy nenalezen!\r(" + chosen + ')');
+    return withSlash(joinPath(oApp.sys_datapath1, "ZALOHY"));
+}
+
+QString todaysFile(const QString& folder, const QString& extension)
+{
+    return joinPath(folder, dtos(Clock::today()) + '.' + extension);
+}
+
+QStringList datedFiles(const QString& folder, const QString& extension)
+{
+    QStringList names = listFiles(folder, "*." + extension);
+    names.removeIf(std::not_fn(isNamedByDay));
+    return names;
+}
+
+void sys_rotate(const QString& folder, const QString& extension)
+{
+    keepNewest(folder, datedFiles(folder, extension), std::max(aplconfig.iZibBKPocet(), 1));
+}
+
+bool backup_folder(const QString& folder, const QString& caption, const QString& prefix, bool recursive,
+                   const QString& masks)
+{
+    const QString chosen = aplconfig.cZibBKAdr().trimmed();
+    const QString backups = withSlash(chosen.isEmpty() ? joinPath(oApp.datovy_zdroj, "ZALOHY") : chosen);
+    if (!makeFolder(backups))
+        return warned("Nepodařilo se vytvořit složku pro zálohování " + backups + '!');
+
+    const QString source = withSlash(oApp.datovy_zdroj) + folder;
+    const QString archive = joinPath(backups, prefix + '_' + dtos(Clock::today()) + ".ZIP");
+    const ZipSelection selection{.subfolders = recursive, .only = masks.split(u' ', Qt::SkipEmptyParts)};
+    if (!fileExists(archive) && !zipSourcesOf(source, selection).empty()) {
+        if (const Status packed = packFolder(source, archive, selection); !packed)
+            return warned("Nepodařilo se zálohovat složku \"" + caption + "\".\r" + packed.error().text);
+    }
+    keepNewest(backups, listFiles(backups, prefix + "_*.ZIP"), aplconfig.iZibSysBkMax());
+    return true;
+}
+
+void sys_bk_system()
+{
+    backup_folder({}, "Datový zdroj", "DZ", false, "*.dbf *.cdx *.fpt");
+    backup_folder("CERTS", "Certifikáty", "CE", false, "*.dbf *.cdx *.fpt *.p12");
+    backup_folder("SPOLECNE", "Společná databáze", "SP", false, "*.dbf *.cdx *.fpt *.dbc *.dct *.dcx");
+}
+
+} // namespace zepir

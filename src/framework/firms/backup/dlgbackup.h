@@ -1,0 +1,40 @@
+#pragma once
+
+#include "framework/ui/base/zibform.h"
+#include "platform/zip/zip_progress.h"
+
+namespace zepir {
+
+class Gauge;
+
+/// The progress window of packing and unpacking, which cannot be cancelled. It appears with the work and runs one
+/// operation. Each tells the user why it failed, and answers with a logical.
+class dlgbackup : public zibform {
+public:
+    explicit dlgbackup(const QString& caption);
+
+    /// Today's backup of the open practice, for which nobody else may be in it. The database is open shared afterwards.
+    bool backUp(const QString& backupFolder);
+    /// Restores the open practice from a daily backup, and leaves its database closed.
+    bool restore(const QString& archive);
+    /// Unpacks a practice's archive for an import.
+    bool import(const QString& archive, const QString& folder);
+    /// Packs a folder with its subfolders, but for ZALOHY.
+    bool zip(const QString& folder, const QString& archive, const QString& password = {});
+    /// Unpacks any archive over what the folder holds.
+    bool unzip(const QString& archive, const QString& folder);
+
+private:
+    void showStep(const QString& text);
+    ZipProgress progressOf(const QString& activity);
+    bool pack(const QString& folder, const QString& archive, const QString& password);
+
+    QString step_;
+    Gauge* dz_status_arch;
+};
+
+/// Unpacks an archive into a folder, by default a new temporary one, and returns that; empty after a failure. A `simple`
+/// run shows no window, asks for no password and reports nothing.
+QString sys_unzip(const QString& archive, const QString& folder = {}, bool simple = false);
+
+} // namespace zepir

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/zip/zip_writer.h"
+
+namespace zepir {
+
+/// A whole practice but for its earlier backups.
+ZipSelection practiceFiles(bool withAttachments = true);
+
+/// Packs a folder of the data source, showing nothing. The databases that lie directly in it go in as snapshots, so
+/// they may be in use, and without their lock files and journals. An older archive is replaced only by a whole one.
+Status packFolder(const QString& folder, const QString& archive, const ZipSelection& selection,
+                  const ZipOptions& options = {});
+
+} // namespace zepir

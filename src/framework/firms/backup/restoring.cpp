@@ -1,0 +1,152 @@
+#include "framework/firms/backup/restoring.h"
+
+#include "framework/config/identity.h"
+#include "framework/config/zumpa.h"
+#include "framework/context/aplikace.h"
+#include "framework/context/msg.h"
+#include "framework/context/zurnal.h"
+#include "framework/db/dbcontrol.h"
+#include "framework/db/folders.h"
+#include "framework/db/free_tables.h"
+#include "framework/db/maintenance.h"
+#include "framework/db/replacement.h"
+#include "framework/sys/versions.h"
+#include "platform/os/files.h"
+#include "platform/os/folders.h"
+#include "platform/os/paths.h"
+#include "platform/table/database_file.h"
+#include "platform/table/errors.h"
+#include "platform/zip/zip_reader.h"
+
+namespace zepir {
+namespace {
+
+constexpr char kSharedText[] = "Nemohu obnovit data firmy do právě sdíleného adresáře!";
+
+bool refused(const QString& text)
+{
+    msg::fatalchyba(text);
+    return false;
+}
+
+Status makeSubfolders(const QString& folder)
+{
+    for (const auto& [name, complaint] : {std::pair{"BITMAPY", "Nemohu založit pracovní adresář na bitmapy!"},
+                                          {"ZALOHY", "Nemohu založit adresář na zálohy!"},
+                                          {"DAVKY", "Nemohu založit pracovní adresář na dávky!"},
+                                          {"ODSUNUTO", "Nemohu založit pracovní adresář pro odsunutá data!"},
+                                          {"MEDIA", "Nemohu založit pracovní adresář pro přílohy!"},
+                                          {"DEKURZY", "Nemohu založit pracovní adresář pro podepsané dokumenty!"},
+                                          {"ERECEPTY", "Nemohu založit pracovní adresář pro e-recepty!"}}) {
+        if (!makeFolder(joinPath(folder, name)))
+            return Error{0, complaint};
+    }
+    return {};
+}
+
+Status checkContents(const QString& folder, Restore::Kind kind)
+{
+    const auto label = labelOf(folder, kind == Restore::Kind::DailyBackup ? "Tato bezpečnostní kopie patří jiné aplikaci!"
+                                                                          : kForeignArchiveText);
+    ZEPIR_TRY(label);
+    if (label->dataVersion != currentDataVersion())
+        return Error{0, "Tato bezpečnostní kopie byla vytvořena nevhodnou verzí programu! (" + label->dataVersion + ')'};
+    return {};
+}
+
+/// The files that go even when the archive has none of their name. Deeper folders are only ever added to.
+QStringList supersededFiles(const QString& folder, Restore::Kind kind)
+{
+    QStringList emptied = {"BITMAPY"};
+    if (kind == Restore::Kind::DailyBackup)
+        emptied += {"DAVKY", "ODSUNUTO", "DEKURZY"};
+    QStringList files = listFiles(folder);
+    for (const QString& subfolder : emptied) {
+        for (const QString& name : listFiles(joinPath(folder, subfolder)))
+            files << subfolder + '/' + name;
+    }
+    return files;
+}
+
+void reportFailedSwap(const Replacement& files, const Error& error)
+{
+    const QString trouble = "Vyskytly se závažné problémy při zápisu do cílové složky,\r";
+    if (files.isDecided()) {
+        sys_logger("----- Nezdařilo se obnoveni firmy z archivu -----");
+        sys_logger("Nepodařilo se překopírovat pracovní složku " + files.path());
+        sys_logger("     do cílového umístění " + oApp.sys_datapath1);
+        sys_logger("     Obnovte data z pracovní složky anebo z bezpečnostních kopií.");
+        msg::fatalchyba(trouble + "obnovu se program pokusí dokončit při příštím otevření firmy.\r" + error.text);
+    } else if (error.number == TableError::kInUse) {
+        msg::chyba(kSharedText);
+    } else {
+        msg::fatalchyba(trouble + "původní data zůstala beze změny.\r" + error.text);
+    }
+}
+
+} // namespace
+
+Result<PracticeLabel> labelOf(const QString& folder, const QString& foreignText)
+{
+    if (!fileExists(databaseIn(folder)))
+        return Error{0, foreignText};
+    const auto label = attempt([&]() -> Result<PracticeLabel> {
+        const auto store = zumpa::open(joinPath(folder, kFirmConfigFile), zumpa::Table::Firm).orThrow();
+        return PracticeLabel{dejfirmu(*store).trimmed(), dejverzidat(*store).trimmed(), dejzpracrok(*store)};
+    });
+    return label ? label : Error{label.error().number, "Nelze ověřit verzi datových struktur!\r" + label.error().text};
+}
+
+Status unpackPractice(const QString& archive, const QString& folder, const QString& password,
+                      const ZipProgress& progress)
+{
+    const auto reader = ZipReader::open(archive);
+    ZEPIR_TRY(reader);
+    ZEPIR_TRY(reader->extractAll(folder, password, progress));
+    // A folder that was zipped by hand brings these. They must not pass for ours, nor replace our backups.
+    for (const QString& name : listFiles(folder, "*", Hidden::Include)) {
+        if (name.startsWith(u'.') || isDatabaseCompanion(name))
+            ZEPIR_TRY(eraseFile(joinPath(folder, name)));
+    }
+    for (const QString& name : listFolders(folder, ".*", Hidden::Include) + listFolders(folder, "ZALOHY"))
+        ZEPIR_TRY(removeFolder(joinPath(folder, name)));
+    return makeSubfolders(folder);
+}
+
+bool reindexPractice(const QString& folder)
+{
+    return index_tables(folder) && index_freetab(joinPath(folder, kFirmConfigFile)) &&
+           zaloz_freetab(folder, kJournalFile) && index_freetab(joinPath(folder, kJournalFile));
+}
+
+bool Restore::run() const
+{
+    uzavridb();
+    auto files = Replacement::begin(oApp.sys_datapath1);
+    if (!files)
+        return refused("Nemohu založit pracovní adresář!\r" + files.error().text);
+    if (const Status unpacked = unpackPractice(archive, files->path(), password, onUnpacking); !unpacked) {
+        msg::chyba("Během obnovení se vyskytla chyba.\r" + unpacked.error().text);
+        return false;
+    }
+    if (const Status checked = checkContents(files->path(), kind); !checked)
+        return refused(checked.error().text);
+    if (!excl_test()) {
+        msg::chyba(kSharedText);
+        return false;
+    }
+    onStage(Stage::Indexing);
+    if (!reindexPractice(files->path())) {
+        return refused("Nepodařilo se úspěšně indexovat data obsažená v archívu,\r"
+                       "obnova nebyla úspěšně dokončena! Zkuste jiný archív, anebo kontaktujte\rtechnickou podporu.");
+    }
+    onStage(Stage::Swapping);
+    if (const Status swapped = files->commit(supersededFiles(oApp.sys_datapath1, kind)); !swapped) {
+        reportFailedSwap(*files, swapped.error());
+        return false;
+    }
+    onStage(Stage::Cleaning);
+    return true;
+}
+
+} // namespace zepir

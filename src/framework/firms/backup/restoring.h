@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/core/error.h"
+#include "platform/zip/zip_progress.h"
+
+namespace zepir {
+
+inline constexpr char kForeignArchiveText[] = "Tento archív patří jiné aplikaci!";
+
+/// What a practice that comes from outside says of itself.
+struct PracticeLabel {
+    QString name;
+    QString dataVersion;
+    int year = 0;
+};
+
+/// Reads it from a folder, which must hold this program's database (else the error is `foreignText`) and settings.
+Result<PracticeLabel> labelOf(const QString& folder, const QString& foreignText = kForeignArchiveText);
+
+/// Unpacks a practice's archive into a folder of our own, without what only its maker's folder had any use for.
+Status unpackPractice(const QString& archive, const QString& folder, const QString& password,
+                      const ZipProgress& progress = {});
+
+/// Rebuilds all tags of a practice that nobody has open, which also proves that it can be read. A failure of the
+/// database itself has been shown.
+bool reindexPractice(const QString& folder);
+
+/// A restore of the open practice. The two kinds differ in their texts, and in the subfolders whose own files go.
+struct Restore {
+    enum class Kind { DailyBackup, UserArchive };
+    enum class Stage { Indexing, Swapping, Cleaning };
+
+    Kind kind;
+    QString archive;
+    QString password = {};
+    ZipProgress onUnpacking = {};
+    std::function<void(Stage)> onStage = [](Stage) {};
+
+    /// The practice's files change only when the whole archive has been unpacked, checked and indexed beside them, and
+    /// then all at once. A failure has been shown. The database is left closed.
+    bool run() const;
+};
+
+} // namespace zepir

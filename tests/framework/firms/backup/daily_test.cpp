@@ -1,0 +1,180 @@
+#include "framework/config/identity.h"
+#include "framework/config/zumpa.h"
+#include "framework/context/aplikace.h"
+#include "framework/context/settings.h"
+#include "framework/firms/backup/archive_checks.h"
+#include "framework/firms/backup/backup_files.h"
+#include "framework/firms/backup/fixture.h"
+#include "framework/ui/dialogs/ravarodi.h"
+#include "platform/os/files.h"
+#include "platform/os/folders.h"
+#include "platform/zip/zip_reader.h"
+#include "tables/karta.h"
+
+namespace zepir {
+namespace {
+
+using namespace testing;
+
+class Daily : public BackupTest {
+protected:
+    QStringList archives() const { return listFiles(backups, "*.zip"); }
+    void waitForWork()
+    {
+        ui.waitUntil([] { return oApp.oScheduler != nullptr; });
+    }
+};
+
+TEST_F(Daily, OnlyTheFirstLoginOfADayBacksUp)
+{
+    const QByteArray first = readFile(backups + "20250405.ZIP").orThrow();
+    comeBack(0);
+    EXPECT_EQ(readFile(backups + "20250405.ZIP").orThrow(), first);
+
+    put("MEDIA/posudek.lck", "a user's file, whatever its name");
+    comeBack();
+    EXPECT_THAT(archives(), ElementsAre("20250405.ZIP", "20250406.ZIP"));
+    QStringList entries = entriesOf(backups + "20250406.ZIP");
+    EXPECT_THAT(entries, IsSupersetOf({"zepir.dbc", "ZIB_USER.DBF", "MEDIA/2025/snímek.jpg", "MEDIA/posudek.lck"}));
+    entries.removeOne("MEDIA/posudek.lck");
+    EXPECT_THAT(entries, Not(Contains(AnyOf(HasText("ZALOHY"), HasText(".lck"), HasText("-journal")))));
+    EXPECT_EQ(dejvalid(*oApp.oZumpa), QDate(2025, 4, 6));
+    EXPECT_EQ(oApp.database->mode(), OpenMode::Shared);
+}
+
+TEST_F(Daily, RotationKeepsTheSetNumberAndTouchesNoOtherFile)
+{
+    const QStringList others = {"19491231.ZIP", "2025-04-01.ZIP", "2025011.ZIP", "20251301.ZIP", "DZ_20250101.ZIP"};
+    for (const QString& name : others + QStringList{"20250101.zip", "20250231.ZIP", "20240101.LOG", "20240102.LOG",
+                                                    "20240103.LOG", "20240101.TXT", "zurnal.log"})
+        put("ZALOHY/" + name, "x");
+    ASSERT_OK(aplconfig.iZibBKPocet.save(3));
+    comeBack();
+    EXPECT_THAT(listFiles(backups),
+                UnorderedElementsAreArray(others + QStringList{"20250231.ZIP", "20250405.ZIP", "20250406.ZIP",
+                                                               "20240102.LOG", "20240103.LOG", "20250406.LOG",
+                                                               "20240101.TXT"}));
+}
+
+TEST_F(Daily, TheFolderAndThePasswordFollowTheSettings)
+{
+    EXPECT_EQ(is_zip_encrypted(backups + "20250405.ZIP"), ZipTest::No);
+    ASSERT_OK(aplconfig.lZibGdpr.save(true));
+    ASSERT_OK(firconfig.cZibBKAdr.save(outside / "disk"));
+    program.leavePractice();
+    clock.advance(std::chrono::days(1));
+    enterPractice();
+    ui.answer("Adresář pro bezpečnostní kopie dat této firmy nenalezen!");
+    waitForWork();
+    EXPECT_EQ(is_zip_encrypted(backups + "20250406.ZIP"), ZipTest::Yes);
+
+    ASSERT_OK(makeFolder(outside / "disk"));
+    comeBack();
+    EXPECT_THAT(listFiles(outside / "disk"), ElementsAre("20250407.ZIP"));
+}
+
+TEST_F(Daily, DamagedDataAreReportedAndPushNoGoodBackupOut)
+{
+    ASSERT_OK(aplconfig.iZibBKPocet.save(1));
+    ASSERT_OK(aplconfig.lZibIndValid.save(false));
+    oApp.database->rows<KARTA>().set(KARTA::jmeno, "Poškozený");
+    program.leavePractice();
+    QByteArray bytes = readFile(practice + "zepir.dbc").orThrow();
+    const qsizetype pageSize = quint8(bytes[16]) << 8;
+    bytes.replace(bytes.indexOf("Poškozený") / pageSize * pageSize, pageSize, QByteArray(pageSize, 'x'));
+    put("zepir.dbc", bytes);
+
+    clock.advance(std::chrono::days(1));
+    enterPractice();
+    ui.answer("Databáze této firmy je poškozena.");
+    waitForWork();
+    EXPECT_THAT(archives(), Contains("20250405.ZIP"));
+    EXPECT_EQ(dejvalid(*oApp.oZumpa), QDate(2025, 4, 5));
+
+    ui.menu("Servis|Obnovení z bezpečnostní kopie...");
+    ui.choose("zalohy", "05.04.2025");
+    ui.press("OK");
+    ui.answer("Data firmy byla úspěšně obnovena.");
+    EXPECT_THAT(Database::open(practice + "zepir.dbc")->checkIntegrity(), IsEmpty());
+}
+
+TEST_F(Daily, ADatabaseCutShortIsReportedAndItsBackupsStay)
+{
+    ASSERT_OK(aplconfig.iZibBKPocet.save(1));
+    program.leavePractice();
+    clock.advance(std::chrono::days(1));
+    ui.press("O K");
+    put("zepir.dbc", readFile(practice + "zepir.dbc")->left(200'000));
+    ui.type("Heslo", Program::kPassword);
+    ui.press("OK");
+    ui.answer("zepir.dbc je poškozen.");
+    ui.answer("Databáze této firmy je poškozena.");
+    EXPECT_TRUE(ui.has("Supersprávce"));
+    EXPECT_THAT(archives(), ElementsAre("20250405.ZIP"));
+}
+
+TEST_F(Daily, AStationAtWorkPutsOffTheTestAndTheBackupButNotTheLogin)
+{
+    program.leavePractice();
+    const Database other = Database::open(practice + "zepir.dbc").orThrow();
+    ui.press("O K");
+    program.logIn(); // today's care is done, and the fast test gives way silently
+
+    program.leavePractice();
+    clock.advance(std::chrono::days(1));
+    enterPractice();
+    ui.answer("potřebný výhradní přístup k datům je blokován");
+    ui.answer("Data této firmy nebylo možné překontrolovat");
+    ui.answer("potřebný výhradní přístup k datům je blokován");
+    ui.answer("Nepodařilo se provést bezpečnostní kopii dat této firmy.");
+    waitForWork();
+    EXPECT_THAT(archives(), ElementsAre("20250405.ZIP"));
+    EXPECT_EQ(other.rows<KARTA>().count(), oApp.database->rows<KARTA>().count());
+}
+
+TEST_F(Daily, TheOperationLogKeepsTwoYearsAndIndexingRunsOnceADay)
+{
+    ASSERT_OK(aplconfig.lZibIndRepair.save(true));
+    for (const auto& [action, days] : {std::pair{"731", 1}, {"730", 730}, {"0", 0}}) {
+        nova_ravarodi(action);
+        clock.advance(std::chrono::days(days));
+    }
+    const auto storedLines = [] { return oApp.database->rows("uctyvyk").withDeleted().count(); };
+    oApp.database->rows("uctyvyk").remove();
+    comeBack(0);
+    QStringList actions;
+    for (const Record& row : oApp.database->rows("ravarodi").withDeleted())
+        actions << row.get<QString>("akce");
+    EXPECT_THAT(actions, ElementsAre("730", "0"));
+    EXPECT_EQ(storedLines(), 0);
+
+    oApp.database->rows<KARTA>().remove();
+    comeBack(0);
+    EXPECT_GT(oApp.database->rows<KARTA>().withDeleted().count(), 0);
+}
+
+TEST_F(Daily, TheDataSourceIsBackedUpAndRotatedByPrefix)
+{
+    const QString folder = source + "ZALOHY/";
+    EXPECT_THAT(entriesOf(folder + "DZ_20250405.ZIP"), UnorderedElementsAre("ZIB_APPL.DBF", "ZIB_DATA.DBF"));
+    ASSERT_OK(ZipReader::open(folder + "SP_20250405.ZIP")->extractAll(outside / "sp"));
+    EXPECT_TRUE(Database::open(outside / "sp/spolecne.dbc")->hasTable("slofra"));
+
+    ASSERT_OK(aplconfig.iZibSysBkMax.save(2));
+    ASSERT_OK(makeFolder(source + "CERTS"));
+    comeBack();
+    ASSERT_OK(writeFile(source + "CERTS/lekar.p12", "klíč"));
+    comeBack();
+    program.leavePractice();
+    EXPECT_THAT(listFiles(folder), ElementsAre("CE_20250406.ZIP", "CE_20250407.ZIP", "DZ_20250406.ZIP",
+                                               "DZ_20250407.ZIP", "SP_20250406.ZIP", "SP_20250407.ZIP"));
+
+    clock.advance(std::chrono::days(1));
+    const auto held = Database::open(source + "ZIB_DATA.DBF", OpenMode::Exclusive);
+    ui.start([] { EXPECT_FALSE(backup_folder({}, "Datový zdroj", "DZ", false, "*.dbf")); });
+    ui.answer("Nepodařilo se zálohovat složku \"Datový zdroj\"");
+    EXPECT_THAT(listFiles(folder, "DZ*"), ElementsAre("DZ_20250406.ZIP", "DZ_20250407.ZIP"));
+}
+
+} // namespace
+} // namespace zepir

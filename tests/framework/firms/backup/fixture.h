@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/table/database.h"
+#include "support/base/testing.h"
+#include "support/program/program.h"
+
+namespace zepir {
+
+/// The whole program, with a small practice open.
+class BackupTest : public testing::Test {
+protected:
+    BackupTest();
+
+    /// Every row of every table, and every file of the subfolders but for the backups.
+    static QMap<QString, QByteArray> contentsOf(const QString& folder);
+    static QStringList entriesOf(const QString& archive);
+    /// A copy of an archive in which `change` has had its way with the unpacked files.
+    QString doctored(const QString& archive, const QString& name, const std::function<void(const QString&)>& change);
+
+    void put(const QString& file, const QByteArray& bytes) const;
+    /// Changes rows, replaces an attachment and adds another.
+    void work() const;
+    /// From the chooser to the first thing that happens after the login.
+    void enterPractice();
+    /// Leaves the practice and comes back, `days` later.
+    void comeBack(int days = 1);
+    /// Through the menu; returns the archive.
+    QString archive(const QString& name = "archiv.zip");
+    void pickArchive(const QString& path);
+    /// From the main window.
+    void openManager();
+
+    FakeClock clock;
+    TempFolder outside;
+    Program program;
+    Driver& ui = program.ui;
+    const QString source = Program::dataSource();
+    const QString practice = source + "DATA1/";
+    const QString backups = practice + "ZALOHY/";
+};
+
+} // namespace zepir

@@ -1,0 +1,252 @@
+#include "framework/config/dialogs/archive_passwords.h"
+#include "framework/config/identity.h"
+#include "framework/config/zumpa.h"
+#include "framework/context/aplikace.h"
+#include "framework/context/registry.h"
+#include "framework/context/settings.h"
+#include "framework/context/sezeni.h"
+#include "framework/firms/backup/archive_checks.h"
+#include "framework/firms/backup/fixture.h"
+#include "platform/os/files.h"
+#include "platform/os/folders.h"
+#include "platform/os/process.h"
+#include "platform/zip/zip_reader.h"
+#include "platform/zip/zip_writer.h"
+#include "support/base/accidents.h"
+#include "tables/karta.h"
+
+#include <QStandardPaths>
+
+namespace zepir {
+namespace {
+
+using namespace testing;
+
+class Restoring : public BackupTest {
+protected:
+    void backUpAgain()
+    {
+        ui.menu("Servis|Vytvoření bezpečnostní kopie...");
+        EXPECT_FALSE(ui.isEnabled("OK"));
+        ui.check("Přepsat dnešní bezpečnostní kopii?");
+        ui.press("OK");
+    }
+
+    void addFiles() const
+    {
+        for (const char* file : {"volny.txt", "BITMAPY/n", "DAVKY/n", "DAVKY/Spravce/n", "MEDIA/n", "ERECEPTY/n"})
+            put(file, "new");
+    }
+
+    /// What is there now, but for the added files that are expected to have stayed.
+    QMap<QString, QByteArray> contentsBut(const QStringList& kept) const
+    {
+        auto contents = contentsOf(practice);
+        for (const QString& file : kept)
+            EXPECT_EQ(contents.take(file), "new") << file;
+        EXPECT_FALSE(fileExists(practice + "volny.txt"));
+        return contents;
+    }
+
+    void expectLoggedOutAfterRestore()
+    {
+        ui.answer("Data firmy byla úspěšně obnovena. Pokračujte přihlášením do obnovené firmy.");
+        ui.press("O K");
+        program.logIn();
+    }
+};
+
+TEST_F(Restoring, ADailyBackupBringsEverythingBack)
+{
+    backUpAgain();
+    const auto before = contentsOf(practice);
+    work();
+    addFiles();
+    comeBack();
+    put("ZALOHY/DZ_20250407.ZIP", "x");
+
+    ui.menu("Servis|Obnovení z bezpečnostní kopie...");
+    EXPECT_THAT(ui.items("zalohy"), ElementsAre("05.04.2025", "06.04.2025"));
+    EXPECT_EQ(ui.text("zalohy"), "06.04.2025");
+    ui.choose("zalohy", "05.04.2025");
+    ui.press("OK");
+    expectLoggedOutAfterRestore();
+    EXPECT_EQ(contentsBut({"DAVKY/Spravce/n", "MEDIA/n", "ERECEPTY/n"}), before);
+    EXPECT_THAT(listFiles(backups), ElementsAre("20250405.ZIP", "20250406.ZIP", "DZ_20250407.ZIP"));
+    EXPECT_THAT(listFolders(practice, ".*", Hidden::Include), IsEmpty());
+}
+
+TEST_F(Restoring, AUsersArchiveBringsEverythingBack)
+{
+    const QString path = archive();
+    EXPECT_EQ(ZipReader::open(path)->comment(), "Ordinace [2025]  [2026.2.21] ");
+    const auto before = contentsOf(practice);
+    work();
+    addFiles();
+
+    ui.menu("Servis|Obnova dat z archivu...");
+    ui.press("O K");
+    ui.answer("Musíte určit jméno archívu.");
+    pickArchive(path);
+    ui.answer("Obnovení dokončeno úspěšně.");
+    expectLoggedOutAfterRestore();
+    EXPECT_EQ(contentsBut({"DAVKY/n", "DAVKY/Spravce/n", "MEDIA/n", "ERECEPTY/n"}), before);
+}
+
+TEST_F(Restoring, AnUnfitArchiveIsRefusedBeforeAnythingChanges)
+{
+    const QString good = archive();
+    ASSERT_OK(writeFile(outside / "cut.zip", readFile(good)->chopped(2000)));
+    ASSERT_OK(writeZip(outside / "escape.zip", {{practice + "zepir.dbc", "zepir.dbc"}, {good, "../../../x"}}));
+    const auto without = [](const char* file) {
+        return [file](const QString& folder) { eraseFile(folder + file).orThrow(); };
+    };
+    const auto older = [](const QString& folder) {
+        ulozverzidat(**zumpa::open(folder + "ZIB_USER.DBF", zumpa::Table::Firm), "2026.1");
+    };
+    const auto shortened = [](const QString& folder) {
+        writeFile(folder + "zepir.dbc", readFile(folder + "zepir.dbc")->left(100'000)).orThrow();
+    };
+    const std::pair<QString, QStringList> cases[] = {
+        {outside / "cut.zip", {"není archiv ZIP nebo je poškozen"}},
+        {outside / "escape.zip", {"míří mimo cílovou složku"}},
+        {doctored(good, "foreign.zip", without("zepir.dbc")), {"Tento archív patří jiné aplikaci!"}},
+        {doctored(good, "bare.zip", without("ZIB_USER.DBF")), {"Nelze ověřit verzi datových struktur!"}},
+        {doctored(good, "older.zip", older), {"vytvořena nevhodnou verzí programu! (2026.1)"}},
+        {doctored(good, "damaged.zip", shortened), {"narušena validita", "Nepodařilo se úspěšně indexovat"}},
+    };
+    work();
+    const auto before = contentsOf(practice);
+    ui.menu("Servis|Obnova dat z archivu...");
+    for (const auto& [path, messages] : cases) {
+        pickArchive(path);
+        for (const QString& message : messages)
+            ui.answer(message);
+    }
+    ui.press("Storno");
+    EXPECT_EQ(contentsOf(practice), before);
+    EXPECT_FALSE(fileExists(source + "x"));
+    EXPECT_EQ(oApp.database->rows<KARTA>().count(), 30);
+}
+
+TEST_F(Restoring, AnArchiveCannotReplaceBackupsOrPoseAsAnUnfinishedSwap)
+{
+    const QString good = archive();
+    ASSERT_OK(ZipReader::open(good)->extractAll(outside / "files"));
+    auto sources = zipSourcesOf(outside / "files");
+    for (const char* entry : {"zalohy/20250405.ZIP", ".vymena/nove/zepir.dbc", "zepir.dbc-journal"})
+        sources.push_back({practice + "ERECEPTY/recept.xml", entry});
+    ASSERT_OK(writeZip(outside / "sly.zip", sources));
+    const auto before = contentsOf(practice);
+
+    ui.menu("Servis|Obnova dat z archivu...");
+    pickArchive(outside / "sly.zip");
+    ui.answer("Obnovení dokončeno úspěšně.");
+    expectLoggedOutAfterRestore();
+    EXPECT_EQ(contentsOf(practice), before);
+    EXPECT_OK(ZipReader::open(backups + "20250405.ZIP"));
+}
+
+TEST_F(Restoring, AOneTimePasswordIsAskedForAndNeverStored)
+{
+    ASSERT_OK(aplconfig.lZibGdpr.save(true));
+    const QString path = outside / "tajny.zip";
+    ui.menu("Servis|Archivace dat...");
+    ui.check("Použít jednorázové heslo");
+    ui.check("Archivovat včetně příloh", false);
+    pickArchive(path);
+    ui.type("Heslo", "jednou");
+    ui.press("OK");
+    ui.answer("Archivace dokončena úspěšně.");
+    EXPECT_EQ(archivePassword(ArchiveGroup::USR), "");
+    EXPECT_THAT(entriesOf(path), Not(Contains(HasText("MEDIA"))));
+    const QString sevenZip = QStandardPaths::findExecutable("7z");
+    EXPECT_EQ(*runProgram(sevenZip, {"t", "-pjednou", path}), 0);
+    EXPECT_NE(*runProgram(sevenZip, {"t", "-pjindy", path}), 0);
+
+    ui.menu("Servis|Obnova dat z archivu...");
+    pickArchive(path);
+    ui.type("Heslo", "jindy");
+    ui.press("OK");
+    ui.press("Storno");
+    ui.answer("Bez zadání hesla nelze archív rozbalit!", "Ne");
+    ui.answer("Bez zadání bezpečnostního hesla");
+    ui.press("O K");
+    ui.type("Heslo", " jednou ");
+    ui.press("OK");
+    ui.answer("Obnovení dokončeno úspěšně.");
+    expectLoggedOutAfterRestore();
+    EXPECT_TRUE(fileExists(practice + "MEDIA/2025/snímek.jpg"));
+}
+
+TEST_F(Restoring, AnOlderArchiveOutlivesARefusalAndAFailure)
+{
+    const QString path = archive();
+    const QByteArray mine = readFile(path).orThrow();
+    const QByteArray todays = readFile(backups + "20250405.ZIP").orThrow();
+    ui.menu("Servis|Archivace dat...");
+    pickArchive(path);
+    ui.answer("Vymazat již existující archív", "Ne");
+    EXPECT_EQ(ui.text("archiv"), "");
+    pickArchive(path);
+    {
+        const FullDisk full(20'000);
+        ui.answer("Vymazat již existující archív", "Ano");
+        ui.answer("Během archivace se vyskytla chyba.");
+        ui.press("Storno");
+        backUpAgain();
+        ui.answer("Fatální chyba");
+        ui.answer("Nepodařilo se provést bezpečnostní kopii dat této firmy.");
+    }
+    EXPECT_EQ(readFile(path).orThrow(), mine);
+    EXPECT_EQ(readFile(backups + "20250405.ZIP").orThrow(), todays);
+    EXPECT_EQ(oApp.database->mode(), OpenMode::Shared);
+}
+
+TEST_F(Restoring, EachOperationNeedsItsRightAndNoOpenForm)
+{
+    const std::pair<const char*, const Setting<bool>*> actions[] = {
+        {"dlg_vytbk", &uziprava.lZibDenZalo},    {"dlg_obnbk", &uziprava.lZibDenObno},
+        {"komprimace", &uziprava.lZibArchivace}, {"dekomprim", &uziprava.lZibDearchivace},
+        {"ind_pack", &uziprava.lZibIndexovani},  {"ind_spol", &uziprava.lZibIndexovani}};
+    ui.start([] { oApp.oSession->spustform("Pojistov"); });
+    for (const auto& [name, right] : actions) {
+        for (const bool granted : {false, true}) {
+            right->set(granted);
+            ui.start([action = name] { menuActions().run(action); });
+            ui.answer(granted ? "Uzavřete všechny právě otevřené formuláře" : "nemáte dostatečné oprávnění");
+        }
+    }
+}
+
+TEST_F(Restoring, AnotherStationIsNeverDisturbed)
+{
+    const Database other = Database::open(practice + "zepir.dbc").orThrow();
+    const QString blocked = "výhradní přístup k datům je blokován";
+    const QString busy = "právě probíhá dávková operace";
+    for (const auto& [action, message] :
+         {std::pair{"komprimace", blocked}, {"dekomprim", blocked}, {"ind_pack", busy}, {"empt_jour", busy}}) {
+        ui.start([name = action] { menuActions().run(name); });
+        ui.answer(message);
+        EXPECT_EQ(oApp.database->rows<KARTA>().count(), 30);
+    }
+    ui.menu("Servis|Obnovení z bezpečnostní kopie...");
+    ui.press("OK");
+    ui.answer("Pokusit se opět o výhradní přístup k datům?", "Ne");
+    ui.answer("Nemohu obnovit data firmy do právě sdíleného adresáře!");
+    ui.answer("Data firmy se nepodařilo úspěšně obnovit. Následuje odhlášení z této firmy.");
+    EXPECT_EQ(other.rows<KARTA>().set(KARTA::jmeno, "Pracuje"), 30);
+    EXPECT_TRUE(ui.has("Supersprávce"));
+}
+
+TEST_F(Restoring, AStationAtItsLoginStopsTheBackup)
+{
+    const auto other = zumpa::open(practice + "ZIB_USER.DBF", zumpa::Table::Firm);
+    backUpAgain();
+    ui.answer("někdo je přihlášen k datům firmy!");
+    ui.answer("Nepodařilo se provést bezpečnostní kopii");
+    EXPECT_EQ(oApp.database->mode(), OpenMode::Shared);
+}
+
+} // namespace
+} // namespace zepir
