@@ -61,7 +61,8 @@ std::optional<QString> passwordFor(const QString& archive, const QString& known)
 bool zip_file(const QString& archive, const QString& file)
 {
     return !archive.isEmpty() && fileExists(file) &&
-           writeZip(extensionOf(archive).isEmpty() ? withExtension(archive, "zip") : archive, {{file, fileNameOf(file)}});
+           writeZip(extensionOf(archive).isEmpty() ? withExtension(archive, "zip") : archive,
+                    {{file, fileNameOf(file)}});
 }
 
 } // namespace zepir

@@ -70,8 +70,7 @@ DataHealth sys_va_firmu()
         return DataHealth::Unusable;
     }
     const Progress progress(Progress::Kind::MOVE, "Testuji validitu databáze. Čekejte ...");
-    const Validity validity =
-        validateAtStart(*oApp.database, kind);
+    const Validity validity = validateAtStart(*oApp.database, kind);
     if (!validity)
         return validity.lcAction == Validity::Action::ANO ? DataHealth::ToRepair : DataHealth::Damaged;
     if (isFullDue)

@@ -5,11 +5,11 @@ namespace zepir {
 // What is done for a practice's data between the login and the work.
 
 enum class DataHealth {
-    Sound,     ///< also when no test was due
-    Untested,  ///< another station stood in the way of the full test
-    Damaged,   ///< the user has been warned, and may work on
-    ToRepair,  ///< a tester has chosen to repair the database
-    Unusable,  ///< it does not even open, as the user has been told
+    Sound,    ///< also when no test was due
+    Untested, ///< another station stood in the way of the full test
+    Damaged,  ///< the user has been warned, and may work on
+    ToRepair, ///< a tester has chosen to repair the database
+    Unusable, ///< it does not even open, as the user has been told
 };
 
 /// The validity test of the chosen practice: in full once a day, and fast at every other start. It leaves the database

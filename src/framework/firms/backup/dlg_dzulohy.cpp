@@ -107,7 +107,8 @@ dlg_dzulohy::dlg_dzulohy() : zibdlg("dlg_dzulohy", "Údržba aplikačních datab
 
 bool dlg_dzulohy::accept()
 {
-    if ((Zibchkdz && !indexDataSource()) || (Zibchkspol && !indexCommonDatabase()) || (Zibchkprac && !indexWorkTables()))
+    if ((Zibchkdz && !indexDataSource()) || (Zibchkspol && !indexCommonDatabase()) ||
+        (Zibchkprac && !indexWorkTables()))
         return false;
     msg::info("Údržba indexů úspěšně dokončena!");
     return true;

@@ -156,8 +156,8 @@ bool dlgarch::archivuj()
         return false;
 
     const auto progress = [this](const ZipStep& step) { showProgress("Archivuji ...", step); };
-    const Status packed =
-        packFolder(oApp.sys_datapath1, archiv, practiceFiles(withAttachments_), {*password, archiveComment(), progress});
+    const Status packed = packFolder(oApp.sys_datapath1, archiv, practiceFiles(withAttachments_),
+                                     {*password, archiveComment(), progress});
     if (!packed) {
         msg::chyba("Během archivace se vyskytla chyba.\r" + packed.error().text);
         return false;

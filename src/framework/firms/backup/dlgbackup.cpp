@@ -61,7 +61,8 @@ Result<int> extract(const QString& archive, const QString& folder, const QString
 
 } // namespace
 
-dlgbackup::dlgbackup(const QString& caption) : zibform("dlgbackup", caption), dz_status_arch(new Gauge("dz_status_arch"))
+dlgbackup::dlgbackup(const QString& caption)
+    : zibform("dlgbackup", caption), dz_status_arch(new Gauge("dz_status_arch"))
 {
     makeProgressWindow(*this);
     setOpeningSize(420, 0);

@@ -46,11 +46,13 @@ Status makeSubfolders(const QString& folder)
 
 Status checkContents(const QString& folder, Restore::Kind kind)
 {
-    const auto label = labelOf(folder, kind == Restore::Kind::DailyBackup ? "Tato bezpečnostní kopie patří jiné aplikaci!"
-                                                                          : kForeignArchiveText);
+    const auto label =
+        labelOf(folder, kind == Restore::Kind::DailyBackup ? "Tato bezpečnostní kopie patří jiné aplikaci!"
+                                                           : kForeignArchiveText);
     ZEPIR_TRY(label);
     if (label->dataVersion != currentDataVersion())
-        return Error{0, "Tato bezpečnostní kopie byla vytvořena nevhodnou verzí programu! (" + label->dataVersion + ')'};
+        return Error{0,
+                     "Tato bezpečnostní kopie byla vytvořena nevhodnou verzí programu! (" + label->dataVersion + ')'};
     return {};
 }
 

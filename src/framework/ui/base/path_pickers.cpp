@@ -43,7 +43,8 @@ std::optional<QString> chooseFile(const QString& prompt, const QString& start, c
     return chosen(QFileDialog::getOpenFileName(topWindow(), prompt, resolvePath(start), filter));
 }
 
-std::optional<QString> chooseFileToSave(const QString& prompt, const QString& start, const QString& filter, Overwriting overwriting)
+std::optional<QString> chooseFileToSave(const QString& prompt, const QString& start, const QString& filter,
+                                        Overwriting overwriting)
 {
     QFileDialog::Options options;
     options.setFlag(QFileDialog::DontConfirmOverwrite, overwriting == Overwriting::CallerAsks);

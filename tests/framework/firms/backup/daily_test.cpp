@@ -50,10 +50,10 @@ TEST_F(Daily, RotationKeepsTheSetNumberAndTouchesNoOtherFile)
         put("ZALOHY/" + name, "x");
     ASSERT_OK(aplconfig.iZibBKPocet.save(3));
     comeBack();
-    EXPECT_THAT(listFiles(backups),
-                UnorderedElementsAreArray(others + QStringList{"20250231.ZIP", "20250405.ZIP", "20250406.ZIP",
-                                                               "20240102.LOG", "20240103.LOG", "20250406.LOG",
-                                                               "20240101.TXT"}));
+    EXPECT_THAT(
+        listFiles(backups),
+        UnorderedElementsAreArray(others + QStringList{"20250231.ZIP", "20250405.ZIP", "20250406.ZIP", "20240102.LOG",
+                                                       "20240103.LOG", "20250406.LOG", "20240101.TXT"}));
 }
 
 TEST_F(Daily, TheFolderAndThePasswordFollowTheSettings)

@@ -18,7 +18,8 @@ BackupTest::BackupTest()
     program.firstStart();
     const auto fill = [] {
         for (int i = 0; i < 30; ++i) {
-            oApp.database->append(RecordOf<KARTA>().set(KARTA::id, nove_id("KARTA")).set(KARTA::jmeno, QString("Novák %1").arg(i)));
+            oApp.database->append(
+                RecordOf<KARTA>().set(KARTA::id, nove_id("KARTA")).set(KARTA::jmeno, QString("Novák %1").arg(i)));
             oApp.database->append(RecordOf<UCTYVYK>().set(UCTYVYK::id, nove_id("UCTYVYK")));
         }
     };
