@@ -76,7 +76,10 @@ CriteriaDialog::CriteriaDialog(const QString& name, vyber& model)
 
 std::optional<Expr> CriteriaDialog::run()
 {
-    showModal();
+    if (rows_.empty())
+        msg::info("Není možné vybírat podle žádných kritérii!", "Bohužel!");
+    else
+        showModal();
     return filter_;
 }
 

@@ -56,8 +56,8 @@ dlghledej::dlghledej(Cursor& cursor) : zibdlg("dlghledej", "Zadejte kritéria pr
                              .selectOnEntry(false)
                              .visibleIf([this, type] { return keyType().value_or(ValueType::Text) == type; });
     }
-    cmdOk.tip("Nastaví vybraný třídící klíč a vyhledá zadanou položku");
-    cmdZrus.tip("Zruší zadávání kriterií pro hledání");
+    cmdOk.named("CmdHledej").tip("Nastaví vybraný třídící klíč a vyhledá zadanou položku");
+    cmdZrus.named("CmdCancel").tip("Zruší zadávání kriterií pro hledání");
     reset_value();
 }
 

@@ -65,6 +65,18 @@ TEST(RecordFilter, HandsBackWhatWasAskedAndRemembersIt)
     EXPECT_EQ(model.omezeni("naz"), Value(QString("")));
 }
 
+TEST(RecordFilter, DoesNotOpenOverATableWithoutCaptions)
+{
+    Driver ui;
+    ui.start([] {
+        vyber model(TableDef{"pom", {{"kod", FieldType::Character, 3}}});
+        EXPECT_FALSE(dlgvyber(model).run());
+    });
+    ui.answer("není povoleno žádné výběrové kritérium");
+    ui.answer("Není možné vybírat");
+    EXPECT_TRUE(ui.hasReturned());
+}
+
 TEST(RecordFilter, ChoosesTheTextTestByWidthAndMode)
 {
     using enum TextTest;
