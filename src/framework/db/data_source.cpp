@@ -11,6 +11,7 @@
 #include "framework/db/folders.h"
 #include "framework/db/free_tables.h"
 #include "framework/db/practice.h"
+#include "framework/db/progress.h"
 #include "framework/db/shipped_rows.h"
 #include "framework/sys/versions.h"
 #include "platform/core/no_case.h"
@@ -24,13 +25,6 @@ namespace zepir {
 namespace {
 
 constexpr char kShippedFolder[] = "spolecne";
-
-bool shown(const Status& status)
-{
-    if (!status)
-        msg::fatalchyba(status.error().text);
-    return status.ok();
-}
 
 void addMissingTables(Database& common)
 {

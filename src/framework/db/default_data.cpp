@@ -2,10 +2,10 @@
 
 #include "framework/config/zumpa.h"
 #include "framework/context/aplikace.h"
-#include "framework/context/msg.h"
 #include "framework/context/product.h"
 #include "framework/db/folders.h"
 #include "framework/db/id_repair.h"
+#include "framework/db/progress.h"
 #include "framework/db/shipped_rows.h"
 #include "platform/core/no_case.h"
 #include "platform/os/files.h"
@@ -40,13 +40,6 @@ Rows defaultRows(const QString& file)
     if (!fileExists(file))
         throw Failure(0, "Nemohu najít výchozí tabulku " + file + '!');
     return Database::open(file, OpenMode::ReadOnly)->rows();
-}
-
-bool shown(const Status& status)
-{
-    if (!status)
-        msg::fatalchyba(status.error().text);
-    return status.ok();
 }
 
 } // namespace

@@ -36,12 +36,6 @@ using namespace std::chrono_literals;
 
 constexpr auto kShortestRemoval = 5000ms;
 
-void requireFolder(const QString& folder, const QString& complaint)
-{
-    if (!makeFolder(folder))
-        throw Failure(0, complaint);
-}
-
 void makeSubfolders(const QString& folder)
 {
     const zib2000& product = *oApp.oMojeAplikace;
@@ -112,6 +106,12 @@ Status fillPractice(const QString& folder, const PracticeIdentity& identity, con
 }
 
 } // namespace
+
+void requireFolder(const QString& folder, const QString& complaint)
+{
+    if (!makeFolder(folder))
+        throw Failure(0, complaint);
+}
 
 void requireNoPractice(const QString& folder)
 {

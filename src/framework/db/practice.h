@@ -33,6 +33,8 @@ bool zrus_firmu(const QString& folder, const QStringList& subfolders);
 PracticeFiles createPracticeFiles(const QString& folder);
 /// Copies the logo into the folder's BITMAPY, and returns what the settings store for it.
 QString copyLogo(const QString& logo, const QString& folder);
+/// Makes a folder, or fails with the complaint.
+void requireFolder(const QString& folder, const QString& complaint);
 /// Refuses a folder that holds a practice.
 void requireNoPractice(const QString& folder);
 

@@ -47,22 +47,41 @@ Status copyTree(const QString& source, const QString& target, Progress& progress
     return {};
 }
 
+struct Subfolder {
+    const char* name;
+    const char* cannotMake;
+    const char* cannotCopy;
+    bool isOnlyWhereSourceHasIt = false;
+
+    bool isWantedFor(const QString& source) const { return !isOnlyWhereSourceHasIt || folderExists(joinPath(source, name)); }
+};
+
+constexpr Subfolder kSubfolders[] = {
+    {"BITMAPY", "Nemohu založit adresář na bitmapy!", "Nemohu překopírovat adresář s bitmapami!"},
+    {"DAVKY", "Nemohu založit adresář na dávky!", "Nemohu překopírovat adresář s dávkami!"},
+    {"ODSUNUTO", "Nemohu založit adresář pro odsunutá data!", "Nemohu překopírovat adresář pro odsunutá data!"},
+    {"ZALOHY", "Nemohu založit adresář na zálohy!", "Nemohu překopírovat adresář se zálohami!"},
+    {"MEDIA", "Nemohu založit adresář pro přílohy!", "Nemohu překopírovat adresář s přílohami!"},
+    {"DEKURZY", "Nemohu založit adresář pro dekurzy!", "Nemohu překopírovat adresář s dekurzy!", true},
+    {"ERECEPTY", "Nemohu založit adresář pro e-recepty!", "Nemohu překopírovat adresář s e-recepty!", true},
+};
+
+void makeSubfolders(const QString& source, const QString& target)
+{
+    for (const Subfolder& subfolder : kSubfolders) {
+        if (subfolder.isWantedFor(source))
+            requireFolder(joinPath(target, subfolder.name), subfolder.cannotMake);
+    }
+}
+
 Status copySubfolders(const QString& source, const QString& target, Progress& progress)
 {
-    const std::tuple<const char*, const char*, bool> subfolders[] = {
-        {"BITMAPY", "Nemohu překopírovat adresář s bitmapami!", true},
-        {"DAVKY", "Nemohu překopírovat adresář s dávkami!", true},
-        {"ODSUNUTO", "Nemohu překopírovat adresář pro odsunutá data!", true},
-        {"ZALOHY", "Nemohu překopírovat adresář se zálohami!", true},
-        {"MEDIA", "Nemohu překopírovat adresář s přílohami!", true},
-        {"DEKURZY", "Nemohu překopírovat adresář s dekurzy!", false},
-        {"ERECEPTY", "Nemohu překopírovat adresář s e-recepty!", false},
-    };
-    for (const auto& [name, complaint, isAlwaysMade] : subfolders) {
-        if (!isAlwaysMade && !folderExists(joinPath(source, name)))
+    for (const Subfolder& subfolder : kSubfolders) {
+        if (!subfolder.isWantedFor(source))
             continue;
-        if (const Status copied = copyTree(joinPath(source, name), joinPath(target, name), progress); !copied)
-            return Error{copied.error().number, complaint + ('\r' + copied.error().text)};
+        const Status copied = copyTree(joinPath(source, subfolder.name), joinPath(target, subfolder.name), progress);
+        if (!copied)
+            return Error{copied.error().number, subfolder.cannotCopy + ('\r' + copied.error().text)};
     }
     return {};
 }
@@ -124,7 +143,8 @@ public:
         } else {
             return refuse(opened.error());
         }
-        const Validity validity = validatedb(database_, Validation::FULL);
+        Progress progress(Progress::Kind::COPY, kCopying);
+        const Validity validity = validatedb(database_, Validation::FULL, &progress);
         needsRepair_ = !validity;
         return validity.lcAction != Validity::Action::NE;
     }
@@ -255,10 +275,10 @@ bool zkopiruj_firmu(const QString& source, const QString& target, const Practice
             }
             progress.setMessage("Pokračuje kopírování firmy. Čekejte ...");
         }
-        if (!makeFolder(target))
-            return Error{0, "Nemohu založit adresář firmy!"};
+        requireFolder(target, "Nemohu založit adresář firmy!");
         Replacement files = Replacement::begin(target).orThrow();
         requireNoPractice(target);
+        makeSubfolders(source, target);
         const QString logo = copyLogo(identity.logo, files.path());
         {
             const PracticeFiles copy = createPracticeFiles(files.path());

@@ -35,15 +35,19 @@ void setProgressWindows(Progress::WindowFactory factory)
     windowFactory() = std::move(factory);
 }
 
-bool runWithProgress(Progress::Kind kind, const QString& message, const std::function<Status(Progress&)>& work)
+bool shown(const Status& status)
 {
-    const Status status = attempt([&] {
-        Progress progress(kind, message);
-        return work(progress);
-    });
     if (!status && !status.error().text.isEmpty())
         msg::fatalchyba(status.error().text);
     return status.ok();
+}
+
+bool runWithProgress(Progress::Kind kind, const QString& message, const std::function<Status(Progress&)>& work)
+{
+    return shown(attempt([&] {
+        Progress progress(kind, message);
+        return work(progress);
+    }));
 }
 
 } // namespace zepir

@@ -36,8 +36,11 @@ private:
 
 void setProgressWindows(Progress::WindowFactory factory);
 
-/// Runs `work` under a progress window. Its error or `Failure` is shown as a fatal message, unless the text is empty
-/// because the user has been told already.
+/// Whether it is a success. An error is shown as a fatal message, unless its text is empty because the user has been
+/// told already.
+bool shown(const Status& status);
+
+/// Runs `work` under a progress window, and treats its error or `Failure` as `shown` does.
 bool runWithProgress(Progress::Kind kind, const QString& message, const std::function<Status(Progress&)>& work);
 
 } // namespace zepir

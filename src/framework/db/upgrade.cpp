@@ -16,7 +16,6 @@
 #include "framework/db/row_transfer.h"
 #include "framework/sys/versions.h"
 #include "platform/os/files.h"
-#include "platform/os/folders.h"
 #include "platform/os/paths.h"
 
 namespace zepir {
@@ -85,6 +84,20 @@ const char* build(const Database& old, const QString& buildFolder, int year, Pro
     return runSteps(fresh, oldVersion);
 }
 
+void makeSubfolders(const QString& folder)
+{
+    constexpr std::pair<const char*, const char*> subfolders[] = {
+        {"BITMAPY", "Nepodařilo se založit adresář na bitmapy!"},
+        {"ZALOHY", "Nepodařilo se založit adresář na zálohy!"},
+        {"DAVKY", "Nepodařilo se založit adresář na dávky!"},
+        {"ODSUNUTO", "Nepodařilo se založit adresář pro odsunutá data!"},
+        {"MEDIA", "Nepodařilo se založit adresář pro média!"},
+        {"DEKURZY", "Nepodařilo se založit adresář pro podepsané dokumenty!"},
+    };
+    for (const auto& [name, complaint] : subfolders)
+        requireFolder(joinPath(folder, name), complaint);
+}
+
 /// The files stay where they are, and the next start tries again to put them in place.
 void reportUnfinishedSwap(const QString& buildFolder, const QString& folder)
 {
@@ -109,10 +122,6 @@ Status upgrade(const QString& folder, int year, Progress& progress)
     auto files = Replacement::begin(folder);
     if (!files)
         return Error{0, "Nemohu založit pracovní adresář firmy!\r" + files.error().text};
-    for (const QString& name : practiceSubfolders()) {
-        if (name != "ERECEPTY")
-            ZEPIR_TRY(makeFolder(files->path() + name));
-    }
 
     const auto old = Database::open(databaseIn(folder), OpenMode::Exclusive);
     if (!old)
@@ -125,6 +134,7 @@ Status upgrade(const QString& folder, int year, Progress& progress)
         msg::chyba(complaint);
         return Error{};
     }
+    makeSubfolders(folder);
     const Status swapped = files->commit({}, *old);
     if (!swapped && files->isDecided()) {
         progress.hide();

@@ -135,21 +135,22 @@ bool hasProductSchema(const Database& database)
     });
 }
 
-Validity validatedb(const Database& database, Validation kind)
+Validity validatedb(const Database& database, Validation kind, Progress* progress)
 {
-    if (kind == Validation::FAST) {
-        const bool isValid = hasProductSchema(database);
-        if (isValid || !isTester())
-            return {isValid};
-        msg::fatalchyba(kContainerFault);
-        msg::fatalchyba("I přes tyto chyby validity jedeme dál ...");
-        return {true};
-    }
-    const QStringList faults = fullValidationFaults(database);
+    QStringList faults;
+    if (kind == Validation::FULL)
+        faults = fullValidationFaults(database);
+    else if (!hasProductSchema(database))
+        faults << kContainerFault << "I přes tyto chyby validity jedeme dál ...";
     if (faults.isEmpty() || !isTester())
         return {faults.isEmpty()};
+
+    if (progress)
+        progress->hide();
     for (const QString& fault : faults)
         msg::fatalchyba(fault);
+    if (kind == Validation::FAST)
+        return {true};
     return {false,
             msg::lanone("Přejete si opravit poškozenou databázi?") ? Validity::Action::ANO : Validity::Action::NE};
 }

@@ -4,6 +4,8 @@
 
 namespace zepir {
 
+class Progress;
+
 inline constexpr char kInvalidDatabaseTitle[] = "Chyba narušením integrity dat";
 inline constexpr char kInvalidDatabaseText[] = "S daty této firmy není možné pracovat, neboť je\r"
                                                "narušena validita databáze. Zkuste problém vyřešit\r"
@@ -32,8 +34,8 @@ bool hasProductSchema(const Database& database);
 
 /// Validates a practice's database; one that could not be opened is passed as `Database()`. An ordinary user is shown
 /// nothing. A developer or beta user sees each fault, goes on after a failed fast validation, and is asked after a
-/// failed full one.
-Validity validatedb(const Database& database, Validation kind);
+/// failed full one; `progress` is hidden before that.
+Validity validatedb(const Database& database, Validation kind, Progress* progress = nullptr);
 
 /// `validatedb` for the start of a practice, where an ordinary user is warned that the database is damaged.
 Validity validateAtStart(const Database& database, Validation kind);

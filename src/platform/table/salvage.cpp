@@ -92,23 +92,23 @@ bool readAround(Sqlite& sqlite, const QByteArray& table, const QByteArray& colum
 {
     const QByteArray sql = "SELECT " + columns + " FROM " + table + " NOT INDEXED WHERE _rowid_ > ?";
     bool isWhole = true;
-    for (qint64 last = 0, misses = 0; last < kLastRowNumber;) {
+    for (qint64 start = 0, misses = 0; start < kLastRowNumber;) {
         Statement query(sqlite, sql);
-        query.bind(last);
+        query.bind(start);
         bool failed = false;
-        while (!failed && stepsToRow(query, failed)) {
+        qint64 last = start;
+        while (stepsToRow(query, failed)) {
+            // Rows out of order mean a page in the wrong place, and the rows behind it are still good.
             const qint64 number = query.number(numberColumn);
-            failed = number <= last || number >= kLastRowNumber;
-            if (!failed) {
-                take(query);
-                last = number;
-                misses = 0;
-            }
+            isWhole = isWhole && number > last;
+            take(query);
+            last = std::clamp(number, start, kLastRowNumber);
+            misses = 0;
         }
         if (!failed)
             break;
         isWhole = false;
-        last += ++misses <= kSingleSteps ? 1 : qint64(1) << (misses - kSingleSteps);
+        start = last + (++misses <= kSingleSteps ? 1 : qint64(1) << (misses - kSingleSteps));
     }
     return isWhole;
 }
