@@ -53,7 +53,10 @@ struct Subfolder {
     const char* cannotCopy;
     bool isOnlyWhereSourceHasIt = false;
 
-    bool isWantedFor(const QString& source) const { return !isOnlyWhereSourceHasIt || folderExists(joinPath(source, name)); }
+    bool isWantedFor(const QString& source) const
+    {
+        return !isOnlyWhereSourceHasIt || folderExists(joinPath(source, name));
+    }
 };
 
 constexpr Subfolder kSubfolders[] = {

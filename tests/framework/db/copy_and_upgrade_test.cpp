@@ -70,7 +70,8 @@ TEST_F(CopyTest, SavesTheRowsBehindAPageThatWasWrittenToTheWrongPlace)
 {
     QByteArray bytes = source.read("DATA1/zepir.dbc");
     const auto pageWith = [&](const char* text) { return bytes.indexOf(text) / 4096 * 4096; };
-    source.write("DATA1/zepir.dbc", bytes.replace(pageWith("poznamka 100."), 4096, bytes.mid(pageWith("poznamka 500."), 4096)));
+    source.write("DATA1/zepir.dbc",
+                 bytes.replace(pageWith("poznamka 100."), 4096, bytes.mid(pageWith("poznamka 500."), 4096)));
     ASSERT_TRUE(copy({"duplicitním ID", "poškozená tabulka KARTA"}));
     EXPECT_THAT(copiedCards(), testing::AllOf(testing::Gt(kCards - 35), testing::Lt(kCards)));
 }
