@@ -1,0 +1,181 @@
+#include "framework/app/system_upgrade.h"
+
+#include "framework/config/identity.h"
+#include "framework/config/repoconfig.h"
+#include "framework/config/version_marks.h"
+#include "framework/config/zumpa.h"
+#include "framework/context/aplikace.h"
+#include "framework/context/config.h"
+#include "framework/context/msg.h"
+#include "framework/context/product.h"
+#include "framework/context/title.h"
+#include "framework/db/data_source.h"
+#include "framework/db/default_data.h"
+#include "framework/db/product_schema.h"
+#include "framework/db/upgrade.h"
+#include "framework/firms/datzdroj.h"
+#include "framework/firms/pick_dialogs.h"
+#include "framework/print/catalogue.h"
+#include "framework/sys/versions.h"
+#include "platform/core/clock.h"
+#include "platform/os/folders.h"
+#include "platform/os/paths.h"
+#include "platform/table/database_file.h"
+
+#include <QScopeGuard>
+
+namespace zepir {
+namespace {
+
+bool fail(const QString& text)
+{
+    msg::fatalchyba(text);
+    return false;
+}
+
+/// Of the generation before practices had a year, a variant and a data version.
+bool isToTakeOver(const Firm& firm)
+{
+    return firm.varianta == 0 && firm.zpracrok == 0 && firm.verzedat.isEmpty();
+}
+
+bool prepareDefaults()
+{
+    if (!makeFolder(defaultsFolder()))
+        return fail("Chyba č. A1031> Nepodařilo se vytvořit adresář pro výchozí tabulky. Máte k tomu dostatečná práva?");
+    if (!zaloz_vychozi(defaultsFolder()))
+        return fail("Chyba č. A1032> Nepodařilo se dokončit plnění adresáře výchozích tabulek.");
+    if (productSchema().upghla())
+        return true;
+    msg::chyba("Vyskytla se chyba v hlavní upgradovací metodě!");
+    return false;
+}
+
+/// Nothing when the user cancels.
+std::optional<std::vector<Firm>> chooseFirms()
+{
+    const auto listed = dejfirmy(FirmCache::Refresh);
+    if (!listed)
+        return {};
+    const zib2000& product = *oApp.oMojeAplikace;
+    std::vector<Firm> older = listed->rows();
+    std::erase_if(older, [&](const Firm& firm) {
+        return firm.aplikace != product.cDatabaze1 || firm.verzedat == currentDataVersion() ||
+               !sys_upgtest(firm.verzedat, product.cUpgradeVerze, product.cVerzeProduktu);
+    });
+    for (dlg_upgrall dialog{FirmList(older)}; dialog.run();) {
+        if (!dialog.marked().empty() ||
+            msg::lanone("Žádná z nabídnutých firem nebude upgradována pro vyšší verzi programu. \rOpravdu si to přejete?",
+                        true, "Pozor! Nebyla vybrána žádná firma!"))
+            return dialog.marked();
+    }
+    return {};
+}
+
+QString labelOf(const Firm& firm)
+{
+    return QString("%1 (%2)").arg(firm.nazev.trimmed()).arg(firm.zpracrok);
+}
+
+bool isFree(const Firm& firm)
+{
+    while (!DatabaseClaim::take(databaseIn(firm.datapath))) {
+        if (!msg::lanone("Nemohu otevřít firmu " + labelOf(firm) + ".\rPatrně v ní někdo pracuje. Zkusit to znovu?"))
+            return false;
+    }
+    return true;
+}
+
+void giveVariant(const Firm& firm, int year)
+{
+    const auto settings = zumpa::open(joinPath(firm.datapath, kFirmConfigFile), zumpa::Table::Firm);
+    if (const auto firms = dejfirmy(); firms && settings)
+        ulozvariantu(**settings, firms->dejvar(firm.aplikace, firm.nazev, year));
+    else
+        fail("Nemohu založit konfigurační objekt!");
+}
+
+bool upgrade(const Firm& firm)
+{
+    const int year = firm.zpracrok != 0 ? firm.zpracrok : Clock::today().year();
+    if (!isFree(firm) || !upgrade_firmu(firm.datapath, year))
+        return false;
+    if (isToTakeOver(firm))
+        giveVariant(firm, year);
+    oApp.oDatovyZdroj->firms().reset_cache(firm.id);
+    return true;
+}
+
+/// Returns the number of successes.
+int upgradeAll(const std::vector<Firm>& firms)
+{
+    const auto usualTitle = qScopeGuard([] { settitulek(); });
+    int attempts = 0;
+    int successes = 0;
+    for (const Firm& firm : firms) {
+        const QString counted = QString("firem [%1/%2] ").arg(++attempts).arg(firms.size());
+        setPlainTitle("Probíhá upgrade " + (firms.size() == 1 ? "firmy " : counted) + labelOf(firm));
+        successes += upgrade(firm);
+    }
+    return successes;
+}
+
+void markVersion()
+{
+    const Status marked = statusOf([] {
+        ulozverziapp(*oApp.oAZumpa, oApp.oMojeAplikace->cNazevProduktu, currentDataVersion());
+        productSchema().upgcfg("0.0", oApp.oAConfig);
+        oApp.oAConfig.ulozkonfig().orThrow();
+    });
+    if (!marked)
+        fail("Nepodařilo se zapsat verzi produktu do konfiguračního souboru.");
+}
+
+void carryTemplatesOver()
+{
+    // Once this version is registered they have been carried over, and a later run would double them.
+    const QString previous = oApp.oDatovyZdroj->dejposlednidzklic();
+    if (previous.isEmpty() || oApp.oDatovyZdroj->isinstalled())
+        return;
+    const Status carried =
+        repoconfig::upgrade_templates(*oApp.oAZumpa, oApp.oMojeAplikace->cBTiskAdr, sideTemplatesFolder({}, previous),
+                                      sideTemplatesFolder(), shippedTemplates().names());
+    if (!carried)
+        msg::chyba(carried.error().text);
+}
+
+bool finishDataSource()
+{
+    if (const Status upgraded = statusOf(upgrade_spolecne); !upgraded)
+        return fail(upgraded.error().text);
+    if (!zaloz_tisky()) {
+        msg::chyba("Nepodařilo se vytvořit složku pro vedlejší tiskové sestavy a podřízené struktury!\r" +
+                   oApp.datovy_zdroj + "TISKY/");
+    }
+    markVersion();
+    datzdroj& source = *oApp.oDatovyZdroj;
+    source.dynupgrade = false;
+    carryTemplatesOver();
+    if (!source.regdatovyzdroj(oApp.datovy_zdroj))
+        return fail("Chyba č. A1007> Datový zdroj se nepodařilo zapsat do registrů.");
+    source.dejdatovyzdroj();
+    return true;
+}
+
+} // namespace
+
+bool sysupgrade()
+{
+    if (!oApp.oDatovyZdroj->dynupgrade)
+        return true;
+    const auto firms = prepareDefaults() ? chooseFirms() : std::nullopt;
+    if (!firms)
+        return false;
+    const int successes = upgradeAll(*firms);
+    if (!finishDataSource())
+        return false;
+    msg::info(QString("Byl proveden upgrade u %1 firem z %2 vybraných.").arg(successes).arg(firms->size()));
+    return true;
+}
+
+} // namespace zepir
