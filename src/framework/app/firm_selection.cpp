@@ -3,6 +3,7 @@
 #include "framework/app/data_environment.h"
 #include "framework/app/help.h"
 #include "framework/app/main_window.h"
+#include "framework/app/system_upgrade.h"
 #include "framework/config/dialogs/login.h"
 #include "framework/config/settings_store.h"
 #include "framework/config/users.h"
@@ -135,7 +136,7 @@ bool FirmSelection::vyberfirmu()
         window_.show();
         if (choice.lretval == FirmChoice::Manager ? loginSuperuser() : askServiceAccess())
             manageFirms(choice.lretval);
-        // The manager may have gone over to another data source.
+        // The manager may have gone over to another data source, or asked for an upgrade.
         if (!prepareDataSource())
             break;
     }
@@ -166,7 +167,7 @@ bool FirmSelection::prepareDataSource()
                       "Chyba!");
         return false;
     }
-    return product.pred_vyberem_firem();
+    return product.pred_vyberem_firem() && sysupgrade();
 }
 
 bool FirmSelection::takeNamedFirm(const FirmList& firms) const

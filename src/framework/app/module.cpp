@@ -37,6 +37,7 @@ void registerMainWindow()
     actions.add("dlgfirma", [] { spustodlg("dlgfirma"); });
     actions.add("dlgzibweb", [] { sys_goweb("ZIBWEB"); });
     actions.add("dlguziv", [] { oApp.oSession->spustform("cfg_prav", QString("INFO")); });
+    actions.add("cpanel", [] { oApp.oSession->spustoform("frmcpanel"); });
     actions.add("gozibremot", sys_gozibremot);
     actions.add("change_bg", [] {
         if (auto* window = dynamic_cast<MainWindow*>(oApp.mainWindow.data()))

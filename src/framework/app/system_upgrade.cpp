@@ -42,7 +42,8 @@ bool isToTakeOver(const Firm& firm)
 bool prepareDefaults()
 {
     if (!makeFolder(defaultsFolder()))
-        return fail("Chyba č. A1031> Nepodařilo se vytvořit adresář pro výchozí tabulky. Máte k tomu dostatečná práva?");
+        return fail(
+            "Chyba č. A1031> Nepodařilo se vytvořit adresář pro výchozí tabulky. Máte k tomu dostatečná práva?");
     if (!zaloz_vychozi(defaultsFolder()))
         return fail("Chyba č. A1032> Nepodařilo se dokončit plnění adresáře výchozích tabulek.");
     if (productSchema().upghla())
@@ -65,8 +66,9 @@ std::optional<std::vector<Firm>> chooseFirms()
     });
     for (dlg_upgrall dialog{FirmList(older)}; dialog.run();) {
         if (!dialog.marked().empty() ||
-            msg::lanone("Žádná z nabídnutých firem nebude upgradována pro vyšší verzi programu. \rOpravdu si to přejete?",
-                        true, "Pozor! Nebyla vybrána žádná firma!"))
+            msg::lanone(
+                "Žádná z nabídnutých firem nebude upgradována pro vyšší verzi programu. \rOpravdu si to přejete?", true,
+                "Pozor! Nebyla vybrána žádná firma!"))
             return dialog.marked();
     }
     return {};

@@ -46,9 +46,10 @@ QString defaultsFolder(const QString& dataSource)
     return folderIn(dataSource, "vychozi/" + versionSuffix());
 }
 
-QString sideTemplatesFolder(const QString& dataSource)
+QString sideTemplatesFolder(const QString& dataSource, const QString& version)
 {
-    return folderIn(dataSource, "TISKY/" + oApp.oMojeAplikace->cBTiskAdr.toUpper() + versionSuffix().right(3));
+    const QString suffix = version.isEmpty() ? versionSuffix() : version;
+    return folderIn(dataSource, "TISKY/" + oApp.oMojeAplikace->cBTiskAdr.toUpper() + suffix.right(3));
 }
 
 const QStringList& practiceSubfolders()

@@ -19,8 +19,8 @@ QString commonFolder(const QString& dataSource = {});
 QString commonDatabasePath(const QString& dataSource = {});
 /// The running version's default tables.
 QString defaultsFolder(const QString& dataSource = {});
-/// The running version's side print templates.
-QString sideTemplatesFolder(const QString& dataSource = {});
+/// The side print templates of a version ("20261"), by default the running one.
+QString sideTemplatesFolder(const QString& dataSource = {}, const QString& version = {});
 
 /// The seven that a practice may have: BITMAPY, ZALOHY, DAVKY, ODSUNUTO, MEDIA, DEKURZY and ERECEPTY.
 const QStringList& practiceSubfolders();

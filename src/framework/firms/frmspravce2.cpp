@@ -12,6 +12,8 @@
 
 namespace zepir {
 
+constexpr int kFirstPlaceInColumn = 10;
+
 std::map<int, ManagerCommand>& serviceCommands()
 {
     static std::map<int, ManagerCommand> commands = {
@@ -31,7 +33,9 @@ frmspravce2::frmspravce2(FirmChoice::Code mode)
     setHelpContextId(940000);
     setOpeningSize(860, 440);
     Panel& parts = side.row();
-    addLogo(parts.column());
+    Panel& middle = parts.column();
+    Panel& top = middle.row();
+    addLogo(middle);
     Panel& column = parts.column();
     column.setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     const auto addButton = [&](const QString& caption, Action action) -> zibcmd& {
@@ -44,8 +48,13 @@ frmspravce2::frmspravce2(FirmChoice::Code mode)
             if (command.needs == ManagerCommand::Nothing || selectedFirm())
                 command.run(*this);
         };
-        addButton(command.caption, run).named(command.name).tip(command.tip);
+        zibcmd& button =
+            place < kFirstPlaceInColumn ? top.button(command.caption, run) : addButton(command.caption, run);
+        button.named(command.name).tip(command.tip);
+        if (!command.picture.isEmpty())
+            button.icon(command.picture).widget()->setAccessibleName(command.tip);
     }
+    top.stretch();
     column.stretch();
     setCancelButton(addButton(cmdkonec, [this] { hide(); }).named("cmdKonec"));
     reload();
@@ -55,6 +64,15 @@ frmspravce2::frmspravce2(FirmChoice::Code mode)
 frmspravce2::~frmspravce2()
 {
     oApp.cUzivatel.clear();
+}
+
+bool frmspravce2::stillHolds(const Firm& firm)
+{
+    if (oApp.oDatovyZdroj->firms().holds(firm))
+        return true;
+    msg::vystraha("Tuto firmu mezitím změnila jiná stanice. Vyberte ji prosím znovu.");
+    reload(0, FirmCache::Refresh);
+    return false;
 }
 
 void manageFirms(FirmChoice::Code mode)

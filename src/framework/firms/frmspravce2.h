@@ -22,10 +22,11 @@ struct ManagerCommand {
     QString tip;
     Needs needs;
     std::function<void(frmspravce2&)> run;
+    QString picture = {}; ///< a code of the icon table
 };
 
-/// The buttons of the manager and of its service mode, by their place from the top. Higher modules add theirs while
-/// they register: "Kopie" belongs at 40, "Import" at 60.
+/// The buttons of the manager and of its service mode, by their place from the top; those before place 10 stand in a
+/// row over the logo. Higher modules add theirs while they register.
 std::map<int, ManagerCommand>& managerCommands();
 std::map<int, ManagerCommand>& serviceCommands();
 
@@ -34,6 +35,9 @@ class frmspravce2 : public FirmWindow {
 public:
     explicit frmspravce2(FirmChoice::Code mode);
     ~frmspravce2() override;
+
+    /// To ask after any dialog: false, after a message, when another station has removed the practice meanwhile.
+    bool stillHolds(const Firm& firm);
 
     /// The user came with the service code, so the super password is changed without the old one.
     const bool loverlord;

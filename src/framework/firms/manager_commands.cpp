@@ -28,15 +28,6 @@ std::shared_ptr<zumpa> settingsOf(const Firm& firm, const QString& failure)
     return settings.valueOr(nullptr);
 }
 
-bool isStillThere(frmspravce2& manager, const Firm& firm)
-{
-    if (oApp.oDatovyZdroj->firms().holds(firm))
-        return true;
-    msg::vystraha("Tuto firmu mezitím změnila jiná stanice. Vyberte ji prosím znovu.");
-    manager.reload(0, FirmCache::Refresh);
-    return false;
-}
-
 void add(frmspravce2& manager)
 {
     dlgpridejfirmu dialog;
@@ -55,7 +46,7 @@ void remove(frmspravce2& manager)
 {
     const Firm firm = *manager.selectedFirm();
     dlgvymazfirmu dialog(firm);
-    if (!dialog.run() || !isStillThere(manager, firm) || !zrus_firmu(firm.datapath, dialog.subfolders()))
+    if (!dialog.run() || !manager.stillHolds(firm) || !zrus_firmu(firm.datapath, dialog.subfolders()))
         return;
     oApp.oDatovyZdroj->firms().zrus_firmu(firm.id);
     manager.reload();
@@ -76,7 +67,7 @@ void change(frmspravce2& manager)
 {
     const Firm firm = *manager.selectedFirm();
     dlgzmenfirmu dialog(dlgzmenfirmu::Operation::Change, firm);
-    if (!dialog.run() || !isStillThere(manager, firm))
+    if (!dialog.run() || !manager.stillHolds(firm))
         return;
     const auto settings = settingsOf(firm, "Nemohu založit konfigurační objekt!");
     if (!settings)

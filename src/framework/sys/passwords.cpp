@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include <QRegularExpression>
+
 namespace zepir {
 namespace {
 
@@ -35,6 +37,12 @@ QString sys_decrypt_string(const QString& stored)
     const QString hex =
         compact ? QString::fromLatin1(QByteArray::fromBase64(stored.mid(1).toLatin1()).toHex()) : stored;
     return decode(decipherSecret(hex, oApp.lcenckey).value_or(QByteArray()));
+}
+
+bool isUnderForeignKey(const QString& stored)
+{
+    static const QRegularExpression enciphered("^(~.{40,}|([[:xdigit:]]{16}){2,})$");
+    return stored.contains(enciphered) && sys_decrypt_string(stored).isEmpty();
 }
 
 Status sys_is_good_pwd(const QString& password, const PasswordRules& rules)

@@ -13,6 +13,8 @@ inline constexpr int kMaxStoredPassword = 48;
 QString sys_encrypt_string(const QString& text);
 /// Empty, so unset, when the text was not made with this data source's key.
 QString sys_decrypt_string(const QString& stored);
+/// Whether the text is a stored password, but one of another data source.
+bool isUnderForeignKey(const QString& stored);
 
 struct PasswordRules {
     int minLength = 0;

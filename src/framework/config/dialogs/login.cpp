@@ -89,6 +89,16 @@ LoginResult login()
     return askUser(store, users);
 }
 
+bool zmenheslo()
+{
+    dlgzmenheslo change(oApp.cUzivatel);
+    change.cStareHeslo = dejheslo(*oApp.oZumpa, oApp.cUzivatel);
+    if (!change.run())
+        return false;
+    ulozheslo(*oApp.oZumpa, oApp.cUzivatel, change.cNoveHeslo);
+    return true;
+}
+
 bool loginSuperuser()
 {
     const QString digest = dejheslo(*oApp.oAZumpa);

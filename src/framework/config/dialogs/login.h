@@ -12,6 +12,9 @@ enum class LoginResult {
 /// log in, it sets `oApp.nFirma` to 0.
 LoginResult login();
 
+/// Lets the logged-in user change his password.
+bool zmenheslo();
+
 /// Asks for the main administrator's password, and for a new one while there is none.
 bool loginSuperuser();
 /// Asks for a new main administrator's password and stores it. A service entry need not know the old one.

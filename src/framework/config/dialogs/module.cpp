@@ -4,6 +4,7 @@
 #include "framework/config/dialogs/frmcolmgr.h"
 #include "framework/config/dialogs/frmteplomer.h"
 #include "framework/config/dialogs/gdpr.h"
+#include "framework/config/dialogs/login.h"
 #include "framework/config/dialogs/servis.h"
 #include "framework/config/dialogs/user_admin.h"
 #include "framework/context/aplikace.h"
@@ -24,6 +25,7 @@ void registerConfigDialogs()
     forms().add<dlg_gdpr_an>("dlg_gdpr_an");
     forms().add<servis, QString>("servis");
 
+    menuActions().add("zmenheslo", zmenheslo);
     menuActions().add("frmuziv", [] { frmuzivatel().run(); });
     menuActions().add("cfg_gdpr", [] {
         if (oApp.oMojeAplikace->lGdprModuleRequired)

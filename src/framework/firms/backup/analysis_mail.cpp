@@ -40,7 +40,8 @@ QString packPractice(const QString& folder, const WorkFolder& work)
 {
     QString password;
     if (aplconfig.lZibGdpr()) {
-        password = dlg_dej_heslo("Zadejte jednorázové heslo", "Toto heslo sdělte příjemci dat jinou cestou než emailem");
+        password =
+            dlg_dej_heslo("Zadejte jednorázové heslo", "Toto heslo sdělte příjemci dat jinou cestou než emailem");
         if (password.isEmpty())
             return {};
     }
@@ -81,9 +82,9 @@ Sending sys_send_firm_by_mail(const QString& contact)
     const QString archive = packPractice(oApp.sys_datapath1, work);
     // The other stations need not wait for the mail.
     const bool isOpenAgain = excl_close();
-    const bool sent = !archive.isEmpty() &&
-                      send(archive, kDataSubject, "Zasilam Vam data k analyze ve forme ZIP archivu pripojeneho k emailu.",
-                           contact);
+    const bool sent =
+        !archive.isEmpty() &&
+        send(archive, kDataSubject, "Zasilam Vam data k analyze ve forme ZIP archivu pripojeneho k emailu.", contact);
     return !isOpenAgain ? Sending::DatabaseLost : sent ? Sending::Sent : Sending::NotSent;
 }
 

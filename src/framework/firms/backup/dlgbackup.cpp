@@ -98,7 +98,7 @@ bool dlgbackup::restore(const QString& archive)
     return Restore{Restore::Kind::DailyBackup, archive, *password, progressOf("Obnovuji ..."), onStage}.run();
 }
 
-bool dlgbackup::import(const QString& archive, const QString& folder)
+bool dlgbackup::unpackForImport(const QString& archive, const QString& folder)
 {
     const auto password = passwordFor(archive, archivePassword(ArchiveGroup::BAK));
     if (!password)

@@ -18,7 +18,7 @@ public:
     /// Restores the open practice from a daily backup, and leaves its database closed.
     bool restore(const QString& archive);
     /// Unpacks a practice's archive for an import.
-    bool import(const QString& archive, const QString& folder);
+    bool unpackForImport(const QString& archive, const QString& folder);
     /// Packs a folder with its subfolders, but for ZALOHY.
     bool zip(const QString& folder, const QString& archive, const QString& password = {});
     /// Unpacks any archive over what the folder holds.

@@ -73,9 +73,9 @@ bool dlgimport::accept()
 void dlgimport::pickSource()
 {
     const bool isArchive = ZibTypImportu == Kind::Archive;
-    if (const auto picked = isArchive
-                                ? chooseFile("Určete importovaný ZIP archív", documentsFolder(), "Zip archív (*.zip *.ZIP)")
-                                : chooseFolder(oApp.datovy_zdroj, "Určete data firmy?")) {
+    if (const auto picked =
+            isArchive ? chooseFile("Určete importovaný ZIP archív", documentsFolder(), "Zip archív (*.zip *.ZIP)")
+                      : chooseFolder(oApp.datovy_zdroj, "Určete data firmy?")) {
         txtAdresar = isArchive ? *picked : withSlash(*picked);
         proposeTarget();
     }

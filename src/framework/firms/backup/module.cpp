@@ -49,8 +49,8 @@ void importPractice(frmspravce2& manager)
             manager.hide();
         return;
     }
-    const auto import = dialog.ZibTypImportu == dlgimport::Kind::Archive ? importArchive : importFolder;
-    if (const int id = import(dialog.txtAdresar, dialog.ZibtxtCilAdr))
+    const auto bringIn = dialog.ZibTypImportu == dlgimport::Kind::Archive ? importArchive : importFolder;
+    if (const int id = bringIn(dialog.txtAdresar, dialog.ZibtxtCilAdr))
         manager.reload(id);
 }
 

@@ -50,7 +50,8 @@ bool isWanted(const Result<PracticeLabel>& label)
     if (!needsUpgrade(*label))
         return msg::lanone(question + '?', true, "Provést import dat?");
     if (!sys_upgtest(label->dataVersion, oApp.oMojeAplikace->cUpgradeVerze, oApp.oMojeAplikace->cVerzeProduktu))
-        return refused("Tuto verzi datových struktur " + version + " není možné importovat do aktuální verze programu!");
+        return refused("Tuto verzi datových struktur " + version +
+                       " není možné importovat do aktuální verze programu!");
     return msg::lanone(question + ' ' + version + " s jejich následným upgrade na aktuální verzi?", true,
                        "Provést import a upgrade dat?");
 }
@@ -127,10 +128,11 @@ int adopt(const QString& folder)
 int importArchive(const QString& archive, const QString& target)
 {
     const bool imported = inWorkFolder([&](const QString& work) {
-        if (!dlgbackup("Import dat firmy").import(archive, work))
+        if (!dlgbackup("Import dat firmy").unpackForImport(archive, work))
             return failed("Data firmy se nepodařilo úspěšně rozbalit.");
         const auto label = labelOf(work);
-        return isWanted(label) && (needsUpgrade(*label) ? upgraded(work, *label) : indexed(work)) && moved(work, target);
+        return isWanted(label) && (needsUpgrade(*label) ? upgraded(work, *label) : indexed(work)) &&
+               moved(work, target);
     });
     return imported ? adopt(target) : 0;
 }

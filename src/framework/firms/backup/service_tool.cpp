@@ -169,14 +169,24 @@ void addServiceCommands()
 {
     using enum ManagerCommand::Needs;
     serviceCommands().insert({
-        {1, {"Zibcmdrefresh", {}, "Vynutí načtení informací o všech zpracovávaných firmách", Nothing, readFirmsAnew, "refresh"}},
+        {1,
+         {"Zibcmdrefresh",
+          {},
+          "Vynutí načtení informací o všech zpracovávaných firmách",
+          Nothing,
+          readFirmsAnew,
+          "refresh"}},
         {2, {"Zibcmdsettings", {}, "Speciální servisní operace", Nothing, onPractice(cleanConfiguration), "options"}},
         {3, {"Zibcmddiag", "DIAG", "Provede sběr a odeslání diagnostických dat", Nothing, sendDiagnosis}},
         {10, {"Zibcmdservis", "Servis", "Vstup do příkazové řádky", Nothing, onPractice(openConsole)}},
         {20, {"Zibcmdzachr", "Záchrana", "Záchrana firemních dat s narušenými tabulkami (databází)", Nothing, rescue}},
         {30, {"Zibcmdreg", "Registrace apl.", "Registrace programů do konfigu", Nothing, registerProgram}},
-        {40, {"Zibcmdzmenadz", "Změna dat.zdroje", "Změna nebo založení nového datového zdroje", Nothing, changeDataSource}},
-        {50, {"Zibcmdsend", "Odeslání dat", "Zabalení a odeslání dat firmy k analýze (opravě)", Nothing, onPractice(sendData)}},
+        {40,
+         {"Zibcmdzmenadz", "Změna dat.zdroje", "Změna nebo založení nového datového zdroje", Nothing,
+          changeDataSource}},
+        {50,
+         {"Zibcmdsend", "Odeslání dat", "Zabalení a odeslání dat firmy k analýze (opravě)", Nothing,
+          onPractice(sendData)}},
         {70, {"cmdListFirms", "Soupis firem", {}, Nothing, printFirms}},
     });
 }

@@ -1,7 +1,10 @@
 #include "framework/firms/backup/fixture.h"
 
+#include "framework/config/identity.h"
+#include "framework/config/zumpa.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/uniq.h"
+#include "framework/firms/datzdroj.h"
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
@@ -106,12 +109,24 @@ void BackupTest::pickArchive(const QString& path)
     ui.press("O K");
 }
 
-void BackupTest::openManager()
+void BackupTest::openManager(FirmChoice::Code mode)
 {
-    program.leavePractice();
-    ui.press("Supersprávce");
-    ui.type("txtHeslo", Program::kPassword);
-    ui.press("OK");
+    if (oApp.oSession)
+        program.leavePractice();
+    ui.start([mode] { manageFirms(mode); });
+}
+
+QStringList BackupTest::registeredFolders()
+{
+    QStringList folders;
+    for (const Firm& firm : oApp.oDatovyZdroj->firms().all().orThrow())
+        folders << firm.datapath;
+    return folders;
+}
+
+void BackupTest::setDataVersion(const QString& folder, const QString& version)
+{
+    ulozverzidat(**zumpa::open(folder + "ZIB_USER.DBF", zumpa::Table::Firm), version);
 }
 
 } // namespace zepir

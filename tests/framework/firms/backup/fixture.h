@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/firms/firm_choice.h"
 #include "platform/table/database.h"
 #include "support/base/testing.h"
 #include "support/program/program.h"
@@ -27,8 +28,10 @@ protected:
     /// Through the menu; returns the archive.
     QString archive(const QString& name = "archiv.zip");
     void pickArchive(const QString& path);
-    /// From the main window.
-    void openManager();
+    /// From the main window or the chooser, without the password.
+    void openManager(FirmChoice::Code mode = FirmChoice::Manager);
+    static QStringList registeredFolders();
+    static void setDataVersion(const QString& folder, const QString& version);
 
     FakeClock clock;
     TempFolder outside;

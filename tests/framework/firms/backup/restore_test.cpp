@@ -1,5 +1,4 @@
 #include "framework/config/dialogs/archive_passwords.h"
-#include "framework/config/identity.h"
 #include "framework/config/zumpa.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/registry.h"
@@ -101,9 +100,7 @@ TEST_F(Restoring, AnUnfitArchiveIsRefusedBeforeAnythingChanges)
     const auto without = [](const char* file) {
         return [file](const QString& folder) { eraseFile(folder + file).orThrow(); };
     };
-    const auto older = [](const QString& folder) {
-        ulozverzidat(**zumpa::open(folder + "ZIB_USER.DBF", zumpa::Table::Firm), "2026.1");
-    };
+    const auto older = [](const QString& folder) { setDataVersion(folder, "2026.1"); };
     const auto shortened = [](const QString& folder) {
         writeFile(folder + "zepir.dbc", readFile(folder + "zepir.dbc")->left(100'000)).orThrow();
     };

@@ -1,0 +1,103 @@
+#include "framework/config/identity.h"
+#include "framework/config/version_marks.h"
+#include "framework/config/zumpa.h"
+#include "framework/context/aplikace.h"
+#include "framework/firms/backup/fixture.h"
+#include "framework/firms/datzdroj.h"
+#include "platform/os/files.h"
+#include "platform/os/folders.h"
+#include "platform/os/registry.h"
+
+#include <QSettings>
+
+namespace zepir {
+namespace {
+
+using namespace testing;
+
+/// The data source and the practice as version 2026.1 has left them, and the program ended.
+class SystemUpgrade : public BackupTest {
+protected:
+    SystemUpgrade()
+    {
+        program.leavePractice();
+        setDataVersion(practice, "2026.1");
+        oApp.oDatovyZdroj->firms().resetAllCaches();
+        zrusverziapp(*oApp.oAZumpa, "ZEPIR", "2026.2");
+        program.quit();
+    }
+
+    void markThePractice()
+    {
+        EXPECT_EQ(ui.title(), "Upgrade firem");
+        ui.choose("zibgrd1", "Ordinace");
+        ui.key(Qt::Key_Space);
+        ui.press("OK");
+    }
+
+    QString dataVersion() const { return dejverzidat(**zumpa::open(practice + "ZIB_USER.DBF", zumpa::Table::Firm)); }
+};
+
+TEST_F(SystemUpgrade, IsOfferedUntilItHasRunOnce)
+{
+    const auto before = contentsOf(practice);
+    program.launch();
+    ui.press("Storno");
+    EXPECT_TRUE(program.hasEnded());
+
+    program.launch();
+    markThePractice();
+    ui.answer("Byl proveden upgrade u 1 firem z 1 vybraných.");
+    EXPECT_EQ(dataVersion(), "2026.2");
+    EXPECT_EQ(contentsOf(practice), before);
+    program.quit();
+
+    program.launch();
+    ui.press("O K");
+    program.logIn();
+}
+
+TEST_F(SystemUpgrade, APracticeInUseIsLeftForTheManagerToOfferAgain)
+{
+    {
+        const auto station = Database::open(practice + "zepir.dbc");
+        program.launch();
+        ui.press("OK");
+        ui.answer("Nebyla vybrána žádná firma!", "Ne");
+        markThePractice();
+        ui.answer("Nemohu otevřít firmu Ordinace (2025).", "Ano");
+        ui.answer("Patrně v ní někdo pracuje.", "Ne");
+        ui.answer("Byl proveden upgrade u 0 firem z 1 vybraných.");
+    }
+    EXPECT_EQ(dataVersion(), "2026.1");
+
+    ui.press("Supersprávce");
+    ui.type("txtHeslo", Program::kPassword);
+    ui.press("OK");
+    ui.press("Import");
+    ui.choose("ZibTypImportu", "Upgrade více složek najednou");
+    ui.picture("dlgimport-upgrade");
+    ui.press("OK");
+    ui.answer("umožnit hromadný upgrade", "Ano");
+    markThePractice();
+    ui.answer("Byl proveden upgrade u 1 firem z 1 vybraných.");
+    EXPECT_EQ(dataVersion(), "2026.2");
+}
+
+TEST_F(SystemUpgrade, TakesOverThePreviousVersionsDataSourceAndTemplates)
+{
+    const QString key = "Software\\ORMELA a.s.\\ZEPIR\\";
+    QSettings(QSettings::IniFormat, QSettings::UserScope, "zepir", "registry").clear();
+    ASSERT_OK(setRegistryValue(key + "2026.1", "Datovy zdroj", source));
+    ASSERT_OK(makeFolder(source + "TISKY/ZEPIR261"));
+    ASSERT_OK(writeFile(source + "TISKY/ZEPIR261/moje.report", "use list"));
+    program.launch();
+    markThePractice();
+    ui.answer("Byl proveden upgrade u 1 firem");
+    EXPECT_EQ(registryValue(key + "2026.2", "Datovy zdroj"), source);
+    EXPECT_EQ(oApp.vedlejsi_sablony, source + "TISKY/ZEPIR262/");
+    EXPECT_TRUE(fileExists(oApp.vedlejsi_sablony + "moje.report"));
+}
+
+} // namespace
+} // namespace zepir
