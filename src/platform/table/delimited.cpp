@@ -7,7 +7,12 @@ namespace zepir {
 namespace {
 
 /// Files from DOS programs end with Ctrl+Z.
-constexpr char16_t kEndOfFileMark = 0x1a;
+constexpr char kEndOfFileMark = 0x1a;
+
+struct Line {
+    QStringList values;
+    bool endsInsideQuotes = false;
+};
 
 /// Where the quoted value that opens the text ends.
 qsizetype closingQuote(QStringView text, QChar separator)
@@ -32,8 +37,6 @@ std::optional<Value> asValue(const std::optional<T>& parsed)
 
 std::optional<Value> valueOf(const QString& text, const FieldDef& field)
 {
-    if (isBlank(text))
-        return emptyValue(field.valueType());
     switch (field.type) {
     case FieldType::Numeric:
     case FieldType::Integer:
@@ -47,68 +50,97 @@ std::optional<Value> valueOf(const QString& text, const FieldDef& field)
     case FieldType::General:
         return Value(encode(text));
     default:
-        return Value(text);
+        return Value(toRepertoire(text));
     }
 }
 
-Status fill(Record& row, const QStringList& values)
+/// For each value of a line, the position of its field or -1.
+std::vector<int> positionsIn(const TableDef& layout, const QStringList& columns)
 {
-    const QList<FieldDef>& fields = row.definition().fields;
-    for (int i = 0; i < std::min(fields.size(), values.size()); ++i) {
-        const std::optional<Value> value = valueOf(values[i], fields[i]);
-        if (!value) {
-            return Error{kErrorTypeMismatch,
-                         QString("Údaj %1 má chybnou hodnotu \"%2\".").arg(fields[i].name, values[i])};
-        }
-        ZEPIR_TRY(row.trySet(i, *value));
+    std::vector<int> positions;
+    for (int i = 0; i < (columns.isEmpty() ? layout.fields.size() : columns.size()); ++i)
+        positions.push_back(columns.isEmpty() ? i : layout.indexOf(columns[i]));
+    return positions;
+}
+
+Status fill(Record& row, const QStringList& values, const std::vector<int>& positions)
+{
+    for (int i = 0; i < std::min(std::ssize(positions), std::ptrdiff_t(values.size())); ++i) {
+        if (positions[i] < 0 || isBlank(values[i]))
+            continue;
+        const FieldDef& field = row.definition().fields[positions[i]];
+        const std::optional<Value> value = valueOf(values[i], field);
+        if (!value)
+            return Error{kErrorTypeMismatch, QString("Údaj %1 má chybnou hodnotu \"%2\".").arg(field.name, values[i])};
+        ZEPIR_TRY(row.trySet(positions[i], *value));
     }
     return {};
 }
 
-} // namespace
-
-QStringList splitDelimited(QStringView line, QChar separator)
+Line split(QStringView text, QChar separator)
 {
-    QStringList values;
+    Line line;
     for (;;) {
         qsizetype end = 0;
-        while (line.startsWith(u' '))
-            line = line.sliced(1);
-        if (line.startsWith(u'"')) {
-            const qsizetype quote = closingQuote(line, separator);
-            values << line.sliced(1, quote - 1).toString().replace("\"\"", "\"");
-            end = line.indexOf(separator, quote);
+        while (text.startsWith(u' '))
+            text = text.sliced(1);
+        if (text.startsWith(u'"')) {
+            const qsizetype quote = closingQuote(text, separator);
+            line.values << text.sliced(1, quote - 1).toString().replace(QLatin1String("\"\""), QLatin1String("\""));
+            line.endsInsideQuotes = quote == text.size();
+            end = text.indexOf(separator, quote);
         } else {
-            end = line.indexOf(separator);
-            values << (end < 0 ? line : line.first(end)).trimmed().toString();
+            end = text.indexOf(separator);
+            line.values << (end < 0 ? text : text.first(end)).trimmed().toString();
         }
         if (end < 0)
-            return values;
-        line = line.sliced(end + 1);
+            return line;
+        text = text.sliced(end + 1);
     }
 }
+
+/// The bytes below the tab are those that no text holds; a DOS editor may leave some of the others.
+bool isText(QByteArrayView bytes)
+{
+    return std::ranges::none_of(bytes, [](char byte) { return uchar(byte) < '\t'; });
+}
+
+Error inLine(int number, const Error& error)
+{
+    return {error.number, QString("Řádek %1: %2").arg(number).arg(error.text)};
+}
+
+} // namespace
 
 Status readDelimited(QByteArrayView bytes, const TableDef& layout, const DelimitedFormat& format,
                      const std::function<void(const Record&)>& take)
 {
-    QString text = decode(bytes, format.codePage);
-    while (text.endsWith(kEndOfFileMark) || (!text.isEmpty() && text.back().isSpace()))
-        text.chop(1);
+    if (!isText(bytes))
+        return Error{0, "Soubor není textový."};
+    while (bytes.endsWith(kEndOfFileMark) || bytes.endsWith('\n') || bytes.endsWith('\r') || bytes.endsWith(' '))
+        bytes.chop(1);
 
     const Record blank(layout);
-    int lineNumber = 0;
-    for (QStringView line : QStringView(text).split(u'\n')) {
-        ++lineNumber;
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        if (isBlank(line))
+    const std::vector<int> positions = positionsIn(layout, format.columns);
+    for (int number = 1; !bytes.isEmpty(); ++number) {
+        const qsizetype length = std::ranges::find(bytes, '\n') - bytes.begin();
+        QString text = decode(bytes.first(length), format.codePage);
+        bytes = bytes.sliced(std::min(length + 1, bytes.size()));
+        if (text.endsWith(u'\r'))
+            text.chop(1);
+        if (isBlank(text))
             continue;
-        const QStringList values = splitDelimited(line, format.separator);
-        if (format.skip && format.skip(values))
+
+        Line line = split(text, format.separator);
+        if (line.endsInsideQuotes && bytes.isEmpty())
+            return inLine(number, {0, "Soubor končí uprostřed textu, není celý."});
+        if (format.skip && format.skip(line.values))
             continue;
+        if (format.amend)
+            format.amend(line.values);
         Record row = blank;
-        if (const Status filled = fill(row, values); !filled)
-            return Error{filled.error().number, QString("Řádek %1: %2").arg(lineNumber).arg(filled.error().text)};
+        if (const Status filled = fill(row, line.values, positions); !filled)
+            return inLine(number, filled.error());
         take(row);
     }
     return {};

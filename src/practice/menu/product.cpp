@@ -3,6 +3,7 @@
 #include "practice/accounts/module.h"
 #include "practice/billing/windows/module.h"
 #include "practice/codelists/module.h"
+#include "practice/codelists/update/module.h"
 #include "practice/core/app.h"
 #include "practice/core/appkody.h"
 #include "practice/core/dialogs/module.h"
@@ -19,6 +20,7 @@ void registerModules()
     registerAccounts();
     registerPatients();
     registerBilling();
+    registerCodeListUpdate();
     registerPadSets();
 }
 

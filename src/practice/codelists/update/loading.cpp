@@ -1,0 +1,56 @@
+#include "practice/codelists/update/loading.h"
+
+#include "framework/context/uniq.h"
+#include "platform/os/files.h"
+
+namespace zepir {
+namespace {
+
+void removeOldRows(Database& db, const ListLoader& loader)
+{
+    if (!loader.isReplaced)
+        return db.cursor(loader.table).zap();
+    db.rows(loader.table).where(loader.isReplaced).remove();
+    db.pack(loader.table.name).orThrow();
+}
+
+} // namespace
+
+Result<std::vector<Record>> readList(const Database& db, const ListLoader& loader, const QString& path)
+{
+    return attempt([&]() -> Result<std::vector<Record>> {
+        const QByteArray bytes = readFile(path).orThrow();
+        const Transaction oneView(db, Transaction::Read);
+        std::vector<Record> rows;
+        ZEPIR_TRY(readDelimited(bytes, loader.table, loader.format, [&](Record row) {
+            if (!loader.complete || loader.complete(row, db))
+                rows.push_back(std::move(row));
+        }));
+        return rows;
+    });
+}
+
+Status replaceList(Database db, const ListLoader& loader, std::vector<Record> rows,
+                   const std::function<void(qint64, qint64)>& onRow)
+{
+    return attempt([&] {
+        const int total = int(rows.size());
+        const int firstId = total > 0 ? nove_id(loader.table.name, total) : 0;
+        const auto append = [&] {
+            const int id = loader.table.positionOf("id");
+            Cursor table = db.cursor(loader.table);
+            for (int i = 0; i < total; ++i) {
+                table.append(std::exchange(rows[i], {}).set(id, firstId + i));
+                if (onRow)
+                    onRow(i + 1, total);
+            }
+        };
+        return db.transact([&] {
+            removeOldRows(db, loader);
+            // Building the tags at the end is much quicker than keeping them up row by row.
+            db.reindex(loader.table.name, append).orThrow();
+        });
+    });
+}
+
+} // namespace zepir
