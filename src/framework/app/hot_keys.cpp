@@ -96,6 +96,9 @@ public:
         days.setAccessibleName("Dny");
         days.setLocale(QLocale::Czech);
         days.setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        // The arrows that turn the month are dark, and would be lost on the usual selection colour.
+        if (auto* bar = days.findChild<QWidget*>("qt_calendar_navigationbar"))
+            bar->setPalette(QApplication::palette("QMenu"));
         days.setSelectedDate(calendarDate.isValid() ? calendarDate : workingDate());
         calendarDate = days.selectedDate();
         connect(&days, &QCalendarWidget::selectionChanged, this, [&days] { calendarDate = days.selectedDate(); });

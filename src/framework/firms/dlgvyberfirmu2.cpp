@@ -43,9 +43,7 @@ public:
     explicit dlgvyberfirmu2(FirmList firms)
         : FirmWindow(oApp.llParLoader ? "dlgvyberfirmu2top" : "dlgvyberfirmu2", "Výběr zdravotnického zařízení")
     {
-        Panel& corner = side.row();
-        corner.stretch();
-        corner.button({}, [this] { reloadFromFolders(); })
+        sideButtons().button({}, [this] { reloadFromFolders(); })
             .named("cmdRefresh")
             .icon("refresh")
             .tip("Občerství seznam")
@@ -53,14 +51,12 @@ public:
             ->setAccessibleName("Občerství seznam");
         addLogo(side);
 
-        Panel& bar = side.row();
-        bar.stretch();
+        Panel& bar = buttons();
         cmdok_ = &bar.button("\\<O K", [this] { open(); }).named("cmdok");
         bar.button("\\<Supersprávce", [this] { leave(FirmChoice::Manager); }).named("cmdspravce").onRightClick([this] {
             leave(FirmChoice::ServiceTool);
         });
         setCancelButton(bar.button(cmdkonec, [this] { leave(FirmChoice::Quit); }).named("cmdzrus"));
-        bar.stretch();
 
         setDefaultButton(*cmdok_);
         connect(&strom, &QTreeWidget::itemDoubleClicked, this, [this] { runAction([this] { open(); }); });

@@ -1,7 +1,9 @@
 #include "framework/firms/firm_window.h"
 
+#include "framework/db/practice.h"
 #include "framework/firms/zibfirma.h"
 #include "framework/sys/files.h"
+#include "platform/widgets/look.h"
 #include "platform/widgets/splitter.h"
 
 #include <QLabel>
@@ -43,7 +45,7 @@ FirmWindow::FirmWindow(const QString& name, const QString& title)
       strom(splitter.first().fill(new zibstrom)), side(splitter.second())
 {
     makeModal(false);
-    setOpeningSize(780, 420);
+    setOpeningSize(860, 440);
     addStatusBar();
     connect(&strom, &QTreeWidget::currentItemChanged, this, [this] { refresh(); });
 }
@@ -59,7 +61,10 @@ void FirmWindow::reload(int selectedId, FirmCache cache)
 
 void FirmWindow::addLogo(Panel& panel)
 {
-    const auto logo = [this] { return selectedFirm() ? selectedFirm()->bitmapa : sys_dej_img("vitejtex.svg"); };
+    const auto logo = [this] {
+        const QString own = selectedFirm() ? selectedFirm()->bitmapa.trimmed() : QString();
+        return own.isEmpty() || own.endsWith(kEmptyLogo, Qt::CaseInsensitive) ? sys_dej_img("vitejtex.svg") : own;
+    };
     panel.stretch();
     Panel& centred = panel.row();
     centred.stretch();
@@ -73,16 +78,20 @@ void FirmWindow::addStatusBar()
     auto* bar = new QStatusBar;
     bar->setSizeGripEnabled(false);
     for (const Detail& detail : kDetails) {
+        auto* caption = new QLabel(QString(detail.tip) + ':');
+        setTextColour(caption, look::kMutedText);
+        bar->addWidget(caption);
         auto* label = new QLabel;
         label->setObjectName(detail.name);
         label->setTextFormat(Qt::PlainText);
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance("0000000"));
+        label->setContentsMargins(0, 0, look::kSpacing, 0);
         label->setSizePolicy(detail.stretch ? QSizePolicy::Ignored : QSizePolicy::Preferred, QSizePolicy::Fixed);
         bar->addWidget(label, detail.stretch);
-        onRefresh(label, [this, label, &detail] {
+        onRefresh(label, [this, caption, label, &detail] {
             const Firm* firm = selectedFirm();
             const QString tip = detail.tip;
             label->setText(firm ? detail.text(*firm) : QString());
+            caption->setVisible(detail.stretch == 0 && !label->text().isEmpty());
             label->setToolTip(!firm ? QString() : tip.endsWith(' ') ? tip + label->text() : tip);
         });
     }

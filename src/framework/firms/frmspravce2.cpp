@@ -31,7 +31,6 @@ frmspravce2::frmspravce2(FirmChoice::Code mode)
     : FirmWindow("frmspravce2", "Správa zdravotnických zařízení"), loverlord(mode == FirmChoice::ManagerByService)
 {
     setHelpContextId(940000);
-    setOpeningSize(860, 440);
     Panel& parts = side.row();
     Panel& middle = parts.column();
     Panel& top = middle.row();

@@ -13,6 +13,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QToolBar>
 
 #include <algorithm>
@@ -223,7 +224,7 @@ void ZibToolbars::show_properties()
 bool ZibToolbars::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || oApp.llLocked ||
-        QApplication::activePopupWidget())
+        QApplication::activePopupWidget() || qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
         return false;
     const auto found = hotKeys_.find(QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()));
     if (found == hotKeys_.end())

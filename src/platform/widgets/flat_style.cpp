@@ -36,10 +36,16 @@ void drawStroke(QPainter& painter, QPointF origin, const QPolygonF& points, cons
     painter.restore();
 }
 
-void drawChevron(QPainter& painter, const QStyleOption& option, const QRectF& rect, qreal down)
+void drawChevron(QPainter& painter, const QStyleOption& option, const QRectF& rect, qreal forward,
+                 Qt::Orientation orientation = Qt::Vertical)
 {
     const QColor colour = has(option, QStyle::State_Enabled) ? look::kMutedText : look::kBorder;
-    drawStroke(painter, rect.center(), {{-3.5, -1.75 * down}, {0, 1.75 * down}, {3.5, -1.75 * down}}, colour, 1.4);
+    QPolygonF points{{-3.5, -1.75 * forward}, {0, 1.75 * forward}, {3.5, -1.75 * forward}};
+    if (orientation == Qt::Horizontal) {
+        for (QPointF& point : points)
+            point = point.transposed();
+    }
+    drawStroke(painter, rect.center(), points, colour, 1.4);
 }
 
 QColor borderOf(const QStyleOption& option)
@@ -116,6 +122,22 @@ void drawProgress(QPainter& painter, const QStyleOptionProgressBar& bar)
         drawBox(painter, done, look::kAccent, look::kAccent);
 }
 
+/// Fusion's white thumb in a grey groove is easily read the other way round.
+void drawScrollBar(QPainter& painter, const QStyle& style, const QStyleOptionSlider& bar, const QWidget* widget)
+{
+    const auto rectOf = [&](QStyle::SubControl part) {
+        return style.subControlRect(QStyle::CC_ScrollBar, &bar, part, widget);
+    };
+    painter.fillRect(bar.rect, look::kWindow);
+    if (bar.minimum == bar.maximum)
+        return;
+    const bool hot = has(bar, QStyle::State_MouseOver) || has(bar, QStyle::State_Sunken);
+    const QColor thumb = hot ? look::kBorder.darker(120) : look::kBorder;
+    drawBox(painter, rectOf(QStyle::SC_ScrollBarSlider).adjusted(3, 3, -3, -3), thumb, thumb, 4);
+    drawChevron(painter, bar, rectOf(QStyle::SC_ScrollBarSubLine), -1, bar.orientation);
+    drawChevron(painter, bar, rectOf(QStyle::SC_ScrollBarAddLine), 1, bar.orientation);
+}
+
 } // namespace
 
 FlatStyle::FlatStyle() : QProxyStyle("Fusion") {}
@@ -144,9 +166,9 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
         // A button shows the focus by its border.
         if (widget && widget->inherits("QPushButton"))
             return;
-        if (widget && (widget->inherits("QCheckBox") || widget->inherits("QRadioButton")))
-            return drawBox(*painter, option->rect, Qt::NoBrush, look::kAccent);
-        break;
+        if (has(*option, State_KeyboardFocusChange) || (widget && widget->inherits("QAbstractButton")))
+            drawBox(*painter, option->rect, Qt::NoBrush, look::kAccent);
+        return;
     default:
         break;
     }
@@ -168,6 +190,9 @@ void FlatStyle::drawControl(ControlElement element, const QStyleOption* option, 
             return QProxyStyle::drawControl(element, &label, painter, widget);
         }
         break;
+    case CE_ToolBar:
+        painter->fillRect(option->rect, look::kLine);
+        return painter->fillRect(option->rect.adjusted(0, 0, 0, -1), look::kWindow);
     case CE_TabBarTabShape:
         return drawTab(*painter, *option);
     case CE_HeaderSection:
@@ -188,6 +213,8 @@ void FlatStyle::drawControl(ControlElement element, const QStyleOption* option, 
 void FlatStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                    const QWidget* widget) const
 {
+    if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option); bar && control == CC_ScrollBar)
+        return drawScrollBar(*painter, *this, *bar, widget);
     if (control != CC_ComboBox && control != CC_SpinBox)
         return QProxyStyle::drawComplexControl(control, option, painter, widget);
 
@@ -216,6 +243,11 @@ QSize FlatStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
     }
     case CT_TabBarTab:
         return {size.width() + 10, line + 6};
+    case CT_MenuItem: {
+        // With a picture or without, the rows are equally high.
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        return item && item->menuItemType != QStyleOptionMenuItem::Separator ? QSize(size.width(), line + 2) : size;
+    }
     case CT_ItemViewItem:
         return size + QSize(0, 4);
     default:

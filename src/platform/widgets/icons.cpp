@@ -29,10 +29,11 @@ QIcon icon(const QString& code)
 {
     static const QHash<QString, QString> table = readIconTable();
     applyLook();
-    const QString name = QFileInfo(code.toLower()).baseName();
+    const QString key = QFileInfo(code.toLower()).baseName();
+    const QString name = table.value(key, key);
     if (const QString own = ":/data/icons/" + name + ".svg"; QFile::exists(own))
         return QIcon(own);
-    return QIcon::fromTheme(table.value(name, name));
+    return QIcon::fromTheme(name);
 }
 
 } // namespace zepir

@@ -29,10 +29,12 @@ protected:
     void paintEvent(QPaintEvent* /*event*/) override
     {
         QPainter painter(this);
-        painter.setPen(look::kLine);
-        painter.setBrush(Qt::white);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        QRect target(QPoint(), picture.size().scaled(size() - QSize(6, 6), Qt::KeepAspectRatio));
+        if (picture.isNull()) {
+            painter.setPen(QPen(look::kBorder, 1, Qt::DotLine));
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+            return;
+        }
+        QRect target(QPoint(), picture.size().scaled(size(), Qt::KeepAspectRatio));
         target.moveCenter(rect().center());
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(target, picture);

@@ -31,6 +31,15 @@ QPalette lightPalette()
     return palette;
 }
 
+/// The theme's pictures are dark lines, which the usual selection colour would swallow.
+QPalette menuPalette()
+{
+    QPalette palette = lightPalette();
+    palette.setColor(QPalette::Highlight, look::kAccentLight.darker(106));
+    palette.setColor(QPalette::HighlightedText, look::kText);
+    return palette;
+}
+
 void useIconTheme()
 {
     const QStringList installed =
@@ -57,6 +66,7 @@ void applyLook()
 
     QApplication::setStyle(new FlatStyle);
     QApplication::setPalette(lightPalette());
+    QApplication::setPalette(menuPalette(), "QMenu");
     QToolTip::setPalette(lightPalette());
     QFont font({"Segoe UI", "Liberation Sans"}, 10);
     font.setStyleHint(QFont::SansSerif);

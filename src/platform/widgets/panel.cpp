@@ -300,6 +300,9 @@ Panel& Panel::column()
         const int index = box_->indexOf(column);
         if (index > 0 && dynamic_cast<Panel*>(box_->itemAt(index - 1)->widget()))
             column->setContentsMargins(look::kMargin, 0, 0, 0);
+        // The leftmost column keeps its fields under those of the lines above.
+        if (const auto* above = dynamic_cast<Panel*>(parentWidget()); index == 0 && !label_ && above && above->grid_)
+            column->captions_ = above->captions_;
     }
     return *column;
 }

@@ -224,6 +224,7 @@ TEST_F(PatientCard, FollowsTheUsersRights)
     ui.key(Qt::Key_Insert);
     EXPECT_FALSE(Control::of(&ui.widget("jmeno"))->isEditable());
     ui.key(Qt::Key_Left, Qt::ControlModifier);
+    ui.answer("odmítnout změny", "Ano");
     ui.closeWindow();
 
     uprava.iZibOrdin.set(int(Access::None));

@@ -9,10 +9,33 @@
 #include "framework/ui/agenda/frmapp.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include <algorithm>
 
 namespace zepir {
+
+namespace {
+
+/// Whether Ctrl with this key moves or deletes by words in the box: there it must not save or cancel the record.
+bool worksOnWords(const QWidget* box, Qt::Key key)
+{
+    QString text;
+    qsizetype caret = 0;
+    if (const auto* line = qobject_cast<const QLineEdit*>(box); line && !line->isReadOnly()) {
+        text = line->text();
+        caret = line->cursorPosition();
+    } else if (const auto* memo = qobject_cast<const QPlainTextEdit*>(box); memo && !memo->isReadOnly()) {
+        text = memo->toPlainText();
+        caret = memo->textCursor().position();
+    }
+    if (!text.simplified().contains(u' '))
+        return false;
+    return key == Qt::Key_Left || ((key == Qt::Key_Right || key == Qt::Key_Delete) && caret < text.size());
+}
+
+} // namespace
 
 using enum AgendaAction;
 
@@ -104,7 +127,7 @@ bool frmapp::KeyPress(QKeyCombination key)
         refresh();
         return true;
     }
-    if (key.keyboardModifiers() != Qt::ControlModifier)
+    if (key.keyboardModifiers() != Qt::ControlModifier || worksOnWords(focusWidget(), key.key()))
         return false;
 
     if (key.key() == Qt::Key_Space) {
@@ -136,7 +159,7 @@ bool frmapp::tb_hotkeys(Qt::Key key)
         {Qt::Key_Insert, AgendaAction::pridejh}, {Qt::Key_Insert, pridejv},
         {Qt::Key_Delete, AgendaAction::vymazh},  {Qt::Key_Delete, AgendaAction::vymazv},
         {Qt::Key_Down, AgendaAction::tisk},      {Qt::Key_Up, AgendaAction::tisk, Gesture::RightClick},
-        {Qt::Key_Right, AgendaAction::uloz},     {Qt::Key_Left, AgendaAction::vratit},
+        {Qt::Key_Right, AgendaAction::uloz},     {Qt::Key_Left, AgendaAction::vratit, Gesture::HotKey},
     };
     bool known = false;
     for (const HotKey& hotKey : kHotKeys) {

@@ -14,17 +14,13 @@ using namespace std::chrono_literals;
 
 constexpr int kSteps = 19;
 
-enum class Outcome { Stored, NotNumbered, Refused, NotWritten };
+enum class Outcome { Stored, NotNumbered, Refused };
 
-Outcome runTransaction(SavePhases& phases, const SaveTarget& target, const StatusProgress& progress)
+/// An error means that the record could not be written.
+Result<Outcome> runTransaction(SavePhases& phases, const SaveTarget& target, const StatusProgress& progress)
 {
     std::optional<Transaction> transaction;
-    const Status begun = attempt([&] {
-        transaction.emplace(target.database);
-        return Status();
-    });
-    if (!begun)
-        return Outcome::NotWritten;
+    ZEPIR_TRY(statusOf([&] { transaction.emplace(target.database); }));
 
     progress.step(7);
     if (!phases.faze2_cisl())
@@ -35,17 +31,19 @@ Outcome runTransaction(SavePhases& phases, const SaveTarget& target, const Statu
     phases.faze4_fin();
     phases.zauctuj();
     progress.step(11);
-    return attempt(target.writeRecord) && transaction->commit() ? Outcome::Stored : Outcome::NotWritten;
+    ZEPIR_TRY(attempt(target.writeRecord));
+    ZEPIR_TRY(transaction->commit());
+    return Outcome::Stored;
 }
 
-void reportFailure(Outcome outcome, colbugs& errors, const QString& formName)
+void reportFailure(const Result<Outcome>& outcome, colbugs& errors, const QString& formName)
 {
-    if (outcome == Outcome::NotWritten) {
+    if (!outcome) {
         journalEvent("ULOx=" + formName);
-        msg::info("Nepodařilo se uložit změny!", "Chyba");
+        msg::info("Nepodařilo se uložit změny!\n\n" + outcome.error().text, "Chyba");
         return;
     }
-    if (outcome == Outcome::Refused)
+    if (*outcome == Outcome::Refused)
         journalEvent("F3Sx=" + formName);
     errors.zobraz_chyby();
     errors.reset();
@@ -94,7 +92,7 @@ bool runSave(SavePhases& phases, const SaveTarget& target, bool lBezValidace)
 
     phases.oUklChyby.reset();
     phases.oUklChyby.pcTitulek = "Chyby při ukládání dokladu";
-    if (const Outcome outcome = runTransaction(phases, target, progress); outcome != Outcome::Stored) {
+    if (const auto outcome = runTransaction(phases, target, progress); !outcome || *outcome != Outcome::Stored) {
         progress.step(kSteps);
         reportFailure(outcome, phases.oUklChyby, target.formName);
         return false;

@@ -8,6 +8,31 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::Not;
 
+TEST_F(Agenda, JumpingByWordsNeitherCancelsNorSavesAnEdit)
+{
+    Accounts& form = open();
+    control(Qt::Key_Insert);
+    ui.keys("Malá Eva");
+    control(Qt::Key_Left);
+    control(Qt::Key_Left);
+    control(Qt::Key_Left);
+    control(Qt::Key_Right);
+    ui.keys("Iva ");
+    EXPECT_TRUE(form.luloz());
+    ui.key(Qt::Key_End);
+    control(Qt::Key_Right);
+    EXPECT_EQ(storedNames().last(), "Malá Iva Eva");
+
+    control(Qt::Key_Return);
+    ui.keys("Jiná");
+    control(Qt::Key_Left);
+    ui.answer("odmítnout změny", "Ne");
+    EXPECT_EQ(ui.text("Jméno"), "Jiná");
+    control(Qt::Key_Left);
+    ui.answer("odmítnout změny", "Ano");
+    EXPECT_FALSE(form.luloz());
+}
+
 TEST_F(Agenda, AddsEditsCancelsAndDeletesByKeyboard)
 {
     Accounts& form = open();
