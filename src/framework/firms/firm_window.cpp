@@ -30,7 +30,7 @@ struct Detail {
 };
 
 const Detail kDetails[] = {
-    {"datapath", "Cesta k datům je ", [](const Firm& firm) { return firm.datapath; }, 3},
+    {"datapath", "Cesta k datům je ", [](const Firm& firm) { return firm.datapath; }, 5},
     {"zepirtype", "Typ dat", kindOf},
     {"poznamka", "Info o firmě", [](const Firm& firm) { return firm.poznamka.trimmed(); }, 1},
     {"zpracrok", "Rok dat", [](const Firm& firm) { return numberOrNothing(firm.zpracrok); }},

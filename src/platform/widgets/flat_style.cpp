@@ -163,8 +163,8 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
             return drawBox(*painter, option->rect, Qt::NoBrush, borderOf(*option), 0);
         break;
     case PE_FrameFocusRect:
-        // A button shows the focus by its border.
-        if (widget && widget->inherits("QPushButton"))
+        // These show the focus by their border.
+        if (widget && (widget->inherits("QPushButton") || widget->inherits("QTreeView")))
             return;
         if (has(*option, State_KeyboardFocusChange) || (widget && widget->inherits("QAbstractButton")))
             drawBox(*painter, option->rect, Qt::NoBrush, look::kAccent);

@@ -9,12 +9,14 @@
 #include "practice/core/dialogs/module.h"
 #include "practice/menu/pad_sets.h"
 #include "practice/patients/module.h"
+#include "practice/schema/row_rule.h"
 
 namespace zepir {
 namespace {
 
 void registerModules()
 {
+    registerPracticeRowRule();
     registerPracticeSettings();
     registerCodeLists();
     registerAccounts();
