@@ -43,7 +43,8 @@ public:
     explicit dlgvyberfirmu2(FirmList firms)
         : FirmWindow(oApp.llParLoader ? "dlgvyberfirmu2top" : "dlgvyberfirmu2", "Výběr zdravotnického zařízení")
     {
-        sideButtons().button({}, [this] { reloadFromFolders(); })
+        sideButtons()
+            .button({}, [this] { reloadFromFolders(); })
             .named("cmdRefresh")
             .icon("refresh")
             .tip("Občerství seznam")

@@ -1,0 +1,54 @@
+#include "framework/context/aplikace.h"
+#include "platform/table/database.h"
+#include "platform/table/row_rule.h"
+#include "support/program/program.h"
+#include "tables/karta.h"
+
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace zepir {
+namespace {
+
+TEST(Product, WritesToAPracticeThatAnEarlierRunCreated)
+{
+    Program program;
+    Driver& ui = program.ui;
+    program.firstStart();
+    program.leavePractice();
+    program.quit();
+    // Creating the practice has left the rule behind, which a new process would not have.
+    registerRowRule("vl_zurnal", [](const RowWrite&) { throw Failure(0, "no rule"); });
+
+    program.launch();
+    ui.press("cmdok");
+    program.logIn();
+    oApp.database->append(RecordOf<KARTA>().set(KARTA::id, 1));
+    EXPECT_EQ((*oApp.database->rows<KARTA>().first())[KARTA::vystavil].trimmed(), "Správce");
+}
+
+void expectDistinctAccessKeys(const QWidget& menu, QSet<QKeySequence> taken = {})
+{
+    for (const QAction* item : menu.actions()) {
+        if (const QKeySequence key = QKeySequence::mnemonic(item->text()); !key.isEmpty()) {
+            EXPECT_FALSE(taken.contains(key)) << item->text().toStdString();
+            taken << key;
+        }
+        if (item->menu())
+            expectDistinctAccessKeys(*item->menu());
+    }
+}
+
+TEST(Product, MenusShareNoAccessKeyWithEachOtherOrWithThePagesOfAgendas)
+{
+    Program program("dental");
+    program.firstStart();
+    QSet<QKeySequence> pages;
+    for (const char* page : {"&Seznam", "&Karta", "&Výkony", "&Léky", "&Rozpis", "&EU", "&Ambuleky"})
+        pages << QKeySequence::mnemonic(page);
+    expectDistinctAccessKeys(*oApp.mainWindow->menuBar(), pages);
+}
+
+} // namespace
+} // namespace zepir
