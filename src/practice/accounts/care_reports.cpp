@@ -11,6 +11,7 @@ namespace zepir {
 CareReport::CareReport(const QString& name, const QString& caption) : frmhlav(name, caption)
 {
     cpristup = &uprava.iZibVykaz;
+    setHelpContextId(502000);
     npravogdpr = int(personalDataLevel());
     actions.withdraw({AgendaAction::copydok, AgendaAction::tisk});
 }

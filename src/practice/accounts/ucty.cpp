@@ -13,6 +13,7 @@ namespace zepir {
 frmUcty::frmUcty() : frmhlav("frmUcty", "Přehled ambulantních účtů")
 {
     cpristup = &uprava.iZibHromad;
+    setHelpContextId(505100);
     npravogdpr = int(personalDataLevel());
     setDesignSize(960, 540);
     addList();

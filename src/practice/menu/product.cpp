@@ -19,10 +19,10 @@ void registerModules()
     registerPracticeRowRule();
     registerPracticeSettings();
     registerCodeLists();
+    registerCodeListUpdate();
     registerAccounts();
     registerPatients();
     registerBilling();
-    registerCodeListUpdate();
     registerPadSets();
 }
 

@@ -53,6 +53,7 @@ Page* frmKarta::add(Arguments&... arguments)
 frmKarta::frmKarta(prenosy* transfer) : frmhlav("frmKarta", "Kartotéka pacientů")
 {
     cpristup = &cardRight();
+    setHelpContextId(501000);
     npravogdpr = int(personalDataLevel());
     setDesignSize(1040, 560);
     actions.withdraw({AgendaAction::copydok, AgendaAction::suma, AgendaAction::tisk});

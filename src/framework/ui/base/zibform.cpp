@@ -5,12 +5,14 @@
 #include "framework/context/guard.h"
 #include "framework/context/msg.h"
 #include "framework/context/product.h"
+#include "framework/context/registry.h"
 #include "framework/context/settings.h"
 #include "framework/ui/base/decorations.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 
 namespace zepir {
 namespace {
@@ -24,6 +26,12 @@ void setPointSize(QWidget& widget, double points)
         font.setPointSizeF(points);
         widget.setFont(font);
     }
+}
+
+bool isHelpKey(const QEvent& event)
+{
+    return event.type() == QEvent::KeyPress &&
+           static_cast<const QKeyEvent&>(event).keyCombination() == QKeyCombination(Qt::Key_F1);
 }
 
 } // namespace
@@ -81,6 +89,9 @@ void zibform::setHelpContextId(int id)
 
 bool zibform::event(QEvent* event)
 {
+    // Before a practice is open there are no toolbars to take the key.
+    if (isHelpKey(*event) && !oApp.oToolbars && menuActions().run("help"))
+        return true;
     if (event->type() == QEvent::WindowActivate && isWindow())
         setHelpContextId(helpContextId_);
     else if (event->type() == QEvent::Resize && zvetsovat_ && nzvetseni_ == 0 && designSize_.isValid())

@@ -46,7 +46,7 @@ AktCisel::AktCisel() : dlgwiz("AktCisel", kUpdateTitle), kind_(uziconfig.lZibInt
     Zibopg1.optionEnabledIf(int(Kind::Web), [] { return uziconfig.lZibInternet(); }).confirmsWith(cmdOk);
 
     txtAdresar_ = &body().group("Zadejte adresář, v němž jsou nové číselníky:").field("", cAdresar_);
-    txtAdresar_->named("txtAdresar").maxLength(kTypedFolderLength).wide();
+    txtAdresar_->named("txtAdresar").maxLength(kTypedFolderLength).chars(45).wide();
     txtAdresar_->hint("Adresář, v němž jsou uloženy nové číselníky.").enabledIf([this] { return kind_ != Kind::Web; });
     txtAdresar_->picker([this] { pickFolder(); }, "Vyhledání adresáře s novými číselníky.");
 }

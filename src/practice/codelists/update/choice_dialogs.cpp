@@ -14,6 +14,7 @@ public:
     {
         grid_->setContentsMargins({});
         grid_->setVerticalSpacing(3);
+        grid_->setHorizontalSpacing(16);
         grid_->setColumnStretch(0, 1);
     }
 

@@ -1,3 +1,4 @@
+#include "framework/context/registry.h"
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
 #include "platform/os/temp.h"
@@ -155,8 +156,14 @@ TEST_F(Update, StaysOpenUntilItHasAUsableSourceToItself)
     expectNothingHeld();
 }
 
-TEST_F(Update, NeedsItsRight)
+TEST_F(Update, NeedsItsRightAndNoOpenWindow)
 {
+    forms().add<QWidget>("agenda");
+    ui.start([] { oApp.oSession->spustform("agenda"); });
+    open();
+    ui.answer("Uzavřete všechny právě otevřené formuláře");
+    ui.start([] { oApp.oSession->closeForms(); });
+
     uprava.lZibAktCis.set(false);
     open();
     ui.answer("nemáte dostatečné oprávnění");
