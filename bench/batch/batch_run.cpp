@@ -1,11 +1,14 @@
-#include "practice/billing/checks.h"
-#include "practice/billing/feedback.h"
-#include "practice/billing/monthly_batch.h"
-#include "practice/billing/run.h"
+#include "framework/context/registry.h"
+#include "practice/billing/windows/module.h"
 #include "support/base/fake_clock.h"
+#include "support/driver/driver.h"
 #include "support/figures.h"
 #include "support/sample/sample.h"
 #include "support/station/station.h"
+#include "tables/davky.h"
+#include "tables/ucty.h"
+#include "tables/uctyleky.h"
+#include "tables/uctyvyk.h"
 
 #include <algorithm>
 
@@ -20,25 +23,26 @@ struct Times {
     double running;   ///< writing and closing, which follow it
 };
 
-Times billOnce(const Database& database)
+/// Skips the cosmetic pauses, but lets time pass, so that the progress windows draw as often as they do for a user.
+class UnpausedClock : public FakeClock {
+    std::chrono::milliseconds readTicks() const override
+    {
+        return duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+    }
+};
+
+/// The run from the menu with its defaults, the capitation among them.
+Times billOnce(Driver& ui)
 {
-    const RunLock lock = RunLock::take(database).orThrow();
-    MonthlyBatch batch{{.period = {QDate(2025, 3, 1)}, .contents = {.lAUAno = true, .lFakAno = true}},
-                       BillingSettings::current()};
-    Feedback feedback;
-    std::optional<WorkingSet> set;
+    ui.start([] { menuActions().run("davka1"); });
+    ui.answer("Vytvoření souboru dávek");
+    ui.answer("Obsah souboru dávek");
     Times times{};
-    times.preparing = millisecondsOf([&] {
-        set = WorkingSet::select(database, {}, {}, WorkingSet::Purpose::Billing, feedback).orThrow();
-        batch.accounts = std::move(set->accounts);
-        if (!kontrol2(batch.accounts, database, batch.settings, batch.options.lastDay(), feedback).empty())
-            throw Failure(0, "The sample does not pass the checks.");
-        prepocen(batch.accounts, feedback);
-    });
-    times.running = millisecondsOf([&] {
-        writeMonthlyBatch(batch, lock, feedback).orThrow();
-        set->close(feedback).orThrow();
-    });
+    times.preparing = millisecondsOf([&] { ui.answer("Dávka ambulantních účtů"); });
+    ui.answer("Rekapitulace ambulantních účtů");
+    ui.answer("Rekapitulace registrovaných pojištěnců");
+    times.running = millisecondsOf([&] { ui.answer("Vytvoření faktur"); });
+    ui.answer("byly úspěšně vytvořeny");
     return times;
 }
 
@@ -51,15 +55,18 @@ void reopen(const Database& database, Field<Table, QDate> date, Field<Table, QSt
 /// The median run in one practice, which takes far longer to make than to bill.
 Times measure(const SampleSize& size)
 {
-    const FakeClock clock;
+    const UnpausedClock clock;
     const Station station;
     uconfig.cZibIcz.set("12345678");
     uconfig.cZibIcp.set("12345001");
     fillSample(station.db(), size);
+    registerBilling();
 
+    Driver ui;
     std::vector<Times> runs;
     for (int run = 0; run < kRuns; ++run) {
-        runs.push_back(billOnce(station.db()));
+        runs.push_back(billOnce(ui));
+        station.db().rows<DAVKY>().set(DAVKY::odeslana, Clock::today());
         reopen(station.db(), UCTY::hdat, UCTY::hukl);
         reopen(station.db(), UCTYVYK::vdat, UCTYVYK::vukl);
         reopen(station.db(), UCTYLEKY::ldat, UCTYLEKY::lukl);

@@ -6,10 +6,11 @@
 
 namespace zepir {
 
-vyber::vyber(const TableDef& table) : lcrealalias(table.name)
+vyber::vyber(const TableDef& table, const QStringList& withheld) : lcrealalias(table.name)
 {
     for (const FieldDef& field : offeredFields(table)) {
-        if (field.type != FieldType::General && field.type != FieldType::Varchar)
+        if (field.type != FieldType::General && field.type != FieldType::Varchar &&
+            !withheld.contains(field.name, Qt::CaseInsensitive))
             paPolozky.emplace_back(field);
     }
     if (paPolozky.empty())

@@ -11,7 +11,7 @@ namespace zepir {
 class vyber {
 public:
     /// Warns when the table has no such field.
-    explicit vyber(const TableDef& table);
+    explicit vyber(const TableDef& table, const QStringList& withheld = {});
 
     int PocetPol() const { return int(paPolozky.size()); }
     /// What is asked of a field; an empty text when it is negated or not described.

@@ -86,6 +86,8 @@ void colvyber::add_table_0(Table& table) const
     const CommentParts comment = parsecomment(definition.comment);
     zibgrd* grid = zibgrd::of(std::exchange(table.grid, nullptr));
     for (const FieldDef& each : definition.fields) {
+        if (withheld.contains(each.name, Qt::CaseInsensitive))
+            continue;
         Field& field = table.fields.emplace_back(describe(definition, each));
         if (comment.isBanned())
             field.nabizet = field.sel_param = false;

@@ -75,6 +75,8 @@ public:
 
     /// What every selection starts from; the holder keeps it current.
     Expr lcInitialFiltr;
+    /// Fields that serve neither as criteria nor as columns.
+    QStringList withheld;
 
 private:
     void add_table_0(Table& table) const;

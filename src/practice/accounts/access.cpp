@@ -1,7 +1,6 @@
 #include "practice/accounts/access.h"
 
 #include "framework/context/msg.h"
-#include "framework/context/settings.h"
 
 namespace zepir {
 
@@ -14,11 +13,6 @@ bool demandRight(const Right& area, Access level, const QString& title)
                                             : "Vaše přístupová práva nepovolují provádět opravy zápisů.",
                   title);
     return false;
-}
-
-Access personalDataLevel()
-{
-    return aplconfig.lZibGdpr() ? Access::PrintPersonalData : Access::Print;
 }
 
 } // namespace zepir

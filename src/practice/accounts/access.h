@@ -7,7 +7,4 @@ namespace zepir {
 /// Whether the user has that level in the area. If not, it tells him so under the area's title.
 [[nodiscard]] bool demandRight(const Right& area, Access level, const QString& title);
 
-/// The level that printing patients' data needs, which is higher while personal data are protected.
-Access personalDataLevel();
-
 } // namespace zepir

@@ -6,25 +6,14 @@
 #include "framework/ui/dialogs/frmteplo.h"
 #include "practice/accounts/accounts.h"
 #include "practice/accounts/code_checks.h"
+#include "practice/accounts/health_insurers.h"
 #include "practice/core/practice_type.h"
-#include "tables/pojistov.h"
 
 namespace zepir {
 
 namespace {
 
 constexpr char kReversedPeriod[] = "Nesmyslně zadané období!";
-
-/// The codes from 299 up are not health insurers.
-std::vector<Choice> healthInsurers()
-{
-    std::vector<Choice> insurers;
-    for (const auto& insurer : practiceDatabase().rows<POJISTOV>().orderedBy(POJISTOV::kod)) {
-        if (insurer[POJISTOV::kod] < "299")
-            insurers.emplace_back(insurer[POJISTOV::kod], insurer[POJISTOV::kod] + '\t' + insurer[POJISTOV::naz]);
-    }
-    return insurers;
-}
 
 } // namespace
 
@@ -37,7 +26,7 @@ dlg_otevri::dlg_otevri() : dlgwiz("dlg_otevri", "Hromadné otevření účtů")
     insurers.radio("", lnTypPoj, {"\\<všechny pojišťovny", "vybranou \\<pojišťovnu"})
         .named("opgTypPoj")
         .confirmsWith(cmdOk);
-    insurers.combo("", lcPojistov, healthInsurers())
+    insurers.combo("", lcPojistov, healthInsurerChoices())
         .named("cmbPojistov")
         .hint("Zdravotní pojišťovna.")
         .required(kInsurer.missing)

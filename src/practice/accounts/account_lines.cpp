@@ -7,7 +7,6 @@
 #include "platform/core/text.h"
 #include "practice/accounts/code_checks.h"
 #include "practice/core/practice_type.h"
-#include "practice/core/settings.h"
 
 namespace zepir {
 
@@ -67,7 +66,7 @@ RecordOf<Lines> Accounts::lineFor(const Account& account, int id) const
             .set(Lines::id, nove_id(Lines::definition().name))
             .set(Lines::id_hlava, account[UCTY::id_hlava])
             .set(Lines::hciv, account[UCTY::hciv])
-            .set(Lines::provedl, uconfig.cZibLekar().trimmed());
+            .set(Lines::provedl, ownDoctor());
     }
     const auto line = database_.matching(Lines::id, id).matching(Lines::hciv, account[UCTY::hciv]).first();
     if (!line)

@@ -60,10 +60,10 @@ void addHeaderFields(Panel& panel, CursorOf<UCTY>& accounts, FieldChecks& checks
     Panel& diagnoses = panel.group("Diagnózy a náhrady");
     namedCode(diagnoses, "Základní diagnóza", UCTY::hpridg, kDiagnosis);
     Panel& others = diagnoses.row("Ostatní diagnózy");
-    for (const auto field : {UCTY::gcis1, UCTY::gcis2, UCTY::gcis3, UCTY::gcis4, UCTY::gcis5})
+    for (const auto field : kOtherDiagnoses)
         checks.optionalCode(others.field("", {accounts, field}), kDiagnosis);
     Panel& compensations = diagnoses.row("Náhrady");
-    for (const auto field : {UCTY::ntyp1, UCTY::ntyp2, UCTY::ntyp3})
+    for (const auto field : kCompensations)
         checks.optionalCode(compensations.field("", {accounts, field}), kCompensation);
 
     addVoucherFields(panel.group("Poukaz na vyšetření/ošetření"), accounts, checks);

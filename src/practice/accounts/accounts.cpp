@@ -25,6 +25,13 @@ Error missingAccount(const QString& hciv)
 
 } // namespace
 
+bool isRegistered(const Patient& patient, QDate day)
+{
+    const QDate from = patient[KARTA::dat_reg];
+    const QDate to = patient[KARTA::dat_regu];
+    return from.isValid() && from <= day && (!to.isValid() || to >= day);
+}
+
 bool isClosed(const Account& account)
 {
     return !account[UCTY::hukl].isEmpty();
@@ -73,7 +80,7 @@ Account Accounts::draft(const Patient& patient) const
         .set(UCTY::hpoj, insurerOf(patient))
         .set(UCTY::hodb, fconfig.cZibOdbornost())
         .set(UCTY::hpridg, defaultDiagnosis())
-        .set(UCTY::lekar, uconfig.cZibLekar().trimmed());
+        .set(UCTY::lekar, ownDoctor());
     return account.set(UCTY::hico, tariff_.dejicozar(account[UCTY::hpoj], account[UCTY::hodb]));
 }
 
@@ -123,9 +130,9 @@ Status Accounts::checkHeader(const Account& account) const
     ZEPIR_TRY(checkEuMark(account[UCTY::htyp]));
     ZEPIR_TRY(checkCode(database_, kSpecialty, account[UCTY::hodb]));
     ZEPIR_TRY(checkCode(database_, kDiagnosis, account[UCTY::hpridg]));
-    for (const auto field : {UCTY::gcis1, UCTY::gcis2, UCTY::gcis3, UCTY::gcis4, UCTY::gcis5})
+    for (const auto field : kOtherDiagnoses)
         ZEPIR_TRY(checkOptionalCode(database_, kDiagnosis, account[field]));
-    for (const auto field : {UCTY::ntyp1, UCTY::ntyp2, UCTY::ntyp3})
+    for (const auto field : kCompensations)
         ZEPIR_TRY(checkOptionalCode(database_, kCompensation, account[field]));
     return checkOptionalCode(database_, kSpecialty, account[UCTY::eodb]);
 }

@@ -6,6 +6,8 @@
 #include "tables/uctyleky.h"
 #include "tables/uctyvyk.h"
 
+#include <array>
+
 namespace zepir {
 
 using Patient = RecordOf<KARTA>;
@@ -40,6 +42,11 @@ struct DrugEntry {
 };
 
 inline constexpr char kClosedMark[] = "X";
+inline constexpr std::array kOtherDiagnoses{UCTY::gcis1, UCTY::gcis2, UCTY::gcis3, UCTY::gcis4, UCTY::gcis5};
+inline constexpr std::array kCompensations{UCTY::ntyp1, UCTY::ntyp2, UCTY::ntyp3};
+
+/// Whether the patient is registered with the practice on that day, which may be the first or the last.
+bool isRegistered(const Patient& patient, QDate day);
 
 bool isClosed(const Account& account);
 /// Refuses an account that is closed or another doctor's.

@@ -1,9 +1,9 @@
 #include "practice/accounts/care_reports.h"
 
 #include "framework/context/product.h"
-#include "practice/accounts/access.h"
 #include "practice/accounts/tariff.h"
 #include "practice/core/practice_type.h"
+#include "practice/core/print_guard.h"
 #include "practice/core/settings.h"
 
 namespace zepir {
@@ -28,7 +28,7 @@ void CareReport::pridef()
 {
     mainTable().set("vdat", workingDate());
     mainTable().set("vpoj", fconfig.cZibKPojistov());
-    mainTable().set("provedl", uconfig.cZibLekar().trimmed());
+    mainTable().set("provedl", ownDoctor());
 }
 
 zibtxt& CareReport::addDate(Panel& panel)

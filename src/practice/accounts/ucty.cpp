@@ -2,10 +2,10 @@
 
 #include "framework/context/print_request.h"
 #include "framework/context/product.h"
-#include "practice/accounts/access.h"
 #include "practice/accounts/account_dialogs.h"
 #include "practice/accounts/account_prints.h"
 #include "practice/accounts/account_views.h"
+#include "practice/core/print_guard.h"
 #include "practice/core/settings.h"
 
 namespace zepir {
@@ -15,6 +15,7 @@ frmUcty::frmUcty() : frmhlav("frmUcty", "Přehled ambulantních účtů")
     cpristup = &uprava.iZibHromad;
     setHelpContextId(505100);
     npravogdpr = int(personalDataLevel());
+    maskedFields = {UCTY::hcenbod.name, UCTY::hcelkem.name, UCTYVYK::cenbod.name};
     setDesignSize(960, 540);
     addList();
     addCard();
@@ -26,7 +27,7 @@ frmUcty::frmUcty() : frmhlav("frmUcty", "Přehled ambulantních účtů")
 
 void frmUcty::addList()
 {
-    zibgrd& list = Zibgrd1().laddcolumns({"hcenbod", "hcelkem", "hukl"});
+    zibgrd& list = Zibgrd1();
     list.npravogdpr = npravogdpr;
     zibvyber.add_table("UCTY", colvyber::TableKind::TABLE, &list);
     list.column(UCTY::hciv);

@@ -45,7 +45,7 @@ BillingSettings BillingSettings::current()
         .version = fconfig.cZibAktDR().trimmed(),
         .kindOfCare = fconfig.cZibDruhPece(),
         .paymentDays = fconfig.nZibSplatDnu().toInt(),
-        .doctor = uconfig.cZibLekar(),
+        .doctor = ownDoctor(),
         .icz = uconfig.cZibIcz(),
         .icp = uconfig.cZibIcp(),
         .secondIcp = uconfig.cZibIcp2(),

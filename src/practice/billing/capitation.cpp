@@ -1,8 +1,7 @@
 #include "practice/billing/capitation.h"
 
-#include "platform/table/database.h"
+#include "practice/accounts/accounts.h"
 #include "practice/billing/feedback.h"
-#include "tables/karta.h"
 
 #include <algorithm>
 #include <array>
@@ -26,13 +25,6 @@ constexpr AgeIndices kAgeIndices[] = {
 };
 
 const QDate kDayOfNorm(2009, 12, 31);
-
-bool isRegistered(const RecordOf<KARTA>& card, QDate day)
-{
-    const QDate since = card[KARTA::dat_reg];
-    const QDate until = card[KARTA::dat_regu];
-    return !since.isNull() && since <= day && (until.isNull() || until >= day) && card[KARTA::htyp] != "4";
-}
 
 Decimal weightOf(const RegisteredPatient& patient, QDate day, QDate indicesOf, Feedback& feedback)
 {
@@ -59,7 +51,7 @@ Register readRegister(const Database& database, const BatchScope& scope, QDate d
         if (!scope.takesDoctor(card[KARTA::lekar]))
             continue;
         ++registered.cards;
-        if (isRegistered(card, day))
+        if (isRegistered(card, day) && card[KARTA::htyp] != "4")
             registered.patients.push_back({card[KARTA::jmeno].trimmed(), insurer.trimmed(), card[KARTA::dat_nar]});
     }
     return registered;

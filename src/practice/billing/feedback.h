@@ -15,6 +15,8 @@ public:
     virtual void showPass(const QString& /*text*/, int /*percent*/) {}
     /// Never called inside a transaction, so it may wait for the user.
     virtual void warnUser(const QString& /*text*/, const QString& /*title*/) {}
+    /// Likewise. It asks leave to destroy something, so without a user the answer is no.
+    virtual bool askUser(const QString& /*question*/, const QString& /*title*/) { return false; }
 };
 
 /// One pass over rows, which fills the lower bar and its own stretch of the upper one.

@@ -84,8 +84,8 @@ void InsurerWriter::davkamix()
 BatchFile InsurerWriter::fileOfAccounts(bool eu) const
 {
     BatchFile file({code_, batch_.options.period, eu}, settings_, output_);
-    davkaau(file, batch_.accounts);
-    davkapvo(file, batch_.accounts);
+    davkaau(file, batch_.accounts, insurer_);
+    davkapvo(file, batch_.accounts, insurer_);
     return file;
 }
 
@@ -120,7 +120,7 @@ void InsurerWriter::record(const BatchFile& file, const AgreedPayments& agreed)
     const QString folder = periodFolder(settings_, to.eu ? FolderKind::Eu : FolderKind::National, to.period).orThrow();
     const CareSums sums = file.sums();
 
-    row_.set(fields.kdavka, output_.files().add(folder, kdavkaName(code_), file.bytes()));
+    row_.set(fields.kdavka, output_.addFile(folder, kdavkaName(code_), file.bytes(), fields.kdavka, fields.odeslana));
     row_.set(fields.pocdav, file.batches().size()).set(fields.sumpocdokl, file.documents());
     row_.set(fields.sumbody, sums.points).set(fields.sumcenbod, sums.priceOfPoints);
     row_.set(fields.summatkc, sums.material).set(fields.sumcena, sums.drugs);
@@ -153,7 +153,8 @@ void InsurerWriter::addInvoice(const BatchFile& file, const AgreedPayments& agre
     const Invoice invoice{number, settings_.workingDate, due, batch_.options.invoice, agreed};
 
     const DavkyFields& fields = davkyFields(file.addressee().eu);
-    row_.set(fields.fdavka, output_.files().add(folder, fdavkaName(code_), davkafak(file, invoice)));
+    row_.set(fields.fdavka,
+             output_.addFile(folder, fdavkaName(code_), davkafak(file, invoice), fields.fdavka, fields.odeslana));
     row_.set(fields.fakdavobd, invoice.options.kind == InvoiceKind::ForBatches ? "D" : "O");
     row_.set(fields.fakcislo, number).set(fields.fakvystav, invoice.issued).set(fields.faksplat, due);
     output_.addRow(RecordOf<FAKTURY>()
@@ -218,7 +219,7 @@ Status writeMonthlyBatch(const MonthlyBatch& batch, const RunLock& lock, Feedbac
 {
     const QStringList codes = insurersOf(batch);
     RunOutput output(lock);
-    return output.produce([&] {
+    return output.produce(feedback, [&] {
         for (int done = 0; const QString& code : codes) {
             feedback.showPass("Sestavuji dávku pro pojišťovnu: " + code, 0);
             InsurerWriter(batch, code, lock.database(), output, feedback).davkamix();

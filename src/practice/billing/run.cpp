@@ -4,6 +4,8 @@
 #include "framework/context/config.h"
 #include "framework/context/uniq.h"
 #include "platform/table/errors.h"
+#include "practice/accounts/document_numbers.h"
+#include "practice/billing/feedback.h"
 #include "practice/billing/format/invoice_file.h"
 #include "practice/core/settings.h"
 #include "tables/davky.h"
@@ -41,7 +43,7 @@ RunOutput::RunOutput(const RunLock& lock)
 QString RunOutput::nextDocument()
 {
     // Other stations open accounts meanwhile, so each number is drawn from the store itself.
-    return oApp.oUniq->IncCisloDokladu({fconfig.cZibPoslAmb, 7, 2})->number;
+    return oApp.oUniq->IncCisloDokladu(accountSeries())->number;
 }
 
 std::pair<QString, bool> RunOutput::nextInvoice()
@@ -70,18 +72,31 @@ void RunOutput::addRows(std::vector<Record> rows, int id_hlava)
         rows_.push_back(row.set("id", id++).set("id_hlava", id_hlava));
 }
 
+bool RunOutput::mayReplaceUnsent(Feedback& feedback) const
+{
+    return unsent_.isEmpty() ||
+           feedback.askUser("Tyto soubory dřívější dávky za stejné období ještě nebyly předány pojišťovně:\n\n" +
+                                unsent_.join(u'\n') +
+                                "\n\nPřepsáním se jejich obsah ztratí. Chcete-li je zachovat, zvolte Ne, předejte je "
+                                "pojišťovně a spusťte dávku znovu.\n\nPřejete si je přepsat?",
+                            "Vytvoření dávky");
+}
+
 Status RunOutput::saveCounters() const
 {
     ZEPIR_TRY(fconfig.nZibPoslDavka.save(nPoslDavka_));
     return issuedInvoices_.isEmpty() ? Status() : uconfig.cZibPoslFakt.save(cFakCislo_);
 }
 
-Status RunOutput::produce(const std::function<void()>& compose)
+Status RunOutput::produce(Feedback& feedback, const std::function<void()>& compose)
 {
     const Status composed = attempt([&] {
         compose();
         return Status();
     });
+    // The batch and invoice numbers have not left this object yet, so a refusal leaves no gap in them.
+    if (composed && !mayReplaceUnsent(feedback))
+        return Error{};
     const Status counted = saveCounters();
     ZEPIR_TRY(composed);
     ZEPIR_TRY(counted);

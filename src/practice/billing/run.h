@@ -4,11 +4,11 @@
 #include "practice/billing/batch_folder.h"
 #include "practice/billing/format/batch_file.h"
 
-#include <map>
-
 // What the monthly batch and the batch of registration forms have in common.
 
 namespace zepir {
+
+class Feedback;
 
 /// Lets one run at a time write batches in a practice, which is also what guards the batch and invoice numbers.
 class RunLock {
@@ -35,16 +35,32 @@ public:
     /// When all are taken, the last one again, and false.
     std::pair<QString, bool> nextInvoice();
 
-    RunFiles& files() { return files_; }
+    /// Adds a file, and returns the path for the field `recordedIn` of its row in an overview. `handedOver` is the
+    /// day on which such a row's files went to the insurer.
+    template <typename Table>
+    QString addFile(const QString& folder, const QString& name, const QByteArray& bytes,
+                    Field<Table, QString> recordedIn, Field<Table, QDate> handedOver)
+    {
+        const QString path = files_.add(folder, name, bytes);
+        if (path.isEmpty() || !fileExists(path))
+            return path;
+        // What is there now is the work of the last run that recorded it.
+        const auto earlier = database_.matching(recordedIn, path).inStoredOrder().last();
+        if (earlier && (*earlier)[handedOver].isNull())
+            unsent_ << path;
+        return path;
+    }
     /// Gives the row its id, and returns it.
     int addRow(Record row);
     /// The lines of a header row.
     void addRows(std::vector<Record> rows, int id_hlava);
 
     /// Runs `compose`, which fills this object, and lets its work out. Drawn numbers are spent even when it fails.
-    Status produce(const std::function<void()>& compose);
+    /// Files not yet handed over are replaced only with the user's leave; his refusal is an error without a text.
+    Status produce(Feedback& feedback, const std::function<void()>& compose);
 
 private:
+    bool mayReplaceUnsent(Feedback& feedback) const;
     Status saveCounters() const;
 
     Database database_;
@@ -52,6 +68,7 @@ private:
     QString cFakCislo_;
     QStringList issuedInvoices_;
     RunFiles files_;
+    QStringList unsent_;
     std::vector<Record> rows_;
 };
 

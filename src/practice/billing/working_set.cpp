@@ -8,7 +8,6 @@
 namespace zepir {
 namespace {
 
-const char* const kClosed = "X";
 const char* const kCopying = "Probíhá zápis do pracovních souborů. Čekejte...";
 
 /// The fields that the two kinds of line have in common.
@@ -19,8 +18,8 @@ struct LineFields {
     Field<Table, QString> closedMark;
 };
 
-constexpr LineFields<UCTYVYK> kProcedure{UCTYVYK::vkod, UCTYVYK::vpoc, UCTYVYK::vukl};
-constexpr LineFields<UCTYLEKY> kDrug{UCTYLEKY::lkod, UCTYLEKY::lmnoz, UCTYLEKY::lukl};
+constexpr LineFields<UCTYVYK> kProcedureLine{UCTYVYK::vkod, UCTYVYK::vpoc, UCTYVYK::vukl};
+constexpr LineFields<UCTYLEKY> kDrugLine{UCTYLEKY::lkod, UCTYLEKY::lmnoz, UCTYLEKY::lukl};
 
 template <typename Table>
 std::vector<RecordOf<Table>> billableLines(const RowsOf<Table>& table, const LineFields<Table>& fields,
@@ -44,10 +43,10 @@ bool closeLines(CursorOf<Table>& table, const LineFields<Table>& fields, const Q
 {
     bool all = true;
     for (auto& line : table.matching(Table::hciv, account).toList()) {
-        if (line[fields.closedMark] == kClosed)
+        if (line[fields.closedMark] == kClosedMark)
             continue;
         if (seen.contains(line.recno()))
-            table.update(line.set(fields.closedMark, kClosed));
+            table.update(line.set(fields.closedMark, kClosedMark));
         else
             all = false;
     }
@@ -95,14 +94,14 @@ void WorkingSet::copyLines(Feedback& feedback)
     const auto procedures = table_.database().rows<UCTYVYK>();
     Pass overProcedures(feedback, {kCopying, 33, 66, "Načítám údaje z výkonů..."}, std::ssize(accounts));
     for (BilledAccount& account : accounts) {
-        account.procedures = billableLines(procedures, kProcedure, account, seenProcedures_);
+        account.procedures = billableLines(procedures, kProcedureLine, account, seenProcedures_);
         overProcedures.advance();
     }
 
     const auto drugs = table_.database().rows<UCTYLEKY>();
     Pass overDrugs(feedback, {kCopying, 66, 100, "Načítám údaje z léků..."}, std::ssize(accounts));
     for (BilledAccount& account : accounts) {
-        account.drugs = billableLines(drugs, kDrug, account, seenDrugs_);
+        account.drugs = billableLines(drugs, kDrugLine, account, seenDrugs_);
         overDrugs.advance();
     }
 }
@@ -115,10 +114,10 @@ Status WorkingSet::close(Feedback& feedback)
         auto drugs = database.cursor<UCTYLEKY>();
         Pass pass(feedback, {"Uzavírám účty. Čekejte...", 0, 100, {}}, std::ssize(selected_));
         for (RecordOf<UCTY> account : selected_) {
-            const bool proceduresDone = closeLines(procedures, kProcedure, account[UCTY::hciv], seenProcedures_);
-            const bool drugsDone = closeLines(drugs, kDrug, account[UCTY::hciv], seenDrugs_);
+            const bool proceduresDone = closeLines(procedures, kProcedureLine, account[UCTY::hciv], seenProcedures_);
+            const bool drugsDone = closeLines(drugs, kDrugLine, account[UCTY::hciv], seenDrugs_);
             if (proceduresDone && drugsDone)
-                table_.update(account.set(UCTY::hukl, kClosed));
+                table_.update(account.set(UCTY::hukl, kClosedMark));
             pass.advance();
         }
     });

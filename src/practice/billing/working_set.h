@@ -1,22 +1,15 @@
 #pragma once
 
-#include "platform/table/database.h"
+#include "practice/accounts/accounts.h"
 #include "practice/billing/options.h"
 #include "practice/billing/sums.h"
-#include "tables/ucty.h"
-#include "tables/uctyleky.h"
-#include "tables/uctyvyk.h"
 
-#include <array>
 #include <set>
 #include <vector>
 
 namespace zepir {
 
 class Feedback;
-
-inline constexpr std::array kOtherDiagnoses{UCTY::gcis1, UCTY::gcis2, UCTY::gcis3, UCTY::gcis4, UCTY::gcis5};
-inline constexpr std::array kCompensations{UCTY::ntyp1, UCTY::ntyp2, UCTY::ntyp3};
 
 /// A private copy of an open account with the lines that are to be billed.
 struct BilledAccount {

@@ -71,9 +71,10 @@ dlg_stitky::dlg_stitky()
     : dlgwiz("dlg_stitky", "Tisk štítků a obálek"), lcLabel(kSheets[0].entry), lcObalka(kEnvelopes[0].entry)
 {
     Panel& form = body();
-    form.radio("Tisknout:", lnMedium, {"\\<Nálepky", "\\<Obálky"}).horizontal().optionEnabledIf(2, [this] {
-        return !llJenStitky;
-    });
+    form.radio("Tisknout:", lnMedium, {"\\<Nálepky", "\\<Obálky"})
+        .horizontal()
+        .confirmsWith(cmdOk)
+        .optionEnabledIf(2, [this] { return !llJenStitky; });
     addLabelControls(form.group("Štítky").enabledIf([this] { return lnMedium == Medium::Labels; }));
     Panel& envelopes = form.group("Pošta v obálce").enabledIf([this] { return lnMedium == Medium::Envelopes; });
     envelopes.combo("Typ obálky:", lcObalka, entriesOf(kEnvelopes)).named("cmbObalka").hint("Typ obálky.");

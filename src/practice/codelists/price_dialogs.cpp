@@ -56,7 +56,9 @@ dlg_precen::dlg_precen() : dlgwiz("dlg_precen", "Přecenění výkonů")
 {
     Panel& form = body();
     form.field("Zadejte sazbu Kč/min.", lnSazba).mask("999.999");
-    form.radio("Výsledky zaokrouhlit na:", lnZaokr, {"\\<desetikoruny", "\\<koruny", "deseti\\<haléře"});
+    form.radio("Výsledky zaokrouhlit na:", lnZaokr, {"\\<desetikoruny", "\\<koruny", "deseti\\<haléře"})
+        .named("opgZaokr")
+        .confirmsWith(cmdOk);
     form.separator();
     form.text("Výkony budou přeceněny podle vzorce:").note();
     form.text("Cena = Doba * Sazba/min + Materiál").bold();
@@ -72,7 +74,7 @@ dlg_cenikvyk::dlg_cenikvyk(const Record& entry) : dlgwiz("dlg_cenikvyk", "Výbě
         "\\<4 - Převzít cenu pojišťovny",
         "\\<5 - Nechat nulu, doplním ručně",
     };
-    body().group("Určete cenovou variantu:").radio("", nTypVar, variants).named("opgVarianta");
+    body().group("Určete cenovou variantu:").radio("", nTypVar, variants).named("opgVarianta").confirmsWith(cmdOk);
 }
 
 } // namespace zepir

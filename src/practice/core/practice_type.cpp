@@ -32,10 +32,15 @@ QString defaultDiagnosis()
     return !chosen.isEmpty() ? chosen : LicZepir("PX") ? "Z00" : "Z012";
 }
 
-bool isOwnDoctor(const QString& doctor)
+QString ownDoctor()
 {
     constexpr int kStoredWidth = 30;
-    return equalsNoCase(doctor.trimmed(), uconfig.cZibLekar().trimmed().left(kStoredWidth).trimmed());
+    return uconfig.cZibLekar().trimmed().left(kStoredWidth).trimmed();
+}
+
+bool isOwnDoctor(const QString& doctor)
+{
+    return equalsNoCase(doctor.trimmed(), ownDoctor());
 }
 
 } // namespace zepir

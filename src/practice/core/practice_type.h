@@ -17,6 +17,9 @@ QString productTitle(const QString& type);
 /// The diagnosis that new accounts and entries start with.
 QString defaultDiagnosis();
 
+/// The logged-in user's doctor, as the fields `lekar` and `provedl` hold the name: a long one is cut.
+QString ownDoctor();
+
 /// Whether a record's `lekar` or `provedl` names the logged-in user's doctor.
 bool isOwnDoctor(const QString& doctor);
 

@@ -2,10 +2,10 @@
 
 #include "framework/context/product.h"
 #include "framework/ui/dialogs/dlgwiz.h"
-#include "practice/accounts/access.h"
 #include "practice/accounts/account_prints.h"
 #include "practice/accounts/account_views.h"
 #include "practice/core/practice_type.h"
+#include "practice/core/print_guard.h"
 #include "practice/core/settings.h"
 #include "practice/patients/line_panes.h"
 

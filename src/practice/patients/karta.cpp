@@ -4,8 +4,9 @@
 #include "framework/context/product.h"
 #include "framework/ui/base/zibdlg.h"
 #include "platform/core/text.h"
-#include "practice/accounts/access.h"
 #include "practice/core/birth_number.h"
+#include "practice/core/practice_type.h"
+#include "practice/core/print_guard.h"
 #include "practice/core/settings.h"
 #include "practice/patients/accounts_page.h"
 #include "practice/patients/identity_page.h"
@@ -160,7 +161,7 @@ void frmKarta::pridef()
     if (&aktalias() != &karta_)
         return frontPage().pridef();
     karta_.set(KARTA::hpoj, fconfig.cZibKPojistov());
-    karta_.set(KARTA::lekar, uconfig.cZibLekar().trimmed());
+    karta_.set(KARTA::lekar, ownDoctor());
     // Who was looked for in vain is the one being added.
     if (const auto missed = list_->takeMissedSearch()) {
         karta_.set(missed->byBirthNumber ? KARTA::rod_cis : KARTA::jmeno, missed->prefix);

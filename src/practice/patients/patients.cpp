@@ -30,13 +30,6 @@ bool hasHistory(const Database& database, int patientId)
     return database.find(UCTY::id_hlava, patientId) || database.find(CHOROB::id_hlava, patientId);
 }
 
-bool isRegistered(const Patient& patient, QDate day)
-{
-    const QDate from = patient[KARTA::dat_reg];
-    const QDate to = patient[KARTA::dat_regu];
-    return from.isValid() && from <= day && (!to.isValid() || to >= day);
-}
-
 PatientSearch::PatientSearch(const QString& typed) : byBirthNumber(isDigits(ltrim(typed).left(1))), prefix(ltrim(typed))
 {
     if (!byBirthNumber)

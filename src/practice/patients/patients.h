@@ -14,8 +14,6 @@ Status checkPatientsNumber(const Database& database, const Patient& patient);
 /// Whether accounts or medical records point to the patient.
 bool hasHistory(const Database& database, int patientId);
 
-bool isRegistered(const Patient& patient, QDate day);
-
 /// What the user has typed to find a patient: the beginning of a birth number, else of a name.
 struct PatientSearch {
     explicit PatientSearch(const QString& typed);

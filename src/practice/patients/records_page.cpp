@@ -76,7 +76,7 @@ bool RecordsPage::keyPressed(QKeyCombination key)
 void RecordsPage::pridef()
 {
     entries_.set(CHOROB::datum, DateTime(workingDate(), Clock::now().time()));
-    entries_.set(CHOROB::lekar, uconfig.cZibLekar().trimmed());
+    entries_.set(CHOROB::lekar, ownDoctor());
 }
 
 bool RecordsPage::validace()

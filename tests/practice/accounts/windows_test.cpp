@@ -60,6 +60,15 @@ TEST_F(AccountWindows, OnlyItsDoctorClosesAnAccountOrSeesItsTotal)
     ui.key(Qt::Key_F9);
     ui.answer("Tento účet nemůžete otevírat ani zavírat, protože patří jinému lékaři!");
     EXPECT_EQ(ui.text("hcelkem"), "*****");
+
+    auto& overview = dynamic_cast<frmhlav&>(ui.window());
+    EXPECT_FALSE(overview.Zibgrd1().columns().empty() || overview.Zibgrd1().findColumn("hcenbod"));
+    for (const char* page : {"Seznam", "Výkony"}) {
+        ui.page(page);
+        ui.start([&] { overview.filtr(); });
+        EXPECT_THAT(ui.windowText(), testing::AllOf(HasText("PMA"), testing::Not(HasText("Cena bodů"))));
+        ui.key(Qt::Key_Escape);
+    }
 }
 
 TEST_F(AccountWindows, ReopensLastMonthsAccountsInBulk)

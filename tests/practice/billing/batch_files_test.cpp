@@ -71,6 +71,23 @@ TEST_F(BatchFiles, DrugsCodesAndVouchers)
                "V10032025095431·"}));
 }
 
+TEST_F(BatchFiles, AnAccountWithoutAWorkplaceGetsThatOfItsInsurerAndSpecialty)
+{
+    uconfig.cZibOdb2.set("002");
+    uconfig.cZibIcp2.set("12345002");
+    station.db().matching(POJISTOV::kod, "211").set(POJISTOV::iczjeicp, true);
+    addBillable(account(2));
+    addBillable(account(4).set(UCTY::hodb, "002"));
+    addBillable(account(6, "211"));
+    addBillable(account(8, "211").set(UCTY::hico, "99999001"));
+    ASSERT_OK(bill());
+
+    QStringList workplaces;
+    for (const ReadRecord& record : readKdavka(file("KDAVKA.111") + file("KDAVKA.211")))
+        workplaces << record["IČP"];
+    EXPECT_EQ(joinFilled(workplaces, " "), "12345001 12345002 12345678 99999001");
+}
+
 TEST_F(BatchFiles, DentalRecordsCarryTheTooth)
 {
     fconfig.cZibLicZepir.set("D");

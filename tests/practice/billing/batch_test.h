@@ -10,7 +10,14 @@ namespace zepir {
 
 struct Warnings : Feedback {
     void warnUser(const QString& text, const QString&) override { texts << text; }
+    bool askUser(const QString& text, const QString&) override
+    {
+        questions << text;
+        return true;
+    }
+
     QStringList texts;
+    QStringList questions;
 };
 
 /// Takes the steps of the monthly run without its windows.

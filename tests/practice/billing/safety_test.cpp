@@ -73,6 +73,27 @@ TEST_F(Safety, ARunWithoutCareForAnInsurerKeepsItsEarlierFile)
     EXPECT_EQ((*station.db().rows<DAVKY>().last())[DAVKY::kdavka], "");
 }
 
+TEST_F(Safety, ItAsksAboutJustThoseFilesThatWereNotHandedOver)
+{
+    auto askedAbout = [&, number = 0]() mutable {
+        addBillable(account(number += 2));
+        addBillable(account(number += 2).set(UCTY::htyp, "4"));
+        feedback.questions.clear();
+        bill().orThrow();
+        return feedback.questions.join("").split(u'\n').filter("DAVKA.").replaceInStrings(folder / "SPRAVCE/", "");
+    };
+    const auto handOverLast = [&](Field<DAVKY, QDate> day) {
+        station.db().update(station.db().rows<DAVKY>().last()->set(day, kDay));
+    };
+
+    EXPECT_EQ(askedAbout(), QStringList());
+    handOverLast(DAVKY::odeslana);
+    EXPECT_EQ(askedAbout(), (QStringList{"E_2025_03_P/KDAVKA.111", "E_2025_03_P/FDAVKA.111"}));
+    handOverLast(DAVKY::odeslana);
+    handOverLast(DAVKY::odesla_eu);
+    EXPECT_EQ(askedAbout(), QStringList());
+}
+
 TEST_F(Safety, AFullDiskLeavesNoFile)
 {
     addAccounts(20, 1000);

@@ -133,7 +133,8 @@ TEST_F(PriceList, VariantDialogOffersThePricesOfTheEntry)
     const auto& dialog = ui.open<dlg_cenikvyk>(stored("00012"));
     EXPECT_THAT(ui.windowText(), HasText("0,00 + 250,50 Kč"));
     ui.choose("opgVarianta", "4 - Převzít");
-    ui.press("OK");
+    ui.key(Qt::Key_Return);
+    EXPECT_TRUE(ui.hasReturned());
     EXPECT_EQ(dialog.nTypVar, dlg_cenikvyk::kInsurersPrice);
 }
 

@@ -96,6 +96,9 @@ public:
 protected:
     frmapp(const QString& name, const QString& caption);
 
+    /// Fields of the form's tables that it shows only masked, so no filter, selection or added column may offer them.
+    QStringList maskedFields;
+
     /// Gives a new main record or line (see aktalias()) its defaults.
     virtual void pridef() {}
     /// Deletes what belongs to the main record that is being deleted; it runs inside the transaction.

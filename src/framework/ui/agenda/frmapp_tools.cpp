@@ -27,7 +27,7 @@ void frmapp::filtr()
     Cursor& table = aktalias();
     std::shared_ptr<vyber>& model = oParaVyber[table.alias()];
     if (!model)
-        model = std::make_shared<vyber>(table.definition());
+        model = std::make_shared<vyber>(table.definition(), maskedFields);
     if (model->PocetPol() == 0)
         return;
     const std::optional<Expr> condition = lines_ ? dlgvyber2(*model).run() : dlgvyber(*model).run();

@@ -40,7 +40,7 @@ zibgrd& frmhlav::Zibgrd1()
 {
     if (!list_) {
         list_ = &addGrid(Page1, mainTable());
-        list_->zib_savedesign().laddcolumns().agendaMenu([this] { return npravo(); });
+        list_->zib_savedesign().laddcolumns(maskedFields).agendaMenu([this] { return npravo(); });
         list_->incrementalSearchIf([this] { return !luloz(); }).onMove([this] { pohyb(); });
     }
     return *list_;
@@ -54,6 +54,7 @@ zibgrd& frmhlav::addLineGrid(Panel& page, Cursor& lines, const QString& name)
 void frmhlav::Init()
 {
     linitpg1caption_ = Zibpgf1.tabText(kListPage);
+    zibvyber.withheld = maskedFields;
     zibvyber.defvyber(Zibgrd1());
     frmpgf::Init();
     if (activePage() == kListPage)

@@ -10,7 +10,10 @@ constexpr int kFullBatch = 998;
 /// Writes the accounts of one batch.
 class AccountWriter {
 public:
-    AccountWriter(BatchFile& file, BatchType type) : file_(file), type_(type) {}
+    AccountWriter(BatchFile& file, BatchType type, const RecordOf<POJISTOV>& insurer)
+        : file_(file), type_(type), insurer_(insurer)
+    {
+    }
 
     void write(const BilledAccount& account);
 
@@ -24,6 +27,7 @@ private:
 
     BatchFile& file_;
     BatchType type_;
+    const RecordOf<POJISTOV>& insurer_;
     int documents_ = 0;
 };
 
@@ -43,7 +47,7 @@ void AccountWriter::write(const BilledAccount& account)
 
 QString AccountWriter::workplaceOf(const RecordOf<UCTY>& head) const
 {
-    return head[UCTY::hico].isEmpty() ? file_.settings().icp : head[UCTY::hico];
+    return head[UCTY::hico].isEmpty() ? dejicozar(file_.settings(), insurer_, head[UCTY::hodb]) : head[UCTY::hico];
 }
 
 void AccountWriter::writeDocument(const BilledAccount& account)
@@ -105,7 +109,7 @@ void AccountWriter::writeDrug(const RecordOf<UCTYLEKY>& line)
                       needsDiagnosis ? line[L::ldia] : QString()});
 }
 
-void writeAccounts(BatchFile& file, const BilledAccounts& accounts, BatchType type)
+void writeAccounts(BatchFile& file, const BilledAccounts& accounts, const RecordOf<POJISTOV>& insurer, BatchType type)
 {
     std::vector<const BilledAccount*> chosen;
     for (const BilledAccount& account : accounts) {
@@ -122,21 +126,21 @@ void writeAccounts(BatchFile& file, const BilledAccounts& accounts, BatchType ty
             batch.sums += (*end)->sums;
         }
         file.beginBatch(batch);
-        for (AccountWriter writer(file, type); next != end; ++next)
+        for (AccountWriter writer(file, type, insurer); next != end; ++next)
             writer.write(**next);
     }
 }
 
 } // namespace
 
-void davkaau(BatchFile& file, const BilledAccounts& accounts)
+void davkaau(BatchFile& file, const BilledAccounts& accounts, const RecordOf<POJISTOV>& insurer)
 {
-    writeAccounts(file, accounts, file.settings().dental ? BatchType::DentalCare : BatchType::AmbulatoryCare);
+    writeAccounts(file, accounts, insurer, file.settings().dental ? BatchType::DentalCare : BatchType::AmbulatoryCare);
 }
 
-void davkapvo(BatchFile& file, const BilledAccounts& accounts)
+void davkapvo(BatchFile& file, const BilledAccounts& accounts, const RecordOf<POJISTOV>& insurer)
 {
-    writeAccounts(file, accounts, BatchType::Vouchers);
+    writeAccounts(file, accounts, insurer, BatchType::Vouchers);
 }
 
 } // namespace zepir

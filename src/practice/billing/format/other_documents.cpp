@@ -1,3 +1,4 @@
+#include "platform/core/text.h"
 #include "practice/billing/format/documents.h"
 
 #include <algorithm>
@@ -25,14 +26,6 @@ std::vector<std::span<const Row>> documentsOf(const std::vector<Row>& rows, cons
     return documents;
 }
 
-/// The workplace under which care of a specialty is billed to an insurer.
-QString dejicozar(const BillingSettings& settings, const RecordOf<POJISTOV>& insurer, const QString& specialty)
-{
-    if (insurer[POJISTOV::iczjeicp])
-        return settings.icz;
-    return specialty == settings.secondSpecialty.left(3) ? settings.secondIcp : settings.icp;
-}
-
 void writeTransportDocument(BatchFile& file, const RecordOf<POJISTOV>& insurer, int order, const QString& code,
                             Decimal flatAmount)
 {
@@ -57,6 +50,14 @@ void davkadop8(BatchFile& file, const RecordOf<POJISTOV>& insurer, Decimal amoun
 }
 
 } // namespace
+
+QString dejicozar(const BillingSettings& settings, const RecordOf<POJISTOV>& insurer, const QString& specialty)
+{
+    if (insurer[POJISTOV::iczjeicp])
+        return settings.icz;
+    const bool isSecond = specialty == settings.secondSpecialty.left(3) && !isBlank(settings.secondIcp);
+    return isSecond ? settings.secondIcp : settings.icp;
+}
 
 void davkanp(BatchFile& file, std::vector<RecordOf<VYKAZA>> care, const RecordOf<POJISTOV>& insurer)
 {

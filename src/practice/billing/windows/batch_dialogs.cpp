@@ -46,9 +46,9 @@ Dlg_Davka1::Dlg_Davka1(const BatchPeriod& period, Extent doctors)
     for (int box = 0; box < std::ssize(insurers_); ++box) {
         if (box % kBoxesInRow == 0)
             line = &form.row(" ").enabledIf([this] { return lnTypPoj_ == Extent::Chosen; });
-        line->check(" " + insurers_[box].code, ticked_[box])
+        line->check(" " + insurers_[box][POJISTOV::kod], ticked_[box])
             .named(QString("chkPoj%1").arg(box + 1))
-            .tip(insurers_[box].name + ".");
+            .tip(insurers_[box][POJISTOV::naz].trimmed() + ".");
     }
     period_.addTo(form);
     form.radio("Do souborů dávek zahrnout:", lnTypLek, {"vš\\<echny účty a zápisy", "jen \\<moje účty a zápisy"})
@@ -62,7 +62,7 @@ QStringList Dlg_Davka1::tickedInsurers() const
     QStringList codes;
     for (size_t box = 0; box < insurers_.size(); ++box) {
         if (ticked_[box])
-            codes << insurers_[box].code;
+            codes << insurers_[box][POJISTOV::kod];
     }
     return codes;
 }
@@ -192,17 +192,13 @@ dlg_kontrol1::dlg_kontrol1(Extent doctors) : dlgwiz("dlg_kontrol1", "Kontrola ot
 dlg_regpac::dlg_regpac() : dlgwiz("dlg_regpac", "Vytvoření dávky registračních lístků")
 {
     setHelpContextId(503300);
-    std::vector<Choice> insurers;
-    for (const InsurerName& insurer : insurers_)
-        insurers.emplace_back(insurer.code, insurer.code + "\t" + insurer.name);
-
     Panel& form = body();
     period_.addTo(form).enabledIf([] { return false; });
     form.radio("Dávku registračních lístků vytvořit pro:", lnTypPoj_,
                {"\\<všechny pojišťovny", "vybranou \\<pojišťovnu"})
         .named("Zibopg1")
         .confirmsWith(cmdOk);
-    form.combo(" ", lcPojistov_, insurers)
+    form.combo(" ", lcPojistov_, healthInsurerChoices())
         .named("txtPojistov")
         .enabledIf([this] { return lnTypPoj_ == Extent::Chosen; })
         .aplValid([this] { return checkInsurer(); });
@@ -216,7 +212,7 @@ Verdict dlg_regpac::checkInsurer() const
 {
     if (lcPojistov_.isEmpty())
         return demand(false, "Kód pojišťovny musí být vyplněn!", kTitle);
-    if (std::ranges::count(insurers_, lcPojistov_, &InsurerName::code) > 0)
+    if (std::ranges::any_of(healthInsurers(), [this](const auto& row) { return row[POJISTOV::kod] == lcPojistov_; }))
         return true;
     msg::info("Daná zdravotní pojišťovna není v číselníku.", "Pojišťovny");
     return Verdict::stay();

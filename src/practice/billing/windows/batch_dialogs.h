@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/dialogs/dlgwiz.h"
+#include "practice/accounts/health_insurers.h"
 #include "practice/billing/windows/dialog_parts.h"
 
 #include <array>
@@ -29,7 +30,7 @@ private:
 
     PeriodEntry period_;
     Extent lnTypPoj_ = Extent::All;
-    std::vector<InsurerName> insurers_ = healthInsurers();
+    std::vector<RecordOf<POJISTOV>> insurers_ = healthInsurers();
     std::array<bool, kBoxes> ticked_{};
 };
 
@@ -93,7 +94,6 @@ private:
     Extent lnTypPoj_ = Extent::All;
     Extent lnTypLek_ = Extent::All;
     QString lcPojistov_ = "111";
-    std::vector<InsurerName> insurers_ = healthInsurers();
 };
 
 } // namespace zepir

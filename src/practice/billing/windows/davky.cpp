@@ -5,7 +5,6 @@
 #include "framework/context/sezeni.h"
 #include "practice/billing/davky_fields.h"
 #include "practice/core/practice_type.h"
-#include "practice/core/settings.h"
 
 namespace zepir {
 namespace {
@@ -28,7 +27,7 @@ frmDavky::frmDavky()
                     "vytvořeny programem.")
 {
     setHelpContextId(503200);
-    filter.lcinitialfilter = trimmedCapitals(DAVKY::lekar) == trimmedCapitals(Expr::constant(uconfig.cZibLekar()));
+    filter.lcinitialfilter = trimmedCapitals(DAVKY::lekar) == trimmedCapitals(Expr::constant(ownDoctor()));
     addList();
     addCard(Page2, false);
     addCard(addPage("Karta \\<EU"), true);

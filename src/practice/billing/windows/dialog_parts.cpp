@@ -4,8 +4,8 @@
 #include "framework/context/product.h"
 #include "framework/ui/base/zibfrm.h"
 #include "platform/core/text.h"
+#include "practice/core/practice_type.h"
 #include "practice/core/settings.h"
-#include "tables/pojistov.h"
 
 namespace zepir {
 namespace {
@@ -14,16 +14,6 @@ const char* const kBadCharacter = "Špatně vyplněný charakter dávky!";
 
 } // namespace
 
-std::vector<InsurerName> healthInsurers()
-{
-    std::vector<InsurerName> insurers;
-    for (const auto& insurer : practiceDatabase().rows<POJISTOV>().orderedBy(POJISTOV::kod)) {
-        if (insurer[POJISTOV::kod] < "299")
-            insurers.push_back({insurer[POJISTOV::kod], insurer[POJISTOV::naz].trimmed()});
-    }
-    return insurers;
-}
-
 DateRange previousMonth()
 {
     return DateRange::monthOf(firstOfMonth(workingDate()).addDays(-1));
@@ -31,7 +21,7 @@ DateRange previousMonth()
 
 std::optional<QString> doctorOf(Extent extent)
 {
-    return extent == Extent::Chosen ? std::optional(uconfig.cZibLekar()) : std::nullopt;
+    return extent == Extent::Chosen ? std::optional(ownDoctor()) : std::nullopt;
 }
 
 PeriodEntry::PeriodEntry(const BatchPeriod& period)

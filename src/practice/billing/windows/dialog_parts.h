@@ -2,8 +2,6 @@
 
 #include "practice/billing/options.h"
 
-#include <vector>
-
 // What several dialogs of the billing runs are made of.
 
 namespace zepir {
@@ -14,14 +12,6 @@ class zibcmb;
 
 /// The first option of a group that asks "all, or only some?", and the second.
 enum class Extent { All = 1, Chosen = 2 };
-
-struct InsurerName {
-    QString code;
-    QString name;
-};
-
-/// The health insurers proper; the list also holds other payers, with codes from 299 up.
-std::vector<InsurerName> healthInsurers();
 
 /// The month before that of the working date.
 DateRange previousMonth();

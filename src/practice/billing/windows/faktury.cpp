@@ -85,7 +85,7 @@ void frmFaktury::Init()
 
 void frmFaktury::pridef()
 {
-    faktury_.set(FAKTURY::lekar, uconfig.cZibLekar());
+    faktury_.set(FAKTURY::lekar, ownDoctor());
 }
 
 void frmFaktury::pageActivated()

@@ -15,6 +15,7 @@ public:
     void showStep(const QString& text, int percent) override { kresliteplo(text, {}, percent); }
     void showPass(const QString& text, int percent) override { kresliteplo2(text, {}, percent); }
     void warnUser(const QString& text, const QString& title) override { msg::vystraha(text, title); }
+    bool askUser(const QString& text, const QString& title) override { return msg::lanoneexcl(text, false, title); }
 };
 
 } // namespace
@@ -44,7 +45,8 @@ bool writeUnlessObstructed(const Step& step, const QStringList& obstacles, const
         const Status written = runStep(step, write);
         if (written)
             return true;
-        msg::vystraha(written.error().text, "Chyba");
+        if (!written.error().text.isEmpty())
+            msg::vystraha(written.error().text, "Chyba");
     }
     return warned("Vytváření dávky bude přerušeno!", title);
 }

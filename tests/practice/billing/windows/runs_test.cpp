@@ -30,6 +30,41 @@ TEST_F(Runs, TheMonthlyBatchClosesItsAccountsAndRemembersTheAnswers)
     EXPECT_TRUE(ui.hasReturned());
 }
 
+TEST_F(Runs, FilesNotYetHandedOverAreReplacedOnlyAfterAYes)
+{
+    addBillable(account(2));
+    billMonth();
+    const QByteArray first = file("KDAVKA.111") + file("FDAVKA.111");
+
+    addBillable(account(4));
+    startBatch();
+    confirmBatch();
+    EXPECT_THAT(ui.windowText(), HasText("ještě nebyly předány pojišťovně"));
+    ui.key(Qt::Key_Return);
+    ui.answer("Vytváření dávky bude přerušeno!");
+    EXPECT_EQ(file("KDAVKA.111") + file("FDAVKA.111"), first);
+    EXPECT_EQ(openAccounts(), 1);
+    EXPECT_EQ(station.db().rows<DAVKY>().count(), 1);
+
+    startBatch();
+    confirmBatch();
+    ui.answer("Přejete si je přepsat?", "Ano");
+    ui.answer("úspěšně vytvořeny");
+    EXPECT_TRUE(file("KDAVKA.111").contains("A0000004"));
+    EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000002");
+}
+
+TEST_F(Runs, ADoctorWithALongNameFindsHisAccountsAndBatches)
+{
+    uconfig.cZibLekar.set("MUDr. Jaroslava Novotná-Dvořáková, CSc.");
+    uconfig.nZibDavTypLek.set(2);
+    addBillable(account(2));
+    billMonth();
+    open("Davky");
+    ui.page("Karta");
+    EXPECT_EQ(ui.text("celkemkc"), "220,00");
+}
+
 TEST_F(Runs, AnUnknownDiagnosisIsPrintedAndNothingIsWritten)
 {
     addBillable(account(2).set(UCTY::hpridg, "Q999"));
@@ -189,6 +224,11 @@ TEST_F(Runs, RegistrationFormsOfOneInsurer)
     ui.press("OK");
     ui.answer("Dávka registračních lístků byla úspěšně vytvořena.");
     EXPECT_TRUE(file("KDAVKA.211", "R_2025_03_P").startsWith("DP80"));
+
+    run("regpac1");
+    ui.press("OK");
+    ui.answer("ještě nebyly předány pojišťovně", "Ne");
+    ui.answer("Vytváření dávky bude přerušeno!");
 }
 
 TEST_F(Runs, BirthNumbersGoOutAndTheAnswerMendsTheCards)
@@ -204,6 +244,17 @@ TEST_F(Runs, BirthNumbersGoOutAndTheAnswerMendsTheCards)
     ui.choosePath(answer);
     ui.answer("Výsledky kontroly rodných čísel");
     EXPECT_THAT(print(), HasText("80-01-01/1238 Novák Jan 111 207 01.01.2024"));
+    std::optional edited = station.otherStation().cursor<KARTA>();
+    ASSERT_TRUE(edited->lock());
+    ui.answer("Přejete si provést aktualizaci", "Ano");
+    ui.answer("Nepodařilo se uložit změny!");
+    EXPECT_TRUE(ui.hasReturned());
+
+    edited.reset();
+    run("KontroRC");
+    ui.choosePath(answer);
+    ui.answer("Výsledky kontroly rodných čísel");
+    ui.press("Konec");
     ui.answer("Přejete si provést aktualizaci", "Ano");
     ui.answer("byly zaktualizovány");
     EXPECT_TRUE(station.db().matching(KARTA::hpoj, "207").exists());
