@@ -32,10 +32,9 @@ bool registerForThisVersion(const QString& folder)
 /// Also decides whether the practices are due for an upgrade.
 bool attach(const QString& folder)
 {
-    oApp.sys_zib_data = joinPath(folder, kRegisterFile);
     oApp.sys_zib_appl = joinPath(folder, kApplicationConfigFile);
     // Opening the settings may write to them, so a register that is not ours must be noticed first.
-    if (const auto firms = Database::open(oApp.sys_zib_data, OpenMode::ReadOnly); !firms)
+    if (const auto firms = Database::open(joinPath(folder, kRegisterFile), OpenMode::ReadOnly); !firms)
         return fail("Chyba č. A1003> Datový zdroj nenalezen v adresáři\n" + folder + "\n\n" + firms.error().text);
     if (const Status opened = openApplicationSettings(); !opened)
         return fail("Chyba č. A1017> Nepodařilo se připojit aplikační config.\n\n" + opened.error().text);
@@ -64,10 +63,7 @@ bool attachByWizard()
         return false;
     }
     // A folder that turns out unusable is not remembered, so the next start offers the wizard again.
-    if (!attach(folder) || !registerForThisVersion(folder))
-        return false;
-    oApp.lDZCreated = true;
-    return true;
+    return attach(folder) && registerForThisVersion(folder);
 }
 
 bool attachAny(datzdroj& source)

@@ -60,10 +60,7 @@ void takeIdentity(const Firm& firm)
     oApp.cFirma = firm.nazev.trimmed();
     oApp.nFirma = firm.porcis;
     oApp.iID = firm.id;
-    oApp.izpracrok = firm.zpracrok;
-    oApp.ivarianta = firm.varianta;
     oApp.cverzedat = firm.verzedat;
-    oApp.lDanEvid = firm.danevid;
     oApp.cZepirType = firm.zepirtype;
     settitulek();
 }

@@ -5,9 +5,11 @@
 #include "framework/context/product.h"
 #include "framework/context/registry.h"
 #include "framework/context/settings.h"
+#include "framework/context/sezeni.h"
 #include "framework/db/dbcontrol.h"
 #include "framework/firms/pick_dialogs.h"
 #include "framework/ui/base/zibform.h"
+#include "framework/ui/dialogs/zibcalc.h"
 #include "framework/ui/kody/phrases.h"
 #include "platform/core/clock.h"
 #include "platform/widgets/notice.h"
@@ -50,8 +52,7 @@ public:
             return false;
         switch (typeOf(control_->value())) {
         case ValueType::Text:
-            control_->focus();
-            vloz_slofra_text(*box_, place_, dtoc(date));
+            insert(dtoc(date));
             return true;
         case ValueType::Date:
             replace(dtoc(date));
@@ -64,10 +65,30 @@ public:
         }
     }
 
+    /// A number box takes it rounded to its own places, and checks it at once.
+    void putNumber(Decimal number) const
+    {
+        control_->widget()->activateWindow();
+        if (const ValueType type = typeOf(control_->value()); type == ValueType::Text)
+            insert(number.toCzech());
+        else if (isNumeric(type) && typeIn(number))
+            std::ignore = control_->form().commit();
+        else if (isNumeric(type))
+            notice("Číslo se do tohoto pole nevejde!");
+    }
+
+    /// A date with a time stays as it is.
+    void clear() const
+    {
+        if (control_ && typeOf(control_->value()) != ValueType::DateTime)
+            replace({});
+    }
+
+    explicit operator bool() const { return !control_.isNull(); }
+
+private:
     void replace(const QString& text) const
     {
-        if (!control_)
-            return;
         control_->focus();
         if (auto* line = qobject_cast<QLineEdit*>(box_)) {
             line->selectAll();
@@ -78,7 +99,23 @@ public:
         }
     }
 
-private:
+    void insert(const QString& text) const
+    {
+        control_->focus();
+        vloz_slofra_text(*box_, place_, text);
+    }
+
+    bool typeIn(Decimal number) const
+    {
+        for (int places = Decimal::kPlaces; places >= 0; --places) {
+            const Decimal rounded = number.rounded(places);
+            replace(rounded.toCzech());
+            if (Decimal::parse(box_->property("text").toString()) == rounded)
+                return true;
+        }
+        return false;
+    }
+
     QPointer<Control> control_;
     QWidget* box_ = nullptr;
     PhraseTarget place_;
@@ -122,6 +159,43 @@ private:
 
 QPointer<Calendar> calendar;
 
+/// The field that the calculator was last opened for.
+CapturedField calculatorField;
+
+zibcalc* calculatorWindow()
+{
+    return static_cast<zibcalc*>(oApp.oSession->localc.data());
+}
+
+void handOverResult(const CapturedField& field, Decimal result)
+{
+    if (!field)
+        return;
+    calculatorWindow()->hide();
+    field.putNumber(result);
+}
+
+void hkf3()
+{
+    QWidget* owner = QApplication::activeWindow();
+    if (!owner || owner == calculatorWindow())
+        return;
+    calculatorField = CapturedField::actobject();
+    if (!calculatorWindow()) {
+        auto* window = new zibcalc;
+        window->onDisplayClick = [window] { handOverResult(calculatorField, window->calculator().value()); };
+        oApp.oSession->localc = window;
+    }
+    calculatorWindow()->showOver(*owner);
+}
+
+void hksf3()
+{
+    if (const zibcalc* window = calculatorWindow())
+        handOverResult(window->isVisible() ? calculatorField : CapturedField::actobject(),
+                       window->calculator().shortValue());
+}
+
 void hkf4()
 {
     if (!CapturedField::actobject().putDate(workingDate()))
@@ -164,9 +238,11 @@ void hksf2()
 void registerFieldKeys()
 {
     menuActions().add("hksf2", hksf2);
+    menuActions().add("hkf3", hkf3);
+    menuActions().add("hksf3", hksf3);
     menuActions().add("hkf4", hkf4);
     menuActions().add("hkf5", hkf5);
-    menuActions().add("hksf4", [] { CapturedField::actobject().replace({}); });
+    menuActions().add("hksf4", [] { CapturedField::actobject().clear(); });
     menuActions().add("hksf5", hksf5);
 }
 

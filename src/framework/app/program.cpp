@@ -13,7 +13,6 @@
 #include "framework/context/msg.h"
 #include "framework/context/product.h"
 #include "framework/context/title.h"
-#include "framework/context/zurnal.h"
 #include "framework/firms/datzdroj.h"
 #include "framework/menu/plugins.h"
 #include "framework/sys/roles.h"
@@ -32,7 +31,6 @@ void describeStation()
     const auto orMadeUp = [](const QString& name) { return name.isEmpty() ? uniqueName() : name; };
     oApp.sys_hostname = orMadeUp(computerName());
     oApp.sys_uziv_jmeno = orMadeUp(osUserName());
-    oApp.sys_app_cesta = programFolder();
     oApp.sys_projpath = withoutSlash(programFolder());
     oApp.sys_pltf_betauser = sys_isbetauser();
     oApp.sys_pltf_dealer = sys_isdealer();
@@ -41,9 +39,6 @@ void describeStation()
 void sys_dej_folders()
 {
     const zib2000& product = *oApp.oMojeAplikace;
-    oApp.cfUsrProfil = homeFolder();
-    oApp.cfDokumenty = oApp.cfAllDokuments = documentsFolder();
-    oApp.cfUserAplData = oApp.cfAllAplData = oApp.cfLocAplData = appDataFolder();
     oApp.lcTempDir = privateTempFolder();
     oApp.cfUsrAplDir = withSlash(joinPath(homeFolder(), product.cDistDir + '/' + product.cDistAdr));
     makeFolder(oApp.cfUsrAplDir).orThrow();
@@ -63,7 +58,6 @@ void createApplication(const Product& product, const CommandLine& commandLine)
     oApp.oMojeAplikace = product.object;
     describeStation();
     sys_dej_folders();
-    oApp.oSysZurnal = std::make_shared<zurnal>();
     oApp.oDatovyZdroj = std::make_shared<datzdroj>();
     registerFramework();
     product.registerModules();
@@ -110,13 +104,11 @@ int start(const Product& product, const QStringList& parameters)
 
     MainWindow window(commandLine);
     window.setVisible(!commandLine.llParLoader);
-    product.object->setenv();
     errorHooks() = {[](const ErrorReport& error) { return dlgerror_ng(error).ask(); }, KillProcess};
     setRetryHandler([](const Error&) { return askToRetryLock(); });
 
     firmLoop(product, commandLine, window);
 
-    product.object->restoreenv();
     errorHooks() = {};
     oApp.oPlugins.reset();
     return EXIT_SUCCESS;

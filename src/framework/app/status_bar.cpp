@@ -73,11 +73,8 @@ QToolButton* MainStatusBar::addPanel(StatusPanel panel, const QString& name)
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(button, &QToolButton::clicked,
                      guardedSlot([panel] { oApp.oMojeAplikace->StatusBarClick(panel); }));
-    QObject::connect(button, &QWidget::customContextMenuRequested,
-                     guardedSlot([panel] { oApp.oMojeAplikace->StatusBarRightClick(panel); }));
     bar_.addPermanentWidget(button);
     return button;
 }

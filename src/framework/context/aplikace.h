@@ -40,14 +40,10 @@ struct aplikace {
     int iID = 0;    ///< its record id in the register
     QString cFirma;
     QString cAplikace;
-    int izpracrok = 0;
-    int ivarianta = 0;
     QString cverzedat;
-    bool lDanEvid = false;
     QString cZepirType;
     QString sys_datapath1; ///< its folder, ending with a separator
     QString sys_zib_user;  ///< path of its settings table
-    QString sys_zib_data;  ///< path of the register of practices
     QString sys_zib_appl;  ///< path of the application's settings table
 
     // The user; a system user's login name begins with a blank.
@@ -56,11 +52,9 @@ struct aplikace {
     QString cUzivatelPrijm;
     QString cUzivatelIni;
     QString cUzivatelNaz;
-    bool lZnovu = true; ///< a failed login returns to the choice of practice
 
     // The program and the computer.
-    QString sys_app_cesta; ///< the program folder, ending with a separator
-    QString sys_projpath;  ///< the same without the separator
+    QString sys_projpath;  ///< the program folder
     QString sys_hostname;
     QString sys_uziv_jmeno;
     bool sys_pltf_runtime = true; ///< an installed product, not a development run
@@ -71,27 +65,15 @@ struct aplikace {
     // Folders.
     QString datovy_zdroj;     ///< the data source, ending with a separator; empty until it is found
     QString vedlejsi_sablony; ///< this version's side templates in it
-    QString cfUsrProfil;
-    QString cfDokumenty;
-    QString cfAllDokuments;
-    QString cfUserAplData;
-    QString cfAllAplData;
-    QString cfLocAplData;
     QString cfUsrAplDir; ///< the per-user work folder, ending with a separator
     QString lcTempDir;   ///< the private temporary folder of this run
 
-    // What the error handler and its dialog remember.
-    int ilastsyserror = 0;
-    QString clastsysmsg;
-    bool ignore_rlock = false; ///< the user declined to repeat the last refused lock
+    // What the error dialog remembers.
     int lnLastOnErrorAction = 0;
     int lnIgnoreCounter = 0;
 
-    bool lZmena_trg_off = false; ///< rows are stored without stamping who changed them
-    bool ltlbmark = true;
     bool lvToolbar = false; ///< the active form works with the agenda toolbar
     bool llLocked = false;  ///< the idle lock holds the program
-    bool lDZCreated = false;
     bool llParLoader = false; ///< starter mode: the chooser only starts the programs of the practices
 
     // The main window. Without one (in tests) forms open as windows of their own.
@@ -101,7 +83,6 @@ struct aplikace {
 
     // Members that live as long as the program.
     std::shared_ptr<zib2000> oMojeAplikace; ///< never null
-    std::shared_ptr<zurnal> oSysZurnal;
     std::shared_ptr<plugins> oPlugins;
     std::shared_ptr<datzdroj> oDatovyZdroj;
 

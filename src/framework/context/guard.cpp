@@ -6,7 +6,6 @@
 #include "platform/core/error.h"
 
 #include <QFileInfo>
-#include <QScopedValueRollback>
 
 #include <cstdlib>
 
@@ -15,8 +14,6 @@ namespace {
 
 constexpr int kRecordLocked = 109;
 constexpr int kForeignException = 1098;
-
-bool inErrorRoutine = false;
 
 /// Missing or busy files and damaged indexes are the station's trouble, not events of the practice.
 bool isJournalled(int number)
@@ -116,9 +113,6 @@ bool on_error_glo(const ErrorReport& error)
         on_error_loc(error);
         return false;
     }
-    const QScopedValueRollback inRoutine(inErrorRoutine, true);
-    oApp.ilastsyserror = error.number;
-    oApp.clastsysmsg = error.message;
     journal(error);
     if (error.number == kRecordLocked)
         return askToRetryLock();
@@ -131,18 +125,11 @@ bool on_error_glo(const ErrorReport& error)
 
 bool askToRetryLock()
 {
-    oApp.ignore_rlock = false;
     MessageBox box(QMessageBox::Critical, "Nepodařilo se zamknout záznam!",
                    "Jiná stanice na počítačové síti již blokuje tento záznam.\n     Pokusit se o zápis znovu?",
                    {Answer::Yes, Answer::No}, Answer::Yes);
     box.countDown(5000);
-    oApp.ignore_rlock = box.ask() != Answer::Yes;
-    return !oApp.ignore_rlock;
-}
-
-bool is_in_error_routine()
-{
-    return inErrorRoutine;
+    return box.ask() == Answer::Yes;
 }
 
 } // namespace zepir

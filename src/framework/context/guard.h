@@ -39,12 +39,10 @@ inline auto guardedSlot(std::function<void()> action)
 /// Inside a `catch`: hands the exception to the global handler. True when the user wants to try again.
 bool handleCurrentException() noexcept;
 
-/// The global handler: remembers and journals the error and asks the user. True when he wants to try again.
+/// The global handler: journals the error and asks the user. True when he wants to try again.
 bool on_error_glo(const ErrorReport& error);
 
 /// Asks whether to try a refused record lock again; no answer in five seconds means yes.
 bool askToRetryLock();
-
-bool is_in_error_routine();
 
 } // namespace zepir

@@ -36,7 +36,7 @@ void zib2000::StatusBarClick(StatusPanel panel)
     else if (panel == StatusPanel::WorkingDate && working)
         menuActions().run("hksf6");
     else if (panel == StatusPanel::Support)
-        menuActions().run("sys_gozibremot");
+        menuActions().run("gozibremot");
 }
 
 QString zib2000::cnc(const QString& name) const

@@ -11,7 +11,7 @@ class ProductSchema;
 class config;
 
 /// The panels of the status bar that react to a click.
-enum class StatusPanel { User = 4, WorkingDate = 5, SalesRecords = 10, Support = 11 };
+enum class StatusPanel { User = 4, WorkingDate = 5, Support = 11 };
 
 /// Base of the product object `oApp.oMojeAplikace`: all that differs between the products on this framework.
 class zib2000 {
@@ -25,7 +25,6 @@ public:
     void setDatum(QDate date);
 
     // Hooks, in the order of a run. False ends the program, or refuses the practice (`pre_test_firm`).
-    virtual void setenv() {}
     virtual bool start_apl_vyjadreni_souhlasu();
     virtual bool pred_vyberem_firem() { return true; }
     virtual bool pre_test_firm() { return true; }
@@ -33,11 +32,8 @@ public:
     virtual void statusbar_customize(Phase) {}
     virtual void po_startu_firmy() {}
     virtual void pred_odhlasenim_z_firmy() {}
-    virtual void restoreenv() {}
 
     virtual void StatusBarClick(StatusPanel panel);
-    virtual void StatusBarRightClick(StatusPanel) {}
-    virtual void StatusBarDblClick(StatusPanel) {}
 
     /// Gives the settings of a new practice, or of one being reset, their first values. The caller saves them.
     virtual void initkonfig(config& /*settings*/, const QString& /*type*/, const QString& /*year*/) const {}
@@ -54,8 +50,6 @@ public:
     QString cTitulek;
     QString cAgenda; ///< the agenda part of the main window's title
     QString cZepirType;
-    QString nazev_ikony = "ikona-zelena-nezkosena.ico";
-    QString nazev_ikony_otaznik;
     int liMenuGenMaska = 1;
     int livychozimaska = 0;
     int iwebapl = 1;
@@ -78,18 +72,10 @@ public:
     int nHelpId_zakl = 0;
 
     // Switches.
-    bool lOnError = true;
     bool lDefaultUpgrade = false;
-    bool lautocreate1st = false;
-    QString cautoname;
     bool lStatusBarUserEnabled = true;
     bool lInformAboutUpdate = true;
     bool lTestNewVersions = true;
-    bool llAllowChangeLogo = false;
-    int iTypeBGRok = 0;
-    bool lleetplayground = false;
-    bool lzibinetdisabled = false;
-    bool lSaveVal = false;
     bool lGdprModuleRequired = false;
     bool lGdprStart_qry = true;
     bool lhotkeySF6 = true;

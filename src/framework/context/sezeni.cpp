@@ -2,7 +2,6 @@
 
 #include "framework/context/form_host.h"
 #include "framework/context/registry.h"
-#include "platform/core/clock.h"
 #include "platform/widgets/form.h"
 
 #include <QDialog>
@@ -47,6 +46,7 @@ sezeni::~sezeni()
         destroy(open.form);
     for (const auto& [name, window] : toolWindows_)
         destroy(window);
+    destroy(localc);
 }
 
 QWidget* sezeni::spustform(const QString& name, const std::any& parameter)
@@ -76,7 +76,7 @@ QWidget* sezeni::spustoform(const QString& name, const std::any& parameter)
     if (isTool)
         toolWindows_[name] = form.get();
     else
-        forms_.push_back({form.get(), freeSlot(name), name, Clock::now()});
+        forms_.push_back({form.get(), freeSlot(name), name});
 
     if (form->isModal()) {
         runModally(*form);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/context/session_form.h"
-#include "platform/core/date.h"
 #include "platform/core/no_case.h"
 
 #include <QPointer>
@@ -19,7 +18,6 @@ struct OpenForm {
     QPointer<QWidget> form;
     QString sys_sessname; ///< its slot: "FRM", the requested name and the lowest free number
     QString sys_sessform; ///< the requested name
-    DateTime sys_sessdate;
 };
 
 /// The session `oApp.oSession`: opens the forms of `forms()` by name and keeps them while a practice is open.
@@ -67,6 +65,7 @@ public:
     int WindowType = 0;
 
     NoCaseMap<int> astats; ///< how often each form was requested
+    QPointer<QWidget> localc; ///< the calculator, once it has been opened; it goes with the session
     QString lcsessionid;
     QString lclastprinter;
     QString lcpreferredprinter; ///< for the next print dialog only

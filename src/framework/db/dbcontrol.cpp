@@ -50,12 +50,8 @@ Status otevridb(const QString& practiceFolder, OpenMode mode)
     if (practiceFolder.size() <= 1)
         return Error{TableError::kFileMissing, "Databáze určena chybně."};
     const Status opened = attempt([&] { return openPractice(practiceFolder, mode); });
-    if (!opened) {
-        oApp.ilastsyserror = opened.error().number;
-        oApp.clastsysmsg = opened.error().text;
-        if (!isRefusal(opened))
-            msg::fatalchyba(opened.error().text);
-    }
+    if (!opened && !isRefusal(opened))
+        msg::fatalchyba(opened.error().text);
     return opened;
 }
 

@@ -46,8 +46,8 @@ std::map<Version, QString> registeredSources()
 
 bool datzdroj::isDataSource(const QString& folder)
 {
-    return !folder.isEmpty() && fileExists(joinPath(folder, nazev_dat_zdr)) &&
-           fileExists(joinPath(folder, nazev_aconfigu));
+    return !folder.isEmpty() && fileExists(joinPath(folder, kRegisterFile)) &&
+           fileExists(joinPath(folder, kApplicationConfigFile));
 }
 
 QString datzdroj::get_freedatadir(const QString& base)
@@ -98,7 +98,7 @@ bool datzdroj::regdatovyzdroj(const QString& folder)
 
 FirmRegister datzdroj::firms() const
 {
-    return FirmRegister(joinPath(oApp.datovy_zdroj, nazev_dat_zdr));
+    return FirmRegister(joinPath(oApp.datovy_zdroj, kRegisterFile));
 }
 
 } // namespace zepir

@@ -12,10 +12,6 @@ namespace zepir {
 /// The folder found is kept in `oApp.datovy_zdroj`. Folders are returned ending in a separator, or empty for none.
 class datzdroj {
 public:
-    static constexpr const char* nazev_dat_zdr = kRegisterFile;
-    static constexpr const char* nazev_aconfigu = kApplicationConfigFile;
-    static constexpr const char* nazev_configu = kFirmConfigFile;
-
     /// Whether the folder holds both tables that make a data source.
     static bool isDataSource(const QString& folder);
 

@@ -23,7 +23,7 @@ T settingOfAnyOwner(const zumpa& settings, const QString& key, AnyField field)
 
 Result<Firm> readDetails(const QString& folder, const QString& database)
 {
-    const auto file = Database::open(joinPath(folder, datzdroj::nazev_configu), OpenMode::ReadOnly);
+    const auto file = Database::open(joinPath(folder, kFirmConfigFile), OpenMode::ReadOnly);
     ZEPIR_TRY(file);
     const zumpa settings(*file, zumpa::Table::Firm);
     const QString logo = dejlogo(settings);
@@ -61,7 +61,7 @@ std::optional<Firm> dejfirmdetail(const QString& folder, const QString& networkP
 
 QString dej_hash_firmy(const QString& folder)
 {
-    const QFileInfo file(joinPath(folder, datzdroj::nazev_configu));
+    const QFileInfo file(joinPath(folder, kFirmConfigFile));
     if (!file.isFile())
         return {};
     const QString stamp =

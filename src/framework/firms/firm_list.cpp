@@ -49,7 +49,7 @@ bool belongs(const Firm& firm)
 bool liesOnAnotherStation(const Firm& firm)
 {
     return driveKind(firm.datapath) == DriveKind::Fixed &&
-           !fileExists(joinPath(firm.datapath, datzdroj::nazev_configu));
+           !fileExists(joinPath(firm.datapath, kFirmConfigFile));
 }
 
 bool isWhollyCached(const Firm& firm)

@@ -22,7 +22,7 @@ namespace {
 /// Null, after the message, when the practice's settings cannot be opened.
 std::shared_ptr<zumpa> settingsOf(const Firm& firm, const QString& failure)
 {
-    const auto settings = zumpa::open(joinPath(firm.datapath, datzdroj::nazev_configu), zumpa::Table::Firm);
+    const auto settings = zumpa::open(joinPath(firm.datapath, kFirmConfigFile), zumpa::Table::Firm);
     if (!settings)
         msg::fatalchyba(failure + '\n' + settings.error().text);
     return settings.valueOr(nullptr);

@@ -188,7 +188,7 @@ QAction* menugen::makeItem(const MenuRow& row, QWidget& parent, int depth)
     } else {
         item = new QAction(&parent);
         item->setCheckable(row.mark);
-        item->setChecked(oApp.ltlbmark);
+        item->setChecked(true);
         connect(item, &QAction::triggered, this, guardedSlot([target = row.target] { proved(target); }));
     }
     item->setObjectName(row.target.nazproc);

@@ -78,11 +78,6 @@ QString documentsFolder()
     return withSlash(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
-QString appDataFolder()
-{
-    return withSlash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
-}
-
 QString programFolder()
 {
     return withSlash(QCoreApplication::applicationDirPath());

@@ -28,8 +28,6 @@ bool isWritableFolder(const QString& folder);
 // The system's folders, each ending in "/".
 QString homeFolder();
 QString documentsFolder();
-/// Where programs keep a user's data.
-QString appDataFolder();
 QString programFolder();
 
 enum class DriveKind { Unreachable = 1, Removable = 2, Fixed = 3, Network = 4, Optical = 5 };

@@ -34,10 +34,8 @@ app::app()
     cUpgradeVerze = "2026.1";
     oSchema = std::make_shared<PracticeSchema>();
     cNazevHelpu.clear();
-    nazev_ikony = "ikona-modra-nezkosena.ico";
-    nazev_ikony_otaznik = "otaznik-m.png";
     livychozimaska = 1;
-    ladrdekurzy = ladrerecepty = llAllowChangeLogo = true;
+    ladrdekurzy = ladrerecepty = true;
     lGdprStart_qry = ltechsettings = false;
 }
 

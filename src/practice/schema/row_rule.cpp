@@ -10,8 +10,6 @@ namespace {
 
 void vl_zurnal(const RowWrite& write)
 {
-    if (oApp.lZmena_trg_off)
-        return;
     Record& row = write.row;
     const QString user = isBlank(oApp.cUzivatel) ? "Neznámý" : oApp.cUzivatel;
 

@@ -1,4 +1,5 @@
 #include "framework/app/desktop.h"
+#include "framework/config/dialogs/tmrscheduler.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/product.h"
 #include "framework/context/registry.h"
@@ -12,6 +13,7 @@
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QMainWindow>
+#include <QStatusBar>
 
 namespace zepir {
 namespace {
@@ -55,6 +57,64 @@ TEST_F(MainWindowTest, TheWorkingDateShowsInTheTitleAndGoesIntoFields)
     EXPECT_EQ(note, "dne 01.02.2025");
     EXPECT_EQ(day, QDate(2025, 2, 2));
     EXPECT_EQ(count, 0);
+}
+
+TEST_F(MainWindowTest, TheCalculatorWritesBackIntoTheField)
+{
+    QString note;
+    int count = 7;
+    std::vector<int> checked;
+    dlgwiz dialog("dlgpole");
+    dialog.body().field("Poznámka", note);
+    dialog.body().field("Počet", count).onChange([&] { checked.push_back(count); });
+    ui.show(dialog);
+    ui.keys("cena ");
+    ui.key(Qt::Key_F3, Qt::ShiftModifier);
+    ui.key(Qt::Key_F3);
+    ui.keys("12,5*8");
+    ui.key(Qt::Key_Return);
+    ui.picture("zibcalc_result");
+    ui.key(Qt::Key_F3, Qt::ShiftModifier);
+    ui.key(Qt::Key_Tab);
+
+    ui.key(Qt::Key_F3);
+    ui.keys("/6=");
+    ui.key(Qt::Key_Escape);
+    ui.key(Qt::Key_F3);
+    EXPECT_EQ(ui.text("disp"), "16,66666667");
+    ui.press("disp");
+    EXPECT_EQ(checked, std::vector{17});
+
+    ui.key(Qt::Key_F3);
+    ui.keys("9999999999999999");
+    ui.key(Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_THAT(ui.notice(), HasText("nevejde"));
+    ui.press("OK");
+    EXPECT_EQ(note, "cena 100");
+    EXPECT_EQ(count, 17);
+
+    ui.menu("Nástroje|Kalkulačka");
+    ui.closeWindow();
+    ui.key(Qt::Key_F3);
+    EXPECT_EQ(ui.text("disp"), "0,00") << "the close box forgets everything";
+}
+
+TEST_F(MainWindowTest, TheSupportPanelStartsTheRemoteHelp)
+{
+    ui.press("statusSupport");
+    ui.answer("Nepodařilo se najít program");
+}
+
+TEST_F(MainWindowTest, TheIdleCountdownShowsWithoutHoldingTheProgram)
+{
+    aplconfig.lZibGdprAutolck.set(true);
+    clock.advance(std::chrono::seconds(100));
+    const auto before = Clock::ticks();
+    oApp.oScheduler->Timer();
+    const QStatusBar& bar = *oApp.mainWindow->statusBar();
+    EXPECT_EQ(bar.currentMessage(), "Timeout nastane za : 500,00 sec.");
+    EXPECT_EQ(Clock::ticks(), before);
+    ui.waitUntil([&] { return bar.currentMessage().isEmpty(); });
 }
 
 TEST_F(MainWindowTest, AnUnsavedRecordHoldsThePracticeOpen)

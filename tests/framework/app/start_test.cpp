@@ -2,12 +2,16 @@
 #include "framework/app/open_firm.h"
 #include "framework/config/bezp.h"
 #include "framework/context/aplikace.h"
+#include "framework/context/product.h"
 #include "framework/context/sezeni.h"
+#include "framework/firms/datzdroj.h"
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
+#include "platform/os/registry.h"
 #include "platform/table/database.h"
 #include "practice/core/practice_type.h"
 #include "practice/core/settings.h"
+#include "support/os/permissions.h"
 #include "support/program/program.h"
 
 #include <QDirIterator>
@@ -58,12 +62,31 @@ TEST_F(Start, AnEmptyHomeFolderLeadsToAnOpenPractice)
     ui.start([] { oApp.mainWindow->close(); });
     EXPECT_EQ(oApp.mainWindow->windowTitle(), "NEXO VOLTIS   05.04.2025");
     program.quit();
-    for (const auto& [path, bytes] : filesUnder(homeFolder()))
-        EXPECT_FALSE(bytes.contains(Program::kPassword)) << path;
 
     program.launch();
     ui.press("O K");
     program.logIn();
+}
+
+TEST_F(Start, NoPasswordReachesAFileOrALog)
+{
+    ASSERT_OK(setRegistryValue("Software\\ORMELA a.s.", "Typ uzivatele", "BETA"));
+    program.firstStart();
+    program.leavePractice();
+    ui.press("O K");
+    ui.type("Heslo", QString(Program::kPassword) + "-preklep");
+    ui.press("OK");
+    ui.answer("heslo");
+    program.logIn();
+    ui.menu("Číselníky|Diagnózy MKN-10");
+    ui.key(Qt::Key_N, Qt::ControlModifier);
+    ui.keys("X99\tNová");
+    ui.key(Qt::Key_S, Qt::ControlModifier);
+
+    const auto files = filesUnder(homeFolder());
+    EXPECT_TRUE(files.contains(oApp.cfUsrAplDir + "zepir.log") && files.contains(source + "DATA1/zurnal.log"));
+    for (const auto& [path, bytes] : files)
+        EXPECT_FALSE(bytes.contains(Program::kPassword)) << path;
 }
 
 TEST(DentalStart, GivesThePracticeItsSpecialtyDiagnosisAndKindOfCare)
@@ -133,6 +156,44 @@ TEST_F(Start, AMovedOrForeignDataSourceIsReportedAndLeftAlone)
         EXPECT_TRUE(program.hasEnded());
         EXPECT_TRUE(filesUnder(source) == before);
     }
+}
+
+TEST_F(Start, AReadOnlyDataSourceIsReportedAndLeftAlone)
+{
+    install();
+    for (QDirIterator each(source, QDir::AllEntries | QDir::NoDotDot, QDirIterator::Subdirectories); each.hasNext();) {
+        const QString path = each.next();
+        QFile::setPermissions(path, QFile::permissions(path) & (QFile::ReadOwner | QFile::ExeOwner));
+    }
+    const auto before = filesUnder(source);
+    {
+        const PermissionsApply evenToRoot;
+        program.launch();
+        ui.answer("Nelze zapisovat do souboru");
+        EXPECT_TRUE(program.hasEnded());
+    }
+    EXPECT_TRUE(filesUnder(source) == before);
+}
+
+TEST_F(Start, TakesOverTheDataSourceThatAnOlderVersionRegistered)
+{
+    install();
+    datzdroj registry;
+    ASSERT_TRUE(registry.regdatovyzdroj({}));
+    oApp.oMojeAplikace->cVerzeProduktu = "2026.1.5";
+    ASSERT_TRUE(registry.regdatovyzdroj(source));
+
+    const QString moved = homeFolder() + "jinde";
+    ASSERT_TRUE(QDir().rename(source, moved));
+    program.launch();
+    ui.answer("Chyba č. A1018");
+    ASSERT_TRUE(QDir().rename(moved, source));
+
+    // Another station has upgraded it already, so nothing is asked.
+    program.launch();
+    ui.press("O K");
+    program.logIn();
+    EXPECT_EQ(registry.dejdatovyzdroj(), source);
 }
 
 TEST(CommandLineSwitches, CountInAnyCaseAndKeepThePath)

@@ -72,7 +72,6 @@ TEST_F(Guard, JournalsTheErrorAndFollowsTheAnswer)
     bool quit = false;
     errorHooks().quit = [&] { quit = true; };
     errorHooks().showDialog = [&](const ErrorReport& error) {
-        EXPECT_TRUE(is_in_error_routine());
         EXPECT_EQ(error.sourceLine, "journal_test.cpp");
         const ErrorAnswer answer = answers.back();
         answers.pop_back();
@@ -82,9 +81,8 @@ TEST_F(Guard, JournalsTheErrorAndFollowsTheAnswer)
     int runs = 0;
     EXPECT_FALSE(guarded([&] { throw Failure(++runs == 1 ? 39 : 1705, "Přetečení."); }));
     EXPECT_EQ(runs, 2);
-    EXPECT_EQ(oApp.ilastsyserror, 1705);
     EXPECT_TRUE(journal().endsWith(";CHYB=(39) Přetečení.\r\n")) << "a busy file is not journalled";
-    EXPECT_FALSE(quit || is_in_error_routine());
+    EXPECT_FALSE(quit);
 
     guarded([] { Status(Error{5, "?"}).orThrow(); });
     EXPECT_TRUE(quit);
@@ -102,7 +100,6 @@ TEST_F(Guard, DeclinedLockAbandonsTheAction)
         throw Failure(109, "Záznam je zamčen.");
     }));
     EXPECT_EQ(runs, 2);
-    EXPECT_TRUE(oApp.ignore_rlock);
 }
 
 } // namespace

@@ -126,11 +126,11 @@ TEST_P(RowRuleTest, StampsCreatorThenChangerUnlessSwitchedOff)
     EXPECT_EQ(stamps(), "Neznámý 100000| Správce 100100");
 
     oApp.cUzivatel = "Eva";
-    oApp.lZmena_trg_off = true;
+    list.database().setRowRulesEnabled(false);
     list.set(ODBORN::kod, "002");
     EXPECT_EQ(stamps(), "Neznámý 100000| Správce 100100");
 
-    oApp.lZmena_trg_off = false;
+    list.database().setRowRulesEnabled(true);
     list.remove();
     EXPECT_EQ(stamps(), "Neznámý 100000|Eva 100100");
 }

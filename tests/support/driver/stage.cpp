@@ -5,6 +5,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QWindow>
 #include <QDialog>
 
 #include <unistd.h>
@@ -124,12 +125,15 @@ void Stage::dismissStrayWindow()
 
 QWidget* Stage::frontWindow() const
 {
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    for (const QPointer<QWidget>& window : windows_ | std::views::reverse)
-        if (window && window->isVisible() && takesInput(*window))
+    // A modal window leaves only its own tool windows usable, such as the calculator.
+    QWidget* modal = QApplication::activeModalWidget();
+    for (const QPointer<QWidget>& window : windows_ | std::views::reverse) {
+        if (!window || !window->isVisible() || !takesInput(*window))
+            continue;
+        if (!modal || window == modal || window->windowHandle()->transientParent() == modal->windowHandle())
             return window;
-    return nullptr;
+    }
+    return modal;
 }
 
 bool Stage::eventFilter(QObject* watched, QEvent* event)

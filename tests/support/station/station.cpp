@@ -49,7 +49,6 @@ void Station::createDataSource() const
     makeFolder(commonFolder()).orThrow();
     oApp.vedlejsi_sablony = dataSource() + "TISKY/ZEPIR/";
     makeFolder(oApp.vedlejsi_sablony).orThrow();
-    oApp.sys_zib_data = dataSource() + "ZIB_DATA.DBF";
     oApp.sys_zib_appl = dataSource() + "ZIB_APPL.DBF";
     zumpa::create(oApp.sys_zib_appl, zumpa::Table::Application).orThrow();
     openApplicationSettings().orThrow();
@@ -57,12 +56,11 @@ void Station::createDataSource() const
 
 void Station::createPractice(const QString& type) const
 {
-    oApp.iID = oApp.nFirma = oApp.ivarianta = 1;
+    oApp.iID = oApp.nFirma = 1;
     oApp.cFirma = "Ordinace";
     oApp.cAplikace = oApp.oMojeAplikace->cDatabaze1;
     oApp.cZepirType = type;
     oApp.cverzedat = currentDataVersion();
-    oApp.izpracrok = workingDate().year();
     oApp.sys_datapath1 = dataSource() + "DATA1/";
     oApp.sys_zib_user = oApp.sys_datapath1 + "ZIB_USER.DBF";
     for (const char* folder : {"BITMAPY", "ZALOHY", "DAVKY", "ODSUNUTO", "MEDIA", "DEKURZY", "ERECEPTY"})
@@ -73,8 +71,8 @@ void Station::createPractice(const QString& type) const
     openFirmSettings().orThrow();
     oApp.oZumpa->atomically([&] {
         ulozfirmu(*oApp.oZumpa, oApp.cFirma);
-        ulozzpracrok(*oApp.oZumpa, oApp.izpracrok);
-        ulozvariantu(*oApp.oZumpa, oApp.ivarianta);
+        ulozzpracrok(*oApp.oZumpa, workingDate().year());
+        ulozvariantu(*oApp.oZumpa, 1);
         ulozverzidat(*oApp.oZumpa, oApp.cverzedat);
         oApp.oMojeAplikace->initkonfig(oApp.oFConfig, type, {});
         fconfig.cZibLicZepir.set(type);

@@ -10,6 +10,9 @@
 #include "support/driver/inspection.h"
 #include "support/station/station.h"
 
+#include <QCoreApplication>
+#include <QEnterEvent>
+
 namespace zepir {
 namespace {
 
@@ -131,6 +134,16 @@ TEST_F(SmallDialogs, CashCountRowAndMagnifier)
     EXPECT_EQ(ui.text("Částka"), "1 400,00");
     EXPECT_TRUE(detail);
     ui.press("OK");
+}
+
+TEST_F(SmallDialogs, ATipTellsTestersMoreAndFleesTheMouse)
+{
+    oApp.sys_pltf_betauser = true;
+    auto& tip = ui.open<frmbubble>("Hledám", "tag jmeno");
+    EXPECT_THAT(describe(tip), HasText("Hledám (tag jmeno)"));
+    QEnterEvent pointer({}, {}, {});
+    QCoreApplication::sendEvent(&tip, &pointer);
+    EXPECT_FALSE(tip.isVisible());
 }
 
 TEST_F(SmallDialogs, FileAnimationHoldsNothingUp)
