@@ -54,7 +54,7 @@ struct aplikace {
     QString cUzivatelNaz;
 
     // The program and the computer.
-    QString sys_projpath;  ///< the program folder
+    QString sys_projpath; ///< the program folder
     QString sys_hostname;
     QString sys_uziv_jmeno;
     bool sys_pltf_runtime = true; ///< an installed product, not a development run
@@ -65,15 +65,15 @@ struct aplikace {
     // Folders.
     QString datovy_zdroj;     ///< the data source, ending with a separator; empty until it is found
     QString vedlejsi_sablony; ///< this version's side templates in it
-    QString cfUsrAplDir; ///< the per-user work folder, ending with a separator
-    QString lcTempDir;   ///< the private temporary folder of this run
+    QString cfUsrAplDir;      ///< the per-user work folder, ending with a separator
+    QString lcTempDir;        ///< the private temporary folder of this run
 
     // What the error dialog remembers.
     int lnLastOnErrorAction = 0;
     int lnIgnoreCounter = 0;
 
-    bool lvToolbar = false; ///< the active form works with the agenda toolbar
-    bool llLocked = false;  ///< the idle lock holds the program
+    bool lvToolbar = false;   ///< the active form works with the agenda toolbar
+    bool llLocked = false;    ///< the idle lock holds the program
     bool llParLoader = false; ///< starter mode: the chooser only starts the programs of the practices
 
     // The main window. Without one (in tests) forms open as windows of their own.

@@ -64,7 +64,7 @@ public:
     /// 1 while a form is being made with a parameter; its grids then keep layouts of their own.
     int WindowType = 0;
 
-    NoCaseMap<int> astats; ///< how often each form was requested
+    NoCaseMap<int> astats;    ///< how often each form was requested
     QPointer<QWidget> localc; ///< the calculator, once it has been opened; it goes with the session
     QString lcsessionid;
     QString lclastprinter;

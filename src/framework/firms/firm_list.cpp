@@ -48,8 +48,7 @@ bool belongs(const Firm& firm)
 // A shared register also names the practices that other stations keep on their own disks.
 bool liesOnAnotherStation(const Firm& firm)
 {
-    return driveKind(firm.datapath) == DriveKind::Fixed &&
-           !fileExists(joinPath(firm.datapath, kFirmConfigFile));
+    return driveKind(firm.datapath) == DriveKind::Fixed && !fileExists(joinPath(firm.datapath, kFirmConfigFile));
 }
 
 bool isWhollyCached(const Firm& firm)

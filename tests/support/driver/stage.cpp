@@ -5,8 +5,8 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QWindow>
 #include <QDialog>
+#include <QWindow>
 
 #include <unistd.h>
 

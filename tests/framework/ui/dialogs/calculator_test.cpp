@@ -55,8 +55,8 @@ TEST(Calculator, ShowsWhatItsKeysCompute)
 TEST(Calculator, HandsOverTwelveCharactersAndKeepsTheZerosOfAWholeNumber)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"100000000000", "100000000000"}, {"0", "0"}, {"12.50", "12,5"}, {"12345 + 2 ÷ 3 =", "4115,6666667"},
-        {"7 + 1 ÷ 0 =", "0"},
+        {"100000000000", "100000000000"},    {"0", "0"},           {"12.50", "12,5"},
+        {"12345 + 2 ÷ 3 =", "4115,6666667"}, {"7 + 1 ÷ 0 =", "0"},
     };
     for (const auto& [keys, text] : cases)
         EXPECT_EQ(after(keys).shortValue().toCzech(), text) << keys;
