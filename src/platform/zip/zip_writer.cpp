@@ -24,14 +24,15 @@ bool matchesAny(const QString& entry, const QStringList& masks)
 
 void collect(const QString& root, const QString& relative, const ZipSelection& selection, std::vector<ZipSource>& out)
 {
-    for (const QString& name : listFiles(root + relative)) {
+    const Hidden hidden = relative.isEmpty() ? Hidden::Skip : Hidden::Include;
+    for (const QString& name : listFiles(root + relative, "*", hidden)) {
         const QString entry = relative + name;
         if (!matchesAny(entry, selection.except) && (selection.only.isEmpty() || matchesAny(entry, selection.only)))
             out.push_back({root + entry, entry});
     }
     if (!selection.subfolders)
         return;
-    for (const QString& name : listFolders(root + relative)) {
+    for (const QString& name : listFolders(root + relative, "*", hidden)) {
         const QString entry = relative + name + '/';
         if (matchesAny(entry, selection.except))
             continue;

@@ -22,8 +22,9 @@ struct ZipSelection {
     QStringList except = {};
 };
 
-/// What a folder holds, with relative entry names. Empty subfolders are kept unless `only` is given. A caller that
-/// packs an open database replaces that source's `path` by a backup of it.
+/// What a folder holds, with relative entry names. Empty subfolders are kept unless `only` is given. Hidden
+/// entries directly in the folder are work in progress and are left out. A caller that packs an open database replaces
+/// that source's `path` by a backup of it.
 std::vector<ZipSource> zipSourcesOf(const QString& folder, const ZipSelection& selection = {});
 
 struct ZipOptions {

@@ -211,5 +211,20 @@ TEST(PracticeId, IsGroupedKeptOrReplaced)
     EXPECT_EQ(normalisedGuid("0123").size(), grouped.size());
 }
 
+TEST_F(Start, AUserChangesHisOwnPassword)
+{
+    program.firstStart();
+    ui.menu("Nastavení|Změna hesla...");
+    ui.enter("txtStare", Program::kPassword);
+    ui.enter("txtNove", "Jine-heslo-2");
+    ui.enter("txtKontrola", "Jine-heslo-2");
+    ui.press("OK");
+    program.leavePractice();
+    ui.press("O K");
+    ui.type("Heslo", "Jine-heslo-2");
+    ui.press("OK");
+    EXPECT_EQ(ui.text("statusUser"), "Správce");
+}
+
 } // namespace
 } // namespace zepir

@@ -32,10 +32,11 @@ TEST_F(Daily, OnlyTheFirstLoginOfADayBacksUp)
     EXPECT_EQ(readFile(backups + "20250405.ZIP").orThrow(), first);
 
     put("MEDIA/posudek.lck", "a user's file, whatever its name");
+    put("MEDIA/.posudek", "this one too");
     comeBack();
     EXPECT_THAT(archives(), ElementsAre("20250405.ZIP", "20250406.ZIP"));
     QStringList entries = entriesOf(backups + "20250406.ZIP");
-    EXPECT_THAT(entries, IsSupersetOf({"zepir.dbc", "ZIB_USER.DBF", "MEDIA/2025/snímek.jpg", "MEDIA/posudek.lck"}));
+    EXPECT_THAT(entries, IsSupersetOf({"zepir.dbc", "ZIB_USER.DBF", "MEDIA/2025/snímek.jpg", "MEDIA/posudek.lck", "MEDIA/.posudek"}));
     entries.removeOne("MEDIA/posudek.lck");
     EXPECT_THAT(entries, Not(Contains(AnyOf(HasText("ZALOHY"), HasText(".lck"), HasText("-journal")))));
     EXPECT_EQ(dejvalid(*oApp.oZumpa), QDate(2025, 4, 6));

@@ -132,7 +132,6 @@ TEST(Archives, AWipedMediumKeepsOnlyTheNewArchive)
     for (const ZipSource& file : zipSourcesOf(medium.path()))
         left << file.entry;
     EXPECT_THAT(left, ElementsAre("vedle", "usb/zalohy/nova.zip"));
-    EXPECT_FALSE(fileExists(medium / "usb/.skryty"));
 }
 
 } // namespace

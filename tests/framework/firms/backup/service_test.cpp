@@ -10,6 +10,7 @@
 #include "support/print/report_text.h"
 #include "support/server/smtp_server.h"
 
+#include <QMessageAuthenticationCode>
 #include <QStringEncoder>
 
 namespace zepir {
@@ -112,16 +113,35 @@ TEST_F(Service, TheListOfPracticesIsPrintedAndTheirSettingsCleaned)
     openManager(FirmChoice::ServiceTool);
     ui.press("Soupis firem");
     ui.press("cmdTisk");
-    EXPECT_THAT(pdfText(printers.jobs.at(0).pdf),
-                AllOf(HasText("NEXO VOLTIS"), HasText("Ordinace"), HasText("2026.2")));
-    if (ui.has("cmdTisk"))
-        ui.key(Qt::Key_Escape);
+    EXPECT_THAT(pdfText(printers.jobs.at(0).pdf), AllOf(HasText("NEXO VOLTIS"), HasText("Ordinace"), HasText("2026.2")));
 
     ui.press("Zibcmdsettings");
     for (const char* question : {"údržbu aplikační", "duplicity v aplikační", "údržbu konfigurace firmy Ordinace?",
                                  "duplicity konfigurace firmy Ordinace?"})
         ui.answer(question, "Ano");
     EXPECT_EQ((*zumpa::open(practice + "ZIB_USER.DBF", zumpa::Table::Firm))->rows(twin).count(), 1);
+}
+
+TEST_F(Service, AnotherDataSourceComesWithItsOwnSettingsAndTemplates)
+{
+    ASSERT_OK(aplconfig.iZibBKPocet.save(99));
+    setInstallation("security/serviceSecret", "tajemstvi");
+    program.leavePractice();
+    ui.rightClick("Supersprávce");
+    const QByteArray challenge = ui.text("Zibtxtdotaz").remove('.').toLatin1();
+    const QByteArray digest = QMessageAuthenticationCode::hash(challenge, "tajemstvi", QCryptographicHash::Sha256);
+    ui.type("Zibtxtodpoved", QString::asprintf("%04u", digest.toHex().left(8).toUInt(nullptr, 16) % 10000));
+    ui.press("OK");
+    ui.press("Změna dat.zdroje");
+    ui.press("cmdOk");
+    ui.press("cCesta_pick");
+    ui.choosePath(outside.path());
+    ui.press("cmdOk");
+    ui.press("Dokončit");
+    EXPECT_TRUE(ui.has("Supersprávce"));
+    EXPECT_THAT(registeredFolders(), IsEmpty());
+    EXPECT_EQ(aplconfig.iZibBKPocet(), 5);
+    EXPECT_EQ(oApp.vedlejsi_sablony, outside / "Data/TISKY/ZEPIR262/");
 }
 
 } // namespace
