@@ -16,15 +16,20 @@ const char* pictureOf(dlgprubeh::Kind kind)
     return kind == dlgprubeh::Kind::COPY ? "edit-copy" : kind == dlgprubeh::Kind::MOVE ? "folder-open" : "mazat";
 }
 
-class DialogWatcher : public QObject {
+class ProgressManners : public QObject {
 public:
-    explicit DialogWatcher(QWidget& window) : QObject(&window), window_(window) { qApp->installEventFilter(this); }
+    explicit ProgressManners(QWidget& window) : QObject(&window), window_(window) { qApp->installEventFilter(this); }
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isModal())
             window_.hide();
+        if (event->type() == QEvent::Paint && watched == &window_) {
+            QPainter painter(&window_);
+            painter.setPen(look::kAccent);
+            painter.drawRect(window_.rect().adjusted(0, 0, -1, -1));
+        }
         return false;
     }
 
@@ -37,7 +42,7 @@ void makeProgressWindow(QWidget& window)
 {
     window.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
     window.setAttribute(Qt::WA_ShowWithoutActivating);
-    new DialogWatcher(window);
+    new ProgressManners(window);
 }
 
 dlgprubeh::dlgprubeh(Kind kind, const QString& message) : zibform("dlgprubeh")
@@ -56,13 +61,6 @@ void dlgprubeh::setMessage(const QString& message)
     refresh();
     show();
     repaintWindows();
-}
-
-void dlgprubeh::paintEvent(QPaintEvent* /*event*/)
-{
-    QPainter painter(this);
-    painter.setPen(look::kAccent);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 } // namespace zepir

@@ -4,7 +4,8 @@
 
 namespace zepir {
 
-/// Takes a window's frame and focus and keeps it above the others. It steps aside when a message or a dialog comes.
+/// Gives a window a thin line for its frame and keeps it on top, without the focus.
+/// It steps aside when a message or a dialog comes.
 void makeProgressWindow(QWidget& window);
 
 /// Tells that a long file operation is running. It holds nothing up, and is shown for as long as it lives.
@@ -16,9 +17,6 @@ public:
 
     /// Also lets the window repaint, so call it now and then.
     void setMessage(const QString& message);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     QString ZibZprava_;

@@ -8,6 +8,7 @@
 #include "framework/firms/datzdroj.h"
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
+#include "platform/os/temp.h"
 #include "platform/zip/zip_reader.h"
 #include "support/base/accidents.h"
 #include "support/crash/crash_points.h"
@@ -70,6 +71,9 @@ protected:
 
     void forgetImport() const
     {
+        // The killed processes all inherit our temporary folder, and our next name in it.
+        for (const QString& left : listFolders(privateTempFolder()))
+            removeFolder(privateTempFolder() + left).orThrow();
         if (folderExists(target))
             removeFolder(target).orThrow();
         oApp.oDatovyZdroj->firms().zrus_firmu(2);

@@ -36,7 +36,8 @@ TEST_F(Daily, OnlyTheFirstLoginOfADayBacksUp)
     comeBack();
     EXPECT_THAT(archives(), ElementsAre("20250405.ZIP", "20250406.ZIP"));
     QStringList entries = entriesOf(backups + "20250406.ZIP");
-    EXPECT_THAT(entries, IsSupersetOf({"zepir.dbc", "ZIB_USER.DBF", "MEDIA/2025/snímek.jpg", "MEDIA/posudek.lck", "MEDIA/.posudek"}));
+    EXPECT_THAT(entries, IsSupersetOf({"zepir.dbc", "ZIB_USER.DBF", "MEDIA/2025/snímek.jpg", "MEDIA/posudek.lck",
+                                       "MEDIA/.posudek"}));
     entries.removeOne("MEDIA/posudek.lck");
     EXPECT_THAT(entries, Not(Contains(AnyOf(HasText("ZALOHY"), HasText(".lck"), HasText("-journal")))));
     EXPECT_EQ(dejvalid(*oApp.oZumpa), QDate(2025, 4, 6));

@@ -113,7 +113,9 @@ TEST_F(Service, TheListOfPracticesIsPrintedAndTheirSettingsCleaned)
     openManager(FirmChoice::ServiceTool);
     ui.press("Soupis firem");
     ui.press("cmdTisk");
-    EXPECT_THAT(pdfText(printers.jobs.at(0).pdf), AllOf(HasText("NEXO VOLTIS"), HasText("Ordinace"), HasText("2026.2")));
+    EXPECT_THAT(pdfText(printers.jobs.at(0).pdf),
+                AllOf(HasText("NEXO VOLTIS"), HasText("Ordinace"), HasText("2026.2")));
+    ui.key(Qt::Key_Escape);
 
     ui.press("Zibcmdsettings");
     for (const char* question : {"údržbu aplikační", "duplicity v aplikační", "údržbu konfigurace firmy Ordinace?",
