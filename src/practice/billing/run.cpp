@@ -12,6 +12,8 @@
 #include "tables/faktury.h"
 #include "tables/pojistov.h"
 
+#include <QDir>
+
 namespace zepir {
 namespace {
 
@@ -74,9 +76,13 @@ void RunOutput::addRows(std::vector<Record> rows, int id_hlava)
 
 bool RunOutput::mayReplaceUnsent(Feedback& feedback) const
 {
-    return unsent_.isEmpty() ||
+    // Whole paths for all the insurers would not fit the screen.
+    QStringList names;
+    for (const QString& path : unsent_)
+        names << path.section(QDir::separator(), -2);
+    return names.isEmpty() ||
            feedback.askUser("Tyto soubory dřívější dávky za stejné období ještě nebyly předány pojišťovně:\n\n" +
-                                unsent_.join(u'\n') +
+                                names.join(", ") +
                                 "\n\nPřepsáním se jejich obsah ztratí. Chcete-li je zachovat, zvolte Ne, předejte je "
                                 "pojišťovně a spusťte dávku znovu.\n\nPřejete si je přepsat?",
                             "Vytvoření dávky");

@@ -27,8 +27,9 @@ TEST_F(AccountReports, TheListSumsOnlyWhatTheDoctorMaySee)
 TEST_F(AccountReports, EachDocumentHoldsOneAccountsLines)
 {
     db.update(stored(account).set(UCTY::eico, "12345678"));
-    EXPECT_THAT(print("UcetVyk"),
-                AllOf(HasText("09119 Odběr krve ze žíly 2"), HasText("313,00"), Not(HasText("Bílá"))));
+    uconfig.cZibIcp.set("55555001");
+    EXPECT_THAT(print("UcetVyk"), AllOf(HasText("55555001"), HasText("09119 Odběr krve ze žíly 2"), HasText("313,00"),
+                                        Not(HasText("Bílá"))));
     EXPECT_THAT(print("PVOV"), AllOf(HasText("12345678"), HasText("09543 Klinické vyšetření")));
     EXPECT_THAT(print("UcetLeky"), AllOf(HasText("Doklad č. 0000005"), HasText("0012345 ALBEFEN 400 2,00 101,00")));
 }

@@ -80,18 +80,18 @@ TEST_F(Safety, ItAsksAboutJustThoseFilesThatWereNotHandedOver)
         addBillable(account(number += 2).set(UCTY::htyp, "4"));
         feedback.questions.clear();
         bill().orThrow();
-        return feedback.questions.join("").split(u'\n').filter("DAVKA.").replaceInStrings(folder / "SPRAVCE/", "");
+        return feedback.questions.join("").section("\n\n", 1, 1);
     };
     const auto handOverLast = [&](Field<DAVKY, QDate> day) {
         station.db().update(station.db().rows<DAVKY>().last()->set(day, kDay));
     };
 
-    EXPECT_EQ(askedAbout(), QStringList());
+    EXPECT_EQ(askedAbout(), "");
     handOverLast(DAVKY::odeslana);
-    EXPECT_EQ(askedAbout(), (QStringList{"E_2025_03_P/KDAVKA.111", "E_2025_03_P/FDAVKA.111"}));
+    EXPECT_EQ(askedAbout(), "E_2025_03_P/KDAVKA.111, E_2025_03_P/FDAVKA.111");
     handOverLast(DAVKY::odeslana);
     handOverLast(DAVKY::odesla_eu);
-    EXPECT_EQ(askedAbout(), QStringList());
+    EXPECT_EQ(askedAbout(), "");
 }
 
 TEST_F(Safety, AFullDiskLeavesNoFile)
@@ -165,6 +165,16 @@ TEST_F(Safety, TheCardCannotWriteToAnAccountThatIsBeingBilled)
     EXPECT_FALSE(elsewhere.write(head, line));
     EXPECT_FALSE(elsewhere.write(head, ProcedureEntry{.vdat = kDay, .vkod = "09543"}));
     EXPECT_EQ(station.db().rows<UCTYVYK>().count(), 1);
+}
+
+TEST_F(Safety, ALargeRunLeavesTheOtherAccountsFree)
+{
+    addAccounts(1200, 0);
+    options.scope.insurers = {"111"};
+    const WorkingSet set = select(station.db());
+    auto elsewhere = station.otherStation().cursor<UCTY>();
+    EXPECT_FALSE(elsewhere.lockRow(1199));
+    EXPECT_TRUE(elsewhere.lockRow(1200));
 }
 
 TEST_F(Safety, WhatIsAddedDuringTheRunIsBilledByTheNext)

@@ -44,18 +44,23 @@ bool RowLocks::tryLock(Holder holder, LockOwner owner, RecNo recno)
     return !isHeldByOtherOwner(owner, recno) && take(holder, owner, recno);
 }
 
+bool RowLocks::tryLockExactly(Holder holder, LockOwner owner, RecNo recno)
+{
+    return !isHeldByOtherOwner(owner, recno) && take(holder, owner, recno, false);
+}
+
 bool RowLocks::tryLockForWriting(LockOwner owner, RecNo recno)
 {
     return !isHeldByOtherOwner(owner, recno) && take(this, kEveryOwner, recno);
 }
 
-bool RowLocks::take(Holder holder, LockOwner heldAs, RecNo recno)
+bool RowLocks::take(Holder holder, LockOwner heldAs, RecNo recno, bool mayTakeAll)
 {
     const bool covered = !file_ || (holdsAllRows_ && recno != kHeader) || isHeldHere(recno);
     if (!covered && !file_->tryLock(firstByte_ + recno))
         return false;
     held_.try_emplace(holder, Held{heldAs, {}}).first->second.rows.insert(recno);
-    if (!covered && !holdsAllRows_ && heldCount() % kManyRows == 0)
+    if (mayTakeAll && !covered && !holdsAllRows_ && heldCount() % kManyRows == 0)
         holdsAllRows_ = file_->tryLock(firstByte_ + 1, kBytesPerTable - 1);
     return true;
 }

@@ -27,6 +27,8 @@ public:
     void attach(LockFile* file);
 
     bool tryLock(Holder holder, LockOwner owner, RecNo recno);
+    /// The same, but never more than that row, however many are held: for locks kept while a user makes up his mind.
+    bool tryLockExactly(Holder holder, LockOwner owner, RecNo recno);
     /// A written row stays locked until its transaction ends, but only against other connections: whoever uses this
     /// one meanwhile is part of the transaction.
     bool tryLockForWriting(LockOwner owner, RecNo recno);
@@ -44,7 +46,7 @@ private:
         std::set<RecNo> rows;
     };
 
-    bool take(Holder holder, LockOwner heldAs, RecNo recno);
+    bool take(Holder holder, LockOwner heldAs, RecNo recno, bool mayTakeAll = true);
     bool isHeldHere(RecNo recno) const;
     bool isHeldByOtherOwner(LockOwner owner, RecNo recno) const;
     size_t heldCount() const;

@@ -284,7 +284,7 @@ void RowStore::lockForWriting(RecNo recno)
 bool RowStore::lock(RecNo recno, std::chrono::milliseconds wait)
 {
     table_.sqlite(); // a closed table has no locks to give
-    return recno < 0 || keepTrying([&] { return table_.locks().tryLock(askedLocks(), owner, recno); }, wait);
+    return recno < 0 || keepTrying([&] { return table_.locks().tryLockExactly(askedLocks(), owner, recno); }, wait);
 }
 
 bool RowStore::holdsLock(RecNo recno) const

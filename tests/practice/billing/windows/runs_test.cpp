@@ -40,6 +40,7 @@ TEST_F(Runs, FilesNotYetHandedOverAreReplacedOnlyAfterAYes)
     startBatch();
     confirmBatch();
     EXPECT_THAT(ui.windowText(), HasText("ještě nebyly předány pojišťovně"));
+    ui.picture("davka-prepsani");
     ui.key(Qt::Key_Return);
     ui.answer("Vytváření dávky bude přerušeno!");
     EXPECT_EQ(file("KDAVKA.111") + file("FDAVKA.111"), first);
