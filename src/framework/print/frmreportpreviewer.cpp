@@ -39,6 +39,8 @@ void place(QWidget& window, const PreviewOptions& options)
     if (options.modal || !oApp.mdiArea) {
         const QSize room = oApp.mainWindow ? oApp.mainWindow->size() : window.screen()->availableSize();
         window.resize(room - QSize(0, kTitleBar));
+        if (oApp.mainWindow && oApp.mainWindow->isMaximized())
+            window.setWindowState(Qt::WindowMaximized);
         return;
     }
     const QSize room = oApp.mdiArea->viewport()->size();

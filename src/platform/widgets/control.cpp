@@ -32,6 +32,15 @@ void turnToPageOf(QWidget* widget)
     }
 }
 
+/// A whole page of the focus colour would dazzle, so a box of many lines takes a tint of it.
+QColor shadeFor(const QWidget& widget, const QColor& colour)
+{
+    if (!widget.inherits("QAbstractScrollArea"))
+        return colour;
+    const auto tint = [](int channel) { return 255 - (255 - channel) / 4; };
+    return {tint(colour.red()), tint(colour.green()), tint(colour.blue())};
+}
+
 } // namespace
 
 Control::Control(Form& form, QWidget* parent, QWidget* widget, Binding binding)
@@ -258,7 +267,7 @@ void Control::showFocusColour(bool focused)
 {
     QPalette palette;
     if (focused)
-        palette.setColor(QPalette::Base, form_.preferences().focusColour);
+        palette.setColor(QPalette::Base, shadeFor(*widget_, form_.preferences().focusColour));
     else if (isReadOnly())
         palette.setColor(QPalette::Base, look::kBand);
     widget_->setPalette(palette);

@@ -213,7 +213,9 @@ void Form::prepareToShow()
 
 void Form::centre()
 {
-    const QRect room = screen()->availableGeometry();
+    // A dialog has no parent widget, so by itself it would open on the first monitor wherever the program is.
+    const QWindow* owner = windowHandle() ? windowHandle()->transientParent() : nullptr;
+    const QRect room = (owner ? owner->screen() : screen())->availableGeometry();
     if (!testAttribute(Qt::WA_Resized))
         resize(sizeHint().boundedTo(room.size() - QSize(20, 50)));
     if (!testAttribute(Qt::WA_Moved))

@@ -71,7 +71,7 @@ dlg_stitky::dlg_stitky()
     : dlgwiz("dlg_stitky", "Tisk štítků a obálek"), lcLabel(kSheets[0].entry), lcObalka(kEnvelopes[0].entry)
 {
     Panel& form = body();
-    form.radio("Tisknout:", lnMedium, {"\\<Nálepky", "\\<Obálky"})
+    form.radio("Tisknout:", lnMedium, {"\\<Nálepky", "O\\<bálky"})
         .horizontal()
         .confirmsWith(cmdOk)
         .optionEnabledIf(2, [this] { return !llJenStitky; });

@@ -2,6 +2,7 @@
 
 #include "framework/config/settings_store.h"
 #include "framework/context/aplikace.h"
+#include "framework/context/rights.h"
 #include "framework/db/data_source.h"
 #include "framework/db/dbcontrol.h"
 #include "framework/db/default_data.h"
@@ -10,6 +11,7 @@
 #include "framework/firms/firm_register.h"
 #include "platform/os/paths.h"
 #include "practice/core/app.h"
+#include "practice/core/settings.h"
 
 namespace zepir {
 namespace {
@@ -18,6 +20,26 @@ void require(bool done, const QString& folder)
 {
     if (!done)
         throw Failure(0, "Cannot create " + folder);
+}
+
+/// Who the practice and its doctor are, without which no batch can be made.
+void fillIdentity()
+{
+    fconfig.cZibFirma.set("Ukázková ordinace");
+    fconfig.cZibIco.set("87654321");
+    fconfig.cZibIcz.set("12345000");
+    fconfig.cZibUlice.set("Lipová");
+    fconfig.cZibPopCis.set("12");
+    fconfig.cZibMesto.set("Chrudim");
+    fconfig.cZibPsc.set("537 01");
+    oApp.oFConfig.ulozkonfig().orThrow();
+
+    oApp.cUzivatel = kSpravce;
+    openUserSettings().orThrow();
+    uconfig.cZibIcp.set("12345001");
+    uconfig.cZibFakBankUcet.set("19-123457");
+    uconfig.cZibFakBankKod.set("0100");
+    oApp.oUConfig.ulozkonfig().orThrow();
 }
 
 } // namespace
@@ -39,9 +61,11 @@ void createSampleSource(const QString& folder, const SampleSize& size)
     openFirmSettings().orThrow();
     otevridb(practice).orThrow();
     fillSample(*oApp.database, size);
+    fillIdentity();
     closedbc();
     closeFirmSettings().orThrow();
     closeApplicationSettings();
+    oApp.cUzivatel.clear();
     oApp.datovy_zdroj.clear();
 }
 

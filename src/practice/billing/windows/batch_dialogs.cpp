@@ -132,7 +132,7 @@ Dlg_Davka2::Dlg_Davka2(AccountOptions& options) : dlgwiz("Dlg_Davka2", "Dávka a
 {
     setHelpContextId(kHelpMonthlyBatch);
     Panel& form = body().group("Do dávky ambulantních účtů zahrnout:");
-    form.radio("", lnTypObd_, {"\\<všechny otevřené účty", "jen účty za \\<období"})
+    form.radio("", lnTypObd_, {"\\<všechny otevřené účty", "\\<jen účty za období"})
         .named("Zibopg1")
         .confirmsWith(cmdOk);
     addDays(form.row(), "Davka", days_, [this] { return lnTypObd_ == Extent::Chosen; });
@@ -165,7 +165,7 @@ Dlg_Davka3::Dlg_Davka3(InvoiceOptions& options) : dlgwiz("Dlg_Davka3", "Vytvoře
     const Condition forPeriod = [&options] { return options.kind == InvoiceKind::ForPeriod; };
     Panel& form = body();
     form.radio("Způsob fakturace:", options.kind,
-               {"faktury za \\<dávky (žádost o vyúčtování)", "faktury za \\<období (žádost o předběžnou úhradu)"})
+               {"faktury za \\<dávky (žádost o vyúčtování)", "faktury za o\\<bdobí (žádost o předběžnou úhradu)"})
         .named("Zibopg1")
         .confirmsWith(cmdOk);
     form.radio("Druh úhrady:", options.payment,
