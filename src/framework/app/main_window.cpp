@@ -26,6 +26,8 @@ MainWindow::MainWindow(const CommandLine& commandLine)
     QApplication::setWindowIcon(QIcon(sys_dej_img("logo.svg")));
     desktop_->setObjectName("desktop");
     desktop_->setAccessibleName("Pracovní plocha");
+    // Each form keeps its own size: a code list opens over a maximised card.
+    desktop_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(desktop_);
 
     oApp.mainWindow = this;

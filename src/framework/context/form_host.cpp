@@ -43,6 +43,8 @@ void showModeless(QWidget* form)
     QMdiSubWindow* frame = oApp.mdiArea->addSubWindow(form);
     QObject::connect(form, &QObject::destroyed, frame, &QObject::deleteLater);
     frame->setWindowIcon(form->windowIcon());
+    // A frame that Tab has once reached moves the focus on by one control whenever it comes to the front.
+    frame->setFocusPolicy(Qt::ClickFocus);
     frame->ensurePolished();
     const QRect area = oApp.mdiArea->viewport()->rect();
     if (sized)

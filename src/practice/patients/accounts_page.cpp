@@ -45,9 +45,7 @@ AccountsPage::AccountsPage(frmKarta& card) : card_(card), accounts_(practiceData
     Panel& page = card.addPage("Účty (F9)");
     page.enabledIf([&card] { return !card.luloz() && !card.patients().eof(); });
     Panel& sides = page.row();
-    Panel& left = sides.column();
-    left.setMaximumWidth(left.fontMetrics().horizontalAdvance(u'0') * 46);
-    addAccountList(left);
+    addAccountList(sides.column().narrow());
     addLines(sides.column());
     startNewLines();
 }

@@ -36,6 +36,9 @@ void fillIdentity()
 
     oApp.cUzivatel = kSpravce;
     openUserSettings().orThrow();
+    uconfig.cZibFakIco.set(fconfig.cZibIco());
+    uconfig.cZibIcz.set(fconfig.cZibIcz());
+    uconfig.cZibOdb.set(fconfig.cZibOdbornost());
     uconfig.cZibIcp.set("12345001");
     uconfig.cZibFakBankUcet.set("19-123457");
     uconfig.cZibFakBankKod.set("0100");
