@@ -48,7 +48,6 @@ zibtxt& CareReport::addCode(Panel& panel, AnyField field, const CodeKind& kind, 
 frmVykaz::frmVykaz() : CareReport("frmVykaz", "Výkaz nepravidelné péče")
 {
     zibgrd& list = Zibgrd1();
-    list.npravogdpr = npravogdpr;
     list.column(VYKAZA::vdat);
     list.column(VYKAZA::vrod);
     list.column("Výkon", VYKAZA::vkod);
@@ -115,7 +114,6 @@ void frmVykaz::faze5_end()
 frmDoleva::frmDoleva() : CareReport("frmDoleva", "Výkaz vyúčtování cest lékaře v návštěvní službě")
 {
     zibgrd& list = Zibgrd1();
-    list.npravogdpr = npravogdpr;
     list.column(DOLEVA::vdat);
     list.column(DOLEVA::vrod);
     list.column("Poj.", DOLEVA::vpoj);

@@ -28,7 +28,6 @@ frmUcty::frmUcty() : frmhlav("frmUcty", "Přehled ambulantních účtů")
 void frmUcty::addList()
 {
     zibgrd& list = Zibgrd1();
-    list.npravogdpr = npravogdpr;
     zibvyber.add_table("UCTY", colvyber::TableKind::TABLE, &list);
     list.column(UCTY::hciv);
     list.column(UCTY::hdat);

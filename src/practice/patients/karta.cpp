@@ -64,7 +64,6 @@ frmKarta::frmKarta(prenosy* transfer) : frmhlav("frmKarta", "Kartot√©ka pacient≈
     karta_.setOrder(KARTA::jmeno);
     karta_.first();
     list_ = add<ListPage>(Page1);
-    Zibgrd1().npravogdpr = npravogdpr;
     add<IdentityPage>(Page2);
     if (transfer) {
         becomePicker(*transfer);

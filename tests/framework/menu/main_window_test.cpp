@@ -6,6 +6,9 @@
 #include "practice/core/print_guard.h"
 #include "practice/menu/pad_sets.h"
 #include "support/driver/inspection.h"
+#include "platform/os/folders.h"
+#include "support/os/desktop.h"
+#include "tables/ravarodi.h"
 
 #include <QMenuBar>
 #include <QToolBar>
@@ -67,6 +70,10 @@ TEST_F(MainWindow, ButtonsKeysAndTheMenuFollowTheActiveForm)
     control(Qt::Key_S);
     EXPECT_EQ(storedNames().first(), "Nový");
 
+    oApp.oToolbars->setNamedButton("zmena", false);
+    control(Qt::Key_O);
+    EXPECT_FALSE(form.luloz());
+    oApp.oToolbars->setNamedButton("zmena", true);
     ui.menu("Ovládání|Opravit záznam");
     click("vratit");
     EXPECT_FALSE(form.luloz());
@@ -79,19 +86,27 @@ TEST_F(MainWindow, ButtonsKeysAndTheMenuFollowTheActiveForm)
 
 TEST_F(MainWindow, ALackingRightClosesEveryRoute)
 {
-    const std::tuple<int, const char*, Qt::Key, Qt::KeyboardModifiers> cases[] = {
-        {29, "tisk", Qt::Key_T, Qt::ControlModifier},
-        {49, "zmena", Qt::Key_O, Qt::ControlModifier},
-        {69, "vymazh", Qt::Key_F8, {}}};
-    for (const auto& [level, name, key, modifiers] : cases) {
+    const std::tuple<int, const char*, const char*, Qt::Key, Qt::KeyboardModifiers> cases[] = {
+        {29, "tisk", "Tisk", Qt::Key_T, Qt::ControlModifier},
+        {49, "zmena", "Opravit záznam", Qt::Key_O, Qt::ControlModifier},
+        {69, "vymazh", "Vymazat záznam", Qt::Key_F8, {}}};
+    const auto menuOffers = [](const QString& item) {
+        const QList<QAction*> pads = oApp.mainWindow->menuBar()->actions();
+        QMenu& menu = *(*std::ranges::find(pads, "Ovladani", &QObject::objectName))->menu();
+        Q_EMIT menu.aboutToShow();
+        return std::ranges::any_of(menu.actions(), [&](const QAction* each) { return each->text().startsWith(item); });
+    };
+    for (const auto& [level, name, item, key, modifiers] : cases) {
+        SCOPED_TRACE(name);
         uprava.iZibCisel.set(level + 1);
         Accounts& form = open();
-        EXPECT_TRUE(offers(name));
+        EXPECT_TRUE(offers(name) && menuOffers(item));
         uprava.iZibCisel.set(level);
-        ui.key(key, modifiers); // The buttons are stale now; the form must refuse all the same.
+        ui.menu(QString("Ovládání|") + item); // The buttons are stale now; the form must refuse all the same.
+        ui.key(key, modifiers);
         click(name);
         ui.start(reftoolbar);
-        EXPECT_FALSE(offers(name));
+        EXPECT_FALSE(offers(name) || menuOffers(item));
         EXPECT_TRUE(form.printed == 0 && !form.luloz() && storedNames().size() == 3);
         ui.key(Qt::Key_Escape);
     }
@@ -117,6 +132,40 @@ TEST_F(MainWindow, FiltersSumsAndSearchesTheList)
     ui.key(Qt::Key_Return);
     EXPECT_EQ(ui.text("zibgrd1"), "3");
     EXPECT_EQ(form.Zibgrd1().sortedColumn(), form.Zibgrd1().findColumn("hciv"));
+}
+
+TEST_F(MainWindow, AnIndependentSelectionKeepsItsRecordsWhateverBecomesOfThem)
+{
+    aplconfig.lZibVyberIndep.set(true);
+    Accounts& form = open();
+    click("poslednih");
+    control(Qt::Key_L);
+    ui.type(UCTY::definition().field(UCTY::hjmeno).caption + " do", "á");
+    ui.press("Vyber");
+    EXPECT_EQ(form.ucty[UCTY::hciv], "3");
+
+    click("zmena");
+    ui.type("Jméno", "Bílek");
+    click("uloz");
+    ui.page("Seznam");
+    EXPECT_EQ(ui.items("zibgrd1"), (QStringList{"1", "3"}));
+}
+
+TEST_F(MainWindow, ExportOfAnyGridNeedsTheRightAndIsLogged)
+{
+    const FakeDesktop desktop;
+    aplconfig.lZibGdprMoniUsr.set(true);
+    uprava.iZibCisel.set(29);
+    open();
+    for (const char* page : {"Seznam", "Výkony"}) {
+        ui.page(page);
+        ui.menu("Nástroje|Export seznamu do Excelu");
+        ui.answer("Vaše přístupová práva nepovolují");
+    }
+    uprava.iZibCisel.set(30);
+    ui.menu("Nástroje|Export seznamu do Excelu");
+    EXPECT_THAT(decode(*readFile(documentsFolder() + "gridexcel.xml")), HasText("01021"));
+    EXPECT_EQ(station.db().rows<RAVARODI>().first().value()[RAVARODI::akce], "Účty - export do excelu");
 }
 
 TEST_F(MainWindow, TheWindowListBringsAFormToTheFront)

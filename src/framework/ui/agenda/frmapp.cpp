@@ -8,6 +8,7 @@
 #include "framework/context/product.h"
 #include "framework/ui/dialogs/frmpopup.h"
 #include "platform/widgets/notice.h"
+#include "framework/ui/grid/zibgrd.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -75,6 +76,11 @@ void frmapp::Init()
     filter.validrec_switch = filter.validrec_on && filter.validrec_cfg && (*filter.validrec_cfg)();
     set_filter();
     leaveHiddenRow(mainTable());
+    // Any of the form's grids can be exported, so each needs its right.
+    for (QWidget* part : findChildren<QWidget*>()) {
+        if (auto* grid = dynamic_cast<zibgrd*>(part))
+            grid->agendaMenu([this] { return npravo(); }).npravogdpr = npravogdpr;
+    }
     if (agendaServices().load_plugins)
         plugins_ = agendaServices().load_plugins(*this);
     qApp->installEventFilter(this);

@@ -3,7 +3,6 @@
 #include "framework/context/product.h"
 #include "framework/context/settings.h"
 #include "framework/ui/base/zibdlg.h"
-#include "framework/ui/dialogs/ravarodi.h"
 #include "framework/ui/kody/outside.h"
 #include "platform/core/clock.h"
 #include "platform/widgets/notice.h"
@@ -40,7 +39,7 @@ zibgrd& frmhlav::Zibgrd1()
 {
     if (!list_) {
         list_ = &addGrid(Page1, mainTable());
-        list_->zib_savedesign().laddcolumns(maskedFields).agendaMenu([this] { return npravo(); });
+        list_->zib_savedesign().laddcolumns(maskedFields);
         list_->incrementalSearchIf([this] { return !luloz(); }).onMove([this] { pohyb(); });
     }
     return *list_;
@@ -234,12 +233,6 @@ bool frmhlav::apldatum_warn(QDate dDatumD, const QString& cText)
                              ". Překontrolujte a upravte datumy na dokladu!";
     msg::varovani(cText.isEmpty() ? standard : cText, "Kontrola datumu");
     return false;
-}
-
-void frmhlav::zapisakci(const QString& action)
-{
-    if (aplconfig.lZibGdprMoniUsr())
-        nova_ravarodi(action);
 }
 
 } // namespace zepir

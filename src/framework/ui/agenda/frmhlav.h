@@ -61,8 +61,6 @@ protected:
 
     /// Warns, and returns false, when a document's date is not the working date.
     static bool apldatum_warn(QDate dDatumD, const QString& cText = {});
-    /// Logs an operation on personal data, where the users' work is monitored.
-    static void zapisakci(const QString& action);
 
     void Init() override;
     void Activate() override;

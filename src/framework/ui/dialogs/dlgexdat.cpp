@@ -2,11 +2,11 @@
 
 #include "framework/context/form_host.h"
 #include "framework/context/msg.h"
-#include "framework/context/settings.h"
 #include "framework/ui/base/path_pickers.h"
 #include "framework/ui/dialogs/ravarodi.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
+#include "framework/context/settings.h"
 
 namespace zepir {
 
@@ -71,8 +71,7 @@ bool dlgexdat::accept()
 
     if (extensionOf(lcSoubXls).isEmpty())
         lcSoubXls = withExtension(lcSoubXls, std::array{"XLS", "XLS", "XLSX", "ODS"}.at(lnFormat - 1));
-    if (aplconfig.lZibGdprMoniUsr())
-        nova_ravarodi(lcTeplo + " - export do excelu");
+    zapisakci(lcTeplo + " - export do excelu");
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "framework/context/zurnal.h"
 #include "framework/ui/base/zibfrm.h"
 #include "platform/core/clock.h"
+#include "framework/context/settings.h"
 
 namespace zepir {
 namespace {
@@ -54,6 +55,12 @@ void nova_ravarodi(const QString& akce, int pocet)
     } catch (const Failure& failure) {
         zurnal::logger("RAVARODI: " + failure.error().text);
     }
+}
+
+void zapisakci(const QString& akce)
+{
+    if (aplconfig.lZibGdprMoniUsr())
+        nova_ravarodi(akce);
 }
 
 } // namespace zepir

@@ -27,5 +27,7 @@ private:
 
 /// Logs an operation. A log that cannot be written must not stop the work, so a failure is only traced.
 void nova_ravarodi(const QString& akce, int pocet = 0);
+/// Logs a print or an export, but only while the users' work with personal data is monitored.
+void zapisakci(const QString& akce);
 
 } // namespace zepir

@@ -11,6 +11,7 @@
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "platform/widgets/icons.h"
+#include "framework/ui/dialogs/ravarodi.h"
 
 #include <QMenu>
 
@@ -77,10 +78,13 @@ void zibgrd::export2excel()
 {
     if (!mayExport())
         return msg::varovani("Vaše přístupová práva nepovolují provádět tisky a exporty.", form_.windowTitle());
-    if (const auto file = exportgrid2excelxml(*this, form_.windowTitle(), joinPath(documentsFolder(), "gridexcel.xml")))
-        spustexcel(*file);
-    else
-        msg::varovani(file.error().text, "Bohužel!");
+    // A new account may have no such folder yet; if it cannot be made, the export says so.
+    std::ignore = makeFolder(documentsFolder());
+    const auto file = exportgrid2excelxml(*this, form_.windowTitle(), joinPath(documentsFolder(), "gridexcel.xml"));
+    if (!file)
+        return msg::varovani(file.error().text, "Bohužel!");
+    zapisakci(form_.windowTitle() + " - export do excelu");
+    spustexcel(*file);
 }
 
 void zibgrd::headerMenuRequested(int index, QPoint where)

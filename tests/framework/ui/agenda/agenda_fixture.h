@@ -40,7 +40,9 @@ public:
     void vymazpod() override { vykony.rows().remove(); }
     void vymaz_mm(const Record&) override { ++erasedFiles; }
 
+    using frmhlav::apldatum_warn;
     using frmhlav::filter;
+    using frmhlav::konk_alias;
     using frmhlav::Zibcopyrec;
     using frmhlav::Zibpgf1;
 

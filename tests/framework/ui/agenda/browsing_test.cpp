@@ -95,6 +95,8 @@ TEST_F(Agenda, WindowsAreNumberedCycledAndRemembered)
     oApp.oMojeAplikace->setDatum(Clock::today().addDays(-1));
     EXPECT_EQ(frameOf(&open())->geometry(), place);
     EXPECT_THAT(ui.notice(), HasText("Pracovní (Shift-F6) datum je 04.04.2025"));
+    ui.start([] { EXPECT_FALSE(Accounts::apldatum_warn(Clock::today())); });
+    ui.answer("Byl změněn datum dokladu z 05.04.2025 na 04.04.2025.");
 }
 
 TEST_F(Agenda, TesterCanTraceThePendingChanges)

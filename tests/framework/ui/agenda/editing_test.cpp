@@ -1,5 +1,8 @@
 #include "agenda_fixture.h"
 #include "framework/ui/agenda/frmjed.h"
+#include "support/base/accidents.h"
+
+#include <QThread>
 
 namespace zepir {
 namespace {
@@ -110,6 +113,53 @@ TEST_F(Agenda, RecordOfAnotherStationIsRefusedAndThenReadAgain)
     press("zmena");
     ui.answer("mezitím někdo vymazal");
     EXPECT_FALSE(form.luloz());
+}
+
+TEST_F(Agenda, RecordEditedInAnotherProcessIsRefusedUntilItIsSaved)
+{
+    const QString goOn = station.dataSource() + "go-on";
+    ChildProcess colleague([&](const auto& signal) {
+        auto theirs = station.otherStation().cursor<UCTY>();
+        if (!theirs.lock())
+            throw std::runtime_error("the record is not free");
+        signal();
+        while (!fileExists(goOn))
+            QThread::msleep(5);
+        theirs.set(UCTY::hjmeno, "Nováková");
+    });
+    ASSERT_TRUE(colleague.waitForSignal());
+    Accounts& form = open();
+    press("zmena");
+    ui.answer("Tento záznam právě někdo mění.");
+    press("vymazh");
+    ui.answer("vymazat", "Ano");
+    ui.answer("Tento záznam právě někdo mění.");
+
+    ASSERT_OK(writeFile(goOn, {}));
+    ASSERT_TRUE(colleague.waitForEnd());
+    press("zmena");
+    EXPECT_TRUE(form.luloz());
+    EXPECT_EQ(ui.text("Jméno"), "Nováková");
+}
+
+TEST_F(Agenda, CallerFillsANewRecordAndItsLineItself)
+{
+    Accounts& form = open();
+    Cursor& twin = form.session().open<UCTY>(station.db(), Buffering::OptimisticTable, "twin");
+    form.konk_alias(twin);
+    twin.set("hjmeno", "Zahozená");
+
+    ui.start([&] { EXPECT_TRUE(form.pridejh2()); });
+    EXPECT_EQ(form.ucty[UCTY::hciv], "") << "it gets no defaults";
+    form.ucty.set(UCTY::hciv, "8");
+    ui.start([&] { form.zmena(); });
+    ui.page("Výkony");
+    ui.start([&] { EXPECT_TRUE(form.pridejv2()); });
+    form.vykony.set(UCTYVYK::vkod, "09543");
+    press("uloz");
+
+    EXPECT_EQ(station.db().find(UCTYVYK::hciv, "8").value()[UCTYVYK::vkod], "09543");
+    EXPECT_THAT(storedNames(), ElementsAre("Novák", testing::_, "Černá", ""));
 }
 
 TEST_F(Agenda, FailedSaveStoresNothingAndKeepsTheEntries)
