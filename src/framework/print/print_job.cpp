@@ -1,5 +1,6 @@
 #include "framework/print/print_job.h"
 
+#include "framework/context/config.h"
 #include "framework/context/form_host.h"
 #include "framework/context/msg.h"
 #include "framework/context/session_form.h"
@@ -12,6 +13,8 @@
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/table/cursor.h"
+#include "framework/context/aplikace.h"
+#include "framework/context/rights.h"
 
 #include <QWidget>
 
@@ -21,17 +24,22 @@ namespace {
 using Type = PrintRequest::Type;
 
 constexpr char kPreparing[] = "Příprava tisku sestavy";
-constexpr int kPersonalDataLevel = 85;
 
 bool isTester()
 {
     return sys_isdeveloper() || sys_isbetauser();
 }
 
+/// The switch is the product's. Every report comes this way, so none can forget it.
+bool mayMakeReports()
+{
+    return as<bool>(oApp.oUPrava.find("lZibTiskSes").value_or(true));
+}
+
 bool callerShowsPersonalData()
 {
     const auto* agenda = dynamic_cast<SessionForm*>(activeForm());
-    return agenda && aplconfig.lZibGdpr() && aplconfig.lZibGdprMoniUsr() && agenda->gdprLevel() == kPersonalDataLevel;
+    return agenda && aplconfig.lZibGdpr() && aplconfig.lZibGdprMoniUsr() && agenda->gdprLevel() == int(Access::PrintPersonalData);
 }
 
 QString properCase(const QString& name)
@@ -72,6 +80,10 @@ std::unique_ptr<PrintJob> PrintJob::create(const PrintRequest& request)
 
 bool PrintJob::start()
 {
+    if (!mayMakeReports()) {
+        msg::vystraha("Pro uskutečnění této operace nemáte dostatečné oprávnění!", "Tisk sestavy");
+        return false;
+    }
     if (cOrigSestava.isEmpty()) {
         msg::varovani("Nebyla zadána žádná sestava!", "Tisk sestavy");
         return false;
@@ -181,12 +193,12 @@ std::shared_ptr<const Document> PrintJob::prepare_document(Purpose purpose, int 
 
 void PrintJob::zapisakci(const QString& action) const
 {
-    if (!lZurnal || !aplconfig.lZibGdprMoniUsr())
+    if (!lZurnal)
         return;
     QString subject = lcNazevSestavy.isEmpty() ? cOrigSestava : lcNazevSestavy;
     if (request_.type == Type::G)
         subject = QString("Uživatelská sestava (%1)").arg(data_.cursor ? data_.cursor->alias() : QString());
-    nova_ravarodi(subject + " - " + action);
+    zepir::zapisakci(subject + " - " + action);
 }
 
 } // namespace zepir

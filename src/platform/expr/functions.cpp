@@ -6,11 +6,13 @@
 #include "platform/core/no_case.h"
 #include "platform/core/text.h"
 #include "platform/expr/operations.h"
+#include "platform/expr/added_functions.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <limits>
+#include <deque>
 
 namespace zepir {
 namespace {
@@ -168,17 +170,30 @@ const Function kFunctions[] = {
 };
 // clang-format on
 
+/// The built-in functions, then the added ones, which stay in place as the list grows.
+std::deque<Function>& functions()
+{
+    static std::deque<Function> all(std::begin(kFunctions), std::end(kFunctions));
+    return all;
+}
+
 } // namespace
 
 const Function& functionOf(Fn id)
 {
-    return *std::ranges::find(kFunctions, id, &Function::id);
+    return *std::ranges::find(functions(), id, &Function::id);
 }
 
 std::optional<Fn> findFunction(const QString& name)
 {
-    const auto* found = std::ranges::find_if(kFunctions, [&](const Function& f) { return equalsNoCase(name, f.name); });
-    return found == std::end(kFunctions) ? std::nullopt : std::optional(found->id);
+    const auto found = std::ranges::find_if(functions(), [&](const Function& f) { return equalsNoCase(name, f.name); });
+    return found == functions().end() ? std::nullopt : std::optional(found->id);
+}
+
+void addFunction(const char* name, int minArguments, int maxArguments, Value (*apply)(std::span<const Value>))
+{
+    if (!findFunction(name))
+        functions().push_back({Fn(functions().size()), name, minArguments, maxArguments, apply});
 }
 
 } // namespace zepir

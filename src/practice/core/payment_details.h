@@ -11,4 +11,7 @@ QString tiskbic();
 /// The text of the QR payment code; empty unless the amount is above 0 and below ten million.
 QString sys_gen_qrpay(const QrPayment& payment);
 
+/// Lets report templates call these three by name.
+void registerPaymentFunctions();
+
 } // namespace zepir

@@ -10,6 +10,7 @@
 #include "practice/menu/pad_sets.h"
 #include "practice/patients/module.h"
 #include "practice/schema/row_rule.h"
+#include "practice/core/payment_details.h"
 
 namespace zepir {
 namespace {
@@ -18,6 +19,7 @@ void registerModules()
 {
     registerPracticeRowRule();
     registerPracticeSettings();
+    registerPaymentFunctions();
     registerCodeLists();
     registerCodeListUpdate();
     registerAccounts();

@@ -40,15 +40,18 @@ struct IdleLock : testing::Test {
     Driver ui;
 };
 
-TEST_F(IdleLock, ComesAfterTheLimitAndOnlyThePasswordOpensIt)
+TEST_F(IdleLock, ComesAfterTheLimitAndOnlyTheUsersOwnPasswordOpensIt)
 {
-    EXPECT_FALSE(locksAfter(600s));
+    ulozheslo(*oApp.oZumpa, kSpravce, bezp::dej_hash_string("Spravcovo"));
+    aconfig.iZibGdprAutoLck.set(60);
+    EXPECT_FALSE(locksAfter(60s));
     ASSERT_TRUE(locksAfter(1s));
     ui.key(Qt::Key_Escape);
-    EXPECT_FALSE(unlocksWith("tajne"));
+    for (const QString& other : QStringList{"", "tajne", "Spravcovo", bezp::defaultPassword()})
+        EXPECT_FALSE(unlocksWith(other)) << other;
     EXPECT_EQ(ui.text("Heslo"), "");
     EXPECT_TRUE(unlocksWith("Tajne"));
-    EXPECT_FALSE(locksAfter(599s));
+    EXPECT_FALSE(locksAfter(59s));
 }
 
 TEST_F(IdleLock, WaitsWhileItIsOffOrADialogIsUp)

@@ -9,6 +9,7 @@
 #include "support/server/http_server.h"
 
 #include <QLineEdit>
+#include <QColorDialog>
 
 namespace zepir {
 namespace {
@@ -66,6 +67,23 @@ TEST_F(ApplicationSettings, OwnBackgroundNeedsAPictureAndIsAppliedAtOnce)
     ui.check("lZibPozadi", false);
     ui.press("OK");
     EXPECT_EQ(std::tuple(uconfig.iZibPozadiType(), uconfig.cZibBmpPozadi()), std::tuple(0, ""));
+}
+
+TEST_F(ApplicationSettings, ChosenColourAndFoldersAreStored)
+{
+    open("cfg_uzi");
+    ui.press("iZibBackColor");
+    auto& chooser = dynamic_cast<QColorDialog&>(ui.window());
+    EXPECT_EQ(chooser.currentColor(), QColor(255, 255, 0));
+    chooser.setCurrentColor({1, 2, 3});
+    ui.press("OK");
+    ui.press("OK");
+    EXPECT_EQ(stored(uconfig.iZibBackColor), 0x030201);
+
+    ui.open<dlgconftech>();
+    ui.type("cZibPrenosAdr", "/data/prenosy");
+    ui.press("OK");
+    EXPECT_EQ(stored(fconfig.cZibPrenosAdr), "/data/prenosy");
 }
 
 TEST_F(ApplicationSettings, TipsArchiveMayBringNothingButTheTips)

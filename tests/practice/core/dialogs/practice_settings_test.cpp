@@ -4,8 +4,12 @@
 #include "practice/core/payment_details.h"
 #include "practice/core/practice_type.h"
 #include "tables/odborn.h"
+#include "framework/config/settings_store.h"
+#include "framework/print/catalogue.h"
+#include "support/base/accidents.h"
 
 #include <QTabWidget>
+#include <QScopedValueRollback>
 
 namespace zepir {
 namespace {
@@ -188,6 +192,24 @@ TEST_F(PracticeSettings, NeitherOkNorResetSetsASeriesBack)
     EXPECT_EQ(nextNumber(), "0000024");
 }
 
+TEST_F(PracticeSettings, NoNumberDrawnByAnotherProcessIsIssuedAgain)
+{
+    const auto draw = [] { return oApp.oUniq->IncCisloDokladu({fconfig.cZibPoslAmb, 7, 2}).orThrow().number; };
+    QStringList issued{draw()};
+    for (const char* form : {"cfg_prog", "cfg_vych"}) {
+        open(form);
+        ChildProcess colleague([&](const auto&) {
+            openFirmSettings().orThrow();
+            draw();
+            draw();
+        });
+        ASSERT_TRUE(colleague.waitForEnd());
+        ui.press("OK");
+        issued << draw();
+    }
+    EXPECT_THAT(issued, testing::ElementsAre("0000002", "0000008", "0000014"));
+}
+
 TEST_F(PracticeSettings, AddedCodesMustNotBeListedAnywhere)
 {
     fconfig.cZibKKod.set("09511");
@@ -230,6 +252,21 @@ TEST_F(PracticeSettings, PaymentString)
     uconfig.cZibFakBankIban.set("CZ99");
     fconfig.cZibBIC.set("GIBACZPX");
     EXPECT_EQ(tiskiban() + tiskbic(), "CZ99GIBACZPX");
+}
+
+TEST_F(PracticeSettings, TemplatesCallThePaymentDetailsByName)
+{
+    registerPaymentFunctions();
+    fconfig.cZibIBAN.set("CZ65");
+    fconfig.cZibBIC.set("GIBACZPX");
+    const TempFolder reports;
+    reports.write("platba.report", "row {tiskiban() + '/' + TiskBIC('x')}\n"
+                                   "row {sys_gen_qrpay('', 12.5)}\n"
+                                   "row size=7 {sys_gen_qrpay('', 1, 'EUR', '7', date(2026, 3, 5), '08', '9', 'č', true, true)}");
+    const QScopedValueRollback shipped(shippedTemplates(), TemplateContainer(reports.path()));
+    EXPECT_THAT(reportText({"platba"}),
+                HasText("CZ65/GIBACZPX\nSPD*1.0*ACC:CZ65*AM:12.50*CC:CZK*X-VS:*\n"
+                        "SPD*1.0*ACC:CZ65*AM:1.00*CC:EUR*DT:20260305*X-VS:7*X-KS:08*X-SS:9*MSG:c*"));
 }
 
 } // namespace
