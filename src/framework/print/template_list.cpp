@@ -13,10 +13,10 @@ TemplateList::TemplateList(const QString& reportFile)
         loRepoConfig.emplace(*oApp.oAZumpa, oApp.oMojeAplikace->cNazevProduktu, reportFile, oApp.vedlejsi_sablony);
 }
 
-int TemplateList::ukaz_sablony(const QString& title, const QString& wantedFile)
+int TemplateList::ukaz_sablony(QString title, const QString& wantedFile)
 {
     entries_ = loRepoConfig ? loRepoConfig->dej_reporty() : std::vector<TemplateVariant>();
-    entries_.insert(entries_.begin(), {{}, title});
+    entries_.insert(entries_.begin(), {{}, std::move(title)});
     const auto wanted = std::ranges::find(entries_.begin() + 1, entries_.end(), wantedFile, &TemplateVariant::file);
     if (wanted != entries_.end())
         return static_cast<int>(wanted - entries_.begin());

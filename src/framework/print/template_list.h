@@ -14,7 +14,7 @@ public:
 
     /// Reads the list again and answers which entry to show: the one of this file, else the only own template, else
     /// the default one.
-    int ukaz_sablony(const QString& title, const QString& wantedFile);
+    int ukaz_sablony(QString title, const QString& wantedFile);
     /// The first, with an empty file, is the default template.
     const std::vector<TemplateVariant>& entries() const { return entries_; }
 

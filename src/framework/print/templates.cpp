@@ -9,6 +9,8 @@
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/report/template_parser.h"
+#include "framework/sys/practice_picture.h"
+#include "framework/ui/base/zibform.h"
 
 #include <algorithm>
 
@@ -28,11 +30,6 @@ std::optional<ReportTemplate> workingCopy(const QString& name, const Result<QStr
     }
     customize_template(*report);
     return std::move(*report);
-}
-
-QColor colourOf(int number)
-{
-    return {number & 0xff, number >> 8 & 0xff, number >> 16 & 0xff};
 }
 
 /// The setting that names the picture for this stem; nothing for an ordinary picture.
@@ -60,7 +57,7 @@ QString modify_picture(const QString& reference, int& linotfoundcnt)
     }
     if (configured->isEmpty())
         return {};
-    const QString path = isAbsolutePath(*configured) ? *configured : joinPath(oApp.sys_datapath1, *configured);
+    const QString path = practicePicture(*configured);
     if (fileExists(path))
         return path;
     ++linotfoundcnt;
@@ -109,7 +106,7 @@ void customize_template(ReportTemplate& report)
         if (uziconfig.lZibPenOff())
             object.text.colour = object.shape.pen = Qt::black;
         if (uziconfig.lZibBgOff() && object.shape.fill.isValid())
-            object.shape.fill = colourOf(uziconfig.iZibBgColor());
+            object.shape.fill = colourOfSetting(uziconfig.iZibBgColor());
         if (object.kind == ReportObject::Kind::Picture && object.content.size() == 1 && !object.content[0].field)
             object.content[0].words = modify_picture(object.content[0].words.trimmed(), linotfoundcnt);
     });

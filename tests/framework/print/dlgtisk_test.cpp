@@ -10,6 +10,7 @@
 #include <QEnterEvent>
 #include <QPrinter>
 #include <QTimer>
+#include <QPrintDialog>
 
 namespace zepir {
 namespace {
@@ -76,6 +77,18 @@ TEST_F(Dlgtisk, PrintsCopiesOfARangeOnTheChosenPrinter)
     EXPECT_EQ(printers->jobs.at(2).printer, "Ordinace");
     EXPECT_EQ(oApp.oSession->lclastprinter, "Sesterna@server");
     EXPECT_EQ(oApp.oSession->lcpreferredprinter, "");
+}
+
+TEST_F(Dlgtisk, ThePrintersOwnDialogCanStopThePrint)
+{
+    openDiagnoses();
+    turnTo(Qt::Key_T);
+    ui.check("před tiskem nastavit tiskárnu");
+    ui.press("cmdTisk");
+    ASSERT_TRUE(qobject_cast<QPrintDialog*>(&ui.window()));
+    ui.closeWindow();
+    EXPECT_FALSE(fileExists(printers->jobs.at(0).pdf));
+    EXPECT_EQ(oApp.oSession->lclastprinter, "");
 }
 
 TEST_F(Dlgtisk, PointingAtAButtonShowsItsOptions)

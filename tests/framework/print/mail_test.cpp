@@ -7,6 +7,8 @@
 #include "platform/table/database.h"
 #include "support/server/smtp_server.h"
 
+#include <QMessageAuthenticationCode>
+
 namespace zepir {
 namespace {
 
@@ -126,6 +128,17 @@ TEST_F(Mailing, NothingIsSentWithoutPermissionChannelOrServer)
     aplconfig.cZibSmtpServer.set("");
     ui.start([&] { EXPECT_FALSE(sys_sendmail_smtp(mail)); });
     ui.answer("musíte mít nakonfigurován SMTP server.");
+}
+
+TEST_F(Mailing, LogsInByTheChosenMethodOnly)
+{
+    const QByteArray digest = QMessageAuthenticationCode::hash(SmtpServer::kChallenge, "heslo", QCryptographicHash::Md5);
+    const std::pair<int, QByteArray> cases[] = {{1, ""}, {2, "ordinace:heslo"}, {4, "ordinace " + digest.toHex()}, {9, ""}};
+    for (const auto& [method, login] : cases) {
+        aplconfig.iZibSmtpAuth.set(method);
+        ui.start([] { EXPECT_TRUE(sys_sendmail_smtp({.sender = "a@x.cz", .to = "b@x.cz"})); });
+        EXPECT_EQ(server.deliveries().back().login, login) << method;
+    }
 }
 
 TEST_F(Mailing, TheUsersOwnServerTakesNothingFromTheApplications)

@@ -7,6 +7,7 @@
 #include "framework/ui/dialogs/operation_result.h"
 #include "framework/ui/dialogs/ravarodi.h"
 #include "platform/report/template_parser.h"
+#include "framework/print/print_job.h"
 
 #include <QImage>
 
@@ -59,6 +60,21 @@ TEST_F(Templates, TheOnlyOwnTemplateIsOfferedThenTheFavourite)
     ui.answer("už neexistuje");
     EXPECT_EQ(ui.text("Zibcmbtemplate"), "Výpis diagnóz");
     EXPECT_THAT(print(), HasText(kCzech));
+}
+
+TEST_F(Templates, TheSmallestTypeOfABoxGrowsOnlyInAnExport)
+{
+    ship({{"box.report", "row | \"a\" size=4 comment=\"<dynbox>\" | \"b\" size=5 comment=\"<dynbox>\" | \"c\" size=4"}});
+    const auto job = PrintJob::create({"box"});
+    const auto sizes = [&](PrintJob::Purpose purpose) {
+        const auto document = job->prepare_document(purpose);
+        std::vector<double> found;
+        for (const auto& item : document->pages.at(0).texts)
+            found.push_back(document->looks.at(item.look).typeface.size);
+        return found;
+    };
+    EXPECT_THAT(sizes(PrintJob::Purpose::Export), testing::ElementsAre(5, 5, 4));
+    EXPECT_THAT(sizes(PrintJob::Purpose::Output), testing::ElementsAre(4, 5, 4));
 }
 
 TEST_F(Templates, CustomisingAppliesTheUsersColoursAndPictures)

@@ -8,6 +8,20 @@ QByteArray addressIn(const QByteArray& command)
     return command.first(command.indexOf('>')).sliced(command.indexOf('<') + 1);
 }
 
+QByteArray loginBy(const QByteArray& method, Peer& peer)
+{
+    const auto ask = [&peer](const QByteArray& challenge) {
+        peer.write("334 " + challenge.toBase64() + "\r\n");
+        return QByteArray::fromBase64(peer.readLine());
+    };
+    if (method == "PLAIN")
+        return ask({}).mid(1).replace('\0', ':');
+    if (method == "CRAM-MD5")
+        return ask(SmtpServer::kChallenge);
+    const QByteArray user = ask("Username:");
+    return user + ':' + ask("Password:");
+}
+
 } // namespace
 
 QByteArray SmtpServer::Delivery::part(const QByteArray& header) const
@@ -34,14 +48,13 @@ void SmtpServer::serve(Peer& peer)
     for (QByteArray line; !(line = peer.readLine()).isEmpty();) {
         if (line.startsWith("EHLO")) {
             peer.write(security_ == Security::StartTls && !delivery.secured ? "250-test\r\n250 STARTTLS\r\n"
-                                                                            : "250-test\r\n250 AUTH PLAIN\r\n");
+                                                                            : "250-test\r\n250 AUTH PLAIN LOGIN CRAM-MD5\r\n");
         } else if (line.startsWith("STARTTLS")) {
             peer.write("220 go on\r\n");
             if (!(delivery.secured = peer.startTls()))
                 return;
-        } else if (line.startsWith("AUTH PLAIN")) {
-            peer.write("334 \r\n");
-            delivery.login = QByteArray::fromBase64(peer.readLine()).mid(1).replace('\0', ':');
+        } else if (line.startsWith("AUTH ")) {
+            delivery.login = loginBy(line.sliced(5).trimmed(), peer);
             peer.write("235 welcome\r\n");
         } else if (line.startsWith("MAIL")) {
             delivery.sender = addressIn(line);

@@ -13,10 +13,11 @@ namespace zepir {
 class SmtpServer {
 public:
     enum class Security { Plain, StartTls, Tls };
+    static constexpr char kChallenge[] = "<1@test>";
 
     struct Delivery {
         bool secured = false;
-        QByteArray login; ///< "user:password"
+        QByteArray login; ///< "user:password"; by CRAM-MD5 the answer to `kChallenge`
         QByteArray sender;
         QByteArrayList recipients;
         QByteArray message;

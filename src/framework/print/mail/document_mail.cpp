@@ -6,7 +6,7 @@
 #include "framework/context/settings.h"
 #include "framework/print/mail/channels.h"
 #include "platform/os/files.h"
-#include "platform/os/paths.h"
+#include "framework/sys/practice_picture.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -25,11 +25,8 @@ QString practiceSetting(const char* name)
 
 QString logoFile()
 {
-    const QString logo = practiceSetting("cZibLogo");
-    if (!uziconfig.lZibEmailLogo() || logo.isEmpty())
-        return {};
-    const QString path = isAbsolutePath(logo) ? logo : joinPath(oApp.sys_datapath1, logo);
-    return fileExists(path) ? path : QString();
+    const QString logo = practicePicture(practiceSetting("cZibLogo"));
+    return uziconfig.lZibEmailLogo() && fileExists(logo) ? logo : QString();
 }
 
 QString asHtml(const QString& text)

@@ -1,11 +1,10 @@
 #include "practice/core/dialogs/practice_dialog.h"
 
-#include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/context/picker.h"
 #include "framework/ui/base/path_pickers.h"
 #include "platform/core/text.h"
-#include "platform/os/paths.h"
+#include "framework/sys/practice_picture.h"
 
 namespace zepir {
 namespace {
@@ -72,10 +71,7 @@ void PracticeDialog::addIbanAndBic(Panel& panel, const Setting<QString>& iban, c
 void addBitmap(dlgconf& dialog, Panel& panel, const QString& caption, const Setting<QString>& key, const QString& hint,
                const QString& pickerTip, const QString& previewHint)
 {
-    const auto path = [&dialog, &key] {
-        const QString name = dialog.get(key).trimmed();
-        return name.isEmpty() ? name : isAbsolutePath(name) ? resolvePath(name) : joinPath(oApp.sys_datapath1, name);
-    };
+    const auto path = [&dialog, &key] { return practicePicture(dialog.get(key)); };
     zibgetbmp(panel.field(caption, dialog.setting(key)).hint(hint), pickerTip);
     panel.picture("", path, {180, 72}).named(key.name() + "_preview").hint(previewHint);
 }
