@@ -1,8 +1,10 @@
 #include "framework/print/print_job.h"
 
+#include "framework/context/aplikace.h"
 #include "framework/context/config.h"
 #include "framework/context/form_host.h"
 #include "framework/context/msg.h"
+#include "framework/context/rights.h"
 #include "framework/context/session_form.h"
 #include "framework/context/settings.h"
 #include "framework/print/export_formats.h"
@@ -13,8 +15,6 @@
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/table/cursor.h"
-#include "framework/context/aplikace.h"
-#include "framework/context/rights.h"
 
 #include <QWidget>
 
@@ -39,7 +39,8 @@ bool mayMakeReports()
 bool callerShowsPersonalData()
 {
     const auto* agenda = dynamic_cast<SessionForm*>(activeForm());
-    return agenda && aplconfig.lZibGdpr() && aplconfig.lZibGdprMoniUsr() && agenda->gdprLevel() == int(Access::PrintPersonalData);
+    return agenda && aplconfig.lZibGdpr() && aplconfig.lZibGdprMoniUsr() &&
+           agenda->gdprLevel() == int(Access::PrintPersonalData);
 }
 
 QString properCase(const QString& name)

@@ -6,11 +6,11 @@
 #include "framework/context/settings.h"
 #include "framework/print/template_list.h"
 #include "framework/sys/files.h"
+#include "framework/sys/practice_picture.h"
+#include "framework/ui/base/zibform.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/report/template_parser.h"
-#include "framework/sys/practice_picture.h"
-#include "framework/ui/base/zibform.h"
 
 #include <algorithm>
 

@@ -5,14 +5,14 @@
 #include "platform/core/error.h"
 #include "platform/core/no_case.h"
 #include "platform/core/text.h"
-#include "platform/expr/operations.h"
 #include "platform/expr/added_functions.h"
+#include "platform/expr/operations.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <limits>
 #include <deque>
+#include <limits>
 
 namespace zepir {
 namespace {

@@ -1,8 +1,8 @@
 #include "practice/core/payment_details.h"
 
 #include "platform/core/text.h"
-#include "practice/core/settings.h"
 #include "platform/expr/added_functions.h"
+#include "practice/core/settings.h"
 
 namespace zepir {
 namespace {

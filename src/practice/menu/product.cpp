@@ -7,10 +7,10 @@
 #include "practice/core/app.h"
 #include "practice/core/appkody.h"
 #include "practice/core/dialogs/module.h"
+#include "practice/core/payment_details.h"
 #include "practice/menu/pad_sets.h"
 #include "practice/patients/module.h"
 #include "practice/schema/row_rule.h"
-#include "practice/core/payment_details.h"
 
 namespace zepir {
 namespace {

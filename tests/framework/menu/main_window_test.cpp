@@ -3,10 +3,10 @@
 #include "framework/menu/module.h"
 #include "framework/menu/zib_toolbars.h"
 #include "framework/ui/dialogs/dlgwiz.h"
+#include "platform/os/folders.h"
 #include "practice/core/print_guard.h"
 #include "practice/menu/pad_sets.h"
 #include "support/driver/inspection.h"
-#include "platform/os/folders.h"
 #include "support/os/desktop.h"
 #include "tables/ravarodi.h"
 

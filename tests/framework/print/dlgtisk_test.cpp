@@ -8,9 +8,9 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
-#include <QPrintDialog>
 
 namespace zepir {
 namespace {

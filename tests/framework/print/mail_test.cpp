@@ -132,8 +132,10 @@ TEST_F(Mailing, NothingIsSentWithoutPermissionChannelOrServer)
 
 TEST_F(Mailing, LogsInByTheChosenMethodOnly)
 {
-    const QByteArray digest = QMessageAuthenticationCode::hash(SmtpServer::kChallenge, "heslo", QCryptographicHash::Md5);
-    const std::pair<int, QByteArray> cases[] = {{1, ""}, {2, "ordinace:heslo"}, {4, "ordinace " + digest.toHex()}, {9, ""}};
+    const QByteArray digest =
+        QMessageAuthenticationCode::hash(SmtpServer::kChallenge, "heslo", QCryptographicHash::Md5);
+    const std::pair<int, QByteArray> cases[] = {
+        {1, ""}, {2, "ordinace:heslo"}, {4, "ordinace " + digest.toHex()}, {9, ""}};
     for (const auto& [method, login] : cases) {
         aplconfig.iZibSmtpAuth.set(method);
         ui.start([] { EXPECT_TRUE(sys_sendmail_smtp({.sender = "a@x.cz", .to = "b@x.cz"})); });

@@ -3,11 +3,11 @@
 #include "framework/config/repoconfig.h"
 #include "framework/context/product.h"
 #include "framework/data/frmsuma.h"
+#include "framework/print/print_job.h"
 #include "framework/print/templates.h"
 #include "framework/ui/dialogs/operation_result.h"
 #include "framework/ui/dialogs/ravarodi.h"
 #include "platform/report/template_parser.h"
-#include "framework/print/print_job.h"
 
 #include <QImage>
 
@@ -64,7 +64,8 @@ TEST_F(Templates, TheOnlyOwnTemplateIsOfferedThenTheFavourite)
 
 TEST_F(Templates, TheSmallestTypeOfABoxGrowsOnlyInAnExport)
 {
-    ship({{"box.report", "row | \"a\" size=4 comment=\"<dynbox>\" | \"b\" size=5 comment=\"<dynbox>\" | \"c\" size=4"}});
+    ship(
+        {{"box.report", "row | \"a\" size=4 comment=\"<dynbox>\" | \"b\" size=5 comment=\"<dynbox>\" | \"c\" size=4"}});
     const auto job = PrintJob::create({"box"});
     const auto sizes = [&](PrintJob::Purpose purpose) {
         const auto document = job->prepare_document(purpose);

@@ -1,12 +1,12 @@
 #include "framework/context/aplikace.h"
+#include "framework/context/uniq.h"
 #include "platform/core/codepage.h"
 #include "platform/os/files.h"
 #include "platform/table/database.h"
-#include "support/program/program.h"
-#include "tables/jdg4.h"
-#include "framework/context/uniq.h"
 #include "support/print/fake_printers.h"
 #include "support/print/report_text.h"
+#include "support/program/program.h"
+#include "tables/jdg4.h"
 
 namespace zepir {
 namespace {
@@ -62,7 +62,8 @@ TEST(DiagnosesInTheProgram, ArePreviewedAndPrintedAsTheListShowsThem)
     Driver& ui = program.ui;
     program.firstStart();
     for (const auto& [code, name] : {std::pair("A000", "Příliš žluťoučký kůň"), {"B000", "Rýma"}})
-        oApp.database->append(RecordOf<JDG4>().set(JDG4::id, nove_id("JDG4")).set(JDG4::kod, code).set(JDG4::naz, name));
+        oApp.database->append(
+            RecordOf<JDG4>().set(JDG4::id, nove_id("JDG4")).set(JDG4::kod, code).set(JDG4::naz, name));
     ui.menu("Číselníky|Diagnózy MKN-10");
     ui.menu("Ovládání|Filtrovat seznam");
     ui.type(JDG4::definition().field(JDG4::naz).caption + " do", "kůň");

@@ -1,10 +1,10 @@
 #include "framework/config/bezp.h"
 #include "framework/context/aplikace.h"
-#include "practice/core/practice_type.h"
-#include "support/program/program.h"
 #include "framework/context/settings.h"
 #include "framework/menu/menugen.h"
 #include "framework/menu/zib_toolbars.h"
+#include "practice/core/practice_type.h"
+#include "support/program/program.h"
 
 #include <QMainWindow>
 
@@ -73,7 +73,8 @@ TEST(SettingsInTheProgram, ANewUserMustChangeThePasswordAndMeetsHerRights)
     };
     for (const auto& row : withheld) {
         SCOPED_TRACE(row.first);
-        EXPECT_THAT([&] { ui.menu(row.first); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("is disabled")));
+        EXPECT_THAT([&] { ui.menu(row.first); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("is disabled")));
         ui.start([&] { proved(row.second); });
         ui.answer("nemáte dostatečné oprávnění");
     }

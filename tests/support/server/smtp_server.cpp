@@ -47,8 +47,9 @@ void SmtpServer::serve(Peer& peer)
     peer.write("220 test\r\n");
     for (QByteArray line; !(line = peer.readLine()).isEmpty();) {
         if (line.startsWith("EHLO")) {
-            peer.write(security_ == Security::StartTls && !delivery.secured ? "250-test\r\n250 STARTTLS\r\n"
-                                                                            : "250-test\r\n250 AUTH PLAIN LOGIN CRAM-MD5\r\n");
+            peer.write(security_ == Security::StartTls && !delivery.secured
+                           ? "250-test\r\n250 STARTTLS\r\n"
+                           : "250-test\r\n250 AUTH PLAIN LOGIN CRAM-MD5\r\n");
         } else if (line.startsWith("STARTTLS")) {
             peer.write("220 go on\r\n");
             if (!(delivery.secured = peer.startTls()))

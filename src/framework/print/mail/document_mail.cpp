@@ -5,8 +5,8 @@
 #include "framework/context/msg.h"
 #include "framework/context/settings.h"
 #include "framework/print/mail/channels.h"
-#include "platform/os/files.h"
 #include "framework/sys/practice_picture.h"
+#include "platform/os/files.h"
 
 #include <QFile>
 #include <QRegularExpression>

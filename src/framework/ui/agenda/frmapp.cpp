@@ -7,8 +7,8 @@
 #include "framework/context/guard.h"
 #include "framework/context/product.h"
 #include "framework/ui/dialogs/frmpopup.h"
-#include "platform/widgets/notice.h"
 #include "framework/ui/grid/zibgrd.h"
+#include "platform/widgets/notice.h"
 
 #include <QApplication>
 #include <QCloseEvent>

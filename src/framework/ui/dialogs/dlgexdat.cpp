@@ -2,11 +2,11 @@
 
 #include "framework/context/form_host.h"
 #include "framework/context/msg.h"
+#include "framework/context/settings.h"
 #include "framework/ui/base/path_pickers.h"
 #include "framework/ui/dialogs/ravarodi.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
-#include "framework/context/settings.h"
 
 namespace zepir {
 

@@ -1,11 +1,11 @@
 #include "framework/ui/dialogs/ravarodi.h"
 
 #include "framework/context/aplikace.h"
+#include "framework/context/settings.h"
 #include "framework/context/uniq.h"
 #include "framework/context/zurnal.h"
 #include "framework/ui/base/zibfrm.h"
 #include "platform/core/clock.h"
-#include "framework/context/settings.h"
 
 namespace zepir {
 namespace {

@@ -3,6 +3,7 @@
 #include "framework/context/msg.h"
 #include "framework/context/settings.h"
 #include "framework/ui/dialogs/dlgexdat.h"
+#include "framework/ui/dialogs/ravarodi.h"
 #include "framework/ui/grid/cell_editors.h"
 #include "framework/ui/grid/frmvybflds.h"
 #include "framework/ui/grid/sheet_export.h"
@@ -11,7 +12,6 @@
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "platform/widgets/icons.h"
-#include "framework/ui/dialogs/ravarodi.h"
 
 #include <QMenu>
 

@@ -2,9 +2,9 @@
 
 #include "framework/context/msg.h"
 #include "framework/context/picker.h"
+#include "framework/sys/practice_picture.h"
 #include "framework/ui/base/path_pickers.h"
 #include "platform/core/text.h"
-#include "framework/sys/practice_picture.h"
 
 namespace zepir {
 namespace {

@@ -8,8 +8,8 @@
 #include "support/os/desktop.h"
 #include "support/server/http_server.h"
 
-#include <QLineEdit>
 #include <QColorDialog>
+#include <QLineEdit>
 
 namespace zepir {
 namespace {

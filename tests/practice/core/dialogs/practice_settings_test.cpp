@@ -1,15 +1,15 @@
+#include "framework/config/settings_store.h"
 #include "framework/context/picker.h"
 #include "framework/context/product.h"
+#include "framework/print/catalogue.h"
 #include "practice/core/dialogs/settings_fixture.h"
 #include "practice/core/payment_details.h"
 #include "practice/core/practice_type.h"
-#include "tables/odborn.h"
-#include "framework/config/settings_store.h"
-#include "framework/print/catalogue.h"
 #include "support/base/accidents.h"
+#include "tables/odborn.h"
 
-#include <QTabWidget>
 #include <QScopedValueRollback>
+#include <QTabWidget>
 
 namespace zepir {
 namespace {
@@ -260,9 +260,10 @@ TEST_F(PracticeSettings, TemplatesCallThePaymentDetailsByName)
     fconfig.cZibIBAN.set("CZ65");
     fconfig.cZibBIC.set("GIBACZPX");
     const TempFolder reports;
-    reports.write("platba.report", "row {tiskiban() + '/' + TiskBIC('x')}\n"
-                                   "row {sys_gen_qrpay('', 12.5)}\n"
-                                   "row size=7 {sys_gen_qrpay('', 1, 'EUR', '7', date(2026, 3, 5), '08', '9', 'č', true, true)}");
+    reports.write("platba.report",
+                  "row {tiskiban() + '/' + TiskBIC('x')}\n"
+                  "row {sys_gen_qrpay('', 12.5)}\n"
+                  "row size=7 {sys_gen_qrpay('', 1, 'EUR', '7', date(2026, 3, 5), '08', '9', 'č', true, true)}");
     const QScopedValueRollback shipped(shippedTemplates(), TemplateContainer(reports.path()));
     EXPECT_THAT(reportText({"platba"}),
                 HasText("CZ65/GIBACZPX\nSPD*1.0*ACC:CZ65*AM:12.50*CC:CZK*X-VS:*\n"
