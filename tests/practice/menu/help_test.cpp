@@ -61,7 +61,7 @@ TEST(Help, EveryLinkTopicAndMenuPathResolves)
     EXPECT_EQ(captured(R"( (\d+))", topics).removeDuplicates(), 0);
 }
 
-/// Over a modal window the driver does not count the help as the window in front.
+/// Closes the help again; empty when none opened.
 QString topicOfF1(Driver& ui)
 {
     ui.key(Qt::Key_F1);

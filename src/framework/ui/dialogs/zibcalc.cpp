@@ -13,7 +13,7 @@
 namespace zepir {
 namespace {
 
-constexpr QSize kDesignSize(330, 380);
+constexpr QSize kDesignSize(330, 400);
 
 struct Key {
     const char* caption;
@@ -55,7 +55,8 @@ zibcalc::zibcalc() : zibdialog("zibcalc", "Kalkulačka")
     setAttribute(Qt::WA_DeleteOnClose);
     addDisplay();
     addKeys();
-    body().text("Zpětný zápis hodnoty pomocí Shift-F3 anebo kliknutím myší na displej").note().centred();
+    ziblbl& hint = body().text("Zpětný zápis hodnoty pomocí Shift-F3 anebo kliknutím myší na displej");
+    hint.note().centred().wide().label()->setWordWrap(true);
     setMinimumSize(kDesignSize);
     resize(kDesignSize);
     // The window itself keeps the focus, so Enter never presses the key that was clicked last.
