@@ -1,0 +1,71 @@
+#include "walk/filled_practice.h"
+
+#include "framework/context/aplikace.h"
+#include "framework/context/uniq.h"
+#include "platform/expr/expr.h"
+#include "practice/core/practice_type.h"
+#include "practice/core/settings.h"
+#include "support/sample/sample.h"
+#include "tables/karta.h"
+#include "tables/ucty.h"
+
+namespace zepir {
+namespace {
+
+void add(const QString& table, const Entries& texts, const std::vector<std::pair<QString, Value>>& others = {})
+{
+    Record row = oApp.database->cursor(table).blank().set("id", nove_id(table));
+    for (const auto& [field, text] : texts)
+        row.set(field, text);
+    for (const auto& [field, value] : others)
+        row.set(field, value);
+    oApp.database->append(row);
+}
+
+/// The names are as long as the real ones, so that the prints show how they wrap.
+void fillSmallLists()
+{
+    const QString crown = "Korunka plášťová celokovová na zub s vitální dření, včetně provizorního ošetření";
+    const QString filling = "Ošetření stálého zubu fotokompozitní výplní u pacientů do 18 let";
+    add("STOMAGDO", {{"kod", "0081111"}, {"naz", crown}, {"pvk", "A"}, {"pvz", "A"}}, {{"max", "1250.50"_d}, {"kal", 830}});
+    add("STOMAGVY", {{"kod", "00920"}, {"naz", filling}, {"pvk", "A"}, {"pvz", "A"}});
+    add("LABOR", {{"kod", "L1"},
+                  {"naz", "Zubní laboratoř Křišťál s.r.o."},
+                  {"adr1", "Českobratrská 2227/7"},
+                  {"psc", "562 01"},
+                  {"adr2", "Ústí nad Orlicí"},
+                  {"telefon", "465 123 456"}});
+    add("CENLAB", {{"kod", "0081111"}, {"naz", crown}, {"laborator", "L1"}}, {{"kal", 830}});
+    add("CENIKVYK", {{"kod", "P001"}, {"naz", "Prohlídka pro řidičský průkaz"}}, {{"mfc", 600}});
+    add("VYKONYDG", {{"kod", "09543"}, {"dia", "Z000"}});
+    add("IVLP", {{"kod", "0002100"}, {"naz", "Mast s kyselinou salicylovou"}});
+    add("SZM", {{"kod", "0080234"}, {"naz", "Obinadlo elastické fixační"}});
+
+    const Entries visit = {{"vrod", "80-01-01/1238"}, {"vpoj", "111"}, {"provedl", uconfig.cZibLekar()}};
+    for (const char* table : {"VYKAZA", "DOLEVA"})
+        add(table, visit, {{"vdat", QDate(2025, 3, 12)}});
+}
+
+} // namespace
+
+void fillEveryAgenda(Walk& walk)
+{
+    walk.introducePractice();
+    const Database database = *oApp.database;
+    fillSample(database, SampleSize::of(40));
+    database.rows<UCTY>().set(UCTY::lekar, uconfig.cZibLekar());
+    database.rows<KARTA>().where(KARTA::id <= 12).set(KARTA::dat_reg, QDate(2025, 3, 3));
+    fillSmallLists();
+
+    Driver& ui = walk.ui;
+    walk.configure("Agendy|Pracovní datum...", {{"Nové datum", "5.4.2025"}});
+    ui.menu("Dávky|Vytvoření dávky...");
+    walk.confirm({"Vytvoření souboru dávek", "Obsah souboru dávek", "Dávka ambulantních účtů", "Rekapitulace ambulantních"});
+    if (!LicZepir("D"))
+        ui.answer("Rekapitulace registrovaných");
+    walk.confirm({"Vytvoření faktur", "byly úspěšně vytvořeny"});
+    ui.menu("Dávky|Dávka registračních lístků...");
+    walk.confirm({"Vytvoření dávky registračních lístků", "byla úspěšně vytvořena"});
+}
+
+} // namespace zepir

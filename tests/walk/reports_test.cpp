@@ -1,0 +1,197 @@
+#include "framework/context/aplikace.h"
+#include "framework/data/frmsuma.h"
+#include "framework/print/catalogue.h"
+#include "framework/ui/dialogs/operation_result.h"
+#include "platform/os/files.h"
+#include "platform/os/folders.h"
+#include "tables/ravarodi.h"
+#include "tables/ucty.h"
+#include "walk/filled_practice.h"
+
+
+namespace zepir {
+namespace {
+
+/// Prints each report from the window that offers it. The dental edition offers them all.
+class EveryReport : public testing::Test {
+protected:
+    /// From the print dialog in front, which must hold that report.
+    void expectPrint(const QString& report, const QString& text)
+    {
+        EXPECT_THAT(ui.widget("ZibImgRecinfo").toolTip().toLower(), HasText('(' + report.toLower()));
+        EXPECT_THAT(walk.print(report).simplified(), HasText(text)) << report;
+        printed << report.toLower();
+    }
+
+    void printAgendas();
+    void printAddresses();
+    void printBatches();
+    void printAccounts();
+    void printProtocols();
+    void printSums();
+    void printAdministration();
+
+    Walk walk{"dental"};
+    Driver& ui = walk.ui;
+    QStringList printed;
+};
+
+void EveryReport::printAgendas()
+{
+    const QString agendas[][3] = {
+        {"Číselníky|Diagnózy MKN-10", "cisel", "Z000"},
+        {"Číselníky|Sazebník výkonů", "vykony", "09543"},
+        {"Číselníky|Diagnózy k výkonům", "vykonydg", "Z000"},
+        {"Číselníky|Stomatologické výrobky", "stomagdo", "1 250,50"},
+        {"Číselníky|Výkony s povinnou lokalizací zubů", "stomagvy", "00920"},
+        {"Obsluha|Ceník placených výkonů", "cenikvyk", "600,00"},
+        {"Obsluha|Ceník laboratoří", "cenlab", "830,00"},
+        {"Kartotéka|Přehled účtů", "ucty", "0000820"},
+        {"Dávky|Přehled vytvořených dávek", "Davky", "03/2025 111 P"},
+        {"Dávky|Přehled dávek registračních lístků", "RegPac_P", "03/2025 111 P"},
+        {"Faktury|Evidence vystavených faktur", "Faktury", "2025001"},
+    };
+    for (const auto& [item, report, text] : agendas) {
+        ui.menu(item);
+        ui.press("tisk");
+        expectPrint(report, text);
+        ui.closeWindow();
+    }
+}
+
+void EveryReport::printAddresses()
+{
+    const QString address = "Českobratrská 2227/7";
+    ui.menu("Obsluha|Laboratoře");
+    for (const QString sheet : {"1 x 7", "2 x 7", "3 x 8", "3 x 10", "4 x 10", "4 x 14", "5 x 16"}) {
+        ui.press("buton1");
+        ui.choose("cmbLabel", "Štítek " + sheet);
+        ui.choose("cmbPocStitku", "12");
+        ui.press("OK");
+        expectPrint("adr" + QString(sheet).remove(u' '), address);
+    }
+    for (const QString envelope : {"A2", "A4", "C5", "C6", "č.10", "DL"}) {
+        ui.press("buton1");
+        ui.press("Obálky");
+        ui.choose("cmbObalka", "Obálka " + envelope);
+        ui.press("OK");
+        expectPrint("adr_" + QString(envelope).replace("č.", "c"), address);
+    }
+    ui.closeWindow();
+}
+
+void EveryReport::printBatches()
+{
+    ui.menu("Dávky|Přehled vytvořených dávek");
+    ui.choose("zibgrd1", "111");
+    ui.press("cmdFaktur");
+    expectPrint("Fakt_dav", "19-123457/0100");
+    ui.press("cmdPruvList");
+    expectPrint("PruvList", "KDAVKA.111");
+    ui.closeWindow();
+
+    ui.menu("Dávky|Přehled dávek registračních lístků");
+    ui.choose("zibgrd1", "111");
+    ui.press("cmdFaktur");
+    expectPrint("RegPac", "03.03.2025");
+    ui.press("cmdPruvList");
+    expectPrint("PruvReg", "KDAVKA.111");
+    ui.closeWindow();
+}
+
+void EveryReport::printAccounts()
+{
+    walk.addPatient("8001011238", "Novák Jan");
+    walk.writeProcedure("09543", {{"vdat", "12.3.2025"}});
+    ui.press("Tisk účtu...");
+    expectPrint("UcetVyk", "12.03.2025 09543");
+    walk.writeDrug("0081111", {{"ldat", "12.3.2025"}, {"Lok.", "16"}});
+    ui.press("Tisk účtu...");
+    expectPrint("UcetLeky", "0081111 Korunka");
+    walk.editAccount({{"hdat", "12.3.2025"}, {"eico", "76543210"}, {"eodb", "001"}});
+    ui.key(Qt::Key_F9);
+    ui.press("Tisk účtu...");
+    expectPrint("PVOV", "76543210");
+    walk.closeCard();
+
+    ui.menu("Dávky|Vytvoření dávky...");
+    ui.choose("txtDavChar", "O");
+    walk.confirm({"Vytvoření souboru dávek", "Obsah souboru dávek", "Dávka ambulantních účtů", "Rekapitulace ambulantních"});
+    ui.choose("Zibopg1", "faktury za období");
+    walk.confirm({"Vytvoření faktur", "byly úspěšně vytvořeny"});
+    ui.menu("Dávky|Přehled vytvořených dávek");
+    ui.choose("zibgrd1", "O");
+    ui.press("cmdFaktur");
+    expectPrint("Fakt_obd", "Celkem k úhradě");
+    ui.closeWindow();
+}
+
+void EveryReport::printProtocols()
+{
+    oApp.database->matching(UCTY::hciv, "0000002").set(UCTY::hukl, "");
+    ui.menu("Dávky|Kontrola otevřených účtů...");
+    ui.press("OK");
+    expectPrint("davchyby", "Účet neobsahuje žádné výkony ani léky: 0000002");
+    walk.confirm({"Soubor obsahuje celkem", "Rekapitulace ambulantních"});
+
+    const QString answer = documentsFolder() + "12345678.O04";
+    ASSERT_OK(writeFile(answer, "8001011238 207  01012024\r\n7001010000 201\r\n"));
+    ui.menu("Dávky|Kontrola rodných čísel dle VZP...");
+    ui.choosePath(answer);
+    ui.answer("Výsledky kontroly rodných čísel");
+    expectPrint("KontroRc", "Novák Jan 111 207");
+    ui.answer("Přejete si provést aktualizaci", "Ne");
+
+    auto run = oApp.database->rows<RAVARODI>().last().value();
+    oApp.database->update(run.set(RAVARODI::pocet, 1).set(RAVARODI::text, "Výkon 09544 není v sazebníku."));
+    ui.start([run] { showOperationResult(run); });
+    ui.press("Podrobnosti");
+    ui.press("Tisk");
+    expectPrint("Chyba1", "Výkon 09544 není v sazebníku.");
+}
+
+/// No agenda has sums in every number of columns.
+void EveryReport::printSums()
+{
+    const QStringList headings{"Částka", "Zaplaceno", "Zbývá", "Po splatnosti"};
+    for (int columns = 1; columns <= frmsuma::kMostColumns; ++columns) {
+        const std::vector<std::optional<Value>> amounts(columns, "12345.60"_d);
+        ui.open<frmsuma>("Faktury", std::vector<SumRow>{{"Počet faktur", {7}, true}, {"Celkem Kč", amounts}}, headings);
+        ui.press("Tisk");
+        expectPrint(QString("Suma%1").arg(columns), "Celkem Kč" + QString(" 12 345,60").repeated(columns));
+    }
+}
+
+void EveryReport::printAdministration()
+{
+    ui.menu("Správce|Uživatelé a přístupová práva...");
+    ui.press("Tisk");
+    expectPrint("prava", "Správce");
+    ui.closeWindow();
+
+    ui.menu("Nastavení|Nastavení pro GDPR...");
+    ui.press("usr_edit");
+    walk.fill({{"Nové heslo", "Zaloha-2025"}, {"Potvrzení hesla", "Zaloha-2025"}});
+    ui.press("OK");
+    ui.press("usr_print");
+    expectPrint("pwdinfo", "Zaloha-2025");
+    ui.closeWindow();
+}
+
+TEST_F(EveryReport, PrintsFromItsWindow)
+{
+    fillEveryAgenda(walk);
+    printAgendas();
+    printAddresses();
+    printBatches();
+    printAccounts();
+    printProtocols();
+    printSums();
+    printAdministration();
+
+    for (const QString& report : shippedTemplates().names())
+        EXPECT_THAT(printed, testing::Contains(report.toLower()));
+}
+
+} // namespace
+} // namespace zepir

@@ -1,0 +1,163 @@
+#include "walk/walk.h"
+
+#include "platform/os/files.h"
+#include "platform/os/folders.h"
+#include "support/print/report_text.h"
+
+#include <QDir>
+
+#include <filesystem>
+
+namespace zepir {
+namespace {
+
+/// Each test has a folder of its own. Empty when nothing is to be left.
+QString outputFolder()
+{
+    const QString root = qEnvironmentVariable("ZEPIR_WALK");
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    return root.isEmpty() ? root : root + u'/' + test.test_suite_name() + u'.' + test.name() + u'/';
+}
+
+void leave(const QString& path, const QString& name)
+{
+    if (outputFolder().isEmpty())
+        return;
+    QDir().mkpath(outputFolder());
+    std::filesystem::copy(path.toStdString(), (outputFolder() + name).toStdString(),
+                          std::filesystem::copy_options::recursive);
+}
+
+QString batchFolder()
+{
+    return documentsFolder() + "DAVKY/SPRAVCE/";
+}
+
+} // namespace
+
+Walk::Walk(const QString& edition) : program(edition)
+{
+    if (!outputFolder().isEmpty())
+        QDir(outputFolder()).removeRecursively();
+    program.firstStart();
+}
+
+void Walk::fill(const Entries& entries)
+{
+    for (const auto& [control, text] : entries)
+        ui.enter(control, text);
+}
+
+void Walk::configure(const QString& item, const Entries& entries)
+{
+    ui.menu(item);
+    fill(entries);
+    ui.press("OK");
+}
+
+void Walk::introducePractice()
+{
+    configure("Nastavení|Zdravotnické zařízení...", {{"Název", "Ordinace U Zeleného stromu s.r.o."},
+                                                     {"IČO", "87654321"},
+                                                     {"IČZ", "12345678"},
+                                                     {"Adresa", "Žižkova"},
+                                                     {"Č.popisné", "1248"},
+                                                     {"Místo", "Ústí nad Orlicí"},
+                                                     {"PSČ", "562 01"}});
+    configure("Nastavení|Osobní konfigurace...", {{"Jméno", "MUDr. Růžena Šťastná"},
+                                                  {"IČP", "12345001"},
+                                                  {"cZibFakBankUcet", "19-123457"},
+                                                  {"cZibFakBankKod", "0100"},
+                                                  {"Poslední faktura", "2025000"}});
+}
+
+void Walk::addRecord(const QString& agenda, const Entries& entries)
+{
+    ui.menu(agenda);
+    ui.press("pridejh");
+    fill(entries);
+    ui.press("uloz");
+    ui.press("fkonec");
+}
+
+void Walk::setPointValue(const QString& insurer, const QString& value)
+{
+    ui.menu("Obsluha|Pojišťovny");
+    ui.choose("zibgrd1", insurer);
+    ui.press("zmena");
+    ui.enter("Sazba za bod", value);
+    ui.press("uloz");
+    ui.press("fkonec");
+}
+
+void Walk::addPatient(const QString& birthNumber, const QString& name, const Entries& more)
+{
+    ui.menu("Kartotéka|Karty pacientů");
+    ui.press("pridejh");
+    fill({{"rod_cis", birthNumber}, {"jmeno", name}});
+    fill(more);
+    ui.press("uloz");
+}
+
+void Walk::editAccount(const Entries& header)
+{
+    ui.key(Qt::Key_F9);
+    ui.press("Hlavička...");
+    fill(header);
+    ui.press("OK");
+}
+
+void Walk::writeProcedure(const QString& code, const Entries& more)
+{
+    ui.key(Qt::Key_F9);
+    ui.enter("vkod", code);
+    fill(more);
+    ui.press("cmdVykony");
+}
+
+void Walk::writeDrug(const QString& code, const Entries& more)
+{
+    ui.key(Qt::Key_F10);
+    ui.enter("lkod", code);
+    fill(more);
+    ui.press("cmdLeky");
+}
+
+void Walk::comeBackOn(QDate day)
+{
+    program.leavePractice();
+    clock_.advance(std::chrono::days(Clock::today().daysTo(day)));
+    ui.press("O K");
+    program.logIn();
+}
+
+void Walk::confirm(const QStringList& windows)
+{
+    for (const QString& window : windows)
+        ui.answer(window);
+}
+
+QString Walk::print(const QString& name)
+{
+    const size_t before = printers_.jobs.size();
+    ui.press("cmdTisk");
+    ui.press("cmdZrus");
+    if (printers_.jobs.size() == before) {
+        ADD_FAILURE() << name << " was not printed";
+        return {};
+    }
+    leave(printers_.jobs.back().pdf, name + ".pdf");
+    return pdfText(printers_.jobs.back().pdf);
+}
+
+QStringList Walk::batchFile(const QString& path)
+{
+    return QString::fromLatin1(readFile(batchFolder() + path).orThrow()).replace(" ", "·").split("\r\n");
+}
+
+void Walk::leaveBatches()
+{
+    leave(batchFolder(), "DAVKY");
+}
+
+} // namespace zepir

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "support/os/desktop.h"
+#include "support/print/fake_printers.h"
+#include "support/program/program.h"
+
+namespace zepir {
+
+/// The texts typed into a window, by the name or the caption of their control.
+using Entries = std::vector<std::pair<QString, QString>>;
+
+/// A practice's work in the real program, step by step. It starts on 10.3.2025 in a new practice, and every step
+/// starts and ends in the bare main window unless it says otherwise.
+class Walk {
+    // The program must end before these do.
+    FakeClock clock_{QDate(2025, 3, 10)};
+    FakePrinters printers_;
+
+public:
+    explicit Walk(const QString& edition);
+
+    void fill(const Entries& entries);
+    /// Fills in the dialog of a menu item and confirms it.
+    void configure(const QString& item, const Entries& entries);
+    /// The names, numbers, address and bank of the facility and of its doctor.
+    void introducePractice();
+    /// Saves a new record of an agenda.
+    void addRecord(const QString& agenda, const Entries& entries);
+    void setPointValue(const QString& insurer, const QString& value);
+
+    /// Leaves the new patient's card open, for the next three steps and for `closeCard`.
+    void addPatient(const QString& birthNumber, const QString& name, const Entries& more = {});
+    void editAccount(const Entries& header);
+    void writeProcedure(const QString& code, const Entries& more = {});
+    void writeDrug(const QString& code, const Entries& more = {});
+    void closeCard() { ui.closeWindow(); }
+
+    /// Leaves the practice, and logs in again on that day.
+    void comeBackOn(QDate day);
+    /// Confirms each of the windows as it comes.
+    void confirm(const QStringList& windows);
+
+    /// Prints from the print dialog in front, closes it, and reads the paper.
+    QString print(const QString& name);
+    /// The lines of a file under the administrator's batch folder, with "·" for a blank.
+    static QStringList batchFile(const QString& path);
+    /// Copies the batch folders to where the printed papers are left: under $ZEPIR_WALK, if that is set.
+    static void leaveBatches();
+
+    FakeDesktop desktop;
+    Program program;
+    Driver& ui = program.ui;
+
+};
+
+} // namespace zepir
