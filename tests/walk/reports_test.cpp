@@ -4,8 +4,8 @@
 #include "framework/ui/dialogs/operation_result.h"
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
+#include "platform/table/database.h"
 #include "tables/ravarodi.h"
-#include "tables/ucty.h"
 #include "walk/filled_practice.h"
 
 
@@ -128,10 +128,12 @@ void EveryReport::printAccounts()
 
 void EveryReport::printProtocols()
 {
-    oApp.database->matching(UCTY::hciv, "0000002").set(UCTY::hukl, "");
+    walk.addPatient("8553121236", "Bílá Eva");
+    walk.editAccount({});
+    walk.closeCard();
     ui.menu("Dávky|Kontrola otevřených účtů...");
     ui.press("OK");
-    expectPrint("davchyby", "Účet neobsahuje žádné výkony ani léky: 0000002");
+    expectPrint("davchyby", "Bílá Eva 111 Účet neobsahuje žádné výkony ani léky");
     walk.confirm({"Soubor obsahuje celkem", "Rekapitulace ambulantních"});
 
     const QString answer = documentsFolder() + "12345678.O04";
