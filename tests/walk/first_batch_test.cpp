@@ -42,10 +42,7 @@ TEST(FirstBatch, IsWrittenByteForByte)
                         QString(73, u'·'),
                     "D·····20320251·············200··············0.00"));
 
-    ui.menu("Dávky|Přehled vytvořených dávek");
-    ui.press("cmdFaktur");
-    EXPECT_THAT(walk.print("faktura"), AllOf(HasText("č. 0000000001"), HasText("Celkem k úhradě 220,00 Kč")));
-    ui.closeWindow();
+    EXPECT_THAT(walk.printForInsurer("111", "Karta", "Tisk faktury"), AllOf(HasText("č. 0000000001"), HasText("Celkem k úhradě 220,00 Kč")));
 
     startBatch();
     ui.answer("neexistuje žádný otevřený účet");

@@ -4,7 +4,6 @@
 #include "framework/menu/toolbar_table.h"
 #include "framework/ui/agenda/toolbar_client.h"
 #include "platform/widgets/caption.h"
-#include "platform/widgets/notice.h"
 #include "walk/filled_practice.h"
 
 #include <QtWidgets>
@@ -12,16 +11,18 @@
 namespace zepir {
 namespace {
 
+/// A refusal that tells the user what is missing is none.
+bool isError(const QMessageBox& box)
+{
+    return box.icon() == QMessageBox::Critical || box.windowTitle().startsWith("Chyba");
+}
+
 /// Opens whatever the menus offer, looks at every page, tries every button of the toolbar, and backs out again.
 class Tour {
 public:
     explicit Tour(Walk& walk) : walk_(walk), ui_(walk.ui) {}
 
-    void visitEveryRow()
-    {
-        const std::vector<MenuRow> table = readMenuTable();
-        visitPopup(table, kMenuBar, {});
-    }
+    void visitEveryRow() { visitPopup(readMenuTable(), kMenuBar, {}); }
 
 private:
     void visitPopup(const std::vector<MenuRow>& table, const QString& popup, const QStringList& path)
@@ -46,11 +47,12 @@ private:
         // These three change the menu itself; the test tries them last.
         if (target == "konec" || target == "akomplet" || target == "akservis")
             return;
-        ui_.start([] { notice("-"); });
+        // A key takes away the notice of the row before.
+        ui_.key(Qt::Key_Shift);
         const qsizetype opened = walk_.desktop.opened.size();
         ui_.menu(path);
         const bool shown = &ui_.window() != oApp.mainWindow;
-        EXPECT_TRUE(shown || (ui_.notice() != "-" && !ui_.notice().isEmpty()) || walk_.desktop.opened.size() > opened) << "Nothing happened.";
+        EXPECT_TRUE(shown || !ui_.notice().isEmpty() || walk_.desktop.opened.size() > opened) << "Nothing happened.";
         if (shown && ui_.window().window() == oApp.mainWindow && activeToolbarClient())
             tryToolbar();
         backOutTo(*oApp.mainWindow);
@@ -79,8 +81,7 @@ private:
             if (windows == 10)
                 throw std::runtime_error("This will not close: " + ui_.windowText().toStdString());
             if (const auto* box = qobject_cast<QMessageBox*>(&ui_.window())) {
-                std::cout << "BOX " << box->icon() << " " << ui_.windowText().simplified().toStdString() << "\n";
-                EXPECT_NE(box->icon(), QMessageBox::Critical) << ui_.windowText();
+                EXPECT_FALSE(isError(*box)) << ui_.windowText();
                 ui_.key(Qt::Key_Escape);
                 continue;
             }

@@ -47,8 +47,8 @@ void EveryReport::printAgendas()
         {"Obsluha|Ceník placených výkonů", "cenikvyk", "600,00"},
         {"Obsluha|Ceník laboratoří", "cenlab", "830,00"},
         {"Kartotéka|Přehled účtů", "ucty", "0000820"},
-        {"Dávky|Přehled vytvořených dávek", "Davky", "03/2025 111 P"},
-        {"Dávky|Přehled dávek registračních lístků", "RegPac_P", "03/2025 111 P"},
+        {"Dávky|Přehled vytvořených dávek", "Davky", "03/2025 201 P"},
+        {"Dávky|Přehled dávek registračních lístků", "RegPac_P", "03/2025 201 P"},
         {"Faktury|Evidence vystavených faktur", "Faktury", "2025001"},
     };
     for (const auto& [item, report, text] : agendas) {
@@ -83,19 +83,21 @@ void EveryReport::printAddresses()
 void EveryReport::printBatches()
 {
     ui.menu("Dávky|Přehled vytvořených dávek");
-    ui.choose("zibgrd1", "111");
+    ui.choose("zibgrd1", "201");
+    ui.page("Karta");
     ui.press("cmdFaktur");
     expectPrint("Fakt_dav", "19-123457/0100");
     ui.press("cmdPruvList");
-    expectPrint("PruvList", "KDAVKA.111");
+    expectPrint("PruvList", "KDAVKA.201");
     ui.closeWindow();
 
     ui.menu("Dávky|Přehled dávek registračních lístků");
-    ui.choose("zibgrd1", "111");
+    ui.choose("zibgrd1", "201");
+    ui.page("Karta");
     ui.press("cmdFaktur");
     expectPrint("RegPac", "03.03.2025");
     ui.press("cmdPruvList");
-    expectPrint("PruvReg", "KDAVKA.111");
+    expectPrint("PruvReg", "KDAVKA.201");
     ui.closeWindow();
 }
 
@@ -121,6 +123,7 @@ void EveryReport::printAccounts()
     walk.confirm({"Vytvoření faktur", "byly úspěšně vytvořeny"});
     ui.menu("Dávky|Přehled vytvořených dávek");
     ui.choose("zibgrd1", "O");
+    ui.page("Karta");
     ui.press("cmdFaktur");
     expectPrint("Fakt_obd", "Celkem k úhradě");
     ui.closeWindow();

@@ -1,8 +1,10 @@
 #include "walk/walk.h"
 
+#include "platform/core/text.h"
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
 #include "support/print/report_text.h"
+#include "support/sample/code_list_files.h"
 
 #include <QDir>
 
@@ -25,7 +27,7 @@ void leave(const QString& path, const QString& name)
         return;
     QDir().mkpath(outputFolder());
     std::filesystem::copy(path.toStdString(), (outputFolder() + name).toStdString(),
-                          std::filesystem::copy_options::recursive);
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
 }
 
 QString batchFolder()
@@ -69,6 +71,20 @@ void Walk::introducePractice()
                                                   {"cZibFakBankUcet", "19-123457"},
                                                   {"cZibFakBankKod", "0100"},
                                                   {"Poslední faktura", "2025000"}});
+}
+
+void Walk::updateCodeLists(const QStringList& questions)
+{
+    const TempFolder files;
+    writeSampleCodeLists(files.path());
+    ui.menu("Číselníky|Aktualizace číselníků");
+    ui.choose("Zibopg1", "aktualizace z počítače");
+    ui.press("txtAdresar_pick");
+    ui.choosePath(files.path());
+    ui.press("OK");
+    ui.press("OK");
+    confirm(questions);
+    ui.answer("Aktualizace číselníků byla provedena.");
 }
 
 void Walk::addRecord(const QString& agenda, const Entries& entries)
@@ -127,6 +143,11 @@ void Walk::comeBackOn(QDate day)
 {
     program.leavePractice();
     clock_.advance(std::chrono::days(Clock::today().daysTo(day)));
+    enterPractice();
+}
+
+void Walk::enterPractice()
+{
     ui.press("O K");
     program.logIn();
 }
@@ -148,6 +169,17 @@ QString Walk::print(const QString& name)
     }
     leave(printers_.jobs.back().pdf, name + ".pdf");
     return pdfText(printers_.jobs.back().pdf);
+}
+
+QString Walk::printForInsurer(const QString& insurer, const QString& page, const QString& button)
+{
+    ui.menu("Dávky|Přehled vytvořených dávek");
+    ui.choose("zibgrd1", insurer);
+    ui.page(page);
+    ui.press(button);
+    const QString paper = print(withoutAccents(QStringList{insurer, page, button}.join(u'-')).replace(u' ', u'_'));
+    ui.closeWindow();
+    return paper;
 }
 
 QStringList Walk::batchFile(const QString& path)

@@ -24,6 +24,8 @@ public:
     void configure(const QString& item, const Entries& entries);
     /// The names, numbers, address and bank of the facility and of its doctor.
     void introducePractice();
+    /// Loads small files of all the published lists; the windows are those that ask how much to load.
+    void updateCodeLists(const QStringList& questions);
     /// Saves a new record of an agenda.
     void addRecord(const QString& agenda, const Entries& entries);
     void setPointValue(const QString& insurer, const QString& value);
@@ -37,11 +39,15 @@ public:
 
     /// Leaves the practice, and logs in again on that day.
     void comeBackOn(QDate day);
+    /// From the chooser.
+    void enterPractice();
     /// Confirms each of the windows as it comes.
     void confirm(const QStringList& windows);
 
     /// Prints from the print dialog in front, closes it, and reads the paper.
     QString print(const QString& name);
+    /// Prints from a page of the insurer's row in the overview of batches.
+    QString printForInsurer(const QString& insurer, const QString& page, const QString& button);
     /// The lines of a file under the administrator's batch folder, with "·" for a blank.
     static QStringList batchFile(const QString& path);
     /// Copies the batch folders to where the printed papers are left: under $ZEPIR_WALK, if that is set.

@@ -46,6 +46,23 @@ private:
     QTextBrowser& browser_;
 };
 
+void showHelp(const QString& topic)
+{
+    // Only a window that belongs to the modal one can be used while that is up.
+    QWidget* owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : oApp.mainWindow.data();
+    static QPointer<HelpWindow> window;
+    if (window && window->parentWidget() != owner)
+        delete window;
+    if (!window) {
+        window = new HelpWindow;
+        window->setParent(owner, Qt::Window);
+    }
+    window->showTopic(topic);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 } // namespace
 
 void napoveda()
@@ -75,20 +92,7 @@ void help()
     if (oApp.sys_pltf_betauser)
         notice(QString("Startuji Help %1 (ON) s ID = %2").arg(product.cNazevHelpu).arg(id, 10),
                std::chrono::seconds(5));
-
-    // Only a window that belongs to the modal one can be used while that is up.
-    QWidget* owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : oApp.mainWindow.data();
-    static QPointer<HelpWindow> window;
-    if (window && window->parentWidget() != owner)
-        delete window;
-    if (!window) {
-        window = new HelpWindow;
-        window->setParent(owner, Qt::Window);
-    }
-    window->showTopic(helpTopic(id));
-    window->show();
-    window->raise();
-    window->activateWindow();
+    showHelp(helpTopic(id));
 }
 
 void prirucka()
@@ -97,6 +101,8 @@ void prirucka()
     const QString manual = joinPath(oApp.sys_projpath, extensionOf(name).isEmpty() ? name + ".pdf" : name);
     if (!name.isEmpty() && fileExists(manual))
         sys_runexe(manual);
+    else
+        showHelp(contentsPage());
 }
 
 } // namespace zepir

@@ -1,0 +1,101 @@
+#include "walk/walk.h"
+
+namespace zepir {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+
+class DentalPractice : public testing::Test {
+protected:
+    void treatPatients();
+    void mendWhatTheCheckFinds();
+    void billMarch();
+    void archiveAndRestore();
+
+    Walk walk{"dental"};
+    Driver& ui = walk.ui;
+};
+
+void DentalPractice::treatPatients()
+{
+    walk.addPatient("8001011238", "Novák Jan");
+    walk.writeProcedure("00901");
+    walk.writeProcedure("00921", {{"vdia", "K021"}, {"Lok.", "36"}});
+    walk.writeDrug("81115", {{"Sk.", "5"}, {"Lok.", "36"}});
+    walk.closeCard();
+
+    // The tooth is forgotten.
+    walk.addPatient("8553121236", "Bílá Eva");
+    walk.writeProcedure("00921");
+    walk.closeCard();
+}
+
+void DentalPractice::mendWhatTheCheckFinds()
+{
+    ui.menu("Dávky|Kontrola otevřených účtů...");
+    ui.press("OK");
+    EXPECT_THAT(walk.print("protokol"), HasText("0000004 Bílá Eva 111 Chybná lokalizace (kód: 00921"));
+    walk.confirm({"Soubor obsahuje celkem 1 chybu!", "Rekapitulace ambulantních účtů"});
+
+    ui.menu("Kartotéka|Karty pacientů");
+    ui.keys("bila\n");
+    ui.choose("grdUcty", "0000004");
+    ui.press("cmdOpravitVykony");
+    ui.enter("Lok.", "11");
+    ui.press("cmdVykony");
+    walk.closeCard();
+
+    ui.menu("Dávky|Kontrola otevřených účtů...");
+    walk.confirm({"Kontrola otevřených účtů", "Všechny účty jsou v pořádku.", "Rekapitulace ambulantních účtů"});
+}
+
+void DentalPractice::billMarch()
+{
+    ui.menu("Dávky|Vytvoření dávky...");
+    walk.confirm({"Vytvoření souboru dávek", "Obsah souboru dávek", "Dávka ambulantních účtů",
+                  "Rekapitulace ambulantních účtů", "Vytvoření faktur", "byly úspěšně vytvořeny"});
+    walk.leaveBatches();
+}
+
+void DentalPractice::archiveAndRestore()
+{
+    const TempFolder stick;
+    const auto useArchive = [&](const QString& item) {
+        ui.menu(item);
+        ui.press("archiv_pick");
+        ui.choosePath(stick / "ordinace.zip");
+        ui.press("O K");
+    };
+    useArchive("Servis|Archivace dat...");
+    ui.answer("Archivace dokončena úspěšně.");
+    walk.addPatient("8503121231", "Chalupa Jiří");
+    walk.closeCard();
+
+    useArchive("Servis|Obnova dat z archivu...");
+    walk.confirm({"Obnovení dokončeno úspěšně.", "Pokračujte přihlášením do obnovené firmy."});
+    walk.enterPractice();
+    ui.menu("Kartotéka|Karty pacientů");
+    EXPECT_THAT(ui.items("zibgrd1"), ElementsAre("Bílá Eva", "Novák Jan"));
+    walk.closeCard();
+}
+
+TEST_F(DentalPractice, GoesTheWholeRoad)
+{
+    walk.introducePractice();
+    walk.updateCodeLists({"Do sazebníku nahrát:", "Do číselníku nahrát:"});
+    treatPatients();
+
+    walk.comeBackOn(QDate(2025, 4, 5));
+    mendWhatTheCheckFinds();
+    billMarch();
+    // 450,00 and twice 380,00 for the procedures, and 900,00 for the crown.
+    const QString invoice = walk.printForInsurer("111", "Karta", "Tisk faktury");
+    EXPECT_THAT(invoice, AllOf(HasText("č. 2025001"), HasText("Celkem k úhradě 2 110,00 Kč")));
+
+    archiveAndRestore();
+    EXPECT_EQ(walk.printForInsurer("111", "Karta", "Tisk faktury"), invoice);
+}
+
+} // namespace
+} // namespace zepir

@@ -1,0 +1,104 @@
+#include "walk/walk.h"
+
+namespace zepir {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+
+class GeneralPractice : public testing::Test {
+protected:
+    void treatPatients();
+    void billMarch();
+    void expectBatches();
+    void expectInvoices();
+    void backUpAndRestore();
+
+    Walk walk{"general"};
+    Driver& ui = walk.ui;
+};
+
+void GeneralPractice::treatPatients()
+{
+    walk.addPatient("8001011238", "Novák Jan", {{"Registrován od", "1.1.2020"}});
+    walk.writeProcedure("01021");
+    walk.writeProcedure("09119", {{"vdia", "E119"}});
+    walk.writeDrug("2", {{"lmnoz", "2"}});
+    walk.editAccount({{"hpridg", "J069"}, {"gcis1", "I10"}});
+    walk.closeCard();
+
+    walk.addPatient("8553121236", "Bílá Eva", {{"Pojišťovna", "211"}, {"Registrován od", "3.3.2025"}});
+    walk.writeProcedure("01024", {{"vpoc", "2"}});
+    walk.closeCard();
+
+    // Another doctor's patient, sent with a voucher.
+    walk.addPatient("8503121231", "Chalupa Jiří");
+    walk.editAccount({{"eico", "76543210"}, {"edat", "7.3.2025"}, {"eodb", "002"}});
+    walk.writeProcedure("09543");
+    walk.closeCard();
+
+    // Insured in another state of the EU, so registered in vain.
+    walk.addPatient("7001010005", "Müller Hans", {{"htyp", "4"}, {"Registrován od", "1.1.2020"}});
+    walk.writeProcedure("01023");
+    walk.closeCard();
+}
+
+void GeneralPractice::billMarch()
+{
+    ui.menu("Dávky|Kontrola otevřených účtů...");
+    walk.confirm({"Kontrola otevřených účtů", "Všechny účty jsou v pořádku.", "Rekapitulace ambulantních účtů"});
+
+    ui.menu("Dávky|Vytvoření dávky...");
+    walk.confirm({"Vytvoření souboru dávek", "Obsah souboru dávek", "Dávka ambulantních účtů"});
+    EXPECT_EQ(ui.text("Počet dokladů:") + ", " + ui.text("Počet bodů:"), "4, 1 055");
+    ui.press("OK");
+    EXPECT_EQ(ui.text("Počet registrovaných pojištěnců:"), "2");
+    walk.confirm({"Rekapitulace registrovaných pojištěnců", "Vytvoření faktur", "byly úspěšně vytvořeny"});
+    walk.leaveBatches();
+}
+
+void GeneralPractice::expectBatches()
+{
+}
+
+void GeneralPractice::expectInvoices()
+{
+    // 635 points at 1,10, 8,00 of material, 84,00 of drugs, and 1.10 times the capitation of 50,00.
+    EXPECT_THAT(walk.printForInsurer("111", "Karta", "Tisk faktury"),
+                AllOf(HasText("č. 2025001"), HasText("19-123457/0100"), HasText("Celkem k úhradě 845,50 Kč")));
+    EXPECT_THAT(walk.printForInsurer("111", "Karta EU", "Tisk faktury"),
+                AllOf(HasText("pojištěnci EU č. 2025002"), HasText("Celkem k úhradě 198,00 Kč")));
+    // 240 points at 1,05, and 1.05 times the capitation in whole crowns.
+    EXPECT_THAT(walk.printForInsurer("211", "Karta", "Tisk faktury"),
+                AllOf(HasText("č. 2025003"), HasText("Celkem k úhradě 305,00 Kč")));
+    EXPECT_THAT(walk.printForInsurer("111", "Karta", "Tisk průvodního listu"), HasText("KDAVKA.111"));
+}
+
+void GeneralPractice::backUpAndRestore()
+{
+    ui.menu("Servis|Vytvoření bezpečnostní kopie...");
+    ui.check("Přepsat dnešní bezpečnostní kopii?");
+    ui.press("OK");
+
+    ui.menu("Hromadně|Vymazání předaných účtů...");
+    ui.picture("x");
+    throw std::runtime_error(ui.windowText().toStdString());
+}
+
+TEST_F(GeneralPractice, GoesTheWholeRoad)
+{
+    walk.introducePractice();
+    walk.updateCodeLists({"Do číselníku nahrát:"});
+    walk.setPointValue("111", "1,10");
+    walk.setPointValue("211", "1,05");
+    treatPatients();
+
+    walk.comeBackOn(QDate(2025, 4, 5));
+    billMarch();
+    expectBatches();
+    expectInvoices();
+    backUpAndRestore();
+}
+
+} // namespace
+} // namespace zepir
