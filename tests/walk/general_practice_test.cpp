@@ -81,8 +81,27 @@ void GeneralPractice::backUpAndRestore()
     ui.press("OK");
 
     ui.menu("Hromadně|Vymazání předaných účtů...");
-    ui.picture("x");
-    throw std::runtime_error(ui.windowText().toStdString());
+    ui.enter("txtDatum", "31.3.2025");
+    ui.press("OK");
+    ui.answer("Opravdu chcete vymazat", "Ano");
+    ui.answer("Počet vymazaných účtů: 4");
+
+    ui.menu("Servis|Obnovení z bezpečnostní kopie...");
+    ui.choose("zalohy", "05.04.2025");
+    ui.press("OK");
+    ui.answer("Pokračujte přihlášením do obnovené firmy.");
+    walk.enterPractice();
+    ui.menu("Kartotéka|Přehled účtů");
+    ui.press("tisk");
+    const QString accounts = walk.print("ucty");
+    EXPECT_EQ(accounts.count("uzavřen"), 4) << accounts;
+    ui.closeWindow();
+
+    // The series of numbers came back too.
+    walk.addPatient("6001010004", "Dvořák Petr");
+    walk.writeProcedure("09543");
+    EXPECT_THAT(ui.text("lblUcet"), HasText("0000010"));
+    walk.closeCard();
 }
 
 TEST_F(GeneralPractice, GoesTheWholeRoad)

@@ -13,7 +13,7 @@ QString helpTopic(int contextId);
 
 /// Opens the help at the topic of the active window.
 void help();
-/// Opens the manual, if one lies in the program folder.
+/// Opens the manual if one lies in the program folder, and otherwise the contents of the help.
 void prirucka();
 
 } // namespace zepir
