@@ -175,6 +175,7 @@ void EveryReport::printAdministration()
     ui.closeWindow();
 
     ui.menu("Nastavení|Nastavení pro GDPR...");
+    ui.check("Ano, chránit");
     ui.press("usr_edit");
     walk.fill({{"Nové heslo", "Zaloha-2025"}, {"Potvrzení hesla", "Zaloha-2025"}});
     ui.press("OK");
