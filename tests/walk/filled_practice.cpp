@@ -26,7 +26,7 @@ void add(const QString& table, const Entries& texts, const std::vector<std::pair
 void fillSmallLists()
 {
     const QString crown = "Korunka plášťová celokovová na zub s vitální dření, včetně provizorního ošetření";
-    const QString filling = "Ošetření stálého zubu fotokompozitní výplní u pacientů do 18 let";
+    const QString filling = "Ošetření stálého zubu fotokompozitní výplní";
     add("STOMAGDO", {{"kod", "0081111"}, {"naz", crown}, {"pvk", "A"}, {"pvz", "A"}}, {{"max", "1250.50"_d}, {"kal", 830}});
     add("STOMAGVY", {{"kod", "00920"}, {"naz", filling}, {"pvk", "A"}, {"pvz", "A"}});
     add("LABOR", {{"kod", "L1"},

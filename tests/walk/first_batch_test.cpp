@@ -43,6 +43,7 @@ TEST(FirstBatch, IsWrittenByteForByte)
                     "D·····20320251·············200··············0.00"));
 
     EXPECT_THAT(walk.printForInsurer("111", "Karta", "Tisk faktury"), AllOf(HasText("č. 0000000001"), HasText("Celkem k úhradě 220,00 Kč")));
+    EXPECT_THAT(walk.printForInsurer("111", "Karta EU", "Tisk faktury"), HasText("Faktura nebyla vystavena"));
 
     startBatch();
     ui.answer("neexistuje žádný otevřený účet");

@@ -163,7 +163,7 @@ void EveryReport::printSums()
         const std::vector<std::optional<Value>> amounts(columns, "12345.60"_d);
         ui.open<frmsuma>("Faktury", std::vector<SumRow>{{"Počet faktur", {7}, true}, {"Celkem Kč", amounts}}, headings);
         ui.press("Tisk");
-        expectPrint(QString("Suma%1").arg(columns), "Celkem Kč" + QString(" 12 345,60").repeated(columns));
+        expectPrint(QString("Suma%1").arg(columns), "Počet faktur 7 Celkem Kč" + QString(" 12 345,60").repeated(columns));
     }
 }
 

@@ -112,12 +112,13 @@ Cursor frmsuma::printTable() const
         Record record = table.blank().set("radek", ++radek).set("cara", row.lCara).set("popis", row.cPopis);
         for (int column = 0; column < nPocetSloupcu; ++column) {
             const QString field = kValueFields[column];
-            if (const auto& value = row.values[column]; !value)
-                record.set("zrus" + field, true);
-            else if (isNumeric(typeOf(*value)))
+            const auto& value = row.values[column];
+            record.set("zrus" + field, !value);
+            if (value && isNumeric(typeOf(*value)))
                 record.set(field, *value);
-            else
-                record.set('c' + field, toDisplay(*value));
+            // The text is printed if there is one, so that a count gets no decimals.
+            if (value && typeOf(*value) != ValueType::Number)
+                record.set('c' + field, shown(*value));
         }
         table.append(record);
     }

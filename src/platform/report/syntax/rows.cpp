@@ -242,6 +242,7 @@ ReportRow RowBuilder::headingRow(const std::vector<Column>& columns) const
         ReportObject& object = cells.emplace_back(Cell{column.width, {.object = options.object}}).options.object;
         object.content = column.heading;
         object.text.align = shown.text.align;
+        object.padding.setLeft(std::max(object.padding.left(), shown.padding.left()));
     }
     return assemble(options, std::move(cells));
 }
