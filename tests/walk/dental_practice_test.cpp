@@ -56,6 +56,10 @@ void DentalPractice::billMarch()
     walk.confirm({"Vytvoření souboru dávek", "Obsah souboru dávek", "Dávka ambulantních účtů",
                   "Rekapitulace ambulantních účtů", "Vytvoření faktur", "byly úspěšně vytvořeny"});
     walk.leaveBatches();
+
+    // The crown brings the procedure 00974, its handing over, by itself.
+    EXPECT_THAT(walk.batchFile("D_2025_03_P/KDAVKA.111"), ElementsAre("DP81123456781200202503·····2··3·······1210············900.00101s:6.2.33···03s:6.2.33····", "A000000200··1111112345001······0148001011238Z012················0················0.00····830·", "V10032025009011014·······450·····", "V10032025009211014K021···38036···", "V10032025009741············0·····", "Z000000300··212345001······0148001011238····················900.00·", "L100320255·0081115······1.000····900.0036···", "A000000400··3111112345001······0148553121236Z012················0················0.00····380·", "V10032025009211014·······38011···", ""));
+    EXPECT_THAT(walk.batchFile("D_2025_03_P/FDAVKA.111"), ElementsAre("F1.001234567887654321··1111200·1·00100··········0000190000123457·····", "V00020250010504202505052025032025···········2049.50············1210············900.00·····1·129" + QString(73, u'·'), "D·····20320251············1210············900.00"));
 }
 
 void DentalPractice::archiveAndRestore()
@@ -84,14 +88,15 @@ TEST_F(DentalPractice, GoesTheWholeRoad)
 {
     walk.introducePractice();
     walk.updateCodeLists({"Do sazebníku nahrát:", "Do číselníku nahrát:"});
+    walk.setPointValue("111", "0,95");
     treatPatients();
 
     walk.comeBackOn(QDate(2025, 4, 5));
     mendWhatTheCheckFinds();
     billMarch();
-    // 450,00 and twice 380,00 for the procedures, and 900,00 for the crown.
+    // 1 210 points at 0,95, and 900,00 for the crown.
     const QString invoice = walk.printForInsurer("111", "Karta", "Tisk faktury");
-    EXPECT_THAT(invoice, AllOf(HasText("č. 2025001"), HasText("Celkem k úhradě 2 110,00 Kč")));
+    EXPECT_THAT(invoice, AllOf(HasText("č. 2025001"), HasText("Celkem k úhradě 2 049,50 Kč")));
 
     archiveAndRestore();
     EXPECT_EQ(walk.printForInsurer("111", "Karta", "Tisk faktury"), invoice);

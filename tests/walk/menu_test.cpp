@@ -1,6 +1,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/product.h"
 #include "framework/menu/menu_table.h"
+#include "framework/menu/text_rows.h"
 #include "framework/menu/toolbar_table.h"
 #include "framework/ui/agenda/toolbar_client.h"
 #include "platform/widgets/caption.h"
@@ -36,7 +37,7 @@ private:
                 visitPopup(table, row.target.nazproc, here);
             else if (!row.target.exists())
                 ADD_FAILURE() << here.join(u'|') << " leads nowhere: " << row.target.nazproc;
-            else
+            else if (!holds(row.negen))
                 visitRow(here.join(u'|'), row.target.nazproc);
         }
     }

@@ -1,5 +1,6 @@
 #include "framework/context/aplikace.h"
 #include "framework/data/frmsuma.h"
+#include "framework/firms/firm_choice.h"
 #include "framework/print/catalogue.h"
 #include "framework/ui/dialogs/operation_result.h"
 #include "platform/os/files.h"
@@ -182,6 +183,12 @@ void EveryReport::printAdministration()
     ui.press("usr_print");
     expectPrint("pwdinfo", "Zaloha-2025");
     ui.closeWindow();
+
+    walk.program.leavePractice();
+    ui.start([] { manageFirms(FirmChoice::ServiceTool); });
+    ui.press("Soupis firem");
+    expectPrint("firmlist", "Ordinace");
+    ui.press("Konec");
 }
 
 TEST_F(EveryReport, PrintsFromItsWindow)

@@ -36,8 +36,8 @@ QList<ListLine> procedureLines()
     QList<ListLine> lines;
     for (const Procedure& procedure : kProcedures)
         lines << ListLine{{1, procedure.kod}, {5, procedure.naz}, {11, procedure.material}, {13, procedure.points}};
-    lines << ListLine{{1, "00901"}, {5, "Preventivní zubní prohlídka"}, {17, 450}};
-    lines << ListLine{{1, "00921"}, {5, "Ošetření zubního kazu"}, {17, 380}};
+    lines << ListLine{{1, "00901"}, {5, "Preventivní zubní prohlídka"}, {13, 450}};
+    lines << ListLine{{1, "00921"}, {5, "Ošetření zubního kazu"}, {13, 380}};
     return lines;
 }
 
@@ -103,7 +103,7 @@ void writeSampleCodeLists(const QString& folder)
     writeCodeList(file("IVLP"), {{{1, "1401001"}, {2, "Mast zinková"}, {12, 85}, {13, 90}}});
     writeCodeList(file("PZT"), {{{1, "5000001"}, {3, "Obinadlo pružné"}, {6, "01"}, {13, 25}, {22, 30}}});
     writeCodeList(file("STOMAG"), {{{1, "0081115"}, {2, "Korunka plášťová"}, {8, 900}, {15, "5"}}});
-    writeCodeList(file("STOMAGVY"), {{{1, "00921"}, {2, "Ošetření zubního kazu"}, {3, "K"}, {4, "Z"}}});
+    writeCodeList(file("STOMAGVY"), {{{1, "00921"}, {2, "Ošetření zubního kazu"}, {3, "A"}, {4, "A"}}});
     writeCodeList(file("ODBORN"), linesOf(kSpecialties, 2));
     writeCodeList(file("UHRADY"), linesOf(kCompensations, 2, 2));
     writeCodeList(file("DRUHPOL"), linesOf(kDrugGroups, 2));
