@@ -6,18 +6,7 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 
-class DentalPractice : public testing::Test {
-protected:
-    void treatPatients();
-    void mendWhatTheCheckFinds();
-    void billMarch();
-    void archiveAndRestore();
-
-    Walk walk{"dental"};
-    Driver& ui = walk.ui;
-};
-
-void DentalPractice::treatPatients()
+void treatPatients(Walk& walk)
 {
     walk.addPatient("8001011238", "Novák Jan");
     walk.writeProcedure("00901");
@@ -31,28 +20,28 @@ void DentalPractice::treatPatients()
     walk.closeCard();
 }
 
-void DentalPractice::mendWhatTheCheckFinds()
+void mendWhatTheCheckFinds(Walk& walk)
 {
-    ui.menu("Dávky|Kontrola otevřených účtů...");
-    ui.press("OK");
+    walk.ui.menu("Dávky|Kontrola otevřených účtů...");
+    walk.ui.press("OK");
     EXPECT_THAT(walk.print("protokol"), HasText("0000004 Bílá Eva 111 Chybná lokalizace (kód: 00921"));
     walk.confirm({"Soubor obsahuje celkem 1 chybu!", "Rekapitulace ambulantních účtů"});
 
-    ui.menu("Kartotéka|Karty pacientů");
-    ui.keys("bila\n");
-    ui.choose("grdUcty", "0000004");
-    ui.press("cmdOpravitVykony");
-    ui.enter("Lok.", "11");
-    ui.press("cmdVykony");
+    walk.ui.menu("Kartotéka|Karty pacientů");
+    walk.ui.keys("bila\n");
+    walk.ui.choose("grdUcty", "0000004");
+    walk.ui.press("cmdOpravitVykony");
+    walk.ui.enter("Lok.", "11");
+    walk.ui.press("cmdVykony");
     walk.closeCard();
 
-    ui.menu("Dávky|Kontrola otevřených účtů...");
+    walk.ui.menu("Dávky|Kontrola otevřených účtů...");
     walk.confirm({"Kontrola otevřených účtů", "Všechny účty jsou v pořádku.", "Rekapitulace ambulantních účtů"});
 }
 
-void DentalPractice::billMarch()
+void billMarch(Walk& walk)
 {
-    ui.menu("Dávky|Vytvoření dávky...");
+    walk.ui.menu("Dávky|Vytvoření dávky...");
     walk.confirm({"Vytvoření souboru dávek", "Obsah souboru dávek", "Dávka ambulantních účtů",
                   "Rekapitulace ambulantních účtů", "Vytvoření faktur", "byly úspěšně vytvořeny"});
     walk.leaveBatches();
@@ -62,43 +51,45 @@ void DentalPractice::billMarch()
     EXPECT_THAT(walk.batchFile("D_2025_03_P/FDAVKA.111"), ElementsAre("F1.001234567887654321··1111200·1·00100··········0000190000123457·····", "V00020250010504202505052025032025···········2049.50············1210············900.00·····1·129" + QString(73, u'·'), "D·····20320251············1210············900.00"));
 }
 
-void DentalPractice::archiveAndRestore()
+void archiveAndRestore(Walk& walk)
 {
     const TempFolder stick;
     const auto useArchive = [&](const QString& item) {
-        ui.menu(item);
-        ui.press("archiv_pick");
-        ui.choosePath(stick / "ordinace.zip");
-        ui.press("O K");
+        walk.ui.menu(item);
+        walk.ui.press("archiv_pick");
+        walk.ui.choosePath(stick / "ordinace.zip");
+        walk.ui.press("O K");
     };
     useArchive("Servis|Archivace dat...");
-    ui.answer("Archivace dokončena úspěšně.");
+    walk.ui.answer("Archivace dokončena úspěšně.");
     walk.addPatient("8503121231", "Chalupa Jiří");
     walk.closeCard();
 
     useArchive("Servis|Obnova dat z archivu...");
     walk.confirm({"Obnovení dokončeno úspěšně.", "Pokračujte přihlášením do obnovené firmy."});
     walk.enterPractice();
-    ui.menu("Kartotéka|Karty pacientů");
-    EXPECT_THAT(ui.items("zibgrd1"), ElementsAre("Bílá Eva", "Novák Jan"));
+    walk.ui.menu("Kartotéka|Karty pacientů");
+    EXPECT_THAT(walk.ui.items("zibgrd1"), ElementsAre("Bílá Eva", "Novák Jan"));
     walk.closeCard();
 }
 
-TEST_F(DentalPractice, GoesTheWholeRoad)
+TEST(DentalPractice, GoesTheWholeRoad)
 {
+    Walk::firstDay("dental", [](Walk& walk) {
     walk.introducePractice();
     walk.updateCodeLists({"Do sazebníku nahrát:", "Do číselníku nahrát:"});
     walk.setPointValue("111", "0,95");
-    treatPatients();
+    treatPatients(walk);
+    });
 
-    walk.comeBackOn(QDate(2025, 4, 5));
-    mendWhatTheCheckFinds();
-    billMarch();
+    Walk walk("dental", QDate(2025, 4, 5));
+    mendWhatTheCheckFinds(walk);
+    billMarch(walk);
     // 1 210 points at 0,95, and 900,00 for the crown.
     const QString invoice = walk.printForInsurer("111", "Karta", "Tisk faktury");
     EXPECT_THAT(invoice, AllOf(HasText("č. 2025001"), HasText("Celkem k úhradě 2 049,50 Kč")));
 
-    archiveAndRestore();
+    archiveAndRestore(walk);
     EXPECT_EQ(walk.printForInsurer("111", "Karta", "Tisk faktury"), invoice);
 }
 

@@ -6,19 +6,7 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 
-class GeneralPractice : public testing::Test {
-protected:
-    void treatPatients();
-    void billMarch();
-    void expectBatches();
-    void expectInvoices();
-    void backUpAndRestore();
-
-    Walk walk{"general"};
-    Driver& ui = walk.ui;
-};
-
-void GeneralPractice::treatPatients()
+void treatPatients(Walk& walk)
 {
     walk.addPatient("8001011238", "Novák Jan", {{"Registrován od", "1.1.2020"}});
     walk.writeProcedure("01021");
@@ -43,21 +31,21 @@ void GeneralPractice::treatPatients()
     walk.closeCard();
 }
 
-void GeneralPractice::billMarch()
+void billMarch(Walk& walk)
 {
-    ui.menu("Dávky|Kontrola otevřených účtů...");
+    walk.ui.menu("Dávky|Kontrola otevřených účtů...");
     walk.confirm({"Kontrola otevřených účtů", "Všechny účty jsou v pořádku.", "Rekapitulace ambulantních účtů"});
 
-    ui.menu("Dávky|Vytvoření dávky...");
+    walk.ui.menu("Dávky|Vytvoření dávky...");
     walk.confirm({"Vytvoření souboru dávek", "Obsah souboru dávek", "Dávka ambulantních účtů"});
-    EXPECT_EQ(ui.text("Počet dokladů:") + ", " + ui.text("Počet bodů:"), "4, 1 055");
-    ui.press("OK");
-    EXPECT_EQ(ui.text("Počet registrovaných pojištěnců:"), "2");
+    EXPECT_EQ(walk.ui.text("Počet dokladů:") + ", " + walk.ui.text("Počet bodů:"), "4, 1 055");
+    walk.ui.press("OK");
+    EXPECT_EQ(walk.ui.text("Počet registrovaných pojištěnců:"), "2");
     walk.confirm({"Rekapitulace registrovaných pojištěnců", "Vytvoření faktur", "byly úspěšně vytvořeny"});
     walk.leaveBatches();
 }
 
-void GeneralPractice::expectBatches()
+void expectBatches(Walk& walk)
 {
     // The account with its drugs, and then the voucher in a batch of its own.
     EXPECT_THAT(walk.batchFile("D_2025_03_P/KDAVKA.111"), ElementsAre("DP98123456781200202503·····2··2········435·············92.00101:6.2.33····03:6.2.33·····", "A000000200··1111112345001······0018001011238J069················0················8.00····435·", "V10032025010211001·······400·", "V10032025091191001E119····35·", "GI10···", "Z000000300··212345001······0018001011238·····················84.00·", "L100320251·0000002······2.000·····84.00······", "DP90123456781200202503·····3··1········200··············0.00106:6.2.33····03:6.2.33·····", "E000000600··1111112345001······0018503121231Z000··76543210······007032025······0.00····200002·······", "V10032025095431·", ""));
@@ -71,7 +59,7 @@ void GeneralPractice::expectBatches()
     EXPECT_THAT(walk.batchFile("D_2025_03_P/FDAVKA.211"), ElementsAre("F1.001234567887654321··2111200·1·00100··········0000190000123457·····", "V00020250030504202505052025032025············305.00·············240··············0.00·····2·101" + QString(73, u'·'), "D·····60320251·············240··············0.00", "D·····70320252···············0·············53.00"));
 }
 
-void GeneralPractice::expectInvoices()
+void expectInvoices(Walk& walk)
 {
     // 635 points at 1,10, 8,00 of material, 84,00 of drugs, and 1.10 times the capitation of 50,00.
     EXPECT_THAT(walk.printForInsurer("111", "Karta", "Tisk faktury"),
@@ -84,49 +72,51 @@ void GeneralPractice::expectInvoices()
     EXPECT_THAT(walk.printForInsurer("111", "Karta", "Tisk průvodního listu"), HasText("KDAVKA.111"));
 }
 
-void GeneralPractice::backUpAndRestore()
+void backUpAndRestore(Walk& walk)
 {
-    ui.menu("Servis|Vytvoření bezpečnostní kopie...");
-    ui.check("Přepsat dnešní bezpečnostní kopii?");
-    ui.press("OK");
+    walk.ui.menu("Servis|Vytvoření bezpečnostní kopie...");
+    walk.ui.check("Přepsat dnešní bezpečnostní kopii?");
+    walk.ui.press("OK");
 
-    ui.menu("Hromadně|Vymazání předaných účtů...");
-    ui.enter("txtDatum", "31.3.2025");
-    ui.press("OK");
-    ui.answer("Opravdu chcete vymazat", "Ano");
-    ui.answer("Počet vymazaných účtů: 4");
+    walk.ui.menu("Hromadně|Vymazání předaných účtů...");
+    walk.ui.enter("txtDatum", "31.3.2025");
+    walk.ui.press("OK");
+    walk.ui.answer("Opravdu chcete vymazat", "Ano");
+    walk.ui.answer("Počet vymazaných účtů: 4");
 
-    ui.menu("Servis|Obnovení z bezpečnostní kopie...");
-    ui.choose("zalohy", "05.04.2025");
-    ui.press("OK");
-    ui.answer("Pokračujte přihlášením do obnovené firmy.");
+    walk.ui.menu("Servis|Obnovení z bezpečnostní kopie...");
+    walk.ui.choose("zalohy", "05.04.2025");
+    walk.ui.press("OK");
+    walk.ui.answer("Pokračujte přihlášením do obnovené firmy.");
     walk.enterPractice();
-    ui.menu("Kartotéka|Přehled účtů");
-    ui.press("tisk");
+    walk.ui.menu("Kartotéka|Přehled účtů");
+    walk.ui.press("tisk");
     const QString accounts = walk.print("ucty");
     EXPECT_EQ(accounts.count("uzavřen"), 4) << accounts;
-    ui.closeWindow();
+    walk.ui.closeWindow();
 
     // The series of numbers came back too.
     walk.addPatient("6001010004", "Dvořák Petr");
     walk.writeProcedure("09543");
-    EXPECT_THAT(ui.text("lblUcet"), HasText("0000010"));
+    EXPECT_THAT(walk.ui.text("lblUcet"), HasText("0000010"));
     walk.closeCard();
 }
 
-TEST_F(GeneralPractice, GoesTheWholeRoad)
+TEST(GeneralPractice, GoesTheWholeRoad)
 {
+    Walk::firstDay("general", [](Walk& walk) {
     walk.introducePractice();
     walk.updateCodeLists({"Do číselníku nahrát:"});
     walk.setPointValue("111", "1,10");
     walk.setPointValue("211", "1,05");
-    treatPatients();
+    treatPatients(walk);
+    });
 
-    walk.comeBackOn(QDate(2025, 4, 5));
-    billMarch();
-    expectBatches();
-    expectInvoices();
-    backUpAndRestore();
+    Walk walk("general", QDate(2025, 4, 5));
+    billMarch(walk);
+    expectBatches(walk);
+    expectInvoices(walk);
+    backUpAndRestore(walk);
 }
 
 } // namespace

@@ -109,9 +109,11 @@ private:
 
 void visitMenus(const QString& edition, bool filled)
 {
-    Walk walk(edition);
-    if (filled)
-        fillEveryAgenda(walk);
+    Walk::firstDay(edition, [filled](Walk& walk) {
+        if (filled)
+            fillEveryAgenda(walk);
+    });
+    Walk walk(edition, QDate(2025, 4, 7));
     Tour(walk).visitEveryRow();
 
     const auto pads = [] { return oApp.mainWindow->menuBar()->actions().size(); };

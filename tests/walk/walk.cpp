@@ -3,6 +3,7 @@
 #include "platform/core/text.h"
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
+#include "support/base/accidents.h"
 #include "support/print/report_text.h"
 #include "support/sample/code_list_files.h"
 
@@ -37,11 +38,31 @@ QString batchFolder()
 
 } // namespace
 
-Walk::Walk(const QString& edition) : program(edition)
+Walk::Walk(const QString& edition) : clock_(QDate(2025, 3, 10)), program(edition)
 {
     if (!outputFolder().isEmpty())
         QDir(outputFolder()).removeRecursively();
     program.firstStart();
+}
+
+Walk::Walk(const QString& edition, QDate day) : clock_(day), program(edition)
+{
+    program.launch();
+    enterPractice();
+}
+
+void Walk::firstDay(const QString& edition, const std::function<void(Walk&)>& work)
+{
+    ChildProcess day([&](const auto&) {
+        Walk walk(edition);
+        work(walk);
+        walk.program.leavePractice();
+        walk.program.quit();
+        if (testing::Test::HasFailure())
+            throw std::runtime_error("An expectation has failed.");
+    });
+    if (!day.waitForEnd())
+        throw std::runtime_error("The first day went wrong.");
 }
 
 void Walk::fill(const Entries& entries)
@@ -137,13 +158,6 @@ void Walk::writeDrug(const QString& code, const Entries& more)
     ui.enter("lkod", code);
     fill(more);
     ui.press("cmdLeky");
-}
-
-void Walk::comeBackOn(QDate day)
-{
-    program.leavePractice();
-    clock_.advance(std::chrono::days(Clock::today().daysTo(day)));
-    enterPractice();
 }
 
 void Walk::enterPractice()

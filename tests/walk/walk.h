@@ -9,15 +9,21 @@ namespace zepir {
 /// The texts typed into a window, by the name or the caption of their control.
 using Entries = std::vector<std::pair<QString, QString>>;
 
-/// A practice's work in the real program, step by step. It starts on 10.3.2025 in a new practice, and every step
-/// starts and ends in the bare main window unless it says otherwise.
+/// A practice's work in the real program, step by step. Every step starts and ends in the bare main window
+/// unless it says otherwise.
 class Walk {
     // The program must end before these do.
-    FakeClock clock_{QDate(2025, 3, 10)};
+    FakeClock clock_;
     FakePrinters printers_;
 
 public:
+    /// Starts on 10.3.2025 in an empty home folder, and makes a new practice.
     explicit Walk(const QString& edition);
+    /// Starts the program on a later day, and logs in to the practice of `firstDay`.
+    Walk(const QString& edition, QDate day);
+
+    /// Works in a new practice and quits, in a process of its own: the next day has nothing but the files.
+    static void firstDay(const QString& edition, const std::function<void(Walk&)>& work);
 
     void fill(const Entries& entries);
     /// Fills in the dialog of a menu item and confirms it.
@@ -37,8 +43,6 @@ public:
     void writeDrug(const QString& code, const Entries& more = {});
     void closeCard() { ui.closeWindow(); }
 
-    /// Leaves the practice, and logs in again on that day.
-    void comeBackOn(QDate day);
     /// From the chooser.
     void enterPractice();
     /// Confirms each of the windows as it comes.
