@@ -27,7 +27,8 @@ void fillSmallLists()
 {
     const QString crown = "Korunka plášťová celokovová na zub s vitální dření, včetně provizorního ošetření";
     const QString filling = "Ošetření stálého zubu fotokompozitní výplní";
-    add("STOMAGDO", {{"kod", "0081111"}, {"naz", crown}, {"pvk", "A"}, {"pvz", "A"}}, {{"max", "1250.50"_d}, {"kal", 830}});
+    add("STOMAGDO", {{"kod", "0081111"}, {"naz", crown}, {"pvk", "A"}, {"pvz", "A"}},
+        {{"max", "1250.50"_d}, {"kal", 830}});
     add("STOMAGVY", {{"kod", "00920"}, {"naz", filling}, {"pvk", "A"}, {"pvz", "A"}});
     add("LABOR", {{"kod", "L1"},
                   {"naz", "Zubní laboratoř Křišťál s.r.o."},
@@ -60,7 +61,8 @@ void fillEveryAgenda(Walk& walk)
     Driver& ui = walk.ui;
     walk.configure("Agendy|Pracovní datum...", {{"Nové datum", "5.4.2025"}});
     ui.menu("Dávky|Vytvoření dávky...");
-    walk.confirm({"Vytvoření souboru dávek", "Obsah souboru dávek", "Dávka ambulantních účtů", "Rekapitulace ambulantních"});
+    walk.confirm(
+        {"Vytvoření souboru dávek", "Obsah souboru dávek", "Dávka ambulantních účtů", "Rekapitulace ambulantních"});
     if (!LicZepir("D"))
         ui.answer("Rekapitulace registrovaných");
     walk.confirm({"Vytvoření faktur", "byly úspěšně vytvořeny"});

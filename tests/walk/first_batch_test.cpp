@@ -31,10 +31,11 @@ TEST(FirstBatch, IsWrittenByteForByte)
     startBatch();
     walk.confirm({"Rekapitulace ambulantních účtů", "Vytvoření faktur", "byly úspěšně vytvořeny"});
     walk.leaveBatches();
-    EXPECT_THAT(walk.batchFile("D_2025_03_P/KDAVKA.111"),
-                ElementsAre("DP98123456781200202503·····2··1········200··············0.00101:6.2.33····03:6.2.33·····",
-                            "A000000200··1111112345001······0018001011238Z000················0················0.00····200·",
-                            "V10032025095431001·······200·", ""));
+    EXPECT_THAT(
+        walk.batchFile("D_2025_03_P/KDAVKA.111"),
+        ElementsAre("DP98123456781200202503·····2··1········200··············0.00101:6.2.33····03:6.2.33·····",
+                    "A000000200··1111112345001······0018001011238Z000················0················0.00····200·",
+                    "V10032025095431001·······200·", ""));
     EXPECT_THAT(
         walk.batchFile("D_2025_03_P/FDAVKA.111"),
         ElementsAre("F1.001234567887654321··1111200·1·00100··········0000190000123457·····",
@@ -42,7 +43,8 @@ TEST(FirstBatch, IsWrittenByteForByte)
                         QString(73, u'·'),
                     "D·····20320251·············200··············0.00"));
 
-    EXPECT_THAT(walk.printForInsurer("111", "Karta", "Tisk faktury"), AllOf(HasText("č. 0000000001"), HasText("Celkem k úhradě 220,00 Kč")));
+    EXPECT_THAT(walk.printForInsurer("111", "Karta", "Tisk faktury"),
+                AllOf(HasText("č. 0000000001"), HasText("Celkem k úhradě 220,00 Kč")));
     EXPECT_THAT(walk.printForInsurer("111", "Karta EU", "Tisk faktury"), HasText("Faktura nebyla vystavena"));
 
     startBatch();

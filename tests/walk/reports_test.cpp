@@ -9,7 +9,6 @@
 #include "tables/ravarodi.h"
 #include "walk/filled_practice.h"
 
-
 namespace zepir {
 namespace {
 
@@ -119,7 +118,8 @@ void EveryReport::printAccounts()
 
     ui.menu("Dávky|Vytvoření dávky...");
     ui.choose("txtDavChar", "O");
-    walk.confirm({"Vytvoření souboru dávek", "Obsah souboru dávek", "Dávka ambulantních účtů", "Rekapitulace ambulantních"});
+    walk.confirm(
+        {"Vytvoření souboru dávek", "Obsah souboru dávek", "Dávka ambulantních účtů", "Rekapitulace ambulantních"});
     ui.choose("Zibopg1", "faktury za období");
     walk.confirm({"Vytvoření faktur", "byly úspěšně vytvořeny"});
     ui.menu("Dávky|Přehled vytvořených dávek");
@@ -164,7 +164,8 @@ void EveryReport::printSums()
         const std::vector<std::optional<Value>> amounts(columns, "12345.60"_d);
         ui.open<frmsuma>("Faktury", std::vector<SumRow>{{"Počet faktur", {7}, true}, {"Celkem Kč", amounts}}, headings);
         ui.press("Tisk");
-        expectPrint(QString("Suma%1").arg(columns), "Počet faktur 7 Celkem Kč" + QString(" 12 345,60").repeated(columns));
+        expectPrint(QString("Suma%1").arg(columns),
+                    "Počet faktur 7 Celkem Kč" + QString(" 12 345,60").repeated(columns));
     }
 }
 

@@ -60,7 +60,6 @@ public:
     FakeDesktop desktop;
     Program program;
     Driver& ui = program.ui;
-
 };
 
 } // namespace zepir

@@ -143,9 +143,10 @@ TEST_F(Templates, TheSumsWindowPrintsEachOfItsWidths)
     const std::vector<std::optional<Value>> cells{"1234.5"_d, std::nullopt, QString("nelze"), 0};
     const QStringList headings{"VZP", "ČPZP", "OZP", "ZPMV"};
     const QStringList expected{"VZP\nBody 1 234,50\n", "VZP ČPZP\nBody 1 234,50\n", "OZP\nBody 1 234,50 nelze\n",
-                               "ZPMV\nBody 1 234,50 nelze 0,00\n"};
+                               "ZPMV\nBody 1 234,50 nelze 0\n"};
     for (int columns = 1; columns <= frmsuma::kMostColumns; ++columns) {
-        const std::vector<SumRow> rows{{"Body", {cells.begin(), cells.begin() + columns}, true}, {"Celkem Kč", {7}}};
+        const std::vector<SumRow> rows{{"Body", {cells.begin(), cells.begin() + columns}, true},
+                                       {"Celkem Kč", {"7"_d}}};
         ui.open<frmsuma>("Účty", rows, headings.first(columns));
         ui.press("Tisk");
         EXPECT_THAT(print(), HasText(expected[columns - 1] + "Celkem Kč 7,00"));
