@@ -219,6 +219,15 @@ TEST_F(Grid, ASelectionShowsEveryColumnOfItsOwnRecord)
     EXPECT_EQ(current(), "Bára");
     ui.start([&] { form.grid.set_cs(nullptr); });
     EXPECT_EQ(inSight().size(), 3);
+
+    Cursor others = Cursor::temporary(people());
+    others.append(others.blank().set("id", 2).set("jmeno", "Dana"));
+    ui.start([&] {
+        form.grid.set_cs(&selection);
+        form.grid.switch_cs(others);
+    });
+    EXPECT_EQ(inSight(), QStringList{"Dana"}) << "a selection does not outlive its table";
+    ui.start([&] { form.grid.switch_cs(table); });
 }
 
 } // namespace

@@ -48,6 +48,18 @@ TEST_F(Grid, TheLayoutIsRememberedForItsUser)
     EXPECT_EQ(captions(ui.open<AgendaList>(table, 90)).first(), "Příjmení a jméno");
 }
 
+TEST_F(Grid, AFormHidesAgainWhatTheHeadersMenuBroughtBack)
+{
+    oApp.datovy_zdroj = folder.path();
+    auto& form = ui.open<AgendaList>(table, 90);
+    const auto hidePrice = [&] { form.grid.setShown(*form.grid.findColumn("cena"), false); };
+    form.grid.utajenicen(hidePrice);
+    ui.start(hidePrice);
+    openHeaderMenu(form, 0);
+    ui.menu("Výchozí rozložení formuláře");
+    EXPECT_EQ(captions(form), QStringList({"Příjmení a jméno", "Kód"}));
+}
+
 TEST_F(Grid, StornoOfThePickListTakesTheTicksBack)
 {
     add({"Adam", "Bára"});
