@@ -78,7 +78,9 @@ dlg_stitky::dlg_stitky()
     addLabelControls(form.group("Štítky").enabledIf([this] { return lnMedium == Medium::Labels; }));
     Panel& envelopes = form.group("Pošta v obálce").enabledIf([this] { return lnMedium == Medium::Envelopes; });
     envelopes.combo("Typ obálky:", lcObalka, entriesOf(kEnvelopes)).named("cmbObalka").hint("Typ obálky.");
-    envelopes.check("tisknout na obálky odesilatele", withSender_).hint("Tisknout na obálky odesilatele?");
+    envelopes.check("tisknout na obálky odesilatele", withSender_)
+        .named("chkOdesilatel")
+        .hint("Tisknout na obálky odesilatele?");
 }
 
 void dlg_stitky::addLabelControls(Panel& group)
@@ -100,9 +102,10 @@ void dlg_stitky::addLabelControls(Panel& group)
         .named("cmbPocStitku")
         .hint("Počet štítků pro 1 pacienta.")
         .enabledIf([this] { return !llJenJeden; });
-    group.check("tisknout na štítky datum", withDate_).hint("Tisknout na štítky datum?").visibleIf([this] {
-        return llTiskDat;
-    });
+    group.check("tisknout na štítky datum", withDate_)
+        .named("chkTiskDat")
+        .hint("Tisknout na štítky datum?")
+        .visibleIf([this] { return llTiskDat; });
 }
 
 int dlg_stitky::lnPocSloupcu() const
