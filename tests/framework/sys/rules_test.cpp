@@ -1,3 +1,4 @@
+#include "framework/sys/programs.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/product.h"
 #include "framework/sys/passwords.h"
@@ -114,6 +115,20 @@ TEST(Text, Conversions)
     EXPECT_EQ(sys_dej_datcas("2024-05-01"), Clock::now());
     qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
     EXPECT_EQ(sys_dej_datcas(), "2025-04-05T10:00:00+02:00");
+}
+
+TEST(Texts, RecordsAreCountedInCzech)
+{
+    for (const auto& [count, word] : {std::pair{0, "záznamů"}, {1, "záznam"}, {4, "záznamy"}, {5, "záznamů"}})
+        EXPECT_EQ(sklonovani("záznam", count), word);
+}
+
+TEST(Programs, TheRunningOneIsFoundByNameOrPath)
+{
+    const QString own = QCoreApplication::applicationFilePath();
+    EXPECT_TRUE(sys_isexerunning(own));
+    EXPECT_TRUE(sys_isexerunning(QFileInfo(own).fileName().toUpper()));
+    EXPECT_FALSE(sys_isexerunning("no-such-program"));
 }
 
 } // namespace

@@ -248,5 +248,31 @@ TEST_F(CursorTest, MaintenanceKeepsRowNumbers)
     EXPECT_THAT(database.checkIntegrity(), ElementsAre());
 }
 
+TEST_F(CursorTest, OneRowOfABufferIsSavedAndUnlockedAlone)
+{
+    auto people = createWith({"Adam", "Bára"}).cursor<OSOBY>();
+    people.setBuffering(Buffering::PessimisticTable);
+    people.rows().set(OSOBY::kod, "NEW");
+    ASSERT_OK(people.saveRow(1));
+    people.unlockRow(1);
+
+    auto others = open().cursor<OSOBY>();
+    EXPECT_EQ(others.matching(OSOBY::kod, "NEW").count(), 1);
+    EXPECT_TRUE(others.lockRow(1));
+    EXPECT_FALSE(others.lockRow(2));
+}
+
+TEST_F(CursorTest, HiddenRowsComeBackWhenAskedFor)
+{
+    auto people = createWith({"Adam", "Bára", "Cyril"}).cursor<OSOBY>();
+    people.remove();
+    ASSERT_OK(people.setFilter(OSOBY::jmeno == "Cyril"));
+    EXPECT_EQ(people.count(), 1);
+    people.clearFilter();
+    EXPECT_EQ(people.count(), 2);
+    people.setShowDeleted(true);
+    EXPECT_EQ(people.count(), 3);
+}
+
 } // namespace
 } // namespace zepir
