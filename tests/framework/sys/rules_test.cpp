@@ -1,7 +1,7 @@
-#include "framework/sys/programs.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/product.h"
 #include "framework/sys/passwords.h"
+#include "framework/sys/programs.h"
 #include "framework/sys/roles.h"
 #include "framework/sys/text.h"
 #include "framework/sys/versions.h"
