@@ -25,6 +25,10 @@ public:
         if (readOnly)
             return;
         view()->setMinimumWidth(view()->sizeHintForColumn(0) + 24);
+        // The focus colour belongs to the box, not to its whole list.
+        QPalette colours = view()->palette();
+        colours.setColor(QPalette::Base, Qt::white);
+        view()->setPalette(colours);
         QComboBox::showPopup();
     }
 

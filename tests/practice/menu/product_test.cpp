@@ -1,4 +1,6 @@
 #include "framework/context/aplikace.h"
+#include "framework/context/form_host.h"
+#include "framework/context/product.h"
 #include "platform/table/database.h"
 #include "platform/table/row_rule.h"
 #include "support/program/program.h"
@@ -26,6 +28,33 @@ TEST(Product, WritesToAPracticeThatAnEarlierRunCreated)
     program.logIn();
     oApp.database->append(RecordOf<KARTA>().set(KARTA::id, 1));
     EXPECT_EQ((*oApp.database->rows<KARTA>().first())[KARTA::vystavil].trimmed(), "Správce");
+}
+
+TEST(Product, TheCardKeepsItsFocusSizeAndHelpWhileOtherWindowsComeAndGo)
+{
+    Program program;
+    Driver& ui = program.ui;
+    program.firstStart();
+    ui.menu("Kartotéka|Karty pacientů");
+    QWidget* card = activeForm();
+    const int topic = oApp.oMojeAplikace->nHelpId;
+    QWidget* search = &ui.widget("txtHledat");
+    for (int step = 0; step < 20; ++step) {
+        ui.key(Qt::Key_Tab);
+        if (card->focusWidget() == search)
+            break;
+    }
+    frameOf(card)->showMaximized();
+
+    ui.menu("Číselníky|Diagnózy MKN-10");
+    EXPECT_FALSE(frameOf(activeForm())->isMaximized());
+    ui.key(Qt::Key_Escape);
+    EXPECT_TRUE(frameOf(card)->isMaximized());
+    EXPECT_EQ(card->focusWidget(), search);
+
+    ui.menu("Agendy|Pracovní datum...");
+    ui.press("Storno");
+    EXPECT_EQ(oApp.oMojeAplikace->nHelpId, topic);
 }
 
 void expectDistinctAccessKeys(const QWidget& menu, QSet<QKeySequence> taken = {})

@@ -120,6 +120,9 @@ void frmapp::rereadRecord()
 
 bool frmapp::event(QEvent* event)
 {
+    // A dialog that has just closed has taken the help topic with it.
+    if (event->type() == QEvent::WindowActivate && activeToolbarClient() == this)
+        setHelpContextId(helpContextId());
     if (event->type() == QEvent::WindowActivate && isVisible() && !isModal() && !luloz()) {
         if (activeToolbarClient() == this)
             guarded([this] { rereadRecord(); });
