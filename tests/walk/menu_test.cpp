@@ -18,7 +18,7 @@ bool isError(const QMessageBox& box)
     return box.icon() == QMessageBox::Critical || box.windowTitle().startsWith("Chyba");
 }
 
-/// Opens whatever the menus offer, looks at every page, tries every button of the toolbar, and backs out again.
+/// Opens whatever the menus offer, looks at every page, tries every picker and toolbar button, and backs out again.
 class Tour {
 public:
     explicit Tour(Walk& walk) : walk_(walk), ui_(walk.ui) {}
@@ -69,6 +69,7 @@ private:
             ui_.press(button.nazev);
             backOutTo(form);
             if (activeToolbarClient()->buttonState("vratit").isAvailable()) {
+                tryPickers();
                 ui_.press("vratit");
                 if (&ui_.window() != &form)
                     ui_.answer("?", "Ano");
@@ -93,12 +94,31 @@ private:
         }
     }
 
+    void tryPickers()
+    {
+        QWidget& form = ui_.window();
+        for (QAbstractButton* button : form.findChildren<QAbstractButton*>(QRegularExpression("_pick$"))) {
+            if (button->isVisible() && button->isEnabled()) {
+                ui_.start([button] { button->click(); });
+                // The picker of a picture takes no file for a wrong one.
+                if (ui_.title() == "Výběr obrázku") {
+                    ui_.choosePath({});
+                    ui_.answer("Formát loga musí být .BMP!");
+                }
+                backOutTo(form);
+            }
+        }
+    }
+
     void turnPages()
     {
+        tryPickers();
         for (const QTabBar* tabs : ui_.window().findChildren<QTabBar*>()) {
             for (int page = 0; page < tabs->count(); ++page) {
-                if (tabs->isVisible() && tabs->isTabVisible(page) && tabs->isTabEnabled(page))
+                if (tabs->isVisible() && tabs->isTabVisible(page) && tabs->isTabEnabled(page) && page != tabs->currentIndex()) {
                     ui_.page(plainCaption(tabs->tabText(page)));
+                    tryPickers();
+                }
             }
         }
     }
