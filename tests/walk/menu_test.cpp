@@ -115,7 +115,8 @@ private:
         tryPickers();
         for (const QTabBar* tabs : ui_.window().findChildren<QTabBar*>()) {
             for (int page = 0; page < tabs->count(); ++page) {
-                if (tabs->isVisible() && tabs->isTabVisible(page) && tabs->isTabEnabled(page) && page != tabs->currentIndex()) {
+                if (tabs->isVisible() && tabs->isTabVisible(page) && tabs->isTabEnabled(page) &&
+                    page != tabs->currentIndex()) {
                     ui_.page(plainCaption(tabs->tabText(page)));
                     tryPickers();
                 }
