@@ -11,6 +11,7 @@ namespace zepir {
 namespace {
 
 constexpr int kTickMs = 10;
+constexpr int kLeastTextWidth = 240;
 
 struct ButtonLook {
     const char* name;
@@ -48,6 +49,9 @@ MessageBox::MessageBox(Icon icon, const QString& title, const QString& text, std
 {
     setObjectName("msg");
     setTextFormat(Qt::PlainText);
+    // A box as narrow as a two-word message would cut its title.
+    if (auto* label = findChild<QWidget*>("qt_msgbox_label"))
+        label->setMinimumWidth(kLeastTextWidth);
     for (const Answer answer : buttons) {
         const ButtonLook look = lookOf(answer);
         // One role for all keeps the buttons in the given order on every desktop.

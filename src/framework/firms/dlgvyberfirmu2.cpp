@@ -51,6 +51,9 @@ public:
             .widget()
             ->setAccessibleName("Občerství seznam");
         addLogo(side);
+        side.text("Zatím tu není žádná ordinace.\nZaložíte ji tlačítkem Supersprávce.").centred().visibleIf([this] {
+            return strom.topLevelItemCount() == 0;
+        });
 
         Panel& bar = buttons();
         cmdok_ = &bar.button("\\<O K", [this] { open(); }).named("cmdok");
