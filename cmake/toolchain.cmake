@@ -11,6 +11,13 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 # Debian 12's standard library trips this itself, inside std::stable_sort.
 add_compile_options(-Wno-deprecated-declarations)
 
+if(ZEPIR_SANITIZERS)
+    # Checks as calls compile a sixth faster than inline ones, and compiling takes longer than the tests do.
+    add_compile_options(-fsanitize=${ZEPIR_SANITIZERS} -fno-sanitize-recover=all -fsanitize-address-outline-instrumentation)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=${ZEPIR_SANITIZERS})
+endif()
+
 # Thin archives name their objects instead of copying them.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")

@@ -68,6 +68,18 @@ Value join(Args a)
     return joinFilled(parts, text(a[0]));
 }
 
+Value strtran(Args a)
+{
+    QString content = text(a[0]);
+    const QString old = text(a[1]);
+    const QString replacement = text(a[2]);
+    if (old.isEmpty())
+        return content;
+    if (replacement.size() > old.size())
+        checkedLength(content.count(old) * (replacement.size() - old.size()));
+    return content.replace(old, replacement);
+}
+
 Value str(Args a)
 {
     const int places = std::clamp(optionalInt(a, 2, 0), 0, Decimal::kPlaces);
@@ -134,9 +146,7 @@ const Function kFunctions[] = {
         checkedLength(text(a[0]).size() * count(a[1]));
         return text(a[0]).repeated(count(a[1]));
     }},
-    {Fn::StrTran, "strtran", 3, 3, [](Args a) -> Value {
-        return text(a[1]).isEmpty() ? text(a[0]) : text(a[0]).replace(text(a[1]), text(a[2]));
-    }},
+    {Fn::StrTran, "strtran", 3, 3, strtran},
     {Fn::At, "at", 2, 2, [](Args a) -> Value { return int(text(a[1]).indexOf(text(a[0])) + 1); }},
     {Fn::StartsWith, "startswith", 2, 2, [](Args a) -> Value {
         return text(a[0]).startsWith(text(a[1]), Qt::CaseInsensitive);

@@ -30,7 +30,7 @@ app::app()
     cNazevProduktu = cDatabaze1 = cImplicDatAdr = cBTiskAdr = cDistAdr = "ZEPIR";
     cTitulek = cExtNazevProduktu = "NEXO ZEPIR";
     cNazevVyrobce = "ORMELA a.s.";
-    cVerzeProduktu = "2026.2.21";
+    cVerzeProduktu = ZEPIR_VERSION;
     cUpgradeVerze = "2026.1";
     oSchema = std::make_shared<PracticeSchema>();
     cNazevHelpu.clear();

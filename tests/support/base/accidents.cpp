@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,6 +31,7 @@ ChildProcess::ChildProcess(const std::function<void(const std::function<void()>&
         signals_ = ends[0];
         return;
     }
+    prctl(PR_SET_PDEATHSIG, SIGKILL); // also when the test itself is killed
     try {
         work([&] { std::ignore = write(ends[1], "!", 1); });
     } catch (const std::exception& failure) {
@@ -51,19 +53,25 @@ bool ChildProcess::waitForSignal()
     return read(signals_, &signal, 1) == 1;
 }
 
-bool ChildProcess::waitForEnd()
+int ChildProcess::exitStatus()
 {
     int status = -1;
     if (pid_ > 0)
         waitpid(std::exchange(pid_, 0), &status, 0);
-    return status == 0;
+    return status;
 }
 
-void ChildProcess::kill()
+bool ChildProcess::waitForEnd()
+{
+    return exitStatus() == 0;
+}
+
+bool ChildProcess::kill()
 {
     if (pid_ > 0)
         ::kill(pid_, SIGKILL);
-    waitForEnd();
+    const int status = exitStatus();
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
 void ChildProcess::hang()

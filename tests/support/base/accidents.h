@@ -20,7 +20,8 @@ public:
     bool waitForSignal();
     /// Whether it came to its end without failing.
     bool waitForEnd();
-    void kill();
+    /// False if it had ended by itself.
+    bool kill();
 
     /// For the child: stays alive, with all that it holds, until it is killed.
     [[noreturn]] static void hang();
@@ -28,6 +29,8 @@ public:
     [[noreturn]] static void crash();
 
 private:
+    int exitStatus();
+
     int pid_ = 0;
     int signals_ = -1;
 };

@@ -4,6 +4,18 @@
 #include <QDir>
 #include <QFile>
 
+// Each test is a short process, which the usual quarantine of 256 MB would keep busy with page faults.
+extern "C" const char* __asan_default_options()
+{
+    return "quarantine_size_mb=16:malloc_context_size=12:handle_abort=1:external_symbolizer_path=/usr/bin/"
+           "llvm-symbolizer";
+}
+
+extern "C" const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1";
+}
+
 namespace zepir {
 namespace {
 

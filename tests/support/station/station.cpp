@@ -92,6 +92,13 @@ Database Station::otherStation() const
     return Database::open(db().path()).orThrow();
 }
 
+void Station::openAnew() const
+{
+    oApp.database = std::make_shared<Database>(otherStation());
+    openFirmSettings().orThrow();
+    openUserSettings().orThrow();
+}
+
 Record Station::addRow(Record row) const
 {
     const TableDef& table = row.definition();

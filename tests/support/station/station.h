@@ -29,6 +29,8 @@ public:
     Database& db() const { return *oApp.database; }
     /// The same database as another station has it, with locks and transactions of its own.
     Database otherStation() const;
+    /// For a `ChildProcess`: opens the practice's files again, as the inherited ones share their locks with the parent.
+    void openAnew() const;
 
     /// Adds a row with the next id of its table, and returns it as stored.
     template <class Table>

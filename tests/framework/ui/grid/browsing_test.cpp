@@ -41,7 +41,7 @@ TEST_F(Grid, TheWindowIsAlwaysASliceOfTheList)
 
 TEST_F(Grid, ReadsLittleMoreThanItShows)
 {
-    addNumbered(3000);
+    addNumbered(20'001); // a shorter list is counted for the scroll bar at the first pause
     int read = 0;
     table.setRowTest([&](const Record&) { return ++read > 0; });
     ui.open<ListForm>(table);
