@@ -11,6 +11,9 @@
 namespace zepir {
 namespace {
 
+// A file of a few bytes can claim a sheet that would fill the memory.
+constexpr qint64 kMostCells = 2'000'000;
+
 Value numberOf(double number)
 {
     if (const auto exact = Decimal::fromDouble(number))
@@ -49,6 +52,8 @@ Result<std::vector<std::vector<Value>>> readXls(const QString& path)
         freexl_select_active_worksheet(book, 0) != FREEXL_OK ||
         freexl_worksheet_dimensions(book, &height, &width) != FREEXL_OK)
         return unreadable;
+    if (qint64(height) * width > kMostCells)
+        return Error{0, QString("Sešit %1 je příliš velký.").arg(path)};
 
     std::vector<std::vector<Value>> rows(height);
     for (unsigned int row = 0; row < height; ++row) {

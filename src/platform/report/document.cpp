@@ -7,11 +7,14 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zepir {
 namespace {
 
 const QByteArray kSignature = "ZEPIR XFF 1\n";
+/// Of any length in a file, so that none overflows on its way to pixels.
+constexpr double kLongest = 10'000;
 
 // One list of members serves both directions. A file is for showing and printing, so the hints for exports stay out.
 template <class T, class Wanted>
@@ -68,6 +71,40 @@ struct Reader {
 
     void operator()(auto&... values) { (get(values), ...); }
     void get(auto& value) { stream >> value; }
+
+    void get(double& length)
+    {
+        stream >> length;
+        if (!(std::abs(length) <= kLongest))
+            stream.setStatus(QDataStream::ReadCorruptData);
+    }
+
+    void get(QSizeF& size) { (*this)(size.rwidth(), size.rheight()); }
+
+    void get(QRectF& box)
+    {
+        QPointF corner;
+        QSizeF size;
+        (*this)(corner.rx(), corner.ry(), size);
+        box = {corner, size};
+    }
+
+    /// Qt's own reader would take any first byte for a colour model.
+    void get(QColor& colour)
+    {
+        if (quint8(stream.device()->peek(1).append('\0').front()) > QColor::ExtendedRgb)
+            return stream.setStatus(QDataStream::ReadCorruptData);
+        stream >> colour;
+    }
+
+    /// Qt's own reader would reserve room for whatever count the file claims.
+    void get(QStringList& lines)
+    {
+        quint32 count = 0;
+        stream >> count;
+        while (lines.size() < count && stream.status() == QDataStream::Ok)
+            stream >> lines.emplace_back();
+    }
 
     template <class T>
     void get(std::vector<T>& items)
