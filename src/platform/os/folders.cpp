@@ -90,10 +90,11 @@ DriveKind driveKind(const QString& path)
     QFileInfo nearest(QDir::cleanPath(resolvePath(path)));
     while (!nearest.exists())
         nearest.setFile(nearest.path());
-    const QStorageInfo storage(nearest.filePath());
-    if (!(nearest.isDir() || nearest.isFile()) || !storage.isReady())
+    if (!nearest.isDir() && !nearest.isFile())
         return DriveKind::Unreachable;
 
+    // A disk that the mount table does not list, as in a chroot, is taken for a fixed one.
+    const QStorageInfo storage(nearest.filePath());
     static const QByteArrayList network = {"nfs", "nfs4", "cifs", "smb3", "smbfs", "fuse.sshfs", "fuse.gvfsd-fuse"};
     const QByteArray type = storage.fileSystemType();
     if (network.contains(type))

@@ -2,6 +2,7 @@
 
 #include "framework/context/product.h"
 #include "platform/core/text.h"
+#include "platform/table/errors.h"
 #include "practice/accounts/code_checks.h"
 #include "practice/accounts/document_numbers.h"
 #include "practice/core/practice_type.h"
@@ -30,6 +31,14 @@ bool isRegistered(const Patient& patient, QDate day)
     const QDate from = patient[KARTA::dat_reg];
     const QDate to = patient[KARTA::dat_regu];
     return from.isValid() && from <= day && (!to.isValid() || to >= day);
+}
+
+Error accountInUse(const QString& hciv)
+{
+    return {
+        TableError::kRowLocked,
+        QString("S účtem č. %1 se právě pracuje jinde, například se z něj vytváří dávka. Zkuste to znovu za chvíli.")
+            .arg(hciv)};
 }
 
 bool isClosed(const Account& account)
@@ -101,7 +110,7 @@ Result<Account> Accounts::change(Account account, const Change& work)
             return Error{};
         account.set(UCTY::hciv, *number).set(UCTY::id, nove_id("UCTY"));
     }
-    ZEPIR_TRY(database_.transact([&] {
+    const Status stored = database_.transact([&] {
         if (isDraft && !database_.find(KARTA::id, account[UCTY::id_hlava]))
             throw Failure(0, "Pacient nebyl nalezen v kartotéce. Operace bude přerušena!");
         if (isDraft)
@@ -110,7 +119,10 @@ Result<Account> Accounts::change(Account account, const Change& work)
         work(account);
         resum(account);
         database_.update(account);
-    }));
+    });
+    if (!stored && stored.error().number == TableError::kRowLocked)
+        return accountInUse(account[UCTY::hciv]);
+    ZEPIR_TRY(stored);
     return account;
 }
 

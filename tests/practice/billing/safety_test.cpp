@@ -162,7 +162,7 @@ TEST_F(Safety, TheCardCannotWriteToAnAccountThatIsBeingBilled)
     ASSERT_OK(elsewhere.write(head, line));
 
     const WorkingSet set = select(station.db());
-    EXPECT_FALSE(elsewhere.write(head, line));
+    EXPECT_THAT(elsewhere.write(head, line).error().text, HasText("S účtem č. 0000002 se právě pracuje"));
     EXPECT_FALSE(elsewhere.write(head, ProcedureEntry{.vdat = kDay, .vkod = "09543"}));
     EXPECT_EQ(station.db().rows<UCTYVYK>().count(), 1);
 }
