@@ -1,7 +1,10 @@
 #include "practice/core/settings.h"
 
 #include "platform/core/clock.h"
+#include "platform/os/folders.h"
 #include "platform/os/installation.h"
+
+#include <QDir>
 
 namespace zepir {
 
@@ -23,6 +26,12 @@ QString FConfigKeys::currentYear()
 QDate FConfigKeys::today()
 {
     return Clock::today();
+}
+
+// A drive letter means nothing on every system, and the user's documents are always his to write.
+QString FConfigKeys::batchFolder()
+{
+    return QDir::toNativeSeparators(documentsFolder() + "DAVKY/");
 }
 
 QString UConfigKeys::covidRequestPage()

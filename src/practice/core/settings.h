@@ -69,7 +69,7 @@ struct FConfigKeys : FirConfigKeys {
     ZEPIR_SETTING(nZibPocPoklad); ///< opening balance of the cash register
 
     // Batches and interfaces
-    ZEPIR_SETTING(cZibDavkyAdr, "C:\\DAVKY\\");
+    ZEPIR_SETTING(cZibDavkyAdr, batchFolder);
     ZEPIR_SETTING(nZibSplatDnu, 30);
     ZEPIR_SETTING(cZibAktDR, "6.2.30"); ///< version of the insurers' data interface
     ZEPIR_SETTING(cZibHpnAdr, "C:\\HPN\\");
@@ -219,6 +219,7 @@ struct FConfigKeys : FirConfigKeys {
 private:
     static QString currentYear();
     static QDate today();
+    static QString batchFolder();
 };
 extern const FConfigKeys fconfig;
 
