@@ -28,7 +28,7 @@ QDate FConfigKeys::today()
     return Clock::today();
 }
 
-// A drive letter means nothing on every system, and the user's documents are always his to write.
+// Not every system has drive letters, and the user's documents are always writable.
 QString FConfigKeys::batchFolder()
 {
     return QDir::toNativeSeparators(documentsFolder() + "DAVKY/");
