@@ -248,6 +248,18 @@ TEST_F(CursorTest, MaintenanceKeepsRowNumbers)
     EXPECT_THAT(database.checkIntegrity(), ElementsAre());
 }
 
+TEST_F(CursorTest, ARebuildRefusesARepeatedKeyAndKeepsTheOldTags)
+{
+    Database database = createWith({"Adam", "Eva"});
+    ASSERT_OK(database.reopen(OpenMode::Exclusive));
+    const Status rebuilt = database.reindex("osoby", [&] { database.append(person(2, "Bartoloměj")); });
+    EXPECT_EQ(rebuilt.error().number, TableError::kDuplicateKey);
+    EXPECT_THAT(rebuilt.error().text, HasText("OSOBY"));
+    EXPECT_TRUE(database.hasTagsOf(OSOBY::definition()));
+    EXPECT_THAT(namesOf(database.rows("osoby").orderedBy("jmeno")), ElementsAre("Adam", "Eva"));
+    EXPECT_THAT(database.checkIntegrity(), ElementsAre());
+}
+
 TEST_F(CursorTest, OneRowOfABufferIsSavedAndUnlockedAlone)
 {
     auto people = createWith({"Adam", "Bára"}).cursor<OSOBY>();

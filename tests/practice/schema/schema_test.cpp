@@ -1,6 +1,7 @@
 #include "practice/schema/schema.h"
 
 #include "framework/context/aplikace.h"
+#include "framework/context/status.h"
 #include "practice/schema/row_rule.h"
 #include "support/base/testing.h"
 #include "support/sample/sample.h"
@@ -71,6 +72,31 @@ TEST(Schema, PlainSqliteReadsTheTablesInCreationOrder)
     EXPECT_EQ(tables[15], "KARTA");
     EXPECT_EQ(tables.last(), "ARI");
     EXPECT_EQ(askSqlite(folder / "zepir.dbc", "PRAGMA integrity_check"), QStringList{"ok"});
+}
+
+TEST(Schema, TheStatusBarFollowsTheGenerator)
+{
+    struct Recorder : StatusBar {
+        void showText(const QString& text) override { texts << text; }
+        void showProgress(int, int) override {}
+        void showWorkingDate(QDate) override {}
+        QStringList texts;
+    };
+    const auto recorder = std::make_shared<Recorder>();
+    oApp.oStatusBar = recorder;
+    const auto restore = qScopeGuard([] { oApp.oStatusBar.reset(); });
+    const TempFolder folder;
+
+    ASSERT_OK(gen_db(folder / "zepir.dbc"));
+    const QStringList& texts = recorder->texts;
+    ASSERT_EQ(texts.size(), 98 + 3);
+    EXPECT_EQ(texts.first(), "Zakládám databázi...");
+    EXPECT_EQ(texts[16], "Zakládám tabulku KARTA...");
+    EXPECT_EQ(texts.sliced(99), QStringList({"Zakládám pravidla relační integrity...", "Ukončeno."}));
+
+    recorder->texts.clear();
+    EXPECT_FALSE(gen_db(folder / "zepir.dbc"));
+    EXPECT_EQ(texts, QStringList({"Zakládám databázi...", ""}));
 }
 
 TEST(Schema, ReportsFailureAndReplacesNothing)
