@@ -176,6 +176,12 @@ void EveryReport::printAdministration()
     expectPrint("prava", "Správce");
     ui.closeWindow();
 
+    ui.menu("Správce|Tisk provedených akcí...");
+    ui.choose("Vyberte uživatele", " Správce");
+    walk.fill({{"Od:", "01.01.2025"}});
+    ui.press("OK");
+    expectPrint("tisk_zur", "Kartotéka pacientů - nový záznam");
+
     ui.menu("Nastavení|Nastavení pro GDPR...");
     ui.check("Ano, chránit");
     ui.press("usr_edit");

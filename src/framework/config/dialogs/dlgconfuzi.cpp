@@ -200,6 +200,8 @@ void dlgconfuzi::addDateWarning(Panel& page)
 
 void dlgconfuzi::addErgonomics(Panel& page)
 {
+    // Three blanks in a caption mark where it breaks.
+    const auto wrapped = [](QString caption) { return caption.replace("   ", "\n"); };
     page.check(" Při vstupu do položky označit data jako vybraná", setting(uziconfig.lZibSelOnEnt))
         .hint("Při vstupu do položky označit data jako vybraná");
     Panel& colour = page.row();
@@ -208,12 +210,14 @@ void dlgconfuzi::addErgonomics(Panel& page)
     page.check(" Ignorovat klávesu Enter na tlačítkách vybírajících z číselníku", setting(uziconfig.lZibNoEnterBtn))
         .hint("Igorovat klávesu Enter na tlačítkách vybírajících z číselníku");
     addDateWarning(page);
-    page.check(" Automatické generování nových záznamů   na formuláři bez dotazu", setting(uziconfig.lZibAutoGenRec))
+    page.check(wrapped(" Automatické generování nových záznamů   na formuláři bez dotazu"),
+               setting(uziconfig.lZibAutoGenRec))
         .hint("Automatické generování nových záznamů na formuláři bez dotazu spolu s okamžitým použitím nového záznamu "
               "do předhozího souběžně vytvářeného dokladu");
     page.check(" Používat klávesové zkratky na pravou ruku", setting(uziconfig.lZibHotKeyR))
         .hint(R"(Povolit používání klávesových zkratek "pouze pravou rukou")");
-    page.check(" Při změně velikosti formuláře měnit velikost písma   v seznamech", setting(uziconfig.lZibResizeGrid))
+    page.check(wrapped(" Při změně velikosti formuláře měnit velikost písma   v seznamech"),
+               setting(uziconfig.lZibResizeGrid))
         .hint("Povolit přizpůsobení velikosti písma v seznamech velikosti formuláře.");
     page.check(" Používat odělování numerických hodnot", setting(uziconfig.lZibTisice))
         .hint("Oddělování numerických řádů mezerami.");

@@ -27,6 +27,7 @@ void registerConfigDialogs()
 
     menuActions().add("zmenheslo", zmenheslo);
     menuActions().add("frmuziv", [] { frmuzivatel().run(); });
+    menuActions().add("tiskzur", tiskzur);
     menuActions().add("cfg_gdpr", [] {
         if (oApp.oMojeAplikace->lGdprModuleRequired)
             msg::info("Tato aplikace nevyžaduje přístup ke konfiguraci GDPR.\nInformace");

@@ -4,17 +4,57 @@
 #include "framework/config/zumpa.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
+#include "framework/context/print_request.h"
 #include "framework/context/product.h"
 #include "framework/context/rights.h"
 #include "framework/context/title.h"
+#include "framework/ui/base/zibfrm.h"
 #include "platform/core/collation.h"
 #include "platform/core/no_case.h"
 #include "platform/core/text.h"
+#include "platform/table/database.h"
 
 namespace zepir {
 namespace {
 
 constexpr int kNameWidth = 16;
+
+/// What a row of the change journal did to a card.
+QString cardChange(int operation)
+{
+    const QString change = operation == 1 ? "změna záznamu" : operation == 3 ? "nový záznam" : "výmaz záznamu";
+    return "Kartotéka pacientů - " + change;
+}
+
+/// The actions of one user in the period: those of the operation log and the changes of the card index, by time.
+Cursor actionsOf(const QString& login, QDate from, QDate to)
+{
+    struct Action {
+        DateTime cas;
+        QString uzivatel;
+        QString akce;
+    };
+    std::vector<Action> actions;
+    const Database database = practiceDatabase();
+    const auto isTheUser = [&](const Record& row) { return row.get<QString>("uzivatel").trimmed().toUpper() == login; };
+    for (const Record& row : database.rows("RAVARODI").between("datum", from, to).where(isTheUser))
+        actions.push_back({row.get<DateTime>("cas"), login, row.get<QString>("akce")});
+    const auto isCardOfTheUser = [&](const Record& row) {
+        const QDate day = row.get<DateTime>("dat_cas").date();
+        return isTheUser(row) && row.get<QString>("tabulka").trimmed().toUpper() == "KARTA" && day >= from && day <= to;
+    };
+    for (const Record& row : database.rows("SYS_ZUR").where(isCardOfTheUser))
+        actions.push_back({row.get<DateTime>("dat_cas"), login, cardChange(row.get<int>("operace"))});
+    std::ranges::stable_sort(actions, {}, &Action::cas);
+
+    Cursor tmp_dlgis = Cursor::temporary(TableDef{
+        "tmp_dlgis",
+        {{"cas", FieldType::DateTime}, {"uzivatel", FieldType::Character, 20}, {"akce", FieldType::Character, 60}}});
+    for (const Action& action : actions)
+        tmp_dlgis.append(
+            tmp_dlgis.blank().set("cas", action.cas).set("uzivatel", action.uzivatel).set("akce", action.akce));
+    return tmp_dlgis;
+}
 
 /// Why a login name cannot be given to a user who is now called `former`; empty when it can.
 QString refusalOfLogin(const QString& login, const QString& former)
@@ -136,6 +176,18 @@ private:
 };
 
 } // namespace
+
+void tiskzur()
+{
+    dlg_tiskzur dialog;
+    if (!dialog.run())
+        return;
+    const Cursor actions = actionsOf(dialog.lcuzivatel.trimmed().toUpper(), dialog.ldOd, dialog.ldDo);
+    printReport({.report = "tisk_zur",
+                 .title = "Soupis provedených akcí",
+                 .cursor = &actions,
+                 .values = {{"cOdDo", "Od " + dtoc(dialog.ldOd) + " do " + dtoc(dialog.ldDo)}}});
+}
 
 UserList::UserList()
 {

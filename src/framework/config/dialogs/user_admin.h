@@ -43,6 +43,9 @@ private:
     UserList users_;
 };
 
+/// Prints what one user did in a period, as the dialog below asks.
+void tiskzur();
+
 /// Asks whose actions to print, and for which period.
 class dlg_tiskzur : public dlgwiz {
 public:

@@ -1,6 +1,8 @@
 #include "framework/config/bezp.h"
 #include "framework/config/dialogs/dlgprav.h"
 #include "practice/core/dialogs/settings_fixture.h"
+#include "tables/ravarodi.h"
+#include "tables/sys_zur.h"
 
 namespace zepir {
 namespace {
@@ -117,11 +119,42 @@ TEST_F(Rights, PickerAndInformationModes)
     EXPECT_FALSE(ui.has("OK") || ui.has("lstUziv"));
     ui.picture("cfg_prav-info");
     ui.press("Zpět");
+}
 
-    auto& period = ui.open<dlg_tiskzur>();
+TEST_F(Rights, PrintsWhatOneUserDidInThePeriod)
+{
+    const auto did = [&](const QString& login, QDate day, const QString& action) {
+        station.add(RecordOf<RAVARODI>()
+                        .set(RAVARODI::uzivatel, login)
+                        .set(RAVARODI::datum, day)
+                        .set(RAVARODI::cas, DateTime(day, QTime(10, 0)))
+                        .set(RAVARODI::akce, action));
+    };
+    const auto changed = [&](const QString& table, QDate day, int operation) {
+        station.add(RecordOf<SYS_ZUR>()
+                        .set(SYS_ZUR::uzivatel, "ZEMAN")
+                        .set(SYS_ZUR::tabulka, table)
+                        .set(SYS_ZUR::operace, operation)
+                        .set(SYS_ZUR::dat_cas, DateTime(day, QTime(9, 0))));
+    };
+    did("Zeman", {2025, 4, 3}, "Tisk sestavy");
+    did("zeman", {2025, 3, 31}, "Loňský export");
+    did("novak", {2025, 4, 3}, "Cizí export");
+    changed("KARTA", {2025, 4, 3}, 3);
+    changed("KARTA", {2025, 4, 2}, 2);
+    changed("UCTY", {2025, 4, 3}, 1);
+
+    run("tiskzur");
+    EXPECT_EQ(ui.text("Od:") + " " + ui.text("Do:"), "01.04.2025 05.04.2025");
     ui.choose("Vyberte uživatele", "zeman");
-    ui.press("OK");
-    EXPECT_EQ(std::tie(period.lcuzivatel, period.ldOd), std::tuple("zeman", QDate(2025, 4, 1)));
+    const QString printed = printedAfter([&] { ui.press("OK"); });
+    EXPECT_THAT(printed, HasText("Od 01.04.2025 do 05.04.2025"));
+    EXPECT_THAT(printed.section("Akce", 1),
+                testing::AllOf(HasText("výmaz záznamu"), HasText("nový záznam"), HasText("Tisk sestavy")));
+    EXPECT_LT(printed.indexOf("výmaz záznamu"), printed.indexOf("nový záznam"));
+    EXPECT_LT(printed.indexOf("nový záznam"), printed.indexOf("Tisk sestavy"));
+    for (const char* other : {"Loňský", "Cizí", "změna záznamu"})
+        EXPECT_THAT(printed, testing::Not(HasText(other)));
 }
 
 } // namespace

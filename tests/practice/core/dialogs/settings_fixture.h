@@ -30,12 +30,16 @@ protected:
     /// Presses a button and returns the text of the report that it asks for.
     QString printedBy(const QString& button)
     {
+        return printedAfter([&] { ui.press(button); });
+    }
+    QString printedAfter(const std::function<void()>& action)
+    {
         QString text;
         forms().add("dlgtisk", [&text](const std::any& request) -> std::unique_ptr<QWidget> {
             text = reportText(std::any_cast<PrintRequest>(request));
             return nullptr;
         });
-        ui.press(button);
+        action();
         return text;
     }
 
