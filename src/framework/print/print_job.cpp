@@ -69,8 +69,11 @@ PrintJob::PrintJob(const PrintRequest& request)
 
 PrintJob::~PrintJob()
 {
+    // The caller hands a generated template or a finished document over for good.
     if (request_.type == Type::G)
         remove_template(withExtension(request_.report, "frx"));
+    else if (request_.type == Type::XFF)
+        std::ignore = eraseFile(request_.report);
 }
 
 std::unique_ptr<PrintJob> PrintJob::create(const PrintRequest& request)

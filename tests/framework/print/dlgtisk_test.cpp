@@ -262,13 +262,19 @@ TEST_F(Dlgtisk, PrintsAGeneratedTemplateAndErasesIt)
 TEST_F(Dlgtisk, AFinishedDocumentCanBePrintedAfterItsPreview)
 {
     const QString file = folder / "hotovy.xff";
-    ASSERT_OK(saveDocument(*renderReport(*extract_template("cisel", TemplateType::Report), {&diagnoses}, ""), file));
+    const auto finish = [&] {
+        ASSERT_OK(
+            saveDocument(*renderReport(*extract_template("cisel", TemplateType::Report), {&diagnoses}, ""), file));
+    };
+    finish();
     open({.report = file, .title = "Hotový", .type = PrintRequest::Type::XFF});
     ui.press("Náhled");
     ui.key(Qt::Key_Escape);
     EXPECT_EQ(print().count(kCzech), 120);
     ui.press("Konec");
+    EXPECT_FALSE(fileExists(file)) << "the dialog keeps it as long as it is open";
 
+    finish();
     ui.start([&] { EXPECT_TRUE(preview_xff_document(file, {.modal = true})); });
     EXPECT_EQ(ui.title(), "Tiskový dokument   (10:00:00)");
     ui.closeWindow();
