@@ -118,6 +118,15 @@ TEST_F(CopyTest, IsRefusedWithAReason)
     EXPECT_FALSE(copy({"V akci nelze pokračovat."}));
 }
 
+TEST_F(CopyTest, AFailedGenerationStopsTheCopyAndTheUpgrade)
+{
+    schema->declared << TableDef{"DVOJI", {{"id", FieldType::Integer}, {"id", FieldType::Integer}}};
+    EXPECT_FALSE(copy({"DVOJI"}));
+    const auto before = filesOf(practice);
+    EXPECT_FALSE(run([&] { return upgrade_firmu(practice, 2026); }, {"DVOJI"}));
+    EXPECT_EQ(filesOf(practice), before);
+}
+
 TEST_F(CopyTest, KilledItLeavesAWholePracticeOrNone)
 {
     const auto check = [&] {

@@ -131,6 +131,7 @@ TEST_F(Manager, TheServiceModeReleasesTheUpgrade)
     EXPECT_FALSE(ui.has("Přidat"));
     ui.press("Upgrade firem");
     ui.answer("hromadný upgrade", "Ano");
+    EXPECT_TRUE(ui.hasReturned()) << "the manager closes, as its tree needs the list of practices";
     EXPECT_TRUE(oApp.oDatovyZdroj->dynupgrade);
     EXPECT_FALSE(dejverziapp(*oApp.oAZumpa, "ZEPIR", "2026.2"));
 }

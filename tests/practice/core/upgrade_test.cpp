@@ -9,11 +9,16 @@
 #include "framework/db/practice.h"
 #include "framework/db/upgrade.h"
 #include "framework/db/validation.h"
+#include "platform/os/folders.h"
 #include "support/base/testing.h"
 #include "support/driver/driver.h"
 #include "support/station/station.h"
 #include "tables/karta.h"
 #include "tables/znackyw.h"
+
+#include <QFile>
+
+#include <sqlite3.h>
 
 namespace zepir {
 namespace {
@@ -100,6 +105,53 @@ TEST_F(UpgradeStepsTest, APracticeOfTheLastVersionKeepsItsRowsStampsAndCounters)
     EXPECT_THAT(card()[KARTA::vystavil], HasText("Správce"));
     EXPECT_EQ(dejverzidat(*storeOf()), "2026.2");
     EXPECT_EQ(storeOf()->dejuniq("KARTA"), 41);
+}
+
+/// Writes the practice that the previous data version left, from its SQL, into the folder.
+void writeOldPractice(const QString& folder)
+{
+    for (const char* file : {"zepir.dbc", "ZIB_USER.DBF", "ZURNAL.DBF"}) {
+        QFile script(QString(":/practice-2026.1/%1.sql").arg(file));
+        ASSERT_TRUE(script.open(QIODevice::ReadOnly)) << file;
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open((folder + file).toUtf8().constData(), &database), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(database, script.readAll().constData(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(database);
+        sqlite3_close(database);
+    }
+}
+
+TEST_F(UpgradeStepsTest, AStoredPracticeOfTheLastVersionKeepsEveryRowStampAndCounter)
+{
+    const QString folder = dej_datadir();
+    ASSERT_OK(makeFolder(folder));
+    writeOldPractice(folder);
+    const auto store = [&] { return zumpa::open(folder + kFirmConfigFile, zumpa::Table::Firm).orThrow(); };
+    ASSERT_EQ(dejverzidat(*store()), "2026.1");
+    std::map<QString, std::vector<Record>> before;
+    for (const Database old = *Database::open(databaseIn(folder)); const QString& table : old.tableNames())
+        before[table] = old.rows(table).toList();
+
+    runAs("2026.2");
+    oApp.cUzivatel = "jiný";
+    ASSERT_TRUE(zaloz_vychozi(defaultsFolder()) && upgrade_firmu(folder, 2025));
+    const Database upgraded = *Database::open(databaseIn(folder));
+    EXPECT_TRUE(validatedb(upgraded, Validation::FULL));
+    for (const auto& [table, rows] : before) {
+        const std::vector<Record> now = upgraded.rows(table).toList();
+        ASSERT_EQ(now.size(), rows.size()) << table;
+        for (size_t i = 0; i < rows.size(); ++i)
+            EXPECT_TRUE(now[i].hasValuesOf(rows[i])) << table << " " << i;
+    }
+    EXPECT_GT(before["UCTYVYK"].size(), 100);
+    const RecordOf<KARTA> changed = *upgraded.find(KARTA::id, 2);
+    EXPECT_EQ(std::tuple(changed[KARTA::vystavil], changed[KARTA::opravil]), std::tuple("Vzor", "Sestra"));
+
+    const auto settings = store();
+    EXPECT_EQ(std::tuple(dejverzidat(*settings), dejzpracrok(*settings)), std::tuple("2026.2", 2025));
+    EXPECT_EQ(settings->dejlastid("KARTA"), 9) << "a counter above the highest id stays";
+    EXPECT_EQ(settings->dejlastid("UCTYVYK"), 205);
+    EXPECT_EQ(settings->dejuniq("KARTA"), 10);
 }
 
 TEST_F(UpgradeStepsTest, AVersionThatNoBranchNamesIsRefused)

@@ -96,6 +96,19 @@ TEST_F(Maintenance, ADamagedCommonDatabaseIsRebuilt)
     EXPECT_EQ(commonDatabase().rows("slonaz").count(), dictionaries);
 }
 
+TEST_F(Maintenance, ACommonDatabaseThatIsNotOursIsReportedAndLeftAlone)
+{
+    const QString path = source + "SPOLECNE/spolecne.dbc";
+    closedbc("SPOLECNE");
+    ASSERT_OK(writeFile(path, QByteArray(5000, 'x')));
+    ui.menu("Servis|Údržba aplikačních databází...");
+    ui.check("Zibchkspol");
+    ui.press("OK");
+    ui.answer("Indexaci tabulek Společné databáze není možné provést!");
+    EXPECT_EQ(*readFile(path), QByteArray(5000, 'x'));
+    ui.press("Storno");
+}
+
 TEST(Archives, AreCheckedAndUnpackedWithOrWithoutAPassword)
 {
     const TempFolder folder;
