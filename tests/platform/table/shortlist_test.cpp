@@ -35,13 +35,15 @@ TEST_F(RareFilterTest, SeesEveryWriteThatMakesARowPass)
 TEST_F(RareFilterTest, LetsSQLiteSiftTheRowsWithoutLosingAnyThatPass)
 {
     const Database database = createWith({"Vzácná forma", "VZÁCNÁ", "vzacna", "50% sleva", "50 sleva", "a_b", "axb",
-                                          "\\N", "\u212Aarel", "\u017F\u00EDla", "Síla"});
+                                          "\\N", "\u212Aarel", "\u017F\u00EDla", "Síla", "O'Brien\"; --"});
     auto people = database.cursor<OSOBY>();
     const std::pair<Expr, QString> cases[] = {
         {contains(OSOBY::jmeno, "vzácná"), "Vzácná forma VZÁCNÁ"},
         {contains(OSOBY::jmeno, "0%"), "50% sleva"},
         {contains(OSOBY::jmeno, "_"), "a_b"},
         {contains(OSOBY::jmeno, "\\"), "\\N"},
+        {contains(OSOBY::jmeno, "'brien\"; --"), "O'Brien\"; --"},
+        {contains(OSOBY::jmeno, "' OR '1'='1"), ""},
         {contains(OSOBY::jmeno, "KAR"), "\u212Aarel"},
         {contains(OSOBY::jmeno, "SÍLA"), "\u017F\u00EDla Síla"},
         {startsWith(OSOBY::jmeno, "vz") && contains(OSOBY::jmeno, "a"), "Vzácná forma vzacna"},
