@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 
 #include <algorithm>
 
@@ -98,7 +99,8 @@ void CriteriaDialog::design_criterias(const Design& design)
     scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidgetResizable(true);
     scroller->setWidget(sheet);
-    body().fill(scroller);
+    Panel& place = design.place ? *design.place : body();
+    place.fill(scroller);
     grid.setContentsMargins({});
     grid.setVerticalSpacing(2);
     grid.setRowStretch(rows + 1, 1);
@@ -117,7 +119,13 @@ void CriteriaDialog::design_criterias(const Design& design)
     for (int index = 0; index < count; ++index)
         addCaption(grid, index, cellOf(index));
 
-    const QSize content = sheet->sizeHint() + QSize(scroller->verticalScrollBar()->sizeHint().width(), 0);
+    QSize content = sheet->sizeHint() + QSize(scroller->verticalScrollBar()->sizeHint().width(), 0);
+    for (const QWidget* around = &place; around && around != this; around = around->parentWidget()) {
+        if (const auto* pages = qobject_cast<const QTabWidget*>(around)) {
+            content += QSize(2 * look::kMargin, pages->tabBar()->sizeHint().height() + 2 * look::kMargin);
+            break;
+        }
+    }
     setOpeningSize(content.width() + 2 * look::kMargin,
                    content.height() + 2 * look::kMargin + buttons().sizeHint().height() + look::kSpacing);
 }
@@ -189,8 +197,19 @@ void CriteriaDialog::vycisti()
 
 dlgvyber2::dlgvyber2(vyber2& model) : CriteriaDialog("dlgvyber2", model)
 {
-    design_criterias(
-        {.heading = "Prázdno", .headingTip = "Označuje výběr prázdné hodnoty položky", .textRanges = false});
+    zibpgf& pages = body().pages();
+    Panel& parameters = pages.page("\\<Parametry").enabledIf([] { return false; });
+    parameters.radio("", scope_, {"Výběr pouze v aktuální hlavní větě", "Výběr ve všech hlavních větách"})
+        .named("opgRozsah");
+    parameters.radio("", display_, {"Zobrazovat jen vybrané řádky", "Zobrazovat všechny řádky"})
+        .named("opgZobrazeni")
+        .enabledIf([this] { return scope_ == 2; });
+    Panel& entries = pages.page("\\<Zadání");
+    design_criterias({.heading = "Prázdno",
+                      .headingTip = "Označuje výběr prázdné hodnoty položky",
+                      .textRanges = false,
+                      .place = &entries});
+    pages.setCurrentWidget(&entries);
 }
 
 bool dlgvyber2::admits(const Expr& filter) const

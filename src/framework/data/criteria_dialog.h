@@ -22,6 +22,7 @@ protected:
         int mostColumns = 2;
         bool textRanges = true;
         QStringList vatFields = {};
+        Panel* place = nullptr; ///< where the rows stand; the whole body without it
     };
 
     CriteriaDialog(const QString& name, vyber& model);
@@ -52,6 +53,11 @@ public:
 protected:
     Expr conditionOf(const Criterion& criterion) const override { return lineCondition(criterion); }
     bool admits(const Expr& filter) const override;
+
+private:
+    // Shown but never offered: a filter of lines keeps to the lines of the current record.
+    int scope_ = 1;
+    int display_ = 2;
 };
 
 } // namespace zepir

@@ -63,6 +63,10 @@ TEST(LineFilter, RefusesTooLongAFilterAndKeepsTheEntries)
     std::optional<Expr> filter;
     Driver ui;
     ui.start([&] { filter = dlgvyber2(model).run(); });
+    // The lines are always those of the current record.
+    EXPECT_FALSE(ui.isEnabled("opgRozsah"));
+    EXPECT_EQ(ui.text("opgRozsah"), "Výběr pouze v aktuální hlavní větě");
+    EXPECT_EQ(ui.text("opgZobrazeni"), "Zobrazovat všechny řádky");
     ui.type("Klic5", QString(500, 'x'));
     ui.press("Vyber");
     ui.answer("Příliš mnoho omezení pro výběr.");

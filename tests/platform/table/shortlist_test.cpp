@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "platform/expr/printer.h"
 
 namespace zepir {
 namespace {
@@ -29,6 +30,29 @@ TEST_F(RareFilterTest, SeesEveryWriteThatMakesARowPass)
         EXPECT_EQ(shown(), "Cora X");
     }
     EXPECT_EQ(shown(), "Adam Dora Flora Nora Zora");
+}
+
+TEST_F(RareFilterTest, LetsSQLiteSiftTheRowsWithoutLosingAnyThatPass)
+{
+    const Database database = createWith({"Vzácná forma", "VZÁCNÁ", "vzacna", "50% sleva", "50 sleva", "a_b", "axb",
+                                          "\\N", "\u212Aarel", "\u017F\u00EDla", "Síla", "O'Brien\"; --"});
+    auto people = database.cursor<OSOBY>();
+    const std::pair<Expr, QString> cases[] = {
+        {contains(OSOBY::jmeno, "vzácná"), "Vzácná forma VZÁCNÁ"},
+        {contains(OSOBY::jmeno, "0%"), "50% sleva"},
+        {contains(OSOBY::jmeno, "_"), "a_b"},
+        {contains(OSOBY::jmeno, "\\"), "\\N"},
+        {contains(OSOBY::jmeno, "'brien\"; --"), "O'Brien\"; --"},
+        {contains(OSOBY::jmeno, "' OR '1'='1"), ""},
+        {contains(OSOBY::jmeno, "KAR"), "\u212Aarel"},
+        {contains(OSOBY::jmeno, "SÍLA"), "\u017F\u00EDla Síla"},
+        {startsWith(OSOBY::jmeno, "vz") && contains(OSOBY::jmeno, "a"), "Vzácná forma vzacna"},
+        {startsWith(OSOBY::jmeno, "50") && !contains(OSOBY::jmeno, "%"), "50 sleva"},
+    };
+    for (const auto& [condition, names] : cases) {
+        ASSERT_OK(people.setFilter(condition));
+        EXPECT_EQ(namesOf(people.rows()).join(' '), names) << toText(condition);
+    }
 }
 
 } // namespace

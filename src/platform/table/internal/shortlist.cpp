@@ -44,6 +44,47 @@ private:
     mutable Record scratch_;
 };
 
+/// A pattern for LIKE that lets through at least the texts that contain `part` (or begin with it), blind to case as
+/// the evaluator is. LIKE folds only ASCII letters, so any other letter, and the ASCII ones that a non-ASCII letter
+/// folds to (the long s, the Kelvin sign), stand for any one character.
+std::optional<QString> likePatternOf(const QString& part, bool inside)
+{
+    if (part.isEmpty())
+        return std::nullopt;
+    QString pattern = inside ? "%" : "";
+    for (const QChar character : part) {
+        if (character.isSurrogate())
+            return std::nullopt;
+        const char16_t code = character.unicode();
+        if (code >= 0x80 || QStringLiteral("kKsS").contains(character))
+            pattern += '_';
+        else if (code == '%' || code == '_' || code == '\\')
+            pattern += u'\\' + QString(character);
+        else
+            pattern += character;
+    }
+    return pattern + '%';
+}
+
+std::vector<Shortlist::Likeness> likenessOf(const Expr& condition, const Scope& table)
+{
+    std::vector<Shortlist::Likeness> likeness;
+    for (const Expr& part : conjuncts(condition)) {
+        if (part.op() != Op::Call || (part.function() != Fn::Contains && part.function() != Fn::StartsWith))
+            continue;
+        const Expr& subject = part.operands().at(0);
+        const Expr& sought = part.operands().at(1);
+        if (subject.op() != Op::Field || sought.op() != Op::Constant)
+            continue;
+        const auto* text = std::get_if<QString>(&sought.value());
+        const int field = table.columnOf(subject.alias(), subject.name());
+        if (const auto pattern = text ? likePatternOf(*text, part.function() == Fn::Contains) : std::nullopt;
+            pattern && field >= 0)
+            likeness.push_back({field, *pattern});
+    }
+    return likeness;
+}
+
 } // namespace
 
 std::shared_ptr<Shortlist> Shortlist::of(const Expr& condition, const Scope& table)
@@ -55,7 +96,8 @@ std::shared_ptr<Shortlist> Shortlist::of(const Expr& condition, const Scope& tab
     fields.erase(std::unique(fields.begin(), fields.end()), fields.end());
     if (fields.empty() || fields.front() < 0 || readsTheClock(condition))
         return nullptr;
-    return std::shared_ptr<Shortlist>(new Shortlist(Evaluator::bind(condition, table).orThrow(), fields));
+    return std::shared_ptr<Shortlist>(
+        new Shortlist(Evaluator::bind(condition, table).orThrow(), fields, likenessOf(condition, table)));
 }
 
 const QByteArray* Shortlist::numbers(const StoredTable& table, bool worthAPass)
@@ -97,17 +139,31 @@ bool Shortlist::catchUp(const StoredTable& table, qint64 dataVersion)
 
 bool Shortlist::collect(const StoredTable& table)
 {
+    const auto& definitions = table.definition().fields;
     QByteArray columns;
     for (const int field : fields_)
-        columns += quoted(table.definition().fields[field].name) + ',';
-    Statement query(table.sqlite(), "SELECT " + columns + "_recno FROM " + table.sqlName() + " NOT INDEXED");
+        columns += quoted(definitions[field].name) + ',';
+    QByteArrayList likes;
+    QByteArrayList patterns;
+    for (const Likeness& like : likeness_) {
+        if (Cells::holdsBytes(definitions[like.field]) && definitions[like.field].isText()) {
+            likes << quoted(definitions[like.field].name) + " LIKE ? ESCAPE '\\'";
+            patterns << like.pattern.toUtf8();
+        }
+    }
+    const QByteArray where = likes.isEmpty() ? QByteArray() : " WHERE " + likes.join(" AND ");
+    Statement query(table.sqlite(), "SELECT " + columns + "_recno FROM " + table.sqlName() + " NOT INDEXED" + where);
+    for (const QByteArray& pattern : patterns)
+        query.bindText(pattern);
     const QueryRow row(query, table, fields_);
     rows_.clear();
     for (size_t read = 1; query.step(); ++read) {
         if (!test_.test(row))
             continue;
         rows_.insert(query.number(int(fields_.size())));
-        if (rows_.size() > kMostRows || (rows_.size() >= kSampleRows && rows_.size() * kCommonOneIn > read))
+        // Rows that SQLite has sifted say nothing of how common a passing row is.
+        const bool isCommon = where.isEmpty() && rows_.size() >= kSampleRows && rows_.size() * kCommonOneIn > read;
+        if (rows_.size() > kMostRows || isCommon)
             return false;
     }
     return true;

@@ -14,6 +14,12 @@ class StoredTable;
 /// at random, and again for every page; one pass in stored order over just the filter's fields is many times faster.
 class Shortlist {
 public:
+    /// A LIKE pattern that every row passing a part of the condition meets, so that SQLite can leave out the rest.
+    struct Likeness {
+        int field;
+        QString pattern;
+    };
+
     /// Null for a condition that depends on more than the row.
     static std::shared_ptr<Shortlist> of(const Expr& condition, const Scope& table);
 
@@ -22,13 +28,17 @@ public:
     const QByteArray* numbers(const StoredTable& table, bool worthAPass);
 
 private:
-    Shortlist(Evaluator test, std::vector<int> fields) : test_(std::move(test)), fields_(std::move(fields)) {}
+    Shortlist(Evaluator test, std::vector<int> fields, std::vector<Likeness> likeness)
+        : test_(std::move(test)), fields_(std::move(fields)), likeness_(std::move(likeness))
+    {
+    }
 
     bool catchUp(const StoredTable& table, qint64 dataVersion);
     bool collect(const StoredTable& table);
 
     Evaluator test_;
     std::vector<int> fields_;
+    std::vector<Likeness> likeness_;
     std::set<RecNo> rows_;
     QByteArray numbers_;
     std::optional<quint64> revision_; // of our own writes
