@@ -24,6 +24,11 @@ MainStatusBar::MainStatusBar(QStatusBar& bar, const CommandLine& commandLine) : 
     bar_.addPermanentWidget(progress_);
     progress_->hide();
     addKeyIndicators();
+    brief_.setSingleShot(true);
+    QObject::connect(&brief_, &QTimer::timeout, [this] {
+        if (bar_.currentMessage() == briefText_)
+            bar_.showMessage(covered_);
+    });
 
     user_ = addPanel(StatusPanel::User, "statusUser");
     user_->setIcon(icon("zib_user"));
@@ -45,6 +50,16 @@ MainStatusBar::MainStatusBar(QStatusBar& bar, const CommandLine& commandLine) : 
 void MainStatusBar::showText(const QString& text)
 {
     bar_.showMessage(text);
+}
+
+void MainStatusBar::showForAWhile(const QString& text, std::chrono::milliseconds shown)
+{
+    // Of two brief texts in a row, the second puts back what the first covered.
+    if (!brief_.isActive())
+        covered_ = bar_.currentMessage();
+    briefText_ = text;
+    bar_.showMessage(text);
+    brief_.start(shown);
 }
 
 void MainStatusBar::showProgress(int position, int maximum)

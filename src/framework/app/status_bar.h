@@ -4,6 +4,7 @@
 #include "framework/context/status.h"
 
 #include <QPointer>
+#include <QTimer>
 
 class QProgressBar;
 class QStatusBar;
@@ -19,6 +20,7 @@ public:
     MainStatusBar(QStatusBar& bar, const CommandLine& commandLine);
 
     void showText(const QString& text) override;
+    void showForAWhile(const QString& text, std::chrono::milliseconds shown) override;
     void showProgress(int position, int maximum) override;
     void showWorkingDate(QDate date) override;
     /// An empty name says that nobody is logged in.
@@ -32,6 +34,9 @@ private:
     QProgressBar* progress_;
     QToolButton* user_;
     QToolButton* date_;
+    QTimer brief_;
+    QString briefText_;
+    QString covered_;
 };
 
 } // namespace zepir

@@ -19,6 +19,12 @@ void statusText(const QString& text)
         oApp.oStatusBar->showText(text);
 }
 
+void statusMessage(const QString& text, std::chrono::milliseconds shown)
+{
+    if (oApp.oStatusBar)
+        oApp.oStatusBar->showForAWhile(text, shown);
+}
+
 StatusProgress::StatusProgress(int maximum) : maximum_(maximum)
 {
     step(0);

@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QString>
 
+#include <chrono>
+
 namespace zepir {
 
 /// What the lower layers need of the main window's status bar.
@@ -12,6 +14,8 @@ class StatusBar {
 public:
     virtual ~StatusBar() = default;
     virtual void showText(const QString& text) = 0;
+    /// A bar that cannot time a text just shows it.
+    virtual void showForAWhile(const QString& text, std::chrono::milliseconds) { showText(text); }
     /// A maximum of 0 hides the bar, -1 makes it run without a measure.
     virtual void showProgress(int position, int maximum) = 0;
     virtual void showWorkingDate(QDate date) = 0;
@@ -19,6 +23,9 @@ public:
 
 /// Shows a text in the status bar, if there is one; an empty text clears it.
 void statusText(const QString& text);
+
+/// Shows a text for a while, then puts back the one that it covered unless another came meanwhile.
+void statusMessage(const QString& text, std::chrono::milliseconds shown);
 
 /// The status bar's progress bar, hidden again at the end of the scope.
 class StatusProgress {

@@ -5,6 +5,7 @@
 #include "framework/context/registry.h"
 #include "framework/context/settings.h"
 #include "framework/context/sezeni.h"
+#include "framework/context/status.h"
 #include "framework/ui/dialogs/dlgwiz.h"
 #include "framework/ui/dialogs/frmpopup.h"
 #include "platform/widgets/panel.h"
@@ -110,11 +111,12 @@ TEST_F(MainWindowTest, TheIdleCountdownShowsWithoutHoldingTheProgram)
     aplconfig.lZibGdprAutolck.set(true);
     clock.advance(std::chrono::seconds(100));
     const auto before = Clock::ticks();
+    statusText("Karta pacienta");
     oApp.oScheduler->Timer();
     const QStatusBar& bar = *oApp.mainWindow->statusBar();
     EXPECT_EQ(bar.currentMessage(), "Timeout nastane za : 500,00 sec.");
     EXPECT_EQ(Clock::ticks(), before);
-    ui.waitUntil([&] { return bar.currentMessage().isEmpty(); });
+    ui.waitUntil([&] { return bar.currentMessage() == "Karta pacienta"; });
 }
 
 TEST_F(MainWindowTest, AnUnsavedRecordHoldsThePracticeOpen)

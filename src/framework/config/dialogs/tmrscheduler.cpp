@@ -47,8 +47,7 @@ void tmrscheduler::Timer()
         return;
     const auto left = lastInput_ + std::chrono::seconds(aplconfig.iZibGdprAutoLck()) - Clock::ticks();
     if (left >= 0ms) {
-        statusText("Timeout nastane za : " + Decimal::fromScaled(left.count(), 3).toGrouped(2) + " sec.");
-        QTimer::singleShot(1s, this, [] { statusText({}); });
+        statusMessage("Timeout nastane za : " + Decimal::fromScaled(left.count(), 3).toGrouped(2) + " sec.", 1s);
     } else if (mayLock()) {
         lockApplication();
     }
