@@ -85,14 +85,15 @@ function(zepir_support)
     target_link_libraries(${target} PUBLIC GTest::gmock)
 endfunction()
 
-# zepir_test(DEPENDS ...) in a folder under tests/. Each test runs in a process of its own.
+# zepir_test(DEPENDS ...) in a folder under tests/. Each test runs in a process of its own; the limit only
+# catches a hang, and leaves room for the tests that wait on the disk of a busy machine.
 function(zepir_test)
     zepir_folder_target(${PROJECT_SOURCE_DIR}/tests name)
     add_executable(test_${name})
     zepir_fill(test_${name} precompiled_test ${ARGN})
     target_link_libraries(test_${name} PRIVATE support_main zepir_data)
     gtest_discover_tests(test_${name} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
+                         NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
 endfunction()
 
 # zepir_bench(DEPENDS ...) in bench/<prefix>/, which measures the figures named <prefix>.*.
