@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -49,9 +50,6 @@ MessageBox::MessageBox(Icon icon, const QString& title, const QString& text, std
 {
     setObjectName("msg");
     setTextFormat(Qt::PlainText);
-    // A box as narrow as a two-word message would cut its title.
-    if (auto* label = findChild<QWidget*>("qt_msgbox_label"))
-        label->setMinimumWidth(kLeastTextWidth);
     for (const Answer answer : buttons) {
         const ButtonLook look = lookOf(answer);
         // One role for all keeps the buttons in the given order on every desktop.
@@ -112,6 +110,12 @@ void MessageBox::closeEvent(QCloseEvent* event)
 
 void MessageBox::showEvent(QShowEvent* event)
 {
+    // A box as narrow as a two-word message would cut its title. The base sizes the box by the label's minimum, so
+    // a minimum above the text's own width would cut a longer text instead.
+    if (auto* label = findChild<QLabel*>("qt_msgbox_label")) {
+        const int own = label->fontMetrics().boundingRect(QRect(), 0, label->text()).width();
+        label->setMinimumWidth(own < kLeastTextWidth ? kLeastTextWidth : 0);
+    }
     // The base rebuilds its layout whenever a text or the icon changes, so the bar goes in last.
     if (auto* grid = qobject_cast<QGridLayout*>(layout()); grid && bar_)
         grid->addWidget(bar_, grid->rowCount(), 0, 1, grid->columnCount());

@@ -4,6 +4,7 @@
 #include "framework/context/status.h"
 #include "support/base/testing.h"
 
+#include <QLabel>
 #include <QTest>
 
 namespace zepir {
@@ -36,6 +37,23 @@ TEST(Messages, TimedQuestionAnswersItselfButItsCloseBoxNeverSaysYes)
         EXPECT_EQ(msg::lanone("?", positive, "", 60'000), positive);
         onNextBox([](QMessageBox& box) { box.close(); });
         EXPECT_FALSE(msg::tlanone("", "Karta", "?", positive, 60'000));
+    }
+}
+
+TEST(Messages, ShortTextsWidenTheBoxAndNoLineIsCut)
+{
+    for (const char* text : {"Hotovo.", "Nepodařilo se připojení na Internet.\nPřekontrolujte nastavení připojení.",
+                             "Překontrolujte nastavení připojení k síti a Internetu, pak to zkuste znovu."}) {
+        onNextBox([text](QMessageBox& box) {
+            const auto& label = *box.findChild<QLabel*>("qt_msgbox_label");
+            EXPECT_GE(label.width(), 240) << text;
+            if (label.wordWrap())
+                EXPECT_LE(label.heightForWidth(label.width()), label.height()) << text;
+            else
+                EXPECT_GE(label.width(), label.fontMetrics().boundingRect(QRect(), 0, text).width()) << text;
+            box.findChild<QPushButton*>("cmdOk")->click();
+        });
+        msg::vystraha(text, "Chyba připojení na Internet");
     }
 }
 

@@ -17,6 +17,13 @@ using namespace std::chrono_literals;
 /// How long a window or a control may be late, when the program waits for a timer or a socket first.
 constexpr auto kPatience = 4s;
 
+/// A label of one line that is narrower than its text, unless it was meant to give way.
+bool isCut(const QLabel& label)
+{
+    return label.isVisible() && !label.wordWrap() && label.pixmap().isNull() &&
+           label.sizePolicy().horizontalPolicy() != QSizePolicy::Ignored && label.width() < label.sizeHint().width();
+}
+
 } // namespace
 
 Driver::Driver()
@@ -66,7 +73,8 @@ void Driver::show(QWidget& window)
     });
 }
 
-/// Pictures the window, the form and the page in front, each once, and sees that they fit the smallest screen.
+/// Pictures the window, the form and the page in front, each once, and sees that they fit the smallest screen and
+/// show their labels whole.
 void Driver::noteWindows()
 {
     QWidget* window = stage_->frontWindow();
@@ -85,6 +93,8 @@ void Driver::noteWindows()
             savePicture(*form, name);
             const QSize least = form->minimumSizeHint();
             EXPECT_EQ(least.boundedTo(form->screen()->size()), least) << name << " does not fit the screen";
+            for (const QLabel* label : form->findChildren<QLabel*>())
+                EXPECT_FALSE(isCut(*label)) << name << " cuts its text " << label->text();
         }
         for (const QTabWidget* frame : form->findChildren<QTabWidget*>()) {
             const bool own = &frontFormOf(*form) == form && frame->isVisible() && frame->count() > 0;

@@ -25,10 +25,19 @@ s_teplo::s_teplo(int nMaxJednotek, QWidget* parent) : QWidget(parent), lneRtut(n
 {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins({});
-    grid->addWidget(new QLabel("0 %"), 0, 0, Qt::AlignLeft);
-    grid->addWidget(new QLabel("50 %"), 0, 0, Qt::AlignHCenter);
-    grid->addWidget(new QLabel("100 %"), 0, 0, Qt::AlignRight);
-    grid->addWidget(lneRtut, 1, 0);
+    // A column for each mark, so that a narrow bar makes room for them rather than drawing one over another.
+    grid->setHorizontalSpacing(4);
+    const char* marks[] = {"0 %", "50 %", "100 %"};
+    const Qt::Alignment places[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    for (const int column : {0, 1, 2}) {
+        auto* mark = new QLabel(marks[column]);
+        QFont font = mark->font();
+        font.setPointSizeF(font.pointSizeF() * 0.85);
+        mark->setFont(font);
+        grid->addWidget(mark, 0, column, places[column]);
+        grid->setColumnStretch(column, 1);
+    }
+    grid->addWidget(lneRtut, 1, 0, 1, 3);
 }
 
 } // namespace zepir

@@ -13,6 +13,7 @@
 #include "support/station/station.h"
 #include "tables/media.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 namespace zepir {
@@ -154,7 +155,8 @@ TEST_F(SpecialControls, RoundingSwitchShowsOtherAmountsOnlyWhileHeld)
 TEST_F(SpecialControls, SplitterKeepsToItsRangeAndScrolledControlsCanBeReached)
 {
     auto& splitter = form.fill(new Splitter(dialog, Qt::Horizontal, 0.3));
-    splitter.first().add(new s_teplo(10)).lneRtut->go(5);
+    auto& scale = splitter.first().add(new s_teplo(10));
+    scale.lneRtut->go(5);
     std::array<int, 40> values{};
     Panel& list = splitter.second().scrolling();
     for (std::size_t line = 0; line < values.size(); ++line)
@@ -164,6 +166,10 @@ TEST_F(SpecialControls, SplitterKeepsToItsRangeAndScrolledControlsCanBeReached)
 
     Q_EMIT splitter.splitterMoved(5, 1);
     EXPECT_EQ(splitter.sizes()[0], int(splitter.width() * 0.3));
+    const auto marks = scale.findChildren<QLabel*>();
+    ASSERT_EQ(marks.size(), 3);
+    EXPECT_LT(marks[0]->geometry().right(), marks[1]->geometry().left());
+    EXPECT_LT(marks[1]->geometry().right(), marks[2]->geometry().left());
     ui.enter("Řádek 39", "7");
     EXPECT_EQ(values.back(), 7);
 }
