@@ -6,7 +6,10 @@
 #include "support/driver/driver.h"
 #include "support/station/station.h"
 
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QSet>
+#include <QTimer>
 
 #include <csignal>
 #include <sys/wait.h>
@@ -21,15 +24,44 @@ const NumberSeries& series()
     return accounts;
 }
 
+/// The user of a station, asked to try again while the others hold the series, says yes. Any other box ends the
+/// station with a failure rather than waiting for an answer that never comes.
+class StationUser : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (!box || event->type() != QEvent::Show)
+            return false;
+        const auto buttons = box->buttons();
+        const auto yes = std::ranges::find(buttons, QString("Ano"), &QAbstractButton::text);
+        if (!box->text().endsWith("Zkusit znova?") || yes == buttons.end())
+            _exit(2);
+        QTimer::singleShot(0, *yes, &QAbstractButton::click);
+        return false;
+    }
+};
+
 /// The child must open its own files: those of the parent share its locks.
 pid_t inAnotherProcess(const std::function<void()>& work)
 {
     const pid_t child = fork();
     if (child == 0) {
+        StationUser user;
+        qApp->installEventFilter(&user);
         work();
         _exit(0);
     }
     return child;
+}
+
+/// True when every child has ended well.
+bool allEndedWell()
+{
+    bool well = true;
+    for (int status = 0; wait(&status) > 0;)
+        well = well && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return well;
 }
 
 TEST(NumberSeries, AdvancesAndStartsAgainAfterItsHighest)
@@ -58,8 +90,7 @@ TEST(NumberSeries, FourProcessesNeverDrawTheSameNumber)
             folder.write(station, drawn.join(u' ').toLatin1());
         });
     }
-    while (wait(nullptr) > 0) {
-    }
+    ASSERT_TRUE(allEndedWell());
 
     QSet<QByteArray> numbers;
     for (const QString& station : stations) {
