@@ -39,11 +39,13 @@ dlg_impcen::dlg_impcen(const QString& lcTitulek, const QString& table, const QSt
 
 bool dlg_impcen::accept()
 {
+    // The file is looked for as typed; the extension added afterwards makes a second OK find it.
     lcSoubXls = lcSoubXls.trimmed();
     const bool named = !fileNameOf(lcSoubXls).isEmpty();
+    const bool found = named && fileExists(lcSoubXls);
     if (named && !lcSoubXls.endsWith(".XLS", Qt::CaseInsensitive))
         lcSoubXls += ".XLS";
-    if (named && fileExists(lcSoubXls))
+    if (found)
         return true;
     msg::varovani(named ? "Nebyl nalezen soubor, ze které se mají data načíst."
                         : "Nezadali jste název XLS souboru, z něhož se mají být data načtena.",

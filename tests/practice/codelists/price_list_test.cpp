@@ -71,18 +71,18 @@ TEST_F(PriceList, RepricesTheListedRowsAllOrNone)
 TEST_F(PriceList, ImportMatchesCodesWhateverTheFilter)
 {
     const QString none;
-    const QString path = sheetOf({{12, none, QString("Jiný popis"), 100},
-                                  {none, none, none, 5},
-                                  {QString("B2"), 9543, QString("Nový"), 10},
-                                  {QString("B2"), none, QString("Znovu"), QString("20,50")},
-                                  {9543, none, QString("Číslo"), none}});
+    sheetOf({{12, none, QString("Jiný popis"), 100},
+             {none, none, none, 5},
+             {QString("B2"), 9543, QString("Nový"), 10},
+             {QString("B2"), none, QString("Znovu"), QString("20,50")},
+             {9543, none, QString("Číslo"), none}});
     CodeListForm& list = open("CenikVyk");
     ui.start([&] { list.setUserFilter(CENIKVYK::kod == "A1"); });
     press("buton1");
-    ui.enter("txtSoubor", folder / "jiny");
+    ui.enter("txtSoubor", folder / "ceny");
     ui.press("OK");
     ui.answer("Nebyl nalezen soubor");
-    ui.enter("txtSoubor", path);
+    EXPECT_EQ(ui.text("txtSoubor"), folder / "ceny.XLS");
     ui.choose("opgTyp", "Cena 3");
     ui.press("OK");
     ui.answer("Ceny byly načteny ze zadaného XLS souboru.");
