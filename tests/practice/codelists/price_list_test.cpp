@@ -114,6 +114,21 @@ TEST_F(PriceList, ExportReadsBackInTheOrderOfTheWholeDescription)
         ASSERT_OK(exportPrices(list, 2, format, folder / "ven.xls"));
         EXPECT_EQ(*readPrices(folder / "ven.xls"), expected);
     }
+
+    const auto prices = [&] {
+        QStringList rows;
+        for (const auto& row : station.db().rows<CENIKVYK>())
+            rows << row[CENIKVYK::kod] + ' ' + row[CENIKVYK::kodvyk] + ' ' + row[CENIKVYK::naz] + ' ' +
+                        row[CENIKVYK::mfc].toString(2) + ' ' + row[CENIKVYK::mfc2].toString(2);
+        return rows;
+    };
+    const QStringList before = prices();
+    press("buton1");
+    ui.enter("txtSoubor", folder / "ven.xls");
+    ui.choose("opgTyp", "Cena 2");
+    ui.press("OK");
+    ui.answer("Ceny byly načteny ze zadaného XLS souboru.");
+    EXPECT_EQ(prices(), before);
 }
 
 TEST_F(PriceList, CardShowsWhatTheInsurerPaysForTheProcedure)
