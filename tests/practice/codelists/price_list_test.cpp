@@ -146,11 +146,15 @@ TEST_F(PriceList, CardShowsWhatTheInsurerPaysForTheProcedure)
 TEST_F(PriceList, VariantDialogOffersThePricesOfTheEntry)
 {
     const auto& dialog = ui.open<dlg_cenikvyk>(stored("00012"));
-    EXPECT_THAT(ui.windowText(), HasText("0,00 + 250,50 Kč"));
+    EXPECT_EQ(ui.text("lblCena1"), "100,40 + 0,00 Kč");
+    EXPECT_EQ(ui.text("lblCena2"), "0,00 + 250,50 Kč");
     ui.choose("opgVarianta", "4 - Převzít");
     ui.key(Qt::Key_Return);
+    EXPECT_FALSE(ui.hasReturned()) << "only the first two options confirm";
+    ui.choose("opgVarianta", "2 - ");
+    ui.key(Qt::Key_Return);
     EXPECT_TRUE(ui.hasReturned());
-    EXPECT_EQ(dialog.nTypVar, dlg_cenikvyk::kInsurersPrice);
+    EXPECT_EQ(dialog.nTypVar, 2);
 }
 
 } // namespace
