@@ -131,6 +131,22 @@ TEST_F(CodeLists, ProcedureIsUniquePerInsurer)
     EXPECT_EQ(ui.text("Pojišťovna"), "300");
 }
 
+TEST_F(CodeLists, DentalPracticeNeitherShowsNorChangesTheInsurersKmRate)
+{
+    add("POJISTOV", "111", "VZP", {{"sazbakm", "5.50"_d}});
+    for (const char* type : {"P", "D"}) {
+        fconfig.cZibLicZepir.set(type);
+        open("pojistov");
+        ui.page("Karta");
+        EXPECT_EQ(ui.has("Sazba Kč/Km"), QString(type) == "P") << type;
+        press("zmena");
+        ui.type("Telefon", type);
+        press("uloz");
+        press("fkonec");
+    }
+    EXPECT_EQ(station.db().rows("POJISTOV").first()->get<Decimal>("sazbakm"), "5.50"_d);
+}
+
 TEST_F(CodeLists, DrugShowsItsTrafficLight)
 {
     add("LEKY", "0000001", "ANALGIN");
