@@ -192,6 +192,24 @@ TEST_F(CodeLists, DentalProductNeedsItsLocalisationRules)
     EXPECT_FALSE(form().luloz());
 }
 
+TEST_F(CodeLists, ToothBoundProcedureTakesItsNameFromTheTariff)
+{
+    const QString longName = "Ošetření zubního kazu s použitím kofferdamu a zvětšovací optiky";
+    add("VYKONY", "00921", longName);
+    add("VYKONY", "00901", "Prohlídka");
+    open("stomagvy");
+    press("pridejh");
+    ui.enter("Kód výkonu", "00921");
+    EXPECT_EQ(ui.text("Název"), longName.left(50));
+
+    ui.enter("Kód výkonu", "");
+    EXPECT_EQ(ui.title(), "Vyhledejte výkon:");
+    ui.key(Qt::Key_Down);
+    ui.press("OK");
+    EXPECT_EQ(ui.text("Kód výkonu"), "00921");
+    EXPECT_EQ(ui.text("Název"), longName.left(50));
+}
+
 TEST_F(CodeLists, LaboratoryPriceTakesTheProductButKeepsItsOwnPrice)
 {
     add("STOMAGDO", "0071101", "Korunka", {{"kal", 450}});
