@@ -108,9 +108,14 @@ zibopg& zibopg::besideFields()
     return *this;
 }
 
-zibopg& zibopg::confirmsWith(zibcmd& button)
+zibopg& zibopg::confirmsWith(zibcmd& button, int options)
 {
-    confirm_ = [&button] { button.click(); };
+    confirming_ = options;
+    // The first click of a double one has chosen the option.
+    confirm_ = [this, &button] {
+        if (choices_.indexOf(value()) < confirming_)
+            button.click();
+    };
     return onDoubleClick(confirm_);
 }
 
@@ -147,7 +152,8 @@ void zibopg::display(const Value& value)
 
 bool zibopg::keyPressed(QKeyEvent& event)
 {
-    if (auto* option = qobject_cast<QAbstractButton*>(widget()->focusWidget()); option && confirm_ && isEnter(event)) {
+    if (auto* option = qobject_cast<QAbstractButton*>(widget()->focusWidget());
+        option && confirm_ && isEnter(event) && group_->id(option) < confirming_) {
         option->click();
         confirm_();
         return true;

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -79,8 +80,9 @@ public:
     zibopg& horizontal();
     /// Spaces the buttons like one-line fields, so that each can have its own in the column beside them.
     zibopg& besideFields();
-    /// Enter or a double click on an option chooses it and presses this button.
-    zibopg& confirmsWith(zibcmd& button);
+    /// Enter or a double click on an option chooses it and presses this button; with `options`, only on so many of
+    /// the first options.
+    zibopg& confirmsWith(zibcmd& button, int options = std::numeric_limits<int>::max());
     /// Conditions and descriptions of single buttons, counted from 1.
     zibopg& optionEnabledIf(int position, Condition condition);
     zibopg& optionHint(int position, const QString& text);
@@ -94,6 +96,7 @@ private:
     Choices choices_;
     QButtonGroup* group_;
     Action confirm_;
+    int confirming_ = 0;
 };
 
 /// A drop-down list. Enter or Space on an empty one opens it; Backspace empties it.

@@ -17,11 +17,14 @@ void demandOneOf(CodeListForm& form, zibtxt& box, const QStringList& codes, cons
     form.demand(box.upperCase(), isOneOf, warning);
 }
 
-/// The box of a rule for one position of a tooth's localisation.
-void positionRule(CodeListForm& form, const Card& card, const QString& caption, AnyField field, const QString& tip = {})
+/// The boxes of the rules for the two positions of a tooth's localisation.
+void positionRules(CodeListForm& form, const Card& card, const QString& quadrantTip, const QString& toothTip)
 {
-    demandOneOf(form, card.box(caption, field, tip), {"A", "N", "Z"},
-                caption + " může být:\n\n   A - povinná\n   N - nepovinná\n   Z - zakázané vyplnění");
+    const QString rules = "\n\n   A - povinná\n   N - nepovinná\n   Z - zakázané vyplnění";
+    demandOneOf(form, card.box("Lokalizace kvadrantu", "pvk", quadrantTip), {"A", "N", "Z"},
+                "Lokalizace kvadrantu může být:" + rules);
+    demandOneOf(form, card.box("Lokalizace zubu", "pvz", toothTip), {"A", "N", "Z"},
+                "Lokalizace zubu může být:" + rules);
 }
 
 void layOutProducts(CodeListForm& form)
@@ -51,8 +54,7 @@ void layOutProducts(CodeListForm& form)
     prices.box("Cena laboratoře", STOMAGDO::kal, "Kalkulace ceny laboratoře.").mask(kPriceMask);
     prices.box("Cena ordinace", STOMAGDO::kao, "Kalkulace ceny ordinace.").mask(kPriceMask);
     const Card teeth = groups.group("Lokalizace");
-    positionRule(form, teeth, "Lokalizace kvadrantu", STOMAGDO::pvk, "PVK - vykazování lokalizace kvadrantu.");
-    positionRule(form, teeth, "Lokalizace zubu", STOMAGDO::pvz, "PVZ - vykazování lokalizace zubu.");
+    positionRules(form, teeth, "PVK - vykazování lokalizace kvadrantu.", "PVZ - vykazování lokalizace zubu.");
     demandOneOf(form,
                 teeth.box("Rozlišení lokalizace", STOMAGDO::lok, "LOK - rozlišení povinného vykazování lokalizace."),
                 {"", "Z", "Č"}, "Rozlišení vykazování lokalizace může být:\n\n   Z - na zub\n   Č - na čelist");
@@ -76,8 +78,7 @@ void layOutToothProcedures(CodeListForm& form)
                 entry.set(STOMAGVY::naz, (*procedure)[VYKONY::naz]);
         });
     card.box("Název", STOMAGVY::naz);
-    positionRule(form, card, "Lokalizace kvadrantu", STOMAGVY::pvk);
-    positionRule(form, card, "Lokalizace zubu", STOMAGVY::pvz);
+    positionRules(form, card, "Lokalizace kvadrantu.", "Lokalizace zubu.");
 }
 
 } // namespace

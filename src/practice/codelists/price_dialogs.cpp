@@ -16,10 +16,9 @@ QString transferFolder()
     return firconfig.cZibPrenosAdr().isEmpty() ? documentsFolder() : firconfig.cZibPrenosAdr();
 }
 
-QString variantCaption(int number, const QString& name, Decimal material, Decimal price)
+QString materialAndPrice(Decimal material, Decimal price)
 {
-    return QString("\\<%1 - %2   (%3 + %4 Kč)")
-        .arg(QString::number(number), name, material.toCzech(2), price.toCzech(2));
+    return material.toCzech(2) + " + " + price.toCzech(2) + " Kč";
 }
 
 } // namespace
@@ -39,11 +38,13 @@ dlg_impcen::dlg_impcen(const QString& lcTitulek, const QString& table, const QSt
 
 bool dlg_impcen::accept()
 {
+    // The file is looked for as typed; the extension added afterwards makes a second OK find it.
     lcSoubXls = lcSoubXls.trimmed();
     const bool named = !fileNameOf(lcSoubXls).isEmpty();
+    const bool found = named && fileExists(lcSoubXls);
     if (named && !lcSoubXls.endsWith(".XLS", Qt::CaseInsensitive))
         lcSoubXls += ".XLS";
-    if (named && fileExists(lcSoubXls))
+    if (found)
         return true;
     msg::varovani(named ? "Nebyl nalezen soubor, ze které se mají data načíst."
                         : "Nezadali jste název XLS souboru, z něhož se mají být data načtena.",
@@ -68,13 +69,21 @@ dlg_cenikvyk::dlg_cenikvyk(const Record& entry) : dlgwiz("dlg_cenikvyk", "Výbě
 {
     body().text("Kód byl nalezen v ceníku výkonů.");
     const QStringList variants = {
-        variantCaption(1, entry[CENIKVYK::naz1], entry[CENIKVYK::pma1], entry[CENIKVYK::mfc]),
-        variantCaption(2, entry[CENIKVYK::naz2], entry[CENIKVYK::pma2], entry[CENIKVYK::mfc2]),
-        variantCaption(3, entry[CENIKVYK::naz3], entry[CENIKVYK::pma3], entry[CENIKVYK::mfc3]),
-        "\\<4 - Převzít cenu pojišťovny",
-        "\\<5 - Nechat nulu, doplním ručně",
+        "\\<1 - " + entry[CENIKVYK::naz1], "\\<2 - " + entry[CENIKVYK::naz2],   "\\<3 - " + entry[CENIKVYK::naz3],
+        "\\<4 - Převzít cenu pojišťovny",  "\\<5 - Nechat nulu, doplním ručně",
     };
-    body().group("Určete cenovou variantu:").radio("", nTypVar, variants).named("opgVarianta").confirmsWith(cmdOk);
+    Panel& choice = body().group("Určete cenovou variantu:").row();
+    // Unlike the usual option group, only the first two options confirm the dialog.
+    choice.radio("", nTypVar, variants).named("opgVarianta").besideFields().confirmsWith(cmdOk, 2);
+    Panel& prices = choice.column();
+    const auto show = [&prices](int number, Decimal material, Decimal price) {
+        prices.display("", Binding::holding(materialAndPrice(material, price)))
+            .named("lblCena" + QString::number(number))
+            .displayOnly();
+    };
+    show(1, entry[CENIKVYK::pma1], entry[CENIKVYK::mfc]);
+    show(2, entry[CENIKVYK::pma2], entry[CENIKVYK::mfc2]);
+    show(3, entry[CENIKVYK::pma3], entry[CENIKVYK::mfc3]);
 }
 
 } // namespace zepir

@@ -55,8 +55,9 @@ void exportToSheet(CodeListForm& form)
 {
     dlgexdat dialog("CENIKVYK");
     dialog.lcTitulek = "Export dat do Excelu";
-    for (const int variant : {1, 2, 3})
-        dialog.lcOption[variant - 1] = "Kód ceníku, kód výkonu, popis, cena " + QString::number(variant);
+    dialog.lcOption[0] = "Kód ceníku, kód výkonu, popis, cena 1";
+    dialog.lcOption[1] = "Kód ceníku, kód výkonu, popis, cena 2";
+    dialog.lcOption[2] = "Kód ceníku, kód výkonu, popis, cena 3";
     if (!dialog.run())
         return;
     const SheetFormat format = dialog.lnFormat == 1 ? SheetFormat::Excel5 : SheetFormat::Excel2;

@@ -131,6 +131,22 @@ TEST_F(CodeLists, ProcedureIsUniquePerInsurer)
     EXPECT_EQ(ui.text("Pojišťovna"), "300");
 }
 
+TEST_F(CodeLists, DentalPracticeNeitherShowsNorChangesTheInsurersKmRate)
+{
+    add("POJISTOV", "111", "VZP", {{"sazbakm", "5.50"_d}});
+    for (const char* type : {"P", "D"}) {
+        fconfig.cZibLicZepir.set(type);
+        open("pojistov");
+        ui.page("Karta");
+        EXPECT_EQ(ui.has("Sazba Kč/Km"), QString(type) == "P") << type;
+        press("zmena");
+        ui.type("Telefon", type);
+        press("uloz");
+        press("fkonec");
+    }
+    EXPECT_EQ(station.db().rows("POJISTOV").first()->get<Decimal>("sazbakm"), "5.50"_d);
+}
+
 TEST_F(CodeLists, DrugShowsItsTrafficLight)
 {
     add("LEKY", "0000001", "ANALGIN");
@@ -174,6 +190,24 @@ TEST_F(CodeLists, DentalProductNeedsItsLocalisationRules)
     ui.type("Rozlišení lokalizace", "č");
     press("uloz");
     EXPECT_FALSE(form().luloz());
+}
+
+TEST_F(CodeLists, ToothBoundProcedureTakesItsNameFromTheTariff)
+{
+    const QString longName = "Ošetření zubního kazu s použitím kofferdamu a zvětšovací optiky";
+    add("VYKONY", "00921", longName);
+    add("VYKONY", "00901", "Prohlídka");
+    open("stomagvy");
+    press("pridejh");
+    ui.enter("Kód výkonu", "00921");
+    EXPECT_EQ(ui.text("Název"), longName.left(50));
+
+    ui.enter("Kód výkonu", "");
+    EXPECT_EQ(ui.title(), "Vyhledejte výkon:");
+    ui.key(Qt::Key_Down);
+    ui.press("OK");
+    EXPECT_EQ(ui.text("Kód výkonu"), "00921");
+    EXPECT_EQ(ui.text("Název"), longName.left(50));
 }
 
 TEST_F(CodeLists, LaboratoryPriceTakesTheProductButKeepsItsOwnPrice)

@@ -71,18 +71,18 @@ TEST_F(PriceList, RepricesTheListedRowsAllOrNone)
 TEST_F(PriceList, ImportMatchesCodesWhateverTheFilter)
 {
     const QString none;
-    const QString path = sheetOf({{12, none, QString("Jiný popis"), 100},
-                                  {none, none, none, 5},
-                                  {QString("B2"), 9543, QString("Nový"), 10},
-                                  {QString("B2"), none, QString("Znovu"), QString("20,50")},
-                                  {9543, none, QString("Číslo"), none}});
+    sheetOf({{12, none, QString("Jiný popis"), 100},
+             {none, none, none, 5},
+             {QString("B2"), 9543, QString("Nový"), 10},
+             {QString("B2"), none, QString("Znovu"), QString("20,50")},
+             {9543, none, QString("Číslo"), none}});
     CodeListForm& list = open("CenikVyk");
     ui.start([&] { list.setUserFilter(CENIKVYK::kod == "A1"); });
     press("buton1");
-    ui.enter("txtSoubor", folder / "jiny");
+    ui.enter("txtSoubor", folder / "ceny");
     ui.press("OK");
     ui.answer("Nebyl nalezen soubor");
-    ui.enter("txtSoubor", path);
+    EXPECT_EQ(ui.text("txtSoubor"), folder / "ceny.XLS");
     ui.choose("opgTyp", "Cena 3");
     ui.press("OK");
     ui.answer("Ceny byly načteny ze zadaného XLS souboru.");
@@ -114,6 +114,21 @@ TEST_F(PriceList, ExportReadsBackInTheOrderOfTheWholeDescription)
         ASSERT_OK(exportPrices(list, 2, format, folder / "ven.xls"));
         EXPECT_EQ(*readPrices(folder / "ven.xls"), expected);
     }
+
+    const auto prices = [&] {
+        QStringList rows;
+        for (const auto& row : station.db().rows<CENIKVYK>())
+            rows << row[CENIKVYK::kod] + ' ' + row[CENIKVYK::kodvyk] + ' ' + row[CENIKVYK::naz] + ' ' +
+                        row[CENIKVYK::mfc].toString(2) + ' ' + row[CENIKVYK::mfc2].toString(2);
+        return rows;
+    };
+    const QStringList before = prices();
+    press("buton1");
+    ui.enter("txtSoubor", folder / "ven.xls");
+    ui.choose("opgTyp", "Cena 2");
+    ui.press("OK");
+    ui.answer("Ceny byly načteny ze zadaného XLS souboru.");
+    EXPECT_EQ(prices(), before);
 }
 
 TEST_F(PriceList, CardShowsWhatTheInsurerPaysForTheProcedure)
@@ -131,11 +146,15 @@ TEST_F(PriceList, CardShowsWhatTheInsurerPaysForTheProcedure)
 TEST_F(PriceList, VariantDialogOffersThePricesOfTheEntry)
 {
     const auto& dialog = ui.open<dlg_cenikvyk>(stored("00012"));
-    EXPECT_THAT(ui.windowText(), HasText("0,00 + 250,50 Kč"));
+    EXPECT_EQ(ui.text("lblCena1"), "100,40 + 0,00 Kč");
+    EXPECT_EQ(ui.text("lblCena2"), "0,00 + 250,50 Kč");
     ui.choose("opgVarianta", "4 - Převzít");
     ui.key(Qt::Key_Return);
+    EXPECT_FALSE(ui.hasReturned()) << "only the first two options confirm";
+    ui.choose("opgVarianta", "2 - ");
+    ui.key(Qt::Key_Return);
     EXPECT_TRUE(ui.hasReturned());
-    EXPECT_EQ(dialog.nTypVar, dlg_cenikvyk::kInsurersPrice);
+    EXPECT_EQ(dialog.nTypVar, 2);
 }
 
 } // namespace

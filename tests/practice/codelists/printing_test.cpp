@@ -74,6 +74,21 @@ TEST_F(CodeLists, LabelsStartAtTheChosenPlace)
     EXPECT_EQ(oApp.oPub.find("lOdsazeni1"), Value(true));
     EXPECT_EQ(oApp.oPub.find("lOdsazeni2"), Value(false));
     EXPECT_THAT(reportText({"Adr3x10", "", &labels}), HasText("Dentalab Zubotech Zubotech"));
+
+    // The sixth place of the sheet, then the next row; each label is 70 x 29,7 mm, its text 4 mm inside it.
+    std::vector<QPointF> names;
+    for (const PdfWord& word : reportWords({"Adr3x10", "", &labels})) {
+        if (word.text == "Dentalab" || word.text == "Zubotech")
+            names.push_back(word.mm.topLeft());
+    }
+    ASSERT_EQ(names.size(), 4);
+    const auto expectNear = [](double measured, double mm) { EXPECT_NEAR(measured, mm, 0.1); };
+    expectNear(names[0].x(), 2 * 70 + 4);
+    expectNear(names[1].x(), 4);
+    expectNear(names[2].x() - names[1].x(), 70);
+    expectNear(names[3].x() - names[2].x(), 70);
+    expectNear(names[1].y() - names[0].y(), 29.7);
+    expectNear(names[3].y(), names[1].y());
 }
 
 TEST_F(CodeLists, EverySheetAndEnvelopeHoldsTheWholeAddress)

@@ -51,9 +51,9 @@ Result<Document> documentOf(const PrintRequest& request)
                         title);
 }
 
-} // namespace
-
-QString reportText(const PrintRequest& request)
+/// Calls `read` with the PDF of the request, or gives nothing when it has no pages.
+template <typename T>
+T readingPdfOf(const PrintRequest& request, const std::function<T(const QString&)>& read)
 {
     const Result<Document> document = documentOf(request);
     EXPECT_OK(document);
@@ -62,7 +62,34 @@ QString reportText(const PrintRequest& request)
     const TempFolder folder;
     const QString path = folder / (request.report + ".pdf");
     EXPECT_OK(exportDocument(*document, DocumentFormat::Pdf, path));
-    return pdfText(path);
+    return read(path);
+}
+
+} // namespace
+
+QString reportText(const PrintRequest& request)
+{
+    return readingPdfOf<QString>(request, pdfText);
+}
+
+std::vector<PdfWord> reportWords(const PrintRequest& request)
+{
+    return readingPdfOf<std::vector<PdfWord>>(request, [](const QString& path) {
+        static const QRegularExpression tag(
+            R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+        constexpr double kPointsToMm = 25.4 / 72;
+        std::vector<PdfWord> words;
+        int page = 0;
+        for (const QRegularExpressionMatch& found : tag.globalMatch(outputOf("pdftotext", {"-bbox", path, "-"}))) {
+            if (found.captured(0).startsWith("<page")) {
+                ++page;
+                continue;
+            }
+            const auto at = [&](int n) { return found.captured(n).toDouble() * kPointsToMm; };
+            words.push_back({page, found.captured(5), QRectF(QPointF(at(1), at(2)), QPointF(at(3), at(4)))});
+        }
+        return words;
+    });
 }
 
 QString pdfText(const QString& path)

@@ -10,6 +10,7 @@
 #include "support/sample/code_list_files.h"
 #include "support/server/http_server.h"
 #include "support/station/station.h"
+#include "tables/dpece.h"
 #include "tables/jdg4.h"
 #include "tables/ravarodi.h"
 #include "tables/uhrady.h"
@@ -120,7 +121,9 @@ TEST_F(DentalUpdate, AsksHowMuchToLoadAndCanBeCancelled)
 TEST_F(Update, NamesTheListThatFailedAndLoadsTheRest)
 {
     station.add(RecordOf<JDG4>().set(JDG4::kod, "A00"));
+    station.add(RecordOf<DPECE>().set(DPECE::kod, "1"));
     ASSERT_OK(writeFile(files / "JDG4.913", "\"B00\",\"\",\"\",\"\",\"\",\"Usekn"));
+    ASSERT_OK(writeFile(files / "DPECE.913", ""));
     startFrom("aktualizace z počítače");
     ui.check("Zdravotnické prostředky", false);
     ui.press("OK");
@@ -131,6 +134,8 @@ TEST_F(Update, NamesTheListThatFailedAndLoadsTheRest)
     EXPECT_EQ(station.db().rows<JDG4>().last().value()[JDG4::kod], "A00");
     EXPECT_EQ(fconfig.cZibVerJdg4(), "000");
     EXPECT_EQ(fconfig.cZibVerVykony(), "913");
+    EXPECT_FALSE(station.db().rows<DPECE>().exists()) << "an empty file empties its list";
+    EXPECT_EQ(fconfig.cZibVerDPece(), "913");
 }
 
 TEST_F(Update, StaysOpenUntilItHasAUsableSourceToItself)
