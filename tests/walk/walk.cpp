@@ -98,7 +98,7 @@ void Walk::updateCodeLists(const QStringList& questions)
 {
     const TempFolder files;
     writeSampleCodeLists(files.path());
-    ui.menu("Číselníky|Aktualizace číselníků");
+    ui.menu("Číselníky|Aktualizace číselníků...");
     ui.choose("Zibopg1", "aktualizace z počítače");
     ui.press("txtAdresar_pick");
     ui.choosePath(files.path());

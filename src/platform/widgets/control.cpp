@@ -266,9 +266,11 @@ void Control::choose(const Value& chosen)
 void Control::showFocusColour(bool focused)
 {
     QPalette palette;
-    if (focused)
-        palette.setColor(QPalette::Base, shadeFor(*widget_, form_.preferences().focusColour));
-    else if (isReadOnly())
+    if (focused) {
+        const QColor shade = shadeFor(*widget_, form_.preferences().focusColour);
+        palette.setColor(QPalette::Base, shade);
+        palette.setColor(QPalette::Text, textColourOn(shade));
+    } else if (isReadOnly())
         palette.setColor(QPalette::Base, look::kBand);
     widget_->setPalette(palette);
 }

@@ -3,6 +3,7 @@
 #include "platform/widgets/flat_style.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QStandardPaths>
@@ -48,12 +49,30 @@ void useIconTheme()
     QIcon::setThemeName("breeze");
 }
 
+/// The toolkit's own Czech lacks the kinds of file that its file dialog lists.
+class FileKinds : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/, int /*n*/) const override
+    {
+        static const QHash<QByteArray, QString> kinds{
+            {"Folder", "Složka"},  {"File Folder", "Složka"}, {"File", "Soubor"},    {"%1 File", "Soubor %1"},
+            {"Drive", "Jednotka"}, {"Shortcut", "Zástupce"},  {"Alias", "Zástupce"}, {"Unknown", "Neznámý"},
+        };
+        return qstrcmp(context, "QAbstractFileIconProvider") == 0 ? kinds.value(source) : QString();
+    }
+
+    bool isEmpty() const override { return false; }
+};
+
 void speakCzech()
 {
     QLocale::setDefault(QLocale(QLocale::Czech));
     auto* translator = new QTranslator(qApp);
     if (translator->load("qtbase_cs", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
+    QApplication::installTranslator(new FileKinds(qApp));
 }
 
 } // namespace
@@ -81,6 +100,13 @@ void setTextColour(QWidget* widget, const QColor& colour)
     for (const auto group : {QPalette::Active, QPalette::Inactive})
         palette.setColor(group, QPalette::WindowText, colour);
     widget->setPalette(palette);
+}
+
+QColor textColourOn(const QColor& background)
+{
+    // Perceived brightness, as the eye weighs the channels.
+    const int brightness = (299 * background.red() + 587 * background.green() + 114 * background.blue()) / 1000;
+    return brightness < 128 ? QColor(Qt::white) : look::kText;
 }
 
 void setBackground(QWidget* widget, const QColor& colour)

@@ -32,6 +32,8 @@ inline constexpr int kControlPadding = 10;
 void applyLook();
 
 void setTextColour(QWidget* widget, const QColor& colour);
+/// Dark or white, whichever can be read on the given background; the user may choose any focus colour.
+QColor textColourOn(const QColor& background);
 void setBackground(QWidget* widget, const QColor& colour);
 
 } // namespace zepir

@@ -138,9 +138,10 @@ void zibtxt::paintBackground()
     QPalette palette;
     if (markedIf_ && markedIf_())
         palette.setColor(QPalette::Base, isEditing() ? kMarkedFocused : kMarked);
-    else if (isEditing())
+    else if (isEditing()) {
         palette.setColor(QPalette::Base, form().preferences().focusColour);
-    else if (lineEdit()->isReadOnly())
+        palette.setColor(QPalette::Text, textColourOn(form().preferences().focusColour));
+    } else if (lineEdit()->isReadOnly())
         palette.setColor(QPalette::Base, look::kBand);
     widget()->setPalette(palette);
 }

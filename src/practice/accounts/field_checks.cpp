@@ -37,7 +37,8 @@ void openPicker(zibtxt& box)
 
 QString shortened(const QString& name)
 {
-    constexpr int kLongest = 42;
+    // Long enough for the whole name of every insurer in the shipped list.
+    constexpr int kLongest = 48;
     return name.size() > kLongest ? name.left(kLongest - 1).trimmed() + "…" : name;
 }
 

@@ -159,11 +159,11 @@ TEST_F(MainWindow, ExportOfAnyGridNeedsTheRightAndIsLogged)
     open();
     for (const char* page : {"Seznam", "Výkony"}) {
         ui.page(page);
-        ui.menu("Nástroje|Export seznamu do Excelu");
+        ui.menu("Nástroje|Export seznamu do Excelu...");
         ui.answer("Vaše přístupová práva nepovolují");
     }
     uprava.iZibCisel.set(30);
-    ui.menu("Nástroje|Export seznamu do Excelu");
+    ui.menu("Nástroje|Export seznamu do Excelu...");
     EXPECT_THAT(decode(*readFile(documentsFolder() + "gridexcel.xml")), HasText("01021"));
     EXPECT_EQ(station.db().rows<RAVARODI>().first().value()[RAVARODI::akce], "Účty - export do excelu");
 }

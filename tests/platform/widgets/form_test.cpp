@@ -1,5 +1,6 @@
 #include "platform/widgets/form.h"
 
+#include "platform/widgets/look.h"
 #include "platform/widgets/panel.h"
 #include "support/driver/driver.h"
 
@@ -78,6 +79,20 @@ TEST_F(FormTest, FocusedBoxIsColouredAndSelected)
     EXPECT_EQ(selection("Registrace"), "15.01.2024");
     ui.press("Registrace");
     EXPECT_EQ(selection("Registrace"), "");
+}
+
+TEST_F(FormTest, TextStaysReadableOnADarkFocusColour)
+{
+    const auto text = [&](const QString& control) { return ui.widget(control).palette().color(QPalette::Text); };
+    card.wishes.focusColour = QColor(1, 2, 3);
+    for (const char* control : {"Výška", "Obec", "Příjmení"}) {
+        ui.press(control);
+        EXPECT_EQ(text(control), Qt::white) << control;
+    }
+    card.wishes.focusColour = Qt::yellow;
+    ui.press("Obec");
+    EXPECT_EQ(text("Obec"), look::kText);
+    EXPECT_EQ(text("Příjmení"), look::kText);
 }
 
 TEST_F(FormTest, EnterWalksThroughAllControlsAndChangesNothing)

@@ -87,7 +87,7 @@ TEST(Help, F1OpensThePageOfTheWindowInFront)
 
     const std::pair<const char*, const char*> cases[] = {
         {"Kartotéka|Karty pacientů", "karta.html"},
-        {"Číselníky|Aktualizace číselníků", "aktualizace.html"},
+        {"Číselníky|Aktualizace číselníků...", "aktualizace.html"},
         {"Kartotéka|Přehled účtů", "ucty.html"},
         {"Dávky|Vytvoření dávky...", "davky.html#vytvoreni"},
     };

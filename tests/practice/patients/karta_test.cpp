@@ -103,6 +103,16 @@ TEST_F(PatientCard, RefusesAWrongOrRepeatedBirthNumberAndKeepsWhatWasTyped)
     EXPECT_EQ(db.rows<KARTA>().count(), 2);
 }
 
+TEST_F(PatientCard, ShowsTheInsurersWholeName)
+{
+    const QString name = "Zaměstnanecká pojišťovna Škoda, Mladá Boleslav";
+    station.add(RecordOf<POJISTOV>().set(POJISTOV::kod, "209").set(POJISTOV::naz, name));
+    station.add(Patient().set(KARTA::jmeno, "Novák Jan").set(KARTA::rod_cis, "80-01-01/1238").set(KARTA::hpoj, "209"));
+    openAccountsOf("Novák");
+    ui.page("Karta");
+    EXPECT_THAT(ui.windowText(), HasText(name));
+}
+
 TEST_F(PatientCard, RefusesAnUnknownCodeOrABadCountAndKeepsWhatWasTyped)
 {
     addPatient();
