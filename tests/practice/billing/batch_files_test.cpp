@@ -292,6 +292,24 @@ TEST_F(BatchFiles, RegistrationsGoByNameInCodePage852)
     EXPECT_EQ(station.db().find(REGPACR::id_hlava, second[REGPAC::id])->get<QString>("prijmeni"), "Jiná");
 }
 
+TEST(RecordLayouts, ProcedurePointsWidenAfterVersion6235)
+{
+    // Compared as text over six characters, so 6.2.4 is later and 6.2.100 and 6.2.351 are not.
+    for (const auto& [version, points] : {std::pair{"6.2.36", 7},
+                                          {"6.2.4", 7},
+                                          {"6.3.0", 7},
+                                          {"7.0", 7},
+                                          {"6.2.35", 5},
+                                          {"6.2.33", 5},
+                                          {"6.2.3", 5},
+                                          {"6.2.351", 5},
+                                          {"6.2.100", 5}}) {
+        EXPECT_EQ(batchRecords(BatchType::AmbulatoryCare, version)['V'].width(), 24 + points) << version;
+        EXPECT_EQ(batchRecords(BatchType::DentalCare, version)['V'].width(), 28 + points) << version;
+        EXPECT_EQ(batchRecords(BatchType::Vouchers, version)['V'].width(), 16) << version;
+    }
+}
+
 TEST(BatchReader, MarksWhatItDoesNotKnow)
 {
     const auto records = readKdavka("V1\r\nDP98\r\nA12\r\n?\r\n");
