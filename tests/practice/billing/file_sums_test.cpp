@@ -2,6 +2,7 @@
 #include "practice/billing/davky_fields.h"
 #include "practice/billing/format/file_reader.h"
 #include "tables/davky.h"
+#include "tables/davkyr.h"
 #include "tables/doleva.h"
 #include "tables/vykaza.h"
 
@@ -90,6 +91,13 @@ struct InvoiceCase {
     QStringList kindsOfPayment; ///< of the batches that the national invoice lists, in order
 };
 
+/// What the files of one insurer say, once they are found to agree.
+struct Stated {
+    QString total;
+    QStringList kindsOfPayment;
+    QStringList batches; ///< number, type, documents, points and money
+};
+
 class FileSums : public BatchTest, public testing::WithParamInterface<InvoiceCase> {
 protected:
     /// Insurer 111 gets every kind of batch, national and EU, and 211 only an account.
@@ -130,9 +138,8 @@ protected:
                             .lFakAno = true};
     }
 
-    /// Checks the files of one insurer in one folder against each other and against their row in DAVKY. Returns the
-    /// total and the kinds of payment of the batch list.
-    std::pair<QString, QStringList> checkFiles(const QString& insurer, bool eu)
+    /// Checks the files of one insurer in one folder against each other and against their rows in DAVKY and DAVKYR.
+    Stated checkFiles(const QString& insurer, bool eu)
     {
         const QString period = eu ? "E_2025_03_P" : "D_2025_03_P";
         const std::vector<Header> batches = batchesOf(file("KDAVKA." + insurer, period));
@@ -180,7 +187,22 @@ protected:
         EXPECT_EQ(row[fields.sumbody], all.points);
         EXPECT_EQ(row[fields.vdavkachkc], all.money);
         EXPECT_EQ(row[fields.celkemkc], number(request["Celkem Kč"]));
-        return {request["Celkem Kč"], kinds};
+        QStringList headers, recorded;
+        for (const Header& batch : batches) {
+            headers << QString("%1 %2: %3 %4 %5")
+                           .arg(batch.number, batch.type, batch.stated.documents.toString(),
+                                batch.stated.points.toString(), batch.stated.money.toString(2));
+        }
+        for (const auto& line : station.db().matching(DAVKYR::id_hlava, row[DAVKY::id]).toList()) {
+            if (line[DAVKYR::eu].isEmpty() == !eu) {
+                recorded << QString("%1 %2: %3 %4 %5")
+                                .arg(line[DAVKYR::posldavka].toString(), line[DAVKYR::typdav],
+                                     line[DAVKYR::pocdokl].toString(), line[DAVKYR::body].toString(),
+                                     (line[DAVKYR::matkc] + line[DAVKYR::cena]).toString(2));
+            }
+        }
+        EXPECT_EQ(headers, recorded);
+        return {request["Celkem Kč"], kinds, headers};
     }
 };
 
@@ -197,10 +219,14 @@ TEST_P(FileSums, EveryFigureAgreesWithWhatItSums)
     options.invoice.kind = c.kind;
     ASSERT_OK(bill());
 
-    EXPECT_EQ(checkFiles("111", false), std::pair(c.nationalTotal, c.kindsOfPayment));
+    const Stated national = checkFiles("111", false);
+    EXPECT_EQ(national.total, c.nationalTotal);
+    EXPECT_EQ(national.kindsOfPayment, c.kindsOfPayment);
+    EXPECT_EQ(national.batches, (QStringList{c.dental ? "2 81: 3 400 36.75" : "2 98: 3 400 36.75", "3 90: 2 200 35.50",
+                                             "4 05: 1 20 2.00", "5 36: 1 0 110.00"}));
     // The EU invoice knows neither flat rates nor capitation nor maximum payments.
-    EXPECT_EQ(checkFiles("111", true).first, "475,50");
-    EXPECT_EQ(checkFiles("211", false).first, c.dental ? "220,00" : "275,00");
+    EXPECT_EQ(checkFiles("111", true).total, "475,50");
+    EXPECT_EQ(checkFiles("211", false).total, c.dental ? "220,00" : "275,00");
 }
 
 // Care of 111: points 620 for 682,00 Kč, material 113,25, drugs 71,00; the capitation of one patient of 45 is 55.
