@@ -84,8 +84,8 @@ void InsurerWriter::davkamix()
 BatchFile InsurerWriter::fileOfAccounts(bool eu) const
 {
     BatchFile file({code_, batch_.options.period, eu}, settings_, output_);
-    davkaau(file, batch_.accounts, insurer_);
-    davkapvo(file, batch_.accounts, insurer_);
+    davkaau(file, batch_.accounts);
+    davkapvo(file, batch_.accounts);
     return file;
 }
 

@@ -71,8 +71,10 @@ TEST_F(BatchFiles, DrugsCodesAndVouchers)
                "V10032025095431·"}));
 }
 
-TEST_F(BatchFiles, AnAccountWithoutAWorkplaceGetsThatOfItsInsurerAndSpecialty)
+TEST_F(BatchFiles, AnAccountWithoutAWorkplaceIsBilledUnderTheDoctorsOwn)
 {
+    // Neither the second workplace nor an insurer that takes the IČZ counts for an account; they do for
+    // irregular care and trips.
     uconfig.cZibOdb2.set("002");
     uconfig.cZibIcp2.set("12345002");
     station.db().matching(POJISTOV::kod, "211").set(POJISTOV::iczjeicp, true);
@@ -80,12 +82,16 @@ TEST_F(BatchFiles, AnAccountWithoutAWorkplaceGetsThatOfItsInsurerAndSpecialty)
     addBillable(account(4).set(UCTY::hodb, "002"));
     addBillable(account(6, "211"));
     addBillable(account(8, "211").set(UCTY::hico, "99999001"));
+    addBillable(account(10, "211").set(UCTY::eico, "55555000"));
+    station.add(drug(10));
     ASSERT_OK(bill());
 
     QStringList workplaces;
-    for (const ReadRecord& record : readKdavka(file("KDAVKA.111") + file("KDAVKA.211")))
-        workplaces << record["IČP"];
-    EXPECT_EQ(joinFilled(workplaces, " "), "12345001 12345002 12345678 99999001");
+    for (const ReadRecord& record : readKdavka(file("KDAVKA.111") + file("KDAVKA.211"))) {
+        if (!record["IČP"].isEmpty())
+            workplaces << record.line.left(1) + record["IČP"];
+    }
+    EXPECT_EQ(workplaces.join(u' '), "A12345001 A12345001 A12345001 A99999001 E12345001 Z12345001");
 }
 
 TEST_F(BatchFiles, DentalRecordsCarryTheTooth)
@@ -290,6 +296,24 @@ TEST_F(BatchFiles, RegistrationsGoByNameInCodePage852)
     EXPECT_EQ(second[REGPAC::poznamka], "Č.dokladu: 0000004");
     EXPECT_EQ(second[REGPAC::posldavka], 3);
     EXPECT_EQ(station.db().find(REGPACR::id_hlava, second[REGPAC::id])->get<QString>("prijmeni"), "Jiná");
+}
+
+TEST(RecordLayouts, ProcedurePointsWidenAfterVersion6235)
+{
+    // Compared as text over six characters, so 6.2.4 is later and 6.2.100 and 6.2.351 are not.
+    for (const auto& [version, points] : {std::pair{"6.2.36", 7},
+                                          {"6.2.4", 7},
+                                          {"6.3.0", 7},
+                                          {"7.0", 7},
+                                          {"6.2.35", 5},
+                                          {"6.2.33", 5},
+                                          {"6.2.3", 5},
+                                          {"6.2.351", 5},
+                                          {"6.2.100", 5}}) {
+        EXPECT_EQ(batchRecords(BatchType::AmbulatoryCare, version)['V'].width(), 24 + points) << version;
+        EXPECT_EQ(batchRecords(BatchType::DentalCare, version)['V'].width(), 28 + points) << version;
+        EXPECT_EQ(batchRecords(BatchType::Vouchers, version)['V'].width(), 16) << version;
+    }
 }
 
 TEST(BatchReader, MarksWhatItDoesNotKnow)

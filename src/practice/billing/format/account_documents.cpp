@@ -10,10 +10,7 @@ constexpr int kFullBatch = 998;
 /// Writes the accounts of one batch.
 class AccountWriter {
 public:
-    AccountWriter(BatchFile& file, BatchType type, const RecordOf<POJISTOV>& insurer)
-        : file_(file), type_(type), insurer_(insurer)
-    {
-    }
+    AccountWriter(BatchFile& file, BatchType type) : file_(file), type_(type) {}
 
     void write(const BilledAccount& account);
 
@@ -27,7 +24,6 @@ private:
 
     BatchFile& file_;
     BatchType type_;
-    const RecordOf<POJISTOV>& insurer_;
     int documents_ = 0;
 };
 
@@ -47,7 +43,9 @@ void AccountWriter::write(const BilledAccount& account)
 
 QString AccountWriter::workplaceOf(const RecordOf<UCTY>& head) const
 {
-    return head[UCTY::hico].isEmpty() ? dejicozar(file_.settings(), insurer_, head[UCTY::hodb]) : head[UCTY::hico];
+    // The account's own workplace was chosen by its insurer and specialty when it was opened; without one it is
+    // billed under the doctor's own.
+    return head[UCTY::hico].isEmpty() ? file_.settings().icp : head[UCTY::hico];
 }
 
 void AccountWriter::writeDocument(const BilledAccount& account)
@@ -109,7 +107,7 @@ void AccountWriter::writeDrug(const RecordOf<UCTYLEKY>& line)
                       needsDiagnosis ? line[L::ldia] : QString()});
 }
 
-void writeAccounts(BatchFile& file, const BilledAccounts& accounts, const RecordOf<POJISTOV>& insurer, BatchType type)
+void writeAccounts(BatchFile& file, const BilledAccounts& accounts, BatchType type)
 {
     std::vector<const BilledAccount*> chosen;
     for (const BilledAccount& account : accounts) {
@@ -126,21 +124,21 @@ void writeAccounts(BatchFile& file, const BilledAccounts& accounts, const Record
             batch.sums += (*end)->sums;
         }
         file.beginBatch(batch);
-        for (AccountWriter writer(file, type, insurer); next != end; ++next)
+        for (AccountWriter writer(file, type); next != end; ++next)
             writer.write(**next);
     }
 }
 
 } // namespace
 
-void davkaau(BatchFile& file, const BilledAccounts& accounts, const RecordOf<POJISTOV>& insurer)
+void davkaau(BatchFile& file, const BilledAccounts& accounts)
 {
-    writeAccounts(file, accounts, insurer, file.settings().dental ? BatchType::DentalCare : BatchType::AmbulatoryCare);
+    writeAccounts(file, accounts, file.settings().dental ? BatchType::DentalCare : BatchType::AmbulatoryCare);
 }
 
-void davkapvo(BatchFile& file, const BilledAccounts& accounts, const RecordOf<POJISTOV>& insurer)
+void davkapvo(BatchFile& file, const BilledAccounts& accounts)
 {
-    writeAccounts(file, accounts, insurer, BatchType::Vouchers);
+    writeAccounts(file, accounts, BatchType::Vouchers);
 }
 
 } // namespace zepir

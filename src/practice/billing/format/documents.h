@@ -11,14 +11,14 @@
 
 namespace zepir {
 
-/// The workplace under which care of a specialty is billed to an insurer, unless its account names one.
+/// The workplace under which irregular care and trips of a specialty are billed to an insurer.
 QString dejicozar(const BillingSettings& settings, const RecordOf<POJISTOV>& insurer, const QString& specialty);
 
 /// Accounts without a voucher: type 98, or 81 in a dental practice.
-void davkaau(BatchFile& file, const BilledAccounts& accounts, const RecordOf<POJISTOV>& insurer);
+void davkaau(BatchFile& file, const BilledAccounts& accounts);
 
 /// Accounts on a voucher: type 90.
-void davkapvo(BatchFile& file, const BilledAccounts& accounts, const RecordOf<POJISTOV>& insurer);
+void davkapvo(BatchFile& file, const BilledAccounts& accounts);
 
 /// Irregular care: type 05.
 void davkanp(BatchFile& file, std::vector<RecordOf<VYKAZA>> care, const RecordOf<POJISTOV>& insurer);
