@@ -1,5 +1,7 @@
 #include "support/base/accidents.h"
 
+#include <QScopeGuard>
+
 #include <csignal>
 #include <cstdio>
 #include <sys/prctl.h>
@@ -94,6 +96,15 @@ FullDisk::FullDisk(qint64 largestFile) : previous_(limitFileSize(largestFile))
 FullDisk::~FullDisk()
 {
     limitFileSize(previous_);
+}
+
+void withRoomOnDisk(const std::function<void()>& write)
+{
+    rlimit limit = {};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const quint64 current = limitFileSize(limit.rlim_max);
+    const auto restore = qScopeGuard([current] { limitFileSize(current); });
+    write();
 }
 
 } // namespace zepir

@@ -47,4 +47,7 @@ private:
     quint64 previous_;
 };
 
+/// Writes the test's own files, such as the pictures of its windows, as if no disk were full.
+void withRoomOnDisk(const std::function<void()>& write);
+
 } // namespace zepir

@@ -4,6 +4,7 @@
 #include "platform/core/text.h"
 #include "platform/widgets/caption.h"
 #include "platform/widgets/look.h"
+#include "support/base/accidents.h"
 
 #include <QtWidgets>
 
@@ -123,8 +124,10 @@ void savePicture(QWidget& window, const QString& name)
 
     // Tests run side by side, and several may show the same window.
     QSaveFile file(folder + u'/' + withoutAccents(name).replace(QRegularExpression("[^\\w-]+"), "_") + ".png");
-    if (file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG"))
-        file.commit();
+    withRoomOnDisk([&] {
+        if (file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG"))
+            file.commit();
+    });
 }
 
 } // namespace zepir
