@@ -4,6 +4,7 @@
 #include "framework/print/templates.h"
 #include "platform/report/export.h"
 #include "platform/report/template_parser.h"
+#include "support/base/accidents.h"
 #include "support/base/testing.h"
 
 #include <QDir>
@@ -29,9 +30,11 @@ void leavePictures(const QString& pdf)
         return;
     const QString test = QString(testing::UnitTest::GetInstance()->current_test_info()->name()).replace('/', '_');
     const QString stem = QString("%1/%2-%3").arg(folder, test, QFileInfo(pdf).completeBaseName());
-    QFile::remove(stem + ".pdf");
-    QFile::copy(pdf, stem + ".pdf");
-    outputOf("pdftoppm", {"-png", "-r", "80", "-l", "3", pdf, stem});
+    withRoomOnDisk([&] {
+        QFile::remove(stem + ".pdf");
+        QFile::copy(pdf, stem + ".pdf");
+        outputOf("pdftoppm", {"-png", "-r", "80", "-l", "3", pdf, stem});
+    });
 }
 
 /// Without the message boxes, which would only hang a test.
