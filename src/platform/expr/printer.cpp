@@ -86,8 +86,16 @@ QString toText(const Expr& expression)
             parts << toText(argument);
         return functionOf(expression.function()).name + ('(' + parts.join(", ") + ')');
     case Op::Not:
-    case Op::Negate:
-        return sign + operandText(expression.operands().front(), rank);
+    case Op::Negate: {
+        const Expr& operand = expression.operands().front();
+        // "-0" would read back as the number itself, and the sign would be lost.
+        const bool isZero =
+            operand.op() == Op::Constant &&
+            (std::holds_alternative<int>(operand.value()) || std::holds_alternative<Decimal>(operand.value())) &&
+            as<Decimal>(operand.value()).isZero();
+        return sign +
+               (expression.op() == Op::Negate && isZero ? '(' + toText(operand) + ')' : operandText(operand, rank));
+    }
     default:
         // Operators group from the left, and comparisons do not group at all.
         for (const Expr& operand : expression.operands())

@@ -91,7 +91,7 @@ TEST(Expr, BuildsFromHandlesAndKeepsTypedTextAValue)
 TEST(Expr, PrintsWhatItParsed)
 {
     for (const char* text : {"a - (b - c) * -d", "not (a or b) and c", "(a = b) = (not c)", "-(a + 1) / (b / c)",
-                             "iif(a.b.c, {:}, {2024-02-29 23:59:01})", "date()"})
+                             "iif(a.b.c, {:}, {2024-02-29 23:59:01})", "date()", "-(0) - --(0) - --5"})
         EXPECT_EQ(printed(parseExpr(text).orThrow()), text);
 }
 
