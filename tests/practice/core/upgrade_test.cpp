@@ -10,6 +10,7 @@
 #include "framework/db/upgrade.h"
 #include "framework/db/validation.h"
 #include "platform/os/folders.h"
+#include "platform/zip/zip_reader.h"
 #include "support/base/testing.h"
 #include "support/driver/driver.h"
 #include "support/station/station.h"
@@ -17,8 +18,6 @@
 #include "tables/znackyw.h"
 
 #include <QFile>
-
-#include <sqlite3.h>
 
 namespace zepir {
 namespace {
@@ -107,18 +106,13 @@ TEST_F(UpgradeStepsTest, APracticeOfTheLastVersionKeepsItsRowsStampsAndCounters)
     EXPECT_EQ(storeOf()->dejuniq("KARTA"), 41);
 }
 
-/// Writes the practice that the previous data version left, from its SQL, into the folder.
+/// Unpacks into the folder the files of the practice that the previous data version left.
 void writeOldPractice(const QString& folder)
 {
-    for (const char* file : {"zepir.dbc", "ZIB_USER.DBF", "ZURNAL.DBF"}) {
-        QFile script(QString(":/practice-2026.1/%1.sql").arg(file));
-        ASSERT_TRUE(script.open(QIODevice::ReadOnly)) << file;
-        sqlite3* database = nullptr;
-        ASSERT_EQ(sqlite3_open((folder + file).toUtf8().constData(), &database), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(database, script.readAll().constData(), nullptr, nullptr, nullptr), SQLITE_OK)
-            << sqlite3_errmsg(database);
-        sqlite3_close(database);
-    }
+    const QString archive = folder + "practice-2026.1.zip";
+    ASSERT_TRUE(QFile::copy(":/practice-2026.1.zip", archive));
+    EXPECT_EQ(ZipReader::open(archive).orThrow().extractAll(folder).valueOr(0), 3);
+    ASSERT_TRUE(QFile::remove(archive));
 }
 
 TEST_F(UpgradeStepsTest, AStoredPracticeOfTheLastVersionKeepsEveryRowStampAndCounter)
