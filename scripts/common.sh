@@ -1,6 +1,8 @@
 # Shared by the scripts beside it.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# JOBS caps the parallel compilers and tests, for a machine that does other work too.
+jobs=${JOBS:-$(nproc)}
 
 install_packages() {
     local package missing=() as_root=()
@@ -20,5 +22,5 @@ build() {
     shift
     install_packages
     [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset"
-    cmake --build "$root/build/$preset" --parallel "$(nproc)" ${1:+--target "$@"}
+    cmake --build "$root/build/$preset" --parallel "$jobs" ${1:+--target "$@"}
 } >&2
