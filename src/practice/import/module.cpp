@@ -6,6 +6,7 @@
 #include "framework/context/sezeni.h"
 #include "practice/core/settings.h"
 #include "practice/import/prevod.h"
+#include "practice/import/prevod_1.h"
 
 namespace zepir {
 
@@ -24,6 +25,9 @@ void registerImport()
             return nullptr;
         }
         return std::make_unique<Prevod>();
+    });
+    forms().add("Prevod_1", [](const std::any& parameters) -> std::unique_ptr<QWidget> {
+        return std::make_unique<Prevod_1>(std::any_cast<const Prevod_1::Parameters&>(parameters));
     });
 }
 

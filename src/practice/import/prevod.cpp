@@ -2,6 +2,7 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
+#include "framework/context/sezeni.h"
 #include "framework/ui/base/path_pickers.h"
 #include "platform/core/clock.h"
 #include "platform/os/files.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr char kNotFound[] =
     "Zdrojová data nebyla nalezena nebo neodpovídají požadovanému formátu. Načtení nebude provedeno.";
+constexpr char kFailed[] = "Načtení dat se nezdařilo, data ordinace zůstala beze změny.";
 constexpr int kPathLength = 80;
 
 /// The old installation's folders, from its status table.
@@ -205,22 +207,26 @@ void Prevod::nacti(Edition edition)
             .orThrow();
     });
     if (!carried) {
-        msg::vystraha("Načtení dat se nezdařilo, data ordinace zůstala beze změny.\r" + carried.error().text,
-                      kImportTitle);
+        msg::vystraha(QString(kFailed) + "\r" + carried.error().text, kImportTitle);
         return;
     }
 
     hide();
     Clock::pause(500ms);
-    Prevod_1 run(edition, folders->data, lVycistit);
-    if (!run.run())
+    QStringList unheld;
+    QString failure;
+    oApp.oSession->spustform("Prevod_1", Prevod_1::Parameters{edition, folders->data, lVycistit, &unheld, &failure});
+    if (oApp.oPub.get(llByloStorno)) {
+        if (!failure.isEmpty())
+            msg::vystraha(QString(kFailed) + "\r" + failure, kImportTitle);
         return;
+    }
     fconfig.dZibZahaj.save(Clock::today()).orThrow();
     QString done = "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a "
                    "osobních údajů.";
-    if (!run.unheld().isEmpty())
+    if (!unheld.isEmpty())
         done += "\rTato pole nemohla převzít některé původní hodnoty a zůstala v nich hodnota nového záznamu: " +
-                run.unheld().join(", ") + ".";
+                unheld.join(", ") + ".";
     msg::info(done, kImportTitle);
 }
 

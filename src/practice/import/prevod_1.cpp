@@ -11,18 +11,19 @@
 
 namespace zepir {
 
-Prevod_1::Prevod_1(Edition cTyp, const QString& cFile, bool lVycistit)
-    : frmteplo("Prevod_1", "Načtení dat...", 2), cTyp_(cTyp), cFile_(cFile), lVycistit_(lVycistit)
+Prevod_1::Prevod_1(const Parameters& parameters) : frmteplo("Prevod_1", "Načtení dat...", 2), parameters_(parameters)
 {
+    // So that opening it by its name runs it to its end.
+    setWindowModality(Qt::ApplicationModal);
 }
 
 void Prevod_1::Vypocet()
 {
     const ImportInput input{
         .db = practiceDatabase(),
-        .folder = cFile_,
-        .edition = cTyp_,
-        .clearOnly = lVycistit_,
+        .folder = parameters_.cFile,
+        .edition = parameters_.cTyp,
+        .clearOnly = parameters_.lVycistit,
         .doctor = uconfig.cZibLekar(),
         .workingDate = workingDate(),
         .today = Clock::today(),
@@ -37,16 +38,16 @@ void Prevod_1::Vypocet()
     };
     const Result<ImportOutcome> outcome = importPractice(input);
     if (!outcome) {
-        giveUp();
-        msg::vystraha("Načtení dat se nezdařilo, data ordinace zůstala beze změny.\r" + outcome.error().text,
-                      kImportTitle);
-        return;
+        if (parameters_.failure)
+            *parameters_.failure = outcome.error().text;
+        return giveUp();
     }
 
-    nova_ravarodi("Načtení dat z " + editionLabel(cTyp_));
+    nova_ravarodi("Načtení dat z " + editionLabel(parameters_.cTyp));
     finish("Všechny soubory byly načteny.", "Načítání dat bylo ukončeno.");
     oApp.oPub.set(llByloStorno, false);
-    unheld_ = outcome->unheld;
+    if (parameters_.unheld)
+        *parameters_.unheld = outcome->unheld;
 }
 
 } // namespace zepir

@@ -12,19 +12,24 @@ inline constexpr Public<bool> llByloStorno{"llByloStorno"};
 /// The progress window of the import: all loaders of the edition, in one transaction.
 class Prevod_1 : public frmteplo {
 public:
-    Prevod_1(Edition cTyp, const QString& cFile, bool lVycistit);
+    /// What the wizard hands over when it opens the window by its name.
+    struct Parameters {
+        Edition cTyp = Edition::Voltis;
+        QString cFile;
+        bool lVycistit = false;
+        /// Gets "TABULKA.pole" of the fields that could not take some old value.
+        QStringList* unheld = nullptr;
+        /// Gets the file and the reason of a failed run.
+        QString* failure = nullptr;
+    };
 
-    /// "TABULKA.pole" of the fields that could not take some old value.
-    const QStringList& unheld() const { return unheld_; }
+    explicit Prevod_1(const Parameters& parameters);
 
 protected:
     void Vypocet() override;
 
 private:
-    Edition cTyp_;
-    QString cFile_;
-    bool lVycistit_;
-    QStringList unheld_;
+    Parameters parameters_;
 };
 
 } // namespace zepir

@@ -52,6 +52,7 @@ public:
         XBaseWriter({{"Hciv", 'C', 7}, {"Vdat", 'D'}, {"Vkod", 'C', 5}, {"Provedl", 'C', 30}})
             .row({"0000001", QDate(2025, 3, 3), "09543", "MUDr. Zástup"})
             .row({"0000001", QDate(2025, 3, 3), "01021", ""})
+            .row({"0000002", QDate(), "09543", ""})
             .write(data_ + "UCTYVYK.DBF");
         XBaseWriter({{"Hciv", 'C', 7}, {"Ldat", 'D'}, {"Provedl", 'C', 30}})
             .row({"0000001", QDate(2025, 2, 10), "MUDr. Zástup"})

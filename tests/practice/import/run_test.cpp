@@ -2,6 +2,7 @@
 
 #include "old_practice.h"
 #include "platform/os/files.h"
+#include "support/base/accidents.h"
 #include "support/base/fake_clock.h"
 #include "support/base/testing.h"
 #include "support/station/station.h"
@@ -21,6 +22,8 @@
 #include "tables/uctyleky.h"
 #include "tables/uctyvyk.h"
 #include "tables/vykony.h"
+
+#include <QFileInfo>
 
 namespace zepir {
 namespace {
@@ -116,7 +119,9 @@ TEST_F(ImportRun, FillsThePracticeAndTiesEachRowToItsCardAndHeader)
     EXPECT_EQ(accounts[1][UCTY::hdat], QDate(2025, 6, 1)) << "no lines: the working date";
     EXPECT_EQ(accounts[1][UCTY::hukl], "X");
     const auto procedures = rows<UCTYVYK>();
-    ASSERT_EQ(procedures.size(), 2u);
+    ASSERT_EQ(procedures.size(), 3u);
+    EXPECT_EQ(procedures[0][UCTYVYK::vukl], "");
+    EXPECT_EQ(procedures[2][UCTYVYK::vukl], "X") << "the mark of its account";
     EXPECT_EQ(procedures[0][UCTYVYK::provedl], "MUDr. Zástup");
     EXPECT_EQ(procedures[1][UCTYVYK::provedl], kDoctor);
     EXPECT_EQ(procedures[1][UCTYVYK::id_hlava], novak[KARTA::id]);
@@ -224,6 +229,48 @@ TEST_F(ImportRun, ABadFileLeavesEveryTableAsItWas)
     const auto cards = rows<KARTA>();
     ASSERT_EQ(cards.size(), 1u);
     EXPECT_EQ(cards[0][KARTA::prij], "Stávající");
+}
+
+TEST_F(ImportRun, AFullDiskOrAKillAtAnyRowLeavesEveryTableAsItWas)
+{
+    station.add(RecordOf<KARTA>().set(KARTA::prij, "Stávající"));
+    station.add(RecordOf<UCTY>().set(UCTY::hciv, "9999999"));
+    const auto asBefore = [&] {
+        EXPECT_EQ(rows<KARTA>().size(), 1u);
+        EXPECT_EQ(rows<KARTA>().at(0)[KARTA::prij], "Stávající");
+        EXPECT_EQ(rows<UCTY>().at(0)[UCTY::hciv], "9999999");
+        EXPECT_FALSE(station.db().rows<PLATBY>().exists());
+        EXPECT_THAT(station.db().checkIntegrity(), testing::IsEmpty());
+    };
+    {
+        const FullDisk full(QFileInfo(station.db().path()).size() + 4'000);
+        EXPECT_FALSE(import());
+    }
+    asBefore();
+
+    for (const int killedAt : {1, 7, 20, 45}) {
+        station.db().close();
+        ChildProcess importing([&](const auto& signal) {
+            station.db().reopen(OpenMode::Exclusive).orThrow();
+            int draws = 0;
+            ImportInput input{.db = station.db(),
+                              .folder = old.data(),
+                              .doctor = kDoctor,
+                              .newIds = [](const QString& table, int count) { return nove_id(table, count); },
+                              .draw =
+                                  [&](const QString&, const Decimal&, const QString&, const Decimal&) {
+                                      if (++draws == killedAt) {
+                                          signal();
+                                          ChildProcess::hang();
+                                      }
+                                  }};
+            importPractice(input).orThrow();
+        });
+        ASSERT_TRUE(importing.waitForSignal()) << killedAt;
+        importing.kill();
+        ASSERT_OK(station.db().reopen(OpenMode::Shared));
+        asBefore();
+    }
 }
 
 TEST_F(ImportRun, ListsTheFieldsThatCouldNotTakeTheirOldValue)

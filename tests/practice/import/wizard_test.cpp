@@ -3,6 +3,7 @@
 #include "platform/os/files.h"
 #include "practice/import/module.h"
 #include "practice/import/prevod_1.h"
+#include "practice/patients/module.h"
 #include "support/base/fake_clock.h"
 #include "support/driver/driver.h"
 #include "support/station/station.h"
@@ -95,6 +96,15 @@ TEST_F(ImportWizard, CarriesTheSettingsAndLoadsTheData)
     ASSERT_OK(oApp.oFConfig.dejkonfig());
     EXPECT_EQ(fconfig.cZibIcz(), "12345000");
     EXPECT_EQ(fconfig.cZibDic(), "");
+
+    registerPatients();
+    ui.start([] { oApp.oSession->spustform("Karta"); });
+    ui.type("txtHledat", "novak");
+    EXPECT_EQ(ui.text("lblJmeno"), "Novák Jan MUDr.");
+    ui.key(Qt::Key_Return);
+    ui.key(Qt::Key_F11);
+    EXPECT_THAT(ui.windowText(), HasText("Kontrola"));
+    ui.picture("Karta_po_nacteni");
 }
 
 TEST_F(ImportWizard, RefusesAnotherEditionAnOlderVersionAndAMissingDoctor)
@@ -119,6 +129,21 @@ TEST_F(ImportWizard, RefusesAnotherEditionAnOlderVersionAndAMissingDoctor)
     EXPECT_TRUE(ui.hasReturned());
     EXPECT_EQ(cards(), 0);
     EXPECT_EQ(fconfig.cZibIcz(), "");
+}
+
+TEST_F(ImportWizard, ReportsAFailedRunAndKeepsTheCarriedSettings)
+{
+    const QByteArray records = *readFile(old.data() + "CHOROB.DBF");
+    ASSERT_OK(writeFile(old.data() + "CHOROB.DBF", records.left(records.size() - 10)));
+    startWith(old.config());
+    ui.answer(kQuestion, "Ano");
+    EXPECT_THAT(ui.windowText(), testing::AllOf(HasText("CHOROB.DBF"), HasText("je zkrácený")));
+    ui.answer("Načtení dat se nezdařilo, data ordinace zůstala beze změny.");
+    EXPECT_TRUE(ui.hasReturned());
+    EXPECT_EQ(cards(), 0);
+    EXPECT_EQ(fconfig.cZibIcz(), "12345000") << "the settings were stored before the run, as the wizard says";
+    EXPECT_TRUE(oApp.oPub.get(llByloStorno));
+    EXPECT_FALSE(station.db().rows<RAVARODI>().exists());
 }
 
 TEST_F(ImportWizard, ChangesNothingForASourceWithoutItsDataFolder)
