@@ -26,6 +26,8 @@ public:
 
     bool isShown(int column) const { return column < std::ssize(zib_aDesign) && zib_aDesign[column].visible; }
     void setShown(int column, bool shown);
+    const ColumnLayout& at(int column) const { return zib_aDesign[column]; }
+    void set(int column, const ColumnLayout& layout);
     /// The shown columns from left to right.
     std::vector<int> shown() const;
     /// Puts the layout on the header.
