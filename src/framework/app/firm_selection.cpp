@@ -114,12 +114,12 @@ FirmSelection::~FirmSelection()
 bool FirmSelection::vyberfirmu()
 {
     // A practice named on the command line is the only one of the run.
-    if (std::exchange(askedBefore_, true) && commandLine_.namesPractice)
+    if (std::exchange(askedBefore_, true) && commandLine_.namesPractice())
         return false;
     if (!prepareDataSource())
         return false;
     while (const auto firms = waitForFirmList()) {
-        if (commandLine_.namesPractice)
+        if (commandLine_.namesPractice())
             return takeNamedFirm(*firms);
         window_.setVisible(!commandLine_.llParLoader);
         const FirmChoice choice = chooseFirm(*firms);

@@ -29,7 +29,7 @@ Result<Firm> readDetails(const QString& folder, const QString& database)
     const QString logo = dejlogo(settings);
     return Firm{
         .datapath = folder,
-        .aplikace = stemOf(database).toUpper(),
+        .aplikace = baseNameOf(database).toUpper(),
         .nazev = dejfirmu(settings),
         .verzedat = dejverzidat(settings),
         .zpracrok = dejzpracrok(settings),

@@ -81,7 +81,7 @@ Result<bool> showUpdates(bool confirmCurrent)
     ZEPIR_TRY(news);
     if (!news->empty()) {
         msg::info("Používáte neaktuální verzi tohoto programu.\rVýrobce vydal " + updatesText(news->size()),
-                  "Existuje nová verze programu", kMessageMs, "INFO");
+                  "Existuje nová verze programu", kMessageMs, msg::Picture::Exclamation);
         sys_gobrowser(news->front().externalurl);
     } else if (confirmCurrent) {
         msg::info("Vše je v pořádku. Používáte aktuální verzi tohoto programu.", "Informace o verzi programu",
