@@ -164,12 +164,13 @@ TEST(Zoom, FontsFollowTheSmallerRatioUnlessTheEnlargementIsFixed)
         ui.start([&] { ui.window().resize(width, height); });
         return std::pair(ui.widget("Název").font().pointSize(), ui.widget("Seznam").font().pointSize());
     };
+    // Whatever the desktop's font, a window at its design size has eight points; a list box is a control.
     ui.open<Zoomed>();
-    EXPECT_EQ(pointsAt(800, 300), std::pair(10, 10));
-    EXPECT_EQ(pointsAt(800, 450), std::pair(15, 15));
-    EXPECT_EQ(pointsAt(400, 150), std::pair(7, 10));
+    EXPECT_EQ(pointsAt(800, 300), std::pair(8, 8));
+    EXPECT_EQ(pointsAt(600, 450), std::pair(12, 12));
+    EXPECT_EQ(pointsAt(400, 150), std::pair(7, 7));
     uziconfig.lZibResizeGrid.set(false);
-    EXPECT_EQ(pointsAt(800, 450), std::pair(15, 10));
+    EXPECT_EQ(pointsAt(800, 450), std::pair(12, 12));
 
     uziconfig.nZibZvetseni.set(2);
     ui.open<Zoomed>();
