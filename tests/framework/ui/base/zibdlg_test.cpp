@@ -144,6 +144,28 @@ TEST(Dialog, MessageFormDecodesItsType)
     }
 }
 
+/// Boxes over a live setting and over a dialog's copy of one.
+class Proxy : public zibform {
+public:
+    Proxy() : zibform("proxy")
+    {
+        body().field("Server", aplconfig.cZibProxy);
+        body().field("Uživatel", bindingOf(copy, aplconfig.cZibProxyUser));
+    }
+
+    config copy = oApp.oAConfig;
+};
+
+TEST(Dialog, ABoxTakesNoMoreThanItsSettingKeeps)
+{
+    Driver ui;
+    ui.open<Proxy>();
+    for (const char* box : {"Server", "Uživatel"}) {
+        ui.type(box, QString(kStoredTextWidth + 5, u'x'));
+        EXPECT_EQ(ui.text(box).size(), kStoredTextWidth) << box;
+    }
+}
+
 class Zoomed : public zibform {
 public:
     Zoomed() : zibform("zoomed")
