@@ -93,11 +93,14 @@ TEST_F(Chooser, ComesBackInItsLastSize)
 {
     oApp.oWConfig = std::make_shared<windconfig>(oApp.oAZumpa, "lekar");
     open();
-    ui.window().resize(780, 500);
+    ui.window().setGeometry(120, 140, 780, 500);
     ui.press("Konec");
-    open();
-    EXPECT_EQ(ui.window().size(), QSize(780, 500));
-    ui.press("Konec");
+    // Again and again in the same place, not a title bar higher each time.
+    for (int again = 0; again < 2; ++again) {
+        open();
+        EXPECT_EQ(ui.window().geometry(), QRect(120, 140, 780, 500));
+        ui.press("Konec");
+    }
 }
 
 TEST_F(Chooser, InStarterModeStartsTheRegisteredProgramAndStaysOpen)

@@ -149,6 +149,20 @@ void zibgrd::showEvent(QShowEvent* event)
     guarded([this] { refresh(); });
 }
 
+void zibgrd::zoom(int points, std::optional<int> rowHeight)
+{
+    const bool rowsChange = rowHeight && *rowHeight != view_->rowHeight();
+    view_->setRowHeight(rowHeight);
+    // Set even when it is the same, so that the grid no longer follows the window's font.
+    if (font().pointSize() != points || !testAttribute(Qt::WA_SetFont)) {
+        QFont font = this->font();
+        font.setPointSize(points);
+        setFont(font);
+    } else if (rowsChange && isVisible()) {
+        guarded([this] { refresh(); });
+    }
+}
+
 void zibgrd::changeEvent(QEvent* event)
 {
     QFrame::changeEvent(event);

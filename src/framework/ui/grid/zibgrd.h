@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ui/base/zibform.h"
 #include "framework/ui/grid/grid_column.h"
 #include "platform/table/cursor.h"
 #include "platform/widgets/control.h"
@@ -33,7 +34,7 @@ class tbincr;
 ///     grid.onActivate([this] { choose(); });
 ///
 /// It follows the cursor at every refresh of its form.
-class zibgrd : public QFrame {
+class zibgrd : public QFrame, public Zoomable {
 public:
     /// The cursor must outlive the form's last refresh.
     zibgrd(Form& form, Cursor& cursor, const QString& name = "zibgrd1");
@@ -142,6 +143,7 @@ public:
     QTableView& view() const;
 
     QSize sizeHint() const override;
+    void zoom(int points, std::optional<int> rowHeight) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
