@@ -108,19 +108,22 @@ void WorkingSet::copyLines(Feedback& feedback)
 
 Status WorkingSet::close(Feedback& feedback)
 {
+    return table_.database().transact([&] { closeWithin(feedback); });
+}
+
+void WorkingSet::closeWithin(Feedback& feedback)
+{
     const Database database = table_.database();
-    return database.transact([&] {
-        auto procedures = database.cursor<UCTYVYK>();
-        auto drugs = database.cursor<UCTYLEKY>();
-        Pass pass(feedback, {"Uzavírám účty. Čekejte...", 0, 100, {}}, std::ssize(selected_));
-        for (RecordOf<UCTY> account : selected_) {
-            const bool proceduresDone = closeLines(procedures, kProcedureLine, account[UCTY::hciv], seenProcedures_);
-            const bool drugsDone = closeLines(drugs, kDrugLine, account[UCTY::hciv], seenDrugs_);
-            if (proceduresDone && drugsDone)
-                table_.update(account.set(UCTY::hukl, kClosedMark));
-            pass.advance();
-        }
-    });
+    auto procedures = database.cursor<UCTYVYK>();
+    auto drugs = database.cursor<UCTYLEKY>();
+    Pass pass(feedback, {"Uzavírám účty. Čekejte...", 0, 100, {}}, std::ssize(selected_));
+    for (RecordOf<UCTY> account : selected_) {
+        const bool proceduresDone = closeLines(procedures, kProcedureLine, account[UCTY::hciv], seenProcedures_);
+        const bool drugsDone = closeLines(drugs, kDrugLine, account[UCTY::hciv], seenDrugs_);
+        if (proceduresDone && drugsDone)
+            table_.update(account.set(UCTY::hukl, kClosedMark));
+        pass.advance();
+    }
 }
 
 } // namespace zepir
