@@ -14,9 +14,11 @@ Clock* replacement = nullptr;
 constexpr qint64 kDaySeconds = 24 * 60 * 60;
 constexpr qint64 kUnixEpoch = 2440588; // as a Julian day
 
+} // namespace
+
 /// Looking up the time zone costs more than writing a row, so its offset is taken again only once a minute: a change
 /// of summer time shows at most a minute late.
-DateTime systemNow()
+DateTime Clock::systemNow()
 {
     struct Offset {
         qint64 validUntil = 0;
@@ -33,8 +35,6 @@ DateTime systemNow()
     return DateTime(QDate::fromJulianDay(kUnixEpoch + day),
                     QTime::fromMSecsSinceStartOfDay(int(local - day * kDaySeconds) * 1000));
 }
-
-} // namespace
 
 Clock::Clock() : replaced_(std::exchange(replacement, this)) {}
 
