@@ -88,20 +88,34 @@ std::pair<QString, bool> RunOutput::nextInvoice()
 
 int RunOutput::addRow(Record row)
 {
-    const int id = nove_id(row.definition().name);
-    if (decision_.isEmpty())
-        decision_ = row.definition().name + ' ' + QString::number(id);
-    rows_.push_back(row.set("id", id));
-    return id;
+    rows_.push_back({std::move(row), 0});
+    return int(rows_.size());
 }
 
-void RunOutput::addRows(std::vector<Record> rows, int id_hlava)
+void RunOutput::addRows(std::vector<Record> rows, int head)
 {
-    if (rows.empty())
-        return;
-    int id = nove_id(rows.front().definition().name, int(rows.size()));
     for (Record& row : rows)
-        rows_.push_back(row.set("id", id++).set("id_hlava", id_hlava));
+        rows_.push_back({std::move(row), head});
+}
+
+void RunOutput::drawIds()
+{
+    // One block for each table, as each id drawn is a commit of the counters' file.
+    QMap<QString, int> counts;
+    for (const auto& [row, head] : rows_)
+        ++counts[row.definition().name];
+    QMap<QString, int> next;
+    for (const auto& [table, count] : counts.asKeyValueRange())
+        next[table] = nove_id(table, count);
+    std::vector<int> ids;
+    for (auto& [row, head] : rows_) {
+        ids.push_back(next[row.definition().name]++);
+        row.set("id", ids.back());
+        if (head > 0)
+            row.set("id_hlava", ids[head - 1]);
+    }
+    if (!rows_.empty())
+        decision_ = rows_.front().row.definition().name + ' ' + QString::number(ids.front());
 }
 
 bool RunOutput::mayReplaceUnsent(Feedback& feedback) const
@@ -128,6 +142,7 @@ Status RunOutput::produce(Feedback& feedback, const std::function<void()>& compo
 {
     const Status composed = attempt([&] {
         compose();
+        drawIds();
         return Status();
     });
     // The batch and invoice numbers have not left this object yet, so a refusal leaves no gap in them.
@@ -142,7 +157,7 @@ Status RunOutput::produce(Feedback& feedback, const std::function<void()>& compo
 Status RunOutput::store(const std::function<void()>& alsoStored)
 {
     const Status stored = database_.transact([&] {
-        for (const Record& row : rows_)
+        for (const auto& [row, head] : rows_)
             database_.append(row);
         if (alsoStored)
             alsoStored();

@@ -56,10 +56,10 @@ public:
             unsent_ << path;
         return path;
     }
-    /// Gives the row its id, and returns it.
+    /// Returns what stands for the row's id in `addRows`; the ids are drawn when all rows are there.
     int addRow(Record row);
-    /// The lines of a header row.
-    void addRows(std::vector<Record> rows, int id_hlava);
+    /// The lines of a header row, whose `id_hlava` `head` stands for.
+    void addRows(std::vector<Record> rows, int head);
 
     /// Runs `compose`, which fills this object, and writes the files aside. Drawn numbers are spent even when it
     /// fails. Files not yet handed over are replaced only with the user's leave; his refusal is an error without a
@@ -71,6 +71,7 @@ public:
 
 private:
     bool mayReplaceUnsent(Feedback& feedback) const;
+    void drawIds();
     Status saveCounters() const;
 
     Database database_;
@@ -79,7 +80,12 @@ private:
     QStringList issuedInvoices_;
     RunFiles files_;
     QStringList unsent_;
-    std::vector<Record> rows_;
+    struct Row {
+        Record row;
+        int head; ///< 1 + the position of the header row, or 0
+    };
+
+    std::vector<Row> rows_;
     QString decision_;
 };
 
