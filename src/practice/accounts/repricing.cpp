@@ -22,6 +22,7 @@ public:
     RepricingRun(const Database& database, const Repricing& choice, const RepricingObserver& observer)
         : database_(database), accounts_(database), choice_(choice), observer_(observer)
     {
+        accounts_.rememberTariff();
     }
 
     void run()

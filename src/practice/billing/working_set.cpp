@@ -36,21 +36,30 @@ std::vector<RecordOf<Table>> billableLines(const RowsOf<Table>& table, const Lin
     return lines;
 }
 
-/// False when an open line is left that the run has not seen.
+/// Adds the account's lines that the run has seen and that are open; false when an open line is left that it has not
+/// seen.
 template <typename Table>
-bool closeLines(CursorOf<Table>& table, const LineFields<Table>& fields, const QString& account,
-                const std::set<RecNo>& seen)
+bool linesToClose(const CursorOf<Table>& table, const LineFields<Table>& fields, const QString& account,
+                  const std::set<RecNo>& seen, std::set<RecNo>& closing)
 {
     bool all = true;
-    for (auto& line : table.matching(Table::hciv, account).toList()) {
+    for (const auto& line : table.matching(Table::hciv, account)) {
         if (line[fields.closedMark] == kClosedMark)
             continue;
         if (seen.contains(line.recno()))
-            table.update(line.set(fields.closedMark, kClosedMark));
+            closing.insert(line.recno());
         else
             all = false;
     }
     return all;
+}
+
+/// All the lines change alike, so the table layer writes them by one statement.
+template <typename Table>
+void closeAll(CursorOf<Table>& table, const LineFields<Table>& fields, const std::set<RecNo>& lines)
+{
+    table.update({lines.begin(), lines.end()},
+                 [&](RecordOf<Table>& line) { line.set(fields.closedMark, kClosedMark); });
 }
 
 Error inUse(const RecordOf<UCTY>& account)
@@ -108,19 +117,31 @@ void WorkingSet::copyLines(Feedback& feedback)
 
 Status WorkingSet::close(Feedback& feedback)
 {
+    return table_.database().transact([&] { closeWithin(feedback); });
+}
+
+void WorkingSet::closeWithin(Feedback& feedback)
+{
     const Database database = table_.database();
-    return database.transact([&] {
-        auto procedures = database.cursor<UCTYVYK>();
-        auto drugs = database.cursor<UCTYLEKY>();
-        Pass pass(feedback, {"Uzavírám účty. Čekejte...", 0, 100, {}}, std::ssize(selected_));
-        for (RecordOf<UCTY> account : selected_) {
-            const bool proceduresDone = closeLines(procedures, kProcedureLine, account[UCTY::hciv], seenProcedures_);
-            const bool drugsDone = closeLines(drugs, kDrugLine, account[UCTY::hciv], seenDrugs_);
-            if (proceduresDone && drugsDone)
-                table_.update(account.set(UCTY::hukl, kClosedMark));
-            pass.advance();
-        }
-    });
+    auto procedures = database.cursor<UCTYVYK>();
+    auto drugs = database.cursor<UCTYLEKY>();
+    std::set<RecNo> procedureLines;
+    std::set<RecNo> drugLines;
+    std::set<RecNo> accounts;
+    Pass pass(feedback, {"Uzavírám účty. Čekejte...", 0, 100, {}}, std::ssize(selected_) + 1);
+    for (const RecordOf<UCTY>& account : selected_) {
+        const QString number = account[UCTY::hciv];
+        const bool proceduresDone = linesToClose(procedures, kProcedureLine, number, seenProcedures_, procedureLines);
+        const bool drugsDone = linesToClose(drugs, kDrugLine, number, seenDrugs_, drugLines);
+        if (proceduresDone && drugsDone)
+            accounts.insert(account.recno());
+        pass.advance();
+    }
+    closeAll(procedures, kProcedureLine, procedureLines);
+    closeAll(drugs, kDrugLine, drugLines);
+    table_.update({accounts.begin(), accounts.end()},
+                  [](RecordOf<UCTY>& account) { account.set(UCTY::hukl, kClosedMark); });
+    pass.advance();
 }
 
 } // namespace zepir

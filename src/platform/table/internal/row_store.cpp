@@ -123,12 +123,8 @@ qint64 RowStore::changeEach(const std::function<std::vector<RecNo>()>& choose, c
     if (!isBuffered()) {
         Transaction transaction(connection_);
         const std::vector<RecNo> numbers = choose();
-        for (const RecNo recno : numbers) {
-            Record row = readStored(recno);
-            edit(row);
-            if (Cells::touched(row).count(true) > 0)
-                change(row);
-        }
+        const auto unlock = qScopeGuard([this] { connection_->unlockWritten(); });
+        changeStored(numbers, edit);
         transaction.commit().orThrow();
         return qint64(numbers.size());
     }
@@ -152,6 +148,57 @@ qint64 RowStore::changeEach(const std::function<std::vector<RecNo>()>& choose, c
     for (const Record& row : edited)
         change(row);
     return qint64(numbers.size());
+}
+
+/// No other station writes during the transaction, so the rows are read in blocks and written by one statement for
+/// each set of equal assignments. An edit that writes to this table itself gets the row-by-row path from then on, as
+/// the rows read before it may be out of date.
+void RowStore::changeStored(const std::vector<RecNo>& numbers, const std::function<void(Record&)>& edit)
+{
+    constexpr size_t kBlock = 256;
+    StoredTable::Updates updates(table_);
+    bool isAlone = true;
+    std::unordered_map<RecNo, Record> block;
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        const RecNo recno = numbers[i];
+        if (isAlone && i % kBlock == 0) {
+            block.clear();
+            const std::vector<RecNo> next(numbers.begin() + qsizetype(i),
+                                          numbers.begin() + qsizetype(std::min(numbers.size(), i + kBlock)));
+            for (Record& row : table_.readAll(next))
+                block.emplace(row.recno(), std::move(row));
+        }
+        const auto found = isAlone ? block.find(recno) : block.end();
+        const Record stored = found != block.end() ? found->second : readStored(recno);
+        Record row = stored;
+        const quint64 revision = table_.revision();
+        edit(row);
+        const QBitArray changed = Cells::touched(row);
+        if (table_.revision() != revision && isAlone) {
+            isAlone = false;
+            updates.flush();
+        }
+        if (changed.count(true) == 0)
+            continue;
+        lockForWriting(recno);
+        if (!isAlone) {
+            update(row, changed);
+            continue;
+        }
+        Record result = stored;
+        Cells::copy(row, result, changed);
+        ruled(result, changed, false);
+        updates.add(stored, result);
+    }
+    updates.flush();
+}
+
+void RowStore::ruled(Record& row, const QBitArray& changed, bool isNew) const
+{
+    const bool isDeletionChanged = changed.testBit(changed.size() - 1);
+    const bool isChanged = changed.count(true) > int(isDeletionChanged) || (isDeletionChanged && row.isDeleted());
+    if (connection_->rowRulesEnabled)
+        applyRowRule({row, isNew, isBuffered(), isChanged || !isBuffered(), connection_->stamp()});
 }
 
 void RowStore::bufferChange(const Record& row, const QBitArray& changed)
@@ -178,7 +225,7 @@ void RowStore::zap()
 Record RowStore::insert(Record row, bool isChanged)
 {
     if (connection_->rowRulesEnabled)
-        applyRowRule({row, true, isBuffered(), isChanged});
+        applyRowRule({row, true, isBuffered(), isChanged, connection_->stamp()});
     Cells::setRecno(row, table_.insert(row));
     Cells::clearTouched(row);
     return row;
@@ -190,10 +237,7 @@ void RowStore::update(const Record& row, const QBitArray& changed)
     const Record stored = readStored(row.recno());
     Record result = stored;
     Cells::copy(row, result, changed);
-    const bool isDeletionChanged = changed.testBit(changed.size() - 1);
-    const bool isChanged = changed.count(true) > int(isDeletionChanged) || (isDeletionChanged && result.isDeleted());
-    if (connection_->rowRulesEnabled)
-        applyRowRule({result, false, isBuffered(), isChanged || !isBuffered()});
+    ruled(result, changed, false);
     table_.update(stored, result);
 }
 

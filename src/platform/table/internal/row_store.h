@@ -62,6 +62,9 @@ private:
 
     Record insert(Record row, bool isChanged);
     void update(const Record& row, const QBitArray& changed);
+    void changeStored(const std::vector<RecNo>& numbers, const std::function<void(Record&)>& edit);
+    /// Applies the row rule to a row about to be written, of which `changed` (as from Cells::touched) was set.
+    void ruled(Record& row, const QBitArray& changed, bool isNew) const;
     void bufferChange(const Record& row, const QBitArray& changed);
     RecNo write(const PendingRow& row);
     void restore(const std::vector<SavedRow>& rows);
