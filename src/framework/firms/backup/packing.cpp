@@ -1,5 +1,6 @@
 #include "framework/firms/backup/packing.h"
 
+#include "framework/config/secret_key.h"
 #include "framework/context/aplikace.h"
 #include "framework/db/dbcontrol.h"
 #include "platform/os/paths.h"
@@ -14,6 +15,12 @@ namespace {
 bool liesInRoot(const ZipSource& source)
 {
     return !source.entry.contains(u'/');
+}
+
+/// Wherever a folder to pack may lie, the key of the secrets in it stays out.
+bool isSecretKey(const ZipSource& source)
+{
+    return fileNameOf(source.entry).compare(kSecretKeyFile, Qt::CaseInsensitive) == 0;
 }
 
 Status snapshot(const QString& database, const QString& target)
@@ -38,7 +45,8 @@ Status packFolder(const QString& folder, const QString& archive, const ZipSelect
     return attempt([&]() -> Status {
         std::vector<ZipSource> sources = zipSourcesOf(folder, selection);
         std::erase_if(sources, [&](const ZipSource& source) {
-            return (liesInRoot(source) && isDatabaseCompanion(source.entry)) || samePath(source.path, archive);
+            return (liesInRoot(source) && isDatabaseCompanion(source.entry)) || samePath(source.path, archive) ||
+                   isSecretKey(source);
         });
         const WorkFolder snapshots;
         for (ZipSource& source : sources) {
