@@ -4,7 +4,6 @@
 #include "framework/context/aplikace.h"
 #include "framework/db/dbcontrol.h"
 #include "platform/os/paths.h"
-#include "platform/os/temp.h"
 #include "platform/table/database.h"
 #include "platform/table/database_file.h"
 #include "platform/table/errors.h"
@@ -23,10 +22,12 @@ bool isSecretKey(const ZipSource& source)
     return fileNameOf(source.entry).compare(kSecretKeyFile, Qt::CaseInsensitive) == 0;
 }
 
-Status snapshot(const QString& database, const QString& target)
+/// The open practice may be ours alone, and then it refuses a second opening.
+Result<Database> openingOf(const QString& database)
 {
-    // The open practice may be ours alone, and then it refuses a second opening.
-    return samePath(database, cDatabase1()) ? oApp.database->snapshot(target) : copyDatabase(database, target);
+    if (samePath(database, cDatabase1()) && oApp.database && oApp.database->isOpen())
+        return *oApp.database;
+    return Database::open(database, OpenMode::ReadOnly);
 }
 
 } // namespace
@@ -48,16 +49,20 @@ Status packFolder(const QString& folder, const QString& archive, const ZipSelect
             return (liesInRoot(source) && isDatabaseCompanion(source.entry)) || samePath(source.path, archive) ||
                    isSecretKey(source);
         });
-        const WorkFolder snapshots;
+        // Read as they lie, under read transactions that keep writers out until the archive is whole.
+        std::vector<Database::FrozenBytes> frozen;
+        frozen.reserve(sources.size());
         for (ZipSource& source : sources) {
             if (!liesInRoot(source) || !isDatabaseFile(source.path))
                 continue;
-            const QString copy = snapshots.path() + source.entry;
+            const auto database = openingOf(source.path);
             // A database too damaged to be opened goes in as it is: support may still read it.
-            if (const Status taken = snapshot(source.path, copy))
-                source.path = copy;
-            else if (taken.error().number != TableError::kDamaged)
-                return taken;
+            if (!database && database.error().number == TableError::kDamaged)
+                continue;
+            ZEPIR_TRY(database);
+            const Database::FrozenBytes& bytes = frozen.emplace_back(database->frozenBytes());
+            source.bytes = [&bytes](char* data, qint64 size, qint64 offset) { return bytes.read(data, size, offset); };
+            source.size = bytes.size();
         }
         return writeZip(archive, sources, options);
     });
