@@ -127,11 +127,14 @@ QStringList forgetForeignSecrets(zumpa& store, const QList<Level>& levels)
         const auto found = secrets[*level].find(row.get<QString>("nazev2").trimmed());
         return found != secrets[*level].end() ? found->second : nullptr;
     };
+    const auto isForeign = [&](const Record& row) {
+        return keyOf(row) && isUnderForeignKey(row.get<QString>("hodn_chr").trimmed());
+    };
     QStringList forgotten;
+    // Asked first, so that an ordinary start writes nothing.
+    if (!store.rows({"CHODNOTA"}).where(isForeign).exists())
+        return forgotten;
     store.atomically([&] {
-        const auto isForeign = [&](const Record& row) {
-            return keyOf(row) && isUnderForeignKey(row.get<QString>("hodn_chr").trimmed());
-        };
         store.rows({"CHODNOTA"}).where(isForeign).update([&](Record& row) {
             if (const QString caption = secretCaption(*keyOf(row)); !caption.isEmpty() && !forgotten.contains(caption))
                 forgotten << caption;
