@@ -148,9 +148,9 @@ void tellForgottenSecrets(const QStringList& captions)
 {
     if (captions.isEmpty())
         return;
-    msg::info("Některá uložená hesla nelze přečíst, protože k nim chybí šifrovací klíč tohoto datového zdroje\r"
-              "(data byla nejspíš obnovena na jiném počítači). Byla proto vymazána.\r"
-              "Zadejte prosím znovu:\r - " +
+    msg::info("Některá uložená hesla nelze přečíst: byla zašifrována klíčem,\r"
+              "který tento datový zdroj nemá (data pocházejí z jiného počítače).\r"
+              "Proto byla vymazána. Zadejte je prosím znovu:\r - " +
                   captions.join("\r - "),
               "Uložená hesla");
 }

@@ -129,7 +129,7 @@ TEST_F(Secrets, WithoutTheirKeyTheyCountAsUnsetAndTheUserIsToldWhichToEnterAgain
     program.quit();
     ASSERT_OK(eraseFile(secretKeyFileOf(oApp.sys_zib_appl)));
     program.launch();
-    ui.answer("Zadejte prosím znovu:\r - heslo pro bezpečnostní kopie (bylo vytvořeno nové, starší kopie otevřete "
+    ui.answer("Zadejte je prosím znovu:\r - heslo pro bezpečnostní kopie (bylo vytvořeno nové, starší kopie otevřete "
               "původním heslem)\r - heslo k poštovnímu serveru (Konfigurace aplikace)\r - heslo k proxy serveru "
               "(Konfigurace aplikace)\r - heslo pro uživatelské zálohy (Nastavení pro GDPR)");
     EXPECT_EQ(aplconfig.cZibSmtpPwd(), "");
@@ -140,7 +140,7 @@ TEST_F(Secrets, WithoutTheirKeyTheyCountAsUnsetAndTheUserIsToldWhichToEnterAgain
     ui.press("O K");
     ui.type("Heslo", Program::kPassword);
     ui.press("OK");
-    ui.answer("Zadejte prosím znovu:\r - heslo k poštovnímu serveru (Konfigurace uživatele)");
+    ui.answer("Zadejte je prosím znovu:\r - heslo k poštovnímu serveru (Konfigurace uživatele)");
     EXPECT_EQ(uziconfig.cZibSmtpPwd(), "");
 }
 
