@@ -1,6 +1,7 @@
 #include "framework/config/settings_store.h"
 
 #include "framework/config/id_service.h"
+#include "framework/config/secret_key.h"
 #include "framework/config/zumpa.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/product.h"
@@ -95,7 +96,7 @@ QString storedOnce(zumpa& store, const RowKey& key, const std::function<QString(
 /// No setting, so that no dialog and no reset can change it.
 QString secretKeyOf(zumpa& application)
 {
-    return storedOnce(application, {"CHODNOTA", kAplConfig, "CENCKEY"}, newSecretKey);
+    return dataSourceKey(application);
 }
 
 void provideArchivePassword(config& settings, const Setting<QString>& password, zumpa& store, const QString& key)
@@ -164,9 +165,16 @@ Status openApplicationSettings()
 {
     const auto store = zumpa::open(oApp.sys_zib_appl, zumpa::Table::Application);
     ZEPIR_TRY(store);
+    // Secrets that the key cannot read count as unset, so the archive password is then made anew.
+    QStringList forgotten;
+    ZEPIR_TRY(attempt([&]() -> Status {
+        oApp.lcenckey = secretKeyOf(**store);
+        forgotten = forgetForeignSecrets(**store, {Level::Application, Level::Personal});
+        return {};
+    }));
     ZEPIR_TRY(load(oApp.oAConfig, *store));
     oApp.oAZumpa = *store;
-    oApp.lcenckey = secretKeyOf(**store);
+    tellForgottenSecrets(forgotten);
     return {};
 }
 
@@ -181,9 +189,15 @@ Status openFirmSettings()
 {
     const auto store = zumpa::open(oApp.sys_zib_user, zumpa::Table::Firm);
     ZEPIR_TRY(store);
+    // A practice restored from another data source brings secrets under another key.
+    const auto forgotten = attempt([&]() -> Result<QStringList> {
+        return forgetForeignSecrets(**store, {Level::Firm, Level::User});
+    });
+    ZEPIR_TRY(forgotten);
     ZEPIR_TRY(load(oApp.oFConfig, *store));
     oApp.oZumpa = *store;
     oApp.oUniq = std::make_shared<IdService>(*store);
+    tellForgottenSecrets(*forgotten);
     return {};
 }
 

@@ -137,6 +137,25 @@ bool isInsideFolder(const QString& folder, const QString& path)
     return !folder.isEmpty() && !path.isEmpty() && cleaned(path).startsWith(withSlash(cleaned(folder)));
 }
 
+FolderNames::FolderNames(const QString& folder)
+{
+    constexpr auto kAll = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QString& entry : QDir(folder).entryList(kAll, QDir::Name))
+        add(entry);
+}
+
+QString FolderNames::spelling(const QString& name) const
+{
+    return names_.value(name.toCaseFolded(), name);
+}
+
+void FolderNames::add(const QString& name)
+{
+    const QString folded = name.toCaseFolded();
+    if (!names_.contains(folded))
+        names_.insert(folded, name);
+}
+
 bool matchesMask(const QString& name, const QString& mask)
 {
     QString pattern = forwardSlashes(mask);

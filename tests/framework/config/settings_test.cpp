@@ -1,6 +1,8 @@
+#include "framework/config/secret_key.h"
 #include "framework/config/settings_store.h"
 #include "framework/config/zumpa.h"
 #include "framework/sys/passwords.h"
+#include "platform/os/files.h"
 #include "support/base/testing.h"
 #include "support/driver/driver.h"
 #include "support/station/station.h"
@@ -66,6 +68,33 @@ TEST(Settings, TheArchivePasswordIsMadeOnceAndStoredEnciphered)
     QFile table(oApp.sys_zib_appl);
     ASSERT_TRUE(table.open(QIODevice::ReadOnly));
     EXPECT_FALSE(table.readAll().contains(password.toLatin1()));
+}
+
+TEST(Settings, AKeyThatTheTableHeldMovesBesideItWithoutLosingASecret)
+{
+    const Station station;
+    const QString key = oApp.lcenckey;
+    const QString file = secretKeyFileOf(oApp.sys_zib_appl);
+    EXPECT_EQ(readFile(file).orThrow().trimmed(), key.toLatin1());
+    ASSERT_OK(aconfig.cZibSmtpPwd.save(sys_encrypt_string("pošta")));
+    const QString password = sys_decrypt_string(aconfig.cZibArchPwd());
+
+    // As an older version left the data source.
+    closeApplicationSettings();
+    ASSERT_OK(eraseFile(file));
+    zumpa::open(oApp.sys_zib_appl, zumpa::Table::Application)
+        .orThrow()
+        ->write({"CHODNOTA", "APLCONFIG", "CENCKEY"}, "hodn_chr", key);
+    ASSERT_OK(openApplicationSettings());
+    EXPECT_EQ(oApp.lcenckey, key);
+    EXPECT_EQ(readFile(file).orThrow().trimmed(), key.toLatin1());
+    EXPECT_EQ(sys_decrypt_string(aconfig.cZibSmtpPwd()), "pošta");
+    EXPECT_EQ(sys_decrypt_string(aconfig.cZibArchPwd()), password);
+    closeApplicationSettings();
+    EXPECT_FALSE(readFile(oApp.sys_zib_appl).orThrow().toUpper().contains(key.toLatin1()));
+
+    ASSERT_OK(openApplicationSettings());
+    EXPECT_EQ(oApp.lcenckey, key);
 }
 
 TEST(Settings, SavingAllLeavesAnotherStationsChangesAndTheSeriesAlone)

@@ -1,8 +1,10 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/product.h"
 #include "framework/context/settings.h"
+#include "framework/sys/passwords.h"
 #include "framework/sys/updates.h"
 #include "framework/sys/web.h"
+#include "platform/crypto/secret_cipher.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "support/base/testing.h"
@@ -29,6 +31,13 @@ TEST(Web, PagesFollowTheProductAndNothingElseIsOpened)
     sys_go_mapa_url("A & B, #1", "", "110 00 Praha 1");
     EXPECT_EQ(desktop.opened, QStringList({"https://makers.test/o-nas/", "https://makers.test/nexo-zepir/o-nas/",
                                            "https://map.test/?q=A%20%26%20B%20%231%2CPraha"}));
+}
+
+TEST(Web, TheProxyGetsItsPasswordDeciphered)
+{
+    oApp.lcenckey = newSecretKey();
+    ASSERT_OK(aplconfig.cZibProxyPwd.save(sys_encrypt_string("proxy-heslo")));
+    EXPECT_EQ(configuredConnection().proxy.password, "proxy-heslo");
 }
 
 TEST(Web, WithoutAHostOnlyTheUsersOwnRequestSaysSo)
