@@ -15,6 +15,8 @@
 #include "support/program/program.h"
 
 #include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
 
 namespace zepir {
@@ -119,6 +121,18 @@ TEST_F(Start, APracticeHeldByAnotherStationIsRefused)
     held.close();
     ui.press("O K");
     program.logIn();
+}
+
+TEST_F(Start, APracticeDamagedSinceItWasListedIsNotOpened)
+{
+    install();
+    const QString settings = source + "DATA1/ZIB_USER.DBF";
+    ASSERT_TRUE(QFile::resize(settings, QFileInfo(settings).size() / 3));
+    program.launch();
+    ui.press("O K");
+    ui.answer("nelze otevřít.\nSoubor ZIB_USER.DBF s nastavením ordinace je poškozený.");
+    ui.press("Konec");
+    EXPECT_TRUE(program.hasEnded());
 }
 
 TEST_F(Start, TheCommandLineOpensOnlyThePracticeThatItNames)
