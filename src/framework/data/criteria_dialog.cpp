@@ -123,7 +123,7 @@ void CriteriaDialog::design_criterias(const Design& design)
     Panel& place = design.place ? *design.place : body();
     place.fill(scroller);
     grid.setContentsMargins({});
-    grid.setVerticalSpacing(2);
+    grid.setVerticalSpacing(design.rowGap);
     grid.setRowStretch(rows + 1, 1);
 
     for (int column = 0; column < columns; ++column) {
@@ -246,6 +246,8 @@ dlgvyber2::dlgvyber2(vyber2& model) : CriteriaDialog("dlgvyber2", model)
     design_criterias({.heading = "Prázdno",
                       .headingTip = "Označuje výběr prázdné hodnoty položky",
                       .layout = lineFilterLayout(int(rows_.size()), mainWindowHeight),
+                      // As near to the pitch of its rows as the boxes allow.
+                      .rowGap = 0,
                       .textRanges = false,
                       .place = &entries});
     pages.setCurrentWidget(&entries);

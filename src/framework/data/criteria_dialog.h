@@ -41,6 +41,7 @@ protected:
         QString heading; ///< over the check boxes
         QString headingTip = {};
         CriteriaLayout layout;
+        int rowGap = 2; ///< in pixels, between rows of boxes
         bool textRanges = true;
         QStringList vatFields = {};
         Panel* place = nullptr; ///< where the rows stand; the whole body without it

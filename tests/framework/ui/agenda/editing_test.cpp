@@ -68,6 +68,17 @@ TEST_F(Agenda, AddsEditsCancelsAndDeletesByKeyboard)
     EXPECT_EQ(activeToolbarClient(), nullptr);
 }
 
+TEST_F(Agenda, StornoGetsThroughAValueThatWouldBeRefused)
+{
+    Accounts& form = open();
+    control(Qt::Key_Return);
+    ui.type("Pojišťovna", "999");
+    press("vratit");
+    EXPECT_FALSE(form.luloz());
+    EXPECT_EQ(ui.text("Pojišťovna"), "111");
+    EXPECT_EQ(station.db().rows<UCTY>().matching(UCTY::hpoj, "999").count(), 0);
+}
+
 TEST_F(Agenda, EveryRouteTestsTheRight)
 {
     Accounts& form = open();
