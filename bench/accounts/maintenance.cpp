@@ -62,31 +62,41 @@ QByteArray stampNow()
                               now.time().minute() * 100 + now.time().second());
 }
 
-/// Prices the month's lines of the open accounts by the procedure list and the insurers' rates, and sums the accounts
-/// again. Decimals are scaled integers: points whole, money in hundredths.
+/// Prices the month's lines of the open accounts by the procedure and drug lists and the insurers' rates, and sums the
+/// accounts again. Decimals are scaled integers: points whole, money in hundredths. Joins go by the key columns.
 double plainRepricing(const QString& path)
 {
     const QByteArray days =
         QByteArray::number(dateNumber(kFirstDay)) + " AND " + QByteArray::number(dateNumber(kLastDay));
-    const QByteArray open = " hciv IN (SELECT hciv FROM UCTY WHERE hukl = '' AND _deleted = 0)";
+    const QByteArray open = " CROSS JOIN UCTY AS u INDEXED BY \"UCTY.hciv\" WHERE l2._deleted = 0 AND u._key_hciv = "
+                            "l2._key_hciv AND u.hukl = '' AND u._deleted = 0";
+    const auto sum = [](const char* table, const char* field) {
+        return QByteArray("(SELECT total(") + field + ") FROM " + table + " AS l INDEXED BY \"" + table +
+               ".hciv\" WHERE l._key_hciv = u._key_hciv AND l._deleted = 0)";
+    };
     return millisecondsOfPlain(
         path,
-        {"UPDATE UCTYVYK AS l SET vbod = v.bod * l.vpoc, pma = v.pma * l.vpoc * 100, cenbod = v.bod * l.vpoc * "
-         "CASE WHEN v.cenbod <> 0 THEN v.cenbod ELSE p.bod END, " +
-             stampNow() + " FROM UCTY AS u, VYKONY AS v, POJISTOV AS p WHERE l._deleted = 0 AND l.vdat BETWEEN " +
-             days +
-             " AND u.hciv = l.hciv AND u.hukl = '' AND u._deleted = 0 AND v.kod = l.vkod AND v._deleted = 0 AND "
-             "p.kod = u.hpoj",
-         "UPDATE UCTYLEKY AS l SET lcena = (d.max * l.lmnoz + 50) / 100, " + stampNow() +
-             " FROM LEKY AS d WHERE l._deleted = 0 AND l.ldat BETWEEN " + days +
-             " AND d.kod = l.lkod AND d._deleted = 0 AND l." + open,
-         "UPDATE UCTY SET hbod = s.vbod, hpma = s.pma, hcenbod = s.cenbod, " + stampNow() +
-             " FROM (SELECT hciv, total(vbod) AS vbod, total(pma) AS pma, total(cenbod) AS cenbod FROM UCTYVYK WHERE "
-             "_deleted = 0 AND" +
-             open + " GROUP BY hciv) AS s WHERE UCTY.hciv = s.hciv AND UCTY.hukl = '' AND UCTY._deleted = 0",
-         "UPDATE UCTY SET hcena = s.cena, hcelkem = hpma + hcenbod + s.cena, " + stampNow() +
-             " FROM (SELECT hciv, total(lcena) AS cena FROM UCTYLEKY WHERE _deleted = 0 AND" + open +
-             " GROUP BY hciv) AS s WHERE UCTY.hciv = s.hciv AND UCTY.hukl = '' AND UCTY._deleted = 0"});
+        {"WITH v AS MATERIALIZED (SELECT kod, bod, pma, cenbod FROM VYKONY WHERE _deleted = 0 AND pojistov = '') "
+         "UPDATE UCTYVYK AS l SET vbod = s.bod * l.vpoc, pma = s.pma * l.vpoc * 100, cenbod = s.bod * l.vpoc * "
+         "s.rate, " +
+             stampNow() +
+             " FROM (SELECT l2._recno AS r, v.bod, v.pma, CASE WHEN v.cenbod <> 0 THEN v.cenbod ELSE p.bod END AS "
+             "rate FROM UCTYVYK AS l2 INDEXED BY \"UCTYVYK.vdat\"" +
+             open.left(open.indexOf(" WHERE")) + " CROSS JOIN v CROSS JOIN POJISTOV AS p" +
+             open.mid(open.indexOf(" WHERE")) + " AND l2.vdat BETWEEN " + days +
+             " AND v.kod = l2.vkod AND p.kod = u.hpoj) AS s WHERE l._recno = s.r",
+         "WITH d AS MATERIALIZED (SELECT kod, max FROM LEKY WHERE _deleted = 0) UPDATE UCTYLEKY AS l SET lcena = "
+         "(s.max * l.lmnoz + 50) / 100, " +
+             stampNow() + " FROM (SELECT l2._recno AS r, d.max FROM UCTYLEKY AS l2 INDEXED BY \"UCTYLEKY.ldat\"" +
+             open.left(open.indexOf(" WHERE")) + " CROSS JOIN d" + open.mid(open.indexOf(" WHERE")) +
+             " AND l2.ldat BETWEEN " + days + " AND d.kod = l2.lkod) AS s WHERE l._recno = s.r",
+         "UPDATE UCTY SET hbod = s.vbod, hpma = s.pma, hcenbod = s.cenbod, hcena = s.cena, hcelkem = s.pma + s.cenbod "
+         "+ "
+         "s.cena, " +
+             stampNow() + " FROM (SELECT u._recno AS r, " + sum("UCTYVYK", "vbod") + " AS vbod, " +
+             sum("UCTYVYK", "pma") + " AS pma, " + sum("UCTYVYK", "cenbod") + " AS cenbod, " +
+             sum("UCTYLEKY", "lcena") +
+             " AS cena FROM UCTY AS u WHERE u.hukl = '' AND u._deleted = 0) AS s WHERE UCTY._recno = s.r"});
 }
 
 /// Marks the closed accounts of the oldest year deleted, and then every line that no account holds.

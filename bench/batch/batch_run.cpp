@@ -95,12 +95,17 @@ double millisecondsOfPlainRun(const Database& database, const QStringList& files
     sqlite3_open_v2(database.path().toUtf8().constData(), &plain, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_busy_timeout(plain, 60'000);
     execute(plain, "PRAGMA synchronous = FULL; PRAGMA cache_size = -16000");
-    const QByteArray open = "hciv IN (SELECT hciv FROM UCTY WHERE hukl = '' AND _deleted = 0)";
+    // Lines go by the key columns of their accounts, as a program that knows the indexes would join them.
+    const auto linesOfOpen = [](const char* table, const char* mark, const char* columns) {
+        return QByteArray("SELECT ") + columns + " FROM UCTY AS u CROSS JOIN " + table + " AS l INDEXED BY \"" + table +
+               ".hciv\" WHERE u.hukl = '' AND u._deleted = 0 AND l._key_hciv = u._key_hciv AND l._deleted = 0 AND l." +
+               mark + " = ''";
+    };
     const double milliseconds = millisecondsOf([&] {
         execute(plain, "BEGIN");
         readAll(plain, "SELECT * FROM UCTY WHERE hukl = '' AND _deleted = 0 ORDER BY _key_hciv");
-        readAll(plain, "SELECT * FROM UCTYVYK WHERE _deleted = 0 AND vukl = '' AND " + open + " ORDER BY _key_hciv");
-        readAll(plain, "SELECT * FROM UCTYLEKY WHERE _deleted = 0 AND lukl = '' AND " + open + " ORDER BY _key_hciv");
+        readAll(plain, linesOfOpen("UCTYVYK", "vukl", "l.*") + " ORDER BY u._key_hciv");
+        readAll(plain, linesOfOpen("UCTYLEKY", "lukl", "l.*") + " ORDER BY u._key_hciv");
         execute(plain, "COMMIT");
         QStringList folders;
         for (qsizetype i = 0; i < files.size(); ++i) {
@@ -114,8 +119,10 @@ double millisecondsOfPlainRun(const Database& database, const QStringList& files
             syncFolder(folder);
         const QByteArray stamp = "opravil = 'Bench', datopr = 20250405100000";
         execute(plain, "BEGIN IMMEDIATE");
-        execute(plain, "UPDATE UCTYVYK SET vukl = 'X', " + stamp + " WHERE _deleted = 0 AND vukl = '' AND " + open);
-        execute(plain, "UPDATE UCTYLEKY SET lukl = 'X', " + stamp + " WHERE _deleted = 0 AND lukl = '' AND " + open);
+        execute(plain, "UPDATE UCTYVYK SET vukl = 'X', " + stamp + " WHERE _recno IN (" +
+                           linesOfOpen("UCTYVYK", "vukl", "l._recno") + ")");
+        execute(plain, "UPDATE UCTYLEKY SET lukl = 'X', " + stamp + " WHERE _recno IN (" +
+                           linesOfOpen("UCTYLEKY", "lukl", "l._recno") + ")");
         execute(plain, "UPDATE UCTY SET hukl = 'X', " + stamp + " WHERE hukl = '' AND _deleted = 0");
         execute(plain, "COMMIT");
     });

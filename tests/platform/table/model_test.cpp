@@ -373,6 +373,30 @@ TEST_P(ModelTest, AgreesWithAPlainModel)
     }
 }
 
+/// The rows of a bulk change are read once and written together; an edit that writes to the table itself must still
+/// meet each row once and lose no write.
+TEST(BulkChange, AnEditThatWritesToItsOwnTableMeetsEachRowOnce)
+{
+    const Database database = Database::inMemory({OSOBY::definition()});
+    ASSERT_OK(database.transact([&] {
+        for (int id = 1; id <= 600; ++id)
+            database.append(RecordOf<OSOBY>().set(OSOBY::id, id).set(OSOBY::jmeno, "Nový").set(OSOBY::order, id));
+    }));
+    std::map<int, int> edits;
+    const qint64 changed = database.rows<OSOBY>().orderedBy("order").update([&](RecordOf<OSOBY>& row) {
+        ++edits[row[OSOBY::id]];
+        if (row[OSOBY::id] == 300)
+            database.update(database.find(OSOBY::id, 1)->set(OSOBY::kod, "ABC"));
+        row.set(OSOBY::order, row[OSOBY::order] + 100);
+    });
+    EXPECT_EQ(changed, 600);
+    EXPECT_EQ(edits.size(), 600u);
+    EXPECT_TRUE(std::ranges::all_of(edits, [](const auto& counted) { return counted.second == 1; }));
+    for (const auto& row : database.rows<OSOBY>())
+        ASSERT_EQ(row[OSOBY::order], row[OSOBY::id] + 100) << row[OSOBY::id];
+    EXPECT_EQ((*database.find(OSOBY::id, 1))[OSOBY::kod], "ABC");
+}
+
 INSTANTIATE_TEST_SUITE_P(, ModelTest,
                          testing::Values(Buffering::None, Buffering::PessimisticTable, Buffering::OptimisticTable));
 

@@ -7,7 +7,9 @@
 
 #include <QScopeGuard>
 
+#include <span>
 #include <thread>
+#include <unordered_set>
 
 namespace zepir {
 namespace {
@@ -150,6 +152,39 @@ qint64 RowStore::changeEach(const std::function<std::vector<RecNo>()>& choose, c
     return qint64(numbers.size());
 }
 
+qint64 RowStore::changeAll(const Rows& rows, const std::function<void(Record&)>& edit)
+{
+    if (isBuffered())
+        return changeEach([&] { return rows.numbers(); }, edit);
+    requireWritable();
+    Transaction transaction(connection_);
+    const auto unlock = qScopeGuard([this] { connection_->unlockWritten(); });
+    // Nothing is written while the question is read, so it meets every row once and as it is stored.
+    StoredTable::Updates updates(table_);
+    std::vector<RecNo> later;
+    std::unordered_set<RecNo> met; // once an edit has written, a row whose key moved forward comes again
+    for (const Record& stored : rows) {
+        if (!met.insert(stored.recno()).second)
+            continue;
+        if (!later.empty() || !changeRead(stored, edit, updates))
+            later.push_back(stored.recno());
+    }
+    updates.flush();
+    // After an edit that wrote to the table, the rest are read again one by one.
+    if (!later.empty()) {
+        for (const RecNo recno : std::span(later).subspan(1)) {
+            Record row = readStored(recno);
+            edit(row);
+            if (const QBitArray changed = Cells::touched(row); changed.count(true) > 0) {
+                lockForWriting(recno);
+                update(row, changed);
+            }
+        }
+    }
+    transaction.commit().orThrow();
+    return qint64(met.size());
+}
+
 /// No other station writes during the transaction, so the rows are read in blocks and written by one statement for
 /// each set of equal assignments. An edit that writes to this table itself gets the row-by-row path from then on, as
 /// the rows read before it may be out of date.
@@ -169,28 +204,41 @@ void RowStore::changeStored(const std::vector<RecNo>& numbers, const std::functi
                 block.emplace(row.recno(), std::move(row));
         }
         const auto found = isAlone ? block.find(recno) : block.end();
-        const Record stored = found != block.end() ? found->second : readStored(recno);
-        Record row = stored;
-        const quint64 revision = table_.revision();
+        if (found != block.end()) {
+            isAlone = changeRead(found->second, edit, updates);
+            continue;
+        }
+        Record row = readStored(recno);
         edit(row);
-        const QBitArray changed = Cells::touched(row);
-        if (table_.revision() != revision && isAlone) {
-            isAlone = false;
-            updates.flush();
-        }
-        if (changed.count(true) == 0)
-            continue;
-        lockForWriting(recno);
-        if (!isAlone) {
+        if (const QBitArray changed = Cells::touched(row); changed.count(true) > 0) {
+            lockForWriting(recno);
             update(row, changed);
-            continue;
         }
-        Record result = stored;
-        Cells::copy(row, result, changed);
-        ruled(result, changed, false);
-        updates.add(stored, result);
     }
     updates.flush();
+}
+
+bool RowStore::changeRead(const Record& stored, const std::function<void(Record&)>& edit, StoredTable::Updates& updates)
+{
+    Record row = stored;
+    const quint64 revision = table_.revision();
+    edit(row);
+    const QBitArray changed = Cells::touched(row);
+    const bool isAlone = table_.revision() == revision;
+    if (!isAlone)
+        updates.flush();
+    if (changed.count(true) == 0)
+        return isAlone;
+    lockForWriting(stored.recno());
+    if (!isAlone) {
+        update(row, changed);
+        return false;
+    }
+    Record result = stored;
+    Cells::copy(row, result, changed);
+    ruled(result, changed, false);
+    updates.add(stored, result);
+    return true;
 }
 
 void RowStore::ruled(Record& row, const QBitArray& changed, bool isNew) const
