@@ -1,5 +1,7 @@
+#include "framework/db/replacement.h"
 #include "framework/firms/backup/packing.h"
 #include "platform/os/files.h"
+#include "platform/os/folders.h"
 #include "platform/zip/zip_reader.h"
 #include "support/base/temp_folder.h"
 #include "support/figures.h"
@@ -110,7 +112,7 @@ ZEPIR_FIGURES(dailyBackup)
     }
 }
 
-/// Unpacking attachments into one folder: the time for ten times the files, against the time for the files.
+/// Restoring attachments into one folder: the time for ten times the files, against the time for the files.
 ZEPIR_FIGURES(manyFiles)
 {
     static const TempFolder folder;
@@ -127,10 +129,14 @@ ZEPIR_FIGURES(manyFiles)
     static const QString small = archiveOf(500);
     static const QString large = archiveOf(5000);
     for (auto _ : state) {
+        // As a restore does it: unpacked beside the practice, then swapped in.
         const auto unpack = [&](const QString& archive) {
-            const TempFolder target;
+            const TempFolder practice;
+            EXPECT_TRUE(makeFolder(practice / "MEDIA").ok() && writeFile(practice / "MEDIA/stara.jpg", "starý").ok());
             return millisecondsOf([&] {
-                ZipReader::open(archive)->extractAll(target.path(), {}, {}, ZipReader::Syncing::ByCaller).orThrow();
+                Replacement files = Replacement::begin(practice.path()).orThrow();
+                ZipReader::open(archive)->extractAll(files.path(), {}, {}, ZipReader::Syncing::ByCaller).orThrow();
+                files.commit({}).orThrow();
             });
         };
         const double few = unpack(small);

@@ -106,7 +106,7 @@ void moveInto(const QString& source, const QString& target)
     const FolderNames there(folder);
     for (const QString& name : entriesOf(source)) {
         const QString place = folder + there.spelling(name);
-        if (folderExists(place)) {
+        if (QFileInfo(place).isDir()) {
             moveInto(source + name + '/', place);
             continue;
         }
