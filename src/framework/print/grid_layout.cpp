@@ -81,24 +81,6 @@ bool printsAsText(zibgrd& grid, const GridColumn& column)
     return typeOf(sample) != ValueType::Logical && typeOf(sample) != ValueType::Bytes;
 }
 
-QChar typeLetter(zibgrd& grid, const GridColumn& column)
-{
-    if (column.field())
-        return QChar(char(column.field()->type));
-    switch (typeOf(grid.valueOf(column, grid.cursor().record()))) {
-    case ValueType::Integer:
-        return 'I';
-    case ValueType::Number:
-        return 'N';
-    case ValueType::Date:
-        return 'D';
-    case ValueType::DateTime:
-        return 'T';
-    default:
-        return 'C';
-    }
-}
-
 FieldDef dataField(int number, QChar type, int places)
 {
     const QString name = "F" + QString::number(number);

@@ -82,27 +82,6 @@ bool withStore(const std::function<void(const Database&)>& work)
     return true;
 }
 
-QString typeLetter(zibgrd& grid, const GridColumn& column)
-{
-    if (column.field())
-        return QString(QChar(char(column.field()->type)));
-    const Record& row = grid.cursor().record();
-    switch (typeOf(grid.valueOf(column, row))) {
-    case ValueType::Integer:
-        return "I";
-    case ValueType::Number:
-        return "N";
-    case ValueType::Logical:
-        return "L";
-    case ValueType::Date:
-        return "D";
-    case ValueType::DateTime:
-        return "T";
-    default:
-        return "C";
-    }
-}
-
 QString orderOf(const Cursor& cursor)
 {
     return cursor.order() ? cursor.order()->name : QString();
@@ -135,7 +114,7 @@ void read(zibgrd& grid, GridReports& state, ReportDefinition& definition)
                                                .nWidth = layout.width,
                                                .cCaption = column->caption(),
                                                .cControlsource = column->zib_controlsource(),
-                                               .cTyp = typeLetter(grid, *column),
+                                               .cTyp = QString(typeLetter(grid, *column)),
                                                .lSort = column == sorted,
                                                .cInputMask = column->inputMask().pattern(),
                                                .nColumnOrder = layout.position};
@@ -469,6 +448,26 @@ void reportmenu_click(zibgrd& grid, const QString& name)
     setOrder(grid, order);
     std::tie(state.cReport, state.cTitle, state.cOrder, state.lGroup, state.cRozlozeni) = saved;
     grid.lsavecolumns = keeping;
+}
+
+QChar typeLetter(zibgrd& grid, const GridColumn& column)
+{
+    if (column.field())
+        return QChar(char(column.field()->type));
+    switch (typeOf(grid.valueOf(column, grid.cursor().record()))) {
+    case ValueType::Integer:
+        return 'I';
+    case ValueType::Number:
+        return 'N';
+    case ValueType::Logical:
+        return 'L';
+    case ValueType::Date:
+        return 'D';
+    case ValueType::DateTime:
+        return 'T';
+    default:
+        return 'C';
+    }
 }
 
 std::function<void(zibgrd& grid, ReportDefinition& definition)>& reportPrinter()

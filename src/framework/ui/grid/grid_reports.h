@@ -88,6 +88,9 @@ bool reportmenu_short(QMenu& menu, zibgrd& grid, bool separator);
 /// Shows the saved report on the grid, prints it and gives the grid back as it was.
 void reportmenu_click(zibgrd& grid, const QString& name);
 
+/// The type letter of what the column shows: its field's, or that of its value on the current row.
+QChar typeLetter(zibgrd& grid, const GridColumn& column);
+
 /// How the print module prints a report of the grid's columns; until it is given, the menus offer no print.
 std::function<void(zibgrd& grid, ReportDefinition& definition)>& reportPrinter();
 
