@@ -1,3 +1,5 @@
+#include "framework/config/zumpa.h"
+#include "framework/context/aplikace.h"
 #include "framework/data/criteria_dialog.h"
 #include "framework/data/dlghledej.h"
 #include "framework/data/dlgoddo.h"
@@ -8,6 +10,7 @@
 #include "platform/table/declaration.h"
 #include "support/driver/driver.h"
 #include "support/station/station.h"
+#include "tables/sys_ft.h"
 #include "tables/ucty.h"
 
 #include <QMainWindow>
@@ -136,6 +139,18 @@ TEST(RecordInformation, ListsOnlyTheRecordsOwnHistory)
     EXPECT_THAT(ui.text("Záznam založil"), HasText("05.04.2025 10:00:00"));
     ui.page("Detail");
     EXPECT_EQ(ui.text("Název formuláře"), "FRMUCTY");
+    ui.press("OK");
+
+    // Only what the database does not describe is a working table, not a table of the practice without a comment.
+    const Cursor undescribed = station.db().cursor<SYS_FT>();
+    ASSERT_TRUE(undescribed.definition().comment.isEmpty());
+    ui.open<dlgrecinfo>(undescribed, "");
+    ui.page("Detail");
+    EXPECT_EQ(ui.text("Popis tabulky"), "");
+    ui.press("OK");
+    ui.open<dlgrecinfo>(oApp.oZumpa->database().cursor(), "");
+    ui.page("Detail");
+    EXPECT_EQ(ui.text("Popis tabulky"), "Pracovní tabulka") << "a free table";
     ui.press("OK");
 
     Cursor work = visits();

@@ -94,10 +94,13 @@ TEST_F(Runs, AFailedWriteOrClosingShowsNoSuccess)
     ASSERT_TRUE(line.lock());
     startBatch();
     confirmBatch();
+    // The accounts close with the batch's rows, so neither is stored.
     ui.answer("Nepodařilo se uložit změny!");
-    ui.answer("účty se nepodařilo uzavřít");
+    ui.answer("Vytváření dávky bude přerušeno!");
     EXPECT_TRUE(ui.hasReturned());
     EXPECT_EQ(openAccounts(), 1);
+    EXPECT_FALSE(station.db().rows<DAVKY>().exists());
+    EXPECT_FALSE(fileExists(folder / "SPRAVCE/D_2025_03_P/KDAVKA.111"));
 }
 
 TEST_F(Runs, ASecondStationOrAUserWithoutTheRightIsRefused)
