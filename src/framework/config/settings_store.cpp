@@ -28,6 +28,7 @@ public:
 
     Result<Values> load(const Values& defaults) override
     {
+        ZEPIR_TRY(store_->reopen_file());
         return attempt([&]() -> Result<Values> {
             Values values = read();
             if (!missing(defaults, values).empty()) {
@@ -41,6 +42,8 @@ public:
 
     Status save(const Values& values) override
     {
+        // The table may have vanished during the work, which its open file would hide.
+        ZEPIR_TRY(store_->reopen_file());
         return store_->database().transact([&] {
             for (const auto& [key, value] : values)
                 store_->ulozhodnotu(key.left(1) + kind_, key, value, owner_).orThrow();

@@ -123,7 +123,7 @@ QByteArray sys_download(const QString& address, const DownloadOptions& options)
 QString sys_wget(const QString& address)
 {
     const QString name = fileNameOf(QUrl(address).path());
-    const QString target = privateTempFolder() + stemOf(name) + uniqueName() + '.' + extensionOf(name);
+    const QString target = privateTempFolder() + baseNameOf(name) + uniqueName() + '.' + extensionOf(name);
     const Result<QByteArray> body = fetch(address, true);
     const Status saved = body ? writeFile(target, *body) : body.error();
     if (saved)

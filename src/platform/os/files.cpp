@@ -93,6 +93,29 @@ Status writeFile(const QString& path, const QByteArray& bytes)
     return writeAside(path, [&](QFile& file) { return file.write(bytes) == bytes.size(); });
 }
 
+Status writeNewFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return cannotCreate(path);
+    if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0) {
+        file.close();
+        QFile::remove(path);
+        return cannotWrite(path);
+    }
+    return {};
+}
+
+Status renameFile(const QString& source, const QString& target)
+{
+    // Other workstations must keep their access to a shared file.
+    if (QFileInfo(target).isFile())
+        QFile::setPermissions(source, QFile::permissions(target));
+    if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0)
+        return Error{0, "Nemohu přejmenovat soubor " + source + " na " + target};
+    return {};
+}
+
 Status appendToFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(resolvePath(path));

@@ -15,6 +15,14 @@ Result<QByteArray> readFile(const QString& path);
 /// Writes aside, syncs and renames into place: after a failure the old file is still whole.
 Status writeFile(const QString& path, const QByteArray& bytes);
 
+/// Writes a new file and syncs it once, under the name given: for a caller that decides itself when the file takes
+/// its real name. Refuses a name that is taken.
+Status writeNewFile(const QString& path, const QByteArray& bytes);
+
+/// Renames in one step over the target, whose permissions the file takes. The folder is not synced: the caller
+/// syncs each folder once when all its names are given.
+Status renameFile(const QString& source, const QString& target);
+
 /// Appends in one write, so that the lines of two processes do not mix. Creates a missing file.
 Status appendToFile(const QString& path, const QByteArray& bytes);
 

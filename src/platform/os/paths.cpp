@@ -91,17 +91,26 @@ QString fileNameOf(const QString& path)
 QString stemOf(const QString& path)
 {
     const QString name = fileNameOf(path);
+    const qsizetype dot = name.lastIndexOf('.');
+    return dot < 0 ? QString() : name.left(dot);
+}
+
+QString baseNameOf(const QString& path)
+{
+    const QString name = fileNameOf(path);
     return name.left(name.lastIndexOf('.'));
 }
 
 QString extensionOf(const QString& path)
 {
-    return fileNameOf(path).mid(stemOf(path).size() + 1);
+    const QString name = fileNameOf(path);
+    const qsizetype dot = name.lastIndexOf('.');
+    return dot < 0 ? QString() : name.mid(dot + 1);
 }
 
 QString withExtension(const QString& path, const QString& extension)
 {
-    return folderOf(path) + stemOf(path) + '.' + extension;
+    return folderOf(path) + baseNameOf(path) + '.' + extension;
 }
 
 bool isAbsolutePath(const QString& path)

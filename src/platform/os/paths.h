@@ -22,9 +22,11 @@ QString withoutSlash(const QString& folder);
 /// The folder part with its trailing "/", empty for a bare name.
 QString folderOf(const QString& path);
 QString fileNameOf(const QString& path);
-/// The file name up to its last dot.
+/// The file name up to its last dot; empty for a name without a dot.
 QString stemOf(const QString& path);
-/// What follows the last dot of the file name.
+/// The file name without its extension, or the whole name when it has none.
+QString baseNameOf(const QString& path);
+/// What follows the last dot of the file name; empty for a name without a dot.
 QString extensionOf(const QString& path);
 /// Replaces or adds the extension, which is given without its dot.
 QString withExtension(const QString& path, const QString& extension);

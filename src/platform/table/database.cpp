@@ -309,6 +309,20 @@ Status Database::vacuum()
     });
 }
 
+bool Database::findsNewestRows(const QString& table, const QString& tag, int count) const
+{
+    const StoredTable& stored = storeOf(table)->table();
+    const Index& index = *stored.tag(tag);
+    const QByteArray key = index.column();
+    // The inner lookup goes through the index alone, so a row that it lacks or files under another key is missed.
+    Statement test(connection().sqlite(),
+                   "SELECT count(*) FROM (SELECT " + key + " AS k FROM " + stored.sqlName() +
+                       " ORDER BY _recno DESC LIMIT ?) AS newest WHERE NOT EXISTS (SELECT 1 FROM " + stored.sqlName() +
+                       " INDEXED BY " + index.sqlName() + " WHERE " + key + " = newest.k)");
+    test.bind(count).step();
+    return test.number(0) == 0;
+}
+
 QStringList Database::checkIntegrity() const
 {
     QStringList complaints;

@@ -107,6 +107,9 @@ public:
     void restoreTriggers(const QStringList& triggers);
     /// Reads the whole file; returns what is wrong with it, or nothing.
     QStringList checkIntegrity() const;
+    /// Whether the tag finds each of the `count` rows last stored, deleted ones too, by its key: a quick test of one
+    /// index, by one statement.
+    bool findsNewestRows(const QString& table, const QString& tag, int count) const;
     /// Writes a consistent copy while others work. `target` is replaced only by a complete copy.
     Status snapshot(const QString& target) const;
 

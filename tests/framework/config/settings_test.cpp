@@ -4,8 +4,10 @@
 #include "framework/sys/passwords.h"
 #include "platform/os/files.h"
 #include "support/base/testing.h"
+#include "support/driver/driver.h"
 #include "support/station/station.h"
 
+#include <QFile>
 #include <QSet>
 
 namespace zepir {
@@ -134,6 +136,22 @@ TEST(Settings, AUsersChangesOutliveThePracticeOnlyWhenMarked)
     EXPECT_EQ(uconfig.iZibLastExport(), 4);
     station.logInAs("sestra");
     EXPECT_EQ(uconfig.iZibLastExport(), 0);
+}
+
+TEST(Settings, ATableThatVanishedDuringTheWorkIsAFatalMessage)
+{
+    const Station station;
+    Driver ui;
+    const QString path = oApp.sys_zib_user;
+    ASSERT_TRUE(QFile::remove(path));
+    Status saved;
+    ui.start([&] { saved = firconfig.cZibPrenosAdr.save("/data/prenosy"); });
+    EXPECT_EQ(ui.title(), "Fatální chyba");
+    ui.answer("Chyba č.1011 - soubor " + path + "nenalezen.");
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.error().number, 1011);
+    EXPECT_TRUE(saved.error().answered) << "the user has been told";
+    EXPECT_FALSE(QFile::exists(path)) << "nothing is made up in its place";
 }
 
 TEST(Rights, AreStoredForEachUserButNeverBindTheAdministrator)

@@ -12,6 +12,8 @@
 #include "support/os/desktop.h"
 #include "support/server/http_server.h"
 
+#include <QMessageBox>
+
 namespace zepir {
 namespace {
 
@@ -97,6 +99,7 @@ TEST(UpdateNews, TheLowestNewerVersionIsOpened)
     server.answer("/api/news/updates", R"({"success":true,"data":[)" + items.join(',') + "]}");
     Driver ui;
     ui.start([] { sys_show_updates(); });
+    EXPECT_EQ(dynamic_cast<QMessageBox&>(ui.window()).icon(), QMessageBox::Warning) << "the exclamation mark";
     ui.answer("Výrobce vydal další 2 aktualizace programu.");
     EXPECT_EQ(desktop.opened, QStringList{"https://news.test/2026.2.23"});
 }
