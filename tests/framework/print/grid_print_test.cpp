@@ -145,6 +145,19 @@ TEST_F(GridPrint, AShortNumericHeaderEndsWithItsField)
     EXPECT_EQ(layout.columns, QList<int>({0, 1, 2}));
 }
 
+TEST_F(GridPrint, ThePageNumberGroupsItsThousands)
+{
+    Cursor pages = Cursor::temporary(TableDef{"cSestava", {{"F1", FieldType::Integer}}});
+    for (int page = 1; page <= 1000; ++page)
+        pages.append(pages.blank().set("F1", page));
+    pages.first();
+    // The page number exactly as the generated layouts print it, one record to a page.
+    const QString page = reportmake_ng(ui.open<AccountList>(table).grid, {}).text.section('\n', 4, 4);
+    ASSERT_TRUE(page.contains("Strana č. {_pageno|0}"));
+    ship({{"stranky.report", "band pageheader\n" + page.toUtf8() + "\nband detail newpage\ntext 0,0 20 {F1}\n"}});
+    EXPECT_THAT(reportText({"stranky", "", &pages}), HasText("Strana č. 1 000"));
+}
+
 TEST(TextWidth, IsMeasuredInScreenPixelsAsItComes)
 {
     const double plain = get_text_width("Strana č. 99 999", "Arial", 8, 0);
