@@ -1,0 +1,210 @@
+#include "framework/context/registry.h"
+#include "framework/print/module.h"
+#include "practice/accounts/module.h"
+#include "practice/codelists/module.h"
+#include "practice/dental/label_rules.h"
+#include "practice/dental/module.h"
+#include "practice/patients/module.h"
+#include "support/driver/driver.h"
+#include "support/print/fake_printers.h"
+#include "support/print/report_text.h"
+#include "support/surgery/surgery.h"
+#include "tables/cenikvyk.h"
+#include "tables/platby.h"
+#include "tables/poklad.h"
+#include "tables/stomagdo.h"
+#include "tables/stomagvy.h"
+
+namespace zepir {
+namespace {
+
+/// A dental practice whose insurer 111 pays 1,00 a point, with a procedure and a product to put on labels.
+struct Labels : Surgery {
+    Labels()
+    {
+        fconfig.cZibLicZepir.set("D");
+        fconfig.cZibKonfDg.set("");
+        db.rows<POJISTOV>().matching(POJISTOV::kod, "111").set(POJISTOV::bod, 1);
+        station.add(RecordOf<VYKONY>()
+                        .set(VYKONY::kod, "00920")
+                        .set(VYKONY::naz, "Korunka")
+                        .set(VYKONY::bod, 100)
+                        .set(VYKONY::pma, 30));
+        station.add(RecordOf<STOMAGDO>()
+                        .set(STOMAGDO::kod, "1234567")
+                        .set(STOMAGDO::naz, "Korunka kovová")
+                        .set(STOMAGDO::max, 500)
+                        .set(STOMAGDO::kal, 600)
+                        .set(STOMAGDO::kao, 150)
+                        .set(STOMAGDO::lok, "Č"));
+        registerCodeLists();
+        registerAccounts();
+        registerPatients();
+        registerDental();
+        registerPrint();
+    }
+
+    Label addLabel(const Patient& patient, int advance = 0)
+    {
+        const int id = nove_id("LABUCTY");
+        station.add(Label()
+                        .set(LABUCTY::id, id)
+                        .set(LABUCTY::hciv, "0000009")
+                        .set(LABUCTY::rod_cis, patient[KARTA::rod_cis])
+                        .set(LABUCTY::jmeno, patient[KARTA::jmeno])
+                        .set(LABUCTY::hpoj, "111")
+                        .set(LABUCTY::datum1, today)
+                        .set(LABUCTY::zaloha, advance));
+        station.add(LabelProcedure()
+                        .set(LABVYK::id, nove_id("LABVYK"))
+                        .set(LABVYK::id_hlava, id)
+                        .set(LABVYK::hciv, "0000009")
+                        .set(LABVYK::vkod, "00920")
+                        .set(LABVYK::vpoc, 1)
+                        .set(LABVYK::vbod, 100)
+                        .set(LABVYK::pma, 30)
+                        .set(LABVYK::mfc, 200));
+        station.add(LabelItem()
+                        .set(LABLEKY::id, nove_id("LABLEKY"))
+                        .set(LABLEKY::id_hlava, id)
+                        .set(LABLEKY::hciv, "0000009")
+                        .set(LABLEKY::ltyp, "4")
+                        .set(LABLEKY::lkod, "1234567")
+                        .set(LABLEKY::lmnoz, 1)
+                        .set(LABLEKY::lcena, 500)
+                        .set(LABLEKY::kal, 600)
+                        .set(LABLEKY::kao, 150));
+        return *db.find(LABUCTY::id, id);
+    }
+
+    void open()
+    {
+        ui.start([] { oApp.oSession->spustform("Stitky"); });
+    }
+
+    const FakePrinters printers;
+    Driver ui;
+};
+
+TEST_F(Labels, LocalisationFaultsAreToldInTheirOwnWords)
+{
+    station.add(RecordOf<STOMAGVY>().set(STOMAGVY::kod, "00922").set(STOMAGVY::pvk, "A").set(STOMAGVY::pvz, "A"));
+    const struct {
+        QString code, lokalita;
+        QStringList faults;
+    } procedures[] = {
+        {"00920", "55", {"Výkon 00920 je určen pro stálý zub!"}},
+        {"00920", "16", {}},
+        {"00922", "16", {"Výkon 00922 je určen pro dočasný zub!"}},
+        {"00922", "55", {}},
+        {"00922", "1", {"Lokalizace je nesmyslná. Zadali jste jen jedno místo."}},
+        {"00922",
+         "  ",
+         {"Kód 00922 má povinné vyplnění kvadrantu. Musí být 0123456789!",
+          "Kód 00922 má povinné vyplnění zubu. Musí být 0123456789!"}},
+    };
+    for (const auto& [code, lokalita, faults] : procedures)
+        EXPECT_EQ(procedureLocalisationFaults(db, code, lokalita), faults) << code << lokalita;
+
+    for (const QString jaw : {"00", "01", "02"})
+        EXPECT_TRUE(itemLocalisationFaults(db, "4", "1234567", jaw).isEmpty()) << jaw;
+    EXPECT_THAT(itemLocalisationFaults(db, "4", "1234567", "11").value(0),
+                HasText("Kód 1234567 má povinné vykazování na čelist."));
+    EXPECT_TRUE(itemLocalisationFaults(db, "3", "1234567", "11").isEmpty());
+}
+
+TEST_F(Labels, LinesArePricedForTheirCount)
+{
+    LabelProcedure procedure;
+    procedure.set(LABVYK::vkod, "00920").set(LABVYK::vpoc, 2).set(LABVYK::varianta, "4");
+    priceProcedure(db, procedure, "111");
+    EXPECT_EQ(procedure[LABVYK::vbod] + procedure[LABVYK::pma], 260);
+    EXPECT_EQ(procedure[LABVYK::mfc], 260);
+    procedure.set(LABVYK::vpoc, 0);
+    priceProcedure(db, procedure, "111");
+    EXPECT_EQ(procedure[LABVYK::vbod] + procedure[LABVYK::mfc], 0);
+
+    LabelItem product;
+    product.set(LABLEKY::ltyp, "4").set(LABLEKY::lkod, "1234567").set(LABLEKY::lmnoz, 2);
+    priceItem(db, product, "111", "01", 1);
+    EXPECT_EQ(product[LABLEKY::lcena], 1000);
+    EXPECT_EQ(product[LABLEKY::kal] + product[LABLEKY::kao], 1500);
+    EXPECT_EQ(product[LABLEKY::kodlab], "2345");
+
+    // Typed calculations of a drug follow its quantity, however often it is priced.
+    LabelItem drug;
+    drug.set(LABLEKY::ltyp, "1").set(LABLEKY::lkod, "0012345").set(LABLEKY::lmnoz, 2).set(LABLEKY::kal, 40);
+    for (int again = 0; again < 3; ++again)
+        priceItem(db, drug, "111", "", 2);
+    EXPECT_EQ(drug[LABLEKY::kal], 40);
+    drug.set(LABLEKY::lmnoz, 3);
+    priceItem(db, drug, "111", "", 2);
+    EXPECT_EQ(drug[LABLEKY::kal], 60);
+    EXPECT_EQ(drug[LABLEKY::lcena], "151.50"_d);
+}
+
+TEST_F(Labels, ANewLabelTakesItsNumberAndThePatientsCard)
+{
+    addPatient();
+    open();
+    ui.key(Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(ui.text("hciv"), "0000001");
+    EXPECT_EQ(ui.text("hpoj"), "111");
+    EXPECT_EQ(ui.text("datum1"), dtoc(today));
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    ui.answer("Rodné číslo nemůže být prázdné!");
+    ui.enter("rod_cis", "8001011238");
+    EXPECT_EQ(ui.text("jmeno"), "Novák Jan");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(db.rows<LABUCTY>().count(), 1);
+}
+
+TEST_F(Labels, CostingShowsWhatTheInsurerPaysAndThePatientOwes)
+{
+    addLabel(addPatient());
+    open();
+    ui.page("Doklad");
+    ui.press("cmdKalkulace");
+    EXPECT_EQ(ui.text("txtUhradaVyk") + " " + ui.text("txtUhradaLek"), "130,00 500,00");
+    EXPECT_EQ(ui.text("txtDoplatekVyk") + " " + ui.text("txtDoplatekLek"), "70,00 250,00");
+    ui.press("OK");
+}
+
+TEST_F(Labels, AFinishedLabelGoesOnANewAccountAndIsPaid)
+{
+    const Patient patient = addPatient();
+    const Label label = addLabel(patient, 100);
+    open();
+    ui.page("Doklad");
+    ui.press("cmdPoVyhotoveni");
+    ui.press("OK");
+    ui.answer("Pacient nemá u tohoto lékaře žádný otevřený účet!", "Ano");
+    EXPECT_EQ(ui.text("txtCelkem"), "220,00");
+    ui.press("OK");
+    EXPECT_THAT(ui.windowText(), HasText("Účtenka"));
+    ui.key(Qt::Key_Escape);
+
+    const auto account = db.rows<UCTY>().first().value();
+    EXPECT_EQ(account[UCTY::hpridg], "Z012");
+    EXPECT_EQ(account[UCTY::hcelkem], "630"_d);
+    QStringList codes;
+    for (const auto& line : db.rows<UCTYVYK>())
+        codes << line[UCTYVYK::vkod];
+    EXPECT_EQ(codes, QStringList({"00920", "00974"}));
+    EXPECT_EQ(db.rows<UCTYLEKY>().count(), 1);
+    const auto receipt = db.rows<POKLAD>().first().value();
+    EXPECT_EQ(receipt[POKLAD::doklad] + " " + receipt[POKLAD::obsah], "0000000001 Laboratorní štítek");
+    EXPECT_EQ(receipt[POKLAD::castkakc], 220);
+    EXPECT_EQ(receipt[POKLAD::id_eet], 0);
+    EXPECT_TRUE(db.find(CENIKVYK::kod, "00974"));
+    EXPECT_EQ(db.find(LABUCTY::id, label[LABUCTY::id]).value()[LABUCTY::hukl], "X");
+
+    ui.press("cmdPoVyhotoveni");
+    ui.answer("Tento štítek má příznak, že byl již předán a zapsán na účet pacienta.");
+    ui.key(Qt::Key_Return, Qt::ControlModifier);
+    ui.press("cmdVykony");
+    ui.answer("Štítek už byl předán. Nemůžete do něj zapisovat další výkony ani léky!");
+}
+
+} // namespace
+} // namespace zepir
