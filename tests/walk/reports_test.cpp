@@ -250,6 +250,14 @@ void EveryReport::printDental()
     ui.start([receipt] { printReceipt(receipt); });
     expectPrint("Pok_dop", "Účtenka č. 0000000077");
     fconfig.lZibTiskParag.set(false);
+
+    ui.menu("Laboratoř|Pořadník protetických prací");
+    ui.key(Qt::Key_Insert, Qt::ControlModifier);
+    walk.fill({{"jmeno", "Dvořák Petr"}, {"text", "Můstek"}});
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    ui.press("tisk");
+    expectPrint("Poradnik", "Dvořák Petr");
+    ui.closeWindow();
 }
 
 TEST_F(EveryReport, PrintsFromItsWindow)

@@ -2,6 +2,7 @@
 
 #include "framework/context/registry.h"
 #include "practice/accounts/access.h"
+#include "practice/dental/poradnik.h"
 #include "practice/dental/stitky.h"
 
 namespace zepir {
@@ -9,6 +10,7 @@ namespace zepir {
 void registerDental()
 {
     forms().add<frmStitky>("Stitky");
+    forms().add<frmPoradnik>("poradnik");
 }
 
 } // namespace zepir

@@ -4,6 +4,7 @@
 #include "practice/codelists/module.h"
 #include "practice/dental/label_rules.h"
 #include "practice/dental/module.h"
+#include "practice/dental/poradnik.h"
 #include "practice/patients/module.h"
 #include "support/driver/driver.h"
 #include "support/print/fake_printers.h"
@@ -204,6 +205,29 @@ TEST_F(Labels, AFinishedLabelGoesOnANewAccountAndIsPaid)
     ui.key(Qt::Key_Return, Qt::ControlModifier);
     ui.press("cmdVykony");
     ui.answer("Štítek už byl předán. Nemůžete do něj zapisovat další výkony ani léky!");
+}
+
+TEST_F(Labels, TheQueueNeedsANameAndTakesTheAddressFromTheCard)
+{
+    station.add(Patient()
+                    .set(KARTA::jmeno, "Dvořák Petr")
+                    .set(KARTA::rod_cis, "80-01-01/1238")
+                    .set(KARTA::adr1, "Hlavní")
+                    .set(KARTA::adr2, "Brno"));
+    EXPECT_EQ(queueAddress("Brno", "Hlavní 12").trimmed(), "Brno,Hlavní 12");
+    EXPECT_EQ(queueAddress("Frýdlant nad Ostravicí", "Pod Lysou horou 1234").size(), 30);
+
+    ui.start([] { oApp.oSession->spustform("poradnik"); });
+    ui.key(Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(ui.text("datum"), dtoc(today));
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    ui.answer("Jméno nemůže být prázdné!");
+    ui.press("jmeno_pick");
+    ui.press("cmdOk1");
+    EXPECT_EQ(ui.text("adresa"), "Brno,Hlavní");
+    ui.enter("text", "Můstek");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(db.rows<PORADNIK>().first().value()[PORADNIK::adresa], "Brno,Hlavní");
 }
 
 } // namespace
