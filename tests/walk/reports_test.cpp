@@ -251,6 +251,16 @@ void EveryReport::printDental()
     expectPrint("Pok_dop", "Účtenka č. 0000000077");
     fconfig.lZibTiskParag.set(false);
 
+    ui.menu("Kartotéka|Karty pacientů");
+    ui.page("Zubní kříž");
+    ui.press("cmdNovyKriz");
+    ui.press("OK");
+    ui.press("cmdTiskKrize");
+    ui.check("chkTiskNav");
+    ui.press("OK");
+    expectPrint("Kriz", "Horní čelist");
+    ui.closeWindow();
+
     ui.menu("Laboratoř|Pořadník protetických prací");
     ui.key(Qt::Key_Insert, Qt::ControlModifier);
     walk.fill({{"jmeno", "Dvořák Petr"}, {"text", "Můstek"}});

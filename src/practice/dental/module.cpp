@@ -2,6 +2,9 @@
 
 #include "framework/context/registry.h"
 #include "practice/accounts/access.h"
+#include "practice/core/practice_type.h"
+#include "practice/dental/card_actions.h"
+#include "practice/dental/chart_page.h"
 #include "practice/dental/launcher.h"
 #include "practice/dental/poradnik.h"
 #include "practice/dental/stitky.h"
@@ -15,6 +18,12 @@ void registerDental()
     forms().add<frmStitky>("Stitky");
     forms().add<frmPoradnik>("poradnik");
 
+    cardExtensions().pages["chart"] = [](frmKarta& card) -> std::unique_ptr<CardPage> {
+        return LicZepir("D") ? std::make_unique<ChartPage>(card) : nullptr;
+    };
+    cardExtensions().recordButtons["cmdPla"] = {"PLA", "118", "Placené ošetření pacienta.", payFromCard};
+    cardExtensions().recordButtons["cmdPoradnik"] = {"Do pořadníku", "new", "Zápis do pořadníku protetických prací.",
+                                                     queueFromCard};
     cardExtensions().recordButtons["cmdExtZarizeni"] = {
         "Externí zařízení", "network-connect", "Předání pacienta programu externího zařízení.",
         [](frmKarta& card) { extprikaz(DevicePatient::of(card.patients().record())).run(); }};
