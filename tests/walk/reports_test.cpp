@@ -261,6 +261,11 @@ void EveryReport::printDental()
     expectPrint("Kriz", "Horní čelist");
     ui.closeWindow();
 
+    ui.menu("Číselníky|Stomatologické značky");
+    ui.press("tisk");
+    expectPrint("znackyw", "Plastická výplň 10");
+    ui.closeWindow();
+
     ui.menu("Laboratoř|Pořadník protetických prací");
     ui.key(Qt::Key_Insert, Qt::ControlModifier);
     walk.fill({{"jmeno", "Dvořák Petr"}, {"text", "Můstek"}});

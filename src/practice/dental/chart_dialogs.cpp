@@ -16,6 +16,8 @@
 #include "tables/vykonydg.h"
 #include "tables/znackyw.h"
 
+#include <QLabel>
+
 namespace zepir {
 
 namespace {
@@ -78,9 +80,11 @@ dlg_kriz::dlg_kriz(const QString& cRod_cis, const QString& cJmeno, const QString
     who.display("", cRod_cis_).named("txtRod_cis");
     who.display("Jméno", cJmeno_).named("txtJmeno").chars(30);
     who.display("Datum", datum_).named("txtDatum");
-    who.picture("", Binding::holding(QString()), QSize(32, 32)).named("imgZnacka");
-    if (auto* image = findChild<QLabel*>("imgZnacka"))
-        image->setPixmap(markPicture(pictureName(cZnacka), 32));
+    auto* image = new QLabel(&who);
+    image->setObjectName("imgZnacka");
+    image->setAccessibleName("Značka " + cZnacka.trimmed());
+    image->setPixmap(markPicture(pictureName(cZnacka), 32));
+    who.add(image);
 
     Panel& record = body().group("");
     record.check(" ZAPSAT DO CHOROBOPISU", entry.lZapisChorob).named("chkZapisChorob");

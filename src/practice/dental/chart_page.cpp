@@ -94,7 +94,7 @@ void ChartView::paintEvent(QPaintEvent*)
     painter.setPen(QPen(palette().text().color(), 1));
     painter.drawLine(middle, 0, middle, height());
     const int between = cellOf(1, false).bottom() + 5 + kGap / 2;
-    painter.drawLine(0, between, width(), between);
+    painter.drawLine(0, between, sizeHint().width(), between);
     painter.setFont(normal);
 }
 

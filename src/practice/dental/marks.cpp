@@ -130,6 +130,7 @@ void drawSingle(QPainter& painter, QRectF box, const QString& code, const Look& 
         painter.setPen(QPen(QColor(30, 120, 30), 1.5));
         painter.drawEllipse(box.adjusted(3, 3, -3, -3));
     } else if (isRootMark(code)) {
+        painter.setPen(QPen(QColor(190, 120, 120), 1.5));
         QPainterPath root;
         root.moveTo(box.left() + 4, box.top() + 2);
         root.lineTo(box.center().x(), box.bottom() - 2);

@@ -8,6 +8,7 @@
 #include "practice/dental/launcher.h"
 #include "practice/dental/poradnik.h"
 #include "practice/dental/stitky.h"
+#include "practice/dental/znackyw.h"
 #include "practice/patients/card_extensions.h"
 #include "practice/patients/karta.h"
 
@@ -17,6 +18,7 @@ void registerDental()
 {
     forms().add<frmStitky>("Stitky");
     forms().add<frmPoradnik>("poradnik");
+    forms().add<frmZnackyw>("znackyw");
 
     cardExtensions().pages["chart"] = [](frmKarta& card) -> std::unique_ptr<CardPage> {
         return LicZepir("D") ? std::make_unique<ChartPage>(card) : nullptr;

@@ -168,5 +168,26 @@ TEST_F(Charts, AMarkOnTheChartGoesIntoTheRecordAndTheAccount)
     EXPECT_EQ(line[UCTYVYK::vkod] + line[UCTYVYK::lokalita], "0092017");
 }
 
+TEST_F(Charts, TheMarksListKeepsADescriptionAndABasicCode)
+{
+    shipMarks();
+    ui.start([] { oApp.oSession->spustform("znackyw"); });
+    ui.choose("zibgrd1", "Vyčištění horní pozice.");
+    ui.page("Karta");
+    EXPECT_EQ(ui.text("znacka"), "00");
+    ui.key(Qt::Key_Return, Qt::ControlModifier);
+    ui.enter("kod1", "");
+    ui.enter("kod18", "00920");
+    ui.answer("Kód výkonu do 18 let nemůže být vyplněn, pokud je základní kód prázdný!");
+    ui.type("kod18", "");
+    ui.enter("popis", "");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    ui.answer("Popis značky nemůže být prázdný!");
+    EXPECT_TRUE(ui.hasFocus("popis"));
+    ui.enter("popis", "Vyčištění");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(commonDatabase().find(ZNACKYW::znacka, "00").value()[ZNACKYW::popis], "Vyčištění");
+}
+
 } // namespace
 } // namespace zepir
