@@ -2,6 +2,10 @@
 #include "framework/db/data_source.h"
 #include "framework/db/dbcontrol.h"
 #include "framework/db/folders.h"
+#include "platform/core/codepage.h"
+#include "platform/os/files.h"
+#include "platform/os/folders.h"
+#include "platform/os/paths.h"
 #include "practice/accounts/module.h"
 #include "practice/codelists/module.h"
 #include "practice/core/settings.h"
@@ -15,6 +19,7 @@
 #include "support/surgery/surgery.h"
 #include "tables/cenikvyk.h"
 #include "tables/chorob.h"
+#include "tables/stomav.h"
 #include "tables/znackyw.h"
 
 #include <QLabel>
@@ -187,6 +192,33 @@ TEST_F(Charts, TheMarksListKeepsADescriptionAndABasicCode)
     ui.enter("popis", "Vyčištění");
     ui.key(Qt::Key_Right, Qt::ControlModifier);
     EXPECT_EQ(commonDatabase().find(ZNACKYW::znacka, "00").value()[ZNACKYW::popis], "Vyčištění");
+}
+
+TEST_F(Charts, TheLaboratoriesListIsUpdatedOnlyToANewVersion)
+{
+    for (const QString offered : {"012", "000"}) {
+        fconfig.cZibVerStomav.set("012");
+        ui.open<dlg_aktlab>(offered);
+        EXPECT_FALSE(ui.isChecked("chkStomav"));
+        EXPECT_EQ(ui.isEnabled("chkStomav"), offered != "000");
+        ui.press("OK");
+        ui.answer("Nevybrali jste ani jeden číselník!");
+        ui.press("Storno");
+    }
+
+    fconfig.cZibVerStomav.set("011");
+    const QString folder = documentsFolder() + "laboratore";
+    ASSERT_OK(makeFolder(folder));
+    ASSERT_OK(writeFile(joinPath(folder, "STOMAV.012"), encode(u"123456,Korunka celokeramická\r\n", CodePage::Ibm852)));
+    ui.start([] { oApp.oSession->spustform("AktLab"); });
+    ui.choose("Zibopg1", "aktualizace z počítače");
+    ui.enter("txtAdresar", folder);
+    ui.press("OK");
+    EXPECT_TRUE(ui.isChecked("chkStomav"));
+    ui.press("OK");
+    ui.answer("Aktualizace číselníku stomatologických výrobků podle laboratoří byla provedena.");
+    EXPECT_EQ(db.rows<STOMAV>().first().value()[STOMAV::naz], "Korunka celokeramická");
+    EXPECT_EQ(fconfig.cZibVerStomav(), "012");
 }
 
 } // namespace
