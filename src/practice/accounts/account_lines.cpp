@@ -145,6 +145,9 @@ void Accounts::addLines(Account& account, const std::vector<Record>& lines, QDat
     for (Record line : lines) {
         line.set("hciv", account[UCTY::hciv]);
         line.set("id_hlava", account[UCTY::id_hlava]);
+        // As a line written by hand, a procedure is of the account's specialty.
+        if (line.definition().name == UCTYVYK::definition().name && line.get<QString>("vodb").isEmpty())
+            line.set("vodb", account[UCTY::hodb]);
         store(line);
     }
     if (handedOver.isValid())

@@ -11,6 +11,7 @@
 #include "support/print/report_text.h"
 #include "support/surgery/surgery.h"
 #include "tables/cenikvyk.h"
+#include "tables/druhpol.h"
 #include "tables/platby.h"
 #include "tables/poklad.h"
 #include "tables/stomagdo.h"
@@ -158,6 +159,36 @@ TEST_F(Labels, ANewLabelTakesItsNumberAndThePatientsCard)
     EXPECT_EQ(ui.text("jmeno"), "Novák Jan");
     ui.key(Qt::Key_Right, Qt::ControlModifier);
     EXPECT_EQ(db.rows<LABUCTY>().count(), 1);
+}
+
+TEST_F(Labels, LinesAreEnteredOnTheirPages)
+{
+    addPatient();
+    station.add(RecordOf<DRUHPOL>().set(DRUHPOL::kod, "4").set(DRUHPOL::naz, "Stomatologické výrobky"));
+    open();
+    ui.key(Qt::Key_Insert, Qt::ControlModifier);
+    ui.enter("rod_cis", "8001011238");
+    ui.enter("zaloha", "100");
+    ui.press("cmdVykony");
+    ui.enter("vkod", "00920");
+    ui.enter("vpoc", "1");
+    ui.enter("vlokalita", "55");
+    ui.answer("Výkon 00920 je určen pro stálý zub!");
+    ui.enter("vlokalita", "16");
+    ui.enter("mfc", "200");
+    EXPECT_EQ(ui.text("vbod") + " " + ui.text("pma"), "100 30,00");
+    ui.page("Doklad");
+    ui.press("cmdLeky");
+    ui.choose("ltyp", "4");
+    ui.enter("lkod", "1234567");
+    ui.enter("lmnoz", "1");
+    ui.enter("llokalita", "11");
+    ui.answer("povinné vykazování na čelist.");
+    ui.enter("llokalita", "01");
+    EXPECT_EQ(ui.text("lcena") + " " + ui.text("kal") + " " + ui.text("kao"), "500,00 600,00 150,00");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(db.rows<LABVYK>().first().value()[LABVYK::mfc], 200);
+    EXPECT_EQ(db.rows<LABLEKY>().first().value()[LABLEKY::kodlab], "2345");
 }
 
 TEST_F(Labels, CostingShowsWhatTheInsurerPaysAndThePatientOwes)
