@@ -16,6 +16,7 @@
 #include "tables/poklad.h"
 #include "tables/stomagdo.h"
 #include "tables/stomagvy.h"
+#include "tables/stomav.h"
 
 namespace zepir {
 namespace {
@@ -165,6 +166,7 @@ TEST_F(Labels, LinesAreEnteredOnTheirPages)
 {
     addPatient();
     station.add(RecordOf<DRUHPOL>().set(DRUHPOL::kod, "4").set(DRUHPOL::naz, "Stomatologické výrobky"));
+    station.add(RecordOf<STOMAV>().set(STOMAV::kod, "2345").set(STOMAV::naz, "Korunka kovová, lehká"));
     open();
     ui.key(Qt::Key_Insert, Qt::ControlModifier);
     ui.enter("rod_cis", "8001011238");
