@@ -1,3 +1,4 @@
+#include "framework/context/msg.h"
 #include "framework/context/registry.h"
 #include "framework/print/module.h"
 #include "practice/accounts/module.h"
@@ -6,6 +7,8 @@
 #include "practice/dental/module.h"
 #include "practice/dental/poradnik.h"
 #include "practice/patients/module.h"
+#include "practice/payments/eet.h"
+#include "practice/payments/payment_writer.h"
 #include "support/driver/driver.h"
 #include "support/print/fake_printers.h"
 #include "support/print/report_text.h"
@@ -13,6 +16,8 @@
 #include "tables/cenikvyk.h"
 #include "tables/druhpol.h"
 #include "tables/platby.h"
+#include "tables/platbyp.h"
+#include "tables/platbyr.h"
 #include "tables/poklad.h"
 #include "tables/stomagdo.h"
 #include "tables/stomagvy.h"
@@ -261,6 +266,109 @@ TEST_F(Labels, TheQueueNeedsANameAndTakesTheAddressFromTheCard)
     ui.enter("text", "Můstek");
     ui.key(Qt::Key_Right, Qt::ControlModifier);
     EXPECT_EQ(db.rows<PORADNIK>().first().value()[PORADNIK::adresa], "Brno,Hlavní");
+}
+
+TEST_F(Labels, ALabelThatAnotherStationHandsOverMeanwhileIsNotBilledTwice)
+{
+    const Label label = addLabel(addPatient());
+    open();
+    ui.page("Doklad");
+    ui.press("cmdPoVyhotoveni");
+    // The other station has its own opening of the database.
+    Database other = Database::open(db.path()).orThrow();
+    other.transact([&] { other.matching(LABUCTY::id, label[LABUCTY::id]).set(LABUCTY::hukl, QString("X")); }).orThrow();
+    ui.press("OK");
+    ui.answer("Pacient nemá u tohoto lékaře žádný otevřený účet!", "Ano");
+    ui.answer("Tento štítek má příznak, že byl již předán a zapsán na účet pacienta.");
+    EXPECT_EQ(db.rows<UCTY>().count() + db.rows<UCTYVYK>().count() + db.rows<UCTYLEKY>().count(), 0);
+    EXPECT_FALSE(db.find(CENIKVYK::kod, "00974"));
+}
+
+/// A record of sales that answers as it is told.
+struct Sales : eet {
+    bool evidence(const QString& number, Decimal total, Decimal, Decimal, Decimal, Decimal, Decimal, Decimal, Decimal,
+                  Decimal, Decimal, Decimal, Decimal, Decimal, Decimal, int source, int, bool) override
+    {
+        calls << QString("%1 %2 %3 %4").arg(lc_zdroj_evid, number, total.toCzech(2)).arg(source);
+        li_id = 77;
+        return works;
+    }
+    void chyba() override { msg::varovani("Záznam o tržbě se nepodařil.", "EET"); }
+
+    inline static bool works = true;
+    inline static QStringList calls;
+};
+
+TEST_F(Labels, AReceiptIsStoredBeforeItsSaleIsRecorded)
+{
+    setEetMaker([] { return std::make_unique<Sales>(); });
+    uconfig.lZibEetEvid.set(true);
+    PaymentOrder order;
+    order.cRod_cis = "80-01-01/1238";
+    order.cJmeno = "Novák Jan";
+    order.nTypNovy = PaymentOrder::kDirectReceipt;
+    order.lines[0] = {today, "00974", "Odevzdání", " ", 1, "220.40"_d};
+    order.nCelkem = order.total();
+    order.lEetEvid = true;
+    Sales::works = false;
+    ui.start([&] { payAndPrint(db, order); });
+    ui.answer("Záznam o tržbě se nepodařil.");
+    ui.key(Qt::Key_Escape); // the print of the receipt
+    auto receipt = db.rows<POKLAD>().last().value();
+    EXPECT_EQ(receipt[POKLAD::castkakc], 220);
+    EXPECT_EQ(receipt[POKLAD::id_eet], 0);
+    EXPECT_EQ(Sales::calls.value(0), QString("POK 0000000001 220,00 %1").arg(receipt[POKLAD::id]));
+
+    Sales::works = true;
+    order.nTypHotKar = 2;
+    order.cZp_platby = "K";
+    order.nCelkem = order.total();
+    ui.start([&] { payAndPrint(db, order); });
+    ui.key(Qt::Key_Escape);
+    receipt = db.rows<POKLAD>().last().value();
+    EXPECT_EQ(receipt[POKLAD::castkakc], "220.40"_d);
+    EXPECT_EQ(receipt[POKLAD::id_eet], 77);
+    setEetMaker({});
+}
+
+TEST_F(Labels, APaymentKeepsItsSheetUpToDate)
+{
+    PaymentOrder order;
+    order.cRod_cis = "80-01-01/1238";
+    order.cJmeno = "Novák Jan";
+    order.lines[0] = {today, "00974", "Odevzdání", " ", 1, "300.49"_d};
+    order.nCelkem = order.total();
+    order.nTypNovy = PaymentOrder::kNewSheet;
+    order.nTypPoklad = PaymentOrder::kPayAdvance;
+    order.nZalohaKc = "100.49"_d;
+    const auto advance = writePayment(db, order);
+    ASSERT_OK(advance);
+    auto sheet = db.find(PLATBY::id, advance->sheetId).value();
+    EXPECT_EQ(sheet[PLATBY::cena1], 300);
+    EXPECT_EQ(sheet[PLATBY::cena2], 100);
+    EXPECT_EQ(sheet[PLATBY::datum2], today);
+    EXPECT_FALSE(sheet[PLATBY::ukonceno]);
+    EXPECT_EQ(db.rows<POKLAD>().first().value()[POKLAD::obsah], "Záloha na ošetření č.0000001");
+
+    // Today's open sheet takes the next line, and paying all of it closes it.
+    order.nTypNovy = PaymentOrder::kTodaysSheet;
+    order.nTypPoklad = PaymentOrder::kPayAll;
+    order.lines[0].nCena = 50;
+    order.nCelkem = order.total();
+    const auto rest = writePayment(db, order);
+    ASSERT_OK(rest);
+    EXPECT_EQ(rest->sheetId, advance->sheetId);
+    EXPECT_EQ(rest->amount, 250);
+    sheet = db.find(PLATBY::id, advance->sheetId).value();
+    EXPECT_TRUE(sheet[PLATBY::ukonceno]);
+    EXPECT_EQ(db.rows<PLATBYR>().count() + db.rows<PLATBYP>().count(), 4);
+
+    order.nTypNovy = PaymentOrder::kNewSheet;
+    order.nTypPoklad = PaymentOrder::kPayLater;
+    const auto later = writePayment(db, order);
+    ASSERT_OK(later);
+    EXPECT_EQ(later->receiptId, 0);
+    EXPECT_EQ(db.rows<POKLAD>().count(), 2);
 }
 
 } // namespace
