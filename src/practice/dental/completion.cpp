@@ -26,6 +26,7 @@ constexpr char kWriting[] = "Zápis laboratorního štítku";
 constexpr char kHandingOver[] = "00974";
 constexpr char kHandingOverName[] = "ODEVZDÁNÍ STOMATOLOGICKÉHO VÝROBKU";
 constexpr char kAlreadyHandedOver[] = "Tento štítek má příznak, že byl již předán a zapsán na účet pacienta.";
+constexpr char kAccountMissing[] = "Účet nebyl nalezen. Operace bude přerušena!";
 constexpr char kAlreadyDated[] = "Tento štítek má již uvedeno datum vyhotovení.";
 
 /// Why a label cannot be handed over, or nothing.
@@ -174,9 +175,11 @@ void completeLabel(const Database& database, int labelId)
     // The questions are asked and the numbers drawn first, so that no station waits on this one's dialog.
     Accounts accounts(database);
     Account account;
+    bool isDraft = false;
     if (const auto open = openAccountOf(database, *patient)) {
         account = *open;
     } else {
+        isDraft = true;
         if (!msg::lanoneexcl("Pacient nemá u tohoto lékaře žádný otevřený účet!\n\nPřejete si založit nový účet "
                              "automaticky?",
                              false, kWriting)) {
@@ -201,6 +204,7 @@ void completeLabel(const Database& database, int labelId)
     const int priceRowId = needsPriceRow ? nove_id("CENIKVYK") : 0;
 
     QString refused;
+    QString missing;
     const Status stored = [&] {
         const WaitWindow wait("Zapisuji údaje na účet pacienta. Čekejte...");
         return database.transact([&] {
@@ -208,6 +212,8 @@ void completeLabel(const Database& database, int labelId)
             auto fresh = database.find(LABUCTY::id, labelId);
             if (!fresh || !(refused = refusalOf(*fresh)).isEmpty())
                 throw Failure(0, refused);
+            if (!isDraft && !database.find(UCTY::hciv, account[UCTY::hciv]))
+                throw Failure(0, missing = kAccountMissing);
             Account target = accounts.take(account);
             if (needsPriceRow) {
                 RecordOf<CENIKVYK> entry;
@@ -223,6 +229,8 @@ void completeLabel(const Database& database, int labelId)
     if (!stored) {
         if (!refused.isEmpty())
             msg::info(refused, kLabels);
+        else if (!missing.isEmpty())
+            msg::varovani(missing, kWriting);
         else
             msg::varovani("Provedené změny se nepodařilo uložit. Zkuste to později.\n" + stored.error().text, kWriting);
         return;

@@ -179,6 +179,20 @@ bool spustext(const Launch& launch)
     return true;
 }
 
+bool shell_exec(const Launch& launch, int& liLastError)
+{
+    if (launch.program.isEmpty())
+        return false;
+    const Status started = deviceHost().start(launch);
+    liLastError = started ? 0 : std::max(1, started.error().number);
+    return started.ok();
+}
+
+bool isrunexe(const QString& image)
+{
+    return deviceHost().isRunning(image);
+}
+
 extprikaz::extprikaz(DevicePatient person) : dlgwiz("extprikaz", kTitle), patient(std::move(person))
 {
     QStringList captions;
@@ -321,7 +335,7 @@ bool extprikaz::sopro()
 bool extprikaz::digora()
 {
     constexpr char kDigora[] = "DIGORA";
-    if (!deviceHost().isRunning("DIGORA.EXE")) {
+    if (!isrunexe("DIGORA.EXE")) {
         if (!msg::lanone("Ovládací software zařízení DIGORA není aktivní. Přejete si jej spustit automaticky?", true,
                          kDigora))
             return false;
@@ -422,9 +436,9 @@ bool extprikaz::planmeca()
                       kSorry);
         return false;
     }
-    if (const Status started = deviceHost().start(zepir::planmeca(program, patient)); !started) {
-        msg::varovani("Došlo k chybě č. " + QString::number(started.error().number) +
-                          " při spuštění programu DXSTART.EXE.",
+    int liLastError = 0;
+    if (!shell_exec(zepir::planmeca(program, patient), liLastError)) {
+        msg::varovani("Došlo k chybě č. " + QString::number(liLastError) + " při spuštění programu DXSTART.EXE.",
                       kSorry);
         return false;
     }

@@ -49,5 +49,9 @@ private:
 
 /// Starts a program, telling the user when it cannot be started.
 bool spustext(const Launch& launch);
+/// Starts a program in its own folder, and tells only by the result; the error's number is left in `liLastError`.
+bool shell_exec(const Launch& launch, int& liLastError);
+/// Whether a program of that file name runs.
+bool isrunexe(const QString& image);
 
 } // namespace zepir
