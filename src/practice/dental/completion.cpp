@@ -54,16 +54,9 @@ QString paymentLine(const QString& code, const QString& name, Decimal owed)
 }
 
 /// The lines of the label, as the account takes them, and what the patient owes beyond the insurer.
-struct Transfer {
-    std::vector<Record> lines;
-    QString text;
-    Decimal owed;
-    bool hasItems = false;
-};
-
-Transfer transferOf(const Database& database, int labelId, Decimal rate)
+HandOver transferOf(const Database& database, int labelId, Decimal rate)
 {
-    Transfer transfer;
+    HandOver transfer;
     const QDate today = workingDate();
     const QString doctor = ownDoctor();
     for (const LabelItem& item : database.matching(LABLEKY::id_hlava, labelId)) {
@@ -125,7 +118,7 @@ std::optional<Decimal> rateFor(const Database& database, const Label& label, con
     return rate;
 }
 
-void offerPayment(const Database& database, const Patient& patient, const Transfer& transfer, Decimal owed)
+void offerPayment(const Database& database, const Patient& patient, const HandOver& transfer, Decimal owed)
 {
     PaymentOrder order;
     {
@@ -193,52 +186,67 @@ void completeLabel(const Database& database, int labelId)
             return;
         account.set(UCTY::hciv, *number).set(UCTY::id, nove_id("UCTY"));
     }
-    Transfer transfer = transferOf(database, labelId, *rate);
-    for (const char* table : {"UCTYLEKY", "UCTYVYK"}) {
-        const auto ofTable = [table](const Record& line) { return line.definition().name == table; };
-        int id = nove_id(table, std::max(1, int(std::ranges::count_if(transfer.lines, ofTable))));
-        for (Record& line : transfer.lines | std::views::filter(ofTable))
-            line.set("id", id++);
-    }
-    const bool needsPriceRow = transfer.hasItems && !database.find(CENIKVYK::kod, kHandingOver);
-    const int priceRowId = needsPriceRow ? nove_id("CENIKVYK") : 0;
-
-    QString refused;
-    QString missing;
+    const HandOver transfer = prepareHandOver(database, labelId, account, isDraft, *rate);
     const Status stored = [&] {
         const WaitWindow wait("Zapisuji údaje na účet pacienta. Čekejte...");
-        return database.transact([&] {
-            // Another station may have handed it over since it was shown.
-            auto fresh = database.find(LABUCTY::id, labelId);
-            if (!fresh || !(refused = refusalOf(*fresh)).isEmpty())
-                throw Failure(0, refused);
-            if (!isDraft && !database.find(UCTY::hciv, account[UCTY::hciv]))
-                throw Failure(0, missing = kAccountMissing);
-            Account target = accounts.take(account);
-            if (needsPriceRow) {
-                RecordOf<CENIKVYK> entry;
-                entry.set(CENIKVYK::id, priceRowId).set(CENIKVYK::kod, kHandingOver);
-                entry.set(CENIKVYK::kodvyk, kHandingOver).set(CENIKVYK::naz, kHandingOverName);
-                database.append(entry);
-            }
-            accounts.addLines(target, transfer.lines, transfer.hasItems ? workingDate() : QDate());
-            fresh->set(LABUCTY::datum2, workingDate()).set(LABUCTY::hukl, kHandedOver);
-            database.update(*fresh);
-        });
+        return handOver(database, transfer);
     }();
     if (!stored) {
-        if (!refused.isEmpty())
-            msg::info(refused, kLabels);
-        else if (!missing.isEmpty())
-            msg::varovani(missing, kWriting);
+        const QString text = stored.error().text;
+        if (text == kAlreadyHandedOver || text == kAlreadyDated)
+            msg::info(text, kLabels);
+        else if (text == kAccountMissing)
+            msg::varovani(text, kWriting);
         else
-            msg::varovani("Provedené změny se nepodařilo uložit. Zkuste to později.\n" + stored.error().text, kWriting);
+            msg::varovani("Provedené změny se nepodařilo uložit. Zkuste to později.\n" + text, kWriting);
         return;
     }
 
     const Decimal owed = transfer.owed - Decimal((*label)[LABUCTY::zaloha]);
     if (owed > 0)
         offerPayment(database, *patient, transfer, owed);
+}
+
+HandOver prepareHandOver(const Database& database, int labelId, const Account& account, bool isDraft, Decimal rate)
+{
+    HandOver plan = transferOf(database, labelId, rate);
+    plan.labelId = labelId;
+    plan.account = account;
+    plan.isDraft = isDraft;
+    for (const char* table : {"UCTYLEKY", "UCTYVYK"}) {
+        const auto ofTable = [table](const Record& line) { return line.definition().name == table; };
+        int id = nove_id(table, std::max(1, int(std::ranges::count_if(plan.lines, ofTable))));
+        for (Record& line : plan.lines | std::views::filter(ofTable))
+            line.set("id", id++);
+    }
+    if (plan.hasItems && !database.find(CENIKVYK::kod, kHandingOver))
+        plan.priceRowId = nove_id("CENIKVYK");
+    return plan;
+}
+
+Status handOver(const Database& database, const HandOver& plan)
+{
+    const Accounts accounts(database);
+    return database.transact([&] {
+        // Another station may have handed it over since it was shown.
+        auto fresh = database.find(LABUCTY::id, plan.labelId);
+        if (!fresh)
+            throw Failure(0, kAlreadyHandedOver);
+        if (const QString refused = refusalOf(*fresh); !refused.isEmpty())
+            throw Failure(0, refused);
+        if (!plan.isDraft && !database.find(UCTY::hciv, plan.account[UCTY::hciv]))
+            throw Failure(0, kAccountMissing);
+        Account target = accounts.take(plan.account);
+        if (plan.priceRowId != 0 && !database.find(CENIKVYK::kod, kHandingOver)) {
+            RecordOf<CENIKVYK> entry;
+            entry.set(CENIKVYK::id, plan.priceRowId).set(CENIKVYK::kod, kHandingOver);
+            entry.set(CENIKVYK::kodvyk, kHandingOver).set(CENIKVYK::naz, kHandingOverName);
+            database.append(entry);
+        }
+        accounts.addLines(target, plan.lines, plan.hasItems ? workingDate() : QDate());
+        fresh->set(LABUCTY::datum2, workingDate()).set(LABUCTY::hukl, kHandedOver);
+        database.update(*fresh);
+    });
 }
 
 } // namespace zepir

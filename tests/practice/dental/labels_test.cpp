@@ -3,12 +3,14 @@
 #include "framework/print/module.h"
 #include "practice/accounts/module.h"
 #include "practice/codelists/module.h"
+#include "practice/dental/completion.h"
 #include "practice/dental/label_rules.h"
 #include "practice/dental/module.h"
 #include "practice/dental/poradnik.h"
 #include "practice/patients/module.h"
 #include "practice/payments/eet.h"
 #include "practice/payments/payment_writer.h"
+#include "support/base/accidents.h"
 #include "support/driver/driver.h"
 #include "support/print/fake_printers.h"
 #include "support/print/report_text.h"
@@ -22,6 +24,10 @@
 #include "tables/stomagdo.h"
 #include "tables/stomagvy.h"
 #include "tables/stomav.h"
+
+#include <QRandomGenerator>
+#include <QThread>
+#include <QTimer>
 
 namespace zepir {
 namespace {
@@ -282,6 +288,41 @@ TEST_F(Labels, ALabelThatAnotherStationHandsOverMeanwhileIsNotBilledTwice)
     ui.answer("Tento štítek má příznak, že byl již předán a zapsán na účet pacienta.");
     EXPECT_EQ(db.rows<UCTY>().count() + db.rows<UCTYVYK>().count() + db.rows<UCTYLEKY>().count(), 0);
     EXPECT_FALSE(db.find(CENIKVYK::kod, "00974"));
+}
+
+TEST_F(Labels, AHandOverKilledAnywhereLeavesTheLabelOpenOrWholeOnTheAccount)
+{
+    const Patient patient = addPatient();
+    Account account = accounts.draft(patient);
+    account.set(UCTY::hciv, "0000002").set(UCTY::id, nove_id("UCTY"));
+    QRandomGenerator random(7);
+    for (int round = 0; round < 6; ++round) {
+        std::vector<HandOver> plans;
+        for (int label = 0; label < 4; ++label) {
+            const bool isDraft = label == 0 && !db.find(UCTY::hciv, account[UCTY::hciv]);
+            plans.push_back(prepareHandOver(db, addLabel(patient)[LABUCTY::id], account, isDraft, 1));
+        }
+        ChildProcess child([&](const auto& signal) {
+            // Nobody would answer a question about a busy lock.
+            QTimer::singleShot(0, ChildProcess::crash);
+            station.openAnew();
+            signal();
+            for (const HandOver& plan : plans)
+                handOver(station.db(), plan).orThrow();
+            ChildProcess::hang();
+        });
+        ASSERT_TRUE(child.waitForSignal());
+        QThread::msleep(random.bounded(40));
+        child.kill();
+
+        const qint64 handed = db.matching(LABUCTY::hukl, QString("X")).count();
+        EXPECT_EQ(db.rows<UCTYLEKY>().count(), handed);
+        EXPECT_EQ(db.rows<UCTYVYK>().matching(UCTYVYK::vkod, "00920").count(), handed);
+        EXPECT_EQ(db.rows<UCTYVYK>().matching(UCTYVYK::vkod, "00974").count(), handed > 0 ? 1 : 0);
+        EXPECT_EQ(db.rows<UCTY>().count(), handed > 0 ? 1 : 0);
+        if (handed > 0)
+            EXPECT_EQ(stored(account)[UCTY::hcelkem], 630 * handed);
+    }
 }
 
 /// A record of sales that answers as it is told.
