@@ -188,7 +188,7 @@ void frmStitky::addProcedurePage()
     page.textOf([this] { return "Pacient: " + stitky_[LABUCTY::rod_cis] + "  " + stitky_[LABUCTY::jmeno]; }).bold();
     page.textOf([this] { return "Č.dokladu: " + stitky_[LABUCTY::hciv]; });
     zibgrd& grid = addLineGrid(page, vykony_, "grdVykony");
-    grid.column("Č.dokladu", LABVYK::hciv);
+    grid.column("Č.dokladu", LABVYK::hciv).chars(8);
     grid.column("Kód", LABVYK::vkod);
     grid.column("Počet", LABVYK::vpoc);
     grid.column("Body", LABVYK::vbod);
@@ -253,7 +253,7 @@ void frmStitky::addItemPage()
     page.textOf([this] { return "Pacient: " + stitky_[LABUCTY::rod_cis] + "  " + stitky_[LABUCTY::jmeno]; }).bold();
     page.textOf([this] { return "Č.dokladu: " + stitky_[LABUCTY::hciv]; });
     zibgrd& grid = addLineGrid(page, leky_, "grdLeky");
-    grid.column("Č.dokladu", LABLEKY::hciv);
+    grid.column("Č.dokladu", LABLEKY::hciv).chars(8);
     grid.column("Typ", LABLEKY::ltyp);
     grid.column("Kód", LABLEKY::lkod);
     grid.column("Varianta", LABLEKY::kodlab);
