@@ -2,6 +2,7 @@
 #include "framework/db/data_source.h"
 #include "framework/db/dbcontrol.h"
 #include "framework/db/folders.h"
+#include "framework/print/module.h"
 #include "platform/core/codepage.h"
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
@@ -16,9 +17,12 @@
 #include "practice/dental/palette.h"
 #include "practice/patients/module.h"
 #include "support/driver/driver.h"
+#include "support/print/fake_printers.h"
 #include "support/surgery/surgery.h"
 #include "tables/cenikvyk.h"
 #include "tables/chorob.h"
+#include "tables/platby.h"
+#include "tables/poradnik.h"
 #include "tables/stomav.h"
 #include "tables/znackyw.h"
 
@@ -171,6 +175,41 @@ TEST_F(Charts, AMarkOnTheChartGoesIntoTheRecordAndTheAccount)
     EXPECT_EQ(db.rows<CHOROB>().first().value()[CHOROB::text], "Zub.17 Plastická výplň");
     const auto line = db.rows<UCTYVYK>().first().value();
     EXPECT_EQ(line[UCTYVYK::vkod] + line[UCTYVYK::lokalita], "0092017");
+}
+
+TEST_F(Charts, TheMedicalRecordQueuesThePatientAndTakesHisPayment)
+{
+    const FakePrinters printers;
+    registerPrint();
+    station.add(Patient()
+                    .set(KARTA::jmeno, "Dvořák Petr")
+                    .set(KARTA::rod_cis, "80-01-01/1238")
+                    .set(KARTA::adr1, "Hlavní")
+                    .set(KARTA::adr2, "Brno")
+                    .set(KARTA::hpoj, "111"));
+    ui.start([] { oApp.oSession->spustform("Karta"); });
+    ui.page("Chorobopis (F11)");
+    ui.press("cmdPoradnik");
+    EXPECT_EQ(ui.text("txtAdresa"), "Brno,Hlavní");
+    ui.enter("txtText", "Můstek");
+    ui.press("OK");
+    const auto entry = db.rows<PORADNIK>().first().value();
+    EXPECT_EQ(entry[PORADNIK::jmeno] + " " + entry[PORADNIK::text] + " " + dtoc(entry[PORADNIK::datum]),
+              "Dvořák Petr Můstek " + dtoc(today));
+
+    ui.press("cmdPla");
+    ui.choose("Zibopg1", " zadám sám dle ceníku");
+    ui.press("OK");
+    ui.enter("txtKod1", "10920");
+    ui.choose("opgVarianta", "2 - ");
+    ui.press("OK");
+    EXPECT_EQ(ui.text("txtCena1"), "120,00");
+    ui.press("OK");
+    EXPECT_THAT(ui.windowText(), HasText("Účtenka"));
+    ui.key(Qt::Key_Escape);
+    const auto sheet = db.rows<PLATBY>().first().value();
+    EXPECT_EQ(sheet[PLATBY::cena1] + sheet[PLATBY::cena2], 240);
+    EXPECT_TRUE(sheet[PLATBY::ukonceno]);
 }
 
 TEST_F(Charts, TheMarksListKeepsADescriptionAndABasicCode)
