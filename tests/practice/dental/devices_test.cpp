@@ -1,6 +1,7 @@
 #include "platform/core/codepage.h"
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
+#include "platform/os/installation.h"
 #include "platform/os/paths.h"
 #include "practice/core/settings.h"
 #include "practice/dental/launcher.h"
@@ -56,6 +57,15 @@ TEST(Devices, NoArgumentCarriesSyntaxOrASplittingSemicolon)
     EXPECT_THAT(seiva, HasText("|150 857112/1234\r\n|151 1985/01/12\r\n|152 F\r\n|490 C:\\SEIVA\\secgab12.pdo\r\n"));
     EXPECT_THAT(QString::fromUtf8(ezDentLinkage(patient)), HasText("<Gender>Female</Gender>"));
     EXPECT_EQ(odhackovani("ŘÍŠE ß Žluťoučký"), "RISE ß Zlutoucky");
+}
+
+TEST(Devices, TheProgramsLieWhereTheInstallationSays)
+{
+    EXPECT_EQ(installation(InstallationKey<QString>{"devices/seivaFolder"}), "C:\\SEIVA");
+    EXPECT_EQ(installation(InstallationKey<QStringList>{"devices/drSuniPrograms"}).value(1),
+              "C:\\Program Files (x86)\\DrSuni\\DrSuni.exe");
+    EXPECT_EQ(installation(InstallationKey<QString>{"devices/dimaxisKey"}),
+              "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Dimaxis.exe");
 }
 
 /// The launcher on a machine whose programs are faked.
