@@ -20,6 +20,34 @@ void treatPatients(Walk& walk)
     walk.closeCard();
 }
 
+/// A crown from the laboratory is handed over: its label goes onto a new account and the surcharge is paid.
+void handOverALabel(Walk& walk)
+{
+    walk.addPatient("7509220004", "Černý Petr");
+    walk.closeCard();
+    Driver& ui = walk.ui;
+    ui.menu("Laboratoř|Laboratorní štítky");
+    ui.press("pridejh");
+    walk.fill({{"rod_cis", "7509220004"}, {"zaloha", "100"}});
+    ui.press("cmdVykony");
+    walk.fill({{"vkod", "00921"}, {"vlokalita", "36"}, {"mfc", "600"}});
+    ui.page("Doklad");
+    ui.press("cmdLeky");
+    ui.enter("lkod", "0081115");
+    // The laboratories' variants are not loaded, so the variant that the code gives is looked for in vain.
+    ui.key(Qt::Key_Tab);
+    EXPECT_EQ(ui.title(), "Vyhledejte variantu výrobku:");
+    ui.closeWindow();
+    ui.enter("llokalita", "36");
+    ui.press("uloz");
+    ui.press("cmdPoVyhotoveni");
+    ui.press("OK");
+    ui.answer("Pacient nemá u tohoto lékaře žádný otevřený účet!", "Ano");
+    ui.press("OK");
+    EXPECT_THAT(walk.print("Pok_dok"), HasText("Laboratorní štítek"));
+    ui.closeWindow();
+}
+
 void mendWhatTheCheckFinds(Walk& walk)
 {
     walk.ui.menu("Dávky|Kontrola otevřených účtů...");
@@ -46,23 +74,27 @@ void billMarch(Walk& walk)
                   "Rekapitulace ambulantních účtů", "Vytvoření faktur", "byly úspěšně vytvořeny"});
     walk.leaveBatches();
 
-    // The crown brings the procedure 00974, its handing over, by itself.
+    // The crowns bring the procedure 00974, their handing over, by themselves; the laboratory's with its label.
     EXPECT_THAT(
         walk.batchFile("D_2025_03_P/KDAVKA.111"),
-        ElementsAre("DP81123456781200202503·····2··3·······1210············900.00101s:6.2.33···03s:6.2.33····",
+        ElementsAre("DP81123456781200202503·····2··5·······1590···········1800.00101s:6.2.33···03s:6.2.33····",
                     "A000000200··1111112345001······0148001011238Z012················0················0.00····830·",
                     "V10032025009011014·······450·····", "V10032025009211014K021···38036···",
                     "V10032025009741············0·····",
                     "Z000000300··212345001······0148001011238····················900.00·",
                     "L100320255·0081115······1.000····900.0036···",
                     "A000000400··3111112345001······0148553121236Z012················0················0.00····380·",
-                    "V10032025009211014·······38011···", ""));
+                    "V10032025009211014·······38011···",
+                    "A000000600··4111112345001······0147509220004Z012················0················0.00····380·",
+                    "V10032025009211014·······38036···", "V10032025009741············0·····",
+                    "Z000000700··512345001······0147509220004····················900.00·",
+                    "L100320254·0081115······1.000····900.0036···", ""));
     EXPECT_THAT(
         walk.batchFile("D_2025_03_P/FDAVKA.111"),
         ElementsAre("F1.001234567887654321··1111200·1·00100··········0000190000123457·····",
-                    "V00020250010504202505052025032025···········2049.50············1210············900.00·····1·129" +
+                    "V00020250010504202505052025032025···········3310.50············1590···········1800.00·····1·129" +
                         QString(73, u'·'),
-                    "D·····20320251············1210············900.00"));
+                    "D·····20320251············1590···········1800.00"));
 }
 
 void archiveAndRestore(Walk& walk)
@@ -83,7 +115,7 @@ void archiveAndRestore(Walk& walk)
     walk.confirm({"Obnovení dokončeno úspěšně.", "Pokračujte přihlášením do obnovené firmy."});
     walk.enterPractice();
     walk.ui.menu("Kartotéka|Karty pacientů");
-    EXPECT_THAT(walk.ui.items("zibgrd1"), ElementsAre("Bílá Eva", "Novák Jan"));
+    EXPECT_THAT(walk.ui.items("zibgrd1"), ElementsAre("Bílá Eva", "Černý Petr", "Novák Jan"));
     walk.closeCard();
 }
 
@@ -94,14 +126,15 @@ TEST(DentalPractice, GoesTheWholeRoad)
         walk.updateCodeLists({"Do sazebníku nahrát:", "Do číselníku nahrát:"});
         walk.setPointValue("111", "0,95");
         treatPatients(walk);
+        handOverALabel(walk);
     });
 
     Walk walk("dental", QDate(2025, 4, 5));
     mendWhatTheCheckFinds(walk);
     billMarch(walk);
-    // 1 210 points at 0,95, and 900,00 for the crown.
+    // 1 590 points at 0,95, and 900,00 for each crown.
     const QString invoice = walk.printForInsurer("111", "Karta", "Tisk faktury");
-    EXPECT_THAT(invoice, AllOf(HasText("č. 2025001"), HasText("Celkem k úhradě 2 049,50 Kč")));
+    EXPECT_THAT(invoice, AllOf(HasText("č. 2025001"), HasText("Celkem k úhradě 3 310,50 Kč")));
 
     archiveAndRestore(walk);
     EXPECT_EQ(walk.printForInsurer("111", "Karta", "Tisk faktury"), invoice);

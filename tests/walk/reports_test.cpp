@@ -1,4 +1,6 @@
 #include "framework/context/aplikace.h"
+#include "framework/context/product.h"
+#include "framework/context/uniq.h"
 #include "framework/data/frmsuma.h"
 #include "framework/firms/firm_choice.h"
 #include "framework/print/catalogue.h"
@@ -6,6 +8,11 @@
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
 #include "platform/table/database.h"
+#include "practice/core/settings.h"
+#include "practice/payments/payment_writer.h"
+#include "tables/karta.h"
+#include "tables/labucty.h"
+#include "tables/labvyk.h"
 #include "tables/ravarodi.h"
 #include "walk/filled_practice.h"
 
@@ -30,6 +37,7 @@ protected:
     void printProtocols();
     void printSums();
     void printAdministration();
+    void printDental();
 
     Walk walk{"dental"};
     Driver& ui = walk.ui;
@@ -198,6 +206,75 @@ void EveryReport::printAdministration()
     ui.press("Konec");
 }
 
+void EveryReport::printDental()
+{
+    const Database database = *oApp.database;
+    const auto patient = database.rows<KARTA>().first().value();
+    const int id = nove_id("LABUCTY");
+    database.append(RecordOf<LABUCTY>()
+                        .set(LABUCTY::id, id)
+                        .set(LABUCTY::hciv, "0000042")
+                        .set(LABUCTY::rod_cis, patient[KARTA::rod_cis])
+                        .set(LABUCTY::jmeno, patient[KARTA::jmeno])
+                        .set(LABUCTY::hpoj, patient[KARTA::hpoj])
+                        .set(LABUCTY::datum1, workingDate()));
+    database.append(RecordOf<LABVYK>()
+                        .set(LABVYK::id, nove_id("LABVYK"))
+                        .set(LABVYK::id_hlava, id)
+                        .set(LABVYK::hciv, "0000042")
+                        .set(LABVYK::vkod, "09543")
+                        .set(LABVYK::vpoc, 1)
+                        .set(LABVYK::vbod, 200)
+                        .set(LABVYK::mfc, 450));
+    ui.menu("Laboratoř|Laboratorní štítky");
+    ui.press("tisk");
+    expectPrint("Stitky", "0000042");
+    ui.page("Doklad");
+    ui.press("tisk");
+    expectPrint("Lstitek", "Laboratorní štítek č. 0000042");
+    ui.press("cmdTiskKalkulace");
+    expectPrint("Kalkul", "Doplatek pacienta");
+    ui.closeWindow();
+
+    const int receipt = nove_id("POKLAD");
+    database.append(RecordOf<POKLAD>()
+                        .set(POKLAD::id, receipt)
+                        .set(POKLAD::doklad, "0000000077")
+                        .set(POKLAD::datum, workingDate())
+                        .set(POKLAD::jmeno, patient[KARTA::jmeno])
+                        .set(POKLAD::obsah, "Laboratorní štítek")
+                        .set(POKLAD::castkakc, 250));
+    ui.start([receipt] { printReceipt(receipt); });
+    expectPrint("Pok_dok", "Příjmový pokladní doklad č. 0000000077");
+    fconfig.lZibTiskParag.set(true);
+    ui.start([receipt] { printReceipt(receipt); });
+    expectPrint("Pok_dop", "Účtenka č. 0000000077");
+    fconfig.lZibTiskParag.set(false);
+
+    ui.menu("Kartotéka|Karty pacientů");
+    ui.page("Zubní kříž");
+    ui.press("cmdNovyKriz");
+    ui.press("OK");
+    ui.press("cmdTiskKrize");
+    ui.check("chkTiskNav");
+    ui.press("OK");
+    expectPrint("Kriz", "Horní čelist");
+    ui.closeWindow();
+
+    ui.menu("Číselníky|Stomatologické značky");
+    ui.press("tisk");
+    expectPrint("znackyw", "Plastická výplň 10");
+    ui.closeWindow();
+
+    ui.menu("Laboratoř|Pořadník protetických prací");
+    ui.key(Qt::Key_Insert, Qt::ControlModifier);
+    walk.fill({{"jmeno", "Dvořák Petr"}, {"text", "Můstek"}});
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    ui.press("tisk");
+    expectPrint("Poradnik", "Dvořák Petr");
+    ui.closeWindow();
+}
+
 TEST_F(EveryReport, PrintsFromItsWindow)
 {
     fillEveryAgenda(walk);
@@ -207,6 +284,7 @@ TEST_F(EveryReport, PrintsFromItsWindow)
     printAccounts();
     printProtocols();
     printSums();
+    printDental();
     printAdministration();
 
     for (const QString& report : shippedTemplates().names())

@@ -130,6 +130,32 @@ void Accounts::addHandingOver(const Account& account, QDate day) const
     store(lineFor<UCTYVYK>(account, 0).set(UCTYVYK::vdat, day).set(UCTYVYK::vkod, kHandingOver).set(UCTYVYK::vpoc, 1));
 }
 
+Account Accounts::take(const Account& account) const
+{
+    if (!find(account[UCTY::hciv])) {
+        if (!database_.find(KARTA::id, account[UCTY::id_hlava]))
+            throw Failure(0, "Pacient nebyl nalezen v kartotéce. Operace bude přerušena!");
+        database_.append(account);
+    }
+    return writable(account[UCTY::hciv]);
+}
+
+void Accounts::addLines(Account& account, const std::vector<Record>& lines, QDate handedOver) const
+{
+    for (Record line : lines) {
+        line.set("hciv", account[UCTY::hciv]);
+        line.set("id_hlava", account[UCTY::id_hlava]);
+        // As a line written by hand, a procedure is of the account's specialty.
+        if (line.definition().name == UCTYVYK::definition().name && line.get<QString>("vodb").isEmpty())
+            line.set("vodb", account[UCTY::hodb]);
+        store(line);
+    }
+    if (handedOver.isValid())
+        addHandingOver(account, handedOver);
+    resum(account);
+    database_.update(account);
+}
+
 template <class Lines>
 Status Accounts::removeLine(const RecordOf<Lines>& line)
 {

@@ -74,6 +74,7 @@ CodeList doprava();
 // dental_lists.cpp
 CodeList stomagdo();
 CodeList stomagvy();
+CodeList stomav();
 // laboratories.cpp
 CodeList labor();
 CodeList cenlab();

@@ -4,6 +4,7 @@
 #include "tables/pojistov.h"
 #include "tables/stomagdo.h"
 #include "tables/stomagvy.h"
+#include "tables/stomav.h"
 #include "tables/vykony.h"
 
 namespace zepir {
@@ -115,6 +116,28 @@ CodeList stomagvy()
         .print = {"stomagvy", "Výpis výkonů s povinnou lokalizací zubů", "Výpis výkonů s povinnou lokalizací"},
         .warnings = {"Výkony s povinnou lokalizací", "Kód výkonu nemůže být prázdný!", "Kód výkonu již byl zapsán!"},
         .layout = layOutToothProcedures,
+    };
+}
+
+CodeList stomav()
+{
+    return {
+        .name = "Stomav",
+        .table = STOMAV::definition(),
+        .caption = "Stomatologické výrobky podle laboratoří",
+        .pickCaption = "Vyhledejte variantu výrobku:",
+        .rights = uprava.iZibCisel,
+        .print = {"cisel", "Výpis stomatologických výrobků podle laboratoří"},
+        .warnings = {"Stomatologické výrobky podle laboratoří", "Kód varianty nemůže být prázdný!",
+                     "Kód varianty již byl zapsán!"},
+        .layout =
+            [](CodeListForm& form) {
+                form.Zibgrd1().column("Kód", STOMAV::kod);
+                form.Zibgrd1().column("Název", STOMAV::naz).chars(60);
+                const Card card = form.card();
+                form.codeBox(card, "Kód varianty", "Kód varianty výrobku (dle číselníku laboratoří).");
+                card.box("Název", STOMAV::naz, "Název varianty výrobku.");
+            },
     };
 }
 

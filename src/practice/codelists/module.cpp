@@ -9,7 +9,7 @@ namespace zepir {
 void registerCodeLists()
 {
     for (const auto describe : {jdg4, vykonydg, vykony, leky, ivlp, szm, pojistov, odborn, uhrady, druhpol, dpece,
-                                doprava, stomagdo, stomagvy, labor, cenlab, cenikvyk}) {
+                                doprava, stomagdo, stomagvy, stomav, labor, cenlab, cenikvyk}) {
         forms().add(describe().name, [describe](const std::any& parameter) {
             const auto* transfer = std::any_cast<prenosy*>(&parameter);
             return std::make_unique<CodeListForm>(describe(), transfer ? *transfer : nullptr);

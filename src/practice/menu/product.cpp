@@ -8,6 +8,7 @@
 #include "practice/core/appkody.h"
 #include "practice/core/dialogs/module.h"
 #include "practice/core/payment_details.h"
+#include "practice/dental/module.h"
 #include "practice/import/module.h"
 #include "practice/menu/pad_sets.h"
 #include "practice/patients/module.h"
@@ -25,6 +26,7 @@ void registerModules()
     registerCodeListUpdate();
     registerAccounts();
     registerPatients();
+    registerDental();
     registerBilling();
     registerImport();
     registerPadSets();

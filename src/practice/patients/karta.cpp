@@ -9,6 +9,7 @@
 #include "practice/core/print_guard.h"
 #include "practice/core/settings.h"
 #include "practice/patients/accounts_page.h"
+#include "practice/patients/card_extensions.h"
 #include "practice/patients/identity_page.h"
 #include "practice/patients/list_page.h"
 #include "practice/patients/patient_banner.h"
@@ -73,6 +74,9 @@ frmKarta::frmKarta(prenosy* transfer) : frmhlav("frmKarta", "Kartot√©ka pacient≈
     if (muzu_tam(uprava.iZibOrdin)) {
         records_ = add<RecordsPage>();
         accounts_ = add<AccountsPage>();
+        for (const auto& [name, make] : cardExtensions().pages)
+            if (auto page = make(*this))
+                pages_.push_back(std::move(page));
     }
 }
 

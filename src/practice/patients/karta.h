@@ -27,6 +27,7 @@ public:
     using frmhlav::addLineGrid;
     using frmhlav::addLinePage;
     using frmhlav::addPage;
+    using frmhlav::finishEdit;
     /// Goes on with the patient who was found: hands him to the picker's caller, or turns to his accounts.
     void openPatient();
 

@@ -5,6 +5,7 @@
 #include "platform/core/text.h"
 #include "practice/core/practice_type.h"
 #include "practice/core/settings.h"
+#include "practice/patients/card_extensions.h"
 
 namespace zepir {
 
@@ -40,6 +41,17 @@ RecordsPage::RecordsPage(frmKarta& card) : card_(card), entries_(card.open<CHORO
     buttons.button("Nový záznam (Insert)", [this] { addEntry(); }).named("cmdNovyZaznam").icon("new").enabledIf([this] {
         return mayAdd() && !card_.patients().eof();
     });
+    for (const auto& [name, extension] : cardExtensions().recordButtons) {
+        zibcmd& button = buttons.button(extension.caption, [this, press = extension.press] {
+            if (!card_.patients().eof() && card_.commit() && card_.finishEdit())
+                press(card_);
+        });
+        button.named(name).icon(extension.icon).tip(extension.tip).enabledIf([this] {
+            return !card_.patients().eof();
+        });
+        if (extension.offered)
+            button.visibleIf(extension.offered);
+    }
     buttons.stretch();
     buttons.button("Uložit", [this] { card_.pressButton("uloz"); }).icon("save").enabledIf([this] {
         return card_.luloz();

@@ -86,6 +86,12 @@ GridColumn& GridColumn::picture(OfRow<QString> iconCode)
     return *this;
 }
 
+GridColumn& GridColumn::drawing(OfRow<QIcon> draw)
+{
+    drawing_ = std::move(draw);
+    return *this;
+}
+
 GridColumn& GridColumn::onClick(std::function<void()> action)
 {
     onClick_ = std::move(action);

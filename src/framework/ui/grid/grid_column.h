@@ -4,6 +4,7 @@
 #include "platform/table/record.h"
 
 #include <QColor>
+#include <QIcon>
 #include <QString>
 
 #include <functional>
@@ -46,6 +47,8 @@ public:
     GridColumn& colour(OfRow<QColor> background);
     /// A picture by its code in the icon table; an empty code shows none.
     GridColumn& picture(OfRow<QString> iconCode);
+    /// A picture that the row draws itself.
+    GridColumn& drawing(OfRow<QIcon> draw);
     /// Runs after a click on a cell has made its row current.
     GridColumn& onClick(std::function<void()> action);
 
@@ -97,6 +100,7 @@ private:
     OfRow<Value> compute_;
     OfRow<QColor> colour_;
     OfRow<QString> picture_;
+    OfRow<QIcon> drawing_;
     std::function<void()> onClick_;
     std::function<void()> onTick_;
     zibtxt* editor_ = nullptr;

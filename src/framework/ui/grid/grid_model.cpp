@@ -123,6 +123,8 @@ GridModel::Cell GridModel::cellOf(const GridColumn& column, const Record& row) c
         cell.text = column.textOf(value);
     if (const QString code = column.picture_ ? column.picture_(row) : QString(); !code.isEmpty())
         cell.picture = icon(code);
+    if (column.drawing_)
+        cell.picture = column.drawing_(row);
     if (column.colour_)
         cell.background = column.colour_(row);
     return cell;

@@ -1,4 +1,5 @@
 #include "framework/context/msg.h"
+#include "framework/ui/base/path_pickers.h"
 #include "platform/core/text.h"
 #include "practice/core/dialogs/dialogs.h"
 #include "practice/core/dialogs/practice_dialog.h"
@@ -41,6 +42,7 @@ public:
             addCapitation(pages.page("Kapitace"));
             addTravel(pages.page("Doprava"));
         }
+        addDevices(pages.page("E\\<xterní zařízení"));
     }
 
 protected:
@@ -78,6 +80,53 @@ private:
     {
         if (isBlank(get(own)))
             set(own, ofPractice());
+    }
+
+    /// The outside devices that the user works with, and where the programs of four of them lie.
+    void addDevices(Panel& page)
+    {
+        const std::pair<const char*, const Setting<bool>&> switches[] = {
+            {"EKG SEIVA 2 / 3", uconfig.lZibExtSeiva2},
+            {"EKG SEIVA", uconfig.lZibExtSeiva3},
+            {"EKG BeautyLine", uconfig.lZibExtBTL},
+            {"RVG Dr.SUNI", uconfig.lZibExtDrSuni},
+            {"RVG KODAK / CARESTREAM", uconfig.lZibExtKodak},
+            {"RTG DIGORA", uconfig.lZibExtDigora},
+            {"RVG DBSWIN", uconfig.lZibExtDbsWin},
+            {"RVG Planmeca", uconfig.lZibExtPlanmeca},
+            {"RVG EzDent-i", uconfig.lZibExtEzDent},
+            {"RVG MyRay iRYS", uconfig.lZibExtMyray},
+            {"RVG Vista Soft", uconfig.lZibExtVistaSoft},
+            {"RVG Sopro Imaging", uconfig.lZibExtSopro},
+        };
+        Panel& columns = page.group("Používaná zařízení").row();
+        Panel* column = nullptr;
+        for (int i = 0; i < int(std::size(switches)); ++i) {
+            if (i % 6 == 0)
+                column = &columns.column();
+            column->check(switches[i].first, setting(switches[i].second)).named(switches[i].second.name());
+        }
+        const std::pair<const char*, const Setting<QString>&> programs[] = {
+            {"EKG SEIVA", uconfig.cZibDevSeiva},
+            {"RVG KODAK / CARESTREAM", uconfig.cZibDevKodak},
+            {"RVG EzDent-i", uconfig.cZibDevEzdent},
+            {"RVG Sopro Imaging", uconfig.cZibDevSopro},
+        };
+        Panel& paths = page.group("Programy zařízení");
+        for (const auto& [caption, key] : programs) {
+            paths.field(caption, setting(key))
+                .named(key.name())
+                .wide()
+                .hint("Úplná cesta k programu zařízení.")
+                .picker(
+                    [this, &key] {
+                        if (const auto file =
+                                chooseFile("Vyberte program zařízení:", get(key), "Programy (*.exe *.bat)"))
+                            set(key, *file);
+                    },
+                    "Vyhledání programu zařízení.");
+        }
+        page.stretch();
     }
 
     void addPerson(Panel& page)

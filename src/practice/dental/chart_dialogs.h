@@ -1,0 +1,137 @@
+#pragma once
+
+#include "framework/ui/dialogs/dlgwiz.h"
+
+namespace zepir {
+
+/// What the chart entry hands back: which entries to make, and their values.
+struct ChartEntry {
+    bool lZapisChorob = true;
+    bool lZapisVykony = false;
+    bool lZapisPlatby = false;
+    QString cText;
+    QString cKod;
+    Decimal nPocet = 1;
+    QString cOdborn;
+    QString cDiag;
+    QString cLok1;
+    QString cKodCen;
+    QString cPopis1;
+    Decimal nPocet1 = 1;
+    QString cVar1 = "1";
+    Decimal nCena1;
+    bool lTisknout = false;
+};
+
+/// Proposes from a chart mark a line of the medical record, a procedure and a paid item, and lets the user change
+/// them. It writes nothing.
+class dlg_kriz : public dlgwiz {
+public:
+    dlg_kriz(const QString& cRod_cis, const QString& cJmeno, const QString& cZnacka, const QString& cLok1,
+             const QString& cOdborn = {});
+
+    ChartEntry entry;
+
+private:
+    bool accept() override;
+    void procedureLeft();
+    void recomputePrice();
+    bool localisationFits();
+
+    QString cRod_cis_;
+    QString cJmeno_;
+    QDate datum_;
+    /// The price of one performance, of which the price field shows count times as much.
+    Decimal unit_;
+};
+
+/// How a new cross starts: 1 a copy of the previous, 2 empty, 3 a child's.
+class dlg_krizw : public dlgwiz {
+public:
+    dlg_krizw();
+
+    int lnLtyp = 1;
+    int lnPocDni = 0; ///< the patient's age in days
+
+private:
+    bool accept() override;
+};
+
+/// Where on the page a cross is printed, and whether with the treatment proposal.
+class dlg_kriz1 : public dlgwiz {
+public:
+    dlg_kriz1();
+
+    int lnOdrad = 0;
+    bool llTiskNav = false;
+
+protected:
+    explicit dlg_kriz1(const QString& name);
+    void addPlacing();
+
+private:
+    QString centimetres_;
+};
+
+/// The same, for a print of the crosses of a period.
+class dlg_krizt : public dlg_kriz1 {
+public:
+    dlg_krizt();
+
+    QDate ldOd;
+    QDate ldDo;
+    QString lcText = "Zadejte období pro tisk kříže:";
+    QString lcTitulek = "Tisk kříže chrupu";
+    QString lcOd = "od";
+    QString lcDo = "do";
+    bool ljedenrok = false;
+    /// The period as the print's header states it.
+    QString cOdDo;
+
+private:
+    void aboutToShow() override;
+    bool accept() override;
+};
+
+/// How the paid items of a new treatment sheet are gathered: 1 from the dental products issued in the period, 2 by
+/// hand from the price list.
+class dlg_stomag : public dlgwiz {
+public:
+    dlg_stomag();
+
+    int lnTypStomag = 1;
+    QDate ldStomagOd;
+    QDate ldStomagDo;
+
+private:
+    bool accept() override;
+};
+
+/// Whether the laboratories' list of dental products is to be updated to a newer version.
+class dlg_aktlab : public dlgwiz {
+public:
+    /// `newVersion` is what the update source holds, "000" when it holds none.
+    explicit dlg_aktlab(const QString& newVersion);
+
+    bool llAktStomav = false;
+
+private:
+    bool accept() override;
+
+    QString inUse_;
+    QString new_;
+};
+
+/// One entry of the queue of prosthetic work, for a patient whose name and address it shows.
+class dlg_poradnik : public dlgwiz {
+public:
+    dlg_poradnik();
+
+    QString lcJmeno;
+    QString lcAdresa;
+    QString lcText;
+    QDate ldDatum;
+    QDate ldDatum2;
+};
+
+} // namespace zepir

@@ -1,0 +1,327 @@
+#include "practice/dental/chart_page.h"
+
+#include "framework/context/msg.h"
+#include "framework/context/print_request.h"
+#include "framework/context/product.h"
+#include "framework/context/uniq.h"
+#include "platform/core/clock.h"
+#include "platform/core/text.h"
+#include "practice/accounts/accounts.h"
+#include "practice/core/practice_type.h"
+#include "practice/core/print_guard.h"
+#include "practice/core/settings.h"
+#include "practice/dental/chart_dialogs.h"
+#include "practice/dental/marks.h"
+#include "practice/dental/palette.h"
+#include "practice/payments/dlg_plat.h"
+#include "tables/chorob.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace zepir {
+
+namespace {
+
+constexpr int kCell = 30;
+constexpr int kGap = 4;
+constexpr int kMidline = 12;
+
+} // namespace
+
+ChartView::ChartView(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("chartKriz");
+    setAccessibleName("Zubní kříž");
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QSize ChartView::sizeHint() const
+{
+    return {16 * (kCell + kGap) + kMidline + 2 * kGap, 4 * kCell + 2 * 18 + 4 * kGap + 10};
+}
+
+QRect ChartView::cellOf(int position, bool root) const
+{
+    // The upper jaw stands above with its roots upwards, the lower one below with its roots downwards.
+    const int jaw = (position - 1) / 16;
+    const int column = (position - 1) % 16;
+    const int x = kGap + column * (kCell + kGap) + (column >= 8 ? kMidline : 0);
+    const int upperTop = 18;
+    const int lowerTop = upperTop + 2 * kCell + 2 * kGap + 10;
+    const int top = jaw == 0 ? upperTop + (root ? 0 : kCell + kGap) : lowerTop + (root ? kCell + kGap : 0);
+    return {x, top, kCell, kCell};
+}
+
+void ChartView::show(const std::optional<Chart>& chart)
+{
+    chart_ = chart;
+    update();
+}
+
+void ChartView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().base());
+    const QFont normal = font();
+    for (int position = 1; position <= 32; ++position) {
+        const QRect upper = cellOf(position, false);
+        const int jaw = (position - 1) / 16;
+        const QRect label = jaw == 0 ? QRect(upper.left(), 0, kCell, 16)
+                                     : QRect(upper.left(), cellOf(position, true).bottom() + 2, kCell, 16);
+        painter.setPen(palette().text().color());
+        painter.drawText(label, Qt::AlignCenter, chart_ ? localisationOf(*chart_, position) : toothNumber(position));
+        for (const bool root : {false, true}) {
+            const QRect cell = cellOf(position, root);
+            painter.setPen(QPen(palette().mid().color(), 1));
+            painter.setBrush(root ? palette().alternateBase() : palette().base());
+            painter.drawRect(cell);
+            if (chart_) {
+                const QString mark =
+                    root ? chart_->get<QString>(chartField(position, ChartLayer::Root)) : upperMark(*chart_, position);
+                if (!isBlank(mark))
+                    painter.drawPixmap(cell.adjusted(2, 2, -2, -2), markPicture(pictureName(mark), kCell - 4));
+            }
+            if (hasFocus() && position == position_ && root == root_) {
+                painter.setPen(QPen(palette().highlight().color(), 2));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(cell.adjusted(1, 1, -1, -1));
+            }
+        }
+    }
+    const int middle = cellOf(8, false).right() + kGap + kMidline / 2 - kGap / 2;
+    painter.setPen(QPen(palette().text().color(), 1));
+    painter.drawLine(middle, 0, middle, height());
+    const int between = cellOf(1, false).bottom() + 5 + kGap / 2;
+    painter.drawLine(0, between, sizeHint().width(), between);
+    painter.setFont(normal);
+}
+
+void ChartView::moveTo(int position, bool root)
+{
+    position_ = std::clamp(position, 1, 32);
+    root_ = root;
+    setAccessibleDescription("Zub " + toothNumber(position_) + (root_ ? ", kořen" : ", horní pozice"));
+    update();
+}
+
+void ChartView::mousePressEvent(QMouseEvent* event)
+{
+    setFocus();
+    for (int position = 1; position <= 32; ++position) {
+        for (const bool root : {false, true}) {
+            if (cellOf(position, root).contains(event->position().toPoint())) {
+                moveTo(position, root);
+                if (chosen)
+                    chosen();
+                return;
+            }
+        }
+    }
+}
+
+void ChartView::keyPressEvent(QKeyEvent* event)
+{
+    const bool upperJaw = position_ <= 16;
+    // Up and down go between the place and the root, and between the jaws.
+    switch (event->key()) {
+    case Qt::Key_Left:
+        return moveTo(upperJaw ? position_ - 1 : position_ - 1, root_);
+    case Qt::Key_Right:
+        return moveTo(position_ + 1, root_);
+    case Qt::Key_Up:
+        if (upperJaw)
+            return moveTo(position_, true);
+        return root_ ? moveTo(position_, false) : moveTo(position_ - 16, false);
+    case Qt::Key_Down:
+        if (!upperJaw)
+            return moveTo(position_, true);
+        return root_ ? moveTo(position_, false) : moveTo(position_ + 16, false);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (chosen)
+            chosen();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+ChartPage::ChartPage(frmKarta& card) : card_(card)
+{
+    Panel& page = card.addPage("Zubní kříž");
+    page.textOf([this] { return date_; }).named("lblDatumKrize").bold();
+    view_ = &page.add(new ChartView(&page));
+    view_->chosen = [this] { card_.runAction([this] { markChosen(); }); };
+    Panel& buttons = page.row();
+    buttons.button("Nový kříž", [this] { startChart(); })
+        .named("cmdNovyKriz")
+        .icon("new")
+        .tip("Založení nového zubního kříže.")
+        .enabledIf([this] { return !card_.patients().eof(); });
+    buttons.button("Tisk kříže", [this] { printChart(false); })
+        .named("cmdTiskKrize")
+        .icon("119")
+        .tip("Tisk zubního kříže.")
+        .enabledIf([this] { return chart_.has_value(); });
+    buttons.button("Tisk za období", [this] { printChart(true); })
+        .named("cmdTiskKrizeObdobi")
+        .icon("119")
+        .tip("Tisk zubních křížů za období.")
+        .enabledIf([this] { return chart_.has_value(); });
+    buttons.stretch();
+    page.stretch();
+}
+
+void ChartPage::reload()
+{
+    chart_ =
+        card_.patients().eof() ? std::nullopt : newestChart(card_.patients().database(), card_.patients()[KARTA::id]);
+    date_ = chart_ ? "Kříž ze dne " + ttoc((*chart_)[KRIZW::datum]) : "Pacient nemá zubní kříž.";
+    view_->show(chart_);
+}
+
+void ChartPage::activated()
+{
+    reload();
+    view_->setFocus();
+}
+
+std::optional<Chart> ChartPage::ensureChart()
+{
+    if (chart_)
+        return chart_;
+    const Chart made = newChart(card_.patients().record(), std::nullopt, NewChart::Empty, nove_id("KRIZW"));
+    const Database database = card_.patients().database();
+    if (const Status stored = database.transact([&] { database.append(made); }); !stored) {
+        msg::varovani("Zubní kříž se nepodařilo založit.\n" + stored.error().text, "Zubní kříž");
+        return std::nullopt;
+    }
+    reload();
+    return chart_;
+}
+
+void ChartPage::markChosen()
+{
+    if (card_.patients().eof() || !muzu_tam(uprava.iZibOrdin, Access::Add))
+        return;
+    auto chart = ensureChart();
+    if (!chart)
+        return;
+    const int position = view_->position();
+    const bool root = view_->isRoot();
+    dlg_znackyw palette;
+    palette.lnZub = position;
+    palette.lcZnacka = root ? chart->get<QString>(chartField(position, ChartLayer::Root)) : upperMark(*chart, position);
+    if (!palette.run())
+        return;
+    const QString mark = palette.lcZnacka;
+    const Database database = card_.patients().database();
+    const Status stored = database.transact([&] {
+        auto fresh = database.find(KRIZW::id, (*chart)[KRIZW::id]);
+        if (!fresh)
+            throw Failure(0, "Zubní kříž mezitím vymazala jiná stanice.");
+        putMark(*fresh, position, mark, root);
+        database.update(*fresh);
+    });
+    reload();
+    if (!stored) {
+        msg::varovani("Značku se nepodařilo uložit.\n" + stored.error().text, "Zubní kříž");
+        return;
+    }
+    if (!isBlank(mark) && mark != "00" && mark != "99")
+        enter(mark, position);
+}
+
+void ChartPage::enter(const QString& mark, int position)
+{
+    const Patient patient = card_.patients().record();
+    dlg_kriz dialog(patient[KARTA::rod_cis], patient[KARTA::jmeno], mark, localisationOf(*chart_, position),
+                    fconfig.cZibOdbornost());
+    if (!dialog.run())
+        return;
+    const ChartEntry& entry = dialog.entry;
+    const Database database = card_.patients().database();
+    if (entry.lZapisChorob) {
+        RecordOf<CHOROB> line;
+        line.set(CHOROB::id, nove_id("CHOROB")).set(CHOROB::id_hlava, patient[KARTA::id]);
+        line.set(CHOROB::rod_cis, patient[KARTA::rod_cis])
+            .set(CHOROB::datum, DateTime(workingDate(), Clock::now().time()));
+        line.set(CHOROB::text, entry.cText).set(CHOROB::lekar, ownDoctor());
+        if (const Status stored = database.transact([&] { database.append(line); }); !stored)
+            msg::varovani("Zápis do chorobopisu se nepodařilo uložit.\n" + stored.error().text, "Nový zápis");
+    }
+    if (entry.lZapisVykony) {
+        Accounts accounts(database);
+        const Account account = accounts.accountFor(patient, workingDate()).value_or(accounts.draft(patient));
+        const auto written = accounts.write(account, ProcedureEntry{.vdat = workingDate(),
+                                                                    .vkod = entry.cKod,
+                                                                    .vpoc = entry.nPocet.toInt(),
+                                                                    .vodb = entry.cOdborn,
+                                                                    .vdia = entry.cDiag,
+                                                                    .lokalita = entry.cLok1});
+        if (!written && !written.error().text.isEmpty())
+            msg::varovani(written.error().text, "Nový zápis");
+    }
+    if (entry.lZapisPlatby) {
+        PaymentOrder order;
+        order.cRod_cis = patient[KARTA::rod_cis];
+        order.cJmeno = patient[KARTA::jmeno];
+        order.patientId = patient[KARTA::id];
+        order.insurer = patient[KARTA::hpoj];
+        order.cText = entry.cText + "\r";
+        order.lines[0] = {workingDate(), entry.cKodCen, entry.cPopis1, entry.cVar1, entry.nPocet1, entry.nCena1};
+        order.nCelkem = order.total();
+        // Teeth treated one after another gather on today's sheet, which the last one pays.
+        order.nTypNovy = PaymentOrder::kTodaysSheet;
+        order.nTypPoklad = entry.lTisknout ? PaymentOrder::kPayAll : PaymentOrder::kPayLater;
+        if (Dlg_Plat(order, false).run())
+            payAndPrint(database, order);
+    }
+    card_.pohyb();
+}
+
+void ChartPage::startChart()
+{
+    if (card_.patients().eof())
+        return;
+    const Patient patient = card_.patients().record();
+    dlg_krizw dialog;
+    const QDate born = patient[KARTA::dat_nar];
+    dialog.lnPocDni = born.isValid() ? int(born.daysTo(workingDate())) : 0;
+    if (!dialog.run())
+        return;
+    const Chart made = newChart(patient, chart_, NewChart(dialog.lnLtyp), nove_id("KRIZW"));
+    const Database database = card_.patients().database();
+    if (const Status stored = database.transact([&] { database.append(made); }); !stored)
+        msg::varovani("Zubní kříž se nepodařilo založit.\n" + stored.error().text, "Nový zubní kříž");
+    reload();
+}
+
+void ChartPage::printChart(bool period)
+{
+    if (!chart_ || !mayPrint(PrintArea::Ordin))
+        return;
+    if (!period) {
+        dlg_kriz1 dialog;
+        if (dialog.run())
+            printReport(
+                {.report = "Kriz",
+                 .title = "Zubní kříž",
+                 .condition = KRIZW::id == (*chart_)[KRIZW::id],
+                 .values = {{"lnOdrad", dialog.lnOdrad}, {"llTiskNav", dialog.llTiskNav}, {"cOdDo", QString()}}});
+        return;
+    }
+    dlg_krizt dialog;
+    if (dialog.run())
+        printReport(
+            {.report = "Kriz",
+             .title = "Zubní kříž",
+             .condition = KRIZW::id_hlava == card_.patients()[KARTA::id] && KRIZW::datum >= DateTime(dialog.ldOd) &&
+                          KRIZW::datum < DateTime(dialog.ldDo.addDays(1)),
+             .values = {{"lnOdrad", dialog.lnOdrad}, {"llTiskNav", dialog.llTiskNav}, {"cOdDo", dialog.cOdDo}}});
+}
+
+} // namespace zepir

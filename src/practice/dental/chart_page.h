@@ -1,0 +1,61 @@
+#pragma once
+
+#include "practice/dental/chart.h"
+#include "practice/patients/karta.h"
+
+#include <QWidget>
+
+namespace zepir {
+
+/// The patient's newest dental chart: the upper place and the root of each of the 32 teeth.
+class ChartView : public QWidget {
+public:
+    explicit ChartView(QWidget* parent);
+
+    void show(const std::optional<Chart>& chart);
+    /// The place in focus: a position 1 to 32, and whether its root.
+    int position() const { return position_; }
+    bool isRoot() const { return root_; }
+    /// Runs when the place in focus is clicked or Enter is pressed on it.
+    std::function<void()> chosen;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QRect cellOf(int position, bool root) const;
+    void moveTo(int position, bool root);
+
+    std::optional<Chart> chart_;
+    int position_ = 1;
+    bool root_ = false;
+};
+
+/// The card's page of the dental chart, in the dental practice.
+class ChartPage : public CardPage {
+public:
+    explicit ChartPage(frmKarta& card);
+
+    void reload() override;
+    void activated() override;
+
+    ChartView& view() { return *view_; }
+
+private:
+    void markChosen();
+    void enter(const QString& mark, int position);
+    void startChart();
+    void printChart(bool period);
+    std::optional<Chart> ensureChart();
+
+    frmKarta& card_;
+    ChartView* view_;
+    std::optional<Chart> chart_;
+    QString date_;
+};
+
+} // namespace zepir

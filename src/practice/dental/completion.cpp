@@ -1,0 +1,252 @@
+#include "practice/dental/completion.h"
+
+#include "framework/context/msg.h"
+#include "framework/context/product.h"
+#include "framework/context/uniq.h"
+#include "platform/core/text.h"
+#include "platform/widgets/notice.h"
+#include "practice/accounts/account_dialogs.h"
+#include "practice/accounts/accounts.h"
+#include "practice/accounts/document_numbers.h"
+#include "practice/core/practice_type.h"
+#include "practice/dental/label_rules.h"
+#include "practice/payments/dlg_plat.h"
+#include "tables/cenikvyk.h"
+#include "tables/pojistov.h"
+#include "tables/stomagdo.h"
+
+#include <ranges>
+
+namespace zepir {
+
+namespace {
+
+constexpr char kLabels[] = "Laboratorní štítky";
+constexpr char kWriting[] = "Zápis laboratorního štítku";
+constexpr char kHandingOver[] = "00974";
+constexpr char kHandingOverName[] = "ODEVZDÁNÍ STOMATOLOGICKÉHO VÝROBKU";
+constexpr char kAlreadyHandedOver[] = "Tento štítek má příznak, že byl již předán a zapsán na účet pacienta.";
+constexpr char kAccountMissing[] = "Účet nebyl nalezen. Operace bude přerušena!";
+constexpr char kAlreadyDated[] = "Tento štítek má již uvedeno datum vyhotovení.";
+
+/// Why a label cannot be handed over, or nothing.
+QString refusalOf(const Label& label)
+{
+    if (isHandedOver(label))
+        return kAlreadyHandedOver;
+    if (label[LABUCTY::datum2].isValid())
+        return kAlreadyDated;
+    return {};
+}
+
+/// The patient's latest open account of this doctor.
+std::optional<Account> openAccountOf(const Database& database, const Patient& patient)
+{
+    return database.matching(UCTY::id_hlava, patient[KARTA::id])
+        .where([](const Account& account) { return !isClosed(account) && isOwnDoctor(account[UCTY::lekar]); })
+        .last();
+}
+
+QString paymentLine(const QString& code, const QString& name, Decimal owed)
+{
+    return dtoc(workingDate()) + " " + code.trimmed() + " " + name.trimmed() +
+           " (doplatek: " + padl(owed.toCzech(2), 8).trimmed() + " Kč)\r";
+}
+
+/// The lines of the label, as the account takes them, and what the patient owes beyond the insurer.
+HandOver transferOf(const Database& database, int labelId, Decimal rate)
+{
+    HandOver transfer;
+    const QDate today = workingDate();
+    const QString doctor = ownDoctor();
+    for (const LabelItem& item : database.matching(LABLEKY::id_hlava, labelId)) {
+        transfer.hasItems = true;
+        RecordOf<UCTYLEKY> line;
+        line.set(UCTYLEKY::ldat, today)
+            .set(UCTYLEKY::ltyp, item[LABLEKY::ltyp])
+            .set(UCTYLEKY::lkod, item[LABLEKY::lkod]);
+        line.set(UCTYLEKY::lmnoz, item[LABLEKY::lmnoz]).set(UCTYLEKY::lcena, item[LABLEKY::lcena]);
+        line.set(UCTYLEKY::lokalita, item[LABLEKY::lokalita]).set(UCTYLEKY::provedl, doctor);
+        transfer.lines.push_back(line);
+        if (const auto owed = itemSurcharge(item); owed) {
+            transfer.owed += *owed;
+            const auto product = database.rows<STOMAGDO>()
+                                     .orderedBy(STOMAGDO::tags::kod)
+                                     .withKey(STOMAGDO::tags::kod, item[LABLEKY::lkod])
+                                     .first();
+            transfer.text += paymentLine(item[LABLEKY::lkod], product ? (*product)[STOMAGDO::naz] : "", *owed);
+        }
+    }
+    for (const LabelProcedure& procedure : database.matching(LABVYK::id_hlava, labelId)) {
+        if (!Decimal(procedure[LABVYK::vbod]).isZero()) {
+            RecordOf<UCTYVYK> line;
+            line.set(UCTYVYK::vdat, today).set(UCTYVYK::vkod, procedure[LABVYK::vkod]);
+            line.set(UCTYVYK::vpoc, procedure[LABVYK::vpoc]).set(UCTYVYK::vbod, procedure[LABVYK::vbod]);
+            line.set(UCTYVYK::pma, procedure[LABVYK::pma]).set(UCTYVYK::lokalita, procedure[LABVYK::lokalita]);
+            line.trySet(UCTYVYK::cenbod, (Decimal(procedure[LABVYK::vbod]) * rate).rounded(2)).orThrow();
+            line.set(UCTYVYK::provedl, doctor);
+            transfer.lines.push_back(line);
+        }
+        if (const auto owed = procedureSurcharge(procedure, rate)) {
+            transfer.owed += *owed;
+            const auto row = database.find(VYKONY::kod, procedure[LABVYK::vkod]);
+            transfer.text += paymentLine(procedure[LABVYK::vkod], row ? (*row)[VYKONY::naz] : "", *owed);
+        }
+    }
+    return transfer;
+}
+
+/// Asks the rate and tells what may distort it; nothing when the transfer must stop.
+std::optional<Decimal> rateFor(const Database& database, const Label& label, const Patient& patient)
+{
+    const QString insurer = label[LABUCTY::hpoj];
+    if (isBlank(insurer)) {
+        msg::varovani("Na dokladu není uvedena pojišťovna. Nelze zjistit sazbu za bod!", kLabels);
+        return std::nullopt;
+    }
+    if (!database.find(POJISTOV::kod, insurer)) {
+        msg::varovani("Pojišťovna nebyla nalezena v číselníku. Nelze zjistit sazbu za bod!", kLabels);
+        return std::nullopt;
+    }
+    const Decimal rate = dejsazbu(database, insurer);
+    if (rate.isZero())
+        msg::info("Sazba za bod je u dané pojišťovny nulová. Hodnota účtu a platba budou zkreslené.", kLabels);
+    if (patient[KARTA::hpoj] != insurer)
+        msg::info("Pojišťovna na kartě pacienta a v hlavičce štítku je rozdílná. Hodnota účtu a platba mohou být "
+                  "zkreslené.",
+                  kLabels);
+    return rate;
+}
+
+void offerPayment(const Database& database, const Patient& patient, const HandOver& transfer, Decimal owed)
+{
+    PaymentOrder order;
+    {
+        const WaitWindow wait("Připravuji platbu. Čekejte...");
+        order.cRod_cis = patient[KARTA::rod_cis];
+        order.cJmeno = patient[KARTA::jmeno];
+        order.patientId = patient[KARTA::id];
+        order.insurer = patient[KARTA::hpoj];
+        order.cText = transfer.text.isEmpty() ? QString("Stomatologické ošetření\r") : transfer.text;
+        order.nCelkem = owed;
+        order.lines[0] = {workingDate(), kHandingOver, kHandingOverName, " ", 1, owed};
+        order.nTypNovy = PaymentOrder::kDirectReceipt;
+        order.directPurpose = "Laboratorní štítek";
+    }
+    Dlg_Plat dialog(order, true);
+    if (!dialog.run()) {
+        msg::info("Operace byla uživatelem stornována. Proveďte zápis placeného ošetření a vystavení účtenky jiným "
+                  "způsobem, např. přes tlačítko PLA v chorobopise nebo přímým zápisem do evidence.",
+                  kWriting);
+        return;
+    }
+    payAndPrint(database, order);
+}
+
+} // namespace
+
+void completeLabel(const Database& database, int labelId)
+{
+    const auto label = database.find(LABUCTY::id, labelId);
+    if (!label)
+        return;
+    if (const QString refusal = refusalOf(*label); !refusal.isEmpty()) {
+        msg::info(refusal, kLabels);
+        return;
+    }
+    if (!dlg_prepisl().run())
+        return;
+    const auto patient = database.find(KARTA::rod_cis, (*label)[LABUCTY::rod_cis]);
+    if (!patient) {
+        msg::varovani("Pacient nebyl nalezen v kartotéce. Operace bude přerušena!", kLabels);
+        return;
+    }
+    const auto rate = rateFor(database, *label, *patient);
+    if (!rate)
+        return;
+
+    // The questions are asked and the numbers drawn first, so that no station waits on this one's dialog.
+    Accounts accounts(database);
+    Account account;
+    bool isDraft = false;
+    if (const auto open = openAccountOf(database, *patient)) {
+        account = *open;
+    } else {
+        isDraft = true;
+        if (!msg::lanoneexcl("Pacient nemá u tohoto lékaře žádný otevřený účet!\n\nPřejete si založit nový účet "
+                             "automaticky?",
+                             false, kWriting)) {
+            msg::varovani("Operace bude přerušena!", kWriting);
+            return;
+        }
+        // The draft copies the card's kind of insurance, so care of an EU insured goes into the right batch.
+        account = accounts.draft(*patient);
+        const auto number = dejhciv(database);
+        if (!number)
+            return;
+        account.set(UCTY::hciv, *number).set(UCTY::id, nove_id("UCTY"));
+    }
+    const HandOver transfer = prepareHandOver(database, labelId, account, isDraft, *rate);
+    const Status stored = [&] {
+        const WaitWindow wait("Zapisuji údaje na účet pacienta. Čekejte...");
+        return handOver(database, transfer);
+    }();
+    if (!stored) {
+        const QString text = stored.error().text;
+        if (text == kAlreadyHandedOver || text == kAlreadyDated)
+            msg::info(text, kLabels);
+        else if (text == kAccountMissing)
+            msg::varovani(text, kWriting);
+        else
+            msg::varovani("Provedené změny se nepodařilo uložit. Zkuste to později.\n" + text, kWriting);
+        return;
+    }
+
+    const Decimal owed = transfer.owed - Decimal((*label)[LABUCTY::zaloha]);
+    if (owed > 0)
+        offerPayment(database, *patient, transfer, owed);
+}
+
+HandOver prepareHandOver(const Database& database, int labelId, const Account& account, bool isDraft, Decimal rate)
+{
+    HandOver plan = transferOf(database, labelId, rate);
+    plan.labelId = labelId;
+    plan.account = account;
+    plan.isDraft = isDraft;
+    for (const char* table : {"UCTYLEKY", "UCTYVYK"}) {
+        const auto ofTable = [table](const Record& line) { return line.definition().name == table; };
+        int id = nove_id(table, std::max(1, int(std::ranges::count_if(plan.lines, ofTable))));
+        for (Record& line : plan.lines | std::views::filter(ofTable))
+            line.set("id", id++);
+    }
+    if (plan.hasItems && !database.find(CENIKVYK::kod, kHandingOver))
+        plan.priceRowId = nove_id("CENIKVYK");
+    return plan;
+}
+
+Status handOver(const Database& database, const HandOver& plan)
+{
+    const Accounts accounts(database);
+    return database.transact([&] {
+        // Another station may have handed it over since it was shown.
+        auto fresh = database.find(LABUCTY::id, plan.labelId);
+        if (!fresh)
+            throw Failure(0, kAlreadyHandedOver);
+        if (const QString refused = refusalOf(*fresh); !refused.isEmpty())
+            throw Failure(0, refused);
+        if (!plan.isDraft && !database.find(UCTY::hciv, plan.account[UCTY::hciv]))
+            throw Failure(0, kAccountMissing);
+        Account target = accounts.take(plan.account);
+        if (plan.priceRowId != 0 && !database.find(CENIKVYK::kod, kHandingOver)) {
+            RecordOf<CENIKVYK> entry;
+            entry.set(CENIKVYK::id, plan.priceRowId).set(CENIKVYK::kod, kHandingOver);
+            entry.set(CENIKVYK::kodvyk, kHandingOver).set(CENIKVYK::naz, kHandingOverName);
+            database.append(entry);
+        }
+        accounts.addLines(target, plan.lines, plan.hasItems ? workingDate() : QDate());
+        fresh->set(LABUCTY::datum2, workingDate()).set(LABUCTY::hukl, kHandedOver);
+        database.update(*fresh);
+    });
+}
+
+} // namespace zepir

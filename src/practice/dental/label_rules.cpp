@@ -1,0 +1,252 @@
+#include "practice/dental/label_rules.h"
+
+#include "framework/context/settings.h"
+#include "framework/context/uniq.h"
+#include "platform/core/no_case.h"
+#include "platform/core/text.h"
+#include "practice/accounts/tariff.h"
+#include "practice/codelists/tooth_rules.h"
+#include "practice/core/settings.h"
+#include "tables/ambuleky.h"
+#include "tables/cenikvyk.h"
+#include "tables/cenlab.h"
+#include "tables/stomagdo.h"
+
+namespace zepir {
+
+namespace {
+
+bool isDentalGroup(const QString& ltyp)
+{
+    return ltyp == "4" || ltyp == "5";
+}
+
+bool isDigit(QChar c, char16_t low = u'0')
+{
+    return c >= low && c <= u'9';
+}
+
+/// The faults of `llokal`'s six position rules and its extension rule, as the label pages word them.
+QStringList ruleFaults(const QString& kod, const QString& lokalita, const ToothRules& rules)
+{
+    const QString code = padr(lokalita, 2);
+    const QChar quadrant = code[0];
+    const QChar tooth = code[1];
+    const QString prefix = "Kód " + kod.trimmed() + " má ";
+    QStringList faults;
+    const auto test = [&](const QString& rule, const char* letter, bool fails, const QString& text) {
+        if (equalsNoCase(rule, letter) && fails)
+            faults << prefix + text;
+    };
+    test(rules.pvk, "Z", quadrant != u' ', "zakázané vyplnění kvadrantu!");
+    test(rules.pvz, "Z", tooth != u' ', "zakázané vyplnění zubu!");
+    test(rules.pvk, "N", quadrant != u' ' && !isDigit(quadrant), "nepovinné vyplnění kvadrantu. Může být 0123456789!");
+    test(rules.pvz, "N", tooth != u' ' && !isDigit(tooth), "nepovinné vyplnění zubu. Může být 0123456789!");
+    test(rules.pvk, "A", !isDigit(quadrant), "povinné vyplnění kvadrantu. Musí být 0123456789!");
+    test(rules.pvz, "A", !isDigit(tooth), "povinné vyplnění zubu. Musí být 0123456789!");
+    if (!faults.isEmpty())
+        return faults;
+
+    if (equalsNoCase(rules.lok, "Č") && !(quadrant == u'0' && tooth >= u'0' && tooth <= u'2'))
+        faults << prefix + "povinné vykazování na čelist.\n\n" +
+                      "Při vykazování lokalizace na celý chrup nebo čelist se na první pozici uvede vždy 0, na druhé "
+                      "pozici 0 pro celý chrup, 1 pro horní čelist, 2 pro dolní čelist.";
+    else if (equalsNoCase(rules.lok, "Z") && !(isDigit(quadrant, u'1') && isDigit(tooth, u'1')))
+        faults << prefix + "povinné vykazování na zub.\n\n" +
+                      "Při vykazování lokalizace na zub první číslice určuje vždy kvadrant (1-4 stálá pozice, 5-8 "
+                      "dočasná pozice, 9 implantát), druhá číslice zub v kvadrantu.";
+    else if (equalsNoCase(rules.lok, "K") && !(isDigit(quadrant, u'1') && tooth == u'0'))
+        faults << prefix + "povinné vykazování na kvadrant.\n\n" +
+                      "Při vykazování lokalizace na kvadrant se na první pozici uvede vždy kód kvadrantu (1-4 stálá "
+                      "pozice, 5-8 dočasná pozice, 9 implantát) a na druhé pozici vždy nula.";
+    return faults;
+}
+
+bool isOnePosition(const QString& lokalita)
+{
+    return lokalita.trimmed().size() == 1;
+}
+
+constexpr char kOnePosition[] = "Lokalizace je nesmyslná. Zadali jste jen jedno místo.";
+
+} // namespace
+
+bool isHandedOver(const Label& label)
+{
+    return !isBlank(label[LABUCTY::hukl]);
+}
+
+std::optional<QString> dejcisstit(const Database& database)
+{
+    const auto isUsed = [&](const QString& number) { return database.find(LABUCTY::hciv, number).has_value(); };
+    return nextFreeNumber({fconfig.cZibPoslStitek, 7}, isUsed,
+                          "Byla již použita všechna povolená čísla laboratorních štítků (1 až 9999999). "
+                          "Doporučujeme vymazat staré štítky z evidence.",
+                          "Laboratorní štítky");
+}
+
+Decimal dejsazbu(const Database& database, const QString& insurer)
+{
+    if (isBlank(insurer))
+        return 0;
+    return Tariff(database).pointRate(insurer).value_or(0);
+}
+
+void priceProcedure(const Database& database, LabelProcedure& line, const QString& insurer)
+{
+    const Tariff tariff(database);
+    const Decimal rate = dejsazbu(database, insurer);
+    const QString code = line[LABVYK::vkod];
+    const QString variant = line[LABVYK::varianta];
+    const auto procedure = tariff.procedure(code, insurer);
+    Decimal points = procedure ? Decimal((*procedure)[VYKONY::bod]) : Decimal();
+    Decimal material = procedure ? Decimal((*procedure)[VYKONY::pma]) : Decimal();
+    const int count = int(line[LABVYK::vpoc].toInt());
+    const bool counted = count >= 1 && count <= kMaxCount;
+
+    // A price typed directly is typed after the code, the count and the variant.
+    Decimal price;
+    if (const auto entry = database.find(CENIKVYK::kodvyk, code)) {
+        if (variant == "1")
+            price = (*entry)[CENIKVYK::mfc];
+        else if (variant == "2")
+            price = (*entry)[CENIKVYK::mfc2];
+        else if (variant == "3")
+            price = (*entry)[CENIKVYK::mfc3];
+    }
+    if (variant == "4") {
+        price = 0;
+        if (procedure) {
+            const Decimal own = (*procedure)[VYKONY::cenbod];
+            price = material + points * (own.isZero() ? rate : own);
+        }
+    }
+    if (!counted) {
+        points = material = price = 0;
+    } else {
+        points *= count;
+        material *= count;
+        price *= count;
+    }
+    line.set(LABVYK::vbod, points).set(LABVYK::pma, material).set(LABVYK::mfc, price.rounded(2));
+}
+
+void priceItem(const Database& database, LabelItem& line, const QString& insurer, const QString& laborator,
+               Decimal oldQuantity)
+{
+    const QString group = line[LABLEKY::ltyp];
+    const QString code = line[LABLEKY::lkod];
+    const Decimal quantity = line[LABLEKY::lmnoz];
+    const ItemList list = itemListOf(group);
+    const auto item = Tariff(database).item(list, code, insurer);
+    Decimal price = item ? item->get<Decimal>("max") : Decimal();
+    if (isDentalGroup(group)) {
+        Decimal laboratory = item ? (*item)[STOMAGDO::kal] : Decimal();
+        const Decimal surgery = item ? (*item)[STOMAGDO::kao] : Decimal();
+        const Rows prices = database.rows<CENLAB>();
+        auto own = prices.withKey(CENLAB::tags::kod, {code, laborator}).first();
+        if (!own)
+            own = prices.withKey(CENLAB::tags::kod, {code, QString("  ")}).first();
+        if (own)
+            laboratory = (*own)[CENLAB::kal];
+        line.set(LABLEKY::kal, (laboratory * quantity).rounded(2)).set(LABLEKY::kao, (surgery * quantity).rounded(2));
+        if (isBlank(line[LABLEKY::kodlab]))
+            line.set(LABLEKY::kodlab, code.mid(1, 4));
+    } else if (oldQuantity != quantity && !oldQuantity.isZero()) {
+        // Typed calculations belong to the quantity that they were typed for.
+        const Decimal ratio = quantity / oldQuantity;
+        line.set(LABLEKY::kal, (Decimal(line[LABLEKY::kal]) * ratio).rounded(2));
+        line.set(LABLEKY::kao, (Decimal(line[LABLEKY::kao]) * ratio).rounded(2));
+    }
+    line.set(LABLEKY::lcena, (price * quantity).rounded(2));
+}
+
+QString drugCategoryNote(const Database& database, const QString& kod)
+{
+    const auto category = database.find(AMBULEKY::kod, kod);
+    if (!category)
+        return {};
+    const int count = (*category)[AMBULEKY::kat_pocet].toInt();
+    if (count != 2 && count != 3)
+        return {};
+    if ((*category)[AMBULEKY::kat] == "B")
+        return "Tento lék je v číselníku označen jako NEDOPORUČOVANÝ.";
+    if ((*category)[AMBULEKY::kat] == "C")
+        return "Tento lék je v číselníku označen jako NÁKLADNÝ.";
+    return {};
+}
+
+QStringList procedureLocalisationFaults(const Database& database, const QString& kod, const QString& lokalita)
+{
+    if (isOnePosition(lokalita))
+        return {kOnePosition};
+    QStringList faults;
+    if (const auto rules = procedureToothRules(database, kod))
+        faults = ruleFaults(kod, lokalita, *rules);
+    if (isBlank(lokalita))
+        return faults;
+    const QString code = kod.trimmed();
+    const QChar quadrant = padr(lokalita, 2)[0];
+    const bool permanent = quadrant >= u'1' && quadrant <= u'4';
+    const bool primary = quadrant >= u'5' && quadrant <= u'8';
+    if (QStringList{"00920", "00921", "00923", "00925", "00950"}.contains(code) && !permanent)
+        faults << "Výkon " + code + " je určen pro stálý zub!";
+    if (QStringList{"00922", "00924", "00949"}.contains(code) && !primary)
+        faults << "Výkon " + code + " je určen pro dočasný zub!";
+    return faults;
+}
+
+QStringList itemLocalisationFaults(const Database& database, const QString& ltyp, const QString& kod,
+                                   const QString& lokalita)
+{
+    if (isOnePosition(lokalita))
+        return {kOnePosition};
+    if (!isDentalGroup(ltyp))
+        return {};
+    const auto rules = productToothRules(database, kod);
+    return rules ? ruleFaults(kod, lokalita, *rules) : QStringList();
+}
+
+std::optional<Decimal> procedureSurcharge(const LabelProcedure& line, Decimal rate)
+{
+    const Decimal insurers = Decimal(line[LABVYK::vbod]) * rate + Decimal(line[LABVYK::pma]);
+    const Decimal price = line[LABVYK::mfc];
+    if (price < insurers)
+        return std::nullopt;
+    return price - insurers;
+}
+
+std::optional<Decimal> itemSurcharge(const LabelItem& line)
+{
+    const Decimal calculated = Decimal(line[LABLEKY::kal]) + Decimal(line[LABLEKY::kao]);
+    if (calculated <= Decimal(line[LABLEKY::lcena]))
+        return std::nullopt;
+    return calculated - Decimal(line[LABLEKY::lcena]);
+}
+
+LabelCosting costingOf(const RowsOf<LABVYK>& procedures, const RowsOf<LABLEKY>& items, Decimal rate)
+{
+    LabelCosting sums;
+    sums.nCenBod = rate;
+    for (const LabelProcedure& line : procedures) {
+        sums.nSumBody += line[LABVYK::vbod];
+        sums.nSumPma += line[LABVYK::pma];
+        const Decimal insurers = Decimal(line[LABVYK::vbod]) * rate + Decimal(line[LABVYK::pma]);
+        if (const auto surcharge = procedureSurcharge(line, rate)) {
+            sums.nSumKc += line[LABVYK::mfc];
+            sums.nSumVykDopl += *surcharge;
+        } else {
+            sums.nSumKc += insurers;
+        }
+    }
+    for (const LabelItem& line : items) {
+        sums.nSumCena += line[LABLEKY::lcena];
+        sums.nSumKal += line[LABLEKY::kal];
+        sums.nSumKao += line[LABLEKY::kao];
+        if (const auto surcharge = itemSurcharge(line))
+            sums.nSumLekDopl += *surcharge;
+    }
+    return sums;
+}
+
+} // namespace zepir

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "framework/ui/agenda/frmhlav.h"
+#include "framework/ui/dialogs/dlgwiz.h"
+#include "practice/dental/label_rules.h"
+
+namespace zepir {
+
+/// The register of laboratory labels: the work ordered from a dental laboratory, with the procedures and the items
+/// that it takes, until it is handed over and written to the patient's account.
+class frmStitky : public frmhlav {
+public:
+    frmStitky();
+
+    bool zmena() override;
+    bool pridejh() override;
+    bool pridejv() override;
+    bool vymazv(bool llDefault = false) override;
+    void tisk() override;
+
+    /// The costing of the current label, shown or printed.
+    void kalkulace(bool print);
+
+private:
+    void addList();
+    void addHeader();
+    void addButtons(Panel& page);
+    void addProcedurePage();
+    void addItemPage();
+
+    void pridef() override;
+    bool validace() override;
+    void vymazpod() override;
+    void pageActivated() override;
+
+    void findPatient();
+    void takeCard();
+    /// Whether the current line belongs to a label that takes changes.
+    bool lineOfOpenLabel(const Cursor& lines) const;
+    void recomputeProcedure();
+    void recomputeItem(Decimal oldQuantity);
+    void lookUpItem();
+    void groupChanged();
+    void complete();
+    std::optional<Record> entryOfPriceList() const;
+
+    CursorOf<LABUCTY>& stitky_ = open<LABUCTY>();
+    CursorOf<LABVYK>& vykony_ = open<LABVYK>();
+    CursorOf<LABLEKY>& leky_ = open<LABLEKY>();
+    Decimal quantityOnEntry_;
+};
+
+/// Shows the costing of a label.
+class dlg_kalkul : public dlgwiz {
+public:
+    explicit dlg_kalkul(const LabelCosting& costing);
+};
+
+} // namespace zepir

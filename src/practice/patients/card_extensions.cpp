@@ -1,0 +1,11 @@
+#include "practice/patients/card_extensions.h"
+
+namespace zepir {
+
+CardExtensions& cardExtensions()
+{
+    static CardExtensions extensions;
+    return extensions;
+}
+
+} // namespace zepir

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/ui/dialogs/dlgwiz.h"
+#include "practice/payments/payment_writer.h"
+
+namespace zepir {
+
+/// The paid treatment: up to five priced lines, the way of payment and what kind of document it makes.
+/// It edits `order`, which a caller fills first; OK leaves in it what the payment writer needs.
+class Dlg_Plat : public dlgwiz {
+public:
+    /// `noAdd` keeps the lines after the first one closed.
+    Dlg_Plat(PaymentOrder& order, bool noAdd);
+
+private:
+    bool accept() override;
+    void lineLeft(int index);
+    void codeLeft(int index);
+    void sumUp();
+
+    PaymentOrder& order_;
+    /// The price of one performance of each line, of which the line shows count times as much.
+    std::array<Decimal, 5> units_;
+};
+
+} // namespace zepir

@@ -1,0 +1,261 @@
+#include "practice/payments/payment_writer.h"
+
+#include "framework/context/msg.h"
+#include "framework/context/print_request.h"
+#include "framework/context/product.h"
+#include "framework/context/uniq.h"
+#include "platform/core/text.h"
+#include "platform/widgets/notice.h"
+#include "practice/accounts/document_numbers.h"
+#include "practice/core/practice_type.h"
+#include "practice/core/settings.h"
+#include "practice/payments/eet.h"
+#include "tables/platbyp.h"
+#include "tables/platbyr.h"
+#include "tables/pokladr.h"
+
+namespace zepir {
+
+namespace {
+
+constexpr char kTitle[] = "Placená ošetření";
+constexpr char kCash[] = "H";
+
+Decimal inCrowns(Decimal amount)
+{
+    return amount.rounded(0);
+}
+
+/// The patient's latest open sheet of this way of payment and doctor, of today unless `anyDay`.
+std::optional<RecordOf<PLATBY>> openSheet(const Database& database, const PaymentOrder& order, bool anyDay)
+{
+    const QString way = order.cZp_platby.trimmed();
+    const QDate today = workingDate();
+    return database.matching(PLATBY::hrod, order.cRod_cis)
+        .where([&](const RecordOf<PLATBY>& sheet) {
+            return sheet[PLATBY::zp_platby] == way && !sheet[PLATBY::ukonceno] && !sheet[PLATBY::vyfakt] &&
+                   isOwnDoctor(sheet[PLATBY::lekar]) && (anyDay || sheet[PLATBY::datum1] == today);
+        })
+        .last();
+}
+
+/// What is drawn before the transaction, so that no question is asked within it.
+struct Drawn {
+    std::optional<RecordOf<PLATBY>> sheet; ///< found open, to be added to
+    QString sheetNumber;
+    int sheetId = 0;
+    int firstLineId = 0;
+    QString receiptNumber;
+    int receiptId = 0;
+    int secondId = 0; ///< of the payment row or of the receipt's lines
+};
+
+int filledLines(const PaymentOrder& order)
+{
+    return int(std::ranges::count_if(order.lines, [](const PaymentLine& line) { return !line.isEmpty(); }));
+}
+
+bool issuesReceipt(const PaymentOrder& order)
+{
+    return order.nTypPoklad == PaymentOrder::kPayAll || order.nTypPoklad == PaymentOrder::kPayAdvance;
+}
+
+Result<Drawn> draw(const Database& database, const PaymentOrder& order)
+{
+    Drawn drawn;
+    const bool direct = order.nTypNovy == PaymentOrder::kDirectReceipt;
+    if (!direct) {
+        if (order.nTypNovy == PaymentOrder::kTodaysSheet || order.nTypNovy == PaymentOrder::kLastSheet)
+            drawn.sheet = openSheet(database, order, order.nTypNovy == PaymentOrder::kLastSheet);
+        if (!drawn.sheet) {
+            const auto number = dejcislo(database);
+            if (!number)
+                return Error{};
+            drawn.sheetNumber = *number;
+            drawn.sheetId = nove_id("PLATBY");
+        }
+        if (const int lines = filledLines(order))
+            drawn.firstLineId = nove_id("PLATBYR", lines);
+    }
+    if (direct || issuesReceipt(order)) {
+        const auto number = dejcispok(database);
+        if (!number)
+            return Error{};
+        drawn.receiptNumber = *number;
+        drawn.receiptId = nove_id("POKLAD");
+        if (!direct)
+            drawn.secondId = nove_id("PLATBYP");
+        else if (const int lines = filledLines(order))
+            drawn.secondId = nove_id("POKLADR", lines);
+    }
+    return drawn;
+}
+
+template <class Lines>
+void appendLines(const Database& database, const PaymentOrder& order, int firstId, int headId,
+                 Field<Lines, QString> number, const QString& documentNumber)
+{
+    int id = firstId;
+    for (const PaymentLine& entry : order.lines) {
+        if (entry.isEmpty())
+            continue;
+        RecordOf<Lines> line;
+        line.set(Lines::id, id++).set(Lines::id_hlava, headId).set(number, documentNumber);
+        line.set(Lines::vkod, entry.cKod).set(Lines::vpopis, entry.cPopis).set(Lines::varianta, entry.cVar);
+        line.trySet(Lines::vpoc, entry.nPocet).orThrow();
+        line.trySet(Lines::vcena, entry.nCena).orThrow();
+        if constexpr (std::is_same_v<Lines, PLATBYR>)
+            line.set(PLATBYR::vdat, entry.dDatum.isValid() ? entry.dDatum : workingDate());
+        database.append(line);
+    }
+}
+
+void recordSale(const Database& database, int receiptId)
+{
+    auto receipt = database.find(POKLAD::id, receiptId);
+    if (!receipt || !uconfig.lZibEetEvid() || !(*receipt)[POKLAD::eet] || (*receipt)[POKLAD::id_eet] != 0)
+        return;
+    std::unique_ptr<eet> client = makeEet();
+    client->lc_id_dic = uconfig.cZibFakDic();
+    client->li_id_provoz = uconfig.iZibEetProv();
+    client->lc_id_pokl = uconfig.cZibEetPokl();
+    client->ll_zjednoduseny_rezim_trzby = uconfig.lZibEetSimple();
+    client->lc_zdroj_evid = "POK";
+    const Decimal amount = (*receipt)[POKLAD::castkakc];
+    if (!client->evidence((*receipt)[POKLAD::doklad].trimmed(), amount, amount, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                          receiptId, 0, false)) {
+        client->chyba();
+        return;
+    }
+    receipt->set(POKLAD::id_eet, client->li_id);
+    if (const Status stored = database.transact([&] { database.update(*receipt); }); !stored)
+        msg::varovani("Číslo záznamu o tržbě se nepodařilo uložit k účtence.\n" + stored.error().text, kTitle);
+    if (client->li_ret_chybovy_kod != 0)
+        msg::varovani("Portál MF odeslal následující chybu:\n" + client->lc_ret_chyba.trimmed());
+}
+
+} // namespace
+
+Decimal PaymentOrder::total() const
+{
+    Decimal sum;
+    for (const PaymentLine& line : lines)
+        sum += line.nCena;
+    return cZp_platby == kCash ? inCrowns(sum) : sum;
+}
+
+Result<PaymentOutcome> writePayment(const Database& database, const PaymentOrder& order)
+{
+    const auto drawn = draw(database, order);
+    ZEPIR_TRY(drawn);
+    const bool cash = order.nTypHotKar == 1;
+    const bool direct = order.nTypNovy == PaymentOrder::kDirectReceipt;
+    PaymentOutcome outcome;
+
+    ZEPIR_TRY(database.transact([&] {
+        Decimal left = order.nCelkem;
+        RecordOf<PLATBY> sheet;
+        if (!direct) {
+            if (drawn->sheet) {
+                // Again, now that no other station can write.
+                sheet = database.find(PLATBY::id, (*drawn->sheet)[PLATBY::id]).value_or(RecordOf<PLATBY>());
+                if (sheet[PLATBY::id] == 0 || sheet[PLATBY::ukonceno])
+                    throw Failure(0, "List ošetření mezitím uzavřela jiná stanice. Zadejte platbu znovu.");
+                sheet.set(PLATBY::text, sheet[PLATBY::text].trimmed() + order.cText);
+                sheet.trySet(PLATBY::cena1, Decimal(sheet[PLATBY::cena1]) + order.nCelkem).orThrow();
+            } else {
+                sheet.set(PLATBY::id, drawn->sheetId).set(PLATBY::cislo, drawn->sheetNumber);
+                sheet.set(PLATBY::id_hlava, order.patientId).set(PLATBY::hrod, order.cRod_cis);
+                sheet.set(PLATBY::jmeno, order.cJmeno).set(PLATBY::datum1, workingDate());
+                sheet.set(PLATBY::text, order.cText).set(PLATBY::zp_platby, order.cZp_platby.trimmed());
+                sheet.set(PLATBY::lekar, ownDoctor());
+                sheet.trySet(PLATBY::cena1, order.nCelkem).orThrow();
+            }
+            appendLines<PLATBYR>(database, order, drawn->firstLineId, sheet[PLATBY::id], PLATBYR::cislo,
+                                 sheet[PLATBY::cislo]);
+            if (sheet[PLATBY::zp_platby] == kCash)
+                sheet.set(PLATBY::cena1, inCrowns(sheet[PLATBY::cena1]));
+            left = Decimal(sheet[PLATBY::cena1]) - Decimal(sheet[PLATBY::cena2]);
+            outcome.sheetId = sheet[PLATBY::id];
+            outcome.sheetNumber = sheet[PLATBY::cislo];
+        }
+        if (cash)
+            left = inCrowns(left);
+        const Decimal advance = cash ? inCrowns(order.nZalohaKc) : order.nZalohaKc;
+
+        const bool payAll = direct || order.nTypPoklad == PaymentOrder::kPayAll;
+        outcome.negativeLeft = payAll && left < 0;
+        if (!drawn->receiptNumber.isEmpty() && !outcome.negativeLeft) {
+            RecordOf<POKLAD> receipt;
+            receipt.set(POKLAD::id, drawn->receiptId).set(POKLAD::doklad, drawn->receiptNumber);
+            receipt.set(POKLAD::datum, workingDate()).set(POKLAD::rod_cis, order.cRod_cis);
+            receipt.set(POKLAD::jmeno, order.cJmeno).set(POKLAD::hotkar, order.nTypHotKar);
+            receipt.set(POKLAD::eet, order.lEetEvid).set(POKLAD::lekar, ownDoctor());
+            Decimal amount = payAll ? left : advance;
+            if (direct) {
+                receipt.set(POKLAD::obsah, order.directPurpose);
+                appendLines<POKLADR>(database, order, drawn->secondId, drawn->receiptId, POKLADR::doklad,
+                                     drawn->receiptNumber);
+            } else {
+                receipt.set(POKLAD::obsah,
+                            (payAll ? "Platba ošetření č." : "Záloha na ošetření č.") + sheet[PLATBY::cislo]);
+                receipt.set(POKLAD::cisplatby, sheet[PLATBY::cislo]).set(POKLAD::id_platby, sheet[PLATBY::id]);
+                RecordOf<PLATBYP> payment;
+                payment.set(PLATBYP::id, drawn->secondId).set(PLATBYP::id_hlava, sheet[PLATBY::id]);
+                payment.set(PLATBYP::zapldatum, workingDate());
+                payment.set(PLATBYP::zaplzpusob, order.nTypHotKar == 2 ? "Kartou" : "Hotově");
+                payment.set(PLATBYP::zapldoklad, drawn->receiptNumber);
+                payment.trySet(PLATBYP::zaplkcs, amount).orThrow();
+                database.append(payment);
+                sheet.trySet(PLATBY::cena2, Decimal(sheet[PLATBY::cena2]) + amount).orThrow();
+                sheet.set(PLATBY::datum2, workingDate());
+                if (payAll)
+                    sheet.set(PLATBY::ukonceno, true);
+            }
+            receipt.trySet(POKLAD::castkakc, amount).orThrow();
+            database.append(receipt);
+            outcome.receiptId = drawn->receiptId;
+            outcome.receiptNumber = drawn->receiptNumber;
+            outcome.amount = amount;
+        }
+        if (!direct) {
+            if (drawn->sheet)
+                database.update(sheet);
+            else
+                database.append(sheet);
+        }
+    }));
+    return outcome;
+}
+
+void printReceipt(int receiptId)
+{
+    const bool narrow = fconfig.lZibTiskParag();
+    printReport({.report = narrow ? "Pok_dop" : "Pok_dok",
+                 .title = narrow ? "Účtenka (úzká)" : "Účtenka",
+                 .condition = POKLAD::id == receiptId});
+}
+
+bool payAndPrint(const Database& database, const PaymentOrder& order)
+{
+    const auto outcome = [&] {
+        const WaitWindow wait("Připravuji účtenku. Čekejte...");
+        return writePayment(database, order);
+    }();
+    if (!outcome) {
+        if (!outcome.error().text.isEmpty())
+            msg::varovani("Provedené změny se nepodařilo uložit. Zkuste to později.\n" + outcome.error().text, kTitle);
+        return false;
+    }
+    if (outcome->negativeLeft)
+        msg::varovani("Zbývající částka platby za ošetření je záporná. Účtenka nyní nebude vytvořena. Překontrolujte "
+                      "daný list ošetření v Evidenci placených ošetření a platbu zadejte odtamtud.",
+                      kTitle);
+    if (outcome->receiptId != 0) {
+        recordSale(database, outcome->receiptId);
+        printReceipt(outcome->receiptId);
+    }
+    return true;
+}
+
+} // namespace zepir

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/table/database.h"
+#include "tables/platby.h"
+#include "tables/poklad.h"
+
+#include <array>
+
+namespace zepir {
+
+/// A line of a payment, as the paid-treatment dialog holds it.
+struct PaymentLine {
+    QDate dDatum;
+    QString cKod;
+    QString cPopis;
+    QString cVar = " ";
+    Decimal nPocet = 1;
+    Decimal nCena;
+
+    bool isEmpty() const { return cKod.trimmed().isEmpty(); }
+};
+
+/// What a patient pays, and how: the values that the paid-treatment dialog takes and gives back.
+struct PaymentOrder {
+    static constexpr int kNewSheet = 1;
+    static constexpr int kTodaysSheet = 2;
+    static constexpr int kLastSheet = 3;
+    static constexpr int kDirectReceipt = 4;
+    static constexpr int kPayAll = 1;
+    static constexpr int kPayAdvance = 2;
+    static constexpr int kPayLater = 3;
+
+    QString cRod_cis;
+    QString cJmeno;
+    int patientId = 0;
+    QString insurer; ///< whose price a line may take
+
+    QString cText;
+    QString cZp_platby = "H";
+    Decimal nCelkem;
+    std::array<PaymentLine, 5> lines;
+    int nTypNovy = kNewSheet;
+    int nTypPoklad = kPayAll;
+    int nTypHotKar = 1; ///< 1 cash, 2 card
+    Decimal nZalohaKc;
+    bool lEetEvid = false;
+    /// The purpose that a receipt without a sheet states.
+    QString directPurpose = "Platba za ošetření";
+
+    /// The total of the lines, in whole crowns for cash.
+    Decimal total() const;
+};
+
+/// What a payment has stored.
+struct PaymentOutcome {
+    int sheetId = 0;
+    QString sheetNumber;
+    int receiptId = 0; ///< 0 when no receipt was issued
+    QString receiptNumber;
+    Decimal amount;
+    /// A sheet paid in full had less than nothing left, so no receipt was issued.
+    bool negativeLeft = false;
+};
+
+/// Writes a payment: the treatment sheet with its lines, or a receipt without one, then the receipt with the payment
+/// row. Numbers and ids are drawn first and the rows are stored in one transaction; only then is the sale recorded,
+/// so that a failed record keeps the receipt. An error without a text has already been shown.
+Result<PaymentOutcome> writePayment(const Database& database, const PaymentOrder& order);
+
+/// Prints a receipt on the form that the practice uses.
+void printReceipt(int receiptId);
+
+/// Writes the payment, records the sale and prints the receipt, telling the user what went wrong.
+/// False when nothing was stored.
+bool payAndPrint(const Database& database, const PaymentOrder& order);
+
+} // namespace zepir

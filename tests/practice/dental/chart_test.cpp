@@ -1,0 +1,264 @@
+#include "framework/context/registry.h"
+#include "framework/db/data_source.h"
+#include "framework/db/dbcontrol.h"
+#include "framework/db/folders.h"
+#include "framework/print/module.h"
+#include "platform/core/codepage.h"
+#include "platform/os/files.h"
+#include "platform/os/folders.h"
+#include "platform/os/paths.h"
+#include "practice/accounts/module.h"
+#include "practice/codelists/module.h"
+#include "practice/core/settings.h"
+#include "practice/dental/chart.h"
+#include "practice/dental/chart_dialogs.h"
+#include "practice/dental/marks.h"
+#include "practice/dental/module.h"
+#include "practice/dental/palette.h"
+#include "practice/patients/module.h"
+#include "support/driver/driver.h"
+#include "support/print/fake_printers.h"
+#include "support/surgery/surgery.h"
+#include "tables/cenikvyk.h"
+#include "tables/chorob.h"
+#include "tables/platby.h"
+#include "tables/poradnik.h"
+#include "tables/stomav.h"
+#include "tables/znackyw.h"
+
+#include <QLabel>
+
+namespace zepir {
+namespace {
+
+struct Charts : Surgery {
+    Charts()
+    {
+        fconfig.cZibLicZepir.set("D");
+        station.add(RecordOf<VYKONY>().set(VYKONY::kod, "00920").set(VYKONY::naz, "Výplň").set(VYKONY::bod, 100));
+        station.add(RecordOf<CENIKVYK>()
+                        .set(CENIKVYK::kod, "10920")
+                        .set(CENIKVYK::kodvyk, "00920")
+                        .set(CENIKVYK::naz, "Výplň bílá")
+                        .set(CENIKVYK::mfc, 100)
+                        .set(CENIKVYK::mfc2, 120));
+        registerCodeLists();
+        registerAccounts();
+        registerPatients();
+        registerDental();
+    }
+    ~Charts() override
+    {
+        closedbc("SPOLECNE");
+        oApp.datovy_zdroj.clear();
+    }
+
+    /// The shipped marks, with mark 10 recording the procedure 00920.
+    void shipMarks()
+    {
+        oApp.datovy_zdroj = station.dataSource();
+        ASSERT_TRUE(zaloz_spolecne(station.dataSource()));
+        commonDatabase().matching(ZNACKYW::znacka, "10").set(ZNACKYW::kod1, "00920");
+    }
+
+    Driver ui;
+};
+
+TEST_F(Charts, ThePositionsFollowTheTeethClockwise)
+{
+    const std::pair<int, QString> positions[] = {{1, "18"},  {8, "11"},  {9, "21"}, {17, "48"}, {24, "41"},
+                                                 {25, "31"}, {32, "38"}, {0, ""},   {33, ""}};
+    for (const auto& [position, tooth] : positions)
+        EXPECT_EQ(toothNumber(position), tooth) << position;
+    int marks = 0;
+    for (const MarkGroup& group : markGroups())
+        for (const QStringList& row : group.rows)
+            marks += int(row.size());
+    EXPECT_EQ(marks, 168);
+    EXPECT_EQ(chartField(1, ChartLayer::Upper) + chartField(17, ChartLayer::Root), "hl81dl83");
+}
+
+TEST_F(Charts, WithoutTheMarksTableThePaletteStillChooses)
+{
+    auto& palette = ui.open<dlg_znackyw>();
+    palette.lnZub = 17;
+    ui.picture("dlg_znackyw-17");
+    EXPECT_TRUE(ui.hasFocus("cmdZa"));
+    EXPECT_EQ(ui.widget("cmdZa00").toolTip(), "Vyčištění horní pozice.");
+    EXPECT_EQ(ui.widget("cmdZa99").toolTip(), "Kořen zdravý (vyčištění dolní pozice).");
+    EXPECT_EQ(ui.widget("cmdZa10").toolTip(), "");
+    ui.press("cmdZaPk");
+    EXPECT_TRUE(palette.lRetVal);
+    EXPECT_EQ(palette.lcZnacka, "PK");
+
+    auto& again = ui.open<dlg_znackyw>();
+    again.lcZnacka = "P3";
+    ui.press("Storno");
+    EXPECT_FALSE(again.lRetVal);
+    EXPECT_EQ(again.lcZnacka, "P3");
+}
+
+TEST_F(Charts, ThePaletteShowsTheToothAndTheDescriptions)
+{
+    shipMarks();
+    dlg_znackyw palette;
+    palette.lnZub = 17;
+    palette.lcZnacka = "A0";
+    ui.show(palette);
+    EXPECT_EQ(ui.text("lblZub"), "48");
+    EXPECT_TRUE(ui.hasFocus("cmdZaA0"));
+    EXPECT_EQ(ui.widget("cmdZa10").toolTip(), "Plastická výplň 10.");
+    EXPECT_EQ(ui.find<QLabel>("lblZub17").palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    ui.press("cmdZa");
+    EXPECT_EQ(palette.lcZnacka, "  ");
+}
+
+TEST_F(Charts, AChildsCrossForAnOlderPatientIsAskedFor)
+{
+    for (const int days : {3651, 3652}) {
+        auto& dialog = ui.open<dlg_krizw>();
+        dialog.lnPocDni = days;
+        ui.choose("opgTyp", " založit dětský kříž");
+        ui.press("OK");
+        if (days == 3652)
+            ui.answer("Jste si jisti, že chcete založit dětský zubní kříž, když pacientovi je 10 let?", "Ano");
+        EXPECT_EQ(dialog.lnLtyp, 3);
+        EXPECT_TRUE(dialog.lRetVal);
+    }
+}
+
+TEST_F(Charts, TheEntryPricesForTheCountAndAsksBeforeBothEntries)
+{
+    shipMarks();
+    auto& dialog = ui.open<dlg_kriz>("80-01-01/1238", "Novák Jan", "10", "16", "014");
+    EXPECT_EQ(ui.text("txtText"), "Zub.16 Plastická výplň");
+    EXPECT_EQ(ui.text("txtKod"), "00920");
+    EXPECT_TRUE(ui.isChecked("chkZapisVykony"));
+    ui.check("chkZapisPlatby");
+    ui.choose("txtVar1", "Varianta 2 z ceníku");
+    ui.enter("txtPocet1", "3");
+    EXPECT_EQ(ui.text("txtCena1"), "360,00");
+
+    ui.choose("txtVar1", "Přímé zadání ceny");
+    ui.enter("txtPocet1", "2");
+    ui.enter("txtCena1", "150");
+    for (const char* field : {"txtKodCen", "txtPocet1", "txtVar1", "txtPocet1"})
+        ui.enter(field, ui.text(field));
+    EXPECT_EQ(ui.text("txtCena1"), "300,00");
+
+    ui.press("OK");
+    ui.answer("Označili jste zápis výkonů na účet pojišťovny i do plateb pacienta. Opravdu si přejete provést obojí?",
+              "Ne");
+    EXPECT_EQ(ui.title(), "Zápis do chorobopisu, výkonů a plateb");
+    EXPECT_TRUE(ui.isChecked("chkZapisPlatby"));
+    ui.check("chkZapisPlatby", false);
+    ui.press("OK");
+    EXPECT_TRUE(dialog.lRetVal);
+    EXPECT_EQ(dialog.entry.cKod + dialog.entry.cLok1, "0092016");
+}
+
+TEST_F(Charts, AMarkOnTheChartGoesIntoTheRecordAndTheAccount)
+{
+    shipMarks();
+    const Patient patient = addPatient();
+    ui.start([] { oApp.oSession->spustform("Karta"); });
+    ui.page("Zubní kříž");
+    ui.widget("chartKriz").setFocus();
+    ui.key(Qt::Key_Right);
+    ui.key(Qt::Key_Return);
+    EXPECT_EQ(ui.text("lblZub"), "17");
+    ui.press("cmdZa10");
+    ui.press("OK");
+
+    const auto chart = newestChart(db, patient[KARTA::id]).value();
+    EXPECT_EQ(chart[KRIZW::hl71], "10");
+    EXPECT_EQ(db.rows<CHOROB>().first().value()[CHOROB::text], "Zub.17 Plastická výplň");
+    const auto line = db.rows<UCTYVYK>().first().value();
+    EXPECT_EQ(line[UCTYVYK::vkod] + line[UCTYVYK::lokalita], "0092017");
+}
+
+TEST_F(Charts, TheMedicalRecordQueuesThePatientAndTakesHisPayment)
+{
+    const FakePrinters printers;
+    registerPrint();
+    station.add(Patient()
+                    .set(KARTA::jmeno, "Dvořák Petr")
+                    .set(KARTA::rod_cis, "80-01-01/1238")
+                    .set(KARTA::adr1, "Hlavní")
+                    .set(KARTA::adr2, "Brno")
+                    .set(KARTA::hpoj, "111"));
+    ui.start([] { oApp.oSession->spustform("Karta"); });
+    ui.page("Chorobopis (F11)");
+    ui.press("cmdPoradnik");
+    EXPECT_EQ(ui.text("txtAdresa"), "Brno,Hlavní");
+    ui.enter("txtText", "Můstek");
+    ui.press("OK");
+    const auto entry = db.rows<PORADNIK>().first().value();
+    EXPECT_EQ(entry[PORADNIK::jmeno] + " " + entry[PORADNIK::text] + " " + dtoc(entry[PORADNIK::datum]),
+              "Dvořák Petr Můstek " + dtoc(today));
+
+    ui.press("cmdPla");
+    ui.choose("Zibopg1", " zadám sám dle ceníku");
+    ui.press("OK");
+    ui.enter("txtKod1", "10920");
+    ui.choose("opgVarianta", "2 - ");
+    ui.press("OK");
+    EXPECT_EQ(ui.text("txtCena1"), "120,00");
+    ui.press("OK");
+    EXPECT_THAT(ui.windowText(), HasText("Účtenka"));
+    ui.key(Qt::Key_Escape);
+    const auto sheet = db.rows<PLATBY>().first().value();
+    EXPECT_EQ(sheet[PLATBY::cena1] + sheet[PLATBY::cena2], 240);
+    EXPECT_TRUE(sheet[PLATBY::ukonceno]);
+}
+
+TEST_F(Charts, TheMarksListKeepsADescriptionAndABasicCode)
+{
+    shipMarks();
+    ui.start([] { oApp.oSession->spustform("znackyw"); });
+    ui.choose("zibgrd1", "Vyčištění horní pozice.");
+    ui.page("Karta");
+    EXPECT_EQ(ui.text("znacka"), "00");
+    ui.key(Qt::Key_Return, Qt::ControlModifier);
+    ui.enter("kod1", "");
+    ui.enter("kod18", "00920");
+    ui.answer("Kód výkonu do 18 let nemůže být vyplněn, pokud je základní kód prázdný!");
+    ui.type("kod18", "");
+    ui.enter("popis", "");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    ui.answer("Popis značky nemůže být prázdný!");
+    EXPECT_TRUE(ui.hasFocus("popis"));
+    ui.enter("popis", "Vyčištění");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(commonDatabase().find(ZNACKYW::znacka, "00").value()[ZNACKYW::popis], "Vyčištění");
+}
+
+TEST_F(Charts, TheLaboratoriesListIsUpdatedOnlyToANewVersion)
+{
+    for (const QString offered : {"012", "000"}) {
+        fconfig.cZibVerStomav.set("012");
+        ui.open<dlg_aktlab>(offered);
+        EXPECT_FALSE(ui.isChecked("chkStomav"));
+        EXPECT_EQ(ui.isEnabled("chkStomav"), offered != "000");
+        ui.press("OK");
+        ui.answer("Nevybrali jste ani jeden číselník!");
+        ui.press("Storno");
+    }
+
+    fconfig.cZibVerStomav.set("011");
+    const QString folder = documentsFolder() + "laboratore";
+    ASSERT_OK(makeFolder(folder));
+    ASSERT_OK(writeFile(joinPath(folder, "STOMAV.012"), encode(u"123456,Korunka celokeramická\r\n", CodePage::Ibm852)));
+    ui.start([] { oApp.oSession->spustform("AktLab"); });
+    ui.choose("Zibopg1", "aktualizace z počítače");
+    ui.enter("txtAdresar", folder);
+    ui.press("OK");
+    EXPECT_TRUE(ui.isChecked("chkStomav"));
+    ui.press("OK");
+    ui.answer("Aktualizace číselníku stomatologických výrobků podle laboratoří byla provedena.");
+    EXPECT_EQ(db.rows<STOMAV>().first().value()[STOMAV::naz], "Korunka celokeramická");
+    EXPECT_EQ(fconfig.cZibVerStomav(), "012");
+}
+
+} // namespace
+} // namespace zepir

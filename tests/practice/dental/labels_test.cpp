@@ -1,0 +1,416 @@
+#include "framework/context/msg.h"
+#include "framework/context/registry.h"
+#include "framework/print/module.h"
+#include "practice/accounts/module.h"
+#include "practice/codelists/module.h"
+#include "practice/dental/completion.h"
+#include "practice/dental/label_rules.h"
+#include "practice/dental/module.h"
+#include "practice/dental/poradnik.h"
+#include "practice/patients/module.h"
+#include "practice/payments/eet.h"
+#include "practice/payments/payment_writer.h"
+#include "support/base/accidents.h"
+#include "support/driver/driver.h"
+#include "support/print/fake_printers.h"
+#include "support/print/report_text.h"
+#include "support/surgery/surgery.h"
+#include "tables/cenikvyk.h"
+#include "tables/druhpol.h"
+#include "tables/platby.h"
+#include "tables/platbyp.h"
+#include "tables/platbyr.h"
+#include "tables/poklad.h"
+#include "tables/stomagdo.h"
+#include "tables/stomagvy.h"
+#include "tables/stomav.h"
+
+#include <QRandomGenerator>
+#include <QThread>
+#include <QTimer>
+
+namespace zepir {
+namespace {
+
+/// A dental practice whose insurer 111 pays 1,00 a point, with a procedure and a product to put on labels.
+struct Labels : Surgery {
+    Labels()
+    {
+        fconfig.cZibLicZepir.set("D");
+        fconfig.cZibKonfDg.set("");
+        db.rows<POJISTOV>().matching(POJISTOV::kod, "111").set(POJISTOV::bod, 1);
+        station.add(RecordOf<VYKONY>()
+                        .set(VYKONY::kod, "00920")
+                        .set(VYKONY::naz, "Korunka")
+                        .set(VYKONY::bod, 100)
+                        .set(VYKONY::pma, 30));
+        station.add(RecordOf<STOMAGDO>()
+                        .set(STOMAGDO::kod, "1234567")
+                        .set(STOMAGDO::naz, "Korunka kovová")
+                        .set(STOMAGDO::max, 500)
+                        .set(STOMAGDO::kal, 600)
+                        .set(STOMAGDO::kao, 150)
+                        .set(STOMAGDO::lok, "Č"));
+        registerCodeLists();
+        registerAccounts();
+        registerPatients();
+        registerDental();
+        registerPrint();
+    }
+
+    Label addLabel(const Patient& patient, int advance = 0)
+    {
+        const int id = nove_id("LABUCTY");
+        station.add(Label()
+                        .set(LABUCTY::id, id)
+                        .set(LABUCTY::hciv, "0000009")
+                        .set(LABUCTY::rod_cis, patient[KARTA::rod_cis])
+                        .set(LABUCTY::jmeno, patient[KARTA::jmeno])
+                        .set(LABUCTY::hpoj, "111")
+                        .set(LABUCTY::datum1, today)
+                        .set(LABUCTY::zaloha, advance));
+        station.add(LabelProcedure()
+                        .set(LABVYK::id, nove_id("LABVYK"))
+                        .set(LABVYK::id_hlava, id)
+                        .set(LABVYK::hciv, "0000009")
+                        .set(LABVYK::vkod, "00920")
+                        .set(LABVYK::vpoc, 1)
+                        .set(LABVYK::vbod, 100)
+                        .set(LABVYK::pma, 30)
+                        .set(LABVYK::mfc, 200));
+        station.add(LabelItem()
+                        .set(LABLEKY::id, nove_id("LABLEKY"))
+                        .set(LABLEKY::id_hlava, id)
+                        .set(LABLEKY::hciv, "0000009")
+                        .set(LABLEKY::ltyp, "4")
+                        .set(LABLEKY::lkod, "1234567")
+                        .set(LABLEKY::lmnoz, 1)
+                        .set(LABLEKY::lcena, 500)
+                        .set(LABLEKY::kal, 600)
+                        .set(LABLEKY::kao, 150));
+        return *db.find(LABUCTY::id, id);
+    }
+
+    void open()
+    {
+        ui.start([] { oApp.oSession->spustform("Stitky"); });
+    }
+
+    const FakePrinters printers;
+    Driver ui;
+};
+
+TEST_F(Labels, LocalisationFaultsAreToldInTheirOwnWords)
+{
+    station.add(RecordOf<STOMAGVY>().set(STOMAGVY::kod, "00922").set(STOMAGVY::pvk, "A").set(STOMAGVY::pvz, "A"));
+    const struct {
+        QString code, lokalita;
+        QStringList faults;
+    } procedures[] = {
+        {"00920", "55", {"Výkon 00920 je určen pro stálý zub!"}},
+        {"00920", "16", {}},
+        {"00922", "16", {"Výkon 00922 je určen pro dočasný zub!"}},
+        {"00922", "55", {}},
+        {"00922", "1", {"Lokalizace je nesmyslná. Zadali jste jen jedno místo."}},
+        {"00922",
+         "  ",
+         {"Kód 00922 má povinné vyplnění kvadrantu. Musí být 0123456789!",
+          "Kód 00922 má povinné vyplnění zubu. Musí být 0123456789!"}},
+    };
+    for (const auto& [code, lokalita, faults] : procedures)
+        EXPECT_EQ(procedureLocalisationFaults(db, code, lokalita), faults) << code << lokalita;
+
+    for (const QString jaw : {"00", "01", "02"})
+        EXPECT_TRUE(itemLocalisationFaults(db, "4", "1234567", jaw).isEmpty()) << jaw;
+    EXPECT_THAT(itemLocalisationFaults(db, "4", "1234567", "11").value(0),
+                HasText("Kód 1234567 má povinné vykazování na čelist."));
+    EXPECT_TRUE(itemLocalisationFaults(db, "3", "1234567", "11").isEmpty());
+}
+
+TEST_F(Labels, LinesArePricedForTheirCount)
+{
+    LabelProcedure procedure;
+    procedure.set(LABVYK::vkod, "00920").set(LABVYK::vpoc, 2).set(LABVYK::varianta, "4");
+    priceProcedure(db, procedure, "111");
+    EXPECT_EQ(procedure[LABVYK::vbod] + procedure[LABVYK::pma], 260);
+    EXPECT_EQ(procedure[LABVYK::mfc], 260);
+    procedure.set(LABVYK::vpoc, 0);
+    priceProcedure(db, procedure, "111");
+    EXPECT_EQ(procedure[LABVYK::vbod] + procedure[LABVYK::mfc], 0);
+
+    LabelItem product;
+    product.set(LABLEKY::ltyp, "4").set(LABLEKY::lkod, "1234567").set(LABLEKY::lmnoz, 2);
+    priceItem(db, product, "111", "01", 1);
+    EXPECT_EQ(product[LABLEKY::lcena], 1000);
+    EXPECT_EQ(product[LABLEKY::kal] + product[LABLEKY::kao], 1500);
+    EXPECT_EQ(product[LABLEKY::kodlab], "2345");
+
+    // Typed calculations of a drug follow its quantity, however often it is priced.
+    LabelItem drug;
+    drug.set(LABLEKY::ltyp, "1").set(LABLEKY::lkod, "0012345").set(LABLEKY::lmnoz, 2).set(LABLEKY::kal, 40);
+    for (int again = 0; again < 3; ++again)
+        priceItem(db, drug, "111", "", 2);
+    EXPECT_EQ(drug[LABLEKY::kal], 40);
+    drug.set(LABLEKY::lmnoz, 3);
+    priceItem(db, drug, "111", "", 2);
+    EXPECT_EQ(drug[LABLEKY::kal], 60);
+    EXPECT_EQ(drug[LABLEKY::lcena], "151.50"_d);
+}
+
+TEST_F(Labels, ANewLabelTakesItsNumberAndThePatientsCard)
+{
+    addPatient();
+    open();
+    ui.key(Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(ui.text("hciv"), "0000001");
+    EXPECT_EQ(ui.text("hpoj"), "111");
+    EXPECT_EQ(ui.text("datum1"), dtoc(today));
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    ui.answer("Rodné číslo nemůže být prázdné!");
+    ui.enter("rod_cis", "8001011238");
+    EXPECT_EQ(ui.text("jmeno"), "Novák Jan");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(db.rows<LABUCTY>().count(), 1);
+}
+
+TEST_F(Labels, LinesAreEnteredOnTheirPages)
+{
+    addPatient();
+    station.add(RecordOf<DRUHPOL>().set(DRUHPOL::kod, "4").set(DRUHPOL::naz, "Stomatologické výrobky"));
+    station.add(RecordOf<STOMAV>().set(STOMAV::kod, "2345").set(STOMAV::naz, "Korunka kovová, lehká"));
+    open();
+    ui.key(Qt::Key_Insert, Qt::ControlModifier);
+    ui.enter("rod_cis", "8001011238");
+    ui.enter("zaloha", "100");
+    ui.press("cmdVykony");
+    ui.enter("vkod", "00920");
+    ui.enter("vpoc", "1");
+    ui.enter("vlokalita", "55");
+    ui.answer("Výkon 00920 je určen pro stálý zub!");
+    ui.enter("vlokalita", "16");
+    ui.enter("mfc", "200");
+    EXPECT_EQ(ui.text("vbod") + " " + ui.text("pma"), "100 30,00");
+    ui.page("Doklad");
+    ui.press("cmdLeky");
+    ui.choose("ltyp", "4");
+    ui.enter("lkod", "1234567");
+    ui.enter("lmnoz", "1");
+    ui.enter("llokalita", "11");
+    ui.answer("povinné vykazování na čelist.");
+    ui.enter("llokalita", "01");
+    EXPECT_EQ(ui.text("lcena") + " " + ui.text("kal") + " " + ui.text("kao"), "500,00 600,00 150,00");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(db.rows<LABVYK>().first().value()[LABVYK::mfc], 200);
+    EXPECT_EQ(db.rows<LABLEKY>().first().value()[LABLEKY::kodlab], "2345");
+}
+
+TEST_F(Labels, CostingShowsWhatTheInsurerPaysAndThePatientOwes)
+{
+    addLabel(addPatient());
+    open();
+    ui.page("Doklad");
+    ui.press("cmdKalkulace");
+    EXPECT_EQ(ui.text("txtUhradaVyk") + " " + ui.text("txtUhradaLek"), "130,00 500,00");
+    EXPECT_EQ(ui.text("txtDoplatekVyk") + " " + ui.text("txtDoplatekLek"), "70,00 250,00");
+    ui.press("OK");
+}
+
+TEST_F(Labels, AFinishedLabelGoesOnANewAccountAndIsPaid)
+{
+    const Patient patient = addPatient();
+    const Label label = addLabel(patient, 100);
+    open();
+    ui.page("Doklad");
+    ui.press("cmdPoVyhotoveni");
+    ui.press("OK");
+    ui.answer("Pacient nemá u tohoto lékaře žádný otevřený účet!", "Ano");
+    EXPECT_EQ(ui.text("txtCelkem"), "220,00");
+    ui.press("OK");
+    EXPECT_THAT(ui.windowText(), HasText("Účtenka"));
+    ui.key(Qt::Key_Escape);
+
+    const auto account = db.rows<UCTY>().first().value();
+    EXPECT_EQ(account[UCTY::hpridg], "Z012");
+    EXPECT_EQ(account[UCTY::hcelkem], "630"_d);
+    QStringList codes;
+    for (const auto& line : db.rows<UCTYVYK>())
+        codes << line[UCTYVYK::vkod];
+    EXPECT_EQ(codes, QStringList({"00920", "00974"}));
+    EXPECT_EQ(db.rows<UCTYLEKY>().count(), 1);
+    const auto receipt = db.rows<POKLAD>().first().value();
+    EXPECT_EQ(receipt[POKLAD::doklad] + " " + receipt[POKLAD::obsah], "0000000001 Laboratorní štítek");
+    EXPECT_EQ(receipt[POKLAD::castkakc], 220);
+    EXPECT_EQ(receipt[POKLAD::id_eet], 0);
+    EXPECT_TRUE(db.find(CENIKVYK::kod, "00974"));
+    EXPECT_EQ(db.find(LABUCTY::id, label[LABUCTY::id]).value()[LABUCTY::hukl], "X");
+
+    ui.press("cmdPoVyhotoveni");
+    ui.answer("Tento štítek má příznak, že byl již předán a zapsán na účet pacienta.");
+    ui.key(Qt::Key_Return, Qt::ControlModifier);
+    ui.press("cmdVykony");
+    ui.answer("Štítek už byl předán. Nemůžete do něj zapisovat další výkony ani léky!");
+}
+
+TEST_F(Labels, TheQueueNeedsANameAndTakesTheAddressFromTheCard)
+{
+    station.add(Patient()
+                    .set(KARTA::jmeno, "Dvořák Petr")
+                    .set(KARTA::rod_cis, "80-01-01/1238")
+                    .set(KARTA::adr1, "Hlavní")
+                    .set(KARTA::adr2, "Brno"));
+    EXPECT_EQ(queueAddress("Brno", "Hlavní 12").trimmed(), "Brno,Hlavní 12");
+    EXPECT_EQ(queueAddress("Frýdlant nad Ostravicí", "Pod Lysou horou 1234").size(), 30);
+
+    ui.start([] { oApp.oSession->spustform("poradnik"); });
+    ui.key(Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(ui.text("datum"), dtoc(today));
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    ui.answer("Jméno nemůže být prázdné!");
+    ui.press("jmeno_pick");
+    ui.press("cmdOk1");
+    EXPECT_EQ(ui.text("adresa"), "Brno,Hlavní");
+    ui.enter("text", "Můstek");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(db.rows<PORADNIK>().first().value()[PORADNIK::adresa], "Brno,Hlavní");
+}
+
+TEST_F(Labels, ALabelThatAnotherStationHandsOverMeanwhileIsNotBilledTwice)
+{
+    const Label label = addLabel(addPatient());
+    open();
+    ui.page("Doklad");
+    ui.press("cmdPoVyhotoveni");
+    // The other station has its own opening of the database.
+    Database other = Database::open(db.path()).orThrow();
+    other.transact([&] { other.matching(LABUCTY::id, label[LABUCTY::id]).set(LABUCTY::hukl, QString("X")); }).orThrow();
+    ui.press("OK");
+    ui.answer("Pacient nemá u tohoto lékaře žádný otevřený účet!", "Ano");
+    ui.answer("Tento štítek má příznak, že byl již předán a zapsán na účet pacienta.");
+    EXPECT_EQ(db.rows<UCTY>().count() + db.rows<UCTYVYK>().count() + db.rows<UCTYLEKY>().count(), 0);
+    EXPECT_FALSE(db.find(CENIKVYK::kod, "00974"));
+}
+
+TEST_F(Labels, AHandOverKilledAnywhereLeavesTheLabelOpenOrWholeOnTheAccount)
+{
+    const Patient patient = addPatient();
+    Account account = accounts.draft(patient);
+    account.set(UCTY::hciv, "0000002").set(UCTY::id, nove_id("UCTY"));
+    QRandomGenerator random(7);
+    for (int round = 0; round < 6; ++round) {
+        std::vector<HandOver> plans;
+        for (int label = 0; label < 4; ++label) {
+            const bool isDraft = label == 0 && !db.find(UCTY::hciv, account[UCTY::hciv]);
+            plans.push_back(prepareHandOver(db, addLabel(patient)[LABUCTY::id], account, isDraft, 1));
+        }
+        ChildProcess child([&](const auto& signal) {
+            // Nobody would answer a question about a busy lock.
+            QTimer::singleShot(0, ChildProcess::crash);
+            station.openAnew();
+            signal();
+            for (const HandOver& plan : plans)
+                handOver(station.db(), plan).orThrow();
+            ChildProcess::hang();
+        });
+        ASSERT_TRUE(child.waitForSignal());
+        QThread::msleep(random.bounded(40));
+        child.kill();
+
+        const qint64 handed = db.matching(LABUCTY::hukl, QString("X")).count();
+        EXPECT_EQ(db.rows<UCTYLEKY>().count(), handed);
+        EXPECT_EQ(db.rows<UCTYVYK>().matching(UCTYVYK::vkod, "00920").count(), handed);
+        EXPECT_EQ(db.rows<UCTYVYK>().matching(UCTYVYK::vkod, "00974").count(), handed > 0 ? 1 : 0);
+        EXPECT_EQ(db.rows<UCTY>().count(), handed > 0 ? 1 : 0);
+        if (handed > 0)
+            EXPECT_EQ(stored(account)[UCTY::hcelkem], 630 * handed);
+    }
+}
+
+/// A record of sales that answers as it is told.
+struct Sales : eet {
+    bool evidence(const QString& number, Decimal total, Decimal, Decimal, Decimal, Decimal, Decimal, Decimal, Decimal,
+                  Decimal, Decimal, Decimal, Decimal, Decimal, Decimal, int source, int, bool) override
+    {
+        calls << QString("%1 %2 %3 %4").arg(lc_zdroj_evid, number, total.toCzech(2)).arg(source);
+        li_id = 77;
+        return works;
+    }
+    void chyba() override { msg::varovani("Záznam o tržbě se nepodařil.", "EET"); }
+
+    inline static bool works = true;
+    inline static QStringList calls;
+};
+
+TEST_F(Labels, AReceiptIsStoredBeforeItsSaleIsRecorded)
+{
+    setEetMaker([] { return std::make_unique<Sales>(); });
+    uconfig.lZibEetEvid.set(true);
+    PaymentOrder order;
+    order.cRod_cis = "80-01-01/1238";
+    order.cJmeno = "Novák Jan";
+    order.nTypNovy = PaymentOrder::kDirectReceipt;
+    order.lines[0] = {today, "00974", "Odevzdání", " ", 1, "220.40"_d};
+    order.nCelkem = order.total();
+    order.lEetEvid = true;
+    Sales::works = false;
+    ui.start([&] { payAndPrint(db, order); });
+    ui.answer("Záznam o tržbě se nepodařil.");
+    ui.key(Qt::Key_Escape); // the print of the receipt
+    auto receipt = db.rows<POKLAD>().last().value();
+    EXPECT_EQ(receipt[POKLAD::castkakc], 220);
+    EXPECT_EQ(receipt[POKLAD::id_eet], 0);
+    EXPECT_EQ(Sales::calls.value(0), QString("POK 0000000001 220,00 %1").arg(receipt[POKLAD::id]));
+
+    Sales::works = true;
+    order.nTypHotKar = 2;
+    order.cZp_platby = "K";
+    order.nCelkem = order.total();
+    ui.start([&] { payAndPrint(db, order); });
+    ui.key(Qt::Key_Escape);
+    receipt = db.rows<POKLAD>().last().value();
+    EXPECT_EQ(receipt[POKLAD::castkakc], "220.40"_d);
+    EXPECT_EQ(receipt[POKLAD::id_eet], 77);
+    setEetMaker({});
+}
+
+TEST_F(Labels, APaymentKeepsItsSheetUpToDate)
+{
+    PaymentOrder order;
+    order.cRod_cis = "80-01-01/1238";
+    order.cJmeno = "Novák Jan";
+    order.lines[0] = {today, "00974", "Odevzdání", " ", 1, "300.49"_d};
+    order.nCelkem = order.total();
+    order.nTypNovy = PaymentOrder::kNewSheet;
+    order.nTypPoklad = PaymentOrder::kPayAdvance;
+    order.nZalohaKc = "100.49"_d;
+    const auto advance = writePayment(db, order);
+    ASSERT_OK(advance);
+    auto sheet = db.find(PLATBY::id, advance->sheetId).value();
+    EXPECT_EQ(sheet[PLATBY::cena1], 300);
+    EXPECT_EQ(sheet[PLATBY::cena2], 100);
+    EXPECT_EQ(sheet[PLATBY::datum2], today);
+    EXPECT_FALSE(sheet[PLATBY::ukonceno]);
+    EXPECT_EQ(db.rows<POKLAD>().first().value()[POKLAD::obsah], "Záloha na ošetření č.0000001");
+
+    // Today's open sheet takes the next line, and paying all of it closes it.
+    order.nTypNovy = PaymentOrder::kTodaysSheet;
+    order.nTypPoklad = PaymentOrder::kPayAll;
+    order.lines[0].nCena = 50;
+    order.nCelkem = order.total();
+    const auto rest = writePayment(db, order);
+    ASSERT_OK(rest);
+    EXPECT_EQ(rest->sheetId, advance->sheetId);
+    EXPECT_EQ(rest->amount, 250);
+    sheet = db.find(PLATBY::id, advance->sheetId).value();
+    EXPECT_TRUE(sheet[PLATBY::ukonceno]);
+    EXPECT_EQ(db.rows<PLATBYR>().count() + db.rows<PLATBYP>().count(), 4);
+
+    order.nTypNovy = PaymentOrder::kNewSheet;
+    order.nTypPoklad = PaymentOrder::kPayLater;
+    const auto later = writePayment(db, order);
+    ASSERT_OK(later);
+    EXPECT_EQ(later->receiptId, 0);
+    EXPECT_EQ(db.rows<POKLAD>().count(), 2);
+}
+
+} // namespace
+} // namespace zepir
