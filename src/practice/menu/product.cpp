@@ -11,6 +11,7 @@
 #include "practice/import/module.h"
 #include "practice/menu/pad_sets.h"
 #include "practice/patients/module.h"
+#include "practice/register/module.h"
 #include "practice/schema/row_rule.h"
 
 namespace zepir {
@@ -25,6 +26,7 @@ void registerModules()
     registerCodeListUpdate();
     registerAccounts();
     registerPatients();
+    registerPatientTools();
     registerBilling();
     registerImport();
     registerPadSets();
