@@ -35,15 +35,35 @@ bool isShortNumber(const QString& number)
 
 } // namespace
 
+void ShownCard::declare(Panel& form)
+{
+    form.display("Jméno", name).named("txtJmeno").chars(40);
+    form.display("Narozen", born).named("txtNarozen");
+    form.display("Bydliště", address).named("txtBydliste").chars(40);
+}
+
+PatientSummary ShownCard::lookUp(const QString& number, const QString& title)
+{
+    if (isBlankNumber(number)) {
+        msg::varovani("Rodné číslo nemůže být prázdné!", title);
+        return {};
+    }
+    PatientSummary summary = summarize(practiceDatabase(), number);
+    if (!summary.card)
+        msg::varovani("Pacient nebyl nalezen v kartotéce!", title);
+    name = summary.card ? (*summary.card)[KARTA::jmeno] : QString();
+    born = summary.card ? (*summary.card)[KARTA::dat_nar] : QDate();
+    address = summary.card ? addressOf(*summary.card) : QString();
+    return summary;
+}
+
 frmVymazPac::frmVymazPac() : dlgwiz("vymazpac", "Vyřazení pacienta z kartotéky")
 {
     setHelpContextId(505800);
     Panel& form = body();
     form.text("Zadejte rodné číslo:");
     form.field("Rodné číslo", number_).named("txtPuvRod").mask(kNumberMask).aplLostFocus([this] { lookUp(); });
-    form.display("Jméno", name_).named("txtJmeno").chars(40);
-    form.display("Narozen", born_).named("txtNarozen");
-    form.display("Bydliště", address_).named("txtBydliste").chars(40);
+    card_.declare(form);
     form.display("Poslední denní záznam", lastEntry_).named("txtZaznam");
     form.display("Poslední účet založen", lastAccount_).named("txtUcet");
     form.display("Počet otevřených účtů", openAccounts_).named("txtOtevrene");
@@ -51,16 +71,10 @@ frmVymazPac::frmVymazPac() : dlgwiz("vymazpac", "Vyřazení pacienta z kartoték
 
 void frmVymazPac::lookUp()
 {
-    if (isBlankNumber(number_)) {
-        msg::varovani("Rodné číslo nemůže být prázdné!", kRemovalTitle);
+    const bool blank = isBlankNumber(number_);
+    const PatientSummary summary = card_.lookUp(number_, kRemovalTitle);
+    if (blank)
         return;
-    }
-    const PatientSummary summary = summarize(practiceDatabase(), number_);
-    if (!summary.card)
-        msg::varovani("Pacient nebyl nalezen v kartotéce!", kRemovalTitle);
-    name_ = summary.card ? (*summary.card)[KARTA::jmeno] : QString();
-    born_ = summary.card ? (*summary.card)[KARTA::dat_nar] : QDate();
-    address_ = summary.card ? addressOf(*summary.card) : QString();
     lastEntry_ = summary.lastEntry;
     lastAccount_ = summary.lastAccount;
     openAccounts_ = summary.openAccounts;
@@ -119,23 +133,12 @@ frmZmenRC::frmZmenRC() : dlgwiz("zmenrc", "Změna rodného čísla")
     form.field("Zadejte nové rodné číslo:", new_).named("txtNovRod").mask(kNumberMask).aplLostFocus([this] {
         checkNew();
     });
-    form.display("Jméno", name_).named("txtJmeno").chars(40);
-    form.display("Narozen", born_).named("txtNarozen");
-    form.display("Bydliště", address_).named("txtBydliste").chars(40);
+    card_.declare(form);
 }
 
 void frmZmenRC::lookUp()
 {
-    if (isBlankNumber(old_)) {
-        msg::varovani("Rodné číslo nemůže být prázdné!", kChangeTitle);
-        return;
-    }
-    const PatientSummary summary = summarize(practiceDatabase(), old_);
-    if (!summary.card)
-        msg::varovani("Pacient nebyl nalezen v kartotéce!", kChangeTitle);
-    name_ = summary.card ? (*summary.card)[KARTA::jmeno] : QString();
-    born_ = summary.card ? (*summary.card)[KARTA::dat_nar] : QDate();
-    address_ = summary.card ? addressOf(*summary.card) : QString();
+    card_.lookUp(old_, kChangeTitle);
 }
 
 void frmZmenRC::checkNew()

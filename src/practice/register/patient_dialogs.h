@@ -1,10 +1,22 @@
 #pragma once
 
 #include "framework/ui/dialogs/dlgwiz.h"
+#include "practice/register/patient_maintenance.h"
 
 // The card file's maintenance: removing a patient and changing a birth number.
 
 namespace zepir {
+
+/// What both dialogs show of the card of the number entered.
+struct ShownCard {
+    void declare(Panel& form);
+    /// As the number's box is left: warns of an empty or unknown number, and shows the card found.
+    PatientSummary lookUp(const QString& number, const QString& title);
+
+    QString name;
+    QDate born;
+    QString address;
+};
 
 /// Removes a patient without open accounts, with the medical records.
 class frmVymazPac : public dlgwiz {
@@ -19,9 +31,7 @@ private:
     void remove();
 
     QString number_;
-    QString name_;
-    QDate born_;
-    QString address_;
+    ShownCard card_;
     QDate lastEntry_;
     QDate lastAccount_;
     int openAccounts_ = 0;
@@ -42,9 +52,7 @@ private:
 
     QString old_;
     QString new_;
-    QString name_;
-    QDate born_;
-    QString address_;
+    ShownCard card_;
 };
 
 } // namespace zepir
