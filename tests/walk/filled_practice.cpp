@@ -41,6 +41,7 @@ void fillSmallLists()
     add("VYKONYDG", {{"kod", "09543"}, {"dia", "Z000"}});
     add("IVLP", {{"kod", "0002100"}, {"naz", "Mast s kyselinou salicylovou"}});
     add("SZM", {{"kod", "0080234"}, {"naz", "Obinadlo elastické fixační"}});
+    add("RESERSE", {{"kod", "KARD"}, {"naz", "Novák: Srdeční selhání u seniorů"}, {"text", "Čas. lék. čes. 2024"}});
 
     const Entries visit = {{"vrod", "80-01-01/1238"}, {"vpoj", "111"}, {"provedl", uconfig.cZibLekar()}};
     for (const char* table : {"VYKAZA", "DOLEVA"})

@@ -54,6 +54,7 @@ void EveryReport::printAgendas()
         {"Číselníky|Výkony s povinnou lokalizací zubů", "stomagvy", "00920"},
         {"Obsluha|Ceník placených výkonů", "cenikvyk", "600,00"},
         {"Obsluha|Ceník laboratoří", "cenlab", "830,00"},
+        {"Obsluha|Literatura", "Reserse", "Srdeční selhání"},
         {"Kartotéka|Přehled účtů", "ucty", "0000820"},
         {"Dávky|Přehled vytvořených dávek", "Davky", "03/2025 201 P"},
         {"Dávky|Přehled dávek registračních lístků", "RegPac_P", "03/2025 201 P"},

@@ -12,6 +12,7 @@
 #include "practice/import/module.h"
 #include "practice/menu/pad_sets.h"
 #include "practice/patients/module.h"
+#include "practice/register/module.h"
 #include "practice/schema/row_rule.h"
 
 namespace zepir {
@@ -27,6 +28,7 @@ void registerModules()
     registerAccounts();
     registerPatients();
     registerDental();
+    registerPatientTools();
     registerBilling();
     registerImport();
     registerPadSets();

@@ -1,0 +1,207 @@
+#include "framework/context/registry.h"
+#include "practice/core/birth_number.h"
+#include "practice/register/module.h"
+#include "practice/register/patient_maintenance.h"
+#include "support/driver/driver.h"
+#include "support/surgery/surgery.h"
+#include "tables/chorob.h"
+#include "tables/krizw.h"
+#include "tables/labucty.h"
+#include "tables/miry.h"
+#include "tables/ockovani.h"
+#include "tables/platby.h"
+#include "tables/sleciva.h"
+#include "tables/vysledky.h"
+
+namespace zepir {
+namespace {
+
+constexpr char kOld[] = "80-01-01/1238";
+
+struct PatientTools : Surgery {
+    PatientTools() { registerPatientTools(); }
+
+    /// A patient with a closed account, a payment and a row in each table that hangs on the card.
+    Patient patientWithRecords(const QString& number = kOld)
+    {
+        const Patient card = addPatient("Novák Jan", number);
+        const int id = card[KARTA::id];
+        EXPECT_OK(accounts.setClosed(addAccount(card)[UCTY::hciv], true));
+        station.add(RecordOf<PLATBY>().set(PLATBY::hrod, number));
+        station.add(RecordOf<CHOROB>().set(CHOROB::id_hlava, id).set(CHOROB::rod_cis, number));
+        station.add(RecordOf<MIRY>().set(MIRY::id_hlava, id).set(MIRY::rod_cis, number));
+        station.add(RecordOf<VYSLEDKY>().set(VYSLEDKY::id_hlava, id).set(VYSLEDKY::rod_cis, number));
+        station.add(RecordOf<OCKOVANI>().set(OCKOVANI::id_hlava, id).set(OCKOVANI::rod_cis, number));
+        station.add(RecordOf<SLECIVA>().set(SLECIVA::id_hlava, id).set(SLECIVA::rod_cis, number));
+        station.add(RecordOf<KRIZW>().set(KRIZW::id_hlava, id).set(KRIZW::rod_cis, number));
+        station.add(RecordOf<LABUCTY>().set(LABUCTY::id_hlava, id).set(LABUCTY::rod_cis, number));
+        return card;
+    }
+    /// The tables that still hold a row of the number.
+    QStringList holding(const QString& number) const
+    {
+        QStringList names;
+        for (const PatientTable& table : patientTables()) {
+            const QString field = table.numberField.isEmpty() ? "rod_cis" : table.numberField;
+            if (db.rows(table.name).matching(field, number).exists())
+                names << table.name;
+        }
+        return names;
+    }
+
+    Driver ui;
+};
+
+TEST_F(PatientTools, EachPracticeTypeChangesItsTables)
+{
+    const struct {
+        const char* type;
+        QStringList removed;
+        QStringList renumbered;
+    } cases[] = {
+        {"P",
+         {"KARTA", "CHOROB", "MIRY", "OCKOVANI", "SLECIVA", "VYSLEDKY"},
+         {"KARTA", "CHOROB", "UCTY", "PLATBY", "OCKOVANI", "SLECIVA", "NADS", "VYSLEDKY", "HPN", "HOL"}},
+        {"D",
+         {"KARTA", "CHOROB", "MIRY", "KRIZW", "PARODONT", "VYSLEDKY"},
+         {"KARTA", "CHOROB", "UCTY", "PLATBY", "KRIZW", "PARODONT", "LABUCTY", "NADS", "VYSLEDKY", "HPN", "HOL"}},
+        {"X",
+         {"KARTA", "CHOROB", "MIRY", "KRIZW", "PARODONT", "OCKOVANI", "SLECIVA", "VYSLEDKY"},
+         {"KARTA", "CHOROB", "UCTY", "PLATBY", "KRIZW", "PARODONT", "LABUCTY", "OCKOVANI", "SLECIVA", "NADS",
+          "VYSLEDKY", "HPN", "HOL"}},
+    };
+    for (const auto& expected : cases) {
+        EXPECT_EQ(tablesRemovedWith(expected.type), expected.removed) << expected.type;
+        EXPECT_EQ(tablesRenumbered(expected.type), expected.renumbered) << expected.type;
+    }
+    for (const PatientTable& table : patientTables()) {
+        ASSERT_TRUE(db.hasTable(table.name)) << table.name.toStdString();
+        const TableDef definition = db.storedDefinition(table.name);
+        EXPECT_TRUE(table.numberField.isEmpty() || definition.hasField(table.numberField)) << table.name.toStdString();
+        EXPECT_TRUE(!table.goesWithCard || definition.hasField("id_hlava")) << table.name.toStdString();
+    }
+}
+
+TEST_F(PatientTools, ARemovalNeedsTheRightAndClosedAccountsAndTwoYeses)
+{
+    const Patient card = patientWithRecords();
+    const Account open = addAccount(card);
+    uprava.iZibOrdin.set(69);
+    ui.start([] { menuActions().run("vymazpac"); });
+    ui.answer("Vaše přístupová práva nepovolují provádět mazání zápisů.");
+
+    uprava.iZibOrdin.set(70);
+    ui.start([] { menuActions().run("vymazpac"); });
+    ui.press("OK");
+    ui.answer("Rodné číslo nemůže být prázdné!");
+    ui.enter("txtPuvRod", "8001011239");
+    ui.answer("Pacient nebyl nalezen v kartotéce!");
+    ui.enter("txtPuvRod", "8001011238");
+    EXPECT_EQ(ui.text("txtJmeno") + "|" + ui.text("txtOtevrene"), "Novák Jan|1");
+    EXPECT_EQ(ui.text("txtUcet"), "05.04.2025");
+    ui.press("OK");
+    ui.answer("Pacienta nelze vyřadit z kartotéky, protože má dosud otevřené účty.");
+
+    ASSERT_OK(accounts.setClosed(open[UCTY::hciv], true));
+    ui.press("OK");
+    ui.answer("Po vyřazení karty pacienta budou zrušeny rovněž záznamy");
+    ui.answer("Opravdu si přejete vyřadit z kartotéky pacienta 80-01-01/1238 ?", "Ne");
+    ui.answer("Operace byla přerušena. Karta pacienta bude ponechána.");
+    EXPECT_TRUE(ui.hasReturned());
+    EXPECT_EQ(holding(kOld).size(), 10);
+
+    ui.start([] { menuActions().run("vymazpac"); });
+    ui.enter("txtPuvRod", "8001011238");
+    ui.press("OK");
+    ui.answer("očkování a stálé léčiva.");
+    ui.answer("Opravdu si přejete", "Ano");
+    ui.answer("Karta pacienta byla vyřazena z kartotéky včetně navazujících záznamů. Doporučujeme provést setřepání a "
+              "indexaci souborů.");
+    EXPECT_EQ(holding(kOld), QStringList({"UCTY", "PLATBY", "KRIZW", "LABUCTY"}));
+}
+
+TEST_F(PatientTools, ARemovalTakesEveryCardOfTheNumberAndChecksEachInside)
+{
+    fconfig.cZibLicZepir.set("X");
+    patientWithRecords();
+    const Patient second = patientWithRecords();
+    ASSERT_OK(removePatient(db, kOld));
+    EXPECT_EQ(holding(kOld), QStringList({"UCTY", "PLATBY", "LABUCTY"}));
+
+    const Patient other = addPatient("Nová Eva", "85-51-01/0007");
+    addAccount(other);
+    EXPECT_EQ(removePatient(db, "85-51-01/0007").error().text,
+              "Pacienta nelze vyřadit z kartotéky, protože má dosud otevřené účty.");
+    EXPECT_TRUE(db.find(KARTA::rod_cis, "85-51-01/0007").has_value());
+}
+
+TEST_F(PatientTools, AChangeRewritesTheNumberAndOffersTheDate)
+{
+    patientWithRecords();
+    addPatient("Jiný Petr", "80-55-12/0007");
+    uprava.iZibOrdin.set(59);
+    ui.start([] { menuActions().run("zmenrc"); });
+    ui.answer("Vaše přístupová práva nepovolují provádět opravy zápisů.");
+
+    uprava.iZibOrdin.set(60);
+    ui.start([] { menuActions().run("zmenrc"); });
+    ui.enter("txtPuvRod", "8001011238");
+    EXPECT_EQ(ui.text("txtJmeno"), "Novák Jan");
+    ui.enter("txtNovRod", "80011");
+    ui.answer("Krátké rodné číslo.");
+    ui.enter("txtNovRod", "8001011237");
+    ui.answer("Formálně špatné rodné číslo.");
+    ui.enter("txtNovRod", "8055120007");
+    ui.press("OK");
+    ui.answer("Pacient s novým rodným číslem je již zapsán v kartotéce!");
+
+    ui.enter("txtNovRod", "2503040001");
+    ui.press("OK");
+    ui.answer("očkování, stálé léčiva, neschopenky, výsledky a nadstandardy.");
+    ui.answer("Opravdu si přejete změnit rodné číslo 80-01-01/1238 na 25-03-04/0001 ?", "Ano");
+    ui.answer("Přejete si změnit na kartě pacienta datum narození na 04.03.2025 ?", "Ano");
+    ui.answer("Rodné číslo bylo změněno v kartotéce pacientů a všech navazujících záznamech.");
+    EXPECT_EQ(holding(kOld), QStringList({"MIRY", "KRIZW", "LABUCTY"}));
+    EXPECT_EQ((*db.find(KARTA::rod_cis, "25-03-04/0001"))[KARTA::dat_nar], QDate(2025, 3, 4));
+    EXPECT_EQ(db.matching(UCTY::hrod, "25-03-04/0001").count(), 1);
+}
+
+TEST_F(PatientTools, ANumberOffersTheDateItSpells)
+{
+    const struct {
+        const char* number;
+        QDate date;
+    } cases[] = {
+        {"80-55-12/0007", {1980, 5, 12}}, {"25-03-04/0001", {2025, 3, 4}},  {"05-03-04/1234", {2005, 3, 4}},
+        {"25-03-04/123 ", {1925, 3, 4}},  {"52-01-15/123 ", {1952, 1, 15}}, {"80-13-01/0000", {}},
+    };
+    for (const auto& expected : cases)
+        EXPECT_EQ(birthDateOf(expected.number), expected.date) << expected.number;
+}
+
+TEST_F(PatientTools, AChangeThatCannotLockARecordChangesNothing)
+{
+    fconfig.cZibLicZepir.set("D");
+    patientWithRecords();
+    auto theirs = station.otherStation().cursor<CHOROB>();
+    ASSERT_TRUE(theirs.lock());
+    ui.start([] { menuActions().run("zmenrc"); });
+    ui.enter("txtPuvRod", "8001011238");
+    ui.enter("txtNovRod", "2503040001");
+    ui.press("OK");
+    ui.answer("kříž chrupu, laboratorní štítky, parodontologická karta, neschopenky");
+    ui.answer("Opravdu si přejete změnit rodné číslo", "Ano");
+    ui.answer("Přejete si změnit na kartě pacienta datum narození", "Ne");
+    ui.answer("Provedené změny se nepodařilo uložit! Zkuste spustit operaci později.");
+    EXPECT_EQ(holding(kOld).size(), 10);
+    theirs.unlockAll();
+
+    EXPECT_EQ(changeBirthNumber(db, kOld, kOld).error().text,
+              "Pacient s novým rodným číslem je již zapsán v kartotéce!");
+    ASSERT_OK(changeBirthNumber(db, kOld, "52-01-15/123 "));
+    EXPECT_EQ(holding(kOld), QStringList({"MIRY", "OCKOVANI", "SLECIVA"}));
+    EXPECT_FALSE((*db.find(KARTA::rod_cis, "52-01-15/123 "))[KARTA::dat_nar].isValid());
+}
+
+} // namespace
+} // namespace zepir
