@@ -41,6 +41,14 @@ void fillSmallLists()
     add("VYKONYDG", {{"kod", "09543"}, {"dia", "Z000"}});
     add("IVLP", {{"kod", "0002100"}, {"naz", "Mast s kyselinou salicylovou"}});
     add("SZM", {{"kod", "0080234"}, {"naz", "Obinadlo elastické fixační"}});
+    add("RECEPTY",
+        {{"rod_cis", "80-01-01/1238"},
+         {"jmeno", "Novák Jan"},
+         {"ltyp", "1"},
+         {"kod", "0012345"},
+         {"rad1", "ALBEFEN 400"},
+         {"doplnek", "TBL 30"}},
+        {{"datum", QDate(2025, 3, 12)}, {"cena", "100"_d}, {"max", "80"_d}, {"exporig", "3"_d}});
 
     const Entries visit = {{"vrod", "80-01-01/1238"}, {"vpoj", "111"}, {"provedl", uconfig.cZibLekar()}};
     for (const char* table : {"VYKAZA", "DOLEVA"})

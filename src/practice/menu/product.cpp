@@ -10,6 +10,7 @@
 #include "practice/core/payment_details.h"
 #include "practice/menu/pad_sets.h"
 #include "practice/patients/module.h"
+#include "practice/prescriptions/module.h"
 #include "practice/schema/row_rule.h"
 
 namespace zepir {
@@ -25,6 +26,7 @@ void registerModules()
     registerAccounts();
     registerPatients();
     registerBilling();
+    registerPrescriptions();
     registerPadSets();
 }
 

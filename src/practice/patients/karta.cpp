@@ -22,6 +22,12 @@ namespace zepir {
 
 namespace {
 
+std::vector<CardPageMaker>& cardPageMakers()
+{
+    static std::vector<CardPageMaker> makers;
+    return makers;
+}
+
 constexpr char kHasHistory[] = "Kartu nelze vymazat, protože pacient má účty nebo záznamy v chorobopisu!";
 
 void handOver(const Record& patient, prenosy& transfer)
@@ -39,6 +45,11 @@ void handOver(const Record& patient, prenosy& transfer)
 }
 
 } // namespace
+
+void addCardPage(CardPageMaker make)
+{
+    cardPageMakers().push_back(std::move(make));
+}
 
 const Right& frmKarta::cardRight()
 {
@@ -73,6 +84,8 @@ frmKarta::frmKarta(prenosy* transfer) : frmhlav("frmKarta", "Kartotéka pacient�
     if (muzu_tam(uprava.iZibOrdin)) {
         records_ = add<RecordsPage>();
         accounts_ = add<AccountsPage>();
+        for (const CardPageMaker& make : cardPageMakers())
+            pages_.push_back(make(*this));
     }
 }
 
@@ -184,6 +197,12 @@ void frmKarta::faze3_save()
         bug_add(unique.error().text, "Kartu se stejným rodným číslem mezitím uložila jiná stanice.");
     else if (karta_.oldValue(KARTA::rod_cis) != karta_.value(KARTA::rod_cis) && hasHistory(database, karta_[KARTA::id]))
         bug_add("Rodné číslo nelze změnit.", "Pacient už má účty nebo záznamy v chorobopisu.");
+}
+
+void frmKarta::faze6_inet()
+{
+    for (const auto& page : pages_)
+        page->saved();
 }
 
 bool frmKarta::zmena()
