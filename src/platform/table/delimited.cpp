@@ -121,7 +121,8 @@ Status readDelimited(QByteArrayView bytes, const TableDef& layout, const Delimit
         bytes.chop(1);
 
     const Record blank(layout);
-    const std::vector<int> positions = positionsIn(layout, format.columns);
+    std::vector<int> positions = positionsIn(layout, format.columns);
+    bool awaitingColumns = format.columnsInFirstLine;
     for (int number = 1; !bytes.isEmpty(); ++number) {
         const qsizetype length = std::ranges::find(bytes, '\n') - bytes.begin();
         QString text = decode(bytes.first(length), format.codePage);
@@ -134,6 +135,12 @@ Status readDelimited(QByteArrayView bytes, const TableDef& layout, const Delimit
         Line line = split(text, format.separator);
         if (line.endsInsideQuotes && bytes.isEmpty())
             return inLine(number, {0, "Soubor končí uprostřed textu, není celý."});
+        if (std::exchange(awaitingColumns, false)) {
+            for (QString& name : line.values)
+                name = name.trimmed().toLower();
+            positions = positionsIn(layout, line.values);
+            continue;
+        }
         if (format.skip && format.skip(line.values))
             continue;
         if (format.amend)

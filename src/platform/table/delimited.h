@@ -18,6 +18,8 @@ struct DelimitedFormat {
     std::function<bool(const QStringList&)> skip = {};
     /// The names of the file's values, where they are not just the layout's fields. Those that it lacks are dropped.
     QStringList columns = {};
+    /// The first line that is not blank names the columns, in place of `columns`.
+    bool columnsInFirstLine = false;
     /// Rewrites the values of a line before they are read.
     std::function<void(QStringList&)> amend = {};
 };

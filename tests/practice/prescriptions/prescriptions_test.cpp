@@ -137,6 +137,28 @@ TEST_F(Prescriptions, ThePickerHandsBackTheRecipeOnWhichEnterFalls)
     EXPECT_EQ(transfer.cNaz, "MAST B");
 }
 
+TEST_F(Prescriptions, APickerWhoseEditIsNotSavedStaysOpenAndHandsBackNothing)
+{
+    station.add(RecordOf<MAGISTR>().set(MAGISTR::nazev, "MAST A").set(MAGISTR::s11, "Rp."));
+    prenosy transfer;
+    ui.start([&] { oApp.oSession->spustform("Magistr", &transfer); });
+    ui.key(Qt::Key_Insert, Qt::ControlModifier);
+    ui.enter("txtNaz", "roztok");
+    ui.press("cmdOk1");
+    ui.answer("Postup přípravy nemůže být prázdný!");
+    EXPECT_FALSE(ui.hasReturned());
+    EXPECT_FALSE(transfer.lRet);
+    ui.enter("txtS11", "Rp. aqua");
+    ui.press("cmdOk1");
+    ui.answer("Chcete uložit změny?", "Storno");
+    EXPECT_FALSE(ui.hasReturned());
+    EXPECT_FALSE(transfer.lRet);
+    ui.press("cmdOk1");
+    ui.answer("Chcete uložit změny?", "Ano");
+    ASSERT_TRUE(ui.hasReturned());
+    EXPECT_EQ(transfer.cNaz, "ROZTOK");
+}
+
 TEST_F(Prescriptions, TheListingTakesEachDrugLineAndTheCardsInsurerOfToday)
 {
     const Patient moved = addPatient("Bílá Eva", "85-53-12/1236");
