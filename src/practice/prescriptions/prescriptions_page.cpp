@@ -70,6 +70,26 @@ json contentOf(const Record& prescription, const Record& patient)
             {"polozky", items}};
 }
 
+/// Sends the document; on success its row records what the agency gave it, and the agency's warning is shown.
+bool sendAndMark(sukl& client, const QString& action, const QString& notice, const Database& practice,
+                 const TableDef& table, int id, const char* sentMark)
+{
+    const DateTime sent = Clock::now();
+    if (!callAgency(client, action, notice))
+        return false;
+    std::optional<Record> stored = practice.rows(table).where(Expr::field("id") == id).first();
+    if (!stored)
+        return false;
+    stored->set(sentMark, true)
+        .set("dat_odesl", sent)
+        .set("id_zpravy", client.lc_resp_id_zpravy.left(36))
+        .set("carkod", client.lc_resp_id_dokladu.left(25))
+        .set("dat_prij", Clock::now());
+    practice.update(*stored);
+    showAgencyWarning(client);
+    return true;
+}
+
 } // namespace
 
 QString prescriptionFault(const Record& prescription)
@@ -98,19 +118,8 @@ bool sendPrescription(const Database& practice, const RecordOf<RECEPTY>& prescri
     client.oDocument.dDatumVystaveni = prescription[RECEPTY::datum];
     client.oDocument.dPlatnostDo = prescription[RECEPTY::platdo];
     client.oDocument.oObsah = contentOf(prescription, patient.value_or(RecordOf<KARTA>()));
-    const DateTime sent = Clock::now();
-    if (!callAgency(client, "ZalozitPredpis", "Posílám recept do CÚ SUKL..."))
-        return false;
-    auto stored = practice.find(RECEPTY::id, prescription[RECEPTY::id]);
-    if (!stored)
-        return false;
-    practice.update(stored->set(RECEPTY::erecept, true)
-                        .set(RECEPTY::dat_odesl, sent)
-                        .set(RECEPTY::id_zpravy, client.lc_resp_id_zpravy.left(36))
-                        .set(RECEPTY::carkod, client.lc_resp_id_dokladu.left(25))
-                        .set(RECEPTY::dat_prij, Clock::now()));
-    showAgencyWarning(client);
-    return true;
+    return sendAndMark(client, "ZalozitPredpis", "Posílám recept do CÚ SUKL...", practice, RECEPTY::definition(),
+                       prescription[RECEPTY::id], "erecept");
 }
 
 bool sendVoucher(const Database& practice, const RecordOf<POUKAZY>& voucher, const QString& notification)
@@ -126,19 +135,8 @@ bool sendVoucher(const Database& practice, const RecordOf<POUKAZY>& voucher, con
                                {"rodne_cislo", utf8(voucher[POUKAZY::rod_cis])},
                                {"stav_schvaleni", utf8(voucher[POUKAZY::stavschv])},
                                {"notifikace", utf8(notification)}};
-    const DateTime sent = Clock::now();
-    if (!callAgency(client, "ZalozitPoukaz", "Posílám poukaz do CÚeP SUKL..."))
-        return false;
-    auto stored = practice.find(POUKAZY::id, voucher[POUKAZY::id]);
-    if (!stored)
-        return false;
-    practice.update(stored->set(POUKAZY::epoukaz, true)
-                        .set(POUKAZY::dat_odesl, sent)
-                        .set(POUKAZY::id_zpravy, client.lc_resp_id_zpravy.left(36))
-                        .set(POUKAZY::carkod, client.lc_resp_id_dokladu.left(25))
-                        .set(POUKAZY::dat_prij, Clock::now()));
-    showAgencyWarning(client);
-    return true;
+    return sendAndMark(client, "ZalozitPoukaz", "Posílám poukaz do CÚeP SUKL...", practice, POUKAZY::definition(),
+                       voucher[POUKAZY::id], "epoukaz");
 }
 
 PrescriptionsPage::PrescriptionsPage(frmKarta& card)
