@@ -164,6 +164,41 @@ Result<Cursor> rowsOf(const json& answer, const char* name, const TableDef& defi
     return rows;
 }
 
+Cursor textRowsOf(const json& answer, const char* name)
+{
+    TableDef definition{QString(name).toLower(), {}};
+    const auto found = answer.find(name);
+    const bool isList = found != answer.end() && found->is_array();
+    if (isList) {
+        for (const json& item : *found) {
+            if (!item.is_object())
+                continue;
+            for (const auto& [key, value] : item.items()) {
+                const QString field = QString::fromStdString(key).toLower().left(30);
+                if (definition.indexOf(field) < 0)
+                    definition.fields.push_back({field, FieldType::Character, 254, 0, QString::fromStdString(key)});
+            }
+        }
+    }
+    if (definition.fields.empty())
+        definition.fields.push_back({"polozka", FieldType::Character, 254, 0, "Položka"});
+    Cursor rows = Cursor::temporary(definition);
+    if (isList) {
+        for (const json& item : *found) {
+            if (!item.is_object())
+                continue;
+            Record row = rows.blank();
+            for (const auto& [key, value] : item.items())
+                row.set(QString::fromStdString(key).toLower().left(30),
+                        value.is_string() ? QString::fromStdString(value.get<std::string>())
+                                          : QString::fromStdString(value.dump()));
+            rows.append(row);
+        }
+    }
+    rows.first();
+    return rows;
+}
+
 sukl::sukl() : AgencyClient("hosts/sukl", "hosts/suklTest", "CÚ SUKL") {}
 
 json sukl::request(const QString&) const

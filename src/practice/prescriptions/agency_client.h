@@ -68,6 +68,9 @@ private:
 /// unknown ones are ignored.
 Result<Cursor> rowsOf(const nlohmann::ordered_json& answer, const char* name, const TableDef& definition);
 
+/// The same for rows whose fields the answer alone tells: each becomes a text column of its name.
+Cursor textRowsOf(const nlohmann::ordered_json& answer, const char* name);
+
 /// The drug agency's service of electronic prescriptions and vouchers.
 class sukl : public AgencyClient {
 public:

@@ -7,6 +7,7 @@
 #include "practice/core/print_guard.h"
 #include "practice/core/settings.h"
 #include "practice/prescriptions/service_calls.h"
+#include "practice/prescriptions/stocks.h"
 
 namespace zepir {
 namespace {
@@ -263,6 +264,10 @@ void frmRecepty::addServiceButtons(Panel& page)
                               QString::fromStdString(patient.value("prijmeni", "") + " " + patient.value("jmeno", "")) +
                               "\nDatum narození: " + QString::fromStdString(patient.value("datum_narozeni", "")),
                           "Úspěch!");
+                for (const char* list : {"c_Predepisujici", "c_Vydavajici", "c_Predpis", "c_Vydej", "c_Duplicita"}) {
+                    Cursor rows = textRowsOf(call.answer(), list);
+                    showRows(list, rows);
+                }
             });
     });
 }

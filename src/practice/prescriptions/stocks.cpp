@@ -25,6 +25,16 @@ dlg_dejsklad::dlg_dejsklad(CursorOf<C_LEKARNY>& pharmacies) : dlgwiz("dlg_dejskl
     grid.column("GPS", C_LEKARNY::gps).hint("GPS souřadnice");
 }
 
+void showRows(const QString& title, Cursor& rows)
+{
+    dlgwiz window("dlgSeznam", title);
+    window.cmdZrus.hide();
+    zibgrd3& grid = addGrid3(window.body(), rows, "grdSeznam");
+    for (const FieldDef& field : rows.definition().fields)
+        grid.column(field.caption.isEmpty() ? field.name : field.caption, field.name).chars(16);
+    window.run();
+}
+
 bool showStocks(const QString& drugCode)
 {
     sukl client;

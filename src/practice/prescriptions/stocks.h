@@ -15,6 +15,9 @@ public:
     QString lc_gps;
 };
 
+/// A plain window over rows that the agency gave, with a column for each field, closed by OK.
+void showRows(const QString& title, Cursor& rows);
+
 /// Asks the agency where the drug is in stock near the practice, and shows it; false when the call failed.
 bool showStocks(const QString& drugCode);
 

@@ -82,6 +82,32 @@ TEST_F(Prescriptions, SumsAllPackagesOfTheListedRowsAndLeaveTheListAsItWas)
     ui.picture("recepty_list");
 }
 
+TEST_F(Prescriptions, TheServiceToolsOfTestInstallationsTalkToTheTestEnvironment)
+{
+    HttpServer server;
+    setInstallation("hosts/suklTest", server.host());
+    server.answer("/AppPingZEP", R"({"id_podani": "P1", "id_zpravy": "Z1"})");
+    server.answer("/NacistLekovyZaznam", R"({"id_podani": "P2", "id_zpravy": "Z2",
+        "pacient": {"prijmeni": "TESTOVACÍ", "jmeno": "PACIENT", "datum_narozeni": "1970-01-01"},
+        "c_Predpis": [{"Kod": "0012345", "Nazev": "ALBEFEN 400"}]})");
+    oApp.sys_pltf_developer = true;
+    open("recepty");
+    ui.page("CÚeR SUKL");
+    ui.picture("recepty_service");
+    ui.press("APP PING");
+    ui.answer("Podání P1 potvrzeno zprávou Z1.");
+    ui.press("Nacist Lekovy Zaznam");
+    ui.answer("Pacient: TESTOVACÍ PACIENT");
+    for (const char* list : {"c_Predepisujici", "c_Vydavajici", "c_Predpis", "c_Vydej", "c_Duplicita"}) {
+        EXPECT_EQ(ui.title(), list);
+        if (QString(list) == "c_Predpis")
+            EXPECT_EQ(ui.items("grdSeznam"), QStringList({"0012345"}));
+        ui.press("OK");
+    }
+    EXPECT_THAT(server.requests().at(1).body.toStdString(), testing::HasSubstr("TESTOVAC"));
+    oApp.sys_pltf_developer = false;
+}
+
 TEST_F(Prescriptions, PrintingNeedsTheHigherRightWhilePersonalDataAreProtected)
 {
     station.add(prescription(addPatient(), today, "ALBEFEN 400", 100, 80, 3));
