@@ -460,6 +460,8 @@ void PrescriptionsPage::newVoucher()
     }
     if (entry.llEpoukaz)
         sendVoucher(practice, voucher, entry.lcNotif);
+    if (const auto added = poukazy_.rows().where(Expr::field("id") == voucher[POUKAZY::id]).first())
+        poukazy_.goTo(added->recno());
     card_.refresh();
 }
 

@@ -9,7 +9,9 @@
 #include "support/os/desktop.h"
 #include "support/server/http_server.h"
 #include "support/surgery/surgery.h"
+#include "tables/poukazy.h"
 #include "tables/recepty.h"
+#include "tables/szm.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,6 +94,35 @@ TEST_F(PrescriptionCard, ASavedPrescriptionIsSentAndWithoutAHostItStaysUnsent)
     EXPECT_FALSE(sent[RECEPTY::dat_prij].isNull());
     EXPECT_FALSE(server.requests().at(0).body.contains("Basic"));
     EXPECT_FALSE(ui.isEnabled("cmdOdeslat"));
+}
+
+TEST_F(PrescriptionCard, ANewVoucherIsWrittenSentAndShowsItsAttachments)
+{
+    station.add(RecordOf<SZM>().set(SZM::kod, "0080234").set(SZM::naz, "Obinadlo elastické fixační"));
+    HttpServer server;
+    setInstallation("hosts/sukl", server.host());
+    setInstallation("hosts/pzp", server.host());
+    server.answer("/ZalozitPoukaz", R"({"id_podani": "P3", "id_zpravy": "Z3", "id_dokladu": "EP0000000003"})");
+    server.answer("/SeznamPriloh", R"({"prilohy": [{"id_prilohy": "PR9", "typ": "OST", "nazev": "foto.jpg"}]})");
+    openPrescriptions();
+    ui.press("cmdNovyPoukaz");
+    ui.choose("txtSkupina", "01   ZP krycí");
+    ui.press("OK");
+    ui.key(Qt::Key_Return);
+    ui.check("chkEpoukaz");
+    ui.picture("card_voucher");
+    ui.press("OK");
+    const auto voucher = db.rows<POUKAZY>().first();
+    ASSERT_TRUE(voucher);
+    EXPECT_EQ((*voucher)[POUKAZY::typpouk] + "|" + (*voucher)[POUKAZY::skupina] + "|" + (*voucher)[POUKAZY::kod],
+              "LEC|01|0080234");
+    EXPECT_TRUE((*voucher)[POUKAZY::epoukaz]);
+    EXPECT_EQ((*voucher)[POUKAZY::carkod], "EP0000000003");
+
+    ui.press("cmdPrilohy");
+    EXPECT_EQ(ui.title(), "Seznam příloh");
+    EXPECT_EQ(ui.text("txtIdDokladu"), "EP0000000003");
+    ui.press("OK");
 }
 
 TEST_F(PrescriptionCard, TheVoucherKindMustFitItsGroup)
