@@ -2,6 +2,9 @@
 #include "framework/ui/grid/zibgrd3.h"
 #include "grid_fixture.h"
 
+#include "platform/expr/expr.h"
+#include "platform/table/database.h"
+
 #include <QLineEdit>
 
 namespace zepir {
@@ -77,6 +80,33 @@ TEST_F(OlderGridTest, TakesNoInputUntilTheFormMakesItEditable)
     ui.keys("99");
     ui.key(Qt::Key_Return);
     EXPECT_EQ(table.get<Decimal>("cena"), "99"_d);
+}
+
+TEST_F(OlderGridTest, KeepsItsRowWhenAnotherStationTakesItOutOfTheFilter)
+{
+    const QString path = folder.path() + "/lide.db";
+    const Database here = Database::create(path, {people()}).orThrow();
+    const Database there = Database::open(path).orThrow();
+    Cursor rows = here.cursor("LIDE");
+    for (int id = 1; id <= 3; ++id)
+        here.append(rows.blank().set("id", id).set("jmeno", QString("Jméno %1").arg(id)).set("kod", "A"));
+    rows.setBuffering(Buffering::OptimisticTable);
+    ASSERT_OK(rows.setFilter(Expr::field("kod") == "A"));
+    ASSERT_TRUE(rows.locate(rows.rows().where(Expr::field("id") == 2)));
+    auto& form = ui.open<OlderForm>(rows);
+    form.grid.editable();
+    ui.start([&] { form.grid.focusColumn(*form.grid.findColumn("cena")); });
+    ui.keys("7");
+    ASSERT_EQ(rows.get<int>("id"), 2);
+
+    // Meanwhile the second row stops meeting the filter.
+    there.update(there.rows("LIDE").where(Expr::field("id") == 2).first()->set("kod", "B"));
+    ui.key(Qt::Key_Down);
+    EXPECT_EQ(rows.get<int>("id"), 3);
+    EXPECT_EQ(rows.recordAt(2)->get<Decimal>("cena"), 7);
+    ASSERT_OK(rows.save());
+    EXPECT_EQ(there.rows("LIDE").where(Expr::field("id") == 2).first()->get<Decimal>("cena"), 7);
+    EXPECT_EQ(there.rows("LIDE").where(Expr::field("id") == 2).first()->get<QString>("kod"), "B");
 }
 
 } // namespace
