@@ -7,6 +7,7 @@
 #include "practice/prescriptions/recepty.h"
 #include "practice/prescriptions/recvypis.h"
 #include "practice/prescriptions/service_calls.h"
+#include "practice/prescriptions/stocks.h"
 #include "support/driver/driver.h"
 #include "support/os/desktop.h"
 #include "support/print/report_text.h"
@@ -237,6 +238,25 @@ TEST_F(Prescriptions, WithoutAHostEveryActionFailsInCzechAndSendsNothing)
     client.lc_auth_heslo = "tajne";
     EXPECT_FALSE(client.Akce("AppPingZEP"));
     EXPECT_THAT(client.errorText(), HasText("není nastavena"));
+}
+
+TEST_F(Prescriptions, ShowsWhereADrugIsInStockNearThePractice)
+{
+    HttpServer server;
+    setInstallation("hosts/sukl", server.host());
+    server.answer("/DEJSKLADOVEZAZNAMY", R"({"c_lekarny": [
+        {"KODSUKL": "0012345", "NAZEV": "Lékárna U Lva", "ADRESA": "Hlavní 1, Praha", "POCBALENI": 4,
+         "VZDALENOST": "1.25", "DATCASZASOB": "2025-04-05T08:00:00", "GPS": "50.08,14.42"}]})");
+    uconfig.cZibFakPsc.set("110 00");
+    fconfig.cZibGps.set("50.0755,14.4378");
+    ui.start([] { showStocks("0012345"); });
+    EXPECT_EQ(ui.text("txtKodSukl") + "|" + ui.text("txtPsc") + "|" + ui.text("txtGps"),
+              "0012345|110 00|50.0755,14.4378");
+    EXPECT_EQ(ui.items("grdSklad"), QStringList({"0012345"}));
+    EXPECT_FALSE(ui.has("Storno"));
+    ui.picture("dlg_dejsklad");
+    ui.press("OK");
+    EXPECT_THAT(server.requests().at(0).body.toStdString(), testing::HasSubstr("\"psc\":\"110 00\""));
 }
 
 TEST_F(Prescriptions, TheAccountTravelsOnlyInTheRequestsAuthentication)
