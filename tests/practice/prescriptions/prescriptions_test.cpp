@@ -121,6 +121,16 @@ TEST_F(Prescriptions, PrintingNeedsTheHigherRightWhilePersonalDataAreProtected)
     ui.start([&] { dynamic_cast<frmRecepty&>(ui.window()).tisk(); });
     ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty v souvislosti s nařízením o ochraně osobních "
               "údajů (GDPR).");
+    // Neither the listing nor an exchange with the agency asks anything, let alone sends.
+    HttpServer server;
+    setInstallation("hosts/sukl", server.host());
+    for (const char* action : {"recvypis", "vydejeprip", "vydejestah", "vydejeprev"}) {
+        ui.start([action] { menuActions().run(action); });
+        EXPECT_EQ(ui.title(), "Ordinace") << action;
+        ui.answer("(GDPR).");
+        EXPECT_TRUE(ui.hasReturned()) << action;
+    }
+    EXPECT_TRUE(server.requests().empty());
 }
 
 TEST_F(Prescriptions, ARecipeNeedsANameAndCannabisARoute)
