@@ -4,6 +4,7 @@
 #include <QTableView>
 
 #include <functional>
+#include <optional>
 
 namespace zepir {
 
@@ -40,6 +41,8 @@ public:
 
     GridHeader& header() const { return *header_; }
     int rowHeight() const;
+    /// Nothing lets the rows follow the font.
+    void setRowHeight(std::optional<int> height) { rowHeight_ = height; }
     /// Whole rows that fit.
     int capacity() const;
     /// Highlights a line; -1 for none.
@@ -65,6 +68,7 @@ private:
     zibgrd& grid_;
     GridHeader* header_;
     int wheelRest_ = 0;
+    std::optional<int> rowHeight_;
 };
 
 } // namespace zepir
