@@ -42,6 +42,14 @@ void fillSmallLists()
     add("IVLP", {{"kod", "0002100"}, {"naz", "Mast s kyselinou salicylovou"}});
     add("SZM", {{"kod", "0080234"}, {"naz", "Obinadlo elastické fixační"}});
     add("RESERSE", {{"kod", "KARD"}, {"naz", "Novák: Srdeční selhání u seniorů"}, {"text", "Čas. lék. čes. 2024"}});
+    add("RECEPTY",
+        {{"rod_cis", "80-01-01/1238"},
+         {"jmeno", "Novák Jan"},
+         {"ltyp", "1"},
+         {"kod", "0012345"},
+         {"rad1", "ALBEFEN 400"},
+         {"doplnek", "TBL 30"}},
+        {{"datum", QDate(2025, 3, 12)}, {"cena", "100"_d}, {"max", "80"_d}, {"exporig", "3"_d}});
 
     const Entries visit = {{"vrod", "80-01-01/1238"}, {"vpoj", "111"}, {"provedl", uconfig.cZibLekar()}};
     for (const char* table : {"VYKAZA", "DOLEVA"})

@@ -13,6 +13,8 @@
 #include "tables/karta.h"
 #include "tables/labucty.h"
 #include "tables/labvyk.h"
+#include "support/os/desktop.h"
+#include "support/server/http_server.h"
 #include "tables/ravarodi.h"
 #include "walk/filled_practice.h"
 
@@ -38,6 +40,7 @@ protected:
     void printSums();
     void printAdministration();
     void printDental();
+    void printPrescriptions();
 
     Walk walk{"dental"};
     Driver& ui = walk.ui;
@@ -276,6 +279,31 @@ void EveryReport::printDental()
     ui.closeWindow();
 }
 
+void EveryReport::printPrescriptions()
+{
+    ui.menu("Recepty|Přehled vystavených receptů");
+    ui.press("tisk");
+    expectPrint("RecPrehl", "ALBEFEN 400 3 bal.");
+    ui.closeWindow();
+    ui.menu("Recepty|Magistraliter");
+    ui.press("tisk");
+    expectPrint("Magistr", "PASTA ZINCI OXYDATI");
+    ui.closeWindow();
+    ui.menu("Recepty|Výpis receptů podle léků...");
+    ui.press("OK");
+    expectPrint("RecVypis", "0012345 ALBEFEN 400 TBL 30 1 3 300,0 240,0");
+
+    HttpServer agency;
+    setInstallation("hosts/sukl", agency.host());
+    setInstallation("hosts/suklTest", agency.host());
+    agency.answer("/StahnoutVydejePredepisujiciho", R"({
+        "cur_PREDPIS": [{"IDDOKLADUN": "A1B2C3D4E5F6", "STAV": 5, "JMENO_PRIJ": "Novák", "JMENO_JMEN": "Jan"}],
+        "cur_VYDEJ": [{"IDDOERPNEW": "A1B2C3D4E5F6", "DATUMVYDEJ": "2025-04-04", "VYD_NAZEV": "Lékárna U Lva"}]})");
+    ui.menu("Recepty|Stáhnout výdeje z CÚ SUKL...");
+    ui.press("OK");
+    expectPrint("RecVydej", "Lékárna U Lva");
+}
+
 TEST_F(EveryReport, PrintsFromItsWindow)
 {
     fillEveryAgenda(walk);
@@ -286,6 +314,7 @@ TEST_F(EveryReport, PrintsFromItsWindow)
     printProtocols();
     printSums();
     printDental();
+    printPrescriptions();
     printAdministration();
 
     for (const QString& report : shippedTemplates().names())

@@ -171,7 +171,8 @@ Status readDelimited(QIODevice& file, const TableDef& layout, const DelimitedFor
                      const std::function<void(Record)>& take)
 {
     const Record blank(layout);
-    const std::vector<Column> columns = columnsOf(layout, format);
+    std::vector<Column> columns = columnsOf(layout, format);
+    bool awaitingColumns = format.columnsInFirstLine;
     QByteArray buffer(kLongestLine + 1, Qt::Uninitialized);
     Line line;
     for (int number = 1; !file.atEnd(); ++number) {
@@ -202,6 +203,14 @@ Status readDelimited(QIODevice& file, const TableDef& layout, const DelimitedFor
             return inLine(number, {0, "Soubor končí uprostřed textu, není celý."});
         if (!ended && format.leastValues > 0 && !line.endsWithQuote)
             return inLine(number, {0, "Soubor končí uprostřed řádku, není celý."});
+        if (std::exchange(awaitingColumns, false)) {
+            DelimitedFormat named = format;
+            named.columns.clear();
+            for (const QStringView name : line.values)
+                named.columns << name.trimmed().toString().toLower();
+            columns = columnsOf(layout, named);
+            continue;
+        }
         if (format.skip && format.skip(line.values))
             continue;
         if (std::ssize(line.values) < format.leastValues)

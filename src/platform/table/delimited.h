@@ -25,6 +25,8 @@ struct DelimitedFormat {
     std::function<bool(DelimitedValues)> skip = {};
     /// The names of the file's values, where they are not just the layout's fields. Those that it lacks are dropped.
     QStringList columns = {};
+    /// The first line that is not blank names the columns, in place of `columns`.
+    bool columnsInFirstLine = false;
     /// How the text of the named column becomes its value, where the field's type does not say; nullopt is a bad value.
     QHash<QString, std::function<std::optional<Value>(QStringView)>> readers = {};
     /// A line with fewer values is refused, as is a last line that may have been cut: one without its line end that

@@ -22,7 +22,8 @@ struct RecordButton {
     std::function<bool()> offered = {};
 };
 
-/// What modules above the card add to it, each under a name of its own, in the order of the names.
+/// What modules above the card add to it, each under a name of its own, in the order of the names. The pages come
+/// after the card's own, for a user who may see the whole surgery; one that makes no page leaves it out.
 struct CardExtensions {
     std::map<QString, std::function<std::unique_ptr<CardPage>(frmKarta&)>> pages;
     std::map<QString, RecordButton> recordButtons;

@@ -2,6 +2,9 @@
 
 #include <QKeyCombination>
 
+#include <functional>
+#include <memory>
+
 namespace zepir {
 
 /// One page of the patient's card. It declares its controls in its constructor, and is asked only while in front.
@@ -19,6 +22,8 @@ public:
     virtual void pridef() {}
     /// Checks what the page has put into the card's buffers, whichever page is in front.
     virtual bool validace() { return true; }
+    /// The card's save has been committed: the time for what must not run inside it, such as a call to a service.
+    virtual void saved() {}
 };
 
 inline bool isEnter(QKeyCombination key)

@@ -190,6 +190,12 @@ void frmKarta::faze3_save()
         bug_add("Rodné číslo nelze změnit.", "Pacient už má účty nebo záznamy v chorobopisu.");
 }
 
+void frmKarta::faze6_inet()
+{
+    for (const auto& page : pages_)
+        page->saved();
+}
+
 bool frmKarta::zmena()
 {
     // The accounts are not a part of what is edited.

@@ -53,6 +53,7 @@ private:
     void pridef() override;
     bool validace() override;
     void faze3_save() override;
+    void faze6_inet() override;
     void vymazpod() override;
 
     CursorOf<KARTA>& karta_ = open<KARTA>();

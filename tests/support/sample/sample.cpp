@@ -10,8 +10,11 @@
 #include "tables/jdg4.h"
 #include "tables/karta.h"
 #include "tables/leky.h"
+#include "tables/magistr.h"
 #include "tables/odborn.h"
 #include "tables/pojistov.h"
+#include "tables/poukazy.h"
+#include "tables/recepty.h"
 #include "tables/ucty.h"
 #include "tables/uctyleky.h"
 #include "tables/uctyvyk.h"
@@ -41,6 +44,9 @@ public:
     void addDrug();
     void addPatient();
     void addAccount(QDate date, const QString& closedMark);
+    void addRecipes();
+    void addPrescription(QDate date);
+    void addVoucher(QDate date);
     void moveCounters() const;
 
     QDate dayFrom(QDate first, int days) { return first.addDays(random_.bounded(days)); }
@@ -75,6 +81,8 @@ private:
     std::vector<RecordOf<KARTA>> patients_;
     int drugs_ = 0;
     int accounts_ = 0;
+    int prescriptions_ = 0;
+    int vouchers_ = 0;
 };
 
 void Generator::addCodeLists()
@@ -194,6 +202,70 @@ void Generator::addAccount(QDate date, const QString& closedMark)
     add(account.set(UCTY::hcelkem, account[UCTY::hpma] + account[UCTY::hcena] + account[UCTY::hcenbod]));
 }
 
+void Generator::addRecipes()
+{
+    for (const char* name : kRecipes)
+        add(RecordOf<MAGISTR>()
+                .set(MAGISTR::nazev, name)
+                .set(MAGISTR::s11, "Misce fiat unguentum.")
+                .set(MAGISTR::s12, "D.S. Zevně 2x denně."));
+}
+
+void Generator::addPrescription(QDate date)
+{
+    const RecordOf<KARTA>& patient = any(patients_);
+    const int number = ++prescriptions_;
+    RecordOf<RECEPTY> prescription;
+    prescription.set(RECEPTY::id_hlava, patient[KARTA::id]).set(RECEPTY::rod_cis, patient[KARTA::rod_cis]);
+    prescription.set(RECEPTY::jmeno, patient[KARTA::jmeno].left(30)).set(RECEPTY::datum, date);
+    prescription.set(RECEPTY::platdo, date.addDays(14)).set(RECEPTY::modrpruh, number % 50 == 0);
+    const auto item = [&](AnyField code, AnyField name, AnyField supplement, AnyField packages, AnyField price,
+                          AnyField insurer, AnyField payment, AnyField dosage) {
+        const Decimal mfc = Decimal::fromScaled(random_.bounded(200, 9'000), 1);
+        Record& row = prescription;
+        row.set(code, zeroPadded(random_.bounded(std::max(drugs_, 1)) + 1, 7));
+        row.set(name, QString(any(kSyllables)) + any(kSyllables) + any(kSyllables));
+        row.set(supplement, "TBL 30").set(packages, Decimal(random_.bounded(1, 4))).set(price, mfc);
+        row.set(insurer, (mfc * 3 / 4).rounded(1)).set(payment, "P").set(dosage, "1-0-1");
+    };
+    if (number % 40 == 0) {
+        prescription.set(RECEPTY::ltyp, "2").set(RECEPTY::rad1, any(kRecipes)).set(RECEPTY::exporig, Decimal(1));
+    } else {
+        prescription.set(RECEPTY::ltyp, "1");
+        item(RECEPTY::kod, RECEPTY::rad1, RECEPTY::doplnek, RECEPTY::exporig, RECEPTY::cena, RECEPTY::max,
+             RECEPTY::uhrada, RECEPTY::rad3);
+        if (number % 3 == 0)
+            item(RECEPTY::kod2, RECEPTY::rad21, RECEPTY::doplnek2, RECEPTY::exporig2, RECEPTY::cena2, RECEPTY::max2,
+                 RECEPTY::uhrada2, RECEPTY::rad23);
+    }
+    if (number % 4 == 0) {
+        const DateTime sent(date, QTime(9, 30));
+        prescription.set(RECEPTY::erecept, true).set(RECEPTY::dat_odesl, sent).set(RECEPTY::dat_prij, sent.addSecs(2));
+        prescription.set(RECEPTY::id_zpravy, QString("5c1e4a0e-0000-4000-8000-%1").arg(number, 12, 10, QChar('0')));
+        prescription.set(RECEPTY::carkod, zeroPadded(number, 12));
+    }
+    add(prescription);
+}
+
+void Generator::addVoucher(QDate date)
+{
+    const RecordOf<KARTA>& patient = any(patients_);
+    const int number = ++vouchers_;
+    RecordOf<POUKAZY> voucher;
+    voucher.set(POUKAZY::id_hlava, patient[KARTA::id]).set(POUKAZY::rod_cis, patient[KARTA::rod_cis]);
+    voucher.set(POUKAZY::jmeno, patient[KARTA::jmeno].left(30)).set(POUKAZY::datum, date);
+    voucher.set(POUKAZY::typpouk, "LEC").set(POUKAZY::ltyp, "1").set(POUKAZY::skupina, "01");
+    voucher.set(POUKAZY::kod, "0080234").set(POUKAZY::nazev, "Obinadlo elastické fixační").set(POUKAZY::mnoz, 2);
+    voucher.set(POUKAZY::stavschv, "NEVYZADUJE_SCHVALENI");
+    if (number % 2 == 0) {
+        const DateTime sent(date, QTime(10, 15));
+        voucher.set(POUKAZY::epoukaz, true).set(POUKAZY::dat_odesl, sent).set(POUKAZY::dat_prij, sent.addSecs(3));
+        voucher.set(POUKAZY::id_zpravy, QString("7a2b5c3d-0000-4000-8000-%1").arg(number, 12, 10, QChar('0')));
+        voucher.set(POUKAZY::carkod, "EP" + zeroPadded(number, 10));
+    }
+    add(voucher);
+}
+
 void Generator::moveCounters() const
 {
     for (const auto& [table, id] : lastIds_)
@@ -220,6 +292,13 @@ void fillSample(Database database, const SampleSize& size)
         generator.addAccount(start.addDays(start.daysTo(kOpenMonth) * i / size.closedAccounts), "X");
     for (int i = 0; i < size.openAccounts; ++i)
         generator.addAccount(generator.dayFrom(kOpenMonth, kOpenMonth.daysInMonth()), "");
+    // Drawn last, so that the rows before are what they always were.
+    if (size.prescriptions > 0 || size.vouchers > 0)
+        generator.addRecipes();
+    for (int i = 0; i < size.prescriptions; ++i)
+        generator.addPrescription(start.addDays(start.daysTo(kOpenMonth) * i / size.prescriptions));
+    for (int i = 0; i < size.vouchers; ++i)
+        generator.addVoucher(start.addDays(start.daysTo(kOpenMonth) * i / size.vouchers));
 
     transaction.commit().orThrow();
     if (oApp.oUniq)

@@ -10,8 +10,13 @@ struct SampleSize {
     int closedAccounts = 0; ///< dated in the five years before March 2025
     int openAccounts = 0;   ///< dated in March 2025
     int drugs = 0;
+    int prescriptions = 0; ///< one or two items; some with a blue stripe, some magistraliter, a quarter sent
+    int vouchers = 0;
 
-    static SampleSize of(int patients) { return {patients, patients * 10, patients / 4, patients * 5}; }
+    static SampleSize of(int patients)
+    {
+        return {patients, patients * 10, patients / 4, patients * 5, patients * 5, patients / 4};
+    }
     /// The practice that the speed figures speak of.
     static SampleSize large() { return of(20'000); }
 };

@@ -82,4 +82,10 @@ inline constexpr const char* kSyllables[] = {"AL", "BE", "CI",  "DO",  "FEN", "G
                                              "LU", "MI", "NOR", "PRA", "TE",  "ZOL"};
 inline constexpr const char* kAtcGroups[] = {"A10BA02", "C09AA05", "J01CA04", "M01AE01", "N02BE01", "R06AE07"};
 
+inline constexpr const char* kRecipes[] = {
+    "UNGUENTUM ACIDI SALICYLICI 2%",
+    "SOLUTIO ACIDI BORICI 3%",
+    "PASTA ZINCI OXYDATI",
+};
+
 } // namespace zepir::vocabulary

@@ -111,7 +111,14 @@ void GridHeader::setSorted(int section, bool descending)
 
 void GridHeader::setFill(const QColor& colour)
 {
-    background_ = colour;
+    plainFill_ = colour;
+    viewport()->update();
+}
+
+void GridHeader::setFills(QColor plain, std::function<QColor(bool)> sorted)
+{
+    plainFill_ = plain;
+    sortedFill_ = std::move(sorted);
     viewport()->update();
 }
 
@@ -123,8 +130,10 @@ QSize GridHeader::sizeHint() const
 void GridHeader::paintSection(QPainter* painter, const QRect& rect, int section) const
 {
     const bool sorted = section == sorted_;
+    if (sortedFill_)
+        return paintFilled(*painter, rect, section, sorted);
     const bool arrow = sorted && aplconfig.lZibIncrSrchNG();
-    painter->fillRect(rect, sorted ? look::kAccentLight : background_.isValid() ? background_ : look::kBand);
+    painter->fillRect(rect, sorted ? look::kAccentLight : plainFill_.isValid() ? plainFill_ : look::kBand);
     painter->setPen(look::kLine);
     painter->drawLine(rect.topRight(), rect.bottomRight());
     painter->drawLine(rect.bottomLeft(), rect.bottomRight());
@@ -148,6 +157,22 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int section)
     painter->setBrush(look::kAccent);
     painter->drawPolygon(
         QPolygonF({centre + QPointF(-4.5, -tip), centre + QPointF(4.5, -tip), centre + QPointF(0, tip)}));
+}
+
+void GridHeader::paintFilled(QPainter& painter, const QRect& rect, int section, bool sorted) const
+{
+    painter.fillRect(rect, sorted ? sortedFill_(descending_) : plainFill_);
+    painter.setPen(look::kLine);
+    painter.drawLine(rect.topRight(), rect.bottomRight());
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    QFont caption = font();
+    caption.setBold(true);
+    painter.setFont(caption);
+    painter.setPen(look::kText);
+    const QRect room = rect.adjusted(kPadding, 0, -kPadding, 0);
+    const QString text = model()->headerData(section, Qt::Horizontal).toString();
+    painter.drawText(room, model()->headerData(section, Qt::Horizontal, Qt::TextAlignmentRole).toInt(),
+                     painter.fontMetrics().elidedText(text, Qt::ElideRight, room.width()));
 }
 
 GridView::GridView(zibgrd& grid, GridModel& model) : QTableView(&grid), grid_(grid), header_(new GridHeader(this))

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include <functional>
 #include <optional>
 
 namespace zepir {
@@ -17,17 +18,22 @@ public:
 
     /// -1 for none.
     void setSorted(int section, bool descending);
-    /// An invalid colour gives back the usual one.
+    /// The background of the headers that are not sorted; an invalid colour gives back the usual one.
     void setFill(const QColor& colour);
+    /// Marks the sorted header by its background alone: `plain` for the others, `sorted` by the direction.
+    void setFills(QColor plain, std::function<QColor(bool descending)> sorted);
     QSize sizeHint() const override;
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int section) const override;
 
 private:
+    void paintFilled(QPainter& painter, const QRect& rect, int section, bool sorted) const;
+
     int sorted_ = -1;
     bool descending_ = false;
-    QColor background_;
+    QColor plainFill_;
+    std::function<QColor(bool)> sortedFill_;
 };
 
 /// Draws a grid's rows and hands all input to the grid, which alone knows what lies beyond them.

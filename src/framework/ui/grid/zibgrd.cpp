@@ -270,6 +270,13 @@ bool zibgrd::moveBy(int rows)
     const RowWindow& window = model_->window();
     if (model_->currentLine() < 0 && !list_->eof()) {
         const Record current = list_->record();
+        // Another station may have taken the row out of the list: go on from the place where it stood.
+        if (!list_->rows().contains(current)) {
+            const std::vector<Record> next =
+                rows > 0 ? list_->rows().pageAfter(&current, rows) : list_->rows().pageBefore(&current, -rows);
+            if (!next.empty())
+                return moveTo((rows > 0 ? next.back() : next.front()).recno());
+        }
         model_->showAt(&current, window.capacity() / 2);
     }
     if (window.size() == 0)

@@ -160,6 +160,7 @@ private:
     friend class GridView;
     friend class inkrhledani;
     friend class tbincr;
+    friend class zibgrd3;
 
     GridColumn& addColumn(const QString& caption);
     void def_sloupce();

@@ -9,8 +9,9 @@
 
 namespace zepir {
 
-AktCis_1::AktCis_1(const QString& cAdresar, UpdateChoice choice)
-    : frmteplo("AktCis_1", "Aktualizace číselníků...", 2), cAdresar_(cAdresar.trimmed()), choice_(std::move(choice))
+AktCis_1::AktCis_1(const QString& cAdresar, UpdateChoice choice, const std::vector<PublishedList>& lists)
+    : frmteplo("AktCis_1", "Aktualizace číselníků...", 2), cAdresar_(cAdresar.trimmed()), choice_(std::move(choice)),
+      lists_(lists)
 {
 }
 
@@ -22,7 +23,7 @@ void AktCis_1::Vypocet()
                       kUpdateTitle);
         return giveUp();
     }
-    for (const PublishedList& list : publishedLists()) {
+    for (const PublishedList& list : lists_) {
         if (choice_.lists.contains(list.name) && !load(list))
             notLoaded_ << list.caption;
     }
@@ -81,7 +82,7 @@ Status AktCis_1::replace(const PublishedList& list, const QString& version, cons
 
 void AktCis_1::draw(const PublishedList& list, int percent)
 {
-    const qint64 nCelkCasti = std::ssize(publishedLists());
+    const qint64 nCelkCasti = std::ssize(lists_);
     kresliteplo2(list.progressText, percent, 100);
     kresliteplo("Probíhá aktualizace číselníků. Čekejte...", nHotoCasti_ * 100 + percent, nCelkCasti * 100);
 }

@@ -17,7 +17,7 @@ struct UpdateChoice {
 /// not stop the others. The caller holds the practice exclusively.
 class AktCis_1 : public frmteplo {
 public:
-    AktCis_1(const QString& cAdresar, UpdateChoice choice);
+    AktCis_1(const QString& cAdresar, UpdateChoice choice, const std::vector<PublishedList>& lists = publishedLists());
 
     /// The captions of the chosen lists that were not loaded.
     const QStringList& notLoaded() const { return notLoaded_; }
@@ -32,6 +32,7 @@ private:
 
     QString cAdresar_;
     UpdateChoice choice_;
+    const std::vector<PublishedList>& lists_;
     QStringList notLoaded_;
     int nHotoCasti_ = 0;
 };

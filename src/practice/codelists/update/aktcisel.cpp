@@ -15,9 +15,10 @@ using Kind = ListSource::Kind;
 constexpr qsizetype kTypedFolderLength = 50;
 
 /// Nothing when the user cancels any of the dialogs.
-std::optional<UpdateChoice> askWhatToLoad(const OfferedVersions& offered)
+std::optional<UpdateChoice> askWhatToLoad(const OfferedVersions& offered, const std::vector<PublishedList>& published,
+                                          const QString& title)
 {
-    dlg_aktcis lists(offered);
+    dlg_aktcis lists(offered, published, title);
     if (!lists.run())
         return std::nullopt;
     UpdateChoice choice{lists.chosen()};
@@ -38,7 +39,8 @@ std::optional<UpdateChoice> askWhatToLoad(const OfferedVersions& offered)
 
 } // namespace
 
-AktCisel::AktCisel() : dlgwiz("AktCisel", kUpdateTitle), kind_(uziconfig.lZibInternet() ? Kind::Web : Kind::Medium)
+AktCisel::AktCisel(const std::vector<PublishedList>& lists, const QString& name, const QString& title)
+    : dlgwiz(name, title), lists_(lists), kind_(uziconfig.lZibInternet() ? Kind::Web : Kind::Medium)
 {
     setHelpContextId(kUpdateHelpId);
     const Choices sources = {"aktualizace z \\<webu", "aktualizace z \\<média", "aktualizace z \\<počítače"};
@@ -68,7 +70,7 @@ bool AktCisel::accept()
     if (kind_ != Kind::Web && !folderExists(folder))
         return refuse("Zadaný adresář neexistuje! Operace nemůže být vykonána!", *txtAdresar_);
 
-    auto run = std::make_unique<Run>(kind_, folder);
+    auto run = std::make_unique<Run>(kind_, folder, lists_);
     const std::optional<OfferedVersions> offered = run->alone ? run->source.findVersions() : std::nullopt;
     if (!offered)
         return false;
@@ -85,11 +87,11 @@ void AktCisel::showModal()
 
 bool AktCisel::update(std::unique_ptr<Run> run)
 {
-    const std::optional<UpdateChoice> choice = askWhatToLoad(run->cNov);
+    const std::optional<UpdateChoice> choice = askWhatToLoad(run->cNov, lists_, windowTitle());
     const std::optional<QString> folder = choice ? run->source.fetchFiles() : std::nullopt;
     if (!folder)
         return false;
-    AktCis_1 loading(*folder, *choice);
+    AktCis_1 loading(*folder, *choice, lists_);
     if (!loading.run())
         return false;
 

@@ -11,7 +11,8 @@ namespace zepir {
 /// through the choices and the loading.
 class AktCisel : public dlgwiz {
 public:
-    AktCisel();
+    explicit AktCisel(const std::vector<PublishedList>& lists = publishedLists(), const QString& name = "AktCisel",
+                      const QString& title = kUpdateTitle);
 
     void showModal() override;
 
@@ -21,7 +22,10 @@ protected:
 private:
     /// What is held from OK to the end of the loading.
     struct Run {
-        Run(ListSource::Kind kind, const QString& folder) : source(kind, folder) {}
+        Run(ListSource::Kind kind, const QString& folder, const std::vector<PublishedList>& lists)
+            : source(kind, folder, lists)
+        {
+        }
 
         ListSource source;
         ExclusiveAccess alone;
@@ -31,6 +35,7 @@ private:
     void pickFolder();
     bool update(std::unique_ptr<Run> run);
 
+    const std::vector<PublishedList>& lists_;
     ListSource::Kind kind_;
     QString cAdresar_;
     zibtxt* txtAdresar_;

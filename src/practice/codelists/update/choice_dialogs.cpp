@@ -39,7 +39,8 @@ zibtxt& addVersion(Panel& cell, const QString& name, const QString& version, con
 
 } // namespace
 
-dlg_aktcis::dlg_aktcis(const OfferedVersions& cNov) : dlgwiz("dlg_aktcis", kUpdateTitle), cNov_(cNov)
+dlg_aktcis::dlg_aktcis(const OfferedVersions& cNov, const std::vector<PublishedList>& lists, const QString& title)
+    : dlgwiz("dlg_aktcis", title), cNov_(cNov)
 {
     setHelpContextId(kUpdateHelpId);
     Cells& cells = body().add(new Cells(body()));
@@ -48,7 +49,7 @@ dlg_aktcis::dlg_aktcis(const OfferedVersions& cNov) : dlgwiz("dlg_aktcis", kUpda
         cells.at(0, column++).text(heading).bold();
 
     int line = 0;
-    for (const PublishedList& list : publishedLists()) {
+    for (const PublishedList& list : lists) {
         if (!list.isForThisPractice())
             continue;
         const QString offered = cNov.value(list.name, kNoVersion);

@@ -11,7 +11,8 @@ namespace zepir {
 /// Shows the used and the offered version of each list, with the newer ones ticked.
 class dlg_aktcis : public dlgwiz {
 public:
-    explicit dlg_aktcis(const OfferedVersions& cNov);
+    explicit dlg_aktcis(const OfferedVersions& cNov, const std::vector<PublishedList>& lists = publishedLists(),
+                        const QString& title = kUpdateTitle);
 
     /// The offered versions of the ticked lists.
     OfferedVersions chosen() const;

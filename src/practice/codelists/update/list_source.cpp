@@ -55,13 +55,13 @@ std::optional<std::vector<WebListEntry>> dej_zibciselniky(const QString& downloa
     return dej_zib_ciselniky(readFile(list).valueOr({}));
 }
 
-std::optional<OfferedVersions> versionsOnWeb()
+std::optional<OfferedVersions> versionsOnWeb(const std::vector<PublishedList>& lists)
 {
     const std::optional<QString> downloads = orWarning(downloadsAddress());
     if (!downloads)
         return std::nullopt;
     if (const auto entries = dej_zibciselniky(*downloads))
-        return orWarning(zjistiweb(*entries, webEdition()));
+        return orWarning(zjistiweb(*entries, webEdition(), lists));
     msg::vystraha("Nepodařilo se připojení na internet.\rPřekontrolujte nastavení připojení k síti a internetu.",
                   "Chyba připojení na internet");
     return std::nullopt;
@@ -72,10 +72,10 @@ std::optional<OfferedVersions> versionsOnWeb()
 std::optional<OfferedVersions> ListSource::findVersions()
 {
     if (kind_ == Kind::Web)
-        return versionsOnWeb();
+        return versionsOnWeb(*lists_);
     if (kind_ == Kind::Medium && !copyMedium())
         return std::nullopt;
-    return orWarning(zjistiver(listFiles(cAdresar_)));
+    return orWarning(zjistiver(listFiles(cAdresar_), *lists_));
 }
 
 std::optional<QString> ListSource::fetchFiles()

@@ -11,7 +11,10 @@ public:
     enum class Kind { Web = 1, Medium, Folder };
 
     /// The web needs no folder.
-    ListSource(Kind kind, const QString& folder) : kind_(kind), cAdresar_(folder) {}
+    ListSource(Kind kind, const QString& folder, const std::vector<PublishedList>& lists = publishedLists())
+        : kind_(kind), cAdresar_(folder), lists_(&lists)
+    {
+    }
 
     /// A medium is copied first, and not read again.
     std::optional<OfferedVersions> findVersions();
@@ -25,6 +28,7 @@ private:
 
     Kind kind_;
     QString cAdresar_;
+    const std::vector<PublishedList>* lists_;
     std::optional<WorkFolder> copy_;
 };
 

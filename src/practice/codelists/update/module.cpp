@@ -2,6 +2,7 @@
 
 #include "framework/context/registry.h"
 #include "framework/db/dbcontrol.h"
+#include "practice/codelists/update/agency_lists.h"
 #include "practice/codelists/update/aktcisel.h"
 #include "practice/core/settings.h"
 
@@ -13,6 +14,11 @@ void registerCodeListUpdate()
         if (!mayReplaceData(uprava.lZibAktCis, kUpdateTitle))
             return nullptr;
         return std::make_unique<AktCisel>();
+    });
+    forms().add("dlg_aktsukl", [](const std::any&) -> std::unique_ptr<QWidget> {
+        if (!mayReplaceData(uprava.lZibAktCis, kAgencyUpdateTitle))
+            return nullptr;
+        return std::make_unique<AktCisel>(agencyLists(), "dlg_aktsukl", kAgencyUpdateTitle);
     });
 }
 

@@ -38,14 +38,14 @@ int leadingNumber(QStringView text)
     return text.first(end - text.begin()).toInt();
 }
 
-Result<OfferedVersions> zjistiver(const QStringList& fileNames)
+Result<OfferedVersions> zjistiver(const QStringList& fileNames, const std::vector<PublishedList>& lists)
 {
     if (fileNames.isEmpty())
         return Error{0, "Zadaný adresář je prázdný!"};
     OfferedVersions offered;
     for (const QString& file : fileNames) {
         const QString version = file.section(u'.', 1).left(kVersionLength).remove(u' ');
-        for (const PublishedList& list : publishedLists()) {
+        for (const PublishedList& list : lists) {
             if (isFileOf(list.name, file) && version <= "99999")
                 offer(offered, list.name, version);
         }
@@ -68,13 +68,14 @@ std::optional<std::vector<WebListEntry>> dej_zib_ciselniky(const QByteArray& xml
     return entries;
 }
 
-Result<OfferedVersions> zjistiweb(const std::vector<WebListEntry>& entries, const QString& edition)
+Result<OfferedVersions> zjistiweb(const std::vector<WebListEntry>& entries, const QString& edition,
+                                  const std::vector<PublishedList>& lists)
 {
     if (std::ranges::count(entries, edition, &WebListEntry::typ) == 0)
         return Error{0, "Seznam použitelných číselníků je prázdný!"};
     OfferedVersions offered;
     for (const WebListEntry& entry : entries) {
-        if (entry.typ == edition && std::ranges::count(publishedLists(), entry.nazev, &PublishedList::name) > 0)
+        if (entry.typ == edition && std::ranges::count(lists, entry.nazev, &PublishedList::name) > 0)
             offer(offered, entry.nazev, QString::number(entry.verze));
     }
     if (offered.isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/error.h"
+#include "practice/codelists/update/published_list.h"
 
 #include <QMap>
 #include <QString>
@@ -21,7 +22,8 @@ using OfferedVersions = QMap<QString, QString>;
 int leadingNumber(QStringView text);
 
 /// What a folder with these files offers.
-Result<OfferedVersions> zjistiver(const QStringList& fileNames);
+Result<OfferedVersions> zjistiver(const QStringList& fileNames,
+                                  const std::vector<PublishedList>& lists = publishedLists());
 
 /// One entry of the makers' web list.
 struct WebListEntry {
@@ -34,6 +36,7 @@ struct WebListEntry {
 std::optional<std::vector<WebListEntry>> dej_zib_ciselniky(const QByteArray& xml);
 
 /// What the web list offers to an edition.
-Result<OfferedVersions> zjistiweb(const std::vector<WebListEntry>& entries, const QString& edition);
+Result<OfferedVersions> zjistiweb(const std::vector<WebListEntry>& entries, const QString& edition,
+                                  const std::vector<PublishedList>& lists = publishedLists());
 
 } // namespace zepir

@@ -1,6 +1,8 @@
 #include "framework/context/msg.h"
+#include "framework/sys/passwords.h"
 #include "framework/ui/base/path_pickers.h"
 #include "platform/core/text.h"
+#include "practice/core/cntcerts.h"
 #include "practice/core/dialogs/dialogs.h"
 #include "practice/core/dialogs/practice_dialog.h"
 #include "practice/core/practice_type.h"
@@ -38,6 +40,7 @@ public:
             .mask("9999999999")
             .hint("Číslo poslední faktury.");
         addRates(pages.page("Sazby a úhrady"));
+        addPrescribing(pages.page("\\<eRecept"));
         if (!LicZepir("D") || LicZepir("P")) {
             addCapitation(pages.page("Kapitace"));
             addTravel(pages.page("Doprava"));
@@ -76,6 +79,9 @@ protected:
     }
 
 private:
+    cntcerts* certificates_ = nullptr;
+    QString typedPassword_;
+
     void takeUnlessFilled(const Setting<QString>& own, const Setting<QString>& ofPractice)
     {
         if (isBlank(get(own)))
@@ -135,6 +141,8 @@ private:
             const bool filled = !isBlank(get(uconfig.cZibLekar));
             if (!filled)
                 msg::vystraha("Jméno lékaře nemůže být prázdné!", "Nastavení základní konfigurace");
+            else if (certificates_)
+                certificates_->setJmeno(get(uconfig.cZibLekar));
             return filled;
         });
         Panel& company = page.row();
@@ -158,8 +166,41 @@ private:
             .aplValid([this] { return takeRegionName(); });
         region.display("", setting(uconfig.cZibKraj)).chars(22).wide().hint("Název kraje.");
         page.field("Reg.číslo", setting(uconfig.cZibRegCis)).hint("Registrační číslo.");
+        Panel& certificates = page.group("Certifikáty pro CÚ SUKL");
+        certificates_ = &addCertificatePanel(certificates);
+        certificates_->cstate = "USR";
+        certificates_->pouziti = "SUKL";
         page.stretch();
         page.text("* ponecháte-li tyto údaje prázdné, převezmou se z nastavení ZZ").note();
+    }
+
+    void addPrescribing(Panel& page)
+    {
+        page.check(" Odesílat recepty do CÚ SUKL (eRecept)", setting(uconfig.lZibErecept))
+            .hint("Ukládané recepty se odešlou do centrálního úložiště SUKL.");
+        page.field("ID lékaře pro eRecept", setting(uconfig.cZibLekarID)).maxLength(40).hint("ID lékaře pro eRecept.");
+        // The stored password is never shown; what is typed replaces it.
+        page.field("Heslo lékaře pro eRecept", Binding([this] { return Value(typedPassword_); },
+                                                       [this](const Value& typed) {
+                                                           typedPassword_ = as<QString>(typed);
+                                                           if (!typedPassword_.isEmpty())
+                                                               set(uconfig.cZibLekarPass,
+                                                                   sys_encrypt_string(typedPassword_));
+                                                       },
+                                                       {.name = "cZibLekarPass", .maxLength = 30}))
+            .password()
+            .named("txtHeslo")
+            .hint("Heslo lékaře pro eRecept; prázdné ponechá uložené heslo.");
+        page.field("Kód pracoviště (PZS)", setting(uconfig.cZibKodPrac))
+            .maxLength(20)
+            .hint("Kód pracoviště (PZS) pro eRecept.");
+    }
+
+    void aboutToShow() override
+    {
+        PracticeDialog::aboutToShow();
+        if (certificates_)
+            certificates_->setJmeno(get(uconfig.cZibLekar));
     }
 
     zibtxt& addWorkplace(Panel& row, const QString& caption, const Setting<QString>& icp,

@@ -1,0 +1,155 @@
+#include "practice/core/certificates.h"
+
+#include "framework/context/aplikace.h"
+#include "framework/sys/passwords.h"
+#include "platform/expr/expr.h"
+#include "platform/table/database.h"
+#include "tables/zib_cert.h"
+
+#include <openssl/pkcs12.h>
+#include <openssl/x509.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace zepir {
+namespace {
+
+QString folderOf()
+{
+    return QDir(QFileInfo(oApp.sys_zib_appl).absolutePath()).filePath("CERT");
+}
+
+Result<Database> store()
+{
+    const QString folder = folderOf();
+    if (oApp.sys_zib_appl.isEmpty())
+        return Error{0, "Nenalezena cesta k datům!"};
+    if (!QDir().mkpath(folder))
+        return Error{0, "Nepodařilo se založit složku '" + QDir::toNativeSeparators(folder) + "'!"};
+    return Database::openOrCreate(QDir(folder).filePath("zib_cert.dbf"), {ZIB_CERT::definition()});
+}
+
+struct Subject {
+    QString name;
+    QDate validTo;
+};
+
+/// The certificate's common name and last day, if the password opens the file.
+Result<Subject> subjectOf(const QByteArray& bytes, const QString& password)
+{
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    PKCS12* bundle = d2i_PKCS12(nullptr, &data, bytes.size());
+    if (!bundle)
+        return Error{0, "Soubor není certifikát ve formátu PKCS#12 (PFX, P12)."};
+    EVP_PKEY* key = nullptr;
+    X509* certificate = nullptr;
+    const QByteArray secret = password.toUtf8();
+    const bool opened = PKCS12_parse(bundle, secret.constData(), &key, &certificate, nullptr) == 1;
+    PKCS12_free(bundle);
+    EVP_PKEY_free(key);
+    if (!opened || !certificate) {
+        X509_free(certificate);
+        return Error{0, "Heslo certifikátu není správné."};
+    }
+    Subject subject;
+    char name[256] = {};
+    X509_NAME_get_text_by_NID(X509_get_subject_name(certificate), NID_commonName, name, sizeof name);
+    subject.name = QString::fromUtf8(name);
+    struct tm end = {};
+    if (ASN1_TIME_to_tm(X509_get0_notAfter(certificate), &end) == 1)
+        subject.validTo = QDate(end.tm_year + 1900, end.tm_mon + 1, end.tm_mday);
+    X509_free(certificate);
+    return subject;
+}
+
+Certificate certificateOf(const Record& row)
+{
+    return {row.get<int>("id"),       row.get<QString>("jmeno"),   row.get<QString>("soubor"),
+            row.get<QString>("stav"), row.get<QString>("pouziti"), row.get<QString>("vlastnik"),
+            row.get<QDate>("platido")};
+}
+
+} // namespace
+
+Result<std::vector<Certificate>> listCertificates(const QString& owner, const QString& state, const QString& use)
+{
+    Result<Database> certificates = store();
+    if (!certificates)
+        return certificates.error();
+    std::vector<Certificate> found;
+    for (const auto& row :
+         certificates->rows<ZIB_CERT>().where(Expr::field("vlastnik") == owner.trimmed() &&
+                                              Expr::field("stav") == state && Expr::field("pouziti") == use))
+        found.push_back(certificateOf(row));
+    return found;
+}
+
+Result<Certificate> addCertificate(const QString& path, const QString& password, const QString& owner,
+                                   const QString& state, const QString& use)
+{
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly))
+        return Error{0, "Soubor '" + QDir::toNativeSeparators(path) + "' nelze přečíst."};
+    const QByteArray bytes = source.readAll();
+    const Result<Subject> subject = subjectOf(bytes, password);
+    if (!subject)
+        return subject.error();
+    Result<Database> certificates = store();
+    if (!certificates)
+        return certificates.error();
+    const int id = [&] {
+        const auto last = certificates->rows<ZIB_CERT>().orderedBy(ZIB_CERT::tags::id).last();
+        return last ? (*last)[ZIB_CERT::id] + 1 : 1;
+    }();
+    QString name = QFileInfo(path).fileName();
+    name.replace(QRegularExpression(R"([^\w.\-]+)"), "_");
+    const QString copy = QDir(folderOf()).filePath(QString("%1_%2").arg(id).arg(name));
+    QFile target(copy);
+    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !target.flush())
+        return Error{0, "Certifikát nelze uložit do '" + QDir::toNativeSeparators(copy) + "'."};
+    target.close();
+    const auto row = RecordOf<ZIB_CERT>()
+                         .set(ZIB_CERT::id, id)
+                         .set(ZIB_CERT::jmeno, subject->name.isEmpty() ? name : subject->name)
+                         .set(ZIB_CERT::soubor, copy)
+                         .set(ZIB_CERT::heslo, sys_encrypt_string(password))
+                         .set(ZIB_CERT::stav, state)
+                         .set(ZIB_CERT::pouziti, use)
+                         .set(ZIB_CERT::vlastnik, owner.trimmed())
+                         .set(ZIB_CERT::platido, subject->validTo);
+    if (const Status stored = certificates->transact([&] { certificates->append(row); }); !stored) {
+        QFile::remove(copy);
+        return stored.error();
+    }
+    return certificateOf(row);
+}
+
+Status removeCertificate(int id)
+{
+    Result<Database> certificates = store();
+    if (!certificates)
+        return certificates.error();
+    const auto row = certificates->find(ZIB_CERT::id, id);
+    if (!row)
+        return Status();
+    const QString file = (*row)[ZIB_CERT::soubor];
+    const Status removed =
+        certificates->transact([&] { certificates->rows<ZIB_CERT>().where(Expr::field("id") == id).remove(); });
+    if (removed)
+        QFile::remove(file);
+    return removed;
+}
+
+QString certificatePassword(int id)
+{
+    Result<Database> certificates = store();
+    if (!certificates)
+        return {};
+    const auto row = certificates->find(ZIB_CERT::id, id);
+    return row ? sys_decrypt_string((*row)[ZIB_CERT::heslo]) : QString();
+}
+
+} // namespace zepir

@@ -1,0 +1,481 @@
+#include "practice/prescriptions/prescriptions_page.h"
+
+#include "framework/context/aplikace.h"
+#include "framework/context/msg.h"
+#include "framework/context/picker.h"
+#include "framework/context/product.h"
+#include "framework/context/sezeni.h"
+#include "framework/context/uniq.h"
+#include "platform/core/clock.h"
+#include "platform/expr/expr.h"
+#include "platform/table/database.h"
+#include "platform/widgets/notice.h"
+#include "practice/core/settings.h"
+#include "practice/prescriptions/attachments.h"
+#include "practice/prescriptions/service_calls.h"
+#include "practice/prescriptions/stocks.h"
+#include "practice/prescriptions/voucher_dialogs.h"
+#include "tables/druhpol.h"
+
+namespace zepir {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+const char* const kTitle = "Recepty";
+
+struct ItemFields {
+    AnyField kod, rad1, doplnek, exporig, rad3, uhrada, cena, max;
+};
+
+const ItemFields kItems[] = {
+    {RECEPTY::kod, RECEPTY::rad1, RECEPTY::doplnek, RECEPTY::exporig, RECEPTY::rad3, RECEPTY::uhrada, RECEPTY::cena,
+     RECEPTY::max},
+    {RECEPTY::kod2, RECEPTY::rad21, RECEPTY::doplnek2, RECEPTY::exporig2, RECEPTY::rad23, RECEPTY::uhrada2,
+     RECEPTY::cena2, RECEPTY::max2},
+};
+
+/// The code list that an item's code belongs to, by the prescription's group.
+QString listOf(const QString& group)
+{
+    return group == "2" ? "Ivlp" : group == "3" ? "Szm" : "Leky";
+}
+
+std::string utf8(const QString& text)
+{
+    return text.trimmed().toStdString();
+}
+
+json contentOf(const Record& prescription, const Record& patient)
+{
+    json items = json::array();
+    for (const ItemFields& item : kItems) {
+        if (prescription.get<QString>(item.kod).isEmpty() && prescription.get<QString>(item.rad1).isEmpty())
+            continue;
+        items.push_back({{"kod", utf8(prescription.get<QString>(item.kod))},
+                         {"nazev", utf8(prescription.get<QString>(item.rad1))},
+                         {"doplnek", utf8(prescription.get<QString>(item.doplnek))},
+                         {"mnozstvi", prescription.get<Decimal>(item.exporig).toInt()},
+                         {"davkovani", utf8(prescription.get<QString>(item.rad3))},
+                         {"uhrada", utf8(prescription.get<QString>(item.uhrada))}});
+    }
+    return {{"pacient",
+             {{"jmeno", utf8(patient.get<QString>("jmeno"))},
+              {"rodne_cislo", utf8(patient.get<QString>("rod_cis"))},
+              {"datum_narozeni", patient.get<QDate>("dat_nar").toString(Qt::ISODate).toStdString()},
+              {"pojistovna", utf8(patient.get<QString>("hpoj"))}}},
+            {"skupina", utf8(prescription.get<QString>("ltyp"))},
+            {"modry_pruh", prescription.get<bool>("modrpruh")},
+            {"opakovani", prescription.get<int>("opak")},
+            {"polozky", items}};
+}
+
+/// Sends the document; on success its row records what the agency gave it, and the agency's warning is shown.
+bool sendAndMark(sukl& client, const QString& action, const QString& notice, const Database& practice,
+                 const TableDef& table, int id, const char* sentMark)
+{
+    const DateTime sent = Clock::now();
+    if (!callAgency(client, action, notice))
+        return false;
+    std::optional<Record> stored = practice.rows(table).where(Expr::field("id") == id).first();
+    if (!stored)
+        return false;
+    stored->set(sentMark, true)
+        .set("dat_odesl", sent)
+        .set("id_zpravy", client.lc_resp_id_zpravy.left(36))
+        .set("carkod", client.lc_resp_id_dokladu.left(25))
+        .set("dat_prij", Clock::now());
+    practice.update(*stored);
+    showAgencyWarning(client);
+    return true;
+}
+
+} // namespace
+
+QString prescriptionFault(const Record& prescription)
+{
+    if (prescription.get<QString>("ltyp").trimmed().isEmpty())
+        return "Skupina léčivých přípravků musí být vyplněna!";
+    const auto& first = kItems[0];
+    if (prescription.get<QString>(first.kod).isEmpty() && prescription.get<QString>(first.rad1).isEmpty())
+        return "Recept musí obsahovat aspoň jeden lék!";
+    if (prescription.get<bool>("modrpruh") && prescription.get<int>("opak") != 0)
+        return "Recept s modrým pruhem nelze opakovat!";
+    if (prescription.get<int>("opak") == 1)
+        return "Opakovaný recept musí mít aspoň 2 výdeje!";
+    return {};
+}
+
+bool sendPrescription(const Database& practice, const RecordOf<RECEPTY>& prescription)
+{
+    const auto patient = practice.find(KARTA::id, prescription[RECEPTY::id_hlava]);
+    sukl client;
+    prepareDoctor(client);
+    client.oDoctor.cKodPracoviste = uconfig.cZibKodPrac().remove(' ').toUpper();
+    client.oDoctor.cIcz = uconfig.cZibIcz();
+    client.oDoctor.cIcp = uconfig.cZibIcp();
+    client.oDoctor.cOdb = uconfig.cZibOdb();
+    client.oDocument.dDatumVystaveni = prescription[RECEPTY::datum];
+    client.oDocument.dPlatnostDo = prescription[RECEPTY::platdo];
+    client.oDocument.oObsah = contentOf(prescription, patient.value_or(RecordOf<KARTA>()));
+    return sendAndMark(client, "ZalozitPredpis", "Posílám recept do CÚ SUKL...", practice, RECEPTY::definition(),
+                       prescription[RECEPTY::id], "erecept");
+}
+
+bool sendVoucher(const Database& practice, const RecordOf<POUKAZY>& voucher, const QString& notification)
+{
+    sukl client;
+    prepareDoctor(client);
+    client.oDocument.dDatumVystaveni = voucher[POUKAZY::datum];
+    client.oDocument.oObsah = {{"typ", utf8(voucher[POUKAZY::typpouk])},
+                               {"skupina", utf8(voucher[POUKAZY::skupina])},
+                               {"kod", utf8(voucher[POUKAZY::kod])},
+                               {"nazev", utf8(voucher[POUKAZY::nazev])},
+                               {"mnozstvi", voucher[POUKAZY::mnoz].toString().toStdString()},
+                               {"rodne_cislo", utf8(voucher[POUKAZY::rod_cis])},
+                               {"stav_schvaleni", utf8(voucher[POUKAZY::stavschv])},
+                               {"notifikace", utf8(notification)}};
+    return sendAndMark(client, "ZalozitPoukaz", "Posílám poukaz do CÚeP SUKL...", practice, POUKAZY::definition(),
+                       voucher[POUKAZY::id], "epoukaz");
+}
+
+PrescriptionsPage::PrescriptionsPage(frmKarta& card)
+    : card_(card), recepty_(card.open<RECEPTY>()), poukazy_(card.open<POUKAZY>(CursorUse::ReadOnly))
+{
+    Panel& page = card.addLinePage("Recepty", recepty_);
+    recepty_.setOrder(RECEPTY::id_hlava);
+    poukazy_.setRelation(card.patients(), "id", "id_hlava");
+
+    Panel& sides = page.row();
+    Panel& lists = sides.column();
+    zibgrd& list = card.addLineGrid(lists, recepty_, "grdRecepty");
+    list.rowColour([](const Record& row) { return row[RECEPTY::modrpruh] ? QColor(200, 200, 255) : QColor(); });
+    list.column(RECEPTY::datum).unsorted();
+    list.column("1. lék", RECEPTY::rad1).chars(18).unsorted();
+    list.column("2. lék", RECEPTY::rad21).chars(18).unsorted();
+    list.column("CÚ", RECEPTY::erecept).unsorted();
+    addVouchers(lists);
+
+    Panel& editor = sides.scrolling();
+    editor.readOnlyIf([this] { return !isEditable(); });
+    Panel& head = editor.row();
+    const Choices groups([] {
+        std::vector<Choice> rows;
+        for (const auto& group : practiceDatabase().rows<DRUHPOL>())
+            rows.push_back({group[DRUHPOL::kod], group[DRUHPOL::kod] + '\t' + group[DRUHPOL::naz]});
+        return rows;
+    });
+    head.combo("Skupina", {recepty_, RECEPTY::ltyp}, groups).named("cmbLtyp").hint("Skupina léčivých přípravků.");
+    head.date("Datum", {recepty_, RECEPTY::datum});
+    head.date("Platnost do:", {recepty_, RECEPTY::platdo});
+    Panel& marks = editor.row();
+    marks.check(" MODRÝ PRUH", {recepty_, RECEPTY::modrpruh});
+    marks.spin("Opakování:", {recepty_, RECEPTY::opak}, 0, 99);
+    marks.display("", {recepty_, RECEPTY::carkod}).named("carkod").hint("Identifikátor receptu v CÚ SUKL.");
+    addItem(editor, 1);
+    addItem(editor, 2);
+
+    Panel& buttons = page.row();
+    buttons.button("Nový recept (Insert)", [this] { addPrescription(); }).named("cmdNovyRecept").enabledIf([this] {
+        return !card_.patients().eof() && muzu_tam(uprava.iZibOrdin, Access::Add);
+    });
+    buttons.button("Odeslat", [this] { send(); }).named("cmdOdeslat").enabledIf([this] {
+        return !card_.luloz() && !recepty_.eof() && recepty_.recno() > 0 && !recepty_[RECEPTY::erecept] &&
+               recepty_[RECEPTY::ltyp] != "3";
+    });
+    buttons.button("Stav receptu", [this] { showState(); }).named("cmdStav").enabledIf([this] {
+        return !recepty_.eof() && recepty_[RECEPTY::erecept];
+    });
+    buttons.stretch();
+    buttons.button("Uložit", [this] { card_.pressButton("uloz"); }).icon("save").enabledIf([this] {
+        return card_.luloz();
+    });
+}
+
+void PrescriptionsPage::addItem(Panel& panel, int item)
+{
+    const ItemFields& fields = kItems[item - 1];
+    Panel& lines = panel.group(item == 1 ? "1. lék" : "2. lék");
+    Panel& drug = lines.row("Rp.");
+    const QString suffix = item == 1 ? "" : "2";
+    drug.field("", {recepty_, fields.kod})
+        .named("txtKod" + suffix)
+        .mask("9999999")
+        .hint("Kód léku.")
+        .picker([this, item] { pickItem(item); }, "Vyhledání léku v číselníku.")
+        .aplLostFocus([this, item] { lookUpItem(item); });
+    drug.field("", {recepty_, fields.rad1})
+        .named("txtNazev" + suffix)
+        .hint("Název léku; u magistraliter název receptury.")
+        .picker(
+            [this, item] {
+                if (recepty_[RECEPTY::ltyp] != "2") {
+                    pickItem(item);
+                    return;
+                }
+                const ItemFields& which = kItems[item - 1];
+                if (const auto chosen = pick("Magistr", {}, recepty_.get<QString>(which.rad1))) {
+                    recepty_.Cursor::set(which.rad1, chosen->cNaz);
+                    card_.refresh();
+                }
+            },
+            "Vyhledání receptury magistraliter.");
+    drug.button("Zásoby",
+                [this, item] {
+                    const QString code = recepty_.get<QString>(kItems[item - 1].kod);
+                    if (code.isEmpty())
+                        msg::info("Položka nemá kód léku.", "Skladové zásoby LP");
+                    else
+                        showStocks(code);
+                })
+        .named("cmdZasoby" + suffix)
+        .hint("Skladové zásoby léku v lékárnách.")
+        .enabledIf([this, item] { return !recepty_.eof() && !recepty_.get<QString>(kItems[item - 1].kod).isEmpty(); });
+    lines.field("Doplněk", {recepty_, fields.doplnek}).named("txtDoplnek" + suffix);
+    Panel& amounts = lines.row("E.O.");
+    amounts.field("", {recepty_, fields.exporig}).named("txtExporig" + suffix).mask("9");
+    amounts.field("D.S.", {recepty_, fields.rad3}).named("txtDs" + suffix);
+    amounts.display("Úhrada:", {recepty_, fields.uhrada}).named("txtUhrada" + suffix);
+    Panel& prices = lines.row("Cena/ks");
+    prices.display("", {recepty_, fields.cena}).named("txtCena" + suffix).mask("99999.9");
+    prices.display("Úhrada", {recepty_, fields.max}).named("txtMax" + suffix).mask("99999.9");
+    prices
+        .display("Doplatek", Binding([this, fields] {
+                     return recepty_.eof()
+                                ? Value(Decimal())
+                                : Value(recepty_.get<Decimal>(fields.cena) - recepty_.get<Decimal>(fields.max));
+                 }))
+        .named("txtDoplatek" + suffix)
+        .mask("99999.9");
+}
+
+void PrescriptionsPage::addVouchers(Panel& panel)
+{
+    zibgrd& vouchers = addGrid(panel, poukazy_, "grdPoukazy");
+    vouchers.column(POUKAZY::datum).unsorted();
+    vouchers.column("Typ", POUKAZY::typpouk).unsorted();
+    vouchers.column("Poukaz", POUKAZY::nazev).chars(24).unsorted();
+    vouchers.column("CÚ", POUKAZY::epoukaz).unsorted();
+    Panel& buttons = panel.row();
+    buttons.button("Nový poukaz", [this] { newVoucher(); }).named("cmdNovyPoukaz").enabledIf([this] {
+        return !card_.luloz() && !card_.patients().eof() && muzu_tam(uprava.iZibOrdin, Access::Add);
+    });
+    buttons.button("Přílohy", [this] { showAttachments(); }).named("cmdPrilohy").enabledIf([this] {
+        return !card_.luloz() && !poukazy_.eof() && poukazy_[POUKAZY::epoukaz];
+    });
+}
+
+bool PrescriptionsPage::isEditable() const
+{
+    return card_.luloz() && !recepty_.eof() && !recepty_[RECEPTY::erecept];
+}
+
+void PrescriptionsPage::lookUpItem(int item)
+{
+    const QString code = recepty_.get<QString>(kItems[item - 1].kod).trimmed();
+    if (!isEditable() || code.isEmpty())
+        return;
+    const QString list = listOf(recepty_[RECEPTY::ltyp]);
+    const QString table = list == "Ivlp" ? "IVLP" : list == "Szm" ? "SZM" : "LEKY";
+    if (const auto entry = practiceDatabase().rows(table).where(Expr::field("kod") == code).first()) {
+        takeItem(item, *entry, list);
+        return;
+    }
+    pickItem(item);
+}
+
+void PrescriptionsPage::pickItem(int item)
+{
+    if (!isEditable())
+        return;
+    const ItemFields& fields = kItems[item - 1];
+    const QString list = listOf(recepty_[RECEPTY::ltyp]);
+    if (const auto chosen = pick(list, recepty_.get<QString>(fields.kod))) {
+        Record entry = practiceDatabase().cursor(list == "Ivlp" ? "IVLP" : list == "Szm" ? "SZM" : "LEKY").blank();
+        for (const auto& [name, value] : chosen->row) {
+            if (entry.definition().hasField(name))
+                entry.set(name, value);
+        }
+        takeItem(item, entry, list);
+    }
+}
+
+void PrescriptionsPage::takeItem(int item, const Record& entry, const QString& list)
+{
+    const ItemFields& fields = kItems[item - 1];
+    recepty_.Cursor::set(fields.kod, entry.get<QString>("kod"));
+    // A recipe's name comes from the recipes; the list of prepared medicines gives its price alone.
+    if (list != "Ivlp" || recepty_.get<QString>(fields.rad1).trimmed().isEmpty())
+        recepty_.Cursor::set(fields.rad1, entry.get<QString>("naz"));
+    recepty_.Cursor::set(fields.doplnek, entry.get<QString>("dop").left(75));
+    recepty_.Cursor::set(fields.uhrada, entry.get<QString>("upo").left(1));
+    if (recepty_.get<Decimal>(fields.exporig).isZero())
+        recepty_.Cursor::set(fields.exporig, Decimal(1));
+    tooWide_.erase(recepty_.recno());
+    for (const auto& [field, source] : {std::pair{fields.cena, "mfc"}, {fields.max, "max"}}) {
+        const Decimal amount = entry.get<Decimal>(source);
+        if (const Status taken = recepty_.Cursor::trySet(field, amount); !taken) {
+            const QString fault =
+                QString("Cenu %1 léku %2 „%3“ nelze na recept zapsat: %4")
+                    .arg(amount.toString(), QString::number(item), entry.get<QString>("naz"), taken.error().text);
+            tooWide_[recepty_.recno()] = fault;
+            msg::vystraha(fault, kTitle);
+            break;
+        }
+    }
+    card_.refresh();
+}
+
+void PrescriptionsPage::addPrescription()
+{
+    if (!muzu_tam(uprava.iZibOrdin, Access::Add) || card_.patients().eof())
+        return;
+    if ((card_.luloz() || card_.zmena()) && card_.pridejv())
+        card_.refresh();
+}
+
+bool PrescriptionsPage::keyPressed(QKeyCombination key)
+{
+    if (key != QKeyCombination(Qt::Key_Insert) && key != (Qt::CTRL | Qt::Key_Insert))
+        return false;
+    card_.runAction([this] { addPrescription(); });
+    return true;
+}
+
+void PrescriptionsPage::pridef()
+{
+    const auto& patient = card_.patients();
+    recepty_.set(RECEPTY::rod_cis, patient[KARTA::rod_cis]);
+    recepty_.set(RECEPTY::jmeno, patient[KARTA::jmeno].left(30));
+    recepty_.set(RECEPTY::datum, workingDate());
+    recepty_.set(RECEPTY::platdo, workingDate().addDays(14));
+    recepty_.set(RECEPTY::ltyp, "1");
+}
+
+bool PrescriptionsPage::validace()
+{
+    toSend_.clear();
+    for (const RecNo recno : recepty_.pendingRows()) {
+        const auto prescription = recepty_.recordAt(recno).value();
+        if (prescription.isDeleted())
+            continue;
+        QString fault = prescriptionFault(prescription);
+        if (const auto wide = tooWide_.find(recno); fault.isEmpty() && wide != tooWide_.end())
+            fault = wide->second;
+        if (!fault.isEmpty()) {
+            recepty_.goTo(recno);
+            card_.refresh();
+            card_.warn(fault);
+            return false;
+        }
+        if (!prescription[RECEPTY::erecept] && prescription[RECEPTY::ltyp] != "3")
+            toSend_.push_back(prescription[RECEPTY::id]);
+    }
+    return true;
+}
+
+void PrescriptionsPage::saved()
+{
+    tooWide_.clear();
+    const std::vector<int> ids = std::exchange(toSend_, {});
+    if (!uconfig.lZibErecept())
+        return;
+    const Database practice = practiceDatabase();
+    for (const int id : ids) {
+        if (const auto stored = practice.find(RECEPTY::id, id))
+            sendPrescription(practice, *stored);
+    }
+    card_.refresh();
+}
+
+void PrescriptionsPage::send()
+{
+    if (recepty_.eof() || recepty_[RECEPTY::erecept])
+        return;
+    if (const auto stored = practiceDatabase().find(RECEPTY::id, recepty_[RECEPTY::id]))
+        sendPrescription(practiceDatabase(), *stored);
+    recepty_.goTo(recepty_.recno());
+    card_.refresh();
+}
+
+void PrescriptionsPage::showState()
+{
+    sukl client;
+    prepareDoctor(client);
+    client.oDocument.dDatumVystaveni = recepty_[RECEPTY::datum];
+    client.lc_ID_Dokladu = recepty_[RECEPTY::carkod];
+    client.lc_AutorizacniID = recepty_[RECEPTY::id_zpravy];
+    if (callAgency(client, "NacistPredpis", "Načítám data z CÚ SUKL..."))
+        msg::info(prescriptionStateText(client), "Stav receptu " + client.lc_ID_Dokladu + " na CÚER");
+}
+
+void PrescriptionsPage::newVoucher()
+{
+    const auto& patient = card_.patients();
+    dlg_poukazy kind;
+    if (!kind.run())
+        return;
+    std::optional<prenosy> device;
+    if (kind.lnTyp == 2) {
+        prenosy transfer;
+        transfer.row["typ"] = kind.lcSkupina;
+        oApp.oSession->spustform("Sukl_zp", &transfer);
+        if (transfer.lRet)
+            device = transfer;
+    } else {
+        device = pick("Szm", {});
+    }
+    if (!device)
+        return;
+    VoucherEntry entry{.lcPojistovna = patient[KARTA::hpoj],
+                       .lcRod_cis = patient[KARTA::rod_cis],
+                       .lcJmeno = patient[KARTA::jmeno].left(30),
+                       .lcKod = device->cKod,
+                       .lcNazev = device->cNaz,
+                       .lnMnoz = 1,
+                       .lcEmail = patient[KARTA::email],
+                       .lcTelefon = patient[KARTA::mobil]};
+    dlg_poutisk details(entry);
+    if (!details.run())
+        return;
+    RecordOf<POUKAZY> voucher;
+    voucher.set(POUKAZY::id, nove_id("POUKAZY")).set(POUKAZY::id_hlava, patient[KARTA::id]);
+    voucher.set(POUKAZY::rod_cis, entry.lcRod_cis).set(POUKAZY::jmeno, entry.lcJmeno);
+    voucher.set(POUKAZY::datum, workingDate()).set(POUKAZY::platdo, workingDate().addDays(30));
+    voucher.set(POUKAZY::ltyp, QString::number(kind.lnTyp))
+        .set(POUKAZY::typpouk, dlg_poukazy::kindCode(kind.lnTypPoukazu));
+    voucher.set(POUKAZY::skupina, kind.lcSkupina).set(POUKAZY::lec_stup, kind.lcInkont.left(1));
+    voucher.set(POUKAZY::kod, entry.lcKod).set(POUKAZY::nazev, entry.lcNazev.left(70)).set(POUKAZY::mnoz, entry.lnMnoz);
+    voucher.set(POUKAZY::pozn, entry.lcPozn).set(POUKAZY::pozn_zp, entry.lcPozn_zp);
+    voucher.set(POUKAZY::stavschv, entry.lcStavSchv).set(POUKAZY::rev_spec, entry.lcRev_spec);
+    voucher.set(POUKAZY::rev_zduv, entry.lcRev_zduv).set(POUKAZY::rev_czad, entry.lcRev_czad);
+    voucher.set(POUKAZY::rev_datp, entry.ldRev_datp).set(POUKAZY::rev_sign, entry.ldRev_sign);
+    voucher.set(POUKAZY::rev_anat, entry.lcRev_anat).set(POUKAZY::rev_rana, entry.lcRev_rana);
+    voucher.set(POUKAZY::rev_del, entry.lnRev_del).set(POUKAZY::rev_sir, entry.lnRev_sir);
+    voucher.set(POUKAZY::rev_hlo, entry.lnRev_hlo);
+    const Database practice = practiceDatabase();
+    if (const Status stored = practice.transact([&] { practice.append(voucher); }); !stored) {
+        msg::vystraha(stored.error().text, "Nový poukaz");
+        return;
+    }
+    if (entry.llEpoukaz)
+        sendVoucher(practice, voucher, entry.lcNotif);
+    if (const auto added = poukazy_.rows().where(Expr::field("id") == voucher[POUKAZY::id]).first())
+        poukazy_.goTo(added->recno());
+    card_.refresh();
+}
+
+void PrescriptionsPage::showAttachments()
+{
+    auto attachments = CursorOf<C_PRILOHY>::temporary();
+    const QString document = poukazy_[POUKAZY::carkod];
+    const QString message = poukazy_[POUKAZY::id_zpravy];
+    if (!readAttachments(attachments, document, message))
+        return;
+    dlg_prilohy list(attachments);
+    list.lc_id_dokladu = document;
+    list.lc_id_zpravy = message;
+    list.run();
+}
+
+} // namespace zepir

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "practice/patients/karta.h"
+#include "tables/poukazy.h"
+#include "tables/recepty.h"
+
+#include <map>
+
+namespace zepir {
+
+/// The checks of one prescription as the card writes it: its group, its items and the widths of their prices.
+/// Empty when it may be stored.
+QString prescriptionFault(const Record& prescription);
+
+/// Sends a stored prescription to the central repository; on success its row holds what the repository gave it.
+bool sendPrescription(const Database& practice, const RecordOf<RECEPTY>& prescription);
+/// The same for a voucher, with the notification that the patient asked for.
+bool sendVoucher(const Database& practice, const RecordOf<POUKAZY>& voucher, const QString& notification);
+
+/// The card's page "Recepty": the patient's prescriptions, written with the card, and his vouchers.
+class PrescriptionsPage : public CardPage {
+public:
+    explicit PrescriptionsPage(frmKarta& card);
+
+    bool keyPressed(QKeyCombination key) override;
+    void pridef() override;
+    bool validace() override;
+    void saved() override;
+
+private:
+    void addItem(Panel& panel, int item);
+    void addVouchers(Panel& panel);
+    void lookUpItem(int item);
+    void pickItem(int item);
+    void takeItem(int item, const Record& entry, const QString& list);
+    void addPrescription();
+    void send();
+    void showState();
+    void newVoucher();
+    void showAttachments();
+    bool isEditable() const;
+
+    frmKarta& card_;
+    CursorOf<RECEPTY>& recepty_;
+    CursorOf<POUKAZY>& poukazy_;
+    std::map<RecNo, QString> tooWide_; ///< a chosen price that the prescription cannot hold, by row
+    std::vector<int> toSend_;
+};
+
+} // namespace zepir

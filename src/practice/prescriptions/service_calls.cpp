@@ -1,0 +1,93 @@
+#include "practice/prescriptions/service_calls.h"
+
+#include "framework/context/aplikace.h"
+#include "framework/context/msg.h"
+#include "framework/sys/passwords.h"
+#include "platform/widgets/notice.h"
+#include "practice/core/settings.h"
+
+namespace zepir {
+
+bool isTestInstallation()
+{
+    return oApp.sys_pltf_betauser || oApp.sys_pltf_developer;
+}
+
+void prepareClient(AgencyClient& client)
+{
+    client.llDebugXml = isTestInstallation();
+    client.lc_auth_ucet_lekare = uconfig.cZibLekarID().trimmed();
+    client.lc_auth_heslo = sys_decrypt_string(uconfig.cZibLekarPass().trimmed());
+    client.lc_lekar_plne_jmeno = uconfig.cZibLekar().trimmed();
+    client.ll_playground_server = isTestInstallation();
+}
+
+void prepareDoctor(sukl& client)
+{
+    prepareClient(client);
+    client.oDoctor.cLekarID = client.lc_auth_ucet_lekare;
+    client.oDoctor.cPZS = uconfig.cZibKodPrac();
+}
+
+void prepareDoctor(pzp& client)
+{
+    prepareClient(client);
+    client.oDoctor.cLekarID = client.lc_auth_ucet_lekare;
+    client.oDoctor.cPZS = uconfig.cZibKodPrac();
+    client.oDoctor.cKodPracoviste = uconfig.cZibKodPrac();
+}
+
+bool callAgency(AgencyClient& client, const QString& action, const QString& notice)
+{
+    bool done = false;
+    {
+        const WaitWindow waiting(notice);
+        done = client.Akce(action);
+    }
+    if (!done)
+        client.chyba();
+    return done;
+}
+
+QString confirmationOf(const AgencyClient& client)
+{
+    return "Podání " + client.lc_resp_id_podani + " potvrzeno zprávou " + client.lc_resp_id_zpravy + ".";
+}
+
+void showAgencyWarning(const AgencyClient& client)
+{
+    if (!client.lc_resp_upo_popis.isEmpty())
+        msg::vystraha(client.lc_resp_upo_popis + "\n\n" + client.lc_resp_upo_dopor, "Upozornění!");
+}
+
+/// The lines of "Stav receptu", without those whose value is empty.
+QString prescriptionStateText(const sukl& client)
+{
+    const auto& answer = client.answer();
+    const auto field = [](const nlohmann::ordered_json& object, const char* key) {
+        const auto found = object.find(key);
+        return found == object.end() || found->is_null()
+                   ? QString()
+                   : QString::fromStdString(found->is_string() ? found->get<std::string>() : found->dump());
+    };
+    QStringList lines;
+    const auto line = [&](const char* label, const QString& value) {
+        if (!value.trimmed().isEmpty())
+            lines << QString(label).leftJustified(10) + value;
+    };
+    line("Stav:", field(answer, "stav"));
+    line("Datum:", field(answer, "datum_vydeje"));
+    line("PZS:", field(answer, "vydal_pzs"));
+    line("Jmeno:", field(answer, "vydal_jmeno"));
+    if (const auto items = answer.find("polozky"); items != answer.end() && items->is_array()) {
+        for (const auto& item : *items) {
+            lines << "";
+            line("Kód:", field(item, "kod"));
+            line("Nazev:", field(item, "nazev"));
+            line("Množství:", field(item, "mnozstvi"));
+        }
+    }
+    return lines.join('\n');
+}
+
+} // namespace zepir

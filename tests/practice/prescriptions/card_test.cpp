@@ -1,0 +1,230 @@
+#include "framework/context/aplikace.h"
+#include "practice/codelists/module.h"
+#include "practice/core/settings.h"
+#include "practice/patients/module.h"
+#include "practice/prescriptions/attachments.h"
+#include "practice/prescriptions/module.h"
+#include "practice/prescriptions/voucher_dialogs.h"
+#include "support/driver/driver.h"
+#include "support/os/desktop.h"
+#include "support/server/http_server.h"
+#include "support/surgery/surgery.h"
+#include "tables/poukazy.h"
+#include "tables/recepty.h"
+#include "tables/szm.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace zepir {
+namespace {
+
+using testing::AllOf;
+
+struct PrescriptionCard : Surgery {
+    PrescriptionCard()
+    {
+        registerPatients();
+        registerCodeLists();
+        registerPrescriptions();
+        station.add(
+            RecordOf<LEKY>().set(LEKY::kod, "0099999").set(LEKY::naz, "DRAHÝ LÉK").set(LEKY::mfc, "12345.60"_d));
+        station.add(
+            RecordOf<LEKY>().set(LEKY::kod, "0000002").set(LEKY::naz, "BETALOC").set(LEKY::mfc, 40).set(LEKY::max, 30));
+        addPatient();
+    }
+
+    void openPrescriptions()
+    {
+        ui.start([] { oApp.oSession->spustform("Karta"); });
+        ui.keys("Novák");
+        ui.key(Qt::Key_Return);
+        ui.page("Recepty");
+    }
+    void save() { ui.key(Qt::Key_Right, Qt::ControlModifier); }
+
+    Driver ui;
+};
+
+TEST_F(PrescriptionCard, APriceTooWideIsNeverCutAndTheOverviewListsBothItems)
+{
+    openPrescriptions();
+    ui.press("cmdNovyRecept");
+    ui.enter("txtKod", "0012345");
+    ui.enter("txtKod2", "0099999");
+    ui.answer("„DRAHÝ LÉK“");
+    save();
+    ui.answer("„DRAHÝ LÉK“");
+    EXPECT_EQ(db.rows<RECEPTY>().count(), 0);
+
+    ui.enter("txtKod2", "0000002");
+    save();
+    ui.picture("card_prescription");
+    const auto stored = db.rows<RECEPTY>().first();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ((*stored)[RECEPTY::rad1] + "|" + (*stored)[RECEPTY::rad21], "ALBEFEN 400|BETALOC");
+    EXPECT_EQ((*stored)[RECEPTY::cena2], 40);
+    EXPECT_FALSE((*stored)[RECEPTY::erecept]);
+
+    ui.start([] { oApp.oSession->spustform("recepty"); });
+    EXPECT_THAT(ui.items("zibgrd1"), testing::Contains("80-01-01/1238"));
+}
+
+TEST_F(PrescriptionCard, ASavedPrescriptionIsSentAndWithoutAHostItStaysUnsent)
+{
+    uconfig.lZibErecept.set(true);
+    openPrescriptions();
+    ui.press("cmdNovyRecept");
+    ui.enter("txtKod", "0012345");
+    save();
+    ui.answer("Služba CÚ SUKL není nastavena");
+    ASSERT_EQ(db.rows<RECEPTY>().count(), 1);
+    EXPECT_FALSE((*db.rows<RECEPTY>().first())[RECEPTY::erecept]);
+
+    HttpServer server;
+    setInstallation("hosts/sukl", server.host());
+    server.answer("/ZalozitPredpis",
+                  R"({"id_podani": "P7", "id_zpravy": "5c1e4a0e-1", "id_dokladu": "ABCDEF123456",
+                      "upo_popis": "Lék je v hledáčku.", "upo_dopor": "Zvažte jiný."})");
+    ui.press("cmdOdeslat");
+    ui.answer("Lék je v hledáčku.");
+    const auto sent = *db.rows<RECEPTY>().first();
+    EXPECT_TRUE(sent[RECEPTY::erecept]);
+    EXPECT_EQ(sent[RECEPTY::carkod] + "|" + sent[RECEPTY::id_zpravy], "ABCDEF123456|5c1e4a0e-1");
+    EXPECT_FALSE(sent[RECEPTY::dat_prij].isNull());
+    EXPECT_FALSE(server.requests().at(0).body.contains("Basic"));
+    EXPECT_FALSE(ui.isEnabled("cmdOdeslat"));
+}
+
+TEST_F(PrescriptionCard, ANewVoucherIsWrittenSentAndShowsItsAttachments)
+{
+    station.add(RecordOf<SZM>().set(SZM::kod, "0080234").set(SZM::naz, "Obinadlo elastické fixační"));
+    HttpServer server;
+    setInstallation("hosts/sukl", server.host());
+    setInstallation("hosts/pzp", server.host());
+    server.answer("/ZalozitPoukaz", R"({"id_podani": "P3", "id_zpravy": "Z3", "id_dokladu": "EP0000000003"})");
+    server.answer("/SeznamPriloh", R"({"prilohy": [{"id_prilohy": "PR9", "typ": "OST", "nazev": "foto.jpg"}]})");
+    openPrescriptions();
+    ui.press("cmdNovyPoukaz");
+    ui.choose("txtSkupina", "01   ZP krycí");
+    ui.press("OK");
+    ui.key(Qt::Key_Return);
+    ui.check("chkEpoukaz");
+    ui.picture("card_voucher");
+    ui.press("OK");
+    const auto voucher = db.rows<POUKAZY>().first();
+    ASSERT_TRUE(voucher);
+    EXPECT_EQ((*voucher)[POUKAZY::typpouk] + "|" + (*voucher)[POUKAZY::skupina] + "|" + (*voucher)[POUKAZY::kod],
+              "LEC|01|0080234");
+    EXPECT_TRUE((*voucher)[POUKAZY::epoukaz]);
+    EXPECT_EQ((*voucher)[POUKAZY::carkod], "EP0000000003");
+
+    ui.press("cmdPrilohy");
+    EXPECT_EQ(ui.title(), "Seznam příloh");
+    EXPECT_EQ(ui.text("txtIdDokladu"), "EP0000000003");
+    ui.press("OK");
+}
+
+TEST_F(PrescriptionCard, TheVoucherKindMustFitItsGroup)
+{
+    dlg_poukazy dialog;
+    ui.start([&] { dialog.run(); });
+    ui.choose("Zibopg2", " FON - Poukaz na foniatrickou pomůcku");
+    ui.choose("txtSkupina", "01   ZP krycí");
+    ui.press("OK");
+    ui.answer("Pro poukazy na foniatrickou pomůcku je určena skupina 08.");
+    ui.choose("Zibopg2", " LEC - Poukaz na léčebnou a ortopedickou pomůcku");
+    ui.choose("txtSkupina", "02   ZP pro inkontinentní pacienty");
+    ui.choose("txtInkont", "2   II.stupeň - mimovolní únik moči nad 100 ml do 200 ml včetně + fekální inkontinence");
+    ui.choose("txtSkupina", "24   ZP ortopedicko protetické - individuálně zhotovené");
+    ui.picture("dlg_poukazy");
+    ui.press("OK");
+    ASSERT_TRUE(ui.hasReturned());
+    EXPECT_EQ(dialog.lcSkupina, "24");
+    EXPECT_EQ(dialog.lcInkont, "");
+
+    fconfig.cZibLicZepir.set("D");
+    dlg_poukazy dental;
+    ui.start([&] { dental.run(); });
+    EXPECT_FALSE(ui.find<QWidget>(" FON - Poukaz na foniatrickou pomůcku").isEnabled());
+    EXPECT_FALSE(ui.find<QWidget>(" OPT - Poukaz na brýle a optické pomůcky").isEnabled());
+    ui.press("Storno");
+}
+
+TEST_F(PrescriptionCard, StornoInTheVoucherDialogLeavesEveryValue)
+{
+    VoucherEntry entry{.lcKod = "0080234", .lcNazev = "Obinadlo", .lnMnoz = 2, .lcEmail = "jan@example.cz"};
+    const VoucherEntry before = entry;
+    dlg_poutisk dialog(entry);
+    ui.start([&] { dialog.run(); });
+    ui.check("chkEpoukaz");
+    ui.choose("opgNotif", " email");
+    ui.enter("txtPozn", "Pozor");
+    ui.choose("txtStavSchv", "KE_SCHVALENI   Ke schválení");
+    ui.picture("dlg_poutisk");
+    ui.press("Storno");
+    EXPECT_EQ(entry.lcPozn, before.lcPozn);
+    EXPECT_EQ(entry.llEpoukaz, before.llEpoukaz);
+    EXPECT_EQ(entry.lcStavSchv, before.lcStavSchv);
+    EXPECT_EQ(entry.lcNotif, before.lcNotif);
+
+    ui.start([&] { dialog.run(); });
+    ui.check("chkEpoukaz");
+    ui.choose("txtStavSchv", "KE_SCHVALENI   Ke schválení");
+    ui.press("OK");
+    ui.answer("musí být povinně vyplněna specifikace požadavku a zdůvodnění.");
+    ui.enter("txtRev_spec", "Obvaz");
+    ui.enter("txtRev_zduv", "Rána");
+    ui.choose("opgNotif", " email");
+    ui.press("OK");
+    EXPECT_EQ(entry.lcNotif, "EMAIL");
+    EXPECT_TRUE(entry.llEpoukaz);
+}
+
+TEST_F(PrescriptionCard, AttachmentsGoToTheStoreOnlyWhenTheDoctorConfirms)
+{
+    HttpServer server;
+    setInstallation("hosts/pzp", server.host());
+    server.answer("/PripojitPrilohu", R"({"id_prilohy": "PR1", "id_zpravy": "Z2"})");
+    server.answer("/SeznamPriloh", R"({"prilohy": [
+        {"id_prilohy": "PR1", "zalozeni": "2025-04-05T10:00:00", "typ": "ZDRDOK", "nazev": "zprava.pdf",
+         "popis": "Zpráva", "jmeno_uzivatele": "MUDr. Lékař", "role_uzivatele": "LEKAR"},
+        {"id_prilohy": "PR0", "zalozeni": "nesmysl", "typ": "OST", "nazev": "foto.jpg", "popis": "Foto"}]})");
+    auto attachments = CursorOf<C_PRILOHY>::temporary();
+    dlg_prilohy list(attachments);
+    list.lc_id_dokladu = "EP0000000001";
+    ui.start([&] { list.run(); });
+
+    ui.press("cmdNacistPrilohu");
+    ui.answer("ID přílohy je prázdné.");
+    ui.press("cmdPripojitPrilohu");
+    ui.press("Storno");
+    ui.press("cmdPripojitPrilohu");
+    ui.enter("txtNazev", "zprava.pdf");
+    ui.enter("txtPopis", "Zpráva");
+    ui.press("OK");
+    ui.answer("Nezadali jste žádný soubor!");
+    EXPECT_TRUE(server.requests().empty());
+
+    const QString file = station.dataSource() + "zprava.pdf";
+    QFile(file).open(QIODevice::WriteOnly);
+    ui.start([&] { static_cast<dlg_pripojit&>(ui.window()).lc_soubor = file; });
+    ui.press("OK");
+    ui.answer("ID přílohy: PR1");
+    EXPECT_EQ(ui.items("grdPrilohy"), QStringList({"05.04.2025 10:00:00", ""}));
+    EXPECT_EQ(attachments.rows().count(), 2);
+    EXPECT_EQ(list.lcId_prilohy, "PR1");
+    ui.picture("dlg_prilohy");
+    ui.press("OK");
+}
+
+TEST(Attachments, OnlyTheKindsThatMayBeAttachedAreOpened)
+{
+    for (const char* path : {"a.pdf", "b.DOCX", "c.jpg", "d.xml"})
+        EXPECT_TRUE(isAttachableFile(path)) << path;
+    for (const char* path : {"a.exe", "b.desktop", "c.sh", "d", "e.pdf.exe"})
+        EXPECT_FALSE(isAttachableFile(path)) << path;
+}
+
+} // namespace
+} // namespace zepir
