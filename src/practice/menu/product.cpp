@@ -11,6 +11,7 @@
 #include "practice/menu/pad_sets.h"
 #include "practice/patients/module.h"
 #include "practice/schema/row_rule.h"
+#include "practice/sickleave/module.h"
 
 namespace zepir {
 namespace {
@@ -24,6 +25,7 @@ void registerModules()
     registerCodeListUpdate();
     registerAccounts();
     registerPatients();
+    registerSickLeave();
     registerBilling();
     registerPadSets();
 }

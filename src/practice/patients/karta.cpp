@@ -38,7 +38,18 @@ void handOver(const Record& patient, prenosy& transfer)
     transfer.cNaz = patient[KARTA::jmeno];
 }
 
+std::vector<std::function<void(frmKarta&)>>& extensions()
+{
+    static std::vector<std::function<void(frmKarta&)>> all;
+    return all;
+}
+
 } // namespace
+
+void addCardExtension(std::function<void(frmKarta&)> extend)
+{
+    extensions().push_back(std::move(extend));
+}
 
 const Right& frmKarta::cardRight()
 {
@@ -73,7 +84,14 @@ frmKarta::frmKarta(prenosy* transfer) : frmhlav("frmKarta", "Kartot√©ka pacient≈
     if (muzu_tam(uprava.iZibOrdin)) {
         records_ = add<RecordsPage>();
         accounts_ = add<AccountsPage>();
+        for (const auto& extend : extensions())
+            extend(*this);
     }
+}
+
+Panel* frmKarta::recordButtons() const
+{
+    return records_ ? &static_cast<RecordsPage*>(records_)->buttons() : nullptr;
 }
 
 void frmKarta::becomePicker(prenosy& transfer)

@@ -8,7 +8,11 @@ namespace zepir {
 
 struct prenosy;
 class AccountsPage;
+class frmKarta;
 class ListPage;
+
+/// Lets another module add to every card that shows the medical record: its pages, and its buttons.
+void addCardExtension(std::function<void(frmKarta&)> extend);
 
 /// The patient's card: the list of patients, and a `CardPage` for each side of the current one.
 ///
@@ -29,6 +33,10 @@ public:
     using frmhlav::addPage;
     /// Goes on with the patient who was found: hands him to the picker's caller, or turns to his accounts.
     void openPatient();
+    /// A page of another module, after the card's own; its tab comes in the same order.
+    void addCardPage(std::unique_ptr<CardPage> page) { pages_.push_back(std::move(page)); }
+    /// The strip of buttons under the medical record; null on a card without it.
+    Panel* recordButtons() const;
 
     void pohyb() override;
     bool zmena() override;

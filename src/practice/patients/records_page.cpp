@@ -37,6 +37,7 @@ RecordsPage::RecordsPage(frmKarta& card) : card_(card), entries_(card.open<CHORO
     text_ = &entry.memo("", {entries_, CHOROB::text}).selectOnEntry(false).wide();
 
     Panel& buttons = page.row();
+    buttons_ = &buttons;
     buttons.button("Nový záznam (Insert)", [this] { addEntry(); }).named("cmdNovyZaznam").icon("new").enabledIf([this] {
         return mayAdd() && !card_.patients().eof();
     });
