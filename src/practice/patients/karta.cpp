@@ -38,17 +38,19 @@ void handOver(const Record& patient, prenosy& transfer)
     transfer.cNaz = patient[KARTA::jmeno];
 }
 
-std::vector<std::function<void(frmKarta&)>>& extensions()
+std::vector<std::pair<QString, std::function<void(frmKarta&)>>>& extensions()
 {
-    static std::vector<std::function<void(frmKarta&)>> all;
+    static std::vector<std::pair<QString, std::function<void(frmKarta&)>>> all;
     return all;
 }
 
 } // namespace
 
-void addCardExtension(std::function<void(frmKarta&)> extend)
+void addCardExtension(const QString& name, std::function<void(frmKarta&)> extend)
 {
-    extensions().push_back(std::move(extend));
+    // A module that registers again replaces what it added before.
+    std::erase_if(extensions(), [&](const auto& added) { return added.first == name; });
+    extensions().emplace_back(name, std::move(extend));
 }
 
 const Right& frmKarta::cardRight()
@@ -84,7 +86,7 @@ frmKarta::frmKarta(prenosy* transfer) : frmhlav("frmKarta", "Kartot√©ka pacient≈
     if (muzu_tam(uprava.iZibOrdin)) {
         records_ = add<RecordsPage>();
         accounts_ = add<AccountsPage>();
-        for (const auto& extend : extensions())
+        for (const auto& [name, extend] : extensions())
             extend(*this);
     }
 }

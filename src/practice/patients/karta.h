@@ -12,7 +12,7 @@ class frmKarta;
 class ListPage;
 
 /// Lets another module add to every card that shows the medical record: its pages, and its buttons.
-void addCardExtension(std::function<void(frmKarta&)> extend);
+void addCardExtension(const QString& name, std::function<void(frmKarta&)> extend);
 
 /// The patient's card: the list of patients, and a `CardPage` for each side of the current one.
 ///

@@ -8,7 +8,7 @@ namespace zepir {
 
 void registerSickLeave()
 {
-    addCardExtension(extendCard);
+    addCardExtension("sickleave", extendCard);
     menuActions().add("ikrregic", ikrregic);
     menuActions().add("ikrpriic", ikrpriic);
     menuActions().add("ikrpodic", ikrpodic);

@@ -121,11 +121,12 @@ SickLeavePage::SickLeavePage(frmKarta& card) : card_(card), cases_(card.open<HPN
     detail.field({cases_, HPN::povolani});
     Panel& outings = detail.row("Vycházky od");
     outings.field("", {cases_, HPN::vychod});
-    Panel& times = detail.row("Vycházky");
-    times.field("", {cases_, HPN::vychdop1});
-    times.field("-", {cases_, HPN::vychdop2});
-    times.field("", {cases_, HPN::vychodp1});
-    times.field("-", {cases_, HPN::vychodp2});
+    Panel& morning = detail.row("Vycházky dop.");
+    morning.field("", {cases_, HPN::vychdop1});
+    morning.field("-", {cases_, HPN::vychdop2});
+    Panel& afternoon = detail.row("Vycházky odp.");
+    afternoon.field("", {cases_, HPN::vychodp1});
+    afternoon.field("-", {cases_, HPN::vychodp2});
     detail.field({cases_, HPN::diakon});
     detail.field({cases_, HPN::duvkon});
     Panel& flags = detail.row();
@@ -135,56 +136,49 @@ SickLeavePage::SickLeavePage(frmKarta& card) : card_(card), cases_(card.open<HPN
 
     const auto idle = [this] { return !card_.luloz() && !card_.patients().eof(); };
     const auto onCase = [this, idle] { return idle() && hasCase(); };
-    Panel& actions = page.row();
-    const auto action = [&](Panel& row, const QString& caption, const QString& name, Action run, Condition when,
-                            const QString& tip) {
-        row.button(caption, [this, run] { card_.runAction(run); }).named(name).enabledIf(when).hint(tip);
+    struct Button {
+        const char* caption;
+        const char* name;
+        Action run;
+        Condition when;
+        const char* tip;
     };
-    Panel& first = actions.column();
-    Panel& row1 = first.row();
-    action(
-        row1, "Nová neschopenka", "cmdNovaHpn", [this] { newCase(); }, idle, "Nové rozhodnutí o DPN");
-    action(
-        row1, "Převzetí DPN", "cmdPrevzit", [this] { takeOver(); }, idle, "Převzetí případu DPN z IKR ČSSZ");
-    action(
-        row1, "RDPN1", "cmdRdpn1", [this] { file("RDPN1"); }, onCase, "Odeslat vznik DPN do IKR ČSSZ");
-    action(
-        row1, "PTDPN", "cmdPtdpn", [this] { file("PTDPN"); }, onCase, "Odeslat potvrzení trvání DPN");
-    action(
-        row1, "RDPN3", "cmdRdpn3", [this] { file("RDPN3"); }, onCase, "Odeslat ukončení DPN do IKR ČSSZ");
-    action(
-        row1, "Detail případu", "cmdDetail", [this] { showDetail(); }, onCase, "Detail případu dle IKR ČSSZ");
-    Panel& row2 = first.row();
-    action(
-        row2, "Tisk eNeschopenky", "cmdTiskHpn", [this] { printSickNote(); }, onCase, "Díly eNeschopenky k tisku");
-    action(
-        row2, "Neschopenka", "cmdNeschop", [this] { printForm("neschop"); }, onCase, "Tisk neschopenky");
-    action(
-        row2, "Potvrzení o trvání", "cmdLnap", [this] { printForm("lnap"); }, onCase,
-        "Potvrzení o trvání DPN nebo karantény");
-    action(
-        row2, "Neomezené vycházky", "cmdNeomez", [this] { printForm("neomez"); }, onCase,
-        "Žádost o neomezené vycházky");
-    action(
-        row2, "ePodání", "cmdPortal", [this] { portal(); }, onCase, "Předání hlášení na portál ČSSZ");
-    Panel& row3 = first.row();
-    action(
-        row3, "Hlášení (HOL)", "cmdHol", [this] { report(); }, onCase, "Hlášení ošetřujícího lékaře");
-    action(
-        row3, "Žádost (ZOL)", "cmdZol", [this] { request(); }, onCase, "Žádost ošetřujícího lékaře");
-    action(
-        row3, "Stav žádosti", "cmdStavZol", [this] { requestState(); }, onCase, "Stav podání žádosti");
-    action(
-        row3, "RPOP/RPDP", "cmdPop", [this] { newCareNeed(); }, idle, "Rozhodnutí o potřebě ošetřování/péče");
-    action(
-        row3, "Převzetí RPOP/RPDP", "cmdPrevzitNp", [this] { takeOverCareNeed(); }, idle,
-        "Převzetí rozhodnutí o potřebě péče");
     const auto onCareNeed = [this, idle] { return idle() && !careNeeds_.eof(); };
-    action(
-        row3, "Stav RPOP/RPDP", "cmdPopStav", [this] { careNeedState(); }, onCareNeed,
-        "Stav podání rozhodnutí o potřebě péče");
-    action(
-        row3, "Detail NP", "cmdDetailNp", [this] { careNeedDetail(); }, onCareNeed, "Detail případu NP dle IKR ČSSZ");
+    const Button buttons[] = {
+        {"Nová neschopenka", "cmdNovaHpn", [this] { newCase(); }, idle, "Nové rozhodnutí o DPN"},
+        {"Převzetí DPN", "cmdPrevzit", [this] { takeOver(); }, idle, "Převzetí případu DPN z IKR ČSSZ"},
+        {"RDPN1", "cmdRdpn1", [this] { file("RDPN1"); }, onCase, "Odeslat vznik DPN do IKR ČSSZ"},
+        {"PTDPN", "cmdPtdpn", [this] { file("PTDPN"); }, onCase, "Odeslat potvrzení trvání DPN"},
+        {"RDPN3", "cmdRdpn3", [this] { file("RDPN3"); }, onCase, "Odeslat ukončení DPN do IKR ČSSZ"},
+        {"Detail případu", "cmdDetail", [this] { showDetail(); }, onCase, "Detail případu dle IKR ČSSZ"},
+        {"Tisk eNeschopenky", "cmdTiskHpn", [this] { printSickNote(); }, onCase, "Díly eNeschopenky k tisku"},
+        {"Neschopenka", "cmdNeschop", [this] { printForm("neschop"); }, onCase, "Tisk neschopenky"},
+        {"Potvrzení o trvání", "cmdLnap", [this] { printForm("lnap"); }, onCase,
+         "Potvrzení o trvání DPN nebo karantény"},
+        {"Neomezené vycházky", "cmdNeomez", [this] { printForm("neomez"); }, onCase, "Žádost o neomezené vycházky"},
+        {"ePodání", "cmdPortal", [this] { portal(); }, onCase, "Předání hlášení na portál ČSSZ"},
+        {"Hlášení (HOL)", "cmdHol", [this] { report(); }, onCase, "Hlášení ošetřujícího lékaře"},
+        {"Žádost (ZOL)", "cmdZol", [this] { request(); }, onCase, "Žádost ošetřujícího lékaře"},
+        {"Stav žádosti", "cmdStavZol", [this] { requestState(); }, onCase, "Stav podání žádosti"},
+        {"RPOP/RPDP", "cmdPop", [this] { newCareNeed(); }, idle, "Rozhodnutí o potřebě ošetřování/péče"},
+        {"Převzetí RPOP/RPDP", "cmdPrevzitNp", [this] { takeOverCareNeed(); }, idle,
+         "Převzetí rozhodnutí o potřebě péče"},
+        {"Stav RPOP/RPDP", "cmdPopStav", [this] { careNeedState(); }, onCareNeed,
+         "Stav podání rozhodnutí o potřebě péče"},
+        {"Detail NP", "cmdDetailNp", [this] { careNeedDetail(); }, onCareNeed, "Detail případu NP dle IKR ČSSZ"},
+    };
+    constexpr int kPerRow = 6;
+    Panel* row = nullptr;
+    Panel& actions = page.column();
+    for (std::size_t at = 0; at < std::size(buttons); ++at) {
+        if (at % kPerRow == 0)
+            row = &actions.row();
+        const Button& button = buttons[at];
+        row->button(button.caption, [this, run = button.run] { card_.runAction(run); })
+            .named(button.name)
+            .enabledIf(button.when)
+            .hint(button.tip);
+    }
 }
 
 void SickLeavePage::reload()
@@ -413,7 +407,7 @@ void SickLeavePage::file(const QString& filing)
     client.oPodani.cCisloRozhodnuti = decisionNumber();
     client.oPodani.cIcpe = row[HPN::icpe].trimmed();
     client.data = requestData(row);
-    if (!runRegister(client, "Podej" + filing, "Posílám data do IKR ČSSZ..."))
+    if (!runRegister(client, "Podej" + filing.left(1) + filing.mid(1).toLower(), "Posílám data do IKR ČSSZ..."))
         return;
     // Marked only now that the register has accepted.
     RecordOf<HPN> filed(row);

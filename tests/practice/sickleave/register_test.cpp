@@ -1,6 +1,7 @@
 // The case register's lists, notifications and filings against a loopback register.
 
 #include "framework/context/product.h"
+#include "framework/context/sezeni.h"
 #include "framework/print/module.h"
 #include "framework/sys/passwords.h"
 #include "practice/codelists/module.h"
@@ -16,6 +17,8 @@
 #include "tables/hpn.h"
 
 #include <QDirIterator>
+
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -191,6 +194,95 @@ TEST_F(CaseRegister, ThePasswordTravelsOnlyInTheAuthenticationAndIsKeptNowhere)
         EXPECT_FALSE(file.readAll().contains(kPassword)) << file.fileName();
     }
     EXPECT_GE(kept, 4);
+}
+
+} // namespace
+} // namespace zepir
+
+namespace zepir {
+namespace {
+
+struct SickLeaveCard : CaseRegister {
+    SickLeaveCard()
+    {
+        addPatient();
+        ui.start([] { oApp.oSession->spustform("Karta"); });
+        ui.keys("Novák");
+        ui.key(Qt::Key_Return);
+        ui.page("Neschopenky");
+    }
+    void newElectronicCase()
+    {
+        ui.press("cmdNovaHpn");
+        ui.press("OK");
+        ui.press("OK");
+    }
+    std::vector<RecordOf<HPN>> cases() const
+    {
+        std::vector<RecordOf<HPN>> all;
+        for (const auto& row : db.rows<HPN>())
+            all.emplace_back(row);
+        std::ranges::sort(all, {}, [](const auto& row) { return row[HPN::id]; });
+        return all;
+    }
+};
+
+TEST_F(SickLeaveCard, NewElectronicCasesTakeTheNextNumbersOfTheDay)
+{
+    newElectronicCase();
+    newElectronicCase();
+    const auto stored = cases();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0][HPN::icpe] + stored[0][HPN::porcislo], "123456782504050001");
+    EXPECT_EQ(stored[1][HPN::porcislo], "2504050002");
+    EXPECT_EQ(stored[1][HPN::lekicz], "87654321");
+    EXPECT_EQ(stored[1][HPN::rod_cis], "80-01-01/1238");
+    EXPECT_THAT(ui.windowText(), HasText("123456782504050002"));
+}
+
+TEST_F(SickLeaveCard, AFilingIsMarkedOnlyWhenTheRegisterAccepted)
+{
+    newElectronicCase();
+    const auto unchanged = [&] {
+        const RecordOf<HPN> row = cases().at(0);
+        EXPECT_FALSE(row[HPN::ehpn1]);
+        EXPECT_TRUE(row[HPN::id_rdpn1].isEmpty());
+        EXPECT_TRUE(row[HPN::dat_rdpn1].isNull());
+    };
+    answer("PodejRdpn1", {{"ok", false}, {"chyba", "Chybné IČPE"}});
+    ui.press("cmdRdpn1");
+    ui.answer("IKR ČSSZ: Chybné IČPE");
+    unchanged();
+
+    setInstallation("hosts/ikr", "");
+    ui.press("cmdRdpn1");
+    ui.answer("Adresa této služby není nastavena");
+    unchanged();
+
+    setInstallation("hosts/ikr", server.host());
+    answer("PodejRdpn1", {{"ok", true}, {"hodnoty", {{"idPodani", "P-77"}, {"cas", "2025-04-05T10:01:00"}}}});
+    ui.press("cmdRdpn1");
+    ui.answer("Podání RDPN1 bylo přijato do IKR ČSSZ.");
+    const RecordOf<HPN> filed = cases().at(0);
+    EXPECT_TRUE(filed[HPN::ehpn1]);
+    EXPECT_EQ(filed[HPN::id_rdpn1], "P-77");
+    EXPECT_EQ(filed[HPN::dat_rdpn1], DateTime(QDate(2025, 4, 5), QTime(10, 1)));
+    EXPECT_EQ(lastRequest()["podani"]["cisloRozhodnuti"], "123456782504050001");
+    EXPECT_EQ(lastRequest()["data"]["porcislo"], "2504050001");
+}
+
+TEST_F(SickLeaveCard, ARegisterThatHangsLeavesNoMark)
+{
+    newElectronicCase();
+    server.answerWith("/ikr/PodejPtdpn", [](Peer& peer) {
+        peer.readLine();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    });
+    ui.press("cmdPtdpn");
+    ui.answer("Spojení s IKR ČSSZ se nezdařilo");
+    const RecordOf<HPN> row = cases().at(0);
+    EXPECT_FALSE(row[HPN::eptdpn]);
+    EXPECT_TRUE(row[HPN::ptdpn].isNull());
 }
 
 } // namespace
