@@ -125,6 +125,14 @@ Status config::ulozhodnotu(const SettingKey& key)
     return save({{key.storedName(), value(key)}});
 }
 
+Status config::ulozhodnoty(const QList<const SettingKey*>& keys)
+{
+    SettingStore::Values values;
+    for (const SettingKey* key : keys)
+        values[key->storedName()] = value(*key);
+    return save(std::move(values));
+}
+
 std::optional<Value> config::dejhodnotu(const SettingKey& key) const
 {
     const SettingStore::Values stored = store_ ? store_->load({}).orThrow() : stored_;

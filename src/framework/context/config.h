@@ -65,6 +65,8 @@ public:
     /// Number series are stored only with `force`.
     Status ulozkonfig(bool force = false);
     Status ulozhodnotu(const SettingKey& key);
+    /// Stores these keys' values, and no other, in one go.
+    Status ulozhodnoty(const QList<const SettingKey*>& keys);
     /// What the store holds now, if anything.
     std::optional<Value> dejhodnotu(const SettingKey& key) const;
     /// Takes a value that is known to be the stored one.

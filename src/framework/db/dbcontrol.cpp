@@ -2,6 +2,7 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
+#include "framework/context/sezeni.h"
 #include "framework/db/folders.h"
 #include "framework/db/replacement.h"
 #include "platform/core/no_case.h"
@@ -94,6 +95,21 @@ bool is_db_opened(const QString& path)
 bool is_db_used(const QString& path)
 {
     return !fileExists(path) || !DatabaseClaim::take(path);
+}
+
+bool mayReplaceData(const Setting<bool>& right, const QString& title)
+{
+    if (!right()) {
+        msg::vystraha("Pro uskutečnění této operace nemáte dostatečné oprávnění!");
+        return false;
+    }
+    if (oApp.oSession->dej_pocforms() > 0) {
+        msg::vystraha("Tato operace vyžaduje výhradní přístup k datům.\r"
+                      "Uzavřete všechny právě otevřené formuláře a akci zopakujte.",
+                      title);
+        return false;
+    }
+    return true;
 }
 
 bool excl_open(bool quiet)

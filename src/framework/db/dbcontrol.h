@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/context/setting.h"
 #include "platform/table/database.h"
 
 // Opening and closing a practice's database, and exclusive access to it. Like the rest of database control, these
@@ -30,6 +31,10 @@ void closedbc(const QString& name = {});
 bool is_db_opened(const QString& path);
 /// Whether anyone, this station included, has the database or free table open.
 bool is_db_used(const QString& path);
+
+/// Before an operation that replaces the practice's data: warns, under `title`, a user without `right` or with forms
+/// open, as such a form could save its edit over whichever new row has taken the old one's place.
+bool mayReplaceData(const Setting<bool>& right, const QString& title);
 
 /// Takes the open practice's data for this station alone. After a refusal they are open shared.
 bool excl_open(bool quiet = false);

@@ -17,14 +17,18 @@ constexpr char16_t kFirstNonAscii = 128;
 /// Both directions of a code page as tables, since a converter is too slow to set up for each field.
 class Mapping {
 public:
-    explicit Mapping(const char* name)
+    /// `changed` replaces the characters of the page from 128 on.
+    explicit Mapping(const char* name, std::u16string_view changed = {})
     {
         QStringDecoder decoder(name);
         if (!decoder.isValid())
             throw Failure(0, QString("Kódová stránka %1 není k dispozici.").arg(name));
         for (int byte = 0; byte < 256; ++byte) {
             const QString decoded = decoder(QByteArray(1, char(byte)));
-            characters_[byte] = byte < kFirstNonAscii ? QChar(byte) : decoded.at(0);
+            const qsizetype own = byte - kFirstNonAscii;
+            characters_[byte] = byte < kFirstNonAscii             ? QChar(byte)
+                                : own < qsizetype(changed.size()) ? QChar(changed[own])
+                                                                  : decoded.at(0);
             bytes_[characters_[byte].unicode()] = char(byte);
         }
     }
@@ -45,11 +49,34 @@ private:
     std::vector<char> bytes_ = std::vector<char>(0x10000);
 };
 
+// The Czech letters of the Kamenický brothers' page, from 0x80 to 0xAF.
+constexpr std::u16string_view kKamenicky = u"ČüéďäĎŤčěĚĹÍľĺÄÁÉžŽôöÓůÚýÖÜŠĽÝŘťáíóúňŇŮÔšřŕŔ¼§«»";
+
 const Mapping& mappingOf(CodePage page)
 {
-    if (page == CodePage::Ibm852) {
+    switch (page) {
+    case CodePage::Ibm852: {
         static const Mapping ibm("IBM852");
         return ibm;
+    }
+    case CodePage::Windows1252: {
+        static const Mapping western("windows-1252");
+        return western;
+    }
+    case CodePage::Ibm437: {
+        static const Mapping us("IBM437");
+        return us;
+    }
+    case CodePage::Ibm850: {
+        static const Mapping latin("IBM850");
+        return latin;
+    }
+    case CodePage::Kamenicky: {
+        static const Mapping kamenicky("IBM437", kKamenicky);
+        return kamenicky;
+    }
+    case CodePage::Windows1250:
+        break;
     }
     static const Mapping windows("windows-1250");
     return windows;

@@ -5,7 +5,15 @@
 
 namespace zepir {
 
-enum class CodePage { Windows1250, Ibm852 };
+enum class CodePage {
+    Windows1250,
+    Ibm852,
+    // Only read, from the files of older programs.
+    Windows1252,
+    Ibm437,
+    Ibm850,
+    Kamenicky, ///< 895: IBM437 with the Czech letters in place of its accented ones
+};
 
 /// One byte for each character. What the page lacks loses its accent, or else becomes "?".
 QByteArray encode(QStringView text, CodePage page = CodePage::Windows1250);

@@ -8,6 +8,7 @@
 #include "practice/core/appkody.h"
 #include "practice/core/dialogs/module.h"
 #include "practice/core/payment_details.h"
+#include "practice/import/module.h"
 #include "practice/menu/pad_sets.h"
 #include "practice/patients/module.h"
 #include "practice/schema/row_rule.h"
@@ -27,6 +28,7 @@ void registerModules()
     registerPatients();
     registerSickLeave();
     registerBilling();
+    registerImport();
     registerPadSets();
 }
 

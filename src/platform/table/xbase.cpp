@@ -1,0 +1,406 @@
+#include "platform/table/xbase.h"
+
+#include "platform/core/text.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+namespace zepir {
+namespace {
+
+constexpr int kHeaderSize = 32;
+constexpr int kDescriptorSize = 32;
+constexpr char kEndOfHeader = 0x0D;
+constexpr char kDeleted = '*';
+constexpr int kOldMemoBlock = 512;
+constexpr int kMaxFields = 2048;
+
+bool isVisualFoxPro(uchar version)
+{
+    return version == 0x30 || version == 0x31 || version == 0x32;
+}
+
+bool hasFoxProMemo(uchar version)
+{
+    return isVisualFoxPro(version) || version == 0xF5 || version == 0xFB;
+}
+
+bool isKnownVersion(uchar version)
+{
+    switch (version) {
+    case 0x03: // dBase III and FoxBASE+, no memo
+    case 0x04:
+    case 0x05:
+    case 0x30:
+    case 0x31:
+    case 0x32:
+    case 0x43:
+    case 0x63:
+    case 0x83: // dBase III with memo
+    case 0x8B: // dBase IV with memo
+    case 0x8E:
+    case 0xCB:
+    case 0xF5: // FoxPro with memo
+    case 0xFB:
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// A whole file in memory, mapped rather than read, as the tables of a practice reach a hundred megabytes.
+class MappedFile {
+public:
+    static Result<std::unique_ptr<MappedFile>> open(const QString& path)
+    {
+        auto mapped = std::unique_ptr<MappedFile>(new MappedFile(path));
+        if (!mapped->file_.open(QIODevice::ReadOnly))
+            return Error{0, QString("Soubor %1 nelze otevřít: %2").arg(path, mapped->file_.errorString())};
+        mapped->size_ = mapped->file_.size();
+        if (mapped->size_ > 0) {
+            mapped->bytes_ = reinterpret_cast<const char*>(mapped->file_.map(0, mapped->size_));
+            if (!mapped->bytes_)
+                return Error{0, QString("Soubor %1 nelze přečíst: %2").arg(path, mapped->file_.errorString())};
+        }
+        return mapped;
+    }
+
+    qint64 size() const { return size_; }
+    const char* at(qint64 offset) const { return bytes_ + offset; }
+    bool holds(qint64 offset, qint64 length) const { return offset >= 0 && length >= 0 && offset + length <= size_; }
+
+private:
+    explicit MappedFile(const QString& path) : file_(path) {}
+
+    QFile file_;
+    const char* bytes_ = nullptr;
+    qint64 size_ = 0;
+};
+
+template <typename T>
+T little(const char* bytes)
+{
+    return qFromLittleEndian<T>(bytes);
+}
+
+template <typename T>
+T big(const char* bytes)
+{
+    return qFromBigEndian<T>(bytes);
+}
+
+/// The memo file beside a table: `.FPT` of FoxPro, `.DBT` of dBase, found in any case.
+std::optional<QString> memoFileOf(const QString& path, uchar version)
+{
+    const QStringList kinds = hasFoxProMemo(version) ? QStringList{"FPT", "DBT"} : QStringList{"DBT", "FPT"};
+    for (const QString& kind : kinds) {
+        if (const QString memo = resolvePath(withExtension(path, kind)); fileExists(memo))
+            return memo;
+    }
+    return std::nullopt;
+}
+
+std::optional<Decimal> numberOf(QByteArrayView bytes)
+{
+    const QString text = QString::fromLatin1(bytes).trimmed();
+    if (text.isEmpty())
+        return Decimal();
+    // A number too wide for its field was written as asterisks.
+    if (text.contains(u',') || text.contains(u' '))
+        return std::nullopt;
+    return Decimal::parse(text);
+}
+
+std::optional<QDate> dateOf(QByteArrayView bytes)
+{
+    const QString text = QString::fromLatin1(bytes).trimmed();
+    if (text.isEmpty() || text == "00000000")
+        return QDate();
+    if (text.size() != 8)
+        return std::nullopt;
+    const QDate date = QDate::fromString(text, "yyyyMMdd");
+    return date.isValid() ? std::optional(date) : std::nullopt;
+}
+
+std::optional<bool> logicalOf(char byte)
+{
+    switch (byte) {
+    case 'T':
+    case 't':
+    case 'Y':
+    case 'y':
+        return true;
+    case 'F':
+    case 'f':
+    case 'N':
+    case 'n':
+    case '?':
+    case ' ':
+    case '\0':
+        return false;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+bool XBaseField::isMemo() const
+{
+    return type == 'M' || type == 'G' || type == 'P' || (type == 'B' && width == 10);
+}
+
+struct XBaseTable::Data {
+    QString path;
+    std::unique_ptr<MappedFile> table;
+    std::unique_ptr<MappedFile> memo;
+    QList<XBaseField> fields;
+    uchar version = 0;
+    CodePage codePage = CodePage::Ibm852;
+    qint64 rows = 0;
+    qint64 firstRow = 0;
+    qint64 rowLength = 0;
+    qint64 memoBlock = kOldMemoBlock;
+    bool foxProMemo = false;
+
+    const char* row(qint64 number) const { return table->at(firstRow + number * rowLength); }
+    std::optional<Value> memoAt(const XBaseField& field, const char* cell) const;
+    QByteArray memoBytes(qint64 block) const;
+};
+
+CodePage codePageOfMark(uchar mark)
+{
+    switch (mark) {
+    case 0x01:
+        return CodePage::Ibm437;
+    case 0x02:
+        return CodePage::Ibm850;
+    case 0x03:
+        return CodePage::Windows1252;
+    case 0x68:
+        return CodePage::Kamenicky;
+    case 0xC8:
+        return CodePage::Windows1250;
+    default:
+        return CodePage::Ibm852;
+    }
+}
+
+Result<XBaseTable> XBaseTable::open(const QString& path)
+{
+    const QString damaged = QString("Soubor %1 není tabulkou dBase, nebo je poškozený").arg(path);
+    auto data = std::make_shared<Data>();
+    data->path = path;
+    auto mapped = MappedFile::open(path);
+    ZEPIR_TRY(mapped);
+    data->table = std::move(*mapped);
+    const MappedFile& file = *data->table;
+    if (file.size() < kHeaderSize + 1)
+        return Error{0, damaged + " (chybí hlavička)."};
+
+    const char* header = file.at(0);
+    data->version = uchar(header[0]);
+    if (!isKnownVersion(data->version))
+        return Error{0, damaged + " (neznámá verze)."};
+    data->rows = little<quint32>(header + 4);
+    data->firstRow = little<quint16>(header + 8);
+    data->rowLength = little<quint16>(header + 10);
+    data->codePage = codePageOfMark(uchar(header[29]));
+    if (data->firstRow < kHeaderSize + 1 || !file.holds(0, data->firstRow) || data->rowLength < 1)
+        return Error{0, damaged + " (chybná délka hlavičky)."};
+
+    qint64 offset = 1;
+    for (qint64 at = kHeaderSize; at + kDescriptorSize <= data->firstRow && *file.at(at) != kEndOfHeader;
+         at += kDescriptorSize) {
+        const char* descriptor = file.at(at);
+        XBaseField field;
+        field.name = QString::fromLatin1(descriptor, qstrnlen(descriptor, 11)).trimmed();
+        field.type = char(QChar::fromLatin1(descriptor[11]).toUpper().toLatin1());
+        field.width = uchar(descriptor[16]);
+        field.decimals = uchar(descriptor[17]);
+        // Clipper and FoxPro keep texts wider than 255 characters with the high byte in the decimals.
+        if (field.type == 'C') {
+            field.width += 256 * field.decimals;
+            field.decimals = 0;
+        }
+        field.offset = int(offset);
+        if (field.name.isEmpty() || field.width == 0 || !QByteArrayView("CNFDLMGPIBYTV0Q").contains(field.type))
+            return Error{0, damaged + QString(" (chybné pole %1).").arg(data->fields.size() + 1)};
+        offset += field.width;
+        // The null flags of Visual FoxPro take room in the row but are no field of the user's.
+        if (field.type != '0')
+            data->fields << field;
+        if (data->fields.size() > kMaxFields)
+            return Error{0, damaged + " (příliš mnoho polí)."};
+    }
+    if (data->fields.isEmpty() || offset > data->rowLength)
+        return Error{0, damaged + " (chybný popis polí)."};
+    if (!file.holds(data->firstRow, data->rows * data->rowLength))
+        return Error{0, QString("Soubor %1 je zkrácený: chybí %2 z jeho %3 záznamů.")
+                            .arg(path)
+                            .arg(data->rows - (file.size() - data->firstRow) / data->rowLength)
+                            .arg(data->rows)};
+
+    if (std::ranges::any_of(data->fields, &XBaseField::isMemo)) {
+        const std::optional<QString> memoPath = memoFileOf(path, data->version);
+        if (!memoPath)
+            return Error{0, QString("K souboru %1 chybí soubor poznámek (FPT nebo DBT).").arg(path)};
+        auto memo = MappedFile::open(*memoPath);
+        ZEPIR_TRY(memo);
+        data->memo = std::move(*memo);
+        const bool isFoxPro = extensionOf(*memoPath).compare("FPT", Qt::CaseInsensitive) == 0;
+        data->foxProMemo = isFoxPro;
+        if (isFoxPro && data->memo->holds(6, 2))
+            data->memoBlock = big<quint16>(data->memo->at(6));
+        else if (!isFoxPro && data->version != 0x83 && data->memo->holds(20, 2))
+            data->memoBlock = little<quint16>(data->memo->at(20));
+        if (data->memoBlock <= 0)
+            data->memoBlock = kOldMemoBlock;
+    }
+
+    XBaseTable table;
+    table.data_ = std::move(data);
+    return table;
+}
+
+const QString& XBaseTable::path() const
+{
+    return data_->path;
+}
+
+const QList<XBaseField>& XBaseTable::fields() const
+{
+    return data_->fields;
+}
+
+int XBaseTable::indexOf(const QString& name) const
+{
+    for (int i = 0; i < data_->fields.size(); ++i) {
+        if (data_->fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+qint64 XBaseTable::rowCount() const
+{
+    return data_->rows;
+}
+
+CodePage XBaseTable::codePage() const
+{
+    return data_->codePage;
+}
+
+bool XBaseTable::isDeleted(qint64 row) const
+{
+    return *data_->row(row) == kDeleted;
+}
+
+std::optional<Value> XBaseTable::value(qint64 row, int index) const
+{
+    const XBaseField& field = data_->fields.at(index);
+    const char* cell = data_->row(row) + field.offset;
+    const QByteArrayView bytes(cell, field.width);
+    switch (field.type) {
+    case 'C':
+    case 'V':
+        return rtrim(decode(bytes, data_->codePage));
+    case 'N':
+    case 'F':
+        return numberOf(bytes);
+    case 'D':
+        return dateOf(bytes);
+    case 'L':
+        return logicalOf(cell[0]);
+    case 'I':
+        if (field.width != 4)
+            return std::nullopt;
+        return int(little<qint32>(cell));
+    case 'Y':
+        if (field.width != 8)
+            return std::nullopt;
+        return Decimal::fromScaled(little<qint64>(cell), 4);
+    case 'T': {
+        if (field.width != 8)
+            return std::nullopt;
+        const qint32 day = little<qint32>(cell);
+        const qint32 milliseconds = little<qint32>(cell + 4);
+        if (day == 0 && milliseconds == 0)
+            return DateTime();
+        const QDate date = QDate::fromJulianDay(day);
+        const QTime time = QTime::fromMSecsSinceStartOfDay(milliseconds);
+        if (!date.isValid() || !time.isValid())
+            return std::nullopt;
+        return DateTime(date, time);
+    }
+    case 'B':
+        if (field.width == 8 && isVisualFoxPro(data_->version)) {
+            const double number = std::bit_cast<double>(little<quint64>(cell));
+            return std::isfinite(number) ? Decimal::fromDouble(number) : std::nullopt;
+        }
+        break;
+    case 'Q':
+        return QByteArray(cell, field.width);
+    default:
+        break;
+    }
+    return data_->memoAt(field, cell);
+}
+
+std::optional<Value> XBaseTable::Data::memoAt(const XBaseField& field, const char* cell) const
+{
+    qint64 block = 0;
+    if (field.width == 4) {
+        block = little<quint32>(cell);
+    } else {
+        const QString digits = QString::fromLatin1(cell, field.width).trimmed();
+        if (!digits.isEmpty()) {
+            bool isNumber = false;
+            block = digits.toLongLong(&isNumber);
+            if (!isNumber || block < 0)
+                return std::nullopt;
+        }
+    }
+    const QByteArray bytes = block == 0 ? QByteArray() : memoBytes(block);
+    if (field.type == 'M')
+        return decode(bytes, codePage);
+    return bytes;
+}
+
+QByteArray XBaseTable::Data::memoBytes(qint64 block) const
+{
+    const qint64 start = block * memoBlock;
+    const auto damaged = [&] {
+        return Failure(0, QString("Soubor poznámek k tabulce %1 je poškozený (blok %2).").arg(path).arg(block));
+    };
+    if (!memo->holds(start, 8))
+        throw damaged();
+    const char* at = memo->at(start);
+    if (foxProMemo) {
+        // FoxPro: the kind and the length, big-endian, before the bytes.
+        const qint64 length = big<quint32>(at + 4);
+        if (!memo->holds(start + 8, length))
+            throw damaged();
+        return QByteArray(at + 8, length);
+    }
+    if (std::memcmp(at, "\xFF\xFF\x08\x00", 4) == 0) {
+        // dBase IV: a mark, then the length with these eight bytes.
+        const qint64 length = qint64(little<quint32>(at + 4)) - 8;
+        if (length < 0 || !memo->holds(start + 8, length))
+            throw damaged();
+        return QByteArray(at + 8, length);
+    }
+    // dBase III: the text runs to its end mark.
+    const qint64 available = memo->size() - start;
+    const char* end = static_cast<const char*>(std::memchr(at, 0x1A, available));
+    return QByteArray(at, end ? end - at : available);
+}
+
+} // namespace zepir

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/core/codepage.h"
+#include "platform/core/error.h"
+#include "platform/core/value.h"
+
+#include <QList>
+
+#include <memory>
+#include <optional>
+
+namespace zepir {
+
+/// A field of an xBase table, as its header declares it.
+struct XBaseField {
+    QString name;
+    char type = 'C'; ///< C N F D L M I B Y T, and the memos G and P
+    int width = 0;
+    int decimals = 0;
+    int offset = 0; ///< in the row, after the deletion mark
+
+    bool isMemo() const;
+};
+
+/// A table file of the older xBase programs (dBase III to 5, FoxPro, Visual FoxPro), read only and with no index.
+/// Opening checks the header and the length of the file, so rows can then be read by number. Text is decoded by the
+/// code page that the header names, else as IBM852, in which those programs kept Czech text.
+class XBaseTable {
+public:
+    /// A missing file, or one that is no such table or is cut short, is refused with a Czech text naming it.
+    static Result<XBaseTable> open(const QString& path);
+
+    const QString& path() const;
+    const QList<XBaseField>& fields() const;
+    /// The position of a field in any case, or -1.
+    int indexOf(const QString& name) const;
+    /// Rows marked deleted included.
+    qint64 rowCount() const;
+    CodePage codePage() const;
+
+    /// Rows are numbered from 0.
+    bool isDeleted(qint64 row) const;
+    /// Nothing where the bytes hold no value of the field's type. Text loses its trailing blanks; an empty number or
+    /// date gives 0 or the empty date. A memo that its file does not hold throws Failure.
+    std::optional<Value> value(qint64 row, int field) const;
+
+private:
+    struct Data;
+    std::shared_ptr<const Data> data_;
+};
+
+/// The code page of an xBase header's language mark.
+CodePage codePageOfMark(uchar mark);
+
+} // namespace zepir

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/core/value.h"
+
+#include <QDate>
+#include <QStringList>
+
+namespace zepir {
+
+/// The two editions of the previous generation.
+enum class Edition { Voltis = 1, Korvi = 2 };
+
+QString editionLabel(Edition edition);
+/// "VOL" or "KOR".
+QString editionCode(Edition edition);
+
+/// An old card's name, "Novák Jan MUDr.", as surname, first name and title, by the position of its first two blanks.
+struct SplitName {
+    QString jmeno;
+    QString prij;
+    QString jm;
+    QString titul;
+};
+SplitName splitName(const QString& old);
+
+/// An old street, "Dlouhá 12/5", as street, house number and orientation number. Only a last word that begins with a
+/// digit is a number, so "Náměstí Míru" stays whole.
+struct SplitStreet {
+    QString adr1;
+    QString cisPop;
+    QString cisOri;
+};
+SplitStreet splitStreet(const QString& old);
+
+/// The practice's facility number from the insurer row "111": the first `pocet` of the eight digits, and zeros.
+QString facilityNumber(const QString& icoZar, int pocet);
+/// "19-123457/0100" of an account number with blanks around it and a bank code.
+QString bankAccount(const QString& number, const QString& bankCode);
+/// The old five-digit sheet numbers grow to seven.
+QString longerNumber(const QString& old);
+/// The closed mark of an account: "U" was the old program's mark of an open one.
+QString closedMark(const QString& old);
+/// A two-digit year as four: in this century unless that lies after `currentYear`.
+QString fullInvoiceYear(const QString& old, int currentYear);
+/// "2004/03": the month that a vaccination was ordered for, of its date or else of today.
+QString orderingMonth(const QDate& datum, const QDate& today);
+/// The prescription form of an insurer: "1" to "4" for the first of the four lists that names its code, else the
+/// copied value; insurer "111" gets "3" when both leave it blank.
+QString prescriptionForm(const QString& code, const QStringList& lists, const QString& copied);
+
+} // namespace zepir

@@ -1,0 +1,591 @@
+#include "practice/import/import_run.h"
+
+#include "platform/core/codepage.h"
+#include "platform/core/text.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "platform/table/xbase.h"
+
+#include <QHash>
+
+#include <map>
+
+namespace zepir {
+namespace {
+
+constexpr char kRunning[] = "Probíhá načítání dat. Čekejte...";
+
+QString keyOf(const Record& row, const QString& field)
+{
+    return row.definition().hasField(field) ? rtrim(row.get<QString>(field)) : QString();
+}
+
+/// A row of an old file, read by field name. A field that the file lacks, or whose bytes are no value, reads empty.
+class OldRow {
+public:
+    OldRow(const XBaseTable& table, qint64 row) : table_(table), row_(row) {}
+
+    std::optional<Value> value(const QString& name) const
+    {
+        const int field = table_.indexOf(name);
+        return field < 0 ? std::nullopt : table_.value(row_, field);
+    }
+    QString text(const QString& name) const
+    {
+        const std::optional<Value> found = value(name);
+        return found && typeOf(*found) == ValueType::Text ? std::get<QString>(*found) : QString();
+    }
+    QDate date(const QString& name) const
+    {
+        const std::optional<Value> found = value(name);
+        return found && typeOf(*found) == ValueType::Date ? std::get<QDate>(*found) : QDate();
+    }
+    Decimal number(const QString& name) const
+    {
+        const std::optional<Value> found = value(name);
+        return found && isNumeric(typeOf(*found)) ? as<Decimal>(*found) : Decimal();
+    }
+
+private:
+    const XBaseTable& table_;
+    qint64 row_;
+};
+
+struct Card {
+    int id = 0;
+    QString jmeno;
+};
+
+struct Account {
+    int id = 0;
+    int card = 0;
+    QString hukl;
+    QDate hdat;
+};
+
+struct Payment {
+    int sheet = 0;
+    QDate datum;
+    Decimal amount;
+};
+
+/// What the loaders of one run share: the input, and the keys of the rows that later loaders link to. The links are
+/// made as the rows are copied, since everything they look up was loaded before.
+struct Run {
+    const ImportInput& in;
+    int parts = 0;
+    int done = 0;
+    QHash<QString, Card> cards; ///< by birth number, the first card loaded
+    QHash<QString, Account> accounts;
+    QHash<QString, int> sheets;
+    QHash<QString, int> proposals;
+    QHash<QString, int> labels;
+    QHash<QString, QString> procedureNames;
+    QHash<QString, Decimal> lifetimes;
+    std::map<int, QDate> earlierAccountDates; ///< of the line loader in hand
+    QList<Payment> payments;
+    QStringList unheld;
+
+    void unfit(const QString& table, const QString& field)
+    {
+        const QString name = table + u'.' + field.toLower();
+        if (!unheld.contains(name))
+            unheld << name;
+    }
+};
+
+void linkToCard(Run& run, Record& row, const QString& key)
+{
+    if (const auto card = run.cards.constFind(keyOf(row, key)); !keyOf(row, key).isEmpty() && card != run.cards.cend())
+        row.set("id_hlava", card->id);
+}
+
+void linkToCardWithName(Run& run, Record& row)
+{
+    const QString key = keyOf(row, "rod_cis");
+    if (const auto card = run.cards.constFind(key); !key.isEmpty() && card != run.cards.cend())
+        row.set("id_hlava", card->id).set("jmeno", card->jmeno);
+}
+
+void linkTo(const QHash<QString, int>& headers, Record& row, const QString& key)
+{
+    const QString number = keyOf(row, key);
+    if (const auto header = headers.constFind(number); !number.isEmpty() && header != headers.cend())
+        row.set("id_hlava", *header);
+}
+
+void remember(QHash<QString, int>& keys, const Record& row, const QString& key)
+{
+    if (const QString number = keyOf(row, key); !number.isEmpty() && !keys.contains(number))
+        keys.insert(number, row.get<int>("id"));
+}
+
+/// The three steps that tie an account's line to its account: the patient, the account's date and its mark.
+void tieLineToAccount(Run& run, Record& line, const QString& dateField, const QString& markField)
+{
+    const QString number = keyOf(line, "hciv");
+    const auto found = run.accounts.find(number);
+    if (number.isEmpty() || found == run.accounts.end())
+        return;
+    Account& account = *found;
+    if (account.card != 0)
+        line.set("id_hlava", account.card);
+    if (const QDate date = line.get<QDate>(dateField); !date.isNull() && date < account.hdat) {
+        account.hdat = date;
+        run.earlierAccountDates[account.id] = date;
+    }
+    line.set(markField, account.hukl);
+}
+
+void setEarlierAccountDates(Run& run)
+{
+    if (run.earlierAccountDates.empty())
+        return;
+    const auto dates = std::exchange(run.earlierAccountDates, {});
+    run.in.db.rows("UCTY")
+        .where([&](const Record& account) { return dates.contains(account.get<int>("id")); })
+        .update([&](Record& account) { account.set("hdat", dates.at(account.get<int>("id"))); });
+}
+
+void addTransferredPayments(Run& run)
+{
+    const QList<Payment> payments = std::exchange(run.payments, {});
+    if (payments.isEmpty())
+        return;
+    int id = run.in.newIds("PLATBYP", int(payments.size()));
+    Cursor receipts = run.in.db.cursor("PLATBYP");
+    for (const Payment& payment : payments) {
+        receipts.append(receipts.blank()
+                            .set("id", id++)
+                            .set("id_hlava", payment.sheet)
+                            .set("zapldatum", payment.datum)
+                            .set("zaplkcs", payment.amount)
+                            .set("zaplzpusob", "Převod"));
+    }
+}
+
+using Rule = void (*)(Run&, const OldRow&, Record&);
+using Remember = void (*)(Run&, const Record&);
+using After = void (*)(Run&);
+
+/// What a loader does beyond copying the fields by name.
+struct Behaviour {
+    Rule rule = nullptr;
+    Remember remember = nullptr;
+    After after = nullptr;
+    bool byPosition = false;  ///< the old dental chart, field by field in order
+    QString alsoEmpties = {}; ///< a table of ours that the old program did not have
+};
+
+struct Entry {
+    ImportLoader loader;
+    Behaviour does = {};
+};
+
+void lockedRecord(Run& run, const OldRow&, Record& row)
+{
+    row.set("zamek", "X").set("lekar", run.in.doctor);
+    linkToCard(run, row, "rod_cis");
+}
+
+void byBirthNumber(Run& run, const OldRow&, Record& row)
+{
+    linkToCard(run, row, "rod_cis");
+}
+
+void toTheLabel(Run& run, const OldRow&, Record& row)
+{
+    linkTo(run.labels, row, "hciv");
+}
+
+void withLifetime(Run& run, const OldRow&, Record& row)
+{
+    const QString code = keyOf(row, "kod");
+    if (const auto months = run.lifetimes.constFind(code); !code.isEmpty() && months != run.lifetimes.cend())
+        row.set("zivot", *months);
+}
+
+void toTheProposal(Run& run, const OldRow&, Record& row)
+{
+    row.set("provedl", run.in.doctor);
+    linkTo(run.proposals, row, "cislo");
+}
+
+const QList<Entry>& entries()
+{
+    static const QList<Entry> all = {
+        {{"nactikarta", "Karta", "Karta", "KARTA", "kartotéku pacientů", false},
+         {.rule =
+              [](Run& run, const OldRow& old, Record& card) {
+                  const SplitName name = splitName(old.text("jmeno"));
+                  const SplitStreet street = splitStreet(old.text("adr1"));
+                  card.set("zamek", "X")
+                      .set("lekar", run.in.doctor)
+                      .set("stat", "Česká republika")
+                      .set("kod2", "CZ")
+                      .set("jmeno", name.jmeno)
+                      .set("prij", name.prij)
+                      .set("jm", name.jm)
+                      .set("titul", name.titul)
+                      .set("adr1", street.adr1)
+                      .set("cis_pop", street.cisPop)
+                      .set("cis_ori", street.cisOri);
+              },
+          .remember =
+              [](Run& run, const Record& card) {
+                  if (const QString key = keyOf(card, "rod_cis"); !key.isEmpty() && !run.cards.contains(key))
+                      run.cards.insert(key, {card.get<int>("id"), card.get<QString>("jmeno").left(30)});
+              }}},
+        {{"nactiucty", "Ucty", "Ucty", "UCTY", "vyúčtování - hlavičky účtů", true},
+         {.rule =
+              [](Run& run, const OldRow& old, Record& account) {
+                  account.set("hdat", run.in.workingDate)
+                      .set("hukl", closedMark(old.text("hukl")))
+                      .set("lekar", run.in.doctor)
+                      .set("hcelkem", account.get<Decimal>("hcenbod") + account.get<Decimal>("hpma") +
+                                          account.get<Decimal>("hcena"));
+                  linkToCard(run, account, "hrod");
+              },
+          .remember =
+              [](Run& run, const Record& account) {
+                  if (const QString number = keyOf(account, "hciv");
+                      !number.isEmpty() && !run.accounts.contains(number)) {
+                      const QString patient = keyOf(account, "hrod");
+                      const int card = patient.isEmpty() ? 0 : run.cards.value(patient).id;
+                      run.accounts.insert(number, {account.get<int>("id"), card, account.get<QString>("hukl"),
+                                                   account.get<QDate>("hdat")});
+                  }
+              }}},
+        {{"nactichorob", "Chorob", "Chorob", "CHOROB", "chorobopisy", false}, {.rule = lockedRecord}},
+        {{"nactidiar", "Diar", "Diar", "DIAR", "diář", true}},
+        {{"nactiadresar", "Adresar", "Adresar", "ADRESAR", "adresář", false},
+         {.rule = [](Run&, const OldRow&,
+                     Record& address) { address.set("stat", "Česká republika").set("kod2", "CZ"); }}},
+        {{"nactiplatby", "Platby", "Platby", "PLATBY", "sledování plateb", true},
+         {.rule =
+              [](Run& run, const OldRow& old, Record& sheet) {
+                  sheet.set("lekar", run.in.doctor).set("cislo", longerNumber(old.text("cislo")));
+                  const Decimal price = sheet.get<Decimal>("cena1");
+                  const Decimal paid = sheet.get<Decimal>("cena2");
+                  if (price != 0 && paid >= price)
+                      sheet.set("ukonceno", true);
+                  linkToCard(run, sheet, "hrod");
+              },
+          .remember =
+              [](Run& run, const Record& sheet) {
+                  remember(run.sheets, sheet, "cislo");
+                  if (const Decimal paid = sheet.get<Decimal>("cena2"); paid != 0)
+                      run.payments.append({sheet.get<int>("id"), sheet.get<QDate>("datum2"), paid});
+              },
+          .after = addTransferredPayments,
+          .alsoEmpties = "PLATBYP"}},
+        {{"nactireserse", "Reserse", "Reserse", "RESERSE", "rešerše článků - literaturu", false}},
+        {{"nacticenikvyk", "CenikVyk", "CenikVyk", "CENIKVYK", "ceník výkonů", false},
+         {.remember =
+              [](Run& run, const Record& price) {
+                  if (const QString code = keyOf(price, "kod"); !run.procedureNames.contains(code))
+                      run.procedureNames.insert(code, price.get<QString>("naz"));
+              }}},
+        {{"nactipojistov", "Pojistov", "Pojistov", "POJISTOV", "číselník pojišťoven", false},
+         {.rule =
+              [](Run& run, const OldRow& old, Record& insurer) {
+                  insurer.set("iczjeicp", old.number("pocet") == 8)
+                      .set("recept", prescriptionForm(keyOf(insurer, "kod"), run.in.prescriptionLists,
+                                                      insurer.get<QString>("recept")));
+              }}},
+        {{"nactivykaza", "VykazA", "VykazA", "VYKAZA", "výkaz nepravidelné péče", true},
+         {.rule =
+              [](Run& run, const OldRow&, Record& line) {
+                  line.set("provedl", run.in.doctor);
+                  linkToCard(run, line, "vrod");
+              }}},
+        {{"nactiukoly", "Ukoly", "Ukoly", "UKOLY", "evidenci úkolů", true}},
+        {{"nactifaktury", "Poh1", "Poh1", "FAKTURY", "evidenci faktur", true},
+         {.rule =
+              [](Run& run, const OldRow& old, Record& invoice) {
+                  const QDate issued = invoice.get<QDate>("vystavena");
+                  invoice.set("rok", fullInvoiceYear(old.text("rok"), run.in.today.year()))
+                      .set("splatnost", issued.isNull() ? QDate() : issued.addDays(30))
+                      .set("lekar", run.in.doctor);
+              }}},
+        {{"nactiplatbyr", "PlatbyR", "PlatbyR", "PLATBYR", "řádky plateb", true},
+         {.rule =
+              [](Run& run, const OldRow& old, Record& line) {
+                  line.set("cislo", longerNumber(old.text("cislo")));
+                  linkTo(run.sheets, line, "cislo");
+                  if (const auto name = run.procedureNames.constFind(keyOf(line, "vkod"));
+                      name != run.procedureNames.cend())
+                      line.set("vpopis", *name);
+              }}},
+        {{"nactivykonydg", "VykonyDg", "VykonyDg", "VYKONYDG", "diagnózy k výkonům", false}},
+        {{"nactirecepty", "Recepty", "Recepty", "RECEPTY", "evidenci receptů", true},
+         {.rule = [](Run& run, const OldRow&, Record& row) { linkToCardWithName(run, row); }}},
+        {{"nactizivot", "Zivot", "Zivot", "ZIVOT", "životnosti", false},
+         {.remember =
+              [](Run& run, const Record& lifetime) {
+                  if (const QString code = keyOf(lifetime, "kod"); !code.isEmpty() && !run.lifetimes.contains(code))
+                      run.lifetimes.insert(code, lifetime.get<Decimal>("mesicu"));
+              }}},
+        {{"nactidoprava", "Doprava", "", "DOPRAVA", "číselník dopravy", false}},
+        {{"nactidoleva", "Doleva", "", "DOLEVA", "vyúčtování cest - doprava", true},
+         {.rule =
+              [](Run& run, const OldRow&, Record& trip) {
+                  // Postcodes are kept without blanks, as the card keeps them.
+                  trip.set("provedl", run.in.doctor)
+                      .set("vpsc", trip.get<QString>("vpsc").remove(u' '))
+                      .set("vodpsc", trip.get<QString>("vodpsc").remove(u' '));
+              }}},
+        {{"nactidruhock", "DruhOck", "", "DRUHOCK", "druhy očkování", false}},
+        {{"nactimagistr", "Magistr", "", "MAGISTR", "magistraliter", false}},
+        {{"nactiockovani", "Ockovani", "", "OCKOVANI", "očkování", false},
+         {.rule =
+              [](Run& run, const OldRow& old, Record& vaccination) {
+                  vaccination.set("objednan", orderingMonth(old.date("datum"), run.in.today));
+                  linkToCardWithName(run, vaccination);
+              }}},
+        {{"nactisleciva", "Sleciva", "", "SLECIVA", "stálá léčiva", false},
+         {.rule =
+              [](Run& run, const OldRow& old, Record& drug) {
+                  drug.set("dorec", old.text("tiskznak").trimmed().isEmpty());
+                  linkToCard(run, drug, "rod_cis");
+              }}},
+        {{"nacticenlab", "", "CenLab", "CENLAB", "ceník laboratoří", false}},
+        {{"nactikriz", "", "Kriz", "KRIZ", "kříž chrupu", false}, {.rule = byBirthNumber}},
+        {{"nactikrizw", "", "KrizW", "KRIZW", "kříž chrupu", false}, {.rule = byBirthNumber, .byPosition = true}},
+        {{"nactilabucty", "", "LabUcty", "LABUCTY", "laboratoř - hlavičky", true},
+         {.rule = byBirthNumber,
+          .remember = [](Run& run, const Record& label) { remember(run.labels, label, "hciv"); }}},
+        {{"nactilableky", "", "LabLeky", "LABLEKY", "laboratoř - léky", true}, {.rule = toTheLabel}},
+        {{"nactilabvyk", "", "LabVyk", "LABVYK", "laboratoř - výkony", true}, {.rule = toTheLabel}},
+        {{"nactilabor", "", "Labor", "LABOR", "číselník laboratoří", false}},
+        {{"nactimat1", "", "Mat1", "MAT1", "skladovou evidenci", false}},
+        {{"nactimat2", "", "Mat2", "MAT2", "příjemky do skladu", true}},
+        {{"nactimat3", "", "Mat3", "MAT3", "výdejky ze skladu", true}},
+        {{"nactiparodont", "", "Parodont", "PARODONT", "parodontologické karty", false},
+         {.rule =
+              [](Run& run, const OldRow&, Record& card) {
+                  card.set("zamek", "X");
+                  linkToCard(run, card, "rod_cis");
+              }}},
+        {{"nactiporadnik", "", "Poradnik", "PORADNIK", "pořadník protetických prací", true}},
+        {{"nactistomagvy", "", "StomagVy", "STOMAGVY", "výkony s povinnou lokalizací", false}},
+        {{"nactistomagdo", "", "StomagDo", "STOMAGDO", "stomatologické výrobky", false}, {.rule = withLifetime}},
+        {{"nactiuctyleky", "UctyLeky", "Leky", "UCTYLEKY", "vyúčtování - léky", true},
+         {.rule =
+              [](Run& run, const OldRow&, Record& line) {
+                  line.set("provedl", run.in.doctor);
+                  tieLineToAccount(run, line, "ldat", "lukl");
+              },
+          .after = setEarlierAccountDates}},
+        {{"nactiuctyvyk", "UctyVyk", "Vykony", "UCTYVYK", "vyúčtování - výkony", true},
+         {.rule =
+              [](Run& run, const OldRow& old, Record& line) {
+                  if (old.text("provedl").trimmed().isEmpty())
+                      line.set("provedl", run.in.doctor);
+                  tieLineToAccount(run, line, "vdat", "vukl");
+              },
+          .after = setEarlierAccountDates}},
+        {{"nactiodborn", "Odborn", "Odborn", "ODBORN", "lékařské a jiné odbornosti", false}},
+        {{"nactiuhrady", "Uhrady", "Uhrady", "UHRADY", "náhrady za zdravotní péči", false}},
+        {{"nactidruhpol", "DruhPol", "DruhPol", "DRUHPOL", "druhy položek", false}},
+        {{"nactiszm", "SZM", "SZM", "SZM", "zdravotnické prostředky", false}},
+        {{"nactiivlp", "IVLP", "LekyI", "IVLP", "individuální léky", false}},
+        {{"nactijdg4", "JDG4", "DG", "JDG4", "klasifikace nemocí", false}},
+        {{"nactileky", "Leky", "LekyH", "LEKY", "léky hromadně vyráběné", false}},
+        {{"nactivykony", "Vykony", "SazVyk", "VYKONY", "sazebník výkonů", false}, {.rule = withLifetime}},
+        {{"nactinads", "Nads", "Nads", "NADS", "nadstandardy", true},
+         {.rule =
+              [](Run& run, const OldRow&, Record& proposal) {
+                  proposal.set("lekar", run.in.doctor);
+                  linkToCard(run, proposal, "hrod");
+              },
+          .remember = [](Run& run, const Record& proposal) { remember(run.proposals, proposal, "cislo"); }}},
+        {{"nactinadsv", "Nadsv", "Nadsv", "NADSV", "nadstandardy - výkony", true}, {.rule = toTheProposal}},
+        {{"nactinadsl", "Nadsl", "Nadsl", "NADSL", "nadstandardy - léky/výrobky", true}, {.rule = toTheProposal}},
+    };
+    return all;
+}
+
+QString fileOf(const ImportLoader& loader, Edition edition)
+{
+    return edition == Edition::Voltis ? loader.voltisFile : loader.korviFile;
+}
+
+/// Puts an old value into a field, converting between the kinds of numbers and from a date to a date-time; text is
+/// brought into the stored repertoire. False when the field cannot hold it.
+bool put(Record& row, int position, const std::optional<Value>& old)
+{
+    if (!old)
+        return false;
+    const ValueType wanted = row.definition().fields[position].valueType();
+    Value value = *old;
+    const ValueType given = typeOf(value);
+    if (given != wanted) {
+        const bool convertible =
+            (isNumeric(given) && isNumeric(wanted)) || (given == ValueType::Date && wanted == ValueType::DateTime);
+        if (!convertible)
+            return false;
+        try {
+            value = converted(value, wanted);
+        } catch (const Failure&) {
+            return false;
+        }
+    }
+    if (auto* text = std::get_if<QString>(&value))
+        *text = toRepertoire(*text);
+    return bool(row.trySet(position, value));
+}
+
+class Loading {
+public:
+    Loading(Run& run, const Entry& entry) : run_(run), entry_(entry), words_(entry.loader.words) {}
+
+    void operator()()
+    {
+        const Database& db = run_.in.db;
+        db.cursor(entry_.loader.target).zap();
+        if (!entry_.does.alsoEmpties.isEmpty())
+            db.cursor(entry_.does.alsoEmpties).zap();
+        const QString path = joinPath(run_.in.folder, fileOf(entry_.loader, run_.in.edition) + ".DBF");
+        if (!fileExists(path)) {
+            ++run_.done;
+            draw("Čistím", 100);
+            return;
+        }
+        path_ = path;
+        const XBaseTable old = XBaseTable::open(path).orThrow();
+        if (old.rowCount() > 0 && !(run_.in.clearOnly && entry_.loader.cleared))
+            copy(old);
+        ++run_.done;
+        draw("Načítám", 100);
+        if (entry_.does.after)
+            entry_.does.after(run_);
+    }
+
+    const QString& path() const { return path_; }
+
+private:
+    void copy(const XBaseTable& old)
+    {
+        Database db = run_.in.db;
+        Cursor target = db.cursor(entry_.loader.target);
+        const TableDef& definition = target.definition();
+        const QList<std::pair<int, int>> fields = pairs(old, definition);
+        const int idField = definition.positionOf("id");
+
+        qint64 live = 0;
+        for (qint64 row = 0; row < old.rowCount(); ++row)
+            live += old.isDeleted(row) ? 0 : 1;
+        int id = live > 0 ? run_.in.newIds(definition.name, int(live)) : 0;
+
+        db.reindex(definition.name, [&] {
+              qint64 copied = 0;
+              for (qint64 number = 0; number < old.rowCount(); ++number) {
+                  if (old.isDeleted(number))
+                      continue;
+                  Record row = target.blank();
+                  for (const auto& [from, to] : fields) {
+                      if (!put(row, to, old.value(number, from)))
+                          run_.unfit(definition.name, definition.fields[to].name);
+                  }
+                  const OldRow source(old, number);
+                  if (entry_.does.rule)
+                      entry_.does.rule(run_, source, row);
+                  row.set(idField, id++);
+                  target.append(row);
+                  if (entry_.does.remember)
+                      entry_.does.remember(run_, row);
+                  draw("Načítám", Decimal(++copied * 100) / old.rowCount(), true);
+              }
+          }).orThrow();
+    }
+
+    /// Old field and field of ours: by name, or for the old chart by position; never the id, which is drawn anew.
+    QList<std::pair<int, int>> pairs(const XBaseTable& old, const TableDef& definition) const
+    {
+        QList<std::pair<int, int>> fields;
+        if (entry_.does.byPosition) {
+            int to = 0;
+            for (int from = 0; from < old.fields().size() && to < definition.fields.size(); ++from) {
+                if (!old.fields()[from].isMemo())
+                    fields.append({from, to++});
+            }
+            return fields;
+        }
+        for (int from = 0; from < old.fields().size(); ++from) {
+            const QString& name = old.fields()[from].name;
+            if (const int to = definition.indexOf(name.toLower()); to >= 0 && name.compare("id", Qt::CaseInsensitive))
+                fields.append({from, to});
+        }
+        return fields;
+    }
+
+    void draw(const char* verb, const Decimal& tableShare, bool running = false)
+    {
+        const Decimal share = running ? tableShare.rounded() : tableShare;
+        const Decimal whole =
+            running ? (Decimal(100) * run_.done + share) / run_.parts : Decimal(100) * run_.done / run_.parts;
+        run_.in.draw(kRunning, whole, QString("%1 %2...").arg(verb, words_), share);
+    }
+
+    Run& run_;
+    const Entry& entry_;
+    QString words_;
+    QString path_;
+};
+
+} // namespace
+
+const QList<ImportLoader>& importLoaders()
+{
+    static const QList<ImportLoader> loaders = [] {
+        QList<ImportLoader> all;
+        for (const Entry& entry : entries())
+            all << entry.loader;
+        return all;
+    }();
+    return loaders;
+}
+
+QList<ImportLoader> importLoadersOf(Edition edition)
+{
+    QList<ImportLoader> chosen;
+    for (const ImportLoader& loader : importLoaders()) {
+        if (!fileOf(loader, edition).isEmpty())
+            chosen << loader;
+    }
+    return chosen;
+}
+
+Result<ImportOutcome> importPractice(const ImportInput& input)
+{
+    Run run{input};
+    run.parts = int(importLoadersOf(input.edition).size()) + 1;
+    QString file;
+    const Status done = input.db.transact([&] {
+        for (const Entry& entry : entries()) {
+            if (fileOf(entry.loader, input.edition).isEmpty())
+                continue;
+            Loading loading(run, entry);
+            try {
+                loading();
+            } catch (const Failure& failure) {
+                file = loading.path().isEmpty() ? entry.loader.target : loading.path();
+                throw;
+            }
+        }
+    });
+    if (!done) {
+        const QString reason = done.error().text;
+        return Error{done.error().number, reason.contains(fileNameOf(file)) || file.isEmpty()
+                                              ? reason
+                                              : QString("%1: %2").arg(file, reason)};
+    }
+    // The closing part: the caller writes the operation log.
+    ++run.done;
+    input.draw("Probíhá zápis do seznamu provedených operací. Čekejte...", Decimal(100) * run.done / run.parts,
+               "Načítání dat bylo ukončeno.", 100);
+    return ImportOutcome{run.unheld};
+}
+
+} // namespace zepir

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/table/database.h"
+#include "practice/import/import_rules.h"
+
+#include <functional>
+
+namespace zepir {
+
+/// What the run needs to know, gathered before it starts.
+struct ImportInput {
+    Database db;
+    QString folder; ///< of the old data tables
+    Edition edition = Edition::Voltis;
+    bool clearOnly = false; ///< keep only the cards, records, price lists and code lists
+    QString doctor;
+    QDate workingDate;
+    QDate today;
+    QStringList prescriptionLists; ///< the four lists of insurers by prescription form
+    /// The first of `count` new ids of a table.
+    std::function<int(const QString& table, int count)> newIds;
+    /// Both bars: the text above each and its percent.
+    std::function<void(const QString& above1, const Decimal& percent1, const QString& above2, const Decimal& percent2)>
+        draw;
+};
+
+/// What a finished run leaves to be told.
+struct ImportOutcome {
+    /// "TABULKA.pole" of each field that kept its new row's value somewhere, because the old value did not fit.
+    QStringList unheld;
+};
+
+/// One loader: an old file into a table of the practice.
+struct ImportLoader {
+    QString name;       ///< "nactikarta"
+    QString voltisFile; ///< empty where it does not run for that edition
+    QString korviFile;
+    QString target;
+    QString words; ///< "kartotéku pacientů"
+    bool cleared;  ///< copies nothing under the clear-only switch
+};
+
+/// The loaders in the order of the run.
+const QList<ImportLoader>& importLoaders();
+/// Those of an edition.
+QList<ImportLoader> importLoadersOf(Edition edition);
+
+/// Empties and refills the practice's tables from the old files in one transaction: all of them or, after any
+/// failure, none. The caller holds the practice exclusively, and writes the operation log after it. The error names
+/// the file and the reason.
+Result<ImportOutcome> importPractice(const ImportInput& input);
+
+} // namespace zepir

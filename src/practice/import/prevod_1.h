@@ -1,0 +1,35 @@
+#pragma once
+
+#include "framework/context/pub.h"
+#include "framework/ui/dialogs/frmteplo.h"
+#include "practice/import/import_rules.h"
+
+namespace zepir {
+
+/// False once an import has run to its end.
+inline constexpr Public<bool> llByloStorno{"llByloStorno"};
+
+/// The progress window of the import: all loaders of the edition, in one transaction.
+class Prevod_1 : public frmteplo {
+public:
+    /// What the wizard hands over when it opens the window by its name.
+    struct Parameters {
+        Edition cTyp = Edition::Voltis;
+        QString cFile;
+        bool lVycistit = false;
+        /// Gets "TABULKA.pole" of the fields that could not take some old value.
+        QStringList* unheld = nullptr;
+        /// Gets the file and the reason of a failed run.
+        QString* failure = nullptr;
+    };
+
+    explicit Prevod_1(const Parameters& parameters);
+
+protected:
+    void Vypocet() override;
+
+private:
+    Parameters parameters_;
+};
+
+} // namespace zepir

@@ -1,0 +1,259 @@
+#include "framework/context/registry.h"
+#include "old_practice.h"
+#include "platform/os/files.h"
+#include "practice/import/module.h"
+#include "practice/import/prevod_1.h"
+#include "practice/patients/module.h"
+#include "support/base/fake_clock.h"
+#include "support/driver/driver.h"
+#include "support/station/station.h"
+#include "tables/karta.h"
+#include "tables/ravarodi.h"
+
+namespace zepir {
+namespace {
+
+constexpr char kNotFound[] =
+    "Zdrojová data nebyla nalezena nebo neodpovídají požadovanému formátu. Načtení nebude provedeno.";
+constexpr char kQuestion[] = "Opravdu si přejete zahájit načítání dat ze systému VOLTIS 8.0 ?";
+constexpr char kDone[] = "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní "
+                         "konfigurace a osobních údajů.";
+
+class ImportWizard : public testing::Test {
+protected:
+    explicit ImportWizard(const QString& type = "P", const QString& edition = "VOLTIS") : station(type), old(edition)
+    {
+        registerImport();
+    }
+
+    void open()
+    {
+        ui.start([] { oApp.oSession->spustform("Prevod"); });
+    }
+    void startWith(const QString& path)
+    {
+        open();
+        ui.enter("txtConfigZdroje", path);
+        ui.press("OK");
+    }
+    qint64 cards() const { return station.db().rows<KARTA>().count(); }
+
+    FakeClock clock;
+    Station station;
+    OldPractice old;
+    Driver ui;
+};
+
+TEST_F(ImportWizard, StaysOpenForASourceThatIsNoConfigurationAndRemembersIt)
+{
+    ASSERT_OK(writeFile(old.root() + "config.txt", "x"));
+    for (const QString& path : {old.root() + "config.txt", QString(), old.root() + "jinde/CONFIG.DBF"}) {
+        startWith(path);
+        ui.answer(kNotFound);
+        EXPECT_TRUE(ui.has("txtConfigZdroje")) << qPrintable(path);
+        EXPECT_EQ(fconfig.cZibConfigZdroje(), path);
+        ui.press("Storno");
+    }
+    EXPECT_EQ(fconfig.nZibFormatZdroje(), Decimal(1));
+
+    ASSERT_OK(moveFile(old.config(), old.root() + "config.dbf"));
+    startWith(old.root() + "config.dbf");
+    ui.answer(kQuestion, "Ne");
+    EXPECT_TRUE(ui.hasReturned());
+    EXPECT_EQ(cards(), 0);
+}
+
+TEST_F(ImportWizard, CarriesTheSettingsAndLoadsTheData)
+{
+    fconfig.cZibDic.set("CZ12345678");
+    startWith(old.config());
+    ui.answer(kQuestion, "Ano");
+    ui.answer(kDone);
+    EXPECT_TRUE(ui.hasReturned());
+
+    EXPECT_EQ(cards(), 2);
+    EXPECT_EQ(fconfig.cZibIcz(), "12345000");
+    EXPECT_EQ(uconfig.cZibIcz(), "12345000");
+    EXPECT_EQ(uconfig.cZibIcp(), "12345678");
+    EXPECT_EQ(uconfig.cZibIcp2(), "22222222");
+    EXPECT_EQ(fconfig.cZibBankUcet(), "19-123457/0100");
+    EXPECT_EQ(uconfig.cZibFakBankUcet(), " 19-123457");
+    EXPECT_EQ(fconfig.cZibPoslPlatba(), "0004711");
+    EXPECT_EQ(fconfig.cZibFirma(), "SOUKROMÁ ORDINACE");
+    EXPECT_EQ(fconfig.cZibDic(), "");
+    EXPECT_EQ(fconfig.cZibOdbornost(), "002");
+    EXPECT_EQ(fconfig.cZibRecTypPuv(), "111");
+    EXPECT_EQ(fconfig.nZibDoba(), Decimal(120));
+    EXPECT_EQ(fconfig.nZibPoslDavka(), Decimal(42));
+    EXPECT_EQ(fconfig.cZibDruhPece(), "01");
+    EXPECT_EQ(uconfig.cZibLekar(), "MUDr. Jan Novák");
+    EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000042");
+    EXPECT_EQ(fconfig.dZibZahaj(), Clock::today());
+    EXPECT_FALSE(oApp.oPub.get(llByloStorno));
+    EXPECT_EQ(station.db().rows<RAVARODI>().last().value()[RAVARODI::akce], "Načtení dat z VOLTIS 8.0");
+
+    // What was stored, not only what the program holds.
+    ASSERT_OK(oApp.oFConfig.dejkonfig());
+    EXPECT_EQ(fconfig.cZibIcz(), "12345000");
+    EXPECT_EQ(fconfig.cZibDic(), "");
+
+    registerPatients();
+    ui.start([] { oApp.oSession->spustform("Karta"); });
+    ui.type("txtHledat", "novak");
+    EXPECT_EQ(ui.text("lblJmeno"), "Novák Jan MUDr.");
+    ui.key(Qt::Key_Return);
+    ui.key(Qt::Key_F11);
+    EXPECT_THAT(ui.windowText(), HasText("Kontrola"));
+    ui.picture("Karta_po_nacteni");
+}
+
+TEST_F(ImportWizard, RefusesAnotherEditionAnOlderVersionAndAMissingDoctor)
+{
+    OldPractice korvi("KORVI");
+    startWith(korvi.config());
+    ui.answer("Pokoušíte se načíst konfiguraci programu KORVI do systému VOLTIS. Načtení nebude provedeno.");
+    EXPECT_TRUE(ui.hasReturned());
+
+    old.writeConfig({OldPractice::configRow()}, false);
+    startWith(old.config());
+    ui.answer(kQuestion, "Ano");
+    ui.answer("Původní konfigurační soubor neodpovídá verzi 8.0. Načtení dat nebude provedeno.");
+    EXPECT_TRUE(ui.hasReturned());
+
+    old.writeConfig({OldPractice::configRow("")});
+    startWith(old.config());
+    ui.answer(kQuestion, "Ano");
+    ui.answer("V původním konfiguračním souboru není uvedeno jméno lékaře. Bez něho nelze v novém systému nastavit "
+              "přístup k záznamům v chorobopisu a dalším dokladům. Zadejte v původním programu lékaře a spusťte import "
+              "dat znovu.");
+    EXPECT_TRUE(ui.hasReturned());
+    EXPECT_EQ(cards(), 0);
+    EXPECT_EQ(fconfig.cZibIcz(), "");
+}
+
+TEST_F(ImportWizard, ReportsAFailedRunAndKeepsTheCarriedSettings)
+{
+    const QByteArray records = *readFile(old.data() + "CHOROB.DBF");
+    ASSERT_OK(writeFile(old.data() + "CHOROB.DBF", records.left(records.size() - 10)));
+    startWith(old.config());
+    ui.answer(kQuestion, "Ano");
+    EXPECT_THAT(ui.windowText(), testing::AllOf(HasText("CHOROB.DBF"), HasText("je zkrácený")));
+    ui.answer("Načtení dat se nezdařilo, data ordinace zůstala beze změny.");
+    EXPECT_TRUE(ui.hasReturned());
+    EXPECT_EQ(cards(), 0);
+    EXPECT_EQ(fconfig.cZibIcz(), "12345000") << "the settings were stored before the run, as the wizard says";
+    EXPECT_TRUE(oApp.oPub.get(llByloStorno));
+    EXPECT_FALSE(station.db().rows<RAVARODI>().exists());
+}
+
+TEST_F(ImportWizard, ChangesNothingForASourceWithoutItsDataFolder)
+{
+    ASSERT_OK(eraseFile(old.data() + "KARTA.DBF"));
+    startWith(old.config());
+    ui.answer(kQuestion, "Ano");
+    ui.answer(kNotFound);
+    EXPECT_TRUE(ui.hasReturned());
+    EXPECT_EQ(fconfig.cZibIcz(), "");
+    EXPECT_EQ(uconfig.cZibLekar(), "MUDr.Lékař");
+}
+
+TEST_F(ImportWizard, LetsTheUserChooseAmongTheOldUsers)
+{
+    old.writeConfig({OldPractice::configRow("MUDr. Alena Malá"), OldPractice::configRow("MUDr. Petr Velký")});
+    ASSERT_OK(fconfig.nZibZdrojUzivatel.save(Decimal(2)));
+    startWith(old.config());
+    ui.answer(kQuestion, "Ano");
+    EXPECT_EQ(ui.items("lstVyberUzi"), (QStringList{" 1. MUDr. Alena Malá", " 2. MUDr. Petr Velký"}));
+    EXPECT_EQ(ui.text("lstVyberUzi"), " 2. MUDr. Petr Velký");
+    ui.picture("Prevod_0");
+    ui.choose("lstVyberUzi", " 1. MUDr. Alena Malá");
+    ui.press("OK");
+    ui.answer(kDone);
+    EXPECT_EQ(uconfig.cZibLekar(), "MUDr. Alena Malá");
+    EXPECT_EQ(fconfig.nZibZdrojUzivatel(), Decimal(1));
+
+    startWith(old.config());
+    ui.answer(kQuestion, "Ano");
+    ui.press("Storno");
+    EXPECT_TRUE(ui.hasReturned());
+}
+
+TEST_F(ImportWizard, WaitsWhileAnotherStationIsInThePractice)
+{
+    Database other = station.otherStation();
+    startWith(old.config());
+    ui.answer("výhradní přístup k datům je blokován");
+    EXPECT_TRUE(ui.has("txtConfigZdroje"));
+    other.close();
+    ui.press("Storno");
+    EXPECT_EQ(fconfig.cZibConfigZdroje(), old.config());
+    EXPECT_EQ(cards(), 0);
+}
+
+TEST_F(ImportWizard, NeedsItsRightAndNoOpenWindow)
+{
+    forms().add<QWidget>("agenda");
+    ui.start([] { oApp.oSession->spustform("agenda"); });
+    open();
+    ui.answer("Uzavřete všechny právě otevřené formuláře");
+    ui.start([] { oApp.oSession->closeForms(); });
+
+    uprava.lZibDearchivace.set(false);
+    open();
+    ui.answer("nemáte dostatečné oprávnění");
+    EXPECT_TRUE(ui.hasReturned());
+}
+
+class GeneralWizard : public ImportWizard {};
+
+TEST_F(GeneralWizard, OffersOnlyTheGeneralEdition)
+{
+    open();
+    ui.picture("Prevod");
+    EXPECT_TRUE(ui.isEnabled(" VOLTIS 8.0"));
+    EXPECT_FALSE(ui.isEnabled(" KORVI 8.0"));
+    EXPECT_EQ(ui.text("lblPriklad"), "(např. C:\\VOLTIS\\CONFIG.DBF)");
+    EXPECT_TRUE(ui.has("převést jen karty, chorobopis, ceníky a číselníky, ostatní soubory vyčistit"));
+    ui.press("Storno");
+}
+
+class DentalWizard : public ImportWizard {
+protected:
+    DentalWizard() : ImportWizard("D", "KORVI") {}
+};
+
+TEST_F(DentalWizard, OffersOnlyTheDentalEdition)
+{
+    open();
+    EXPECT_FALSE(ui.isEnabled(" VOLTIS 8.0"));
+    EXPECT_TRUE(ui.isEnabled(" KORVI 8.0"));
+    EXPECT_TRUE(ui.isChecked(" KORVI 8.0"));
+    EXPECT_EQ(ui.text("lblPriklad"), "(např. C:\\KORVI\\CONFIG.DBF)");
+    EXPECT_TRUE(ui.has("převést jen karty, chorobopis, kříž chrupu, ceníky a číselníky, ostatní soubory vyčistit"));
+    ui.enter("txtConfigZdroje", old.config());
+    ui.press("OK");
+    ui.answer("Opravdu si přejete zahájit načítání dat ze systému KORVI 8.0 ?", "Ano");
+    ui.answer(kDone);
+    EXPECT_EQ(fconfig.cZibFirma(), "ZUBNÍ ORDINACE");
+    EXPECT_EQ(fconfig.cZibDruhPece(), "29");
+    EXPECT_EQ(cards(), 2);
+}
+
+class AllTypesWizard : public ImportWizard {
+protected:
+    AllTypesWizard() : ImportWizard("X") {}
+};
+
+TEST_F(AllTypesWizard, OffersTheGeneralEditionWithTheDentalCaption)
+{
+    open();
+    EXPECT_TRUE(ui.isEnabled(" VOLTIS 8.0"));
+    EXPECT_FALSE(ui.isEnabled(" KORVI 8.0"));
+    EXPECT_TRUE(ui.isChecked(" VOLTIS 8.0"));
+    EXPECT_EQ(ui.text("lblPriklad"), "(např. C:\\VOLTIS\\CONFIG.DBF)");
+    EXPECT_TRUE(ui.has("převést jen karty, chorobopis, kříž chrupu, ceníky a číselníky, ostatní soubory vyčistit"));
+    ui.press("Storno");
+}
+
+} // namespace
+} // namespace zepir
