@@ -89,6 +89,18 @@ bool runRegister(hpn& client, const QString& action, const QString& waiting)
 SickLeavePage::SickLeavePage(frmKarta& card) : card_(card), cases_(card.open<HPN>()), careNeeds_(card.open<POP>())
 {
     Panel& page = card.addLinePage("Neschopenky", cases_);
+    page_ = &page;
+    // Adding a line here is a new case; on the other pages it stays what they make of it.
+    ActionOffer& add = card.actions[AgendaAction::pridejv];
+    add.run = [this, others = add.run] {
+        if (page_->isVisible())
+            newCase();
+        else if (others)
+            others();
+    };
+    add.enabledIf = [this, others = add.enabledIf] {
+        return page_->isVisible() ? mayWork() && !card_.luloz() : !others || others();
+    };
     cases_.setOrder(HPN::datum, Direction::Descending);
     careNeeds_.setRelation(card.patients(), KARTA::id, POP::tags::id_hlava);
     careNeeds_.setOrder(POP::datum, Direction::Descending);
@@ -179,6 +191,15 @@ SickLeavePage::SickLeavePage(frmKarta& card) : card_(card), cases_(card.open<HPN
             .enabledIf(button.when)
             .hint(button.tip);
     }
+}
+
+bool SickLeavePage::keyPressed(QKeyCombination key)
+{
+    if (key != QKeyCombination(Qt::Key_Insert) && key != (Qt::CTRL | Qt::Key_Insert))
+        return false;
+    if (!card_.luloz())
+        card_.runAction([this] { newCase(); });
+    return true;
 }
 
 void SickLeavePage::reload()

@@ -17,6 +17,7 @@ public:
     explicit SickLeavePage(frmKarta& card);
 
     void reload() override;
+    bool keyPressed(QKeyCombination key) override;
     void pridef() override;
     bool validace() override;
 
@@ -49,6 +50,7 @@ private:
     frmKarta& card_;
     CursorOf<HPN>& cases_;
     CursorOf<POP>& careNeeds_;
+    Panel* page_ = nullptr;
     zibgrd* caseList_ = nullptr;
     zibgrd* careNeedList_ = nullptr;
 };
