@@ -300,6 +300,8 @@ void SickLeavePage::newCase()
     row.set(HPN::zamvar, patient.get<QString>(QString("zam%1var").arg(job.lnTyp)));
     row.set(HPN::typ, QString::number(kind.lnTyp));
     row.set(HPN::sprpoj, kind.lcSprPoj);
+    if (kind.lnTyp <= 2)
+        row.set(HPN::neschod, workingDate());
     // Only the numbers that belong to the kind.
     switch (kind.lnTyp) {
     case 1: {
@@ -497,7 +499,7 @@ void SickLeavePage::printForm(const QString& form)
     else
         confirmed = dlg_neomez().run();
     if (confirmed)
-        printReport({.report = form, .title = card_.windowTitle()});
+        printReport({.report = form});
 }
 
 void SickLeavePage::showDetail()
