@@ -167,8 +167,10 @@ bool hpn::Akce(const QString& action)
     const Result<QString> url = installationUrl(ll_playground_server ? kIkrTestHost : kIkrHost, "/ikr/" + action);
     if (!url) {
         error_ = url.error().text;
+        notConfigured_ = true;
         return false;
     }
+    notConfigured_ = false;
     const QByteArray sent = request(action);
     const QByteArray credentials = (lc_auth_ucet_lekare + ':' + lc_auth_heslo).toUtf8().toBase64();
     const auto reply =
@@ -244,7 +246,11 @@ void hpn::keep(const QString& action, const QByteArray& sent, const QByteArray& 
 
 void hpn::chyba() const
 {
-    msg::chyba(error_.isEmpty() ? QString("Komunikace s IKR ČSSZ se nezdařila.") : error_, false, "IKR ČSSZ");
+    // An installation without the register's address is told so, not alarmed.
+    if (notConfigured_)
+        msg::vystraha(error_, "IKR ČSSZ");
+    else
+        msg::chyba(error_.isEmpty() ? QString("Komunikace s IKR ČSSZ se nezdařila.") : error_, false, "IKR ČSSZ");
 }
 
 std::optional<Cursor> hpn::take(const QString& alias)

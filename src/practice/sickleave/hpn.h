@@ -80,6 +80,7 @@ private:
     void keep(const QString& action, const QByteArray& sent, const QByteArray& received) const;
 
     QString error_;
+    bool notConfigured_ = false;
     std::map<QString, Cursor> cursors_;
     std::unique_ptr<nlohmann::ordered_json> reply_;
 };
