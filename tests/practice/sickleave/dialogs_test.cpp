@@ -1,5 +1,6 @@
 // The smaller dialogs of sick leave and of the forms: what each hands back, and what it offers.
 
+#include "platform/os/installation.h"
 #include "practice/sickleave/case_details.h"
 #include "practice/sickleave/case_pickers.h"
 #include "practice/sickleave/dlg_sign.h"
@@ -10,6 +11,7 @@
 #include "practice/sickleave/vouchers.h"
 #include "support/base/temp_folder.h"
 #include "support/driver/driver.h"
+#include "support/server/http_server.h"
 #include "support/surgery/surgery.h"
 #include "tables/c_zadosti.h"
 
@@ -278,6 +280,31 @@ TEST_F(SmallDialogs, TheSignatureShowsTheRestoredNamesAndFindsOnlyCerFiles)
     signature.lnCertTyp = 1;
     ui.press("cmdCertifikat");
     ui.answer("Certifikát nebyl nalezen v úložišti.");
+    ui.press("OK");
+}
+
+TEST_F(SmallDialogs, TheSignersCertificateShowsFromAFileAndFromTheUsersOwn)
+{
+    const HttpServer withCertificate;
+    const TempFolder folder;
+    const QString pem = installation(InstallationKey<QString>{"network/caFile"});
+    ASSERT_TRUE(QFile::copy(pem, folder / "signer.CER"));
+    dlg_sign signature;
+    signature.lnErrorCode = 0;
+    signature.lcSubjekt = "CN=loopback, O=Ordinace";
+    signature.lnCertTyp = 2;
+    signature.lcCertSoubor = folder / "signer.CER";
+    ui.show(signature);
+    EXPECT_THAT(ui.windowText(), HasText("Podpis je v pořádku."));
+    ui.press("cmdCertifikat");
+    EXPECT_EQ(ui.text("txtSubjekt"), "CN=loopback");
+    EXPECT_EQ(ui.text("txtVydavatel"), "CN=loopback");
+    ui.press("OK");
+    uconfig.cZibCertSoubor.set(pem);
+    signature.lnCertTyp = 1;
+    ui.press("cmdCertifikat");
+    EXPECT_EQ(ui.title(), "Certifikát");
+    ui.press("OK");
     ui.press("OK");
 }
 
