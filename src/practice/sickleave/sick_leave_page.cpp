@@ -123,14 +123,14 @@ SickLeavePage::SickLeavePage(frmKarta& card) : card_(card), cases_(card.open<HPN
     careNeedList_->column("Ukončení", POP::datumdo);
     careNeedList_->lines(3);
 
-    Panel& detail = sides.column();
+    Panel& detail = sides.column().narrow();
     detail.readOnlyIf([this] { return !card_.luloz() || cases_.eof(); });
     Panel& period = detail.row("Neschopen od");
     period.field("", {cases_, HPN::neschod});
     period.field("do", {cases_, HPN::neschdo});
     detail.field({cases_, HPN::dia});
-    detail.field({cases_, HPN::zamest}).readOnly();
-    detail.field({cases_, HPN::povolani});
+    detail.field({cases_, HPN::zamest}).readOnly().chars(28);
+    detail.field({cases_, HPN::povolani}).chars(28);
     Panel& outings = detail.row("Vycházky od");
     outings.field("", {cases_, HPN::vychod});
     Panel& morning = detail.row("Vycházky dop.");

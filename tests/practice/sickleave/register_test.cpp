@@ -238,6 +238,7 @@ TEST_F(SickLeaveCard, NewElectronicCasesTakeTheNextNumbersOfTheDay)
     EXPECT_EQ(stored[1][HPN::lekicz], "87654321");
     EXPECT_EQ(stored[1][HPN::rod_cis], "80-01-01/1238");
     EXPECT_THAT(ui.windowText(), HasText("123456782504050002"));
+    ui.picture("frmKarta-Neschopenky-dva-pripady");
 }
 
 TEST_F(SickLeaveCard, AFilingIsMarkedOnlyWhenTheRegisterAccepted)
