@@ -14,6 +14,7 @@
 #include "support/print/report_text.h"
 #include "support/server/http_server.h"
 #include "support/surgery/surgery.h"
+#include "tables/chorob.h"
 #include "tables/hpn.h"
 
 #include <QDirIterator>
@@ -270,6 +271,28 @@ TEST_F(SickLeaveCard, AFilingIsMarkedOnlyWhenTheRegisterAccepted)
     EXPECT_EQ(filed[HPN::dat_rdpn1], DateTime(QDate(2025, 4, 5), QTime(10, 1)));
     EXPECT_EQ(lastRequest()["podani"]["cisloRozhodnuti"], "123456782504050001");
     EXPECT_EQ(lastRequest()["data"]["porcislo"], "2504050001");
+}
+
+TEST_F(SickLeaveCard, AFormFromTheCardTakesThePatientHisAccountAndTodaysRecord)
+{
+    uconfig.cZibIcp.set("12345001");
+    uconfig.cZibOdb.set("001");
+    const Patient patient = db.find(KARTA::rod_cis, "80-01-01/1238").value();
+    ASSERT_TRUE(accounts.changeHeader(Account(addAccount(patient)).set(UCTY::hpridg, "I10")));
+    station.add(RecordOf<CHOROB>()
+                    .set(CHOROB::id_hlava, patient[KARTA::id])
+                    .set(CHOROB::datum, DateTime(today, QTime(9, 0)))
+                    .set(CHOROB::text, "Bolest v zádech"));
+    ui.page("Chorobopis (F11)");
+    ui.press("cmdFormulare");
+    ui.menu("Poukaz na vyšetření/ošetření");
+    ui.choose("opgTypText", " naplnit z denního záznamu v chorobopisu");
+    ui.press("OK");
+    EXPECT_EQ(ui.text("txtICZ"), "12345001");
+    EXPECT_EQ(ui.text("txtDiagnoza"), "I10");
+    EXPECT_EQ(ui.text("edtText"), "Bolest v zádech");
+    ui.press("OK");
+    EXPECT_THAT(print(), testing::AllOf(HasText("POUKAZ NA VYŠETŘENÍ/OŠETŘENÍ"), HasText("Bolest v zádech")));
 }
 
 TEST_F(SickLeaveCard, ARegisterThatHangsLeavesNoMark)
