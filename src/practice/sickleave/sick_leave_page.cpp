@@ -146,7 +146,8 @@ SickLeavePage::SickLeavePage(frmKarta& card) : card_(card), cases_(card.open<HPN
     flags.check({cases_, HPN::idpruraz});
     flags.check({cases_, HPN::idalko});
 
-    const auto idle = [this] { return !card_.luloz() && !card_.patients().eof(); };
+    // Asked at every refresh of the card, so nothing is read while the page is not in front.
+    const auto idle = [this] { return page_->isVisible() && !card_.luloz() && !card_.patients().eof(); };
     const auto onCase = [this, idle] { return idle() && hasCase(); };
     struct Button {
         const char* caption;
