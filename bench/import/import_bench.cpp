@@ -1,5 +1,5 @@
-#include "framework/db/dbcontrol.h"
 #include "framework/context/uniq.h"
+#include "framework/db/dbcontrol.h"
 #include "practice/import/import_run.h"
 #include "support/figures.h"
 #include "support/station/station.h"
@@ -15,8 +15,8 @@
 
 #include <sqlite3.h>
 
-// A whole import of a practice the size of the large one, against plain SQLite that inserts the same rows under the
-// same indexes in one transaction.
+// A whole import of a practice the size of the large one, against plain SQLite that inserts the same rows and builds
+// the same indexes in one transaction.
 
 namespace zepir {
 namespace {
@@ -119,6 +119,20 @@ double millisecondsOfPlainInserts(const QString& from, const QString& to, const 
 {
     sqlite3* source = openPlainly(from);
     sqlite3* target = openPlainly(to);
+    // A plain program, too, builds its indexes once the rows are in.
+    QList<QByteArray> indexes;
+    sqlite3_stmt* schema = nullptr;
+    sqlite3_prepare_v2(target, "SELECT name, sql FROM sqlite_schema WHERE type = 'index' AND sql IS NOT NULL", -1,
+                       &schema, nullptr);
+    QList<QByteArray> names;
+    while (sqlite3_step(schema) == SQLITE_ROW) {
+        names << reinterpret_cast<const char*>(sqlite3_column_text(schema, 0));
+        indexes << reinterpret_cast<const char*>(sqlite3_column_text(schema, 1));
+    }
+    sqlite3_finalize(schema);
+    for (const QByteArray& name : names)
+        sqlite3_exec(target, "DROP INDEX \"" + name + '"', nullptr, nullptr, nullptr);
+
     double milliseconds = 0;
     sqlite3_exec(target, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (const QString& table : tables) {
@@ -140,7 +154,11 @@ double millisecondsOfPlainInserts(const QString& from, const QString& to, const 
         sqlite3_finalize(select);
         sqlite3_finalize(insert);
     }
-    milliseconds += millisecondsOf([&] { sqlite3_exec(target, "COMMIT", nullptr, nullptr, nullptr); });
+    milliseconds += millisecondsOf([&] {
+        for (const QByteArray& index : indexes)
+            sqlite3_exec(target, index.constData(), nullptr, nullptr, nullptr);
+        sqlite3_exec(target, "COMMIT", nullptr, nullptr, nullptr);
+    });
     EXPECT_EQ(sqlite3_total_changes(target), kCards + kAccounts * (1 + kLinesPerAccount) + kDrugs);
     sqlite3_close(source);
     sqlite3_close(target);
@@ -159,22 +177,21 @@ ZEPIR_FIGURES(wholeImport)
         state.counters["import.rss_mb"] = peakMegabytesOf([&] {
             ours = millisecondsOf([&] {
                 importPractice({
-                    .db = station.db(),
-                    .folder = folder.path(),
-                    .doctor = "MUDr. Jan Novák",
-                    .workingDate = QDate(2025, 6, 1),
-                    .today = QDate(2025, 6, 1),
-                    .prescriptionLists = {"", "", "", ""},
-                    .newIds = [](const QString& table, int count) { return nove_id(table, count); },
-                    .draw = [](const QString&, const Decimal&, const QString&, const Decimal&) {},
-                })
+                                   .db = station.db(),
+                                   .folder = folder.path(),
+                                   .doctor = "MUDr. Jan Novák",
+                                   .workingDate = QDate(2025, 6, 1),
+                                   .today = QDate(2025, 6, 1),
+                                   .prescriptionLists = {"", "", "", ""},
+                                   .newIds = [](const QString& table, int count) { return nove_id(table, count); },
+                                   .draw = [](const QString&, const Decimal&, const QString&, const Decimal&) {},
+                               })
                     .orThrow();
             });
         });
-        const QString plain =
-            Database::create(folder / "plain.dbc",
-                             {KARTA::definition(), UCTY::definition(), UCTYVYK::definition(), LEKY::definition()})
-                ->path();
+        const QString plain = Database::create(folder / "plain.dbc", {KARTA::definition(), UCTY::definition(),
+                                                                      UCTYVYK::definition(), LEKY::definition()})
+                                  ->path();
         state.counters["import.ms"] = ours;
         state.counters["import.ratio"] =
             ours / millisecondsOfPlainInserts(station.db().path(), plain, {"KARTA", "UCTY", "UCTYVYK", "LEKY"});

@@ -4,6 +4,12 @@
 #include "support/program/program.h"
 #include "support/source/sample_source.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
 namespace zepir {
 namespace {
 
@@ -18,7 +24,80 @@ void install(Program& program)
     program.quit();
 }
 
+/// From the exec of this process to now, by the system's record of its start, in its clock ticks of 10 ms.
+double millisecondsSinceExec()
+{
+    std::ifstream statFile("/proc/self/stat");
+    const std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i <= 22 && fields >> field; ++i) {
+    }
+    double uptime = 0;
+    std::ifstream("/proc/uptime") >> uptime;
+    return uptime * 1000 - std::stod(field) * 1000 / double(sysconf(_SC_CLK_TCK));
+}
+
+struct FreshStart {
+    double chooser;
+    double open;
+};
+
+/// Runs `work` in a child forked before any of the program's own state is made, and returns what it wrote.
+template <typename Answer>
+Answer inFreshProcess(const std::function<Answer()>& work)
+{
+    int ends[2];
+    if (::pipe(ends) != 0)
+        return {};
+    if (const pid_t child = fork(); child == 0) {
+        ::close(ends[0]);
+        const Answer answer = work();
+        (void)!::write(ends[1], &answer, sizeof answer);
+        _exit(0);
+    } else {
+        ::close(ends[1]);
+        Answer answer{};
+        if (::read(ends[0], &answer, sizeof answer) != sizeof answer)
+            answer = {};
+        ::close(ends[0]);
+        ::waitpid(child, nullptr, 0);
+        return answer;
+    }
+}
+
 } // namespace
+
+/// The same start in a process that has done nothing else. Its chooser counts from the exec of the benchmark, which
+/// to the forked child's start has only made the application object.
+ZEPIR_FIGURES(freshStart)
+{
+    static const double untilForked = millisecondsSinceExec();
+    inFreshProcess<bool>([] {
+        Program program;
+        if (!datzdroj::isDataSource(Program::dataSource()))
+            install(program);
+        return true;
+    });
+    for (auto _ : state) {
+        const FreshStart times = inFreshProcess<FreshStart>([] {
+            Program program;
+            FreshStart times{};
+            times.chooser = millisecondsOf([&] { program.launch(); });
+            program.ui.press("O K");
+            program.ui.type("Heslo", Program::kPassword);
+            times.open = millisecondsOf([&] {
+                program.ui.press("OK");
+                program.ui.waitUntil([] { return oApp.oScheduler != nullptr; });
+            });
+            program.leavePractice();
+            program.quit();
+            return times;
+        });
+        state.counters["start.fresh_chooser_ms"] = untilForked + times.chooser;
+        state.counters["start.fresh_open_ms"] = times.open;
+    }
+}
 
 ZEPIR_FIGURES(startOfThePractice)
 {

@@ -67,7 +67,7 @@ struct SchemaFaults {
             return hasFieldsOf(table.storedDefinition({}), declared) && is_dbc_valid(table);
         };
         if (!holds(isSound))
-            structures << stemOf(path).toUpper();
+            structures << baseNameOf(path).toUpper();
     }
 };
 
@@ -97,23 +97,10 @@ QStringList fullValidationFaults(const Database& database)
 bool areNewestRowsIndexed(const Database& database, const QString& table, int count)
 {
     const Transaction oneView(database, Transaction::Read);
-    const Rows rows = database.rows(table).withDeleted();
+    const TableDef& definition = database.rows(table).definition();
     for (const char* tag : {"id", "id_hlava"}) {
-        if (!rows.definition().hasTag(tag) || !rows.definition().hasField(tag))
-            continue;
-        QSet<int> found;
-        int left = count;
-        for (const Record& row : rows.inStoredOrder(Direction::Descending)) {
-            if (left-- <= 0)
-                break;
-            const int key = row.get<int>(tag);
-            if (found.contains(key))
-                continue;
-            const auto hit = rows.withKey(tag, key).first();
-            if (!hit || hit->get<int>(tag) != key)
-                return false;
-            found << key;
-        }
+        if (definition.hasTag(tag) && definition.hasField(tag) && !database.findsNewestRows(table, tag, count))
+            return false;
     }
     return true;
 }

@@ -11,6 +11,8 @@ class Clock {
 public:
     static DateTime now();
     static QDate today() { return now().date(); }
+    /// The system's own time, also while a replacement lives.
+    static DateTime systemNow();
     /// Monotonic time from an arbitrary start.
     static std::chrono::milliseconds ticks();
     /// Waits only so that the user can see something; windows are painted meanwhile, but take no input.

@@ -13,9 +13,9 @@ constexpr qint64 kDay = 24 * 60 * 60;
 /// A two-digit year lies at most ten years ahead.
 int fullYear(QStringView typed)
 {
-    const int thisYear = Clock::today().year();
     if (typed.size() == 4)
         return typed.toInt();
+    const int thisYear = Clock::today().year();
     if (typed.isEmpty())
         return thisYear;
     const int latest = thisYear + 10;

@@ -93,6 +93,29 @@ Status writeFile(const QString& path, const QByteArray& bytes)
     return writeAside(path, [&](QFile& file) { return file.write(bytes) == bytes.size(); });
 }
 
+Status writeNewFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return cannotCreate(path);
+    if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0) {
+        file.close();
+        QFile::remove(path);
+        return cannotWrite(path);
+    }
+    return {};
+}
+
+Status renameFile(const QString& source, const QString& target)
+{
+    // Other workstations must keep their access to a shared file.
+    if (QFileInfo(target).isFile())
+        QFile::setPermissions(source, QFile::permissions(target));
+    if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0)
+        return Error{0, "Nemohu přejmenovat soubor " + source + " na " + target};
+    return {};
+}
+
 Status appendToFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(resolvePath(path));
@@ -124,9 +147,10 @@ Status copyFile(const QString& source, const QString& target)
     });
 }
 
-Status moveFile(const QString& source, const QString& target)
+Status moveFile(const QString& source, const QString& target, Spelling spelling)
 {
-    if (renameOver(resolvePath(source), resolvePath(target)))
+    const bool asGiven = spelling == Spelling::AsGiven;
+    if (renameOver(asGiven ? source : resolvePath(source), asGiven ? target : resolvePath(target)))
         return {};
     if (errno != EXDEV)
         return Error{0, "Nemohu přesunout soubor " + source + " do " + target};
@@ -158,8 +182,8 @@ Status syncFolder(const QString& folder, Depth depth)
     return {};
 }
 
-AsideFile::AsideFile(const QString& target)
-    : target_(resolvePath(target)),
+AsideFile::AsideFile(const QString& target, Spelling spelling)
+    : target_(spelling == Spelling::Find ? resolvePath(target) : target),
       path_(folderOf(target_) + ".~" + QString::number(QRandomGenerator::system()->generate64(), 36) + ".tmp")
 {
 }

@@ -133,6 +133,9 @@ public:
     Status trySet(AnyField field, const AnyValue& value);
     /// Writes the fields that were set in `row` to the row that it was read from. The cursor does not move.
     void update(const Record& row);
+    /// Changes the rows with these numbers as `Rows::update` does, under this cursor's locks and buffer, and returns
+    /// their number. The cursor does not move.
+    qint64 update(const std::vector<RecNo>& numbers, const std::function<void(Record&)>& change);
     /// Adds a row and moves to it. A row of another table gives the fields whose names match.
     RecNo append(const Record& row);
     RecNo appendBlank() { return append(blank()); }
@@ -203,6 +206,16 @@ public:
 
     RowsOf<Table> rows() const { return RowsOf<Table>(Cursor::rows()); }
     RowsOf<Table> allRows() const { return RowsOf<Table>(Cursor::allRows()); }
+
+    using Cursor::update;
+    qint64 update(const std::vector<RecNo>& numbers, const std::function<void(Row&)>& change)
+    {
+        return Cursor::update(numbers, [&change](Record& row) {
+            Row typed(std::move(row));
+            change(typed);
+            row = std::move(typed);
+        });
+    }
     auto begin() const { return rows().begin(); }
     Row record() const { return Row(Cursor::record()); }
     Row blank() const { return Row(Cursor::blank()); }

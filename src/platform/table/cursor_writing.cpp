@@ -28,6 +28,11 @@ void Cursor::update(const Record& row)
     state_->noteChange(row.recno());
 }
 
+qint64 Cursor::update(const std::vector<RecNo>& numbers, const std::function<void(Record&)>& change)
+{
+    return state_->store->changeEach([&] { return numbers; }, change);
+}
+
 RecNo Cursor::append(const Record& row)
 {
     state_->leaveFor(0);

@@ -309,6 +309,20 @@ Status Database::vacuum()
     });
 }
 
+bool Database::findsNewestRows(const QString& table, const QString& tag, int count) const
+{
+    const StoredTable& stored = storeOf(table)->table();
+    const Index& index = *stored.tag(tag);
+    const QByteArray key = index.column();
+    // The inner lookup goes through the index alone, so a row that it lacks or files under another key is missed.
+    Statement test(connection().sqlite(),
+                   "SELECT count(*) FROM (SELECT " + key + " AS k FROM " + stored.sqlName() +
+                       " ORDER BY _recno DESC LIMIT ?) AS newest WHERE NOT EXISTS (SELECT 1 FROM " + stored.sqlName() +
+                       " INDEXED BY " + index.sqlName() + " WHERE " + key + " = newest.k)");
+    test.bind(count).step();
+    return test.number(0) == 0;
+}
+
 QStringList Database::checkIntegrity() const
 {
     QStringList complaints;
@@ -321,6 +335,23 @@ QStringList Database::checkIntegrity() const
         complaints << read.error().text;
     complaints.removeAll("ok");
     return complaints;
+}
+
+Database::FrozenBytes::FrozenBytes(const Database& database)
+    : connection_(database.connection_), transaction_(std::make_shared<Transaction>(database, Transaction::Read)),
+      // Reading takes the shared lock, and plays back what a station cut off has left in the journal.
+      size_((connection_->sqlite().numberOf("SELECT count(*) FROM sqlite_schema"), connection_->sqlite().fileSize()))
+{
+}
+
+bool Database::FrozenBytes::read(char* data, qint64 size, qint64 offset) const
+{
+    return offset + size <= size_ && connection_->sqlite().readAt(data, size, offset);
+}
+
+Database::FrozenBytes Database::frozenBytes() const
+{
+    return FrozenBytes(*this);
 }
 
 Status Database::snapshot(const QString& target) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/date.h"
 #include "platform/table/record.h"
 
 #include <functional>
@@ -12,6 +13,7 @@ struct RowWrite {
     bool isNew;
     bool isBuffered;
     bool isChanged; ///< a field was set, or the row has just been marked deleted
+    DateTime now;   ///< read once for each transaction, so that its rows carry one stamp
 };
 
 using RowRule = std::function<void(const RowWrite&)>;

@@ -188,7 +188,7 @@ std::optional<Record> Rows::at(qint64 position) const
 
 qint64 Rows::update(const std::function<void(Record&)>& change) const
 {
-    return store_->changeEach([this] { return numbers(); }, change);
+    return store_->changeAll(*this, change);
 }
 
 qint64 Rows::remove() const

@@ -64,6 +64,8 @@ public:
     explicit Accounts(Database database) : database_(database), tariff_(std::move(database)) {}
 
     const Tariff& tariff() const { return tariff_; }
+    /// For a run that prices many lines and changes no code list meanwhile.
+    void rememberTariff() { tariff_.remember(); }
     std::optional<Account> find(const QString& hciv) const;
     /// The account that care of that day goes on: the doctor's latest open one of that month with the patient's
     /// insurer.

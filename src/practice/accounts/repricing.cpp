@@ -11,6 +11,9 @@
 #include "tables/stomagdo.h"
 #include "tables/vykaza.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 namespace zepir {
 
 namespace {
@@ -22,6 +25,7 @@ public:
     RepricingRun(const Database& database, const Repricing& choice, const RepricingObserver& observer)
         : database_(database), accounts_(database), choice_(choice), observer_(observer)
     {
+        accounts_.rememberTariff();
     }
 
     void run()
@@ -35,7 +39,7 @@ public:
         total_ = (ofAccounts ? accounts.count() : 0) + (choice_.prescriptions ? prescriptions.count() : 0) +
                  (choice_.irregularCare ? care.count() : 0) + (ofLabels ? labels.count() : 0);
         if (ofAccounts)
-            each(accounts, &RepricingRun::account);
+            reprice(accounts);
         if (choice_.prescriptions)
             each(prescriptions, &RepricingRun::prescription);
         if (choice_.irregularCare)
@@ -72,19 +76,60 @@ private:
             observer_.skipped(place + ": " + priced.error().text);
     }
 
-    void account(Account& account)
+    /// The lines of the period are read and written once for all the accounts, as most change alike; the sums of an
+    /// account take its lines of other days too.
+    void reprice(const RowsOf<UCTY>& accounts)
     {
-        if (!isChosen(account[UCTY::lekar]))
-            return;
-        const QString number = account[UCTY::hciv];
-        const auto price = [&](auto& line) {
-            report("Účet č. " + number, accounts_.reprice(line, account[UCTY::hpoj]));
-        };
+        std::vector<Account> chosen;
+        QHash<QString, QString> insurers; // by account number
+        for (const Account& account : accounts) {
+            if (isChosen(account[UCTY::lekar])) {
+                chosen.push_back(account);
+                insurers.insert(account[UCTY::hciv], account[UCTY::hpoj]);
+            }
+        }
         if (choice_.procedures)
-            inPeriod(database_.matching(UCTYVYK::hciv, number), UCTYVYK::vdat).update(price);
+            repriceLines(UCTYVYK::vdat, insurers);
         if (choice_.drugs)
-            inPeriod(database_.matching(UCTYLEKY::hciv, number), UCTYLEKY::ldat).update(price);
-        accounts_.resum(account);
+            repriceLines(UCTYLEKY::ldat, insurers);
+
+        std::unordered_map<RecNo, Account> summed;
+        for (const Account& stored : chosen) {
+            Account account = stored;
+            accounts_.resum(account);
+            if (!account.hasValuesOf(stored))
+                summed.insert_or_assign(account.recno(), account);
+            observer_.progress(++done_, total_);
+        }
+        writeAll(summed);
+    }
+
+    template <class Table>
+    void repriceLines(Field<Table, QDate> date, const QHash<QString, QString>& insurers)
+    {
+        std::unordered_map<RecNo, RecordOf<Table>> priced;
+        for (const RecordOf<Table>& stored : inPeriod(database_.rows<Table>(), date)) {
+            const auto insurer = insurers.constFind(stored[Table::hciv]);
+            if (insurer == insurers.cend())
+                continue;
+            RecordOf<Table> line = stored;
+            report("Účet č. " + stored[Table::hciv], accounts_.reprice(line, *insurer));
+            // A line whose price stays is not written, and so keeps its stamp.
+            if (!line.hasValuesOf(stored))
+                priced.insert_or_assign(line.recno(), line);
+        }
+        writeAll(priced);
+    }
+
+    /// Rows read in this transaction, with what was set in them.
+    template <class Table>
+    void writeAll(const std::unordered_map<RecNo, RecordOf<Table>>& rows)
+    {
+        std::vector<RecNo> numbers;
+        for (const auto& [recno, row] : rows)
+            numbers.push_back(recno);
+        std::ranges::sort(numbers);
+        database_.cursor<Table>().update(numbers, [&](RecordOf<Table>& row) { row = rows.at(row.recno()); });
     }
 
     void irregularCare(RecordOf<VYKAZA>& row)

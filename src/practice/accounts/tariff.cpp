@@ -68,24 +68,50 @@ Decimal reimbursementOf(const Record& item, ItemList list, const QString& lzvl)
     return item.get<Decimal>("max");
 }
 
+void Tariff::remember()
+{
+    if (!remembered_)
+        remembered_ = std::make_shared<Remembered>();
+}
+
+std::optional<Record> Tariff::remembered(const QString& key, const std::function<std::optional<Record>()>& find) const
+{
+    if (!remembered_)
+        return find();
+    const auto found = remembered_->rows.constFind(key);
+    return found != remembered_->rows.cend() ? *found : *remembered_->rows.insert(key, find());
+}
+
 std::optional<Decimal> Tariff::pointRate(const QString& insurer) const
 {
+    if (remembered_) {
+        if (const auto found = remembered_->rates.constFind(insurer); found != remembered_->rates.cend())
+            return *found;
+    }
     const auto row = database_.find(POJISTOV::kod, insurer);
-    if (!row)
-        return std::nullopt;
-    const int slot = slotOf(uconfig.cZibSazPoj, insurer);
-    return slot > 0 ? uconfig.nZibSazBod[slot]() : (*row)[POJISTOV::bod];
+    const int slot = row ? slotOf(uconfig.cZibSazPoj, insurer) : 0;
+    const std::optional<Decimal> rate = !row       ? std::nullopt
+                                        : slot > 0 ? std::optional(uconfig.nZibSazBod[slot]())
+                                                   : std::optional((*row)[POJISTOV::bod]);
+    if (remembered_)
+        remembered_->rates.insert(insurer, rate);
+    return rate;
 }
 
 std::optional<RecordOf<VYKONY>> Tariff::procedure(const QString& code, const QString& insurer) const
 {
-    return std::optional<RecordOf<VYKONY>>(rowForInsurer(database_.rows<VYKONY>(), code, insurer));
+    return std::optional<RecordOf<VYKONY>>(remembered("VYKONY\x1f" + code + "\x1f" + insurer, [&] {
+        return rowForInsurer(database_.rows<VYKONY>(), code, insurer);
+    }));
 }
 
 std::optional<Record> Tariff::item(ItemList list, const QString& code, const QString& insurer) const
 {
-    const Rows rows = database_.rows(nameOf(list));
-    return list == ItemList::Stomagdo ? rowForInsurer(rows, code, insurer) : rows.matching("kod", code).first();
+    const bool byInsurer = list == ItemList::Stomagdo;
+    return remembered(nameOf(list) + "\x1f" + code + "\x1f" + (byInsurer ? insurer : QString()), [&] {
+        const Rows rows = database_.rows(nameOf(list));
+        return byInsurer ? rowForInsurer(rows, code, insurer) : rows.matching("kod", code).first();
+    });
 }
 
 Result<ProcedurePrice> Tariff::priceProcedure(const QString& code, Decimal count, const QString& insurer) const

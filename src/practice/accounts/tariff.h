@@ -53,8 +53,20 @@ public:
     /// The workplace number under which an insurer is billed for a specialty; blank stands for the doctor's own.
     QString dejicozar(const QString& insurer, const QString& specialty) const;
 
+    /// From now on keeps each row and rate that it has found, for a run that prices many lines by lists that it does
+    /// not change. Copies share what is kept.
+    void remember();
+
 private:
+    struct Remembered {
+        QHash<QString, std::optional<Record>> rows;
+        QHash<QString, std::optional<Decimal>> rates;
+    };
+
+    std::optional<Record> remembered(const QString& key, const std::function<std::optional<Record>()>& find) const;
+
     Database database_;
+    std::shared_ptr<Remembered> remembered_;
 };
 
 } // namespace zepir

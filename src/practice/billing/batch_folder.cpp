@@ -5,9 +5,10 @@
 #include "practice/billing/format/record_layout.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-
-#include <list>
 
 namespace zepir {
 namespace {
@@ -24,6 +25,12 @@ QString asFileName(const QString& text)
 Error cannotCreate(const QString& path)
 {
     return {0, "Nemohu vytvořit soubor " + QDir::toNativeSeparators(path)};
+}
+
+/// Beside the target, and hidden.
+QString asideName(const QString& path)
+{
+    return folderOf(path) + ".~" + QString::number(QRandomGenerator::system()->generate64(), 36) + ".tmp";
 }
 
 } // namespace
@@ -47,6 +54,12 @@ QString fdavkaName(const QString& insurer)
     return "FDAVKA." + asFileName(insurer);
 }
 
+RunFiles::~RunFiles()
+{
+    if (!settled_)
+        discard();
+}
+
 QString RunFiles::add(const QString& folder, const QString& name, const QByteArray& bytes)
 {
     if (bytes.isEmpty())
@@ -56,22 +69,87 @@ QString RunFiles::add(const QString& folder, const QString& name, const QByteArr
     return QDir::toNativeSeparators(path);
 }
 
-Status RunFiles::write() const
+Status RunFiles::writeAside(const QString& journal, const QString& decision)
 {
-    std::list<std::pair<QString, AsideFile>> ready;
-    for (const auto& [path, bytes] : files_) {
-        if (path.size() > kLongestPath)
-            return Error{0, "Cesta k souboru je příliš dlouhá: " + QDir::toNativeSeparators(path)};
-        if (!makeFolder(folderOf(path)) || folderExists(path) ||
-            !writeFile(ready.emplace_back(path, path).second.path(), bytes))
-            return cannotCreate(path);
+    for (const File& file : files_) {
+        if (file.path.size() > kLongestPath)
+            return Error{0, "Cesta k souboru je příliš dlouhá: " + QDir::toNativeSeparators(file.path)};
+        if (!makeFolder(folderOf(file.path)) || folderExists(file.path))
+            return cannotCreate(file.path);
     }
+    if (files_.empty())
+        return {};
 
-    for (auto& [path, aside] : ready) {
-        if (!aside.commit())
-            return cannotCreate(path);
+    QStringList lines{decision};
+    for (File& file : files_) {
+        file.aside = asideName(file.path);
+        lines << file.aside + '\t' + file.path;
+    }
+    settled_ = false;
+    journal_ = journal;
+    if (!writeFile(journal_, lines.join('\n').toUtf8())) {
+        discard();
+        return Error{0, "Nemohu vytvořit soubor " + QDir::toNativeSeparators(journal_)};
+    }
+    for (const File& file : files_) {
+        if (!writeNewFile(file.aside, file.bytes)) {
+            discard();
+            return cannotCreate(file.path);
+        }
     }
     return {};
+}
+
+Status RunFiles::giveNames()
+{
+    settled_ = true;
+    QStringList folders;
+    for (const File& file : files_) {
+        ZEPIR_TRY(renameFile(file.aside, resolvePath(file.path)));
+        folders << folderOf(file.path);
+    }
+    folders.removeDuplicates();
+    for (const QString& folder : folders)
+        (void)syncFolder(folder, Depth::Entries);
+    return journal_.isEmpty() ? Status() : eraseFile(journal_);
+}
+
+void RunFiles::discard()
+{
+    settled_ = true;
+    for (const File& file : files_) {
+        if (!file.aside.isEmpty())
+            QFile::remove(file.aside);
+    }
+    if (!journal_.isEmpty())
+        QFile::remove(journal_);
+}
+
+Status settleRun(const QString& journal, const std::function<bool(const QString& decision)>& stored)
+{
+    if (!fileExists(journal))
+        return {};
+    const Result<QByteArray> bytes = readFile(journal);
+    ZEPIR_TRY(bytes);
+    QStringList lines = QString::fromUtf8(*bytes).split('\n');
+    const bool done = stored(lines.takeFirst());
+    QStringList folders;
+    for (const QString& line : lines) {
+        const QString aside = line.section('\t', 0, 0);
+        const QString path = line.section('\t', 1);
+        if (aside.isEmpty() || !QFileInfo(aside).isFile())
+            continue;
+        if (done) {
+            ZEPIR_TRY(renameFile(aside, resolvePath(path)));
+            folders << folderOf(path);
+        } else {
+            QFile::remove(aside);
+        }
+    }
+    folders.removeDuplicates();
+    for (const QString& folder : folders)
+        (void)syncFolder(folder, Depth::Entries);
+    return eraseFile(journal);
 }
 
 } // namespace zepir

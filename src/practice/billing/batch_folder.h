@@ -4,6 +4,7 @@
 #include "practice/billing/billing_settings.h"
 #include "practice/billing/options.h"
 
+#include <functional>
 #include <vector>
 
 namespace zepir {
@@ -18,22 +19,43 @@ Result<QString> periodFolder(const BillingSettings& settings, FolderKind kind, c
 QString kdavkaName(const QString& insurer);
 QString fdavkaName(const QString& insurer);
 
-/// The files of one run. None gets its name before all are on the disk, so a failed run leaves earlier ones whole.
+/// The files of one run. Each is written beside its target under a name of its own, and takes its real name only once
+/// the run's rows are stored, so the folder and the overview never disagree: a journal lists the files meanwhile, and
+/// `settleRun` finishes or undoes a run that was cut off.
 class RunFiles {
 public:
+    RunFiles() = default;
+    RunFiles(const RunFiles&) = delete;
+    RunFiles& operator=(const RunFiles&) = delete;
+    /// Erases what was written aside and neither named nor stored.
+    ~RunFiles();
+
     /// Returns the path to record. Without any bytes it is empty, and a file of an earlier run stays: it may be all
     /// that is left to send of accounts already closed.
     QString add(const QString& folder, const QString& name, const QByteArray& bytes);
 
-    Status write() const;
+    /// Writes the journal and then every file aside. `decision` names what the run stores last: while it is not in
+    /// the database, the run did not happen.
+    Status writeAside(const QString& journal, const QString& decision);
+    /// Once the rows are stored. A failure leaves the rest to `settleRun`.
+    Status giveNames();
+    /// Once the rows have failed.
+    void discard();
 
 private:
     struct File {
         QString path;
         QByteArray bytes;
+        QString aside = {};
     };
 
     std::vector<File> files_;
+    QString journal_;
+    bool settled_ = true;
 };
+
+/// Gives their names to the files of a run that was cut off after its rows were stored, and erases those of one cut
+/// off before; `stored` tells which by the run's decision. Without a journal there is nothing to do.
+Status settleRun(const QString& journal, const std::function<bool(const QString& decision)>& stored);
 
 } // namespace zepir

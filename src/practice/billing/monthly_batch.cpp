@@ -215,17 +215,27 @@ QStringList obstaclesOf(const MonthlyBatch& batch, const Database& database)
     return warnings;
 }
 
-Status writeMonthlyBatch(const MonthlyBatch& batch, const RunLock& lock, Feedback& feedback)
+Status writeMonthlyBatch(const MonthlyBatch& batch, RunOutput& output, Feedback& feedback)
 {
     const QStringList codes = insurersOf(batch);
-    RunOutput output(lock);
+    const Database database = output.database();
     return output.produce(feedback, [&] {
         for (int done = 0; const QString& code : codes) {
             feedback.showPass("Sestavuji dávku pro pojišťovnu: " + code, 0);
-            InsurerWriter(batch, code, lock.database(), output, feedback).davkamix();
+            InsurerWriter(batch, code, database, output, feedback).davkamix();
             feedback.showPass("Sestavuji dávku pro pojišťovnu: " + code, 100);
             feedback.showStep("Vytvářím soubor dávek. Čekejte...", ++done * 100 / int(codes.size()));
         }
+    });
+}
+
+Status writeMonthlyBatch(const MonthlyBatch& batch, const RunLock& lock, Feedback& feedback, WorkingSet* selected)
+{
+    RunOutput output(lock);
+    ZEPIR_TRY(writeMonthlyBatch(batch, output, feedback));
+    return output.store([&] {
+        if (selected)
+            selected->closeWithin(feedback);
     });
 }
 

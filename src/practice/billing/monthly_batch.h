@@ -9,6 +9,7 @@
 namespace zepir {
 
 class RunLock;
+class RunOutput;
 
 /// All that one run bills, once the user has confirmed it.
 struct MonthlyBatch {
@@ -30,8 +31,13 @@ QStringList insurersOf(const MonthlyBatch& batch);
 /// Warnings about what must be mended before anything can be written.
 QStringList obstaclesOf(const MonthlyBatch& batch, const Database& database);
 
-/// Writes every insurer's batch and invoice files and records them in DAVKY, DAVKYR and FAKTURY. After a failure no
-/// row is stored. The accounts are left open.
-Status writeMonthlyBatch(const MonthlyBatch& batch, const RunLock& lock, Feedback& feedback);
+/// Puts together every insurer's batch and invoice files and their rows for DAVKY, DAVKYR and FAKTURY, and writes the
+/// files aside; `output.store` then records them.
+Status writeMonthlyBatch(const MonthlyBatch& batch, RunOutput& output, Feedback& feedback);
+
+/// Writes and records the batch, and in the same transaction closes what `selected` holds, when given. After a
+/// failure no row is stored, no file has its name and the accounts are open.
+Status writeMonthlyBatch(const MonthlyBatch& batch, const RunLock& lock, Feedback& feedback,
+                         WorkingSet* selected = nullptr);
 
 } // namespace zepir

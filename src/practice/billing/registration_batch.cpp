@@ -86,13 +86,14 @@ Status writeRegistrationBatch(const RegistrationBatch& batch, const RunLock& loc
 {
     const QMap<QString, Patients> groups = byInsurer(batch.patients);
     RunOutput output(lock);
-    return output.produce(feedback, [&] {
+    ZEPIR_TRY(output.produce(feedback, [&] {
         for (int done = 0; const auto& [insurer, patients] : groups.asKeyValueRange()) {
             addInsurer(batch, insurer, patients, output);
             feedback.showPass("Sestavuji dávku pro pojišťovnu: " + insurer, 100);
             feedback.showStep("Vytvářím dávku registračních lístků. Čekejte...", ++done * 100 / int(groups.size()));
         }
-    });
+    }));
+    return output.store();
 }
 
 } // namespace zepir

@@ -3,6 +3,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/config.h"
 #include "framework/context/uniq.h"
+#include "platform/os/paths.h"
 #include "platform/table/errors.h"
 #include "practice/accounts/document_numbers.h"
 #include "practice/billing/feedback.h"
@@ -25,6 +26,23 @@ T storedValue(const Setting<T>& counter)
     return stored ? as<T>(*stored) : counter();
 }
 
+/// Beside the practice's database, so that no other practice's run reads it.
+QString journalOf(const Database& database)
+{
+    return database.path().isEmpty() ? QString() : folderOf(database.path()) + ".~davka.run";
+}
+
+/// "DAVKY 123": the overview row that a run stores first.
+bool isStored(const Database& database, const QString& decision)
+{
+    const QString table = decision.section(u' ', 0, 0);
+    bool isNumber = false;
+    const int id = decision.section(u' ', 1, 1).toInt(&isNumber);
+    if (!isNumber || !database.hasTable(table))
+        throw Failure(0, "Nelze dokončit přerušenou dávku: neznámý záznam \"" + decision + "\".");
+    return database.rows(table).matching("id", id).exists();
+}
+
 } // namespace
 
 Result<RunLock> RunLock::take(const Database& database)
@@ -33,7 +51,17 @@ Result<RunLock> RunLock::take(const Database& database)
     if (!batches.lockHeader())
         return Error{TableError::kRowLocked,
                      "Dávku právě vytváří jiný uživatel. Počkejte, až skončí, a spusťte ji znovu."};
+    ZEPIR_TRY(attempt([&] {
+        return settleRun(journalOf(database), [&](const QString& decision) { return isStored(database, decision); });
+    }));
     return RunLock(std::move(batches));
+}
+
+Status settleRuns(const Database& database)
+{
+    // While another station's run holds the lock, its journal is its own.
+    const Result<RunLock> lock = RunLock::take(database);
+    return lock || lock.error().number == TableError::kRowLocked ? Status() : Status(lock.error());
 }
 
 RunOutput::RunOutput(const RunLock& lock)
@@ -60,18 +88,34 @@ std::pair<QString, bool> RunOutput::nextInvoice()
 
 int RunOutput::addRow(Record row)
 {
-    const int id = nove_id(row.definition().name);
-    rows_.push_back(row.set("id", id));
-    return id;
+    rows_.push_back({std::move(row), 0});
+    return int(rows_.size());
 }
 
-void RunOutput::addRows(std::vector<Record> rows, int id_hlava)
+void RunOutput::addRows(std::vector<Record> rows, int head)
 {
-    if (rows.empty())
-        return;
-    int id = nove_id(rows.front().definition().name, int(rows.size()));
     for (Record& row : rows)
-        rows_.push_back(row.set("id", id++).set("id_hlava", id_hlava));
+        rows_.push_back({std::move(row), head});
+}
+
+void RunOutput::drawIds()
+{
+    // One block for each table, as each id drawn is a commit of the counters' file.
+    QMap<QString, int> counts;
+    for (const auto& [row, head] : rows_)
+        ++counts[row.definition().name];
+    QMap<QString, int> next;
+    for (const auto& [table, count] : counts.asKeyValueRange())
+        next[table] = nove_id(table, count);
+    std::vector<int> ids;
+    for (auto& [row, head] : rows_) {
+        ids.push_back(next[row.definition().name]++);
+        row.set("id", ids.back());
+        if (head > 0)
+            row.set("id_hlava", ids[head - 1]);
+    }
+    if (!rows_.empty())
+        decision_ = rows_.front().row.definition().name + ' ' + QString::number(ids.front());
 }
 
 bool RunOutput::mayReplaceUnsent(Feedback& feedback) const
@@ -98,6 +142,7 @@ Status RunOutput::produce(Feedback& feedback, const std::function<void()>& compo
 {
     const Status composed = attempt([&] {
         compose();
+        drawIds();
         return Status();
     });
     // The batch and invoice numbers have not left this object yet, so a refusal leaves no gap in them.
@@ -106,13 +151,22 @@ Status RunOutput::produce(Feedback& feedback, const std::function<void()>& compo
     const Status counted = saveCounters();
     ZEPIR_TRY(composed);
     ZEPIR_TRY(counted);
-    ZEPIR_TRY(files_.write());
+    return files_.writeAside(journalOf(database_), decision_);
+}
 
-    const Status stored = database_.transact([this] {
-        for (const Record& row : rows_)
+Status RunOutput::store(const std::function<void()>& alsoStored)
+{
+    const Status stored = database_.transact([&] {
+        for (const auto& [row, head] : rows_)
             database_.append(row);
+        if (alsoStored)
+            alsoStored();
     });
-    return stored ? stored : notStored(stored.error());
+    if (!stored) {
+        files_.discard();
+        return notStored(stored.error());
+    }
+    return files_.giveNames();
 }
 
 QStringList unknownInsurers(const Database& database, const QStringList& codes)

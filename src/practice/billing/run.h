@@ -25,10 +25,16 @@ private:
 };
 
 /// Collects all that a run produces, and lets it out in an order that is safe to interrupt anywhere: first the
-/// counters, then the files, then the rows that point to them.
+/// counters, then the files aside, then in one transaction the rows that point to them with whatever the run closes,
+/// and last the files' names. A run cut off before the commit leaves nothing; one cut off after it is finished by the
+/// next `RunLock::take`.
 class RunOutput final : public Numbering {
 public:
     explicit RunOutput(const RunLock& lock);
+    RunOutput(const RunOutput&) = delete;
+    RunOutput& operator=(const RunOutput&) = delete;
+
+    Database database() const { return database_; }
 
     int nextBatch() override { return ++nPoslDavka_; }
     QString nextDocument() override;
@@ -50,17 +56,22 @@ public:
             unsent_ << path;
         return path;
     }
-    /// Gives the row its id, and returns it.
+    /// Returns what stands for the row's id in `addRows`; the ids are drawn when all rows are there.
     int addRow(Record row);
-    /// The lines of a header row.
-    void addRows(std::vector<Record> rows, int id_hlava);
+    /// The lines of a header row, whose `id_hlava` `head` stands for.
+    void addRows(std::vector<Record> rows, int head);
 
-    /// Runs `compose`, which fills this object, and lets its work out. Drawn numbers are spent even when it fails.
-    /// Files not yet handed over are replaced only with the user's leave; his refusal is an error without a text.
+    /// Runs `compose`, which fills this object, and writes the files aside. Drawn numbers are spent even when it
+    /// fails. Files not yet handed over are replaced only with the user's leave; his refusal is an error without a
+    /// text.
     Status produce(Feedback& feedback, const std::function<void()>& compose);
+    /// Stores the rows, and in the same transaction what `alsoStored` writes; then the files take their names. After
+    /// a failure of the transaction nothing of the run is left.
+    Status store(const std::function<void()>& alsoStored = {});
 
 private:
     bool mayReplaceUnsent(Feedback& feedback) const;
+    void drawIds();
     Status saveCounters() const;
 
     Database database_;
@@ -69,8 +80,17 @@ private:
     QStringList issuedInvoices_;
     RunFiles files_;
     QStringList unsent_;
-    std::vector<Record> rows_;
+    struct Row {
+        Record row;
+        int head; ///< 1 + the position of the header row, or 0
+    };
+
+    std::vector<Row> rows_;
+    QString decision_;
 };
+
+/// Finishes or undoes a run that was cut off. `take` does so; the overviews call it too, before they show anything.
+Status settleRuns(const Database& database);
 
 /// A warning for each code that the list of insurers lacks.
 QStringList unknownInsurers(const Database& database, const QStringList& codes);

@@ -39,6 +39,8 @@ public:
     /// Closes all that was selected, also what has since been dropped from `accounts`, in one transaction. A line
     /// added meanwhile stays open for the next batch, and so does its account.
     Status close(Feedback& feedback);
+    /// The same within the caller's transaction, which stores the batch with it. Throws Failure.
+    void closeWithin(Feedback& feedback);
 
     /// In the order of their numbers.
     BilledAccounts accounts;

@@ -8,7 +8,7 @@
 
 #include <QHash>
 
-#include <map>
+#include <tuple>
 
 namespace zepir {
 namespace {
@@ -60,7 +60,6 @@ struct Account {
     int id = 0;
     int card = 0;
     QString hukl;
-    QDate hdat;
 };
 
 struct Payment {
@@ -82,7 +81,7 @@ struct Run {
     QHash<QString, int> labels;
     QHash<QString, QString> procedureNames;
     QHash<QString, Decimal> lifetimes;
-    std::map<int, QDate> earlierAccountDates; ///< of the line loader in hand
+    QHash<QString, QDate> earliestLines; ///< of each account number, from the files of its lines
     QList<Payment> payments;
     QStringList unheld;
 
@@ -120,31 +119,50 @@ void remember(QHash<QString, int>& keys, const Record& row, const QString& key)
         keys.insert(number, row.get<int>("id"));
 }
 
-/// The three steps that tie an account's line to its account: the patient, the account's date and its mark.
-void tieLineToAccount(Run& run, Record& line, const QString& dateField, const QString& markField)
+/// The two steps that tie an account's line to its account: the patient and the account's mark.
+void tieLineToAccount(Run& run, Record& line, const QString& markField)
 {
     const QString number = keyOf(line, "hciv");
-    const auto found = run.accounts.find(number);
-    if (number.isEmpty() || found == run.accounts.end())
+    const auto found = run.accounts.constFind(number);
+    if (number.isEmpty() || found == run.accounts.cend())
         return;
-    Account& account = *found;
-    if (account.card != 0)
-        line.set("id_hlava", account.card);
-    if (const QDate date = line.get<QDate>(dateField); !date.isNull() && date < account.hdat) {
-        account.hdat = date;
-        run.earlierAccountDates[account.id] = date;
-    }
-    line.set(markField, account.hukl);
+    if (found->card != 0)
+        line.set("id_hlava", found->card);
+    line.set(markField, found->hukl);
 }
 
-void setEarlierAccountDates(Run& run)
+/// An account takes the date of its earliest line. The lines are loaded long after the accounts, so their files are
+/// read first, which spares rewriting every account afterwards.
+void findEarliestLines(Run& run)
 {
-    if (run.earlierAccountDates.empty())
-        return;
-    const auto dates = std::exchange(run.earlierAccountDates, {});
-    run.in.db.rows("UCTY")
-        .where([&](const Record& account) { return dates.contains(account.get<int>("id")); })
-        .update([&](Record& account) { account.set("hdat", dates.at(account.get<int>("id"))); });
+    for (const auto& [voltis, korvi, dateField] :
+         {std::tuple("UctyLeky", "Leky", "ldat"), {"UctyVyk", "Vykony", "vdat"}}) {
+        const QString path =
+            joinPath(run.in.folder, QString(run.in.edition == Edition::Voltis ? voltis : korvi) + ".DBF");
+        if (!fileExists(path))
+            continue;
+        const XBaseTable lines = XBaseTable::open(path).orThrow();
+        const int number = lines.indexOf("hciv");
+        const int date = lines.indexOf(dateField);
+        if (number < 0 || date < 0)
+            continue;
+        for (qint64 row = 0; row < lines.rowCount(); ++row) {
+            if (lines.isDeleted(row))
+                continue;
+            const std::optional<Value> account = lines.value(row, number);
+            const std::optional<Value> day = lines.value(row, date);
+            if (!account || !day || typeOf(*account) != ValueType::Text || typeOf(*day) != ValueType::Date)
+                continue;
+            const QString key = rtrim(std::get<QString>(*account));
+            const QDate when = std::get<QDate>(*day);
+            if (key.isEmpty() || when.isNull())
+                continue;
+            if (const auto earliest = run.earliestLines.find(key); earliest == run.earliestLines.end())
+                run.earliestLines.insert(key, when);
+            else if (when < *earliest)
+                *earliest = when;
+        }
+    }
 }
 
 void addTransferredPayments(Run& run)
@@ -170,6 +188,7 @@ using After = void (*)(Run&);
 
 /// What a loader does beyond copying the fields by name.
 struct Behaviour {
+    After before = nullptr; ///< when rows are to be copied
     Rule rule = nullptr;
     Remember remember = nullptr;
     After after = nullptr;
@@ -237,9 +256,12 @@ const QList<Entry>& entries()
                       run.cards.insert(key, {card.get<int>("id"), card.get<QString>("jmeno").left(30)});
               }}},
         {{"nactiucty", "Ucty", "Ucty", "UCTY", "vyúčtování - hlavičky účtů", true},
-         {.rule =
+         {.before = findEarliestLines,
+          .rule =
               [](Run& run, const OldRow& old, Record& account) {
-                  account.set("hdat", run.in.workingDate)
+                  const QString number = keyOf(account, "hciv");
+                  const QDate line = run.accounts.contains(number) ? QDate() : run.earliestLines.value(number);
+                  account.set("hdat", !line.isNull() && line < run.in.workingDate ? line : run.in.workingDate)
                       .set("hukl", closedMark(old.text("hukl")))
                       .set("lekar", run.in.doctor)
                       .set("hcelkem", account.get<Decimal>("hcenbod") + account.get<Decimal>("hpma") +
@@ -252,8 +274,7 @@ const QList<Entry>& entries()
                       !number.isEmpty() && !run.accounts.contains(number)) {
                       const QString patient = keyOf(account, "hrod");
                       const int card = patient.isEmpty() ? 0 : run.cards.value(patient).id;
-                      run.accounts.insert(number, {account.get<int>("id"), card, account.get<QString>("hukl"),
-                                                   account.get<QDate>("hdat")});
+                      run.accounts.insert(number, {account.get<int>("id"), card, account.get<QString>("hukl")});
                   }
               }}},
         {{"nactichorob", "Chorob", "Chorob", "CHOROB", "chorobopisy", false}, {.rule = lockedRecord}},
@@ -374,17 +395,15 @@ const QList<Entry>& entries()
          {.rule =
               [](Run& run, const OldRow&, Record& line) {
                   line.set("provedl", run.in.doctor);
-                  tieLineToAccount(run, line, "ldat", "lukl");
-              },
-          .after = setEarlierAccountDates}},
+                  tieLineToAccount(run, line, "lukl");
+              }}},
         {{"nactiuctyvyk", "UctyVyk", "Vykony", "UCTYVYK", "vyúčtování - výkony", true},
          {.rule =
               [](Run& run, const OldRow& old, Record& line) {
                   if (old.text("provedl").trimmed().isEmpty())
                       line.set("provedl", run.in.doctor);
-                  tieLineToAccount(run, line, "vdat", "vukl");
-              },
-          .after = setEarlierAccountDates}},
+                  tieLineToAccount(run, line, "vukl");
+              }}},
         {{"nactiodborn", "Odborn", "Odborn", "ODBORN", "lékařské a jiné odbornosti", false}},
         {{"nactiuhrady", "Uhrady", "Uhrady", "UHRADY", "náhrady za zdravotní péči", false}},
         {{"nactidruhpol", "DruhPol", "DruhPol", "DRUHPOL", "druhy položek", false}},
@@ -454,8 +473,11 @@ public:
         }
         path_ = path;
         const XBaseTable old = XBaseTable::open(path).orThrow();
-        if (old.rowCount() > 0 && !(run_.in.clearOnly && entry_.loader.cleared))
+        if (old.rowCount() > 0 && !(run_.in.clearOnly && entry_.loader.cleared)) {
+            if (entry_.does.before)
+                entry_.does.before(run_);
             copy(old);
+        }
         ++run_.done;
         draw("Načítám", 100);
         if (entry_.does.after)

@@ -1,7 +1,6 @@
 #include "practice/schema/row_rule.h"
 
 #include "framework/context/aplikace.h"
-#include "platform/core/clock.h"
 #include "platform/core/text.h"
 #include "platform/table/row_rule.h"
 
@@ -16,9 +15,9 @@ void vl_zurnal(const RowWrite& write)
     // Without a buffer every write counts as a change, and only the missing stamp tells a new row.
     const bool isNew = write.isBuffered ? write.isNew : isBlank(row.get<QString>("vystavil"));
     if (isNew)
-        row.set("vystavil", user).set("datvyst", Clock::now()).set("opravil", QString()).set("datopr", DateTime());
+        row.set("vystavil", user).set("datvyst", write.now).set("opravil", QString()).set("datopr", DateTime());
     else if (write.isChanged || !write.isBuffered)
-        row.set("opravil", user).set("datopr", Clock::now());
+        row.set("opravil", user).set("datopr", write.now);
 }
 
 } // namespace

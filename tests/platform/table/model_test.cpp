@@ -152,6 +152,39 @@ protected:
         written();
     }
 
+    void removeMany()
+    {
+        const QString code = anyCode();
+        const auto rows = shown([&](auto& p) { return p.code == code; });
+        EXPECT_EQ(people_.matching(OSOBY::kod, code).remove(), qint64(rows.size()));
+        for (const Person* p : rows)
+            const_cast<Person*>(p)->deleted = true;
+        written();
+    }
+
+    /// Some of the rows in sight, by their numbers.
+    void changeByNumbers()
+    {
+        const Decimal amount = anyAmount();
+        const QString name = rtrim(anyName());
+        std::vector<RecNo> numbers;
+        const auto rows = shown([&](auto&) { return below(3) == 0; });
+        for (const Person* p : rows)
+            numbers.push_back(p->recno);
+        const qint64 changed = people_.update(numbers, [&](RecordOf<OSOBY>& row) {
+            row.set(OSOBY::order, amount);
+            if (row[OSOBY::datum].isNull())
+                row.set(OSOBY::jmeno, name);
+        });
+        EXPECT_EQ(changed, qint64(numbers.size()));
+        for (const Person* p : rows) {
+            const_cast<Person*>(p)->amount = amount;
+            if (p->date.isNull())
+                const_cast<Person*>(p)->name = name;
+        }
+        written();
+    }
+
     void step()
     {
         const bool forwards = below(2) == 0;
@@ -309,9 +342,19 @@ TEST_P(ModelTest, AgreesWithAPlainModel)
 {
     people_.setBuffering(GetParam());
     const std::pair<int, std::function<void()>> operations[] = {
-        {3, [this] { append(); }}, {6, [this] { change(); }},   {1, [this] { changeMany(); }}, {4, [this] { step(); }},
-        {4, [this] { seek(); }},   {3, [this] { reorder(); }},  {2, [this] { refilter(); }},   {1, [this] { save(); }},
-        {1, [this] { revert(); }}, {1, [this] { rollBack(); }}, {4, [this] { compareAll(); }},
+        {3, [this] { append(); }},
+        {6, [this] { change(); }},
+        {1, [this] { changeMany(); }},
+        {4, [this] { step(); }},
+        {4, [this] { seek(); }},
+        {3, [this] { reorder(); }},
+        {2, [this] { refilter(); }},
+        {1, [this] { save(); }},
+        {1, [this] { revert(); }},
+        {1, [this] { rollBack(); }},
+        {4, [this] { compareAll(); }},
+        {1, [this] { removeMany(); }},
+        {1, [this] { changeByNumbers(); }},
     };
     std::vector<int> weights;
     for (const auto& operation : operations)
@@ -328,6 +371,30 @@ TEST_P(ModelTest, AgreesWithAPlainModel)
         operations[chosen].second();
         compareCurrent();
     }
+}
+
+/// The rows of a bulk change are read once and written together; an edit that writes to the table itself must still
+/// meet each row once and lose no write.
+TEST(BulkChange, AnEditThatWritesToItsOwnTableMeetsEachRowOnce)
+{
+    const Database database = Database::inMemory({OSOBY::definition()});
+    ASSERT_OK(database.transact([&] {
+        for (int id = 1; id <= 600; ++id)
+            database.append(RecordOf<OSOBY>().set(OSOBY::id, id).set(OSOBY::jmeno, "Nový").set(OSOBY::order, id));
+    }));
+    std::map<int, int> edits;
+    const qint64 changed = database.rows<OSOBY>().orderedBy("order").update([&](RecordOf<OSOBY>& row) {
+        ++edits[row[OSOBY::id]];
+        if (row[OSOBY::id] == 300)
+            database.update(database.find(OSOBY::id, 1)->set(OSOBY::kod, "ABC"));
+        row.set(OSOBY::order, row[OSOBY::order] + 100);
+    });
+    EXPECT_EQ(changed, 600);
+    EXPECT_EQ(edits.size(), 600u);
+    EXPECT_TRUE(std::ranges::all_of(edits, [](const auto& counted) { return counted.second == 1; }));
+    for (const auto& row : database.rows<OSOBY>())
+        ASSERT_EQ(row[OSOBY::order], row[OSOBY::id] + 100) << row[OSOBY::id];
+    EXPECT_EQ((*database.find(OSOBY::id, 1))[OSOBY::kod], "ABC");
 }
 
 INSTANTIATE_TEST_SUITE_P(, ModelTest,

@@ -42,8 +42,7 @@ protected:
     {
         const RunLock lock = RunLock::take(database).orThrow();
         WorkingSet set = select(database);
-        ZEPIR_TRY(writeMonthlyBatch(batchOf(set.accounts), lock, feedback));
-        return set.close(feedback);
+        return writeMonthlyBatch(batchOf(set.accounts), lock, feedback, &set);
     }
     Status bill() { return bill(station.db()); }
 

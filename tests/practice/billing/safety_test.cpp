@@ -7,6 +7,8 @@
 #include "tables/vykony.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 
 #include <sys/resource.h>
 #include <sys/time.h>
@@ -14,6 +16,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <random>
 
 namespace zepir {
 namespace {
@@ -209,34 +212,147 @@ TEST_F(Safety, CountersComeFromTheStoreAndNoOtherIsWrittenBack)
     EXPECT_EQ(fconfig.cZibPoslPoklad(), "0000000077");
 }
 
-TEST_F(Safety, KilledAtAnyMomentNoClosedAccountIsMissingFromAFinishedFile)
-{
-    addAccounts(100, 5);
-    int kills = 0;
-    for (int microseconds = 500; openAccounts() > 0; microseconds += microseconds / 8) {
+/// Runs cut off at random moments, or stopped by a full disk, each followed by what the next run finds.
+class Interrupted : public Safety {
+protected:
+    /// Adds open accounts of the month that the next run bills.
+    void addMonth(int accounts)
+    {
+        ASSERT_OK(station.db().transact([&] {
+            for (int added = 0; added < accounts; ++added, ++accounts_) {
+                const int number = 2 * accounts_;
+                station.db().append(account(number, number % 4 ? "111" : "211").set(UCTY::id, accounts_));
+                for (int line = 0; line < 5; ++line)
+                    station.db().append(procedure(number).set(UCTYVYK::id, 5 * accounts_ + line));
+            }
+        }));
+    }
+
+    /// Bills in a process of its own, cut off by `stop` before it starts; true when the run went to its end.
+    bool billElsewhere(const std::function<void()>& stop)
+    {
+        const qint64 before = station.db().rows<DAVKY>().count();
         const pid_t child = fork();
         if (child == 0) {
             const Database database = station.otherStation();
-            const itimerval deadline{.it_value = {microseconds / 1'000'000, microseconds % 1'000'000}};
-            setitimer(ITIMER_REAL, &deadline, nullptr);
+            stop();
             _exit(bill(database) ? 0 : 1);
         }
         int status = 0;
         waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) == 0);
-        kills += WIFSIGNALED(status);
-
-        int billed = 0;
-        for (const QString& name : filesWritten().filter("KDAVKA.")) {
-            ASSERT_EQ(readKdavka(file(name)).size(), 1 + 50 * 6);
-            billed += 50;
+        EXPECT_TRUE(WIFSIGNALED(status) || WIFEXITED(status)) << status;
+        // What the next run finds: a month is billed again until its batch is stored.
+        EXPECT_OK(settleRuns(station.db()));
+        if (station.db().rows<DAVKY>().count() > before) {
+            options.period = {options.period.month.addMonths(1)};
+            return true;
         }
-        const qint64 closed = 100 - openAccounts();
-        ASSERT_TRUE(closed == 0 || (closed == 100 && billed == 100 && station.db().rows<DAVKY>().exists()));
-        ASSERT_EQ(station.db().matching(UCTYVYK::vukl, "X").count(), closed * 5);
-        ASSERT_EQ(station.db().rows<DAVKY>().count(), station.db().rows<FAKTURY>().count());
+        return false;
     }
-    EXPECT_GT(kills, 0);
+
+    /// The overview, the batch folder and the accounts agree: each overview row's numbers are those of its files,
+    /// no file has a name that no row gives it, and each account is in exactly one finished batch, closed, or open and
+    /// in none.
+    void expectAgreement()
+    {
+        QMap<QString, int> batchesOfAccount;
+        QStringList recorded;
+        for (const auto& row : station.db().rows<DAVKY>()) {
+            SCOPED_TRACE(row[DAVKY::kdavka].toStdString());
+            recorded << QFileInfo(row[DAVKY::kdavka]).absoluteFilePath()
+                     << QFileInfo(row[DAVKY::fdavka]).absoluteFilePath();
+            QStringList batchNumbers;
+            for (const ReadRecord& record : readKdavka(readFile(row[DAVKY::kdavka]).orThrow())) {
+                if (record.line.startsWith('D'))
+                    batchNumbers << QString::number(record["Číslo dávky"].toInt());
+                if (record.line.startsWith('A'))
+                    ++batchesOfAccount[record["Číslo dokladu"]];
+            }
+            QStringList stored;
+            for (const auto& batch : station.db().matching(DAVKYR::id_hlava, row[DAVKY::id]))
+                stored << QString::number(batch[DAVKYR::posldavka].toInt());
+            EXPECT_EQ(batchNumbers, stored);
+
+            const auto invoice = readFdavka(readFile(row[DAVKY::fdavka]).orThrow());
+            ASSERT_GT(invoice.size(), 1);
+            EXPECT_EQ(invoice[1]["Číslo faktury"].toLongLong(), row[DAVKY::fakcislo].toLongLong());
+            EXPECT_EQ(station.db().matching(FAKTURY::doklad, row[DAVKY::fakcislo]).count(), 1);
+        }
+        EXPECT_EQ(station.db().rows<FAKTURY>().count(), station.db().rows<DAVKY>().count());
+
+        QStringList named;
+        for (QDirIterator it(folder.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+            named << it.nextFileInfo().absoluteFilePath();
+        recorded.sort();
+        named.sort();
+        EXPECT_EQ(named, recorded) << "only the files of stored batches, under their names";
+
+        for (const auto& head : station.db().rows<UCTY>()) {
+            const int expected = head[UCTY::hukl].isEmpty() ? 0 : 1;
+            ASSERT_EQ(batchesOfAccount.value(head[UCTY::hciv]), expected) << head[UCTY::hciv].toStdString();
+        }
+        EXPECT_EQ(station.db().matching(UCTYVYK::vukl, "X").count(),
+                  5 * (station.db().rows<UCTY>().count() - openAccounts()));
+    }
+
+    int accounts_ = 1;
+};
+
+TEST_F(Interrupted, KilledAtRandomMomentsEveryBatchIsWholeOrNotThere)
+{
+    addMonth(60);
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(billElsewhere([] {}));
+    const qint64 wholeRun = std::max<qint64>(timer.nsecsElapsed() / 1000, 1000);
+    expectAgreement();
+
+    const quint32 seed = std::random_device()();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    QRandomGenerator random(seed);
+    int kills = 0;
+    for (int runs = 0; kills < 40 && runs < 400; ++runs) {
+        if (openAccounts() == 0)
+            addMonth(60);
+        const qint64 microseconds = 1 + random.bounded(qint64(wholeRun * 5 / 4));
+        const bool finished = billElsewhere([=] {
+            const itimerval deadline{.it_value = {microseconds / 1'000'000, microseconds % 1'000'000}};
+            setitimer(ITIMER_REAL, &deadline, nullptr);
+        });
+        kills += !finished;
+        expectAgreement();
+        if (HasFatalFailure())
+            return;
+    }
+    EXPECT_EQ(kills, 40);
+
+    // The next month bills what is open, and nothing twice.
+    addMonth(10);
+    ASSERT_TRUE(billElsewhere([] {}));
+    expectAgreement();
+    EXPECT_EQ(openAccounts(), 0);
+}
+
+TEST_F(Interrupted, ABatchOntoAFullDiskIsWholeOrNotThere)
+{
+    addMonth(300);
+    // From no room for a batch file to room for all but the closing marks.
+    int failed = 0;
+    for (const rlim_t room : {100'000, 400'000, 1'500'000, 3'000'000, 6'000'000}) {
+        SCOPED_TRACE(room);
+        failed += !billElsewhere([room] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{room, RLIM_INFINITY};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        expectAgreement();
+        if (openAccounts() == 0)
+            addMonth(300);
+    }
+    EXPECT_GT(failed, 0);
+    ASSERT_TRUE(billElsewhere([] {}));
+    expectAgreement();
+    EXPECT_EQ(openAccounts(), 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/table/internal/connection.h"
 
+#include "platform/core/clock.h"
 #include "platform/table/database_file.h"
 #include "platform/table/errors.h"
 #include "platform/table/internal/catalogue.h"
@@ -200,8 +201,19 @@ int Connection::begin(Transaction::Kind kind)
                             : kind == Transaction::Write ? "BEGIN IMMEDIATE"
                                                          : "BEGIN";
     Statement(sqlite(), sql).step();
+    if (levels_.empty())
+        stamp_.reset();
     levels_.push_back({++lastTransaction_, kind});
     return lastTransaction_;
+}
+
+DateTime Connection::stamp()
+{
+    if (levels_.empty())
+        return Clock::now();
+    if (!stamp_)
+        stamp_ = Clock::now();
+    return *stamp_;
 }
 
 void Connection::commit(int transaction)

@@ -39,6 +39,8 @@ public:
     void onRollBack(std::function<void()> undo);
     /// Outside a transaction, releases the locks that were taken for writing.
     void unlockWritten();
+    /// The time for the row rule's stamps: the clock is read once for each outermost transaction.
+    DateTime stamp();
 
     bool rowRulesEnabled = true;
 
@@ -62,6 +64,7 @@ private:
     std::vector<std::unique_ptr<StoredTable>> retired_;
     std::vector<Level> levels_;
     int lastTransaction_ = 0;
+    std::optional<DateTime> stamp_;
 };
 
 /// Bytes of a lock file: all who have the database open hold the first, and who creates it holds the second.

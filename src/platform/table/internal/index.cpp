@@ -5,6 +5,8 @@
 #include "platform/table/internal/cells.h"
 #include "platform/table/internal/sqlite.h"
 
+#include <algorithm>
+
 namespace zepir {
 namespace {
 
@@ -79,6 +81,11 @@ Index::Piece Index::pieceOf(const TableDef& table, const KeyPart& part)
     if (part.kind == Kind::Choice)
         return {part, position, field, int(std::max(part.whenEqual.size(), part.otherwise.size()))};
     return {part, position, field, part.length > 0 ? part.length : naturalWidth(field)};
+}
+
+bool Index::reads(int position) const
+{
+    return std::ranges::any_of(pieces_, [position](const Piece& piece) { return piece.position == position; });
 }
 
 int Index::leadingField() const

@@ -53,6 +53,8 @@ public:
     int leadingField() const;
     bool isWholeField() const;
 
+    /// Whether the key reads the field at this position; -1 is the deletion mark.
+    bool reads(int position) const;
     Key keyOf(const Record& row) const;
     Value valueOf(const Record& row) const;
     void bind(Statement& statement, const Key& key) const;

@@ -7,7 +7,9 @@
 
 #include <QScopeGuard>
 
+#include <span>
 #include <thread>
+#include <unordered_set>
 
 namespace zepir {
 namespace {
@@ -123,12 +125,8 @@ qint64 RowStore::changeEach(const std::function<std::vector<RecNo>()>& choose, c
     if (!isBuffered()) {
         Transaction transaction(connection_);
         const std::vector<RecNo> numbers = choose();
-        for (const RecNo recno : numbers) {
-            Record row = readStored(recno);
-            edit(row);
-            if (Cells::touched(row).count(true) > 0)
-                change(row);
-        }
+        const auto unlock = qScopeGuard([this] { connection_->unlockWritten(); });
+        changeStored(numbers, edit);
         transaction.commit().orThrow();
         return qint64(numbers.size());
     }
@@ -152,6 +150,103 @@ qint64 RowStore::changeEach(const std::function<std::vector<RecNo>()>& choose, c
     for (const Record& row : edited)
         change(row);
     return qint64(numbers.size());
+}
+
+qint64 RowStore::changeAll(const Rows& rows, const std::function<void(Record&)>& edit)
+{
+    if (isBuffered())
+        return changeEach([&] { return rows.numbers(); }, edit);
+    requireWritable();
+    Transaction transaction(connection_);
+    const auto unlock = qScopeGuard([this] { connection_->unlockWritten(); });
+    // Nothing is written while the question is read, so it meets every row once and as it is stored.
+    StoredTable::Updates updates(table_);
+    std::vector<RecNo> later;
+    std::unordered_set<RecNo> met; // once an edit has written, a row whose key moved forward comes again
+    for (const Record& stored : rows) {
+        if (!met.insert(stored.recno()).second)
+            continue;
+        if (!later.empty() || !changeRead(stored, edit, updates))
+            later.push_back(stored.recno());
+    }
+    updates.flush();
+    // After an edit that wrote to the table, the rest are read again one by one.
+    if (!later.empty()) {
+        for (const RecNo recno : std::span(later).subspan(1)) {
+            Record row = readStored(recno);
+            edit(row);
+            if (const QBitArray changed = Cells::touched(row); changed.count(true) > 0) {
+                lockForWriting(recno);
+                update(row, changed);
+            }
+        }
+    }
+    transaction.commit().orThrow();
+    return qint64(met.size());
+}
+
+/// No other station writes during the transaction, so the rows are read in blocks and written by one statement for
+/// each set of equal assignments. An edit that writes to this table itself gets the row-by-row path from then on, as
+/// the rows read before it may be out of date.
+void RowStore::changeStored(const std::vector<RecNo>& numbers, const std::function<void(Record&)>& edit)
+{
+    constexpr size_t kBlock = 256;
+    StoredTable::Updates updates(table_);
+    bool isAlone = true;
+    std::unordered_map<RecNo, Record> block;
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        const RecNo recno = numbers[i];
+        if (isAlone && i % kBlock == 0) {
+            block.clear();
+            const std::vector<RecNo> next(numbers.begin() + qsizetype(i),
+                                          numbers.begin() + qsizetype(std::min(numbers.size(), i + kBlock)));
+            for (Record& row : table_.readAll(next))
+                block.emplace(row.recno(), std::move(row));
+        }
+        const auto found = isAlone ? block.find(recno) : block.end();
+        if (found != block.end()) {
+            isAlone = changeRead(found->second, edit, updates);
+            continue;
+        }
+        Record row = readStored(recno);
+        edit(row);
+        if (const QBitArray changed = Cells::touched(row); changed.count(true) > 0) {
+            lockForWriting(recno);
+            update(row, changed);
+        }
+    }
+    updates.flush();
+}
+
+bool RowStore::changeRead(const Record& stored, const std::function<void(Record&)>& edit, StoredTable::Updates& updates)
+{
+    Record row = stored;
+    const quint64 revision = table_.revision();
+    edit(row);
+    const QBitArray changed = Cells::touched(row);
+    const bool isAlone = table_.revision() == revision;
+    if (!isAlone)
+        updates.flush();
+    if (changed.count(true) == 0)
+        return isAlone;
+    lockForWriting(stored.recno());
+    if (!isAlone) {
+        update(row, changed);
+        return false;
+    }
+    Record result = stored;
+    Cells::copy(row, result, changed);
+    ruled(result, changed, false);
+    updates.add(stored, result);
+    return true;
+}
+
+void RowStore::ruled(Record& row, const QBitArray& changed, bool isNew) const
+{
+    const bool isDeletionChanged = changed.testBit(changed.size() - 1);
+    const bool isChanged = changed.count(true) > int(isDeletionChanged) || (isDeletionChanged && row.isDeleted());
+    if (connection_->rowRulesEnabled)
+        applyRowRule({row, isNew, isBuffered(), isChanged || !isBuffered(), connection_->stamp()});
 }
 
 void RowStore::bufferChange(const Record& row, const QBitArray& changed)
@@ -178,7 +273,7 @@ void RowStore::zap()
 Record RowStore::insert(Record row, bool isChanged)
 {
     if (connection_->rowRulesEnabled)
-        applyRowRule({row, true, isBuffered(), isChanged});
+        applyRowRule({row, true, isBuffered(), isChanged, connection_->stamp()});
     Cells::setRecno(row, table_.insert(row));
     Cells::clearTouched(row);
     return row;
@@ -190,10 +285,7 @@ void RowStore::update(const Record& row, const QBitArray& changed)
     const Record stored = readStored(row.recno());
     Record result = stored;
     Cells::copy(row, result, changed);
-    const bool isDeletionChanged = changed.testBit(changed.size() - 1);
-    const bool isChanged = changed.count(true) > int(isDeletionChanged) || (isDeletionChanged && result.isDeleted());
-    if (connection_->rowRulesEnabled)
-        applyRowRule({result, false, isBuffered(), isChanged || !isBuffered()});
+    ruled(result, changed, false);
     table_.update(stored, result);
 }
 

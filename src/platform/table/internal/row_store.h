@@ -29,6 +29,8 @@ public:
     void change(const Record& row);
     /// Locks each row, reads it again and applies what `edit` sets. If one fails, none is changed.
     qint64 changeEach(const std::function<std::vector<RecNo>()>& choose, const std::function<void(Record&)>& edit);
+    /// The same for the rows of a question to this store's table, which without a buffer are read only once.
+    qint64 changeAll(const Rows& rows, const std::function<void(Record&)>& edit);
     qint64 appendAll(const Rows& rows);
     void zap();
 
@@ -62,6 +64,11 @@ private:
 
     Record insert(Record row, bool isChanged);
     void update(const Record& row, const QBitArray& changed);
+    void changeStored(const std::vector<RecNo>& numbers, const std::function<void(Record&)>& edit);
+    /// Changes one stored row read in this transaction; false once `edit` has written to the table itself.
+    bool changeRead(const Record& stored, const std::function<void(Record&)>& edit, StoredTable::Updates& updates);
+    /// Applies the row rule to a row about to be written, of which `changed` (as from Cells::touched) was set.
+    void ruled(Record& row, const QBitArray& changed, bool isNew) const;
     void bufferChange(const Record& row, const QBitArray& changed);
     RecNo write(const PendingRow& row);
     void restore(const std::vector<SavedRow>& rows);

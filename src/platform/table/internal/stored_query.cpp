@@ -101,10 +101,17 @@ const Index* chooseIndex(const StoredTable& table, const Selection& selection, c
     }
     if (indexed.size() == 1 && indexed.front()->index.get() == inOrder)
         return inOrder;
+    // A single key is narrow enough: counting the rows of a range beside it would cost more than it saves.
+    const auto isSingle = [](const Bound* bound) { return bound->index->isSingle(bound->range); };
+    const bool anySingle = std::ranges::any_of(indexed, isSingle);
+    if (anySingle && !order)
+        return inOrder;
 
     const Index* best = inOrder;
     qint64 fewest = kFewRows;
     for (const Bound* bound : indexed) {
+        if (anySingle && !isSingle(bound))
+            continue;
         if (const qint64 count = countUpToFew(table, *bound); count < fewest) {
             fewest = count;
             best = bound->index.get();

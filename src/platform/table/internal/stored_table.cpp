@@ -6,6 +6,8 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
+
 namespace zepir {
 
 StoredTable::StoredTable(Connection& connection, const TableDef& definition)
@@ -159,35 +161,110 @@ RecNo StoredTable::insert(const Record& row, RecNo recno)
     return noteWritten(target.lastInsertedRow());
 }
 
-void StoredTable::update(const Record& before, const Record& after)
+StoredTable::Assignments StoredTable::assignmentsOf(const Record& before, const Record& after) const
 {
-    QByteArray assignments;
-    std::vector<int> fields;
+    Assignments result;
     for (int i = 0; i < int(holdsBytes_.size()); ++i) {
         if (!Cells::same(before, after, i)) {
-            fields.push_back(i);
-            assignments += ',' + quoted(definition_->fields[i].name) + "=?";
+            result.fields.push_back(i);
+            result.sql += ',' + quoted(definition_->fields[i].name) + "=?";
         }
     }
-    std::vector<std::pair<const Index*, Key>> keys;
+    const bool isDeletionChanged = before.isDeleted() != after.isDeleted();
+    const auto isRead = [&](const Index& index) {
+        return (isDeletionChanged && index.reads(-1)) ||
+               std::ranges::any_of(result.fields, [&](int field) { return index.reads(field); });
+    };
+    // Only the keys of the indexes whose fields changed can differ.
     for (const IndexPtr& index : keyColumns_) {
+        if (!isRead(*index))
+            continue;
         if (Key key = index->keyOf(after); key != index->keyOf(before)) {
-            keys.emplace_back(index.get(), std::move(key));
-            assignments += ',' + index->column() + "=?";
+            result.sql += ',' + index->column() + "=?";
+            result.keys.emplace_back(index.get(), std::move(key));
         }
     }
-    if (before.isDeleted() != after.isDeleted())
-        assignments += after.isDeleted() ? ",_deleted=1" : ",_deleted=0";
-    if (assignments.isEmpty())
-        return;
+    if (isDeletionChanged)
+        result.sql += after.isDeleted() ? ",_deleted=1" : ",_deleted=0";
+    return result;
+}
 
-    Statement update(sqliteForWriting(), "UPDATE " + sqlName_ + " SET " + assignments.mid(1) + " WHERE _recno=?");
-    for (const int field : fields)
+void StoredTable::update(const Record& before, const Record& after)
+{
+    const Assignments assignments = assignmentsOf(before, after);
+    if (assignments.sql.isEmpty())
+        return;
+    Statement update(sqliteForWriting(), "UPDATE " + sqlName_ + " SET " + assignments.sql.mid(1) + " WHERE _recno=?");
+    for (const int field : assignments.fields)
         bindField(update, after, field);
-    for (const auto& [index, key] : keys)
+    for (const auto& [index, key] : assignments.keys)
         index->bind(update, key);
     update.bind(before.recno()).step();
     noteWritten(before.recno());
+}
+
+std::vector<Record> StoredTable::readAll(const std::vector<RecNo>& numbers) const
+{
+    std::vector<Record> rows;
+    if (numbers.empty())
+        return rows;
+    rows.reserve(numbers.size());
+    QByteArray list = "[";
+    for (const RecNo recno : numbers)
+        list += QByteArray::number(recno) + ',';
+    list.back() = ']';
+    Statement query(sqlite(),
+                    "SELECT " + columns_ + " FROM " + sqlName_ + " WHERE _recno IN (SELECT value FROM json_each(?))");
+    query.bindText(list);
+    while (query.step())
+        rows.push_back(decode(query));
+    return rows;
+}
+
+void StoredTable::Updates::add(const Record& before, const Record& after)
+{
+    Assignments assignments = table_.assignmentsOf(before, after);
+    if (assignments.sql.isEmpty())
+        return;
+    // Rows that get the same values share one statement.
+    QByteArray signature = assignments.sql;
+    for (const int field : assignments.fields) {
+        const qint64 cell = Cells::number(after, field);
+        signature += '\0';
+        signature += table_.holdsBytes_[field] ? Cells::bytes(after, field).toByteArray()
+                                               : QByteArray(reinterpret_cast<const char*>(&cell), sizeof cell);
+    }
+    for (const auto& [index, key] : assignments.keys) {
+        signature += '\0';
+        signature += key.bytes + QByteArray(reinterpret_cast<const char*>(&key.number), sizeof key.number);
+    }
+    auto group = groups_.find(signature);
+    if (group == groups_.end()) {
+        group = groups_.insert(
+            signature, {std::move(assignments.sql), after, std::move(assignments.fields), std::move(assignments.keys)});
+    }
+    group->rows += QByteArray::number(before.recno()) + ',';
+    group->numbers.push_back(before.recno());
+}
+
+void StoredTable::Updates::flush()
+{
+    for (Group& group : groups_) {
+        group.rows.back() = ']';
+        table_.connection_.requireWritable();
+        Statement update(table_.sqlite(), "UPDATE " + table_.sqlName_ + " SET " + group.assignments.mid(1) +
+                                              " WHERE _recno IN (SELECT value FROM json_each(?))");
+        for (const int field : group.fields)
+            table_.bindField(update, group.values, field);
+        for (const auto& [index, key] : group.keys)
+            index->bind(update, key);
+        update.bindText(group.rows).step();
+        for (const RecNo recno : group.numbers) {
+            table_.markChanged();
+            table_.noteWritten(recno);
+        }
+    }
+    groups_.clear();
 }
 
 void StoredTable::eraseAll()

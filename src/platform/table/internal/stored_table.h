@@ -47,14 +47,46 @@ public:
     Record conformed(Record row) const;
 
     std::optional<Record> read(RecNo recno) const;
+    /// The stored rows among these numbers, read by one statement, in no particular order.
+    std::vector<Record> readAll(const std::vector<RecNo>& numbers) const;
     /// A positive `recno` is kept as the row's number.
     RecNo insert(const Record& row, RecNo recno = 0);
     void update(const Record& before, const Record& after);
+
+    /// Updates of many rows gathered into one statement for each set of equal assignments, for bulk work whose rows
+    /// change alike. Nothing is written before `flush`, which the owner calls before anything else reads the table.
+    class Updates {
+    public:
+        explicit Updates(StoredTable& table) : table_(table) {}
+        void add(const Record& before, const Record& after);
+        void flush();
+
+    private:
+        struct Group {
+            QByteArray assignments;
+            Record values;
+            std::vector<int> fields;
+            std::vector<std::pair<const Index*, Key>> keys;
+            QByteArray rows = "[";
+            std::vector<RecNo> numbers = {};
+        };
+
+        StoredTable& table_;
+        QHash<QByteArray, Group> groups_;
+    };
     void eraseAll();
     void eraseDeleted();
     void recomputeKeys();
 
 private:
+    /// What an update assigns, and the values that it binds.
+    struct Assignments {
+        QByteArray sql;
+        std::vector<int> fields;
+        std::vector<std::pair<const Index*, Key>> keys;
+    };
+
+    Assignments assignmentsOf(const Record& before, const Record& after) const;
     Sqlite& sqliteForWriting();
     RecNo noteWritten(RecNo recno);
     void bindField(Statement& statement, const Record& row, int position) const;

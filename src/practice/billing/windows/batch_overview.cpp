@@ -1,5 +1,6 @@
 #include "practice/billing/windows/batch_overview.h"
 
+#include "framework/context/msg.h"
 #include "framework/context/product.h"
 #include "practice/billing/run.h"
 #include "practice/billing/windows/dialog_parts.h"
@@ -36,6 +37,9 @@ BatchOverview::BatchOverview(const QString& name, const QString& caption, const 
 
 void BatchOverview::Init()
 {
+    // A run cut off after it stored its rows still owes their files their names.
+    if (const Status settled = settleRuns(practiceDatabase()); !settled)
+        msg::vystraha(settled.error().text, caption_);
     frmhlav::Init();
     presunh(Move::Last);
 }

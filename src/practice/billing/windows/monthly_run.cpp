@@ -140,7 +140,7 @@ public:
     {
         return askPeriod() && askContents() && (!contents_.lAUAno || (askAccounts() && prepareAccounts())) &&
                (!contents_.lKapAno || confirmCapitation()) && (!contents_.lFakAno || askInvoices()) && write() &&
-               (!selection_ || closeAccounts());
+               store();
     }
 
 private:
@@ -151,7 +151,7 @@ private:
     bool confirmCapitation();
     bool askInvoices();
     bool write();
-    bool closeAccounts();
+    bool store();
     void rememberIfRegular(const std::function<void()>& assign) const;
 
     const RunLock& lock_;
@@ -159,6 +159,7 @@ private:
     BatchOptions& options_ = batch_.options;
     BatchContents& contents_ = options_.contents;
     std::optional<WorkingSet> selection_;
+    std::optional<RunOutput> output_;
 };
 
 void MonthlyRun::rememberIfRegular(const std::function<void()>& assign) const
@@ -200,7 +201,7 @@ bool MonthlyRun::askAccounts()
     AccountOptions& answers = options_.accounts;
     answers.lSmazKap = Dlg_Davka2::offersSmazKap() && uconfig.lZibDavSmazKap();
     answers.lSmazUct = uconfig.lZibDavSmazUct();
-    if (!Dlg_Davka2(answers).run())
+    if (!Dlg_Davka2(answers, options_.period).run())
         return false;
     rememberIfRegular([&] {
         uconfig.lZibDavSmazKap.set(answers.lSmazKap);
@@ -261,19 +262,23 @@ bool MonthlyRun::askInvoices()
 bool MonthlyRun::write()
 {
     readOtherCare(batch_, lock_.database());
+    output_.emplace(lock_);
     return writeUnlessObstructed(Davka_3, obstaclesOf(batch_, lock_.database()), kTitle,
-                                 [this](Feedback& feedback) { return writeMonthlyBatch(batch_, lock_, feedback); });
+                                 [this](Feedback& feedback) { return writeMonthlyBatch(batch_, *output_, feedback); });
 }
 
-bool MonthlyRun::closeAccounts()
+bool MonthlyRun::store()
 {
-    const Status closed = runStep(Davka_9, [this](Feedback& feedback) { return selection_->close(feedback); });
-    if (closed)
+    // The accounts close in the transaction that records the batch, so a batch is never billed twice.
+    const Status stored =
+        selection_
+            ? runStep(Davka_9,
+                      [this](Feedback& feedback) { return output_->store([&] { selection_->closeWithin(feedback); }); })
+            : output_->store();
+    if (stored)
         return true;
-    msg::vystraha(notStored(closed.error()).text, "Chyba");
-    return warned("Soubory dávek a faktur byly vytvořeny, ale účty se nepodařilo uzavřít. Uzavřete je v přehledu účtů, "
-                  "jinak budou zahrnuty i do příští dávky.",
-                  kTitle);
+    msg::vystraha(stored.error().text, "Chyba");
+    return warned("Vytváření dávky bude přerušeno!", kTitle);
 }
 
 } // namespace

@@ -94,10 +94,13 @@ TEST_F(Runs, AFailedWriteOrClosingShowsNoSuccess)
     ASSERT_TRUE(line.lock());
     startBatch();
     confirmBatch();
+    // The accounts close with the batch's rows, so neither is stored.
     ui.answer("Nepodařilo se uložit změny!");
-    ui.answer("účty se nepodařilo uzavřít");
+    ui.answer("Vytváření dávky bude přerušeno!");
     EXPECT_TRUE(ui.hasReturned());
     EXPECT_EQ(openAccounts(), 1);
+    EXPECT_FALSE(station.db().rows<DAVKY>().exists());
+    EXPECT_FALSE(fileExists(folder / "SPRAVCE/D_2025_03_P/KDAVKA.111"));
 }
 
 TEST_F(Runs, ASecondStationOrAUserWithoutTheRightIsRefused)
@@ -148,6 +151,19 @@ TEST_F(Runs, TheDialogsRefuseNonsense)
     ui.answer("Do souboru dávek jste nic nezahrnuli.");
     EXPECT_TRUE(ui.hasReturned());
     EXPECT_TRUE(uconfig.lZibDavAUAno());
+}
+
+TEST_F(Runs, EveryDialogShowsThePeriodThatTheRunUses)
+{
+    addBillable(account(2));
+    run("davka1");
+    ui.enter("txtDavMes", "02");
+    ui.press("OK");
+    EXPECT_EQ(ui.text("txtNPOd") + " " + ui.text("txtNPDo"), "01.02.2025 28.02.2025");
+    ui.press("OK");
+    ui.choose("Zibopg1", "jen účty za období");
+    EXPECT_EQ(ui.text("txtDavkaOd") + " " + ui.text("txtDavkaDo"), "01.02.2025 28.02.2025");
+    ui.press("Storno");
 }
 
 TEST_F(Runs, CapitationAloneNeedsNoAccounts)
