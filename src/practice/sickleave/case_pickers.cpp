@@ -73,12 +73,13 @@ bool CasePicker::accept()
     return true;
 }
 
-dlg_vyberprip::dlg_vyberprip()
+dlg_vyberprip::dlg_vyberprip(bool careNeed)
     : CasePicker(
-          "dlg_vyberprip", "Převzetí případu DPN",
+          careNeed ? "dlg_vyberpripnp" : "dlg_vyberprip",
+          careNeed ? "Převzetí rozhodnutí RPOP/RPDP" : "Převzetí případu DPN",
           {"Rodné číslo", "Pacient", "Musíte vybrat nějaký evidovaný neukončený případ!", "Převzetí případu DPN", true})
 {
-    above_ = "Vyberte případ dočasné pracovní neschopnosti:";
+    above_ = careNeed ? "Vyberte číslo rozhodnutí:" : "Vyberte případ dočasné pracovní neschopnosti:";
 }
 
 bool dlg_vyberprip::accept()
@@ -106,22 +107,6 @@ bool dlg_vyberhpn::accept()
     if (!CasePicker::accept())
         return false;
     lcUcet = chosenValue();
-    return true;
-}
-
-dlg_vyberpripnp::dlg_vyberpripnp()
-    : CasePicker(
-          "dlg_vyberpripnp", "Převzetí rozhodnutí RPOP/RPDP",
-          {"Rodné číslo", "Pacient", "Musíte vybrat nějaký evidovaný neukončený případ!", "Převzetí případu DPN", true})
-{
-    above_ = "Vyberte číslo rozhodnutí:";
-}
-
-bool dlg_vyberpripnp::accept()
-{
-    if (!CasePicker::accept())
-        return false;
-    lcPripad = chosenValue();
     return true;
 }
 

@@ -42,10 +42,10 @@ private:
     int chosen_ = 0;
 };
 
-/// The patient's registered cases that are not ended, to take one over.
+/// The patient's registered cases that are not ended, to take one over; `careNeed` for decisions on the need of care.
 class dlg_vyberprip : public CasePicker {
 public:
-    dlg_vyberprip();
+    explicit dlg_vyberprip(bool careNeed = false);
     QString lcPripad;
 
 protected:
@@ -66,14 +66,9 @@ protected:
 };
 
 /// The unfinished care-need decisions.
-class dlg_vyberpripnp : public CasePicker {
+class dlg_vyberpripnp : public dlg_vyberprip {
 public:
-    dlg_vyberpripnp();
-    QString lcPripad;
-
-protected:
-    void aboutToShow() override { preselect(lcPripad); }
-    bool accept() override;
+    dlg_vyberpripnp() : dlg_vyberprip(true) {}
 };
 
 /// Shows the case that was found and asks whether to take it over; the values come from the public values.

@@ -64,7 +64,7 @@ Value valueOf(const FieldDef& field, const Json& cell)
     case FieldType::Logical:
         return cell.is_boolean() ? cell.get<bool>() : typed == "true" || typed == "1";
     case FieldType::Date:
-        return parseDate(typed.left(10)).value_or(QDate());
+        return QDate::fromString(typed.left(10), Qt::ISODate);
     case FieldType::DateTime:
         if (const QDateTime moment = QDateTime::fromString(typed, Qt::ISODate); moment.isValid())
             return DateTime(moment);

@@ -72,6 +72,23 @@ DateTime stampOf(const hpn& client)
     return moment.isValid() ? DateTime(moment) : Clock::now();
 }
 
+/// The state of a filing as the register keeps it.
+void showFilingState(const QString& id)
+{
+    hpn client;
+    client.setUpFromSettings();
+    client.oPodani.cIdPodani = id;
+    if (!runRegister(client, "VratStavPodani"))
+        return;
+    dlg_stavzol state;
+    state.lc_StavPodani = client.replyValue("StavPodani");
+    state.lc_DatumPrijeti = client.replyValue("DatumPrijeti");
+    state.lc_AktivniIcpe = client.replyValue("AktivniIcpe");
+    state.lc_CasZmeny = client.replyValue("CasZmeny");
+    state.lc_Poznamka = client.replyValue("Poznamka");
+    state.run();
+}
+
 } // namespace
 
 bool runRegister(hpn& client, const QString& action, const QString& waiting)
@@ -337,23 +354,11 @@ void SickLeavePage::takeOver()
     dlg_prevzit how;
     if (!how.run())
         return;
-    const Record& patient = card_.patients().record();
     QString number = how.lcCisRozhodnuti.trimmed();
     if (how.lnPrevzit == 1) {
-        hpn client;
-        client.setUpFromSettings();
-        client.data["rod_cis"] = patient.get<QString>("rod_cis");
-        if (!runRegister(client, "VratPripadyPojistence"))
-            return;
-        std::optional<Cursor> found = client.take("c_pripady");
         dlg_vyberprip choice;
-        choice.lcRod_cis = patient.get<QString>("rod_cis");
-        choice.lcJmeno = patient.get<QString>("jmeno");
-        for (bool more = found && found->first(); more; more = found->next())
-            choice.rows.push_back({found->get<QString>(C_PRIPADY::cisrozhodnuti),
-                                   dtoc(found->get<DateTime>(C_PRIPADY::datvystaveni).date()),
-                                   found->get<QString>(C_PRIPADY::nazevpzs),
-                                   found->get<QString>(C_PRIPADY::stavpripadu)});
+        if (!offerRegisterCases("VratPripadyPojistence", choice))
+            return;
         if (choice.rows.empty()) {
             msg::info("IKR ČSSZ neeviduje u pacienta žádný neukončený případ jiného lékaře.", "Převzetí případu DPN");
             return;
@@ -399,6 +404,24 @@ void SickLeavePage::takeOver()
     row.set(HPN::dia, text(C_PRIPADY::diagnoza));
     row.set(HPN::lekicz, uconfig.cZibIcz()).set(HPN::lekicpe, uconfig.cZibIcpe());
     store(row);
+}
+
+bool SickLeavePage::offerRegisterCases(const QString& action, CasePicker& choice) const
+{
+    const Record& patient = card_.patients().record();
+    hpn client;
+    client.setUpFromSettings();
+    client.data["rod_cis"] = patient.get<QString>("rod_cis");
+    if (!runRegister(client, action))
+        return false;
+    std::optional<Cursor> found = client.take("c_pripady");
+    choice.lcRod_cis = patient.get<QString>("rod_cis");
+    choice.lcJmeno = patient.get<QString>("jmeno");
+    for (bool more = found && found->first(); more; more = found->next())
+        choice.rows.push_back({found->get<QString>(C_PRIPADY::cisrozhodnuti),
+                               dtoc(found->get<DateTime>(C_PRIPADY::datvystaveni).date()),
+                               found->get<QString>(C_PRIPADY::nazevpzs), found->get<QString>(C_PRIPADY::stavpripadu)});
+    return true;
 }
 
 QString SickLeavePage::decisionNumber() const
@@ -617,18 +640,7 @@ void SickLeavePage::requestState()
         msg::info("K neschopence nebyla podána žádná žádost.", "Stav podání žádosti");
         return;
     }
-    hpn client;
-    client.setUpFromSettings();
-    client.oPodani.cIdPodani = (*latest)[ZOL::id_zol].trimmed();
-    if (!runRegister(client, "VratStavPodani"))
-        return;
-    dlg_stavzol state;
-    state.lc_StavPodani = client.replyValue("StavPodani");
-    state.lc_DatumPrijeti = client.replyValue("DatumPrijeti");
-    state.lc_AktivniIcpe = client.replyValue("AktivniIcpe");
-    state.lc_CasZmeny = client.replyValue("CasZmeny");
-    state.lc_Poznamka = client.replyValue("Poznamka");
-    state.run();
+    showFilingState((*latest)[ZOL::id_zol].trimmed());
 }
 
 void SickLeavePage::newCareNeed()
@@ -667,20 +679,9 @@ void SickLeavePage::takeOverCareNeed()
     const Record& patient = card_.patients().record();
     QString number = how.lcCisRozhodnuti.trimmed();
     if (how.lnPrevzit == 1) {
-        hpn client;
-        client.setUpFromSettings();
-        client.data["rod_cis"] = patient.get<QString>("rod_cis");
-        if (!runRegister(client, "VratRozhodnutiNp"))
-            return;
-        std::optional<Cursor> found = client.take("c_pripady");
         dlg_vyberpripnp choice;
-        choice.lcRod_cis = patient.get<QString>("rod_cis");
-        choice.lcJmeno = patient.get<QString>("jmeno");
-        for (bool more = found && found->first(); more; more = found->next())
-            choice.rows.push_back({found->get<QString>(C_PRIPADY::cisrozhodnuti),
-                                   dtoc(found->get<DateTime>(C_PRIPADY::datvystaveni).date()),
-                                   found->get<QString>(C_PRIPADY::nazevpzs),
-                                   found->get<QString>(C_PRIPADY::stavpripadu)});
+        if (!offerRegisterCases("VratRozhodnutiNp", choice))
+            return;
         if (choice.rows.empty()) {
             msg::info("IKR ČSSZ neeviduje u pacienta žádné neukončené rozhodnutí.", "Převzetí RPOP/RPDP");
             return;
@@ -727,18 +728,7 @@ void SickLeavePage::careNeedState()
         msg::info("Toto podání nebylo do IKR ČSSZ odesláno.", "Detail podání RPOP/RPDP");
         return;
     }
-    hpn client;
-    client.setUpFromSettings();
-    client.oPodani.cIdPodani = id;
-    if (!runRegister(client, "VratStavPodani"))
-        return;
-    dlg_stavzol state;
-    state.lc_StavPodani = client.replyValue("StavPodani");
-    state.lc_DatumPrijeti = client.replyValue("DatumPrijeti");
-    state.lc_AktivniIcpe = client.replyValue("AktivniIcpe");
-    state.lc_CasZmeny = client.replyValue("CasZmeny");
-    state.lc_Poznamka = client.replyValue("Poznamka");
-    state.run();
+    showFilingState(id);
 }
 
 void SickLeavePage::careNeedDetail()

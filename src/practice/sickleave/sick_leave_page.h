@@ -6,6 +6,7 @@
 
 namespace zepir {
 
+class CasePicker;
 class hpn;
 class zibgrd;
 
@@ -46,6 +47,8 @@ private:
     void refreshLists();
     void fillPublicValues(const Record& sickNote) const;
     QString decisionNumber() const;
+    /// Fills the picker with the patient's cases that the register's action gives; false when it failed.
+    bool offerRegisterCases(const QString& action, CasePicker& choice) const;
 
     frmKarta& card_;
     CursorOf<HPN>& cases_;

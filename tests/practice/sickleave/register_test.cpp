@@ -295,6 +295,33 @@ TEST_F(SickLeaveCard, AFormFromTheCardTakesThePatientHisAccountAndTodaysRecord)
     EXPECT_THAT(print(), testing::AllOf(HasText("POUKAZ NA VYŠETŘENÍ/OŠETŘENÍ"), HasText("Bolest v zádech")));
 }
 
+TEST_F(SickLeaveCard, ATakenOverCaseKeepsTheRegistersNumber)
+{
+    const Json found = {{"cisrozhodnuti", "876543212503010007"},
+                        {"prijmeni", "Novák"},
+                        {"jmenopoj", "Jan"},
+                        {"datvystaveni", "2025-03-01T08:00:00"},
+                        {"datneschopenod", "2025-03-01"},
+                        {"nazevpzs", "Nemocnice"},
+                        {"stavpripadu", "OTV"},
+                        {"diagnoza", "J06"}};
+    answer("VratPripadyPojistence", rows("c_pripady", Json::array({found})));
+    answer("VratPripad", rows("c_pripady", Json::array({found})));
+    answer("PrevezmiPripad", {{"ok", true}});
+    ui.press("cmdPrevzit");
+    ui.press("OK");
+    ui.choose("lstPripady", "876543212503010007 │ 01.03.2025 │ Nemocnice │ OTV");
+    ui.press("OK");
+    EXPECT_EQ(ui.text("txtJmeno"), "Novák Jan");
+    ui.press("ANO");
+    const RecordOf<HPN> taken = cases().at(0);
+    EXPECT_EQ(taken[HPN::typ], "3");
+    EXPECT_EQ(taken[HPN::icpe], "87654321");
+    EXPECT_EQ(taken[HPN::porcislo], "2503010007");
+    EXPECT_EQ(taken[HPN::neschod], QDate(2025, 3, 1));
+    EXPECT_EQ(lastRequest()["podani"]["cisloRozhodnuti"], "876543212503010007");
+}
+
 TEST_F(SickLeaveCard, ARegisterThatHangsLeavesNoMark)
 {
     newElectronicCase();
