@@ -1,4 +1,5 @@
 #include "practice/patients/karta.h"
+#include "practice/sickleave/module.h"
 #include "support/figures.h"
 #include "support/sample/sample.h"
 #include "support/station/station.h"
@@ -15,6 +16,8 @@ namespace {
 void openLargePractice()
 {
     static const Station* const station = [] {
+        // The card as the program has it, with the pages of the other modules.
+        registerSickLeave();
         auto* large = new Station;
         fillSample(large->db(), SampleSize::large());
         return large;

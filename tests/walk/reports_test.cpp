@@ -10,11 +10,12 @@
 #include "platform/table/database.h"
 #include "practice/core/settings.h"
 #include "practice/payments/payment_writer.h"
+#include "support/os/desktop.h"
+#include "support/server/http_server.h"
+#include "tables/chorob.h"
 #include "tables/karta.h"
 #include "tables/labucty.h"
 #include "tables/labvyk.h"
-#include "support/os/desktop.h"
-#include "support/server/http_server.h"
 #include "tables/ravarodi.h"
 #include "walk/filled_practice.h"
 
@@ -41,6 +42,7 @@ protected:
     void printAdministration();
     void printDental();
     void printPrescriptions();
+    void printSickLeave();
 
     Walk walk{"dental"};
     Driver& ui = walk.ui;
@@ -304,6 +306,82 @@ void EveryReport::printPrescriptions()
     expectPrint("RecVydej", "Lékárna U Lva");
 }
 
+void EveryReport::printSickLeave()
+{
+    HttpServer ikr;
+    setInstallation("hosts/ikr", ikr.host());
+    const auto answer = [&](const char* action, const char* cursor, const char* row) {
+        ikr.answer(QByteArray("/ikr/") + action,
+                   QByteArray(R"({"ok": true, "kurzory": {")") + cursor + R"(": [)" + row + "]}}");
+    };
+    answer("VratIcpe", "c_registry", R"({"icpe": "12345678", "nazev": "Ordinace Praha"})");
+    answer("VratPripadyDleIcpe", "c_pripady", R"({"cisrozhodnuti": "123456782503100001", "stavpripadu": "OTV"})");
+    answer("VratPodaniDleIcpe", "c_podani", R"({"cisrozhodnuti": "123456782503100001", "typpodani": "RDPN1"})");
+    uconfig.cZibIcpe.set("12345678");
+    uconfig.cZibIcz.set("87654321");
+    uconfig.cZibSSZ.set("123");
+
+    walk.addPatient("7001011237", "Černý Petr");
+    const auto patient = oApp.database->find(KARTA::rod_cis, "70-01-01/1237").value();
+    oApp.database->append(RecordOf<CHOROB>()
+                              .set(CHOROB::id, nove_id("CHOROB"))
+                              .set(CHOROB::id_hlava, patient[KARTA::id])
+                              .set(CHOROB::datum, DateTime(QDate(2025, 3, 10), QTime(9, 0)))
+                              .set(CHOROB::text, "Bolest v krku"));
+    ui.page("Chorobopis (F11)");
+    ui.press("cmdTiskChorob");
+    ui.choose("opgRozsah", "vytisknout celý chorobopis");
+    ui.press("OK");
+    expectPrint("Chorob", "Černý Petr");
+    const QString forms[][3] = {
+        {"Poukaz na vyšetření/ošetření", "poukaz", "POUKAZ NA"},
+        {"Poukaz na vyšetření/ošetření K", "poukazk", "Konsiliární"},
+        {"Poukaz na vyšetření/ošetření Z", "poukazz", "Klinická diagnóza"},
+        {"Poukaz na vyšetření/ošetření FT", "poukazft", "Rizika"},
+        {"Příkaz k transportu", "prikazt", "Nejbližší SZZ"},
+        {"Návrh na lázeňskou péči", "navrhlp", "komplexní"},
+        {"Poukaz na brýle a optické pomůcky", "poukbr", "Sféra"},
+        {"Lékařská zpráva - nález", "lekzprav", "Klin.diagnóza"},
+        {"Výměnný list", "vymlist", "Bydliště"},
+        {"Výpis ze zdravotní dokumentace", "vypiszd", "Epikrisa"},
+        {"Žádanka o laboratorní vyšetření", "zadanka", "Datum odběru"},
+    };
+    for (const auto& [item, report, text] : forms) {
+        ui.press("cmdFormulare");
+        ui.menu(item);
+        while (ui.window().objectName() != "dlgtisk")
+            ui.press("OK");
+        expectPrint(report, text);
+    }
+
+    ui.page("Neschopenky");
+    ui.press("cmdNovaHpn");
+    ui.press("OK");
+    ui.press("OK");
+    ui.press("cmdTiskHpn");
+    ui.check("chkDil2a");
+    ui.press("OK");
+    expectPrint("eneschop", "EČN: 12345678250405");
+    for (const auto& [button, report, text] : {std::tuple("cmdNeschop", "neschop", "Neschopen od"),
+                                               {"cmdLnap", "lnap", "DPN uznána ke dni"},
+                                               {"cmdNeomez", "neomez", "Důvod žádosti"}}) {
+        ui.press(button);
+        ui.press("OK");
+        expectPrint(report, text);
+    }
+    walk.closeCard();
+
+    for (const auto& [item, report, text] :
+         {std::tuple("Neschopenky|Seznam přidělených IČPE...", "IkrRegIc", "Ordinace Praha"),
+          {"Neschopenky|Seznam případů DPN dle IČPE...", "IkrPri", "123456782503100001"},
+          {"Neschopenky|Seznam podání DPN dle IČPE...", "IkrPod", "RDPN1"}}) {
+        ui.menu(item);
+        if (ui.window().objectName() != "dlgtisk")
+            ui.press("OK");
+        expectPrint(report, text);
+    }
+}
+
 TEST_F(EveryReport, PrintsFromItsWindow)
 {
     fillEveryAgenda(walk);
@@ -315,6 +393,7 @@ TEST_F(EveryReport, PrintsFromItsWindow)
     printSums();
     printDental();
     printPrescriptions();
+    printSickLeave();
     printAdministration();
 
     for (const QString& report : shippedTemplates().names())

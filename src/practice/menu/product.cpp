@@ -15,6 +15,7 @@
 #include "practice/prescriptions/module.h"
 #include "practice/register/module.h"
 #include "practice/schema/row_rule.h"
+#include "practice/sickleave/module.h"
 
 namespace zepir {
 namespace {
@@ -30,6 +31,7 @@ void registerModules()
     registerPatients();
     registerDental();
     registerPatientTools();
+    registerSickLeave();
     registerBilling();
     registerPrescriptions();
     registerImport();

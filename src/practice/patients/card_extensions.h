@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace zepir {
 
@@ -20,6 +21,8 @@ struct RecordButton {
     std::function<void(frmKarta&)> press;
     /// Only where it holds; always without it.
     std::function<bool()> offered = {};
+    /// With items, the button opens a menu of them instead of `press`.
+    std::vector<std::pair<QString, std::function<void(frmKarta&)>>> menu = {};
 };
 
 /// What modules above the card add to it, each under a name of its own, in the order of the names. The pages come

@@ -8,6 +8,7 @@ namespace zepir {
 
 struct prenosy;
 class AccountsPage;
+class frmKarta;
 class ListPage;
 
 /// The patient's card: the list of patients, and a `CardPage` for each side of the current one.

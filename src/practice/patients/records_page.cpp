@@ -7,6 +7,8 @@
 #include "practice/core/settings.h"
 #include "practice/patients/card_extensions.h"
 
+#include <QMenu>
+
 namespace zepir {
 
 namespace {
@@ -38,14 +40,24 @@ RecordsPage::RecordsPage(frmKarta& card) : card_(card), entries_(card.open<CHORO
     text_ = &entry.memo("", {entries_, CHOROB::text}).selectOnEntry(false).wide();
 
     Panel& buttons = page.row();
+    buttons_ = &buttons;
     buttons.button("Nový záznam (Insert)", [this] { addEntry(); }).named("cmdNovyZaznam").icon("new").enabledIf([this] {
         return mayAdd() && !card_.patients().eof();
     });
     for (const auto& [name, extension] : cardExtensions().recordButtons) {
-        zibcmd& button = buttons.button(extension.caption, [this, press = extension.press] {
+        const auto run = [this](const std::function<void(frmKarta&)>& press) {
             if (!card_.patients().eof() && card_.commit() && card_.finishEdit())
                 press(card_);
-        });
+        };
+        zibcmd& button =
+            buttons.button(extension.caption,
+                           extension.menu.empty() ? Action([run, press = extension.press] { run(press); }) : Action());
+        if (!extension.menu.empty()) {
+            auto* menu = new QMenu(button.pushButton());
+            for (const auto& [caption, press] : extension.menu)
+                menu->addAction(caption, button.pushButton(), [run, press] { run(press); });
+            button.pushButton()->setMenu(menu);
+        }
         button.named(name).icon(extension.icon).tip(extension.tip).enabledIf([this] {
             return !card_.patients().eof();
         });

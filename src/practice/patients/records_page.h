@@ -13,6 +13,7 @@ public:
     bool keyPressed(QKeyCombination key) override;
     void pridef() override;
     bool validace() override;
+    Panel& buttons() const { return *buttons_; }
 
 private:
     void addEntry();
@@ -21,6 +22,7 @@ private:
     frmKarta& card_;
     CursorOf<CHOROB>& entries_;
     zibedt* text_;
+    Panel* buttons_;
 };
 
 } // namespace zepir

@@ -273,7 +273,10 @@ frmuzivatel::frmuzivatel() : zibdlg("frmuzivatel", "Správa uživatelů")
 dlg_tiskzur::dlg_tiskzur()
     : dlgwiz("dlg_tiskzur", "Tisk provedených akcí"), ldOd(firstOfMonth(workingDate())), ldDo(workingDate())
 {
-    body().combo("Vyberte uživatele", lcuzivatel, UserList().logins()).editable();
+    // Chosen from the list only, in the order of the logins in capitals, and none at first.
+    QStringList logins = UserList().logins();
+    std::ranges::sort(logins, {}, [](const QString& login) { return login.toUpper(); });
+    body().combo("Vyberte uživatele", lcuzivatel, logins).named("cmbUzivatel").lzeprazdne();
     Panel& period = body().row("Vyberte datum");
     period.field("Od:", ldOd);
     period.field("Do:", ldDo);

@@ -1,0 +1,239 @@
+#include "practice/sickleave/card_forms.h"
+
+#include "framework/context/aplikace.h"
+#include "framework/context/print_request.h"
+#include "framework/context/product.h"
+#include "framework/ui/grid/zibgrd.h"
+#include "practice/core/print_guard.h"
+#include "practice/core/settings.h"
+#include "practice/patients/card_extensions.h"
+#include "practice/patients/karta.h"
+#include "practice/sickleave/patient_forms.h"
+#include "practice/sickleave/vouchers.h"
+#include "tables/chorob.h"
+#include "tables/ucty.h"
+
+#include <QMenu>
+#include <QPushButton>
+
+namespace zepir {
+
+namespace {
+
+struct CardForm {
+    const char* name;
+    const char* caption;
+    const char* report;
+    bool preparesText;
+};
+
+const CardForm kForms[] = {
+    {"poukaz", "Poukaz na vyšetření/ošetření", "poukaz", true},
+    {"poukazk", "Poukaz na vyšetření/ošetření K", "poukazk", true},
+    {"poukazz", "Poukaz na vyšetření/ošetření Z", "poukazz", true},
+    {"poukazft", "Poukaz na vyšetření/ošetření FT", "poukazft", false},
+    {"prikazt", "Příkaz k transportu", "prikazt", false},
+    {"navrhlp", "Návrh na lázeňskou péči", "navrhlp", true},
+    {"poukbr", "Poukaz na brýle a optické pomůcky", "poukbr", false},
+    {"lekzprav", "Lékařská zpráva - nález", "lekzprav", true},
+    {"vymlist", "Výměnný list", "vymlist", true},
+    {"vypiszd", "Výpis ze zdravotní dokumentace", "vypiszd", false},
+    {"zadanka", "Žádanka o laboratorní vyšetření", "zadanka", false},
+};
+
+void set(const char* name, Value value)
+{
+    oApp.oPub.AddProperty(name, std::move(value));
+}
+
+/// The patient's open account that was written last.
+std::optional<Record> openAccount(const frmKarta& card)
+{
+    std::optional<Record> latest;
+    for (const auto& account :
+         card.patients().database().rows<UCTY>().matching(UCTY::id_hlava, card.patients()[KARTA::id]))
+        if (account[UCTY::hukl] != "X" && (!latest || latest->get<QDate>("hdat") <= account[UCTY::hdat]))
+            latest = Record(account);
+    return latest;
+}
+
+/// The text that `dlg_formtext` chose to start the form with.
+QString preparedText(const frmKarta& card, int kind)
+{
+    QString today;
+    for (const auto& entry :
+         card.patients().database().rows<CHOROB>().matching(CHOROB::id_hlava, card.patients()[KARTA::id]))
+        if (entry[CHOROB::datum].date() == workingDate())
+            today += entry[CHOROB::text].trimmed() + '\n';
+    const QString history = card.patients()[KARTA::pozn].trimmed();
+    switch (kind) {
+    case 2:
+        return today.trimmed();
+    case 3:
+        return history;
+    case 4:
+        return QString(history + '\n' + today).trimmed();
+    default:
+        return {};
+    }
+}
+
+int linesOf(const QString& text)
+{
+    return int(text.count(u'\n')) + 1;
+}
+
+} // namespace
+
+void fillPatientValues(const frmKarta& card)
+{
+    const CursorOf<KARTA>& patient = card.patients();
+    set("lcPojistovna", patient[KARTA::hpoj]);
+    set("lcJmeno", patient[KARTA::jmeno]);
+    set("lcRod_cis", patient[KARTA::rod_cis]);
+    set("ldDat_nar", patient[KARTA::dat_nar]);
+    set("lcAdr1", patient[KARTA::adr1]);
+    set("lcAdr2", patient[KARTA::adr2]);
+    set("lcPsc", patient[KARTA::psc]);
+    set("lcBydliste", QString(patient[KARTA::adr1] + ", " + patient[KARTA::psc] + ' ' + patient[KARTA::adr2]));
+    set("lcZamestnavatel", patient[KARTA::zamest]);
+    set("lcKrev_skup", patient[KARTA::krevskup]);
+    set("lcICZ", uconfig.cZibIcp());
+    set("lcOdbornost", uconfig.cZibOdb());
+    const std::optional<Record> account = openAccount(card);
+    const auto fromAccount = [&](const char* field) { return account ? account->get<QString>(field) : QString(); };
+    set("lcDiagnoza", fromAccount("hpridg"));
+    for (int at = 1; at <= 4; ++at)
+        set(qPrintable(QString("lcOstDiag%1").arg(at)), fromAccount(qPrintable(QString("gcis%1").arg(at))));
+    set("lcNahrady1", fromAccount("ntyp1"));
+    set("lcNahrady2", fromAccount("ntyp2"));
+    for (const char* text :
+         {"lcOdeslanAd", "lcText",     "lcKlinDg",       "lcNechodi",     "lcFamilie",     "lcNaHod",
+          "lcDuvod",     "lcDoprovod", "lcIndikace",     "lcDoporMisto1", "lcDoporMisto2", "lcIcpDopor",
+          "lcOdbDopor",  "lcPro",      "lcCisProtokolu", "lcVysetreni",   "lcKriticka",    "lcDisp_pece",
+          "lcEpikrisa",  "lcSouhrn",   "lcCasOdberu",    "ldDatOdberu"})
+        set(text, QString());
+    for (const QString& place : {"Odkud", "Nejbl", "Kam"}) {
+        for (const char* part : {"Adr1", "Adr2", "Psc"})
+            set(qPrintable("lc" + place + part), QString());
+        set(qPrintable("ll" + place + "ZP"), false);
+    }
+    set("lcOdkudAdr1", patient[KARTA::adr1]);
+    set("lcOdkudAdr2", patient[KARTA::adr2]);
+    set("lcOdkudPsc", QString(patient[KARTA::psc]).remove(u' '));
+    for (int at = 1; at <= 8; ++at)
+        set(qPrintable(QString("lcMedikace%1").arg(at)), QString());
+    set("lnVyska", 0);
+    set("lnVaha", 0);
+    set("lnDelka", 21);
+    set("lnDruhPece", 1);
+    set("lnNalehavost", 1);
+    set("lnPruvodce", 3);
+    set("lnPosadka", 1);
+    set("ldNaDen", workingDate());
+    set("ldPosl_tetan", QDate());
+    set("ldPosl_prev", QDate());
+    set("lnTiskSevt", 1);
+    set("llTiskBlank", true);
+    set("dDnes", workingDate());
+}
+
+bool printCardForm(const frmKarta& card, const QString& form)
+{
+    const auto found = std::ranges::find(kForms, form, [](const CardForm& each) { return QString(each.name); });
+    if (found == std::end(kForms) || card.patients().eof() || !mayPrint(PrintArea::Ordin))
+        return false;
+    fillPatientValues(card);
+    if (found->preparesText) {
+        dlg_formtext text;
+        text.lcTitulek = found->caption;
+        if (!text.run())
+            return false;
+        set("lcText", preparedText(card, text.lnTypText));
+    }
+    bool confirmed = false;
+    const QString name = found->name;
+    if (name == "poukaz")
+        confirmed = dlg_poukaz().run();
+    else if (name == "poukazk")
+        confirmed = dlg_poukazk().run();
+    else if (name == "poukazz")
+        confirmed = dlg_poukazz().run();
+    else if (name == "poukazft")
+        confirmed = dlg_poukazft().run();
+    else if (name == "prikazt")
+        confirmed = dlg_prikazt().run();
+    else if (name == "navrhlp")
+        // The second part is asked only after the first; Storno in either prints nothing.
+        confirmed = dlg_navrhlp().run() && dlg_navrhlp2().run();
+    else if (name == "poukbr")
+        confirmed = dlg_poukbr().run();
+    else if (name == "lekzprav")
+        confirmed = dlg_lekzprav().run();
+    else if (name == "vymlist")
+        confirmed = dlg_vymlist().run();
+    else if (name == "vypiszd")
+        confirmed = dlg_vypiszd().run();
+    else if (name == "zadanka")
+        confirmed = dlg_zadanka().run();
+    if (confirmed)
+        printReport({.report = found->report, .title = found->caption});
+    return confirmed;
+}
+
+void printMedicalRecord(const frmKarta& card, bool wholeRecord)
+{
+    if (card.patients().eof() || !mayPrint(PrintArea::Ordin))
+        return;
+    const Database database = card.patients().database();
+    auto entries = CursorOf<CHOROB>::temporary();
+    const int patient = card.patients()[KARTA::id];
+    dlg_chorob options(wholeRecord);
+    if (wholeRecord) {
+        for (const auto& entry : database.rows<CHOROB>().matching(CHOROB::id_hlava, patient))
+            options.lnMemoRad += linesOf(entry[CHOROB::text]) + 1;
+    } else if (const auto* records = card.findChild<zibgrd*>("grdChorob"); records && !records->cursor().eof()) {
+        options.lnMemoRad = linesOf(records->cursor().get<QString>(CHOROB::text)) + 1;
+    }
+    if (!options.run())
+        return;
+    for (const auto& entry : database.rows<CHOROB>().matching(CHOROB::id_hlava, patient)) {
+        const QDate day = entry[CHOROB::datum].date();
+        const bool inRange =
+            !wholeRecord ? false : options.lnRozsah == 1 || (day >= options.ldDatOd && day <= options.ldDatDo);
+        if (inRange)
+            entries.append(entry);
+    }
+    if (!wholeRecord)
+        if (const auto* records = card.findChild<zibgrd*>("grdChorob"); records && !records->cursor().eof())
+            entries.append(records->cursor().record());
+    entries.setOrder(CHOROB::datum);
+    entries.first();
+    set("llHlava", options.lnHlava == 1);
+    set("lnOdrad", options.lnOdrad);
+    set("ldDatOd", options.ldDatOd);
+    set("ldDatDo", options.ldDatDo);
+    fillPatientValues(card);
+    printReport({.report = "Chorob",
+                 .title = wholeRecord ? "Tisk chorobopisu" : "Tisk denního záznamu pacienta",
+                 .cursor = &entries});
+}
+
+void registerCardForms()
+{
+    RecordButton forms{"Formuláře", {}, "Tisk formulářů pacienta", {}};
+    for (const CardForm& form : kForms) {
+        forms.menu.emplace_back(form.caption, [name = QString(form.name)](frmKarta& card) {
+            card.runAction([&card, name] { printCardForm(card, name); });
+        });
+    }
+    auto& buttons = cardExtensions().recordButtons;
+    buttons["cmdFormulare"] = std::move(forms);
+    buttons["cmdTiskChorob"] = {"Tisk chorobopisu", "print", "Tisk chorobopisu pacienta",
+                                [](frmKarta& card) { card.runAction([&card] { printMedicalRecord(card, true); }); }};
+    buttons["cmdTiskDekurz"] = {"Tisk záznamu", {}, "Tisk denního záznamu", [](frmKarta& card) {
+                                    card.runAction([&card] { printMedicalRecord(card, false); });
+                                }};
+}
+
+} // namespace zepir

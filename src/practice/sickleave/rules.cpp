@@ -1,0 +1,194 @@
+#include "practice/sickleave/rules.h"
+
+#include "framework/context/uniq.h"
+
+namespace zepir {
+
+namespace {
+
+constexpr char kSettingsIncomplete[] =
+    "V konfiguraci nejsou uvedeny všechy potřebné údaje, potřebné pro vystavení elektronické neschopenky (IČZ, IČPE, "
+    "SSZ). Doplňte osobní konfiguraci lékaře!";
+constexpr char kSettingsIczShort[] = "IČZ je kratší než 8 míst. Opravte osobní konfiguraci lékaře!";
+constexpr char kSettingsIcpeShort[] = "IČPE je kratší než 8 míst. Opravte osobní konfiguraci lékaře!";
+constexpr char kCpnEmpty[] = "Číslo papírové neschopenky musí být vyplněno. Opište jej z papírové neschopenky.";
+constexpr char kCpnShort[] = "Číslo papírové neschopenky tvoří písmeno a 6-7 číslic. Nemůže být kratší.";
+constexpr char kIczEmpty[] = "IČZ musí být vyplněno. Opište jej z pacientovy neschopenky.";
+constexpr char kIczShort[] = "IČZ musí mít 8 míst. Nemůže být kratší.";
+constexpr char kIcpeShort[] = "IČPE musí mít 8 míst. Nemůže být kratší.";
+constexpr char kPorcisShort[] = "Pořadové číslo má tvar RRMMDD a 4 číslice. Nemůže být kratší.";
+constexpr char kSszShort[] = "Kód SSZ má vždy 3 místa. Nemůže být kratší.";
+
+bool blank(const QString& text)
+{
+    return text.trimmed().isEmpty();
+}
+
+int length(const QString& text)
+{
+    return int(text.trimmed().size());
+}
+
+} // namespace
+
+std::optional<QString> sickNoteRefusal(const SickNoteNumbers& n)
+{
+    switch (n.kind) {
+    case 1:
+        if (blank(n.settingsIcz) || blank(n.settingsIcpe) || blank(n.settingsSsz))
+            return kSettingsIncomplete;
+        if (length(n.settingsIcz) < 8)
+            return kSettingsIczShort;
+        if (length(n.settingsIcpe) < 8)
+            return kSettingsIcpeShort;
+        break;
+    case 2:
+        if (length(n.settingsIcz) < 8)
+            return kSettingsIczShort;
+        if (blank(n.cpn))
+            return kCpnEmpty;
+        if (length(n.cpn) < 7)
+            return kCpnShort;
+        break;
+    case 3:
+        if (blank(n.icz))
+            return kIczEmpty;
+        if (length(n.icz) < 8)
+            return kIczShort;
+        if (blank(n.icpe))
+            return "IČPE musí být vyplněno. Opište jej z pacientovy neschopenky.";
+        if (length(n.icpe) < 8)
+            return kIcpeShort;
+        if (blank(n.porcislo))
+            return "Pořadové číslo je nedílnou součástí EČN. Musí být vyplněno. Opište jej z pacientovy neschopenky.";
+        if (length(n.porcislo) < 10)
+            return kPorcisShort;
+        if (blank(n.ssz))
+            return "Kód SSZ musí být vyplněn. Opište jej z pacientovy neschopenky.";
+        if (length(n.ssz) < 3)
+            return kSszShort;
+        break;
+    default:
+        if (blank(n.icz))
+            return kIczEmpty;
+        if (length(n.icz) < 8)
+            return kIczShort;
+        if (blank(n.cpn))
+            return kCpnEmpty;
+        if (length(n.cpn) < 7)
+            return kCpnShort;
+    }
+    if (blank(n.administrator))
+        return "Správce pojištění nemůže být prázdný!";
+    return std::nullopt;
+}
+
+std::optional<QString> numberFieldRefusal(const QString& field, const QString& value)
+{
+    struct Rule {
+        const char* field;
+        int length;
+        const char* empty;
+        const char* shorter;
+    };
+    static const Rule rules[] = {
+        {"CPN", 7, "Číslo nemůže být prázdné. Opište jej z papírové neschopenky.", kCpnShort},
+        {"ICZ", 8, "IČZ nemůže být prázdné. Opište jej z pacientovy neschopenky.", kIczShort},
+        {"ICPE", 8, "IČPE nemůže být prázdné. Opište jej z pacientovy neschopenky.", kIcpeShort},
+        {"PORCIS", 10,
+         "Pořadové číslo je nedílnou součástí EČN, nemůže být prázdné. Opište jej z pacientovy neschopenky.",
+         kPorcisShort},
+        {"SSZ", 3, "Kód SSZ nemůže být prázdný. Opište jej z pacientovy neschopenky.", kSszShort},
+    };
+    for (const Rule& rule : rules) {
+        if (field != rule.field)
+            continue;
+        if (blank(value))
+            return rule.empty;
+        if (length(value) < rule.length)
+            return rule.shorter;
+    }
+    return std::nullopt;
+}
+
+Result<QString> newSickNoteNumber(uniq& ids, const QString& icpe, QDate day)
+{
+    const QString prefix = day.toString("yyMMdd");
+    const int serial = ids.nove_id("E" + icpe.trimmed() + prefix);
+    if (serial > 9999)
+        return Error{0, "Na den " + dtoc(day) + " už nelze vystavit další elektronickou neschopenku."};
+    return prefix + QString("%1").arg(serial, 4, 10, QChar(u'0'));
+}
+
+std::pair<QString, QString> splitDecisionNumber(const QString& number)
+{
+    const QString trimmed = number.trimmed();
+    return {trimmed.left(8), trimmed.mid(8, 10)};
+}
+
+bool hasDecisionForm(const QString& number)
+{
+    const int size = length(number);
+    return size == 18 || size == 7 || size == 8;
+}
+
+QString practiceStreetLine(const QString& street, const QString& house, const QString& orientation)
+{
+    QString line = street.trimmed() + u' ' + house.trimmed();
+    if (!blank(orientation))
+        line += u'/' + orientation.trimmed();
+    return line;
+}
+
+QString lineFeedLength(int lines)
+{
+    return "(cca " + QString::number(lines * 0.4, 'f', 1).replace(u'.', u',') + " cm)";
+}
+
+bool lineFeedOverflows(int lines, int memoLines)
+{
+    return lines != 0 && memoLines <= 70 && memoLines + lines > 59;
+}
+
+FilingState filingState(const QString& code)
+{
+    const QString trimmed = code.trimmed();
+    if (trimmed == "SCH")
+        return {"SCHVÁLENO", FilingState::Marker::Green};
+    if (trimmed == "ZAM")
+        return {"ZAMÍTNUTO", FilingState::Marker::Red};
+    static const std::pair<const char*, const char*> plain[] = {
+        {"VZP", "VE ZPRACOVÁNÍ"}, {"STR", "STORNOVÁNO"}, {"ZPR", "ZPRACOVÁNO"}, {"MIM", "MIMO ČSSZ"}};
+    for (const auto& [known, word] : plain)
+        if (trimmed == known)
+            return {word};
+    return {code};
+}
+
+QString prelo_cer_dia(const QString& escaped)
+{
+    static const QString letters = "ĚěŠšČčŘřŽžÝýÁáÍíÉéÚúŮůĎďŇň";
+    QString text = escaped;
+    for (const QChar letter : letters) {
+        QString escape;
+        for (const char byte : QString(letter).toUtf8())
+            escape += QString("\\%1").arg(uchar(byte), 2, 16, QChar(u'0')).toUpper();
+        text.replace(escape, letter);
+    }
+    return text.remove(u'\\');
+}
+
+QString commonNamePart(const QString& subject)
+{
+    const qsizetype start = subject.indexOf("CN=");
+    if (start < 0)
+        return subject;
+    if (subject.mid(start + 3, 1) == "\"") {
+        const qsizetype close = subject.indexOf("\",", start + 4);
+        return close < 0 ? subject.mid(start) : subject.mid(start, close - start + 1);
+    }
+    const qsizetype comma = subject.indexOf(u',', start);
+    return comma < 0 ? subject.mid(start) : subject.mid(start, comma - start);
+}
+
+} // namespace zepir

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/core/date.h"
+#include "platform/core/error.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace zepir {
+
+class uniq;
+
+/// The numbers of a sick note as the doctor's settings and the decision dialog give them.
+struct SickNoteNumbers {
+    int kind = 1; ///< 1 new electronic, 2 new paper, 3 to 5 taken over
+    QString settingsIcz;
+    QString settingsIcpe;
+    QString settingsSsz;
+    QString icz;
+    QString cpn;
+    QString icpe;
+    QString porcislo;
+    QString ssz;
+    QString administrator;
+};
+
+/// The first warning of the decision dialog's OK, in the order of its checks; nothing when it may close.
+std::optional<QString> sickNoteRefusal(const SickNoteNumbers& numbers);
+
+/// The warnings of the number fields as the focus leaves them, by field ("ICZ", "CPN", "ICPE", "PORCIS", "SSZ").
+std::optional<QString> numberFieldRefusal(const QString& field, const QString& value);
+
+/// The next sequence number of an electronic sick note of that workplace and day: RRMMDD and four digits. Drawn from
+/// the practice's counters, so no two stations ever get the same one.
+Result<QString> newSickNoteNumber(uniq& ids, const QString& icpe, QDate day);
+
+/// Splits a decision number into `icpe` (its first eight characters) and `porcislo` (the rest).
+std::pair<QString, QString> splitDecisionNumber(const QString& number);
+
+/// Whether a typed decision number has the form of one: 18, 7 or 8 characters without the blanks around.
+bool hasDecisionForm(const QString& number);
+
+/// "Nádražní 12/3a": street, house number and, when there is one, "/" and the orientation number.
+QString practiceStreetLine(const QString& street, const QString& house, const QString& orientation);
+
+/// "(cca 4,0 cm)" for 10 lines.
+QString lineFeedLength(int lines);
+/// Whether feeding these lines before a text of `memoLines` would probably overflow the page.
+bool lineFeedOverflows(int lines, int memoLines);
+
+/// The word of a request's filing state, and whether its marker is green or red.
+struct FilingState {
+    QString word;
+    enum class Marker { Plain, Green, Red } marker = Marker::Plain;
+};
+FilingState filingState(const QString& code);
+
+/// The escapes of a certificate's names (\C3\A1) back as Czech letters; what is not a Czech letter keeps its digits.
+QString prelo_cer_dia(const QString& escaped);
+/// The common-name part of a certificate's subject, as the store's search compares it.
+QString commonNamePart(const QString& subject);
+
+} // namespace zepir

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "practice/patients/karta.h"
+#include "tables/hpn.h"
+#include "tables/pop.h"
+
+namespace zepir {
+
+class CasePicker;
+class hpn;
+class zibgrd;
+
+/// The patient's sick-leave cases, the newest first, with their filings to the case register; and the decisions on the
+/// need of care. A case's fields are edited in the card's edit mode; all that talks to the register is done outside
+/// it, and marks a case as filed only after the register has accepted.
+class SickLeavePage : public CardPage {
+public:
+    explicit SickLeavePage(frmKarta& card);
+
+    void reload() override;
+    bool keyPressed(QKeyCombination key) override;
+    void pridef() override;
+    bool validace() override;
+
+    // The page's actions, each also a button.
+    void newCase();
+    void takeOver();
+    void file(const QString& filing);
+    void printSickNote();
+    void printForm(const QString& form);
+    void showDetail();
+    void report();
+    void request();
+    void requestState();
+    void newCareNeed();
+    void takeOverCareNeed();
+    void careNeedState();
+    void careNeedDetail();
+    void portal();
+
+private:
+    bool mayWork(Access access = Access::Add) const;
+    bool hasCase() const;
+    std::optional<int> chooseOpenCase(const QString& why);
+    RecordOf<HPN> newCaseRow() const;
+    void store(const Record& row);
+    void refreshLists();
+    void fillPublicValues(const Record& sickNote) const;
+    QString decisionNumber() const;
+    /// Fills the picker with the patient's cases that the register's action gives; false when it failed.
+    bool offerRegisterCases(const QString& action, CasePicker& choice) const;
+
+    frmKarta& card_;
+    CursorOf<HPN>& cases_;
+    CursorOf<POP>& careNeeds_;
+    Panel* page_ = nullptr;
+    zibgrd* caseList_ = nullptr;
+    zibgrd* careNeedList_ = nullptr;
+};
+
+/// Sets the client up from the settings, runs the action under a waiting notice and, on failure, tells the user.
+bool runRegister(hpn& client, const QString& action, const QString& waiting = "Načítám data z IKR ČSSZ...");
+
+} // namespace zepir

@@ -1,0 +1,340 @@
+// The case register's lists, notifications and filings against a loopback register.
+
+#include "framework/context/product.h"
+#include "framework/context/sezeni.h"
+#include "framework/print/module.h"
+#include "framework/sys/passwords.h"
+#include "practice/codelists/module.h"
+#include "practice/patients/module.h"
+#include "practice/sickleave/module.h"
+#include "practice/sickleave/register_lists.h"
+#include "support/driver/driver.h"
+#include "support/os/desktop.h"
+#include "support/print/fake_printers.h"
+#include "support/print/report_text.h"
+#include "support/server/http_server.h"
+#include "support/surgery/surgery.h"
+#include "tables/chorob.h"
+#include "tables/hpn.h"
+
+#include <QDirIterator>
+
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+namespace zepir {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr char kPassword[] = "Velmi-Tajne-77";
+
+struct CaseRegister : Surgery {
+    CaseRegister()
+    {
+        registerPatients();
+        registerCodeLists();
+        registerSickLeave();
+        registerPrint();
+        setInstallation("hosts/ikr", server.host());
+        setInstallation("ikr/patience", "2");
+        uconfig.cZibIcpe.set("12345678");
+        uconfig.cZibIcz.set("87654321");
+        uconfig.cZibSSZ.set("123");
+        uconfig.cZibLekarID.set("lekar01");
+        uconfig.cZibLekarPass.set(sys_encrypt_string(kPassword));
+    }
+
+    void answer(const char* action, const Json& reply, int status = 200)
+    {
+        server.answer(QByteArray("/ikr/") + action, QByteArray::fromStdString(reply.dump()), status,
+                      {"Content-Type: application/json"});
+    }
+    static Json rows(const char* cursor, Json list) { return {{"ok", true}, {"kurzory", {{cursor, list}}}}; }
+    Json lastRequest() const { return Json::parse(server.requests().back().body.toStdString()); }
+    /// Prints from the print dialog in front, and gives the text.
+    QString print()
+    {
+        const size_t before = printers.jobs.size();
+        ui.press("cmdTisk");
+        ui.press("cmdZrus");
+        return printers.jobs.size() > before ? pdfText(printers.jobs.back().pdf) : QString();
+    }
+
+    HttpServer server;
+    FakePrinters printers;
+    Driver ui;
+};
+
+TEST_F(CaseRegister, TheCaseListKeepsTheWholeToDayAndSendsTheComputersDate)
+{
+    oApp.oMojeAplikace->setDatum(QDate(2025, 3, 31));
+    answer("VratPripadyDleIcpe", rows("c_pripady", {{{"cisrozhodnuti", "123456782504050001"},
+                                                     {"prijmeni", "Novák"},
+                                                     {"datvystaveni", "2025-04-05T16:30:00"},
+                                                     {"stavpripadu", "OTV"}},
+                                                    {{"cisrozhodnuti", "123456782504060001"},
+                                                     {"prijmeni", "Dvořák"},
+                                                     {"datvystaveni", "2025-04-06T08:00:00"},
+                                                     {"stavpripadu", "OTV"}}}));
+    ui.start(ikrpriic);
+    ui.choose("opgDleData", " datum vystavení");
+    ui.enter("txtVystOd", "01.04.2025");
+    ui.enter("txtVystDo", "05.04.2025");
+    ui.press("OK");
+    const QString printed = print();
+    EXPECT_THAT(printed, HasText("123456782504050001"));
+    EXPECT_THAT(printed, testing::Not(HasText("Dvořák")));
+    EXPECT_THAT(printed, HasText("Datum vystavení od 01.04.2025 do 05.04.2025"));
+    const Json sent = lastRequest();
+    EXPECT_EQ(sent["document"]["datumVystaveni"], "2025-04-05") << "the computer's date, not the working one";
+    EXPECT_EQ(sent["doctor"]["klientId"], "12345678");
+
+    ui.start(ikrpriic);
+    ui.choose("opgStav", " UKC - ukončené");
+    ui.press("OK");
+    ui.answer("Vaší podmínce nevyhovuje žádný případ.");
+}
+
+TEST_F(CaseRegister, AReversedPeriodIsRefusedBeforeAnythingIsSent)
+{
+    ui.start(ikrpodic);
+    ui.choose("opgDleData", " datum vystavení");
+    ui.enter("txtDatumOd", "05.04.2025");
+    ui.enter("txtDatumDo", "01.04.2025");
+    ui.press("OK");
+    ui.answer("Nesmyslně zadané období!");
+    ui.press("Storno");
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(CaseRegister, TheFilingListsFilterByStateAndType)
+{
+    answer("VratPodaniDleIcpeNp",
+           rows("c_podani", {{{"cisrozhodnuti", "A"}, {"typpodani", "RDPN1"}, {"stavpodani", "ZPR"}},
+                             {{"cisrozhodnuti", "B"}, {"typpodani", "RPOP1"}, {"stavpodani", "VZP"}},
+                             {{"cisrozhodnuti", "C"}, {"typpodani", "HOL"}, {"stavpodani", "ZPR"}}}));
+    ui.start(ikrnpic);
+    EXPECT_FALSE(ui.has("chkBezPripadu"));
+    EXPECT_FALSE(ui.has(" ZOLUSU") || ui.has(" MIM - mimo ČSSZ"));
+    ui.choose("opgTyp", " RPOP1/RPDP1");
+    ui.choose("opgStav", " ZPR - zpracováno");
+    ui.press("OK");
+    const QString printed = print();
+    EXPECT_THAT(printed, HasText("RDPN1"));
+    EXPECT_THAT(printed, testing::Not(HasText("RPOP1")));
+    EXPECT_THAT(printed, testing::Not(HasText("HOL ")));
+    EXPECT_EQ(lastRequest()["podani"]["icpe"], "12345678");
+}
+
+TEST_F(CaseRegister, ConfirmingTheOnlyNotificationEmptiesTheList)
+{
+    answer("VratNotifikace", rows("c_notifikace", {{{"id_notif", "N-1"},
+                                                    {"cisrozhodnuti", "123456782504050001"},
+                                                    {"typ", "Vznik případu"},
+                                                    {"jmeno", "Novák Jan"}}}));
+    answer("PotvrdNotifikace", {{"ok", true}});
+    ui.start(ikrnotifikace);
+    ui.press("cmdDetail");
+    EXPECT_EQ(ui.text("lblCas"), "Čas vzniku:");
+    ui.press("OK");
+    ui.press("cmdPotvrdit");
+    ui.answer("Přejete si potvrdit danou notifikaci?", "Ano");
+    ui.answer("Potvrzení notifikace bylo provedeno.");
+    EXPECT_EQ(lastRequest()["podani"]["idPodani"], "N-1");
+    ui.press("cmdPotvrdit");
+    ui.answer("Není uvedeno ID notifikace. Potvrzení nelze provést.");
+    EXPECT_EQ(server.requests().size(), 2u);
+    ui.press("OK");
+}
+
+TEST_F(CaseRegister, PrintsNothingWithoutTheRightOfPersonalData)
+{
+    aplconfig.lZibGdpr.set(true);
+    uprava.iZibOrdin.set(84);
+    for (const auto& list : {ikrregic, ikrpriic, ikrpodic, ikrnpic}) {
+        ui.start(list);
+        ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty v souvislosti s nařízením o ochraně "
+                  "osobních údajů (GDPR).");
+        EXPECT_TRUE(ui.hasReturned());
+    }
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_TRUE(printers.jobs.empty());
+}
+
+TEST_F(CaseRegister, TheListOfWorkplacesPrintsEvenEmpty)
+{
+    answer("VratIcpe", rows("c_registry", Json::array()));
+    ui.start(ikrregic);
+    ui.press("cmdTisk");
+    ui.answer("Bohužel, sestava neobsahuje ani jednu stránku.");
+    ui.press("cmdZrus");
+    EXPECT_EQ(lastRequest()["doctor"]["klientId"], "") << "the workplace is not sent for its own list";
+}
+
+TEST_F(CaseRegister, ThePasswordTravelsOnlyInTheAuthenticationAndIsKeptNowhere)
+{
+    setInstallation("ikr/keepMessages", "true");
+    answer("VratIcpe", rows("c_registry", {{{"icpe", "12345678"}, {"nazev", "Ordinace"}}}));
+    answer("VratNotifikace", {{"ok", false}, {"chyba", "Neplatné přihlášení"}});
+    ui.start(ikrregic);
+    print();
+    ui.start(ikrnotifikace);
+    ui.answer("IKR ČSSZ: Neplatné přihlášení");
+    for (const auto& request : server.requests()) {
+        EXPECT_FALSE(request.body.contains(kPassword));
+        EXPECT_FALSE(request.target.contains(kPassword));
+        EXPECT_EQ(QByteArray::fromBase64(request.headers.value("authorization").mid(6)),
+                  QByteArray("lekar01:") + kPassword);
+    }
+    int kept = 0;
+    for (QDirIterator files(oApp.cfUsrAplDir, QDir::Files, QDirIterator::Subdirectories); files.hasNext(); ++kept) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(file.readAll().contains(kPassword)) << file.fileName();
+    }
+    EXPECT_GE(kept, 4);
+}
+
+} // namespace
+} // namespace zepir
+
+namespace zepir {
+namespace {
+
+struct SickLeaveCard : CaseRegister {
+    SickLeaveCard()
+    {
+        addPatient();
+        ui.start([] { oApp.oSession->spustform("Karta"); });
+        ui.keys("Novák");
+        ui.key(Qt::Key_Return);
+        ui.page("Neschopenky");
+    }
+    void newElectronicCase()
+    {
+        ui.press("cmdNovaHpn");
+        ui.press("OK");
+        ui.press("OK");
+    }
+    std::vector<RecordOf<HPN>> cases() const
+    {
+        std::vector<RecordOf<HPN>> all;
+        for (const auto& row : db.rows<HPN>())
+            all.emplace_back(row);
+        std::ranges::sort(all, {}, [](const auto& row) { return row[HPN::id]; });
+        return all;
+    }
+};
+
+TEST_F(SickLeaveCard, NewElectronicCasesTakeTheNextNumbersOfTheDay)
+{
+    newElectronicCase();
+    newElectronicCase();
+    const auto stored = cases();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0][HPN::icpe] + stored[0][HPN::porcislo], "123456782504050001");
+    EXPECT_EQ(stored[1][HPN::porcislo], "2504050002");
+    EXPECT_EQ(stored[1][HPN::lekicz], "87654321");
+    EXPECT_EQ(stored[1][HPN::rod_cis], "80-01-01/1238");
+    EXPECT_THAT(ui.windowText(), HasText("123456782504050002"));
+    ui.picture("frmKarta-Neschopenky-dva-pripady");
+}
+
+TEST_F(SickLeaveCard, AFilingIsMarkedOnlyWhenTheRegisterAccepted)
+{
+    newElectronicCase();
+    const auto unchanged = [&] {
+        const RecordOf<HPN> row = cases().at(0);
+        EXPECT_FALSE(row[HPN::ehpn1]);
+        EXPECT_TRUE(row[HPN::id_rdpn1].isEmpty());
+        EXPECT_TRUE(row[HPN::dat_rdpn1].isNull());
+    };
+    answer("PodejRdpn1", {{"ok", false}, {"chyba", "Chybné IČPE"}});
+    ui.press("cmdRdpn1");
+    ui.answer("IKR ČSSZ: Chybné IČPE");
+    unchanged();
+
+    setInstallation("hosts/ikr", "");
+    ui.press("cmdRdpn1");
+    ui.answer("Adresa této služby není nastavena");
+    unchanged();
+
+    setInstallation("hosts/ikr", server.host());
+    answer("PodejRdpn1", {{"ok", true}, {"hodnoty", {{"idPodani", "P-77"}, {"cas", "2025-04-05T10:01:00"}}}});
+    ui.press("cmdRdpn1");
+    ui.answer("Podání RDPN1 bylo přijato do IKR ČSSZ.");
+    const RecordOf<HPN> filed = cases().at(0);
+    EXPECT_TRUE(filed[HPN::ehpn1]);
+    EXPECT_EQ(filed[HPN::id_rdpn1], "P-77");
+    EXPECT_EQ(filed[HPN::dat_rdpn1], DateTime(QDate(2025, 4, 5), QTime(10, 1)));
+    EXPECT_EQ(lastRequest()["podani"]["cisloRozhodnuti"], "123456782504050001");
+    EXPECT_EQ(lastRequest()["data"]["porcislo"], "2504050001");
+}
+
+TEST_F(SickLeaveCard, AFormFromTheCardTakesThePatientHisAccountAndTodaysRecord)
+{
+    uconfig.cZibIcp.set("12345001");
+    uconfig.cZibOdb.set("001");
+    const Patient patient = db.find(KARTA::rod_cis, "80-01-01/1238").value();
+    ASSERT_TRUE(accounts.changeHeader(Account(addAccount(patient)).set(UCTY::hpridg, "I10")));
+    station.add(RecordOf<CHOROB>()
+                    .set(CHOROB::id_hlava, patient[KARTA::id])
+                    .set(CHOROB::datum, DateTime(today, QTime(9, 0)))
+                    .set(CHOROB::text, "Bolest v zádech"));
+    ui.page("Chorobopis (F11)");
+    ui.press("cmdFormulare");
+    ui.menu("Poukaz na vyšetření/ošetření");
+    ui.choose("opgTypText", " naplnit z denního záznamu v chorobopisu");
+    ui.press("OK");
+    EXPECT_EQ(ui.text("txtICZ"), "12345001");
+    EXPECT_EQ(ui.text("txtDiagnoza"), "I10");
+    EXPECT_EQ(ui.text("edtText"), "Bolest v zádech");
+    ui.press("OK");
+    EXPECT_THAT(print(), testing::AllOf(HasText("POUKAZ NA VYŠETŘENÍ/OŠETŘENÍ"), HasText("Bolest v zádech")));
+}
+
+TEST_F(SickLeaveCard, ATakenOverCaseKeepsTheRegistersNumber)
+{
+    const Json found = {{"cisrozhodnuti", "876543212503010007"},
+                        {"prijmeni", "Novák"},
+                        {"jmenopoj", "Jan"},
+                        {"datvystaveni", "2025-03-01T08:00:00"},
+                        {"datneschopenod", "2025-03-01"},
+                        {"nazevpzs", "Nemocnice"},
+                        {"stavpripadu", "OTV"},
+                        {"diagnoza", "J06"}};
+    answer("VratPripadyPojistence", rows("c_pripady", Json::array({found})));
+    answer("VratPripad", rows("c_pripady", Json::array({found})));
+    answer("PrevezmiPripad", {{"ok", true}});
+    ui.press("cmdPrevzit");
+    ui.press("OK");
+    ui.choose("lstPripady", "876543212503010007 │ 01.03.2025 │ Nemocnice │ OTV");
+    ui.press("OK");
+    EXPECT_EQ(ui.text("txtJmeno"), "Novák Jan");
+    ui.press("ANO");
+    const RecordOf<HPN> taken = cases().at(0);
+    EXPECT_EQ(taken[HPN::typ], "3");
+    EXPECT_EQ(taken[HPN::icpe], "87654321");
+    EXPECT_EQ(taken[HPN::porcislo], "2503010007");
+    EXPECT_EQ(taken[HPN::neschod], QDate(2025, 3, 1));
+    EXPECT_EQ(lastRequest()["podani"]["cisloRozhodnuti"], "876543212503010007");
+}
+
+TEST_F(SickLeaveCard, ARegisterThatHangsLeavesNoMark)
+{
+    newElectronicCase();
+    server.answerWith("/ikr/PodejPtdpn", [](Peer& peer) {
+        peer.readLine();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    });
+    ui.press("cmdPtdpn");
+    ui.answer("Spojení s IKR ČSSZ se nezdařilo");
+    const RecordOf<HPN> row = cases().at(0);
+    EXPECT_FALSE(row[HPN::eptdpn]);
+    EXPECT_TRUE(row[HPN::ptdpn].isNull());
+}
+
+} // namespace
+} // namespace zepir

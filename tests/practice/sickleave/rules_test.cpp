@@ -1,0 +1,182 @@
+// The plain rules of sick notes and forms, the numbering of electronic sick notes and the notification reader.
+
+#include "framework/config/id_service.h"
+#include "framework/config/zumpa.h"
+#include "practice/sickleave/parse_enesch.h"
+#include "practice/sickleave/rules.h"
+#include "support/base/temp_folder.h"
+#include "support/base/testing.h"
+#include "support/station/station.h"
+#include "tables/curneschop.h"
+
+#include <QSet>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace zepir {
+namespace {
+
+TEST(SickNoteChecks, RefuseByKindInTheOrderOfTheDialog)
+{
+    const QString incomplete = "V konfiguraci nejsou uvedeny všechy potřebné údaje, potřebné pro vystavení "
+                               "elektronické neschopenky (IČZ, IČPE, SSZ). Doplňte osobní konfiguraci lékaře!";
+    const SickNoteNumbers complete{
+        .kind = 1, .settingsIcz = "12345678", .settingsIcpe = "87654321", .settingsSsz = "12", .administrator = "101"};
+    const auto with = [&](auto change) {
+        SickNoteNumbers numbers = complete;
+        change(numbers);
+        return sickNoteRefusal(numbers).value_or("");
+    };
+    EXPECT_EQ(with([](auto&) {}), "") << "a two-digit SSZ passes";
+    EXPECT_EQ(with([](auto& n) { n.settingsIcpe = ""; }), incomplete);
+    EXPECT_EQ(with([](auto& n) { n.settingsSsz = " "; }), incomplete);
+    EXPECT_EQ(with([](auto& n) { n.settingsIcz = "1234567"; }),
+              "IČZ je kratší než 8 míst. Opravte osobní konfiguraci lékaře!");
+    EXPECT_EQ(with([](auto& n) { n = {.kind = 2, .settingsIcz = "", .cpn = "A123456", .administrator = "101"}; }),
+              "IČZ je kratší než 8 míst. Opravte osobní konfiguraci lékaře!");
+    EXPECT_EQ(
+        with([](auto& n) { n = {.kind = 2, .settingsIcz = "12345678", .cpn = "A123456", .administrator = "101"}; }),
+        "");
+    EXPECT_EQ(
+        with([](auto& n) { n = {.kind = 2, .settingsIcz = "12345678", .cpn = "A12345", .administrator = "101"}; }),
+        "Číslo papírové neschopenky tvoří písmeno a 6-7 číslic. Nemůže být kratší.");
+    EXPECT_EQ(with([](auto& n) { n = {.kind = 3, .administrator = "101"}; }),
+              "IČZ musí být vyplněno. Opište jej z pacientovy neschopenky.");
+    const SickNoteNumbers takenOver{.kind = 3,
+                                    .icz = "12345678",
+                                    .icpe = "87654321",
+                                    .porcislo = "9913990001",
+                                    .ssz = "123",
+                                    .administrator = "101"};
+    EXPECT_FALSE(sickNoteRefusal(takenOver)) << "the date in the sequence number is not checked";
+    SickNoteNumbers shortNumber = takenOver;
+    shortNumber.porcislo = "991399000";
+    EXPECT_EQ(sickNoteRefusal(shortNumber), "Pořadové číslo má tvar RRMMDD a 4 číslice. Nemůže být kratší.");
+    shortNumber = takenOver;
+    shortNumber.administrator = "";
+    EXPECT_EQ(sickNoteRefusal(shortNumber), "Správce pojištění nemůže být prázdný!");
+    EXPECT_EQ(numberFieldRefusal("ICZ", "1234567"), "IČZ musí mít 8 míst. Nemůže být kratší.");
+    EXPECT_FALSE(numberFieldRefusal("SSZ", "123"));
+}
+
+TEST(FormRules, AddressLineCentimetresStatesAndDecisionNumbers)
+{
+    EXPECT_EQ(practiceStreetLine("Nádražní", "12", "3a"), "Nádražní 12/3a");
+    EXPECT_EQ(practiceStreetLine("Nádražní ", "12", " "), "Nádražní 12");
+    EXPECT_EQ(practiceStreetLine("", "12", ""), " 12");
+
+    EXPECT_EQ(lineFeedLength(10), "(cca 4,0 cm)");
+    EXPECT_EQ(lineFeedLength(3), "(cca 1,2 cm)");
+    EXPECT_FALSE(lineFeedOverflows(9, 50));
+    EXPECT_TRUE(lineFeedOverflows(10, 50));
+    EXPECT_FALSE(lineFeedOverflows(0, 65));
+    EXPECT_FALSE(lineFeedOverflows(30, 71));
+
+    EXPECT_EQ(filingState("SCH ").word, "SCHVÁLENO");
+    EXPECT_EQ(filingState("SCH").marker, FilingState::Marker::Green);
+    EXPECT_EQ(filingState("ZAM").marker, FilingState::Marker::Red);
+    EXPECT_EQ(filingState("sch").word, "sch");
+    EXPECT_EQ(filingState("VZP").marker, FilingState::Marker::Plain);
+
+    for (const auto& [number, fits] : {std::pair("123456781234567890", true),
+                                       {"A123456", true},
+                                       {" A1234567 ", true},
+                                       {"12345678123456789", false},
+                                       {"1234567812345678901", false},
+                                       {"A12345", false}})
+        EXPECT_EQ(hasDecisionForm(number), fits) << number;
+    EXPECT_EQ(splitDecisionNumber("123456782504050001"), std::pair(QString("12345678"), QString("2504050001")));
+    EXPECT_EQ(splitDecisionNumber("A123456"), std::pair(QString("A123456"), QString()));
+}
+
+TEST(CertificateNames, RestoreCzechLettersAndFindTheCommonName)
+{
+    EXPECT_EQ(prelo_cer_dia("Nov\\C3\\A1k\\C5\\AF"), "Nováků");
+    EXPECT_EQ(prelo_cer_dia("Jan \\C3\\81dam"), "Jan Ádam");
+    EXPECT_EQ(prelo_cer_dia("M\\C3\\B6ller"), "MC3B6ller");
+    EXPECT_EQ(commonNamePart("CN=\"Novák, Jan\", O=Ordinace"), "CN=\"Novák, Jan\"");
+    EXPECT_EQ(commonNamePart("O=Ordinace, CN=Jan Novák, C=CZ"), "CN=Jan Novák");
+    EXPECT_EQ(commonNamePart("Jan Novák"), "Jan Novák");
+}
+
+TEST(SickNoteNumbers, RunByWorkplaceAndDay)
+{
+    const Station station;
+    EXPECT_EQ(newSickNoteNumber(*oApp.oUniq, "12345678", QDate(2025, 4, 5)).orThrow(), "2504050001");
+    EXPECT_EQ(newSickNoteNumber(*oApp.oUniq, "12345678", QDate(2025, 4, 5)).orThrow(), "2504050002");
+    EXPECT_EQ(newSickNoteNumber(*oApp.oUniq, "87654321", QDate(2025, 4, 5)).orThrow(), "2504050001");
+    EXPECT_EQ(newSickNoteNumber(*oApp.oUniq, "12345678", QDate(2025, 4, 6)).orThrow(), "2504060001");
+}
+
+TEST(SickNoteNumbers, TwoStationsNeverDrawOneTwice)
+{
+    constexpr int kDraws = 50;
+    const TempFolder folder;
+    ASSERT_OK(zumpa::create(folder / "ZIB_USER.DBF", zumpa::Table::Firm));
+    for (const QString station : {"a", "b"}) {
+        if (fork() == 0) {
+            IdService ids(zumpa::open(folder / "ZIB_USER.DBF", zumpa::Table::Firm).orThrow());
+            QStringList drawn;
+            for (int draw = 0; draw < kDraws; ++draw)
+                drawn << newSickNoteNumber(ids, "12345678", QDate(2025, 4, 5)).orThrow();
+            folder.write(station, drawn.join(u' ').toLatin1());
+            _exit(0);
+        }
+    }
+    bool well = true;
+    for (int status = 0; wait(&status) > 0;)
+        well = well && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    ASSERT_TRUE(well);
+    QSet<QByteArray> numbers;
+    for (const QString station : {"a", "b"})
+        for (const QByteArray& number : folder.read(station).split(' '))
+            numbers.insert(number);
+    EXPECT_EQ(numbers.size(), 2 * kDraws);
+    EXPECT_TRUE(numbers.contains("2504050001") && numbers.contains("2504050100"));
+}
+
+QString replyOf(const QString& notifications)
+{
+    return R"(<?xml version="1.0" encoding="UTF-8"?>
+<o:DZDPNOdpoved xmlns:o="http://schemas.example.cz/nem/DZDPN20-V2"
+                xmlns:m="urn:cz:isvs:cssz:schemas:IkrMessageTypes:v2"
+                xmlns:b="urn:cz:isvs:cssz:schemas:IkrMessageTypes:v1"><o:Notifikace>)" +
+           notifications + "</o:Notifikace></o:DZDPNOdpoved>";
+}
+
+QString notification(const char* kind, const char* number, const char* surname, bool withJob = true)
+{
+    return QString("<m:%1><m:CisloRozhodnuti>%2</m:CisloRozhodnuti><m:DatumNeschopenOd>2025-03-01</m:DatumNeschopenOd>"
+                   "<m:DatumNeschopenDo>2025-03-20</m:DatumNeschopenDo><m:Zamestnanec><b:Jmeno>Jan</b:Jmeno>"
+                   "<b:Prijmeni>%3</b:Prijmeni><b:RodneCislo>8001011238</b:RodneCislo></m:Zamestnanec>%4</m:%1>")
+        .arg(kind, number, surname,
+             withJob ? "<m:Zamestnani><b:KodDruhuCinnosti>1</b:KodDruhuCinnosti></m:Zamestnani>" : "");
+}
+
+TEST(ParseENesch, GivesTheStartsBeforeTheEndsAndRefusesWhatIsNoXml)
+{
+    const ENeschReply read = Parse_ENesch(
+        replyOf(notification("UkonceniDpnInfo", "111", "Novák") + notification("VznikDpnInfo", "222", "Dvořák") +
+                notification("VznikDpnInfo", "333", QString(25, u'X').toLatin1(), false)));
+    ASSERT_EQ(read.result, 0);
+    ASSERT_TRUE(read.curNeschop);
+    QStringList rows;
+    for (const auto& row : read.curNeschop->rows())
+        rows << row.get<QString>("vznikuko") + ' ' + row.get<QString>("doklad") + ' ' + row.get<QString>("prijmeni") +
+                    ' ' + row.get<QString>("druh_cin") + ' ' + dtoc(row.get<QDate>("nemod")) + ' ' +
+                    dtoc(row.get<QDate>("nemdo"));
+    EXPECT_EQ(rows, QStringList({"V 222 Dvořák 1 01.03.2025 ", "V 333 XXXXXXXXXXXXXXXXXXXX  01.03.2025 ",
+                                 "U 111 Novák 1 01.03.2025 20.03.2025"}));
+
+    const ENeschReply other = Parse_ENesch("<jina><odpoved/></jina>");
+    EXPECT_EQ(other.result, 0);
+    EXPECT_EQ(other.curNeschop->count(), 0);
+    const ENeschReply broken = Parse_ENesch("<o:DZDPNOdpoved xmlns:o=\"x\"><neuzavreno>");
+    EXPECT_EQ(broken.result, 3);
+    EXPECT_FALSE(broken.curNeschop);
+    EXPECT_EQ(Parse_ENesch("Service Unavailable").result, 3);
+}
+
+} // namespace
+} // namespace zepir
