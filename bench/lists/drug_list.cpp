@@ -1,4 +1,5 @@
 #include "framework/db/dbcontrol.h"
+#include "platform/core/codepage.h"
 #include "practice/codelists/update/loaders.h"
 #include "practice/codelists/update/loading.h"
 #include "support/figures.h"
@@ -8,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <sqlite3.h>
+
+#include <string_view>
 
 // Loading a file of drugs, from its bytes to the commit, against plain prepared SQLite that inserts the same rows,
 // ready made, under the same indexes and durability.
@@ -58,6 +63,132 @@ double millisecondsOfPlainCopy(const QString& from, const QString& to)
     return milliseconds;
 }
 
+/// The text of a line's values, unquoted, as plain code would split it.
+std::vector<std::string_view> valuesOf(std::string_view line)
+{
+    std::vector<std::string_view> values;
+    while (true) {
+        if (line.starts_with('"')) {
+            const size_t end = line.find("\",", 1);
+            values.push_back(line.substr(1, (end == line.npos ? line.rfind('"') : end) - 1));
+            if (end == line.npos)
+                return values;
+            line.remove_prefix(end + 2);
+        } else {
+            const size_t end = line.find(',');
+            values.push_back(line.substr(0, end));
+            if (end == line.npos)
+                return values;
+            line.remove_prefix(end + 1);
+        }
+    }
+}
+
+qint64 scaled(std::string_view text, int decimals)
+{
+    qint64 whole = 0;
+    int after = -1;
+    const bool negative = text.starts_with('-');
+    for (const char c : text.substr(negative ? 1 : 0)) {
+        if (c == '.' || c == ',') {
+            after = 0;
+        } else if (c >= '0' && c <= '9' && after < decimals) {
+            whole = whole * 10 + (c - '0');
+            after += after >= 0;
+        }
+    }
+    for (int i = std::max(after, 0); i < decimals; ++i)
+        whole *= 10;
+    return negative ? -whole : whole;
+}
+
+/// What a plain program does with the same file: it reads and splits its lines, converts the values (code page,
+/// widths, decimals, dates), inserts the rows into a table of the same fields with an id and a stamp, and builds
+/// indexes over the same fields at the end, in one transaction. Our sort keys are work that it does not do.
+double millisecondsOfPlainParseAndLoad(const QString& file, const QString& target)
+{
+    const TableDef& table = LEKY::definition();
+    const QStringList columns = nactiLeky({}).format.columns;
+    std::array<std::string, 256> utf8;
+    for (int byte = 0; byte < 256; ++byte)
+        utf8[byte] = decode(QByteArray(1, char(byte)), CodePage::Ibm852).toStdString();
+
+    sqlite3* database = openPlainly(target);
+    QByteArray create = "CREATE TABLE LEKY (";
+    for (const FieldDef& field : table.fields)
+        create += field.name.toUtf8() + (field.type == FieldType::Character ? " TEXT NOT NULL," : " INTEGER NOT NULL,");
+    sqlite3_exec(database, create + "_deleted INTEGER NOT NULL, _recno INTEGER PRIMARY KEY)", nullptr, nullptr,
+                 nullptr);
+    sqlite3_stmt* insert = nullptr;
+    const QByteArray sql = "INSERT INTO LEKY VALUES (?" + QByteArray(",?").repeated(table.fields.size()) + ",NULL)";
+    sqlite3_prepare_v2(database, sql.constData(), -1, &insert, nullptr);
+    std::vector<int> fieldOf;
+    for (const QString& column : columns)
+        fieldOf.push_back(table.indexOf(column));
+
+    const double milliseconds = millisecondsOf([&] {
+        QFile source(file);
+        source.open(QIODevice::ReadOnly);
+        const QByteArray bytes = source.readAll();
+        sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        std::vector<std::string> texts(table.fields.size());
+        qint64 id = 0;
+        for (std::string_view rest(bytes.constData(), size_t(bytes.size())); !rest.empty();) {
+            const size_t end = rest.find('\n');
+            std::string_view line = rest.substr(0, end == rest.npos ? rest.size() : end);
+            rest.remove_prefix(end == rest.npos ? rest.size() : end + 1);
+            if (line.ends_with('\r'))
+                line.remove_suffix(1);
+            for (int i = 0; i < table.fields.size(); ++i) {
+                if (table.fields[i].type == FieldType::Character)
+                    sqlite3_bind_text(insert, i + 1, "", 0, SQLITE_STATIC);
+                else
+                    sqlite3_bind_int64(insert, i + 1, 0);
+            }
+            const std::vector<std::string_view> values = valuesOf(line);
+            for (size_t i = 0; i < std::min(values.size(), fieldOf.size()); ++i) {
+                const int at = fieldOf[i];
+                if (at < 0 || values[i].empty())
+                    continue;
+                const FieldDef& field = table.fields[at];
+                if (field.type == FieldType::Character) {
+                    std::string& text = texts[at];
+                    text.clear();
+                    int characters = 0;
+                    for (const char c : values[i]) {
+                        if (characters++ < field.width)
+                            text += utf8[uchar(c)];
+                    }
+                    while (text.ends_with(' '))
+                        text.pop_back();
+                    sqlite3_bind_text(insert, at + 1, text.data(), int(text.size()), SQLITE_STATIC);
+                } else if (field.type == FieldType::Date) {
+                    const std::string_view date = values[i];
+                    sqlite3_bind_int64(insert, at + 1,
+                                       scaled(date.substr(4, 4), 0) * 10000 + scaled(date.substr(2, 2), 0) * 100 +
+                                           scaled(date.substr(0, 2), 0));
+                } else {
+                    sqlite3_bind_int64(insert, at + 1, scaled(values[i], field.decimals));
+                }
+            }
+            sqlite3_bind_int64(insert, table.indexOf("id") + 1, ++id);
+            sqlite3_bind_text(insert, table.indexOf("vystavil") + 1, "Zkušební", -1, SQLITE_STATIC);
+            sqlite3_bind_int64(insert, table.indexOf("datvyst") + 1, 20260228103000);
+            sqlite3_bind_int64(insert, int(table.fields.size()) + 1, 0);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        for (const char* index : {"kod", "id", "id_hlava", "_deleted", "atc1", "atc3", "atc", "naz", "dop"})
+            sqlite3_exec(database, QByteArray("CREATE INDEX LEKY_") + index + " ON LEKY (" + index + ')', nullptr,
+                         nullptr, nullptr);
+        sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    EXPECT_EQ(sqlite3_total_changes(database), kDrugs);
+    sqlite3_finalize(insert);
+    sqlite3_close(database);
+    return milliseconds;
+}
+
 ZEPIR_FIGURES(drugList)
 {
     for (auto _ : state) {
@@ -77,6 +208,9 @@ ZEPIR_FIGURES(drugList)
         const QString plain = Database::create(folder / "plain.dbc", {LEKY::definition()})->path();
         state.counters["lists.load_ms"] = ours;
         state.counters["lists.load_ratio"] = ours / millisecondsOfPlainCopy(station.db().path(), plain);
+        const double plainParse = millisecondsOfPlainParseAndLoad(folder / "LEKY.913", folder / "parsed.dbc");
+        state.counters["lists.parse_load_plain_ms"] = plainParse;
+        state.counters["lists.parse_load_ratio"] = ours / plainParse;
     }
 }
 

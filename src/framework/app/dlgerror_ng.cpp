@@ -26,17 +26,17 @@ QString get_solution(int number)
     return {};
 }
 
-QString detailOf(const ErrorReport& error)
+} // namespace
+
+QString errorDetail(const ErrorReport& error)
 {
     const zib2000& product = *oApp.oMojeAplikace;
-    return QString(
-               "Popis : \"%1\" (%2)\nMísto : \"%3\"\nŘádek : \"%4\" (%5)\n-- \nProdukt  : %6 (%7)\nUživatel : %8 na %9")
+    return QString("Popis : \"%1\" (%2)\r\nMísto : \"%3\"\r\nŘádek : \"%4\" (%5)\r\n-- \r\nProdukt  : %6 (%7)\r\n"
+                   "Uživatel : %8 na %9")
         .arg(error.message, QString::number(error.number), error.procedure, error.sourceLine,
              QString::number(error.lineNumber), product.cTitulek, product.cVerzeProduktu, oApp.sys_uziv_jmeno.toUpper(),
              oApp.sys_hostname);
 }
-
-} // namespace
 
 dlgerror_ng::dlgerror_ng(const ErrorReport& error)
     : zibdlg("dlgerror_ng", "Nastala neošetřená výjimka v programu"), error_(error), advice_(get_solution(error.number))
@@ -103,7 +103,7 @@ void dlgerror_ng::addPages(QStackedWidget& pages)
     page("cntdetail", in(known ? Phase::DetailAfterAdvice : Phase::Detail), "Detail výjimky :",
          {"Pro zlepšení kvality programu nám prosím odešlete výše zobrazené informace. Pokud jste právě připojeni k "
           "Internetu, postačuje provést akci Odeslat detail k analýze výrobci programu."},
-         detailOf(error_));
+         errorDetail(error_));
     page("cntretry", in(Phase::Retry), "Zkusit znovu :",
          {"Problém může být v některých situacích úspěšně vyřešen tím, že se o stejnou akci pokusíte o něco později "
           "znovu.",

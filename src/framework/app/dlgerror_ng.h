@@ -7,6 +7,9 @@ class QStackedWidget;
 
 namespace zepir {
 
+/// The technical detail of an error, in lines that end in CR LF, the last one without.
+QString errorDetail(const ErrorReport& error);
+
 /// Leads the user from an apology, through the detail or the advice, to trying again and at last to skipping the
 /// action. "Konec" ends the program from any page.
 class dlgerror_ng : public zibdlg {

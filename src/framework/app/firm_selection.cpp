@@ -94,7 +94,11 @@ bool take(const Firm& firm)
 {
     takeIdentity(firm);
     const QString folder = withSlash(resolvePath(firm.datapath));
-    const bool taken = oApp.oMojeAplikace->pre_test_firm() && canOpen(folder);
+    // The register's copy of a practice is trusted, so damage done since then shows only here.
+    const std::optional<Firm> damaged = damagedFirm(firm);
+    if (damaged)
+        msg::fatalchyba(damageNotice(*damaged), "Poškozená ordinace");
+    const bool taken = !damaged && oApp.oMojeAplikace->pre_test_firm() && canOpen(folder);
     oApp.sys_datapath1 = taken ? folder : QString();
     oApp.sys_zib_user = taken ? joinPath(folder, kFirmConfigFile) : QString();
     if (!taken) {
@@ -114,12 +118,12 @@ FirmSelection::~FirmSelection()
 bool FirmSelection::vyberfirmu()
 {
     // A practice named on the command line is the only one of the run.
-    if (std::exchange(askedBefore_, true) && commandLine_.namesPractice)
+    if (std::exchange(askedBefore_, true) && commandLine_.namesPractice())
         return false;
     if (!prepareDataSource())
         return false;
     while (const auto firms = waitForFirmList()) {
-        if (commandLine_.namesPractice)
+        if (commandLine_.namesPractice())
             return takeNamedFirm(*firms);
         window_.setVisible(!commandLine_.llParLoader);
         const FirmChoice choice = chooseFirm(*firms);

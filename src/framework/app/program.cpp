@@ -105,7 +105,7 @@ int start(const Product& product, const QStringList& parameters)
     MainWindow window(commandLine);
     window.setVisible(!commandLine.llParLoader);
     errorHooks() = {[](const ErrorReport& error) { return dlgerror_ng(error).ask(); }, KillProcess};
-    setRetryHandler([](const Error&) { return askToRetryLock(); });
+    setRetryHandler(retryAfterConflict);
 
     firmLoop(product, commandLine, window);
 

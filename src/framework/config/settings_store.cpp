@@ -1,6 +1,7 @@
 #include "framework/config/settings_store.h"
 
 #include "framework/config/id_service.h"
+#include "framework/config/secret_key.h"
 #include "framework/config/zumpa.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/product.h"
@@ -27,6 +28,7 @@ public:
 
     Result<Values> load(const Values& defaults) override
     {
+        ZEPIR_TRY(store_->reopen_file());
         return attempt([&]() -> Result<Values> {
             Values values = read();
             if (!missing(defaults, values).empty()) {
@@ -40,6 +42,8 @@ public:
 
     Status save(const Values& values) override
     {
+        // The table may have vanished during the work, which its open file would hide.
+        ZEPIR_TRY(store_->reopen_file());
         return store_->database().transact([&] {
             for (const auto& [key, value] : values)
                 store_->ulozhodnotu(key.left(1) + kind_, key, value, owner_).orThrow();
@@ -92,7 +96,7 @@ QString storedOnce(zumpa& store, const RowKey& key, const std::function<QString(
 /// No setting, so that no dialog and no reset can change it.
 QString secretKeyOf(zumpa& application)
 {
-    return storedOnce(application, {"CHODNOTA", kAplConfig, "CENCKEY"}, newSecretKey);
+    return dataSourceKey(application);
 }
 
 void provideArchivePassword(config& settings, const Setting<QString>& password, zumpa& store, const QString& key)
@@ -161,9 +165,16 @@ Status openApplicationSettings()
 {
     const auto store = zumpa::open(oApp.sys_zib_appl, zumpa::Table::Application);
     ZEPIR_TRY(store);
+    // Secrets that the key cannot read count as unset, so the archive password is then made anew.
+    QStringList forgotten;
+    ZEPIR_TRY(attempt([&]() -> Status {
+        oApp.lcenckey = secretKeyOf(**store);
+        forgotten = forgetForeignSecrets(**store, {Level::Application, Level::Personal});
+        return {};
+    }));
     ZEPIR_TRY(load(oApp.oAConfig, *store));
     oApp.oAZumpa = *store;
-    oApp.lcenckey = secretKeyOf(**store);
+    tellForgottenSecrets(forgotten);
     return {};
 }
 
@@ -178,9 +189,15 @@ Status openFirmSettings()
 {
     const auto store = zumpa::open(oApp.sys_zib_user, zumpa::Table::Firm);
     ZEPIR_TRY(store);
+    // A practice restored from another data source brings secrets under another key.
+    const auto forgotten = attempt([&]() -> Result<QStringList> {
+        return forgetForeignSecrets(**store, {Level::Firm, Level::User});
+    });
+    ZEPIR_TRY(forgotten);
     ZEPIR_TRY(load(oApp.oFConfig, *store));
     oApp.oZumpa = *store;
     oApp.oUniq = std::make_shared<IdService>(*store);
+    tellForgottenSecrets(*forgotten);
     return {};
 }
 

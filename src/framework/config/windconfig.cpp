@@ -81,10 +81,12 @@ void windconfig::nastav_form(QWidget& form) const
     const QRect screen = form.screen()->availableVirtualGeometry();
     const QSize size(storedOr(position.izibwidth, form.width()), storedOr(position.izibheight, form.height()));
     form.resize(size.boundedTo(screen.size()));
-    // The monitor on which the window stood may be gone.
-    const QPoint corner(storedOr(position.izibleft, form.x()), storedOr(position.izibtop, form.y()));
+    // The monitor on which the window stood may be gone. The place is that of the window without its frame, which is
+    // not known before the window shows: the frame's corner would put it a title bar higher at every opening.
+    const QPoint corner(storedOr(position.izibleft, form.geometry().x()),
+                        storedOr(position.izibtop, form.geometry().y()));
     if (screen.contains(QRect(corner, form.size()).center()))
-        form.move(corner);
+        form.setGeometry(QRect(corner, form.size()));
 
     for (QSplitter* splitter : form.findChildren<QSplitter*>()) {
         const int bar = position.*measureOf(*splitter);
@@ -98,7 +100,7 @@ void windconfig::uloz_form(const QWidget& form)
 {
     if (nameOf(form).isEmpty())
         return;
-    wokno position{form.x(), form.y(), form.width(), form.height()};
+    wokno position{form.geometry().x(), form.geometry().y(), form.width(), form.height()};
     for (const QSplitter* splitter : form.findChildren<QSplitter*>())
         position.*measureOf(*splitter) = splitter->sizes().value(0, -1);
     wokna[nameOf(form)] = position;

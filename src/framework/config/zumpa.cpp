@@ -1,5 +1,7 @@
 #include "framework/config/zumpa.h"
 
+#include "framework/context/msg.h"
+
 #include <QFileInfo>
 
 #include <limits>
@@ -81,8 +83,11 @@ zumpa::zumpa(Database database, Table table)
 
 Status zumpa::reopen_file()
 {
-    if (!QFileInfo::exists(path_))
-        return Error{1011, "Chyba č.1011 - soubor " + path_ + "nenalezen."};
+    if (!QFileInfo::exists(path_)) {
+        const QString text = "Chyba č.1011 - soubor " + path_ + "nenalezen.";
+        msg::fatalchyba(text);
+        return Error{1011, text, true};
+    }
     return database_.isOpen() ? Status() : database_.reopen(OpenMode::Shared);
 }
 

@@ -36,6 +36,8 @@ public:
     const Database& database() const { return database_; }
     /// Lets go of the file, for maintenance that needs it alone.
     void close() { database_.close(); }
+    /// Opens the table again when it has been closed. A file that has vanished meanwhile is a fatal message, and an
+    /// error that the user has been told of.
     Status reopen_file();
 
     // Rows. Names are cut to their columns for lookups as they are for storing.

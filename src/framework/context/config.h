@@ -10,7 +10,6 @@
 namespace zepir {
 
 inline constexpr int kStoredNameWidth = 16;
-inline constexpr int kStoredTextWidth = 80;
 
 /// Where the values of one owner at one level are kept, by their stored names.
 class SettingStore {

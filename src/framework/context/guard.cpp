@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kRecordLocked = 109;
 constexpr int kForeignException = 1098;
+constexpr int kLockQuestionMs = 5000;
 
 /// Missing or busy files and damaged indexes are the station's trouble, not events of the practice.
 bool isJournalled(int number)
@@ -104,6 +105,13 @@ bool guarded(const std::function<void()>& action) noexcept
 
 bool handleCurrentException() noexcept
 {
+    try {
+        throw;
+    } catch (const Failure& failure) {
+        if (failure.error().answered)
+            return false;
+    } catch (...) {
+    }
     return on_error_glo(describeCurrentException());
 }
 
@@ -113,9 +121,9 @@ bool on_error_glo(const ErrorReport& error)
         on_error_loc(error);
         return false;
     }
-    journal(error);
     if (error.number == kRecordLocked)
-        return askToRetryLock();
+        return askToRetryLock(error);
+    journal(error);
 
     const ErrorAnswer answer = askInDialog(error);
     if (answer == ErrorAnswer::Quit)
@@ -123,13 +131,21 @@ bool on_error_glo(const ErrorReport& error)
     return answer == ErrorAnswer::Retry;
 }
 
-bool askToRetryLock()
+bool askToRetryLock(const ErrorReport& conflict)
 {
+    journal(conflict);
     MessageBox box(QMessageBox::Critical, "Nepodařilo se zamknout záznam!",
                    "Jiná stanice na počítačové síti již blokuje tento záznam.\n     Pokusit se o zápis znovu?",
                    {Answer::Yes, Answer::No}, Answer::Yes);
-    box.countDown(5000);
+    box.countDown(kLockQuestionMs);
     return box.ask() == Answer::Yes;
+}
+
+bool retryAfterConflict(const Error& conflict)
+{
+    if (!askToRetryLock({conflict.number, conflict.text, {}, {}, 0}))
+        throw Failure(Error{conflict.number, conflict.text, true});
+    return true;
 }
 
 } // namespace zepir

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/error.h"
+
 #include <QString>
 
 #include <functional>
@@ -36,13 +38,19 @@ inline auto guardedSlot(std::function<void()> action)
     return [action = std::move(action)] { guarded(action); };
 }
 
-/// Inside a `catch`: hands the exception to the global handler. True when the user wants to try again.
+/// Inside a `catch`: hands the exception to the global handler, unless the user has answered it already. True when he
+/// wants to try again.
 bool handleCurrentException() noexcept;
 
 /// The global handler: journals the error and asks the user. True when he wants to try again.
 bool on_error_glo(const ErrorReport& error);
 
-/// Asks whether to try a refused record lock again; no answer in five seconds means yes.
-bool askToRetryLock();
+/// One attempt at a record that another station holds: journals it and asks whether to try again. With nobody at the
+/// keyboard the question says yes after five seconds of the `Clock`, so the attempts go on five seconds apart.
+bool askToRetryLock(const ErrorReport& conflict);
+
+/// What the table layer asks when a lock or a file stays busy: the lock question. Its "Ne" throws the conflict as
+/// `answered`, which the guard abandons without journalling it or asking again.
+bool retryAfterConflict(const Error& conflict);
 
 } // namespace zepir

@@ -1,6 +1,7 @@
 #include "framework/context/message_box.h"
 
 #include "framework/context/aplikace.h"
+#include "platform/core/clock.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -73,6 +74,7 @@ void MessageBox::countDown(int timeoutMs)
     bar_->setFixedHeight(6);
     bar_->setMaximum(std::max(1, timeoutMs / kTickMs));
     bar_->setValue(bar_->maximum());
+    deadline_ = Clock::ticks() + std::chrono::milliseconds(timeoutMs);
 
     QList<QWidget*> widgets = findChildren<QWidget*>();
     widgets.append(this);
@@ -137,8 +139,10 @@ bool MessageBox::eventFilter(QObject* watched, QEvent* event)
 
 void MessageBox::tick()
 {
-    if (bar_->value() > 0)
-        bar_->setValue(bar_->value() - 1);
+    // Measured by the clock, which tests replace, rather than counted in ticks of a busy event loop.
+    const auto left = deadline_ - Clock::ticks();
+    if (left.count() > 0)
+        bar_->setValue(std::min(bar_->maximum(), int(left.count() / kTickMs)));
     else
         defaultButton()->click();
 }

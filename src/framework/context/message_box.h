@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <chrono>
 #include <map>
 
 class QProgressBar;
@@ -21,7 +22,8 @@ public:
     void answerEscapeWith(Answer answer) { escape_ = answer; }
     void answerCloseBoxWith(Answer answer) { closeBox_ = answer; }
 
-    /// Moving the mouse over the window stops the countdown for good. A time-out of 0 starts none.
+    /// Moving the mouse over the window stops the countdown for good. A time-out of 0 starts none. The time is the
+    /// `Clock`'s, so that a test decides when nobody has answered.
     void countDown(int timeoutMs);
 
     Answer ask();
@@ -40,6 +42,7 @@ private:
     Answer closeBox_;
     QTimer timer_;
     QProgressBar* bar_ = nullptr;
+    std::chrono::milliseconds deadline_{0};
 };
 
 } // namespace zepir

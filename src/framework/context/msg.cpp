@@ -20,7 +20,7 @@ Answer okOrCancel(QMessageBox::Icon icon, const QString& text, bool positive, co
 Answer yesOrNo(QMessageBox::Icon icon, const QString& text, bool positive, const QString& title, int timeoutMs = 0)
 {
     const Answer preselected = positive ? Answer::Yes : Answer::No;
-    MessageBox box(icon, title, text, {Answer::Yes, Answer::No}, preselected);
+    MessageBox box(timeoutMs > 0 ? QMessageBox::Question : icon, title, text, {Answer::Yes, Answer::No}, preselected);
     if (timeoutMs > 0)
         box.answerEscapeWith(preselected);
     box.countDown(timeoutMs);
@@ -35,7 +35,7 @@ QIcon pictureOf(const QString& keyword)
         {"MAIL", "mail-message-new"},   {"PEN", "document-edit"},     {"PRINT", "printer"},
         {"RSS", "application-rss+xml"}, {"SAVE", "document-save-as"}, {"CLOCK", "clock"},
     };
-    return keyword.isEmpty() ? QIcon() : QIcon::fromTheme(kThemeNames.value(keyword, "go-home"));
+    return QIcon::fromTheme(kThemeNames.value(keyword, "go-home"));
 }
 
 } // namespace
@@ -67,9 +67,21 @@ void infocislo(const QString& text)
 
 void info(const QString& text, const QString& title, int timeoutMs, const QString& picture)
 {
+    if (timeoutMs > 0 && picture.isEmpty())
+        return info(text, title, timeoutMs, Picture::Question);
     MessageBox box(QMessageBox::Information, title, text, {Answer::Ok}, Answer::Ok);
-    if (const QIcon icon = pictureOf(picture); !icon.isNull())
-        box.setIconPixmap(icon.pixmap(48));
+    if (timeoutMs > 0)
+        box.setIconPixmap(pictureOf(picture).pixmap(48));
+    box.countDown(timeoutMs);
+    box.ask();
+}
+
+void info(const QString& text, const QString& title, int timeoutMs, Picture picture)
+{
+    const QMessageBox::Icon icon = timeoutMs <= 0                 ? QMessageBox::Information
+                                   : picture == Picture::Question ? QMessageBox::Question
+                                                                  : QMessageBox::Warning;
+    MessageBox box(icon, title, text, {Answer::Ok}, Answer::Ok);
     box.countDown(timeoutMs);
     box.ask();
 }

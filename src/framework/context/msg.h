@@ -18,9 +18,13 @@ void varovani(const QString& text = "Dávejte si prosím pozor!", const QString&
 void chybacislo(const QString& text);
 void infocislo(const QString& text);
 
-/// With a time-out the window closes by itself unless the mouse moves over it. `picture` is then one of INFO,
-/// COMMENT, HELP, OKAY, KEY, LOCK, MAIL, PEN, PRINT, RSS, SAVE and CLOCK.
+/// The picture of a timed information where no keyword names one.
+enum class Picture { Question, Exclamation };
+
+/// With a time-out the window closes by itself unless the mouse moves over it, and shows a picture: the question mark,
+/// or one of INFO, COMMENT, HELP, OKAY, KEY, LOCK, MAIL, PEN, PRINT, RSS, SAVE and CLOCK.
 void info(const QString& text, const QString& title = "Informace", int timeoutMs = 0, const QString& picture = {});
+void info(const QString& text, const QString& title, int timeoutMs, Picture picture);
 
 /// An error with OK and Storno.
 Answer chyba(const QString& text, bool positive = false, const QString& title = "Chyba");
@@ -33,7 +37,7 @@ Answer okcanc(const QString& text, bool positive = false, const QString& title =
 bool lokcanc(const QString& text, bool positive = false, const QString& title = "Odpovězte");
 
 /// With a time-out the question gives its default answer by itself unless the mouse moves over it; Esc then gives
-/// the default answer too, and the close box always Ne.
+/// the default answer too, and the close box always Ne. Timed, both show the question mark.
 bool lanone(const QString& text, bool positive = false, const QString& title = "Odpovězte", int timeoutMs = 0);
 bool lanoneexcl(const QString& text, bool positive = false, const QString& title = "Odpovězte", int timeoutMs = 0);
 

@@ -15,7 +15,7 @@ struct prenosy {
     QString cNaz; ///< the same for the name
     bool lRet = false;
     int nId = 0;
-    NoCaseMap<Value> row; ///< every field of the chosen entry
+    NoCaseMap<Value> row; ///< the further properties that the list hands back ("nBody", "nCena", ...) by name
 
     template <class T>
     T get(const QString& field) const
@@ -27,7 +27,7 @@ struct prenosy {
 /// Opens the code list `list` modally, standing on `code`. Nothing when the user chose nothing.
 ///
 ///     if (const auto chosen = pick("vykony", typed))
-///         use(chosen->cKod, chosen->get<Decimal>("bod"));
+///         use(chosen->cKod, chosen->get<Decimal>("nBody"));
 std::optional<prenosy> pick(const QString& list, const QString& code, const QString& name = {});
 
 } // namespace zepir

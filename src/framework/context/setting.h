@@ -10,6 +10,9 @@
 
 namespace zepir {
 
+/// The most characters that a text setting keeps.
+inline constexpr int kStoredTextWidth = 80;
+
 /// Whom a setting belongs to. A user's rights are kept like settings.
 enum class Level { Application, Firm, User, Personal, Rights };
 
@@ -66,6 +69,8 @@ public:
     Setting(SettingList* list, const QString& name, T (*initial)()) : SettingKey(list, name, initial, Trait::Plain) {}
 
     T operator()() const { return std::get<T>(value()); }
+    /// What a box bound to it takes; nothing for a number or a flag.
+    int maxLength() const { return std::is_same_v<T, QString> ? kStoredTextWidth : 0; }
     /// Changes the value in memory only.
     void set(const T& value) const { assign(value); }
     /// Changes the value and stores it at once.

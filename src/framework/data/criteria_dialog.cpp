@@ -1,12 +1,17 @@
 #include "framework/data/criteria_dialog.h"
 
+#include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/ui/base/zibdlg.h"
 #include "platform/expr/printer.h"
 #include "platform/widgets/look.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -18,9 +23,13 @@ namespace zepir {
 namespace {
 
 constexpr int kBoxCharacters = 13;
-constexpr int kComfortableRows = 16;
-constexpr int kColumnWidth = 430;
 constexpr int kLongestLineFilter = 500;
+// The measures of the filter of lines, in pixels.
+constexpr int kLinePitch = 22;
+constexpr int kLineFrame = 110;
+constexpr int kLeastLineHeight = 184;
+constexpr int kOneColumnWidth = 340;
+constexpr int kTwoColumnsWidth = 640;
 
 enum GridColumnOffset { kCaption, kValue, kTo, kUpperValue, kGap, kCellsPerRow };
 
@@ -57,6 +66,17 @@ void embolden(QWidget* widget)
 
 } // namespace
 
+CriteriaLayout lineFilterLayout(int fields, int mainWindowHeight)
+{
+    CriteriaLayout layout;
+    layout.offered = std::clamp((mainWindowHeight - kLineFrame) * 2 / kLinePitch, 0, fields);
+    const bool oneColumn = kLinePitch * layout.offered + kLineFrame <= mainWindowHeight;
+    layout.columns = oneColumn ? 1 : 2;
+    layout.size = {oneColumn ? kOneColumnWidth : kTwoColumnsWidth,
+                   std::max(kLeastLineHeight, kLinePitch * layout.rows() + kLineFrame)};
+    return layout;
+}
+
 CriteriaDialog::CriteriaDialog(const QString& name, vyber& model)
     : zibform(name, "Zadejte kritéria pro výběr:"), rows_(model.paPolozky), oPar(model)
 {
@@ -86,10 +106,10 @@ std::optional<Expr> CriteriaDialog::run()
 
 void CriteriaDialog::design_criterias(const Design& design)
 {
-    const int count = int(rows_.size());
-    const int columnsThatFit = std::clamp(screen()->availableGeometry().width() / kColumnWidth, 1, design.mostColumns);
-    const int columns = std::clamp((count + kComfortableRows - 1) / kComfortableRows, 1, columnsThatFit);
-    const int rows = std::max((count + columns - 1) / columns, 1);
+    PocetIdx = std::min(design.layout.offered, int(rows_.size()));
+    const int count = PocetIdx;
+    const int columns = design.layout.columns;
+    const int rows = design.layout.rows();
     const auto cellOf = [rows](int index) { return QPoint(index / rows * kCellsPerRow, index % rows + 1); };
 
     auto* sheet = new QWidget;
@@ -98,11 +118,12 @@ void CriteriaDialog::design_criterias(const Design& design)
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidgetResizable(true);
+    scroller->setHorizontalScrollBarPolicy(design.layout.scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     scroller->setWidget(sheet);
     Panel& place = design.place ? *design.place : body();
     place.fill(scroller);
     grid.setContentsMargins({});
-    grid.setVerticalSpacing(2);
+    grid.setVerticalSpacing(design.rowGap);
     grid.setRowStretch(rows + 1, 1);
 
     for (int column = 0; column < columns; ++column) {
@@ -119,15 +140,31 @@ void CriteriaDialog::design_criterias(const Design& design)
     for (int index = 0; index < count; ++index)
         addCaption(grid, index, cellOf(index));
 
-    QSize content = sheet->sizeHint() + QSize(scroller->verticalScrollBar()->sizeHint().width(), 0);
+    QSize content = sheet->sizeHint();
+    if (design.layout.scrolls)
+        content.setHeight(content.height() + scroller->horizontalScrollBar()->sizeHint().height());
     for (const QWidget* around = &place; around && around != this; around = around->parentWidget()) {
         if (const auto* pages = qobject_cast<const QTabWidget*>(around)) {
             content += QSize(2 * look::kMargin, pages->tabBar()->sizeHint().height() + 2 * look::kMargin);
             break;
         }
     }
-    setOpeningSize(content.width() + 2 * look::kMargin,
-                   content.height() + 2 * look::kMargin + buttons().sizeHint().height() + look::kSpacing);
+    // The layout's own size unless the controls need more; the further columns of a wide one scroll.
+    const int width = content.width() + 2 * look::kMargin;
+    setOpeningSize(design.layout.scrolls ? design.layout.size.width() : std::max(width, design.layout.size.width()),
+                   std::max(design.layout.size.height(),
+                            content.height() + 2 * look::kMargin + buttons().sizeHint().height() + look::kSpacing));
+}
+
+RowMeasures CriteriaDialog::measures()
+{
+    const QLabel label("Hodnota", this);
+    const QLineEdit box(this);
+    const QComboBox list(this);
+    const QCheckBox check("Položka", this);
+    const int row = std::max(
+        {label.sizeHint().height(), box.sizeHint().height(), list.sizeHint().height(), check.sizeHint().height()});
+    return {row, label.sizeHint().height(), buttons().sizeHint().height()};
 }
 
 void CriteriaDialog::addValueBoxes(QGridLayout& grid, int index, QPoint cell, const Design& design)
@@ -175,8 +212,8 @@ void CriteriaDialog::filtruj(bool inverse, bool release)
 {
     oPar.paPolozky = rows_;
     Expr filter;
-    for (const Criterion& row : rows_)
-        filter = filter && conditionOf(row);
+    for (int index = 0; index < PocetIdx; ++index)
+        filter = filter && conditionOf(rows_[index]);
     if (inverse)
         filter = !filter;
     if (!admits(filter))
@@ -197,6 +234,7 @@ void CriteriaDialog::vycisti()
 
 dlgvyber2::dlgvyber2(vyber2& model) : CriteriaDialog("dlgvyber2", model)
 {
+    const int mainWindowHeight = oApp.mainWindow ? oApp.mainWindow->height() : screen()->availableGeometry().height();
     zibpgf& pages = body().pages();
     Panel& parameters = pages.page("\\<Parametry").enabledIf([] { return false; });
     parameters.radio("", scope_, {"Výběr pouze v aktuální hlavní větě", "Výběr ve všech hlavních větách"})
@@ -207,6 +245,9 @@ dlgvyber2::dlgvyber2(vyber2& model) : CriteriaDialog("dlgvyber2", model)
     Panel& entries = pages.page("\\<Zadání");
     design_criterias({.heading = "Prázdno",
                       .headingTip = "Označuje výběr prázdné hodnoty položky",
+                      .layout = lineFilterLayout(int(rows_.size()), mainWindowHeight),
+                      // As near to the pitch of its rows as the boxes allow.
+                      .rowGap = 0,
                       .textRanges = false,
                       .place = &entries});
     pages.setCurrentWidget(&entries);

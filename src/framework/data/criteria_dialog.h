@@ -3,11 +3,32 @@
 #include "framework/data/vyber.h"
 #include "framework/ui/base/zibform.h"
 
+#include <QSize>
+
+#include <algorithm>
 #include <optional>
 
 class QGridLayout;
 
 namespace zepir {
+
+/// How the rows of a filter dialog stand.
+struct CriteriaLayout {
+    int offered = 0; ///< the first fields; the others take no part in the filter
+    int columns = 1;
+    QSize size;           ///< of the whole dialog
+    bool scrolls = false; ///< the further columns lie beyond the right edge
+
+    int rows() const { return std::max((offered + columns - 1) / columns, 1); }
+};
+
+/// The heights, in pixels, of a row of boxes, of a heading and of the buttons.
+struct RowMeasures {
+    int row, label, buttons;
+};
+
+/// The filter of lines offers as many fields as fit twice over the main window's height, in one or two columns.
+CriteriaLayout lineFilterLayout(int fields, int mainWindowHeight);
 
 /// What the two filter dialogs share: a row of boxes for each field, and the four buttons.
 class CriteriaDialog : public zibform {
@@ -19,7 +40,8 @@ protected:
     struct Design {
         QString heading; ///< over the check boxes
         QString headingTip = {};
-        int mostColumns = 2;
+        CriteriaLayout layout;
+        int rowGap = 2; ///< in pixels, between rows of boxes
         bool textRanges = true;
         QStringList vatFields = {};
         Panel* place = nullptr; ///< where the rows stand; the whole body without it
@@ -28,12 +50,15 @@ protected:
     CriteriaDialog(const QString& name, vyber& model);
 
     void design_criterias(const Design& design);
+    RowMeasures measures();
     virtual Expr conditionOf(const Criterion& criterion) const = 0;
     /// May refuse the finished filter, saying why.
     virtual bool admits(const Expr& /*filter*/) const { return true; }
 
     /// As they stand in the dialog; the model gets them at every filtering, and not at Storno.
     std::vector<Criterion> rows_;
+    /// How many of them are shown.
+    int PocetIdx = 0;
 
 private:
     void filtruj(bool inverse, bool release);

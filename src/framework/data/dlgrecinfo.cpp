@@ -4,6 +4,7 @@
 #include "framework/context/settings.h"
 #include "framework/sys/table_comments.h"
 #include "platform/core/text.h"
+#include "platform/os/paths.h"
 
 #include <algorithm>
 
@@ -69,7 +70,8 @@ dlgrecinfo::dlgrecinfo(const Cursor& cursor, const QString& lcLastForm) : dlgwiz
 {
     const Record row = cursor.record();
     const TableDef& table = cursor.definition();
-    const bool isDescribed = !cursor.database().path().isEmpty() && !table.comment.isEmpty();
+    // Only a database describes its tables; cursors and free tables, each a file of its own, it does not.
+    const bool isDescribed = equalsNoCase(extensionOf(cursor.database().path()), "dbc");
     zibpgf& pages = body().pages();
 
     Panel& detail = pages.page("Detail");

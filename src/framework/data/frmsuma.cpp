@@ -12,8 +12,12 @@
 namespace zepir {
 namespace {
 
-constexpr int kLabelWidth = 220;
+// The window's measures in pixels: each row, and the heading line, takes a pitch.
+constexpr int kLabelWidth = 245;
 constexpr int kValueWidth = 120;
+constexpr int kValueGap = 5;
+constexpr int kMargin = 15;
+constexpr int kRowPitch = 25;
 constexpr const char* kValueFields[] = {"soucet", "druhy", "treti", "ctvrty"};
 constexpr const char* kHeadingNames[] = {"cNadpis", "cNadpisDruhy", "cNadpisTreti", "cNadpisCtvrty"};
 
@@ -29,7 +33,7 @@ QLabel* addLabel(QGridLayout& grid, const QString& text, int row, int column, bo
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignVCenter | (column > 0 ? Qt::AlignRight : Qt::AlignLeft));
-    label->setMinimumWidth(column > 0 ? kValueWidth : kLabelWidth);
+    label->setFixedWidth(column > 0 ? kValueWidth : kLabelWidth);
     QFont font;
     font.setBold(bold);
     label->setFont(font);
@@ -39,10 +43,18 @@ QLabel* addLabel(QGridLayout& grid, const QString& text, int row, int column, bo
 
 } // namespace
 
+int frmsumaWidth(int columns)
+{
+    return 2 * kMargin + kLabelWidth + columns * kValueWidth + (columns - 1) * kValueGap;
+}
+
 frmsuma::frmsuma(const QString& cTitulek, std::vector<SumRow> rows, QStringList headings)
     : zibform("frmsuma", cTitulek.isEmpty() ? "Součty" : cTitulek), rows_(std::move(rows)),
       headings_(std::move(headings))
 {
+    // Empty labels at the end make no rows.
+    while (rows_.size() > 1 && rows_.back().cPopis.isEmpty())
+        rows_.pop_back();
     for (const SumRow& row : rows_)
         nPocetSloupcu = std::clamp(int(row.values.size()), nPocetSloupcu, kMostColumns);
     for (SumRow& row : rows_)
@@ -54,6 +66,7 @@ frmsuma::frmsuma(const QString& cTitulek, std::vector<SumRow> rows, QStringList 
     buttons().button("\\<Tisk", [this] { tisk(); }).named("cmdTisk");
     setDefaultButton(cmdOk);
     setCancelButton(cmdOk);
+    setOpeningSize(frmsumaWidth(nPocetSloupcu), 0);
 }
 
 void frmsuma::addTable()
@@ -61,12 +74,16 @@ void frmsuma::addTable()
     auto* table = new QWidget(this);
     auto& grid = *new QGridLayout(table);
     grid.setContentsMargins({});
-    grid.setColumnStretch(0, 1);
+    grid.setHorizontalSpacing(kValueGap);
+    grid.setVerticalSpacing(0);
+    // The heading line stands even without headings.
+    grid.setRowMinimumHeight(0, kRowPitch);
     for (int column = 0; column < std::min<int>(nPocetSloupcu, headings_.size()); ++column)
         addLabel(grid, headings_[column], 0, column + 1, true);
 
     for (const SumRow& row : rows_) {
         const int line = grid.rowCount();
+        grid.setRowMinimumHeight(line, kRowPitch);
         addLabel(grid, row.cPopis, line, 0, true);
         for (int column = 0; column < nPocetSloupcu; ++column) {
             if (const auto& value = row.values[column]) {

@@ -15,6 +15,9 @@ struct SumRow {
     bool lCara = false; ///< a line under the row
 };
 
+/// In pixels, for that many columns of values.
+int frmsumaWidth(int columns);
+
 /// Shows an agenda's sums in up to four columns, and prints them.
 ///
 ///     frmsuma(windowTitle(), {{"Počet účtů", {count}, true}, {"Body", {points}}}).showModal();

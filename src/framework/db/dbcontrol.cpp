@@ -35,7 +35,7 @@ Status openPractice(const QString& folder, OpenMode mode)
     uzavridb();
     ZEPIR_TRY(finishReplacement(folder));
     if (!fileExists(path))
-        return Error{TableError::kFileMissing, "Databáze " + folderOf(path) + stemOf(path) + " nenalezena!"};
+        return Error{TableError::kFileMissing, "Databáze " + folderOf(path) + baseNameOf(path) + " nenalezena!"};
     if (closedPractice && samePath(closedPractice->path(), path))
         ZEPIR_TRY(closedPractice->reopen(mode));
     else
@@ -81,9 +81,9 @@ Database commonDatabase()
 
 void closedbc(const QString& name)
 {
-    if (name.isEmpty() || equalsNoCase(stemOf(cDatabase1()), name))
+    if (name.isEmpty() || equalsNoCase(baseNameOf(cDatabase1()), name))
         uzavridb();
-    if (name.isEmpty() || equalsNoCase(stemOf(common.path()), name))
+    if (name.isEmpty() || equalsNoCase(baseNameOf(common.path()), name))
         common.close();
 }
 

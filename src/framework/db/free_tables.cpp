@@ -111,7 +111,7 @@ bool index_freetab(const QString& path)
         });
     });
     if (!cleaned) {
-        msg::fatalchyba("V tabulce " + stemOf(path).toUpper() + " byl nalezen záznam s nulovým ID. \r" +
+        msg::fatalchyba("V tabulce " + baseNameOf(path).toUpper() + " byl nalezen záznam s nulovým ID. \r" +
                         "Tento záznam je potřeba opravit. Kontaktujte technickou podporu.");
     }
     return indexed.ok();

@@ -86,8 +86,10 @@ void verify(const QString& newFiles, const QString& folder, const QStringList& o
         if (isDatabaseFile(newFiles + name))
             Database::open(newFiles + name, OpenMode::Exclusive).orThrow();
     }
+    const QString target = withSlash(resolvePath(folder));
+    const FolderNames there(target);
     for (const QString& name : entriesOf(newFiles)) {
-        const QFileInfo old(joinPath(folder, name));
+        const QFileInfo old(target + there.spelling(name));
         const bool isFolder = folderExists(newFiles + name);
         if (!isFolder && isDatabaseCompanion(name))
             eraseFile(newFiles + name).orThrow();
@@ -100,15 +102,18 @@ void verify(const QString& newFiles, const QString& folder, const QStringList& o
 
 void moveInto(const QString& source, const QString& target)
 {
+    const QString folder = withSlash(resolvePath(target));
+    const FolderNames there(folder);
     for (const QString& name : entriesOf(source)) {
-        const QString place = joinPath(target, name);
-        if (folderExists(place)) {
+        const QString place = folder + there.spelling(name);
+        if (QFileInfo(place).isDir()) {
             moveInto(source + name + '/', place);
             continue;
         }
         // The journal of the old file would be played into the new one.
-        eraseFile(journalOf(place)).orThrow();
-        moveFile(source + name, place).orThrow();
+        if (const QString journal = folder + there.spelling(journalNameOf(name)); QFileInfo(journal).isFile())
+            eraseFile(journal).orThrow();
+        moveFile(source + name, place, Spelling::AsGiven).orThrow();
     }
 }
 

@@ -67,7 +67,7 @@ struct SchemaFaults {
             return hasFieldsOf(table.storedDefinition({}), declared) && is_dbc_valid(table);
         };
         if (!holds(isSound))
-            structures << stemOf(path).toUpper();
+            structures << baseNameOf(path).toUpper();
     }
 };
 

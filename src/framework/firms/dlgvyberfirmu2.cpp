@@ -51,6 +51,8 @@ public:
             .widget()
             ->setAccessibleName("Občerství seznam");
         addLogo(side);
+        const auto damage = [this] { return selectedFirm() ? selectedFirm()->damage : QString(); };
+        side.textOf(damage).named("damage").alarm().centred().visibleIf([damage] { return !damage().isEmpty(); });
         side.text("Zatím tu není žádná ordinace.\nZaložíte ji tlačítkem Supersprávce.").centred().visibleIf([this] {
             return strom.topLevelItemCount() == 0;
         });
@@ -82,6 +84,8 @@ private:
     {
         if (!selectedFirm())
             return;
+        if (!selectedFirm()->damage.isEmpty())
+            return msg::fatalchyba(damageNotice(*selectedFirm()), "Poškozená ordinace");
         if (oApp.llParLoader)
             return startprocess(*selectedFirm());
         choice.firm = *selectedFirm();

@@ -4,11 +4,14 @@
 #include "framework/config/zumpa.h"
 #include "framework/db/replacement.h"
 #include "framework/firms/datzdroj.h"
+#include "platform/os/files.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
+#include "platform/table/errors.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 
 namespace zepir {
@@ -29,7 +32,7 @@ Result<Firm> readDetails(const QString& folder, const QString& database)
     const QString logo = dejlogo(settings);
     return Firm{
         .datapath = folder,
-        .aplikace = stemOf(database).toUpper(),
+        .aplikace = baseNameOf(database).toUpper(),
         .nazev = dejfirmu(settings),
         .verzedat = dejverzidat(settings),
         .zpracrok = dejzpracrok(settings),
@@ -43,7 +46,45 @@ Result<Firm> readDetails(const QString& folder, const QString& database)
     };
 }
 
+bool isOnlyHeld(const Error& error)
+{
+    static const QList<int> busy = {TableError::kBusy, TableError::kInUse, TableError::kNeedsExclusive};
+    return busy.contains(error.number);
+}
+
 } // namespace
+
+std::optional<Firm> damagedFirm(const Firm& row)
+{
+    const QString& folder = row.datapath;
+    const QStringList databases = listFiles(folder, "*.dbc");
+    if (databases.isEmpty() || !fileExists(joinPath(folder, kFirmConfigFile)) || !finishReplacement(folder))
+        return std::nullopt;
+    const Result<Firm> read = attempt([&] { return readDetails(folder, databases.first()); });
+    if (read || isOnlyHeld(read.error()))
+        return std::nullopt;
+    Firm firm{
+        .porcis = row.porcis,
+        .id = row.id,
+        .datapath = row.datapath,
+        .netdatapath = row.netdatapath,
+        .aplikace = stemOf(databases.first()).toUpper(),
+        .nazev = row.nazev.trimmed().isEmpty() ? fileNameOf(QDir::cleanPath(folder)) : row.nazev,
+        .damage =
+            read.error().number == TableError::kDamaged
+                ? QString("Soubor %1 s nastavením ordinace je poškozený.").arg(kFirmConfigFile)
+                : QString("Soubor %1 s nastavením ordinace nelze přečíst: %2").arg(kFirmConfigFile, read.error().text)};
+    return firm;
+}
+
+QString damageNotice(const Firm& firm)
+{
+    return QString("Ordinaci \"%1\" ve složce %2 nelze otevřít.\n%3\n\n"
+                   "V okně Supersprávce můžete ordinaci obnovit ze zálohy tlačítkem Import a poškozenou pak "
+                   "zrušit tlačítkem Zrušit. Data poškozené ordinace lze také zabalit a odeslat k analýze "
+                   "tlačítkem Odeslání dat servisního nástroje.")
+        .arg(firm.nazev.trimmed(), firm.datapath, firm.damage);
+}
 
 std::optional<Firm> dejfirmdetail(const QString& folder, const QString& networkPath)
 {

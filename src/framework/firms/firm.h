@@ -25,12 +25,22 @@ struct Firm {
     QString bitmapa; ///< the logo's full path
     QString poznamka;
     QString hashID;
+    /// What keeps the practice from being opened, in Czech; empty for a sound one. A damaged practice is listed with
+    /// what the register knows of it, so that the user sees it and can restore or remove it.
+    QString damage;
 
     bool isCached() const { return !aplikace.isEmpty() && !verzedat.isEmpty(); }
 };
 
 /// Reads a practice from its folder, also while it is in use. Nothing when it has no readable settings or no database.
 std::optional<Firm> dejfirmdetail(const QString& folder, const QString& networkPath = {});
+
+/// The practice of a register's row whose folder holds a database but whose settings cannot be read, for a reason
+/// other than another station's holding them; nothing for any other row.
+std::optional<Firm> damagedFirm(const Firm& row);
+
+/// Why a damaged practice cannot be opened, and what the user can do about it.
+QString damageNotice(const Firm& firm);
 
 /// The SHA-256 of the time and size of the practice's settings file; empty without that file.
 QString dej_hash_firmy(const QString& folder);

@@ -73,8 +73,12 @@ private:
     std::optional<Firm> readFromFolder(const Firm& row)
     {
         std::optional<Firm> firm = dejfirmdetail(row.datapath, row.netdatapath);
-        if (!firm)
-            return std::nullopt;
+        if (!firm) {
+            // Listed so that it does not seem lost, and never cached, so that it is read again once mended.
+            std::optional<Firm> damaged = damagedFirm(row);
+            return damaged && (oApp.llParLoader || damaged->aplikace == oApp.oMojeAplikace->cDatabaze1) ? damaged
+                                                                                                        : std::nullopt;
+        }
         firm->id = row.id;
         firm->porcis = row.porcis;
         firm->nazev.truncate(ZIB_DATA::definition().field(ZIB_DATA::nazev).width);

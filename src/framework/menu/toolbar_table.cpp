@@ -39,7 +39,7 @@ QIcon preload_images(const QString& name)
         const QString size = uziconfig.cZibTBSize().trimmed();
         const QString sizeFolder = QStringList{"16", "32", "48", "64"}.contains(size) ? size : "Common";
         const QString folder = joinPath(oApp.datovy_zdroj, "SPOLECNE/IKONY/" + sizeFolder);
-        if (const QStringList files = listFiles(folder, stemOf(name) + ".*"); !files.isEmpty())
+        if (const QStringList files = listFiles(folder, baseNameOf(name) + ".*"); !files.isEmpty())
             return QIcon(resolvePath(joinPath(folder, files.front())));
     }
     return icon(name);

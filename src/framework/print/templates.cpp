@@ -50,7 +50,7 @@ std::optional<QString> configuredPicture(const QString& stem)
 /// The file to print in place of the template's picture; empty for a blank.
 QString modify_picture(const QString& reference, int& linotfoundcnt)
 {
-    const std::optional<QString> configured = configuredPicture(stemOf(reference));
+    const std::optional<QString> configured = configuredPicture(baseNameOf(reference));
     if (!configured) {
         const QString own = joinPath(oApp.sys_datapath1, "bitmapy/" + fileNameOf(reference));
         return fileExists(own) ? own : sys_dej_img(reference);
@@ -96,16 +96,22 @@ std::optional<ReportTemplate> read_template(const QString& path)
 std::optional<ReportTemplate> prepare_template(const QString& fileName, TemplateType type)
 {
     const QString side = sideTemplatePath(fileName);
-    return fileExists(side) ? read_template(side) : extract_template(stemOf(fileName), type);
+    return fileExists(side) ? read_template(side) : extract_template(baseNameOf(fileName), type);
 }
 
 void customize_template(ReportTemplate& report)
 {
     int linotfoundcnt = 0;
     report.forEachObject([&](ReportObject& object) {
-        if (uziconfig.lZibPenOff())
+        using enum ReportObject::Kind;
+        const bool isField = object.kind == Text && std::ranges::any_of(object.content, [](const TextPiece& piece) {
+                                 return piece.field.has_value();
+                             });
+        if (uziconfig.lZibPenOff() && object.kind != Picture)
             object.text.colour = object.shape.pen = Qt::black;
-        if (uziconfig.lZibBgOff() && object.shape.fill.isValid())
+        // A plain text keeps its background: only rectangles and fields take the user's colour.
+        if (uziconfig.lZibBgOff() && (object.kind == Rectangle || isField || object.kind == Code) &&
+            object.shape.fill.isValid())
             object.shape.fill = colourOfSetting(uziconfig.iZibBgColor());
         if (object.kind == ReportObject::Kind::Picture && object.content.size() == 1 && !object.content[0].field)
             object.content[0].words = modify_picture(object.content[0].words.trimmed(), linotfoundcnt);

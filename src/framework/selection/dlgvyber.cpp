@@ -6,7 +6,22 @@
 namespace zepir {
 namespace {
 
-constexpr int kAnyColumns = 99;
+// The measures of both layouts, in pixels.
+constexpr int kColumnPitch = 402;
+constexpr int kEdge = 10;
+constexpr int kRowGap = 2;
+constexpr int kToolbarHeight = 22;
+constexpr int kOlderPitch = 22;
+constexpr int kOlderFrameRows = 3;
+constexpr int kOlderScreenMargin = 30;
+constexpr int kOneColumnWidth = 340;
+constexpr int kTwoHalvesWidth = 640;
+
+int columnsHeight(int rows, const RowMeasures& measures)
+{
+    return kEdge + measures.label + kEdge + rows * measures.row + kRowGap * (rows - 1) + kEdge + measures.buttons +
+           kEdge;
+}
 
 QStringList vatFieldsOf(const QString& table)
 {
@@ -19,6 +34,47 @@ QStringList vatFieldsOf(const QString& table)
 }
 
 } // namespace
+
+CriteriaLayout recordFilterLayout(int fields, QSize screen, RowMeasures measures)
+{
+    const double screenShape = double(screen.width()) / screen.height();
+    std::optional<CriteriaLayout> best;
+    double bestDistance = 0;
+    for (int columns = 1; kEdge + kColumnPitch * columns <= screen.width(); ++columns) {
+        const CriteriaLayout candidate{.offered = fields, .columns = columns};
+        const QSize size(kEdge + kColumnPitch * columns, columnsHeight(candidate.rows(), measures));
+        if (size.height() >= screen.height())
+            continue;
+        const double distance = std::abs(double(size.width()) / size.height() - screenShape);
+        if (!best || distance < bestDistance) {
+            best = candidate;
+            best->size = size;
+            bestDistance = distance;
+        }
+    }
+    if (best)
+        return *best;
+
+    // As many columns as the screen shows and as many rows as it holds; the rest scroll in from the right.
+    const int shown = std::max((screen.width() - kEdge) / kColumnPitch, 1);
+    const int frame = columnsHeight(1, measures) - measures.row;
+    const int rows = std::max((screen.height() - kToolbarHeight - frame + kRowGap) / (measures.row + kRowGap), 1);
+    return {.offered = fields,
+            .columns = std::max((fields + rows - 1) / rows, 1),
+            .size = {kEdge + kColumnPitch * shown, columnsHeight(rows, measures)},
+            .scrolls = (fields + rows - 1) / rows > shown};
+}
+
+CriteriaLayout olderRecordFilterLayout(int fields, int screenHeight)
+{
+    CriteriaLayout layout;
+    const int usable = screenHeight - kOlderScreenMargin;
+    layout.offered = std::clamp((usable / kOlderPitch - kOlderFrameRows) * 2, 0, fields);
+    layout.columns = kOlderPitch * (layout.offered + kOlderFrameRows) <= usable ? 1 : 2;
+    layout.size = {layout.columns == 1 ? kOneColumnWidth : kTwoHalvesWidth,
+                   kOlderPitch * (layout.rows() + kOlderFrameRows)};
+    return layout;
+}
 
 TextTest textTestOf(const FieldDef& field, const QStringList& modes)
 {
@@ -34,13 +90,18 @@ dlgvyber::dlgvyber(vyber& model, bool plNG) : CriteriaDialog("dlgvyber", model)
     for (const Record& row : siteListRows("ext_search", model.lcrealalias))
         modes_[row.get<QString>("ext_field")] << row.get<QString>("ext_type");
 
+    const QSize screenSize = screen()->geometry().size();
     if (!plNG && !aplconfig.lZibDlgVyberNG()) {
-        design_criterias({.heading = "Prázdno", .headingTip = "Označuje výběr prázdné hodnoty položky"});
+        design_criterias({.heading = "Prázdno",
+                          .headingTip = "Označuje výběr prázdné hodnoty položky",
+                          .layout = olderRecordFilterLayout(int(rows_.size()), screenSize.height())});
         return;
     }
     for (Criterion& row : rows_)
         row.Skrt = false;
-    design_criterias({.heading = "Položka", .mostColumns = kAnyColumns, .vatFields = vatFieldsOf(model.lcrealalias)});
+    design_criterias({.heading = "Položka",
+                      .layout = recordFilterLayout(int(rows_.size()), screenSize, measures()),
+                      .vatFields = vatFieldsOf(model.lcrealalias)});
     sideButtons().text("NG").note();
 }
 

@@ -9,6 +9,11 @@ namespace zepir {
 /// ("LEFT", "INSI", "EXAC").
 TextTest textTestOf(const FieldDef& field, const QStringList& modes);
 
+/// The layout in many columns: the number of columns whose dialog, lower than the screen, is shaped most like it.
+CriteriaLayout recordFilterLayout(int fields, QSize screen, RowMeasures measures);
+/// The older layout: one column, or two halves when one would not fit the screen's height.
+CriteriaLayout olderRecordFilterLayout(int fields, int screenHeight);
+
 /// The filter of an agenda's records.
 class dlgvyber : public CriteriaDialog {
 public:

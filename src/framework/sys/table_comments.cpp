@@ -34,6 +34,37 @@ CommentParts parsecomment(const QString& comment)
             .bande = comment.contains("<BANDE>")};
 }
 
+CommentParts commentscatter(const QString& comment)
+{
+    constexpr int kMostMarks = 5;
+    CommentParts parts;
+    if (comment.isEmpty())
+        return parts;
+    parts.komentar = comment.section('<', 0, 0);
+    qsizetype from = 0;
+    for (int mark = 0; mark < kMostMarks; ++mark) {
+        const qsizetype start = comment.indexOf('<', from);
+        const qsizetype end = start < 0 ? -1 : comment.indexOf('>', start + 1);
+        if (end <= start + 1)
+            break;
+        const QString item = comment.mid(start + 1, end - start - 1);
+        from = end + 1;
+        // The text after the first "=" up to the next one.
+        const QString value = item.section('=', 1, 1);
+        if (item == "BANUC")
+            parts.banuc = true;
+        else if (item == "BANDE")
+            parts.bande = true;
+        else if (item == "BAN")
+            parts.ban = true;
+        else if (item.contains("HDR="))
+            parts.hdr = value;
+        else if (item.contains("DESC="))
+            parts.desc = value;
+    }
+    return parts;
+}
+
 std::vector<Record> siteListRows(const QString& name, const QString& table, const QString& tableColumn)
 {
     const QString common = joinPath(oApp.datovy_zdroj, "spolecne/_" + name + ".dbf");

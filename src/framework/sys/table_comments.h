@@ -19,7 +19,11 @@ struct CommentParts {
     bool isBanned() const;
 };
 
+/// Finds the marks anywhere, "<HDR=" and "<DESC=" in any case, and trims the texts.
 CommentParts parsecomment(const QString& comment);
+/// The stricter reading: the plain text as it stands before the first "<", then at most five marks from the left up
+/// to the first that is missing or empty, each written exactly in capitals.
+CommentParts commentscatter(const QString& comment);
 
 /// The rows that a site's list (`ext_ban`, `ext_search`) has for a table. The list is "_name.dbf" in the common folder,
 /// or else "name.dbf" in the program's; one that is missing or cannot be read has no rows.

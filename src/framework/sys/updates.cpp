@@ -81,7 +81,7 @@ Result<bool> showUpdates(bool confirmCurrent)
     ZEPIR_TRY(news);
     if (!news->empty()) {
         msg::info("Používáte neaktuální verzi tohoto programu.\rVýrobce vydal " + updatesText(news->size()),
-                  "Existuje nová verze programu", kMessageMs, "INFO");
+                  "Existuje nová verze programu", kMessageMs, msg::Picture::Exclamation);
         sys_gobrowser(news->front().externalurl);
     } else if (confirmCurrent) {
         msg::info("Vše je v pořádku. Používáte aktuální verzi tohoto programu.", "Informace o verzi programu",
@@ -122,7 +122,12 @@ Result<std::vector<UpdateNews>> sys_get_json_versions(const QString& version, co
     // The check runs while a practice starts, so it must not keep the user for long.
     const auto body = httpFetch({.url = url, .connection = {.patience = 5s, .limit = 15s}, .maxBytes = 8 << 20});
     ZEPIR_TRY(body);
-    const auto reply = nlohmann::json::parse(body->toStdString(), nullptr, false);
+    return newerVersionsIn(*body, version);
+}
+
+Result<std::vector<UpdateNews>> newerVersionsIn(const QByteArray& answer, const QString& version)
+{
+    const auto reply = nlohmann::json::parse(answer.toStdString(), nullptr, false);
     if (!reply.contains("success") || reply["success"] != true || !reply.contains("data") || !reply["data"].is_array())
         return Error{0, "Nepodařilo se zpracovat odpověď z Internetu."};
 

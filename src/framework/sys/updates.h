@@ -40,6 +40,8 @@ struct UpdateNews {
 
 /// The published versions newer than the given one, the lowest first.
 Result<std::vector<UpdateNews>> sys_get_json_versions(const QString& version, const QString& url);
+/// The same from the server's answer.
+Result<std::vector<UpdateNews>> newerVersionsIn(const QByteArray& answer, const QString& version);
 
 /// Tells the user of newer versions and opens the page of the next one; true when there is one. It says nothing when
 /// the news cannot be had, so it is the call for automatic checks.

@@ -7,6 +7,7 @@
 #include "framework/context/settings.h"
 #include "framework/context/sezeni.h"
 #include "framework/context/status.h"
+#include "framework/sys/passwords.h"
 #include "framework/sys/updates.h"
 #include "platform/core/text.h"
 #include "platform/net/http.h"
@@ -77,7 +78,7 @@ Result<QByteArray> fetch(const QString& address, bool waitWindow)
 NetConnection configuredConnection()
 {
     return {Proxy{aplconfig.lZibMsieProxy(), aplconfig.cZibProxy().trimmed(), aplconfig.nZibProxyPort().toInt(),
-                  aplconfig.cZibProxyUser().trimmed(), aplconfig.cZibProxyPwd()}};
+                  aplconfig.cZibProxyUser().trimmed(), sys_decrypt_string(aplconfig.cZibProxyPwd().trimmed())}};
 }
 
 void sys_goweb(const QString& codeOrAddress, const QString& suffix)
@@ -122,7 +123,7 @@ QByteArray sys_download(const QString& address, const DownloadOptions& options)
 QString sys_wget(const QString& address)
 {
     const QString name = fileNameOf(QUrl(address).path());
-    const QString target = privateTempFolder() + stemOf(name) + uniqueName() + '.' + extensionOf(name);
+    const QString target = privateTempFolder() + baseNameOf(name) + uniqueName() + '.' + extensionOf(name);
     const Result<QByteArray> body = fetch(address, true);
     const Status saved = body ? writeFile(target, *body) : body.error();
     if (saved)

@@ -14,6 +14,9 @@ namespace zepir {
 struct Error {
     int number = 0;
     QString text;
+    /// The user has been told of it already, or has given up, as with a "Ne" to the lock question: nobody shows it or
+    /// asks again.
+    bool answered = false;
 };
 
 inline constexpr int kErrorNumericOverflow = 39;

@@ -114,9 +114,11 @@ Status sendMail(const Mail& mail, const SmtpAccount& account, const QString& mai
     QBuffer upload(&*message);
     upload.open(QIODevice::ReadOnly);
     CurlTransfer transfer(urlOf(account), "smtp,smtps", connection);
-    transfer.set(CURLOPT_USE_SSL,
-                 long{account.security == SmtpAccount::Security::None ? CURLUSESSL_NONE : CURLUSESSL_ALL});
-    if (!account.authentication.isEmpty() && !account.user.isEmpty() && !account.password.isEmpty()) {
+    // Without a chosen security STARTTLS is still taken where it is offered, and a password needs it.
+    const bool logsIn = !account.authentication.isEmpty() && !account.user.isEmpty() && !account.password.isEmpty();
+    const bool mayBePlain = account.security == SmtpAccount::Security::None && !logsIn;
+    transfer.set(CURLOPT_USE_SSL, long{mayBePlain ? CURLUSESSL_TRY : CURLUSESSL_ALL});
+    if (logsIn) {
         transfer.setText(CURLOPT_LOGIN_OPTIONS, "AUTH=" + account.authentication);
         transfer.setText(CURLOPT_USERNAME, account.user);
         transfer.setText(CURLOPT_PASSWORD, account.password);
@@ -127,7 +129,14 @@ Status sendMail(const Mail& mail, const SmtpAccount& account, const QString& mai
     transfer.set(CURLOPT_INFILESIZE_LARGE, curl_off_t{upload.size()});
     transfer.set(CURLOPT_READFUNCTION, readMessage);
     transfer.set(CURLOPT_READDATA, &upload);
-    return transfer.perform();
+    const Status sent = transfer.perform();
+    if (!sent && sent.error().number == CURLE_USE_SSL_FAILED && account.security == SmtpAccount::Security::None)
+        return Error{sent.error().number, "Server " + account.host +
+                                              " nenabízí šifrované spojení (STARTTLS), a proto mu program heslo "
+                                              "nepošle: po síti by šlo nezašifrované. Email nebyl odeslán. Zvolte v "
+                                              "nastavení SMTP zabezpečení, které server podporuje, nebo odesílejte "
+                                              "bez přihlášení."};
+    return sent;
 }
 
 } // namespace zepir

@@ -38,7 +38,8 @@ struct SmtpAccount {
     QString password;
 };
 
-/// Succeeds only when the server has taken the mail for every recipient. A secured account never falls back to plain.
+/// Succeeds only when the server has taken the mail for every recipient. A secured account never falls back to plain;
+/// an account without security takes STARTTLS where the server offers it, and sends its password through nothing else.
 Status sendMail(const Mail& mail, const SmtpAccount& account, const QString& mailer,
                 const NetConnection& connection = {});
 

@@ -1,18 +1,21 @@
 #include "platform/office/xls_reader.h"
 
+#include "platform/office/xls_protocol.h"
+#include "platform/os/files.h"
+#include "platform/os/folders.h"
 #include "platform/os/paths.h"
 
+#include <QDataStream>
 #include <QDateTime>
-#include <QFile>
-#include <QScopeGuard>
-
-#include <freexl.h>
+#include <QProcess>
 
 namespace zepir {
 namespace {
 
-// A file of a few bytes can claim a sheet that would fill the memory.
-constexpr qint64 kMostCells = 2'000'000;
+using namespace xls;
+
+/// Long enough for the largest sheet that the reader takes, and short enough that a hang ends.
+constexpr int kPatienceMs = 60'000;
 
 Value numberOf(double number)
 {
@@ -21,22 +24,57 @@ Value numberOf(double number)
     return QString::number(number, 'g', 15);
 }
 
-Value valueOf(const FreeXL_CellValue& cell)
+std::optional<Value> nextValue(QDataStream& in)
 {
-    switch (cell.type) {
-    case FREEXL_CELL_INT:
-        return Decimal(cell.value.int_value);
-    case FREEXL_CELL_DOUBLE:
-        return numberOf(cell.value.double_value);
-    case FREEXL_CELL_DATE:
-        return QDate::fromString(cell.value.text_value, Qt::ISODate);
-    case FREEXL_CELL_DATETIME:
-        return DateTime(QDateTime::fromString(cell.value.text_value, Qt::ISODate));
-    case FREEXL_CELL_NULL:
+    Cell kind{};
+    in >> kind;
+    if (kind == Cell::Empty)
         return QString();
-    default:
-        return QString::fromUtf8(cell.value.text_value);
+    if (kind == Cell::Integer) {
+        qint32 number = 0;
+        in >> number;
+        return Decimal(number);
     }
+    if (kind == Cell::Number) {
+        double number = 0;
+        in >> number;
+        return numberOf(number);
+    }
+    QByteArray text;
+    in >> text;
+    switch (kind) {
+    case Cell::Text:
+        return QString::fromUtf8(text);
+    case Cell::Date:
+        return QDate::fromString(QString::fromLatin1(text), Qt::ISODate);
+    case Cell::DateTime:
+        return DateTime(QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate));
+    default:
+        return std::nullopt;
+    }
+}
+
+Result<std::vector<std::vector<Value>>> sheetIn(const QByteArray& bytes, const Error& unreadable)
+{
+    QDataStream in(bytes);
+    quint32 height = 0;
+    quint16 width = 0;
+    in >> height >> width;
+    if (in.status() != QDataStream::Ok || qint64(height) * width > kMostCells)
+        return unreadable;
+    std::vector<std::vector<Value>> rows(height);
+    for (std::vector<Value>& row : rows) {
+        row.reserve(width);
+        for (int column = 0; column < width; ++column) {
+            std::optional<Value> value = nextValue(in);
+            if (!value || in.status() != QDataStream::Ok)
+                return unreadable;
+            row.push_back(std::move(*value));
+        }
+    }
+    if (!in.atEnd())
+        return unreadable;
+    return rows;
 }
 
 } // namespace
@@ -44,27 +82,32 @@ Value valueOf(const FreeXL_CellValue& cell)
 Result<std::vector<std::vector<Value>>> readXls(const QString& path)
 {
     const Error unreadable{0, QString("Soubor %1 nelze přečíst jako sešit XLS.").arg(path)};
-    const void* book = nullptr;
-    const auto closing = qScopeGuard([&] { freexl_close(book); });
-    unsigned int height = 0;
-    unsigned short width = 0;
-    if (freexl_open(QFile::encodeName(resolvePath(path)).constData(), &book) != FREEXL_OK ||
-        freexl_select_active_worksheet(book, 0) != FREEXL_OK ||
-        freexl_worksheet_dimensions(book, &height, &width) != FREEXL_OK)
+    const QString file = resolvePath(path);
+    if (!fileExists(file))
         return unreadable;
-    if (qint64(height) * width > kMostCells)
-        return Error{0, QString("Sešit %1 je příliš velký.").arg(path)};
 
-    std::vector<std::vector<Value>> rows(height);
-    for (unsigned int row = 0; row < height; ++row) {
-        for (unsigned short column = 0; column < width; ++column) {
-            FreeXL_CellValue cell{};
-            if (freexl_get_cell_value(book, row, column, &cell) != FREEXL_OK)
-                return unreadable;
-            rows[row].push_back(valueOf(cell));
-        }
+    QProcess reader;
+    reader.setStandardInputFile(QProcess::nullDevice());
+    reader.setStandardErrorFile(QProcess::nullDevice());
+    reader.start(programFolder() + kReaderProgram, {file}, QIODevice::ReadOnly);
+    if (!reader.waitForStarted())
+        return Error{0, QString("Sešit %1 nelze přečíst, protože chybí program %2, který sešity XLS čte.")
+                            .arg(path, kReaderProgram)};
+    if (!reader.waitForFinished(kPatienceMs)) {
+        reader.kill();
+        reader.waitForFinished();
+        return Error{0, QString("Sešit %1 se nepodařilo přečíst ani za %2 sekund.").arg(path).arg(kPatienceMs / 1000)};
     }
-    return rows;
+    switch (reader.exitStatus() == QProcess::NormalExit ? reader.exitCode() : -1) {
+    case Read:
+        return sheetIn(reader.readAllStandardOutput(), unreadable);
+    case Unreadable:
+        return unreadable;
+    case TooLarge:
+        return Error{0, QString("Sešit %1 je příliš velký.").arg(path)};
+    default: // a crash, or what a checker of memory makes of one
+        return Error{0, QString("Soubor %1 je poškozený, nelze jej přečíst jako sešit XLS.").arg(path)};
+    }
 }
 
 } // namespace zepir

@@ -147,9 +147,10 @@ Status copyFile(const QString& source, const QString& target)
     });
 }
 
-Status moveFile(const QString& source, const QString& target)
+Status moveFile(const QString& source, const QString& target, Spelling spelling)
 {
-    if (renameOver(resolvePath(source), resolvePath(target)))
+    const bool asGiven = spelling == Spelling::AsGiven;
+    if (renameOver(asGiven ? source : resolvePath(source), asGiven ? target : resolvePath(target)))
         return {};
     if (errno != EXDEV)
         return Error{0, "Nemohu přesunout soubor " + source + " do " + target};
@@ -181,8 +182,8 @@ Status syncFolder(const QString& folder, Depth depth)
     return {};
 }
 
-AsideFile::AsideFile(const QString& target)
-    : target_(resolvePath(target)),
+AsideFile::AsideFile(const QString& target, Spelling spelling)
+    : target_(spelling == Spelling::Find ? resolvePath(target) : target),
       path_(folderOf(target_) + ".~" + QString::number(QRandomGenerator::system()->generate64(), 36) + ".tmp")
 {
 }

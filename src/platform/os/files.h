@@ -29,8 +29,14 @@ Status appendToFile(const QString& path, const QByteArray& bytes);
 /// Copies the bytes as safely as `writeFile`; the copy is writable and gets the current time.
 Status copyFile(const QString& source, const QString& target);
 
+/// How a path given to a function here is taken.
+enum class Spelling {
+    Find,    ///< its spelling on disk is looked up, which for a missing name reads its whole folder
+    AsGiven, ///< it is spelt as on disk already, or is new
+};
+
 /// Replaces the target in one step, or by a copy when it lies on another disk.
-Status moveFile(const QString& source, const QString& target);
+Status moveFile(const QString& source, const QString& target, Spelling spelling = Spelling::Find);
 
 /// Succeeds when no file of that name is left, also when there was none. Refuses a folder.
 Status eraseFile(const QString& path);
@@ -44,7 +50,7 @@ Status syncFolder(const QString& folder, Depth depth);
 /// `commit` syncs it and renames it into place; without that it is erased.
 class AsideFile {
 public:
-    explicit AsideFile(const QString& target);
+    explicit AsideFile(const QString& target, Spelling spelling = Spelling::Find);
     ~AsideFile();
     AsideFile(const AsideFile&) = delete;
     AsideFile& operator=(const AsideFile&) = delete;

@@ -91,17 +91,26 @@ QString fileNameOf(const QString& path)
 QString stemOf(const QString& path)
 {
     const QString name = fileNameOf(path);
+    const qsizetype dot = name.lastIndexOf('.');
+    return dot < 0 ? QString() : name.left(dot);
+}
+
+QString baseNameOf(const QString& path)
+{
+    const QString name = fileNameOf(path);
     return name.left(name.lastIndexOf('.'));
 }
 
 QString extensionOf(const QString& path)
 {
-    return fileNameOf(path).mid(stemOf(path).size() + 1);
+    const QString name = fileNameOf(path);
+    const qsizetype dot = name.lastIndexOf('.');
+    return dot < 0 ? QString() : name.mid(dot + 1);
 }
 
 QString withExtension(const QString& path, const QString& extension)
 {
-    return folderOf(path) + stemOf(path) + '.' + extension;
+    return folderOf(path) + baseNameOf(path) + '.' + extension;
 }
 
 bool isAbsolutePath(const QString& path)
@@ -126,6 +135,25 @@ bool isInsideFolder(const QString& folder, const QString& path)
         return QDir::cleanPath(QFileInfo(resolvePath(text)).absoluteFilePath());
     };
     return !folder.isEmpty() && !path.isEmpty() && cleaned(path).startsWith(withSlash(cleaned(folder)));
+}
+
+FolderNames::FolderNames(const QString& folder)
+{
+    constexpr auto kAll = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QString& entry : QDir(folder).entryList(kAll, QDir::Name))
+        add(entry);
+}
+
+QString FolderNames::spelling(const QString& name) const
+{
+    return names_.value(name.toCaseFolded(), name);
+}
+
+void FolderNames::add(const QString& name)
+{
+    const QString folded = name.toCaseFolded();
+    if (!names_.contains(folded))
+        names_.insert(folded, name);
 }
 
 bool matchesMask(const QString& name, const QString& mask)

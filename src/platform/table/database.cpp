@@ -337,6 +337,23 @@ QStringList Database::checkIntegrity() const
     return complaints;
 }
 
+Database::FrozenBytes::FrozenBytes(const Database& database)
+    : connection_(database.connection_), transaction_(std::make_shared<Transaction>(database, Transaction::Read)),
+      // Reading takes the shared lock, and plays back what a station cut off has left in the journal.
+      size_((connection_->sqlite().numberOf("SELECT count(*) FROM sqlite_schema"), connection_->sqlite().fileSize()))
+{
+}
+
+bool Database::FrozenBytes::read(char* data, qint64 size, qint64 offset) const
+{
+    return offset + size <= size_ && connection_->sqlite().readAt(data, size, offset);
+}
+
+Database::FrozenBytes Database::frozenBytes() const
+{
+    return FrozenBytes(*this);
+}
+
 Status Database::snapshot(const QString& target) const
 {
     return statusOf(

@@ -7,6 +7,7 @@
 namespace zepir {
 
 class Connection;
+class Transaction;
 
 enum class OpenMode {
     Shared,
@@ -111,6 +112,22 @@ public:
     bool findsNewestRows(const QString& table, const QString& tag, int count) const;
     /// Writes a consistent copy while others work. `target` is replaced only by a complete copy.
     Status snapshot(const QString& target) const;
+
+    /// The file's own bytes as of one moment, for packing them without a copy. While it lives, a read transaction
+    /// keeps other stations from writing, as a snapshot does while it copies.
+    class FrozenBytes {
+    public:
+        qint64 size() const { return size_; }
+        bool read(char* data, qint64 size, qint64 offset) const;
+
+    private:
+        friend class Database;
+        FrozenBytes(const Database& database);
+        std::shared_ptr<Connection> connection_;
+        std::shared_ptr<Transaction> transaction_;
+        qint64 size_ = 0;
+    };
+    FrozenBytes frozenBytes() const;
 
 private:
     friend class Cursor;

@@ -42,6 +42,11 @@ QString lockFileOf(const QString& databasePath)
     return resolvePath(databasePath + kLockSuffix.toString());
 }
 
+QString journalNameOf(const QString& databaseName)
+{
+    return databaseName + kJournalSuffix.toString();
+}
+
 QString journalOf(const QString& databasePath)
 {
     return resolvePath(databasePath) + kJournalSuffix.toString();

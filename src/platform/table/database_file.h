@@ -23,6 +23,8 @@ bool isDatabaseFile(const QString& path);
 bool isDatabaseCompanion(const QString& path);
 QString lockFileOf(const QString& databasePath);
 QString journalOf(const QString& databasePath);
+/// The journal's name beside a database's bare name, which is not looked up on disk.
+QString journalNameOf(const QString& databaseName);
 
 /// Copies a database consistently, even while it is in use; `target` is replaced only by a complete copy.
 Status copyDatabase(const QString& source, const QString& target);

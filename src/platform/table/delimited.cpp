@@ -3,15 +3,27 @@
 #include "platform/core/text.h"
 #include "platform/table/errors.h"
 
+#include <QBuffer>
+
 namespace zepir {
 namespace {
 
 /// Files from DOS programs end with Ctrl+Z.
 constexpr char kEndOfFileMark = 0x1a;
+/// Far beyond the longest line of any list, and short enough that a file of garbage is refused before it fills memory.
+constexpr qint64 kLongestLine = 64 * 1024;
 
+/// A field of the layout, or none, and how its text is read, for each value of a line.
+struct Column {
+    int position = -1;
+    const std::function<std::optional<Value>(QStringView)>* reader = nullptr;
+};
+
+/// The values of one line, as views into its text, which unquoting rewrites in place.
 struct Line {
-    QStringList values;
+    std::vector<QStringView> values;
     bool endsInsideQuotes = false;
+    bool endsWithQuote = false;
 };
 
 /// Where the quoted value that opens the text ends.
@@ -29,20 +41,72 @@ qsizetype closingQuote(QStringView text, QChar separator)
     return text.size();
 }
 
+/// The value with each doubled quote made single, written over its own characters.
+QStringView unquoted(QChar* value, qsizetype size)
+{
+    qsizetype kept = 0;
+    for (qsizetype at = 0; at < size; ++at) {
+        value[kept++] = value[at];
+        if (value[at] == u'"' && at + 1 < size && value[at + 1] == u'"')
+            ++at;
+    }
+    return {value, kept};
+}
+
+void split(QString& text, QChar separator, Line& line)
+{
+    line.values.clear();
+    line.endsInsideQuotes = line.endsWithQuote = false;
+    QChar* const start = text.data();
+    QStringView rest(start, text.size());
+    for (;;) {
+        while (rest.startsWith(u' '))
+            rest = rest.sliced(1);
+        qsizetype end = 0;
+        const bool quoted = rest.startsWith(u'"');
+        if (quoted) {
+            const qsizetype quote = closingQuote(rest, separator);
+            QChar* const inside = start + (rest.data() + 1 - start);
+            line.values.push_back(quote > 1 && rest.sliced(1, quote - 1).contains(QLatin1String("\"\""))
+                                      ? unquoted(inside, quote - 1)
+                                      : rest.sliced(1, std::max<qsizetype>(quote - 1, 0)));
+            line.endsInsideQuotes = quote == rest.size();
+            end = rest.indexOf(separator, quote);
+        } else {
+            end = rest.indexOf(separator);
+            line.values.push_back((end < 0 ? rest : rest.first(end)).trimmed());
+        }
+        if (end < 0) {
+            line.endsWithQuote = quoted && !line.endsInsideQuotes;
+            return;
+        }
+        rest = rest.sliced(end + 1);
+    }
+}
+
 template <typename T>
 std::optional<Value> asValue(const std::optional<T>& parsed)
 {
     return parsed ? std::optional<Value>(*parsed) : std::nullopt;
 }
 
-std::optional<Value> valueOf(const QString& text, const FieldDef& field)
+bool isTrue(QStringView text)
+{
+    for (const QChar c : text.trimmed()) {
+        if (c != u'.')
+            return QStringView(u"TYA1").contains(c.toUpper());
+    }
+    return true;
+}
+
+std::optional<Value> valueOf(QStringView text, const FieldDef& field)
 {
     switch (field.type) {
     case FieldType::Numeric:
     case FieldType::Integer:
         return asValue(Decimal::parse(text));
     case FieldType::Logical:
-        return Value(QString("TYA1").contains(text.trimmed().remove(u'.').left(1).toUpper()));
+        return Value(isTrue(text));
     case FieldType::Date:
         return asValue(parseDate(text));
     case FieldType::DateTime:
@@ -50,59 +114,50 @@ std::optional<Value> valueOf(const QString& text, const FieldDef& field)
     case FieldType::General:
         return Value(encode(text));
     default:
-        return Value(toRepertoire(text));
+        return Value(toRepertoire(text.toString()));
     }
 }
 
-/// For each value of a line, the position of its field or -1.
-std::vector<int> positionsIn(const TableDef& layout, const QStringList& columns)
+std::vector<Column> columnsOf(const TableDef& layout, const DelimitedFormat& format)
 {
-    std::vector<int> positions;
-    for (int i = 0; i < (columns.isEmpty() ? layout.fields.size() : columns.size()); ++i)
-        positions.push_back(columns.isEmpty() ? i : layout.indexOf(columns[i]));
-    return positions;
+    const QStringList& names = format.columns;
+    std::vector<Column> columns(names.isEmpty() ? layout.fields.size() : names.size());
+    for (int i = 0; i < std::ssize(columns); ++i) {
+        const QString& name = names.isEmpty() ? layout.fields[i].name : names[i];
+        columns[i].position = names.isEmpty() ? i : layout.indexOf(name);
+        if (const auto reader = format.readers.constFind(name); reader != format.readers.cend())
+            columns[i].reader = &*reader;
+    }
+    return columns;
 }
 
-Status fill(Record& row, const QStringList& values, const std::vector<int>& positions)
+Status fill(Record& row, const Line& line, const std::vector<Column>& columns)
 {
-    for (int i = 0; i < std::min(std::ssize(positions), std::ptrdiff_t(values.size())); ++i) {
-        if (positions[i] < 0 || isBlank(values[i]))
+    const auto count = std::min(columns.size(), line.values.size());
+    for (size_t i = 0; i < count; ++i) {
+        const QStringView text = line.values[i];
+        const int position = columns[i].position;
+        if (position < 0 || isBlank(text))
             continue;
-        const FieldDef& field = row.definition().fields[positions[i]];
-        const std::optional<Value> value = valueOf(values[i], field);
+        const FieldDef& field = row.definition().fields[position];
+        const std::optional<Value> value = columns[i].reader ? (*columns[i].reader)(text) : valueOf(text, field);
         if (!value)
-            return Error{kErrorTypeMismatch, QString("Údaj %1 má chybnou hodnotu \"%2\".").arg(field.name, values[i])};
-        ZEPIR_TRY(row.trySet(positions[i], *value));
+            return Error{kErrorTypeMismatch,
+                         QString("Údaj %1 má chybnou hodnotu \"%2\".").arg(field.name, text.toString())};
+        ZEPIR_TRY(row.trySet(position, *value));
     }
     return {};
-}
-
-Line split(QStringView text, QChar separator)
-{
-    Line line;
-    for (;;) {
-        qsizetype end = 0;
-        while (text.startsWith(u' '))
-            text = text.sliced(1);
-        if (text.startsWith(u'"')) {
-            const qsizetype quote = closingQuote(text, separator);
-            line.values << text.sliced(1, quote - 1).toString().replace(QLatin1String("\"\""), QLatin1String("\""));
-            line.endsInsideQuotes = quote == text.size();
-            end = text.indexOf(separator, quote);
-        } else {
-            end = text.indexOf(separator);
-            line.values << (end < 0 ? text : text.first(end)).trimmed().toString();
-        }
-        if (end < 0)
-            return line;
-        text = text.sliced(end + 1);
-    }
 }
 
 /// The bytes below the tab are those that no text holds; a DOS editor may leave some of the others.
 bool isText(QByteArrayView bytes)
 {
     return std::ranges::none_of(bytes, [](char byte) { return uchar(byte) < '\t'; });
+}
+
+bool isLineEnd(char byte)
+{
+    return byte == '\n' || byte == '\r' || byte == ' ' || byte == kEndOfFileMark;
 }
 
 Error inLine(int number, const Error& error)
@@ -112,38 +167,62 @@ Error inLine(int number, const Error& error)
 
 } // namespace
 
-Status readDelimited(QByteArrayView bytes, const TableDef& layout, const DelimitedFormat& format,
-                     const std::function<void(const Record&)>& take)
+Status readDelimited(QIODevice& file, const TableDef& layout, const DelimitedFormat& format,
+                     const std::function<void(Record)>& take)
 {
-    if (!isText(bytes))
-        return Error{0, "Soubor není textový."};
-    while (bytes.endsWith(kEndOfFileMark) || bytes.endsWith('\n') || bytes.endsWith('\r') || bytes.endsWith(' '))
-        bytes.chop(1);
-
     const Record blank(layout);
-    const std::vector<int> positions = positionsIn(layout, format.columns);
-    for (int number = 1; !bytes.isEmpty(); ++number) {
-        const qsizetype length = std::ranges::find(bytes, '\n') - bytes.begin();
-        QString text = decode(bytes.first(length), format.codePage);
-        bytes = bytes.sliced(std::min(length + 1, bytes.size()));
-        if (text.endsWith(u'\r'))
-            text.chop(1);
+    const std::vector<Column> columns = columnsOf(layout, format);
+    QByteArray buffer(kLongestLine + 1, Qt::Uninitialized);
+    Line line;
+    for (int number = 1; !file.atEnd(); ++number) {
+        const qint64 length = file.readLine(buffer.data(), buffer.size());
+        if (length < 0)
+            return Error{0, "Soubor nelze dočíst."};
+        QByteArrayView bytes(buffer.constData(), length);
+        bool ended = bytes.endsWith('\n') || (file.atEnd() && bytes.endsWith('\r'));
+        if (!ended && !file.atEnd())
+            return inLine(number,
+                          {0, QString("Řádek je delší než %1 znaků, takový soubor nelze načíst.").arg(kLongestLine)});
+        // The end mark counts only where nothing but blanks follows it.
+        if (const qsizetype mark = bytes.indexOf(kEndOfFileMark);
+            mark >= 0 && file.atEnd() && std::ranges::all_of(bytes.sliced(mark), isLineEnd)) {
+            bytes.truncate(mark);
+            ended = true;
+        }
+        if (!isText(bytes))
+            return Error{0, "Soubor není textový."};
+        while (bytes.endsWith('\n') || bytes.endsWith('\r'))
+            bytes.chop(1);
+
+        QString text = decode(bytes, format.codePage);
         if (isBlank(text))
             continue;
-
-        Line line = split(text, format.separator);
-        if (line.endsInsideQuotes && bytes.isEmpty())
+        split(text, format.separator, line);
+        if (!ended && line.endsInsideQuotes)
             return inLine(number, {0, "Soubor končí uprostřed textu, není celý."});
+        if (!ended && format.leastValues > 0 && !line.endsWithQuote)
+            return inLine(number, {0, "Soubor končí uprostřed řádku, není celý."});
         if (format.skip && format.skip(line.values))
             continue;
-        if (format.amend)
-            format.amend(line.values);
+        if (std::ssize(line.values) < format.leastValues)
+            return inLine(number, {0, QString("Řádek má jen %1 z %2 údajů: soubor není celý, nebo nemá očekávaný tvar.")
+                                          .arg(line.values.size())
+                                          .arg(format.leastValues)});
         Record row = blank;
-        if (const Status filled = fill(row, line.values, positions); !filled)
+        if (const Status filled = fill(row, line, columns); !filled)
             return inLine(number, filled.error());
-        take(row);
+        take(std::move(row));
     }
     return {};
+}
+
+Status readDelimited(QByteArrayView bytes, const TableDef& layout, const DelimitedFormat& format,
+                     const std::function<void(Record)>& take)
+{
+    QBuffer buffer;
+    buffer.setData(QByteArray::fromRawData(bytes.data(), bytes.size()));
+    buffer.open(QIODevice::ReadOnly);
+    return readDelimited(buffer, layout, format, take);
 }
 
 } // namespace zepir

@@ -3,11 +3,18 @@
 #include "platform/core/codepage.h"
 #include "platform/table/record.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <functional>
+#include <span>
+
+class QIODevice;
 
 namespace zepir {
+
+/// The values of one line as they stand in it, without their quotes.
+using DelimitedValues = std::span<const QStringView>;
 
 /// How a file of delimited text is written. Values may stand in double quotes; numbers take a point or a comma.
 /// A quote inside a quoted value counts as text unless a separator or the line's end follows.
@@ -15,18 +22,24 @@ struct DelimitedFormat {
     QChar separator = u',';
     CodePage codePage = CodePage::Ibm852;
     /// Tells the lines to pass over, such as headings, by their values as they stand.
-    std::function<bool(const QStringList&)> skip = {};
+    std::function<bool(DelimitedValues)> skip = {};
     /// The names of the file's values, where they are not just the layout's fields. Those that it lacks are dropped.
     QStringList columns = {};
-    /// Rewrites the values of a line before they are read.
-    std::function<void(QStringList&)> amend = {};
+    /// How the text of the named column becomes its value, where the field's type does not say; nullopt is a bad value.
+    QHash<QString, std::function<std::optional<Value>(QStringView)>> readers = {};
+    /// A line with fewer values is refused, as is a last line that may have been cut: one without its line end that
+    /// does not close with a quote. 0 takes lines of any length, however the file ends.
+    qsizetype leastValues = 0;
 };
 
 /// Hands each line that is not blank to `take` as a row of `layout`, whose fields stand in the file's order. Texts are
 /// cut to their width, missing values stay empty and surplus ones are ignored. A value that is no number or date where
-/// one belongs, or a number too wide, stops the reading with an error that names its line. A file that is not text, or
-/// that ends inside a quoted value, is refused.
+/// one belongs, or a number too wide, stops the reading with an error that names its line. A file that is not text,
+/// that ends inside a quoted value, or that has a line too long for any list, is refused; so is one cut short, by
+/// `leastValues`.
+Status readDelimited(QIODevice& file, const TableDef& layout, const DelimitedFormat& format,
+                     const std::function<void(Record)>& take);
 Status readDelimited(QByteArrayView bytes, const TableDef& layout, const DelimitedFormat& format,
-                     const std::function<void(const Record&)>& take);
+                     const std::function<void(Record)>& take);
 
 } // namespace zepir

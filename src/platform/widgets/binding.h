@@ -66,6 +66,8 @@ public:
           set_([&setting](const Value& value) { setting.set(as<std::decay_t<decltype(setting())>>(value)); })
     {
         description_.name = setting.name();
+        if constexpr (requires { setting.maxLength(); })
+            description_.maxLength = setting.maxLength();
     }
 
     template <class Owner, class Key>

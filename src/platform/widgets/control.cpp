@@ -295,7 +295,7 @@ bool Control::eventFilter(QObject* /*watched*/, QEvent* event)
         const bool tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
         if (!tab || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return keyPressed(key);
-        form_.moveFocus(key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier));
+        form_.moveFocus(key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier), false);
         return true;
     }
     case QEvent::MouseButtonDblClick:

@@ -314,8 +314,13 @@ bool Form::escape()
 void Form::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Cancel)) {
+        // Esc always gets through: what is being typed is dropped unchecked, whatever the window then does.
+        dropEdit();
+        const QPointer<Form> self = this;
         bool used = true;
         guard([&] { used = escape(); });
+        if (self)
+            followFocus();
         event->setAccepted(used);
     } else if (Control::isEnter(*event) && defaultButton_) {
         defaultButton_->click();

@@ -61,8 +61,9 @@ public:
     void dropEdit();
     /// Warns of the first required control that is empty and gives it the focus.
     [[nodiscard]] bool checkRequired();
-    /// Commits, and moves on as Tab does.
-    void moveFocus(bool forward = true);
+    /// Commits, and moves on as Tab does. Enter passes over the picker button of the control it leaves, as the
+    /// user's preferences say.
+    void moveFocus(bool forward = true, bool byEnter = true);
 
     /// The control that the user is in, or null.
     Control* activeControl() const { return editing_; }

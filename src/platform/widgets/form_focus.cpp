@@ -2,6 +2,8 @@
 
 #include "platform/widgets/form.h"
 
+#include "platform/widgets/button.h"
+
 #include <QMetaObject>
 
 namespace zepir {
@@ -14,14 +16,20 @@ bool Form::commit()
     return true;
 }
 
-void Form::moveFocus(bool forward)
+void Form::moveFocus(bool forward, bool byEnter)
 {
     const QPointer<QWidget> from = focusWidget();
+    const QPointer<Control> leaving = Control::of(from);
     if (!release())
         return;
     // A hook may have sent the focus somewhere itself.
-    if (focusWidget() == from)
+    if (focusWidget() == from) {
         focusNextPrevChild(forward);
+        // Else the focus would wait on the button, where a blank typed for the next field opens the picker.
+        const bool onPicker = leaving && leaving->picker_ && focusWidget() == leaving->picker_->widget();
+        if (onPicker && byEnter && preferences().enterSkipsButtons)
+            focusNextPrevChild(forward);
+    }
     followFocus();
 }
 

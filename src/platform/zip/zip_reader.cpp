@@ -5,12 +5,16 @@
 #include "platform/os/paths.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStorageInfo>
 #include <QStringDecoder>
 
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <optional>
 #include <zip.h>
 
 namespace zepir {
@@ -39,6 +43,73 @@ bool staysInside(const QString& entry)
 {
     return !entry.isEmpty() && !isAbsolutePath(entry) && !entry.split('/').contains("..");
 }
+
+/// Two entries that would land in one file on a disk blind to case: two files, or a file and a folder.
+std::optional<std::pair<QString, QString>> twinsIn(const QStringList& entries)
+{
+    QHash<QString, QString> files;
+    QHash<QString, QString> folders;
+    for (const QString& entry : entries) {
+        const QStringList parts = entry.split('/', Qt::SkipEmptyParts);
+        QString path;
+        for (qsizetype i = 0; i + 1 < parts.size() || (i + 1 == parts.size() && entry.endsWith('/')); ++i) {
+            path += parts[i].toCaseFolded() + '/';
+            if (!folders.contains(path.chopped(1)))
+                folders.insert(path.chopped(1), entry);
+        }
+        if (entry.endsWith('/'))
+            continue;
+        const QString folded = entry.toCaseFolded();
+        if (const auto other = files.constFind(folded); other != files.cend())
+            return std::pair(*other, entry);
+        files.insert(folded, entry);
+    }
+    for (auto file = files.cbegin(); file != files.cend(); ++file) {
+        if (const auto folder = folders.constFind(file.key()); folder != folders.cend())
+            return std::pair(*folder, file.value());
+    }
+    return std::nullopt;
+}
+
+/// Where each entry goes, spelt as the disk spells what is there already. Each folder is read once, so unpacking
+/// takes time in proportion to the entries however many share a folder.
+class Spellings {
+public:
+    explicit Spellings(QString root) : root_(std::move(root)) {}
+
+    /// Makes the folders on the way; a folder's own entry ends in "/".
+    Result<QString> placeOf(const QString& entry)
+    {
+        const QStringList parts = entry.split('/', Qt::SkipEmptyParts);
+        QString path = root_;
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            FolderNames& names = namesIn(path);
+            const QString name = names.spelling(parts[i]);
+            const bool isFolder = i + 1 < parts.size() || entry.endsWith('/');
+            if (isFolder && !QFileInfo(path + name).isDir()) {
+                if (!QDir().mkpath(path + name))
+                    return Error{0, "Nemohu založit adresář " + path + name};
+                names.add(name);
+            }
+            path += name + (isFolder ? "/" : "");
+            if (!isFolder)
+                names.add(name);
+        }
+        return path;
+    }
+
+private:
+    FolderNames& namesIn(const QString& folder)
+    {
+        auto found = folders_.find(folder);
+        if (found == folders_.end())
+            found = folders_.emplace(folder, FolderNames(folder)).first;
+        return found->second;
+    }
+
+    QString root_;
+    std::map<QString, FolderNames> folders_;
+};
 
 int percent(qint64 part, qint64 whole)
 {
@@ -101,18 +172,20 @@ Result<QByteArray> ZipReader::read(const QString& entry, const QString& password
     return bytes;
 }
 
-Result<int> ZipReader::extractAll(const QString& folder, const QString& password, const ZipProgress& progress) const
+Result<int> ZipReader::extractAll(const QString& folder, const QString& password, const ZipProgress& progress,
+                                  Syncing syncing) const
 {
     ZEPIR_TRY(checkBeforeExtracting(folder, password));
     const qint64 total = totalSize();
     qint64 done = 0;
     int files = 0;
+    Spellings spellings(withSlash(resolvePath(folder)));
     for (int index = 0; index < entries_.size(); ++index) {
-        const QString target = joinPath(folder, entries_[index]);
-        ZEPIR_TRY(makeFolder(folderOf(target)));
-        if (target.endsWith('/'))
+        const auto target = spellings.placeOf(entries_[index]);
+        ZEPIR_TRY(target);
+        if (target->endsWith('/'))
             continue;
-        const Status extracted = extract(index, target, password, [&](qint64 written) {
+        const Status extracted = extract(index, *target, password, syncing, [&](qint64 written) {
             if (progress)
                 progress({entries_[index], percent(written, sizeOf(index)), percent(done + written, total)});
         });
@@ -128,6 +201,9 @@ Status ZipReader::checkBeforeExtracting(const QString& folder, const QString& pa
 {
     if (const auto stray = std::ranges::find_if_not(entries_, staysInside); stray != entries_.end())
         return failure("Položka " + *stray + " míří mimo cílovou složku.");
+    if (const auto twins = twinsIn(entries_))
+        return failure("Položky " + twins->first + " a " + twins->second +
+                       " se liší jen velikostí písmen, a tak by jedna přepsala druhou.");
     if (!opensWith(password))
         return failure("Heslo archivu není správné.");
     ZEPIR_TRY(makeFolder(folder));
@@ -137,12 +213,15 @@ Status ZipReader::checkBeforeExtracting(const QString& folder, const QString& pa
     return {};
 }
 
-Status ZipReader::extract(int index, const QString& target, const QString& password,
+Status ZipReader::extract(int index, const QString& target, const QString& password, Syncing syncing,
                           const std::function<void(qint64)>& wrote) const
 {
-    AsideFile aside(target);
-    QFile file(aside.path());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+    std::optional<AsideFile> aside;
+    if (syncing == Syncing::EachFile)
+        aside.emplace(target, Spelling::AsGiven);
+    QFile file(aside ? aside->path() : target);
+    const auto mode = aside ? QIODevice::NewOnly : QIODevice::Truncate;
+    if (!file.open(QIODevice::WriteOnly | mode | QIODevice::Unbuffered))
         return failure("Nemohu vytvořit soubor " + target);
     const Status streamed = stream(index, password, [&](const char* data, qint64 size) {
         const bool whole = file.write(data, size) == size;
@@ -153,7 +232,7 @@ Status ZipReader::extract(int index, const QString& target, const QString& passw
         return streamed;
     file.setFileTime(QDateTime::fromSecsSinceEpoch(statOf(handle_.get(), index).mtime), QFile::FileModificationTime);
     file.close();
-    return aside.commit();
+    return aside ? aside->commit() : Status();
 }
 
 Status ZipReader::stream(int index, const QString& password, const Sink& sink) const

@@ -6,13 +6,20 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace zepir {
 
+/// Reads `size` bytes at `offset` into `data`; false when it cannot.
+using ByteReader = std::function<bool(char* data, qint64 size, qint64 offset)>;
+
 struct ZipSource {
     QString path;  ///< the file on disk
     QString entry; ///< its name in the archive; one that ends in "/" is a folder
+    /// Instead of reading the file: its bytes as the caller holds them steady until the archive is written.
+    ByteReader bytes = {};
+    qint64 size = 0; ///< of those bytes
 };
 
 /// Masks are matched against the path relative to the folder: "zalohy\\*.*", "*.dbf".
@@ -33,7 +40,8 @@ struct ZipOptions {
     ZipProgress progress = {};
 };
 
-/// Writes a new archive aside and renames it into place, so that a failure leaves an older one whole.
+/// Writes a new archive aside and renames it into place, so that a failure leaves an older one whole. Files are
+/// deflated on all cores.
 Status writeZip(const QString& archive, const std::vector<ZipSource>& sources, const ZipOptions& options = {});
 
 } // namespace zepir

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace zepir {
 
@@ -30,6 +31,13 @@ struct CodeList {
         QString uniqueWith = {}; ///< the second field of the tag `kod`; its value replaces "%1" in `usedCode`
     };
 
+    /// A property of `prenosy` that a pick fills beside `lRet` and `nId`, and the field of the chosen entry that fills
+    /// it. `cKod` and `cNaz` are members of their own, the others lie in its `row`.
+    struct HandedBack {
+        QString property;
+        QString field;
+    };
+
     QString name; ///< the name that it is opened by
     const TableDef& table;
     QString caption;
@@ -38,6 +46,8 @@ struct CodeList {
     int helpId = 0;
     QString order = "kod"; ///< the tag that sorts the agenda
     Search search = Search::Code;
+    /// Whatever it does not name stays as the caller left it.
+    std::vector<HandedBack> handsBack = {{"cKod", "kod"}};
     Print print;
     Warnings warnings;
     /// Declares the columns, the card, and whatever else is the list's own.

@@ -8,15 +8,18 @@
 namespace zepir {
 namespace {
 
-void handOver(const Record& entry, prenosy& transfer)
+void handOver(const std::vector<CodeList::HandedBack>& handsBack, const Record& entry, prenosy& transfer)
 {
-    for (const FieldDef& field : entry.definition().fields)
-        transfer.row[field.name] = entry.value(field.name);
     transfer.lRet = true;
     transfer.nId = entry.get<int>("id");
-    transfer.cKod = entry.get<QString>("kod");
-    if (entry.definition().hasField("naz"))
-        transfer.cNaz = entry.get<QString>("naz");
+    for (const auto& [property, field] : handsBack) {
+        if (property == "cKod")
+            transfer.cKod = entry.get<QString>(field);
+        else if (property == "cNaz")
+            transfer.cNaz = entry.get<QString>(field);
+        else
+            transfer.row[property] = entry.value(field);
+    }
 }
 
 } // namespace
@@ -43,7 +46,8 @@ CodeListForm::CodeListForm(CodeList list, prenosy* oParametry)
     list_.layout(*this);
 
     if (oParametry) {
-        makePicker(list_.pickCaption, [oParametry](const Record& entry) { handOver(entry, *oParametry); });
+        makePicker(list_.pickCaption,
+                   [this, oParametry](const Record& entry) { handOver(list_.handsBack, entry, *oParametry); });
         standOn(*oParametry);
     } else {
         entries.setOrder(list_.order);

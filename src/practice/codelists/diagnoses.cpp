@@ -80,6 +80,7 @@ CodeList vykonydg()
         .pickCaption = "Vyhledejte výkon:",
         .rights = uprava.iZibCisel,
         .helpId = 508120,
+        .handsBack = {},
         .print = {"vykonydg", "Výpis diagnóz k výkonům"},
         .warnings = {"Diagnózy k výkonům", "Kód výkonu nemůže být prázdný!"},
         .layout = layOutPairs,

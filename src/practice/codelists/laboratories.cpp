@@ -78,7 +78,7 @@ void addProductBox(CodeListForm& form)
         return true;
     });
     withLookup(code, {STOMAGDO::definition(), "Vyhledání stomatologického výrobku.", false,
-                      [&row](const prenosy& chosen) { takeProduct(row, chosen.cNaz, chosen.get<Decimal>("kal")); }});
+                      [&row](const prenosy& chosen) { takeProduct(row, chosen.cNaz, chosen.get<Decimal>("nKal")); }});
 }
 
 void layOutPrices(CodeListForm& form)
@@ -124,6 +124,7 @@ CodeList cenlab()
         .helpId = 507500,
         .order = "naz",
         .search = CodeList::Search::Name,
+        .handsBack = {},
         .print = {"cenlab", "Výpis ceníku laboratoří"},
         .warnings = {"Ceník laboratoří", "Kód výrobku nemůže být prázdný!",
                      "Kód výrobku pro laboratoř %1 již byl do ceníku zapsán!", "laborator"},

@@ -177,6 +177,7 @@ CodeList cenikvyk()
         .helpId = 507200,
         .order = "naz",
         .search = CodeList::Search::Name,
+        .handsBack = {{"cKod", "kod"}, {"cNaz", "naz"}},
         .print = {"cenikvyk", "Výpis ceníku výkonů"},
         .warnings = {"Ceník výkonů", "Kód ceníku nemůže být prázdný!", "Kód ceníku již byl zapsán!"},
         .layout = layOut,

@@ -66,6 +66,7 @@ CodeList vykony()
         .rights = uprava.iZibCisel,
         .helpId = 508110,
         .order = "naz",
+        .handsBack = {{"cKod", "kod"}, {"cNaz", "naz"}, {"nBody", "bod"}, {"nMaterial", "pma"}, {"nCenBod", "cenbod"}},
         .print = {"vykony", "Výpis sazebníku výkonů"},
         .warnings = {"Sazebník výkonů", "Kód výkonu nemůže být prázdný!",
                      "Kód výkonu pro pojišťovnu \"%1\" již byl zapsán!", "pojistov"},

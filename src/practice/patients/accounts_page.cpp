@@ -84,7 +84,7 @@ void AccountsPage::addAccountButtons(Panel& row)
         return mayAct(accounts_.isDraft() ? Access::Add : levelToChange(accounts_.list()[UCTY::datvyst]));
     });
     button(right, "Vymazat účet", "mazat", &AccountsPage::removeAccount).enabledIf([this] {
-        return !accounts_.isDraft() && mayAct(Access::Delete);
+        return !accounts_.isDraft() && checkWritable(accounts_.list().record()) && mayAct(Access::Delete);
     });
 }
 

@@ -39,11 +39,16 @@ zibgrd& LinePane::finishLayout(const QString& gridName)
     below.button("Zapsat", [this] { storeEntry(); }).named("cmd" + gridName).icon("check").enabledIf([this] {
         return takesLines();
     });
-    below.button("Opravit", [this] { correctLine(); }).named("cmdOpravit" + gridName).icon("pen").tip("Enter na řádku");
+    below.button("Opravit", [this] { correctLine(); })
+        .named("cmdOpravit" + gridName)
+        .icon("pen")
+        .tip("Enter na řádku")
+        .enabledIf([this] { return mayChangeLine(levelToChange(lines_.get<DateTime>("datvyst"))); });
     below.button("Vymazat", [this] { removeLine(); })
         .named("cmdVymazat" + gridName)
         .icon("mazat")
-        .tip("Delete na řádku");
+        .tip("Delete na řádku")
+        .enabledIf([this] { return mayChangeLine(Access::Delete); });
     grid_ = &addGrid(page_, lines_, "grd" + gridName).lines(5).onActivate([this] { correctLine(); });
     return *grid_;
 }
@@ -128,6 +133,12 @@ void LinePane::storeEntry()
         lines_.last();
     startNew(correcting_ ? workingDate() : QDate());
     focusEntry();
+}
+
+bool LinePane::mayChangeLine(Access level) const
+{
+    return !lines_.eof() && !accounts_.list().eof() && checkWritable(accounts_.list().record()) &&
+           muzu_tam(uprava.iZibOrdin, level);
 }
 
 bool LinePane::mayTouchLine(Access level)

@@ -48,6 +48,8 @@ private:
     void storeEntry();
     void correctLine();
     void removeLine();
+    /// Quietly: whether the buttons of the line may be offered.
+    bool mayChangeLine(Access level) const;
     bool mayTouchLine(Access level);
 
     frmKarta& card_;

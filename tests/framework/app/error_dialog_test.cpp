@@ -1,3 +1,4 @@
+#include "framework/app/dlgerror_ng.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/guard.h"
 #include "framework/context/settings.h"
@@ -53,6 +54,10 @@ TEST_F(ErrorDialog, RetriesThenSkipsAndLeavesNothingBehind)
     fail(4711);
     ui.answer("Omlouváme se!", "Podrobněji ...");
     EXPECT_THAT(ui.text("cntdetail_text"), HasText("Popis : \"Něco se pokazilo.\" (4711)"));
+    const QString detail = errorDetail({4711, "Něco se pokazilo.", "fail", "error_dialog_test.cpp", 29});
+    EXPECT_EQ(detail.split("\r\n").size(), 6) << "six lines, each but the last ending in CR LF";
+    EXPECT_THAT(detail, HasText("(29)\r\n-- \r\nProdukt  : "));
+    EXPECT_FALSE(detail.endsWith('\n'));
     declineToSend();
     ui.press("Zkusit znovu");
     EXPECT_EQ(attempts, 2);

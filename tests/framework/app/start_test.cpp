@@ -15,6 +15,8 @@
 #include "support/program/program.h"
 
 #include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
 
 namespace zepir {
@@ -121,6 +123,18 @@ TEST_F(Start, APracticeHeldByAnotherStationIsRefused)
     program.logIn();
 }
 
+TEST_F(Start, APracticeDamagedSinceItWasListedIsNotOpened)
+{
+    install();
+    const QString settings = source + "DATA1/ZIB_USER.DBF";
+    ASSERT_TRUE(QFile::resize(settings, QFileInfo(settings).size() / 3));
+    program.launch();
+    ui.press("O K");
+    ui.answer("nelze otevřít.\nSoubor ZIB_USER.DBF s nastavením ordinace je poškozený.");
+    ui.press("Konec");
+    EXPECT_TRUE(program.hasEnded());
+}
+
 TEST_F(Start, TheCommandLineOpensOnlyThePracticeThatItNames)
 {
     install();
@@ -201,6 +215,30 @@ TEST(CommandLineSwitches, CountInAnyCaseAndKeepThePath)
     const CommandLine line = analcmdline({" /fc:/srv/Data/a ", "/ZF", "/i:teamviewer_support", "/FC:/srv/Data/b"});
     EXPECT_EQ(line.cParPevFirma, "/srv/Data/b");
     EXPECT_TRUE(line.llParTeamViewer && line.llParSupport && !line.llParLoader);
+}
+
+TEST(CommandLineSwitches, SetTheirBits)
+{
+    const std::pair<QStringList, int> cases[] = {
+        {{}, 0},
+        {{"/fc:/srv/a"}, 1 << 1},
+        {{"/FN:"}, 1 << 2},
+        {{"/zf"}, 1 << 3},
+        {{"/UC:/srv/u"}, 1 << 4},
+        {{"/UN:/srv/n"}, 1 << 5},
+        {{"/ST"}, 1 << 6},
+        {{"/IP:/srv/i"}, 1 << 22},
+        {{"/VE:2030.1", "/P", "/PX", "/I:SUPPORT", "/X"}, 0},
+        {{"/FC:a", "/FN:b", "/ZF", "/UC:c", "/UN:d", "/ST", "/IP:e"}, 0b100'0000'0000'0000'0111'1110},
+        {{"1", "2", "3", "4", "5", "6", "7", "8", "9", "/ZF"}, 0},
+    };
+    for (const auto& [parameters, bits] : cases)
+        EXPECT_EQ(analcmdline(parameters).nParBity, bits) << parameters.join(' ');
+
+    const CommandLine line = analcmdline({"/UC:/srv/Upg", "/un:/srv/Net", "/IP:/srv/Idx", "/zf"});
+    EXPECT_EQ(line.cParUpgPFirmy + line.cParUpgNFirmy + line.cParIndPackFirmy, "/srv/Upg/srv/Net/srv/Idx");
+    EXPECT_TRUE(line.cParZalFirmu && !line.namesPractice());
+    EXPECT_TRUE(analcmdline({"/FN:"}).namesPractice());
 }
 
 TEST(PracticeId, IsGroupedKeptOrReplaced)

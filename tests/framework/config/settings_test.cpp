@@ -1,9 +1,13 @@
+#include "framework/config/secret_key.h"
 #include "framework/config/settings_store.h"
 #include "framework/config/zumpa.h"
 #include "framework/sys/passwords.h"
+#include "platform/os/files.h"
 #include "support/base/testing.h"
+#include "support/driver/driver.h"
 #include "support/station/station.h"
 
+#include <QFile>
 #include <QSet>
 
 namespace zepir {
@@ -66,6 +70,33 @@ TEST(Settings, TheArchivePasswordIsMadeOnceAndStoredEnciphered)
     EXPECT_FALSE(table.readAll().contains(password.toLatin1()));
 }
 
+TEST(Settings, AKeyThatTheTableHeldMovesBesideItWithoutLosingASecret)
+{
+    const Station station;
+    const QString key = oApp.lcenckey;
+    const QString file = secretKeyFileOf(oApp.sys_zib_appl);
+    EXPECT_EQ(readFile(file).orThrow().trimmed(), key.toLatin1());
+    ASSERT_OK(aconfig.cZibSmtpPwd.save(sys_encrypt_string("pošta")));
+    const QString password = sys_decrypt_string(aconfig.cZibArchPwd());
+
+    // As an older version left the data source.
+    closeApplicationSettings();
+    ASSERT_OK(eraseFile(file));
+    zumpa::open(oApp.sys_zib_appl, zumpa::Table::Application)
+        .orThrow()
+        ->write({"CHODNOTA", "APLCONFIG", "CENCKEY"}, "hodn_chr", key);
+    ASSERT_OK(openApplicationSettings());
+    EXPECT_EQ(oApp.lcenckey, key);
+    EXPECT_EQ(readFile(file).orThrow().trimmed(), key.toLatin1());
+    EXPECT_EQ(sys_decrypt_string(aconfig.cZibSmtpPwd()), "pošta");
+    EXPECT_EQ(sys_decrypt_string(aconfig.cZibArchPwd()), password);
+    closeApplicationSettings();
+    EXPECT_FALSE(readFile(oApp.sys_zib_appl).orThrow().toUpper().contains(key.toLatin1()));
+
+    ASSERT_OK(openApplicationSettings());
+    EXPECT_EQ(oApp.lcenckey, key);
+}
+
 TEST(Settings, SavingAllLeavesAnotherStationsChangesAndTheSeriesAlone)
 {
     const Station station;
@@ -105,6 +136,22 @@ TEST(Settings, AUsersChangesOutliveThePracticeOnlyWhenMarked)
     EXPECT_EQ(uconfig.iZibLastExport(), 4);
     station.logInAs("sestra");
     EXPECT_EQ(uconfig.iZibLastExport(), 0);
+}
+
+TEST(Settings, ATableThatVanishedDuringTheWorkIsAFatalMessage)
+{
+    const Station station;
+    Driver ui;
+    const QString path = oApp.sys_zib_user;
+    ASSERT_TRUE(QFile::remove(path));
+    Status saved;
+    ui.start([&] { saved = firconfig.cZibPrenosAdr.save("/data/prenosy"); });
+    EXPECT_EQ(ui.title(), "Fatální chyba");
+    ui.answer("Chyba č.1011 - soubor " + path + "nenalezen.");
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.error().number, 1011);
+    EXPECT_TRUE(saved.error().answered) << "the user has been told";
+    EXPECT_FALSE(QFile::exists(path)) << "nothing is made up in its place";
 }
 
 TEST(Rights, AreStoredForEachUserButNeverBindTheAdministrator)

@@ -33,11 +33,10 @@ protected:
         auto* box = qobject_cast<QMessageBox*>(watched);
         if (!box || event->type() != QEvent::Show)
             return false;
-        const auto buttons = box->buttons();
-        const auto yes = std::ranges::find(buttons, QString("Ano"), &QAbstractButton::text);
-        if (!box->text().endsWith("Zkusit znova?") || yes == buttons.end())
+        auto* yes = box->findChild<QAbstractButton*>("cmdAno");
+        if (!box->text().endsWith("Zkusit znova?") || !yes)
             _exit(2);
-        QTimer::singleShot(0, *yes, &QAbstractButton::click);
+        QTimer::singleShot(0, yes, &QAbstractButton::click);
         return false;
     }
 };

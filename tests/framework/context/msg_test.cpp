@@ -40,6 +40,35 @@ TEST(Messages, TimedQuestionAnswersItselfButItsCloseBoxNeverSaysYes)
     }
 }
 
+TEST(Messages, TimedQuestionsAndInformationShowTheQuestionMark)
+{
+    const auto iconOfNext = [](QMessageBox::Icon& icon) {
+        onNextBox([&icon](QMessageBox& box) {
+            icon = box.icon();
+            box.findChild<QPushButton*>(box.findChild<QPushButton*>("cmdNe") ? "cmdNe" : "cmdOk")->click();
+        });
+    };
+    struct Case {
+        std::function<void()> ask;
+        QMessageBox::Icon icon;
+    };
+    const Case cases[] = {
+        {[] { msg::lanoneexcl("?", true, "", 60'000); }, QMessageBox::Question},
+        {[] { msg::lanoneexcl("?"); }, QMessageBox::Warning},
+        {[] { msg::lanone("?", true, "", 60'000); }, QMessageBox::Question},
+        {[] { msg::info("Hotovo.", "Informace", 60'000); }, QMessageBox::Question},
+        {[] { msg::info("Hotovo.", "Informace", 60'000, msg::Picture::Exclamation); }, QMessageBox::Warning},
+        {[] { msg::info("Hotovo.", "Informace", 0, msg::Picture::Exclamation); }, QMessageBox::Information},
+        {[] { msg::info("Hotovo.", "Informace", 0, "OKAY"); }, QMessageBox::Information},
+    };
+    for (const Case& tried : cases) {
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        iconOfNext(icon);
+        tried.ask();
+        EXPECT_EQ(icon, tried.icon) << &tried - cases;
+    }
+}
+
 TEST(Messages, ShortTextsWidenTheBoxAndNoLineIsCut)
 {
     for (const char* text : {"Hotovo.", "Nepodařilo se připojení na Internet.\nPřekontrolujte nastavení připojení.",

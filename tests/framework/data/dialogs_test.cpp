@@ -1,3 +1,5 @@
+#include "framework/config/zumpa.h"
+#include "framework/context/aplikace.h"
 #include "framework/data/criteria_dialog.h"
 #include "framework/data/dlghledej.h"
 #include "framework/data/dlgoddo.h"
@@ -8,7 +10,12 @@
 #include "platform/table/declaration.h"
 #include "support/driver/driver.h"
 #include "support/station/station.h"
+#include "tables/sys_ft.h"
 #include "tables/ucty.h"
+
+#include <QMainWindow>
+
+#include <set>
 
 namespace zepir {
 namespace {
@@ -76,6 +83,43 @@ TEST(LineFilter, RefusesTooLongAFilterAndKeepsTheEntries)
     EXPECT_EQ(model.omezeni("POZN"), Value(QString(500, 'x')));
 }
 
+TEST(LineFilter, OffersWhatTheMainWindowsHeightHoldsInOneOrTwoColumns)
+{
+    QMainWindow main;
+    main.resize(800, 600);
+    oApp.mainWindow = &main;
+    struct Case {
+        int fields, offered, columns, width, height;
+    };
+    const Case cases[] = {{2, 2, 1, 340, 184}, {22, 22, 1, 340, 594}, {23, 23, 2, 640, 374}, {50, 44, 2, 640, 594}};
+    for (const Case& test : cases) {
+        TableDef table{"RADKY"};
+        for (int field = 1; field <= test.fields; ++field)
+            table.fields << FieldDef{.name = QString("pole%1").arg(field),
+                                     .type = FieldType::Character,
+                                     .width = 5,
+                                     .caption = QString("Pole %1").arg(field)};
+        EXPECT_EQ(lineFilterLayout(test.fields, 600).size, QSize(test.width, test.height)) << test.fields;
+
+        vyber2 model(table);
+        Driver ui;
+        ui.start([&] { dlgvyber2(model).run(); });
+        std::set<int> columns;
+        int offered = 0;
+        for (int field = 1; field <= test.fields; ++field) {
+            if (const auto* box = ui.window().findChild<QWidget*>(QString("Klic%1").arg(field))) {
+                ++offered;
+                columns.insert(box->mapTo(&ui.window(), QPoint()).x());
+            }
+        }
+        EXPECT_EQ(offered, test.offered) << test.fields;
+        EXPECT_EQ(int(columns.size()), test.columns) << test.fields;
+        EXPECT_GE(ui.window().width(), test.width) << test.fields;
+        ui.press("Storno");
+    }
+    oApp.mainWindow = nullptr;
+}
+
 TEST(RecordInformation, ListsOnlyTheRecordsOwnHistory)
 {
     FakeClock clock;
@@ -95,6 +139,18 @@ TEST(RecordInformation, ListsOnlyTheRecordsOwnHistory)
     EXPECT_THAT(ui.text("Záznam založil"), HasText("05.04.2025 10:00:00"));
     ui.page("Detail");
     EXPECT_EQ(ui.text("Název formuláře"), "FRMUCTY");
+    ui.press("OK");
+
+    // Only what the database does not describe is a working table, not a table of the practice without a comment.
+    const Cursor undescribed = station.db().cursor<SYS_FT>();
+    ASSERT_TRUE(undescribed.definition().comment.isEmpty());
+    ui.open<dlgrecinfo>(undescribed, "");
+    ui.page("Detail");
+    EXPECT_EQ(ui.text("Popis tabulky"), "");
+    ui.press("OK");
+    ui.open<dlgrecinfo>(oApp.oZumpa->database().cursor(), "");
+    ui.page("Detail");
+    EXPECT_EQ(ui.text("Popis tabulky"), "Pracovní tabulka") << "a free table";
     ui.press("OK");
 
     Cursor work = visits();
@@ -135,6 +191,15 @@ TEST(Sums, ShowAndPrintNumbersTextsAndEmptyCells)
     EXPECT_EQ(printed.rows().sum("soucet"), "2434.5"_d);
     ui.key(Qt::Key_Escape);
     EXPECT_FALSE(ui.hasWindow());
+
+    // Two columns of values; an empty label at the end makes no row.
+    const std::vector<SumRow> three{{"Počet", {1, 2}}, {"", {3, 4}}, {"Body", {5, 6}}, {"", {7, 8}}};
+    ui.open<frmsuma>("Účty", three);
+    EXPECT_NEAR(ui.window().width(), frmsumaWidth(2), 3);
+    EXPECT_EQ(frmsumaWidth(2), 520);
+    EXPECT_EQ(frmsumaWidth(4), 770);
+    EXPECT_THAT(ui.windowText(), testing::AllOf(HasText("5"), testing::Not(HasText("7"))));
+    ui.key(Qt::Key_Escape);
 }
 
 } // namespace

@@ -5,7 +5,12 @@
 #include "framework/firms/firm_choice.h"
 #include "framework/firms/zibstrom.h"
 #include "platform/os/files.h"
+#include "platform/os/paths.h"
+
 #include "support/driver/driver.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace zepir {
 namespace {
@@ -89,15 +94,43 @@ TEST_F(Chooser, AReloadRefillsTheTreeAndKeepsToTheSelectedPractice)
     EXPECT_EQ(choice.firm.nazev, "Bára");
 }
 
+TEST_F(Chooser, ListsADamagedPracticeAndSaysWhatIsDamaged)
+{
+    addFirm("Adam");
+    const QString damaged = addFirm("Bára");
+    ASSERT_TRUE(QFile::resize(damaged + "ZIB_USER.DBF", QFileInfo(damaged + "ZIB_USER.DBF").size() / 3));
+    firms().reset_cache(-1);
+
+    open();
+    EXPECT_EQ(outline(*tree().invisibleRootItem()), "(Adam, " + fileNameOf(QDir::cleanPath(damaged)) + " (poškozená))");
+    ui.key(Qt::Key_Down);
+    EXPECT_THAT(ui.text("damage"), HasText("Soubor ZIB_USER.DBF s nastavením ordinace je poškozený."));
+    EXPECT_EQ(ui.text("datapath"), damaged);
+    ui.picture("dlgvyberfirmu2-poskozena");
+    ui.press("O K");
+    ui.answer("ve složce " + damaged + " nelze otevřít.\nSoubor ZIB_USER.DBF s nastavením ordinace je poškozený");
+    EXPECT_FALSE(ui.hasReturned());
+    ui.choose("strom", "Adam");
+    EXPECT_FALSE(ui.has("damage"));
+    ui.press("O K");
+    EXPECT_EQ(choice.lretval, FirmChoice::Open);
+    EXPECT_EQ(choice.firm.nazev, "Adam");
+    EXPECT_THAT(listedNames(), testing::Contains("Adam")) << "the damaged one is never cached";
+    EXPECT_TRUE(dejfirmy()->rows().back().damage.startsWith("Soubor ZIB_USER.DBF"));
+}
+
 TEST_F(Chooser, ComesBackInItsLastSize)
 {
     oApp.oWConfig = std::make_shared<windconfig>(oApp.oAZumpa, "lekar");
     open();
-    ui.window().resize(780, 500);
+    ui.window().setGeometry(120, 140, 780, 500);
     ui.press("Konec");
-    open();
-    EXPECT_EQ(ui.window().size(), QSize(780, 500));
-    ui.press("Konec");
+    // Again and again in the same place, not a title bar higher each time.
+    for (int again = 0; again < 2; ++again) {
+        open();
+        EXPECT_EQ(ui.window().geometry(), QRect(120, 140, 780, 500));
+        ui.press("Konec");
+    }
 }
 
 TEST_F(Chooser, InStarterModeStartsTheRegisteredProgramAndStaysOpen)

@@ -74,11 +74,13 @@ TEST_F(DataSource, OnlyThisProductsPracticesOfThisVersionAreListed)
     root.write("Data/DATA5/ZIB_USER.DBF", "damaged");
     firms().pridej_firmu(root / "Data/DATA5/");
 
-    EXPECT_EQ(listedNames(), QStringList({"Čermák", "Chalupa"}));
+    // A damaged practice of this product is listed under its folder's name, whatever its version.
+    EXPECT_EQ(listedNames(), QStringList({"Čermák", "DATA5", "Chalupa"}));
+    EXPECT_THAT(dejfirmy()->withFolder(root / "Data/DATA5/")->damage, HasText("ZIB_USER.DBF"));
     oApp.oDatovyZdroj->dynupgrade = true;
-    EXPECT_EQ(listedNames(), QStringList({"Čermák", "Hrubý", "Chalupa"}));
+    EXPECT_EQ(listedNames(), QStringList({"Čermák", "DATA5", "Hrubý", "Chalupa"}));
     oApp.llParLoader = true;
-    EXPECT_EQ(listedNames(), QStringList({"Cizí", "Čermák", "Hrubý", "Chalupa"}));
+    EXPECT_EQ(listedNames(), QStringList({"Cizí", "Čermák", "DATA5", "Hrubý", "Chalupa"}));
 }
 
 TEST_F(DataSource, TheRegistersCopyIsTrustedUntilItIsCleared)

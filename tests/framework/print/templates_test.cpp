@@ -80,8 +80,8 @@ TEST_F(Templates, TheSmallestTypeOfABoxGrowsOnlyInAnExport)
 
 TEST_F(Templates, CustomisingAppliesTheUsersColoursAndPictures)
 {
-    ship({{"a.report", "row | \"a\" color=red fill=blue | \"b\" | picture \"x/LOGO.BMP\" | picture \"RAZITKO\" | "
-                       "picture \"POJIST\""}});
+    ship({{"a.report", "row | \"a\" color=red fill=blue | {'pole'} fill=blue | box fill=blue | \"b\" | "
+                       "picture \"x/LOGO.BMP\" | picture \"RAZITKO\" | picture \"POJIST\""}});
     const QString stamp = folder.write("moje.bmp", "");
     fconfig.cZibLogo.set("BITMAPY\\neni.bmp");
     fconfig.cZibPojistovna.set("/take/neni.bmp");
@@ -97,10 +97,12 @@ TEST_F(Templates, CustomisingAppliesTheUsersColoursAndPictures)
     ASSERT_TRUE(ui.hasReturned()) << "one notice for both";
     const std::vector<ReportObject>& objects = std::get<ReportRow>(report->detail.parts[0]).objects;
     EXPECT_EQ(objects[0].text.colour, QColor(Qt::black));
-    EXPECT_EQ(objects[0].shape.fill, QColor(1, 2, 3));
-    EXPECT_FALSE(objects[1].shape.fill.isValid());
-    EXPECT_EQ(objects[2].content[0].words, "");
-    EXPECT_EQ(objects[3].content[0].words, stamp);
+    EXPECT_EQ(objects[0].shape.fill, QColor(Qt::blue)) << "a text keeps its background";
+    EXPECT_EQ(objects[1].shape.fill, QColor(1, 2, 3)) << "a field takes the user's colour";
+    EXPECT_EQ(objects[2].shape.fill, QColor(1, 2, 3)) << "so does a rectangle";
+    EXPECT_FALSE(objects[3].shape.fill.isValid());
+    EXPECT_EQ(objects[4].content[0].words, "");
+    EXPECT_EQ(objects[5].content[0].words, stamp);
 }
 
 TEST_F(Templates, TheCodeListCarriesTheLetterheadAndItsPublicTitle)

@@ -92,6 +92,36 @@ TEST(RecordFilter, ChoosesTheTextTestByWidthAndMode)
     }
 }
 
+TEST(RecordFilter, TakesTheColumnsThatShapeTheDialogLikeTheScreen)
+{
+    struct Case {
+        int fields, columns;
+        QSize size;
+        bool scrolls;
+    };
+    // A row of 24 pixels, headings of 16 and buttons of 28, on a screen of 1366 x 768.
+    const Case cases[] = {
+        {10, 1, {412, 342}, false},
+        {40, 2, {814, 602}, false},
+        {200, 8, {1216, 732}, true},
+    };
+    for (const Case& test : cases) {
+        const CriteriaLayout layout = recordFilterLayout(test.fields, {1366, 768}, {24, 16, 28});
+        EXPECT_EQ(layout.columns, test.columns) << test.fields;
+        EXPECT_EQ(layout.size, test.size) << test.fields;
+        EXPECT_EQ(layout.scrolls, test.scrolls) << test.fields;
+        EXPECT_EQ(layout.offered, test.fields);
+    }
+    // The older one: a column while it fits the screen, then two halves, and no more than it holds.
+    const std::tuple<int, int, int, QSize> older[] = {
+        {20, 20, 1, {340, 506}}, {40, 40, 2, {640, 506}}, {100, 60, 2, {640, 726}}};
+    for (const auto& [fields, offered, columns, size] : older) {
+        const CriteriaLayout layout = olderRecordFilterLayout(fields, 768);
+        EXPECT_EQ(std::tuple(layout.offered, layout.columns, layout.size), std::tuple(offered, columns, size))
+            << fields;
+    }
+}
+
 TEST(SelectionDefinition, DescribesItsTablesOnceAndKeepsThemDeclared)
 {
     Station station;

@@ -1,5 +1,6 @@
 #include "framework/context/settings.h"
 #include "framework/sys/records.h"
+#include "framework/sys/table_comments.h"
 #include "support/base/testing.h"
 #include "support/station/station.h"
 #include "tables/sys_zur.h"
@@ -17,6 +18,36 @@ TEST(Records, TheChangeLogNamesTheUserAndCanBeSwitchedOff)
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0][SYS_ZUR::uzivatel], "SPRÁVCE");
     EXPECT_EQ(rows[0][SYS_ZUR::id_tab], 7);
+}
+
+TEST(TableComments, AreReadLooselyOrStrictly)
+{
+    struct Case {
+        QString comment;
+        CommentParts loose;
+        CommentParts strict;
+    };
+    const auto parts = [](QString komentar, QString hdr, QString desc, bool ban = false, bool banuc = false) {
+        return CommentParts{.komentar = komentar, .hdr = hdr, .desc = desc, .ban = ban, .banuc = banuc};
+    };
+    const Case cases[] = {
+        {" Číslo dokladu <HDR= Doklad ><BANUC>", parts("Číslo dokladu", "Doklad", "", false, true),
+         parts(" Číslo dokladu ", " Doklad ", "", false, true)},
+        {"Popis <hdr=Záhlaví>", parts("Popis", "Záhlaví", ""), parts("Popis ", "", "")},
+        {"<HDR=Bez konce", parts("", "", ""), parts("", "", "")},
+        {"<DESC=a=b><ban>", parts("", "", "a=b"), parts("", "", "a")},
+        {"<A><B><C><D><E><BAN>", parts("", "", "", true), parts("", "", "")},
+        {"<A><><BAN>", parts("", "", "", true), parts("", "", "")},
+        {"", parts("", "", ""), parts("", "", "")},
+    };
+    const auto same = [](const CommentParts& found, const CommentParts& wanted) {
+        return std::tie(found.komentar, found.hdr, found.desc, found.ban, found.banuc, found.bande) ==
+               std::tie(wanted.komentar, wanted.hdr, wanted.desc, wanted.ban, wanted.banuc, wanted.bande);
+    };
+    for (const Case& tried : cases) {
+        EXPECT_TRUE(same(parsecomment(tried.comment), tried.loose)) << tried.comment;
+        EXPECT_TRUE(same(commentscatter(tried.comment), tried.strict)) << tried.comment;
+    }
 }
 
 TEST(Records, ThePointerComesBackAlsoPastEitherEnd)

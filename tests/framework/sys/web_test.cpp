@@ -1,14 +1,18 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/product.h"
 #include "framework/context/settings.h"
+#include "framework/sys/passwords.h"
 #include "framework/sys/updates.h"
 #include "framework/sys/web.h"
+#include "platform/crypto/secret_cipher.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "support/base/testing.h"
 #include "support/driver/driver.h"
 #include "support/os/desktop.h"
 #include "support/server/http_server.h"
+
+#include <QMessageBox>
 
 namespace zepir {
 namespace {
@@ -27,6 +31,13 @@ TEST(Web, PagesFollowTheProductAndNothingElseIsOpened)
     sys_go_mapa_url("A & B, #1", "", "110 00 Praha 1");
     EXPECT_EQ(desktop.opened, QStringList({"https://makers.test/o-nas/", "https://makers.test/nexo-zepir/o-nas/",
                                            "https://map.test/?q=A%20%26%20B%20%231%2CPraha"}));
+}
+
+TEST(Web, TheProxyGetsItsPasswordDeciphered)
+{
+    oApp.lcenckey = newSecretKey();
+    ASSERT_OK(aplconfig.cZibProxyPwd.save(sys_encrypt_string("proxy-heslo")));
+    EXPECT_EQ(configuredConnection().proxy.password, "proxy-heslo");
 }
 
 TEST(Web, WithoutAHostOnlyTheUsersOwnRequestSaysSo)
@@ -88,6 +99,7 @@ TEST(UpdateNews, TheLowestNewerVersionIsOpened)
     server.answer("/api/news/updates", R"({"success":true,"data":[)" + items.join(',') + "]}");
     Driver ui;
     ui.start([] { sys_show_updates(); });
+    EXPECT_EQ(dynamic_cast<QMessageBox&>(ui.window()).icon(), QMessageBox::Warning) << "the exclamation mark";
     ui.answer("Výrobce vydal další 2 aktualizace programu.");
     EXPECT_EQ(desktop.opened, QStringList{"https://news.test/2026.2.23"});
 }

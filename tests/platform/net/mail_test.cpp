@@ -40,16 +40,25 @@ TEST(Mail, ArrivesWholeUnderEverySecurity)
                     .logo = folder.write("logo.png", "PNG"),
                     .attachments = {folder / "neni.pdf", folder.write("účet.pdf", bytes)}};
 
-    for (const auto& [serving, asking] : {std::pair{SmtpServer::Security::Plain, Security::None},
-                                          {SmtpServer::Security::StartTls, Security::StartTls},
-                                          {SmtpServer::Security::Tls, Security::Tls}}) {
+    struct Case {
+        SmtpServer::Security serving;
+        Security asking;
+        bool logsIn;
+    };
+    for (const auto& [serving, asking, logsIn] : {Case{SmtpServer::Security::Plain, Security::None, false},
+                                                  {SmtpServer::Security::StartTls, Security::None, true},
+                                                  {SmtpServer::Security::StartTls, Security::StartTls, true},
+                                                  {SmtpServer::Security::Tls, Security::Tls, true}}) {
         const SmtpServer server(serving);
         server.trust();
-        ASSERT_OK(sendMail(mail, accountAt(server, asking), "test"));
+        SmtpAccount account = accountAt(server, asking);
+        if (!logsIn)
+            account.password.clear();
+        ASSERT_OK(sendMail(mail, account, "test"));
 
         const SmtpServer::Delivery got = server.deliveries().at(0);
-        EXPECT_EQ(got.secured, asking != Security::None);
-        EXPECT_EQ(got.login, "sestra:tajné");
+        EXPECT_EQ(got.secured, serving != SmtpServer::Security::Plain);
+        EXPECT_EQ(got.login, logsIn ? "sestra:tajné" : "");
         EXPECT_EQ(got.sender, "mala@ordinace.cz");
         EXPECT_EQ(got.recipients, (QByteArrayList{"a@x.cz", "b@y.cz", "skryta@z.cz"}));
         EXPECT_EQ(got.part("text/plain"), "Příliš žluťoučký kůň\r\n.\r\nkonec");
@@ -69,6 +78,16 @@ TEST(Mail, IsNotSentWhenRefusedOrNotSecure)
     EXPECT_FALSE(sendMail(mail, accountAt(plain, Security::StartTls), "test"));
     EXPECT_FALSE(sendMail({.sender = "a@x.cz", .to = "b@y.cz, nikdo@y.cz"}, accountAt(plain, Security::None), "test"));
     EXPECT_TRUE(untrusted.deliveries().empty() && plain.deliveries().empty());
+}
+
+TEST(Mail, NeverSendsAPasswordInTheClear)
+{
+    const SmtpServer plain(SmtpServer::Security::Plain);
+    const Status sent = sendMail({.sender = "a@x.cz", .to = "b@y.cz"}, accountAt(plain, Security::None), "test");
+    ASSERT_FALSE(sent);
+    EXPECT_THAT(sent.error().text, HasText("nenabízí šifrované spojení (STARTTLS), a proto mu program heslo nepošle"));
+    EXPECT_TRUE(plain.deliveries().empty());
+    EXPECT_EQ(plain.logins(), 0);
 }
 
 } // namespace

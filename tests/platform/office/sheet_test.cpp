@@ -3,6 +3,7 @@
 #include "support/base/testing.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace zepir {
 namespace {
@@ -59,6 +60,24 @@ TEST(SheetTest, ReportsAnUnwritableTargetAndAForeignFile)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"a.xlsx"});
     EXPECT_FALSE(readXls(folder / "a.xlsx"));
     EXPECT_FALSE(readXls(folder / "zadny.xls"));
+}
+
+TEST(SheetTest, ADamagedWorkbookIsRefusedAndTheProgramGoesOn)
+{
+    const TempFolder folder;
+    for (const QString& name : QDir(":/damaged").entryList()) {
+        const QString path = folder / name;
+        ASSERT_TRUE(QFile::copy(":/damaged/" + name, path));
+        const auto sheet = readXls(path);
+        ASSERT_FALSE(sheet) << qPrintable(name);
+        EXPECT_THAT(sheet.error().text, HasText("nelze jej přečíst jako sešit XLS")) << qPrintable(name);
+    }
+    EXPECT_EQ(QDir(":/damaged").entryList().size(), 3);
+
+    auto writer = SheetWriter::create(SheetFormat::Excel5, "", {{"kod"}});
+    writer->addRow({{QString("00910")}});
+    ASSERT_OK(writer->save(folder / "zdravy.xls"));
+    EXPECT_EQ(readXls(folder / "zdravy.xls")->size(), 2U);
 }
 
 } // namespace

@@ -29,6 +29,10 @@ TEST(Paths, AreTakenApart)
 {
     EXPECT_EQ(folderOf("C:\\a.x\\b.c.txt"), "C:/a.x/");
     EXPECT_EQ(stemOf("C:\\a.x\\b.c.txt"), "b.c");
+    EXPECT_EQ(stemOf("C:\\a.x\\b"), "") << "a name without a dot has no stem";
+    EXPECT_EQ(baseNameOf("C:\\a.x\\b"), "b");
+    EXPECT_EQ(baseNameOf("C:\\a.x\\b.c.txt"), "b.c");
+    EXPECT_EQ(extensionOf("archiv.tar.gz"), "gz");
     EXPECT_EQ(extensionOf("a.x/b"), "");
     EXPECT_EQ(withExtension("a.x/b", "zip"), "a.x/b.zip");
     EXPECT_TRUE(isInsideFolder("/a/b", "/a/b/c/../d"));

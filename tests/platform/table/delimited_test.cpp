@@ -3,6 +3,8 @@
 #include "platform/table/declaration.h"
 #include "support/base/testing.h"
 
+#include <QBuffer>
+
 namespace zepir {
 namespace {
 
@@ -27,7 +29,7 @@ TEST(Delimited, CutsFillsAndIgnoresAsTheLayoutSays)
 TEST(Delimited, TakesSemicolonsAndPassesOverHeadings)
 {
     const DelimitedFormat format{u';', CodePage::Windows1250,
-                                 [](const QStringList& values) { return values[0] == "Kód"; }};
+                                 [](DelimitedValues values) { return values[0] == u"Kód"; }};
     EXPECT_EQ(*read(encode(u"Kód;Název;Cena\n1;Šťáva;3,40"), format), QStringList{"1|Šťáva|3.40"});
 }
 
@@ -38,6 +40,51 @@ TEST(Delimited, NamesTheLineOfABadNumber)
         ASSERT_FALSE(rows);
         EXPECT_THAT(rows.error().text, HasText("Řádek 2"));
     }
+}
+
+TEST(Delimited, RefusesALineCutShortWhereTheLayoutWantsAllValues)
+{
+    const DelimitedFormat whole{.leastValues = 3};
+    const std::pair<QByteArray, const char*> cases[] = {
+        {"1,a,1\r\n2,b,123\r\n", nullptr},
+        {"1,a,1\r\n2,b,123", "Řádek 2: Soubor končí uprostřed řádku"},
+        {"1,a,1\r\n2,b,12", "Řádek 2: Soubor končí uprostřed řádku"},
+        {"1,a,1\r\n2,b", "Řádek 2: Soubor končí uprostřed řádku"},
+        {"1,a,1\r\n2,b\r\n", "Řádek 2: Řádek má jen 2 z 3 údajů"},
+        {"1,a,1\r\n2,\"b\"", "Řádek 2: Řádek má jen 2 z 3 údajů"},
+        {"1,a,1\r\n2,b,\"1\"  ", nullptr},
+        {"1,a,1\r\n2,b,1\x1a", nullptr},
+        {"1,a,1\r\n2,b,1\r\n\x1a", nullptr},
+        {"1,a,1\r\n2,b,1\x1a"
+         "3,c,1\r\n",
+         "Řádek 2: Údaj cena"},
+        {"1,a,1\r\n2,b,1\r", nullptr},
+    };
+    for (const auto& [bytes, complaint] : cases) {
+        const Result<QStringList> rows = read(bytes, whole);
+        if (!complaint) {
+            EXPECT_TRUE(rows) << bytes.constData();
+            continue;
+        }
+        ASSERT_FALSE(rows) << bytes.constData();
+        EXPECT_THAT(rows.error().text, HasText(complaint)) << bytes.constData();
+    }
+    // Without the demand, a short or cut line stays as it used to be read.
+    EXPECT_EQ(*read("1,a,1\r\n2,b"), (QStringList{"1|a|1.00", "2|b|0.00"}));
+}
+
+TEST(Delimited, RefusesALineLongerThanAnyListHasWithoutReadingItAll)
+{
+    QByteArray garbage(100 * 1024 * 1024, 'x');
+    garbage.prepend("1,a,1\r\n");
+    QBuffer file(&garbage);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    int taken = 0;
+    const Status read = readDelimited(file, parseTable("table L\n kod C(3)").orThrow(), {}, [&](Record) { ++taken; });
+    ASSERT_FALSE(read);
+    EXPECT_THAT(read.error().text, HasText("Řádek 2: Řádek je delší než 65536 znaků"));
+    EXPECT_LT(file.pos(), 1024 * 1024);
+    EXPECT_EQ(taken, 1);
 }
 
 } // namespace

@@ -97,8 +97,16 @@ TEST_F(FormTest, TextStaysReadableOnADarkFocusColour)
 
 TEST_F(FormTest, EnterWalksThroughAllControlsAndChangesNothing)
 {
-    for (const char* control : {"Příjmení", "Rodné číslo", "Pojišťovna", "pojistovna_pick", "Pohlaví"}) {
+    // Enter passes over a field's picker button, so a blank typed for the next field never opens the picker; Tab
+    // stops there.
+    for (const char* control : {"Příjmení", "Rodné číslo", "Pojišťovna", "Pohlaví"}) {
         ASSERT_TRUE(ui.hasFocus(control)) << control;
+        if (control == std::string("Pohlaví")) {
+            ui.key(Qt::Key_Backtab);
+            ASSERT_TRUE(ui.hasFocus("pojistovna_pick"));
+            ui.key(Qt::Key_Return);
+            ASSERT_TRUE(ui.hasFocus("Pohlaví"));
+        }
         ui.key(Qt::Key_Return);
     }
     ui.keys("Zlín");
@@ -144,6 +152,37 @@ TEST_F(FormTest, SilentRefusalAndEscape)
     EXPECT_EQ(ui.notice(), "");
     ui.key(Qt::Key_Escape);
     EXPECT_TRUE(ui.hasReturned());
+}
+
+/// Esc leads elsewhere only after the control has been let go, as a card goes back to its list.
+class Steps : public Form {
+public:
+    Steps() : Form("steps")
+    {
+        setWindowModality(Qt::ApplicationModal);
+        body().date("Datum", day).aplValid([this] { return day.year() == 2025 ? Verdict(true) : Verdict::stay(); });
+        body().field("Kód", code);
+    }
+
+    bool escape() override
+    {
+        if (commit())
+            hide();
+        return true;
+    }
+
+    QDate day{2025, 3, 1};
+    QString code;
+};
+
+TEST(FormEscape, GetsThroughAValueThatWouldBeRefused)
+{
+    Driver ui;
+    Steps& steps = ui.open<Steps>();
+    ui.type("Datum", "1.3.2024");
+    ui.key(Qt::Key_Escape);
+    EXPECT_FALSE(steps.isVisible());
+    EXPECT_EQ(steps.day, QDate(2025, 3, 1));
 }
 
 TEST_F(FormTest, AccessKeyCommitsWhatIsBeingTyped)

@@ -1,10 +1,22 @@
+#include "platform/os/files.h"
 #include "platform/os/folders.h"
 #include "platform/zip/zip_reader.h"
 #include "platform/zip/zip_writer.h"
 #include "support/base/testing.h"
 
+#include <QProcess>
+
+#include <cstring>
+
 namespace zepir {
 namespace {
+
+int exitCodeOf(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(60'000) && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
 
 class Zip : public testing::Test {
 protected:
@@ -53,6 +65,76 @@ TEST_F(Zip, AnEntryThatLeavesTheFolderStopsEverything)
         EXPECT_FALSE(ZipReader::open(archive)->extractAll(root / "out")) << name;
         EXPECT_FALSE(folderExists(root / "out"));
     }
+}
+
+TEST_F(Zip, EntriesThatDifferOnlyInCaseAreReportedAndNothingIsWritten)
+{
+    const QString file = root / "data/MEDIA/Nález.txt";
+    const std::pair<const char*, const char*> twins[] = {
+        {"MEDIA/nález.txt", "media/NÁLEZ.TXT"}, {"a/b", "A/B"}, {"Zprava", "zprava/list.txt"}};
+    for (const auto& [first, second] : twins) {
+        ASSERT_OK(writeZip(archive, {{file, "dobrý"}, {file, first}, {file, second}}));
+        const auto unpacked = ZipReader::open(archive)->extractAll(root / "out");
+        ASSERT_FALSE(unpacked) << first;
+        EXPECT_THAT(unpacked.error().text,
+                    testing::AllOf(HasText(first), HasText(second), HasText("velikostí písmen")));
+        EXPECT_FALSE(folderExists(root / "out"));
+    }
+    // Folders of one name in two spellings are one folder, as on every disk of the practice's stations.
+    ASSERT_OK(writeZip(archive, {{file, "MEDIA/a.txt"}, {file, "media/b.txt"}, {file, "Media/c/"}}));
+    EXPECT_EQ(*ZipReader::open(archive)->extractAll(root / "out"), 2);
+    EXPECT_EQ(listFiles(root / "out/MEDIA"), QStringList({"a.txt", "b.txt"}));
+    EXPECT_TRUE(folderExists(root / "out/MEDIA/c"));
+}
+
+TEST_F(Zip, ManyFilesInOneFolderAreSpeltAsTheDiskHasThem)
+{
+    std::vector<ZipSource> sources;
+    const QString file = root / "data/MEDIA/Nález.txt";
+    for (int i = 0; i < 300; ++i)
+        sources.push_back({file, QString("MEDIA/p%1.txt").arg(i)});
+    sources.push_back({file, "media/STARY.txt"});
+    ASSERT_OK(writeZip(archive, sources));
+    root.write("out/Media/stary.TXT", "starý");
+    EXPECT_EQ(*ZipReader::open(archive)->extractAll(root / "out"), 301);
+    EXPECT_EQ(listFolders(root / "out"), QStringList({"Media"}));
+    EXPECT_EQ(listFiles(root / "out/Media").size(), 301);
+    EXPECT_EQ(root.read("out/Media/stary.TXT"), "text");
+}
+
+TEST_F(Zip, BlocksDeflatedInParallelAreOneStreamThatOtherToolsRead)
+{
+    QByteArray mixed;
+    for (int i = 0; mixed.size() < 3'000'000; ++i)
+        mixed +=
+            QString("řádek %1 pacient Novák %2\n").arg(i).arg(i * 7919 % 10007).toUtf8() + QByteArray::number(qHash(i));
+    root.write("big/smíšený.txt", mixed);
+    root.write("big/prázdný", "");
+    const QByteArray bytes = mixed.left(700'000);
+    const std::vector<ZipSource> sources = {{root / "big/smíšený.txt", "smíšený.txt"},
+                                            {root / "big/prázdný", "prázdný"},
+                                            {{},
+                                             "z paměti.bin",
+                                             [&](char* data, qint64 size, qint64 offset) {
+                                                 std::memcpy(data, bytes.constData() + offset, size_t(size));
+                                                 return true;
+                                             },
+                                             bytes.size()}};
+    for (const QString password : {"", "heslíčko"}) {
+        ASSERT_OK(writeZip(archive, sources, {.password = password}));
+        EXPECT_LT(QFileInfo(archive).size(), mixed.size() / 2);
+        const ZipReader zip = *ZipReader::open(archive);
+        EXPECT_EQ(*zip.read("smíšený.txt", password), mixed);
+        EXPECT_EQ(*zip.read("prázdný", password), "");
+        EXPECT_EQ(*zip.read("z paměti.bin", password), bytes);
+        EXPECT_EQ(exitCodeOf("7z", {"t", "-p" + password, archive}), 0) << password;
+        if (password.isEmpty())
+            EXPECT_EQ(exitCodeOf("unzip", {"-tqq", archive}), 0);
+    }
+    // A source that fails to give its bytes fails the archive.
+    ASSERT_OK(writeZip(archive, {{root / "big/prázdný", "x"}}));
+    EXPECT_FALSE(writeZip(archive, {{{}, "y", [](char*, qint64, qint64) { return false; }, 10}}));
+    EXPECT_EQ(ZipReader::open(archive)->entries(), QStringList({"x"}));
 }
 
 TEST_F(Zip, DamageIsNoticedAndAFailedRunKeepsTheOldArchive)

@@ -100,6 +100,113 @@ TEST_F(CodeLists, EveryListShowsItsPagesAndPicks)
     }
 }
 
+TEST_F(CodeLists, APickHandsBackExactlyTheMembersOfItsList)
+{
+    struct Member {
+        const char* property;
+        const char* field;
+        Value value;
+    };
+    struct List {
+        const char* table;
+        std::vector<Member> members;
+    };
+    const QDate valid(2026, 1, 31);
+    const List lists[] = {
+        {"JDG4", {{"cKod", "kod", QString("2")}}},
+        {"VYKONYDG", {}},
+        {"VYKONY",
+         {{"cKod", "kod", QString("2")},
+          {"cNaz", "naz", QString("Druhá položka")},
+          {"nBody", "bod", "120"_d},
+          {"nMaterial", "pma", "35"_d},
+          {"nCenBod", "cenbod", "1.05"_d}}},
+        {"LEKY",
+         {{"cKod", "kod", QString("2")},
+          {"cNaz", "naz", QString("Druhá položka")},
+          {"nCena", "max", "10.50"_d},
+          {"nCena1", "max1", "11.50"_d},
+          {"nCena2", "max2", "12.50"_d},
+          {"nCena3", "max3", "13.50"_d},
+          {"cLeg", "leg", QString("A")},
+          {"cLeg2", "leg2", QString("B")},
+          {"cLeg3", "leg3", QString("C")},
+          {"dPlatd", "platd", valid},
+          {"dPlatd2", "platd2", valid.addDays(1)},
+          {"dPlatd3", "platd3", valid.addDays(2)}}},
+        {"IVLP", {{"cKod", "kod", QString("2")}, {"nCena", "max", "10.50"_d}, {"nCena1", "max1", "11.50"_d}}},
+        {"SZM",
+         {{"cKod", "kod", QString("2")},
+          {"nCena", "max", "10.50"_d},
+          {"nCena2", "uhr2", "12.50"_d},
+          {"nCena3", "uhr3", "13.50"_d},
+          {"cLeg", "lim", QString("A")},
+          {"cLeg2", "lim2", QString("B")},
+          {"cLeg3", "lim3", QString("C")}}},
+        {"POJISTOV", {{"cKod", "kod", QString("2")}}},
+        {"ODBORN", {{"cKod", "kod", QString("2")}}},
+        {"UHRADY", {{"cKod", "kod", QString("2")}}},
+        {"DRUHPOL", {{"cKod", "kod", QString("2")}}},
+        {"DPECE", {{"cKod", "kod", QString("2")}}},
+        {"DOPRAVA", {{"cKod", "kod", QString("2")}}},
+        {"STOMAGDO",
+         {{"cKod", "kod", QString("2")},
+          {"cNaz", "naz", QString("Druhá položka")},
+          {"nCena", "max", "10.50"_d},
+          {"nKal", "kal", "99.90"_d}}},
+        {"STOMAGVY", {}},
+        {"LABOR", {{"cKod", "kod", QString("2")}}},
+        {"CENLAB", {}},
+        {"CENIKVYK", {{"cKod", "kod", QString("2")}, {"cNaz", "naz", QString("Druhá položka")}}},
+    };
+    const Value kept(QString("od volajícího"));
+    NoCaseMap<Value> callersRow;
+    const auto isOwnMember = [](const Member& member) {
+        return QString(member.property) == "cKod" || QString(member.property) == "cNaz";
+    };
+    for (const List& list : lists) {
+        for (const Member& member : list.members) {
+            if (!isOwnMember(member))
+                callersRow[member.property] = kept;
+        }
+    }
+
+    for (const List& list : lists) {
+        SCOPED_TRACE(list.table);
+        NoCaseMap<Value> fields;
+        for (const Member& member : list.members)
+            fields[member.field] = member.value;
+        add(list.table, "1", "První položka");
+        add(list.table, "2", "Druhá položka", fields);
+
+        // The code with a blank after it and a beginning of the name, which come back otherwise only when the list
+        // hands back what it has in their place.
+        prenosy transfer{.cKod = "2 ", .cNaz = "Dr", .row = callersRow};
+        ui.start([&] { oApp.oSession->spustform(list.table, &transfer); });
+        ui.press("OK");
+        ASSERT_TRUE(ui.hasReturned());
+
+        EXPECT_TRUE(transfer.lRet);
+        const auto chosen = station.db().rows(list.table).matching("kod", QString("2")).first();
+        ASSERT_TRUE(chosen);
+        EXPECT_EQ(transfer.nId, chosen->get<int>("id"));
+        NoCaseMap<Value> expected = callersRow;
+        QString code = "2 ";
+        QString name = "Dr";
+        for (const Member& member : list.members) {
+            if (QString(member.property) == "cKod")
+                code = as<QString>(member.value);
+            else if (QString(member.property) == "cNaz")
+                name = as<QString>(member.value);
+            else
+                expected[member.property] = member.value;
+        }
+        EXPECT_EQ(transfer.cKod, code);
+        EXPECT_EQ(transfer.cNaz, name);
+        EXPECT_EQ(transfer.row, expected);
+    }
+}
+
 TEST_F(CodeLists, ProcedureIsUniquePerInsurer)
 {
     add("POJISTOV", "111", "VZP");

@@ -5,6 +5,8 @@
 #include "practice/codelists/price_dialogs.h"
 #include "tables/cenikvyk.h"
 
+#include <QFile>
+
 namespace zepir {
 namespace {
 
@@ -102,6 +104,20 @@ TEST_F(PriceList, UnreadableSheetIsRefused)
     const auto prices = readPrices(sheetOf({{1, 2, QString("x"), QString("zdarma")}}));
     ASSERT_FALSE(prices);
     EXPECT_EQ(prices.error().text, "Cena \"zdarma\" na řádku 2 není číslo.");
+}
+
+TEST_F(PriceList, ADamagedSheetLeavesTheListAsItWas)
+{
+    const QString path = folder / "poskozeny.xls";
+    ASSERT_TRUE(QFile::copy(":/damaged/damaged_1.xls", path));
+    open("CenikVyk");
+    press("buton1");
+    ui.enter("txtSoubor", path);
+    ui.press("OK");
+    ui.answer("Soubor neodpovídá formátu XLS. Operace bude přerušeno.\nSoubor " + path +
+              " je poškozený, nelze jej přečíst jako sešit XLS.");
+    EXPECT_EQ(station.db().rows<CENIKVYK>().count(), 2);
+    EXPECT_EQ(stored("00012")[CENIKVYK::mfc2], "250.50"_d);
 }
 
 TEST_F(PriceList, ExportReadsBackInTheOrderOfTheWholeDescription)

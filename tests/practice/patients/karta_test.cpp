@@ -157,6 +157,32 @@ TEST_F(PatientCard, CorrectsAndDeletesLinesAndWritesDrugs)
     EXPECT_EQ(db.rows<UCTY>().count(), 1);
 }
 
+TEST_F(PatientCard, EscLeavesALineWhoseDateIsInvalid)
+{
+    addAccount(addPatient());
+    openAccountsOf("nov");
+    ui.type("vdat", "31.02.2025");
+    ui.key(Qt::Key_Escape);
+    EXPECT_TRUE(ui.hasFocus("txtHledat"));
+    EXPECT_NE(ui.text("vdat"), "31.02.2025");
+}
+
+TEST_F(PatientCard, OffersNoChangeOfAClosedAccount)
+{
+    const Account account = addAccount(addPatient());
+    openAccountsOf("nov");
+    const auto offered = [&] {
+        return std::tuple(ui.isEnabled("cmdOpravitVykony"), ui.isEnabled("cmdVymazatVykony"),
+                          ui.isEnabled("Vymazat účet"));
+    };
+    EXPECT_EQ(offered(), std::tuple(true, true, true));
+    ui.key(Qt::Key_Escape);
+    ASSERT_OK(accounts.setClosed(account[UCTY::hciv], true));
+    send();
+    ui.choose("grdUcty", "0000002");
+    EXPECT_EQ(offered(), std::tuple(false, false, false));
+}
+
 TEST_F(PatientCard, ALineForAnAccountClosedAMomentAgoWaitsForANewOne)
 {
     const Account account = addAccount(addPatient());

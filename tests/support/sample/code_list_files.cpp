@@ -13,9 +13,9 @@ namespace {
 
 using namespace vocabulary;
 
-QByteArray bytesOf(const ListLine& line, CodePage codePage)
+QByteArray bytesOf(const ListLine& line, int width, CodePage codePage)
 {
-    QStringList values(line.lastKey());
+    QStringList values(std::max(line.lastKey(), width));
     for (const auto [place, value] : line.asKeyValueRange()) {
         const auto* text = std::get_if<QString>(&value);
         values[place - 1] = text ? u'"' + *text + u'"' : std::get<Decimal>(value).toString(2);
@@ -74,11 +74,11 @@ ListLine drugLine(int number)
 
 } // namespace
 
-void writeCodeList(const QString& path, const QList<ListLine>& lines, CodePage codePage)
+void writeCodeList(const QString& path, const QList<ListLine>& lines, int values, CodePage codePage)
 {
     QByteArray bytes;
     for (const ListLine& line : lines)
-        bytes += bytesOf(line, codePage);
+        bytes += bytesOf(line, values, codePage);
     writeFile(path, bytes).orThrow();
 }
 
@@ -86,7 +86,7 @@ void writeDrugList(const QString& path, int count)
 {
     QByteArray bytes;
     for (int number = 1; number <= count; ++number)
-        bytes += bytesOf(drugLine(number), CodePage::Ibm852);
+        bytes += bytesOf(drugLine(number), 0, CodePage::Ibm852);
     writeFile(path, bytes).orThrow();
 }
 
@@ -95,21 +95,21 @@ void writeSampleCodeLists(const QString& folder)
     makeFolder(folder).orThrow();
     const auto file = [&](const QString& list) { return joinPath(folder, list + ".913"); };
 
-    writeCodeList(file("JDG4"), linesOf(kDiagnoses, 6));
-    writeCodeList(file("VYKONY"), procedureLines());
+    writeCodeList(file("JDG4"), linesOf(kDiagnoses, 6), 6);
+    writeCodeList(file("VYKONY"), procedureLines(), 22);
     writeDrugList(file("LEKY"), 20);
     writeFile(file("AMBULEKY"), encode(u"Kód;Název\r\n1;Lék s náhradou;;;;;;61,50;;;;;;;;;;;;;TBL;41;1,5;1;A;2\r\n"))
         .orThrow();
-    writeCodeList(file("IVLP"), {{{1, "1401001"}, {2, "Mast zinková"}, {12, 85}, {13, 90}}});
-    writeCodeList(file("PZT"), {{{1, "5000001"}, {3, "Obinadlo pružné"}, {6, "01"}, {13, 25}, {22, 30}}});
-    writeCodeList(file("STOMAG"), {{{1, "0081115"}, {2, "Korunka plášťová"}, {8, 900}, {15, "5"}}});
-    writeCodeList(file("STOMAGVY"), {{{1, "00921"}, {2, "Ošetření zubního kazu"}, {3, "A"}, {4, "A"}}});
-    writeCodeList(file("ODBORN"), linesOf(kSpecialties, 2));
-    writeCodeList(file("UHRADY"), linesOf(kCompensations, 2, 2));
-    writeCodeList(file("DRUHPOL"), linesOf(kDrugGroups, 2));
-    writeCodeList(file("DPECE"), {{{1, "1"}, {2, "Ambulantní péče"}}});
-    writeCodeList(file("DOPRAVA"), {{{1, "10"}, {2, "Přeprava lékaře v návštěvní službě"}, {10, 8}, {11, "36"}}});
-    writeCodeList(file("UHRVYHL"), {{{1, "00901"}, {2, "Lze vykázat dvakrát ročně."}}}, CodePage::Windows1250);
+    writeCodeList(file("IVLP"), {{{1, "1401001"}, {2, "Mast zinková"}, {12, 85}, {13, 90}}}, 34);
+    writeCodeList(file("PZT"), {{{1, "5000001"}, {3, "Obinadlo pružné"}, {6, "01"}, {13, 25}, {22, 30}}}, 36);
+    writeCodeList(file("STOMAG"), {{{1, "0081115"}, {2, "Korunka plášťová"}, {8, 900}, {15, "5"}}}, 29);
+    writeCodeList(file("STOMAGVY"), {{{1, "00921"}, {2, "Ošetření zubního kazu"}, {3, "A"}, {4, "A"}}}, 6);
+    writeCodeList(file("ODBORN"), linesOf(kSpecialties, 2), 9);
+    writeCodeList(file("UHRADY"), linesOf(kCompensations, 2, 2), 4);
+    writeCodeList(file("DRUHPOL"), linesOf(kDrugGroups, 2), 2);
+    writeCodeList(file("DPECE"), {{{1, "1"}, {2, "Ambulantní péče"}}}, 2);
+    writeCodeList(file("DOPRAVA"), {{{1, "10"}, {2, "Přeprava lékaře v návštěvní službě"}, {10, 8}, {11, "36"}}}, 11);
+    writeCodeList(file("UHRVYHL"), {{{1, "00901"}, {2, "Lze vykázat dvakrát ročně."}}}, 4, CodePage::Windows1250);
 }
 
 } // namespace zepir

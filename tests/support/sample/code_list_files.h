@@ -14,8 +14,9 @@ namespace zepir {
 /// stay empty. `{{1, "09543"}, {5, "Klinické vyšetření"}, {13, 200}}`
 using ListLine = QMap<int, std::variant<QString, Decimal>>;
 
-/// Writes a file as the insurers do: texts in quotes, commas between the values, CR LF after each line.
-void writeCodeList(const QString& path, const QList<ListLine>& lines, CodePage codePage = CodePage::Ibm852);
+/// Writes a file as the insurers do: texts in quotes, commas between the values, CR LF after each line. Each line has
+/// at least `values` values, as many as the list's layout.
+void writeCodeList(const QString& path, const QList<ListLine>& lines, int values, CodePage codePage = CodePage::Ibm852);
 
 /// A file of invented drugs with all their 80 values, numbered from "0000001".
 void writeDrugList(const QString& path, int count);

@@ -39,6 +39,12 @@ std::vector<SmtpServer::Delivery> SmtpServer::deliveries() const
     return deliveries_;
 }
 
+int SmtpServer::logins() const
+{
+    const std::lock_guard lock(mutex_);
+    return logins_;
+}
+
 void SmtpServer::serve(Peer& peer)
 {
     Delivery delivery{.secured = security_ == Security::Tls};
@@ -55,6 +61,10 @@ void SmtpServer::serve(Peer& peer)
             if (!(delivery.secured = peer.startTls()))
                 return;
         } else if (line.startsWith("AUTH ")) {
+            {
+                const std::lock_guard lock(mutex_);
+                ++logins_;
+            }
             delivery.login = loginBy(line.sliced(5).trimmed(), peer);
             peer.write("235 welcome\r\n");
         } else if (line.startsWith("MAIL")) {

@@ -32,6 +32,8 @@ public:
     int port() const { return server_.port(); }
     void trust() const { server_.trust(); }
     std::vector<Delivery> deliveries() const;
+    /// How many times a client began to log in, whether it then sent a mail or not.
+    int logins() const;
 
 private:
     void serve(Peer& peer);
@@ -40,6 +42,7 @@ private:
     const Security security_;
     mutable std::mutex mutex_;
     std::vector<Delivery> deliveries_;
+    int logins_ = 0;
     LoopbackServer server_;
 };
 

@@ -3,6 +3,7 @@
 #include "framework/config/dialogs/archive_passwords.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/config.h"
+#include "framework/context/msg.h"
 #include "framework/context/rights.h"
 #include "framework/context/settings.h"
 #include "framework/sys/web.h"
@@ -169,7 +170,13 @@ frmgdpr::frmgdpr() : zibtdlg("frmgdpr", "Připraveno na GDPR", {}, "eu_icon")
     form.text("Nová pravidla začnou platit jednotně ve všech státech EU od 25. května 2018.");
     form.text("Týkají se všech firem, institucí i ostatních subjektů, které pracují s osobními údaji zaměstnanců, "
               "zákazníků, klientů či dodavatelů apod.");
-    form.text("Dozvědět se více na webu " + installation(kPrivacySite)).link([] { sys_goweb("ZIBGDPR"); });
+    form.text(("Dozvědět se více na webu " + installation(kPrivacySite)).trimmed()).named("lblWeb").link([] {
+        // Said to a practice's staff, who cannot set it.
+        if (installation(kPrivacySite).isEmpty())
+            msg::info("Adresa stránek o ochraně osobních údajů není v této instalaci nastavena.", "GDPR");
+        else
+            sys_goweb("ZIBGDPR");
+    });
     sideButtons().check("příště již tuto zprávu nezobrazovat", enough_).onChange([this] {
         if (enough_)
             firconfig.lZibGdprWelcome.save(false).orThrow();

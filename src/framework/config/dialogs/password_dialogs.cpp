@@ -18,13 +18,15 @@ dlg_pwd_info::dlg_pwd_info(const QString& caption, const QString& description)
     const PasswordRules rules = userPasswordRules();
     Panel& form = body();
     form.text("Pravidla pro tvorbu uživatelských hesel").bold();
-    form.text(QString("- minimální délka hesla je %1 znaků").arg(rules.minLength));
-    if (rules.bothCases)
-        form.text("- heslo musí obsahovat znaky malými i velkými písmeny");
-    if (rules.digit)
-        form.text("- heslo musí obsahovat číslice");
-    if (rules.special)
-        form.text("- heslo musí obsahovat speciální znaky");
+    const QString lines[] = {
+        QString("- minimální délka hesla je %1 znaků").arg(rules.minLength),
+        rules.bothCases ? "- heslo musí obsahovat znaky malými i velkými písmeny" : "",
+        rules.digit ? "- heslo musí obsahovat číslice" : "",
+        rules.special ? "- heslo musí obsahovat speciální znaky" : "",
+    };
+    // Each rule keeps its line, blank while it does not apply.
+    for (int line = 0; line < std::ssize(lines); ++line)
+        form.text(lines[line].isEmpty() ? " " : lines[line]).named("lblInfo" + QString::number(line + 1));
     cmdOk.text("\\<Zavřít");
     cmdZrus.hidden();
     setCancelButton(cmdOk);

@@ -22,8 +22,18 @@ QString inCommonFolder(const QString& name)
     return joinPath(folderOf(oApp.sys_zib_appl), "SPOLECNE/" + name);
 }
 
-/// The archive comes from outside, so it may bring the tips and nothing else.
 Status installTips(const QByteArray& archive)
+{
+    const auto files = tipFilesIn(archive);
+    ZEPIR_TRY(files);
+    for (const auto& [name, bytes] : *files)
+        ZEPIR_TRY(writeFile(inCommonFolder(name), bytes));
+    return {};
+}
+
+} // namespace
+
+Result<std::map<QString, QByteArray>> tipFilesIn(const QByteArray& archive)
 {
     const WorkFolder work;
     const QString path = joinPath(work.path(), "tips.zip");
@@ -41,12 +51,8 @@ Status installTips(const QByteArray& archive)
     }
     if (!files.contains(kTipFiles.first()))
         return Error{0, "Archiv neobsahuje tabulku tipů."};
-    for (const auto& [name, bytes] : files)
-        ZEPIR_TRY(writeFile(inCommonFolder(name), bytes));
-    return {};
+    return files;
 }
-
-} // namespace
 
 void resetTips()
 {

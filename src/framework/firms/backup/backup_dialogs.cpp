@@ -25,7 +25,7 @@ dlg_obnbk::dlg_obnbk(const QString& backupFolder)
     setOpeningSize(380, 0);
     std::vector<Choice> zalohy;
     for (const QString& name : datedFiles(lcbkadr, "ZIP")) {
-        zalohy.emplace_back(Value(name), dtoc(QDate::fromString(stemOf(name), "yyyyMMdd")));
+        zalohy.emplace_back(Value(name), dtoc(QDate::fromString(baseNameOf(name), "yyyyMMdd")));
         soub = name;
     }
     body().text("Vyberte zálohu ze které\nchcete obnovit data:");

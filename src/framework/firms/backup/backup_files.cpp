@@ -17,7 +17,7 @@ namespace {
 bool isNamedByDay(const QString& file)
 {
     static const QRegularExpression day("^([0-9]{4})(0[1-9]|1[0-2])(0[1-9]|[12][0-9]|3[01])$");
-    const int year = day.match(stemOf(file)).captured(1).toInt();
+    const int year = day.match(baseNameOf(file)).captured(1).toInt();
     return year >= 1950 && year <= std::max(2050, Clock::today().year());
 }
 

@@ -59,7 +59,7 @@ bool repairCommonDatabase(const QString& path)
 bool indexCommonDatabase()
 {
     const QString path = commonDatabasePath();
-    closedbc(stemOf(path));
+    closedbc(baseNameOf(path));
     const Status indexed = reindexIfSound(path);
     if (indexed)
         return true;

@@ -1,9 +1,9 @@
 #include "framework/firms/backup/packing.h"
 
+#include "framework/config/secret_key.h"
 #include "framework/context/aplikace.h"
 #include "framework/db/dbcontrol.h"
 #include "platform/os/paths.h"
-#include "platform/os/temp.h"
 #include "platform/table/database.h"
 #include "platform/table/database_file.h"
 #include "platform/table/errors.h"
@@ -16,10 +16,18 @@ bool liesInRoot(const ZipSource& source)
     return !source.entry.contains(u'/');
 }
 
-Status snapshot(const QString& database, const QString& target)
+/// Wherever a folder to pack may lie, the key of the secrets in it stays out.
+bool isSecretKey(const ZipSource& source)
 {
-    // The open practice may be ours alone, and then it refuses a second opening.
-    return samePath(database, cDatabase1()) ? oApp.database->snapshot(target) : copyDatabase(database, target);
+    return fileNameOf(source.entry).compare(kSecretKeyFile, Qt::CaseInsensitive) == 0;
+}
+
+/// The open practice may be ours alone, and then it refuses a second opening.
+Result<Database> openingOf(const QString& database)
+{
+    if (samePath(database, cDatabase1()) && oApp.database && oApp.database->isOpen())
+        return *oApp.database;
+    return Database::open(database, OpenMode::ReadOnly);
 }
 
 } // namespace
@@ -38,18 +46,23 @@ Status packFolder(const QString& folder, const QString& archive, const ZipSelect
     return attempt([&]() -> Status {
         std::vector<ZipSource> sources = zipSourcesOf(folder, selection);
         std::erase_if(sources, [&](const ZipSource& source) {
-            return (liesInRoot(source) && isDatabaseCompanion(source.entry)) || samePath(source.path, archive);
+            return (liesInRoot(source) && isDatabaseCompanion(source.entry)) || samePath(source.path, archive) ||
+                   isSecretKey(source);
         });
-        const WorkFolder snapshots;
+        // Read as they lie, under read transactions that keep writers out until the archive is whole.
+        std::vector<Database::FrozenBytes> frozen;
+        frozen.reserve(sources.size());
         for (ZipSource& source : sources) {
             if (!liesInRoot(source) || !isDatabaseFile(source.path))
                 continue;
-            const QString copy = snapshots.path() + source.entry;
+            const auto database = openingOf(source.path);
             // A database too damaged to be opened goes in as it is: support may still read it.
-            if (const Status taken = snapshot(source.path, copy))
-                source.path = copy;
-            else if (taken.error().number != TableError::kDamaged)
-                return taken;
+            if (!database && database.error().number == TableError::kDamaged)
+                continue;
+            ZEPIR_TRY(database);
+            const Database::FrozenBytes& bytes = frozen.emplace_back(database->frozenBytes());
+            source.bytes = [&bytes](char* data, qint64 size, qint64 offset) { return bytes.read(data, size, offset); };
+            source.size = bytes.size();
         }
         return writeZip(archive, sources, options);
     });

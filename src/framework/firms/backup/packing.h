@@ -7,8 +7,8 @@ namespace zepir {
 /// A whole practice but for its earlier backups.
 ZipSelection practiceFiles(bool withAttachments = true);
 
-/// Packs a folder of the data source, showing nothing. The databases that lie directly in it go in as snapshots, so
-/// they may be in use, and without their lock files and journals. An older archive is replaced only by a whole one.
+/// Packs a folder of the data source, showing nothing. The databases that lie directly in it go in as of one moment,
+/// so they may be in use, and without their lock files and journals. An older archive is replaced only by a whole one.
 Status packFolder(const QString& folder, const QString& archive, const ZipSelection& selection,
                   const ZipOptions& options = {});
 

@@ -1,5 +1,6 @@
 #include "framework/firms/backup/practice_import.h"
 
+#include "framework/config/secret_key.h"
 #include "framework/config/zumpa.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
@@ -94,31 +95,15 @@ bool inWorkFolder(const std::function<bool(const QString&)>& work)
     return work(folder->path());
 }
 
-/// Returns how many there were.
-qint64 emptyForeignPasswords(const QString& folder)
-{
-    QStringList secrets;
-    for (const Level level : {Level::Firm, Level::User}) {
-        for (const auto& [name, key] : SettingList::of(level).keys()) {
-            if (key->trait() == Trait::Secret)
-                secrets << key->storedName();
-        }
-    }
-    const auto isForeign = [&](const Record& row) {
-        return secrets.contains(row.get<QString>("nazev2")) && isUnderForeignKey(row.get<QString>("hodn_chr"));
-    };
-    const auto store = zumpa::open(joinPath(folder, kFirmConfigFile), zumpa::Table::Firm).orThrow();
-    return store->rows({"CHODNOTA"}).where(isForeign).update([](Record& row) { row.set("hodn_chr", QString()); });
-}
-
 int adopt(const QString& folder)
 {
-    const bool hasLostPasswords = emptyForeignPasswords(folder) > 0;
+    const auto store = zumpa::open(joinPath(folder, kFirmConfigFile), zumpa::Table::Firm).orThrow();
+    const QStringList lost = forgetForeignSecrets(*store, {Level::Firm, Level::User});
     const int id = oApp.oDatovyZdroj->firms().pridej_firmu(folder);
-    if (hasLostPasswords) {
-        msg::info("Data firmy pocházejí z jiného datového zdroje, a proto v nich byla vymazána uložená hesla\r"
-                  "(k poště, certifikátům a elektronickým službám). Zadejte je prosím v nastavení znovu.\r"
-                  "Přihlašovací hesla uživatelů platí dál.");
+    if (!lost.isEmpty()) {
+        msg::info("Data firmy pocházejí z jiného datového zdroje, a proto v nich byla vymazána uložená hesla.\r"
+                  "Zadejte prosím v nastavení znovu:\r - " +
+                  lost.join("\r - ") + "\rPřihlašovací hesla uživatelů platí dál.");
     }
     return id;
 }

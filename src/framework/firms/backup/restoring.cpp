@@ -100,11 +100,11 @@ Result<PracticeLabel> labelOf(const QString& folder, const QString& foreignText)
 }
 
 Status unpackPractice(const QString& archive, const QString& folder, const QString& password,
-                      const ZipProgress& progress)
+                      const ZipProgress& progress, ZipReader::Syncing syncing)
 {
     const auto reader = ZipReader::open(archive);
     ZEPIR_TRY(reader);
-    ZEPIR_TRY(reader->extractAll(folder, password, progress));
+    ZEPIR_TRY(reader->extractAll(folder, password, progress, syncing));
     // A folder that was zipped by hand brings these. They must not pass for ours, nor replace our backups.
     for (const QString& name : listFiles(folder, "*", Hidden::Include)) {
         if (name.startsWith(u'.') || isDatabaseCompanion(name))
@@ -127,7 +127,9 @@ bool Restore::run() const
     auto files = Replacement::begin(oApp.sys_datapath1);
     if (!files)
         return refused("Nemohu založit pracovní adresář!\r" + files.error().text);
-    if (const Status unpacked = unpackPractice(archive, files->path(), password, onUnpacking); !unpacked) {
+    // The replacement syncs all that it takes before it decides.
+    const auto syncing = ZipReader::Syncing::ByCaller;
+    if (const Status unpacked = unpackPractice(archive, files->path(), password, onUnpacking, syncing); !unpacked) {
         msg::chyba("Během obnovení se vyskytla chyba.\r" + unpacked.error().text);
         return false;
     }

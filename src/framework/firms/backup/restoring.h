@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/error.h"
-#include "platform/zip/zip_progress.h"
+#include "platform/zip/zip_reader.h"
 
 namespace zepir {
 
@@ -19,7 +19,7 @@ Result<PracticeLabel> labelOf(const QString& folder, const QString& foreignText 
 
 /// Unpacks a practice's archive into a folder of our own, without what only its maker's folder had any use for.
 Status unpackPractice(const QString& archive, const QString& folder, const QString& password,
-                      const ZipProgress& progress = {});
+                      const ZipProgress& progress = {}, ZipReader::Syncing syncing = ZipReader::Syncing::EachFile);
 
 /// Rebuilds all tags of a practice that nobody has open, which also proves that it can be read. A failure of the
 /// database itself has been shown.

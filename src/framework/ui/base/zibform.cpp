@@ -9,7 +9,6 @@
 #include "framework/context/settings.h"
 #include "framework/ui/base/decorations.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -17,7 +16,11 @@
 namespace zepir {
 namespace {
 
+// The sizes of a window at its design size; each grows with the smaller of the two ratios.
+constexpr int kControlPoints = 8;
 constexpr int kSmallestFont = 7;
+constexpr int kGridPoints = 9;
+constexpr int kGridRowHeight = 18;
 
 void setPointSize(QWidget& widget, double points)
 {
@@ -130,13 +133,25 @@ void zibform::resizestatic()
 
 void zibform::resizedynamic()
 {
-    const double ratio = std::min(double(width()) / designSize_.width(), double(height()) / designSize_.height());
-    const double base = QApplication::font().pointSizeF();
-    const int points = std::max(kSmallestFont, int(base * ratio));
-    // Lists never shrink.
-    for (QAbstractItemView* list : findChildren<QAbstractItemView*>())
-        setPointSize(*list, uziconfig.lZibResizeGrid() ? std::max<double>(base, points) : base);
-    setPointSize(*this, points);
+    // A window of a fixed size keeps its fonts.
+    if (minimumSize() == maximumSize())
+        return;
+    const double heightRatio = double(height()) / designSize_.height();
+    const double widthRatio = double(width()) / designSize_.width();
+    const auto scaled = [&](int base) {
+        return std::max(base, std::min(int(base * heightRatio), int(base * widthRatio)));
+    };
+    setPointSize(
+        *this, std::max(kSmallestFont, std::min(int(kControlPoints * heightRatio), int(kControlPoints * widthRatio))));
+    const bool resizeGrid = uziconfig.lZibResizeGrid();
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (auto* zoomable = dynamic_cast<Zoomable*>(child)) {
+            if (resizeGrid)
+                zoomable->zoom(scaled(kGridPoints), scaled(kGridRowHeight));
+            else
+                zoomable->zoom(kGridPoints, std::nullopt);
+        }
+    }
 }
 
 } // namespace zepir

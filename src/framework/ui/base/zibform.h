@@ -4,6 +4,8 @@
 #include "platform/widgets/form.h"
 #include "platform/widgets/panel.h"
 
+#include <optional>
+
 namespace zepir {
 
 class SettingKey;
@@ -15,6 +17,16 @@ Binding bindingOf(config& settings, const SettingKey& key);
 /// Settings hold a colour with red in the lowest byte.
 QColor colourOfSetting(int value);
 int settingOfColour(const QColor& colour);
+
+/// A part of a window whose zoom the window sets in sizes of its own rather than through its font, as a list does.
+class Zoomable {
+public:
+    /// Nothing in `rowHeight` leaves the rows as they follow from the font.
+    virtual void zoom(int points, std::optional<int> rowHeight) = 0;
+
+protected:
+    ~Zoomable() = default;
+};
 
 /// The base of every window: a Form that follows the user's settings, speaks through `msg` and hands unexpected errors
 /// to the global handler.

@@ -59,7 +59,7 @@ bool dlgexdat::accept()
 {
     lcSoubXls = lcSoubXls.trimmed();
     const char* fault = nullptr;
-    if (stemOf(lcSoubXls).isEmpty())
+    if (baseNameOf(lcSoubXls).isEmpty())
         fault = "Nebyl zadán název souboru, do něhož mají být data uložena.";
     else if (!isAbsolutePath(lcSoubXls) || !folderExists(folderOf(lcSoubXls)))
         fault = "Neexistuje složka, do které mají být exportována data.";

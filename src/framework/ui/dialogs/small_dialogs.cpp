@@ -39,11 +39,13 @@ bool dlgpracdatum::accept()
     return true;
 }
 
-dlgvychozi::dlgvychozi(const QString& name) : dlgwiz(name, "Výchozí nastavení konfigurace")
+dlgvychozi::dlgvychozi(const QString& name, bool asksFirst) : dlgwiz(name, "Výchozí nastavení konfigurace")
 {
+    const QString warning = "Stávající konfigurace bude vymazána !";
+    const QString question = "Přejete si  nastavit výchozí hodnoty konfigurace?";
     body().text("Upozornění !").alarm();
-    body().text("Stávající konfigurace bude vymazána !");
-    body().text("Přejete si  nastavit výchozí hodnoty konfigurace?");
+    body().text(asksFirst ? question : warning);
+    body().text(asksFirst ? warning : question);
 }
 
 QString dlgvychozi::practiceType() const

@@ -28,7 +28,8 @@ private:
 /// Resets the practice's settings to their defaults.
 class dlgvychozi : public dlgwiz {
 public:
-    explicit dlgvychozi(const QString& name = "dlgvychozi");
+    /// Warns that the settings will be erased, and then asks; or, with `asksFirst`, asks before that warning.
+    explicit dlgvychozi(const QString& name = "dlgvychozi", bool asksFirst = false);
 
 protected:
     /// The type of practice whose defaults are taken.

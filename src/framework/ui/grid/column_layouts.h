@@ -25,6 +25,8 @@ public:
     void reset();
 
     bool isShown(int column) const { return column < std::ssize(zib_aDesign) && zib_aDesign[column].visible; }
+    /// Its place from the left, from 1; a hidden column keeps its own.
+    int position(int column) const { return zib_aDesign[column].position; }
     void setShown(int column, bool shown);
     /// The shown columns from left to right.
     std::vector<int> shown() const;

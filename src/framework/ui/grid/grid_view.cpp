@@ -167,6 +167,8 @@ GridView::GridView(zibgrd& grid, GridModel& model) : QTableView(&grid), grid_(gr
 
 int GridView::rowHeight() const
 {
+    if (rowHeight_)
+        return *rowHeight_;
     return fontMetrics().height() + kPadding + 1;
 }
 

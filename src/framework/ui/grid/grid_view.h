@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include <optional>
+
 namespace zepir {
 
 class GridModel;
@@ -32,6 +34,8 @@ public:
 
     GridHeader& header() const { return *header_; }
     int rowHeight() const;
+    /// Nothing lets the rows follow the font.
+    void setRowHeight(std::optional<int> height) { rowHeight_ = height; }
     /// Whole rows that fit.
     int capacity() const;
     /// Highlights a line; -1 for none.
@@ -57,6 +61,7 @@ private:
     zibgrd& grid_;
     GridHeader* header_;
     int wheelRest_ = 0;
+    std::optional<int> rowHeight_;
 };
 
 } // namespace zepir

@@ -149,6 +149,20 @@ void zibgrd::showEvent(QShowEvent* event)
     guarded([this] { refresh(); });
 }
 
+void zibgrd::zoom(int points, std::optional<int> rowHeight)
+{
+    const bool rowsChange = rowHeight && *rowHeight != view_->rowHeight();
+    view_->setRowHeight(rowHeight);
+    // Set even when it is the same, so that the grid no longer follows the window's font.
+    if (font().pointSize() != points || !testAttribute(Qt::WA_SetFont)) {
+        QFont font = this->font();
+        font.setPointSize(points);
+        setFont(font);
+    } else if (rowsChange && isVisible()) {
+        guarded([this] { refresh(); });
+    }
+}
+
 void zibgrd::changeEvent(QEvent* event)
 {
     QFrame::changeEvent(event);
@@ -306,8 +320,57 @@ bool zibgrd::find_main_record()
     return table_->locate(table_->allRows().matching("id", list_->value("id")));
 }
 
+QString zibgrd::numberedName(const GridColumn& column) const
+{
+    const auto index = std::ranges::find(columns_, &column, &std::unique_ptr<GridColumn>::get) - columns_.begin();
+    return "column" + QString::number(layouts_->position(int(index)));
+}
+
+std::vector<GridColumn*> zibgrd::numberedColumnsShown()
+{
+    std::vector<GridColumn*> numbered;
+    for (GridColumn* column : columns()) {
+        if (column->field() && isShown(*column))
+            numbered.push_back(column);
+    }
+    return numbered;
+}
+
+QString zibgrd::get_fields_list()
+{
+    QStringList fields = {table_->alias().toLower() + ".id AS id"};
+    for (const GridColumn* column : numberedColumnsShown())
+        fields << column->zib_controlsource() + " AS " + numberedName(*column);
+    return lclastfieldslist = fields.join(", ");
+}
+
+Cursor zibgrd::numberedColumns(const Rows& rows)
+{
+    const std::vector<GridColumn*> numbered = numberedColumnsShown();
+    TableDef shape{"ca_list", {table_->definition().field("id")}};
+    for (const GridColumn* column : numbered) {
+        FieldDef field = *column->field();
+        field.name = numberedName(*column);
+        shape.fields.append(field);
+    }
+    get_fields_list();
+    Cursor selection = Cursor::temporary(shape);
+    for (const Record& row : rows) {
+        Record line = selection.blank().set("id", row.value("id"));
+        for (const GridColumn* column : numbered)
+            line.set(numberedName(*column), row.value(column->field()->name));
+        selection.append(line);
+    }
+    selection.first();
+    return selection;
+}
+
 Value zibgrd::valueOf(const GridColumn& column, const Record& row) const
 {
+    if (list_ != table_) {
+        if (const QString numbered = numberedName(column); row.definition().hasField(numbered))
+            return row.value(numbered);
+    }
     if (list_ == table_ || (column.field() && row.definition().hasField(column.field()->name)))
         return column.valueOf(row);
     return column.valueOf(table_->allRows().matching("id", row.value("id")).first().value_or(table_->blank()));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "framework/ui/base/zibform.h"
 #include "framework/ui/grid/grid_column.h"
+#include "platform/table/cursor.h"
 #include "platform/widgets/control.h"
 
 #include <QFrame>
@@ -32,7 +34,7 @@ class tbincr;
 ///     grid.onActivate([this] { choose(); });
 ///
 /// It follows the cursor at every refresh of its form.
-class zibgrd : public QFrame {
+class zibgrd : public QFrame, public Zoomable {
 public:
     /// The cursor must outlive the form's last refresh.
     zibgrd(Form& form, Cursor& cursor, const QString& name = "zibgrd1");
@@ -91,9 +93,16 @@ public:
 
     /// Shows another cursor of the same structure in place of the present one.
     void switch_cs(Cursor& cursor);
-    /// Shows a selection of the grid's own table: a cursor with the records' `id`. What else a column shows and the
-    /// selection lacks is read from the record itself. Null returns to the table.
+    /// Shows a selection of the grid's own table: a cursor with the records' `id`. A shown column takes its value
+    /// from the selection's field `column<place>`, or else from the field of its own name; what the selection lacks is
+    /// read from the record itself. Null returns to the table.
     void set_cs(Cursor* selection);
+    /// The fields of a query whose result the grid can show, as "ucty.id AS id, ucty.hciv AS column1": the id, and
+    /// each shown column that shows a field, named by its place. It is kept in `lclastfieldslist`.
+    QString get_fields_list();
+    /// A selection of that shape over the rows of the grid's table, for `set_cs`.
+    Cursor numberedColumns(const Rows& rows);
+    QString lclastfieldslist;
     /// Moves the table to the record of the selection's current row; false when it did not move.
     bool find_main_record();
 
@@ -134,6 +143,7 @@ public:
     QTableView& view() const;
 
     QSize sizeHint() const override;
+    void zoom(int points, std::optional<int> rowHeight) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -171,6 +181,8 @@ private:
     void cellDoubleClicked(int line, int column);
     void headerMenuRequested(int column, QPoint where);
     void focusGained(Qt::FocusReason reason);
+    QString numberedName(const GridColumn& column) const;
+    std::vector<GridColumn*> numberedColumnsShown();
 
     Form& form_;
     Cursor* table_;

@@ -32,27 +32,30 @@ QString paymentDescriptor(const QrPayment& payment, const QString& ownIban, cons
         return {};
 
     QString text = "SPD*1.0*";
-    const auto add = [&text](const char* key, const QString& value) {
-        text += QString(key) + u':' + value.trimmed().replace(u'*', "%2A") + u'*';
+    // A value is written as it is given, but for the asterisk that would end it early: the banks' format has it as
+    // "%2A".
+    const auto add = [&text](const char* key, QString value) {
+        text += QString(key) + u':' + value.replace(u'*', "%2A") + u'*';
     };
     const auto addFilled = [&add](const char* key, const QString& value) {
         if (!isBlank(value))
-            add(key, value);
+            add(key, value.trimmed());
     };
     add("ACC", ibanOf(payment.account, ownIban));
     add("AM", payment.amount.toString(2));
-    add("CC", isBlank(payment.currency) ? "CZK" : payment.currency);
+    add("CC", isBlank(payment.currency) ? "CZK" : payment.currency.trimmed());
     addFilled("DT", dtos(options.instant ? Clock::today() : payment.dueDate));
     if (options.instant)
         add("PT", "IP");
-    add("X-VS", payment.variableSymbol);
+    add("X-VS", payment.variableSymbol.trimmed());
     addFilled("X-KS", payment.constantSymbol);
     addFilled("X-SS", payment.specificSymbol);
-    if (payment.complete)
-        addFilled("MSG", withoutCzechAccents(payment.message.trimmed()).left(kMessageLength));
+    // The first characters of the message, even where the last of them is a blank.
+    if (payment.complete && !isBlank(payment.message))
+        add("MSG", withoutCzechAccents(payment.message.trimmed()).left(kMessageLength));
     if (!isBlank(options.phone)) {
         add("NT", "P");
-        add("NTA", options.phone);
+        add("NTA", options.phone.trimmed());
     }
     return text;
 }

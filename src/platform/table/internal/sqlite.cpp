@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <limits>
 #include <thread>
 
 namespace zepir {
@@ -200,6 +201,12 @@ qint64 Sqlite::fileSize() const
     sqlite3_file* const file = fileOf(handle_);
     check(file->pMethods->xFileSize(file, &size));
     return size;
+}
+
+bool Sqlite::readAt(char* data, qint64 size, qint64 offset) const
+{
+    sqlite3_file* const file = fileOf(handle_);
+    return size <= std::numeric_limits<int>::max() && file->pMethods->xRead(file, data, int(size), offset) == SQLITE_OK;
 }
 
 void Sqlite::copyTo(Sqlite& target)

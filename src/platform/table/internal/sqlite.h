@@ -65,6 +65,7 @@ public:
     /// These two look at the file itself, so no journal is played back and nothing is written.
     QByteArray readHeader(int size) const;
     qint64 fileSize() const;
+    bool readAt(char* data, qint64 size, qint64 offset) const;
 
     /// Copies the whole database into `target`, as of one moment.
     void copyTo(Sqlite& target);

@@ -128,7 +128,8 @@ bool Dlg_Davka1b::accept()
     return true;
 }
 
-Dlg_Davka2::Dlg_Davka2(AccountOptions& options) : dlgwiz("Dlg_Davka2", "Dávka ambulantních účtů"), options_(options)
+Dlg_Davka2::Dlg_Davka2(AccountOptions& options, const BatchPeriod& period)
+    : dlgwiz("Dlg_Davka2", "Dávka ambulantních účtů"), options_(options), days_(DateRange::monthOf(period.month))
 {
     setHelpContextId(kHelpMonthlyBatch);
     Panel& form = body().group("Do dávky ambulantních účtů zahrnout:");

@@ -49,7 +49,7 @@ private:
 /// Which accounts to bill, and what to drop from them.
 class Dlg_Davka2 : public dlgwiz {
 public:
-    explicit Dlg_Davka2(AccountOptions& options);
+    Dlg_Davka2(AccountOptions& options, const BatchPeriod& period);
 
     /// Whether the practice is paid a capitation that covers some procedures.
     static bool offersSmazKap();
@@ -59,7 +59,7 @@ private:
 
     AccountOptions& options_;
     Extent lnTypObd_ = Extent::All;
-    DateRange days_ = previousMonth();
+    DateRange days_;
 };
 
 /// The kind of the invoices.

@@ -34,7 +34,7 @@ constexpr Wording kWordings[] = {
 bool copyToMedium(const QString& source, const QString& target)
 {
     const QString question =
-        "Soubor " + stemOf(target).toUpper() + " je již na cílovém médiu zapsán. Přejete si jej přepsat?";
+        "Soubor " + baseNameOf(target).toUpper() + " je již na cílovém médiu zapsán. Přejete si jej přepsat?";
     if (fileExists(target) && !msg::lanone(question, false, kMediumTitle)) {
         msg::info("Kopírování nebude provedeno", kMediumTitle);
         return false;

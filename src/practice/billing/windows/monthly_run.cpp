@@ -201,7 +201,7 @@ bool MonthlyRun::askAccounts()
     AccountOptions& answers = options_.accounts;
     answers.lSmazKap = Dlg_Davka2::offersSmazKap() && uconfig.lZibDavSmazKap();
     answers.lSmazUct = uconfig.lZibDavSmazUct();
-    if (!Dlg_Davka2(answers).run())
+    if (!Dlg_Davka2(answers, options_.period).run())
         return false;
     rememberIfRegular([&] {
         uconfig.lZibDavSmazKap.set(answers.lSmazKap);

@@ -15,10 +15,10 @@ namespace {
 constexpr int kDrugCodeLength = 7;
 
 /// From ddmmyyyy. What is no date, such as a row of zeros, stands for none.
-QString validityDate(const QString& text)
+std::optional<Value> validityDate(QStringView text)
 {
     const QDate date(text.mid(4, 4).toInt(), text.mid(2, 2).toInt(), text.left(2).toInt());
-    return date.isValid() ? dtoc(date) : QString();
+    return Value(date.isValid() ? date : QDate());
 }
 
 void padCode(Record& drug)
@@ -80,14 +80,8 @@ ListLoader nactiLeky(const LoadOptions&)
                         "odtd1 odtdj1 odtdbal1 odtd2 odtdj2 odtdbal2 odtd3 odtdj3 odtdbal3 ekv1 ekv2 ekv3 "
                         "zap nezap zap2 nezap2 zap3 nezap3 "
                         "s_reg tcr end dat zpvyd rp1 rp2 rp3 rp4 rp5 rp6 rp7 rp8 rp9 rp10 rp11 rp12");
-    const std::array dates = {format.columns.indexOf("platd"), format.columns.indexOf("platd2"),
-                              format.columns.indexOf("platd3")};
-    format.amend = [dates](QStringList& values) {
-        for (const qsizetype column : dates) {
-            if (column < values.size())
-                values[column] = validityDate(values[column]);
-        }
-    };
+    for (const char* date : {"platd", "platd2", "platd3"})
+        format.readers[date] = validityDate;
     return {LEKY::definition(), format};
 }
 
@@ -100,7 +94,7 @@ ListLoader nactiAmbuleky(const LoadOptions& options)
                         "lim2 ome2 ind2 ekv_uhr2 lf uhr_vzp ekvt pl kat kat_pocet");
     format.separator = u';';
     format.codePage = CodePage::Windows1250;
-    format.skip = [](const QStringList& values) { return leadingNumber(values.first()) == 0; };
+    format.skip = [](DelimitedValues values) { return leadingNumber(values.front()) == 0; };
     const auto complete = [](Record& drug, const Database&) {
         padCode(drug);
         drug.set(AMBULEKY::semakod, trafficLight(drug));
@@ -121,8 +115,8 @@ ListLoader nactiPzt(const LoadOptions& options)
     DelimitedFormat format =
         fileWithColumns("kod pkod naz dop pro typ mjd mj tbal vyr zem ohl max lim ome uhr2 lim2 ome2 "
                         "uhr3 lim3 ome3 mfc dnc uhs upo uhp udoks udo skp dat kat rp1 rp2 rp3 rp4 rp5");
-    format.skip = [type = format.columns.indexOf("typ"), scope = options.lnTypPzt](const QStringList& values) {
-        return !isWantedDevice(values.value(type).left(2), scope);
+    format.skip = [type = format.columns.indexOf("typ"), scope = options.lnTypPzt](DelimitedValues values) {
+        return !isWantedDevice(type < std::ssize(values) ? values[type].left(2).toString() : QString(), scope);
     };
     return {SZM::definition(), format};
 }

@@ -31,9 +31,9 @@ bool carryRateAndLifetime(Record& procedure, const Database& db)
     return true;
 }
 
-bool isDentalProcedure(const QString& code)
+bool isDentalProcedure(QStringView code)
 {
-    return code.startsWith("008") || code.startsWith("009") || code.startsWith("0954");
+    return code.startsWith(u"008") || code.startsWith(u"009") || code.startsWith(u"0954");
 }
 
 /// The rows of other insurers than the general one are the practice's own.
@@ -69,7 +69,8 @@ bool carryPricesAndLifetime(Record& product, const Database& db)
 
 DelimitedFormat fileWithColumns(const QString& names)
 {
-    return {.columns = names.split(u' ')};
+    const QStringList columns = names.split(u' ');
+    return {.columns = columns, .leastValues = columns.size()};
 }
 
 ListLoader nactiJdg4(const LoadOptions&)
@@ -82,17 +83,18 @@ ListLoader nactiVykony(const LoadOptions& options)
     DelimitedFormat format =
         fileWithColumns("kod odb ome omo naz vys zum tvy ctn pmz pma pjp bod kat uma ubo mfc naz1 mfc2 naz2 mfc3 naz3");
     if (options.lnTypVyk == ProcedureScope::DentalGroups)
-        format.skip = [](const QStringList& values) { return !isDentalProcedure(values.first()); };
+        format.skip = [](DelimitedValues values) { return !isDentalProcedure(values.front()); };
     return {VYKONY::definition(), format, carryRateAndLifetime,
             [](const Record& old) { return old[VYKONY::pojistov].isEmpty(); }};
 }
 
 ListLoader nactiStomag(const LoadOptions&)
 {
-    return {STOMAGDO::definition(),
-            fileWithColumns("kod naz pro typ mjd vyr zem max orc kal kao upo uhp zvl ziv sli ort mam szi pvk pvz lok "
-                            "rez2 dat rp1 rp2 rp3 rp4 rp5 pojistov"),
-            carryPricesAndLifetime,
+    DelimitedFormat format = fileWithColumns("kod naz pro typ mjd vyr zem max orc kal kao upo uhp zvl ziv sli ort mam "
+                                             "szi pvk pvz lok rez2 dat rp1 rp2 rp3 rp4 rp5 pojistov");
+    // The general row has no insurer, and may leave its value out.
+    --format.leastValues;
+    return {STOMAGDO::definition(), format, carryPricesAndLifetime,
             [](const Record& old) { return isPublishedProduct(old) && old[STOMAGDO::kod].left(3) > "005"; }};
 }
 
@@ -110,7 +112,7 @@ ListLoader nactiUhrady(const LoadOptions&)
 {
     DelimitedFormat format = fileWithColumns("kod naz txt sub");
     // The file writes the one-character code with a leading zero.
-    format.amend = [](QStringList& values) { values.first() = values.first().left(2).trimmed().right(1); };
+    format.readers["kod"] = [](QStringView code) { return Value(code.left(2).trimmed().right(1).toString()); };
     return {UHRADY::definition(), format};
 }
 

@@ -1,7 +1,9 @@
 #include "practice/codelists/update/loading.h"
 
 #include "framework/context/uniq.h"
-#include "platform/os/files.h"
+#include "platform/os/paths.h"
+
+#include <QFile>
 
 namespace zepir {
 namespace {
@@ -19,10 +21,13 @@ void removeOldRows(Database& db, const ListLoader& loader)
 Result<std::vector<Record>> readList(const Database& db, const ListLoader& loader, const QString& path)
 {
     return attempt([&]() -> Result<std::vector<Record>> {
-        const QByteArray bytes = readFile(path).orThrow();
+        // Read as it goes, so that a file of garbage is refused at its first long line.
+        QFile file(resolvePath(path));
+        if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+            return Error{0, "Nemohu otevřít soubor " + path};
         const Transaction oneView(db, Transaction::Read);
         std::vector<Record> rows;
-        ZEPIR_TRY(readDelimited(bytes, loader.table, loader.format, [&](Record row) {
+        ZEPIR_TRY(readDelimited(file, loader.table, loader.format, [&](Record row) {
             if (!loader.complete || loader.complete(row, db))
                 rows.push_back(std::move(row));
         }));

@@ -36,7 +36,7 @@ public:
 
 class cfg_vych : public dlgvychozi {
 public:
-    cfg_vych() : dlgvychozi("cfg_vych") { setHelpContextId(410000); }
+    cfg_vych() : dlgvychozi("cfg_vych", true) { setHelpContextId(410000); }
 
 protected:
     QString practiceType() const override { return fconfig.cZibLicZepir(); }

@@ -1,5 +1,6 @@
 #include "practice/core/dialogs/module.h"
 
+#include "framework/config/secret_key.h"
 #include "framework/context/msg.h"
 #include "framework/context/registry.h"
 #include "framework/ui/base/zibdlg.h"
@@ -23,6 +24,11 @@ void addSettingsDialog(const QString& name, std::unique_ptr<zibdlg> (*make)())
 
 void registerPracticeSettings()
 {
+    describeSecret(uconfig.cZibLekarPass, "heslo lékaře k elektronickým službám (Konfigurace uživatele)");
+    describeSecret(uconfig.cZibCertHeslo, "heslo k certifikátu lékaře (Konfigurace uživatele)");
+    describeSecret(fconfig.cZibIzipFile, "přístupové údaje ke službě IZIP (Konfigurace firmy)");
+    for (int i = 1; i <= 6; ++i)
+        describeSecret(fconfig.cZibIzip[i], "přístupové údaje ke službě IZIP (Konfigurace firmy)");
     addSettingsDialog("cfg_fir", makeCfgFir);
     addSettingsDialog("cfg_prc", makeCfgPrc);
     addSettingsDialog("cfg_dr", makeCfgDr);

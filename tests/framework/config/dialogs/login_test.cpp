@@ -94,10 +94,21 @@ TEST_F(Login, CompletesTheNameRefusesAWrongPasswordAndRemembersTheUser)
 TEST_F(Login, DecliningAForcedChangeRefusesIt)
 {
     ASSERT_OK(aconfig.iZibPwdDelka.save(8));
+    ASSERT_OK(aconfig.lZibPwdNumCnt.save(true));
     start();
     enter("Jméno", "lekar");
     enter("Heslo", "Tajne");
     EXPECT_THAT(ui.windowText(), HasText("- minimální délka hesla je 8 znaků"));
+    // Each rule keeps its line, blank while it does not apply.
+    EXPECT_EQ(ui.text("lblInfo2").trimmed(), "");
+    EXPECT_EQ(ui.text("lblInfo3"), "- heslo musí obsahovat číslice");
+    EXPECT_EQ(ui.text("lblInfo4").trimmed(), "");
+    for (const char* line : {"lblInfo2", "lblInfo3", "lblInfo4"})
+        EXPECT_GT(ui.widget(line).height(), 0) << line;
+    const auto top = [&](const char* line) { return ui.widget(line).mapTo(&ui.window(), QPoint()).y(); };
+    EXPECT_LT(top("lblInfo1"), top("lblInfo2"));
+    EXPECT_LT(top("lblInfo2"), top("lblInfo3"));
+    EXPECT_LT(top("lblInfo3"), top("lblInfo4"));
     ui.answer("po změně pravidel", "Zavřít");
     ui.press("Storno");
     EXPECT_EQ(result, LoginResult::Refused);

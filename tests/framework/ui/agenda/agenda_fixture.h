@@ -24,7 +24,8 @@ public:
         Zibgrd1().column(UCTY::hciv);
         Zibgrd1().column(UCTY::hjmeno);
         Page2.field("Jméno", {ucty, UCTY::hjmeno});
-        Page2.field("Pojišťovna", {ucty, UCTY::hpoj});
+        Page2.field("Pojišťovna", {ucty, UCTY::hpoj})
+            .rule([this] { return ucty[UCTY::hpoj] != "999"; }, "Pojišťovna 999 neexistuje!");
         zibgrd& lines = addLineGrid(addLinePage("\\<Výkony", vykony, UCTY::hciv, UCTYVYK::hciv), vykony);
         lines.column(UCTYVYK::vkod).editor();
     }

@@ -1,5 +1,7 @@
 #include "agenda_fixture.h"
+#include "framework/context/product.h"
 #include "framework/ui/agenda/frmjed.h"
+#include "platform/table/declaration.h"
 #include "support/base/accidents.h"
 
 #include <QThread>
@@ -64,6 +66,17 @@ TEST_F(Agenda, AddsEditsCancelsAndDeletesByKeyboard)
     ui.key(Qt::Key_Escape);
     EXPECT_EQ(oApp.oSession->dej_pocforms(), 0);
     EXPECT_EQ(activeToolbarClient(), nullptr);
+}
+
+TEST_F(Agenda, StornoGetsThroughAValueThatWouldBeRefused)
+{
+    Accounts& form = open();
+    control(Qt::Key_Return);
+    ui.type("Pojišťovna", "999");
+    press("vratit");
+    EXPECT_FALSE(form.luloz());
+    EXPECT_EQ(ui.text("Pojišťovna"), "111");
+    EXPECT_EQ(station.db().rows<UCTY>().matching(UCTY::hpoj, "999").count(), 0);
 }
 
 TEST_F(Agenda, EveryRouteTestsTheRight)
@@ -338,6 +351,30 @@ TEST_F(Agenda, CopyIsANewRecordUntilItIsCancelled)
     EXPECT_EQ(copy[UCTY::hdat], Clock::today());
     EXPECT_EQ(station.db().find(UCTYVYK::id_hlava, copy[UCTY::id]).value()[UCTYVYK::vkod], "01022");
     EXPECT_EQ(station.db().rows<UCTYVYK>().count(), 3);
+}
+
+TEST_F(Agenda, PlainCopyGivesTheWorkingDateToDatumAlone)
+{
+    // Other dates of that name have meanings of their own: the last payment, the completion, the validity.
+    const TableDef dated =
+        parseTable("table TERMINY\n    id I\n    id_hlava I\n    datum D\n    datum1 D\n    datum2 D\n    datumod D\n"
+                   "    datumdo D\n    jinydatum D\n    tag id")
+            .orThrow();
+    Cursor rows = Database::create(station.dataSource() + "terminy.dbc", {dated}).orThrow().cursor();
+    const QDate old(2020, 1, 31);
+    Record row = Record(dated).set("id", 7).set("id_hlava", 3);
+    for (const char* field : {"datum", "datum1", "datum2", "datumod", "datumdo", "jinydatum"})
+        row.set(field, old);
+    rows.append(row);
+    rows.first();
+    oApp.oMojeAplikace->setDatum(QDate(2025, 4, 1));
+
+    ASSERT_TRUE(zibkolekce().copyrec(rows));
+    EXPECT_NE(rows.get<int>("id"), 7);
+    EXPECT_EQ(rows.get<int>("id_hlava"), 0);
+    EXPECT_EQ(rows.get<QDate>("datum"), QDate(2025, 4, 1));
+    for (const char* field : {"datum1", "datum2", "datumod", "datumdo", "jinydatum"})
+        EXPECT_EQ(rows.get<QDate>(field), old) << field;
 }
 
 } // namespace

@@ -152,6 +152,35 @@ TEST_F(SpecialControls, RoundingSwitchShowsOtherAmountsOnlyWhileHeld)
     }
 }
 
+TEST(PercentageScale, PlacesItsBarTicksAndLabelsFromItsOwnSize)
+{
+    QWidget host;
+    auto* scale = new s_teplo(10, &host);
+    scale->lneRtut->go(5);
+    scale->setGeometry(0, 0, 300, 40);
+    Driver ui;
+    ui.show(host);
+    host.resize(320, 60);
+    ui.picture("s_teplo");
+
+    const auto placeOf = [&](const char* name) { return scale->findChild<QWidget*>(name)->geometry(); };
+    const int labels = placeOf("lblMark0").height();
+    EXPECT_EQ(placeOf("lneRtut"), QRect(5, labels + 5, 290, 40 - labels - 5 - 2));
+    EXPECT_EQ(placeOf("lneMark0"), QRect(7, labels, 1, 5));
+    EXPECT_EQ(placeOf("lneMark50"), QRect(5 + 145 + 2, labels, 1, 5));
+    EXPECT_EQ(placeOf("lneMark100"), QRect(5 + 290 - 2, labels, 1, 5));
+    EXPECT_EQ(placeOf("lblMark0").left(), 5);
+    // A text wider than its place keeps the middle of that place.
+    const auto* middle = scale->findChild<QLabel*>("lblMark50");
+    const int wider = std::max(0, middle->sizeHint().width() - 24);
+    EXPECT_EQ(placeOf("lblMark50").left(), 150 - 10 - wider / 2);
+    EXPECT_EQ(placeOf("lblMark100").right(), 299) << "it ends at the right edge";
+    for (const char* label : {"lblMark0", "lblMark50", "lblMark100"}) {
+        const auto* mark = scale->findChild<QLabel*>(label);
+        EXPECT_GE(mark->width(), mark->sizeHint().width()) << label << " is not cut";
+    }
+}
+
 TEST_F(SpecialControls, SplitterKeepsToItsRangeAndScrolledControlsCanBeReached)
 {
     auto& splitter = form.fill(new Splitter(dialog, Qt::Horizontal, 0.3));

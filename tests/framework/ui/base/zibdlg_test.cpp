@@ -144,6 +144,28 @@ TEST(Dialog, MessageFormDecodesItsType)
     }
 }
 
+/// Boxes over a live setting and over a dialog's copy of one.
+class Proxy : public zibform {
+public:
+    Proxy() : zibform("proxy")
+    {
+        body().field("Server", aplconfig.cZibProxy);
+        body().field("Uživatel", bindingOf(copy, aplconfig.cZibProxyUser));
+    }
+
+    config copy = oApp.oAConfig;
+};
+
+TEST(Dialog, ABoxTakesNoMoreThanItsSettingKeeps)
+{
+    Driver ui;
+    ui.open<Proxy>();
+    for (const char* box : {"Server", "Uživatel"}) {
+        ui.type(box, QString(kStoredTextWidth + 5, u'x'));
+        EXPECT_EQ(ui.text(box).size(), kStoredTextWidth) << box;
+    }
+}
+
 class Zoomed : public zibform {
 public:
     Zoomed() : zibform("zoomed")
@@ -164,12 +186,13 @@ TEST(Zoom, FontsFollowTheSmallerRatioUnlessTheEnlargementIsFixed)
         ui.start([&] { ui.window().resize(width, height); });
         return std::pair(ui.widget("Název").font().pointSize(), ui.widget("Seznam").font().pointSize());
     };
+    // Whatever the desktop's font, a window at its design size has eight points; a list box is a control.
     ui.open<Zoomed>();
-    EXPECT_EQ(pointsAt(800, 300), std::pair(10, 10));
-    EXPECT_EQ(pointsAt(800, 450), std::pair(15, 15));
-    EXPECT_EQ(pointsAt(400, 150), std::pair(7, 10));
+    EXPECT_EQ(pointsAt(800, 300), std::pair(8, 8));
+    EXPECT_EQ(pointsAt(600, 450), std::pair(12, 12));
+    EXPECT_EQ(pointsAt(400, 150), std::pair(7, 7));
     uziconfig.lZibResizeGrid.set(false);
-    EXPECT_EQ(pointsAt(800, 450), std::pair(15, 10));
+    EXPECT_EQ(pointsAt(800, 450), std::pair(12, 12));
 
     uziconfig.nZibZvetseni.set(2);
     ui.open<Zoomed>();

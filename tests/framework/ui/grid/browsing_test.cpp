@@ -200,6 +200,31 @@ TEST_F(Grid, TheOlderSearchForgetsItsTextAfterAPause)
     EXPECT_EQ(current(), "Oto");
 }
 
+TEST_F(Grid, ASelectionOfNumberedColumnsShowsWhatItHolds)
+{
+    add({"Adam", "Bára", "Cyril"});
+    auto& form = ui.open<ListForm>(table);
+    const QString alias = table.alias().toLower();
+    ui.start([&] { form.grid.setShown(*form.grid.findColumn("kod"), false); });
+    EXPECT_EQ(form.grid.get_fields_list(),
+              alias + ".id AS id, " + alias + ".jmeno AS column1, " + alias + ".cena AS column3")
+        << "each shown column by its place";
+    EXPECT_EQ(form.grid.lclastfieldslist, form.grid.get_fields_list());
+
+    Cursor selection = form.grid.numberedColumns(table.allRows().where(Expr::field("id") >= 2));
+    EXPECT_EQ(selection.definition().fields.size(), 3);
+    EXPECT_EQ(selection.definition().field("column3").type, FieldType::Numeric);
+    // What the selection holds is shown, even where the record has changed since.
+    table.goTo(table.allRows().matching("id", 3).first()->recno());
+    table.set("jmeno", "Cyril Nový");
+    selection.first();
+    ui.start([&] { form.grid.set_cs(&selection); });
+    EXPECT_EQ(inSight(), QStringList({"Bára", "Cyril"}));
+    ui.start([&] { form.grid.setShown(*form.grid.findColumn("kod"), true); });
+    EXPECT_EQ(ui.items("zibgrd1").size(), 2);
+    ui.start([&] { form.grid.set_cs(nullptr); });
+}
+
 TEST_F(Grid, ASelectionShowsEveryColumnOfItsOwnRecord)
 {
     add({"Adam", "Bára", "Cyril"});

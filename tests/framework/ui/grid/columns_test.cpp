@@ -118,5 +118,42 @@ TEST_F(Grid, AnExportThatCannotBeWrittenFails)
     EXPECT_FALSE(exportcursor2excelxml(table.rows(), "b", folder / "b.xml", false));
 }
 
+class ZoomedList : public ListForm {
+public:
+    explicit ZoomedList(Cursor& cursor) : ListForm(cursor)
+    {
+        body().field("Poznámka", note);
+        setDesignSize(400, 300);
+    }
+
+    QString note;
+};
+
+TEST_F(Grid, ZoomGivesControlsRowsAndColumnsTheirOwnSizes)
+{
+    add({"Adam", "Bedřich"});
+    struct Case {
+        bool resizeGrid;
+        QSize size;
+        int controlPoints, gridPoints, rowHeight;
+    };
+    // Zero: the rows keep the height that they have at the design size.
+    const Case cases[] = {
+        {true, {600, 450}, 12, 13, 27}, {true, {800, 300}, 8, 9, 18}, {true, {200, 150}, 7, 9, 18},
+        {false, {600, 450}, 12, 9, 0},  {false, {800, 300}, 8, 9, 0},
+    };
+    for (const Case& test : cases) {
+        uziconfig.lZibResizeGrid.set(test.resizeGrid);
+        auto& form = ui.open<ZoomedList>(table);
+        const int designRows = form.grid.view().verticalHeader()->defaultSectionSize();
+        ui.start([&] { form.resize(test.size); });
+        const QString at = QString("%1 x %2, %3").arg(test.size.width()).arg(test.size.height()).arg(test.resizeGrid);
+        EXPECT_EQ(ui.widget("Poznámka").font().pointSize(), test.controlPoints) << at;
+        EXPECT_EQ(form.grid.view().font().pointSize(), test.gridPoints) << at;
+        EXPECT_EQ(form.grid.view().verticalHeader()->defaultSectionSize(), test.rowHeight ? test.rowHeight : designRows)
+            << at;
+    }
+}
+
 } // namespace
 } // namespace zepir

@@ -2,6 +2,7 @@
 #include "framework/ui/kody/daily_tasks.h"
 #include "framework/ui/kody/file_names.h"
 #include "framework/ui/kody/phrases.h"
+#include "framework/ui/kody/qr_payment.h"
 #include "framework/ui/kody/texts.h"
 #include "framework/ui/kody/xml_nodes.h"
 #include "support/base/testing.h"
@@ -12,6 +13,29 @@
 
 namespace zepir {
 namespace {
+
+TEST(PaymentString, WritesEachValueAsGiven)
+{
+    FakeClock clock;
+    const QrPaymentOptions always{.always = true};
+    const QrPayment example{
+        .account = "@@CZ11 2222-3333+ABCDCZPP", .amount = "850.5"_d, .variableSymbol = " 77 ", .dueDate = {2026, 3, 5}};
+    EXPECT_EQ(sys_gen_qrpay(example, "CZ99", always), "SPD*1.0*ACC:CZ1122223333*AM:850.50*CC:CZK*DT:20260305*X-VS:77*");
+
+    QrPayment payment{.account = "@@CZ11 2222 3333",
+                      .amount = "9999999.98"_d,
+                      .currency = " EUR",
+                      .variableSymbol = "7*7",
+                      .message = " Platba za zubní ošetření a RTG",
+                      .complete = true};
+    // The message is cut after 25 characters, and keeps the blank that the 25th is; an asterisk, which would end a
+    // value, is written as the banks' format says.
+    EXPECT_EQ(sys_gen_qrpay(payment, {}, {.instant = true, .phone = " 603 ", .always = true}),
+              "SPD*1.0*ACC:CZ1122223333*AM:9999999.98*CC:EUR*DT:20250405*PT:IP*X-VS:7%2A7*"
+              "MSG:Platba za zubni osetreni *NT:P*NTA:603*");
+    payment.amount = "9999999.99"_d;
+    EXPECT_EQ(sys_gen_qrpay(payment, {}, always), "");
+}
 
 TEST(Texts, AreParsed)
 {

@@ -40,11 +40,16 @@ protected:
 TEST_F(Overviews, ABatchIsShownPrintedAndViewed)
 {
     uconfig.cZibFakUlice.set("Nádražní 12");
+    fconfig.cZibFirma.set("Ordinace U Lípy");
+    fconfig.cZibDic.set("CZ7001011234");
     openBilledMonth("Karta");
     EXPECT_EQ(ui.text("celkemkc"), "255,50");
     ui.press("cmdFaktur");
-    EXPECT_THAT(print(), testing::AllOf(HasText("č. 0000000001"), HasText("19-123457/0100"),
-                                        HasText("Celkem k úhradě 255,50 Kč")));
+    const QString invoice = print();
+    EXPECT_THAT(invoice, testing::AllOf(HasText("č. 0000000001"), HasText("19-123457/0100"),
+                                        HasText("Celkem k úhradě 255,50 Kč"), HasText("CZ7001011234")));
+    // The provider is named once, in the box of the parties.
+    EXPECT_EQ(invoice.count("Ordinace U Lípy"), 1);
     ui.press("cmdPruvList");
     EXPECT_THAT(print(), HasText("2 98 2 200 35,50"));
     ui.press("cmdKdavka");

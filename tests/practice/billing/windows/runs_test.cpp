@@ -153,6 +153,19 @@ TEST_F(Runs, TheDialogsRefuseNonsense)
     EXPECT_TRUE(uconfig.lZibDavAUAno());
 }
 
+TEST_F(Runs, EveryDialogShowsThePeriodThatTheRunUses)
+{
+    addBillable(account(2));
+    run("davka1");
+    ui.enter("txtDavMes", "02");
+    ui.press("OK");
+    EXPECT_EQ(ui.text("txtNPOd") + " " + ui.text("txtNPDo"), "01.02.2025 28.02.2025");
+    ui.press("OK");
+    ui.choose("Zibopg1", "jen účty za období");
+    EXPECT_EQ(ui.text("txtDavkaOd") + " " + ui.text("txtDavkaDo"), "01.02.2025 28.02.2025");
+    ui.press("Storno");
+}
+
 TEST_F(Runs, CapitationAloneNeedsNoAccounts)
 {
     station.add(card("Novák Jan", "111"));

@@ -31,7 +31,7 @@ protected:
     }
     void load(Loader describe, const QList<ListLine>& lines)
     {
-        writeCodeList(file, lines);
+        writeCodeList(file, lines, int(describe(options).format.columns.size()));
         ASSERT_OK(loadFile(describe));
     }
 
@@ -202,10 +202,10 @@ TEST_F(Loaders, ABadFileLeavesTheListAsItWas)
 {
     load(nactiOdborn, {{{1, "001"}, {2, "Původní"}}});
     const std::pair<QByteArray, const char*> cases[] = {
-        {"\"002\",\"Celý\"\r\n\"003\",\"Useknu", "Řádek 2: Soubor končí uprostřed textu"},
+        {"\"002\",\"Celý\",,,,,,,\r\n\"003\",\"Useknu", "Řádek 2: Soubor končí uprostřed textu"},
         {QByteArray("PK\3\4\0\0", 6), "není textový"},
-        {"\"002\",\"Celý\",abc", "Řádek 1: Údaj ph1"},
-        {"\"002\",\"Celý\",123456789", "nevejde"},
+        {"\"002\",\"Celý\",abc,,,,,,\r\n", "Řádek 1: Údaj ph1"},
+        {"\"002\",\"Celý\",123456789,,,,,,\r\n", "nevejde"},
     };
     for (const auto& [bytes, complaint] : cases) {
         ASSERT_OK(writeFile(file, bytes));
@@ -214,6 +214,46 @@ TEST_F(Loaders, ABadFileLeavesTheListAsItWas)
     file = folder.path();
     EXPECT_FALSE(loadFile(nactiOdborn));
     EXPECT_THAT(listed("ODBORN", "kod naz"), ElementsAre("001|Původní"));
+}
+
+TEST_F(Loaders, AFileCutShortLeavesEachListAsItWas)
+{
+    for (const PublishedList& list : publishedLists()) {
+        const DelimitedFormat& format = list.loader(options).format;
+        const qsizetype width = format.columns.size();
+        const auto line = [&](const QString& code, qsizetype values) {
+            QStringList line(values);
+            line.first() = code;
+            line.last() = "123";
+            return line.join(format.separator) + "\r\n";
+        };
+        const auto write = [&](const QString& text) { ASSERT_OK(writeFile(file, encode(text, format.codePage))); };
+        const QString whole = line("1", width) + line("2", width);
+        write(whole);
+        ASSERT_OK(loadFile(list.loader)) << qPrintable(list.name);
+        const QString table = list.loader(options).table.name;
+        const QStringList loaded = listed(table, "id kod");
+        ASSERT_EQ(loaded.size(), 2) << qPrintable(list.name);
+
+        const std::pair<QString, const char*> cases[] = {
+            {whole.chopped(4), "Řádek 2: Soubor končí uprostřed řádku, není celý."},
+            {line("3", width) + line("4", format.leastValues - 1), "Řádek 2: Řádek má jen"},
+        };
+        for (const auto& [text, complaint] : cases) {
+            write(text);
+            EXPECT_THAT(loadFile(list.loader).error().text, HasText(complaint)) << qPrintable(list.name);
+            EXPECT_EQ(listed(table, "id kod"), loaded) << qPrintable(list.name);
+        }
+    }
+}
+
+TEST_F(Loaders, ALineOfGarbageIsRefusedAtItsStart)
+{
+    load(nactiLeky, {{{1, "0000001"}, {2, "Původní"}}});
+    QByteArray garbage(100 * 1024 * 1024, 'x');
+    ASSERT_OK(writeFile(file, garbage));
+    EXPECT_THAT(loadFile(nactiLeky).error().text, HasText("Řádek 1: Řádek je delší než"));
+    EXPECT_THAT(listed("LEKY", "kod naz"), ElementsAre("0000001|Původní"));
 }
 
 TEST_F(Loaders, AFullDiskOrAKillInMidLoadLeavesTheListAsItWas)

@@ -11,7 +11,9 @@
 #include "support/server/http_server.h"
 #include "support/station/station.h"
 #include "tables/dpece.h"
+#include "tables/druhpol.h"
 #include "tables/jdg4.h"
+#include "tables/odborn.h"
 #include "tables/ravarodi.h"
 #include "tables/uhrady.h"
 #include "tables/uhrvyhl.h"
@@ -124,15 +126,32 @@ TEST_F(Update, NamesTheListThatFailedAndLoadsTheRest)
     station.add(RecordOf<DPECE>().set(DPECE::kod, "1"));
     ASSERT_OK(writeFile(files / "JDG4.913", "\"B00\",\"\",\"\",\"\",\"\",\"Usekn"));
     ASSERT_OK(writeFile(files / "DPECE.913", ""));
+    // Cut inside the number of the last line, and one long line of garbage.
+    const QByteArray specialties = readFile(files / "ODBORN.913").orThrow();
+    ASSERT_OK(writeFile(files / "ODBORN.913", specialties.chopped(4)));
+    ASSERT_OK(writeFile(files / "DRUHPOL.913", QByteArray(100 * 1024 * 1024, '?')));
+    station.add(RecordOf<ODBORN>().set(ODBORN::kod, "999"));
+    station.add(RecordOf<DRUHPOL>().set(DRUHPOL::kod, "Z"));
+
     startFrom("aktualizace z počítače");
     ui.check("Zdravotnické prostředky", false);
     ui.press("OK");
     ui.answer("Číselník \"Mezinárodní klasifikace nemocí\" se nepodařilo načíst ze souboru JDG4.913");
+    ui.answer("Číselník \"Lékařské odbornosti\" se nepodařilo načíst ze souboru ODBORN.913 a zůstává beze "
+              "změny.\rŘádek " +
+              QString::number(specialties.count('\n')) + ": Soubor končí uprostřed řádku, není celý.");
+    ui.answer("Číselník \"Skupiny léčivých přípravků\" se nepodařilo načíst ze souboru DRUHPOL.913 a zůstává beze "
+              "změny.\rŘádek 1: Řádek je delší než");
     EXPECT_THAT(ui.windowText(), HasText("Mezinárodní klasifikace nemocí"));
+    EXPECT_THAT(ui.windowText(), HasText("Lékařské odbornosti"));
     ui.answer("Tyto číselníky nebyly aktualizovány:");
     expectNothingHeld();
     EXPECT_EQ(station.db().rows<JDG4>().last().value()[JDG4::kod], "A00");
     EXPECT_EQ(fconfig.cZibVerJdg4(), "000");
+    EXPECT_EQ(station.db().rows<ODBORN>().count(), 1);
+    EXPECT_EQ(station.db().rows<DRUHPOL>().count(), 1);
+    EXPECT_EQ(fconfig.cZibVerOdborn(), "000");
+    EXPECT_EQ(fconfig.cZibVerDruhPol(), "000");
     EXPECT_EQ(fconfig.cZibVerVykony(), "913");
     EXPECT_FALSE(station.db().rows<DPECE>().exists()) << "an empty file empties its list";
     EXPECT_EQ(fconfig.cZibVerDPece(), "913");

@@ -51,8 +51,9 @@ TEST_F(ApplicationSettings, UsersMailServerOutlivesEitherAnswerOfTheOuterDialog)
 TEST_F(ApplicationSettings, OwnBackgroundNeedsAPictureAndIsAppliedAtOnce)
 {
     const TempFolder folder;
-    int applied = 0;
-    menuActions().add("change_bg", [&] { ++applied; });
+    // The action outlives the test, so it must not count into its frame.
+    const auto applied = std::make_shared<int>(0);
+    menuActions().add("change_bg", [applied] { ++*applied; });
     open("cfg_uzi");
     ui.choose("iZibPozadiType", "vlastní pozadí");
     ui.press("OK");
@@ -61,7 +62,7 @@ TEST_F(ApplicationSettings, OwnBackgroundNeedsAPictureAndIsAppliedAtOnce)
     ui.choosePath(folder.write("louka.png", "picture"));
     ui.press("OK");
     EXPECT_EQ(*readFile(oApp.sys_datapath1 + "BITMAPY/" + stored(uconfig.cZibBmpPozadi)), "picture");
-    EXPECT_EQ(applied, 1);
+    EXPECT_EQ(*applied, 1);
 
     open("cfg_uzi");
     ui.check("lZibPozadi", false);
@@ -170,6 +171,9 @@ TEST_F(ApplicationSettings, OthersChangeOnlyTheirOwnArchivePassword)
 TEST_F(ApplicationSettings, WelcomeAndFirstQuestionRememberTheirAnswers)
 {
     open("frmgdpr");
+    // With no address in the installation the link says so, in words for the practice's staff.
+    ui.press("lblWeb");
+    ui.answer("Adresa stránek o ochraně osobních údajů není v této instalaci nastavena.");
     ui.check("příště již tuto zprávu nezobrazovat");
     ui.check("příště již tuto zprávu nezobrazovat", false);
     ui.key(Qt::Key_Escape);

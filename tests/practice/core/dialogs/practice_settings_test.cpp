@@ -185,6 +185,11 @@ TEST_F(PracticeSettings, NeitherOkNorResetSetsASeriesBack)
     EXPECT_EQ(nextNumber(), "0000022");
 
     open("cfg_vych");
+    const QString shown = ui.windowText();
+    const qsizetype question = shown.indexOf("Přejete si  nastavit výchozí hodnoty konfigurace?");
+    EXPECT_LT(shown.indexOf("Upozornění !"), question);
+    EXPECT_LT(question, shown.indexOf("Stávající konfigurace bude vymazána !"))
+        << "the question comes before the warning";
     ui.press("OK");
     EXPECT_EQ(stored(fconfig.cZibIco), "");
     EXPECT_EQ(fconfig.nZibVzhledChor(), 1);
