@@ -59,6 +59,10 @@ NoCaseMap<QString>& captions()
         {idOf(aplconfig.cZibProxyPwd), "heslo k proxy serveru (Konfigurace aplikace)"},
         {idOf(aplconfig.cZibSmtpPwd), "heslo k poštovnímu serveru (Konfigurace aplikace)"},
         {idOf(uziconfig.cZibSmtpPwd), "heslo k poštovnímu serveru (Konfigurace uživatele)"},
+        // Tokens that nobody types.
+        {idOf(aplconfig.cZib_TokenHerm1), ""},
+        {idOf(aplconfig.cZib_TokenHerm2), ""},
+        {idOf(aplconfig.cZib_TokenHerm3), ""},
     };
     return known;
 }

@@ -35,7 +35,7 @@ void upgrade_freetables()
         bool upgraded;
     };
     const Shared tables[] = {
-        {_DESIGN::definition(), true},    {_PROFILE::definition(), true}, {_REPORTS::definition(), false},
+        {_DESIGN::definition(), true},    {_PROFILE::definition(), true}, {_REPORTS::definition(), true},
         {_TEMPLATES::definition(), true}, {users::definition(), true},    {_TB_CONFIG::definition(), false},
     };
     const QString folder = commonFolder();

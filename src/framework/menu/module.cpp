@@ -38,8 +38,7 @@ void registerMenus()
     menuActions().add("expexc", expexc);
     agendaServices().makeToolbar = makeFormToolbar;
     agendaServices().genshort = [](const QString& name) {
-        if (const auto menu = oApp.oMenugen ? oApp.oMenugen->genshort(name) : nullptr)
-            menu->exec(QCursor::pos());
+        return oApp.oMenugen ? oApp.oMenugen->genshort(name) : nullptr;
     };
 }
 

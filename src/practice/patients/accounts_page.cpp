@@ -81,7 +81,9 @@ void AccountsPage::addAccountButtons(Panel& row)
         return !accounts_.isDraft() && mayAct(personalDataLevel());
     });
     button(right, "Hlavička...", "pen", &AccountsPage::editHeader).enabledIf([this] {
-        return mayAct(accounts_.isDraft() ? Access::Add : levelToChange(accounts_.list()[UCTY::datvyst]));
+        if (accounts_.isDraft())
+            return mayAct(Access::Add);
+        return checkWritable(accounts_.list().record()) && mayAct(levelToChange(accounts_.list()[UCTY::datvyst]));
     });
     button(right, "Vymazat účet", "mazat", &AccountsPage::removeAccount).enabledIf([this] {
         return !accounts_.isDraft() && checkWritable(accounts_.list().record()) && mayAct(Access::Delete);

@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "platform/os/files.h"
 #include "platform/table/database_file.h"
 #include "support/base/accidents.h"
 
@@ -45,6 +46,23 @@ TEST_F(StationsTest, ALockedRowIsRefusedUntilItsProcessDies)
     EXPECT_EQ(questions, 1);
     EXPECT_EQ(people[OSOBY::jmeno], "Alois");
     setRetryHandler({});
+}
+
+TEST_F(StationsTest, FrozenBytesAreTheFileAsOfOneMomentWhileWritersWait)
+{
+    Database database = createWith({"Adam", "Eva"});
+    const Database other = open();
+    QByteArray bytes;
+    {
+        const Database::FrozenBytes frozen = database.frozenBytes();
+        bytes.resize(frozen.size());
+        ASSERT_TRUE(frozen.read(bytes.data(), bytes.size(), 0));
+        EXPECT_FALSE(frozen.read(bytes.data(), 1, bytes.size()));
+        EXPECT_EQ(failureOf([&] { other.append(person(3, "Josef")); }), TableError::kBusy);
+    }
+    EXPECT_EQ(bytes, readFile(path).orThrow());
+    other.append(person(3, "Josef"));
+    EXPECT_NE(readFile(path).orThrow(), bytes);
 }
 
 TEST_F(StationsTest, ExclusiveOpeningIsRefusedUntilItsProcessDies)

@@ -173,14 +173,14 @@ TEST_F(PatientCard, OffersNoChangeOfAClosedAccount)
     openAccountsOf("nov");
     const auto offered = [&] {
         return std::tuple(ui.isEnabled("cmdOpravitVykony"), ui.isEnabled("cmdVymazatVykony"),
-                          ui.isEnabled("Vymazat účet"));
+                          ui.isEnabled("Vymazat účet"), ui.isEnabled("Hlavička..."));
     };
-    EXPECT_EQ(offered(), std::tuple(true, true, true));
+    EXPECT_EQ(offered(), std::tuple(true, true, true, true));
     ui.key(Qt::Key_Escape);
     ASSERT_OK(accounts.setClosed(account[UCTY::hciv], true));
     send();
     ui.choose("grdUcty", "0000002");
-    EXPECT_EQ(offered(), std::tuple(false, false, false));
+    EXPECT_EQ(offered(), std::tuple(false, false, false, false));
 }
 
 TEST_F(PatientCard, ALineForAnAccountClosedAMomentAgoWaitsForANewOne)

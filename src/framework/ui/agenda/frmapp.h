@@ -137,8 +137,11 @@ protected:
     /// False when a plug-in refuses the event.
     bool run_plugin_method(const QString& event) const { return !plugins_ || plugins_(event); }
 
-    /// Shows the shortcut menu of that name, as a right click on the print button does.
+    /// Shows the shortcut menu of that name, followed by the saved reports of the grid in the focus, as a right click
+    /// on the print button does with `cTiskMenu`. Without a name, the reports alone.
     void tiskr(const QString& menu);
+    /// The form's own shortcut menu of prints; empty when it has none.
+    QString cTiskMenu;
     /// Of two cursors over one table, drops the changes of the second before each save.
     void konk_alias(Cursor& discarded) { discardedAlias_ = &discarded; }
 

@@ -7,9 +7,13 @@
 #include "framework/sys/roles.h"
 #include "framework/ui/agenda/diagnostics.h"
 #include "framework/ui/agenda/frmapp.h"
+#include "framework/ui/grid/grid_reports.h"
+#include "framework/ui/grid/zibgrd.h"
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 
 #include <algorithm>
@@ -62,6 +66,7 @@ void frmapp::bindActions()
     actions[AgendaAction::uloz].run = [this] { uloz(); };
     actions[AgendaAction::vratit].run = [this] { vratit(); };
     actions[AgendaAction::tisk].run = [this] { tisk(); };
+    actions[AgendaAction::tisk].rightClick = [this] { tiskr(cTiskMenu); };
     actions[AgendaAction::exdat].run = [this] { exdat(); };
     actions[AgendaAction::fkonec].run = [this] { fkonec(); };
     actions[AgendaAction::hledej].run = [this] { hledej(); };
@@ -204,8 +209,19 @@ void frmapp::activateNextForm()
 
 void frmapp::tiskr(const QString& menu)
 {
-    if (agendaServices().genshort)
-        agendaServices().genshort(menu);
+    std::unique_ptr<QMenu> shown;
+    if (!menu.isEmpty() && agendaServices().genshort)
+        shown = agendaServices().genshort(menu);
+    zibgrd* grid = zibgrd::of(focusWidget());
+    if (!shown && !grid)
+        return;
+    if (!shown) {
+        shown = std::make_unique<QMenu>();
+        shown->setObjectName(menu + 's');
+    }
+    const bool reports = grid && reportmenu_short(*shown, *grid, !shown->isEmpty());
+    if (!shown->isEmpty() && (reports || !menu.isEmpty()))
+        shown->exec(QCursor::pos());
 }
 
 void frmapp::exdat()

@@ -3,7 +3,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class QMenu;
 class QObject;
 class QWidget;
 
@@ -52,8 +54,8 @@ struct AgendaServices {
     std::function<QWidget*(ToolbarClient& form)> makeToolbar;
     /// Attaches the plug-ins that are registered for the form's object name.
     std::function<PluginEvents(QWidget& form)> load_plugins;
-    /// Shows the shortcut menu of that name at the mouse.
-    std::function<void(const QString& name)> genshort;
+    /// The shortcut menu of that name; null, after a notice, when there is none.
+    std::function<std::unique_ptr<QMenu>(const QString& name)> genshort;
 };
 AgendaServices& agendaServices();
 

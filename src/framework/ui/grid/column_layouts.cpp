@@ -83,6 +83,12 @@ void ColumnLayouts::setShown(int column, bool shown)
     apply();
 }
 
+void ColumnLayouts::set(int column, const ColumnLayout& layout)
+{
+    zib_aDesign[column] = layout;
+    apply();
+}
+
 std::vector<int> ColumnLayouts::inOrder() const
 {
     std::vector<int> columns(zib_aDesign.size());

@@ -28,6 +28,8 @@ public:
     /// Its place from the left, from 1; a hidden column keeps its own.
     int position(int column) const { return zib_aDesign[column].position; }
     void setShown(int column, bool shown);
+    const ColumnLayout& at(int column) const { return zib_aDesign[column]; }
+    void set(int column, const ColumnLayout& layout);
     /// The shown columns from left to right.
     std::vector<int> shown() const;
     /// Puts the layout on the header.

@@ -62,6 +62,9 @@ public:
     const QString& zib_controlsource() const { return source_; }
     /// The tag that a click on the header sorts by; empty when there is none.
     const QString& zib_sort_tag() const { return tag_; }
+    const Mask& inputMask() const { return mask_; }
+    Qt::Alignment alignment() const { return alignment_; }
+    bool showsPicture() const { return bool(picture_); }
     bool isEditable() const { return editor_ || tickable_; }
 
     Value valueOf(const Record& row) const;

@@ -109,6 +109,12 @@ void GridHeader::setSorted(int section, bool descending)
     viewport()->update();
 }
 
+void GridHeader::setFill(const QColor& colour)
+{
+    background_ = colour;
+    viewport()->update();
+}
+
 QSize GridHeader::sizeHint() const
 {
     return {0, fontMetrics().height() + 2 * kPadding};
@@ -118,7 +124,7 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int section)
 {
     const bool sorted = section == sorted_;
     const bool arrow = sorted && aplconfig.lZibIncrSrchNG();
-    painter->fillRect(rect, sorted ? look::kAccentLight : look::kBand);
+    painter->fillRect(rect, sorted ? look::kAccentLight : background_.isValid() ? background_ : look::kBand);
     painter->setPen(look::kLine);
     painter->drawLine(rect.topRight(), rect.bottomRight());
     painter->drawLine(rect.bottomLeft(), rect.bottomRight());

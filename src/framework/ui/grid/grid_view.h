@@ -17,6 +17,8 @@ public:
 
     /// -1 for none.
     void setSorted(int section, bool descending);
+    /// An invalid colour gives back the usual one.
+    void setFill(const QColor& colour);
     QSize sizeHint() const override;
 
 protected:
@@ -25,6 +27,7 @@ protected:
 private:
     int sorted_ = -1;
     bool descending_ = false;
+    QColor background_;
 };
 
 /// Draws a grid's rows and hands all input to the grid, which alone knows what lies beyond them.

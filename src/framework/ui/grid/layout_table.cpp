@@ -11,14 +11,20 @@ void withLayoutTable(const TableDef& table, const std::function<void(const Datab
 {
     if (oApp.datovy_zdroj.isEmpty())
         return;
-    const Status done = attempt([&]() -> Status {
+    if (const Status done = useLayoutTable(table, work); !done)
+        zurnal::logger(table.name + ": " + done.error().text);
+}
+
+Status useLayoutTable(const TableDef& table, const std::function<void(const Database&)>& work)
+{
+    if (oApp.datovy_zdroj.isEmpty())
+        return Error{0, "Není otevřen datový zdroj."};
+    return attempt([&]() -> Status {
         const QString folder = joinPath(oApp.datovy_zdroj, "spolecne");
         ZEPIR_TRY(makeFolder(folder));
         work(*Database::openOrCreate(resolvePath(joinPath(folder, table.name + ".DBF")), {table}));
         return {};
     });
-    if (!done)
-        zurnal::logger(table.name + ": " + done.error().text);
 }
 
 } // namespace zepir

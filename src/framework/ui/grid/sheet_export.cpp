@@ -19,7 +19,7 @@ Error nothingToExport()
     return {0, "Seznam je prázdný, není co exportovat."};
 }
 
-Status writeGrid(zibgrd& grid, std::vector<GridColumn*> columns, QString (*headingOf)(const GridColumn&),
+Status writeGrid(zibgrd& grid, const std::vector<const GridColumn*>& columns, QString (*headingOf)(const GridColumn&),
                  SheetFormat format, const QString& sheetName, const QString& file)
 {
     const WaitWindow waiting("Probíhá export dat...");
@@ -58,7 +58,8 @@ Result<QString> exportgrid2excelxml(zibgrd& grid, const QString& sheetName, cons
     if (!grid.cursor().rows().exists())
         return nothingToExport();
     const auto caption = [](const GridColumn& column) { return column.caption(); };
-    ZEPIR_TRY(writeGrid(grid, grid.shownColumns(), caption, SheetFormat::Xml, sheetName, file));
+    const std::vector<GridColumn*> shown = grid.shownColumns();
+    ZEPIR_TRY(writeGrid(grid, {shown.begin(), shown.end()}, caption, SheetFormat::Xml, sheetName, file));
     return file;
 }
 
@@ -79,10 +80,9 @@ Result<QString> exportcursor2excelxml(const Rows& rows, const QString& sheetName
     return written;
 }
 
-Status reportexcel(zibgrd& grid, SheetFormat format, const QString& file)
+Status exportColumns(zibgrd& grid, const std::vector<const GridColumn*>& columns, SheetFormat format,
+                     const QString& file)
 {
-    std::vector<GridColumn*> columns = grid.shownColumns();
-    std::erase_if(columns, [](const GridColumn* column) { return isBlank(column->caption()); });
     return writeGrid(grid, columns, exportNameOf, format, grid.form().windowTitle(), file);
 }
 

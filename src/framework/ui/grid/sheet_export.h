@@ -18,8 +18,9 @@ Result<QString> exportgrid2excelxml(zibgrd& grid, const QString& sheetName, cons
 Result<QString> exportcursor2excelxml(const Rows& rows, const QString& sheetName, const QString& file, bool modern,
                                       const Rows* header = nullptr);
 
-/// The grid's rows and shown columns under their export names.
-Status reportexcel(zibgrd& grid, SheetFormat format, const QString& file);
+/// The grid's rows, of these columns under their export names.
+Status exportColumns(zibgrd& grid, const std::vector<const GridColumn*>& columns, SheetFormat format,
+                     const QString& file);
 
 /// A column's caption as a plain name: "Č. účtu" gives "C__uctu".
 QString exportNameOf(const GridColumn& column);

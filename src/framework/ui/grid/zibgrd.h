@@ -121,6 +121,11 @@ public:
     /// In pixels.
     int widthOf(const GridColumn& column);
     void setShown(const GridColumn& column, bool shown);
+    /// As the user has made it; the width is in pixels at the application's own font size.
+    ColumnLayout layoutOf(const GridColumn& column);
+    void setLayout(const GridColumn& column, const ColumnLayout& layout);
+    /// The background of all headers; an invalid colour gives back the usual one.
+    void setHeaderColour(const QColor& colour);
     /// Returns to the declared layout.
     void defaultLayout();
     /// What a column shows for a row of `cursor()`.

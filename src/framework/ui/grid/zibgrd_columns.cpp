@@ -183,6 +183,24 @@ void zibgrd::setShown(const GridColumn& column, bool shown)
     refresh();
 }
 
+ColumnLayout zibgrd::layoutOf(const GridColumn& column)
+{
+    prepare();
+    return layouts_->at(model_->indexOf(column));
+}
+
+void zibgrd::setLayout(const GridColumn& column, const ColumnLayout& layout)
+{
+    prepare();
+    layouts_->set(model_->indexOf(column), layout);
+    refresh();
+}
+
+void zibgrd::setHeaderColour(const QColor& colour)
+{
+    view_->header().setFill(colour);
+}
+
 void zibgrd::defaultLayout()
 {
     prepare();

@@ -4,11 +4,14 @@
 #include "framework/context/settings.h"
 #include "framework/ui/dialogs/dlgexdat.h"
 #include "framework/ui/dialogs/ravarodi.h"
+#include "framework/ui/dialogs/small_dialogs.h"
 #include "framework/ui/grid/cell_editors.h"
 #include "framework/ui/grid/frmvybflds.h"
+#include "framework/ui/grid/grid_reports.h"
 #include "framework/ui/grid/sheet_export.h"
 #include "framework/ui/grid/zibgrd.h"
 #include "framework/ui/kody/outside.h"
+#include "platform/core/text.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "platform/widgets/icons.h"
@@ -37,22 +40,101 @@ void addHiddenColumns(zibgrd& grid)
         grid.setShown(*columns[row.get<int>("poradi")], row.get<bool>("vlajka"));
 }
 
-void exportAsReport(zibgrd& grid)
+constexpr char kReportsTitle[] = "Generátor sestav";
+
+void setHeaders(zibgrd& grid, const QColor& colour)
 {
-    dlgexdat dialog(grid.cursor().alias());
-    dialog.lcTitulek = "Export dat do Excelu";
-    dialog.lcOption[0] = grid.form().windowTitle();
-    if (!dialog.run())
+    grid.setHeaderColour(colour);
+}
+
+ReportDefinition readReport(zibgrd& grid)
+{
+    ReportDefinition definition;
+    reportsource("READ", grid, &definition);
+    return definition;
+}
+
+void printShown(zibgrd& grid)
+{
+    ReportDefinition definition = readReport(grid);
+    if (definition.cTitle.isEmpty())
+        definition.cTitle = grid.form().windowTitle();
+    reportPrinter()(grid, definition);
+}
+
+void retitle(zibgrd& grid, GridReports& state)
+{
+    dlginputbox box("Sestava", "Zadejte nadpis:", "Tisk mezisoučtů");
+    box.txtValue = state.cTitle;
+    box.chkValue = state.lGroup;
+    if (!box.run() || isBlank(box.txtValue))
         return;
-    const SheetFormat format = dialog.lnFormat == 1 ? SheetFormat::Excel5 : SheetFormat::Excel2;
-    try {
-        if (const Status written = reportexcel(grid, format, dialog.lcSoubXls); !written)
-            return msg::varovani(written.error().text, "Bohužel!");
-    } catch (const Failure&) {
-        return msg::varovani("Došlo k chybě při exportu do pracovního kurzoru.", "Bohužel!");
+    state.cTitle = box.txtValue.trimmed();
+    state.lGroup = box.chkValue;
+    reportsource("TITLE", grid);
+}
+
+void saveNew(zibgrd& grid, GridReports& state)
+{
+    ReportDefinition definition = readReport(grid);
+    const QString name = nextReportName(state);
+    state.cReport = name;
+    state.cTitle.clear();
+    dlginputbox box("Sestava (" + name + ")", "Zadejte nadpis:", "Tisk mezisoučtů");
+    if (box.run() && !isBlank(box.txtValue)) {
+        state.cTitle = box.txtValue.trimmed();
+        state.lGroup = box.chkValue;
     }
-    if (dialog.llSpustExcel)
-        spustexcel(dialog.lcSoubXls);
+    if (state.cTitle.isEmpty()) {
+        state.cReport.clear();
+        state.lGroup = false;
+        return msg::info("Sestava nebyla uložena", kReportsTitle);
+    }
+    definition.cReport = name;
+    definition.cTitle = state.cTitle;
+    definition.lGroup = state.lGroup;
+    definition.cOrder = state.cOrder;
+    if (!reportsource("SAVE", grid, &definition) || !GridReports::of(grid) ||
+        !std::ranges::any_of(state.aReports, [&](const SavedReport& each) { return each.name == name; }))
+        return;
+    reportsource("LOAD", grid, &definition);
+    reportsource("WRITE", grid, &definition);
+    state.cRozlozeni = name;
+    grid.lsavecolumns = false;
+    setHeaders(grid, kReportHeader);
+}
+
+void deleteShown(zibgrd& grid, GridReports& state)
+{
+    if (!msg::lanone("Opravdu mám sestavu " + state.cReport + " vymazat ? ", true, kReportsTitle))
+        return;
+    ReportDefinition definition = readReport(grid);
+    reportsource("DELETE", grid, &definition);
+    reportsource("REINITIAL", grid);
+    setHeaders(grid, kUserViewHeader);
+    msg::info("Sestava byla vymazána", kReportsTitle);
+}
+
+void loadReport(zibgrd& grid, GridReports& state, const QString& name)
+{
+    state.cReport = name;
+    ReportDefinition definition;
+    reportsource("LOAD", grid, &definition);
+    reportsource("WRITE", grid, &definition);
+    state.cRozlozeni = name;
+    grid.lsavecolumns = false;
+    setHeaders(grid, kReportHeader);
+    msg::info("Byla načtena sestava " + name, kReportsTitle);
+}
+
+/// The user's own view, to which "Návrat k uživatelskému zobrazení formuláře" returns.
+void rememberUserView(zibgrd& grid, GridReports& state)
+{
+    state.cOrderInit = grid.cursor().order() ? grid.cursor().order()->name : QString();
+    state.userView.clear();
+    for (GridColumn* column : grid.columns())
+        state.userView.push_back(grid.layoutOf(*column));
+    state.lGroup = grid.sortedColumn() != nullptr;
 }
 
 } // namespace
@@ -103,21 +185,68 @@ void zibgrd::headerMenuRequested(int index, QPoint where)
         return parent.addAction(icon(picture), text, [&chosen, action = std::move(action)] { chosen = action; });
     };
     const bool isAgenda = bool(rightLevel_);
+    const bool withReports = notOffered_ && isAgenda && mayExport();
+    GridReports* reports = withReports ? &reportgrid(*this) : nullptr;
+    const bool inReport = reports && reports->cRozlozeni != "Grid" && !reports->cReport.isEmpty();
+    if (reports && !inReport)
+        rememberUserView(*this, *reports);
+    // Items that act on a shown report name it.
+    const QString named = inReport ? " (" + reports->cReport + ")" : QString();
+
     // Without any column there would be no header left to open this menu on.
-    item(menu, "view-hidden", "Skrýt sloupec", [&] {
+    item(menu, "view-hidden", "Skrýt sloupec" + named, [&] {
         setShown(*loselcolumn, false);
     })->setEnabled(loselcolumn && shownColumns().size() > 1);
     if (notOffered_) {
-        item(menu, "list-add", isAgenda ? "Přidat sloupec" : "Přidat sloupce", [this] { addHiddenColumns(*this); });
+        item(menu, "list-add", (isAgenda ? "Přidat sloupec" : "Přidat sloupce") + named,
+             [this] { addHiddenColumns(*this); });
         menu.addSeparator();
     }
-    if (notOffered_ && isAgenda && mayExport()) {
-        QMenu& reports = *menu.addMenu("Uživatelská sestava/Export do Excelu");
-        item(reports, "export", "Export nové sestavy do Excelu", [this] { exportAsReport(*this); });
+    if (reports) {
+        QMenu& sub = *menu.addMenu("Uživatelská sestava/Export do Excelu" + named);
+        QMenu& list = *sub.addMenu("Výběr sestavy");
+        QFont small = list.font();
+        small.setPointSize(8);
+        small.setBold(true);
+        list.setFont(small);
+        for (const SavedReport& report : reports->aReports)
+            item(list, {}, reportItemText(report),
+                 [this, reports, name = report.name] { loadReport(*this, *reports, name); });
+        list.setEnabled(!reports->aReports.empty());
+        sub.addSeparator();
+        if (reportPrinter())
+            item(sub, "print", inReport ? "Tisk sestavy" + named : "Tisk nové sestavy", [this] { printShown(*this); });
+        item(sub, "export", inReport ? "Export sestavy do Excelu" + named : "Export nové sestavy do Excelu",
+             [this] { reportexcel(*this, readReport(*this)); });
+        sub.addSeparator();
+        QMenu& saving = *sub.addMenu(inReport ? "Uložení sestavy" + named : "Uložení nové sestavy");
+        if (inReport) {
+            item(saving, {}, "Zadat název, tisk mezisoučtů", [this, reports] { retitle(*this, *reports); });
+            item(saving, "save", "Uložit sestavu" + named, [this] {
+                ReportDefinition definition = readReport(*this);
+                reportsource("SAVE", *this, &definition);
+            });
+            item(sub, "delete", "Výmaz sestavy" + named, [this, reports] { deleteShown(*this, *reports); });
+        } else {
+            item(saving, "save", "Uložit novou sestavu", [this, reports] { saveNew(*this, *reports); });
+        }
+        sub.addSeparator();
+        item(sub, {}, "Návrat k uživatelskému zobrazení formuláře", [this, reports] {
+            reportsource("REINITIAL", *this);
+            reports->cReport.clear();
+            reports->cTitle.clear();
+            setHeaders(*this, kUserViewHeader);
+        });
         menu.addSeparator();
     }
-    item(menu, "edit-reset", notOffered_ && isAgenda ? "Výchozí rozložení formuláře" : "Výchozí rozložení",
-         [this] { defaultLayout(); });
+    const bool ofForm = notOffered_ && isAgenda;
+    item(menu, "edit-reset", ofForm ? "Výchozí rozložení formuláře" : "Výchozí rozložení", [this, ofForm] {
+        defaultLayout();
+        if (ofForm && GridReports::of(*this)) {
+            reportsource("DEFAULT", *this);
+            setHeaders(*this, kUserViewHeader);
+        }
+    });
     if (!isAgenda) {
         menu.addSeparator();
         menu.addAction("Uživatelská sestava")->setEnabled(false);
