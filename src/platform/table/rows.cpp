@@ -2,6 +2,7 @@
 
 #include "platform/table/internal/row_store.h"
 #include "platform/table/internal/scan.h"
+#include "platform/table/internal/sqlite.h"
 
 #include <algorithm>
 #include <limits>
@@ -153,6 +154,26 @@ std::vector<RecNo> Rows::numbers() const
         return true;
     });
     return numbers;
+}
+
+std::vector<std::pair<RecNo, QString>> Rows::texts(AnyField field) const
+{
+    std::vector<std::pair<RecNo, QString>> texts;
+    const int position = definition().positionOf(field);
+    const Selection& selection = *selection_;
+    if (!store_->buffer().isEmpty() || !selection.tests.empty() || !selection.bounds.empty() || selection.shortlist ||
+        !definition().fields[position].isText()) {
+        for (const Record& row : inStoredOrder())
+            texts.emplace_back(row.recno(), row.get<QString>(position));
+        return texts;
+    }
+    const StoredTable& table = store_->table();
+    Statement query(table.sqlite(), "SELECT _recno, " + quoted(definition().fields[position].name) + " FROM " +
+                                        table.sqlName() + (selection.showDeleted ? "" : " WHERE _deleted = 0") +
+                                        " ORDER BY _recno");
+    while (query.step())
+        texts.emplace_back(query.number(0), query.text(1));
+    return texts;
 }
 
 std::vector<Record> Rows::pageAfter(const Record* row, int count) const

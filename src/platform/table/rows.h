@@ -69,6 +69,9 @@ public:
     Decimal sum(AnyField field) const;
     std::vector<Record> toList() const;
     std::vector<RecNo> numbers() const;
+    /// Each row's number with the text of one field, in stored order. Without a buffer, a test or a bound the rest of
+    /// the row is not read.
+    std::vector<std::pair<RecNo, QString>> texts(AnyField field) const;
 
     /// Up to `count` rows that follow `row`, or the first ones when it is null. `row` need not be one of these rows.
     std::vector<Record> pageAfter(const Record* row, int count) const;

@@ -248,12 +248,17 @@ Result<int> Accounts::removeSubmitted(QDate upTo)
     int count = 0;
     ZEPIR_TRY(database_.transact([&] {
         count = database_.rows<UCTY>().between(UCTY::hdat, {}, upTo).where(isClosed).remove();
+        // Only the account numbers are read here, not the whole rows.
         QSet<QString> kept;
-        for (const Account& account : database_.rows<UCTY>())
-            kept.insert(account[UCTY::hciv]);
-        for (const Rows& lines : {Rows(database_.rows<UCTYVYK>()), Rows(database_.rows<UCTYLEKY>())}) {
-            const int hciv = lines.definition().positionOf("hciv");
-            lines.where([&](const Record& line) { return !kept.contains(line.get<QString>(hciv)); }).remove();
+        for (const auto& [recno, number] : database_.rows<UCTY>().texts(UCTY::hciv))
+            kept.insert(number);
+        for (const QString& table : {"UCTYVYK", "UCTYLEKY"}) {
+            std::vector<RecNo> orphans;
+            for (const auto& [recno, number] : database_.rows(table).texts("hciv")) {
+                if (!kept.contains(number))
+                    orphans.push_back(recno);
+            }
+            database_.cursor(table).update(orphans, [](Record& line) { line.setDeleted(true); });
         }
     }));
     return count;

@@ -103,8 +103,9 @@ const Index* chooseIndex(const StoredTable& table, const Selection& selection, c
         return inOrder;
     // A single key is narrow enough: counting the rows of a range beside it would cost more than it saves.
     const auto isSingle = [](const Bound* bound) { return bound->index->isSingle(bound->range); };
-    const bool anySingle = std::ranges::any_of(indexed, isSingle);
-    if (anySingle && !order)
+    const auto singles = std::ranges::count_if(indexed, isSingle);
+    const bool anySingle = singles > 0;
+    if (singles == 1 && !order)
         return inOrder;
 
     const Index* best = inOrder;
