@@ -72,8 +72,8 @@ struct Payment {
 /// made as the rows are copied, since everything they look up was loaded before.
 struct Run {
     const ImportInput& in;
-    int parts = 0;
-    int done = 0;
+    int nCelkCasti = 0;         ///< the parts of the run
+    int nHotoCasti = 0;         ///< those done
     QHash<QString, Card> cards; ///< by birth number, the first card loaded
     QHash<QString, Account> accounts;
     QHash<QString, int> sheets;
@@ -467,7 +467,7 @@ public:
             db.cursor(entry_.does.alsoEmpties).zap();
         const QString path = joinPath(run_.in.folder, fileOf(entry_.loader, run_.in.edition) + ".DBF");
         if (!fileExists(path)) {
-            ++run_.done;
+            ++run_.nHotoCasti;
             draw("Čistím", 100);
             return;
         }
@@ -478,7 +478,7 @@ public:
                 entry_.does.before(run_);
             copy(old);
         }
-        ++run_.done;
+        ++run_.nHotoCasti;
         draw("Načítám", 100);
         if (entry_.does.after)
             entry_.does.after(run_);
@@ -545,8 +545,8 @@ private:
     void draw(const char* verb, const Decimal& tableShare, bool running = false)
     {
         const Decimal share = running ? tableShare.rounded() : tableShare;
-        const Decimal whole =
-            running ? (Decimal(100) * run_.done + share) / run_.parts : Decimal(100) * run_.done / run_.parts;
+        const Decimal whole = running ? (Decimal(100) * run_.nHotoCasti + share) / run_.nCelkCasti
+                                      : Decimal(100) * run_.nHotoCasti / run_.nCelkCasti;
         run_.in.draw(kRunning, whole, QString("%1 %2...").arg(verb, words_), share);
     }
 
@@ -582,7 +582,7 @@ QList<ImportLoader> importLoadersOf(Edition edition)
 Result<ImportOutcome> importPractice(const ImportInput& input)
 {
     Run run{input};
-    run.parts = int(importLoadersOf(input.edition).size()) + 1;
+    run.nCelkCasti = int(importLoadersOf(input.edition).size()) + 1;
     QString file;
     const Status done = input.db.transact([&] {
         for (const Entry& entry : entries()) {
@@ -604,9 +604,9 @@ Result<ImportOutcome> importPractice(const ImportInput& input)
                                               : QString("%1: %2").arg(file, reason)};
     }
     // The closing part: the caller writes the operation log.
-    ++run.done;
-    input.draw("Probíhá zápis do seznamu provedených operací. Čekejte...", Decimal(100) * run.done / run.parts,
-               "Načítání dat bylo ukončeno.", 100);
+    ++run.nHotoCasti;
+    input.draw("Probíhá zápis do seznamu provedených operací. Čekejte...",
+               Decimal(100) * run.nHotoCasti / run.nCelkCasti, "Načítání dat bylo ukončeno.", 100);
     return ImportOutcome{run.unheld};
 }
 

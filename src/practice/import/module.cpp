@@ -14,10 +14,10 @@ void registerImport()
         // It replaces the practice's data as a restore does, under the same right.
         if (!mayReplaceData(uprava.lZibDearchivace, kImportTitle))
             return nullptr;
-        return std::make_unique<Prevod>();
+        return std::make_unique<frmPrevod>();
     });
     forms().add("Prevod_1", [](const std::any& parameters) -> std::unique_ptr<QWidget> {
-        return std::make_unique<Prevod_1>(std::any_cast<const Prevod_1::Parameters&>(parameters));
+        return std::make_unique<frmPrevod_1>(std::any_cast<const frmPrevod_1::Parameters&>(parameters));
     });
 }
 

@@ -71,7 +71,7 @@ bool isTextField(const XBaseTable& table, const QString& name)
 
 } // namespace
 
-Prevod::Prevod() : dlgwiz("Prevod", kImportTitle)
+frmPrevod::frmPrevod() : dlgwiz("Prevod", kImportTitle)
 {
     setHelpContextId(kImportHelpId);
     cConfigZdroje = fconfig.cZibConfigZdroje();
@@ -100,14 +100,14 @@ Prevod::Prevod() : dlgwiz("Prevod", kImportTitle)
     body().check(what, lVycistit).named("chkVycistit").hint("Příznak \"převést jen karty, chorobopis a číselníky\".");
 }
 
-void Prevod::pickFile()
+void frmPrevod::pickFile()
 {
     const QString start = cConfigZdroje.trimmed().isEmpty() ? documentsFolder() : folderOf(resolvePath(cConfigZdroje));
     takePath(*txtConfigZdroje_, chooseFile(QString(kImportTitle) + " - Vyberte konfigurační soubor:", start,
                                            "Tabulky dBase (*.[dD][bB][fF])"));
 }
 
-bool Prevod::accept()
+bool frmPrevod::accept()
 {
     cConfigZdroje = cConfigZdroje.trimmed();
     // Remembered before anything is tested, so a mistyped path is offered again.
@@ -124,7 +124,7 @@ bool Prevod::accept()
     return true;
 }
 
-void Prevod::showModal()
+void frmPrevod::showModal()
 {
     oApp.oPub.set(llByloStorno, true);
     dlgwiz::showModal();
@@ -135,23 +135,25 @@ void Prevod::showModal()
     lRetVal = true;
 }
 
-std::optional<qint64> Prevod::vyberuzi(const XBaseTable& config)
+std::optional<qint64> frmPrevod::vyberuzi(const XBaseTable& config)
 {
-    Prevod_0 choice(config);
+    frmPrevod_0 choice(config);
     lVybralUzi = choice.run();
     if (!lVybralUzi || choice.nUzivatel < 1 || choice.nUzivatel > config.rowCount())
         return std::nullopt;
     return choice.nUzivatel - 1;
 }
 
-void Prevod::nacti(Edition edition)
+void frmPrevod::nacti(Edition edition)
 {
     const QString path = resolvePath(cConfigZdroje);
     const QString other = edition == Edition::Voltis ? "KORVI" : "VOLTIS";
     if (path.toUpper().contains(other)) {
-        msg::vystraha(QString("Pokoušíte se načíst konfiguraci programu %1 do systému %2. Načtení nebude provedeno.")
-                          .arg(other, edition == Edition::Voltis ? "VOLTIS" : "KORVI"),
-                      kImportTitle);
+        msg::vystraha(
+            edition == Edition::Voltis
+                ? "Pokoušíte se načíst konfiguraci programu KORVI do systému VOLTIS. Načtení nebude provedeno."
+                : "Pokoušíte se načíst konfiguraci programu VOLTIS do systému KORVI. Načtení nebude provedeno.",
+            kImportTitle);
         return;
     }
     if (!msg::lanone(QString("Opravdu si přejete zahájit načítání dat ze systému %1 ?").arg(editionLabel(edition)),
@@ -215,7 +217,7 @@ void Prevod::nacti(Edition edition)
     Clock::pause(500ms);
     QStringList unheld;
     QString failure;
-    oApp.oSession->spustform("Prevod_1", Prevod_1::Parameters{edition, folders->data, lVycistit, &unheld, &failure});
+    oApp.oSession->spustform("Prevod_1", frmPrevod_1::Parameters{edition, folders->data, lVycistit, &unheld, &failure});
     if (oApp.oPub.get(llByloStorno)) {
         if (!failure.isEmpty())
             msg::vystraha(QString(kFailed) + "\r" + failure, kImportTitle);
@@ -230,7 +232,7 @@ void Prevod::nacti(Edition edition)
     msg::info(done, kImportTitle);
 }
 
-Prevod_0::Prevod_0(const XBaseTable& config) : dlgwiz("Prevod_0", kImportTitle)
+frmPrevod_0::frmPrevod_0(const XBaseTable& config) : dlgwiz("Prevod_0", kImportTitle)
 {
     setHelpContextId(kImportHelpId);
     nUzivatel = fconfig.nZibZdrojUzivatel().toInt();
@@ -248,7 +250,7 @@ Prevod_0::Prevod_0(const XBaseTable& config) : dlgwiz("Prevod_0", kImportTitle)
     setDefaultButton(cmdOk);
 }
 
-bool Prevod_0::accept()
+bool frmPrevod_0::accept()
 {
     fconfig.nZibZdrojUzivatel.save(Decimal(nUzivatel)).orThrow();
     return true;

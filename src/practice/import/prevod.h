@@ -14,9 +14,9 @@ inline constexpr int kImportHelpId = 590300;
 
 /// The wizard that brings a practice's data over from the previous generation. OK tests the source and takes the
 /// practice for itself; the rest of the run follows once the wizard has closed.
-class Prevod : public dlgwiz {
+class frmPrevod : public dlgwiz {
 public:
-    Prevod();
+    frmPrevod();
 
     void showModal() override;
 
@@ -39,9 +39,9 @@ private:
 };
 
 /// The choice among the users of an old installation.
-class Prevod_0 : public dlgwiz {
+class frmPrevod_0 : public dlgwiz {
 public:
-    explicit Prevod_0(const XBaseTable& config);
+    explicit frmPrevod_0(const XBaseTable& config);
 
     int nUzivatel = 1;
 

@@ -11,13 +11,14 @@
 
 namespace zepir {
 
-Prevod_1::Prevod_1(const Parameters& parameters) : frmteplo("Prevod_1", "Načtení dat...", 2), parameters_(parameters)
+frmPrevod_1::frmPrevod_1(const Parameters& parameters)
+    : frmteplo("Prevod_1", "Načtení dat...", 2), parameters_(parameters)
 {
     // So that opening it by its name runs it to its end.
     setWindowModality(Qt::ApplicationModal);
 }
 
-void Prevod_1::Vypocet()
+void frmPrevod_1::Vypocet()
 {
     const ImportInput input{
         .db = practiceDatabase(),
@@ -43,7 +44,7 @@ void Prevod_1::Vypocet()
         return giveUp();
     }
 
-    nova_ravarodi("Načtení dat z " + editionLabel(parameters_.cTyp));
+    nova_ravarodi(parameters_.cTyp == Edition::Voltis ? "Načtení dat z VOLTIS 8.0" : "Načtení dat z KORVI 8.0");
     finish("Všechny soubory byly načteny.", "Načítání dat bylo ukončeno.");
     oApp.oPub.set(llByloStorno, false);
     if (parameters_.unheld)

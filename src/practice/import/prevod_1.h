@@ -10,7 +10,7 @@ namespace zepir {
 inline constexpr Public<bool> llByloStorno{"llByloStorno"};
 
 /// The progress window of the import: all loaders of the edition, in one transaction.
-class Prevod_1 : public frmteplo {
+class frmPrevod_1 : public frmteplo {
 public:
     /// What the wizard hands over when it opens the window by its name.
     struct Parameters {
@@ -23,7 +23,7 @@ public:
         QString* failure = nullptr;
     };
 
-    explicit Prevod_1(const Parameters& parameters);
+    explicit frmPrevod_1(const Parameters& parameters);
 
 protected:
     void Vypocet() override;
