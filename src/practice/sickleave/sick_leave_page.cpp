@@ -570,6 +570,37 @@ std::optional<int> SickLeavePage::chooseOpenCase(const QString& why)
     return open[std::size_t(choice.lnIndex - 1)][HPN::id];
 }
 
+Record SickLeavePage::filingOf(const TableDef& table, int caseId) const
+{
+    const auto sickNote = card_.patients().database().find(HPN::id, caseId).value();
+    Record row(table);
+    row.set("id", nove_id(table.name)).set("id_hlava", sickNote[HPN::id_hlava]).set("id_hpn", caseId);
+    row.set("rod_cis", sickNote[HPN::rod_cis]).set("jmeno", sickNote[HPN::jmeno]).set("datum", workingDate());
+    row.set("icpe", sickNote[HPN::icpe]).set("porcislo", sickNote[HPN::porcislo]);
+    row.set("lekicz", uconfig.cZibIcz()).set("lekicpe", uconfig.cZibIcpe());
+    return row;
+}
+
+bool SickLeavePage::file(Record& row, const QString& kind, const std::map<QString, QString>& more)
+{
+    const auto sickNote = card_.patients().database().find(HPN::id, row.get<int>("id_hpn")).value();
+    hpn client;
+    client.setUpFromSettings();
+    client.oPodani.cCisloRozhodnuti = numberOf(sickNote);
+    client.oPodani.cIcpe = sickNote[HPN::icpe].trimmed();
+    client.data = requestData(row);
+    client.data.insert(more.begin(), more.end());
+    // Marked and stored only once the register has accepted it.
+    if (!runRegister(client, "Podej" + kind, "Posílám data do IKR ČSSZ..."))
+        return false;
+    const QString suffix = kind.toLower();
+    row.set("e" + suffix, true)
+        .set("dat_" + suffix, stampOf(client))
+        .set("id_" + suffix, client.replyValue("idPodani"));
+    store(row);
+    return true;
+}
+
 void SickLeavePage::report()
 {
     if (!mayWork())
@@ -580,24 +611,11 @@ void SickLeavePage::report()
     dlg_hol kind;
     if (!kind.run())
         return;
+    Record row = filingOf(HOL::definition(), *caseId);
     const auto sickNote = card_.patients().database().find(HPN::id, *caseId).value();
-    RecordOf<HOL> row;
-    row.set(HOL::id, nove_id("HOL")).set(HOL::id_hlava, sickNote[HPN::id_hlava]).set(HOL::id_hpn, *caseId);
-    row.set(HOL::rod_cis, sickNote[HPN::rod_cis]).set(HOL::jmeno, sickNote[HPN::jmeno]).set(HOL::datum, workingDate());
-    row.set(HOL::icpe, sickNote[HPN::icpe]).set(HOL::porcislo, sickNote[HPN::porcislo]);
-    row.set(HOL::lekicz, uconfig.cZibIcz()).set(HOL::lekicpe, uconfig.cZibIcpe()).set(HOL::osetrov, kind.lnTypHol != 1);
-    row.set(HOL::dia, sickNote[HPN::dia]);
-    hpn client;
-    client.setUpFromSettings();
-    client.oPodani.cCisloRozhodnuti = numberOf(sickNote);
-    client.oPodani.cIcpe = sickNote[HPN::icpe].trimmed();
-    client.data = requestData(row);
-    client.data["druh"] = QString::number(kind.lnTypHol);
-    if (!runRegister(client, "PodejHol", "Posílám data do IKR ČSSZ..."))
-        return;
-    row.set(HOL::ehol, true).set(HOL::dat_hol, stampOf(client)).set(HOL::id_hol, client.replyValue("idPodani"));
-    store(row);
-    msg::info("Hlášení ošetřujícího lékaře bylo přijato do IKR ČSSZ.", "HOL");
+    row.set("osetrov", kind.lnTypHol != 1).set("dia", sickNote[HPN::dia]);
+    if (file(row, "Hol", {{"druh", QString::number(kind.lnTypHol)}}))
+        msg::info("Hlášení ošetřujícího lékaře bylo přijato do IKR ČSSZ.", "HOL");
 }
 
 void SickLeavePage::request()
@@ -610,22 +628,10 @@ void SickLeavePage::request()
     dlg_zol kind;
     if (!kind.run())
         return;
-    const auto sickNote = card_.patients().database().find(HPN::id, *caseId).value();
-    RecordOf<ZOL> row;
-    row.set(ZOL::id, nove_id("ZOL")).set(ZOL::id_hlava, sickNote[HPN::id_hlava]).set(ZOL::id_hpn, *caseId);
-    row.set(ZOL::rod_cis, sickNote[HPN::rod_cis]).set(ZOL::jmeno, sickNote[HPN::jmeno]).set(ZOL::datum, workingDate());
-    row.set(ZOL::icpe, sickNote[HPN::icpe]).set(ZOL::porcislo, sickNote[HPN::porcislo]).set(ZOL::typzol, kind.lnTypZol);
-    row.set(ZOL::lekicz, uconfig.cZibIcz()).set(ZOL::lekicpe, uconfig.cZibIcpe()).set(ZOL::vystav, workingDate());
-    hpn client;
-    client.setUpFromSettings();
-    client.oPodani.cCisloRozhodnuti = numberOf(sickNote);
-    client.oPodani.cIcpe = sickNote[HPN::icpe].trimmed();
-    client.data = requestData(row);
-    if (!runRegister(client, "PodejZol", "Posílám data do IKR ČSSZ..."))
-        return;
-    row.set(ZOL::ezol, true).set(ZOL::dat_zol, stampOf(client)).set(ZOL::id_zol, client.replyValue("idPodani"));
-    store(row);
-    msg::info("Žádost ošetřujícího lékaře byla přijata do IKR ČSSZ.", "ZOL");
+    Record row = filingOf(ZOL::definition(), *caseId);
+    row.set("typzol", kind.lnTypZol).set("vystav", workingDate());
+    if (file(row, "Zol"))
+        msg::info("Žádost ošetřujícího lékaře byla přijata do IKR ČSSZ.", "ZOL");
 }
 
 void SickLeavePage::requestState()

@@ -44,6 +44,10 @@ private:
     std::optional<int> chooseOpenCase(const QString& why);
     RecordOf<HPN> newCaseRow() const;
     void store(const Record& row);
+    /// A report or a request on a case, with the case's and the doctor's fields that both carry.
+    Record filingOf(const TableDef& table, int caseId) const;
+    /// Sends the filing ("Hol", "Zol") to the register and, once it is accepted, stores it with its marks.
+    bool file(Record& row, const QString& kind, const std::map<QString, QString>& more = {});
     void refreshLists();
     void fillPublicValues(const Record& sickNote) const;
     QString decisionNumber() const;

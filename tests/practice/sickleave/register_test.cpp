@@ -15,7 +15,9 @@
 #include "support/server/http_server.h"
 #include "support/surgery/surgery.h"
 #include "tables/chorob.h"
+#include "tables/hol.h"
 #include "tables/hpn.h"
+#include "tables/zol.h"
 
 #include <QDirIterator>
 
@@ -271,6 +273,38 @@ TEST_F(SickLeaveCard, AFilingIsMarkedOnlyWhenTheRegisterAccepted)
     EXPECT_EQ(filed[HPN::dat_rdpn1], DateTime(QDate(2025, 4, 5), QTime(10, 1)));
     EXPECT_EQ(lastRequest()["podani"]["cisloRozhodnuti"], "123456782504050001");
     EXPECT_EQ(lastRequest()["data"]["porcislo"], "2504050001");
+}
+
+TEST_F(SickLeaveCard, AReportAndARequestAreStoredOnlyOnceTheRegisterAcceptedThem)
+{
+    newElectronicCase();
+    answer("PodejHol", {{"ok", false}, {"chyba", "Neznámý případ"}});
+    ui.press("cmdHol");
+    ui.press("OK");
+    ui.answer("IKR ČSSZ: Neznámý případ");
+    EXPECT_FALSE(db.rows<HOL>().exists());
+
+    answer("PodejHol", {{"ok", true}, {"hodnoty", {{"idPodani", "H-1"}, {"cas", "2025-04-05T10:02:00"}}}});
+    ui.press("cmdHol");
+    ui.press("OK");
+    ui.answer("Hlášení ošetřujícího lékaře bylo přijato do IKR ČSSZ.");
+    const auto report = db.rows<HOL>().first().value();
+    EXPECT_TRUE(report[HOL::ehol]);
+    EXPECT_EQ(report[HOL::id_hol], "H-1");
+    EXPECT_EQ(report[HOL::id_hpn], cases().at(0)[HPN::id]);
+    EXPECT_EQ(report[HOL::porcislo], "2504050001");
+    EXPECT_EQ(lastRequest()["data"]["druh"], "1");
+
+    answer("PodejZol", {{"ok", true}, {"hodnoty", {{"idPodani", "Z-1"}, {"cas", "2025-04-05T10:03:00"}}}});
+    ui.press("cmdZol");
+    ui.press("OK");
+    ui.answer("Žádost ošetřujícího lékaře byla přijata do IKR ČSSZ.");
+    const auto request = db.rows<ZOL>().first().value();
+    EXPECT_TRUE(request[ZOL::ezol]);
+    EXPECT_EQ(request[ZOL::id_zol], "Z-1");
+    EXPECT_EQ(request[ZOL::dat_zol], DateTime(QDate(2025, 4, 5), QTime(10, 3)));
+    EXPECT_EQ(request[ZOL::lekicz], "87654321");
+    EXPECT_EQ(lastRequest()["podani"]["cisloRozhodnuti"], "123456782504050001");
 }
 
 TEST_F(SickLeaveCard, AFormFromTheCardTakesThePatientHisAccountAndTodaysRecord)
