@@ -14,6 +14,7 @@
 #include "framework/firms/backup/module.h"
 #include "framework/firms/module.h"
 #include "framework/menu/module.h"
+#include "framework/net/module.h"
 #include "framework/print/module.h"
 #include "framework/sys/programs.h"
 #include "framework/sys/web.h"
@@ -57,6 +58,7 @@ void registerFramework()
     registerDialogs();
     registerKody();
     registerPrint();
+    registerNet();
     registerMenus();
     registerConfigDialogs();
     registerFirms();

@@ -1,0 +1,172 @@
+#include "framework/net/ares.h"
+#include "framework/net/dlg_aresinfo.h"
+#include "support/base/testing.h"
+#include "support/driver/driver.h"
+#include "support/os/desktop.h"
+#include "support/server/http_server.h"
+#include "support/station/station.h"
+
+namespace zepir {
+namespace {
+
+constexpr char kRes[] = "/ekonomicke-subjekty-v-be/rest/ekonomicke-subjekty-res/";
+constexpr char kVr[] = "/ekonomicke-subjekty-v-be/rest/ekonomicke-subjekty-vr/";
+constexpr char kBasic[] = "/ekonomicke-subjekty-v-be/rest/ekonomicke-subjekty/";
+
+constexpr char kFound[] = R"({"zaznamy": [{"obchodniJmeno": "Ordinace Zdraví s.r.o.", "pravniForma": "112",
+    "sidlo": {"nazevUlice": "Dlouhá", "cisloDomovni": 12, "cisloOrientacni": 3, "nazevCastiObce": "Staré Město",
+              "nazevObce": "Praha", "psc": 11000, "nazevOkresu": "Hlavní město Praha", "kodStatu": "CZ",
+              "nazevStatu": "Česká republika", "kodAdresnihoMista": 21717010,
+              "textovaAdresa": "Dlouhá 12/3, Staré Město, 11000 Praha 1"}}]})";
+
+class Register : public testing::Test {
+protected:
+    Register() { setInstallation("hosts/ares", server.host()); }
+
+    HttpServer server;
+    Station station;
+    FakeDesktop desktop;
+    Driver ui;
+};
+
+TEST_F(Register, ARegisterShowsItsEntryAndOpensItsPage)
+{
+    server.answer(QByteArray(kRes) + "27074358", kFound);
+    dlg_aresinfo& dialog = ui.open<dlg_aresinfo>(AresRequest{" 27074358", false});
+    EXPECT_EQ(ui.title(), "Výpisy z rejstříků služby ARES");
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_EQ(ui.text(QString("Ziblbl%1").arg(i)), "");
+    EXPECT_EQ(ui.text("ZiblblURL"), "");
+    EXPECT_EQ(ui.text("Ziblblregname"), "");
+    EXPECT_FALSE(ui.isEnabled("cmdOk"));
+    EXPECT_FALSE(ui.has("Zibcmd6"));
+    ui.press("ZiblblURL");
+    EXPECT_TRUE(desktop.opened.isEmpty());
+
+    ui.press("Registr RES");
+    ui.picture("dlg_aresinfo");
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].method, "GET");
+    EXPECT_EQ(server.requests()[0].target, QByteArray(kRes) + "27074358");
+    EXPECT_EQ(ui.text("Ziblblregname"), "Statistický registr ekonomických subjektů");
+    const QStringList lines = {"Ordinace Zdraví s.r.o.", "Dlouhá 12/3",    "Staré Město", "Praha", "11000",
+                               "Hlavní město Praha",     "Česká republika"};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(ui.text(QString("Ziblbl%1").arg(i + 1)), lines[i]);
+    EXPECT_EQ(ui.text("ZiblblURL"), "detailněji na webové stránce");
+    ui.press("ZiblblURL");
+    EXPECT_EQ(desktop.opened, QStringList{"https://" + server.host() + "/ekonomicke-subjekty/res/27074358"});
+    ASSERT_TRUE(dialog.shownEntry());
+    EXPECT_EQ(dialog.shownEntry()->cd + "|" + dialog.shownEntry()->ca, "12|21717010");
+
+    // A failed look-up elsewhere empties the link, which then opens nothing.
+    server.answer(QByteArray(kVr) + "27074358", R"({"kod": "NENALEZENO"})");
+    ui.press("Registr VR");
+    EXPECT_EQ(ui.text("Ziblblregname"), "Veřejný rejstřík");
+    EXPECT_EQ(ui.text("Ziblbl1"), "- - - subjekt nenalezen - - -");
+    EXPECT_EQ(ui.text("ZiblblURL"), "");
+    ui.press("ZiblblURL");
+    EXPECT_EQ(desktop.opened.size(), 1);
+    EXPECT_EQ(ui.text("Ziblblregname"), "");
+    EXPECT_FALSE(dialog.shownEntry());
+    ui.press("Storno");
+    EXPECT_FALSE(dialog.lRetVal);
+}
+
+TEST_F(Register, TheOverviewNeedsNoRequestAndRepeatedRegistersShowTheFirstAnswer)
+{
+    dlg_aresinfo& dialog = ui.open<dlg_aresinfo>(AresRequest{"27074358", true});
+    EXPECT_TRUE(ui.isEnabled("cmdOk"));
+    ui.press("Rejstřík ES");
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_EQ(ui.text("Ziblblregname"), "Přehled ekonomických subjektů");
+    EXPECT_EQ(ui.text("Ziblbl3"), "Přehled vybraných ekonomických ");
+    EXPECT_EQ(ui.text("Ziblbl7"), "byla tato organizace nalezena.");
+    ui.press("ZiblblURL");
+    EXPECT_EQ(desktop.opened.value(0), "https://" + server.host() + "/ekonomicke-subjekty?ico=27074358");
+
+    server.answer(QByteArray(kVr) + "27074358",
+                  R"({"zaznamy": [{"obchodniJmeno": [{"hodnota": "Stará", "datumVymazu": "2020-01-01"},
+                                                      {"hodnota": "První"}, {"hodnota": "Druhá"}],
+                                   "pravniForma": [{"hodnota": "111", "datumVymazu": "2019-01-01"}],
+                                   "adresy": [{"adresa": {"nazevObce": "Brno",
+                                               "textovaAdresa": "Bez čárky a bez čísla"}}]}]})");
+    ui.press("Registr VR");
+    server.answer(QByteArray(kVr) + "27074358", R"({"kod": "NENALEZENO"})");
+    ui.press("Registr VR");
+    EXPECT_EQ(server.requests().size(), 2u);
+    EXPECT_EQ(ui.text("Ziblbl1"), "Druhá");
+    EXPECT_EQ(ui.text("Ziblbl2"), "");
+    EXPECT_EQ(ui.text("Ziblbl4"), "Brno");
+    EXPECT_EQ(dialog.oAres->c_si().size(), 2u);
+    EXPECT_EQ(dialog.oAres->c_si()[0].pf, "111");
+    ui.press("Použít");
+    EXPECT_TRUE(dialog.lRetVal);
+}
+
+TEST_F(Register, RefusalsAndFailuresAreWordedAndWriteNoFoundRow)
+{
+    ares client("1/../x?y");
+    server.answer(QByteArray(kRes) + "1%2F%2E%2E%2Fx%3Fy", R"({"kod": "CHYBA_VSTUPU"})");
+    EXPECT_TRUE(client.get_aresinfo(kRes, "RES"));
+    EXPECT_EQ(server.requests().at(0).target, QByteArray(kRes) + "1%2F%2E%2E%2Fx%3Fy");
+    EXPECT_FALSE(client.is_found("RES", true));
+    EXPECT_TRUE(client.is_found("RES"));
+    EXPECT_EQ(client.current()->ko, "CHYBA_VSTUPU");
+
+    // Another code, or an error status without one, is a refusal too.
+    server.answer(QByteArray(kVr) + "1%2F%2E%2E%2Fx%3Fy", R"({"kod": "VYPADEK"})");
+    EXPECT_TRUE(client.get_aresinfo(kVr, "VR"));
+    server.answer(QByteArray(kBasic) + "1%2F%2E%2E%2Fx%3Fy", "<html>", 503);
+    EXPECT_TRUE(client.get_aresinfo());
+    ASSERT_EQ(client.c_si().size(), 3u);
+    EXPECT_EQ(client.c_si()[1].ko + "|" + client.c_si()[2].ko + "|" + client.c_si()[2].rejstrik, "VYPADEK|503|");
+    EXPECT_FALSE(client.c_si()[1].stav);
+
+    server.answer(QByteArray(kRes) + "1%2F%2E%2E%2Fx%3Fy", "nic");
+    EXPECT_FALSE(client.get_aresinfo(kRes, "RES"));
+    EXPECT_EQ(client.c_si().size(), 3u);
+}
+
+TEST_F(Register, AClosedPortSaysConnectAndLeavesThePanelEmpty)
+{
+    setInstallation("hosts/ares", "127.0.0.1:1");
+    dlg_aresinfo& dialog = ui.open<dlg_aresinfo>(AresRequest{"27074358", false});
+    ui.press("Registr RES");
+    ui.answer("Connect: 0");
+    EXPECT_EQ(ui.text("Ziblblregname"), "Statistický registr ekonomických subjektů");
+    EXPECT_EQ(ui.text("Ziblbl1"), "");
+    EXPECT_TRUE(dialog.oAres->c_si().empty());
+
+    setInstallation("hosts/ares", "");
+    ui.press("Přehled RŽP");
+    ui.answer("hosts/ares");
+    ui.press("Storno");
+}
+
+TEST_F(Register, TheBasicQueryFillsTheVatProperties)
+{
+    server.answer(QByteArray(kBasic) + "27074358",
+                  R"({"obchodniJmeno": "Skupina a.s.", "dic": "CZ699", "dicSkDph": " CZ699",
+                      "seznamRegistraci": {"stavZdrojeDph": "NEAKTIVNI"},
+                      "sidlo": {"nazevObce": "Plzeň", "textovaAdresa": ")" +
+                      QByteArray(60, 'x') + R"("}})");
+    ares client("27074358");
+    EXPECT_TRUE(client.get_aresinfo());
+    EXPECT_TRUE(client.c_si().empty());
+    EXPECT_EQ(client.lcSkupDic, "Skupinové DIČ");
+    EXPECT_TRUE(client.llSkDic);
+    EXPECT_TRUE(client.llPlatceDph);
+    EXPECT_EQ(client.lcTextovaAdresa.size(), 60);
+
+    server.answer(QByteArray(kRes) + "27074358",
+                  R"({"zaznamy": [{"obchodniJmeno": "Bez sídla", "adresySubjektu": [{"nazevObce": "Cheb"},
+                      {"nazevObce": "Aš", "textovaAdresa": ")" +
+                      QByteArray(60, 'y') + R"("}]}]})");
+    EXPECT_TRUE(client.get_aresinfo(kRes, "RES"));
+    EXPECT_EQ(client.c_si()[0].n, "Aš");
+    EXPECT_EQ(client.c_si()[0].at.size(), 50);
+}
+
+} // namespace
+} // namespace zepir
