@@ -63,7 +63,10 @@ bool attachByWizard()
         return false;
     }
     // A folder that turns out unusable is not remembered, so the next start offers the wizard again.
-    return attach(folder) && registerForThisVersion(folder);
+    if (!attach(folder) || !registerForThisVersion(folder))
+        return false;
+    oApp.lDZCreated = true;
+    return true;
 }
 
 bool attachAny(datzdroj& source)

@@ -13,6 +13,7 @@
 #include "framework/context/guard.h"
 #include "framework/context/msg.h"
 #include "framework/context/product.h"
+#include "framework/context/settings.h"
 #include "framework/context/title.h"
 #include "framework/db/dbcontrol.h"
 #include "framework/db/folders.h"
@@ -20,7 +21,9 @@
 #include "framework/firms/backup/backup_files.h"
 #include "framework/firms/datzdroj.h"
 #include "framework/firms/shared_tables.h"
+#include "framework/net/hermes.h"
 #include "framework/sys/versions.h"
+#include "platform/core/clock.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/table/errors.h"
@@ -40,8 +43,29 @@ void closeDataSource()
 void recordProgramVersion()
 {
     const zib2000& product = *oApp.oMojeAplikace;
-    if (sys_vertest(dejverziapl(*oApp.oAZumpa, product.cNazevProduktu), product.cVerzeProduktu) != Novelty::None)
-        ulozverziapl(*oApp.oAZumpa, product.cNazevProduktu, product.cVerzeProduktu);
+    const QString before = dejverziapl(*oApp.oAZumpa, product.cNazevProduktu);
+    const Novelty novelty = sys_vertest(before, product.cVerzeProduktu);
+    if (novelty == Novelty::None)
+        return;
+    ulozverziapl(*oApp.oAZumpa, product.cNazevProduktu, product.cVerzeProduktu);
+    // A first start has nothing to compare, and is reported as an installation.
+    if (!before.isEmpty())
+        oApp.oHermes->post(novelty == Novelty::Upgrade ? "upgrade" : "update", {{"preversion", Value(before)}});
+}
+
+/// A new installation id, and a data source that this start created or joined.
+void reportInstallation()
+{
+    hermes& telemetry = *oApp.oHermes;
+    if (aplconfig.cZibAppUID().isEmpty()) {
+        dejappuid();
+        const TelemetryRows now = {{"datetime", Value(Clock::now())}};
+        if (std::exchange(oApp.lDZCreated, false))
+            telemetry.post("install", now);
+        telemetry.post("initAppUuid", now);
+    }
+    if (std::exchange(oApp.lDZCreated, false))
+        telemetry.post("datzdroj", {});
 }
 
 /// Nothing when the user will not wait for the register.
@@ -158,7 +182,9 @@ bool FirmSelection::prepareDataSource()
     napoveda();
     if (!product.start_apl_vyjadreni_souhlasu())
         return false;
-    dejappuid();
+    if (!oApp.oHermes)
+        oApp.oHermes = std::make_shared<hermes>(makeCodeObject_);
+    reportInstallation();
     recordProgramVersion();
     upgrade_freetables();
     sys_bk_system();

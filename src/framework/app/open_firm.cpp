@@ -136,6 +136,7 @@ void OpenFirm::dressMainWindow()
 
 void OpenFirm::zrusobjekty()
 {
+    guarded(stats_tables);
     scheduler(false);
     if (oApp.oAppKody) {
         guarded([] {

@@ -66,7 +66,7 @@ void createApplication(const Product& product, const CommandLine& commandLine)
 
 void firmLoop(const Product& product, const CommandLine& commandLine, MainWindow& window)
 {
-    FirmSelection selection(commandLine, window);
+    FirmSelection selection(commandLine, window, product.makeCodeObject);
     while (oApp.nFirma > 0) {
         bool chosen = false;
         guarded([&] { chosen = selection.vyberfirmu(); });

@@ -15,6 +15,7 @@
 #include "framework/db/upgrade.h"
 #include "framework/firms/datzdroj.h"
 #include "framework/firms/pick_dialogs.h"
+#include "framework/net/hermes.h"
 #include "framework/print/catalogue.h"
 #include "framework/sys/versions.h"
 #include "platform/core/clock.h"
@@ -176,6 +177,8 @@ bool sysupgrade()
     const int successes = upgradeAll(*firms);
     if (!finishDataSource())
         return false;
+    if (successes > 0 && oApp.oHermes)
+        oApp.oHermes->post("import", {{"countSuccess", Value(successes)}, {"countTotal", Value(int(firms->size()))}});
     msg::info(QString("Byl proveden upgrade u %1 firem z %2 vybraných.").arg(successes).arg(firms->size()));
     return true;
 }

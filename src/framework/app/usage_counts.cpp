@@ -1,17 +1,25 @@
 #include "framework/app/usage_counts.h"
 
 #include "framework/context/aplikace.h"
+#include "framework/context/config.h"
 #include "framework/context/product.h"
 #include "framework/context/settings.h"
 #include "framework/context/sezeni.h"
+#include "framework/db/product_schema.h"
+#include "framework/net/hermes.h"
 #include "platform/core/clock.h"
+#include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/table/database.h"
 #include "platform/table/database_file.h"
 #include "tables/_stats.h"
 
+#include <map>
+
 namespace zepir {
 namespace {
+
+constexpr int kUsualDays = 7;
 
 QString statsFile()
 {
@@ -36,15 +44,51 @@ void stats_write()
 
 void stats_push()
 {
-    constexpr int kUsualDays = 7;
     const QDate last = aplconfig.dZibLastStats();
     const int days = aplconfig.iZibDayStats();
     if (last.isValid() && days > 0 && last.daysTo(Clock::today()) <= days)
         return;
-    std::ignore = removeDatabase(statsFile());
+    // Read and emptied in one transaction, so what another station adds meanwhile waits for the next push.
+    std::map<QString, int> sums;
+    if (fileExists(statsFile())) {
+        if (const auto file = Database::open(statsFile())) {
+            std::ignore = file->transact([&] {
+                for (const auto& row : file->rows<_STATS>())
+                    sums[row[_STATS::name].trimmed()] += row[_STATS::count];
+                file->cursor<_STATS>().zap();
+            });
+        }
+    }
+    if (!sums.empty() && oApp.oHermes) {
+        TelemetryRows rows;
+        for (const auto& [name, count] : sums)
+            rows.emplace_back(name, Value(count));
+        oApp.oHermes->post("formsStats", rows);
+    }
     std::ignore = aplconfig.dZibLastStats.save(Clock::today());
     if (days <= 0)
         std::ignore = aplconfig.iZibDayStats.save(kUsualDays);
+}
+
+void stats_tables()
+{
+    if (!oApp.oFConfig.isOpen() || !oApp.oSession || !oApp.database)
+        return;
+    const QDate last = firconfig.dZibLastStatTbl();
+    const int days = firconfig.iZibDayStatTbl();
+    if (last.isValid() && days > 0 && last.daysTo(Clock::today()) <= days)
+        return;
+    if (oApp.oHermes) {
+        TelemetryRows rows;
+        for (const TableDef& table : productSchema().tables()) {
+            if (oApp.database->hasTable(table.name))
+                rows.emplace_back(table.name, Value(int(oApp.database->rows(table.name).count())));
+        }
+        oApp.oHermes->post("tblStats", rows);
+    }
+    std::ignore = firconfig.dZibLastStatTbl.save(Clock::today());
+    if (days <= 0)
+        std::ignore = firconfig.iZibDayStatTbl.save(kUsualDays);
 }
 
 } // namespace zepir

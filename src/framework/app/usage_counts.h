@@ -7,7 +7,9 @@ namespace zepir {
 
 /// Adds the counts of the session that is ending.
 void stats_write();
-/// Starts the counts afresh once in `iZibDayStats` days.
+/// Sends the counts to the usage telemetry and starts them afresh, once in `iZibDayStats` days.
 void stats_push();
+/// Sends the row counts of the practice's tables when they are due; at the stop of a practice.
+void stats_tables();
 
 } // namespace zepir

@@ -18,6 +18,7 @@ class StatusBar;
 class ZibToolbars;
 class config;
 class datzdroj;
+class hermes;
 class menugen;
 class plugins;
 class sezeni;
@@ -75,6 +76,7 @@ struct aplikace {
     bool lvToolbar = false;   ///< the active form works with the agenda toolbar
     bool llLocked = false;    ///< the idle lock holds the program
     bool llParLoader = false; ///< starter mode: the chooser only starts the programs of the practices
+    bool lDZCreated = false;  ///< this start created or connected the data source; the firm choice reports it
 
     // The main window. Without one (in tests) forms open as windows of their own.
     QPointer<QMainWindow> mainWindow;
@@ -103,6 +105,7 @@ struct aplikace {
     QString lcenckey;               ///< its key for stored passwords
     std::shared_ptr<windconfig> oWConfig;
     std::shared_ptr<users> oUsers;
+    std::shared_ptr<hermes> oHermes; ///< the usage telemetry, made by the firm choice
 
     // Settings and rights. They are always there, and hold the defaults while their store is closed.
     config& oAConfig;

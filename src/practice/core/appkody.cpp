@@ -82,7 +82,7 @@ void appkody::diary_change_next_app(const QString& birthNumber, QDate day)
         msg::vystraha(stored.error().text, "Došlo k nečekané výjimce!");
 }
 
-QStringList appkody::dej_moje_firinfo()
+QStringList appkody::imagingLinks()
 {
     const std::pair<const Setting<bool>&, const char*> devices[] = {
         {uconfig.lZibExtSeiva2, "Seiva2"}, {uconfig.lZibExtSeiva3, "Seiva3"},       {uconfig.lZibExtBTL, "Btl"},

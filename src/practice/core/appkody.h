@@ -19,8 +19,9 @@ public:
     static void sys_go_mapa_url(const QString& name, const QString& street, const QString& town);
     /// Stores the day of a patient's next appointment on the card.
     static void diary_change_next_app(const QString& birthNumber, QDate day);
-    /// The imaging and ECG devices that the doctor uses, as the usage statistics list them under "rtg".
-    static QStringList dej_moje_firinfo();
+    /// The imaging and ECG devices that the doctor uses, which the usage statistics list under "rtg".
+    static QStringList imagingLinks();
+    std::vector<std::pair<QString, QStringList>> dej_moje_firinfo() const override { return {{"rtg", imagingLinks()}}; }
 };
 
 } // namespace zepir
