@@ -36,15 +36,24 @@ struct Receiver {
     }
 };
 
+void followRedirects(CurlTransfer& transfer, const HttpRequest& request)
+{
+    const bool secure = request.url.startsWith("https:", Qt::CaseInsensitive);
+    transfer.set(CURLOPT_FOLLOWLOCATION, 1L);
+    transfer.set(CURLOPT_MAXREDIRS, kMaxRedirects);
+    transfer.set(CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+}
+
 void setMethod(CurlTransfer& transfer, const HttpRequest& request)
 {
     if (request.method == "GET" || request.method == "HEAD") {
-        const bool secure = request.url.startsWith("https:", Qt::CaseInsensitive);
         transfer.set(CURLOPT_NOBODY, long(request.method == "HEAD"));
-        transfer.set(CURLOPT_FOLLOWLOCATION, 1L);
-        transfer.set(CURLOPT_MAXREDIRS, kMaxRedirects);
-        transfer.set(CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+        followRedirects(transfer, request);
         return;
+    }
+    if (request.followRedirects) {
+        followRedirects(transfer, request);
+        transfer.set(CURLOPT_POSTREDIR, long(CURL_REDIR_POST_ALL));
     }
     transfer.set(CURLOPT_CUSTOMREQUEST, request.method.constData());
     transfer.set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));

@@ -18,6 +18,8 @@ struct HttpRequest {
     QByteArray body = {};
     NetConnection connection = {};
     qint64 maxBytes = 512 << 20; ///< a longer answer is an error
+    /// Whether a POST follows redirects too, again never from https to http.
+    bool followRedirects = false;
 };
 
 struct HttpResponse {
