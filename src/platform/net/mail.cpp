@@ -46,6 +46,7 @@ Result<QByteArray> messageOf(const Mail& mail, std::vector<MimeHeader> headers)
                                      {"To", addressesIn(mail.to).join(", ")},
                                      {"Cc", addressesIn(mail.cc).join(", ")},
                                      {"Subject", mail.subject}});
+    headers.insert(headers.end(), mail.headers.begin(), mail.headers.end());
     return attempt([&]() -> Result<QByteArray> {
         MimePart whole{.type = "multipart/mixed", .parts = {bodyOf(mail)}};
         for (const QString& path : mail.attachments) {
@@ -69,6 +70,27 @@ std::size_t readMessage(char* target, std::size_t size, std::size_t count, void*
 {
     return static_cast<QBuffer*>(message)->read(target, static_cast<qint64>(size * count));
 }
+
+/// Keeps the commands and replies; what answers a challenge of the login, and the login itself, are left out.
+struct Dialogue {
+    QByteArray* text;
+    bool challenged = false;
+
+    static int note(CURL*, curl_infotype type, char* data, size_t size, void* self)
+    {
+        auto& dialogue = *static_cast<Dialogue*>(self);
+        const QByteArray line(data, qsizetype(size));
+        if (type == CURLINFO_HEADER_IN) {
+            dialogue.challenged = line.startsWith("334");
+            dialogue.text->append("< " + line);
+        } else if (type == CURLINFO_HEADER_OUT) {
+            const bool secret = dialogue.challenged || line.toUpper().startsWith("AUTH");
+            dialogue.text->append("> " + (secret ? line.left(line.indexOf(' ') + 1).trimmed() + " ...\r\n" : line));
+            dialogue.challenged = false;
+        }
+        return 0;
+    }
+};
 
 } // namespace
 
@@ -97,7 +119,8 @@ Result<QByteArray> mailDraft(const Mail& mail)
     return messageOf(mail, {{"Bcc", addressesIn(mail.bcc).join(", ")}, {"X-Unsent", "1"}});
 }
 
-Status sendMail(const Mail& mail, const SmtpAccount& account, const QString& mailer, const NetConnection& connection)
+Status sendMail(const Mail& mail, const SmtpAccount& account, const QString& mailer, const NetConnection& connection,
+                QByteArray* dialogue)
 {
     const QString sender = sys_normalize_email_address(mail.sender);
     // The real time and zone, whatever the program's clock says: servers compare them with their own.
@@ -129,6 +152,12 @@ Status sendMail(const Mail& mail, const SmtpAccount& account, const QString& mai
     transfer.set(CURLOPT_INFILESIZE_LARGE, curl_off_t{upload.size()});
     transfer.set(CURLOPT_READFUNCTION, readMessage);
     transfer.set(CURLOPT_READDATA, &upload);
+    Dialogue noted{dialogue};
+    if (dialogue) {
+        transfer.set(CURLOPT_DEBUGFUNCTION, Dialogue::note);
+        transfer.set(CURLOPT_DEBUGDATA, &noted);
+        transfer.set(CURLOPT_VERBOSE, 1L);
+    }
     const Status sent = transfer.perform();
     if (!sent && sent.error().number == CURLE_USE_SSL_FAILED && account.security == SmtpAccount::Security::None)
         return Error{sent.error().number, "Server " + account.host +

@@ -2,6 +2,7 @@
 
 #include "platform/core/error.h"
 #include "platform/net/connection.h"
+#include "platform/net/mime.h"
 
 #include <QStringList>
 
@@ -14,9 +15,10 @@ struct Mail {
     QString bcc;
     QString subject;
     QString body;
-    QString htmlbody;        ///< when not empty, sent beside the plain body
-    QString logo;            ///< the file of the picture that the HTML shows as `cid:logo`
-    QStringList attachments; ///< files; those that do not exist are left out
+    QString htmlbody;                     ///< when not empty, sent beside the plain body
+    QString logo;                         ///< the file of the picture that the HTML shows as `cid:logo`
+    QStringList attachments;              ///< files; those that do not exist are left out
+    std::vector<MimeHeader> headers = {}; ///< further lines of the header
 };
 
 /// One bare address: what stands in angle brackets, or else the text without separators, brackets and blanks.
@@ -40,7 +42,8 @@ struct SmtpAccount {
 
 /// Succeeds only when the server has taken the mail for every recipient. A secured account never falls back to plain;
 /// an account without security takes STARTTLS where the server offers it, and sends its password through nothing else.
+/// `dialogue` gets the commands and replies, without the login's.
 Status sendMail(const Mail& mail, const SmtpAccount& account, const QString& mailer,
-                const NetConnection& connection = {});
+                const NetConnection& connection = {}, QByteArray* dialogue = nullptr);
 
 } // namespace zepir

@@ -92,3 +92,26 @@ TEST(Mail, NeverSendsAPasswordInTheClear)
 
 } // namespace
 } // namespace zepir
+
+namespace zepir {
+namespace {
+
+TEST(Mail, TheDialogueLeavesTheLoginOut)
+{
+    for (const char* method : {"PLAIN", "LOGIN"}) {
+        const SmtpServer server(SmtpServer::Security::Tls);
+        server.trust();
+        SmtpAccount account = accountAt(server, SmtpAccount::Security::Tls);
+        account.authentication = method;
+        QByteArray dialogue;
+        ASSERT_OK(sendMail({.sender = "a@x.cz", .to = "b@y.cz"}, account, "test", {}, &dialogue));
+        EXPECT_THAT(dialogue, HasText("> RCPT TO:<b@y.cz>"));
+        EXPECT_THAT(dialogue, HasText("> AUTH ..."));
+        for (const QByteArray& secret : {QByteArray("sestra"), QByteArray("sestra").toBase64(),
+                                         QString("tajné").toUtf8().toBase64(), QString("sestra:tajné").toUtf8()})
+            EXPECT_FALSE(dialogue.contains(secret)) << method << " " << secret.toStdString();
+    }
+}
+
+} // namespace
+} // namespace zepir
