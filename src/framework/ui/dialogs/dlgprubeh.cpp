@@ -1,5 +1,6 @@
 #include "framework/ui/dialogs/dlgprubeh.h"
 
+#include "framework/ui/base/progress_bar.h"
 #include "framework/ui/dialogs/zibkostka.h"
 #include "platform/widgets/icons.h"
 #include "platform/widgets/look.h"
@@ -53,6 +54,18 @@ dlgprubeh::dlgprubeh(Kind kind, const QString& message) : zibform("dlgprubeh")
     line.add(new zibkostka(&line, icon(pictureOf(kind))));
     line.textOf(ZibZprava_).named("ZibZprava");
     setMessage(message);
+}
+
+void dlgprubeh::addBar(int steps)
+{
+    bar_ = &body().add(new s_therm(steps, this));
+    bar_->setObjectName("dz_status");
+}
+
+void dlgprubeh::setStep(int step)
+{
+    if (bar_)
+        bar_->go(step);
 }
 
 void dlgprubeh::setMessage(const QString& message)

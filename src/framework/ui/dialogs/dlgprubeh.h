@@ -4,6 +4,8 @@
 
 namespace zepir {
 
+class s_therm;
+
 /// Gives a window a thin line for its frame and keeps it on top, without the focus.
 /// It steps aside when a message or a dialog comes.
 void makeProgressWindow(QWidget& window);
@@ -17,9 +19,13 @@ public:
 
     /// Also lets the window repaint, so call it now and then.
     void setMessage(const QString& message);
+    /// A bar of `steps` under the message, which setMessage shows filled to `step`.
+    void addBar(int steps);
+    void setStep(int step);
 
 private:
     QString ZibZprava_;
+    s_therm* bar_ = nullptr;
 };
 
 } // namespace zepir
