@@ -138,6 +138,13 @@ const AresRow* dlg_aresinfo::shownEntry() const
     return nullptr;
 }
 
+std::vector<std::pair<QString, QString>> aresTakeOver(const AresRow& row)
+{
+    return {{"jmeno", trimmedEnd(row.firmname)}, {"ulice", trimmedEnd(row.nu)}, {"cis_pop", trimmedEnd(row.cd)},
+            {"cis_ori", trimmedEnd(row.co)},     {"misto", trimmedEnd(row.n)},  {"psc", QString(row.psc).remove(' ')},
+            {"stat", trimmedEnd(row.ns)},        {"kod2", trimmedEnd(row.ks)}};
+}
+
 void dlg_aresinfo::focusAside()
 {
     if (txtFocus_)

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace zepir {
 
@@ -54,5 +56,9 @@ private:
     zibtxt* txtFocus_ = nullptr;
     std::unique_ptr<cntares_detail> detail_;
 };
+
+/// What the address book takes over from the entry on show, field by field: `jmeno`, `ulice`, `cis_pop`, `cis_ori`,
+/// `misto`, `psc` without blanks, `stat` and `kod2`. The caller stamps `autoakt`, and `autozav` in a new record.
+std::vector<std::pair<QString, QString>> aresTakeOver(const AresRow& row);
 
 } // namespace zepir

@@ -15,7 +15,7 @@ constexpr char kBasic[] = "/ekonomicke-subjekty-v-be/rest/ekonomicke-subjekty/";
 
 constexpr char kFound[] = R"({"zaznamy": [{"obchodniJmeno": "Ordinace Zdraví s.r.o.", "pravniForma": "112",
     "sidlo": {"nazevUlice": "Dlouhá", "cisloDomovni": 12, "cisloOrientacni": 3, "nazevCastiObce": "Staré Město",
-              "nazevObce": "Praha", "psc": 11000, "nazevOkresu": "Hlavní město Praha", "kodStatu": "CZ",
+              "nazevObce": "Praha", "psc": "110 00", "nazevOkresu": "Hlavní město Praha", "kodStatu": "CZ",
               "nazevStatu": "Česká republika", "kodAdresnihoMista": 21717010,
               "textovaAdresa": "Dlouhá 12/3, Staré Město, 11000 Praha 1"}}]})";
 
@@ -49,7 +49,7 @@ TEST_F(Register, ARegisterShowsItsEntryAndOpensItsPage)
     EXPECT_EQ(server.requests()[0].method, "GET");
     EXPECT_EQ(server.requests()[0].target, QByteArray(kRes) + "27074358");
     EXPECT_EQ(ui.text("Ziblblregname"), "Statistický registr ekonomických subjektů");
-    const QStringList lines = {"Ordinace Zdraví s.r.o.", "Dlouhá 12/3",    "Staré Město", "Praha", "11000",
+    const QStringList lines = {"Ordinace Zdraví s.r.o.", "Dlouhá 12/3",    "Staré Město", "Praha", "110 00",
                                "Hlavní město Praha",     "Česká republika"};
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(ui.text(QString("Ziblbl%1").arg(i + 1)), lines[i]);
@@ -58,6 +58,15 @@ TEST_F(Register, ARegisterShowsItsEntryAndOpensItsPage)
     EXPECT_EQ(desktop.opened, QStringList{"https://" + server.host() + "/ekonomicke-subjekty/res/27074358"});
     ASSERT_TRUE(dialog.shownEntry());
     EXPECT_EQ(dialog.shownEntry()->cd + "|" + dialog.shownEntry()->ca, "12|21717010");
+    const std::vector<std::pair<QString, QString>> takeOver = {{"jmeno", "Ordinace Zdraví s.r.o."},
+                                                               {"ulice", "Dlouhá"},
+                                                               {"cis_pop", "12"},
+                                                               {"cis_ori", "3"},
+                                                               {"misto", "Praha"},
+                                                               {"psc", "11000"},
+                                                               {"stat", "Česká republika"},
+                                                               {"kod2", "CZ"}};
+    EXPECT_EQ(aresTakeOver(*dialog.shownEntry()), takeOver);
 
     // A failed look-up elsewhere empties the link, which then opens nothing.
     server.answer(QByteArray(kVr) + "27074358", R"({"kod": "NENALEZENO"})");
@@ -166,6 +175,105 @@ TEST_F(Register, TheBasicQueryFillsTheVatProperties)
     EXPECT_TRUE(client.get_aresinfo(kRes, "RES"));
     EXPECT_EQ(client.c_si()[0].n, "Aš");
     EXPECT_EQ(client.c_si()[0].at.size(), 50);
+}
+
+} // namespace
+} // namespace zepir
+
+namespace zepir {
+namespace {
+
+constexpr char kNamespaces[] = "http://schemas.test/ares";
+
+QByteArray legacyAnswer(const QByteArray& schema, const QByteArray& version, const QByteArray& data,
+                        const QByteArray& content, const QByteArray& doctype = {})
+{
+    const QByteArray ns(kNamespaces);
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + doctype + "<are:Ares_odpovedi xmlns:are=\"" + ns + "/" +
+           schema + "/v_" + version + "\" xmlns:" + data + "=\"" + ns + "/ares_datatypes/v_" + version +
+           "\"><are:Odpoved>" + content + "</are:Odpoved></are:Ares_odpovedi>";
+}
+
+class LegacyRegister : public testing::Test {
+protected:
+    LegacyRegister()
+    {
+        setInstallation("hosts/aresLegacy", server.host());
+        setInstallation("hosts/aresLegacyNamespaces", kNamespaces);
+    }
+
+    HttpServer server{HttpServer::Security::Plain};
+    Station station;
+    TempFolder folder;
+    Driver ui;
+};
+
+TEST_F(LegacyRegister, ARegisterIsAskedOnceAndItsAnswerReadWithoutEntities)
+{
+    const QString secret = folder.write("tajne.txt", "TAJNE");
+    const QByteArray doctype = "<!DOCTYPE are:Ares_odpovedi [<!ENTITY xxe SYSTEM \"file://" + secret.toUtf8() + "\">]>";
+    server.answer("/cgi-bin/ares/darv_or.cgi",
+                  legacyAnswer("ares_answer_or", "1.0.3", "D",
+                               "<D:Vypis_OR><D:ZAU><D:OF>Firma &xxe; s.r.o.</D:OF><D:S><D:SSU>Aktivní</D:SSU></D:S>"
+                               "<D:SI><D:KS></D:KS><D:NS></D:NS><D:N>Praha</D:N><D:NU>Dlouhá</D:NU><D:CD>12</D:CD>"
+                               "<D:CA>3a</D:CA></D:SI></D:ZAU></D:Vypis_OR>",
+                               doctype));
+    ares client("27074358");
+    EXPECT_TRUE(client.get_or());
+    EXPECT_TRUE(client.get_or());
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].target, "/cgi-bin/ares/darv_or.cgi?ico=27074358&jazyk=cz&xml=0");
+    ASSERT_TRUE(client.is_found("VR", true));
+    const AresRow& row = *client.current();
+    EXPECT_FALSE(row.firmname.contains("TAJNE"));
+    EXPECT_EQ(row.ns, "Česko");
+    EXPECT_EQ(row.ks, ""); // "CZ" has no three-digit code to become two letters from
+    EXPECT_EQ(client.get_street(), "Dlouhá 12/3a");
+
+    // Another version of the answer is no subject.
+    server.answer("/cgi-bin/ares/darv_res.cgi",
+                  legacyAnswer("ares_answer_res", "9.9.9", "D", "<D:Vypis_RES><D:ZAU/><D:SI/></D:Vypis_RES>"));
+    EXPECT_FALSE(client.get_res());
+    EXPECT_TRUE(client.get_res());
+    EXPECT_TRUE(client.is_found("RES"));
+    EXPECT_FALSE(client.current()->stav);
+    EXPECT_EQ(client.get_street(), "");
+}
+
+TEST_F(LegacyRegister, TheStandardAndVatQueriesFillTheProperties)
+{
+    const QByteArray found = "<are:Pocet_zaznamu>%1</are:Pocet_zaznamu><are:Zaznam><are:Obchodni_firma>Firma"
+                             "</are:Obchodni_firma><are:Priznaky_subjektu>NAAANANN</are:Priznaky_subjektu>"
+                             "<are:Identifikace><are:Adresa_ARES><dtt:Nazev_obce>Brno</dtt:Nazev_obce>"
+                             "<dtt:Nazev_casti_obce>Brno-střed</dtt:Nazev_casti_obce><dtt:Cislo_domovni>7"
+                             "</dtt:Cislo_domovni></are:Adresa_ARES></are:Identifikace></are:Zaznam>";
+    const auto standard = [&](int count) {
+        server.answer("/cgi-bin/ares/darv_std.cgi",
+                      legacyAnswer("ares_answer", "1.0.1", "dtt", QString(found).arg(count).toUtf8())
+                          .replace("ares_datatypes/v_1.0.1", "ares_datatypes/v_1.0.4"));
+    };
+    ares client("27074358");
+    standard(2);
+    EXPECT_TRUE(client.get_std());
+    EXPECT_EQ(client.liPocetNalezenych, 2);
+    EXPECT_EQ(client.lcObchodniNazev, "");
+    EXPECT_FALSE(client.llDphDic);
+
+    standard(1);
+    EXPECT_TRUE(client.get_std());
+    EXPECT_EQ(client.lcObchodniNazev, "Firma");
+    EXPECT_TRUE(client.llDphDic);
+    EXPECT_FALSE(client.llSkDic);
+    EXPECT_EQ(client.lcObec, "Brno-střed 7");
+
+    server.answer(
+        "/cgi-bin/ares/ares_es.cgi",
+        legacyAnswer("ares_answer_es", "1.0.0", "dtt",
+                     "<dtt:V><dtt:S><dtt:dph>1</dtt:dph><dtt:p_dph>DIC=CZ27074358</dtt:p_dph></dtt:S></dtt:V>")
+            .replace("ares_datatypes/v_1.0.0", "ares_datatypes/v_1.0.4"));
+    EXPECT_TRUE(client.get_dic());
+    EXPECT_EQ(client.lcDic, "CZ27074358");
+    EXPECT_TRUE(client.c_si().empty());
 }
 
 } // namespace
