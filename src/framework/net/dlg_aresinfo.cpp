@@ -64,7 +64,9 @@ dlg_aresinfo::dlg_aresinfo(const AresRequest& request)
         if (QLatin1String(button.code) == QLatin1String("OSS"))
             command.visibleIf([] { return false; });
     }
-    Panel& page = row.pages().page(lcIco);
+    zibpgf& frame = row.pages();
+    frame.setObjectName("pgfdetail");
+    Panel& page = frame.page(lcIco);
     detail_ = std::make_unique<cntares_detail>(page, [this](const QString& code) { web_detail(code); });
     // Off the visible area: it keeps the focus away from the buttons and the link.
     txtFocus_ = &body().field("", focusDummy_).named("txtFocus");

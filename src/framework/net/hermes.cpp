@@ -49,10 +49,21 @@ std::optional<QByteArray> postJson(const QString& url, const QByteArray& body, c
 
 } // namespace
 
+bool telemetrySuspended()
+{
+    const QDate last = aplconfig.dZibSuspTelemetry();
+    return last.isValid() && Clock::today() <= last;
+}
+
+Status suspendTelemetry(bool suspended)
+{
+    constexpr int kSuspensionDays = 90;
+    return aplconfig.dZibSuspTelemetry.save(suspended ? Clock::today().addDays(kSuspensionDays) : QDate());
+}
+
 hermes::hermes(CodeObjectMaker makeCodeObject) : makeCodeObject_(std::move(makeCodeObject))
 {
-    const QDate suspended = aplconfig.dZibSuspTelemetry();
-    if (lzakaz || (suspended.isValid() && Clock::today() <= suspended)) {
+    if (lzakaz || telemetrySuspended()) {
         lzakaz = true;
         return;
     }

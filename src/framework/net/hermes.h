@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/net/json_writer.h"
+#include "platform/core/error.h"
 #include "platform/os/installation.h"
 
 #include <functional>
@@ -12,6 +13,11 @@ class zibkody;
 
 inline constexpr InstallationKey<QString> kTelemetryHost{"hosts/telemetry"};
 inline constexpr InstallationKey<QString> kTelemetrySecret{"telemetry/secret"};
+
+/// Whether the user's suspension of the telemetry lasts today, as its switch in the product's customisation shows it.
+bool telemetrySuspended();
+/// The switch: on suspends the telemetry for 90 days from today, off ends the suspension; from the next start.
+Status suspendTelemetry(bool suspended);
 
 /// The rows of an event: member names and values, nothing being null.
 using TelemetryRows = std::vector<std::pair<QString, std::optional<Value>>>;

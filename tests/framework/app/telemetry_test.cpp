@@ -70,6 +70,9 @@ TEST_F(StartTelemetry, AnInstallationAVersionAndTheUsageAreReported)
     const auto stop = events();
     ASSERT_EQ(stop.size(), 1u);
     EXPECT_EQ(stop[0].first, "tblStats");
+    const QJsonObject facts = QJsonDocument::fromJson(server.requests().back().body).object()["firinfo"].toObject();
+    EXPECT_TRUE(facts["rtg"].isArray());
+    EXPECT_FALSE(facts["firuuid"].toString().isEmpty());
     EXPECT_EQ(stop[0].second["KARTA"].toInt(-1), 0);
     program.quit();
 
@@ -102,6 +105,22 @@ TEST_F(StartTelemetry, AnInstallationAVersionAndTheUsageAreReported)
     EXPECT_EQ(later[1].first, "formsStats");
     EXPECT_EQ(later[1].second["Vykony"].toInt(), 5);
     EXPECT_FALSE(Database::open(source + "SPOLECNE/_stats.dbf").orThrow().rows<_STATS>().exists());
+    program.leavePractice();
+    program.quit();
+
+    // A lower minor part of the same year.major is an update.
+    const int minor = current.section('.', 2, 2).toInt();
+    ASSERT_GT(minor, 0);
+    const QString previous = current.section('.', 0, 1) + '.' + QString::number(minor - 1);
+    setStoredVersion(previous);
+    events();
+    program.launch();
+    ui.press("O K");
+    program.logIn();
+    const auto updated = events();
+    ASSERT_FALSE(updated.empty());
+    EXPECT_EQ(updated[0].first, "update");
+    EXPECT_EQ(updated[0].second["preversion"].toString(), previous);
 }
 
 TEST_F(StartTelemetry, WithoutAHostNothingIsAttempted)

@@ -106,7 +106,12 @@ TEST_F(Telemetry, AnEventCarriesItsBlocksInOrderWithTheDaysToken)
 TEST_F(Telemetry, ASuspensionLastsToItsDayAndAnUnreachableHostSendsNothing)
 {
     server.answer("/api/getBearerToken", R"({"token": "T"})");
-    aplconfig.dZibSuspTelemetry.set(QDate(2025, 4, 5));
+    ASSERT_OK(suspendTelemetry(true));
+    EXPECT_EQ(aplconfig.dZibSuspTelemetry(), QDate(2025, 7, 4));
+    EXPECT_TRUE(telemetrySuspended());
+    clock.advance(std::chrono::hours(24 * 90));
+    oApp.oMojeAplikace->setDatum(Clock::today());
+    EXPECT_TRUE(telemetrySuspended());
     EXPECT_TRUE(hermes().post("update", {}));
     EXPECT_TRUE(server.requests().empty());
 
