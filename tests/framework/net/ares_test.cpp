@@ -40,11 +40,13 @@ TEST_F(Register, ARegisterShowsItsEntryAndOpensItsPage)
     EXPECT_EQ(ui.text("Ziblblregname"), "");
     EXPECT_FALSE(ui.isEnabled("cmdOk"));
     EXPECT_FALSE(ui.has("Zibcmd6"));
+    EXPECT_TRUE(ui.hasFocus("txtFocus"));
     ui.press("ZiblblURL");
     EXPECT_TRUE(desktop.opened.isEmpty());
 
     ui.press("Registr RES");
     ui.picture("dlg_aresinfo");
+    EXPECT_TRUE(ui.hasFocus("txtFocus"));
     ASSERT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(server.requests()[0].method, "GET");
     EXPECT_EQ(server.requests()[0].target, QByteArray(kRes) + "27074358");

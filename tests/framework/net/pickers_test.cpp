@@ -44,6 +44,7 @@ TEST(RecordPickers, HeadsTheColumnsAndMarksAllOrNone)
     cursor.skip(1);
     dlg_vybrec& picker = ui.open<dlg_vybrec>(cursor, false);
     EXPECT_EQ(ui.title(), "Vyberte záznamy vhodné ke zpracování");
+    EXPECT_TRUE(ui.hasFocus("grdVyber"));
     zibgrd& grid = picker.grid();
     QStringList captions;
     for (GridColumn* shown : grid.shownColumns())
