@@ -109,7 +109,8 @@ void hermes::dej_token()
 
 QString hermes::dej_ip_adresu(const QString& host)
 {
-    return firstIpv4Address(host);
+    // A start must not wait long for a name that the network cannot tell.
+    return firstIpv4Address(host, 2s);
 }
 
 bool hermes::ping() const

@@ -26,17 +26,25 @@ bool hostResolves(const QString& host, std::chrono::milliseconds timeout)
     return answer.wait_for(timeout) == std::future_status::ready && answer.get();
 }
 
-QString firstIpv4Address(const QString& host)
+QString firstIpv4Address(const QString& host, std::chrono::milliseconds timeout)
 {
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    addrinfo* addresses = nullptr;
-    if (host.isEmpty() || ::getaddrinfo(host.toStdString().c_str(), nullptr, &hints, &addresses) != 0)
+    if (host.isEmpty())
         return {};
-    char text[INET_ADDRSTRLEN] = {};
-    ::inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(addresses->ai_addr)->sin_addr, text, sizeof text);
-    ::freeaddrinfo(addresses);
-    return QString::fromLatin1(text);
+    // As above, a slow look-up is left to finish alone.
+    std::packaged_task<QString()> lookUp([name = host.toStdString()] {
+        addrinfo hints{};
+        hints.ai_family = AF_INET;
+        addrinfo* addresses = nullptr;
+        if (::getaddrinfo(name.c_str(), nullptr, &hints, &addresses) != 0)
+            return QString();
+        char text[INET_ADDRSTRLEN] = {};
+        ::inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(addresses->ai_addr)->sin_addr, text, sizeof text);
+        ::freeaddrinfo(addresses);
+        return QString::fromLatin1(text);
+    });
+    auto answer = lookUp.get_future();
+    std::thread(std::move(lookUp)).detach();
+    return answer.wait_for(timeout) == std::future_status::ready ? answer.get() : QString();
 }
 
 bool tcpConnects(const QString& address, int port, std::chrono::milliseconds timeout)

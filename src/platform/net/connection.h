@@ -27,8 +27,8 @@ struct NetConnection {
 /// Whether the name gives an address within the time.
 bool hostResolves(const QString& host, std::chrono::milliseconds timeout);
 
-/// The dotted text of the host's first IPv4 address; empty when it has none.
-QString firstIpv4Address(const QString& host);
+/// The dotted text of the host's first IPv4 address; empty when it has none or the look-up takes longer.
+QString firstIpv4Address(const QString& host, std::chrono::milliseconds timeout);
 /// Whether a TCP connection to the address opens within the time. It is closed again at once.
 bool tcpConnects(const QString& address, int port, std::chrono::milliseconds timeout);
 

@@ -12,6 +12,7 @@
 #include "support/base/fake_clock.h"
 #include "support/base/testing.h"
 #include "support/driver/driver.h"
+#include "support/driver/inspection.h"
 #include "support/print/report_text.h"
 #include "support/server/smtp_server.h"
 #include "support/station/station.h"
@@ -45,9 +46,11 @@ Cursor listOf(const QString& name, bool marks)
 QString progressShown()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == "dlgprubeh" && window->isVisible())
-            return window->findChild<QLabel*>("ZibZprava")->text() + " " +
-                   QString::number(window->findChild<s_therm*>("dz_status")->value());
+        if (window->objectName() != "dlgprubeh" || !window->isVisible())
+            continue;
+        savePicture(*window, "dlgprubeh_bulk");
+        return window->findChild<QLabel*>("ZibZprava")->text() + " " +
+               QString::number(window->findChild<s_therm*>("dz_status")->value());
     }
     return {};
 }
