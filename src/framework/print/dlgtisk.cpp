@@ -6,6 +6,7 @@
 #include "framework/context/msg.h"
 #include "framework/context/settings.h"
 #include "framework/context/sezeni.h"
+#include "framework/print/cmbsettings.h"
 #include "framework/print/event_hook.h"
 #include "platform/os/folders.h"
 #include "platform/os/temp.h"
@@ -173,6 +174,14 @@ void dlgtisk::addLists()
     row.combo("Aktuální šablona", chosen, entries).named("Zibcmbtemplate").chars(40).enabledIf([this] {
         return job_->templates();
     });
+    manager_.emplace(*job_, *this);
+    manager_->setPreviewButton(outputs_[kPreview].button);
+    row.button("", [this] { manager_->Click(); })
+        .named("Cmbsettings")
+        .icon("701", 16)
+        .tip("Práce se šablonami")
+        .enabledIf(
+            [this] { return job_->templates() && job_->request().type != Type::XFF && uziprava.lZibModiRepo(); });
     QLabel& info = row.add(new QLabel);
     info.setObjectName("ZibImgRecinfo");
     info.setPixmap(icon("122").pixmap(16));

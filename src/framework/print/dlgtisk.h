@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/print/cmbsettings.h"
 #include "framework/print/cntprnsendto.h"
 #include "framework/print/option_panels.h"
 #include "framework/print/print_job.h"
@@ -60,6 +61,7 @@ private:
     std::optional<cntprnprint> printOptions_;
     std::optional<cntprnsendto> sendOptions_;
     Control* printerList_ = nullptr;
+    std::optional<cmbsettings> manager_;
 };
 
 } // namespace zepir
