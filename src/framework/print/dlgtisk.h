@@ -21,6 +21,12 @@ public:
     static std::unique_ptr<dlgtisk> create(const PrintRequest& request);
     ~dlgtisk() override;
 
+    /// Whether the report has no record to print, which a caller may ask before it shows the dialog. It says so.
+    static bool jeprazdna(const PrintRequest& request);
+
+    /// Records that the last run of the direct path printed.
+    int liRecCounter = 0;
+
 protected:
     bool escape() override;
     void closeEvent(QCloseEvent* event) override;
@@ -46,6 +52,10 @@ private:
 
     void preview();
     void print();
+    /// Previews ("PREVIEW") or prints ("PRINTER", or "PROMPT" after the printer's dialog) without a prepared
+    /// document, while the setting of prepared documents is off.
+    void zpracuj(const QString& action);
+    void zapis_tiskparam();
     bool print_document();
     void exportAndSend();
     bool export_document(const ExportFormat& format, const Destination& destination);

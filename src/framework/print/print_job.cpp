@@ -203,6 +203,36 @@ std::shared_ptr<const Document> PrintJob::prepare_document(Purpose purpose, int 
     return std::make_shared<const Document>(std::move(*document));
 }
 
+std::shared_ptr<const Document> PrintJob::direct_document(int first, int last) const
+{
+    if (!cSestava) {
+        msg::varovani("Nebyla nalezena šablona " + properCase(cPuvSestava), kPreparing);
+        return nullptr;
+    }
+    Result<Document> document = render(Purpose::Output);
+    if (!document) {
+        msg::chyba("Bohužel, žádná tisková sestava nevznikla.\n" + document.error().text, true);
+        return nullptr;
+    }
+    document->title = lcNazevSestavy;
+    document->keepPages(first, last);
+    return std::make_shared<const Document>(std::move(*document));
+}
+
+QString PrintJob::printerSettings() const
+{
+    if (!cSestava)
+        return {};
+    const auto found = cSestava->properties.find("tiskarna");
+    return found != cSestava->properties.end() ? found->second : QString();
+}
+
+void PrintJob::setPrinterSettings(const QString& settings)
+{
+    if (cSestava)
+        cSestava->properties["tiskarna"] = settings;
+}
+
 void PrintJob::zapisakci(const QString& action) const
 {
     if (!lZurnal)

@@ -37,6 +37,12 @@ public:
     /// The pages from `first` to `last`; null when there is none.
     std::shared_ptr<const Document> prepare_document(Purpose purpose, int first = 1, int last = INT_MAX) const;
 
+    /// The pages of the direct path, which may be none; null after a word when it could not run.
+    std::shared_ptr<const Document> direct_document(int first = 1, int last = INT_MAX) const;
+    /// The working copy's printer settings, which the direct path follows.
+    QString printerSettings() const;
+    void setPrinterSettings(const QString& settings);
+
     /// Logs "náhled sestavy", "tisk sestavy" or "export sestavy", when this report and the settings ask for it.
     void zapisakci(const QString& action) const;
 
