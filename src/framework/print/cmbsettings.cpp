@@ -116,7 +116,7 @@ bool cmbsettings::template_create()
     const std::optional<QString> name = askName(list(), list().reportFile(), {});
     if (!name)
         return false;
-    if (!inherit_template(isDefault ? job_.cPuvSestava : baseNameOf(row->file), job_.type()))
+    if (!create_template(isDefault ? job_.cPuvSestava : baseNameOf(row->file), job_.type()))
         return false;
     const QString file = lcnewtemplatename + extension();
     liindex2show = list().append({file, *name});

@@ -27,7 +27,9 @@ public:
     bool template_import();
     bool template_export();
 
-    /// Makes a new side template from the default template of the report or from another side template.
+    /// Makes a new side template from `source`: the report's name for its default template, else a side stem.
+    bool create_template(const QString& source, TemplateType kind) { return inherit_template(source, kind); }
+    /// Copies the side template of that stem, or else the shipped default template, under a new stem.
     bool inherit_template(const QString& source, TemplateType kind);
     /// Runs the designer on a side template, with the print dialog out of sight.
     void modify_template(const QString& stem);

@@ -26,30 +26,17 @@ std::optional<int> valueOf(const QString& settings, const QString& key)
 /// The paper codes of the drivers for the sizes that the practice prints on.
 int paperCode(QPageSize::PageSizeId size)
 {
-    switch (size) {
-    case QPageSize::Letter:
-        return 1;
-    case QPageSize::Legal:
-        return 5;
-    case QPageSize::A3:
-        return 8;
-    case QPageSize::A4:
-        return 9;
-    case QPageSize::A5:
-        return 11;
-    case QPageSize::B5:
-        return 13;
-    case QPageSize::Envelope10:
-        return 20;
-    case QPageSize::EnvelopeDL:
-        return 27;
-    case QPageSize::EnvelopeC5:
-        return 28;
-    case QPageSize::EnvelopeC6:
-        return 31;
-    default:
-        return 256;
+    static const std::pair<QPageSize::PageSizeId, int> kCodes[] = {
+        {QPageSize::Letter, 1},      {QPageSize::Legal, 5},       {QPageSize::A3, 8},
+        {QPageSize::A4, 9},          {QPageSize::A5, 11},         {QPageSize::B5, 13},
+        {QPageSize::Envelope10, 20}, {QPageSize::EnvelopeDL, 27}, {QPageSize::EnvelopeC5, 28},
+        {QPageSize::EnvelopeC6, 31},
+    };
+    for (const auto& [id, code] : kCodes) {
+        if (id == size)
+            return code;
     }
+    return 256;
 }
 
 } // namespace
