@@ -55,6 +55,7 @@ TEST_F(Prints, TheDailyRecordsOfBothEndDaysArePrintedWhateverTheirTime)
 
     run("hromach");
     EXPECT_EQ(ui.title(), "Hromadný tisk chorobopisů");
+    EXPECT_EQ(oApp.oMojeAplikace->nHelpId, 505250);
     EXPECT_EQ(ui.text("txtOd"), "01.03.2026");
     EXPECT_EQ(ui.text("txtDo"), "17.03.2026");
     ui.press("OK");
@@ -78,6 +79,12 @@ TEST_F(Prints, TheGuardsRefuseWhatTheRightsDoNotAllow)
         run(refused);
         ui.answer("Vaše přístupová práva nepovolují provádět tisky");
         EXPECT_TRUE(ui.hasReturned()) << refused;
+    }
+    EXPECT_EQ(oApp.oMojeAplikace->nHelpId, 509100);
+    for (const char* allowed : {"pacpoj", "neuzpoj", "nezaplac"}) {
+        run(allowed);
+        EXPECT_EQ(ui.window().objectName(), "dlgtisk") << allowed;
+        ui.press("Konec");
     }
     run("statist2");
     EXPECT_EQ(ui.title(), "Ošetření pacienti podle věku a pojišťoven");
