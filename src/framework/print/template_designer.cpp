@@ -99,6 +99,10 @@ public:
         QObject::connect(text_, &QPlainTextEdit::textChanged, text_, [this] { keepProtected(); });
         showView(saved_);
     }
+    // The window and its text outlive this.
+    ~Designer() { QObject::disconnect(text_, nullptr, nullptr, nullptr); }
+    Designer(const Designer&) = delete;
+    Designer& operator=(const Designer&) = delete;
 
 private:
     /// Protected mode: an edit that touches a table or catalogue line is taken back.
