@@ -5,6 +5,7 @@
 #include "framework/firms/firm_choice.h"
 #include "framework/print/catalogue.h"
 #include "framework/ui/dialogs/operation_result.h"
+#include "platform/expr/expr.h"
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
 #include "platform/table/database.h"
@@ -16,7 +17,11 @@
 #include "tables/karta.h"
 #include "tables/labucty.h"
 #include "tables/labvyk.h"
+#include "tables/platby.h"
+#include "tables/platbyr.h"
 #include "tables/ravarodi.h"
+#include "tables/uctyleky.h"
+#include "tables/uctyvyk.h"
 #include "walk/filled_practice.h"
 
 namespace zepir {
@@ -43,6 +48,7 @@ protected:
     void printDental();
     void printPrescriptions();
     void printSickLeave();
+    void printStatistics();
 
     Walk walk{"dental"};
     Driver& ui = walk.ui;
@@ -382,6 +388,81 @@ void EveryReport::printSickLeave()
     }
 }
 
+void EveryReport::printStatistics()
+{
+    const Database database = *oApp.database;
+    database.rows<KARTA>().where(KARTA::id <= 3).set(KARTA::zamest, "Strojírny Brno");
+    database.rows<KARTA>().where(KARTA::id == 4).set(KARTA::dat_regu, QDate(2025, 3, 20));
+    const auto employee = database.rows<KARTA>().where(KARTA::id == 1).first().value();
+    database.append(RecordOf<PLATBY>()
+                        .set(PLATBY::id, nove_id("PLATBY"))
+                        .set(PLATBY::cislo, "P000901")
+                        .set(PLATBY::datum1, QDate(2025, 3, 10))
+                        .set(PLATBY::hrod, employee[KARTA::rod_cis])
+                        .set(PLATBY::jmeno, employee[KARTA::jmeno])
+                        .set(PLATBY::cena1, Decimal(500))
+                        .set(PLATBY::cena2, Decimal(200))
+                        .set(PLATBY::vyfakt, true));
+    database.append(RecordOf<PLATBYR>()
+                        .set(PLATBYR::id, nove_id("PLATBYR"))
+                        .set(PLATBYR::cislo, "P000901")
+                        .set(PLATBYR::vdat, QDate(2025, 3, 10))
+                        .set(PLATBYR::vkod, "09543")
+                        .set(PLATBYR::vpoc, Decimal(1))
+                        .set(PLATBYR::vcena, Decimal(500))
+                        .set(PLATBYR::vpopis, "Vstupní prohlídka"));
+    const QString reports[][3] = {
+        {"Tisky|Soupis pacientů...", "Soupis", "Počet pacientů"},
+        {"Tisky|Pacienti podle zaměstnavatelů...", "PacZam", "Strojírny Brno"},
+        {"Tisky|Počty pacientů podle pojišťoven...", "PacPoj", "Celkem pacientů"},
+        {"Tisky|Ošetření pacienti...", "TiskOset1", "Počet pacientů"},
+        {"Tisky|Počty ošetřených podle dnů...", "TiskOset2", "Celkem za pojišťovnu"},
+        {"Tisky|Hromadný tisk chorobopisů...", "Chorob", "Chorobopis"},
+        {"Tisky|Neuzavřené účty...", "NeuzUct", "Celkem"},
+        {"Tisky|Neuzavřené účty podle pojišťoven...", "NeuzPoj", "Účtů"},
+        {"Tisky|Nezaplacená ošetření...", "Nezaplac", "Zbývá"},
+        {"Tisky|Přehled vlastních výkonů...", "TiskPla1", "Částka"},
+        {"Tisky|Podklad pro fakturaci zaměstnavatelům...", "TiskPla2", "Celkem za zaměstnavatele"},
+        {"Tisky|Statistiky|Registrovaní podle věku a pohlaví...", "Statist1", "Ženy"},
+        {"Tisky|Statistiky|Ošetření podle věku a pojišťoven...", "Statist2", "Celkem za pojišťovnu"},
+        {"Tisky|Statistiky|Návštěvy podle měsíců...", "Statist3", "2025/03"},
+        {"Tisky|Statistiky|Registrace a odregistrace...", "Statist4", "Odregistrace"},
+    };
+    const auto thisYear = [](const char* day) {
+        return [day](const Record& line) { return line.get<QDate>(day) >= QDate(2025, 1, 1); };
+    };
+    const auto procedureLine = database.rows<UCTYVYK>().where(thisYear("vdat")).first();
+    const auto drugLine = database.rows<UCTYLEKY>().where(thisYear("ldat")).first();
+    const QString procedure = procedureLine ? (*procedureLine)[UCTYVYK::vkod] : QString();
+    const QString drug = drugLine ? (*drugLine)[UCTYLEKY::lkod] : QString();
+    const auto printFrom = [&](const QString& item, const QString& report, const QString& text) {
+        ui.menu(item);
+        if (ui.window().objectName() != "dlgtisk") {
+            for (const char* from : {"ldOd", "txtOd"}) {
+                if (ui.has(from))
+                    ui.enter(from, "1.1.2025");
+            }
+            if (ui.has("lcKod"))
+                ui.enter("lcKod", report.startsWith("TiskVyk") ? procedure : drug);
+            ui.press("OK");
+        }
+        expectPrint(report, text);
+    };
+    for (const auto& [item, report, text] : reports)
+        printFrom(item, report, text);
+    const QString kinds[][2] = {
+        {"Podle kódů...", "1"},       {"Podle pacientů...", "2"},     {"Podle pojišťoven a kódů...", "3"},
+        {"Podle odborností...", "4"}, {"Podle dnů...", "5"},          {"Podle provádějících...", "6"},
+        {"Podle diagnóz...", "7"},    {"Pacienti s výkonem...", "8"}, {"Body a částky podle měsíců...", "9"}};
+    for (const auto& [item, variant] : kinds)
+        printFrom("Tisky|Provedené výkony|" + item, "TiskVyk" + variant, "Body");
+    const QString drugs[][2] = {
+        {"Podle kódů...", "1"},          {"Podle pacientů...", "2"},   {"Podle pojišťoven a kódů...", "3"},
+        {"Podle provádějících...", "6"}, {"Pacienti s lékem...", "8"}, {"Částky podle měsíců...", "9"}};
+    for (const auto& [item, variant] : drugs)
+        printFrom("Tisky|Vydaná léčiva|" + item, "TiskLek" + variant, "Cena");
+}
+
 TEST_F(EveryReport, PrintsFromItsWindow)
 {
     fillEveryAgenda(walk);
@@ -394,6 +475,7 @@ TEST_F(EveryReport, PrintsFromItsWindow)
     printDental();
     printPrescriptions();
     printSickLeave();
+    printStatistics();
     printAdministration();
 
     for (const QString& report : shippedTemplates().names())

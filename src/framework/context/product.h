@@ -72,6 +72,7 @@ public:
     int nHelpId_zakl = 0;
 
     // Switches.
+    bool llEetPlayground = false; ///< the sales record's test service, for this run only
     bool lDefaultUpgrade = false;
     bool lStatusBarUserEnabled = true;
     bool lInformAboutUpdate = true;

@@ -85,6 +85,9 @@ struct AplConfigKeys : SettingList {
     ZEPIR_SETTING(lZibUserPaper);
     ZEPIR_SETTING(lZibPrnWholePage, true);
     ZEPIR_SETTING(lZibStarTsp650);
+    ZEPIR_SETTING(lZibSend2Port);   ///< receipts go straight to the printer's port
+    ZEPIR_SETTING(lZibNedokVyroba); ///< the work-in-progress module
+    ZEPIR_SETTING(lZibScrollCorr);  ///< mends the repainting of a scrolled code list
 
     // Lists, search and selection
     ZEPIR_SETTING(lZibIncrSrchNG); ///< computed at every load

@@ -6,9 +6,13 @@
 #include "framework/context/msg.h"
 #include "framework/context/settings.h"
 #include "framework/context/sezeni.h"
+#include "framework/print/cmbsettings.h"
+#include "framework/print/direct_print.h"
 #include "framework/print/event_hook.h"
 #include "platform/os/folders.h"
 #include "platform/os/temp.h"
+#include "platform/report/page_view.h"
+#include "platform/table/cursor.h"
 #include "platform/widgets/icons.h"
 #include "platform/widgets/look.h"
 
@@ -173,6 +177,14 @@ void dlgtisk::addLists()
     row.combo("Aktuální šablona", chosen, entries).named("Zibcmbtemplate").chars(40).enabledIf([this] {
         return job_->templates();
     });
+    manager_.emplace(*job_, *this);
+    manager_->setPreviewButton(outputs_[kPreview].button);
+    row.button("", [this] { manager_->Click(); })
+        .named("Cmbsettings")
+        .icon("701", 16)
+        .tip("Práce se šablonami")
+        .enabledIf(
+            [this] { return job_->templates() && job_->request().type != Type::XFF && uziprava.lZibModiRepo(); });
     QLabel& info = row.add(new QLabel);
     info.setObjectName("ZibImgRecinfo");
     info.setPixmap(icon("122").pixmap(16));
@@ -234,6 +246,8 @@ void dlgtisk::hidden()
 
 void dlgtisk::preview()
 {
+    if (!aplconfig.lZibPrinting2014())
+        return zpracuj("PREVIEW");
     const PreviewOptions options = previewOptions_->options(job_->lcNazevSestavy);
     const auto document = job_->prepare_document(Purpose::Output);
     job_->zapisakci("náhled sestavy");
@@ -247,6 +261,8 @@ void dlgtisk::preview()
 
 void dlgtisk::print()
 {
+    if (!aplconfig.lZibPrinting2014())
+        return zpracuj(printOptions_->Zibchkprompt ? "PROMPT" : "PRINTER");
     if (print_document())
         lRetVal = false;
     job_->zapisakci("tisk sestavy");
@@ -280,6 +296,75 @@ bool dlgtisk::print_document()
     if (!printed)
         msg::chyba(printed.error().text, true, "Problém s tiskárnou");
     return printed.ok();
+}
+
+void dlgtisk::zapis_tiskparam()
+{
+    const auto chosen = std::ranges::find(wk_tiskarny, printer_, &InstalledPrinter::PrinterJm);
+    if (chosen == wk_tiskarny.end())
+        return;
+    const std::unique_ptr<QPrinter> printer = Printers::open(printer_, Document());
+    job_->setPrinterSettings(
+        dej_tiskparam(chosen->PrinterJm.trimmed(), chosen->Misto.trimmed(), driverValues(*printer)));
+}
+
+void dlgtisk::zpracuj(const QString& action)
+{
+    const bool toPrinter = action != "PREVIEW";
+    std::unique_ptr<QPrinter> printer;
+    if (toPrinter) {
+        printer = Printers::open(printer_, Document());
+        if (!printer->isValid()) {
+            msg::varovani("Tiskárna není připravena!", "Problém s tiskárnou");
+            return;
+        }
+    }
+    if (uziconfig.lZibLoadPrnDrv())
+        zapis_tiskparam();
+    job_->setPrinterSettings(pocetkopii(job_->printerSettings(), printOptions_->spnPocet));
+
+    const cntprnprint& options = *printOptions_;
+    const bool isWhole = options.Zibopgrange == cntprnprint::Range::All;
+    const auto document = job_->direct_document(isWhole ? 1 : options.spn_Od,
+                                                isWhole ? INT_MAX : std::max(options.spn_Od, options.spn_Do));
+    liRecCounter = document ? document->records : 0;
+    if (document && !toPrinter) {
+        hide();
+        zibform window("frmprohlizeni", "Prohlížení sestavy");
+        window.body().fill(new PageView(document)).setObjectName("pgvNahled");
+        window.setWindowState(Qt::WindowMaximized);
+        window.showModal();
+    } else if (document && !document->pages.empty()) {
+        printer = Printers::open(printer_, *document);
+        applyPrinterSettings(*printer, job_->printerSettings());
+        bool goesOn = true;
+        if (action == "PROMPT")
+            goesOn = QPrintDialog(printer.get(), this).exec() == QDialog::Accepted;
+        if (const Status printed = goesOn ? printOn(*printer, *document) : Status(); !printed)
+            msg::chyba(printed.error().text, true, "Problém s tiskárnou");
+    }
+    if (document && liRecCounter == 0)
+        msg::varovani("Sestava neobsahuje žádné položky!", job_->lcNazevSestavy);
+    if (!toPrinter)
+        show();
+    outputs_[kExit].button->focus();
+}
+
+bool dlgtisk::jeprazdna(const PrintRequest& request)
+{
+    const Cursor* cursor = request.cursor;
+    std::optional<Cursor> opened;
+    if (!cursor) {
+        const std::optional<CatalogueRow> row = shippedTemplates().zjistinazev(request.report.trimmed().toUpper());
+        if (!row || row->InitSelect.isEmpty())
+            return false;
+        opened.emplace(practiceDatabase().cursor(row->InitSelect));
+        cursor = &*opened;
+    }
+    const bool isEmpty = !cursor->rows().where(request.condition.value_or(Expr())).first();
+    if (isEmpty)
+        msg::varovani("Sestava neobsahuje žádné položky!", request.title);
+    return isEmpty;
 }
 
 void dlgtisk::exportAndSend()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/print/cmbsettings.h"
 #include "framework/print/cntprnsendto.h"
 #include "framework/print/option_panels.h"
 #include "framework/print/print_job.h"
@@ -19,6 +20,12 @@ public:
     /// Null, after a word to the user, when the request cannot be served.
     static std::unique_ptr<dlgtisk> create(const PrintRequest& request);
     ~dlgtisk() override;
+
+    /// Whether the report has no record to print, which a caller may ask before it shows the dialog. It says so.
+    static bool jeprazdna(const PrintRequest& request);
+
+    /// Records that the last run of the direct path printed.
+    int liRecCounter = 0;
 
 protected:
     bool escape() override;
@@ -45,6 +52,10 @@ private:
 
     void preview();
     void print();
+    /// Previews ("PREVIEW") or prints ("PRINTER", or "PROMPT" after the printer's dialog) without a prepared
+    /// document, while the setting of prepared documents is off.
+    void zpracuj(const QString& action);
+    void zapis_tiskparam();
     bool print_document();
     void exportAndSend();
     bool export_document(const ExportFormat& format, const Destination& destination);
@@ -60,6 +71,7 @@ private:
     std::optional<cntprnprint> printOptions_;
     std::optional<cntprnsendto> sendOptions_;
     Control* printerList_ = nullptr;
+    std::optional<cmbsettings> manager_;
 };
 
 } // namespace zepir

@@ -113,8 +113,9 @@ bool PrintJob::startShipped()
         templates_.emplace(reportFile);
         chosenTemplate_ =
             templates_->ukaz_sablony(lcNazevSestavy.isEmpty() ? cPuvSestava : lcNazevSestavy, templates_->favourite());
-        cSestava =
-            prepare_template(chosenTemplate_ > 0 ? templates_->entries()[chosenTemplate_].file : reportFile, cTyp);
+        const TemplateVariant& chosen = templates_->entries()[chosenTemplate_];
+        workingFile_ = chosen.file;
+        cSestava = prepare_template(TemplateList::isOwn(chosen) ? chosen.file : reportFile, cTyp);
     }
     if (!cSestava)
         msg::varovani("Chyba při přípravě šablony " + properCase(cPuvSestava), kPreparing);
@@ -151,16 +152,23 @@ bool PrintJob::applyCatalogue()
 void PrintJob::chooseTemplate(int entry)
 {
     const QString file = templates_->entries().at(entry).file;
-    if (entry > 0 && !fileExists(sideTemplatePath(file))) {
+    if (!file.isEmpty() && !fileExists(sideTemplatePath(file))) {
         msg::varovani("Zvolená šablona už neexistuje, použije se výchozí.", kPreparing);
         templates_->ukaz_sablony(templates_->entries().front().description, {});
         return chooseTemplate(0);
     }
-    chosenTemplate_ = entry;
-    cSestava = entry > 0 ? read_template(sideTemplatePath(file)) : extract_template(cPuvSestava, cTyp);
     // A broken favourite would keep the dialog from opening next time.
-    if (cSestava)
+    if (showTemplate(entry))
         templates_->setFavourite(file);
+}
+
+bool PrintJob::showTemplate(int entry)
+{
+    const QString file = templates_->entries().at(entry).file;
+    chosenTemplate_ = entry;
+    workingFile_ = file;
+    cSestava = file.isEmpty() ? extract_template(cPuvSestava, cTyp) : read_template(sideTemplatePath(file));
+    return cSestava.has_value();
 }
 
 Result<Document> PrintJob::render(Purpose purpose) const
@@ -193,6 +201,36 @@ std::shared_ptr<const Document> PrintJob::prepare_document(Purpose purpose, int 
         return nullptr;
     }
     return std::make_shared<const Document>(std::move(*document));
+}
+
+std::shared_ptr<const Document> PrintJob::direct_document(int first, int last) const
+{
+    if (!cSestava) {
+        msg::varovani("Nebyla nalezena šablona " + properCase(cPuvSestava), kPreparing);
+        return nullptr;
+    }
+    Result<Document> document = render(Purpose::Output);
+    if (!document) {
+        msg::chyba("Bohužel, žádná tisková sestava nevznikla.\n" + document.error().text, true);
+        return nullptr;
+    }
+    document->title = lcNazevSestavy;
+    document->keepPages(first, last);
+    return std::make_shared<const Document>(std::move(*document));
+}
+
+QString PrintJob::printerSettings() const
+{
+    if (!cSestava)
+        return {};
+    const auto found = cSestava->properties.find("tiskarna");
+    return found != cSestava->properties.end() ? found->second : QString();
+}
+
+void PrintJob::setPrinterSettings(const QString& settings)
+{
+    if (cSestava)
+        cSestava->properties["tiskarna"] = settings;
 }
 
 void PrintJob::zapisakci(const QString& action) const

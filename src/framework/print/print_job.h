@@ -23,12 +23,25 @@ public:
     const PrintRequest& request() const { return request_; }
     /// Null unless the user has a choice of templates.
     const TemplateList* templates() const { return templates_ ? &*templates_ : nullptr; }
+    TemplateList* templates() { return templates_ ? &*templates_ : nullptr; }
     int chosenTemplate() const { return chosenTemplate_; }
     /// Makes this entry of the list the working copy and the user's favourite.
     void chooseTemplate(int entry);
+    /// Makes this entry the working copy, leaving the favourite; false, after a word, when it cannot be read.
+    bool showTemplate(int entry);
+    TemplateType type() const { return cTyp; }
+    /// The side file of the working copy; empty for the default template.
+    const QString& workingFile() const { return workingFile_; }
+    void setChosenTemplate(int entry) { chosenTemplate_ = entry; }
 
     /// The pages from `first` to `last`; null when there is none.
     std::shared_ptr<const Document> prepare_document(Purpose purpose, int first = 1, int last = INT_MAX) const;
+
+    /// The pages of the direct path, which may be none; null after a word when it could not run.
+    std::shared_ptr<const Document> direct_document(int first = 1, int last = INT_MAX) const;
+    /// The working copy's printer settings, which the direct path follows.
+    QString printerSettings() const;
+    void setPrinterSettings(const QString& settings);
 
     /// Logs "náhled sestavy", "tisk sestavy" or "export sestavy", when this report and the settings ask for it.
     void zapisakci(const QString& action) const;
@@ -53,6 +66,7 @@ private:
     TemplateType cTyp = TemplateType::Report;
     std::optional<TemplateList> templates_;
     int chosenTemplate_ = 0;
+    QString workingFile_;
     std::optional<ReportTemplate> cSestava;
 };
 

@@ -52,6 +52,7 @@ struct Document {
     QSizeF paper; ///< millimetres, as the sheet lies
     std::vector<TextLook> looks;
     std::vector<PrintedPage> pages;
+    int records = 0; ///< that the run printed; a template without tables prints one
 
     /// Drops the pages outside `first` to `last`, which count from 1.
     void keepPages(int first, int last);

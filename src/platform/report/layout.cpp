@@ -35,6 +35,7 @@ public:
             printClosing(report_.summary, nullptr);
         }
         pages_.endNumbering();
+        document_.records = values_.rowNumber;
         return std::move(document_);
     }
 

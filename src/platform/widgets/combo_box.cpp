@@ -97,6 +97,11 @@ void zibcmb::fill()
     int widest = 0;
     for (const Choice& choice : choices_.items()) {
         const QString text = QString(choice.text).replace(u'\t', "   ");
+        // "\-" is a line between items, as in a menu.
+        if (text == "\\-") {
+            comboBox()->insertSeparator(comboBox()->count());
+            continue;
+        }
         comboBox()->addItem(text);
         widest = std::max(widest, comboBox()->fontMetrics().horizontalAdvance(text));
     }

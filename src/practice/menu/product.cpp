@@ -13,6 +13,7 @@
 #include "practice/menu/pad_sets.h"
 #include "practice/patients/module.h"
 #include "practice/prescriptions/module.h"
+#include "practice/prints/module.h"
 #include "practice/register/module.h"
 #include "practice/schema/row_rule.h"
 #include "practice/sickleave/module.h"
@@ -36,6 +37,7 @@ void registerModules()
     registerPrescriptions();
     registerImport();
     registerPadSets();
+    registerPrints();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "framework/config/dialogs/module.h"
 
+#include "framework/config/dialogs/dlgconfdealer.h"
 #include "framework/config/dialogs/dlgusers.h"
 #include "framework/config/dialogs/frmcolmgr.h"
 #include "framework/config/dialogs/frmteplomer.h"
@@ -24,6 +25,8 @@ void registerConfigDialogs()
     forms().add<frmgdpr>("frmgdpr");
     forms().add<dlg_gdpr_an>("dlg_gdpr_an");
     forms().add<servis, QString>("servis");
+    forms().add<dlgconfdealer>("dlgconfdealer");
+    menuActions().add("cfg_customization", [] { dlgconfdealer().run(); });
 
     menuActions().add("zmenheslo", zmenheslo);
     menuActions().add("frmuziv", [] { frmuzivatel().run(); });

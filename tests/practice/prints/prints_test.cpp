@@ -1,0 +1,145 @@
+#include "framework/context/aplikace.h"
+#include "framework/context/product.h"
+#include "framework/context/registry.h"
+#include "framework/print/module.h"
+#include "practice/core/settings.h"
+#include "practice/prints/module.h"
+#include "practice/prints/print_forms.h"
+#include "support/driver/driver.h"
+#include "support/print/fake_printers.h"
+#include "support/print/report_text.h"
+#include "support/surgery/surgery.h"
+#include "tables/chorob.h"
+
+namespace zepir {
+namespace {
+
+using testing::AllOf;
+using testing::Not;
+
+struct Prints : Surgery {
+    Prints()
+    {
+        registerPrint();
+        registerPrints();
+    }
+
+    void run(const QString& action)
+    {
+        ui.start([action] { menuActions().run(action); });
+    }
+
+    /// Presses "Tisk" in the print dialog and reads what came out.
+    QString print()
+    {
+        ui.press("cmdTisk");
+        return pdfText(printers.jobs.back().pdf);
+    }
+
+    FakePrinters printers;
+    Driver ui;
+};
+
+TEST_F(Prints, TheDailyRecordsOfBothEndDaysArePrintedWhateverTheirTime)
+{
+    oApp.oMojeAplikace->setDatum(QDate(2026, 3, 17));
+    const Patient patient = addPatient();
+    for (const auto& [stamp, text] : {std::pair{QDateTime(QDate(2026, 2, 28), QTime(23, 59)), "únorový"},
+                                      {QDateTime(QDate(2026, 3, 1), QTime(0, 0)), "první"},
+                                      {QDateTime(QDate(2026, 3, 17), QTime(23, 59)), "poslední"},
+                                      {QDateTime(QDate(2026, 3, 18), QTime(0, 0)), "zítřejší"}})
+        station.add(RecordOf<CHOROB>()
+                        .set(CHOROB::rod_cis, patient[KARTA::rod_cis])
+                        .set(CHOROB::datum, DateTime(stamp))
+                        .set(CHOROB::text, QString(text) + " záznam"));
+
+    run("hromach");
+    EXPECT_EQ(ui.title(), "Hromadný tisk chorobopisů");
+    EXPECT_EQ(oApp.oMojeAplikace->nHelpId, 505250);
+    EXPECT_EQ(ui.text("txtOd"), "01.03.2026");
+    EXPECT_EQ(ui.text("txtDo"), "17.03.2026");
+    ui.press("OK");
+    EXPECT_THAT(print(), AllOf(HasText("Novák Jan"), HasText("první záznam"), HasText("poslední záznam"),
+                               Not(HasText("únorový")), Not(HasText("zítřejší"))));
+    EXPECT_EQ(oApp.oPub.get(Public<QDate>{"ldDatDo"}), QDate(2026, 3, 17));
+}
+
+TEST_F(Prints, TheGuardsRefuseWhatTheRightsDoNotAllow)
+{
+    aplconfig.lZibGdpr.set(true);
+    uprava.iZibOrdin.set(60);
+    run("tisvyk3");
+    ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty v souvislosti s nařízením o ochraně "
+              "osobních údajů (GDPR).");
+    EXPECT_TRUE(ui.hasReturned());
+
+    uprava.iZibOrdin.set(10);
+    uprava.iZibKartot.set(10);
+    for (const char* refused : {"soupis", "paczam", "neuzuct", "osetpac", "tislek9"}) {
+        run(refused);
+        ui.answer("Vaše přístupová práva nepovolují provádět tisky");
+        EXPECT_TRUE(ui.hasReturned()) << refused;
+    }
+    EXPECT_EQ(oApp.oMojeAplikace->nHelpId, 509100);
+    for (const char* allowed : {"pacpoj", "neuzpoj", "nezaplac"}) {
+        run(allowed);
+        EXPECT_EQ(ui.window().objectName(), "dlgtisk") << allowed;
+        ui.press("Konec");
+    }
+    run("statist2");
+    EXPECT_EQ(ui.title(), "Ošetření pacienti podle věku a pojišťoven");
+    ui.press("Storno");
+}
+
+TEST_F(Prints, AFormCountsTheWorkingMonthsProcedures)
+{
+    addAccount(addPatient());
+    addAccount(addPatient("Bílá Eva", "85-53-12/1236"));
+    addAccount(addPatient("Starý Petr", "40-01-01/123"), QDate(2025, 3, 31));
+    run("tisvyk1");
+    EXPECT_EQ(ui.title(), "Provedené výkony podle kódů");
+    EXPECT_EQ(ui.text("ldOd"), "01.04.2025");
+    EXPECT_EQ(ui.text("ldDo"), "30.04.2025");
+    ui.enter("ldOd", "30.04.2025");
+    ui.enter("ldDo", "01.04.2025");
+    ui.press("OK");
+    ui.answer("Nesmyslně zadané období!");
+    ui.enter("ldOd", "01.04.2025");
+    ui.enter("ldDo", "30.04.2025");
+    ui.press("OK");
+    EXPECT_THAT(print(), AllOf(HasText("Od 01.04.2025 do 30.04.2025"), HasText("09543 Klinické vyšetření 2")));
+}
+
+TEST_F(Prints, StatisticsCountByAgeSexAndInsurer)
+{
+    const auto patient = [this](const QString& name, const QString& number, const QString& insurer) {
+        return station.add(Patient()
+                               .set(KARTA::jmeno, name)
+                               .set(KARTA::rod_cis, number)
+                               .set(KARTA::hpoj, insurer)
+                               .set(KARTA::dat_reg, QDate(2020, 1, 1)));
+    };
+    addAccount(patient("Novák Jan", "80-01-01/1238", "111"));
+    addAccount(patient("Bílá Eva", "85-53-12/1236", "201"));
+    patient("Malý Ota", "22-04-06/0008", "111");
+    const PrintFilter april{QDate(2025, 4, 1), QDate(2025, 4, 30)};
+
+    CursorOf<TISKSTAT> registered = countRows(db, *findVariant("Statist", 1), april);
+    std::vector<QString> rows;
+    for (const auto& row : registered.rows())
+        rows.push_back(QString("%1 %2/%3")
+                           .arg(row[TISKSTAT::nazev])
+                           .arg(row[TISKSTAT::muzi].toString(0), row[TISKSTAT::zeny].toString(0)));
+    EXPECT_THAT(rows, testing::ElementsAre("0-4 1/0", "40-44 0/1", "45-49 1/0"));
+
+    CursorOf<TISKSTAT> treated = countRows(db, *findVariant("TiskOset", 2), april);
+    rows.clear();
+    for (const auto& row : treated.rows())
+        rows.push_back(row[TISKSTAT::skupina] + ' ' + row[TISKSTAT::pocet].toString(0));
+    EXPECT_THAT(rows, testing::ElementsAre("111 1", "201 1"));
+    EXPECT_EQ(ageGroup(ageOn("80-04-05/1238", QDate(2025, 4, 4))), "40-44");
+    EXPECT_EQ(ageGroup(ageOn("80-04-05/1238", QDate(2025, 4, 5))), "45-49");
+}
+
+} // namespace
+} // namespace zepir
