@@ -1,5 +1,6 @@
 #include "framework/net/hermes.h"
 
+#include "framework/config/dialogs/dlgconfdealer.h"
 #include "framework/config/settings_store.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/config.h"
@@ -51,14 +52,12 @@ std::optional<QByteArray> postJson(const QString& url, const QByteArray& body, c
 
 bool telemetrySuspended()
 {
-    const QDate last = aplconfig.dZibSuspTelemetry();
-    return last.isValid() && Clock::today() <= last;
+    return isTelemetrySuspended(aplconfig.dZibSuspTelemetry(), Clock::today());
 }
 
 Status suspendTelemetry(bool suspended)
 {
-    constexpr int kSuspensionDays = 90;
-    return aplconfig.dZibSuspTelemetry.save(suspended ? Clock::today().addDays(kSuspensionDays) : QDate());
+    return aplconfig.dZibSuspTelemetry.save(suspended ? telemetrySuspendedUntil(Clock::today()) : QDate());
 }
 
 hermes::hermes(CodeObjectMaker makeCodeObject) : makeCodeObject_(std::move(makeCodeObject))
