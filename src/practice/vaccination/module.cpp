@@ -1,0 +1,65 @@
+#include "practice/vaccination/module.h"
+
+#include "framework/context/aplikace.h"
+#include "framework/context/picker.h"
+#include "framework/context/registry.h"
+#include "framework/context/sezeni.h"
+#include "practice/codelists/code_list_form.h"
+#include "practice/core/print_guard.h"
+#include "practice/core/settings.h"
+#include "practice/vaccination/invitations.h"
+#include "practice/vaccination/menu_actions.h"
+#include "practice/vaccination/ockovani.h"
+#include "tables/druhock.h"
+
+namespace zepir {
+namespace {
+
+CodeList druhock()
+{
+    return {
+        .name = "druhock",
+        .table = DRUHOCK::definition(),
+        .caption = "Druhy očkování",
+        .pickCaption = "Vyhledejte kód položky:",
+        .rights = uprava.iZibObsluha,
+        .helpId = 507700,
+        .print = {"cisel", "Výpis druhů očkování"},
+        .warnings = {"Druhy očkování", "Kód druhu očkování nemůže být prázdný!", "Tento kód již byl zapsán!"},
+        .layout =
+            [](CodeListForm& form) {
+                form.Zibgrd1().column("Kód", DRUHOCK::kod);
+                form.Zibgrd1().column("Popis", DRUHOCK::naz).chars(60).unsorted();
+                const Card card = form.card();
+                form.codeBox(card, "Kód", "Kód druhu očkování.").maxLength(10).upperCase();
+                card.box("Popis", DRUHOCK::naz, "Popis očkování.").named("txtNaz");
+            },
+    };
+}
+
+} // namespace
+
+void registerVaccination()
+{
+    forms().add("druhock", [](const std::any& parameter) {
+        const auto* transfer = std::any_cast<prenosy*>(&parameter);
+        return std::make_unique<CodeListForm>(druhock(), transfer ? *transfer : nullptr);
+    });
+    forms().add("ockovani", [](const std::any& parameter) {
+        const auto* transfer = std::any_cast<prenosy*>(&parameter);
+        return std::make_unique<frmOckovani>(transfer ? *transfer : nullptr);
+    });
+    forms().add<frmOckoPozv>("OckoPozv");
+    forms().add<frmOckoNepr>("OckoNepr");
+    menuActions().add("ockopozv", [] {
+        if (mayPrint(PrintArea::Ordin))
+            oApp.oSession->spustform("OckoPozv");
+    });
+    menuActions().add("ockonepr", [] {
+        if (mayPrint(PrintArea::Ordin))
+            oApp.oSession->spustform("OckoNepr");
+    });
+    registerVaccinationActions();
+}
+
+} // namespace zepir
