@@ -7,10 +7,13 @@
 #include "practice/codelists/code_list_form.h"
 #include "practice/core/print_guard.h"
 #include "practice/core/settings.h"
+#include "practice/patients/card_extensions.h"
 #include "practice/vaccination/invitations.h"
 #include "practice/vaccination/menu_actions.h"
 #include "practice/vaccination/ockovani.h"
+#include "practice/vaccination/vaccination_page.h"
 #include "tables/druhock.h"
+#include "tables/eo_latka.h"
 
 namespace zepir {
 namespace {
@@ -37,10 +40,47 @@ CodeList druhock()
     };
 }
 
+/// The vaccines of the drug agency, as a picker of the card.
+CodeList eolatka()
+{
+    return {
+        .name = "EoLatka",
+        .table = EO_LATKA::definition(),
+        .caption = "Očkovací látky dle SUKL",
+        .pickCaption = "Vyhledejte očkovací látku:",
+        .rights = uprava.iZibCisel,
+        .helpId = 506500,
+        .print = {"cisel", "Výpis očkovacích látek"},
+        .warnings = {"Očkovací látky", "Kód očkovací látky nemůže být prázdný!"},
+        .layout =
+            [](CodeListForm& form) {
+                form.Zibgrd1().column("Kód", EO_LATKA::kod);
+                form.Zibgrd1().column("Název", EO_LATKA::naz).chars(50);
+                form.Zibgrd1().column("Onemocnění", EO_LATKA::nemoci).chars(20).unsorted();
+                const Card card = form.card();
+                form.codeBox(card, "Kód", "Kód očkovací látky dle SÚKL.");
+                card.box("Název", EO_LATKA::naz);
+                card.box("Onemocnění", EO_LATKA::nemoci);
+                card.box("Specifikace", EO_LATKA::specifik);
+                card.box("Poznámka", EO_LATKA::poznamka);
+            },
+    };
+}
+
 } // namespace
 
 void registerVaccination()
 {
+    forms().add("EoLatka", [](const std::any& parameter) {
+        const auto* transfer = std::any_cast<prenosy*>(&parameter);
+        return std::make_unique<CodeListForm>(eolatka(), transfer ? *transfer : nullptr);
+    });
+    cardExtensions().pages["vaccination"] = [](frmKarta& card) -> std::unique_ptr<CardPage> {
+        return std::make_unique<VaccinationPage>(card);
+    };
+    cardExtensions().pages["vaccination_registry"] = [](frmKarta& card) -> std::unique_ptr<CardPage> {
+        return std::make_unique<RegistryPage>(card);
+    };
     forms().add("druhock", [](const std::any& parameter) {
         const auto* transfer = std::any_cast<prenosy*>(&parameter);
         return std::make_unique<CodeListForm>(druhock(), transfer ? *transfer : nullptr);
