@@ -9,6 +9,7 @@
 #include "practice/core/settings.h"
 #include "practice/patients/card_extensions.h"
 #include "practice/vaccination/invitations.h"
+#include "practice/vaccination/list_update.h"
 #include "practice/vaccination/menu_actions.h"
 #include "practice/vaccination/ockovani.h"
 #include "practice/vaccination/vaccination_page.h"
@@ -100,6 +101,7 @@ void registerVaccination()
             oApp.oSession->spustform("OckoNepr");
     });
     registerVaccinationActions();
+    registerVaccinationUpdates();
 }
 
 } // namespace zepir
