@@ -155,13 +155,12 @@ dlg_vakcin::dlg_vakcin() : dlgwiz("dlg_vakcin", kVaccinationTitle), ldOd(working
     });
     type.display("", shownName_).named("txtTypNaz").hint("Typ očkování.");
     Panel& indications = form.column();
-    int number = 0;
-    for (QString* indication : {&lcIndi1, &lcIndi2, &lcIndi3}) {
-        indications.combo(number == 0 ? "Indikace:" : "", *indication, choicesOf(covidIndications()))
-            .named("txtIndi" + QString::number(++number))
+    for (const auto& [indication, name] :
+         {std::pair{&lcIndi1, "txtIndi1"}, {&lcIndi2, "txtIndi2"}, {&lcIndi3, "txtIndi3"}})
+        indications.combo(indication == &lcIndi1 ? "Indikace:" : "", *indication, choicesOf(covidIndications()))
+            .named(name)
             .hint("Indikace.")
             .lzeprazdne();
-    }
     form.field("Jiná indikace:", lcIndiJina).named("txtIndiJina").maxLength(40).hint("Jiná indikace.");
     vysvit();
 }
@@ -353,22 +352,20 @@ dlg_covid19::dlg_covid19() : dlgwiz("dlg_covid19", "Výsledek testu COVID-19"), 
 {
     Panel& form = body();
     form.date("Datum provedení:", ldVysledekPoctDatum).named("txtVysledekPoctDatum").hint("Datum provedení testu.");
-    const auto test = [&](const QString& caption, const QString& name, const QString& tip, bool& done, int& result,
-                          const QStringList& results) {
+    const auto test = [&](const QString& caption, const QString& box, const QString& group, const QString& tip,
+                          bool& done, int& result, const QStringList& results) {
         Panel& line = form.row();
-        line.check(caption, done).named("chk" + name).hint(tip);
-        line.radio("", result, results)
-            .named("opg" + QString(name).replace("Zadat", "Vysledek"))
-            .horizontal()
-            .confirmsWith(cmdOk, 2)
-            .enabledIf([&done] { return done; });
+        line.check(caption, done).named(box).hint(tip);
+        line.radio("", result, results).named(group).horizontal().confirmsWith(cmdOk, 2).enabledIf([&done] {
+            return done;
+        });
     };
     const QStringList antigenResults = {" pozitivní", " negativní", " neprůkazný"};
-    test("Průkaz antigenu", "ZadatPoctAntigen", "Průkaz antigenu.", llZadatPoctAntigen, lnVysledekPoctAntigen,
-         antigenResults);
-    test("Průkaz protilátek", "ZadatPoctProtilatky", "Průkaz protilátek.", llZadatPoctProtilatky,
-         lnVysledekPoctProtilatky, antigenResults);
-    test("Průkaz RNA", "ZadatPoctRNA", "Průkaz RNA", llZadatPoctRNA, lnVysledekPoctRNA,
+    test("Průkaz antigenu", "chkZadatPoctAntigen", "opgVysledekPoctAntigen", "Průkaz antigenu.", llZadatPoctAntigen,
+         lnVysledekPoctAntigen, antigenResults);
+    test("Průkaz protilátek", "chkZadatPoctProtilatky", "opgVysledekPoctProtilatky", "Průkaz protilátek.",
+         llZadatPoctProtilatky, lnVysledekPoctProtilatky, antigenResults);
+    test("Průkaz RNA", "chkZadatPoctRNA", "opgVysledekPoctRNA", "Průkaz RNA", llZadatPoctRNA, lnVysledekPoctRNA,
          {" pozitivní", " negativní", " hraniční"});
 
     Panel& symptoms = form.group("Symptomy:");
@@ -448,18 +445,20 @@ bool dlg_covid19::accept()
         msg::vystraha(warning, "COVID-19");
         return false;
     };
-    const QString missing = "Pokud byl proveden nějaký test, musí být zadán jeho výsledek.";
     if (!ldVysledekPoctDatum.isValid())
         return refuseWith("Datum provedení musí být vyplněn!");
     if (!llZadatPoctAntigen && !llZadatPoctProtilatky && !llZadatPoctRNA)
         return refuseWith("Uživatel je povinen vyplnit alespoň jednu z hodnot: průkaz antigenu, průkaz protilátek, "
                           "průkaz RNA.");
     if (llZadatPoctAntigen && lnVysledekPoctAntigen == 0)
-        return refuseWith("Není vyplněn výsledek testu antigenu. " + missing);
+        return refuseWith(
+            "Není vyplněn výsledek testu antigenu. Pokud byl proveden nějaký test, musí být zadán jeho výsledek.");
     if (llZadatPoctProtilatky && lnVysledekPoctProtilatky == 0)
-        return refuseWith("Není vyplněn výsledek testu protilátek. " + missing);
+        return refuseWith(
+            "Není vyplněn výsledek testu protilátek. Pokud byl proveden nějaký test, musí být zadán jeho výsledek.");
     if (llZadatPoctRNA && lnVysledekPoctRNA == 0)
-        return refuseWith("Není vyplněn výsledek testu RNA. " + missing);
+        return refuseWith(
+            "Není vyplněn výsledek testu RNA. Pokud byl proveden nějaký test, musí být zadán jeho výsledek.");
     if (lnIndikace == 0)
         return refuseWith("Není vyplněna indikace. Vyberte jednu z možností.");
     return true;
