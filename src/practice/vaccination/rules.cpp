@@ -178,9 +178,7 @@ Cursor missedVaccinations(const Database& practice, const MissedChoice& choice, 
     }
     const QString vaccine = choice.cDruhOck.trimmed().toUpper();
 
-    QHash<int, std::optional<Record>> cards;
-    auto lines = CursorOf<C_POZVANKY>::temporary();
-    int id = 100;
+    std::vector<Record> chosen;
     for (const auto& ordered : practice.rows<OCKOVANI>().where(Expr::field("datum") == QDate()).inStoredOrder()) {
         if (choice.nTypDruh == 2 && !ordered[OCKOVANI::nazev].toUpper().contains(vaccine))
             continue;
@@ -191,17 +189,28 @@ Cursor missedVaccinations(const Database& practice, const MissedChoice& choice, 
         }
         if (choice.nTypObd == 3 && !ordered[OCKOVANI::objednan].startsWith(prefix))
             continue;
-        const int patientId = ordered[OCKOVANI::id_hlava];
-        if (!cards.contains(patientId)) {
-            const auto card = practice.find(KARTA::id, patientId);
-            cards.insert(patientId, card ? std::optional<Record>(*card) : std::nullopt);
+        chosen.push_back(ordered);
+    }
+    // One pass over the cards serves all the lines.
+    QHash<int, std::optional<Record>> cards;
+    for (const Record& ordered : chosen)
+        cards.insert(ordered.get<int>("id_hlava"), std::nullopt);
+    if (!cards.isEmpty()) {
+        for (const auto& card : practice.rows<KARTA>()) {
+            if (const auto wanted = cards.find(card[KARTA::id]); wanted != cards.end())
+                *wanted = Record(card);
         }
+    }
+    auto lines = CursorOf<C_POZVANKY>::temporary();
+    int id = 100;
+    for (const Record& ordered : chosen) {
+        const int patientId = ordered.get<int>("id_hlava");
         Record line = lines.blank();
         line.set("id", ++id).set("id_hlava", patientId);
         if (const std::optional<Record>& card = cards[patientId])
             fillPatient(line, *card);
-        line.set("kod", ordered[OCKOVANI::kod]).set("nazev", ordered[OCKOVANI::nazev]);
-        line.set("objednan", ordered[OCKOVANI::objednan]);
+        line.set("kod", ordered.get<QString>("kod")).set("nazev", ordered.get<QString>("nazev"));
+        line.set("objednan", ordered.get<QString>("objednan"));
         lines.append(line);
     }
     return std::move(lines);

@@ -4,6 +4,7 @@
 #include "framework/print/module.h"
 #include "practice/codelists/module.h"
 #include "practice/core/settings.h"
+#include "practice/vaccination/labels.h"
 #include "practice/vaccination/module.h"
 #include "practice/vaccination/ockovani.h"
 #include "practice/vaccination/rules.h"
@@ -180,6 +181,22 @@ TEST_F(VaccinationPrints, MissedVaccinationsRefuseAMonthWithoutAYear)
     ui.picture("ockonepr");
     ui.press("OK");
     ui.answer("Nejsou žádná neprovedená očkování.");
+}
+
+TEST_F(VaccinationPrints, LabelsStartWhereTheSheetIsFreeAndCarryTheHouseNumbers)
+{
+    const Patient child = addChild("Malý Petr", "24-01-31/0006", {2024, 1, 31});
+    addVaccination(child, RecordOf<OCKOVANI>().set(OCKOVANI::objednan, "2024/05").set(OCKOVANI::nazev, "Hexacima"));
+    auto& overview = ui.open<frmOckovani>();
+    ui.start([&] { overview.buton1(); });
+    ui.choose("cmbLabel", "Štítek 3 x 8 (70 x 37,12)");
+    ui.choose("cmbRadek", "2");
+    ui.choose("cmbSloupec", "3");
+    ui.press("OK");
+    EXPECT_THAT(ui.widget("ZibImgRecinfo").toolTip(), HasText("Očkovací štítek 3 x 8"));
+    EXPECT_THAT(printed(), HasText("Malý Petr Českobratrská 2227/7 130 00 Praha 3"));
+    EXPECT_EQ((LabelChoice{.row = 2, .column = 3, .columns = 3}).blanks(), 5);
+    EXPECT_EQ((LabelChoice{.envelopes = true, .row = 2, .column = 3, .columns = 3}).blanks(), 0);
 }
 
 TEST_F(VaccinationPrints, PrintsAreRefusedWithoutTheRight)

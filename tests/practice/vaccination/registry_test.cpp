@@ -1,4 +1,5 @@
 #include "framework/context/aplikace.h"
+#include "framework/context/product.h"
 #include "framework/context/registry.h"
 #include "framework/print/module.h"
 #include "practice/codelists/module.h"
@@ -205,6 +206,23 @@ TEST_F(Registry, WithoutAHostEveryRegistryActionFailsInCzech)
         EXPECT_EQ(ui.title(), "Pozor, chyba!") << action;
         ui.answer("není nastavena");
     }
+}
+
+TEST_F(Registry, TheDoctorsListsAskForTheirPeriodAndSayWhenNothingCame)
+{
+    HttpServer server;
+    setInstallation("hosts/uzis", server.host());
+    server.answer("/NacistPacientyNaOckovacimSeznamu", R"({"curUZIS_ockovaciseznam": []})");
+    ui.start([] { menuActions().run("ocko"); });
+    ui.answer("Na aktuálním očkovacím seznamu nejsou žádní pacienti.");
+    EXPECT_THAT(server.requests().at(0).body.toStdString(), testing::HasSubstr("[\"false\"]"));
+
+    oApp.oMojeAplikace->setDatum(QDate(2024, 3, 1));
+    ui.start([] { menuActions().run("mojeocko"); });
+    EXPECT_EQ(ui.title(), "Načíst moje očkování");
+    EXPECT_EQ(ui.text("txtOd") + "-" + ui.text("txtDo"), "02.03.2023-01.03.2024");
+    ui.press("Storno");
+    EXPECT_EQ(server.requests().size(), 1u);
 }
 
 } // namespace
