@@ -21,6 +21,9 @@
 namespace zepir {
 namespace {
 
+constexpr int kRegistryHelp = 501160;
+constexpr int kVouchersHelp = 505500;
+
 inline constexpr Public<QDate> ldDatOd{"ldDatOd"};
 inline constexpr Public<QDate> ldDatDo{"ldDatDo"};
 
@@ -33,6 +36,13 @@ struct Fetch {
     const char* empty = nullptr; ///< without it an empty list is printed
     const char* emptyTitle = nullptr;
 };
+
+/// The help of the operation, and whether the user may print its patients.
+bool mayRun(int helpId)
+{
+    oApp.oMojeAplikace->nHelpId = helpId;
+    return mayPrint(PrintArea::Ordin);
+}
 
 /// Fetches one list from the registry and prints it; false when the registry failed.
 bool fetchAndPrint(const Fetch& fetch, const std::function<void(Cursor&)>& finish = {})
@@ -58,7 +68,7 @@ bool fetchAndPrint(const Fetch& fetch, const std::function<void(Cursor&)>& finis
 
 void ocko(bool withRemoved)
 {
-    if (!mayPrint(PrintArea::Ordin))
+    if (!mayRun(kRegistryHelp))
         return;
     fetchAndPrint({"NacistPacientyNaOckovacimSeznamu",
                    {withRemoved ? "true" : "false"},
@@ -71,13 +81,13 @@ void ocko(bool withRemoved)
 
 void nrzp()
 {
-    if (mayPrint(PrintArea::Ordin))
+    if (mayRun(kRegistryHelp))
         fetchAndPrint({"NactiPracovniky", {}, "curUZIS_nrzpPracovnik", "Nrzp", "Seznam pracovníků v registru NRZP"});
 }
 
 void mojepaci()
 {
-    if (mayPrint(PrintArea::Ordin))
+    if (mayRun(kRegistryHelp))
         fetchAndPrint({"NacistMojePacientyOckovaniCovid19",
                        {},
                        "curUZIS_pacientOckovaniCovid19",
@@ -87,7 +97,7 @@ void mojepaci()
 
 void mojeocko()
 {
-    if (!mayPrint(PrintArea::Ordin))
+    if (!mayRun(kRegistryHelp))
         return;
     dlgoddo period;
     period.lcTitulek = "Načíst moje očkování";
@@ -115,19 +125,19 @@ bool longRunAccepted(const QString& title)
 
 void vakcvyhl()
 {
-    if (mayPrint(PrintArea::Ordin) && longRunAccepted("Vyhledání pacientů v systému ISIN"))
+    if (mayRun(kRegistryHelp) && longRunAccepted("Vyhledání pacientů v systému ISIN"))
         oApp.oSession->spustform("VakcVyhl");
 }
 
 void vakcvakc()
 {
-    if (mayPrint(PrintArea::Ordin) && longRunAccepted("Načtení vakcinací ze systému ISIN"))
+    if (mayRun(kRegistryHelp) && longRunAccepted("Načtení vakcinací ze systému ISIN"))
         oApp.oSession->spustform("VakcVakc");
 }
 
 void vakcden()
 {
-    if (!mayPrint(PrintArea::Ordin))
+    if (!mayRun(kRegistryHelp))
         return;
     dlgoddo period;
     period.lcTitulek = "Denní plán vakcinací";
@@ -142,7 +152,7 @@ void vakcden()
 
 void pouvypis()
 {
-    if (mayPrint(PrintArea::Ordin))
+    if (mayRun(kVouchersHelp))
         oApp.oSession->spustform("PouVypis");
 }
 

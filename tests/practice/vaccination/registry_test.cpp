@@ -79,6 +79,16 @@ TEST_F(Registry, AVaccinationWrittenOnTheCardIsSentToTheRegistryOnlyWhenItAnswer
     EXPECT_EQ(sent[OCKOVANI::id_uzis], 4711);
     EXPECT_EQ(sent[OCKOVANI::cisdavky], "D-1");
     EXPECT_FALSE(ui.isEnabled("cmdOdeslatIsin"));
+
+    server.answer("/ZapisVakcinaci", R"({"id": "V-9"})");
+    ui.page("ISIN");
+    ui.press("cmdNovaVakcinace");
+    ui.choose("txtIndi1", "R05   Diabetes mellitus");
+    ui.press("OK");
+    ASSERT_EQ(db.rows<VAKCIN>().count(), 1);
+    EXPECT_EQ((*db.rows<VAKCIN>().first())[VAKCIN::idvakc] + "|" + (*db.rows<VAKCIN>().first())[VAKCIN::stav],
+              "V-9|Indikovano");
+    ui.picture("card_isin");
 }
 
 TEST_F(Registry, TheCovidDialogsRefuseWhatIsMissingAndKeepWhatTheyWereGiven)
@@ -223,6 +233,31 @@ TEST_F(Registry, TheDoctorsListsAskForTheirPeriodAndSayWhenNothingCame)
     EXPECT_EQ(ui.text("txtOd") + "-" + ui.text("txtDo"), "02.03.2023-01.03.2024");
     ui.press("Storno");
     EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST_F(Registry, PatientsAreFoundInTheRegistryAndTheirVaccinationsCopiedWithCounts)
+{
+    HttpServer server;
+    setInstallation("hosts/uzis", server.host());
+    server.answer("/NajdiPacienta", R"({"id": "ISIN-7"})");
+    server.answer("/NacistVakcinacePacienta", R"({
+        "curUZIS_Vakcinace": [{"Id": "V1", "Typockovanikod": "CO19", "Stav": "Probihajici"}],
+        "curUZIS_Davky": [{"Id": "D1", "Vakcinaceid": "V1", "Datumvakcinace": "2021-05-01T10:00:00",
+                           "Ockovacilatkakod": "CO01", "Aplikacnicestakod": "IM", "Sarze": "S1"}]})");
+    addPatient();
+    ui.start([] { menuActions().run("vakcvyhl"); });
+    ui.answer("Přejete si pokračovat?", "Ano");
+    ui.answer("Nalezeno v systému ISIN: 1");
+    EXPECT_EQ((*db.rows<KARTA>().first())[KARTA::isinid], "ISIN-7");
+
+    for (int round = 0; round < 2; ++round) {
+        ui.start([] { menuActions().run("vakcvakc"); });
+        ui.answer("Přejete si pokračovat?", "Ano");
+        ui.answer(round == 0 ? "Nových dávek: 1" : "Nových dávek: 0");
+    }
+    EXPECT_EQ(db.rows<VAKCIN>().count(), 1);
+    EXPECT_EQ(db.rows<OCKOVANI>().count(), 1);
+    EXPECT_EQ((*db.rows<OCKOVANI>().first())[OCKOVANI::nazev], "Comirnaty (BioNTech Manufacturing GmbH)");
 }
 
 } // namespace
