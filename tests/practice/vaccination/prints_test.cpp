@@ -1,6 +1,8 @@
 #include "framework/context/aplikace.h"
+#include "framework/context/picker.h"
 #include "framework/context/product.h"
 #include "framework/context/registry.h"
+#include "framework/context/sezeni.h"
 #include "framework/print/module.h"
 #include "practice/codelists/module.h"
 #include "practice/core/settings.h"
@@ -197,6 +199,32 @@ TEST_F(VaccinationPrints, LabelsStartWhereTheSheetIsFreeAndCarryTheHouseNumbers)
     EXPECT_THAT(printed(), HasText("Malý Petr Českobratrská 2227/7 130 00 Praha 3"));
     EXPECT_EQ((LabelChoice{.row = 2, .column = 3, .columns = 3}).blanks(), 5);
     EXPECT_EQ((LabelChoice{.envelopes = true, .row = 2, .column = 3, .columns = 3}).blanks(), 0);
+}
+
+TEST_F(VaccinationPrints, TheChoosersStandOnTheCodeOrTheNewestRecordAndHandItBack)
+{
+    for (const char* kod : {"TAT", "TBC", "TETANUS"})
+        station.add(RecordOf<DRUHOCK>().set(DRUHOCK::kod, kod));
+    for (const auto& [typed, standsOn] : {std::pair("TE", "TETANUS"), {"TC", "TETANUS"}, {"", "TAT"}}) {
+        std::optional<prenosy> chosen;
+        ui.start([&, typed] { chosen = pick("druhock", typed); });
+        EXPECT_EQ(ui.title(), "Vyhledejte kód položky:");
+        ui.key(Qt::Key_Escape);
+        ui.answer("Výběr provedete stisknutím tlačítka OK");
+        ui.press("OK");
+        ASSERT_TRUE(chosen) << typed;
+        EXPECT_EQ(chosen->cKod, standsOn) << typed;
+    }
+
+    const Patient child = addChild("Malý Petr", "24-01-31/0006", {2024, 1, 31});
+    const auto first = addVaccination(child, RecordOf<OCKOVANI>().set(OCKOVANI::nazev, "Hexacima"));
+    addVaccination(child, RecordOf<OCKOVANI>().set(OCKOVANI::nazev, "Priorix"));
+    prenosy transfer;
+    ui.start([&] { oApp.oSession->spustform("ockovani", &transfer); });
+    EXPECT_EQ(ui.title(), "Vyhledejte kód:");
+    ui.press("OK");
+    EXPECT_TRUE(transfer.lRet);
+    EXPECT_EQ(transfer.nId, first[OCKOVANI::id]);
 }
 
 TEST_F(VaccinationPrints, PrintsAreRefusedWithoutTheRight)

@@ -91,6 +91,29 @@ TEST_F(Registry, AVaccinationWrittenOnTheCardIsSentToTheRegistryOnlyWhenItAnswer
     ui.picture("card_isin");
 }
 
+TEST_F(Registry, TheRecordOfGivenVaccinationsAsksHowToFindThePatientAndShowsBothLists)
+{
+    addPatient();
+    HttpServer server;
+    setInstallation("hosts/sukl", server.host());
+    server.answer("/NacistZaznamyOckovani", R"({"c_Ockujici": [{"lekarjmeno": "MUDr. Bílý", "pzsnazev": "Ordinace"}],
+        "c_Ockovani": [{"datumaplikace": "2024-10-01", "kod": "0212345", "nazev": "TETAVAX", "mnozstvi": "0.5"}]})");
+    openVaccinations();
+    ui.press("cmdVypisOckovani");
+    ui.choose("Zibopg1", " podle pasu");
+    ui.press("OK");
+    ui.answer("Nezadali jste číslo pasu!");
+    ui.enter("txtCisloPasu", "123456789");
+    ui.press("OK");
+    EXPECT_EQ(ui.title(), "Výpis provedeného očkování pacienta");
+    EXPECT_EQ(ui.items("grdOckujici"), QStringList({"MUDr. Bílý"}));
+    ui.page("Očkování");
+    EXPECT_EQ(ui.items("grdOckovani"), QStringList({"01.10.2024"}));
+    ui.picture("dlg_ockovacizaznam");
+    ui.press("OK");
+    EXPECT_THAT(server.requests().at(0).body.toStdString(), testing::HasSubstr("\"cislo_dokladu\":\"123456789\""));
+}
+
 TEST_F(Registry, TheCovidDialogsRefuseWhatIsMissingAndKeepWhatTheyWereGiven)
 {
     dlg_vakcin vaccination;
