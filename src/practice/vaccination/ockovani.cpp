@@ -103,40 +103,47 @@ void frmOckovani::addRecord(Panel& page)
 {
     Panel& card = page.scrolling();
     card.readOnlyIf([] { return true; });
-    const auto field = [this](AnyField which) { return Binding(ockovani_, which); };
     Panel& patient = card.row();
-    patient.display("Rod.číslo", field(OCKOVANI::rod_cis)).named("txtRod").hint("Rodné číslo (v evidenci očkování).");
-    patient.display("Jméno", field(OCKOVANI::jmeno)).named("txtJme").hint("Jméno (v evidenci očkování).");
+    patient.display("Rod.číslo", {ockovani_, OCKOVANI::rod_cis})
+        .named("txtRod")
+        .hint("Rodné číslo (v evidenci očkování).");
+    patient.display("Jméno", {ockovani_, OCKOVANI::jmeno}).named("txtJme").hint("Jméno (v evidenci očkování).");
+    layOutVaccination(card, ockovani_);
+}
 
+zibtxt& layOutVaccination(Panel& card, Cursor& ockovani)
+{
+    const auto field = [&ockovani](AnyField which) { return Binding(ockovani, which); };
     Panel& vaccine = card.group("VAKCÍNA");
     Panel& kind = vaccine.row("Očkovací látka");
     kind.display("", field(OCKOVANI::typ))
         .named("txtTyp")
         .hint(" Typ vakcíny:\n 1 - registrované\n 2 - neregistrované ");
-    kind.field("", field(OCKOVANI::ocklatka))
-        .named("txtOcklatka")
-        .mask("9999999")
-        .hint("Kód očkovací látky dle číselníku SÚKL.");
+    zibtxt& code = kind.field("", field(OCKOVANI::ocklatka))
+                       .named("txtOcklatka")
+                       .mask("9999999")
+                       .hint("Kód očkovací látky dle číselníku SÚKL.");
     kind.field("", field(OCKOVANI::nazev))
         .named("txtNazev")
         .hint("Název očkovací látky dle databáze léčivých přípravků SÚKL.");
+    Panel& disease = vaccine.row("Onemocnění");
+    disease.display("", field(OCKOVANI::nemockod)).named("txtNemocKod");
+    disease.display("", field(OCKOVANI::nemoczkr)).named("txtNemocZkr");
 
-    Panel& dose = card.group("DÁVKA");
-    Panel& order = dose.row();
+    Panel& order = card.group("DÁVKA").row();
     order.field("Pořadí", field(OCKOVANI::pordav)).named("txtPorDav").mask("99").hint("Pořadí dávky.");
     order.display("Číslo dávky", field(OCKOVANI::cisdavky)).named("txtCisDavky").hint("Číslo dávky dle ÚZIS.");
-
-    Panel& plan = card.group("PLÁN");
-    plan.field("Objednán na", field(OCKOVANI::objednan))
+    card.group("PLÁN")
+        .field("Objednán na", field(OCKOVANI::objednan))
         .named("txtObjednan")
         .mask("9999/99")
         .hint("Objednán k očkování na období.");
 
     Panel& given = card.group("PROVEDENÍ");
     Panel& when = given.row();
-    when.field("Datum aplikace", field(OCKOVANI::datum)).named("txtDatum").hint("Datum aplikace.");
-    when.field("Datum expirace", field(OCKOVANI::datexp)).named("txtDatExp").hint("Exirace vakcíny.");
-    when.field("Šarže", field(OCKOVANI::sarze)).named("txtSarze").hint("Šarže.");
+    when.date("Datum aplikace", field(OCKOVANI::datum)).named("txtDatum").hint("Datum aplikace.");
+    when.date("Datum expirace", field(OCKOVANI::datexp)).named("txtDatExp").hint("Exirace vakcíny.");
+    given.field("Šarže", field(OCKOVANI::sarze)).named("txtSarze").hint("Šarže.");
     Panel& how = given.row();
     how.combo("Typ vakcinace", field(OCKOVANI::typvakc), choicesOf(vaccinationTypes()))
         .named("txtTypVakc")
@@ -163,6 +170,7 @@ void frmOckovani::addRecord(Panel& page)
         .named("chkEuzis")
         .hint("Odesláno do centrálního úložiště ÚZIS.")
         .enabledIf([] { return false; });
+    return code;
 }
 
 void frmOckovani::Init()

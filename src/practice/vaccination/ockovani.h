@@ -12,6 +12,10 @@ const std::vector<std::pair<QString, QString>>& vaccinationTypes();
 const std::vector<std::pair<QString, QString>>& applicationSites();
 const std::vector<std::pair<QString, QString>>& applicationRoutes();
 
+/// The fields of a vaccination record under their headings, as the overview shows them and the card edits them; the
+/// box of the vaccine's code, for the card's look-up.
+zibtxt& layOutVaccination(Panel& card, Cursor& ockovani);
+
 /// "Přehled očkování": every vaccination record of the practice, only shown. The card writes them.
 class frmOckovani : public frmhlav {
 public:

@@ -39,14 +39,6 @@ std::string isoDate(QDate date)
     return date.isValid() ? date.toString(Qt::ISODate).toStdString() : std::string();
 }
 
-Choices choicesOf(const std::vector<std::pair<QString, QString>>& list)
-{
-    std::vector<Choice> choices;
-    for (const auto& [code, name] : list)
-        choices.push_back({code, code + '\t' + name});
-    return choices;
-}
-
 QString answerText(const nlohmann::ordered_json& answer, const char* key)
 {
     const auto found = answer.find(key);
@@ -96,16 +88,7 @@ VaccinationPage::VaccinationPage(frmKarta& card) : card_(card), ockovani_(card.o
 
     Panel& editor = sides.scrolling();
     editor.readOnlyIf([this] { return !card_.luloz() || ockovani_.eof(); });
-    const auto field = [this](AnyField which) { return Binding(ockovani_, which); };
-    Panel& vaccine = editor.group("VAKCÍNA");
-    Panel& kind = vaccine.row("Očkovací látka");
-    kind.display("", field(OCKOVANI::typ))
-        .named("txtTyp")
-        .hint(" Typ vakcíny:\n 1 - registrované\n 2 - neregistrované ");
-    kind.field("", field(OCKOVANI::ocklatka))
-        .named("txtOcklatka")
-        .mask("9999999")
-        .hint("Kód očkovací látky dle číselníku SÚKL.")
+    layOutVaccination(editor, ockovani_)
         .readOnlyIf([this] { return ockovani_[OCKOVANI::typ] == "2"; })
         .picker(
             [this] {
@@ -116,45 +99,6 @@ VaccinationPage::VaccinationPage(frmKarta& card) : card_(card), ockovani_(card.o
             },
             "Vyhledání očkovací látky v číselníku.")
         .aplLostFocus([this] { lookUpVaccine(); });
-    kind.field("", field(OCKOVANI::nazev))
-        .named("txtNazev")
-        .hint("Název očkovací látky dle databáze léčivých přípravků SÚKL.");
-    Panel& disease = vaccine.row("Onemocnění");
-    disease.display("", field(OCKOVANI::nemockod)).named("txtNemocKod");
-    disease.display("", field(OCKOVANI::nemoczkr)).named("txtNemocZkr");
-    Panel& dose = editor.group("DÁVKA");
-    Panel& order = dose.row();
-    order.field("Pořadí", field(OCKOVANI::pordav)).named("txtPorDav").mask("99").hint("Pořadí dávky.");
-    order.display("Číslo dávky", field(OCKOVANI::cisdavky)).named("txtCisDavky").hint("Číslo dávky dle ÚZIS.");
-    editor.group("PLÁN")
-        .field("Objednán na", field(OCKOVANI::objednan))
-        .named("txtObjednan")
-        .mask("9999/99")
-        .hint("Objednán k očkování na období.");
-    Panel& given = editor.group("PROVEDENÍ");
-    Panel& when = given.row();
-    when.date("Datum aplikace", field(OCKOVANI::datum)).named("txtDatum").hint("Datum aplikace.");
-    when.date("Datum expirace", field(OCKOVANI::datexp)).named("txtDatExp").hint("Exirace vakcíny.");
-    given.field("Šarže", field(OCKOVANI::sarze)).named("txtSarze").hint("Šarže.");
-    Panel& how = given.row();
-    how.combo("Typ vakcinace", field(OCKOVANI::typvakc), choicesOf(vaccinationTypes()))
-        .named("txtTypVakc")
-        .hint("Typ vakcinace.")
-        .lzeprazdne();
-    how.combo("Místo", field(OCKOVANI::aplmisto), choicesOf(applicationSites()))
-        .named("txtAplMisto")
-        .hint("Místo aplikace.")
-        .lzeprazdne();
-    how.combo("Cesta podání", field(OCKOVANI::aplcesta), choicesOf(applicationRoutes()))
-        .named("txtAplCesta")
-        .hint("Aplikační cesta.")
-        .lzeprazdne();
-    Panel& note = editor.group("POZNÁMKA");
-    note.field("Poznámka", field(OCKOVANI::pozn)).named("txtPozn").hint("Poznámka.");
-    Panel& marks = note.row();
-    marks.display("Původní druh", field(OCKOVANI::kod)).named("txtKod").hint("Původní druh očkování.");
-    marks.check(" CÚzO SÚKL", field(OCKOVANI::ecuzo)).named("chkEcuzo").enabledIf([] { return false; });
-    marks.check(" ISIN ÚZIS", field(OCKOVANI::euzis)).named("chkEuzis").enabledIf([] { return false; });
 
     Panel& buttons = page.row();
     buttons.button("Nové očkování (Insert)", [this] { addVaccination(); }).named("cmdNoveOckovani").enabledIf([this] {
