@@ -17,11 +17,13 @@
 #include "tables/karta.h"
 #include "tables/labucty.h"
 #include "tables/labvyk.h"
+#include "tables/ockovani.h"
 #include "tables/platby.h"
 #include "tables/platbyr.h"
 #include "tables/ravarodi.h"
 #include "tables/uctyleky.h"
 #include "tables/uctyvyk.h"
+#include "tables/vakcin.h"
 #include "walk/filled_practice.h"
 
 namespace zepir {
@@ -49,6 +51,7 @@ protected:
     void printPrescriptions();
     void printSickLeave();
     void printStatistics();
+    void printVaccination();
 
     Walk walk{"dental"};
     Driver& ui = walk.ui;
@@ -463,6 +466,82 @@ void EveryReport::printStatistics()
         printFrom("Tisky|Vydaná léčiva|" + item, "TiskLek" + variant, "Cena");
 }
 
+void EveryReport::printVaccination()
+{
+    const Database database = *oApp.database;
+    const QDate born = workingDate().addMonths(-14);
+    const int child = nove_id("KARTA");
+    database.append(RecordOf<KARTA>()
+                        .set(KARTA::id, child)
+                        .set(KARTA::jmeno, "Malá Eva")
+                        .set(KARTA::rod_cis, "24-51-31/0006")
+                        .set(KARTA::dat_nar, born)
+                        .set(KARTA::adr1, "Dlouhá")
+                        .set(KARTA::cis_pop, "12"));
+    database.append(RecordOf<OCKOVANI>()
+                        .set(OCKOVANI::id, nove_id("OCKOVANI"))
+                        .set(OCKOVANI::id_hlava, child)
+                        .set(OCKOVANI::rod_cis, "24-51-31/0006")
+                        .set(OCKOVANI::jmeno, "Malá Eva")
+                        .set(OCKOVANI::objednan, "2025/03")
+                        .set(OCKOVANI::nazev, "Hexacima"));
+    database.append(RecordOf<VAKCIN>()
+                        .set(VAKCIN::id, nove_id("VAKCIN"))
+                        .set(VAKCIN::id_hlava, child)
+                        .set(VAKCIN::rod_cis, "24-51-31/0006")
+                        .set(VAKCIN::jmeno, "Malá Eva")
+                        .set(VAKCIN::idvakc, "V1")
+                        .set(VAKCIN::datplan1, DateTime(workingDate(), QTime(9, 30)))
+                        .set(VAKCIN::latka1, "CO01"));
+
+    ui.menu("Očkování|Přehled očkování");
+    ui.press("tisk");
+    expectPrint("Ockovani", "Hexacima");
+    for (const QString sheet : {"1 x 7", "2 x 7", "3 x 8", "3 x 10", "4 x 10", "4 x 14", "5 x 16"}) {
+        ui.press("buton1");
+        ui.choose("cmbLabel", "Štítek " + sheet);
+        ui.press("OK");
+        expectPrint("Ocko" + QString(sheet).remove(u' '), "Dlouhá 12");
+    }
+    ui.closeWindow();
+    ui.menu("Očkování|Neprovedená očkování...");
+    ui.press("OK");
+    expectPrint("OckoNepr", "Hexacima");
+    ui.press("Storno");
+    ui.menu("Očkování|Pozvánky k očkování...");
+    ui.press("OK");
+    expectPrint("OckoPozv", "MOPAVAC");
+    ui.press("Storno");
+    ui.menu("Očkování|Denní plán vakcinací...");
+    ui.press("OK");
+    expectPrint("VakcDen", "Malá Eva");
+    ui.menu("Recepty|Výpis poukazů...");
+    ui.enter("txtOd", "01.01.2020");
+    ui.press("OK");
+    expectPrint("PouVypis", "Počet poukazů");
+
+    HttpServer registry;
+    setInstallation("hosts/uzis", registry.host());
+    setInstallation("hosts/uzisTest", registry.host());
+    registry.answer("/NacistPacientyNaOckovacimSeznamu",
+                    R"({"curUZIS_ockovaciseznam": [{"pacientId": "P1", "jmeno": "Malá Eva"}]})");
+    registry.answer("/NactiPracovniky", R"({"curUZIS_nrzpPracovnik": [{"jmeno": "MUDr. Bílý"}]})");
+    registry.answer("/NacistMojeOckovani", R"({"curUZIS_mojeOckovani": [{"Ockovacilatkakod": "CO02",
+        "Typockovanikod": "CO19", "DatumVakcinace": "2025-03-01T10:00:00", "pacientJmeno": "Malá Eva"}]})");
+    registry.answer("/NacistMojePacientyOckovaniCovid19",
+                    R"({"curUZIS_pacientOckovaniCovid19": [{"jmeno": "Malá Eva", "pocetDavek": 2}]})");
+    for (const auto& [item, report, text] :
+         {std::tuple("Očkování|Očkovací seznam ÚZIS", "Ocko", "Malá Eva"),
+          {"Očkování|Pracovníci v registru NRZP", "Nrzp", "MUDr. Bílý"},
+          {"Očkování|Moje očkování...", "MojeOcko", "CO02 COVID-19 Vaccine Moderna"},
+          {"Očkování|Moji pacienti podle očkování COVID-19", "MojePaci", "Malá Eva"}}) {
+        ui.menu(item);
+        if (ui.window().objectName() != "dlgtisk")
+            ui.press("OK");
+        expectPrint(report, text);
+    }
+}
+
 TEST_F(EveryReport, PrintsFromItsWindow)
 {
     fillEveryAgenda(walk);
@@ -476,6 +555,7 @@ TEST_F(EveryReport, PrintsFromItsWindow)
     printPrescriptions();
     printSickLeave();
     printStatistics();
+    printVaccination();
     printAdministration();
 
     for (const QString& report : shippedTemplates().names())

@@ -17,6 +17,7 @@
 #include "practice/register/module.h"
 #include "practice/schema/row_rule.h"
 #include "practice/sickleave/module.h"
+#include "practice/vaccination/module.h"
 
 namespace zepir {
 namespace {
@@ -35,6 +36,7 @@ void registerModules()
     registerSickLeave();
     registerBilling();
     registerPrescriptions();
+    registerVaccination();
     registerImport();
     registerPadSets();
     registerPrints();

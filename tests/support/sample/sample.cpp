@@ -6,11 +6,13 @@
 #include "practice/core/settings.h"
 #include "practice/schema/schema.h"
 #include "support/sample/vocabulary.h"
+#include "tables/druhock.h"
 #include "tables/druhpol.h"
 #include "tables/jdg4.h"
 #include "tables/karta.h"
 #include "tables/leky.h"
 #include "tables/magistr.h"
+#include "tables/ockovani.h"
 #include "tables/odborn.h"
 #include "tables/pojistov.h"
 #include "tables/poukazy.h"
@@ -47,6 +49,8 @@ public:
     void addRecipes();
     void addPrescription(QDate date);
     void addVoucher(QDate date);
+    void addVaccinationTypes();
+    void addVaccination(QDate date);
     void moveCounters() const;
 
     QDate dayFrom(QDate first, int days) { return first.addDays(random_.bounded(days)); }
@@ -83,6 +87,7 @@ private:
     int accounts_ = 0;
     int prescriptions_ = 0;
     int vouchers_ = 0;
+    int vaccinations_ = 0;
 };
 
 void Generator::addCodeLists()
@@ -266,6 +271,43 @@ void Generator::addVoucher(QDate date)
     add(voucher);
 }
 
+void Generator::addVaccinationTypes()
+{
+    for (const auto& [kod, naz] : {std::pair{"TETANUS", "Tetanus"},
+                                   {"TBC", "Tuberkulóza"},
+                                   {"MOPAVAC", "Spalničky a příušnice"},
+                                   {"ALDITEPERA", "Záškrt, tetanus a černý kašel"},
+                                   {"POLIO", "Dětská obrna"}})
+        add(RecordOf<DRUHOCK>().set(DRUHOCK::kod, kod).set(DRUHOCK::naz, naz));
+}
+
+/// Every third vaccination is only ordered, for the month after its date.
+void Generator::addVaccination(QDate date)
+{
+    const std::tuple<const char*, const char*, const char*, const char*> vaccines[] = {
+        {"TETANUS", "TETAVAX", "A35", "TETAN"},
+        {"MOPAVAC", "PRIORIX", "B05", "SPALN"},
+        {"ALDITEPERA", "BOOSTRIX", "A36", "ZASKR"},
+        {"POLIO", "IMOVAX POLIO", "A80", "DEOBR"},
+    };
+    const RecordOf<KARTA>& patient = any(patients_);
+    const auto& [kod, nazev, disease, abbreviation] = any(vaccines);
+    const int number = ++vaccinations_;
+    RecordOf<OCKOVANI> vaccination;
+    vaccination.set(OCKOVANI::id_hlava, patient[KARTA::id]).set(OCKOVANI::rod_cis, patient[KARTA::rod_cis]);
+    vaccination.set(OCKOVANI::jmeno, patient[KARTA::jmeno].left(30)).set(OCKOVANI::typ, "1");
+    vaccination.set(OCKOVANI::kod, kod).set(OCKOVANI::nazev, nazev).set(OCKOVANI::nemockod, disease);
+    vaccination.set(OCKOVANI::nemoczkr, abbreviation);
+    vaccination.set(OCKOVANI::ocklatka, zeroPadded(200000 + random_.bounded(1000), 7));
+    vaccination.set(OCKOVANI::objednan, date.addMonths(1).toString("yyyy/MM"));
+    if (number % 3 != 0) {
+        vaccination.set(OCKOVANI::datum, date).set(OCKOVANI::sarze, "S" + zeroPadded(number, 6));
+        vaccination.set(OCKOVANI::datexp, date.addYears(1)).set(OCKOVANI::pordav, QString::number(number % 3));
+        vaccination.set(OCKOVANI::aplcesta, "IM").set(OCKOVANI::aplmisto, "LUA").set(OCKOVANI::typvakc, "PRIMO");
+    }
+    add(vaccination);
+}
+
 void Generator::moveCounters() const
 {
     for (const auto& [table, id] : lastIds_)
@@ -299,6 +341,11 @@ void fillSample(Database database, const SampleSize& size)
         generator.addPrescription(start.addDays(start.daysTo(kOpenMonth) * i / size.prescriptions));
     for (int i = 0; i < size.vouchers; ++i)
         generator.addVoucher(start.addDays(start.daysTo(kOpenMonth) * i / size.vouchers));
+
+    if (size.vaccinations > 0)
+        generator.addVaccinationTypes();
+    for (int i = 0; i < size.vaccinations; ++i)
+        generator.addVaccination(start.addDays(start.daysTo(kOpenMonth) * i / size.vaccinations));
 
     transaction.commit().orThrow();
     if (oApp.oUniq)

@@ -12,10 +12,11 @@ struct SampleSize {
     int drugs = 0;
     int prescriptions = 0; ///< one or two items; some with a blue stripe, some magistraliter, a quarter sent
     int vouchers = 0;
+    int vaccinations = 0; ///< ordered and given, with the practice's types of vaccination
 
     static SampleSize of(int patients)
     {
-        return {patients, patients * 10, patients / 4, patients * 5, patients * 5, patients / 4};
+        return {patients, patients * 10, patients / 4, patients * 5, patients * 5, patients / 4, patients * 5};
     }
     /// The practice that the speed figures speak of.
     static SampleSize large() { return of(20'000); }

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zepir {
+
+/// The vaccination records, their code lists and prints, and the national vaccination registry.
+void registerVaccination();
+
+} // namespace zepir

@@ -1,0 +1,287 @@
+#include "framework/context/aplikace.h"
+#include "framework/context/product.h"
+#include "framework/context/registry.h"
+#include "framework/print/module.h"
+#include "practice/codelists/module.h"
+#include "practice/patients/module.h"
+#include "practice/vaccination/covid_dialogs.h"
+#include "practice/vaccination/module.h"
+#include "practice/vaccination/registry_client.h"
+#include "practice/vaccination/registry_dialogs.h"
+#include "practice/vaccination/rules.h"
+#include "support/driver/driver.h"
+#include "support/os/desktop.h"
+#include "support/server/http_server.h"
+#include "support/surgery/surgery.h"
+#include "tables/curuzis_davky.h"
+#include "tables/curuzis_vakcinace.h"
+#include "tables/eo_latka.h"
+#include "tables/eo_nemoc.h"
+#include "tables/ockovani.h"
+#include "tables/vakcin.h"
+
+namespace zepir {
+namespace {
+
+struct Registry : Surgery {
+    Registry()
+    {
+        registerPrint();
+        registerPatients();
+        registerCodeLists();
+        registerVaccination();
+    }
+
+    void openVaccinations()
+    {
+        ui.start([] { oApp.oSession->spustform("Karta"); });
+        ui.keys("Novák");
+        ui.key(Qt::Key_Return);
+        ui.page("Očkování");
+    }
+    void save() { ui.key(Qt::Key_Right, Qt::ControlModifier); }
+
+    Driver ui;
+};
+
+TEST_F(Registry, AVaccinationWrittenOnTheCardIsSentToTheRegistryOnlyWhenItAnswers)
+{
+    station.add(
+        RecordOf<EO_LATKA>().set(EO_LATKA::kod, "0212345").set(EO_LATKA::naz, "TETAVAX").set(EO_LATKA::nemoci, "A35"));
+    station.add(RecordOf<EO_NEMOC>().set(EO_NEMOC::kod, "A35").set(EO_NEMOC::zkratka, "TETAN"));
+    addPatient();
+    openVaccinations();
+    ui.press("cmdNoveOckovani");
+    ui.press("OK");
+    ui.enter("txtOcklatka", "0212345");
+    ui.enter("txtSarze", "AB123");
+    save();
+    ui.picture("card_vaccination");
+    const auto stored = db.rows<OCKOVANI>().first();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ((*stored)[OCKOVANI::nazev] + "|" + (*stored)[OCKOVANI::nemockod] + "|" + (*stored)[OCKOVANI::nemoczkr] +
+                  "|" + (*stored)[OCKOVANI::typ],
+              "TETAVAX|A35|TETAN|1");
+
+    for (const char* button : {"cmdOdeslatIsin", "cmdOdeslatCuzo"}) {
+        ui.press(button);
+        ui.answer("není nastavena");
+    }
+    EXPECT_FALSE((*db.rows<OCKOVANI>().first())[OCKOVANI::euzis]);
+    EXPECT_FALSE((*db.rows<OCKOVANI>().first())[OCKOVANI::ecuzo]);
+
+    HttpServer server;
+    setInstallation("hosts/uzis", server.host());
+    server.answer("/ZapisOckovani", R"({"id": 4711, "cisloDavky": "D-1"})");
+    ui.press("cmdOdeslatIsin");
+    const auto sent = *db.rows<OCKOVANI>().first();
+    EXPECT_TRUE(sent[OCKOVANI::euzis]);
+    EXPECT_EQ(sent[OCKOVANI::id_uzis], 4711);
+    EXPECT_EQ(sent[OCKOVANI::cisdavky], "D-1");
+    EXPECT_FALSE(ui.isEnabled("cmdOdeslatIsin"));
+
+    server.answer("/ZapisVakcinaci", R"({"id": "V-9"})");
+    ui.page("ISIN");
+    ui.press("cmdNovaVakcinace");
+    ui.choose("txtIndi1", "R05   Diabetes mellitus");
+    ui.press("OK");
+    ASSERT_EQ(db.rows<VAKCIN>().count(), 1);
+    EXPECT_EQ((*db.rows<VAKCIN>().first())[VAKCIN::idvakc] + "|" + (*db.rows<VAKCIN>().first())[VAKCIN::stav],
+              "V-9|Indikovano");
+    ui.picture("card_isin");
+}
+
+TEST_F(Registry, TheRecordOfGivenVaccinationsAsksHowToFindThePatientAndShowsBothLists)
+{
+    addPatient();
+    HttpServer server;
+    setInstallation("hosts/sukl", server.host());
+    server.answer("/NacistZaznamyOckovani", R"({"c_Ockujici": [{"lekarjmeno": "MUDr. Bílý", "pzsnazev": "Ordinace"}],
+        "c_Ockovani": [{"datumaplikace": "2024-10-01", "kod": "0212345", "nazev": "TETAVAX", "mnozstvi": "0.5"}]})");
+    openVaccinations();
+    ui.press("cmdVypisOckovani");
+    ui.choose("Zibopg1", " podle pasu");
+    ui.press("OK");
+    ui.answer("Nezadali jste číslo pasu!");
+    ui.enter("txtCisloPasu", "123456789");
+    ui.press("OK");
+    EXPECT_EQ(ui.title(), "Výpis provedeného očkování pacienta");
+    EXPECT_EQ(ui.items("grdOckujici"), QStringList({"MUDr. Bílý"}));
+    ui.page("Očkování");
+    EXPECT_EQ(ui.items("grdOckovani"), QStringList({"01.10.2024"}));
+    ui.picture("dlg_ockovacizaznam");
+    ui.press("OK");
+    EXPECT_THAT(server.requests().at(0).body.toStdString(), testing::HasSubstr("\"cislo_dokladu\":\"123456789\""));
+}
+
+TEST_F(Registry, TheCovidDialogsRefuseWhatIsMissingAndKeepWhatTheyWereGiven)
+{
+    dlg_vakcin vaccination;
+    ui.start([&] { vaccination.run(); });
+    EXPECT_EQ(ui.text("txtTypNaz"), "SARS-CoV-2 (ICD 11 XN109, SNOMED CT 840533007)");
+    ui.press("OK");
+    ui.answer("Pro vakcinaci na COVID-19 je povinné uvést alespoň jednu indikaci.");
+    ui.picture("dlg_vakcin");
+    ui.press("Storno");
+
+    dlg_vakcdav dose;
+    ui.start([&] { dose.run(); });
+    EXPECT_EQ(ui.text("txtOckNazev") + "|" + ui.text("txtCesNaz") + "|" + ui.text("txtMisNaz"),
+              "Comirnaty (BioNTech Manufacturing GmbH)|i.m.|Nedominantní paže");
+    EXPECT_EQ(dose.ldDatExp, today.addDays(182));
+    EXPECT_FALSE(ui.has("chkSmazat"));
+    ui.press("OK");
+    ui.answer("Není uvedena šarže. Dávka nebude vytvořena.");
+    ui.picture("dlg_vakcdav");
+    ui.press("Storno");
+
+    dlg_vakcdetail detail;
+    detail.lcOckLatka = "CO02";
+    ui.start([&] { detail.run(); });
+    EXPECT_EQ(ui.text("txtOckNazev"), "COVID-19 Vaccine Moderna (Moderna Biotech Spain, S.L.)");
+    ui.press("OK");
+
+    dlg_vakcstav state;
+    ui.start([&] { state.run(); });
+    EXPECT_EQ(ui.title(), "Zmena stavu vakcinace");
+    ui.press("OK");
+    ui.answer("Není uveden stav vakcinace.");
+    ui.press("Storno");
+
+    dlg_covid19 test;
+    test.llSymptomKasel = true;
+    test.llSymptomJine = true;
+    test.lcJineSymptomyPopis = "Únava";
+    test.lnVysledekPoctAntigen = 2;
+    test.lnIndikace = 1;
+    ui.start([&] { test.run(); });
+    EXPECT_TRUE(ui.isChecked("chkSymptomKasel"));
+    EXPECT_EQ(ui.text("txtJineSymptomyPopis"), "Únava");
+    ui.picture("dlg_covid19");
+    ui.press("OK");
+    EXPECT_TRUE(test.lRetVal);
+    EXPECT_TRUE(test.llSymptomKasel && test.llSymptomJine && !test.llSymptomTeplota);
+    EXPECT_EQ(test.lcJineSymptomyPopis, "Únava");
+}
+
+TEST_F(Registry, ContraindicationsComeFromTheRegistryAndItsFailuresAreShown)
+{
+    HttpServer server;
+    setInstallation("hosts/uzis", server.host());
+    server.answer("/NacistKontraindikacePacienta", R"({"kontraindikace": "CastecnaKontraindikace",
+        "curUZIS_Kontraindikace": [{"ockovaciLatkaKod": "CO01", "ockovaciLatkaKontraindikaceKod": "CO01_2",
+                                    "zapsaloZarizeni": "Nemocnice", "datumZapisu": "2025-03-01T08:00:00"}]})");
+    server.answer("/OsobaNesplnujePodminkyTestovani", R"({"chyba": "Registr je nedostupný."})", 503);
+    dlg_kontraindikace dialog;
+    dialog.lc_isinid = "1234567890 ";
+    ui.start([&] { dialog.run(); });
+    ui.waitUntil([&] { return ui.text("txtKontraindikace") == "Pacient má částečnou kontraindikaci."; });
+    EXPECT_EQ(ui.text("txtSmazKod"), "CO01_2");
+    EXPECT_THAT(ui.text("txtDetailKod"), HasText("do 4 hodin"));
+    ui.picture("dlg_kontraindikace");
+    ui.press("cmdVytvorKontraindikaci");
+    ui.answer("Nezadali jste žádnou kontraindikaci!");
+    ui.press("cmdOsobaNesplnujePodminkyTestovaniA");
+    EXPECT_EQ(ui.title(), "Pozor, chyba!");
+    ui.answer("Registr je nedostupný.");
+    EXPECT_FALSE(ui.windowText().contains("Načítám"));
+
+    server.answer("/NacistKontraindikacePacienta", R"({"chyba": "Pacient neexistuje."})", 404);
+    ui.press("cmdNacistKontraindikacePacienta");
+    ui.answer("Pacient neexistuje.");
+    EXPECT_EQ(ui.text("txtSmazKod"), "CO01_2");
+    ui.press("cmdOk");
+    EXPECT_THAT(server.requests().at(0).body.toStdString(), testing::HasSubstr("\"1234567890\""));
+}
+
+TEST_F(Registry, TheRegistrysVaccinationsCopiedTwiceStoreEachDoseOnce)
+{
+    const Patient patient = addPatient();
+    auto cases = CursorOf<CURUZIS_VAKCINACE>::temporary();
+    cases.append(cases.blank()
+                     .set(CURUZIS_VAKCINACE::id, "V1")
+                     .set(CURUZIS_VAKCINACE::typockovanikod, "CO19")
+                     .set(CURUZIS_VAKCINACE::stav, "Ukoncene")
+                     .set(CURUZIS_VAKCINACE::indikace, "R05, V02"));
+    cases.append(cases.blank().set(CURUZIS_VAKCINACE::id, "V2").set(CURUZIS_VAKCINACE::typockovanikod, "CHRIP"));
+    auto doses = CursorOf<CURUZIS_DAVKY>::temporary();
+    const auto dose = [&](const char* id, QDate day, const char* route) {
+        doses.append(doses.blank()
+                         .set(CURUZIS_DAVKY::id, id)
+                         .set(CURUZIS_DAVKY::vakcinaceid, "V1")
+                         .set(CURUZIS_DAVKY::datumvakcinace, DateTime(day))
+                         .set(CURUZIS_DAVKY::ockovacilatkakod, "CO02")
+                         .set(CURUZIS_DAVKY::aplikacnicestakod, route)
+                         .set(CURUZIS_DAVKY::sarze, "S1"));
+    };
+    dose("D2", {2021, 6, 1}, "SC");
+    dose("D1", {2021, 5, 1}, "ID");
+    for (int round = 0; round < 2; ++round)
+        ASSERT_OK(copyRegistryVaccinations(db, patient, cases, doses));
+    ASSERT_EQ(db.rows<VAKCIN>().count(), 1);
+    const auto copied = *db.rows<VAKCIN>().first();
+    EXPECT_EQ(copied[VAKCIN::iddav1] + "|" + copied[VAKCIN::iddav2] + "|" + copied[VAKCIN::indi2], "D1|D2|V02");
+    ASSERT_EQ(db.rows<OCKOVANI>().count(), 2);
+    QStringList routes;
+    for (const auto& record : db.rows<OCKOVANI>().orderedBy(OCKOVANI::tags::datum))
+        routes << record[OCKOVANI::aplcesta] + ":" + record[OCKOVANI::pordav] + ":" + record[OCKOVANI::nazev];
+    EXPECT_EQ(routes.join(' '), "IDINJ:1:COVID-19 Vaccine Moderna (Moderna Biotech Spain, S.L.) "
+                                "SQ:2:COVID-19 Vaccine Moderna (Moderna Biotech Spain, S.L.)");
+}
+
+TEST_F(Registry, WithoutAHostEveryRegistryActionFailsInCzech)
+{
+    ApiUzis client;
+    EXPECT_FALSE(client.Api("NacistMojeOckovani", {"2024-01-01", "2024-12-31"}));
+    EXPECT_THAT(client.ErrText, HasText("není nastavena"));
+    for (const char* action : {"ocko", "nrzp", "mojepaci"}) {
+        ui.start([action] { menuActions().run(action); });
+        EXPECT_EQ(ui.title(), "Pozor, chyba!") << action;
+        ui.answer("není nastavena");
+    }
+}
+
+TEST_F(Registry, TheDoctorsListsAskForTheirPeriodAndSayWhenNothingCame)
+{
+    HttpServer server;
+    setInstallation("hosts/uzis", server.host());
+    server.answer("/NacistPacientyNaOckovacimSeznamu", R"({"curUZIS_ockovaciseznam": []})");
+    ui.start([] { menuActions().run("ocko"); });
+    ui.answer("Na aktuálním očkovacím seznamu nejsou žádní pacienti.");
+    EXPECT_THAT(server.requests().at(0).body.toStdString(), testing::HasSubstr("[\"false\"]"));
+
+    oApp.oMojeAplikace->setDatum(QDate(2024, 3, 1));
+    ui.start([] { menuActions().run("mojeocko"); });
+    EXPECT_EQ(ui.title(), "Načíst moje očkování");
+    EXPECT_EQ(ui.text("txtOd") + "-" + ui.text("txtDo"), "02.03.2023-01.03.2024");
+    ui.press("Storno");
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST_F(Registry, PatientsAreFoundInTheRegistryAndTheirVaccinationsCopiedWithCounts)
+{
+    HttpServer server;
+    setInstallation("hosts/uzis", server.host());
+    server.answer("/NajdiPacienta", R"({"id": "ISIN-7"})");
+    server.answer("/NacistVakcinacePacienta", R"({
+        "curUZIS_Vakcinace": [{"Id": "V1", "Typockovanikod": "CO19", "Stav": "Probihajici"}],
+        "curUZIS_Davky": [{"Id": "D1", "Vakcinaceid": "V1", "Datumvakcinace": "2021-05-01T10:00:00",
+                           "Ockovacilatkakod": "CO01", "Aplikacnicestakod": "IM", "Sarze": "S1"}]})");
+    addPatient();
+    ui.start([] { menuActions().run("vakcvyhl"); });
+    ui.answer("Přejete si pokračovat?", "Ano");
+    ui.answer("Nalezeno v systému ISIN: 1");
+    EXPECT_EQ((*db.rows<KARTA>().first())[KARTA::isinid], "ISIN-7");
+
+    for (int round = 0; round < 2; ++round) {
+        ui.start([] { menuActions().run("vakcvakc"); });
+        ui.answer("Přejete si pokračovat?", "Ano");
+        ui.answer(round == 0 ? "Nových dávek: 1" : "Nových dávek: 0");
+    }
+    EXPECT_EQ(db.rows<VAKCIN>().count(), 1);
+    EXPECT_EQ(db.rows<OCKOVANI>().count(), 1);
+    EXPECT_EQ((*db.rows<OCKOVANI>().first())[OCKOVANI::nazev], "Comirnaty (BioNTech Manufacturing GmbH)");
+}
+
+} // namespace
+} // namespace zepir
