@@ -9,6 +9,7 @@
 #include "framework/context/status.h"
 #include "framework/db/dbcontrol.h"
 #include "framework/menu/frmslofra.h"
+#include "framework/menu/links.h"
 #include "framework/menu/menugen.h"
 #include "framework/menu/zib_toolbars.h"
 #include "framework/ui/agenda/toolbar_client.h"
@@ -51,6 +52,7 @@ void registerMenus()
 {
     forms().add("slofra", [](const std::any&) { return makePhraseDictionaries(); });
     menuActions().add("slofra", [] { spustodlg("slofra"); });
+    registerLinks();
     menuActions().add("custom_tb", custom_tb);
     menuActions().add("dlg_toolbars", custom_tb);
     menuActions().add("expexc", expexc);
