@@ -1,8 +1,10 @@
 #include "framework/menu/links.h"
 
 #include "framework/context/aplikace.h"
+#include "framework/context/form_host.h"
 #include "framework/context/guard.h"
 #include "framework/context/msg.h"
+#include "framework/context/product.h"
 #include "framework/context/session_form.h"
 #include "framework/context/sezeni.h"
 #include "framework/context/status.h"
@@ -215,6 +217,9 @@ void provedsynch(const QString& operation, const Value& value, const QString& ko
     else
         std::ignore = msg::chyba("DEBUG>V SYNCH.DBF je špatně zadána položka cProved(" + operation + ")");
     Clock::pause(std::chrono::milliseconds(100));
+    // Without a form in front, F1 leads to the contents again.
+    if (!activeForm() && oApp.oMojeAplikace)
+        oApp.oMojeAplikace->nHelpId = oApp.oMojeAplikace->nHelpId_zakl;
 }
 
 void registerLinks()

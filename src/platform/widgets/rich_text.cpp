@@ -82,7 +82,9 @@ public:
                 colour_ = {};
                 continue;
             }
-            if (c.unicode() > 127)
+            if (skipUnicode_ > 0)
+                --skipUnicode_;
+            else if (c.unicode() > 127)
                 text(c, state, destination);
             else
                 bytes_ += char(c.unicode());
@@ -302,11 +304,6 @@ private:
             return;
         for (; pendingBreaks_ > 0; --pendingBreaks_)
             cursor_.insertBlock();
-        if (skipUnicode_ > 0) {
-            const qsizetype dropped = std::min<qsizetype>(skipUnicode_, gathered.size());
-            gathered.remove(0, dropped);
-            skipUnicode_ -= int(dropped);
-        }
         QTextCharFormat format;
         if (const auto font = fonts_.find(state.font); font != fonts_.end())
             format.setFontFamilies({font->second});
@@ -361,8 +358,8 @@ QString escaped(const QString& text)
             rtf += R"(\line )";
         } else if (c.unicode() < 128) {
             rtf += c;
-        } else if (inRepertoire(c)) {
-            rtf += QString(R"(\'%1)").arg(uchar(encode(QString(c))[0]), 2, 16, QChar('0'));
+        } else if (const QByteArray byte = encode(QString(c)); decode(byte) == QString(c)) {
+            rtf += QString(R"(\'%1)").arg(uchar(byte[0]), 2, 16, QChar('0'));
         } else {
             rtf += QString(R"(\u%1?)").arg(qint16(c.unicode()));
         }

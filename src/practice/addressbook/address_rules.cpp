@@ -70,27 +70,25 @@ QByteArray businessCardRtf(const BusinessCard& firm)
         head = stored;
     }
     const auto value = [](const QString& field) { return rtf_preloz(field.trimmed(), true); };
-    const auto line = [&](const QString& label, const QString& field) {
-        return R"(\par \fs18\b1 )" + label + R"(: \b0 )" + value(field);
-    };
+    const auto line = [&](const QString& label, const QString& field) { return label + value(field); };
     const QStringList pieces = {
         R"(\pard {\shp{\*\shpinst\shpleft0\shptop0\shpbottom320\shpright8325\shpbxcolumn\shpbxignore\shpbypara)"
         R"(\shpbyignore\shpwr3{\sp{\sn fBehindDocument}{\sv 1}}}})",
         R"(\pard \fs4)",
         R"(\par \fs22\b1\i1  VIZITKA FIRMY\b0\i0)",
         R"(\par \fs8)",
-        line("Název", firm.jmeno),
-        line("IČO", firm.ico),
-        line("DIČ", firm.dic),
+        line(R"(\par \fs18\b1 Název: \b0 )", firm.jmeno),
+        line(R"(\par \fs18\b1 IČO: \b0 )", firm.ico),
+        line(R"(\par \fs18\b1 DIČ: \b0 )", firm.dic),
         R"(\par \fs8)",
-        line("Adresa", firm.ulice),
+        line(R"(\par \fs18\b1 Adresa: \b0 )", firm.ulice),
         R"(\par \fs18\b1)" + QString(9, u' ') + R"(\b0 )" + value(firm.psc) + ' ' + value(firm.misto),
         R"(\par \fs8)",
-        line("Telefon", firm.telefon),
-        line("E-mail", firm.email),
-        line("Internet", firm.internet),
+        line(R"(\par \fs18\b1 Telefon: \b0 )", firm.telefon),
+        line(R"(\par \fs18\b1 E-mail: \b0 )", firm.email),
+        line(R"(\par \fs18\b1 Internet: \b0 )", firm.internet),
         R"(\par \fs8)",
-        line("Poznámka", firm.poznamka),
+        line(R"(\par \fs18\b1 Poznámka: \b0 )", firm.poznamka),
         R"(\par \fs8)",
         R"(\par {\shp{\*\shpinst\shpleft0\shptop0\shpbottom0\shpright8325\shpbxcolumn\shpbxignore\shpbypara)"
         R"(\shpbyignore\shpwr3}})",

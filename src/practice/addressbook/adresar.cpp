@@ -124,7 +124,10 @@ void frmAdresar::addCard()
     box(country, "", ADRESAR::stat, "txtStat", "Stát.").aplLostFocus([this] {
         countryLeft(ADRESAR::stat, CISZEMI::tags::stat);
     });
-    country.button("...", [this] { pickCountry(); }).named("cmdStat").tip("Vyhledání státu v Číselníku zemí.");
+    country.button("...", [this] { pickCountry(); })
+        .named("cmdStat")
+        .tip("Vyhledání státu v Číselníku zemí.")
+        .enabledIf([this] { return luloz(); });
     box(country, "", ADRESAR::kod2, "txtKod2", "Kód země.").upperCase().aplLostFocus([this] {
         countryLeft(ADRESAR::kod2, CISZEMI::tags::kod2);
     });

@@ -33,11 +33,11 @@ protected:
             return true;
         case QEvent::Enter:
             if (widget)
-                widget->setCursor(Qt::PointingHandCursor);
+                synchmouseenter(*widget, link_);
             break;
         case QEvent::Leave:
             if (widget)
-                widget->unsetCursor();
+                synchmouseleave(*widget, link_);
             break;
         default:
             break;
@@ -124,6 +124,18 @@ void synchdblclick(const SynchLink& link, const Value& value1, const Value& valu
         return;
     if (const auto group = linkServices().firstTarget(link.synchtype, link.key(), value1, value2))
         linkServices().synch1(value1, value2, *group);
+}
+
+void synchmouseenter(QWidget& control, const SynchLink& link)
+{
+    if (link.synch())
+        control.setCursor(Qt::PointingHandCursor);
+}
+
+void synchmouseleave(QWidget& control, const SynchLink& link)
+{
+    if (link.synch())
+        control.unsetCursor();
 }
 
 void linkControl(Control& control)

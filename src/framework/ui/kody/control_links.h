@@ -55,6 +55,10 @@ void synchrightclick(const SynchLink& link, const Value& value1, const Value& va
 /// Runs the first linked agenda, unless it is disabled.
 void synchdblclick(const SynchLink& link, const Value& value1, const Value& value2);
 
+/// The hand over a linked control, and the usual pointer when the mouse leaves it.
+void synchmouseenter(QWidget& control, const SynchLink& link);
+void synchmouseleave(QWidget& control, const SynchLink& link);
+
 /// Links a control of a window when the table names it: blue, a hand over it, the popup on a right click and the first
 /// agenda on a double click.
 void linkControl(Control& control);
