@@ -27,6 +27,7 @@ namespace zepir {
 namespace {
 
 constexpr char kTitle[] = "Adresář";
+constexpr int kEvaluationPage = 2;
 
 FirmStreet streetOf(const Record& firm)
 {
@@ -200,6 +201,13 @@ void frmAdresar::addEvaluation()
         palette.setColor(QPalette::Base, QApplication::palette().color(luloz() ? QPalette::Base : QPalette::Button));
         rtf_->setPalette(palette);
     });
+}
+
+void frmAdresar::pageActivated()
+{
+    frmhlav::pageActivated();
+    if (activePage() == kEvaluationPage && rtf_->isEnabled())
+        rtf_->setFocus();
 }
 
 void frmAdresar::Init()

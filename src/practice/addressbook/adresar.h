@@ -38,6 +38,7 @@ public:
 private:
     void Init() override;
     void pridef() override;
+    void pageActivated() override;
     void addCard();
     void addEvaluation();
     void countryLeft(AnyField field, AnyTag tag);

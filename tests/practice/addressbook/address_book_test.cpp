@@ -1,11 +1,14 @@
 #include "framework/context/picker.h"
+#include "framework/context/settings.h"
 #include "framework/db/shipped_rows.h"
 #include "framework/print/module.h"
 #include "platform/core/codepage.h"
 #include "practice/addressbook/address_rules.h"
 #include "practice/addressbook/adresar.h"
 #include "practice/addressbook/module.h"
+#include "support/base/temp_folder.h"
 #include "support/driver/driver.h"
+#include "support/os/desktop.h"
 #include "support/print/fake_printers.h"
 #include "support/print/report_text.h"
 #include "support/station/station.h"
@@ -309,6 +312,45 @@ TEST_F(AddressBook, TextsAreAppendedToTheEvaluationAsParagraphs)
     const QString rtf = stored->get<QString>("poznrtf");
     EXPECT_EQ(rtf.count("Plat\\'ed v\\'e8as"), 1);
     EXPECT_TRUE(rtf.endsWith("\\par }"));
+}
+
+TEST_F(AddressBook, TheWebAndTheMailFollowTheUsersInternet)
+{
+    FakeDesktop desktop;
+    station.add(RecordOf<ADRESAR>().set(ADRESAR::jmeno, "Alfa").set(ADRESAR::internet, "www.example.cz\\kontakt"));
+    open();
+    ui.page("Karta");
+    EXPECT_FALSE(ui.isEnabled("cmdInternet"));
+    ui.closeWindow();
+
+    uziconfig.lZibInternet.set(true);
+    open();
+    ui.page("Karta");
+    ui.press("cmdInternet");
+    EXPECT_EQ(desktop.opened, QStringList{"http://www.example.cz/kontakt"});
+    ui.press("cmdEmailIco");
+    ui.answer("Nezadali jste žádnou E-mailovou adresu!");
+}
+
+TEST_F(AddressBook, TheBusinessCardIsExportedToTheChosenFile)
+{
+    FakeDesktop desktop;
+    station.add(RecordOf<ADRESAR>().set(ADRESAR::jmeno, "Žlutá s.r.o.").set(ADRESAR::ico, "12345678"));
+    oApp.sys_pltf_developer = true;
+    open();
+    ui.page("Hodnocení");
+    ui.press("cmdExpRTF");
+    const TempFolder files;
+    const QString file = files / "vizitka.rtf";
+    ui.choosePath(file);
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QString card = decode(written.readAll());
+    EXPECT_TRUE(card.startsWith("{\\rtf1\\ansi\\ansicpg1250"));
+    EXPECT_TRUE(card.contains("\\par \\fs18\\b1 Název: \\b0 \\'8elut\\'e1 s.r.o."));
+    EXPECT_TRUE(card.contains("\\par \\fs18\\b1 IČO: \\b0 12345678"));
+    EXPECT_TRUE(card.endsWith("\\par }"));
+    EXPECT_EQ(desktop.opened.size(), 1);
 }
 
 TEST_F(AddressBook, TheEvaluationIsOnlyForTryingUsers)
