@@ -268,6 +268,12 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* event)
         guarded([&] { grid_.cellDoubleClicked(cell.row(), cell.column()); });
 }
 
+void GridView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() == Qt::NoButton)
+        grid_.pointerOver(indexAt(event->pos()).column());
+}
+
 void GridView::contextMenuEvent(QContextMenuEvent* event)
 {
     if (const QModelIndex cell = indexAt(event->pos()); cell.isValid())

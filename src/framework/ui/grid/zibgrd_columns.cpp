@@ -113,6 +113,8 @@ void zibgrd::prepare()
         if (column.field()) {
             const QString name = column.name().isEmpty() ? column.field()->name : column.name();
             column.link_ = synchinit(objectPathOf(*this) << name, column.zib_controlsource(), isEnabled());
+            if (column.link_.synch())
+                view_->viewport()->setMouseTracking(true);
         }
         model_->addColumn(column);
         layouts_->add(column.designedCharacters(), !column.hidden_, !column.field() || column.field()->isText());

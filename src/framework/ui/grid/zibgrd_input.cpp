@@ -207,4 +207,14 @@ void zibgrd::cellRightClicked(int line, int index)
         synchrightclick(column.link_, valueOf(column, cursor().record()), valueOf(column, cursor().record()));
 }
 
+void zibgrd::pointerOver(int index)
+{
+    const bool linked = index >= 0 && index < std::ssize(columns_) && columns_[index]->link_.synch();
+    QWidget& surface = *view_->viewport();
+    if (linked)
+        synchmouseenter(surface, columns_[index]->link_);
+    else
+        surface.unsetCursor();
+}
+
 } // namespace zepir
