@@ -51,6 +51,7 @@ frmCisZemi::frmCisZemi(prenosy* oParametry) : frmhlav("frmCisZemi", kCaption)
         oParametry->row["cZapisKod2"] = country[CISZEMI::kod2];
         oParametry->row["cZapisUto"] = country[CISZEMI::telefon];
     });
+    setCancelButton(buttons().button("Storno", [this] { fkonec(); }).named("cmdZrus1"));
     const QString code = given(*oParametry, "cDejKod2");
     const QString name = given(*oParametry, "cDejStat");
     if (!code.isEmpty() && ciszemi_.seek(CISZEMI::tags::kod2, KeyValues(code)))

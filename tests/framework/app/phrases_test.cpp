@@ -94,6 +94,19 @@ TEST_F(Phrases, StornoKeepsTextAndCaretAndAChosenModeIsRemembered)
     EXPECT_EQ(uziconfig.iZibStyleSf(), 1);
 }
 
+TEST_F(Phrases, AFieldOfAnotherTypeTakesNoPhraseOverItsValue)
+{
+    QDate day(2025, 4, 1);
+    dlgwiz form("dlgden");
+    form.body().field("Den", day);
+    ui.show(form);
+    ui.key(Qt::Key_F2);
+    ui.key(Qt::Key_Return);
+    EXPECT_EQ(ui.notice(), "Frázi nelze použít v tomto poli!");
+    ui.key(Qt::Key_Tab);
+    EXPECT_EQ(day, QDate(2025, 4, 1));
+}
+
 TEST_F(Phrases, InsertingIsCutToTheBoxAndTheDictionaryIsTheUsers)
 {
     uziconfig.iZibSloFra.set(2);
