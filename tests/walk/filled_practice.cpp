@@ -41,6 +41,15 @@ void fillSmallLists()
     add("VYKONYDG", {{"kod", "09543"}, {"dia", "Z000"}});
     add("IVLP", {{"kod", "0002100"}, {"naz", "Mast s kyselinou salicylovou"}});
     add("SZM", {{"kod", "0080234"}, {"naz", "Obinadlo elastické fixační"}});
+    add("ADRESAR", {{"jmeno", "Dentálie Praha s.r.o."},
+                    {"ulice", "Vinohradská"},
+                    {"cis_pop", "1511"},
+                    {"cis_ori", "230"},
+                    {"misto", "Praha"},
+                    {"psc", "100 00"},
+                    {"stat", "Česká republika"},
+                    {"kod2", "CZ"},
+                    {"telefon", "+420/222 111 333"}});
     add("RESERSE", {{"kod", "KARD"}, {"naz", "Novák: Srdeční selhání u seniorů"}, {"text", "Čas. lék. čes. 2024"}});
     add("RECEPTY",
         {{"rod_cis", "80-01-01/1238"},

@@ -69,6 +69,7 @@ void EveryReport::printAgendas()
         {"Obsluha|Ceník placených výkonů", "cenikvyk", "600,00"},
         {"Obsluha|Ceník laboratoří", "cenlab", "830,00"},
         {"Obsluha|Literatura", "Reserse", "Srdeční selhání"},
+        {"Obsluha|Adresář firem", "Adresar", "Dentálie Praha s.r.o."},
         {"Kartotéka|Přehled účtů", "ucty", "0000820"},
         {"Dávky|Přehled vytvořených dávek", "Davky", "03/2025 201 P"},
         {"Dávky|Přehled dávek registračních lístků", "RegPac_P", "03/2025 201 P"},
@@ -80,6 +81,11 @@ void EveryReport::printAgendas()
         expectPrint(report, text);
         ui.closeWindow();
     }
+    ui.menu("Obsluha|Adresář firem");
+    ui.page("Karta");
+    ui.press("tisk");
+    expectPrint("Adr_kar", "Vinohradská 1511");
+    ui.closeWindow();
 }
 
 void EveryReport::printAddresses()

@@ -1,5 +1,7 @@
 #include "framework/app/hot_keys.h"
 
+#include "framework/app/captured_field.h"
+
 #include "framework/context/aplikace.h"
 #include "framework/context/config.h"
 #include "framework/context/product.h"
@@ -23,103 +25,6 @@
 
 namespace zepir {
 namespace {
-
-/// The box that had the focus when a key was pressed, and the place in it. What is put into it counts as typed, so it
-/// is checked when the user leaves the box.
-class CapturedField {
-public:
-    static CapturedField actobject()
-    {
-        CapturedField field;
-        Control* control = Control::of(QApplication::focusWidget());
-        if (!control || !control->isEditable())
-            return field;
-        QWidget* box = control->widget();
-        if (!qobject_cast<QLineEdit*>(box) && !qobject_cast<QPlainTextEdit*>(box))
-            box = box->findChild<QLineEdit*>();
-        if (box) {
-            field.control_ = control;
-            field.box_ = box;
-            field.place_ = phraseTargetOf(*box);
-        }
-        return field;
-    }
-
-    /// False when the field takes no date.
-    bool putDate(QDate date) const
-    {
-        if (!control_)
-            return false;
-        switch (typeOf(control_->value())) {
-        case ValueType::Text:
-            insert(dtoc(date));
-            return true;
-        case ValueType::Date:
-            replace(dtoc(date));
-            return true;
-        case ValueType::DateTime:
-            replace(ttoc(DateTime(date, Clock::now().time())));
-            return true;
-        default:
-            return false;
-        }
-    }
-
-    /// A number box takes it rounded to its own places, and checks it at once.
-    void putNumber(Decimal number) const
-    {
-        control_->widget()->activateWindow();
-        if (const ValueType type = typeOf(control_->value()); type == ValueType::Text)
-            insert(number.toCzech());
-        else if (isNumeric(type) && typeIn(number))
-            std::ignore = control_->form().commit();
-        else if (isNumeric(type))
-            notice("Číslo se do tohoto pole nevejde!");
-    }
-
-    /// A date with a time stays as it is.
-    void clear() const
-    {
-        if (control_ && typeOf(control_->value()) != ValueType::DateTime)
-            replace({});
-    }
-
-    explicit operator bool() const { return !control_.isNull(); }
-
-private:
-    void replace(const QString& text) const
-    {
-        control_->focus();
-        if (auto* line = qobject_cast<QLineEdit*>(box_)) {
-            line->selectAll();
-            line->insert(text);
-        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(box_)) {
-            memo->selectAll();
-            memo->insertPlainText(text);
-        }
-    }
-
-    void insert(const QString& text) const
-    {
-        control_->focus();
-        vloz_slofra_text(*box_, place_, text);
-    }
-
-    bool typeIn(Decimal number) const
-    {
-        for (int places = Decimal::kPlaces; places >= 0; --places) {
-            const Decimal rounded = number.rounded(places);
-            replace(rounded.toCzech());
-            if (Decimal::parse(box_->property("text").toString()) == rounded)
-                return true;
-        }
-        return false;
-    }
-
-    QPointer<Control> control_;
-    QWidget* box_ = nullptr;
-    PhraseTarget place_;
-};
 
 /// The day last chosen in the calendar.
 QDate calendarDate;

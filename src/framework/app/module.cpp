@@ -6,6 +6,7 @@
 #include "framework/app/hot_keys.h"
 #include "framework/app/leaving.h"
 #include "framework/app/main_window.h"
+#include "framework/app/phrase_picker.h"
 #include "framework/config/dialogs/module.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/product.h"
@@ -49,6 +50,7 @@ void registerMainWindow()
             spustodlg("dlgpracdatum");
     });
     registerFieldKeys();
+    registerPhraseKey();
 }
 
 } // namespace

@@ -37,6 +37,8 @@ public:
 
     /// The shortcut popup of the rows of type "S" under `name`; null, after a notice, when there is none.
     std::unique_ptr<QMenu> genshort(const QString& name);
+    /// The edition's bit, which rows with a `licence` must have.
+    int libitmaska() const { return libitmaska_; }
 
 private:
     bool isInEdition(const MenuRow& row) const;

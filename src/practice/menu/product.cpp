@@ -1,6 +1,7 @@
 #include "practice/menu/product.h"
 
 #include "practice/accounts/module.h"
+#include "practice/addressbook/module.h"
 #include "practice/billing/windows/module.h"
 #include "practice/codelists/module.h"
 #include "practice/codelists/update/module.h"
@@ -33,6 +34,7 @@ void registerModules()
     registerPatients();
     registerDental();
     registerPatientTools();
+    registerAddressBook();
     registerSickLeave();
     registerBilling();
     registerPrescriptions();

@@ -180,7 +180,7 @@ TEST_F(DbTest, TheCommonDatabaseIsUpgradedAndKeepsItsRows)
     EXPECT_EQ(common.rows("SLONAZ").count(), 0);
     EXPECT_FALSE(napln_spol("NENI"));
     EXPECT_TRUE(napln_spol(" slonaz"));
-    EXPECT_EQ(common.rows("SLONAZ").count(), 1);
+    EXPECT_EQ(common.rows("SLONAZ").count(), 10);
 }
 
 TEST(Dictionary, MergingKeepsTheSharedTranslations)

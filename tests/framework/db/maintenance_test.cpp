@@ -141,7 +141,7 @@ TEST_F(DbTest, TheCommonDatabaseIsRebuiltFromWhatCanBeRead)
     EXPECT_THAT(*dbxfixer::create_database(commonDatabasePath(), commonTables()), ElementsAre("ZNACKYW"));
     EXPECT_TRUE(is_dbc_valid(commonDatabase()));
     EXPECT_THAT(commonDatabase().rows("ZNACKYW").count(), testing::AllOf(testing::Gt(marks / 2), testing::Lt(marks)));
-    EXPECT_EQ(commonDatabase().rows("SLONAZ").count(), 1);
+    EXPECT_EQ(commonDatabase().rows("SLONAZ").count(), 10);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "practice/sickleave/dlg_sign.h"
 #include "practice/sickleave/hpn.h"
 #include "practice/sickleave/patient_forms.h"
-#include "practice/sickleave/rtfcontrols.h"
+#include "framework/ui/dialogs/rtfcontrols.h"
 #include "practice/sickleave/sick_note_dialogs.h"
 #include "practice/sickleave/vouchers.h"
 #include "support/base/temp_folder.h"

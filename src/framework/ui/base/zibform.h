@@ -41,6 +41,10 @@ public:
     void setHelpContextId(int id);
     int helpContextId() const { return helpContextId_; }
 
+    /// Runs for each control of a window when the window is first shown: the utility object links controls to other
+    /// agendas through it.
+    static std::function<void(Control&)>& controlInit();
+
 protected:
     bool guard(const Action& action) override;
     bool event(QEvent* event) override;
@@ -62,6 +66,7 @@ private:
 
     QSize designSize_;
     int helpContextId_ = 0;
+    bool controlsInitialised_ = false;
     bool zvetsovat_;
     double nzvetseni_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ui/kody/control_links.h"
 #include "platform/core/mask.h"
 #include "platform/table/record.h"
 
@@ -104,6 +105,7 @@ private:
     std::function<void()> onClick_;
     std::function<void()> onTick_;
     zibtxt* editor_ = nullptr;
+    SynchLink link_;
 };
 
 } // namespace zepir

@@ -137,7 +137,7 @@ std::vector<GridModel::Cell> GridModel::cellsOf(const Record& row) const
     std::vector<Cell> cells;
     for (const GridColumn* column : columns_) {
         Cell& cell = cells.emplace_back(grid_.isShown(*column) ? cellOf(*column, row) : Cell());
-        cell.foreground = foreground;
+        cell.foreground = column->link_.synch() ? QColor(kLinkColour) : foreground;
         if (!cell.background.isValid())
             cell.background = background;
     }

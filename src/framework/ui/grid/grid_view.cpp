@@ -8,6 +8,7 @@
 #include "platform/widgets/look.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -265,6 +266,18 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* event)
     const QModelIndex cell = indexAt(event->pos());
     if (cell.isValid() && event->button() == Qt::LeftButton)
         guarded([&] { grid_.cellDoubleClicked(cell.row(), cell.column()); });
+}
+
+void GridView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() == Qt::NoButton)
+        grid_.pointerOver(indexAt(event->pos()).column());
+}
+
+void GridView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (const QModelIndex cell = indexAt(event->pos()); cell.isValid())
+        guarded([&] { grid_.cellRightClicked(cell.row(), cell.column()); });
 }
 
 void GridView::wheelEvent(QWheelEvent* event)

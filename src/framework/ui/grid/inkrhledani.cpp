@@ -30,7 +30,7 @@ void refuse(const QString& reason)
 bool inkrhledani::keyPressed(const QKeyEvent& event)
 {
     const auto now = Clock::ticks();
-    if (now - std::exchange(inkrposl, now) > 2s)
+    if (now - std::exchange(inkrposl, now) > pause_)
         inkrhledat.clear();
 
     if (const QString typed = typedText(event); isSearchable(typed)) {

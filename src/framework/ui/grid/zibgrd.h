@@ -185,6 +185,8 @@ private:
     bool stepColumn(int step);
     void cellClicked(int line, int column);
     void cellDoubleClicked(int line, int column);
+    void cellRightClicked(int line, int column);
+    void pointerOver(int column);
     void headerMenuRequested(int column, QPoint where);
     void focusGained(Qt::FocusReason reason);
     QString numberedName(const GridColumn& column) const;

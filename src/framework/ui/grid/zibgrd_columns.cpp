@@ -110,6 +110,12 @@ void zibgrd::prepare()
         def_sloupce();
     for (size_t index = model_->columnCount(); index < columns_.size(); ++index) {
         GridColumn& column = *columns_[index];
+        if (column.field()) {
+            const QString name = column.name().isEmpty() ? column.field()->name : column.name();
+            column.link_ = synchinit(objectPathOf(*this) << name, column.zib_controlsource(), isEnabled());
+            if (column.link_.synch())
+                view_->viewport()->setMouseTracking(true);
+        }
         model_->addColumn(column);
         layouts_->add(column.designedCharacters(), !column.hidden_, !column.field() || column.field()->isText());
     }

@@ -191,8 +191,30 @@ void zibgrd::cellDoubleClicked(int line, int index)
 {
     // The first click has done its work; on a tick or a link the second would undo or repeat it.
     const GridColumn& column = *columns_[index];
+    if (column.link_.synch()) {
+        if (moveTo(model_->window().at(line).recno()))
+            synchdblclick(column.link_, valueOf(column, cursor().record()), valueOf(column, cursor().record()));
+        return;
+    }
     if (!column.tickable_ && !column.onClick_ && moveTo(model_->window().at(line).recno()))
         activate();
+}
+
+void zibgrd::cellRightClicked(int line, int index)
+{
+    const GridColumn& column = *columns_[index];
+    if (column.link_.synch() && moveTo(model_->window().at(line).recno()))
+        synchrightclick(column.link_, valueOf(column, cursor().record()), valueOf(column, cursor().record()));
+}
+
+void zibgrd::pointerOver(int index)
+{
+    const bool linked = index >= 0 && index < std::ssize(columns_) && columns_[index]->link_.synch();
+    QWidget& surface = *view_->viewport();
+    if (linked)
+        synchmouseenter(surface, columns_[index]->link_);
+    else
+        surface.unsetCursor();
 }
 
 } // namespace zepir

@@ -1,6 +1,7 @@
 #include "framework/ui/kody/module.h"
 
 #include "framework/context/registry.h"
+#include "framework/ui/kody/control_links.h"
 #include "framework/ui/kody/update_check.h"
 
 namespace zepir {
@@ -8,6 +9,7 @@ namespace zepir {
 void registerKody()
 {
     forms().add<dlgdejnews>("dlgdejnews");
+    zibform::controlInit() = linkControl;
 }
 
 } // namespace zepir

@@ -1,6 +1,7 @@
 #include "framework/ui/kody/phrases.h"
 
 #include "platform/core/text.h"
+#include "platform/widgets/text_box.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,9 +18,14 @@ void insertInto(QLineEdit& box, const PhraseTarget& target, const QString& phras
     const QString head = box.text().left(target.puv_SelStart) +
                          QString(phrase).replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ');
     const QString tail = rtrim(box.text().mid(target.puv_SelStart + target.puv_SelLength));
+    // A bound box keeps its length in its own format, which the widget does not know.
+    int limit = box.maxLength();
+    if (const auto* bound = dynamic_cast<const zibtxt*>(Control::of(&box)))
+        while (limit > 0 && !bound->holds((head + tail).left(limit)))
+            limit = std::min(limit, int((head + tail).size())) - 1;
     box.selectAll();
-    box.insert((head + tail).left(box.maxLength()));
-    box.setCursorPosition(std::min(int(head.size()), box.maxLength() - 1));
+    box.insert((head + tail).left(limit));
+    box.setCursorPosition(std::min(int(head.size()), limit - 1));
 }
 
 void insertInto(QPlainTextEdit& box, const PhraseTarget& target, const QString& phrase)

@@ -1,4 +1,4 @@
-#include "practice/sickleave/rtfcontrols.h"
+#include "framework/ui/dialogs/rtfcontrols.h"
 
 #include "platform/widgets/panel.h"
 
