@@ -4,14 +4,17 @@
 #include "framework/context/msg.h"
 #include "framework/context/picker.h"
 #include "framework/context/print_request.h"
+#include "framework/context/registry.h"
 #include "framework/context/settings.h"
 #include "framework/context/sezeni.h"
 #include "framework/context/status.h"
+#include "framework/net/dlg_aresinfo.h"
 #include "framework/print/mail/channels.h"
 #include "framework/sys/programs.h"
 #include "framework/ui/base/path_pickers.h"
 #include "framework/ui/dialogs/rtfcontrols.h"
 #include "framework/ui/kody/cursors.h"
+#include "platform/core/clock.h"
 #include "platform/os/files.h"
 #include "platform/widgets/rich_text.h"
 #include "practice/addressbook/address_rules.h"
@@ -154,7 +157,16 @@ void frmAdresar::addCard()
         .icon("connectn")
         .tip("Otevření zadané stránky na Internetu.")
         .enabledIf([] { return uziconfig.lZibInternet(); });
-    box(Page2, "IČO", ADRESAR::ico, "txtIco", "IČO firmy.").mask("99999999");
+    Panel& ico = Page2.row("IČO");
+    box(ico, "", ADRESAR::ico, "txtIco", "IČO firmy.").mask("99999999");
+    if (forms().contains("dlg_aresinfo"))
+        ico.button("", [this] { findInRegisters(); })
+            .named("cmdAres")
+            .icon("connectn")
+            .tip("Vyhledání firmy v registrech ARES.")
+            .enabledIf([this] {
+                return uziconfig.lZibInternet() && !adresar_.eof() && !adresar_[ADRESAR::ico].trimmed().isEmpty();
+            });
     box(Page2, "DIČ", ADRESAR::dic, "txtDic", "DIČ firmy.").mask("!!9999999999");
     box(Page2, "Variabilní symbol", ADRESAR::varsym, "txtVarSym", "Variabilní symbol.").mask("9999999999");
     box(Page2, "Poznámka", ADRESAR::poznamka, "txtPoznamka", "Poznámka.");
@@ -343,6 +355,24 @@ void frmAdresar::takeCountry(const QString& stat, const QString& kod2, const QSt
     adresar_.set(ADRESAR::stat, stat);
     adresar_.set(ADRESAR::kod2, kod2);
     adresar_.set(ADRESAR::telefon, withDiallingPrefix(adresar_[ADRESAR::telefon], prefix));
+    refresh();
+}
+
+void frmAdresar::findInRegisters()
+{
+    const bool editing = luloz();
+    dlg_aresinfo dialog(AresRequest{adresar_[ADRESAR::ico].trimmed(), editing});
+    if (!dialog.run() || !editing)
+        return;
+    const AresRow* entry = dialog.shownEntry();
+    if (entry == nullptr)
+        return;
+    for (const auto& [field, value] : aresTakeOver(*entry))
+        adresar_.Cursor::set(field, value);
+    const DateTime now = Clock::now();
+    adresar_.set(ADRESAR::autoakt, now);
+    if (lpridanoh())
+        adresar_.set(ADRESAR::autozav, now);
     refresh();
 }
 

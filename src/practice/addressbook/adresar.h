@@ -44,6 +44,7 @@ private:
     void countryLeft(AnyField field, AnyTag tag);
     void pickCountry();
     void takeCountry(const QString& stat, const QString& kod2, const QString& prefix);
+    void findInRegisters();
     void openWeb();
     void startMail();
     void loadEvaluation();

@@ -1,6 +1,7 @@
 #include "framework/context/picker.h"
 #include "framework/context/settings.h"
 #include "framework/db/shipped_rows.h"
+#include "framework/net/module.h"
 #include "framework/print/module.h"
 #include "platform/core/codepage.h"
 #include "practice/addressbook/address_rules.h"
@@ -11,6 +12,7 @@
 #include "support/os/desktop.h"
 #include "support/print/fake_printers.h"
 #include "support/print/report_text.h"
+#include "support/server/http_server.h"
 #include "support/station/station.h"
 
 #include <QTextEdit>
@@ -330,6 +332,48 @@ TEST_F(AddressBook, TheWebAndTheMailFollowTheUsersInternet)
     EXPECT_EQ(desktop.opened, QStringList{"http://www.example.cz/kontakt"});
     ui.press("cmdEmailIco");
     ui.answer("Nezadali jste žádnou E-mailovou adresu!");
+}
+
+TEST_F(AddressBook, TheRegistersFillTheFirmBeingEditedUntilStorno)
+{
+    registerNet();
+    HttpServer server;
+    setInstallation("hosts/ares", server.host());
+    server.answer("/ekonomicke-subjekty-v-be/rest/ekonomicke-subjekty-res/27074358",
+                  R"({"zaznamy": [{"obchodniJmeno": "Ordinace Zdraví s.r.o.",
+                      "sidlo": {"nazevUlice": "Dlouhá", "cisloDomovni": 12, "cisloOrientacni": 3,
+                                "nazevObce": "Praha", "psc": "110 00", "kodStatu": "CZ",
+                                "nazevStatu": "Česká republika", "textovaAdresa": "Dlouhá 12/3, 11000 Praha 1"}}]})");
+    station.add(RecordOf<ADRESAR>().set(ADRESAR::jmeno, "Stará firma").set(ADRESAR::ico, "27074358"));
+    open();
+    ui.page("Karta");
+    EXPECT_FALSE(ui.isEnabled("cmdAres"));
+    ui.closeWindow();
+
+    uziconfig.lZibInternet.set(true);
+    open();
+    ui.page("Karta");
+    ASSERT_TRUE(ui.isEnabled("cmdAres"));
+    // Only looked at, the entry cannot be taken over.
+    ui.press("cmdAres");
+    EXPECT_EQ(ui.title(), "Výpisy z rejstříků služby ARES");
+    EXPECT_FALSE(ui.isEnabled("cmdOk"));
+    ui.key(Qt::Key_Escape);
+
+    edit();
+    ui.press("cmdAres");
+    ui.press("Registr RES");
+    ui.press("Použít");
+    EXPECT_EQ(ui.title(), "Adresář firem");
+    EXPECT_EQ(ui.text("txtJmeno"), "Ordinace Zdraví s.r.o.");
+    EXPECT_EQ(ui.text("txtMisto"), "Praha");
+    EXPECT_EQ(ui.text("txtPSC"), "11000");
+    EXPECT_EQ(ui.text("txtCis_pop") + "/" + ui.text("txtCis_ori"), "12/3");
+    EXPECT_FALSE(ui.text("txtAutoAkt").isEmpty());
+    EXPECT_TRUE(ui.text("txtAutoZav").isEmpty());
+    ui.key(Qt::Key_Left, Qt::ControlModifier);
+    ui.answer("Opravdu si přejete odmítnout změny aktuálního záznamu?", "Ano");
+    EXPECT_EQ(station.db().find(ADRESAR::ico, "27074358").value()[ADRESAR::jmeno], "Stará firma");
 }
 
 TEST_F(AddressBook, TheBusinessCardIsExportedToTheChosenFile)
