@@ -17,6 +17,7 @@
 #include "tables/labucty.h"
 #include "tables/labvyk.h"
 #include "tables/ravarodi.h"
+#include "tables/ukoly.h"
 #include "walk/filled_practice.h"
 
 namespace zepir {
@@ -43,6 +44,7 @@ protected:
     void printDental();
     void printPrescriptions();
     void printSickLeave();
+    void printTasks();
 
     Walk walk{"dental"};
     Driver& ui = walk.ui;
@@ -382,6 +384,21 @@ void EveryReport::printSickLeave()
     }
 }
 
+void EveryReport::printTasks()
+{
+    oApp.database->append(RecordOf<UKOLY>()
+                              .set(UKOLY::jmeno, "Novák Jan")
+                              .set(UKOLY::ukol, "Kontrola tlaku")
+                              .set(UKOLY::zadano, workingDate())
+                              .set(UKOLY::termin, workingDate()));
+    for (const auto& [item, report] : {std::pair("Úkoly|Tisk evidence úkolů...", "Ukol11"),
+                                       {"Úkoly|Tisk evidence úkolů podle termínu...", "Ukol12"}}) {
+        ui.menu(item);
+        ui.press("OK");
+        expectPrint(report, "Kontrola tlaku");
+    }
+}
+
 TEST_F(EveryReport, PrintsFromItsWindow)
 {
     fillEveryAgenda(walk);
@@ -394,6 +411,7 @@ TEST_F(EveryReport, PrintsFromItsWindow)
     printDental();
     printPrescriptions();
     printSickLeave();
+    printTasks();
     printAdministration();
 
     for (const QString& report : shippedTemplates().names())

@@ -1,6 +1,7 @@
 #include "practice/menu/product.h"
 
 #include "practice/accounts/module.h"
+#include "practice/attachments/module.h"
 #include "practice/billing/windows/module.h"
 #include "practice/codelists/module.h"
 #include "practice/codelists/update/module.h"
@@ -31,6 +32,7 @@ void registerModules()
     registerPatients();
     registerDental();
     registerPatientTools();
+    registerAttachments();
     registerSickLeave();
     registerBilling();
     registerPrescriptions();

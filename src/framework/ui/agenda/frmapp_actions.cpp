@@ -72,6 +72,7 @@ void frmapp::bindActions()
     actions[AgendaAction::hledej].run = [this] { hledej(); };
     actions[AgendaAction::suma].run = [this] { suma(); };
     actions[AgendaAction::recinfo].run = [this] { recinfo(); };
+    actions[AgendaAction::mmedia].run = [this] { mmedia(); };
     actions[AgendaAction::filtr].run = [this] { filtr(); };
     actions[AgendaAction::filtr].rightClick = [this] { filtrr(); };
 }

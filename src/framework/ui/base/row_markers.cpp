@@ -18,12 +18,6 @@ namespace {
 constexpr int kInternetLink = 2;
 constexpr int kTaskLink = 5;
 
-QString attachmentFolder()
-{
-    const QString own = as<QString>(oApp.oFConfig.find("cZibMMdir").value_or(Value()));
-    return isBlank(own) ? joinPath(oApp.sys_datapath1, "MEDIA") : own.trimmed();
-}
-
 std::optional<Record> firstAttachment(const QString& table, int id)
 {
     Cursor media = practiceDatabase().cursor("MEDIA");
@@ -31,6 +25,12 @@ std::optional<Record> firstAttachment(const QString& table, int id)
 }
 
 } // namespace
+
+QString attachmentFolder()
+{
+    const QString own = as<QString>(oApp.oFConfig.find("cZibMMdir").value_or(Value()));
+    return isBlank(own) ? joinPath(oApp.sys_datapath1, "MEDIA") : own.trimmed();
+}
 
 QIcon rowMarker(bool hasTask, bool hasAttachment)
 {

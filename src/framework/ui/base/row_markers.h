@@ -5,6 +5,9 @@
 
 namespace zepir {
 
+/// Where the attachments' files lie: the practice's `cZibMMdir`, or else MEDIA in its folder.
+QString attachmentFolder();
+
 /// The picture in a list's row: `ukolmedia`, `ukol`, `sponka`, or none.
 QIcon rowMarker(bool hasTask, bool hasAttachment);
 

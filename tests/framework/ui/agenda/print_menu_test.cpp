@@ -21,8 +21,10 @@ protected:
     static QStringList shown(zibgrd& grid)
     {
         QStringList captions;
+        // The mark of attachments has no caption, and no report prints it.
         for (const GridColumn* column : grid.shownColumns())
-            captions << column->caption();
+            if (!column->caption().isEmpty())
+                captions << column->caption();
         return captions;
     }
 
