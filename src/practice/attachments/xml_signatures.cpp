@@ -2,10 +2,12 @@
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <openssl/bio.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509_vfy.h>
 #include <xmlsec/crypto.h>
+#include <xmlsec/errors.h>
 #include <xmlsec/xmldsig.h>
 #include <xmlsec/xmlsec.h>
 #include <xmlsec/xmltree.h>
@@ -22,8 +24,11 @@ bool startLibrary()
 {
     static const bool started = [] {
         xmlInitParser();
-        return xmlSecInit() >= 0 && xmlSecCheckVersion() == 1 && xmlSecCryptoAppInit(nullptr) >= 0 &&
-               xmlSecCryptoInit() >= 0;
+        const bool ready = xmlSecInit() >= 0 && xmlSecCheckVersion() == 1 && xmlSecCryptoAppInit(nullptr) >= 0 &&
+                           xmlSecCryptoInit() >= 0;
+        // A signature that does not hold is an answer, not an error to be printed.
+        xmlSecErrorsDefaultCallbackEnableOutput(0);
+        return ready;
     }();
     return started;
 }
@@ -59,10 +64,13 @@ std::unique_ptr<X509, decltype(&X509_free)> certificateOf(xmlNodePtr signature)
 
 QString subjectOf(X509* certificate)
 {
-    char* text = X509_NAME_oneline(X509_get_subject_name(certificate), nullptr, 0);
-    const QString subject = QString::fromUtf8(text);
-    OPENSSL_free(text);
-    return subject;
+    std::unique_ptr<BIO, decltype(&BIO_free)> out(BIO_new(BIO_s_mem()), BIO_free);
+    if (!out || X509_NAME_print_ex(out.get(), X509_get_subject_name(certificate), 0,
+                                   XN_FLAG_SEP_CPLUS_SPC | XN_FLAG_FN_SN | ASN1_STRFLGS_UTF8_CONVERT) < 0)
+        return {};
+    char* text = nullptr;
+    const long length = BIO_get_mem_data(out.get(), &text);
+    return QString::fromUtf8(text, length);
 }
 
 bool isTrusted(X509* certificate, xmlNodePtr signature)

@@ -2,9 +2,9 @@
 
 #include "framework/ui/agenda/toolbar_client.h"
 #include "framework/ui/grid/zibgrd.h"
+#include "platform/widgets/icons.h"
 #include "practice/patients/karta.h"
 #include "practice/patients/module.h"
-#include "platform/widgets/icons.h"
 #include "tables/chorob.h"
 
 #include <QAbstractItemModel>
@@ -29,7 +29,8 @@ struct CardAttachments : Attachments {
 
 TEST_F(CardAttachments, TheCardAndItsRecordsHaveAttachmentsOfTheirOwn)
 {
-    station.add(RecordOf<CHOROB>().set(CHOROB::id, 77).set(CHOROB::id_hlava, patient[KARTA::id]).set(CHOROB::text, "Kontrola"));
+    station.add(
+        RecordOf<CHOROB>().set(CHOROB::id, 77).set(CHOROB::id_hlava, patient[KARTA::id]).set(CHOROB::text, "Kontrola"));
     const QString file = folder.write("nalez.pdf", "pdf");
     frmKarta& card = openCard();
     EXPECT_TRUE(activeToolbarClient()->buttonState("mmedia").isAvailable());

@@ -72,7 +72,8 @@ TEST_F(Cleanup, FilingMovesADocumentInOrChangesNothing)
     const QString document = folder.write("tmp/faktura.pdf", "nova");
     folder.write("MEDIA/faktura.pdf", "cizi");
     attach("KARTA", 9, media("faktura.pdf"));
-    ASSERT_OK(media_add({.id = 3, .form = "frmFaktury", .table = "FAKTURY", .description = "Faktura", .file = document}));
+    ASSERT_OK(
+        media_add({.id = 3, .form = "frmFaktury", .table = "FAKTURY", .description = "Faktura", .file = document}));
     auto rows = rowsOf("FAKTURY", 3);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0][MEDIA::address], media("faktura(1).pdf"));
@@ -81,8 +82,8 @@ TEST_F(Cleanup, FilingMovesADocumentInOrChangesNothing)
 
     // Replacing takes the earlier one of the same kind and description away, with its file.
     const QString again = folder.write("tmp/faktura.pdf", "opravena");
-    ASSERT_OK(media_add({.id = 3, .form = "frmFaktury", .table = "FAKTURY", .description = "Faktura", .file = again,
-                         .replace = true}));
+    ASSERT_OK(media_add(
+        {.id = 3, .form = "frmFaktury", .table = "FAKTURY", .description = "Faktura", .file = again, .replace = true}));
     rows = rowsOf("FAKTURY", 3);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(folder.read("MEDIA/" + QFileInfo(rows[0][MEDIA::address]).fileName()), "opravena");
@@ -90,14 +91,18 @@ TEST_F(Cleanup, FilingMovesADocumentInOrChangesNothing)
     EXPECT_EQ(folder.read("MEDIA/faktura.pdf"), "cizi");
 
     // A file of the folder itself is neither copied nor erased.
-    ASSERT_OK(media_add({.id = 4, .form = "frmFaktury", .table = "FAKTURY", .description = "Jiná",
-                         .file = media("faktura.pdf")}));
+    ASSERT_OK(media_add(
+        {.id = 4, .form = "frmFaktury", .table = "FAKTURY", .description = "Jiná", .file = media("faktura.pdf")}));
     EXPECT_EQ(rowsOf("FAKTURY", 4).front()[MEDIA::address], media("faktura.pdf"));
 
     // A copy that fails stops before anything changes.
     const qint64 before = count();
-    EXPECT_FALSE(media_add({.id = 3, .form = "frmFaktury", .table = "FAKTURY", .description = "Faktura",
-                            .file = folder / "tmp/chybi.pdf", .replace = true}));
+    EXPECT_FALSE(media_add({.id = 3,
+                            .form = "frmFaktury",
+                            .table = "FAKTURY",
+                            .description = "Faktura",
+                            .file = folder / "tmp/chybi.pdf",
+                            .replace = true}));
     EXPECT_EQ(count(), before);
     EXPECT_EQ(rowsOf("FAKTURY", 3).size(), 1u);
 }

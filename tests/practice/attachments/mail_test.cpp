@@ -12,9 +12,7 @@ struct MailAttachments : Attachments {
     /// Opens the dialog for an account and its procedure lines.
     void open(int account, QStringList details = {"UCTYVYK.id_hlava"})
     {
-        ui.start([this, account, details] {
-            opened = chooseMailAttachments({"UCTY", account, details, &chosen});
-        });
+        ui.start([this, account, details] { opened = chooseMailAttachments({"UCTY", account, details, &chosen}); });
     }
 
     bool opened = false;
