@@ -6,8 +6,10 @@
 #include "practice/patients/karta.h"
 #include "practice/patients/module.h"
 #include "tables/chorob.h"
+#include "tables/reserse.h"
 
 #include <QAbstractItemModel>
+#include <QFileInfo>
 #include <QTableView>
 
 namespace zepir {
@@ -103,6 +105,53 @@ TEST_F(CardAttachments, TheMarkShowsTheUsersOwnTasksAndTheAttachments)
     EXPECT_EQ(markOf("Bílá"), icon("ukol").name());
     EXPECT_EQ(markOf("Černý"), QString());
     ui.picture("card_marks");
+}
+
+} // namespace
+} // namespace zepir
+
+namespace zepir {
+namespace {
+
+/// An agenda whose deletions may take the files of the record's attachments along.
+class Literature : public frmhlav {
+public:
+    explicit Literature(bool eraseFiles) : frmhlav("frmLiteratura", "Literatura")
+    {
+        lanomazatmmprilohy = eraseFiles;
+        Zibgrd1().column(RESERSE::kod);
+    }
+
+    CursorOf<RESERSE>& entries = open<RESERSE>();
+};
+
+TEST_F(CardAttachments, ADeletedRecordTakesOnlyTheFilesThatItsFormAttachedWhenItSaysSo)
+{
+    for (const bool eraseFiles : {false, true}) {
+        db.cursor<RESERSE>().zap();
+        db.cursor<MEDIA>().zap();
+        const int id = station.add(RecordOf<RESERSE>().set(RESERSE::id, 5).set(RESERSE::kod, "A"))[RESERSE::id];
+        for (const auto& [form, table, owner, name] : {std::tuple("frmLiteratura", "RESERSE", id, "vlastni.pdf"),
+                                                       {"frmJina", "RESERSE", id, "cizi.pdf"},
+                                                       {"frmLiteratura", "RESERSE", id + 1, "jiny_zaznam.pdf"}}) {
+            folder.write(QString("MEDIA/") + name, "x");
+            station.add(RecordOf<MEDIA>()
+                            .set(MEDIA::id, int(db.rows<MEDIA>().count()) + 1)
+                            .set(MEDIA::form, form)
+                            .set(MEDIA::table, table)
+                            .set(MEDIA::id_table, owner)
+                            .set(MEDIA::address, "C:\\jinde\\" + QString(name)));
+        }
+        Literature& form = ui.open<Literature>(eraseFiles);
+        ui.start([&form] { form.pressButton("vymazh"); });
+        ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+        EXPECT_FALSE(db.find(RESERSE::id, id));
+        EXPECT_EQ(QFileInfo::exists(media("vlastni.pdf")), !eraseFiles);
+        EXPECT_TRUE(QFileInfo::exists(media("cizi.pdf")));
+        EXPECT_TRUE(QFileInfo::exists(media("jiny_zaznam.pdf")));
+        EXPECT_EQ(db.rows<MEDIA>().count(), 3);
+        ui.closeWindow();
+    }
 }
 
 } // namespace
