@@ -78,9 +78,9 @@ std::optional<QStringList> chosenFiles(const std::vector<OfferedAttachment>& off
     return files;
 }
 
-dlg_med1::dlg_med1(std::vector<OfferedAttachment> offered, bool withLines)
+dlg_med1::dlg_med1(std::vector<OfferedAttachment> offered, bool withLines, QStringList* handedBack)
     : dlgwiz("dlg_med1", "Vložit přílohu"), offered_(std::move(offered)), list_(Cursor::temporary(workList())),
-      address_(oApp.oPub.get(publics::cExportEmailAddress))
+      address_(oApp.oPub.get(publics::cExportEmailAddress)), handedBack_(handedBack)
 {
     for (const OfferedAttachment& attachment : offered_)
         list_.append(list_.blank()
@@ -110,6 +110,8 @@ bool dlg_med1::accept()
     if (!files)
         return false;
     chosen = address_.trimmed().isEmpty() ? QStringList() : *files;
+    if (handedBack_)
+        *handedBack_ = chosen;
     return true;
 }
 

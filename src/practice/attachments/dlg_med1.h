@@ -21,7 +21,8 @@ std::optional<QStringList> chosenFiles(const std::vector<OfferedAttachment>& off
 /// Lets the user tick the attachments that go with an e-mail, and fill in its recipient.
 class dlg_med1 : public dlgwiz {
 public:
-    dlg_med1(std::vector<OfferedAttachment> offered, bool withLines);
+    /// `handedBack`, when given, receives the chosen files at OK.
+    dlg_med1(std::vector<OfferedAttachment> offered, bool withLines, QStringList* handedBack = nullptr);
 
     QStringList chosen;
 
@@ -32,6 +33,7 @@ private:
     std::vector<OfferedAttachment> offered_;
     Cursor list_;
     QString address_;
+    QStringList* handedBack_;
 };
 
 /// Opens the dialog for a request; without any attachment it does not open and chooses nothing.

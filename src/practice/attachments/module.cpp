@@ -70,7 +70,7 @@ void registerAttachments()
         std::vector<OfferedAttachment> offered = offeredAttachments(practiceDatabase(), request);
         if (offered.empty())
             return nullptr;
-        return std::make_unique<dlg_med1>(std::move(offered), !request.details.isEmpty());
+        return std::make_unique<dlg_med1>(std::move(offered), !request.details.isEmpty(), request.chosen);
     });
     forms().add("Xml_verif", [](const std::any& parameter) {
         const auto* request = std::any_cast<XmlRequest>(&parameter);

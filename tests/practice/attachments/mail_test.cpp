@@ -2,8 +2,15 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/context/pub.h"
+#include "framework/print/module.h"
+#include "platform/os/files.h"
+#include "practice/accounts/account_prints.h"
 #include "practice/attachments/dlg_med1.h"
+#include "practice/core/settings.h"
+#include "support/print/fake_printers.h"
 #include "tables/uctyvyk.h"
+
+#include <QUrl>
 
 namespace zepir {
 namespace {
@@ -82,6 +89,40 @@ TEST_F(MailAttachments, WithoutAnAddressOrAnAttachmentNothingIsChosen)
     ui.press("OK");
     EXPECT_EQ(chosen, QStringList{media("zprava.pdf")});
     EXPECT_EQ(oApp.oPub.get(publics::cExportEmailAddress), "sestra@example.cz");
+}
+
+} // namespace
+} // namespace zepir
+
+namespace zepir {
+namespace {
+
+TEST_F(MailAttachments, AnAccountMailedFromThePrintDialogTakesTheChosenAttachmentsAlong)
+{
+    registerPrint();
+    const FakePrinters printers;
+    uziconfig.lZibInternet.set(true);
+    const Account account = addAccount(patient);
+    const int line = db.matching(UCTYVYK::id_hlava, account[UCTY::id]).first().value()[UCTYVYK::id];
+    folder.write("MEDIA/rtg.jpg", "snimek-rentgenu");
+    attach("UCTYVYK", line, media("rtg.jpg"));
+
+    ui.start([account] { printProcedures(account); });
+    ui.key(Qt::Key_E, Qt::ControlModifier);
+    ui.choose("Zibcmbexports", "Acrobat (PDF)");
+    ui.press("do emailu");
+    ui.keys("pojistovna@example.cz");
+    ui.press("Export");
+    EXPECT_EQ(ui.title(), "Vložit přílohu");
+    EXPECT_EQ(ui.text("txtAdresa"), "pojistovna@example.cz");
+    ui.choose("lstPrilohy", "Příloha");
+    ui.key(Qt::Key_Space);
+    ui.press("OK");
+    ui.answer("Email připraven k odeslání.");
+    ASSERT_FALSE(desktop.opened.isEmpty());
+    const QByteArray draft = readFile(QUrl(desktop.opened.back()).toLocalFile()).orThrow();
+    EXPECT_THAT(draft, HasText("pojistovna@example.cz"));
+    EXPECT_THAT(draft, HasText(QByteArray("snimek-rentgenu").toBase64()));
 }
 
 } // namespace
