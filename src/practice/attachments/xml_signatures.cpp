@@ -2,6 +2,7 @@
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/xmlerror.h>
 #include <openssl/bio.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
@@ -20,10 +21,15 @@
 namespace zepir {
 namespace {
 
+void ignoreMessage(void*, const char*, ...) {}
+
 bool startLibrary()
 {
     static const bool started = [] {
         xmlInitParser();
+        // What the parser has to say of a bad file is the one error that the caller gets.
+        xmlSetGenericErrorFunc(nullptr, ignoreMessage);
+        xmlSetStructuredErrorFunc(nullptr, [](void*, xmlErrorPtr) {});
         const bool ready = xmlSecInit() >= 0 && xmlSecCheckVersion() == 1 && xmlSecCryptoAppInit(nullptr) >= 0 &&
                            xmlSecCryptoInit() >= 0;
         // A signature that does not hold is an answer, not an error to be printed.
