@@ -111,7 +111,7 @@ bool dlg_med2::accept()
         prepared = prepareAddress(base);
         break;
     case 3:
-        prepared = prepareScan(base);
+        prepared = save_twain(base);
         if (!prepared) {
             finish(false);
             return false;
@@ -171,7 +171,7 @@ bool dlg_med2::prepareAddress(const QString& base)
     return true;
 }
 
-bool dlg_med2::prepareScan(const QString& base)
+bool dlg_med2::save_twain(const QString& base)
 {
     const std::unique_ptr<Scanner> scanner = saneScanner();
     const QStringList sources = scanner->sources();
@@ -205,7 +205,7 @@ bool dlg_med2::prepareScan(const QString& base)
 
 bool dlg_med2::prepareClipboard(const QString& base)
 {
-    const ClipboardResult saved = saveClipboard(QApplication::clipboard()->mimeData(), base);
+    const ClipboardResult saved = save_clipboard(QApplication::clipboard()->mimeData(), base);
     if (!saved.warning.isEmpty())
         return refuse(saved.warning);
     if (saved.location.isEmpty())

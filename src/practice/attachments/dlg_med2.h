@@ -37,7 +37,7 @@ private:
     QString newBase();
     bool prepareFile(const QString& base);
     bool prepareAddress(const QString& base);
-    bool prepareScan(const QString& base);
+    bool save_twain(const QString& base);
     bool prepareClipboard(const QString& base);
 
     QStringList written_;

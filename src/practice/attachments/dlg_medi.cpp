@@ -26,8 +26,9 @@ constexpr int kOpen = 20;
 } // namespace
 
 dlg_medi::dlg_medi(const AttachmentsRequest& request)
-    : zibdlg("dlg_medi", attachmentsCaption(request.table)), destin(attachmentFolder()),
-      npravo(request.npravo), owner_{request.form, request.table, request.id},
+    : zibdlg("dlg_medi", attachmentsCaption(request.table)), origin_form(request.form), origin_table(request.table),
+      origin_id(request.id), destin(attachmentFolder()),
+      npravo(request.npravo), owner_{origin_form, origin_table, origin_id},
       media_(zibfrm::open(practiceDatabase(), "MEDIA", CursorUse::NEBUFFEROVAT))
 {
     pp_descript = request.description;

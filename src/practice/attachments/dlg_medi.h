@@ -17,7 +17,10 @@ public:
     QString pp_descript;
     int pp_loctype = 0;
 
-    const AttachmentOwner& owner() const { return owner_; }
+    const QString origin_form;
+    const QString origin_table;
+    const int origin_id;
+    /// The attachments folder, fixed as the dialog opens.
     const QString destin;
     const int npravo;
 
@@ -31,7 +34,7 @@ private:
     QString currentFile() const;
     void reread();
 
-    AttachmentOwner owner_;
+    const AttachmentOwner owner_;
     Cursor& media_;
     zibgrd* list_ = nullptr;
 };

@@ -90,7 +90,7 @@ Result<QByteArray> webArchive(const QString& address, const NetConnection& conne
     return mimeMessage({{"Subject", page.toString()}, {"Content-Location", page.toString()}}, archive);
 }
 
-ClipboardResult saveClipboard(const QMimeData* data, const QString& base)
+ClipboardResult save_clipboard(const QMimeData* data, const QString& base)
 {
     const QString nothing = "Schránka neobsahuje použitelná data.";
     if (!data)

@@ -33,6 +33,6 @@ struct ClipboardResult {
     QString location;
     QString warning;
 };
-ClipboardResult saveClipboard(const QMimeData* data, const QString& base);
+ClipboardResult save_clipboard(const QMimeData* data, const QString& base);
 
 } // namespace zepir

@@ -126,17 +126,17 @@ TEST_F(Sources, TheClipboardGivesFilesTextOrAPicture)
     auto rich = std::make_unique<QMimeData>();
     rich->setData("text/rtf", QByteArray("{\\rtf1 tučně}\0zbytek", 20));
     rich->setText("tučně");
-    EXPECT_EQ(saveClipboard(rich.get(), base).location, base + ".RTF");
+    EXPECT_EQ(save_clipboard(rich.get(), base).location, base + ".RTF");
     EXPECT_EQ(folder.read("zaklad.RTF"), "{\\rtf1 tučně}");
     auto text = std::make_unique<QMimeData>();
     text->setText("Žluťoučký ☺");
-    EXPECT_EQ(saveClipboard(text.get(), base).location, base + ".TXT");
+    EXPECT_EQ(save_clipboard(text.get(), base).location, base + ".TXT");
     EXPECT_EQ(folder.read("zaklad.TXT"), QByteArray("\x8Elu\x9Dou\xE8k\xFD ?"));
     auto image = std::make_unique<QMimeData>();
     QImage red(8, 8, QImage::Format_RGB32);
     red.fill(Qt::red);
     image->setImageData(red);
-    EXPECT_EQ(saveClipboard(image.get(), base).location, base + ".JPG");
+    EXPECT_EQ(save_clipboard(image.get(), base).location, base + ".JPG");
     EXPECT_TRUE(folder.read("zaklad.JPG").startsWith("\xFF\xD8"));
 }
 

@@ -87,6 +87,8 @@ public:
     virtual void recinfo();
     /// Opens the attachments of the current record of the table in front.
     virtual void mmedia();
+    /// Whether the form offers attachments: `frmhlav` and `frmjed` do, unless a form withdraws them.
+    bool vmmedia() const { return actions[AgendaAction::mmedia].offered; }
 
     // Actions that do something only where a form says what.
 

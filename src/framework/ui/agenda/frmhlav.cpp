@@ -52,7 +52,7 @@ zibgrd& frmhlav::addLineGrid(Panel& page, Cursor& lines, const QString& name)
 
 void frmhlav::Init()
 {
-    if (actions[AgendaAction::mmedia].offered)
+    if (vmmedia())
         mmediainit(Zibgrd1(), mainTable().alias(), taskMarks);
     linitpg1caption_ = Zibpgf1.tabText(kListPage);
     zibvyber.withheld = maskedFields;
