@@ -116,8 +116,6 @@ protected:
     /// Makes a column of a list the mark of each record of `table`: the user's own visible task, unless `tasks` is
     /// false, and its attachments.
     GridColumn& mmediainit(zibgrd& grid, const QString& table, bool tasks = true);
-    /// The same with only the paper clip, which any row of MEDIA of the record puts there, a task too.
-    GridColumn& mmediainit_r(zibgrd& grid, const QString& table);
     bool faze1_test() override;
     /// What the sums window tells of the listed records; at first only their number.
     virtual std::vector<SumRow> sumsOf(const Rows& shown) const;

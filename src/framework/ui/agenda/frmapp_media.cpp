@@ -96,21 +96,4 @@ GridColumn& frmapp::mmediainit(zibgrd& grid, const QString& table, bool tasks)
         });
 }
 
-GridColumn& frmapp::mmediainit_r(zibgrd& grid, const QString& table)
-{
-    const MarkKeys keys(practiceDatabase(), table);
-    return grid.computed("", [](const Record&) { return Value(); })
-        .named("sponka")
-        .leading()
-        .unsorted()
-        .chars(2)
-        .drawing([keys](const Record& row) {
-            return rowMarker(false, keys.has("id_table", {keys.table, row.get<int>("id")}));
-        })
-        .onClick([&grid, table] {
-            if (!grid.cursor().eof())
-                openFirstAttachment(table, grid.cursor().get<int>("id"));
-        });
-}
-
 } // namespace zepir
