@@ -88,7 +88,7 @@ public:
     /// Opens the attachments of the current record of the table in front.
     virtual void mmedia();
     /// Whether the form offers attachments: `frmhlav` and `frmjed` do, unless a form withdraws them.
-    bool vmmedia() const { return actions[AgendaAction::mmedia].offered; }
+    bool vmmedia() const { return actions[AgendaAction::mmedia].offered && actions[AgendaAction::mmedia].run; }
 
     // Actions that do something only where a form says what.
 

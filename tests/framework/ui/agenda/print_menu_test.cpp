@@ -21,10 +21,8 @@ protected:
     static QStringList shown(zibgrd& grid)
     {
         QStringList captions;
-        // The mark of attachments has no caption, and no report prints it.
         for (const GridColumn* column : grid.shownColumns())
-            if (!column->caption().isEmpty())
-                captions << column->caption();
+            captions << column->caption();
         return captions;
     }
 
