@@ -17,6 +17,8 @@
 namespace zepir {
 namespace {
 
+QByteArray signedRecord();
+
 struct MenuActions : Attachments {
     MenuActions() { registerPrint(); }
 
@@ -77,6 +79,9 @@ TEST_F(MenuActions, TheXmlReaderNeedsThePrintRightAndShowsTheFileAsATree)
     EXPECT_FALSE(ui.has("trvXml"));
     ui.start([] { menuActions().run("xml_over"); });
     EXPECT_EQ(ui.title(), "Ověření elektronického podpisu");
+    dynamic_cast<Xml_verif&>(ui.window()).showFile(folder.write("podepsany.xml", signedRecord()));
+    EXPECT_THAT(ui.text("edtVysledek"), HasText("Dokument nebyl od podepsání změněn."));
+    ui.picture("xml_verify");
     ui.press("cmdZrus");
 
     uprava.iZibOrdin.set(int(Access::Unlimited));
