@@ -1,4 +1,5 @@
 #include "framework/ui/kody/attachments.h"
+#include "practice/attachments/module.h"
 #include "practice/patients/karta.h"
 #include "support/figures.h"
 #include "support/sample/sample.h"
@@ -21,6 +22,7 @@ constexpr int kOrphans = 1'000;
 const std::vector<int>& largePractice()
 {
     static const std::vector<int> patients = [] {
+        registerAttachments();
         auto* large = new Station;
         fillSample(large->db(), SampleSize::large());
         std::vector<int> ids;

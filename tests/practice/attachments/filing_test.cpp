@@ -98,7 +98,8 @@ TEST_F(Filing, TheRightLevelDecidesWhatMayBeDone)
         EXPECT_EQ(ui.isEnabled("cmdOdebrat"), expected.remove) << expected.level;
         EXPECT_EQ(ui.isEnabled("cmdOtevrit"), expected.open) << expected.level;
         EXPECT_EQ(ui.isEnabled("cmdJitKSouboru"), expected.open) << expected.level;
-        ui.press("cmdZavrit");
+        ui.key(Qt::Key_Escape);
+        EXPECT_NE(ui.title(), "Přílohy ke kartě pacienta");
     }
 }
 
