@@ -140,7 +140,7 @@ void dlg_medi::open()
         return;
     }
     if (fileExists(currentFile()))
-        (void)openDocument(currentFile());
+        (void)openAttachmentFile(currentFile());
 }
 
 void dlg_medi::locate()

@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include "framework/ui/base/row_markers.h"
 #include "platform/os/temp.h"
 #include "platform/widgets/notice.h"
 #include "practice/attachments/sources.h"
@@ -63,6 +64,15 @@ TEST_F(Sources, AnAddressGetsItsSchemeOnTheFirstLeaveAndBecomesALinkFile)
     EXPECT_EQ(folder.read("MEDIA/" + QFileInfo(rows()[0][MEDIA::address]).fileName()),
               "[InternetShortcut]\r\nURL=http://www.example.cz\r\nIconFile=\r\nIconIndex=0");
     EXPECT_TRUE(leftInTemp().isEmpty()) << leftInTemp().join(' ');
+
+    // The link opens its address in the browser, and only a web address.
+    ui.press("cmdOtevrit");
+    ui.answer("Oops! Není nastavené připojení k internetu.");
+    uziconfig.lZibInternet.set(true);
+    ui.press("cmdOtevrit");
+    EXPECT_EQ(desktop.opened, QStringList{"http://www.example.cz"});
+    EXPECT_FALSE(openAttachmentFile(folder.write("zly.url", "[InternetShortcut]\r\nURL=file:///etc/passwd")));
+    EXPECT_EQ(desktop.opened.size(), 1);
 }
 
 TEST_F(Sources, AWholePageIsArchivedWithItsPictureOrTheDialogSaysWhyNot)

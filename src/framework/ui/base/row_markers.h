@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/error.h"
+
 #include <QIcon>
 #include <QString>
 
@@ -13,5 +15,9 @@ QIcon rowMarker(bool hasTask, bool hasAttachment);
 
 /// A press on the paper clip: opens the first attachment of the record with its own program.
 void openFirstAttachment(const QString& table, int id);
+
+/// Opens an attachment's file with its own program; an internet shortcut opens its address in the browser, and only
+/// an http or https one.
+Status openAttachmentFile(const QString& file);
 
 } // namespace zepir
