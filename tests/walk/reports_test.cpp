@@ -23,6 +23,7 @@
 #include "tables/ravarodi.h"
 #include "tables/uctyleky.h"
 #include "tables/uctyvyk.h"
+#include "tables/ukoly.h"
 #include "tables/vakcin.h"
 #include "walk/filled_practice.h"
 
@@ -52,6 +53,7 @@ protected:
     void printSickLeave();
     void printStatistics();
     void printVaccination();
+    void printTasks();
 
     Walk walk{"dental"};
     Driver& ui = walk.ui;
@@ -548,6 +550,21 @@ void EveryReport::printVaccination()
     }
 }
 
+void EveryReport::printTasks()
+{
+    oApp.database->append(RecordOf<UKOLY>()
+                              .set(UKOLY::jmeno, "Novák Jan")
+                              .set(UKOLY::ukol, "Kontrola tlaku")
+                              .set(UKOLY::zadano, workingDate())
+                              .set(UKOLY::termin, workingDate()));
+    for (const auto& [item, report] : {std::pair("Úkoly|Tisk evidence úkolů...", "Ukol11"),
+                                       {"Úkoly|Tisk evidence úkolů podle termínu...", "Ukol12"}}) {
+        ui.menu(item);
+        ui.press("OK");
+        expectPrint(report, "Kontrola tlaku");
+    }
+}
+
 TEST_F(EveryReport, PrintsFromItsWindow)
 {
     fillEveryAgenda(walk);
@@ -562,6 +579,7 @@ TEST_F(EveryReport, PrintsFromItsWindow)
     printSickLeave();
     printStatistics();
     printVaccination();
+    printTasks();
     printAdministration();
 
     for (const QString& report : shippedTemplates().names())

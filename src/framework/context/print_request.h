@@ -3,6 +3,8 @@
 #include "platform/core/no_case.h"
 #include "platform/expr/expr.h"
 
+#include <QStringList>
+
 #include <optional>
 #include <vector>
 
@@ -42,6 +44,14 @@ struct PrintRequest {
     QString lcFileDoklad;
     /// The open password of an export that is saved or mailed, which must then be a PDF.
     QString lcEncryptPassword;
+
+    /// The one record that is printed, whose attachments a mail of it may take along.
+    struct OneRecord {
+        QString table;
+        int id = 0;
+        QStringList lines; ///< tables of its lines with their link to it: "UCTYVYK.id_hlava"
+    };
+    std::optional<OneRecord> attachmentsOf;
 };
 
 /// Shows the print dialog `dlgtisk` and returns when it is closed, or when it has told the user why it cannot open.

@@ -81,14 +81,15 @@ QString get_filename(const QString& agenda, const QString& document, const QStri
     return expand_file_name(pattern, withoutForbidden(agenda), withoutForbidden(document)) + '.' + extension;
 }
 
-bool sendto_document(const QString& exported, const Destination& destination, const QString& title)
+bool sendto_document(const QString& exported, const Destination& destination, const QString& title,
+                     const QStringList& attached)
 {
     if (destination.kind == Destination::Kind::File)
         return saveToFile(exported, destination.where);
     if (destination.kind == Destination::Kind::Program)
         return openInProgram(exported);
     // The mail has the attachment's bytes in it, so the file is not needed afterwards.
-    const bool sent = mailDocument(exported, destination.where, title);
+    const bool sent = mailDocument(exported, destination.where, title, attached);
     std::ignore = eraseFile(exported);
     return sent;
 }

@@ -19,6 +19,8 @@ QString defaultExportFolder();
 QString get_filename(const QString& agenda, const QString& document, const QString& extension);
 
 /// Delivers an exported temporary file, which is the callee's from then on. Every failure has been shown to the user.
-bool sendto_document(const QString& exported, const Destination& destination, const QString& title);
+/// A mail also takes the files of `attached`.
+bool sendto_document(const QString& exported, const Destination& destination, const QString& title,
+                     const QStringList& attached = {});
 
 } // namespace zepir

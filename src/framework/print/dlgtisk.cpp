@@ -4,11 +4,14 @@
 #include "framework/context/form_host.h"
 #include "framework/context/guard.h"
 #include "framework/context/msg.h"
+#include "framework/context/pub.h"
+#include "framework/context/registry.h"
 #include "framework/context/settings.h"
 #include "framework/context/sezeni.h"
 #include "framework/print/cmbsettings.h"
 #include "framework/print/direct_print.h"
 #include "framework/print/event_hook.h"
+#include "framework/ui/kody/attachments.h"
 #include "platform/os/folders.h"
 #include "platform/os/temp.h"
 #include "platform/report/page_view.h"
@@ -47,6 +50,18 @@ QString installedName(const std::vector<InstalledPrinter>& printers, const QStri
     const auto found = std::ranges::find_if(
         printers, [&](const InstalledPrinter& printer) { return equalsNoCase(printer.PrinterJm, wanted); });
     return found != printers.end() ? found->PrinterJm : QString();
+}
+
+/// The attachments of the one record printed that the user sends with its mail.
+QStringList attachmentsToMail(const PrintRequest& request, const Destination& destination)
+{
+    QStringList chosen;
+    if (destination.kind != Destination::Kind::Mail || !request.attachmentsOf || !forms().contains("dlg_med1"))
+        return chosen;
+    oApp.oPub.set(publics::cExportEmailAddress, destination.where);
+    const PrintRequest::OneRecord& record = *request.attachmentsOf;
+    spustodlg("dlg_med1", MailAttachmentsRequest{record.table, record.id, record.lines, &chosen});
+    return chosen;
 }
 
 } // namespace
@@ -402,7 +417,7 @@ bool dlgtisk::export_document(const ExportFormat& format, const Destination& des
         msg::chyba("Nepodařilo se vytvořit exportovaný dokument!\n" + written.error().text, true, "Chyba při exportu");
         return false;
     }
-    return sendto_document(file, destination, job_->lcNazevSestavy);
+    return sendto_document(file, destination, job_->lcNazevSestavy, attachmentsToMail(job_->request(), destination));
 }
 
 } // namespace zepir

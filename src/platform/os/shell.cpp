@@ -21,6 +21,25 @@ Status openDocument(const QString& path)
     return {};
 }
 
+Status showInFileManager(const QString& path)
+{
+    const QFileInfo file(resolvePath(path));
+    if (!file.exists())
+        return Error{0, "Nemohu najít soubor " + path};
+    // The file managers of the free desktops answer this call on the session bus.
+    const QString bus = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+    const QString sender = QStandardPaths::findExecutable("dbus-send");
+    if (!bus.isEmpty() && !sender.isEmpty()) {
+        const Result<int> shown =
+            runProgram(sender, {"--session", "--print-reply", "--dest=org.freedesktop.FileManager1",
+                                "/org/freedesktop/FileManager1", "org.freedesktop.FileManager1.ShowItems",
+                                "array:string:" + QUrl::fromLocalFile(file.absoluteFilePath()).toString(), "string:"});
+        if (shown && *shown == 0)
+            return {};
+    }
+    return openDocument(file.absolutePath());
+}
+
 FileAssociation associationOf(const QString& extension)
 {
     const QMimeType type =

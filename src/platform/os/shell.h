@@ -9,6 +9,10 @@ namespace zepir {
 /// Opens a file or folder with the program that the desktop has for it.
 Status openDocument(const QString& path);
 
+/// Has the file manager show the folder of a file with the file selected; where none takes that request, the folder
+/// opens.
+Status showInFileManager(const QString& path);
+
 /// What the desktop knows of a kind of file.
 struct FileAssociation {
     QString program; ///< empty when none opens it

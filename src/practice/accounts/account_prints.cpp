@@ -12,7 +12,9 @@ void print(const Account& account, const QString& report, const QString& title)
                  .title = title,
                  .condition = UCTY::id == account[UCTY::id],
                  .lcFileAgenda = "Ucty",
-                 .lcFileDoklad = account[UCTY::hciv]});
+                 .lcFileDoklad = account[UCTY::hciv],
+                 .attachmentsOf =
+                     PrintRequest::OneRecord{"UCTY", account[UCTY::id], {"UCTYVYK.id_hlava", "UCTYLEKY.id_hlava"}}});
 }
 
 } // namespace

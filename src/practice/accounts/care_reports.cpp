@@ -14,6 +14,7 @@ CareReport::CareReport(const QString& name, const QString& caption) : frmhlav(na
     setHelpContextId(502000);
     npravogdpr = int(personalDataLevel());
     actions.withdraw({AgendaAction::copydok, AgendaAction::tisk});
+    taskMarks = false;
 }
 
 bool CareReport::isOwnRow()

@@ -42,6 +42,7 @@ CodeListForm::CodeListForm(CodeList list, prenosy* oParametry)
 {
     cpristup = &list_.rights;
     setHelpContextId(list_.helpId);
+    actions.withdraw({AgendaAction::mmedia});
     Cursor& entries = open(practiceDatabase(), list_.table.name);
     list_.layout(*this);
 

@@ -27,7 +27,7 @@ frmPoradnik::frmPoradnik() : frmhlav("frmPoradnik", kTitle)
     cpristup = &uprava.iZibEvid;
     setHelpContextId(506400);
     npravogdpr = int(personalDataLevel());
-    actions.withdraw({AgendaAction::copydok});
+    actions.withdraw({AgendaAction::copydok, AgendaAction::mmedia});
 
     zibgrd& list = Zibgrd1();
     zibvyber.add_table("PORADNIK", colvyber::TableKind::TABLE, &list);

@@ -67,7 +67,7 @@ frmStitky::frmStitky() : frmhlav("frmStitky", "Evidence laboratorních štítků
     setHelpContextId(506100);
     npravogdpr = int(personalDataLevel());
     setDesignSize(980, 560);
-    actions.withdraw({AgendaAction::copydok});
+    actions.withdraw({AgendaAction::copydok, AgendaAction::mmedia});
     const auto onHeader = [this] { return activePage() <= kCardPage && !luloz(); };
     actions[AgendaAction::pridejh].enabledIf = onHeader;
     actions[AgendaAction::vymazh].enabledIf = onHeader;

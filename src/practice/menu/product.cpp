@@ -2,6 +2,7 @@
 
 #include "practice/accounts/module.h"
 #include "practice/addressbook/module.h"
+#include "practice/attachments/module.h"
 #include "practice/billing/windows/module.h"
 #include "practice/codelists/module.h"
 #include "practice/codelists/update/module.h"
@@ -35,6 +36,7 @@ void registerModules()
     registerDental();
     registerPatientTools();
     registerAddressBook();
+    registerAttachments();
     registerSickLeave();
     registerBilling();
     registerPrescriptions();

@@ -110,12 +110,15 @@ QString htmlMailBody(const MailTexts& parts, const QString& note, bool withLogo)
     return filled(QString::fromUtf8(letter.readAll()), values);
 }
 
-bool mailDocument(const QString& file, const QString& recipient, const QString& subject)
+bool mailDocument(const QString& file, const QString& recipient, const QString& subject, const QStringList& attached)
 {
     if (!mayUseInternet())
         return false;
     const MailTexts parts = dej_texty_email();
-    Mail mail{.sender = uziconfig.cZibEmail().trimmed(), .to = recipient, .subject = subject, .attachments = {file}};
+    Mail mail{.sender = uziconfig.cZibEmail().trimmed(),
+              .to = recipient,
+              .subject = subject,
+              .attachments = QStringList{file} + attached};
     writeBodies(mail, parts, {});
     const bool sent = send(mail, parts);
     if (sent && oApp.oPub.has(publics::lEmailSent))

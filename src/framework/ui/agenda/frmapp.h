@@ -13,7 +13,9 @@
 
 namespace zepir {
 
+class GridColumn;
 class vyber;
+class zibgrd;
 struct SumRow;
 
 /// The base of every agenda: a window over one main table that is either browsed or has one record edited.
@@ -83,6 +85,10 @@ public:
     /// Shows the rows of sumsOf().
     virtual void suma();
     virtual void recinfo();
+    /// Opens the attachments of the current record of the table in front.
+    virtual void mmedia();
+    /// Whether the form offers attachments: `frmhlav` and `frmjed` do, unless a form withdraws them.
+    bool vmmedia() const { return actions[AgendaAction::mmedia].offered && actions[AgendaAction::mmedia].run; }
 
     // Actions that do something only where a form says what.
 
@@ -103,8 +109,13 @@ protected:
     virtual void pridef() {}
     /// Deletes what belongs to the main record that is being deleted; it runs inside the transaction.
     virtual void vymazpod() {}
-    /// Runs once the deletion of `record` is committed: the time to erase its files.
-    virtual void vymaz_mm(const Record& /*record*/) {}
+    /// Runs once the deletion of `record` is committed: the time to erase its files. The files of the attachments that
+    /// this form added to the record go when `lanomazatmmprilohy` is on; their rows wait for the clean-up.
+    virtual void vymaz_mm(const Record& record);
+    bool lanomazatmmprilohy = false;
+    /// Makes a column of a list the mark of each record of `table`: the user's own visible task, unless `tasks` is
+    /// false, and its attachments.
+    GridColumn& mmediainit(zibgrd& grid, const QString& table, bool tasks = true);
     bool faze1_test() override;
     /// What the sums window tells of the listed records; at first only their number.
     virtual std::vector<SumRow> sumsOf(const Rows& shown) const;

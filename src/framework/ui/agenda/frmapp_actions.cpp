@@ -2,6 +2,7 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/context/form_host.h"
+#include "framework/context/registry.h"
 #include "framework/context/settings.h"
 #include "framework/context/sezeni.h"
 #include "framework/sys/roles.h"
@@ -72,6 +73,9 @@ void frmapp::bindActions()
     actions[AgendaAction::hledej].run = [this] { hledej(); };
     actions[AgendaAction::suma].run = [this] { suma(); };
     actions[AgendaAction::recinfo].run = [this] { recinfo(); };
+    // Without the attachments dialog, as in a product that keeps no attachments, there is nothing to offer.
+    if (forms().contains("dlg_medi"))
+        actions[AgendaAction::mmedia].run = [this] { mmedia(); };
     actions[AgendaAction::filtr].run = [this] { filtr(); };
     actions[AgendaAction::filtr].rightClick = [this] { filtrr(); };
 }

@@ -30,7 +30,7 @@ frmhlav::frmhlav(const QString& name, const QString& caption)
 
     using Do = AgendaAction;
     actions.offer({Do::zmena, Do::pridejh, Do::pridejv, Do::vymazh, Do::vymazv, Do::uloz, Do::vratit, Do::copydok,
-                   Do::hledej, Do::suma, Do::tisk});
+                   Do::hledej, Do::suma, Do::tisk, Do::mmedia});
     actions[Do::pridejv].run = [this] { pridejv(); };
     actions[Do::copydok].run = [this] { copydok(); };
 }
@@ -52,6 +52,8 @@ zibgrd& frmhlav::addLineGrid(Panel& page, Cursor& lines, const QString& name)
 
 void frmhlav::Init()
 {
+    if (vmmedia())
+        mmediainit(Zibgrd1(), mainTable().alias(), taskMarks);
     linitpg1caption_ = Zibpgf1.tabText(kListPage);
     zibvyber.withheld = maskedFields;
     zibvyber.defvyber(Zibgrd1());

@@ -82,6 +82,12 @@ private:
 
     zibgrd* list_ = nullptr;
     QString linitpg1caption_;
+
+protected:
+    /// False leaves the tasks out of the list's mark of attachments.
+    bool taskMarks = true;
+
+private:
     std::function<void(const Record&)> chosen_;
 };
 

@@ -17,7 +17,10 @@ public:
     }
 
 protected:
-    using frmapp::frmapp;
+    frmjed(const QString& name, const QString& caption) : frmapp(name, caption)
+    {
+        actions.offer({AgendaAction::mmedia});
+    }
 };
 
 } // namespace zepir

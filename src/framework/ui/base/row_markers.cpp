@@ -18,12 +18,6 @@ namespace {
 constexpr int kInternetLink = 2;
 constexpr int kTaskLink = 5;
 
-QString attachmentFolder()
-{
-    const QString own = as<QString>(oApp.oFConfig.find("cZibMMdir").value_or(Value()));
-    return isBlank(own) ? joinPath(oApp.sys_datapath1, "MEDIA") : own.trimmed();
-}
-
 std::optional<Record> firstAttachment(const QString& table, int id)
 {
     Cursor media = practiceDatabase().cursor("MEDIA");
@@ -31,6 +25,12 @@ std::optional<Record> firstAttachment(const QString& table, int id)
 }
 
 } // namespace
+
+QString attachmentFolder()
+{
+    const QString own = as<QString>(oApp.oFConfig.find("cZibMMdir").value_or(Value()));
+    return isBlank(own) ? joinPath(oApp.sys_datapath1, "MEDIA") : own.trimmed();
+}
 
 QIcon rowMarker(bool hasTask, bool hasAttachment)
 {
@@ -51,8 +51,23 @@ void openFirstAttachment(const QString& table, int id)
     const QString file = joinPath(attachmentFolder(), fileNameOf(attachment->get<QString>("address").trimmed()));
     if (!fileExists(file))
         return;
-    if (const Status opened = openDocument(file); !opened)
+    if (const Status opened = openAttachmentFile(file); !opened)
         msg::vystraha(opened.error().text);
+}
+
+Status openAttachmentFile(const QString& file)
+{
+    if (extensionOf(file).compare("url", Qt::CaseInsensitive) != 0)
+        return openDocument(file);
+    // A link file names its address on a line of its own; the desktop need not know the format.
+    const Result<QByteArray> link = readFile(file);
+    if (!link)
+        return link.error();
+    for (const QByteArray& line : link->split('\n')) {
+        if (line.trimmed().startsWith("URL="))
+            return openWebAddress(QString::fromUtf8(line.trimmed().mid(4)));
+    }
+    return Error{0, "Soubor " + file + " neobsahuje adresu."};
 }
 
 } // namespace zepir

@@ -37,7 +37,7 @@ void ColumnLayouts::add(int characters, bool visible, bool stretches)
     const int caption = QFontMetrics(font).horizontalAdvance(column.caption());
     const int width = std::max(content, caption + (column.zib_sort_tag().isEmpty() ? 0 : kSortMark)) + kCellMargins;
 
-    zib_dDesign.push_back({int(zib_dDesign.size()) + 1, width, visible});
+    zib_dDesign.push_back({column.isLeading() ? 0 : int(zib_dDesign.size()) + 1, width, visible});
     zib_aDesign.push_back(zib_dDesign.back());
     stretches_.push_back(stretches);
 }

@@ -56,6 +56,12 @@ GridColumn& GridColumn::hidden()
     return *this;
 }
 
+GridColumn& GridColumn::leading()
+{
+    leading_ = true;
+    return *this;
+}
+
 GridColumn& GridColumn::hint(const QString& text)
 {
     hint_ = text;

@@ -41,6 +41,8 @@ public:
     GridColumn& blankZero();
     /// Starts hidden; the user can add it from the header's menu.
     GridColumn& hidden();
+    /// Stands before the columns declared earlier, as a mark of the row does.
+    GridColumn& leading();
     GridColumn& hint(const QString& text);
     GridColumn& sortedBy(AnyTag tag);
     GridColumn& unsorted();
@@ -70,6 +72,7 @@ public:
     Qt::Alignment alignment() const { return alignment_; }
     bool showsPicture() const { return bool(picture_); }
     bool isEditable() const { return editor_ || tickable_; }
+    bool isLeading() const { return leading_; }
 
     Value valueOf(const Record& row) const;
     QString textOf(const Value& value) const;
@@ -97,6 +100,7 @@ private:
     int chars_ = 0;
     bool blankZero_ = false;
     bool hidden_ = false;
+    bool leading_ = false;
     bool tickable_ = false;
     OfRow<Value> compute_;
     OfRow<QColor> colour_;

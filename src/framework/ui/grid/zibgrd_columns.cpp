@@ -155,7 +155,9 @@ GridColumn* zibgrd::get_activecolumn()
     const std::vector<GridColumn*> shown = shownColumns();
     if (std::ranges::find(shown, activeColumn_) != shown.end())
         return activeColumn_;
-    return shown.empty() ? nullptr : shown.front();
+    // A mark of the row is not where the user works.
+    const auto worked = std::ranges::find_if(shown, [](const GridColumn* column) { return !column->isLeading(); });
+    return worked != shown.end() ? *worked : shown.empty() ? nullptr : shown.front();
 }
 
 void zibgrd::focusColumn(GridColumn& column)

@@ -96,6 +96,7 @@ void frmRegPac::addPatients()
     patients.column(REGPACR::jmeno).chars(24);
     patients.column(REGPACR::hpoj);
     patients.column(REGPACR::dat_reg);
+    mmediainit(patients, regpacr_.alias());
 }
 
 void frmRegPac::printForRow(const QString& report, const QString& title) const
