@@ -1,5 +1,7 @@
 #include "framework/net/sendemail2.h"
 
+#include "framework/print/report_mail.h"
+
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/context/pub.h"
@@ -144,22 +146,6 @@ void sendemail2::start(Cursor& documents, Cursor& candidates, const Method& meth
                       .arg(marked.size()));
 }
 
-QString sendemail2::exportFolder() const
-{
-    const QString configured = firconfig.cZibRepExpAdr().trimmed();
-    if (!configured.isEmpty() && configured != "\"\"" && folderExists(configured))
-        return withSlash(configured);
-    const QString folder = withSlash(joinPath(oApp.sys_datapath1, "exporty"));
-    if (folderExists(folder))
-        return folder;
-    if (!makeFolder(folder)) {
-        msg::vystraha("Nepodařilo se založit složku " + folder + "!", "Problém s exportem");
-        return withSlash(oApp.sys_datapath1);
-    }
-    std::ignore = firconfig.cZibRepExpAdr.save(folder);
-    return folder;
-}
-
 QString sendemail2::savePdf(const QString& report, const QString& folder, const QString& stamp)
 {
     const std::optional<custemplates> templates = custemplates::create(report);
@@ -229,7 +215,7 @@ bool sendemail2::vypocet()
             report = row->alt_report;
     }
     const QString stamp = stampOf(Clock::now());
-    const QString folder = exportFolder();
+    const QString folder = reportExportFolder();
     PDFFile = savePdf(report, folder, stamp);
     if (PDFFile.isEmpty())
         return false;

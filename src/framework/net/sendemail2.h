@@ -38,7 +38,6 @@ public:
     bool Odeslano = false;
 
 private:
-    QString exportFolder() const;
     QString savePdf(const QString& report, const QString& folder, const QString& stamp);
     QStringList archived(const QStringList& attachments, const QString& stamp, QStringList& temporary) const;
 

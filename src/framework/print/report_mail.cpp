@@ -124,7 +124,7 @@ dlg_sendemail::dlg_sendemail(const QString& kind, const QString& attachments, bo
 {
 }
 
-QString dlg_sendemail::exportFolder() const
+QString reportExportFolder()
 {
     const QString configured = firconfig.cZibRepExpAdr().trimmed();
     if (!configured.isEmpty() && configured != "\"\"" && folderExists(configured))
@@ -161,7 +161,7 @@ bool dlg_sendemail::vypocet()
         hide();
         return false;
     }
-    const QString folder = exportFolder();
+    const QString folder = reportExportFolder();
     const QString rendered = privateTempFolder() + uniqueName() + ".PDF";
     if (renderPdf(report, cPodminka, cKomentar, {}, rendered) && fileExists(rendered)) {
         const QString target =

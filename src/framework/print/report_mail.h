@@ -14,6 +14,10 @@ class Cursor;
 /// 9 the journal flag. A report that the catalogue lacks gives an empty text, 0 or false.
 Value zjistinazev(const QString& report, int what);
 
+/// The folder that exported reports go to: `cZibRepExpAdr` when it names one that exists, else "exporty" in the
+/// practice's data folder, made and stored when missing; the data folder itself when it cannot be made.
+QString reportExportFolder();
+
 /// Renders one report to a PDF in the temporary folder, for a caller that hands the file on.
 class dlg_export_report : public dlgprubeh {
 public:
@@ -64,7 +68,6 @@ public:
     bool odeslano = false;
 
 private:
-    QString exportFolder() const;
     void mail(const QString& pdf, const QString& recipient);
 };
 
