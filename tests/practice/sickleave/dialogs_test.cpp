@@ -1,12 +1,12 @@
 // The smaller dialogs of sick leave and of the forms: what each hands back, and what it offers.
 
+#include "framework/ui/dialogs/rtfcontrols.h"
 #include "platform/os/installation.h"
 #include "practice/sickleave/case_details.h"
 #include "practice/sickleave/case_pickers.h"
 #include "practice/sickleave/dlg_sign.h"
 #include "practice/sickleave/hpn.h"
 #include "practice/sickleave/patient_forms.h"
-#include "framework/ui/dialogs/rtfcontrols.h"
 #include "practice/sickleave/sick_note_dialogs.h"
 #include "practice/sickleave/vouchers.h"
 #include "support/base/temp_folder.h"
