@@ -112,6 +112,8 @@ public:
     zibcmb& learning(std::function<void(const QString&)> add);
     /// The width in characters, where the longest line would give a poor one.
     zibcmb& chars(int characters);
+    /// The list opens by itself when the focus comes to it empty.
+    zibcmb& opensWhenEmpty();
 
     QComboBox* comboBox() const;
 
@@ -124,15 +126,18 @@ protected:
     bool checksOnLeaving() const override { return true; }
     void setEditing(bool editing) override;
     bool keyPressed(QKeyEvent& event) override;
+    void focusEntered() override;
 
 private:
     void fill();
+    bool isBlankNow() const;
 
     Choices choices_;
     std::function<void(const QString&)> learn_;
     EntryFormat format_{ValueType::Text};
     int chars_ = 0;
     bool lzeprazdne_ = false;
+    bool opensWhenEmpty_ = false;
     bool typed_ = false;
 };
 

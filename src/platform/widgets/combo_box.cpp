@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace zepir {
 namespace {
@@ -82,6 +83,12 @@ zibcmb& zibcmb::learning(std::function<void(const QString&)> add)
 {
     learn_ = std::move(add);
     return editable();
+}
+
+zibcmb& zibcmb::opensWhenEmpty()
+{
+    opensWhenEmpty_ = true;
+    return *this;
 }
 
 zibcmb& zibcmb::chars(int characters)
@@ -161,9 +168,26 @@ void zibcmb::setEditing(bool editing)
         comboBox()->lineEdit()->selectAll();
 }
 
+bool zibcmb::isBlankNow() const
+{
+    return isTyped() ? isBlank(comboBox()->currentText()) : comboBox()->currentIndex() < 0;
+}
+
+void zibcmb::focusEntered()
+{
+    if (!opensWhenEmpty_ || !isBlankNow() || !isEditable() || comboBox()->count() == 0)
+        return;
+    // After the focus has settled, so that the list does not take it back from a window still being shown.
+    QTimer::singleShot(0, comboBox(), [box = comboBox()] {
+        const bool empty = box->isEditable() ? box->currentText().trimmed().isEmpty() : box->currentIndex() < 0;
+        if (box->hasFocus() && empty)
+            box->showPopup();
+    });
+}
+
 bool zibcmb::keyPressed(QKeyEvent& event)
 {
-    const bool empty = isTyped() ? isBlank(comboBox()->currentText()) : comboBox()->currentIndex() < 0;
+    const bool empty = isBlankNow();
     const bool opens = isEnter(event) ? !lzeprazdne_ : event.key() == Qt::Key_Space;
     if (empty && opens && isEditable() && comboBox()->count() > 0)
         comboBox()->showPopup();

@@ -298,6 +298,9 @@ bool Control::eventFilter(QObject* /*watched*/, QEvent* event)
         form_.moveFocus(key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier), false);
         return true;
     }
+    case QEvent::FocusIn:
+        focusEntered();
+        return false;
     case QEvent::MouseButtonDblClick:
         if (onDoubleClick_ && form_.commit())
             form_.runAction(onDoubleClick_);

@@ -91,6 +91,7 @@ protected:
     virtual void setEditing(bool editing);
     /// True when the key is used up.
     virtual bool keyPressed(QKeyEvent& /*event*/) { return false; }
+    virtual void focusEntered() {}
     virtual QString toolTip() const;
     virtual QWidget* focusTarget() const { return widget_; }
 

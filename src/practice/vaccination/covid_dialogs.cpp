@@ -150,9 +150,11 @@ dlg_vakcin::dlg_vakcin() : dlgwiz("dlg_vakcin", kVaccinationTitle), ldOd(working
     form.display("ID vakcinace:", lcIdVakc).named("txtIdVakc").hint("ID vakcinace.");
     form.display("Stav vakcinace:", lcStav).named("txtStav").hint("Stav vakcinace.");
     Panel& type = form.row("Typ očkování:");
-    type.combo("", lcTypOcko, choicesOf(kTypes)).named("txtTypOcko").hint("Typ očkování.").onChange([this] {
-        vysvit();
-    });
+    type.combo("", lcTypOcko, choicesOf(kTypes))
+        .named("txtTypOcko")
+        .hint("Typ očkování.")
+        .opensWhenEmpty()
+        .onChange([this] { vysvit(); });
     type.display("", shownName_).named("txtTypNaz").hint("Typ očkování.");
     Panel& indications = form.column();
     for (const auto& [indication, name] :
@@ -160,7 +162,8 @@ dlg_vakcin::dlg_vakcin() : dlgwiz("dlg_vakcin", kVaccinationTitle), ldOd(working
         indications.combo(indication == &lcIndi1 ? "Indikace:" : "", *indication, choicesOf(covidIndications()))
             .named(name)
             .hint("Indikace.")
-            .lzeprazdne();
+            .lzeprazdne()
+            .opensWhenEmpty();
     form.field("Jiná indikace:", lcIndiJina).named("txtIndiJina").maxLength(40).hint("Jiná indikace.");
     vysvit();
 }
@@ -205,7 +208,9 @@ dlg_vakcdav::dlg_vakcdav()
     const auto coded = [&](const QString& caption, QString& code, QString& name, const CodeNames& list,
                            const QString& codeName, const QString& nameName, const QString& tip) {
         Panel& line = form.row(caption);
-        line.combo("", code, choicesOf(list)).named(codeName).hint(tip).lzeprazdne().onChange([this] { vysvit(); });
+        line.combo("", code, choicesOf(list)).named(codeName).hint(tip).lzeprazdne().opensWhenEmpty().onChange([this] {
+            vysvit();
+        });
         line.display("", name).named(nameName).hint(tip);
     };
     coded("Očkovací látka:", lcOckLatka, vaccineName_, covidVaccines(false), "txtOckLatka", "txtOckNazev",
@@ -331,7 +336,11 @@ dlg_vakcstav::dlg_vakcstav() : dlgwiz("dlg_vakcstav", "Zmena stavu vakcinace"), 
     Panel& form = body();
     form.display("Datum založení:", ldOd).named("txtOd").hint("Datum založení záznamu vakcinace.");
     form.display("ID vakcinace:", lcIdVakc).named("txtIdVakc").hint("ID vakcinace.");
-    form.combo("Stav vakcinace:", lcStav, kStates).named("txtStav").hint("Stav vakcinace.").lzeprazdne();
+    form.combo("Stav vakcinace:", lcStav, kStates)
+        .named("txtStav")
+        .hint("Stav vakcinace.")
+        .lzeprazdne()
+        .opensWhenEmpty();
 }
 
 void dlg_vakcstav::aboutToShow()

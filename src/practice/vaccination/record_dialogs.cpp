@@ -75,7 +75,8 @@ dlg_nacistockzaz::dlg_nacistockzaz() : dlgwiz("dlg_nacistockzaz", "Načíst výp
                })
         .named("txtFiltrKod")
         .hint("Kód nemoci.")
-        .lzeprazdne();
+        .lzeprazdne()
+        .opensWhenEmpty();
 }
 
 void dlg_nacistockzaz::aboutToShow()

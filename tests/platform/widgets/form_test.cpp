@@ -301,5 +301,35 @@ TEST_F(FormTest, ReadOnlyPanelProtectsEveryKindOfControl)
     EXPECT_FALSE(ui.isEnabled("pojistovna_pick"));
 }
 
+class States : public Form {
+public:
+    States() : Form("states")
+    {
+        body().field("Poznámka", note);
+        body().combo("Stav", state, {{"A", "Aktivní"}, {"Z", "Zrušený"}}).lzeprazdne().opensWhenEmpty();
+    }
+
+    QString note, state;
+};
+
+TEST(DropDown, AnEmptyListThatAsksOpensWhenTheFocusComesToIt)
+{
+    Driver ui;
+    States& form = ui.open<States>();
+    auto& box = ui.find<QComboBox>("Stav");
+    ui.key(Qt::Key_Tab);
+    ui.waitUntil([&] { return box.view()->isVisible(); });
+    box.hidePopup();
+
+    // With a value it stays closed.
+    form.state = "Z";
+    form.refresh();
+    ui.widget("Poznámka").setFocus();
+    box.setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(box.hasFocus());
+    EXPECT_FALSE(box.view()->isVisible());
+}
+
 } // namespace
 } // namespace zepir
