@@ -2,6 +2,7 @@
 
 #include "framework/context/msg.h"
 #include "framework/ui/grid/grid_column.h"
+#include "framework/ui/grid/grid_view.h"
 #include "platform/table/database.h"
 #include "tables/eo_nemoc.h"
 
@@ -145,6 +146,8 @@ zibgrd3& dlg_ockovacizaznam::addSortedGrid(Panel& page, Cursor& rows, const QStr
             added.mask("9999.99");
     }
     QHeaderView* header = grid.view().horizontalHeader();
+    if (auto* lettered = dynamic_cast<GridHeader*>(header))
+        lettered->setLettered(true);
     header->setSectionsClickable(true);
     const auto at = [sorted](int section) {
         return section >= 0 && section < int(sorted.size()) ? &sorted[section] : nullptr;
@@ -164,24 +167,7 @@ zibgrd3& dlg_ockovacizaznam::addSortedGrid(Panel& page, Cursor& rows, const QStr
 void dlg_ockovacizaznam::sort(zibgrd3& grid, const SortColumn& column, bool descending)
 {
     grid.setrid(column.field, column.tag, descending);
-    QHeaderView* header = grid.view().horizontalHeader();
-    const Cursor& rows = grid.cursor();
-    for (int section = 0; section < header->count(); ++section) {
-        QFont font = header->font();
-        font.setUnderline(false);
-        font.setItalic(false);
-        grid.view().model()->setHeaderData(section, Qt::Horizontal, font, Qt::FontRole);
-    }
-    if (rows.order()) {
-        QFont font = header->font();
-        font.setUnderline(true);
-        font.setItalic(rows.direction() == Direction::Descending);
-        for (int section = 0; section < header->count(); ++section) {
-            if (grid.view().model()->headerData(section, Qt::Horizontal).toString() == column.heading)
-                grid.view().model()->setHeaderData(section, Qt::Horizontal, font, Qt::FontRole);
-        }
-    }
-    const_cast<Cursor&>(rows).first();
+    const_cast<Cursor&>(grid.cursor()).first();
     grid.refresh();
     grid.setFocus();
 }

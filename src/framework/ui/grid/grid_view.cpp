@@ -123,6 +123,12 @@ void GridHeader::setFills(QColor plain, std::function<QColor(bool)> sorted)
     viewport()->update();
 }
 
+void GridHeader::setLettered(bool lettered)
+{
+    lettered_ = lettered;
+    viewport()->update();
+}
+
 QSize GridHeader::sizeHint() const
 {
     return {0, fontMetrics().height() + 2 * kPadding};
@@ -168,6 +174,8 @@ void GridHeader::paintFilled(QPainter& painter, const QRect& rect, int section, 
     painter.drawLine(rect.bottomLeft(), rect.bottomRight());
     QFont caption = font();
     caption.setBold(true);
+    caption.setUnderline(sorted && lettered_);
+    caption.setItalic(sorted && lettered_ && descending_);
     painter.setFont(caption);
     painter.setPen(look::kText);
     const QRect room = rect.adjusted(kPadding, 0, -kPadding, 0);

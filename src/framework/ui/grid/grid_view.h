@@ -22,6 +22,8 @@ public:
     void setFill(const QColor& colour);
     /// Marks the sorted header by its background alone: `plain` for the others, `sorted` by the direction.
     void setFills(QColor plain, std::function<QColor(bool descending)> sorted);
+    /// With the fills, the sorted header is also underlined, and set in italic while descending.
+    void setLettered(bool lettered);
     QSize sizeHint() const override;
 
 protected:
@@ -34,6 +36,7 @@ private:
     bool descending_ = false;
     QColor plainFill_;
     std::function<QColor(bool)> sortedFill_;
+    bool lettered_ = false;
 };
 
 /// Draws a grid's rows and hands all input to the grid, which alone knows what lies beyond them.
