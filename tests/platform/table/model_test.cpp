@@ -305,6 +305,16 @@ protected:
         EXPECT_EQ(rows.numbers(), numbers);
         EXPECT_EQ(rows.count(), qint64(numbers.size()));
         EXPECT_EQ(rows.sum("order"), sum);
+        const QString code = anyCode();
+        Decimal ofCode;
+        Decimal ids;
+        for (const Person* p : expected) {
+            if (p->code == code) {
+                ofCode += p->amount;
+                ids += p->id;
+            }
+        }
+        EXPECT_EQ(rows.matching(OSOBY::kod, code).sums({"order", "id"}), (std::vector<Decimal>{ofCode, ids}));
         EXPECT_EQ(database_.rows<OSOBY>().withDeleted().count(), qint64(saved_.size()));
         if (numbers.empty())
             return;

@@ -34,9 +34,11 @@ void StoredTable::redefine(const TableDef& definition)
     sqlName_ = quoted(definition.name);
     columns_.clear();
     holdsBytes_.clear();
+    assignments_.clear();
     for (const FieldDef& field : definition.fields) {
         columns_ += quoted(field.name) + ',';
         holdsBytes_.push_back(Cells::holdsBytes(field));
+        assignments_.push_back(',' + quoted(field.name) + "=?");
     }
     columns_ += "_deleted,_recno";
 
@@ -167,7 +169,7 @@ StoredTable::Assignments StoredTable::assignmentsOf(const Record& before, const 
     for (int i = 0; i < int(holdsBytes_.size()); ++i) {
         if (!Cells::same(before, after, i)) {
             result.fields.push_back(i);
-            result.sql += ',' + quoted(definition_->fields[i].name) + "=?";
+            result.sql += assignments_[i];
         }
     }
     const bool isDeletionChanged = before.isDeleted() != after.isDeleted();
