@@ -7,6 +7,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cstring>
 
 namespace zepir {
 
@@ -109,19 +110,30 @@ const IndexPtr& StoredTable::indexFor(int field)
 
 Record StoredTable::decode(const Statement& query) const
 {
+    // The texts are measured first, so that the row's block is allocated once and filled in place.
     const int count = int(holdsBytes_.size());
-    QVarLengthArray<char, 4096> block(Cells::headerSize(count));
-    std::fill(block.begin(), block.end(), '\0');
+    QVarLengthArray<QByteArrayView, 64> texts(count);
+    qsizetype size = Cells::headerSize(count);
     for (int i = 0; i < count; ++i) {
-        if (!holdsBytes_[i]) {
-            Cells::store(block.data(), i, query.number(i));
-        } else if (const QByteArrayView bytes = query.bytes(i); !bytes.isEmpty()) {
-            Cells::store(block.data(), i, Cells::bytesCell(block.size(), bytes.size()));
-            block.append(bytes.data(), bytes.size());
+        if (holdsBytes_[i]) {
+            texts[i] = query.bytes(i);
+            size += texts[i].size();
         }
     }
-    return Cells::make(definition_, QByteArray(block.data(), block.size()), query.number(count + 1),
-                       query.number(count) != 0);
+    QByteArray block(size, Qt::Uninitialized);
+    char* const data = block.data();
+    std::fill(data, data + Cells::headerSize(count), '\0');
+    qsizetype offset = Cells::headerSize(count);
+    for (int i = 0; i < count; ++i) {
+        if (!holdsBytes_[i]) {
+            Cells::store(data, i, query.number(i));
+        } else if (!texts[i].isEmpty()) {
+            Cells::store(data, i, Cells::bytesCell(offset, texts[i].size()));
+            std::memcpy(data + offset, texts[i].data(), texts[i].size());
+            offset += texts[i].size();
+        }
+    }
+    return Cells::make(definition_, std::move(block), query.number(count + 1), query.number(count) != 0);
 }
 
 Record StoredTable::conformed(Record row) const
