@@ -161,7 +161,13 @@ Result<WorkingSet> WorkingSet::select(const Database& database, const BatchScope
         set.selected_.push_back(account);
     }
 
-    std::ranges::stable_sort(set.selected_, {}, [](const auto& account) { return account[UCTY::hciv]; });
+    // Each number is read once, not at every comparison.
+    std::vector<std::pair<QString, RecordOf<UCTY>>> byNumber;
+    for (auto& account : set.selected_)
+        byNumber.emplace_back(account[UCTY::hciv], std::move(account));
+    std::ranges::stable_sort(byNumber, {}, &std::pair<QString, RecordOf<UCTY>>::first);
+    for (size_t i = 0; i < byNumber.size(); ++i)
+        set.selected_[i] = std::move(byNumber[i].second);
     for (const auto& account : set.selected_) {
         const bool repeats = !set.accounts.empty() && set.accounts.back().head[UCTY::hciv] == account[UCTY::hciv];
         set.accounts.push_back({.head = account, .repeatsNumber = repeats});

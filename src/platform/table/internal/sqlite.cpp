@@ -77,6 +77,9 @@ Statement::Statement(Sqlite& sqlite, QByteArray sql)
 Statement::~Statement()
 {
     sqlite3_reset(handle_);
+    // The cached statement must not keep pointers to bytes that are about to go.
+    if (inPlace_)
+        sqlite3_clear_bindings(handle_);
     if (sqlite_.cache_.size() >= kCachedStatements) {
         for (sqlite3_stmt* cached : std::exchange(sqlite_.cache_, {}))
             sqlite3_finalize(cached);
@@ -103,12 +106,14 @@ Statement& Statement::bindNull()
 
 Statement& Statement::bindText(QByteArrayView utf8)
 {
-    return bound(sqlite3_bind_text64(handle_, ++parameter_, nonNull(utf8), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+    return bound(sqlite3_bind_text64(handle_, ++parameter_, nonNull(utf8), utf8.size(),
+                                     inPlace_ ? SQLITE_STATIC : SQLITE_TRANSIENT, SQLITE_UTF8));
 }
 
 Statement& Statement::bindBlob(QByteArrayView bytes)
 {
-    return bound(sqlite3_bind_blob64(handle_, ++parameter_, nonNull(bytes), bytes.size(), SQLITE_TRANSIENT));
+    return bound(sqlite3_bind_blob64(handle_, ++parameter_, nonNull(bytes), bytes.size(),
+                                     inPlace_ ? SQLITE_STATIC : SQLITE_TRANSIENT));
 }
 
 bool Statement::step()

@@ -164,13 +164,18 @@ void StoredTable::bindField(Statement& statement, const Record& row, int positio
 RecNo StoredTable::insert(const Record& row, RecNo recno)
 {
     Sqlite& target = sqliteForWriting();
+    // The row and its keys outlive the statement's step, so SQLite need not copy their bytes.
+    QVarLengthArray<Key, 16> keys;
+    for (const IndexPtr& index : keyColumns_)
+        keys.append(index->keyOf(row));
     Statement insert(target, insertSql_);
+    insert.bindInPlace();
     for (int i = 0; i < int(holdsBytes_.size()); ++i)
         bindField(insert, row, i);
     insert.bind(row.isDeleted());
     recno > 0 ? insert.bind(recno) : insert.bindNull();
-    for (const IndexPtr& index : keyColumns_)
-        index->bind(insert, index->keyOf(row));
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        keyColumns_[i]->bind(insert, keys[i]);
     insert.step();
     return noteWritten(target.lastInsertedRow());
 }
@@ -209,6 +214,7 @@ void StoredTable::update(const Record& before, const Record& after)
     if (assignments.sql.isEmpty())
         return;
     Statement update(sqliteForWriting(), "UPDATE " + sqlName_ + " SET " + assignments.sql.mid(1) + " WHERE _recno=?");
+    update.bindInPlace();
     for (const int field : assignments.fields)
         bindField(update, after, field);
     for (const auto& [index, key] : assignments.keys)
@@ -268,6 +274,7 @@ void StoredTable::Updates::flush()
         table_.connection_.requireWritable();
         Statement update(table_.sqlite(), "UPDATE " + table_.sqlName_ + " SET " + group.assignments.mid(1) +
                                               " WHERE _recno IN (SELECT value FROM json_each(?))");
+        update.bindInPlace();
         for (const int field : group.fields)
             table_.bindField(update, group.values, field);
         for (const auto& [index, key] : group.keys)
