@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 
 namespace zepir {
 namespace {
@@ -113,7 +114,23 @@ int TableDef::indexOf(AnyField field) const
     const bool inRange = field.index >= 0 && field.index < fields.size();
     if (field.name.isEmpty())
         return inRange ? field.index : -1;
-    return inRange && isNamed(fields[field.index].name, field.name) ? field.index : indexByName(fields, field.name);
+    if (inRange && isNamed(fields[field.index].name, field.name))
+        return field.index;
+    // Row rules name the same few fields for every row written: the last position found for a name is tried first,
+    // and it counts only if the field there has that name.
+    struct Guess {
+        const void* name = nullptr;
+        int position = -1;
+    };
+    thread_local std::array<Guess, 64> guesses;
+    Guess& guess = guesses[(quintptr(field.name.data()) >> 3) % guesses.size()];
+    if (guess.name == field.name.data() && guess.position < fields.size() &&
+        isNamed(fields[guess.position].name, field.name))
+        return guess.position;
+    const int position = indexByName(fields, field.name);
+    if (position >= 0)
+        guess = {field.name.data(), position};
+    return position;
 }
 
 int TableDef::tagIndexOf(AnyTag tag) const
