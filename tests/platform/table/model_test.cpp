@@ -168,7 +168,9 @@ protected:
         const Decimal amount = anyAmount();
         const QString name = rtrim(anyName());
         std::vector<RecNo> numbers;
-        const auto rows = shown([&](auto&) { return below(3) == 0; });
+        // All of them, or a scattered few: the engine reads the two differently.
+        const int share = oneOf({1, 3});
+        const auto rows = shown([&](auto&) { return below(share) == 0; });
         for (const Person* p : rows)
             numbers.push_back(p->recno);
         const qint64 changed = people_.update(numbers, [&](RecordOf<OSOBY>& row) {

@@ -229,6 +229,19 @@ std::vector<Record> StoredTable::readAll(const std::vector<RecNo>& numbers) cons
     if (numbers.empty())
         return rows;
     rows.reserve(numbers.size());
+    // Rows that lie close together are read by walking their stretch of the table, which is cheaper than seeking each.
+    const auto [lowest, highest] = std::ranges::minmax(numbers);
+    if (highest - lowest < 2 * qint64(numbers.size())) {
+        std::vector<RecNo> wanted = numbers;
+        std::ranges::sort(wanted);
+        Statement query(sqlite(), "SELECT " + columns_ + " FROM " + sqlName_ + " WHERE _recno BETWEEN ? AND ?");
+        query.bind(lowest).bind(highest);
+        while (query.step()) {
+            if (std::ranges::binary_search(wanted, query.number(int(holdsBytes_.size()) + 1)))
+                rows.push_back(decode(query));
+        }
+        return rows;
+    }
     QByteArray list = "[";
     for (const RecNo recno : numbers)
         list += QByteArray::number(recno) + ',';
