@@ -86,6 +86,8 @@ private:
     QString path_;
     sqlite3* handle_ = nullptr;
     QHash<QByteArray, sqlite3_stmt*> cache_;
+    QByteArray lastSql_; // the statement given back last, kept out of the cache
+    sqlite3_stmt* lastHandle_ = nullptr;
 };
 
 /// A name in SQL. Several field names are keywords.
