@@ -23,10 +23,12 @@ namespace {
 
 constexpr int kDrugs = 100'000;
 
-sqlite3* openPlainly(const QString& path)
+sqlite3* openPlainly(const QString& path, int flags = 0)
 {
     sqlite3* database = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    EXPECT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | flags,
+                              nullptr),
+              SQLITE_OK);
     sqlite3_exec(database, "PRAGMA synchronous = FULL; PRAGMA cache_size = -16000", nullptr, nullptr, nullptr);
     return database;
 }
@@ -113,15 +115,17 @@ double millisecondsOfPlainParseAndLoad(const QString& file, const QString& targe
     for (int byte = 0; byte < 256; ++byte)
         utf8[byte] = decode(QByteArray(1, char(byte)), CodePage::Ibm852).toStdString();
 
-    sqlite3* database = openPlainly(target);
+    sqlite3* database = openPlainly(target, SQLITE_OPEN_CREATE);
     QByteArray create = "CREATE TABLE LEKY (";
     for (const FieldDef& field : table.fields)
         create += field.name.toUtf8() + (field.type == FieldType::Character ? " TEXT NOT NULL," : " INTEGER NOT NULL,");
-    sqlite3_exec(database, create + "_deleted INTEGER NOT NULL, _recno INTEGER PRIMARY KEY)", nullptr, nullptr,
-                 nullptr);
+    EXPECT_EQ(sqlite3_exec(database, create + "_deleted INTEGER NOT NULL, _recno INTEGER PRIMARY KEY)", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
     sqlite3_stmt* insert = nullptr;
     const QByteArray sql = "INSERT INTO LEKY VALUES (?" + QByteArray(",?").repeated(table.fields.size()) + ",NULL)";
-    sqlite3_prepare_v2(database, sql.constData(), -1, &insert, nullptr);
+    EXPECT_EQ(sqlite3_prepare_v2(database, sql.constData(), -1, &insert, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(database);
     std::vector<int> fieldOf;
     for (const QString& column : columns)
         fieldOf.push_back(table.indexOf(column));

@@ -5,16 +5,45 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 
 namespace zepir {
 namespace {
 
 constexpr int kWidestNumber = 20;
 
+char16_t foldedAscii(char16_t unit)
+{
+    return unit >= u'A' && unit <= u'Z' ? char16_t(unit + (u'a' - u'A')) : unit;
+}
+
+/// Names are ASCII, so their sizes agree in every encoding, and case is folded letter by letter: row rules look names
+/// up for every row written. Anything else is compared as Unicode folds case.
 bool isNamed(const QString& name, QAnyStringView wanted)
 {
-    // Names are ASCII, so their sizes agree in every encoding.
-    return name.size() == wanted.size() && QAnyStringView::compare(name, wanted, Qt::CaseInsensitive) == 0;
+    if (name.size() != wanted.size())
+        return false;
+    bool isAscii = true;
+    const bool isSame = wanted.visit([&](auto view) {
+        const QChar* ours = name.constData();
+        for (qsizetype i = 0; i < view.size(); ++i) {
+            char16_t unit = 0;
+            if constexpr (std::is_same_v<decltype(view), QStringView>)
+                unit = view[i].unicode();
+            else if constexpr (std::is_same_v<decltype(view), QLatin1StringView>)
+                unit = view[i].unicode();
+            else
+                unit = char16_t(uchar(view[i]));
+            if (unit > 0x7f || ours[i].unicode() > 0x7f) {
+                isAscii = false;
+                return false;
+            }
+            if (foldedAscii(unit) != foldedAscii(ours[i].unicode()))
+                return false;
+        }
+        return true;
+    });
+    return isAscii ? isSame : QAnyStringView::compare(name, wanted, Qt::CaseInsensitive) == 0;
 }
 
 template <typename Definition>
@@ -85,7 +114,23 @@ int TableDef::indexOf(AnyField field) const
     const bool inRange = field.index >= 0 && field.index < fields.size();
     if (field.name.isEmpty())
         return inRange ? field.index : -1;
-    return inRange && isNamed(fields[field.index].name, field.name) ? field.index : indexByName(fields, field.name);
+    if (inRange && isNamed(fields[field.index].name, field.name))
+        return field.index;
+    // Row rules name the same few fields for every row written: the last position found for a name is tried first,
+    // and it counts only if the field there has that name.
+    struct Guess {
+        const void* name = nullptr;
+        int position = -1;
+    };
+    thread_local std::array<Guess, 64> guesses;
+    Guess& guess = guesses[(quintptr(field.name.data()) >> 3) % guesses.size()];
+    if (guess.name == field.name.data() && guess.position < fields.size() &&
+        isNamed(fields[guess.position].name, field.name))
+        return guess.position;
+    const int position = indexByName(fields, field.name);
+    if (position >= 0)
+        guess = {field.name.data(), position};
+    return position;
 }
 
 int TableDef::tagIndexOf(AnyTag tag) const

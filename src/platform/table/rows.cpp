@@ -132,13 +132,15 @@ qint64 Rows::count() const
 
 Decimal Rows::sum(AnyField field) const
 {
-    const int position = definition().positionOf(field);
-    Decimal total;
-    scan(*store_, *selection_, {}, [&](Record&& row) {
-        total += row.get<Decimal>(position);
-        return true;
-    });
-    return total;
+    return sums({field}).front();
+}
+
+std::vector<Decimal> Rows::sums(const QList<AnyField>& fields) const
+{
+    std::vector<int> positions;
+    for (const AnyField& field : fields)
+        positions.push_back(definition().positionOf(field));
+    return sumRows(*store_, *selection_, positions);
 }
 
 std::vector<Record> Rows::toList() const
@@ -169,8 +171,8 @@ std::vector<std::pair<RecNo, QString>> Rows::texts(AnyField field) const
     }
     const StoredTable& table = store_->table();
     Statement query(table.sqlite(), "SELECT _recno, " + quoted(definition().fields[position].name) + " FROM " +
-                                        table.sqlName() + (selection.showDeleted ? "" : " WHERE _deleted = 0") +
-                                        " ORDER BY _recno");
+                                        table.sqlName() + " NOT INDEXED" +
+                                        (selection.showDeleted ? "" : " WHERE _deleted = 0") + " ORDER BY _recno");
     while (query.step())
         texts.emplace_back(query.number(0), query.text(1));
     return texts;

@@ -67,6 +67,8 @@ public:
     bool contains(const Record& row) const;
     qint64 count() const;
     Decimal sum(AnyField field) const;
+    /// The sums of several fields, by one pass.
+    std::vector<Decimal> sums(const QList<AnyField>& fields) const;
     std::vector<Record> toList() const;
     std::vector<RecNo> numbers() const;
     /// Each row's number with the text of one field, in stored order. Without a buffer, a test or a bound the rest of

@@ -188,12 +188,9 @@ void Accounts::followHeader(Account& account, const Account& before) const
 
 void Accounts::resum(Account& account) const
 {
-    ProcedurePrice sum;
-    for (const auto& line : database_.matching(UCTYVYK::hciv, account[UCTY::hciv])) {
-        sum.vbod += line[UCTYVYK::vbod];
-        sum.pma += line[UCTYVYK::pma];
-        sum.cenbod += line[UCTYVYK::cenbod];
-    }
+    const std::vector<Decimal> procedures =
+        database_.matching(UCTYVYK::hciv, account[UCTY::hciv]).sums({UCTYVYK::vbod, UCTYVYK::pma, UCTYVYK::cenbod});
+    const ProcedurePrice sum{.vbod = procedures[0], .pma = procedures[1], .cenbod = procedures[2]};
     const Decimal drugs = database_.matching(UCTYLEKY::hciv, account[UCTY::hciv]).sum(UCTYLEKY::lcena);
     account.set(UCTY::hbod, sum.vbod).set(UCTY::hpma, sum.pma).set(UCTY::hcenbod, sum.cenbod);
     account.set(UCTY::hcena, drugs).set(UCTY::hcelkem, sum.pma + drugs + sum.cenbod);

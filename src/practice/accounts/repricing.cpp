@@ -12,7 +12,7 @@
 #include "tables/vykaza.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <unordered_set>
 
 namespace zepir {
 
@@ -80,11 +80,11 @@ private:
     /// account take its lines of other days too.
     void reprice(const RowsOf<UCTY>& accounts)
     {
-        std::vector<Account> chosen;
+        std::unordered_set<RecNo> chosen;
         QHash<QString, QString> insurers; // by account number
         for (const Account& account : accounts) {
             if (isChosen(account[UCTY::lekar])) {
-                chosen.push_back(account);
+                chosen.insert(account.recno());
                 insurers.insert(account[UCTY::hciv], account[UCTY::hpoj]);
             }
         }
@@ -93,43 +93,32 @@ private:
         if (choice_.drugs)
             repriceLines(UCTYLEKY::ldat, insurers);
 
-        std::unordered_map<RecNo, Account> summed;
-        for (const Account& stored : chosen) {
+        // Each question below reads its rows once and writes them after the last one is read.
+        accounts.update([&](Account& stored) {
+            if (!chosen.contains(stored.recno()))
+                return;
             Account account = stored;
             accounts_.resum(account);
+            // An account whose sums stay is not written, and so keeps its stamp.
             if (!account.hasValuesOf(stored))
-                summed.insert_or_assign(account.recno(), account);
+                stored = account;
             observer_.progress(++done_, total_);
-        }
-        writeAll(summed);
+        });
     }
 
     template <class Table>
     void repriceLines(Field<Table, QDate> date, const QHash<QString, QString>& insurers)
     {
-        std::unordered_map<RecNo, RecordOf<Table>> priced;
-        for (const RecordOf<Table>& stored : inPeriod(database_.rows<Table>(), date)) {
+        inPeriod(database_.rows<Table>(), date).update([&](RecordOf<Table>& stored) {
             const auto insurer = insurers.constFind(stored[Table::hciv]);
             if (insurer == insurers.cend())
-                continue;
+                return;
             RecordOf<Table> line = stored;
             report("Účet č. " + stored[Table::hciv], accounts_.reprice(line, *insurer));
             // A line whose price stays is not written, and so keeps its stamp.
             if (!line.hasValuesOf(stored))
-                priced.insert_or_assign(line.recno(), line);
-        }
-        writeAll(priced);
-    }
-
-    /// Rows read in this transaction, with what was set in them.
-    template <class Table>
-    void writeAll(const std::unordered_map<RecNo, RecordOf<Table>>& rows)
-    {
-        std::vector<RecNo> numbers;
-        for (const auto& [recno, row] : rows)
-            numbers.push_back(recno);
-        std::ranges::sort(numbers);
-        database_.cursor<Table>().update(numbers, [&](RecordOf<Table>& row) { row = rows.at(row.recno()); });
+                stored = line;
+        });
     }
 
     void irregularCare(RecordOf<VYKAZA>& row)

@@ -29,23 +29,31 @@ class LinesOf {
 public:
     LinesOf(const RowsOf<Table>& table, const std::vector<QString>& numbers) : table_(table)
     {
-        // Numbers of digits alone and of one length stand in the tag's order as they stand as text.
-        const auto isPlain = [&](const QString& number) {
-            return number.size() == numbers.front().size() &&
-                   std::ranges::all_of(number, [](QChar c) { return c >= u'0' && c <= u'9'; });
-        };
-        if (numbers.empty() || !std::ranges::all_of(numbers, isPlain))
-            return;
-        const auto [low, high] = std::ranges::minmax(numbers);
-        // Where other accounts lie between them in numbers, one question for each account reads less.
-        if (high.toLongLong() - low.toLongLong() >= 4 * qint64(numbers.size()))
+        const auto range = rangeOf(numbers);
+        if (!range)
             return;
         const std::set<QString> wanted(numbers.begin(), numbers.end());
-        for (const auto& line : table.between(Table::hciv, low, high)) {
+        for (const auto& line : table.between(Table::hciv, range->first, range->second)) {
             if (const QString number = line[Table::hciv]; wanted.contains(number))
                 byNumber_[number].push_back(line);
         }
         isRead_ = true;
+    }
+
+    /// Changes the lines of these accounts as they are read, each once, by the same questions as the constructor asks.
+    static void change(const RowsOf<Table>& table, const std::vector<QString>& numbers,
+                       const std::function<void(const QString& account, RecordOf<Table>& line)>& edit)
+    {
+        if (const auto range = rangeOf(numbers)) {
+            const std::set<QString> wanted(numbers.begin(), numbers.end());
+            table.between(Table::hciv, range->first, range->second).update([&](RecordOf<Table>& line) {
+                if (const QString number = line[Table::hciv]; wanted.contains(number))
+                    edit(number, line);
+            });
+            return;
+        }
+        for (const QString& number : std::set<QString>(numbers.begin(), numbers.end()))
+            table.matching(Table::hciv, number).update([&](RecordOf<Table>& line) { edit(number, line); });
     }
 
     /// In stored order.
@@ -58,6 +66,23 @@ public:
     }
 
 private:
+    /// The numbers' range, where one question over it reads less than one for each account.
+    static std::optional<std::pair<QString, QString>> rangeOf(const std::vector<QString>& numbers)
+    {
+        // Numbers of digits alone and of one length stand in the tag's order as they stand as text.
+        const auto isPlain = [&](const QString& number) {
+            return number.size() == numbers.front().size() &&
+                   std::ranges::all_of(number, [](QChar c) { return c >= u'0' && c <= u'9'; });
+        };
+        if (numbers.empty() || !std::ranges::all_of(numbers, isPlain))
+            return std::nullopt;
+        const auto [low, high] = std::ranges::minmax(numbers);
+        // Where other accounts lie between them in numbers, one question for each account reads less.
+        if (high.toLongLong() - low.toLongLong() >= 4 * qint64(numbers.size()))
+            return std::nullopt;
+        return std::pair(low, high);
+    }
+
     RowsOf<Table> table_;
     std::map<QString, std::vector<RecordOf<Table>>> byNumber_;
     bool isRead_ = false;
@@ -91,30 +116,22 @@ std::vector<RecordOf<Table>> billableLines(const LinesOf<Table>& table, const Li
     return lines;
 }
 
-/// Adds the account's lines that the run has seen and that are open; false when an open line is left that it has not
-/// seen.
+/// Closes the accounts' open lines that the run has seen, as they are read in the transaction, which also sees a line
+/// added meanwhile; returns the accounts that are left with an open line that it has not seen.
 template <typename Table>
-bool linesToClose(const LinesOf<Table>& table, const LineFields<Table>& fields, const QString& account,
-                  const std::set<RecNo>& seen, std::set<RecNo>& closing)
+std::set<QString> closeLines(const RowsOf<Table>& table, const LineFields<Table>& fields,
+                             const std::vector<QString>& accounts, const std::set<RecNo>& seen)
 {
-    bool all = true;
-    for (const auto& line : table.of(account)) {
+    std::set<QString> unfinished;
+    LinesOf<Table>::change(table, accounts, [&](const QString& account, RecordOf<Table>& line) {
         if (line[fields.closedMark] == kClosedMark)
-            continue;
+            return;
         if (seen.contains(line.recno()))
-            closing.insert(line.recno());
+            line.set(fields.closedMark, kClosedMark);
         else
-            all = false;
-    }
-    return all;
-}
-
-/// All the lines change alike, so the table layer writes them by one statement.
-template <typename Table>
-void closeAll(CursorOf<Table>& table, const LineFields<Table>& fields, const std::set<RecNo>& lines)
-{
-    table.update({lines.begin(), lines.end()},
-                 [&](RecordOf<Table>& line) { line.set(fields.closedMark, kClosedMark); });
+            unfinished.insert(account);
+    });
+    return unfinished;
 }
 
 Error inUse(const RecordOf<UCTY>& account)
@@ -144,7 +161,13 @@ Result<WorkingSet> WorkingSet::select(const Database& database, const BatchScope
         set.selected_.push_back(account);
     }
 
-    std::ranges::stable_sort(set.selected_, {}, [](const auto& account) { return account[UCTY::hciv]; });
+    // Each number is read once, not at every comparison.
+    std::vector<std::pair<QString, RecordOf<UCTY>>> byNumber;
+    for (auto& account : set.selected_)
+        byNumber.emplace_back(account[UCTY::hciv], std::move(account));
+    std::ranges::stable_sort(byNumber, {}, &std::pair<QString, RecordOf<UCTY>>::first);
+    for (size_t i = 0; i < byNumber.size(); ++i)
+        set.selected_[i] = std::move(byNumber[i].second);
     for (const auto& account : set.selected_) {
         const bool repeats = !set.accounts.empty() && set.accounts.back().head[UCTY::hciv] == account[UCTY::hciv];
         set.accounts.push_back({.head = account, .repeatsNumber = repeats});
@@ -178,28 +201,20 @@ Status WorkingSet::close(Feedback& feedback)
 void WorkingSet::closeWithin(Feedback& feedback)
 {
     const Database database = table_.database();
-    auto procedures = database.cursor<UCTYVYK>();
-    auto drugs = database.cursor<UCTYLEKY>();
-    std::set<RecNo> procedureLines;
-    std::set<RecNo> drugLines;
-    std::set<RecNo> accounts;
-    Pass pass(feedback, {"Uzavírám účty. Čekejte...", 0, 100, {}}, std::ssize(selected_) + 1);
-    // Read again in the transaction, which also sees a line that was added meanwhile.
-    const LinesOf<UCTYVYK> proceduresNow(procedures.rows(), numbersOf(selected_));
-    const LinesOf<UCTYLEKY> drugsNow(drugs.rows(), numbersOf(selected_));
+    Pass pass(feedback, {"Uzavírám účty. Čekejte...", 0, 100, {}}, 3);
+    // The lines go by one statement for each table, as they all change alike.
+    const std::vector<QString> numbers = numbersOf(selected_);
+    std::set<QString> unfinished = closeLines(database.rows<UCTYVYK>(), kProcedureLine, numbers, seenProcedures_);
+    pass.advance();
+    unfinished.merge(closeLines(database.rows<UCTYLEKY>(), kDrugLine, numbers, seenDrugs_));
+    pass.advance();
+    std::vector<RecNo> accounts;
     for (const RecordOf<UCTY>& account : selected_) {
-        const QString number = account[UCTY::hciv];
-        const bool proceduresDone =
-            linesToClose(proceduresNow, kProcedureLine, number, seenProcedures_, procedureLines);
-        const bool drugsDone = linesToClose(drugsNow, kDrugLine, number, seenDrugs_, drugLines);
-        if (proceduresDone && drugsDone)
-            accounts.insert(account.recno());
-        pass.advance();
+        if (!unfinished.contains(account[UCTY::hciv]))
+            accounts.push_back(account.recno());
     }
-    closeAll(procedures, kProcedureLine, procedureLines);
-    closeAll(drugs, kDrugLine, drugLines);
-    table_.update({accounts.begin(), accounts.end()},
-                  [](RecordOf<UCTY>& account) { account.set(UCTY::hukl, kClosedMark); });
+    std::ranges::sort(accounts);
+    table_.update(accounts, [](RecordOf<UCTY>& account) { account.set(UCTY::hukl, kClosedMark); });
     pass.advance();
 }
 

@@ -34,6 +34,22 @@ TEST(Declaration, GivesFieldsAndTagsInTheirOrder)
     EXPECT_EQ(table.tags[3].keyText, "deleted()");
 }
 
+TEST(Declaration, FindsAFieldByItsNameInAnyCaseWhereverItStands)
+{
+    const TableDef first{"A", {{"kod"}, {"opravil"}, {"datopr", FieldType::DateTime}}};
+    const TableDef second{"B", {{"opravil"}, {"kod"}, {"cas"}}};
+    // The same names asked of two tables by turns, as row rules ask them of each row that they stamp.
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& [table, name, position] :
+             {std::tuple(&first, "opravil", 1), std::tuple(&second, "opravil", 0), std::tuple(&first, "OPRAVIL", 1),
+              std::tuple(&second, "Kod", 1), std::tuple(&first, "datopr", 2), std::tuple(&second, "datopr", -1),
+              std::tuple(&second, "CAS", 2), std::tuple(&first, "opravi", -1)}) {
+            EXPECT_EQ(table->indexOf(name), position) << table->name.toStdString() << " " << name;
+            EXPECT_EQ(table->indexOf(QString::fromUtf8(name)), position) << name;
+        }
+    }
+}
+
 TEST(Declaration, NamesTheLineOfAMistake)
 {
     for (const QString line : {"naz X(5)", "naz C(5", "naz C(5) \"open", "Naz C(5)", "naz C(5) surplus",

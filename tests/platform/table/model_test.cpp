@@ -168,7 +168,9 @@ protected:
         const Decimal amount = anyAmount();
         const QString name = rtrim(anyName());
         std::vector<RecNo> numbers;
-        const auto rows = shown([&](auto&) { return below(3) == 0; });
+        // All of them, or a scattered few: the engine reads the two differently.
+        const int share = oneOf({1, 3});
+        const auto rows = shown([&](auto&) { return below(share) == 0; });
         for (const Person* p : rows)
             numbers.push_back(p->recno);
         const qint64 changed = people_.update(numbers, [&](RecordOf<OSOBY>& row) {
@@ -305,6 +307,16 @@ protected:
         EXPECT_EQ(rows.numbers(), numbers);
         EXPECT_EQ(rows.count(), qint64(numbers.size()));
         EXPECT_EQ(rows.sum("order"), sum);
+        const QString code = anyCode();
+        Decimal ofCode;
+        Decimal ids;
+        for (const Person* p : expected) {
+            if (p->code == code) {
+                ofCode += p->amount;
+                ids += p->id;
+            }
+        }
+        EXPECT_EQ(rows.matching(OSOBY::kod, code).sums({"order", "id"}), (std::vector<Decimal>{ofCode, ids}));
         EXPECT_EQ(database_.rows<OSOBY>().withDeleted().count(), qint64(saved_.size()));
         if (numbers.empty())
             return;

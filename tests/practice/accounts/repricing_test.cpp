@@ -1,3 +1,4 @@
+#include "framework/context/aplikace.h"
 #include "practice/accounts/repricing.h"
 #include "support/surgery/surgery.h"
 #include "tables/cenikvyk.h"
@@ -8,6 +9,8 @@
 #include "tables/recepty.h"
 #include "tables/stomagdo.h"
 #include "tables/vykaza.h"
+
+#include <QScopeGuard>
 
 namespace zepir {
 namespace {
@@ -43,6 +46,37 @@ TEST_F(Reprice, TouchesOnlyOpenLinesOfThePeriodAndKeepsApprovedPrices)
     all.ownOnly = all.drugs = false;
     ASSERT_OK(reprice(db, all));
     EXPECT_EQ(totalOf(foreign), 400 + 101);
+}
+
+TEST_F(Reprice, WritesOnlyTheRowsWhosePricesChangeSoTheOthersKeepTheirStamp)
+{
+    for (int i = 0; i < 2; ++i)
+        addAccount(addPatient());
+    raisePrices();
+    ASSERT_OK(reprice(db, all));
+    const auto stampsOf = [&](const QString& table) {
+        QStringList stamps;
+        for (const Record& row : db.rows(table).inStoredOrder())
+            stamps << row.get<QString>("opravil");
+        return stamps;
+    };
+    const QStringList procedures = stampsOf("UCTYVYK");
+    const QStringList drugs = stampsOf("UCTYLEKY");
+    const QStringList sums = stampsOf("UCTY");
+    ASSERT_EQ(sums.size(), 2);
+    const QString user = std::exchange(oApp.cUzivatel, "Sestra");
+    const auto restore = qScopeGuard([&] { oApp.cUzivatel = user; });
+
+    ASSERT_OK(reprice(db, all));
+    EXPECT_EQ(stampsOf("UCTYVYK"), procedures);
+    EXPECT_EQ(stampsOf("UCTYLEKY"), drugs);
+    EXPECT_EQ(stampsOf("UCTY"), sums);
+
+    db.rows<LEKY>().set(LEKY::max, 200);
+    ASSERT_OK(reprice(db, all));
+    EXPECT_EQ(stampsOf("UCTYVYK"), procedures);
+    EXPECT_EQ(stampsOf("UCTYLEKY"), QStringList(drugs.size(), "Sestra"));
+    EXPECT_EQ(stampsOf("UCTY"), QStringList(2, "Sestra"));
 }
 
 TEST_F(Reprice, ReportsACodeThatHasGoneAndPricesABadCountAtNothing)

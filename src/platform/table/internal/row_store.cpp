@@ -18,6 +18,9 @@ using namespace std::chrono_literals;
 
 bool keepTrying(const std::function<bool()>& tryLock, std::chrono::milliseconds wait)
 {
+    // Most locks are free, and bulk work asks for thousands of them.
+    if (tryLock())
+        return true;
     const auto deadline = std::chrono::steady_clock::now() + wait;
     while (!tryLock()) {
         if (std::chrono::steady_clock::now() >= deadline)

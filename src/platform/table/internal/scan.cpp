@@ -4,6 +4,8 @@
 #include "platform/table/internal/row_store.h"
 #include "platform/table/internal/sqlite.h"
 
+#include <algorithm>
+
 namespace zepir {
 namespace {
 
@@ -147,6 +149,31 @@ qint64 countRows(const RowStore& store, const Selection& selection)
     qint64 count = 0;
     scan(store, unordered, {}, [&](Record&&) { return ++count > 0; });
     return count;
+}
+
+/// A numeric field's column holds whole numbers of its last place, so SQLite adds them up exactly.
+std::vector<Decimal> sumRows(const RowStore& store, const Selection& selection, const std::vector<int>& fields)
+{
+    const QList<FieldDef>& definitions = store.table().definition().fields;
+    const auto isWhole = [&](int field) {
+        return isNumeric(definitions[field].valueType()) && !Cells::holdsBytes(definitions[field]);
+    };
+    std::vector<Decimal> totals(fields.size());
+    if (isAnsweredBySql(store, selection) && std::ranges::all_of(fields, isWhole)) {
+        QByteArrayList sums;
+        for (const int field : fields)
+            sums << "sum(" + quoted(definitions[field].name) + ')';
+        const std::vector<qint64> scaled = aggregateStored(store.table(), selection, sums);
+        for (size_t i = 0; i < fields.size(); ++i)
+            totals[i] = Decimal::fromScaled(scaled[i], definitions[fields[i]].decimals);
+        return totals;
+    }
+    scan(store, selection, {}, [&](Record&& row) {
+        for (size_t i = 0; i < fields.size(); ++i)
+            totals[i] += row.get<Decimal>(fields[i]);
+        return true;
+    });
+    return totals;
 }
 
 bool isSelected(const RowStore& store, const Selection& selection, const Record& row)

@@ -14,6 +14,7 @@ void scanNumbers(const RowStore& store, const Selection& selection, Course cours
 
 std::optional<Record> firstRow(const RowStore& store, const Selection& selection, Course course = {});
 qint64 countRows(const RowStore& store, const Selection& selection);
+std::vector<Decimal> sumRows(const RowStore& store, const Selection& selection, const std::vector<int>& fields);
 bool isSelected(const RowStore& store, const Selection& selection, const Record& row);
 
 /// Where the row stands, or would stand, in the selection's order.

@@ -65,9 +65,13 @@ QByteArray quoted(const QString& name)
     return '"' + name.toUtf8().replace('"', "\"\"") + '"';
 }
 
-Statement::Statement(Sqlite& sqlite, QByteArray sql)
-    : sqlite_(sqlite), sql_(std::move(sql)), handle_(sqlite.cache_.take(sql_))
+Statement::Statement(Sqlite& sqlite, QByteArray sql) : sqlite_(sqlite), sql_(std::move(sql)), handle_(nullptr)
 {
+    // Bulk work runs one statement again and again, which is then found without hashing its text.
+    if (sqlite_.lastHandle_ && sqlite_.lastSql_ == sql_)
+        handle_ = std::exchange(sqlite_.lastHandle_, nullptr);
+    else
+        handle_ = sqlite_.cache_.take(sql_);
     if (!handle_) {
         sqlite_.check(sqlite3_prepare_v3(sqlite_.handle_, sql_.constData(), int(sql_.size()), SQLITE_PREPARE_PERSISTENT,
                                          &handle_, nullptr));
@@ -77,12 +81,19 @@ Statement::Statement(Sqlite& sqlite, QByteArray sql)
 Statement::~Statement()
 {
     sqlite3_reset(handle_);
-    if (sqlite_.cache_.size() >= kCachedStatements) {
-        for (sqlite3_stmt* cached : std::exchange(sqlite_.cache_, {}))
-            sqlite3_finalize(cached);
+    // The cached statement must not keep pointers to bytes that are about to go.
+    if (inPlace_)
+        sqlite3_clear_bindings(handle_);
+    if (sqlite_.lastHandle_) {
+        if (sqlite_.cache_.size() >= kCachedStatements) {
+            for (sqlite3_stmt* cached : std::exchange(sqlite_.cache_, {}))
+                sqlite3_finalize(cached);
+        }
+        // A nested use of the same text has left its own copy there.
+        sqlite3_finalize(std::exchange(sqlite_.cache_[sqlite_.lastSql_], sqlite_.lastHandle_));
     }
-    // A nested use of the same text has left its own copy there.
-    sqlite3_finalize(std::exchange(sqlite_.cache_[sql_], handle_));
+    sqlite_.lastSql_ = sql_;
+    sqlite_.lastHandle_ = handle_;
 }
 
 Statement& Statement::bound(int code)
@@ -103,12 +114,14 @@ Statement& Statement::bindNull()
 
 Statement& Statement::bindText(QByteArrayView utf8)
 {
-    return bound(sqlite3_bind_text64(handle_, ++parameter_, nonNull(utf8), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+    return bound(sqlite3_bind_text64(handle_, ++parameter_, nonNull(utf8), utf8.size(),
+                                     inPlace_ ? SQLITE_STATIC : SQLITE_TRANSIENT, SQLITE_UTF8));
 }
 
 Statement& Statement::bindBlob(QByteArrayView bytes)
 {
-    return bound(sqlite3_bind_blob64(handle_, ++parameter_, nonNull(bytes), bytes.size(), SQLITE_TRANSIENT));
+    return bound(sqlite3_bind_blob64(handle_, ++parameter_, nonNull(bytes), bytes.size(),
+                                     inPlace_ ? SQLITE_STATIC : SQLITE_TRANSIENT));
 }
 
 bool Statement::step()
@@ -159,6 +172,7 @@ Sqlite::~Sqlite()
 {
     for (sqlite3_stmt* cached : std::as_const(cache_))
         sqlite3_finalize(cached);
+    sqlite3_finalize(lastHandle_);
     sqlite3_close_v2(handle_);
 }
 

@@ -22,6 +22,12 @@ public:
     Statement& operator=(const Statement&) = delete;
     ~Statement();
 
+    /// From here on, texts and blobs are bound without a copy, so they must stay until the last step.
+    Statement& bindInPlace()
+    {
+        inPlace_ = true;
+        return *this;
+    }
     Statement& bind(qint64 number);
     Statement& bindNull();
     Statement& bindText(QByteArrayView utf8);
@@ -42,6 +48,7 @@ private:
     sqlite3_stmt* handle_;
     int parameter_ = 0;
     bool started_ = false;
+    bool inPlace_ = false;
 };
 
 /// An SQLite connection whose every error is a Failure with a Czech text.
@@ -79,6 +86,8 @@ private:
     QString path_;
     sqlite3* handle_ = nullptr;
     QHash<QByteArray, sqlite3_stmt*> cache_;
+    QByteArray lastSql_; // the statement given back last, kept out of the cache
+    sqlite3_stmt* lastHandle_ = nullptr;
 };
 
 /// A name in SQL. Several field names are keywords.

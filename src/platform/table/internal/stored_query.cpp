@@ -183,15 +183,24 @@ bool queryStored(const StoredTable& table, const Selection& selection, Course co
 
 qint64 countStored(const StoredTable& table, const Selection& selection)
 {
+    return aggregateStored(table, selection, {"count(*)"}).front();
+}
+
+std::vector<qint64> aggregateStored(const StoredTable& table, const Selection& selection,
+                                    const QByteArrayList& aggregates)
+{
+    std::vector<qint64> results(aggregates.size());
     if (hasEmptyBound(selection))
-        return 0;
+        return results;
     Conditions where;
     where.addAllBut(selection, nullptr);
     const QByteArray source =
         selection.bounds.empty() ? table.sqlName() : sourceOf(table, chooseIndex(table, selection, nullptr));
-    Statement query(table.sqlite(), "SELECT count(*) FROM " + source + where.sql());
+    Statement query(table.sqlite(), "SELECT " + aggregates.join(',') + " FROM " + source + where.sql());
     where.bind(query).step();
-    return query.number(0);
+    for (int i = 0; i < int(results.size()); ++i)
+        results[i] = query.number(i);
+    return results;
 }
 
 } // namespace zepir

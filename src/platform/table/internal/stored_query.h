@@ -16,5 +16,8 @@ bool queryStored(const StoredTable& table, const Selection& selection, Course co
                  const std::function<bool(const Statement&)>& visit);
 
 qint64 countStored(const StoredTable& table, const Selection& selection);
+/// Aggregates of whole numbers over the stored rows within the bounds, such as `sum("vbod")`; 0 for no rows.
+std::vector<qint64> aggregateStored(const StoredTable& table, const Selection& selection,
+                                    const QByteArrayList& aggregates);
 
 } // namespace zepir

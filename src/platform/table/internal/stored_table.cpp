@@ -7,6 +7,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cstring>
 
 namespace zepir {
 
@@ -34,9 +35,11 @@ void StoredTable::redefine(const TableDef& definition)
     sqlName_ = quoted(definition.name);
     columns_.clear();
     holdsBytes_.clear();
+    assignments_.clear();
     for (const FieldDef& field : definition.fields) {
         columns_ += quoted(field.name) + ',';
         holdsBytes_.push_back(Cells::holdsBytes(field));
+        assignments_.push_back(',' + quoted(field.name) + "=?");
     }
     columns_ += "_deleted,_recno";
 
@@ -107,19 +110,30 @@ const IndexPtr& StoredTable::indexFor(int field)
 
 Record StoredTable::decode(const Statement& query) const
 {
+    // The texts are measured first, so that the row's block is allocated once and filled in place.
     const int count = int(holdsBytes_.size());
-    QVarLengthArray<char, 4096> block(Cells::headerSize(count));
-    std::fill(block.begin(), block.end(), '\0');
+    QVarLengthArray<QByteArrayView, 64> texts(count);
+    qsizetype size = Cells::headerSize(count);
     for (int i = 0; i < count; ++i) {
-        if (!holdsBytes_[i]) {
-            Cells::store(block.data(), i, query.number(i));
-        } else if (const QByteArrayView bytes = query.bytes(i); !bytes.isEmpty()) {
-            Cells::store(block.data(), i, Cells::bytesCell(block.size(), bytes.size()));
-            block.append(bytes.data(), bytes.size());
+        if (holdsBytes_[i]) {
+            texts[i] = query.bytes(i);
+            size += texts[i].size();
         }
     }
-    return Cells::make(definition_, QByteArray(block.data(), block.size()), query.number(count + 1),
-                       query.number(count) != 0);
+    QByteArray block(size, Qt::Uninitialized);
+    char* const data = block.data();
+    std::fill(data, data + Cells::headerSize(count), '\0');
+    qsizetype offset = Cells::headerSize(count);
+    for (int i = 0; i < count; ++i) {
+        if (!holdsBytes_[i]) {
+            Cells::store(data, i, query.number(i));
+        } else if (!texts[i].isEmpty()) {
+            Cells::store(data, i, Cells::bytesCell(offset, texts[i].size()));
+            std::memcpy(data + offset, texts[i].data(), texts[i].size());
+            offset += texts[i].size();
+        }
+    }
+    return Cells::make(definition_, std::move(block), query.number(count + 1), query.number(count) != 0);
 }
 
 Record StoredTable::conformed(Record row) const
@@ -150,13 +164,18 @@ void StoredTable::bindField(Statement& statement, const Record& row, int positio
 RecNo StoredTable::insert(const Record& row, RecNo recno)
 {
     Sqlite& target = sqliteForWriting();
+    // The row and its keys outlive the statement's step, so SQLite need not copy their bytes.
+    QVarLengthArray<Key, 16> keys;
+    for (const IndexPtr& index : keyColumns_)
+        keys.append(index->keyOf(row));
     Statement insert(target, insertSql_);
+    insert.bindInPlace();
     for (int i = 0; i < int(holdsBytes_.size()); ++i)
         bindField(insert, row, i);
     insert.bind(row.isDeleted());
     recno > 0 ? insert.bind(recno) : insert.bindNull();
-    for (const IndexPtr& index : keyColumns_)
-        index->bind(insert, index->keyOf(row));
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        keyColumns_[i]->bind(insert, keys[i]);
     insert.step();
     return noteWritten(target.lastInsertedRow());
 }
@@ -167,7 +186,7 @@ StoredTable::Assignments StoredTable::assignmentsOf(const Record& before, const 
     for (int i = 0; i < int(holdsBytes_.size()); ++i) {
         if (!Cells::same(before, after, i)) {
             result.fields.push_back(i);
-            result.sql += ',' + quoted(definition_->fields[i].name) + "=?";
+            result.sql += assignments_[i];
         }
     }
     const bool isDeletionChanged = before.isDeleted() != after.isDeleted();
@@ -195,6 +214,7 @@ void StoredTable::update(const Record& before, const Record& after)
     if (assignments.sql.isEmpty())
         return;
     Statement update(sqliteForWriting(), "UPDATE " + sqlName_ + " SET " + assignments.sql.mid(1) + " WHERE _recno=?");
+    update.bindInPlace();
     for (const int field : assignments.fields)
         bindField(update, after, field);
     for (const auto& [index, key] : assignments.keys)
@@ -209,6 +229,19 @@ std::vector<Record> StoredTable::readAll(const std::vector<RecNo>& numbers) cons
     if (numbers.empty())
         return rows;
     rows.reserve(numbers.size());
+    // Rows that lie close together are read by walking their stretch of the table, which is cheaper than seeking each.
+    const auto [lowest, highest] = std::ranges::minmax(numbers);
+    if (highest - lowest < 2 * qint64(numbers.size())) {
+        std::vector<RecNo> wanted = numbers;
+        std::ranges::sort(wanted);
+        Statement query(sqlite(), "SELECT " + columns_ + " FROM " + sqlName_ + " WHERE _recno BETWEEN ? AND ?");
+        query.bind(lowest).bind(highest);
+        while (query.step()) {
+            if (std::ranges::binary_search(wanted, query.number(int(holdsBytes_.size()) + 1)))
+                rows.push_back(decode(query));
+        }
+        return rows;
+    }
     QByteArray list = "[";
     for (const RecNo recno : numbers)
         list += QByteArray::number(recno) + ',';
@@ -254,6 +287,7 @@ void StoredTable::Updates::flush()
         table_.connection_.requireWritable();
         Statement update(table_.sqlite(), "UPDATE " + table_.sqlName_ + " SET " + group.assignments.mid(1) +
                                               " WHERE _recno IN (SELECT value FROM json_each(?))");
+        update.bindInPlace();
         for (const int field : group.fields)
             table_.bindField(update, group.values, field);
         for (const auto& [index, key] : group.keys)

@@ -98,6 +98,7 @@ private:
     std::vector<IndexPtr> leadingTags_;
     std::vector<IndexPtr> plainColumns_;
     std::vector<char> holdsBytes_;
+    std::vector<QByteArray> assignments_; // `,"field"=?` for each field
     QByteArray sqlName_;
     QByteArray columns_;
     QByteArray readSql_;
