@@ -2,12 +2,14 @@
 
 #include "framework/context/registry.h"
 #include "framework/ui/kody/update_check.h"
+#include "framework/ui/kody/words.h"
 
 namespace zepir {
 
 void registerKody()
 {
     forms().add<dlgdejnews>("dlgdejnews");
+    registerWordFunctions();
 }
 
 } // namespace zepir
