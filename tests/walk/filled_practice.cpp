@@ -51,6 +51,14 @@ void fillSmallLists()
          {"doplnek", "TBL 30"}},
         {{"datum", QDate(2025, 3, 12)}, {"cena", "100"_d}, {"max", "80"_d}, {"exporig", "3"_d}});
 
+    add("PLATBY",
+        {{"cislo", "0000001"},
+         {"hrod", "80-01-01/1238"},
+         {"jmeno", "Novák Jan"},
+         {"zp_platby", "H"},
+         {"lekar", uconfig.cZibLekar()}},
+        {{"datum1", QDate(2025, 3, 12)}, {"datum2", QDate(2025, 3, 12)}, {"cena1", "600"_d}, {"cena2", "200"_d}});
+
     const Entries visit = {{"vrod", "80-01-01/1238"}, {"vpoj", "111"}, {"provedl", uconfig.cZibLekar()}};
     for (const char* table : {"VYKAZA", "DOLEVA"})
         add(table, visit, {{"vdat", QDate(2025, 3, 12)}});

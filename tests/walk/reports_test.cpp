@@ -43,6 +43,7 @@ protected:
     void printDental();
     void printPrescriptions();
     void printSickLeave();
+    void printPayments();
 
     Walk walk{"dental"};
     Driver& ui = walk.ui;
@@ -382,6 +383,20 @@ void EveryReport::printSickLeave()
     }
 }
 
+void EveryReport::printPayments()
+{
+    ui.menu("Faktury|Evidence placených ošetření");
+    ui.press("tisk");
+    expectPrint("Platby", "0000001 12.03.2025");
+    ui.page("Karta");
+    ui.press("tisk");
+    expectPrint("Plat_dok", "Zbývá k úhradě Kč 400,00");
+    ui.closeWindow();
+    ui.menu("Tisky|Přehled zaplacených ošetření...");
+    ui.press("OK");
+    expectPrint("Zaplac", "Od 01/03/2025 do 31/03/2025");
+}
+
 TEST_F(EveryReport, PrintsFromItsWindow)
 {
     fillEveryAgenda(walk);
@@ -394,6 +409,7 @@ TEST_F(EveryReport, PrintsFromItsWindow)
     printDental();
     printPrescriptions();
     printSickLeave();
+    printPayments();
     printAdministration();
 
     for (const QString& report : shippedTemplates().names())

@@ -12,6 +12,7 @@
 #include "practice/import/module.h"
 #include "practice/menu/pad_sets.h"
 #include "practice/patients/module.h"
+#include "practice/payments/module.h"
 #include "practice/prescriptions/module.h"
 #include "practice/register/module.h"
 #include "practice/schema/row_rule.h"
@@ -30,6 +31,7 @@ void registerModules()
     registerAccounts();
     registerPatients();
     registerDental();
+    registerPayments();
     registerPatientTools();
     registerSickLeave();
     registerBilling();
