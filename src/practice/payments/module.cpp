@@ -11,6 +11,7 @@
 #include "practice/core/settings.h"
 #include "practice/payments/payment_dialogs.h"
 #include "practice/payments/platby.h"
+#include "practice/payments/sales_record.h"
 
 namespace zepir {
 
@@ -45,6 +46,7 @@ void registerPayments()
         return demandRight(uprava.iZibPlatby, Access::View, "Platby") ? std::make_unique<frmPlatby>() : nullptr;
     });
     menuActions().add("zaplac", [] { zaplac(); });
+    registerSalesRecord();
 }
 
 } // namespace zepir
