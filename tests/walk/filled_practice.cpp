@@ -59,6 +59,9 @@ void fillSmallLists()
          {"lekar", uconfig.cZibLekar()}},
         {{"datum1", QDate(2025, 3, 12)}, {"datum2", QDate(2025, 3, 12)}, {"cena1", "600"_d}, {"cena2", "200"_d}});
 
+    add("ETRZBY", {{"porad_cis", "0000001"}, {"id_pokl", "P1"}, {"zdr_evid", "POK"}, {"uuid_zpr", "u-1"}},
+        {{"dat_trzby", DateTime(QDate(2025, 3, 12), QTime(9, 0))}, {"celk_trzba", "600"_d}, {"id_provoz", 11}});
+
     const Entries visit = {{"vrod", "80-01-01/1238"}, {"vpoj", "111"}, {"provedl", uconfig.cZibLekar()}};
     for (const char* table : {"VYKAZA", "DOLEVA"})
         add(table, visit, {{"vdat", QDate(2025, 3, 12)}});

@@ -395,6 +395,9 @@ void EveryReport::printPayments()
     ui.menu("Tisky|Přehled zaplacených ošetření...");
     ui.press("OK");
     expectPrint("Zaplac", "Od 01/03/2025 do 31/03/2025");
+    ui.menu("EET|Soupis zaevidovaných dokladů...");
+    ui.press("OK");
+    expectPrint("Eeet1", "12.03.2025 09:00:00 0000001 11 P1 600,00");
 }
 
 TEST_F(EveryReport, PrintsFromItsWindow)

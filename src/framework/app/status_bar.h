@@ -24,7 +24,7 @@ public:
     void showProgress(int position, int maximum) override;
     void showWorkingDate(QDate date) override;
     void showSales(int count) override;
-    int shownSales() const override { return sales_->isVisible() ? salesCount_ : -1; }
+    int shownSales() const override { return salesCount_; }
     /// An empty name says that nobody is logged in.
     void showUser(const QString& user);
 

@@ -132,7 +132,8 @@ Result<CashCertificate> addCashCertificate(const QString& path, const QString& p
     if (!certificates)
         return certificates.error();
     const int id = [&] {
-        const auto last = certificates->rows<EET_CERT>().orderedBy(EET_CERT::tags::id).last();
+        // A removed certificate keeps its number, so that no setting that names it points at another one.
+        const auto last = certificates->rows<EET_CERT>().withDeleted().orderedBy(EET_CERT::tags::id).last();
         return last ? (*last)[EET_CERT::id] + 1 : 1;
     }();
     QString name = QFileInfo(path).fileName();

@@ -11,6 +11,7 @@
 #include "practice/core/settings.h"
 #include "practice/payments/payment_dialogs.h"
 #include "practice/payments/platby.h"
+#include "practice/payments/sales_list.h"
 #include "practice/payments/sales_record.h"
 
 namespace zepir {
@@ -47,6 +48,11 @@ void registerPayments()
     });
     menuActions().add("zaplac", [] { zaplac(); });
     registerSalesRecord();
+    forms().add("eeet", [](const std::any&) {
+        return demandRight(uprava.iZibPlatby, Access::View, "Platby") ? std::make_unique<frmEeet>() : nullptr;
+    });
+    menuActions().add("eeet", [] { oApp.oSession->spustform("eeet"); });
+    menuActions().add("eeet1", eeet1);
 }
 
 } // namespace zepir
