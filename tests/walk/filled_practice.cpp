@@ -62,6 +62,11 @@ void fillSmallLists()
     add("ETRZBY", {{"porad_cis", "0000001"}, {"id_pokl", "P1"}, {"zdr_evid", "POK"}, {"uuid_zpr", "u-1"}},
         {{"dat_trzby", DateTime(QDate(2025, 3, 12), QTime(9, 0))}, {"celk_trzba", "600"_d}, {"id_provoz", 11}});
 
+    add("UKOLY", {{"ukol", "Objednat výplňový materiál"}, {"komu", "Správce"}, {"jmeno", "Správce"}},
+        {{"zadano", QDate(2025, 3, 1)}, {"termin", QDate(2025, 3, 15)}});
+    add("KARTA", {{"jmeno", "Veselá Marie"}, {"rod_cis", "85-51-02/1234"}, {"adr2", "Brno"}, {"hpoj", "111"}},
+        {{"dat_nar", QDate(1985, 1, 2)}, {"dat_reg", QDate(2020, 1, 1)}});
+
     const Entries visit = {{"vrod", "80-01-01/1238"}, {"vpoj", "111"}, {"provedl", uconfig.cZibLekar()}};
     for (const char* table : {"VYKAZA", "DOLEVA"})
         add(table, visit, {{"vdat", QDate(2025, 3, 12)}});

@@ -44,6 +44,7 @@ protected:
     void printPrescriptions();
     void printSickLeave();
     void printPayments();
+    void printOffice();
 
     Walk walk{"dental"};
     Driver& ui = walk.ui;
@@ -400,6 +401,26 @@ void EveryReport::printPayments()
     expectPrint("Eeet1", "12.03.2025 09:00:00 0000001 11 P1 600,00");
 }
 
+void EveryReport::printOffice()
+{
+    ui.menu("Úkoly|Úkoly podle pracovníků...");
+    ui.press("OK");
+    expectPrint("Ukol13", "Objednat výplňový materiál");
+    ui.menu("Úkoly|Nesplněné úkoly...");
+    ui.press("OK");
+    expectPrint("Ukol14", "15.03.2025");
+    ui.menu("Úkoly|Nesplněné úkoly podle pracovníků");
+    expectPrint("Ukol15", "Pro: Správce");
+    ui.menu("Tisky|Narozeniny pacientů...");
+    ui.enter("txtOd", "1.1.2025");
+    ui.enter("txtDo", "31.1.2025");
+    ui.press("OK");
+    expectPrint("Narozky", "Veselá Marie");
+    ui.menu("Tisky|Registrovaní pacienti bez návštěvy...");
+    ui.press("OK");
+    expectPrint("Neprised", "Veselá Marie");
+}
+
 TEST_F(EveryReport, PrintsFromItsWindow)
 {
     fillEveryAgenda(walk);
@@ -413,6 +434,7 @@ TEST_F(EveryReport, PrintsFromItsWindow)
     printPrescriptions();
     printSickLeave();
     printPayments();
+    printOffice();
     printAdministration();
 
     for (const QString& report : shippedTemplates().names())

@@ -11,6 +11,7 @@
 #include "practice/dental/module.h"
 #include "practice/import/module.h"
 #include "practice/menu/pad_sets.h"
+#include "practice/office/module.h"
 #include "practice/patients/module.h"
 #include "practice/payments/module.h"
 #include "practice/prescriptions/module.h"
@@ -37,6 +38,7 @@ void registerModules()
     registerBilling();
     registerPrescriptions();
     registerImport();
+    registerOffice();
     registerPadSets();
 }
 
