@@ -62,6 +62,8 @@ void fillSmallLists()
     add("ETRZBY", {{"porad_cis", "0000001"}, {"id_pokl", "P1"}, {"zdr_evid", "POK"}, {"uuid_zpr", "u-1"}},
         {{"dat_trzby", DateTime(QDate(2025, 3, 12), QTime(9, 0))}, {"celk_trzba", "600"_d}, {"id_provoz", 11}});
 
+    add("POKLAD", {{"doklad", "0000001"}, {"jmeno", "Novák Jan"}, {"obsah", "Platba ošetření č.0000001"}},
+        {{"datum", QDate(2025, 4, 2)}, {"castkakc", "200"_d}, {"hotkar", 1}});
     add("UKOLY", {{"ukol", "Objednat výplňový materiál"}, {"komu", "Správce"}, {"jmeno", "Správce"}},
         {{"zadano", QDate(2025, 3, 1)}, {"termin", QDate(2025, 3, 15)}});
     add("KARTA", {{"jmeno", "Veselá Marie"}, {"rod_cis", "85-51-02/1234"}, {"adr2", "Brno"}, {"hpoj", "111"}},

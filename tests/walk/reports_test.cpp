@@ -396,6 +396,12 @@ void EveryReport::printPayments()
     ui.menu("Tisky|Přehled zaplacených ošetření...");
     ui.press("OK");
     expectPrint("Zaplac", "Od 01/03/2025 do 31/03/2025");
+    ui.menu("Faktury|Tržby pokladny...");
+    ui.press("OK");
+    expectPrint("PokTrzby", "Platba ošetření č.0000001 200,00 0,00 200,00");
+    ui.menu("Faktury|Obrat pokladny...");
+    ui.press("OK");
+    expectPrint("PokObrat", "02.04.2025 1 200,00 0,00 200,00");
     ui.menu("EET|Soupis zaevidovaných dokladů...");
     ui.press("OK");
     expectPrint("Eeet1", "12.03.2025 09:00:00 0000001 11 P1 600,00");

@@ -2,6 +2,7 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/context/print_request.h"
+#include "framework/context/product.h"
 #include "framework/context/pub.h"
 #include "framework/context/registry.h"
 #include "framework/context/sezeni.h"
@@ -9,6 +10,7 @@
 #include "framework/ui/kody/words.h"
 #include "practice/accounts/access.h"
 #include "practice/core/settings.h"
+#include "practice/payments/cash_register.h"
 #include "practice/payments/payment_dialogs.h"
 #include "practice/payments/platby.h"
 #include "practice/payments/sales_list.h"
@@ -48,11 +50,16 @@ void registerPayments()
     });
     menuActions().add("zaplac", [] { zaplac(); });
     registerSalesRecord();
-    forms().add("eeet", [](const std::any&) {
-        return demandRight(uprava.iZibPlatby, Access::View, "Platby") ? std::make_unique<frmEeet>() : nullptr;
-    });
+    forms().add<frmEeet>("eeet");
     menuActions().add("eeet", [] { oApp.oSession->spustform("eeet"); });
     menuActions().add("eeet1", eeet1);
+    forms().add<PokTrzby>("PokTrzby");
+    forms().add<PokObrat>("PokObrat");
+    for (const char* form : {"PokTrzby", "PokObrat"})
+        menuActions().add(QString(form).toLower(), [form] {
+            oApp.oMojeAplikace->nHelpId = 504500;
+            oApp.oSession->spustform(form);
+        });
 }
 
 } // namespace zepir

@@ -34,7 +34,7 @@ inline constexpr Public<Decimal> llTestovaci{"llTestovaci"};
 frmEeet::frmEeet() : frmhlav("frmEeet", kCaption)
 {
     setDesignSize(960, 540);
-    cpristup = &uprava.iZibPlatby;
+    // Open to every user, as is the sending of the waiting sales.
     actions.withdraw({AgendaAction::pridejh, AgendaAction::zmena, AgendaAction::vymazh, AgendaAction::copydok,
                       AgendaAction::mmedia});
     etrzby_.setOrder(ETRZBY::tags::dat_trzby);
