@@ -425,6 +425,11 @@ void EveryReport::printOffice()
     ui.menu("Tisky|Registrovaní pacienti bez návštěvy...");
     ui.press("OK");
     expectPrint("Neprised", "Veselá Marie");
+    ui.menu("Neschopenky|Seznam otevřených neschopenek");
+    expectPrint("Nesch1", "Novák Jan 80-01-01/1238 01.04.2025 J069");
+    ui.menu("Neschopenky|Neschopenky podle diagnóz...");
+    ui.press("OK");
+    expectPrint("NeschDg", "Diagnóza J069");
 }
 
 TEST_F(EveryReport, PrintsFromItsWindow)

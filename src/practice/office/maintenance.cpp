@@ -11,6 +11,7 @@
 #include "platform/widgets/notice.h"
 #include "practice/core/settings.h"
 #include "practice/office/patient_lists.h"
+#include "practice/office/sick_notes.h"
 #include "tables/doleva.h"
 #include "tables/karta.h"
 #include "tables/lableky.h"
@@ -200,6 +201,7 @@ std::vector<GuardedForm> guardedForms()
         {"vymazdop", 505300, vykaz, "Výkazy", Access::EditAll, Warning::Delete, "VymazDop"},
         {"narozky", 509100, kartot, "Kartotéka pacientů", Access::Print, Warning::Print, "Narozky"},
         {"neprised", 509100, kartot, "Kartotéka pacientů", Access::Print, Warning::Print, "Neprised"},
+        {"neschdg", 514000, ordin, "Ordinace", Access::Print, Warning::Print, "NeschDg"},
     };
 }
 
@@ -232,6 +234,17 @@ void registerMaintenance()
     forms().add<ZmenZP>("ZmenZP");
     forms().add<Narozky>("Narozky");
     forms().add<Neprised>("Neprised");
+    forms().add<NeschDg>("NeschDg");
+
+    menuActions().add("nesch1", [] {
+        oApp.oMojeAplikace->nHelpId = 514000;
+        const GuardedForm print{"nesch1", 514000, &uprava.iZibOrdin, "Ordinace", Access::Print, Warning::Print, ""};
+        if (!allowed(print)) {
+            msg::varovani(warningText(print.warning), print.title);
+            return;
+        }
+        nesch1();
+    });
 
     // Each action tests its right where it runs, and exists only when its form does.
     for (const GuardedForm& guarded : guardedForms()) {
