@@ -66,6 +66,8 @@ void fillSmallLists()
         {{"datum", QDate(2025, 4, 2)}, {"castkakc", "200"_d}, {"hotkar", 1}});
     add("HPN", {{"rod_cis", "80-01-01/1238"}, {"jmeno", "Novák Jan"}, {"dia", "J069"}, {"zamest", "Stavby s.r.o."}},
         {{"neschod", QDate(2025, 4, 1)}});
+    add("PORADNIK", {{"jmeno", "Horák Karel"}, {"adresa", "Brno"}, {"text", "Můstek tříčlenný"}},
+        {{"datum", QDate(2025, 4, 2)}});
     add("UKOLY", {{"ukol", "Objednat výplňový materiál"}, {"komu", "Správce"}, {"jmeno", "Správce"}},
         {{"zadano", QDate(2025, 3, 1)}, {"termin", QDate(2025, 3, 15)}});
     add("KARTA", {{"jmeno", "Veselá Marie"}, {"rod_cis", "85-51-02/1234"}, {"adr2", "Brno"}, {"hpoj", "111"}},

@@ -425,6 +425,9 @@ void EveryReport::printOffice()
     ui.menu("Tisky|Registrovaní pacienti bez návštěvy...");
     ui.press("OK");
     expectPrint("Neprised", "Veselá Marie");
+    ui.menu("Tisky|Protetické práce...");
+    ui.press("OK");
+    expectPrint("Protet", "02.04.2025 Horák Karel Brno Můstek tříčlenný");
     ui.menu("Neschopenky|Seznam otevřených neschopenek");
     expectPrint("Nesch1", "Novák Jan 80-01-01/1238 01.04.2025 J069");
     ui.menu("Neschopenky|Neschopenky podle diagnóz...");

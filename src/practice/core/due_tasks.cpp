@@ -28,8 +28,10 @@ RowsOf<UKOLY> dueTasks()
 
 void remindOfDueTasks()
 {
-    if (dueTasks().exists())
-        oApp.oSession->spustform("Ukoly1", QString("po_prihlaseni"));
+    if (!dueTasks().exists())
+        return;
+    frmUkoly1 window;
+    window.run();
 }
 
 frmUkoly1::frmUkoly1() : dlgwiz("Ukoly1", "Připomenutí úkolů"), tasks_(Cursor::temporary(UKOLY::definition()))

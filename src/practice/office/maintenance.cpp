@@ -235,6 +235,7 @@ void registerMaintenance()
     forms().add<Narozky>("Narozky");
     forms().add<Neprised>("Neprised");
     forms().add<NeschDg>("NeschDg");
+    forms().add<Protet>("Protet");
 
     menuActions().add("nesch1", [] {
         oApp.oMojeAplikace->nHelpId = 514000;

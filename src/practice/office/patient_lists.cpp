@@ -61,6 +61,24 @@ bool Narozky::accept()
     return true;
 }
 
+Protet::Protet()
+{
+    setObjectName("Protet");
+    setHelpContextId(506100);
+    lcTitulek = "Protetické práce";
+    lcText = "Práce zadané do pořadníku v období:";
+}
+
+bool Protet::accept()
+{
+    if (!dlgoddo::accept())
+        return false;
+    printReport({.report = "Protet",
+                 .title = "Protetické práce",
+                 .condition = Expr::field("datum") >= ldOd && Expr::field("datum") <= ldDo});
+    return true;
+}
+
 Neprised::Neprised()
 {
     setObjectName("Neprised");

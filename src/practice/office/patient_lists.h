@@ -21,6 +21,15 @@ protected:
     bool accept() override;
 };
 
+/// The prosthetic work entered in the queue within a period.
+class Protet : public dlgoddo {
+public:
+    Protet();
+
+protected:
+    bool accept() override;
+};
+
 /// The registered patients who have not come since a day.
 class Neprised : public dlgoddo {
 public:

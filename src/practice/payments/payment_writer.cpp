@@ -4,6 +4,7 @@
 #include "framework/context/print_request.h"
 #include "framework/context/product.h"
 #include "framework/context/uniq.h"
+#include "framework/ui/base/zibfrm.h"
 #include "framework/ui/kody/words.h"
 #include "platform/core/text.h"
 #include "platform/widgets/notice.h"
@@ -295,14 +296,23 @@ bool paySheetAndPrint(const Database& database, const SheetPayment& payment)
     return true;
 }
 
+QString amountInWords(Decimal amount)
+{
+    QString words = czechWords(amount).value_or(QString()) + " Kč";
+    if (const int hellers = int((amount.abs() * 100).toScaled(0) % 100); hellers != 0)
+        words += QString(" %1 hal.").arg(hellers, 2, 10, QChar('0'));
+    return words;
+}
+
 void printReceipt(int receiptId)
 {
-    // The receipt writes its amount in words, also where the payments' module itself was not registered.
-    registerWordFunctions();
     const bool narrow = fconfig.lZibTiskParag();
-    printReport({.report = narrow ? "Pok_dop" : "Pok_dok",
-                 .title = narrow ? "Účtenka (úzká)" : "Účtenka",
-                 .condition = POKLAD::id == receiptId});
+    PrintRequest request{.report = narrow ? "Pok_dop" : "Pok_dok",
+                         .title = narrow ? "Účtenka (úzká)" : "Účtenka",
+                         .condition = POKLAD::id == receiptId};
+    const auto receipt = practiceDatabase().find(POKLAD::id, receiptId);
+    request.values["cCastkaSlovy"] = amountInWords(receipt ? Decimal((*receipt)[POKLAD::castkakc]) : Decimal());
+    printReport(request);
 }
 
 bool payAndPrint(const Database& database, const PaymentOrder& order)

@@ -82,6 +82,9 @@ Result<PaymentOutcome> paySheet(const Database& database, const SheetPayment& pa
 /// paySheet(), then the sale and the receipt's print, telling the user what went wrong.
 bool paySheetAndPrint(const Database& database, const SheetPayment& payment);
 
+/// "Třistajedna Kč", "Dvěstědvacet Kč 40 hal.", as a receipt writes its amount.
+QString amountInWords(Decimal amount);
+
 /// Prints a receipt on the form that the practice uses.
 void printReceipt(int receiptId);
 

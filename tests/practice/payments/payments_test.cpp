@@ -8,6 +8,7 @@
 #include "practice/core/settings.h"
 #include "practice/payments/module.h"
 #include "practice/payments/payment_dialogs.h"
+#include "practice/payments/payment_writer.h"
 #include "practice/payments/platby.h"
 #include "support/driver/driver.h"
 #include "support/print/fake_printers.h"
@@ -92,7 +93,11 @@ TEST_F(Payments, AnAdvanceLeavesTheSheetOpenAndAWholePaymentInCashClosesIt)
     EXPECT_EQ(db.rows<PLATBYP>().matching(PLATBYP::id_hlava, odd).first().value()[PLATBYP::zaplkcs], 301);
     EXPECT_TRUE(sheet(odd)[PLATBY::ukonceno]);
     EXPECT_EQ(sheet(odd)[PLATBY::datum2], today);
-    EXPECT_THAT(reportText({.report = "Pok_dok", .condition = POKLAD::id == receipt[POKLAD::id]}),
+    EXPECT_EQ(amountInWords(301), "Třistajedna Kč");
+    EXPECT_EQ(amountInWords("220.40"_d), "Dvěstědvacet Kč 40 hal.");
+    EXPECT_THAT(reportText({.report = "Pok_dok",
+                            .condition = POKLAD::id == receipt[POKLAD::id],
+                            .values = {{"cCastkaSlovy", amountInWords(301)}}}),
                 HasText("Slovy: Třistajedna Kč"));
 }
 
