@@ -273,6 +273,17 @@ TEST_F(SalesRecord, ThePanelCountsTheWaitingSales)
     oApp.oMojeAplikace->statusbar_customize(zib2000::Phase::Load);
     EXPECT_EQ(panel->text(), "EET 1 tržba");
     EXPECT_EQ(oApp.oStatusBar->shownSales(), 1);
+    // A click on the warning sends, one on "EET OK" tells; a right click always sends.
+    ui.start([] { oApp.oMojeAplikace->StatusBarClick(StatusPanel::Sales); });
+    EXPECT_EQ(ui.title(), "Registrace tržeb");
+    ui.press("Ne");
+    oApp.oStatusBar->showSales(0);
+    ui.start([] { oApp.oMojeAplikace->StatusBarClick(StatusPanel::Sales); });
+    EXPECT_EQ(ui.title(), "Elektronická evidence tržeb");
+    ui.press("OK");
+    ui.start([] { oApp.oMojeAplikace->StatusBarRightClick(StatusPanel::Sales); });
+    EXPECT_EQ(ui.title(), "Registrace tržeb");
+    ui.press("Ne");
     oApp.oMojeAplikace->statusbar_customize(zib2000::Phase::Unload);
     EXPECT_FALSE(panel->isVisibleTo(&bar));
     oApp.oStatusBar.reset();
