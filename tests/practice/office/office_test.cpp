@@ -102,6 +102,25 @@ TEST_F(Office, TheDueTasksOpenFromTheMenuAlsoWithNoneDueAndMarkATaskDone)
     ui.press("OK");
 }
 
+TEST_F(Office, ATaskIsWrittenAndFinishedInItsAgenda)
+{
+    ui.start([] { oApp.oSession->spustform("Ukoly1n"); });
+    ui.key(Qt::Key_Insert, Qt::ControlModifier);
+    ui.enter("txtUkol", "Zavolat technika");
+    ui.enter("txtTermin", "01.04.2025");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    ui.answer("Termín úkolu nemůže předcházet datu jeho zadání!");
+    ui.enter("txtTermin", "10.04.2025");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    auto task = db.rows<UKOLY>().first().value();
+    EXPECT_EQ(task[UKOLY::zadano], today);
+    EXPECT_EQ(task[UKOLY::komu], oApp.cUzivatel);
+    EXPECT_FALSE(task[UKOLY::splneno].isValid());
+    ui.press("cmdSplneno");
+    EXPECT_EQ(db.rows<UKOLY>().first().value()[UKOLY::splneno], today);
+    EXPECT_FALSE(ui.isEnabled("cmdSplneno"));
+}
+
 TEST_F(Office, EachMaintenanceFormTestsItsRight)
 {
     struct Case {
