@@ -60,6 +60,28 @@ void fillSmallLists()
          {"doplnek", "TBL 30"}},
         {{"datum", QDate(2025, 3, 12)}, {"cena", "100"_d}, {"max", "80"_d}, {"exporig", "3"_d}});
 
+    add("PLATBY",
+        {{"cislo", "0000001"},
+         {"hrod", "80-01-01/1238"},
+         {"jmeno", "Novák Jan"},
+         {"zp_platby", "H"},
+         {"lekar", uconfig.cZibLekar()}},
+        {{"datum1", QDate(2025, 3, 12)}, {"datum2", QDate(2025, 3, 12)}, {"cena1", "600"_d}, {"cena2", "200"_d}});
+
+    add("ETRZBY", {{"porad_cis", "0000001"}, {"id_pokl", "P1"}, {"zdr_evid", "POK"}, {"uuid_zpr", "u-1"}},
+        {{"dat_trzby", DateTime(QDate(2025, 3, 12), QTime(9, 0))}, {"celk_trzba", "600"_d}, {"id_provoz", 11}});
+
+    add("POKLAD", {{"doklad", "0000001"}, {"jmeno", "Novák Jan"}, {"obsah", "Platba ošetření č.0000001"}},
+        {{"datum", QDate(2025, 4, 2)}, {"castkakc", "200"_d}, {"hotkar", 1}});
+    add("HPN", {{"rod_cis", "80-01-01/1238"}, {"jmeno", "Novák Jan"}, {"dia", "J069"}, {"zamest", "Stavby s.r.o."}},
+        {{"neschod", QDate(2025, 4, 1)}});
+    add("PORADNIK", {{"jmeno", "Horák Karel"}, {"adresa", "Brno"}, {"text", "Můstek tříčlenný"}},
+        {{"datum", QDate(2025, 4, 2)}});
+    add("UKOLY", {{"ukol", "Objednat výplňový materiál"}, {"komu", "Správce"}, {"jmeno", "Správce"}},
+        {{"zadano", QDate(2025, 3, 1)}, {"termin", QDate(2025, 3, 15)}});
+    add("KARTA", {{"jmeno", "Veselá Marie"}, {"rod_cis", "85-51-02/1234"}, {"adr2", "Brno"}, {"hpoj", "111"}},
+        {{"dat_nar", QDate(1985, 1, 2)}, {"dat_reg", QDate(2020, 1, 1)}});
+
     const Entries visit = {{"vrod", "80-01-01/1238"}, {"vpoj", "111"}, {"provedl", uconfig.cZibLekar()}};
     for (const char* table : {"VYKAZA", "DOLEVA"})
         add(table, visit, {{"vdat", QDate(2025, 3, 12)}});

@@ -54,6 +54,8 @@ protected:
     void printStatistics();
     void printVaccination();
     void printTasks();
+    void printPayments();
+    void printOffice();
 
     Walk walk{"dental"};
     Driver& ui = walk.ui;
@@ -565,6 +567,57 @@ void EveryReport::printTasks()
     }
 }
 
+void EveryReport::printPayments()
+{
+    ui.menu("Faktury|Evidence placených ošetření");
+    ui.press("tisk");
+    expectPrint("Platby", "0000001 12.03.2025");
+    ui.page("Karta");
+    ui.press("tisk");
+    expectPrint("Plat_dok", "Zbývá k úhradě Kč 400,00");
+    ui.closeWindow();
+    ui.menu("Tisky|Přehled zaplacených ošetření...");
+    ui.press("OK");
+    expectPrint("Zaplac", "Od 01/03/2025 do 31/03/2025");
+    ui.menu("Faktury|Tržby pokladny...");
+    ui.press("OK");
+    expectPrint("PokTrzby", "Platba ošetření č.0000001 200,00 0,00 200,00");
+    ui.menu("Faktury|Obrat pokladny...");
+    ui.press("OK");
+    expectPrint("PokObrat", "02.04.2025 1 200,00 0,00 200,00");
+    ui.menu("EET|Soupis zaevidovaných dokladů...");
+    ui.press("OK");
+    expectPrint("Eeet1", "12.03.2025 09:00:00 0000001 11 P1 600,00");
+}
+
+void EveryReport::printOffice()
+{
+    ui.menu("Úkoly|Úkoly podle pracovníků...");
+    ui.press("OK");
+    expectPrint("Ukol13", "Objednat výplňový materiál");
+    ui.menu("Úkoly|Nesplněné úkoly...");
+    ui.press("OK");
+    expectPrint("Ukol14", "15.03.2025");
+    ui.menu("Úkoly|Nesplněné úkoly podle pracovníků");
+    expectPrint("Ukol15", "Pro: Správce");
+    ui.menu("Tisky|Narozeniny pacientů...");
+    ui.enter("txtOd", "1.1.2025");
+    ui.enter("txtDo", "31.1.2025");
+    ui.press("OK");
+    expectPrint("Narozky", "Veselá Marie");
+    ui.menu("Tisky|Registrovaní pacienti bez návštěvy...");
+    ui.press("OK");
+    expectPrint("Neprised", "Veselá Marie");
+    ui.menu("Tisky|Protetické práce...");
+    ui.press("OK");
+    expectPrint("Protet", "02.04.2025 Horák Karel Brno Můstek tříčlenný");
+    ui.menu("Neschopenky|Seznam otevřených neschopenek");
+    expectPrint("Nesch1", "Novák Jan 80-01-01/1238 01.04.2025 J069");
+    ui.menu("Neschopenky|Neschopenky podle diagnóz...");
+    ui.press("OK");
+    expectPrint("NeschDg", "Diagnóza J069");
+}
+
 TEST_F(EveryReport, PrintsFromItsWindow)
 {
     fillEveryAgenda(walk);
@@ -580,6 +633,8 @@ TEST_F(EveryReport, PrintsFromItsWindow)
     printStatistics();
     printVaccination();
     printTasks();
+    printPayments();
+    printOffice();
     printAdministration();
 
     for (const QString& report : shippedTemplates().names())

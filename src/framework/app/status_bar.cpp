@@ -3,6 +3,7 @@
 #include "framework/app/command_line.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/guard.h"
+#include "framework/sys/text.h"
 #include "platform/core/clock.h"
 #include "platform/os/keyboard.h"
 #include "platform/widgets/icons.h"
@@ -37,6 +38,11 @@ MainStatusBar::MainStatusBar(QStatusBar& bar, const CommandLine& commandLine) : 
     date_ = addPanel(StatusPanel::WorkingDate, "statusDate");
     date_->setToolTip("Pracovní datum");
     MainStatusBar::showWorkingDate(workingDate());
+    sales_ = addPanel(StatusPanel::Sales, "statusSales");
+    sales_->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(sales_, &QToolButton::customContextMenuRequested,
+                     guardedSlot([] { oApp.oMojeAplikace->StatusBarRightClick(StatusPanel::Sales); }));
+    sales_->hide();
 
     if (commandLine.llParSupport)
         return;
@@ -73,6 +79,18 @@ void MainStatusBar::showWorkingDate(QDate date)
 {
     date_->setIcon(icon(date == Clock::today() ? "zib_cale" : "zib_warn"));
     date_->setText(date.toString("d.M.yyyy"));
+}
+
+void MainStatusBar::showSales(int count)
+{
+    salesCount_ = count;
+    sales_->setVisible(count >= 0);
+    if (count < 0)
+        return;
+    sales_->setIcon(icon(count > 0 ? "important" : "check"));
+    sales_->setText(count > 0 ? QString("EET %1 %2").arg(count).arg(sklonovani_trzby(count)) : QString("EET OK"));
+    sales_->setToolTip(count > 0 ? QString("Počet neodeslaných tržeb: %1").arg(count)
+                                 : QString("Všechny tržby jsou odeslány"));
 }
 
 void MainStatusBar::showUser(const QString& user)

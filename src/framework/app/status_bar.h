@@ -23,6 +23,8 @@ public:
     void showForAWhile(const QString& text, std::chrono::milliseconds shown) override;
     void showProgress(int position, int maximum) override;
     void showWorkingDate(QDate date) override;
+    void showSales(int count) override;
+    int shownSales() const override { return salesCount_; }
     /// An empty name says that nobody is logged in.
     void showUser(const QString& user);
 
@@ -34,6 +36,8 @@ private:
     QProgressBar* progress_;
     QToolButton* user_;
     QToolButton* date_;
+    QToolButton* sales_;
+    int salesCount_ = -1;
     QTimer brief_;
     QString briefText_;
     QString covered_;

@@ -11,7 +11,7 @@ class ProductSchema;
 class config;
 
 /// The panels of the status bar that react to a click.
-enum class StatusPanel { User = 4, WorkingDate = 5, Support = 11 };
+enum class StatusPanel { User = 4, WorkingDate = 5, Sales = 10, Support = 11 };
 
 /// Base of the product object `oApp.oMojeAplikace`: all that differs between the products on this framework.
 class zib2000 {
@@ -34,6 +34,7 @@ public:
     virtual void pred_odhlasenim_z_firmy() {}
 
     virtual void StatusBarClick(StatusPanel panel);
+    virtual void StatusBarRightClick(StatusPanel /*panel*/) {}
 
     /// Gives the settings of a new practice, or of one being reset, their first values. The caller saves them.
     virtual void initkonfig(config& /*settings*/, const QString& /*type*/, const QString& /*year*/) const {}

@@ -19,6 +19,9 @@ public:
     /// A maximum of 0 hides the bar, -1 makes it run without a measure.
     virtual void showProgress(int position, int maximum) = 0;
     virtual void showWorkingDate(QDate date) = 0;
+    /// The panel of unregistered sales: a warning with their count, "EET OK" for 0, hidden when negative.
+    virtual void showSales(int /*count*/) {}
+    virtual int shownSales() const { return -1; }
 };
 
 /// Shows a text in the status bar, if there is one; an empty text clears it.

@@ -108,6 +108,16 @@ QString sklonovani(const QString& word, qint64 count)
     return count >= 2 && count <= 4 ? "záznamy" : "záznamů";
 }
 
+QString sklonovani_trzby(qint64 count, bool accusative)
+{
+    const qint64 last = count % 10;
+    const bool one = count == 1 || (count > 20 && last == 1);
+    const bool few = (count >= 2 && count <= 4) || (count > 20 && last >= 2 && last <= 4);
+    if (one)
+        return accusative ? "tržbu" : "tržba";
+    return few ? "tržby" : "tržeb";
+}
+
 QString sys_dej_guid()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();

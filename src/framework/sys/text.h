@@ -43,6 +43,8 @@ bool sys_iscislo(const QString& text);
 
 /// The Czech plural of "záznam" for a count; any other word stays as it is.
 QString sklonovani(const QString& word, qint64 count);
+/// "tržba", "tržby" or "tržeb" after a count; the accusative has "tržbu" for "tržba".
+QString sklonovani_trzby(qint64 count, bool accusative = false);
 
 /// A new GUID: 36 characters, in capitals, without braces.
 QString sys_dej_guid();

@@ -2,11 +2,14 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
+#include "framework/context/registry.h"
+#include "framework/context/status.h"
 #include "framework/sys/versions.h"
 #include "practice/core/due_tasks.h"
 #include "practice/core/initial_settings.h"
 #include "practice/core/practice_schema.h"
 #include "practice/core/practice_type.h"
+#include "practice/core/settings.h"
 #include "practice/core/web_forms.h"
 
 namespace zepir {
@@ -68,10 +71,56 @@ bool app::pre_test_firm()
     return false;
 }
 
+namespace {
+
+/// Runs a check of the record of sales with the user's Internet allowed for the call.
+void withInternet(const QString& action)
+{
+    const bool allowed = uconfig.lZibInternet();
+    uconfig.lZibInternet.set(true);
+    const auto restore = qScopeGuard([allowed] { uconfig.lZibInternet.set(allowed); });
+    menuActions().run(action);
+}
+
+} // namespace
+
 void app::po_startu_firmy()
 {
     remindOfDueTasks();
+    withInternet("eet_test_reg_trzeb");
+    menuActions().run("eet_test_cert");
     refreshWebForms();
+}
+
+void app::pred_odhlasenim_z_firmy()
+{
+    withInternet("eet_test_reg_trzeb");
+}
+
+void app::statusbar_customize(Phase phase)
+{
+    if (phase == Phase::Unload) {
+        if (oApp.oStatusBar)
+            oApp.oStatusBar->showSales(-1);
+    } else if (uconfig.lZibEetEvid() && salesPanel) {
+        salesPanel();
+    }
+    zib2000::statusbar_customize(phase);
+}
+
+void app::StatusBarClick(StatusPanel panel)
+{
+    zib2000::StatusBarClick(panel);
+    if (panel != StatusPanel::Sales)
+        return;
+    const bool warning = oApp.oStatusBar && oApp.oStatusBar->shownSales() > 0;
+    menuActions().run(warning ? "eet_reg_trzeb" : "eet_info_trzby");
+}
+
+void app::StatusBarRightClick(StatusPanel panel)
+{
+    if (panel == StatusPanel::Sales)
+        menuActions().run("eet_reg_trzeb");
 }
 
 void app::initkonfig(config& settings, const QString& type, const QString& year) const

@@ -13,7 +13,9 @@
 #include "practice/dental/module.h"
 #include "practice/import/module.h"
 #include "practice/menu/pad_sets.h"
+#include "practice/office/module.h"
 #include "practice/patients/module.h"
+#include "practice/payments/module.h"
 #include "practice/prescriptions/module.h"
 #include "practice/prints/module.h"
 #include "practice/register/module.h"
@@ -34,6 +36,7 @@ void registerModules()
     registerAccounts();
     registerPatients();
     registerDental();
+    registerPayments();
     registerPatientTools();
     registerAddressBook();
     registerAttachments();
@@ -42,6 +45,7 @@ void registerModules()
     registerPrescriptions();
     registerVaccination();
     registerImport();
+    registerOffice();
     registerPadSets();
     registerPrints();
 }

@@ -92,36 +92,46 @@ Dlg_Plat::Dlg_Plat(PaymentOrder& order, bool noAdd) : dlgwiz("Dlg_Plat", "Placen
     sumUp();
 }
 
+std::optional<PricedCode> askPrice(const QString& typed, const QString& insurer)
+{
+    QString code = typed;
+    auto entry = entryOf(CENIKVYK::definition(), code);
+    if (!entry) {
+        if (const auto chosen = pick("CenikVyk", code)) {
+            code = chosen->cKod;
+            entry = entryOf(CENIKVYK::definition(), code);
+        }
+    }
+    if (!entry)
+        return std::nullopt;
+    PricedCode priced{.cKod = code, .cPopis = (*entry)[CENIKVYK::naz]};
+    dlg_cenikvyk variant(*entry);
+    if (variant.run()) {
+        priced.chosen = true;
+        if (variant.nTypVar >= 1 && variant.nTypVar <= 3) {
+            priced.cVar = QString::number(variant.nTypVar);
+            const AnyField prices[] = {CENIKVYK::mfc, CENIKVYK::mfc2, CENIKVYK::mfc3};
+            priced.unit = as<Decimal>(entry->value(prices[variant.nTypVar - 1]));
+        } else if (variant.nTypVar == dlg_cenikvyk::kInsurersPrice) {
+            const auto price = Tariff(practiceDatabase()).priceProcedure((*entry)[CENIKVYK::kodvyk], 1, insurer);
+            priced.unit = price ? price->pma + price->cenbod : Decimal();
+        }
+    }
+    return priced;
+}
+
 void Dlg_Plat::codeLeft(int index)
 {
     PaymentLine& line = order_.lines[size_t(index)];
     if (line.isEmpty())
         return;
-    auto entry = entryOf(CENIKVYK::definition(), line.cKod);
-    if (!entry) {
-        if (const auto chosen = pick("CenikVyk", line.cKod)) {
-            line.cKod = chosen->cKod;
-            entry = entryOf(CENIKVYK::definition(), line.cKod);
+    if (const auto priced = askPrice(line.cKod, order_.insurer)) {
+        line.cKod = priced->cKod;
+        line.cPopis = priced->cPopis;
+        if (priced->chosen) {
+            line.cVar = priced->cVar;
+            units_[size_t(index)] = priced->unit;
         }
-    }
-    if (!entry) {
-        lineLeft(index);
-        return;
-    }
-    line.cPopis = (*entry)[CENIKVYK::naz];
-    dlg_cenikvyk variant(*entry);
-    if (variant.run()) {
-        Decimal unit;
-        line.cVar = " ";
-        if (variant.nTypVar >= 1 && variant.nTypVar <= 3) {
-            line.cVar = QString::number(variant.nTypVar);
-            const AnyField prices[] = {CENIKVYK::mfc, CENIKVYK::mfc2, CENIKVYK::mfc3};
-            unit = as<Decimal>(entry->value(prices[variant.nTypVar - 1]));
-        } else if (variant.nTypVar == dlg_cenikvyk::kInsurersPrice) {
-            const auto price = Tariff(practiceDatabase()).priceProcedure((*entry)[CENIKVYK::kodvyk], 1, order_.insurer);
-            unit = price ? price->pma + price->cenbod : Decimal();
-        }
-        units_[size_t(index)] = unit;
     }
     lineLeft(index);
 }

@@ -4,6 +4,8 @@
 #include "framework/context/print_request.h"
 #include "framework/context/product.h"
 #include "framework/context/uniq.h"
+#include "framework/ui/base/zibfrm.h"
+#include "framework/ui/kody/words.h"
 #include "platform/core/text.h"
 #include "platform/widgets/notice.h"
 #include "practice/accounts/document_numbers.h"
@@ -228,12 +230,89 @@ Result<PaymentOutcome> writePayment(const Database& database, const PaymentOrder
     return outcome;
 }
 
+Result<PaymentOutcome> paySheet(const Database& database, const SheetPayment& payment)
+{
+    const auto number = dejcispok(database);
+    if (!number)
+        return Error{};
+    const int receiptId = nove_id("POKLAD");
+    const int paymentId = nove_id("PLATBYP");
+    const bool cash = payment.nTypHotKar == 1;
+    const bool whole = payment.nTypPoklad == PaymentOrder::kPayAll;
+    PaymentOutcome outcome;
+    ZEPIR_TRY(database.transact([&] {
+        auto sheet = database.find(PLATBY::id, payment.sheetId);
+        if (!sheet)
+            throw Failure(0, "List ošetření mezitím vymazala jiná stanice.");
+        const Decimal left = Decimal((*sheet)[PLATBY::cena1]) - Decimal((*sheet)[PLATBY::cena2]);
+        Decimal amount = whole ? left : payment.nZalohaKc;
+        if (cash)
+            amount = inCrowns(amount);
+        if (amount <= 0)
+            throw Failure(0, whole ? "Na listu ošetření nezbývá nic k úhradě." : "Záloha musí být větší než nula.");
+
+        RecordOf<POKLAD> receipt;
+        receipt.set(POKLAD::id, receiptId).set(POKLAD::doklad, *number);
+        receipt.set(POKLAD::datum, workingDate()).set(POKLAD::rod_cis, (*sheet)[PLATBY::hrod]);
+        receipt.set(POKLAD::jmeno, (*sheet)[PLATBY::jmeno]).set(POKLAD::hotkar, payment.nTypHotKar);
+        receipt.set(POKLAD::eet, payment.lEetEvid).set(POKLAD::lekar, ownDoctor());
+        receipt.set(POKLAD::obsah, (whole ? "Platba ošetření č." : "Záloha na ošetření č.") + (*sheet)[PLATBY::cislo]);
+        receipt.set(POKLAD::cisplatby, (*sheet)[PLATBY::cislo]).set(POKLAD::id_platby, payment.sheetId);
+        receipt.trySet(POKLAD::castkakc, amount).orThrow();
+        database.append(receipt);
+
+        RecordOf<PLATBYP> paid;
+        paid.set(PLATBYP::id, paymentId).set(PLATBYP::id_hlava, payment.sheetId);
+        paid.set(PLATBYP::zapldatum, workingDate());
+        paid.set(PLATBYP::zaplzpusob, cash ? "Hotově" : "Kartou");
+        paid.set(PLATBYP::zapldoklad, *number);
+        paid.trySet(PLATBYP::zaplkcs, amount).orThrow();
+        database.append(paid);
+
+        sheet->trySet(PLATBY::cena2, Decimal((*sheet)[PLATBY::cena2]) + amount).orThrow();
+        sheet->set(PLATBY::datum2, workingDate());
+        if (whole)
+            sheet->set(PLATBY::ukonceno, true);
+        database.update(*sheet);
+        outcome = {.sheetId = payment.sheetId,
+                   .sheetNumber = (*sheet)[PLATBY::cislo],
+                   .receiptId = receiptId,
+                   .receiptNumber = *number,
+                   .amount = amount};
+    }));
+    return outcome;
+}
+
+bool paySheetAndPrint(const Database& database, const SheetPayment& payment)
+{
+    const auto outcome = paySheet(database, payment);
+    if (!outcome) {
+        if (!outcome.error().text.isEmpty())
+            msg::varovani(outcome.error().text, "Evidence placených ošetření");
+        return false;
+    }
+    recordSale(database, outcome->receiptId);
+    printReceipt(outcome->receiptId);
+    return true;
+}
+
+QString amountInWords(Decimal amount)
+{
+    QString words = czechWords(amount).value_or(QString()) + " Kč";
+    if (const int hellers = int((amount.abs() * 100).toScaled(0) % 100); hellers != 0)
+        words += QString(" %1 hal.").arg(hellers, 2, 10, QChar('0'));
+    return words;
+}
+
 void printReceipt(int receiptId)
 {
     const bool narrow = fconfig.lZibTiskParag();
-    printReport({.report = narrow ? "Pok_dop" : "Pok_dok",
-                 .title = narrow ? "Účtenka (úzká)" : "Účtenka",
-                 .condition = POKLAD::id == receiptId});
+    PrintRequest request{.report = narrow ? "Pok_dop" : "Pok_dok",
+                         .title = narrow ? "Účtenka (úzká)" : "Účtenka",
+                         .condition = POKLAD::id == receiptId};
+    const auto receipt = practiceDatabase().find(POKLAD::id, receiptId);
+    request.values["cCastkaSlovy"] = amountInWords(receipt ? Decimal((*receipt)[POKLAD::castkakc]) : Decimal());
+    printReport(request);
 }
 
 bool payAndPrint(const Database& database, const PaymentOrder& order)

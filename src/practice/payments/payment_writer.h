@@ -67,6 +67,24 @@ struct PaymentOutcome {
 /// so that a failed record keeps the receipt. An error without a text has already been shown.
 Result<PaymentOutcome> writePayment(const Database& database, const PaymentOrder& order);
 
+/// A payment of a stored treatment sheet, as the register's "ZAPLATIT" takes it.
+struct SheetPayment {
+    int sheetId = 0;
+    int nTypPoklad = PaymentOrder::kPayAll; ///< all that is left, or `nZalohaKc`
+    int nTypHotKar = 1;                     ///< 1 cash, 2 card
+    Decimal nZalohaKc;
+    bool lEetEvid = false;
+};
+
+/// Issues the receipt and the payment row, and adds the payment to the sheet, which a whole payment closes; cash is
+/// rounded to whole crowns. One transaction, after the numbers are drawn.
+Result<PaymentOutcome> paySheet(const Database& database, const SheetPayment& payment);
+/// paySheet(), then the sale and the receipt's print, telling the user what went wrong.
+bool paySheetAndPrint(const Database& database, const SheetPayment& payment);
+
+/// "Třistajedna Kč", "Dvěstědvacet Kč 40 hal.", as a receipt writes its amount.
+QString amountInWords(Decimal amount);
+
 /// Prints a receipt on the form that the practice uses.
 void printReceipt(int receiptId);
 

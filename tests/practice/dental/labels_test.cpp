@@ -334,6 +334,7 @@ struct Sales : eet {
         li_id = 77;
         return works;
     }
+    bool resend(int) override { return works; }
     void chyba() override { msg::varovani("Záznam o tržbě se nepodařil.", "EET"); }
 
     inline static bool works = true;

@@ -40,14 +40,23 @@ QString characterOf(const QKeyEvent& event)
     return event.key() == Qt::Key_Backspace ? "\b" : event.text();
 }
 
-void scaleFont(QWidget& widget, double scale)
+void setPoints(QWidget& widget, int points)
 {
     QFont font = widget.font();
-    font.setPointSize(int(QApplication::font().pointSizeF() * scale));
+    font.setPointSize(std::max(points, 1));
     widget.setFont(font);
 }
 
 } // namespace
+
+calcbutton::calcbutton(const QString& caption, std::function<void(const QString&)> typeChar) : QPushButton(caption)
+{
+    setFocusPolicy(Qt::NoFocus);
+    connect(this, &QPushButton::clicked, this, [this, typeChar = std::move(typeChar)] {
+        if (isEnabled())
+            typeChar(text().toUpper());
+    });
+}
 
 zibcalc::zibcalc() : zibdialog("zibcalc", "Kalkulačka")
 {
@@ -108,11 +117,12 @@ void zibcalc::addKeys()
     for (int row = 0; row < int(std::size(kKeys)); ++row) {
         int column = 0;
         for (const Key& key : kKeys[row]) {
-            auto* button = new QPushButton(key.caption);
+            auto* button = new calcbutton(key.caption, [this](const QString& command) { typechar(command); });
             button->setObjectName(QString("calcbutton%1%2").arg(row).arg(column));
-            button->setFocusPolicy(Qt::NoFocus);
+            button->setAccessibleName(key.caption);
             button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-            connect(button, &QPushButton::clicked, this, [this, &key] { typechar(key.caption); });
+            setPoints(*button, liOldButtonFontsize);
+            buttons_.push_back(button);
             grid->addWidget(button, row, column, key.rows, key.columns);
             grid->setColumnStretch(column, 1);
             column += key.columns;
@@ -139,9 +149,18 @@ void zibcalc::display()
 
 void zibcalc::input_error()
 {
-    setTextColour(disp, Qt::red);
+    // Opaque, with red figures, for a tenth of a second.
+    const QPalette shown = disp->palette();
+    const bool filled = disp->autoFillBackground();
+    QPalette flash = shown;
+    flash.setColor(QPalette::Window, Qt::white);
+    flash.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    disp->setAutoFillBackground(true);
+    disp->setPalette(flash);
+    disp->repaint();
     Clock::pause(std::chrono::milliseconds(100));
-    setTextColour(disp, look::kText);
+    disp->setPalette(shown);
+    disp->setAutoFillBackground(filled);
 }
 
 bool zibcalc::escape()
@@ -152,22 +171,27 @@ bool zibcalc::escape()
 
 void zibcalc::keyPressEvent(QKeyEvent* event)
 {
-    if (const QString character = characterOf(*event); !character.isEmpty() && keys_->isEnabled()) {
+    // The keyboard presses the keys, so a disabled one ignores it.
+    if (const QString character = characterOf(*event); !character.isEmpty()) {
+        size_t index = 0;
         for (const auto& row : kKeys)
-            for (const Key& key : row)
+            for (const Key& key : row) {
                 if (QLatin1String(key.typed).contains(character))
-                    return typechar(key.caption);
+                    return buttons_[index]->click();
+                ++index;
+            }
     }
     zibdialog::keyPressEvent(event);
 }
 
 void zibcalc::resizeEvent(QResizeEvent*)
 {
-    const double scale = std::min(double(width()) / kDesignSize.width(), double(height()) / kDesignSize.height());
-    scaleFont(*keys_, 1.2 * scale);
-    scaleFont(*disp, 1.6 * scale);
-    scaleFont(*operand, 0.8 * scale);
-    scaleFont(*memory, 0.8 * scale);
+    const double scale = std::min(double(width()) / minimumWidth(), double(height()) / minimumHeight());
+    for (calcbutton* button : buttons_)
+        setPoints(*button, int(liOldButtonFontsize * scale));
+    setPoints(*disp, int(12 * scale));
+    setPoints(*operand, int(6 * scale));
+    setPoints(*memory, int(6 * scale));
 }
 
 bool zibcalc::eventFilter(QObject*, QEvent* event)

@@ -3,9 +3,20 @@
 #include "framework/ui/base/zibdialog.h"
 #include "framework/ui/dialogs/calculator.h"
 
+#include <QPushButton>
+
+#include <functional>
+
 class QLabel;
 
 namespace zepir {
+
+/// A key of the calculator: its caption, in capitals, is the command that a click hands to the window. A disabled
+/// key ignores its click, and so also the keyboard's key that presses it.
+class calcbutton : public QPushButton {
+public:
+    calcbutton(const QString& caption, std::function<void(const QString&)> typeChar);
+};
 
 /// The calculator's window. Esc only hides it; its close box destroys it, with all that it remembers.
 class zibcalc : public zibdialog {
@@ -39,6 +50,9 @@ private:
     QLabel* oper;
     QLabel* memory;
     QWidget* keys_;
+    std::vector<calcbutton*> buttons_;
+    /// The keys' type size at the design size, which a larger window scales.
+    int liOldButtonFontsize = 9;
 };
 
 } // namespace zepir

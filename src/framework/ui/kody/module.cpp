@@ -3,6 +3,7 @@
 #include "framework/context/registry.h"
 #include "framework/ui/kody/control_links.h"
 #include "framework/ui/kody/update_check.h"
+#include "framework/ui/kody/words.h"
 
 namespace zepir {
 
@@ -10,6 +11,7 @@ void registerKody()
 {
     forms().add<dlgdejnews>("dlgdejnews");
     zibform::controlInit() = linkControl;
+    registerWordFunctions();
 }
 
 } // namespace zepir

@@ -2,7 +2,7 @@
 
 namespace zepir {
 
-/// Registers the form "dlgdejnews".
+/// Registers the form "dlgdejnews" and the template functions of words.
 void registerKody();
 
 } // namespace zepir

@@ -1,5 +1,9 @@
 #include "framework/ui/dialogs/calculator.h"
+#include "framework/ui/dialogs/zibcalc.h"
 #include "support/base/testing.h"
+
+#include <QApplication>
+#include <QLabel>
 
 namespace zepir {
 namespace {
@@ -60,6 +64,36 @@ TEST(Calculator, HandsOverTwelveCharactersAndKeepsTheZerosOfAWholeNumber)
     };
     for (const auto& [keys, text] : cases)
         EXPECT_EQ(after(keys).shortValue().toCzech(), text) << keys;
+}
+
+TEST(CalculatorWindow, ItsKeysGrowWithTheSmallerRatioAndIgnoreTheKeyboardOverTheDisplay)
+{
+    zibcalc window;
+    window.show();
+    const QSize least = window.minimumSize();
+    const auto key = [&](const char* caption) {
+        for (auto* button : window.findChildren<calcbutton*>())
+            if (button->text() == caption)
+                return button;
+        return static_cast<calcbutton*>(nullptr);
+    };
+    ASSERT_TRUE(key("C"));
+    EXPECT_EQ(key("C")->font().pointSize(), 9);
+    window.resize(least * 1.5);
+    QApplication::processEvents();
+    EXPECT_EQ(key("C")->font().pointSize(), 13);
+    EXPECT_EQ(window.findChild<QLabel*>("disp")->font().pointSize(), 18);
+    window.resize(least.width() * 2, least.height());
+    QApplication::processEvents();
+    EXPECT_EQ(key("7")->font().pointSize(), 9);
+
+    key("C")->setText("c");
+    key("5")->click();
+    key("c")->click();
+    EXPECT_EQ(window.calculator().shown().disp, "0,00") << "a caption in small letters is the command in capitals";
+    key("5")->setEnabled(false);
+    key("5")->click();
+    EXPECT_EQ(window.calculator().shown().disp, "0,00");
 }
 
 } // namespace

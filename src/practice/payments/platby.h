@@ -1,0 +1,45 @@
+#pragma once
+
+#include "framework/ui/agenda/frmhlav.h"
+#include "tables/platby.h"
+#include "tables/platbyp.h"
+#include "tables/platbyr.h"
+
+namespace zepir {
+
+/// The register of paid treatments: treatment sheets with their lines and the payments received on them.
+class frmPlatby : public frmhlav {
+public:
+    frmPlatby();
+
+    bool validace() override;
+    void tisk() override;
+    /// Pays the current sheet through `dlg_zaplat`.
+    void zaplatit();
+    /// Shows the QR payment of what is left to pay.
+    void qrPlatba();
+
+    /// What is left to pay on the current sheet.
+    Decimal zbyva() const;
+
+protected:
+    void pridef() override;
+    void vymazpod() override;
+    void faze3_save() override;
+
+private:
+    void addList();
+    void addCard();
+    void addLines();
+    void addPayments();
+    void codeLeft();
+    void lineLeft();
+    bool mayPay() const;
+
+    CursorOf<PLATBY>& platby_ = open<PLATBY>();
+    CursorOf<PLATBYR>& vykony_ = open<PLATBYR>();
+    CursorOf<PLATBYP>& platbyp_ = open<PLATBYP>();
+    Decimal unit_;
+};
+
+} // namespace zepir

@@ -1,0 +1,219 @@
+#include "framework/context/aplikace.h"
+#include "framework/context/registry.h"
+#include "framework/context/sezeni.h"
+#include "framework/print/module.h"
+#include "framework/ui/dialogs/period_dialogs.h"
+#include "practice/accounts/module.h"
+#include "practice/core/settings.h"
+#include "practice/office/maintenance.h"
+#include "practice/office/module.h"
+#include "practice/office/patient_lists.h"
+#include "practice/patients/module.h"
+#include "practice/payments/module.h"
+#include "practice/register/module.h"
+#include "support/driver/driver.h"
+#include "support/print/fake_printers.h"
+#include "support/print/report_text.h"
+#include "support/surgery/surgery.h"
+#include "tables/platby.h"
+#include "tables/platbyr.h"
+#include "tables/ukoly.h"
+#include "tables/vykaza.h"
+
+namespace zepir {
+namespace {
+
+struct Office : Surgery {
+    Office()
+    {
+        registerAccounts();
+        registerPatients();
+        registerPatientTools();
+        registerPayments();
+        registerPrint();
+        registerOffice();
+    }
+
+    void addTask(const QString& task, QDate given, QDate due, QDate done = {})
+    {
+        station.add(RecordOf<UKOLY>()
+                        .set(UKOLY::ukol, task)
+                        .set(UKOLY::zadano, given)
+                        .set(UKOLY::termin, due)
+                        .set(UKOLY::splneno, done)
+                        .set(UKOLY::komu, oApp.cUzivatel)
+                        .set(UKOLY::jmeno, oApp.cUzivatel)
+                        .set(UKOLY::upozorneni, true));
+    }
+
+    /// The text of the print that the action opens for the period.
+    QString printed(const char* action, const QString& from, const QString& to)
+    {
+        ui.start([action] { menuActions().run(action); });
+        ui.enter("txtOd", from);
+        ui.enter("txtDo", to);
+        ui.press("OK");
+        const QString text = ui.windowText();
+        ui.key(Qt::Key_Escape);
+        return text;
+    }
+
+    const FakePrinters printers;
+    Driver ui;
+};
+
+TEST_F(Office, TaskPrintsTakeTheirPeriodWithBothEnds)
+{
+    addTask("Objednat materiál", QDate(2025, 1, 1), QDate(2025, 2, 1));
+    addTask("Revize přístroje", QDate(2025, 4, 5), QDate(2025, 4, 20), QDate(2025, 4, 6));
+    addTask("Školení", QDate(2024, 12, 31), QDate(2025, 3, 1));
+    oApp.oPub.set(publics::cOdDo, QString("Od 01.01.2025 do 05.04.2025"));
+    const auto ukol13 = reportText(
+        {.report = "Ukol13",
+         .condition = Expr::field("zadano") >= QDate(2025, 1, 1) && Expr::field("zadano") <= QDate(2025, 4, 5)});
+    EXPECT_THAT(ukol13, HasText("Objednat materiál"));
+    EXPECT_THAT(ukol13, HasText("Revize přístroje"));
+    EXPECT_THAT(ukol13, testing::Not(HasText("Školení")));
+
+    ui.start([] { menuActions().run("ukol14"); });
+    EXPECT_EQ(ui.title(), "Tisk seznamu nesplněných úkolů");
+    ui.press("OK");
+    EXPECT_TRUE(ui.has("dlgtisk") || ui.window().objectName() == "dlgtisk");
+    ui.key(Qt::Key_Escape);
+    const auto ukol14 =
+        reportText({.report = "Ukol14",
+                    .condition = Expr::field("termin") >= QDate(2025, 1, 1) &&
+                                 Expr::field("termin") <= QDate(2025, 4, 30) && Expr::field("splneno") == QDate()});
+    EXPECT_THAT(ukol14, HasText("Objednat materiál"));
+    EXPECT_THAT(ukol14, testing::Not(HasText("Revize přístroje")));
+}
+
+TEST_F(Office, TheDueTasksOpenFromTheMenuAlsoWithNoneDueAndMarkATaskDone)
+{
+    ui.start([] { menuActions().run("ukoldul"); });
+    EXPECT_EQ(ui.title(), "Připomenutí úkolů");
+    ui.press("OK");
+    EXPECT_TRUE(ui.hasReturned());
+
+    addTask("Objednat materiál", QDate(2025, 4, 1), QDate(2025, 4, 5));
+    ui.start([] { menuActions().run("ukoldul"); });
+    ui.press("cmdSplneno");
+    EXPECT_EQ(db.rows<UKOLY>().first().value()[UKOLY::splneno], today);
+    ui.press("OK");
+}
+
+TEST_F(Office, ATaskIsWrittenAndFinishedInItsAgenda)
+{
+    ui.start([] { oApp.oSession->spustform("Ukoly1n"); });
+    ui.key(Qt::Key_Insert, Qt::ControlModifier);
+    ui.enter("txtUkol", "Zavolat technika");
+    ui.enter("txtTermin", "01.04.2025");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    ui.answer("Termín úkolu nemůže předcházet datu jeho zadání!");
+    ui.enter("txtTermin", "10.04.2025");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    auto task = db.rows<UKOLY>().first().value();
+    EXPECT_EQ(task[UKOLY::zadano], today);
+    EXPECT_EQ(task[UKOLY::komu], oApp.cUzivatel);
+    EXPECT_FALSE(task[UKOLY::splneno].isValid());
+    ui.press("cmdSplneno");
+    EXPECT_EQ(db.rows<UKOLY>().first().value()[UKOLY::splneno], today);
+    EXPECT_FALSE(ui.isEnabled("cmdSplneno"));
+}
+
+TEST_F(Office, EachMaintenanceFormTestsItsRight)
+{
+    struct Case {
+        const Right& area;
+        int level;
+        const char* action;
+        QString answer; ///< empty when the form opens
+    };
+    const QString deletion = "Vaše přístupová práva nepovolují provádět mazání zápisů.";
+    const Case cases[] = {
+        {uprava.iZibVykaz, 60, "vymaznp", {}},
+        {uprava.iZibVykaz, 50, "vymaznp", deletion},
+        {uprava.iZibVykaz, 50, "vymazdop", deletion},
+        {uprava.iZibOrdin, 60, "precen", {}},
+        {uprava.iZibOrdin, 60, "zmenzp", {}},
+        {uprava.iZibOrdin, 60, "zmenrc", {}},
+        {uprava.iZibOrdin, 60, "vymazuct", deletion},
+        {uprava.iZibOrdin, 60, "vymazpac", deletion},
+        {uprava.iZibOrdin, 60, "vymazlab", "Vaše přístupová práva nepovolují mazání zápisů."},
+        {uprava.iZibPlatby, 60, "vymazpla", deletion},
+    };
+    for (const Case& tested : cases) {
+        tested.area.set(tested.level);
+        ui.start([&] { menuActions().run(tested.action); });
+        if (tested.answer.isEmpty()) {
+            EXPECT_TRUE(ui.hasWindow()) << tested.action;
+            ui.press("Storno");
+        } else {
+            ui.answer(tested.answer);
+        }
+        EXPECT_TRUE(ui.hasReturned()) << tested.action;
+        tested.area.set(90);
+    }
+    EXPECT_EQ(oApp.oMojeAplikace->nHelpId, 505300);
+
+    aplconfig.lZibGdpr.set(true);
+    uprava.iZibKartot.set(50);
+    ui.start([] { menuActions().run("narozky"); });
+    ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty v souvislosti s nařízením o ochraně osobních "
+              "údajů (GDPR).");
+    aplconfig.lZibGdpr.set(false);
+    ui.start([] { menuActions().run("narozky"); });
+    EXPECT_EQ(ui.title(), "Narozeniny pacientů");
+    ui.press("Storno");
+    uprava.iZibKartot.set(90);
+}
+
+TEST_F(Office, ADeletionThatMeetsALockedRowChangesNothing)
+{
+    for (const int day : {1, 2, 3}) {
+        const auto sheet = station.add(RecordOf<PLATBY>()
+                                           .set(PLATBY::cislo, QString::number(day))
+                                           .set(PLATBY::datum1, QDate(2025, 3, day))
+                                           .set(PLATBY::ukonceno, day != 3));
+        station.add(RecordOf<PLATBYR>().set(PLATBYR::id_hlava, sheet[PLATBY::id]).set(PLATBYR::vkod, "A"));
+    }
+    Database other = station.otherStation();
+    CursorOf<PLATBY> theirs = other.cursor<PLATBY>();
+    ASSERT_TRUE(theirs.seek(PLATBY::tags::cislo, KeyValues("2")));
+    ASSERT_TRUE(theirs.lock());
+    EXPECT_FALSE(removeClosedSheets(db, QDate(2025, 3, 31)));
+    EXPECT_EQ(db.rows<PLATBY>().count(), 3);
+    EXPECT_EQ(db.rows<PLATBYR>().count(), 3);
+    theirs.unlockAll();
+
+    ui.start([] { menuActions().run("vymazpla"); });
+    ui.enter("txtDatum", "31.03.2025");
+    ui.press("OK");
+    ui.answer("Opravdu chcete vymazat", "Ano");
+    ui.answer("Počet vymazaných listů ošetření: 2");
+    EXPECT_EQ(db.rows<PLATBY>().count(), 1);
+    EXPECT_EQ(db.rows<PLATBYR>().count(), 1);
+}
+
+TEST_F(Office, AnInsurerIsChangedOnlyToOneThatExists)
+{
+    addPatient();
+    EXPECT_FALSE(changeInsurer(db, "111", "999"));
+    const auto changed = changeInsurer(db, "111", "201");
+    ASSERT_OK(changed);
+    EXPECT_EQ(*changed, 1);
+    EXPECT_EQ(db.rows<KARTA>().first().value()[KARTA::hpoj], "201");
+}
+
+TEST_F(Office, BirthdaysMayRunOverTheNewYear)
+{
+    const Patient patient = addPatient();
+    db.rows<KARTA>().set(KARTA::dat_nar, QDate(1980, 1, 2));
+    const auto holds = [&](const Expr& condition) { return db.rows<KARTA>().where(condition).exists(); };
+    EXPECT_TRUE(holds(birthdaysWithin(QDate(2025, 12, 20), QDate(2026, 1, 5))));
+    EXPECT_FALSE(holds(birthdaysWithin(QDate(2025, 1, 3), QDate(2025, 12, 31))));
+    EXPECT_TRUE(holds(birthdaysWithin(QDate(2025, 1, 2), QDate(2025, 1, 2))));
+}
+
+} // namespace
+} // namespace zepir

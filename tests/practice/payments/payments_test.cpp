@@ -1,0 +1,165 @@
+#include "framework/context/aplikace.h"
+#include "framework/context/product.h"
+#include "framework/context/registry.h"
+#include "framework/context/sezeni.h"
+#include "framework/print/module.h"
+#include "framework/ui/dialogs/period_dialogs.h"
+#include "practice/codelists/module.h"
+#include "practice/core/settings.h"
+#include "practice/payments/module.h"
+#include "practice/payments/payment_dialogs.h"
+#include "practice/payments/payment_writer.h"
+#include "practice/payments/platby.h"
+#include "support/driver/driver.h"
+#include "support/print/fake_printers.h"
+#include "support/print/report_text.h"
+#include "support/surgery/surgery.h"
+#include "tables/platby.h"
+#include "tables/platbyp.h"
+#include "tables/poklad.h"
+
+namespace zepir {
+namespace {
+
+struct Payments : Surgery {
+    Payments()
+    {
+        registerCodeLists();
+        registerPayments();
+        registerPrint();
+    }
+
+    int addSheet(Decimal price, Decimal paid, const QString& way = "H")
+    {
+        const int id = nove_id("PLATBY");
+        station.add(RecordOf<PLATBY>()
+                        .set(PLATBY::id, id)
+                        .set(PLATBY::cislo, QString::number(id).rightJustified(7, '0'))
+                        .set(PLATBY::hrod, "80-01-01/1238")
+                        .set(PLATBY::jmeno, "Novák Jan")
+                        .set(PLATBY::datum1, today)
+                        .set(PLATBY::zp_platby, way)
+                        .set(PLATBY::lekar, uconfig.cZibLekar())
+                        .set(PLATBY::cena1, price)
+                        .set(PLATBY::cena2, paid));
+        return id;
+    }
+
+    RecordOf<PLATBY> sheet(int id) const { return db.find(PLATBY::id, id).value(); }
+
+    /// Opens the register on the sheet's card.
+    frmPlatby& openOn(int id)
+    {
+        ui.start([] { oApp.oSession->spustform("platby"); });
+        auto& form = dynamic_cast<frmPlatby&>(ui.window());
+        form.mainTable().seek(PLATBY::tags::id, KeyValues(id));
+        ui.page("Karta");
+        return form;
+    }
+
+    const FakePrinters printers;
+    Driver ui;
+};
+
+TEST_F(Payments, AnAdvanceLeavesTheSheetOpenAndAWholePaymentInCashClosesIt)
+{
+    const int partly = addSheet(500, 200);
+    openOn(partly);
+    EXPECT_EQ(ui.text("txtZbyva"), "300,00");
+    ui.press("cmdZaplatit");
+    EXPECT_EQ(ui.title(), "Platba listu ošetření");
+    EXPECT_EQ(ui.text("txtZaplCena"), "300,00");
+    EXPECT_FALSE(ui.has("chkEet"));
+    EXPECT_FALSE(ui.isEnabled("txtZalohaKc"));
+    ui.choose("opgTypPoklad", " zaplatit zálohu ve výši:");
+    ui.enter("txtZalohaKc", "100");
+    ui.press("OK");
+    ui.key(Qt::Key_Escape); // the receipt's print
+    auto receipt = db.rows<POKLAD>().last().value();
+    EXPECT_EQ(receipt[POKLAD::castkakc], 100);
+    EXPECT_EQ(receipt[POKLAD::obsah].trimmed(), "Záloha na ošetření č." + sheet(partly)[PLATBY::cislo]);
+    EXPECT_EQ(sheet(partly)[PLATBY::cena2], 300);
+    EXPECT_FALSE(sheet(partly)[PLATBY::ukonceno]);
+    EXPECT_FALSE(receipt[POKLAD::eet]);
+
+    const int odd = addSheet("300.50"_d, 0);
+    ui.closeWindow();
+    openOn(odd);
+    ui.press("cmdZaplatit");
+    ui.press("OK");
+    ui.key(Qt::Key_Escape);
+    receipt = db.rows<POKLAD>().last().value();
+    EXPECT_EQ(receipt[POKLAD::castkakc], 301);
+    EXPECT_EQ(db.rows<PLATBYP>().matching(PLATBYP::id_hlava, odd).first().value()[PLATBYP::zaplkcs], 301);
+    EXPECT_TRUE(sheet(odd)[PLATBY::ukonceno]);
+    EXPECT_EQ(sheet(odd)[PLATBY::datum2], today);
+    EXPECT_EQ(amountInWords(301), "Třistajedna Kč");
+    EXPECT_EQ(amountInWords("220.40"_d), "Dvěstědvacet Kč 40 hal.");
+    EXPECT_THAT(reportText({.report = "Pok_dok",
+                            .condition = POKLAD::id == receipt[POKLAD::id],
+                            .values = {{"cCastkaSlovy", amountInWords(301)}}}),
+                HasText("Slovy: Třistajedna Kč"));
+}
+
+TEST_F(Payments, ASheetPaidInFullAsksFirstAndOffersAnAdvance)
+{
+    uconfig.lZibEetEvid.set(true);
+    const int paid = addSheet(400, 400);
+    openOn(paid);
+    ui.press("cmdZaplatit");
+    ui.answer("Přejete si přesto provést další platbu?", "Ne");
+    EXPECT_EQ(db.rows<POKLAD>().count(), 0);
+
+    ui.press("cmdZaplatit");
+    ui.answer("Tento doklad již byl zaplacen.", "Ano");
+    EXPECT_TRUE(ui.isChecked("chkEet"));
+    EXPECT_TRUE(ui.isEnabled("txtZalohaKc"));
+    ui.choose("opgTypPoklad", " zaplatit celou částku");
+    EXPECT_FALSE(ui.isEnabled("txtZalohaKc"));
+    ui.press("Storno");
+    EXPECT_EQ(db.rows<POKLAD>().count(), 0);
+    uconfig.lZibEetEvid.set(false);
+}
+
+TEST_F(Payments, TheReportOfPaidTreatmentsProposesThePreviousMonth)
+{
+    for (const auto& [day, from, to] : {std::tuple{QDate(2026, 3, 5), QDate(2026, 2, 1), QDate(2026, 2, 28)},
+                                        std::tuple{QDate(2028, 3, 5), QDate(2028, 2, 1), QDate(2028, 2, 29)}}) {
+        oApp.oMojeAplikace->setDatum(day);
+        ui.start([] { menuActions().run("zaplac"); });
+        EXPECT_EQ(ui.title(), "Přehled zaplacených ošetření");
+        auto& dialog = dynamic_cast<dlg_zaplac&>(ui.window());
+        EXPECT_EQ(dialog.ldOd, from);
+        EXPECT_EQ(dialog.ldDo, to);
+        ui.press("Storno");
+    }
+    ui.start([] { menuActions().run("zaplac"); });
+    ui.enter("txtOd", "10.02.2028");
+    ui.enter("txtDo", "09.02.2028");
+    ui.press("OK");
+    ui.answer("Nesmyslně zadané období!");
+    ui.enter("txtDo", "10.02.2028");
+    ui.press("OK");
+    EXPECT_EQ(oApp.oPub.get(publics::cOdDo), "Od 10/02/2028 do 10/02/2028");
+    ui.key(Qt::Key_Escape);
+    oApp.oMojeAplikace->setDatum({});
+}
+
+TEST_F(Payments, AQrPaymentOfNothingIsOnlyAWarning)
+{
+    dlg_qrplatba dialog;
+    ui.start([&] { dialog.ukaz(); });
+    ui.answer("Nelze vytvořit QR kód.");
+    EXPECT_TRUE(ui.hasReturned());
+
+    fconfig.cZibIBAN.set("CZ6508000000192000145399");
+    dialog.cIban = "CZ0000000000000000000000";
+    dialog.nCastka = 250;
+    ui.start([&] { dialog.ukaz(); });
+    EXPECT_EQ(ui.text("txtIban"), "CZ6508000000192000145399");
+    EXPECT_EQ(ui.text("txtCastka"), "250,00");
+    ui.press("OK");
+}
+
+} // namespace
+} // namespace zepir
