@@ -2,6 +2,7 @@
 #include "framework/context/registry.h"
 #include "framework/context/sezeni.h"
 #include "framework/print/module.h"
+#include "framework/ui/base/row_markers.h"
 #include "framework/ui/dialogs/period_dialogs.h"
 #include "practice/accounts/module.h"
 #include "practice/core/settings.h"
@@ -15,6 +16,7 @@
 #include "support/print/fake_printers.h"
 #include "support/print/report_text.h"
 #include "support/surgery/surgery.h"
+#include "tables/media.h"
 #include "tables/platby.h"
 #include "tables/platbyr.h"
 #include "tables/ukoly.h"
@@ -119,6 +121,21 @@ TEST_F(Office, ATaskIsWrittenAndFinishedInItsAgenda)
     ui.press("cmdSplneno");
     EXPECT_EQ(db.rows<UKOLY>().first().value()[UKOLY::splneno], today);
     EXPECT_FALSE(ui.isEnabled("cmdSplneno"));
+}
+
+TEST_F(Office, ATaskMarkOpensTheTaskListOnItsTask)
+{
+    addTask("Objednat kontrolu", today, today.addDays(7));
+    addTask("Poslat zprávu", today, today.addDays(3));
+    const int linked = db.rows<UKOLY>().where(UKOLY::ukol == "Poslat zprávu").first().value()[UKOLY::id];
+    station.add(RecordOf<MEDIA>()
+                    .set(MEDIA::table, "karta")
+                    .set(MEDIA::id_table, 7)
+                    .set(MEDIA::addr_typ, 5)
+                    .set(MEDIA::address, QString::number(linked)));
+    ui.start([] { openFirstAttachment("Karta", 7); });
+    EXPECT_EQ(ui.title(), "Evidence úkolů");
+    EXPECT_EQ(ui.text("txtUkol"), "Poslat zprávu");
 }
 
 TEST_F(Office, EachMaintenanceFormTestsItsRight)

@@ -3,7 +3,9 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/config.h"
 #include "framework/context/msg.h"
+#include "framework/context/registry.h"
 #include "framework/context/settings.h"
+#include "framework/context/sezeni.h"
 #include "framework/ui/base/zibfrm.h"
 #include "platform/core/text.h"
 #include "platform/os/files.h"
@@ -42,8 +44,14 @@ QIcon rowMarker(bool hasTask, bool hasAttachment)
 void openFirstAttachment(const QString& table, int id)
 {
     const std::optional<Record> attachment = firstAttachment(table, id);
-    if (!attachment || as<int>(attachment->value("addr_typ")) == kTaskLink)
+    if (!attachment)
         return;
+    if (as<int>(attachment->value("addr_typ")) == kTaskLink) {
+        // The task list opens on the linked task, whose id the row holds as its address.
+        if (forms().contains("Ukoly1n"))
+            oApp.oSession->spustform("Ukoly1n", attachment->get<QString>("address").trimmed().toInt());
+        return;
+    }
     if (as<int>(attachment->value("addr_typ")) == kInternetLink && !uziconfig.lZibInternet()) {
         msg::vystraha("Oops! Není nastavené připojení k internetu.");
         return;
