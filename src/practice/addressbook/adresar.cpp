@@ -187,7 +187,8 @@ void frmAdresar::addEvaluation()
     rtf_->setObjectName("oleRTF");
     rtf_->setAccessibleName("Hodnocení firmy ve tvaru RTF");
     rtf_->setAcceptRichText(false);
-    rtfcontrols& bar = *new rtfcontrols(page, *rtf_);
+    rtfBar_ = std::make_unique<rtfcontrols>(page, *rtf_);
+    rtfcontrols& bar = *rtfBar_;
     bar.Cbofontname1().enabledIf([] { return false; });
     bar.Cbofontsize1().enabledIf([this] { return luloz(); });
     page.fill(rtf_);

@@ -5,11 +5,14 @@
 #include "tables/adresar.h"
 #include "tables/ciszemi.h"
 
+#include <memory>
+
 class QTextEdit;
 
 namespace zepir {
 
 struct prenosy;
+class rtfcontrols;
 
 /// The firms with which the practice deals. Given a `prenosy`, a modal picker that stands on the firm whose name
 /// begins with its `cJmeno` and hands back the chosen firm's name and address.
@@ -57,6 +60,7 @@ private:
     zibtxt* txtInternet_ = nullptr;
     zibtxt* txtEmail_ = nullptr;
     QTextEdit* rtf_ = nullptr;
+    std::unique_ptr<rtfcontrols> rtfBar_;
     QString lcPridej_;
     /// The evaluation has been changed on page 3 since the record was read.
     bool evaluationChanged_ = false;
