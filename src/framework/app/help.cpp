@@ -16,7 +16,10 @@
 namespace zepir {
 namespace {
 
-const QString kHelpFolder = ":/data/help/";
+QString helpFolder()
+{
+    return oApp.oMojeAplikace->cHelpAdr;
+}
 
 QString contentsPage()
 {
@@ -30,7 +33,7 @@ public:
         browser_.setObjectName("helpText");
         browser_.setAccessibleName("Text nápovědy");
         browser_.document()->setDocumentMargin(18);
-        browser_.document()->setDefaultStyleSheet(QString::fromUtf8(readFile(kHelpFolder + "style.css").orThrow()));
+        browser_.document()->setDefaultStyleSheet(QString::fromUtf8(readFile(helpFolder() + "style.css").orThrow()));
         sideButtons().button("\\<Obsah", [this] { showTopic(contentsPage()); }).icon("home");
         sideButtons().button("\\<Předchozí", [this] { browser_.backward(); }).icon("go-previous").enabledIf([this] {
             return browser_.isBackwardAvailable();
@@ -40,7 +43,7 @@ public:
         setOpeningSize(820, 620);
     }
 
-    void showTopic(const QString& topic) { browser_.setSource(QUrl("qrc" + kHelpFolder + topic)); }
+    void showTopic(const QString& topic) { browser_.setSource(QUrl("qrc" + helpFolder() + topic)); }
 
 private:
     QTextBrowser& browser_;
@@ -71,13 +74,13 @@ void napoveda()
     const QString& name = oApp.oMojeAplikace->cNazevHelpu;
     if (name.isEmpty())
         msg::fatalchyba("Soubor s nápovědou neurčen!", title);
-    else if (!fileExists(kHelpFolder + contentsPage()))
+    else if (!fileExists(helpFolder() + contentsPage()))
         msg::fatalchyba("Soubor s nápovědou (" + name + ") nenalezen!", title);
 }
 
 QString helpTopic(int contextId)
 {
-    for (const QString& line : QString::fromUtf8(readFile(kHelpFolder + "topics.txt").orThrow()).split(u'\n')) {
+    for (const QString& line : QString::fromUtf8(readFile(helpFolder() + "topics.txt").orThrow()).split(u'\n')) {
         const QStringList words = line.simplified().split(u' ');
         if (!line.startsWith(u'#') && words.mid(1).contains(QString::number(contextId)))
             return words.first();

@@ -5,7 +5,8 @@
 
 namespace zepir {
 
-/// The tables of a sibling products' firm, in creation order. They are declared in data/tables/sibling/.
+/// The tables of a sibling products' firm, in creation order: the framework's own, declared with the practice's, and
+/// those of data/tables/sibling/.
 QList<TableDef> siblingTables();
 
 /// Creates a sibling firm's database with all its tables empty, or nothing at all. It never replaces a file.

@@ -22,7 +22,9 @@ TEST(SiblingSchema, IsAFirmDatabaseOfItsOwn)
     const QStringList sibling = namesOf(siblingTables());
     const QStringList practice = namesOf(practiceTables());
     EXPECT_EQ(practice.size(), 98);
-    for (const QString& name : sibling)
+    // The framework's own tables come first, and they alone are shared.
+    EXPECT_EQ(sibling.mid(0, 5), QStringList({"SYS_FT", "SYS_FTR", "SYS_ZUR", "RAVARODI", "MEDIA"}));
+    for (const QString& name : sibling.mid(5))
         EXPECT_FALSE(practice.contains(name)) << name.toStdString();
     EXPECT_TRUE(sibling.contains("CISDOKL"));
     EXPECT_TRUE(sibling.contains("KURZY"));

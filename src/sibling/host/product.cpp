@@ -1,0 +1,22 @@
+#include "sibling/host/product.h"
+
+#include "practice/schema/row_rule.h"
+#include "sibling/core/appkody.h"
+#include "sibling/host/app.h"
+
+namespace zepir::sibling {
+namespace {
+
+void registerModules()
+{
+    registerPracticeRowRule();
+}
+
+} // namespace
+
+Product hostProduct()
+{
+    return {std::make_shared<app>(), [] { return std::make_shared<appkody>(); }, registerModules};
+}
+
+} // namespace zepir::sibling
