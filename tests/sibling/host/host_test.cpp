@@ -1,11 +1,16 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/product.h"
+#include "framework/firms/datzdroj.h"
 #include "framework/menu/menu_table.h"
 #include "platform/table/database.h"
 #include "platform/widgets/caption.h"
+#include "practice/menu/product.h"
+#include "sibling/core/settings.h"
+#include "sibling/host/app.h"
 #include "sibling/host/product.h"
 #include "support/os/desktop.h"
 #include "support/program/program.h"
+#include "support/sibling/seed.h"
 
 #include <QtWidgets>
 
@@ -63,6 +68,49 @@ TEST(Host, StartsItsOwnFirmAndOpensEveryMenuRow)
     visitEveryRow(program.ui, desktop);
     program.leavePractice();
     program.quit();
+}
+
+TEST(Host, OpensTheSeededFirmsThatThePracticeDoesNotList)
+{
+    FakeDesktop desktop;
+    const QString folder = Program::dataSourceOf(sibling::app());
+    createSiblingSource(folder);
+    ASSERT_TRUE(datzdroj().regdatovyzdroj(folder));
+    {
+        oApp.oMojeAplikace = practiceProduct().object;
+        ASSERT_TRUE(datzdroj().regdatovyzdroj(folder));
+        Program practice;
+        practice.launch();
+        // A data source new to the practice offers its firms for an upgrade first: none of the host's.
+        EXPECT_EQ(practice.ui.title(), "Upgrade firem");
+        EXPECT_EQ(practice.ui.items("zibgrd1"), QStringList());
+        practice.ui.press("OK");
+        practice.ui.answer("Nebyla vybrána žádná firma", "Ano");
+        practice.ui.answer("Byl proveden upgrade u 0 firem z 0 vybraných.");
+        EXPECT_EQ(practice.ui.items("strom"), QStringList());
+        practice.quit();
+    }
+
+    Program host(sibling::hostProduct);
+    host.launch();
+    EXPECT_EQ(host.ui.items("strom"), QStringList({kDoubleEntryFirm, kTaxRecordsFirm}));
+    host.firstLogin();
+    EXPECT_EQ(oApp.cFirma, kDoubleEntryFirm);
+    EXPECT_FALSE(sibling::fconfig.lZibDanEvid());
+    EXPECT_EQ(sibling::fconfig.nZibSazDph2(), 21);
+    EXPECT_EQ(oApp.database->rows("POKLADNY").count(), 2);
+    host.leavePractice();
+
+    host.ui.choose("strom", kTaxRecordsFirm);
+    host.firstLogin();
+    EXPECT_EQ(oApp.cFirma, kTaxRecordsFirm);
+    EXPECT_TRUE(sibling::fconfig.lZibDanEvid());
+    EXPECT_EQ(sibling::fconfig.nZibSazDph1(), 15);
+    EXPECT_EQ(sibling::fconfig.nZibSazDph3(), 10);
+    EXPECT_TRUE(oApp.database->rows("UCTOSN").matching("ucet", "P01").exists());
+    host.ui.picture("host_tax_records_firm");
+    host.leavePractice();
+    host.quit();
 }
 
 } // namespace
