@@ -24,7 +24,7 @@ Decimal VatRates::on(int slot, QDate day) const
 
 bool IsSazbaEU(const QString& code)
 {
-    const QString trimmed = code.trimmed().toUpper();
+    const QString trimmed = code.trimmed();
     return trimmed == "EU" || trimmed == "EQ" || trimmed == "ES";
 }
 

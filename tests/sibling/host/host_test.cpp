@@ -5,6 +5,7 @@
 #include "platform/table/database.h"
 #include "platform/widgets/caption.h"
 #include "practice/menu/product.h"
+#include "sibling/core/appkody.h"
 #include "sibling/core/settings.h"
 #include "sibling/host/app.h"
 #include "sibling/host/product.h"
@@ -99,6 +100,20 @@ TEST(Host, OpensTheSeededFirmsThatThePracticeDoesNotList)
     EXPECT_FALSE(sibling::fconfig.lZibDanEvid());
     EXPECT_EQ(sibling::fconfig.nZibSazDph2(), 21);
     EXPECT_EQ(oApp.database->rows("POKLADNY").count(), 2);
+    // The code object answers from the open firm's settings and tables.
+    const auto kody = std::dynamic_pointer_cast<sibling::appkody>(oApp.oAppKody);
+    ASSERT_TRUE(kody);
+    EXPECT_EQ(kody->cDejSazbuZakladni(QDate(2025, 3, 5)), "21.0");
+    EXPECT_EQ(kody->cDejSazbuSnizenou(QDate(2025, 3, 5)), "15.0");
+    EXPECT_EQ(kody->cDejSazbuZvlastni(QDate(2025, 3, 5)), "0");
+    EXPECT_EQ(kody->cDejSazbuZvlastni(QDate(2023, 3, 5)), "10.0");
+    EXPECT_EQ(kody->dejdansaz("22", QDate(2025, 3, 5)), 21);
+    EXPECT_EQ(kody->dejkurz("EUR", QDate(2025, 3, 4), 1), "25.065"_d);
+    EXPECT_EQ(kody->dejcensku("27074358", {}, {}, {}), "VO");
+    const Result<QString> proposed = sibling::nextDocumentNumber(*oApp.database, "FV", false);
+    ASSERT_TRUE(proposed) << proposed.error().text;
+    EXPECT_EQ(*proposed, "250001");
+    EXPECT_EQ(kody->DejDoklad("FV", "Doklad", false, {}), "250001");
     host.leavePractice();
 
     host.ui.choose("strom", kTaxRecordsFirm);
