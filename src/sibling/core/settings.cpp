@@ -16,4 +16,11 @@ QString FConfigKeys::currentYear()
 
 const FConfigKeys fconfig;
 
+UPravaKeys::UPravaKeys()
+{
+    belongsTo(kHostDatabase);
+}
+
+const UPravaKeys uprava;
+
 } // namespace zepir::sibling

@@ -36,4 +36,12 @@ private:
 };
 extern const FConfigKeys fconfig;
 
+/// A user's rights in a sibling firm, beside the framework's.
+struct UPravaKeys : UziPravaKeys {
+    UPravaKeys();
+
+    ZEPIR_SETTING(iZibCisel, 90); ///< the code lists, partners and stock cards
+};
+extern const UPravaKeys uprava;
+
 } // namespace zepir::sibling

@@ -2,6 +2,7 @@
 
 #include "practice/schema/row_rule.h"
 #include "sibling/core/appkody.h"
+#include "sibling/forms/form_definition.h"
 #include "sibling/host/app.h"
 
 namespace zepir::sibling {
@@ -10,6 +11,7 @@ namespace {
 void registerModules()
 {
     registerPracticeRowRule();
+    registerHostForms();
 }
 
 } // namespace

@@ -114,6 +114,17 @@ TEST(Host, OpensTheSeededFirmsThatThePracticeDoesNotList)
     ASSERT_TRUE(proposed) << proposed.error().text;
     EXPECT_EQ(*proposed, "250001");
     EXPECT_EQ(kody->DejDoklad("FV", "Doklad", false, {}), "250001");
+    // The forms of the declarations list the seeded rows and show them on their cards.
+    host.ui.menu("Firma|Adresář firem");
+    EXPECT_EQ(host.ui.title(), "Adresář firem");
+    host.ui.picture("host_partners");
+    host.ui.page("Karta");
+    EXPECT_EQ(host.ui.text("Název"), "Jan Dvořák"); // first in Czech order
+    host.ui.picture("host_partner_card");
+    host.ui.closeWindow();
+    host.ui.menu("Firma|Skladové karty");
+    host.ui.picture("host_stock_cards");
+    host.ui.closeWindow();
     host.leavePractice();
 
     host.ui.choose("strom", kTaxRecordsFirm);
