@@ -21,6 +21,13 @@ QString helpFolder()
     return oApp.oMojeAplikace->cHelpAdr;
 }
 
+/// A product's pages take the framework's look unless they bring their own.
+QString helpStyleSheet()
+{
+    const QString own = helpFolder() + "style.css";
+    return fileExists(own) ? own : ":/data/help/style.css";
+}
+
 QString contentsPage()
 {
     return withExtension(oApp.oMojeAplikace->cNazevHelpu.toLower(), "html");
@@ -33,7 +40,7 @@ public:
         browser_.setObjectName("helpText");
         browser_.setAccessibleName("Text nápovědy");
         browser_.document()->setDocumentMargin(18);
-        browser_.document()->setDefaultStyleSheet(QString::fromUtf8(readFile(helpFolder() + "style.css").orThrow()));
+        browser_.document()->setDefaultStyleSheet(QString::fromUtf8(readFile(helpStyleSheet()).orThrow()));
         sideButtons().button("\\<Obsah", [this] { showTopic(contentsPage()); }).icon("home");
         sideButtons().button("\\<Předchozí", [this] { browser_.backward(); }).icon("go-previous").enabledIf([this] {
             return browser_.isBackwardAvailable();
