@@ -16,7 +16,17 @@
 namespace zepir {
 namespace {
 
-const QString kHelpFolder = ":/data/help/";
+QString helpFolder()
+{
+    return oApp.oMojeAplikace->cHelpAdr;
+}
+
+/// A product's pages take the framework's look unless they bring their own.
+QString helpStyleSheet()
+{
+    const QString own = helpFolder() + "style.css";
+    return fileExists(own) ? own : ":/data/help/style.css";
+}
 
 QString contentsPage()
 {
@@ -30,7 +40,7 @@ public:
         browser_.setObjectName("helpText");
         browser_.setAccessibleName("Text nápovědy");
         browser_.document()->setDocumentMargin(18);
-        browser_.document()->setDefaultStyleSheet(QString::fromUtf8(readFile(kHelpFolder + "style.css").orThrow()));
+        browser_.document()->setDefaultStyleSheet(QString::fromUtf8(readFile(helpStyleSheet()).orThrow()));
         sideButtons().button("\\<Obsah", [this] { showTopic(contentsPage()); }).icon("home");
         sideButtons().button("\\<Předchozí", [this] { browser_.backward(); }).icon("go-previous").enabledIf([this] {
             return browser_.isBackwardAvailable();
@@ -40,7 +50,7 @@ public:
         setOpeningSize(820, 620);
     }
 
-    void showTopic(const QString& topic) { browser_.setSource(QUrl("qrc" + kHelpFolder + topic)); }
+    void showTopic(const QString& topic) { browser_.setSource(QUrl("qrc" + helpFolder() + topic)); }
 
 private:
     QTextBrowser& browser_;
@@ -71,13 +81,13 @@ void napoveda()
     const QString& name = oApp.oMojeAplikace->cNazevHelpu;
     if (name.isEmpty())
         msg::fatalchyba("Soubor s nápovědou neurčen!", title);
-    else if (!fileExists(kHelpFolder + contentsPage()))
+    else if (!fileExists(helpFolder() + contentsPage()))
         msg::fatalchyba("Soubor s nápovědou (" + name + ") nenalezen!", title);
 }
 
 QString helpTopic(int contextId)
 {
-    for (const QString& line : QString::fromUtf8(readFile(kHelpFolder + "topics.txt").orThrow()).split(u'\n')) {
+    for (const QString& line : QString::fromUtf8(readFile(helpFolder() + "topics.txt").orThrow()).split(u'\n')) {
         const QStringList words = line.simplified().split(u' ');
         if (!line.startsWith(u'#') && words.mid(1).contains(QString::number(contextId)))
             return words.first();

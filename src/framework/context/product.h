@@ -67,6 +67,11 @@ public:
     bool ladrdekurzy = false;
     bool ladrerecepty = false;
 
+    // The shipped text that the product reads: its menus, toolbars and help pages.
+    QString cMenuAdr = ":/data/menus";
+    QString cToolbarAdr = ":/data/toolbars";
+    QString cHelpAdr = ":/data/help/";
+
     // Help.
     QString cNazevHelpu = "NAPOVEDA.CHM";
     int nHelpId = 0;
@@ -83,6 +88,7 @@ public:
     bool lhotkeySF6 = true;
     bool ltechsettings = true;
     bool ldisincrng = false;
+    bool lSaveVal = false; ///< dialogs remember the values last confirmed
 
 private:
     QDate workingDate_;

@@ -1,6 +1,8 @@
 #include "framework/context/setting.h"
 
+#include "framework/context/aplikace.h"
 #include "framework/context/config.h"
+#include "framework/context/product.h"
 #include "framework/context/settings.h"
 
 #include <algorithm>
@@ -52,8 +54,10 @@ const SettingList& SettingList::of(Level level)
 {
     const SettingList* const own[] = {&aplconfig, &firconfig, &uziconfig, &perconfig, &uziprava};
     const SettingList* longest = own[int(level)];
+    const QString running = oApp.oMojeAplikace ? oApp.oMojeAplikace->cDatabaze1 : QString();
     for (const SettingList* list : allLists()) {
-        if (list->level_ == level && list->declared_ > longest->declared_)
+        const bool foreign = !list->product_.isEmpty() && !running.isEmpty() && list->product_ != running;
+        if (list->level_ == level && !foreign && list->declared_ > longest->declared_)
             longest = list;
     }
     return *longest;

@@ -126,11 +126,14 @@ public:
 
 protected:
     explicit SettingList(Level level);
+    /// Ties the list to the product of this database name, so that a program of another product passes it over.
+    void belongsTo(const QString& database) { product_ = database; }
 
 private:
     friend class SettingKey;
 
     Level level_;
+    QString product_;
     NoCaseMap<const SettingKey*> keys_;
     int declared_ = 0;
 };

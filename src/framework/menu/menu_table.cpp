@@ -1,5 +1,7 @@
 #include "framework/menu/menu_table.h"
 
+#include "framework/context/aplikace.h"
+#include "framework/context/product.h"
 #include "framework/context/registry.h"
 #include "framework/menu/text_rows.h"
 #include "framework/print/catalogue.h"
@@ -45,7 +47,10 @@ std::vector<MenuRow> readMenuTable(const QString& folder)
 {
     std::vector<MenuRow> rows;
     for (const TextRow& row :
-         readTextRows(folder, "*.menu", 4, {"typ", "tooltip", "ikona", "skipfor", "negen", "licence", "mark"})) {
+         readTextRows(!folder.isEmpty()    ? folder
+                      : oApp.oMojeAplikace ? oApp.oMojeAplikace->cMenuAdr
+                                           : zib2000().cMenuAdr,
+                      "*.menu", 4, {"typ", "tooltip", "ikona", "skipfor", "negen", "licence", "mark"})) {
         rows.push_back({.nadriz = row.column(0),
                         .cislo = row.number(row.column(1)),
                         .prompt = row.column(2),

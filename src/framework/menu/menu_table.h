@@ -37,7 +37,8 @@ struct MenuRow {
     bool mark = false;
 };
 
-/// The rows of the folder's "*.menu" files, ordered by `cislo`. A faulty row throws `Failure`.
-std::vector<MenuRow> readMenuTable(const QString& folder = ":/data/menus");
+/// The rows of the folder's "*.menu" files, ordered by `cislo`; without a folder, those of the running product. A
+/// faulty row throws `Failure`.
+std::vector<MenuRow> readMenuTable(const QString& folder = {});
 
 } // namespace zepir

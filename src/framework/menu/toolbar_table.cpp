@@ -1,6 +1,7 @@
 #include "framework/menu/toolbar_table.h"
 
 #include "framework/context/aplikace.h"
+#include "framework/context/product.h"
 #include "framework/context/settings.h"
 #include "framework/menu/text_rows.h"
 #include "platform/os/folders.h"
@@ -16,7 +17,10 @@ std::vector<ToolbarRow> readToolbarTable(const QString& folder)
     using enum ToolbarRow::Typ;
     static const NoCaseMap<ToolbarRow::Typ> types{{"F", Form}, {"U", Application}, {"H", HotKey}};
     std::vector<ToolbarRow> rows;
-    for (const TextRow& text : readTextRows(folder, "*.toolbar", 6, {"caption", "negen", "form"})) {
+    for (const TextRow& text : readTextRows(!folder.isEmpty()    ? folder
+                                            : oApp.oMojeAplikace ? oApp.oMojeAplikace->cToolbarAdr
+                                                                 : zib2000().cToolbarAdr,
+                                            "*.toolbar", 6, {"caption", "negen", "form"})) {
         const ToolbarRow row{
             .cislo = text.number(text.column(0)),
             .nazev = text.column(1),

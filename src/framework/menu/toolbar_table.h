@@ -28,8 +28,9 @@ struct ToolbarRow {
     int skupina() const { return cislo / 100; }
 };
 
-/// The rows of the folder's "*.toolbar" files that this program and user get, ordered by `cislo`.
-std::vector<ToolbarRow> readToolbarTable(const QString& folder = ":/data/toolbars");
+/// The rows of the folder's "*.toolbar" files that this program and user get, ordered by `cislo`; without a folder,
+/// those of the running product.
+std::vector<ToolbarRow> readToolbarTable(const QString& folder = {});
 
 /// The site's own icon of this name while `lZibCustTB` is on and it has one; otherwise ours.
 QIcon preload_images(const QString& name);

@@ -8,10 +8,22 @@
 
 namespace zepir {
 
-AConfigKeys::AConfigKeys() = default;
-FConfigKeys::FConfigKeys() = default;
-UConfigKeys::UConfigKeys() = default;
-UPravaKeys::UPravaKeys() = default;
+AConfigKeys::AConfigKeys()
+{
+    belongsTo("ZEPIR");
+}
+FConfigKeys::FConfigKeys()
+{
+    belongsTo("ZEPIR");
+}
+UConfigKeys::UConfigKeys()
+{
+    belongsTo("ZEPIR");
+}
+UPravaKeys::UPravaKeys()
+{
+    belongsTo("ZEPIR");
+}
 
 const AConfigKeys aconfig;
 const FConfigKeys fconfig;

@@ -3,6 +3,7 @@
 #include "framework/app/leaving.h"
 #include "framework/config/bezp.h"
 #include "framework/context/aplikace.h"
+#include "framework/context/product.h"
 #include "framework/context/sezeni.h"
 #include "platform/os/folders.h"
 #include "practice/menu/product.h"
@@ -24,7 +25,9 @@ void leaveAtOnce()
 
 } // namespace
 
-Program::Program(const QString& edition)
+Program::Program(const QString& edition) : Program(practiceProduct, edition) {}
+
+Program::Program(std::function<Product()> product, const QString& edition) : product_(std::move(product))
 {
     setInstallation("product/edition", edition);
 }
@@ -37,7 +40,7 @@ Program::~Program()
 
 void Program::launch(const QStringList& parameters)
 {
-    ui.start([parameters] { start(practiceProduct(), parameters); });
+    ui.start([this, parameters] { start(product_(), parameters); });
 }
 
 void Program::firstStart()
@@ -107,6 +110,11 @@ void Program::quit()
 QString Program::dataSource()
 {
     return documentsFolder() + "ZEPIR/Data/";
+}
+
+QString Program::dataSourceOf(const zib2000& product)
+{
+    return documentsFolder() + product.cImplicDatAdr + "/Data/";
 }
 
 void Program::changePassword()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/app/program.h"
 #include "support/base/testing.h"
 #include "support/driver/driver.h"
 
@@ -14,8 +15,10 @@ class Program {
 public:
     static constexpr char kPassword[] = "Tajne-heslo-1";
 
-    /// The edition is "general" or "dental".
+    /// The practice; the edition is "general" or "dental".
     explicit Program(const QString& edition = "general");
+    /// Another product on the framework, made anew at each launch as the program would make it.
+    explicit Program(std::function<Product()> product, const QString& edition = "general");
     /// Ends the program from wherever the test has left it.
     ~Program();
 
@@ -40,12 +43,14 @@ public:
 
     /// Where the wizard proposes it; ends in "/".
     static QString dataSource();
+    static QString dataSourceOf(const zib2000& product);
 
     Driver ui;
 
 private:
     void changePassword();
 
+    std::function<Product()> product_;
     bool hasSuperPassword_ = false;
 };
 

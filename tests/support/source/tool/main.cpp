@@ -1,3 +1,4 @@
+#include "support/sibling/seed.h"
 #include "support/source/sample_source.h"
 
 #include <QApplication>
@@ -29,7 +30,10 @@ int main(int argc, char** argv)
     watch.start(100);
 
     try {
-        zepir::createSampleSource(QDir(arguments[1]).absolutePath(), zepir::SampleSize::of(patients));
+        const QString folder = QDir(arguments[1]).absolutePath();
+        zepir::createSampleSource(folder, zepir::SampleSize::of(patients));
+        // The host's firms have a data source of their own beside it.
+        zepir::createSiblingSource(folder + "-host");
     } catch (const zepir::Failure& failure) {
         std::cerr << failure.what() << '\n';
         return 1;

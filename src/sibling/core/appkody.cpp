@@ -1,0 +1,147 @@
+#include "sibling/core/appkody.h"
+
+#include "framework/context/aplikace.h"
+#include "framework/context/msg.h"
+#include "platform/table/database.h"
+#include "sibling/core/settings.h"
+#include "sibling/core/vat.h"
+#include "tables/cisdokl.h"
+#include "tables/cisico.h"
+#include "tables/kurzy.h"
+#include "tables/kurzyr.h"
+
+#include <QWidget>
+
+namespace zepir::sibling {
+namespace {
+
+Field<KURZYR, Decimal> rateOfKind(int kind)
+{
+    switch (kind) {
+    case 2:
+        return KURZYR::kurz_vn;
+    case 3:
+        return KURZYR::kurz_vp;
+    case 4:
+        return KURZYR::kurz_cel;
+    default:
+        return KURZYR::kurz;
+    }
+}
+
+const Database& firmDatabase()
+{
+    if (!oApp.database)
+        throw Failure(0, "Není otevřena žádná firma.");
+    return *oApp.database;
+}
+
+} // namespace
+
+Decimal exchangeRate(const Database& firm, const QString& currency, QDate day, int kind, const QString& homeCurrency)
+{
+    const QString code = currency.trimmed().toUpper();
+    if (code.isEmpty() || code == homeCurrency.trimmed().toUpper())
+        return 1;
+    const auto listed = firm.find(KURZY::mena, code);
+    if (!listed)
+        return 0;
+    const Field<KURZYR, Decimal> rate = rateOfKind(kind);
+    std::optional<RecordOf<KURZYR>> latest;
+    for (const auto& row : firm.matching(KURZYR::id_hlava, (*listed)[KURZY::id])) {
+        if (row[rate].isZero() || (day.isValid() && row[KURZYR::datum] > day))
+            continue;
+        if (!latest || row[KURZYR::datum] > (*latest)[KURZYR::datum])
+            latest = row;
+    }
+    return latest ? (*latest)[rate] : Decimal();
+}
+
+QString customerPriceGroup(const Database& firm, const QString& customer)
+{
+    if (customer.trimmed().isEmpty())
+        return {};
+    const auto partner = firm.find(CISICO::ico, customer.trimmed());
+    return partner ? (*partner)[CISICO::censku].trimmed() : QString();
+}
+
+Result<QString> nextDocumentNumber(const Database& firm, const QString& series, bool confirm)
+{
+    QString number;
+    const Status done = firm.transact([&] {
+        const auto row = firm.find(CISDOKL::druh, series.trimmed());
+        if (!row || series.trimmed().isEmpty())
+            throw Failure(0, "Číselná řada dokladů " + series.trimmed() + " neexistuje.");
+        const int length = (*row)[CISDOKL::delka].toInt();
+        const Decimal next = (*row)[CISDOKL::poslcis] + 1;
+        const QString digits = next.toString(0);
+        const QString prefix = (*row)[CISDOKL::prefix].trimmed();
+        if ((length > 0 && digits.size() > length) ||
+            !next.fits(CISDOKL::definition().field(CISDOKL::poslcis).width, 0))
+            throw Failure(0, "Číselná řada dokladů " + series.trimmed() + " je vyčerpána.");
+        number = prefix + digits.rightJustified(length, u'0');
+        if (confirm) {
+            RecordOf<CISDOKL> moved(*row);
+            firm.update(moved.set(CISDOKL::poslcis, next));
+        }
+    });
+    if (!done)
+        return done.error();
+    return number;
+}
+
+Decimal appkody::dejdansaz(const QString& identifier, QDate day) const
+{
+    return VatRates::ofFirm().on(slotOf(identifier), day);
+}
+
+QString appkody::cDejSazbuZakladni(QDate day) const
+{
+    return rateText(VatRates::ofFirm().on(2, day));
+}
+
+QString appkody::cDejSazbuSnizenou(QDate day) const
+{
+    return rateText(VatRates::ofFirm().on(1, day));
+}
+
+QString appkody::cDejSazbuZvlastni(QDate day) const
+{
+    return rateText(IsDPH3(day) ? VatRates::ofFirm().on(3, day) : Decimal());
+}
+
+Decimal appkody::dejkurz(const QString& currency, QDate day, int kind) const
+{
+    return exchangeRate(firmDatabase(), currency, day, kind, fconfig.cZibMena());
+}
+
+QString appkody::dejcensku(const QString& customer, const QString&, const QString&, QDate) const
+{
+    return customerPriceGroup(firmDatabase(), customer);
+}
+
+QString appkody::DejDoklad(const QString& series, const QString&, bool confirm, const QString&) const
+{
+    const Result<QString> number = nextDocumentNumber(firmDatabase(), series, confirm);
+    if (!number) {
+        msg::fatalchyba(number.error().text, "Číselná řada");
+        return {};
+    }
+    return *number;
+}
+
+void appkody::vysvit_dph3(QWidget& form, QDate day) const
+{
+    const bool shown = IsDPH3(day);
+    for (QWidget* control : form.findChildren<QWidget*>()) {
+        if (control->property("ldph3").toBool())
+            control->setVisible(shown);
+    }
+}
+
+Decimal appkody::Zaokrouhli(Decimal amount) const
+{
+    return sibling::Zaokrouhli(amount);
+}
+
+} // namespace zepir::sibling

@@ -1,0 +1,26 @@
+#include "sibling/core/settings.h"
+
+#include "platform/core/clock.h"
+
+namespace zepir::sibling {
+
+FConfigKeys::FConfigKeys()
+{
+    belongsTo(kHostDatabase);
+}
+
+QString FConfigKeys::currentYear()
+{
+    return QString::number(Clock::today().year());
+}
+
+const FConfigKeys fconfig;
+
+UPravaKeys::UPravaKeys()
+{
+    belongsTo(kHostDatabase);
+}
+
+const UPravaKeys uprava;
+
+} // namespace zepir::sibling

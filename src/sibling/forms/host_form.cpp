@@ -1,0 +1,43 @@
+#include "sibling/forms/host_form.h"
+
+#include "framework/context/aplikace.h"
+#include "framework/context/registry.h"
+#include "framework/ui/kody/cursors.h"
+#include "sibling/core/settings.h"
+
+namespace zepir::sibling {
+
+HostForm::HostForm(const FormDefinition& definition)
+    : frmhlav("frm" + definition.name, definition.caption), definition_(definition)
+{
+    cpristup = &uprava.iZibCisel;
+    Cursor& rows = open(practiceDatabase(), definition_.table.name);
+    for (const FormDefinition::Column& column : definition_.columns) {
+        GridColumn& shown = Zibgrd1().column(column.caption, column.field);
+        if (column.chars > 0)
+            shown.chars(column.chars);
+    }
+    for (const FormDefinition::CardField& field : definition_.card) {
+        const Binding binding = bindingOf(rows, field.field);
+        switch (definition_.table.field(field.field).type) {
+        case FieldType::Logical:
+            Page2.check(field.caption, binding);
+            break;
+        case FieldType::Date:
+            Page2.date(field.caption, binding);
+            break;
+        default:
+            Page2.field(field.caption, binding).hint(field.caption + '.');
+        }
+    }
+    rows.setOrder(definition_.order);
+    rows.first();
+}
+
+void registerHostForms()
+{
+    for (const FormDefinition& definition : formDefinitions())
+        forms().add(definition.name, [&definition](const std::any&) { return std::make_unique<HostForm>(definition); });
+}
+
+} // namespace zepir::sibling

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/ui/agenda/frmhlav.h"
+#include "sibling/forms/form_definition.h"
+
+namespace zepir::sibling {
+
+/// The agenda of one declaration: its list on the first page, its card on the second.
+class HostForm : public frmhlav {
+public:
+    explicit HostForm(const FormDefinition& definition);
+
+private:
+    const FormDefinition& definition_;
+};
+
+} // namespace zepir::sibling

@@ -1,0 +1,42 @@
+#include "sibling/host/app.h"
+
+#include "framework/context/aplikace.h"
+#include "framework/context/msg.h"
+#include "framework/sys/versions.h"
+#include "sibling/core/settings.h"
+#include "sibling/schema/schema.h"
+
+namespace zepir::sibling {
+
+app::app()
+{
+    cNazevProduktu = cDatabaze1 = cImplicDatAdr = cBTiskAdr = cDistAdr = kHostDatabase;
+    cTitulek = cExtNazevProduktu = cAgenda = "ZIB HOSTITEL";
+    cNazevVyrobce = "ORMELA a.s.";
+    cVerzeProduktu = ZEPIR_VERSION;
+    oSchema = std::make_shared<SiblingSchema>();
+    cMenuAdr = ":/data/sibling/menus";
+    cToolbarAdr = ":/data/sibling/toolbars";
+    cHelpAdr = ":/data/sibling/help/";
+    cNazevHelpu = "hostitel.chm";
+    lSaveVal = true;
+    ladrdekurzy = ladrerecepty = false;
+    lGdprStart_qry = ltechsettings = lInformAboutUpdate = lTestNewVersions = false;
+}
+
+bool app::pre_test_firm()
+{
+    if (oApp.cAplikace.trimmed() != cDatabaze1) {
+        msg::fatalchyba("S daty zvolené firmy není možné pracovat pomocí této aplikace.",
+                        "Chyba při otevření databáze");
+        return false;
+    }
+    if (oApp.cverzedat.trimmed() == dataVersionOf(cVerzeProduktu))
+        return true;
+    msg::fatalchyba("S touto firmou je možné pracovat jen prostřednictvím programu verze " + oApp.cverzedat.trimmed() +
+                        ".",
+                    "Chyba při otevření firmy");
+    return false;
+}
+
+} // namespace zepir::sibling

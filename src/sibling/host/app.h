@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/context/product.h"
+
+namespace zepir::sibling {
+
+/// The product object of the host, which makes the sibling products' agendas reachable for their development and
+/// tests. It is no practice.
+class app : public zib2000 {
+public:
+    app();
+
+    /// Refuses a firm of another product or another data version.
+    bool pre_test_firm() override;
+};
+
+} // namespace zepir::sibling

@@ -1,0 +1,74 @@
+#include "sibling/schema/schema.h"
+
+#include "framework/context/status.h"
+#include "practice/schema/row_rule.h"
+#include "tables/banucty.h"
+#include "tables/cisakt.h"
+#include "tables/cisdokl.h"
+#include "tables/cisico.h"
+#include "tables/cispterm.h"
+#include "tables/cisskl.h"
+#include "tables/cisstit.h"
+#include "tables/cisstred.h"
+#include "tables/druhfa.h"
+#include "tables/kurzy.h"
+#include "tables/kurzyr.h"
+#include "tables/media.h"
+#include "tables/poh1.h"
+#include "tables/poh1r.h"
+#include "tables/pokladny.h"
+#include "tables/ravarodi.h"
+#include "tables/sklkarta.h"
+#include "tables/stitky.h"
+#include "tables/sys_ft.h"
+#include "tables/sys_ftr.h"
+#include "tables/sys_zur.h"
+#include "tables/uctosn.h"
+#include "tables/zak1.h"
+
+namespace zepir {
+namespace {
+
+template <typename... Tables>
+QList<TableDef> definitionsOf()
+{
+    return {Tables::definition()...};
+}
+
+} // namespace
+
+QList<TableDef> siblingTables()
+{
+    // The framework's own tables first: the index of words, the journals and the attachments.
+    return definitionsOf<SYS_FT, SYS_FTR, SYS_ZUR, RAVARODI, MEDIA, UCTOSN, CISSTRED, ZAK1, CISAKT, CISDOKL, POKLADNY,
+                         BANUCTY, KURZY, KURZYR, CISSKL, CISPTERM, CISICO, CISSTIT, STITKY, SKLKARTA, DRUHFA, POH1,
+                         POH1R>();
+}
+
+Result<Database> gen_sibling_db(const QString& path, OpenMode mode)
+{
+    statusText("Zakládám databázi...");
+    registerPracticeRowRule();
+    Result<Database> database = Database::create(path, siblingTables(), mode, [](const TableDef& table) {
+        statusText("Zakládám tabulku " + table.name + "...");
+    });
+    statusText(database ? "Ukončeno." : "");
+    return database;
+}
+
+QList<TableDef> SiblingSchema::tables() const
+{
+    return siblingTables();
+}
+
+Result<Database> SiblingSchema::gen_db(const QString& path) const
+{
+    return gen_sibling_db(path, OpenMode::Exclusive);
+}
+
+QList<DefaultTable> SiblingSchema::vychozi() const
+{
+    return {};
+}
+
+} // namespace zepir

@@ -1,0 +1,143 @@
+#include "framework/context/aplikace.h"
+#include "framework/context/product.h"
+#include "framework/firms/datzdroj.h"
+#include "framework/menu/menu_table.h"
+#include "platform/table/database.h"
+#include "platform/widgets/caption.h"
+#include "practice/menu/product.h"
+#include "sibling/core/appkody.h"
+#include "sibling/core/settings.h"
+#include "sibling/host/app.h"
+#include "sibling/host/product.h"
+#include "support/os/desktop.h"
+#include "support/program/program.h"
+#include "support/sibling/seed.h"
+
+#include <QtWidgets>
+
+namespace zepir {
+namespace {
+
+/// Every row of the host's menus opens its window, or tells why not, and none of them shows an error.
+void visitEveryRow(Driver& ui, const FakeDesktop& desktop)
+{
+    const std::vector<MenuRow> table = readMenuTable();
+    const std::function<void(const QString&, const QStringList&)> visit = [&](const QString& popup,
+                                                                              const QStringList& path) {
+        for (const MenuRow& row : table) {
+            if (row.nadriz != popup)
+                continue;
+            const QStringList here = path + QStringList(plainCaption(row.prompt));
+            if (row.target.objekt == MenuTarget::Kind::Popup) {
+                visit(row.target.nazproc, here);
+                continue;
+            }
+            if (!row.target.exists() || row.target.nazproc == "konec")
+                continue;
+            SCOPED_TRACE(here.join(u'|').toStdString());
+            ui.key(Qt::Key_Shift);
+            const qsizetype opened = desktop.opened.size();
+            ui.menu(here.join(u'|'));
+            EXPECT_TRUE(&ui.window() != oApp.mainWindow || !ui.notice().isEmpty() || desktop.opened.size() > opened)
+                << "Nothing happened.";
+            for (int windows = 0; &ui.window() != oApp.mainWindow; ++windows) {
+                ASSERT_LT(windows, 10) << ui.windowText().toStdString();
+                if (const auto* box = qobject_cast<QMessageBox*>(&ui.window())) {
+                    EXPECT_NE(box->icon(), QMessageBox::Critical) << ui.windowText();
+                    ui.key(Qt::Key_Escape);
+                } else {
+                    ASSERT_NE(ui.window().objectName(), "dlgerror_ng") << ui.windowText().toStdString();
+                    ui.closeWindow();
+                }
+            }
+        }
+    };
+    visit(kMenuBar, {});
+}
+
+TEST(Host, StartsItsOwnFirmAndOpensEveryMenuRow)
+{
+    FakeDesktop desktop;
+    Program program(sibling::hostProduct);
+    program.firstStart();
+    program.ui.picture("host_main_window");
+    EXPECT_EQ(oApp.oMojeAplikace->cDatabaze1, "ZIBHOST");
+    EXPECT_TRUE(oApp.oMojeAplikace->lSaveVal);
+    EXPECT_TRUE(QFile::exists(oApp.sys_datapath1 + "zibhost.dbc"));
+    EXPECT_TRUE(oApp.database->hasTable("CISDOKL"));
+    EXPECT_FALSE(oApp.database->hasTable("KARTA"));
+    visitEveryRow(program.ui, desktop);
+    program.leavePractice();
+    program.quit();
+}
+
+TEST(Host, OpensTheSeededFirmsThatThePracticeDoesNotList)
+{
+    FakeDesktop desktop;
+    const QString folder = Program::dataSourceOf(sibling::app());
+    createSiblingSource(folder);
+    ASSERT_TRUE(datzdroj().regdatovyzdroj(folder));
+    {
+        oApp.oMojeAplikace = practiceProduct().object;
+        ASSERT_TRUE(datzdroj().regdatovyzdroj(folder));
+        Program practice;
+        practice.launch();
+        // A data source new to the practice offers its firms for an upgrade first: none of the host's.
+        EXPECT_EQ(practice.ui.title(), "Upgrade firem");
+        EXPECT_EQ(practice.ui.items("zibgrd1"), QStringList());
+        practice.ui.press("OK");
+        practice.ui.answer("Nebyla vybrána žádná firma", "Ano");
+        practice.ui.answer("Byl proveden upgrade u 0 firem z 0 vybraných.");
+        EXPECT_EQ(practice.ui.items("strom"), QStringList());
+        practice.quit();
+    }
+
+    Program host(sibling::hostProduct);
+    host.launch();
+    EXPECT_EQ(host.ui.items("strom"), QStringList({kDoubleEntryFirm, kTaxRecordsFirm}));
+    host.firstLogin();
+    EXPECT_EQ(oApp.cFirma, kDoubleEntryFirm);
+    EXPECT_FALSE(sibling::fconfig.lZibDanEvid());
+    EXPECT_EQ(sibling::fconfig.nZibSazDph2(), 21);
+    EXPECT_EQ(oApp.database->rows("POKLADNY").count(), 2);
+    // The code object answers from the open firm's settings and tables.
+    const auto kody = std::dynamic_pointer_cast<sibling::appkody>(oApp.oAppKody);
+    ASSERT_TRUE(kody);
+    EXPECT_EQ(kody->cDejSazbuZakladni(QDate(2025, 3, 5)), "21.0");
+    EXPECT_EQ(kody->cDejSazbuSnizenou(QDate(2025, 3, 5)), "15.0");
+    EXPECT_EQ(kody->cDejSazbuZvlastni(QDate(2025, 3, 5)), "0");
+    EXPECT_EQ(kody->cDejSazbuZvlastni(QDate(2023, 3, 5)), "10.0");
+    EXPECT_EQ(kody->dejdansaz("22", QDate(2025, 3, 5)), 21);
+    EXPECT_EQ(kody->dejkurz("EUR", QDate(2025, 3, 4), 1), "25.065"_d);
+    EXPECT_EQ(kody->dejcensku("27074358", {}, {}, {}), "VO");
+    const Result<QString> proposed = sibling::nextDocumentNumber(*oApp.database, "FV", false);
+    ASSERT_TRUE(proposed) << proposed.error().text;
+    EXPECT_EQ(*proposed, "250001");
+    EXPECT_EQ(kody->DejDoklad("FV", "Doklad", false, {}), "250001");
+    // The forms of the declarations list the seeded rows and show them on their cards.
+    host.ui.menu("Firma|Adresář firem");
+    EXPECT_EQ(host.ui.title(), "Adresář firem");
+    host.ui.picture("host_partners");
+    host.ui.page("Karta");
+    EXPECT_EQ(host.ui.text("Název"), "Jan Dvořák"); // first in Czech order
+    host.ui.picture("host_partner_card");
+    host.ui.closeWindow();
+    host.ui.menu("Firma|Skladové karty");
+    host.ui.picture("host_stock_cards");
+    host.ui.closeWindow();
+    host.leavePractice();
+
+    host.ui.choose("strom", kTaxRecordsFirm);
+    host.firstLogin();
+    EXPECT_EQ(oApp.cFirma, kTaxRecordsFirm);
+    EXPECT_TRUE(sibling::fconfig.lZibDanEvid());
+    EXPECT_EQ(sibling::fconfig.nZibSazDph1(), 15);
+    EXPECT_EQ(sibling::fconfig.nZibSazDph3(), 10);
+    EXPECT_TRUE(oApp.database->rows("UCTOSN").matching("ucet", "P01").exists());
+    host.ui.picture("host_tax_records_firm");
+    host.leavePractice();
+    host.quit();
+}
+
+} // namespace
+} // namespace zepir

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/table/database.h"
+
+namespace zepir {
+
+/// The two kinds of sibling firm.
+enum class Bookkeeping { DoubleEntry, TaxRecords };
+
+/// Fills a sibling firm's empty tables: accounts (journal columns in tax records), centres, orders, activities,
+/// document series, two cash desks, a bank account, CZK and EUR with their rates, warehouses of branches 0 and 3,
+/// partners with tags, stock cards, a terminal and the kinds of invoice. Invented and the same every time. While the
+/// firm is open, its id counters are moved past the rows.
+void fillSiblingSeed(Database database, Bookkeeping kind);
+
+/// A whole host data source in `folder`, its double-entry firm in DATA1 and its tax-records firm in DATA2. Their
+/// administrator has the initial password; their VAT rates are 21, 15 and 10. It leaves everything closed, and throws
+/// `Failure` when a step fails.
+void createSiblingSource(const QString& folder);
+
+/// The firms' names, as the chooser shows them.
+inline constexpr char kDoubleEntryFirm[] = "Ukázková účetní s.r.o.";
+inline constexpr char kTaxRecordsFirm[] = "Ukázkový živnostník";
+
+} // namespace zepir
