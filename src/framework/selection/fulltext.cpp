@@ -1,0 +1,224 @@
+#include "framework/selection/fulltext.h"
+
+#include "framework/ui/kody/texts.h"
+
+#include <QRegularExpression>
+
+namespace zepir {
+namespace {
+
+constexpr int kShortest = 3;
+constexpr int kWordWidth = 32;
+// Rows written in one transaction while the new index replaces the old one.
+constexpr int kRowsPerTransaction = 4000;
+
+const QString kWords = "SYS_FT";
+const QString kOccurrences = "SYS_FTR";
+const QStringList kNeverIndexed = {"SYS_FT", "SYS_FTR", "SYS_ZUR"};
+
+QString keyOf(const QString& table, const QString& field, const QString& word)
+{
+    return table + '\x1f' + field + '\x1f' + word;
+}
+
+void split(const QString& text, bool again, QStringList& words)
+{
+    for (const QString& each : text.split(' ', Qt::SkipEmptyParts)) {
+        if (each.trimmed().isEmpty())
+            continue;
+        if (each.size() >= kShortest)
+            words << each;
+        const QString parts = uvolni_slova(each);
+        if (again && parts != each)
+            split(parts, false, words);
+    }
+}
+
+/// "*" for any run of characters and "?" for one; everything else stands for itself.
+QRegularExpression patternOf(const QString& text)
+{
+    QString pattern;
+    for (const QChar c : text)
+        pattern += c == '*' ? QString(".*") : c == '?' ? QString(".") : QRegularExpression::escape(c);
+    return QRegularExpression("\\A.*" + pattern + ".*\\z", QRegularExpression::DotMatchesEverythingOption);
+}
+
+} // namespace
+
+QString uvolni_slova(const QString& text)
+{
+    static const QString separators = R"(,./-_&|@#$%*()+=[]{}\;:"<>?')";
+    QString result = text;
+    for (QChar& c : result) {
+        if (separators.contains(c))
+            c = ' ';
+    }
+    return result;
+}
+
+QStringList wordsOf(const QString& normalised)
+{
+    QStringList words;
+    split(normalised, true, words);
+    return words;
+}
+
+bool isIndexed(const FieldDef& field)
+{
+    return field.isText() && !field.comment.contains("<NOCPTRANS>");
+}
+
+bool FullTextBuilder::build()
+{
+    known_.clear();
+    words_.clear();
+    occurrences_.clear();
+
+    QStringList tables;
+    for (const QString& table : database_.tableNames()) {
+        if (!kNeverIndexed.contains(table, Qt::CaseInsensitive))
+            tables << table;
+    }
+    if (zobraz_soucet) {
+        qint64 total = 0;
+        for (const QString& table : tables)
+            total += database_.rows(table).withDeleted().count();
+        zobraz_soucet(total);
+    }
+    for (const QString& table : tables) {
+        if (!indexuj_tabulku(table))
+            return false;
+    }
+    store();
+    return true;
+}
+
+bool FullTextBuilder::indexuj_tabulku(const QString& table)
+{
+    const TableDef definition = database_.storedDefinition(table);
+    if (!definition.hasField("id"))
+        return true;
+    const int id = definition.indexOf("id");
+    std::vector<int> fields;
+    for (int index = 0; index < int(definition.fields.size()); ++index) {
+        if (isIndexed(definition.fields[index]))
+            fields.push_back(index);
+    }
+    const QString name = table.toUpper();
+    for (const Record& row : database_.rows(table).inStoredOrder()) {
+        if (break_it && break_it())
+            return false;
+        if (zobraz_zaznam)
+            zobraz_zaznam();
+        for (const int field : fields) {
+            const QString text = row.get<QString>(field);
+            if (text.trimmed().isEmpty())
+                continue;
+            const QString fieldName = definition.fields[field].name.toUpper();
+            const int rowId = row.get<int>(id);
+            for (const QString& word : wordsOf(normalizuj(text)))
+                indexuj_slovo(word, name, fieldName, rowId);
+        }
+    }
+    return true;
+}
+
+void FullTextBuilder::indexuj_slovo(const QString& word, const QString& table, const QString& field, int id)
+{
+    if (word.size() < kShortest)
+        return;
+    // The index keeps 32 characters of a word, and a longer one is found by them.
+    const QString kept = word.left(kWordWidth);
+    const QString key = keyOf(table, field, kept);
+    auto known = known_.find(key);
+    if (known == known_.end()) {
+        words_.push_back({table, field, kept, 0});
+        known = known_.insert(key, int(words_.size()));
+    }
+    ++words_[size_t(*known - 1)].count;
+    occurrences_.emplace_back(*known, id);
+}
+
+void FullTextBuilder::store()
+{
+    Cursor words = database_.cursor(kWords);
+    Cursor occurrences = database_.cursor(kOccurrences);
+    database_
+        .transact([&] {
+            words.zap();
+            occurrences.zap();
+        })
+        .orThrow();
+
+    const auto inPortions = [&](qint64 count, const std::function<void(qint64)>& write) {
+        for (qint64 from = 0; from < count; from += kRowsPerTransaction) {
+            database_
+                .transact([&] {
+                    for (qint64 index = from; index < std::min(count, from + kRowsPerTransaction); ++index)
+                        write(index);
+                })
+                .orThrow();
+        }
+    };
+    Record word = words.blank();
+    inPortions(qint64(words_.size()), [&](qint64 index) {
+        const Word& each = words_[size_t(index)];
+        word.set("id", int(index + 1))
+            .set("tabulka", each.table)
+            .set("polozka", each.field)
+            .set("slovo", each.word)
+            .set("pocet", each.count);
+        words.append(word);
+    });
+    Record occurrence = occurrences.blank();
+    inPortions(qint64(occurrences_.size()), [&](qint64 index) {
+        const auto [head, row] = occurrences_[size_t(index)];
+        occurrence.set("id", int(index + 1)).set("id_hlava", head).set("id_table", row);
+        occurrences.append(occurrence);
+    });
+}
+
+std::set<int> fullTextIds(const Database& database, const FullTextLookup& lookup, const QStringList& withheld)
+{
+    std::set<int> ids;
+    if (lookup.text.size() < kShortest || !database.hasTable(kWords))
+        return ids;
+    const QString text = lookup.text.left(kWordWidth);
+    const auto searched = [&](const Record& word) {
+        const QString field = word.get<QString>("polozka").trimmed();
+        if (!lookup.field.isEmpty() && field.compare(lookup.field, Qt::CaseInsensitive) != 0)
+            return false;
+        return !withheld.contains(lookup.table + '.' + field, Qt::CaseInsensitive);
+    };
+
+    std::vector<int> found;
+    const Rows ofTable = database.rows(kWords).matching("tabulka", lookup.table.toUpper());
+    if (lookup.like) {
+        const QRegularExpression pattern = patternOf(text);
+        for (const Record& word : ofTable) {
+            if (searched(word) && pattern.match(word.get<QString>("slovo").trimmed()).hasMatch())
+                found.push_back(word.get<int>("id"));
+        }
+    } else {
+        // Agreement over the shorter of the two: the words that begin with the text, and those that begin it.
+        const auto take = [&](const Rows& rows, const std::function<bool(const QString&)>& agrees) {
+            for (const Record& word : rows) {
+                if (searched(word) && agrees(word.get<QString>("slovo").trimmed()))
+                    found.push_back(word.get<int>("id"));
+            }
+        };
+        take(ofTable.startingWith("slovo", text), [&](const QString& word) { return word.startsWith(text); });
+        for (int length = kShortest; length < text.size(); ++length) {
+            const QString start = text.left(length);
+            take(ofTable.matching("slovo", start), [&](const QString& word) { return word == start; });
+        }
+    }
+    const Rows occurrences = database.rows(kOccurrences);
+    for (const int word : found) {
+        for (const Record& occurrence : occurrences.matching("id_hlava", word))
+            ids.insert(occurrence.get<int>("id_table"));
+    }
+    return ids;
+}
+
+} // namespace zepir

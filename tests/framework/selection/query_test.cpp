@@ -1,0 +1,270 @@
+#include "framework/selection/criteria.h"
+#include "framework/selection/fulltext.h"
+#include "framework/selection/query.h"
+#include "platform/expr/printer.h"
+#include "platform/table/data_session.h"
+#include "platform/table/declaration.h"
+
+#include "support/base/testing.h"
+
+namespace zepir {
+namespace {
+
+TableDef people()
+{
+    return parseTable(R"(table OSOBY
+    id      I
+    jmeno   C(20) "Jméno"
+    vek     N(5,1) "Věk"
+    narozen D "Narozen"
+    zmena   T "Změna"
+    aktivni L "Aktivní"
+    poznamka M "Poznámka"
+    tag id primary
+    tag jmeno czech)")
+        .orThrow();
+}
+
+TableDef visits()
+{
+    return parseTable(R"(table NAVSTEVY
+    id       I
+    id_hlava I
+    kod      C(5) "Kód"
+    tag id primary
+    tag id_hlava)")
+        .orThrow();
+}
+
+struct Fixture {
+    Database db = Database::inMemory({people(), visits()});
+    DataSession session;
+
+    Fixture()
+    {
+        const struct {
+            int id;
+            const char* jmeno;
+            int vek;
+            QDate narozen;
+            bool aktivni;
+        } rows[] = {
+            {1, "Novák", 40, {1985, 3, 1}, true},   {2, "NOVÁKOVÁ", 38, {1987, 5, 2}, false},
+            {3, "O'Brien", 51, {1974, 1, 9}, true}, {4, "novák", 12, {}, false},
+            {5, "Dvořák", 0, {2001, 12, 24}, true}, {6, "", 7, {2018, 6, 30}, false},
+        };
+        for (const auto& row : rows) {
+            db.append(Record(people())
+                          .set("id", row.id)
+                          .set("jmeno", row.jmeno)
+                          .set("vek", Decimal(row.vek))
+                          .set("narozen", row.narozen)
+                          .set("aktivni", row.aktivni));
+        }
+        const std::tuple<int, int, const char*> lines[] = {{1, 1, "A1"}, {2, 1, "B2"}, {3, 3, "A1"}, {4, 5, "C3"}};
+        for (const auto& [id, head, kod] : lines)
+            db.append(Record(visits()).set("id", id).set("id_hlava", head).set("kod", kod));
+        session.open(db, "OSOBY");
+        session.open(db, "NAVSTEVY");
+    }
+
+    SelectionQuery query(const std::vector<Param>& params) const
+    {
+        return {.from = "OSOBY",
+                .columns = {{{}, {}, "_SEL"}, {"OSOBY", "ID", "ID"}},
+                .where = conditionOf(params, {"OSOBY"}, [](int) { return std::vector<Value>{}; })};
+    }
+
+    std::vector<int> found(const SelectionQuery& query) const
+    {
+        QueryResult result = runQuery(query, session, {"OSOBY", "NAVSTEVY"}).orThrow();
+        std::vector<int> ids;
+        for (const Record& row : result.rows.rows())
+            ids.push_back(row.get<int>(1));
+        return ids;
+    }
+};
+
+Param text(const QString& code, const QString& value, bool orNext = false)
+{
+    return {"OSOBY", "OSOBY.JMENO", true, code, 'C', orNext, value};
+}
+
+TEST(CriteriaBuilder, FindsByEveryRelationOfEveryType)
+{
+    const Fixture data;
+    const std::tuple<Param, std::vector<int>> cases[] = {
+        {text("==", "novák"), {4}},
+        {text("!==", "novák"), {1, 2, 3, 5, 6}},
+        {text("=", "Nov"), {1}},
+        {text("=", ""), {1, 2, 3, 4, 5, 6}},
+        {text("!=", ""), {}},
+        {text("!=", "Nov"), {2, 3, 4, 5, 6}},
+        {text("$", "nov"), {1, 2, 4}},
+        {text("!$", "nov"), {3, 5, 6}},
+        {text(">=", "O"), {3}},
+        {text("<=", "Dvořák"), {5, 6}},
+        {text("==", "O'Brien"), {3}},
+        {text("EMPTY(", ""), {6}},
+        {text("!EMPTY(", ""), {1, 2, 3, 4, 5}},
+        {{"OSOBY", "OSOBY.VEK", true, "=", 'N', false, Decimal(40)}, {1}},
+        {{"OSOBY", "OSOBY.VEK", true, ">", 'N', false, Decimal(40)}, {3}},
+        {{"OSOBY", "OSOBY.VEK", true, "<", 'N', false, Decimal(12)}, {5, 6}},
+        {{"OSOBY", "OSOBY.VEK", true, ">=", 'N', false, Decimal(40)}, {1, 3}},
+        {{"OSOBY", "OSOBY.VEK", true, "<=", 'N', false, Decimal(7)}, {5, 6}},
+        {{"OSOBY", "OSOBY.VEK", true, "EMPTY(", 'N', false, Decimal()}, {5}},
+        {{"OSOBY", "OSOBY.NAROZEN", true, "=", 'D', false, QDate(1985, 3, 1)}, {1}},
+        {{"OSOBY", "OSOBY.NAROZEN", true, "!=", 'D', false, QDate(1985, 3, 1)}, {2, 3, 4, 5, 6}},
+        {{"OSOBY", "OSOBY.NAROZEN", true, ">", 'D', false, QDate(2001, 12, 24)}, {6}},
+        {{"OSOBY", "OSOBY.NAROZEN", true, "<", 'D', false, QDate(1985, 3, 1)}, {3, 4}},
+        {{"OSOBY", "OSOBY.NAROZEN", true, "EMPTY(", 'D', false, QDate()}, {4}},
+        {{"OSOBY", "OSOBY.NAROZEN", true, "!EMPTY(", 'D', false, QDate()}, {1, 2, 3, 5, 6}},
+        {{"OSOBY", "OSOBY.AKTIVNI", true, "=", 'L', false, true}, {1, 3, 5}},
+        {{"OSOBY", "OSOBY.AKTIVNI", true, "!=", 'L', false, true}, {2, 4, 6}},
+        // A relation that the type lacks gives no condition.
+        {{"OSOBY", "OSOBY.AKTIVNI", true, "$", 'L', false, true}, {1, 2, 3, 4, 5, 6}},
+    };
+    for (const auto& [param, expected] : cases) {
+        const SelectionQuery query = data.query({param});
+        EXPECT_EQ(data.found(query), expected) << toText(query.where);
+    }
+}
+
+TEST(CriteriaBuilder, BindsAndBeforeOr)
+{
+    const Fixture data;
+    // A or B and C: Dvořák, or the active ones among those that contain "nov".
+    const std::vector<Param> params = {
+        text("==", "Dvořák", true), text("$", "nov"), {"OSOBY", "OSOBY.AKTIVNI", true, "=", 'L', true, true}};
+    EXPECT_EQ(data.found(data.query(params)), (std::vector<int>{1, 5}));
+    EXPECT_EQ(toText(data.query(params).where),
+              R"(OSOBY.JMENO = "Dvořák" or contains(OSOBY.JMENO, "nov") and OSOBY.AKTIVNI = true)");
+}
+
+TEST(CriteriaBuilder, PlansTheFullTextLookUps)
+{
+    const std::vector<Param> params = {{"OSOBY", "OSOBY.POZNAMKA", true, "IN", 'M', false, QString(" dvořák ")},
+                                       {"*", "*.*", true, "LIKE", 'M', false, QString("a*c%")},
+                                       {"OSOBY", "OSOBY.JMENO", true, "LIKE", 'C', false, QString("ab")}};
+    const FullTextPlan plan = fullTextPlanOf(params, {"OSOBY", "NAVSTEVY"});
+    EXPECT_FALSE(plan.lValid);
+    ASSERT_EQ(plan.lookups.size(), 4U);
+    EXPECT_EQ(plan.lookups[0].text, "DVORAK");
+    EXPECT_EQ(plan.lookups[0].field, "POZNAMKA");
+    EXPECT_EQ(plan.lookups[2].table, "NAVSTEVY");
+    EXPECT_TRUE(plan.lookups[2].field.isEmpty());
+
+    const Expr where =
+        conditionOf(params, {"OSOBY", "NAVSTEVY"}, [](int lookup) { return std::vector<Value>{lookup + 1}; });
+    EXPECT_EQ(toText(where), "inlist(OSOBY.ID, 1) and (inlist(OSOBY.ID, 2) or inlist(NAVSTEVY.ID, 3)) and "
+                             "inlist(OSOBY.ID, 4)");
+}
+
+TEST(CriteriaBuilder, JoinsTheLinesAndNamesTheirColumns)
+{
+    const Fixture data;
+    const SelectionQuery query{
+        .from = "OSOBY",
+        .join = "NAVSTEVY",
+        .key = "ID",
+        .link = "ID_HLAVA",
+        .columns = {{{}, {}, "_SEL"}, {"OSOBY", "ID", "ID"}, {"NAVSTEVY", "ID", "ID_B"}},
+        .where = conditionOf({{"NAVSTEVY", "NAVSTEVY.KOD", true, "=", 'C', true, QString("A")}, text("==", "Dvořák")},
+                             {}, {})};
+    const QueryResult result = runQuery(query, data.session, {"OSOBY", "NAVSTEVY"}).orThrow();
+    EXPECT_EQ(result.names, (QStringList{"_SEL", "ID", "ID_B"}));
+    std::vector<std::pair<int, int>> rows;
+    for (const Record& row : result.rows.rows()) {
+        EXPECT_TRUE(row.get<bool>(0));
+        rows.emplace_back(row.get<int>(1), row.get<int>(2));
+    }
+    EXPECT_EQ(rows, (std::vector<std::pair<int, int>>{{1, 1}, {3, 3}, {5, 4}}));
+}
+
+TEST(CriteriaBuilder, ReadsBackOnlyTheTextItPrints)
+{
+    const Fixture data;
+    const SelectionQuery query{.from = "OSOBY",
+                               .join = "NAVSTEVY",
+                               .key = "ID",
+                               .link = "ID_HLAVA",
+                               .columns = {{{}, {}, "_SEL"}, {"OSOBY", "JMENO", "JMENO"}},
+                               .where = conditionOf({text("$", "a'b \"c\"")}, {}, {})};
+    EXPECT_EQ(parseQuery(query.text()).orThrow(), query);
+
+    const QString refused[] = {
+        "DELETE FROM OSOBY",
+        "SELECT .T. AS _SEL FROM OSOBY INTO CURSOR vysledek; DELETE FROM OSOBY",
+        "SELECT .T. AS _SEL FROM OSOBY WHERE 1 = 1; DELETE FROM OSOBY INTO CURSOR vysledek",
+        "SELECT .T. AS _SEL FROM OSOBY INTO CURSOR jiny",
+        "SELECT * FROM OSOBY INTO CURSOR vysledek",
+    };
+    for (const QString& text : refused)
+        EXPECT_EQ(parseQuery(text).error().text, kOnlyOneSelect) << text;
+
+    // The text may name only the tables and fields of the selection.
+    const SelectionQuery other = parseQuery("SELECT .T. AS _SEL FROM OSOBY INTO CURSOR vysledek").orThrow();
+    EXPECT_FALSE(runQuery(other, data.session, {"NAVSTEVY"}));
+    const SelectionQuery hidden =
+        parseQuery("SELECT osoby.jmeno AS x FROM OSOBY WHERE osoby.vek > 3 INTO CURSOR vysledek").orThrow();
+    EXPECT_TRUE(runQuery(hidden, data.session, {"OSOBY"}));
+    EXPECT_FALSE(runQuery(hidden, data.session, {"OSOBY"}, {"OSOBY.VEK"}));
+}
+
+TEST(FullTextIndex, SplitsAndFindsWords)
+{
+    EXPECT_EQ(wordsOf("ABC-DEF"), (QStringList{"ABC-DEF", "ABC", "DEF"}));
+    EXPECT_EQ(wordsOf("S.R.O."), (QStringList{"S.R.O."}));
+    EXPECT_EQ(wordsOf("(ABC) XY"), (QStringList{"(ABC)", "ABC"}));
+    EXPECT_EQ(wordsOf("A!B~C TAB\tX"), (QStringList{"A!B~C", "TAB\tX"}));
+    EXPECT_EQ(uvolni_slova("a,b.c/d-e_f&g|h@i#j$k%l*m(n)o+p=q[r]s{t}u\\v;w:x\"y<z>1?2'3!"),
+              "a b c d e f g h i j k l m n o p q r s t u v w x y z 1 2 3!");
+
+    const TableDef words = parseTable(R"(table SYS_FT
+    id I
+    tabulka V(10)
+    polozka V(10)
+    slovo V(32)
+    pocet I
+    tag slovo czech
+    tag tabulka)")
+                               .orThrow();
+    const TableDef occurrences = parseTable("table SYS_FTR\n id I\n id_hlava I\n id_table I\n tag id_hlava").orThrow();
+    TableDef withMemo = people();
+    withMemo.fields[6].comment = "<NOCPTRANS>";
+    Database db = Database::inMemory({withMemo, words, occurrences});
+    const std::tuple<int, const char*, const char*> rows[] = {
+        {7, "Dvořák", "žluťoučký kůň"}, {8, "ABC-DEF abc-def", "dvorak"}, {9, "Nováková", ""}};
+    for (const auto& [id, jmeno, poznamka] : rows)
+        db.append(Record(withMemo).set("id", id).set("jmeno", jmeno).set("poznamka", poznamka));
+
+    FullTextBuilder builder(db);
+    ASSERT_TRUE(builder.build());
+    EXPECT_EQ(builder.words(), 5);
+    EXPECT_EQ(db.rows("SYS_FT").matching("slovo", "ABC-DEF").first()->get<int>("pocet"), 2);
+    EXPECT_FALSE(db.rows("SYS_FT").matching("polozka", "POZNAMKA").exists());
+    EXPECT_EQ(db.rows("SYS_FTR").count(), 8);
+
+    const auto find = [&](const QString& text, bool like) {
+        const std::set<int> ids = fullTextIds(db, {"OSOBY", {}, text, like});
+        return std::vector<int>(ids.begin(), ids.end());
+    };
+    EXPECT_EQ(find("DVORAK", false), std::vector<int>{7});
+    EXPECT_EQ(find("NOVAKOVA", false), std::vector<int>{9});
+    EXPECT_EQ(find("NOVAKOVAS", false), std::vector<int>{9});
+    EXPECT_EQ(find("VORA", true), std::vector<int>{7});
+    EXPECT_EQ(find("B*D", true), std::vector<int>{8});
+    EXPECT_EQ(find("B%D", true), std::vector<int>{});
+    EXPECT_EQ(fullTextIds(db, {"OSOBY", {}, "DVORAK", false}, {"OSOBY.JMENO"}).size(), 0U);
+
+    // An interrupted rebuild changes nothing.
+    FullTextBuilder stopped(db);
+    stopped.break_it = [] { return true; };
+    db.append(Record(withMemo).set("id", 10).set("jmeno", "Zelený"));
+    EXPECT_FALSE(stopped.build());
+    EXPECT_EQ(find("DVORAK", false), std::vector<int>{7});
+    EXPECT_EQ(find("ZELENY", false), std::vector<int>{});
+}
+
+} // namespace
+} // namespace zepir
