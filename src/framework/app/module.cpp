@@ -15,6 +15,7 @@
 #include "framework/firms/module.h"
 #include "framework/menu/module.h"
 #include "framework/print/module.h"
+#include "framework/selection/module.h"
 #include "framework/sys/programs.h"
 #include "framework/sys/web.h"
 #include "framework/ui/dialogs/module.h"
@@ -57,6 +58,7 @@ void registerFramework()
     registerDialogs();
     registerKody();
     registerPrint();
+    registerSelection();
     registerMenus();
     registerConfigDialogs();
     registerFirms();

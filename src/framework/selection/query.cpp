@@ -71,30 +71,6 @@ int tablesOf(const Expr& condition, const QString& main)
     return used;
 }
 
-/// The condition with the table's own fields named without their table, as a filter of that table reads them.
-Expr unqualified(const Expr& condition)
-{
-    switch (condition.op()) {
-    case Op::Constant:
-        return condition;
-    case Op::Field:
-        return Expr::field(condition.name());
-    default:
-        break;
-    }
-    std::vector<Expr> operands;
-    for (const Expr& operand : condition.operands())
-        operands.push_back(unqualified(operand));
-    if (condition.op() == Op::Call)
-        return Expr::call(condition.function(), operands);
-    if (operands.size() == 1)
-        return Expr::unary(condition.op(), operands.front());
-    Expr joined = operands.front();
-    for (size_t index = 1; index < operands.size(); ++index)
-        joined = Expr::binary(condition.op(), joined, operands[index]);
-    return joined;
-}
-
 Expr allOf(const std::vector<Expr>& conditions)
 {
     Expr all;
@@ -103,7 +79,43 @@ Expr allOf(const std::vector<Expr>& conditions)
     return all;
 }
 
+/// The condition with the table's own fields named without their table, as a filter of that table reads them.
+Expr unqualified(const Expr& condition)
+{
+    return renamedFields(condition, [](const Expr& field) { return Expr::field(field.name()); });
+}
+
 } // namespace
+
+Expr renamedFields(const Expr& expression, const std::function<Expr(const Expr&)>& rename)
+{
+    switch (expression.op()) {
+    case Op::Constant:
+        return expression;
+    case Op::Field:
+        return rename(expression);
+    default:
+        break;
+    }
+    std::vector<Expr> operands;
+    for (const Expr& operand : expression.operands())
+        operands.push_back(renamedFields(operand, rename));
+    if (expression.op() == Op::Call)
+        return Expr::call(expression.function(), operands);
+    if (operands.size() == 1)
+        return Expr::unary(expression.op(), operands.front());
+    Expr joined = operands.front();
+    for (size_t index = 1; index < operands.size(); ++index)
+        joined = Expr::binary(expression.op(), joined, operands[index]);
+    return joined;
+}
+
+Expr qualifiedBy(const Expr& expression, const QString& alias)
+{
+    return renamedFields(expression, [&](const Expr& field) {
+        return field.alias().isEmpty() ? Expr::field(alias, field.name()) : field;
+    });
+}
 
 QString SelectionQuery::text() const
 {

@@ -4,6 +4,7 @@
 #include "platform/expr/expr.h"
 #include "platform/table/cursor.h"
 
+#include <functional>
 #include <vector>
 
 namespace zepir {
@@ -31,6 +32,11 @@ struct SelectionQuery {
     QString text() const;
     bool operator==(const SelectionQuery&) const;
 };
+
+/// The expression with each field node replaced.
+Expr renamedFields(const Expr& expression, const std::function<Expr(const Expr&)>& rename);
+/// Names the fields that name no table after `alias`.
+Expr qualifiedBy(const Expr& expression, const QString& alias);
 
 /// Why a text on the SQL page is not run.
 inline const QString kOnlyOneSelect = "Tento text nelze provést: povolen je jediný SELECT do kurzoru vysledek.";

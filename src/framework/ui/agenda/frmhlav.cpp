@@ -1,7 +1,9 @@
 #include "framework/ui/agenda/frmhlav.h"
 
+#include "framework/context/aplikace.h"
 #include "framework/context/product.h"
 #include "framework/context/settings.h"
+#include "framework/context/sezeni.h"
 #include "framework/ui/base/zibdlg.h"
 #include "framework/ui/kody/outside.h"
 #include "platform/core/clock.h"
@@ -33,6 +35,8 @@ frmhlav::frmhlav(const QString& name, const QString& caption)
                    Do::hledej, Do::suma, Do::tisk});
     actions[Do::pridejv].run = [this] { pridejv(); };
     actions[Do::copydok].run = [this] { copydok(); };
+    actions[Do::vyber].run = [this] { oApp.oSession->spustoform("frmvyber", &zibvyber); };
+    actions[Do::vyber].enabledIf = [this] { return zibvyber.llEnable(); };
 }
 
 zibgrd& frmhlav::Zibgrd1()
@@ -55,6 +59,8 @@ void frmhlav::Init()
     linitpg1caption_ = Zibpgf1.tabText(kListPage);
     zibvyber.withheld = maskedFields;
     zibvyber.defvyber(Zibgrd1());
+    zibvyber.aktalias = [this] { return aktalias().alias(); };
+    zibvyber.npravo = [this] { return npravo(); };
     frmpgf::Init();
     if (activePage() == kListPage)
         Zibgrd1().setFocus();

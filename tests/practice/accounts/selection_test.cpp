@@ -1,0 +1,86 @@
+#include "framework/context/form_host.h"
+#include "framework/context/registry.h"
+#include "framework/selection/frmvyber.h"
+#include "framework/ui/agenda/frmhlav.h"
+#include "framework/ui/grid/zibgrd.h"
+#include "practice/accounts/module.h"
+#include "support/driver/driver.h"
+#include "support/surgery/surgery.h"
+
+namespace zepir {
+namespace {
+
+struct AccountSearch : Surgery {
+    AccountSearch()
+    {
+        oApp.datovy_zdroj = station.dataSource();
+        registerAccounts();
+        forms().add<frmvyber, colvyber*>("frmvyber");
+        for (const char* name : {"Novák Jan", "NOVÁKOVÁ MARIE", "Dvořák Petr"})
+            accounts_.push_back(addAccount(addPatient(name)));
+    }
+
+    frmhlav& openAgenda()
+    {
+        ui.start([] { oApp.oSession->spustform("ucty"); });
+        return dynamic_cast<frmhlav&>(ui.window());
+    }
+    frmvyber& openSearch()
+    {
+        auto& agenda = dynamic_cast<frmhlav&>(ui.window());
+        ui.start([&] { agenda.pressButton("vyber"); });
+        return dynamic_cast<frmvyber&>(ui.window());
+    }
+    void search(const QString& field, const QString& relation, const QString& value)
+    {
+        ui.choose("cmbField1", field);
+        ui.choose("cmbVztah1", relation);
+        ui.type("txtValue1", value);
+        ui.press("Provést výběr ...");
+    }
+
+    std::vector<Account> accounts_;
+    Driver ui;
+};
+
+TEST_F(AccountSearch, FindsByANamePartAndHandsTheResultToTheAgenda)
+{
+    frmhlav& agenda = openAgenda();
+    frmvyber& form = openSearch();
+    EXPECT_EQ(ui.title(), "Hledání a výběry");
+    search("Jméno", "Obsahuje", "nov");
+    ui.picture("frmvyber_result");
+
+    Cursor& found = *form.vysledek();
+    ASSERT_EQ(found.count(), 2);
+    for (const Record& row : found.rows())
+        EXPECT_TRUE(row.get<bool>(0));
+
+    // Enter moves the agenda to the account.
+    found.first();
+    ui.key(Qt::Key_Return);
+    EXPECT_EQ(agenda.Zibgrd1().cursor().get<QString>("hciv"), accounts_[0][UCTY::hciv]);
+
+    ui.start([&] { bringToFront(&form); });
+    ui.press("Promítnout výběr ...");
+    EXPECT_EQ(agenda.Zibgrd1().cursor().count(), 2);
+
+    ui.start([&] { agenda.close(); });
+    ui.start([&] { form.najdi_zaznam(); });
+    EXPECT_THAT(ui.notice(), HasText("Synchronizaci nelze provést, původní formulář byl již zavřen!"));
+}
+
+TEST_F(AccountSearch, SaysWhenNothingMatchesOrAFullTextIsTooShort)
+{
+    openAgenda();
+    openSearch();
+    search("Jméno", "Je přesně", "nikdo");
+    ui.answer("Výběr neobsahuje žádný výsledek, patrně příliš přísné výběrové kritérium.");
+    ui.choose("cmbVztah1", "FullText");
+    ui.type("txtValue1", "no");
+    ui.press("Provést výběr ...");
+    ui.answer("Fulltext vyžaduje zadat minimálně 3 znaky");
+}
+
+} // namespace
+} // namespace zepir
