@@ -1,5 +1,7 @@
 #include "framework/context/form_host.h"
 #include "framework/context/registry.h"
+#include "framework/context/settings.h"
+#include "framework/selection/frmfulltext.h"
 #include "framework/selection/frmvyber.h"
 #include "framework/ui/agenda/frmhlav.h"
 #include "framework/ui/grid/zibgrd.h"
@@ -80,6 +82,29 @@ TEST_F(AccountSearch, SaysWhenNothingMatchesOrAFullTextIsTooShort)
     ui.type("txtValue1", "no");
     ui.press("Provést výběr ...");
     ui.answer("Fulltext vyžaduje zadat minimálně 3 znaky");
+}
+
+TEST_F(AccountSearch, FindsByTheWordIndexOnceItIsBuilt)
+{
+    ui.start(ind_full);
+    ui.answer("Přejete si spustit fulltextové indexování,", "Ne");
+    EXPECT_FALSE(db.rows("SYS_FT").exists());
+
+    ui.start(ind_full);
+    ui.answer("Přejete si spustit fulltextové indexování,", "Ano");
+    ui.waitUntil([&] { return ui.hasReturned(); });
+    EXPECT_EQ(firconfig.dZibFullTextDatum(), today);
+    const auto stored = db.rows("SYS_FT").matching("slovo", "DVORAK").where([](const Record& word) {
+        return word.get<QString>("tabulka") == "KARTA" && word.get<QString>("polozka") == "JMENO";
+    });
+    EXPECT_TRUE(stored.exists());
+    EXPECT_TRUE(db.rows("SYS_FT").matching("slovo", "09543").exists());
+
+    openAgenda();
+    frmvyber& form = openSearch();
+    search("Jméno", "FullText", "dvorak");
+    ASSERT_EQ(form.vysledek()->count(), 1);
+    EXPECT_EQ(form.vysledek()->get<QString>(1), accounts_[2][UCTY::hciv]);
 }
 
 } // namespace
