@@ -1,6 +1,7 @@
 #include "framework/context/form_host.h"
 #include "framework/context/registry.h"
 #include "framework/context/settings.h"
+#include "framework/selection/dlgvyber_ng.h"
 #include "framework/selection/frmfulltext.h"
 #include "framework/selection/frmvyber.h"
 #include "framework/ui/agenda/frmhlav.h"
@@ -105,6 +106,55 @@ TEST_F(AccountSearch, FindsByTheWordIndexOnceItIsBuilt)
     search("Jméno", "FullText", "dvorak");
     ASSERT_EQ(form.vysledek()->count(), 1);
     EXPECT_EQ(form.vysledek()->get<QString>(1), accounts_[2][UCTY::hciv]);
+}
+
+TEST_F(AccountSearch, TheNewDialogListsOnlyWhatItFound)
+{
+    aplconfig.lZibVyberNG.set(true);
+    frmhlav& agenda = openAgenda();
+    ui.start([&] { agenda.pressButton("filtr"); });
+    EXPECT_THAT(ui.title(), HasText("Výběr záznamů z evidence"));
+    ui.press("Vybrat");
+    ui.answer("Nenalezeny žádné záznamy, asi příliš přísné výběrové kritérium.");
+    ui.page("Ambulantní účty");
+    ui.type("Jméno", "nov");
+    ui.picture("dlgvyber_ng");
+    ui.press("Vybrat");
+    ui.answer("Nalezeno celkem 2 záznamů.");
+    ui.waitUntil([&] { return ui.hasReturned(); });
+    EXPECT_EQ(agenda.Zibgrd1().cursor().count(), 2);
+}
+
+TEST_F(AccountSearch, KeepsTheFavouritesInTheOrderOfTheirAddition)
+{
+    oApp.sys_hostname = "STANICE";
+    oApp.sys_uziv_jmeno = "Marie";
+    {
+        Favourites favourites("frmUcty");
+        favourites.restore_popular();
+        for (const char* field : {"a", "b", "c"})
+            favourites.add_popular("ucty", field);
+        favourites.remove_popular("UCTY", "b");
+        favourites.add_popular("ucty", "d");
+        favourites.save_popular();
+    }
+    Favourites again("frmUcty");
+    again.restore_popular();
+    QStringList fields;
+    for (const Favourite& each : again.rows())
+        fields << each.field_name;
+    EXPECT_EQ(fields, (QStringList{"a", "c", "d"}));
+    Favourites other("frmUcty2");
+    other.restore_popular();
+    EXPECT_TRUE(other.rows().empty());
+
+    const std::tuple<int, int, int, int> cells[] = {{1, 5, 1, 1}, {5, 5, 1, 5}, {6, 5, 2, 1}, {12, 5, 3, 2}};
+    for (const auto& [order, rows, column, row] : cells)
+        EXPECT_EQ(cellOf(order, rows), std::pair(column, row)) << order;
+    EXPECT_EQ(criteriaMask({.name = "a", .type = FieldType::Numeric, .width = 8, .decimals = 2}), "999999.99");
+    EXPECT_EQ(criteriaMask({.name = "a", .type = FieldType::Character, .width = 10}), "XXXXXXXXXX");
+    EXPECT_EQ(criteriaMask({.name = "a", .type = FieldType::Integer}), "999999999");
+    EXPECT_EQ(criteriaMask({.name = "a", .type = FieldType::Numeric, .width = 5}), "99999");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "framework/context/product.h"
 #include "framework/context/settings.h"
 #include "framework/context/sezeni.h"
+#include "framework/selection/dlgvyber_ng.h"
 #include "framework/ui/base/zibdlg.h"
 #include "framework/ui/kody/outside.h"
 #include "platform/core/clock.h"
@@ -61,6 +62,7 @@ void frmhlav::Init()
     zibvyber.defvyber(Zibgrd1());
     zibvyber.aktalias = [this] { return aktalias().alias(); };
     zibvyber.npravo = [this] { return npravo(); };
+    llngselectioncursor_ = aplconfig.lZibVyberNG();
     frmpgf::Init();
     if (activePage() == kListPage)
         Zibgrd1().setFocus();
@@ -86,6 +88,19 @@ void frmhlav::pageActivated()
     setdbe(nullptr);
     pohyb();
     Zibgrd1().setFocus();
+}
+
+void frmhlav::filtr()
+{
+    if (!llngselectioncursor_ || !aplconfig.lZibVyberNG() || !zibvyber.llEnable())
+        return frmapp::filtr();
+    zibvyber.init_tables();
+    dlgvyber_ng dialog(zibvyber, windowTitle());
+    if (dialog.refused() || !dialog.run())
+        return;
+    SynchRequest found = SynchRequest::among(dialog.result);
+    found.restoreWindow = false;
+    zibsynch(found);
 }
 
 void frmhlav::filterChanged()
