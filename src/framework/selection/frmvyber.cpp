@@ -93,6 +93,11 @@ frmvyber::~frmvyber() = default;
 
 void frmvyber::init_faze2()
 {
+    showProfile();
+}
+
+void frmvyber::showProfile()
+{
     // Every field that the template's criteria use is offered.
     for (const Param& stored : profile) {
         fields_.allRows().matching("jmeno", stored.field.trimmed()).update([](Record& row) { row.set("sel", true); });
@@ -103,7 +108,7 @@ void frmvyber::init_faze2()
 void frmvyber::showTemplate(const QString& key)
 {
     profiles_restore(key);
-    cntparams_->criteria_restore(profile);
+    showProfile();
 }
 
 void frmvyber::select()

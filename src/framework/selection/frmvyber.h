@@ -63,6 +63,7 @@ protected:
 
 private:
     void init_faze2();
+    void showProfile();
     void chooseFields();
     void chooseColumns();
     void showResult();

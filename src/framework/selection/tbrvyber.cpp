@@ -173,6 +173,7 @@ tbrvyber_ng::tbrvyber_ng(frmvyber& form)
     const auto add = [this](const char* name, const QString& code, const QString& tip, std::function<void()> run) {
         QAction* action = bar_->addAction(icon(code), tip);
         action->setObjectName(name);
+        bar_->widgetForAction(action)->setObjectName(name);
         QObject::connect(action, &QAction::triggered, bar_, [this, run] { form_.runAction(run); });
     };
     add("new", "111", "Vytvořit novou šablonu", [this] { btn_new(); });

@@ -1,9 +1,16 @@
 #include "framework/selection/criteria.h"
+#include "framework/selection/dlgvyber_ng.h"
 #include "framework/selection/fulltext.h"
 #include "framework/selection/query.h"
+#include "framework/selection/tbrvyber.h"
+#include "framework/selection/working_lists.h"
+#include "framework/selection/zibxml.h"
+#include "framework/ui/base/zibfrm.h"
 #include "platform/expr/printer.h"
+#include "platform/os/files.h"
 #include "platform/table/data_session.h"
 #include "platform/table/declaration.h"
+#include "support/base/temp_folder.h"
 
 #include "support/base/testing.h"
 
@@ -264,6 +271,84 @@ TEST(FullTextIndex, SplitsAndFindsWords)
     EXPECT_FALSE(stopped.build());
     EXPECT_EQ(find("DVORAK", false), std::vector<int>{7});
     EXPECT_EQ(find("ZELENY", false), std::vector<int>{});
+}
+
+TEST(SelectionXml, WritesTheMarkedRowsInWindows1250)
+{
+    const TableDef table = parseTable("table VYSLEDEK\n sel_ L\n kod C(10)\n cena N(8,2)\n den D").orThrow();
+    Cursor rows = Cursor::temporary(table);
+    for (int index = 0; index < 10; ++index) {
+        rows.append(Record(table)
+                        .set("sel_", index % 3 == 0 && index < 9)
+                        .set("kod", index == 0 ? "ABC" : "Žluť")
+                        .set("cena", "12.5"_d)
+                        .set("den", QDate(2024, 3, 1)));
+    }
+    const TempFolder folder;
+    const QString file = folder / "vysledek.xml";
+    const Rows marked = rows.rows().where([](const Record& row) { return row.get<bool>(0); });
+    ASSERT_OK(zibxml::alias2xml(marked, "vysledek", file, {"_SEL", "KOD", "CENA", "DEN"}));
+    const QByteArray xml = readFile(file).orThrow();
+    EXPECT_TRUE(xml.startsWith(R"(<?xml version="1.0" encoding="Windows-1250" standalone="yes"?>)"));
+    EXPECT_EQ(xml.count("<VYSLEDEK>"), 3);
+    EXPECT_EQ(xml.count("<_SEL>.T.</_SEL>"), 3);
+    EXPECT_TRUE(xml.contains("<KOD>ABC       </KOD>"));
+    EXPECT_TRUE(xml.contains("<KOD>\x8elu\x9d      </KOD>"));
+    EXPECT_TRUE(xml.contains("<CENA>12,50</CENA>"));
+    EXPECT_TRUE(xml.contains("<DEN>01.03.2024</DEN>"));
+
+    // A file that cannot be written is reported, not taken for done.
+    EXPECT_FALSE(zibxml::alias2xml(marked, "vysledek", folder / "chybi/vysledek.xml"));
+}
+
+TEST(SelectionTemplates, ReadBackWhatTheyWrite)
+{
+    const TemplateFile file{.name = " Můj výběr ",
+                            .creator = "jana",
+                            .datetime = "01/03/2024 10:00:00",
+                            .parent_form = "FRMUCTY",
+                            .child_table = "UCTY,UCTYVYK",
+                            .rows = {{"UCTY", "UCTY.HBOD", true, ">=", 'N', true, "12.5"_d},
+                                     {"UCTY", "UCTY.HDAT", true, "=", 'D', false, QDate(2024, 3, 1)},
+                                     {"UCTY", "UCTY.HJMENO", false, "$", 'C', false, QString("O'Brien & \"syn\"")},
+                                     {"UCTY", "UCTY.HUKL", true, "=", 'L', false, true}},
+                            .hasRows = true};
+    const QByteArray bytes = templateFileBytes(file);
+    EXPECT_TRUE(bytes.contains(R"(value_num="12,5000")"));
+    EXPECT_TRUE(bytes.contains(R"(value_dat="01/03/2024")"));
+    const TemplateFile read = readTemplateFile(bytes).orThrow();
+    EXPECT_EQ(read.name, "Můj výběr");
+    EXPECT_EQ(read.child_table, "UCTY,UCTYVYK");
+    EXPECT_EQ(read.rows, file.rows);
+    EXPECT_FALSE(readTemplateFile("<OrmelaTemplate name='x'>"));
+    EXPECT_FALSE(readTemplateFile("<OrmelaTemplate name='x'/>")->hasRows);
+}
+
+TEST(NewSelection, KeepsToTheAgendasFiltersAndFindsEachRecordOnce)
+{
+    Fixture data;
+    zibfrm holder("frmOsoby");
+    holder.session().open(data.db, "OSOBY");
+    holder.session().open(data.db, "NAVSTEVY");
+    colvyber definition(holder);
+    definition.add_table("OSOBY", colvyber::TableKind::TABLE);
+    definition.add_table("NAVSTEVY", colvyber::TableKind::SUBTABLE);
+    const auto found = [&](const std::vector<Param>& params, const Expr& initial) {
+        return selectedIds(definition, "OSOBY", params, initial).orThrow();
+    };
+    const Param line{"NAVSTEVY", "NAVSTEVY.KOD", true, "=", 'C', false, QString("A")};
+    EXPECT_EQ(found({line}, {}), (std::vector<int>{1, 3}));
+    EXPECT_EQ(found({line, text("=", "nov")}, {}), (std::vector<int>{1}));
+    // The access filter hides O'Brien.
+    EXPECT_EQ(found({line}, Expr::field("vek") < 50 || Expr::field("vek") > 100), (std::vector<int>{1}));
+
+    // The search form and the classic filter start from the same filter.
+    const AgendaEnv env{.lcInitialAlias = "OSOBY", .lcInitialFiltr = qualifiedBy(Expr::field("vek") < 50, "OSOBY")};
+    Cursor columns = Cursor::temporary(wColumnsDefinition());
+    columns.append(
+        Record(columns.definition()).set("table", "OSOBY").set("field", "ID").set("alt_field", "ID").set("sel", true));
+    EXPECT_EQ(data.found(queryOf(env, columns, conditionOf({text("$", "'")}, {}, {}))), std::vector<int>{});
+    EXPECT_EQ(data.found(queryOf(env, columns, {})), (std::vector<int>{1, 2, 4, 5, 6}));
 }
 
 } // namespace

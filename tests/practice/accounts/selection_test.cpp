@@ -4,11 +4,17 @@
 #include "framework/selection/dlgvyber_ng.h"
 #include "framework/selection/frmfulltext.h"
 #include "framework/selection/frmvyber.h"
+#include "framework/selection/tbrvyber.h"
+#include "framework/selection/zibxml.h"
 #include "framework/ui/agenda/frmhlav.h"
 #include "framework/ui/grid/zibgrd.h"
+#include "platform/os/files.h"
+#include "platform/os/registry.h"
 #include "practice/accounts/module.h"
 #include "support/driver/driver.h"
+#include "support/os/desktop.h"
 #include "support/surgery/surgery.h"
+#include "tables/ravarodi.h"
 
 namespace zepir {
 namespace {
@@ -38,7 +44,8 @@ struct AccountSearch : Surgery {
     {
         ui.choose("cmbField1", field);
         ui.choose("cmbVztah1", relation);
-        ui.type("txtValue1", value);
+        if (!value.isNull())
+            ui.type("txtValue1", value);
         ui.press("Provést výběr ...");
     }
 
@@ -155,6 +162,123 @@ TEST_F(AccountSearch, KeepsTheFavouritesInTheOrderOfTheirAddition)
     EXPECT_EQ(criteriaMask({.name = "a", .type = FieldType::Character, .width = 10}), "XXXXXXXXXX");
     EXPECT_EQ(criteriaMask({.name = "a", .type = FieldType::Integer}), "999999999");
     EXPECT_EQ(criteriaMask({.name = "a", .type = FieldType::Numeric, .width = 5}), "99999");
+}
+
+TEST_F(AccountSearch, KeepsTemplatesAndCarriesThemInFiles)
+{
+    openAgenda();
+    frmvyber& first = openSearch();
+    ui.press("new");
+    ui.type("txtTemplateName", "Nováci");
+    ui.press("OK");
+    search("Jméno", "Obsahuje", "nov");
+    ui.start([&] { first.close(); });
+
+    frmvyber& again = openSearch();
+    EXPECT_EQ(ui.text("template"), "Nováci");
+    ASSERT_EQ(again.criteria().dej_params().size(), 1U);
+    EXPECT_EQ(again.criteria().dej_params()[0].value, Value(QString("nov")));
+    ui.press("new");
+    ui.type("txtTemplateName", "NOVÁCI");
+    ui.press("OK");
+    ui.answer("Šablona s tímto názvem již existuje!");
+
+    // A file of another agenda is refused; one of this agenda brings its values back, and a field that it does not
+    // offer gives an empty row.
+    TemplateFile file{.name = "Dovezená",
+                      .creator = "jana",
+                      .datetime = "01/03/2024 10:00:00",
+                      .parent_form = "FRMJINY",
+                      .child_table = "UCTY",
+                      .rows = {{"UCTY", "UCTY.HBOD", true, ">=", 'N', false, "12.5"_d},
+                               {"UCTY", "UCTY.NIC", true, "=", 'C', false, QString("x")},
+                               {"UCTY", "UCTY.HDAT", true, "=", 'D', false, QDate(2024, 3, 1)}},
+                      .hasRows = true};
+    const QString path = station.dataSource() + "dovezena.tmpl";
+    ASSERT_OK(writeFile(path, templateFileBytes(file)));
+    ui.press("import");
+    ui.choosePath(path);
+    ui.answer("Tato šablona není určena pro tuto evidenci!");
+
+    file.parent_form = again.env.lcParentFormName;
+    ASSERT_OK(writeFile(path, templateFileBytes(file)));
+    ui.press("import");
+    ui.choosePath(path);
+    ui.answer("Opravdu si přejete importovat šablonu 'Dovezená' (ze dne 01/03/2024 10:00:00), kterou vytvořil JANA?",
+              "Ano");
+    const std::vector<Param> rows = again.criteria().dej_params();
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rows[0].value, Value("12.5"_d));
+    EXPECT_EQ(rows[1].value, Value(QDate(2024, 3, 1)));
+    EXPECT_EQ(again.criteria().rowCount(), 3);
+    ui.press("Provést výběr ...");
+    ui.answer("Výběr neobsahuje žádný výsledek");
+}
+
+TEST_F(AccountSearch, ExportsTheMarkedRowsUnderTheAgendasRules)
+{
+    const FakeDesktop desktop;
+    openAgenda();
+    frmvyber& form = openSearch();
+    ui.press("XML Export");
+    EXPECT_THAT(ui.notice(), HasText("Nejdříve musíte provést výběr"));
+    search("Jméno", "Je naplněné", QString());
+    ASSERT_EQ(form.vysledek()->count(), 3);
+    form.vysledek()->first();
+    form.vysledek()->set(0, false);
+
+    form.liPravo = form.liPravoGDPR - 1;
+    ui.press("XML Export");
+    ui.answer("Nemáte právo pro tisky a exporty v souvislosti s nařízením o ochraně osobních údajů (GDPR)");
+    EXPECT_FALSE(db.rows<RAVARODI>().exists());
+
+    form.liPravo = 99;
+    aplconfig.lZibGdprMoniUsr.set(true);
+    ui.press("XML Export");
+    ui.answer("Chcete otevřít vyexportovaný XML soubor?", "Ano");
+    ASSERT_EQ(desktop.opened.size(), 1);
+    const QByteArray xml = readFile(QUrl(desktop.opened[0]).toLocalFile()).orThrow();
+    EXPECT_EQ(xml.count("<VYSLEDEK>"), 2);
+    EXPECT_EQ(xml.count("<_SEL>.T.</_SEL>"), 2);
+    EXPECT_TRUE(xml.contains("<HJMENO>NOV\xc1KOV\xc1 MARIE"));
+    ASSERT_EQ(db.rows<RAVARODI>().count(), 1);
+    EXPECT_EQ(db.rows<RAVARODI>().first()->get<QString>("akce"), "Přehled ambulantních účtů - XML export");
+}
+
+TEST_F(AccountSearch, ABetaUserSeesEachQueryAndMayRunOnlyASelect)
+{
+    ASSERT_OK(setRegistryValue("Software\\ORMELA a.s.", "Typ uzivatele", "BETA"));
+    openAgenda();
+    frmvyber& form = openSearch();
+    search("Jméno", "Obsahuje", "nov");
+    EXPECT_THAT(ui.text("edtSelect"), HasText("contains(UCTY.HJMENO, \"nov\")"));
+    EXPECT_EQ(form.vysledek(), nullptr);
+    ui.press("Pokračovat ...");
+    ASSERT_NE(form.vysledek(), nullptr);
+    EXPECT_EQ(form.vysledek()->count(), 2);
+
+    for (const char* text :
+         {"DELETE FROM UCTY", "SELECT .T. AS _SEL FROM UCTY INTO CURSOR vysledek; DELETE FROM UCTY"}) {
+        ui.page("SQL Select");
+        ui.type("edtSelect", text);
+        ui.press("Pokračovat ...");
+        ui.answer("Tento text nelze provést: povolen je jediný SELECT do kurzoru vysledek.");
+    }
+    EXPECT_EQ(db.rows<UCTY>().count(), 3);
+    EXPECT_EQ(form.vysledek()->count(), 2);
+}
+
+TEST_F(AccountSearch, FromTheProceduresPageFindsOneRowPerLine)
+{
+    for (const Account& account : accounts_)
+        ASSERT_OK(accounts.write(stored(account), ProcedureEntry{.vdat = today, .vkod = "09119"}));
+    openAgenda();
+    ui.page("Výkony");
+    frmvyber& form = openSearch();
+    search("Jméno", "Obsahuje", "nov");
+    ASSERT_NE(form.vysledek(), nullptr);
+    EXPECT_EQ(form.vysledek()->count(), 4);
+    EXPECT_TRUE(form.vysledek()->definition().hasField("id_b"));
 }
 
 } // namespace
