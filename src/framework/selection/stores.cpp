@@ -36,6 +36,24 @@ bool sameText(const QString& a, const QString& b, Qt::CaseSensitivity sensitivit
     return rtrim(a).compare(rtrim(b), sensitivity) == 0;
 }
 
+/// The column of a criterion's value, by its type.
+QString valueColumn(QChar type)
+{
+    switch (type.unicode()) {
+    case 'N':
+    case 'I':
+        return "hodn_num";
+    case 'D':
+        return "hodn_dat";
+    case 'T':
+        return "hodn_tim";
+    case 'L':
+        return "hodn_log";
+    default:
+        return "hodn_chr";
+    }
+}
+
 } // namespace
 
 StoreOwner StoreOwner::of(const QString& formName, const QString& tables)
@@ -157,11 +175,7 @@ std::vector<Param> SelectionStores::profile(const QString& key) const
             continue;
         const QString type = row.get<QString>("typ");
         const QChar typ = type.isEmpty() ? QChar('?') : type.front();
-        const QString column = QStringLiteral("NI").contains(typ) ? "hodn_num"
-                               : typ == 'D'                       ? "hodn_dat"
-                               : typ == 'T'                       ? "hodn_tim"
-                               : typ == 'L'                       ? "hodn_log"
-                                                                  : "hodn_chr";
+        const QString column = valueColumn(typ);
         params.push_back({.table = row.get<QString>("table"),
                           .field = row.get<QString>("field"),
                           .ma_index = row.get<bool>("ma_index"),
@@ -208,11 +222,7 @@ void SelectionStores::saveProfile(const QString& key, const std::vector<Param>& 
                     .set("hodn_num", Decimal())
                     .set("hodn_log", false);
                 const QChar typ = param.typ;
-                const QString column = QStringLiteral("NI").contains(typ) ? "hodn_num"
-                                       : typ == 'D'                       ? "hodn_dat"
-                                       : typ == 'T'                       ? "hodn_tim"
-                                       : typ == 'L'                       ? "hodn_log"
-                                                                          : "hodn_chr";
+                const QString column = valueColumn(typ);
                 row.set(column, param.value);
                 if (index < rows.size())
                     store.update(row);

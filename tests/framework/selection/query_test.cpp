@@ -2,6 +2,7 @@
 #include "framework/selection/dlgvyber_ng.h"
 #include "framework/selection/fulltext.h"
 #include "framework/selection/query.h"
+#include "framework/selection/small_controls.h"
 #include "framework/selection/tbrvyber.h"
 #include "framework/selection/working_lists.h"
 #include "framework/selection/zibxml.h"
@@ -349,6 +350,29 @@ TEST(NewSelection, KeepsToTheAgendasFiltersAndFindsEachRecordOnce)
         Record(columns.definition()).set("table", "OSOBY").set("field", "ID").set("alt_field", "ID").set("sel", true));
     EXPECT_EQ(data.found(queryOf(env, columns, conditionOf({text("$", "'")}, {}, {}))), std::vector<int>{});
     EXPECT_EQ(data.found(queryOf(env, columns, {})), (std::vector<int>{1, 2, 4, 5, 6}));
+}
+
+TEST(SelectionControls, SwitchTheirLook)
+{
+    imgbutton button("go-up", "go-up-search", "go-down", "go-down-search");
+    EXPECT_EQ(button.shown(), "go-up");
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&button, &press);
+    EXPECT_TRUE(button.lpushed());
+    EXPECT_EQ(button.shown(), "go-down-search");
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&button, &leave);
+    EXPECT_EQ(button.shown(), "go-down");
+
+    lblhypertext link("Více");
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QCoreApplication::sendEvent(&link, &enter);
+    EXPECT_TRUE(link.font().underline());
+    EXPECT_EQ(link.palette().color(QPalette::WindowText), QColor(0, 128, 255));
+    QCoreApplication::sendEvent(&link, &leave);
+    EXPECT_FALSE(link.font().underline());
+
+    EXPECT_EQ(tbrresult().lblResult().text(), "...");
 }
 
 } // namespace

@@ -124,6 +124,17 @@ TEST_F(AccountSearch, TheNewDialogListsOnlyWhatItFound)
     ui.press("Vybrat");
     ui.answer("Nenalezeny žádné záznamy, asi příliš přísné výběrové kritérium.");
     ui.page("Ambulantní účty");
+    auto& dialog = dynamic_cast<dlgvyber_ng&>(ui.window());
+    QWidget* plain = dialog.findChild<QWidget*>("cnt_ucty_hpor");
+    ASSERT_TRUE(plain && plain->isVisible());
+    ui.press("Cmdredtag");
+    EXPECT_FALSE(plain->isVisible());
+    ui.page("Oblíbené");
+    EXPECT_FALSE(dialog.Cmdredtag().isChecked());
+    ui.page("Ambulantní účty");
+    EXPECT_TRUE(dialog.Cmdredtag().isChecked());
+    ui.press("Cmdredtag");
+    EXPECT_TRUE(plain->isVisible());
     ui.type("Jméno", "nov");
     ui.picture("dlgvyber_ng");
     ui.press("Vybrat");
