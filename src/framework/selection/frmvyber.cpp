@@ -77,8 +77,7 @@ frmvyber::frmvyber(colvyber* definition)
         sqlPage.row().button("Pokračovat ...", [this] { process_sql(); }).named("Zibcmdvyber2");
     }
 
-    fillFields(fields_, loDefinice, env);
-    fillColumns(columns_, loDefinice, env);
+    open_w_tables();
     templates_restore();
     const QString key = toolbar_->get_default();
     profiles_restore(key);
@@ -90,6 +89,12 @@ frmvyber::frmvyber(colvyber* definition)
 }
 
 frmvyber::~frmvyber() = default;
+
+void frmvyber::open_w_tables()
+{
+    fillFields(fields_, loDefinice, env);
+    fillColumns(columns_, loDefinice, env);
+}
 
 void frmvyber::init_faze2()
 {
@@ -159,7 +164,7 @@ void frmvyber::process_sql()
         return;
     }
     result_ = std::move(*found);
-    showResult();
+    init_grid();
     if (result_->rows.count() > 0) {
         result_->rows.first();
         pages_->setCurrentIndex(1);
@@ -170,7 +175,7 @@ void frmvyber::process_sql()
     }
 }
 
-void frmvyber::showResult()
+void frmvyber::init_grid()
 {
     auto* grid = new zibgrd(*this, result_->rows, "Zibgrd1");
     grid->lsavecolumns = false;
@@ -189,12 +194,12 @@ void frmvyber::showResult()
     }
     grid->onActivate([this] { najdi_zaznam(); });
     QHeaderView* header = grid->view().horizontalHeader();
-    connect(header, &QHeaderView::sectionClicked, this, [this](int column) { guard([&] { sortBy(column); }); });
+    connect(header, &QHeaderView::sectionClicked, this, [this](int column) { guard([&] { setrid_cur(column); }); });
     gridHolder_->layout()->addWidget(grid);
     grid_ = grid;
 }
 
-void frmvyber::sortBy(int column)
+void frmvyber::setrid_cur(int column)
 {
     if (!result_ || !grid_)
         return;

@@ -62,12 +62,13 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void open_w_tables();
     void init_faze2();
     void showProfile();
     void chooseFields();
     void chooseColumns();
-    void showResult();
-    void sortBy(int column);
+    void init_grid();
+    void setrid_cur(int column);
     bool agendaIsOpen() const;
     bool mayExport(const QString& title) const;
     QString idColumn() const;

@@ -146,7 +146,7 @@ void SelectionStores::removeTemplate(const QString& key)
     profiles.transact([&] { ofOwner(profiles, _PROFILE::definition()).where(ofKey).remove(); }).orThrow();
 }
 
-std::optional<QString> SelectionStores::duplicate(const QString& name) const
+std::optional<QString> SelectionStores::get_duplicate_id(const QString& name) const
 {
     const Database store = open(_TEMPLATES::definition());
     for (const Record& row : ofOwner(store, _TEMPLATES::definition())) {

@@ -44,7 +44,7 @@ public:
     /// Removes it with its criteria; "DEFAULT" stays.
     void removeTemplate(const QString& key);
     /// A template of that name, letter case and trailing blanks ignored.
-    std::optional<QString> duplicate(const QString& name) const;
+    std::optional<QString> get_duplicate_id(const QString& name) const;
     /// The same, letter case counting.
     std::optional<QString> named(const QString& name) const;
 

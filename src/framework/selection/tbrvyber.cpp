@@ -238,7 +238,7 @@ void tbrvyber_ng::btn_new()
     dlgtmplname dialog("NEW", {});
     if (!dialog.run())
         return;
-    if (stores_.duplicate(dialog.name)) {
+    if (stores_.get_duplicate_id(dialog.name)) {
         msg::vystraha("Šablona s tímto názvem již existuje!");
         return;
     }
@@ -333,7 +333,7 @@ bool tbrvyber_ng::btn_import()
 
     QString name = file->name;
     QString replaced;
-    while (const std::optional<QString> clash = stores_.duplicate(name)) {
+    while (const std::optional<QString> clash = stores_.get_duplicate_id(name)) {
         if (msg::lanone("Šablonu s tímto názvem již máte! Přepsat původní šablonu?", false)) {
             replaced = *clash;
             stores_.removeTemplate(*clash);

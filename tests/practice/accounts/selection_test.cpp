@@ -203,7 +203,8 @@ TEST_F(AccountSearch, KeepsTemplatesAndCarriesThemInFiles)
                       .child_table = "UCTY",
                       .rows = {{"UCTY", "UCTY.HBOD", true, ">=", 'N', false, "12.5"_d},
                                {"UCTY", "UCTY.NIC", true, "=", 'C', false, QString("x")},
-                               {"UCTY", "UCTY.HDAT", true, "=", 'D', false, QDate(2024, 3, 1)}},
+                               {"UCTY", "UCTY.HDAT", true, "=", 'D', false, QDate(2024, 3, 1)},
+                               {"UCTY", "UCTY.HBOD", true, "$", 'C', false, QString("12")}},
                       .hasRows = true};
     const QString path = station.dataSource() + "dovezena.tmpl";
     ASSERT_OK(writeFile(path, templateFileBytes(file)));
@@ -221,9 +222,31 @@ TEST_F(AccountSearch, KeepsTemplatesAndCarriesThemInFiles)
     ASSERT_EQ(rows.size(), 2U);
     EXPECT_EQ(rows[0].value, Value("12.5"_d));
     EXPECT_EQ(rows[1].value, Value(QDate(2024, 3, 1)));
-    EXPECT_EQ(again.criteria().rowCount(), 3);
+    // A stored type other than the field's own gives an empty row too.
+    EXPECT_EQ(again.criteria().rowCount(), 4);
     ui.press("Provést výběr ...");
     ui.answer("Výběr neobsahuje žádný výsledek");
+}
+
+TEST_F(AccountSearch, FindsTheTemplatesOfALongFormNameAgain)
+{
+    SelectionStores stores(StoreOwner::of("frmVelmiDlouhyNazevFormulare", "UCTY"));
+    const QString key = stores.addTemplate("Dlouhá");
+    stores.setDefault(key);
+    stores.saveProfile(key, {{"UCTY", "UCTY.HJMENO", true, "$", 'C', false, QString("nov")}});
+    const SelectionStores again(StoreOwner::of("frmVelmiDlouhyNazevFormulare", "UCTY"));
+    ASSERT_EQ(again.templates().size(), 1U);
+    EXPECT_TRUE(again.templates()[0].userdef);
+    EXPECT_EQ(again.profile(key).size(), 1U);
+    EXPECT_TRUE(SelectionStores(StoreOwner::of("frmVelmiDlouhyNazevFormulare", "UCTY,UCTYVYK")).templates().empty());
+
+    // Saved with fewer criteria, the surplus ones go; with none, the stored ones stay.
+    stores.saveProfile(key, {{"UCTY", "UCTY.HBOD", true, ">", 'N', true, "5"_d},
+                             {"UCTY", "UCTY.HJMENO", true, "$", 'C', false, QString("a")}});
+    stores.saveProfile(key, {{"UCTY", "UCTY.HBOD", true, ">", 'N', false, "7"_d}});
+    stores.saveProfile(key, {});
+    ASSERT_EQ(again.profile(key).size(), 1U);
+    EXPECT_EQ(again.profile(key)[0].value, Value("7"_d));
 }
 
 TEST_F(AccountSearch, ExportsTheMarkedRowsUnderTheAgendasRules)
