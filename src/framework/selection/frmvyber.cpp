@@ -44,6 +44,9 @@ frmvyber::frmvyber(colvyber* definition)
       columns_(session().add(Cursor::temporary(wColumnsDefinition()), "_w_columns"))
 {
     setHelpContextId(kHelpContext);
+    agenda_ = &loDefinice.loParentForm();
+    agendaCaption_ = agenda_->windowTitle();
+    withheld_ = loDefinice.withheld;
     liPravo = loDefinice.npravo ? loDefinice.npravo() : 99;
     if (const auto* agenda = dynamic_cast<const SessionForm*>(&loDefinice.loParentForm()))
         liPravoGDPR = agenda->gdprLevel();
@@ -126,7 +129,7 @@ void frmvyber::select()
     }
     std::vector<std::vector<Value>> found;
     for (const FullTextLookup& lookup : plan.lookups) {
-        const std::set<int> ids = fullTextIds(practiceDatabase(), lookup, loDefinice.withheld);
+        const std::set<int> ids = fullTextIds(practiceDatabase(), lookup, withheld_);
         found.emplace_back(ids.begin(), ids.end());
     }
     const Expr criteria = conditionOf(params, env.tables(), [&](int lookup) { return found[size_t(lookup)]; });
@@ -151,13 +154,17 @@ void frmvyber::process_sql()
         msg::vystraha(query.error().text, kTitle);
         return;
     }
+    if (!agenda_) {
+        msg::vystraha("Výběr se nepodařilo provést.\nPůvodní formulář byl již zavřen.", kTitle);
+        return;
+    }
     if (grid_)
         delete grid_;
     result_.reset();
     Result<QueryResult> found = Error{};
     {
         const WaitWindow running("Provádím výběr...");
-        found = runQuery(*query, loDefinice.loParentForm().session(), env.tables(), loDefinice.withheld);
+        found = runQuery(*query, agenda_->session(), env.tables(), withheld_);
     }
     if (!found) {
         msg::vystraha(found.error().text, kTitle);
@@ -175,14 +182,14 @@ void frmvyber::process_sql()
     }
 }
 
-void frmvyber::init_grid()
+void frmvyber::init_grid(bool marksOnly)
 {
     auto* grid = new zibgrd(*this, result_->rows, "Zibgrd1");
     grid->lsavecolumns = false;
     grid->column("*", 0).tickable().hint("Výběr záznamu").unsorted();
     const TableDef& table = result_->rows.definition();
     for (const Record& column : columns_.allRows()) {
-        if (!column.get<bool>("sel") || column.get<int>("width") <= 0 || column.get<bool>("sys_fld"))
+        if (marksOnly || !column.get<bool>("sel") || column.get<int>("width") <= 0 || column.get<bool>("sys_fld"))
             continue;
         const int position = int(result_->names.indexOf(column.get<QString>("alt_field").toUpper()));
         if (position < 0)
@@ -241,7 +248,8 @@ void frmvyber::select_sel()
 
 bool frmvyber::agendaIsOpen() const
 {
-    if (loDefinice.loParentForm().isVisible())
+    // The definition belongs to the agenda, and goes with it.
+    if (agenda_ && agenda_->isVisible())
         return true;
     notice("Synchronizaci nelze provést, původní formulář byl již zavřen!");
     return false;
@@ -317,7 +325,7 @@ void frmvyber::exportXml()
         sys_runexe(file);
     else
         sys_open_folder(file.section('/', 0, -2));
-    zapisakci(loDefinice.loParentForm().windowTitle() + " - XML export");
+    zapisakci(agendaCaption_ + " - XML export");
 }
 
 void frmvyber::exportXls()
@@ -346,7 +354,7 @@ void frmvyber::exportXls()
         sys_runexe(file);
     else
         sys_open_folder(file.section('/', 0, -2));
-    zapisakci(loDefinice.loParentForm().windowTitle() + " - XLS export");
+    zapisakci(agendaCaption_ + " - XLS export");
 }
 
 void frmvyber::chooseFields()
@@ -363,8 +371,11 @@ void frmvyber::chooseColumns()
     if (!frmvybflds(offered, "tooltip", "sel", "tcomment").run())
         return;
     columns(true, lcTemplate);
-    if (grid_)
+    // The new columns come with the next run.
+    if (grid_) {
         delete grid_;
+        init_grid(true);
+    }
 }
 
 bool frmvyber::event(QEvent* event)

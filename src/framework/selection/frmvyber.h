@@ -67,12 +67,15 @@ private:
     void showProfile();
     void chooseFields();
     void chooseColumns();
-    void init_grid();
+    void init_grid(bool marksOnly = false);
     void setrid_cur(int column);
     bool agendaIsOpen() const;
     bool mayExport(const QString& title) const;
     QString idColumn() const;
 
+    QPointer<zibfrm> agenda_;
+    QString agendaCaption_;
+    QStringList withheld_;
     Cursor& fields_;
     Cursor& columns_;
     zibpgf* pages_ = nullptr;

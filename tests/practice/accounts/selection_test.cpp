@@ -80,6 +80,22 @@ TEST_F(AccountSearch, FindsByANamePartAndHandsTheResultToTheAgenda)
     EXPECT_THAT(ui.notice(), HasText("Synchronizaci nelze provést, původní formulář byl již zavřen!"));
 }
 
+TEST_F(AccountSearch, AChoiceOfColumnsShowsWithTheNextRun)
+{
+    openAgenda();
+    frmvyber& form = openSearch();
+    search("Jméno", "Obsahuje", "nov");
+    ASSERT_GT(form.findChild<zibgrd*>("Zibgrd1_frame")->columns().size(), 1U);
+    ui.page("Parametry výběru");
+    ui.press("Sloupce ...");
+    ui.press("OK");
+    EXPECT_EQ(form.findChild<zibgrd*>("Zibgrd1_frame")->columns().size(), 1U);
+    ui.press("Parametry ...");
+    ui.press("OK");
+    ui.press("Provést výběr ...");
+    EXPECT_GT(form.findChild<zibgrd*>("Zibgrd1_frame")->columns().size(), 1U);
+}
+
 TEST_F(AccountSearch, SaysWhenNothingMatchesOrAFullTextIsTooShort)
 {
     openAgenda();
