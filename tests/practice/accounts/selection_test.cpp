@@ -151,6 +151,18 @@ TEST_F(AccountSearch, TheNewDialogListsOnlyWhatItFound)
     EXPECT_TRUE(dialog.Cmdredtag().isChecked());
     ui.press("Cmdredtag");
     EXPECT_TRUE(plain->isVisible());
+    // In designer mode a field goes among the favourites by its bubble.
+    ui.press("Cmddesigner");
+    QWidget& name = ui.widget("Jméno");
+    ui.start([&] {
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(&name, &enter);
+    });
+    ui.press("imgplus");
+    EXPECT_FALSE(name.isEnabled());
+    ui.page("Oblíbené");
+    EXPECT_NE(dialog.pgfCriteria().widget(0)->findChild<QWidget*>("cnt_ucty_hjmeno"), nullptr);
+    ui.press("Cmddesigner");
     ui.type("Jméno", "nov");
     ui.picture("dlgvyber_ng");
     ui.press("Vybrat");
