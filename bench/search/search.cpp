@@ -77,8 +77,15 @@ ZEPIR_FIGURES(searches)
         state.counters["search.query_plain_ms"] = plainMs;
         state.counters["search.query_ratio"] = ourMs / plainMs;
 
+        // One criterion on a procedure line: its day; and, with no index to help, its code.
         std::vector<int> heads;
         state.counters["search.ng_ms"] = millisecondsOf([&] {
+            heads = selectedIds(definition, "UCTY",
+                                {{"UCTYVYK", "UCTYVYK.VDAT", true, "=", 'D', false, QDate(2025, 3, 14)}}, {})
+                        .orThrow();
+        });
+        EXPECT_FALSE(heads.empty());
+        state.counters["search.ng_code_ms"] = millisecondsOf([&] {
             heads = selectedIds(definition, "UCTY",
                                 {{"UCTYVYK", "UCTYVYK.VKOD", true, "=", 'C', false, QString("01021")}}, {})
                         .orThrow();

@@ -6,6 +6,7 @@
 #include "framework/selection/query.h"
 #include "framework/sys/table_comments.h"
 #include "platform/core/text.h"
+#include "platform/expr/evaluator.h"
 #include "platform/os/paths.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/choice.h"
@@ -41,6 +42,8 @@ constexpr int kCaptionLength = 20;
 constexpr int kFieldName = 16;
 constexpr double kHeightShare = 0.95;
 constexpr int kShownMs = 1000;
+// Up to so many main records that lines name are read by their ids; more, and the whole table is read once.
+constexpr qint64 kReadOneByOne = 20'000;
 
 const QString kFavouritesPage = "_w_popular";
 const QColor kPlusColour(176, 216, 255);
@@ -66,6 +69,24 @@ void paint(QWidget& box, const QColor& colour)
     palette.setColor(QPalette::Base, colour);
     box.setPalette(palette);
 }
+
+class NamedColumns : public Scope {
+public:
+    explicit NamedColumns(const TableDef& table) : table_(table) {}
+    int columnOf(const QString& /*alias*/, const QString& name) const override { return table_.indexOf(name); }
+
+private:
+    const TableDef& table_;
+};
+
+class RowOf : public ExprRow {
+public:
+    explicit RowOf(const Record& row) : row_(row) {}
+    Value valueAt(int column) const override { return row_.value(column); }
+
+private:
+    const Record& row_;
+};
 
 } // namespace
 
@@ -567,20 +588,36 @@ Result<std::vector<int>> selectedIds(const colvyber& definition, const QString& 
         Expr onMain = initial;
         if (const auto own = byTable.find(main.toUpper()); own != byTable.end())
             onMain = onMain && own->second;
+        std::optional<std::set<int>> heads;
         for (const auto& [table, condition] : byTable) {
             if (table == main.toUpper())
                 continue;
             const Cursor* lines = session.find(table);
             if (!lines)
                 return Error{0, "Výběr se nepodařilo provést.\nEvidence nemá tabulku " + table + " otevřenou."};
-            std::set<int> heads;
-            for (const Record& line : lines->allRows().where(condition))
-                heads.insert(line.get<int>("id_hlava"));
-            onMain = onMain && inList(Expr::field("id"), std::vector<Value>(heads.begin(), heads.end()));
+            std::set<int> owners;
+            for (const Record& line : rowsMeeting(*lines, condition)) {
+                if (!heads || heads->contains(line.get<int>("id_hlava")))
+                    owners.insert(line.get<int>("id_hlava"));
+            }
+            heads = std::move(owners);
         }
         std::vector<int> ids;
-        for (const Record& row : head->allRows().where(onMain))
-            ids.push_back(row.get<int>("id"));
+        if (!heads || qint64(heads->size()) > kReadOneByOne) {
+            if (heads)
+                onMain = onMain && inList(Expr::field("id"), std::vector<Value>(heads->begin(), heads->end()));
+            for (const Record& row : rowsMeeting(*head, onMain))
+                ids.push_back(row.get<int>("id"));
+            return ids;
+        }
+        // The few main records that the lines name are read one by one, in the order of their ids.
+        const Evaluator test = Evaluator::bind(onMain, NamedColumns(head->definition())).orThrow();
+        for (const int id : *heads) {
+            for (const Record& row : head->allRows().matching("id", id)) {
+                if (test.test(RowOf(row)))
+                    ids.push_back(id);
+            }
+        }
         return ids;
     });
 }

@@ -191,11 +191,15 @@ std::set<int> fullTextIds(const Database& database, const FullTextLookup& lookup
         return !withheld.contains(lookup.table + '.' + field, Qt::CaseInsensitive);
     };
 
+    const QString table = lookup.table.toUpper();
+    const auto ofTable = [&](const Record& word) {
+        return word.get<QString>("tabulka").trimmed() == table && searched(word);
+    };
     std::vector<int> found;
-    const Rows ofTable = database.rows(kWords).matching("tabulka", lookup.table.toUpper());
+    const Rows words = database.rows(kWords);
     if (lookup.like) {
         const QRegularExpression pattern = patternOf(text);
-        for (const Record& word : ofTable) {
+        for (const Record& word : words.matching("tabulka", table)) {
             if (searched(word) && pattern.match(word.get<QString>("slovo").trimmed()).hasMatch())
                 found.push_back(word.get<int>("id"));
         }
@@ -203,14 +207,14 @@ std::set<int> fullTextIds(const Database& database, const FullTextLookup& lookup
         // Agreement over the shorter of the two: the words that begin with the text, and those that begin it.
         const auto take = [&](const Rows& rows, const std::function<bool(const QString&)>& agrees) {
             for (const Record& word : rows) {
-                if (searched(word) && agrees(word.get<QString>("slovo").trimmed()))
+                if (ofTable(word) && agrees(word.get<QString>("slovo").trimmed()))
                     found.push_back(word.get<int>("id"));
             }
         };
-        take(ofTable.startingWith("slovo", text), [&](const QString& word) { return word.startsWith(text); });
+        take(words.startingWith("slovo", text), [&](const QString& word) { return word.startsWith(text); });
         for (int length = kShortest; length < text.size(); ++length) {
             const QString start = text.left(length);
-            take(ofTable.matching("slovo", start), [&](const QString& word) { return word == start; });
+            take(words.matching("slovo", start), [&](const QString& word) { return word == start; });
         }
     }
     const Rows occurrences = database.rows(kOccurrences);

@@ -71,6 +71,25 @@ int tablesOf(const Expr& condition, const QString& main)
     return used;
 }
 
+/// A row of one table, for an expression that names its fields with or without the table.
+class TableScope : public Scope {
+public:
+    explicit TableScope(const TableDef& table) : table_(table) {}
+    int columnOf(const QString& /*alias*/, const QString& name) const override { return table_.indexOf(name); }
+
+private:
+    const TableDef& table_;
+};
+
+class RecordRow : public ExprRow {
+public:
+    explicit RecordRow(const Record& row) : row_(row) {}
+    Value valueAt(int column) const override { return row_.value(column); }
+
+private:
+    const Record& row_;
+};
+
 Expr allOf(const std::vector<Expr>& conditions)
 {
     Expr all;
@@ -115,6 +134,33 @@ Expr qualifiedBy(const Expr& expression, const QString& alias)
     return renamedFields(expression, [&](const Expr& field) {
         return field.alias().isEmpty() ? Expr::field(alias, field.name()) : field;
     });
+}
+
+std::vector<Record> rowsMeeting(const Cursor& table, const Expr& condition)
+{
+    const TableDef& definition = table.definition();
+    for (const Expr& part : conjuncts(condition)) {
+        const bool isTextTest =
+            part.op() == Op::Call && (part.function() == Fn::Contains || part.function() == Fn::StartsWith);
+        if (!isTextTest || part.operands()[0].op() != Op::Field || part.operands()[1].op() != Op::Constant)
+            continue;
+        const int field = definition.indexOf(part.operands()[0].name());
+        if (field < 0 || !definition.fields[field].isText())
+            continue;
+        const QString wanted = as<QString>(part.operands()[1].value());
+        const bool inside = part.function() == Fn::Contains;
+        const Evaluator test = Evaluator::bind(condition, TableScope(definition)).orThrow();
+        std::vector<Record> rows;
+        for (const auto& [recno, text] : table.allRows().texts(field)) {
+            if (!(inside ? text.contains(wanted, Qt::CaseInsensitive) : text.startsWith(wanted, Qt::CaseInsensitive)))
+                continue;
+            if (std::optional<Record> row = table.recordAt(recno);
+                row && !row->isDeleted() && test.test(RecordRow(*row)))
+                rows.push_back(std::move(*row));
+        }
+        return rows;
+    }
+    return table.allRows().where(condition).toList();
 }
 
 QString SelectionQuery::text() const
@@ -256,7 +302,7 @@ Result<QueryResult> runQuery(const SelectionQuery& query, const DataSession& age
         };
 
         if (!lines) {
-            for (const Record& head : main->allRows().where(unqualified(query.where)))
+            for (const Record& head : rowsMeeting(*main, unqualified(query.where)))
                 add(head, nullptr);
             writing.commit().orThrow();
             found.rows.first();
@@ -270,7 +316,7 @@ Result<QueryResult> runQuery(const SelectionQuery& query, const DataSession& age
                                                : onBoth)
                 .push_back(each);
         const Rows heads = main->allRows().where(unqualified(allOf(onMain)));
-        const Rows matchingLines = lines->allRows().where(unqualified(allOf(onLines)));
+        const std::vector<Record> found_lines = rowsMeeting(*lines, unqualified(allOf(onLines)));
         const JoinedScope scope(query.from, main->definition(), query.join, lines->definition());
         const Evaluator both = Evaluator::bind(allOf(onBoth), scope).orThrow();
         const auto keep = [&](const Record& head, const Record& line) {
@@ -278,7 +324,6 @@ Result<QueryResult> runQuery(const SelectionQuery& query, const DataSession& age
                 add(head, &line);
         };
 
-        const std::vector<Record> found_lines = matchingLines.toList();
         if (qint64(found_lines.size()) <= kLookUpEach) {
             QHash<QString, std::optional<Record>> known;
             for (const Record& line : found_lines) {

@@ -38,6 +38,10 @@ Expr renamedFields(const Expr& expression, const std::function<Expr(const Expr&)
 /// Names the fields that name no table after `alias`.
 Expr qualifiedBy(const Expr& expression, const QString& alias);
 
+/// The rows of the cursor that meet the condition, its buffered changes included, in stored order. A text test of a
+/// field of its own reads that one column of every row, and whole rows only where it passes.
+std::vector<Record> rowsMeeting(const Cursor& table, const Expr& condition);
+
 /// Why a text on the SQL page is not run.
 inline const QString kOnlyOneSelect = "Tento text nelze provést: povolen je jediný SELECT do kurzoru vysledek.";
 
