@@ -22,8 +22,8 @@ ZEPIR_FIGURES(rebuild)
     (void)filled;
     for (auto _ : state) {
         OtherStation other(station.db().path(), "KARTA");
-        FullTextBuilder builder(station.db());
-        state.counters["fulltext.rebuild_ms"] = millisecondsOf([&] { EXPECT_TRUE(builder.build()); });
+        cusfulltext builder(station.db());
+        state.counters["fulltext.rebuild_ms"] = millisecondsOf([&] { EXPECT_TRUE(builder.indexuj_databazi()); });
         state.counters["fulltext.block_ms"] = other.longestWaitMs();
         state.counters["fulltext.words"] = double(builder.words());
         state.counters["fulltext.occurrences"] = double(builder.occurrences());

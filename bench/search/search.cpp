@@ -42,7 +42,7 @@ ZEPIR_FIGURES(searches)
     static const Station station;
     static const bool filled = [] {
         fillSample(station.db(), SampleSize::large());
-        EXPECT_TRUE(FullTextBuilder(station.db()).build());
+        EXPECT_TRUE(cusfulltext(station.db()).indexuj_databazi());
         return true;
     }();
     (void)filled;

@@ -52,7 +52,7 @@ bool frmfulltext::do_it()
         return false;
     bool built = false;
     run([&] {
-        FullTextBuilder builder(practiceDatabase());
+        cusfulltext builder(practiceDatabase());
         qint64 total = 0;
         qint64 done = 0;
         builder.zobraz_soucet = [&](qint64 rows) { total = rows; };
@@ -65,7 +65,7 @@ bool frmfulltext::do_it()
             }
             return break_it();
         };
-        built = builder.build();
+        built = builder.indexuj_databazi();
         if (!built) {
             giveUp();
             return;

@@ -68,7 +68,7 @@ bool isIndexed(const FieldDef& field)
     return field.isText() && !field.comment.contains("<NOCPTRANS>");
 }
 
-bool FullTextBuilder::build()
+bool cusfulltext::indexuj_databazi()
 {
     known_.clear();
     words_.clear();
@@ -89,11 +89,11 @@ bool FullTextBuilder::build()
         if (!indexuj_tabulku(table))
             return false;
     }
-    store();
+    clean_de();
     return true;
 }
 
-bool FullTextBuilder::indexuj_tabulku(const QString& table)
+bool cusfulltext::indexuj_tabulku(const QString& table)
 {
     const TableDef definition = database_.storedDefinition(table);
     if (!definition.hasField("id"))
@@ -123,7 +123,7 @@ bool FullTextBuilder::indexuj_tabulku(const QString& table)
     return true;
 }
 
-void FullTextBuilder::indexuj_slovo(const QString& word, const QString& table, const QString& field, int id)
+void cusfulltext::indexuj_slovo(const QString& word, const QString& table, const QString& field, int id)
 {
     if (word.size() < kShortest)
         return;
@@ -139,7 +139,7 @@ void FullTextBuilder::indexuj_slovo(const QString& word, const QString& table, c
     occurrences_.emplace_back(*known, id);
 }
 
-void FullTextBuilder::store()
+void cusfulltext::clean_de()
 {
     Cursor words = database_.cursor(kWords);
     Cursor occurrences = database_.cursor(kOccurrences);

@@ -21,9 +21,9 @@ bool isIndexed(const FieldDef& field);
 /// The rebuild of the full-text word index of a practice's database. The new index is made in memory while the
 /// tables are read, and only then replaces the old one in short transactions, so that other stations can go on
 /// writing; an interruption leaves the old index as it was.
-class FullTextBuilder {
+class cusfulltext {
 public:
-    explicit FullTextBuilder(Database database) : database_(std::move(database)) {}
+    explicit cusfulltext(Database database) : database_(std::move(database)) {}
 
     /// Told once of the number of rows to come, then before each row; true from `stop` interrupts the rebuild.
     std::function<void(qint64)> zobraz_soucet;
@@ -31,7 +31,7 @@ public:
     std::function<bool()> break_it;
 
     /// False when it was interrupted, and nothing has changed.
-    bool build();
+    bool indexuj_databazi();
 
     qint64 words() const { return qint64(words_.size()); }
     qint64 occurrences() const { return qint64(occurrences_.size()); }
@@ -46,7 +46,7 @@ private:
 
     bool indexuj_tabulku(const QString& table);
     void indexuj_slovo(const QString& word, const QString& table, const QString& field, int id);
-    void store();
+    void clean_de();
 
     Database database_;
     QHash<QString, int> known_; ///< by table, field and word

@@ -246,8 +246,8 @@ TEST(FullTextIndex, SplitsAndFindsWords)
     for (const auto& [id, jmeno, poznamka] : rows)
         db.append(Record(withMemo).set("id", id).set("jmeno", jmeno).set("poznamka", poznamka));
 
-    FullTextBuilder builder(db);
-    ASSERT_TRUE(builder.build());
+    cusfulltext builder(db);
+    ASSERT_TRUE(builder.indexuj_databazi());
     EXPECT_EQ(builder.words(), 5);
     EXPECT_EQ(db.rows("SYS_FT").matching("slovo", "ABC-DEF").first()->get<int>("pocet"), 2);
     EXPECT_FALSE(db.rows("SYS_FT").matching("polozka", "POZNAMKA").exists());
@@ -266,10 +266,10 @@ TEST(FullTextIndex, SplitsAndFindsWords)
     EXPECT_EQ(fullTextIds(db, {"OSOBY", {}, "DVORAK", false}, {"OSOBY.JMENO"}).size(), 0U);
 
     // An interrupted rebuild changes nothing.
-    FullTextBuilder stopped(db);
+    cusfulltext stopped(db);
     stopped.break_it = [] { return true; };
     db.append(Record(withMemo).set("id", 10).set("jmeno", "Zelený"));
-    EXPECT_FALSE(stopped.build());
+    EXPECT_FALSE(stopped.indexuj_databazi());
     EXPECT_EQ(find("DVORAK", false), std::vector<int>{7});
     EXPECT_EQ(find("ZELENY", false), std::vector<int>{});
 }
