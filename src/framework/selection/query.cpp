@@ -150,6 +150,8 @@ std::vector<Record> rowsMeeting(const Cursor& table, const Expr& condition)
         const QString wanted = as<QString>(part.operands()[1].value());
         const bool inside = part.function() == Fn::Contains;
         const Evaluator test = Evaluator::bind(condition, TableScope(definition)).orThrow();
+        // One view of the file for all the reads, which also spares a lock for each.
+        const Transaction reading(table.database(), Transaction::Read);
         std::vector<Record> rows;
         for (const auto& [recno, text] : table.allRows().texts(field)) {
             if (!(inside ? text.contains(wanted, Qt::CaseInsensitive) : text.startsWith(wanted, Qt::CaseInsensitive)))
