@@ -8,6 +8,7 @@
 #include "framework/selection/zibxml.h"
 #include "framework/ui/agenda/frmhlav.h"
 #include "framework/ui/grid/zibgrd.h"
+
 #include "platform/os/files.h"
 #include "platform/os/registry.h"
 #include "practice/accounts/module.h"
@@ -15,6 +16,8 @@
 #include "support/os/desktop.h"
 #include "support/surgery/surgery.h"
 #include "tables/ravarodi.h"
+#include <QHeaderView>
+#include <QTableView>
 
 namespace zepir {
 namespace {
@@ -84,8 +87,17 @@ TEST_F(AccountSearch, AChoiceOfColumnsShowsWithTheNextRun)
 {
     openAgenda();
     frmvyber& form = openSearch();
-    search("Jméno", "Obsahuje", "nov");
-    ASSERT_GT(form.findChild<zibgrd*>("Zibgrd1_frame")->columns().size(), 1U);
+    search("Jméno", "Je naplněné", QString());
+    zibgrd& grid = *form.findChild<zibgrd*>("Zibgrd1_frame");
+    const std::vector<GridColumn*> shown = grid.columns();
+    const auto name = std::ranges::find(shown, QString("Jméno"), &GridColumn::caption);
+    ASSERT_NE(name, shown.end());
+    // A header sorts by its column, and the mark's header turns every mark over.
+    ui.start([&] { Q_EMIT grid.view().horizontalHeader()->sectionClicked(int(name - shown.begin())); });
+    form.vysledek()->first();
+    EXPECT_THAT(form.vysledek()->get<QString>("hjmeno"), HasText("Dvořák"));
+    ui.start([&] { Q_EMIT grid.view().horizontalHeader()->sectionClicked(0); });
+    EXPECT_EQ(form.vysledek()->rows().where([](const Record& row) { return row.get<bool>(0); }).count(), 0);
     ui.page("Parametry výběru");
     ui.press("Sloupce ...");
     ui.press("OK");
@@ -305,6 +317,13 @@ TEST_F(AccountSearch, ExportsTheMarkedRowsUnderTheAgendasRules)
     EXPECT_TRUE(xml.contains("<HJMENO>NOV\xc1KOV\xc1 MARIE"));
     ASSERT_EQ(db.rows<RAVARODI>().count(), 1);
     EXPECT_EQ(db.rows<RAVARODI>().first()->get<QString>("akce"), "Přehled ambulantních účtů - XML export");
+
+    ui.press("XLS Export");
+    ui.answer("Chcete otevřít vyexportovaný XLS soubor?", "Ano");
+    ASSERT_EQ(desktop.opened.size(), 2);
+    EXPECT_TRUE(QUrl(desktop.opened[1]).toLocalFile().endsWith(".xls"));
+    EXPECT_EQ(db.rows<RAVARODI>().count(), 2);
+    EXPECT_EQ(form.vysledek()->count(), 3);
 }
 
 TEST_F(AccountSearch, ABetaUserSeesEachQueryAndMayRunOnlyASelect)
