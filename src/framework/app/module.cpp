@@ -58,11 +58,11 @@ void registerFramework()
     registerDialogs();
     registerKody();
     registerPrint();
-    registerSelection();
     registerMenus();
     registerConfigDialogs();
     registerFirms();
     registerBackup();
+    registerSelection();
     registerMainWindow();
 }
 
