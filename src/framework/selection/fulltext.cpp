@@ -141,40 +141,48 @@ void cusfulltext::indexuj_slovo(const QString& word, const QString& table, const
 
 void cusfulltext::clean_de()
 {
-    Cursor words = database_.cursor(kWords);
-    Cursor occurrences = database_.cursor(kOccurrences);
-    database_
-        .transact([&] {
-            words.zap();
-            occurrences.zap();
-        })
-        .orThrow();
-
-    const auto inPortions = [&](qint64 count, const std::function<void(qint64)>& write) {
-        for (qint64 from = 0; from < count; from += kRowsPerTransaction) {
+    // The new rows take the places of the old ones, a portion per transaction: erasing millions of rows at once
+    // would keep every other station from saving for as long.
+    const auto replace = [this](const QString& table, qint64 count, const std::function<void(Record&, qint64)>& fill) {
+        Cursor rows = database_.cursor(table);
+        const std::vector<RecNo> old = rows.allRows().numbers();
+        for (qint64 from = 0; from < std::max(count, qint64(old.size())); from += kRowsPerTransaction) {
+            const qint64 to = std::min(from + kRowsPerTransaction, std::max(count, qint64(old.size())));
             database_
                 .transact([&] {
-                    for (qint64 index = from; index < std::min(count, from + kRowsPerTransaction); ++index)
-                        write(index);
+                    std::vector<RecNo> reused;
+                    QHash<RecNo, qint64> position;
+                    for (qint64 index = from; index < std::min(to, qint64(old.size())); ++index) {
+                        if (index < count) {
+                            reused.push_back(old[size_t(index)]);
+                            position.insert(old[size_t(index)], index);
+                        }
+                    }
+                    rows.update(reused, [&](Record& row) { fill(row, position.value(row.recno())); });
+                    for (qint64 index = std::max(from, qint64(old.size())); index < std::min(to, count); ++index) {
+                        Record row = rows.blank();
+                        fill(row, index);
+                        rows.append(row);
+                    }
+                    for (qint64 index = std::max(from, count); index < std::min(to, qint64(old.size())); ++index) {
+                        if (rows.goTo(old[size_t(index)]))
+                            rows.remove();
+                    }
                 })
                 .orThrow();
         }
     };
-    Record word = words.blank();
-    inPortions(qint64(words_.size()), [&](qint64 index) {
+    replace(kWords, qint64(words_.size()), [this](Record& row, qint64 index) {
         const Word& each = words_[size_t(index)];
-        word.set("id", int(index + 1))
+        row.set("id", int(index + 1))
             .set("tabulka", each.table)
             .set("polozka", each.field)
             .set("slovo", each.word)
             .set("pocet", each.count);
-        words.append(word);
     });
-    Record occurrence = occurrences.blank();
-    inPortions(qint64(occurrences_.size()), [&](qint64 index) {
-        const auto [head, row] = occurrences_[size_t(index)];
-        occurrence.set("id", int(index + 1)).set("id_hlava", head).set("id_table", row);
-        occurrences.append(occurrence);
+    replace(kOccurrences, qint64(occurrences_.size()), [this](Record& row, qint64 index) {
+        const auto [head, id] = occurrences_[size_t(index)];
+        row.set("id", int(index + 1)).set("id_hlava", head).set("id_table", id);
     });
 }
 

@@ -272,6 +272,20 @@ TEST(FullTextIndex, SplitsAndFindsWords)
     EXPECT_FALSE(stopped.indexuj_databazi());
     EXPECT_EQ(find("DVORAK", false), std::vector<int>{7});
     EXPECT_EQ(find("ZELENY", false), std::vector<int>{});
+
+    // A rebuild puts its rows in the places of the old ones, whether the index grows or shrinks.
+    for (int grows : {1, 0}) {
+        if (!grows)
+            db.rows("OSOBY").where(Expr::field("id") == 8 || Expr::field("id") == 10).remove();
+        cusfulltext again(db);
+        ASSERT_TRUE(again.indexuj_databazi());
+        EXPECT_EQ(db.rows("SYS_FT").count(), again.words());
+        EXPECT_EQ(db.rows("SYS_FTR").count(), again.occurrences());
+        EXPECT_EQ(db.rows("SYS_FT").orderedBy("slovo").last()->get<QString>("slovo"), grows ? "ZELENY" : "NOVAKOVA");
+        EXPECT_EQ(find("ZELENY", false), grows ? std::vector<int>{10} : std::vector<int>{});
+        EXPECT_EQ(find("ABC", false), grows ? std::vector<int>{8} : std::vector<int>{});
+        EXPECT_EQ(find("DVORAK", false), std::vector<int>{7});
+    }
 }
 
 TEST(SelectionXml, WritesTheMarkedRowsInWindows1250)
