@@ -145,29 +145,39 @@ void cusfulltext::clean_de()
     // would keep every other station from saving for as long.
     const auto replace = [this](const QString& table, qint64 count, const std::function<void(Record&, qint64)>& fill) {
         Cursor rows = database_.cursor(table);
-        const std::vector<RecNo> old = rows.allRows().numbers();
-        for (qint64 from = 0; from < std::max(count, qint64(old.size())); from += kRowsPerTransaction) {
-            const qint64 to = std::min(from + kRowsPerTransaction, std::max(count, qint64(old.size())));
+        const Rows stored = rows.allRows();
+        std::optional<Record> lastOld;
+        bool oldDone = false;
+        for (qint64 from = 0; !oldDone || from < count; from += kRowsPerTransaction) {
+            // The old rows are read a page at a time too, so that no statement stays open between portions.
+            std::vector<Record> old;
+            if (!oldDone) {
+                old = stored.pageAfter(lastOld ? &*lastOld : nullptr, kRowsPerTransaction);
+                oldDone = qint64(old.size()) < kRowsPerTransaction;
+                if (!old.empty())
+                    lastOld = old.back();
+            }
             database_
                 .transact([&] {
                     std::vector<RecNo> reused;
                     QHash<RecNo, qint64> position;
-                    for (qint64 index = from; index < std::min(to, qint64(old.size())); ++index) {
-                        if (index < count) {
-                            reused.push_back(old[size_t(index)]);
-                            position.insert(old[size_t(index)], index);
+                    std::vector<RecNo> surplus;
+                    for (qint64 index = 0; index < qint64(old.size()); ++index) {
+                        if (from + index < count) {
+                            reused.push_back(old[size_t(index)].recno());
+                            position.insert(old[size_t(index)].recno(), from + index);
+                        } else {
+                            surplus.push_back(old[size_t(index)].recno());
                         }
                     }
                     rows.update(reused, [&](Record& row) { fill(row, position.value(row.recno())); });
-                    for (qint64 index = std::max(from, qint64(old.size())); index < std::min(to, count); ++index) {
+                    for (qint64 index = from + qint64(old.size()); index < std::min(from + kRowsPerTransaction, count);
+                         ++index) {
                         Record row = rows.blank();
                         fill(row, index);
                         rows.append(row);
                     }
-                    for (qint64 index = std::max(from, count); index < std::min(to, qint64(old.size())); ++index) {
-                        if (rows.goTo(old[size_t(index)]))
-                            rows.remove();
-                    }
+                    rows.update(surplus, [](Record& row) { row.setDeleted(true); });
                 })
                 .orThrow();
         }
