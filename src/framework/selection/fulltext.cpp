@@ -10,7 +10,7 @@ namespace {
 constexpr int kShortest = 3;
 constexpr int kWordWidth = 32;
 // Rows written in one transaction while the new index replaces the old one.
-constexpr int kRowsPerTransaction = 4000;
+constexpr int kRowsPerTransaction = 2000;
 
 const QString kWords = "SYS_FT";
 const QString kOccurrences = "SYS_FTR";
