@@ -65,6 +65,7 @@ bool frmfulltext::do_it()
             }
             return break_it();
         };
+        builder.betweenPortions = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
         built = builder.indexuj_databazi();
         if (!built) {
             giveUp();

@@ -4,13 +4,17 @@
 
 #include <QRegularExpression>
 
+#include <thread>
+
 namespace zepir {
 namespace {
 
 constexpr int kShortest = 3;
 constexpr int kWordWidth = 32;
-// Rows written in one transaction while the new index replaces the old one.
-constexpr int kRowsPerTransaction = 2000;
+// Rows written in one transaction while the new index replaces the old one, and the pause after each: other
+// stations retry a busy file at growing intervals, so back-to-back transactions would starve them.
+constexpr int kRowsPerTransaction = 8000;
+constexpr auto kGiveWay = std::chrono::milliseconds(80);
 
 const QString kWords = "SYS_FT";
 const QString kOccurrences = "SYS_FTR";
@@ -180,6 +184,9 @@ void cusfulltext::clean_de()
                     rows.update(surplus, [](Record& row) { row.setDeleted(true); });
                 })
                 .orThrow();
+            if (betweenPortions)
+                betweenPortions();
+            std::this_thread::sleep_for(kGiveWay);
         }
     };
     replace(kWords, qint64(words_.size()), [this](Record& row, qint64 index) {

@@ -29,6 +29,8 @@ public:
     std::function<void(qint64)> zobraz_soucet;
     std::function<void()> zobraz_zaznam;
     std::function<bool()> break_it;
+    /// Runs between the transactions that replace the old index, which cannot be stopped any more.
+    std::function<void()> betweenPortions;
 
     /// False when it was interrupted, and nothing has changed.
     bool indexuj_databazi();
