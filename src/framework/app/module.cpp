@@ -17,6 +17,7 @@
 #include "framework/menu/module.h"
 #include "framework/net/module.h"
 #include "framework/print/module.h"
+#include "framework/selection/module.h"
 #include "framework/sys/programs.h"
 #include "framework/sys/web.h"
 #include "framework/ui/dialogs/module.h"
@@ -65,6 +66,7 @@ void registerFramework()
     registerConfigDialogs();
     registerFirms();
     registerBackup();
+    registerSelection();
     registerMainWindow();
 }
 

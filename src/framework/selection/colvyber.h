@@ -6,6 +6,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <vector>
 
 namespace zepir {
@@ -72,6 +73,10 @@ public:
     /// Hands the chosen record, or records, back to the holder. False when it is no longer shown.
     bool synch_parent_form(int id) const { return synch(SynchRequest::one("id", id)); }
     bool synch_parent_form(const std::vector<int>& ids) const { return synch(SynchRequest::among(ids)); }
+
+    /// The holder's table in front, and the user's right level in it; the holder tells.
+    std::function<QString()> aktalias;
+    std::function<int()> npravo;
 
     /// What every selection starts from; the holder keeps it current.
     Expr lcInitialFiltr;

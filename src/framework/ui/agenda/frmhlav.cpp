@@ -1,7 +1,10 @@
 #include "framework/ui/agenda/frmhlav.h"
 
+#include "framework/context/aplikace.h"
 #include "framework/context/product.h"
 #include "framework/context/settings.h"
+#include "framework/context/sezeni.h"
+#include "framework/selection/dlgvyber_ng.h"
 #include "framework/ui/base/zibdlg.h"
 #include "framework/ui/kody/outside.h"
 #include "platform/core/clock.h"
@@ -33,6 +36,8 @@ frmhlav::frmhlav(const QString& name, const QString& caption)
                    Do::hledej, Do::suma, Do::tisk, Do::mmedia});
     actions[Do::pridejv].run = [this] { pridejv(); };
     actions[Do::copydok].run = [this] { copydok(); };
+    actions[Do::vyber].run = [this] { oApp.oSession->spustoform("frmvyber", &zibvyber); };
+    actions[Do::vyber].enabledIf = [this] { return zibvyber.llEnable(); };
 }
 
 zibgrd& frmhlav::Zibgrd1()
@@ -57,6 +62,9 @@ void frmhlav::Init()
     linitpg1caption_ = Zibpgf1.tabText(kListPage);
     zibvyber.withheld = maskedFields;
     zibvyber.defvyber(Zibgrd1());
+    zibvyber.aktalias = [this] { return aktalias().alias(); };
+    zibvyber.npravo = [this] { return npravo(); };
+    llngselectioncursor_ = aplconfig.lZibVyberNG();
     frmpgf::Init();
     if (activePage() == kListPage)
         Zibgrd1().setFocus();
@@ -82,6 +90,19 @@ void frmhlav::pageActivated()
     setdbe(nullptr);
     pohyb();
     Zibgrd1().setFocus();
+}
+
+void frmhlav::filtr()
+{
+    if (!llngselectioncursor_ || !aplconfig.lZibVyberNG() || !zibvyber.llEnable())
+        return frmapp::filtr();
+    zibvyber.init_tables();
+    dlgvyber_ng dialog(zibvyber, windowTitle());
+    if (dialog.refused() || !dialog.run())
+        return;
+    SynchRequest found = SynchRequest::among(dialog.result);
+    found.restoreWindow = false;
+    zibsynch(found);
 }
 
 void frmhlav::filterChanged()

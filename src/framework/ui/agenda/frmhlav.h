@@ -48,6 +48,8 @@ public:
     /// Refuses a record that the user may not change or that another station is changing.
     bool zmena() override;
     bool uloz(bool lBezValidace = false) override;
+    /// With the newer selection engine, the selection dialog; the list then shows the records that it found.
+    void filtr() override;
 
 protected:
     frmhlav(const QString& name, const QString& caption);
@@ -81,6 +83,7 @@ private:
     bool takeNewRecord(RecNo from);
 
     zibgrd* list_ = nullptr;
+    bool llngselectioncursor_ = false;
     QString linitpg1caption_;
 
 protected:

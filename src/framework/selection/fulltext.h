@@ -1,0 +1,62 @@
+#pragma once
+
+#include "framework/selection/criteria.h"
+#include "platform/table/database.h"
+
+#include <functional>
+#include <set>
+
+namespace zepir {
+
+/// The text with each separator character turned into a blank; its length stays.
+QString uvolni_slova(const QString& text);
+/// The words that the index keeps of a normalised text: those of at least 3 characters between blanks, and once more
+/// the parts of each word between separators.
+QStringList wordsOf(const QString& normalised);
+
+/// Which fields the index leaves out: those of another kind than text, and the memos marked "<NOCPTRANS>", whose
+/// bytes are not text.
+bool isIndexed(const FieldDef& field);
+
+/// The rebuild of the full-text word index of a practice's database. The new index is made in memory while the
+/// tables are read, and only then replaces the old one in short transactions, so that other stations can go on
+/// writing; an interruption leaves the old index as it was.
+class cusfulltext {
+public:
+    explicit cusfulltext(Database database) : database_(std::move(database)) {}
+
+    /// Told once of the number of rows to come, then before each row; true from `stop` interrupts the rebuild.
+    std::function<void(qint64)> zobraz_soucet;
+    std::function<void()> zobraz_zaznam;
+    std::function<bool()> break_it;
+    /// Runs between the transactions that replace the old index, which cannot be stopped any more.
+    std::function<void()> betweenPortions;
+
+    /// False when it was interrupted, and nothing has changed.
+    bool indexuj_databazi();
+
+    qint64 words() const { return qint64(words_.size()); }
+    qint64 occurrences() const { return qint64(occurrences_.size()); }
+
+private:
+    struct Word {
+        QString table;
+        QString field;
+        QString word;
+        int count = 0;
+    };
+
+    bool indexuj_tabulku(const QString& table);
+    void indexuj_slovo(const QString& word, const QString& table, const QString& field, int id);
+    void clean_de();
+
+    Database database_;
+    QHash<QString, int> known_; ///< by table, field and word
+    std::vector<Word> words_;
+    std::vector<std::pair<int, int>> occurrences_; ///< word's number from 1, the row's id
+};
+
+/// The ids of the rows whose words agree with the look-up. `withheld` ("TABLE.FIELD") are never searched.
+std::set<int> fullTextIds(const Database& database, const FullTextLookup& lookup, const QStringList& withheld = {});
+
+} // namespace zepir

@@ -1,0 +1,366 @@
+#include "framework/context/form_host.h"
+#include "framework/context/registry.h"
+#include "framework/context/settings.h"
+#include "framework/selection/dlgvyber_ng.h"
+#include "framework/selection/frmfulltext.h"
+#include "framework/selection/frmvyber.h"
+#include "framework/selection/tbrvyber.h"
+#include "framework/selection/zibxml.h"
+#include "framework/ui/agenda/frmhlav.h"
+#include "framework/ui/grid/zibgrd.h"
+
+#include "platform/os/files.h"
+#include "platform/os/registry.h"
+#include "practice/accounts/module.h"
+#include "support/driver/driver.h"
+#include "support/os/desktop.h"
+#include "support/surgery/surgery.h"
+#include "tables/ravarodi.h"
+#include <QHeaderView>
+#include <QTableView>
+
+namespace zepir {
+namespace {
+
+struct AccountSearch : Surgery {
+    AccountSearch()
+    {
+        oApp.datovy_zdroj = station.dataSource();
+        registerAccounts();
+        forms().add<frmvyber, colvyber*>("frmvyber");
+        for (const char* name : {"Novák Jan", "NOVÁKOVÁ MARIE", "Dvořák Petr"})
+            accounts_.push_back(addAccount(addPatient(name)));
+    }
+
+    frmhlav& openAgenda()
+    {
+        ui.start([] { oApp.oSession->spustform("ucty"); });
+        return dynamic_cast<frmhlav&>(ui.window());
+    }
+    frmvyber& openSearch()
+    {
+        auto& agenda = dynamic_cast<frmhlav&>(ui.window());
+        ui.start([&] { agenda.pressButton("vyber"); });
+        return dynamic_cast<frmvyber&>(ui.window());
+    }
+    void search(const QString& field, const QString& relation, const QString& value)
+    {
+        ui.choose("cmbField1", field);
+        ui.choose("cmbVztah1", relation);
+        if (!value.isNull())
+            ui.type("txtValue1", value);
+        ui.press("Provést výběr ...");
+    }
+
+    std::vector<Account> accounts_;
+    Driver ui;
+};
+
+TEST_F(AccountSearch, FindsByANamePartAndHandsTheResultToTheAgenda)
+{
+    frmhlav& agenda = openAgenda();
+    frmvyber& form = openSearch();
+    EXPECT_EQ(ui.title(), "Hledání a výběry");
+    search("Jméno", "Obsahuje", "nov");
+    ui.picture("frmvyber_result");
+
+    Cursor& found = *form.vysledek();
+    ASSERT_EQ(found.count(), 2);
+    for (const Record& row : found.rows())
+        EXPECT_TRUE(row.get<bool>(0));
+
+    // Enter moves the agenda to the account.
+    found.first();
+    ui.key(Qt::Key_Return);
+    EXPECT_EQ(agenda.Zibgrd1().cursor().get<QString>("hciv"), accounts_[0][UCTY::hciv]);
+
+    ui.start([&] { bringToFront(&form); });
+    ui.press("Promítnout výběr ...");
+    EXPECT_EQ(agenda.Zibgrd1().cursor().count(), 2);
+
+    ui.start([&] { agenda.close(); });
+    ui.start([&] { form.najdi_zaznam(); });
+    EXPECT_THAT(ui.notice(), HasText("Synchronizaci nelze provést, původní formulář byl již zavřen!"));
+}
+
+TEST_F(AccountSearch, AChoiceOfColumnsShowsWithTheNextRun)
+{
+    openAgenda();
+    frmvyber& form = openSearch();
+    search("Jméno", "Je naplněné", QString());
+    zibgrd& grid = *form.findChild<zibgrd*>("Zibgrd1_frame");
+    const std::vector<GridColumn*> shown = grid.columns();
+    const auto name = std::ranges::find(shown, QString("Jméno"), &GridColumn::caption);
+    ASSERT_NE(name, shown.end());
+    // A header sorts by its column, and the mark's header turns every mark over.
+    ui.start([&] { Q_EMIT grid.view().horizontalHeader()->sectionClicked(int(name - shown.begin())); });
+    form.vysledek()->first();
+    EXPECT_THAT(form.vysledek()->get<QString>("hjmeno"), HasText("Dvořák"));
+    ui.start([&] { Q_EMIT grid.view().horizontalHeader()->sectionClicked(0); });
+    EXPECT_EQ(form.vysledek()->rows().where([](const Record& row) { return row.get<bool>(0); }).count(), 0);
+    ui.page("Parametry výběru");
+    ui.press("Sloupce ...");
+    ui.press("OK");
+    EXPECT_EQ(form.findChild<zibgrd*>("Zibgrd1_frame")->columns().size(), 1U);
+    ui.press("Parametry ...");
+    ui.press("OK");
+    ui.press("Provést výběr ...");
+    EXPECT_GT(form.findChild<zibgrd*>("Zibgrd1_frame")->columns().size(), 1U);
+}
+
+TEST_F(AccountSearch, SaysWhenNothingMatchesOrAFullTextIsTooShort)
+{
+    openAgenda();
+    openSearch();
+    search("Jméno", "Je přesně", "nikdo");
+    ui.answer("Výběr neobsahuje žádný výsledek, patrně příliš přísné výběrové kritérium.");
+    ui.choose("cmbVztah1", "FullText");
+    ui.type("txtValue1", "no");
+    ui.press("Provést výběr ...");
+    ui.answer("Fulltext vyžaduje zadat minimálně 3 znaky");
+}
+
+TEST_F(AccountSearch, FindsByTheWordIndexOnceItIsBuilt)
+{
+    ui.start(ind_full);
+    ui.answer("Přejete si spustit fulltextové indexování,", "Ne");
+    EXPECT_FALSE(db.rows("SYS_FT").exists());
+
+    ui.start(ind_full);
+    ui.answer("Přejete si spustit fulltextové indexování,", "Ano");
+    ui.waitUntil([&] { return ui.hasReturned(); });
+    EXPECT_EQ(firconfig.dZibFullTextDatum(), today);
+    const auto stored = db.rows("SYS_FT").matching("slovo", "DVORAK").where([](const Record& word) {
+        return word.get<QString>("tabulka") == "KARTA" && word.get<QString>("polozka") == "JMENO";
+    });
+    EXPECT_TRUE(stored.exists());
+    EXPECT_TRUE(db.rows("SYS_FT").matching("slovo", "09543").exists());
+
+    openAgenda();
+    frmvyber& form = openSearch();
+    search("Jméno", "FullText", "dvorak");
+    ASSERT_EQ(form.vysledek()->count(), 1);
+    EXPECT_EQ(form.vysledek()->get<QString>(1), accounts_[2][UCTY::hciv]);
+}
+
+TEST_F(AccountSearch, TheNewDialogListsOnlyWhatItFound)
+{
+    aplconfig.lZibVyberNG.set(true);
+    frmhlav& agenda = openAgenda();
+    ui.start([&] { agenda.pressButton("filtr"); });
+    EXPECT_THAT(ui.title(), HasText("Výběr záznamů z evidence"));
+    ui.press("Vybrat");
+    ui.answer("Nenalezeny žádné záznamy, asi příliš přísné výběrové kritérium.");
+    ui.page("Ambulantní účty");
+    auto& dialog = dynamic_cast<dlgvyber_ng&>(ui.window());
+    QWidget* plain = dialog.findChild<QWidget*>("cnt_ucty_hpor");
+    ASSERT_TRUE(plain && plain->isVisible());
+    ui.press("Cmdredtag");
+    EXPECT_FALSE(plain->isVisible());
+    ui.page("Oblíbené");
+    EXPECT_FALSE(dialog.Cmdredtag().isChecked());
+    ui.page("Ambulantní účty");
+    EXPECT_TRUE(dialog.Cmdredtag().isChecked());
+    ui.press("Cmdredtag");
+    EXPECT_TRUE(plain->isVisible());
+    // In designer mode a field goes among the favourites by its bubble.
+    ui.press("Cmddesigner");
+    QWidget& name = ui.widget("Jméno");
+    ui.start([&] {
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(&name, &enter);
+    });
+    ui.press("imgplus");
+    EXPECT_FALSE(name.isEnabled());
+    ui.page("Oblíbené");
+    EXPECT_NE(dialog.pgfCriteria().widget(0)->findChild<QWidget*>("cnt_ucty_hjmeno"), nullptr);
+    ui.press("Cmddesigner");
+    ui.type("Jméno", "nov");
+    ui.picture("dlgvyber_ng");
+    ui.press("Vybrat");
+    ui.answer("Nalezeno celkem 2 záznamů.");
+    ui.waitUntil([&] { return ui.hasReturned(); });
+    EXPECT_EQ(agenda.Zibgrd1().cursor().count(), 2);
+}
+
+TEST_F(AccountSearch, KeepsTheFavouritesInTheOrderOfTheirAddition)
+{
+    oApp.sys_hostname = "STANICE";
+    oApp.sys_uziv_jmeno = "Marie";
+    {
+        Favourites favourites("frmUcty");
+        favourites.restore_popular();
+        for (const char* field : {"a", "b", "c"})
+            favourites.add_popular("ucty", field);
+        favourites.remove_popular("UCTY", "b");
+        favourites.add_popular("ucty", "d");
+        favourites.save_popular();
+    }
+    Favourites again("frmUcty");
+    again.restore_popular();
+    QStringList fields;
+    for (const Favourite& each : again.rows())
+        fields << each.field_name;
+    EXPECT_EQ(fields, (QStringList{"a", "c", "d"}));
+    Favourites other("frmUcty2");
+    other.restore_popular();
+    EXPECT_TRUE(other.rows().empty());
+
+    const std::tuple<int, int, int, int> cells[] = {{1, 5, 1, 1}, {5, 5, 1, 5}, {6, 5, 2, 1}, {12, 5, 3, 2}};
+    for (const auto& [order, rows, column, row] : cells)
+        EXPECT_EQ(cellOf(order, rows), std::pair(column, row)) << order;
+    EXPECT_EQ(criteriaMask({.name = "a", .type = FieldType::Numeric, .width = 8, .decimals = 2}), "999999.99");
+    EXPECT_EQ(criteriaMask({.name = "a", .type = FieldType::Character, .width = 10}), "XXXXXXXXXX");
+    EXPECT_EQ(criteriaMask({.name = "a", .type = FieldType::Integer}), "999999999");
+    EXPECT_EQ(criteriaMask({.name = "a", .type = FieldType::Numeric, .width = 5}), "99999");
+}
+
+TEST_F(AccountSearch, KeepsTemplatesAndCarriesThemInFiles)
+{
+    openAgenda();
+    frmvyber& first = openSearch();
+    ui.press("new");
+    ui.type("txtTemplateName", "Nováci");
+    ui.press("OK");
+    search("Jméno", "Obsahuje", "nov");
+    ui.start([&] { first.close(); });
+
+    frmvyber& again = openSearch();
+    EXPECT_EQ(ui.text("template"), "Nováci");
+    ASSERT_EQ(again.criteria().dej_params().size(), 1U);
+    EXPECT_EQ(again.criteria().dej_params()[0].value, Value(QString("nov")));
+    ui.press("new");
+    ui.type("txtTemplateName", "NOVÁCI");
+    ui.press("OK");
+    ui.answer("Šablona s tímto názvem již existuje!");
+
+    // A file of another agenda is refused; one of this agenda brings its values back, and a field that it does not
+    // offer gives an empty row.
+    TemplateFile file{.name = "Dovezená",
+                      .creator = "jana",
+                      .datetime = "01/03/2024 10:00:00",
+                      .parent_form = "FRMJINY",
+                      .child_table = "UCTY",
+                      .rows = {{"UCTY", "UCTY.HBOD", true, ">=", 'N', false, "12.5"_d},
+                               {"UCTY", "UCTY.NIC", true, "=", 'C', false, QString("x")},
+                               {"UCTY", "UCTY.HDAT", true, "=", 'D', false, QDate(2024, 3, 1)},
+                               {"UCTY", "UCTY.HBOD", true, "$", 'C', false, QString("12")}},
+                      .hasRows = true};
+    const QString path = station.dataSource() + "dovezena.tmpl";
+    ASSERT_OK(writeFile(path, templateFileBytes(file)));
+    ui.press("import");
+    ui.choosePath(path);
+    ui.answer("Tato šablona není určena pro tuto evidenci!");
+
+    file.parent_form = again.env.lcParentFormName;
+    ASSERT_OK(writeFile(path, templateFileBytes(file)));
+    ui.press("import");
+    ui.choosePath(path);
+    ui.answer("Opravdu si přejete importovat šablonu 'Dovezená' (ze dne 01/03/2024 10:00:00), kterou vytvořil JANA?",
+              "Ano");
+    const std::vector<Param> rows = again.criteria().dej_params();
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rows[0].value, Value("12.5"_d));
+    EXPECT_EQ(rows[1].value, Value(QDate(2024, 3, 1)));
+    // A stored type other than the field's own gives an empty row too.
+    EXPECT_EQ(again.criteria().rowCount(), 4);
+    ui.press("Provést výběr ...");
+    ui.answer("Výběr neobsahuje žádný výsledek");
+}
+
+TEST_F(AccountSearch, FindsTheTemplatesOfALongFormNameAgain)
+{
+    SelectionStores stores(StoreOwner::of("frmVelmiDlouhyNazevFormulare", "UCTY"));
+    const QString key = stores.addTemplate("Dlouhá");
+    stores.setDefault(key);
+    stores.saveProfile(key, {{"UCTY", "UCTY.HJMENO", true, "$", 'C', false, QString("nov")}});
+    const SelectionStores again(StoreOwner::of("frmVelmiDlouhyNazevFormulare", "UCTY"));
+    ASSERT_EQ(again.templates().size(), 1U);
+    EXPECT_TRUE(again.templates()[0].userdef);
+    EXPECT_EQ(again.profile(key).size(), 1U);
+    EXPECT_TRUE(SelectionStores(StoreOwner::of("frmVelmiDlouhyNazevFormulare", "UCTY,UCTYVYK")).templates().empty());
+
+    // Saved with fewer criteria, the surplus ones go; with none, the stored ones stay.
+    stores.saveProfile(key, {{"UCTY", "UCTY.HBOD", true, ">", 'N', true, "5"_d},
+                             {"UCTY", "UCTY.HJMENO", true, "$", 'C', false, QString("a")}});
+    stores.saveProfile(key, {{"UCTY", "UCTY.HBOD", true, ">", 'N', false, "7"_d}});
+    stores.saveProfile(key, {});
+    ASSERT_EQ(again.profile(key).size(), 1U);
+    EXPECT_EQ(again.profile(key)[0].value, Value("7"_d));
+}
+
+TEST_F(AccountSearch, ExportsTheMarkedRowsUnderTheAgendasRules)
+{
+    const FakeDesktop desktop;
+    openAgenda();
+    frmvyber& form = openSearch();
+    ui.press("XML Export");
+    EXPECT_THAT(ui.notice(), HasText("Nejdříve musíte provést výběr"));
+    search("Jméno", "Je naplněné", QString());
+    ASSERT_EQ(form.vysledek()->count(), 3);
+    form.vysledek()->first();
+    form.vysledek()->set(0, false);
+
+    form.liPravo = form.liPravoGDPR - 1;
+    ui.press("XML Export");
+    ui.answer("Nemáte právo pro tisky a exporty v souvislosti s nařízením o ochraně osobních údajů (GDPR)");
+    EXPECT_FALSE(db.rows<RAVARODI>().exists());
+
+    form.liPravo = 99;
+    aplconfig.lZibGdprMoniUsr.set(true);
+    ui.press("XML Export");
+    ui.answer("Chcete otevřít vyexportovaný XML soubor?", "Ano");
+    ASSERT_EQ(desktop.opened.size(), 1);
+    const QByteArray xml = readFile(QUrl(desktop.opened[0]).toLocalFile()).orThrow();
+    EXPECT_EQ(xml.count("<VYSLEDEK>"), 2);
+    EXPECT_EQ(xml.count("<_SEL>.T.</_SEL>"), 2);
+    EXPECT_TRUE(xml.contains("<HJMENO>NOV\xc1KOV\xc1 MARIE"));
+    ASSERT_EQ(db.rows<RAVARODI>().count(), 1);
+    EXPECT_EQ(db.rows<RAVARODI>().first()->get<QString>("akce"), "Přehled ambulantních účtů - XML export");
+
+    ui.press("XLS Export");
+    ui.answer("Chcete otevřít vyexportovaný XLS soubor?", "Ano");
+    ASSERT_EQ(desktop.opened.size(), 2);
+    EXPECT_TRUE(QUrl(desktop.opened[1]).toLocalFile().endsWith(".xls"));
+    EXPECT_EQ(db.rows<RAVARODI>().count(), 2);
+    EXPECT_EQ(form.vysledek()->count(), 3);
+}
+
+TEST_F(AccountSearch, ABetaUserSeesEachQueryAndMayRunOnlyASelect)
+{
+    ASSERT_OK(setRegistryValue("Software\\ORMELA a.s.", "Typ uzivatele", "BETA"));
+    openAgenda();
+    frmvyber& form = openSearch();
+    search("Jméno", "Obsahuje", "nov");
+    EXPECT_THAT(ui.text("edtSelect"), HasText("contains(UCTY.HJMENO, \"nov\")"));
+    EXPECT_EQ(form.vysledek(), nullptr);
+    ui.press("Pokračovat ...");
+    ASSERT_NE(form.vysledek(), nullptr);
+    EXPECT_EQ(form.vysledek()->count(), 2);
+
+    for (const char* text :
+         {"DELETE FROM UCTY", "SELECT .T. AS _SEL FROM UCTY INTO CURSOR vysledek; DELETE FROM UCTY"}) {
+        ui.page("SQL Select");
+        ui.type("edtSelect", text);
+        ui.press("Pokračovat ...");
+        ui.answer("Tento text nelze provést: povolen je jediný SELECT do kurzoru vysledek.");
+    }
+    EXPECT_EQ(db.rows<UCTY>().count(), 3);
+    EXPECT_EQ(form.vysledek()->count(), 2);
+}
+
+TEST_F(AccountSearch, FromTheProceduresPageFindsOneRowPerLine)
+{
+    for (const Account& account : accounts_)
+        ASSERT_OK(accounts.write(stored(account), ProcedureEntry{.vdat = today, .vkod = "09119"}));
+    openAgenda();
+    ui.page("Výkony");
+    frmvyber& form = openSearch();
+    search("Jméno", "Obsahuje", "nov");
+    ASSERT_NE(form.vysledek(), nullptr);
+    EXPECT_EQ(form.vysledek()->count(), 4);
+    EXPECT_TRUE(form.vysledek()->definition().hasField("id_b"));
+}
+
+} // namespace
+} // namespace zepir
