@@ -2,6 +2,7 @@
 #include "framework/context/registry.h"
 #include "framework/context/sezeni.h"
 #include "framework/print/module.h"
+#include "framework/sys/passwords.h"
 #include "framework/ui/base/row_markers.h"
 #include "framework/ui/dialogs/period_dialogs.h"
 #include "practice/accounts/module.h"
@@ -13,9 +14,12 @@
 #include "practice/payments/module.h"
 #include "practice/register/module.h"
 #include "support/driver/driver.h"
+#include "support/os/desktop.h"
 #include "support/print/fake_printers.h"
 #include "support/print/report_text.h"
+#include "support/server/http_server.h"
 #include "support/surgery/surgery.h"
+#include "tables/hpn.h"
 #include "tables/media.h"
 #include "tables/platby.h"
 #include "tables/platbyr.h"
@@ -299,6 +303,69 @@ TEST_F(Office, AnAccountIsSplitIntoOnePerSpecialtyOfItsProcedures)
     ui.press("OK");
     ui.answer("Opravdu chcete rozdělit", "Ano");
     ui.answer("Počet nových účtů: 0");
+}
+
+TEST_F(Office, TheSickNotesThatWaitAreFiledUntilTheRegisterRefuses)
+{
+    HttpServer server;
+    setInstallation("hosts/ikr", server.host());
+    setInstallation("ikr/patience", "2");
+    uconfig.cZibLekarID.set("lekar01");
+    uconfig.cZibLekarPass.set(sys_encrypt_string("Tajne-1"));
+    const auto answer = [&](const char* action, bool ok) {
+        const QByteArray reply = ok ? R"({"ok":true,"hodnoty":{"idPodani":"P-1","cas":"2025-04-05T10:01:00"}})"
+                                    : R"({"ok":false,"chyba":"Chybné IČPE"})";
+        server.answer(QByteArray("/ikr/") + action, reply, 200, {"Content-Type: application/json"});
+    };
+    const auto note = [&](const char* number, const char* kind, bool started, QDate end = {}) {
+        return station.add(RecordOf<HPN>()
+                               .set(HPN::icpe, "12345678")
+                               .set(HPN::porcislo, number)
+                               .set(HPN::typ, kind)
+                               .set(HPN::datum, QDate(2025, 4, 1))
+                               .set(HPN::neschod, QDate(2025, 4, 1))
+                               .set(HPN::neschdo, end)
+                               .set(HPN::ehpn1, started))[HPN::id];
+    };
+    const int unsent = note("1", "1", false, QDate(2025, 4, 4));
+    const int ended = note("2", "1", true, QDate(2025, 4, 4));
+    const int handwritten = note("3", "2", false);
+    const int running = note("4", "1", true);
+    const auto stored = [&](int id) { return db.find(HPN::id, id).value(); };
+    answer("PodejRdpn1", true);
+    answer("PodejRdpn3", true);
+
+    ui.start([] { menuActions().run("neschxml"); });
+    EXPECT_THAT(ui.windowText(), testing::AllOf(HasText("zahájení (RDPN1): 1"), HasText("ukončení (RDPN3): 1")));
+    EXPECT_EQ(oApp.oMojeAplikace->nHelpId, 505600);
+    ui.picture("NeschXml-ceka");
+    ui.press("OK");
+    // The start of the first note is accepted, then its end in the same run.
+    ui.answer("Počet přijatých podání: 3");
+    EXPECT_TRUE(stored(unsent)[HPN::ehpn1]);
+    EXPECT_TRUE(stored(unsent)[HPN::ehpn2]);
+    EXPECT_EQ(stored(ended)[HPN::id_rdpn3], "P-1");
+    EXPECT_FALSE(stored(handwritten)[HPN::ehpn1]);
+    EXPECT_FALSE(stored(running)[HPN::ehpn2]);
+
+    ui.start([] { menuActions().run("neschxml"); });
+    ui.press("OK");
+    ui.answer("Žádná neschopenka nečeká na podání do IKR ČSSZ.");
+    ui.press("Storno");
+
+    const int refused = note("5", "3", false);
+    answer("PodejRdpn1", false);
+    ui.start([] { menuActions().run("neschxml"); });
+    ui.press("OK");
+    ui.answer("Chybné IČPE");
+    ui.answer("Počet přijatých podání: 0");
+    EXPECT_FALSE(stored(refused)[HPN::ehpn1]);
+    EXPECT_TRUE(ui.hasReturned());
+
+    uprava.iZibOrdin.set(20);
+    ui.start([] { menuActions().run("neschxml"); });
+    ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty.");
+    uprava.iZibOrdin.set(90);
 }
 
 TEST_F(Office, AnInsurerIsChangedOnlyToOneThatExists)
