@@ -125,6 +125,50 @@ bool VymazUct::accept()
     return true;
 }
 
+OpenAccountsRun::OpenAccountsRun(const QString& name, const QString& title, const QString& what,
+                                 const QString& question, const QString& counted, Run run)
+    : dlgwiz(name, title), question_(question), counted_(counted), run_(run)
+{
+    body().text(what);
+}
+
+bool OpenAccountsRun::accept()
+{
+    if (!msg::lanoneexcl(question_, false, windowTitle()))
+        return false;
+    const auto count = [this] {
+        const WaitWindow wait("Upravuji otevřené účty. Čekejte...");
+        Accounts accounts(practiceDatabase());
+        return (accounts.*run_)();
+    }();
+    if (!count && count.error().text.isEmpty())
+        return false;
+    if (!count)
+        return refuse("Nepodařilo se uložit změny, žádný účet nebyl změněn.\n" + count.error().text);
+    msg::info(QString("%1: %2").arg(counted_).arg(*count), windowTitle());
+    return true;
+}
+
+Precis::Precis()
+    : OpenAccountsRun("Precis", "Přečíslování otevřených účtů",
+                      "Otevřené účty dostanou po řadě podle data další čísla z číselné řady účtů. "
+                      "Výkony a léky účtů se přečíslují s nimi.",
+                      "Opravdu chcete přečíslovat všechny otevřené účty?", "Počet přečíslovaných účtů",
+                      &Accounts::renumberOpen)
+{
+    setHelpContextId(505150);
+}
+
+RozOdb::RozOdb()
+    : OpenAccountsRun("RozOdb", "Rozdělení účtů podle odborností",
+                      "Výkony jiné odbornosti, než je odbornost otevřeného účtu, se přesunou na nový účet "
+                      "své odbornosti, jeden pro každou odbornost. Léky zůstanou na původním účtu.",
+                      "Opravdu chcete rozdělit otevřené účty podle odborností výkonů?", "Počet nových účtů",
+                      &Accounts::splitBySpecialty)
+{
+    setHelpContextId(505200);
+}
+
 dlg_prepisl::dlg_prepisl() : dlgwiz("dlg_prepisl", "Vyhotovení laboratorního štítku")
 {
     body().text("Tato funkce provede následující operace:\n"

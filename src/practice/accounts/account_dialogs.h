@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/dialogs/dlgwiz.h"
+#include "practice/accounts/accounts.h"
 #include "practice/accounts/repricing.h"
 
 namespace zepir {
@@ -46,6 +47,34 @@ protected:
 
 private:
     QDate upTo_{1900, 1, 1};
+};
+
+/// A run over the doctor's open accounts that asks first and says how many changed.
+class OpenAccountsRun : public dlgwiz {
+public:
+    using Run = Result<int> (Accounts::*)();
+    OpenAccountsRun(const QString& name, const QString& title, const QString& what, const QString& question,
+                    const QString& counted, Run run);
+
+protected:
+    bool accept() override;
+
+private:
+    QString question_;
+    QString counted_;
+    Run run_;
+};
+
+/// Renumbers the open accounts from the series of accounts.
+class Precis : public OpenAccountsRun {
+public:
+    Precis();
+};
+
+/// Splits an open account whose procedures are of several specialties into one account per specialty.
+class RozOdb : public OpenAccountsRun {
+public:
+    RozOdb();
 };
 
 /// Confirms the transfer of a finished laboratory label to the patient's account.

@@ -261,4 +261,102 @@ Result<int> Accounts::removeSubmitted(QDate upTo)
     return count;
 }
 
+std::vector<Account> Accounts::ownOpen() const
+{
+    return database_.rows<UCTY>()
+        .orderedBy(UCTY::tags::hdat)
+        .where([](const Account& account) { return bool(checkWritable(account)); })
+        .toList();
+}
+
+void Accounts::moveLines(const QString& table, const QString& from, const QString& to,
+                         const std::function<bool(const Record&)>& belongs) const
+{
+    // By record numbers, as the lines are picked by the very field that changes.
+    const std::vector<RecNo> lines = database_.rows(table).matching("hciv", from).where(belongs).numbers();
+    database_.cursor(table).update(lines, [&](Record& line) { line.set("hciv", to); });
+}
+
+Result<int> Accounts::renumberOpen()
+{
+    const std::vector<Account> accounts = ownOpen();
+    // Drawing a number may ask the user, which must not happen inside a transaction.
+    QStringList numbers;
+    for (std::size_t i = 0; i < accounts.size(); ++i) {
+        const auto number = dejhciv(database_);
+        if (!number)
+            return Error{};
+        numbers << *number;
+    }
+    QString current;
+    const Status stored = database_.transact([&] {
+        const auto all = [](const Record&) { return true; };
+        for (std::size_t i = 0; i < accounts.size(); ++i) {
+            const QString former = current = accounts[i][UCTY::hciv];
+            Account account = writable(former);
+            moveLines("UCTYVYK", former, numbers[int(i)], all);
+            moveLines("UCTYLEKY", former, numbers[int(i)], all);
+            account.set(UCTY::hciv, numbers[int(i)]).set(UCTY::puvhciv, former);
+            database_.update(account);
+        }
+    });
+    if (!stored && stored.error().number == TableError::kRowLocked)
+        return accountInUse(current);
+    ZEPIR_TRY(stored);
+    return int(accounts.size());
+}
+
+Result<int> Accounts::splitBySpecialty()
+{
+    struct Part {
+        QString from;
+        QString specialty;
+        QString number;
+        int id = 0;
+    };
+    std::vector<Part> parts;
+    for (const Account& account : ownOpen()) {
+        QStringList specialties;
+        for (const auto& line : database_.matching(UCTYVYK::hciv, account[UCTY::hciv])) {
+            const QString specialty = line[UCTYVYK::vodb];
+            if (!specialty.isEmpty() && specialty != account[UCTY::hodb] && !specialties.contains(specialty))
+                specialties << specialty;
+        }
+        for (const QString& specialty : specialties)
+            parts.push_back({account[UCTY::hciv], specialty});
+    }
+    for (Part& part : parts) {
+        const auto number = dejhciv(database_);
+        if (!number)
+            return Error{};
+        part.number = *number;
+        part.id = nove_id("UCTY");
+    }
+    QString current;
+    const Status stored = database_.transact([&] {
+        for (const Part& part : parts) {
+            current = part.from;
+            Account from = writable(part.from);
+            Account split;
+            for (const FieldDef& field : from.definition().fields)
+                split.Record::set(field.name, from.value(field.name));
+            split.set(UCTY::hciv, part.number)
+                .set(UCTY::id, part.id)
+                .set(UCTY::hodb, part.specialty)
+                .set(UCTY::hico, tariff_.dejicozar(from[UCTY::hpoj], part.specialty))
+                .set(UCTY::puvhciv, part.from);
+            moveLines("UCTYVYK", part.from, part.number,
+                      [&](const Record& line) { return line.get<QString>("vodb") == part.specialty; });
+            resum(split);
+            database_.append(split);
+            resum(from);
+            database_.update(from);
+        }
+    });
+    if (!stored && stored.error().number == TableError::kRowLocked)
+        return accountInUse(current);
+    ZEPIR_TRY(stored);
+    return int(parts.size());
+}
+
 } // namespace zepir

@@ -96,6 +96,12 @@ public:
     Result<int> reopen(QDate from, QDate to, const QString& insurer);
     /// Deletes the closed accounts dated up to that day, and every line left without an account. Counts the accounts.
     Result<int> removeSubmitted(QDate upTo);
+    /// Gives the doctor's open accounts, by date, the next numbers of the series; their lines follow, and each keeps
+    /// its former number in `puvhciv`. Counts the accounts; one that another station holds stops them all.
+    Result<int> renumberOpen();
+    /// Moves the procedure lines of another specialty than their open account's to a new account of that specialty,
+    /// one per specialty, which keeps the former account's number in `puvhciv`. Counts the new accounts.
+    Result<int> splitBySpecialty();
 
     // Steps for a caller that has a transaction of its own; it stores `account` afterwards.
 
@@ -127,6 +133,10 @@ private:
     Status removeLine(const RecordOf<Lines>& line);
     void store(const Record& line) const;
     void addHandingOver(const Account& account, QDate day) const;
+    std::vector<Account> ownOpen() const;
+    /// Moves the lines of a table that `belongs` picks to another account.
+    void moveLines(const QString& table, const QString& from, const QString& to,
+                   const std::function<bool(const Record&)>& belongs) const;
 
     Database database_;
     Tariff tariff_;

@@ -30,6 +30,8 @@ void registerAccounts()
     addForm<frmDoleva>("doleva", uprava.iZibVykaz, Access::View, "Výkazy");
     addForm<Precen>("Precen", uprava.iZibOrdin, Access::EditAll, "Ordinace");
     addForm<VymazUct>("VymazUct", uprava.iZibOrdin, Access::Delete, "Ordinace");
+    addForm<Precis>("Precis", uprava.iZibOrdin, Access::EditAll, "Ordinace");
+    addForm<RozOdb>("RozOdb", uprava.iZibOrdin, Access::EditAll, "Ordinace");
     forms().add<dlg_prepisl>("dlg_prepisl");
     for (const char* name : {"precen", "vymazuct"})
         menuActions().add(name, [name] { oApp.oSession->spustform(name); });

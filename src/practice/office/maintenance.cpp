@@ -202,6 +202,7 @@ std::vector<GuardedForm> guardedForms()
         {"narozky", 509100, kartot, "Kartotéka pacientů", Access::Print, Warning::Print, "Narozky"},
         {"neprised", 509100, kartot, "Kartotéka pacientů", Access::Print, Warning::Print, "Neprised"},
         {"neschdg", 514000, ordin, "Ordinace", Access::Print, Warning::Print, "NeschDg"},
+        {"neschxml", 505600, ordin, "Ordinace", Access::Print, Warning::Print, "NeschXml"},
     };
 }
 
@@ -235,6 +236,7 @@ void registerMaintenance()
     forms().add<Narozky>("Narozky");
     forms().add<Neprised>("Neprised");
     forms().add<NeschDg>("NeschDg");
+    forms().add<NeschXml>("NeschXml");
     forms().add<Protet>("Protet");
 
     menuActions().add("nesch1", [] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/data/dlgoddo.h"
+#include "framework/ui/dialogs/dlgwiz.h"
 
 namespace zepir {
 
@@ -8,6 +9,15 @@ namespace zepir {
 class NeschDg : public dlgoddo {
 public:
     NeschDg();
+
+protected:
+    bool accept() override;
+};
+
+/// Files to the case register the electronic sick notes whose start or end has not been accepted yet.
+class NeschXml : public dlgwiz {
+public:
+    NeschXml();
 
 protected:
     bool accept() override;

@@ -22,12 +22,12 @@
 
 namespace zepir {
 
-namespace {
-
 bool isElectronic(const QString& kind)
 {
     return kind == "1" || kind == "3" || kind == "4";
 }
+
+namespace {
 
 QString numberOf(const Record& row)
 {
@@ -90,6 +90,28 @@ void showFilingState(const QString& id)
 }
 
 } // namespace
+
+Status fileSickNote(const Database& database, hpn& client, const RecordOf<HPN>& row, const QString& filing)
+{
+    client.oPodani.cCisloRozhodnuti = numberOf(row);
+    client.oPodani.cIcpe = row[HPN::icpe].trimmed();
+    client.data = requestData(row);
+    if (!client.Akce("Podej" + filing.left(1) + filing.mid(1).toLower()))
+        return Error{};
+    // Marked only now that the register has accepted.
+    RecordOf<HPN> filed(row);
+    const QString id = client.replyValue("idPodani");
+    if (filing == "RDPN1")
+        filed.set(HPN::ehpn1, true).set(HPN::dat_rdpn1, stampOf(client)).set(HPN::id_rdpn1, id);
+    else if (filing == "RDPN3")
+        filed.set(HPN::ehpn2, true).set(HPN::dat_rdpn3, stampOf(client)).set(HPN::id_rdpn3, id);
+    else
+        filed.set(HPN::eptdpn, true)
+            .set(HPN::dat_ptdpn, stampOf(client))
+            .set(HPN::id_ptdpn, id)
+            .set(HPN::ptdpn, workingDate());
+    return database.transact([&] { database.update(filed); });
+}
 
 bool runRegister(hpn& client, const QString& action, const QString& waiting)
 {
@@ -451,23 +473,15 @@ void SickLeavePage::file(const QString& filing)
     }
     hpn client;
     client.setUpFromSettings();
-    client.oPodani.cCisloRozhodnuti = decisionNumber();
-    client.oPodani.cIcpe = row[HPN::icpe].trimmed();
-    client.data = requestData(row);
-    if (!runRegister(client, "Podej" + filing.left(1) + filing.mid(1).toLower(), "Posílám data do IKR ČSSZ..."))
+    const Status filed = [&] {
+        const WaitWindow wait("Posílám data do IKR ČSSZ...");
+        return fileSickNote(card_.patients().database(), client, row, filing);
+    }();
+    if (!filed && filed.error().text.isEmpty()) {
+        client.chyba();
         return;
-    // Marked only now that the register has accepted.
-    RecordOf<HPN> filed(row);
-    filed.set(mark->second, true);
-    const QString id = client.replyValue("idPodani");
-    if (filing == "RDPN1")
-        filed.set(HPN::dat_rdpn1, stampOf(client)).set(HPN::id_rdpn1, id);
-    else if (filing == "RDPN3")
-        filed.set(HPN::dat_rdpn3, stampOf(client)).set(HPN::id_rdpn3, id);
-    else
-        filed.set(HPN::dat_ptdpn, stampOf(client)).set(HPN::id_ptdpn, id).set(HPN::ptdpn, workingDate());
-    const Database database = card_.patients().database();
-    database.transact([&] { database.update(filed); }).orThrow();
+    }
+    filed.orThrow();
     refreshLists();
     msg::info("Podání " + filing + " bylo přijato do IKR ČSSZ.", filing);
 }

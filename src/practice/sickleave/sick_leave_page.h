@@ -62,6 +62,13 @@ private:
     zibgrd* careNeedList_ = nullptr;
 };
 
+/// Whether a sick note of that kind (`HPN.typ`) goes to the register.
+bool isElectronic(const QString& kind);
+
+/// Sends a sick note's filing ("RDPN1", "RDPN3", "PTDPN") through a client that is set up, and stores its mark, time
+/// and id once the register has accepted it. An error without a text: the register refused, and the client says why.
+Status fileSickNote(const Database& database, hpn& client, const RecordOf<HPN>& row, const QString& filing);
+
 /// Sets the client up from the settings, runs the action under a waiting notice and, on failure, tells the user.
 bool runRegister(hpn& client, const QString& action, const QString& waiting = "Načítám data z IKR ČSSZ...");
 

@@ -2,6 +2,7 @@
 #include "framework/context/registry.h"
 #include "framework/context/sezeni.h"
 #include "framework/print/module.h"
+#include "framework/sys/passwords.h"
 #include "framework/ui/base/row_markers.h"
 #include "framework/ui/dialogs/period_dialogs.h"
 #include "practice/accounts/module.h"
@@ -13,12 +14,18 @@
 #include "practice/payments/module.h"
 #include "practice/register/module.h"
 #include "support/driver/driver.h"
+#include "support/os/desktop.h"
 #include "support/print/fake_printers.h"
 #include "support/print/report_text.h"
+#include "support/server/http_server.h"
 #include "support/surgery/surgery.h"
+#include "tables/hpn.h"
 #include "tables/media.h"
 #include "tables/platby.h"
 #include "tables/platbyr.h"
+#include "tables/ucty.h"
+#include "tables/uctyleky.h"
+#include "tables/uctyvyk.h"
 #include "tables/ukoly.h"
 #include "tables/vykaza.h"
 
@@ -154,6 +161,10 @@ TEST_F(Office, EachMaintenanceFormTestsItsRight)
         {uprava.iZibOrdin, 60, "precen", {}},
         {uprava.iZibOrdin, 60, "zmenzp", {}},
         {uprava.iZibOrdin, 60, "zmenrc", {}},
+        {uprava.iZibOrdin, 60, "precis", {}},
+        {uprava.iZibOrdin, 60, "rozodb", {}},
+        {uprava.iZibOrdin, 50, "precis", "Vaše přístupová práva nepovolují provádět opravy zápisů."},
+        {uprava.iZibOrdin, 50, "rozodb", "Vaše přístupová práva nepovolují provádět opravy zápisů."},
         {uprava.iZibOrdin, 60, "vymazuct", deletion},
         {uprava.iZibOrdin, 60, "vymazpac", deletion},
         {uprava.iZibOrdin, 60, "vymazlab", "Vaše přístupová práva nepovolují mazání zápisů."},
@@ -210,6 +221,151 @@ TEST_F(Office, ADeletionThatMeetsALockedRowChangesNothing)
     ui.answer("Počet vymazaných listů ošetření: 2");
     EXPECT_EQ(db.rows<PLATBY>().count(), 1);
     EXPECT_EQ(db.rows<PLATBYR>().count(), 1);
+}
+
+TEST_F(Office, OpenAccountsAreRenumberedByDateWithTheirLinesUnlessOneIsHeldElsewhere)
+{
+    const Patient patient = addPatient();
+    const Account later = addAccount(patient, QDate(2025, 4, 5));
+    const Account earlier = addAccount(patient, QDate(2025, 4, 3));
+    const Account closed = addAccount(patient, QDate(2025, 4, 1));
+    ASSERT_OK(accounts.setClosed(closed[UCTY::hciv], true));
+    const auto numbers = [&] {
+        QStringList all;
+        for (const Account& account : db.rows<UCTY>().orderedBy(UCTY::tags::hdat))
+            all << account[UCTY::hciv];
+        return all;
+    };
+    const QStringList before = numbers();
+
+    Cursor editor = station.otherStation().cursor<UCTY>();
+    ASSERT_TRUE(editor.seek(UCTY::tags::hciv, KeyValues(later[UCTY::hciv])));
+    ASSERT_TRUE(editor.lock());
+    const auto refused = accounts.renumberOpen();
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(refused.error().text.contains("právě pracuje jinde")) << refused.error().text;
+    EXPECT_EQ(numbers(), before);
+    editor.unlockAll();
+
+    ui.start([] { menuActions().run("precis"); });
+    EXPECT_EQ(ui.title(), "Přečíslování otevřených účtů");
+    EXPECT_EQ(oApp.oMojeAplikace->nHelpId, 505150);
+    ui.picture("Precis");
+    ui.press("OK");
+    ui.answer("Opravdu chcete přečíslovat všechny otevřené účty?", "Ano");
+    ui.answer("Počet přečíslovaných účtů: 2");
+
+    const QStringList after = numbers();
+    EXPECT_EQ(after[0], closed[UCTY::hciv]);
+    EXPECT_GT(after[1], before.last());
+    EXPECT_GT(after[2], after[1]);
+    for (const Account& account : db.rows<UCTY>()) {
+        EXPECT_EQ(db.matching(UCTYVYK::hciv, account[UCTY::hciv]).count(), 1);
+        EXPECT_EQ(db.matching(UCTYLEKY::hciv, account[UCTY::hciv]).count(), 1);
+    }
+    EXPECT_EQ(accounts.find(after[1]).value()[UCTY::puvhciv], earlier[UCTY::hciv]);
+    EXPECT_EQ(totalOf(accounts.find(after[2]).value()), 321);
+}
+
+TEST_F(Office, AnAccountIsSplitIntoOnePerSpecialtyOfItsProcedures)
+{
+    const Patient patient = addPatient();
+    Account account = addAccount(patient);
+    account = accounts.write(account, ProcedureEntry{.vdat = today, .vkod = "09119", .vodb = "014"}).orThrow();
+    account = accounts.write(account, ProcedureEntry{.vdat = today, .vkod = "09543", .vodb = "014"}).orThrow();
+    const Account single = addAccount(addPatient("Nová Eva", "855101/1230"));
+    const Decimal total = totalOf(account);
+
+    Cursor editor = station.otherStation().cursor<UCTY>();
+    ASSERT_TRUE(editor.seek(UCTY::tags::hciv, KeyValues(account[UCTY::hciv])));
+    ASSERT_TRUE(editor.lock());
+    EXPECT_FALSE(accounts.splitBySpecialty());
+    EXPECT_EQ(db.rows<UCTY>().count(), 2);
+    EXPECT_EQ(db.matching(UCTYVYK::hciv, account[UCTY::hciv]).count(), 3);
+    editor.unlockAll();
+
+    ui.start([] { menuActions().run("rozodb"); });
+    ui.press("OK");
+    ui.answer("Opravdu chcete rozdělit otevřené účty podle odborností výkonů?", "Ano");
+    ui.answer("Počet nových účtů: 1");
+
+    const Account split = db.matching(UCTY::puvhciv, account[UCTY::hciv]).first().value();
+    EXPECT_EQ(split[UCTY::hodb], "014");
+    EXPECT_EQ(split[UCTY::id_hlava], patient[KARTA::id]);
+    EXPECT_NE(split[UCTY::id], account[UCTY::id]);
+    EXPECT_EQ(db.matching(UCTYVYK::hciv, split[UCTY::hciv]).count(), 2);
+    EXPECT_EQ(db.matching(UCTYLEKY::hciv, split[UCTY::hciv]).count(), 0);
+    EXPECT_EQ(db.matching(UCTYVYK::hciv, account[UCTY::hciv]).count(), 1);
+    EXPECT_EQ(totalOf(account) + totalOf(split), total);
+    EXPECT_EQ(totalOf(single), 321);
+
+    ui.start([] { menuActions().run("rozodb"); });
+    ui.press("OK");
+    ui.answer("Opravdu chcete rozdělit", "Ano");
+    ui.answer("Počet nových účtů: 0");
+}
+
+TEST_F(Office, TheSickNotesThatWaitAreFiledUntilTheRegisterRefuses)
+{
+    HttpServer server;
+    setInstallation("hosts/ikr", server.host());
+    setInstallation("ikr/patience", "2");
+    uconfig.cZibLekarID.set("lekar01");
+    uconfig.cZibLekarPass.set(sys_encrypt_string("Tajne-1"));
+    const auto answer = [&](const char* action, bool ok) {
+        const QByteArray reply = ok ? R"({"ok":true,"hodnoty":{"idPodani":"P-1","cas":"2025-04-05T10:01:00"}})"
+                                    : R"({"ok":false,"chyba":"Chybné IČPE"})";
+        server.answer(QByteArray("/ikr/") + action, reply, 200, {"Content-Type: application/json"});
+    };
+    const auto note = [&](const char* number, const char* kind, bool started, QDate end = {}) {
+        return station.add(RecordOf<HPN>()
+                               .set(HPN::icpe, "12345678")
+                               .set(HPN::porcislo, number)
+                               .set(HPN::typ, kind)
+                               .set(HPN::datum, QDate(2025, 4, 1))
+                               .set(HPN::neschod, QDate(2025, 4, 1))
+                               .set(HPN::neschdo, end)
+                               .set(HPN::ehpn1, started))[HPN::id];
+    };
+    const int unsent = note("1", "1", false, QDate(2025, 4, 4));
+    const int ended = note("2", "1", true, QDate(2025, 4, 4));
+    const int handwritten = note("3", "2", false);
+    const int running = note("4", "1", true);
+    const auto stored = [&](int id) { return db.find(HPN::id, id).value(); };
+    answer("PodejRdpn1", true);
+    answer("PodejRdpn3", true);
+
+    ui.start([] { menuActions().run("neschxml"); });
+    EXPECT_THAT(ui.windowText(), testing::AllOf(HasText("zahájení (RDPN1): 1"), HasText("ukončení (RDPN3): 1")));
+    EXPECT_EQ(oApp.oMojeAplikace->nHelpId, 505600);
+    ui.picture("NeschXml-ceka");
+    ui.press("OK");
+    // The start of the first note is accepted, then its end in the same run.
+    ui.answer("Počet přijatých podání: 3");
+    EXPECT_TRUE(stored(unsent)[HPN::ehpn1]);
+    EXPECT_TRUE(stored(unsent)[HPN::ehpn2]);
+    EXPECT_EQ(stored(ended)[HPN::id_rdpn3], "P-1");
+    EXPECT_FALSE(stored(handwritten)[HPN::ehpn1]);
+    EXPECT_FALSE(stored(running)[HPN::ehpn2]);
+
+    ui.start([] { menuActions().run("neschxml"); });
+    ui.press("OK");
+    ui.answer("Žádná neschopenka nečeká na podání do IKR ČSSZ.");
+    ui.press("Storno");
+
+    const int refused = note("5", "3", false);
+    answer("PodejRdpn1", false);
+    ui.start([] { menuActions().run("neschxml"); });
+    ui.press("OK");
+    ui.answer("Chybné IČPE");
+    ui.answer("Počet přijatých podání: 0");
+    EXPECT_FALSE(stored(refused)[HPN::ehpn1]);
+    EXPECT_TRUE(ui.hasReturned());
+
+    uprava.iZibOrdin.set(20);
+    ui.start([] { menuActions().run("neschxml"); });
+    ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty.");
+    uprava.iZibOrdin.set(90);
 }
 
 TEST_F(Office, AnInsurerIsChangedOnlyToOneThatExists)

@@ -1,6 +1,7 @@
 #include "practice/billing/windows/davky.h"
 
 #include "framework/context/aplikace.h"
+#include "framework/context/msg.h"
 #include "framework/context/print_request.h"
 #include "framework/context/sezeni.h"
 #include "practice/billing/davky_fields.h"
@@ -100,7 +101,14 @@ void frmDavky::addFile(Panel& page, const QString& caption, Field<DAVKY, QString
 {
     Panel& line = page.row();
     show(line, caption, path).chars(60).wide();
-    line.button("", [this, path, kind] { oApp.oSession->spustform("Cti_" + kind.toLower() + "d", davky_[path]); })
+    line.button("",
+                [this, path, kind] {
+                    // A batch without this file has none to show, rather than one to look for.
+                    if (davky_[path].trimmed().isEmpty())
+                        msg::vystraha("Tento soubor nebyl vytvořen.", "Zobrazení souboru " + kind + "DAVKA");
+                    else
+                        oApp.oSession->spustform("Cti_" + kind.toLower() + "d", davky_[path]);
+                })
         .named("cmd" + kind + "davka")
         .icon("117A")
         .hint("Zobrazení souboru " + kind + "DAVKA.");

@@ -1,11 +1,13 @@
 #include "practice/billing/windows/file_viewer.h"
 
 #include "framework/context/msg.h"
+#include "framework/ui/base/path_pickers.h"
 #include "framework/ui/base/zibdlg.h"
 #include "framework/ui/grid/zibgrd.h"
 #include "platform/core/text.h"
 #include "platform/os/files.h"
 #include "practice/billing/format/file_reader.h"
+#include "practice/core/settings.h"
 #include "tables/udaje.h"
 #include "tables/vety.h"
 
@@ -79,10 +81,18 @@ private:
     CursorOf<UDAJE> fields_ = CursorOf<UDAJE>::temporary();
 };
 
-std::unique_ptr<QWidget> viewer(const QString& name, const QString& title, const QString& path,
-                                QList<ReadRecord> (*read)(const QByteArray&))
+std::unique_ptr<QWidget> viewer(const QString& name, const QString& title, QString path,
+                                QList<ReadRecord> (*read)(const QByteArray&), const QString& kind)
 {
-    const Result<QByteArray> bytes = path.isEmpty() ? Error{0, "Tento soubor nebyl vytvořen."} : readFile(path);
+    if (path.isEmpty()) {
+        // No file chosen yet: the user picks one, starting in the batch folder.
+        const auto chosen = chooseFile("Vyberte soubor " + kind, fconfig.cZibDavkyAdr().trimmed(),
+                                       QString("Soubor %1 (%1.* %2.*);;Všechny soubory (*)").arg(kind, kind.toLower()));
+        if (!chosen)
+            return nullptr;
+        path = *chosen;
+    }
+    const Result<QByteArray> bytes = readFile(path);
     if (bytes)
         return std::make_unique<FileViewer>(name, title, path, read(*bytes));
     msg::vystraha(bytes.error().text, title);
@@ -93,12 +103,12 @@ std::unique_ptr<QWidget> viewer(const QString& name, const QString& title, const
 
 std::unique_ptr<QWidget> Cti_kd(const QString& path)
 {
-    return viewer("Cti_kd", "Zobrazení souboru KDAVKA", path.trimmed(), readKdavka);
+    return viewer("Cti_kd", "Zobrazení souboru KDAVKA", path.trimmed(), readKdavka, "KDAVKA");
 }
 
 std::unique_ptr<QWidget> Cti_fd(const QString& path)
 {
-    return viewer("Cti_fd", "Zobrazení souboru FDAVKA", path.trimmed(), readFdavka);
+    return viewer("Cti_fd", "Zobrazení souboru FDAVKA", path.trimmed(), readFdavka, "FDAVKA");
 }
 
 } // namespace zepir

@@ -1,6 +1,8 @@
 #include "practice/billing/windows/module.h"
 
+#include "framework/context/aplikace.h"
 #include "framework/context/registry.h"
+#include "framework/context/sezeni.h"
 #include "practice/billing/windows/davky.h"
 #include "practice/billing/windows/faktury.h"
 #include "practice/billing/windows/file_viewer.h"
@@ -36,6 +38,9 @@ void registerBilling()
     forms().add<frmFaktury>("Faktury");
     forms().add("Cti_kd", [](const std::any& path) { return Cti_kd(std::any_cast<QString>(path)); });
     forms().add("Cti_fd", [](const std::any& path) { return Cti_fd(std::any_cast<QString>(path)); });
+    // From the menu no file is chosen yet, so the viewers ask for one.
+    menuActions().add("cti_kd", [] { oApp.oSession->spustform("Cti_kd", QString()); });
+    menuActions().add("cti_fd", [] { oApp.oSession->spustform("Cti_fd", QString()); });
 }
 
 } // namespace zepir

@@ -69,6 +69,28 @@ TEST_F(Overviews, ABatchIsShownPrintedAndViewed)
     EXPECT_THAT(print(), HasText("03/2025 111 P 1 2 200 35,50 0,00 255,50 200 220,00"));
 }
 
+TEST_F(Overviews, TheViewersFromTheMenuAskForTheFile)
+{
+    addBillable(account(2));
+    billMonth();
+    run("cti_kd");
+    ui.choosePath("");
+    EXPECT_TRUE(ui.hasReturned());
+
+    run("cti_kd");
+    ui.choosePath(batch()[DAVKY::kdavka]);
+    EXPECT_EQ(ui.title(), "Zobrazení souboru KDAVKA");
+    ui.choose("grdVety", "Ambulantní účet");
+    EXPECT_TRUE(ui.text("txtVeta").startsWith("A"));
+    ui.press("Zavřít");
+
+    run("cti_fd");
+    ui.choosePath(batch()[DAVKY::fdavka]);
+    EXPECT_EQ(ui.title(), "Zobrazení souboru FDAVKA");
+    ui.press("Zavřít");
+    EXPECT_TRUE(ui.hasReturned());
+}
+
 TEST_F(Overviews, OnlyOwnBatchesAreListedAndOnlyTheDayIsEdited)
 {
     station.add(RecordOf<DAVKY>().set(DAVKY::lekar, "Jiný"));
