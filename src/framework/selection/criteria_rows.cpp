@@ -248,7 +248,7 @@ cntradekvyb* cntparams::add_row(int number)
 {
     number = std::clamp(number, 1, rowCount() + 1);
     auto* row = new cntradekvyb(form_, *this, number);
-    rows_.insert(rows_.begin() + number - 1, row);
+    rows_.insert(rows_.begin() + (number - 1), row);
     place();
     row->show();
     form_.refresh();
@@ -262,7 +262,7 @@ void cntparams::del_row(int number)
     const int count = rowCount();
     const int focused = number == 1 ? 1 : number < count ? number : number - 1;
     cntradekvyb* removed = rows_[size_t(number - 1)];
-    rows_.erase(rows_.begin() + number - 1);
+    rows_.erase(rows_.begin() + (number - 1));
     removed->hide();
     removed->deleteLater();
     place();
