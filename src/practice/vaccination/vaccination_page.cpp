@@ -24,6 +24,20 @@
 namespace zepir {
 namespace {
 
+/// The fields of dose `n` of a case, as both dose dialogs show them.
+template <class Dialog>
+void showDoseIn(Dialog& dialog, const Cursor& vakcin, const QString& n)
+{
+    dialog.ldOd = vakcin.get<QDate>("datdav" + n);
+    dialog.lcIdDav = vakcin.get<QString>("iddav" + n);
+    dialog.lcOckLatka = vakcin.get<QString>("latka" + n);
+    dialog.lcCesta = vakcin.get<QString>("cesta" + n);
+    dialog.lcMisto = vakcin.get<QString>("misto" + n);
+    dialog.lcSarze = vakcin.get<QString>("sarze" + n);
+    dialog.ldDatExp = vakcin.get<QDate>("datexp" + n);
+    dialog.lcPozn = vakcin.get<QString>("pozn" + n);
+}
+
 using json = nlohmann::ordered_json;
 
 constexpr int kMostDoses = 7;
@@ -479,15 +493,8 @@ void RegistryPage::changeDose()
 {
     const QString n = QString::number(dose_);
     dlg_vakcdav dialog;
-    dialog.ldOd = vakcin_.get<QDate>("datdav" + n);
-    dialog.lcIdDav = vakcin_.get<QString>("iddav" + n);
-    dialog.lcOckLatka = vakcin_.get<QString>("latka" + n);
+    showDoseIn(dialog, vakcin_, n);
     dialog.lcOckNazev = vakcin_.get<QString>("nazev" + n);
-    dialog.lcCesta = vakcin_.get<QString>("cesta" + n);
-    dialog.lcMisto = vakcin_.get<QString>("misto" + n);
-    dialog.lcSarze = vakcin_.get<QString>("sarze" + n);
-    dialog.ldDatExp = vakcin_.get<QDate>("datexp" + n);
-    dialog.lcPozn = vakcin_.get<QString>("pozn" + n);
     if (!dialog.run())
         return;
     ApiUzis client;
@@ -518,14 +525,7 @@ void RegistryPage::showDose()
 {
     const QString n = QString::number(dose_);
     dlg_vakcdetail dialog;
-    dialog.ldOd = vakcin_.get<QDate>("datdav" + n);
-    dialog.lcIdDav = vakcin_.get<QString>("iddav" + n);
-    dialog.lcOckLatka = vakcin_.get<QString>("latka" + n);
-    dialog.lcCesta = vakcin_.get<QString>("cesta" + n);
-    dialog.lcMisto = vakcin_.get<QString>("misto" + n);
-    dialog.lcSarze = vakcin_.get<QString>("sarze" + n);
-    dialog.ldDatExp = vakcin_.get<QDate>("datexp" + n);
-    dialog.lcPozn = vakcin_.get<QString>("pozn" + n);
+    showDoseIn(dialog, vakcin_, n);
     dialog.ldDatPlan = vakcin_.get<DateTime>("datplan" + n).date();
     dialog.lcPrac = vakcin_.get<QString>("prac" + n);
     dialog.run();
