@@ -20,7 +20,14 @@ volatile std::sig_atomic_t stopped = 0;
     std::signal(SIGTERM, [](int) { stopped = 1; });
     sqlite3* database = nullptr;
     sqlite3_open_v2(path.constData(), &database, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_busy_timeout(database, 600'000);
+    // It waits as a station of the program does, trying again within a few milliseconds.
+    sqlite3_busy_handler(
+        database,
+        [](void*, int tries) {
+            std::this_thread::sleep_for(std::chrono::microseconds(500 + (tries * 7919) % 3000));
+            return 1;
+        },
+        nullptr);
     sqlite3_exec(database, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
     const QByteArray sql = "BEGIN IMMEDIATE; UPDATE \"" + table + "\" SET _deleted = _deleted WHERE _recno = (SELECT " +
                            "min(_recno) FROM \"" + table + "\"); COMMIT";

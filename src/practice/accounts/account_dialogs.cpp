@@ -8,6 +8,7 @@
 #include "practice/accounts/code_checks.h"
 #include "practice/accounts/health_insurers.h"
 #include "practice/core/practice_type.h"
+#include "practice/core/settings.h"
 
 namespace zepir {
 
@@ -123,6 +124,23 @@ bool VymazUct::accept()
         return refuse("Nepodařilo se uložit změny!\n" + count.error().text);
     msg::info(QString("Počet vymazaných účtů: %1").arg(*count), windowTitle());
     return true;
+}
+
+void finishRemovalOfSubmitted()
+{
+    if (!fconfig.dZibVymazUctDo().isValid())
+        return;
+    const auto count = [] {
+        const WaitWindow wait("Dokončuji mazání předaných účtů. Čekejte...");
+        return Accounts(practiceDatabase()).finishRemoval();
+    }();
+    if (!count)
+        msg::vystraha("Nepodařilo se dokončit mazání předaných účtů!\n" + count.error().text,
+                      "Vymazání předaných účtů");
+    else
+        msg::info(QString("Mazání předaných účtů, které se minule nedokončilo, je dokončeno. Počet vymazaných účtů: %1")
+                      .arg(*count),
+                  "Vymazání předaných účtů");
 }
 
 OpenAccountsRun::OpenAccountsRun(const QString& name, const QString& title, const QString& what,

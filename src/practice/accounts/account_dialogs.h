@@ -83,4 +83,7 @@ public:
     dlg_prepisl();
 };
 
+/// Completes a removal of submitted accounts that was cut short, telling the user.
+void finishRemovalOfSubmitted();
+
 } // namespace zepir

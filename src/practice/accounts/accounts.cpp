@@ -10,6 +10,9 @@
 
 #include <QSet>
 
+#include <chrono>
+#include <thread>
+
 namespace zepir {
 
 namespace {
@@ -240,25 +243,93 @@ Result<int> Accounts::reopen(QDate from, QDate to, const QString& insurer)
     return count;
 }
 
+namespace {
+
+// A removal runs in portions, each its own transaction of whole accounts with their lines, so that another station's
+// save waits for one portion at most.
+constexpr int kAccountsPerPortion = 2'000;
+constexpr std::size_t kOrphansPerPortion = 20'000;
+constexpr const char* kLineTables[] = {"UCTYVYK", "UCTYLEKY"};
+constexpr std::chrono::milliseconds kTurnOfOthers{5};
+
+} // namespace
+
 Result<int> Accounts::removeSubmitted(QDate upTo)
 {
+    // The day stays asked for until the last portion is in, and a practice opened meanwhile finishes the job, so a
+    // removal that was cut short is completed rather than left half done.
+    if (const Status asked = fconfig.dZibVymazUctDo.save(upTo); !asked)
+        return asked.error();
     int count = 0;
-    ZEPIR_TRY(database_.transact([&] {
-        count = database_.rows<UCTY>().between(UCTY::hdat, {}, upTo).where(isClosed).remove();
-        // Only the account numbers are read here, not the whole rows.
-        QSet<QString> kept;
+    const Rows submitted = database_.rows<UCTY>().between(UCTY::hdat, {}, upTo).where(isClosed);
+    for (bool more = true; more;) {
+        ZEPIR_TRY(database_.transact([&] {
+            // Read in the portion's own transaction, so an account reopened meanwhile is not among them.
+            const std::vector<Record> accounts = submitted.pageAfter(nullptr, kAccountsPerPortion);
+            more = int(accounts.size()) == kAccountsPerPortion;
+            std::vector<RecNo> numbers;
+            for (const Record& account : accounts)
+                numbers.push_back(account.recno());
+            for (const char* table : kLineTables) {
+                std::vector<RecNo> lines;
+                for (const Record& account : accounts) {
+                    const std::vector<RecNo> own =
+                        database_.rows(table).matching("hciv", account[UCTY::hciv]).numbers();
+                    lines.insert(lines.end(), own.begin(), own.end());
+                }
+                database_.cursor(table).update(lines, [](Record& line) { line.setDeleted(true); });
+            }
+            database_.cursor("UCTY").update(numbers, [](Record& account) { account.setDeleted(true); });
+            count += int(accounts.size());
+        }));
+        // Long enough for a station that waits to take its turn, as it tries again within a few milliseconds.
+        std::this_thread::sleep_for(kTurnOfOthers);
+    }
+    ZEPIR_TRY(removeOrphanLines());
+    ZEPIR_TRY(fconfig.dZibVymazUctDo.save(QDate()));
+    return count;
+}
+
+Result<int> Accounts::finishRemoval()
+{
+    const QDate upTo = fconfig.dZibVymazUctDo();
+    return upTo.isValid() ? removeSubmitted(upTo) : 0;
+}
+
+Status Accounts::removeOrphanLines()
+{
+    // Lines that no account holds, from before or from elsewhere: found by their numbers alone, outside the writes,
+    // and each tested again in the portion that removes it.
+    QSet<QString> kept;
+    std::vector<std::pair<QString, std::vector<RecNo>>> orphans;
+    {
+        const Transaction reading(database_, Transaction::Read);
         for (const auto& [recno, number] : database_.rows<UCTY>().texts(UCTY::hciv))
             kept.insert(number);
-        for (const QString& table : {"UCTYVYK", "UCTYLEKY"}) {
-            std::vector<RecNo> orphans;
+        for (const char* table : kLineTables) {
+            std::vector<RecNo> lines;
             for (const auto& [recno, number] : database_.rows(table).texts("hciv")) {
                 if (!kept.contains(number))
-                    orphans.push_back(recno);
+                    lines.push_back(recno);
             }
-            database_.cursor(table).update(orphans, [](Record& line) { line.setDeleted(true); });
+            orphans.emplace_back(table, std::move(lines));
         }
-    }));
-    return count;
+    }
+    for (const auto& [table, lines] : orphans) {
+        for (std::size_t from = 0; from < lines.size(); from += kOrphansPerPortion) {
+            const std::vector<RecNo> portion(lines.begin() + qsizetype(from),
+                                             lines.begin() +
+                                                 qsizetype(std::min(lines.size(), from + kOrphansPerPortion)));
+            ZEPIR_TRY(database_.transact([&] {
+                database_.cursor(table).update(portion, [&](Record& line) {
+                    if (!database_.rows("UCTY").matching("hciv", line.value("hciv")).exists())
+                        line.setDeleted(true);
+                });
+            }));
+            std::this_thread::sleep_for(kTurnOfOthers);
+        }
+    }
+    return {};
 }
 
 std::vector<Account> Accounts::ownOpen() const

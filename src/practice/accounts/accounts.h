@@ -95,7 +95,11 @@ public:
     /// Reopens the doctor's accounts dated in the period, of one insurer unless that is empty, and counts them.
     Result<int> reopen(QDate from, QDate to, const QString& insurer);
     /// Deletes the closed accounts dated up to that day, and every line left without an account. Counts the accounts.
+    /// It runs in portions of whole accounts; the day is kept in the settings until the job is done, so that
+    /// `finishRemoval` completes a removal that was cut short.
     Result<int> removeSubmitted(QDate upTo);
+    /// Completes the removal that was asked for and cut short, if any; counts the accounts it removed.
+    Result<int> finishRemoval();
     /// Gives the doctor's open accounts, by date, the next numbers of the series; their lines follow, and each keeps
     /// its former number in `puvhciv`. Counts the accounts; one that another station holds stops them all.
     Result<int> renumberOpen();
@@ -123,6 +127,7 @@ public:
     Status reprice(RecordOf<UCTYLEKY>& line, const QString& insurer) const;
 
 private:
+    Status removeOrphanLines();
     using Change = std::function<void(Account&)>;
 
     Result<Account> change(Account account, const Change& work);

@@ -33,6 +33,8 @@ void registerAccounts()
     addForm<Precis>("Precis", uprava.iZibOrdin, Access::EditAll, "Ordinace");
     addForm<RozOdb>("RozOdb", uprava.iZibOrdin, Access::EditAll, "Ordinace");
     forms().add<dlg_prepisl>("dlg_prepisl");
+    // The practice finishes a cut-short removal as it opens.
+    menuActions().add("dokoncivymazuct", finishRemovalOfSubmitted);
     for (const char* name : {"precen", "vymazuct"})
         menuActions().add(name, [name] { oApp.oSession->spustform(name); });
 }

@@ -86,6 +86,7 @@ void withInternet(const QString& action)
 
 void app::po_startu_firmy()
 {
+    menuActions().run("dokoncivymazuct");
     remindOfDueTasks();
     withInternet("eet_test_reg_trzeb");
     menuActions().run("eet_test_cert");

@@ -21,6 +21,7 @@ struct FConfigKeys : FirConfigKeys {
     ZEPIR_SETTING(nZibMes, 1);
     ZEPIR_SETTING(cZibLicZepir);     ///< P general, D dental, O optics, X all
     ZEPIR_SETTING(dZibZahaj, today); ///< records are kept here since this day
+    ZEPIR_SETTING(dZibVymazUctDo);   ///< a removal of submitted accounts up to this day is not finished yet
     ZEPIR_SETTING(nZibTypOrg, 1);
 
     // The facility

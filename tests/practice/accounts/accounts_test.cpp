@@ -1,8 +1,13 @@
 #include "practice/accounts/document_numbers.h"
+#include "support/base/accidents.h"
 #include "support/surgery/surgery.h"
 #include "tables/poklad.h"
 #include "tables/stomagdo.h"
 #include "tables/szm.h"
+
+#include <QRandomGenerator>
+#include <QThread>
+#include <QTimer>
 
 namespace zepir {
 namespace {
@@ -189,6 +194,63 @@ TEST_F(AccountService, DeletingSubmittedAccountsLeavesTheOpenOnesAndNoOrphans)
     EXPECT_FALSE(accounts.find("0000004"));
     EXPECT_EQ(db.rows<UCTYVYK>().count(), 2);
     EXPECT_EQ(db.rows<UCTYLEKY>().count(), 2);
+}
+
+TEST_F(AccountService, ARemovalCutShortLeavesWholeAccountsAndTheNextOpeningFinishesIt)
+{
+    // More submitted accounts than one portion takes, each with a line of each kind, and every tenth one open.
+    constexpr int kAccounts = 2'600;
+    ASSERT_OK(db.transact([&] {
+        for (int number = 1; number <= kAccounts; ++number) {
+            const QString hciv = QString::number(number).rightJustified(7, u'0');
+            db.append(Account()
+                          .set(UCTY::id, number)
+                          .set(UCTY::hciv, hciv)
+                          .set(UCTY::hdat, QDate(2020, 6, 1))
+                          .set(UCTY::hukl, number % 10 ? "X" : ""));
+            db.append(RecordOf<UCTYVYK>().set(UCTYVYK::id, number).set(UCTYVYK::hciv, hciv));
+            db.append(RecordOf<UCTYLEKY>().set(UCTYLEKY::id, number).set(UCTYLEKY::hciv, hciv));
+        }
+    }));
+    const auto expectWholeAccounts = [&] {
+        const qint64 accounts = db.rows<UCTY>().count();
+        EXPECT_EQ(db.rows<UCTY>().where([](const Account& account) { return account[UCTY::hukl].isEmpty(); }).count(),
+                  kAccounts / 10);
+        EXPECT_EQ(db.rows<UCTYVYK>().count(), accounts);
+        EXPECT_EQ(db.rows<UCTYLEKY>().count(), accounts);
+        for (const auto& line : db.rows<UCTYVYK>())
+            ASSERT_TRUE(db.find(UCTY::hciv, line[UCTYVYK::hciv])) << line[UCTYVYK::hciv].toStdString();
+    };
+
+    const quint32 seed = std::random_device()();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    QRandomGenerator random(seed);
+    for (int cut = 0; cut < 3; ++cut) {
+        ChildProcess child([&](const auto& signal) {
+            // Nobody would answer a question about a busy lock.
+            QTimer::singleShot(0, ChildProcess::crash);
+            station.openAnew();
+            signal();
+            Accounts(station.db()).removeSubmitted(QDate(2020, 12, 31)).orThrow();
+            ChildProcess::hang();
+        });
+        ASSERT_TRUE(child.waitForSignal());
+        QThread::msleep(random.bounded(300));
+        child.kill();
+        expectWholeAccounts();
+    }
+
+    ASSERT_OK(oApp.oFConfig.dejkonfig());
+    const qint64 left = db.rows<UCTY>().count();
+    EXPECT_EQ(fconfig.dZibVymazUctDo().isValid(), left > kAccounts / 10) << "asked for until it is done";
+    if (left == kAccounts)
+        ASSERT_OK(accounts.removeSubmitted(QDate(2020, 12, 31))); // every cut came before the first portion
+    else
+        EXPECT_EQ(*accounts.finishRemoval(), left - kAccounts / 10);
+    EXPECT_EQ(db.rows<UCTY>().count(), kAccounts / 10);
+    expectWholeAccounts();
+    EXPECT_FALSE(fconfig.dZibVymazUctDo().isValid());
+    EXPECT_EQ(*accounts.finishRemoval(), 0);
 }
 
 TEST_F(AccountService, ADentalPracticeHandsOverItsProductsOnceADay)

@@ -123,6 +123,16 @@ TEST_F(AccountWindows, DeletingSubmittedAccountsNeedsTheRightAndAYes)
     ui.press("OK");
     ui.answer("Opravdu chcete vymazat", "Ano");
     ui.answer("Počet vymazaných účtů: 1");
+
+    // A removal that was cut short is finished as the practice opens, and nothing is asked when none was.
+    ASSERT_OK(accounts.setClosed(addAccount(addPatient())[UCTY::hciv], true));
+    ui.start([] { menuActions().run("dokoncivymazuct"); });
+    EXPECT_TRUE(db.rows<UCTY>().exists());
+    ASSERT_OK(fconfig.dZibVymazUctDo.save(QDate(2025, 4, 5)));
+    ui.start([] { menuActions().run("dokoncivymazuct"); });
+    ui.answer("Mazání předaných účtů, které se minule nedokončilo, je dokončeno. Počet vymazaných účtů: 1");
+    EXPECT_FALSE(db.rows<UCTY>().exists());
+    EXPECT_FALSE(fconfig.dZibVymazUctDo().isValid());
 }
 
 TEST_F(AccountWindows, IrregularCareIsPricedAndRepeatsThePatient)
