@@ -106,7 +106,7 @@ QString journalLine(const Record& row)
     const int sequence = row.get<int>("iddavka");
     const int branch = row.get<int>("pobocka");
     return QString("%1  %2  %3  %4  %5")
-        .arg(row.get<QString>("akce") == "VYT" ? "Vytvořena" : "Přijata  ", batchFileName(sequence, branch),
+        .arg(row.get<QString>("akce") == "VYT" ? "Vytvořena" : "Přijata", batchFileName(sequence, branch),
              branch == 0 ? QString("centrála  ") : QString("pobočka %1").arg(branch, -2),
              row.get<DateTime>("datvyst").date().toString("dd.MM.yyyy"), row.get<QString>("oduziv"));
 }
@@ -201,9 +201,8 @@ void wizimport()
     page2.onOk([&] {
         if (!folderExists(disk))
             return false;
-        const int sequence = last && last->first == box ? last->second : 0;
-        if (const QString refusal = sourceRefusal(box, own, own == 0 ? sequence : (last ? last->second : 0));
-            !refusal.isEmpty()) {
+        // The name expected follows the last batch received, from whichever branch.
+        if (const QString refusal = sourceRefusal(box, own, last ? last->second : 0); !refusal.isEmpty()) {
             msg::fatalchyba(refusal, "Špatný zdroj dávky");
             return false;
         }

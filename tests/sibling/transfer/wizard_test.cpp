@@ -1,0 +1,110 @@
+#include "framework/context/aplikace.h"
+#include "framework/context/registry.h"
+#include "framework/context/settings.h"
+#include "framework/context/uniq.h"
+#include "platform/table/database.h"
+#include "sibling/core/settings.h"
+#include "sibling/host/product.h"
+#include "support/base/temp_folder.h"
+#include "support/base/testing.h"
+#include "support/driver/driver.h"
+#include "support/program/program.h"
+#include "tables/dzurnal.h"
+#include "tables/poh1.h"
+
+#include <QDir>
+
+namespace zepir::sibling {
+namespace {
+
+void journal(int iddavka, int pobocka, const QString& akce)
+{
+    oApp.database->append(RecordOf<DZURNAL>()
+                              .set(DZURNAL::id, nove_id("dzurnal"))
+                              .set(DZURNAL::iddavka, iddavka)
+                              .set(DZURNAL::pobocka, pobocka)
+                              .set(DZURNAL::akce, akce));
+}
+
+qint64 created()
+{
+    return oApp.database->rows<DZURNAL>().matching(DZURNAL::akce, "VYT").count();
+}
+
+TEST(BatchWizards, CreateAndReceiveThroughTheirPages)
+{
+    const TempFolder disk;
+    Program program(hostProduct);
+    program.firstStart();
+    Driver& ui = program.ui;
+    fconfig.cZibIco.set("12345678");
+    firconfig.nZibPobocka.set(3);
+    for (int sequence = 1; sequence <= 11; ++sequence)
+        journal(sequence, 3, "VYT");
+    oApp.database->append(RecordOf<POH1>().set(POH1::id, nove_id("POH1")).set(POH1::doklad, "250001"));
+
+    // Storno on any page leaves no row.
+    ui.menu("Servis|Vytvoření dávky...");
+    EXPECT_EQ(ui.title(), "Průvodce vytvořením dávky");
+    EXPECT_FALSE(ui.isEnabled("Cmdzpet"));
+    ui.press("Další >");
+    ui.press("Další >");
+    EXPECT_THAT(ui.text("davka").toStdString(), testing::HasSubstr("POH1"));
+    ui.press("Storno");
+    EXPECT_EQ(created(), 11);
+
+    ui.menu("Servis|Vytvoření dávky...");
+    ui.press("Další >");
+    ui.picture("dlgexp2");
+    ui.press("Další >");
+    ui.picture("dlgexp3");
+    ui.press("Další >");
+    ui.enter("Zibcmb1", disk.path());
+    ui.press("Další >");
+    EXPECT_EQ(ui.text("Ziblbltitulek"), "Dávkový soubor (export)");
+    EXPECT_EQ(ui.text("archiv"), disk / "00120003.ZIP");
+    EXPECT_FALSE(ui.has("Zibcmdvyber"));
+    ui.picture("dlgexp5");
+    ui.press("Dokončit>");
+    ui.answer("Dávka 00120003.ZIP byla vytvořena.");
+    EXPECT_TRUE(QFile::exists(disk / "00120003.ZIP"));
+    EXPECT_EQ(created(), 12);
+    EXPECT_EQ(oApp.database->rows<DZURNAL>().inStoredOrder().last()->get<int>("iddavka"), 12);
+
+    // The head office that last received sequence 4 from branch 3 refuses branch 0.
+    firconfig.nZibPobocka.set(0);
+    journal(4, 3, "PRI");
+    ui.menu("Servis|Přihrání dávky...");
+    EXPECT_EQ(ui.title(), "Průvodce přijetím dávky");
+    ui.press("Další >");
+    ui.enter("Zibcmb1", disk.path());
+    EXPECT_EQ(ui.text("txtPobocka"), "3");
+    ui.picture("dlgimp2");
+    ui.enter("txtPobocka", "0");
+    ui.press("Další >");
+    ui.answer("Z centrály nelze přihrávat na centrálu\n00050000.ZIP");
+    EXPECT_EQ(ui.title(), "Průvodce přijetím dávky");
+    ui.enter("txtPobocka", "3");
+    ui.press("Další >");
+    EXPECT_EQ(ui.text("archiv"), disk / "00050003.ZIP");
+    ui.press("Další >");
+    ui.answer("Archív " + disk / "00050003.ZIP" + " nenalezen.");
+    ui.press("Storno");
+
+    ui.menu("Servis|Přehled dávek...");
+    EXPECT_EQ(ui.title(), "Přehled dávek");
+    EXPECT_EQ(ui.items("dzurnal").size(), 13);
+    ui.picture("Dlg_Davka");
+    ui.press("OK");
+
+    // Without the right the wizards do not start.
+    uziprava.lZibDavky.set(false);
+    ui.start([] { menuActions().run("dlg_vytdav"); });
+    ui.answer("Pro uskutečnění této operace nemáte dostatečné oprávnění!");
+    uziprava.lZibDavky.set(true);
+    program.leavePractice();
+    program.quit();
+}
+
+} // namespace
+} // namespace zepir::sibling
