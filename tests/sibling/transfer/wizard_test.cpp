@@ -9,6 +9,7 @@
 #include "support/base/testing.h"
 #include "support/driver/driver.h"
 #include "support/program/program.h"
+#include "tables/cisico.h"
 #include "tables/dzurnal.h"
 #include "tables/poh1.h"
 
@@ -102,6 +103,56 @@ TEST(BatchWizards, CreateAndReceiveThroughTheirPages)
     ui.start([] { menuActions().run("dlg_vytdav"); });
     ui.answer("Pro uskutečnění této operace nemáte dostatečné oprávnění!");
     uziprava.lZibDavky.set(true);
+    program.leavePractice();
+    program.quit();
+}
+
+TEST(AgendaTransfer, PartnersGoOutAndComeBackThroughTheToolbar)
+{
+    const TempFolder folder;
+    Program program(hostProduct);
+    program.firstStart();
+    Driver& ui = program.ui;
+    oApp.database->append(RecordOf<CISICO>()
+                              .set(CISICO::id, nove_id("CISICO"))
+                              .set(CISICO::ico, "27074358")
+                              .set(CISICO::nazev, "Žlutý kůň"));
+    ui.menu("Firma|Adresář firem");
+    ui.press("export");
+    ui.choosePath(folder.path());
+    ui.answer("Přejete si provést export souborů?", "Ano");
+    ui.answer("Export souborů dokončen.");
+    ASSERT_TRUE(QFile::exists(folder / "cisico.dbf"));
+
+    // A second export asks before it overwrites.
+    ui.press("export");
+    ui.choosePath(folder.path());
+    ui.answer("Přejete si provést export souborů?", "Ano");
+    ui.answer("Cílové místo již obsahuje soubor: CISICO. Má se přepsat?", "Ne");
+
+    const int id = oApp.database->find(CISICO::ico, "27074358")->get<int>("id");
+    oApp.database->rows("CISICO").remove();
+    ui.press("import");
+    ui.choosePath(folder.path());
+    ui.answer("Přejete si provést import souborů?", "Ano");
+    ui.answer("Import souborů byl dokončený.");
+    const auto back = oApp.database->find(CISICO::ico, "27074358");
+    ASSERT_TRUE(back);
+    EXPECT_EQ((*back)[CISICO::nazev], "Žlutý kůň");
+    EXPECT_GT((*back)[CISICO::id], id);
+
+    // Present partners stay by default: nothing more comes in.
+    ui.press("import");
+    ui.choosePath(folder.path());
+    ui.answer("Přejete si provést import souborů?", "Ano");
+    ui.answer("Import souborů byl dokončený.");
+    EXPECT_EQ(oApp.database->rows("CISICO").count(), 1);
+
+    // Not from the firm's own folder.
+    ui.press("import");
+    ui.choosePath(oApp.sys_datapath1);
+    ui.answer("Nemá smysl importovat z právě zpracovávané firmy.");
+    ui.closeWindow();
     program.leavePractice();
     program.quit();
 }
