@@ -98,7 +98,7 @@ QString BatchExport::proposedName() const
     return batchFileName(nextSequence(firm_), ownBranch());
 }
 
-Status BatchExport::finish(uniq& ids, const QString& archive, const std::function<Status()>& pack)
+Status BatchExport::dav5(uniq& ids, const QString& archive, const std::function<Status()>& pack)
 {
     return firm_.transact([&] {
         // Another station may have created a batch since the name was shown.
@@ -173,7 +173,7 @@ QString BatchImport::batchNumberText() const
     return batch_ ? QString::number(batchNumber(batch_->iddavka, batch_->pobocka)) : QString("0");
 }
 
-Result<ImportResult> BatchImport::finish(uniq& ids)
+Result<ImportResult> BatchImport::idav6(uniq& ids)
 {
     if (!batch_)
         return Error{0, "Není vybrána žádná dávka."};

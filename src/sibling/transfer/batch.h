@@ -32,7 +32,7 @@ struct BatchRow {
 };
 
 /// Creating a batch. The pages export into the batch's own folder; the firm's data and journal are written only by
-/// `finish`, in one transaction, so an abandoned run leaves nothing, not even a counter moved.
+/// `dav5`, in one transaction, so an abandoned run leaves nothing, not even a counter moved.
 class BatchExport {
 public:
     explicit BatchExport(Database firm);
@@ -45,7 +45,7 @@ public:
     QString proposedName() const;
     /// Draws the journal row's id, writes the row with its copy into the batch's folder, and packs the folder into
     /// `archive` by `pack`; a failure of any step rolls everything back.
-    Status finish(uniq& ids, const QString& archive, const std::function<Status()>& pack);
+    Status dav5(uniq& ids, const QString& archive, const std::function<Status()>& pack);
 
 private:
     Database firm_;
@@ -54,7 +54,7 @@ private:
     std::map<QString, qint64> davka_;
 };
 
-/// Receiving a batch: the pages unpack and check it in the batch's own folder; `finish` loads it and writes the
+/// Receiving a batch: the pages unpack and check it in the batch's own folder; `idav6` loads it and writes the
 /// journal's row in one transaction.
 class BatchImport {
 public:
@@ -69,7 +69,7 @@ public:
     const std::map<QString, qint64>& davka() const { return davka_; }
     /// The batch number, or "0" before one was read.
     QString batchNumberText() const;
-    Result<ImportResult> finish(uniq& ids);
+    Result<ImportResult> idav6(uniq& ids);
 
 private:
     Database firm_;

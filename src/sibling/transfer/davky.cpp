@@ -26,8 +26,6 @@ namespace {
 
 constexpr char kCreating[] = "Průvodce vytvořením dávky";
 constexpr char kReceiving[] = "Průvodce přijetím dávky";
-constexpr char kIntro[] = "Tato volba umožňuje přenos dat mezi centrálou firmy a jejími pobočkami bez přímého spojení "
-                          "počítačovou sítí. Je třeba zadat ";
 constexpr char kExclusive[] =
     "Tato operace vyžaduje výhradní přístup k datům. Uzavřete všechny právě otevřené formuláře.";
 
@@ -127,7 +125,8 @@ void wizexport()
     QString disk = oApp.sys_datapath1;
 
     Page page1("dlgexp1", kCreating);
-    page1.heading(QString(kIntro) + "které evidence přenášet a jakou cestou.");
+    page1.heading("Tato volba umožňuje přenos dat mezi centrálou firmy a jejími pobočkami bez přímého spojení "
+                  "počítačovou sítí. Je třeba zadat které evidence přenášet a jakou cestou.");
     page1.body().text(kExclusive);
     page1.Cmdzpet.enabledIf([] { return false; });
     page1.onOk(noFormOpen);
@@ -159,7 +158,7 @@ void wizexport()
     page5.onOk([&] {
         if (!zip.mayPack())
             return false;
-        const Status written = batch.finish(*oApp.oUniq, zip.archiv(), [&] { return zip.pack(); });
+        const Status written = batch.dav5(*oApp.oUniq, zip.archiv(), [&] { return zip.pack(); });
         if (!written)
             msg::fatalchyba("Dávka nebyla vytvořena.\n" + written.error().text, "Pozor !");
         finished = bool(written);
@@ -188,7 +187,8 @@ void wizimport()
     QString disk = oApp.sys_datapath1;
 
     Page page1("dlgimp1", kReceiving);
-    page1.heading(QString(kIntro) + "cestou k dávce.");
+    page1.heading("Tato volba umožňuje přenos dat mezi centrálou firmy a jejími pobočkami bez přímého spojení "
+                  "počítačovou sítí. Je třeba zadat cestou k dávce.");
     page1.body().text(kExclusive);
     page1.Cmdzpet.enabledIf([] { return false; });
     page1.onOk(noFormOpen);
@@ -241,7 +241,7 @@ void wizimport()
     page6.cmdOk.text("\\<Dokončení >");
     std::optional<ImportResult> loaded;
     page6.onOk([&] {
-        const auto result = batch.finish(*oApp.oUniq);
+        const auto result = batch.idav6(*oApp.oUniq);
         if (!result)
             msg::fatalchyba("Dávka nebyla přihrána.\n" + result.error().text, "Pozor !");
         else

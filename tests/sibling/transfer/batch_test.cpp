@@ -96,7 +96,7 @@ TEST_F(HeadOfficeAndBranch, SequenceTwelveOfBranchThreeWritesItsArchiveAndJourna
     EXPECT_EQ(branch.rows("DZURNAL").count(), 12) << "nothing is written before the end";
 
     const QString archive = folder / "disk/00120003.ZIP";
-    ASSERT_OK(batch.finish(ids, archive, [&] { return packInto(archive, batch.ctemp()); }));
+    ASSERT_OK(batch.dav5(ids, archive, [&] { return packInto(archive, batch.ctemp()); }));
     const auto row = branch.rows<DZURNAL>().inStoredOrder().last();
     EXPECT_EQ((*row)[DZURNAL::akce], "VYT");
     EXPECT_EQ((*row)[DZURNAL::iddavka], 12);
@@ -123,13 +123,11 @@ TEST_F(HeadOfficeAndBranch, AnAbandonedOrFailedBatchLeavesNoRowAndNoCounterMoved
 
     BatchExport failed(branch);
     ASSERT_OK(failed.dav2(QDate(2000, 1, 1)));
-    const Status packed = failed.finish(ids, folder / "disk/00010000.ZIP", [] {
-        return Status(Error{0, "Plný disk."});
-    });
+    const Status packed = failed.dav5(ids, folder / "disk/00010000.ZIP", [] { return Status(Error{0, "Plný disk."}); });
     EXPECT_FALSE(packed);
     EXPECT_FALSE(branch.rows<DZURNAL>().matching(DZURNAL::akce, "VYT").exists());
     // The name shown is checked again at the end.
-    const Status renamed = failed.finish(ids, folder / "disk/00070000.ZIP", [] { return Status(); });
+    const Status renamed = failed.dav5(ids, folder / "disk/00070000.ZIP", [] { return Status(); });
     ASSERT_FALSE(renamed);
     EXPECT_THAT(renamed.error().text.toStdString(), testing::HasSubstr("00010000.ZIP"));
 }
@@ -147,7 +145,7 @@ TEST_F(HeadOfficeAndBranch, TheHeadOfficeReceivesTheBranchsPartnersAndInvoices)
     BatchExport created(branch);
     ASSERT_OK(created.dav2(QDate::currentDate()));
     const QString archive = folder / "disk/00010003.ZIP";
-    ASSERT_OK(created.finish(branchIds, archive, [&] { return packInto(archive, created.ctemp()); }));
+    ASSERT_OK(created.dav5(branchIds, archive, [&] { return packInto(archive, created.ctemp()); }));
 
     firconfig.nZibPobocka.set(0);
     const Database office = firm("centrala");
@@ -164,7 +162,7 @@ TEST_F(HeadOfficeAndBranch, TheHeadOfficeReceivesTheBranchsPartnersAndInvoices)
     ASSERT_OK(received.idav3(3));
     EXPECT_EQ(received.batchNumberText(), "10003");
     EXPECT_EQ(received.davka().at("POH1"), 1);
-    const auto loaded = received.finish(ids);
+    const auto loaded = received.idav6(ids);
     ASSERT_OK(loaded);
     EXPECT_EQ(office.rows("CISICO").count(), partners);
     EXPECT_EQ(office.find(CISICO::ico, "27074358")->get<QString>("nazev"), "Přejmenovaná firma");
