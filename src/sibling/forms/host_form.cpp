@@ -33,7 +33,7 @@ HostForm::HostForm(const FormDefinition& definition)
     }
     rows.setOrder(definition_.order);
     rows.first();
-    offerAgendaTransfer(actions, definition_.table.name, [this] { presunh(Move::First); });
+    offerAgendaTransfer(actions, definition_.table.name, definition_.caption, [this] { presunh(Move::First); });
 }
 
 void registerHostForms()

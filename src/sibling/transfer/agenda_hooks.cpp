@@ -6,6 +6,7 @@
 #include "framework/context/settings.h"
 #include "framework/ui/agenda/agenda_actions.h"
 #include "framework/ui/base/path_pickers.h"
+#include "framework/ui/dialogs/ravarodi.h"
 #include "platform/os/paths.h"
 #include "platform/table/database.h"
 
@@ -50,7 +51,7 @@ std::optional<AgendaHandOver> handOverOf(const QString& table)
     return std::nullopt;
 }
 
-void exportAgenda(const AgendaHandOver& agenda)
+void exportAgenda(const AgendaHandOver& agenda, const QString& caption)
 {
     const auto chosen = chooseFolder(startFolder());
     if (!chosen)
@@ -62,10 +63,12 @@ void exportAgenda(const AgendaHandOver& agenda)
         !question.isEmpty() && !msg::lanone(question, true, kExport))
         return;
     const auto written = exportTables(*oApp.database, agenda.tables, folder);
-    if (written)
+    if (written) {
+        zapisakci(caption + " - export do DBF");
         msg::info("Export souborů dokončen.", kExport);
-    else
+    } else {
         msg::varovani("Export souborů nebyl úspěšně dokončen!\n" + written.error().text, kExport);
+    }
 }
 
 bool importAgenda(const AgendaHandOver& agenda)
@@ -108,13 +111,14 @@ bool importAgenda(const AgendaHandOver& agenda)
     return true;
 }
 
-void offerAgendaTransfer(AgendaActions& actions, const QString& table, std::function<void()> imported)
+void offerAgendaTransfer(AgendaActions& actions, const QString& table, const QString& caption,
+                         std::function<void()> imported)
 {
     const auto agenda = handOverOf(table);
     if (!agenda)
         return;
     actions[AgendaAction::export_].offered = true;
-    actions[AgendaAction::export_].run = [agenda] { exportAgenda(*agenda); };
+    actions[AgendaAction::export_].run = [agenda, caption] { exportAgenda(*agenda, caption); };
     actions[AgendaAction::import].offered = true;
     actions[AgendaAction::import].run = [agenda, imported] {
         if (importAgenda(*agenda) && imported)

@@ -83,6 +83,7 @@ Result<std::map<QString, qint64>> exportTables(const Database& database, const T
 {
     std::map<QString, std::set<int>> written;
     std::map<QString, qint64> counts;
+    QStringList failures;
     for (const TransferTable& table : list) {
         if (!database.hasTable(table.soub))
             return Error{0, QString("Tabulka %1 neexistuje.").arg(table.soub)};
@@ -102,10 +103,14 @@ Result<std::map<QString, qint64>> exportTables(const Database& database, const T
             writer.append(values);
             ids.insert(row.get<int>(kId));
         }
+        // A file that cannot be written fails the export, but the others are still written.
         if (const Status done = writer.write(joinPath(folder, table.fileName().toLower())); !done)
-            return Error{0, "Export souborů nebyl úspěšně dokončen! " + done.error().text};
-        counts[table.soub] = writer.rowCount();
+            failures << done.error().text;
+        else
+            counts[table.soub] = writer.rowCount();
     }
+    if (!failures.isEmpty())
+        return Error{0, failures.join('\n')};
     return counts;
 }
 

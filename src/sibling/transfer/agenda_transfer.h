@@ -25,7 +25,8 @@ struct TransferTable {
 using TransferList = QList<TransferTable>;
 
 /// Writes each table of the list into the folder, limited by its condition, and without the items whose header was
-/// not written. The number of rows written, by table.
+/// not written. The number of rows written, by table. A file that cannot be written fails the export after the
+/// others have been written.
 Result<std::map<QString, qint64>> exportTables(const Database& database, const TransferList& list,
                                                const QString& folder);
 

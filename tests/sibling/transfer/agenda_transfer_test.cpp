@@ -128,6 +128,11 @@ TEST_F(TwoFirms, ExportWritesOnlyTheItemsOfTheHeadersWritten)
     list[1].nemazznad = true;
     ASSERT_OK(exportTables(source, list, folder / "davka"));
     EXPECT_EQ(XBaseTable::open(folder / "davka/poh1r.dbf")->rowCount(), 3);
+
+    // A file that cannot be written fails the export, and the others are written all the same.
+    QDir().mkpath(folder / "jinam/poh1.dbf");
+    EXPECT_FALSE(exportTables(source, invoices(), folder / "jinam"));
+    EXPECT_EQ(XBaseTable::open(folder / "jinam/poh1r.dbf")->rowCount(), 3);
 }
 
 TEST_F(TwoFirms, ImportedRowsTakeFreshIdsAndItemsFollowTheirHeaders)
