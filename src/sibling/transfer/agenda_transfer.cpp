@@ -178,7 +178,8 @@ Result<ImportResult> importTables(const Database& database, uniq& ids, const Tra
                     result.dropped[table.soub] += kept ? 0 : 1;
                     return !kept;
                 }
-                if (!isKeyTable || options.keyField.isEmpty())
+                // An empty key names no document, so it replaces none.
+                if (!isKeyTable || options.keyField.isEmpty() || isEmpty(row.value(options.keyField)))
                     return false;
                 const Rows present = database.rows(table.soub).matching(options.keyField, row.value(options.keyField));
                 if (!present.exists())

@@ -177,7 +177,9 @@ TEST_F(TwoFirms, AFileWithoutACodePageMarkIsReadAsCodePage852WithItsMemos)
                          0);
     partners.row({Decimal(1), "27074358", "Přepsaný název", "Žlutý štítek"});
     partners.row({Decimal(2), "99999999", "Nová firma s.r.o.", "Modrý"});
+    partners.row({Decimal(3), "", "Soukromník bez IČO", ""});
     partners.write(folder / "davka/CISICO.DBF");
+    target.append(RecordOf<CISICO>().set(CISICO::id, 700).set(CISICO::nazev, "Jiný bez IČO"));
     IdService ids = idsOf("b");
     const auto present = target.find(CISICO::ico, "27074358");
     ASSERT_TRUE(present);
@@ -190,6 +192,9 @@ TEST_F(TwoFirms, AFileWithoutACodePageMarkIsReadAsCodePage852WithItsMemos)
     EXPECT_NE((*replaced)[CISICO::id], (*present)[CISICO::id]) << "the present partner was replaced";
     EXPECT_EQ((*replaced)[CISICO::nazev], "Přepsaný název");
     EXPECT_EQ(target.find(CISICO::ico, "99999999")->get<QString>("nazev"), "Nová firma s.r.o.");
+    // An empty key replaces nothing.
+    EXPECT_TRUE(target.find(CISICO::nazev, "Jiný bez IČO"));
+    EXPECT_TRUE(target.find(CISICO::nazev, "Soukromník bez IČO"));
 }
 
 TEST_F(TwoFirms, ARefusedImportChangesNothing)
