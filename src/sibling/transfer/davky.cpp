@@ -52,7 +52,7 @@ bool noFormOpen()
 /// A wizard page; all pages of a wizard share one size.
 class Page : public zibwiz {
 public:
-    Page(const QString& name, const QString& title) : zibwiz(name, title) { setOpeningSize(560, 320); }
+    Page(const QString& name, const QString& title) : zibwiz(name, title) { setOpeningSize(660, 340); }
 
     void heading(const QString& text) { body().text(text).heading(); }
     /// The table of what a batch holds.

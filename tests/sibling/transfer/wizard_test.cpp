@@ -90,11 +90,24 @@ TEST(BatchWizards, CreateAndReceiveThroughTheirPages)
     EXPECT_EQ(ui.text("archiv"), disk / "00050003.ZIP");
     ui.press("Další >");
     ui.answer("Archív " + disk / "00050003.ZIP" + " nenalezen.");
-    ui.press("Storno");
+    ui.press("Zibcmdvyber");
+    ui.choosePath(disk / "00120003.ZIP");
+    ui.press("Další >");
+    EXPECT_THAT(ui.text("davka").toStdString(), testing::HasSubstr("POH1"));
+    ui.press("Další >");
+    ui.picture("dlgimp5");
+    ui.press("Další >");
+    ui.press("Dokončení >");
+    ui.answer("Dávka 120003 byla přihrána.");
+    const auto received = oApp.database->rows<DZURNAL>().inStoredOrder().last();
+    EXPECT_EQ((*received)[DZURNAL::akce], "PRI");
+    EXPECT_EQ((*received)[DZURNAL::iddavka], 12);
+    EXPECT_EQ((*received)[DZURNAL::pobocka], 3);
+    EXPECT_EQ(oApp.database->rows("POH1").count(), 1) << "the invoice replaced itself";
 
     ui.menu("Servis|Přehled dávek...");
     EXPECT_EQ(ui.title(), "Přehled dávek");
-    EXPECT_EQ(ui.items("dzurnal").size(), 13);
+    EXPECT_EQ(ui.items("dzurnal").size(), 14);
     ui.picture("Dlg_Davka");
     ui.press("OK");
 
