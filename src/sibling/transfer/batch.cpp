@@ -2,6 +2,7 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/context/settings.h"
+#include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/table/xbase_writer.h"
 #include "sibling/core/settings.h"
@@ -100,7 +101,8 @@ QString BatchExport::proposedName() const
 
 Status BatchExport::dav5(uniq& ids, const QString& archive, const std::function<Status()>& pack)
 {
-    return firm_.transact([&] {
+    bool packed = false;
+    const Status written = firm_.transact([&] {
         // Another station may have created a batch since the name was shown.
         const int sequence = nextSequence(firm_);
         if (fileNameOf(archive).compare(batchFileName(sequence, ownBranch()), Qt::CaseInsensitive) != 0)
@@ -124,7 +126,12 @@ Status BatchExport::dav5(uniq& ids, const QString& archive, const std::function<
         copy.append(values);
         copy.write(joinPath(ctemp_, kJournalCopy)).orThrow();
         pack().orThrow();
+        packed = true;
     });
+    // An archive whose journal row did not stay is no batch.
+    if (!written && packed)
+        (void)eraseFile(archive);
+    return written;
 }
 
 BatchImport::BatchImport(Database firm) : firm_(std::move(firm)), folder_(tempBase()), ctemp_(folder_.path())

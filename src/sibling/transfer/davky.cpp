@@ -132,8 +132,8 @@ void wizexport()
     page1.onOk(noFormOpen);
 
     Page page2("dlgexp2", kCreating);
-    page2.heading("Výběr přenášených agend do");
-    page2.body().date("Změněné od", dodne).named("dodne");
+    page2.body().date("Výběr přenášených agend do", dodne).named("dodne");
+    page2.body().text("Dávka ponese partnery a faktury zapsané nebo změněné od tohoto dne.").note();
     page2.onOk([&] {
         if (const Status exported = batch.dav2(dodne); !exported)
             return page2.refuse(exported.error().text);
