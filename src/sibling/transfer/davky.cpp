@@ -62,7 +62,7 @@ public:
             .textOf([davka] {
                 QStringList lines;
                 for (const auto& [soubor, pocvet] : davka())
-                    lines << QString("%1\t%2").arg(soubor, -12).arg(pocvet);
+                    lines << QString("%1: %2").arg(soubor).arg(pocvet);
                 return lines.isEmpty() ? QString("Dávka je prázdná.") : lines.join('\n');
             })
             .named("davka");

@@ -191,6 +191,7 @@ TEST_F(TwoFirms, AFileWithoutACodePageMarkIsReadAsCodePage852WithItsMemos)
     ASSERT_TRUE(replaced);
     EXPECT_NE((*replaced)[CISICO::id], (*present)[CISICO::id]) << "the present partner was replaced";
     EXPECT_EQ((*replaced)[CISICO::nazev], "Přepsaný název");
+    EXPECT_EQ((*replaced)[CISICO::stitky], "Žlutý štítek") << "the memo in code page 852 too";
     EXPECT_EQ(target.find(CISICO::ico, "99999999")->get<QString>("nazev"), "Nová firma s.r.o.");
     // An empty key replaces nothing.
     EXPECT_TRUE(target.find(CISICO::nazev, "Jiný bez IČO"));
@@ -201,6 +202,8 @@ TEST_F(TwoFirms, ARefusedImportChangesNothing)
 {
     addInvoice(source, 1, "250001", {"Stůl"});
     ASSERT_OK(exportTables(source, invoices(), folder / "davka"));
+    // An item without a header stays until an import has appended.
+    target.append(RecordOf<POH1R>().set(POH1R::id, 990).set(POH1R::id_hlava, 77).set(POH1R::nazev, "Bez hlavičky"));
     IdService ids = idsOf("b");
     const QStringList before = invoicesOf(target);
 
@@ -229,6 +232,7 @@ TEST_F(TwoFirms, ARefusedImportChangesNothing)
     ASSERT_FALSE(wrong);
     EXPECT_THAT(wrong.error().text.toStdString(), testing::HasSubstr("pole KURZ v 1. záznamu má chybnou hodnotu"));
     EXPECT_EQ(invoicesOf(target), before);
+    EXPECT_TRUE(target.find(POH1R::id, 990));
 }
 
 TEST_F(TwoFirms, AKillMidImportChangesNothing)

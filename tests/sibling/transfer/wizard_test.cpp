@@ -50,7 +50,12 @@ TEST(BatchWizards, CreateAndReceiveThroughTheirPages)
     EXPECT_FALSE(ui.isEnabled("Cmdzpet"));
     ui.press("Další >");
     ui.press("Další >");
-    EXPECT_THAT(ui.text("davka").toStdString(), testing::HasSubstr("POH1"));
+    EXPECT_THAT(ui.text("davka").toStdString(), testing::HasSubstr("POH1: 1"));
+    // Back to the date and on again: the batch is exported afresh.
+    ui.press("< Zpět");
+    oApp.database->append(RecordOf<POH1>().set(POH1::id, nove_id("POH1")).set(POH1::doklad, "250002"));
+    ui.press("Další >");
+    EXPECT_THAT(ui.text("davka").toStdString(), testing::HasSubstr("POH1: 2"));
     ui.press("Storno");
     EXPECT_EQ(created(), 11);
 
@@ -103,7 +108,7 @@ TEST(BatchWizards, CreateAndReceiveThroughTheirPages)
     EXPECT_EQ((*received)[DZURNAL::akce], "PRI");
     EXPECT_EQ((*received)[DZURNAL::iddavka], 12);
     EXPECT_EQ((*received)[DZURNAL::pobocka], 3);
-    EXPECT_EQ(oApp.database->rows("POH1").count(), 1) << "the invoice replaced itself";
+    EXPECT_EQ(oApp.database->rows("POH1").count(), 2) << "the invoices replaced themselves";
 
     ui.menu("Servis|Přehled dávek...");
     EXPECT_EQ(ui.title(), "Přehled dávek");
