@@ -4,6 +4,7 @@
 #include "framework/context/registry.h"
 #include "framework/ui/kody/cursors.h"
 #include "sibling/core/settings.h"
+#include "sibling/transfer/agenda_hooks.h"
 
 namespace zepir::sibling {
 
@@ -32,6 +33,7 @@ HostForm::HostForm(const FormDefinition& definition)
     }
     rows.setOrder(definition_.order);
     rows.first();
+    offerAgendaTransfer(actions, definition_.table.name, definition_.caption, [this] { presunh(Move::First); });
 }
 
 void registerHostForms()

@@ -11,6 +11,7 @@
 #include "tables/cisstit.h"
 #include "tables/cisstred.h"
 #include "tables/druhfa.h"
+#include "tables/dzurnal.h"
 #include "tables/kurzy.h"
 #include "tables/kurzyr.h"
 #include "tables/media.h"
@@ -42,7 +43,8 @@ QList<TableDef> siblingTables()
     // The framework's own tables first: the index of words, the journals and the attachments.
     return definitionsOf<SYS_FT, SYS_FTR, SYS_ZUR, RAVARODI, MEDIA, UCTOSN, CISSTRED, ZAK1, CISAKT, CISDOKL, POKLADNY,
                          BANUCTY, KURZY, KURZYR, CISSKL, CISPTERM, CISICO, CISSTIT, STITKY, SKLKARTA, DRUHFA, POH1,
-                         POH1R>();
+                         POH1R>() +
+           definitionsOf<DZURNAL>();
 }
 
 Result<Database> gen_sibling_db(const QString& path, OpenMode mode)

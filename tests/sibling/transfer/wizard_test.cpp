@@ -1,0 +1,179 @@
+#include "framework/context/aplikace.h"
+#include "framework/context/registry.h"
+#include "framework/context/settings.h"
+#include "framework/context/uniq.h"
+#include "platform/table/database.h"
+#include "sibling/core/settings.h"
+#include "sibling/host/product.h"
+#include "support/base/temp_folder.h"
+#include "support/base/testing.h"
+#include "support/driver/driver.h"
+#include "support/program/program.h"
+#include "tables/cisico.h"
+#include "tables/dzurnal.h"
+#include "tables/poh1.h"
+
+#include <QDir>
+
+namespace zepir::sibling {
+namespace {
+
+void journal(int iddavka, int pobocka, const QString& akce)
+{
+    oApp.database->append(RecordOf<DZURNAL>()
+                              .set(DZURNAL::id, nove_id("dzurnal"))
+                              .set(DZURNAL::iddavka, iddavka)
+                              .set(DZURNAL::pobocka, pobocka)
+                              .set(DZURNAL::akce, akce));
+}
+
+qint64 created()
+{
+    return oApp.database->rows<DZURNAL>().matching(DZURNAL::akce, "VYT").count();
+}
+
+TEST(BatchWizards, CreateAndReceiveThroughTheirPages)
+{
+    const TempFolder disk;
+    Program program(hostProduct);
+    program.firstStart();
+    Driver& ui = program.ui;
+    fconfig.cZibIco.set("12345678");
+    firconfig.nZibPobocka.set(3);
+    for (int sequence = 1; sequence <= 11; ++sequence)
+        journal(sequence, 3, "VYT");
+    oApp.database->append(RecordOf<POH1>().set(POH1::id, nove_id("POH1")).set(POH1::doklad, "250001"));
+
+    // Storno on any page leaves no row.
+    ui.menu("Servis|Vytvoření dávky...");
+    EXPECT_EQ(ui.title(), "Průvodce vytvořením dávky");
+    EXPECT_FALSE(ui.isEnabled("Cmdzpet"));
+    ui.press("Další >");
+    ui.press("Další >");
+    EXPECT_THAT(ui.text("davka").toStdString(), testing::HasSubstr("POH1: 1"));
+    // Back to the date and on again: the batch is exported afresh.
+    ui.press("< Zpět");
+    oApp.database->append(RecordOf<POH1>().set(POH1::id, nove_id("POH1")).set(POH1::doklad, "250002"));
+    ui.press("Další >");
+    EXPECT_THAT(ui.text("davka").toStdString(), testing::HasSubstr("POH1: 2"));
+    ui.press("Storno");
+    EXPECT_EQ(created(), 11);
+
+    ui.menu("Servis|Vytvoření dávky...");
+    ui.press("Další >");
+    ui.picture("dlgexp2");
+    ui.press("Další >");
+    ui.picture("dlgexp3");
+    ui.press("Další >");
+    ui.enter("Zibcmb1", disk.path());
+    ui.press("Další >");
+    EXPECT_EQ(ui.text("Ziblbltitulek"), "Dávkový soubor (export)");
+    EXPECT_EQ(ui.text("archiv"), disk / "00120003.ZIP");
+    EXPECT_FALSE(ui.has("Zibcmdvyber"));
+    ui.picture("dlgexp5");
+    ui.press("Dokončit>");
+    ui.answer("Dávka 00120003.ZIP byla vytvořena.");
+    EXPECT_TRUE(QFile::exists(disk / "00120003.ZIP"));
+    EXPECT_EQ(created(), 12);
+    EXPECT_EQ(oApp.database->rows<DZURNAL>().inStoredOrder().last()->get<int>("iddavka"), 12);
+
+    // The head office that last received sequence 4 from branch 3 refuses branch 0.
+    firconfig.nZibPobocka.set(0);
+    journal(4, 3, "PRI");
+    ui.menu("Servis|Přihrání dávky...");
+    EXPECT_EQ(ui.title(), "Průvodce přijetím dávky");
+    ui.press("Další >");
+    ui.enter("Zibcmb1", disk.path());
+    EXPECT_EQ(ui.text("txtPobocka"), "3");
+    ui.picture("dlgimp2");
+    ui.enter("txtPobocka", "0");
+    ui.press("Další >");
+    ui.answer("Z centrály nelze přihrávat na centrálu\n00050000.ZIP");
+    EXPECT_EQ(ui.title(), "Průvodce přijetím dávky");
+    ui.enter("txtPobocka", "3");
+    ui.press("Další >");
+    EXPECT_EQ(ui.text("archiv"), disk / "00050003.ZIP");
+    ui.press("Další >");
+    ui.answer("Archív " + disk / "00050003.ZIP" + " nenalezen.");
+    ui.press("Zibcmdvyber");
+    ui.choosePath(disk / "00120003.ZIP");
+    ui.press("Další >");
+    EXPECT_THAT(ui.text("davka").toStdString(), testing::HasSubstr("POH1"));
+    ui.press("Další >");
+    ui.picture("dlgimp5");
+    ui.press("Další >");
+    ui.press("Dokončení >");
+    ui.answer("Dávka 120003 byla přihrána.");
+    const auto received = oApp.database->rows<DZURNAL>().inStoredOrder().last();
+    EXPECT_EQ((*received)[DZURNAL::akce], "PRI");
+    EXPECT_EQ((*received)[DZURNAL::iddavka], 12);
+    EXPECT_EQ((*received)[DZURNAL::pobocka], 3);
+    EXPECT_EQ(oApp.database->rows("POH1").count(), 2) << "the invoices replaced themselves";
+
+    ui.menu("Servis|Přehled dávek...");
+    EXPECT_EQ(ui.title(), "Přehled dávek");
+    EXPECT_EQ(ui.items("dzurnal").size(), 14);
+    ui.picture("Dlg_Davka");
+    ui.press("OK");
+
+    // Without the right the wizards do not start.
+    uziprava.lZibDavky.set(false);
+    ui.start([] { menuActions().run("dlg_vytdav"); });
+    ui.answer("Pro uskutečnění této operace nemáte dostatečné oprávnění!");
+    uziprava.lZibDavky.set(true);
+    program.leavePractice();
+    program.quit();
+}
+
+TEST(AgendaTransfer, PartnersGoOutAndComeBackThroughTheToolbar)
+{
+    const TempFolder folder;
+    Program program(hostProduct);
+    program.firstStart();
+    Driver& ui = program.ui;
+    oApp.database->append(RecordOf<CISICO>()
+                              .set(CISICO::id, nove_id("CISICO"))
+                              .set(CISICO::ico, "27074358")
+                              .set(CISICO::nazev, "Žlutý kůň"));
+    ui.menu("Firma|Adresář firem");
+    ui.press("export");
+    ui.choosePath(folder.path());
+    ui.answer("Přejete si provést export souborů?", "Ano");
+    ui.answer("Export souborů dokončen.");
+    ASSERT_TRUE(QFile::exists(folder / "cisico.dbf"));
+
+    // A second export asks before it overwrites.
+    ui.press("export");
+    ui.choosePath(folder.path());
+    ui.answer("Přejete si provést export souborů?", "Ano");
+    ui.answer("Cílové místo již obsahuje soubor: CISICO. Má se přepsat?", "Ne");
+
+    const int id = oApp.database->find(CISICO::ico, "27074358")->get<int>("id");
+    oApp.database->rows("CISICO").remove();
+    ui.press("import");
+    ui.choosePath(folder.path());
+    ui.answer("Přejete si provést import souborů?", "Ano");
+    ui.answer("Import souborů byl dokončený.");
+    const auto back = oApp.database->find(CISICO::ico, "27074358");
+    ASSERT_TRUE(back);
+    EXPECT_EQ((*back)[CISICO::nazev], "Žlutý kůň");
+    EXPECT_GT((*back)[CISICO::id], id);
+
+    // Present partners stay by default: nothing more comes in.
+    ui.press("import");
+    ui.choosePath(folder.path());
+    ui.answer("Přejete si provést import souborů?", "Ano");
+    ui.answer("Import souborů byl dokončený.");
+    EXPECT_EQ(oApp.database->rows("CISICO").count(), 1);
+
+    // Not from the firm's own folder.
+    ui.press("import");
+    ui.choosePath(oApp.sys_datapath1);
+    ui.answer("Nemá smysl importovat z právě zpracovávané firmy.");
+    ui.closeWindow();
+    program.leavePractice();
+    program.quit();
+}
+
+} // namespace
+} // namespace zepir::sibling
