@@ -172,6 +172,23 @@ TEST_F(HostTools, F6CountsCashPrintsTheRowsOfTheCurrencyAndWritesTheTotal)
     ui.press("Storno");
 }
 
+TEST(PracticeKeys, F6AndF7OpenNothingInThePractice)
+{
+    FakeDesktop desktop;
+    Program practice;
+    practice.firstStart();
+    Decimal castka;
+    dlgwiz form("dlgpole", "Pole");
+    form.body().field("Částka", castka).named("txtZaklad22");
+    practice.ui.show(form);
+    practice.ui.key(Qt::Key_F6);
+    practice.ui.key(Qt::Key_F7);
+    EXPECT_EQ(practice.ui.title(), "Pole");
+    practice.ui.press("Storno");
+    practice.leavePractice();
+    practice.quit();
+}
+
 TEST(CashCount, TheSheetOfKorunyHoldsTwelveRowsAndOfOtherCurrenciesAll)
 {
     std::array<int, sibling::pocradku> counts{};

@@ -64,8 +64,6 @@ public:
     QString graf;
     std::array<QString, 6> labc;
     QString PopY;
-    QString tfkonec = "Uzavření grafu";
-    bool pohgraf = false;
     double minx = 0, miny = 0, mx = 1, my = 1;
 
 protected:

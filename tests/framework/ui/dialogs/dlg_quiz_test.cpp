@@ -116,6 +116,14 @@ TEST_F(Questionnaire, TestersSeeWhyAndAQuestionnaireWithoutAnswersHasNoQuestions
     EXPECT_FALSE(decode(document).contains("Questions"));
 }
 
+TEST_F(Questionnaire, WithoutTheInternetItDoesNotOpen)
+{
+    setInstallation("network/probeHosts", "nikde.invalid");
+    Dotaznik quiz;
+    EXPECT_FALSE(quiz.ask());
+    EXPECT_TRUE(server.requests().empty());
+}
+
 class UntrustedQuestionnaire : public Questionnaire {
 protected:
     UntrustedQuestionnaire() : Questionnaire(HttpServer::Security::UntrustedTls) {}
