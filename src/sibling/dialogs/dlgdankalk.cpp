@@ -91,65 +91,115 @@ void dlgdankalk::addVatBlock(bool backward)
     Panel& block = body().group("DAŇ Z PŘIDANÉ HODNOTY");
     const std::vector<ziblbl*> columns =
         header(block, backward ? QStringList{"Celkem", "Daň", "Základ"} : QStringList{"Základ", "Daň", "Celkem"});
-    struct Rate {
-        const char* suffix;
+    struct Line {
+        const char* label;
+        const char* input;
+        const char* tax;
+        const char* result;
         Decimal rate;
+        Verdict (dlgdankalk::*compute)();
     };
-    const Rate rates[] = {{"22", fconfig.nZibSazDph2()}, {"5", fconfig.nZibSazDph1()}, {"3", fconfig.nZibSazDph3()}};
+    const Line forward[] = {
+        {"lblDph22", "txtDph22zaklad", "txtDph22dan", "txtDph22celkem", fconfig.nZibSazDph2(), &dlgdankalk::vypdph22},
+        {"lblDph5", "txtDph5zaklad", "txtDph5dan", "txtDph5celkem", fconfig.nZibSazDph1(), &dlgdankalk::vypdph5},
+        {"lblDph3", "txtDph3zaklad", "txtDph3dan", "txtDph3celkem", fconfig.nZibSazDph3(), &dlgdankalk::vypdph3}};
+    const Line back[] = {{"lblZpetDph22", "txtZpetDph22celkem", "txtZpetDph22dan", "txtZpetDph22zaklad",
+                          fconfig.nZibSazDph2(), &dlgdankalk::zpetdph22},
+                         {"lblZpetDph5", "txtZpetDph5celkem", "txtZpetDph5dan", "txtZpetDph5zaklad",
+                          fconfig.nZibSazDph1(), &dlgdankalk::zpetdph5},
+                         {"lblZpetDph3", "txtZpetDph3celkem", "txtZpetDph3dan", "txtZpetDph3zaklad",
+                          fconfig.nZibSazDph3(), &dlgdankalk::zpetdph3}};
     for (int i = 0; i < 3; ++i) {
+        const Line& line = (backward ? back : forward)[i];
         VatRow& row = (backward ? backward_ : forward_)[i];
-        const QString stem = QString(backward ? "ZpetDph" : "Dph") + rates[i].suffix;
-        const Decimal rate = rates[i].rate;
-        const bool basic = i == 0;
-        Panel& line = block.row();
-        line.text(rateCaption(rate)).named("lbl" + stem).label()->setFixedWidth(kCaptionWidth);
-        zibtxt& input = line.field("", row.input)
-                            .mask(kAmountMask)
-                            .named("txt" + stem + (backward ? "celkem" : "zaklad"))
-                            .aplValid([this, &row, rate, backward, basic] {
-                                if (backward && !basic)
-                                    lPredatZadanyText = false;
-                                if (row.input.isZero()) {
-                                    row.tax = row.result = 0;
-                                    return Verdict(true);
-                                }
-                                const TaxCalculation done =
-                                    backward ? vatFromTotal(row.input, rate) : vatFromBase(row.input, rate);
-                                row.tax = done.tax;
-                                row.result = done.result;
-                                nPoslKalk = done.result;
-                                nPoslDan = done.tax;
-                                lPredatZadanyText = !backward;
-                                if (!backward)
-                                    nPoslZadany = row.input;
-                                return Verdict(true);
-                            });
-        zibtxt& tax = line.display("", row.tax).mask(kAmountMask).named("txt" + stem + "dan");
-        zibtxt& result =
-            line.display("", row.result).mask(kAmountMask).named("txt" + stem + (backward ? "zaklad" : "celkem"));
-        line.stretch();
+        row.rate = line.rate;
+        Panel& cells = block.row();
+        cells.text(rateCaption(line.rate)).named(line.label).label()->setFixedWidth(kCaptionWidth);
+        zibtxt& input =
+            cells.field("", row.input).mask(kAmountMask).named(line.input).aplValid([this, compute = line.compute] {
+                return (this->*compute)();
+            });
+        zibtxt& tax = cells.display("", row.tax).mask(kAmountMask).named(line.tax);
+        zibtxt& result = cells.display("", row.result).mask(kAmountMask).named(line.result);
+        cells.stretch();
         if (i == 0)
             fitColumns(columns, {&input, &tax, &result});
     }
+}
+
+Verdict dlgdankalk::vat(VatRow& row, bool backward)
+{
+    if (row.input.isZero()) {
+        row.tax = row.result = 0;
+        return true;
+    }
+    const TaxCalculation done = backward ? vatFromTotal(row.input, row.rate) : vatFromBase(row.input, row.rate);
+    row.tax = done.tax;
+    row.result = done.result;
+    nPoslKalk = done.result;
+    nPoslDan = done.tax;
+    lPredatZadanyText = !backward;
+    if (!backward)
+        nPoslZadany = row.input;
+    return true;
+}
+
+Verdict dlgdankalk::vypdph22()
+{
+    return vat(forward_[0], false);
+}
+
+Verdict dlgdankalk::vypdph5()
+{
+    return vat(forward_[1], false);
+}
+
+Verdict dlgdankalk::vypdph3()
+{
+    return vat(forward_[2], false);
+}
+
+Verdict dlgdankalk::zpetdph22()
+{
+    return vat(backward_[0], true);
+}
+
+// The reduced rates forget a forward base even when their total is 0.
+Verdict dlgdankalk::zpetdph5()
+{
+    lPredatZadanyText = false;
+    return vat(backward_[1], true);
+}
+
+Verdict dlgdankalk::zpetdph3()
+{
+    lPredatZadanyText = false;
+    return vat(backward_[2], true);
 }
 
 void dlgdankalk::addIncomeTaxBlock()
 {
     Panel& block = body().group("DAŇ Z PŘÍJMŮ");
     const std::vector<ziblbl*> columns = header(block, {"Základ", "Daň", "Čistý příjem"});
-    const std::pair<const char*, const char*> rows[] = {
-        {"DP právnických osob", "Dpp"}, {"DP fyzických osob", "Dpf"}, {"DP fyz.osob (měsíční)", "Dpm"}};
+    struct Line {
+        const char* caption;
+        const char* input;
+        const char* tax;
+        const char* net;
+    };
+    const Line lines[] = {{"DP právnických osob", "txtDppzaklad", "txtDppdan", "txtDppcisty"},
+                          {"DP fyzických osob", "txtDpfzaklad", "txtDpfdan", "txtDpfcisty"},
+                          {"DP fyz.osob (měsíční)", "txtDpmzaklad", "txtDpmdan", "txtDpmcisty"}};
     for (int i = 0; i < 3; ++i) {
         VatRow& row = income_[i];
-        const QString stem = rows[i].second;
-        Panel& line = block.row();
-        line.text(rows[i].first).label()->setFixedWidth(kCaptionWidth);
+        Panel& cells = block.row();
+        cells.text(lines[i].caption).label()->setFixedWidth(kCaptionWidth);
         // The income tax of the year is not computed yet; the row shows zeros until it is.
         zibtxt& input =
-            line.field("", row.input).mask(kAmountMask).named("txt" + stem + "zaklad").enabledIf([] { return false; });
-        zibtxt& tax = line.display("", row.tax).mask(kAmountMask).named("txt" + stem + "dan");
-        zibtxt& result = line.display("", row.result).mask(kAmountMask).named("txt" + stem + "cisty");
-        line.stretch();
+            cells.field("", row.input).mask(kAmountMask).named(lines[i].input).enabledIf([] { return false; });
+        zibtxt& tax = cells.display("", row.tax).mask(kAmountMask).named(lines[i].tax);
+        zibtxt& result = cells.display("", row.result).mask(kAmountMask).named(lines[i].net);
+        cells.stretch();
         if (i == 0)
             fitColumns(columns, {&input, &tax, &result});
     }
@@ -159,16 +209,7 @@ void dlgdankalk::addPenaltyBlock()
 {
     Panel& block = body().group("VÝPOČET PENÁLE");
     const std::vector<ziblbl*> columns = header(block, {"Částka", "Dnů", "%", "Penále"});
-    const auto compute = [this] {
-        if ((pencastka.abs() + pendnu.abs() + penproc.abs()).isZero()) {
-            penpenale = 0;
-            return Verdict(true);
-        }
-        penpenale = penalty(pencastka, pendnu, penproc);
-        nPoslKalk = nPoslDan = penpenale;
-        lPredatZadanyText = false;
-        return Verdict(true);
-    };
+    const auto compute = [this] { return vyppen(); };
     Panel& line = block.row();
     line.text("Penále").label()->setFixedWidth(kCaptionWidth);
     zibtxt& amount = line.field("", pencastka).mask(kAmountMask).named("txtPencastka").aplValid(compute);
@@ -177,6 +218,18 @@ void dlgdankalk::addPenaltyBlock()
     zibtxt& result = line.display("", penpenale).mask(kAmountMask).named("txtPenpenale");
     line.stretch();
     fitColumns(columns, {&amount, &days, &percent, &result});
+}
+
+Verdict dlgdankalk::vyppen()
+{
+    if ((pencastka.abs() + pendnu.abs() + penproc.abs()).isZero()) {
+        penpenale = 0;
+        return true;
+    }
+    penpenale = penalty(pencastka, pendnu, penproc);
+    nPoslKalk = nPoslDan = penpenale;
+    lPredatZadanyText = false;
+    return true;
 }
 
 bool dlgdankalk::accept()

@@ -35,8 +35,17 @@ protected:
 private:
     struct VatRow {
         Decimal input, tax, result;
+        Decimal rate;
     };
     void addVatBlock(bool backward);
+    Verdict vat(VatRow& row, bool backward);
+    Verdict vypdph22();
+    Verdict vypdph5();
+    Verdict vypdph3();
+    Verdict zpetdph22();
+    Verdict zpetdph5();
+    Verdict zpetdph3();
+    Verdict vyppen();
     void addIncomeTaxBlock();
     void addPenaltyBlock();
     std::vector<ziblbl*> header(Panel& block, const QStringList& captions);

@@ -172,11 +172,13 @@ bool dlgmincovka::accept()
     return false;
 }
 
-dlg_tiskminc::dlg_tiskminc() : dlgwiz("dlg_tiskminc", "Zadání tisku mincovky")
+dlg_tiskminc::dlg_tiskminc()
+    : dlgwiz("dlg_tiskminc", "Zadání tisku mincovky"),
+      cPokladny(Cursor::temporary(oApp.database->rows<POKLADNY>().orderedBy(POKLADNY::uct)))
 {
-    const auto desks = [] {
+    const auto desks = [this] {
         std::vector<Choice> list;
-        for (const Record& row : oApp.database->rows<POKLADNY>().orderedBy(POKLADNY::uct))
+        for (const Record& row : cPokladny)
             list.push_back({row.get<QString>("uct"), row.get<QString>("uct") + '\t' + row.get<QString>("nazev")});
         return list;
     };

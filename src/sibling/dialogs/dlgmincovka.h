@@ -66,6 +66,7 @@ protected:
     bool accept() override;
 
 private:
+    Cursor cPokladny;
     bool tiskUcet_ = false;
     QString bankUct_;
     bool tiskDatum_ = false;

@@ -51,7 +51,8 @@ OfRow<QColor> branchTint(const Fields& fields)
     if (!fields.has("pobocka"))
         return {};
     const Decimal branch = firconfig.nZibPobocka();
-    return [fields, branch](const Record& row) { return otherBranch(fields, row, branch) ? kBranch : QColor(Qt::white); };
+    return
+        [fields, branch](const Record& row) { return otherBranch(fields, row, branch) ? kBranch : QColor(Qt::white); };
 }
 
 OfRow<QColor> redUnlessPaid(const Fields& fields)

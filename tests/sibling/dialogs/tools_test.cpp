@@ -59,11 +59,12 @@ TEST(TaxCalculator, ComputesVatBothWaysAndThePenalty)
 TEST_F(HostTools, F7WritesTheBaseAndItsTaxAndATotalIntoText)
 {
     Decimal zaklad, dan22;
-    QString poznamka;
+    QString poznamka, popis = "Záloha ";
     dlgwiz form("dlgfaktura", "Faktura");
     form.body().field("Základ", zaklad).named("txtZaklad22");
     form.body().field("DPH", dan22).named("txtDan22");
     form.body().field("Poznámka", poznamka).named("txtPoznamka");
+    form.body().memo("Popis", popis).named("edtPopis");
     ui.show(form);
     ui.key(Qt::Key_F7);
     EXPECT_EQ(ui.title(), "Daňová kalkulačka");
@@ -92,6 +93,13 @@ TEST_F(HostTools, F7WritesTheBaseAndItsTaxAndATotalIntoText)
     ui.press("Zápis");
     ui.key(Qt::Key_Tab);
     EXPECT_EQ(poznamka, "1210,00");
+    // A memo keeps its text and takes the amount after a blank.
+    ui.press("edtPopis");
+    ui.key(Qt::Key_F7);
+    ui.enter("txtZpetDph5celkem", "115");
+    ui.press("Zápis");
+    ui.key(Qt::Key_Tab);
+    EXPECT_EQ(popis, "Záloha 100,00");
 
     // Backward, a numeric field takes the base; Konec writes nothing.
     ui.press("txtZaklad22");

@@ -57,15 +57,17 @@ bool dlg_quiz::ask()
     return sys_isinternet() && run();
 }
 
-bool dlg_quiz::xml_create(QByteArray& document) const
+bool dlg_quiz::xml_create(QByteArray& document)
 {
     pugi::xml_document dom;
     pugi::xml_node declaration = dom.append_child(pugi::node_declaration);
     declaration.append_attribute("version") = "1.0";
     declaration.append_attribute("encoding") = "Windows-1250";
     pugi::xml_node root = dom.append_child("Ormela");
-    if (!root)
+    if (!root) {
+        lcRetMessage = "Nepodařilo se vytvořit kořen XML souboru.";
         return false;
+    }
     root.append_attribute("version") = "1.0";
     root.append_attribute("xmlns") = ("https://" + installation(kMakersHost) + "/quiz").toStdString().c_str();
     pugi::xml_node quiz = root.append_child("Quiz");
@@ -145,9 +147,10 @@ bool dlg_quiz::accept()
         curQUIZ.zap();
         zapisOdpovedi();
         QByteArray document, reply;
-        if (!xml_create(document))
-            lcRetMessage = "Nepodařilo se založit XML soubor.";
-        else if (!xml_send(host, kPath, document, reply))
+        if (!xml_create(document)) {
+            if (lcRetMessage.isEmpty())
+                lcRetMessage = "Nepodařilo se založit XML soubor.";
+        } else if (!xml_send(host, kPath, document, reply))
             lcRetMessage = "Nepodařilo se odeslat XML na server.";
         else if (!xml_parse(reply))
             lcRetMessage = "Nepodařilo se porozumět návratové hodnotě po odeslání chyby.";

@@ -16,8 +16,9 @@ public:
     /// Shows the questionnaire; without the Internet it does not open at all. True once the answers were taken.
     bool ask();
 
-    /// The questionnaire document of the answers in `curQUIZ`, in Windows-1250; false when it could not be made.
-    bool xml_create(QByteArray& document) const;
+    /// The questionnaire document of the answers in `curQUIZ`, in Windows-1250; false when it could not be made, and
+    /// then `lcRetMessage` may say why.
+    bool xml_create(QByteArray& document);
     /// Posts the document; the reply is the answer's body, or what went wrong.
     bool xml_send(const QString& host, const QString& path, const QByteArray& document, QByteArray& reply) const;
     /// Reads `Result` and `Message` of a reply.
