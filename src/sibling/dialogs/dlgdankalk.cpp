@@ -2,6 +2,7 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/sys/text.h"
+#include "framework/ui/grid/zibgrd.h"
 #include "sibling/core/settings.h"
 #include "sibling/core/vat.h"
 
@@ -55,6 +56,17 @@ QString pairedTaxField(const QString& baseField)
     if (name.size() <= 9 || !name.startsWith("TXTZAKLAD", Qt::CaseInsensitive))
         return {};
     return "txtDan" + name.mid(9);
+}
+
+int pairedTaxColumn(const QString& source, int column)
+{
+    const QString table = source.trimmed().toUpper();
+    // Cash-desk receipt items, and the items of advance tax documents of receivables and payables.
+    if (table == "POKLADR")
+        return column == 17 ? 19 : column == 18 ? 20 : 0;
+    if (table == "POH1DZ" || table == "ZAV1DZ")
+        return column == 4 ? 6 : column == 5 ? 7 : 0;
+    return 0;
 }
 
 dlgdankalk::dlgdankalk(CapturedField target) : zibdlg("dlgdankalk", "Daňová kalkulačka"), target_(std::move(target))
@@ -259,7 +271,16 @@ void dlgdankalk::write()
     }
     if (!isNumeric(type))
         return;
-    if (const QString paired = pairedTaxField(control->widget()->objectName()); !paired.isEmpty()) {
+    if (zibgrd* grid = zibgrd::of(control->widget())) {
+        const std::vector<GridColumn*> columns = grid->columns();
+        const auto target =
+            std::ranges::find_if(columns, [control](const GridColumn* column) { return column->isEditedBy(*control); });
+        const QString source =
+            grid->cursor().alias().isEmpty() ? grid->cursor().definition().name : grid->cursor().alias();
+        const int paired = target == columns.end() ? 0 : pairedTaxColumn(source, int(target - columns.begin()) + 1);
+        if (paired > 0 && size_t(paired) <= columns.size() && columns[size_t(paired - 1)]->field())
+            grid->cursor().set(columns[size_t(paired - 1)]->field()->name, nPoslDan);
+    } else if (const QString paired = pairedTaxField(control->widget()->objectName()); !paired.isEmpty()) {
         for (Control* other : control->form().controls()) {
             if (other->widget()->objectName().compare(paired, Qt::CaseInsensitive) == 0 &&
                 containerOf(*other) == containerOf(*control))

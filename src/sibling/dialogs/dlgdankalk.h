@@ -16,6 +16,8 @@ Decimal penalty(Decimal amount, Decimal days, Decimal percentPerDay);
 
 /// The name of the tax field that goes with a base field ("txtZaklad22" with "txtDan22"), or an empty one.
 QString pairedTaxField(const QString& baseField);
+/// The tax column, counted from 1, that goes with a base column of a grid of items over `source`; 0 for none.
+int pairedTaxColumn(const QString& source, int column);
 
 /// The tax calculator of F7: VAT at the firm's three rates, income tax and a penalty. "Zápis" writes the last result
 /// into the field that had the focus, and the tax into the tax field beside a base.

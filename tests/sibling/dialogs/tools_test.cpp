@@ -2,6 +2,7 @@
 #include "framework/firms/datzdroj.h"
 #include "framework/ui/dialogs/dlgwiz.h"
 #include "framework/ui/dialogs/frmgraf.h"
+#include "framework/ui/grid/zibgrd.h"
 #include "platform/table/database.h"
 #include "sibling/dialogs/dlgdankalk.h"
 #include "sibling/dialogs/dlgmincovka.h"
@@ -54,6 +55,10 @@ TEST(TaxCalculator, ComputesVatBothWaysAndThePenalty)
         {"txtZaklad22", "txtDan22"}, {"TXTZAKLAD5", "txtDan5"}, {"txtZaklad", ""}, {"txtCelkem22", ""}};
     for (const auto& [base, tax] : pairs)
         EXPECT_EQ(sibling::pairedTaxField(base), tax) << base;
+    const std::tuple<const char*, int, int> columns[] = {{"POKLADR", 17, 19}, {" pokladr ", 18, 20}, {"POKLADR", 19, 0},
+                                                         {"POH1DZ", 4, 6},    {"ZAV1DZ", 5, 7},      {"POH1", 4, 0}};
+    for (const auto& [source, base, tax] : columns)
+        EXPECT_EQ(sibling::pairedTaxColumn(source, base), tax) << source << base;
 }
 
 TEST_F(HostTools, F7WritesTheBaseAndItsTaxAndATotalIntoText)
@@ -113,6 +118,29 @@ TEST_F(HostTools, F7WritesTheBaseAndItsTaxAndATotalIntoText)
     ui.press("Zápis");
     EXPECT_EQ(zaklad, 2000);
     EXPECT_EQ(dan22, 420);
+    ui.press("Storno");
+}
+
+TEST_F(HostTools, F7InAGridOfItemsWritesTheTaxIntoItsColumn)
+{
+    TableDef items{"POH1DZ"};
+    for (int i = 1; i <= 7; ++i)
+        items.fields.append({QString("c%1").arg(i), FieldType::Numeric, 14, 2});
+    Cursor lines = Cursor::temporary(items);
+    lines.appendBlank();
+    dlgwiz form("dlgpolozky", "Položky");
+    zibgrd& grid = form.body().fill(new zibgrd(form, lines));
+    for (int i = 1; i <= 7; ++i)
+        grid.column(QString("c%1").arg(i));
+    grid.findColumn("c4")->editor();
+    ui.show(form);
+    ui.start([&] { grid.focusColumn(*grid.findColumn("c4")); });
+    ui.key(Qt::Key_F7);
+    ui.enter("txtDph22zaklad", "1000");
+    ui.press("Zápis");
+    EXPECT_EQ(lines.get<Decimal>("c4"), 1000);
+    EXPECT_EQ(lines.get<Decimal>("c6"), 210);
+    EXPECT_EQ(lines.get<Decimal>("c7"), 0);
     ui.press("Storno");
 }
 
