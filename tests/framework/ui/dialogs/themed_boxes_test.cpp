@@ -14,7 +14,7 @@ protected:
 TEST_F(ThemedBoxes, AnInformationWithoutPartsSaysSoAndGrowsWithItsMessage)
 {
     ui.open<dlgt_infomsg>();
-    ui.picture("dlgt_infomsg");
+    ui.picture("dlgt_infomsg_default");
     EXPECT_EQ(ui.title(), "Informace");
     EXPECT_EQ(ui.text("lblMessage"), "Bohužel, žádná podrobnější informace není k dispozici.");
     EXPECT_FALSE(ui.has("Storno"));
