@@ -64,7 +64,8 @@ dlgmincovka::dlgmincovka(CapturedField target)
       cKurzy(Cursor::temporary(oApp.database->rows<KURZY>().orderedBy(KURZY::mena))),
       txtMena(oApp.oPub.has(zepir::publics::UcetniMena) ? oApp.oPub.get(zepir::publics::UcetniMena) : kKoruny)
 {
-    cmdOk.text("\\<Tisk").hint("Vytiskne mincovku").enabledIf([] { return oApp.database->hasTable("BANUCTY"); });
+    const bool printable = oApp.database->hasTable("BANUCTY");
+    cmdOk.text("\\<Tisk").hint("Vytiskne mincovku").enabledIf([printable] { return printable; });
     cmdZrus.text("\\<Konec");
     addButton("\\<Zápis", [this] {
         hide();
