@@ -75,6 +75,10 @@ public:
     }
 
     explicit operator bool() const { return !control_.isNull(); }
+    /// The control, while it exists.
+    Control* control() const { return control_; }
+    /// Whether the box takes lines of text.
+    bool isMemo() const { return qobject_cast<QPlainTextEdit*>(box_) != nullptr; }
 
     /// Puts a phrase in as the user chose: 1 over the text, 2 after it, 3 at the caret. The first two refuse a field of
     /// another type than text.

@@ -29,6 +29,12 @@ TemplateContainer::TemplateContainer(const QString& folder)
     }
 }
 
+void TemplateContainer::add(const QString& folder)
+{
+    for (const auto& [file, path] : TemplateContainer(folder).files_)
+        files_[file] = path;
+}
+
 std::optional<QString> TemplateContainer::read(const QString& fileName) const
 {
     if (const auto found = files_.find(fileName); found != files_.end()) {

@@ -29,6 +29,8 @@ struct CatalogueRow {
 class TemplateContainer {
 public:
     explicit TemplateContainer(const QString& folder);
+    /// Takes the templates of another folder too, such as a product's own; they win over those of the same name.
+    void add(const QString& folder);
 
     bool exists() const { return !files_.empty(); }
     /// A report comes before a label of the same name.

@@ -31,6 +31,11 @@ struct FConfigKeys : FirConfigKeys {
     ZEPIR_SETTING(dZibZmenaDph2);
     ZEPIR_SETTING(dZibZmenaDph3);
 
+    // The cash count's sheet: whether it shows a cash desk's name, which desk, and whether it shows a date
+    ZEPIR_SETTING(lZibTiskUcet);
+    ZEPIR_SETTING(cZibBankUct);
+    ZEPIR_SETTING(lZibTiskDatum);
+
 private:
     static QString currentYear();
 };

@@ -2,6 +2,7 @@
 
 #include "practice/schema/row_rule.h"
 #include "sibling/core/appkody.h"
+#include "sibling/dialogs/module.h"
 #include "sibling/forms/form_definition.h"
 #include "sibling/host/app.h"
 #include "sibling/transfer/davky.h"
@@ -14,6 +15,7 @@ void registerModules()
     registerPracticeRowRule();
     registerHostForms();
     registerBatchTransfer();
+    registerSiblingDialogs();
 }
 
 } // namespace

@@ -32,7 +32,7 @@ frmteplo::frmteplo(const QString& name, const QString& title, int nPocetTeplo) :
     makeModal(false);
     setOpeningSize(480, 0);
     Panel& line = body().row();
-    line.add(new zibkostka(&line));
+    line.add(new zibkostka(&line)).ncisloavi = 2;
     Panel& bars = line.column();
     addBar(bars, bars_[0], "bar1");
     if (nPocetTeplo > 1) {

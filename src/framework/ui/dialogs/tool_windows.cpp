@@ -66,12 +66,15 @@ zibcmd& cmblupa(Panel& panel, bool& llDetail)
     return button;
 }
 
-void cntminc(Panel& panel, const Decimal& denomination, int& count)
+zibtxt& cntminc(Panel& panel, const Decimal& denomination, int& count, const QString& name)
 {
     Panel& row = panel.row();
     row.display("", [denomination] { return denomination; }).mask("9 999.99").hint("Hodnota");
-    row.field("", count).mask("99999").named("pocet_" + denomination.toString()).hint("Počet");
+    zibtxt& entry =
+        row.field("", count).mask("99999").named(name.isEmpty() ? "pocet_" + denomination.toString() : name);
+    entry.hint("Počet");
     row.display("", [denomination, &count] { return denomination * count; }).mask("999 999 999.99").hint("Částka");
+    return entry;
 }
 
 void cntprnpreview_old(Panel& panel)

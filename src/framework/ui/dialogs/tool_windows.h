@@ -41,8 +41,9 @@ private:
 /// The magnifier button, which flips `llDetail`.
 zibcmd& cmblupa(Panel& panel, bool& llDetail);
 
-/// One row of the cash count: the denomination, the count and their product.
-void cntminc(Panel& panel, const Decimal& denomination, int& count);
+/// One row of the cash count: the denomination, the count and their product. The count's box is named `name`, else
+/// after the denomination.
+zibtxt& cntminc(Panel& panel, const Decimal& denomination, int& count, const QString& name = {});
 
 /// What the older print dialog says of its preview.
 void cntprnpreview_old(Panel& panel);

@@ -33,12 +33,25 @@ void zibkostka::paintEvent(QPaintEvent* /*event*/)
     painter.drawEllipse(ring);
     painter.setPen(QPen(look::kAccent, 4, Qt::SolidLine, Qt::RoundCap));
     painter.drawArc(ring, -angle * kDegree, 100 * kDegree);
+    if (ncisloavi == 2)
+        painter.drawArc(ring, (180 - angle) * kDegree, 100 * kDegree);
     picture_.paint(&painter, ring.adjusted(9, 9, -9, -9));
+}
+
+void zibkostka::play()
+{
+    frames_.start();
+}
+
+void zibkostka::stop()
+{
+    frames_.stop();
 }
 
 void zibkostka::showEvent(QShowEvent* /*event*/)
 {
-    frames_.start();
+    if (lplayoninit)
+        frames_.start();
 }
 
 void zibkostka::hideEvent(QHideEvent* /*event*/)

@@ -118,6 +118,11 @@ zibtxt& GridColumn::editor()
     return *editor_;
 }
 
+bool GridColumn::isEditedBy(const Control& control) const
+{
+    return editor_ && static_cast<const Control*>(editor_) == &control;
+}
+
 Value GridColumn::valueOf(const Record& row) const
 {
     return compute_ ? compute_(row) : row.value(field_->name);

@@ -72,6 +72,8 @@ public:
     Qt::Alignment alignment() const { return alignment_; }
     bool showsPicture() const { return bool(picture_); }
     bool isEditable() const { return editor_ || tickable_; }
+    /// Whether the control is this column's editor.
+    bool isEditedBy(const Control& control) const;
     bool isLeading() const { return leading_; }
 
     Value valueOf(const Record& row) const;

@@ -1,6 +1,7 @@
 #include "framework/ui/dialogs/frmteplo.h"
 
 #include "framework/ui/dialogs/colbugs.h"
+#include "framework/ui/dialogs/zibkostka.h"
 #include "support/driver/driver.h"
 #include "support/station/station.h"
 #include "tables/odborn.h"
@@ -130,6 +131,23 @@ TEST(ErrorList, ShowsOnlyWhatIsNotHidden)
     EXPECT_EQ(ui.text("txtBug"), "Datum je povinné.");
     ui.choose("lstBugy", "Chybí kód");
     EXPECT_EQ(ui.text("txtBug"), "Podrobnější popis chyby není k dispozici.");
+}
+
+TEST_F(Progress, ItsPanelPlaysItsOwnAnimationAndAnOwnersPanelWaitsForIt)
+{
+    window.show();
+    const auto* panel = dynamic_cast<const zibkostka*>(window.findChild<QWidget*>("Zibkostka1"));
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->ncisloavi, 2);
+    EXPECT_TRUE(panel->isPlaying());
+    QWidget owner;
+    auto* still = new zibkostka(&owner);
+    still->lplayoninit = false;
+    owner.show();
+    EXPECT_FALSE(still->isPlaying());
+    still->play();
+    EXPECT_TRUE(still->isPlaying());
+    EXPECT_TRUE(panel->isPlaying()) << "each panel plays its own";
 }
 
 } // namespace

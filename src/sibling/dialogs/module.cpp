@@ -1,0 +1,31 @@
+#include "sibling/dialogs/module.h"
+
+#include "framework/context/aplikace.h"
+#include "framework/context/product.h"
+#include "framework/context/registry.h"
+#include "framework/context/sezeni.h"
+#include "framework/print/catalogue.h"
+#include "framework/ui/dialogs/themed_boxes.h"
+#include "sibling/dialogs/dlgdankalk.h"
+#include "sibling/dialogs/dlgmincovka.h"
+#include "sibling/dialogs/invoice_charts.h"
+
+namespace zepir::sibling {
+
+void registerSiblingDialogs()
+{
+    shippedTemplates().add(":/data/sibling/reports");
+    forms().add<dlgmincovka>("dlgMincovka");
+    forms().add<dlgdankalk>("dlgDanKalk");
+    // The field in the focus is taken before the dialog opens, and written when it closes.
+    menuActions().add("hkf6", [] { dlgmincovka(CapturedField::actobject()).run(); });
+    menuActions().add("hkf7", [] { dlgdankalk(CapturedField::actobject()).run(); });
+    menuActions().add("grafy_fa_dny",
+                      [] { oApp.oSession->spustform("grafy", cargraf(*oApp.database, workingDate().year())); });
+    menuActions().add("grafy_fa_mesice",
+                      [] { oApp.oSession->spustform("grafy", slougraf(*oApp.database, workingDate().year())); });
+    menuActions().add("dlgt_infomsg", [] { dlgt_infomsg().run(); });
+    menuActions().add("dlgt_detailmsg", [] { dlgt_detailmsg().run(); });
+}
+
+} // namespace zepir::sibling
