@@ -4,10 +4,14 @@
 #include "practice/schema/row_rule.h"
 #include "tables/banucty.h"
 #include "tables/cisakt.h"
+#include "tables/ciscsk.h"
 #include "tables/cisdokl.h"
+#include "tables/cishr.h"
 #include "tables/cisico.h"
 #include "tables/cispterm.h"
 #include "tables/cisskl.h"
+#include "tables/cissklac.h"
+#include "tables/cissklsl.h"
 #include "tables/cisstit.h"
 #include "tables/cisstred.h"
 #include "tables/druhfa.h"
@@ -18,7 +22,12 @@
 #include "tables/poh1r.h"
 #include "tables/pokladny.h"
 #include "tables/ravarodi.h"
+#include "tables/skl1.h"
+#include "tables/skl2.h"
+#include "tables/skl2r.h"
 #include "tables/sklkarta.h"
+#include "tables/sklpoh.h"
+#include "tables/sklpohr.h"
 #include "tables/stitky.h"
 #include "tables/sys_ft.h"
 #include "tables/sys_ftr.h"
@@ -42,7 +51,7 @@ QList<TableDef> siblingTables()
     // The framework's own tables first: the index of words, the journals and the attachments.
     return definitionsOf<SYS_FT, SYS_FTR, SYS_ZUR, RAVARODI, MEDIA, UCTOSN, CISSTRED, ZAK1, CISAKT, CISDOKL, POKLADNY,
                          BANUCTY, KURZY, KURZYR, CISSKL, CISPTERM, CISICO, CISSTIT, STITKY, SKLKARTA, DRUHFA, POH1,
-                         POH1R>();
+                         POH1R, CISHR, CISCSK, CISSKLAC, CISSKLSL, SKL1, SKL2, SKL2R, SKLPOH, SKLPOHR>();
 }
 
 Result<Database> gen_sibling_db(const QString& path, OpenMode mode)
