@@ -5,6 +5,7 @@
 #include "sibling/core/report_functions.h"
 #include "sibling/forms/form_definition.h"
 #include "sibling/host/app.h"
+#include "sibling/settings/cfg_firma.h"
 
 namespace zepir::sibling {
 namespace {
@@ -14,6 +15,7 @@ void registerModules()
     registerPracticeRowRule();
     registerHostForms();
     registerReportFunctions();
+    registerFirmSettings();
 }
 
 } // namespace
