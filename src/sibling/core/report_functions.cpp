@@ -1,6 +1,8 @@
 #include "sibling/core/report_functions.h"
 
+#include "framework/calc/screen_info.h"
 #include "framework/context/aplikace.h"
+#include "framework/context/registry.h"
 #include "platform/expr/added_functions.h"
 #include "platform/table/database.h"
 #include "sibling/core/fiscal.h"
@@ -228,6 +230,11 @@ void registerReportFunctions()
     registerTaxForms();
     registerPrices();
     registerStockValues();
+}
+
+void registerLibraryActions()
+{
+    menuActions().add("_show_monitor_params", _show_monitor_params);
 }
 
 } // namespace zepir::sibling

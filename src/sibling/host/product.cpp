@@ -15,6 +15,7 @@ void registerModules()
     registerPracticeRowRule();
     registerHostForms();
     registerReportFunctions();
+    registerLibraryActions();
     registerFirmSettings();
 }
 

@@ -95,5 +95,14 @@ TEST_F(FirmSettings, RefusesABusinessYearThatEndsBeforeItBegins)
     ui.press("Storno");
 }
 
+TEST_F(FirmSettings, TheToolsMenuShowsTheScreensCapabilities)
+{
+    ui.menu("Nástroje|Parametry monitoru");
+    EXPECT_EQ(ui.title(), "monitor capabilities");
+    EXPECT_THAT(ui.windowText().toStdString(), testing::HasSubstr("HORZRES: "));
+    ui.picture("host_monitor_capabilities");
+    ui.answer("monitor capabilities");
+}
+
 } // namespace
 } // namespace zepir::sibling
