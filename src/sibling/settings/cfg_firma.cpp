@@ -10,6 +10,12 @@
 namespace zepir::sibling {
 namespace {
 
+std::vector<std::pair<QString, FirmSettingsPage>>& addedPages()
+{
+    static std::vector<std::pair<QString, FirmSettingsPage>> pages;
+    return pages;
+}
+
 class cfg_firma : public dlgconf {
 public:
     cfg_firma() : dlgconf("cfg_firma", "Nastavení firmy")
@@ -22,6 +28,8 @@ public:
         addTaxOffice(pages.page("Finanční \\<úřad"));
         addRepresentative(pages.page("\\<Zástupce"));
         addStock(pages.page("\\<Sklad"));
+        for (const auto& [caption, fill] : addedPages())
+            fill(*this, pages.page(caption));
     }
 
 protected:
@@ -156,6 +164,11 @@ private:
 };
 
 } // namespace
+
+void addFirmSettingsPage(const QString& caption, FirmSettingsPage fill)
+{
+    addedPages().emplace_back(caption, std::move(fill));
+}
 
 void registerFirmSettings()
 {

@@ -1,9 +1,11 @@
+#include "framework/config/dialogs/dlgconf.h"
 #include "framework/context/aplikace.h"
 #include "platform/expr/evaluator.h"
 #include "platform/expr/parser.h"
 #include "platform/expr/scope.h"
 #include "sibling/core/settings.h"
 #include "sibling/host/product.h"
+#include "sibling/settings/cfg_firma.h"
 #include "support/os/desktop.h"
 #include "support/program/program.h"
 
@@ -93,6 +95,21 @@ TEST_F(FirmSettings, RefusesABusinessYearThatEndsBeforeItBegins)
     ui.press("OK");
     ui.answer("Název firmy nemůže být prázdný!");
     ui.press("Storno");
+}
+
+TEST_F(FirmSettings, LaterPartsAddPagesOfTheirOwn)
+{
+    addFirmSettingsPage("E-shop", [](dlgconf& dialog, Panel& page) {
+        page.field("Verze rozhraní", dialog.setting(fconfig.cZib_Esh_API_Verz));
+    });
+    fconfig.cZibFirma.save("Ukázka s.r.o.").orThrow();
+    open();
+    ui.page("E-shop");
+    ui.type("cZib_Esh_API_Verz", "1.01");
+    ui.press("OK");
+    ASSERT_NE(ui.title(), "Nastavení firmy");
+    EXPECT_EQ(fconfig.cZib_Esh_API_Verz(), "1.01");
+    EXPECT_EQ(evaluate(parseExpr("Ptacek_nad_oblacek()").orThrow(), Scope()).orThrow(), Value(true));
 }
 
 TEST_F(FirmSettings, TheToolsMenuShowsTheScreensCapabilities)
