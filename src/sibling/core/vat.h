@@ -10,6 +10,10 @@
 
 namespace zepir::sibling {
 
+// The EU codes and the second reduced rate read no table of the firm: the framework has them.
+using zepir::IsDPH3;
+using zepir::IsSazbaEU;
+
 /// One of the firm's three VAT rates: in force from `changed` on, `former` before that day.
 struct VatSlot {
     Decimal current;
