@@ -3,11 +3,14 @@
 #include "platform/expr/evaluator.h"
 #include "platform/expr/parser.h"
 #include "platform/expr/scope.h"
+#include "platform/table/database.h"
+#include "sibling/core/prices.h"
 #include "sibling/core/settings.h"
 #include "sibling/host/product.h"
 #include "sibling/settings/cfg_firma.h"
 #include "support/os/desktop.h"
 #include "support/program/program.h"
+#include "tables/cissklsl.h"
 
 namespace zepir::sibling {
 namespace {
@@ -110,6 +113,20 @@ TEST_F(FirmSettings, LaterPartsAddPagesOfTheirOwn)
     ASSERT_NE(ui.title(), "Nastavení firmy");
     EXPECT_EQ(fconfig.cZib_Esh_API_Verz(), "1.01");
     EXPECT_EQ(evaluate(parseExpr("Ptacek_nad_oblacek()").orThrow(), Scope()).orThrow(), Value(true));
+}
+
+TEST_F(FirmSettings, ACustomersPriceIsLeftForTheReport)
+{
+    fconfig.lZibSklPrisl.set(true);
+    RecordOf<SKLKARTA> card;
+    card.set(SKLKARTA::cenapj1, 200).set(SKLKARTA::dan, "21.0");
+    oApp.database->append(RecordOf<CISSKLSL>().set(CISSKLSL::nazevsl, "Věrnost").set(CISSKLSL::procento, -25));
+    EXPECT_EQ(DejCCenuPN2(card, {.sdph = true, .desmist = 1, .group = 1}), "181.5"_d);
+    EXPECT_EQ(oApp.oPub.find("CenaBezDPH"), Value(Decimal(150)));
+    EXPECT_EQ(oApp.oPub.find("CenaSDPH"), Value("181.5"_d));
+    EXPECT_EQ(oApp.oPub.find("ckodslevy"), Value(QString("Věrnost")));
+    EXPECT_EQ(oApp.oPub.find("nProcento"), Value(Decimal(-25)));
+    EXPECT_EQ(oApp.oPub.find("nCenSkupMod"), Value(QString("1")));
 }
 
 TEST_F(FirmSettings, TheToolsMenuShowsTheScreensCapabilities)
