@@ -5,7 +5,6 @@
 #include "framework/sys/text.h"
 #include "platform/table/database.h"
 #include "sibling/core/appkody.h"
-#include "sibling/core/currency.h"
 #include "sibling/core/publics.h"
 #include "sibling/core/settings.h"
 #include "tables/ciscsk.h"
