@@ -49,6 +49,8 @@ TEST_F(FirmSettings, StoresRatesAndTheFiscalYearOnOk)
     ui.type("dZibHospRokOd", "1.7.2025");
     ui.type("dZibHospRokDo", "30.6.2026");
     ui.picture("host_firm_settings_periods");
+    ui.page("Finanční úřad");
+    ui.page("Sklad");
     ui.page("Zástupce");
     ui.picture("host_firm_settings_representative");
     ui.press("OK");
