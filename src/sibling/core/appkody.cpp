@@ -1,8 +1,10 @@
 #include "sibling/core/appkody.h"
 
+#include "framework/calc/income_tax.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "platform/table/database.h"
+#include "sibling/core/currency.h"
 #include "sibling/core/settings.h"
 #include "sibling/core/vat.h"
 #include "tables/cisdokl.h"
@@ -142,6 +144,62 @@ void appkody::vysvit_dph3(QWidget& form, QDate day) const
 Decimal appkody::Zaokrouhli(Decimal amount) const
 {
     return sibling::Zaokrouhli(amount);
+}
+
+namespace {
+
+CurrencyConversion conversion()
+{
+    QString accounting = oApp.oPub.get(publics::UcetniMena).trimmed();
+    return CurrencyConversion(firmDatabase(), accounting.isEmpty() ? "CZK" : accounting,
+                              [](const QString& text, const QString& title) { msg::info(text, title); });
+}
+
+} // namespace
+
+Decimal appkody::castka_cizi_kc(Decimal amount, const QString& currency, Decimal rate, bool fromList, int places) const
+{
+    return amount.isZero() ? Decimal() : conversion().castka_cizi_kc(amount, currency, rate, fromList, places);
+}
+
+Decimal appkody::castka_kc_cizi(Decimal amount, const QString& currency, Decimal rate, bool fromList, int places) const
+{
+    return amount.isZero() ? Decimal() : conversion().castka_kc_cizi(amount, currency, rate, fromList, places);
+}
+
+Decimal appkody::castka_cizi_euro(Decimal amount, const QString& currency, Decimal coefficient, bool fromList) const
+{
+    return amount.isZero() ? Decimal() : conversion().castka_cizi_euro(amount, currency, coefficient, fromList);
+}
+
+Decimal appkody::castka_kc_euro(Decimal amount, Decimal coefficient) const
+{
+    return amount.isZero() ? Decimal() : conversion().castka_kc_euro(amount, coefficient);
+}
+
+QString appkody::pouzkurz(const QString& currency, Decimal rate) const
+{
+    return conversion().pouzkurz(currency, rate);
+}
+
+Value appkody::danfyzo(Decimal base, const QString& year, bool rateWanted)
+{
+    TwoRateLimit limit{lnRes1, lnRes2, lnRes3};
+    const Value tax = zepir::danfyzo(base, year, rateWanted, &limit);
+    lnRes1 = limit.lnRes1;
+    lnRes2 = limit.lnRes2;
+    lnRes3 = limit.lnRes3;
+    return tax;
+}
+
+Decimal appkody::danmes(Decimal base, const QString& year) const
+{
+    return zepir::danmes(base, year);
+}
+
+Value appkody::danprav(Decimal base, const QString& year, bool rateWanted) const
+{
+    return zepir::danprav(base, year, rateWanted);
 }
 
 } // namespace zepir::sibling

@@ -3,6 +3,7 @@
 #include "framework/ui/kody/zibkody.h"
 #include "platform/core/decimal.h"
 #include "platform/core/error.h"
+#include "platform/core/value.h"
 
 #include <QDate>
 #include <QString>
@@ -47,6 +48,22 @@ public:
     /// Shows the form's controls of the second reduced rate, those with the property "ldph3", where that rate applies.
     void vysvit_dph3(QWidget& form, QDate day) const;
     Decimal Zaokrouhli(Decimal amount) const;
+
+    // Conversions by the exchange-rate list into the accounting currency (`UcetniMena`) and the euro; what they miss
+    // is told to the user.
+    Decimal castka_cizi_kc(Decimal amount, const QString& currency, Decimal rate, bool fromList, int places = 2) const;
+    Decimal castka_kc_cizi(Decimal amount, const QString& currency, Decimal rate, bool fromList, int places = 2) const;
+    Decimal castka_cizi_euro(Decimal amount, const QString& currency, Decimal coefficient, bool fromList) const;
+    Decimal castka_kc_euro(Decimal amount, Decimal coefficient = 0) const;
+    QString pouzkurz(const QString& currency, Decimal rate = 0) const;
+
+    // Income tax, by the rules of a year; the two-rate rules of natural persons leave their limit and rates below.
+    Value danfyzo(Decimal base, const QString& year = "9999", bool rateWanted = false);
+    Decimal danmes(Decimal base, const QString& year = "9999") const;
+    Value danprav(Decimal base, const QString& year = "9999", bool rateWanted = false) const;
+    Decimal lnRes1;
+    Decimal lnRes2;
+    Decimal lnRes3;
 };
 
 } // namespace zepir::sibling

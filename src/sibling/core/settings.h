@@ -35,6 +35,45 @@ struct FConfigKeys : FirConfigKeys {
     ZEPIR_SETTING(lZibTiskUcet);
     ZEPIR_SETTING(cZibBankUct);
     ZEPIR_SETTING(lZibTiskDatum);
+    // The fiscal year: a business year of its own, and the month in which period 1 lies
+    ZEPIR_SETTING(lZibHospRok);
+    ZEPIR_SETTING(dZibHospRokOd);
+    ZEPIR_SETTING(dZibHospRokDo);
+    ZEPIR_SETTING(nZibObdobiPosun);
+
+    // The firm's address and the taxpayer's for the tax office, its legal form and representative
+    ZEPIR_SETTING(cZibMisto);
+    ZEPIR_SETTING(cZibPsc);
+    ZEPIR_SETTING(cZibUlice);
+    ZEPIR_SETTING(cZibCis_pop);
+    ZEPIR_SETTING(cZibCis_ori);
+    ZEPIR_SETTING(cZibStat);
+    ZEPIR_SETTING(cZibFuosMisto);
+    ZEPIR_SETTING(cZibFuosPsc);
+    ZEPIR_SETTING(cZibFuosUlice);
+    ZEPIR_SETTING(cZibFuosCis_pop);
+    ZEPIR_SETTING(cZibFuosCis_ori);
+    ZEPIR_SETTING(cZibFuosStat);
+    ZEPIR_SETTING(cZibFuosTelefon);
+    ZEPIR_SETTING(cZibFuosEmail);
+    ZEPIR_SETTING(cZibSupForma); ///< legal form, three digits
+    ZEPIR_SETTING(cZibSuHlCin1); ///< main activity
+    ZEPIR_SETTING(lZibFyzOsoba); ///< the taxpayer is a natural person
+    ZEPIR_SETTING(cZibFuZastKod);
+    ZEPIR_SETTING(cZibFuZastNaz);
+    ZEPIR_SETTING(cZibFuZastIc);
+    ZEPIR_SETTING(cZibFuZastJm2);
+    ZEPIR_SETTING(cZibFuZastPrij2);
+    ZEPIR_SETTING(dZibFuZastNar);
+    ZEPIR_SETTING(cZibFuZastEvCis);
+    ZEPIR_SETTING(cZibFuZastJm);
+    ZEPIR_SETTING(cZibFuZastPrij);
+    ZEPIR_SETTING(cZibFuPostav);
+
+    // Stock prices: promotions and discount rules in use
+    ZEPIR_SETTING(lZibSklAC);
+    ZEPIR_SETTING(lZibSklPrisl);
+    ZEPIR_SETTING(cZib_Esh_API_Verz); ///< version of the e-shop's interface
 
 private:
     static QString currentYear();

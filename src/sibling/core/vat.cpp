@@ -22,17 +22,6 @@ Decimal VatRates::on(int slot, QDate day) const
     return day.isValid() && rate.changed.isValid() && day < rate.changed ? rate.former : rate.current;
 }
 
-bool IsSazbaEU(const QString& code)
-{
-    const QString trimmed = code.trimmed();
-    return trimmed == "EU" || trimmed == "EQ" || trimmed == "ES";
-}
-
-bool IsDPH3(QDate day, const QString& code)
-{
-    return IsSazbaEU(code) || (day.isValid() && day >= QDate(2015, 1, 1) && day <= QDate(2023, 12, 31));
-}
-
 int slotOf(const QString& identifier)
 {
     const QString trimmed = identifier.trimmed();

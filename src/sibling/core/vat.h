@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/calc/tax_forms.h"
 #include "platform/core/decimal.h"
 
 #include <QDate>
@@ -8,6 +9,10 @@
 #include <array>
 
 namespace zepir::sibling {
+
+// The EU codes and the second reduced rate read no table of the firm: the framework has them.
+using zepir::IsDPH3;
+using zepir::IsSazbaEU;
 
 /// One of the firm's three VAT rates: in force from `changed` on, `former` before that day.
 struct VatSlot {
@@ -25,11 +30,6 @@ struct VatRates {
     /// The rate of slot 1, 2 or 3 in force on `day`; 0 for another slot. An empty day takes the current rate.
     Decimal on(int slot, QDate day) const;
 };
-
-/// Whether the code is one of the EU regimes "EU", "EQ", "ES".
-bool IsSazbaEU(const QString& code);
-/// Whether the second reduced rate is shown: under an EU code always, else on a day of 2015 to 2023.
-bool IsDPH3(QDate day, const QString& code = {});
 
 /// The slot of a rate identifier as documents name it: "5" first reduced, "22" basic, "3" second reduced. The
 /// settings' own numbers 1 and 2 are taken too. Anything else, "0" and "OS" included, has none: 0.

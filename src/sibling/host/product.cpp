@@ -2,9 +2,11 @@
 
 #include "practice/schema/row_rule.h"
 #include "sibling/core/appkody.h"
+#include "sibling/core/report_functions.h"
 #include "sibling/dialogs/module.h"
 #include "sibling/forms/form_definition.h"
 #include "sibling/host/app.h"
+#include "sibling/settings/cfg_firma.h"
 #include "sibling/transfer/davky.h"
 
 namespace zepir::sibling {
@@ -16,6 +18,9 @@ void registerModules()
     registerHostForms();
     registerBatchTransfer();
     registerSiblingDialogs();
+    registerReportFunctions();
+    registerLibraryActions();
+    registerFirmSettings();
 }
 
 } // namespace

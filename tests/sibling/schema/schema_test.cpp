@@ -24,8 +24,15 @@ TEST(SiblingSchema, IsAFirmDatabaseOfItsOwn)
     EXPECT_EQ(practice.size(), 98);
     // The framework's own tables come first, and they alone are shared.
     EXPECT_EQ(sibling.mid(0, 5), QStringList({"SYS_FT", "SYS_FTR", "SYS_ZUR", "RAVARODI", "MEDIA"}));
-    for (const QString& name : sibling.mid(5))
+    // The cash book shares its name with the practice's cash register, and nothing else.
+    for (const QString& name : sibling.mid(5)) {
+        if (name == "POKLAD" || name == "POKLADR") {
+            const TableDef& own = siblingTables()[sibling.indexOf(name)];
+            EXPECT_FALSE(own.hasStructureOf(practiceTables()[practice.indexOf(name)])) << name.toStdString();
+            continue;
+        }
         EXPECT_FALSE(practice.contains(name)) << name.toStdString();
+    }
     EXPECT_TRUE(sibling.contains("CISDOKL"));
     EXPECT_TRUE(sibling.contains("KURZY"));
 
