@@ -18,7 +18,17 @@ struct FConfigKeys : FirConfigKeys {
     ZEPIR_SETTING(lZibDanEvid);   ///< tax records, not double entry
     ZEPIR_SETTING(lZibPlatceDph); ///< the firm pays VAT
     ZEPIR_SETTING(cZibMena, "CZK");
-    ZEPIR_SETTING(cZibZakSklad); ///< the default warehouse
+    ZEPIR_SETTING(cZibZakSklad);    ///< the default warehouse
+    ZEPIR_SETTING(cZibFuosUlice);   ///< the firm's street
+    ZEPIR_SETTING(cZibFuosCis_pop); ///< its descriptive house number
+    ZEPIR_SETTING(cZibFuosCis_ori); ///< its orientation house number
+    ZEPIR_SETTING(cZibFuosPsc);
+    ZEPIR_SETTING(cZibFuosMisto);
+    ZEPIR_SETTING(cZibFuosStat);
+    ZEPIR_SETTING(cZibSupForma); ///< the code of the legal form
+    ZEPIR_SETTING(cZibSuHlCin1); ///< the main activity
+    ZEPIR_SETTING(dZibUzaverka); ///< the closing date of the books
+    ZEPIR_SETTING(lZibTiskSuMJ); ///< invoices print the sum of their units
 
     // VAT: each rate, the rate before its last change, and the day of that change
     ZEPIR_SETTING(nZibSazDph1, 15);

@@ -18,6 +18,7 @@ app::app()
     cMenuAdr = ":/data/sibling/menus";
     cToolbarAdr = ":/data/sibling/toolbars";
     cHelpAdr = ":/data/sibling/help/";
+    cReportAdr = ":/data/sibling/reports";
     cNazevHelpu = "hostitel.chm";
     lSaveVal = true;
     ladrdekurzy = ladrerecepty = false;

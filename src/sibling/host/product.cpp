@@ -4,6 +4,7 @@
 #include "sibling/core/appkody.h"
 #include "sibling/forms/form_definition.h"
 #include "sibling/host/app.h"
+#include "sibling/reports/module.h"
 
 namespace zepir::sibling {
 namespace {
@@ -12,6 +13,7 @@ void registerModules()
 {
     registerPracticeRowRule();
     registerHostForms();
+    registerReportFunctions();
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 #include "practice/schema/row_rule.h"
 #include "tables/banucty.h"
 #include "tables/cisakt.h"
+#include "tables/ciscsk.h"
 #include "tables/cisdokl.h"
 #include "tables/cisico.h"
+#include "tables/cisicok.h"
 #include "tables/cispterm.h"
 #include "tables/cisskl.h"
 #include "tables/cisstit.h"
@@ -15,7 +17,9 @@
 #include "tables/kurzyr.h"
 #include "tables/media.h"
 #include "tables/poh1.h"
+#include "tables/poh1dz.h"
 #include "tables/poh1r.h"
+#include "tables/poh1z.h"
 #include "tables/pokladny.h"
 #include "tables/ravarodi.h"
 #include "tables/sklkarta.h"
@@ -42,7 +46,8 @@ QList<TableDef> siblingTables()
     // The framework's own tables first: the index of words, the journals and the attachments.
     return definitionsOf<SYS_FT, SYS_FTR, SYS_ZUR, RAVARODI, MEDIA, UCTOSN, CISSTRED, ZAK1, CISAKT, CISDOKL, POKLADNY,
                          BANUCTY, KURZY, KURZYR, CISSKL, CISPTERM, CISICO, CISSTIT, STITKY, SKLKARTA, DRUHFA, POH1,
-                         POH1R>();
+                         POH1R>() +
+           definitionsOf<POH1DZ, POH1Z, CISICOK, CISCSK>();
 }
 
 Result<Database> gen_sibling_db(const QString& path, OpenMode mode)

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/context/aplikace.h"
+#include "framework/context/product.h"
+#include "sibling/core/settings.h"
+#include "sibling/host/app.h"
+#include "sibling/reports/module.h"
+#include "sibling/schema/schema.h"
+#include "support/base/temp_folder.h"
+#include "support/base/testing.h"
+#include "support/sibling/seed.h"
+
+namespace zepir::sibling {
+
+/// A seeded double-entry firm as the open one, the host as the running product, and the public values of a fresh start.
+class HostFirm : public testing::Test {
+protected:
+    HostFirm()
+    {
+        registerReportFunctions();
+        fillSiblingSeed(firm, Bookkeeping::DoubleEntry);
+        oApp.database = std::make_shared<Database>(firm);
+        oApp.oMojeAplikace = std::make_shared<app>();
+        oApp.oPub.clear();
+        firconfig.cZibFirma.set("Ukázková účetní s.r.o.");
+        fconfig.cZibIco.set("87654321");
+        fconfig.cZibFuosUlice.set("Masarykova 1");
+        fconfig.cZibFuosPsc.set("53701");
+        fconfig.cZibFuosMisto.set("Chrudim");
+    }
+    ~HostFirm() override
+    {
+        for (const auto* text : {&firconfig.cZibFirma, &fconfig.cZibIco, &fconfig.cZibFuosUlice, &fconfig.cZibFuosPsc,
+                                 &fconfig.cZibFuosMisto})
+            text->set({});
+        oApp.oPub.clear();
+        oApp.database.reset();
+        oApp.oMojeAplikace = std::move(product_);
+    }
+
+    TempFolder folder;
+    Database firm = gen_sibling_db(folder / "zibhost.dbc").orThrow();
+
+private:
+    std::shared_ptr<zib2000> product_ = oApp.oMojeAplikace;
+};
+
+} // namespace zepir::sibling
