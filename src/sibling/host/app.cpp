@@ -2,6 +2,7 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
+#include "framework/context/settings.h"
 #include "framework/sys/versions.h"
 #include "sibling/core/settings.h"
 #include "sibling/schema/schema.h"
@@ -38,6 +39,12 @@ bool app::pre_test_firm()
                         ".",
                     "Chyba při otevření firmy");
     return false;
+}
+
+void app::po_startu_firmy()
+{
+    if (aplconfig.lZibPrinting2014())
+        aplconfig.lZibPrinting2014.save(false).orThrow();
 }
 
 } // namespace zepir::sibling

@@ -2,6 +2,8 @@
 
 #include "framework/context/aplikace.h"
 #include "platform/expr/added_functions.h"
+#include "platform/expr/evaluator.h"
+#include "platform/expr/parser.h"
 #include "platform/report/report_context.h"
 #include "platform/table/cursor.h"
 #include "sibling/reports/dictionary.h"
@@ -46,7 +48,158 @@ bool isPublicTrue(const char* name)
     return value && typeOf(*value) == ValueType::Logical && std::get<bool>(*value);
 }
 
+/// A table's row in hand for the expressions of `GoDZ`: its own fields bare or under its alias, other tables' fields
+/// at the rows that the report shows.
+class GroupScope : public Scope {
+public:
+    explicit GroupScope(const Cursor& table) : table_(table) {}
+
+    int columnOf(const QString& alias, const QString& name) const override
+    {
+        const bool own =
+            alias.isEmpty() || equalsNoCase(alias, table_.alias()) || equalsNoCase(alias, table_.definition().name);
+        return own ? table_.definition().indexOf(name) : -1;
+    }
+    Reader readerOf(const QString& alias, const QString& name) const override
+    {
+        const std::optional<Record> row = shown(alias);
+        if (!row || !row->definition().hasField(name))
+            return {};
+        return [value = row->value(name)] { return value; };
+    }
+
+private:
+    const Cursor& table_;
+};
+
+class RecordRow final : public ExprRow {
+public:
+    explicit RecordRow(const Record& record) : record_(record) {}
+    Value valueAt(int column) const override { return record_.value(column); }
+
+private:
+    const Record& record_;
+};
+
+/// The distinct trimmed texts of the posting lines in capitals, by their third letter, and what each sums to.
+std::vector<std::pair<QString, Decimal>> postingSummary(const Cursor& lines, bool keepEmpty)
+{
+    std::vector<std::pair<QString, Decimal>> texts;
+    const bool hasGenerated = lines.definition().hasField("ud_dogener") && lines.definition().hasField("gen_kcs");
+    for (const Record& line : lines.rows()) {
+        const QString text = line.get<QString>("ur_text").trimmed().toUpper();
+        if (text.isEmpty() && !keepEmpty)
+            continue;
+        const bool generated = hasGenerated && line.get<bool>("ud_dogener");
+        const Decimal amount = as<Decimal>(line.value(generated ? "gen_kcs" : "ur_kcs"));
+        const auto known = std::ranges::find(texts, text, &std::pair<QString, Decimal>::first);
+        if (known != texts.end())
+            known->second += amount;
+        else
+            texts.emplace_back(text, amount);
+    }
+    std::ranges::stable_sort(texts, {}, [](const auto& entry) { return entry.first.mid(2, 1); });
+    return texts;
+}
+
 } // namespace
+
+Value GoDZ(int row, const QString& expression, const std::optional<Value>& key, const QString& condition,
+           const QString& alias, const QString& tag, bool locate)
+{
+    const Cursor* table = tableOf(alias);
+    if (!table)
+        return QString();
+    const GroupScope scope(*table);
+    const Result<Expr> belongs = parseExpr(condition);
+    if (!belongs)
+        return QString();
+    Rows rows = table->allRows();
+    const TagDef* order = nullptr;
+    for (const TagDef& each : table->definition().tags) {
+        if (equalsNoCase(each.name, tag))
+            order = &each;
+    }
+    if (order)
+        rows = rows.orderedBy(order->name);
+    // The group starts at its key in the tag, or with the flag at the first row that meets the condition.
+    const QList<KeyPart> parts = order ? order->keyParts() : QList<KeyPart>();
+    const bool byKey = !locate && key && parts.size() == 1 && parts.front().kind == KeyPart::Kind::Field;
+    const int wanted = std::max(row, 1);
+    const Result<Evaluator> test = Evaluator::bind(*belongs, scope);
+    if (!test)
+        return QString();
+    int counted = 0;
+    bool started = false;
+    for (const Record& each : rows) {
+        const RecordRow here(each);
+        if (!started) {
+            started = byKey ? compare(each.value(parts.front().field), *key) == 0 : test->test(here);
+            if (!started)
+                continue;
+        }
+        if (!test->test(here))
+            break;
+        if (++counted < wanted)
+            continue;
+        if (expression.trimmed().compare("RECNO()", Qt::CaseInsensitive) == 0)
+            return int(each.recno());
+        const Result<Expr> value = parseExpr(expression);
+        const Result<Evaluator> bound = value ? Evaluator::bind(*value, scope) : Result<Evaluator>(value.error());
+        return bound ? bound->value(here) : Value(QString());
+    }
+    return QString();
+}
+
+Value SumPrehled(int line, int kind)
+{
+    const ReportContext* report = ReportContext::current();
+    const Cursor* lines = report ? report->cursor(report->mainAlias()) : nullptr;
+    if (!lines || !lines->definition().hasField("ur_text"))
+        return QString();
+    const std::vector<std::pair<QString, Decimal>> texts = postingSummary(*lines, false);
+    if (line < 1 || line > static_cast<int>(texts.size()))
+        return QString();
+    const auto& [text, sum] = texts[line - 1];
+    return kind == 1 ? Value(text) : Value(sum);
+}
+
+void SumPrehled2(const Cursor& lines)
+{
+    constexpr int kLines = 20;
+    const std::vector<std::pair<QString, Decimal>> texts = postingSummary(lines, true);
+    oApp.oPub.AddProperty("sumprehledzaloha1", QString());
+    oApp.oPub.AddProperty("sumprehledzaloha2", QString());
+    Decimal posted;
+    for (int i = 1; i <= kLines; ++i) {
+        const bool exists = i <= static_cast<int>(texts.size());
+        const QString text = exists ? texts[i - 1].first : QString();
+        const Decimal sum = exists ? texts[i - 1].second : Decimal();
+        oApp.oPub.AddProperty(QString("sumprehled%11").arg(i), exists && text.isEmpty() ? QString("Bez textu") : text);
+        oApp.oPub.AddProperty(QString("sumprehled%12").arg(i), exists ? Value(sum) : Value(QString()));
+        if (exists && text == "ZÁLOHA") {
+            oApp.oPub.AddProperty("sumprehledzaloha1", QString("ZÁLOHA"));
+            oApp.oPub.AddProperty("sumprehledzaloha2", sum);
+        }
+        posted += sum;
+    }
+    // Each document counts once, from the first of its lines.
+    Decimal documents;
+    std::optional<Value> lastDocument;
+    for (const Record& line : lines.rows()) {
+        const Value document = line.value("cnt_porcis");
+        if (lastDocument && compare(*lastDocument, document) == 0)
+            continue;
+        lastDocument = document;
+        documents += as<Decimal>(line.value("ev_kcs"));
+    }
+    oApp.oPub.AddProperty("sumprehled211", QString("Součet účetních zápisů"));
+    oApp.oPub.AddProperty("sumprehled212", posted);
+    oApp.oPub.AddProperty("sumprehled221", QString("Součet evidenčních dokladů"));
+    oApp.oPub.AddProperty("sumprehled222", documents);
+    oApp.oPub.AddProperty("sumprehled231", QString("Rozdíl"));
+    oApp.oPub.AddProperty("sumprehled232", posted - documents);
+}
 
 Decimal advanceSum(const QString& column)
 {
@@ -191,6 +344,23 @@ void registerDocumentFunctions()
     addFunction("zaldan1", 0, 0, [](Arguments) -> Value { return advanceSum("dan1"); });
     addFunction("zaldan2", 0, 0, [](Arguments) -> Value { return advanceSum("dan2"); });
     addFunction("poczal", 0, 0, [](Arguments) -> Value { return 0; });
+    addFunction("GoDZ", 0, 7, [](Arguments given) -> Value {
+        const auto text = [&](std::size_t i, const char* otherwise) {
+            return given.size() > i && !toDisplay(given[i]).trimmed().isEmpty() ? toDisplay(given[i])
+                                                                                : QString(otherwise);
+        };
+        std::optional<Value> key;
+        if (given.size() > 2)
+            key = given[2];
+        else if (const std::optional<Record> invoice = shown("fak"))
+            key = invoice->value("id");
+        return GoDZ(given.size() > 0 ? as<Decimal>(given[0]).toInt() : 1, text(1, "RECNO()"), key,
+                    text(3, "ID_HLAVA=FAK.ID"), text(4, "poh1dz"), text(5, "ID_HLAVA"),
+                    given.size() > 6 && as<bool>(given[6]));
+    });
+    addFunction("SumPrehled", 2, 3, [](Arguments given) -> Value {
+        return SumPrehled(as<Decimal>(given[0]).toInt(), as<Decimal>(given[1]).toInt());
+    });
     addFunction("ZobrazPrilohy", 1, 2, [](Arguments given) -> Value {
         return ZobrazPrilohy(toDisplay(given[0]), given.size() > 1 ? as<int>(given[1]) : 0);
     });

@@ -1,8 +1,15 @@
 #pragma once
 
-#include "platform/core/decimal.h"
+#include "platform/core/value.h"
+#include "platform/expr/expr.h"
 
 #include <QString>
+
+#include <optional>
+
+namespace zepir {
+class Cursor;
+}
 
 namespace zepir::sibling {
 
@@ -13,6 +20,18 @@ namespace zepir::sibling {
 /// The sum of one column of the advances deducted on the invoice in hand: "zakladosv", "zaklad0", "zaklad1",
 /// "zaklad2", "dan1" or "dan2".
 Decimal advanceSum(const QString& column);
+
+/// The value of `expression` ("RECNO()" its record number) on the `row`-th row (0 counts as 1) of the group of `alias`
+/// that starts at `key` in `tag`, or with `locate` at the first row that meets `condition`, and goes on while it holds;
+/// an empty text when the group is shorter.
+Value GoDZ(int row, const QString& expression, const std::optional<Value>& key, const QString& condition,
+           const QString& alias, const QString& tag, bool locate);
+
+/// The text (`kind` 1) or the sum of the `line`-th distinct text of the report's posting lines; empty beyond them.
+Value SumPrehled(int line, int kind);
+/// The whole summary of the posting lines into public values: lines 1 to 20, and 21 to 23 their total, the documents'
+/// total and the difference.
+void SumPrehled2(const Cursor& lines);
 
 /// The lines of orders (at least two) and delivery notes of the invoice in hand, delivery notes first; `kind` 1 only
 /// orders, 2 only delivery notes.
@@ -38,6 +57,15 @@ QString dejEanPara(const QString& code, const QString& type = {});
 Decimal dejKcRad(bool isExport, Decimal coefficient, Decimal rate, Decimal units, Decimal invoiceCrowns,
                  Decimal rowTotal, Decimal quantity, Decimal unitCrowns, Decimal unitForeign);
 
+/// Sets `CenSkupUsed1` to `CenSkupUsed6` to whether each price group is in use.
+void CenSkupUsed(const Cursor& groups);
+
+/// A table "VarUcely" of the purposes and variable symbols of each cash or bank document that meets `condition`,
+/// published with the print type 2 in `lnTiskTyp`.
+Cursor PripravTiskPokDok(const Cursor& headers, const Cursor& lines, const Expr& condition);
+
 void registerDocumentFunctions();
+/// The preparations `SumPrehled2`, `CenSkupUsed` and `PripravTiskPokDok HEADERS [LINES]`.
+void registerDocumentPreparations();
 
 } // namespace zepir::sibling

@@ -3,6 +3,8 @@
 #include "sibling/reports/dictionary.h"
 #include "sibling/reports/document_print.h"
 #include "sibling/reports/invoice_print.h"
+#include "sibling/reports/print_paths.h"
+#include "sibling/reports/statement_lines.h"
 
 namespace zepir::sibling {
 
@@ -11,6 +13,9 @@ void registerReportFunctions()
     registerDictionaryFunctions();
     registerInvoicePreparation();
     registerDocumentFunctions();
+    registerDocumentPreparations();
+    registerPrintPaths();
+    registerStatementFunctions();
 }
 
 } // namespace zepir::sibling

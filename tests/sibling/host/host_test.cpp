@@ -10,6 +10,7 @@
 #include "sibling/host/app.h"
 #include "sibling/host/product.h"
 #include "support/os/desktop.h"
+#include "support/print/report_text.h"
 #include "support/program/program.h"
 #include "support/sibling/seed.h"
 
@@ -135,6 +136,28 @@ TEST(Host, OpensTheSeededFirmsThatThePracticeDoesNotList)
     EXPECT_EQ(sibling::fconfig.nZibSazDph3(), 10);
     EXPECT_TRUE(oApp.database->rows("UCTOSN").matching("ucet", "P01").exists());
     host.ui.picture("host_tax_records_firm");
+    host.leavePractice();
+    host.quit();
+}
+
+TEST(Host, PrintsEveryHostReport)
+{
+    FakeDesktop desktop;
+    const QString folder = Program::dataSourceOf(sibling::app());
+    createSiblingSource(folder);
+    Program host(sibling::hostProduct);
+    ASSERT_TRUE(datzdroj().regdatovyzdroj(folder));
+    host.launch();
+    host.firstLogin();
+    QStringList reports;
+    for (QDirIterator files(oApp.oMojeAplikace->cReportAdr, {"*.report", "*.label"}, QDir::Files,
+                            QDirIterator::Subdirectories);
+         files.hasNext();) {
+        reports << files.nextFileInfo().completeBaseName();
+    }
+    EXPECT_FALSE(reports.isEmpty());
+    for (const QString& report : reports)
+        EXPECT_FALSE(reportText({.report = report}).isEmpty()) << report;
     host.leavePractice();
     host.quit();
 }

@@ -2,6 +2,8 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/context/product.h"
+#include "platform/report/report_context.h"
+#include "platform/table/cursor.h"
 #include "sibling/core/settings.h"
 #include "sibling/host/app.h"
 #include "sibling/reports/module.h"
@@ -9,6 +11,8 @@
 #include "support/base/temp_folder.h"
 #include "support/base/testing.h"
 #include "support/sibling/seed.h"
+
+#include <deque>
 
 namespace zepir::sibling {
 
@@ -43,6 +47,41 @@ protected:
 
 private:
     std::shared_ptr<zib2000> product_ = oApp.oMojeAplikace;
+};
+
+/// Stands for a running report while it lives: its tables at their current rows, the first being the records.
+class FakeReport : public ReportContext {
+public:
+    template <typename... Cursors>
+    explicit FakeReport(const Cursors&... tables)
+    {
+        (tables_.push_back(tables.clone()), ...);
+    }
+    ~FakeReport() = default;
+
+    /// Shows another row of a table, as the layout does while it prints.
+    void show(const QString& alias, RecNo recno) { find(alias)->goTo(recno); }
+
+    QString mainAlias() const override { return tables_.empty() ? QString() : tables_.front().alias(); }
+    const Cursor* cursor(const QString& alias) const override { return find(alias); }
+    std::optional<Record> shownRow(const QString& alias) const override
+    {
+        const Cursor* table = find(alias);
+        return table && !table->eof() ? std::optional(table->record()) : std::nullopt;
+    }
+
+private:
+    Cursor* find(const QString& alias) const
+    {
+        for (Cursor& table : tables_) {
+            if (equalsNoCase(table.alias(), alias) || equalsNoCase(table.definition().name, alias))
+                return &table;
+        }
+        return nullptr;
+    }
+
+    mutable std::deque<Cursor> tables_;
+    Current current_{this};
 };
 
 } // namespace zepir::sibling
