@@ -45,12 +45,15 @@ Cursor PripravTiskPokDok(const Cursor& headers, const Cursor& lines, const Expr&
     oApp.oPub.AddProperty("VarUcely", purposes.alias());
     oApp.oPub.AddProperty("lnTiskTyp", 2);
     oApp.oPub.AddProperty("lTiskZak", false);
-    for (const Record& header : headers.rows().where(condition).orderedBy("id")) {
+    Rows selected = headers.rows().where(condition);
+    if (headers.definition().hasTag("id"))
+        selected = selected.orderedBy("id");
+    for (const Record& header : selected) {
         const QString own = header.definition().hasField("Poznamka") ? characterField(header, "Poznamka")
                                                                      : characterField(header, "Obsah");
         QStringList collected = own.isEmpty() ? QStringList() : QStringList(own);
         QStringList symbols;
-        for (const Record& line : lines.allRows().matching("id_hlava", header.get<int>("id")).orderedBy("id_hlava")) {
+        for (const Record& line : lines.allRows().matching("id_hlava", header.get<int>("id"))) {
             const QString purpose = characterField(line, "poznamka");
             if (!purpose.isEmpty() && purpose != own && !collected.join(", ").contains(purpose))
                 collected << purpose;

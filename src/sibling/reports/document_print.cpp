@@ -175,8 +175,9 @@ void SumPrehled2(const Cursor& lines)
         const bool exists = i <= static_cast<int>(texts.size());
         const QString text = exists ? texts[i - 1].first : QString();
         const Decimal sum = exists ? texts[i - 1].second : Decimal();
-        oApp.oPub.AddProperty(QString("sumprehled%11").arg(i), exists && text.isEmpty() ? QString("Bez textu") : text);
-        oApp.oPub.AddProperty(QString("sumprehled%12").arg(i), exists ? Value(sum) : Value(QString()));
+        oApp.oPub.AddProperty(QString("sumprehled%1").arg(i) + "1",
+                              exists && text.isEmpty() ? QString("Bez textu") : text);
+        oApp.oPub.AddProperty(QString("sumprehled%1").arg(i) + "2", exists ? Value(sum) : Value(QString()));
         if (exists && text == "ZÁLOHA") {
             oApp.oPub.AddProperty("sumprehledzaloha1", QString("ZÁLOHA"));
             oApp.oPub.AddProperty("sumprehledzaloha2", sum);
