@@ -102,6 +102,12 @@ std::vector<std::pair<QString, Decimal>> postingSummary(const Cursor& lines, boo
     return texts;
 }
 
+/// The comparison is exact: "cz" counts as abroad.
+bool isDomestic(const QString& country)
+{
+    return country.isEmpty() || country == "CZ";
+}
+
 } // namespace
 
 Value GoDZ(int row, const QString& expression, const std::optional<Value>& key, const QString& condition,
@@ -285,6 +291,16 @@ bool TiskBezRozpisu()
     return code == "ZR" || code == "ZP";
 }
 
+QString ZahText(const QString& country)
+{
+    return toDisplay(oApp.oPub.find(isDomestic(country) ? "cZibFakZah" : "cZibZahZah").value_or(QString()));
+}
+
+QString SpoText(const QString& country)
+{
+    return toDisplay(oApp.oPub.find(isDomestic(country) ? "cZibFakSpo" : "cZibZahSpo").value_or(QString()));
+}
+
 QString CarKod(const QString& text, int kind)
 {
     const auto digits = [](const QString& data) {
@@ -370,6 +386,8 @@ void registerDocumentFunctions()
         return PocDan(toDisplay(given[0]), given.size() > 1 && as<bool>(given[1]));
     });
     addFunction("TiskBezRozpisu", 0, 0, [](Arguments) -> Value { return TiskBezRozpisu(); });
+    addFunction("ZahText", 1, 1, [](Arguments given) -> Value { return ZahText(toDisplay(given[0])); });
+    addFunction("SpoText", 1, 1, [](Arguments given) -> Value { return SpoText(toDisplay(given[0])); });
     addFunction("CarKod", 2, 2,
                 [](Arguments given) -> Value { return CarKod(toDisplay(given[0]), as<int>(given[1])); });
     addFunction("dejEanPara", 1, 2, [](Arguments given) -> Value {

@@ -45,6 +45,12 @@ bool PocDan(const QString& code, bool isAdvance = false);
 /// Whether the invoice in hand prints without the VAT breakdown.
 bool TiskBezRozpisu();
 
+/// The header (`cZibFakZah`, abroad `cZibZahZah`) and footer (`cZibFakSpo`, `cZibZahSpo`) texts that the caller set
+/// for documents by the customer's country; only an empty code or exactly "CZ" is domestic. The template prints what
+/// they give, as its expressions set no public values.
+QString ZahText(const QString& country);
+QString SpoText(const QString& country);
+
 /// The data of a bar code of `kind`: 1 the whole text, 9 the 7 data digits of an EAN-8, 10 the 12 of an EAN-13; any
 /// other kind, or a text that such a code cannot hold, gives an empty text.
 QString CarKod(const QString& text, int kind);

@@ -26,6 +26,8 @@ constexpr std::array<const char*, 3> kSuffix{"3", "5", "22"};
 /// The settings' number of each slot: 3 the second reduced, 1 the first reduced, 2 the basic rate.
 constexpr std::array<int, 3> kSetting{3, 1, 2};
 constexpr std::array<const char*, 3> kPaymentBase{"zaklad3", "zaklad1", "zaklad2"};
+/// Where the rate texts of the last invoice prepared are published.
+constexpr std::array<const char*, 3> kRateTexts{"cRozpisDph3", "cRozpisDph5", "cRozpisDph22"};
 
 Decimal number(const Record& row, const QString& field)
 {
@@ -471,7 +473,7 @@ std::vector<Cursor> PripravTiskFa(const QString& lcsou, const QString& lcsour, c
             }
         }
         for (const Slot slot : kSlots)
-            oApp.oPub.AddProperty(QString("cRozpisDph") + kSuffix[slot], invoice.baseRate(slot));
+            oApp.oPub.AddProperty(kRateTexts[slot], invoice.baseRate(slot));
         addSummary(prepared, invoice);
         if (!isAdvance)
             markFirstAdvance(prepared.summary(3), id);

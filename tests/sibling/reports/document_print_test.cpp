@@ -38,6 +38,18 @@ TEST(DocumentPrint, BarCodesAndVatCodes)
     EXPECT_FALSE(PocDan("I1", true) || PocDan("") || PocDan("D") || PocDan("D1,D2"));
 }
 
+TEST_F(HostFirm, HeaderAndFooterTextsByTheCustomersCountry)
+{
+    oApp.oPub.AddProperty("cZibFakZah", QString("Doma"));
+    oApp.oPub.AddProperty("cZibZahZah", QString("Abroad"));
+    oApp.oPub.AddProperty("cZibZahSpo", QString("Thank you"));
+    EXPECT_EQ(ZahText(""), "Doma");
+    EXPECT_EQ(ZahText("CZ"), "Doma");
+    EXPECT_EQ(ZahText("cz"), "Abroad");
+    EXPECT_EQ(SpoText("SK"), "Thank you");
+    EXPECT_EQ(SpoText("CZ"), "");
+}
+
 TEST(DocumentPrint, RowAmounts)
 {
     // Rate 25 for 1 unit, a coefficient that differs, a row within a crown of the invoice.
