@@ -59,6 +59,8 @@ TEST(DocumentPrint, RowAmounts)
     EXPECT_EQ(dejKcRad(true, 1, 25, 1, 1000, 1002, 1, 500, 20), 500);
     EXPECT_EQ(dejKcRad(true, 25, 25, 1, 1000, 1002, 1, 500, 20), 500);
     EXPECT_EQ(dejKcRad(false, 25, 100, 4, 1000, 1002, 3, 500, 20), 60);
+    // A rate of 0 gives no amount in the foreign currency rather than a division by zero.
+    EXPECT_EQ(dejKcRad(false, 1, 0, 1, 1000, 1000, 2, 500, 20), 0);
 }
 
 class InvoiceTables : public HostFirm {
