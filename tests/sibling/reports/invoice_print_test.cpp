@@ -90,6 +90,7 @@ TEST_F(HostFirm, FakturaOfOneRatePrintsItsBaseAndNoTotalWithoutVat)
     EXPECT_THAT(single, HasText("Rukavice nitrilové, 100 ks"));
     EXPECT_THAT(single, Not(HasText("Celkem bez DPH")));
     EXPECT_THAT(single, Not(HasText("250002")));
+    EXPECT_THAT(single, Not(HasText("Dodací listy")));
 }
 
 TEST_F(HostFirm, FakturaOfTwoRatesPrintsTheTotalWithoutVat)
@@ -98,6 +99,7 @@ TEST_F(HostFirm, FakturaOfTwoRatesPrintsTheTotalWithoutVat)
     EXPECT_THAT(two, HasText("Součet položek v 15.0% (základ DPH) 597,00 CZK"));
     EXPECT_THAT(two, HasText("Součet položek v 21.0% (základ DPH) 1 180,00 CZK"));
     EXPECT_THAT(two, HasText("Celkem bez DPH 1 777,00 CZK"));
+    EXPECT_THAT(two, HasText("Dodací listy: DL250014, DL250015"));
 }
 
 TEST_F(HostFirm, AForeignInvoicePrintsTheHomeAmountsThatItsOptionsAskFor)

@@ -13,7 +13,7 @@ enum class Bookkeeping { DoubleEntry, TaxRecords };
 /// firm is open, its id counters are moved past the rows.
 void fillSiblingSeed(Database database, Bookkeeping kind);
 
-/// Issued invoices with their lines and a delivery note, for the invoice print; called by `fillSiblingSeed`.
+/// Issued invoices with their lines and delivery notes, for the invoice print; called by `fillSiblingSeed`.
 void fillInvoiceSeed(Database database);
 
 /// A whole host data source in `folder`, its double-entry firm in DATA1 and its tax-records firm in DATA2. Their

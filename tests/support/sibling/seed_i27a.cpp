@@ -118,17 +118,19 @@ void fillInvoiceSeed(Database database)
                                 .set(POH1R::datvyst, kIssued));
         }
     }
-    database.append(RecordOf<POH1Z>()
-                        .set(POH1Z::id, 501)
-                        .set(POH1Z::id_hlava, 502)
-                        .set(POH1Z::dl_zbozi, "DL250014")
-                        .set(POH1Z::vystavil, "Vzor")
-                        .set(POH1Z::datvyst, kIssued));
+    for (const auto& [id, number] : {std::pair{501, "DL250014"}, {502, "DL250015"}}) {
+        database.append(RecordOf<POH1Z>()
+                            .set(POH1Z::id, id)
+                            .set(POH1Z::id_hlava, 502)
+                            .set(POH1Z::dl_zbozi, number)
+                            .set(POH1Z::vystavil, "Vzor")
+                            .set(POH1Z::datvyst, kIssued));
+    }
     transaction.commit().orThrow();
     if (oApp.oUniq) {
         oApp.oUniq->nastav_id("POH1", 503).orThrow();
         oApp.oUniq->nastav_id("POH1R", lineId).orThrow();
-        oApp.oUniq->nastav_id("POH1Z", 501).orThrow();
+        oApp.oUniq->nastav_id("POH1Z", 502).orThrow();
     }
 }
 
