@@ -254,5 +254,23 @@ TEST_F(Invoices, SumOfUnitsOnlyOverOneUnit)
     EXPECT_EQ(printed(tables, 2).get<int>("smj"), 0);
 }
 
+TEST_F(Invoices, TheWeightOfTheItemsFoundAmongTheStockCards)
+{
+    oApp.oPub.AddProperty("lZibFaTiskHmot", true);
+    headers.append(invoice());
+    addLine(1, "21.0", "RUK-100", 5); // a quarter of a kilogram each in the seed
+    addLine(1, "21.0", "NENI-001", 3);
+    addLine(1, "21.0", "", 7);
+    headers.append(invoice(2));
+    addLine(2, "21.0", "NENI-001", 3);
+    for (Record line : lines.allRows()) {
+        line.set("sklad", "001");
+        lines.update(line);
+    }
+    const std::vector<Cursor> tables = prepare();
+    EXPECT_EQ(printed(tables).get<Decimal>("suhmo"), "1.25"_d);
+    EXPECT_EQ(printed(tables, 2).get<Decimal>("suhmo"), 0);
+}
+
 } // namespace
 } // namespace zepir::sibling
