@@ -81,6 +81,7 @@ public:
     QString cMenuAdr = ":/data/menus";
     QString cToolbarAdr = ":/data/toolbars";
     QString cHelpAdr = ":/data/help/";
+    QString cReportAdr; ///< the product's own report templates, beside the shared ones
 
     // Help.
     QString cNazevHelpu = "NAPOVEDA.CHM";

@@ -1,5 +1,7 @@
 #include "framework/print/catalogue.h"
 
+#include "framework/context/aplikace.h"
+#include "framework/context/product.h"
 #include "framework/print/export_formats.h"
 #include "platform/report/template_parser.h"
 
@@ -21,18 +23,14 @@ QString templateFileName(const QString& name, TemplateType type)
     return name.trimmed().toUpper() + (type == TemplateType::Report ? ".FRX" : ".LBX");
 }
 
-TemplateContainer::TemplateContainer(const QString& folder)
+TemplateContainer::TemplateContainer(const QString& folder, const QString& more)
 {
-    for (QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
-        const QString path = files.next();
-        files_[files.fileName()] = path;
+    for (const QString& each : {folder, more}) {
+        for (QDirIterator files(each, QDir::Files, QDirIterator::Subdirectories); !each.isEmpty() && files.hasNext();) {
+            const QString path = files.next();
+            files_[files.fileName()] = path;
+        }
     }
-}
-
-void TemplateContainer::add(const QString& folder)
-{
-    for (const auto& [file, path] : TemplateContainer(folder).files_)
-        files_[file] = path;
 }
 
 std::optional<QString> TemplateContainer::read(const QString& fileName) const
@@ -91,8 +89,14 @@ QStringList TemplateContainer::names() const
 
 TemplateContainer& shippedTemplates()
 {
-    static TemplateContainer container(":/data/reports");
-    return container;
+    static std::optional<TemplateContainer> container;
+    static QString productFolder;
+    const QString wanted = oApp.oMojeAplikace ? oApp.oMojeAplikace->cReportAdr : QString();
+    if (!container || wanted != productFolder) {
+        container.emplace(":/data/reports", wanted);
+        productFolder = wanted;
+    }
+    return *container;
 }
 
 } // namespace zepir

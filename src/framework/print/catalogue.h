@@ -28,9 +28,8 @@ struct CatalogueRow {
 /// under one folder.
 class TemplateContainer {
 public:
-    explicit TemplateContainer(const QString& folder);
-    /// Takes the templates of another folder too, such as a product's own; they win over those of the same name.
-    void add(const QString& folder);
+    /// `more` holds a product's own templates, which win over those of `folder` of the same name.
+    explicit TemplateContainer(const QString& folder, const QString& more = {});
 
     bool exists() const { return !files_.empty(); }
     /// A report comes before a label of the same name.
@@ -47,7 +46,7 @@ private:
     NoCaseMap<QString> files_; ///< paths by file name
 };
 
-/// Over `data/reports`, until a test assigns another.
+/// Over `data/reports` and the running product's own folder, until a test assigns another.
 TemplateContainer& shippedTemplates();
 
 } // namespace zepir

@@ -5,6 +5,7 @@
 #include "framework/ui/base/zibfrm.h"
 #include "platform/core/clock.h"
 #include "platform/report/layout.h"
+#include "platform/table/cursor.h"
 
 #include <QCoreApplication>
 #include <QProgressDialog>
@@ -55,10 +56,40 @@ private:
     std::optional<QProgressDialog> window_;
 };
 
+NoCaseMap<ReportPreparation>& preparations()
+{
+    static NoCaseMap<ReportPreparation> all;
+    return all;
+}
+
+/// The prepared tables live as long as the rendering.
+Result<std::vector<Cursor>> prepare(const ReportTemplate& report, const ReportData& data)
+{
+    const auto line = report.properties.find("Priprava");
+    if (line == report.properties.end() || line->second.trimmed().isEmpty())
+        return std::vector<Cursor>();
+    QStringList words = line->second.split(' ', Qt::SkipEmptyParts);
+    const QString name = words.takeFirst();
+    const auto found = preparations().find(name);
+    if (found == preparations().end())
+        return Error{0, QString("Příprava sestavy %1 neexistuje.").arg(name)};
+    return found->second(words, data);
+}
+
 } // namespace
 
-Result<Document> renderReport(const ReportTemplate& report, const ReportData& data, const QString& title)
+void addReportPreparation(const QString& name, ReportPreparation preparation)
 {
+    preparations().try_emplace(name, std::move(preparation));
+}
+
+Result<Document> renderReport(const ReportTemplate& report, const ReportData& given, const QString& title)
+{
+    Result<std::vector<Cursor>> prepared = prepare(report, given);
+    ZEPIR_TRY(prepared);
+    ReportData data = given;
+    for (const Cursor& cursor : *prepared)
+        data.cursors.push_back(&cursor);
     const ProgramNames names;
     Progress progress;
     return layOut(report, data,

@@ -2,7 +2,11 @@
 
 #include <zint.h>
 
+#include <QRegularExpression>
+
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace zepir {
 namespace {
@@ -17,17 +21,47 @@ int zintCodeOf(Symbology symbology)
     case Symbology::Ean:
         return BARCODE_EANX;
     case Symbology::Qr:
+    case Symbology::Kit:
         break;
     }
     return BARCODE_QRCODE;
 }
 
+struct KitCode {
+    int zint = BARCODE_CODE128;
+    QString text;
+};
+
+/// Only the two parameters that say what is drawn; the kit's sizes are the template's business here.
+std::optional<KitCode> kitCodeOf(const QString& parameters)
+{
+    static const QRegularExpression text(R"re(cText\s*=\s*"([^"]*)")re");
+    static const QRegularExpression type(R"(nBarcodeType\s*=\s*(\d+))");
+    const QRegularExpressionMatch textFound = text.match(parameters);
+    if (!textFound.hasMatch())
+        return std::nullopt;
+    static const std::map<int, int> symbologies{
+        {151, BARCODE_EANX}, {161, BARCODE_UPCA}, {121, BARCODE_CODE39}, {110, BARCODE_CODE128}};
+    const QRegularExpressionMatch typeFound = type.match(parameters);
+    const auto known = symbologies.find(typeFound.hasMatch() ? typeFound.captured(1).toInt() : 110);
+    return KitCode{known != symbologies.end() ? known->second : BARCODE_CODE128, textFound.captured(1)};
+}
+
 } // namespace
 
-Result<QImage> codePicture(Symbology symbology, const QString& content)
+Result<QImage> codePicture(Symbology symbology, const QString& given)
 {
+    QString content = given;
+    int zint = zintCodeOf(symbology);
+    if (symbology == Symbology::Kit) {
+        const std::optional<KitCode> kit = kitCodeOf(given);
+        if (!kit)
+            return Error{0, QString("Parametry čárového kódu \"%1\" neobsahují jeho text.").arg(given)};
+        content = kit->text;
+        zint = kit->zint;
+    }
     const std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)> symbol(ZBarcode_Create(), &ZBarcode_Delete);
-    symbol->symbology = zintCodeOf(symbology);
+    symbol->symbology = zint;
     symbol->input_mode = UNICODE_MODE;
     symbol->show_hrt = 0;
     symbol->scale = 4; // eight dots to a module keep the edges sharp however a viewer scales them

@@ -19,6 +19,8 @@ struct FConfigKeys : FirConfigKeys {
     ZEPIR_SETTING(lZibPlatceDph); ///< the firm pays VAT
     ZEPIR_SETTING(cZibMena, "CZK");
     ZEPIR_SETTING(cZibZakSklad); ///< the default warehouse
+    ZEPIR_SETTING(dZibUzaverka); ///< the closing date of the books
+    ZEPIR_SETTING(lZibTiskSuMJ); ///< invoices print the sum of their units
 
     // VAT: each rate, the rate before its last change, and the day of that change
     ZEPIR_SETTING(nZibSazDph1, 15);
@@ -35,6 +37,7 @@ struct FConfigKeys : FirConfigKeys {
     ZEPIR_SETTING(lZibTiskUcet);
     ZEPIR_SETTING(cZibBankUct);
     ZEPIR_SETTING(lZibTiskDatum);
+
     // The fiscal year: a business year of its own, and the month in which period 1 lies
     ZEPIR_SETTING(lZibHospRok);
     ZEPIR_SETTING(dZibHospRokOd);

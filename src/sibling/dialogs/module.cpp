@@ -4,7 +4,6 @@
 #include "framework/context/product.h"
 #include "framework/context/registry.h"
 #include "framework/context/sezeni.h"
-#include "framework/print/catalogue.h"
 #include "framework/ui/dialogs/themed_boxes.h"
 #include "sibling/dialogs/dlgdankalk.h"
 #include "sibling/dialogs/dlgmincovka.h"
@@ -14,7 +13,6 @@ namespace zepir::sibling {
 
 void registerSiblingDialogs()
 {
-    shippedTemplates().add(":/data/sibling/reports");
     forms().add<dlgmincovka>("dlgMincovka");
     forms().add<dlgdankalk>("dlgDanKalk");
     // The field in the focus is taken before the dialog opens, and written when it closes.

@@ -2,6 +2,7 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
+#include "framework/context/settings.h"
 #include "framework/sys/versions.h"
 #include "sibling/core/settings.h"
 #include "sibling/schema/schema.h"
@@ -18,6 +19,7 @@ app::app()
     cMenuAdr = ":/data/sibling/menus";
     cToolbarAdr = ":/data/sibling/toolbars";
     cHelpAdr = ":/data/sibling/help/";
+    cReportAdr = ":/data/sibling/reports";
     cNazevHelpu = "hostitel.chm";
     lSaveVal = true;
     oFirmWords = {.chooser = "Výběr firmy",
@@ -44,6 +46,12 @@ bool app::pre_test_firm()
                         ".",
                     "Chyba při otevření firmy");
     return false;
+}
+
+void app::po_startu_firmy()
+{
+    if (aplconfig.lZibPrinting2014())
+        aplconfig.lZibPrinting2014.save(false).orThrow();
 }
 
 } // namespace zepir::sibling

@@ -12,6 +12,8 @@ public:
 
     /// Refuses a firm of another product or another data version.
     bool pre_test_firm() override;
+    /// Keeps the print dialog on the direct path, which the practice never takes.
+    void po_startu_firmy() override;
 };
 
 } // namespace zepir::sibling

@@ -6,6 +6,7 @@
 #include "sibling/dialogs/module.h"
 #include "sibling/forms/form_definition.h"
 #include "sibling/host/app.h"
+#include "sibling/reports/module.h"
 #include "sibling/settings/cfg_firma.h"
 #include "sibling/transfer/davky.h"
 
@@ -21,6 +22,7 @@ void registerModules()
     registerReportFunctions();
     registerLibraryActions();
     registerFirmSettings();
+    registerPrintProcedures();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "tables/cisdokl.h"
 #include "tables/cishr.h"
 #include "tables/cisico.h"
+#include "tables/cisicok.h"
 #include "tables/cispterm.h"
 #include "tables/cisskl.h"
 #include "tables/cissklac.h"
@@ -22,7 +23,9 @@
 #include "tables/mzd6.h"
 #include "tables/mzd6r.h"
 #include "tables/poh1.h"
+#include "tables/poh1dz.h"
 #include "tables/poh1r.h"
+#include "tables/poh1z.h"
 #include "tables/pokladc.h"
 #include "tables/pokladny.h"
 #include "tables/pokladrc.h"
@@ -75,7 +78,7 @@ QList<TableDef> siblingTables()
                          BANUCTY, KURZY, KURZYR, CISSKL, CISPTERM, CISICO, CISSTIT, STITKY, SKLKARTA, DRUHFA, POH1,
                          POH1R, CISHR, CISCSK, CISSKLAC, CISSKLSL, SKL1, SKL2, SKL2R, SKLPOH, SKLPOHR, ZAV1, ZAV1R,
                          POKLADC, POKLADRC, UCT5, UCT5R, UCT5C, UCT5RC, MZD6, MZD6R, UCT8, UCT8R, UCTOSN1>() +
-           definitionsOf<DZURNAL>() +
+           definitionsOf<DZURNAL, POH1DZ, POH1Z, CISICOK>() +
            QList<TableDef>{namedAs(POKLADC::definition(), "POKLAD", "Pokladní deník"),
                            namedAs(POKLADRC::definition(), "POKLADR", "Položky pokladního deníku")};
 }

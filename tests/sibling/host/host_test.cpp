@@ -1,5 +1,6 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/product.h"
+#include "framework/context/settings.h"
 #include "framework/firms/datzdroj.h"
 #include "framework/menu/menu_table.h"
 #include "platform/table/database.h"
@@ -10,6 +11,8 @@
 #include "sibling/host/app.h"
 #include "sibling/host/product.h"
 #include "support/os/desktop.h"
+#include "support/print/fake_printers.h"
+#include "support/print/report_text.h"
 #include "support/program/program.h"
 #include "support/sibling/seed.h"
 
@@ -137,6 +140,67 @@ TEST(Host, OpensTheSeededFirmsThatThePracticeDoesNotList)
     EXPECT_EQ(sibling::fconfig.nZibSazDph3(), 10);
     EXPECT_TRUE(oApp.database->rows("UCTOSN").matching("ucet", "P01").exists());
     host.ui.picture("host_tax_records_firm");
+    host.leavePractice();
+    host.quit();
+}
+
+TEST(Host, PrintsEveryHostReport)
+{
+    FakeDesktop desktop;
+    const QString folder = Program::dataSourceOf(sibling::app());
+    createSiblingSource(folder);
+    Program host(sibling::hostProduct);
+    ASSERT_TRUE(datzdroj().regdatovyzdroj(folder));
+    host.launch();
+    host.firstLogin();
+    QStringList reports;
+    for (QDirIterator files(oApp.oMojeAplikace->cReportAdr, {"*.report", "*.label"}, QDir::Files,
+                            QDirIterator::Subdirectories);
+         files.hasNext();) {
+        reports << files.nextFileInfo().completeBaseName();
+    }
+    EXPECT_FALSE(reports.isEmpty());
+    for (const QString& report : reports)
+        EXPECT_FALSE(reportText({.report = report}).isEmpty()) << report;
+    host.leavePractice();
+    host.quit();
+}
+
+TEST(Host, ReachesThePrintPathsThatThePracticeNeverTakes)
+{
+    FakeDesktop desktop;
+    FakePrinters printers;
+    const QString folder = Program::dataSourceOf(sibling::app());
+    createSiblingSource(folder);
+    Program host(sibling::hostProduct);
+    ASSERT_TRUE(datzdroj().regdatovyzdroj(folder));
+    host.launch();
+    host.firstLogin();
+    EXPECT_FALSE(aplconfig.lZibPrinting2014());
+
+    // One report to a PDF, without the print dialog; the file opens.
+    host.ui.menu("Nástroje|Faktury do PDF...");
+    ASSERT_EQ(desktop.opened.size(), 1);
+    const QString pdf = QUrl(desktop.opened.back()).toLocalFile();
+    EXPECT_THAT(pdfText(pdf), HasText("Faktura - daňový doklad č. 250003"));
+
+    // The print dialog prints straight from the template.
+    host.ui.menu("Firma|Tisk vydaných faktur...");
+    host.ui.press("Tisk");
+    ASSERT_FALSE(printers.jobs.empty());
+    const QString printed = pdfText(printers.jobs.back().pdf);
+    EXPECT_THAT(printed, HasText("Součet položek v 21.0% (základ DPH) 1 000,00 CZK"));
+    EXPECT_THAT(printed, HasText("Celkem bez DPH 1 777,00 CZK"));
+    if (&host.ui.window() != oApp.mainWindow)
+        host.ui.press("Konec");
+
+    // The window in the focus, as a picture on one page.
+    const std::size_t jobs = printers.jobs.size();
+    host.ui.menu("Firma|Adresář firem");
+    host.ui.menu("Nástroje|Tisk okna");
+    ASSERT_EQ(printers.jobs.size(), jobs + 1);
+    EXPECT_TRUE(pdfText(printers.jobs.back().pdf).trimmed().isEmpty()); // a picture, no text
+    host.ui.closeWindow();
     host.leavePractice();
     host.quit();
 }

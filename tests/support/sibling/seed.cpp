@@ -362,6 +362,7 @@ void fillSiblingSeed(Database database, Bookkeeping kind)
     transaction.commit().orThrow();
     if (oApp.oUniq)
         seed.moveCounters();
+    fillInvoiceSeed(database);
 }
 
 void createSiblingSource(const QString& folder)

@@ -13,6 +13,9 @@ enum class Bookkeeping { DoubleEntry, TaxRecords };
 /// firm is open, its id counters are moved past the rows.
 void fillSiblingSeed(Database database, Bookkeeping kind);
 
+/// Issued invoices with their lines and delivery notes, for the invoice print; called by `fillSiblingSeed`.
+void fillInvoiceSeed(Database database);
+
 /// A whole host data source in `folder`, its double-entry firm in DATA1 and its tax-records firm in DATA2. Their
 /// administrator has the initial password; their VAT rates are 21, 15 and 10. It leaves everything closed, and throws
 /// `Failure` when a step fails.

@@ -26,6 +26,11 @@ public:
     /// Runs `work`, which may scan the table, and then shows again what was shown before.
     void borrow(const std::function<void()>& work);
 
+    /// The report's own copy, for functions of the template that read the table without moving it.
+    const Cursor& cursor() const { return cursor_; }
+    /// The row that its fields show now.
+    const Record& shownRow() { return row(); }
+
 private:
     std::vector<Value> keys() const;
     const Record& row();

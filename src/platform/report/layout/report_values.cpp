@@ -115,6 +115,18 @@ ReportTable* ReportValues::findTable(const QString& alias)
     return found != tables_.end() ? &*found : nullptr;
 }
 
+const Cursor* ReportValues::cursor(const QString& alias) const
+{
+    const ReportTable* found = const_cast<ReportValues*>(this)->findTable(alias);
+    return found ? &found->cursor() : nullptr;
+}
+
+std::optional<Record> ReportValues::shownRow(const QString& alias) const
+{
+    ReportTable* found = const_cast<ReportValues*>(this)->findTable(alias);
+    return found ? std::optional(found->shownRow()) : std::nullopt;
+}
+
 ReportTable& ReportValues::table(const QString& alias)
 {
     if (ReportTable* found = findTable(alias))

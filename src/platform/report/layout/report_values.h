@@ -2,6 +2,7 @@
 
 #include "platform/report/layout.h"
 #include "platform/report/layout/report_table.h"
+#include "platform/report/report_context.h"
 
 #include <deque>
 #include <unordered_map>
@@ -13,10 +14,14 @@ inline const QString kPageTotalMark = "‡‡‡";
 
 /// Everything that the formulas of a running report read: its tables, sums and counters, and the names around it.
 /// All formulas are bound at the start, so a wrong name throws `Failure` before any page is made.
-class ReportValues {
+class ReportValues : public ReportContext {
 public:
     ReportValues(const ReportTemplate& report, const ReportData& data, const ReportHost& host);
     ReportValues(const ReportValues&) = delete;
+
+    QString mainAlias() const override { return main_ ? main_->cursor().alias() : QString(); }
+    const Cursor* cursor(const QString& alias) const override;
+    std::optional<Record> shownRow(const QString& alias) const override;
 
     /// Null when the report has no records.
     ReportTable* mainTable() { return main_; }
@@ -48,6 +53,7 @@ private:
     ReportTable* main_ = nullptr;
     std::vector<Decimal> sums_;
     std::unordered_map<const Expr*, Evaluator> bound_;
+    Current current_{this};
 };
 
 } // namespace zepir::report

@@ -112,8 +112,11 @@ bool applyKind(const QString& word, ReportObject& object)
     using Kind = ReportObject::Kind;
     static const std::map<QString, Kind> kinds{
         {"text", Kind::Text}, {"line", Kind::Line}, {"box", Kind::Rectangle}, {"picture", Kind::Picture}};
-    static const std::map<QString, Symbology> codes{
-        {"qr", Symbology::Qr}, {"code128", Symbology::Code128}, {"code39", Symbology::Code39}, {"ean", Symbology::Ean}};
+    static const std::map<QString, Symbology> codes{{"qr", Symbology::Qr},
+                                                    {"code128", Symbology::Code128},
+                                                    {"code39", Symbology::Code39},
+                                                    {"ean", Symbology::Ean},
+                                                    {"barcode", Symbology::Kit}};
 
     if (codes.contains(word)) {
         object.kind = Kind::Code;

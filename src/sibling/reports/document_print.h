@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/core/value.h"
+#include "platform/expr/expr.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace zepir {
+class Cursor;
+}
+
+namespace zepir::sibling {
+
+// Helpers that invoice, stock and cash document templates call while they print. They read the report's tables at
+// their rows in hand ("fak" the invoice, "poh1dz" its deducted advances, "poh1z" its delivery notes, "sklpoh",
+// "cisico" and "CisIcoK" the recipient's contact) and move none of them.
+
+/// The sum of one column of the advances deducted on the invoice in hand: "zakladosv", "zaklad0", "zaklad1",
+/// "zaklad2", "dan1" or "dan2".
+Decimal advanceSum(const QString& column);
+
+/// The value of `expression` ("RECNO()" its record number) on the `row`-th row (0 counts as 1) of the group of `alias`
+/// that starts at `key` in `tag`, or with `locate` at the first row that meets `condition`, and goes on while it holds;
+/// an empty text when the group is shorter.
+Value GoDZ(int row, const QString& expression, const std::optional<Value>& key, const QString& condition,
+           const QString& alias, const QString& tag, bool locate);
+
+/// The text (`kind` 1) or the sum of the `line`-th distinct text of the report's posting lines; empty beyond them.
+Value SumPrehled(int line, int kind);
+/// The whole summary of the posting lines into public values: lines 1 to 20, and 21 to 23 their total, the documents'
+/// total and the difference.
+void SumPrehled2(const Cursor& lines);
+
+/// The lines of orders (at least two) and delivery notes of the invoice in hand, delivery notes first; `kind` 1 only
+/// orders, 2 only delivery notes.
+QString ZobrazPrilohy(const QString& rowsAlias, int kind = 0);
+
+/// The contact line of the stock document's recipient, or an empty text.
+QString DejKontakt();
+
+/// Whether tax is worked out for documents of this VAT code.
+bool PocDan(const QString& code, bool isAdvance = false);
+/// Whether the invoice in hand prints without the VAT breakdown.
+bool TiskBezRozpisu();
+
+/// The header (`cZibFakZah`, abroad `cZibZahZah`) and footer (`cZibFakSpo`, `cZibZahSpo`) texts that the caller set
+/// for documents by the customer's country; only an empty code or exactly "CZ" is domestic. The template prints what
+/// they give, as its expressions set no public values.
+QString ZahText(const QString& country);
+QString SpoText(const QString& country);
+
+/// The data of a bar code of `kind`: 1 the whole text, 9 the 7 data digits of an EAN-8, 10 the 12 of an EAN-13; any
+/// other kind, or a text that such a code cannot hold, gives an empty text.
+QString CarKod(const QString& text, int kind);
+
+/// The parameter text of the report's bar code object for `code`; the type "EAN13", "UPCA", "CODE39" or empty,
+/// which guesses from the length.
+QString dejEanPara(const QString& code, const QString& type = {});
+
+/// What one invoice row amounts to, in crowns for export or else in the invoice's currency.
+Decimal dejKcRad(bool isExport, Decimal coefficient, Decimal rate, Decimal units, Decimal invoiceCrowns,
+                 Decimal rowTotal, Decimal quantity, Decimal unitCrowns, Decimal unitForeign);
+
+/// Sets `CenSkupUsed1` to `CenSkupUsed6` to whether each price group is in use.
+void CenSkupUsed(const Cursor& groups);
+
+/// A table "VarUcely" of the purposes and variable symbols of each cash or bank document that meets `condition`,
+/// published with the print type 2 in `lnTiskTyp`.
+Cursor PripravTiskPokDok(const Cursor& headers, const Cursor& lines, const Expr& condition);
+
+void registerDocumentFunctions();
+/// The preparations `SumPrehled2`, `CenSkupUsed` and `PripravTiskPokDok HEADERS [LINES]`.
+void registerDocumentPreparations();
+
+} // namespace zepir::sibling

@@ -1,0 +1,59 @@
+#include "sibling/reports/print_paths.h"
+
+#include "framework/context/msg.h"
+#include "framework/context/registry.h"
+#include "framework/context/settings.h"
+#include "framework/print/ftisk.h"
+#include "framework/print/report_mail.h"
+#include "platform/os/shell.h"
+
+namespace zepir::sibling {
+namespace {
+
+constexpr char kInvoices[] = "Faktura";
+constexpr char kTitle[] = "Vydané faktury";
+
+void invoicesToPdf()
+{
+    dlg_export_report window("COPY");
+    window.cSestava = kInvoices;
+    window.cKomentar = kTitle;
+    window.cZprava = "Ukládám faktury do PDF...";
+    window.show();
+    if (!window.vypocet())
+        return;
+    window.hide();
+    if (const Status opened = openDocument(window.cExportFileName); !opened)
+        msg::varovani("Soubor " + window.cExportFileName + " se nepodařilo otevřít.\n" + opened.error().text, kTitle);
+}
+
+void invoicesByMail()
+{
+    // The mail dialog would only refuse with an error; a tool that cannot run says so quietly.
+    if (!uziconfig.lZibInternet()) {
+        msg::info("Odeslání e-mailem vyžaduje v konfiguraci uživatele povolený přístup na Internet.", kTitle);
+        return;
+    }
+    dlg_sendemail window("COPY");
+    window.cSestava = kInvoices;
+    window.cKomentar = kTitle;
+    window.show();
+    window.vypocet();
+}
+
+void printWindow()
+{
+    if (!ftisk().tisk())
+        msg::info("Okno se nevytisklo: není zvolena tiskárna, nebo žádné okno nemá zaměření.", "Tisk okna");
+}
+
+} // namespace
+
+void registerPrintPaths()
+{
+    menuActions().add("tiskfapdf", invoicesToPdf);
+    menuActions().add("tiskfamail", invoicesByMail);
+    menuActions().add("tiskokna", printWindow);
+}
+
+} // namespace zepir::sibling
