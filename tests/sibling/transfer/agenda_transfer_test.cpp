@@ -61,8 +61,16 @@ protected:
             zumpa::create(folder / (name + "/ZIB_USER.DBF"), zumpa::Table::Firm).orThrow();
         }
         source = gen_sibling_db(folder / "a/zibhost.dbc").orThrow();
-        target = gen_sibling_db(folder / "b/zibhost.dbc").orThrow();
-        fillSiblingSeed(target, Bookkeeping::DoubleEntry);
+        {
+            // The seeded firm, but the invoices are each test's own.
+            Database seeded = gen_sibling_db(folder / "b/zibhost.dbc", OpenMode::Exclusive).orThrow();
+            fillSiblingSeed(seeded, Bookkeeping::DoubleEntry);
+            for (const char* table : {"POH1R", "POH1"}) {
+                seeded.rows(table).remove();
+                seeded.pack(table).orThrow();
+            }
+        }
+        target = Database::open(folder / "b/zibhost.dbc").orThrow();
         QDir().mkpath(folder / "davka");
     }
 
