@@ -1,5 +1,6 @@
 #include "sibling/dialogs/dlgdankalk.h"
 
+#include "framework/calc/income_tax.h"
 #include "framework/context/aplikace.h"
 #include "framework/sys/text.h"
 #include "framework/ui/grid/zibgrd.h"
@@ -189,6 +190,23 @@ Verdict dlgdankalk::zpetdph3()
     return vat(backward_[2], true);
 }
 
+namespace {
+
+// The rows' taxes: of legal persons, of natural persons for the year, and monthly.
+Decimal legalPersons(Decimal base, const QString& year)
+{
+    return as<Decimal>(danprav(base, year));
+}
+
+Decimal naturalPersons(Decimal base, const QString& year)
+{
+    return as<Decimal>(danfyzo(base, year));
+}
+
+constexpr Decimal (*kIncomeTaxes[])(Decimal, const QString&) = {legalPersons, naturalPersons, danmes};
+
+} // namespace
+
 void dlgdankalk::addIncomeTaxBlock()
 {
     Panel& block = body().group("DAŇ Z PŘÍJMŮ");
@@ -206,15 +224,29 @@ void dlgdankalk::addIncomeTaxBlock()
         VatRow& row = income_[i];
         Panel& cells = block.row();
         cells.text(lines[i].caption).label()->setFixedWidth(kCaptionWidth);
-        // The income tax of the year is not computed yet; the row shows zeros until it is.
-        zibtxt& input =
-            cells.field("", row.input).mask(kAmountMask).named(lines[i].input).enabledIf([] { return false; });
+        zibtxt& input = cells.field("", row.input).mask(kAmountMask).named(lines[i].input).aplValid([this, i] {
+            return incomeTax(income_[i], kIncomeTaxes[i]);
+        });
         zibtxt& tax = cells.display("", row.tax).mask(kAmountMask).named(lines[i].tax);
         zibtxt& result = cells.display("", row.result).mask(kAmountMask).named(lines[i].net);
         cells.stretch();
         if (i == 0)
             fitColumns(columns, {&input, &tax, &result});
     }
+}
+
+Verdict dlgdankalk::incomeTax(VatRow& row, Decimal (*tax)(Decimal, const QString&))
+{
+    if (row.input.isZero()) {
+        row.tax = row.result = 0;
+        return true;
+    }
+    row.tax = tax(row.input, fconfig.cZibRok());
+    row.result = row.input - row.tax;
+    nPoslKalk = row.result;
+    nPoslDan = row.tax;
+    lPredatZadanyText = false;
+    return true;
 }
 
 void dlgdankalk::addPenaltyBlock()

@@ -41,6 +41,7 @@ private:
     };
     void addVatBlock(bool backward);
     Verdict vat(VatRow& row, bool backward);
+    Verdict incomeTax(VatRow& row, Decimal (*tax)(Decimal, const QString&));
     Verdict vypdph22();
     Verdict vypdph5();
     Verdict vypdph3();

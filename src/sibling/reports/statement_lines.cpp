@@ -1,5 +1,6 @@
 #include "sibling/reports/statement_lines.h"
 
+#include "framework/calc/tax_forms.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/product.h"
 #include "framework/context/settings.h"
@@ -7,6 +8,7 @@
 #include "platform/expr/added_functions.h"
 #include "platform/report/report_context.h"
 #include "platform/table/cursor.h"
+#include "sibling/core/fiscal.h"
 #include "sibling/core/settings.h"
 #include "sibling/reports/dictionary.h"
 
@@ -119,7 +121,7 @@ QString legalForm(const QString& code)
         return " Sdružení (svaz, spolek,společnost, klub aj.) (ZRUŠENO K 31.12.2013) ";
     if (code == "706")
         return " Spolek ";
-    return code;
+    return DejNazevPravniFormy(code);
 }
 
 } // namespace
@@ -231,9 +233,11 @@ QString Kcemu(const QString& ctypzav)
         return SL("sestavená k ") + date(publicDate("dDatumDo"));
     const std::optional<Value> range = publicValue("nObdobi");
     const int kind = range && isNumeric(typeOf(*range)) ? as<Decimal>(*range).toInt() : 0;
-    // The texts of accounting periods come from the fiscal-year helpers, which are not part of this library.
-    if (type == "PER" || (type == "ODD" && kind == 3))
-        return {};
+    const auto period = [](const char* name) { return publicValue(name).value_or(Value(QString())); };
+    if (type == "PER")
+        return DejObdOdDo(3, period("cZibObdobi"), period("cZibObdobi"));
+    if (type == "ODD" && kind == 3)
+        return DejObdOdDo(3, period("cObdOd"), period("cObdDo"));
     if (type == "ROC")
         return SL("k") + " 31.12." + fconfig.cZibRok().trimmed();
     if (type == "ODD" && kind == 2)

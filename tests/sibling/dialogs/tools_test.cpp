@@ -91,6 +91,19 @@ TEST_F(HostTools, F7WritesTheBaseAndItsTaxAndATotalIntoText)
     EXPECT_EQ(zaklad, 1000);
     EXPECT_EQ(dan22, 210);
 
+    // Income tax of the firm's year: a text takes the net income.
+    ui.press("txtPoznamka");
+    ui.key(Qt::Key_F7);
+    ui.enter("txtDpfzaklad", "100000");
+    EXPECT_EQ(ui.text("txtDpfdan"), "15000,00");
+    EXPECT_EQ(ui.text("txtDpfcisty"), "85000,00");
+    ui.enter("txtDppzaklad", "0");
+    EXPECT_EQ(ui.text("txtDppdan"), "0,00");
+    ui.enter("txtDpfzaklad", "100000");
+    ui.press("Zápis");
+    ui.key(Qt::Key_Tab);
+    EXPECT_EQ(poznamka, "85000,00");
+
     // Into text goes the total, not the base typed.
     ui.press("txtPoznamka");
     ui.key(Qt::Key_F7);

@@ -116,6 +116,8 @@ TEST_F(Statement, HeaderTexts)
     fconfig.cZibSupForma.set("706");
     fconfig.cZibSuHlCin1.set("Obchod");
     EXPECT_EQ(DejRopoNazev(2), "Spolek, Obchod, 87654321");
+    fconfig.cZibSupForma.set("112");
+    EXPECT_EQ(DejRopoNazev(2), "Společnost s ručením omezeným, Obchod, 87654321");
     EXPECT_EQ(DejRopoNazev(3), "");
 
     fconfig.cZibRok.set("2024");
