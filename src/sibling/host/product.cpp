@@ -2,6 +2,7 @@
 
 #include "practice/schema/row_rule.h"
 #include "sibling/core/appkody.h"
+#include "sibling/documents/stock_documents.h"
 #include "sibling/forms/form_definition.h"
 #include "sibling/host/app.h"
 
@@ -12,6 +13,8 @@ void registerModules()
 {
     registerPracticeRowRule();
     registerHostForms();
+    registerDocumentForms();
+    registerStockDocuments();
 }
 
 } // namespace

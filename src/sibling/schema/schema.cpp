@@ -2,6 +2,7 @@
 
 #include "framework/context/status.h"
 #include "practice/schema/row_rule.h"
+#include "sibling/schema/document_tables.h"
 #include "tables/banucty.h"
 #include "tables/cisakt.h"
 #include "tables/cisdokl.h"
@@ -42,7 +43,8 @@ QList<TableDef> siblingTables()
     // The framework's own tables first: the index of words, the journals and the attachments.
     return definitionsOf<SYS_FT, SYS_FTR, SYS_ZUR, RAVARODI, MEDIA, UCTOSN, CISSTRED, ZAK1, CISAKT, CISDOKL, POKLADNY,
                          BANUCTY, KURZY, KURZYR, CISSKL, CISPTERM, CISICO, CISSTIT, STITKY, SKLKARTA, DRUHFA, POH1,
-                         POH1R>();
+                         POH1R>() +
+           documentTables();
 }
 
 Result<Database> gen_sibling_db(const QString& path, OpenMode mode)

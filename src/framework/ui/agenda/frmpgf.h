@@ -17,8 +17,10 @@ protected:
     /// A page about the main record.
     Panel& addPage(const QString& caption);
     /// A page with the lines of the main record: the rows of `lines` whose field `link` holds the record's `key`.
-    /// `lines` needs a tag named like `link`; from now on it shows those rows only, whichever page is in front.
-    Panel& addLinePage(const QString& caption, Cursor& lines, AnyField key = "id", AnyField link = "id_hlava");
+    /// `lines` needs a tag named like `link`; from now on it shows those rows only, whichever page is in front. Without
+    /// `follow` the form links the lines to the record itself, as through `setenvironment_`.
+    Panel& addLinePage(const QString& caption, Cursor& lines, AnyField key = "id", AnyField link = "id_hlava",
+                       bool follow = true);
 
     /// Runs after another page has come to the front.
     virtual void pageActivated();
