@@ -36,6 +36,8 @@ DocumentForm::DocumentForm(const DocumentDefinition& definition)
     addCard();
     addLines();
     Zibpgf1.setTabText(kCardPage, "Doklad");
+    if (definition_.header.name == "POH1")
+        kurzor_ = zibkurzor::create(session(), definition_.lines.name);
     Setenvironment = std::make_unique<Pages>(*this);
     Setenvironment->Initialize();
     header_.setOrder("doklad");
@@ -179,6 +181,34 @@ int DocumentForm::LzeUplatnitUct9(const Rows& rows, const Decimal& realKcs)
     return sibling::LzeUplatnitUct9(lnlzeuplatnituct9, sum, realKcs);
 }
 
+void DocumentForm::toCopy()
+{
+    if (!kurzor_)
+        return;
+    kurzor_->vymen_source("KURZOR", linePage_, true, "id_hlava", header_.get<int>("id"));
+    Setenvironment->SetPage(linePage_, false);
+}
+
+bool DocumentForm::toTable(bool transfer)
+{
+    if (!kurzor_ || kurzor_->lcstav != "KURZOR")
+        return true;
+    if (!kurzor_->vymen_source("STATIC", linePage_, transfer, "id_hlava", header_.get<int>("id"))) {
+        msg::vystraha(kurzor_->lastError, windowTitle());
+        return false;
+    }
+    Setenvironment->SetPage(linePage_, false);
+    return true;
+}
+
+bool DocumentForm::pridejh()
+{
+    if (!frmhlav::pridejh())
+        return false;
+    toCopy();
+    return true;
+}
+
 bool DocumentForm::zmena()
 {
     lPravoDPH();
@@ -188,6 +218,7 @@ bool DocumentForm::zmena()
     }
     if (lZibDanEvid)
         lnlzeuplatnituct9 = -1;
+    toCopy();
     return true;
 }
 
@@ -198,6 +229,14 @@ bool DocumentForm::validace()
 
 bool DocumentForm::uloz(bool lBezValidace)
 {
+    // The lines go back to the table before it is stored; one that cannot go back keeps the edit going.
+    if (kurzor_ && kurzor_->lcstav == "KURZOR") {
+        if (!lBezValidace && !validace())
+            return false;
+        if (!toTable(true))
+            return false;
+        lBezValidace = true;
+    }
     if (!frmhlav::uloz(lBezValidace))
         return false;
     if (lZibDanEvid)
@@ -208,6 +247,7 @@ bool DocumentForm::uloz(bool lBezValidace)
 
 void DocumentForm::vratit()
 {
+    toTable(false);
     frmhlav::vratit();
     if (lZibDanEvid)
         lnlzeuplatnituct9 = -2;

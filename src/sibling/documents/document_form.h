@@ -3,6 +3,7 @@
 #include "framework/ui/agenda/frmhlav.h"
 #include "framework/ui/agenda/setenvironment.h"
 #include "sibling/documents/document_definition.h"
+#include "sibling/documents/zibkurzor.h"
 
 #include <map>
 
@@ -35,9 +36,13 @@ public:
     /// Evaluates the tax-records state over the visible rows of `lines` (their `kcs`) and the applied `realKcs`.
     int LzeUplatnitUct9(const Rows& lines, const Decimal& realKcs);
 
+    bool pridejh() override;
     bool zmena() override;
     bool uloz(bool lBezValidace = false) override;
     void vratit() override;
+
+    /// The working copy of the lines, on forms whose lines are edited in one: the invoices.
+    zibkurzor* kurzor() const { return kurzor_.get(); }
 
     Cursor& header() const { return header_; }
     Cursor& lines() const { return lines_; }
@@ -62,9 +67,13 @@ private:
 
     void addCard();
     void addLines();
+    void toCopy();
+    /// Puts the lines back, with their changes when `transfer`; false after telling the user why it cannot.
+    bool toTable(bool transfer);
     bool isVatFrozen(const QString& control) const;
 
     std::unique_ptr<setenvironment_> Setenvironment;
+    std::unique_ptr<zibkurzor> kurzor_;
     VatControls vat_;
     bool roDph_ = false;
     int linkedTo_ = -1;
