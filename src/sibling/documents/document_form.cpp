@@ -40,6 +40,7 @@ DocumentForm::DocumentForm(const DocumentDefinition& definition)
         kurzor_ = zibkurzor::create(session(), definition_.lines.name);
     Setenvironment = std::make_unique<Pages>(*this);
     Setenvironment->Initialize();
+    filter.linesScope = Setenvironment->links();
     header_.setOrder("doklad");
     header_.last();
 }

@@ -34,12 +34,24 @@ TEST(VatChecks, TakeTheDecisiveDateByTableAndKind)
         {"credit note", POH1::definition(), {{"dobropis", true}, {"ex", QString("U1")}}, false, "dobrdat", "doručení"},
         {"U1", POH1::definition(), {{"ex", QString("U1")}}, false, "vystavena", "vystavena"},
         {"export", POH1::definition(), {{"ex", QString("E3")}}, false, "celndat", "Přechod přes celnici"},
-        {"E5 issued only", POH1::definition(), {{"ex", QString("E5")}, {"vystavena", feb}}, false, "vystavena",
+        {"E5 issued only",
+         POH1::definition(),
+         {{"ex", QString("E5")}, {"vystavena", feb}},
+         false,
+         "vystavena",
          "vystavena"},
-        {"E5 equal dates", POH1::definition(), {{"ex", QString("E5")}, {"vystavena", feb}, {"uskut", feb}}, false,
-         "uskut", "uskutečnění zdanitelného plnění"},
-        {"E5 issued earlier", POH1::definition(), {{"ex", QString("E5")}, {"vystavena", feb}, {"uskut", mar}}, false,
-         "vystavena", "vystavena"},
+        {"E5 equal dates",
+         POH1::definition(),
+         {{"ex", QString("E5")}, {"vystavena", feb}, {"uskut", feb}},
+         false,
+         "uskut",
+         "uskutečnění zdanitelného plnění"},
+        {"E5 issued earlier",
+         POH1::definition(),
+         {{"ex", QString("E5")}, {"vystavena", feb}, {"uskut", mar}},
+         false,
+         "vystavena",
+         "vystavena"},
         {"E5 none", POH1::definition(), {{"ex", QString("E5")}}, false, "uskut", "uskutečnění zdanitelného plnění"},
         {"plain invoice", POH1::definition(), {}, false, "uskut", "uskutečnění zdanitelného plnění"},
         {"received", ZAV1::definition(), {}, false, "uplat", "uplatnění odpočtu"},
@@ -93,15 +105,15 @@ TEST_F(Returns, LockedPeriodsRefuseTheDatesOfADocument)
     EXPECT_TRUE(lDatumJevObdobiDPH(database, QDate(2025, 4, 1), true));
     EXPECT_FALSE(lDatumJevObdobiDPH(database, QDate()));
 
-    const Record both = rowOf(DPH_ODNA::definition(), {{"pv", QString("X")},
-                                                      {"odvod_dat", QDate(2025, 2, 10)},
-                                                      {"narok_dat", QDate(2025, 3, 15)}});
+    const Record both =
+        rowOf(DPH_ODNA::definition(),
+              {{"pv", QString("X")}, {"odvod_dat", QDate(2025, 2, 10)}, {"narok_dat", QDate(2025, 3, 15)}});
     EXPECT_EQ(vatDateFault(database, "DPH_ODNA", both, true, false),
               "Datum daňové povinnosti 10.02.2025 a uplatnění odpočtu 15.03.2025 patří do období s podaným přiznáním "
               "DPH.");
-    const Record claimLater = rowOf(DPH_ODNA::definition(), {{"pv", QString("X")},
-                                                            {"odvod_dat", QDate(2025, 2, 10)},
-                                                            {"narok_dat", QDate(2025, 4, 15)}});
+    const Record claimLater =
+        rowOf(DPH_ODNA::definition(),
+              {{"pv", QString("X")}, {"odvod_dat", QDate(2025, 2, 10)}, {"narok_dat", QDate(2025, 4, 15)}});
     EXPECT_EQ(vatDateFault(database, "DPH_ODNA", claimLater, true, false),
               "Datum daňové povinnosti 10.02.2025 patří do období s podaným přiznáním DPH.");
     // A document that is itself in a locked return is guarded when its edit starts, not here.

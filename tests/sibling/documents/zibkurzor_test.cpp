@@ -92,11 +92,13 @@ TEST_F(WorkingCopy, ALineDeletedElsewhereFailsTheWriteBack)
     lines.set(POH1R::pocet, Decimal(3));
     ASSERT_TRUE(go(1));
     lines.set(POH1R::nazev, "Rukavice nitrilové");
-    database.transact([&] {
-        Record gone = *database.rows<POH1R>().matching(POH1R::id, 2).first();
-        gone.setDeleted(true);
-        database.update(gone);
-    }).orThrow();
+    database
+        .transact([&] {
+            Record gone = *database.rows<POH1R>().matching(POH1R::id, 2).first();
+            gone.setDeleted(true);
+            database.update(gone);
+        })
+        .orThrow();
 
     EXPECT_FALSE(kurzor->vymen_source("STATIC", &page, true, "id_hlava", 10));
     EXPECT_EQ(kurzor->lastError,

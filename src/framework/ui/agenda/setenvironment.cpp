@@ -60,6 +60,11 @@ setenvironment_::setenvironment_(frmpgf* form, std::optional<bool> init) : form_
 
 setenvironment_::~setenvironment_() = default;
 
+const Scope* setenvironment_::links() const
+{
+    return links_.get();
+}
+
 void setenvironment_::Initialize()
 {
     if (!form_) {

@@ -58,6 +58,8 @@ public:
     static QString GetObjPath(const QObject* object, const QString& tail = {});
 
     const Row& row(int order) const { return tables.at(order - 1); }
+    /// Where the links' conditions find the fields of the master tables.
+    const Scope* links() const;
 
     int countoftables = 0;
     bool initwithcontrols = true;
