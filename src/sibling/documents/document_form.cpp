@@ -228,6 +228,15 @@ bool DocumentForm::validace()
     return ValidDatumuProDPH() && lZeExDPH();
 }
 
+void DocumentForm::faze3_save()
+{
+    // An invoice's print and its lists read the date of issue and of the taxable supply from their own fields.
+    if (definition_.header.name == "POH1") {
+        header_.set("datum", header_.value("vystavena"));
+        header_.set("uctduskut", header_.value("uskut"));
+    }
+}
+
 bool DocumentForm::uloz(bool lBezValidace)
 {
     // The lines go back to the table before it is stored; one that cannot go back keeps the edit going.

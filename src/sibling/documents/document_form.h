@@ -53,6 +53,7 @@ protected:
     bool validace() override;
     void Init() override;
     void filterChanged() override;
+    void faze3_save() override;
 
     const DocumentDefinition& definition_;
     Cursor& header_;

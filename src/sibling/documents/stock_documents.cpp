@@ -106,6 +106,7 @@ void StockDocument::moveStock(const std::map<int, Decimal>& before, const std::m
 
 void StockDocument::faze3_save()
 {
+    DocumentForm::faze3_save();
     moveStock(quantities(true), quantities(false));
     Decimal total;
     const int id = header_.get<int>("id");

@@ -1,5 +1,6 @@
 #include "sibling/forms/dlgcis.h"
 
+#include "framework/context/registry.h"
 #include "framework/ui/grid/grid_column.h"
 #include "framework/ui/grid/zibgrd.h"
 #include "tables/cisstred.h"
@@ -52,6 +53,13 @@ dlgcis::dlgcis(const FormDefinition& definition) : zibdlg("dlgcis", "Výběr z �
             grid_->computed(column.caption, [](const Record&) { return Value(QString()); });
     }
     centres.first();
+}
+
+void registerPickDialogs()
+{
+    forms().add("dlgcis", [](const std::any& parameter) -> std::unique_ptr<QWidget> {
+        return dlgcis::create(parameter.has_value() ? std::any_cast<QString>(parameter) : QString("CisStred"));
+    });
 }
 
 void dlgcis::fitColumns()

@@ -46,6 +46,9 @@ private:
     zibgrd* grid_ = nullptr;
 };
 
+/// Opens the dialog by name, over the declaration that its parameter names, the cost centres' without one.
+void registerPickDialogs();
+
 /// Each width's share of their sum, in per cent with two decimals.
 std::vector<Decimal> widthShares(const std::vector<int>& widths);
 

@@ -3,6 +3,7 @@
 #include "practice/schema/row_rule.h"
 #include "sibling/core/appkody.h"
 #include "sibling/documents/stock_documents.h"
+#include "sibling/forms/dlgcis.h"
 #include "sibling/forms/form_definition.h"
 #include "sibling/host/app.h"
 
@@ -15,6 +16,7 @@ void registerModules()
     registerHostForms();
     registerDocumentForms();
     registerStockDocuments();
+    registerPickDialogs();
 }
 
 } // namespace
