@@ -79,7 +79,7 @@ void DocumentSeed::addDocuments()
             {"nazev", QString("Zdravotnické potřeby Brno s.r.o.")},
             {"text", "Vzorový doklad: " + form.caption},
             {"pokladna", QString("001")},
-            {"ucet", QString("001")},
+            {"banucet", QString("001")},
             {"vystavena", day},
             {"datum", day},
             {"uskut", day},
