@@ -1,5 +1,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/firms/datzdroj.h"
+#include "platform/expr/parser.h"
+#include "sibling/documents/document_form.h"
 #include "sibling/host/app.h"
 #include "sibling/host/product.h"
 #include "support/os/desktop.h"
@@ -95,37 +97,85 @@ TEST_F(Documents, FreezeTheVatFieldsOfAnInvoiceInALockedReturn)
 TEST_F(Documents, ReceiptsAndIssuesMoveTheStockOfTheirCards)
 {
     const Decimal before = stock("001", "DEZ-500");
-    ui.menu("Doklady|Příjemky");
-    ui.press("pridejh");
-    EXPECT_EQ(ui.title(), "Zadejte sklad:");
-    ui.press("OK");
-    ui.enter("txtDoklad", "P250002");
-    ui.page("Položky");
-    ui.press("cmdNovyRadek");
-    ui.enter("material", "DEZ-500");
-    EXPECT_EQ(ui.text("nazev"), "Dezinfekce rukou 500 ml");
-    ui.key(Qt::Key_Return);
-    ui.enter("pocet", "6");
-    ui.press("uloz");
+    const auto write = [this](const char* menu, const char* doklad, const char* count) {
+        ui.menu(menu);
+        ui.press("pridejh");
+        EXPECT_EQ(ui.title(), "Zadejte sklad:");
+        ui.press("OK");
+        ui.enter("txtDoklad", doklad);
+        ui.page("Položky");
+        ui.press("cmdNovyRadek");
+        ui.enter("material", "DEZ-500");
+        EXPECT_EQ(ui.text("nazev"), "Dezinfekce rukou 500 ml");
+        ui.key(Qt::Key_Return);
+        ui.enter("pocet", count);
+        ui.press("uloz");
+    };
+    write("Doklady|Příjemky", "P250002", "6");
     EXPECT_EQ(stock("001", "DEZ-500"), before + Decimal(6));
     ui.picture("host_stock_receipt");
     ui.closeWindow();
 
-    ui.menu("Doklady|Výdejky");
-    ui.press("pridejh");
-    ui.press("OK");
-    ui.enter("txtDoklad", "V250002");
-    ui.page("Položky");
-    ui.press("cmdNovyRadek");
-    ui.enter("material", "DEZ-500");
-    EXPECT_EQ(ui.text("nazev"), "Dezinfekce rukou 500 ml");
-    ui.key(Qt::Key_Return);
-    ui.enter("pocet", "2");
-    ui.press("uloz");
+    write("Doklady|Výdejky", "V250002", "2");
     EXPECT_EQ(stock("001", "DEZ-500"), before + Decimal(4));
+    // A deleted issue gives its goods back.
     ui.press("vymazh");
     ui.answer("", "Ano");
     EXPECT_EQ(stock("001", "DEZ-500"), before + Decimal(6));
+    ui.closeWindow();
+}
+
+TEST_F(Documents, LinkTheLinesPageToTheHeader)
+{
+    ui.menu("Doklady|Vydané faktury");
+    auto* const form = dynamic_cast<sibling::DocumentForm*>(&ui.window());
+    ASSERT_TRUE(form);
+    setenvironment_& links = form->environment();
+    ASSERT_TRUE(links.ObjectOK());
+    EXPECT_EQ(links.maintable, "POH1");
+    EXPECT_EQ(links.countoftables, 3);
+    EXPECT_EQ(links.row(1).masterKey, "ID");
+    EXPECT_FALSE(links.row(1).slaveKey);
+    EXPECT_EQ(links.row(3).alias, "POH1R");
+    EXPECT_EQ(links.row(3).slaveKey, "ID_HLAVA");
+    // The lines follow the invoice in front.
+    for (const Record& invoice : oApp.database->rows("POH1")) {
+        ui.choose("zibgrd1", invoice.get<QString>("doklad").trimmed());
+        EXPECT_EQ(form->lines().count(),
+                  oApp.database->rows("POH1R").matching("id_hlava", invoice.get<int>("id")).count());
+    }
+
+    // The link goes into a filter of the user's, and replaces only its own part when set again.
+    auto* const pages = form->findChild<QTabWidget*>("Zibpgf1");
+    ASSERT_TRUE(pages);
+    QWidget* const linesPage = pages->widget(2);
+    ASSERT_TRUE(form->lines().setFilter(*parseExpr("kcs > 0"), links.links()));
+    const QString merged = links.GetOriginalFilter("POH1R", "(((((", ")))))", "POH1R.ID_HLAVA=POH1.ID");
+    EXPECT_TRUE(merged.endsWith(".AND.(((((POH1R.ID_HLAVA=POH1.ID)))))")) << merged;
+    ASSERT_TRUE(links.SetPage(linesPage, false));
+    EXPECT_EQ(links.GetOriginalFilter("POH1R", "(((((", ")))))", "1=1"),
+              merged.left(merged.indexOf("(((((")) + "(((((1=1)))))");
+
+    // An object that has not found its page frame, or a page it does not know, does nothing.
+    setenvironment_ unplaced(nullptr);
+    EXPECT_FALSE(unplaced.initialized);
+    EXPECT_FALSE(unplaced.SetAllPage());
+    setenvironment_ fresh(form, false);
+    EXPECT_FALSE(fresh.ObjectOK());
+    EXPECT_FALSE(fresh.AddTable(linesPage, "POH1R"));
+    fresh.Initialize();
+    ASSERT_TRUE(fresh.ObjectOK());
+    EXPECT_EQ(fresh.zibpgf, "Controls(1)");
+    EXPECT_FALSE(fresh.SetPage(linesPage));
+    EXPECT_FALSE(fresh.SetPage(nullptr));
+    EXPECT_TRUE(fresh.SetPage(pages->widget(0)));
+    EXPECT_TRUE(fresh.SetAllPage());
+    EXPECT_TRUE(fresh.AddTable(linesPage, "POH1R"));
+    EXPECT_TRUE(fresh.SetPage(linesPage));
+    EXPECT_EQ(fresh.GetIndexKey("POH1R", "POH1"), "ID_HLAVA");
+    EXPECT_EQ(fresh.GetIndexKey("CISICO"), "ID");
+    pages->addTab(new QWidget, "Navíc");
+    EXPECT_FALSE(fresh.SetAllPage());
     ui.closeWindow();
 }
 
