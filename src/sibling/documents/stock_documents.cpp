@@ -22,6 +22,11 @@ StockDocument::StockDocument(const DocumentDefinition& definition, const QString
     zibpobo(where, header_);
     if (zibtxt* const material = lineEditors_["material"])
         material->aplValid([this] { return takeCard(); });
+    for (const char* field : {"pocet", "cena"}) {
+        if (zibtxt* const amount = lineEditors_[field])
+            amount->aplLostFocus(
+                [this] { lines_.set(SKLPOHR::kcs, (lines_[SKLPOHR::pocet] * lines_[SKLPOHR::cena]).rounded(2)); });
+    }
     set_filter();
     header_.last();
 }

@@ -72,10 +72,10 @@ std::vector<std::pair<int, QString>> zibpoboList(const Database& database)
     return list;
 }
 
-void zibpobo(Panel& panel, Cursor& table, bool editovat)
+void zibpobo(Panel& panel, Cursor& tblalias, bool editovat)
 {
-    const bool bound = table.definition().hasField("pobocka");
-    const Binding binding = bound ? bindingOf(table, "pobocka") : Binding::holding(Value(0));
+    const bool bound = tblalias.definition().hasField("pobocka");
+    const Binding binding = bound ? bindingOf(tblalias, "pobocka") : Binding::holding(Value(0));
     if (editovat) {
         panel
             .combo("Pobočka", binding, Choices([] {
@@ -87,7 +87,7 @@ void zibpobo(Panel& panel, Cursor& table, bool editovat)
             .named("zibpobo");
         return;
     }
-    Cursor* const source = bound ? &table : nullptr;
+    Cursor* const source = bound ? &tblalias : nullptr;
     panel
         .display("Pobočka", Binding([source] {
                      return source ? QString("%1").arg(source->get<int>("pobocka"), 2, 10, QChar('0')) : QString();

@@ -22,14 +22,14 @@ std::vector<Warehouse> zibSkladList(const Database& database, bool l_pobocky = t
 
 /// The warehouse picker: a drop-down of code and name bound to `binding`, the field `sklad` of the main table as a
 /// rule.
-zibcmb& zib_sklad(Panel& panel, Binding binding, bool l_pobocky = true);
+zibcmb& zib_sklad(Panel& panel, Binding mycontrolsource, bool l_pobocky = true);
 
 /// The branches that the editable branch picker offers: all at the head office, else the firm's own.
 std::vector<std::pair<int, QString>> zibpoboList(const Database& database);
 
-/// The branch picker over the field `pobocka` of `table`: a drop-down when `editovat`, else a display of two digits.
+/// The branch picker over the field `pobocka` of `tblalias`: a drop-down when `editovat`, else a display of two digits.
 /// A table without the field gets a picker bound to nothing.
-void zibpobo(Panel& panel, Cursor& table, bool editovat = false);
+void zibpobo(Panel& panel, Cursor& tblalias, bool editovat = false);
 
 /// "Zadejte sklad:": the warehouse of a stock document. With one warehouse to choose from it asks nothing.
 class dlg_skl1 : public dlgwiz {

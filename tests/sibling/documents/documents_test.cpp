@@ -113,6 +113,10 @@ TEST_F(Documents, ReceiptsAndIssuesMoveTheStockOfTheirCards)
     };
     write("Doklady|Příjemky", "P250002", "6");
     EXPECT_EQ(stock("001", "DEZ-500"), before + Decimal(6));
+    // The line is priced at the supplier's price, and the document sums its lines.
+    const auto receipt = oApp.database->rows("SKLPOH").matching("doklad", "P250002").first();
+    ASSERT_TRUE(receipt);
+    EXPECT_EQ(receipt->get<Decimal>("cenacelk"), "393.00"_d);
     ui.picture("host_stock_receipt");
     ui.closeWindow();
 
