@@ -46,7 +46,6 @@ public:
 
     Cursor& header() const { return header_; }
     Cursor& lines() const { return lines_; }
-    setenvironment_& environment() const { return *Setenvironment; }
 
 protected:
     void pohyb() override;
@@ -73,7 +72,6 @@ private:
     bool toTable(bool transfer);
     bool isVatFrozen(const QString& control) const;
 
-    std::unique_ptr<setenvironment_> Setenvironment;
     std::unique_ptr<zibkurzor> kurzor_;
     VatControls vat_;
     bool roDph_ = false;

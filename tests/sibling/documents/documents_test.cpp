@@ -134,7 +134,8 @@ TEST_F(Documents, LinkTheLinesPageToTheHeader)
     ui.menu("Doklady|Vydané faktury");
     auto* const form = dynamic_cast<sibling::DocumentForm*>(&ui.window());
     ASSERT_TRUE(form);
-    setenvironment_& links = form->environment();
+    ASSERT_TRUE(form->environment());
+    setenvironment_& links = *form->environment();
     ASSERT_TRUE(links.ObjectOK());
     EXPECT_EQ(links.maintable, "POH1");
     EXPECT_EQ(links.countoftables, 3);
@@ -180,6 +181,16 @@ TEST_F(Documents, LinkTheLinesPageToTheHeader)
     EXPECT_EQ(fresh.GetIndexKey("CISICO"), "ID");
     pages->addTab(new QWidget, "Navíc");
     EXPECT_FALSE(fresh.SetAllPage());
+    ui.closeWindow();
+
+    // A form that registers no pages has its main table's row and nothing else.
+    ui.menu("Firma|Adresář firem");
+    auto* const partners = dynamic_cast<frmpgf*>(&ui.window());
+    ASSERT_TRUE(partners && partners->environment());
+    EXPECT_TRUE(partners->environment()->ObjectOK());
+    EXPECT_EQ(partners->environment()->countoftables, 2);
+    EXPECT_EQ(partners->environment()->row(1).alias, "CISICO");
+    EXPECT_EQ(partners->environment()->row(2).alias, "");
     ui.closeWindow();
 }
 

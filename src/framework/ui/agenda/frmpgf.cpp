@@ -23,6 +23,8 @@ frmpgf::frmpgf(const QString& name, const QString& caption) : frmapp(name, capti
 
 void frmpgf::Init()
 {
+    if (!Setenvironment)
+        Setenvironment = std::make_unique<setenvironment_>(this);
     frmapp::Init();
     Zibpgf1.onPageChange([this](int) { pageActivated(); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/agenda/frmapp.h"
+#include "framework/ui/agenda/setenvironment.h"
 
 namespace zepir {
 
@@ -10,6 +11,8 @@ public:
     /// Counted from 0.
     int activePage() const { return Zibpgf1.currentIndex(); }
     void showPage(int page) { Zibpgf1.setCurrentIndex(page); }
+    /// Null until Init.
+    setenvironment_* environment() const { return Setenvironment.get(); }
 
 protected:
     frmpgf(const QString& name, const QString& caption);
@@ -32,6 +35,9 @@ protected:
     void Init() override;
 
     zibpgf& Zibpgf1;
+    /// Links the tables of the pages to the main table. Made at Init, unless the form has made one of its own that
+    /// registers its pages.
+    std::unique_ptr<setenvironment_> Setenvironment;
 
 private:
     struct LinePage {

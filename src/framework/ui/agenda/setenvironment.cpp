@@ -3,6 +3,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/zurnal.h"
 #include "framework/ui/agenda/frmpgf.h"
+#include "framework/ui/grid/zibgrd.h"
 #include "platform/expr/parser.h"
 #include "platform/expr/printer.h"
 #include "platform/expr/scope.h"
@@ -71,7 +72,8 @@ void setenvironment_::Initialize()
         log("Initialize> Objekt musí být umístěn na formuláři.");
         return;
     }
-    maintable = form_->mainTable().alias();
+    if (!form_->session().cursors().empty())
+        maintable = form_->mainTable().alias();
     const QList<QWidget*> controls = form_->body().findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (int n = 0; n < controls.size(); ++n) {
         // The class itself is asked for, not what it derives from.
@@ -280,7 +282,9 @@ void setenvironment_::visit(QObject* object, QStringList* log)
                 log->append("Control: " + GetObjPath(child));
             continue;
         }
-        visit(child, log);
+        // A grid's cells are its own business.
+        if (!dynamic_cast<zibgrd*>(child))
+            visit(child, log);
     }
 }
 
