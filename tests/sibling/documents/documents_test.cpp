@@ -1,6 +1,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/firms/datzdroj.h"
 #include "platform/expr/parser.h"
+#include "sibling/core/settings.h"
 #include "sibling/documents/document_form.h"
 #include "sibling/host/app.h"
 #include "sibling/host/product.h"
@@ -91,6 +92,16 @@ TEST_F(Documents, FreezeTheVatFieldsOfAnInvoiceInALockedReturn)
     ui.press("uloz");
     EXPECT_EQ((*oApp.database->rows("POH1").matching("doklad", kLockedInvoice).first()).get<QDate>("splatno"),
               QDate(2025, 2, 28));
+    EXPECT_TRUE(ui.isEnabled("txtEx")); // the freeze ends with the edit
+
+    // A user who may not release the lock is told so, and edits on with the VAT fields frozen.
+    sibling::uprava.iZibDoklady.set(69);
+    ui.press("zmena");
+    ui.answer("Opravujete doklad, který byl zahrnut do přiznání DPH. Vaše přístupová práva nedovolují odblokovat "
+              "zámek v Archivu DPH.");
+    EXPECT_FALSE(ui.isEnabled("txtEx"));
+    ui.press("vratit");
+    sibling::uprava.iZibDoklady.set(90);
     ui.closeWindow();
 }
 
