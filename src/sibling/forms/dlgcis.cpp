@@ -31,6 +31,7 @@ std::unique_ptr<dlgcis> dlgcis::create(const QString& form)
 dlgcis::dlgcis(const FormDefinition& definition) : zibdlg("dlgcis", "Výběr z číselníku")
 {
     setWindowFlag(Qt::WindowStaysOnTopHint);
+    cmdOk.text("O \\<K");
     std::vector<int> widths;
     int number = 0;
     for (const FormDefinition::Column& column : definition.columns) {

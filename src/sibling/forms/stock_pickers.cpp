@@ -151,6 +151,7 @@ bool dlg_skl1::accept()
 dlgss::dlgss(const Database& database, int idKarta, int kind)
     : zibdlg("dlgss", kind == 1 ? "Vyberte šarži" : "Vyberte sériové číslo")
 {
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
     if (const auto card = database.find(SKLKARTA::id, idKarta))
         nsn = (*card)[SKLKARTA::nsn];
     for (const RecordOf<SKLROZP>& line : database.rows<SKLROZP>().matching(SKLROZP::id_hlava, idKarta)) {

@@ -125,7 +125,7 @@ void DocumentSeed::addDocuments()
 void DocumentSeed::addStock()
 {
     add(filled(CISPOBO::definition(), {{"pobocka", 0}, {"nazev", QString("Centrála")}}));
-    add(filled(CISPOBO::definition(), {{"pobocka", 3}, {"nazev", QString("Pobočka Olomouc")}}));
+    add(filled(CISPOBO::definition(), {{"pobocka", 3}, {"nazev", QString("Pobočka Pardubice")}}));
     const sibling::DocumentDefinition& receipts = *sibling::documentDefinition("frmsklpri");
     struct Movement {
         const char* typ;
