@@ -12,6 +12,7 @@
 #include "support/sibling/seed.h"
 #include "tables/cisskl.h"
 #include "tables/sklkarta.h"
+#include "tables/sklpoh.h"
 
 namespace zepir::sibling {
 namespace {
@@ -76,6 +77,39 @@ TEST_F(Pickers, OfferTheWarehousesOfTheUsersRightsAndTheFirmsBranch)
     EXPECT_EQ(zibpoboList(*oApp.database).front().first, 3);
     fconfig.nZibPobocka.set(0);
     EXPECT_EQ(zibpoboList(*oApp.database).size(), 2u);
+}
+
+/// A dialog with nothing but the branch picker over the first row of a table.
+template <class Table>
+class BranchDialog : public zibdlg {
+public:
+    explicit BranchDialog(bool editovat) : zibdlg("zibpobo", "Pobočka")
+    {
+        Cursor& table = open<Table>();
+        table.first();
+        zibpobo(body(), table, editovat);
+    }
+};
+
+TEST_F(Pickers, ShowTheBranchOfTheRecordOrOfferTheFirmsOwn)
+{
+    fconfig.nZibPobocka.set(3);
+    ui.open<BranchDialog<SKLPOH>>(true);
+    EXPECT_EQ(ui.items("zibpobo").size(), 1);
+    EXPECT_TRUE(ui.items("zibpobo").value(0).startsWith("03")) << ui.items("zibpobo").value(0);
+    ui.picture("zibpobo");
+    ui.press("Storno");
+    fconfig.nZibPobocka.set(0);
+    ui.open<BranchDialog<SKLPOH>>(true);
+    EXPECT_EQ(ui.items("zibpobo").size(), 2);
+    ui.press("Storno");
+    // The seeded receipt is of the head office; a table without branches shows none.
+    ui.open<BranchDialog<SKLPOH>>(false);
+    EXPECT_EQ(ui.text("zibpobo"), "00");
+    ui.press("Storno");
+    ui.open<BranchDialog<SKLKARTA>>(false);
+    EXPECT_EQ(ui.text("zibpobo"), "");
+    ui.press("Storno");
 }
 
 TEST_F(Pickers, AskForAWarehouseOnlyWhenThereIsAChoice)
