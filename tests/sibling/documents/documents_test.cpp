@@ -140,6 +140,39 @@ TEST_F(Documents, ReceiptsAndIssuesMoveTheStockOfTheirCards)
     ui.closeWindow();
 }
 
+TEST_F(Documents, InvoiceLinesAreEditedInACopyThatKeepsOthersChanges)
+{
+    const auto lineOf = [](const QString& invoice) {
+        const int id = (*oApp.database->rows("POH1").matching("doklad", invoice).first()).get<int>("id");
+        return *oApp.database->rows("POH1R").matching("id_hlava", id).first();
+    };
+    ui.menu("Doklady|Vydané faktury");
+    ui.choose("zibgrd1", "250009");
+    ui.press("zmena");
+    ui.page("Položky");
+    ui.enter("material", "RUK-100");
+    ui.enter("nazev", "Rukavice velké");
+    // Meanwhile another station changes the line's quantity.
+    Record elsewhere = lineOf("250009");
+    elsewhere.set("pocet", Decimal(5));
+    oApp.database->update(elsewhere);
+    ui.press("uloz");
+    EXPECT_EQ(lineOf("250009").get<QString>("nazev").trimmed(), "Rukavice velké");
+    EXPECT_EQ(lineOf("250009").get<Decimal>("pocet"), Decimal(5));
+
+    ui.press("zmena");
+    ui.page("Položky");
+    ui.enter("dan", "15.0");
+    Record gone = lineOf("250009");
+    gone.setDeleted(true);
+    oApp.database->update(gone);
+    ui.press("uloz");
+    ui.answer("Řádek dokladu \"Rukavice velké\" mezitím vymazal jiný uživatel. Doklad nelze uložit, zrušte jeho "
+              "opravu.");
+    ui.press("vratit");
+    ui.closeWindow();
+}
+
 TEST_F(Documents, LinkTheLinesPageToTheHeader)
 {
     ui.menu("Doklady|Vydané faktury");
