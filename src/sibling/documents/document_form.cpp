@@ -228,6 +228,14 @@ bool DocumentForm::validace()
     return ValidDatumuProDPH() && lZeExDPH();
 }
 
+void DocumentForm::pridef()
+{
+    if (&aktalias() != &header_ || !definition_.header.hasField("mena"))
+        return;
+    header_.set("mena", fconfig.cZibMena());
+    header_.set("kurz", Decimal(1));
+}
+
 void DocumentForm::faze3_save()
 {
     // An invoice's print and its lists read the date of issue and of the taxable supply from their own fields.

@@ -53,6 +53,8 @@ protected:
     void Init() override;
     void filterChanged() override;
     void faze3_save() override;
+    /// A new document is in the firm's currency.
+    void pridef() override;
 
     const DocumentDefinition& definition_;
     Cursor& header_;

@@ -42,6 +42,7 @@ bool StockDocument::pridejh()
 
 void StockDocument::pridef()
 {
+    DocumentForm::pridef();
     if (&aktalias() != &header_)
         return;
     header_.set(SKLPOH::typ, typ);
