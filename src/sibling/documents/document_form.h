@@ -21,7 +21,6 @@ public:
     /// The tax-records state of the applied amount: -2 not to be evaluated, -1 to be, 0 correctable, 1 not.
     int lnlzeuplatnituct9 = -2;
     bool lZibDanEvid = false;
-    QString tpreuctov;
 
     bool ValidDatumuProDPH(const QString& caption = {});
     /// An empty type takes the document's own.
