@@ -138,15 +138,25 @@ std::optional<RecordOf<CISSKLSL>> discountRuleOf(const Database& firm, const Pri
     return std::nullopt;
 }
 
+QDate dayOf(QDate day)
+{
+    return day;
+}
+
+QDate dayOf(const DateTime& moment)
+{
+    return moment.date();
+}
+
 /// The signed sum of a card's movements before the day: receipts add, issues take away.
-template <class Lines, class Headers>
-Decimal movedBefore(const Database& firm, Field<Lines, int> cardOf, int card, Field<Headers, QDate> dayOf,
+template <class Lines, class Headers, class Day>
+Decimal movedBefore(const Database& firm, Field<Lines, int> cardOf, int card, Field<Headers, Day> day,
                     Field<Lines, Decimal> amount, Field<Lines, QString> direction, QDate before)
 {
     Decimal sum;
     for (const auto& line : firm.matching(cardOf, card)) {
         const auto header = firm.find(Headers::id, line[Lines::id_hlava]);
-        if (!header || !((*header)[dayOf] < before))
+        if (!header || !(dayOf((*header)[day]) < before))
             continue;
         sum += line[direction].trimmed() == "P" ? line[amount] : -line[amount];
     }

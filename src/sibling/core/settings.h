@@ -21,6 +21,7 @@ struct FConfigKeys : FirConfigKeys {
     ZEPIR_SETTING(cZibZakSklad); ///< the default warehouse
     ZEPIR_SETTING(dZibUzaverka); ///< the closing date of the books
     ZEPIR_SETTING(lZibTiskSuMJ); ///< invoices print the sum of their units
+    ZEPIR_SETTING(nZibPobocka);  ///< the firm's branch; 0 is the head office
 
     // VAT: each rate, the rate before its last change, and the day of that change
     ZEPIR_SETTING(nZibSazDph1, 15);
@@ -87,7 +88,10 @@ extern const FConfigKeys fconfig;
 struct UPravaKeys : UziPravaKeys {
     UPravaKeys();
 
-    ZEPIR_SETTING(iZibCisel, 90); ///< the code lists, partners and stock cards
+    ZEPIR_SETTING(iZibCisel, 90);   ///< the code lists, partners and stock cards
+    ZEPIR_SETTING(iZibDoklady, 90); ///< the documents of the evidences and the stock
+    ZEPIR_SETTING(nZibSklady, 1);   ///< 1 all warehouses, 2 only those of cZibSklady
+    ZEPIR_SETTING(cZibSklady);      ///< the warehouses of the user, separated by commas
 };
 extern const UPravaKeys uprava;
 

@@ -4,6 +4,8 @@
 #include "sibling/core/appkody.h"
 #include "sibling/core/report_functions.h"
 #include "sibling/dialogs/module.h"
+#include "sibling/documents/stock_documents.h"
+#include "sibling/forms/dlgcis.h"
 #include "sibling/forms/form_definition.h"
 #include "sibling/host/app.h"
 #include "sibling/reports/module.h"
@@ -23,6 +25,9 @@ void registerModules()
     registerLibraryActions();
     registerFirmSettings();
     registerPrintProcedures();
+    registerDocumentForms();
+    registerStockDocuments();
+    registerPickDialogs();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "framework/context/status.h"
 #include "practice/schema/row_rule.h"
+#include "sibling/schema/document_tables.h"
 #include "tables/banucty.h"
 #include "tables/cisakt.h"
 #include "tables/ciscsk.h"
@@ -20,48 +21,28 @@
 #include "tables/kurzy.h"
 #include "tables/kurzyr.h"
 #include "tables/media.h"
-#include "tables/mzd6.h"
-#include "tables/mzd6r.h"
 #include "tables/poh1.h"
 #include "tables/poh1dz.h"
 #include "tables/poh1r.h"
 #include "tables/poh1z.h"
-#include "tables/pokladc.h"
 #include "tables/pokladny.h"
-#include "tables/pokladrc.h"
 #include "tables/ravarodi.h"
 #include "tables/skl1.h"
 #include "tables/skl2.h"
 #include "tables/skl2r.h"
 #include "tables/sklkarta.h"
-#include "tables/sklpoh.h"
-#include "tables/sklpohr.h"
 #include "tables/stitky.h"
 #include "tables/sys_ft.h"
 #include "tables/sys_ftr.h"
 #include "tables/sys_zur.h"
-#include "tables/uct5.h"
-#include "tables/uct5c.h"
-#include "tables/uct5r.h"
-#include "tables/uct5rc.h"
 #include "tables/uct8.h"
 #include "tables/uct8r.h"
 #include "tables/uctosn.h"
 #include "tables/uctosn1.h"
 #include "tables/zak1.h"
-#include "tables/zav1.h"
-#include "tables/zav1r.h"
 
 namespace zepir {
 namespace {
-
-/// A table declared like another, under a name that a table of the practice has too.
-TableDef namedAs(TableDef definition, const QString& name, const QString& comment)
-{
-    definition.name = name;
-    definition.comment = comment;
-    return definition;
-}
 
 template <typename... Tables>
 QList<TableDef> definitionsOf()
@@ -76,11 +57,9 @@ QList<TableDef> siblingTables()
     // The framework's own tables first: the index of words, the journals and the attachments.
     return definitionsOf<SYS_FT, SYS_FTR, SYS_ZUR, RAVARODI, MEDIA, UCTOSN, CISSTRED, ZAK1, CISAKT, CISDOKL, POKLADNY,
                          BANUCTY, KURZY, KURZYR, CISSKL, CISPTERM, CISICO, CISSTIT, STITKY, SKLKARTA, DRUHFA, POH1,
-                         POH1R, CISHR, CISCSK, CISSKLAC, CISSKLSL, SKL1, SKL2, SKL2R, SKLPOH, SKLPOHR, ZAV1, ZAV1R,
-                         POKLADC, POKLADRC, UCT5, UCT5R, UCT5C, UCT5RC, MZD6, MZD6R, UCT8, UCT8R, UCTOSN1>() +
-           definitionsOf<DZURNAL, POH1DZ, POH1Z, CISICOK>() +
-           QList<TableDef>{namedAs(POKLADC::definition(), "POKLAD", "Pokladní deník"),
-                           namedAs(POKLADRC::definition(), "POKLADR", "Položky pokladního deníku")};
+                         POH1R, CISHR, CISCSK, CISSKLAC, CISSKLSL, SKL1, SKL2, SKL2R, UCT8, UCT8R, UCTOSN1, DZURNAL,
+                         POH1DZ, POH1Z, CISICOK>() +
+           documentTables();
 }
 
 Result<Database> gen_sibling_db(const QString& path, OpenMode mode)

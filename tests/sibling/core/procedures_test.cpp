@@ -318,7 +318,9 @@ TEST_F(Procedures, OpeningStockCountsMovementsBeforeThePeriod)
 {
     firm.rows<SKLKARTA>().remove();
     const QDate start(2025, 4, 1);
-    const auto header = [&](QDate day) { return add(RecordOf<SKLPOH>().set(SKLPOH::datump, day))[SKLPOH::id]; };
+    const auto header = [&](QDate day) {
+        return add(RecordOf<SKLPOH>().set(SKLPOH::datump, DateTime(day)))[SKLPOH::id];
+    };
     const auto card = add(RecordOf<SKLKARTA>()
                               .set(SKLKARTA::sklad, "001")
                               .set(SKLKARTA::skupina, "A")

@@ -255,7 +255,9 @@ TEST_F(HostTools, TheInvoiceChartsOpenFromTheToolsMenu)
     const int year = workingDate().year();
     const std::pair<QDate, int> invoices[] = {
         {QDate(year, 1, 3), 1200}, {QDate(year, 1, 20), 5000}, {QDate(year, 1, 20), 400}, {QDate(year, 2, 10), 8400}};
-    int id = 0;
+    // Only these invoices, whatever the seeded firm holds.
+    oApp.database->rows<POH1>().remove();
+    int id = oApp.database->rows<POH1>().withDeleted().orderedBy("id").last()->get<int>("id");
     for (const auto& [day, total] : invoices)
         oApp.database->append(
             RecordOf<POH1>().set(POH1::id, ++id).set(POH1::datum, day).set(POH1::kcs, Decimal(total)));

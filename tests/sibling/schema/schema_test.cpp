@@ -24,15 +24,9 @@ TEST(SiblingSchema, IsAFirmDatabaseOfItsOwn)
     EXPECT_EQ(practice.size(), 98);
     // The framework's own tables come first, and they alone are shared.
     EXPECT_EQ(sibling.mid(0, 5), QStringList({"SYS_FT", "SYS_FTR", "SYS_ZUR", "RAVARODI", "MEDIA"}));
-    // The cash book shares its name with the practice's cash register, and nothing else.
-    for (const QString& name : sibling.mid(5)) {
-        if (name == "POKLAD" || name == "POKLADR") {
-            const TableDef& own = siblingTables()[sibling.indexOf(name)];
-            EXPECT_FALSE(own.hasStructureOf(practiceTables()[practice.indexOf(name)])) << name.toStdString();
-            continue;
-        }
-        EXPECT_FALSE(practice.contains(name)) << name.toStdString();
-    }
+    // The cash documents share their names with the practice's cash register, in a database of their own.
+    for (const QString& name : sibling.mid(5))
+        EXPECT_TRUE(!practice.contains(name) || name == "POKLAD" || name == "POKLADR") << name.toStdString();
     EXPECT_TRUE(sibling.contains("CISDOKL"));
     EXPECT_TRUE(sibling.contains("KURZY"));
 

@@ -1,4 +1,5 @@
 #include "support/sibling/seed.h"
+#include "support/sibling/seed_i27d.h"
 
 #include "framework/config/secret_key.h"
 #include "framework/config/settings_store.h"
@@ -359,6 +360,7 @@ void fillSiblingSeed(Database database, Bookkeeping kind)
     seed.addStock();
     seed.addPartners();
     seed.addTerminal();
+    fillDocumentSeed(database, kind);
     transaction.commit().orThrow();
     if (oApp.oUniq)
         seed.moveCounters();

@@ -5,6 +5,8 @@
 
 namespace zepir {
 
+class Scope;
+
 /// The conditions of which an agenda's list filter is composed. One that is not set lets every record through.
 struct AgendaFilter {
     /// The form's own; the only one in force while a record is edited.
@@ -24,6 +26,8 @@ struct AgendaFilter {
     Expr cuserfilter; ///< the user's own, on main records
     Expr filtrv;      ///< and on the lines in front
     Expr filtrva;     ///< the form's, on the lines in front
+    /// Where the lines' filters find the fields of other tables, as a link to the main record names them.
+    const Scope* linesScope = nullptr;
 
     /// All but the user's own: where his selections start from.
     Expr lcvyberinitialfiltr() const;

@@ -24,7 +24,7 @@ void frmapp::setdbe(Cursor* lines)
     if (lines == lines_)
         return;
     if (lines_)
-        lines_->setFilter(filter.filtrva).orThrow();
+        lines_->setFilter(filter.filtrva, filter.linesScope).orThrow();
     lines_ = lines;
     filter.filtrv = {};
     filter.filtrva = lines ? lines->filter() : Expr();
@@ -37,7 +37,7 @@ void frmapp::set_filter()
     // An edited record stays in sight whatever is typed into it.
     mainTable().setFilter(luloz() ? filter.lcinitialfilter : filter.filtrh()).orThrow();
     if (lines_)
-        lines_->setFilter(filter.filtrv && filter.filtrva).orThrow();
+        lines_->setFilter(filter.filtrv && filter.filtrva, filter.linesScope).orThrow();
     filterChanged();
 }
 

@@ -23,6 +23,8 @@ frmpgf::frmpgf(const QString& name, const QString& caption) : frmapp(name, capti
 
 void frmpgf::Init()
 {
+    if (!Setenvironment)
+        Setenvironment = std::make_unique<setenvironment_>(this);
     frmapp::Init();
     Zibpgf1.onPageChange([this](int) { pageActivated(); });
 }
@@ -32,10 +34,11 @@ Panel& frmpgf::addPage(const QString& caption)
     return Zibpgf1.page(caption);
 }
 
-Panel& frmpgf::addLinePage(const QString& caption, Cursor& lines, AnyField key, AnyField link)
+Panel& frmpgf::addLinePage(const QString& caption, Cursor& lines, AnyField key, AnyField link, bool follow)
 {
     const LinePage page{&lines, mainTable().definition().field(key).name, lines.definition().field(link).name};
-    lines.setRelation(mainTable(), page.key, page.link);
+    if (follow)
+        lines.setRelation(mainTable(), page.key, page.link);
     linePages_[Zibpgf1.count()] = page;
     return addPage(caption);
 }

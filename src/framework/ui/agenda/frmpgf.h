@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/agenda/frmapp.h"
+#include "framework/ui/agenda/setenvironment.h"
 
 namespace zepir {
 
@@ -10,6 +11,8 @@ public:
     /// Counted from 0.
     int activePage() const { return Zibpgf1.currentIndex(); }
     void showPage(int page) { Zibpgf1.setCurrentIndex(page); }
+    /// Null until Init.
+    setenvironment_* environment() const { return Setenvironment.get(); }
 
 protected:
     frmpgf(const QString& name, const QString& caption);
@@ -17,8 +20,10 @@ protected:
     /// A page about the main record.
     Panel& addPage(const QString& caption);
     /// A page with the lines of the main record: the rows of `lines` whose field `link` holds the record's `key`.
-    /// `lines` needs a tag named like `link`; from now on it shows those rows only, whichever page is in front.
-    Panel& addLinePage(const QString& caption, Cursor& lines, AnyField key = "id", AnyField link = "id_hlava");
+    /// `lines` needs a tag named like `link`; from now on it shows those rows only, whichever page is in front. Without
+    /// `follow` the form links the lines to the record itself, as through `setenvironment_`.
+    Panel& addLinePage(const QString& caption, Cursor& lines, AnyField key = "id", AnyField link = "id_hlava",
+                       bool follow = true);
 
     /// Runs after another page has come to the front.
     virtual void pageActivated();
@@ -30,6 +35,9 @@ protected:
     void Init() override;
 
     zibpgf& Zibpgf1;
+    /// Links the tables of the pages to the main table. Made at Init, unless the form has made one of its own that
+    /// registers its pages.
+    std::unique_ptr<setenvironment_> Setenvironment;
 
 private:
     struct LinePage {

@@ -1,0 +1,285 @@
+#include "sibling/documents/document_form.h"
+
+#include "framework/context/aplikace.h"
+#include "framework/context/msg.h"
+#include "framework/context/registry.h"
+#include "sibling/core/settings.h"
+#include "sibling/documents/vat_checks.h"
+
+namespace zepir::sibling {
+
+/// Links the lines' page to the header: the card shows the header, the lines its rows.
+class DocumentForm::Pages : public setenvironment_ {
+public:
+    Pages(DocumentForm& form) : setenvironment_(&form, false), form_(form) {}
+
+protected:
+    void RunAddTable() override
+    {
+        AddTable(form_.Page2.parentWidget() ? &form_.Page2 : nullptr, maintable);
+        AddTable(form_.linePage_, form_.lines_.alias());
+    }
+
+private:
+    DocumentForm& form_;
+};
+
+DocumentForm::DocumentForm(const DocumentDefinition& definition)
+    : frmhlav("frm" + definition.name, definition.caption), definition_(definition),
+      header_(open(practiceDatabase(), definition.header.name)),
+      lines_(open(practiceDatabase(), definition.lines.name)), vat_(vatControlsOf(definition.header.name))
+{
+    cpristup = &uprava.iZibDoklady;
+    lZibDanEvid = fconfig.lZibDanEvid();
+    for (const QString& field : definition_.list)
+        Zibgrd1().column(definition_.header.field(field).caption, field);
+    addCard();
+    addLines();
+    Zibpgf1.setTabText(kCardPage, "Doklad");
+    if (definition_.header.name == "POH1")
+        kurzor_ = zibkurzor::create(session(), definition_.lines.name);
+    Setenvironment = std::make_unique<Pages>(*this);
+    Setenvironment->Initialize();
+    filter.linesScope = Setenvironment->links();
+    header_.setOrder("doklad");
+    header_.last();
+}
+
+DocumentForm::~DocumentForm() = default;
+
+void DocumentForm::Init()
+{
+    frmhlav::Init();
+    Setenvironment->SetAllPage();
+    linkedTo_ = header_.get<int>("id");
+}
+
+void DocumentForm::addCard()
+{
+    Panel& sides = Page2.row();
+    Panel* column = &sides.column();
+    int placed = 0;
+    const int perColumn = int(definition_.card.size() + 1) / 2;
+    for (const QString& field : definition_.card) {
+        if (placed++ == perColumn)
+            column = &sides.column();
+        const FieldDef& declared = definition_.header.field(field);
+        const Binding binding = bindingOf(header_, field);
+        const QString name = controlName(definition_.header, field);
+        if (declared.type == FieldType::Logical) {
+            zibchk& box = column->check(declared.caption, binding).named(name);
+            if (isVatFrozen(name))
+                box.enabledIf([this, name] { return !isVatFrozen(name) || !roDph_; });
+            continue;
+        }
+        zibtxt& text = declared.type == FieldType::Date ? column->date(declared.caption, binding)
+                                                        : column->field(declared.caption, binding);
+        text.named(name).tip(declared.caption + '.');
+        if (vat_.disabled.contains(name))
+            text.enabledIf([this] { return !roDph_; });
+        else if (vat_.disabledWithVat.contains(name))
+            text.enabledIf([this] { return !roDph_ && !header_.get<bool>("dph"); });
+        else if (vat_.readOnly.contains(name) || (name == "txtDobrDat" && definition_.header.name == "POH1"))
+            text.readOnlyIf([this, name] { return roDph_ && (name != "txtDobrDat" || header_.get<bool>("dobropis")); });
+    }
+}
+
+bool DocumentForm::isVatFrozen(const QString& control) const
+{
+    return vat_.disabled.contains(control) || vat_.readOnly.contains(control);
+}
+
+void DocumentForm::addLines()
+{
+    linePage_ = &addLinePage("Položky", lines_, "id", "id_hlava", false);
+    if (vat_.linesPage)
+        linePage_->readOnlyIf([this] { return roDph_; });
+    lineGrid_ = &addLineGrid(*linePage_, lines_);
+    for (const QString& field : definition_.lineItems)
+        lineEditors_[field] = &lineGrid_->column(definition_.lines.field(field).caption, field).editor();
+    linePage_->button("Nový řádek", [this] { pridejv(); }).named("cmdNovyRadek").enabledIf([this] {
+        return luloz() && !(vat_.linesPage && roDph_);
+    });
+}
+
+void DocumentForm::filterChanged()
+{
+    // A filter of the lines that the form puts in force keeps their link to the header.
+    if (Setenvironment && Setenvironment->ObjectOK())
+        Setenvironment->SetPage(linePage_, false);
+    frmhlav::filterChanged();
+}
+
+void DocumentForm::pohyb()
+{
+    // A move to another document links the lines to it; a move among the lines leaves them where they are.
+    if (Setenvironment && header_.get<int>("id") != linkedTo_) {
+        linkedTo_ = header_.get<int>("id");
+        Setenvironment->SetAllPage();
+    }
+    dokladzamcendph = lJeVpriznaniDPH();
+    frmhlav::pohyb();
+}
+
+bool DocumentForm::lJeVpriznaniDPH(int id, bool jenExistence) const
+{
+    return sibling::lJeVpriznaniDPH(header_.database(), definition_.header.name, id ? id : header_.get<int>("id"),
+                                    jenExistence);
+}
+
+bool DocumentForm::ValidDatumuProDPH(const QString& caption)
+{
+    const QString fault =
+        vatDateFault(header_.database(), definition_.header.name, header_.record(), lpridanoh(), dokladzamcendph);
+    if (fault.isEmpty())
+        return true;
+    msg::vystraha(fault, caption.isEmpty() ? windowTitle() : caption);
+    return false;
+}
+
+bool DocumentForm::lZeExDPH(const QString& ex, const QString& caption)
+{
+    const QString type = ex.isEmpty() && definition_.header.hasField("ex") ? header_.get<QString>("ex").trimmed() : ex;
+    const QString fault = exFault(type, definition_.header.name, header_.record());
+    if (fault.isEmpty())
+        return true;
+    msg::vystraha(fault, caption.isEmpty() ? windowTitle() : caption);
+    return false;
+}
+
+bool DocumentForm::lPravoDPH(const QString& caption)
+{
+    if (!lJeVpriznaniDPH()) {
+        ROUdajeDPH(false);
+        return true;
+    }
+    ROUdajeDPH(true);
+    const QString title = caption.isEmpty() ? windowTitle() : caption;
+    if (npravo() < 70) {
+        msg::vystraha("Opravujete doklad, který byl zahrnut do přiznání DPH. Vaše přístupová práva nedovolují "
+                      "odblokovat zámek v Archivu DPH.",
+                      title);
+    } else {
+        msg::vystraha("Opravujete doklad, který byl zahrnut do přiznání DPH. Vaše přístupová práva dovolují "
+                      "odblokovat zámek v Archivu DPH.",
+                      title);
+        PrvekOdblokDPH(true);
+    }
+    return true;
+}
+
+void DocumentForm::ROUdajeDPH(bool pRO, bool pEet)
+{
+    roDph_ = pRO || pEet;
+    refresh();
+}
+
+int DocumentForm::LzeUplatnitUct9(const Rows& rows, const Decimal& realKcs)
+{
+    Decimal sum;
+    for (const Record& row : rows)
+        sum += row.get<Decimal>("kcs");
+    return sibling::LzeUplatnitUct9(lnlzeuplatnituct9, sum, realKcs);
+}
+
+void DocumentForm::toCopy()
+{
+    if (!kurzor_)
+        return;
+    kurzor_->vymen_source("KURZOR", linePage_, true, "id_hlava", header_.get<int>("id"));
+    Setenvironment->SetPage(linePage_, false);
+}
+
+bool DocumentForm::toTable(bool transfer)
+{
+    if (!kurzor_ || kurzor_->lcstav != "KURZOR")
+        return true;
+    if (!kurzor_->vymen_source("STATIC", linePage_, transfer, "id_hlava", header_.get<int>("id"))) {
+        msg::vystraha(kurzor_->lastError, windowTitle());
+        return false;
+    }
+    Setenvironment->SetPage(linePage_, false);
+    return true;
+}
+
+bool DocumentForm::pridejh()
+{
+    if (!frmhlav::pridejh())
+        return false;
+    toCopy();
+    return true;
+}
+
+bool DocumentForm::zmena()
+{
+    lPravoDPH();
+    if (!frmhlav::zmena()) {
+        ROUdajeDPH(false);
+        return false;
+    }
+    if (lZibDanEvid)
+        lnlzeuplatnituct9 = -1;
+    toCopy();
+    return true;
+}
+
+bool DocumentForm::validace()
+{
+    return ValidDatumuProDPH() && lZeExDPH();
+}
+
+void DocumentForm::pridef()
+{
+    if (&aktalias() != &header_ || !definition_.header.hasField("mena"))
+        return;
+    header_.set("mena", fconfig.cZibMena());
+    header_.set("kurz", Decimal(1));
+}
+
+void DocumentForm::faze3_save()
+{
+    // An invoice's print and its lists read the date of issue and of the taxable supply from their own fields.
+    if (definition_.header.name == "POH1") {
+        header_.set("datum", header_.value("vystavena"));
+        header_.set("uctduskut", header_.value("uskut"));
+    }
+}
+
+bool DocumentForm::uloz(bool lBezValidace)
+{
+    // The lines go back to the table before it is stored; one that cannot go back keeps the edit going.
+    if (kurzor_ && kurzor_->lcstav == "KURZOR") {
+        if (!lBezValidace && !validace())
+            return false;
+        if (!toTable(true))
+            return false;
+        lBezValidace = true;
+    }
+    if (!frmhlav::uloz(lBezValidace))
+        return false;
+    if (lZibDanEvid)
+        lnlzeuplatnituct9 = -2;
+    ROUdajeDPH(false);
+    return true;
+}
+
+void DocumentForm::vratit()
+{
+    toTable(false);
+    frmhlav::vratit();
+    if (lZibDanEvid)
+        lnlzeuplatnituct9 = -2;
+    ROUdajeDPH(false);
+}
+
+void registerDocumentForms()
+{
+    for (const DocumentDefinition& definition : documentDefinitions()) {
+        if (definition.header.name == "SKLPOH")
+            continue;
+        forms().add(definition.name,
+                    [&definition](const std::any&) { return std::make_unique<DocumentForm>(definition); });
+    }
+}
+
+} // namespace zepir::sibling

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "framework/ui/agenda/frmhlav.h"
+#include "framework/ui/agenda/setenvironment.h"
+#include "sibling/documents/document_definition.h"
+#include "sibling/documents/zibkurzor.h"
+
+#include <map>
+
+namespace zepir::sibling {
+
+/// A header-and-lines agenda of a posted evidence: the list, the header's card and the page of its lines, which
+/// follow the header through `Setenvironment`. It guards the documents that a locked VAT return lists.
+class DocumentForm : public frmhlav {
+public:
+    explicit DocumentForm(const DocumentDefinition& definition);
+    ~DocumentForm() override;
+
+    /// The current document is listed in a locked VAT return.
+    bool dokladzamcendph = false;
+    /// The tax-records state of the applied amount: -2 not to be evaluated, -1 to be, 0 correctable, 1 not.
+    int lnlzeuplatnituct9 = -2;
+    bool lZibDanEvid = false;
+
+    bool ValidDatumuProDPH(const QString& caption = {});
+    /// An empty type takes the document's own.
+    bool lZeExDPH(const QString& ex = {}, const QString& caption = {});
+    /// Before an edit: freezes the VAT fields of a document in a locked return and tells the user. Never refuses.
+    bool lPravoDPH(const QString& caption = {});
+    void ROUdajeDPH(bool pRO, bool pEet = false);
+    /// Where a control that releases the lock would be shown.
+    void PrvekOdblokDPH(bool /*shown*/) {}
+    /// 0 asks about the current document.
+    bool lJeVpriznaniDPH(int id = 0, bool jenExistence = false) const;
+    /// Evaluates the tax-records state over the visible rows of `lines` (their `kcs`) and the applied `realKcs`.
+    int LzeUplatnitUct9(const Rows& lines, const Decimal& realKcs);
+
+    bool pridejh() override;
+    bool zmena() override;
+    bool uloz(bool lBezValidace = false) override;
+    void vratit() override;
+
+    /// The working copy of the lines, on forms whose lines are edited in one: the invoices.
+    zibkurzor* kurzor() const { return kurzor_.get(); }
+
+    Cursor& header() const { return header_; }
+    Cursor& lines() const { return lines_; }
+
+protected:
+    void pohyb() override;
+    bool validace() override;
+    void Init() override;
+    void filterChanged() override;
+    void faze3_save() override;
+    /// A new document is in the firm's currency.
+    void pridef() override;
+
+    const DocumentDefinition& definition_;
+    Cursor& header_;
+    Cursor& lines_;
+    Panel* linePage_ = nullptr;
+    zibgrd* lineGrid_ = nullptr;
+    /// The box of each field of the lines, in the grid.
+    std::map<QString, zibtxt*> lineEditors_;
+
+private:
+    class Pages;
+
+    void addCard();
+    void addLines();
+    void toCopy();
+    /// Puts the lines back, with their changes when `transfer`; false after telling the user why it cannot.
+    bool toTable(bool transfer);
+    bool isVatFrozen(const QString& control) const;
+
+    std::unique_ptr<zibkurzor> kurzor_;
+    VatControls vat_;
+    bool roDph_ = false;
+    int linkedTo_ = -1;
+};
+
+/// Registers a form for each declaration but the stock documents, which have forms of their own.
+void registerDocumentForms();
+
+} // namespace zepir::sibling

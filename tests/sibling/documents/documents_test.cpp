@@ -1,0 +1,243 @@
+#include "framework/context/aplikace.h"
+#include "framework/firms/datzdroj.h"
+#include "platform/expr/parser.h"
+#include "sibling/core/settings.h"
+#include "sibling/documents/document_form.h"
+#include "sibling/host/app.h"
+#include "sibling/host/product.h"
+#include "support/os/desktop.h"
+#include "support/program/program.h"
+#include "support/sibling/seed.h"
+#include "support/sibling/seed_i27d.h"
+#include "tables/sklkarta.h"
+
+#include <QtWidgets>
+
+namespace zepir {
+namespace {
+
+class Documents : public testing::Test {
+protected:
+    Documents()
+    {
+        const QString folder = Program::dataSourceOf(sibling::app());
+        createSiblingSource(folder);
+        EXPECT_TRUE(datzdroj().regdatovyzdroj(folder));
+        host.launch();
+        host.firstLogin();
+    }
+    ~Documents() override
+    {
+        host.leavePractice();
+        host.quit();
+    }
+
+    Decimal stock(const char* sklad, const char* material) const
+    {
+        for (const RecordOf<SKLKARTA>& card : oApp.database->rows<SKLKARTA>().matching(SKLKARTA::sklad, sklad)) {
+            if (card[SKLKARTA::material].trimmed() == material)
+                return card[SKLKARTA::stavpj];
+        }
+        return Decimal(-1);
+    }
+
+    FakeDesktop desktop;
+    Program host{sibling::hostProduct};
+    Driver& ui = host.ui;
+};
+
+TEST_F(Documents, RefuseVatDatesInLockedReturnsAndNewTypesBeforeApril2011)
+{
+    ui.menu("Doklady|Daň odvedená odběratelem");
+    ui.press("pridejh");
+    EXPECT_EQ(ui.text("txtMena"), "CZK");
+    ui.enter("txtDoklad", "250077");
+    ui.enter("txtPV", "X");
+    ui.enter("txtOdvod_dat", "10.02.2025");
+    ui.enter("txtNarok_dat", "15.03.2025");
+    ui.press("uloz");
+    ui.answer("Datum daňové povinnosti 10.02.2025 a uplatnění odpočtu 15.03.2025 patří do období s podaným přiznáním "
+              "DPH.");
+    ui.enter("txtOdvod_dat", "10.04.2025");
+    ui.enter("txtNarok_dat", "15.04.2025");
+    ui.press("uloz");
+    EXPECT_TRUE(oApp.database->rows("DPH_ODNA").matching("doklad", "250077").exists());
+    ui.closeWindow();
+
+    ui.menu("Doklady|Vydané faktury");
+    ui.press("pridejh");
+    ui.enter("txtDoklad", "250078");
+    ui.enter("txtEx", "I1");
+    ui.enter("txtUskut", "31.03.2011");
+    ui.press("uloz");
+    ui.answer("Typ daňového dokladu I1 lze použít pro datum uskutečnění zdanitelného plnění 01.04.2011 a vyšší.");
+    ui.enter("txtUskut", "01.04.2011");
+    ui.press("uloz");
+    EXPECT_TRUE(oApp.database->rows("POH1").matching("doklad", "250078").exists());
+    ui.closeWindow();
+}
+
+TEST_F(Documents, FreezeTheVatFieldsOfAnInvoiceInALockedReturn)
+{
+    ui.menu("Doklady|Vydané faktury");
+    ui.choose("zibgrd1", kLockedInvoice);
+    ui.press("zmena");
+    ui.answer("Opravujete doklad, který byl zahrnut do přiznání DPH. Vaše přístupová práva dovolují odblokovat zámek "
+              "v Archivu DPH.");
+    ui.page("Doklad");
+    EXPECT_FALSE(ui.isEnabled("txtEx"));
+    EXPECT_TRUE(ui.isEnabled("txtSplatno"));
+    ui.picture("host_invoice_locked");
+    ui.enter("txtSplatno", "28.02.2025");
+    // Its dates are in the locked period, yet the correction of the document itself is let through.
+    ui.press("uloz");
+    EXPECT_EQ((*oApp.database->rows("POH1").matching("doklad", kLockedInvoice).first()).get<QDate>("splatno"),
+              QDate(2025, 2, 28));
+    EXPECT_TRUE(ui.isEnabled("txtEx")); // the freeze ends with the edit
+
+    // A user who may not release the lock is told so, and edits on with the VAT fields frozen.
+    sibling::uprava.iZibDoklady.set(69);
+    ui.press("zmena");
+    ui.answer("Opravujete doklad, který byl zahrnut do přiznání DPH. Vaše přístupová práva nedovolují odblokovat "
+              "zámek v Archivu DPH.");
+    EXPECT_FALSE(ui.isEnabled("txtEx"));
+    ui.press("vratit");
+    sibling::uprava.iZibDoklady.set(90);
+    ui.closeWindow();
+}
+
+TEST_F(Documents, ReceiptsAndIssuesMoveTheStockOfTheirCards)
+{
+    const Decimal before = stock("001", "DEZ-500");
+    const auto write = [this](const char* menu, const char* doklad, const char* count) {
+        ui.menu(menu);
+        ui.press("pridejh");
+        EXPECT_EQ(ui.title(), "Zadejte sklad:");
+        ui.press("OK");
+        ui.enter("txtDoklad", doklad);
+        ui.page("Položky");
+        ui.press("cmdNovyRadek");
+        ui.enter("material", "DEZ-500");
+        EXPECT_EQ(ui.text("nazev"), "Dezinfekce rukou 500 ml");
+        ui.key(Qt::Key_Return);
+        ui.enter("pocet", count);
+        ui.press("uloz");
+    };
+    write("Doklady|Příjemky", "P250002", "6");
+    EXPECT_EQ(stock("001", "DEZ-500"), before + Decimal(6));
+    // The line is priced at the supplier's price, and the document sums its lines.
+    const auto receipt = oApp.database->rows("SKLPOH").matching("doklad", "P250002").first();
+    ASSERT_TRUE(receipt);
+    EXPECT_EQ(receipt->get<Decimal>("cenacelk"), "393.00"_d);
+    ui.picture("host_stock_receipt");
+    ui.closeWindow();
+
+    write("Doklady|Výdejky", "V250002", "2");
+    EXPECT_EQ(stock("001", "DEZ-500"), before + Decimal(4));
+    // A deleted issue gives its goods back.
+    ui.press("vymazh");
+    ui.answer("", "Ano");
+    EXPECT_EQ(stock("001", "DEZ-500"), before + Decimal(6));
+    ui.closeWindow();
+}
+
+TEST_F(Documents, InvoiceLinesAreEditedInACopyThatKeepsOthersChanges)
+{
+    const auto lineOf = [](const QString& invoice) {
+        const int id = (*oApp.database->rows("POH1").matching("doklad", invoice).first()).get<int>("id");
+        return *oApp.database->rows("POH1R").matching("id_hlava", id).first();
+    };
+    ui.menu("Doklady|Vydané faktury");
+    ui.choose("zibgrd1", "250009");
+    ui.press("zmena");
+    ui.page("Položky");
+    ui.enter("material", "RUK-100");
+    ui.enter("nazev", "Rukavice velké");
+    // Meanwhile another station changes the line's quantity.
+    Record elsewhere = lineOf("250009");
+    elsewhere.set("pocet", Decimal(5));
+    oApp.database->update(elsewhere);
+    ui.press("uloz");
+    EXPECT_EQ(lineOf("250009").get<QString>("nazev").trimmed(), "Rukavice velké");
+    EXPECT_EQ(lineOf("250009").get<Decimal>("pocet"), Decimal(5));
+
+    ui.press("zmena");
+    ui.page("Položky");
+    ui.enter("dan", "15.0");
+    Record gone = lineOf("250009");
+    gone.setDeleted(true);
+    oApp.database->update(gone);
+    ui.press("uloz");
+    ui.answer("Řádek dokladu \"Rukavice velké\" mezitím vymazal jiný uživatel. Doklad nelze uložit, zrušte jeho "
+              "opravu.");
+    ui.press("vratit");
+    ui.closeWindow();
+}
+
+TEST_F(Documents, LinkTheLinesPageToTheHeader)
+{
+    ui.menu("Doklady|Vydané faktury");
+    auto* const form = dynamic_cast<sibling::DocumentForm*>(&ui.window());
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->environment());
+    setenvironment_& links = *form->environment();
+    ASSERT_TRUE(links.ObjectOK());
+    EXPECT_EQ(links.maintable, "POH1");
+    EXPECT_EQ(links.countoftables, 3);
+    EXPECT_EQ(links.row(1).masterKey, "ID");
+    EXPECT_FALSE(links.row(1).slaveKey);
+    EXPECT_EQ(links.row(3).alias, "POH1R");
+    EXPECT_EQ(links.row(3).slaveKey, "ID_HLAVA");
+    // The lines follow the invoice in front.
+    for (const Record& invoice : oApp.database->rows("POH1")) {
+        ui.choose("zibgrd1", invoice.get<QString>("doklad").trimmed());
+        EXPECT_EQ(form->lines().count(),
+                  oApp.database->rows("POH1R").matching("id_hlava", invoice.get<int>("id")).count());
+    }
+
+    // The link goes into a filter of the user's, and replaces only its own part when set again.
+    auto* const pages = form->findChild<QTabWidget*>("Zibpgf1");
+    ASSERT_TRUE(pages);
+    QWidget* const linesPage = pages->widget(2);
+    ASSERT_TRUE(form->lines().setFilter(*parseExpr("kcs > 0"), links.links()));
+    const QString merged = links.GetOriginalFilter("POH1R", "(((((", ")))))", "POH1R.ID_HLAVA=POH1.ID");
+    EXPECT_TRUE(merged.endsWith(".AND.(((((POH1R.ID_HLAVA=POH1.ID)))))")) << merged;
+    ASSERT_TRUE(links.SetPage(linesPage, false));
+    EXPECT_EQ(links.GetOriginalFilter("POH1R", "(((((", ")))))", "1=1"),
+              merged.left(merged.indexOf("(((((")) + "(((((1=1)))))");
+
+    // An object that has not found its page frame, or a page it does not know, does nothing.
+    setenvironment_ unplaced(nullptr);
+    EXPECT_FALSE(unplaced.initialized);
+    EXPECT_FALSE(unplaced.SetAllPage());
+    setenvironment_ fresh(form, false);
+    EXPECT_FALSE(fresh.ObjectOK());
+    EXPECT_FALSE(fresh.AddTable(linesPage, "POH1R"));
+    fresh.Initialize();
+    ASSERT_TRUE(fresh.ObjectOK());
+    EXPECT_EQ(fresh.zibpgf, "Controls(1)");
+    EXPECT_FALSE(fresh.SetPage(linesPage));
+    EXPECT_FALSE(fresh.SetPage(nullptr));
+    EXPECT_TRUE(fresh.SetPage(pages->widget(0)));
+    EXPECT_TRUE(fresh.SetAllPage());
+    EXPECT_TRUE(fresh.AddTable(linesPage, "POH1R"));
+    EXPECT_TRUE(fresh.SetPage(linesPage));
+    EXPECT_EQ(fresh.GetIndexKey("POH1R", "POH1"), "ID_HLAVA");
+    EXPECT_EQ(fresh.GetIndexKey("CISICO"), "ID");
+    pages->addTab(new QWidget, "Navíc");
+    EXPECT_FALSE(fresh.SetAllPage());
+    ui.closeWindow();
+
+    // A form that registers no pages has its main table's row and nothing else.
+    ui.menu("Firma|Adresář firem");
+    auto* const partners = dynamic_cast<frmpgf*>(&ui.window());
+    ASSERT_TRUE(partners && partners->environment());
+    EXPECT_TRUE(partners->environment()->ObjectOK());
+    EXPECT_EQ(partners->environment()->countoftables, 2);
+    EXPECT_EQ(partners->environment()->row(1).alias, "CISICO");
+    EXPECT_EQ(partners->environment()->row(2).alias, "");
+    ui.closeWindow();
+}
+
+} // namespace
+} // namespace zepir
