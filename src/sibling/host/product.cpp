@@ -2,8 +2,10 @@
 
 #include "practice/schema/row_rule.h"
 #include "sibling/core/appkody.h"
+#include "sibling/eshop/cfg_eshop.h"
 #include "sibling/forms/form_definition.h"
 #include "sibling/host/app.h"
+#include "sibling/tags/agendas.h"
 
 namespace zepir::sibling {
 namespace {
@@ -12,6 +14,8 @@ void registerModules()
 {
     registerPracticeRowRule();
     registerHostForms();
+    registerTaggedAgendas();
+    registerEshop();
 }
 
 } // namespace
