@@ -1,5 +1,6 @@
 #include "sibling/eshop/cfg_eshop.h"
 
+#include "framework/config/secret_key.h"
 #include "framework/context/registry.h"
 #include "platform/widgets/panel.h"
 #include "sibling/core/settings.h"
@@ -41,6 +42,7 @@ bool cfg_eshop::validace()
 
 void registerEshop()
 {
+    describeSecret(fconfig.cZib_Esh_API_Pass, "heslo k e-shopu (Nastavení e-shopu)");
     menuActions().add("cfg_eshop", [] { cfg_eshop().run(); });
 }
 

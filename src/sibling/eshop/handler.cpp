@@ -6,6 +6,7 @@
 #include "framework/context/zurnal.h"
 #include "framework/net/hermes.h"
 #include "framework/net/json_writer.h"
+#include "framework/sys/passwords.h"
 #include "framework/sys/text.h"
 #include "framework/sys/web.h"
 #include "platform/core/text.h"
@@ -112,7 +113,7 @@ handler::handler()
     : lchostname(hostOf(fconfig.cZib_Esh_API_Host())),
       liport(fconfig.iZib_Esh_API_Port() == 0 ? 443 : fconfig.iZib_Esh_API_Port()),
       litls(fconfig.iZib_Esh_API_Port() == 0 || fconfig.lZib_Esh_API_TLS() ? 1 : 0),
-      lcusername(fconfig.cZib_Esh_API_User().trimmed()), lcpassword(fconfig.cZib_Esh_API_Pass())
+      lcusername(fconfig.cZib_Esh_API_User().trimmed()), lcpassword(sys_decrypt_string(fconfig.cZib_Esh_API_Pass()))
 {
 }
 
@@ -242,7 +243,7 @@ bool eshopStockEnabled()
 {
     return fconfig.iZib_Esh_Zpusob() == 2 && fconfig.lZib_Esh_API_ZivSkl() && uziconfig.lZibInternet() &&
            !fconfig.cZib_Esh_API_Host().trimmed().isEmpty() && !fconfig.cZib_Esh_API_User().trimmed().isEmpty() &&
-           !fconfig.cZib_Esh_API_Pass().isEmpty();
+           !sys_decrypt_string(fconfig.cZib_Esh_API_Pass()).isEmpty();
 }
 
 Status saveWithEshop(const Cursor& sklkarta, const std::function<Status()>& write)

@@ -1,6 +1,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/settings.h"
 #include "framework/firms/datzdroj.h"
+#include "framework/sys/passwords.h"
 #include "platform/table/database.h"
 #include "sibling/core/settings.h"
 #include "sibling/eshop/handler.h"
@@ -51,7 +52,7 @@ protected:
         fconfig.iZib_Esh_API_Port.set(server.port());
         fconfig.lZib_Esh_API_TLS.set(true);
         fconfig.cZib_Esh_API_User.set("sklad");
-        fconfig.cZib_Esh_API_Pass.set("tajne-heslo");
+        fconfig.cZib_Esh_API_Pass.set(sys_encrypt_string("tajne-heslo"));
         uziconfig.lZibInternet.set(true);
         opened.emplace(oApp.database->cursor<SKLKARTA>());
         cards().setBuffering(Buffering::OptimisticTable);
@@ -168,6 +169,23 @@ TEST_F(Eshop, CollectsTheEditedLevelsOfStoredCardsOnly)
     // A table that is not buffered gives no rows.
     const CursorOf<SKLKARTA> plain = oApp.database->cursor<SKLKARTA>();
     EXPECT_EQ(h_sklpoh(plain).prepare(), 0);
+}
+
+TEST_F(Eshop, TheSettingsRefuseAPortWithoutTls)
+{
+    host.ui.menu("Nastavení|Nastavení e-shopu...");
+    EXPECT_EQ(host.ui.title(), "Nastavení e-shopu");
+    EXPECT_EQ(host.ui.text("txtHost"), "https://127.0.0.1/");
+    EXPECT_EQ(host.ui.text("txtPass"), "tajne-heslo");
+    host.ui.check("chkTLS", false);
+    host.ui.picture("cfg_eshop");
+    host.ui.press("OK");
+    host.ui.answer("Uživatel a heslo e-shopu se posílají jen šifrovaným spojením: zapněte TLS, nebo nechte port 0.");
+    EXPECT_EQ(host.ui.title(), "Nastavení e-shopu");
+    host.ui.check("chkTLS");
+    host.ui.press("OK");
+    EXPECT_EQ(&host.ui.window(), oApp.mainWindow);
+    EXPECT_TRUE(fconfig.lZib_Esh_API_TLS());
 }
 
 } // namespace

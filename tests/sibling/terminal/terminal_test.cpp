@@ -1,6 +1,11 @@
+#include "sibling/schema/schema.h"
 #include "sibling/terminal/comgate.h"
+#include "sibling/terminal/dlg_pterm.h"
+#include "support/base/temp_folder.h"
 #include "support/driver/driver.h"
 #include "support/server/http_server.h"
+#include "support/sibling/seed.h"
+#include "tables/cispterm.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -128,6 +133,30 @@ TEST_F(Payment, EscEndsTheWaitWhateverTheStatusSays)
     ui.answer("TRANSAKCE BYLA PŘERUŠENA UŽIVATELEM\n\r\n\rCHYBA PŘERUŠENÍ PLATBY\n\r\n\rCancel: 500");
     EXPECT_EQ(result, 0);
     EXPECT_FALSE(paths().contains("/paya/result"));
+}
+
+TEST(TerminalDialog, ShowsThePaymentAndTheTypeOfTheChosenTerminal)
+{
+    TempFolder folder;
+    Database firm = gen_sibling_db(folder / "zibhost.dbc").orThrow();
+    fillSiblingSeed(firm, Bookkeeping::DoubleEntry);
+    firm.append(RecordOf<CISPTERM>()
+                    .set(CISPTERM::id, 99)
+                    .set(CISPTERM::nazev, "Terminál v ordinaci")
+                    .set(CISPTERM::typ, "MOBILNI")
+                    .set(CISPTERM::host, "127.0.0.1")
+                    .set(CISPTERM::port, 8444));
+    Driver ui;
+    dlg_pterm& dialog = ui.open<dlg_pterm>(firm, "1250.50"_d, "CZK");
+    EXPECT_EQ(ui.title(), "Zaplatit platebním terminálem");
+    EXPECT_EQ(ui.text("txtMena"), "CZK");
+    EXPECT_EQ(ui.text("txtTyp"), "COMGATE"); // the first terminal by name
+    ui.choose("cmbTerminal", "Terminál v ordinaci");
+    EXPECT_EQ(ui.text("txtTyp"), "MOBILNI");
+    ui.picture("dlg_pterm");
+    ui.press("OK");
+    EXPECT_TRUE(dialog.lRetVal);
+    EXPECT_EQ(dialog.cTerminal, "Terminál v ordinaci");
 }
 
 } // namespace
