@@ -163,5 +163,19 @@ TEST_F(Partners, TheSearchBoxFindsByTheBeginningOfTheName)
     EXPECT_TRUE(partners().eof());
 }
 
+TEST_F(Partners, StockCardsFilterByTheirOwnCriteria)
+{
+    ui.closeWindow();
+    ui.start([] { oApp.oSession->spustform("SklKarta"); });
+    form = &dynamic_cast<frmhlav&>(ui.window());
+    ui.start([this] { form->pressButton("filtr"); });
+    EXPECT_EQ(ui.window().objectName(), "dlgvyber4");
+    EXPECT_FALSE(ui.has("Cena 1")); // price levels are not offered
+    ui.type("Sklad", "301");
+    ui.press("CmdOK");
+    backAtTheList();
+    EXPECT_EQ(listed(), (QStringList{"Příručka první pomoci", "Rukavice nitrilové, 100 ks"}));
+}
+
 } // namespace
 } // namespace zepir::sibling

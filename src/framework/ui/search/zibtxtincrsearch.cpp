@@ -84,7 +84,8 @@ void zibtxtincrsearch::handlekey(bool backspace)
             const QString compared = text ? as<QString>(value).trimmed().toUpper() : textOf(value);
             if (compared.startsWith(sought)) {
                 calias->goTo(row.recno());
-                setText(textOf(value));
+                // Leading blanks would put the typed letters out of their place under the cursor.
+                setText(text ? as<QString>(value).trimmed() : textOf(value));
                 found = true;
                 break;
             }
