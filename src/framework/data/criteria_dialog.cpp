@@ -214,6 +214,7 @@ void CriteriaDialog::filtruj(bool inverse, bool release)
     Expr filter;
     for (int index = 0; index < PocetIdx; ++index)
         filter = filter && conditionOf(rows_[index]);
+    filter = filter && extraCondition();
     if (inverse)
         filter = !filter;
     if (!admits(filter))
@@ -229,6 +230,7 @@ void CriteriaDialog::vycisti()
     abandonEdit();
     for (Criterion& row : rows_)
         row = Criterion(row.field);
+    clearExtra();
     filtruj(false, false);
 }
 

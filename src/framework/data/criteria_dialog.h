@@ -54,6 +54,10 @@ protected:
     virtual Expr conditionOf(const Criterion& criterion) const = 0;
     /// May refuse the finished filter, saying why.
     virtual bool admits(const Expr& /*filter*/) const { return true; }
+    /// What a variant asks beyond the rows, joined to them before any inversion; it stores its own choice first.
+    virtual Expr extraCondition() { return {}; }
+    /// Clears what a variant shows beyond the rows.
+    virtual void clearExtra() {}
 
     /// As they stand in the dialog; the model gets them at every filtering, and not at Storno.
     std::vector<Criterion> rows_;

@@ -6,14 +6,14 @@
 
 namespace zepir {
 
-vyber::vyber(const TableDef& table, const QStringList& withheld) : lcrealalias(table.name)
+vyber::vyber(const TableDef& table, const QStringList& withheld, bool warnsWhenNone) : lcrealalias(table.name)
 {
     for (const FieldDef& field : offeredFields(table)) {
         if (field.type != FieldType::General && field.type != FieldType::Varchar &&
             !withheld.contains(field.name, Qt::CaseInsensitive))
             paPolozky.emplace_back(field);
     }
-    if (paPolozky.empty())
+    if (paPolozky.empty() && warnsWhenNone)
         msg::varovani("Pro tuto evidenci není povoleno žádné výběrové kritérium!", "Bohužel!");
 }
 

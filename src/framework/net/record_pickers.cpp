@@ -53,7 +53,8 @@ dlg_vybrec::dlg_vybrec(const QString& name, Cursor& cursor, bool readOnly, bool 
             grid.column("Hlavní", field.name).named("Hlavni").tickable([this] { makeMain(); });
             continue;
         }
-        const QString header = pickerHeader(field.name);
+        // A working list may name a column as its field name cannot: "Název štítku".
+        const QString header = field.caption.isEmpty() ? pickerHeader(field.name) : field.caption;
         GridColumn& column = grid.column(header, field.name);
         if (field.name.compare("ID", Qt::CaseInsensitive) == 0) {
             column.hidden();

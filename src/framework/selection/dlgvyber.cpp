@@ -2,6 +2,9 @@
 
 #include "framework/context/settings.h"
 #include "framework/sys/table_comments.h"
+#include "platform/widgets/look.h"
+
+#include <QPushButton>
 
 namespace zepir {
 namespace {
@@ -85,7 +88,7 @@ TextTest textTestOf(const FieldDef& field, const QStringList& modes)
     return inside && !modes.contains("LEFT") ? TextTest::Inside : TextTest::Prefix;
 }
 
-dlgvyber::dlgvyber(vyber& model, bool plNG) : CriteriaDialog("dlgvyber", model)
+dlgvyber::dlgvyber(vyber& model, bool plNG, FilterTags* tags) : CriteriaDialog("dlgvyber", model), model_(model)
 {
     for (const Record& row : siteListRows("ext_search", model.lcrealalias))
         modes_[row.get<QString>("ext_field")] << row.get<QString>("ext_type");
@@ -99,10 +102,76 @@ dlgvyber::dlgvyber(vyber& model, bool plNG) : CriteriaDialog("dlgvyber", model)
     }
     for (Criterion& row : rows_)
         row.Skrt = false;
+    tags_ = tags;
+    Panel& criteria = body().column();
     design_criterias({.heading = "Položka",
                       .layout = recordFilterLayout(int(rows_.size()), screenSize, measures()),
-                      .vatFields = vatFieldsOf(model.lcrealalias)});
+                      .vatFields = vatFieldsOf(model.lcrealalias),
+                      .place = &criteria});
+    if (tags_)
+        addTagControls();
     sideButtons().text("NG").note();
+}
+
+void dlgvyber::addTagControls()
+{
+    cStitkyListId = model_.cStitkyListId;
+    iStitkyAndOr = model_.iStitkyAndOr;
+    Panel& line = body().row("Štítky");
+    tagCodes_ = &line.display(Binding::holding(QString()))
+                     .named("txtStitky")
+                     .hint("Seznam štítků")
+                     .tip("(žádné štítky)")
+                     .chars(30);
+    line.button("...",
+                [this] {
+                    cStitkyListId = tags_->choose(cStitkyListId);
+                    showTags();
+                })
+        .named("cmdStitky")
+        .tip("Vyhledání a volba štítků")
+        .hint("Vyhledání a volba štítků");
+    andOr_ = &line.button("anebo",
+                          [this] {
+                              iStitkyAndOr = iStitkyAndOr == 1 ? 2 : 1;
+                              showTags();
+                          })
+                  .named("cmdStitkyAndOr")
+                  .tip("Spojovací podmínka uvnitř seznamu štítků");
+    andOr_->pushButton()->setCheckable(true);
+    line.stretch();
+    const QSize size = sizeHint();
+    setOpeningSize(size.width(), size.height() + line.sizeHint().height() + look::kSpacing);
+    showTags();
+}
+
+void dlgvyber::showTags()
+{
+    const QString codes = cStitkyListId.isEmpty() ? QString() : tags_->codesOf(cStitkyListId);
+    tagCodes_->setValue(codes);
+    tagCodes_->widget()->setToolTip(cStitkyListId.isEmpty() ? QString() : tags_->namesOf(cStitkyListId));
+    andOr_->text(iStitkyAndOr == 2 ? "zároveň" : "anebo");
+    andOr_->pushButton()->setChecked(iStitkyAndOr == 2);
+}
+
+Expr dlgvyber::extraCondition()
+{
+    if (!tags_)
+        return {};
+    model_.cStitkyListId = cStitkyListId;
+    model_.iStitkyAndOr = iStitkyAndOr;
+    if (cStitkyListId.isEmpty())
+        return {};
+    return inList(Expr::field("id"), tags_->recordsWith(cStitkyListId, iStitkyAndOr == 2));
+}
+
+void dlgvyber::clearExtra()
+{
+    if (!tags_)
+        return;
+    cStitkyListId.clear();
+    iStitkyAndOr = 1;
+    showTags();
 }
 
 Expr dlgvyber::conditionOf(const Criterion& criterion) const

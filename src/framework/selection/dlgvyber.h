@@ -17,13 +17,28 @@ CriteriaLayout olderRecordFilterLayout(int fields, int screenHeight);
 /// The filter of an agenda's records.
 class dlgvyber : public CriteriaDialog {
 public:
-    /// `plNG` asks for the layout in many columns whatever the setting says.
-    explicit dlgvyber(vyber& model, bool plNG = false);
+    /// `plNG` asks for the layout in many columns whatever the setting says. `tags`, from an agenda that carries
+    /// record tags, adds their choice to that layout.
+    explicit dlgvyber(vyber& model, bool plNG = false, FilterTags* tags = nullptr);
+
+    /// Whether tags are offered.
+    bool lStitky() const { return tags_ != nullptr; }
+    QString cStitkyListId;
+    int iStitkyAndOr = 1; ///< 1 "anebo", 2 "zároveň"
 
 protected:
     Expr conditionOf(const Criterion& criterion) const override;
+    Expr extraCondition() override;
+    void clearExtra() override;
 
 private:
+    void addTagControls();
+    void showTags();
+
+    vyber& model_;
+    FilterTags* tags_ = nullptr;
+    class zibtxt* tagCodes_ = nullptr;
+    class zibcmd* andOr_ = nullptr;
     NoCaseMap<QStringList> modes_; ///< by field
 };
 

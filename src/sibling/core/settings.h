@@ -78,6 +78,14 @@ struct FConfigKeys : FirConfigKeys {
     ZEPIR_SETTING(lZibSklAC);
     ZEPIR_SETTING(lZibSklPrisl);
     ZEPIR_SETTING(cZib_Esh_API_Verz); ///< version of the e-shop's interface
+    // The e-shop's stock levels: method 2 posts them to its interface
+    ZEPIR_SETTING(iZib_Esh_Zpusob);
+    ZEPIR_SETTING(lZib_Esh_API_ZivSkl); ///< live stock levels
+    ZEPIR_SETTING(cZib_Esh_API_Host);
+    ZEPIR_SETTING(iZib_Esh_API_Port); ///< 0 for 443
+    ZEPIR_SETTING(lZib_Esh_API_TLS);
+    ZEPIR_SETTING(cZib_Esh_API_User);
+    ZEPIR_SETTING(cZib_Esh_API_Pass, {}, Trait::Secret);
 
 private:
     static QString currentYear();

@@ -8,11 +8,13 @@
 
 namespace zepir::sibling {
 
-HostForm::HostForm(const FormDefinition& definition)
+HostForm::HostForm(const FormDefinition& definition, const std::function<void(Panel&)>& aboveList)
     : frmhlav("frm" + definition.name, definition.caption), definition_(definition)
 {
     cpristup = &uprava.iZibCisel;
     Cursor& rows = open(practiceDatabase(), definition_.table.name);
+    if (aboveList)
+        aboveList(Page1);
     for (const FormDefinition::Column& column : definition_.columns) {
         GridColumn& shown = Zibgrd1().column(column.caption, column.field);
         if (column.chars > 0)

@@ -8,7 +8,8 @@ namespace zepir::sibling {
 /// The agenda of one declaration: its list on the first page, its card on the second.
 class HostForm : public frmhlav {
 public:
-    explicit HostForm(const FormDefinition& definition);
+    /// `aboveList` puts controls on the list page above the list.
+    explicit HostForm(const FormDefinition& definition, const std::function<void(Panel&)>& aboveList = {});
 
 private:
     const FormDefinition& definition_;

@@ -5,11 +5,13 @@
 #include "sibling/core/report_functions.h"
 #include "sibling/dialogs/module.h"
 #include "sibling/documents/stock_documents.h"
+#include "sibling/eshop/cfg_eshop.h"
 #include "sibling/forms/dlgcis.h"
 #include "sibling/forms/form_definition.h"
 #include "sibling/host/app.h"
 #include "sibling/reports/module.h"
 #include "sibling/settings/cfg_firma.h"
+#include "sibling/tags/agendas.h"
 #include "sibling/transfer/davky.h"
 
 namespace zepir::sibling {
@@ -28,6 +30,8 @@ void registerModules()
     registerDocumentForms();
     registerStockDocuments();
     registerPickDialogs();
+    registerTaggedAgendas();
+    registerEshop();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 namespace zepir {
 
+class FilterTags;
 class GridColumn;
 class vyber;
 class zibgrd;
@@ -48,6 +49,11 @@ public:
     bool luloz() const override { return edit_.luloz; }
     bool lpridanoh() const { return edit_.lpridanoh; }
     bool lpridanov() const { return edit_.lpridanov; }
+
+    /// The tag agenda of a form that carries record tags, and the tags that its filter offers; empty and null else.
+    QString cAgendaStit;
+    std::shared_ptr<FilterTags> oFilterTags;
+
     bool isrun_uloz() const { return saving_; }
 
     /// Adds a main record with a new id and its defaults, and edits it.

@@ -30,7 +30,8 @@ void frmapp::filtr()
         model = std::make_shared<vyber>(table.definition(), maskedFields);
     if (model->PocetPol() == 0)
         return;
-    const std::optional<Expr> condition = lines_ ? dlgvyber2(*model).run() : dlgvyber(*model).run();
+    const std::optional<Expr> condition =
+        lines_ ? dlgvyber2(*model).run() : dlgvyber(*model, false, oFilterTags.get()).run();
     if (!condition)
         return;
 

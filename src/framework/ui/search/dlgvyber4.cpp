@@ -1,0 +1,89 @@
+#include "framework/ui/search/dlgvyber4.h"
+
+#include "framework/context/aplikace.h"
+#include "framework/context/msg.h"
+#include "platform/core/text.h"
+#include "platform/expr/printer.h"
+
+#include <QMainWindow>
+#include <QScreen>
+
+namespace zepir {
+namespace {
+
+constexpr int kRowPitch = 22;
+constexpr int kFrameRows = 3;
+constexpr int kWindowMargin = 30;
+constexpr int kOneColumnWidth = 340;
+constexpr int kTwoColumnsWidth = 640;
+constexpr int kLongestFilter = 500;
+
+QStringList priceLevels()
+{
+    QStringList fields;
+    for (int level = 1; level <= 6; ++level)
+        fields << QString("cenapj%1").arg(level) << QString("cenapj%1d").arg(level);
+    return fields;
+}
+
+} // namespace
+
+vyber4::vyber4(const TableDef& table, Expr PuvFilter)
+    : vyber(table, priceLevels(), false), PuvFilter(std::move(PuvFilter))
+{
+}
+
+CriteriaLayout stockCardFilterLayout(int criteria, int mainWindowHeight)
+{
+    CriteriaLayout layout{.offered = criteria};
+    layout.columns = mainWindowHeight - kWindowMargin < kRowPitch * (criteria + kFrameRows) ? 2 : 1;
+    layout.size = {layout.columns == 1 ? kOneColumnWidth : kTwoColumnsWidth,
+                   kRowPitch * ((criteria + layout.columns - 1) / layout.columns + kFrameRows)};
+    return layout;
+}
+
+dlgvyber4::dlgvyber4(vyber4& model) : CriteriaDialog("dlgvyber4", model), model_(model)
+{
+    const int height = oApp.mainWindow ? oApp.mainWindow->height() : screen()->availableGeometry().height();
+    design_criterias({.heading = "Prázdno",
+                      .headingTip = "Označuje výběr prázdné hodnoty položky",
+                      .layout = stockCardFilterLayout(int(rows_.size()), height),
+                      .rowGap = 0,
+                      .textRanges = false});
+}
+
+bool dlgvyber4::vyber()
+{
+    const std::optional<Expr> user = run();
+    if (!user)
+        return false;
+    const Expr whole = model_.PuvFilter && *user;
+    cUserFilter = whole.isAlwaysTrue() ? Expr() : *user;
+    // Without any term the starting filter stays in force, rather than leaving the list unfiltered.
+    FiltrH = !user->isAlwaysTrue() || model_.Inverze ? whole : model_.PuvFilter;
+    return true;
+}
+
+Expr dlgvyber4::conditionOf(const Criterion& criterion) const
+{
+    if (!criterion.field.isText())
+        return recordCondition(criterion, TextTest::Prefix);
+    const Expr field = Expr::field(criterion.field.name);
+    const QString typed = rtrim(as<QString>(criterion.Klic));
+    const bool inside = criterion.field.type == FieldType::Memo || typed.startsWith('*');
+    const QString sought = inside ? typed.mid(typed.startsWith('*') ? 1 : 0).trimmed() : typed;
+    if (sought.isEmpty())
+        return criterion.Skrt && criterion.field.type != FieldType::Memo ? isBlank(field) : Expr();
+    const Expr test = inside ? contains(field, sought) : startsWith(field, sought);
+    return criterion.Skrt ? !test : test;
+}
+
+bool dlgvyber4::admits(const Expr& filter) const
+{
+    if (toText(filter).size() <= kLongestFilter)
+        return true;
+    msg::info("Příliš mnoho omezení pro výběr. Zadejte znovu!", "Výsledek výběru");
+    return false;
+}
+
+} // namespace zepir
