@@ -20,6 +20,7 @@ app::app()
     cHelpAdr = ":/data/sibling/help/";
     cNazevHelpu = "hostitel.chm";
     lSaveVal = true;
+    lFrmEdit = true;
     ladrdekurzy = ladrerecepty = false;
     lGdprStart_qry = ltechsettings = lInformAboutUpdate = lTestNewVersions = false;
 }

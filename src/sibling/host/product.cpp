@@ -1,5 +1,6 @@
 #include "sibling/host/product.h"
 
+#include "framework/ui/edit/frmedit.h"
 #include "practice/schema/row_rule.h"
 #include "sibling/core/appkody.h"
 #include "sibling/forms/form_definition.h"
@@ -12,6 +13,7 @@ void registerModules()
 {
     registerPracticeRowRule();
     registerHostForms();
+    registerFormEditor();
 }
 
 } // namespace
