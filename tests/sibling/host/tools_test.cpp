@@ -2,9 +2,12 @@
 #include "framework/context/settings.h"
 #include "framework/context/sezeni.h"
 #include "platform/os/files.h"
+#include "platform/table/database.h"
 #include "sibling/host/product.h"
 #include "support/base/fake_clock.h"
 #include "support/program/program.h"
+
+#include <QLabel>
 
 namespace zepir {
 namespace {
@@ -19,6 +22,47 @@ int mostOpen(const QStringList& lines)
         most = std::max(most, open);
     }
     return most;
+}
+
+TEST(Host, ADesignOfThePartnersCardOutlivesARestartAndItsMandatoryFieldStopsTheSave)
+{
+    Program host(sibling::hostProduct);
+    host.firstStart();
+    host.ui.menu("Firma|Adresář firem");
+    host.ui.page("Karta");
+    host.ui.menu("Nástroje|Návrh formuláře");
+    EXPECT_EQ(host.ui.find<QLabel>("_fe_con1").text(), "1");
+    host.ui.press("_fe_con3");
+    host.ui.rightClick("_fe_con3");
+    host.ui.menu("Pole je povinné");
+    host.ui.picture("host_partner_card_design");
+    EXPECT_EQ(host.ui.find<QLabel>("_fe_con3").text(), "1");
+    host.ui.menu("Nástroje|Uložit návrh formuláře");
+    EXPECT_FALSE(host.ui.has("_fe_con1"));
+    host.ui.closeWindow();
+    host.leavePractice();
+    host.quit();
+
+    host.launch();
+    host.ui.press("O K");
+    host.logIn();
+    host.ui.menu("Firma|Adresář firem");
+    host.ui.key(Qt::Key_Insert, Qt::ControlModifier);
+    host.ui.type("IČO", "12345678");
+    host.ui.key(Qt::Key_Right, Qt::ControlModifier);
+    host.ui.answer("Není vyplněno povinné pole : Název.");
+    EXPECT_TRUE(host.ui.hasFocus("Název"));
+    EXPECT_FALSE(oApp.database->rows("CISICO").matching("ico", "12345678").exists());
+    host.ui.type("Název", "Nová firma");
+    host.ui.key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_TRUE(oApp.database->rows("CISICO").matching("ico", "12345678").exists());
+    host.ui.menu("Nástroje|Návrh formuláře");
+    EXPECT_EQ(host.ui.find<QLabel>("_fe_con3").text(), "1") << "the design has come back";
+    EXPECT_EQ(host.ui.find<QLabel>("_fe_con1").text(), "2");
+    host.ui.menu("Nástroje|Zrušit návrh formuláře");
+    host.ui.closeWindow();
+    host.leavePractice();
+    host.quit();
 }
 
 TEST(Host, HelpRunsTheLoadTestOverTheAgendas)
