@@ -2,6 +2,7 @@
 #include "framework/context/registry.h"
 #include "framework/ui/agenda/frmhlav.h"
 #include "framework/ui/edit/editlabel.h"
+#include "framework/ui/grid/zibgrd.h"
 #include "platform/core/clock.h"
 #include "support/driver/driver.h"
 #include "support/station/station.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QSlider>
 
 namespace zepir {
 namespace {
@@ -34,6 +36,7 @@ public:
     }
 
     using frmhlav::Frmedit_1;
+    using frmhlav::Zibgrd1;
     using frmhlav::Zibpgf1;
 
     CursorOf<UCTY>& ucty = open<UCTY>();
@@ -207,6 +210,114 @@ TEST_F(FormEditor, MarkersMenuSetsTheMandatoryFlagAndTheTabStop)
     EXPECT_THAT(captions(), ElementsAre("2", "1", "3", "4"));
     form.Frmedit_1.frm_design("SAVE");
     EXPECT_EQ(rules().find(PRAVIDLA::container, pathOf("B"))->get<int>(PRAVIDLA::mandatory), 1);
+}
+
+TEST_F(FormEditor, GroupsShareTheMandatoryFlagAndTheirNames)
+{
+    Designed& form = open();
+    ui.page("Karta");
+    form.Frmedit_1.frm_design("LOAD");
+    const auto marker = [&](int number) -> editlabel& {
+        return ui.find<editlabel>("_fe_con" + QString::number(number));
+    };
+    const auto newGroup = [&](int number, const QString& name) {
+        ui.rightClick("_fe_con" + QString::number(number));
+        ui.menu("Skupiny|Přidat do skupiny/ změnit|Vytvořit novou skupinu");
+        ui.type("txtValue", name);
+        ui.press("OK");
+    };
+    newGroup(1, "Jména");
+    newGroup(2, "jména");
+    EXPECT_EQ(marker(6).Groups, QStringList({"Jména", "jména"})) << "letter case makes another group";
+    newGroup(3, "Jména");
+    ui.answer("Skupina s tímto názvem již existuje");
+
+    ui.rightClick("_fe_con1");
+    ui.menu("Pole je povinné");
+    ui.rightClick("_fe_con3");
+    ui.menu("Skupiny|Přidat do skupiny/ změnit|Jména");
+    EXPECT_EQ(marker(3).Mandatory, 1) << "a box joining takes the mandatory flag of the group";
+    ui.rightClick("_fe_con6");
+    ui.menu("Skupiny|Přidat do skupiny/ změnit|Jména");
+    EXPECT_EQ(marker(6).Mandatory, 0) << "a button takes no mandatory flag";
+    ui.rightClick("_fe_con3");
+    ui.menu("Pole je povinné");
+    EXPECT_EQ(marker(1).Mandatory, 0) << "a change goes to the whole group";
+    EXPECT_EQ(Control::of(control("A"))->backColor(), QColor(Qt::white));
+
+    ui.rightClick("_fe_con2");
+    ui.menu("Skupiny|Odebrat ze skupiny");
+    EXPECT_EQ(marker(4).Groups, QStringList({"Jména"})) << "the last member took its group's name along";
+    ui.rightClick("_fe_con1");
+    ui.menu("Skupiny|Odebrat ze skupiny");
+    EXPECT_EQ(marker(4).Groups, QStringList({"Jména"}));
+    form.Frmedit_1.frm_design("SAVE");
+    EXPECT_EQ(rules().find(PRAVIDLA::container, pathOf("C"))->get<QString>(PRAVIDLA::groups), "Jména");
+}
+
+TEST_F(FormEditor, DefaultsAreCheckedByTheirTypeAndTheAccessLevelBySlider)
+{
+    Designed& form = open();
+    ui.page("Karta");
+    form.Frmedit_1.frm_design("LOAD");
+    const auto ask = [&](int number, const QString& typed) {
+        ui.rightClick("_fe_con" + QString::number(number));
+        ui.menu("Výchozí hodnota");
+        ui.type("txtValue", typed);
+        ui.press("OK");
+    };
+    ask(5, "2");
+    ui.answer("Špatná hodnota pro výraz typu logical.");
+    EXPECT_EQ(ui.find<editlabel>("_fe_con5").DefaultValue, "");
+    ask(5, "1");
+    EXPECT_EQ(ui.find<editlabel>("_fe_con5").DefaultValue, "1");
+    ui.rightClick("_fe_con5");
+    ui.menu("Výchozí hodnota");
+    ui.answer("Výchozí hodnota je : 1. Přejete si výchozí hodnotu změnit ?", "Ano");
+    ui.press("OK");
+    EXPECT_EQ(ui.find<editlabel>("_fe_con5").DefaultValue, "1") << "an empty answer keeps the value";
+
+    ui.rightClick("_fe_con1");
+    ui.menu("Přístupová práva (1)");
+    EXPECT_EQ(ui.title(), "Access rights");
+    ui.start([&] { ui.find<QSlider>("sldLevel").setValue(7); });
+    ui.closeWindow();
+    EXPECT_EQ(ui.find<editlabel>("_fe_con1").AccessRights, 7);
+    form.Frmedit_1.frm_design("SAVE");
+    EXPECT_EQ(rules().find(PRAVIDLA::container, pathOf("A"))->get<int>(PRAVIDLA::accrights), 7);
+    EXPECT_EQ(rules().find(PRAVIDLA::container, pathOf("chkE"))->get<QString>(PRAVIDLA::defvalue), "1");
+}
+
+TEST_F(FormEditor, RefusesWhatItCannotDo)
+{
+    Designed& form = open();
+    formedit_& editor = form.Frmedit_1;
+    EXPECT_EQ(editor.ActivateForm(&ui.widget("hciv"), 1), -1) << "no page";
+    EXPECT_EQ(editor.ActivateForm(&form.Zibpgf1, 5), -3);
+    EXPECT_EQ(editor.DeactivateForm(true), 0) << "not in design mode";
+    ui.page("Karta");
+    EXPECT_EQ(editor.ActivateForm(&form.Zibpgf1, 2), 1);
+    ui.start([&] { EXPECT_EQ(editor.ActivateForm(&form.Zibpgf1, 2), 1); });
+    ui.answer("Editační režim je již zapnut na jiné záložce.");
+    ui.start([&] { EXPECT_EQ(editor.ActivateForm(&form.Zibpgf1, 4), 1); });
+    ui.answer("Nelze parametrizovat prvky, načítat výchozí hodnoty a testovat vyplněnost polí");
+    EXPECT_EQ(editor.DeactivateForm(false), 1);
+    EXPECT_EQ(rules().rows<PRAVIDLA>().count(), 0) << "dropped";
+}
+
+TEST_F(FormEditor, AGridLayoutSkipsColumnsThatAreGone)
+{
+    Designed& form = open();
+    zibgrd& grid = form.Zibgrd1();
+    ColumnLayout name = grid.layoutOf(*grid.findColumn("hjmeno"));
+    name.width = 321;
+    grid.setLayout(*grid.findColumn("hjmeno"), name);
+    const QString xml = gridLayoutXml(grid).replace("<namecolumn>hciv</namecolumn>", "<namecolumn>zmizel</namecolumn>");
+    name.width = 50;
+    grid.setLayout(*grid.findColumn("hjmeno"), name);
+    EXPECT_TRUE(applyGridLayoutXml(grid, xml));
+    EXPECT_EQ(grid.layoutOf(*grid.findColumn("hjmeno")).width, 321);
+    EXPECT_FALSE(applyGridLayoutXml(grid, "<nic>"));
 }
 
 TEST(MacroLanguage, ExpandsKnownMacrosAndLeavesBadSyntaxAlone)

@@ -1,5 +1,6 @@
 #include "framework/context/product.h"
 #include "framework/print/dlgimpformat.h"
+#include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "support/driver/driver.h"
 #include "support/station/station.h"
@@ -62,6 +63,57 @@ TEST_F(RememberedValues, AHostDialogShowsTheLastValuesAndItsButtonTheDefaults)
     const auto rows = stored.rows<_SAVEVAL>().matching(_SAVEVAL::formular, "DLGIMPFORMAT_DLGIMPF");
     EXPECT_EQ(rows.count(), 2) << "a header row and one of the option group";
     EXPECT_TRUE(rows.matching(_SAVEVAL::objekt, "ZIBOPG1").first()->get<QString>(_SAVEVAL::value) == "2");
+}
+
+/// A dialog that takes part, with one value of each kind and one box left out.
+class Remembering : public zibdlg {
+public:
+    Remembering() : zibdlg("dlgpamet", "Paměť")
+    {
+        body().field("Text", text).named("txtText");
+        body().date("Datum", date).named("txtDatum");
+        body().field("Počet", count).named("txtPocet");
+        body().check("Znak", flag).named("chkZnak");
+        body().field("Bez paměti", other).named("txtJiny").saveval(false);
+        Saveval1->lSaveVal = true;
+    }
+
+    QString text;
+    QDate date;
+    Decimal count;
+    bool flag = false;
+    QString other;
+};
+
+TEST_F(RememberedValues, EachKindComesBackThroughItsTextAndAnOlderTableIsRebuilt)
+{
+    oApp.oMojeAplikace->lSaveVal = true;
+    TableDef older = _SAVEVAL::definition();
+    older.fields[older.indexOf("value")].width = 60;
+    ASSERT_TRUE(makeFolder(station.commonFolder()));
+    Database::create(station.commonFolder() + "_SAVEVAL.DBF", {older})
+        .orThrow()
+        .append(Record(older).set("uzivatel", "jiný").set("formular", "DLGJINY"));
+
+    const QString longText = QString("abcdefghij").repeated(12);
+    ui.open<Remembering>();
+    ui.type("txtText", longText);
+    ui.type("txtDatum", "5.4.2025");
+    ui.type("txtPocet", "12,5");
+    ui.check("chkZnak");
+    ui.type("txtJiny", "x");
+    ui.press("OK");
+
+    auto& again = ui.open<Remembering>();
+    EXPECT_EQ(again.text, longText.left(100));
+    EXPECT_EQ(again.date, QDate(2025, 4, 5));
+    EXPECT_EQ(again.count, "12.5"_d);
+    EXPECT_TRUE(again.flag);
+    EXPECT_EQ(again.other, "") << "a box left out is not remembered";
+    ui.press("Storno");
+    const Database stored = *Database::open(table());
+    EXPECT_TRUE(stored.storedDefinition("_SAVEVAL").hasStructureOf(_SAVEVAL::definition()));
+    EXPECT_TRUE(stored.rows<_SAVEVAL>().matching(_SAVEVAL::formular, "DLGJINY").exists()) << "the rows are kept";
 }
 
 TEST_F(RememberedValues, ThePracticeStoresNone)
