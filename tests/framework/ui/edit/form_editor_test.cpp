@@ -127,6 +127,30 @@ TEST_F(FormEditor, StoredTabOrdersAreRenumberedWithoutGaps)
     form.Frmedit_1.frm_design("UNDO");
     EXPECT_FALSE(form.Frmedit_1.isDesigning());
     ui.waitUntil([&] { return !ui.has("_fe_con1"); });
+
+    ui.key(Qt::Key_Escape);
+    Designed& again = open();
+    ui.page("Karta");
+    const QStringList chain = tabChain(*again.Zibpgf1.currentWidget());
+    EXPECT_EQ(chain.first(), "hciv");
+    EXPECT_THAT(chain.mid(1, 2), UnorderedElementsAre("hjmeno", "hdat"));
+    EXPECT_FALSE(chain.contains("hbod")) << "tab order 0";
+    EXPECT_FALSE(chain.contains("chkE")) << "a control without a row, on a page that has rows";
+}
+
+TEST_F(FormEditor, AMandatoryFieldIsTestedEvenWithoutItsColour)
+{
+    Designed& form = open();
+    store("B", 2, 1);
+    form.Frmedit_1.MandatoryColorEnabled = false;
+    ui.key(Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_FALSE(Control::of(control("B"))->backColor().isValid());
+    ui.type("A", "3");
+    press("uloz");
+    ui.answer("Není vyplněno povinné pole : Jméno pacienta");
+    EXPECT_FALSE(station.otherStation().find(UCTY::hciv, "3"));
+    ui.start([&] { EXPECT_EQ(form.Frmedit_1.TestValue(&form.Zibpgf1), 0) << "a failure, not a success"; });
+    ui.answer("Není vyplněno povinné pole : Jméno pacienta");
 }
 
 TEST_F(FormEditor, ClickedMarkersTakeTheNextPlacesAndTheDesignOutlivesTheForm)
