@@ -4,6 +4,7 @@
 #include "framework/context/msg.h"
 #include "framework/context/product.h"
 #include "framework/context/registry.h"
+#include "framework/sys/text.h"
 #include "framework/ui/dialogs/small_dialogs.h"
 #include "platform/core/clock.h"
 #include "platform/widgets/form.h"
@@ -33,18 +34,6 @@ int numberOf(const std::optional<Value>& value, int otherwise)
     if (!value || !(std::holds_alternative<int>(*value) || std::holds_alternative<Decimal>(*value)))
         return otherwise;
     return as<int>(*value);
-}
-
-/// What VAL() makes of a text, for the logical default's test.
-Decimal valueOf(const QString& text)
-{
-    QString number;
-    for (const QChar each : text.trimmed()) {
-        if (!(each.isDigit() || ((each == '-' || each == '+') && number.isEmpty()) || each == '.' || each == ','))
-            break;
-        number += each == ',' ? QChar('.') : each;
-    }
-    return Decimal::parse(number).value_or(Decimal());
 }
 
 } // namespace
@@ -269,7 +258,7 @@ void editlabel::DefaultValueAction()
     if (!box.run() || box.txtValue.isEmpty())
         return;
     if (type == ValueType::Logical) {
-        const Decimal value = valueOf(MasterObject->MacroInterpreter(box.txtValue));
+        const Decimal value = leadingNumber(MasterObject->MacroInterpreter(box.txtValue));
         if (value > Decimal(1) || value < Decimal(0))
             return msg::info("Špatná hodnota pro výraz typu logical.", kInfo);
     }

@@ -1,6 +1,7 @@
 #include "framework/ui/edit/formedit.h"
 
 #include "framework/context/msg.h"
+#include "framework/sys/text.h"
 #include "framework/ui/edit/editlabel.h"
 #include "framework/ui/grid/zibgrd.h"
 #include "platform/core/clock.h"
@@ -102,25 +103,6 @@ int currentTabIndex(QWidget* page, QWidget* control, const std::vector<QWidget*>
     return 0;
 }
 
-/// What VAL() reads: the number at the text's start, 0 when there is none.
-Decimal leadingNumber(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    qsizetype end = 0;
-    if (end < trimmed.size() && (trimmed[end] == '-' || trimmed[end] == '+'))
-        ++end;
-    bool point = false;
-    while (end < trimmed.size() &&
-           (trimmed[end].isDigit() || (!point && (trimmed[end] == '.' || trimmed[end] == ',')))) {
-        point = point || !trimmed[end].isDigit();
-        ++end;
-    }
-    QString number = trimmed.left(end).replace(',', '.');
-    if (number.endsWith('.'))
-        number.chop(1);
-    return Decimal::parse(number).value_or(Decimal());
-}
-
 Control* valueControl(QWidget* widget)
 {
     const ManagedKind kind = managedKind(widget);
@@ -191,7 +173,7 @@ QString formedit_::GetObjectPath(const QWidget* object)
 
 // Running on a page.
 
-int formedit_::ActivateForm(QWidget* container, int action, bool onePage)
+int formedit_::ActivateForm(QWidget* container, int action)
 {
     auto* frame = dynamic_cast<zibpgf*>(container);
     if (!frame && !frameOfPage(container))
@@ -209,12 +191,11 @@ int formedit_::ActivateForm(QWidget* container, int action, bool onePage)
     if (!frame)
         return runPage(container, FormEditAction(action));
     if (action != int(FormEditAction::Apply))
-        return frame->currentWidget() ? ActivateForm(frame->currentWidget(), action, true) : 1;
+        return frame->currentWidget() ? ActivateForm(frame->currentWidget(), action) : 1;
     int result = 1;
     for (int page = 0; page < frame->count(); ++page)
-        if (result = ActivateForm(frame->widget(page), action, true); result < 0)
+        if (result = ActivateForm(frame->widget(page), action); result < 0)
             return result;
-    (void)onePage;
     return result;
 }
 

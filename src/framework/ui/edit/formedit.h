@@ -39,7 +39,7 @@ public:
 
     /// 1 done (also when refused in design mode), -1 no page frame or page, -3 no such action, -500 a failure whose
     /// text GetLastError() gives. A page is a page of a `zibpgf`.
-    int ActivateForm(QWidget* container, int action, bool onePage = false);
+    int ActivateForm(QWidget* container, int action);
     /// Ends design mode, saving what the markers hold or dropping it: 1 done, 0 design mode was not on.
     int DeactivateForm(bool save);
     /// Checks the mandatory controls of the page in front. 1 when all are filled, 0 when one is empty (the user has

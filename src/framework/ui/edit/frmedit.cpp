@@ -93,7 +93,7 @@ bool frmedit_::frm_valid()
 
 void frmedit_::frm_makro()
 {
-    dlginputbox box("Makro", "zadej makro");
+    dlginputbox box("zadej makro", "zadej makro");
     if (box.run())
         msg::info(MacroInterpreter(box.txtValue), "Makro");
 }
