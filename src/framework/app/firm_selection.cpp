@@ -121,7 +121,7 @@ bool take(const Firm& firm)
     // The register's copy of a practice is trusted, so damage done since then shows only here.
     const std::optional<Firm> damaged = damagedFirm(firm);
     if (damaged)
-        msg::fatalchyba(damageNotice(*damaged), "Poškozená ordinace");
+        msg::fatalchyba(damageNotice(*damaged), oApp.oMojeAplikace->oFirmWords.damaged);
     const bool taken = !damaged && oApp.oMojeAplikace->pre_test_firm() && canOpen(folder);
     oApp.sys_datapath1 = taken ? folder : QString();
     oApp.sys_zib_user = taken ? joinPath(folder, kFirmConfigFile) : QString();
@@ -203,7 +203,8 @@ bool FirmSelection::takeNamedFirm(const FirmList& firms) const
     const QString& path = byFolder ? commandLine_.cParPevFirma : commandLine_.cParNetFirma;
     const Firm* firm = path.isEmpty() ? nullptr : byFolder ? firms.withFolder(path) : firms.withNetworkPath(path);
     if (!firm)
-        msg::fatalchyba("Ordinace \"" + path + "\" nebyla v datovém zdroji nalezena.", kOpeningFailedTitle);
+        msg::fatalchyba(oApp.oMojeAplikace->oFirmWords.one + " \"" + path + "\" nebyla v datovém zdroji nalezena.",
+                        kOpeningFailedTitle);
     return firm && take(*firm);
 }
 

@@ -51,6 +51,16 @@ public:
     QString cTitulek;
     QString cAgenda; ///< the agenda part of the main window's title
     QString cZepirType;
+    /// How the chooser and the manager name the firms of a data source.
+    struct FirmWords {
+        QString chooser = "Výběr zdravotnického zařízení";
+        QString manager = "Správa zdravotnických zařízení";
+        QString adding = "Založení zdravotnického zařízení";
+        QString removing = "Zrušení zdravotnického zařízení";
+        QString none = "Zatím tu není žádná ordinace.\nZaložíte ji tlačítkem Supersprávce.";
+        QString damaged = "Poškozená ordinace";
+        QString one = "Ordinace"; ///< begins "... nebyla v datovém zdroji nalezena."
+    } oFirmWords;
     int liMenuGenMaska = 1;
     int livychozimaska = 0;
     int iwebapl = 1;

@@ -1,6 +1,7 @@
 #include "framework/config/version_marks.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
+#include "framework/context/product.h"
 #include "framework/firms/firm_choice.h"
 #include "framework/firms/firm_window.h"
 #include "framework/ui/base/zibdlg.h"
@@ -41,7 +42,7 @@ void startprocess(const Firm& firm)
 class dlgvyberfirmu2 : public FirmWindow {
 public:
     explicit dlgvyberfirmu2(FirmList firms)
-        : FirmWindow(oApp.llParLoader ? "dlgvyberfirmu2top" : "dlgvyberfirmu2", "Výběr zdravotnického zařízení")
+        : FirmWindow(oApp.llParLoader ? "dlgvyberfirmu2top" : "dlgvyberfirmu2", oApp.oMojeAplikace->oFirmWords.chooser)
     {
         sideButtons()
             .button({}, [this] { reloadFromFolders(); })
@@ -53,7 +54,7 @@ public:
         addLogo(side);
         const auto damage = [this] { return selectedFirm() ? selectedFirm()->damage : QString(); };
         side.textOf(damage).named("damage").alarm().centred().visibleIf([damage] { return !damage().isEmpty(); });
-        side.text("Zatím tu není žádná ordinace.\nZaložíte ji tlačítkem Supersprávce.").centred().visibleIf([this] {
+        side.text(oApp.oMojeAplikace->oFirmWords.none).centred().visibleIf([this] {
             return strom.topLevelItemCount() == 0;
         });
 
@@ -85,7 +86,7 @@ private:
         if (!selectedFirm())
             return;
         if (!selectedFirm()->damage.isEmpty())
-            return msg::fatalchyba(damageNotice(*selectedFirm()), "Poškozená ordinace");
+            return msg::fatalchyba(damageNotice(*selectedFirm()), oApp.oMojeAplikace->oFirmWords.damaged);
         if (oApp.llParLoader)
             return startprocess(*selectedFirm());
         choice.firm = *selectedFirm();

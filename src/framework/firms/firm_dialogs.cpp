@@ -2,6 +2,7 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
+#include "framework/context/product.h"
 #include "framework/db/folders.h"
 #include "framework/db/practice.h"
 #include "framework/firms/datzdroj.h"
@@ -75,7 +76,7 @@ QString proposedCopyOf(const QString& folder)
 } // namespace
 
 dlgpridejfirmu::dlgpridejfirmu()
-    : zibdlg("dlgpridejfirmu", "Založení zdravotnického zařízení"), txtData(dej_datadir()), txtLogo(kEmptyLogo),
+    : zibdlg("dlgpridejfirmu", oApp.oMojeAplikace->oFirmWords.adding), txtData(dej_datadir()), txtLogo(kEmptyLogo),
       txtRok(Clock::today().year())
 {
     setHelpContextId(kHelpId);
@@ -148,7 +149,7 @@ bool dlgzmenfirmu::accept()
     return fitsRegister(Zibtxtdata);
 }
 
-dlgvymazfirmu::dlgvymazfirmu(const Firm& firm) : zibdlg("dlgvymazfirmu", "Zrušení zdravotnického zařízení")
+dlgvymazfirmu::dlgvymazfirmu(const Firm& firm) : zibdlg("dlgvymazfirmu", oApp.oMojeAplikace->oFirmWords.removing)
 {
     setHelpContextId(kHelpId);
     setOpeningSize(kDialogWidth, 0);

@@ -28,7 +28,7 @@ std::map<int, ManagerCommand>& serviceCommands()
 }
 
 frmspravce2::frmspravce2(FirmChoice::Code mode)
-    : FirmWindow("frmspravce2", "Správa zdravotnických zařízení"), loverlord(mode == FirmChoice::ManagerByService)
+    : FirmWindow("frmspravce2", oApp.oMojeAplikace->oFirmWords.manager), loverlord(mode == FirmChoice::ManagerByService)
 {
     setHelpContextId(940000);
     Panel& parts = side.row();

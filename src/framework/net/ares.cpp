@@ -7,8 +7,10 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+
 #include <QJsonObject>
 #include <QUrl>
+#include <cmath>
 
 namespace zepir {
 namespace {
@@ -47,8 +49,10 @@ QString textOf(const QJsonValue& value)
     if (value.isString())
         return value.toString();
     if (value.isDouble()) {
+        // Whole numbers as the register writes them; a number past 2^53 is no code, and would not convert.
         const double number = value.toDouble();
-        return number == double(qint64(number)) ? QString::number(qint64(number)) : QString::number(number);
+        const bool whole = std::abs(number) < 9007199254740992.0 && number == std::trunc(number);
+        return whole ? QString::number(qint64(number)) : QString::number(number);
     }
     return {};
 }
@@ -129,9 +133,12 @@ bool ares::get_aresinfo(QString path, QString code)
     }
     int status = 0;
     const std::optional<QByteArray> body = fetch(path + encodedIco(), &status);
-    if (!body)
-        return false;
-    const QJsonDocument document = QJsonDocument::fromJson(*body);
+    return body && readAnswer(status, *body, code);
+}
+
+bool ares::readAnswer(int status, const QByteArray& body, const QString& code)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(body);
     const bool answered = status >= 200 && status < 300;
     if (!document.isObject() && answered)
         return false;
@@ -173,7 +180,7 @@ bool ares::get_aresinfo(QString path, QString code)
             llPlatceDph = true;
         return true;
     }
-    const QJsonObject record = top.value("zaznamy").toArray().first().toObject();
+    const QJsonObject record = top.value("zaznamy").toArray().at(0).toObject();
     const QJsonValue names = record.value("obchodniJmeno");
     if (names.isArray()) {
         lcJmenoFirmy = textAt(currentEntry(names.toArray()), "hodnota");
@@ -188,7 +195,7 @@ bool ares::get_aresinfo(QString path, QString code)
     const QJsonArray subjectAddresses = record.value("adresySubjektu").toArray();
     if (!textAt(seat, "nazevObce").isEmpty())
         readAddress(seat);
-    else if (!textAt(addresses.first().toObject().value("adresa").toObject(), "nazevObce").isEmpty())
+    else if (!textAt(addresses.at(0).toObject().value("adresa").toObject(), "nazevObce").isEmpty())
         readAddress(currentEntry(addresses).value("adresa").toObject());
     else
         readAddress(subjectAddresses.isEmpty() ? QJsonObject() : subjectAddresses.last().toObject());

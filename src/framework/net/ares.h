@@ -57,6 +57,8 @@ public:
     /// One look-up; without a path the basic query, which fills the properties only. False when the reply could not be
     /// read, and then nothing changed.
     bool get_aresinfo(QString path = {}, QString code = {});
+    /// Reads a reply of the register `code` (empty: the basic query) as a look-up does.
+    bool readAnswer(int status, const QByteArray& body, const QString& code);
     /// Positions `c_si` on its first row of the register; with `withData`, true only for a row with `stav`.
     bool is_found(const QString& code, bool withData = false);
     /// The row on which `c_si` stands; null past its end.

@@ -58,6 +58,17 @@ Value valueOf(const json& item, const FieldDef& field)
     }
 }
 
+/// The column that an answer's key names in a list of its own: only what can name a column becomes one, and a key
+/// that leaves nothing is skipped.
+QString columnOf(const std::string& key)
+{
+    static const QRegularExpression other("[^a-z0-9_]");
+    QString name = QString::fromStdString(key).toLower().left(30).replace(other, "_");
+    while (name.startsWith('_'))
+        name.remove(0, 1);
+    return name;
+}
+
 } // namespace
 
 AgencyClient::AgencyClient(const char* service, const char* testService, QString caption)
@@ -94,16 +105,22 @@ bool AgencyClient::Akce(const QString& action)
     }
     if (llDebugXml)
         keep(action, sent, response->body);
-    json answer = json::parse(response->body.toStdString(), nullptr, false);
+    return take(action, *response);
+}
+
+bool AgencyClient::take(const QString& action, const HttpResponse& response)
+{
+    error_.clear();
+    answer_ = json::object();
+    json answer = json::parse(response.body.toStdString(), nullptr, false);
     if (answer.is_discarded() || !answer.is_object()) {
-        error_ = QString("Služba %1 odpověděla nesrozumitelně (stav %2).").arg(caption_).arg(response->status);
+        error_ = QString("Služba %1 odpověděla nesrozumitelně (stav %2).").arg(caption_).arg(response.status);
         return false;
     }
-    if (!response->ok() || answer.contains("chyba")) {
+    if (!response.ok() || answer.contains("chyba")) {
         const QString reason = text(answer, "chyba");
-        error_ = reason.isEmpty()
-                     ? QString("Služba %1 odmítla požadavek (stav %2).").arg(caption_).arg(response->status)
-                     : reason;
+        error_ = reason.isEmpty() ? QString("Služba %1 odmítla požadavek (stav %2).").arg(caption_).arg(response.status)
+                                  : reason;
         return false;
     }
     answer_ = std::move(answer);
@@ -174,8 +191,8 @@ Cursor textRowsOf(const json& answer, const char* name)
             if (!item.is_object())
                 continue;
             for (const auto& [key, value] : item.items()) {
-                const QString field = QString::fromStdString(key).toLower().left(30);
-                if (definition.indexOf(field) < 0)
+                const QString field = columnOf(key);
+                if (!field.isEmpty() && definition.indexOf(field) < 0)
                     definition.fields.push_back({field, FieldType::Character, 254, 0, QString::fromStdString(key)});
             }
         }
@@ -188,10 +205,13 @@ Cursor textRowsOf(const json& answer, const char* name)
             if (!item.is_object())
                 continue;
             Record row = rows.blank();
-            for (const auto& [key, value] : item.items())
-                row.set(QString::fromStdString(key).toLower().left(30),
-                        value.is_string() ? QString::fromStdString(value.get<std::string>())
-                                          : QString::fromStdString(value.dump()));
+            for (const auto& [key, value] : item.items()) {
+                const QString field = columnOf(key);
+                if (field.isEmpty())
+                    continue;
+                row.set(field, value.is_string() ? QString::fromStdString(value.get<std::string>())
+                                                 : QString::fromStdString(value.dump()));
+            }
             rows.append(row);
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/net/http.h"
 #include "platform/table/cursor.h"
 
 #include <nlohmann/json.hpp>
@@ -38,6 +39,8 @@ public:
 
     /// Runs the action; false when it failed, and chyba() then tells why.
     bool Akce(const QString& action);
+    /// Reads the answer to the action as a call does; false, with errorText(), for a refusal or no answer at all.
+    bool take(const QString& action, const HttpResponse& response);
     /// Shows why the last call failed.
     void chyba() const;
     const QString& errorText() const { return error_; }

@@ -21,6 +21,13 @@ app::app()
     cNazevHelpu = "hostitel.chm";
     lSaveVal = true;
     lFrmEdit = true;
+    oFirmWords = {.chooser = "Výběr firmy",
+                  .manager = "Správa firem",
+                  .adding = "Založení firmy",
+                  .removing = "Zrušení firmy",
+                  .none = "Zatím tu není žádná firma.\nZaložíte ji tlačítkem Supersprávce.",
+                  .damaged = "Poškozená firma",
+                  .one = "Firma"};
     ladrdekurzy = ladrerecepty = false;
     lGdprStart_qry = ltechsettings = lInformAboutUpdate = lTestNewVersions = false;
 }

@@ -94,6 +94,8 @@ TEST(Host, OpensTheSeededFirmsThatThePracticeDoesNotList)
 
     Program host(sibling::hostProduct);
     host.launch();
+    // The chooser speaks of firms, not of practices.
+    EXPECT_EQ(host.ui.title(), "Výběr firmy");
     EXPECT_EQ(host.ui.items("strom"), QStringList({kDoubleEntryFirm, kTaxRecordsFirm}));
     host.firstLogin();
     EXPECT_EQ(oApp.cFirma, kDoubleEntryFirm);

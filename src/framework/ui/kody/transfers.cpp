@@ -120,8 +120,12 @@ bool dej_stav_insolvence(const QString& number, QString& error)
         error = "Nastala komunikační chyba při odesílání HTTP POST požadavku.\r" + response;
         return false;
     }
+    return readInsolvencyAnswer(response.toUtf8(), ic, error);
+}
+
+bool readInsolvencyAnswer(const QByteArray& bytes, const QString& ic, QString& error)
+{
     pugi::xml_document document;
-    const QByteArray bytes = response.toUtf8();
     if (bytes.isEmpty() || !document.load_buffer(bytes.constData(), std::size_t(bytes.size()))) {
         error = kUnintelligible;
         return false;

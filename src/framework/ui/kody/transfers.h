@@ -30,6 +30,8 @@ bool http_soap_post(const QString& protocol, const QString& host, const QString&
 
 /// Whether the insolvency register holds a current proceeding for exactly this company id.
 bool dej_stav_insolvence(const QString& ic, QString& error);
+/// Reads the insolvency register's answer about the company `ic` (trimmed) as `dej_stav_insolvence` does.
+bool readInsolvencyAnswer(const QByteArray& bytes, const QString& ic, QString& error);
 
 /// The percent-decoded text, read as UTF-8.
 QString urltotext(const QString& text);
