@@ -204,8 +204,10 @@ int formedit_::runPage(QWidget* page, FormEditAction action)
     int result = 1;
     try {
         ResetObject();
-        if (const int loaded = LoadMetaData(page); loaded < 0)
+        if (const int loaded = LoadMetaData(page); loaded < 0) {
+            metaFile_.reset();
             return loaded;
+        }
         CheckMetaData();
         collect(page);
         switch (action) {
