@@ -113,9 +113,20 @@ std::optional<Value> decode(const QString& text, const Value& current)
     }
 }
 
-QString classOf(const QObject& object)
+/// The framework's class of a participating control.
+QString classOf(const Control& control)
 {
-    return QString::fromLatin1(typeid(object).name()).left(kKeyWidth);
+    if (dynamic_cast<const zibtxt*>(&control))
+        return "zibtxt";
+    if (dynamic_cast<const zibopg*>(&control))
+        return "zibopg";
+    if (dynamic_cast<const zibchk*>(&control))
+        return "zibchk";
+    if (dynamic_cast<const zibcmb*>(&control))
+        return "zibcmb";
+    if (dynamic_cast<const ziblst*>(&control))
+        return "ziblst";
+    return "zibspn";
 }
 
 } // namespace
@@ -236,7 +247,7 @@ void saveval::saveval_save()
         table->update(header.set(_SAVEVAL::saveval, lSaveVal)
                           .set(_SAVEVAL::restored, lRestored)
                           .set(_SAVEVAL::caption, dialog_.windowTitle().left(kPathWidth))
-                          .set(_SAVEVAL::class_, classOf(dialog_))
+                          .set(_SAVEVAL::class_, dialog_.objectName().left(kKeyWidth))
                           .set(_SAVEVAL::parclass, QString("zibdlg")));
         if (!lSaveVal || !lRestored)
             return;
