@@ -329,6 +329,37 @@ TEST_F(FormEditor, RefusesWhatItCannotDo)
     EXPECT_EQ(rules().rows<PRAVIDLA>().count(), 0) << "dropped";
 }
 
+TEST_F(FormEditor, AListsLayoutIsKeptOnlyWhileItsMarkerSaysSo)
+{
+    Designed& form = open();
+    const auto widthOfName = [](Designed& shown) {
+        return shown.Zibgrd1().layoutOf(*shown.Zibgrd1().findColumn("hjmeno")).width;
+    };
+    form.Frmedit_1.frm_design("LOAD");
+    ui.rightClick("_fe_con1");
+    ui.menu("Uložit pořadí sloupců a jejich šířku");
+    ui.start([&] {
+        ColumnLayout layout = form.Zibgrd1().layoutOf(*form.Zibgrd1().findColumn("hjmeno"));
+        layout.width = 333;
+        form.Zibgrd1().setLayout(*form.Zibgrd1().findColumn("hjmeno"), layout);
+    });
+    form.Frmedit_1.frm_design("SAVE");
+    ui.key(Qt::Key_Escape);
+    Designed& again = open();
+    EXPECT_EQ(widthOfName(again), 333);
+
+    again.Frmedit_1.frm_design("LOAD");
+    EXPECT_TRUE(ui.find<editlabel>("_fe_con1").SaveColumn);
+    ui.rightClick("_fe_con1");
+    ui.menu("Uložit pořadí sloupců a jejich šířku");
+    again.Frmedit_1.frm_design("SAVE");
+    EXPECT_EQ(rules()
+                  .find(PRAVIDLA::container, formedit_::GetObjectPath(&again.Zibgrd1()))
+                  ->get<QString>(PRAVIDLA::gridparam),
+              "")
+        << "a marker without the flag removes the layout";
+}
+
 TEST_F(FormEditor, AGridLayoutSkipsColumnsThatAreGone)
 {
     Designed& form = open();
