@@ -33,6 +33,7 @@ public:
         Page2.field("D", {ucty, UCTY::hbod});
         Page2.check("E", marked).named("chkE");
         Page2.button("Tlačítko", [] {}).named("cmdTest");
+        addPage("\\<Prázdná").text("Nic k nastavení");
     }
 
     using frmhlav::Frmedit_1;
@@ -327,6 +328,11 @@ TEST_F(FormEditor, RefusesWhatItCannotDo)
     ui.answer("Nelze parametrizovat prvky, načítat výchozí hodnoty a testovat vyplněnost polí");
     EXPECT_EQ(editor.DeactivateForm(false), 1);
     EXPECT_EQ(rules().rows<PRAVIDLA>().count(), 0) << "dropped";
+
+    ui.page("Prázdná");
+    form.Frmedit_1.frm_design("LOAD");
+    EXPECT_FALSE(form.Frmedit_1.l_indesignmode) << "a page without managed controls gets no design mode";
+    EXPECT_EQ(editor.TestValue(&form.Zibpgf1), 1);
 }
 
 TEST_F(FormEditor, AListsLayoutIsKeptOnlyWhileItsMarkerSaysSo)
