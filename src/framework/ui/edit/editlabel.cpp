@@ -462,6 +462,13 @@ int accessrights_::run()
     slider->setMinimumWidth(240);
     slider->setValue(std::clamp(level_, 1, 10));
     window.body().add(slider);
+    auto* shown = new QLabel;
+    shown->setObjectName("lblLevel");
+    shown->setAlignment(Qt::AlignCenter);
+    const auto tell = [shown](int level) { shown->setText("Úroveň " + QString::number(level)); };
+    tell(slider->value());
+    QObject::connect(slider, &QSlider::valueChanged, shown, tell);
+    window.body().add(shown);
     window.showModal();
     return slider->value();
 }
