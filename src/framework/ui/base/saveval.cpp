@@ -180,7 +180,7 @@ void saveval::defaulty(const QString& action)
 
 void saveval::showButton()
 {
-    oSaveValButton.icon(lRestored ? "emblem-checked" : "radio");
+    oSaveValButton.icon(lRestored ? cRestorePict : cDefaultPict);
     oSaveValButton.tip(lRestored ? cRestoreText : cDefaultText).refresh();
     oSaveValButton.pushButton()->setVisible(lSaveVal);
 }

@@ -45,6 +45,9 @@ public:
     bool lPoprve = true;
     zibcmd& oSaveValButton;
 
+    /// The button's pictures, codes of the icon table: the defaults shown, the last values shown.
+    static constexpr char cDefaultPict[] = "radio";
+    static constexpr char cRestorePict[] = "emblem-checked";
     static constexpr char cDefaultText[] = "Obnoví uložené hodnoty a povolí obnovování naposled použitých hodnot";
     static constexpr char cRestoreText[] = "Obnoví defaultní hodnoty a zakáže obnovování naposled použitých hodnot";
 
