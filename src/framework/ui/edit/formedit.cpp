@@ -346,8 +346,13 @@ void formedit_::LoadMode(bool defaultsOnly)
         if (!stop)
             continue;
         if (previous)
-            QWidget::setTabOrder(focusOf(previous), focusOf(item.control));
-        previous = item.control;
+            QWidget::setTabOrder(previous, focusOf(item.control));
+        previous = focusOf(item.control);
+        // A control's picker button keeps its place right behind it.
+        if (QWidget* pick = item.control->parentWidget()->findChild<QWidget*>(item.control->objectName() + "_pick")) {
+            QWidget::setTabOrder(previous, focusOf(pick));
+            previous = focusOf(pick);
+        }
     }
 }
 

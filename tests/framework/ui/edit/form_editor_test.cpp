@@ -30,7 +30,7 @@ public:
         Page2.field("A", {ucty, UCTY::hciv}).hint("Číslo účtu");
         Page2.field("B", {ucty, UCTY::hjmeno}).hint("Jméno pacienta");
         Page2.date("C", {ucty, UCTY::hdat});
-        Page2.field("D", {ucty, UCTY::hbod});
+        Page2.field("D", {ucty, UCTY::hbod}).picker([] {}, "Vybrat");
         Page2.check("E", marked).named("chkE");
         Page2.button("Tlačítko", [] {}).named("cmdTest");
         addPage("\\<Prázdná").text("Nic k nastavení");
@@ -177,7 +177,8 @@ TEST_F(FormEditor, ClickedMarkersTakeTheNextPlacesAndTheDesignOutlivesTheForm)
     ui.key(Qt::Key_Escape);
     Designed& again = open();
     ui.page("Karta");
-    EXPECT_THAT(tabChain(*again.Zibpgf1.currentWidget()).mid(0, 4), ElementsAre("hdat", "hbod", "hciv", "hjmeno"));
+    EXPECT_THAT(tabChain(*again.Zibpgf1.currentWidget()).mid(0, 5),
+                ElementsAre("hdat", "hbod", "hbod_pick", "hciv", "hjmeno"));
     again.Frmedit_1.frm_design("LOAD");
     EXPECT_THAT(captions(), ElementsAre("3", "4", "1", "2"));
     again.Frmedit_1.frm_design("SAVE");
