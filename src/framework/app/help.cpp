@@ -1,8 +1,10 @@
 #include "framework/app/help.h"
 
+#include "framework/app/stress_test.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/context/product.h"
+#include "framework/context/settings.h"
 #include "framework/sys/programs.h"
 #include "framework/ui/base/zibform.h"
 #include "platform/os/files.h"
@@ -97,6 +99,8 @@ QString helpTopic(int contextId)
 
 void help()
 {
+    if (aplconfig.lZibStressTest())
+        return stressTest();
     const zib2000& product = *oApp.oMojeAplikace;
     const int id = product.nHelpId != 0 ? product.nHelpId : product.nHelpId_zakl;
     if (oApp.sys_pltf_betauser)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/context/cushandler.h"
 #include "framework/context/pub.h"
 
 #include <QPointer>
@@ -87,6 +88,7 @@ struct aplikace {
     std::shared_ptr<zib2000> oMojeAplikace; ///< never null
     std::shared_ptr<plugins> oPlugins;
     std::shared_ptr<datzdroj> oDatovyZdroj;
+    cushandler oHandlers; ///< what the items of shortcut menus call
 
     // Members that live while a practice is open.
     std::shared_ptr<Database> database;

@@ -100,6 +100,7 @@ public:
     bool ltechsettings = true;
     bool ldisincrng = false;
     bool lSaveVal = false; ///< dialogs remember the values last confirmed
+    bool lFrmEdit = false; ///< agendas apply the stored settings of their controls (`frmedit_`)
 
 private:
     QDate workingDate_;

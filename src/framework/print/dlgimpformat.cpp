@@ -9,6 +9,8 @@ dlgimpformat::dlgimpformat() : dlgwiz("dlgimpformat", "Výběr formátu")
         .named("Zibopg1")
         .optionHint(1, "DBF tabulka")
         .optionHint(2, "Excel tabulka XLS");
+    if (Saveval1)
+        Saveval1->lSaveVal = true;
 }
 
 } // namespace zepir

@@ -270,9 +270,20 @@ void Control::showFocusColour(bool focused)
         const QColor shade = shadeFor(*widget_, form_.preferences().focusColour);
         palette.setColor(QPalette::Base, shade);
         palette.setColor(QPalette::Text, textColourOn(shade));
-    } else if (isReadOnly())
+    } else if (backColour_.isValid()) {
+        palette.setColor(QPalette::Base, backColour_);
+        palette.setColor(QPalette::Button, backColour_);
+    } else if (isReadOnly()) {
         palette.setColor(QPalette::Base, look::kBand);
+    }
     widget_->setPalette(palette);
+}
+
+void Control::setBackColor(const QColor& colour)
+{
+    backColour_ = colour;
+    showFocusColour(editing_ && isEditable());
+    refresh();
 }
 
 bool Control::isEnter(const QKeyEvent& event)

@@ -2,6 +2,7 @@
 
 #include "platform/widgets/binding.h"
 
+#include <QColor>
 #include <QObject>
 #include <QPointer>
 
@@ -67,6 +68,9 @@ public:
     bool isEditable() const;
     /// Whether a dialog that remembers its last values may remember this one.
     bool isRemembered() const { return saveval_ && binding_.isWritable(); }
+    /// A background that the window chooses, shown while the user is not in the control; invalid for the usual one.
+    void setBackColor(const QColor& colour);
+    const QColor& backColor() const { return backColour_; }
 
     /// Turns to the control's page and gives it the focus.
     void focus();
@@ -145,6 +149,7 @@ private:
     bool touched_ = false;
     bool pickOnly_ = false;
     bool saveval_ = true;
+    QColor backColour_;
     bool skipsValidation_ = false;
 };
 

@@ -141,7 +141,9 @@ void zibtxt::paintBackground()
     else if (isEditing()) {
         palette.setColor(QPalette::Base, form().preferences().focusColour);
         palette.setColor(QPalette::Text, textColourOn(form().preferences().focusColour));
-    } else if (lineEdit()->isReadOnly())
+    } else if (backColor().isValid())
+        palette.setColor(QPalette::Base, backColor());
+    else if (lineEdit()->isReadOnly())
         palette.setColor(QPalette::Base, look::kBand);
     widget()->setPalette(palette);
 }

@@ -22,6 +22,7 @@ app::app()
     cReportAdr = ":/data/sibling/reports";
     cNazevHelpu = "hostitel.chm";
     lSaveVal = true;
+    lFrmEdit = true;
     oFirmWords = {.chooser = "Výběr firmy",
                   .manager = "Správa firem",
                   .adding = "Založení firmy",

@@ -1,5 +1,6 @@
 #include "sibling/host/product.h"
 
+#include "framework/ui/edit/frmedit.h"
 #include "practice/schema/row_rule.h"
 #include "sibling/core/appkody.h"
 #include "sibling/core/report_functions.h"
@@ -32,6 +33,7 @@ void registerModules()
     registerPickDialogs();
     registerTaggedAgendas();
     registerEshop();
+    registerFormEditor();
 }
 
 } // namespace

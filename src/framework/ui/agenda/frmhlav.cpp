@@ -66,6 +66,8 @@ void frmhlav::Init()
     zibvyber.npravo = [this] { return npravo(); };
     llngselectioncursor_ = aplconfig.lZibVyberNG();
     frmpgf::Init();
+    if (oApp.oMojeAplikace->lFrmEdit)
+        Frmedit_1.frm_design("INIT");
     if (activePage() == kListPage)
         Zibgrd1().setFocus();
 }
@@ -125,7 +127,13 @@ bool frmhlav::pridejh()
     // pridef() must find the main table in front.
     if (&aktalias() != &mainTable())
         showPage(kCardPage);
-    return frmpgf::pridejh();
+    if (!frmpgf::pridejh())
+        return false;
+    if (oApp.oMojeAplikace->lFrmEdit) {
+        Frmedit_1.frm_values();
+        edit_.defaults = mainTable().record();
+    }
+    return true;
 }
 
 bool frmhlav::pridejh2()
@@ -223,6 +231,8 @@ bool frmhlav::zmena()
 
 bool frmhlav::uloz(bool lBezValidace)
 {
+    if (oApp.oMojeAplikace->lFrmEdit && !lBezValidace && luloz() && (!commit() || !Frmedit_1.frm_valid()))
+        return false;
     if (!frmpgf::uloz(lBezValidace))
         return false;
     if (isPicker())

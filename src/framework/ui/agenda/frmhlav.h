@@ -3,6 +3,7 @@
 #include "framework/selection/colvyber.h"
 #include "framework/ui/agenda/frmpgf.h"
 #include "framework/ui/agenda/zibkolekce.h"
+#include "framework/ui/edit/frmedit.h"
 #include "framework/ui/grid/zibgrd.h"
 
 namespace zepir {
@@ -76,6 +77,9 @@ protected:
     zibkolekce Zibcopyrec;
     /// What the form offers for selecting; its list's table unless the constructor declares others.
     colvyber zibvyber{*this};
+    /// The settings of the pages' controls. A product with `lFrmEdit` applies them at opening, loads their defaults
+    /// into a new record and refuses to save one whose mandatory fields are empty.
+    frmedit_ Frmedit_1{*this, Zibpgf1};
 
 private:
     void choose();

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QToolBar>
 
@@ -35,6 +36,8 @@ zibdlg::zibdlg(const QString& name, const QString& title)
     setOpeningSize(kNarrowestDialog, 0);
     setDefaultButton(cmdOk);
     setCancelButton(cmdZrus);
+    if (oApp.oMojeAplikace && oApp.oMojeAplikace->lSaveVal)
+        Saveval1 = std::make_unique<saveval>(*this, sideButtons());
 }
 
 zibdlg::~zibdlg()
@@ -104,16 +107,28 @@ void zibdlg::closeEvent(QCloseEvent* event)
 void zibdlg::setVisible(bool visible)
 {
     const bool appears = visible && !isVisible();
+    const bool disappears = !visible && isVisible();
     zibfrm::setVisible(visible);
     if (appears) {
+        if (Saveval1)
+            Saveval1->saveval_read();
         inputs_.clear();
         for (const Control* control : controls())
             if (control->binding().isVariable())
                 inputs_.emplace_back(control->binding(), control->value());
         takeExitButton();
     } else if (!visible) {
+        if (Saveval1 && disappears)
+            Saveval1->saveval_save();
         returnExitButton();
     }
+}
+
+void zibdlg::keyPressEvent(QKeyEvent* event)
+{
+    if (Saveval1 && Saveval1->betakeypress(event->key(), event->modifiers()))
+        return;
+    zibfrm::keyPressEvent(event);
 }
 
 void zibdlg::takeExitButton()

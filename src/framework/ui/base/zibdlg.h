@@ -1,9 +1,11 @@
 #pragma once
 
+#include "framework/ui/base/saveval.h"
 #include "framework/ui/base/zibfrm.h"
 
 #include <QPointer>
 
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -45,6 +47,9 @@ public:
     zibcmd& cmdZrus;
     /// Takes the toolbar's exit button away while the dialog is up.
     bool lSchovejToolbar = true;
+    /// The values last used, while the product remembers them (`lSaveVal`); a dialog takes part by setting its
+    /// `lSaveVal`.
+    std::unique_ptr<saveval> Saveval1;
 
 protected:
     /// OK: checks the values and does the dialog's work. False keeps it open.
@@ -53,6 +58,7 @@ protected:
     virtual void cancelled() {}
 
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ok();

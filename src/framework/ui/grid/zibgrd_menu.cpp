@@ -1,5 +1,6 @@
 // The menu of the column headers of `zibgrd`, and the exports.
 
+#include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/context/settings.h"
 #include "framework/ui/dialogs/dlgexdat.h"
@@ -180,10 +181,16 @@ void zibgrd::headerMenuRequested(int index, QPoint where)
         setrid(*loselcolumn, true);
 
     QMenu menu(this);
+    // An item names itself and calls the application's handler, which tells this menu of the choice.
+    Action picked;
     Action chosen;
-    const auto item = [&chosen](QMenu& parent, const QString& picture, const QString& text, Action action) {
-        return parent.addAction(icon(picture), text, [&chosen, action = std::move(action)] { chosen = action; });
+    const auto item = [&picked](QMenu& parent, const QString& picture, const QString& text, Action action) {
+        return parent.addAction(icon(picture), text, [&picked, action = std::move(action)] {
+            picked = action;
+            oApp.oHandlers.on_popup();
+        });
     };
+    const auto on_popup = oApp.oHandlers.bind([&] { chosen = picked; });
     const bool isAgenda = bool(rightLevel_);
     const bool withReports = notOffered_ && isAgenda && mayExport();
     GridReports* reports = withReports ? &reportgrid(*this) : nullptr;

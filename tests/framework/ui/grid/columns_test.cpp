@@ -1,3 +1,4 @@
+#include "framework/context/aplikace.h"
 #include "framework/ui/grid/frmvybflds.h"
 #include "framework/ui/grid/sheet_export.h"
 #include "grid_fixture.h"
@@ -46,6 +47,19 @@ TEST_F(Grid, TheLayoutIsRememberedForItsUser)
 
     oApp.sys_uziv_jmeno = "lekar";
     EXPECT_EQ(captions(ui.open<AgendaList>(table, 90)).first(), "Příjmení a jméno");
+}
+
+TEST_F(Grid, TheHeadersMenuGoesThroughTheApplicationsHandler)
+{
+    auto& form = ui.open<AgendaList>(table, 90);
+    int calls = 0;
+    const auto bound = oApp.oHandlers.bind([&] { ++calls; });
+    openHeaderMenu(form, 1);
+    ui.menu("Skrýt sloupec");
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(captions(form).size(), 2) << "the grid's own handler has learnt the choice";
+    oApp.oHandlers.on_popup();
+    EXPECT_EQ(calls, 2) << "after the menu, only the handler still bound";
 }
 
 TEST_F(Grid, AFormHidesAgainWhatTheHeadersMenuBroughtBack)
