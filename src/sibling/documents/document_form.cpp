@@ -1,10 +1,16 @@
 #include "sibling/documents/document_form.h"
 
+#include "framework/context/print_request.h"
+#include "sibling/terminal/dlg_pterm.h"
+#include "sibling/transfer/agenda_hooks.h"
+#include "tables/poh1.h"
+
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/context/registry.h"
 #include "sibling/core/settings.h"
 #include "sibling/documents/vat_checks.h"
+#include "sibling/terminal/dlg_pterm.h"
 
 namespace zepir::sibling {
 
@@ -36,8 +42,15 @@ DocumentForm::DocumentForm(const DocumentDefinition& definition)
     addCard();
     addLines();
     Zibpgf1.setTabText(kCardPage, "Doklad");
-    if (definition_.header.name == "POH1")
+    if (definition_.header.name == "POH1") {
         kurzor_ = zibkurzor::create(session(), definition_.lines.name);
+        // The issued invoices also hand over through a folder, and chart their totals by day or, clicked right, by
+        // month.
+        offerAgendaTransfer(actions, "POH1", definition_.caption, [this] { presunh(Move::First); });
+        actions.offer({AgendaAction::grafy});
+        actions[AgendaAction::grafy].run = [] { menuActions().run("grafy_fa_dny"); };
+        actions[AgendaAction::grafy].rightClick = [] { menuActions().run("grafy_fa_mesice"); };
+    }
     Setenvironment = std::make_unique<Pages>(*this);
     Setenvironment->Initialize();
     filter.linesScope = Setenvironment->links();
@@ -46,6 +59,13 @@ DocumentForm::DocumentForm(const DocumentDefinition& definition)
 }
 
 DocumentForm::~DocumentForm() = default;
+
+void DocumentForm::tisk()
+{
+    // An invoice prints as "Faktura", the current one.
+    if (definition_.header.name == "POH1" && !header_.eof())
+        printReport({.report = "Faktura", .condition = POH1::id == header_.get<int>("id")});
+}
 
 void DocumentForm::Init()
 {
@@ -81,6 +101,19 @@ void DocumentForm::addCard()
             text.enabledIf([this] { return !roDph_ && !header_.get<bool>("dph"); });
         else if (vat_.readOnly.contains(name) || (name == "txtDobrDat" && definition_.header.name == "POH1"))
             text.readOnlyIf([this, name] { return roDph_ && (name != "txtDobrDat" || header_.get<bool>("dobropis")); });
+    }
+    // A stored cash receipt can be paid by card, and an issue refunded, on the firm's terminal.
+    if (definition_.header.name == "POKLAD") {
+        Page2
+            .button("Platba kartou",
+                    [this] {
+                        const bool refund = header_.get<QString>("pv").trimmed() == "V";
+                        payByCard(header_.database(), header_.get<Decimal>("kcs"), header_.get<QString>("mena"),
+                                  refund ? "R" : "S");
+                    })
+            .named("cmdPlatbaKartou")
+            .tip("Zaplatí doklad platební kartou na terminálu.")
+            .enabledIf([this] { return !luloz() && !header_.get<Decimal>("kcs").isZero(); });
     }
 }
 

@@ -51,6 +51,7 @@ protected:
     bool validace() override;
     void Init() override;
     void filterChanged() override;
+    void tisk() override;
     void faze3_save() override;
     /// A new document is in the firm's currency.
     void pridef() override;

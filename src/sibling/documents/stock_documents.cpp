@@ -121,6 +121,18 @@ void StockDocument::faze3_save()
     header_.set(SKLPOH::cenacelk, total);
 }
 
+void StockDocument::faze4_fin()
+{
+    DocumentForm::faze4_fin();
+    eshop_.collect(cards_);
+}
+
+void StockDocument::faze6_inet()
+{
+    DocumentForm::faze6_inet();
+    eshop_.send();
+}
+
 void StockDocument::vymazpod()
 {
     moveStock(quantities(true), {});

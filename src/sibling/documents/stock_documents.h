@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sibling/documents/document_form.h"
+#include "sibling/eshop/handler.h"
 
 #include <map>
 
@@ -20,8 +21,10 @@ protected:
     bool pridejh() override;
     void faze3_save() override;
     void vymazpod() override;
-    /// After the save: where the stock change is handed on to the e-shop.
-    void faze6_inet() override {}
+    /// The stock levels that the save changes go to the e-shop: gathered before they are written, sent after the
+    /// commit.
+    void faze4_fin() override;
+    void faze6_inet() override;
 
 private:
     /// The quantity of each card on the document's lines: as stored, or as about to be.
@@ -34,6 +37,7 @@ private:
     Cursor& cards_;
     Cursor& batches_;
     QString sklad_;
+    EshopStockChange eshop_;
 };
 
 void registerStockDocuments();

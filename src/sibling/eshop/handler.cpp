@@ -1,5 +1,7 @@
 #include "sibling/eshop/handler.h"
 
+#include <QScopeGuard>
+
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/context/settings.h"
@@ -246,20 +248,35 @@ bool eshopStockEnabled()
            !sys_decrypt_string(fconfig.cZib_Esh_API_Pass()).isEmpty();
 }
 
+void EshopStockChange::collect(const Cursor& sklkarta)
+{
+    poster_.reset();
+    rows_ = 0;
+    if (!eshopStockEnabled())
+        return;
+    poster_.emplace(sklkarta);
+    rows_ = poster_->prepare();
+}
+
+void EshopStockChange::send()
+{
+    const auto done = qScopeGuard([this] { poster_.reset(); });
+    if (!poster_ || rows_ == 0 || poster_->post(true))
+        return;
+    const QStringList cards = cardsOf(poster_->collection());
+    msg::vystraha("Doklad je uložen, ale změny stavu těchto skladových karet se do e-shopu nepodařilo odeslat:\n" +
+                      cards.join("\n") + "\n\n" + poster_->ErrText,
+                  "E-shop");
+    journalEvent("ESHOP=" + poster_->ErrText + " " + cards.join(", "));
+}
+
 Status saveWithEshop(const Cursor& sklkarta, const std::function<Status()>& write)
 {
-    if (!eshopStockEnabled())
-        return write();
-    h_sklpoh poster(sklkarta);
-    const int rows = poster.prepare();
+    EshopStockChange change;
+    change.collect(sklkarta);
     Status written = write();
-    if (!written || rows == 0 || poster.post(true))
-        return written;
-    const QStringList cards = cardsOf(poster.collection());
-    msg::vystraha("Doklad je uložen, ale změny stavu těchto skladových karet se do e-shopu nepodařilo odeslat:\n" +
-                      cards.join("\n") + "\n\n" + poster.ErrText,
-                  "E-shop");
-    journalEvent("ESHOP=" + poster.ErrText + " " + cards.join(", "));
+    if (written)
+        change.send();
     return written;
 }
 

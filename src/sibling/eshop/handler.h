@@ -73,6 +73,19 @@ private:
 /// host, user and password.
 bool eshopStockEnabled();
 
+/// The e-shop's part of a save that moves stock, in two steps: `collect` while the changed levels of `sklkarta` are
+/// still pending, inside the save; `send` after the commit. A post that fails does not touch the save: the user is
+/// told which cards were not sent and the journal records it.
+class EshopStockChange {
+public:
+    void collect(const Cursor& sklkarta);
+    void send();
+
+private:
+    std::optional<h_sklpoh> poster_;
+    int rows_ = 0;
+};
+
 /// The save of a document that moves stock: collects the e-shop's rows from the pending changes of `sklkarta`, runs
 /// `write`, and after a successful write posts them. A post that fails does not touch the save: the user is told which
 /// cards were not sent and the journal records it. Returns the write's result.

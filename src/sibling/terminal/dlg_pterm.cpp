@@ -36,6 +36,9 @@ dlg_pterm::dlg_pterm(const Database& firm, const Decimal& amount, const QString&
         cTyp = rtrim((*first)[CISPTERM::typ]);
     }
     onOk([this] { return !cTerminal.isEmpty() || refuse("Vyberte platební terminál."); });
+    // The terminal chosen last comes back; the amount and currency are the document's.
+    if (Saveval1)
+        Saveval1->lSaveVal = true;
 }
 
 void dlg_pterm::chosen()
