@@ -8,7 +8,7 @@
 #include "tables/poh1.h"
 #include "tables/poh1r.h"
 #include "tables/pokladc.h"
-#include "tables/pokladcr.h"
+#include "tables/pokladrc.h"
 #include "tables/sklkarta.h"
 #include "tables/uct5.h"
 #include "tables/uct5r.h"
@@ -231,7 +231,7 @@ Cursor DejPoh1View(const Database& firm, const QString& name, const JobFilter& f
 
 Cursor DejPokladView(const Database& firm, const QString& name, const JobFilter& filter)
 {
-    Columns columns(POKLADC::definition(), POKLADCR::definition());
+    Columns columns(POKLADC::definition(), POKLADRC::definition());
     columns.head("id", "id_hlava_a");
     for (const char* field : {"uct", "doklad", "zaplaceno", "kdo", "stara", "ex", "dph", "pv", "obsah"})
         columns.head(field);
@@ -243,7 +243,7 @@ Cursor DejPokladView(const Database& firm, const QString& name, const JobFilter&
         return from.line ? Value(as<QString>(from.line->value("poznamka2")).left(50)) : Value(QString());
     });
     columns.line("id", "ID").lineOr("zakazka", "zakazka");
-    return run(firm, name, {{"POKLAD", "POKLADC"}, {"POKLADR", "POKLADCR"}, "zaplaceno", isUnpairedWithoutReceipt},
+    return run(firm, name, {{"POKLAD", "POKLADC"}, {"POKLADR", "POKLADRC"}, "zaplaceno", isUnpairedWithoutReceipt},
                columns, filter);
 }
 
@@ -258,7 +258,7 @@ Cursor DejVUDView(const Database& firm, const QString& name, const JobFilter& fi
                               "zaklad0", "zaklad5", "zaklad22", "zaklad3"})
         columns.line(field);
     columns.line("id", "ID").lineOr("zakazka", "zakazka");
-    return run(firm, name, {{"UCT5", "UCT5C"}, {"UCT5R", "UCT5CR"}, "uskut", isUnpaired}, columns, filter);
+    return run(firm, name, {{"UCT5", "UCT5C"}, {"UCT5R", "UCT5RC"}, "uskut", isUnpaired}, columns, filter);
 }
 
 Cursor DejMzdyView(const Database& firm, const QString& name, const JobFilter& filter)

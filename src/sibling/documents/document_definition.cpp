@@ -4,8 +4,8 @@
 #include "sibling/schema/document_tables.h"
 #include "tables/banka.h"
 #include "tables/bankac.h"
-#include "tables/bankacr.h"
 #include "tables/bankar.h"
+#include "tables/bankarc.h"
 #include "tables/danzal.h"
 #include "tables/danzalr.h"
 #include "tables/dph_odna.h"
@@ -18,20 +18,20 @@
 #include "tables/poh2r.h"
 #include "tables/poklad_z.h"
 #include "tables/poklad_zr.h"
+#include "tables/poklad_zrc.h"
 #include "tables/pokladc.h"
-#include "tables/pokladcr.h"
+#include "tables/pokladrc.h"
 #include "tables/pokladzc.h"
-#include "tables/pokladzcr.h"
 #include "tables/sklpoh.h"
 #include "tables/sklpohr.h"
 #include "tables/uct5.h"
 #include "tables/uct5c.h"
-#include "tables/uct5cr.h"
 #include "tables/uct5r.h"
+#include "tables/uct5rc.h"
 #include "tables/zapoc1.h"
 #include "tables/zapoc1c.h"
-#include "tables/zapoc1cr.h"
 #include "tables/zapoc1r.h"
+#include "tables/zapoc1rc.h"
 #include "tables/zav1.h"
 #include "tables/zav1r.h"
 #include "tables/zav2.h"
@@ -75,21 +75,21 @@ const std::vector<DocumentDefinition>& documentDefinitions()
     const QStringList setOffLines = words("faktura variabil text kcs");
     static const std::vector<DocumentDefinition> definitions = {
         {"Poklad", siblingPoklad(), siblingPokladR(), "Pokladní doklady", cashList, cash, kVatLines},
-        {"PokladC", POKLADC::definition(), POKLADCR::definition(), "Archiv pokladních dokladů", cashList, cash,
+        {"PokladC", POKLADC::definition(), POKLADRC::definition(), "Archiv pokladních dokladů", cashList, cash,
          kVatLines},
         {"Poklad_Z", POKLAD_Z::definition(), POKLAD_ZR::definition(), "Pokladní doklady v cizí měně", cashList, cash,
          kVatLines},
-        {"PokladZC", POKLADZC::definition(), POKLADZCR::definition(), "Archiv pokladních dokladů v cizí měně", cashList,
-         cash, kVatLines},
+        {"PokladZC", POKLADZC::definition(), POKLAD_ZRC::definition(), "Archiv pokladních dokladů v cizí měně",
+         cashList, cash, kVatLines},
         {"Banka", BANKA::definition(), BANKAR::definition(), "Bankovní výpisy",
          words("doklad banucet zaplaceno text kcs"), words("doklad druh banucet zaplaceno variabil text kcs"),
          bankLines},
-        {"BankaC", BANKAC::definition(), BANKACR::definition(), "Archiv bankovních výpisů",
+        {"BankaC", BANKAC::definition(), BANKARC::definition(), "Archiv bankovních výpisů",
          words("doklad banucet zaplaceno text kcs"), words("doklad druh banucet zaplaceno variabil text kcs"),
          bankLines},
         {"Zapoc1", ZAPOC1::definition(), ZAPOC1R::definition(), "Zápočty", words("doklad zaplaceno nazev kcs"),
          words("doklad druh zaplaceno variabil ico nazev text kcs"), setOffLines},
-        {"Zapoc1C", ZAPOC1C::definition(), ZAPOC1CR::definition(), "Archiv zápočtů",
+        {"Zapoc1C", ZAPOC1C::definition(), ZAPOC1RC::definition(), "Archiv zápočtů",
          words("doklad zaplaceno nazev kcs"), words("doklad druh zaplaceno variabil ico nazev text kcs"), setOffLines},
         {"Poh1", POH1::definition(), POH1R::definition(), "Vydané faktury",
          words("doklad vystavena variabil nazev kcs"),
@@ -115,7 +115,7 @@ const std::vector<DocumentDefinition>& documentDefinitions()
          kVatLines},
         {"Uct5", UCT5::definition(), UCT5R::definition(), "Interní doklady", words("doklad pv uskut text kcs"),
          "doklad druh pv ex kodpln narok uskut uplat variabil text" + kAmounts + words("kcs"), kAccountLines},
-        {"Uct5C", UCT5C::definition(), UCT5CR::definition(), "Archiv interních dokladů",
+        {"Uct5C", UCT5C::definition(), UCT5RC::definition(), "Archiv interních dokladů",
          words("doklad pv uskut text kcs"),
          "doklad druh pv ex kodpln narok uskut uplat variabil text" + kAmounts + words("kcs"), kAccountLines},
         {"Mzd6", MZD6::definition(), MZD6R::definition(), "Zaúčtování mezd", words("doklad rok mesic text kcs"),

@@ -4,8 +4,8 @@
 
 #include "tables/banka.h"
 #include "tables/bankac.h"
-#include "tables/bankacr.h"
 #include "tables/bankar.h"
+#include "tables/bankarc.h"
 #include "tables/cispobo.h"
 #include "tables/danzal.h"
 #include "tables/danzalr.h"
@@ -19,21 +19,21 @@
 #include "tables/poh2r.h"
 #include "tables/poklad_z.h"
 #include "tables/poklad_zr.h"
+#include "tables/poklad_zrc.h"
 #include "tables/pokladc.h"
-#include "tables/pokladcr.h"
+#include "tables/pokladrc.h"
 #include "tables/pokladzc.h"
-#include "tables/pokladzcr.h"
 #include "tables/sklpoh.h"
 #include "tables/sklpohr.h"
 #include "tables/sklrozp.h"
 #include "tables/uct5.h"
 #include "tables/uct5c.h"
-#include "tables/uct5cr.h"
 #include "tables/uct5r.h"
+#include "tables/uct5rc.h"
 #include "tables/zapoc1.h"
 #include "tables/zapoc1c.h"
-#include "tables/zapoc1cr.h"
 #include "tables/zapoc1r.h"
+#include "tables/zapoc1rc.h"
 #include "tables/zav1.h"
 #include "tables/zav1r.h"
 #include "tables/zav2.h"
@@ -123,14 +123,14 @@ table POKLADR "Řádky: pokladní doklady" rule vl_zurnal
 
 QList<TableDef> documentTables()
 {
-    return {siblingPoklad(),        siblingPokladR(),        POKLADC::definition(),   POKLADCR::definition(),
-            POKLAD_Z::definition(), POKLAD_ZR::definition(), POKLADZC::definition(),  POKLADZCR::definition(),
-            BANKA::definition(),    BANKAR::definition(),    BANKAC::definition(),    BANKACR::definition(),
-            ZAPOC1::definition(),   ZAPOC1R::definition(),   ZAPOC1C::definition(),   ZAPOC1CR::definition(),
+    return {siblingPoklad(),        siblingPokladR(),        POKLADC::definition(),   POKLADRC::definition(),
+            POKLAD_Z::definition(), POKLAD_ZR::definition(), POKLADZC::definition(),  POKLAD_ZRC::definition(),
+            BANKA::definition(),    BANKAR::definition(),    BANKAC::definition(),    BANKARC::definition(),
+            ZAPOC1::definition(),   ZAPOC1R::definition(),   ZAPOC1C::definition(),   ZAPOC1RC::definition(),
             POH2::definition(),     POH2R::definition(),     ZAV1::definition(),      ZAV1R::definition(),
             ZAV2::definition(),     ZAV2R::definition(),     ZAV_JCD::definition(),   ZAV_JCDR::definition(),
             DANZAL::definition(),   DANZALR::definition(),   DPH_ODNA::definition(),  DPH_ODNAR::definition(),
-            UCT5::definition(),     UCT5R::definition(),     UCT5C::definition(),     UCT5CR::definition(),
+            UCT5::definition(),     UCT5R::definition(),     UCT5C::definition(),     UCT5RC::definition(),
             MZD6::definition(),     MZD6R::definition(),     SKLPOH::definition(),    SKLPOHR::definition(),
             SKLROZP::definition(),  CISPOBO::definition(),   DPHPRIZ_A::definition(), DPHEVI::definition()};
 }
