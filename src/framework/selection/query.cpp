@@ -250,6 +250,7 @@ Result<QueryResult> runQuery(const SelectionQuery& query, const DataSession& age
         return failed("Výsledek nemá platné sloupce.");
 
     return attempt([&]() -> Result<QueryResult> {
+        const Transaction reading(main->database(), Transaction::Read);
         QueryResult found{Cursor::temporary(result), names};
         Transaction writing(found.rows.database());
         const auto add = [&](const Record& head, const Record* line) {
