@@ -94,11 +94,21 @@ QStringList fullValidationFaults(const Database& database)
     return messages;
 }
 
-bool areNewestRowsIndexed(const Database& database, const QString& table, int count)
+/// Reads the table's stored description only where the file and the product's declaration of the table disagree on
+/// whether it has the tag, since that costs more than the test itself.
+bool areNewestRowsIndexed(const Database& database, const QString& table, const TableDef* declared, int count)
 {
     const Transaction oneView(database, Transaction::Read);
-    const TableDef& definition = database.rows(table).definition();
     for (const char* tag : {"id", "id_hlava"}) {
+        if (declared && !declared->hasTag(tag))
+            continue;
+        if (const std::optional<bool> found =
+                declared ? database.findsNewestRowsByItsField(table, tag, count) : std::nullopt) {
+            if (!*found)
+                return false;
+            continue;
+        }
+        const TableDef& definition = database.rows(table).definition();
         if (definition.hasTag(tag) && definition.hasField(tag) && !database.findsNewestRows(table, tag, count))
             return false;
     }
@@ -160,11 +170,18 @@ bool test_indexu(const Database& database, bool plNoGUI)
     if (!plNoGUI)
         progress.emplace(Progress::Kind::BAR, "Kontrola indexů ...");
     const QStringList tables = database.tableNames();
+    QList<TableDef> declared;
+    std::ignore = statusOf([&] { declared = productSchema().tables(); });
+    QHash<QString, const TableDef*> declaredByName;
+    for (const TableDef& table : declared)
+        declaredByName.insert(table.name.toLower(), &table);
     bool isSound = true;
     for (int i = 0; i < tables.size() && isSound; ++i) {
         if (progress)
             progress->step(i + 1, int(tables.size()));
-        isSound = holds([&] { return areNewestRowsIndexed(database, tables[i], aplconfig.iZibRecordTest()); });
+        const TableDef* ownDeclaration = declaredByName.value(tables[i].toLower());
+        isSound = holds(
+            [&] { return areNewestRowsIndexed(database, tables[i], ownDeclaration, aplconfig.iZibRecordTest()); });
     }
     progress.reset();
     if (!isSound) {

@@ -585,6 +585,8 @@ Result<std::vector<int>> selectedIds(const colvyber& definition, const QString& 
         byTable[param.table.toUpper()] = byTable[param.table.toUpper()] && condition;
     }
     return attempt([&]() -> Result<std::vector<int>> {
+        // One view of the file for all the reads, which also spares a lock for each of the look-ups below.
+        const Transaction reading(head->database(), Transaction::Read);
         Expr onMain = initial;
         if (const auto own = byTable.find(main.toUpper()); own != byTable.end())
             onMain = onMain && own->second;

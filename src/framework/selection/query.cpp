@@ -71,25 +71,6 @@ int tablesOf(const Expr& condition, const QString& main)
     return used;
 }
 
-/// A row of one table, for an expression that names its fields with or without the table.
-class TableScope : public Scope {
-public:
-    explicit TableScope(const TableDef& table) : table_(table) {}
-    int columnOf(const QString& /*alias*/, const QString& name) const override { return table_.indexOf(name); }
-
-private:
-    const TableDef& table_;
-};
-
-class RecordRow : public ExprRow {
-public:
-    explicit RecordRow(const Record& row) : row_(row) {}
-    Value valueAt(int column) const override { return row_.value(column); }
-
-private:
-    const Record& row_;
-};
-
 Expr allOf(const std::vector<Expr>& conditions)
 {
     Expr all;
@@ -138,30 +119,7 @@ Expr qualifiedBy(const Expr& expression, const QString& alias)
 
 std::vector<Record> rowsMeeting(const Cursor& table, const Expr& condition)
 {
-    const TableDef& definition = table.definition();
-    for (const Expr& part : conjuncts(condition)) {
-        const bool isTextTest =
-            part.op() == Op::Call && (part.function() == Fn::Contains || part.function() == Fn::StartsWith);
-        if (!isTextTest || part.operands()[0].op() != Op::Field || part.operands()[1].op() != Op::Constant)
-            continue;
-        const int field = definition.indexOf(part.operands()[0].name());
-        if (field < 0 || !definition.fields[field].isText())
-            continue;
-        const QString wanted = as<QString>(part.operands()[1].value());
-        const bool inside = part.function() == Fn::Contains;
-        const Evaluator test = Evaluator::bind(condition, TableScope(definition)).orThrow();
-        // One view of the file for all the reads, which also spares a lock for each.
-        const Transaction reading(table.database(), Transaction::Read);
-        std::vector<Record> rows;
-        for (const auto& [recno, text] : table.allRows().texts(field)) {
-            if (!(inside ? text.contains(wanted, Qt::CaseInsensitive) : text.startsWith(wanted, Qt::CaseInsensitive)))
-                continue;
-            if (std::optional<Record> row = table.recordAt(recno);
-                row && !row->isDeleted() && test.test(RecordRow(*row)))
-                rows.push_back(std::move(*row));
-        }
-        return rows;
-    }
+    // The table layer sifts a text test inside its statement, so that only the passing rows are read whole.
     return table.allRows().where(condition).toList();
 }
 
@@ -292,6 +250,7 @@ Result<QueryResult> runQuery(const SelectionQuery& query, const DataSession& age
         return failed("Výsledek nemá platné sloupce.");
 
     return attempt([&]() -> Result<QueryResult> {
+        const Transaction reading(main->database(), Transaction::Read);
         QueryResult found{Cursor::temporary(result), names};
         Transaction writing(found.rows.database());
         const auto add = [&](const Record& head, const Record* line) {

@@ -39,7 +39,7 @@ Expr renamedFields(const Expr& expression, const std::function<Expr(const Expr&)
 Expr qualifiedBy(const Expr& expression, const QString& alias);
 
 /// The rows of the cursor that meet the condition, its buffered changes included, in stored order. A text test of a
-/// field of its own reads that one column of every row, and whole rows only where it passes.
+/// field of its own is sifted by SQLite, so whole rows are read only where it may pass.
 std::vector<Record> rowsMeeting(const Cursor& table, const Expr& condition);
 
 /// Why a text on the SQL page is not run.

@@ -309,18 +309,39 @@ Status Database::vacuum()
     });
 }
 
+namespace {
+
+bool newestRowsFound(Sqlite& sqlite, const QByteArray& table, const QByteArray& index, const QByteArray& key, int count)
+{
+    // The inner lookup goes through the index alone, so a row that it lacks or files under another key is missed.
+    Statement test(sqlite, "SELECT count(*) FROM (SELECT " + key + " AS k FROM " + table +
+                               " ORDER BY _recno DESC LIMIT ?) AS newest WHERE NOT EXISTS (SELECT 1 FROM " + table +
+                               " INDEXED BY " + index + " WHERE " + key + " = newest.k)");
+    test.bind(count).step();
+    return test.number(0) == 0;
+}
+
+} // namespace
+
 bool Database::findsNewestRows(const QString& table, const QString& tag, int count) const
 {
     const StoredTable& stored = storeOf(table)->table();
     const Index& index = *stored.tag(tag);
-    const QByteArray key = index.column();
-    // The inner lookup goes through the index alone, so a row that it lacks or files under another key is missed.
-    Statement test(connection().sqlite(),
-                   "SELECT count(*) FROM (SELECT " + key + " AS k FROM " + stored.sqlName() +
-                       " ORDER BY _recno DESC LIMIT ?) AS newest WHERE NOT EXISTS (SELECT 1 FROM " + stored.sqlName() +
-                       " INDEXED BY " + index.sqlName() + " WHERE " + key + " = newest.k)");
-    test.bind(count).step();
-    return test.number(0) == 0;
+    return newestRowsFound(connection().sqlite(), stored.sqlName(), index.sqlName(), index.column(), count);
+}
+
+std::optional<bool> Database::findsNewestRowsByItsField(const QString& table, const QString& tag, int count) const
+{
+    Sqlite& sqlite = connection().sqlite();
+    const QString index = table + u'.' + tag;
+    Statement column(sqlite, "SELECT name FROM pragma_index_info(?)");
+    if (!column.bindText(index.toUtf8()).step())
+        return std::nullopt;
+    const QByteArray key = quoted(column.text(0));
+    Statement field(sqlite, "SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE");
+    if (!field.bindText(table.toUtf8()).bindText(tag.toUtf8()).step())
+        return true;
+    return newestRowsFound(sqlite, quoted(table), quoted(index), key, count);
 }
 
 QStringList Database::checkIntegrity() const

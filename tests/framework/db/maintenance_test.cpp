@@ -69,6 +69,9 @@ TEST_F(DbTest, TheServiceCuresTheIndexThatTheQuickTestFinds)
     EXPECT_FALSE(run(test, {"Indexace a setřepání"}));
     EXPECT_TRUE(run([&] { return index_tables(practice); }));
     EXPECT_TRUE(run(test));
+    // An index that the file lacks altogether is no better.
+    tamper(R"(DROP INDEX "KARTA.id")");
+    EXPECT_FALSE(run(test, {"Indexace a setřepání"}));
 }
 
 TEST_F(DbTest, TheServicePacksMendsIdsAndRaisesCounters)

@@ -232,6 +232,7 @@ protected:
     void refilter()
     {
         const QString name = anyName();
+        const QString part = oneOf<QString>({"b", "ÁB", "Č", "h b"});
         const QString code = anyCode();
         const Decimal amount = anyAmount() + oneOf<Decimal>({0, "0.004"_d});
         const QDate date = anyDate();
@@ -242,6 +243,7 @@ protected:
             {OSOBY::jmeno > name, [=](auto& p) { return compareCzech(p.name, name) > 0; }},
             {startsWith(OSOBY::jmeno, name.trimmed()),
              [=](auto& p) { return p.name.startsWith(name.trimmed(), Qt::CaseInsensitive); }},
+            {contains(OSOBY::jmeno, part), [=](auto& p) { return p.name.contains(part, Qt::CaseInsensitive); }},
             {OSOBY::kod == code && OSOBY::order >= amount,
              [=](auto& p) { return p.code == code && p.amount >= amount; }},
             {amount > OSOBY::order && OSOBY::datum <= date,

@@ -52,6 +52,7 @@ TEST_F(RareFilterTest, LetsSQLiteSiftTheRowsWithoutLosingAnyThatPass)
     for (const auto& [condition, names] : cases) {
         ASSERT_OK(people.setFilter(condition));
         EXPECT_EQ(namesOf(people.rows()).join(' '), names) << toText(condition);
+        EXPECT_EQ(namesOf(database.rows<OSOBY>().where(condition)).join(' '), names) << toText(condition);
     }
 }
 

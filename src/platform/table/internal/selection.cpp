@@ -5,6 +5,7 @@
 #include "platform/expr/evaluator.h"
 #include "platform/table/internal/row_store.h"
 #include "platform/table/internal/shortlist.h"
+#include "platform/table/internal/sqlite.h"
 
 namespace zepir {
 namespace {
@@ -188,6 +189,11 @@ void Selection::restrictTo(const RowStore& store, const Expr& condition, const S
     BoundFinder finder(*this, store.table(), scope);
     for (const Expr& part : conjuncts(condition))
         finder.add(part);
+    const QList<FieldDef>& fields = store.table().definition().fields;
+    for (const Shortlist::Likeness& like : Shortlist::likenessOf(condition, scope)) {
+        if (fields[like.field].isText())
+            sifts.push_back({quoted(fields[like.field].name), like.pattern.toUtf8()});
+    }
 }
 
 void Selection::filterBy(const RowStore& store, const Expr& condition, const Scope* outer)

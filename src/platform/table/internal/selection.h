@@ -18,6 +18,13 @@ struct Bound {
     KeyRange range;
 };
 
+/// Keeps the stored rows whose text column is LIKE `pattern` (escaped by a backslash). It lets through at least the
+/// rows that pass a test, which still decides; SQLite answers it without our decoding the rows that fail.
+struct Sift {
+    QByteArray column; ///< quoted
+    QByteArray pattern;
+};
+
 /// Which rows, and in which order.
 struct Selection {
     using Test = std::function<bool(const Record&)>;
@@ -27,6 +34,7 @@ struct Selection {
     bool showDeleted = false;
     std::vector<Bound> bounds = {}; ///< at most one for each index
     std::vector<Test> tests = {};   ///< what SQLite cannot answer
+    std::vector<Sift> sifts = {};   ///< of the stored rows, before the tests
     std::shared_ptr<Shortlist> shortlist = {};
 
     void orderBy(IndexPtr index, bool reversed);

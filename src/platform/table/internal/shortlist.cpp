@@ -66,7 +66,9 @@ std::optional<QString> likePatternOf(const QString& part, bool inside)
     return pattern + '%';
 }
 
-std::vector<Shortlist::Likeness> likenessOf(const Expr& condition, const Scope& table)
+} // namespace
+
+std::vector<Shortlist::Likeness> Shortlist::likenessOf(const Expr& condition, const Scope& table)
 {
     std::vector<Shortlist::Likeness> likeness;
     for (const Expr& part : conjuncts(condition)) {
@@ -84,8 +86,6 @@ std::vector<Shortlist::Likeness> likenessOf(const Expr& condition, const Scope& 
     }
     return likeness;
 }
-
-} // namespace
 
 std::shared_ptr<Shortlist> Shortlist::of(const Expr& condition, const Scope& table)
 {

@@ -20,6 +20,9 @@ public:
         QString pattern;
     };
 
+    /// The patterns of the parts of the condition that test a field for a constant text inside it or at its start.
+    static std::vector<Likeness> likenessOf(const Expr& condition, const Scope& table);
+
     /// Null for a condition that depends on more than the row.
     static std::shared_ptr<Shortlist> of(const Expr& condition, const Scope& table);
 

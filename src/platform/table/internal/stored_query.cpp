@@ -33,6 +33,10 @@ public:
         }
         if (!selection.showDeleted)
             next() += "_deleted=0";
+        for (const Sift& sift : selection.sifts) {
+            next().append(sift.column).append(" LIKE ? ESCAPE '\\'");
+            values_.append({nullptr, {.bytes = sift.pattern}});
+        }
     }
 
     void addRowsPast(qint64 rank, bool downwards)
@@ -52,8 +56,11 @@ public:
 
     Statement& bind(Statement& statement) const
     {
+        // A key with bytes but no index is a pattern.
         for (const auto& [index, key] : values_)
-            index ? index->bind(statement, key) : void(statement.bind(key.number));
+            index                ? index->bind(statement, key)
+            : key.bytes.isNull() ? void(statement.bind(key.number))
+                                 : void(statement.bindText(key.bytes));
         return among_.isEmpty() ? statement : statement.bindText(among_);
     }
 
