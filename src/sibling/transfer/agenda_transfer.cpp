@@ -1,5 +1,7 @@
 #include "sibling/transfer/agenda_transfer.h"
 
+#include "framework/context/status.h"
+#include "framework/sys/text.h"
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
@@ -31,6 +33,20 @@ const TransferTable* headerOf(const TransferList& list, const TransferTable& tab
     return nullptr;
 }
 
+/// The VAT-rate fields that older files keep in two characters: their values come in the four-character form.
+bool isShortVatRate(const QString& table, const QString& field, const XBaseField& stored)
+{
+    static const QMap<QString, QStringList> kFields = {
+        {"DAN",
+         {"CISSAZ", "POH1R", "POH1R_Z", "POH3R", "POH3R_Z", "SKL1", "SKL2R", "VYK1", "VYK2R", "SKLPOHR", "OBJPRIR",
+          "OBJVYDR", "CASHR", "NABR", "POPR", "ZAV1R", "POKLADRR", "POKLADRRC"}},
+        {"DANVZAK", {"SKL1", "VYK1"}},
+        {"DPH", {"SKLMK", "SKLKARTA", "CENIK"}},
+        {"DPHZ", {"SKLMK", "SKLKARTA"}}};
+    return stored.type == 'C' && stored.width == 2 &&
+           kFields.value(field.toUpper()).contains(table.toUpper(), Qt::CaseInsensitive);
+}
+
 /// The rows of a file as records of the target table, fields matched by name; rows marked deleted are left out.
 Result<std::vector<Record>> readRows(const QString& path, const TableDef& target)
 {
@@ -55,9 +71,12 @@ Result<std::vector<Record>> readRows(const QString& path, const TableDef& target
                                     .arg(row + 1)};
             };
             try {
-                const std::optional<Value> value = table->value(row, at);
+                std::optional<Value> value = table->value(row, at);
                 if (!value)
                     return bad();
+                if (isShortVatRate(target.name, field->name, table->fields()[at]) && !isEmpty(*value) &&
+                    !dph2val(as<QString>(*value)).isZero())
+                    value = dph2str(dph2val(as<QString>(*value)));
                 if (const Status set = record.trySet(field->name, converted(*value, field->valueType())); !set)
                     return bad();
             } catch (const Failure&) {
@@ -84,6 +103,9 @@ Result<std::map<QString, qint64>> exportTables(const Database& database, const T
     std::map<QString, std::set<int>> written;
     std::map<QString, qint64> counts;
     QStringList failures;
+    // Reading the copies also brings the VAT-rate fields of older files to their four characters.
+    std::optional<WaitWindow> checking;
+    checking.emplace("Kontrola struktury položky DAŇ");
     for (const TransferTable& table : list) {
         if (!database.hasTable(table.soub))
             return Error{0, QString("Tabulka %1 neexistuje.").arg(table.soub)};
@@ -121,6 +143,9 @@ Result<ImportResult> importTables(const Database& database, uniq& ids, const Tra
     std::vector<Incoming> incoming;
     QStringList missing;
     QStringList reasons;
+    // Reading the copies also brings the VAT-rate fields of older files to their four characters.
+    std::optional<WaitWindow> checking;
+    checking.emplace("Kontrola struktury položky DAŇ");
     for (const TransferTable& table : list) {
         if (!database.hasTable(table.soub))
             return Error{0, QString("Tabulka %1 neexistuje.").arg(table.soub)};
@@ -142,6 +167,7 @@ Result<ImportResult> importTables(const Database& database, uniq& ids, const Tra
         one.rows = std::move(*rows);
         incoming.push_back(std::move(one));
     }
+    checking.reset();
     if (!missing.isEmpty()) {
         QString text =
             "Cílové místo neobsahuje, nebo se z něj nepovedlo importovat povinný(é) soubor(y): " + missing.join(", ") +

@@ -206,6 +206,24 @@ TEST_F(TwoFirms, AFileWithoutACodePageMarkIsReadAsCodePage852WithItsMemos)
     EXPECT_TRUE(target.find(CISICO::nazev, "Soukromník bez IČO"));
 }
 
+TEST_F(TwoFirms, TheVatRatesOfAnOlderFileComeInTheirFourCharacters)
+{
+    XBaseWriter invoice({{"ID", 'N', 10}, {"DOKLAD", 'C', 10}}, CodePage::Ibm852);
+    invoice.row({Decimal(1), "259001"});
+    invoice.write(folder / "davka/POH1.DBF");
+    XBaseWriter lines({{"ID", 'N', 10}, {"ID_HLAVA", 'N', 10}, {"NAZEV", 'C', 20}, {"DAN", 'C', 2}}, CodePage::Ibm852);
+    lines.row({Decimal(1), Decimal(1), "Základní", "21"});
+    lines.row({Decimal(2), Decimal(1), "Snížená", "5"});
+    lines.row({Decimal(3), Decimal(1), "Bez daně", "0"});
+    lines.write(folder / "davka/POH1R.DBF");
+    IdService ids = idsOf("b");
+    ASSERT_OK(importTables(target, ids, invoices(), folder / "davka"));
+    QStringList rates;
+    for (const auto& line : target.rows<POH1R>().orderedBy("id"))
+        rates << line[POH1R::nazev] + "=" + line[POH1R::dan];
+    EXPECT_EQ(rates, QStringList({"Základní=21.0", "Snížená= 5.0", "Bez daně=0"}));
+}
+
 TEST_F(TwoFirms, ARefusedImportChangesNothing)
 {
     addInvoice(source, 1, "250001", {"Stůl"});
