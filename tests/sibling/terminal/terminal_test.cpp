@@ -44,13 +44,15 @@ protected:
                R"({"transactionId": "T-1", "responseCode": "OK", "pan": "****4321", "authCode": "A7"})");
         answer("/paya/confirm", R"({"transactionId": "T-1", "isConfirmed": true})");
     }
+    /// What the payment gave so far: -1 while it still waits on a message. The payment outlives this call, so it
+    /// keeps its own copies and writes into the fixture.
     int pay(const QString& currency, const Decimal& amount)
     {
-        int result = -1;
-        ui.start([&] { result = gate.pay(currency, amount); });
-        return result;
+        ui.start([this, currency, amount] { paid_ = gate.pay(currency, amount); });
+        return paid_;
     }
 
+    int paid_ = -1;
     HttpServer server{HttpServer::Security::Plain};
     Terminal gate{"127.0.0.1", server.port(), "pristup-123"};
     Driver ui;
