@@ -117,8 +117,18 @@ LookupColours lookupColours(const QString& formName, const TableDef& table)
         return std::ranges::any_of(names, [&form](const char* name) { return form == name; });
     };
     LookupColours colours;
-    if (is({"CISDOKL", "CISRADY", "PERZON", "POKLAD", "CISSKLRAD"})) {
+    if (is({"CISDOKL", "CISRADY", "PERZON", "POKLAD"})) {
         colours.background = branchTint(fields);
+    } else if (is({"CISSKLRAD"})) {
+        colours.background = branchTint(fields);
+        colours.computed[3] = [fields](const Record& row) { return Value(fields.number(row, "pobocka")); };
+        // The length of the series' numbers: its six parts and the counter.
+        colours.computed[4] = [fields](const Record& row) {
+            Decimal length = fields.number(row, "delcitac");
+            for (const char* part : {"delka1", "delka2", "delka3", "delka4", "delka5", "delka6"})
+                length += fields.number(row, part);
+            return Value(length);
+        };
     } else if (is({"CISICO"})) {
         colours.text = [fields](const Record& row) { return fields.number(row, "Nezaplatil") > 0 ? kRed : QColor(); };
     } else if (is({"CISSKLSL"})) {
@@ -169,6 +179,8 @@ LookupColours lookupColours(const QString& formName, const TableDef& table)
     } else if (is({"SKLKARTA", "SKLMK"})) {
         colours.background = colourNumber(fields, "BarvaP", "BarvaPn");
         colours.text = colourNumber(fields, "BarvaT", "BarvaTn");
+        if (form == "SKLKARTA")
+            colours.columnText[8] = [](const Record&) { return QColor(); };
     } else if (is({"SKLPRI"})) {
         colours.text = [fields](const Record& row) { return cancelledStock(fields, row) ? kCancelledText : QColor(); };
         colours.background = branchTint(fields);
@@ -221,9 +233,22 @@ void zibgrd4(zibgrd& grid, const QString& formName)
     if (colours.background)
         grid.rowColour(std::move(colours.background));
     const std::vector<GridColumn*> columns = grid.columns();
+    const auto column = [&columns](int number) {
+        return number >= 1 && size_t(number) <= columns.size() ? columns[size_t(number - 1)] : nullptr;
+    };
     for (auto& [number, colour] : colours.columns) {
-        if (number >= 1 && size_t(number) <= columns.size())
-            columns[size_t(number - 1)]->colour(std::move(colour));
+        if (GridColumn* found = column(number))
+            found->colour(std::move(colour));
+    }
+    for (auto& [number, colour] : colours.columnText) {
+        if (GridColumn* found = column(number))
+            found->textColour(std::move(colour));
+    }
+    for (auto& [number, compute] : colours.computed) {
+        if (GridColumn* found = column(number)) {
+            found->shows(std::move(compute));
+            grid.setShown(*found, true);
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "sibling/dialogs/invoice_charts.h"
 #include "sibling/host/app.h"
 #include "sibling/host/product.h"
+#include "support/driver/inspection.h"
 #include "support/os/desktop.h"
 #include "support/print/fake_printers.h"
 #include "support/print/report_text.h"
@@ -272,13 +273,25 @@ TEST_F(HostTools, TheInvoiceChartsOpenFromTheToolsMenu)
     EXPECT_EQ(chart->drawn().labels.first(), "  1.0");
     EXPECT_EQ(chart->drawn().labels.last(), "  9.0");
     EXPECT_EQ(chart->drawn().marks, "Značky jsou po týdnech");
+    // The toolbar offers the chart's own close button with its tip, and no button of an agenda.
+    EXPECT_TRUE(oApp.lvToolbar);
+    EXPECT_TRUE(ui.widget("fkonec").isVisible());
+    EXPECT_EQ(ui.widget("fkonec").toolTip(), "Uzavření grafu");
+    EXPECT_TRUE(ui.widget("konec").isVisible());
+    for (const char* button : {"prvnih", "dalsih", "uloz", "tisk", "grafy"})
+        EXPECT_FALSE(ui.has(button) && ui.widget(button).isVisible()) << button;
+    savePicture(*chart->window(), "frmgraf_toolbar");
     ui.menu("Nástroje|Graf faktur po měsících");
     ui.picture("frmgraf_faktury_mesice");
     ui.menu("Nástroje|Graf faktur po měsících");
     EXPECT_EQ(ui.title(), QString("Vydané faktury po měsících %1 [2]").arg(year));
+    ui.press("fkonec");
+    EXPECT_FALSE(ui.title().endsWith("[2]"));
+    EXPECT_TRUE(ui.widget("fkonec").isVisible()) << "the chart below is active now";
     ui.closeWindow();
     ui.closeWindow();
-    ui.closeWindow();
+    EXPECT_FALSE(ui.has("fkonec") && ui.widget("fkonec").isVisible());
+    EXPECT_FALSE(oApp.lvToolbar);
 }
 
 } // namespace

@@ -93,5 +93,57 @@ TEST_F(LookupGrid, TheGridColoursItsRowsAndTheDueDateColumn)
     ui.press("Storno");
 }
 
+TEST_F(LookupGrid, StockCardsKeepTheTextOfTheirEighthColumnAndSeriesShowTheirBranchAndLength)
+{
+    TableDef cards{"karty", {{"BarvaT", FieldType::Logical}, {"BarvaTn", FieldType::Integer}}};
+    for (int number = 3; number <= 8; ++number)
+        cards.fields.push_back({QString("pole%1").arg(number), FieldType::Character, 5});
+    Cursor stock = Cursor::temporary(cards);
+    stock.append(Record(cards).set("BarvaT", true).set("BarvaTn", settingOfColour(QColor(0, 0, 200))));
+    stock.first();
+    TableDef series{"rady",
+                    {{"kod", FieldType::Character, 5},
+                     {"nazev", FieldType::Character, 20},
+                     {"poznamka", FieldType::Character, 20},
+                     {"pocet", FieldType::Character, 5},
+                     {"pobocka", FieldType::Numeric, 3},
+                     {"delcitac", FieldType::Numeric, 2}}};
+    for (int part = 1; part <= 6; ++part)
+        series.fields.push_back({QString("delka%1").arg(part), FieldType::Numeric, 2});
+    Cursor rady = Cursor::temporary(series);
+    rady.append(Record(series).set("kod", "PR").set("pobocka", 1).set("delcitac", 5).set("delka1", 2).set("delka6", 1));
+    rady.first();
+
+    Driver ui;
+    dlgwiz dialog("dlgped", "Skladové karty");
+    zibgrd& cardGrid = dialog.body().fill(new zibgrd(dialog, stock));
+    for (const FieldDef& field : cards.fields)
+        cardGrid.column(field.name);
+    sibling::zibgrd4(cardGrid, "SKLKARTA");
+    zibgrd& seriesGrid = dialog.body().fill(new zibgrd(dialog, rady, "zibgrd2"));
+    for (const FieldDef& field : series.fields)
+        seriesGrid.column(field.name);
+    seriesGrid.setShown(*seriesGrid.columns()[2], false);
+    seriesGrid.setShown(*seriesGrid.columns()[3], false);
+    sibling::zibgrd4(seriesGrid, "cissklrad");
+    ui.show(dialog);
+    ui.picture("zibgrd4_karty_rady");
+
+    const QAbstractItemModel& cardCells = *cardGrid.view().model();
+    EXPECT_EQ(cardCells.data(cardCells.index(0, 6), Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 200));
+    EXPECT_FALSE(cardCells.data(cardCells.index(0, 7), Qt::ForegroundRole).value<QColor>().isValid())
+        << "the eighth column keeps the plain text";
+
+    const QAbstractItemModel& seriesCells = *seriesGrid.view().model();
+    EXPECT_TRUE(seriesGrid.isShown(*seriesGrid.columns()[2]));
+    EXPECT_TRUE(seriesGrid.isShown(*seriesGrid.columns()[3]));
+    EXPECT_EQ(seriesCells.data(seriesCells.index(0, 2), Qt::DisplayRole).toString().trimmed(), "1");
+    EXPECT_EQ(seriesCells.data(seriesCells.index(0, 3), Qt::DisplayRole).toString().trimmed(), "8");
+    EXPECT_EQ(seriesCells.data(seriesCells.index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor(200, 200, 255))
+        << "branch 1 is not the firm's 3";
+    EXPECT_FALSE(sibling::lookupColours("SKLMK", cards).columnText.contains(8)) << "only the stock cards keep it";
+    ui.press("Storno");
+}
+
 } // namespace
 } // namespace zepir

@@ -1,4 +1,5 @@
 #include "framework/context/aplikace.h"
+#include "framework/context/product.h"
 #include "framework/firms/datzdroj.h"
 #include "platform/expr/parser.h"
 #include "sibling/core/settings.h"
@@ -222,6 +223,17 @@ TEST_F(Documents, LinkTheLinesPageToTheHeader)
     EXPECT_TRUE(fresh.SetAllPage());
     EXPECT_TRUE(fresh.AddTable(linesPage, "POH1R"));
     EXPECT_TRUE(fresh.SetPage(linesPage));
+    // A page that is not there is refused, and the trace says why.
+    oApp.sys_pltf_betauser = true;
+    EXPECT_FALSE(fresh.AddTable(nullptr, "POH1R"));
+    EXPECT_FALSE(fresh.AddTable(nullptr, "POH1", "ID", "POH1R", "ID_HLAVA"));
+    EXPECT_FALSE(fresh.AddTable(new QWidget(form), "POH1R"));
+    oApp.sys_pltf_betauser = false;
+    QFile log(QDir(oApp.cfUsrAplDir).filePath(oApp.oMojeAplikace->cNazevProduktu.trimmed().toLower() + ".log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString trace = QStringDecoder("windows-1250").decode(log.readAll());
+    EXPECT_EQ(trace.count("AddTable> Parametry nejsou správných typů (Object, Character)."), 2) << trace;
+    EXPECT_TRUE(trace.contains("AddTable> Parametr lPage není založen na třídě page.")) << trace;
     EXPECT_EQ(fresh.GetIndexKey("POH1R", "POH1"), "ID_HLAVA");
     EXPECT_EQ(fresh.GetIndexKey("CISICO"), "ID");
     pages->addTab(new QWidget, "Navíc");

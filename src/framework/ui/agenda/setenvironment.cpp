@@ -118,7 +118,12 @@ bool setenvironment_::AddTable(QWidget* page, const QString& alias)
         log("AddTable> Objekt není nastaven či nejsou správně předány parametry.");
         return false;
     }
-    const int order = page ? orderOf(page) : 0;
+    // A page looked up by a name that the form lacks arrives as no object at all.
+    if (!page) {
+        log("AddTable> Parametry nejsou správných typů (Object, Character).");
+        return false;
+    }
+    const int order = orderOf(page);
     if (order < 1 || order > countoftables) {
         log("AddTable> Parametr lPage není založen na třídě page.");
         return false;
@@ -137,7 +142,12 @@ bool setenvironment_::AddTable(QWidget* page, const QString& masterAlias, const 
         log("AddTable> Objekt není nastaven či nejsou správně předány parametry.");
         return false;
     }
-    const int order = page ? orderOf(page) : 0;
+    // A page looked up by a name that the form lacks arrives as no object at all.
+    if (!page) {
+        log("AddTable> Parametry nejsou správných typů (Object, Character).");
+        return false;
+    }
+    const int order = orderOf(page);
     if (order < 1 || order > countoftables) {
         log("AddTable> Parametr lPage není založen na třídě page.");
         return false;

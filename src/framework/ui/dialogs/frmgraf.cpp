@@ -1,9 +1,15 @@
 #include "framework/ui/dialogs/frmgraf.h"
 
 #include "framework/context/aplikace.h"
+#include "framework/context/form_host.h"
+#include "framework/context/guard.h"
+#include "framework/context/product.h"
 #include "framework/context/sezeni.h"
 
+#include <QCloseEvent>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -24,6 +30,9 @@ const SeriesColours kColours[6] = {
     {QColor(0x00, 0xFF, 0x00), QColor(0x80, 0x7F, 0x00)}, {QColor(0x00, 0xFF, 0xFF), QColor(0x80, 0xFF, 0x7F)},
     {QColor(0xFF, 0x00, 0xFF), QColor(0x80, 0x80, 0x7F)}, {QColor(0xFF, 0xFF, 0x00), QColor(0x00, 0x80, 0x00)},
 };
+
+/// The calling form's buttons that move its main table.
+const QStringList kMovement{"prvnih", "minulah", "dalsih", "poslednih"};
 
 /// The window's own dates: day, month and year between slashes.
 QString dateText(QDate day)
@@ -146,8 +155,8 @@ private:
 };
 
 frmgraf::frmgraf(ChartRequest request)
-    : zibform("frmgraf", "Grafy"), graf(request.graf), labc(request.labc), PopY(request.PopY),
-      rows_(std::move(request.rows))
+    : zibform("frmgraf", "Grafy"), graf(request.graf), labc(request.labc), PopY(request.PopY), pohgraf(request.pohgraf),
+      rows_(std::move(request.rows)), caller_(request.caller)
 {
     setMinimumSize(400, 200);
     setOpeningSize(720, 440);
@@ -175,16 +184,90 @@ frmgraf::frmgraf(ChartRequest request)
     setWindowTitle(caption);
 }
 
+frmgraf::~frmgraf()
+{
+    setActive(false);
+}
+
 void frmgraf::showEvent(QShowEvent* event)
 {
     zibform::showEvent(event);
     if (std::exchange(placed_, false) && parentWidget())
         parentWidget()->move(parentWidget()->pos() + QPoint(offset_.width(), offset_.height()));
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(frameOf(this)); frame && !std::exchange(connected_, true)) {
+        connect(frame->mdiArea(), &QMdiArea::subWindowActivated, this, [this, frame] {
+            // The signal also comes, with no window, when the whole program loses the focus.
+            if (frame->mdiArea())
+                guarded([&] { setActive(frame->mdiArea()->currentSubWindow() == frame); });
+        });
+        setActive(frame->mdiArea()->currentSubWindow() == frame);
+    }
+}
+
+bool frmgraf::event(QEvent* event)
+{
+    // A window of its own, outside the main window's area, is active as the system says.
+    if (isWindow() && (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate))
+        guarded([&] { setActive(event->type() == QEvent::WindowActivate); });
+    return zibform::event(event);
+}
+
+void frmgraf::closeEvent(QCloseEvent* event)
+{
+    setActive(false);
+    zibform::closeEvent(event);
+}
+
+void frmgraf::setActive(bool active)
+{
+    if (active == (activeToolbarClient() == this))
+        return;
+    oApp.lvToolbar = active;
+    if (!active) {
+        if (oApp.oMojeAplikace)
+            oApp.oMojeAplikace->nHelpId = 0;
+        setActiveToolbarClient(nullptr);
+        return;
+    }
+    setHelpContextId(helpContextId());
+    tlacitka();
+}
+
+void frmgraf::tlacitka()
+{
+    setActiveToolbarClient(this);
+}
+
+ButtonState frmgraf::buttonState(const QString& button) const
+{
+    if (equalsNoCase(button, "fkonec"))
+        return {.visible = true, .enabled = true, .tip = tfkonec};
+    if (pohgraf && kMovement.contains(button, Qt::CaseInsensitive)) {
+        // The chart has no records of its own: the buttons move the calling form, as far as it can move.
+        const auto* form = dynamic_cast<const ToolbarClient*>(caller_.data());
+        return {.visible = true, .enabled = form && form->buttonState(button).isAvailable()};
+    }
+    return {};
+}
+
+void frmgraf::pressButton(const QString& button, Gesture gesture)
+{
+    if (!buttonState(button).isAvailable() || gesture == Gesture::RightClick)
+        return;
+    if (equalsNoCase(button, "fkonec"))
+        guarded([this] { fkonec(); });
+    else if (auto* form = dynamic_cast<ToolbarClient*>(caller_.data()))
+        form->pressButton(button, gesture);
+}
+
+bool frmgraf::fkonec()
+{
+    return frameOf(this)->close();
 }
 
 bool frmgraf::escape()
 {
-    close();
+    fkonec();
     return true;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "framework/ui/base/zibform.h"
+#include "framework/ui/dialogs/form_toolbar.h"
 
 #include <QDate>
+#include <QPointer>
 
 #include <array>
 
@@ -24,6 +26,9 @@ struct ChartRequest {
     std::array<QString, 6> labc; ///< a series without a caption is not drawn
     QString PopY = "Kč";
     std::vector<ChartRow> rows;
+    /// The form that asked, whose record-movement buttons the chart offers while `pohgraf` is set.
+    QWidget* caller = nullptr;
+    bool pohgraf = false;
 };
 
 /// The value axis: its snapped bounds, the unit that the labels are divided by, and the prefix of its caption.
@@ -53,9 +58,17 @@ struct DrawnChart {
 };
 
 /// The chart window: a line chart over dates or a column chart over categories, drawn to fit the window.
-class frmgraf : public zibform {
+/// While active it serves the form toolbar: its own close button, and the caller's record movement when asked.
+class frmgraf : public zibform, public ToolbarClient {
 public:
     explicit frmgraf(ChartRequest request);
+    ~frmgraf() override;
+
+    ButtonState buttonState(const QString& button) const override;
+    void pressButton(const QString& button, Gesture gesture = Gesture::Click) override;
+    /// Puts the form toolbar into the chart's state.
+    void tlacitka();
+    bool fkonec();
 
     const DrawnChart& drawn() const { return drawn_; }
     /// What a press at this point of the window shows; empty outside the plot.
@@ -64,11 +77,15 @@ public:
     QString graf;
     std::array<QString, 6> labc;
     QString PopY;
+    QString tfkonec = "Uzavření grafu";
+    bool pohgraf = false;
     double minx = 0, miny = 0, mx = 1, my = 1;
 
 protected:
     bool escape() override;
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     class Canvas;
@@ -77,6 +94,7 @@ private:
     void nothingToShow(QPainter& painter, QSize size);
     void drawFrame(QPainter& painter, QSize size, const ValueAxis& axis);
     void drawLegend(QPainter& painter, QSize size);
+    void setActive(bool active);
     bool hasSeries(int k) const { return !labc[size_t(k)].trimmed().isEmpty(); }
 
     std::vector<ChartRow> rows_;
@@ -85,6 +103,8 @@ private:
     DrawnChart drawn_;
     QSize offset_;
     bool placed_ = false;
+    bool connected_ = false;
+    QPointer<QWidget> caller_;
 };
 
 } // namespace zepir

@@ -86,6 +86,21 @@ GridColumn& GridColumn::colour(OfRow<QColor> background)
     return *this;
 }
 
+GridColumn& GridColumn::textColour(OfRow<QColor> colour)
+{
+    textColour_ = std::move(colour);
+    return *this;
+}
+
+GridColumn& GridColumn::shows(OfRow<Value> compute)
+{
+    compute_ = std::move(compute);
+    field_.reset();
+    mask_ = {};
+    tag_.clear();
+    return *this;
+}
+
 GridColumn& GridColumn::picture(OfRow<QString> iconCode)
 {
     picture_ = std::move(iconCode);

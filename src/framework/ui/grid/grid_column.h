@@ -48,6 +48,10 @@ public:
     GridColumn& unsorted();
     /// The cell's background; an invalid colour leaves the row's.
     GridColumn& colour(OfRow<QColor> background);
+    /// The cell's text colour in place of the row's; an invalid colour is the grid's plain text colour.
+    GridColumn& textColour(OfRow<QColor> colour);
+    /// Shows a value computed from the row in place of its field's, unsorted and without the field's mask.
+    GridColumn& shows(OfRow<Value> compute);
     /// A picture by its code in the icon table; an empty code shows none.
     GridColumn& picture(OfRow<QString> iconCode);
     /// A picture that the row draws itself.
@@ -106,6 +110,7 @@ private:
     bool tickable_ = false;
     OfRow<Value> compute_;
     OfRow<QColor> colour_;
+    OfRow<QColor> textColour_;
     OfRow<QString> picture_;
     OfRow<QIcon> drawing_;
     std::function<void()> onClick_;

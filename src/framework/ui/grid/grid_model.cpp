@@ -137,7 +137,9 @@ std::vector<GridModel::Cell> GridModel::cellsOf(const Record& row) const
     std::vector<Cell> cells;
     for (const GridColumn* column : columns_) {
         Cell& cell = cells.emplace_back(grid_.isShown(*column) ? cellOf(*column, row) : Cell());
-        cell.foreground = column->link_.synch() ? QColor(kLinkColour) : foreground;
+        cell.foreground = column->link_.synch() ? QColor(kLinkColour)
+                          : column->textColour_ ? column->textColour_(row)
+                                                : foreground;
         if (!cell.background.isValid())
             cell.background = background;
     }

@@ -130,5 +130,43 @@ TEST_F(ChartWindow, ColumnsLeaveTheSlotOfASeriesWithoutCaption)
     EXPECT_EQ(open(request).drawn().message, "Není co zobrazovat");
 }
 
+/// A form that the chart's movement buttons act on.
+class MovingForm : public QWidget, public ToolbarClient {
+public:
+    ButtonState buttonState(const QString& button) const override
+    {
+        return {.visible = true, .enabled = button != "poslednih"};
+    }
+    void pressButton(const QString& button, Gesture /*gesture*/) override { pressed << button; }
+
+    QStringList pressed;
+};
+
+TEST_F(ChartWindow, OffersItsCloseButtonAndTheCallersMovementOnlyWhenAsked)
+{
+    MovingForm caller;
+    ChartRequest request{.graf = "slougraf", .title = "Pohyb", .caller = &caller};
+    request.rows = {{.PopX = "led", .osay = {1}}};
+    frmgraf& still = open(request);
+    EXPECT_EQ(still.buttonState("fkonec").tip, "Uzavření grafu");
+    EXPECT_TRUE(still.buttonState("FKONEC").isAvailable());
+    for (const char* button : {"prvnih", "dalsih", "uloz", "grafy", "buton1"})
+        EXPECT_FALSE(still.buttonState(button).visible) << button;
+    still.pressButton("dalsih");
+    EXPECT_TRUE(caller.pressed.isEmpty());
+
+    request.pohgraf = true;
+    frmgraf& moving = open(request);
+    EXPECT_TRUE(moving.buttonState("prvnih").isAvailable());
+    EXPECT_TRUE(moving.buttonState("poslednih").visible);
+    EXPECT_FALSE(moving.buttonState("poslednih").enabled) << "as far as the caller can move";
+    EXPECT_FALSE(moving.buttonState("prvniv").visible) << "the lines are not the chart's business";
+    moving.pressButton("dalsih");
+    moving.pressButton("poslednih");
+    EXPECT_EQ(caller.pressed, QStringList({"dalsih"}));
+    moving.pressButton("fkonec");
+    EXPECT_FALSE(moving.isVisible());
+}
+
 } // namespace
 } // namespace zepir
