@@ -161,18 +161,21 @@ bool handler::send(const QByteArray& body)
         ErrText = "E-shop neodpovídá: " + reply.error().text;
         return false;
     }
-    const QJsonDocument answer = QJsonDocument::fromJson(reply->body);
-    if (!answer.isObject()) {
-        ErrText = QString("E-shop odpověděl chybou (HTTP %1).").arg(reply->status);
-        return false;
-    }
+    ErrText = eshopRefusal(reply->status, reply->body);
+    return ErrText.isEmpty();
+}
+
+QString eshopRefusal(int status, const QByteArray& body)
+{
+    const QJsonDocument answer = QJsonDocument::fromJson(body);
+    if (!answer.isObject())
+        return QString("E-shop odpověděl chybou (HTTP %1).").arg(status);
     const QString result = answer.object().value("result").toString();
     if (result != "OK") {
         const QString message = answer.object().value("message").toString().left(200);
-        ErrText = "E-shop změny odmítl" + (message.isEmpty() ? QString(".") : ": " + message);
-        return false;
+        return "E-shop změny odmítl" + (message.isEmpty() ? QString(".") : ": " + message);
     }
-    return true;
+    return {};
 }
 
 h_sklpoh::h_sklpoh(const Cursor& sklkarta) : sklkarta_(sklkarta)

@@ -91,6 +91,9 @@ private:
 /// cards were not sent and the journal records it. Returns the write's result.
 Status saveWithEshop(const Cursor& sklkarta, const std::function<Status()>& write);
 
+/// Why the e-shop's reply of this status and body refuses a post, in Czech; empty when it answered "OK".
+QString eshopRefusal(int status, const QByteArray& body);
+
 /// The body gzip-compressed.
 QByteArray gzipped(const QByteArray& body);
 

@@ -85,7 +85,12 @@ comgate::Reply comgate::request(const QString& path, const QJsonObject& members)
                   .connection = {.patience = kPatience, .limit = std::chrono::minutes(2)}});
     if (!reply)
         return {.error = reply.error().text};
-    return {.status = reply->status, .body = QJsonDocument::fromJson(reply->body).object()};
+    return replyOf(reply->status, reply->body);
+}
+
+comgate::Reply comgate::replyOf(int status, const QByteArray& body)
+{
+    return {.status = status, .body = QJsonDocument::fromJson(body).object()};
 }
 
 void comgate::fail(const QString& headline, const QString& detail)
@@ -106,8 +111,12 @@ bool comgate::answered(const Reply& reply, const QString& label, const QString& 
 
 int comgate::api_terminal()
 {
+    return read_terminal(request("/paya/terminal", {{"checkOnline", true}}));
+}
+
+int comgate::read_terminal(const Reply& reply)
+{
     const QString headline = "TERMINÁL NENÍ PŘIPRAVEN";
-    const Reply reply = request("/paya/terminal", {{"checkOnline", true}});
     if (!answered(reply, "Terminal", headline))
         return 0;
     if (reply.body.value("isOnline").toVariant().toInt() == 1)
@@ -118,10 +127,14 @@ int comgate::api_terminal()
 
 int comgate::api_payment()
 {
-    const QString headline = "NEPODAŘILO SE ZAHÁJIT TRANSAKCI";
-    const Reply reply =
+    return read_payment(
         request(Typ == "S" ? "/paya/payment" : "/paya/refund",
-                {{"request", QJsonObject{{"amount", Castka}, {"currencyCode", Mena}, {"transactionId", TransID}}}});
+                {{"request", QJsonObject{{"amount", Castka}, {"currencyCode", Mena}, {"transactionId", TransID}}}}));
+}
+
+int comgate::read_payment(const Reply& reply)
+{
+    const QString headline = "NEPODAŘILO SE ZAHÁJIT TRANSAKCI";
     if (reply.status == 202) {
         fail(headline, "TERMINÁL JE ZANEPRÁZNĚN");
         return 0;
@@ -136,7 +149,11 @@ int comgate::api_payment()
 
 QString comgate::api_status()
 {
-    const Reply reply = request("/paya/status", {{"transactionId", TransID}});
+    return read_status(request("/paya/status", {{"transactionId", TransID}}));
+}
+
+QString comgate::read_status(const Reply& reply) const
+{
     if (reply.status != 200)
         return "CHYBA KOMUNIKACE S TERMINÁLEM !!!";
     if (reply.body.value("transactionId").toString() != TransID)
@@ -146,8 +163,12 @@ QString comgate::api_status()
 
 int comgate::api_result()
 {
+    return read_result(request("/paya/result", {{"transactionId", TransID}}));
+}
+
+int comgate::read_result(const Reply& reply)
+{
     const QString headline = "PŘI ZÍSKÁVÁNÍ INFORMACÍ O TRANSAKCI DOŠLO K CHYBĚ";
-    const Reply reply = request("/paya/result", {{"transactionId", TransID}});
     if (!answered(reply, "Result", headline))
         return 0;
     if (reply.body.value("transactionId").toString() != TransID) {
@@ -176,8 +197,12 @@ int comgate::api_result()
 
 int comgate::api_confirm(bool confirm)
 {
+    return read_confirm(request("/paya/confirm", {{"transactionId", TransID}, {"confirm", confirm}}));
+}
+
+int comgate::read_confirm(const Reply& reply)
+{
     const QString headline = "PŘI POTVRZENÍ PLATBY DOŠLO K CHYBĚ";
-    const Reply reply = request("/paya/confirm", {{"transactionId", TransID}, {"confirm", confirm}});
     if (!answered(reply, "Confirm", headline))
         return 0;
     if (reply.body.value("transactionId").toString() != TransID) {

@@ -49,12 +49,22 @@ public:
     /// How long each pass of the wait, and each pause before a request, waits for a key.
     std::chrono::milliseconds keyWait = std::chrono::milliseconds(500);
 
-private:
+    /// The service's answer to one request.
     struct Reply {
         int status = 0; ///< 0 without a response
         QJsonObject body;
         QString error;
     };
+    /// An answer of this status and body; a body that is no JSON object reads as an empty one.
+    static Reply replyOf(int status, const QByteArray& body);
+    /// What each request makes of its answer, as the `api_` functions that send it return.
+    int read_terminal(const Reply& reply);
+    int read_payment(const Reply& reply);
+    QString read_status(const Reply& reply) const;
+    int read_result(const Reply& reply);
+    int read_confirm(const Reply& reply);
+
+private:
     Reply request(const QString& path, const QJsonObject& members) const;
     /// Sets `ErrText` from the headline and the detail; with no response or a status other than 200 the detail says
     /// which, and false.

@@ -144,6 +144,28 @@ TEST(Host, OpensTheSeededFirmsThatThePracticeDoesNotList)
     host.quit();
 }
 
+/// The same walk on the seeded firms: the rows that a new firm leaves empty open here with data.
+TEST(Host, OpensEveryMenuRowOfBothSeededFirms)
+{
+    FakeDesktop desktop;
+    const QString folder = Program::dataSourceOf(sibling::app());
+    createSiblingSource(folder);
+    Program host(sibling::hostProduct);
+    ASSERT_TRUE(datzdroj().regdatovyzdroj(folder));
+    host.launch();
+    host.firstLogin();
+    ASSERT_EQ(oApp.cFirma, kDoubleEntryFirm);
+    visitEveryRow(host.ui, desktop);
+    host.leavePractice();
+
+    host.ui.choose("strom", kTaxRecordsFirm);
+    host.firstLogin();
+    ASSERT_EQ(oApp.cFirma, kTaxRecordsFirm);
+    visitEveryRow(host.ui, desktop);
+    host.leavePractice();
+    host.quit();
+}
+
 TEST(Host, PrintsEveryHostReport)
 {
     FakeDesktop desktop;
