@@ -502,7 +502,7 @@ bool zibuct::zauct_radky()
     const QString amountField = issued ? "kcraduct" : received ? "kcrad" : "kcs";
 
     Cursor* const main = source();
-    const Record header = main ? main->record() : Record();
+    const Record header = main ? main->record() : table("UCT2").blank();
     QString basic, reduced, second;
     if (uctlsazbyeu) {
         basic = uctcsazbyeuzakl;
@@ -531,7 +531,9 @@ bool zibuct::zauct_radky()
     const QString typmdHeader = textOf(header, "typzmenymd"), typdHeader = textOf(header, "typzmenyd");
 
     const Cursor& types = table("CISDOKL");
-    Cursor& lines = table(uctctable);
+    // The owner's own lines, when it has them open with its pending edits; else as they are stored.
+    Cursor& lines =
+        owner_.session().find(uctctable) ? table(uctctable) : owner_.open(database_, uctctable, CursorUse::ReadOnly);
     Cursor& work = *workCursor();
     for (const Record& line : lines.allRows().matching(uctckeyfield, uctxkeyvalue)) {
         const QString rateText = line.get<QString>("dan").trimmed();
