@@ -78,6 +78,8 @@ private:
     {
         engine_.reset();
         request_(engine_, header_.record());
+        // A save that did not commit may have linked the document already; what stands is the stored link.
+        engine_.ucti_oldid = as<int>(header_.oldValue("id_denik"));
     }
 
     zibuct engine_;

@@ -9,8 +9,11 @@
 #include "support/program/program.h"
 #include "support/sibling/seed.h"
 #include "tables/cisdokl.h"
+#include "tables/poh1r.h"
+#include "tables/uct1.h"
 #include "tables/uct2.h"
 #include "tables/uct2r.h"
+#include "tables/uct2rpom.h"
 
 #include <functional>
 
@@ -77,6 +80,23 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
         series.set(CISDOKL::d22, "604100");
         oApp.database->update(series);
     }
+    oApp.database->append(RecordOf<POH1R>()
+                              .set(POH1R::id, 9001)
+                              .set(POH1R::id_hlava, 9000)
+                              .set(POH1R::dan, "17.0")
+                              .set(POH1R::kcraduct, Decimal(50)));
+    oApp.database->append(RecordOf<POH1R>()
+                              .set(POH1R::id, 9002)
+                              .set(POH1R::id_hlava, 9000)
+                              .set(POH1R::dan, "OS")
+                              .set(POH1R::kcraduct, Decimal(30)));
+    const auto linesOfInvoice = [](int invoice) {
+        return [invoice](zibuct& e) {
+            e.uctctable = "POH1R";
+            e.uctckeyfield = "id_hlava";
+            e.uctxkeyvalue = invoice;
+        };
+    };
     const Case cases[] = {
         {"main amount", [](zibuct& e) { e.uctnkcs = 1000; }, {"Základ 311000/604000 1000.00"}, {}},
         {"base by rate beside a plain base",
@@ -147,6 +167,11 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
          },
          {"Základ 311000/604000 5.00"},
          {}},
+        {"invoice lines", linesOfInvoice(2801), {"Základ (21.0% DPH) 311000/604100 1000.00"}, {}},
+        {"invoice lines at an unknown rate and exempt",
+         linesOfInvoice(9000),
+         {"Základ (osvobozeno) 311000/604000 30.00"},
+         {"Neznámá sazba DPH (17.0) | Opravte sazby DPH v konfiguraci."}},
         {"bank statement without movements",
          [](zibuct& e) {
              e.uctcalias = "BANKA";
@@ -176,6 +201,75 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
         EXPECT_EQ(header->get<Decimal>(UCT2::kcszaokr), one.kcszaokr);
         EXPECT_EQ(header->get<QString>(UCT2::obdobi), "05");
     }
+}
+
+Decimal total(const char* account, const char* field)
+{
+    return (*oApp.database->rows<UCT1>().matching(UCT1::ucet, account).first()).get<Decimal>(field);
+}
+
+TEST_F(PostingAmounts, ReplacingADocumentTakesOffWhatItsLinesLeftInTheTotals)
+{
+    zibfrm form("posting", "Zaúčtování");
+    zibuct engine(form, *oApp.database, {});
+    invoiceOfMay(engine);
+    engine.uctnkcs = 100;
+    // A work cursor that an unfinished run left behind lends nothing to the next document.
+    engine.zaloz_cursor();
+    engine.workCursor()->append(RecordOf<UCT2RPOM>().set(UCT2RPOM::kcs, Decimal(7)).set(UCT2RPOM::md, "311000"));
+    {
+        Transaction transaction(*oApp.database);
+        engine.hlavni();
+        form.tblupdate().orThrow();
+        transaction.commit().orThrow();
+    }
+    EXPECT_EQ(linesOf(form, engine.ucti_newid), QStringList({"Základ 311000/604000 100.00"}));
+    EXPECT_EQ(total("311000", "md05"), Decimal(100));
+
+    // The line is changed to 120 and then deleted in one edit: the totals lose the 100 that they hold.
+    const int first = engine.ucti_newid;
+    Cursor& lines = *form.session().find("UCT2R");
+    ASSERT_TRUE(lines.locate(lines.allRows().matching(UCT2R::id_hlava, first)));
+    lines.set(UCT2R::kcs, Decimal(120));
+    invoiceOfMay(engine);
+    engine.ucti_oldid = first;
+    engine.uctnkcs = 40;
+    {
+        Transaction transaction(*oApp.database);
+        engine.hlavni();
+        form.tblupdate().orThrow();
+        transaction.commit().orThrow();
+    }
+    EXPECT_TRUE(engine.ochyby.items().empty());
+    EXPECT_TRUE(linesOf(form, first).isEmpty());
+    EXPECT_EQ(total("311000", "md05"), Decimal(40));
+    EXPECT_EQ(total("604000", "d05"), Decimal(40));
+    EXPECT_EQ(total("604000", "zustatek"), Decimal(-40));
+}
+
+TEST_F(PostingAmounts, ASaveThatDoesNotCommitLeavesNothingOfItsPosting)
+{
+    zibfrm form("posting", "Zaúčtování");
+    zibuct engine(form, *oApp.database, {});
+    invoiceOfMay(engine);
+    engine.uctnkcs = 100;
+    {
+        Transaction transaction(*oApp.database);
+        engine.hlavni();
+        form.tblupdate().orThrow();
+    }
+    // The next attempt of the same save starts from what is stored.
+    engine.dropPending();
+    EXPECT_FALSE(form.hasChanges());
+    {
+        Transaction transaction(*oApp.database);
+        engine.hlavni();
+        form.tblupdate().orThrow();
+        transaction.commit().orThrow();
+    }
+    EXPECT_EQ(oApp.database->rows<UCT2>().count(), 1);
+    EXPECT_EQ(oApp.database->rows<UCT2R>().count(), 1);
+    EXPECT_EQ(total("311000", "md05"), Decimal(100));
 }
 
 } // namespace
