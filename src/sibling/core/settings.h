@@ -87,6 +87,14 @@ struct FConfigKeys : FirConfigKeys {
     ZEPIR_SETTING(cZib_Esh_API_User);
     ZEPIR_SETTING(cZib_Esh_API_Pass, {}, Trait::Secret);
 
+    // Posting: periods from the case date, how many a business year has, new journal documents approved, and how the
+    // books were opened (2: from the initial balances)
+    ZEPIR_SETTING(lZibAutoObdobi, true);
+    ZEPIR_SETTING(nZibPocObdobiHR, 12);
+    ZEPIR_SETTING(lZibAutoSchvaleno);
+    ZEPIR_SETTING(nZibZpusobOte);
+    ZEPIR_SETTING(lZibAutoFakVyd); ///< issued invoices post when they are saved
+
 private:
     static QString currentYear();
 };

@@ -10,6 +10,7 @@
 #include "framework/context/registry.h"
 #include "sibling/core/settings.h"
 #include "sibling/documents/vat_checks.h"
+#include "sibling/posting/form_posting.h"
 #include "sibling/terminal/dlg_pterm.h"
 
 namespace zepir::sibling {
@@ -51,6 +52,7 @@ DocumentForm::DocumentForm(const DocumentDefinition& definition)
         actions[AgendaAction::grafy].run = [] { menuActions().run("grafy_fa_dny"); };
         actions[AgendaAction::grafy].rightClick = [] { menuActions().run("grafy_fa_mesice"); };
     }
+    attachPosting(*this, practiceDatabase(), header_);
     Setenvironment = std::make_unique<Pages>(*this);
     Setenvironment->Initialize();
     filter.linesScope = Setenvironment->links();

@@ -40,6 +40,12 @@
 #include "tables/uctosn.h"
 #include "tables/uctosn1.h"
 #include "tables/zak1.h"
+// The posting engine's journal and totals.
+#include "tables/cisdoklrad.h"
+#include "tables/uct1.h"
+#include "tables/uct10.h"
+#include "tables/uct2.h"
+#include "tables/uct2r.h"
 
 namespace zepir {
 namespace {
@@ -59,7 +65,7 @@ QList<TableDef> siblingTables()
                          BANUCTY, KURZY, KURZYR, CISSKL, CISPTERM, CISICO, CISSTIT, STITKY, SKLKARTA, DRUHFA, POH1,
                          POH1R, CISHR, CISCSK, CISSKLAC, CISSKLSL, SKL1, SKL2, SKL2R, UCT8, UCT8R, UCTOSN1, DZURNAL,
                          POH1DZ, POH1Z, CISICOK>() +
-           documentTables();
+           documentTables() + definitionsOf<UCT2, UCT2R, UCT1, UCT10, CISDOKLRAD>();
 }
 
 Result<Database> gen_sibling_db(const QString& path, OpenMode mode)

@@ -365,6 +365,7 @@ void fillSiblingSeed(Database database, Bookkeeping kind)
     if (oApp.oUniq)
         seed.moveCounters();
     fillInvoiceSeed(database);
+    fillPostingSeed(database, kind);
 }
 
 void createSiblingSource(const QString& folder)

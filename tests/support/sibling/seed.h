@@ -16,6 +16,10 @@ void fillSiblingSeed(Database database, Bookkeeping kind);
 /// Issued invoices with their lines and delivery notes, for the invoice print; called by `fillSiblingSeed`.
 void fillInvoiceSeed(Database database);
 
+/// The double-entry firm's posting prescriptions of issued invoices, its account totals, and an unposted invoice of May
+/// 2025; called by `fillSiblingSeed`.
+void fillPostingSeed(Database database, Bookkeeping kind);
+
 /// A whole host data source in `folder`, its double-entry firm in DATA1 and its tax-records firm in DATA2. Their
 /// administrator has the initial password; their VAT rates are 21, 15 and 10. It leaves everything closed, and throws
 /// `Failure` when a step fails.

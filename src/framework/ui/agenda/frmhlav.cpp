@@ -269,3 +269,40 @@ bool frmhlav::apldatum_warn(QDate dDatumD, const QString& cText)
 }
 
 } // namespace zepir
+
+namespace zepir {
+
+bool frmhlav::postsOnSave() const
+{
+    if (!Zibuct)
+        return false;
+    // The session's cursors are its own; reaching them from a const form reads nothing.
+    DataSession& cursors = const_cast<frmhlav*>(this)->session();
+    if (!cursors.find("UCT2") || !cursors.find("UCT2R"))
+        return false;
+    const TableDef& main = mainTable().definition();
+    if (!main.hasField("id_denik"))
+        return false;
+    const FieldType type = main.field("id_denik").type;
+    return type == FieldType::Integer || type == FieldType::Numeric;
+}
+
+void frmhlav::zauctuj0()
+{
+    if (postsOnSave())
+        Zibuct->zauct_an();
+}
+
+void frmhlav::zauctuj()
+{
+    if (postsOnSave())
+        Zibuct->zauctuj();
+}
+
+void frmhlav::zauctuj1()
+{
+    if (postsOnSave())
+        Zibuct->zobraz_chyby();
+}
+
+} // namespace zepir

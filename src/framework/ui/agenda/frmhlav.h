@@ -2,6 +2,7 @@
 
 #include "framework/selection/colvyber.h"
 #include "framework/ui/agenda/frmpgf.h"
+#include "framework/ui/agenda/posting.h"
 #include "framework/ui/agenda/zibkolekce.h"
 #include "framework/ui/edit/frmedit.h"
 #include "framework/ui/grid/zibgrd.h"
@@ -52,6 +53,10 @@ public:
     /// With the newer selection engine, the selection dialog; the list then shows the records that it found.
     void filtr() override;
 
+    /// The posting engine, when the form's product posts; the form keeps it for its lifetime.
+    void setPosting(std::unique_ptr<Posting> posting) { Zibuct = std::move(posting); }
+    Posting* posting() const { return Zibuct.get(); }
+
 protected:
     frmhlav(const QString& name, const QString& caption);
 
@@ -71,6 +76,12 @@ protected:
     void pageActivated() override;
     void filterChanged() override;
     void showList() override { showPage(kListPage); }
+
+    void zauctuj0() override;
+    void zauctuj() override;
+    void zauctuj1() override;
+    /// Whether the save posts: an engine, its journal open, and a numeric link on the main table.
+    bool postsOnSave() const;
 
     Panel& Page1;
     Panel& Page2;
@@ -96,6 +107,7 @@ protected:
 
 private:
     std::function<void(const Record&)> chosen_;
+    std::unique_ptr<Posting> Zibuct;
 };
 
 } // namespace zepir

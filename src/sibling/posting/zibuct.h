@@ -1,0 +1,118 @@
+#pragma once
+
+#include "framework/ui/dialogs/colbugs.h"
+#include "platform/core/decimal.h"
+#include "platform/table/cursor.h"
+#include "platform/table/database.h"
+#include "sibling/core/appkody.h"
+
+#include <QDate>
+
+namespace zepir {
+class zibfrm;
+}
+
+namespace zepir::sibling {
+
+/// The automatic posting of a document of an evidence into the accounting journal: the owner fills the request
+/// after `reset`, and the run writes the journal document `UCT2` with its lines `UCT2R`, links the source record to it
+/// by `id_denik` and keeps the account totals `UCT1` in step. It writes only into the owning form's buffered cursors,
+/// inside the form's transaction, and commits nothing itself.
+class zibuct {
+public:
+    /// Opens the journal tables in the form's session, unless they are open already. `mainAlias` names the form's
+    /// main table.
+    zibuct(zibfrm& owner, const Database& database, const QString& mainAlias);
+    ~zibuct();
+
+    void reset();
+    /// Before the save's transaction: the only place that asks the user.
+    bool zauct_an();
+    /// Runs the posting and drops its result: the owner learns of failures from `ochyby`.
+    bool zauctuj();
+    bool faktuct();
+    /// The posting run. True when nothing was collected.
+    bool hlavni();
+    /// What the errors say when they are shown; the stops that the run would show at once follow the transaction too.
+    bool zobraz_chyby();
+    /// Drops what an earlier run left in the tables that the engine opened, when its save did not commit.
+    void dropPending();
+
+    /// One candidate line of an amount of the given posting kind.
+    bool zauct_kcs(const Decimal& nCastka, const QString& cDruh, bool lzRadku = false, bool llPodleCisDoklRad = false);
+    /// The evidence's own posting lines.
+    bool zauct_radky();
+    void zaloz_cursor();
+    void zavri_cursor();
+    void zapis_radky() {}
+    bool zaloz_doklad();
+    /// Removes a journal document with its lines, taking them off the totals first; 0 removes `ucti_oldid`.
+    bool vymaz_doklad(int pnDokladID = 0);
+    void kumulace_radku();
+    static Decimal zaokr_kcs(const Decimal& amount);
+    void nulovy_doklad();
+    /// Adds ("+") or subtracts ("-") the lines of a journal document; 0 takes `ucti_newid` or `ucti_oldid`.
+    void zapocti_do_uct1(const QString& znamenko = "+", int lnId_hlava = 0);
+
+    /// The work cursor of the current posting, null outside a run.
+    Cursor* workCursor() const;
+
+    colbugs ochyby;
+    appkody oappkody;
+
+    // The request: the source document and the journal header
+    QString uctcalias, uctczdroj, uctcdruh, uctcdoklad, uctcvariabil, uctcobsah, uctcpoznamka, uctcfirma, uctcico;
+    QString uctctypzmenymd, uctctypzmenyd, uctcpv, uctcobdobi, uctcstred, uctczakazka, uctcaktivita, uctcsklad;
+    QDate uctddatum, uctdpripad, uctduskut;
+    int ucti_oldid = 0;
+
+    // The amounts
+    Decimal uctnkcscelkem, uctnkcs, uctnkcszaklad, uctnkcszakl, uctnkcssniz, uctnkcszvla, uctnkcsosv, uctnkcsnula;
+    Decimal uctndanzakl, uctndansniz, uctndanzvla, uctnzaloha, uctnzalzakl, uctnzalsniz, uctnzalzvla;
+    Decimal uctnzaokrzakl, uctnzaokrsniz, uctnzaokrzvla, uctnzaokrnula, uctnzaokrosvo, uctnkcsdiff, uctnkcsnezauct;
+
+    // The switches of one posting
+    bool uctlozakl = false, uctlozaklirad = false, uctlodph = false, uctlautouct = false, uctlautouctpuv = false;
+    bool uctlstara = false, uctlarchivdata = false, uctlnapozadi = false, lzdanzal = false, uctlsazbyeu = false;
+    bool uctlzaplaceno = false;
+    QString uctcsazbyeuzakl, uctcsazbyeusniz, uctcsazbyeuzvys;
+
+    // The evidence's own posting lines
+    QString uctctable, uctckeyfield;
+    Value uctxkeyvalue;
+
+    // Control of the run; `reset` leaves them
+    bool lzauctuj = false, luctovat = true, lnevymazbugy = false, lnezobrazbugy = false, lnezapisuj_do_uct1 = false;
+    bool lvymazstaryud = false;
+    int pnvymazatiduct2 = 0;
+
+    // What the run leaves behind
+    int ucti_newid = 0, ucti_iddavka = 0;
+    bool uctlschvaleno = false, uctlpuvsloz = false, lzibOcekDenik = false, levidanzal = false;
+    Decimal uctnpuvradek, uctnkcszauct;
+
+    // Mode, from the firm
+    bool lzibdanevid = false;
+    QString lcinitialselectedalias;
+
+private:
+    Cursor& table(const QString& alias) const;
+    Cursor* source() const;
+    void addError(const QString& text, const QString& detail);
+    /// The three rate suffixes of base texts ("21% DPH)") and of VAT texts ("21%)").
+    struct RateTexts {
+        QString base[3];
+        QString vat[3];
+    };
+    RateTexts rateTexts() const;
+    QString derivedPeriod() const;
+    void applyLine(const Record& line, const QString& period, int factor);
+    void applySide(const QString& account, const QString& centre, const QString& period, const Decimal& amount,
+                   bool debit);
+
+    zibfrm& owner_;
+    Database database_;
+    std::vector<QString> opened_;
+};
+
+} // namespace zepir::sibling

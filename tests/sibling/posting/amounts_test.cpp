@@ -1,0 +1,276 @@
+#include "framework/context/aplikace.h"
+#include "framework/firms/datzdroj.h"
+#include "framework/ui/base/zibfrm.h"
+#include "sibling/core/settings.h"
+#include "sibling/host/app.h"
+#include "sibling/host/product.h"
+#include "sibling/posting/zibuct.h"
+#include "support/os/desktop.h"
+#include "support/program/program.h"
+#include "support/sibling/seed.h"
+#include "tables/cisdokl.h"
+#include "tables/poh1r.h"
+#include "tables/uct1.h"
+#include "tables/uct2.h"
+#include "tables/uct2r.h"
+#include "tables/uct2rpom.h"
+
+#include <functional>
+
+namespace zepir::sibling {
+namespace {
+
+class PostingAmounts : public testing::Test {
+protected:
+    PostingAmounts()
+    {
+        const QString folder = Program::dataSourceOf(app());
+        createSiblingSource(folder);
+        EXPECT_TRUE(datzdroj().regdatovyzdroj(folder));
+        host.launch();
+        host.firstLogin();
+    }
+    ~PostingAmounts() override
+    {
+        host.leavePractice();
+        host.quit();
+    }
+
+    FakeDesktop desktop;
+    Program host{hostProduct};
+};
+
+struct Case {
+    const char* name;
+    std::function<void(zibuct&)> request;
+    QStringList lines;  ///< text, accounts and amount of each journal line, in their order
+    QStringList errors; ///< text and detail of each error collected
+    Decimal kcszaokr = {};
+    bool stops = false; ///< no journal document is written
+};
+
+/// A document of the issued invoices' series, of May, which each case fills with its amounts.
+void invoiceOfMay(zibuct& engine)
+{
+    engine.reset();
+    engine.uctlautouct = engine.lzauctuj = true;
+    engine.uctcalias = "POH1";
+    engine.uctczdroj = "Vydané faktury";
+    engine.uctcdruh = "FV";
+    engine.uctcdoklad = "250900";
+    engine.uctddatum = engine.uctdpripad = engine.uctduskut = QDate(2025, 5, 12);
+    engine.uctlozakl = engine.uctlodph = true;
+}
+
+QStringList linesOf(zibfrm& form, int document)
+{
+    QStringList lines;
+    for (const Record& line : form.session().find("UCT2R")->allRows().matching(UCT2R::id_hlava, document))
+        lines << line.get<QString>(UCT2R::text).trimmed() + " " + line.get<QString>(UCT2R::md).trimmed() + "/" +
+                     line.get<QString>(UCT2R::d).trimmed() + " " + line.get<Decimal>(UCT2R::kcs).toString(2);
+    return lines;
+}
+
+const QString kMissing = "V Dokladové řadě neuveden účetní předpis.";
+
+TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
+{
+    // A second base on accounts of its own: the basic rate's base credits 604100.
+    for (Record series : oApp.database->rows<CISDOKL>().matching(CISDOKL::druh, "FV")) {
+        series.set(CISDOKL::d22, "604100");
+        oApp.database->update(series);
+    }
+    oApp.database->append(RecordOf<POH1R>()
+                              .set(POH1R::id, 9001)
+                              .set(POH1R::id_hlava, 9000)
+                              .set(POH1R::dan, "17.0")
+                              .set(POH1R::kcraduct, Decimal(50)));
+    oApp.database->append(RecordOf<POH1R>()
+                              .set(POH1R::id, 9002)
+                              .set(POH1R::id_hlava, 9000)
+                              .set(POH1R::dan, "OS")
+                              .set(POH1R::kcraduct, Decimal(30)));
+    const auto linesOfInvoice = [](int invoice) {
+        return [invoice](zibuct& e) {
+            e.uctctable = "POH1R";
+            e.uctckeyfield = "id_hlava";
+            e.uctxkeyvalue = invoice;
+        };
+    };
+    const Case cases[] = {
+        {"main amount", [](zibuct& e) { e.uctnkcs = 1000; }, {"Základ 311000/604000 1000.00"}, {}},
+        {"base by rate beside a plain base",
+         [](zibuct& e) {
+             e.uctnkcs = 1000;
+             e.uctnkcszakl = 800;
+             e.uctnkcszaklad = 200;
+         },
+         {"Základ (21% DPH) 311000/604100 800.00", "Základ 311000/604000 200.00"},
+         {}},
+        {"VAT by rate",
+         [](zibuct& e) {
+             e.uctndanzakl = 210;
+             e.uctndansniz = 15;
+         },
+         {"DPH (21%) 311000/343021 210.00", "DPH (15%) 311000/343015 15.00"},
+         {}},
+        {"VAT switched off",
+         [](zibuct& e) {
+             e.uctlodph = false;
+             e.uctndanzakl = 210;
+         },
+         {},
+         {}},
+        {"advance without a prescription",
+         [](zibuct& e) { e.uctnzaloha = 100; },
+         {"Záloha / 100.00"},
+         {kMissing + " | V Dokladové řadě není uveden účetní předpis pro zaúčtování zálohy u tohoto druhu dokladu. "
+                     "Překontrolujte jeho kontaci v Dokladové řadě."}},
+        {"bases together with a line table",
+         [](zibuct& e) {
+             e.uctctable = "POH1R";
+             e.uctckeyfield = "id_hlava";
+             e.uctxkeyvalue = -1;
+             e.uctnkcs = 50;
+         },
+         {},
+         {"Při účtování řádků nelze zároveň účtovat částku celkem. | Vnitřní chyba (zibuct.UctNKcs musi byt = 0)."}},
+        {"one key: one line and the rest of its rounding",
+         [](zibuct& e) {
+             e.uctnkcsnula = "10.004"_d;
+             e.uctnkcszaklad = "10.004"_d;
+         },
+         {"Základ 311000/604000 20.01"},
+         {},
+         "-0.002"_d},
+        {"two keys: each line rounded",
+         [](zibuct& e) {
+             e.uctnkcszakl = "10.004"_d;
+             e.uctnkcszaklad = "10.004"_d;
+         },
+         {"Základ (21% DPH) 311000/604100 10.00", "Základ 311000/604000 10.00"},
+         {},
+         "0.008"_d},
+        {"unknown series",
+         [](zibuct& e) {
+             e.uctcdruh = "XX";
+             e.uctnkcs = 10;
+         },
+         {},
+         {"Druh dokladu (XX) nenalezen v dokladové řadě. | Použitý druh dokladu nebyl nalezen v dokladové řadě."},
+         {},
+         true},
+        {"alias written in small letters",
+         [](zibuct& e) {
+             e.uctcalias = " Poh1";
+             e.uctnkcs = 5;
+         },
+         {"Základ 311000/604000 5.00"},
+         {}},
+        {"invoice lines", linesOfInvoice(2801), {"Základ (21.0% DPH) 311000/604100 1000.00"}, {}},
+        {"invoice lines at an unknown rate and exempt",
+         linesOfInvoice(9000),
+         {"Základ (osvobozeno) 311000/604000 30.00"},
+         {"Neznámá sazba DPH (17.0) | Opravte sazby DPH v konfiguraci."}},
+        {"bank statement without movements",
+         [](zibuct& e) {
+             e.uctcalias = "BANKA";
+             e.uctcdruh = "BV";
+         },
+         {"Nulový bankovní doklad / 0.00"},
+         {}},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        zibfrm form("posting", "Zaúčtování");
+        zibuct engine(form, *oApp.database, {});
+        invoiceOfMay(engine);
+        one.request(engine);
+        Transaction transaction(*oApp.database);
+        engine.hlavni();
+        QStringList errors;
+        for (const colbugs::Item& error : engine.ochyby.items())
+            errors << error.polozka + " | " + error.popis;
+        EXPECT_EQ(errors, one.errors);
+        EXPECT_EQ(linesOf(form, engine.ucti_newid), one.lines);
+        const std::optional<Record> header =
+            form.session().find("UCT2")->allRows().matching(UCT2::id, engine.ucti_newid).first();
+        ASSERT_EQ(header.has_value(), !one.stops);
+        if (one.stops)
+            continue;
+        EXPECT_EQ(header->get<Decimal>(UCT2::kcszaokr), one.kcszaokr);
+        EXPECT_EQ(header->get<QString>(UCT2::obdobi), "05");
+    }
+}
+
+Decimal total(const char* account, const char* field)
+{
+    return (*oApp.database->rows<UCT1>().matching(UCT1::ucet, account).first()).get<Decimal>(field);
+}
+
+TEST_F(PostingAmounts, ReplacingADocumentTakesOffWhatItsLinesLeftInTheTotals)
+{
+    zibfrm form("posting", "Zaúčtování");
+    zibuct engine(form, *oApp.database, {});
+    invoiceOfMay(engine);
+    engine.uctnkcs = 100;
+    // A work cursor that an unfinished run left behind lends nothing to the next document.
+    engine.zaloz_cursor();
+    engine.workCursor()->append(RecordOf<UCT2RPOM>().set(UCT2RPOM::kcs, Decimal(7)).set(UCT2RPOM::md, "311000"));
+    {
+        Transaction transaction(*oApp.database);
+        engine.hlavni();
+        form.tblupdate().orThrow();
+        transaction.commit().orThrow();
+    }
+    EXPECT_EQ(linesOf(form, engine.ucti_newid), QStringList({"Základ 311000/604000 100.00"}));
+    EXPECT_EQ(total("311000", "md05"), Decimal(100));
+
+    // The line is changed to 120 and then deleted in one edit: the totals lose the 100 that they hold.
+    const int first = engine.ucti_newid;
+    Cursor& lines = *form.session().find("UCT2R");
+    ASSERT_TRUE(lines.locate(lines.allRows().matching(UCT2R::id_hlava, first)));
+    lines.set(UCT2R::kcs, Decimal(120));
+    invoiceOfMay(engine);
+    engine.ucti_oldid = first;
+    engine.uctnkcs = 40;
+    {
+        Transaction transaction(*oApp.database);
+        engine.hlavni();
+        form.tblupdate().orThrow();
+        transaction.commit().orThrow();
+    }
+    EXPECT_TRUE(engine.ochyby.items().empty());
+    EXPECT_TRUE(linesOf(form, first).isEmpty());
+    EXPECT_EQ(total("311000", "md05"), Decimal(40));
+    EXPECT_EQ(total("604000", "d05"), Decimal(40));
+    EXPECT_EQ(total("604000", "zustatek"), Decimal(-40));
+}
+
+TEST_F(PostingAmounts, ASaveThatDoesNotCommitLeavesNothingOfItsPosting)
+{
+    zibfrm form("posting", "Zaúčtování");
+    zibuct engine(form, *oApp.database, {});
+    invoiceOfMay(engine);
+    engine.uctnkcs = 100;
+    {
+        Transaction transaction(*oApp.database);
+        engine.hlavni();
+        form.tblupdate().orThrow();
+    }
+    // The next attempt of the same save starts from what is stored.
+    engine.dropPending();
+    EXPECT_FALSE(form.hasChanges());
+    {
+        Transaction transaction(*oApp.database);
+        engine.hlavni();
+        form.tblupdate().orThrow();
+        transaction.commit().orThrow();
+    }
+    EXPECT_EQ(oApp.database->rows<UCT2>().count(), 1);
+    EXPECT_EQ(oApp.database->rows<UCT2R>().count(), 1);
+    EXPECT_EQ(total("311000", "md05"), Decimal(100));
+}
+
+} // namespace
+} // namespace zepir::sibling

@@ -1,0 +1,75 @@
+#include "framework/context/aplikace.h"
+#include "framework/context/uniq.h"
+#include "support/sibling/seed.h"
+#include "tables/cisdokl.h"
+#include "tables/poh1.h"
+#include "tables/poh1r.h"
+#include "tables/uct1.h"
+
+namespace zepir {
+
+void fillPostingSeed(Database database, Bookkeeping kind)
+{
+    if (kind != Bookkeeping::DoubleEntry)
+        return;
+    Transaction transaction(database);
+    // The issued invoices' series posts to the customers' account, the VAT to the account of its rate.
+    for (Record series : database.rows<CISDOKL>().matching(CISDOKL::druh, "FV")) {
+        series.set(CISDOKL::md, "311000")
+            .set(CISDOKL::d, "604000")
+            .set(CISDOKL::dan22md, "311000")
+            .set(CISDOKL::dan22d, "343021")
+            .set(CISDOKL::dan5md, "311000")
+            .set(CISDOKL::dan5d, "343015")
+            .set(CISDOKL::dan3md, "311000")
+            .set(CISDOKL::dan3d, "343010");
+        database.update(series);
+    }
+    int id = 2800;
+    for (const char* account : {"311000", "343010", "343015", "343021", "604000"})
+        database.append(RecordOf<UCT1>().set(UCT1::id, ++id).set(UCT1::ucet, account).set(UCT1::vystavil, "Vzor"));
+
+    // An invoice of May not posted yet: one line of 1000 at the basic rate.
+    const QDate may(2025, 5, 12);
+    database.append(RecordOf<POH1>()
+                        .set(POH1::id, 2801)
+                        .set(POH1::doklad, "250501")
+                        .set(POH1::druh, "FV")
+                        .set(POH1::typfa, "01")
+                        .set(POH1::ico, "27074358")
+                        .set(POH1::nazev, "Zdravotnické potřeby Novák s.r.o.")
+                        .set(POH1::datum, may)
+                        .set(POH1::vystavena, may)
+                        .set(POH1::uskut, may)
+                        .set(POH1::uctduskut, may)
+                        .set(POH1::pripad, may)
+                        .set(POH1::splatno, may.addDays(14))
+                        .set(POH1::mena, "CZK")
+                        .set(POH1::kurz, Decimal(1))
+                        .set(POH1::variabil, "250501")
+                        .set(POH1::predmet, "Dezinfekce")
+                        .set(POH1::zaklad22, Decimal(1000))
+                        .set(POH1::dan22, Decimal(210))
+                        .set(POH1::kcs, Decimal(1210))
+                        .set(POH1::vystavil, "Vzor"));
+    database.append(RecordOf<POH1R>()
+                        .set(POH1R::id, 2801)
+                        .set(POH1R::id_hlava, 2801)
+                        .set(POH1R::material, "DEZ-500")
+                        .set(POH1R::nazev, "Dezinfekce rukou 500 ml")
+                        .set(POH1R::dan, "21.0")
+                        .set(POH1R::pocet, Decimal(10))
+                        .set(POH1R::mer_jed, "ks")
+                        .set(POH1R::cena, Decimal(100))
+                        .set(POH1R::kcs, Decimal(1000))
+                        .set(POH1R::kcraduct, Decimal(1000))
+                        .set(POH1R::vystavil, "Vzor"));
+    transaction.commit().orThrow();
+    if (oApp.oUniq) {
+        oApp.oUniq->nastav_id("UCT1", id).orThrow();
+        oApp.oUniq->nastav_id("POH1", 2801).orThrow();
+        oApp.oUniq->nastav_id("POH1R", 2801).orThrow();
+    }
+}
+
+} // namespace zepir
