@@ -278,6 +278,11 @@ TEST_F(HostTools, TheInvoiceChartsOpenFromTheToolsMenu)
     EXPECT_TRUE(ui.widget("fkonec").isVisible());
     EXPECT_EQ(ui.widget("fkonec").toolTip(), "Uzavření grafu");
     EXPECT_TRUE(ui.widget("konec").isVisible());
+    chart->tfkonec.clear();
+    reftoolbar();
+    EXPECT_EQ(ui.widget("fkonec").toolTip(), "Zavřít okno (Esc)") << "without a tip of its own, the button's";
+    chart->tfkonec = "Uzavření grafu";
+    reftoolbar();
     for (const char* button : {"prvnih", "dalsih", "uloz", "tisk", "grafy"})
         EXPECT_FALSE(ui.has(button) && ui.widget(button).isVisible()) << button;
     savePicture(*chart->window(), "frmgraf_toolbar");
