@@ -4,6 +4,7 @@
 #include "framework/context/uniq.h"
 #include "framework/sys/text.h"
 #include "framework/ui/base/zibfrm.h"
+#include "sibling/core/fiscal.h"
 #include "sibling/core/settings.h"
 #include "tables/cisdokl.h"
 #include "tables/uct1.h"
@@ -238,7 +239,12 @@ bool zibuct::hlavni()
         addError("Tato evidence nemá povoleno účtování.", "Vnitřní chyba.");
         return false;
     }
-    if (fconfig.lZibAutoObdobi())
+    // The months beyond the twelfth of a long first business year fall into its last period.
+    const FiscalYear year = fiscalYear();
+    if (fconfig.lZibAutoObdobi() && fconfig.lZibHospRok() && fconfig.nZibPocObdobiHR().toInt() > 12 &&
+        year.PocMesDD(uctdpripad) > 12 && year.PatriDoHR(uctdpripad))
+        uctcobdobi = "12";
+    else if (fconfig.lZibAutoObdobi())
         uctcobdobi = derivedPeriod();
     else if (uctcobdobi.isEmpty())
         addError("Neurčeno účetní odbobí.", "Vnitřní chyba. (prázdné this.uctcobdobi)");

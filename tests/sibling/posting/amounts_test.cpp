@@ -272,5 +272,59 @@ TEST_F(PostingAmounts, ASaveThatDoesNotCommitLeavesNothingOfItsPosting)
     EXPECT_EQ(total("311000", "md05"), Decimal(100));
 }
 
+TEST_F(PostingAmounts, ATotalsRowHeldElsewhereStaysAndTheErrorIsCollected)
+{
+    Cursor elsewhere = oApp.database->cursor<UCT1>();
+    ASSERT_TRUE(elsewhere.locate(elsewhere.rows().matching(UCT1::ucet, "604000")));
+    ASSERT_TRUE(elsewhere.lock());
+    zibfrm form("posting", "Zaúčtování");
+    zibuct engine(form, *oApp.database, {});
+    invoiceOfMay(engine);
+    engine.uctnkcs = 100;
+    engine.uctcstred = "S3";
+    Transaction transaction(*oApp.database);
+    EXPECT_FALSE(engine.hlavni());
+    ASSERT_EQ(engine.ochyby.count(), 1);
+    EXPECT_EQ(engine.ochyby.items()[0].polozka, "Chyba při zápisu do Souboru účtů.");
+    EXPECT_EQ(engine.ochyby.items()[0].popis, "Účet 604000-S3 je blokován. Proveďte přepočet ručně.");
+    form.tblupdate().orThrow();
+    transaction.commit().orThrow();
+    EXPECT_EQ(total("311000", "md05"), Decimal(100));
+    EXPECT_EQ(total("604000", "d05"), Decimal());
+}
+
+TEST_F(PostingAmounts, PeriodsFollowTheCaseDateAndTheShiftOfTheYear)
+{
+    zibfrm form("posting", "Zaúčtování");
+    zibuct engine(form, *oApp.database, {});
+    const struct {
+        int shift;
+        QDate day;
+        const char* period;
+    } cases[] = {{0, {2025, 3, 10}, "03"}, {6, {2025, 7, 1}, "01"}, {6, {2025, 6, 30}, "12"}, {6, {2025, 1, 2}, "07"}};
+    for (const auto& one : cases) {
+        fconfig.nZibObdobiPosun.set(one.shift);
+        invoiceOfMay(engine);
+        engine.uctdpripad = one.day;
+        engine.uctnkcs = 1;
+        Transaction transaction(*oApp.database);
+        engine.hlavni();
+        EXPECT_EQ(engine.uctcobdobi, one.period) << one.shift << " " << one.day.toString(Qt::ISODate).toStdString();
+    }
+
+    // A first business year of 18 periods puts its fourteenth month into period 12.
+    fconfig.nZibObdobiPosun.set(6);
+    fconfig.lZibHospRok.set(true);
+    fconfig.dZibHospRokOd.set(QDate(2023, 7, 1));
+    fconfig.dZibHospRokDo.set(QDate(2024, 12, 31));
+    fconfig.nZibPocObdobiHR.set(18);
+    invoiceOfMay(engine);
+    engine.uctdpripad = QDate(2024, 8, 15);
+    engine.uctnkcs = 1;
+    Transaction transaction(*oApp.database);
+    engine.hlavni();
+    EXPECT_EQ(engine.uctcobdobi, "12");
+}
+
 } // namespace
 } // namespace zepir::sibling
