@@ -2,6 +2,7 @@
 
 #include "framework/context/msg.h"
 #include "framework/context/uniq.h"
+#include "framework/context/zurnal.h"
 #include "framework/sys/text.h"
 #include "framework/ui/base/zibfrm.h"
 #include "sibling/core/fiscal.h"
@@ -11,6 +12,8 @@
 #include "tables/uct2.h"
 #include "tables/uct2r.h"
 #include "tables/uct2rpom.h"
+
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -107,7 +110,102 @@ QString firstOf(const QString& value, const QString& fallback)
     return value.isEmpty() ? fallback : value;
 }
 
+/// An amount in the log's picture "999 999 999.99 Kč": blanks between thousands, aligned to the picture.
+QString pictured(const Decimal& amount, int places)
+{
+    QString digits = amount.rounded(places).toString(places);
+    const bool negative = digits.startsWith('-');
+    if (negative)
+        digits.remove(0, 1);
+    const qsizetype point = digits.indexOf('.');
+    QString whole = point < 0 ? digits : digits.left(point);
+    for (qsizetype at = whole.size() - 3; at > 0; at -= 3)
+        whole.insert(at, ' ');
+    const QString text = (negative ? "-" : "") + whole + (point < 0 ? QString() : digits.mid(point));
+    return text.rightJustified(12 + places, ' ') + " Kč";
+}
+
+QString yesNo(bool value, const char* yes, const char* no)
+{
+    return value ? yes : no;
+}
+
 } // namespace
+
+void zibuct::zurnaluj(const QString& keyword, const QString& text) const
+{
+    if (!zurnal::isTracing())
+        return;
+    if (keyword == "FAZE2START") {
+        zurnal::logger("-----===== (Účetní metoda - fáze 2) =====-----");
+    } else if (keyword == "FAZE2STOP") {
+        zurnal::logger("-----===== (Účetní metoda - konec fáze 2) =====-----");
+    } else if (keyword == "FAZE2RADEK") {
+        zurnal::logger(text);
+    } else if (keyword == "FAZE1") {
+        QStringList lines = {
+            "-----===== (Účetní metoda - fáze 1) =====-----",
+            yesNo(uctlautouct, "uctlautouct - Ano, uctovat", "uctlautouct - Nepovoleno uctovani (v configu)"),
+            yesNo(lzauctuj, "lzauctuj - Ano na dialogu, uctovat", "lzauctuj - Nepovoleno uctovani na dialogu"),
+            yesNo(lnevymazbugy, "lNevymazBugy - ano", "lNevymazBugy - ne"),
+            uctcalias + " = alias ridici tabulky",
+            "ucetni obdobi " + uctcobdobi,
+            yesNo(uctlschvaleno, "uctlschvaleno - schvaleno", "uctlschvaleno - NEschvaleno"),
+            uctcdruh + " = druh dokladu",
+            QString("uctlarchivdata - uctovaní archivniho dokladu - ") + (uctlarchivdata ? "ano" : "ne"),
+            ucti_oldid != 0 ? "vymaz stareho ucetniho dokladu s ID " + QString::number(ucti_oldid) : "novy doklad",
+            uctcobsah + " = obsah",
+            yesNo(uctlozakl, "uctlozakl - uctovani o zakladech", "uctlozakl - neuctovat zaklady"),
+            yesNo(uctlozaklirad, "UctlOzakliRad - uctovani o zakladech i radcich soucasne",
+                  "UctlOzakliRad - neuctovat zaklady i radcich soucasne"),
+            yesNo(uctlodph, "uctlodph - uctovani o DPH", "uctlodph - neuctovat DPH")};
+        const std::pair<const Decimal*, const char*> amounts[] = {{&uctnkcs, "uctnkcs"},
+                                                                  {&uctnkcszakl, "uctnkcsZakl"},
+                                                                  {&uctnkcssniz, "uctnkcsSniz"},
+                                                                  {&uctnkcszvla, "uctnkcsZvla"},
+                                                                  {&uctnkcsosv, "uctnkcsOsv"},
+                                                                  {&uctnkcsnula, "uctnkcsnula"},
+                                                                  {&uctndanzakl, "uctnDanZakl"},
+                                                                  {&uctndansniz, "uctnDanSniz"},
+                                                                  {&uctndanzvla, "uctnDanZvla"},
+                                                                  {&uctnzaloha, "uctnZaloha"},
+                                                                  {&uctnzalzakl, "uctnZalZakl"},
+                                                                  {&uctnzalsniz, "uctnZalSniz"},
+                                                                  {&uctnzalzvla, "uctnZalZvla"},
+                                                                  {&uctnzaokrzakl, "uctnZaokrZakl"},
+                                                                  {&uctnzaokrsniz, "uctnZaokrSniz"},
+                                                                  {&uctnzaokrzvla, "uctnZaokrZvla"},
+                                                                  {&uctnzaokrnula, "uctnZaokrNula"},
+                                                                  {&uctnzaokrosvo, "uctnZaokrOsvo"}};
+        for (const auto& [amount, label] : amounts)
+            lines << pictured(*amount, 2) + " " + label;
+        lines << "-----===== (Účetní metoda - konec fáze 1) =====-----";
+        for (const QString& line : lines)
+            zurnal::logger(line);
+    } else if (keyword == "RESET") {
+        // Only what reset leaves alone can still be set after it.
+        zurnal::logger("=====( ZIBUCT: seznam neresetnutych vlastnosti )=====");
+        const std::pair<bool, const char*> flags[] = {{lzauctuj, "LZAUCTUJ"},
+                                                      {luctovat, "LUCTOVAT"},
+                                                      {lnevymazbugy, "LNEVYMAZBUGY"},
+                                                      {lnezobrazbugy, "LNEZOBRAZBUGY"},
+                                                      {lnezapisuj_do_uct1, "LNEZAPISUJ_DO_UCT1"},
+                                                      {lvymazstaryud, "LVYMAZSTARYUD"},
+                                                      {uctlautouct, "UCTLAUTOUCT"},
+                                                      {uctlodph, "UCTLODPH"},
+                                                      {uctlschvaleno, "UCTLSCHVALENO"},
+                                                      {levidanzal, "LEVIDANZAL"},
+                                                      {lzibdanevid, "LZIBDANEVID"}};
+        for (const auto& [set, name] : flags) {
+            if (set)
+                zurnal::logger(QString(name) + " = TRUE");
+        }
+        if (pnvymazatiduct2 != 0)
+            zurnal::logger("PNVYMAZATIDUCT2 = " + QString::number(pnvymazatiduct2));
+        if (!lcinitialselectedalias.isEmpty())
+            zurnal::logger("LCINITIALSELECTEDALIAS = " + lcinitialselectedalias);
+    }
+}
 
 zibuct::zibuct(zibfrm& owner, const Database& database, const QString& mainAlias)
     : lcinitialselectedalias(mainAlias.toUpper()), owner_(owner), database_(database)
@@ -171,6 +269,7 @@ void zibuct::reset()
         *flag = false;
     uctddatum = uctdpripad = uctduskut = QDate();
     uctxkeyvalue = Value();
+    zurnaluj("RESET");
 }
 
 bool zibuct::zauct_an()
@@ -214,6 +313,7 @@ QString zibuct::derivedPeriod() const
 
 bool zibuct::hlavni()
 {
+    zurnaluj("FAZE1");
     if (lvymazstaryud && pnvymazatiduct2 != 0) {
         vymaz_doklad(pnvymazatiduct2);
         return true;
@@ -497,6 +597,8 @@ bool zibuct::zauct_radky()
     const QString name = uctctable.trimmed().toUpper();
     if (name.isEmpty())
         return true;
+    zurnaluj("FAZE2START");
+    const auto stop = qScopeGuard([this] { zurnaluj("FAZE2STOP"); });
     zaloz_cursor();
     const bool issued = name == "POH1R" || (name == "POHR" && uctczdroj.startsWith("Vydané faktury"));
     const bool received = name == "ZAV1R" || (name == "POHR" && uctczdroj.startsWith("Přijaté faktury"));
@@ -562,6 +664,7 @@ bool zibuct::zauct_radky()
             continue;
         }
         const Decimal amount = line.get<Decimal>(amountField);
+        zurnaluj("FAZE2RADEK", pictured(amount, 2) + " - sazba " + rateText);
         if (amount.isZero())
             continue;
         work.append(RecordOf<UCT2RPOM>()
@@ -755,6 +858,9 @@ void zibuct::kumulace_radku()
             Record total = *header;
             total.set(UCT2::kcszaokr, rounding);
             headers.update(total);
+            zurnaluj("FAZE2RADEK", pictured(rounding, 4) + " - nezaúčtované zaokrouhlení ");
+        } else {
+            zurnaluj("FAZE2RADEK", "!CHYBA! - nenalezen nový účetní doklad, nelze připsat zaokrouhlení a výkony ");
         }
     }
 }

@@ -35,6 +35,9 @@ public:
     bool hlavni();
     /// What the errors say when they are shown; the stops that the run would show at once follow the transaction too.
     bool zobraz_chyby();
+    /// The posting log, written only where the developers' trace is: "FAZE1", "FAZE2START", "FAZE2RADEK",
+    /// "FAZE2STOP", "RESET".
+    void zurnaluj(const QString& keyword, const QString& text = {}) const;
     /// Drops what an earlier run left in the tables that the engine opened, when its save did not commit.
     void dropPending();
 

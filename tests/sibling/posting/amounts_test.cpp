@@ -1,6 +1,9 @@
 #include "framework/context/aplikace.h"
+#include "framework/context/product.h"
 #include "framework/firms/datzdroj.h"
 #include "framework/ui/base/zibfrm.h"
+#include "platform/core/codepage.h"
+#include "platform/os/files.h"
 #include "sibling/core/settings.h"
 #include "sibling/host/app.h"
 #include "sibling/host/product.h"
@@ -324,6 +327,28 @@ TEST_F(PostingAmounts, PeriodsFollowTheCaseDateAndTheShiftOfTheYear)
     Transaction transaction(*oApp.database);
     engine.hlavni();
     EXPECT_EQ(engine.uctcobdobi, "12");
+}
+
+TEST_F(PostingAmounts, ATesterFindsTheRequestAndTheLinesInThePostingLog)
+{
+    oApp.sys_pltf_betauser = true;
+    zibfrm form("posting", "Zaúčtování");
+    zibuct engine(form, *oApp.database, {});
+    invoiceOfMay(engine);
+    engine.uctnkcs = "1234567.5"_d;
+    engine.uctctable = "POH1R";
+    engine.uctckeyfield = "id_hlava";
+    engine.uctxkeyvalue = 2801;
+    engine.uctlozaklirad = true;
+    Transaction transaction(*oApp.database);
+    engine.hlavni();
+    const QString log =
+        decode(*readFile(oApp.cfUsrAplDir + "/" + oApp.oMojeAplikace->cNazevProduktu.trimmed().toLower() + ".log"));
+    for (const char* line : {"-----===== (Účetní metoda - fáze 1) =====-----", "uctlautouct - Ano, uctovat",
+                             "POH1 = alias ridici tabulky", "novy doklad", "  1 234 567.50 Kč uctnkcs",
+                             "          0.00 Kč uctnZaokrOsvo", "-----===== (Účetní metoda - fáze 2) =====-----",
+                             "      1 000.00 Kč - sazba 21.0", "-----===== (Účetní metoda - konec fáze 2) =====-----"})
+        EXPECT_TRUE(log.contains(line)) << line;
 }
 
 } // namespace
