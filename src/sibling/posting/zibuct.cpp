@@ -299,7 +299,49 @@ bool zibuct::zobraz_chyby()
 {
     if (!luctovat || lnezobrazbugy)
         return true;
+    zobraz_varovani();
     ochyby.zobraz_chyby();
+    return true;
+}
+
+void zibuct::zobraz_varovani() const
+{
+    Cursor* const main = owner_.session().find(lcinitialselectedalias);
+    if (lcinitialselectedalias.isEmpty() || !main || !main->definition().hasField("id_denik") ||
+        main->get<int>("id_denik") == 0)
+        return;
+    if (!uctlautouct && !uctlautouctpuv && !uctlarchivdata && !uctlstara)
+        msg::info("Máte vypnuté automatické účtování, doklad nebyl přeúčtován.");
+}
+
+bool zibuct::dej_kontaci_podle_sazby_dph(QString& md, QString& d, const QString& druh, const QString& sazba) const
+{
+    const std::optional<Record> type =
+        database_.rows<CISDOKL>()
+            .where([&](const Record& row) { return row.get<QString>(CISDOKL::druh).trimmed() == druh; })
+            .first();
+    if (!type)
+        return false;
+    // The firm's rates as one decimal with a point, as the cash lines name them.
+    const auto rate = [](const Decimal& value) { return dph2str(value).trimmed(); };
+    const QString given = sazba.trimmed();
+    const std::pair<QString, const char*> columns[] = {{rate(fconfig.nZibSazDph2()), "22"},
+                                                       {rate(fconfig.nZibSazDph1()), "5"},
+                                                       {rate(fconfig.nZibSazDph3()), "3"},
+                                                       {"0", "0"},
+                                                       {"OS", "osv"}};
+    const auto side = [&](const QString& main) {
+        for (const auto& [text, suffix] : columns) {
+            if (given == text) {
+                const QString account = type->get<QString>(main + suffix).trimmed();
+                if (!account.isEmpty())
+                    return account;
+            }
+        }
+        return type->get<QString>(main).trimmed();
+    };
+    md = side("md");
+    d = side("d");
     return true;
 }
 

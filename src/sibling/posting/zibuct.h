@@ -35,6 +35,11 @@ public:
     bool hlavni();
     /// What the errors say when they are shown; the stops that the run would show at once follow the transaction too.
     bool zobraz_chyby();
+    /// Tells that a posted document was not posted again because automatic posting is off.
+    void zobraz_varovani() const;
+    /// The accounts of a document type for a VAT rate written as "21.0", "0" or "OS"; false, and the accounts left,
+    /// for a type that does not exist.
+    bool dej_kontaci_podle_sazby_dph(QString& md, QString& d, const QString& druh, const QString& sazba) const;
     /// The posting log, written only where the developers' trace is: "FAZE1", "FAZE2START", "FAZE2RADEK",
     /// "FAZE2STOP", "RESET".
     void zurnaluj(const QString& keyword, const QString& text = {}) const;

@@ -204,6 +204,20 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
         EXPECT_EQ(header->get<Decimal>(UCT2::kcszaokr), one.kcszaokr);
         EXPECT_EQ(header->get<QString>(UCT2::obdobi), "05");
     }
+
+    // The accounts by rate: each side falls back on the main account by itself.
+    zibfrm form("posting", "Zaúčtování");
+    const zibuct engine(form, *oApp.database, {});
+    QString md = "x", d = "y";
+    EXPECT_FALSE(engine.dej_kontaci_podle_sazby_dph(md, d, "XX", "21.0"));
+    EXPECT_EQ(md + "/" + d, "x/y");
+    for (const auto& [rate, accounts] : {std::pair{"21.0", "311000/604100"},
+                                         {"21", "311000/604000"},
+                                         {"15.0", "311000/604000"},
+                                         {"OS", "311000/604000"}}) {
+        EXPECT_TRUE(engine.dej_kontaci_podle_sazby_dph(md, d, "FV", rate));
+        EXPECT_EQ(md + "/" + d, accounts) << rate;
+    }
 }
 
 Decimal total(const char* account, const char* field)
