@@ -29,13 +29,8 @@ bool startsWithAny(const QString& value, std::initializer_list<const char*> name
     return std::any_of(names.begin(), names.end(), [&](const char* name) { return value.startsWith(name); });
 }
 
-QString detailOf(const QString& subject)
-{
-    return "V Dokladové řadě není uveden " + subject +
-           " u tohoto druhu dokladu. Překontrolujte jeho kontaci v Dokladové řadě.";
-}
-
-/// One posting kind: its accounts in `CISDOKL` (a fallback after a comma), its codes, and which text it takes.
+/// One posting kind: its accounts in `CISDOKL` (a fallback after a comma), its codes, its text and the detail of a
+/// missing prescription.
 struct Kind {
     const char* name;
     const char* md;
@@ -46,43 +41,75 @@ struct Kind {
     enum class Text { Fixed, Base, Vat, AdvanceVat, Rounding } text;
     int rate; ///< 0 basic, 1 reduced, 2 second reduced
     const char* fixed;
+    const char* fixedAdvance; ///< the fixed text when the advance tax documents post
     bool store;
     const char* detail;
 };
 
-const char* const kBasic = "účetní předpis pro zaúčtování základu v základní sazbě DPH";
-const char* const kReduced = "účetní předpis pro zaúčtování základu ve snížené sazbě DPH";
-const char* const kSecond = "účetní předpis pro zaúčtování základu ve druhé snížené sazbě DPH";
-const char* const kZero = "účetní předpis pro zaúčtování základu v nulové sazbě DPH";
-const char* const kExempt = "účetní předpis pro zaúčtování základu ve osvobozené sazbě DPH";
-
 using T = Kind::Text;
 const Kind kKinds[] = {
-    {"KC", "md", "d", "9", "ZA", false, T::Fixed, 0, "Základ", true, "hlavní účetní předpis pro zaúčtování"},
-    {"ZAKZAKL", "md22,md", "d22,d", "1", "Z1", false, T::Base, 0, "", true, kBasic},
-    {"ZAKSNIZ", "md5,md", "d5,d", "2", "Z2", false, T::Base, 1, "", true, kReduced},
-    {"ZAKZVLA", "md3,md", "d3,d", "3", "Z3", false, T::Base, 2, "", true, kSecond},
-    {"ZAKNUL", "md0,md", "d0,d", "4", "Z4", false, T::Fixed, 0, "(0% DPH)", true, kZero},
-    {"ZAKOSV", "mdosv,md", "dosv,d", "5", "Z5", false, T::Fixed, 0, "(osvobozeno)", true, kExempt},
-    {"DPHZAKL", "dan22md", "dan22d", "6", "D1", false, T::Vat, 0, "", false,
-     "účetní předpis pro zaúčtování základní daně"},
-    {"DPHSNIZ", "dan5md", "dan5d", "7", "D2", false, T::Vat, 1, "", false,
-     "účetní předpis pro zaúčtování snížené daně"},
-    {"DPHZVLA", "dan3md", "dan3d", "8", "D3", false, T::Vat, 2, "", false,
-     "účetní předpis pro zaúčtování druhé snížené daně"},
-    {"ZALOHA", "zalohamd", "zalohad", "A", "HA", true, T::Fixed, 0, "Záloha", false,
-     "účetní předpis pro zaúčtování zálohy"},
-    {"ZALOZAKL", "danzal1md", "danzal1d", "X", "X1", true, T::AdvanceVat, 0, "", false,
-     "účetní předpis pro zaúčtování zálohy na daň v základní sazbě"},
-    {"ZALOSNIZ", "danzal2md", "danzal2d", "Y", "X2", true, T::AdvanceVat, 1, "", false,
-     "účetní předpis pro zaúčtování zálohy na daň v snížené sazbě"},
-    {"ZALOZVLA", "danzal3md", "danzal3d", "Z", "X3", true, T::AdvanceVat, 2, "", false,
-     "účetní předpis pro zaúčtování zálohy na daň v druhé snížené sazbě"},
-    {"ZAOKRZAKL", "md22,md", "d22,d", "B", "O1", false, T::Rounding, 0, "", false, kBasic},
-    {"ZAOKRSNIZ", "md5,md", "d5,d", "C", "O2", false, T::Rounding, 1, "", false, kReduced},
-    {"ZAOKRZVLA", "md3,md", "d3,d", "D", "O3", false, T::Rounding, 2, "", false, kSecond},
-    {"ZAOKRNULA", "md0,md", "d0,d", "E", "O4", false, T::Fixed, 0, "Zaokrouhlení (0%)", false, kZero},
-    {"ZAOKROSVO", "mdosv,md", "dosv,d", "F", "O5", false, T::Fixed, 0, "Zaokrouhlení (osvobozeno)", false, kExempt},
+    {"KC", "md", "d", "9", "ZA", false, T::Fixed, 0, "Základ", "Základ", true,
+     "V Dokladové řadě není uveden hlavní účetní předpis pro zaúčtování u tohoto druhu dokladu. "
+     "Překontrolujte jeho kontaci v Dokladové řadě."},
+    {"ZAKZAKL", "md22,md", "d22,d", "1", "Z1", false, T::Base, 0, "", "", true,
+     "V Dokladové řadě není uveden účetní předpis pro zaúčtování základu v základní sazbě DPH u tohoto druhu dokladu. "
+     "Překontrolujte jeho kontaci v Dokladové řadě."},
+    {"ZAKSNIZ", "md5,md", "d5,d", "2", "Z2", false, T::Base, 1, "", "", true,
+     "V Dokladové řadě není uveden účetní předpis pro zaúčtování základu ve snížené sazbě DPH u tohoto druhu dokladu. "
+     "Překontrolujte jeho kontaci v Dokladové řadě."},
+    {"ZAKZVLA", "md3,md", "d3,d", "3", "Z3", false, T::Base, 2, "", "", true,
+     "V Dokladové řadě není uveden účetní předpis pro zaúčtování základu ve druhé snížené sazbě DPH u tohoto druhu "
+     "dokladu. "
+     "Překontrolujte jeho kontaci v Dokladové řadě."},
+    {"ZAKNUL", "md0,md", "d0,d", "4", "Z4", false, T::Fixed, 0, "Základ (0% DPH)", "Základ zálohy (0% DPH)", true,
+     "V Dokladové řadě není uveden účetní předpis pro zaúčtování základu v nulové sazbě DPH u tohoto druhu dokladu. "
+     "Překontrolujte jeho kontaci v Dokladové řadě."},
+    {"ZAKOSV", "mdosv,md", "dosv,d", "5", "Z5", false, T::Fixed, 0, "Základ (osvobozeno)", "Základ zálohy (osvobozeno)",
+     true,
+     "V Dokladové řadě není uveden účetní předpis pro zaúčtování základu ve osvobozené sazbě DPH u tohoto druhu "
+     "dokladu. "
+     "Překontrolujte jeho kontaci v Dokladové řadě."},
+    {"DPHZAKL", "dan22md", "dan22d", "6", "D1", false, T::Vat, 0, "", "", false,
+     "V Dokladové řadě není uveden účetní předpis pro zaúčtování základní daně u tohoto druhu dokladu. "
+     "Překontrolujte jeho kontaci v Dokladové řadě."},
+    {"DPHSNIZ", "dan5md", "dan5d", "7", "D2", false, T::Vat, 1, "", "", false,
+     "V Dokladové řadě není uveden účetní předpis pro zaúčtování snížené daně u tohoto druhu dokladu. "
+     "Překontrolujte jeho kontaci v Dokladové řadě."},
+    {"DPHZVLA", "dan3md", "dan3d", "8", "D3", false, T::Vat, 2, "", "", false,
+     "V Dokladové řadě není uveden účetní předpis pro zaúčtování druhé snížené daně u tohoto druhu dokladu. "
+     "Překontrolujte jeho kontaci v Dokladové řadě."},
+    {"ZALOHA", "zalohamd", "zalohad", "A", "HA", true, T::Fixed, 0, "Záloha", "Záloha", false,
+     "V Dokladové řadě není uveden účetní předpis pro zaúčtování zálohy u tohoto druhu dokladu. "
+     "Překontrolujte jeho kontaci v Dokladové řadě."},
+    {"ZALOZAKL", "danzal1md", "danzal1d", "X", "X1", true, T::AdvanceVat, 0, "", "", false,
+     "V Dokladové řadě není uveden účetní předpis pro zaúčtování zálohy na daň v základní sazbě u tohoto druhu "
+     "dokladu. "
+     "Překontrolujte jeho kontaci v Dokladové řadě."},
+    {"ZALOSNIZ", "danzal2md", "danzal2d", "Y", "X2", true, T::AdvanceVat, 1, "", "", false,
+     "V Dokladové řadě není uveden účetní předpis pro zaúčtování zálohy na daň v snížené sazbě u tohoto druhu dokladu. "
+     "Překontrolujte jeho kontaci v Dokladové řadě."},
+    {"ZALOZVLA", "danzal3md", "danzal3d", "Z", "X3", true, T::AdvanceVat, 2, "", "", false,
+     "V Dokladové řadě není uveden účetní předpis pro zaúčtování zálohy na daň v druhé snížené sazbě u tohoto druhu "
+     "dokladu. "
+     "Překontrolujte jeho kontaci v Dokladové řadě."},
+    {"ZAOKRZAKL", "md22,md", "d22,d", "B", "O1", false, T::Rounding, 0, "", "", false,
+     "V Dokladové řadě není uveden účetní předpis pro zaúčtování základu v základní sazbě DPH u tohoto druhu dokladu. "
+     "Překontrolujte jeho kontaci v Dokladové řadě."},
+    {"ZAOKRSNIZ", "md5,md", "d5,d", "C", "O2", false, T::Rounding, 1, "", "", false,
+     "V Dokladové řadě není uveden účetní předpis pro zaúčtování základu ve snížené sazbě DPH u tohoto druhu dokladu. "
+     "Překontrolujte jeho kontaci v Dokladové řadě."},
+    {"ZAOKRZVLA", "md3,md", "d3,d", "D", "O3", false, T::Rounding, 2, "", "", false,
+     "V Dokladové řadě není uveden účetní předpis pro zaúčtování základu ve druhé snížené sazbě DPH u tohoto druhu "
+     "dokladu. "
+     "Překontrolujte jeho kontaci v Doklado+vé řadě."},
+    {"ZAOKRNULA", "md0,md", "d0,d", "E", "O4", false, T::Fixed, 0, "Zaokrouhlení (0%)", "Zaokrouhlení (0%)", false,
+     "V Dokladové řadě není uveden účetní předpis pro zaúčtování základu v nulové sazbě DPH u tohoto druhu dokladu. "
+     "Překontrolujte jeho kontaci v Dokladové řadě."},
+    {"ZAOKROSVO", "mdosv,md", "dosv,d", "F", "O5", false, T::Fixed, 0, "Zaokrouhlení (osvobozeno)",
+     "Zaokrouhlení (osvobozeno)", false,
+     "V Dokladové řadě není uveden účetní předpis pro zaúčtování základu ve osvobozené sazbě DPH u tohoto druhu "
+     "dokladu. "
+     "Překontrolujte jeho kontaci v Dokladové řadě."},
 };
 
 QString accountOf(const Cursor& types, const char* columns)
@@ -445,16 +472,21 @@ bool zibuct::hlavni()
             }
         } else {
             const std::tuple<const Decimal*, const char*, const char*> refused[] = {
-                {&uctnkcs, "celkem", "UctNKcs"},
-                {&uctnkcszakl, "základu", "uctnkcsZakl"},
-                {&uctnkcssniz, "sníženého základu", "uctnkcsSniz"},
-                {&uctnkcszvla, "druhého sníženého základu", "uctnkcsZvla"},
-                {&uctnkcsosv, "osvobozeného základu", "uctnkcsOsv"},
-                {&uctnkcsnula, "nulového základu", "uctnkcsnula"}};
-            for (const auto& [amount, what, property] : refused) {
+                {&uctnkcs, "Při účtování řádků nelze zároveň účtovat částku celkem.",
+                 "Vnitřní chyba (zibuct.UctNKcs musi byt = 0)."},
+                {&uctnkcszakl, "Při účtování řádků nelze zároveň účtovat částku základu.",
+                 "Vnitřní chyba (zibuct.uctnkcsZakl musi byt = 0)."},
+                {&uctnkcssniz, "Při účtování řádků nelze zároveň účtovat částku sníženého základu.",
+                 "Vnitřní chyba (zibuct.uctnkcsSniz musi byt = 0)."},
+                {&uctnkcszvla, "Při účtování řádků nelze zároveň účtovat částku druhého sníženého základu.",
+                 "Vnitřní chyba (zibuct.uctnkcsZvla musi byt = 0)."},
+                {&uctnkcsosv, "Při účtování řádků nelze zároveň účtovat částku osvobozeného základu.",
+                 "Vnitřní chyba (zibuct.uctnkcsOsv musi byt = 0)."},
+                {&uctnkcsnula, "Při účtování řádků nelze zároveň účtovat částku nulového základu.",
+                 "Vnitřní chyba (zibuct.uctnkcsnula musi byt = 0)."}};
+            for (const auto& [amount, text, detail] : refused) {
                 if (!amount->isZero())
-                    addError(QString("Při účtování řádků nelze zároveň účtovat částku ") + what + ".",
-                             QString("Vnitřní chyba (zibuct.") + property + " musi byt = 0).");
+                    addError(text, detail);
             }
         }
     }
@@ -563,7 +595,7 @@ bool zibuct::zauct_kcs(const Decimal& nCastka, const QString& cDruh, bool lzRadk
     QString text;
     switch (kind->text) {
     case T::Fixed:
-        text = QString(kind->fixed).startsWith('(') ? basePrefix.chopped(1) + kind->fixed : kind->fixed;
+        text = levidanzal ? kind->fixedAdvance : kind->fixed;
         break;
     case T::Base:
         text = basePrefix + rates.base[kind->rate];
@@ -586,7 +618,7 @@ bool zibuct::zauct_kcs(const Decimal& nCastka, const QString& cDruh, bool lzRadk
     (void)lzRadku;
     (void)llPodleCisDoklRad;
     if (md.isEmpty() || d.isEmpty())
-        addError(kMissing, detailOf(kind->detail));
+        addError(kMissing, kind->detail);
     Cursor& work = *workCursor();
     work.append(RecordOf<UCT2RPOM>()
                     .set(UCT2RPOM::id, nove_id("uct2r"))
