@@ -791,13 +791,24 @@ bool zibuct::zaloz_doklad()
     return true;
 }
 
-bool zibuct::vymaz_doklad(int pnDokladID)
+bool zibuct::vymaz_doklad(int pnDokladID, const QString& lcEvid)
 {
     const int id = pnDokladID != 0 ? pnDokladID : ucti_oldid;
     if (ucti_oldid == 0)
         ucti_oldid = id;
     if (id == 0)
         return true;
+    // Another header table is a source agenda's: only its record goes, without lines or totals.
+    const QString evidence = lcEvid.isEmpty() ? QString("UCT2") : lcEvid.trimmed().toUpper();
+    if (evidence != "UCT2") {
+        Cursor& records = owner_.session().find(evidence) ? table(evidence) : owner_.open(database_, evidence);
+        const std::optional<Record> record = records.allRows().matching("id", id).first();
+        if (!record)
+            return false;
+        records.goTo(record->recno());
+        records.remove();
+        return true;
+    }
     Cursor& headers = table("UCT2");
     const std::optional<Record> header = headers.allRows().matching(UCT2::id, id).first();
     if (!header)
@@ -812,7 +823,7 @@ bool zibuct::vymaz_doklad(int pnDokladID)
         Record stored = line;
         for (const char* field : {"md", "d", "stred", "kcs"})
             stored.set(field, lines.oldValue(field));
-        applyLine(stored, period, -1);
+        zapocti_do_uct1_vypocet(stored, period, -1);
         lines.remove();
     }
     headers.goTo(header->recno());
@@ -960,10 +971,10 @@ void zibuct::zapocti_do_uct1(const QString& znamenko, int lnId_hlava)
     const std::optional<Record> header = table("UCT2").allRows().matching(UCT2::id, id).first();
     const QString period = header ? header->get<QString>(UCT2::obdobi) : QString();
     for (const Record& line : table("UCT2R").allRows().matching(UCT2R::id_hlava, id))
-        applyLine(line, period, subtract ? -1 : 1);
+        zapocti_do_uct1_vypocet(line, period, subtract ? -1 : 1);
 }
 
-void zibuct::applyLine(const Record& line, const QString& period, int factor)
+void zibuct::zapocti_do_uct1_vypocet(const Record& line, const QString& period, int factor)
 {
     if (lnezapisuj_do_uct1 || uctlstara)
         return;

@@ -54,8 +54,9 @@ public:
     void zavri_cursor();
     void zapis_radky() {}
     bool zaloz_doklad();
-    /// Removes a journal document with its lines, taking them off the totals first; 0 removes `ucti_oldid`.
-    bool vymaz_doklad(int pnDokladID = 0);
+    /// Removes a journal document with its lines, taking them off the totals first; 0 removes `ucti_oldid`. With the
+    /// alias of a source agenda it removes that agenda's record of the id instead.
+    bool vymaz_doklad(int pnDokladID = 0, const QString& lcEvid = {});
     void kumulace_radku();
     static Decimal zaokr_kcs(const Decimal& amount);
     void nulovy_doklad();
@@ -114,7 +115,7 @@ private:
     };
     RateTexts rateTexts() const;
     QString derivedPeriod() const;
-    void applyLine(const Record& line, const QString& period, int factor);
+    void zapocti_do_uct1_vypocet(const Record& line, const QString& period, int factor);
     void applySide(const QString& account, const QString& centre, const QString& period, const Decimal& amount,
                    bool debit);
 

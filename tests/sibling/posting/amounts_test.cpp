@@ -262,6 +262,15 @@ TEST_F(PostingAmounts, ReplacingADocumentTakesOffWhatItsLinesLeftInTheTotals)
     EXPECT_EQ(total("311000", "md05"), Decimal(40));
     EXPECT_EQ(total("604000", "d05"), Decimal(40));
     EXPECT_EQ(total("604000", "zustatek"), Decimal(-40));
+
+    // Removals by hand: an id that no document has, none at all, and a source agenda's record.
+    invoiceOfMay(engine);
+    EXPECT_FALSE(engine.vymaz_doklad(99999));
+    invoiceOfMay(engine);
+    EXPECT_TRUE(engine.vymaz_doklad());
+    EXPECT_TRUE(engine.vymaz_doklad(2801, "poh1"));
+    EXPECT_FALSE(form.session().find("POH1")->rows().matching("id", 2801).exists());
+    EXPECT_EQ(total("311000", "md05"), Decimal(40));
 }
 
 TEST_F(PostingAmounts, ASaveThatDoesNotCommitLeavesNothingOfItsPosting)
