@@ -307,6 +307,12 @@ bool zibuct::zauct_an()
     Cursor* const main = owner_.session().find(lcinitialselectedalias);
     const bool posted = main && main->definition().hasField("id_denik") && main->get<int>("id_denik") != 0;
     lzauctuj = !posted || msg::lanone("Přejete si přeúčtovat doklad ?", false, owner_.windowTitle());
+    // The archive's question is asked here too, as nothing may be asked inside the save.
+    larchivkontace_ = true;
+    if (lzauctuj && uctlarchivdata && table("CISDOKL").allRows().matching(CISDOKL::druh, uctcdruh).exists())
+        larchivkontace_ = msg::lanone("Zvolený druh dokladu se nachází v aktuální Dokladové řadě. Přejete si použít "
+                                      "jeho kontace pro zapsání archivního účetního dokladu?",
+                                      false, owner_.windowTitle());
     return true;
 }
 
@@ -434,10 +440,7 @@ bool zibuct::hlavni()
                  "Použitý druh dokladu nebyl nalezen v dokladové řadě.");
         return false;
     }
-    if (found && uctlarchivdata &&
-        !msg::lanone("Zvolený druh dokladu se nachází v aktuální Dokladové řadě. Přejete si použít jeho kontace pro "
-                     "zapsání archivního účetního dokladu?",
-                     false, owner_.windowTitle()))
+    if (found && uctlarchivdata && !larchivkontace_)
         types.seek(CISDOKL::tags::druh, {QString("   ")});
 
     if (ucti_oldid != 0 && !vymaz_doklad()) {

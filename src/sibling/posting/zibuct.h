@@ -122,6 +122,7 @@ private:
     zibfrm& owner_;
     Database database_;
     std::vector<QString> opened_;
+    bool larchivkontace_ = true; ///< the archive document takes its type's accounts
 };
 
 } // namespace zepir::sibling

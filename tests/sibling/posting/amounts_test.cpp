@@ -352,6 +352,23 @@ TEST_F(PostingAmounts, PeriodsFollowTheCaseDateAndTheShiftOfTheYear)
     EXPECT_EQ(engine.uctcobdobi, "12");
 }
 
+TEST_F(PostingAmounts, AnArchiveDocumentAnsweredNoIsWrittenWithoutItsTypesAccounts)
+{
+    zibfrm form("posting", "Zaúčtování");
+    zibuct engine(form, *oApp.database, {});
+    invoiceOfMay(engine);
+    engine.uctlarchivdata = true;
+    engine.uctnkcs = 10;
+    // Asked before the save's transaction, not inside it.
+    host.ui.start([&] { engine.zauct_an(); });
+    host.ui.answer("Zvolený druh dokladu se nachází v aktuální Dokladové řadě.", "Ne");
+    Transaction transaction(*oApp.database);
+    engine.hlavni();
+    EXPECT_EQ(linesOf(form, engine.ucti_newid), QStringList({"Základ / 10.00"}));
+    ASSERT_EQ(engine.ochyby.count(), 1);
+    EXPECT_EQ(engine.ochyby.items()[0].polozka, kMissing);
+}
+
 TEST_F(PostingAmounts, ATesterFindsTheRequestAndTheLinesInThePostingLog)
 {
     oApp.sys_pltf_betauser = true;
