@@ -2,14 +2,18 @@
 
 #include "framework/context/msg.h"
 #include "framework/context/uniq.h"
+#include "framework/context/zurnal.h"
 #include "framework/sys/text.h"
 #include "framework/ui/base/zibfrm.h"
+#include "sibling/core/fiscal.h"
 #include "sibling/core/settings.h"
 #include "tables/cisdokl.h"
 #include "tables/uct1.h"
 #include "tables/uct2.h"
 #include "tables/uct2r.h"
 #include "tables/uct2rpom.h"
+
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -25,13 +29,8 @@ bool startsWithAny(const QString& value, std::initializer_list<const char*> name
     return std::any_of(names.begin(), names.end(), [&](const char* name) { return value.startsWith(name); });
 }
 
-QString detailOf(const QString& subject)
-{
-    return "V Dokladové řadě není uveden " + subject +
-           " u tohoto druhu dokladu. Překontrolujte jeho kontaci v Dokladové řadě.";
-}
-
-/// One posting kind: its accounts in `CISDOKL` (a fallback after a comma), its codes, and which text it takes.
+/// One posting kind: its accounts in `CISDOKL` (a fallback after a comma), its codes, its text and the detail of a
+/// missing prescription.
 struct Kind {
     const char* name;
     const char* md;
@@ -42,43 +41,75 @@ struct Kind {
     enum class Text { Fixed, Base, Vat, AdvanceVat, Rounding } text;
     int rate; ///< 0 basic, 1 reduced, 2 second reduced
     const char* fixed;
+    const char* fixedAdvance; ///< the fixed text when the advance tax documents post
     bool store;
     const char* detail;
 };
 
-const char* const kBasic = "účetní předpis pro zaúčtování základu v základní sazbě DPH";
-const char* const kReduced = "účetní předpis pro zaúčtování základu ve snížené sazbě DPH";
-const char* const kSecond = "účetní předpis pro zaúčtování základu ve druhé snížené sazbě DPH";
-const char* const kZero = "účetní předpis pro zaúčtování základu v nulové sazbě DPH";
-const char* const kExempt = "účetní předpis pro zaúčtování základu ve osvobozené sazbě DPH";
-
 using T = Kind::Text;
 const Kind kKinds[] = {
-    {"KC", "md", "d", "9", "ZA", false, T::Fixed, 0, "Základ", true, "hlavní účetní předpis pro zaúčtování"},
-    {"ZAKZAKL", "md22,md", "d22,d", "1", "Z1", false, T::Base, 0, "", true, kBasic},
-    {"ZAKSNIZ", "md5,md", "d5,d", "2", "Z2", false, T::Base, 1, "", true, kReduced},
-    {"ZAKZVLA", "md3,md", "d3,d", "3", "Z3", false, T::Base, 2, "", true, kSecond},
-    {"ZAKNUL", "md0,md", "d0,d", "4", "Z4", false, T::Fixed, 0, "(0% DPH)", true, kZero},
-    {"ZAKOSV", "mdosv,md", "dosv,d", "5", "Z5", false, T::Fixed, 0, "(osvobozeno)", true, kExempt},
-    {"DPHZAKL", "dan22md", "dan22d", "6", "D1", false, T::Vat, 0, "", false,
-     "účetní předpis pro zaúčtování základní daně"},
-    {"DPHSNIZ", "dan5md", "dan5d", "7", "D2", false, T::Vat, 1, "", false,
-     "účetní předpis pro zaúčtování snížené daně"},
-    {"DPHZVLA", "dan3md", "dan3d", "8", "D3", false, T::Vat, 2, "", false,
-     "účetní předpis pro zaúčtování druhé snížené daně"},
-    {"ZALOHA", "zalohamd", "zalohad", "A", "HA", true, T::Fixed, 0, "Záloha", false,
-     "účetní předpis pro zaúčtování zálohy"},
-    {"ZALOZAKL", "danzal1md", "danzal1d", "X", "X1", true, T::AdvanceVat, 0, "", false,
-     "účetní předpis pro zaúčtování zálohy na daň v základní sazbě"},
-    {"ZALOSNIZ", "danzal2md", "danzal2d", "Y", "X2", true, T::AdvanceVat, 1, "", false,
-     "účetní předpis pro zaúčtování zálohy na daň v snížené sazbě"},
-    {"ZALOZVLA", "danzal3md", "danzal3d", "Z", "X3", true, T::AdvanceVat, 2, "", false,
-     "účetní předpis pro zaúčtování zálohy na daň v druhé snížené sazbě"},
-    {"ZAOKRZAKL", "md22,md", "d22,d", "B", "O1", false, T::Rounding, 0, "", false, kBasic},
-    {"ZAOKRSNIZ", "md5,md", "d5,d", "C", "O2", false, T::Rounding, 1, "", false, kReduced},
-    {"ZAOKRZVLA", "md3,md", "d3,d", "D", "O3", false, T::Rounding, 2, "", false, kSecond},
-    {"ZAOKRNULA", "md0,md", "d0,d", "E", "O4", false, T::Fixed, 0, "Zaokrouhlení (0%)", false, kZero},
-    {"ZAOKROSVO", "mdosv,md", "dosv,d", "F", "O5", false, T::Fixed, 0, "Zaokrouhlení (osvobozeno)", false, kExempt},
+    {"KC", "md", "d", "9", "ZA", false, T::Fixed, 0, "Základ", "Základ", true,
+     "V Dokladové řadě není uveden hlavní účetní předpis pro zaúčtování u tohoto druhu dokladu. "
+     "Překontrolujte jeho kontaci v Dokladové řadě."},
+    {"ZAKZAKL", "md22,md", "d22,d", "1", "Z1", false, T::Base, 0, "", "", true,
+     "V Dokladové řadě není uveden účetní předpis pro zaúčtování základu v základní sazbě DPH u tohoto druhu dokladu. "
+     "Překontrolujte jeho kontaci v Dokladové řadě."},
+    {"ZAKSNIZ", "md5,md", "d5,d", "2", "Z2", false, T::Base, 1, "", "", true,
+     "V Dokladové řadě není uveden účetní předpis pro zaúčtování základu ve snížené sazbě DPH u tohoto druhu dokladu. "
+     "Překontrolujte jeho kontaci v Dokladové řadě."},
+    {"ZAKZVLA", "md3,md", "d3,d", "3", "Z3", false, T::Base, 2, "", "", true,
+     "V Dokladové řadě není uveden účetní předpis pro zaúčtování základu ve druhé snížené sazbě DPH u tohoto druhu "
+     "dokladu. "
+     "Překontrolujte jeho kontaci v Dokladové řadě."},
+    {"ZAKNUL", "md0,md", "d0,d", "4", "Z4", false, T::Fixed, 0, "Základ (0% DPH)", "Základ zálohy (0% DPH)", true,
+     "V Dokladové řadě není uveden účetní předpis pro zaúčtování základu v nulové sazbě DPH u tohoto druhu dokladu. "
+     "Překontrolujte jeho kontaci v Dokladové řadě."},
+    {"ZAKOSV", "mdosv,md", "dosv,d", "5", "Z5", false, T::Fixed, 0, "Základ (osvobozeno)", "Základ zálohy (osvobozeno)",
+     true,
+     "V Dokladové řadě není uveden účetní předpis pro zaúčtování základu ve osvobozené sazbě DPH u tohoto druhu "
+     "dokladu. "
+     "Překontrolujte jeho kontaci v Dokladové řadě."},
+    {"DPHZAKL", "dan22md", "dan22d", "6", "D1", false, T::Vat, 0, "", "", false,
+     "V Dokladové řadě není uveden účetní předpis pro zaúčtování základní daně u tohoto druhu dokladu. "
+     "Překontrolujte jeho kontaci v Dokladové řadě."},
+    {"DPHSNIZ", "dan5md", "dan5d", "7", "D2", false, T::Vat, 1, "", "", false,
+     "V Dokladové řadě není uveden účetní předpis pro zaúčtování snížené daně u tohoto druhu dokladu. "
+     "Překontrolujte jeho kontaci v Dokladové řadě."},
+    {"DPHZVLA", "dan3md", "dan3d", "8", "D3", false, T::Vat, 2, "", "", false,
+     "V Dokladové řadě není uveden účetní předpis pro zaúčtování druhé snížené daně u tohoto druhu dokladu. "
+     "Překontrolujte jeho kontaci v Dokladové řadě."},
+    {"ZALOHA", "zalohamd", "zalohad", "A", "HA", true, T::Fixed, 0, "Záloha", "Záloha", false,
+     "V Dokladové řadě není uveden účetní předpis pro zaúčtování zálohy u tohoto druhu dokladu. "
+     "Překontrolujte jeho kontaci v Dokladové řadě."},
+    {"ZALOZAKL", "danzal1md", "danzal1d", "X", "X1", true, T::AdvanceVat, 0, "", "", false,
+     "V Dokladové řadě není uveden účetní předpis pro zaúčtování zálohy na daň v základní sazbě u tohoto druhu "
+     "dokladu. "
+     "Překontrolujte jeho kontaci v Dokladové řadě."},
+    {"ZALOSNIZ", "danzal2md", "danzal2d", "Y", "X2", true, T::AdvanceVat, 1, "", "", false,
+     "V Dokladové řadě není uveden účetní předpis pro zaúčtování zálohy na daň v snížené sazbě u tohoto druhu dokladu. "
+     "Překontrolujte jeho kontaci v Dokladové řadě."},
+    {"ZALOZVLA", "danzal3md", "danzal3d", "Z", "X3", true, T::AdvanceVat, 2, "", "", false,
+     "V Dokladové řadě není uveden účetní předpis pro zaúčtování zálohy na daň v druhé snížené sazbě u tohoto druhu "
+     "dokladu. "
+     "Překontrolujte jeho kontaci v Dokladové řadě."},
+    {"ZAOKRZAKL", "md22,md", "d22,d", "B", "O1", false, T::Rounding, 0, "", "", false,
+     "V Dokladové řadě není uveden účetní předpis pro zaúčtování základu v základní sazbě DPH u tohoto druhu dokladu. "
+     "Překontrolujte jeho kontaci v Dokladové řadě."},
+    {"ZAOKRSNIZ", "md5,md", "d5,d", "C", "O2", false, T::Rounding, 1, "", "", false,
+     "V Dokladové řadě není uveden účetní předpis pro zaúčtování základu ve snížené sazbě DPH u tohoto druhu dokladu. "
+     "Překontrolujte jeho kontaci v Dokladové řadě."},
+    {"ZAOKRZVLA", "md3,md", "d3,d", "D", "O3", false, T::Rounding, 2, "", "", false,
+     "V Dokladové řadě není uveden účetní předpis pro zaúčtování základu ve druhé snížené sazbě DPH u tohoto druhu "
+     "dokladu. "
+     "Překontrolujte jeho kontaci v Doklado+vé řadě."},
+    {"ZAOKRNULA", "md0,md", "d0,d", "E", "O4", false, T::Fixed, 0, "Zaokrouhlení (0%)", "Zaokrouhlení (0%)", false,
+     "V Dokladové řadě není uveden účetní předpis pro zaúčtování základu v nulové sazbě DPH u tohoto druhu dokladu. "
+     "Překontrolujte jeho kontaci v Dokladové řadě."},
+    {"ZAOKROSVO", "mdosv,md", "dosv,d", "F", "O5", false, T::Fixed, 0, "Zaokrouhlení (osvobozeno)",
+     "Zaokrouhlení (osvobozeno)", false,
+     "V Dokladové řadě není uveden účetní předpis pro zaúčtování základu ve osvobozené sazbě DPH u tohoto druhu "
+     "dokladu. "
+     "Překontrolujte jeho kontaci v Dokladové řadě."},
 };
 
 QString accountOf(const Cursor& types, const char* columns)
@@ -106,7 +137,102 @@ QString firstOf(const QString& value, const QString& fallback)
     return value.isEmpty() ? fallback : value;
 }
 
+/// An amount in the log's picture "999 999 999.99 Kč": blanks between thousands, aligned to the picture.
+QString pictured(const Decimal& amount, int places)
+{
+    QString digits = amount.rounded(places).toString(places);
+    const bool negative = digits.startsWith('-');
+    if (negative)
+        digits.remove(0, 1);
+    const qsizetype point = digits.indexOf('.');
+    QString whole = point < 0 ? digits : digits.left(point);
+    for (qsizetype at = whole.size() - 3; at > 0; at -= 3)
+        whole.insert(at, ' ');
+    const QString text = (negative ? "-" : "") + whole + (point < 0 ? QString() : digits.mid(point));
+    return text.rightJustified(12 + places, ' ') + " Kč";
+}
+
+QString yesNo(bool value, const char* yes, const char* no)
+{
+    return value ? yes : no;
+}
+
 } // namespace
+
+void zibuct::zurnaluj(const QString& keyword, const QString& text) const
+{
+    if (!zurnal::isTracing())
+        return;
+    if (keyword == "FAZE2START") {
+        zurnal::logger("-----===== (Účetní metoda - fáze 2) =====-----");
+    } else if (keyword == "FAZE2STOP") {
+        zurnal::logger("-----===== (Účetní metoda - konec fáze 2) =====-----");
+    } else if (keyword == "FAZE2RADEK") {
+        zurnal::logger(text);
+    } else if (keyword == "FAZE1") {
+        QStringList lines = {
+            "-----===== (Účetní metoda - fáze 1) =====-----",
+            yesNo(uctlautouct, "uctlautouct - Ano, uctovat", "uctlautouct - Nepovoleno uctovani (v configu)"),
+            yesNo(lzauctuj, "lzauctuj - Ano na dialogu, uctovat", "lzauctuj - Nepovoleno uctovani na dialogu"),
+            yesNo(lnevymazbugy, "lNevymazBugy - ano", "lNevymazBugy - ne"),
+            uctcalias + " = alias ridici tabulky",
+            "ucetni obdobi " + uctcobdobi,
+            yesNo(uctlschvaleno, "uctlschvaleno - schvaleno", "uctlschvaleno - NEschvaleno"),
+            uctcdruh + " = druh dokladu",
+            QString("uctlarchivdata - uctovaní archivniho dokladu - ") + (uctlarchivdata ? "ano" : "ne"),
+            ucti_oldid != 0 ? "vymaz stareho ucetniho dokladu s ID " + QString::number(ucti_oldid) : "novy doklad",
+            uctcobsah + " = obsah",
+            yesNo(uctlozakl, "uctlozakl - uctovani o zakladech", "uctlozakl - neuctovat zaklady"),
+            yesNo(uctlozaklirad, "UctlOzakliRad - uctovani o zakladech i radcich soucasne",
+                  "UctlOzakliRad - neuctovat zaklady i radcich soucasne"),
+            yesNo(uctlodph, "uctlodph - uctovani o DPH", "uctlodph - neuctovat DPH")};
+        const std::pair<const Decimal*, const char*> amounts[] = {{&uctnkcs, "uctnkcs"},
+                                                                  {&uctnkcszakl, "uctnkcsZakl"},
+                                                                  {&uctnkcssniz, "uctnkcsSniz"},
+                                                                  {&uctnkcszvla, "uctnkcsZvla"},
+                                                                  {&uctnkcsosv, "uctnkcsOsv"},
+                                                                  {&uctnkcsnula, "uctnkcsnula"},
+                                                                  {&uctndanzakl, "uctnDanZakl"},
+                                                                  {&uctndansniz, "uctnDanSniz"},
+                                                                  {&uctndanzvla, "uctnDanZvla"},
+                                                                  {&uctnzaloha, "uctnZaloha"},
+                                                                  {&uctnzalzakl, "uctnZalZakl"},
+                                                                  {&uctnzalsniz, "uctnZalSniz"},
+                                                                  {&uctnzalzvla, "uctnZalZvla"},
+                                                                  {&uctnzaokrzakl, "uctnZaokrZakl"},
+                                                                  {&uctnzaokrsniz, "uctnZaokrSniz"},
+                                                                  {&uctnzaokrzvla, "uctnZaokrZvla"},
+                                                                  {&uctnzaokrnula, "uctnZaokrNula"},
+                                                                  {&uctnzaokrosvo, "uctnZaokrOsvo"}};
+        for (const auto& [amount, label] : amounts)
+            lines << pictured(*amount, 2) + " " + label;
+        lines << "-----===== (Účetní metoda - konec fáze 1) =====-----";
+        for (const QString& line : lines)
+            zurnal::logger(line);
+    } else if (keyword == "RESET") {
+        // Only what reset leaves alone can still be set after it.
+        zurnal::logger("=====( ZIBUCT: seznam neresetnutych vlastnosti )=====");
+        const std::pair<bool, const char*> flags[] = {{lzauctuj, "LZAUCTUJ"},
+                                                      {luctovat, "LUCTOVAT"},
+                                                      {lnevymazbugy, "LNEVYMAZBUGY"},
+                                                      {lnezobrazbugy, "LNEZOBRAZBUGY"},
+                                                      {lnezapisuj_do_uct1, "LNEZAPISUJ_DO_UCT1"},
+                                                      {lvymazstaryud, "LVYMAZSTARYUD"},
+                                                      {uctlautouct, "UCTLAUTOUCT"},
+                                                      {uctlodph, "UCTLODPH"},
+                                                      {uctlschvaleno, "UCTLSCHVALENO"},
+                                                      {levidanzal, "LEVIDANZAL"},
+                                                      {lzibdanevid, "LZIBDANEVID"}};
+        for (const auto& [set, name] : flags) {
+            if (set)
+                zurnal::logger(QString(name) + " = TRUE");
+        }
+        if (pnvymazatiduct2 != 0)
+            zurnal::logger("PNVYMAZATIDUCT2 = " + QString::number(pnvymazatiduct2));
+        if (!lcinitialselectedalias.isEmpty())
+            zurnal::logger("LCINITIALSELECTEDALIAS = " + lcinitialselectedalias);
+    }
+}
 
 zibuct::zibuct(zibfrm& owner, const Database& database, const QString& mainAlias)
     : lcinitialselectedalias(mainAlias.toUpper()), owner_(owner), database_(database)
@@ -170,6 +296,7 @@ void zibuct::reset()
         *flag = false;
     uctddatum = uctdpripad = uctduskut = QDate();
     uctxkeyvalue = Value();
+    zurnaluj("RESET");
 }
 
 bool zibuct::zauct_an()
@@ -180,6 +307,12 @@ bool zibuct::zauct_an()
     Cursor* const main = owner_.session().find(lcinitialselectedalias);
     const bool posted = main && main->definition().hasField("id_denik") && main->get<int>("id_denik") != 0;
     lzauctuj = !posted || msg::lanone("Přejete si přeúčtovat doklad ?", false, owner_.windowTitle());
+    // The archive's question is asked here too, as nothing may be asked inside the save.
+    larchivkontace_ = true;
+    if (lzauctuj && uctlarchivdata && table("CISDOKL").allRows().matching(CISDOKL::druh, uctcdruh).exists())
+        larchivkontace_ = msg::lanone("Zvolený druh dokladu se nachází v aktuální Dokladové řadě. Přejete si použít "
+                                      "jeho kontace pro zapsání archivního účetního dokladu?",
+                                      false, owner_.windowTitle());
     return true;
 }
 
@@ -199,7 +332,49 @@ bool zibuct::zobraz_chyby()
 {
     if (!luctovat || lnezobrazbugy)
         return true;
+    zobraz_varovani();
     ochyby.zobraz_chyby();
+    return true;
+}
+
+void zibuct::zobraz_varovani() const
+{
+    Cursor* const main = owner_.session().find(lcinitialselectedalias);
+    if (lcinitialselectedalias.isEmpty() || !main || !main->definition().hasField("id_denik") ||
+        main->get<int>("id_denik") == 0)
+        return;
+    if (!uctlautouct && !uctlautouctpuv && !uctlarchivdata && !uctlstara)
+        msg::info("Máte vypnuté automatické účtování, doklad nebyl přeúčtován.");
+}
+
+bool zibuct::dej_kontaci_podle_sazby_dph(QString& md, QString& d, const QString& druh, const QString& sazba) const
+{
+    const std::optional<Record> type =
+        database_.rows<CISDOKL>()
+            .where([&](const Record& row) { return row.get<QString>(CISDOKL::druh).trimmed() == druh; })
+            .first();
+    if (!type)
+        return false;
+    // The firm's rates as one decimal with a point, as the cash lines name them.
+    const auto rate = [](const Decimal& value) { return dph2str(value).trimmed(); };
+    const QString given = sazba.trimmed();
+    const std::pair<QString, const char*> columns[] = {{rate(fconfig.nZibSazDph2()), "22"},
+                                                       {rate(fconfig.nZibSazDph1()), "5"},
+                                                       {rate(fconfig.nZibSazDph3()), "3"},
+                                                       {"0", "0"},
+                                                       {"OS", "osv"}};
+    const auto side = [&](const QString& main) {
+        for (const auto& [text, suffix] : columns) {
+            if (given == text) {
+                const QString account = type->get<QString>(main + suffix).trimmed();
+                if (!account.isEmpty())
+                    return account;
+            }
+        }
+        return type->get<QString>(main).trimmed();
+    };
+    md = side("md");
+    d = side("d");
     return true;
 }
 
@@ -213,6 +388,7 @@ QString zibuct::derivedPeriod() const
 
 bool zibuct::hlavni()
 {
+    zurnaluj("FAZE1");
     if (lvymazstaryud && pnvymazatiduct2 != 0) {
         vymaz_doklad(pnvymazatiduct2);
         return true;
@@ -238,7 +414,12 @@ bool zibuct::hlavni()
         addError("Tato evidence nemá povoleno účtování.", "Vnitřní chyba.");
         return false;
     }
-    if (fconfig.lZibAutoObdobi())
+    // The months beyond the twelfth of a long first business year fall into its last period.
+    const FiscalYear year = fiscalYear();
+    if (fconfig.lZibAutoObdobi() && fconfig.lZibHospRok() && fconfig.nZibPocObdobiHR().toInt() > 12 &&
+        year.PocMesDD(uctdpripad) > 12 && year.PatriDoHR(uctdpripad))
+        uctcobdobi = "12";
+    else if (fconfig.lZibAutoObdobi())
         uctcobdobi = derivedPeriod();
     else if (uctcobdobi.isEmpty())
         addError("Neurčeno účetní odbobí.", "Vnitřní chyba. (prázdné this.uctcobdobi)");
@@ -259,10 +440,7 @@ bool zibuct::hlavni()
                  "Použitý druh dokladu nebyl nalezen v dokladové řadě.");
         return false;
     }
-    if (found && uctlarchivdata &&
-        !msg::lanone("Zvolený druh dokladu se nachází v aktuální Dokladové řadě. Přejete si použít jeho kontace pro "
-                     "zapsání archivního účetního dokladu?",
-                     false, owner_.windowTitle()))
+    if (found && uctlarchivdata && !larchivkontace_)
         types.seek(CISDOKL::tags::druh, {QString("   ")});
 
     if (ucti_oldid != 0 && !vymaz_doklad()) {
@@ -297,16 +475,21 @@ bool zibuct::hlavni()
             }
         } else {
             const std::tuple<const Decimal*, const char*, const char*> refused[] = {
-                {&uctnkcs, "celkem", "UctNKcs"},
-                {&uctnkcszakl, "základu", "uctnkcsZakl"},
-                {&uctnkcssniz, "sníženého základu", "uctnkcsSniz"},
-                {&uctnkcszvla, "druhého sníženého základu", "uctnkcsZvla"},
-                {&uctnkcsosv, "osvobozeného základu", "uctnkcsOsv"},
-                {&uctnkcsnula, "nulového základu", "uctnkcsnula"}};
-            for (const auto& [amount, what, property] : refused) {
+                {&uctnkcs, "Při účtování řádků nelze zároveň účtovat částku celkem.",
+                 "Vnitřní chyba (zibuct.UctNKcs musi byt = 0)."},
+                {&uctnkcszakl, "Při účtování řádků nelze zároveň účtovat částku základu.",
+                 "Vnitřní chyba (zibuct.uctnkcsZakl musi byt = 0)."},
+                {&uctnkcssniz, "Při účtování řádků nelze zároveň účtovat částku sníženého základu.",
+                 "Vnitřní chyba (zibuct.uctnkcsSniz musi byt = 0)."},
+                {&uctnkcszvla, "Při účtování řádků nelze zároveň účtovat částku druhého sníženého základu.",
+                 "Vnitřní chyba (zibuct.uctnkcsZvla musi byt = 0)."},
+                {&uctnkcsosv, "Při účtování řádků nelze zároveň účtovat částku osvobozeného základu.",
+                 "Vnitřní chyba (zibuct.uctnkcsOsv musi byt = 0)."},
+                {&uctnkcsnula, "Při účtování řádků nelze zároveň účtovat částku nulového základu.",
+                 "Vnitřní chyba (zibuct.uctnkcsnula musi byt = 0)."}};
+            for (const auto& [amount, text, detail] : refused) {
                 if (!amount->isZero())
-                    addError(QString("Při účtování řádků nelze zároveň účtovat částku ") + what + ".",
-                             QString("Vnitřní chyba (zibuct.") + property + " musi byt = 0).");
+                    addError(text, detail);
             }
         }
     }
@@ -415,7 +598,7 @@ bool zibuct::zauct_kcs(const Decimal& nCastka, const QString& cDruh, bool lzRadk
     QString text;
     switch (kind->text) {
     case T::Fixed:
-        text = QString(kind->fixed).startsWith('(') ? basePrefix.chopped(1) + kind->fixed : kind->fixed;
+        text = levidanzal ? kind->fixedAdvance : kind->fixed;
         break;
     case T::Base:
         text = basePrefix + rates.base[kind->rate];
@@ -438,7 +621,7 @@ bool zibuct::zauct_kcs(const Decimal& nCastka, const QString& cDruh, bool lzRadk
     (void)lzRadku;
     (void)llPodleCisDoklRad;
     if (md.isEmpty() || d.isEmpty())
-        addError(kMissing, detailOf(kind->detail));
+        addError(kMissing, kind->detail);
     Cursor& work = *workCursor();
     work.append(RecordOf<UCT2RPOM>()
                     .set(UCT2RPOM::id, nove_id("uct2r"))
@@ -491,6 +674,8 @@ bool zibuct::zauct_radky()
     const QString name = uctctable.trimmed().toUpper();
     if (name.isEmpty())
         return true;
+    zurnaluj("FAZE2START");
+    const auto stop = qScopeGuard([this] { zurnaluj("FAZE2STOP"); });
     zaloz_cursor();
     const bool issued = name == "POH1R" || (name == "POHR" && uctczdroj.startsWith("Vydané faktury"));
     const bool received = name == "ZAV1R" || (name == "POHR" && uctczdroj.startsWith("Přijaté faktury"));
@@ -556,6 +741,7 @@ bool zibuct::zauct_radky()
             continue;
         }
         const Decimal amount = line.get<Decimal>(amountField);
+        zurnaluj("FAZE2RADEK", pictured(amount, 2) + " - sazba " + rateText);
         if (amount.isZero())
             continue;
         work.append(RecordOf<UCT2RPOM>()
@@ -608,13 +794,24 @@ bool zibuct::zaloz_doklad()
     return true;
 }
 
-bool zibuct::vymaz_doklad(int pnDokladID)
+bool zibuct::vymaz_doklad(int pnDokladID, const QString& lcEvid)
 {
     const int id = pnDokladID != 0 ? pnDokladID : ucti_oldid;
     if (ucti_oldid == 0)
         ucti_oldid = id;
     if (id == 0)
         return true;
+    // Another header table is a source agenda's: only its record goes, without lines or totals.
+    const QString evidence = lcEvid.isEmpty() ? QString("UCT2") : lcEvid.trimmed().toUpper();
+    if (evidence != "UCT2") {
+        Cursor& records = owner_.session().find(evidence) ? table(evidence) : owner_.open(database_, evidence);
+        const std::optional<Record> record = records.allRows().matching("id", id).first();
+        if (!record)
+            return false;
+        records.goTo(record->recno());
+        records.remove();
+        return true;
+    }
     Cursor& headers = table("UCT2");
     const std::optional<Record> header = headers.allRows().matching(UCT2::id, id).first();
     if (!header)
@@ -629,7 +826,7 @@ bool zibuct::vymaz_doklad(int pnDokladID)
         Record stored = line;
         for (const char* field : {"md", "d", "stred", "kcs"})
             stored.set(field, lines.oldValue(field));
-        applyLine(stored, period, -1);
+        zapocti_do_uct1_vypocet(stored, period, -1);
         lines.remove();
     }
     headers.goTo(header->recno());
@@ -749,6 +946,9 @@ void zibuct::kumulace_radku()
             Record total = *header;
             total.set(UCT2::kcszaokr, rounding);
             headers.update(total);
+            zurnaluj("FAZE2RADEK", pictured(rounding, 4) + " - nezaúčtované zaokrouhlení ");
+        } else {
+            zurnaluj("FAZE2RADEK", "!CHYBA! - nenalezen nový účetní doklad, nelze připsat zaokrouhlení a výkony ");
         }
     }
 }
@@ -774,10 +974,10 @@ void zibuct::zapocti_do_uct1(const QString& znamenko, int lnId_hlava)
     const std::optional<Record> header = table("UCT2").allRows().matching(UCT2::id, id).first();
     const QString period = header ? header->get<QString>(UCT2::obdobi) : QString();
     for (const Record& line : table("UCT2R").allRows().matching(UCT2R::id_hlava, id))
-        applyLine(line, period, subtract ? -1 : 1);
+        zapocti_do_uct1_vypocet(line, period, subtract ? -1 : 1);
 }
 
-void zibuct::applyLine(const Record& line, const QString& period, int factor)
+void zibuct::zapocti_do_uct1_vypocet(const Record& line, const QString& period, int factor)
 {
     if (lnezapisuj_do_uct1 || uctlstara)
         return;

@@ -35,6 +35,14 @@ public:
     bool hlavni();
     /// What the errors say when they are shown; the stops that the run would show at once follow the transaction too.
     bool zobraz_chyby();
+    /// Tells that a posted document was not posted again because automatic posting is off.
+    void zobraz_varovani() const;
+    /// The accounts of a document type for a VAT rate written as "21.0", "0" or "OS"; false, and the accounts left,
+    /// for a type that does not exist.
+    bool dej_kontaci_podle_sazby_dph(QString& md, QString& d, const QString& druh, const QString& sazba) const;
+    /// The posting log, written only where the developers' trace is: "FAZE1", "FAZE2START", "FAZE2RADEK",
+    /// "FAZE2STOP", "RESET".
+    void zurnaluj(const QString& keyword, const QString& text = {}) const;
     /// Drops what an earlier run left in the tables that the engine opened, when its save did not commit.
     void dropPending();
 
@@ -46,8 +54,9 @@ public:
     void zavri_cursor();
     void zapis_radky() {}
     bool zaloz_doklad();
-    /// Removes a journal document with its lines, taking them off the totals first; 0 removes `ucti_oldid`.
-    bool vymaz_doklad(int pnDokladID = 0);
+    /// Removes a journal document with its lines, taking them off the totals first; 0 removes `ucti_oldid`. With the
+    /// alias of a source agenda it removes that agenda's record of the id instead.
+    bool vymaz_doklad(int pnDokladID = 0, const QString& lcEvid = {});
     void kumulace_radku();
     static Decimal zaokr_kcs(const Decimal& amount);
     void nulovy_doklad();
@@ -106,13 +115,14 @@ private:
     };
     RateTexts rateTexts() const;
     QString derivedPeriod() const;
-    void applyLine(const Record& line, const QString& period, int factor);
+    void zapocti_do_uct1_vypocet(const Record& line, const QString& period, int factor);
     void applySide(const QString& account, const QString& centre, const QString& period, const Decimal& amount,
                    bool debit);
 
     zibfrm& owner_;
     Database database_;
     std::vector<QString> opened_;
+    bool larchivkontace_ = true; ///< the archive document takes its type's accounts
 };
 
 } // namespace zepir::sibling

@@ -1,6 +1,9 @@
 #include "framework/context/aplikace.h"
+#include "framework/context/product.h"
 #include "framework/firms/datzdroj.h"
 #include "framework/ui/base/zibfrm.h"
+#include "platform/core/codepage.h"
+#include "platform/os/files.h"
 #include "sibling/core/settings.h"
 #include "sibling/host/app.h"
 #include "sibling/host/product.h"
@@ -201,6 +204,20 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
         EXPECT_EQ(header->get<Decimal>(UCT2::kcszaokr), one.kcszaokr);
         EXPECT_EQ(header->get<QString>(UCT2::obdobi), "05");
     }
+
+    // The accounts by rate: each side falls back on the main account by itself.
+    zibfrm form("posting", "Zaúčtování");
+    const zibuct engine(form, *oApp.database, {});
+    QString md = "x", d = "y";
+    EXPECT_FALSE(engine.dej_kontaci_podle_sazby_dph(md, d, "XX", "21.0"));
+    EXPECT_EQ(md + "/" + d, "x/y");
+    for (const auto& [rate, accounts] : {std::pair{"21.0", "311000/604100"},
+                                         {"21", "311000/604000"},
+                                         {"15.0", "311000/604000"},
+                                         {"OS", "311000/604000"}}) {
+        EXPECT_TRUE(engine.dej_kontaci_podle_sazby_dph(md, d, "FV", rate));
+        EXPECT_EQ(md + "/" + d, accounts) << rate;
+    }
 }
 
 Decimal total(const char* account, const char* field)
@@ -245,6 +262,15 @@ TEST_F(PostingAmounts, ReplacingADocumentTakesOffWhatItsLinesLeftInTheTotals)
     EXPECT_EQ(total("311000", "md05"), Decimal(40));
     EXPECT_EQ(total("604000", "d05"), Decimal(40));
     EXPECT_EQ(total("604000", "zustatek"), Decimal(-40));
+
+    // Removals by hand: an id that no document has, none at all, and a source agenda's record.
+    invoiceOfMay(engine);
+    EXPECT_FALSE(engine.vymaz_doklad(99999));
+    invoiceOfMay(engine);
+    EXPECT_TRUE(engine.vymaz_doklad());
+    EXPECT_TRUE(engine.vymaz_doklad(2801, "poh1"));
+    EXPECT_FALSE(form.session().find("POH1")->rows().matching("id", 2801).exists());
+    EXPECT_EQ(total("311000", "md05"), Decimal(40));
 }
 
 TEST_F(PostingAmounts, ASaveThatDoesNotCommitLeavesNothingOfItsPosting)
@@ -270,6 +296,99 @@ TEST_F(PostingAmounts, ASaveThatDoesNotCommitLeavesNothingOfItsPosting)
     EXPECT_EQ(oApp.database->rows<UCT2>().count(), 1);
     EXPECT_EQ(oApp.database->rows<UCT2R>().count(), 1);
     EXPECT_EQ(total("311000", "md05"), Decimal(100));
+}
+
+TEST_F(PostingAmounts, ATotalsRowHeldElsewhereStaysAndTheErrorIsCollected)
+{
+    Cursor elsewhere = oApp.database->cursor<UCT1>();
+    ASSERT_TRUE(elsewhere.locate(elsewhere.rows().matching(UCT1::ucet, "604000")));
+    ASSERT_TRUE(elsewhere.lock());
+    zibfrm form("posting", "Zaúčtování");
+    zibuct engine(form, *oApp.database, {});
+    invoiceOfMay(engine);
+    engine.uctnkcs = 100;
+    engine.uctcstred = "S3";
+    Transaction transaction(*oApp.database);
+    EXPECT_FALSE(engine.hlavni());
+    ASSERT_EQ(engine.ochyby.count(), 1);
+    EXPECT_EQ(engine.ochyby.items()[0].polozka, "Chyba při zápisu do Souboru účtů.");
+    EXPECT_EQ(engine.ochyby.items()[0].popis, "Účet 604000-S3 je blokován. Proveďte přepočet ručně.");
+    form.tblupdate().orThrow();
+    transaction.commit().orThrow();
+    EXPECT_EQ(total("311000", "md05"), Decimal(100));
+    EXPECT_EQ(total("604000", "d05"), Decimal());
+}
+
+TEST_F(PostingAmounts, PeriodsFollowTheCaseDateAndTheShiftOfTheYear)
+{
+    zibfrm form("posting", "Zaúčtování");
+    zibuct engine(form, *oApp.database, {});
+    const struct {
+        int shift;
+        QDate day;
+        const char* period;
+    } cases[] = {{0, {2025, 3, 10}, "03"}, {6, {2025, 7, 1}, "01"}, {6, {2025, 6, 30}, "12"}, {6, {2025, 1, 2}, "07"}};
+    for (const auto& one : cases) {
+        fconfig.nZibObdobiPosun.set(one.shift);
+        invoiceOfMay(engine);
+        engine.uctdpripad = one.day;
+        engine.uctnkcs = 1;
+        Transaction transaction(*oApp.database);
+        engine.hlavni();
+        EXPECT_EQ(engine.uctcobdobi, one.period) << one.shift << " " << one.day.toString(Qt::ISODate).toStdString();
+    }
+
+    // A first business year of 18 periods puts its fourteenth month into period 12.
+    fconfig.nZibObdobiPosun.set(6);
+    fconfig.lZibHospRok.set(true);
+    fconfig.dZibHospRokOd.set(QDate(2023, 7, 1));
+    fconfig.dZibHospRokDo.set(QDate(2024, 12, 31));
+    fconfig.nZibPocObdobiHR.set(18);
+    invoiceOfMay(engine);
+    engine.uctdpripad = QDate(2024, 8, 15);
+    engine.uctnkcs = 1;
+    Transaction transaction(*oApp.database);
+    engine.hlavni();
+    EXPECT_EQ(engine.uctcobdobi, "12");
+}
+
+TEST_F(PostingAmounts, AnArchiveDocumentAnsweredNoIsWrittenWithoutItsTypesAccounts)
+{
+    zibfrm form("posting", "Zaúčtování");
+    zibuct engine(form, *oApp.database, {});
+    invoiceOfMay(engine);
+    engine.uctlarchivdata = true;
+    engine.uctnkcs = 10;
+    // Asked before the save's transaction, not inside it.
+    host.ui.start([&] { engine.zauct_an(); });
+    host.ui.answer("Zvolený druh dokladu se nachází v aktuální Dokladové řadě.", "Ne");
+    Transaction transaction(*oApp.database);
+    engine.hlavni();
+    EXPECT_EQ(linesOf(form, engine.ucti_newid), QStringList({"Základ / 10.00"}));
+    ASSERT_EQ(engine.ochyby.count(), 1);
+    EXPECT_EQ(engine.ochyby.items()[0].polozka, kMissing);
+}
+
+TEST_F(PostingAmounts, ATesterFindsTheRequestAndTheLinesInThePostingLog)
+{
+    oApp.sys_pltf_betauser = true;
+    zibfrm form("posting", "Zaúčtování");
+    zibuct engine(form, *oApp.database, {});
+    invoiceOfMay(engine);
+    engine.uctnkcs = "1234567.5"_d;
+    engine.uctctable = "POH1R";
+    engine.uctckeyfield = "id_hlava";
+    engine.uctxkeyvalue = 2801;
+    engine.uctlozaklirad = true;
+    Transaction transaction(*oApp.database);
+    engine.hlavni();
+    const QString log =
+        decode(*readFile(oApp.cfUsrAplDir + "/" + oApp.oMojeAplikace->cNazevProduktu.trimmed().toLower() + ".log"));
+    for (const char* line : {"-----===== (Účetní metoda - fáze 1) =====-----", "uctlautouct - Ano, uctovat",
+                             "POH1 = alias ridici tabulky", "novy doklad", "  1 234 567.50 Kč uctnkcs",
+                             "          0.00 Kč uctnZaokrOsvo", "-----===== (Účetní metoda - fáze 2) =====-----",
+                             "      1 000.00 Kč - sazba 21.0", "-----===== (Účetní metoda - konec fáze 2) =====-----"})
+        EXPECT_TRUE(log.contains(line)) << line;
 }
 
 } // namespace

@@ -95,6 +95,14 @@ TEST_F(InvoicePosting, SavingAnIssuedInvoicePostsItAndRepostingLeavesTheTotals)
     EXPECT_EQ(total("311000", "md05"), Decimal(1210));
     EXPECT_EQ(total("604000", "d05"), Decimal(1000));
     ui.closeWindow();
+
+    // With automatic posting off the document keeps its journal document, and the user hears why.
+    sibling::fconfig.lZibAutoFakVyd.set(false);
+    save("29.05.2025");
+    ui.answer("Přejete si přeúčtovat doklad ?", "Ano");
+    ui.answer("Máte vypnuté automatické účtování, doklad nebyl přeúčtován.");
+    EXPECT_EQ(invoice()[POH1::id_denik], second);
+    ui.closeWindow();
 }
 
 } // namespace
