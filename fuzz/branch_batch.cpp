@@ -38,6 +38,7 @@ void fuzz(const QByteArray& bytes)
         return;
     require(batch.batch() && batch.batch()->pobocka == 3, "only the named branch's batch is taken");
     require(batch.batch()->ico.trimmed() == "12345678", "only this firm's batch is taken");
+    (void)batch.batchNumberText(); // the wizard names the batch by it
 
     // Every input loads into the same empty firm.
     Transaction undo(firm);
@@ -51,6 +52,10 @@ void fuzz(const QByteArray& bytes)
             invoices.insert(row.get<int>("id"));
         for (const Record& row : firm.rows("POH1R"))
             require(invoices.contains(row.get<int>("id_hlava")), "every line loaded has its invoice");
+        // The next receiving expects the batch after this one.
+        const auto last = sibling::lastReceived(firm);
+        require(last && last->first == 3 && last->second == batch.batch()->iddavka, "the journal names the batch");
+        (void)sibling::batchFileName(last->second + 1, last->first);
     }
     undo.rollback();
 }

@@ -10,6 +10,8 @@
 
 #include <QDir>
 
+#include <limits>
+
 namespace zepir::sibling {
 namespace {
 
@@ -40,9 +42,9 @@ QString clearBatchFolder(const QString& folder)
 
 } // namespace
 
-int batchNumber(int iddavka, int pobocka)
+qint64 batchNumber(int iddavka, int pobocka)
 {
-    return iddavka * 10000 + pobocka;
+    return qint64(iddavka) * 10000 + pobocka;
 }
 
 QString batchFileName(int iddavka, int pobocka)
@@ -150,6 +152,9 @@ Status BatchImport::idav3(int box)
         return Error{0, "Vybraný soubor není dávkou pro přenos dat."};
     const auto field = [&](const char* name) { return journal->value(0, journal->indexOf(name)).value_or(Value()); };
     BatchRow row{as<int>(field("iddavka")), as<int>(field("pobocka")), as<QString>(field("ico"))};
+    // A sequence counts from 1, and the one after it, which the next receiving expects, must still be a number.
+    if (row.iddavka < 1 || row.iddavka == std::numeric_limits<int>::max())
+        return Error{0, "Vybraný soubor není dávkou pro přenos dat."};
     // The sender that the user named, and this firm.
     if (row.pobocka != box)
         return Error{0, QString("Dávka pochází z %1, ne z %2.")

@@ -9,7 +9,7 @@
 namespace zepir::sibling {
 
 /// A batch's number: its sequence within its sender, times 10000, plus the sender's branch (0 the head office).
-int batchNumber(int iddavka, int pobocka);
+qint64 batchNumber(int iddavka, int pobocka);
 /// "00120003.ZIP" for sequence 12 of branch 3.
 QString batchFileName(int iddavka, int pobocka);
 

@@ -21,6 +21,9 @@
 namespace zepir {
 namespace {
 
+/// The practice's configuration dialogs and rights, which the host's menu names and does not have yet.
+const QStringList kNotYetInHost = {"cfg_uzi", "cfg_apl", "cfg_prav"};
+
 /// Every row of the host's menus opens its window, or tells why not, and none of them shows an error.
 void visitEveryRow(Driver& ui, const FakeDesktop& desktop)
 {
@@ -35,7 +38,14 @@ void visitEveryRow(Driver& ui, const FakeDesktop& desktop)
                 visit(row.target.nazproc, here);
                 continue;
             }
-            if (!row.target.exists() || row.target.nazproc == "konec")
+            // The menu leaves out a row whose target is missing; only these, which the host has no form for yet.
+            if (kNotYetInHost.contains(row.target.nazproc) == row.target.exists())
+                ADD_FAILURE() << here.join(u'|').toStdString()
+                              << (row.target.exists() ? " is built: list it no more" : " leads nowhere: ")
+                              << row.target.nazproc.toStdString();
+            if (!row.target.exists())
+                continue;
+            if (row.target.nazproc == "konec")
                 continue;
             SCOPED_TRACE(here.join(u'|').toStdString());
             ui.key(Qt::Key_Shift);
