@@ -105,6 +105,8 @@ public:
     QString lcinitialselectedalias;
 
 private:
+    /// An amount in the log's picture "999 999 999.99 Kč".
+    static QString pictured(const Decimal& amount, int places);
     Cursor& table(const QString& alias) const;
     Cursor* source() const;
     void addError(const QString& text, const QString& detail);

@@ -1,0 +1,282 @@
+#include "sibling/posting/zibuct.h"
+
+#include "framework/context/uniq.h"
+#include "framework/sys/text.h"
+#include "framework/ui/base/zibfrm.h"
+#include "sibling/core/settings.h"
+#include "tables/cisdokl.h"
+#include "tables/uct1.h"
+#include "tables/uct2.h"
+#include "tables/uct2r.h"
+
+#include <algorithm>
+
+namespace zepir::sibling {
+
+bool zibuct::zaloz_doklad()
+{
+    table("UCT2").append(RecordOf<UCT2>()
+                             .set(UCT2::id, ucti_newid)
+                             .set(UCT2::datum, uctddatum)
+                             .set(UCT2::druh, uctcdruh)
+                             .set(UCT2::doklad, uctcdoklad)
+                             .set(UCT2::obsah, uctcobsah)
+                             .set(UCT2::datpripad, uctdpripad)
+                             .set(UCT2::obdobi, uctcobdobi)
+                             .set(UCT2::variabil, uctcvariabil)
+                             .set(UCT2::poznamka, uctcpoznamka)
+                             .set(UCT2::firma, uctcfirma)
+                             .set(UCT2::typzmenymd, uctctypzmenymd)
+                             .set(UCT2::typzmenyd, uctctypzmenyd)
+                             .set(UCT2::ico, uctcico)
+                             .set(UCT2::schvaleno, uctlschvaleno)
+                             .set(UCT2::zdroj, uctczdroj.section(';', 0, 0))
+                             .set(UCT2::puvradek, uctnpuvradek)
+                             .set(UCT2::puvsloz, uctlpuvsloz)
+                             .set(UCT2::iddavka, ucti_iddavka)
+                             .set(UCT2::kcsnezauct, uctnkcsnezauct));
+    if (Cursor* const main = source(); main && !main->eof())
+        main->set("id_denik", ucti_newid);
+    return true;
+}
+
+bool zibuct::vymaz_doklad(int pnDokladID, const QString& lcEvid)
+{
+    const int id = pnDokladID != 0 ? pnDokladID : ucti_oldid;
+    if (ucti_oldid == 0)
+        ucti_oldid = id;
+    if (id == 0)
+        return true;
+    // Another header table is a source agenda's: only its record goes, without lines or totals.
+    const QString evidence = lcEvid.isEmpty() ? QString("UCT2") : lcEvid.trimmed().toUpper();
+    if (evidence != "UCT2") {
+        Cursor& records = owner_.session().find(evidence) ? table(evidence) : owner_.open(database_, evidence);
+        const std::optional<Record> record = records.allRows().matching("id", id).first();
+        if (!record)
+            return false;
+        records.goTo(record->recno());
+        records.remove();
+        return true;
+    }
+    Cursor& headers = table("UCT2");
+    const std::optional<Record> header = headers.allRows().matching(UCT2::id, id).first();
+    if (!header)
+        return false;
+    const QString period = header->get<QString>(UCT2::obdobi);
+    if (!fconfig.lZibAutoObdobi())
+        uctcobdobi = period;
+    Cursor& lines = table("UCT2R");
+    // What each line left in the totals is what it had when stored, whatever its pending edit says.
+    for (const Record& line : lines.allRows().matching(UCT2R::id_hlava, id)) {
+        lines.goTo(line.recno());
+        Record stored = line;
+        for (const char* field : {"md", "d", "stred", "kcs"})
+            stored.set(field, lines.oldValue(field));
+        zapocti_do_uct1_vypocet(stored, period, -1);
+        lines.remove();
+    }
+    headers.goTo(header->recno());
+    headers.remove();
+    return true;
+}
+
+Decimal zibuct::zaokr_kcs(const Decimal& amount)
+{
+    return amount.rounded(2);
+}
+
+void zibuct::kumulace_radku()
+{
+    Cursor* const work = workCursor();
+    if (!work)
+        return;
+    std::vector<Record> candidates;
+    for (const Record& candidate : work->allRows())
+        candidates.push_back(candidate);
+    const auto accountsEqual = [](const Record& a, const Record& b) {
+        return a.get<QString>("md") == b.get<QString>("md") && a.get<QString>("d") == b.get<QString>("d");
+    };
+    // Phase 1: each rounding goes to the base of its rate.
+    for (Record& rounding : candidates) {
+        const QString cls = rounding.get<QString>("pom_dph").trimmed();
+        if (!cls.startsWith('O'))
+            continue;
+        const QString base = "Z" + cls.mid(1);
+        std::vector<const Record*> bases;
+        for (const Record& one : candidates) {
+            if (&one != &rounding && one.get<QString>("pom_dph").trimmed() == base)
+                bases.push_back(&one);
+        }
+        const Record* from = nullptr;
+        if (bases.size() == 1) {
+            from = bases.front();
+        } else if (bases.size() > 1) {
+            const auto same = std::find_if(bases.begin(), bases.end(),
+                                           [&](const Record* one) { return accountsEqual(*one, rounding); });
+            if (same == bases.end())
+                continue;
+            from = *same;
+        }
+        if (from) {
+            for (const char* field :
+                 {"zakazka", "stred", "aktivita", "typzmenymd", "typzmenyd", "ico", "sklad", "md", "d"})
+                rounding.set(field, from->value(field));
+        }
+        rounding.set("pom_dph", base);
+    }
+    // Phase 2: candidates of one key become one line.
+    static const char* const keyFields[] = {"pom_dph", "md",       "d",        "zakazka",    "stred",     "aktivita",
+                                            "sklad",   "poznamka", "variabil", "typzmenymd", "typzmenyd", "ico"};
+    std::vector<Record> merged;
+    std::vector<QStringList> keys;
+    for (Record candidate : candidates) {
+        const QString cls = candidate.get<QString>("pom_dph").trimmed();
+        if (cls.startsWith('Z'))
+            candidate.set("pom_dph", "ZA");
+        else if (cls.startsWith('D'))
+            candidate.set("pom_dph", "DA");
+        else if (cls.startsWith('O'))
+            candidate.set("pom_dph", "OK");
+        QStringList key;
+        for (const char* field : keyFields)
+            key << candidate.get<QString>(field);
+        const auto held = std::find(keys.begin(), keys.end(), key);
+        if (held == keys.end()) {
+            keys.push_back(key);
+            merged.push_back(candidate);
+            continue;
+        }
+        Record& line = merged[std::size_t(held - keys.begin())];
+        line.set("kcs", line.get<Decimal>("kcs") + candidate.get<Decimal>("kcs"));
+        const QString newText = candidate.get<QString>("text"), heldText = line.get<QString>("text");
+        const QString group = candidate.get<QString>("pom_dph").trimmed();
+        QString text = newText;
+        if (group == "ZA") {
+            if (newText.startsWith("Zaokrouhlení"))
+                text = heldText;
+            else if (newText.startsWith("Základ") && heldText.startsWith("Zaokrouhlení"))
+                text = newText;
+            else if (newText.startsWith("Základ") && heldText.startsWith("Základ") &&
+                     !newText.trimmed().startsWith(heldText.trimmed()))
+                text = "Základ";
+        } else if (group == "DA") {
+            text = "DPH";
+        } else if (group == "OK") {
+            text = "Zaokrouhlení";
+        }
+        line.set("text", text);
+    }
+    // Phase 3: written in the order of their kinds, rounded to hundredths.
+    std::stable_sort(merged.begin(), merged.end(), [](const Record& a, const Record& b) {
+        return a.get<QString>("pom_typ") < b.get<QString>("pom_typ");
+    });
+    Cursor& lines = table("UCT2R");
+    Decimal rounding;
+    for (const Record& line : merged) {
+        const Decimal amount = line.get<Decimal>("kcs");
+        const Decimal rounded = zaokr_kcs(amount);
+        rounding += amount - rounded;
+        if (rounded.isZero())
+            continue;
+        Record written = lines.blank();
+        for (const FieldDef& field : line.definition().fields) {
+            if (written.definition().hasField(field.name) && field.name != "id")
+                written.set(field.name, line.value(field.name));
+        }
+        written.set(UCT2R::id, nove_id("uct2r")).set(UCT2R::kcs, rounded);
+        lines.append(written);
+    }
+    if (!rounding.isZero()) {
+        Cursor& headers = table("UCT2");
+        if (const std::optional<Record> header = headers.allRows().matching(UCT2::id, ucti_newid).first()) {
+            Record total = *header;
+            total.set(UCT2::kcszaokr, rounding);
+            headers.update(total);
+            zurnaluj("FAZE2RADEK", pictured(rounding, 4) + " - nezaúčtované zaokrouhlení ");
+        } else {
+            zurnaluj("FAZE2RADEK", "!CHYBA! - nenalezen nový účetní doklad, nelze připsat zaokrouhlení a výkony ");
+        }
+    }
+}
+
+void zibuct::nulovy_doklad()
+{
+    Cursor* const work = workCursor();
+    if (!uctnkcscelkem.isZero() || (work && work->allRows().exists()) || uctcalias != "BANKA")
+        return;
+    table("UCT2R").append(RecordOf<UCT2R>()
+                              .set(UCT2R::id, nove_id("uct2r"))
+                              .set(UCT2R::id_hlava, ucti_newid)
+                              .set(UCT2R::text, "Nulový bankovní doklad")
+                              .set(UCT2R::iddavka, ucti_iddavka));
+}
+
+void zibuct::zapocti_do_uct1(const QString& znamenko, int lnId_hlava)
+{
+    if (lnezapisuj_do_uct1 || uctlstara)
+        return;
+    const bool subtract = znamenko == "-";
+    const int id = lnId_hlava != 0 ? lnId_hlava : subtract ? ucti_oldid : ucti_newid;
+    const std::optional<Record> header = table("UCT2").allRows().matching(UCT2::id, id).first();
+    const QString period = header ? header->get<QString>(UCT2::obdobi) : QString();
+    for (const Record& line : table("UCT2R").allRows().matching(UCT2R::id_hlava, id))
+        zapocti_do_uct1_vypocet(line, period, subtract ? -1 : 1);
+}
+
+void zibuct::zapocti_do_uct1_vypocet(const Record& line, const QString& period, int factor)
+{
+    if (lnezapisuj_do_uct1 || uctlstara)
+        return;
+    const Decimal amount = line.get<Decimal>(UCT2R::kcs) * Decimal(factor);
+    const QString centre = line.get<QString>(UCT2R::stred).trimmed();
+    applySide(line.get<QString>(UCT2R::md).trimmed(), centre, period, amount, true);
+    applySide(line.get<QString>(UCT2R::d).trimmed(), centre, period, amount, false);
+}
+
+void zibuct::applySide(const QString& account, const QString& centre, const QString& period, const Decimal& amount,
+                       bool debit)
+{
+    if (account.isEmpty() || amount.isZero())
+        return;
+    Cursor& totals = table("UCT1");
+    std::optional<Record> row;
+    for (const Record& one : totals.allRows().matching(UCT1::ucet, account)) {
+        const QString rowCentre = one.get<QString>(UCT1::stred).trimmed();
+        if (rowCentre == centre) {
+            row = one;
+            break;
+        }
+        if (rowCentre.isEmpty() && !row)
+            row = one;
+    }
+    if (!row)
+        return;
+    if (!totals.lockRow(row->recno())) {
+        addError("Chyba při zápisu do Souboru účtů.", "Účet " + account +
+                                                          (centre.isEmpty() ? QString() : "-" + centre) +
+                                                          " je blokován. Proveďte přepočet ručně.");
+        return;
+    }
+    const QString side = debit ? "md" : "d";
+    const QString field = period == "00"                                                      ? side + "ote"
+                          : period.toInt() >= 1 && period.toInt() <= 12 && period.size() == 2 ? side + period
+                                                                                              : side + "zav";
+    Record changed = *row;
+    changed.set(field, changed.get<Decimal>(field) + amount);
+    Decimal mdKon, dKon;
+    for (int month = 1; month <= 12; ++month) {
+        const QString suffix = QString("%1").arg(month, 2, 10, QChar('0'));
+        mdKon += changed.get<Decimal>("md" + suffix);
+        dKon += changed.get<Decimal>("d" + suffix);
+    }
+    const Decimal opening = fconfig.nZibZpusobOte() == 2
+                                ? changed.get<Decimal>(UCT1::mdpoc) - changed.get<Decimal>(UCT1::dpoc)
+                                : changed.get<Decimal>(UCT1::mdote) - changed.get<Decimal>(UCT1::dote);
+    changed.set(UCT1::mdkon, mdKon)
+        .set(UCT1::dkon, dKon)
+        .set(UCT1::zustatek,
+             opening + mdKon - dKon + changed.get<Decimal>(UCT1::mdzav) - changed.get<Decimal>(UCT1::dzav));
+    totals.update(changed);
+}
+
+} // namespace zepir::sibling
