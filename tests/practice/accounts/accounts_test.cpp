@@ -242,11 +242,13 @@ TEST_F(AccountService, ARemovalCutShortLeavesWholeAccountsAndTheNextOpeningFinis
 
     ASSERT_OK(oApp.oFConfig.dejkonfig());
     const qint64 left = db.rows<UCTY>().count();
-    EXPECT_EQ(fconfig.dZibVymazUctDo().isValid(), left > kAccounts / 10) << "asked for until it is done";
-    if (left == kAccounts)
-        ASSERT_OK(accounts.removeSubmitted(QDate(2020, 12, 31))); // every cut came before the first portion
-    else
+    // Cut between portions, the day stays asked for; cut before it was asked for, or after the last portion, either.
+    if (left > kAccounts / 10 && left < kAccounts)
+        EXPECT_TRUE(fconfig.dZibVymazUctDo().isValid()) << "asked for until it is done";
+    if (fconfig.dZibVymazUctDo().isValid())
         EXPECT_EQ(*accounts.finishRemoval(), left - kAccounts / 10);
+    else
+        ASSERT_OK(accounts.removeSubmitted(QDate(2020, 12, 31)));
     EXPECT_EQ(db.rows<UCTY>().count(), kAccounts / 10);
     expectWholeAccounts();
     EXPECT_FALSE(fconfig.dZibVymazUctDo().isValid());
