@@ -9,7 +9,7 @@
 #include "support/os/desktop.h"
 #include "support/program/program.h"
 #include "support/sibling/seed.h"
-#include "support/sibling/seed_i27d.h"
+#include "support/sibling/seed_documents.h"
 #include "tables/sklkarta.h"
 
 #include <QtWidgets>

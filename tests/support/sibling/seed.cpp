@@ -1,5 +1,5 @@
 #include "support/sibling/seed.h"
-#include "support/sibling/seed_i27d.h"
+#include "support/sibling/seed_documents.h"
 
 #include "framework/config/secret_key.h"
 #include "framework/config/settings_store.h"

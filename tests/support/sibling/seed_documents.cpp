@@ -1,4 +1,4 @@
-#include "support/sibling/seed_i27d.h"
+#include "support/sibling/seed_documents.h"
 
 #include "framework/context/aplikace.h"
 #include "framework/context/uniq.h"
