@@ -15,32 +15,16 @@
 #include "support/print/report_text.h"
 #include "support/program/program.h"
 #include "support/sibling/seed.h"
+#include "support/sibling/seeded_host.h"
 #include "tables/poh1.h"
 
 namespace zepir {
 namespace {
 
 /// The host in its seeded double-entry firm.
-class HostTools : public testing::Test {
+class HostTools : public SeededHost {
 protected:
-    HostTools()
-    {
-        const QString folder = Program::dataSourceOf(sibling::app());
-        createSiblingSource(folder);
-        EXPECT_TRUE(datzdroj().regdatovyzdroj(folder));
-        host.launch();
-        host.firstLogin();
-    }
-    ~HostTools() override
-    {
-        host.leavePractice();
-        host.quit();
-    }
-
-    FakeDesktop desktop;
     FakePrinters printers;
-    Program host{sibling::hostProduct};
-    Driver& ui = host.ui;
 };
 
 TEST(TaxCalculator, ComputesVatBothWaysAndThePenalty)

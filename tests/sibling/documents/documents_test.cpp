@@ -10,6 +10,7 @@
 #include "support/program/program.h"
 #include "support/sibling/seed.h"
 #include "support/sibling/seed_documents.h"
+#include "support/sibling/seeded_host.h"
 #include "tables/sklkarta.h"
 
 #include <QtWidgets>
@@ -17,22 +18,8 @@
 namespace zepir {
 namespace {
 
-class Documents : public testing::Test {
+class Documents : public SeededHost {
 protected:
-    Documents()
-    {
-        const QString folder = Program::dataSourceOf(sibling::app());
-        createSiblingSource(folder);
-        EXPECT_TRUE(datzdroj().regdatovyzdroj(folder));
-        host.launch();
-        host.firstLogin();
-    }
-    ~Documents() override
-    {
-        host.leavePractice();
-        host.quit();
-    }
-
     Decimal stock(const char* sklad, const char* material) const
     {
         for (const RecordOf<SKLKARTA>& card : oApp.database->rows<SKLKARTA>().matching(SKLKARTA::sklad, sklad)) {
@@ -41,10 +28,6 @@ protected:
         }
         return Decimal(-1);
     }
-
-    FakeDesktop desktop;
-    Program host{sibling::hostProduct};
-    Driver& ui = host.ui;
 };
 
 TEST_F(Documents, RefuseVatDatesInLockedReturnsAndNewTypesBeforeApril2011)

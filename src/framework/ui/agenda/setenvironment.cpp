@@ -112,22 +112,30 @@ int setenvironment_::orderOf(QWidget* page) const
     return frame ? frame->indexOf(page) + 1 : 0;
 }
 
-bool setenvironment_::AddTable(QWidget* page, const QString& alias)
+int setenvironment_::tableSlot(QWidget* page) const
 {
     if (!ObjectOK()) {
         log("AddTable> Objekt není nastaven či nejsou správně předány parametry.");
-        return false;
+        return 0;
     }
     // A page looked up by a name that the form lacks arrives as no object at all.
     if (!page) {
         log("AddTable> Parametry nejsou správných typů (Object, Character).");
-        return false;
+        return 0;
     }
     const int order = orderOf(page);
     if (order < 1 || order > countoftables) {
         log("AddTable> Parametr lPage není založen na třídě page.");
-        return false;
+        return 0;
     }
+    return order;
+}
+
+bool setenvironment_::AddTable(QWidget* page, const QString& alias)
+{
+    const int order = tableSlot(page);
+    if (order == 0)
+        return false;
     if (alias.compare(maintable, Qt::CaseInsensitive) == 0)
         tables[order - 1] = {alias, GetIndexKey(alias), std::nullopt, std::nullopt};
     else
@@ -138,20 +146,9 @@ bool setenvironment_::AddTable(QWidget* page, const QString& alias)
 bool setenvironment_::AddTable(QWidget* page, const QString& masterAlias, const QString& masterKey,
                                const QString& slaveAlias, const QString& slaveKey)
 {
-    if (!ObjectOK()) {
-        log("AddTable> Objekt není nastaven či nejsou správně předány parametry.");
+    const int order = tableSlot(page);
+    if (order == 0)
         return false;
-    }
-    // A page looked up by a name that the form lacks arrives as no object at all.
-    if (!page) {
-        log("AddTable> Parametry nejsou správných typů (Object, Character).");
-        return false;
-    }
-    const int order = orderOf(page);
-    if (order < 1 || order > countoftables) {
-        log("AddTable> Parametr lPage není založen na třídě page.");
-        return false;
-    }
     tables[order - 1] = {masterAlias, masterKey, slaveKey, slaveAlias};
     return true;
 }

@@ -82,6 +82,8 @@ private:
 
     QWidget* pageFrame() const;
     int orderOf(QWidget* page) const;
+    /// The page's place among the tables, from 1; 0, with its trace line, when it cannot take one.
+    int tableSlot(QWidget* page) const;
     void visit(QObject* object, QStringList* log);
 
     frmpgf* form_;
