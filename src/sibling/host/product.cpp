@@ -12,6 +12,7 @@
 #include "sibling/host/app.h"
 #include "sibling/reports/module.h"
 #include "sibling/settings/cfg_firma.h"
+#include "sibling/settings/host_dialogs.h"
 #include "sibling/tags/agendas.h"
 #include "sibling/transfer/davky.h"
 
@@ -27,6 +28,7 @@ void registerModules()
     registerReportFunctions();
     registerLibraryActions();
     registerFirmSettings();
+    registerHostDialogs();
     registerPrintProcedures();
     registerDocumentForms();
     registerStockDocuments();

@@ -22,7 +22,7 @@ namespace zepir {
 namespace {
 
 /// The practice's configuration dialogs and rights, which the host's menu names and does not have yet.
-const QStringList kNotYetInHost = {"cfg_uzi", "cfg_apl", "cfg_prav"};
+const QStringList kNotYetInHost = {};
 
 /// Every row of the host's menus opens its window, or tells why not, and none of them shows an error.
 void visitEveryRow(Driver& ui, const FakeDesktop& desktop)

@@ -2,6 +2,7 @@
 
 #include "framework/config/settings_store.h"
 #include "framework/context/aplikace.h"
+#include "framework/context/msg.h"
 #include "framework/context/print_request.h"
 #include "framework/context/product.h"
 #include "framework/context/rights.h"
@@ -25,6 +26,23 @@ std::vector<RightSwitch> systemRights()
         {"Obnovení denních záloh", uziprava.lZibDenObno},
         {"Modifikace tiskových šablon", uziprava.lZibModiRepo, "Právo přístupu navrhovat tiskové šablony"},
     };
+}
+
+const std::vector<AccessLevel>& accessLevels()
+{
+    static const std::vector<AccessLevel> levels = {
+        {Access::None, "Nemá povolen přístup", "nemá přístup"},
+        {Access::View, "Prohlížení", "prohlížení"},
+        {Access::Print, "Tisky a exporty", "tisky a exporty (ne-GDPR)"},
+        {Access::Add, "Nové zápisy", "nové zápisy"},
+        {Access::EditToday, "Oprava dnešních zápisů", "oprava dnešních zápisů"},
+        {Access::EditAll, "Oprava všech zápisů", "oprava všech zápisů"},
+        {Access::Delete, "Mazání", "mazání"},
+        {Access::Import, "Přihrávání", "přihrávání"},
+        {Access::PrintPersonalData, "Tisky a exporty (GDPR)", "tisky a exporty (GDPR)"},
+        {Access::Unlimited, "Bez omezení", "bez omezení"},
+    };
+    return levels;
 }
 
 dlgprav::Mode dlgprav::modeOf(const std::any& parameter)
@@ -96,6 +114,32 @@ Panel& dlgprav::addRightsPage(const QString& caption)
     page.textOf([this] { return shownLogin_.trimmed(); }).named("txtUzivatel").heading().centred();
     page.separator();
     return page.column().enabledIf([this] { return isEditable(); });
+}
+
+void dlgprav::addArea(Panel& list, const QString& caption, const Right& right, const QString& hint,
+                      std::function<std::optional<Access>()> leftOut)
+{
+    const auto offered = [leftOut] {
+        const std::optional<Access> skipped = leftOut ? leftOut() : std::nullopt;
+        std::vector<Choice> choices;
+        for (const AccessLevel& row : accessLevels())
+            if (row.level != skipped)
+                choices.emplace_back(int(row.level), QString::number(int(row.level)) + u'\t' + row.caption);
+        return choices;
+    };
+    list.combo(caption, {ouPra1, right}, offered).chars(25).hint(hint).aplValid([this, &right] {
+        const bool filled = ouPra1.get(right) != 0;
+        if (!filled)
+            msg::vystraha("Přístupové právo musí být vyplněno!", "Správa uživatelů");
+        return filled;
+    });
+}
+
+void dlgprav::addLevelLegend(Panel& beside)
+{
+    Panel& legend = beside.group("Úrovně přístupových práv:").narrow();
+    for (const AccessLevel& row : accessLevels())
+        legend.text(QString::number(int(row.level)) + " - " + row.legend);
 }
 
 bool dlgprav::isEditable() const

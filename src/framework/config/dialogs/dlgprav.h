@@ -2,8 +2,11 @@
 
 #include "framework/config/dialogs/user_admin.h"
 #include "framework/context/config.h"
+#include "framework/context/rights.h"
 
 #include <any>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace zepir {
@@ -26,6 +29,14 @@ struct RightSwitch {
 /// The framework's own rights, under its own captions.
 std::vector<RightSwitch> systemRights();
 
+/// A level of access to an area, as the combos offer it and the legend explains it.
+struct AccessLevel {
+    Access level;
+    const char* caption;
+    const char* legend;
+};
+const std::vector<AccessLevel>& accessLevels();
+
 /// Users and their rights. The built-in administrator edits those of the others; anyone else only sees his own.
 /// A product derives from it and adds a page with the rights to its agendas.
 class dlgprav : public zibdlg {
@@ -38,6 +49,12 @@ protected:
     Panel& addRightsPage(const QString& caption);
     /// False, after telling the user, keeps the dialog open.
     virtual bool validace() { return true; }
+
+    /// A combo of the levels of one area, without `leftOut`; an empty level is refused.
+    void addArea(Panel& list, const QString& caption, const Right& right, const QString& hint,
+                 std::function<std::optional<Access>()> leftOut = {});
+    /// The levels with their meanings, beside the areas.
+    void addLevelLegend(Panel& beside);
 
     /// The rights that the pages show.
     config ouPra1;

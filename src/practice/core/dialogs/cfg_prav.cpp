@@ -7,36 +7,10 @@
 namespace zepir {
 namespace {
 
-constexpr struct {
-    Access level;
-    const char* caption;
-    const char* legend;
-} kLevels[] = {
-    {Access::None, "Nemá povolen přístup", "nemá přístup"},
-    {Access::View, "Prohlížení", "prohlížení"},
-    {Access::Print, "Tisky a exporty", "tisky a exporty (ne-GDPR)"},
-    {Access::Add, "Nové zápisy", "nové zápisy"},
-    {Access::EditToday, "Oprava dnešních zápisů", "oprava dnešních zápisů"},
-    {Access::EditAll, "Oprava všech zápisů", "oprava všech zápisů"},
-    {Access::Delete, "Mazání", "mazání"},
-    {Access::Import, "Přihrávání", "přihrávání"},
-    {Access::PrintPersonalData, "Tisky a exporty (GDPR)", "tisky a exporty (GDPR)"},
-    {Access::Unlimited, "Bez omezení", "bez omezení"},
-};
-
 /// Of the two printing levels only one has a meaning in an area.
 Access unusablePrintLevel(bool holdsPersonalData)
 {
     return holdsPersonalData && aplconfig.lZibGdpr() ? Access::Print : Access::PrintPersonalData;
-}
-
-std::vector<Choice> offeredLevels(bool holdsPersonalData)
-{
-    std::vector<Choice> choices;
-    for (const auto& row : kLevels)
-        if (row.level != unusablePrintLevel(holdsPersonalData))
-            choices.emplace_back(int(row.level), QString::number(int(row.level)) + u'\t' + row.caption);
-    return choices;
 }
 
 std::vector<RightSwitch> practiceRights()
@@ -62,9 +36,7 @@ public:
         Panel& page = addRightsPage("Přístupy");
         Panel& both = page.row();
         addAreas(both.column());
-        Panel& legend = both.group("Úrovně přístupových práv:").narrow();
-        for (const auto& row : kLevels)
-            legend.text(QString::number(int(row.level)) + " - " + row.legend);
+        addLevelLegend(both);
         page.text(
                 "* Kartotéka je nedílnou součástí ordinace. PP ke kartě pacienta by měla být stejná nebo vyšší než PP "
                 "do ordinace.")
@@ -88,10 +60,7 @@ private:
     {
         const auto area = [&](const QString& caption, const Right& right, const QString& hint) {
             const bool personal = &right == &uprava.iZibOrdin || &right == &uprava.iZibKartot;
-            list.combo(caption, {ouPra1, right}, [personal] { return offeredLevels(personal); })
-                .chars(25)
-                .hint(hint)
-                .aplValid([this, &right] { return isFilled(right); });
+            addArea(list, caption, right, hint, [personal] { return unusablePrintLevel(personal); });
         };
         area("ORDINACE KOMPLETNÍ", uprava.iZibOrdin,
              "Přístupové právo ke kompletní ordinaci (karty, chorobopis, účty, recepty, atd.).");
@@ -108,14 +77,6 @@ private:
         area("EVIDENCE", uprava.iZibEvid,
              "Přístupové právo k evidencím (lab.štítky, očkování, min.kalkulace, nadstandardní ošetření).");
         area("DIÁŘ", uprava.iZibDiar, "Přístupové právo k diáři.");
-    }
-
-    bool isFilled(const Right& right) const
-    {
-        const bool filled = ouPra1.get(right) != 0;
-        if (!filled)
-            msg::vystraha("Přístupové právo musí být vyplněno!", "Správa uživatelů");
-        return filled;
     }
 };
 
