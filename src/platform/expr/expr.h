@@ -57,6 +57,8 @@ public:
     Fn function() const;
 
     bool isAlwaysTrue() const;
+    /// The very tree of `other`, not an equal one: whether a condition is still the one that was set.
+    bool isSameTree(const Expr& other) const { return node_ == other.node_; }
 
 private:
     struct Node;

@@ -47,7 +47,8 @@ DocumentForm::DocumentForm(const DocumentDefinition& definition)
         kurzor_ = zibkurzor::create(session(), definition_.lines.name);
         // The issued invoices also hand over through a folder, and chart their totals by day or, clicked right, by
         // month.
-        offerAgendaTransfer(actions, "POH1", definition_.caption, [this] { presunh(Move::First); });
+        offerAgendaTransfer(
+            actions, "POH1", definition_.caption, [this] { presunh(Move::First); }, [this] { return selection(); });
         actions.offer({AgendaAction::grafy});
         actions[AgendaAction::grafy].run = [] { menuActions().run("grafy_fa_dny"); };
         actions[AgendaAction::grafy].rightClick = [] { menuActions().run("grafy_fa_mesice"); };

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <set>
+
 namespace zepir::sibling {
 namespace {
 
@@ -51,18 +53,25 @@ std::optional<AgendaHandOver> handOverOf(const QString& table)
     return std::nullopt;
 }
 
-void exportAgenda(const AgendaHandOver& agenda, const QString& caption)
+void exportAgenda(const AgendaHandOver& agenda, const QString& caption, const std::vector<int>* selection)
 {
+    TransferList tables = agenda.tables;
+    if (selection) {
+        const std::set<int> chosen(selection->begin(), selection->end());
+        for (TransferTable& table : tables)
+            if (table.soub.compare(agenda.keyTable, Qt::CaseInsensitive) == 0)
+                table.filtr = [chosen](const Record& row) { return chosen.contains(row.get<int>("id")); };
+    }
     const auto chosen = chooseFolder(startFolder());
     if (!chosen)
         return;
     const QString folder = *chosen;
     if (!msg::lanone("Přejete si provést export souborů?", true, kExport))
         return;
-    if (const QString question = overwriteQuestion(agenda.tables, folder);
+    if (const QString question = overwriteQuestion(tables, folder);
         !question.isEmpty() && !msg::lanone(question, true, kExport))
         return;
-    const auto written = exportTables(*oApp.database, agenda.tables, folder);
+    const auto written = exportTables(*oApp.database, tables, folder);
     if (written) {
         zapisakci(caption + " - export do DBF");
         msg::info("Export souborů dokončen.", kExport);
@@ -112,13 +121,15 @@ bool importAgenda(const AgendaHandOver& agenda)
 }
 
 void offerAgendaTransfer(AgendaActions& actions, const QString& table, const QString& caption,
-                         std::function<void()> imported)
+                         std::function<void()> imported, SelectionInForce selection)
 {
     const auto agenda = handOverOf(table);
     if (!agenda)
         return;
     actions[AgendaAction::export_].offered = true;
-    actions[AgendaAction::export_].run = [agenda, caption] { exportAgenda(*agenda, caption); };
+    actions[AgendaAction::export_].run = [agenda, caption, selection] {
+        exportAgenda(*agenda, caption, selection ? selection() : nullptr);
+    };
     actions[AgendaAction::import].offered = true;
     actions[AgendaAction::import].run = [agenda, imported] {
         if (importAgenda(*agenda) && imported)

@@ -2,7 +2,9 @@
 #include "framework/context/registry.h"
 #include "framework/context/settings.h"
 #include "framework/context/uniq.h"
+#include "framework/ui/agenda/frmapp.h"
 #include "platform/table/database.h"
+#include "platform/table/xbase.h"
 #include "sibling/core/settings.h"
 #include "sibling/host/product.h"
 #include "support/base/temp_folder.h"
@@ -147,6 +149,32 @@ TEST(AgendaTransfer, PartnersGoOutAndComeBackThroughTheToolbar)
     ui.choosePath(folder.path());
     ui.answer("Přejete si provést export souborů?", "Ano");
     ui.answer("Cílové místo již obsahuje soubor: CISICO. Má se přepsat?", "Ne");
+
+    // With a selection in force only its partners go; under any other filter of the user's, all of them.
+    const TempFolder chosen;
+    oApp.database->append(RecordOf<CISICO>()
+                              .set(CISICO::id, nove_id("CISICO"))
+                              .set(CISICO::ico, "25596641")
+                              .set(CISICO::nazev, "Modrý pes"));
+    auto& partners = dynamic_cast<frmapp&>(ui.window());
+    const int blue = oApp.database->find(CISICO::ico, "25596641")->get<int>("id");
+    ui.start([&] { partners.zibsynch(SynchRequest::among({blue})); });
+    const auto exportInto = [&](const TempFolder& target) {
+        const bool overwrites = QFile::exists(target / "cisico.dbf");
+        ui.press("export");
+        ui.choosePath(target.path());
+        ui.answer("Přejete si provést export souborů?", "Ano");
+        if (overwrites)
+            ui.answer("Cílové místo již obsahuje soubor: CISICO. Má se přepsat?", "Ano");
+        ui.answer("Export souborů dokončen.");
+        return XBaseTable::open(target / "cisico.dbf").orThrow();
+    };
+    const XBaseTable selected = exportInto(chosen);
+    ASSERT_EQ(selected.rowCount(), 1);
+    EXPECT_EQ(selected.value(0, selected.indexOf("ico")), Value(QString("25596641")));
+    ui.start([&] { partners.zibsynch(SynchRequest::all("ico", QString("27074358"))); });
+    EXPECT_EQ(exportInto(chosen).rowCount(), 2);
+    oApp.database->rows("CISICO").where(CISICO::ico == "25596641").remove();
 
     const int id = oApp.database->find(CISICO::ico, "27074358")->get<int>("id");
     oApp.database->rows("CISICO").remove();

@@ -87,6 +87,8 @@ public:
     /// Forgets the user's filter of the table in front.
     void filtrr();
     bool zibsynch(const SynchRequest& request) override;
+    /// The records of a selection that the list shows, while no other filter of the user's replaced it.
+    const std::vector<int>* selection() const;
     virtual void hledej();
     /// Shows the rows of sumsOf().
     virtual void suma();
@@ -201,6 +203,8 @@ private:
     NoCaseMap<std::shared_ptr<class vyber>> oParaVyber; ///< by the table's alias
     bool started_ = false;
     bool saving_ = false;
+    Expr selectionFilter_;
+    std::vector<int> selectionIds_;
 };
 
 } // namespace zepir

@@ -69,6 +69,12 @@ void frmapp::filtrr()
     pohyb();
 }
 
+const std::vector<int>* frmapp::selection() const
+{
+    const bool inForce = !selectionIds_.empty() && filter.cuserfilter.isSameTree(selectionFilter_);
+    return inForce ? &selectionIds_ : nullptr;
+}
+
 bool frmapp::zibsynch(const SynchRequest& request)
 {
     Cursor& main = mainTable();
@@ -88,6 +94,8 @@ bool frmapp::zibsynch(const SynchRequest& request)
         const bool byIds = request.mode == SynchRequest::Mode::Ids;
         filter.cuserfilter = byIds ? inList(Expr::field("id"), {request.ids.begin(), request.ids.end()})
                                    : Expr::field(request.key) == request.value;
+        selectionFilter_ = filter.cuserfilter;
+        selectionIds_ = byIds ? request.ids : std::vector<int>{};
         set_filter();
         if (!byIds || request.ids.empty() || !seekOrStay(main, "id", request.ids.front()))
             main.first();
