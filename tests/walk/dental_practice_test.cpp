@@ -1,3 +1,4 @@
+#include "walk/day_of_care.h"
 #include "walk/walk.h"
 
 namespace zepir {
@@ -138,6 +139,7 @@ TEST(DentalPractice, GoesTheWholeRoad)
 
     archiveAndRestore(walk);
     EXPECT_EQ(walk.printForInsurer("111", "Karta", "Tisk faktury"), invoice);
+    careForOnePatient(walk, "8001011238", "Novák Jan", "KORVI");
 }
 
 } // namespace

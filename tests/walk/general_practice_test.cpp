@@ -1,3 +1,4 @@
+#include "walk/day_of_care.h"
 #include "walk/walk.h"
 
 namespace zepir {
@@ -153,6 +154,7 @@ TEST(GeneralPractice, GoesTheWholeRoad)
     expectBatches(walk);
     expectInvoices(walk);
     backUpAndRestore(walk);
+    careForOnePatient(walk, "8001011238", "Novák Jan", "VOLTIS");
 }
 
 } // namespace

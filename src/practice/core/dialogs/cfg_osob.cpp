@@ -152,6 +152,12 @@ private:
         digits(page.field("IČZ", setting(uconfig.cZibIcz)), 8, "IČZ musí mít 8 míst!")
             .unit("*")
             .hint("Identifikační šíslo smluvního zdravotnického zařízení,.");
+        // The electronic sick note needs both, and sends the doctor here to fill them in.
+        Panel& sickNotes = page.row();
+        digits(sickNotes.field("IČPE", setting(uconfig.cZibIcpe)), 8, "IČPE musí mít 8 míst!")
+            .hint("IČ pracoviště pro elektronickou komunikaci (eNeschopenka).");
+        digits(sickNotes.field("SSZ", setting(uconfig.cZibSSZ)), 3, "SSZ musí mít 3 místa!")
+            .hint("Kód okresní správy sociálního zabezpečení (eNeschopenka).");
 
         Panel& first = page.row();
         addWorkplace(first, "IČP", uconfig.cZibIcp, uconfig.cZibOdb)
