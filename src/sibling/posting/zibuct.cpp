@@ -183,6 +183,7 @@ void zibuct::reset()
         *flag = false;
     uctddatum = uctdpripad = uctduskut = QDate();
     uctxkeyvalue = Value();
+    resetCashBank();
     zurnaluj("RESET");
 }
 
@@ -398,6 +399,10 @@ bool zibuct::hlavni()
         !uctcalias.startsWith("MZD6") && !uctczdroj.startsWith("Všeobecné účetní doklady") &&
         !uctczdroj.startsWith("Měsíční závěrky mezd"))
         zauct_radky();
+    else if (uctcalias == "POKLAD" && !lzdanzal)
+        zauct_radky_pokban_new();
+    else
+        zauct_radky_pokban();
     const QString lines = uctctable.trimmed().toUpper();
     if (lines == "POH1R" || lines == "POHR") {
         const std::pair<const Decimal*, const char*> roundings[] = {{&uctnzaokrzakl, "ZAOKRZAKL"},
