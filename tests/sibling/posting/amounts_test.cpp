@@ -8,11 +8,11 @@
 #include "sibling/host/app.h"
 #include "sibling/host/product.h"
 #include "sibling/posting/zibuct.h"
+#include "sibling/schema/document_tables.h"
 #include "support/os/desktop.h"
 #include "support/program/program.h"
 #include "support/sibling/seed.h"
 #include "tables/cisdokl.h"
-#include "sibling/schema/document_tables.h"
 #include "tables/poh1r.h"
 #include "tables/pokladrr.h"
 #include "tables/sklpohr.h"
@@ -149,7 +149,8 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
                                   .set("md", one.md)
                                   .set("d", one.d)
                                   .set("stredisko", "S3"));
-    oApp.database->append(Record(siblingPoklad()).set("id", 9200).set("druh", "PP").set("pv", "P").set("uct", "211000"));
+    oApp.database->append(
+        Record(siblingPoklad()).set("id", 9200).set("druh", "PP").set("pv", "P").set("uct", "211000"));
     oApp.database->append(Record(siblingPokladR())
                               .set("id", 9201)
                               .set("id_hlava", 9200)
@@ -162,9 +163,8 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
         const char* md;
     };
     row = 9210;
-    for (const CashLine& one : std::initializer_list<CashLine>{{400, "604100", "", ""},
-                                                               {100, "", "Z25001", ""},
-                                                               {300, "", "", ""}})
+    for (const CashLine& one :
+         std::initializer_list<CashLine>{{400, "604100", "", ""}, {100, "", "Z25001", ""}, {300, "", "", ""}})
         oApp.database->append(RecordOf<POKLADRR>()
                                   .set(POKLADRR::id, ++row)
                                   .set(POKLADRR::id_hlava, 9200)
