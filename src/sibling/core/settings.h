@@ -112,6 +112,9 @@ struct FConfigKeys : FirConfigKeys {
     // Cash and bank lines post to the analytic account of their cash desk or bank account
     ZEPIR_SETTING(lZibPoklUct);
     ZEPIR_SETTING(lZibBanUct);
+    // The money journal's columns of the VAT of receipts and of expenditures
+    ZEPIR_SETTING(cZibSloupecDPHP);
+    ZEPIR_SETTING(cZibSloupecDPHV);
 
 private:
     static QString currentYear();

@@ -398,11 +398,14 @@ void zibuct::def_vydejka(bool plNeAut)
 
 bool zibuct::zauctuj(const QString& evidence, bool noAuto)
 {
-    if (evidence.compare("vydejka", Qt::CaseInsensitive) != 0) {
+    // The definitions `Def_` + the evidence's name that fill the request.
+    static const std::map<QString, void (zibuct::*)(bool)> definitions = {{"def_vydejka", &zibuct::def_vydejka}};
+    const auto definition = definitions.find("def_" + evidence.trimmed().toLower());
+    if (definition == definitions.end()) {
         msg::vystraha("Neexistuje definice - účtovací metoda pro parametr " + evidence, "Účetní deník");
         return true;
     }
-    def_vydejka(noAuto);
+    (this->*definition->second)(noAuto);
     return zauctuj();
 }
 

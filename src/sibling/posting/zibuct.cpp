@@ -125,6 +125,10 @@ zibuct::zibuct(zibfrm& owner, const Database& database, const QString& mainAlias
     : lcinitialselectedalias(mainAlias.toUpper()), owner_(owner), database_(database)
 {
     lzibdanevid = fconfig.lZibDanEvid();
+    if (lzibdanevid) {
+        cZibSloupecDphP = fconfig.cZibSloupecDPHP().trimmed();
+        cZibSloupecDphV = fconfig.cZibSloupecDPHV().trimmed();
+    }
     for (const char* name : {"UCT2", "UCT2R", "CISDOKL", "UCT1", "UCTOSN", "UCT10"}) {
         if (owner_.session().find(name))
             continue;

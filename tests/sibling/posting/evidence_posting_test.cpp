@@ -3,9 +3,12 @@
 #include "sibling/core/settings.h"
 #include "sibling/documents/document_definition.h"
 #include "sibling/posting/form_posting.h"
+#include "sibling/posting/zibuct.h"
 #include "support/sibling/seeded_host.h"
 #include "tables/banka.h"
 #include "tables/cisdokl.h"
+#include "tables/sklpoh.h"
+#include "tables/sklpohr.h"
 #include "tables/uct2.h"
 #include "tables/uct2r.h"
 
@@ -155,6 +158,50 @@ TEST_F(EvidencePosting, ABankStatementWithoutMovementsKeepsOneLineOfZero)
     EXPECT_EQ(lines, QStringList({"Nulový bankovní doklad 0.00"}));
     EXPECT_EQ((*oApp.database->rows<UCT2>().matching(UCT2::id, journal).first())[UCT2::kcs], Decimal());
     ui.closeWindow();
+}
+
+TEST_F(EvidencePosting, TheStockIssuesDefinitionFillsTheRequestFromTheCurrentIssue)
+{
+    oApp.database->append(Record(SKLPOH::definition())
+                              .set("id", 9795)
+                              .set("doklad", "V9795")
+                              .set("druh", "SV")
+                              .set("typ", "V")
+                              .set("stredisko", "S3")
+                              .set("datump", DateTime(QDate(2025, 5, 20), QTime(9, 0)))
+                              .set("cenacelk", Decimal(100)));
+    oApp.database->append(Record(SKLPOHR::definition())
+                              .set("id", 9796)
+                              .set("id_hlava", 9795)
+                              .set("typ", "1")
+                              .set("cenarad", Decimal(100)));
+    zibfrm form("posting", "Zaúčtování");
+    Cursor& movements = form.open(*oApp.database, "SKLPOH");
+    ASSERT_TRUE(movements.locate(movements.allRows().matching("id", 9795)));
+    zibuct engine(form, *oApp.database, {});
+    {
+        // Without the question's answer the definition that is asked not to post leaves the issue alone.
+        Transaction transaction(*oApp.database);
+        engine.lzauctuj = false;
+        engine.zauctuj("vydejka", true);
+        EXPECT_EQ(engine.uctczdroj, "Výdej ze skladu");
+        EXPECT_EQ(engine.uctcstred, "S3");
+        EXPECT_EQ(engine.uctdpripad, QDate(2025, 5, 20));
+        EXPECT_EQ(engine.uctnkcscelkem, Decimal(100));
+        EXPECT_EQ(engine.ucti_newid, 0);
+    }
+    Transaction transaction(*oApp.database);
+    engine.zauctuj("Vydejka");
+    const std::optional<Record> posted =
+        form.session().find("UCT2")->allRows().matching("id", engine.ucti_newid).first();
+    ASSERT_TRUE(posted);
+    EXPECT_EQ(posted->get<QString>("zdroj").trimmed(), "Výdej ze skladu");
+    EXPECT_EQ(posted->get<QString>("obsah").trimmed(), "Výdejky ze skladu");
+    EXPECT_EQ(posted->get<Decimal>("kcs"), Decimal(100));
+    EXPECT_EQ(movements.get<int>("id_denik"), engine.ucti_newid);
+
+    host.ui.start([&] { engine.zauctuj("prijemka"); });
+    host.ui.answer("Neexistuje definice - účtovací metoda pro parametr prijemka");
 }
 
 } // namespace
