@@ -307,13 +307,14 @@ void fillFrom(zibuct& engine, const Evidence& evidence, const Record& header)
 class FormPosting : public Posting {
 public:
     FormPosting(frmhlav& form, const Database& database, const Cursor& header)
-        : engine_(form, database, header.alias()), header_(header)
+        : engine_(form, database, header.alias()), form_(form), database_(database), header_(header)
     {
     }
 
     bool zauct_an() override
     {
         fill();
+        keepOldLines();
         return engine_.zauct_an();
     }
     // The number and the amounts are final only now, after the save's own phases.
@@ -337,7 +338,19 @@ private:
         engine_.ucti_oldid = as<int>(header_.oldValue("id_denik"));
     }
 
+    /// A document posted by its lines keeps them, with their pairing, as they are stored before the edit.
+    void keepOldLines()
+    {
+        const QString lines = engine_.uctctable.trimmed().toUpper();
+        if (lines != "BANKAR" && lines != "POKLADR" && lines != "UCT5R")
+            return;
+        const Rows stored = database_.rows(lines).matching(engine_.uctckeyfield, header_.value("id"));
+        form_.session().add(Cursor::temporary(stored), "RadkyOld");
+    }
+
     zibuct engine_;
+    frmhlav& form_;
+    Database database_;
     const Cursor& header_;
 };
 

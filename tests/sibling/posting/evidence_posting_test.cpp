@@ -1,4 +1,5 @@
 #include "framework/context/aplikace.h"
+#include "framework/ui/agenda/frmhlav.h"
 #include "platform/core/date.h"
 #include "sibling/core/settings.h"
 #include "sibling/documents/document_definition.h"
@@ -128,6 +129,12 @@ TEST_F(EvidencePosting, EachDocumentFormPostsWhatItSaves)
         EXPECT_EQ((*posted)[UCT2::kcs], one.kcs);
         EXPECT_EQ((*posted)[UCT2::doklad].trimmed(), number);
         EXPECT_EQ(oApp.database->rows<UCT2R>().matching(UCT2R::id_hlava, journal).sum(UCT2R::kcs), one.kcs);
+        // The forms posted by their lines keep those lines as they were stored before the edit.
+        const Cursor* const oldLines = dynamic_cast<frmhlav&>(ui.window()).session().find("RadkyOld");
+        const bool byLines = QStringList({"Poklad", "Banka", "Uct5"}).contains(one.form);
+        ASSERT_EQ(oldLines != nullptr, byLines);
+        if (byLines)
+            EXPECT_EQ(oldLines->allRows().sum("kcs"), one.kcs);
         ui.closeWindow();
     }
     // The walk leaves out no form of a posted evidence.
