@@ -148,6 +148,37 @@ TEST_F(CashAndBankLines, SecondOrderLinesOfValuesOfTheirOwnComeInPairsThatSumToZ
     EXPECT_EQ(engine.workCursor()->allRows().count(), before);
 }
 
+TEST_F(CashAndBankLines, LinesBoundToAnItemTakeWhatTheyLackFromTheItemElseFromTheHeader)
+{
+    for (Record receipt : oApp.database->rows("POKLAD").matching("id", 9400)) {
+        receipt.set("zakazka", "ZH");
+        oApp.database->update(receipt);
+    }
+    oApp.database->append(Record(siblingPokladR()).set("id", 9402).set("id_hlava", 9400));
+    for (const auto& [id, item] : {std::pair{9461, 9401}, {9462, 9402}})
+        oApp.database->append(RecordOf<POKLADRR>()
+                                  .set(POKLADRR::id, id)
+                                  .set(POKLADRR::id_hlava, 9400)
+                                  .set(POKLADRR::id_hlavar, item)
+                                  .set(POKLADRR::dan, "21.0")
+                                  .set(POKLADRR::kcs, Decimal(30)));
+    zibfrm form("posting", "Zaúčtování");
+    zibuct engine(form, *oApp.database, {});
+    prepare(form, engine);
+    Cursor& items = form.open(*oApp.database, "POKLADR", CursorUse::ReadOnly);
+    engine.uctctable = "POKLADRR";
+    engine.uctckeyfield = "id_hlavar";
+    for (const int item : {9401, 9402}) {
+        ASSERT_TRUE(items.locate(items.allRows().matching("id", item)));
+        engine.uctxkeyvalue = item;
+        EXPECT_TRUE(engine.zauct_radky(true, " pokladr "));
+    }
+    EXPECT_EQ(candidates(engine), QStringList({"Základ (21.0% DPH) 211000/604000 30.00 1/Z1 Z1,S0,,001",
+                                               "Základ (21.0% DPH) 211000/604000 30.00 1/Z1 ZH,,,"}));
+    // The cash lines' sums by rate grow by every line classified.
+    EXPECT_EQ(engine.lnzaklad22, Decimal(60));
+}
+
 TEST_F(CashAndBankLines, TheAnalyticAccountOfTheDeskOrBankAccountTakesTheSideOfTheDirection)
 {
     oApp.database->append(Record(BANKA::definition()).set("id", 9450).set("druh", "BV").set("uct", "221000"));
