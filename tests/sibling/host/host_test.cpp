@@ -194,8 +194,18 @@ TEST(Host, PrintsEveryHostReport)
     EXPECT_FALSE(reports.isEmpty());
     // The cash count's sheet prints the counts that its dialog hands it, as the dialog's own test shows.
     reports.removeAll("mincovka");
-    for (const QString& report : reports)
-        EXPECT_FALSE(reportText({.report = report}).isEmpty()) << report;
+    // In the firm of each kind of accounting.
+    for (const QString& firm : {kDoubleEntryFirm, kTaxRecordsFirm}) {
+        if (oApp.cFirma != firm) {
+            host.leavePractice();
+            host.ui.choose("strom", firm);
+            host.firstLogin();
+        }
+        ASSERT_EQ(oApp.cFirma, firm);
+        for (const QString& report : reports)
+            EXPECT_FALSE(reportText({.report = report}).isEmpty())
+                << firm.toStdString() << ": " << report.toStdString();
+    }
     host.leavePractice();
     host.quit();
 }
