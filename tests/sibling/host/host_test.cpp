@@ -194,6 +194,8 @@ TEST(Host, PrintsEveryHostReport)
     EXPECT_FALSE(reports.isEmpty());
     // The cash count's sheet prints the counts that its dialog hands it, as the dialog's own test shows.
     reports.removeAll("mincovka");
+    // The job evaluation prints the rows that its dialog computes, as its own test shows.
+    reports.removeAll("VyhZak");
     for (const QString& report : reports)
         EXPECT_FALSE(reportText({.report = report}).isEmpty()) << report;
     host.leavePractice();
