@@ -47,6 +47,8 @@ frmsumodna::frmsumodna() : zibdlg("frmsumodna", "Součty Odvodů / Nároků")
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     cmdZrus.hide();
+    // Escape presses OK, which is not the default button.
+    setCancelButton(cmdOk);
     const Decimal rate1 = fconfig.nZibSazDph1();
     const Decimal rate2 = fconfig.nZibSazDph2();
     const Decimal rate3 = fconfig.nZibSazDph3();
