@@ -104,7 +104,8 @@ Expr SeriesRules::condition(bool lFiltrDD, bool adding) const
     if (!allBranches())
         parts.push_back(Expr::field("pobocka") == Expr::constant(lncispobo));
     if (!lcfiltrdd.trimmed().isEmpty())
-        parts.push_back(Expr::call(Fn::At, {Expr::call(Fn::AllTrim, {Expr::field("skupina")}),
+        parts.push_back(!Expr::call(Fn::Empty, {Expr::field("skupina")}) &&
+                        Expr::call(Fn::At, {Expr::call(Fn::AllTrim, {Expr::field("skupina")}),
                                             Expr::constant(lcfiltrdd.trimmed())}) > 0);
     const QStringList codes = druhy();
     const int rightsMode = mode();
@@ -145,7 +146,7 @@ bool SeriesRules::groupTest(const QString& series) const
     DataSession session;
     Cursor& rows = session.open(firm_, "CISDOKL");
     for (const Record& row : rows.matching("druh", series.trimmed())) {
-        return lcfiltrdd.trimmed().isEmpty() || lcfiltrdd.trimmed().contains(row.get<QString>("skupina").trimmed());
+        return passesGroupFilter(row.get<QString>("skupina"), lcfiltrdd, false);
     }
     // A series that is not there passes, so that the user can still correct it.
     return true;

@@ -131,15 +131,15 @@ Expr analyticAccounts(const QString& pv)
     return condition;
 }
 
-bool passesGroupFilter(const QString& group, const QString& filter)
+bool passesGroupFilter(const QString& group, const QString& filter, bool withXP)
 {
     const QString wanted = filter.trimmed();
     const QString own = group.trimmed();
     if (wanted.isEmpty())
         return true;
-    if (wanted == "XP")
+    if (withXP && wanted == "XP")
         return own.startsWith("FP") || own.startsWith("OP");
-    return wanted.contains(own);
+    return !own.isEmpty() && wanted.contains(own);
 }
 
 void registerPickForms()

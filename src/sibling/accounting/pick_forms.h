@@ -43,7 +43,8 @@ Expr analyticAccounts(const QString& pv);
 
 /// Whether a document series' group passes the group filter of the series list: all with an empty filter, those
 /// beginning "FP" or "OP" with "XP", else those whose group stands within the filter's text.
-bool passesGroupFilter(const QString& group, const QString& filter);
+/// A series without a group passes only an empty filter. The series box knows no "XP": `withXP` false.
+bool passesGroupFilter(const QString& group, const QString& filter, bool withXP = true);
 
 /// Registers the nine lists under their names, over the host forms of their tables: opened with a transfer object
 /// they pick, opened without one they are the agenda.
