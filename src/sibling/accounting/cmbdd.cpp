@@ -47,6 +47,18 @@ protected:
                 pick_();
                 return true;
             }
+            // A blank is no part of a series: it shows the document's own and opens the list.
+            if (typed == " ") {
+                auto* combo = qobject_cast<QComboBox*>(parent());
+                if (!combo && parent())
+                    combo = qobject_cast<QComboBox*>(parent()->parent());
+                if (combo) {
+                    if (Control* control = Control::of(combo))
+                        control->refresh();
+                    combo->showPopup();
+                }
+                return true;
+            }
         }
         return QObject::eventFilter(watched, event);
     }
@@ -68,16 +80,16 @@ QStringList SeriesRules::druhy() const
 {
     if (lcAgenda.trimmed().isEmpty())
         return {};
-    const Value list = rightOf("cZib" + lcAgenda.trimmed());
+    const Value list = rightOf(cDruh());
     const QString text = std::holds_alternative<QString>(list) ? std::get<QString>(list) : QString();
-    return text.split(QRegularExpression("[, ]+"), Qt::SkipEmptyParts);
+    return text.split(QRegularExpression("[" + QRegularExpression::escape(lcDelimiters) + "]+"), Qt::SkipEmptyParts);
 }
 
 int SeriesRules::mode() const
 {
     if (lcAgenda.trimmed().isEmpty())
         return 0;
-    const Value mode = rightOf("nZib" + lcAgenda.trimmed());
+    const Value mode = rightOf(nDruh());
     return std::holds_alternative<Decimal>(mode) ? std::get<Decimal>(mode).toInt() : 0;
 }
 

@@ -31,7 +31,12 @@ public:
     SeriesRules(const Database& firm, const QString& lcAgenda);
 
     QString lcAgenda;
+    /// The names of the agenda's rights entries: its series mode and its list of series.
+    QString nDruh() const { return "nZib" + lcAgenda.trimmed(); }
+    QString cDruh() const { return "cZib" + lcAgenda.trimmed(); }
     QString lcfiltrdd;
+    /// What separates the codes of the rights list.
+    QString lcDelimiters = ", ";
     bool llcentrala = false;
     int lncispobo = 0;
 
@@ -70,6 +75,10 @@ public:
           std::function<bool()> adding, const QString& lcAgenda = {});
 
     SeriesRules rules;
+    /// The document table, whose series field the box writes.
+    QString DejAliasProDD() const { return document_.alias(); }
+    /// The document-number box.
+    QString lcdokladobj = "TXTDOKLAD";
     QString lcKlicTrideni = "Doklad";
     QString lcfiltr;
     zibcmb& combo() const { return *combo_; }

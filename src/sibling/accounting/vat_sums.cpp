@@ -70,12 +70,35 @@ frmsumodna::frmsumodna() : zibdlg("frmsumodna", "Součty Odvodů / Nároků")
         label.label()->setFixedWidth(column == 1 ? 90 : 110);
     }
     header.stretch();
-    addRow(grid, "Přijatá", "p", p);
-    addRow(grid, "Uskutečněná", "v", v);
-    addRow(grid, "Obojí", "x", x);
+    addRow(grid, "Přijatá", "p",
+           {&nsumpzakl1, &nsumpzakl2, &nsumpzakl3, &nsump, &nsumpdan1, &nsumpdan2, &nsumpdan3, &nsumpdan, &nsumpPZ});
+    addRow(grid, "Uskutečněná", "v",
+           {&nsumvzakl1, &nsumvzakl2, &nsumvzakl3, &nsumv, &nsumvdan1, &nsumvdan2, &nsumvdan3, &nsumvdan, &nsumvPZ});
+    addRow(grid, "Obojí", "x",
+           {&nsumxzakl1, &nsumxzakl2, &nsumxzakl3, &nsumx, &nsumxdan1, &nsumxdan2, &nsumxdan3, &nsumxdan, &nsumxPZ});
 }
 
-void frmsumodna::addRow(Panel& grid, const QString& caption, const QString& letter, VatSumRow& row)
+void frmsumodna::take(const VatSumRow& received, const VatSumRow& issued, const VatSumRow& both)
+{
+    const auto set = [](const VatSumRow& from, const Cells& to) {
+        *to.zakl1 = from.zakl1;
+        *to.zakl2 = from.zakl2;
+        *to.zakl3 = from.zakl3;
+        *to.celkem = from.celkem;
+        *to.dan1 = from.dan1;
+        *to.dan2 = from.dan2;
+        *to.dan3 = from.dan3;
+        *to.dan = from.dan;
+        *to.pocet = from.pocet;
+    };
+    set(received,
+        {&nsumpzakl1, &nsumpzakl2, &nsumpzakl3, &nsump, &nsumpdan1, &nsumpdan2, &nsumpdan3, &nsumpdan, &nsumpPZ});
+    set(issued,
+        {&nsumvzakl1, &nsumvzakl2, &nsumvzakl3, &nsumv, &nsumvdan1, &nsumvdan2, &nsumvdan3, &nsumvdan, &nsumvPZ});
+    set(both, {&nsumxzakl1, &nsumxzakl2, &nsumxzakl3, &nsumx, &nsumxdan1, &nsumxdan2, &nsumxdan3, &nsumxdan, &nsumxPZ});
+}
+
+void frmsumodna::addRow(Panel& grid, const QString& caption, const QString& letter, const Cells& row)
 {
     Panel& line = grid.row();
     line.text(caption).label()->setFixedWidth(90);
@@ -83,15 +106,15 @@ void frmsumodna::addRow(Panel& grid, const QString& caption, const QString& lett
         zibtxt& box = line.display(value).named("txtNsum" + letter + name).mask(kAmountMask);
         box.widget()->setFixedWidth(110);
     };
-    amount("zakl1", row.zakl1);
-    amount("zakl2", row.zakl2);
-    amount("zakl3", row.zakl3);
-    amount("", row.celkem);
-    amount("dan1", row.dan1);
-    amount("dan2", row.dan2);
-    amount("dan3", row.dan3);
-    amount("dan", row.dan);
-    line.display(row.pocet).named("txtNsum" + letter + "PZ").mask(kCountMask).widget()->setFixedWidth(110);
+    amount("zakl1", *row.zakl1);
+    amount("zakl2", *row.zakl2);
+    amount("zakl3", *row.zakl3);
+    amount("", *row.celkem);
+    amount("dan1", *row.dan1);
+    amount("dan2", *row.dan2);
+    amount("dan3", *row.dan3);
+    amount("dan", *row.dan);
+    line.display(*row.pocet).named("txtNsum" + letter + "PZ").mask(kCountMask).widget()->setFixedWidth(110);
     line.stretch();
 }
 
@@ -132,9 +155,7 @@ void soucty_dph()
         return;
     const VatSums sums = vatSums(practiceDatabase(), period.ldOd, period.ldDo, VatSumDate(period.lnDatum));
     frmsumodna window;
-    window.p = sums.received;
-    window.v = sums.issued;
-    window.x = sums.both;
+    window.take(sums.received, sums.issued, sums.both);
     window.run();
 }
 

@@ -21,12 +21,24 @@ class frmsumodna : public zibdlg {
 public:
     frmsumodna();
 
-    VatSumRow p; ///< received
-    VatSumRow v; ///< issued
-    VatSumRow x; ///< both
+    /// Sets the 27 sums from rows of received, issued and both.
+    void take(const VatSumRow& received, const VatSumRow& issued, const VatSumRow& both);
+
+    // Received supplies (p), issued ones (v) and both (x): bases at the three rates and their total, VAT at the
+    // three rates and its total, the number of records.
+    Decimal nsumpzakl1, nsumpzakl2, nsumpzakl3, nsump, nsumpdan1, nsumpdan2, nsumpdan3, nsumpdan;
+    int nsumpPZ = 0;
+    Decimal nsumvzakl1, nsumvzakl2, nsumvzakl3, nsumv, nsumvdan1, nsumvdan2, nsumvdan3, nsumvdan;
+    int nsumvPZ = 0;
+    Decimal nsumxzakl1, nsumxzakl2, nsumxzakl3, nsumx, nsumxdan1, nsumxdan2, nsumxdan3, nsumxdan;
+    int nsumxPZ = 0;
 
 private:
-    void addRow(Panel& grid, const QString& caption, const QString& letter, VatSumRow& row);
+    struct Cells {
+        Decimal *zakl1, *zakl2, *zakl3, *celkem, *dan1, *dan2, *dan3, *dan;
+        int* pocet;
+    };
+    void addRow(Panel& grid, const QString& caption, const QString& letter, const Cells& row);
 };
 
 /// Which date puts a document into the sums.

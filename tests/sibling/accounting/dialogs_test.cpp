@@ -4,6 +4,7 @@
 #include "framework/ui/grid/zibgrd.h"
 #include "platform/office/xls_reader.h"
 #include "platform/table/cursor.h"
+#include "platform/table/data_session.h"
 #include "sibling/accounting/cntcerts.h"
 #include "sibling/accounting/dlgexpdat.h"
 #include "sibling/accounting/period_dialog.h"
@@ -246,6 +247,18 @@ TEST_F(Accounting, TheCertificatePanelAddsAndRemovesTheFirmsCertificates)
     EXPECT_EQ(Database::open(folder / "cert/zib_cert.dbf").orThrow().rows("FIRMCERT").count(), 0);
     // Another firm's tax id sees none of them.
     EXPECT_TRUE(window.panel.import_cert(folder / "ordinace.pem"));
+    // A certificate that cannot leave the table stays in the list, and the user is told.
+    {
+        DataSession elsewhere;
+        Cursor& rows = elsewhere.open(Database::open(folder / "cert/zib_cert.dbf").orThrow(), "FIRMCERT");
+        rows.first();
+        rows.remove();
+        ASSERT_TRUE(rows.save());
+    }
+    ui.press("Odebrat certifikát");
+    ui.answer("Opravdu si přejete odstranit certifikát `Ordinace Test s.r.o. (platný do 26.12.2036)`?", "Ano");
+    ui.answer("Certifikát se nepodařilo odstranit.");
+    EXPECT_EQ(window.panel.Lstcerts.ListItems.size(), 1u);
     lstcerts other;
     other.load_certs(Database::open(folder / "cert/zib_cert.dbf").orThrow(), "CZ99999999");
     EXPECT_TRUE(other.ListItems.empty());

@@ -69,6 +69,14 @@ TEST_F(Pickers, TheSeriesBoxOffersAndAllowsTheSeriesOfTheUsersRights)
     ui.enter("cmbDruh", "FP");
     EXPECT_EQ(ui.text("txtDoklad"), "FP0001");
     ui.picture("cmbdd");
+    // "+" picks from the whole list of series, which stands on the box's series.
+    ui.press("cmbDruh");
+    ui.keys("+");
+    EXPECT_EQ(ui.title(), "Vyhledejte řadu dokladů:");
+    ui.choose("zibgrd1", "FV");
+    ui.press("OK");
+    EXPECT_EQ(ui.text("cmbDruh"), "FV");
+    EXPECT_EQ(ui.text("txtDoklad"), "250001");
     ui.press("vratit");
 
     // The rules without the box: an empty list restricts nothing, and the listed series show as quoted codes.
