@@ -87,6 +87,14 @@ Decimal zibstavy::stav(const QString& pcEvidence, const QString& pcUcet)
     return row.get<Decimal>(foreign ? (cash ? "stavc" : "stavzahr") : "stav");
 }
 
+bool zibstavy::has(const QString& pcEvidence, const QString& pcUcet)
+{
+    const QString evidence = pcEvidence.trimmed().toUpper();
+    if (evidence != "POKLADNY" && evidence != "BANUCTY")
+        return false;
+    return find(evidence, evidence == "POKLADNY" ? "pokladna" : "banucet", pcUcet).recno != 0;
+}
+
 void zibstavy::release()
 {
     for (const auto& [key, totals] : locked_) {

@@ -44,6 +44,9 @@ public:
     /// 0, and no word, for one that is not there.
     Decimal stav(const QString& pcEvidence, const QString& pcUcet);
 
+    /// Whether the cash desk or bank account is there, asking nothing.
+    bool has(const QString& pcEvidence, const QString& pcUcet);
+
     /// Ends the locks of the writes, once the save that they belong to has ended or been given up.
     void release();
 

@@ -345,8 +345,12 @@ void DocumentForm::showBalance()
 
 void DocumentForm::faze3_save()
 {
-    if (balances_)
-        balanceWith(true);
+    // Inside the transaction nothing may be shown: a desk that is not there was told of while it was typed.
+    if (balances_) {
+        const bool cash = definition_.header.name != "BANKA";
+        if (balances_->has(cash ? "POKLADNY" : "BANUCTY", header_.get<QString>(cash ? "pokladna" : "banucet")))
+            balanceWith(true);
+    }
     // An invoice's print and its lists read the date of issue and of the taxable supply from their own fields.
     if (definition_.header.name == "POH1") {
         header_.set("datum", header_.value("vystavena"));
