@@ -7,6 +7,7 @@
 #include "platform/table/data_session.h"
 #include "sibling/accounting/cntcerts.h"
 #include "sibling/accounting/dlgexpdat.h"
+#include "sibling/accounting/job_evaluation.h"
 #include "sibling/accounting/period_dialog.h"
 #include "sibling/accounting/pick_forms.h"
 #include "sibling/accounting/uctvyb.h"
@@ -14,6 +15,7 @@
 #include "sibling/core/publics.h"
 #include "sibling/core/settings.h"
 #include "support/base/testing.h"
+#include "support/print/report_text.h"
 #include "support/sibling/seeded_host.h"
 
 #include <QDir>
@@ -217,6 +219,12 @@ TEST_F(Accounting, TheJobEvaluationIsExportedToTheChosenFile)
         }
     }
     EXPECT_TRUE(found);
+
+    // Printed, it is a list of the jobs with their sums.
+    const Cursor evaluation =
+        jobEvaluation(*oApp.database, {{}, QDate::currentDate(), QDate(2025, 1, 1), QDate(2025, 12, 31)});
+    const QString printed = reportText({.report = "VyhZak", .cursor = &evaluation});
+    EXPECT_TRUE(printed.contains("Z30 Rekonstrukce čekárny 5 000,00 1 200,00 3 800,00")) << printed.toStdString();
 }
 
 TEST_F(Accounting, TheCertificatePanelAddsAndRemovesTheFirmsCertificates)
