@@ -15,6 +15,13 @@ QString accountingCurrency()
     return currency.isEmpty() ? "CZK" : currency;
 }
 
+/// What `oChyby` says of a desk or account whose row another station holds.
+QString blockedDetail(bool cash, const QString& code)
+{
+    return cash ? "Pokladna " + code.trimmed() + " je blokována. Proveďte přepočet pokladny ručně."
+                : "Bankovní účet " + code.trimmed() + " je blokován. Proveďte přepočet ručně.";
+}
+
 bool differs(const QString& stored, const QString& now)
 {
     return !stored.trimmed().isEmpty() && stored.trimmed() != now.trimmed();
@@ -126,12 +133,8 @@ Decimal zibstavy::dej_stav(const QString& pcEvidence, const QString& pcUcet, con
     // A document moved to another cash desk or account leaves the one it was on.
     const bool accountChanged = differs(pcPuvUcet, pcUcet);
 
-    const auto write = [&](const Account& account, const Totals& before, const Totals& after, const QString& code) {
-        const QString detail = cash ? "Pokladna " + code.trimmed() + " je blokována. Proveďte přepočet pokladny ručně."
-                                    : "Bankovní účet " + code.trimmed() + " je blokován. Proveďte přepočet ručně.";
-        if (!lock(account, detail))
-            return;
-        locked_.try_emplace({account.table->alias(), account.recno}, before);
+    // Writes a row that this keeper holds locked.
+    const auto write = [&](const Account& account, const Totals& after) {
         Cursor& rows = *account.table;
         rows.goTo(account.recno);
         rows.set("prijem", after.prijem);
@@ -143,10 +146,8 @@ Decimal zibstavy::dej_stav(const QString& pcEvidence, const QString& pcUcet, con
     };
     // Under a lock the row is read again, so the totals start from what is stored now.
     const auto lockedTotals = [&](const Account& account, const QString& code) -> std::optional<Totals> {
-        const QString detail = cash ? "Pokladna " + code.trimmed() + " je blokována. Proveďte přepočet pokladny ručně."
-                                    : "Bankovní účet " + code.trimmed() + " je blokován. Proveďte přepočet ručně.";
         const bool known = locked_.contains({account.table->alias(), account.recno});
-        if (!known && !lock(account, detail))
+        if (!known && !lock(account, blockedDetail(cash, code)))
             return std::nullopt;
         const Totals found = totals(account, incomeC, expenseC);
         if (!known)
@@ -166,7 +167,7 @@ Decimal zibstavy::dej_stav(const QString& pcEvidence, const QString& pcUcet, con
                     after.vydej -= pnPuvDokladKcs;
                     after.vydejC -= pnPuvDokladCastka;
                 }
-                write(stored, *before, after, pcPuvUcet);
+                write(stored, after);
             }
         }
     }
@@ -207,7 +208,7 @@ Decimal zibstavy::dej_stav(const QString& pcEvidence, const QString& pcUcet, con
     apply(after.prijem, after.vydej, pnNovDokladKcs, pnPuvDokladKcs);
     apply(after.prijemC, after.vydejC, pnNovDokladCastka, pnPuvDokladCastka);
     if (writable)
-        write(current, *start, after, pcUcet);
+        write(current, after);
 
     current.table->goTo(current.recno);
     const Record& row = current.table->record();
@@ -236,8 +237,8 @@ Decimal zibstavy::dej_stav_old(const QString& pcEvidence, const QString& pcUcet,
     const char* incomeC = cash ? "prijemc" : "prijemkc";
     const char* expenseC = cash ? "vydejc" : "vydejkc";
     // The older way writes under the same lock as the current one, so that it too counts a document once.
-    const QString detail = cash ? "Pokladna " + pcUcet.trimmed() + " je blokována. Proveďte přepočet pokladny ručně."
-                                : "Měna " + pcUcet.trimmed() + " je blokována. Proveďte přepočet ručně.";
+    const QString detail =
+        cash ? blockedDetail(true, pcUcet) : "Měna " + pcUcet.trimmed() + " je blokována. Proveďte přepočet ručně.";
     const bool known = locked_.contains({found.table->alias(), found.recno});
     const bool writable = plZapsat && (operace == "P" || operace == "V") && (known || lock(found, detail));
     Totals after = totals(found, incomeC, expenseC);
