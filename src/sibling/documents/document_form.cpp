@@ -299,7 +299,9 @@ void DocumentForm::pridef()
     if (&aktalias() != &header_ || !definition_.header.hasField("mena"))
         return;
     header_.set("mena", fconfig.cZibMena());
-    header_.set("kurz", Decimal(1));
+    // A bank statement has its currency, but no rate of its own.
+    if (definition_.header.hasField("kurz"))
+        header_.set("kurz", Decimal(1));
 }
 
 Decimal DocumentForm::balanceWith(bool write)

@@ -236,5 +236,35 @@ TEST_F(Pickers, ACashDocumentKeepsItsDesksBalance)
     ui.closeWindow();
 }
 
+TEST_F(Pickers, ABankStatementMovedToAnotherAccountLeavesTheOldOne)
+{
+    add("BANUCTY", {{"banucet", "B2"}, {"nazev", "Spořicí účet"}, {"mena", "CZK"}, {"pocstav", 5000}});
+    const auto account = [](const char* code, const char* field) {
+        return oApp.database->rows("BANUCTY").matching("banucet", code).first()->get<Decimal>(field);
+    };
+    ui.menu("Doklady|Bankovní výpisy");
+    ui.press("pridejh");
+    ui.page("Doklad");
+    ui.enter("txtDoklad", "B990001");
+    ui.enter("txtBanucet", "B1");
+    ui.enter("txtPV", "V");
+    ui.enter("txtKcs", "400");
+    EXPECT_EQ(ui.text("txtStavUctu"), "-400,00");
+    ui.press("uloz");
+    EXPECT_EQ(account("B1", "vydej"), 400);
+    ui.press("zmena");
+    ui.page("Doklad");
+    ui.enter("txtBanucet", "B2");
+    // The new account has the statement already; the old one keeps it until the save.
+    EXPECT_EQ(ui.text("txtStavUctu"), "4600,00");
+    EXPECT_EQ(account("B1", "vydej"), 400);
+    ui.press("uloz");
+    EXPECT_EQ(account("B1", "vydej"), 0);
+    EXPECT_EQ(account("B1", "stav"), 0);
+    EXPECT_EQ(account("B2", "vydej"), 400);
+    EXPECT_EQ(account("B2", "stav"), 4600);
+    ui.closeWindow();
+}
+
 } // namespace
 } // namespace zepir::sibling
