@@ -136,6 +136,7 @@ TEST_F(Pickers, TheListsPickWhatTheirCallersConditionsLetThrough)
     columns.row["cDejFilter"] = toText(analyticAccounts("P"));
     EXPECT_EQ(offered("UctOsnS", columns), 1);
     EXPECT_EQ(ui.title(), "Vyhledejte sloupec:");
+    ui.picture("UctOsnS");
     ui.press("OK");
     EXPECT_TRUE(columns.lRet);
     EXPECT_EQ(transferText(columns, "cZapisUcet"), "P0101");
