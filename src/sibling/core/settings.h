@@ -115,6 +115,7 @@ struct FConfigKeys : FirConfigKeys {
     // The money journal's columns of the VAT of receipts and of expenditures
     ZEPIR_SETTING(cZibSloupecDPHP);
     ZEPIR_SETTING(cZibSloupecDPHV);
+    ZEPIR_SETTING(lZib_nepobocky); ///< at the head office, the document series of all branches are offered
 
 private:
     static QString currentYear();
@@ -129,6 +130,35 @@ struct UPravaKeys : UziPravaKeys {
     ZEPIR_SETTING(iZibDoklady, 90); ///< the documents of the evidences and the stock
     ZEPIR_SETTING(nZibSklady, 1);   ///< 1 all warehouses, 2 only those of cZibSklady
     ZEPIR_SETTING(cZibSklady);      ///< the warehouses of the user, separated by commas
+
+    // The document series of each agenda: those that the user may use, separated by commas or blanks, and how
+    // (1 all, 2 only those listed, 3 the listed ones offered when a document is added)
+    ZEPIR_SETTING(cZibPoklad);
+    ZEPIR_SETTING(nZibPoklad);
+    ZEPIR_SETTING(cZibPoklad_Z);
+    ZEPIR_SETTING(nZibPoklad_Z);
+    ZEPIR_SETTING(cZibBanka);
+    ZEPIR_SETTING(nZibBanka);
+    ZEPIR_SETTING(cZibZapoc1);
+    ZEPIR_SETTING(nZibZapoc1);
+    ZEPIR_SETTING(cZibPoh1);
+    ZEPIR_SETTING(nZibPoh1);
+    ZEPIR_SETTING(cZibPoh2);
+    ZEPIR_SETTING(nZibPoh2);
+    ZEPIR_SETTING(cZibZav1);
+    ZEPIR_SETTING(nZibZav1);
+    ZEPIR_SETTING(cZibZav2);
+    ZEPIR_SETTING(nZibZav2);
+    ZEPIR_SETTING(cZibZav_Jcd);
+    ZEPIR_SETTING(nZibZav_Jcd);
+    ZEPIR_SETTING(cZibDanZal);
+    ZEPIR_SETTING(nZibDanZal);
+    ZEPIR_SETTING(cZibDph_Odna);
+    ZEPIR_SETTING(nZibDph_Odna);
+    ZEPIR_SETTING(cZibUct5);
+    ZEPIR_SETTING(nZibUct5);
+    ZEPIR_SETTING(cZibMzd6);
+    ZEPIR_SETTING(nZibMzd6);
 };
 extern const UPravaKeys uprava;
 

@@ -8,6 +8,8 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/context/registry.h"
+#include "sibling/accounting/cmbdd.h"
+#include "sibling/accounting/zibstavy.h"
 #include "sibling/core/settings.h"
 #include "sibling/documents/vat_checks.h"
 #include "sibling/posting/form_posting.h"
@@ -38,6 +40,10 @@ DocumentForm::DocumentForm(const DocumentDefinition& definition)
 {
     cpristup = &uprava.iZibDoklady;
     lZibDanEvid = fconfig.lZibDanEvid();
+    // Cash and bank documents keep the balance of their desk or account.
+    if (definition_.header.name == "POKLAD" || definition_.header.name == "POKLAD_Z" ||
+        definition_.header.name == "BANKA")
+        balances_ = std::make_unique<zibstavy>(header_.database(), [this] { return header_.get<QString>("mena"); });
     for (const QString& field : definition_.list)
         Zibgrd1().column(definition_.header.field(field).caption, field);
     addCard();
@@ -95,8 +101,21 @@ void DocumentForm::addCard()
                 box.enabledIf([this, name] { return !isVatFrozen(name) || !roDph_; });
             continue;
         }
+        if (field == "druh") {
+            // The series box fetches the next number of its series into the number box while a document is added.
+            zibtxt* number = nullptr;
+            if (auto found = numberBoxes_.find("doklad"); found != numberBoxes_.end())
+                number = found->second;
+            series_ = std::make_unique<cmbdd>(
+                *column, declared.caption, header_, "druh", number, [this] { return lpridanoh(); }, definition_.name);
+            continue;
+        }
         zibtxt& text = declared.type == FieldType::Date ? column->date(declared.caption, binding)
                                                         : column->field(declared.caption, binding);
+        if (field == "doklad")
+            numberBoxes_["doklad"] = &text;
+        if (balances_ && QStringList{"pokladna", "banucet", "pv", "kcs", "kcszahr", "kurz", "mena"}.contains(field))
+            text.onChange([this] { showBalance(); });
         text.named(name).tip(declared.caption + '.');
         if (vat_.disabled.contains(name))
             text.enabledIf([this] { return !roDph_; });
@@ -104,6 +123,12 @@ void DocumentForm::addCard()
             text.enabledIf([this] { return !roDph_ && !header_.get<bool>("dph"); });
         else if (vat_.readOnly.contains(name) || (name == "txtDobrDat" && definition_.header.name == "POH1"))
             text.readOnlyIf([this, name] { return roDph_ && (name != "txtDobrDat" || header_.get<bool>("dobropis")); });
+    }
+    if (balances_) {
+        const bool cash = definition_.header.name != "BANKA";
+        column->display(cash ? "Stav pokladny" : "Stav účtu", shownBalance_)
+            .named("txtStavUctu")
+            .tip(cash ? "Stav pokladny s tímto dokladem." : "Stav bankovního účtu s tímto dokladem.");
     }
     // A stored cash receipt can be paid by card, and an issue refunded, on the firm's terminal.
     if (definition_.header.name == "POKLAD") {
@@ -154,6 +179,12 @@ void DocumentForm::pohyb()
         Setenvironment->SetAllPage();
     }
     dokladzamcendph = lJeVpriznaniDPH();
+    // Browsing shows the balance as it stands; only an edit asks the keeper, which tells of a desk it cannot find.
+    if (balances_ && !header_.eof()) {
+        const bool cash = definition_.header.name != "BANKA";
+        shownBalance_ =
+            balances_->stav(cash ? "POKLADNY" : "BANUCTY", header_.get<QString>(cash ? "pokladna" : "banucet"));
+    }
     frmhlav::pohyb();
 }
 
@@ -269,11 +300,60 @@ void DocumentForm::pridef()
     if (&aktalias() != &header_ || !definition_.header.hasField("mena"))
         return;
     header_.set("mena", fconfig.cZibMena());
-    header_.set("kurz", Decimal(1));
+    // A bank statement has its currency, but no rate of its own.
+    if (definition_.header.hasField("kurz"))
+        header_.set("kurz", Decimal(1));
+}
+
+Decimal DocumentForm::balanceWith(bool write)
+{
+    if (!balances_ || header_.eof())
+        return {};
+    const bool cash = definition_.header.name != "BANKA";
+    const QString code = cash ? "pokladna" : "banucet";
+    const bool adding = lpridanoh();
+    const auto stored = [&](const char* field) { return adding ? Value() : header_.oldValue(field); };
+    const auto storedAmount = [&](const char* field) {
+        const Value value = stored(field);
+        return std::holds_alternative<Decimal>(value) ? std::get<Decimal>(value) : Decimal();
+    };
+    const auto storedText = [&](const char* field) {
+        const Value value = stored(field);
+        return std::holds_alternative<QString>(value) ? std::get<QString>(value) : QString();
+    };
+    Decimal nowKcs = header_.get<Decimal>("kcs");
+    Decimal nowOwn = nowKcs;
+    Decimal storedKcs = storedAmount("kcs");
+    Decimal storedOwn = storedKcs;
+    if (definition_.header.name == "POKLAD_Z") {
+        // A foreign-currency cash document holds its amount in the desk's currency, valued at its rate.
+        nowKcs = (nowOwn * header_.get<Decimal>("kurz")).rounded(2);
+        const Value rate = stored("kurz");
+        storedKcs =
+            (storedOwn * (std::holds_alternative<Decimal>(rate) ? std::get<Decimal>(rate) : Decimal())).rounded(2);
+    } else if (!cash) {
+        nowOwn = header_.get<Decimal>("kcszahr");
+        storedOwn = storedAmount("kcszahr");
+    }
+    return balances_->dej_stav(cash ? "POKLADNY" : "BANUCTY", header_.get<QString>(code), header_.get<QString>("pv"),
+                               nowKcs, storedKcs, write, nowOwn, storedOwn, storedText("pv"),
+                               storedText(code.toLatin1().constData()));
+}
+
+void DocumentForm::showBalance()
+{
+    shownBalance_ = balanceWith(false);
+    refresh();
 }
 
 void DocumentForm::faze3_save()
 {
+    // Inside the transaction nothing may be shown: a desk that is not there was told of while it was typed.
+    if (balances_) {
+        const bool cash = definition_.header.name != "BANKA";
+        if (balances_->has(cash ? "POKLADNY" : "BANUCTY", header_.get<QString>(cash ? "pokladna" : "banucet")))
+            balanceWith(true);
+    }
     // An invoice's print and its lists read the date of issue and of the taxable supply from their own fields.
     if (definition_.header.name == "POH1") {
         header_.set("datum", header_.value("vystavena"));
@@ -291,7 +371,16 @@ bool DocumentForm::uloz(bool lBezValidace)
             return false;
         lBezValidace = true;
     }
-    if (!frmhlav::uloz(lBezValidace))
+    const bool saved = frmhlav::uloz(lBezValidace);
+    // The balances stay locked until the save has ended; what could not be written is told now.
+    if (balances_) {
+        balances_->release();
+        if (balances_->oChyby.count() > 0) {
+            balances_->oChyby.zobraz_chyby();
+            balances_->oChyby.reset();
+        }
+    }
+    if (!saved)
         return false;
     if (lZibDanEvid)
         lnlzeuplatnituct9 = -2;
@@ -303,6 +392,8 @@ void DocumentForm::vratit()
 {
     toTable(false);
     frmhlav::vratit();
+    if (balances_)
+        balances_->release();
     if (lZibDanEvid)
         lnlzeuplatnituct9 = -2;
     ROUdajeDPH(false);

@@ -6,8 +6,12 @@
 #include "sibling/documents/zibkurzor.h"
 
 #include <map>
+#include <memory>
 
 namespace zepir::sibling {
+
+class cmbdd;
+class zibstavy;
 
 /// A header-and-lines agenda of a posted evidence: the list, the header's card and the page of its lines, which
 /// follow the header through `Setenvironment`. It guards the documents that a locked VAT return lists.
@@ -44,6 +48,12 @@ public:
     zibkurzor* kurzor() const { return kurzor_.get(); }
 
     Cursor& header() const { return header_; }
+    /// The series box, where the document has a series.
+    cmbdd* seriesBox() const { return series_.get(); }
+    /// The keeper of the balance of the cash desk or bank account, on cash and bank documents.
+    zibstavy* balances() const { return balances_.get(); }
+    /// The balance that the desk or account has with the document as it is typed.
+    Decimal shownBalance() const { return shownBalance_; }
     Cursor& lines() const { return lines_; }
 
 protected:
@@ -63,6 +73,7 @@ protected:
     zibgrd* lineGrid_ = nullptr;
     /// The box of each field of the lines, in the grid.
     std::map<QString, zibtxt*> lineEditors_;
+    std::map<QString, zibtxt*> numberBoxes_;
 
 private:
     class Pages;
@@ -74,7 +85,14 @@ private:
     bool toTable(bool transfer);
     bool isVatFrozen(const QString& control) const;
 
+    /// The keeper's call for this document: with `write` it stores the new balance.
+    Decimal balanceWith(bool write);
+    void showBalance();
+
     std::unique_ptr<zibkurzor> kurzor_;
+    std::unique_ptr<cmbdd> series_;
+    std::unique_ptr<zibstavy> balances_;
+    Decimal shownBalance_;
     VatControls vat_;
     bool roDph_ = false;
     int linkedTo_ = -1;

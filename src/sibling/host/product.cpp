@@ -2,6 +2,7 @@
 
 #include "framework/ui/edit/frmedit.h"
 #include "practice/schema/row_rule.h"
+#include "sibling/accounting/module.h"
 #include "sibling/core/appkody.h"
 #include "sibling/core/report_functions.h"
 #include "sibling/dialogs/module.h"
@@ -36,6 +37,7 @@ void registerModules()
     registerTaggedAgendas();
     registerEshop();
     registerFormEditor();
+    registerAccounting();
 }
 
 } // namespace
