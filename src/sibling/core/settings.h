@@ -95,6 +95,12 @@ struct FConfigKeys : FirConfigKeys {
     ZEPIR_SETTING(nZibZpusobOte);
     ZEPIR_SETTING(lZibAutoFakVyd); ///< issued invoices post when they are saved
 
+    // The fast lookup and the lists that it serves
+    ZEPIR_SETTING(lZib_nepobocky);   ///< the head office sees the rows of all branches
+    ZEPIR_SETTING(lZibSklSD1);       ///< orders are not bound to the warehouse of the document
+    ZEPIR_SETTING(lZibOdpDleFak);    ///< issues follow the warehouses of the invoice
+    ZEPIR_SETTING(nZibZpusobSkladu); ///< stock valuation: 1 fixed prices, 2 average prices, else first in first out
+
 private:
     static QString currentYear();
 };
@@ -108,7 +114,17 @@ struct UPravaKeys : UziPravaKeys {
     ZEPIR_SETTING(iZibDoklady, 90); ///< the documents of the evidences and the stock
     ZEPIR_SETTING(nZibSklady, 1);   ///< 1 all warehouses, 2 only those of cZibSklady
     ZEPIR_SETTING(cZibSklady);      ///< the warehouses of the user, separated by commas
+    ZEPIR_SETTING(lZibUtajeniCen);  ///< purchase prices are hidden from the user
 };
 extern const UPravaKeys uprava;
+
+/// A user's own settings in a sibling firm, beside the framework's.
+struct UConfigKeys : UziConfigKeys {
+    UConfigKeys();
+
+    /// For each list that the fast lookup serves (1 to 12), the callers' agendas (one bit each) that get the lookup.
+    ZEPIR_SETTINGS(nZibPedal, 12);
+};
+extern const UConfigKeys uconfig;
 
 } // namespace zepir::sibling
