@@ -298,7 +298,7 @@ void openOrders(pedal& p, bool received)
 {
     PickValues& in = p.values();
     const char* partner = received ? "icoodb" : "icodod";
-    const Expr open = oneOf(f("stavobj"), {QString("Nevyřízená"), QString("Částečně")});
+    const Expr open = oneOf(f("stavobj"), {QString(pedal::mNevyrizena), QString(pedal::mCastecne)});
     const std::optional<Expr> own = in.condition("cFilter");
     const bool partnerGiven = given(in, "cDejIco");
     const bool summary = in.flag("lDejSouhrnna");

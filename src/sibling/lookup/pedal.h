@@ -43,6 +43,10 @@ public:
     /// Hands the whole current row back into the fields that the object carries, by their type letters.
     void dej_property();
 
+    // The states of an open order, as the lists of orders name them.
+    static constexpr char mCastecne[] = "Částečně";
+    static constexpr char mNevyrizena[] = "Nevyřízená";
+
     QString pnazev;
     QString formname;
     QString frmform;
