@@ -2,7 +2,9 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/context/form_host.h"
+#include "framework/context/settings.h"
 #include "framework/context/sezeni.h"
+#include "framework/selection/dlgvyber_ng.h"
 #include "framework/ui/base/zibdlg.h"
 #include "framework/ui/grid/zibgrd.h"
 #include "platform/core/no_case.h"
@@ -120,6 +122,9 @@ void pedal::aboutToShow()
 
 void pedal::Init()
 {
+    zibvyber.defvyber(*grid_);
+    zibvyber.aktalias = [this] { return mainTable().alias(); };
+    zibvyber.npravo = [this] { return npravo(); };
     frmjed::Init();
     if (oParametry)
         init_form(*this, pnazev);
@@ -297,9 +302,23 @@ void pedal::utajenicen()
     }
 }
 
+void pedal::filtr()
+{
+    if (!aplconfig.lZibVyberNG() || !zibvyber.llEnable())
+        return frmjed::filtr();
+    zibvyber.init_tables();
+    dlgvyber_ng dialog(zibvyber, windowTitle());
+    if (dialog.refused() || !dialog.run())
+        return;
+    zibsynchx(dialog.result);
+}
+
 void pedal::zibsynchx(const std::vector<int>& ids)
 {
-    zibsynch(SynchRequest::among(ids));
+    // The selection's records take the place of any earlier selection.
+    SynchRequest found = SynchRequest::among(ids);
+    found.restoreWindow = false;
+    zibsynch(found);
     grid_->zibrefresh();
 }
 

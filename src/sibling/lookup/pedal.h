@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/selection/colvyber.h"
 #include "framework/ui/agenda/frmjed.h"
 #include "platform/expr/scope.h"
 #include "sibling/lookup/lookup_columns.h"
@@ -77,6 +78,8 @@ public:
     void setColumnShown(int column, bool shown);
 
     bool fkonec() override;
+    /// With the newer selection engine, the selection over the main table; the list then shows what it found.
+    void filtr() override;
 
 protected:
     void Init() override;
@@ -93,6 +96,7 @@ private:
     void full();
 
     LookupColumns columns_;
+    colvyber zibvyber{*this};
     std::vector<QString> sources_;
     std::optional<PickValues> values_;
     NamedValues liveValues_;

@@ -102,6 +102,19 @@ TEST_F(PartnerPick, EscReleasesTheLookupAndChangesNothing)
     EXPECT_EQ(oApp.oSession->is_form("ped_CisIco"), nullptr);
 }
 
+TEST_F(PartnerPick, ASecondSelectionReplacesTheFirst)
+{
+    prenosy transfer = partnerPick("");
+    pedal* lookup = pick("CisIco", transfer);
+    ASSERT_TRUE(lookup);
+    ui.start([&] { lookup->zibsynchx({901, 903}); });
+    EXPECT_EQ(listed(*lookup, "ico"), QStringList({"34567890", "12345678"}));
+    EXPECT_EQ(lookup->table().get<QString>("ico"), "12345678");
+    ui.start([&] { lookup->zibsynchx({902}); });
+    EXPECT_EQ(listed(*lookup, "ico"), QStringList({"23456789"}));
+    ui.press("cmdZrus1");
+}
+
 TEST_F(PartnerPick, TheFullFormOpensOnceWithTheSameTransferObject)
 {
     std::vector<std::pair<QString, prenosy*>> requests;
