@@ -231,24 +231,6 @@ void pedal::full()
     Release(false);
 }
 
-void pedal::dej_property()
-{
-    if (!oParametry)
-        return;
-    oParametry->lRet = true;
-    const Record& row = table().record();
-    for (const FieldDef& field : table().definition().fields) {
-        const QChar letter = letterOf(field.type);
-        if (letter.isNull())
-            continue;
-        const QString name = "Zapis" + field.name;
-        if (letter == 'i' && !values_->has('i' + name))
-            values_->write('n' + name, row.value(field.name));
-        else
-            values_->write(letter + name, row.value(field.name));
-    }
-}
-
 int pedal::dejcolumn(const QString& cControlSource)
 {
     for (size_t i = 0; i < sources_.size(); ++i) {

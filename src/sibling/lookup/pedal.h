@@ -41,8 +41,6 @@ public:
     void utajenicen();
     /// Restricts the list to the records of a selection; a later selection replaces an earlier one.
     void zibsynchx(const std::vector<int>& ids);
-    /// Hands the whole current row back into the fields that the object carries, by their type letters.
-    void dej_property();
 
     // The states of an open order, as the lists of orders name them.
     static constexpr char mCastecne[] = "Částečně";
