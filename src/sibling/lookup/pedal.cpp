@@ -25,24 +25,11 @@ constexpr int kDesignedWidth = 800;
 /// The type letter of the hand-back fields of a field's type; none for a type that is never handed back.
 QChar letterOf(FieldType type)
 {
-    switch (type) {
-    case FieldType::Character:
-    case FieldType::Varchar:
-    case FieldType::Memo:
-        return 'c';
-    case FieldType::Numeric:
-        return 'n';
-    case FieldType::Integer:
-        return 'i';
-    case FieldType::Logical:
-        return 'l';
-    case FieldType::Date:
-        return 'd';
-    case FieldType::DateTime:
-        return 't';
-    default:
+    if (type == FieldType::General)
         return {};
-    }
+    if (type == FieldType::Varchar || type == FieldType::Memo)
+        return 'c';
+    return QChar(char(type)).toLower();
 }
 
 } // namespace
@@ -100,8 +87,9 @@ void pedal::def_sloupce()
         GridColumn& column = grid_->column(descriptor.cHeader1_Caption, descriptor.cField);
         if (descriptor.nWidth > 0)
             column.chars(descriptor.nWidth);
+        // Only a column that sorts chooses at a double click: one with a click of its own does not.
         if (descriptor.Tag.isEmpty())
-            column.unsorted();
+            column.unsorted().onClick([] {});
         else
             column.sortedBy(descriptor.Tag);
         sources_.push_back(descriptor.cControlSource);

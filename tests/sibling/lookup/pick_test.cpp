@@ -67,6 +67,24 @@ TEST_F(PartnerPick, AnAsteriskListsThePartnersWhoseNameContainsTheRestInAnyCase)
     EXPECT_EQ(transfer.get<int>("nZapisSplatnost"), 1) << "a property that the list does not hand back stays";
 }
 
+TEST_F(PartnerPick, ADoubleClickChoosesOnlyInAColumnThatSorts)
+{
+    prenosy transfer = partnerPick("*nov");
+    pedal* lookup = pick("CisIco", transfer);
+    ASSERT_TRUE(lookup);
+    zibgrd& grid = lookup->Zibgrd2();
+    grid.view().setObjectName("cells");
+    ui.start([&] { grid.focusColumn(*grid.findColumn("mesto")); });
+    ui.doubleClick("cells");
+    EXPECT_EQ(&ui.window(), lookup);
+    EXPECT_FALSE(transfer.lRet);
+    ui.start([&] { grid.focusColumn(*grid.findColumn("nazev")); });
+    ui.doubleClick("cells");
+    ui.waitUntil([&] { return &ui.window() == caller; });
+    EXPECT_TRUE(transfer.lRet);
+    EXPECT_EQ(transfer.get<QString>("cZapisIco"), "12345678");
+}
+
 TEST_F(PartnerPick, StornoEmptiesTheHandBacksNamedAfterTheTablesFields)
 {
     prenosy transfer = partnerPick("Dvo");
