@@ -2,6 +2,7 @@
 
 #include "platform/core/no_case.h"
 #include "platform/core/value.h"
+#include "platform/expr/expr.h"
 
 #include <QString>
 
@@ -16,6 +17,8 @@ struct prenosy {
     bool lRet = false;
     int nId = 0;
     NoCaseMap<Value> row; ///< the further properties that the list hands back ("nBody", "nCena", ...) by name
+    /// Conditions that the caller builds for the list's rows ("cFilter", "cDejFilter"), over the list's fields.
+    NoCaseMap<Expr> conditions;
 
     template <class T>
     T get(const QString& field) const

@@ -28,6 +28,12 @@ SessionForm* asSessionForm(const OpenForm& open)
     return dynamic_cast<SessionForm*>(open.form.data());
 }
 
+FormTakeover& takeover()
+{
+    static FormTakeover registered;
+    return registered;
+}
+
 /// A modal form is on its opener's stack, so it is only sent away.
 void destroy(QWidget* form)
 {
@@ -49,9 +55,16 @@ sezeni::~sezeni()
     destroy(localc);
 }
 
+void setFormTakeover(FormTakeover replacement)
+{
+    takeover() = std::move(replacement);
+}
+
 QWidget* sezeni::spustform(const QString& name, const std::any& parameter)
 {
     ++astats[name];
+    if (takeover() && takeover()(name, parameter))
+        return nullptr;
     return spustoform(name, parameter);
 }
 

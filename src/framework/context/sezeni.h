@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -80,6 +81,12 @@ private:
     QString unansweredSynch_;
     QPointer<QWidget> askingForm_;
 };
+
+/// A higher layer's chance to serve a request for a form with a window of its own: true when it has done so.
+using FormTakeover = std::function<bool(const QString& name, const std::any& parameter)>;
+
+/// Registers the one takeover that `spustform` asks before it opens a form; an empty one removes it.
+void setFormTakeover(FormTakeover takeover);
 
 /// Runs a dialog of `forms()` modally, also while no practice is open. True when it was accepted; a dialog with more
 /// to tell takes a pointer as its parameter.

@@ -141,6 +141,11 @@ Expr contains(const Expr& subject, const QString& part)
     return Expr::call(Fn::Contains, {subject, Expr::constant(part)});
 }
 
+Expr matches(const Expr& subject, const Expr& pattern, QChar joker)
+{
+    return Expr::call(Fn::Matches, {subject, pattern, Expr::constant(QString(joker))});
+}
+
 Expr isBlank(const Expr& subject)
 {
     return Expr::call(Fn::Empty, {subject});

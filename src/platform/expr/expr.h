@@ -170,6 +170,10 @@ Expr inList(const Expr& subject, const std::vector<Value>& values);
 Expr startsWith(const Expr& subject, const QString& prefix);
 Expr contains(const Expr& subject, const QString& part);
 
+/// True when the subject has the pattern's length and agrees with it wherever the pattern does not hold `joker`, which
+/// stands for any one character. Case counts; trailing blanks do not.
+Expr matches(const Expr& subject, const Expr& pattern, QChar joker);
+
 /// True for blanks, zero, false and the empty date.
 Expr isBlank(const Expr& subject);
 

@@ -80,6 +80,23 @@ Value strtran(Args a)
     return content.replace(old, replacement);
 }
 
+/// The pattern's joker stands for any one character; all else must agree, letter case included. Trailing blanks of
+/// both sides do not count.
+Value matches(Args a)
+{
+    const QString subject = rtrim(text(a[0]));
+    const QString pattern = rtrim(text(a[1]));
+    const QString joker = text(a[2]);
+    if (subject.size() != pattern.size())
+        return false;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const bool any = joker.size() == 1 && pattern[i] == joker[0];
+        if (!any && pattern[i] != subject[i])
+            return false;
+    }
+    return true;
+}
+
 Value str(Args a)
 {
     const int places = std::clamp(optionalInt(a, 2, 0), 0, Decimal::kPlaces);
@@ -154,6 +171,7 @@ const Function kFunctions[] = {
     {Fn::Contains, "contains", 2, 2, [](Args a) -> Value {
         return text(a[0]).contains(text(a[1]), Qt::CaseInsensitive);
     }},
+    {Fn::Matches, "matches", 3, 3, matches},
     {Fn::Join, "join", 2, kAny, join},
 
     {Fn::Str, "str", 1, 3, str},

@@ -21,7 +21,7 @@ bool isLit(const QString& key)
 
 LockKeys lockKeys()
 {
-    return {isLit("capslock"), isLit("numlock")};
+    return {isLit("capslock"), isLit("numlock"), isLit("scrolllock")};
 }
 
 } // namespace zepir

@@ -5,9 +5,10 @@ namespace zepir {
 struct LockKeys {
     bool capsLock = false;
     bool numLock = false;
+    bool scrollLock = false;
 };
 
-/// As the lights of the computer's keyboards show them; both are off where there are none to read.
+/// As the lights of the computer's keyboards show them; each is off where there are none to read.
 LockKeys lockKeys();
 
 } // namespace zepir

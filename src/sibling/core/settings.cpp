@@ -23,4 +23,11 @@ UPravaKeys::UPravaKeys()
 
 const UPravaKeys uprava;
 
+UConfigKeys::UConfigKeys()
+{
+    belongsTo(kHostDatabase);
+}
+
+const UConfigKeys uconfig;
+
 } // namespace zepir::sibling

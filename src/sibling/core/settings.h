@@ -117,6 +117,11 @@ struct FConfigKeys : FirConfigKeys {
     ZEPIR_SETTING(cZibSloupecDPHV);
     ZEPIR_SETTING(lZib_nepobocky); ///< at the head office, the document series of all branches are offered
 
+    // The fast lookup and the lists that it serves
+    ZEPIR_SETTING(lZibSklSD1);       ///< orders are not bound to the warehouse of the document
+    ZEPIR_SETTING(lZibOdpDleFak);    ///< issues follow the warehouses of the invoice
+    ZEPIR_SETTING(nZibZpusobSkladu); ///< stock valuation: 1 fixed prices, 2 average prices, else first in first out
+
 private:
     static QString currentYear();
 };
@@ -159,7 +164,17 @@ struct UPravaKeys : UziPravaKeys {
     ZEPIR_SETTING(nZibUct5);
     ZEPIR_SETTING(cZibMzd6);
     ZEPIR_SETTING(nZibMzd6);
+    ZEPIR_SETTING(lZibUtajeniCen); ///< purchase prices are hidden from the user
 };
 extern const UPravaKeys uprava;
+
+/// A user's own settings in a sibling firm, beside the framework's.
+struct UConfigKeys : UziConfigKeys {
+    UConfigKeys();
+
+    /// For each list that the fast lookup serves (1 to 12), the callers' agendas (one bit each) that get the lookup.
+    ZEPIR_SETTINGS(nZibPedal, 12);
+};
+extern const UConfigKeys uconfig;
 
 } // namespace zepir::sibling

@@ -21,7 +21,14 @@ public:
     explicit Fields(const TableDef& table) : table_(table) {}
 
     bool has(const char* name) const { return table_.indexOf(QString(name)) >= 0; }
-    bool flag(const Record& row, const char* name) const { return has(name) && row.get<bool>(name); }
+    /// A mark that a table keeps as the day it was set counts as set while it has a day.
+    bool flag(const Record& row, const char* name) const
+    {
+        const int at = table_.indexOf(QString(name));
+        if (at < 0)
+            return false;
+        return table_.fields[at].type == FieldType::Date ? !row.get<QDate>(name).isNull() : row.get<bool>(name);
+    }
     Decimal number(const Record& row, const char* name) const
     {
         const int at = table_.indexOf(QString(name));

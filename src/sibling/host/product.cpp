@@ -11,6 +11,7 @@
 #include "sibling/forms/dlgcis.h"
 #include "sibling/forms/form_definition.h"
 #include "sibling/host/app.h"
+#include "sibling/lookup/routing.h"
 #include "sibling/reports/module.h"
 #include "sibling/settings/cfg_firma.h"
 #include "sibling/settings/host_dialogs.h"
@@ -38,6 +39,7 @@ void registerModules()
     registerEshop();
     registerFormEditor();
     registerAccounting();
+    registerFastLookup();
 }
 
 } // namespace

@@ -81,6 +81,9 @@ table POKLAD "Pokladní doklady" rule vl_zurnal
     stara      L        "Starý doklad"
     obsah      C(60)    "Obsah"
     zakazka    C(10)    "Zakázka"
+    stred      C(5)     "Středisko"
+    danzal     L        "Daňový doklad k záloze"
+    dokladdz   C(10)    "Daňový doklad"
     common fields
     tag doklad czech
     tag zaplaceno
@@ -122,6 +125,22 @@ table POKLADR "Řádky: pokladní doklady" rule vl_zurnal
     dokladdz   C(10)    "Daňový doklad"
     neuctovat  L        "Neúčtovat"
     common fields
+    standard tags
+)declaration")
+                                      .orThrow();
+    return table;
+}
+
+const TableDef& siblingPop()
+{
+    static const TableDef table = parseTable(R"declaration(
+table POP "Poptávky" rule vl_zurnal
+    doklad     C(10)    "Číslo"
+    datum      D        "Datum"
+    icoodb     C(10)    "IČO"
+    nazodb     C(60)    "Partner"
+    common fields
+    tag doklad czech
     standard tags
 )declaration")
                                       .orThrow();

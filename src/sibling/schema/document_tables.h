@@ -12,5 +12,7 @@ QList<TableDef> documentTables();
 /// The cash documents and their lines.
 const TableDef& siblingPoklad();
 const TableDef& siblingPokladR();
+/// The sibling products' enquiries; the practice has a table of that name too.
+const TableDef& siblingPop();
 
 } // namespace zepir

@@ -50,6 +50,43 @@
 #include "tables/pokladrr.h"
 // The kinds of change of the journal lines.
 #include "tables/papzmeny.h"
+// The lists that the pickers and the fast lookup offer.
+#include "tables/cenik.h"
+#include "tables/ces2.h"
+#include "tables/cisbarev.h"
+#include "tables/cisdopr.h"
+#include "tables/cisfu.h"
+#include "tables/cisgrup.h"
+#include "tables/cismj.h"
+#include "tables/cisphe.h"
+#include "tables/cispsc.h"
+#include "tables/cisrady.h"
+#include "tables/cissaz.h"
+#include "tables/cissklprv.h"
+#include "tables/cissklrad.h"
+#include "tables/cissklum.h"
+#include "tables/ciszbo.h"
+#include "tables/ciszdrpo.h"
+#include "tables/ciszemi.h"
+#include "tables/nab.h"
+#include "tables/obj1.h"
+#include "tables/obj2.h"
+#include "tables/objpri.h"
+#include "tables/objvyd.h"
+#include "tables/perzon.h"
+#include "tables/poh3.h"
+#include "tables/poh4.h"
+#include "tables/skl1r.h"
+#include "tables/sklmk.h"
+#include "tables/uct11.h"
+#include "tables/uct6.h"
+#include "tables/ukoly.h"
+#include "tables/vyk1.h"
+#include "tables/vyk2.h"
+#include "tables/zav1_z.h"
+#include "tables/zav3.h"
+#include "tables/zav3_z.h"
+#include "tables/zav4.h"
 
 namespace zepir {
 namespace {
@@ -70,7 +107,12 @@ QList<TableDef> siblingTables()
                          POH1R, CISHR, CISCSK, CISSKLAC, CISSKLSL, SKL1, SKL2, SKL2R, UCT8, UCT8R, UCTOSN1, DZURNAL,
                          POH1DZ, POH1Z, CISICOK>() +
            documentTables() + definitionsOf<UCT2, UCT2R, UCT1, UCT10, CISDOKLRAD>() + definitionsOf<POKLADRR>() +
-           definitionsOf<PAPZMENY>();
+           definitionsOf<PAPZMENY>() +
+           definitionsOf<CENIK, CES2, CISBAREV, CISDOPR, CISFU, CISGRUP, CISMJ, CISPHE, CISPSC, CISRADY, CISSAZ,
+                         CISSKLPRV, CISSKLRAD, CISSKLUM, CISZBO, CISZDRPO, CISZEMI, NAB, OBJ1, OBJ2, OBJPRI, OBJVYD,
+                         PERZON, POH3, POH4, SKL1R, SKLMK, UCT11, UCT6, UKOLY, VYK1, VYK2, ZAV1_Z, ZAV3, ZAV3_Z,
+                         ZAV4>() +
+           QList<TableDef>{siblingPop()};
 }
 
 Result<Database> gen_sibling_db(const QString& path, OpenMode mode)

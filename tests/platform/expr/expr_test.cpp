@@ -59,6 +59,8 @@ TEST(Expr, ComputesValues)
         {"not uzav and not cena > 20", "true"},
         {"contains(jmeno, 'OVÁ') and startswith(jmeno, 'nov') and not contains(jmeno, '%')", "true"},
         {"inlist(cena, 3, 12.5) and inlist('b', 'B', 'b ') and not inlist('a', 'A', jmeno)", "true"},
+        {"matches('FP1 ', 'F.1', '.') and matches('OPX', '.P.', '.') and not matches('fp1', 'F.1', '.')", "true"},
+        {"matches('FP12', 'F.1', '.') or matches('FP', 'F.1', '.') or matches('F.1', 'FP1', '.')", "false"},
         {"between(datum, {2024-01-31}, {2024-01-31 10:00:00}) and {} < datum", "true"},
         {"iif(cena = 0, 1 / 0, 'ano')", "\"ano\""},
         {"uzav and 1 / 0 > 0", "false"},

@@ -24,9 +24,11 @@ TEST(SiblingSchema, IsAFirmDatabaseOfItsOwn)
     EXPECT_EQ(practice.size(), 98);
     // The framework's own tables come first, and they alone are shared.
     EXPECT_EQ(sibling.mid(0, 5), QStringList({"SYS_FT", "SYS_FTR", "SYS_ZUR", "RAVARODI", "MEDIA"}));
-    // The cash documents share their names with the practice's cash register, in a database of their own.
+    // The cash documents share their names with the practice's cash register, in a database of their own; so do the
+    // countries, the tasks and the enquiries.
+    const QStringList shared = {"POKLAD", "POKLADR", "CISZEMI", "UKOLY", "POP"};
     for (const QString& name : sibling.mid(5))
-        EXPECT_TRUE(!practice.contains(name) || name == "POKLAD" || name == "POKLADR") << name.toStdString();
+        EXPECT_TRUE(!practice.contains(name) || shared.contains(name)) << name.toStdString();
     EXPECT_TRUE(sibling.contains("CISDOKL"));
     EXPECT_TRUE(sibling.contains("KURZY"));
 
