@@ -18,10 +18,12 @@ namespace zepir {
 /// is checked when the user leaves the box.
 class CapturedField {
 public:
-    static CapturedField actobject()
+    static CapturedField actobject() { return of(Control::of(QApplication::focusWidget())); }
+
+    /// A box that a window names as the target of its tools, wherever the focus is.
+    static CapturedField of(Control* control)
     {
         CapturedField field;
-        Control* control = Control::of(QApplication::focusWidget());
         if (!control || !control->isEditable())
             return field;
         QWidget* box = control->widget();

@@ -1,0 +1,413 @@
+#include "framework/context/aplikace.h"
+#include "framework/context/picker.h"
+#include "framework/context/registry.h"
+#include "framework/ui/base/zibdlg.h"
+#include "platform/expr/evaluator.h"
+#include "platform/table/cursor.h"
+#include "platform/table/database.h"
+#include "sibling/splits/dialogs.h"
+#include "sibling/splits/split_lines.h"
+#include "support/sibling/seeded_host.h"
+#include "tables/kurzy.h"
+#include "tables/uctosn.h"
+
+namespace zepir {
+namespace {
+
+using namespace sibling;
+
+/// A code list in pick mode as the splits rely on it: it shows the start value, and OK hands back what is typed.
+class PickStandIn : public zibdlg {
+public:
+    PickStandIn(prenosy& transfer, const QString& startField, const QString& resultField)
+        : zibdlg("pick_standin", "Výběr"), hledano_(as<QString>(transfer.row[startField]))
+    {
+        setWindowModality(Qt::ApplicationModal);
+        body().display("Hledáno", hledano_).named("txtHledano");
+        body().field("Vybráno", vybrano_).named("txtVybrano");
+        onOk([this, &transfer, resultField] {
+            transfer.lRet = true;
+            transfer.row[resultField] = vybrano_;
+            return true;
+        });
+    }
+
+private:
+    QString hledano_;
+    QString vybrano_;
+};
+
+class LineSplits : public SeededHost {
+protected:
+    LineSplits()
+    {
+        forms().add("CisStred", [](const std::any& parameter) {
+            return std::make_unique<PickStandIn>(*std::any_cast<prenosy*>(parameter), "cDejStred", "cZapisStred");
+        });
+        int id = 900;
+        for (const char* column : {"1.01.", "1.02."})
+            oApp.database->append(
+                RecordOf<UCTOSN>().set(UCTOSN::id, ++id).set(UCTOSN::ucet, column).set(UCTOSN::nazev, "Sloupec"));
+    }
+
+    void show(SplitDialog& dialog)
+    {
+        open = true;
+        ui.start([this, &dialog] {
+            dialog.Show();
+            open = false;
+        });
+    }
+
+    /// Whether the dialog shown last still waits for the user.
+    bool open = false;
+};
+
+Decimal amount(const SplitDialog& dialog, const QString& name)
+{
+    return as<Decimal>(dialog.property(name));
+}
+
+TEST(SplitRules, CopyFindsTheFirstFreeRowAsEachSplitDefinesIt)
+{
+    SplitModel uct(dlgUctLayout());
+    uct.source.code(CodeKind::Md) = "518000";
+    uct.source.code(CodeKind::D) = "321000";
+    uct.source.code(CodeKind::Sklad) = "001";
+    uct.source.text = "Nájem";
+    uct.open();
+    // A row with only a text or a cost centre is free, and is overwritten.
+    uct.row(2).code(CodeKind::Stred) = "S0";
+    uct.row(2).text = "jen text";
+    EXPECT_EQ(uct.novyradek(1), 2);
+    EXPECT_EQ(uct.row(2).code(CodeKind::Md), "518000");
+    EXPECT_EQ(uct.row(2).code(CodeKind::Sklad), "001");
+    EXPECT_EQ(uct.row(2).text, "Nájem");
+    EXPECT_EQ(uct.novyradek(1), 3);
+    for (int k = 4; k <= 10; ++k)
+        uct.row(k).amount(Amount::Kcs) = 1;
+    EXPECT_EQ(uct.novyradek(1), std::nullopt) << "no free row";
+
+    // The bank split passes over the copied row, and copies no amount; row 10 is still a row.
+    SplitModel ban(dlgRadkybanLayout());
+    ban.open();
+    ban.row(3).code(CodeKind::Md) = "221000";
+    ban.row(3).amount(Amount::Castka) = 50;
+    ban.row(1).code(CodeKind::D) = "311000";
+    EXPECT_EQ(ban.novyradek(3), 2);
+    EXPECT_EQ(ban.row(2).code(CodeKind::Md), "221000");
+    EXPECT_EQ(ban.row(2).amount(Amount::Castka), 0);
+    EXPECT_EQ(ban.novyradek(0), std::nullopt);
+    EXPECT_EQ(ban.novyradek(11), std::nullopt);
+
+    // The cash-desk split leaves the target's warehouse and amounts.
+    SplitModel pok(dlgRadkypokLayout());
+    pok.source.code(CodeKind::Sklad) = "001";
+    pok.source.code(CodeKind::Md) = "501000";
+    pok.open();
+    pok.row(2).code(CodeKind::Sklad) = "301";
+    EXPECT_EQ(pok.novyradek(1), 2);
+    EXPECT_EQ(pok.row(2).code(CodeKind::Sklad), "301");
+    EXPECT_EQ(pok.row(2).code(CodeKind::Md), "501000");
+
+    // A row that opens free is its own target in the tax-records split.
+    SplitModel uctde(dlgUctdeLayout());
+    uctde.open();
+    EXPECT_EQ(uctde.novyradek(1), 1);
+}
+
+TEST(SplitRules, OkWarnsOncePerFaultInRowOrder)
+{
+    SplitModel uctde(dlgUctdeLayout());
+    uctde.open();
+    uctde.row(2).amount(Amount::Kcs) = 5;
+    uctde.row(4).amount(Amount::Kcs) = -5;
+    uctde.row(5).code(CodeKind::Stred) = "S0"; // codes without an amount are not tested
+    EXPECT_EQ(uctde.okWarnings(), QStringList({"Sloupec nemůže být prázdný!", "Sloupec nemůže být prázdný!"}));
+
+    SplitModel uctpap(dlgUctpapLayout());
+    uctpap.open();
+    uctpap.row(3).amount(Amount::Kcs) = 1;
+    uctpap.row(7).amount(Amount::Kcs) = 1;
+    uctpap.row(7).code(CodeKind::Md) = "518000";
+    EXPECT_EQ(uctpap.okWarnings(),
+              QStringList({"Účet MD nemůže být prázdný!", "Účet D nemůže být prázdný!", "Účet D nemůže být prázdný!"}));
+
+    SplitModel pok(dlgRadkypokLayout());
+    pok.open();
+    pok.row(1).amount(Amount::Kcs) = 1;
+    EXPECT_TRUE(pok.okWarnings().isEmpty()) << "the cash-desk split tests nothing";
+}
+
+TEST(SplitRules, TheColumnFilterKeepsAnalyticAccountsOfTheFlag)
+{
+    TableDef chart{"UCTOSN"};
+    chart.fields.append({"ucet", FieldType::Character, 6});
+    chart.fields.append({"pv", FieldType::Character, 1});
+    Cursor accounts = Cursor::temporary(chart);
+    const std::pair<const char*, const char*> rows[] = {{"501", "V"}, {"501100", "V"}, {" 5011 ", "P"}, {"6021", "P"}};
+    for (const auto& [ucet, pv] : rows) {
+        accounts.appendBlank();
+        accounts.set("ucet", QString(ucet));
+        accounts.set("pv", QString(pv));
+    }
+    const auto kept = [&](const QString& pv) {
+        QStringList codes;
+        for (const Record& row : accounts.rows().where(columnFilter(pv)))
+            codes.append(row.get<QString>("ucet"));
+        return codes;
+    };
+    EXPECT_EQ(kept("P"), QStringList({" 5011", "6021"}));
+    EXPECT_EQ(kept(" V "), QStringList({"501100"}));
+    EXPECT_EQ(kept(""), QStringList({"501100", " 5011", "6021"}));
+}
+
+TEST_F(LineSplits, TaxRecordsSplitOfAThousandLeavesMinusAHundred)
+{
+    dlg_uctde dialog;
+    dialog.setProperty("lcPuvSloupec", QString("1.01."));
+    dialog.setProperty("lcPuvText", QString("Tržba"));
+    dialog.setProperty("lnPuvKcs", Decimal(1000));
+    show(dialog);
+    EXPECT_EQ(ui.title(), "Rozúčtování řádku");
+    EXPECT_EQ(ui.text("lblZustKcs"), "Na původním řádku zůstává:");
+    EXPECT_EQ(ui.text("txtNovSloupec"), "1.01.");
+    EXPECT_EQ(ui.text("txtZustKcs"), "1000,00");
+    EXPECT_FALSE(ui.isEnabled("txtPuvKcs"));
+    EXPECT_EQ(ui.text("cmdPrekop1"), QString::fromUtf16(u"\u2193"));
+    EXPECT_FALSE(ui.has("Zibcmd10"));
+
+    ui.enter("txtNovKcs", "300");
+    EXPECT_EQ(ui.text("txtZustKcs"), "700,00");
+    ui.enter("txtNovKcs2", "800");
+    EXPECT_EQ(ui.text("txtZustKcs"), "-100,00");
+    ui.enter("txtNovKcs3", "5");
+    ui.press("OK");
+    ui.answer("Sloupec nemůže být prázdný!");
+    ui.answer("Sloupec nemůže být prázdný!");
+    EXPECT_EQ(ui.title(), "Rozúčtování řádku") << "the dialog stays open";
+    ui.enter("txtNovKcs3", "0");
+    ui.press("OK");
+    ui.answer("Sloupec nemůže být prázdný!");
+    // Rows 1 and 2 hold amounts, so row 2's copy goes into row 3.
+    ui.press("Zibcmd2");
+    EXPECT_TRUE(ui.hasFocus("txtNovSloupec3"));
+    ui.type("txtNovSloupec2", "1.02.");
+    ui.press("OK");
+    ASSERT_FALSE(open);
+    EXPECT_TRUE(dialog.lRetVal);
+    const SplitOutcome outcome = splitOutcome(dialog.model());
+    EXPECT_EQ(outcome.remainder, -100);
+    ASSERT_EQ(outcome.lines.size(), 2u);
+    EXPECT_EQ(outcome.lines[0].amount(Amount::Kcs), 300);
+    EXPECT_EQ(outcome.lines[0].code(CodeKind::Sloupec), "1.01.");
+    EXPECT_EQ(outcome.lines[1].amount(Amount::Kcs), 800);
+    EXPECT_EQ(as<QString>(dialog.property("lcNovSloupec2")), "1.02.");
+    EXPECT_EQ(amount(dialog, "lnNovKcs2"), 800);
+}
+
+TEST_F(LineSplits, AccountSplitsWarnOfBothAccountsAndStornoHandsBackNothing)
+{
+    for (const bool withChanges : {false, true}) {
+        std::unique_ptr<SplitDialog> dialog;
+        if (withChanges)
+            dialog = std::make_unique<dlg_uctpap>();
+        else
+            dialog = std::make_unique<dlg_uct>();
+        dialog->setProperty("lcPuvMd", QString("518000"));
+        dialog->setProperty("lcPuvD", QString("321000"));
+        dialog->setProperty("lnPuvKcs", Decimal(1000));
+        show(*dialog);
+        EXPECT_EQ(ui.has("txtNovTypZmenyMD"), withChanges);
+        EXPECT_EQ(ui.has("txtNovICO10"), withChanges);
+        ui.enter("txtNovKcs4", "250");
+        EXPECT_EQ(ui.text("txtZustKcs"), "750,00");
+        ui.press("OK");
+        ui.answer("Účet MD nemůže být prázdný!");
+        ui.answer("Účet D nemůže být prázdný!");
+        EXPECT_EQ(ui.title(), "Rozúčtování řádku");
+        ui.key(Qt::Key_Escape);
+        ASSERT_FALSE(open);
+        EXPECT_FALSE(dialog->lRetVal);
+    }
+}
+
+TEST_F(LineSplits, BankSplitConvertsAtItsRateAndSharesTheFurtherAmount)
+{
+    oApp.database->append(RecordOf<KURZY>()
+                              .set(KURZY::id, 900)
+                              .set(KURZY::mena, "HUF")
+                              .set(KURZY::nazev, "Forint")
+                              .set(KURZY::devizy, "6.5"_d)
+                              .set(KURZY::mnozstvi, 100));
+    struct Case {
+        const char* mena;
+        Decimal kurz;
+        const char* typed;
+        const char* kc;
+    };
+    const Case cases[] = {
+        {"CZK", 1, "125,50", "125,50"}, {"EUR", "24.735"_d, "12,34", "305,23"}, {"HUF", "16.123"_d, "400", "64,49"}};
+    for (const Case& example : cases) {
+        dlg_radkyban dialog;
+        dialog.setProperty("Mena", QString(example.mena));
+        dialog.setProperty("Kurz", example.kurz);
+        dialog.setProperty("lnPuvCastka", Decimal(500));
+        dialog.setProperty("lnPuvKcs", Decimal(500));
+        show(dialog);
+        ui.enter("txtNovCastka1", example.typed);
+        EXPECT_EQ(ui.text("txtNovKcs1"), example.kc) << example.mena;
+        ui.press("Storno");
+    }
+
+    // OK on an untouched split hands back the whole line.
+    dlg_radkyban untouched;
+    untouched.setProperty("lnPuvCastka", Decimal(500));
+    untouched.setProperty("lnPuvKcs", Decimal(500));
+    untouched.setProperty("lnPuvPCastka", Decimal(40));
+    show(untouched);
+    EXPECT_EQ(ui.text("txtZustCastka"), "500,00");
+    EXPECT_FALSE(ui.has("txtNovSloupec1")) << "a double-entry firm hides the column";
+    ui.press("OK");
+    EXPECT_EQ(amount(untouched, "ZustCastka"), 500);
+    EXPECT_EQ(amount(untouched, "ZustpCastka"), 40);
+
+    dlg_radkyban shared;
+    shared.setProperty("lnPuvCastka", Decimal(500));
+    shared.setProperty("lnPuvKcs", Decimal(500));
+    shared.setProperty("lnPuvPCastka", Decimal(40));
+    show(shared);
+    ui.enter("txtNovCastka1", "125");
+    ui.enter("txtNovCastka2", "333,33");
+    EXPECT_EQ(ui.text("txtZustCastka"), "41,67");
+    ui.press("OK");
+    EXPECT_EQ(as<Decimal>(shared.element("pCastka", 1)), 10);
+    EXPECT_EQ(as<Decimal>(shared.element("pCastka", 2)), "26.6664"_d);
+    EXPECT_EQ(amount(shared, "ZustpCastka"), "3.3336"_d);
+}
+
+TEST_F(LineSplits, CashDeskSplitKeepsEveryVatColumnsRemainder)
+{
+    dlg_radkypok czk(QDate(2025, 3, 3));
+    czk.setProperty("lnPuvZaklad22", Decimal(1000));
+    czk.setProperty("lnPuvDan22", Decimal(210));
+    czk.setProperty("lnPuvCastka", Decimal(1210));
+    czk.setProperty("lnPuvKcs", Decimal(1210));
+    czk.setProperty("lnPuvPCastka", Decimal(121));
+    show(czk);
+    EXPECT_EQ(ui.text("Ziblbl4"), "DPH 21.0 %");
+    EXPECT_EQ(ui.text("txtZustDan22"), "210,00") << "computed when the dialog opens";
+    ui.enter("txtNovZaklad221", "600");
+    EXPECT_EQ(ui.text("txtNovCastka1"), "600,00");
+    EXPECT_EQ(ui.text("txtZustZaklad22"), "400,00");
+    EXPECT_EQ(ui.text("txtZustDan22"), "210,00");
+    EXPECT_EQ(ui.text("txtZustCastka"), "610,00");
+    EXPECT_EQ(ui.text("txtZustKcs"), "610,00");
+    ui.enter("txtNovDan221", "126");
+    EXPECT_EQ(ui.text("txtNovCastka1"), "726,00");
+    EXPECT_EQ(ui.text("txtZustDan22"), "84,00");
+    EXPECT_EQ(ui.text("txtZustCastka"), "484,00");
+    EXPECT_EQ(ui.text("txtZustZaklad22"), "400,00");
+    ui.press("cmdPrekop1");
+    EXPECT_TRUE(ui.hasFocus("txtNovZakladOsv2"));
+    ui.press("OK");
+    EXPECT_TRUE(czk.lRetVal);
+    EXPECT_EQ(as<Decimal>(czk.element("pCastka", 1)), "72.6"_d);
+    EXPECT_EQ(amount(czk, "ZustpCastka"), "48.4"_d);
+
+    dlg_radkypok euro(QDate(2025, 3, 3));
+    euro.setProperty("Mena", QString("EUR"));
+    euro.setProperty("Kurz", "24.735"_d);
+    euro.setProperty("lnPuvCastka", "121.42"_d);
+    show(euro);
+    ui.enter("txtNovZaklad221", "100,35");
+    EXPECT_EQ(as<Decimal>(euro.element("Zaklad22Kc", 1)), "2482.16"_d);
+    ui.enter("txtNovDan221", "21,07");
+    EXPECT_EQ(as<Decimal>(euro.element("Dan22Kc", 1)), "521.17"_d);
+    EXPECT_EQ(ui.text("txtNovCastka1"), "121,42");
+    EXPECT_EQ(ui.text("txtNovKcs1"), "3003,32") << "the row converted, not the sum of its converted amounts";
+    ui.press("Storno");
+}
+
+TEST_F(LineSplits, DocumentSplitSumsItsVatColumns)
+{
+    dlg_radkyuct5 dialog;
+    dialog.setProperty("Mena", QString("EUR"));
+    dialog.setProperty("Kurz", "25.1"_d);
+    dialog.setProperty("lnPuvCastka", Decimal(1210));
+    dialog.setProperty("lnPuvKcs", Decimal(1210));
+    dialog.setProperty("lnPuvZaklad22", Decimal(1000));
+    dialog.setProperty("lnPuvDan22", Decimal(210));
+    show(dialog);
+    EXPECT_EQ(ui.text("lbl22C"), "21 %");
+    EXPECT_EQ(ui.text("Ziblbl1"), "DPH 15 %");
+    ui.enter("txtNovZaklad222", "100");
+    EXPECT_EQ(ui.text("txtNovCastka2"), "100,00");
+    EXPECT_EQ(ui.text("txtNovKcs2"), "100,00") << "whatever the rate";
+    EXPECT_EQ(ui.text("txtZustZaklad22"), "900,00");
+    EXPECT_EQ(ui.text("txtZustCastka"), "1110,00");
+    ui.press("OK");
+    EXPECT_TRUE(dialog.lRetVal);
+}
+
+TEST_F(LineSplits, AnUnknownCostCentreOpensItsListWhenLeft)
+{
+    dlg_uct dialog;
+    dialog.setProperty("lcPuvMd", QString("518000"));
+    dialog.setProperty("lcPuvD", QString("321000"));
+    dialog.setProperty("lnPuvKcs", Decimal(1000));
+    show(dialog);
+    ui.enter("txtNovStred2", "X9");
+    EXPECT_EQ(ui.title(), "Výběr");
+    EXPECT_EQ(ui.text("txtHledano"), "X9");
+    ui.press("Storno");
+    EXPECT_EQ(ui.title(), "Rozúčtování řádku");
+    EXPECT_TRUE(ui.hasFocus("txtNovStred2")) << "a cancelled pick keeps text and focus";
+    EXPECT_EQ(ui.text("txtNovStred2"), "X9");
+    ui.key(Qt::Key_Tab);
+    EXPECT_EQ(ui.title(), "Výběr");
+    ui.enter("txtVybrano", "S3");
+    ui.press("OK");
+    // The code is written after a short pause.
+    ui.waitUntil([&] { return dialog.model().row(2).code(CodeKind::Stred) == "S3"; });
+    EXPECT_EQ(ui.text("txtNovStred2"), "S3");
+    EXPECT_TRUE(ui.hasFocus("txtNovZakaz2"));
+    EXPECT_TRUE(ui.hasFocus("txtNovZakaz2"));
+    // A known code and an empty one open nothing; Storno gets through an unknown one.
+    ui.enter("txtNovStred3", "S0");
+    EXPECT_EQ(ui.title(), "Rozúčtování řádku");
+    ui.type("txtNovStred4", "X8");
+    ui.press("Storno");
+    ASSERT_FALSE(open);
+    EXPECT_FALSE(dialog.lRetVal);
+
+    dlg_uct again;
+    show(again);
+    ui.type("txtNovStred", "X7");
+    ui.key(Qt::Key_Escape);
+    ASSERT_FALSE(open);
+    EXPECT_FALSE(again.lRetVal);
+}
+
+TEST_F(LineSplits, F7WritesIntoTheRegisteredAmountBox)
+{
+    dlg_uctde dialog;
+    dialog.setProperty("lcPuvSloupec", QString("1.01."));
+    dialog.setProperty("lnPuvKcs", Decimal(1000));
+    show(dialog);
+    ui.press("txtNovKcs2");
+    ui.key(Qt::Key_Tab);
+    EXPECT_TRUE(ui.hasFocus("cmdPrekop1") || !ui.hasFocus("txtNovKcs2"));
+    ui.key(Qt::Key_F7);
+    EXPECT_EQ(ui.title(), "Daňová kalkulačka");
+    ui.enter("txtDph22zaklad", "100");
+    ui.press("Zápis");
+    EXPECT_TRUE(ui.hasFocus("txtNovKcs2"));
+    ui.key(Qt::Key_Tab);
+    EXPECT_EQ(ui.text("txtNovKcs2"), "100,00");
+    EXPECT_EQ(ui.text("txtZustKcs"), "900,00");
+    ui.press("Storno");
+}
+
+} // namespace
+} // namespace zepir
