@@ -1,14 +1,20 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/picker.h"
 #include "framework/context/registry.h"
+#include "framework/sys/text.h"
 #include "framework/ui/base/zibdlg.h"
 #include "platform/expr/evaluator.h"
 #include "platform/table/cursor.h"
 #include "platform/table/database.h"
+#include "sibling/schema/document_tables.h"
 #include "sibling/splits/dialogs.h"
+#include "sibling/splits/line_split.h"
 #include "sibling/splits/split_lines.h"
 #include "support/sibling/seeded_host.h"
+#include "tables/banka.h"
+#include "tables/bankar.h"
 #include "tables/kurzy.h"
+#include "tables/poklad.h"
 #include "tables/uctosn.h"
 
 namespace zepir {
@@ -407,6 +413,72 @@ TEST_F(LineSplits, F7WritesIntoTheRegisteredAmountBox)
     EXPECT_EQ(ui.text("txtNovKcs2"), "100,00");
     EXPECT_EQ(ui.text("txtZustKcs"), "900,00");
     ui.press("Storno");
+}
+
+TEST_F(LineSplits, DocumentLinesSplitIntoLinesOfTheirOwn)
+{
+    Cursor statement = Cursor::temporary(BANKA::definition());
+    statement.appendBlank();
+    Cursor lines = Cursor::temporary(BANKAR::definition());
+    lines.appendBlank();
+    lines.set("id", 1);
+    lines.set("md", QString("221000"));
+    lines.set("d", QString("311000"));
+    lines.set("text", QString("Úhrady"));
+    lines.set("kcs", Decimal(1000));
+    const RecNo split = lines.recno();
+    int id = 1;
+    const auto addLine = [&] {
+        lines.appendBlank();
+        lines.set("id", ++id);
+        return true;
+    };
+    bool changed = false;
+    ui.start([&] { changed = splitLine(statement, lines, addLine); });
+    EXPECT_EQ(ui.text("txtNovMd1"), "221000");
+    ui.enter("txtNovCastka1", "300");
+    ui.press("cmdPrekop1");
+    ui.enter("txtNovCastka2", "200");
+    ui.press("OK");
+    EXPECT_TRUE(changed);
+    std::vector<std::pair<QString, Decimal>> stored;
+    for (const Record& line : lines.rows())
+        stored.emplace_back(line.get<QString>("d"), line.get<Decimal>("kcs"));
+    EXPECT_EQ(stored, (std::vector<std::pair<QString, Decimal>>{{"311000", 500}, {"311000", 300}, {"311000", 200}}));
+    lines.goTo(split);
+    ui.start([&] { changed = splitLine(statement, lines, addLine); });
+    ui.press("Storno");
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(lines.rows().count(), 3);
+
+    // A cash line has one rate: a row with amounts at two rates gives two lines.
+    Cursor receipt = Cursor::temporary(POKLAD::definition());
+    receipt.appendBlank();
+    Cursor cash = Cursor::temporary(siblingPokladR());
+    cash.appendBlank();
+    cash.set("id", 1);
+    cash.set("dan", dph2str(21));
+    cash.set("zaklad", Decimal(1000));
+    cash.set("dph", Decimal(210));
+    cash.set("kcs", Decimal(1210));
+    ui.start([&] {
+        changed = splitLine(receipt, cash, [&] {
+            cash.appendBlank();
+            cash.set("id", ++id);
+            return true;
+        });
+    });
+    EXPECT_EQ(ui.text("txtPuvZaklad22"), "1000,00");
+    ui.enter("txtNovZaklad222", "600");
+    ui.enter("txtNovDan222", "126");
+    ui.enter("txtNovZaklad02", "50");
+    ui.press("OK");
+    std::vector<std::tuple<QString, Decimal, Decimal, Decimal>> cashLines;
+    for (const Record& line : cash.rows())
+        cashLines.emplace_back(dph2val(line.get<QString>("dan")).toCzech(0), line.get<Decimal>("zaklad"),
+                               line.get<Decimal>("dph"), line.get<Decimal>("kcs"));
+    EXPECT_EQ(cashLines, (std::vector<std::tuple<QString, Decimal, Decimal, Decimal>>{
+                             {"21", 400, 84, 484}, {"0", 50, 0, 50}, {"21", 600, 126, 726}}));
 }
 
 } // namespace
