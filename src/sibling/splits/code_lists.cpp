@@ -57,6 +57,17 @@ CodePick codePick(CodeKind kind, const QString& typed, const QString& pv)
     return pick;
 }
 
+QString codeListForm(const QString& form)
+{
+    if (forms().contains(form))
+        return form;
+    // Until the pick forms of their own are there, the list forms of the same tables stand in for them.
+    const QString standIn = form.compare("UctOsnS", Qt::CaseInsensitive) == 0   ? QString("UctOsn")
+                            : form.compare("CisSkl1", Qt::CaseInsensitive) == 0 ? QString("CisSkl")
+                                                                                : QString();
+    return !standIn.isEmpty() && forms().contains(standIn) ? standIn : QString();
+}
+
 std::optional<QString> openCodeList(const CodePick& pick)
 {
     prenosy oPrenosy;
@@ -66,13 +77,8 @@ std::optional<QString> openCodeList(const CodePick& pick)
         oPrenosy.row["cMode"] = pick.mode;
     if (pick.debitSide)
         oApp.oPub.set(llMD, *pick.debitSide);
-    // Until the pick forms of their own are there, the list forms of the same tables stand in for them.
-    QString form = pick.form;
-    if (!forms().contains(form))
-        form = form.compare("UctOsnS", Qt::CaseInsensitive) == 0   ? QString("UctOsn")
-               : form.compare("CisSkl1", Qt::CaseInsensitive) == 0 ? QString("CisSkl")
-                                                                   : QString();
-    if (form.isEmpty() || !forms().contains(form))
+    const QString form = codeListForm(pick.form);
+    if (form.isEmpty())
         return std::nullopt;
     oApp.oSession->spustform(form, &oPrenosy);
     if (!oPrenosy.lRet)

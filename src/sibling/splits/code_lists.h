@@ -45,6 +45,9 @@ struct CodePick {
 /// The pick of one kind of code: its form and the transfer object's fields.
 CodePick codePick(CodeKind kind, const QString& typed, const QString& pv = {});
 
+/// The form that a code list is picked in, or "" when the firm's program has none.
+QString codeListForm(const QString& form);
+
 /// Opens the code list by name with a transfer object (`prenosy`) and waits until it closes. The chosen code, or
 /// nothing when the user chose none.
 using CodeListOpener = std::function<std::optional<QString>(const CodePick&)>;

@@ -137,8 +137,11 @@ void SplitDialog::build()
     const SplitLayout& layout = model_.layout();
     if (layout.currency) {
         Panel& currency = body().row();
-        currency.display("Měna:", model_.Mena).named("txtMena").chars(4);
-        currency.display("Kurz:", model_.Kurz).named("txtKurz").mask("999.999").chars(8);
+        currency.text("Měna:").named("lblMena");
+        currency.display({}, model_.Mena).named("txtMena").chars(4);
+        currency.text("Kurz:").named("lblKurz");
+        currency.display({}, model_.Kurz).named("txtKurz").mask("999.999").chars(8);
+        currency.stretch();
     }
     grid_ = &body().fill(new QWidget);
     auto* grid = new QGridLayout(grid_);
@@ -421,6 +424,9 @@ void SplitDialog::pickWhenSettled(int k, CodeKind kind)
     // The user may have corrected the code meanwhile.
     const QString typed = model_.row(k).code(kind);
     if (typed.trimmed().isEmpty() || snapshots_.holds(kind, typed))
+        return;
+    // Without a list to pick from, the code stays as typed and the focus goes where the user sent it.
+    if (codeListForm(codeKindInfo(kind).form).isEmpty())
         return;
     runAction([this, k, kind] { pick(k, kind); });
 }

@@ -6,6 +6,8 @@
 #include "platform/expr/evaluator.h"
 #include "platform/table/cursor.h"
 #include "platform/table/database.h"
+#include "platform/widgets/icons.h"
+#include "sibling/core/settings.h"
 #include "sibling/schema/document_tables.h"
 #include "sibling/splits/dialogs.h"
 #include "sibling/splits/line_split.h"
@@ -145,6 +147,15 @@ TEST(SplitRules, OkWarnsOncePerFaultInRowOrder)
     EXPECT_TRUE(pok.okWarnings().isEmpty()) << "the cash-desk split tests nothing";
 }
 
+TEST(SplitRules, TheSplitButtonsPictureIsOurOwn)
+{
+    // The posting page asks for "rozuct.bmp"; the theme has no such picture.
+    const QIcon picture = icon("rozuct.bmp");
+    ASSERT_FALSE(picture.isNull());
+    if (const QString folder = qEnvironmentVariable("ZEPIR_SHOTS"); !folder.isEmpty())
+        picture.pixmap(64, 64).save(folder + "/rozuct.png");
+}
+
 TEST(SplitRules, TheColumnFilterKeepsAnalyticAccountsOfTheFlag)
 {
     TableDef chart{"UCTOSN"};
@@ -277,6 +288,21 @@ TEST_F(LineSplits, BankSplitConvertsAtItsRateAndSharesTheFurtherAmount)
     ui.press("OK");
     EXPECT_EQ(amount(untouched, "ZustCastka"), 500);
     EXPECT_EQ(amount(untouched, "ZustpCastka"), 40);
+
+    // A tax-records firm sees the column, and the accounts travel with row 1 unseen.
+    fconfig.lZibDanEvid.set(true);
+    dlg_radkyban taxRecords;
+    taxRecords.setProperty("lcPuvMd", QString("221000"));
+    taxRecords.setProperty("lcPuvSloupec", QString("1.01."));
+    taxRecords.setProperty("lnPuvCastka", Decimal(500));
+    show(taxRecords);
+    EXPECT_FALSE(ui.has("txtNovMd1"));
+    EXPECT_EQ(ui.text("txtNovSloupec1"), "1.01.");
+    ui.press("cmdPrekop1");
+    ui.press("OK");
+    EXPECT_EQ(as<QString>(taxRecords.element("MD", 1)), "221000");
+    EXPECT_EQ(as<QString>(taxRecords.element("MD", 2)), "221000");
+    fconfig.lZibDanEvid.set(false);
 
     dlg_radkyban shared;
     shared.setProperty("lnPuvCastka", Decimal(500));
