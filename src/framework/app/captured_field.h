@@ -63,9 +63,13 @@ public:
         control_->widget()->activateWindow();
         if (const ValueType type = typeOf(control_->value()); type == ValueType::Text)
             insert(number.toCzech());
-        else if (isNumeric(type) && typeIn(number))
+        else if (isNumeric(type) && typeIn(number)) {
+            // A box named as the target while another is being edited: that one is let go first, so that the number
+            // is then checked in its own box.
+            if (control_->form().activeControl() != control_)
+                std::ignore = control_->form().commit();
             std::ignore = control_->form().commit();
-        else if (isNumeric(type))
+        } else if (isNumeric(type))
             notice("Číslo se do tohoto pole nevejde!");
     }
 

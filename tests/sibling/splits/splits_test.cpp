@@ -9,6 +9,7 @@
 #include "platform/widgets/icons.h"
 #include "sibling/core/settings.h"
 #include "sibling/schema/document_tables.h"
+#include "sibling/splits/code_lists.h"
 #include "sibling/splits/dialogs.h"
 #include "sibling/splits/line_split.h"
 #include "sibling/splits/split_lines.h"
@@ -145,6 +146,29 @@ TEST(SplitRules, OkWarnsOncePerFaultInRowOrder)
     pok.open();
     pok.row(1).amount(Amount::Kcs) = 1;
     EXPECT_TRUE(pok.okWarnings().isEmpty()) << "the cash-desk split tests nothing";
+}
+
+TEST(SplitRules, ACodeIsKnownOnlyExactlyAndOnItsSide)
+{
+    TableDef centres{"CISSTRED"};
+    centres.fields.append({"stred", FieldType::Character, 5});
+    TableDef changes{"PAPZMENY"};
+    changes.fields.append({"zmena", FieldType::Character, 3});
+    changes.fields.append({"lmd", FieldType::Logical});
+    const Database firm = Database::inMemory({centres, changes});
+    firm.append(Record(centres).set("stred", "S10"));
+    firm.append(Record(changes).set("zmena", "Z1").set("lmd", true));
+    firm.append(Record(changes).set("zmena", "Z2").set("lmd", false));
+    const CodeSnapshots codes(firm, {CodeKind::Stred, CodeKind::ZmenaMd, CodeKind::ZmenaD, CodeKind::Sklad});
+    EXPECT_TRUE(codes.holds(CodeKind::Stred, "S10"));
+    EXPECT_TRUE(codes.holds(CodeKind::Stred, "S10  ")) << "trailing blanks do not count";
+    EXPECT_FALSE(codes.holds(CodeKind::Stred, " S10")) << "leading ones do";
+    EXPECT_FALSE(codes.holds(CodeKind::Stred, "s10"));
+    EXPECT_FALSE(codes.holds(CodeKind::Stred, "S1")) << "nor is the beginning of a code enough";
+    EXPECT_TRUE(codes.holds(CodeKind::ZmenaMd, "Z1"));
+    EXPECT_FALSE(codes.holds(CodeKind::ZmenaMd, "Z2")) << "a credit-side change on the debit side";
+    EXPECT_TRUE(codes.holds(CodeKind::ZmenaD, "Z2"));
+    EXPECT_FALSE(codes.holds(CodeKind::Sklad, "001")) << "a list that the firm lacks holds nothing";
 }
 
 TEST(SplitRules, TheSplitButtonsPictureIsOurOwn)
@@ -421,7 +445,7 @@ TEST_F(LineSplits, AnUnknownCostCentreOpensItsListWhenLeft)
     EXPECT_FALSE(again.lRetVal);
 }
 
-TEST_F(LineSplits, F7WritesIntoTheRegisteredAmountBox)
+TEST_F(LineSplits, F6AndF7WriteIntoTheRegisteredAmountBox)
 {
     dlg_uctde dialog;
     dialog.setProperty("lcPuvSloupec", QString("1.01."));
@@ -435,9 +459,17 @@ TEST_F(LineSplits, F7WritesIntoTheRegisteredAmountBox)
     ui.enter("txtDph22zaklad", "100");
     ui.press("Zápis");
     EXPECT_TRUE(ui.hasFocus("txtNovKcs2"));
+    EXPECT_EQ(ui.text("txtZustKcs"), "900,00");
     ui.key(Qt::Key_Tab);
     EXPECT_EQ(ui.text("txtNovKcs2"), "100,00");
     EXPECT_EQ(ui.text("txtZustKcs"), "900,00");
+    // The cash count, from the text of another row, writes into the same box.
+    ui.press("txtNovText3");
+    ui.key(Qt::Key_F6);
+    EXPECT_EQ(ui.title(), "Mincovka");
+    ui.enter("pocet3", "1");
+    ui.press("Zápis");
+    EXPECT_EQ(ui.text("txtZustKcs"), "0,00");
     ui.press("Storno");
 }
 
