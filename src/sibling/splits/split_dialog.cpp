@@ -352,7 +352,7 @@ void SplitDialog::showRates()
     refresh();
 }
 
-Value SplitDialog::property(const QString& name) const
+Value SplitDialog::get(const QString& name) const
 {
     if (name.compare("lRetVal", Qt::CaseInsensitive) == 0)
         return lRetVal;
@@ -361,7 +361,7 @@ Value SplitDialog::property(const QString& name) const
     throw Failure(0, QString("Vlastnost %1 neexistuje.").arg(name));
 }
 
-void SplitDialog::setProperty(const QString& name, const Value& value)
+void SplitDialog::set(const QString& name, const Value& value)
 {
     if (!model_.setProperty(name, value))
         throw Failure(0, QString("Vlastnost %1 neexistuje.").arg(name));

@@ -22,9 +22,10 @@ public:
     /// Fills the boxes and shows the dialog modally; `lRetVal`.
     bool Show();
 
-    /// The properties by the names that the callers use (`lcPuvMd`, `lnNovKcs2`, `ZustKcs`); see SplitModel.
-    Value property(const QString& name) const;
-    void setProperty(const QString& name, const Value& value);
+    /// The properties by the names that the callers use (`lcPuvMd`, `lnNovKcs2`, `ZustKcs`, `lRetVal`); see
+    /// SplitModel. An unknown name throws `Failure`.
+    Value get(const QString& name) const;
+    void set(const QString& name, const Value& value);
     /// Element k of a row array (`Castka`, `MD` ...).
     Value element(const QString& array, int k) const;
 

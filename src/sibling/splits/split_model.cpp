@@ -413,6 +413,8 @@ QString SplitModel::rowSuffix(int k) const
 std::optional<Value> SplitModel::property(const QString& name) const
 {
     const auto is = [&name](const QString& candidate) { return name.compare(candidate, Qt::CaseInsensitive) == 0; };
+    if (is("PocetRadku"))
+        return Value(rowCount());
     if (is("Mena"))
         return Value(Mena);
     if (is("Kurz"))

@@ -74,7 +74,7 @@ protected:
 
 Decimal amount(const SplitDialog& dialog, const QString& name)
 {
-    return as<Decimal>(dialog.property(name));
+    return as<Decimal>(dialog.get(name));
 }
 
 TEST(SplitRules, CopyFindsTheFirstFreeRowAsEachSplitDefinesIt)
@@ -206,9 +206,9 @@ TEST(SplitRules, TheColumnFilterKeepsAnalyticAccountsOfTheFlag)
 TEST_F(LineSplits, TaxRecordsSplitOfAThousandLeavesMinusAHundred)
 {
     dlg_uctde dialog;
-    dialog.setProperty("lcPuvSloupec", QString("1.01."));
-    dialog.setProperty("lcPuvText", QString("Tržba"));
-    dialog.setProperty("lnPuvKcs", Decimal(1000));
+    dialog.set("lcPuvSloupec", QString("1.01."));
+    dialog.set("lcPuvText", QString("Tržba"));
+    dialog.set("lnPuvKcs", Decimal(1000));
     show(dialog);
     EXPECT_EQ(ui.title(), "Rozúčtování řádku");
     EXPECT_EQ(ui.text("lblZustKcs"), "Na původním řádku zůstává:");
@@ -243,7 +243,7 @@ TEST_F(LineSplits, TaxRecordsSplitOfAThousandLeavesMinusAHundred)
     EXPECT_EQ(outcome.lines[0].amount(Amount::Kcs), 300);
     EXPECT_EQ(outcome.lines[0].code(CodeKind::Sloupec), "1.01.");
     EXPECT_EQ(outcome.lines[1].amount(Amount::Kcs), 800);
-    EXPECT_EQ(as<QString>(dialog.property("lcNovSloupec2")), "1.02.");
+    EXPECT_EQ(as<QString>(dialog.get("lcNovSloupec2")), "1.02.");
     EXPECT_EQ(amount(dialog, "lnNovKcs2"), 800);
 }
 
@@ -255,9 +255,9 @@ TEST_F(LineSplits, AccountSplitsWarnOfBothAccountsAndStornoHandsBackNothing)
             dialog = std::make_unique<dlg_uctpap>();
         else
             dialog = std::make_unique<dlg_uct>();
-        dialog->setProperty("lcPuvMd", QString("518000"));
-        dialog->setProperty("lcPuvD", QString("321000"));
-        dialog->setProperty("lnPuvKcs", Decimal(1000));
+        dialog->set("lcPuvMd", QString("518000"));
+        dialog->set("lcPuvD", QString("321000"));
+        dialog->set("lnPuvKcs", Decimal(1000));
         show(*dialog);
         EXPECT_EQ(ui.has("txtNovTypZmenyMD"), withChanges);
         EXPECT_EQ(ui.has("txtNovICO10"), withChanges);
@@ -291,10 +291,10 @@ TEST_F(LineSplits, BankSplitConvertsAtItsRateAndSharesTheFurtherAmount)
         {"CZK", 1, "125,50", "125,50"}, {"EUR", "24.735"_d, "12,34", "305,23"}, {"HUF", "16.123"_d, "400", "64,49"}};
     for (const Case& example : cases) {
         dlg_radkyban dialog;
-        dialog.setProperty("Mena", QString(example.mena));
-        dialog.setProperty("Kurz", example.kurz);
-        dialog.setProperty("lnPuvCastka", Decimal(500));
-        dialog.setProperty("lnPuvKcs", Decimal(500));
+        dialog.set("Mena", QString(example.mena));
+        dialog.set("Kurz", example.kurz);
+        dialog.set("lnPuvCastka", Decimal(500));
+        dialog.set("lnPuvKcs", Decimal(500));
         show(dialog);
         ui.enter("txtNovCastka1", example.typed);
         EXPECT_EQ(ui.text("txtNovKcs1"), example.kc) << example.mena;
@@ -303,9 +303,9 @@ TEST_F(LineSplits, BankSplitConvertsAtItsRateAndSharesTheFurtherAmount)
 
     // OK on an untouched split hands back the whole line.
     dlg_radkyban untouched;
-    untouched.setProperty("lnPuvCastka", Decimal(500));
-    untouched.setProperty("lnPuvKcs", Decimal(500));
-    untouched.setProperty("lnPuvPCastka", Decimal(40));
+    untouched.set("lnPuvCastka", Decimal(500));
+    untouched.set("lnPuvKcs", Decimal(500));
+    untouched.set("lnPuvPCastka", Decimal(40));
     show(untouched);
     EXPECT_EQ(ui.text("txtZustCastka"), "500,00");
     EXPECT_FALSE(ui.has("txtNovSloupec1")) << "a double-entry firm hides the column";
@@ -316,9 +316,9 @@ TEST_F(LineSplits, BankSplitConvertsAtItsRateAndSharesTheFurtherAmount)
     // A tax-records firm sees the column, and the accounts travel with row 1 unseen.
     fconfig.lZibDanEvid.set(true);
     dlg_radkyban taxRecords;
-    taxRecords.setProperty("lcPuvMd", QString("221000"));
-    taxRecords.setProperty("lcPuvSloupec", QString("1.01."));
-    taxRecords.setProperty("lnPuvCastka", Decimal(500));
+    taxRecords.set("lcPuvMd", QString("221000"));
+    taxRecords.set("lcPuvSloupec", QString("1.01."));
+    taxRecords.set("lnPuvCastka", Decimal(500));
     show(taxRecords);
     EXPECT_FALSE(ui.has("txtNovMd1"));
     EXPECT_EQ(ui.text("txtNovSloupec1"), "1.01.");
@@ -329,9 +329,9 @@ TEST_F(LineSplits, BankSplitConvertsAtItsRateAndSharesTheFurtherAmount)
     fconfig.lZibDanEvid.set(false);
 
     dlg_radkyban shared;
-    shared.setProperty("lnPuvCastka", Decimal(500));
-    shared.setProperty("lnPuvKcs", Decimal(500));
-    shared.setProperty("lnPuvPCastka", Decimal(40));
+    shared.set("lnPuvCastka", Decimal(500));
+    shared.set("lnPuvKcs", Decimal(500));
+    shared.set("lnPuvPCastka", Decimal(40));
     show(shared);
     ui.enter("txtNovCastka1", "125");
     ui.enter("txtNovCastka2", "333,33");
@@ -345,11 +345,11 @@ TEST_F(LineSplits, BankSplitConvertsAtItsRateAndSharesTheFurtherAmount)
 TEST_F(LineSplits, CashDeskSplitKeepsEveryVatColumnsRemainder)
 {
     dlg_radkypok czk(QDate(2025, 3, 3));
-    czk.setProperty("lnPuvZaklad22", Decimal(1000));
-    czk.setProperty("lnPuvDan22", Decimal(210));
-    czk.setProperty("lnPuvCastka", Decimal(1210));
-    czk.setProperty("lnPuvKcs", Decimal(1210));
-    czk.setProperty("lnPuvPCastka", Decimal(121));
+    czk.set("lnPuvZaklad22", Decimal(1000));
+    czk.set("lnPuvDan22", Decimal(210));
+    czk.set("lnPuvCastka", Decimal(1210));
+    czk.set("lnPuvKcs", Decimal(1210));
+    czk.set("lnPuvPCastka", Decimal(121));
     show(czk);
     EXPECT_EQ(ui.text("Ziblbl4"), "DPH 21.0 %");
     EXPECT_EQ(ui.text("txtZustDan22"), "210,00") << "computed when the dialog opens";
@@ -372,9 +372,9 @@ TEST_F(LineSplits, CashDeskSplitKeepsEveryVatColumnsRemainder)
     EXPECT_EQ(amount(czk, "ZustpCastka"), "48.4"_d);
 
     dlg_radkypok euro(QDate(2025, 3, 3));
-    euro.setProperty("Mena", QString("EUR"));
-    euro.setProperty("Kurz", "24.735"_d);
-    euro.setProperty("lnPuvCastka", "121.42"_d);
+    euro.set("Mena", QString("EUR"));
+    euro.set("Kurz", "24.735"_d);
+    euro.set("lnPuvCastka", "121.42"_d);
     show(euro);
     ui.enter("txtNovZaklad221", "100,35");
     EXPECT_EQ(as<Decimal>(euro.element("Zaklad22Kc", 1)), "2482.16"_d);
@@ -388,12 +388,12 @@ TEST_F(LineSplits, CashDeskSplitKeepsEveryVatColumnsRemainder)
 TEST_F(LineSplits, DocumentSplitSumsItsVatColumns)
 {
     dlg_radkyuct5 dialog;
-    dialog.setProperty("Mena", QString("EUR"));
-    dialog.setProperty("Kurz", "25.1"_d);
-    dialog.setProperty("lnPuvCastka", Decimal(1210));
-    dialog.setProperty("lnPuvKcs", Decimal(1210));
-    dialog.setProperty("lnPuvZaklad22", Decimal(1000));
-    dialog.setProperty("lnPuvDan22", Decimal(210));
+    dialog.set("Mena", QString("EUR"));
+    dialog.set("Kurz", "25.1"_d);
+    dialog.set("lnPuvCastka", Decimal(1210));
+    dialog.set("lnPuvKcs", Decimal(1210));
+    dialog.set("lnPuvZaklad22", Decimal(1000));
+    dialog.set("lnPuvDan22", Decimal(210));
     show(dialog);
     EXPECT_EQ(ui.text("lbl22C"), "21 %");
     EXPECT_EQ(ui.text("Ziblbl1"), "DPH 15 %");
@@ -409,9 +409,9 @@ TEST_F(LineSplits, DocumentSplitSumsItsVatColumns)
 TEST_F(LineSplits, AnUnknownCostCentreOpensItsListWhenLeft)
 {
     dlg_uct dialog;
-    dialog.setProperty("lcPuvMd", QString("518000"));
-    dialog.setProperty("lcPuvD", QString("321000"));
-    dialog.setProperty("lnPuvKcs", Decimal(1000));
+    dialog.set("lcPuvMd", QString("518000"));
+    dialog.set("lcPuvD", QString("321000"));
+    dialog.set("lnPuvKcs", Decimal(1000));
     show(dialog);
     ui.enter("txtNovStred2", "X9");
     EXPECT_EQ(ui.title(), "Výběr");
@@ -448,8 +448,8 @@ TEST_F(LineSplits, AnUnknownCostCentreOpensItsListWhenLeft)
 TEST_F(LineSplits, F6AndF7WriteIntoTheRegisteredAmountBox)
 {
     dlg_uctde dialog;
-    dialog.setProperty("lcPuvSloupec", QString("1.01."));
-    dialog.setProperty("lnPuvKcs", Decimal(1000));
+    dialog.set("lcPuvSloupec", QString("1.01."));
+    dialog.set("lnPuvKcs", Decimal(1000));
     show(dialog);
     ui.press("txtNovKcs2");
     ui.key(Qt::Key_Tab);
