@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
-#include <QLineEdit>
 #include <QTimer>
 
 namespace zepir::sibling {
@@ -47,7 +46,8 @@ std::vector<CodeKind> kindsOf(const SplitLayout& layout)
     return kinds;
 }
 
-bool disabled()
+/// The condition of a box that is shown and never entered.
+bool never()
 {
     return false;
 }
@@ -64,9 +64,8 @@ SplitDialog::SplitDialog(const SplitLayout& layout, QDate datumDph)
     : dlgwiz(layout.name, layout.title), dDatumDPH(datumDph), model_(layout),
       snapshots_(*oApp.database, kindsOf(layout))
 {
-    model_.UcetniMena = oApp.oPub.get(publics::UcetniMena).trimmed().isEmpty()
-                            ? QString("CZK")
-                            : oApp.oPub.get(publics::UcetniMena).trimmed();
+    if (const QString accounting = oApp.oPub.get(publics::UcetniMena).trimmed(); !accounting.isEmpty())
+        model_.UcetniMena = accounting;
     model_.toCzk = [this](Decimal amount) { return appkody().castka_cizi_kc(amount, model_.Mena, model_.Kurz, false); };
     build();
     ActiveInput::setModal(true);
@@ -211,18 +210,18 @@ void SplitDialog::addSourceLine(QGridLayout& grid, int line)
         const QString stem = boxStem(column.kind);
         zibtxt& box = makeBox(grid, line, columnOf(column.kind), model_.source.code(column.kind),
                               "txtPuv" + stem.mid(6), charsOf(column.kind));
-        box.readOnly().enabledIf(disabled);
+        box.readOnly().enabledIf(never);
         codeWidgets_.emplace_back(box.widget()->parentWidget(), column.kind);
     }
     const int textColumn = layout.textLast ? columnOf(layout.amounts.back().amount) + 1 : int(layout.codes.size()) + 1;
-    makeBox(grid, line, textColumn, model_.source.text, "txtPuvText", 10).readOnly().enabledIf(disabled);
+    makeBox(grid, line, textColumn, model_.source.text, "txtPuvText", 10).readOnly().enabledIf(never);
     for (const AmountColumn& column : layout.amounts) {
         zibtxt& box = makeBox(grid, line, columnOf(column.amount), model_.source.amount(column.amount),
                               "txtPuv" + nameOf(column.amount), 7);
         box.mask("9999999.99").readOnly();
         // The VAT amounts of the uct5 and cash-desk splits can be entered to be read; the rest is disabled.
         if (!isVatAmount(column.amount))
-            box.enabledIf(disabled);
+            box.enabledIf(never);
         if (column.thirdRate)
             box.widget()->parentWidget()->setProperty("ldph3", true);
     }
@@ -282,7 +281,7 @@ void SplitDialog::addRemainders(QGridLayout& grid, int line)
                               "txtZust" + nameOf(column.amount), 7);
         box.mask("9999999.99").readOnly();
         if (!isVatAmount(column.amount))
-            box.enabledIf(disabled);
+            box.enabledIf(never);
         if (column.thirdRate)
             box.widget()->parentWidget()->setProperty("ldph3", true);
     }
@@ -293,7 +292,7 @@ void SplitDialog::addRemainders(QGridLayout& grid, int line)
         int number = 6;
         for (Amount amount : hidden) {
             zibtxt& box = makeBox(grid, line, 0, model_.rest.amount(amount), QString("Zibtxt%1").arg(number++), 10);
-            box.readOnly().enabledIf(disabled);
+            box.readOnly().enabledIf(never);
             box.widget()->parentWidget()->hide();
         }
     }
