@@ -101,6 +101,9 @@ QString rateTextOf(const VatColumn& column)
     }
 }
 
+/// What a new line takes over from the line that was split: its partner and the symbol of its payment.
+constexpr const char* kInherited[] = {"variabil", "ico", "nazev"};
+
 void putCodes(Cursor& line, const SplitLine& row)
 {
     for (const auto& [kind, field] : kCodeFields)
@@ -168,6 +171,16 @@ bool splitLine(Cursor& header, Cursor& lines, const std::function<bool()>& addLi
         return false;
     const SplitOutcome outcome = splitOutcome(split);
     const QString sourceRate = text(lines, "dan");
+    std::vector<std::pair<const char*, QString>> inherited;
+    for (const char* field : kInherited)
+        inherited.emplace_back(field, text(lines, field));
+    const auto add = [&] {
+        if (!addLine())
+            return false;
+        for (const auto& [field, value] : inherited)
+            put(lines, field, value);
+        return true;
+    };
 
     // The line keeps what remains of it.
     lines.set("kcs", outcome.remainder);
@@ -185,7 +198,7 @@ bool splitLine(Cursor& header, Cursor& lines, const std::function<bool()>& addLi
 
     for (const SplitLine& row : outcome.lines) {
         if (document != Document::Cash) {
-            if (!addLine())
+            if (!add())
                 return true;
             putCodes(lines, row);
             lines.set("kcs", row.amount(Amount::Castka));
@@ -204,7 +217,7 @@ bool splitLine(Cursor& header, Cursor& lines, const std::function<bool()>& addLi
             const Decimal tax = column.tax ? row.amount(*column.tax) : Decimal();
             if (base.isZero() && tax.isZero())
                 continue;
-            if (!addLine())
+            if (!add())
                 return true;
             putCodes(lines, row);
             put(lines, "dan", &column == cashRate ? sourceRate : rateTextOf(column));

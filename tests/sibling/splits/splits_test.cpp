@@ -539,5 +539,41 @@ TEST_F(LineSplits, DocumentLinesSplitIntoLinesOfTheirOwn)
                              {"21", 400, 84, 484}, {"0", 50, 0, 50}, {"21", 600, 126, 726}}));
 }
 
+TEST_F(LineSplits, ABankStatementsLinePageSplitsItsLine)
+{
+    ui.menu("Doklady|Bankovní výpisy");
+    ui.press("pridejh");
+    ui.enter("txtDoklad", "BV250099");
+    ui.page("Položky");
+    EXPECT_FALSE(ui.isEnabled("cmdRozepis")) << "no line yet";
+    ui.press("cmdNovyRadek");
+    ui.enter("variabil", "250099");
+    ui.key(Qt::Key_Tab);
+    ui.key(Qt::Key_Tab);
+    ui.enter("text", "Úhrady");
+    ui.enter("md", "221000");
+    ui.enter("d", "311000");
+    ui.enter("kcs", "1000");
+    ui.press("cmdRozepis");
+    EXPECT_EQ(ui.title(), "Rozepsání řádku");
+    EXPECT_EQ(ui.text("txtPuvCastka"), "1000,00");
+    ui.enter("txtNovCastka1", "300");
+    ui.press("cmdPrekop1");
+    ui.enter("txtNovCastka2", "200");
+    ui.press("OK");
+    ui.picture("host_bank_split");
+    ui.press("uloz");
+    QList<Decimal> amounts;
+    const auto statement = oApp.database->rows("BANKA").matching("doklad", "BV250099").first();
+    ASSERT_TRUE(statement);
+    for (const Record& line : oApp.database->rows("BANKAR").matching("id_hlava", statement->get<int>("id"))) {
+        amounts.append(line.get<Decimal>("kcs"));
+        EXPECT_EQ(line.get<QString>("variabil"), "250099") << "the new lines keep the payment's symbol";
+    }
+    std::ranges::sort(amounts);
+    EXPECT_EQ(amounts, QList<Decimal>({200, 300, 500}));
+    ui.closeWindow();
+}
+
 } // namespace
 } // namespace zepir
