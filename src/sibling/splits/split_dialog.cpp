@@ -52,6 +52,15 @@ bool never()
     return false;
 }
 
+/// A row's value, which Storno leaves as the user left it: a caller ignores the rows then, and reads them as they
+/// stand.
+template <Bindable T>
+Binding kept(T& variable)
+{
+    return Binding([&variable] { return Value(variable); },
+                   [&variable](const Value& value) { variable = as<T>(value); }, {});
+}
+
 /// A rate as the uct5 split heads its columns: a whole number in two places.
 QString twoPlaces(Decimal rate)
 {
@@ -232,7 +241,7 @@ void SplitDialog::addRow(QGridLayout& grid, int line, int k)
     const SplitLayout& layout = model_.layout();
     SplitLine& row = model_.row(k);
     for (const CodeColumn& column : layout.codes) {
-        zibtxt& box = makeBox(grid, line, columnOf(column.kind), row.code(column.kind),
+        zibtxt& box = makeBox(grid, line, columnOf(column.kind), kept(row.code(column.kind)),
                               boxStem(column.kind) + suffix(k), charsOf(column.kind));
         if (column.kind == CodeKind::Sloupec)
             box.mask("9.99.");
@@ -240,9 +249,9 @@ void SplitDialog::addRow(QGridLayout& grid, int line, int k)
         codeWidgets_.emplace_back(box.widget()->parentWidget(), column.kind);
     }
     const int textColumn = layout.textLast ? columnOf(layout.amounts.back().amount) + 1 : int(layout.codes.size()) + 1;
-    makeBox(grid, line, textColumn, row.text, "txtNovText" + suffix(k), 10);
+    makeBox(grid, line, textColumn, kept(row.text), "txtNovText" + suffix(k), 10);
     for (const AmountColumn& column : layout.amounts) {
-        zibtxt& box = makeBox(grid, line, columnOf(column.amount), row.amount(column.amount),
+        zibtxt& box = makeBox(grid, line, columnOf(column.amount), kept(row.amount(column.amount)),
                               "txtNov" + nameOf(column.amount) + suffix(k), 7);
         box.mask("9999999.99");
         if (column.thirdRate)

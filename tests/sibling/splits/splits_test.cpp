@@ -383,6 +383,8 @@ TEST_F(LineSplits, CashDeskSplitKeepsEveryVatColumnsRemainder)
     EXPECT_EQ(ui.text("txtNovCastka1"), "121,42");
     EXPECT_EQ(ui.text("txtNovKcs1"), "3003,32") << "the row converted, not the sum of its converted amounts";
     ui.press("Storno");
+    EXPECT_FALSE(euro.lRetVal);
+    EXPECT_EQ(as<Decimal>(euro.element("Castka", 1)), "121.42"_d) << "Storno leaves the rows as the user left them";
 }
 
 TEST_F(LineSplits, DocumentSplitSumsItsVatColumns)
