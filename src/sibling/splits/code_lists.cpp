@@ -44,12 +44,12 @@ bool CodeSnapshots::holds(CodeKind kind, const QString& code) const
     return std::binary_search(codes.begin(), codes.end(), trimmedRight(code));
 }
 
-CodePick codePick(CodeKind kind, const QString& typed, const QString& pv)
+CodePick codePick(CodeKind kind, const QString& typed, const std::optional<QString>& pv)
 {
     const CodeKindInfo& info = codeKindInfo(kind);
     CodePick pick{info.form, info.start, info.result, trimmedRight(typed)};
-    if (kind == CodeKind::Sloupec)
-        pick.filter = columnFilter(pv);
+    if (kind == CodeKind::Sloupec && pv)
+        pick.filter = columnFilter(*pv);
     if (kind == CodeKind::Sklad)
         pick.mode = "SKLAD";
     if (kind == CodeKind::ZmenaMd || kind == CodeKind::ZmenaD)

@@ -38,12 +38,13 @@ struct CodePick {
     QString resultField; ///< "cZapisUcet" ...
     QString start;       ///< the typed code without trailing blanks
     QString mode;        ///< "SKLAD" for the warehouses
-    Expr filter;         ///< what the chart offers as tax-records columns
+    Expr filter;         ///< what the chart offers as tax-records columns; all when it is always true
     std::optional<bool> debitSide; ///< the side of the kinds of change (`llMD`)
 };
 
-/// The pick of one kind of code: its form and the transfer object's fields.
-CodePick codePick(CodeKind kind, const QString& typed, const QString& pv = {});
+/// The pick of one kind of code: its form and the transfer object's fields. The tax-records split restricts the columns
+/// to those of its line's income/expense flag `pv`; the others offer all.
+CodePick codePick(CodeKind kind, const QString& typed, const std::optional<QString>& pv = std::nullopt);
 
 /// The form that a code list is picked in, or "" when the firm's program has none.
 QString codeListForm(const QString& form);

@@ -448,7 +448,9 @@ void SplitDialog::pick(int k, CodeKind kind)
     picking_ = true;
     const auto done = qScopeGuard([this] { picking_ = false; });
     Control* own = box(boxStem(kind), k);
-    const CodePick request = codePick(kind, model_.row(k).code(kind), model_.lcPuvPV);
+    const bool taxRecords = model_.layout().style == SplitStyle::TaxRecords;
+    const CodePick request =
+        codePick(kind, model_.row(k).code(kind), taxRecords ? std::optional(model_.lcPuvPV) : std::nullopt);
     const std::optional<QString> chosen = opener(request);
     if (!chosen) {
         if (own)

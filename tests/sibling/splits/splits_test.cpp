@@ -171,6 +171,23 @@ TEST(SplitRules, ACodeIsKnownOnlyExactlyAndOnItsSide)
     EXPECT_FALSE(codes.holds(CodeKind::Sklad, "001")) << "a list that the firm lacks holds nothing";
 }
 
+TEST(SplitRules, EachKindOfCodeIsPickedInItsOwnList)
+{
+    const CodePick warehouse = codePick(CodeKind::Sklad, "001  ");
+    EXPECT_EQ(std::tie(warehouse.form, warehouse.startField, warehouse.resultField, warehouse.start, warehouse.mode),
+              std::tuple("CisSkl1", "cDejSklad", "cZapisSklad", "001", "SKLAD"));
+    const CodePick credit = codePick(CodeKind::ZmenaD, "Z2");
+    EXPECT_EQ(std::tie(credit.form, credit.startField, credit.resultField),
+              std::tuple("PapZmeny", "cDejZmena", "cZapisZmena"));
+    EXPECT_EQ(credit.debitSide, false);
+    EXPECT_EQ(codePick(CodeKind::ZmenaMd, "Z1").debitSide, true);
+    EXPECT_EQ(codePick(CodeKind::Ico, "123").form, "CisIco");
+    EXPECT_EQ(codePick(CodeKind::Md, " 5").start, " 5") << "leading blanks stay";
+    EXPECT_EQ(codePick(CodeKind::Sloupec, "1.01.").form, "UctOsnS");
+    EXPECT_TRUE(codePick(CodeKind::Sloupec, "1.01.").filter.isAlwaysTrue()) << "the bank split offers every column";
+    EXPECT_FALSE(codePick(CodeKind::Sloupec, "1.01.", QString("V")).filter.isAlwaysTrue());
+}
+
 TEST(SplitRules, TheSplitButtonsPictureIsOurOwn)
 {
     // The posting page asks for "rozuct.bmp"; the theme has no such picture.
