@@ -68,8 +68,11 @@ QString codeListForm(const QString& form)
     return !standIn.isEmpty() && forms().contains(standIn) ? standIn : QString();
 }
 
-std::optional<QString> openCodeList(const CodePick& pick)
+Picked openCodeList(const CodePick& pick)
 {
+    const QString form = codeListForm(pick.form);
+    if (form.isEmpty())
+        return {};
     prenosy oPrenosy;
     oPrenosy.cKod = pick.start;
     oPrenosy.row[pick.startField] = pick.start;
@@ -77,14 +80,14 @@ std::optional<QString> openCodeList(const CodePick& pick)
         oPrenosy.row["cMode"] = pick.mode;
     if (pick.debitSide)
         oApp.oPub.set(llMD, *pick.debitSide);
-    const QString form = codeListForm(pick.form);
-    if (form.isEmpty())
-        return std::nullopt;
-    oApp.oSession->spustform(form, &oPrenosy);
+    if (QWidget* agenda = oApp.oSession->spustform(form, &oPrenosy)) {
+        agenda->close();
+        return {};
+    }
     if (!oPrenosy.lRet)
-        return std::nullopt;
+        return {true, std::nullopt};
     const auto chosen = oPrenosy.row.find(pick.resultField);
-    return chosen != oPrenosy.row.end() ? as<QString>(chosen->second) : oPrenosy.cKod;
+    return {true, chosen != oPrenosy.row.end() ? as<QString>(chosen->second) : oPrenosy.cKod};
 }
 
 } // namespace zepir::sibling

@@ -49,9 +49,14 @@ CodePick codePick(CodeKind kind, const QString& typed, const std::optional<QStri
 /// The form that a code list is picked in, or "" when the firm's program has none.
 QString codeListForm(const QString& form);
 
-/// Opens the code list by name with a transfer object (`prenosy`) and waits until it closes. The chosen code, or
-/// nothing when the user chose none.
-using CodeListOpener = std::function<std::optional<QString>(const CodePick&)>;
-std::optional<QString> openCodeList(const CodePick& pick);
+/// What came of a pick: whether a list let the user pick, and the code chosen.
+struct Picked {
+    bool picker = false;
+    std::optional<QString> code;
+};
+
+/// Opens the code list by name with a transfer object (`prenosy`) and waits until it closes. A list that opens as an
+/// agenda of its own, and so picks nothing, is closed again.
+Picked openCodeList(const CodePick& pick);
 
 } // namespace zepir::sibling

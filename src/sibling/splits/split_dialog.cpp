@@ -451,17 +451,18 @@ void SplitDialog::pick(int k, CodeKind kind)
     const bool taxRecords = model_.layout().style == SplitStyle::TaxRecords;
     const CodePick request =
         codePick(kind, model_.row(k).code(kind), taxRecords ? std::optional(model_.lcPuvPV) : std::nullopt);
-    const std::optional<QString> chosen = opener(request);
-    if (!chosen) {
-        if (own)
+    const Picked picked = openCodeList(request);
+    if (!picked.code) {
+        // A list that picks nothing leaves the focus where the user sent it.
+        if (own && picked.picker)
             own->focus();
         return;
     }
     Clock::pause(std::chrono::milliseconds(100));
     if (own)
-        own->setValue(*chosen);
+        own->setValue(*picked.code);
     else
-        model_.row(k).code(kind) = *chosen;
+        model_.row(k).code(kind) = *picked.code;
     refresh();
     const auto column = std::ranges::find(model_.layout().codes, kind, &CodeColumn::kind);
     if (column != model_.layout().codes.end() && !column->pickFocus.isEmpty()) {

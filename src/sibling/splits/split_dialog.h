@@ -34,9 +34,6 @@ public:
     /// Copies row k into the nearest free row and puts the focus there.
     void novyradek(int k);
 
-    /// How the code lists are opened; the session's forms unless replaced.
-    CodeListOpener opener = openCodeList;
-
     QDate dDatumDPH;
 
 protected:

@@ -462,6 +462,15 @@ TEST_F(LineSplits, AnUnknownCostCentreOpensItsListWhenLeft)
     ui.key(Qt::Key_Escape);
     ASSERT_FALSE(open);
     EXPECT_FALSE(again.lRetVal);
+
+    // The chart is still an agenda that picks nothing: the code stays as typed, and the focus goes on.
+    dlg_uct unpicked;
+    show(unpicked);
+    ui.enter("txtNovMd", "999999");
+    EXPECT_EQ(ui.title(), "Rozúčtování řádku");
+    EXPECT_EQ(ui.text("txtNovMd"), "999999");
+    EXPECT_TRUE(ui.hasFocus("txtNovD"));
+    ui.press("Storno");
 }
 
 TEST_F(LineSplits, F6AndF7WriteIntoTheRegisteredAmountBox)
