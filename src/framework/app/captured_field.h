@@ -18,10 +18,12 @@ namespace zepir {
 /// is checked when the user leaves the box.
 class CapturedField {
 public:
-    static CapturedField actobject()
+    static CapturedField actobject() { return of(Control::of(QApplication::focusWidget())); }
+
+    /// A box that a window names as the target of its tools, wherever the focus is.
+    static CapturedField of(Control* control)
     {
         CapturedField field;
-        Control* control = Control::of(QApplication::focusWidget());
         if (!control || !control->isEditable())
             return field;
         QWidget* box = control->widget();
@@ -61,9 +63,13 @@ public:
         control_->widget()->activateWindow();
         if (const ValueType type = typeOf(control_->value()); type == ValueType::Text)
             insert(number.toCzech());
-        else if (isNumeric(type) && typeIn(number))
+        else if (isNumeric(type) && typeIn(number)) {
+            // A box named as the target while another is being edited: that one is let go first, so that the number
+            // is then checked in its own box.
+            if (control_->form().activeControl() != control_)
+                std::ignore = control_->form().commit();
             std::ignore = control_->form().commit();
-        else if (isNumeric(type))
+        } else if (isNumeric(type))
             notice("Číslo se do tohoto pole nevejde!");
     }
 

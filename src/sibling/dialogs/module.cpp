@@ -5,6 +5,7 @@
 #include "framework/context/registry.h"
 #include "framework/context/sezeni.h"
 #include "framework/ui/dialogs/themed_boxes.h"
+#include "sibling/dialogs/active_input.h"
 #include "sibling/dialogs/dlgdankalk.h"
 #include "sibling/dialogs/dlgmincovka.h"
 #include "sibling/dialogs/invoice_charts.h"
@@ -15,9 +16,10 @@ void registerSiblingDialogs()
 {
     forms().add<dlgmincovka>("dlgMincovka");
     forms().add<dlgdankalk>("dlgDanKalk");
-    // The field in the focus is taken before the dialog opens, and written when it closes.
-    menuActions().add("hkf6", [] { dlgmincovka(CapturedField::actobject()).run(); });
-    menuActions().add("hkf7", [] { dlgdankalk(CapturedField::actobject()).run(); });
+    // The field in the focus, or a line split's registered box, is taken before the dialog opens and written when it
+    // closes.
+    menuActions().add("hkf6", [] { dlgmincovka(ActiveInput::target()).run(); });
+    menuActions().add("hkf7", [] { dlgdankalk(ActiveInput::target()).run(); });
     menuActions().add("grafy_fa_dny",
                       [] { oApp.oSession->spustform("grafy", cargraf(*oApp.database, workingDate().year())); });
     menuActions().add("grafy_fa_mesice",

@@ -13,6 +13,7 @@
 #include "sibling/core/settings.h"
 #include "sibling/documents/vat_checks.h"
 #include "sibling/posting/form_posting.h"
+#include "sibling/splits/line_split.h"
 #include "sibling/terminal/dlg_pterm.h"
 
 namespace zepir::sibling {
@@ -161,6 +162,13 @@ void DocumentForm::addLines()
     linePage_->button("Nový řádek", [this] { pridejv(); }).named("cmdNovyRadek").enabledIf([this] {
         return luloz() && !(vat_.linesPage && roDph_);
     });
+    // Bank statements, cash and internal documents split a line into several.
+    if (splitsLines(definition_.header.name)) {
+        linePage_->button("Rozepsat řádek", [this] { splitLine(header_, lines_, [this] { return pridejv2(); }); })
+            .named("cmdRozepis")
+            .tip("Rozepíše řádek do více řádků.")
+            .enabledIf([this] { return luloz() && !lines_.eof() && !(vat_.linesPage && roDph_); });
+    }
 }
 
 void DocumentForm::filterChanged()

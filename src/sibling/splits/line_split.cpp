@@ -1,0 +1,232 @@
+#include "sibling/splits/line_split.h"
+
+#include "framework/context/aplikace.h"
+#include "framework/sys/text.h"
+#include "platform/table/cursor.h"
+#include "platform/table/database.h"
+#include "sibling/core/appkody.h"
+#include "sibling/core/settings.h"
+#include "sibling/splits/dialogs.h"
+#include "sibling/splits/split_lines.h"
+#include "tables/banucty.h"
+
+namespace zepir::sibling {
+namespace {
+
+enum class Document { None, Bank, Cash, Internal };
+
+Document documentOf(const QString& headerTable)
+{
+    const QString table = headerTable.trimmed().toUpper();
+    if (table == "BANKA")
+        return Document::Bank;
+    if (table == "POKLAD" || table == "POKLAD_Z")
+        return Document::Cash;
+    if (table == "UCT5")
+        return Document::Internal;
+    return Document::None;
+}
+
+/// A VAT column of the splits and the fields of a line that hold it.
+struct VatColumn {
+    Amount base;
+    std::optional<Amount> tax;
+    const char* baseField;
+    const char* taxField;
+};
+
+constexpr VatColumn kVatColumns[] = {
+    {Amount::ZakladOsv, std::nullopt, "zakladosv", ""},     {Amount::Zaklad0, std::nullopt, "zaklad0", ""},
+    {Amount::Zaklad5, Amount::Dan5, "zaklad5", "dan5"},     {Amount::Zaklad3, Amount::Dan3, "zaklad3", "dan3"},
+    {Amount::Zaklad22, Amount::Dan22, "zaklad22", "dan22"},
+};
+
+/// The codes that a line's fields hold, as far as its table has them.
+constexpr std::pair<CodeKind, const char*> kCodeFields[] = {
+    {CodeKind::Md, "md"},           {CodeKind::D, "d"},
+    {CodeKind::Sloupec, "sloupec"}, {CodeKind::Stred, "stred"},
+    {CodeKind::Zakazka, "zakazka"}, {CodeKind::Aktivita, "aktivita"},
+    {CodeKind::Sklad, "sklad"},
+};
+
+bool has(const Cursor& cursor, const char* field)
+{
+    return cursor.definition().hasField(field);
+}
+
+QString text(const Cursor& cursor, const char* field)
+{
+    return has(cursor, field) ? cursor.get<QString>(field) : QString();
+}
+
+Decimal number(const Cursor& cursor, const char* field)
+{
+    return has(cursor, field) ? cursor.get<Decimal>(field) : Decimal();
+}
+
+void put(Cursor& cursor, const char* field, const Value& value)
+{
+    if (has(cursor, field))
+        cursor.set(field, value);
+}
+
+/// The column of a cash line's rate: the exempt one, 0 %, or the firm's reduced, third or basic rate.
+const VatColumn& cashColumn(const QString& rateText)
+{
+    const Decimal rate = dph2val(rateText);
+    if (rateText.trimmed().toUpper().startsWith("OS"))
+        return kVatColumns[0];
+    if (rate.isZero())
+        return kVatColumns[1];
+    if (rate == fconfig.nZibSazDph1())
+        return kVatColumns[2];
+    if (rate == fconfig.nZibSazDph3())
+        return kVatColumns[3];
+    return kVatColumns[4];
+}
+
+QString rateTextOf(const VatColumn& column)
+{
+    switch (column.base) {
+    case Amount::ZakladOsv:
+        return "OSV";
+    case Amount::Zaklad0:
+        return dph2str(0);
+    case Amount::Zaklad5:
+        return dph2str(fconfig.nZibSazDph1());
+    case Amount::Zaklad3:
+        return dph2str(fconfig.nZibSazDph3());
+    default:
+        return dph2str(fconfig.nZibSazDph2());
+    }
+}
+
+/// What a new line takes over from the line that was split: its partner and the symbol of its payment.
+constexpr const char* kInherited[] = {"variabil", "ico", "nazev"};
+
+void putCodes(Cursor& line, const SplitLine& row)
+{
+    for (const auto& [kind, field] : kCodeFields)
+        put(line, field, row.code(kind));
+    put(line, "text", row.text);
+}
+
+/// The currency of a bank statement: that of its account.
+QString bankCurrency(const Cursor& header)
+{
+    const auto account = oApp.database->rows<BANUCTY>().matching(BANUCTY::banucet, text(header, "banucet")).first();
+    const QString currency = account ? (*account)[BANUCTY::mena].trimmed() : QString();
+    return currency.isEmpty() ? QString("CZK") : currency;
+}
+
+} // namespace
+
+bool splitsLines(const QString& headerTable)
+{
+    return documentOf(headerTable) != Document::None;
+}
+
+bool splitLine(Cursor& header, Cursor& lines, const std::function<bool()>& addLine)
+{
+    const Document document = documentOf(header.definition().name);
+    if (document == Document::None || lines.eof())
+        return false;
+    std::unique_ptr<SplitDialog> dialog;
+    if (document == Document::Bank)
+        dialog = std::make_unique<dlg_radkyban>();
+    else if (document == Document::Cash)
+        dialog = std::make_unique<dlg_radkypok>(has(header, "uskut") ? header.get<QDate>("uskut") : QDate());
+    else
+        dialog = std::make_unique<dlg_radkyuct5>();
+    SplitModel& split = dialog->model();
+
+    split.Mena = document == Document::Bank ? bankCurrency(header) : text(header, "mena").trimmed();
+    if (split.Mena.isEmpty())
+        split.Mena = "CZK";
+    split.Kurz = has(header, "kurz") && !number(header, "kurz").isZero() ? number(header, "kurz") : Decimal(1);
+    if (document == Document::Bank && split.Mena != split.UcetniMena)
+        split.Kurz = appkody().dejkurz(split.Mena, header.get<QDate>("zaplaceno"), 1);
+    for (const auto& [kind, field] : kCodeFields)
+        split.source.code(kind) = text(lines, field);
+    split.source.text = text(lines, "text");
+    const Decimal whole = number(lines, "kcs");
+    split.source.amount(Amount::Castka) = whole;
+    split.source.amount(Amount::Kcs) = document == Document::Internal ? whole : split.toCzk(whole);
+
+    const VatColumn* cashRate = nullptr;
+    if (document == Document::Cash) {
+        cashRate = &cashColumn(text(lines, "dan"));
+        split.source.amount(cashRate->base) = number(lines, "zaklad");
+        if (cashRate->tax)
+            split.source.amount(*cashRate->tax) = number(lines, "dph");
+    } else if (document == Document::Internal) {
+        for (const VatColumn& column : kVatColumns) {
+            split.source.amount(column.base) = number(lines, column.baseField);
+            if (column.tax)
+                split.source.amount(*column.tax) = number(lines, column.taxField);
+        }
+    }
+
+    if (!dialog->Show())
+        return false;
+    const SplitOutcome outcome = splitOutcome(split);
+    const QString sourceRate = text(lines, "dan");
+    std::vector<std::pair<const char*, QString>> inherited;
+    for (const char* field : kInherited)
+        inherited.emplace_back(field, text(lines, field));
+    const auto add = [&] {
+        if (!addLine())
+            return false;
+        for (const auto& [field, value] : inherited)
+            put(lines, field, value);
+        return true;
+    };
+
+    // The line keeps what remains of it.
+    lines.set("kcs", outcome.remainder);
+    if (cashRate) {
+        lines.set("zaklad", split.rest.amount(cashRate->base));
+        put(lines, "dph", cashRate->tax ? split.rest.amount(*cashRate->tax) : Decimal());
+        lines.set("kcs", split.rest.amount(cashRate->base) + (cashRate->tax ? split.rest.amount(*cashRate->tax) : 0));
+    } else if (document == Document::Internal) {
+        for (const VatColumn& column : kVatColumns) {
+            put(lines, column.baseField, split.rest.amount(column.base));
+            if (column.tax)
+                put(lines, column.taxField, split.rest.amount(*column.tax));
+        }
+    }
+
+    for (const SplitLine& row : outcome.lines) {
+        if (document != Document::Cash) {
+            if (!add())
+                return true;
+            putCodes(lines, row);
+            lines.set("kcs", row.amount(Amount::Castka));
+            if (document == Document::Internal) {
+                for (const VatColumn& column : kVatColumns) {
+                    put(lines, column.baseField, row.amount(column.base));
+                    if (column.tax)
+                        put(lines, column.taxField, row.amount(*column.tax));
+                }
+            }
+            continue;
+        }
+        // A cash line has one rate: a row becomes a line for each rate that it holds an amount of.
+        for (const VatColumn& column : kVatColumns) {
+            const Decimal base = row.amount(column.base);
+            const Decimal tax = column.tax ? row.amount(*column.tax) : Decimal();
+            if (base.isZero() && tax.isZero())
+                continue;
+            if (!add())
+                return true;
+            putCodes(lines, row);
+            put(lines, "dan", &column == cashRate ? sourceRate : rateTextOf(column));
+            put(lines, "zaklad", base);
+            put(lines, "dph", tax);
+            lines.set("kcs", base + tax);
+        }
+    }
+    return true;
+}
+
+} // namespace zepir::sibling

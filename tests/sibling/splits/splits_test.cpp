@@ -1,0 +1,609 @@
+#include "framework/context/aplikace.h"
+#include "framework/context/picker.h"
+#include "framework/context/registry.h"
+#include "framework/sys/text.h"
+#include "framework/ui/base/zibdlg.h"
+#include "platform/expr/evaluator.h"
+#include "platform/table/cursor.h"
+#include "platform/table/database.h"
+#include "platform/widgets/icons.h"
+#include "sibling/core/settings.h"
+#include "sibling/schema/document_tables.h"
+#include "sibling/splits/code_lists.h"
+#include "sibling/splits/dialogs.h"
+#include "sibling/splits/line_split.h"
+#include "sibling/splits/split_lines.h"
+#include "support/sibling/seeded_host.h"
+#include "tables/banka.h"
+#include "tables/bankar.h"
+#include "tables/kurzy.h"
+#include "tables/poklad.h"
+#include "tables/uctosn.h"
+
+namespace zepir {
+namespace {
+
+using namespace sibling;
+
+/// A code list in pick mode as the splits rely on it: it shows the start value, and OK hands back what is typed.
+class PickStandIn : public zibdlg {
+public:
+    PickStandIn(prenosy& transfer, const QString& startField, const QString& resultField)
+        : zibdlg("pick_standin", "Výběr"), hledano_(as<QString>(transfer.row[startField]))
+    {
+        setWindowModality(Qt::ApplicationModal);
+        body().display("Hledáno", hledano_).named("txtHledano");
+        body().field("Vybráno", vybrano_).named("txtVybrano");
+        onOk([this, &transfer, resultField] {
+            transfer.lRet = true;
+            transfer.row[resultField] = vybrano_;
+            return true;
+        });
+    }
+
+private:
+    QString hledano_;
+    QString vybrano_;
+};
+
+class LineSplits : public SeededHost {
+protected:
+    LineSplits()
+    {
+        forms().add("CisStred", [](const std::any& parameter) {
+            return std::make_unique<PickStandIn>(*std::any_cast<prenosy*>(parameter), "cDejStred", "cZapisStred");
+        });
+        int id = 900;
+        for (const char* column : {"1.01.", "1.02."})
+            oApp.database->append(
+                RecordOf<UCTOSN>().set(UCTOSN::id, ++id).set(UCTOSN::ucet, column).set(UCTOSN::nazev, "Sloupec"));
+    }
+
+    void show(SplitDialog& dialog)
+    {
+        open = true;
+        ui.start([this, &dialog] {
+            dialog.Show();
+            open = false;
+        });
+    }
+
+    /// Whether the dialog shown last still waits for the user.
+    bool open = false;
+};
+
+Decimal amount(const SplitDialog& dialog, const QString& name)
+{
+    return as<Decimal>(dialog.get(name));
+}
+
+TEST(SplitRules, CopyFindsTheFirstFreeRowAsEachSplitDefinesIt)
+{
+    SplitModel uct(dlgUctLayout());
+    uct.source.code(CodeKind::Md) = "518000";
+    uct.source.code(CodeKind::D) = "321000";
+    uct.source.code(CodeKind::Sklad) = "001";
+    uct.source.text = "Nájem";
+    uct.open();
+    // A row with only a text or a cost centre is free, and is overwritten.
+    uct.row(2).code(CodeKind::Stred) = "S0";
+    uct.row(2).text = "jen text";
+    EXPECT_EQ(uct.novyradek(1), 2);
+    EXPECT_EQ(uct.row(2).code(CodeKind::Md), "518000");
+    EXPECT_EQ(uct.row(2).code(CodeKind::Sklad), "001");
+    EXPECT_EQ(uct.row(2).text, "Nájem");
+    EXPECT_EQ(uct.novyradek(1), 3);
+    for (int k = 4; k <= 10; ++k)
+        uct.row(k).amount(Amount::Kcs) = 1;
+    EXPECT_EQ(uct.novyradek(1), std::nullopt) << "no free row";
+
+    // The bank split passes over the copied row, and copies no amount; row 10 is still a row.
+    SplitModel ban(dlgRadkybanLayout());
+    ban.open();
+    ban.row(3).code(CodeKind::Md) = "221000";
+    ban.row(3).amount(Amount::Castka) = 50;
+    ban.row(1).code(CodeKind::D) = "311000";
+    EXPECT_EQ(ban.novyradek(3), 2);
+    EXPECT_EQ(ban.row(2).code(CodeKind::Md), "221000");
+    EXPECT_EQ(ban.row(2).amount(Amount::Castka), 0);
+    EXPECT_EQ(ban.novyradek(0), std::nullopt);
+    EXPECT_EQ(ban.novyradek(11), std::nullopt);
+
+    // The cash-desk split leaves the target's warehouse and amounts.
+    SplitModel pok(dlgRadkypokLayout());
+    pok.source.code(CodeKind::Sklad) = "001";
+    pok.source.code(CodeKind::Md) = "501000";
+    pok.open();
+    pok.row(2).code(CodeKind::Sklad) = "301";
+    EXPECT_EQ(pok.novyradek(1), 2);
+    EXPECT_EQ(pok.row(2).code(CodeKind::Sklad), "301");
+    EXPECT_EQ(pok.row(2).code(CodeKind::Md), "501000");
+
+    // A row that opens free is its own target in the tax-records split.
+    SplitModel uctde(dlgUctdeLayout());
+    uctde.open();
+    EXPECT_EQ(uctde.novyradek(1), 1);
+}
+
+TEST(SplitRules, OkWarnsOncePerFaultInRowOrder)
+{
+    SplitModel uctde(dlgUctdeLayout());
+    uctde.open();
+    uctde.row(2).amount(Amount::Kcs) = 5;
+    uctde.row(4).amount(Amount::Kcs) = -5;
+    uctde.row(5).code(CodeKind::Stred) = "S0"; // codes without an amount are not tested
+    EXPECT_EQ(uctde.okWarnings(), QStringList({"Sloupec nemůže být prázdný!", "Sloupec nemůže být prázdný!"}));
+
+    SplitModel uctpap(dlgUctpapLayout());
+    uctpap.open();
+    uctpap.row(3).amount(Amount::Kcs) = 1;
+    uctpap.row(7).amount(Amount::Kcs) = 1;
+    uctpap.row(7).code(CodeKind::Md) = "518000";
+    EXPECT_EQ(uctpap.okWarnings(),
+              QStringList({"Účet MD nemůže být prázdný!", "Účet D nemůže být prázdný!", "Účet D nemůže být prázdný!"}));
+
+    SplitModel pok(dlgRadkypokLayout());
+    pok.open();
+    pok.row(1).amount(Amount::Kcs) = 1;
+    EXPECT_TRUE(pok.okWarnings().isEmpty()) << "the cash-desk split tests nothing";
+}
+
+TEST(SplitRules, ACodeIsKnownOnlyExactlyAndOnItsSide)
+{
+    TableDef centres{"CISSTRED"};
+    centres.fields.append({"stred", FieldType::Character, 5});
+    TableDef changes{"PAPZMENY"};
+    changes.fields.append({"zmena", FieldType::Character, 3});
+    changes.fields.append({"lmd", FieldType::Logical});
+    const Database firm = Database::inMemory({centres, changes});
+    firm.append(Record(centres).set("stred", "S10"));
+    firm.append(Record(changes).set("zmena", "Z1").set("lmd", true));
+    firm.append(Record(changes).set("zmena", "Z2").set("lmd", false));
+    const CodeSnapshots codes(firm, {CodeKind::Stred, CodeKind::ZmenaMd, CodeKind::ZmenaD, CodeKind::Sklad});
+    EXPECT_TRUE(codes.holds(CodeKind::Stred, "S10"));
+    EXPECT_TRUE(codes.holds(CodeKind::Stred, "S10  ")) << "trailing blanks do not count";
+    EXPECT_FALSE(codes.holds(CodeKind::Stred, " S10")) << "leading ones do";
+    EXPECT_FALSE(codes.holds(CodeKind::Stred, "s10"));
+    EXPECT_FALSE(codes.holds(CodeKind::Stred, "S1")) << "nor is the beginning of a code enough";
+    EXPECT_TRUE(codes.holds(CodeKind::ZmenaMd, "Z1"));
+    EXPECT_FALSE(codes.holds(CodeKind::ZmenaMd, "Z2")) << "a credit-side change on the debit side";
+    EXPECT_TRUE(codes.holds(CodeKind::ZmenaD, "Z2"));
+    EXPECT_FALSE(codes.holds(CodeKind::Sklad, "001")) << "a list that the firm lacks holds nothing";
+}
+
+TEST(SplitRules, EachKindOfCodeIsPickedInItsOwnList)
+{
+    const CodePick warehouse = codePick(CodeKind::Sklad, "001  ");
+    EXPECT_EQ(std::tie(warehouse.form, warehouse.startField, warehouse.resultField, warehouse.start, warehouse.mode),
+              std::tuple("CisSkl1", "cDejSklad", "cZapisSklad", "001", "SKLAD"));
+    const CodePick credit = codePick(CodeKind::ZmenaD, "Z2");
+    EXPECT_EQ(std::tie(credit.form, credit.startField, credit.resultField),
+              std::tuple("PapZmeny", "cDejZmena", "cZapisZmena"));
+    EXPECT_EQ(credit.debitSide, false);
+    EXPECT_EQ(codePick(CodeKind::ZmenaMd, "Z1").debitSide, true);
+    EXPECT_EQ(codePick(CodeKind::Ico, "123").form, "CisIco");
+    EXPECT_EQ(codePick(CodeKind::Md, " 5").start, " 5") << "leading blanks stay";
+    EXPECT_EQ(codePick(CodeKind::Sloupec, "1.01.").form, "UctOsnS");
+    EXPECT_TRUE(codePick(CodeKind::Sloupec, "1.01.").filter.isAlwaysTrue()) << "the bank split offers every column";
+    EXPECT_FALSE(codePick(CodeKind::Sloupec, "1.01.", QString("V")).filter.isAlwaysTrue());
+}
+
+TEST(SplitRules, TheSplitButtonsPictureIsOurOwn)
+{
+    // The posting page asks for "rozuct.bmp"; the theme has no such picture.
+    const QIcon picture = icon("rozuct.bmp");
+    ASSERT_FALSE(picture.isNull());
+    if (const QString folder = qEnvironmentVariable("ZEPIR_SHOTS"); !folder.isEmpty())
+        picture.pixmap(64, 64).save(folder + "/rozuct.png");
+}
+
+TEST(SplitRules, TheColumnFilterKeepsAnalyticAccountsOfTheFlag)
+{
+    TableDef chart{"UCTOSN"};
+    chart.fields.append({"ucet", FieldType::Character, 6});
+    chart.fields.append({"pv", FieldType::Character, 1});
+    Cursor accounts = Cursor::temporary(chart);
+    const std::pair<const char*, const char*> rows[] = {{"501", "V"}, {"501100", "V"}, {" 5011 ", "P"}, {"6021", "P"}};
+    for (const auto& [ucet, pv] : rows) {
+        accounts.appendBlank();
+        accounts.set("ucet", QString(ucet));
+        accounts.set("pv", QString(pv));
+    }
+    const auto kept = [&](const QString& pv) {
+        QStringList codes;
+        for (const Record& row : accounts.rows().where(columnFilter(pv)))
+            codes.append(row.get<QString>("ucet"));
+        return codes;
+    };
+    EXPECT_EQ(kept("P"), QStringList({" 5011", "6021"}));
+    EXPECT_EQ(kept(" V "), QStringList({"501100"}));
+    EXPECT_EQ(kept(""), QStringList({"501100", " 5011", "6021"}));
+}
+
+TEST_F(LineSplits, TaxRecordsSplitOfAThousandLeavesMinusAHundred)
+{
+    dlg_uctde dialog;
+    dialog.set("lcPuvSloupec", QString("1.01."));
+    dialog.set("lcPuvText", QString("Tržba"));
+    dialog.set("lnPuvKcs", Decimal(1000));
+    show(dialog);
+    EXPECT_EQ(ui.title(), "Rozúčtování řádku");
+    EXPECT_EQ(ui.text("lblZustKcs"), "Na původním řádku zůstává:");
+    EXPECT_EQ(ui.text("txtNovSloupec"), "1.01.");
+    EXPECT_EQ(ui.text("txtZustKcs"), "1000,00");
+    EXPECT_FALSE(ui.isEnabled("txtPuvKcs"));
+    EXPECT_EQ(ui.text("cmdPrekop1"), QString::fromUtf16(u"\u2193"));
+    EXPECT_FALSE(ui.has("Zibcmd10"));
+
+    ui.enter("txtNovKcs", "300");
+    EXPECT_EQ(ui.text("txtZustKcs"), "700,00");
+    ui.enter("txtNovKcs2", "800");
+    EXPECT_EQ(ui.text("txtZustKcs"), "-100,00");
+    ui.enter("txtNovKcs3", "5");
+    ui.press("OK");
+    ui.answer("Sloupec nemůže být prázdný!");
+    ui.answer("Sloupec nemůže být prázdný!");
+    EXPECT_EQ(ui.title(), "Rozúčtování řádku") << "the dialog stays open";
+    ui.enter("txtNovKcs3", "0");
+    ui.press("OK");
+    ui.answer("Sloupec nemůže být prázdný!");
+    // Rows 1 and 2 hold amounts, so row 2's copy goes into row 3.
+    ui.press("Zibcmd2");
+    EXPECT_TRUE(ui.hasFocus("txtNovSloupec3"));
+    ui.type("txtNovSloupec2", "1.02.");
+    ui.press("OK");
+    ASSERT_FALSE(open);
+    EXPECT_TRUE(dialog.lRetVal);
+    const SplitOutcome outcome = splitOutcome(dialog.model());
+    EXPECT_EQ(outcome.remainder, -100);
+    ASSERT_EQ(outcome.lines.size(), 2u);
+    EXPECT_EQ(outcome.lines[0].amount(Amount::Kcs), 300);
+    EXPECT_EQ(outcome.lines[0].code(CodeKind::Sloupec), "1.01.");
+    EXPECT_EQ(outcome.lines[1].amount(Amount::Kcs), 800);
+    EXPECT_EQ(as<QString>(dialog.get("lcNovSloupec2")), "1.02.");
+    EXPECT_EQ(amount(dialog, "lnNovKcs2"), 800);
+}
+
+TEST_F(LineSplits, AccountSplitsWarnOfBothAccountsAndStornoHandsBackNothing)
+{
+    for (const bool withChanges : {false, true}) {
+        std::unique_ptr<SplitDialog> dialog;
+        if (withChanges)
+            dialog = std::make_unique<dlg_uctpap>();
+        else
+            dialog = std::make_unique<dlg_uct>();
+        dialog->set("lcPuvMd", QString("518000"));
+        dialog->set("lcPuvD", QString("321000"));
+        dialog->set("lnPuvKcs", Decimal(1000));
+        show(*dialog);
+        EXPECT_EQ(ui.has("txtNovTypZmenyMD"), withChanges);
+        EXPECT_EQ(ui.has("txtNovICO10"), withChanges);
+        ui.enter("txtNovKcs4", "250");
+        EXPECT_EQ(ui.text("txtZustKcs"), "750,00");
+        ui.press("OK");
+        ui.answer("Účet MD nemůže být prázdný!");
+        ui.answer("Účet D nemůže být prázdný!");
+        EXPECT_EQ(ui.title(), "Rozúčtování řádku");
+        ui.key(Qt::Key_Escape);
+        ASSERT_FALSE(open);
+        EXPECT_FALSE(dialog->lRetVal);
+    }
+}
+
+TEST_F(LineSplits, BankSplitConvertsAtItsRateAndSharesTheFurtherAmount)
+{
+    oApp.database->append(RecordOf<KURZY>()
+                              .set(KURZY::id, 900)
+                              .set(KURZY::mena, "HUF")
+                              .set(KURZY::nazev, "Forint")
+                              .set(KURZY::devizy, "6.5"_d)
+                              .set(KURZY::mnozstvi, 100));
+    struct Case {
+        const char* mena;
+        Decimal kurz;
+        const char* typed;
+        const char* kc;
+    };
+    const Case cases[] = {
+        {"CZK", 1, "125,50", "125,50"}, {"EUR", "24.735"_d, "12,34", "305,23"}, {"HUF", "16.123"_d, "400", "64,49"}};
+    for (const Case& example : cases) {
+        dlg_radkyban dialog;
+        dialog.set("Mena", QString(example.mena));
+        dialog.set("Kurz", example.kurz);
+        dialog.set("lnPuvCastka", Decimal(500));
+        dialog.set("lnPuvKcs", Decimal(500));
+        show(dialog);
+        ui.enter("txtNovCastka1", example.typed);
+        EXPECT_EQ(ui.text("txtNovKcs1"), example.kc) << example.mena;
+        ui.press("Storno");
+    }
+
+    // OK on an untouched split hands back the whole line.
+    dlg_radkyban untouched;
+    untouched.set("lnPuvCastka", Decimal(500));
+    untouched.set("lnPuvKcs", Decimal(500));
+    untouched.set("lnPuvPCastka", Decimal(40));
+    show(untouched);
+    EXPECT_EQ(ui.text("txtZustCastka"), "500,00");
+    EXPECT_FALSE(ui.has("txtNovSloupec1")) << "a double-entry firm hides the column";
+    ui.press("OK");
+    EXPECT_EQ(amount(untouched, "ZustCastka"), 500);
+    EXPECT_EQ(amount(untouched, "ZustpCastka"), 40);
+
+    // A tax-records firm sees the column, and the accounts travel with row 1 unseen.
+    fconfig.lZibDanEvid.set(true);
+    dlg_radkyban taxRecords;
+    taxRecords.set("lcPuvMd", QString("221000"));
+    taxRecords.set("lcPuvSloupec", QString("1.01."));
+    taxRecords.set("lnPuvCastka", Decimal(500));
+    show(taxRecords);
+    EXPECT_FALSE(ui.has("txtNovMd1"));
+    EXPECT_EQ(ui.text("txtNovSloupec1"), "1.01.");
+    ui.press("cmdPrekop1");
+    ui.press("OK");
+    EXPECT_EQ(as<QString>(taxRecords.element("MD", 1)), "221000");
+    EXPECT_EQ(as<QString>(taxRecords.element("MD", 2)), "221000");
+    fconfig.lZibDanEvid.set(false);
+
+    dlg_radkyban shared;
+    shared.set("lnPuvCastka", Decimal(500));
+    shared.set("lnPuvKcs", Decimal(500));
+    shared.set("lnPuvPCastka", Decimal(40));
+    show(shared);
+    ui.enter("txtNovCastka1", "125");
+    ui.enter("txtNovCastka2", "333,33");
+    EXPECT_EQ(ui.text("txtZustCastka"), "41,67");
+    ui.press("OK");
+    EXPECT_EQ(as<Decimal>(shared.element("pCastka", 1)), 10);
+    EXPECT_EQ(as<Decimal>(shared.element("pCastka", 2)), "26.6664"_d);
+    EXPECT_EQ(amount(shared, "ZustpCastka"), "3.3336"_d);
+}
+
+TEST_F(LineSplits, CashDeskSplitKeepsEveryVatColumnsRemainder)
+{
+    dlg_radkypok czk(QDate(2025, 3, 3));
+    czk.set("lnPuvZaklad22", Decimal(1000));
+    czk.set("lnPuvDan22", Decimal(210));
+    czk.set("lnPuvCastka", Decimal(1210));
+    czk.set("lnPuvKcs", Decimal(1210));
+    czk.set("lnPuvPCastka", Decimal(121));
+    show(czk);
+    EXPECT_EQ(ui.text("Ziblbl4"), "DPH 21.0 %");
+    EXPECT_EQ(ui.text("txtZustDan22"), "210,00") << "computed when the dialog opens";
+    ui.enter("txtNovZaklad221", "600");
+    EXPECT_EQ(ui.text("txtNovCastka1"), "600,00");
+    EXPECT_EQ(ui.text("txtZustZaklad22"), "400,00");
+    EXPECT_EQ(ui.text("txtZustDan22"), "210,00");
+    EXPECT_EQ(ui.text("txtZustCastka"), "610,00");
+    EXPECT_EQ(ui.text("txtZustKcs"), "610,00");
+    ui.enter("txtNovDan221", "126");
+    EXPECT_EQ(ui.text("txtNovCastka1"), "726,00");
+    EXPECT_EQ(ui.text("txtZustDan22"), "84,00");
+    EXPECT_EQ(ui.text("txtZustCastka"), "484,00");
+    EXPECT_EQ(ui.text("txtZustZaklad22"), "400,00");
+    ui.press("cmdPrekop1");
+    EXPECT_TRUE(ui.hasFocus("txtNovZakladOsv2"));
+    ui.press("OK");
+    EXPECT_TRUE(czk.lRetVal);
+    EXPECT_EQ(as<Decimal>(czk.element("pCastka", 1)), "72.6"_d);
+    EXPECT_EQ(amount(czk, "ZustpCastka"), "48.4"_d);
+
+    dlg_radkypok euro(QDate(2025, 3, 3));
+    euro.set("Mena", QString("EUR"));
+    euro.set("Kurz", "24.735"_d);
+    euro.set("lnPuvCastka", "121.42"_d);
+    show(euro);
+    ui.enter("txtNovZaklad221", "100,35");
+    EXPECT_EQ(as<Decimal>(euro.element("Zaklad22Kc", 1)), "2482.16"_d);
+    ui.enter("txtNovDan221", "21,07");
+    EXPECT_EQ(as<Decimal>(euro.element("Dan22Kc", 1)), "521.17"_d);
+    EXPECT_EQ(ui.text("txtNovCastka1"), "121,42");
+    EXPECT_EQ(ui.text("txtNovKcs1"), "3003,32") << "the row converted, not the sum of its converted amounts";
+    ui.press("Storno");
+    EXPECT_FALSE(euro.lRetVal);
+    EXPECT_EQ(as<Decimal>(euro.element("Castka", 1)), "121.42"_d) << "Storno leaves the rows as the user left them";
+}
+
+TEST_F(LineSplits, DocumentSplitSumsItsVatColumns)
+{
+    dlg_radkyuct5 dialog;
+    dialog.set("Mena", QString("EUR"));
+    dialog.set("Kurz", "25.1"_d);
+    dialog.set("lnPuvCastka", Decimal(1210));
+    dialog.set("lnPuvKcs", Decimal(1210));
+    dialog.set("lnPuvZaklad22", Decimal(1000));
+    dialog.set("lnPuvDan22", Decimal(210));
+    show(dialog);
+    EXPECT_EQ(ui.text("lbl22C"), "21 %");
+    EXPECT_EQ(ui.text("Ziblbl1"), "DPH 15 %");
+    ui.enter("txtNovZaklad222", "100");
+    EXPECT_EQ(ui.text("txtNovCastka2"), "100,00");
+    EXPECT_EQ(ui.text("txtNovKcs2"), "100,00") << "whatever the rate";
+    EXPECT_EQ(ui.text("txtZustZaklad22"), "900,00");
+    EXPECT_EQ(ui.text("txtZustCastka"), "1110,00");
+    ui.press("OK");
+    EXPECT_TRUE(dialog.lRetVal);
+}
+
+TEST_F(LineSplits, AnUnknownCostCentreOpensItsListWhenLeft)
+{
+    dlg_uct dialog;
+    dialog.set("lcPuvMd", QString("518000"));
+    dialog.set("lcPuvD", QString("321000"));
+    dialog.set("lnPuvKcs", Decimal(1000));
+    show(dialog);
+    ui.enter("txtNovStred2", "X9");
+    EXPECT_EQ(ui.title(), "Výběr");
+    EXPECT_EQ(ui.text("txtHledano"), "X9");
+    ui.press("Storno");
+    EXPECT_EQ(ui.title(), "Rozúčtování řádku");
+    EXPECT_TRUE(ui.hasFocus("txtNovStred2")) << "a cancelled pick keeps text and focus";
+    EXPECT_EQ(ui.text("txtNovStred2"), "X9");
+    ui.key(Qt::Key_Tab);
+    EXPECT_EQ(ui.title(), "Výběr");
+    ui.enter("txtVybrano", "S3");
+    ui.press("OK");
+    // The code is written after a short pause.
+    ui.waitUntil([&] { return dialog.model().row(2).code(CodeKind::Stred) == "S3"; });
+    EXPECT_EQ(ui.text("txtNovStred2"), "S3");
+    EXPECT_TRUE(ui.hasFocus("txtNovZakaz2"));
+    EXPECT_TRUE(ui.hasFocus("txtNovZakaz2"));
+    // A known code and an empty one open nothing; Storno gets through an unknown one.
+    ui.enter("txtNovStred3", "S0");
+    EXPECT_EQ(ui.title(), "Rozúčtování řádku");
+    ui.type("txtNovStred4", "X8");
+    ui.press("Storno");
+    ASSERT_FALSE(open);
+    EXPECT_FALSE(dialog.lRetVal);
+
+    dlg_uct again;
+    show(again);
+    ui.type("txtNovStred", "X7");
+    ui.key(Qt::Key_Escape);
+    ASSERT_FALSE(open);
+    EXPECT_FALSE(again.lRetVal);
+
+    // An unknown account opens the chart's pick; cancelled, it keeps the text and the focus.
+    dlg_uct unpicked;
+    show(unpicked);
+    ui.enter("txtNovMd", "999999");
+    EXPECT_EQ(ui.title(), "Vyhledejte účet:");
+    ui.press("cmdZrus1");
+    EXPECT_EQ(ui.title(), "Rozúčtování řádku");
+    EXPECT_EQ(ui.text("txtNovMd"), "999999");
+    EXPECT_TRUE(ui.hasFocus("txtNovMd"));
+    ui.press("Storno");
+}
+
+TEST_F(LineSplits, F6AndF7WriteIntoTheRegisteredAmountBox)
+{
+    dlg_uctde dialog;
+    dialog.set("lcPuvSloupec", QString("1.01."));
+    dialog.set("lnPuvKcs", Decimal(1000));
+    show(dialog);
+    ui.press("txtNovKcs2");
+    ui.key(Qt::Key_Tab);
+    EXPECT_TRUE(ui.hasFocus("cmdPrekop1") || !ui.hasFocus("txtNovKcs2"));
+    ui.key(Qt::Key_F7);
+    EXPECT_EQ(ui.title(), "Daňová kalkulačka");
+    ui.enter("txtDph22zaklad", "100");
+    ui.press("Zápis");
+    EXPECT_TRUE(ui.hasFocus("txtNovKcs2"));
+    EXPECT_EQ(ui.text("txtZustKcs"), "900,00");
+    ui.key(Qt::Key_Tab);
+    EXPECT_EQ(ui.text("txtNovKcs2"), "100,00");
+    EXPECT_EQ(ui.text("txtZustKcs"), "900,00");
+    // The cash count, from the text of another row, writes into the same box.
+    ui.press("txtNovText3");
+    ui.key(Qt::Key_F6);
+    EXPECT_EQ(ui.title(), "Mincovka");
+    ui.enter("pocet3", "1");
+    ui.press("Zápis");
+    EXPECT_EQ(ui.text("txtZustKcs"), "0,00");
+    ui.press("Storno");
+}
+
+TEST_F(LineSplits, DocumentLinesSplitIntoLinesOfTheirOwn)
+{
+    Cursor statement = Cursor::temporary(BANKA::definition());
+    statement.appendBlank();
+    Cursor lines = Cursor::temporary(BANKAR::definition());
+    lines.appendBlank();
+    lines.set("id", 1);
+    lines.set("md", QString("221000"));
+    lines.set("d", QString("311000"));
+    lines.set("text", QString("Úhrady"));
+    lines.set("kcs", Decimal(1000));
+    const RecNo split = lines.recno();
+    int id = 1;
+    const auto addLine = [&] {
+        lines.appendBlank();
+        lines.set("id", ++id);
+        return true;
+    };
+    bool changed = false;
+    ui.start([&] { changed = splitLine(statement, lines, addLine); });
+    EXPECT_EQ(ui.text("txtNovMd1"), "221000");
+    ui.enter("txtNovCastka1", "300");
+    ui.press("cmdPrekop1");
+    ui.enter("txtNovCastka2", "200");
+    ui.press("OK");
+    EXPECT_TRUE(changed);
+    std::vector<std::pair<QString, Decimal>> stored;
+    for (const Record& line : lines.rows())
+        stored.emplace_back(line.get<QString>("d"), line.get<Decimal>("kcs"));
+    EXPECT_EQ(stored, (std::vector<std::pair<QString, Decimal>>{{"311000", 500}, {"311000", 300}, {"311000", 200}}));
+    lines.goTo(split);
+    ui.start([&] { changed = splitLine(statement, lines, addLine); });
+    ui.press("Storno");
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(lines.rows().count(), 3);
+
+    // A cash line has one rate: a row with amounts at two rates gives two lines.
+    Cursor receipt = Cursor::temporary(POKLAD::definition());
+    receipt.appendBlank();
+    Cursor cash = Cursor::temporary(siblingPokladR());
+    cash.appendBlank();
+    cash.set("id", 1);
+    cash.set("dan", dph2str(21));
+    cash.set("zaklad", Decimal(1000));
+    cash.set("dph", Decimal(210));
+    cash.set("kcs", Decimal(1210));
+    ui.start([&] {
+        changed = splitLine(receipt, cash, [&] {
+            cash.appendBlank();
+            cash.set("id", ++id);
+            return true;
+        });
+    });
+    EXPECT_EQ(ui.text("txtPuvZaklad22"), "1000,00");
+    ui.enter("txtNovZaklad222", "600");
+    ui.enter("txtNovDan222", "126");
+    ui.enter("txtNovZaklad02", "50");
+    ui.press("OK");
+    std::vector<std::tuple<QString, Decimal, Decimal, Decimal>> cashLines;
+    for (const Record& line : cash.rows())
+        cashLines.emplace_back(dph2val(line.get<QString>("dan")).toCzech(0), line.get<Decimal>("zaklad"),
+                               line.get<Decimal>("dph"), line.get<Decimal>("kcs"));
+    EXPECT_EQ(cashLines, (std::vector<std::tuple<QString, Decimal, Decimal, Decimal>>{
+                             {"21", 400, 84, 484}, {"0", 50, 0, 50}, {"21", 600, 126, 726}}));
+}
+
+TEST_F(LineSplits, ABankStatementsLinePageSplitsItsLine)
+{
+    ui.menu("Doklady|Bankovní výpisy");
+    ui.press("pridejh");
+    ui.enter("txtDoklad", "BV250099");
+    ui.page("Položky");
+    EXPECT_FALSE(ui.isEnabled("cmdRozepis")) << "no line yet";
+    ui.press("cmdNovyRadek");
+    ui.enter("variabil", "250099");
+    ui.key(Qt::Key_Tab);
+    ui.key(Qt::Key_Tab);
+    ui.enter("text", "Úhrady");
+    ui.enter("md", "221000");
+    ui.enter("d", "311000");
+    ui.enter("kcs", "1000");
+    ui.press("cmdRozepis");
+    EXPECT_EQ(ui.title(), "Rozepsání řádku");
+    EXPECT_EQ(ui.text("txtPuvCastka"), "1000,00");
+    ui.enter("txtNovCastka1", "300");
+    ui.press("cmdPrekop1");
+    ui.enter("txtNovCastka2", "200");
+    ui.press("OK");
+    ui.picture("host_bank_split");
+    ui.press("uloz");
+    QList<Decimal> amounts;
+    const auto statement = oApp.database->rows("BANKA").matching("doklad", "BV250099").first();
+    ASSERT_TRUE(statement);
+    for (const Record& line : oApp.database->rows("BANKAR").matching("id_hlava", statement->get<int>("id"))) {
+        amounts.append(line.get<Decimal>("kcs"));
+        EXPECT_EQ(line.get<QString>("variabil"), "250099") << "the new lines keep the payment's symbol";
+    }
+    std::ranges::sort(amounts);
+    EXPECT_EQ(amounts, QList<Decimal>({200, 300, 500}));
+    ui.closeWindow();
+}
+
+} // namespace
+} // namespace zepir
