@@ -11,6 +11,7 @@
 #include "sibling/forms/form_definition.h"
 #include "sibling/host/app.h"
 #include "sibling/reports/module.h"
+#include "sibling/services/module.h"
 #include "sibling/settings/cfg_firma.h"
 #include "sibling/tags/agendas.h"
 #include "sibling/transfer/davky.h"
@@ -34,6 +35,7 @@ void registerModules()
     registerTaggedAgendas();
     registerEshop();
     registerFormEditor();
+    registerSiblingServices();
 }
 
 } // namespace
