@@ -8,10 +8,13 @@
 #include "framework/ui/agenda/frmhlav.h"
 #include "platform/table/database.h"
 #include "sibling/core/settings.h"
+#include "sibling/services/dlg_danzal.h"
 #include "sibling/services/edi.h"
 #include "sibling/services/pole_display.h"
+#include "sibling/services/text_panels.h"
 #include "sibling/services/vat_register.h"
 #include "tables/cisico.h"
+#include "tables/druhfa.h"
 
 #include <QPointer>
 
@@ -67,6 +70,21 @@ private:
     zibdisplay display_;
 };
 
+/// The print settings of the issued invoice: an advance one by its kind, a foreign one by its currency.
+void printSettings(const Cursor& invoice)
+{
+    const auto kind = invoice.database().rows<DRUHFA>().matching(DRUHFA::typfa, invoice.get<QString>("typfa")).first();
+    const bool advance = kind && (*kind)[DRUHFA::zaloha];
+    const QString currency = invoice.get<QString>("mena").trimmed();
+    const bool foreign = !currency.isEmpty() && currency != fconfig.cZibMena().trimmed();
+    preparePrintPublics();
+    dlg_danzal dialog;
+    dialog.ntypfakt = (advance ? 2 : 1) + (foreign ? 2 : 0);
+    dialog.ctypdd = invoice.get<QString>("typfa");
+    dialog.llzeprepoc = currency.compare("EUR", Qt::CaseInsensitive) != 0;
+    dialog.run();
+}
+
 } // namespace
 
 void addDocumentServices(frmhlav& form, Panel& card, Cursor& header)
@@ -77,6 +95,10 @@ void addDocumentServices(frmhlav& form, Panel& card, Cursor& header)
             .named("cmdEdi")
             .tip("Uloží fakturu jako soubor XML pro elektronickou výměnu dat.")
             .enabledIf([&form, &header] { return !form.luloz() && !header.eof(); });
+        card.button("Nastavení tisku", [&header] { printSettings(header); })
+            .named("cmdTiskNastaveni")
+            .tip("Co se na vytištěné faktuře uvádí.")
+            .enabledIf([&header] { return !header.eof(); });
     }
     if (table == "POKLAD" && installation(kDisplayPort) > 0) {
         QPointer<FormDisplay> display;
@@ -95,6 +117,7 @@ void addDocumentServices(frmhlav& form, Panel& card, Cursor& header)
 void registerSiblingServices()
 {
     menuActions().add("ws_dph", askVatRegister);
+    forms().add<cfg_texty>("cfg_texty");
 }
 
 } // namespace zepir::sibling

@@ -1,0 +1,148 @@
+#include "framework/context/aplikace.h"
+#include "framework/context/pub.h"
+#include "platform/table/database.h"
+#include "sibling/core/settings.h"
+#include "sibling/services/dlg_danzal.h"
+#include "sibling/services/text_panels.h"
+#include "support/sibling/seeded_host.h"
+#include "tables/cistexty.h"
+
+#include <QRadioButton>
+
+namespace zepir::sibling {
+namespace {
+
+class ServiceDialogs : public SeededHost {
+protected:
+    static QString stored(const QString& code, int number)
+    {
+        const auto row =
+            oApp.database->rows<CISTEXTY>().matching(CISTEXTY::dokl, code).matching(CISTEXTY::cislo, number).first();
+        return row ? (*row)[CISTEXTY::text] : QString("(žádný)");
+    }
+    static QString setting(const QString& name) { return toDisplay(*oApp.oFConfig.find(name)); }
+};
+
+TEST_F(ServiceDialogs, TextsComeFromTheEarlierSettingsAndGoBackIntoThem)
+{
+    fconfig.cZibDlZah1_[2].set("Firma");
+    fconfig.cZibDlZah2_[2].set("");
+    fconfig.cZibDlZah3_[2].set("Praha  ");
+    fconfig.cZibZakZah1_[5].set("Pátá");
+
+    TextPanel delivery(TextPanel::Kind::cntcfgtexty, "DODZAH", "DODSPO");
+    delivery.load_texty(*oApp.database);
+    EXPECT_EQ(delivery.oTexty.at("DODZAH02").Text, "Firma\r\nPraha");
+    EXPECT_EQ(delivery.oTexty.at("DODZAH01").Text, "");
+    EXPECT_EQ(delivery.order.size(), 22u);
+    TextPanel jobs(TextPanel::Kind::cntcfgtexty, "ZAKZAH", "ZAKSPO");
+    EXPECT_EQ(jobs.load_config("ZAKZAH05"), "Pátá");
+    EXPECT_EQ(jobs.load_config("ZAKZAH06"), "");
+    EXPECT_EQ(TextPanel::getarray(" A \r\n\r\nB\rC\nD", 3), std::vector<QString>({"A", "B", "C"}));
+    EXPECT_EQ(TextPanel::getarray("A", 2), std::vector<QString>({"A", ""}));
+
+    // The dialog: a five-line header keeps its first three lines in the settings; a footer fills all five.
+    ui.menu("Nastavení|Texty dokladů...");
+    ui.page("Dodací listy");
+    ui.picture("cfg_texty");
+    ui.choose("Zibopg1_DOD", "3");
+    ui.type("Zibedt1_DOD", "Jedna\nDvě\nTři\nČtyři\nPět");
+    ui.choose("Zibopg2_DOD", "4");
+    ui.type("Zibedt2_DOD", " A \n\nB");
+    ui.choose("Zibopg1_DOD", "Bez záhlaví");
+    EXPECT_FALSE(ui.isEnabled("Zibedt1_DOD"));
+    ui.press("cmdOk");
+    EXPECT_EQ(stored("DODZAH", 3), "Jedna\nDvě\nTři\nČtyři\nPět");
+    EXPECT_EQ(setting("cZibDlZah1_3"), "Jedna");
+    EXPECT_EQ(setting("cZibDlZah3_3"), "Tři");
+    EXPECT_EQ(setting("cZibDlSpo1_4"), "A");
+    EXPECT_EQ(setting("cZibDlSpo2_4"), "B");
+    EXPECT_EQ(setting("cZibDlSpo3_4"), "");
+    // Every number of both sets is written at the first save, text 11 empty; the set-off documents have ten.
+    EXPECT_EQ(oApp.database->rows<CISTEXTY>().matching(CISTEXTY::dokl, "DODSPO").count(), 11);
+    EXPECT_EQ(stored("DODSPO", 11), "");
+    EXPECT_EQ(oApp.database->rows<CISTEXTY>().matching(CISTEXTY::dokl, "ZAPTXT").count(), 10);
+    // Advance invoices have no kinds: one row with kind two blanks.
+    const auto kinds = oApp.database->rows<CISTEXTY>().matching(CISTEXTY::dokl, "ZALTYP").toList();
+    ASSERT_EQ(kinds.size(), 1u);
+    EXPECT_EQ(kinds[0].get<QString>("dd"), "");
+}
+
+TEST_F(ServiceDialogs, TheInvoiceTextsPanelHasAKindList)
+{
+    Dlg_Fakx dialog("Dlg_Fakx", "Úprava textů faktury", 1, "");
+    ui.show(dialog);
+    EXPECT_EQ(ui.title(), "Úprava textů faktury");
+    EXPECT_FALSE(ui.items("zibcmb1").isEmpty());
+    ui.type("Zibedt3", "Text druhu");
+    ui.choose("Zibopg1", "2");
+    ui.type("Zibedt1", "Hlavička\nřádek 2");
+    ui.picture("Dlg_Fakx");
+    ui.press("cmdOk");
+    EXPECT_EQ(stored("FAKZAH", 2), "Hlavička\nřádek 2");
+    EXPECT_EQ(setting("cZibFAKZAH2_2"), "řádek 2");
+    const auto kind = oApp.database->rows<CISTEXTY>().matching(CISTEXTY::dokl, "FAKTYP").first();
+    ASSERT_TRUE(kind);
+    EXPECT_EQ((*kind)[CISTEXTY::text], "Text druhu");
+}
+
+bool publicFlag(const char* name)
+{
+    return std::get<bool>(*oApp.oPub.find(name));
+}
+
+TEST_F(ServiceDialogs, TheInvoicePrintSettingsFollowTheInvoiceType)
+{
+    preparePrintPublics();
+    oApp.oPub.AddProperty("nZibTiskFakt", 4);
+    oApp.oPub.AddProperty("lZibTiskKumul", true);
+    oApp.oPub.AddProperty("lTiskKc", true);
+    fconfig.lZibTiskRozpad.set(true);
+    {
+        dlg_danzal dialog;
+        dialog.ntypfakt = 2;
+        ui.show(dialog);
+        EXPECT_EQ(ui.title(), "Zadání tisku faktury");
+        ui.picture("dlg_danzal");
+        EXPECT_FALSE(ui.isChecked("chkTiskRozpad"));
+        EXPECT_FALSE(ui.isEnabled("chkTiskKc"));
+        EXPECT_FALSE(ui.isEnabled("chkEuroPrepo"));
+        EXPECT_FALSE(ui.isEnabled("chkTiskFvy"));
+        EXPECT_EQ(ui.widget("chkTiskPozn").toolTip(), "Příznak \"Tisknout poznámky u položek\".");
+        EXPECT_EQ(ui.widget("cmdTexty").toolTip(), "Úprava textů do záhlaví a paty faktury.");
+        const QList<QRadioButton*> variants = ui.widget("Zibopg1").findChildren<QRadioButton*>();
+        ASSERT_EQ(variants.size(), 4);
+        EXPECT_FALSE(variants[3]->isVisible());
+        EXPECT_TRUE(variants[2]->isChecked());
+        ui.choose("Zibopg2", "anglicky");
+        EXPECT_TRUE(ui.isChecked("chkStatOdb"));
+        EXPECT_FALSE(ui.isEnabled("chkStatOdb"));
+        ui.choose("Zibopg2", "česky");
+        EXPECT_TRUE(ui.isEnabled("chkStatOdb"));
+        EXPECT_TRUE(ui.isChecked("chkStatOdb"));
+        ui.press("cmdOk");
+    }
+    EXPECT_EQ(as<int>(*oApp.oPub.find("nZibTiskFakt")), 3);
+    EXPECT_FALSE(publicFlag("lZibTiskRozpad"));
+    EXPECT_FALSE(publicFlag("lTiskKc"));
+    EXPECT_TRUE(publicFlag("lStatOdb"));
+
+    // A firm that is no VAT payer sees the variants disabled; Storno changes nothing.
+    fconfig.lZibPlatceDph.set(false);
+    dlg_danzal dialog;
+    dialog.ndruhtisku = 2;
+    ui.show(dialog);
+    const QList<QRadioButton*> variants = ui.widget("Zibopg1").findChildren<QRadioButton*>();
+    EXPECT_FALSE(ui.isEnabled("Zibopg1"));
+    EXPECT_TRUE(variants[3]->isVisible());
+    ui.check("chkHlava", !ui.isChecked("chkHlava"));
+    const bool before = publicFlag("lZibHlava");
+    ui.press("cmdTexty");
+    EXPECT_EQ(ui.title(), "Úprava textů faktury");
+    ui.press("cmdZrus");
+    ui.press("cmdZrus");
+    EXPECT_EQ(publicFlag("lZibHlava"), before);
+}
+
+} // namespace
+} // namespace zepir::sibling
