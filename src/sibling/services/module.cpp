@@ -8,13 +8,18 @@
 #include "framework/ui/agenda/frmhlav.h"
 #include "platform/table/database.h"
 #include "sibling/core/settings.h"
+#include "sibling/forms/host_form.h"
+#include "sibling/services/depreciation.h"
 #include "sibling/services/dlg_danzal.h"
+#include "sibling/services/dlgoddodotaz.h"
 #include "sibling/services/edi.h"
 #include "sibling/services/pole_display.h"
 #include "sibling/services/text_panels.h"
 #include "sibling/services/vat_register.h"
 #include "tables/cisico.h"
 #include "tables/druhfa.h"
+#include "tables/maj1.h"
+#include "tables/majsku.h"
 
 #include <QPointer>
 
@@ -85,6 +90,81 @@ void printSettings(const Cursor& invoice)
     dialog.run();
 }
 
+const FormDefinition& depreciationGroups()
+{
+    static const FormDefinition definition{
+        "MajSku",
+        MAJSKU::definition(),
+        "Odpisové skupiny",
+        "skupina",
+        {{"Skupina", "skupina"}, {"Název", "nazev", 40}, {"Doba odpisování", "roky"}},
+        {{"Skupina", "skupina"}, {"Název", "nazev"}, {"Doba odpisování", "roky"}}};
+    return definition;
+}
+
+const FormDefinition& assetRegister()
+{
+    static const FormDefinition definition{"Maj1",
+                                           MAJ1::definition(),
+                                           "Dlouhodobý majetek",
+                                           "invent",
+                                           {{"Inventární číslo", "invent"},
+                                            {"Název", "nazev", 40},
+                                            {"Skupina", "skupina"},
+                                            {"Pořizovací cena", "porizov"}},
+                                           {{"Inventární číslo", "invent"},
+                                            {"Název", "nazev"},
+                                            {"Odpisová skupina", "skupina"},
+                                            {"Pořizovací cena", "porizov"},
+                                            {"Tech.zhodnocení", "zhod_kcs"},
+                                            {"Datum zhodnocení", "zhod_dat"},
+                                            {"Oprávky", "opravky"},
+                                            {"Oprávky (běžné)", "nezkrodpis"},
+                                            {"Zůstatková cena", "zustatk"},
+                                            {"Limitní cena", "limit"},
+                                            {"Poměr (lim./poř.c.)", "pomerlimpc"},
+                                            {"Datum uvedení do provozu", "datuved"},
+                                            {"Počet let odepisování", "odpislet"},
+                                            {"Přerušení odpisů", "prerusodp"},
+                                            {"Datum vyřazení", "datvyr"}}};
+    return definition;
+}
+
+/// The asset register, whose calculator plans the depreciation of the asset in hand.
+class AssetRegister : public HostForm {
+public:
+    AssetRegister()
+        : HostForm(assetRegister(), [this](Panel& list) {
+              list.button("Odpisová kalkulačka", [this] { calculator(); })
+                  .named("cmdOdpisKalk")
+                  .tip("Sestaví a vytiskne plán odpisů majetku.");
+          })
+    {
+    }
+
+private:
+    void calculator()
+    {
+        dlgodpiskalk dialog;
+        if (const Cursor& asset = mainTable(); !asset.eof()) {
+            dialog.cinvent = asset.get<QString>("invent");
+            dialog.cnazev = asset.get<QString>("nazev");
+            dialog.cskupina = asset.get<QString>("skupina");
+            dialog.nporizov = asset.get<Decimal>("porizov");
+            dialog.ntechzhod = asset.get<Decimal>("zhod_kcs");
+            dialog.ddatumtz = asset.get<QDate>("zhod_dat");
+            dialog.nopravky = asset.get<Decimal>("opravky");
+            dialog.nnezkrodpis = asset.get<Decimal>("nezkrodpis");
+            dialog.ddatuved = asset.get<QDate>("datuved");
+            dialog.nodpislet = asset.get<Decimal>("odpislet").toInt();
+            dialog.lprerus = asset.get<bool>("prerusodp");
+            dialog.nlimit = asset.get<Decimal>("limit");
+            dialog.npomer = asset.get<Decimal>("pomerlimpc");
+        }
+        dialog.run();
+    }
+};
+
 } // namespace
 
 void addDocumentServices(frmhlav& form, Panel& card, Cursor& header)
@@ -118,6 +198,28 @@ void registerSiblingServices()
 {
     menuActions().add("ws_dph", askVatRegister);
     forms().add<cfg_texty>("cfg_texty");
+    forms().add<dlgodpiskalk>("dlgodpiskalk");
+    forms().add<AssetRegister>("Maj1");
+    forms().add("MajSku", [](const std::any&) -> std::unique_ptr<QWidget> {
+        return std::make_unique<HostForm>(depreciationGroups());
+    });
+    // The runs of the exchange-rate differences and of the rounding balance are not part of this system yet: the
+    // launcher asks for their options and says so.
+    const auto differences = [](int kind, bool advances) {
+        return [kind, advances] {
+            dlgoddodotaz dialog;
+            dialog.lntyp = kind;
+            dialog.lkrzdanzal = advances;
+            dialog.lctextvud = "Zadejte datum zaúčtování kurzových rozdílů k 31.12.:";
+            dialog.ldvud = QDate(workingDate().year() - 1, 12, 31);
+            if (dialog.run())
+                msg::info("Doklady se podle zadaných voleb zatím negenerují.", "Kurzové rozdíly");
+        };
+    };
+    menuActions().add("dlgoddodotaz_faktury", differences(1, false));
+    menuActions().add("dlgoddodotaz_rocni", differences(2, false));
+    menuActions().add("dlgoddodotaz_zalohy", differences(3, true));
+    menuActions().add("dlgoddodotaz_zustatky", differences(4, false));
 }
 
 } // namespace zepir::sibling

@@ -194,6 +194,8 @@ TEST(Host, PrintsEveryHostReport)
     EXPECT_FALSE(reports.isEmpty());
     // The cash count's sheet prints the counts that its dialog hands it, as the dialog's own test shows.
     reports.removeAll("mincovka");
+    // So does the depreciation plan the calculator's plan.
+    reports.removeAll("OdpisKal");
     for (const QString& report : reports)
         EXPECT_FALSE(reportText({.report = report}).isEmpty()) << report;
     host.leavePractice();
