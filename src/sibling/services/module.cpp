@@ -15,6 +15,7 @@
 #include "sibling/services/edi.h"
 #include "sibling/services/pole_display.h"
 #include "sibling/services/text_panels.h"
+#include "sibling/services/utility.h"
 #include "sibling/services/vat_register.h"
 #include "tables/cisico.h"
 #include "tables/druhfa.h"
@@ -170,6 +171,12 @@ private:
 void addDocumentServices(frmhlav& form, Panel& card, Cursor& header)
 {
     const QString table = header.definition().name;
+    // The posting engine is attached after the card is laid out.
+    card.button("Hromadné přeúčtování", [&form] { hromadne_preuctovani(form); })
+        .named("cmdHromPreuct")
+        .tip("Znovu zaúčtuje všechny doklady, které seznam ukazuje.")
+        .visibleIf([&form] { return form.posting() != nullptr; })
+        .enabledIf([&form] { return !form.luloz(); });
     if (table == "POH1") {
         card.button("Export do EDI", [&header] { exportInvoiceEdi(header.database(), header.get<int>("id")); })
             .named("cmdEdi")

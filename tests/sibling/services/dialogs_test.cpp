@@ -1,11 +1,17 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/pub.h"
+#include "framework/context/uniq.h"
+#include "platform/expr/parser.h"
 #include "platform/table/database.h"
 #include "sibling/core/settings.h"
+#include "sibling/forms/form_definition.h"
+#include "sibling/forms/host_form.h"
 #include "sibling/services/dlg_danzal.h"
 #include "sibling/services/text_panels.h"
+#include "sibling/services/utility.h"
 #include "support/sibling/seeded_host.h"
 #include "tables/cistexty.h"
+#include "tables/zak1.h"
 
 #include <QRadioButton>
 
@@ -142,6 +148,70 @@ TEST_F(ServiceDialogs, TheInvoicePrintSettingsFollowTheInvoiceType)
     ui.press("cmdZrus");
     ui.press("cmdZrus");
     EXPECT_EQ(publicFlag("lZibHlava"), before);
+}
+
+/// Posts by noting the order in hand; the order "D" fails.
+class NotingPosting : public Posting {
+public:
+    NotingPosting(const Cursor& main, QStringList& posted) : main_(main), posted_(posted) {}
+    bool zauct_an() override { return true; }
+    bool zauctuj() override
+    {
+        posted_ << main_.get<QString>("zakazka").trimmed();
+        return posted_.back() != "D";
+    }
+    bool zobraz_chyby() override { return true; }
+    bool luctovat() const override { return true; }
+
+private:
+    const Cursor& main_;
+    QStringList& posted_;
+};
+
+TEST_F(ServiceDialogs, BulkRepostingPostsWhatTheListShowsAndNamesWhatFailed)
+{
+    std::map<QString, int> ids;
+    for (const char* code : {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}) {
+        ids[code] = nove_id("ZAK1");
+        oApp.database->append(RecordOf<ZAK1>().set(ZAK1::id, ids[code]).set(ZAK1::zakazka, code));
+    }
+    HostForm form(*formDefinition("Zak1"));
+    hromadne_preuctovani(form); // without a posting engine: nothing, and nothing asked
+    QStringList posted;
+    form.setPosting(std::make_unique<NotingPosting>(form.mainTable(), posted));
+    ASSERT_TRUE(form.mainTable().setFilter(*parseExpr("zakazka >= 'C' and zakazka <= 'E'")));
+    ASSERT_TRUE(form.mainTable().seek("id", KeyValues(ids["E"])));
+    ui.start([&] { hromadne_preuctovani(form); });
+    ui.answer("Opravdu chcete přeúčtovat vybraných 3 dokladů?", "Ano");
+    ui.answer(QString("Tyto doklady se nepodařilo přeúčtovat:\n%1").arg(ids["D"]));
+    EXPECT_EQ(posted, QStringList({"C", "D", "E"}));
+    EXPECT_EQ(form.mainTable().get<QString>("zakazka").trimmed(), "E");
+
+    ui.start([&] { hromadne_preuctovani(form); });
+    ui.answer("Opravdu chcete přeúčtovat vybraných 3 dokladů?", "Ne");
+    EXPECT_EQ(posted.size(), 3);
+}
+
+TEST_F(ServiceDialogs, PartnersRegistersAndTemplates)
+{
+    EXPECT_EQ(dej_email(*oApp.database, "00000000"), "");
+    oApp.database->rows("CISICO").matching("ico", "27074358").update([](Record& row) { row.set("email", "a@b.cz"); });
+    EXPECT_EQ(dej_email(*oApp.database, "27074358"), "a@b.cz");
+
+    fconfig.cZibEetPrefProv.set("11  ");
+    const Cursor preferred = dej_eet_pref();
+    ASSERT_EQ(preferred.count(), 1);
+    EXPECT_EQ(preferred.get<QString>("kod"), "PREF");
+    EXPECT_EQ(preferred.get<QString>("provozovna"), "11");
+    EXPECT_EQ(preferred.get<QString>("pokladna"), "");
+    EXPECT_EQ(dej_eet_pokl(*oApp.database).count(), oApp.database->rows("POKLADNY").count());
+    const Cursor tills = dej_eet_kasy(*oApp.database);
+    EXPECT_EQ(tills.count(), 0);
+    EXPECT_TRUE(tills.definition().hasField("pokladna"));
+
+    EXPECT_EQ(dej_tiskovousablonu("OdpisKal"), "");
+    ui.start([] { dej_tiskovousablonu("NicTakovehoNeni"); });
+    ui.answer("Sestava není obsažena v kontejneru TISKY!");
 }
 
 } // namespace
