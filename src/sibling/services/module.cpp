@@ -223,6 +223,7 @@ void registerSiblingServices()
                 msg::info("Doklady se podle zadaných voleb zatím negenerují.", "Kurzové rozdíly");
         };
     };
+    menuActions().add("dlghalire", [] { dlghalire().run(); });
     menuActions().add("dlgoddodotaz_faktury", differences(1, false));
     menuActions().add("dlgoddodotaz_rocni", differences(2, false));
     menuActions().add("dlgoddodotaz_zalohy", differences(3, true));

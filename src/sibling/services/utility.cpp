@@ -47,6 +47,45 @@ void halire(int /*tlZaokDPH*/, bool /*tlZaokRoz*/, Decimal /*tnSaz5*/, Decimal /
     taKore[1][0] = difference;
 }
 
+dlghalire::dlghalire() : dlgwiz("dlghalire", "Haléřové vyrovnání")
+{
+    cmdOk.visibleIf([] { return false; });
+    cmdZrus.text(cmdkonec);
+    const auto recompute = [this] {
+        halire(1, false, fconfig.nZibSazDph1(), fconfig.nZibSazDph2(), fconfig.nZibSazDph3(), tnRozdil, taCast, taKore,
+               tlPokl, false, false, {}, false);
+    };
+    const char* rows[] = {"Osvobozeno", "Sazba 0 %", "Snížená sazba", "Základní sazba", "Druhá snížená sazba"};
+    Panel& parts = body().group("Rekapitulace DPH: základ, DPH, oprava základu, oprava DPH");
+    for (int row = 0; row < 5; ++row) {
+        Panel& line = parts.row(rows[row]);
+        line.field("", taCast[size_t(row)][0])
+            .mask("999 999 999.99")
+            .named(QString("txtZaklad%1").arg(row + 1))
+            .hint("Základ")
+            .onChange(recompute);
+        line.field("", taCast[size_t(row)][1])
+            .mask("999 999 999.99")
+            .named(QString("txtDan%1").arg(row + 1))
+            .hint("DPH")
+            .onChange(recompute);
+        line.display("", taKore[size_t(row)][0])
+            .mask("999 999 999.99")
+            .named(QString("txtKoreZaklad%1").arg(row + 1))
+            .hint("Oprava základu");
+        line.display("", taKore[size_t(row)][1])
+            .mask("999 999 999.99")
+            .named(QString("txtKoreDan%1").arg(row + 1))
+            .hint("Oprava DPH");
+    }
+    body().check("Pokladna: zadává se zaokrouhlená celková částka", tlPokl).named("chkPokl").onChange(recompute);
+    body()
+        .field("Rozdíl / zaokrouhlená částka", tnRozdil)
+        .mask("999 999 999.99")
+        .named("txtRozdil")
+        .onChange(recompute);
+}
+
 bool is_dic_ok(const QString& dic, QString& lcmessage)
 {
     lcmessage.clear();

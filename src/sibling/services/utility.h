@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ui/dialogs/dlgwiz.h"
 #include "platform/core/decimal.h"
 #include "platform/table/cursor.h"
 
@@ -25,6 +26,18 @@ using VatCorrections = std::array<std::array<Decimal, 2>, 5>;
 void halire(int tlZaokDPH, bool tlZaokRoz, Decimal tnSaz5, Decimal tnSaz22, Decimal tnSaz3, Decimal tnRozdil,
             const VatParts& taCast, VatCorrections& taKore, bool tlPokl, bool tlnepocdan, bool llZpetDan,
             const VatParts& taZakl, bool tlHotovost);
+
+/// Shows where `halire` puts the rounding difference of a document: the user types the recapitulation's bases and VAT
+/// and the difference, or as a cash register the rounded total, and sees the corrections.
+class dlghalire : public dlgwiz {
+public:
+    dlghalire();
+
+    VatParts taCast{};
+    VatCorrections taKore{};
+    Decimal tnRozdil;
+    bool tlPokl = false;
+};
 
 /// The format of the firm's VAT id: true, or false with the reason in `lcmessage`.
 bool is_dic_ok(const QString& dic, QString& lcmessage);

@@ -214,5 +214,20 @@ TEST_F(ServiceDialogs, PartnersRegistersAndTemplates)
     ui.answer("Sestava není obsažena v kontejneru TISKY!");
 }
 
+TEST_F(ServiceDialogs, TheRoundingWindowShowsWhereTheDifferenceGoes)
+{
+    ui.menu("Nástroje|Haléřové vyrovnání...");
+    ui.enter("txtZaklad3", "100");
+    ui.enter("txtDan3", "15");
+    ui.enter("txtRozdil", "0,37");
+    EXPECT_EQ(ui.text("txtKoreZaklad2"), "0,37");
+    EXPECT_EQ(ui.text("txtKoreZaklad3"), "0,00");
+    ui.check("chkPokl");
+    ui.enter("txtRozdil", "116");
+    EXPECT_EQ(ui.text("txtKoreZaklad2"), "1,00");
+    ui.picture("dlghalire");
+    ui.press("cmdZrus");
+}
+
 } // namespace
 } // namespace zepir::sibling
