@@ -321,5 +321,20 @@ TEST_F(EdiExport, PaymentMeansCurrencyOmissionAndTheSurcharge)
     EXPECT_FALSE(fileExists(folder / "jiny.xml"));
 }
 
+TEST_F(EdiExport, TheInvoicesCardExportsItsInvoice)
+{
+    ui.menu("Doklady|Vydané faktury");
+    ui.page("Doklad");
+    ui.press("cmdEdi");
+    ui.choosePath(folder / "z_karty.xml");
+    ui.press("cmdOk");
+    ui.answer("je uložena do souboru");
+    EXPECT_TRUE(readFile(folder / "z_karty.xml").valueOr({}).contains("type_identifier=\"INVOIC\""));
+    ui.press("cmdTiskNastaveni");
+    EXPECT_EQ(ui.title(), "Zadání tisku faktury");
+    ui.press("cmdZrus");
+    ui.closeWindow();
+}
+
 } // namespace
 } // namespace zepir::sibling

@@ -3,6 +3,7 @@
 #include "sibling/services/vat_register.h"
 #include "support/base/testing.h"
 #include "support/os/desktop.h"
+#include "support/sibling/seeded_host.h"
 
 #include <fcntl.h>
 #include <pty.h>
@@ -167,6 +168,26 @@ TEST(PoleDisplay, WritesTheRowsToTheSerialDevice)
                               QByteArray("pokladny c\xA1slo jedna") + "\x0B\x0A");
     display.display_raw_output("");
     EXPECT_EQ(pty.read(), QByteArray());
+}
+
+class CashDesk : public SeededHost {
+protected:
+    Pty pty;
+};
+
+TEST_F(CashDesk, TheReceiptShowsItsTotalOnTheCustomersDisplay)
+{
+    setInstallation("serial/ports", pty.device());
+    setInstallation("display/port", "1");
+    ui.menu("Doklady|Pokladní doklady");
+    ui.page("Doklad");
+    ui.press("cmdDisplej");
+    const QByteArray sent = pty.read();
+    EXPECT_TRUE(sent.startsWith("\x1B\x40\x0C\x0C")) << sent.toHex().toStdString();
+    EXPECT_TRUE(sent.contains("\x0C"
+                              "CELKEM  1 210,00 CZK"))
+        << sent.toStdString();
+    ui.closeWindow();
 }
 
 } // namespace
