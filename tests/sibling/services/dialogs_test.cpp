@@ -229,5 +229,18 @@ TEST_F(ServiceDialogs, TheRoundingWindowShowsWhereTheDifferenceGoes)
     ui.press("cmdZrus");
 }
 
+TEST_F(ServiceDialogs, TextsThatCannotBeStoredKeepTheDialogOpen)
+{
+    Dlg_Fakx dialog("Dlg_Fakx", "Úprava textů zálohové faktury", 2, "");
+    ui.show(dialog);
+    ui.type("Zibedt1", "Záloha");
+    ASSERT_TRUE(oApp.database->dropTable("CISTEXTY"));
+    ui.press("cmdOk");
+    ui.answer("Texty dokladů se nepodařilo uložit.");
+    EXPECT_EQ(ui.title(), "Úprava textů zálohové faktury");
+    EXPECT_EQ(ui.text("Zibedt1"), "Záloha");
+    ui.press("cmdZrus");
+}
+
 } // namespace
 } // namespace zepir::sibling

@@ -193,5 +193,17 @@ TEST_F(VatRegister, ADisplayWithoutAPortSaysSoAndStaysSilent)
     EXPECT_FALSE(display.llinitialized);
 }
 
+TEST_F(VatRegister, AnAnswerThatCannotBeStoredIsToldAndLeavesThePartner)
+{
+    const int id = addPartner("CZ27074311");
+    server.answer(kPath, answerOf(ok(), R"(<r:statusPlatceDPH dic="27074311" nespolehlivyPlatce="ANO"/>)"));
+    ASSERT_TRUE(oApp.database->dropTable("CISICOBU"));
+    ask({"CZ27074311"});
+    ui.answer("Odpověď registru plátců DPH se nepodařilo uložit.");
+    ui.answer("Webová služba MFČR neposkytla žádané informace!");
+    EXPECT_EQ(partner(id)[CISICO::reliable], 0);
+    EXPECT_EQ(partner(id)[CISICO::dat_test], DateTime());
+}
+
 } // namespace
 } // namespace zepir::sibling
