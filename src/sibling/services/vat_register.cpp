@@ -276,7 +276,8 @@ int ws_dph(const Database& firm, const QStringList& ids)
             rows.push_back({id.left(2).compare("CZ", Qt::CaseInsensitive) == 0 ? id.mid(2) : id, true});
     }
     const auto asked = std::count_if(rows.begin(), rows.end(), [](const Row& row) { return row.ask; });
-    if (asked == 0 || !uziconfig.lZibInternet() || !sys_isinternet())
+    // It may run in a loop over many partners: without a host, as without the internet, it is silent.
+    if (asked == 0 || installation(kVatPayerHost).isEmpty() || !uziconfig.lZibInternet() || !sys_isinternet())
         return 0;
     StatusProgress progress{int(asked)};
     int errors = 0;

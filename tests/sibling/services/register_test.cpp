@@ -123,6 +123,10 @@ TEST_F(VatRegister, NothingGoesOutOfflineAndAFaultIsShown)
     ask({"CZ27074359"});
     EXPECT_TRUE(server.requests().empty());
     fconfig.lZibTestDPH.set(true);
+    setInstallation("hosts/vatPayerService", "");
+    ask({"CZ27074359"});
+    EXPECT_TRUE(server.requests().empty());
+    setInstallation("hosts/vatPayerService", server.host());
 
     server.answer(kPath, answerOf(R"(<r:status statusCode="2" statusText="Chybný požadavek"/>)", ""));
     ask({"CZ27074359"});
