@@ -1,5 +1,6 @@
 #include "sibling/services/module.h"
 
+#include "framework/config/dialogs/dlgconf.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/form_host.h"
 #include "framework/context/msg.h"
@@ -17,6 +18,7 @@
 #include "sibling/services/text_panels.h"
 #include "sibling/services/utility.h"
 #include "sibling/services/vat_register.h"
+#include "sibling/settings/cfg_firma.h"
 #include "tables/cisico.h"
 #include "tables/druhfa.h"
 #include "tables/maj1.h"
@@ -57,6 +59,37 @@ void askVatRegister()
         partners->mainTable().refresh();
     if (failed == 0)
         msg::info(QString("Údaje %1 firem odpovídají registru plátců DPH.").arg(ids.size()), kTitle);
+}
+
+/// The firm's settings of the register query, the EDI invoice and the invoice print.
+void fillServicesPage(dlgconf& dialog, Panel& page)
+{
+    Panel& register_ = page.group("Registr plátců DPH");
+    register_.check("Ověřovat firmy v registru plátců DPH", dialog.setting(fconfig.lZibTestDPH)).named("chkTestDPH");
+    register_.field("Platnost ověření (dní)", dialog.setting(fconfig.nZibDPHExpire)).mask("999").named("txtDPHExpire");
+    register_.check("Doplňovat zveřejněné účty do účtů firmy", dialog.setting(fconfig.lZibTestDPHU))
+        .named("chkTestDPHU");
+    Panel& edi = page.group("Faktura pro EDI");
+    Panel& ids = edi.row("EDI ID příjemce / odesílatele");
+    ids.field("", dialog.setting(fconfig.cZibXmlEdiIdto)).maxLength(35).named("txtXmlEdiIdto");
+    ids.field("", dialog.setting(fconfig.cZibXmlEdiIdfrom)).maxLength(35).named("txtXmlEdiIdfrom");
+    Panel& eans = edi.row("EAN odběratele, dodání, fakturace, dodavatele");
+    eans.field("", dialog.setting(fconfig.cZibXmlEanOdb)).maxLength(13).named("txtXmlEanOdb");
+    eans.field("", dialog.setting(fconfig.cZibXmlEanDel)).maxLength(13).named("txtXmlEanDel");
+    eans.field("", dialog.setting(fconfig.cZibXmlEanFakM)).maxLength(13).named("txtXmlEanFakM");
+    eans.field("", dialog.setting(fconfig.cZibXmlEanDod)).maxLength(13).named("txtXmlEanDod");
+    edi.field("Popis dokumentu", dialog.setting(fconfig.cZibXmlDocumDesc)).maxLength(60).named("txtXmlDocumDesc");
+    edi.check("Vynechat prázdné nepovinné údaje", dialog.setting(fconfig.lZibXmlBezTagu)).named("chkXmlBezTagu");
+    edi.check("Zaokrouhlit ceny na dvě desetinná místa", dialog.setting(fconfig.lZibXmlUsekDes)).named("chkXmlUsekDes");
+    edi.field("Bankovní účet firmy", dialog.setting(fconfig.cZibUcet)).maxLength(30).named("txtUcet");
+    edi.field("Zápis v obchodním rejstříku", dialog.setting(fconfig.cZibObchRej)).maxLength(60).named("txtObchRej");
+    Panel& print = page.group("Tisk faktur");
+    print.check("Tisknout QR-kód pro platbu mobilem", dialog.setting(fconfig.lZibTiskQR)).named("chkCfgTiskQR");
+    print.check("Tisknout kusovník složených karet", dialog.setting(fconfig.lZibTiskRozpad)).named("chkCfgTiskRozpad");
+    print.check("Tisknout cenu před slevou a slevu", dialog.setting(fconfig.lZibTiskFakSleva))
+        .named("chkCfgTiskFakSleva");
+    print.check("Tisknout slevu u ručně přepsaných cen", dialog.setting(fconfig.lZibTiskFakSlevaR))
+        .named("chkCfgTiskFakSlevaR");
 }
 
 /// The customer display of one cash-receipt form, released with it.
@@ -204,6 +237,7 @@ void addDocumentServices(frmhlav& form, Panel& card, Cursor& header)
 void registerSiblingServices()
 {
     menuActions().add("ws_dph", askVatRegister);
+    addFirmSettingsPage("Sl\\<užby", fillServicesPage);
     forms().add<cfg_texty>("cfg_texty");
     forms().add<dlgodpiskalk>("dlgodpiskalk");
     forms().add<AssetRegister>("Maj1");

@@ -183,7 +183,7 @@ Status storeAnswers(const Database& firm, const std::vector<PayerQuery>& batch)
 
 } // namespace
 
-bool readPayerAnswer(const QByteArray& answer, std::vector<PayerQuery>& list, QString& error)
+bool readPayerAnswer(const QByteArray& answer, const QString& space, std::vector<PayerQuery>& list, QString& error)
 {
     // No document type is read, so no entity of the answer reaches outside it.
     pugi::xml_document document;
@@ -191,7 +191,6 @@ bool readPayerAnswer(const QByteArray& answer, std::vector<PayerQuery>& list, QS
         error = kUnintelligible;
         return false;
     }
-    const QString space = installation(kVatPayerNamespace);
     const pugi::xml_node response = child(child(child(document, "Envelope", kEnvelope), "Body", kEnvelope),
                                           "StatusNespolehlivyPlatceResponse", space);
     const pugi::xml_node status = child(response, "status", space);
@@ -252,7 +251,7 @@ bool dej_stav_platce_dph(std::vector<PayerQuery>& list)
                         requestOf(list, space), response))
         return fail("Nastala komunikační chyba při odesílání HTTP POST požadavku.\r" + transferErrors().lcerror);
     QString error;
-    if (!readPayerAnswer(response.toUtf8(), list, error))
+    if (!readPayerAnswer(response.toUtf8(), space, list, error))
         return fail(error);
     return true;
 }

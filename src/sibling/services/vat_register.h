@@ -46,8 +46,9 @@ inline constexpr int kMaxPayersAsked = 100;
 
 /// Asks the register about at most 100 ids. False after a failure, which the user has been shown.
 bool dej_stav_platce_dph(std::vector<PayerQuery>& list);
-/// Reads the register's answer into the list; false with the reason in `error`.
-bool readPayerAnswer(const QByteArray& answer, std::vector<PayerQuery>& list, QString& error);
+/// Reads the register's answer, whose elements are of the namespace `space`, into the list; false with the reason in
+/// `error`.
+bool readPayerAnswer(const QByteArray& answer, const QString& space, std::vector<PayerQuery>& list, QString& error);
 
 /// Asks about the partners of these ids whose answer is older than `nZibDPHExpire` days, and stores the answers in
 /// `CISICO` and `CISICOBU`. The number of requests that failed, each told to the user.

@@ -242,5 +242,17 @@ TEST_F(ServiceDialogs, TextsThatCannotBeStoredKeepTheDialogOpen)
     ui.press("cmdZrus");
 }
 
+TEST_F(ServiceDialogs, TheFirmsSettingsHaveAPageOfTheServices)
+{
+    ui.menu("Nastavení|Nastavení firmy...");
+    ui.page("Služby");
+    ui.picture("cfg_firma_sluzby");
+    ui.enter("txtXmlEdiIdto", "ODB99");
+    ui.enter("txtDPHExpire", "7");
+    ui.press("cmdOk");
+    EXPECT_EQ(fconfig.cZibXmlEdiIdto(), "ODB99");
+    EXPECT_EQ(fconfig.nZibDPHExpire(), 7);
+}
+
 } // namespace
 } // namespace zepir::sibling
