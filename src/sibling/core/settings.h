@@ -122,6 +122,121 @@ struct FConfigKeys : FirConfigKeys {
     ZEPIR_SETTING(lZibOdpDleFak);    ///< issues follow the warehouses of the invoice
     ZEPIR_SETTING(nZibZpusobSkladu); ///< stock valuation: 1 fixed prices, 2 average prices, else first in first out
 
+    // The register of VAT payers: asked at all, for how many days an answer holds, and whether a published account that
+    // a partner lacks is added
+    ZEPIR_SETTING(lZibTestDPH, true);
+    ZEPIR_SETTING(nZibDPHExpire, 1);
+    ZEPIR_SETTING(lZibTestDPHU);
+    // The EDI invoice: the parties' EDI ids and location numbers, the document's description and its two switches;
+    // the firm's default bank account and its entry in the commercial register
+    ZEPIR_SETTING(cZibXmlEdiIdto);
+    ZEPIR_SETTING(cZibXmlEdiIdfrom);
+    ZEPIR_SETTING(cZibXmlEanOdb);
+    ZEPIR_SETTING(cZibXmlEanDel);
+    ZEPIR_SETTING(cZibXmlEanFakM);
+    ZEPIR_SETTING(cZibXmlEanDod);
+    ZEPIR_SETTING(cZibXmlDocumDesc);
+    ZEPIR_SETTING(lZibXmlBezTagu); ///< empty optional elements are left out
+    ZEPIR_SETTING(lZibXmlUsekDes); ///< prices are rounded to two decimals
+    ZEPIR_SETTING(cZibUcet);
+    ZEPIR_SETTING(cZibObchRej);
+    // The preferred cash register of the sales record
+    ZEPIR_SETTING(cZibEetPrefProv);
+    ZEPIR_SETTING(cZibEetPrefPokl);
+    // The invoice print's switches that the firm decides
+    ZEPIR_SETTING(lZibTiskQR);
+    ZEPIR_SETTING(lZibTiskRozpad);
+    ZEPIR_SETTING(lZibTiskFakSleva);
+    ZEPIR_SETTING(lZibTiskFakSlevaR);
+    // The documents' texts as they were kept before, line by line: the name ends in the text's number
+    ZEPIR_SETTINGS(cZibZap1_, 5);
+    ZEPIR_SETTINGS(cZibZap2_, 5);
+    ZEPIR_SETTINGS(cZibZap3_, 5);
+    ZEPIR_SETTINGS(cZibZap4_, 5);
+    ZEPIR_SETTINGS(cZibZap5_, 5);
+    ZEPIR_SETTINGS(cZibDlZah1_, 10);
+    ZEPIR_SETTINGS(cZibDlZah2_, 10);
+    ZEPIR_SETTINGS(cZibDlZah3_, 10);
+    ZEPIR_SETTINGS(cZibObjZah1P_, 10);
+    ZEPIR_SETTINGS(cZibObjZah2P_, 10);
+    ZEPIR_SETTINGS(cZibObjZah3P_, 10);
+    ZEPIR_SETTINGS(cZibObjZah1V_, 10);
+    ZEPIR_SETTINGS(cZibObjZah2V_, 10);
+    ZEPIR_SETTINGS(cZibObjZah3V_, 10);
+    ZEPIR_SETTINGS(cZibNabZah1V_, 10);
+    ZEPIR_SETTINGS(cZibNabZah2V_, 10);
+    ZEPIR_SETTINGS(cZibNabZah3V_, 10);
+    ZEPIR_SETTINGS(cZibPopZah1V_, 10);
+    ZEPIR_SETTINGS(cZibPopZah2V_, 10);
+    ZEPIR_SETTINGS(cZibPopZah3V_, 10);
+    ZEPIR_SETTINGS(cZibZakZah1_, 5);
+    ZEPIR_SETTINGS(cZibZakZah2_, 5);
+    ZEPIR_SETTINGS(cZibZakZah3_, 5);
+    ZEPIR_SETTINGS(cZibUpoZah, 3);
+    ZEPIR_SETTINGS(cZibDlSpo1_, 10);
+    ZEPIR_SETTINGS(cZibDlSpo2_, 10);
+    ZEPIR_SETTINGS(cZibDlSpo3_, 10);
+    ZEPIR_SETTINGS(cZibDlSpo4_, 10);
+    ZEPIR_SETTINGS(cZibDlSpo5_, 10);
+    ZEPIR_SETTINGS(cZibObjSpo1P_, 10);
+    ZEPIR_SETTINGS(cZibObjSpo2P_, 10);
+    ZEPIR_SETTINGS(cZibObjSpo3P_, 10);
+    ZEPIR_SETTINGS(cZibObjSpo4P_, 10);
+    ZEPIR_SETTINGS(cZibObjSpo5P_, 10);
+    ZEPIR_SETTINGS(cZibObjSpo1V_, 10);
+    ZEPIR_SETTINGS(cZibObjSpo2V_, 10);
+    ZEPIR_SETTINGS(cZibObjSpo3V_, 10);
+    ZEPIR_SETTINGS(cZibObjSpo4V_, 10);
+    ZEPIR_SETTINGS(cZibObjSpo5V_, 10);
+    ZEPIR_SETTINGS(cZibNabSpo1V_, 10);
+    ZEPIR_SETTINGS(cZibNabSpo2V_, 10);
+    ZEPIR_SETTINGS(cZibNabSpo3V_, 10);
+    ZEPIR_SETTINGS(cZibNabSpo4V_, 10);
+    ZEPIR_SETTINGS(cZibNabSpo5V_, 10);
+    ZEPIR_SETTINGS(cZibPopSpo1V_, 10);
+    ZEPIR_SETTINGS(cZibPopSpo2V_, 10);
+    ZEPIR_SETTINGS(cZibPopSpo3V_, 10);
+    ZEPIR_SETTINGS(cZibPopSpo4V_, 10);
+    ZEPIR_SETTINGS(cZibPopSpo5V_, 10);
+    ZEPIR_SETTINGS(cZibZakSpo1_, 5);
+    ZEPIR_SETTINGS(cZibZakSpo2_, 5);
+    ZEPIR_SETTINGS(cZibZakSpo3_, 5);
+    ZEPIR_SETTINGS(cZibZakSpo4_, 5);
+    ZEPIR_SETTINGS(cZibZakSpo5_, 5);
+    ZEPIR_SETTINGS(cZibUpoSpo, 5);
+    ZEPIR_SETTINGS(cZibFAKZAH1_, 5);
+    ZEPIR_SETTINGS(cZibFAKZAH2_, 5);
+    ZEPIR_SETTINGS(cZibFAKZAH3_, 5);
+    ZEPIR_SETTINGS(cZibZALZAH1_, 5);
+    ZEPIR_SETTINGS(cZibZALZAH2_, 5);
+    ZEPIR_SETTINGS(cZibZALZAH3_, 5);
+    ZEPIR_SETTINGS(cZibZAHZAH1_, 5);
+    ZEPIR_SETTINGS(cZibZAHZAH2_, 5);
+    ZEPIR_SETTINGS(cZibZAHZAH3_, 5);
+    ZEPIR_SETTINGS(cZibZZAZAH1_, 5);
+    ZEPIR_SETTINGS(cZibZZAZAH2_, 5);
+    ZEPIR_SETTINGS(cZibZZAZAH3_, 5);
+    ZEPIR_SETTINGS(cZibFAKSPO1_, 5);
+    ZEPIR_SETTINGS(cZibFAKSPO2_, 5);
+    ZEPIR_SETTINGS(cZibFAKSPO3_, 5);
+    ZEPIR_SETTINGS(cZibFAKSPO4_, 5);
+    ZEPIR_SETTINGS(cZibFAKSPO5_, 5);
+    ZEPIR_SETTINGS(cZibZALSPO1_, 5);
+    ZEPIR_SETTINGS(cZibZALSPO2_, 5);
+    ZEPIR_SETTINGS(cZibZALSPO3_, 5);
+    ZEPIR_SETTINGS(cZibZALSPO4_, 5);
+    ZEPIR_SETTINGS(cZibZALSPO5_, 5);
+    ZEPIR_SETTINGS(cZibZAHSPO1_, 5);
+    ZEPIR_SETTINGS(cZibZAHSPO2_, 5);
+    ZEPIR_SETTINGS(cZibZAHSPO3_, 5);
+    ZEPIR_SETTINGS(cZibZAHSPO4_, 5);
+    ZEPIR_SETTINGS(cZibZAHSPO5_, 5);
+    ZEPIR_SETTINGS(cZibZZASPO1_, 5);
+    ZEPIR_SETTINGS(cZibZZASPO2_, 5);
+    ZEPIR_SETTINGS(cZibZZASPO3_, 5);
+    ZEPIR_SETTINGS(cZibZZASPO4_, 5);
+    ZEPIR_SETTINGS(cZibZZASPO5_, 5);
+
 private:
     static QString currentYear();
 };

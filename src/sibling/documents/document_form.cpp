@@ -13,6 +13,7 @@
 #include "sibling/core/settings.h"
 #include "sibling/documents/vat_checks.h"
 #include "sibling/posting/form_posting.h"
+#include "sibling/services/module.h"
 #include "sibling/splits/line_split.h"
 #include "sibling/terminal/dlg_pterm.h"
 
@@ -144,6 +145,7 @@ void DocumentForm::addCard()
             .tip("Zaplatí doklad platební kartou na terminálu.")
             .enabledIf([this] { return !luloz() && !header_.get<Decimal>("kcs").isZero(); });
     }
+    addDocumentServices(*this, Page2, header_);
 }
 
 bool DocumentForm::isVatFrozen(const QString& control) const

@@ -13,6 +13,7 @@
 #include "sibling/host/app.h"
 #include "sibling/lookup/routing.h"
 #include "sibling/reports/module.h"
+#include "sibling/services/module.h"
 #include "sibling/settings/cfg_firma.h"
 #include "sibling/settings/host_dialogs.h"
 #include "sibling/tags/agendas.h"
@@ -40,6 +41,7 @@ void registerModules()
     registerFormEditor();
     registerAccounting();
     registerFastLookup();
+    registerSiblingServices();
 }
 
 } // namespace

@@ -87,6 +87,11 @@
 #include "tables/zav3.h"
 #include "tables/zav3_z.h"
 #include "tables/zav4.h"
+// The partners' published accounts, the asset register and the documents' texts.
+#include "tables/cisicobu.h"
+#include "tables/cistexty.h"
+#include "tables/maj1.h"
+#include "tables/majsku.h"
 
 namespace zepir {
 namespace {
@@ -112,7 +117,7 @@ QList<TableDef> siblingTables()
                          CISSKLPRV, CISSKLRAD, CISSKLUM, CISZBO, CISZDRPO, CISZEMI, NAB, OBJ1, OBJ2, OBJPRI, OBJVYD,
                          PERZON, POH3, POH4, SKL1R, SKLMK, UCT11, UCT6, UKOLY, VYK1, VYK2, ZAV1_Z, ZAV3, ZAV3_Z,
                          ZAV4>() +
-           QList<TableDef>{siblingPop()};
+           QList<TableDef>{siblingPop()} + definitionsOf<CISICOBU, MAJSKU, MAJ1, CISTEXTY>();
 }
 
 Result<Database> gen_sibling_db(const QString& path, OpenMode mode)

@@ -194,6 +194,8 @@ TEST(Host, PrintsEveryHostReport)
     EXPECT_FALSE(reports.isEmpty());
     // The cash count's sheet prints the counts that its dialog hands it, as the dialog's own test shows.
     reports.removeAll("mincovka");
+    // So does the depreciation plan the calculator's plan.
+    reports.removeAll("OdpisKal");
     // The job evaluation prints the rows that its dialog computes, as its own test shows.
     reports.removeAll("VyhZak");
     // In the firm of each kind of accounting.

@@ -47,7 +47,8 @@ TEST(SiblingSchema, WidthsFollowTheirKinds)
     EXPECT_GT(width(CISPTERM::definition(), "pristup"), 100);
     for (const TableDef& table : siblingTables()) {
         for (const char* account : {"ucet", "uct", "uctmd", "uctd", "sloupec"}) {
-            if (table.hasField(account) && table.name != "CISICO" && table.name != "BANUCTY")
+            if (table.hasField(account) && table.name != "CISICO" && table.name != "BANUCTY" &&
+                table.name != "CISICOBU")
                 EXPECT_EQ(width(table, account), 6) << table.name.toStdString();
         }
         if (table.hasField("stred"))
