@@ -94,6 +94,27 @@ struct FConfigKeys : FirConfigKeys {
     ZEPIR_SETTING(lZibAutoSchvaleno);
     ZEPIR_SETTING(nZibZpusobOte);
     ZEPIR_SETTING(lZibAutoFakVyd); ///< issued invoices post when they are saved
+    // The other evidences that post when they are saved; stock issues also take their period from the firm
+    ZEPIR_SETTING(lZibAutoFakPri); ///< received invoices
+    ZEPIR_SETTING(lZibAutoPokl);   ///< cash documents
+    ZEPIR_SETTING(lZibAutoBan);    ///< bank statements
+    ZEPIR_SETTING(lZibAutoZapoc);  ///< set-offs
+    ZEPIR_SETTING(lZibAutoOstPoh); ///< other receivables
+    ZEPIR_SETTING(lZibAutoOstZav); ///< other payables
+    ZEPIR_SETTING(lZibAutoJcd);    ///< customs declarations
+    ZEPIR_SETTING(lZibAutoDanZal); ///< tax documents of received advances
+    ZEPIR_SETTING(lZibAutoDphOdna);
+    ZEPIR_SETTING(lZibAutoIntDokl); ///< internal documents
+    ZEPIR_SETTING(lZibAutoMzdy);    ///< payroll postings
+    ZEPIR_SETTING(lZibAutoSklPri);  ///< stock receipts
+    ZEPIR_SETTING(lZibAutoSklVyd);  ///< stock issues
+    ZEPIR_SETTING(cZibObdSklVyd);
+    // Cash and bank lines post to the analytic account of their cash desk or bank account
+    ZEPIR_SETTING(lZibPoklUct);
+    ZEPIR_SETTING(lZibBanUct);
+    // The money journal's columns of the VAT of receipts and of expenditures
+    ZEPIR_SETTING(cZibSloupecDPHP);
+    ZEPIR_SETTING(cZibSloupecDPHV);
 
 private:
     static QString currentYear();

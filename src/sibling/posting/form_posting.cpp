@@ -1,66 +1,320 @@
 #include "sibling/posting/form_posting.h"
 
+#include "framework/context/msg.h"
 #include "sibling/core/settings.h"
 #include "sibling/posting/zibuct.h"
 
-#include <functional>
+#include <map>
+#include <variant>
 
 namespace zepir::sibling {
 namespace {
 
-using Request = std::function<void(zibuct&, const Record&)>;
+/// A property of the request and where the header gives it: fields separated by "|", the first that is filled
+/// counts; "=P" is the text itself.
+struct Source {
+    const char* property;
+    const char* fields;
+};
 
-/// The issued invoice: its bases stand on its lines, its VAT by rate on the header.
-void issuedInvoice(zibuct& engine, const Record& header)
+/// The request of one evidence, declared: its alias and source name, the setting that lets it post, what the header
+/// gives, the switches and the tables of its lines.
+struct Evidence {
+    const char* header;
+    const char* when; ///< "field=value" of the header, when one table holds several evidences
+    const char* alias;
+    const char* zdroj;
+    const Setting<bool>* autoPost;
+    std::vector<Source> sources;
+    bool bases = false, vat = false, archive = false;
+    const char* lines = "";
+    const char* keyField = "";
+    const char* secondLines = "";
+    const char* keyFieldR = "";
+    const char* keyFieldRR = "";
+    /// Tables that the lines read beside the journal's, opened in the form's session.
+    std::vector<const char*> reads = {};
+};
+
+using Property = std::variant<QString zibuct::*, QDate zibuct::*, Decimal zibuct::*, bool zibuct::*>;
+
+const std::map<QString, Property>& properties()
 {
-    const auto text = [&](const char* field) { return header.get<QString>(field).trimmed(); };
-    engine.uctlautouct = engine.uctlautouctpuv = fconfig.lZibAutoFakVyd();
-    engine.uctcalias = "POH1";
-    engine.uctczdroj = "Vydané faktury";
-    engine.uctcdruh = text("druh");
-    engine.uctcdoklad = text("doklad");
-    engine.uctcvariabil = text("variabil");
-    engine.uctcpoznamka = text("predmet");
-    engine.uctcfirma = text("nazev");
-    engine.uctcico = text("ico");
-    engine.uctcpv = "P";
-    engine.uctcstred = text("stred");
-    engine.uctczakazka = text("zakazka");
-    const QDate issued =
-        header.get<QDate>("vystavena").isValid() ? header.get<QDate>("vystavena") : header.get<QDate>("datum");
-    engine.uctddatum = issued;
-    engine.uctduskut = header.get<QDate>("uskut").isValid() ? header.get<QDate>("uskut") : issued;
-    engine.uctdpripad = header.get<QDate>("pripad").isValid() ? header.get<QDate>("pripad") : engine.uctduskut;
-    engine.ucti_oldid = header.get<int>("id_denik");
-    engine.uctnkcscelkem = header.get<Decimal>("kcs");
-    engine.uctndanzakl = header.get<Decimal>("dan22");
-    engine.uctndansniz = header.get<Decimal>("dan5");
-    engine.uctndanzvla = header.get<Decimal>("dan3");
-    engine.uctlozakl = true;
-    engine.uctlodph = true;
-    engine.uctlstara = header.get<bool>("stara");
-    engine.uctctable = "POH1R";
-    engine.uctckeyfield = "id_hlava";
-    engine.uctxkeyvalue = header.value("id");
+    static const std::map<QString, Property> all = {
+        {"uctcdruh", &zibuct::uctcdruh},
+        {"uctcdoklad", &zibuct::uctcdoklad},
+        {"uctcvariabil", &zibuct::uctcvariabil},
+        {"uctcobsah", &zibuct::uctcobsah},
+        {"uctcpoznamka", &zibuct::uctcpoznamka},
+        {"uctcfirma", &zibuct::uctcfirma},
+        {"uctcico", &zibuct::uctcico},
+        {"uctctypzmenymd", &zibuct::uctctypzmenymd},
+        {"uctctypzmenyd", &zibuct::uctctypzmenyd},
+        {"uctcpv", &zibuct::uctcpv},
+        {"uctcobdobi", &zibuct::uctcobdobi},
+        {"uctcstred", &zibuct::uctcstred},
+        {"uctczakazka", &zibuct::uctczakazka},
+        {"uctcaktivita", &zibuct::uctcaktivita},
+        {"uctcsklad", &zibuct::uctcsklad},
+        {"uctddatum", &zibuct::uctddatum},
+        {"uctdpripad", &zibuct::uctdpripad},
+        {"uctduskut", &zibuct::uctduskut},
+        {"uctnkcscelkem", &zibuct::uctnkcscelkem},
+        {"uctnkcs", &zibuct::uctnkcs},
+        {"uctnkcszakl", &zibuct::uctnkcszakl},
+        {"uctnkcssniz", &zibuct::uctnkcssniz},
+        {"uctnkcszvla", &zibuct::uctnkcszvla},
+        {"uctnkcsnula", &zibuct::uctnkcsnula},
+        {"uctnkcsosv", &zibuct::uctnkcsosv},
+        {"uctndanzakl", &zibuct::uctndanzakl},
+        {"uctndansniz", &zibuct::uctndansniz},
+        {"uctndanzvla", &zibuct::uctndanzvla},
+        {"uctlstara", &zibuct::uctlstara},
+    };
+    return all;
 }
 
-Request requestOf(const QString& evidence)
+/// The partner, number, series and variable symbol, as most headers name them.
+std::vector<Source> withParty(std::vector<Source> more)
 {
-    if (evidence == "POH1")
-        return issuedInvoice;
-    return {};
+    std::vector<Source> sources = {{"uctcdruh", "druh"},   {"uctcdoklad", "doklad"}, {"uctcvariabil", "variabil"},
+                                   {"uctcfirma", "nazev"}, {"uctcico", "ico"},       {"uctnkcscelkem", "kcs"},
+                                   {"uctlstara", "stara"}};
+    sources.insert(sources.end(), more.begin(), more.end());
+    return sources;
+}
+
+/// The bases and VAT of a header by rate, under their usual names.
+std::vector<Source> withAmounts(std::vector<Source> more)
+{
+    std::vector<Source> sources = withParty(std::move(more));
+    for (const Source& amount : std::initializer_list<Source>{{"uctnkcszakl", "zaklad22"},
+                                                              {"uctnkcssniz", "zaklad5"},
+                                                              {"uctnkcszvla", "zaklad3"},
+                                                              {"uctnkcsnula", "zaklad0"},
+                                                              {"uctnkcsosv", "zakladosv"},
+                                                              {"uctndanzakl", "dan22"},
+                                                              {"uctndansniz", "dan5"},
+                                                              {"uctndanzvla", "dan3"}})
+        sources.push_back(amount);
+    return sources;
+}
+
+std::vector<Evidence> declared()
+{
+    const std::vector<Source> invoice = {{"uctcpoznamka", "predmet|text"},
+                                         {"uctcstred", "stred"},
+                                         {"uctczakazka", "zakazka"},
+                                         {"uctddatum", "vystavena|datum|dosla"},
+                                         {"uctduskut", "uskut|vystavena|datum|dosla"},
+                                         {"uctdpripad", "pripad|uskut|vystavena|datum|dosla"}};
+    const auto with = [](std::vector<Source> sources, std::initializer_list<Source> more) {
+        sources.insert(sources.end(), more.begin(), more.end());
+        return sources;
+    };
+    const std::vector<Source> cash = {{"uctcpv", "pv"},
+                                      {"uctcpoznamka", "text"},
+                                      {"uctcobsah", "obsah"},
+                                      {"uctczakazka", "zakazka"},
+                                      {"uctddatum", "zaplaceno"},
+                                      {"uctdpripad", "zaplaceno"},
+                                      {"uctduskut", "uskut|zaplaceno"}};
+    const std::vector<Source> paid = {{"uctcpv", "pv"},
+                                      {"uctcpoznamka", "text"},
+                                      {"uctddatum", "zaplaceno"},
+                                      {"uctdpripad", "zaplaceno"},
+                                      {"uctduskut", "zaplaceno"}};
+    const std::vector<Source> general = {{"uctcpv", "pv"},        {"uctcpoznamka", "text"},   {"uctcobsah", "obsah"},
+                                         {"uctcfirma", "kdo"},    {"uctczakazka", "zakazka"}, {"uctddatum", "uskut"},
+                                         {"uctdpripad", "uskut"}, {"uctduskut", "uskut"}};
+    const std::vector<Source> payroll = {{"uctcpoznamka", "text"},         {"uctcobsah", "obsah"},
+                                         {"uctczakazka", "zakazka"},       {"uctddatum", "datum|datzaver"},
+                                         {"uctdpripad", "datzaver|datum"}, {"uctduskut", "datum|datzaver"}};
+    // The stock movement as the definition names its fields, else as this table does.
+    const std::vector<Source> stock = {
+        {"uctcdoklad", "doklad"},          {"uctcdruh", "druh"},           {"uctcfirma", "firma|nazev"},
+        {"uctcpoznamka", "poznamka|text"}, {"uctcvariabil", "cisfak"},     {"uctcstred", "stredisko"},
+        {"uctczakazka", "zakazka"},        {"uctcaktivita", "aktivita"},   {"uctcsklad", "sklad"},
+        {"uctctypzmenymd", "typzmenymd"},  {"uctctypzmenyd", "typzmenyd"}, {"uctcico", "ico"},
+        {"uctddatum", "datum|datump"},     {"uctdpripad", "datump"},       {"uctnkcscelkem", "cenacelk"}};
+    return {
+        {"POH1", "", "POH1", "Vydané faktury", &fconfig.lZibAutoFakVyd,
+         with(withParty(invoice),
+              {{"uctcpv", "=P"}, {"uctndanzakl", "dan22"}, {"uctndansniz", "dan5"}, {"uctndanzvla", "dan3"}}),
+         true, true, false, "POH1R", "id_hlava"},
+        {"POH2", "", "POH2", "Ostatní pohledávky", &fconfig.lZibAutoOstPoh,
+         with(withAmounts(invoice), {{"uctcpv", "=P"}}), true, true},
+        {"ZAV1", "", "ZAV1", "Přijaté faktury", &fconfig.lZibAutoFakPri, with(withAmounts(invoice), {{"uctcpv", "=V"}}),
+         true, true},
+        {"ZAV2", "", "ZAV2", "Ostatní závazky", &fconfig.lZibAutoOstZav, with(withAmounts(invoice), {{"uctcpv", "=V"}}),
+         true, true},
+        {"ZAV_JCD", "", "ZAV_JCD", "Evidence JSD", &fconfig.lZibAutoJcd, with(withAmounts(invoice), {{"uctcpv", "=V"}}),
+         true, true},
+        {"DANZAL", "", "DANZAL", "Daňové doklady k zálohám", &fconfig.lZibAutoDanZal,
+         with(withParty(paid), {{"uctnkcszakl", "zaklad2"},
+                                {"uctnkcssniz", "zaklad1"},
+                                {"uctnkcszvla", "zaklad3"},
+                                {"uctnkcsnula", "zaklad0"},
+                                {"uctnkcsosv", "zakladosv"},
+                                {"uctndanzakl", "dan2"},
+                                {"uctndansniz", "dan1"},
+                                {"uctndanzvla", "dan3"}}),
+         true, true},
+        // The tax that the customer pays is the document's only amount.
+        {"DPH_ODNA", "", "DPH_ODNA", "Daň odvedená odběratelem", &fconfig.lZibAutoDphOdna,
+         with(withParty({{"uctcpv", "pv"},
+                         {"uctddatum", "odvod_dat|narok_dat"},
+                         {"uctdpripad", "odvod_dat|narok_dat"},
+                         {"uctduskut", "odvod_dat|narok_dat"}}),
+              {{"uctnkcs", "castka_dan"}, {"uctnkcscelkem", "castka_dan"}}),
+         true},
+        {"POKLAD", "", "POKLAD", "Pokladní deník", &fconfig.lZibAutoPokl, withParty(cash), false, false, false,
+         "POKLADR", "id_hlava", "POKLADRR", "id", "id_hlavar"},
+        {"POKLADC", "", "POKLADC", "Pokladní deník", &fconfig.lZibAutoPokl, withParty(cash), false, false, true,
+         "POKLADRC", "id_hlava"},
+        // Cash in a foreign currency posts its header's amounts in the firm's currency.
+        {"POKLAD_Z", "", "POKLAD_Z", "Pokladní deník", &fconfig.lZibAutoPokl, withAmounts(cash), true, true},
+        {"POKLADZC", "", "POKLADZC", "Pokladní deník", &fconfig.lZibAutoPokl, withAmounts(cash), true, true, true},
+        {"BANKA", "", "BANKA", "Bankovní výpisy", &fconfig.lZibAutoBan, withParty(paid), false, false, false, "BANKAR",
+         "id_hlava"},
+        {"BANKAC", "", "BANKAC", "Bankovní výpisy", &fconfig.lZibAutoBan, withParty(paid), false, false, true,
+         "BANKARC", "id_hlava"},
+        {"ZAPOC1", "", "ZAPOC1", "Zápočty", &fconfig.lZibAutoZapoc, with(withParty(paid), {{"uctnkcs", "kcs"}}), true},
+        {"ZAPOC1C", "", "ZAPOC1C", "Zápočty", &fconfig.lZibAutoZapoc, with(withParty(paid), {{"uctnkcs", "kcs"}}), true,
+         false, true},
+        {"UCT5",
+         "",
+         "UCT5",
+         "Všeobecné účetní doklady",
+         &fconfig.lZibAutoIntDokl,
+         withParty(general),
+         false,
+         false,
+         false,
+         "UCT5R",
+         "id_hlava",
+         "",
+         "",
+         "",
+         {"CISDOKLRAD"}},
+        {"UCT5C",
+         "",
+         "UCT5C",
+         "Všeobecné účetní doklady",
+         &fconfig.lZibAutoIntDokl,
+         withParty(general),
+         false,
+         false,
+         true,
+         "UCT5RC",
+         "id_hlava",
+         "",
+         "",
+         "",
+         {"CISDOKLRAD"}},
+        {"MZD6",
+         "",
+         "MZD6",
+         "Zúčtování mezd",
+         &fconfig.lZibAutoMzdy,
+         withParty(payroll),
+         false,
+         false,
+         false,
+         "MZD6R",
+         "id_hlava",
+         "",
+         "",
+         "",
+         {"CISDOKLRAD"}},
+        {"SKLPOH", "typ=V", "SKLPOH", "Výdej ze skladu", &fconfig.lZibAutoSklVyd, stock, true, false, false, "SKLPOHR",
+         "id_hlava"},
+        {"SKLPOH", "typ=P", "SKLPOH", "Příjem na sklad", &fconfig.lZibAutoSklPri, stock, true, false, false, "SKLPOHR",
+         "id_hlava"},
+    };
+}
+
+const std::vector<Evidence>& evidences()
+{
+    static const std::vector<Evidence> all = declared();
+    return all;
+}
+
+bool applies(const Evidence& evidence, const Record& header)
+{
+    if (QString(evidence.when).isEmpty())
+        return true;
+    const QStringList test = QString(evidence.when).split('=');
+    return header.definition().hasField(test[0]) && header.get<QString>(test[0]).trimmed() == test[1];
+}
+
+const Evidence* evidenceOf(const Record& header)
+{
+    for (const Evidence& evidence : evidences()) {
+        if (evidence.header == header.definition().name && applies(evidence, header))
+            return &evidence;
+    }
+    return nullptr;
+}
+
+void fillFrom(zibuct& engine, const Evidence& evidence, const Record& header)
+{
+    const TableDef& table = header.definition();
+    const auto valueOf = [&](const QString& fields) -> Value {
+        for (const QString& field : fields.split('|')) {
+            if (field.startsWith('='))
+                return Value(field.mid(1));
+            if (!table.hasField(field))
+                continue;
+            const Value value = header.value(field);
+            if (!isEmpty(value))
+                return value;
+        }
+        return {};
+    };
+    for (const Source& source : evidence.sources) {
+        const Value value = valueOf(source.fields);
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_reference_t<decltype(engine.*member)>;
+                if constexpr (std::is_same_v<T, QString>)
+                    engine.*member = isEmpty(value) ? QString() : as<QString>(value).trimmed();
+                else if constexpr (std::is_same_v<T, QDate>)
+                    engine.*member = isEmpty(value) ? QDate() : as<QDate>(value);
+                else
+                    engine.*member = isEmpty(value) ? T() : as<T>(value);
+            },
+            properties().at(source.property));
+    }
+    engine.uctcalias = evidence.alias;
+    engine.uctczdroj = evidence.zdroj;
+    engine.uctlautouctpuv = (*evidence.autoPost)();
+    // A document marked old posts only from its archive.
+    engine.uctlautouct = engine.uctlautouctpuv && (evidence.archive || !engine.uctlstara);
+    engine.uctlarchivdata = evidence.archive;
+    engine.uctlozakl = evidence.bases;
+    engine.uctlodph = evidence.vat;
+    engine.ucti_oldid = header.get<int>("id_denik");
+    engine.uctctable = evidence.lines;
+    engine.uctckeyfield = evidence.keyField;
+    if (!engine.uctctable.isEmpty())
+        engine.uctxkeyvalue = header.value("id");
+    engine.uctctabler = evidence.secondLines;
+    engine.uctckeyfieldr = evidence.keyFieldR;
+    engine.uctckeyfieldrr = evidence.keyFieldRR;
 }
 
 class FormPosting : public Posting {
 public:
-    FormPosting(frmhlav& form, const Database& database, const Cursor& header, Request request)
-        : engine_(form, database, header.alias()), header_(header), request_(std::move(request))
+    FormPosting(frmhlav& form, const Database& database, const Cursor& header)
+        : engine_(form, database, header.alias()), form_(form), database_(database), header_(header)
     {
     }
 
     bool zauct_an() override
     {
         fill();
+        keepOldLines();
         return engine_.zauct_an();
     }
     // The number and the amounts are final only now, after the save's own phases.
@@ -77,24 +331,95 @@ private:
     void fill()
     {
         engine_.reset();
-        request_(engine_, header_.record());
+        const Record header = header_.record();
+        if (const Evidence* const evidence = evidenceOf(header))
+            fillFrom(engine_, *evidence, header);
         // A save that did not commit may have linked the document already; what stands is the stored link.
         engine_.ucti_oldid = as<int>(header_.oldValue("id_denik"));
     }
 
+    /// A document posted by its lines keeps them, with their pairing, as they are stored before the edit.
+    void keepOldLines()
+    {
+        const QString lines = engine_.uctctable.trimmed().toUpper();
+        if (lines != "BANKAR" && lines != "POKLADR" && lines != "UCT5R")
+            return;
+        const Rows stored = database_.rows(lines).matching(engine_.uctckeyfield, header_.value("id"));
+        form_.session().add(Cursor::temporary(stored), "RadkyOld");
+    }
+
     zibuct engine_;
+    frmhlav& form_;
+    Database database_;
     const Cursor& header_;
-    Request request_;
 };
 
 } // namespace
 
+bool fillRequest(zibuct& engine, const Record& header)
+{
+    const Evidence* const evidence = evidenceOf(header);
+    if (!evidence)
+        return false;
+    fillFrom(engine, *evidence, header);
+    return true;
+}
+
+QStringList postedEvidences()
+{
+    QStringList tables;
+    for (const Evidence& evidence : evidences()) {
+        if (!tables.contains(evidence.header))
+            tables << evidence.header;
+    }
+    return tables;
+}
+
 void attachPosting(frmhlav& form, const Database& database, const Cursor& header)
 {
-    const Request request = requestOf(header.definition().name);
-    if (!request || fconfig.lZibDanEvid())
+    if (fconfig.lZibDanEvid() || !postedEvidences().contains(header.definition().name))
         return;
-    form.setPosting(std::make_unique<FormPosting>(form, database, header, request));
+    for (const Evidence& evidence : evidences()) {
+        if (evidence.header != header.definition().name)
+            continue;
+        for (const QString name : evidence.reads) {
+            if (!form.session().find(name))
+                form.open(database, name, CursorUse::ReadOnly);
+        }
+    }
+    form.setPosting(std::make_unique<FormPosting>(form, database, header));
+}
+
+void zibuct::def_vydejka(bool plNeAut)
+{
+    reset();
+    Cursor* const movement = owner_.session().find("SKLPOH");
+    if (!movement || movement->eof())
+        return;
+    for (const Evidence& evidence : evidences()) {
+        if (QString(evidence.header) == "SKLPOH" && QString(evidence.when) == "typ=V")
+            fillFrom(*this, evidence, movement->record());
+    }
+    uctcalias = "SklPoh";
+    uctlautouct = fconfig.lZibAutoSklVyd();
+    uctcobdobi = fconfig.cZibObdSklVyd().trimmed();
+    uctcobsah.clear();
+    uctlschvaleno = true;
+    if (!plNeAut)
+        lzauctuj = true;
+}
+
+bool zibuct::zauctuj(const QString& evidence, bool noAuto)
+{
+    // The definitions `Def_` + the evidence's name that fill the request.
+    static const std::map<QString, void (zibuct::*)(bool)> definitions = {{"def_vydejka", &zibuct::def_vydejka}};
+    const auto definition = definitions.find("def_" + evidence.trimmed().toLower());
+    if (definition == definitions.end()) {
+        msg::vystraha("Neexistuje definice - účtovací metoda pro parametr " + evidence, "Účetní deník");
+        return true;
+    }
+    (this->*definition->second)(noAuto);
+    return zauctuj();
 }
 
 } // namespace zepir::sibling

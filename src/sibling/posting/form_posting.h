@@ -8,4 +8,11 @@ namespace zepir::sibling {
 /// a request of its own. The form then posts each document that it saves.
 void attachPosting(frmhlav& form, const Database& database, const Cursor& header);
 
+class zibuct;
+/// Fills the engine's request from a document of an evidence, by the evidence's declared request; false for a table
+/// that posts nothing.
+bool fillRequest(zibuct& engine, const Record& header);
+/// The header tables of the evidences that post.
+QStringList postedEvidences();
+
 } // namespace zepir::sibling

@@ -3,9 +3,11 @@
 #include "framework/context/uniq.h"
 #include "framework/sys/text.h"
 #include "framework/ui/base/zibfrm.h"
+#include "platform/expr/parser.h"
 #include "sibling/core/settings.h"
+#include "sibling/posting/candidate_line.h"
 #include "tables/cisdokl.h"
-#include "tables/uct2r.h"
+#include "tables/uct2.h"
 #include "tables/uct2rpom.h"
 
 #include <QScopeGuard>
@@ -111,18 +113,9 @@ QString accountOf(const Cursor& types, const char* columns)
     return {};
 }
 
-/// A text field of a record, empty where the table has none.
-QString textOf(const Record& record, const QString& field)
+bool startsWithAny(const QString& value, std::initializer_list<const char*> names)
 {
-    const TableDef& table = record.definition();
-    if (!table.hasField(field) || !table.field(field).isText())
-        return {};
-    return record.get<QString>(field).trimmed();
-}
-
-QString firstOf(const QString& value, const QString& fallback)
-{
-    return value.isEmpty() ? fallback : value;
+    return std::any_of(names.begin(), names.end(), [&](const char* name) { return value.startsWith(name); });
 }
 
 /// The numbers of a rate list such as "21,15.0".
@@ -175,6 +168,72 @@ zibuct::RateTexts zibuct::rateTexts() const
     return texts;
 }
 
+QString zibuct::lineCounter() const
+{
+    return !lzibdanevid ? "uct2r" : lzibOcekDenik ? "uct9r" : "uct8r";
+}
+
+Cursor& zibuct::readTable(const QString& name) const
+{
+    return owner_.session().find(name) ? table(name) : owner_.open(database_, name, CursorUse::ReadOnly);
+}
+
+void zibuct::writeLine(const Record& line)
+{
+    Cursor& work = *workCursor();
+    Record written = work.blank();
+    // The money journals carry a column and a direction, the accounting journal accounts, a store and a row type.
+    static const QStringList accountingOnly = {"md", "d", "sklad", "druh"};
+    static const QStringList moneyOnly = {"sloupec", "pv", "prihranoi", "id_evid", "sparevid", "real_kcs"};
+    for (const FieldDef& field : line.definition().fields) {
+        if (!written.definition().hasField(field.name))
+            continue;
+        if ((lzibdanevid && accountingOnly.contains(field.name)) || (!lzibdanevid && moneyOnly.contains(field.name)))
+            continue;
+        written.set(field.name, line.value(field.name));
+    }
+    work.append(written);
+}
+
+QString textOf(const Record& record, const QString& field)
+{
+    const TableDef& table = record.definition();
+    if (!table.hasField(field) || !table.field(field).isText())
+        return {};
+    return record.get<QString>(field).trimmed();
+}
+
+QString firstOf(const QString& value, const QString& fallback)
+{
+    return value.isEmpty() ? fallback : value;
+}
+
+/// The fields of a candidate line in every mode; `writeLine` keeps those that the work cursor has.
+static TableDef candidateDefinition()
+{
+    TableDef definition = UCT2RPOM::definition();
+    for (const auto& [name, type] : {std::pair{"sloupec", FieldType::Character},
+                                     {"pv", FieldType::Character},
+                                     {"sparevid", FieldType::Character},
+                                     {"prihranoi", FieldType::Logical},
+                                     {"id_evid", FieldType::Integer},
+                                     {"real_kcs", FieldType::Numeric}}) {
+        FieldDef field;
+        field.name = name;
+        field.type = type;
+        field.width = type == FieldType::Numeric ? 14 : 6;
+        field.decimals = type == FieldType::Numeric ? 4 : 0;
+        definition.fields.push_back(field);
+    }
+    return definition;
+}
+
+Record candidate()
+{
+    static const TableDef definition = candidateDefinition();
+    return Record(definition);
+}
+
 bool zibuct::zauct_kcs(const Decimal& nCastka, const QString& cDruh, bool lzRadku, bool llPodleCisDoklRad)
 {
     if (nCastka.isZero())
@@ -206,42 +265,88 @@ bool zibuct::zauct_kcs(const Decimal& nCastka, const QString& cDruh, bool lzRadk
         text = "Zaokrouhlení (" + rates.vat[kind->rate];
         break;
     }
+    const bool vat = kind->text == T::Vat;
     QString md = accountOf(types, kind->md);
     QString d = accountOf(types, kind->d);
+    QString sloupec = vat ? (uctcpv.trimmed() == "P" ? cZibSloupecDphP : cZibSloupecDphV)
+                          : (types.eof() ? QString() : types.get<QString>(CISDOKL::sloupec).trimmed());
     QString zakazka = uctczakazka, stred = uctcstred, aktivita = uctcaktivita, typmd = uctctypzmenymd,
             typd = uctctypzmenyd, ico = uctcico, sklad = kind->store ? uctcsklad : QString(), variabil, poznamka, druh;
-    // Line values of the cash and bank lines are posted by the parts that read them; here only the flags are known.
-    (void)lzRadku;
-    (void)llPodleCisDoklRad;
-    if (md.isEmpty() || d.isEmpty())
+    dejanalucetpokban(md, d);
+    if (lzRadku && !vat) {
+        const QString name = uctctable.trimmed().toUpper();
+        const bool ownValues =
+            startsWithAny(name, {"POKLADR", "BANKAR", "UCT5R", "MZD6R"}) ||
+            (name.startsWith("POHR") &&
+             startsWithAny(uctczdroj, {"Pokladní deník", "Bankovní výpisy", "Všeobecné účetní doklady",
+                                       "Zúčtování mezd", "Měsíční závěrky mezd"}));
+        std::optional<Record> current;
+        if (line_)
+            current = *line_;
+        else if (Cursor* const lines = owner_.session().find(uctctable); lines && !lines->eof())
+            current = lines->record();
+        if (ownValues && current) {
+            for (auto [field, value] : {std::pair{"md", &md},
+                                        {"d", &d},
+                                        {"sloupec", &sloupec},
+                                        {"zakazka", &zakazka},
+                                        {"stred", &stred},
+                                        {"aktivita", &aktivita},
+                                        {"typzmenymd", &typmd},
+                                        {"typzmenyd", &typd},
+                                        {"ico", &ico},
+                                        {"variabil", &variabil},
+                                        {"sklad", &sklad}}) {
+                if (const QString own = textOf(*current, field); !own.isEmpty())
+                    *value = own;
+            }
+            poznamka = firstOf(textOf(*current, "poznamka"), textOf(*current, "obsah"));
+            druh = textOf(*current, "druh");
+        }
+        // A row document type fills what the line itself leaves empty.
+        if (llPodleCisDoklRad && rowType_) {
+            for (auto [field, value] : {std::pair{"md", &md}, {"d", &d}, {"sloupec", &sloupec}}) {
+                const QString own = current ? textOf(*current, field) : QString();
+                if (own.isEmpty() && !textOf(*rowType_, field).isEmpty())
+                    *value = textOf(*rowType_, field);
+            }
+        }
+    }
+    const bool missing = !lzibdanevid ? md.isEmpty() || d.isEmpty() : sloupec.isEmpty() && !cisdokl_pohlzav;
+    if (missing)
         addError(kMissing, kind->detail);
-    Cursor& work = *workCursor();
-    work.append(RecordOf<UCT2RPOM>()
-                    .set(UCT2RPOM::id, nove_id("uct2r"))
-                    .set(UCT2RPOM::id_hlava, ucti_newid)
-                    .set(UCT2RPOM::md, md)
-                    .set(UCT2RPOM::d, d)
-                    .set(UCT2RPOM::zakazka, zakazka)
-                    .set(UCT2RPOM::stred, stred)
-                    .set(UCT2RPOM::kcs, nCastka)
-                    .set(UCT2RPOM::text, text)
-                    .set(UCT2RPOM::iddavka, ucti_iddavka)
-                    .set(UCT2RPOM::aktivita, aktivita)
-                    .set(UCT2RPOM::typzmenymd, typmd)
-                    .set(UCT2RPOM::typzmenyd, typd)
-                    .set(UCT2RPOM::ico, ico)
-                    .set(UCT2RPOM::sklad, sklad)
-                    .set(UCT2RPOM::odecist, kind->odecist)
-                    .set(UCT2RPOM::pom_typ, kind->pomTyp)
-                    .set(UCT2RPOM::pom_dph, kind->pomDph)
-                    .set(UCT2RPOM::poznamka, poznamka)
-                    .set(UCT2RPOM::variabil, variabil)
-                    .set(UCT2RPOM::druh, druh));
+    writeLine(candidate()
+                  .set("id", nove_id(lineCounter()))
+                  .set("id_hlava", ucti_newid)
+                  .set("md", md)
+                  .set("d", d)
+                  .set("sloupec", sloupec)
+                  .set("pv", uctcpv)
+                  .set("zakazka", zakazka)
+                  .set("stred", stred)
+                  .set("kcs", nCastka)
+                  .set("text", text)
+                  .set("iddavka", lzibdanevid ? 0 : ucti_iddavka)
+                  .set("aktivita", aktivita)
+                  .set("typzmenymd", typmd)
+                  .set("typzmenyd", typd)
+                  .set("ico", ico)
+                  .set("sklad", sklad)
+                  .set("odecist", kind->odecist)
+                  .set("pom_typ", kind->pomTyp)
+                  .set("pom_dph", kind->pomDph)
+                  .set("id_evid", ucti_idparevid)
+                  .set("sparevid", uctcsparevid)
+                  .set("poznamka", poznamka)
+                  .set("variabil", variabil)
+                  .set("druh", druh));
     return true;
 }
 
-bool zibuct::zauct_radky()
+bool zibuct::zauct_radky(bool llNaPolozku, const QString& lcPol)
 {
+    const QString itemTable = llNaPolozku ? lcPol.trimmed().toUpper() : QString();
+    const bool bound = !itemTable.isEmpty();
     const QString name = uctctable.trimmed().toUpper();
     if (name.isEmpty())
         return true;
@@ -252,13 +357,14 @@ bool zibuct::zauct_radky()
     const bool received = name == "ZAV1R" || (name == "POHR" && uctczdroj.startsWith("Přijaté faktury"));
     const bool cash = name == "POKLADR" || name == "POKLADRR" ||
                       ((name == "POHR" || name == "POHRR") && uctczdroj.startsWith("Pokladní deník"));
-    // Stock movements post their rows by a procedure of their own, which this engine does not carry yet.
+    if (name == "SKLPOHR")
+        return zauct_radky_sklad();
     if (!issued && !received && !cash)
         return true;
     const QString amountField = issued ? "kcraduct" : received ? "kcrad" : "kcs";
 
     Cursor* const main = source();
-    const Record header = main ? main->record() : table("UCT2").blank();
+    const Record header = main && !main->eof() ? main->record() : table("UCT2").blank();
     QString basic, reduced, second;
     if (uctlsazbyeu) {
         basic = uctcsazbyeuzakl;
@@ -284,56 +390,156 @@ bool zibuct::zauct_radky()
         if (list->isEmpty())
             *list = "999999";
     }
-    const QString typmdHeader = textOf(header, "typzmenymd"), typdHeader = textOf(header, "typzmenyd");
+
+    // What a line leaves empty: the item's value, else the header's, in a bound call; else the request's or nothing.
+    std::optional<Record> item;
+    if (item_)
+        item = *item_;
+    else if (Cursor* const items = bound ? owner_.session().find(itemTable) : nullptr; items && !items->eof())
+        item = items->record();
+    const auto fallback = [&](const char* field) {
+        return bound ? firstOf(item ? textOf(*item, field) : QString(), textOf(header, field)) : QString();
+    };
+    const QString zakazkaBy = fallback("zakazka"), stredBy = fallback("stred"), aktivitaBy = fallback("aktivita"),
+                  variabilBy = fallback("variabil"), skladBy = fallback("sklad");
+    const QString typmdBy = bound ? fallback("typzmenymd") : textOf(header, "typzmenymd");
+    const QString typdBy = bound ? fallback("typzmenyd") : textOf(header, "typzmenyd");
+    const QString icoBy = bound ? fallback("ico") : uctcico;
 
     const Cursor& types = table("CISDOKL");
     // The owner's own lines, when it has them open with its pending edits; else as they are stored.
-    Cursor& lines =
-        owner_.session().find(uctctable) ? table(uctctable) : owner_.open(database_, uctctable, CursorUse::ReadOnly);
-    Cursor& work = *workCursor();
-    for (const Record& line : lines.allRows().matching(uctckeyfield, uctxkeyvalue)) {
+    Cursor& lines = readTable(uctctable);
+    Rows rows = lines.allRows().matching(uctckeyfield, uctxkeyvalue);
+    std::optional<Expr> condition;
+    if (!uctfilterr.trimmed().isEmpty()) {
+        condition = parseExpr(uctfilterr).orThrow();
+        rows = rows.where(*condition);
+    }
+    for (const Record& line : rows) {
         const QString rateText = line.get<QString>("dan").trimmed();
         const Decimal rate = dph2val(rateText);
+        const bool exempt = rateText.toUpper().startsWith("OS");
         const char *md, *d, *pomTyp, *pomDph;
+        Decimal* sum;
         QString text;
         const QString shown = dph2str(rate).trimmed();
-        if (!rateText.toUpper().startsWith("OS") && inList(basic, rate)) {
+        if (!exempt && inList(basic, rate)) {
             md = "md22,md", d = "d22,d", pomTyp = "1", pomDph = "Z1", text = "Základ (" + shown + "% DPH)";
-        } else if (!rateText.toUpper().startsWith("OS") && inList(reduced, rate)) {
+            sum = &lnzaklad22;
+        } else if (!exempt && inList(reduced, rate)) {
             md = "md5,md", d = "d5,d", pomTyp = "2", pomDph = "Z2", text = "Základ (" + shown + "% DPH)";
-        } else if (!rateText.toUpper().startsWith("OS") && !dph2val(second).isZero() && inList(second, rate)) {
+            sum = &lnzaklad5;
+        } else if (!exempt && !dph2val(second).isZero() && inList(second, rate)) {
             md = "md3,md", d = "d3,d", pomTyp = "3", pomDph = "Z3", text = "Základ (" + shown + "% DPH)";
-        } else if (!rateText.toUpper().startsWith("OS") && rate.isZero()) {
+            sum = &lnzaklad3;
+        } else if (!exempt && rate.isZero()) {
             md = "md0,md", d = "d0,d", pomTyp = "4", pomDph = "Z4", text = "Základ (0% DPH)";
-        } else if (rateText.toUpper().startsWith("OS")) {
+            sum = &lnzaklad0;
+        } else if (exempt) {
             md = "mdosv,md", d = "dosv,d", pomTyp = "5", pomDph = "Z5", text = "Základ (osvobozeno)";
+            sum = &lnzakladosv;
         } else {
             addError("Neznámá sazba DPH (" + rateText + ")", "Opravte sazby DPH v konfiguraci.");
             continue;
         }
         const Decimal amount = line.get<Decimal>(amountField);
+        if (cash)
+            *sum += amount;
+        // Each side by itself: the class's account, the analytic account of the desk, the line's own account.
+        QString debit = accountOf(types, md), credit = accountOf(types, d);
+        dejanalucetpokban(debit, credit);
+        debit = firstOf(textOf(line, "md"), debit);
+        credit = firstOf(textOf(line, "d"), credit);
+        const QString sloupec =
+            firstOf(textOf(line, "sloupec"), types.eof() ? QString() : types.get<QString>(CISDOKL::sloupec).trimmed());
         zurnaluj("FAZE2RADEK", pictured(amount, 2) + " - sazba " + rateText);
         if (amount.isZero())
             continue;
-        work.append(RecordOf<UCT2RPOM>()
-                        .set(UCT2RPOM::id, nove_id("uct2r"))
-                        .set(UCT2RPOM::id_hlava, ucti_newid)
-                        .set(UCT2RPOM::md, firstOf(textOf(line, "md"), accountOf(types, md)))
-                        .set(UCT2RPOM::d, firstOf(textOf(line, "d"), accountOf(types, d)))
-                        .set(UCT2RPOM::zakazka, textOf(line, "zakazka"))
-                        .set(UCT2RPOM::stred, textOf(line, "stredisko"))
-                        .set(UCT2RPOM::kcs, amount)
-                        .set(UCT2RPOM::text, text)
-                        .set(UCT2RPOM::aktivita, textOf(line, "aktivita"))
-                        .set(UCT2RPOM::typzmenymd, firstOf(textOf(line, "typzmenymd"), typmdHeader))
-                        .set(UCT2RPOM::typzmenyd, firstOf(textOf(line, "typzmenyd"), typdHeader))
-                        .set(UCT2RPOM::ico, firstOf(textOf(line, "ico"), uctcico))
-                        .set(UCT2RPOM::sklad, textOf(line, "sklad"))
-                        .set(UCT2RPOM::pom_typ, pomTyp)
-                        .set(UCT2RPOM::pom_dph, pomDph)
-                        .set(UCT2RPOM::variabil, textOf(line, "variabil"))
-                        .set(UCT2RPOM::druh, textOf(line, "druh")));
+        writeLine(candidate()
+                      .set("id", nove_id(lineCounter()))
+                      .set("id_hlava", ucti_newid)
+                      .set("md", debit)
+                      .set("d", credit)
+                      .set("sloupec", sloupec)
+                      .set("pv", uctcpv)
+                      .set("zakazka", firstOf(textOf(line, "zakazka"), zakazkaBy))
+                      .set("stred", firstOf(textOf(line, "stredisko"), stredBy))
+                      .set("kcs", amount)
+                      .set("text", text)
+                      .set("aktivita", firstOf(textOf(line, "aktivita"), aktivitaBy))
+                      .set("typzmenymd", firstOf(textOf(line, "typzmenymd"), typmdBy))
+                      .set("typzmenyd", firstOf(textOf(line, "typzmenyd"), typdBy))
+                      .set("ico", firstOf(textOf(line, "ico"), icoBy))
+                      .set("sklad", firstOf(textOf(line, "sklad"), skladBy))
+                      .set("pom_typ", pomTyp)
+                      .set("pom_dph", pomDph)
+                      .set("id_evid", ucti_idparevid)
+                      .set("sparevid", uctcsparevid)
+                      .set("variabil", firstOf(textOf(line, "variabil"), variabilBy))
+                      .set("druh", textOf(line, "druh")));
         uctnkcszauct += amount;
+    }
+    return true;
+}
+
+bool zibuct::zauct_radky_sklad()
+{
+    const Cursor& types = table("CISDOKL");
+    const QString typeMd = accountOf(types, "md"), typeD = accountOf(types, "d");
+    Decimal unposted;
+    for (const Record& row : readTable(uctctable).allRows().matching(uctckeyfield, uctxkeyvalue)) {
+        const QString typ = row.get<QString>("typ").trimmed();
+        const Decimal value = row.get<Decimal>("cenarad");
+        const QString ownMd = textOf(row, "md"), ownD = textOf(row, "d");
+        const auto post = [&](const QString& md, const QString& d, const char* pomDph) {
+            writeLine(candidate()
+                          .set("id", nove_id("uct2r"))
+                          .set("id_hlava", ucti_newid)
+                          .set("md", md)
+                          .set("d", d)
+                          .set("zakazka", textOf(row, "zakazka"))
+                          .set("stred", textOf(row, "stredisko"))
+                          .set("kcs", value)
+                          .set("text", "Základ")
+                          .set("aktivita", textOf(row, "aktivita"))
+                          .set("typzmenymd", textOf(row, "typzmenymd"))
+                          .set("typzmenyd", textOf(row, "typzmenyd"))
+                          .set("ico", textOf(row, "ico"))
+                          .set("sklad", textOf(row, "sklad"))
+                          .set("pom_typ", "1")
+                          .set("pom_dph", pomDph));
+            uctnkcszauct += value;
+        };
+        if (typ == "1" || typ == "5" || typ == "6") {
+            zurnaluj("FAZE2RADEK", pictured(value, 4) + " - material ");
+            if (!value.isZero())
+                post(firstOf(ownMd, typeMd), firstOf(ownD, typeD), "MA");
+        } else if (typ == "2") {
+            const int sides = int(!ownMd.isEmpty()) + int(!ownD.isEmpty());
+            if (value.isZero() && sides == 2) {
+                addError("Nelze účtovat o neoceněném výkonu.", "Doplňte cenu k řádku s výkonem.");
+            } else if (value.isZero() && sides == 1) {
+                addError("Není uveden kompletní účetní předpis.",
+                         "Nelze účtovat o neoceněném výkonu. Kontace musí obsahovat stranu MD i D.");
+            } else if (!value.isZero() && sides == 0) {
+                unposted += value;
+            } else if (!value.isZero() && sides == 1) {
+                addError("Není uveden kompletní účetní předpis.", "Kontace musí obsahovat stranu MD i D.");
+            } else if (!value.isZero()) {
+                zurnaluj("FAZE2RADEK", pictured(value, 4) + " - výkon ");
+                post(ownMd, ownD, "VY");
+            }
+        }
+    }
+    zurnaluj("FAZE2RADEK", pictured(unposted, 2) + " - nezaúčtovaný součet výkonů ");
+    Cursor& headers = table("UCT2");
+    if (const std::optional<Record> header = headers.allRows().matching(UCT2::id, ucti_newid).first()) {
+        zurnaluj("FAZE2RADEK", pictured(Decimal(), 4) + " - nezaúčtované zaokrouhlení ");
+        Record changed = *header;
+        changed.set(UCT2::kcsnezauct, unposted).set(UCT2::kcszaokr, Decimal());
+        headers.update(changed);
+    } else {
+        zurnaluj("FAZE2RADEK", "!CHYBA! - nenalezen nový účetní doklad, nelze připsat zaokrouhlení a výkony ");
     }
     return true;
 }

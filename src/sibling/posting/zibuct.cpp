@@ -125,6 +125,10 @@ zibuct::zibuct(zibfrm& owner, const Database& database, const QString& mainAlias
     : lcinitialselectedalias(mainAlias.toUpper()), owner_(owner), database_(database)
 {
     lzibdanevid = fconfig.lZibDanEvid();
+    if (lzibdanevid) {
+        cZibSloupecDphP = fconfig.cZibSloupecDPHP().trimmed();
+        cZibSloupecDphV = fconfig.cZibSloupecDPHV().trimmed();
+    }
     for (const char* name : {"UCT2", "UCT2R", "CISDOKL", "UCT1", "UCTOSN", "UCT10"}) {
         if (owner_.session().find(name))
             continue;
@@ -183,6 +187,7 @@ void zibuct::reset()
         *flag = false;
     uctddatum = uctdpripad = uctduskut = QDate();
     uctxkeyvalue = Value();
+    resetCashBank();
     zurnaluj("RESET");
 }
 
@@ -398,6 +403,10 @@ bool zibuct::hlavni()
         !uctcalias.startsWith("MZD6") && !uctczdroj.startsWith("Všeobecné účetní doklady") &&
         !uctczdroj.startsWith("Měsíční závěrky mezd"))
         zauct_radky();
+    else if (uctcalias == "POKLAD" && !lzdanzal)
+        zauct_radky_pokban_new();
+    else
+        zauct_radky_pokban();
     const QString lines = uctctable.trimmed().toUpper();
     if (lines == "POH1R" || lines == "POHR") {
         const std::pair<const Decimal*, const char*> roundings[] = {{&uctnzaokrzakl, "ZAOKRZAKL"},

@@ -48,8 +48,8 @@ public:
 
     /// One candidate line of an amount of the given posting kind.
     bool zauct_kcs(const Decimal& nCastka, const QString& cDruh, bool lzRadku = false, bool llPodleCisDoklRad = false);
-    /// The evidence's own posting lines.
-    bool zauct_radky();
+    /// The evidence's own posting lines; bound to the current record of the item table `lcPol` when `llNaPolozku`.
+    bool zauct_radky(bool llNaPolozku = false, const QString& lcPol = {});
     void zaloz_cursor();
     void zavri_cursor();
     void zapis_radky() {}
@@ -104,6 +104,35 @@ public:
     bool lzibdanevid = false;
     QString lcinitialselectedalias;
 
+    // Cash, bank, general and payroll documents: their items, second-order lines and analytic accounts
+    /// The cash book's items by rate class, with a pair of lines for each second-order line that differs.
+    bool zauct_radky_pokban_new();
+    /// Each differing second-order line of one cash item as a line and its counter line, which sum to zero.
+    void zauct_radky_poklad(int tnDokladID, int tnPolozkaID, const QString& tcMD, const QString& tcD,
+                            const QString& tcDruh, const QString& tcZakazka, const QString& tcAktivita,
+                            const QString& tcStredisko, const QString& tcSklad, const QString& tcSloupec,
+                            const QString& tcText, const QString& tcPoznamka, const QString& tcVariabil, int tnIDDavka,
+                            const QString& tcICO);
+    /// Bank, general, payroll and other cash documents item by item.
+    bool zauct_radky_pokban();
+    /// A variant of `zauct_radky_pokban` that sums the second-order lines and posts the differences.
+    bool zauct_radky_pokban_last();
+    /// Puts the cash desk's or bank account's analytic account on the side that the document's direction names.
+    void dejanalucetpokban(QString& md, QString& d);
+    /// Fills the request from the current stock issue; unless `plNeAut`, it is then posted without asking.
+    void def_vydejka(bool plNeAut = false);
+    /// Fills the request by the definition of the named evidence ("vydejka" only), then posts.
+    bool zauctuj(const QString& evidence, bool noAuto = false);
+
+    QString uctctabler, uctckeyfieldr, uctckeyfieldrr, uctfilterr;
+    int uctxkeyvaluer = 0;
+    Decimal lnzakladosv, lnzaklad0, lnzaklad5, lnzaklad22, lnzaklad3;
+    int ucti_idparevid = 0;
+    QString uctcsparevid;
+    bool cisdokl_pohlzav = false;
+    QString cisdokl_sloupec;
+    QString cZibSloupecDphP, cZibSloupecDphV;
+
 private:
     /// An amount in the log's picture "999 999 999.99 Kč".
     static QString pictured(const Decimal& amount, int places);
@@ -120,6 +149,27 @@ private:
     void zapocti_do_uct1_vypocet(const Record& line, const QString& period, int factor);
     void applySide(const QString& account, const QString& centre, const QString& period, const Decimal& amount,
                    bool debit);
+
+    /// Empties the request of the cash and bank lines; part of `reset`.
+    void resetCashBank();
+    /// The counter of the current mode's journal lines.
+    QString lineCounter() const;
+    /// Appends a candidate line, with the fields that the work cursor of the mode has.
+    void writeLine(const Record& line);
+    /// The line table's record that the line-level values come from, when the caller has it at hand.
+    const Record* line_ = nullptr;
+    /// The row document type that stands for CisDoklRad's current record.
+    std::optional<Record> rowType_;
+    /// The item that bound lines take their dimensions from, when the caller has it at hand.
+    const Record* item_ = nullptr;
+    /// A table of the form's session, else opened to be read.
+    Cursor& readTable(const QString& name) const;
+    enum class LineKind { None, Bank, Cash, General, Payroll };
+    LineKind lineKind() const;
+    /// Posts the items of the document for the general variant; `last` for the variant without a caller.
+    bool postItems(bool last);
+    /// The material and performance rows of a stock movement.
+    bool zauct_radky_sklad();
 
     zibfrm& owner_;
     Database database_;

@@ -114,6 +114,13 @@ table POKLADR "Řádky: pokladní doklady" rule vl_zurnal
     zaklad22   N(14,2)  "Základ základní"
     zaklad3    N(14,2)  "Základ druhá snížená"
     poznamka2  M        "Poznámka"
+    md         C(6)     "MD"
+    d          C(6)     "D"
+    aktivita   C(10)    "Činnost"
+    sklad      C(3)     "Sklad"
+    danzal     L        "Daňový doklad k záloze"
+    dokladdz   C(10)    "Daňový doklad"
+    neuctovat  L        "Neúčtovat"
     common fields
     standard tags
 )declaration")

@@ -8,11 +8,14 @@
 #include "sibling/host/app.h"
 #include "sibling/host/product.h"
 #include "sibling/posting/zibuct.h"
+#include "sibling/schema/document_tables.h"
 #include "support/os/desktop.h"
 #include "support/program/program.h"
 #include "support/sibling/seed.h"
 #include "tables/cisdokl.h"
 #include "tables/poh1r.h"
+#include "tables/pokladrr.h"
+#include "tables/sklpohr.h"
 #include "tables/uct1.h"
 #include "tables/uct2.h"
 #include "tables/uct2r.h"
@@ -50,6 +53,9 @@ struct Case {
     QStringList errors; ///< text and detail of each error collected
     Decimal kcszaokr = {};
     bool stops = false; ///< no journal document is written
+    /// Opens and positions the source documents that the request names, in the posting form.
+    std::function<void(zibfrm&)> opens = {};
+    Decimal kcsnezauct = {};
 };
 
 /// A document of the issued invoices' series, of May, which each case fills with its amounts.
@@ -93,6 +99,98 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
                               .set(POH1R::id_hlava, 9000)
                               .set(POH1R::dan, "OS")
                               .set(POH1R::kcraduct, Decimal(30)));
+    // A series with accounts of their own for every kind of amount, a stock issue of each kind of row, and a cash
+    // receipt whose second-order lines post to values of their own.
+    oApp.database->append(RecordOf<CISDOKL>()
+                              .set(CISDOKL::id, 9100)
+                              .set(CISDOKL::druh, "UD")
+                              .set(CISDOKL::md, "311000")
+                              .set(CISDOKL::d, "604000")
+                              .set(CISDOKL::d22, "604021")
+                              .set(CISDOKL::d5, "604015")
+                              .set(CISDOKL::d3, "604010")
+                              .set(CISDOKL::d0, "604001")
+                              .set(CISDOKL::dosv, "604099")
+                              .set(CISDOKL::dan22md, "311000")
+                              .set(CISDOKL::dan22d, "343021")
+                              .set(CISDOKL::dan5md, "311000")
+                              .set(CISDOKL::dan5d, "343015")
+                              .set(CISDOKL::dan3md, "311000")
+                              .set(CISDOKL::dan3d, "343010")
+                              .set(CISDOKL::zalohamd, "324000")
+                              .set(CISDOKL::zalohad, "311000")
+                              .set(CISDOKL::danzal1md, "343121")
+                              .set(CISDOKL::danzal1d, "311000")
+                              .set(CISDOKL::danzal2md, "343115")
+                              .set(CISDOKL::danzal2d, "311000")
+                              .set(CISDOKL::danzal3md, "343110")
+                              .set(CISDOKL::danzal3d, "311000"));
+    struct StockRow {
+        const char* typ;
+        Decimal value;
+        const char* md;
+        const char* d;
+    };
+    int row = 9300;
+    for (const StockRow& one : std::initializer_list<StockRow>{{"1", 100, "", ""},
+                                                               {"5", 0, "", ""},
+                                                               {"2", 0, "518000", "604000"},
+                                                               {"2", 0, "", "604000"},
+                                                               {"2", 50, "", ""},
+                                                               {"2", 30, "518000", ""},
+                                                               {"2", 20, "518000", "604000"},
+                                                               {"3", 70, "518000", "604000"},
+                                                               {"4", 80, "", ""}})
+        oApp.database->append(Record(SKLPOHR::definition())
+                                  .set("id", ++row)
+                                  .set("id_hlava", 9300)
+                                  .set("typ", one.typ)
+                                  .set("cenarad", one.value)
+                                  .set("md", one.md)
+                                  .set("d", one.d)
+                                  .set("stredisko", "S3"));
+    oApp.database->append(
+        Record(siblingPoklad()).set("id", 9200).set("druh", "PP").set("pv", "P").set("uct", "211000"));
+    oApp.database->append(Record(siblingPokladR())
+                              .set("id", 9201)
+                              .set("id_hlava", 9200)
+                              .set("zaklad22", Decimal(1000))
+                              .set("dan22", Decimal(210)));
+    struct CashLine {
+        Decimal kcs;
+        const char* d;
+        const char* zakazka;
+        const char* md;
+    };
+    row = 9210;
+    for (const CashLine& one :
+         std::initializer_list<CashLine>{{400, "604100", "", ""}, {100, "", "Z25001", ""}, {300, "", "", ""}})
+        oApp.database->append(RecordOf<POKLADRR>()
+                                  .set(POKLADRR::id, ++row)
+                                  .set(POKLADRR::id_hlava, 9200)
+                                  .set(POKLADRR::id_hlavar, 9201)
+                                  .set(POKLADRR::dan, "21.0")
+                                  .set(POKLADRR::kcs, one.kcs)
+                                  .set(POKLADRR::d, one.d)
+                                  .set(POKLADRR::md, one.md)
+                                  .set(POKLADRR::zakazka, one.zakazka));
+    const auto cashReceipt = [](zibuct& e) {
+        e.uctcalias = "POKLAD";
+        e.uctczdroj = "Pokladní deník";
+        e.uctcdruh = "PP";
+        e.uctlozakl = e.uctlodph = false;
+        e.uctctable = "POKLADR";
+        e.uctckeyfield = "id_hlava";
+        e.uctxkeyvalue = 9200;
+        e.uctctabler = "POKLADRR";
+        e.uctckeyfieldr = "id";
+        e.uctckeyfieldrr = "id_hlavar";
+        e.uctnkcscelkem = 1210;
+    };
+    const auto onCashReceipt = [](zibfrm& form) {
+        Cursor& receipts = form.open(*oApp.database, "POKLAD");
+        receipts.locate(receipts.allRows().matching("id", 9200));
+    };
     const auto linesOfInvoice = [](int invoice) {
         return [invoice](zibuct& e) {
             e.uctctable = "POH1R";
@@ -182,10 +280,111 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
          },
          {"Nulový bankovní doklad / 0.00"},
          {}},
+        {"every kind of base, VAT and advance",
+         [](zibuct& e) {
+             // The second reduced rate stood until the end of 2023.
+             e.uctduskut = QDate(2023, 5, 12);
+             e.uctcdruh = "UD";
+             e.uctnkcszakl = 100;
+             e.uctnkcssniz = 50;
+             e.uctnkcszvla = 40;
+             e.uctnkcsosv = 30;
+             e.uctnkcsnula = 20;
+             e.uctndanzakl = 21;
+             e.uctndansniz = "7.5"_d;
+             e.uctndanzvla = 4;
+             e.uctnzaloha = -100;
+             e.uctnzalzakl = -21;
+             e.uctnzalsniz = "-7.5"_d;
+             e.uctnzalzvla = -4;
+         },
+         {"Základ (21% DPH) 311000/604021 100.00", "Základ (15% DPH) 311000/604015 50.00",
+          "Základ (10% DPH) 311000/604010 40.00", "Základ (0% DPH) 311000/604001 20.00",
+          "Základ (osvobozeno) 311000/604099 30.00", "DPH (21%) 311000/343021 21.00", "DPH (15%) 311000/343015 7.50",
+          "DPH (10%) 311000/343010 4.00", "Záloha 324000/311000 -100.00", "DPH ze zálohy (21%) 343121/311000 -21.00",
+          "DPH ze zálohy (15%) 343115/311000 -7.50", "DPH ze zálohy (10%) 343110/311000 -4.00"},
+         {}},
+        {"roundings on the bases' accounts of their rates",
+         [](zibuct& e) {
+             e.uctduskut = QDate(2023, 5, 12);
+             e.uctcdruh = "UD";
+             e.uctctable = "POH1R";
+             e.uctckeyfield = "id_hlava";
+             e.uctxkeyvalue = -1;
+             e.uctnzaokrzakl = "0.4"_d;
+             e.uctnzaokrsniz = "0.3"_d;
+             e.uctnzaokrzvla = "0.2"_d;
+             e.uctnzaokrnula = "0.1"_d;
+             e.uctnzaokrosvo = "-0.05"_d;
+         },
+         {"Zaokrouhlení (21%) 311000/604021 0.40", "Zaokrouhlení (15%) 311000/604015 0.30",
+          "Zaokrouhlení (10%) 311000/604010 0.20", "Zaokrouhlení (0%) 311000/604001 0.10",
+          "Zaokrouhlení (osvobozeno) 311000/604099 -0.05"},
+         {}},
+        {"stock issue: material, and performances priced or not, assigned or not",
+         [](zibuct& e) {
+             e.uctcalias = "SKLPOH";
+             e.uctczdroj = "Výdej ze skladu";
+             e.uctcdruh = "SV";
+             e.uctlodph = false;
+             e.uctctable = "SKLPOHR";
+             e.uctckeyfield = "id_hlava";
+             e.uctxkeyvalue = 9300;
+         },
+         {"Základ 504000/132000 100.00", "Základ 518000/604000 20.00"},
+         {"Nelze účtovat o neoceněném výkonu. | Doplňte cenu k řádku s výkonem.",
+          "Není uveden kompletní účetní předpis. | Nelze účtovat o neoceněném výkonu. Kontace musí obsahovat stranu "
+          "MD i D.",
+          "Není uveden kompletní účetní předpis. | Kontace musí obsahovat stranu MD i D."},
+         {},
+         false,
+         {},
+         50},
+        {"cash receipt: second-order lines of values of their own move their amounts off the item",
+         cashReceipt,
+         {"Základ (21.0% DPH) 211000/604000 500.00", "Základ (21.0% DPH) 211000/604100 400.00",
+          "Základ (21.0% DPH) 211000/604000 100.00", "DPH (21%) 211000/343021 210.00"},
+         {},
+         {},
+         false,
+         onCashReceipt},
+        {"cash receipt on the analytic account of its desk",
+         [&](zibuct& e) {
+             cashReceipt(e);
+             fconfig.lZibPoklUct.set(true);
+         },
+         {"Základ (21.0% DPH) 211001/604000 500.00", "Základ (21.0% DPH) 211001/604100 400.00",
+          "Základ (21.0% DPH) 211001/604000 100.00", "DPH (21%) 211001/343021 210.00"},
+         {},
+         {},
+         false,
+         [&](zibfrm& form) {
+             // The series names the synthetic cash account, which the desk's analytic account completes.
+             for (Record series : oApp.database->rows<CISDOKL>().matching(CISDOKL::druh, "PP")) {
+                 series.set(CISDOKL::md, "211").set(CISDOKL::dan22md, "211");
+                 oApp.database->update(series);
+             }
+             onCashReceipt(form);
+         }},
+        {"bank statement with its line table and no movements",
+         [](zibuct& e) {
+             fconfig.lZibPoklUct.set(false);
+             e.uctcalias = "BANKA";
+             e.uctczdroj = "Bankovní výpisy";
+             e.uctcdruh = "BV";
+             e.uctlozakl = e.uctlodph = false;
+             e.uctctable = "BANKAR";
+             e.uctckeyfield = "id_hlava";
+             e.uctxkeyvalue = 9999;
+         },
+         {"Nulový bankovní doklad / 0.00"},
+         {}},
     };
     for (const Case& one : cases) {
         SCOPED_TRACE(one.name);
         zibfrm form("posting", "Zaúčtování");
+        if (one.opens)
+            one.opens(form);
         zibuct engine(form, *oApp.database, {});
         invoiceOfMay(engine);
         one.request(engine);
@@ -202,6 +401,7 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
         if (one.stops)
             continue;
         EXPECT_EQ(header->get<Decimal>(UCT2::kcszaokr), one.kcszaokr);
+        EXPECT_EQ(header->get<Decimal>(UCT2::kcsnezauct), one.kcsnezauct);
         EXPECT_EQ(header->get<QString>(UCT2::obdobi), "05");
     }
 

@@ -17,7 +17,8 @@ void fillSiblingSeed(Database database, Bookkeeping kind);
 void fillInvoiceSeed(Database database);
 
 /// The double-entry firm's posting prescriptions of issued invoices, its account totals, and an unposted invoice of May
-/// 2025; called by `fillSiblingSeed`.
+/// 2025; called by `fillSiblingSeed`. Also the prescriptions of the cash, bank and stock series, and the analytic
+/// accounts of the first cash desk and bank account.
 void fillPostingSeed(Database database, Bookkeeping kind);
 
 /// A whole host data source in `folder`, its double-entry firm in DATA1 and its tax-records firm in DATA2. Their

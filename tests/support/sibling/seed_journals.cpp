@@ -1,9 +1,11 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/uniq.h"
 #include "support/sibling/seed.h"
+#include "tables/banucty.h"
 #include "tables/cisdokl.h"
 #include "tables/poh1.h"
 #include "tables/poh1r.h"
+#include "tables/pokladny.h"
 #include "tables/uct1.h"
 
 namespace zepir {
@@ -27,6 +29,40 @@ void fillPostingSeed(Database database, Bookkeeping kind)
     }
     int id = 2800;
     for (const char* account : {"311000", "343010", "343015", "343021", "604000"})
+        database.append(RecordOf<UCT1>().set(UCT1::id, ++id).set(UCT1::ucet, account).set(UCT1::vystavil, "Vzor"));
+    // The cash, bank and stock series: their main accounts, and the VAT of cash by rate.
+    struct Prescription {
+        const char* druh;
+        const char* md;
+        const char* d;
+        bool receipt;
+    };
+    for (const Prescription& one : std::initializer_list<Prescription>{{"PP", "211000", "604000", true},
+                                                                       {"PV", "518000", "211000", false},
+                                                                       {"BV", "221000", "311000", true},
+                                                                       {"SP", "132000", "321000", true},
+                                                                       {"SV", "504000", "132000", false}}) {
+        for (Record series : database.rows<CISDOKL>().matching(CISDOKL::druh, one.druh)) {
+            series.set(CISDOKL::md, one.md).set(CISDOKL::d, one.d);
+            if (QString(one.druh).startsWith('P')) {
+                for (const auto& [md, d, account] : {std::tuple{CISDOKL::dan22md, CISDOKL::dan22d, "343021"},
+                                                     {CISDOKL::dan5md, CISDOKL::dan5d, "343015"},
+                                                     {CISDOKL::dan3md, CISDOKL::dan3d, "343010"}})
+                    series.set(md, one.receipt ? one.md : account).set(d, one.receipt ? account : one.d);
+            }
+            database.update(series);
+        }
+    }
+    // The cash desk and the bank account keep analytic accounts of their own.
+    for (Record desk : database.rows<POKLADNY>().matching(POKLADNY::pokladna, "P1")) {
+        desk.set(POKLADNY::pomuct, "211001");
+        database.update(desk);
+    }
+    for (Record account : database.rows<BANUCTY>().matching(BANUCTY::banucet, "B1")) {
+        account.set(BANUCTY::pomuct, "221001");
+        database.update(account);
+    }
+    for (const char* account : {"132000", "211000", "221000", "321000", "504000", "518000"})
         database.append(RecordOf<UCT1>().set(UCT1::id, ++id).set(UCT1::ucet, account).set(UCT1::vystavil, "Vzor"));
 
     // An invoice of May not posted yet: one line of 1000 at the basic rate.

@@ -1,0 +1,215 @@
+#include "framework/context/aplikace.h"
+#include "framework/ui/agenda/frmhlav.h"
+#include "platform/core/date.h"
+#include "sibling/core/settings.h"
+#include "sibling/documents/document_definition.h"
+#include "sibling/posting/form_posting.h"
+#include "sibling/posting/zibuct.h"
+#include "support/sibling/seeded_host.h"
+#include "tables/banka.h"
+#include "tables/cisdokl.h"
+#include "tables/sklpoh.h"
+#include "tables/sklpohr.h"
+#include "tables/uct2.h"
+#include "tables/uct2r.h"
+
+namespace zepir::sibling {
+namespace {
+
+/// Every double-entry document form posts the document that it saves, once the firm lets its evidence post.
+class EvidencePosting : public SeededHost {
+protected:
+    EvidencePosting()
+    {
+        for (const Setting<bool>* each :
+             {&fconfig.lZibAutoFakVyd, &fconfig.lZibAutoFakPri, &fconfig.lZibAutoPokl, &fconfig.lZibAutoBan,
+              &fconfig.lZibAutoZapoc, &fconfig.lZibAutoOstPoh, &fconfig.lZibAutoOstZav, &fconfig.lZibAutoJcd,
+              &fconfig.lZibAutoDanZal, &fconfig.lZibAutoDphOdna, &fconfig.lZibAutoIntDokl, &fconfig.lZibAutoMzdy,
+              &fconfig.lZibAutoSklPri, &fconfig.lZibAutoSklVyd})
+            each->set(true);
+        // One series that has an account for everything that these documents post.
+        oApp.database->append(RecordOf<CISDOKL>()
+                                  .set(CISDOKL::id, 9700)
+                                  .set(CISDOKL::druh, "UD")
+                                  .set(CISDOKL::nazev, "Účetní doklady")
+                                  .set(CISDOKL::md, "311000")
+                                  .set(CISDOKL::d, "604000")
+                                  .set(CISDOKL::dan22md, "311000")
+                                  .set(CISDOKL::dan22d, "343021"));
+    }
+};
+
+struct Document {
+    const char* form;
+    const char* menu;
+    std::vector<std::pair<const char*, Value>> header;
+    std::vector<std::pair<const char*, Value>> line;
+    Decimal kcs;
+    bool archive = false;
+};
+
+TEST_F(EvidencePosting, EachDocumentFormPostsWhatItSaves)
+{
+    const Value base = Decimal(1000), vat = Decimal(210), total = Decimal(1210);
+    const std::vector<std::pair<const char*, Value>> byRate = {{"zaklad22", base}, {"dan22", vat}, {"kcs", total}};
+    const std::vector<std::pair<const char*, Value>> cashItem = {
+        {"dan", QString("21.0")}, {"zaklad22", base}, {"dan22", vat}, {"kcs", total}};
+    const std::vector<std::pair<const char*, Value>> receipt = {
+        {"pv", QString("P")}, {"zaklad22", base}, {"dan22", vat}, {"kcs", total}};
+    const Document documents[] = {
+        {"Poklad", "Doklady|Pokladní doklady", receipt, cashItem, 1210},
+        {"PokladC", "Doklady|Archivy|Pokladní doklady", receipt, cashItem, 1210, true},
+        {"Poklad_Z", "Doklady|Pokladní doklady v cizí měně", receipt, {}, 1210},
+        {"PokladZC", "Doklady|Archivy|Pokladní doklady v cizí měně", receipt, {}, 1210, true},
+        {"Banka", "Doklady|Bankovní výpisy", {{"kcs", base}}, {{"kcs", base}, {"d", QString("311000")}}, 1000},
+        {"BankaC", "Doklady|Archivy|Bankovní výpisy", {{"kcs", base}}, {{"kcs", base}}, 1000, true},
+        {"Zapoc1", "Doklady|Zápočty", {{"kcs", Value(Decimal(500))}}, {}, 500},
+        {"Zapoc1C", "Doklady|Archivy|Zápočty", {{"kcs", Value(Decimal(500))}}, {}, 500, true},
+        {"Poh1", "Doklady|Vydané faktury", byRate, {{"dan", QString("21.0")}, {"kcraduct", base}}, 1210},
+        {"Poh2", "Doklady|Ostatní pohledávky", byRate, {}, 1210},
+        {"Zav1", "Doklady|Přijaté faktury", byRate, {}, 1210},
+        {"Zav2", "Doklady|Ostatní závazky", byRate, {}, 1210},
+        {"Zav_Jcd", "Doklady|Jednotné celní doklady", byRate, {}, 1210},
+        {"DanZal", "Doklady|Daňové doklady k zálohám", {{"zaklad2", base}, {"dan2", vat}, {"kcs", total}}, {}, 1210},
+        {"Dph_Odna", "Doklady|Daň odvedená odběratelem", {{"castka_dan", vat}}, {}, 210},
+        {"Uct5", "Doklady|Interní doklady", byRate, byRate, 1210},
+        {"Uct5C", "Doklady|Archivy|Interní doklady", byRate, byRate, 1210, true},
+        {"Mzd6", "Doklady|Zaúčtování mezd", {{"kcs", base}}, {{"kcs", base}, {"d", QString("331000")}}, 1000},
+        {"frmsklpri",
+         "Doklady|Příjemky",
+         {{"typ", QString("P")}},
+         {{"typ", QString("1")}, {"cenarad", Value(Decimal(100))}, {"kcs", Value(Decimal(100))}},
+         100},
+        {"frmsklvyd",
+         "Doklady|Výdejky",
+         {{"typ", QString("V")}},
+         {{"typ", QString("1")}, {"cenarad", Value(Decimal(100))}, {"kcs", Value(Decimal(100))}},
+         100},
+    };
+    QStringList forms;
+    int id = 9700;
+    for (const Document& one : documents) {
+        SCOPED_TRACE(one.form);
+        forms << one.form;
+        const DocumentDefinition& definition = *documentDefinition(one.form);
+        const int document = ++id;
+        const QString number = "T" + QString::number(document);
+        Record header(definition.header);
+        header.set("id", document).set("doklad", number).set("druh", "UD");
+        for (const FieldDef& field : definition.header.fields) {
+            if (field.type == FieldType::Date)
+                header.set(field.name, QDate(2025, 5, 12));
+            else if (field.type == FieldType::DateTime)
+                header.set(field.name, DateTime(QDate(2025, 5, 12), QTime(10, 0)));
+        }
+        for (const auto& [field, value] : one.header)
+            header.set(field, value);
+        oApp.database->append(header);
+        if (!one.line.empty()) {
+            Record line(definition.lines);
+            line.set("id", document).set("id_hlava", document);
+            for (const auto& [field, value] : one.line)
+                line.set(field, value);
+            oApp.database->append(line);
+        }
+
+        ui.menu(one.menu);
+        ui.choose("zibgrd1", number);
+        ui.press("zmena");
+        ui.press("uloz");
+        if (one.archive)
+            ui.answer("Zvolený druh dokladu se nachází v aktuální Dokladové řadě.", "Ano");
+        const std::optional<Record> saved =
+            oApp.database->rows(definition.header.name).matching("id", document).first();
+        ASSERT_TRUE(saved);
+        const int journal = saved->get<int>("id_denik");
+        EXPECT_NE(journal, 0);
+        const std::optional<RecordOf<UCT2>> posted = oApp.database->rows<UCT2>().matching(UCT2::id, journal).first();
+        ASSERT_TRUE(posted);
+        EXPECT_EQ((*posted)[UCT2::kcs], one.kcs);
+        EXPECT_EQ((*posted)[UCT2::doklad].trimmed(), number);
+        EXPECT_EQ(oApp.database->rows<UCT2R>().matching(UCT2R::id_hlava, journal).sum(UCT2R::kcs), one.kcs);
+        // The forms posted by their lines keep those lines as they were stored before the edit.
+        const Cursor* const oldLines = dynamic_cast<frmhlav&>(ui.window()).session().find("RadkyOld");
+        const bool byLines = QStringList({"Poklad", "Banka", "Uct5"}).contains(one.form);
+        ASSERT_EQ(oldLines != nullptr, byLines);
+        if (byLines)
+            EXPECT_EQ(oldLines->allRows().sum("kcs"), one.kcs);
+        ui.closeWindow();
+    }
+    // The walk leaves out no form of a posted evidence.
+    QStringList declared;
+    for (const DocumentDefinition& definition : documentDefinitions())
+        declared << definition.name;
+    EXPECT_EQ(forms, declared);
+    for (const DocumentDefinition& definition : documentDefinitions())
+        EXPECT_TRUE(postedEvidences().contains(definition.header.name)) << definition.name.toStdString();
+}
+
+TEST_F(EvidencePosting, ABankStatementWithoutMovementsKeepsOneLineOfZero)
+{
+    oApp.database->append(Record(BANKA::definition())
+                              .set("id", 9790)
+                              .set("doklad", "T9790")
+                              .set("druh", "BV")
+                              .set("zaplaceno", QDate(2025, 5, 12)));
+    ui.menu("Doklady|Bankovní výpisy");
+    ui.choose("zibgrd1", "T9790");
+    ui.press("zmena");
+    ui.press("uloz");
+    const int journal = (*oApp.database->rows("BANKA").matching("id", 9790).first()).get<int>("id_denik");
+    ASSERT_NE(journal, 0);
+    QStringList lines;
+    for (const RecordOf<UCT2R>& line : oApp.database->rows<UCT2R>().matching(UCT2R::id_hlava, journal))
+        lines << line[UCT2R::text].trimmed() + " " + line[UCT2R::kcs].toString(2);
+    EXPECT_EQ(lines, QStringList({"Nulový bankovní doklad 0.00"}));
+    EXPECT_EQ((*oApp.database->rows<UCT2>().matching(UCT2::id, journal).first())[UCT2::kcs], Decimal());
+    ui.closeWindow();
+}
+
+TEST_F(EvidencePosting, TheStockIssuesDefinitionFillsTheRequestFromTheCurrentIssue)
+{
+    oApp.database->append(Record(SKLPOH::definition())
+                              .set("id", 9795)
+                              .set("doklad", "V9795")
+                              .set("druh", "SV")
+                              .set("typ", "V")
+                              .set("stredisko", "S3")
+                              .set("datump", DateTime(QDate(2025, 5, 20), QTime(9, 0)))
+                              .set("cenacelk", Decimal(100)));
+    oApp.database->append(Record(SKLPOHR::definition())
+                              .set("id", 9796)
+                              .set("id_hlava", 9795)
+                              .set("typ", "1")
+                              .set("cenarad", Decimal(100)));
+    zibfrm form("posting", "Zaúčtování");
+    Cursor& movements = form.open(*oApp.database, "SKLPOH");
+    ASSERT_TRUE(movements.locate(movements.allRows().matching("id", 9795)));
+    zibuct engine(form, *oApp.database, {});
+    {
+        // Without the question's answer the definition that is asked not to post leaves the issue alone.
+        Transaction transaction(*oApp.database);
+        engine.lzauctuj = false;
+        engine.zauctuj("vydejka", true);
+        EXPECT_EQ(engine.uctczdroj, "Výdej ze skladu");
+        EXPECT_EQ(engine.uctcstred, "S3");
+        EXPECT_EQ(engine.uctdpripad, QDate(2025, 5, 20));
+        EXPECT_EQ(engine.uctnkcscelkem, Decimal(100));
+        EXPECT_EQ(engine.ucti_newid, 0);
+    }
+    Transaction transaction(*oApp.database);
+    engine.zauctuj("Vydejka");
+    const std::optional<Record> posted =
+        form.session().find("UCT2")->allRows().matching("id", engine.ucti_newid).first();
+    ASSERT_TRUE(posted);
+    EXPECT_EQ(posted->get<QString>("zdroj").trimmed(), "Výdej ze skladu");
+    EXPECT_EQ(posted->get<QString>("obsah").trimmed(), "Výdejky ze skladu");
+    EXPECT_EQ(posted->get<Decimal>("kcs"), Decimal(100));
+    EXPECT_EQ(movements.get<int>("id_denik"), engine.ucti_newid);
+
+    host.ui.start([&] { engine.zauctuj("prijemka"); });
+    host.ui.answer("Neexistuje definice - účtovací metoda pro parametr prijemka");
+}
+
+} // namespace
+} // namespace zepir::sibling
