@@ -9,6 +9,7 @@
 #include "framework/context/msg.h"
 #include "framework/context/registry.h"
 #include "sibling/core/settings.h"
+#include "sibling/documents/line_amounts.h"
 #include "sibling/documents/vat_checks.h"
 #include "sibling/posting/form_posting.h"
 #include "sibling/terminal/dlg_pterm.h"
@@ -133,6 +134,7 @@ void DocumentForm::addLines()
     lineGrid_ = &addLineGrid(*linePage_, lines_);
     for (const QString& field : definition_.lineItems)
         lineEditors_[field] = &lineGrid_->column(definition_.lines.field(field).caption, field).editor();
+    computeWhileTyping(definition_.lines.name, lines_, lineEditors_);
     linePage_->button("Nový řádek", [this] { pridejv(); }).named("cmdNovyRadek").enabledIf([this] {
         return luloz() && !(vat_.linesPage && roDph_);
     });
@@ -261,7 +263,12 @@ bool DocumentForm::zmena()
 
 bool DocumentForm::validace()
 {
-    return ValidDatumuProDPH() && lZeExDPH();
+    if (!ValidDatumuProDPH() || !lZeExDPH())
+        return false;
+    const QString fault = lineFault(header_, lines_);
+    if (!fault.isEmpty())
+        msg::vystraha(fault, windowTitle());
+    return fault.isEmpty();
 }
 
 void DocumentForm::pridef()
@@ -274,6 +281,7 @@ void DocumentForm::pridef()
 
 void DocumentForm::faze3_save()
 {
+    completeLines(header_, lines_);
     // An invoice's print and its lists read the date of issue and of the taxable supply from their own fields.
     if (definition_.header.name == "POH1") {
         header_.set("datum", header_.value("vystavena"));
