@@ -7,6 +7,7 @@
 #include "sibling/core/vat.h"
 
 #include <array>
+#include <memory>
 
 namespace zepir::sibling {
 namespace {
@@ -116,8 +117,7 @@ Decimal accountingAmount(const Record& line, const Record& invoice)
     const Decimal amount = line.get<Decimal>("kcs");
     const QString currency = invoice.definition().hasField("mena") ? invoice.get<QString>("mena").trimmed() : "";
     const Decimal rate = invoice.definition().hasField("kurz") ? invoice.get<Decimal>("kurz") : Decimal();
-    if (currency.isEmpty() || currency.compare(fconfig.cZibMena().trimmed(), Qt::CaseInsensitive) == 0 ||
-        rate.isZero())
+    if (currency.isEmpty() || currency.compare(fconfig.cZibMena().trimmed(), Qt::CaseInsensitive) == 0 || rate.isZero())
         return amount;
     return (amount * rate).rounded(2);
 }
@@ -189,7 +189,9 @@ void computeWhileTyping(const QString& linesTable, Cursor& lines, const std::map
         const auto found = editors.find(field);
         return found == editors.end() ? nullptr : found->second;
     };
-    // From the base forward, from the total backward, as the tax calculator computes them.
+    // From the base forward, from the total backward, as the tax calculator computes them. A new rate keeps what the
+    // user typed last of the two.
+    const auto totalLeads = std::make_shared<bool>(false);
     const auto fromBase = [&lines] {
         const Decimal base = lines.get<Decimal>("zaklad");
         const Decimal vat = Zaokrouhli(base * percentOf(lines.get<QString>("dan")) / Decimal(100));
@@ -203,11 +205,16 @@ void computeWhileTyping(const QString& linesTable, Cursor& lines, const std::map
         lines.set("dph", vat);
         lines.set("zaklad", total - vat);
     };
-    if (zibtxt* const base = editor("zaklad"))
-        base->onChange(fromBase);
+    if (zibtxt* const base = editor("zaklad")) {
+        base->onChange([totalLeads, fromBase] {
+            *totalLeads = false;
+            fromBase();
+        });
+    }
     if (zibtxt* const rate = editor("dan")) {
-        rate->onChange([&lines, fromBase, fromTotal] {
-            if (lines.get<Decimal>("zaklad").isZero() && !lines.get<Decimal>("kcs").isZero())
+        rate->onChange([&lines, totalLeads, fromBase, fromTotal] {
+            const bool byTotal = lines.get<Decimal>("zaklad").isZero() || *totalLeads;
+            if (byTotal && !lines.get<Decimal>("kcs").isZero())
                 fromTotal();
             else
                 fromBase();
@@ -215,8 +222,12 @@ void computeWhileTyping(const QString& linesTable, Cursor& lines, const std::map
     }
     if (zibtxt* const vat = editor("dph"))
         vat->onChange([&lines] { lines.set("kcs", lines.get<Decimal>("zaklad") + lines.get<Decimal>("dph")); });
-    if (zibtxt* const total = editor("kcs"))
-        total->onChange(fromTotal);
+    if (zibtxt* const total = editor("kcs")) {
+        total->onChange([totalLeads, fromTotal] {
+            *totalLeads = true;
+            fromTotal();
+        });
+    }
 }
 
 QString lineFault(const Cursor& header, const Cursor& lines)
@@ -259,12 +270,11 @@ void completeLines(Cursor& header, Cursor& lines)
         break;
     case Lines::Invoice: {
         // A new rate or currency of the invoice changes every line's accounting amount.
-        const bool rated = header.fieldState("mena") != FieldState::Unchanged ||
-                           header.fieldState("kurz") != FieldState::Unchanged;
+        const bool rated =
+            header.fieldState("mena") != FieldState::Unchanged || header.fieldState("kurz") != FieldState::Unchanged;
         const std::vector<Record> lineRows = rated ? lines.allRows().matching("id_hlava", id).toList() : changed;
         for (const Record& line : lineRows)
-            writeLine(lines, line,
-                      [&document](Record& row) { row.set("kcraduct", accountingAmount(row, document)); });
+            writeLine(lines, line, [&document](Record& row) { row.set("kcraduct", accountingAmount(row, document)); });
         return;
     }
     case Lines::Stock: {
