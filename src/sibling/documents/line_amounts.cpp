@@ -183,12 +183,24 @@ RateClass rateClassOf(const QString& rate, QDate day)
 void computeWhileTyping(const QString& linesTable, Cursor& lines, const std::map<QString, zibtxt*>& editors)
 {
     const QString name = linesTable.toUpper();
-    if (name != "POKLADR" && name != "POKLADRC")
-        return;
     const auto editor = [&](const char* field) {
         const auto found = editors.find(field);
         return found == editors.end() ? nullptr : found->second;
     };
+    // An invoice line costs its quantity at its price, less its discount.
+    if (name == "POH1R") {
+        for (const char* field : {"pocet", "cena"}) {
+            if (zibtxt* const amount = editor(field)) {
+                amount->onChange([&lines] {
+                    const Decimal price = lines.get<Decimal>("pocet") * lines.get<Decimal>("cena");
+                    lines.set("kcs", (price * (Decimal(100) - lines.get<Decimal>("sleva")) / Decimal(100)).rounded(2));
+                });
+            }
+        }
+        return;
+    }
+    if (name != "POKLADR" && name != "POKLADRC")
+        return;
     // From the base forward, from the total backward, as the tax calculator computes them. A new rate keeps what the
     // user typed last of the two.
     const auto totalLeads = std::make_shared<bool>(false);

@@ -21,10 +21,11 @@ enum class RateClass { Basic, Reduced, SecondReduced, Zero, Exempt, Unknown };
 /// posting tests them: basic, reduced, second reduced, zero, exempt. An empty rate is zero.
 RateClass rateClassOf(const QString& rate, QDate day);
 
-/// A cash item's VAT and total follow what the user types into its rate, base, VAT or total.
+/// A cash item's VAT and total follow what the user types into its rate, base, VAT or total; an invoice line's amount
+/// its quantity and price.
 void computeWhileTyping(const QString& linesTable, Cursor& lines, const std::map<QString, zibtxt*>& editors);
 
-/// Why the save cannot take a line of document `id` that the user changed, or empty.
+/// Why the save cannot take a line of the current document that the user changed, or empty.
 QString lineFault(const Cursor& header, const Cursor& lines);
 
 /// Fills what the posting reads of the lines of the current document beyond what the form shows: on the lines that

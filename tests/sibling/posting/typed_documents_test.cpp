@@ -191,14 +191,13 @@ TEST_F(TypedDocuments, AnIssuedInvoicePostsItsLinesInTheFirmsCurrency)
         ui.enter("txtDan22", "210");
         ui.enter("txtKcs", "1210");
         ui.page("Položky");
-        const QString kcs = one.kcs.toString();
         newLine({{"material", nullptr},
                  {"nazev", "Dezinfekce rukou"},
                  {"dan", "21.0"},
                  {"pocet", "10"},
                  {"mer_jed", nullptr},
-                 {"cena", one.cena},
-                 {"kcs", qPrintable(kcs)}});
+                 {"cena", one.cena}});
+        EXPECT_EQ(ui.text("kcs"), one.kcs.toCzech(2));
         ui.press("uloz");
 
         const std::optional<Posted> invoice = posted("POH1", one.doklad);
