@@ -11,6 +11,7 @@
 #include "sibling/accounting/cmbdd.h"
 #include "sibling/accounting/zibstavy.h"
 #include "sibling/core/settings.h"
+#include "sibling/documents/line_amounts.h"
 #include "sibling/documents/vat_checks.h"
 #include "sibling/posting/form_posting.h"
 #include "sibling/services/module.h"
@@ -161,6 +162,7 @@ void DocumentForm::addLines()
     lineGrid_ = &addLineGrid(*linePage_, lines_);
     for (const QString& field : definition_.lineItems)
         lineEditors_[field] = &lineGrid_->column(definition_.lines.field(field).caption, field).editor();
+    computeWhileTyping(definition_.lines.name, lines_, lineEditors_);
     linePage_->button("Nový řádek", [this] { pridejv(); }).named("cmdNovyRadek").enabledIf([this] {
         return luloz() && !(vat_.linesPage && roDph_);
     });
@@ -302,7 +304,12 @@ bool DocumentForm::zmena()
 
 bool DocumentForm::validace()
 {
-    return ValidDatumuProDPH() && lZeExDPH();
+    if (!ValidDatumuProDPH() || !lZeExDPH())
+        return false;
+    const QString fault = lineFault(header_, lines_);
+    if (!fault.isEmpty())
+        msg::vystraha(fault, windowTitle());
+    return fault.isEmpty();
 }
 
 void DocumentForm::pridef()
@@ -358,6 +365,8 @@ void DocumentForm::showBalance()
 
 void DocumentForm::faze3_save()
 {
+    // The lines first: a cash document's total, which its desk's balance takes, is the sum of its items.
+    completeLines(header_, lines_);
     // Inside the transaction nothing may be shown: a desk that is not there was told of while it was typed.
     if (balances_) {
         const bool cash = definition_.header.name != "BANKA";

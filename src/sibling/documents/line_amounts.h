@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/core/decimal.h"
+#include "platform/table/cursor.h"
+
+#include <QDate>
+#include <QString>
+
+#include <map>
+
+namespace zepir {
+class zibtxt;
+}
+
+namespace zepir::sibling {
+
+/// Where a line's amount at a VAT rate goes among the per-rate fields of cash and general documents.
+enum class RateClass { Basic, Reduced, SecondReduced, Zero, Exempt, Unknown };
+
+/// The class of a rate as a line writes it ("21.0", "0", "OS"), by the firm's rates in force on `day`, tested as the
+/// posting tests them: basic, reduced, second reduced, zero, exempt. An empty rate is zero.
+RateClass rateClassOf(const QString& rate, QDate day);
+
+/// A cash item's VAT and total follow what the user types into its rate, base, VAT or total; an invoice line's amount
+/// its quantity and price.
+void computeWhileTyping(const QString& linesTable, Cursor& lines, const std::map<QString, zibtxt*>& editors);
+
+/// Why the save cannot take a line of the current document that the user changed, or empty.
+QString lineFault(const Cursor& header, const Cursor& lines);
+
+/// Fills what the posting reads of the lines of the current document beyond what the form shows: on the lines that
+/// the edit changed, and on the header the sums of its items when they changed.
+void completeLines(Cursor& header, Cursor& lines);
+
+} // namespace zepir::sibling
