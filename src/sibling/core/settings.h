@@ -108,6 +108,7 @@ struct UPravaKeys : UziPravaKeys {
     ZEPIR_SETTING(iZibDoklady, 90); ///< the documents of the evidences and the stock
     ZEPIR_SETTING(nZibSklady, 1);   ///< 1 all warehouses, 2 only those of cZibSklady
     ZEPIR_SETTING(cZibSklady);      ///< the warehouses of the user, separated by commas
+    ZEPIR_SETTING(iZibUct, 90);     ///< the accounting: its journals, overviews and their prints
 };
 extern const UPravaKeys uprava;
 

@@ -10,6 +10,7 @@
 #include "sibling/forms/dlgcis.h"
 #include "sibling/forms/form_definition.h"
 #include "sibling/host/app.h"
+#include "sibling/posting/overview_dialog.h"
 #include "sibling/reports/module.h"
 #include "sibling/settings/cfg_firma.h"
 #include "sibling/tags/agendas.h"
@@ -34,6 +35,7 @@ void registerModules()
     registerTaggedAgendas();
     registerEshop();
     registerFormEditor();
+    registerPostingOverview();
 }
 
 } // namespace

@@ -504,7 +504,8 @@ bool PostingOverview::prehlzauct_all()
             vysl_kumul_.emplace(Cursor::temporary(vysledek_->definition()));
             vysl_kumul_->setAlias("vysl_kumul");
         }
-        for (Record row : vysledek_->allRows().inStoredOrder()) {
+        // In the order that the request asked for.
+        for (Record row : vysledek_->rows()) {
             row.set("ev_cislo", position);
             vysl_kumul_->append(row);
         }

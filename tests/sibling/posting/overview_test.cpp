@@ -1,7 +1,10 @@
 #include "framework/context/aplikace.h"
+#include "framework/context/registry.h"
 #include "framework/ui/base/zibfrm.h"
 #include "sibling/core/settings.h"
 #include "sibling/posting/zibuct.h"
+#include "support/print/fake_printers.h"
+#include "support/print/report_text.h"
 #include "support/sibling/seeded_host.h"
 #include "tables/poh1.h"
 #include "tables/uct2.h"
@@ -263,6 +266,50 @@ TEST_F(PostingOverviewTest, FindsNothingAfterACleanPosting)
     EXPECT_EQ(rows(), QStringList({"Základ (21.0% DPH)", "DPH (21%)"}));
     engine.oprehled.request.lnRuzneRozuct = 3;
     EXPECT_FALSE(engine.prehlzauct("POH1"));
+}
+
+TEST_F(PostingOverviewTest, TheDialogPrintsTheOverviewOfTheChosenEvidence)
+{
+    FakePrinters printers;
+    journal(9701, may, {{"311000", "604000", 100}, {"604000", "311000", 20, true}}, {}, "0.40"_d);
+    document(9701, 9701, "80.40"_d, may);
+    document(9702, 0, 50, may);
+    ASSERT_TRUE(overview({9701, 9702}));
+    const Cursor result = engine.oprehled.vysledek()->clone();
+    const QString printed = reportText({.report = "AutPre2", .cursor = &result});
+    EXPECT_THAT(printed, HasText("Interní doklady (UCT5)"));
+    EXPECT_THAT(printed, HasText("1. FV D9701 12.05.2025 VS 9701 80,40"));
+    EXPECT_THAT(printed, HasText("Zaokrouhlení 0,40"));
+    EXPECT_THAT(printed, HasText("Zaúčtováno celkem 80,40"));
+    EXPECT_THAT(printed, HasText("Účetní kontace na stranách MD/D není uvedena v Dokladové řadě"));
+    EXPECT_THAT(printed,
+                HasText("Je prázdná záložka zaúčtování! Doklad neexistuje v dokladovém ani v řádkovém deníku!"));
+    EXPECT_THAT(printed, HasText("Dokladů: 2 z toho nesouhlasí: 2"));
+
+    // The dialog of one evidence: a period without documents prints nothing.
+    ui.menu("Doklady|Přehled zaúčtování...");
+    EXPECT_EQ(ui.title(), "Přehled zaúčtování");
+    ui.choose("cmbEvidence", "UCT5");
+    ui.check("chkObdobi");
+    ui.enter("txtOd", "01.01.2024");
+    ui.enter("txtDo", "31.01.2024");
+    ui.picture("posting_overview_dialog");
+    ui.press("OK");
+    ui.answer("Výběru neodpovídá žádný doklad.");
+    ui.check("chkObdobi", false);
+    ui.choose("opgRuzneRozuct", "jen chybné");
+    ui.press("OK");
+    ui.press("Tisk");
+    ASSERT_FALSE(printers.jobs.empty());
+    EXPECT_THAT(pdfText(printers.jobs.back().pdf), HasText("FV D9701"));
+    if (&ui.window() != oApp.mainWindow)
+        ui.press("Konec");
+    EXPECT_EQ(&ui.window(), oApp.mainWindow);
+
+    // Without the print right the action refuses.
+    uprava.iZibUct.set(20);
+    ui.start([] { menuActions().run("all_pr_all"); });
+    ui.answer("Nemáte právo tisknout přehledy účetnictví.");
 }
 
 } // namespace
