@@ -13,6 +13,31 @@ namespace {
 
 constexpr int kPositions = 15;
 
+/// The older path's values by their positions, counted from 1.
+enum Argument {
+    cAlias = 1,
+    dDatum,
+    cDruh,
+    cDoklad,
+    cVariabil,
+    cObsah,
+    cZdroj,
+    cPoznamka,
+    cFirma,
+    cObdobi,
+    dPripad,
+    cStred,
+    cZakazka,
+    nKcs,
+    nDan5,
+    nDan22,
+    nZaloha,
+    lPridano,
+    nZalDan1,
+    nZalDan2,
+    lUctZaklad
+};
+
 /// The older path's 21 values, by position from 1.
 class Parameters {
 public:
@@ -39,7 +64,10 @@ public:
         return std::holds_alternative<bool>(value) && std::get<bool>(value);
     }
     /// The main amount, the VAT, the advance and the VAT of advances together.
-    Decimal total() const { return amount(14) + amount(15) + amount(16) + amount(17) + amount(19) + amount(20); }
+    Decimal total() const
+    {
+        return amount(nKcs) + amount(nDan5) + amount(nDan22) + amount(nZaloha) + amount(nZalDan1) + amount(nZalDan2);
+    }
 
 private:
     const std::vector<Value>& values_;
@@ -53,11 +81,11 @@ void mark(QString& status, int position)
 /// The differences of a journal header from the document: source, type, number and amount.
 void compare(QString& status, const Record& header, const Parameters& values)
 {
-    if (header.get<QString>(UCT2::zdroj).trimmed() != values.text(7))
+    if (header.get<QString>(UCT2::zdroj).trimmed() != values.text(cZdroj))
         mark(status, 1);
-    if (header.get<QString>(UCT2::druh).trimmed() != values.text(3))
+    if (header.get<QString>(UCT2::druh).trimmed() != values.text(cDruh))
         mark(status, 2);
-    if (header.get<QString>(UCT2::doklad).trimmed() != values.text(4))
+    if (header.get<QString>(UCT2::doklad).trimmed() != values.text(cDoklad))
         mark(status, 3);
     if (header.get<Decimal>(UCT2::kcs) != values.total())
         mark(status, 4);
@@ -81,19 +109,19 @@ bool zibuct::autouct(const std::vector<Value>& parameters)
     const Parameters values(parameters);
     Cursor& headers = table("UCT2");
     Cursor& lines = table("UCT2R");
-    Cursor* const source = owner_.session().find(values.text(1));
+    Cursor* const source = owner_.session().find(values.text(cAlias));
     const int linked = source && source->definition().hasField("id_denik") ? source->get<int>("id_denik") : 0;
     const std::optional<Record> header =
         linked != 0 ? headers.allRows().matching(UCT2::id, linked).first() : std::nullopt;
 
     // Working on the journal's lines, or correcting a document that is not to be posted again, only compares.
-    if (lcinitialselectedalias.startsWith("UCT2R") || (!values.logical(18) && !(form && form->lZauctuj))) {
+    if (lcinitialselectedalias.startsWith("UCT2R") || (!values.logical(lPridano) && !(form && form->lZauctuj))) {
         compare(status, header ? *header : headers.record(), values);
         return done();
     }
 
     Record written = headers.blank();
-    QString period = values.text(10);
+    QString period = values.text(cObdobi);
     int id = 0;
     if (header) {
         // The lines leave emptied, so that none of them points to the document any longer.
@@ -113,22 +141,22 @@ bool zibuct::autouct(const std::vector<Value>& parameters)
     }
     const Decimal total = values.total();
     written.set(UCT2::id, id)
-        .set(UCT2::druh, values.text(3))
-        .set(UCT2::datum, values.date(2))
-        .set(UCT2::doklad, values.text(4))
-        .set(UCT2::variabil, values.text(5))
-        .set(UCT2::obsah, values.text(6))
-        .set(UCT2::zdroj, values.text(7))
-        .set(UCT2::poznamka, values.text(8))
-        .set(UCT2::firma, values.text(9))
+        .set(UCT2::druh, values.text(cDruh))
+        .set(UCT2::datum, values.date(dDatum))
+        .set(UCT2::doklad, values.text(cDoklad))
+        .set(UCT2::variabil, values.text(cVariabil))
+        .set(UCT2::obsah, values.text(cObsah))
+        .set(UCT2::zdroj, values.text(cZdroj))
+        .set(UCT2::poznamka, values.text(cPoznamka))
+        .set(UCT2::firma, values.text(cFirma))
         .set(UCT2::obdobi, period)
-        .set(UCT2::datpripad, values.date(11))
+        .set(UCT2::datpripad, values.date(dPripad))
         .set(UCT2::kcs, total);
     if (fconfig.lZibAutoSchvaleno())
         written.set(UCT2::schvaleno, true);
-    const std::optional<Record> type = table("CISDOKL").allRows().matching(CISDOKL::druh, values.text(3)).first();
+    const std::optional<Record> type = table("CISDOKL").allRows().matching(CISDOKL::druh, values.text(cDruh)).first();
     const auto account = [&](AnyField field) { return type ? type->get<QString>(field).trimmed() : QString(); };
-    if (values.text(6).isEmpty() && type)
+    if (values.text(cObsah).isEmpty() && type)
         written.set(UCT2::obsah, type->get<QString>(CISDOKL::nazev).trimmed());
     if (header)
         headers.update(written);
@@ -141,8 +169,8 @@ bool zibuct::autouct(const std::vector<Value>& parameters)
         lines.append(lines.blank()
                          .set(UCT2R::id, nove_id("UCT2R"))
                          .set(UCT2R::id_hlava, id)
-                         .set(UCT2R::stred, values.text(12))
-                         .set(UCT2R::zakazka, values.text(13))
+                         .set(UCT2R::stred, values.text(cStred))
+                         .set(UCT2R::zakazka, values.text(cZakazka))
                          .set(UCT2R::md, account(md))
                          .set(UCT2R::d, account(d))
                          .set(UCT2R::kcs, amount)
@@ -151,9 +179,9 @@ bool zibuct::autouct(const std::vector<Value>& parameters)
             mark(status, position);
     };
     const auto rate = [](const Decimal& value) { return dph2str(value).trimmed() + "%"; };
-    if (values.logical(21))
-        line(CISDOKL::md, CISDOKL::d, values.amount(14), "základ", 6);
-    const Decimal basic = values.amount(16), reduced = values.amount(15);
+    if (values.logical(lUctZaklad))
+        line(CISDOKL::md, CISDOKL::d, values.amount(nKcs), "základ", 6);
+    const Decimal basic = values.amount(nDan22), reduced = values.amount(nDan5);
     if (!(basic.abs() + reduced.abs()).isZero() && !account(CISDOKL::dan22md).isEmpty() &&
         account(CISDOKL::dan22md) == account(CISDOKL::dan5md) && account(CISDOKL::dan22d) == account(CISDOKL::dan5d)) {
         line(CISDOKL::dan22md, CISDOKL::dan22d, basic + reduced, "DPH", 7);
@@ -163,9 +191,9 @@ bool zibuct::autouct(const std::vector<Value>& parameters)
         if (!reduced.isZero())
             line(CISDOKL::dan5md, CISDOKL::dan5d, reduced, "DPH " + rate(fconfig.nZibSazDph1()), 9);
     }
-    if (!values.amount(17).isZero())
-        line(CISDOKL::zalohamd, CISDOKL::zalohad, values.amount(17), "záloha", 10);
-    const Decimal advanceBasic = values.amount(19), advanceReduced = values.amount(20);
+    if (!values.amount(nZaloha).isZero())
+        line(CISDOKL::zalohamd, CISDOKL::zalohad, values.amount(nZaloha), "záloha", 10);
+    const Decimal advanceBasic = values.amount(nZalDan1), advanceReduced = values.amount(nZalDan2);
     if (!advanceBasic.isZero() || !advanceReduced.isZero()) {
         if (account(CISDOKL::danzal1md) == account(CISDOKL::danzal2md) &&
             account(CISDOKL::danzal1d) == account(CISDOKL::danzal2d)) {
