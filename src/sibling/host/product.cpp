@@ -12,6 +12,7 @@
 #include "sibling/forms/form_definition.h"
 #include "sibling/host/app.h"
 #include "sibling/lookup/routing.h"
+#include "sibling/posting/overview_dialog.h"
 #include "sibling/reports/module.h"
 #include "sibling/services/module.h"
 #include "sibling/settings/cfg_firma.h"
@@ -42,6 +43,7 @@ void registerModules()
     registerAccounting();
     registerFastLookup();
     registerSiblingServices();
+    registerPostingOverview();
 }
 
 } // namespace

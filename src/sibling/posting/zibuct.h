@@ -5,6 +5,7 @@
 #include "platform/table/cursor.h"
 #include "platform/table/database.h"
 #include "sibling/core/appkody.h"
+#include "sibling/posting/overview.h"
 
 #include <QDate>
 
@@ -132,6 +133,25 @@ public:
     bool cisdokl_pohlzav = false;
     QString cisdokl_sloupec;
     QString cZibSloupecDphP, cZibSloupecDphV;
+    // The overviews, the journal's archive and the older posting path (overview.cpp, archive.cpp, autouct.cpp)
+    /// The overview of one evidence into `oprehled.vysledek()`, by the request in `oprehled.request`.
+    bool prehlzauct(const QString& zdrsoub);
+    bool prehlzauct_all();
+    bool prehlzauct_de(const QString& zdrsoub);
+    /// The page of the owning form that holds a posting page, -1 when none does.
+    int dej_uctpage() const;
+    /// Copies a record with its lines into the archive; only the direction "ARCHIV" does anything.
+    void zkopiruj(const QString& pcSmer, int piDokladID, const QString& lcEvid = "UCT2", QString lcEvidC = {},
+                  QString lcRad = {}, QString lcRadC = {});
+    void open_archiv(const QString& lcEvidC = "UCT2C", QString lcRadC = {});
+    void close_archiv(const QString& lcEvidC = "UCT2C", QString lcRadC = {});
+    /// The older direct path: one journal document straight from its 21 values, with its findings in the owning
+    /// agenda form's `cZauctStat`.
+    bool autouct(const std::vector<Value>& parameters);
+    bool autouct0(const QString& source = {}, bool added = false);
+    bool autouct1();
+    PostingOverview oprehled;
+    bool lautouct2c = false, lautouct2rc = false;
 
 private:
     /// An amount in the log's picture "999 999 999.99 Kč".

@@ -92,6 +92,9 @@
 #include "tables/cistexty.h"
 #include "tables/maj1.h"
 #include "tables/majsku.h"
+// The journal's archive.
+#include "tables/uct2c.h"
+#include "tables/uct2rc.h"
 
 namespace zepir {
 namespace {
@@ -117,7 +120,8 @@ QList<TableDef> siblingTables()
                          CISSKLPRV, CISSKLRAD, CISSKLUM, CISZBO, CISZDRPO, CISZEMI, NAB, OBJ1, OBJ2, OBJPRI, OBJVYD,
                          PERZON, POH3, POH4, SKL1R, SKLMK, UCT11, UCT6, UKOLY, VYK1, VYK2, ZAV1_Z, ZAV3, ZAV3_Z,
                          ZAV4>() +
-           QList<TableDef>{siblingPop()} + definitionsOf<CISICOBU, MAJSKU, MAJ1, CISTEXTY>();
+           QList<TableDef>{siblingPop()} + definitionsOf<CISICOBU, MAJSKU, MAJ1, CISTEXTY>() +
+           definitionsOf<UCT2C, UCT2RC>();
 }
 
 Result<Database> gen_sibling_db(const QString& path, OpenMode mode)

@@ -51,6 +51,7 @@ constexpr Rule kRules[] = {
     {"oblacek", 80, kBrowse},
     {"synch", 0, kBrowse},
     {"operace", 0, kBrowse},
+    {"preuctov", 0, kBrowse | kRecords},
     {"buton1", 0, kBrowse | kOwnIcon},
     {"buton2", 0, kBrowse | kOwnIcon},
     {"buton3", 0, kBrowse | kOwnIcon},

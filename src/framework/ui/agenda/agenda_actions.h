@@ -14,7 +14,7 @@ enum class AgendaAction {
     prvniv, minulav, dalsiv, posledniv,
     zmena, pridejh, pridejv, vymazh, vymazv, uloz, vratit, copydok,
     filtr, hledej, vyber, suma, tisk, grafy, recinfo, mmedia,
-    export_, exdat, import, oblacek, synch, operace,
+    export_, exdat, import, oblacek, synch, operace, preuctov,
     buton1, buton2, buton3, buton4, buton5, buton6, buton7, buton8, buton9,
     fkonec,
     // clang-format on

@@ -53,6 +53,9 @@ public:
     /// The tag agenda of a form that carries record tags, and the tags that its filter offers; empty and null else.
     QString cAgendaStit;
     std::shared_ptr<FilterTags> oFilterTags;
+    /// The older posting path's findings, "0" or "1" for each position, and its answer to posting again.
+    QString cZauctStat = "0000000000";
+    bool lZauctuj = false;
 
     bool isrun_uloz() const { return saving_; }
 

@@ -1,6 +1,7 @@
 #include "framework/ui/agenda/frmhlav.h"
 
 #include "framework/context/aplikace.h"
+#include "framework/context/msg.h"
 #include "framework/context/product.h"
 #include "framework/context/settings.h"
 #include "framework/context/sezeni.h"
@@ -66,6 +67,8 @@ void frmhlav::Init()
     zibvyber.npravo = [this] { return npravo(); };
     llngselectioncursor_ = aplconfig.lZibVyberNG();
     frmpgf::Init();
+    if (Zibuct)
+        lozauctpage = Zibuct->dej_uctpage();
     if (oApp.oMojeAplikace->lFrmEdit)
         Frmedit_1.frm_design("INIT");
     if (activePage() == kListPage)
@@ -285,6 +288,39 @@ bool frmhlav::postsOnSave() const
         return false;
     const FieldType type = main.field("id_denik").type;
     return type == FieldType::Integer || type == FieldType::Numeric;
+}
+
+void frmhlav::setPosting(std::unique_ptr<Posting> posting)
+{
+    Zibuct = std::move(posting);
+    ActionOffer& repost = actions[AgendaAction::preuctov];
+    repost.offered = Zibuct != nullptr;
+    repost.run = [this] { preuctov(); };
+    repost.enabledIf = [this] { return Zibuct && Zibuct->luctovat(); };
+}
+
+ButtonState frmhlav::buttonState(const QString& button) const
+{
+    ButtonState state = frmpgf::buttonState(button);
+    if (actionNamed(button) == AgendaAction::preuctov && !(Zibuct && Zibuct->luctovat()))
+        state.visible = state.enabled = false;
+    return state;
+}
+
+void frmhlav::preuctov()
+{
+    if (!postsOnSave() || mainTable().eof())
+        return;
+    // Asked first, then written at once: nothing waits for the user inside the write.
+    Zibuct->zauct_an();
+    Zibuct->zauctuj();
+    if (const Status written = tblupdate(); !written) {
+        tblrevert();
+        msg::varovani(written.error().text, windowTitle());
+        return;
+    }
+    Zibuct->zobraz_chyby();
+    refresh();
 }
 
 void frmhlav::zauctuj0()

@@ -53,9 +53,16 @@ public:
     /// With the newer selection engine, the selection dialog; the list then shows the records that it found.
     void filtr() override;
 
-    /// The posting engine, when the form's product posts; the form keeps it for its lifetime.
-    void setPosting(std::unique_ptr<Posting> posting) { Zibuct = std::move(posting); }
+    /// The posting engine, when the form's product posts; the form keeps it for its lifetime. It brings the re-post
+    /// button along.
+    void setPosting(std::unique_ptr<Posting> posting);
     Posting* posting() const { return Zibuct.get(); }
+    /// Posts the current document again, after the engine's question, and shows what the posting collected.
+    void preuctov();
+    /// The re-post button is there only while the engine wants posting.
+    ButtonState buttonState(const QString& button) const override;
+    /// The page that shows the document's journal lines, -1 when none does.
+    int lozauctpage = -1;
 
 protected:
     frmhlav(const QString& name, const QString& caption);

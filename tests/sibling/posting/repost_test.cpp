@@ -1,0 +1,61 @@
+#include "framework/context/aplikace.h"
+#include "framework/ui/agenda/frmhlav.h"
+#include "sibling/core/settings.h"
+#include "support/sibling/seeded_host.h"
+#include "tables/poh1.h"
+#include "tables/uct1.h"
+#include "tables/uct2.h"
+
+namespace zepir::sibling {
+namespace {
+
+class RepostButton : public SeededHost {
+protected:
+    static int journalOfInvoice()
+    {
+        return (*oApp.database->rows<POH1>().matching(POH1::doklad, "250501").first())[POH1::id_denik];
+    }
+    static Decimal debitOfMay()
+    {
+        return (*oApp.database->rows<UCT1>().matching(UCT1::ucet, "311000").first())[UCT1::md05];
+    }
+};
+
+TEST_F(RepostButton, PostsTheDocumentInHandAgainAfterItsQuestion)
+{
+    fconfig.lZibAutoFakVyd.set(true);
+    ui.menu("Doklady|Vydané faktury");
+    ui.choose("zibgrd1", "250501");
+    // Only the journal lines' page would be found; the invoice has none.
+    EXPECT_EQ(dynamic_cast<frmhlav&>(ui.window()).lozauctpage, -1);
+    ui.press("preuctov");
+    const int first = journalOfInvoice();
+    ASSERT_NE(first, 0) << "a document not posted yet posts without a question";
+    EXPECT_EQ(debitOfMay(), Decimal(1210));
+
+    ui.press("preuctov");
+    ui.answer("Přejete si přeúčtovat doklad ?", "Ne");
+    EXPECT_EQ(journalOfInvoice(), first);
+
+    ui.press("preuctov");
+    ui.answer("Přejete si přeúčtovat doklad ?", "Ano");
+    const int second = journalOfInvoice();
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(oApp.database->rows<UCT2>().matching(UCT2::id, first).exists());
+    EXPECT_EQ(debitOfMay(), Decimal(1210));
+    ui.picture("repost_button");
+
+    // Not while the document is being changed.
+    ui.press("zmena");
+    EXPECT_FALSE(ui.isEnabled("preuctov"));
+    ui.press("vratit");
+    ui.closeWindow();
+
+    // A form that does not post has no such button.
+    ui.menu("Firma|Adresář firem");
+    EXPECT_FALSE(ui.has("preuctov"));
+    ui.closeWindow();
+}
+
+} // namespace
+} // namespace zepir::sibling
