@@ -94,6 +94,8 @@ struct FConfigKeys : FirConfigKeys {
     ZEPIR_SETTING(lZibAutoSchvaleno);
     ZEPIR_SETTING(nZibZpusobOte);
     ZEPIR_SETTING(lZibAutoFakVyd); ///< issued invoices post when they are saved
+    ZEPIR_SETTING(lZibAutoSklVyd); ///< stock issues post when they are saved
+    ZEPIR_SETTING(cZibObdSklVyd);  ///< the accounting period of stock issues
 
 private:
     static QString currentYear();

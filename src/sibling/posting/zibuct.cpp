@@ -12,6 +12,7 @@
 #include "tables/uct2rpom.h"
 
 #include <algorithm>
+#include <map>
 
 namespace zepir::sibling {
 namespace {
@@ -125,8 +126,13 @@ zibuct::zibuct(zibfrm& owner, const Database& database, const QString& mainAlias
     : lcinitialselectedalias(mainAlias.toUpper()), owner_(owner), database_(database)
 {
     lzibdanevid = fconfig.lZibDanEvid();
-    for (const char* name : {"UCT2", "UCT2R", "CISDOKL", "UCT1", "UCTOSN", "UCT10"}) {
-        if (owner_.session().find(name))
+    // The payroll product keeps neither a chart of accounts nor tax records.
+    const std::vector<const char*> names = payrollProduct()
+                                               ? std::vector<const char*>{"UCT2", "UCT2R", "CISDOKL", "UCT1"}
+                                               : std::vector<const char*>{"UCT2",  "UCT2R", "CISDOKL", "UCT1", "UCTOSN",
+                                                                          "UCT10", "UCT8",  "UCT8R",   "UCT9", "UCT9R"};
+    for (const char* name : names) {
+        if (owner_.session().find(name) || !database_.hasTable(name))
             continue;
         owner_.open(database_, name, QString(name) == "CISDOKL" ? CursorUse::ReadOnly : CursorUse::Buffered);
         opened_.push_back(name);
@@ -135,8 +141,12 @@ zibuct::zibuct(zibfrm& owner, const Database& database, const QString& mainAlias
 
 void zibuct::dropPending()
 {
-    for (const QString& name : opened_)
-        table(name).revert();
+    // On the posting page the journal's pending changes are the user's edits: only what the run added to them goes.
+    const bool edited = is_uctpage();
+    for (const QString& name : opened_) {
+        if (!edited || name == "UCT1" || name == "UCT10")
+            table(name).revert();
+    }
 }
 
 zibuct::~zibuct() = default;
@@ -190,6 +200,11 @@ bool zibuct::zauct_an()
 {
     if (!luctovat)
         return true;
+    // What the user edits on the posting page is checked and kept, never posted over.
+    if (is_uctpage()) {
+        lzauctuj = true;
+        return true;
+    }
     lzauctuj = false;
     Cursor* const main = owner_.session().find(lcinitialselectedalias);
     const bool posted = main && main->definition().hasField("id_denik") && main->get<int>("id_denik") != 0;
@@ -213,6 +228,64 @@ bool zibuct::faktuct()
 {
     hlavni();
     return true;
+}
+
+bool zibuct::zauctuj(const QString& evidence, bool plNeAut)
+{
+    static const std::map<QString, void (zibuct::*)(bool)> definitions = {{"VYDEJKA", &zibuct::def_vydejka}};
+    const auto definition = definitions.find(evidence.trimmed().toUpper());
+    if (definition == definitions.end()) {
+        msg::vystraha("Neexistuje definice - účtovací metoda pro parametr " + evidence, "Účetní deník");
+        return true;
+    }
+    (this->*definition->second)(plNeAut);
+    hlavni();
+    return true;
+}
+
+void zibuct::def_vydejka(bool plNeAut)
+{
+    reset();
+    const Record& issue = table("SKLPOH").record();
+    const TableDef& fields = issue.definition();
+    const auto text = [&](const char* field) {
+        return fields.hasField(field) && fields.field(field).isText() ? issue.get<QString>(field).trimmed() : QString();
+    };
+    uctlautouct = fconfig.lZibAutoSklVyd();
+    uctcalias = "SklPoh";
+    uctczdroj = "Výdej ze skladu";
+    uctcdoklad = text("doklad");
+    uctcdruh = text("druh");
+    // The stock movements name their partner in `nazev`.
+    uctcfirma = fields.hasField("firma") ? text("firma") : text("nazev");
+    uctcpoznamka = text("poznamka");
+    uctcobdobi = fconfig.cZibObdSklVyd();
+    uctcobsah.clear();
+    uctcvariabil = text("cisfak");
+    uctcstred = text("stredisko");
+    uctczakazka = text("zakazka");
+    uctcaktivita = text("aktivita");
+    uctcsklad = text("sklad");
+    uctctypzmenymd = text("typzmenymd");
+    uctctypzmenyd = text("typzmenyd");
+    uctcico = text("ico");
+    const QDate moved = fields.hasField("datump") ? issue.get<DateTime>("datump").date() : QDate();
+    uctdpripad = moved;
+    // Without a date of its own the movement is entered on the day it happened.
+    uctddatum = fields.hasField("datum") ? issue.get<QDate>("datum") : moved;
+    uctlozakl = true;
+    uctlodph = false;
+    uctlpuvsloz = false;
+    uctlschvaleno = true;
+    uctnpuvradek = Decimal();
+    ucti_iddavka = 0;
+    ucti_oldid = issue.get<int>("id_denik");
+    uctnkcscelkem = issue.get<Decimal>("cenacelk");
+    uctctable = "SklPohR";
+    uctckeyfield = "Id_Hlava";
+    uctxkeyvalue = issue.value("id");
+    if (!plNeAut)
+        lzauctuj = true;
 }
 
 bool zibuct::zobraz_chyby()
@@ -288,11 +361,19 @@ bool zibuct::hlavni()
     uctcalias = uctcalias.trimmed().toUpper();
     if (uctcalias == "DANZAL")
         levidanzal = true;
-    if (!lzauctuj)
+    if (!lzauctuj) {
+        // Declined: the journal document that stands is at least compared with the document.
+        if (ucti_oldid != 0)
+            validace(false);
         return false;
+    }
     if (uctcalias.isEmpty()) {
         addError("Neurčena evidence k zaúčtování.", "Vnitřní chyba. (prázdné this.uctcalias)");
         return false;
+    }
+    if (!uctlnapozadi && prime_uctovani()) {
+        zapocti_do_uct1_prime();
+        return true;
     }
     static const std::initializer_list<const char*> accountingAliases = {
         "POKLAD", "POKLAD_Z", "SKLPOH", "POH1", "ZAV1",     "DANZAL", "UCT5",  "POH",
@@ -327,6 +408,7 @@ bool zibuct::hlavni()
                  "Použitý druh dokladu nebyl nalezen v dokladové řadě.");
         return false;
     }
+    test_uctosn(uctcdruh);
     if (found && uctlarchivdata && !larchivkontace_)
         types.seek(CISDOKL::tags::druh, {QString("   ")});
 
@@ -412,7 +494,11 @@ bool zibuct::hlavni()
     }
 
     Cursor& headers = table("UCT2");
-    if (const std::optional<Record> header = headers.allRows().matching(UCT2::id, ucti_newid).first()) {
+    const std::optional<Record> created = headers.allRows().matching(UCT2::id, ucti_newid).first();
+    is_eqedud(uctnkcscelkem, uctnkcszauct, created ? created->get<Decimal>(UCT2::kcsnezauct) : Decimal(),
+              created ? created->get<Decimal>(UCT2::kcszaokr) : Decimal(),
+              uctnzaloha + uctnzalzakl + uctnzalsniz + uctnzalzvla, uctnkcsdiff);
+    if (const std::optional<Record> header = created) {
         Record total = *header;
         total.set(UCT2::kcs, uctnkcszauct);
         headers.update(total);
@@ -420,8 +506,10 @@ bool zibuct::hlavni()
         addError("Chyba při zápisu částky za doklad do účetního dokladu.",
                  "Vnitřní chyba (nepodařilo se najít právě založený účetní doklad).");
     }
+    odpocet_zaloh();
     kumulace_radku();
     nulovy_doklad();
+    kontrvzdyzakstr();
     zapocti_do_uct1();
     zavri_cursor();
     return ochyby.count() == 0;

@@ -17,6 +17,7 @@
 #include "tables/uct2.h"
 #include "tables/uct2r.h"
 #include "tables/uct2rpom.h"
+#include "tables/uctosn.h"
 
 #include <functional>
 
@@ -83,6 +84,7 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
         series.set(CISDOKL::d22, "604100");
         oApp.database->update(series);
     }
+    oApp.database->append(RecordOf<UCTOSN>().set(UCTOSN::ucet, "604100").set(UCTOSN::nazev, "Tržby za služby"));
     oApp.database->append(RecordOf<POH1R>()
                               .set(POH1R::id, 9001)
                               .set(POH1R::id_hlava, 9000)
@@ -93,18 +95,19 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
                               .set(POH1R::id_hlava, 9000)
                               .set(POH1R::dan, "OS")
                               .set(POH1R::kcraduct, Decimal(30)));
-    const auto linesOfInvoice = [](int invoice) {
-        return [invoice](zibuct& e) {
+    const auto linesOfInvoice = [](int invoice, const Decimal& total) {
+        return [invoice, total](zibuct& e) {
+            e.uctnkcscelkem = total;
             e.uctctable = "POH1R";
             e.uctckeyfield = "id_hlava";
             e.uctxkeyvalue = invoice;
         };
     };
     const Case cases[] = {
-        {"main amount", [](zibuct& e) { e.uctnkcs = 1000; }, {"Základ 311000/604000 1000.00"}, {}},
+        {"main amount", [](zibuct& e) { e.uctnkcscelkem = e.uctnkcs = 1000; }, {"Základ 311000/604000 1000.00"}, {}},
         {"base by rate beside a plain base",
          [](zibuct& e) {
-             e.uctnkcs = 1000;
+             e.uctnkcscelkem = e.uctnkcs = 1000;
              e.uctnkcszakl = 800;
              e.uctnkcszaklad = 200;
          },
@@ -114,6 +117,7 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
          [](zibuct& e) {
              e.uctndanzakl = 210;
              e.uctndansniz = 15;
+             e.uctnkcscelkem = 225;
          },
          {"DPH (21%) 311000/343021 210.00", "DPH (15%) 311000/343015 15.00"},
          {}},
@@ -125,7 +129,11 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
          {},
          {}},
         {"advance without a prescription",
-         [](zibuct& e) { e.uctnzaloha = 100; },
+         [](zibuct& e) {
+             // Deducted from nothing, the advance leaves the customer a credit.
+             e.uctnzaloha = 100;
+             e.uctnkcscelkem = -100;
+         },
          {"Záloha / 100.00"},
          {kMissing + " | V Dokladové řadě není uveden účetní předpis pro zaúčtování zálohy u tohoto druhu dokladu. "
                      "Překontrolujte jeho kontaci v Dokladové řadě."}},
@@ -142,6 +150,7 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
          [](zibuct& e) {
              e.uctnkcsnula = "10.004"_d;
              e.uctnkcszaklad = "10.004"_d;
+             e.uctnkcscelkem = "20.008"_d;
          },
          {"Základ 311000/604000 20.01"},
          {},
@@ -150,6 +159,7 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
          [](zibuct& e) {
              e.uctnkcszakl = "10.004"_d;
              e.uctnkcszaklad = "10.004"_d;
+             e.uctnkcscelkem = "20.008"_d;
          },
          {"Základ (21% DPH) 311000/604100 10.00", "Základ 311000/604000 10.00"},
          {},
@@ -166,13 +176,13 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
         {"alias written in small letters",
          [](zibuct& e) {
              e.uctcalias = " Poh1";
-             e.uctnkcs = 5;
+             e.uctnkcscelkem = e.uctnkcs = 5;
          },
          {"Základ 311000/604000 5.00"},
          {}},
-        {"invoice lines", linesOfInvoice(2801), {"Základ (21.0% DPH) 311000/604100 1000.00"}, {}},
+        {"invoice lines", linesOfInvoice(2801, 1000), {"Základ (21.0% DPH) 311000/604100 1000.00"}, {}},
         {"invoice lines at an unknown rate and exempt",
-         linesOfInvoice(9000),
+         linesOfInvoice(9000, 30),
          {"Základ (osvobozeno) 311000/604000 30.00"},
          {"Neznámá sazba DPH (17.0) | Opravte sazby DPH v konfiguraci."}},
         {"bank statement without movements",
@@ -230,7 +240,7 @@ TEST_F(PostingAmounts, ReplacingADocumentTakesOffWhatItsLinesLeftInTheTotals)
     zibfrm form("posting", "Zaúčtování");
     zibuct engine(form, *oApp.database, {});
     invoiceOfMay(engine);
-    engine.uctnkcs = 100;
+    engine.uctnkcscelkem = engine.uctnkcs = 100;
     // A work cursor that an unfinished run left behind lends nothing to the next document.
     engine.zaloz_cursor();
     engine.workCursor()->append(RecordOf<UCT2RPOM>().set(UCT2RPOM::kcs, Decimal(7)).set(UCT2RPOM::md, "311000"));
@@ -250,7 +260,7 @@ TEST_F(PostingAmounts, ReplacingADocumentTakesOffWhatItsLinesLeftInTheTotals)
     lines.set(UCT2R::kcs, Decimal(120));
     invoiceOfMay(engine);
     engine.ucti_oldid = first;
-    engine.uctnkcs = 40;
+    engine.uctnkcscelkem = engine.uctnkcs = 40;
     {
         Transaction transaction(*oApp.database);
         engine.hlavni();
@@ -278,7 +288,7 @@ TEST_F(PostingAmounts, ASaveThatDoesNotCommitLeavesNothingOfItsPosting)
     zibfrm form("posting", "Zaúčtování");
     zibuct engine(form, *oApp.database, {});
     invoiceOfMay(engine);
-    engine.uctnkcs = 100;
+    engine.uctnkcscelkem = engine.uctnkcs = 100;
     {
         Transaction transaction(*oApp.database);
         engine.hlavni();
@@ -306,7 +316,7 @@ TEST_F(PostingAmounts, ATotalsRowHeldElsewhereStaysAndTheErrorIsCollected)
     zibfrm form("posting", "Zaúčtování");
     zibuct engine(form, *oApp.database, {});
     invoiceOfMay(engine);
-    engine.uctnkcs = 100;
+    engine.uctnkcscelkem = engine.uctnkcs = 100;
     engine.uctcstred = "S3";
     Transaction transaction(*oApp.database);
     EXPECT_FALSE(engine.hlavni());
@@ -358,7 +368,7 @@ TEST_F(PostingAmounts, AnArchiveDocumentAnsweredNoIsWrittenWithoutItsTypesAccoun
     zibuct engine(form, *oApp.database, {});
     invoiceOfMay(engine);
     engine.uctlarchivdata = true;
-    engine.uctnkcs = 10;
+    engine.uctnkcscelkem = engine.uctnkcs = 10;
     // Asked before the save's transaction, not inside it.
     host.ui.start([&] { engine.zauct_an(); });
     host.ui.answer("Zvolený druh dokladu se nachází v aktuální Dokladové řadě.", "Ne");
