@@ -149,7 +149,14 @@ void zibuct::dropPending()
     }
 }
 
-zibuct::~zibuct() = default;
+// Only what the engine opened itself is closed: the owner's tables stay as they were.
+zibuct::~zibuct()
+{
+    for (const QString& name : opened_) {
+        if (owner_.session().find(name))
+            owner_.session().close(name);
+    }
+}
 
 Cursor& zibuct::table(const QString& alias) const
 {
