@@ -225,6 +225,35 @@ TEST_F(DirectEdit, EditsOnThePostingPageReachTheTotalsByWhatTheLinesHeldWhenStor
     expectTotalsFollowTheStoredLines("retried");
 }
 
+TEST_F(DirectEdit, ARemovalTakesOffEveryLineWhateverTheLinesCursorShows)
+{
+    invoice(engine, 5, 100, 21, "S3");
+    save();
+    const int removed = engine.ucti_newid;
+    invoice(engine, 6, 50, 0, "");
+    save();
+    const int kept = engine.ucti_newid;
+    lines.setRowTest([&](const Record& line) { return line.get<int>(UCT2R::id_hlava) != removed; });
+    lines.setOrder(UCT2R::tags::md);
+    ASSERT_TRUE(lines.locate(lines.rows().matching(UCT2R::id_hlava, kept)));
+    const RecNo standing = lines.recno();
+
+    engine.reset();
+    {
+        Transaction transaction(*oApp.database);
+        EXPECT_TRUE(engine.vymaz_doklad(removed));
+        form.tblupdate().orThrow();
+        transaction.commit().orThrow();
+    }
+    EXPECT_FALSE(oApp.database->rows<UCT2R>().matching(UCT2R::id_hlava, removed).exists());
+    EXPECT_FALSE(oApp.database->rows<UCT2>().matching(UCT2::id, removed).exists());
+    EXPECT_EQ(lines.recno(), standing);
+    EXPECT_EQ(lines.order()->name, "md");
+    EXPECT_EQ(total("604000", "d05", "S3"), Decimal());
+    EXPECT_EQ(total("311000", "md06"), Decimal(50));
+    expectTotalsFollowTheStoredLines("removed");
+}
+
 TEST_F(DirectEdit, AnySequenceOfPostingsEditsRemovalsAndRollbacksKeepsTheTotalsTrue)
 {
     std::mt19937 random(20250512);
