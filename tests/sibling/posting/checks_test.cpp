@@ -363,5 +363,40 @@ TEST_F(PostingChecks, ThePayrollProductOpensOnlyTheJournalItsTypesAndItsTotals)
     EXPECT_TRUE(form.session().find("UCT2"));
 }
 
+TEST_F(PostingChecks, AnInvoiceWhoseAmountChangedAndThatIsNotPostedAgainSaysSoAfterTheSave)
+{
+    fconfig.lZibAutoFakVyd.set(true);
+    const auto save = [&] {
+        ui.menu("Doklady|Vydané faktury");
+        ui.choose("zibgrd1", "250501");
+        ui.press("zmena");
+        ui.page("Doklad");
+        ui.enter("txtSplatno", "30.05.2025");
+        ui.press("uloz");
+    };
+    save();
+    const int posted = oApp.database->rows<POH1>().matching(POH1::doklad, "250501").first()->get<int>(POH1::id_denik);
+    ASSERT_NE(posted, 0);
+    ui.closeWindow();
+
+    // The invoice's total has moved since it was posted.
+    for (Record invoice : oApp.database->rows<POH1>().matching(POH1::doklad, "250501")) {
+        invoice.set(POH1::kcs, Decimal(1300));
+        oApp.database->update(invoice);
+    }
+    save();
+    ui.answer("Přejete si přeúčtovat doklad ?", "Ne");
+    EXPECT_EQ(ui.title(), "Chyby nalezené během účtování");
+    ui.picture("posting_amount_differs");
+    EXPECT_THAT(ui.items("lstBugy"), testing::ElementsAre("Zaúčtovaná částka neodpovídá částce z dokladu."));
+    // The memo shows each carriage return as a new line.
+    EXPECT_EQ(ui.text("txtBug"), "Proveďte přeúčtování dokladu. \nČástka za doklad v evidenci je 1 300.0000 Kč\nČástka "
+                                 "za účetní doklad je 1 210.0000 Kč");
+    ui.closeWindow();
+    EXPECT_EQ(oApp.database->rows<POH1>().matching(POH1::doklad, "250501").first()->get<int>(POH1::id_denik), posted);
+    EXPECT_EQ(oApp.database->rows<UCT2>().matching(UCT2::id, posted).first()->get<Decimal>(UCT2::kcs), Decimal(1210));
+    ui.closeWindow();
+}
+
 } // namespace
 } // namespace zepir::sibling
