@@ -363,6 +363,42 @@ TEST_F(PostingChecks, ThePayrollProductOpensOnlyTheJournalItsTypesAndItsTotals)
     EXPECT_TRUE(form.session().find("UCT2"));
 }
 
+TEST_F(PostingChecks, TheAdvanceOfAnExpectedEntryLowersItsBasesInTheirOrder)
+{
+    zibfrm form("posting", "Zaúčtování");
+    zibuct engine(form, *oApp.database, {});
+    const struct {
+        Decimal advance;
+        QStringList amounts; ///< class and amount of each line of the work cursor
+    } cases[] = {
+        {1200, {"Z1 0.00", "D1 210.00", "O1 0.00", "Z2 310.00", "Z3 -40.00"}},
+        {2000, {"Z1 0.00", "D1 210.00", "O1 0.00", "Z2 0.00", "Z3 -40.00", "Z1 -490.00"}},
+        {-100, {"Z1 1000.00", "D1 210.00", "O1 10.00", "Z2 500.00", "Z3 -40.00", "Z1 100.00"}},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.advance.toString(2).toStdString());
+        invoiceOfMay(engine);
+        engine.zavri_cursor();
+        engine.zaloz_cursor();
+        for (const auto& [cls, amount] : {std::pair{"Z1", 1000}, {"D1", 210}, {"O1", 10}, {"Z2", 500}, {"Z3", -40}})
+            engine.workCursor()->append(engine.workCursor()->blank().set("pom_dph", cls).set("kcs", Decimal(amount)));
+        const auto amounts = [&] {
+            QStringList held;
+            for (const Record& line : engine.workCursor()->allRows())
+                held << line.get<QString>("pom_dph") + " " + line.get<Decimal>("kcs").toString(2);
+            return held;
+        };
+        engine.uctnzaloha = one.advance;
+        engine.odpocet_zaloh();
+        EXPECT_EQ(amounts(), QStringList({"Z1 1000.00", "D1 210.00", "O1 10.00", "Z2 500.00", "Z3 -40.00"}))
+            << "the accounting journal keeps its bases";
+        engine.lzibdanevid = engine.lzibOcekDenik = true;
+        engine.odpocet_zaloh();
+        engine.lzibdanevid = engine.lzibOcekDenik = false;
+        EXPECT_EQ(amounts(), one.amounts);
+    }
+}
+
 TEST_F(PostingChecks, AnInvoiceWhoseAmountChangedAndThatIsNotPostedAgainSaysSoAfterTheSave)
 {
     fconfig.lZibAutoFakVyd.set(true);
