@@ -360,7 +360,8 @@ bool zibuct::hlavni()
         vymaz_doklad(pnvymazatiduct2);
         return true;
     }
-    if (!luctovat || !uctlautouct)
+    // Lines edited on the posting page are saved whatever the switch says, so their totals must follow them.
+    if (!luctovat || (!uctlautouct && (uctlnapozadi || !is_uctpage())))
         return false;
     if (!lnevymazbugy)
         ochyby.reset();

@@ -223,6 +223,15 @@ TEST_F(DirectEdit, EditsOnThePostingPageReachTheTotalsByWhatTheLinesHeldWhenStor
     save();
     EXPECT_EQ(total("311000", "mdzav"), Decimal(17));
     expectTotalsFollowTheStoredLines("retried");
+
+    // With automatic posting off the edits are stored all the same, and so reach the totals.
+    lines.goTo(lineOf("311000", 17));
+    lines.set(UCT2R::kcs, Decimal(19));
+    onThePage();
+    engine.uctlautouct = false;
+    save();
+    EXPECT_EQ(total("311000", "mdzav"), Decimal(19));
+    expectTotalsFollowTheStoredLines("switched off");
 }
 
 TEST_F(DirectEdit, ARemovalTakesOffEveryLineWhateverTheLinesCursorShows)
