@@ -125,6 +125,10 @@ void zibuct::zurnaluj(const QString& keyword, const QString& text) const
 zibuct::zibuct(zibfrm& owner, const Database& database, const QString& mainAlias)
     : lcinitialselectedalias(mainAlias.toUpper()), owner_(owner), database_(database)
 {
+    // An alias that names no open table gives way to the form's main table.
+    if (const std::vector<Cursor*> open = owner_.session().cursors();
+        !open.empty() && (lcinitialselectedalias.isEmpty() || !owner_.session().find(lcinitialselectedalias)))
+        lcinitialselectedalias = open.front()->alias().toUpper();
     lzibdanevid = fconfig.lZibDanEvid();
     // The payroll product keeps neither a chart of accounts nor tax records.
     const std::vector<const char*> names = payrollProduct()

@@ -257,7 +257,10 @@ TEST_F(PostingChecks, AccountsThatNeedACentreOrAnOrderSayHowManyLinesLackOne)
 TEST_F(PostingChecks, ThePostingPageIsKnownByItsClassDirectlyOnThePageInFront)
 {
     zibfrm form("posting", "Zaúčtování");
-    zibuct engine(form, *oApp.database, "POH1");
+    Cursor& invoices = form.open(*oApp.database, "POH1");
+    // A main alias that is not open gives way to the form's first table.
+    zibuct engine(form, *oApp.database, "POH3");
+    EXPECT_EQ(engine.lcinitialselectedalias, "POH1");
     EXPECT_FALSE(engine.is_uctpage()) << "a form without pages";
     EXPECT_EQ(engine.dej_uctpage(), -1);
     QTabWidget& frame = addPageFrame(form);
@@ -268,7 +271,6 @@ TEST_F(PostingChecks, ThePostingPageIsKnownByItsClassDirectlyOnThePageInFront)
     }
 
     // A posted document on the posting page is saved as edited, without the question.
-    Cursor& invoices = form.open(*oApp.database, "POH1");
     ASSERT_TRUE(invoices.locate(invoices.allRows().matching(POH1::id, 2801)));
     invoices.set(POH1::id_denik, 5);
     frame.setCurrentIndex(1);
