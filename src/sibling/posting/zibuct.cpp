@@ -110,6 +110,7 @@ void zibuct::zurnaluj(const QString& keyword, const QString& text) const
                                                       {uctlodph, "UCTLODPH"},
                                                       {uctlschvaleno, "UCTLSCHVALENO"},
                                                       {levidanzal, "LEVIDANZAL"},
+                                                      {uctlprimeuctovani, "UCTLPRIMEUCTOVANI"},
                                                       {lzibdanevid, "LZIBDANEVID"}};
         for (const auto& [set, name] : flags) {
             if (set)
@@ -200,7 +201,7 @@ void zibuct::reset()
           &uctnzaokrzvla, &uctnzaokrnula, &uctnzaokrosvo, &uctnkcsdiff,   &uctnkcsnezauct, &uctnkcszauct})
         *amount = Decimal();
     for (bool* flag : {&uctlarchivdata, &uctlstara, &uctlautouctpuv, &lzibOcekDenik, &uctlnapozadi, &uctlozakl,
-                       &uctlozaklirad, &uctlpuvsloz, &uctlzaplaceno, &lzdanzal, &uctlsazbyeu})
+                       &uctlozaklirad, &uctlpuvsloz, &uctlzaplaceno, &lzdanzal, &uctlsazbyeu, &lkontrvzdyzakstr})
         *flag = false;
     uctddatum = uctdpripad = uctduskut = QDate();
     uctxkeyvalue = Value();

@@ -252,6 +252,18 @@ TEST_F(PostingChecks, AccountsThatNeedACentreOrAnOrderSayHowManyLinesLackOne)
     const auto restore = qScopeGuard([] { oApp.oMojeAplikace->lMzdy = false; });
     engine.kontrvzdyzakstr();
     EXPECT_TRUE(engine.ochyby.items().empty());
+    oApp.oMojeAplikace->lMzdy = false;
+
+    // The run checks the document that it wrote, once for each request.
+    for (int run = 0; run < 2; ++run) {
+        invoiceOfMay(engine);
+        Transaction transaction(*oApp.database);
+        engine.hlavni();
+        EXPECT_EQ(errorsOf(engine), QStringList({"Účet 311000 na straně MD nemá 1x středisko. | Doplňte ho.",
+                                                 "Účet 311000 na straně MD nemá 1x zakázku. | Doplňte ji.",
+                                                 "Účet 604000 na straně D nemá 1x středisko. | Doplňte ho."}))
+            << run;
+    }
 }
 
 TEST_F(PostingChecks, ThePostingPageIsKnownByItsClassDirectlyOnThePageInFront)
