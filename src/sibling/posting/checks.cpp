@@ -110,6 +110,7 @@ void zibuct::is_eqedud(const Decimal& pnEDCelkem, const Decimal& pnUDCelkem, con
     const Decimal advances = lzibdanevid && lzibOcekDenik ? Decimal() : pnZalohy * Decimal(2);
     if (pnEDCelkem + pnEDDiff == pnUDCelkem + pnNezauct + pnZaokr - advances)
         return;
+    // Both in the picture "9 999 999 999.9999 Kč", without the blanks around.
     const auto amount = [](const Decimal& value) { return pictured(value, 4).trimmed(); };
     addError("Zaúčtovaná částka neodpovídá částce z dokladu.",
              "Proveďte přeúčtování dokladu. \rČástka za doklad v evidenci je " + amount(pnEDCelkem) +
