@@ -401,6 +401,8 @@ void zibuct::def_vydejka(bool plNeAut)
             fillFrom(*this, evidence, movement->record());
     }
     uctcalias = "SklPoh";
+    uctctable = "SklPohR";
+    uctckeyfield = "Id_Hlava";
     uctlautouct = fconfig.lZibAutoSklVyd();
     uctcobdobi = fconfig.cZibObdSklVyd().trimmed();
     uctcobsah.clear();

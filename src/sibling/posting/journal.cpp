@@ -65,7 +65,8 @@ bool zibuct::vymaz_doklad(int pnDokladID, const QString& lcEvid)
     const QString period = header->get<QString>(UCT2::obdobi);
     if (!fconfig.lZibAutoObdobi())
         uctcobdobi = period;
-    Cursor& lines = table("UCT2R");
+    // A clone, so that the lines' filter and position stay as the caller had them.
+    Cursor lines = table("UCT2R").clone();
     // What each line left in the totals is what it had when stored, whatever its pending edit says.
     for (const Record& line : lines.allRows().matching(UCT2R::id_hlava, id)) {
         lines.goTo(line.recno());

@@ -12,6 +12,7 @@
 #include "tables/uct2rpom.h"
 
 #include <algorithm>
+#include <map>
 
 namespace zepir::sibling {
 namespace {
@@ -109,6 +110,7 @@ void zibuct::zurnaluj(const QString& keyword, const QString& text) const
                                                       {uctlodph, "UCTLODPH"},
                                                       {uctlschvaleno, "UCTLSCHVALENO"},
                                                       {levidanzal, "LEVIDANZAL"},
+                                                      {uctlprimeuctovani, "UCTLPRIMEUCTOVANI"},
                                                       {lzibdanevid, "LZIBDANEVID"}};
         for (const auto& [set, name] : flags) {
             if (set)
@@ -124,13 +126,22 @@ void zibuct::zurnaluj(const QString& keyword, const QString& text) const
 zibuct::zibuct(zibfrm& owner, const Database& database, const QString& mainAlias)
     : lcinitialselectedalias(mainAlias.toUpper()), owner_(owner), database_(database)
 {
+    // An alias that names no open table gives way to the form's main table.
+    if (const std::vector<Cursor*> open = owner_.session().cursors();
+        !open.empty() && (lcinitialselectedalias.isEmpty() || !owner_.session().find(lcinitialselectedalias)))
+        lcinitialselectedalias = open.front()->alias().toUpper();
     lzibdanevid = fconfig.lZibDanEvid();
     if (lzibdanevid) {
         cZibSloupecDphP = fconfig.cZibSloupecDPHP().trimmed();
         cZibSloupecDphV = fconfig.cZibSloupecDPHV().trimmed();
     }
-    for (const char* name : {"UCT2", "UCT2R", "CISDOKL", "UCT1", "UCTOSN", "UCT10"}) {
-        if (owner_.session().find(name))
+    // The payroll product keeps neither a chart of accounts nor tax records.
+    const std::vector<const char*> names = payrollProduct()
+                                               ? std::vector<const char*>{"UCT2", "UCT2R", "CISDOKL", "UCT1"}
+                                               : std::vector<const char*>{"UCT2",  "UCT2R", "CISDOKL", "UCT1", "UCTOSN",
+                                                                          "UCT10", "UCT8",  "UCT8R",   "UCT9", "UCT9R"};
+    for (const char* name : names) {
+        if (owner_.session().find(name) || !database_.hasTable(name))
             continue;
         owner_.open(database_, name, QString(name) == "CISDOKL" ? CursorUse::ReadOnly : CursorUse::Buffered);
         opened_.push_back(name);
@@ -139,11 +150,22 @@ zibuct::zibuct(zibfrm& owner, const Database& database, const QString& mainAlias
 
 void zibuct::dropPending()
 {
-    for (const QString& name : opened_)
-        table(name).revert();
+    // On the posting page the journal's pending changes are the user's edits: only what the run added to them goes.
+    const bool edited = is_uctpage();
+    for (const QString& name : opened_) {
+        if (!edited || name == "UCT1" || name == "UCT10")
+            table(name).revert();
+    }
 }
 
-zibuct::~zibuct() = default;
+// Only what the engine opened itself is closed: the owner's tables stay as they were.
+zibuct::~zibuct()
+{
+    for (const QString& name : opened_) {
+        if (owner_.session().find(name))
+            owner_.session().close(name);
+    }
+}
 
 Cursor& zibuct::table(const QString& alias) const
 {
@@ -183,7 +205,7 @@ void zibuct::reset()
           &uctnzaokrzvla, &uctnzaokrnula, &uctnzaokrosvo, &uctnkcsdiff,   &uctnkcsnezauct, &uctnkcszauct})
         *amount = Decimal();
     for (bool* flag : {&uctlarchivdata, &uctlstara, &uctlautouctpuv, &lzibOcekDenik, &uctlnapozadi, &uctlozakl,
-                       &uctlozaklirad, &uctlpuvsloz, &uctlzaplaceno, &lzdanzal, &uctlsazbyeu})
+                       &uctlozaklirad, &uctlpuvsloz, &uctlzaplaceno, &lzdanzal, &uctlsazbyeu, &lkontrvzdyzakstr})
         *flag = false;
     uctddatum = uctdpripad = uctduskut = QDate();
     uctxkeyvalue = Value();
@@ -195,6 +217,11 @@ bool zibuct::zauct_an()
 {
     if (!luctovat)
         return true;
+    // What the user edits on the posting page is checked and kept, never posted over.
+    if (is_uctpage()) {
+        lzauctuj = true;
+        return true;
+    }
     lzauctuj = false;
     Cursor* const main = owner_.session().find(lcinitialselectedalias);
     const bool posted = main && main->definition().hasField("id_denik") && main->get<int>("id_denik") != 0;
@@ -285,7 +312,8 @@ bool zibuct::hlavni()
         vymaz_doklad(pnvymazatiduct2);
         return true;
     }
-    if (!luctovat || !uctlautouct)
+    // Lines edited on the posting page are saved whatever the switch says, so their totals must follow them.
+    if (!luctovat || (!uctlautouct && (uctlnapozadi || !is_uctpage())))
         return false;
     if (!lnevymazbugy)
         ochyby.reset();
@@ -293,11 +321,19 @@ bool zibuct::hlavni()
     uctcalias = uctcalias.trimmed().toUpper();
     if (uctcalias == "DANZAL")
         levidanzal = true;
-    if (!lzauctuj)
+    if (!lzauctuj) {
+        // Declined: the journal document that stands is at least compared with the document.
+        if (ucti_oldid != 0)
+            validace(false);
         return false;
+    }
     if (uctcalias.isEmpty()) {
         addError("Neurčena evidence k zaúčtování.", "Vnitřní chyba. (prázdné this.uctcalias)");
         return false;
+    }
+    if (!uctlnapozadi && prime_uctovani()) {
+        zapocti_do_uct1_prime();
+        return true;
     }
     static const std::initializer_list<const char*> accountingAliases = {
         "POKLAD", "POKLAD_Z", "SKLPOH", "POH1", "ZAV1",     "DANZAL", "UCT5",  "POH",
@@ -332,6 +368,7 @@ bool zibuct::hlavni()
                  "Použitý druh dokladu nebyl nalezen v dokladové řadě.");
         return false;
     }
+    test_uctosn(uctcdruh);
     if (found && uctlarchivdata && !larchivkontace_)
         types.seek(CISDOKL::tags::druh, {QString("   ")});
 
@@ -421,7 +458,11 @@ bool zibuct::hlavni()
     }
 
     Cursor& headers = table("UCT2");
-    if (const std::optional<Record> header = headers.allRows().matching(UCT2::id, ucti_newid).first()) {
+    const std::optional<Record> created = headers.allRows().matching(UCT2::id, ucti_newid).first();
+    is_eqedud(uctnkcscelkem, uctnkcszauct, created ? created->get<Decimal>(UCT2::kcsnezauct) : Decimal(),
+              created ? created->get<Decimal>(UCT2::kcszaokr) : Decimal(),
+              uctnzaloha + uctnzalzakl + uctnzalsniz + uctnzalzvla, uctnkcsdiff);
+    if (const std::optional<Record> header = created) {
         Record total = *header;
         total.set(UCT2::kcs, uctnkcszauct);
         headers.update(total);
@@ -429,8 +470,10 @@ bool zibuct::hlavni()
         addError("Chyba při zápisu částky za doklad do účetního dokladu.",
                  "Vnitřní chyba (nepodařilo se najít právě založený účetní doklad).");
     }
+    odpocet_zaloh();
     kumulace_radku();
     nulovy_doklad();
+    kontrvzdyzakstr();
     zapocti_do_uct1();
     zavri_cursor();
     return ochyby.count() == 0;

@@ -66,6 +66,40 @@ public:
     /// The work cursor of the current posting, null outside a run.
     Cursor* workCursor() const;
 
+    // The checks, the direct edit on the posting page and the entry points of each evidence
+
+    bool vyduct();
+    bool impuct();
+    bool pokluct();
+    bool dphodnauct();
+    /// Compares the journal document `ucti_oldid` with the request; with `plPrepsat` its header's total becomes the sum
+    /// of its lines first. False only when the document does not exist.
+    bool validace(bool plPrepsat);
+    /// Collects an error when the evidence's total and the journal document's do not agree.
+    void is_eqedud(const Decimal& pnEDCelkem, const Decimal& pnUDCelkem, const Decimal& pnNezauct,
+                   const Decimal& pnZaokr, const Decimal& pnZalohy, const Decimal& pnEDDiff);
+    /// Whether a source name is one of a list of names separated by ";".
+    static bool is_zdroj(const QString& pcZdroj, const QString& pcSeznamZdroju);
+    /// The first name of a list.
+    static QString is_zdroj(const QString& pcZdroj);
+    /// Whether the page in front of the owning form holds a posting page directly.
+    bool is_uctpage() const;
+    /// The first page of the owning form that holds a posting page, -1 when none does.
+    int dej_uctpage() const;
+    /// Whether every account of a document type is in the chart of accounts; one error for each that is not.
+    bool test_uctosn(const QString& pcDD);
+    /// Errors for lines of the journal document in front on accounts that need a cost centre or an order and lack it.
+    void kontrvzdyzakstr();
+    /// In the expected money journal, the deducted advance lowers the bases.
+    void odpocet_zaloh();
+    /// True when the user edited the posted document on the posting page: it is then checked, not posted again.
+    bool prime_uctovani();
+    /// Carries what the user changed on the lines of `ucti_oldid` since they were stored into the totals.
+    void zapocti_do_uct1_prime();
+
+    bool uctlprimeuctovani = false; ///< the run took the lines as edited on the posting page
+    bool lkontrvzdyzakstr = false;  ///< the dimension check ran for this request
+
     colbugs ochyby;
     appkody oappkody;
 
@@ -139,6 +173,10 @@ private:
     Cursor& table(const QString& alias) const;
     Cursor* source() const;
     void addError(const QString& text, const QString& detail);
+    /// The header and line tables of the current mode.
+    std::pair<QString, QString> journalTables() const;
+    /// The family's payroll product is running.
+    static bool payrollProduct();
     /// The three rate suffixes of base texts ("21% DPH)") and of VAT texts ("21%)").
     struct RateTexts {
         QString base[3];

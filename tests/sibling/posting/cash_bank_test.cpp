@@ -390,6 +390,8 @@ TEST_F(CashAndBankLines, BankGeneralPayrollAndCashDocumentsPostItemByItem)
         engine.uctlautouct = engine.lzauctuj = true;
         engine.uctddatum = engine.uctdpripad = engine.uctduskut = QDate(2025, 5, 12);
         one.request(engine);
+        // Each document's own total, which the run compares with what its items posted.
+        engine.uctnkcscelkem = one.kcs;
         Transaction transaction(*oApp.database);
         engine.hlavni();
         EXPECT_TRUE(engine.ochyby.items().empty()) << engine.ochyby.items().front().polozka.toStdString();
