@@ -94,6 +94,9 @@ struct FConfigKeys : FirConfigKeys {
     ZEPIR_SETTING(lZibAutoSchvaleno);
     ZEPIR_SETTING(nZibZpusobOte);
     ZEPIR_SETTING(lZibAutoFakVyd); ///< issued invoices post when they are saved
+    // The money journal's columns of VAT received and paid, in the tax records
+    ZEPIR_SETTING(cZibSloupecDPHP);
+    ZEPIR_SETTING(cZibSloupecDPHV);
 
 private:
     static QString currentYear();

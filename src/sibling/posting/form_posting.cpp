@@ -42,6 +42,9 @@ void issuedInvoice(zibuct& engine, const Record& header)
     engine.uctctable = "POH1R";
     engine.uctckeyfield = "id_hlava";
     engine.uctxkeyvalue = header.value("id");
+    // In the tax records the invoice's expected entry is what its payments are paired with.
+    engine.ucti_idparevid = header.get<int>("id");
+    engine.uctcsparevid = "FAK";
 }
 
 Request requestOf(const QString& evidence)
@@ -92,7 +95,7 @@ private:
 void attachPosting(frmhlav& form, const Database& database, const Cursor& header)
 {
     const Request request = requestOf(header.definition().name);
-    if (!request || fconfig.lZibDanEvid())
+    if (!request)
         return;
     form.setPosting(std::make_unique<FormPosting>(form, database, header, request));
 }

@@ -15,6 +15,8 @@ namespace zepir::sibling {
 
 bool zibuct::zaloz_doklad()
 {
+    if (lzibdanevid)
+        return zaloz_doklad_money();
     table("UCT2").append(RecordOf<UCT2>()
                              .set(UCT2::id, ucti_newid)
                              .set(UCT2::datum, uctddatum)
@@ -48,6 +50,8 @@ bool zibuct::vymaz_doklad(int pnDokladID, const QString& lcEvid)
     if (id == 0)
         return true;
     // Another header table is a source agenda's: only its record goes, without lines or totals.
+    if (lzibdanevid && lcEvid.isEmpty())
+        return vymaz_doklad_money(id);
     const QString evidence = lcEvid.isEmpty() ? QString("UCT2") : lcEvid.trimmed().toUpper();
     if (evidence != "UCT2") {
         Cursor& records = owner_.session().find(evidence) ? table(evidence) : owner_.open(database_, evidence);
@@ -87,6 +91,10 @@ Decimal zibuct::zaokr_kcs(const Decimal& amount)
 
 void zibuct::kumulace_radku()
 {
+    if (lzibdanevid) {
+        kumulace_radku_money();
+        return;
+    }
     Cursor* const work = workCursor();
     if (!work)
         return;
@@ -201,6 +209,10 @@ void zibuct::kumulace_radku()
 
 void zibuct::nulovy_doklad()
 {
+    if (lzibdanevid) {
+        nulovy_doklad_money();
+        return;
+    }
     Cursor* const work = workCursor();
     if (!uctnkcscelkem.isZero() || (work && work->allRows().exists()) || uctcalias != "BANKA")
         return;
@@ -215,6 +227,11 @@ void zibuct::zapocti_do_uct1(const QString& znamenko, int lnId_hlava)
 {
     if (lnezapisuj_do_uct1 || uctlstara)
         return;
+    // The expected balance holds what is still open: every operation moves it by open remainders.
+    if (lzibdanevid) {
+        zapocti_do_uct1(znamenko, {}, lnId_hlava, expectedJournal());
+        return;
+    }
     const bool subtract = znamenko == "-";
     const int id = lnId_hlava != 0 ? lnId_hlava : subtract ? ucti_oldid : ucti_newid;
     const std::optional<Record> header = table("UCT2").allRows().matching(UCT2::id, id).first();

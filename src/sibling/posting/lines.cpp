@@ -213,9 +213,9 @@ bool zibuct::zauct_kcs(const Decimal& nCastka, const QString& cDruh, bool lzRadk
     // Line values of the cash and bank lines are posted by the parts that read them; here only the flags are known.
     (void)lzRadku;
     (void)llPodleCisDoklRad;
-    if (md.isEmpty() || d.isEmpty())
+    if (!lzibdanevid && (md.isEmpty() || d.isEmpty()))
         addError(kMissing, kind->detail);
-    Cursor& work = *workCursor();
+    CandidateSink work{*this, {}, kind->detail};
     work.append(RecordOf<UCT2RPOM>()
                     .set(UCT2RPOM::id, nove_id("uct2r"))
                     .set(UCT2RPOM::id_hlava, ucti_newid)
@@ -290,8 +290,9 @@ bool zibuct::zauct_radky()
     // The owner's own lines, when it has them open with its pending edits; else as they are stored.
     Cursor& lines =
         owner_.session().find(uctctable) ? table(uctctable) : owner_.open(database_, uctctable, CursorUse::ReadOnly);
-    Cursor& work = *workCursor();
+    CandidateSink work{*this};
     for (const Record& line : lines.allRows().matching(uctckeyfield, uctxkeyvalue)) {
+        work.column = textOf(line, "sloupec");
         const QString rateText = line.get<QString>("dan").trimmed();
         const Decimal rate = dph2val(rateText);
         const char *md, *d, *pomTyp, *pomDph;

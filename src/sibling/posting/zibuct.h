@@ -66,6 +66,43 @@ public:
     /// The work cursor of the current posting, null outside a run.
     Cursor* workCursor() const;
 
+    // The tax records: the money journal and the expected money journal
+    /// The header and lines tables of the current mode: `UCT2`, `UCT8` or `UCT9`, with "R" for the lines.
+    QString journalTable() const;
+    /// Adds a candidate line, given in the accounting journal's shape, to the work cursor of the mode; in the tax
+    /// records it goes to `column`, else to the VAT column for VAT and to the type's column for the rest. `missing`
+    /// is the detail of the error for a line without a column.
+    void putCandidate(const Record& candidate, const QString& column = {}, const QString& missing = {});
+    /// Where the generators append their candidates: the work cursor of the mode, through `putCandidate`.
+    struct CandidateSink {
+        zibuct& engine;
+        QString column, missing;
+        void append(const Record& candidate) const { engine.putCandidate(candidate, column, missing); }
+    };
+    /// A payment by a type tied to receivables and payables realises the expected entries it is paired with.
+    void zauct_platbu();
+    void realizuj_denik(int tnRadek = 0);
+    static Decimal najdi_real_castku(const Decimal& pnRadekKcs, const Decimal& pnRealKcs, const Decimal& pnPlatba);
+    void realizuj_od();
+    void odpocet_zaloh();
+    void oductuj_denik(int pnDenik_id);
+    void dejpuvstav_uct9(int lnID_hlava);
+    void srovnej_uct9(int lnID_hlava, bool llZaplaceno);
+    void vymaz_prazdny_doklad();
+    /// Applies the lines of one document of a journal (`UCT2`, `UCT8`, `UCT9` or the work copy `_wrk_uct9`; empty:
+    /// the mode's); with `llRealizace` an expected line counts with its open remainder.
+    void zapocti_do_uct1(const QString& znamenko, const QString& lcAlias, int lnId_hlava, bool llRealizace = false);
+    /// Applies what the user changed on the lines of `ucti_oldid` since they were stored.
+    void zapocti_do_uct1_prime();
+
+    QString cZibSloupecDphP, cZibSloupecDphV;
+    bool cisdokl_pohlzav = false;
+    QString cisdokl_sloupec;
+    int ucti_idparevid = 0;
+    QString uctcsparevid, uctcvariabildokl, uctcpoznamkar;
+    Decimal uctnkcscelkemr;
+    bool uctlpuvzaplaceno = false;
+
     colbugs ochyby;
     appkody oappkody;
 
@@ -120,6 +157,20 @@ private:
     void zapocti_do_uct1_vypocet(const Record& line, const QString& period, int factor);
     void applySide(const QString& account, const QString& centre, const QString& period, const Decimal& amount,
                    bool debit);
+
+    // The tax records
+    bool moneyJournal() const { return lzibdanevid && !lzibOcekDenik; }
+    bool expectedJournal() const { return lzibdanevid && lzibOcekDenik; }
+    QString vatColumn(const QString& pv) const;
+    bool vymaz_doklad_money(int id);
+    void kumulace_radku_money();
+    void nulovy_doklad_money();
+    bool zaloz_doklad_money();
+    void applyColumn(const QString& column, const QString& centre, const QString& field, const Decimal& amount);
+    void zapocti_do_uct1_vypocet(const QString& lcAlias, const Record& line, const QDate& day, int factor,
+                                 bool llRealizace);
+    /// A money line's copy of an expected line.
+    void putRealised(const Record& expected, const Decimal& amount);
 
     zibfrm& owner_;
     Database database_;
