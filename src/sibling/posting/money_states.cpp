@@ -8,6 +8,8 @@
 #include "tables/uct9.h"
 #include "tables/uct9r.h"
 
+#include <QScopeGuard>
+
 namespace zepir::sibling {
 namespace {
 
@@ -75,6 +77,42 @@ void zibuct::srovnej_uct9(int lnID_hlava, bool llZaplaceno)
     // An entry stays settled only when its whole difference lies on one line.
     if (differing > 1)
         dejpuvstav_uct9(lnID_hlava);
+}
+
+std::vector<Record> zibuct::RadkyOld() const
+{
+    // The form's own lines hold their pending edits: what they stood at is what they held when stored.
+    std::vector<Record> lines;
+    Cursor* const open = owner_.session().find(uctctable);
+    const std::optional<Rows> stored = open                            ? std::optional(open->allRows().withDeleted())
+                                       : database_.hasTable(uctctable) ? std::optional(database_.rows(uctctable))
+                                                                       : std::nullopt;
+    if (!stored)
+        return lines;
+    const TableDef& shape = stored->definition();
+    const RecNo standing = open ? open->recno() : 0;
+    const auto back = qScopeGuard([&] {
+        if (open)
+            open->goTo(standing);
+    });
+    if (!shape.hasField("sparovano") || !shape.hasField("id_evid") || !shape.hasField("sparevid") ||
+        !shape.hasField("evidjezap") || !shape.hasField(uctckeyfield))
+        return lines;
+    for (Record line : stored->toList()) {
+        if (open) {
+            if (line.recno() < 0)
+                continue;
+            open->goTo(line.recno());
+            for (const QString& field :
+                 {uctckeyfield, QString("sparovano"), QString("id_evid"), QString("sparevid"), QString("evidjezap")})
+                line.set(field, open->oldValue(field));
+        }
+        const Value key = line.value(uctckeyfield);
+        if ((typeOf(key) == typeOf(uctxkeyvalue) || (isNumeric(typeOf(key)) && isNumeric(typeOf(uctxkeyvalue)))) &&
+            compare(key, uctxkeyvalue) == 0)
+            lines.push_back(line);
+    }
+    return lines;
 }
 
 void zibuct::oductuj_denik(int pnDenik_id)
@@ -193,17 +231,10 @@ void zibuct::oductuj_denik(int pnDenik_id)
             if (lzibdanevid && cisdokl_pohlzav &&
                 (linesTable == "BANKAR" || linesTable == "POKLADR" || linesTable == "UCT5R")) {
                 uctlpuvzaplaceno = false;
-                // The lines as they stood before the edit: what is stored.
-                const std::optional<Rows> stored =
-                    database_.hasTable(uctctable) ? std::optional(database_.rows(uctctable)) : std::nullopt;
-                const TableDef* shape = stored ? &stored->definition() : nullptr;
-                if (shape && shape->hasField("sparovano") && shape->hasField("id_evid") &&
-                    shape->hasField("sparevid") && shape->hasField("evidjezap")) {
-                    for (const Record& old : stored->matching(uctckeyfield, uctxkeyvalue)) {
-                        if (old.get<bool>("sparovano") && group.evid != 0 && old.get<int>("id_evid") == group.evid &&
-                            toDisplay(old.value("sparevid")).trimmed() == group.kind && old.get<bool>("evidjezap"))
-                            uctlpuvzaplaceno = true;
-                    }
+                for (const Record& old : RadkyOld()) {
+                    if (old.get<bool>("sparovano") && group.evid != 0 && old.get<int>("id_evid") == group.evid &&
+                        toDisplay(old.value("sparevid")).trimmed() == group.kind && old.get<bool>("evidjezap"))
+                        uctlpuvzaplaceno = true;
                 }
             }
             srovnej_uct9(id, uctlpuvzaplaceno);

@@ -169,6 +169,8 @@ private:
     void applyColumn(const QString& column, const QString& centre, const QString& field, const Decimal& amount);
     void zapocti_do_uct1_vypocet(const QString& lcAlias, const Record& line, const QDate& day, int factor,
                                  bool llRealizace);
+    /// The pairing of the evidence's lines as it stood before the edit.
+    std::vector<Record> RadkyOld() const;
     /// A money line's copy of an expected line.
     void putRealised(const Record& expected, const Decimal& amount);
 

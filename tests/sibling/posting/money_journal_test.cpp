@@ -522,3 +522,137 @@ TEST_F(MoneyJournal, SavingAnIssuedInvoiceWritesItsExpectedEntry)
 
 } // namespace
 } // namespace zepir::sibling
+
+namespace zepir::sibling {
+namespace {
+
+TEST_F(MoneyJournal, EditsOnThePostingPageMoveTheColumnTotalsByTheirChange)
+{
+    zibfrm form("posting", "Zaúčtování");
+    zibuct engine(form, *oApp.database, {});
+    invoice(engine, 1000, 210);
+    store(form, engine);
+    const int expected = engine.ucti_newid;
+    payment(engine, 300);
+    store(form, engine);
+    const int paid = engine.ucti_newid;
+
+    // The expected entry: its base raised to 1100, its realisation kept.
+    Cursor& expectedLines = *form.session().find("UCT9R");
+    ASSERT_TRUE(expectedLines.locate(expectedLines.rows().matching("id_hlava", expected)));
+    expectedLines.set("kcs", Decimal(1100));
+    engine.lzibOcekDenik = true;
+    engine.ucti_oldid = expected;
+    {
+        Transaction transaction(*oApp.database);
+        engine.zapocti_do_uct1_prime();
+        form.tblupdate().orThrow();
+        transaction.commit().orThrow();
+    }
+    EXPECT_EQ(totals("P01")[UCT10::zusocek], Decimal(1010));
+
+    // The money document: a line of 90 made 100, and one of 5 added in another column.
+    Cursor& moneyLines = *form.session().find("UCT8R");
+    ASSERT_TRUE(moneyLines.locate(moneyLines.rows().where(
+        [&](const Record& line) { return line.get<int>("id_hlava") == paid && line.get<Decimal>("kcs") == 90; })));
+    moneyLines.set("kcs", Decimal(100));
+    Record added = moneyLines.blank();
+    added.set("id", 9901).set("id_hlava", paid).set("sloupec", "P02").set("kcs", Decimal(5));
+    moneyLines.append(added);
+    engine.lzibOcekDenik = false;
+    engine.ucti_oldid = paid;
+    {
+        Transaction transaction(*oApp.database);
+        engine.zapocti_do_uct1_prime();
+        form.tblupdate().orThrow();
+        transaction.commit().orThrow();
+    }
+    EXPECT_EQ(totals("P01")[UCT10::sl05], Decimal(100));
+    EXPECT_EQ(totals("P02")[UCT10::sl05], Decimal(5));
+    EXPECT_EQ(totals("P90")[UCT10::sl05], Decimal(210));
+
+    // The case date moved to June: every line leaves May and enters June.
+    Cursor& documents = *form.session().find("UCT8");
+    ASSERT_TRUE(documents.locate(documents.rows().matching("id", paid)));
+    documents.set("datpripad", QDate(2025, 6, 3));
+    {
+        Transaction transaction(*oApp.database);
+        engine.zapocti_do_uct1_prime();
+        form.tblupdate().orThrow();
+        transaction.commit().orThrow();
+    }
+    EXPECT_EQ(totals("P01")[UCT10::sl05], Decimal());
+    EXPECT_EQ(totals("P01")[UCT10::sl06], Decimal(100));
+    EXPECT_EQ(totals("P90")[UCT10::sl06], Decimal(210));
+    EXPECT_EQ(totals("P90")[UCT10::zustatek], Decimal(210));
+}
+
+TEST_F(MoneyJournal, AColumnTotalHeldElsewhereStaysAndTheErrorIsCollected)
+{
+    Cursor elsewhere = oApp.database->cursor<UCT10>();
+    ASSERT_TRUE(elsewhere.locate(elsewhere.rows().matching(UCT10::sloupec, "P01")));
+    ASSERT_TRUE(elsewhere.lock());
+    zibfrm form("posting", "Zaúčtování");
+    zibuct engine(form, *oApp.database, {});
+    invoice(engine, 1000, 210);
+    engine.uctcstred = "S3";
+    store(form, engine);
+    ASSERT_EQ(engine.ochyby.count(), 1);
+    EXPECT_EQ(engine.ochyby.items()[0].polozka, "Chyba při zápisu do Přehledu příjmů/výdajů.");
+    EXPECT_EQ(engine.ochyby.items()[0].popis, "Sloupec P01-S3 je blokován. Proveďte přepočet ručně.");
+    EXPECT_EQ(totals("P01")[UCT10::zusocek], Decimal());
+    EXPECT_EQ(totals("P90")[UCT10::zusocek], Decimal(210));
+}
+
+TEST_F(MoneyJournal, ARepostedStatementSettlesAsItsLinesStoodBefore)
+{
+    zibfrm form("posting", "Zaúčtování");
+    zibuct engine(form, *oApp.database, {});
+    invoice(engine, 1000, 210);
+    store(form, engine);
+    const int expected = engine.ucti_newid;
+    const TableDef shape = parseTable(R"(
+table BANKAR "Řádky"
+    kcs        N(14,2)
+    sparovano  L
+    id_evid    I
+    sparevid   C(3)
+    evidjezap  L
+    common fields
+)")
+                               .orThrow();
+    Cursor& lines = form.session().add(Cursor::temporary(shape), "BANKAR");
+    Record line = lines.blank();
+    line.set("id_hlava", 7100)
+        .set("kcs", "1210.40"_d)
+        .set("sparovano", true)
+        .set("id_evid", 2801)
+        .set("sparevid", "FAK")
+        .set("evidjezap", true);
+    lines.append(line);
+    const auto pay = [&](int oldId) {
+        payment(engine, "1210.40"_d);
+        engine.uctctable = "BANKAR";
+        engine.uctckeyfield = "id_hlava";
+        engine.uctxkeyvalue = 7100;
+        engine.ucti_oldid = oldId;
+        store(form, engine);
+    };
+    // Paid in full with 0.40 over: the difference is held aside on the base, and nothing stays open.
+    pay(0);
+    EXPECT_EQ(realised(expected), std::vector<Decimal>({1000, 210}));
+    EXPECT_EQ(header(expected)[UCT9::zaok_kcs], "0.40"_d);
+    EXPECT_EQ(header(expected)[UCT9::real_kcs], Decimal(1210));
+    EXPECT_EQ(totals("P01")[UCT10::zusocek], Decimal());
+    expectTotalsOfTheLines();
+
+    // Posted again: the old realisation leaves, the line counted as paid before, and the new one settles again.
+    pay(engine.ucti_newid);
+    EXPECT_TRUE(engine.uctlpuvzaplaceno);
+    EXPECT_EQ(realised(expected), std::vector<Decimal>({1000, 210}));
+    EXPECT_EQ(header(expected)[UCT9::zaok_kcs], "0.40"_d);
+    expectTotalsOfTheLines();
+}
+
+} // namespace
+} // namespace zepir::sibling
