@@ -656,3 +656,58 @@ table BANKAR "Řádky"
 
 } // namespace
 } // namespace zepir::sibling
+
+namespace zepir::sibling {
+namespace {
+
+TEST_F(MoneyJournal, UnpostingAPaymentOfTwoBasesInOneColumnTakesEachBackOnce)
+{
+    Transaction seeding(*oApp.database);
+    const int id = entry({{"P90", 210, 0}, {"P01", 600, 0}, {"P01", 400, 0}});
+    seeding.commit().orThrow();
+    zibfrm form("posting", "Zaúčtování");
+    zibuct engine(form, *oApp.database, {});
+    payment(engine, 900);
+    store(form, engine);
+    const int paid = engine.ucti_newid;
+    EXPECT_EQ(moneyLines(paid), QStringList({"P90 210.00", "P01 690.00"}));
+    EXPECT_EQ(realised(id), std::vector<Decimal>({210, 600, 90}));
+    // The money line of 690 matches both bases: each gives back what it realised, and the entry as much.
+    unpost(form, engine, "BANKA", paid);
+    EXPECT_EQ(realised(id), std::vector<Decimal>({0, 0, 0}));
+    EXPECT_EQ(header(id)[UCT9::real_kcs], Decimal());
+}
+
+} // namespace
+} // namespace zepir::sibling
+
+namespace zepir::sibling {
+namespace {
+
+TEST_F(MoneyJournal, APaymentThatDoesNotCommitLeavesNothingOfItsRealisation)
+{
+    zibfrm form("posting", "Zaúčtování");
+    zibuct engine(form, *oApp.database, {});
+    invoice(engine, 1000, 210);
+    store(form, engine);
+    const int expected = engine.ucti_newid;
+    payment(engine, 300);
+    {
+        Transaction transaction(*oApp.database);
+        engine.hlavni();
+        form.tblupdate().orThrow();
+    }
+    engine.dropPending();
+    EXPECT_FALSE(form.hasChanges());
+    EXPECT_FALSE(oApp.database->rows<UCT8>().exists());
+    EXPECT_EQ(realised(expected), std::vector<Decimal>({0, 0}));
+    EXPECT_EQ(header(expected)[UCT9::real_kcs], Decimal());
+    expectTotalsOfTheLines();
+    payment(engine, 300);
+    store(form, engine);
+    EXPECT_EQ(realised(expected), std::vector<Decimal>({90, 210}));
+    expectTotalsOfTheLines();
+}
+
+} // namespace
+} // namespace zepir::sibling
