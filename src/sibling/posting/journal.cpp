@@ -91,17 +91,17 @@ Decimal zibuct::zaokr_kcs(const Decimal& amount)
 
 void zibuct::kumulace_radku()
 {
-    if (lzibdanevid) {
-        kumulace_radku_money();
-        return;
-    }
     Cursor* const work = workCursor();
     if (!work)
         return;
     std::vector<Record> candidates;
     for (const Record& candidate : work->allRows())
         candidates.push_back(candidate);
-    const auto accountsEqual = [](const Record& a, const Record& b) {
+    // The money journals post to a column where the accounting journal posts to two accounts.
+    const bool money = lzibdanevid;
+    const auto accountsEqual = [money](const Record& a, const Record& b) {
+        if (money)
+            return a.get<QString>("sloupec") == b.get<QString>("sloupec");
         return a.get<QString>("md") == b.get<QString>("md") && a.get<QString>("d") == b.get<QString>("d");
     };
     // Phase 1: each rounding goes to the base of its rate.
@@ -126,15 +126,20 @@ void zibuct::kumulace_radku()
             from = *same;
         }
         if (from) {
-            for (const char* field :
-                 {"zakazka", "stred", "aktivita", "typzmenymd", "typzmenyd", "ico", "sklad", "md", "d"})
+            for (const char* field : {"zakazka", "stred", "aktivita", "typzmenymd", "typzmenyd", "ico"})
+                rounding.set(field, from->value(field));
+            for (const char* field : money ? std::initializer_list<const char*>{"sloupec"}
+                                           : std::initializer_list<const char*>{"sklad", "md", "d"})
                 rounding.set(field, from->value(field));
         }
         rounding.set("pom_dph", base);
     }
     // Phase 2: candidates of one key become one line.
-    static const char* const keyFields[] = {"pom_dph", "md",       "d",        "zakazka",    "stred",     "aktivita",
-                                            "sklad",   "poznamka", "variabil", "typzmenymd", "typzmenyd", "ico"};
+    static const QStringList accountingKey = {"pom_dph", "md",       "d",        "zakazka",    "stred",     "aktivita",
+                                              "sklad",   "poznamka", "variabil", "typzmenymd", "typzmenyd", "ico"};
+    static const QStringList moneyKey = {"pom_dph",  "sloupec",  "zakazka",    "stred",     "aktivita",
+                                         "poznamka", "variabil", "typzmenymd", "typzmenyd", "ico"};
+    const QStringList& keyFields = money ? moneyKey : accountingKey;
     std::vector<Record> merged;
     std::vector<QStringList> keys;
     for (Record candidate : candidates) {
@@ -146,7 +151,7 @@ void zibuct::kumulace_radku()
         else if (cls.startsWith('O'))
             candidate.set("pom_dph", "OK");
         QStringList key;
-        for (const char* field : keyFields)
+        for (const QString& field : keyFields)
             key << candidate.get<QString>(field);
         const auto held = std::find(keys.begin(), keys.end(), key);
         if (held == keys.end()) {
@@ -156,6 +161,8 @@ void zibuct::kumulace_radku()
         }
         Record& line = merged[std::size_t(held - keys.begin())];
         line.set("kcs", line.get<Decimal>("kcs") + candidate.get<Decimal>("kcs"));
+        if (line.definition().hasField("real_kcs"))
+            line.set("real_kcs", line.get<Decimal>("real_kcs") + candidate.get<Decimal>("real_kcs"));
         const QString newText = candidate.get<QString>("text"), heldText = line.get<QString>("text");
         const QString group = candidate.get<QString>("pom_dph").trimmed();
         QString text = newText;
@@ -165,7 +172,7 @@ void zibuct::kumulace_radku()
             else if (newText.startsWith("Základ") && heldText.startsWith("Zaokrouhlení"))
                 text = newText;
             else if (newText.startsWith("Základ") && heldText.startsWith("Základ") &&
-                     !newText.trimmed().startsWith(heldText.trimmed()))
+                     (money || !newText.trimmed().startsWith(heldText.trimmed())))
                 text = "Základ";
         } else if (group == "DA") {
             text = "DPH";
@@ -178,6 +185,10 @@ void zibuct::kumulace_radku()
     std::stable_sort(merged.begin(), merged.end(), [](const Record& a, const Record& b) {
         return a.get<QString>("pom_typ") < b.get<QString>("pom_typ");
     });
+    if (money) {
+        zapis_radky_money(merged);
+        return;
+    }
     Cursor& lines = table("UCT2R");
     Decimal rounding;
     for (const Record& line : merged) {

@@ -126,86 +126,10 @@ bool zibuct::vymaz_doklad_money(int id)
     return true;
 }
 
-void zibuct::kumulace_radku_money()
+void zibuct::zapis_radky_money(const std::vector<Record>& merged)
 {
-    Cursor* const work = workCursor();
-    if (!work)
-        return;
+    // Written unrounded; the advance has already lowered the bases that the expected journal waits for.
     const bool expected = expectedJournal();
-    std::vector<Record> candidates = work->allRows().toList();
-    // Phase 1: each rounding goes to the base of its rate.
-    for (Record& rounding : candidates) {
-        const QString cls = rounding.get<QString>("pom_dph").trimmed();
-        if (!cls.startsWith('O'))
-            continue;
-        const QString base = "Z" + cls.mid(1);
-        std::vector<const Record*> bases;
-        for (const Record& one : candidates) {
-            if (&one != &rounding && one.get<QString>("pom_dph").trimmed() == base)
-                bases.push_back(&one);
-        }
-        const Record* from = bases.size() == 1 ? bases.front() : nullptr;
-        if (bases.size() > 1) {
-            const auto same = std::find_if(bases.begin(), bases.end(), [&](const Record* one) {
-                return one->get<QString>("sloupec") == rounding.get<QString>("sloupec");
-            });
-            if (same == bases.end())
-                continue;
-            from = *same;
-        }
-        if (from) {
-            for (const char* field : {"zakazka", "stred", "aktivita", "typzmenymd", "typzmenyd", "ico", "sloupec"})
-                rounding.set(field, from->value(field));
-        }
-        rounding.set("pom_dph", base);
-    }
-    // Phase 2: candidates of one key become one line; any two bases are named "Základ".
-    static const char* const keyFields[] = {"pom_dph",  "sloupec",  "zakazka",    "stred",     "aktivita",
-                                            "poznamka", "variabil", "typzmenymd", "typzmenyd", "ico"};
-    std::vector<Record> merged;
-    std::vector<QStringList> keys;
-    for (Record candidate : candidates) {
-        const QString cls = candidate.get<QString>("pom_dph").trimmed();
-        if (cls.startsWith('Z'))
-            candidate.set("pom_dph", "ZA");
-        else if (cls.startsWith('D'))
-            candidate.set("pom_dph", "DA");
-        else if (cls.startsWith('O'))
-            candidate.set("pom_dph", "OK");
-        QStringList key;
-        for (const char* field : keyFields)
-            key << candidate.get<QString>(field);
-        const auto held = std::find(keys.begin(), keys.end(), key);
-        if (held == keys.end()) {
-            keys.push_back(key);
-            merged.push_back(candidate);
-            continue;
-        }
-        Record& line = merged[std::size_t(held - keys.begin())];
-        line.set("kcs", line.get<Decimal>("kcs") + candidate.get<Decimal>("kcs"));
-        if (expected)
-            line.set("real_kcs", line.get<Decimal>("real_kcs") + candidate.get<Decimal>("real_kcs"));
-        const QString newText = candidate.get<QString>("text"), heldText = line.get<QString>("text");
-        const QString group = candidate.get<QString>("pom_dph").trimmed();
-        QString text = newText;
-        if (group == "ZA") {
-            if (newText.startsWith("Zaokrouhlení"))
-                text = heldText;
-            else if (newText.startsWith("Základ") && heldText.startsWith("Zaokrouhlení"))
-                text = newText;
-            else if (newText.startsWith("Základ") && heldText.startsWith("Základ"))
-                text = "Základ";
-        } else if (group == "DA") {
-            text = "DPH";
-        } else if (group == "OK") {
-            text = "Zaokrouhlení";
-        }
-        line.set("text", text);
-    }
-    // Phase 3: written unrounded in the order of their kinds; the advance has already lowered the expected bases.
-    std::stable_sort(merged.begin(), merged.end(), [](const Record& a, const Record& b) {
-        return a.get<QString>("pom_typ") < b.get<QString>("pom_typ");
-    });
     Cursor& lines = table(expected ? "UCT9R" : "UCT8R");
     for (const Record& line : merged) {
         if (expected && line.get<QString>("pom_dph").trimmed() == "HA")

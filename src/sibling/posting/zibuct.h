@@ -163,7 +163,8 @@ private:
     bool expectedJournal() const { return lzibdanevid && lzibOcekDenik; }
     QString vatColumn(const QString& pv) const;
     bool vymaz_doklad_money(int id);
-    void kumulace_radku_money();
+    /// The merged lines of the money journals, written in their order.
+    void zapis_radky_money(const std::vector<Record>& merged);
     void nulovy_doklad_money();
     bool zaloz_doklad_money();
     void applyColumn(const QString& column, const QString& centre, const QString& field, const Decimal& amount);
