@@ -267,16 +267,7 @@ void zibuct::applySide(const QString& account, const QString& centre, const QStr
     if (account.isEmpty() || amount.isZero())
         return;
     Cursor& totals = table("UCT1");
-    std::optional<Record> row;
-    for (const Record& one : totals.allRows().matching(UCT1::ucet, account)) {
-        const QString rowCentre = one.get<QString>(UCT1::stred).trimmed();
-        if (rowCentre == centre) {
-            row = one;
-            break;
-        }
-        if (rowCentre.isEmpty() && !row)
-            row = one;
-    }
+    const std::optional<Record> row = totalsRow(totals, "ucet", account, centre);
     if (!row)
         return;
     if (!totals.lockRow(row->recno())) {

@@ -71,21 +71,27 @@ void zibuct::zapocti_do_uct1_vypocet(const QString& lcAlias, const Record& line,
         applyColumn(column, centre, field, line.get<Decimal>("kcs") * Decimal(factor));
 }
 
+std::optional<Record> zibuct::totalsRow(const Cursor& totals, const QString& keyField, const QString& key,
+                                        const QString& centre)
+{
+    // The row of the centre, else the row without a centre, which takes the centres that have none of their own.
+    std::optional<Record> row;
+    for (const Record& one : totals.allRows().matching(keyField, key)) {
+        const QString rowCentre = one.get<QString>("stred").trimmed();
+        if (rowCentre == centre)
+            return one;
+        if (rowCentre.isEmpty() && !row)
+            row = one;
+    }
+    return row;
+}
+
 void zibuct::applyColumn(const QString& column, const QString& centre, const QString& field, const Decimal& amount)
 {
     if (column.isEmpty() || field.isEmpty() || amount.isZero())
         return;
     Cursor& totals = table("UCT10");
-    std::optional<Record> row;
-    for (const Record& one : totals.allRows().matching(UCT10::sloupec, column)) {
-        const QString rowCentre = one.get<QString>(UCT10::stred).trimmed();
-        if (rowCentre == centre) {
-            row = one;
-            break;
-        }
-        if (rowCentre.isEmpty() && !row)
-            row = one;
-    }
+    const std::optional<Record> row = totalsRow(totals, "sloupec", column, centre);
     if (!row)
         return;
     if (!totals.lockRow(row->recno())) {

@@ -167,6 +167,8 @@ private:
     void zapis_radky_money(const std::vector<Record>& merged);
     void nulovy_doklad_money();
     bool zaloz_doklad_money();
+    static std::optional<Record> totalsRow(const Cursor& totals, const QString& keyField, const QString& key,
+                                           const QString& centre);
     void applyColumn(const QString& column, const QString& centre, const QString& field, const Decimal& amount);
     void zapocti_do_uct1_vypocet(const QString& lcAlias, const Record& line, const QDate& day, int factor,
                                  bool llRealizace);
