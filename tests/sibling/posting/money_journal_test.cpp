@@ -323,7 +323,16 @@ TEST_F(MoneyJournal, PayingAndUnpostingAnInvoiceKeepsTheColumnTotalsOfTheLines)
     unpost(form, engine, "POH1", second);
     EXPECT_FALSE(oApp.database->rows<UCT9>().matching(UCT9::id, second).exists());
     EXPECT_TRUE(oApp.database->rows<UCT8>().matching(UCT8::id, again).exists());
+    ASSERT_NE(form.session().find("_wrk_uct9r"), nullptr);
+    EXPECT_EQ(form.session().find("_wrk_uct9r")->rows().sum("real_kcs"), Decimal(300));
     expectTotalsOfTheLines();
+
+    // Stock movements do not post in the tax records.
+    invoice(engine, 10, 0);
+    engine.uctcalias = "SklPoh";
+    store(form, engine);
+    ASSERT_EQ(engine.ochyby.count(), 1);
+    EXPECT_EQ(engine.ochyby.items()[0].polozka, "Tato evidence nemá povoleno účtování.");
 }
 
 TEST_F(MoneyJournal, ASettlementHoldsAsideADifferenceOnOneLineOnly)
