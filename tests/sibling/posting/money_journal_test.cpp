@@ -176,6 +176,25 @@ protected:
         }
     }
 
+    /// A statement's lines as its form keeps them, with their pairing to what they pay.
+    static Cursor& statementLines(zibfrm& form)
+    {
+        const TableDef shape = parseTable(R"(
+table BANKAR "Řádky"
+    kcs        N(14,2)
+    sparovano  L
+    id_evid    I
+    sparevid   C(3)
+    evidjezap  L
+    variabil   C(10)
+    poznamka   C(40)
+    sloupec    C(6)
+    common fields
+)")
+                                   .orThrow();
+        return form.session().add(Cursor::temporary(shape), "BANKAR");
+    }
+
     FakeDesktop desktop;
     Program host{hostProduct};
 };
@@ -462,21 +481,7 @@ TEST_F(MoneyJournal, TwoPaidLinesOfOneStatementBuildOnEachOther)
     invoice(engine, 1000, 210);
     store(form, engine);
     const int expected = engine.ucti_newid;
-    // The statement's lines as its form keeps them, pairing included.
-    const TableDef shape = parseTable(R"(
-table BANKAR "Řádky"
-    kcs        N(14,2)
-    sparovano  L
-    id_evid    I
-    sparevid   C(3)
-    evidjezap  L
-    variabil   C(10)
-    poznamka   C(40)
-    sloupec    C(6)
-    common fields
-)")
-                               .orThrow();
-    Cursor& lines = form.session().add(Cursor::temporary(shape), "BANKAR");
+    Cursor& lines = statementLines(form);
     for (const auto& [amount, paired, column] :
          {std::tuple{300, true, ""}, {200, true, ""}, {50, false, ""}, {70, false, "P02"}}) {
         Record line = lines.blank();
@@ -620,17 +625,7 @@ TEST_F(MoneyJournal, ARepostedStatementSettlesAsItsLinesStoodBefore)
     invoice(engine, 1000, 210);
     store(form, engine);
     const int expected = engine.ucti_newid;
-    const TableDef shape = parseTable(R"(
-table BANKAR "Řádky"
-    kcs        N(14,2)
-    sparovano  L
-    id_evid    I
-    sparevid   C(3)
-    evidjezap  L
-    common fields
-)")
-                               .orThrow();
-    Cursor& lines = form.session().add(Cursor::temporary(shape), "BANKAR");
+    Cursor& lines = statementLines(form);
     Record line = lines.blank();
     line.set("id_hlava", 7100)
         .set("kcs", "1210.40"_d)
