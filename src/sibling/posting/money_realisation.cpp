@@ -66,6 +66,7 @@ void zibuct::realizuj_denik(int tnRadek)
     uctnkcszauct = uctnkcscelkem;
     Cursor& entries = table("UCT9");
     const std::optional<Record> found = entries.allRows()
+                                            .matching("id_evid", ucti_idparevid)
                                             .where([&](const Record& row) {
                                                 return row.get<int>("id_evid") == ucti_idparevid &&
                                                        row.get<QString>("pv").trimmed() == side &&
@@ -228,6 +229,7 @@ void zibuct::realizuj_od()
     Cursor& entries = table("UCT9");
     const std::optional<Record> header =
         entries.allRows()
+            .matching("id_evid", ucti_idparevid)
             .where([&](const Record& row) {
                 return row.get<int>("id_evid") == ucti_idparevid &&
                        row.get<QString>("sparevid").trimmed() == uctcsparevid.trimmed() &&

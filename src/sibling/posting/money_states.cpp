@@ -147,7 +147,7 @@ void zibuct::oductuj_denik(int pnDenik_id)
                    row.get<QString>("sparevid").trimmed() == group.kind;
         };
         std::vector<int> ids;
-        for (const Record& entry : entries.allRows().where(ofGroup))
+        for (const Record& entry : entries.allRows().matching("id_evid", group.evid).where(ofGroup))
             ids.push_back(entry.get<int>("id"));
         // The expected balance follows the change of the open remainders, whatever changes them below.
         for (const int id : ids)
@@ -165,6 +165,7 @@ void zibuct::oductuj_denik(int pnDenik_id)
                 vatMark = true;
             std::vector<Record> matching =
                 expectedLines.allRows()
+                    .matching("id_evid", group.evid)
                     .where([&](const Record& row) { return ofGroup(row) && matches(row, *line); })
                     .toList();
             if (matching.empty())
@@ -188,14 +189,15 @@ void zibuct::oductuj_denik(int pnDenik_id)
             }
             removed += line->get<Decimal>("kcs");
         }
-        for (Record entry : entries.allRows().where(ofGroup).toList()) {
+        for (Record entry : entries.allRows().matching("id_evid", group.evid).where(ofGroup).toList()) {
             entry.set("real_kcs", entry.get<Decimal>("real_kcs") - removed);
             entries.update(entry);
         }
         // An advance invoice whose VAT was paid back moves its open VAT to the base.
         if (vatMark && group.kind == "ZAL") {
             const QString vat = vatColumn(group.pv);
-            std::vector<Record> entryLines = expectedLines.allRows().where(ofGroup).toList();
+            std::vector<Record> entryLines =
+                expectedLines.allRows().matching("id_evid", group.evid).where(ofGroup).toList();
             Decimal openVat;
             for (const Record& one : entryLines) {
                 if (one.get<QString>("sloupec").trimmed() == vat)
@@ -223,7 +225,7 @@ void zibuct::oductuj_denik(int pnDenik_id)
             }
         }
         // The settlement again, as the receivable stood before this edit.
-        const std::optional<Record> entry = entries.allRows().where(ofGroup).first();
+        const std::optional<Record> entry = entries.allRows().matching("id_evid", group.evid).where(ofGroup).first();
         if (entry) {
             const int id = entry->get<int>("id");
             dejpuvstav_uct9(id);
