@@ -182,31 +182,6 @@ void zibuct::kontrvzdyzakstr()
     }
 }
 
-void zibuct::odpocet_zaloh()
-{
-    Cursor* const work = workCursor();
-    if (!lzibdanevid || !lzibOcekDenik || !work)
-        return;
-    Decimal advance = uctnzaloha;
-    // The bases and their roundings in the order they came, each lowered by what is left of the advance.
-    std::vector<RecNo> numbers;
-    for (const Record& line : work->allRows()) {
-        const QString cls = line.get<QString>("pom_dph").trimmed();
-        if (cls.size() == 2 && (cls[0] == 'Z' || cls[0] == 'O') && cls[1] >= '1' && cls[1] <= '5')
-            numbers.push_back(line.recno());
-    }
-    work->update(numbers, [&](Record& line) {
-        const Decimal amount = line.get<Decimal>("kcs");
-        if (advance <= Decimal() || amount <= Decimal())
-            return;
-        const Decimal taken = std::min(amount, advance);
-        line.set("kcs", amount - taken);
-        advance -= taken;
-    });
-    if (!advance.isZero())
-        zauct_kcs(-advance, "ZAKZAKL");
-}
-
 bool zibuct::vyduct()
 {
     hlavni();

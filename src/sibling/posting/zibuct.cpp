@@ -10,6 +10,8 @@
 #include "tables/cisdokl.h"
 #include "tables/uct2.h"
 #include "tables/uct2rpom.h"
+#include "tables/uct8rpom.h"
+#include "tables/uct9rpom.h"
 
 #include <algorithm>
 #include <map>
@@ -17,7 +19,7 @@
 namespace zepir::sibling {
 namespace {
 
-constexpr char kWork[] = "UCT2RPOM";
+constexpr const char* kWorks[] = {"UCT2RPOM", "UCT8RPOM", "UCT9RPOM"};
 
 /// A value counts as a listed name when it begins with it.
 bool startsWithAny(const QString& value, std::initializer_list<const char*> names)
@@ -182,7 +184,7 @@ Cursor* zibuct::source() const
 
 Cursor* zibuct::workCursor() const
 {
-    return owner_.session().find(kWork);
+    return owner_.session().find(kWorks[moneyJournal() ? 1 : expectedJournal() ? 2 : 0]);
 }
 
 void zibuct::addError(const QString& text, const QString& detail)
@@ -197,7 +199,8 @@ void zibuct::reset()
                           &uctcaktivita, &uctctypzmenymd,  &uctctypzmenyd,   &uctcico,        &uctcsklad,   &uctctable,
                           &uctckeyfield, &uctcsazbyeuzakl, &uctcsazbyeusniz, &uctcsazbyeuzvys})
         text->clear();
-    ucti_newid = ucti_iddavka = ucti_oldid = 0;
+    ucti_newid = ucti_iddavka = ucti_oldid = ucti_idparevid = 0;
+    uctcsparevid.clear();
     for (Decimal* amount :
          {&uctnpuvradek,  &uctnkcscelkem, &uctnkcs,       &uctnkcszaklad, &uctnkcszakl,    &uctnkcssniz,
           &uctnkcszvla,   &uctnkcsosv,    &uctnkcsnula,   &uctndanzakl,   &uctndansniz,    &uctndanzvla,
@@ -308,6 +311,15 @@ QString zibuct::derivedPeriod() const
 bool zibuct::hlavni()
 {
     zurnaluj("FAZE1");
+    // The journal is chosen before a delete-only request, so that it removes a document of its own journal.
+    if (!uctcalias.trimmed().isEmpty()) {
+        uctcalias = uctcalias.trimmed().toUpper();
+        lzibOcekDenik =
+            lzibdanevid && (startsWithAny(uctcalias, {"POH1", "POH3", "ZAV1", "ZAV3", "POH2", "ZAV2", "ZAV_JCD"}) ||
+                            (uctcalias.startsWith("POH") &&
+                             startsWithAny(uctczdroj, {"Vydané faktury", "Přijaté faktury", "Ostatní pohledávky",
+                                                       "Ostatní závazky", "Evidence JSD"})));
+    }
     if (lvymazstaryud && pnvymazatiduct2 != 0) {
         vymaz_doklad(pnvymazatiduct2);
         return true;
@@ -338,7 +350,10 @@ bool zibuct::hlavni()
     static const std::initializer_list<const char*> accountingAliases = {
         "POKLAD", "POKLAD_Z", "SKLPOH", "POH1", "ZAV1",     "DANZAL", "UCT5",  "POH",
         "MZD6",   "ZAV_JCD",  "ZAV2",   "POH2", "DPH_ODNA", "BANKA",  "ZAPOC1"};
-    if (lzibdanevid || !startsWithAny(uctcalias, accountingAliases)) {
+    static const std::initializer_list<const char*> taxAliases = {"POKLAD",  "POKLAD_Z", "BANKA", "ZAPOC1", "POH1",
+                                                                  "POH3",    "ZAV1",     "ZAV3",  "POH2",   "ZAV2",
+                                                                  "ZAV_JCD", "DANZAL",   "UCT5",  "POH"};
+    if (!startsWithAny(uctcalias, lzibdanevid ? taxAliases : accountingAliases)) {
         addError("Tato evidence nemá povoleno účtování.", "Vnitřní chyba.");
         return false;
     }
@@ -352,7 +367,7 @@ bool zibuct::hlavni()
     else if (uctcobdobi.isEmpty())
         addError("Neurčeno účetní odbobí.", "Vnitřní chyba. (prázdné this.uctcobdobi)");
 
-    ucti_newid = nove_id("uct2");
+    ucti_newid = nove_id(moneyJournal() ? "uct8" : expectedJournal() ? "uct9" : "uct2");
     ucti_iddavka = 0;
     uctlschvaleno = fconfig.lZibAutoSchvaleno();
     uctnpuvradek = Decimal();
@@ -363,6 +378,10 @@ bool zibuct::hlavni()
     const bool payroll =
         uctcalias.startsWith("MZD6") || (uctcalias == "POH" && uctczdroj.startsWith("Měsíční závěrky mezd"));
     const bool found = types.seek(CISDOKL::tags::druh, {uctcdruh});
+    // The type's tie to receivables and payables is a yes or no in one letter.
+    const QString tiedTo = found ? types.get<QString>(CISDOKL::pohlzav).trimmed().toUpper() : QString();
+    cisdokl_pohlzav = lzibdanevid && (tiedTo == "A" || tiedTo == "T" || tiedTo == "Y" || tiedTo == "1");
+    cisdokl_sloupec = lzibdanevid && found ? types.get<QString>(CISDOKL::sloupec).trimmed() : QString();
     if (!found && !uctlarchivdata && !payroll) {
         addError("Druh dokladu (" + uctcdruh + ") nenalezen v dokladové řadě.",
                  "Použitý druh dokladu nebyl nalezen v dokladové řadě.");
@@ -387,7 +406,13 @@ bool zibuct::hlavni()
     zaloz_doklad();
 
     uctnkcszauct = Decimal();
-    if (uctlozakl) {
+    // A payment of receivables and payables posts what it realises, not its amounts.
+    const bool payment = lzibdanevid && cisdokl_pohlzav;
+    if (payment) {
+        uctcvariabildokl = uctcvariabil;
+        zauct_platbu();
+    }
+    if (!payment && uctlozakl) {
         if (uctctable.isEmpty() || uctlozaklirad) {
             if (uctnkcszakl.isZero() && uctnkcssniz.isZero() && uctnkcszvla.isZero() && uctnkcsosv.isZero() &&
                 uctnkcsnula.isZero() && uctnkcszaklad.isZero()) {
@@ -422,30 +447,37 @@ bool zibuct::hlavni()
             }
         }
     }
-    if (uctlodph) {
+    if (!payment && uctlodph) {
         for (const auto& [amount, kind] : {std::pair{&uctndanzakl, "DPHZAKL"}, std::pair{&uctndansniz, "DPHSNIZ"},
                                            std::pair{&uctndanzvla, "DPHZVLA"}}) {
             zauct_kcs(*amount, kind);
             uctnkcszauct += *amount;
         }
     }
-    zauct_kcs(uctnzaloha, "ZALOHA");
-    uctnkcszauct += uctnzaloha;
-    for (const auto& [amount, kind] : {std::pair{&uctnzalzakl, "ZALOZAKL"}, std::pair{&uctnzalsniz, "ZALOSNIZ"},
-                                       std::pair{&uctnzalzvla, "ZALOZVLA"}}) {
-        zauct_kcs(*amount, kind);
-        uctnkcszauct += *amount;
+    if (!payment) {
+        // The tax records wait only for what the advance does not cover.
+        zauct_kcs(uctnzaloha, "ZALOHA");
+        uctnkcszauct += lzibdanevid ? -uctnzaloha : uctnzaloha;
+        for (const auto& [amount, kind] : {std::pair{&uctnzalzakl, "ZALOZAKL"}, std::pair{&uctnzalsniz, "ZALOSNIZ"},
+                                           std::pair{&uctnzalzvla, "ZALOZVLA"}}) {
+            zauct_kcs(*amount, kind);
+            uctnkcszauct += *amount;
+        }
     }
-    if (!uctcalias.startsWith("POKLAD") && !uctcalias.startsWith("BANKA") && !uctcalias.startsWith("UCT5") &&
-        !uctcalias.startsWith("MZD6") && !uctczdroj.startsWith("Všeobecné účetní doklady") &&
-        !uctczdroj.startsWith("Měsíční závěrky mezd"))
-        zauct_radky();
-    else if (uctcalias == "POKLAD" && !lzdanzal)
-        zauct_radky_pokban_new();
-    else
-        zauct_radky_pokban();
+    const bool ownLines = !lzibdanevid || startsWithAny(uctcalias, {"POH1", "ZAV1", "POKLAD", "BANKA", "UCT5"}) ||
+                          (uctcalias.startsWith("POH") &&
+                           startsWithAny(uctczdroj, {"Vydané faktury", "Přijaté faktury", "Měsíční závěrky mezd"}));
+    if (!payment && ownLines) {
+        if (!startsWithAny(uctcalias, {"POKLAD", "BANKA", "UCT5", "MZD6"}) &&
+            !startsWithAny(uctczdroj, {"Všeobecné účetní doklady", "Měsíční závěrky mezd"}))
+            zauct_radky();
+        else if (uctcalias == "POKLAD" && !lzdanzal)
+            zauct_radky_pokban_new();
+        else
+            zauct_radky_pokban();
+    }
     const QString lines = uctctable.trimmed().toUpper();
-    if (lines == "POH1R" || lines == "POHR") {
+    if (!payment && (lines == "POH1R" || lines == "POHR")) {
         const std::pair<const Decimal*, const char*> roundings[] = {{&uctnzaokrzakl, "ZAOKRZAKL"},
                                                                     {&uctnzaokrsniz, "ZAOKRSNIZ"},
                                                                     {&uctnzaokrzvla, "ZAOKRZVLA"},
@@ -457,14 +489,18 @@ bool zibuct::hlavni()
         }
     }
 
-    Cursor& headers = table("UCT2");
-    const std::optional<Record> created = headers.allRows().matching(UCT2::id, ucti_newid).first();
-    is_eqedud(uctnkcscelkem, uctnkcszauct, created ? created->get<Decimal>(UCT2::kcsnezauct) : Decimal(),
-              created ? created->get<Decimal>(UCT2::kcszaokr) : Decimal(),
-              uctnzaloha + uctnzalzakl + uctnzalsniz + uctnzalzvla, uctnkcsdiff);
+    Cursor& headers = table(journalTable());
+    const std::optional<Record> created = headers.allRows().matching("id", ucti_newid).first();
+    // A payment's money document is the realisation of its expected entries, which sets its own total.
+    if (!payment) {
+        const bool amountsLeft = !lzibdanevid && created;
+        is_eqedud(uctnkcscelkem, uctnkcszauct, amountsLeft ? created->get<Decimal>(UCT2::kcsnezauct) : Decimal(),
+                  amountsLeft ? created->get<Decimal>(UCT2::kcszaokr) : Decimal(),
+                  uctnzaloha + uctnzalzakl + uctnzalsniz + uctnzalzvla, uctnkcsdiff);
+    }
     if (const std::optional<Record> header = created) {
         Record total = *header;
-        total.set(UCT2::kcs, uctnkcszauct);
+        total.set("kcs", uctnkcszauct);
         headers.update(total);
     } else {
         addError("Chyba při zápisu částky za doklad do účetního dokladu.",
@@ -472,7 +508,10 @@ bool zibuct::hlavni()
     }
     odpocet_zaloh();
     kumulace_radku();
+    if (expectedJournal() && ucti_oldid != 0)
+        realizuj_od();
     nulovy_doklad();
+    vymaz_prazdny_doklad();
     kontrvzdyzakstr();
     zapocti_do_uct1();
     zavri_cursor();
@@ -481,14 +520,21 @@ bool zibuct::hlavni()
 
 void zibuct::zaloz_cursor()
 {
-    if (!workCursor())
-        owner_.session().add(Cursor::temporary(UCT2RPOM::definition()), kWork);
+    if (workCursor())
+        return;
+    const int mode = moneyJournal() ? 1 : expectedJournal() ? 2 : 0;
+    const TableDef& shape = mode == 1   ? UCT8RPOM::definition()
+                            : mode == 2 ? UCT9RPOM::definition()
+                                        : UCT2RPOM::definition();
+    owner_.session().add(Cursor::temporary(shape), kWorks[mode]);
 }
 
 void zibuct::zavri_cursor()
 {
-    if (workCursor())
-        owner_.session().close(kWork);
+    for (const char* name : kWorks) {
+        if (owner_.session().find(name))
+            owner_.session().close(name);
+    }
 }
 
 } // namespace zepir::sibling

@@ -90,15 +90,49 @@ public:
     bool test_uctosn(const QString& pcDD);
     /// Errors for lines of the journal document in front on accounts that need a cost centre or an order and lack it.
     void kontrvzdyzakstr();
-    /// In the expected money journal, the deducted advance lowers the bases.
-    void odpocet_zaloh();
     /// True when the user edited the posted document on the posting page: it is then checked, not posted again.
     bool prime_uctovani();
-    /// Carries what the user changed on the lines of `ucti_oldid` since they were stored into the totals.
-    void zapocti_do_uct1_prime();
 
     bool uctlprimeuctovani = false; ///< the run took the lines as edited on the posting page
     bool lkontrvzdyzakstr = false;  ///< the dimension check ran for this request
+
+    // The tax records: the money journal and the expected money journal
+    /// The header and lines tables of the current mode: `UCT2`, `UCT8` or `UCT9`, with "R" for the lines.
+    QString journalTable() const;
+    /// Adds a candidate line, given in the accounting journal's shape, to the work cursor of the mode; in the tax
+    /// records it goes to `column`, else to the VAT column for VAT and to the type's column for the rest. `missing`
+    /// is the detail of the error for a line without a column.
+    void putCandidate(const Record& candidate, const QString& column = {}, const QString& missing = {});
+    /// Where the generators append their candidates: the work cursor of the mode, through `putCandidate`.
+    struct CandidateSink {
+        zibuct& engine;
+        QString column, missing;
+        void append(const Record& candidate) const { engine.putCandidate(candidate, column, missing); }
+    };
+    /// A payment by a type tied to receivables and payables realises the expected entries it is paired with.
+    void zauct_platbu();
+    void realizuj_denik(int tnRadek = 0);
+    static Decimal najdi_real_castku(const Decimal& pnRadekKcs, const Decimal& pnRealKcs, const Decimal& pnPlatba);
+    void realizuj_od();
+    /// In the expected money journal, the deducted advance lowers the bases.
+    void odpocet_zaloh();
+    void oductuj_denik(int pnDenik_id);
+    void dejpuvstav_uct9(int lnID_hlava);
+    void srovnej_uct9(int lnID_hlava, bool llZaplaceno);
+    void vymaz_prazdny_doklad();
+    /// Applies the lines of one document of a journal (`UCT2`, `UCT8`, `UCT9` or the work copy `_wrk_uct9`; empty:
+    /// the mode's); with `llRealizace` an expected line counts with its open remainder.
+    void zapocti_do_uct1(const QString& znamenko, const QString& lcAlias, int lnId_hlava, bool llRealizace = false);
+    /// Applies what the user changed on the lines of `ucti_oldid` since they were stored.
+    void zapocti_do_uct1_prime();
+
+    QString cZibSloupecDphP, cZibSloupecDphV;
+    bool cisdokl_pohlzav = false;
+    QString cisdokl_sloupec;
+    int ucti_idparevid = 0;
+    QString uctcsparevid, uctcvariabildokl, uctcpoznamkar;
+    Decimal uctnkcscelkemr;
+    bool uctlpuvzaplaceno = false;
 
     colbugs ochyby;
     appkody oappkody;
@@ -161,11 +195,6 @@ public:
     QString uctctabler, uctckeyfieldr, uctckeyfieldrr, uctfilterr;
     int uctxkeyvaluer = 0;
     Decimal lnzakladosv, lnzaklad0, lnzaklad5, lnzaklad22, lnzaklad3;
-    int ucti_idparevid = 0;
-    QString uctcsparevid;
-    bool cisdokl_pohlzav = false;
-    QString cisdokl_sloupec;
-    QString cZibSloupecDphP, cZibSloupecDphV;
 
 private:
     /// An amount in the log's picture "999 999 999.99 Kč".
@@ -208,6 +237,25 @@ private:
     bool postItems(bool last);
     /// The material and performance rows of a stock movement.
     bool zauct_radky_sklad();
+
+    // The tax records
+    bool moneyJournal() const { return lzibdanevid && !lzibOcekDenik; }
+    bool expectedJournal() const { return lzibdanevid && lzibOcekDenik; }
+    QString vatColumn(const QString& pv) const;
+    bool vymaz_doklad_money(int id);
+    /// The merged lines of the money journals, written in their order.
+    void zapis_radky_money(const std::vector<Record>& merged);
+    void nulovy_doklad_money();
+    bool zaloz_doklad_money();
+    static std::optional<Record> totalsRow(const Cursor& totals, const QString& keyField, const QString& key,
+                                           const QString& centre);
+    void applyColumn(const QString& column, const QString& centre, const QString& field, const Decimal& amount);
+    void zapocti_do_uct1_vypocet(const QString& lcAlias, const Record& line, const QDate& day, int factor,
+                                 bool llRealizace);
+    /// The pairing of the evidence's lines as it stood before the edit.
+    std::vector<Record> RadkyOld() const;
+    /// A money line's copy of an expected line.
+    void putRealised(const Record& expected, const Decimal& amount);
 
     zibfrm& owner_;
     Database database_;

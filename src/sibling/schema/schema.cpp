@@ -48,6 +48,8 @@
 #include "tables/uct2r.h"
 // The second-order lines of cash documents.
 #include "tables/pokladrr.h"
+#include "tables/uct9.h"
+#include "tables/uct9r.h"
 
 namespace zepir {
 namespace {
@@ -67,7 +69,8 @@ QList<TableDef> siblingTables()
                          BANUCTY, KURZY, KURZYR, CISSKL, CISPTERM, CISICO, CISSTIT, STITKY, SKLKARTA, DRUHFA, POH1,
                          POH1R, CISHR, CISCSK, CISSKLAC, CISSKLSL, SKL1, SKL2, SKL2R, UCT8, UCT8R, UCTOSN1, DZURNAL,
                          POH1DZ, POH1Z, CISICOK>() +
-           documentTables() + definitionsOf<UCT2, UCT2R, UCT1, UCT10, CISDOKLRAD>() + definitionsOf<POKLADRR>();
+           documentTables() + definitionsOf<UCT2, UCT2R, UCT1, UCT10, CISDOKLRAD>() + definitionsOf<POKLADRR>() +
+           definitionsOf<UCT9, UCT9R>();
 }
 
 Result<Database> gen_sibling_db(const QString& path, OpenMode mode)

@@ -145,6 +145,9 @@ TEST_F(CashAndBankLines, SecondOrderLinesOfValuesOfTheirOwnComeInPairsThatSumToZ
     const qint64 before = engine.workCursor()->allRows().count();
     engine.lzibdanevid = true;
     engine.zauct_radky_poklad(9400, 9401, "211000", "", "PP", "Z1", "", "S0", "001", "", "", "", "", 0, "");
+    // The money journal's work cursor is made by the first line that it gets.
+    EXPECT_TRUE(!engine.workCursor() || engine.workCursor()->allRows().count() == 0);
+    engine.lzibdanevid = false;
     EXPECT_EQ(engine.workCursor()->allRows().count(), before);
 }
 

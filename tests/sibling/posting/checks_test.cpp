@@ -391,25 +391,27 @@ TEST_F(PostingChecks, TheAdvanceOfAnExpectedEntryLowersItsBasesInTheirOrder)
     };
     for (const auto& one : cases) {
         SCOPED_TRACE(one.advance.toString(2).toStdString());
-        invoiceOfMay(engine);
-        engine.zavri_cursor();
-        engine.zaloz_cursor();
-        for (const auto& [cls, amount] : {std::pair{"Z1", 1000}, {"D1", 210}, {"O1", 10}, {"Z2", 500}, {"Z3", -40}})
-            engine.workCursor()->append(engine.workCursor()->blank().set("pom_dph", cls).set("kcs", Decimal(amount)));
-        const auto amounts = [&] {
+        // The work cursor of each journal, with the same lines.
+        const auto amountsAfter = [&](bool expectedJournal) {
+            invoiceOfMay(engine);
+            engine.zavri_cursor();
+            engine.lzibdanevid = engine.lzibOcekDenik = expectedJournal;
+            engine.zaloz_cursor();
+            for (const auto& [cls, amount] : {std::pair{"Z1", 1000}, {"D1", 210}, {"O1", 10}, {"Z2", 500}, {"Z3", -40}})
+                engine.workCursor()->append(
+                    engine.workCursor()->blank().set("pom_dph", cls).set("kcs", Decimal(amount)));
+            engine.uctnzaloha = one.advance;
+            engine.odpocet_zaloh();
             QStringList held;
             for (const Record& line : engine.workCursor()->allRows())
-                held << line.get<QString>("pom_dph") + " " + line.get<Decimal>("kcs").toString(2);
+                held << line.get<QString>("pom_dph").trimmed() + " " + line.get<Decimal>("kcs").toString(2);
+            engine.zavri_cursor();
+            engine.lzibdanevid = engine.lzibOcekDenik = false;
             return held;
         };
-        engine.uctnzaloha = one.advance;
-        engine.odpocet_zaloh();
-        EXPECT_EQ(amounts(), QStringList({"Z1 1000.00", "D1 210.00", "O1 10.00", "Z2 500.00", "Z3 -40.00"}))
+        EXPECT_EQ(amountsAfter(false), QStringList({"Z1 1000.00", "D1 210.00", "O1 10.00", "Z2 500.00", "Z3 -40.00"}))
             << "the accounting journal keeps its bases";
-        engine.lzibdanevid = engine.lzibOcekDenik = true;
-        engine.odpocet_zaloh();
-        engine.lzibdanevid = engine.lzibOcekDenik = false;
-        EXPECT_EQ(amounts(), one.amounts);
+        EXPECT_EQ(amountsAfter(true), one.amounts);
     }
 }
 
