@@ -51,6 +51,7 @@ public:
     QString cTitulek;
     QString cAgenda; ///< the agenda part of the main window's title
     QString cZepirType;
+    bool lMzdy = false; ///< the family's payroll product, which posts without the chart, tax records or money journals
     /// How the chooser and the manager name the firms of a data source.
     struct FirmWords {
         QString chooser = "Výběr zdravotnického zařízení";

@@ -36,7 +36,7 @@ struct Evidence {
     std::vector<const char*> reads = {};
 };
 
-using Property = std::variant<QString zibuct::*, QDate zibuct::*, Decimal zibuct::*, bool zibuct::*>;
+using Property = std::variant<QString zibuct::*, QDate zibuct::*, Decimal zibuct::*, bool zibuct::*, int zibuct::*>;
 
 const std::map<QString, Property>& properties()
 {
@@ -70,6 +70,8 @@ const std::map<QString, Property>& properties()
         {"uctndansniz", &zibuct::uctndansniz},
         {"uctndanzvla", &zibuct::uctndanzvla},
         {"uctlstara", &zibuct::uctlstara},
+        {"ucti_idparevid", &zibuct::ucti_idparevid},
+        {"uctcsparevid", &zibuct::uctcsparevid},
     };
     return all;
 }
@@ -139,17 +141,25 @@ std::vector<Evidence> declared()
         {"uctddatum", "datum|datump"},     {"uctdpripad", "datump"},       {"uctnkcscelkem", "cenacelk"}};
     return {
         {"POH1", "", "POH1", "Vydané faktury", &fconfig.lZibAutoFakVyd,
-         with(withParty(invoice),
-              {{"uctcpv", "=P"}, {"uctndanzakl", "dan22"}, {"uctndansniz", "dan5"}, {"uctndanzvla", "dan3"}}),
+         with(withParty(invoice), {{"uctcpv", "=P"},
+                                   {"uctndanzakl", "dan22"},
+                                   {"uctndansniz", "dan5"},
+                                   {"uctndanzvla", "dan3"},
+                                   {"ucti_idparevid", "id"},
+                                   {"uctcsparevid", "=FAK"}}),
          true, true, false, "POH1R", "id_hlava"},
         {"POH2", "", "POH2", "Ostatní pohledávky", &fconfig.lZibAutoOstPoh,
-         with(withAmounts(invoice), {{"uctcpv", "=P"}}), true, true},
-        {"ZAV1", "", "ZAV1", "Přijaté faktury", &fconfig.lZibAutoFakPri, with(withAmounts(invoice), {{"uctcpv", "=V"}}),
-         true, true},
-        {"ZAV2", "", "ZAV2", "Ostatní závazky", &fconfig.lZibAutoOstZav, with(withAmounts(invoice), {{"uctcpv", "=V"}}),
-         true, true},
-        {"ZAV_JCD", "", "ZAV_JCD", "Evidence JSD", &fconfig.lZibAutoJcd, with(withAmounts(invoice), {{"uctcpv", "=V"}}),
-         true, true},
+         with(withAmounts(invoice), {{"uctcpv", "=P"}, {"ucti_idparevid", "id"}, {"uctcsparevid", "=OST"}}), true,
+         true},
+        {"ZAV1", "", "ZAV1", "Přijaté faktury", &fconfig.lZibAutoFakPri,
+         with(withAmounts(invoice), {{"uctcpv", "=V"}, {"ucti_idparevid", "id"}, {"uctcsparevid", "=FAK"}}), true,
+         true},
+        {"ZAV2", "", "ZAV2", "Ostatní závazky", &fconfig.lZibAutoOstZav,
+         with(withAmounts(invoice), {{"uctcpv", "=V"}, {"ucti_idparevid", "id"}, {"uctcsparevid", "=OST"}}), true,
+         true},
+        {"ZAV_JCD", "", "ZAV_JCD", "Evidence JSD", &fconfig.lZibAutoJcd,
+         with(withAmounts(invoice), {{"uctcpv", "=V"}, {"ucti_idparevid", "id"}, {"uctcsparevid", "=JSD"}}), true,
+         true},
         {"DANZAL", "", "DANZAL", "Daňové doklady k zálohám", &fconfig.lZibAutoDanZal,
          with(withParty(paid), {{"uctnkcszakl", "zaklad2"},
                                 {"uctnkcssniz", "zaklad1"},
@@ -378,7 +388,7 @@ QStringList postedEvidences()
 
 void attachPosting(frmhlav& form, const Database& database, const Cursor& header)
 {
-    if (fconfig.lZibDanEvid() || !postedEvidences().contains(header.definition().name))
+    if (!postedEvidences().contains(header.definition().name))
         return;
     for (const Evidence& evidence : evidences()) {
         if (evidence.header != header.definition().name)
@@ -402,6 +412,8 @@ void zibuct::def_vydejka(bool plNeAut)
             fillFrom(*this, evidence, movement->record());
     }
     uctcalias = "SklPoh";
+    uctctable = "SklPohR";
+    uctckeyfield = "Id_Hlava";
     uctlautouct = fconfig.lZibAutoSklVyd();
     uctcobdobi = fconfig.cZibObdSklVyd().trimmed();
     uctcobsah.clear();

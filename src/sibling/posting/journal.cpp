@@ -15,6 +15,8 @@ namespace zepir::sibling {
 
 bool zibuct::zaloz_doklad()
 {
+    if (lzibdanevid)
+        return zaloz_doklad_money();
     table("UCT2").append(RecordOf<UCT2>()
                              .set(UCT2::id, ucti_newid)
                              .set(UCT2::datum, uctddatum)
@@ -48,6 +50,8 @@ bool zibuct::vymaz_doklad(int pnDokladID, const QString& lcEvid)
     if (id == 0)
         return true;
     // Another header table is a source agenda's: only its record goes, without lines or totals.
+    if (lzibdanevid && lcEvid.isEmpty())
+        return vymaz_doklad_money(id);
     const QString evidence = lcEvid.isEmpty() ? QString("UCT2") : lcEvid.trimmed().toUpper();
     if (evidence != "UCT2") {
         Cursor& records = owner_.session().find(evidence) ? table(evidence) : owner_.open(database_, evidence);
@@ -65,7 +69,8 @@ bool zibuct::vymaz_doklad(int pnDokladID, const QString& lcEvid)
     const QString period = header->get<QString>(UCT2::obdobi);
     if (!fconfig.lZibAutoObdobi())
         uctcobdobi = period;
-    Cursor& lines = table("UCT2R");
+    // A clone, so that the lines' filter and position stay as the caller had them.
+    Cursor lines = table("UCT2R").clone();
     // What each line left in the totals is what it had when stored, whatever its pending edit says.
     for (const Record& line : lines.allRows().matching(UCT2R::id_hlava, id)) {
         lines.goTo(line.recno());
@@ -93,7 +98,11 @@ void zibuct::kumulace_radku()
     std::vector<Record> candidates;
     for (const Record& candidate : work->allRows())
         candidates.push_back(candidate);
-    const auto accountsEqual = [](const Record& a, const Record& b) {
+    // The money journals post to a column where the accounting journal posts to two accounts.
+    const bool money = lzibdanevid;
+    const auto accountsEqual = [money](const Record& a, const Record& b) {
+        if (money)
+            return a.get<QString>("sloupec") == b.get<QString>("sloupec");
         return a.get<QString>("md") == b.get<QString>("md") && a.get<QString>("d") == b.get<QString>("d");
     };
     // Phase 1: each rounding goes to the base of its rate.
@@ -118,15 +127,20 @@ void zibuct::kumulace_radku()
             from = *same;
         }
         if (from) {
-            for (const char* field :
-                 {"zakazka", "stred", "aktivita", "typzmenymd", "typzmenyd", "ico", "sklad", "md", "d"})
+            for (const char* field : {"zakazka", "stred", "aktivita", "typzmenymd", "typzmenyd", "ico"})
+                rounding.set(field, from->value(field));
+            for (const char* field : money ? std::initializer_list<const char*>{"sloupec"}
+                                           : std::initializer_list<const char*>{"sklad", "md", "d"})
                 rounding.set(field, from->value(field));
         }
         rounding.set("pom_dph", base);
     }
     // Phase 2: candidates of one key become one line.
-    static const char* const keyFields[] = {"pom_dph", "md",       "d",        "zakazka",    "stred",     "aktivita",
-                                            "sklad",   "poznamka", "variabil", "typzmenymd", "typzmenyd", "ico"};
+    static const QStringList accountingKey = {"pom_dph", "md",       "d",        "zakazka",    "stred",     "aktivita",
+                                              "sklad",   "poznamka", "variabil", "typzmenymd", "typzmenyd", "ico"};
+    static const QStringList moneyKey = {"pom_dph",  "sloupec",  "zakazka",    "stred",     "aktivita",
+                                         "poznamka", "variabil", "typzmenymd", "typzmenyd", "ico"};
+    const QStringList& keyFields = money ? moneyKey : accountingKey;
     std::vector<Record> merged;
     std::vector<QStringList> keys;
     for (Record candidate : candidates) {
@@ -138,7 +152,7 @@ void zibuct::kumulace_radku()
         else if (cls.startsWith('O'))
             candidate.set("pom_dph", "OK");
         QStringList key;
-        for (const char* field : keyFields)
+        for (const QString& field : keyFields)
             key << candidate.get<QString>(field);
         const auto held = std::find(keys.begin(), keys.end(), key);
         if (held == keys.end()) {
@@ -148,6 +162,8 @@ void zibuct::kumulace_radku()
         }
         Record& line = merged[std::size_t(held - keys.begin())];
         line.set("kcs", line.get<Decimal>("kcs") + candidate.get<Decimal>("kcs"));
+        if (line.definition().hasField("real_kcs"))
+            line.set("real_kcs", line.get<Decimal>("real_kcs") + candidate.get<Decimal>("real_kcs"));
         const QString newText = candidate.get<QString>("text"), heldText = line.get<QString>("text");
         const QString group = candidate.get<QString>("pom_dph").trimmed();
         QString text = newText;
@@ -157,7 +173,7 @@ void zibuct::kumulace_radku()
             else if (newText.startsWith("Základ") && heldText.startsWith("Zaokrouhlení"))
                 text = newText;
             else if (newText.startsWith("Základ") && heldText.startsWith("Základ") &&
-                     !newText.trimmed().startsWith(heldText.trimmed()))
+                     (money || !newText.trimmed().startsWith(heldText.trimmed())))
                 text = "Základ";
         } else if (group == "DA") {
             text = "DPH";
@@ -170,6 +186,10 @@ void zibuct::kumulace_radku()
     std::stable_sort(merged.begin(), merged.end(), [](const Record& a, const Record& b) {
         return a.get<QString>("pom_typ") < b.get<QString>("pom_typ");
     });
+    if (money) {
+        zapis_radky_money(merged);
+        return;
+    }
     Cursor& lines = table("UCT2R");
     Decimal rounding;
     for (const Record& line : merged) {
@@ -201,6 +221,10 @@ void zibuct::kumulace_radku()
 
 void zibuct::nulovy_doklad()
 {
+    if (lzibdanevid) {
+        nulovy_doklad_money();
+        return;
+    }
     Cursor* const work = workCursor();
     if (!uctnkcscelkem.isZero() || (work && work->allRows().exists()) || uctcalias != "BANKA")
         return;
@@ -215,6 +239,11 @@ void zibuct::zapocti_do_uct1(const QString& znamenko, int lnId_hlava)
 {
     if (lnezapisuj_do_uct1 || uctlstara)
         return;
+    // The expected balance holds what is still open: every operation moves it by open remainders.
+    if (lzibdanevid) {
+        zapocti_do_uct1(znamenko, {}, lnId_hlava, expectedJournal());
+        return;
+    }
     const bool subtract = znamenko == "-";
     const int id = lnId_hlava != 0 ? lnId_hlava : subtract ? ucti_oldid : ucti_newid;
     const std::optional<Record> header = table("UCT2").allRows().matching(UCT2::id, id).first();
@@ -239,16 +268,7 @@ void zibuct::applySide(const QString& account, const QString& centre, const QStr
     if (account.isEmpty() || amount.isZero())
         return;
     Cursor& totals = table("UCT1");
-    std::optional<Record> row;
-    for (const Record& one : totals.allRows().matching(UCT1::ucet, account)) {
-        const QString rowCentre = one.get<QString>(UCT1::stred).trimmed();
-        if (rowCentre == centre) {
-            row = one;
-            break;
-        }
-        if (rowCentre.isEmpty() && !row)
-            row = one;
-    }
+    const std::optional<Record> row = totalsRow(totals, "ucet", account, centre);
     if (!row)
         return;
     if (!totals.lockRow(row->recno())) {

@@ -180,19 +180,8 @@ Cursor& zibuct::readTable(const QString& name) const
 
 void zibuct::writeLine(const Record& line)
 {
-    Cursor& work = *workCursor();
-    Record written = work.blank();
-    // The money journals carry a column and a direction, the accounting journal accounts, a store and a row type.
-    static const QStringList accountingOnly = {"md", "d", "sklad", "druh"};
-    static const QStringList moneyOnly = {"sloupec", "pv", "prihranoi", "id_evid", "sparevid", "real_kcs"};
-    for (const FieldDef& field : line.definition().fields) {
-        if (!written.definition().hasField(field.name))
-            continue;
-        if ((lzibdanevid && accountingOnly.contains(field.name)) || (!lzibdanevid && moneyOnly.contains(field.name)))
-            continue;
-        written.set(field.name, line.value(field.name));
-    }
-    work.append(written);
+    // A line's own column, when it names one; the money journals then fall back on the series' column.
+    CandidateSink{*this, textOf(line, "sloupec")}.append(line);
 }
 
 QString textOf(const Record& record, const QString& field)

@@ -10,13 +10,16 @@
 #include "tables/cisdokl.h"
 #include "tables/uct2.h"
 #include "tables/uct2rpom.h"
+#include "tables/uct8rpom.h"
+#include "tables/uct9rpom.h"
 
 #include <algorithm>
+#include <map>
 
 namespace zepir::sibling {
 namespace {
 
-constexpr char kWork[] = "UCT2RPOM";
+constexpr const char* kWorks[] = {"UCT2RPOM", "UCT8RPOM", "UCT9RPOM"};
 
 /// A value counts as a listed name when it begins with it.
 bool startsWithAny(const QString& value, std::initializer_list<const char*> names)
@@ -109,6 +112,7 @@ void zibuct::zurnaluj(const QString& keyword, const QString& text) const
                                                       {uctlodph, "UCTLODPH"},
                                                       {uctlschvaleno, "UCTLSCHVALENO"},
                                                       {levidanzal, "LEVIDANZAL"},
+                                                      {uctlprimeuctovani, "UCTLPRIMEUCTOVANI"},
                                                       {lzibdanevid, "LZIBDANEVID"}};
         for (const auto& [set, name] : flags) {
             if (set)
@@ -124,13 +128,22 @@ void zibuct::zurnaluj(const QString& keyword, const QString& text) const
 zibuct::zibuct(zibfrm& owner, const Database& database, const QString& mainAlias)
     : lcinitialselectedalias(mainAlias.toUpper()), owner_(owner), database_(database)
 {
+    // An alias that names no open table gives way to the form's main table.
+    if (const std::vector<Cursor*> open = owner_.session().cursors();
+        !open.empty() && (lcinitialselectedalias.isEmpty() || !owner_.session().find(lcinitialselectedalias)))
+        lcinitialselectedalias = open.front()->alias().toUpper();
     lzibdanevid = fconfig.lZibDanEvid();
     if (lzibdanevid) {
         cZibSloupecDphP = fconfig.cZibSloupecDPHP().trimmed();
         cZibSloupecDphV = fconfig.cZibSloupecDPHV().trimmed();
     }
-    for (const char* name : {"UCT2", "UCT2R", "CISDOKL", "UCT1", "UCTOSN", "UCT10"}) {
-        if (owner_.session().find(name))
+    // The payroll product keeps neither a chart of accounts nor tax records.
+    const std::vector<const char*> names = payrollProduct()
+                                               ? std::vector<const char*>{"UCT2", "UCT2R", "CISDOKL", "UCT1"}
+                                               : std::vector<const char*>{"UCT2",  "UCT2R", "CISDOKL", "UCT1", "UCTOSN",
+                                                                          "UCT10", "UCT8",  "UCT8R",   "UCT9", "UCT9R"};
+    for (const char* name : names) {
+        if (owner_.session().find(name) || !database_.hasTable(name))
             continue;
         owner_.open(database_, name, QString(name) == "CISDOKL" ? CursorUse::ReadOnly : CursorUse::Buffered);
         opened_.push_back(name);
@@ -139,11 +152,22 @@ zibuct::zibuct(zibfrm& owner, const Database& database, const QString& mainAlias
 
 void zibuct::dropPending()
 {
-    for (const QString& name : opened_)
-        table(name).revert();
+    // On the posting page the journal's pending changes are the user's edits: only what the run added to them goes.
+    const bool edited = is_uctpage();
+    for (const QString& name : opened_) {
+        if (!edited || name == "UCT1" || name == "UCT10")
+            table(name).revert();
+    }
 }
 
-zibuct::~zibuct() = default;
+// Only what the engine opened itself is closed: the owner's tables stay as they were.
+zibuct::~zibuct()
+{
+    for (const QString& name : opened_) {
+        if (owner_.session().find(name))
+            owner_.session().close(name);
+    }
+}
 
 Cursor& zibuct::table(const QString& alias) const
 {
@@ -160,7 +184,7 @@ Cursor* zibuct::source() const
 
 Cursor* zibuct::workCursor() const
 {
-    return owner_.session().find(kWork);
+    return owner_.session().find(kWorks[moneyJournal() ? 1 : expectedJournal() ? 2 : 0]);
 }
 
 void zibuct::addError(const QString& text, const QString& detail)
@@ -175,7 +199,8 @@ void zibuct::reset()
                           &uctcaktivita, &uctctypzmenymd,  &uctctypzmenyd,   &uctcico,        &uctcsklad,   &uctctable,
                           &uctckeyfield, &uctcsazbyeuzakl, &uctcsazbyeusniz, &uctcsazbyeuzvys})
         text->clear();
-    ucti_newid = ucti_iddavka = ucti_oldid = 0;
+    ucti_newid = ucti_iddavka = ucti_oldid = ucti_idparevid = 0;
+    uctcsparevid.clear();
     for (Decimal* amount :
          {&uctnpuvradek,  &uctnkcscelkem, &uctnkcs,       &uctnkcszaklad, &uctnkcszakl,    &uctnkcssniz,
           &uctnkcszvla,   &uctnkcsosv,    &uctnkcsnula,   &uctndanzakl,   &uctndansniz,    &uctndanzvla,
@@ -183,7 +208,7 @@ void zibuct::reset()
           &uctnzaokrzvla, &uctnzaokrnula, &uctnzaokrosvo, &uctnkcsdiff,   &uctnkcsnezauct, &uctnkcszauct})
         *amount = Decimal();
     for (bool* flag : {&uctlarchivdata, &uctlstara, &uctlautouctpuv, &lzibOcekDenik, &uctlnapozadi, &uctlozakl,
-                       &uctlozaklirad, &uctlpuvsloz, &uctlzaplaceno, &lzdanzal, &uctlsazbyeu})
+                       &uctlozaklirad, &uctlpuvsloz, &uctlzaplaceno, &lzdanzal, &uctlsazbyeu, &lkontrvzdyzakstr})
         *flag = false;
     uctddatum = uctdpripad = uctduskut = QDate();
     uctxkeyvalue = Value();
@@ -195,6 +220,11 @@ bool zibuct::zauct_an()
 {
     if (!luctovat)
         return true;
+    // What the user edits on the posting page is checked and kept, never posted over.
+    if (is_uctpage()) {
+        lzauctuj = true;
+        return true;
+    }
     lzauctuj = false;
     Cursor* const main = owner_.session().find(lcinitialselectedalias);
     const bool posted = main && main->definition().hasField("id_denik") && main->get<int>("id_denik") != 0;
@@ -281,11 +311,21 @@ QString zibuct::derivedPeriod() const
 bool zibuct::hlavni()
 {
     zurnaluj("FAZE1");
+    // The journal is chosen before a delete-only request, so that it removes a document of its own journal.
+    if (!uctcalias.trimmed().isEmpty()) {
+        uctcalias = uctcalias.trimmed().toUpper();
+        lzibOcekDenik =
+            lzibdanevid && (startsWithAny(uctcalias, {"POH1", "POH3", "ZAV1", "ZAV3", "POH2", "ZAV2", "ZAV_JCD"}) ||
+                            (uctcalias.startsWith("POH") &&
+                             startsWithAny(uctczdroj, {"Vydané faktury", "Přijaté faktury", "Ostatní pohledávky",
+                                                       "Ostatní závazky", "Evidence JSD"})));
+    }
     if (lvymazstaryud && pnvymazatiduct2 != 0) {
         vymaz_doklad(pnvymazatiduct2);
         return true;
     }
-    if (!luctovat || !uctlautouct)
+    // Lines edited on the posting page are saved whatever the switch says, so their totals must follow them.
+    if (!luctovat || (!uctlautouct && (uctlnapozadi || !is_uctpage())))
         return false;
     if (!lnevymazbugy)
         ochyby.reset();
@@ -293,16 +333,27 @@ bool zibuct::hlavni()
     uctcalias = uctcalias.trimmed().toUpper();
     if (uctcalias == "DANZAL")
         levidanzal = true;
-    if (!lzauctuj)
+    if (!lzauctuj) {
+        // Declined: the journal document that stands is at least compared with the document.
+        if (ucti_oldid != 0)
+            validace(false);
         return false;
+    }
     if (uctcalias.isEmpty()) {
         addError("Neurčena evidence k zaúčtování.", "Vnitřní chyba. (prázdné this.uctcalias)");
         return false;
     }
+    if (!uctlnapozadi && prime_uctovani()) {
+        zapocti_do_uct1_prime();
+        return true;
+    }
     static const std::initializer_list<const char*> accountingAliases = {
         "POKLAD", "POKLAD_Z", "SKLPOH", "POH1", "ZAV1",     "DANZAL", "UCT5",  "POH",
         "MZD6",   "ZAV_JCD",  "ZAV2",   "POH2", "DPH_ODNA", "BANKA",  "ZAPOC1"};
-    if (lzibdanevid || !startsWithAny(uctcalias, accountingAliases)) {
+    static const std::initializer_list<const char*> taxAliases = {"POKLAD",  "POKLAD_Z", "BANKA", "ZAPOC1", "POH1",
+                                                                  "POH3",    "ZAV1",     "ZAV3",  "POH2",   "ZAV2",
+                                                                  "ZAV_JCD", "DANZAL",   "UCT5",  "POH"};
+    if (!startsWithAny(uctcalias, lzibdanevid ? taxAliases : accountingAliases)) {
         addError("Tato evidence nemá povoleno účtování.", "Vnitřní chyba.");
         return false;
     }
@@ -316,7 +367,7 @@ bool zibuct::hlavni()
     else if (uctcobdobi.isEmpty())
         addError("Neurčeno účetní odbobí.", "Vnitřní chyba. (prázdné this.uctcobdobi)");
 
-    ucti_newid = nove_id("uct2");
+    ucti_newid = nove_id(moneyJournal() ? "uct8" : expectedJournal() ? "uct9" : "uct2");
     ucti_iddavka = 0;
     uctlschvaleno = fconfig.lZibAutoSchvaleno();
     uctnpuvradek = Decimal();
@@ -327,11 +378,16 @@ bool zibuct::hlavni()
     const bool payroll =
         uctcalias.startsWith("MZD6") || (uctcalias == "POH" && uctczdroj.startsWith("Měsíční závěrky mezd"));
     const bool found = types.seek(CISDOKL::tags::druh, {uctcdruh});
+    // The type's tie to receivables and payables is a yes or no in one letter.
+    const QString tiedTo = found ? types.get<QString>(CISDOKL::pohlzav).trimmed().toUpper() : QString();
+    cisdokl_pohlzav = lzibdanevid && (tiedTo == "A" || tiedTo == "T" || tiedTo == "Y" || tiedTo == "1");
+    cisdokl_sloupec = lzibdanevid && found ? types.get<QString>(CISDOKL::sloupec).trimmed() : QString();
     if (!found && !uctlarchivdata && !payroll) {
         addError("Druh dokladu (" + uctcdruh + ") nenalezen v dokladové řadě.",
                  "Použitý druh dokladu nebyl nalezen v dokladové řadě.");
         return false;
     }
+    test_uctosn(uctcdruh);
     if (found && uctlarchivdata && !larchivkontace_)
         types.seek(CISDOKL::tags::druh, {QString("   ")});
 
@@ -350,7 +406,13 @@ bool zibuct::hlavni()
     zaloz_doklad();
 
     uctnkcszauct = Decimal();
-    if (uctlozakl) {
+    // A payment of receivables and payables posts what it realises, not its amounts.
+    const bool payment = lzibdanevid && cisdokl_pohlzav;
+    if (payment) {
+        uctcvariabildokl = uctcvariabil;
+        zauct_platbu();
+    }
+    if (!payment && uctlozakl) {
         if (uctctable.isEmpty() || uctlozaklirad) {
             if (uctnkcszakl.isZero() && uctnkcssniz.isZero() && uctnkcszvla.isZero() && uctnkcsosv.isZero() &&
                 uctnkcsnula.isZero() && uctnkcszaklad.isZero()) {
@@ -385,30 +447,37 @@ bool zibuct::hlavni()
             }
         }
     }
-    if (uctlodph) {
+    if (!payment && uctlodph) {
         for (const auto& [amount, kind] : {std::pair{&uctndanzakl, "DPHZAKL"}, std::pair{&uctndansniz, "DPHSNIZ"},
                                            std::pair{&uctndanzvla, "DPHZVLA"}}) {
             zauct_kcs(*amount, kind);
             uctnkcszauct += *amount;
         }
     }
-    zauct_kcs(uctnzaloha, "ZALOHA");
-    uctnkcszauct += uctnzaloha;
-    for (const auto& [amount, kind] : {std::pair{&uctnzalzakl, "ZALOZAKL"}, std::pair{&uctnzalsniz, "ZALOSNIZ"},
-                                       std::pair{&uctnzalzvla, "ZALOZVLA"}}) {
-        zauct_kcs(*amount, kind);
-        uctnkcszauct += *amount;
+    if (!payment) {
+        // The tax records wait only for what the advance does not cover.
+        zauct_kcs(uctnzaloha, "ZALOHA");
+        uctnkcszauct += lzibdanevid ? -uctnzaloha : uctnzaloha;
+        for (const auto& [amount, kind] : {std::pair{&uctnzalzakl, "ZALOZAKL"}, std::pair{&uctnzalsniz, "ZALOSNIZ"},
+                                           std::pair{&uctnzalzvla, "ZALOZVLA"}}) {
+            zauct_kcs(*amount, kind);
+            uctnkcszauct += *amount;
+        }
     }
-    if (!uctcalias.startsWith("POKLAD") && !uctcalias.startsWith("BANKA") && !uctcalias.startsWith("UCT5") &&
-        !uctcalias.startsWith("MZD6") && !uctczdroj.startsWith("Všeobecné účetní doklady") &&
-        !uctczdroj.startsWith("Měsíční závěrky mezd"))
-        zauct_radky();
-    else if (uctcalias == "POKLAD" && !lzdanzal)
-        zauct_radky_pokban_new();
-    else
-        zauct_radky_pokban();
+    const bool ownLines = !lzibdanevid || startsWithAny(uctcalias, {"POH1", "ZAV1", "POKLAD", "BANKA", "UCT5"}) ||
+                          (uctcalias.startsWith("POH") &&
+                           startsWithAny(uctczdroj, {"Vydané faktury", "Přijaté faktury", "Měsíční závěrky mezd"}));
+    if (!payment && ownLines) {
+        if (!startsWithAny(uctcalias, {"POKLAD", "BANKA", "UCT5", "MZD6"}) &&
+            !startsWithAny(uctczdroj, {"Všeobecné účetní doklady", "Měsíční závěrky mezd"}))
+            zauct_radky();
+        else if (uctcalias == "POKLAD" && !lzdanzal)
+            zauct_radky_pokban_new();
+        else
+            zauct_radky_pokban();
+    }
     const QString lines = uctctable.trimmed().toUpper();
-    if (lines == "POH1R" || lines == "POHR") {
+    if (!payment && (lines == "POH1R" || lines == "POHR")) {
         const std::pair<const Decimal*, const char*> roundings[] = {{&uctnzaokrzakl, "ZAOKRZAKL"},
                                                                     {&uctnzaokrsniz, "ZAOKRSNIZ"},
                                                                     {&uctnzaokrzvla, "ZAOKRZVLA"},
@@ -420,17 +489,30 @@ bool zibuct::hlavni()
         }
     }
 
-    Cursor& headers = table("UCT2");
-    if (const std::optional<Record> header = headers.allRows().matching(UCT2::id, ucti_newid).first()) {
+    Cursor& headers = table(journalTable());
+    const std::optional<Record> created = headers.allRows().matching("id", ucti_newid).first();
+    // A payment's money document is the realisation of its expected entries, which sets its own total.
+    if (!payment) {
+        const bool amountsLeft = !lzibdanevid && created;
+        is_eqedud(uctnkcscelkem, uctnkcszauct, amountsLeft ? created->get<Decimal>(UCT2::kcsnezauct) : Decimal(),
+                  amountsLeft ? created->get<Decimal>(UCT2::kcszaokr) : Decimal(),
+                  uctnzaloha + uctnzalzakl + uctnzalsniz + uctnzalzvla, uctnkcsdiff);
+    }
+    if (const std::optional<Record> header = created) {
         Record total = *header;
-        total.set(UCT2::kcs, uctnkcszauct);
+        total.set("kcs", uctnkcszauct);
         headers.update(total);
     } else {
         addError("Chyba při zápisu částky za doklad do účetního dokladu.",
                  "Vnitřní chyba (nepodařilo se najít právě založený účetní doklad).");
     }
+    odpocet_zaloh();
     kumulace_radku();
+    if (expectedJournal() && ucti_oldid != 0)
+        realizuj_od();
     nulovy_doklad();
+    vymaz_prazdny_doklad();
+    kontrvzdyzakstr();
     zapocti_do_uct1();
     zavri_cursor();
     return ochyby.count() == 0;
@@ -438,14 +520,21 @@ bool zibuct::hlavni()
 
 void zibuct::zaloz_cursor()
 {
-    if (!workCursor())
-        owner_.session().add(Cursor::temporary(UCT2RPOM::definition()), kWork);
+    if (workCursor())
+        return;
+    const int mode = moneyJournal() ? 1 : expectedJournal() ? 2 : 0;
+    const TableDef& shape = mode == 1   ? UCT8RPOM::definition()
+                            : mode == 2 ? UCT9RPOM::definition()
+                                        : UCT2RPOM::definition();
+    owner_.session().add(Cursor::temporary(shape), kWorks[mode]);
 }
 
 void zibuct::zavri_cursor()
 {
-    if (workCursor())
-        owner_.session().close(kWork);
+    for (const char* name : kWorks) {
+        if (owner_.session().find(name))
+            owner_.session().close(name);
+    }
 }
 
 } // namespace zepir::sibling

@@ -67,6 +67,74 @@ public:
     /// The work cursor of the current posting, null outside a run.
     Cursor* workCursor() const;
 
+    // The checks, the direct edit on the posting page and the entry points of each evidence
+
+    bool vyduct();
+    bool impuct();
+    bool pokluct();
+    bool dphodnauct();
+    /// Compares the journal document `ucti_oldid` with the request; with `plPrepsat` its header's total becomes the sum
+    /// of its lines first. False only when the document does not exist.
+    bool validace(bool plPrepsat);
+    /// Collects an error when the evidence's total and the journal document's do not agree.
+    void is_eqedud(const Decimal& pnEDCelkem, const Decimal& pnUDCelkem, const Decimal& pnNezauct,
+                   const Decimal& pnZaokr, const Decimal& pnZalohy, const Decimal& pnEDDiff);
+    /// Whether a source name is one of a list of names separated by ";".
+    static bool is_zdroj(const QString& pcZdroj, const QString& pcSeznamZdroju);
+    /// The first name of a list.
+    static QString is_zdroj(const QString& pcZdroj);
+    /// Whether the page in front of the owning form holds a posting page directly.
+    bool is_uctpage() const;
+    /// The first page of the owning form that holds a posting page, -1 when none does.
+    int dej_uctpage() const;
+    /// Whether every account of a document type is in the chart of accounts; one error for each that is not.
+    bool test_uctosn(const QString& pcDD);
+    /// Errors for lines of the journal document in front on accounts that need a cost centre or an order and lack it.
+    void kontrvzdyzakstr();
+    /// True when the user edited the posted document on the posting page: it is then checked, not posted again.
+    bool prime_uctovani();
+
+    bool uctlprimeuctovani = false; ///< the run took the lines as edited on the posting page
+    bool lkontrvzdyzakstr = false;  ///< the dimension check ran for this request
+
+    // The tax records: the money journal and the expected money journal
+    /// The header and lines tables of the current mode: `UCT2`, `UCT8` or `UCT9`, with "R" for the lines.
+    QString journalTable() const;
+    /// Adds a candidate line, given in the accounting journal's shape, to the work cursor of the mode; in the tax
+    /// records it goes to `column`, else to the VAT column for VAT and to the type's column for the rest. `missing`
+    /// is the detail of the error for a line without a column.
+    void putCandidate(const Record& candidate, const QString& column = {}, const QString& missing = {});
+    /// Where the generators append their candidates: the work cursor of the mode, through `putCandidate`.
+    struct CandidateSink {
+        zibuct& engine;
+        QString column, missing;
+        void append(const Record& candidate) const { engine.putCandidate(candidate, column, missing); }
+    };
+    /// A payment by a type tied to receivables and payables realises the expected entries it is paired with.
+    void zauct_platbu();
+    void realizuj_denik(int tnRadek = 0);
+    static Decimal najdi_real_castku(const Decimal& pnRadekKcs, const Decimal& pnRealKcs, const Decimal& pnPlatba);
+    void realizuj_od();
+    /// In the expected money journal, the deducted advance lowers the bases.
+    void odpocet_zaloh();
+    void oductuj_denik(int pnDenik_id);
+    void dejpuvstav_uct9(int lnID_hlava);
+    void srovnej_uct9(int lnID_hlava, bool llZaplaceno);
+    void vymaz_prazdny_doklad();
+    /// Applies the lines of one document of a journal (`UCT2`, `UCT8`, `UCT9` or the work copy `_wrk_uct9`; empty:
+    /// the mode's); with `llRealizace` an expected line counts with its open remainder.
+    void zapocti_do_uct1(const QString& znamenko, const QString& lcAlias, int lnId_hlava, bool llRealizace = false);
+    /// Applies what the user changed on the lines of `ucti_oldid` since they were stored.
+    void zapocti_do_uct1_prime();
+
+    QString cZibSloupecDphP, cZibSloupecDphV;
+    bool cisdokl_pohlzav = false;
+    QString cisdokl_sloupec;
+    int ucti_idparevid = 0;
+    QString uctcsparevid, uctcvariabildokl, uctcpoznamkar;
+    Decimal uctnkcscelkemr;
+    bool uctlpuvzaplaceno = false;
+
     colbugs ochyby;
     appkody oappkody;
 
@@ -128,18 +196,11 @@ public:
     QString uctctabler, uctckeyfieldr, uctckeyfieldrr, uctfilterr;
     int uctxkeyvaluer = 0;
     Decimal lnzakladosv, lnzaklad0, lnzaklad5, lnzaklad22, lnzaklad3;
-    int ucti_idparevid = 0;
-    QString uctcsparevid;
-    bool cisdokl_pohlzav = false;
-    QString cisdokl_sloupec;
-    QString cZibSloupecDphP, cZibSloupecDphV;
     // The overviews, the journal's archive and the older posting path (overview.cpp, archive.cpp, autouct.cpp)
     /// The overview of one evidence into `oprehled.vysledek()`, by the request in `oprehled.request`.
     bool prehlzauct(const QString& zdrsoub);
     bool prehlzauct_all();
     bool prehlzauct_de(const QString& zdrsoub);
-    /// The page of the owning form that holds a posting page, -1 when none does.
-    int dej_uctpage() const;
     /// Copies a record with its lines into the archive; only the direction "ARCHIV" does anything.
     void zkopiruj(const QString& pcSmer, int piDokladID, const QString& lcEvid = "UCT2", QString lcEvidC = {},
                   QString lcRad = {}, QString lcRadC = {});
@@ -159,6 +220,10 @@ private:
     Cursor& table(const QString& alias) const;
     Cursor* source() const;
     void addError(const QString& text, const QString& detail);
+    /// The header and line tables of the current mode.
+    std::pair<QString, QString> journalTables() const;
+    /// The family's payroll product is running.
+    static bool payrollProduct();
     /// The three rate suffixes of base texts ("21% DPH)") and of VAT texts ("21%)").
     struct RateTexts {
         QString base[3];
@@ -190,6 +255,25 @@ private:
     bool postItems(bool last);
     /// The material and performance rows of a stock movement.
     bool zauct_radky_sklad();
+
+    // The tax records
+    bool moneyJournal() const { return lzibdanevid && !lzibOcekDenik; }
+    bool expectedJournal() const { return lzibdanevid && lzibOcekDenik; }
+    QString vatColumn(const QString& pv) const;
+    bool vymaz_doklad_money(int id);
+    /// The merged lines of the money journals, written in their order.
+    void zapis_radky_money(const std::vector<Record>& merged);
+    void nulovy_doklad_money();
+    bool zaloz_doklad_money();
+    static std::optional<Record> totalsRow(const Cursor& totals, const QString& keyField, const QString& key,
+                                           const QString& centre);
+    void applyColumn(const QString& column, const QString& centre, const QString& field, const Decimal& amount);
+    void zapocti_do_uct1_vypocet(const QString& lcAlias, const Record& line, const QDate& day, int factor,
+                                 bool llRealizace);
+    /// The pairing of the evidence's lines as it stood before the edit.
+    std::vector<Record> RadkyOld() const;
+    /// A money line's copy of an expected line.
+    void putRealised(const Record& expected, const Decimal& amount);
 
     zibfrm& owner_;
     Database database_;

@@ -109,7 +109,7 @@ table POKLADR "Řádky: pokladní doklady" rule vl_zurnal
     dan3       N(14,2)  "DPH druhá snížená"
     variabil   C(10)    "Variabilní symbol"
     sparovano  L        "Spárováno"
-    sparevid   I        "Spárovaná evidence"
+    sparevid   C(3)     "Spárovaná evidence"
     prijemka   C(10)    "Příjemka"
     zakladosv  N(14,2)  "Osvobozeno"
     zaklad0    N(14,2)  "Nepodléhá"
@@ -124,6 +124,9 @@ table POKLADR "Řádky: pokladní doklady" rule vl_zurnal
     danzal     L        "Daňový doklad k záloze"
     dokladdz   C(10)    "Daňový doklad"
     neuctovat  L        "Neúčtovat"
+    id_evid    I        "Spárovaný doklad"
+    evidjezap  L        "Doklad zaplacen"
+    sloupec    C(6)     "Sloupec"
     common fields
     standard tags
 )declaration")

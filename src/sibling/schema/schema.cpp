@@ -95,6 +95,8 @@
 // The journal's archive.
 #include "tables/uct2c.h"
 #include "tables/uct2rc.h"
+#include "tables/uct9.h"
+#include "tables/uct9r.h"
 
 namespace zepir {
 namespace {
@@ -121,7 +123,7 @@ QList<TableDef> siblingTables()
                          PERZON, POH3, POH4, SKL1R, SKLMK, UCT11, UCT6, UKOLY, VYK1, VYK2, ZAV1_Z, ZAV3, ZAV3_Z,
                          ZAV4>() +
            QList<TableDef>{siblingPop()} + definitionsOf<CISICOBU, MAJSKU, MAJ1, CISTEXTY>() +
-           definitionsOf<UCT2C, UCT2RC>();
+           definitionsOf<UCT2C, UCT2RC>() + definitionsOf<UCT9, UCT9R>();
 }
 
 Result<Database> gen_sibling_db(const QString& path, OpenMode mode)

@@ -20,6 +20,7 @@
 #include "tables/uct2.h"
 #include "tables/uct2r.h"
 #include "tables/uct2rpom.h"
+#include "tables/uctosn.h"
 
 #include <functional>
 
@@ -89,6 +90,12 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
         series.set(CISDOKL::d22, "604100");
         oApp.database->update(series);
     }
+    oApp.database->append(RecordOf<UCTOSN>().set(UCTOSN::ucet, "604100").set(UCTOSN::nazev, "Tržby za služby"));
+    // The accounts that the series below gives each rate, and the synthetic cash account.
+    int chartId = 9700;
+    for (const char* account : {"604021", "604015", "604010", "604001", "604099", "211"})
+        oApp.database->append(
+            RecordOf<UCTOSN>().set(UCTOSN::id, ++chartId).set(UCTOSN::ucet, account).set(UCTOSN::nazev, "Tržby"));
     oApp.database->append(RecordOf<POH1R>()
                               .set(POH1R::id, 9001)
                               .set(POH1R::id_hlava, 9000)
@@ -191,18 +198,19 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
         Cursor& receipts = form.open(*oApp.database, "POKLAD");
         receipts.locate(receipts.allRows().matching("id", 9200));
     };
-    const auto linesOfInvoice = [](int invoice) {
-        return [invoice](zibuct& e) {
+    const auto linesOfInvoice = [](int invoice, const Decimal& total) {
+        return [invoice, total](zibuct& e) {
+            e.uctnkcscelkem = total;
             e.uctctable = "POH1R";
             e.uctckeyfield = "id_hlava";
             e.uctxkeyvalue = invoice;
         };
     };
     const Case cases[] = {
-        {"main amount", [](zibuct& e) { e.uctnkcs = 1000; }, {"Základ 311000/604000 1000.00"}, {}},
+        {"main amount", [](zibuct& e) { e.uctnkcscelkem = e.uctnkcs = 1000; }, {"Základ 311000/604000 1000.00"}, {}},
         {"base by rate beside a plain base",
          [](zibuct& e) {
-             e.uctnkcs = 1000;
+             e.uctnkcscelkem = e.uctnkcs = 1000;
              e.uctnkcszakl = 800;
              e.uctnkcszaklad = 200;
          },
@@ -212,6 +220,7 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
          [](zibuct& e) {
              e.uctndanzakl = 210;
              e.uctndansniz = 15;
+             e.uctnkcscelkem = 225;
          },
          {"DPH (21%) 311000/343021 210.00", "DPH (15%) 311000/343015 15.00"},
          {}},
@@ -223,7 +232,11 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
          {},
          {}},
         {"advance without a prescription",
-         [](zibuct& e) { e.uctnzaloha = 100; },
+         [](zibuct& e) {
+             // Deducted from nothing, the advance leaves the customer a credit.
+             e.uctnzaloha = 100;
+             e.uctnkcscelkem = -100;
+         },
          {"Záloha / 100.00"},
          {kMissing + " | V Dokladové řadě není uveden účetní předpis pro zaúčtování zálohy u tohoto druhu dokladu. "
                      "Překontrolujte jeho kontaci v Dokladové řadě."}},
@@ -240,6 +253,7 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
          [](zibuct& e) {
              e.uctnkcsnula = "10.004"_d;
              e.uctnkcszaklad = "10.004"_d;
+             e.uctnkcscelkem = "20.008"_d;
          },
          {"Základ 311000/604000 20.01"},
          {},
@@ -248,6 +262,7 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
          [](zibuct& e) {
              e.uctnkcszakl = "10.004"_d;
              e.uctnkcszaklad = "10.004"_d;
+             e.uctnkcscelkem = "20.008"_d;
          },
          {"Základ (21% DPH) 311000/604100 10.00", "Základ 311000/604000 10.00"},
          {},
@@ -264,13 +279,13 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
         {"alias written in small letters",
          [](zibuct& e) {
              e.uctcalias = " Poh1";
-             e.uctnkcs = 5;
+             e.uctnkcscelkem = e.uctnkcs = 5;
          },
          {"Základ 311000/604000 5.00"},
          {}},
-        {"invoice lines", linesOfInvoice(2801), {"Základ (21.0% DPH) 311000/604100 1000.00"}, {}},
+        {"invoice lines", linesOfInvoice(2801, 1000), {"Základ (21.0% DPH) 311000/604100 1000.00"}, {}},
         {"invoice lines at an unknown rate and exempt",
-         linesOfInvoice(9000),
+         linesOfInvoice(9000, 30),
          {"Základ (osvobozeno) 311000/604000 30.00"},
          {"Neznámá sazba DPH (17.0) | Opravte sazby DPH v konfiguraci."}},
         {"bank statement without movements",
@@ -297,6 +312,8 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
              e.uctnzalzakl = -21;
              e.uctnzalsniz = "-7.5"_d;
              e.uctnzalzvla = -4;
+             // The bases and VAT of 272.5 with the advances of -132.5, which the amount check counts twice.
+             e.uctnkcscelkem = 405;
          },
          {"Základ (21% DPH) 311000/604021 100.00", "Základ (15% DPH) 311000/604015 50.00",
           "Základ (10% DPH) 311000/604010 40.00", "Základ (0% DPH) 311000/604001 20.00",
@@ -316,6 +333,7 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
              e.uctnzaokrzvla = "0.2"_d;
              e.uctnzaokrnula = "0.1"_d;
              e.uctnzaokrosvo = "-0.05"_d;
+             e.uctnkcscelkem = "0.95"_d;
          },
          {"Zaokrouhlení (21%) 311000/604021 0.40", "Zaokrouhlení (15%) 311000/604015 0.30",
           "Zaokrouhlení (10%) 311000/604010 0.20", "Zaokrouhlení (0%) 311000/604001 0.10",
@@ -330,6 +348,8 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
              e.uctctable = "SKLPOHR";
              e.uctckeyfield = "id_hlava";
              e.uctxkeyvalue = 9300;
+             // What the priced rows come to that post or count as unposted performances.
+             e.uctnkcscelkem = 170;
          },
          {"Základ 504000/132000 100.00", "Základ 518000/604000 20.00"},
          {"Nelze účtovat o neoceněném výkonu. | Doplňte cenu k řádku s výkonem.",
@@ -430,7 +450,7 @@ TEST_F(PostingAmounts, ReplacingADocumentTakesOffWhatItsLinesLeftInTheTotals)
     zibfrm form("posting", "Zaúčtování");
     zibuct engine(form, *oApp.database, {});
     invoiceOfMay(engine);
-    engine.uctnkcs = 100;
+    engine.uctnkcscelkem = engine.uctnkcs = 100;
     // A work cursor that an unfinished run left behind lends nothing to the next document.
     engine.zaloz_cursor();
     engine.workCursor()->append(RecordOf<UCT2RPOM>().set(UCT2RPOM::kcs, Decimal(7)).set(UCT2RPOM::md, "311000"));
@@ -450,7 +470,7 @@ TEST_F(PostingAmounts, ReplacingADocumentTakesOffWhatItsLinesLeftInTheTotals)
     lines.set(UCT2R::kcs, Decimal(120));
     invoiceOfMay(engine);
     engine.ucti_oldid = first;
-    engine.uctnkcs = 40;
+    engine.uctnkcscelkem = engine.uctnkcs = 40;
     {
         Transaction transaction(*oApp.database);
         engine.hlavni();
@@ -478,7 +498,7 @@ TEST_F(PostingAmounts, ASaveThatDoesNotCommitLeavesNothingOfItsPosting)
     zibfrm form("posting", "Zaúčtování");
     zibuct engine(form, *oApp.database, {});
     invoiceOfMay(engine);
-    engine.uctnkcs = 100;
+    engine.uctnkcscelkem = engine.uctnkcs = 100;
     {
         Transaction transaction(*oApp.database);
         engine.hlavni();
@@ -506,7 +526,7 @@ TEST_F(PostingAmounts, ATotalsRowHeldElsewhereStaysAndTheErrorIsCollected)
     zibfrm form("posting", "Zaúčtování");
     zibuct engine(form, *oApp.database, {});
     invoiceOfMay(engine);
-    engine.uctnkcs = 100;
+    engine.uctnkcscelkem = engine.uctnkcs = 100;
     engine.uctcstred = "S3";
     Transaction transaction(*oApp.database);
     EXPECT_FALSE(engine.hlavni());
@@ -558,7 +578,7 @@ TEST_F(PostingAmounts, AnArchiveDocumentAnsweredNoIsWrittenWithoutItsTypesAccoun
     zibuct engine(form, *oApp.database, {});
     invoiceOfMay(engine);
     engine.uctlarchivdata = true;
-    engine.uctnkcs = 10;
+    engine.uctnkcscelkem = engine.uctnkcs = 10;
     // Asked before the save's transaction, not inside it.
     host.ui.start([&] { engine.zauct_an(); });
     host.ui.answer("Zvolený druh dokladu se nachází v aktuální Dokladové řadě.", "Ne");

@@ -145,6 +145,9 @@ TEST_F(CashAndBankLines, SecondOrderLinesOfValuesOfTheirOwnComeInPairsThatSumToZ
     const qint64 before = engine.workCursor()->allRows().count();
     engine.lzibdanevid = true;
     engine.zauct_radky_poklad(9400, 9401, "211000", "", "PP", "Z1", "", "S0", "001", "", "", "", "", 0, "");
+    // The money journal's work cursor is made by the first line that it gets.
+    EXPECT_TRUE(!engine.workCursor() || engine.workCursor()->allRows().count() == 0);
+    engine.lzibdanevid = false;
     EXPECT_EQ(engine.workCursor()->allRows().count(), before);
 }
 
@@ -390,6 +393,8 @@ TEST_F(CashAndBankLines, BankGeneralPayrollAndCashDocumentsPostItemByItem)
         engine.uctlautouct = engine.lzauctuj = true;
         engine.uctddatum = engine.uctdpripad = engine.uctduskut = QDate(2025, 5, 12);
         one.request(engine);
+        // Each document's own total, which the run compares with what its items posted.
+        engine.uctnkcscelkem = one.kcs;
         Transaction transaction(*oApp.database);
         engine.hlavni();
         EXPECT_TRUE(engine.ochyby.items().empty()) << engine.ochyby.items().front().polozka.toStdString();

@@ -6,6 +6,7 @@
 #include "tables/uct1.h"
 #include "tables/uct2.h"
 #include "tables/uct2r.h"
+#include "tables/uctosn.h"
 
 namespace zepir::sibling {
 namespace {
@@ -26,6 +27,8 @@ protected:
             oApp.database->update(series);
         }
         oApp.database->append(RecordOf<UCT1>().set(UCT1::id, 9702).set(UCT1::ucet, "602000"));
+        oApp.database->append(
+            RecordOf<UCTOSN>().set(UCTOSN::id, 9703).set(UCTOSN::ucet, "602000").set(UCTOSN::nazev, "Tržby"));
         // A material card, of the kind that the posting takes as material.
         oApp.database->append(RecordOf<SKLKARTA>()
                                   .set(SKLKARTA::id, 9701)

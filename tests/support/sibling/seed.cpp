@@ -366,6 +366,7 @@ void fillSiblingSeed(Database database, Bookkeeping kind)
         seed.moveCounters();
     fillInvoiceSeed(database);
     fillPostingSeed(database, kind);
+    fillMoneyJournalSeed(database, kind);
 }
 
 void createSiblingSource(const QString& folder)

@@ -21,6 +21,10 @@ void fillInvoiceSeed(Database database);
 /// accounts of the first cash desk and bank account.
 void fillPostingSeed(Database database, Bookkeeping kind);
 
+/// The tax-records firm's VAT columns, its rows of column totals, and its bank statements' series tied to receivables
+/// and payables; called by `fillSiblingSeed`.
+void fillMoneyJournalSeed(Database database, Bookkeeping kind);
+
 /// A whole host data source in `folder`, its double-entry firm in DATA1 and its tax-records firm in DATA2. Their
 /// administrator has the initial password; their VAT rates are 21, 15 and 10. It leaves everything closed, and throws
 /// `Failure` when a step fails.
