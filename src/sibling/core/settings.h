@@ -96,6 +96,7 @@ struct FConfigKeys : FirConfigKeys {
     ZEPIR_SETTING(lZibAutoFakVyd); ///< issued invoices post when they are saved
     ZEPIR_SETTING(lZibAutoSklVyd); ///< stock issues post when they are saved
     ZEPIR_SETTING(cZibObdSklVyd);  ///< the accounting period of stock issues
+    ZEPIR_SETTING(lZibPovolitPap); ///< journal lines carry kinds of change and company ids
 
 private:
     static QString currentYear();

@@ -4,6 +4,7 @@
 #include "framework/ui/agenda/setenvironment.h"
 #include "sibling/documents/document_definition.h"
 #include "sibling/documents/zibkurzor.h"
+#include "sibling/posting/pg_zauct.h"
 
 #include <map>
 
@@ -45,6 +46,8 @@ public:
 
     Cursor& header() const { return header_; }
     Cursor& lines() const { return lines_; }
+    /// Null without a posting page.
+    pg_zauct* zauctPage() const { return postingPage_; }
 
 protected:
     void pohyb() override;
@@ -69,12 +72,16 @@ private:
 
     void addCard();
     void addLines();
+    /// The posting tab, with the posting page in double-entry books.
+    void addPosting();
     void toCopy();
     /// Puts the lines back, with their changes when `transfer`; false after telling the user why it cannot.
     bool toTable(bool transfer);
     bool isVatFrozen(const QString& control) const;
 
     std::unique_ptr<zibkurzor> kurzor_;
+    pg_zauct* postingPage_ = nullptr;
+    int shownJournal_ = -1;
     VatControls vat_;
     bool roDph_ = false;
     int linkedTo_ = -1;

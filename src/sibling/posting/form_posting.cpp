@@ -72,6 +72,7 @@ public:
     }
     bool zobraz_chyby() override { return engine_.zobraz_chyby(); }
     bool luctovat() const override { return engine_.luctovat; }
+    int dej_uctpage() const override { return engine_.dej_uctpage(); }
 
 private:
     void fill()
