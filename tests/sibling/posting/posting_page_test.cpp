@@ -203,6 +203,26 @@ TEST_F(PostingPage, UnknownCodesAreEmptiedWithTheirMessageAndAccountsOutsideTheC
     ui.closeWindow();
 }
 
+TEST_F(PostingPage, TheTabPutsTheJournalLinesInFrontAndAnEditedAmountMovesTheTotal)
+{
+    editOnThePostingTab();
+    auto& form = dynamic_cast<DocumentForm&>(ui.window());
+    EXPECT_EQ(form.aktalias().alias(), "UCT2R");
+    EXPECT_EQ(form.loZauctPage, 3);
+    standOn(Decimal(210));
+    enterCell("kcs", "250");
+    EXPECT_EQ(ui.text("txtKcs"), "1 250,00");
+    EXPECT_EQ(page().zibgrdradky().cursor().count(), 2);
+    ui.enter("txtPripad", "");
+    ui.answer("Datum účetního případu nemůže být prázdné!");
+    EXPECT_TRUE(ui.hasFocus("txtPripad"));
+    ui.enter("txtPripad", "12.05.2025");
+    ui.page("Položky");
+    EXPECT_EQ(form.aktalias().alias(), "POH1R");
+    ui.press("vratit");
+    ui.closeWindow();
+}
+
 TEST_F(PostingPage, ThePeriodsAreNamedByTheirShiftedMonths)
 {
     using Period = std::pair<QString, QString>;

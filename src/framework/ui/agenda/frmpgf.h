@@ -13,6 +13,8 @@ public:
     void showPage(int page) { Zibpgf1.setCurrentIndex(page); }
     /// Null until Init.
     setenvironment_* environment() const { return Setenvironment.get(); }
+    /// The posting page, from Init on; -1 when the form has none.
+    int loZauctPage = -1;
 
 protected:
     frmpgf(const QString& name, const QString& caption);
@@ -36,8 +38,6 @@ protected:
     /// Keeps the posting page in double-entry books and drops it, when it is the last page, in tax records or when
     /// `pChciVypnout`. Returns the page count.
     int nastavpagezauctovani(bool pChciVypnout = false);
-    /// The posting page, from Init on; -1 when the form has none.
-    int loZauctPage = -1;
     /// Gives the focus to the first control of the page in front that takes input, or else to its tab.
     void set_focus();
     /// Makes a new line of the page in front belong to the main record.
