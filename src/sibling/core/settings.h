@@ -236,6 +236,7 @@ struct FConfigKeys : FirConfigKeys {
     ZEPIR_SETTINGS(cZibZZASPO3_, 5);
     ZEPIR_SETTINGS(cZibZZASPO4_, 5);
     ZEPIR_SETTINGS(cZibZZASPO5_, 5);
+    ZEPIR_SETTING(lZibPovolitPap); ///< journal lines carry kinds of change and company ids
 
 private:
     static QString currentYear();

@@ -63,6 +63,7 @@ DocumentForm::DocumentForm(const DocumentDefinition& definition)
         actions[AgendaAction::grafy].rightClick = [] { menuActions().run("grafy_fa_mesice"); };
     }
     attachPosting(*this, practiceDatabase(), header_);
+    addPosting();
     Setenvironment = std::make_unique<Pages>(*this);
     Setenvironment->Initialize();
     filter.linesScope = Setenvironment->links();
@@ -175,6 +176,16 @@ void DocumentForm::addLines()
     }
 }
 
+void DocumentForm::addPosting()
+{
+    Panel& page = addPage("Zaúčtování").named("PageZauct");
+    Cursor* const journal = session().find("UCT2");
+    Cursor* const journalLines = session().find("UCT2R");
+    if (posting() && journal && journalLines && definition_.header.hasField("id_denik"))
+        postingPage_ = &page.fill(new pg_zauct(*this, &page, *journal, *journalLines, [this] { return luloz(); }));
+    nastavpagezauctovani();
+}
+
 void DocumentForm::filterChanged()
 {
     // A filter of the lines that the form puts in force keeps their link to the header.
@@ -189,6 +200,11 @@ void DocumentForm::pohyb()
     if (Setenvironment && header_.get<int>("id") != linkedTo_) {
         linkedTo_ = header_.get<int>("id");
         Setenvironment->SetAllPage();
+    }
+    // The posting page shows the journal document of the document in front.
+    if (postingPage_ && header_.get<int>("id_denik") != shownJournal_) {
+        shownJournal_ = header_.get<int>("id_denik");
+        postingPage_->ukaz(shownJournal_);
     }
     dokladzamcendph = lJeVpriznaniDPH();
     // Browsing shows the balance as it stands; only an edit asks the keeper, which tells of a desk it cannot find.

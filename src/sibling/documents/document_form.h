@@ -4,6 +4,7 @@
 #include "framework/ui/agenda/setenvironment.h"
 #include "sibling/documents/document_definition.h"
 #include "sibling/documents/zibkurzor.h"
+#include "sibling/posting/pg_zauct.h"
 
 #include <map>
 #include <memory>
@@ -55,6 +56,8 @@ public:
     /// The balance that the desk or account has with the document as it is typed.
     Decimal shownBalance() const { return shownBalance_; }
     Cursor& lines() const { return lines_; }
+    /// Null without a posting page.
+    pg_zauct* zauctPage() const { return postingPage_; }
 
 protected:
     void pohyb() override;
@@ -80,6 +83,8 @@ private:
 
     void addCard();
     void addLines();
+    /// The posting tab, with the posting page in double-entry books.
+    void addPosting();
     void toCopy();
     /// Puts the lines back, with their changes when `transfer`; false after telling the user why it cannot.
     bool toTable(bool transfer);
@@ -93,6 +98,8 @@ private:
     std::unique_ptr<cmbdd> series_;
     std::unique_ptr<zibstavy> balances_;
     Decimal shownBalance_;
+    pg_zauct* postingPage_ = nullptr;
+    int shownJournal_ = -1;
     VatControls vat_;
     bool roDph_ = false;
     int linkedTo_ = -1;

@@ -167,7 +167,8 @@ TEST_F(Documents, LinkTheLinesPageToTheHeader)
     setenvironment_& links = *form->environment();
     ASSERT_TRUE(links.ObjectOK());
     EXPECT_EQ(links.maintable, "POH1");
-    EXPECT_EQ(links.countoftables, 3);
+    // The list, the card, the lines and the posting tab.
+    EXPECT_EQ(links.countoftables, 4);
     EXPECT_EQ(links.row(1).masterKey, "ID");
     EXPECT_FALSE(links.row(1).slaveKey);
     EXPECT_EQ(links.row(3).alias, "POH1R");

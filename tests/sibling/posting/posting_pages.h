@@ -3,7 +3,7 @@
 #include <QTabWidget>
 #include <QWidget>
 
-namespace zepir::sibling {
+namespace zepir::sibling::standin {
 
 /// Stand-ins for the posting pages, which the engine knows by their class names alone.
 class pg_zauct : public QWidget {
@@ -37,4 +37,8 @@ inline QTabWidget& addPageFrame(QWidget& form)
     return *frame;
 }
 
+} // namespace zepir::sibling::standin
+
+namespace zepir::sibling {
+using standin::addPageFrame;
 } // namespace zepir::sibling

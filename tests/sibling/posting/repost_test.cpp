@@ -26,8 +26,8 @@ TEST_F(RepostButton, PostsTheDocumentInHandAgainAfterItsQuestion)
     fconfig.lZibAutoFakVyd.set(true);
     ui.menu("Doklady|Vydané faktury");
     ui.choose("zibgrd1", "250501");
-    // Only the journal lines' page would be found; the invoice has none.
-    EXPECT_EQ(dynamic_cast<frmhlav&>(ui.window()).lozauctpage, -1);
+    // The form finds its posting page, the fourth.
+    EXPECT_EQ(dynamic_cast<frmhlav&>(ui.window()).lozauctpage, 3);
     ui.press("preuctov");
     const int first = journalOfInvoice();
     ASSERT_NE(first, 0) << "a document not posted yet posts without a question";

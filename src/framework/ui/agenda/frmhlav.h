@@ -67,6 +67,8 @@ public:
 protected:
     frmhlav(const QString& name, const QString& caption);
 
+    int postingPage() const override { return Zibuct ? Zibuct->dej_uctpage() : -1; }
+
     /// A grid for a page of lines; its editable columns follow the form's mode.
     zibgrd& addLineGrid(Panel& page, Cursor& lines, const QString& name = "zibgrd2");
 

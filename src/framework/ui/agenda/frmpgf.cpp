@@ -26,6 +26,7 @@ void frmpgf::Init()
     if (!Setenvironment)
         Setenvironment = std::make_unique<setenvironment_>(this);
     frmapp::Init();
+    loZauctPage = postingPage();
     Zibpgf1.onPageChange([this](int) { pageActivated(); });
 }
 
@@ -45,10 +46,45 @@ Panel& frmpgf::addLinePage(const QString& caption, Cursor& lines, AnyField key, 
 
 void frmpgf::pageActivated()
 {
+    if (loZauctPage >= 0 && activePage() == loZauctPage) {
+        pg_zauct_acti();
+        set_focus();
+        return;
+    }
     const auto page = linePages_.find(activePage());
     setdbe(page == linePages_.end() ? nullptr : page->second.lines);
     pohyb();
     set_focus();
+}
+
+void frmpgf::pg_zauct_acti()
+{
+    pg_zauct_acti_preset();
+    Cursor* const lines = session().find("UCT2R");
+    if (!lines)
+        return;
+    // Another table in front leaves the lines without the filter it gave them.
+    if (&aktalias() != lines)
+        lines->clearFilter();
+    linePages_[loZauctPage] = {lines, "id_denik", "id_hlava"};
+    setdbe(lines);
+    pohyb();
+    pg_zauct_acti_postset();
+    refresh();
+}
+
+int frmpgf::nastavpagezauctovani(bool pChciVypnout)
+{
+    const int last = Zibpgf1.count() - 1;
+    QWidget* const page = Zibpgf1.findChild<QWidget*>("PageZauct");
+    // Tax records put no posting page of double-entry books on it.
+    const bool holdsPage = page && page->findChild<QWidget*>("pg_zauct", Qt::FindDirectChildrenOnly);
+    if (page && (pChciVypnout || !holdsPage) && Zibpgf1.indexOf(page) == last) {
+        Zibpgf1.removeTab(last);
+        page->deleteLater();
+        loZauctPage = -1;
+    }
+    return Zibpgf1.count();
 }
 
 void frmpgf::set_focus()

@@ -13,6 +13,8 @@ public:
     void showPage(int page) { Zibpgf1.setCurrentIndex(page); }
     /// Null until Init.
     setenvironment_* environment() const { return Setenvironment.get(); }
+    /// The posting page, from Init on; -1 when the form has none.
+    int loZauctPage = -1;
 
 protected:
     frmpgf(const QString& name, const QString& caption);
@@ -27,6 +29,15 @@ protected:
 
     /// Runs after another page has come to the front.
     virtual void pageActivated();
+    /// The page that shows the document's journal lines, as the posting engine finds it; -1 when there is none.
+    virtual int postingPage() const { return -1; }
+    /// The posting page came to the front: its journal lines become the table that the toolbar acts on.
+    virtual void pg_zauct_acti();
+    virtual void pg_zauct_acti_preset() {}
+    virtual void pg_zauct_acti_postset() {}
+    /// Keeps the posting page in double-entry books and drops it, when it is the last page, in tax records or when
+    /// `pChciVypnout`. Returns the page count.
+    int nastavpagezauctovani(bool pChciVypnout = false);
     /// Gives the focus to the first control of the page in front that takes input, or else to its tab.
     void set_focus();
     /// Makes a new line of the page in front belong to the main record.

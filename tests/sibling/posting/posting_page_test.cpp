@@ -1,0 +1,240 @@
+#include "framework/context/aplikace.h"
+#include "framework/context/registry.h"
+#include "framework/ui/grid/grid_column.h"
+#include "framework/ui/grid/zibgrd.h"
+#include "platform/widgets/form.h"
+#include "sibling/core/settings.h"
+#include "sibling/documents/document_form.h"
+#include "sibling/posting/pg_zauct.h"
+#include "support/sibling/seeded_host.h"
+#include "tables/poh1.h"
+#include "tables/uct1.h"
+#include "tables/uct2.h"
+#include "tables/uct2r.h"
+
+#include <QVariant>
+
+namespace zepir::sibling {
+namespace {
+
+/// A split dialog that hands back the rows it is given, as the real one does after its OK; it remembers which of the
+/// two the page opened.
+class SplitStandIn : public Form {
+public:
+    SplitStandIn(QString name, std::vector<std::pair<int, Decimal>> rows, bool ok)
+        : Form(name), rows_(std::move(rows)), ok_(ok)
+    {
+    }
+    void showModal() override
+    {
+        opened().push_back(objectName());
+        for (const auto& [k, amount] : rows_) {
+            const QString n = k == 1 ? QString() : QString::number(k);
+            setProperty(("lnNovKcs" + n).toUtf8(), amount.toString());
+            setProperty(("lcNovMd" + n).toUtf8(), property("lcPuvMd"));
+            setProperty(("lcNovD" + n).toUtf8(), property("lcPuvD"));
+            setProperty(("lcNovText" + n).toUtf8(), "Část " + QString::number(k));
+            setProperty(("lcNovICO" + n).toUtf8(), "12345678");
+        }
+        setProperty("lRetVal", ok_);
+    }
+    static std::vector<QString>& opened()
+    {
+        static std::vector<QString> names;
+        return names;
+    }
+
+private:
+    std::vector<std::pair<int, Decimal>> rows_;
+    bool ok_;
+};
+
+void offerSplit(std::vector<std::pair<int, Decimal>> rows, bool ok = true)
+{
+    SplitStandIn::opened().clear();
+    for (const char* name : {"dlg_uct", "dlg_uctpap"})
+        forms().add(name, [name, rows, ok](const std::any&) -> std::unique_ptr<QWidget> {
+            return std::make_unique<SplitStandIn>(name, rows, ok);
+        });
+}
+
+class PostingPage : public SeededHost {
+protected:
+    PostingPage() { fconfig.lZibAutoFakVyd.set(true); }
+
+    /// The seeded invoice, posted by a save, then edited again on its posting tab.
+    void editOnThePostingTab()
+    {
+        ui.menu("Doklady|Vydané faktury");
+        ui.choose("zibgrd1", "250501");
+        ui.press("zmena");
+        ui.page("Doklad");
+        ui.enter("txtSplatno", "30.05.2025");
+        ui.press("uloz");
+        ASSERT_NE(journal(), 0);
+        ui.press("zmena");
+        ui.page("Zaúčtování");
+    }
+    static int journal()
+    {
+        return oApp.database->rows<POH1>().matching(POH1::doklad, "250501").first()->get<int>(POH1::id_denik);
+    }
+    static QStringList storedLines()
+    {
+        QStringList lines;
+        for (const RecordOf<UCT2R>& line : oApp.database->rows<UCT2R>().matching(UCT2R::id_hlava, journal()))
+            lines << line[UCT2R::md].trimmed() + "/" + line[UCT2R::d].trimmed() + " " + line[UCT2R::kcs].toString(2);
+        lines.sort();
+        return lines;
+    }
+    static Decimal total(const char* account, const char* field)
+    {
+        return oApp.database->rows<UCT1>().matching(UCT1::ucet, account).first()->get<Decimal>(field);
+    }
+    pg_zauct& page() { return *dynamic_cast<DocumentForm&>(ui.window()).zauctPage(); }
+    Cursor& lines() { return page().zibgrdradky().cursor(); }
+    /// Types into a cell of the current line and leaves it.
+    void enterCell(const char* column, const QString& text)
+    {
+        zibgrd& grid = page().zibgrdradky();
+        grid.setFocus();
+        grid.focusColumn(*grid.findColumn(column));
+        ui.enter(column, text);
+    }
+    /// Puts the grid on the line of that amount.
+    void standOn(const Decimal& amount)
+    {
+        const auto line = lines().rows().where([&](const Record& row) { return row.get<Decimal>("kcs") == amount; });
+        ASSERT_TRUE(line.exists());
+        lines().goTo(line.first()->recno());
+        page().zibgrdradky().refresh();
+    }
+};
+
+TEST_F(PostingPage, ASplitLeavesTheRemainderOnTheLineAndTheSaveAsksNothingAndKeepsTheTotals)
+{
+    editOnThePostingTab();
+    const Decimal debit = total("311000", "md05"), credit = total("604000", "d05");
+    EXPECT_EQ(ui.text("txtKcs"), "1 210,00");
+    standOn(Decimal(1000));
+    offerSplit({{1, Decimal(300)}, {2, Decimal(200)}});
+    ui.press("cmdRozuct");
+    EXPECT_EQ(SplitStandIn::opened(), std::vector<QString>{"dlg_uct"});
+    QStringList shown;
+    for (const Record& line : lines().rows())
+        shown << line.get<QString>("text").trimmed() + " " + line.get<Decimal>("kcs").toString(2);
+    EXPECT_THAT(shown, testing::IsSupersetOf({QString("Část 1 300.00"), QString("Část 2 200.00")}));
+    EXPECT_EQ(lines().get<Decimal>("kcs"), Decimal(500));
+    // Without the kinds of change the new lines carry no company id, and those columns are hidden.
+    for (const Record& line : lines().rows()) {
+        if (line.get<QString>("text").startsWith("Část"))
+            EXPECT_TRUE(line.get<QString>("ico").isEmpty());
+    }
+    for (const char* column : {"typzmenymd", "typzmenyd", "ico"})
+        EXPECT_FALSE(page().zibgrdradky().isShown(*page().zibgrdradky().findColumn(column)));
+    EXPECT_EQ(ui.text("txtKcs"), "1 210,00");
+    ui.picture("posting_page_split");
+    ui.press("uloz");
+    EXPECT_FALSE(ui.hasWindow() && ui.title().contains("přeúčtovat"));
+    EXPECT_THAT(storedLines(), testing::UnorderedElementsAre("311000/343021 210.00", "311000/604000 500.00",
+                                                             "311000/604000 300.00", "311000/604000 200.00"));
+    EXPECT_EQ(total("311000", "md05"), debit);
+    EXPECT_EQ(total("604000", "d05"), credit);
+    ui.closeWindow();
+}
+
+TEST_F(PostingPage, ACancelledOrEmptySplitChangesNothingAndTheKindsOfChangeBringTheirDialog)
+{
+    // The kinds of change on: the posting split dialog, and their columns shown.
+    fconfig.lZibPovolitPap.set(true);
+    editOnThePostingTab();
+    for (const char* column : {"typzmenymd", "typzmenyd", "ico"})
+        EXPECT_TRUE(page().zibgrdradky().isShown(*page().zibgrdradky().findColumn(column)));
+    standOn(Decimal(1000));
+    const qint64 count = lines().count();
+    offerSplit({{2, Decimal(300)}}, false);
+    ui.press("cmdRozuct");
+    offerSplit({});
+    ui.press("cmdRozuct");
+    EXPECT_EQ(lines().count(), count);
+    EXPECT_EQ(lines().get<Decimal>("kcs"), Decimal(1000));
+    // Amounts in rows 2 and 5 only, summing over the line: two lines, row 2's first, and a negative remainder.
+    offerSplit({{2, Decimal(700)}, {5, Decimal(600)}});
+    ui.press("cmdRozuct");
+    EXPECT_EQ(SplitStandIn::opened(), std::vector<QString>{"dlg_uctpap"});
+    EXPECT_EQ(lines().get<Decimal>("kcs"), Decimal(-300));
+    QStringList added;
+    for (const Record& line : lines().rows()) {
+        if (line.get<QString>("text").startsWith("Část"))
+            added << line.get<QString>("text").trimmed() + " " + line.get<QString>("ico").trimmed();
+    }
+    EXPECT_THAT(added, testing::ElementsAre("Část 2 12345678", "Část 5 12345678"));
+    EXPECT_EQ(ui.text("txtKcs"), "1 210,00");
+    ui.press("vratit");
+    ui.closeWindow();
+}
+
+TEST_F(PostingPage, UnknownCodesAreEmptiedWithTheirMessageAndAccountsOutsideTheChartByTheirCentre)
+{
+    editOnThePostingTab();
+    standOn(Decimal(1000));
+    enterCell("stred", "XX9");
+    ui.answer("Středisko XX9 nebylo nalezeno v číselníku středisek.");
+    EXPECT_EQ(lines().get<QString>("stred").trimmed(), "");
+    // An account outside the chart on a line without a centre goes silently.
+    enterCell("md", "999999");
+    EXPECT_EQ(lines().get<QString>("md").trimmed(), "");
+    // On a line with a centre it stays when the account file holds it without a centre.
+    oApp.database->append(RecordOf<UCT1>().set(UCT1::id, 2990).set(UCT1::ucet, "395000"));
+    enterCell("stred", "S3");
+    enterCell("md", "395000");
+    EXPECT_EQ(lines().get<QString>("md").trimmed(), "395000");
+    enterCell("d", "398000");
+    ui.answer("Účet D 398000 nebyl nalezen ani na daném středisku ani samostatně.");
+    EXPECT_EQ(lines().get<QString>("d").trimmed(), "");
+    // A picked code replaces the typed one.
+    page().Uctvyb = [](const QString& picker, QString& value) {
+        value = picker == "stredisko" ? "S0" : value;
+        return picker == "stredisko";
+    };
+    enterCell("stred", "XX");
+    EXPECT_EQ(lines().get<QString>("stred").trimmed(), "S0");
+    ui.press("vratit");
+    ui.closeWindow();
+}
+
+TEST_F(PostingPage, TheTabPutsTheJournalLinesInFrontAndAnEditedAmountMovesTheTotal)
+{
+    editOnThePostingTab();
+    auto& form = dynamic_cast<DocumentForm&>(ui.window());
+    EXPECT_EQ(form.aktalias().alias(), "UCT2R");
+    EXPECT_EQ(form.loZauctPage, 3);
+    standOn(Decimal(210));
+    enterCell("kcs", "250");
+    EXPECT_EQ(ui.text("txtKcs"), "1 250,00");
+    EXPECT_EQ(page().zibgrdradky().cursor().count(), 2);
+    ui.enter("txtPripad", "");
+    ui.answer("Datum účetního případu nemůže být prázdné!");
+    EXPECT_TRUE(ui.hasFocus("txtPripad"));
+    ui.enter("txtPripad", "12.05.2025");
+    ui.page("Položky");
+    EXPECT_EQ(form.aktalias().alias(), "POH1R");
+    ui.press("vratit");
+    ui.closeWindow();
+}
+
+TEST_F(PostingPage, ThePeriodsAreNamedByTheirShiftedMonths)
+{
+    using Period = std::pair<QString, QString>;
+    fconfig.nZibObdobiPosun.set(3);
+    const auto periods = pg_zauct::obdobi();
+    ASSERT_EQ(periods.size(), 14u);
+    EXPECT_EQ(periods[0], Period("00", "Otevírací účetní zápisy"));
+    EXPECT_EQ(periods[1], Period("01", "Duben"));
+    EXPECT_EQ(periods[9], Period("09", "Prosinec"));
+    EXPECT_EQ(periods[10], Period("10", "Leden"));
+    EXPECT_EQ(periods[13], Period("13", "Uzavírací účetní zápisy"));
+}
+
+} // namespace
+} // namespace zepir::sibling
