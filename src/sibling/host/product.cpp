@@ -17,6 +17,7 @@
 #include "sibling/services/module.h"
 #include "sibling/settings/cfg_firma.h"
 #include "sibling/settings/host_dialogs.h"
+#include "sibling/splits/named_splits.h"
 #include "sibling/tags/agendas.h"
 #include "sibling/transfer/davky.h"
 
@@ -44,6 +45,7 @@ void registerModules()
     registerFastLookup();
     registerSiblingServices();
     registerPostingOverview();
+    registerNamedSplits();
 }
 
 } // namespace

@@ -111,6 +111,28 @@ protected:
     }
 };
 
+TEST_F(PostingPage, TheRealSplitOfTheLineHandsItsRowsBack)
+{
+    editOnThePostingTab();
+    standOn(Decimal(1000));
+    ui.press("cmdRozuct");
+    EXPECT_EQ(ui.title(), "Rozúčtování řádku");
+    EXPECT_EQ(ui.text("txtPuvMd"), "311000");
+    ui.enter("txtNovMd", "311000");
+    ui.enter("txtNovD", "604000");
+    ui.enter("txtNovKcs", "400");
+    ui.press("OK");
+    EXPECT_EQ(lines().get<Decimal>("kcs"), Decimal(600));
+    QStringList amounts;
+    for (const Record& line : lines().rows())
+        amounts << line.get<Decimal>("kcs").toString(2);
+    EXPECT_THAT(amounts, testing::IsSupersetOf({QString("600.00"), QString("400.00")}));
+    ui.press("uloz");
+    EXPECT_THAT(storedLines(),
+                testing::UnorderedElementsAre("311000/343021 210.00", "311000/604000 600.00", "311000/604000 400.00"));
+    ui.closeWindow();
+}
+
 TEST_F(PostingPage, ASplitLeavesTheRemainderOnTheLineAndTheSaveAsksNothingAndKeepsTheTotals)
 {
     editOnThePostingTab();
