@@ -139,19 +139,19 @@ TEST_F(Books, OldDocumentsAndThoseBeforeTheYearStayOutUnlessAskedFor)
 TEST_F(Books, CashLinesThatArePairedOrReceivedStayOut)
 {
     const Record header = add("POKLAD", {{"zaplaceno", yearStart}, {"zakazka", "Z"}});
-    const auto line = [&](bool paired, int evidence, const char* receipt, const char* note) {
+    const auto line = [&](bool paired, const char* evidence, const char* receipt, const char* note) {
         add("POKLADR", {{"id_hlava", header.value("id")},
                         {"sparovano", paired},
-                        {"sparevid", evidence},
+                        {"sparevid", QString(evidence)},
                         {"prijemka", receipt},
                         {"poznamka2", note},
                         {"zakazka", "Z"}});
     };
-    line(false, 0, "", "volný");
-    line(true, 7, "", "spárovaný");
-    line(true, 0, "", "bez evidence");
-    line(false, 0, "P1", "s příjemkou");
-    line(false, 0, "", QString(60, 'x').toLatin1().constData());
+    line(false, "", "", "volný");
+    line(true, "FAK", "", "spárovaný");
+    line(true, "", "", "bez evidence");
+    line(false, "", "P1", "s příjemkou");
+    line(false, "", "", QString(60, 'x').toLatin1().constData());
     const Cursor view = DejPokladView(firm, "c", current);
     EXPECT_EQ(column(view, "poznamka2"), QList<Value>({QString("volný"), QString("bez evidence"), QString(50, 'x')}));
     EXPECT_EQ(column(view, "id_hlava_a"), column(view, "id_hlava_b"));
