@@ -1,9 +1,12 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/uniq.h"
 #include "framework/ui/base/zibfrm.h"
+#include "sibling/core/settings.h"
 #include "sibling/posting/posting_pages.h"
 #include "sibling/posting/zibuct.h"
 #include "support/sibling/seeded_host.h"
+#include "tables/banka.h"
+#include "tables/bankar.h"
 #include "tables/uct1.h"
 #include "tables/uct2.h"
 #include "tables/uct2r.h"
@@ -354,6 +357,41 @@ TEST_F(DirectEdit, AnySequenceOfPostingsEditsRemovalsAndRollbacksKeepsTheTotalsT
         expectTotalsFollowTheStoredLines(when);
         if (testing::Test::HasFailure())
             return;
+    }
+}
+
+TEST_F(DirectEdit, DocumentsPostedAndPostedAgainThroughTheirFormsKeepTheTotalsTrue)
+{
+    fconfig.lZibAutoFakVyd.set(true);
+    fconfig.lZibAutoBan.set(true);
+    oApp.database->append(Record(BANKA::definition())
+                              .set("id", 2950)
+                              .set("doklad", "V2505")
+                              .set("druh", "BV")
+                              .set("kcs", Decimal(1210))
+                              .set("zaplaceno", QDate(2025, 5, 20)));
+    oApp.database->append(Record(BANKAR::definition())
+                              .set("id", 2951)
+                              .set("id_hlava", 2950)
+                              .set("kcs", Decimal(1210))
+                              .set("d", "311000")
+                              .set("variabil", "250501"));
+    const struct {
+        const char* menu;
+        const char* number;
+    } documents[] = {{"Doklady|Vydané faktury", "250501"}, {"Doklady|Bankovní výpisy", "V2505"}};
+    for (const auto& one : documents) {
+        SCOPED_TRACE(one.menu);
+        ui.menu(one.menu);
+        ui.choose("zibgrd1", one.number);
+        ui.press("zmena");
+        ui.press("uloz");
+        expectTotalsFollowTheStoredLines("posted");
+        ui.press("zmena");
+        ui.press("uloz");
+        ui.answer("Přejete si přeúčtovat doklad ?", "Ano");
+        expectTotalsFollowTheStoredLines("posted again");
+        ui.closeWindow();
     }
 }
 
