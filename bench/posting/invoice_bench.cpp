@@ -82,27 +82,8 @@ QString addInvoice()
     const int id = oApp.oUniq->nove_id("POH1");
     const int firstLine = oApp.oUniq->nove_id("POH1R", kLines);
     const QString doklad = QString::number(259'000 + ++number);
-    const QDate may(2025, 5, 12);
     Transaction transaction(database);
-    database.append(RecordOf<POH1>()
-                        .set(POH1::id, id)
-                        .set(POH1::doklad, doklad)
-                        .set(POH1::druh, "FV")
-                        .set(POH1::typfa, "01")
-                        .set(POH1::ico, "27074358")
-                        .set(POH1::nazev, "Zdravotnické potřeby Novák s.r.o.")
-                        .set(POH1::datum, may)
-                        .set(POH1::vystavena, may)
-                        .set(POH1::uskut, may)
-                        .set(POH1::uctduskut, may)
-                        .set(POH1::pripad, may)
-                        .set(POH1::splatno, may.addDays(14))
-                        .set(POH1::mena, "CZK")
-                        .set(POH1::kurz, Decimal(1))
-                        .set(POH1::variabil, doklad)
-                        .set(POH1::zaklad22, Decimal(100 * kLines))
-                        .set(POH1::dan22, Decimal(21 * kLines))
-                        .set(POH1::kcs, Decimal(121 * kLines)));
+    database.append(invoiceOfMay(id, doklad, Decimal(100 * kLines)));
     for (int line = 0; line < kLines; ++line)
         database.append(RecordOf<POH1R>()
                             .set(POH1R::id, firstLine + line)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/table/database.h"
+#include "tables/poh1.h"
 
 namespace zepir {
 
@@ -20,6 +21,8 @@ void fillInvoiceSeed(Database database);
 /// 2025; called by `fillSiblingSeed`. Also the prescriptions of the cash, bank and stock series, and the analytic
 /// accounts of the first cash desk and bank account.
 void fillPostingSeed(Database database, Bookkeeping kind);
+/// An issued invoice of 12 May 2025 in CZK, not posted, with `base` at the basic rate of 21 % and its VAT.
+RecordOf<POH1> invoiceOfMay(int id, const QString& doklad, const Decimal& base);
 
 /// The tax-records firm's VAT columns, its rows of column totals, and its bank statements' series tied to receivables
 /// and payables; called by `fillSiblingSeed`.

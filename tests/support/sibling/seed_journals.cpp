@@ -10,6 +10,31 @@
 
 namespace zepir {
 
+RecordOf<POH1> invoiceOfMay(int id, const QString& doklad, const Decimal& base)
+{
+    const QDate may(2025, 5, 12);
+    const Decimal vat = (base * Decimal(21) / Decimal(100)).rounded(2);
+    return RecordOf<POH1>()
+        .set(POH1::id, id)
+        .set(POH1::doklad, doklad)
+        .set(POH1::druh, "FV")
+        .set(POH1::typfa, "01")
+        .set(POH1::ico, "27074358")
+        .set(POH1::nazev, "Zdravotnické potřeby Novák s.r.o.")
+        .set(POH1::datum, may)
+        .set(POH1::vystavena, may)
+        .set(POH1::uskut, may)
+        .set(POH1::uctduskut, may)
+        .set(POH1::pripad, may)
+        .set(POH1::splatno, may.addDays(14))
+        .set(POH1::mena, "CZK")
+        .set(POH1::kurz, Decimal(1))
+        .set(POH1::variabil, doklad)
+        .set(POH1::zaklad22, base)
+        .set(POH1::dan22, vat)
+        .set(POH1::kcs, base + vat);
+}
+
 void fillPostingSeed(Database database, Bookkeeping kind)
 {
     if (kind != Bookkeeping::DoubleEntry)
@@ -66,28 +91,8 @@ void fillPostingSeed(Database database, Bookkeeping kind)
         database.append(RecordOf<UCT1>().set(UCT1::id, ++id).set(UCT1::ucet, account).set(UCT1::vystavil, "Vzor"));
 
     // An invoice of May not posted yet: one line of 1000 at the basic rate.
-    const QDate may(2025, 5, 12);
-    database.append(RecordOf<POH1>()
-                        .set(POH1::id, 2801)
-                        .set(POH1::doklad, "250501")
-                        .set(POH1::druh, "FV")
-                        .set(POH1::typfa, "01")
-                        .set(POH1::ico, "27074358")
-                        .set(POH1::nazev, "Zdravotnické potřeby Novák s.r.o.")
-                        .set(POH1::datum, may)
-                        .set(POH1::vystavena, may)
-                        .set(POH1::uskut, may)
-                        .set(POH1::uctduskut, may)
-                        .set(POH1::pripad, may)
-                        .set(POH1::splatno, may.addDays(14))
-                        .set(POH1::mena, "CZK")
-                        .set(POH1::kurz, Decimal(1))
-                        .set(POH1::variabil, "250501")
-                        .set(POH1::predmet, "Dezinfekce")
-                        .set(POH1::zaklad22, Decimal(1000))
-                        .set(POH1::dan22, Decimal(210))
-                        .set(POH1::kcs, Decimal(1210))
-                        .set(POH1::vystavil, "Vzor"));
+    database.append(
+        invoiceOfMay(2801, "250501", Decimal(1000)).set(POH1::predmet, "Dezinfekce").set(POH1::vystavil, "Vzor"));
     database.append(RecordOf<POH1R>()
                         .set(POH1R::id, 2801)
                         .set(POH1R::id_hlava, 2801)
