@@ -281,7 +281,7 @@ struct UPravaKeys : UziPravaKeys {
     ZEPIR_SETTING(cZibMzd6);
     ZEPIR_SETTING(nZibMzd6);
     ZEPIR_SETTING(lZibUtajeniCen); ///< purchase prices are hidden from the user
-    ZEPIR_SETTING(iZibUct, 90);     ///< the accounting: its journals, overviews and their prints
+    ZEPIR_SETTING(iZibUct, 90);    ///< the accounting: its journals, overviews and their prints
 };
 extern const UPravaKeys uprava;
 
