@@ -38,8 +38,8 @@ QString orderFilter(const QString& ico)
 zibzakazka::zibzakazka(Panel& panel, Form& form, Binding binding, const Database& firm) : form_(form)
 {
     zak1_ = &session_.open(firm, "ZAK1");
-    Panel& line = panel.row("Zakázka");
-    txtZakazka_ = &line.field(std::move(binding))
+    Panel& line = panel.row();
+    txtZakazka_ = &line.field("Zakázka", std::move(binding))
                        .named("txtZakazka")
                        .maxLength(10)
                        .tip("Číslo zakázky")
