@@ -56,7 +56,7 @@ public:
 private:
     void restrict(Cursor& rows, const prenosy& transfer, const QString& mode)
     {
-        if (list_.name == "UctOsnS") {
+        if (list_.name == "UctOsnS" || list_.name == "Zak1") {
             const QString filter = transferText(transfer, "cDejFilter");
             if (!filter.trimmed().isEmpty()) {
                 // The condition is read as an expression, which reads fields and can change nothing.

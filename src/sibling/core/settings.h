@@ -116,6 +116,7 @@ struct FConfigKeys : FirConfigKeys {
     ZEPIR_SETTING(cZibSloupecDPHP);
     ZEPIR_SETTING(cZibSloupecDPHV);
     ZEPIR_SETTING(lZib_nepobocky); ///< at the head office, the document series of all branches are offered
+    ZEPIR_SETTING(lZibNesplZak);   ///< the orders list of a document's order field offers unfulfilled orders only
 
     // The fast lookup and the lists that it serves
     ZEPIR_SETTING(lZibSklSD1);       ///< orders are not bound to the warehouse of the document

@@ -10,6 +10,7 @@
 #include "framework/context/registry.h"
 #include "sibling/accounting/cmbdd.h"
 #include "sibling/accounting/zibstavy.h"
+#include "sibling/accounting/zibzakazka.h"
 #include "sibling/core/settings.h"
 #include "sibling/documents/line_amounts.h"
 #include "sibling/documents/vat_checks.h"
@@ -87,6 +88,22 @@ void DocumentForm::Init()
     linkedTo_ = header_.get<int>("id");
 }
 
+void DocumentForm::addOrderField(Panel& column)
+{
+    // Invoices belong to an order, which brings them its customer and cost centre.
+    const QString table = definition_.header.name;
+    if ((table != "POH1" && table != "ZAV1") || !definition_.header.hasField("zakazka"))
+        return;
+    if (definition_.header.hasField("stred") && !definition_.card.contains("stred"))
+        column.field(definition_.header.field("stred").caption, bindingOf(header_, "stred"))
+            .named(controlName(definition_.header, "stred"))
+            .tip("Středisko.");
+    order_ = std::make_unique<zibzakazka>(column, *this, bindingOf(header_, "zakazka"), header_.database());
+    order_->cTxtIcoOdb = controlName(definition_.header, "ico");
+    if (definition_.header.hasField("stred"))
+        order_->cTxtStred = controlName(definition_.header, "stred");
+}
+
 void DocumentForm::addCard()
 {
     Panel& sides = Page2.row();
@@ -128,6 +145,7 @@ void DocumentForm::addCard()
         else if (vat_.readOnly.contains(name) || (name == "txtDobrDat" && definition_.header.name == "POH1"))
             text.readOnlyIf([this, name] { return roDph_ && (name != "txtDobrDat" || header_.get<bool>("dobropis")); });
     }
+    addOrderField(*column);
     if (balances_) {
         const bool cash = definition_.header.name != "BANKA";
         column->display(cash ? "Stav pokladny" : "Stav účtu", shownBalance_)

@@ -13,6 +13,7 @@ namespace zepir::sibling {
 
 class cmbdd;
 class zibstavy;
+class zibzakazka;
 
 /// A header-and-lines agenda of a posted evidence: the list, the header's card and the page of its lines, which
 /// follow the header through `Setenvironment`. It guards the documents that a locked VAT return lists.
@@ -53,6 +54,8 @@ public:
     cmbdd* seriesBox() const { return series_.get(); }
     /// The keeper of the balance of the cash desk or bank account, on cash and bank documents.
     zibstavy* balances() const { return balances_.get(); }
+    /// The order-number field, on invoices.
+    zibzakazka* orderField() const { return order_.get(); }
     /// The balance that the desk or account has with the document as it is typed.
     Decimal shownBalance() const { return shownBalance_; }
     Cursor& lines() const { return lines_; }
@@ -82,6 +85,7 @@ private:
     class Pages;
 
     void addCard();
+    void addOrderField(Panel& column);
     void addLines();
     /// The posting tab, with the posting page in double-entry books.
     void addPosting();
@@ -97,6 +101,7 @@ private:
     std::unique_ptr<zibkurzor> kurzor_;
     std::unique_ptr<cmbdd> series_;
     std::unique_ptr<zibstavy> balances_;
+    std::unique_ptr<zibzakazka> order_;
     Decimal shownBalance_;
     pg_zauct* postingPage_ = nullptr;
     int shownJournal_ = -1;
