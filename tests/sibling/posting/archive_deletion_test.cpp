@@ -1,11 +1,15 @@
 #include "framework/context/aplikace.h"
+#include "framework/ui/agenda/frmjed.h"
 #include "sibling/core/fiscal.h"
 #include "sibling/documents/document_form.h"
+#include "sibling/posting/zibvymazh.h"
 #include "support/sibling/seeded_host.h"
 #include "tables/poh1.h"
 #include "tables/poh1p.h"
 #include "tables/poh1r.h"
 #include "tables/zak1.h"
+#include "tables/zav1.h"
+#include "tables/zav_jcd.h"
 
 namespace zepir::sibling {
 namespace {
@@ -135,6 +139,39 @@ TEST_F(ArchiveDeletion, TaxRecordsAskForTheirOwnOldMark)
     ui.press("vymazh");
     ui.answer("Opravdu chcete vymazat tento záznam?", "Ne");
     ui.closeWindow();
+}
+
+/// A plain form over another main table, holding the test itself.
+class Archived : public frmjed {
+public:
+    explicit Archived(const QString& table) : frmjed(table.toLower(), "Archiv") { open(*oApp.database, table); }
+};
+
+TEST_F(ArchiveDeletion, OtherMainTablesTakeTheirOwnDates)
+{
+    Transaction transaction(*oApp.database);
+    oApp.database->append(RecordOf<ZAV_JCD>().set(ZAV_JCD::id, 9741));
+    oApp.database->append(RecordOf<ZAV1>().set(ZAV1::id, 9742).set(ZAV1::stara, true).set(ZAV1::ex, "NE"));
+    transaction.commit().orThrow();
+
+    Archived customs("ZAV_JCD");
+    customs.ArchivData = true;
+    zibvymazh jcd(customs);
+    EXPECT_EQ(jcd.cPlatby, "ZAVP_JCD");
+    customs.session().find("ZAV_JCD")->seek(ZAV_JCD::tags::id, {9741});
+    bool allowed = true;
+    ui.start([&] { allowed = jcd.test(); });
+    EXPECT_EQ(ui.title(), "Archiv");
+    ui.answer("Záznam nelze vymazat!\rNení označen jako stará.\rNení vyplněné Datum uskutečnění zdanitelného "
+              "plnění.\rNení vyplněné Datum uplatnění odpočtu.");
+    EXPECT_FALSE(allowed);
+    EXPECT_EQ(jcd.nID, 9741);
+
+    // A received invoice outside the VAT regime has no date to judge.
+    Archived received("ZAV1");
+    received.ArchivData = true;
+    received.session().find("ZAV1")->seek(ZAV1::tags::id, {9742});
+    EXPECT_TRUE(zibvymazh(received).test());
 }
 
 } // namespace
