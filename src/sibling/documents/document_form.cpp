@@ -15,6 +15,7 @@
 #include "sibling/documents/line_amounts.h"
 #include "sibling/documents/vat_checks.h"
 #include "sibling/posting/form_posting.h"
+#include "sibling/posting/zibvymazh.h"
 #include "sibling/services/module.h"
 #include "sibling/splits/line_split.h"
 #include "sibling/terminal/dlg_pterm.h"
@@ -63,6 +64,8 @@ DocumentForm::DocumentForm(const DocumentDefinition& definition)
         actions[AgendaAction::grafy].run = [] { menuActions().run("grafy_fa_dny"); };
         actions[AgendaAction::grafy].rightClick = [] { menuActions().run("grafy_fa_mesice"); };
     }
+    // Only where the form shows archived documents does this test anything.
+    ZibVymazH = std::make_unique<zibvymazh>(*this, &lZibDanEvid);
     attachPosting(*this, practiceDatabase(), header_);
     addPosting();
     Setenvironment = std::make_unique<Pages>(*this);

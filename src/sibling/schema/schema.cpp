@@ -23,8 +23,10 @@
 #include "tables/media.h"
 #include "tables/poh1.h"
 #include "tables/poh1dz.h"
+#include "tables/poh1p.h"
 #include "tables/poh1r.h"
 #include "tables/poh1z.h"
+#include "tables/poh2p.h"
 #include "tables/pokladny.h"
 #include "tables/ravarodi.h"
 #include "tables/skl1.h"
@@ -40,6 +42,9 @@
 #include "tables/uctosn.h"
 #include "tables/uctosn1.h"
 #include "tables/zak1.h"
+#include "tables/zav1p.h"
+#include "tables/zav2p.h"
+#include "tables/zavp_jcd.h"
 // The posting engine's journal and totals.
 #include "tables/cisdoklrad.h"
 #include "tables/uct1.h"
@@ -123,7 +128,8 @@ QList<TableDef> siblingTables()
                          PERZON, POH3, POH4, SKL1R, SKLMK, UCT11, UCT6, UKOLY, VYK1, VYK2, ZAV1_Z, ZAV3, ZAV3_Z,
                          ZAV4>() +
            QList<TableDef>{siblingPop()} + definitionsOf<CISICOBU, MAJSKU, MAJ1, CISTEXTY>() +
-           definitionsOf<UCT2C, UCT2RC>() + definitionsOf<UCT9, UCT9R>();
+           definitionsOf<UCT2C, UCT2RC>() + definitionsOf<UCT9, UCT9R>() +
+           definitionsOf<POH1P, POH2P, ZAV1P, ZAV2P, ZAVP_JCD>();
 }
 
 Result<Database> gen_sibling_db(const QString& path, OpenMode mode)

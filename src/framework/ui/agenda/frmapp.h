@@ -56,6 +56,15 @@ public:
     /// The older posting path's findings, "0" or "1" for each position, and its answer to posting again.
     QString cZauctStat = "0000000000";
     bool lZauctuj = false;
+    /// The form shows archived documents.
+    bool ArchivData = false;
+    /// A test that the main record may be deleted, asked before the question; it tells the user itself why not.
+    class DeletionTest {
+    public:
+        virtual ~DeletionTest() = default;
+        virtual bool test() = 0;
+    };
+    std::unique_ptr<DeletionTest> ZibVymazH;
 
     bool isrun_uloz() const { return saving_; }
 

@@ -153,6 +153,8 @@ bool frmapp::vymazh(bool llDefault)
         notice("Není co mazat...");
         return false;
     }
+    if (ZibVymazH && !ZibVymazH->test())
+        return false;
     // Coming back from the question, the form leaves a record that another station has deleted meanwhile.
     const RecNo asked = mainTable().recno();
     if (!confirmDeletion(llDefault) || mainTable().recno() != asked || !lockRecord("Výmaz"))

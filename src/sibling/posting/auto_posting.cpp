@@ -1,0 +1,40 @@
+#include "sibling/posting/auto_posting.h"
+
+#include "framework/context/msg.h"
+#include "sibling/posting/zibuct.h"
+
+namespace zepir::sibling {
+namespace {
+
+bool inJournalLines(const frmapp& owner)
+{
+    return owner.aktalias().alias().toUpper().startsWith("UCT2R");
+}
+
+} // namespace
+
+void autouct0(frmapp& owner, const QString& cZdroj, bool lPridano)
+{
+    if (inJournalLines(owner))
+        return;
+    owner.lZauctuj = false;
+    if (!lPridano && msg::lanone("Přejete si provést znovu automatické zaúčtování dokladu ?", false, cZdroj))
+        owner.lZauctuj = true;
+}
+
+void autouct(frmapp& owner, const std::vector<Value>& parameters)
+{
+    // The journal stays open in the form, which stores the entry with the document when it saves.
+    for (const char* table : {"UCT2", "UCT2R", "CISDOKL"})
+        if (!owner.session().find(table))
+            owner.open(owner.mainTable().database(), table);
+    // The table in front at the call decides whether the path only compares.
+    zibuct(owner, owner.mainTable().database(), owner.aktalias().alias()).autouct(parameters);
+}
+
+void autouct1(frmapp& owner)
+{
+    zibuct(owner, owner.mainTable().database(), owner.aktalias().alias()).autouct1();
+}
+
+} // namespace zepir::sibling
