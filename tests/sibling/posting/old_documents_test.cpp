@@ -2,6 +2,7 @@
 #include "framework/context/settings.h"
 #include "sibling/core/fiscal.h"
 #include "sibling/core/settings.h"
+#include "sibling/posting/dlgstary.h"
 #include "support/base/accidents.h"
 #include "support/sibling/seeded_host.h"
 #include "tables/uct2.h"
@@ -215,6 +216,70 @@ TEST_F(OldDocuments, UntickingOldFollowsThePostingsDate)
     confirm();
     EXPECT_FALSE(record("POH1", 9705).get<bool>("stara"));
     ui.closeWindow();
+}
+
+/// An issued invoice of the tax records, in a table that carries the older-period mark.
+class TaxRecordsMark : public SeededHost {
+protected:
+    TaxRecordsMark()
+    {
+        TableDef definition{.name = "POH1"};
+        definition.fields << FieldDef{"id", FieldType::Integer} << FieldDef{"pripad", FieldType::Date}
+                          << FieldDef{"starde", FieldType::Logical} << FieldDef{"id_eet", FieldType::Integer};
+        database_ = Database::inMemory({definition});
+        start_ = fiscalYear().current().first;
+    }
+    Cursor& invoice(QDate pripad, bool old, int eet = 5)
+    {
+        database_.append(Record(database_.storedDefinition("POH1"))
+                             .set("id", 1)
+                             .set("pripad", pripad)
+                             .set("starde", old)
+                             .set("id_eet", eet));
+        Cursor& table = form_.open(database_, "POH1");
+        table.first();
+        return table;
+    }
+    static Record stored(const Database& database) { return *database.rows("POH1").first(); }
+
+    Database database_;
+    QDate start_;
+    zibfrm form_{"poh1", "Vydané faktury"};
+};
+
+TEST_F(TaxRecordsMark, TheDecisiveDateAndTheRightGuardTheMark)
+{
+    invoice(start_, false);
+    auto& dialog = ui.open<dlgstarde>(form_, "poh1");
+    EXPECT_EQ(ui.text("Ziblblstary"), "Doklad je z aktuálního účetního období");
+    ui.picture("dlgstarde");
+    ui.check("Zibchkstary");
+    uprava.iZibUct.set(80);
+    ui.press("OK");
+    ui.answer("Pro uskutečnění této operace nemáte dostatečné oprávnění!");
+    uprava.iZibUct.set(90);
+    // A name in small letters is tested all the same.
+    ui.press("OK");
+    ui.answer("Datum účetního případu je po začátku aktuálního účetního období. Doklad nelze označit jako starý!");
+    EXPECT_FALSE(stored(database_).get<bool>("starde"));
+    form_.session().find("POH1")->set("pripad", start_.addDays(-1));
+    ui.press("OK");
+    ui.waitUntil([&] { return !dialog.isVisible(); });
+    EXPECT_TRUE(stored(database_).get<bool>("starde"));
+    EXPECT_EQ(stored(database_).get<int>("id_eet"), 0);
+}
+
+TEST_F(TaxRecordsMark, MarkingCurrentNeedsADateInTheYear)
+{
+    invoice(start_.addDays(-1), true);
+    ui.open<dlgstarde>(form_, "POH1");
+    ui.check("Zibchkstary", false);
+    ui.press("OK");
+    ui.answer(
+        "Datum účetního případu je před začátkem aktuálního účetního období. Doklad nelze označit jako aktuální!");
+    EXPECT_TRUE(stored(database_).get<bool>("starde"));
+    EXPECT_EQ(stored(database_).get<int>("id_eet"), 5);
+    ui.press("Storno");
 }
 
 } // namespace
