@@ -13,6 +13,7 @@
 #include "sibling/host/app.h"
 #include "sibling/lookup/routing.h"
 #include "sibling/posting/overview_dialog.h"
+#include "sibling/posting/dlgstary.h"
 #include "sibling/reports/module.h"
 #include "sibling/services/module.h"
 #include "sibling/settings/cfg_firma.h"
@@ -46,6 +47,7 @@ void registerModules()
     registerSiblingServices();
     registerPostingOverview();
     registerNamedSplits();
+    registerOldDocumentDialogs();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/context/product.h"
+#include "framework/context/registry.h"
 #include "framework/context/settings.h"
 #include "framework/context/sezeni.h"
 #include "framework/selection/dlgvyber_ng.h"
@@ -119,8 +120,28 @@ void frmhlav::filterChanged()
 
 bool frmhlav::KeyPress(QKeyCombination key)
 {
+    if (key == (Qt::CTRL | Qt::Key_F8)) {
+        prepni_stary();
+        return true;
+    }
     const bool switchesFilter = key == (Qt::CTRL | Qt::Key_P) || key == (Qt::CTRL | Qt::Key_G);
     return (switchesFilter && activePage() != kListPage) || frmpgf::KeyPress(key);
+}
+
+void frmhlav::prepni_stary()
+{
+    const bool taxRecords = firconfig.lZibDanEvid();
+    const QString dialog = taxRecords ? "dlgstarde" : "dlgstary";
+    Cursor& main = mainTable();
+    // The dialog writes the form's tables itself, so an edit in progress is never swept into its transaction.
+    if (luloz() || main.eof() || !main.definition().hasField(taxRecords ? "starde" : "stara") ||
+        !forms().contains(dialog))
+        return;
+    std::unique_ptr<QWidget> made = forms().at(dialog).make(OldDocumentCall{this, main.alias()});
+    if (auto* modal = dynamic_cast<Form*>(made.get()))
+        modal->showModal();
+    made.reset();
+    refresh();
 }
 
 bool frmhlav::pridejh()

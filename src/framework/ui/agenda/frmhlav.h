@@ -9,6 +9,15 @@
 
 namespace zepir {
 
+class frmhlav;
+
+/// What Ctrl+F8 hands to the dialog of old documents: the form, on whose open tables it works, and its main table.
+struct OldDocumentCall {
+    frmhlav* form = nullptr;
+    QString alias;
+    bool archiveData = false;
+};
+
 /// The standard agenda: the page "Seznam" lists the main table, "Karta" shows its current record, and a form may add
 /// pages with the record's lines.
 ///
@@ -63,6 +72,8 @@ public:
     ButtonState buttonState(const QString& button) const override;
     /// The page that shows the document's journal lines, -1 when none does.
     int lozauctpage = -1;
+    /// Ctrl+F8: the dialog that marks the current document as one of an earlier period, by the firm's bookkeeping.
+    void prepni_stary();
 
 protected:
     frmhlav(const QString& name, const QString& caption);
