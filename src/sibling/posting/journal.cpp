@@ -268,15 +268,10 @@ void zibuct::applySide(const QString& account, const QString& centre, const QStr
     if (account.isEmpty() || amount.isZero())
         return;
     Cursor& totals = table("UCT1");
-    const std::optional<Record> row = totalsRow(totals, "ucet", account, centre);
+    const std::optional<Record> row =
+        lockedTotalsRow(totals, "ucet", account, centre, "Chyba při zápisu do Souboru účtů.", "Účet");
     if (!row)
         return;
-    if (!totals.lockRow(row->recno())) {
-        addError("Chyba při zápisu do Souboru účtů.", "Účet " + account +
-                                                          (centre.isEmpty() ? QString() : "-" + centre) +
-                                                          " je blokován. Proveďte přepočet ručně.");
-        return;
-    }
     const QString side = debit ? "md" : "d";
     const QString field = period == "00"                                                      ? side + "ote"
                           : period.toInt() >= 1 && period.toInt() <= 12 && period.size() == 2 ? side + period

@@ -86,20 +86,27 @@ std::optional<Record> zibuct::totalsRow(const Cursor& totals, const QString& key
     return row;
 }
 
+std::optional<Record> zibuct::lockedTotalsRow(Cursor& totals, const QString& keyField, const QString& key,
+                                              const QString& centre, const QString& what, const QString& keyCaption)
+{
+    std::optional<Record> row = totalsRow(totals, keyField, key, centre);
+    if (row && !totals.lockRow(row->recno())) {
+        addError(what, keyCaption + " " + key + (centre.isEmpty() ? QString() : "-" + centre) +
+                           " je blokován. Proveďte přepočet ručně.");
+        return std::nullopt;
+    }
+    return row;
+}
+
 void zibuct::applyColumn(const QString& column, const QString& centre, const QString& field, const Decimal& amount)
 {
     if (column.isEmpty() || field.isEmpty() || amount.isZero())
         return;
     Cursor& totals = table("UCT10");
-    const std::optional<Record> row = totalsRow(totals, "sloupec", column, centre);
+    const std::optional<Record> row =
+        lockedTotalsRow(totals, "sloupec", column, centre, "Chyba při zápisu do Přehledu příjmů/výdajů.", "Sloupec");
     if (!row)
         return;
-    if (!totals.lockRow(row->recno())) {
-        addError("Chyba při zápisu do Přehledu příjmů/výdajů.", "Sloupec " + column +
-                                                                    (centre.isEmpty() ? QString() : "-" + centre) +
-                                                                    " je blokován. Proveďte přepočet ručně.");
-        return;
-    }
     Record changed = *row;
     changed.set(field, changed.get<Decimal>(field) + amount);
     Decimal year;

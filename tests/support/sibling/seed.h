@@ -2,6 +2,7 @@
 
 #include "platform/table/database.h"
 #include "tables/poh1.h"
+#include "tables/poh1r.h"
 
 namespace zepir {
 
@@ -23,6 +24,8 @@ void fillInvoiceSeed(Database database);
 void fillPostingSeed(Database database, Bookkeeping kind);
 /// An issued invoice of 12 May 2025 in CZK, not posted, with `base` at the basic rate of 21 % and its VAT.
 RecordOf<POH1> invoiceOfMay(int id, const QString& doklad, const Decimal& base);
+/// The one line of the seeded invoice 250501 (id 2801): ten bottles of disinfectant at 100.
+RecordOf<POH1R> lineOfMayInvoice();
 
 /// The tax-records firm's VAT columns, its rows of column totals, and its bank statements' series tied to receivables
 /// and payables; called by `fillSiblingSeed`.

@@ -35,6 +35,22 @@ RecordOf<POH1> invoiceOfMay(int id, const QString& doklad, const Decimal& base)
         .set(POH1::kcs, base + vat);
 }
 
+RecordOf<POH1R> lineOfMayInvoice()
+{
+    return RecordOf<POH1R>()
+        .set(POH1R::id, 2801)
+        .set(POH1R::id_hlava, 2801)
+        .set(POH1R::material, "DEZ-500")
+        .set(POH1R::nazev, "Dezinfekce rukou 500 ml")
+        .set(POH1R::dan, "21.0")
+        .set(POH1R::pocet, Decimal(10))
+        .set(POH1R::mer_jed, "ks")
+        .set(POH1R::cena, Decimal(100))
+        .set(POH1R::kcs, Decimal(1000))
+        .set(POH1R::kcraduct, Decimal(1000))
+        .set(POH1R::vystavil, "Vzor");
+}
+
 void fillPostingSeed(Database database, Bookkeeping kind)
 {
     if (kind != Bookkeeping::DoubleEntry)
@@ -93,18 +109,7 @@ void fillPostingSeed(Database database, Bookkeeping kind)
     // An invoice of May not posted yet: one line of 1000 at the basic rate.
     database.append(
         invoiceOfMay(2801, "250501", Decimal(1000)).set(POH1::predmet, "Dezinfekce").set(POH1::vystavil, "Vzor"));
-    database.append(RecordOf<POH1R>()
-                        .set(POH1R::id, 2801)
-                        .set(POH1R::id_hlava, 2801)
-                        .set(POH1R::material, "DEZ-500")
-                        .set(POH1R::nazev, "Dezinfekce rukou 500 ml")
-                        .set(POH1R::dan, "21.0")
-                        .set(POH1R::pocet, Decimal(10))
-                        .set(POH1R::mer_jed, "ks")
-                        .set(POH1R::cena, Decimal(100))
-                        .set(POH1R::kcs, Decimal(1000))
-                        .set(POH1R::kcraduct, Decimal(1000))
-                        .set(POH1R::vystavil, "Vzor"));
+    database.append(lineOfMayInvoice());
     transaction.commit().orThrow();
     if (oApp.oUniq) {
         oApp.oUniq->nastav_id("UCT1", id).orThrow();
