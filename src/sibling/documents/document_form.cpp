@@ -12,6 +12,7 @@
 #include "sibling/accounting/zibstavy.h"
 #include "sibling/accounting/zibzakazka.h"
 #include "sibling/core/settings.h"
+#include "sibling/documents/document_picks.h"
 #include "sibling/documents/line_amounts.h"
 #include "sibling/documents/vat_checks.h"
 #include "sibling/posting/form_posting.h"
@@ -68,6 +69,7 @@ DocumentForm::DocumentForm(const DocumentDefinition& definition)
     ZibVymazH = std::make_unique<zibvymazh>(*this, &lZibDanEvid);
     attachPosting(*this, practiceDatabase(), header_);
     addPosting();
+    addDocumentPicks(*this, lineEditors_);
     Setenvironment = std::make_unique<Pages>(*this);
     Setenvironment->Initialize();
     filter.linesScope = Setenvironment->links();
