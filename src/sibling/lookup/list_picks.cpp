@@ -12,7 +12,7 @@ namespace zepir::sibling {
 namespace {
 
 /// The lists whose full form picks nothing by itself; the partners and the series have pick forms.
-constexpr const char* kPickedLists[] = {"Poh1", "Poh2", "Poh3", "Poh4",    "Zav1",   "Zav1N",
+constexpr const char* kPickedLists[] = {"Poh1", "Poh2", "Poh3", "Poh4",    "Zav1",    "Zav1N",
                                         "Zav2", "Zav3", "Zav4", "Zav_Jcd", "SklKarta"};
 
 /// Writes what the list hands back of the chosen row into the properties that the transfer object carries.

@@ -1,0 +1,124 @@
+#include "lookup_fixture.h"
+#include "sibling/documents/document_form.h"
+#include "sibling/lookup/handbacks.h"
+#include "tables/cisico.h"
+#include "tables/poh1.h"
+
+#include <tuple>
+
+namespace zepir::sibling {
+namespace {
+
+constexpr int kPartners = 11; ///< the number of the partners' list in the users' masks
+constexpr int kInvoiceAgenda = 3;
+
+class DocumentPicks : public FastLookup {
+protected:
+    DocumentPicks()
+    {
+        oApp.database->append(RecordOf<CISICO>()
+                                  .set(CISICO::id, 901)
+                                  .set(CISICO::ico, "23456789")
+                                  .set(CISICO::nazev, "KANOVNÍK stavby a.s."));
+        for (int n = 1; n <= 12; ++n)
+            uconfig.nZibPedal[n].set(0);
+    }
+    ~DocumentPicks() override { uconfig.nZibPedal[kPartners].set(0); }
+
+    /// A new issued invoice, on its card.
+    void newInvoice()
+    {
+        ui.menu("Doklady|Vydané faktury");
+        ui.press("pridejh");
+        ui.page("Doklad");
+    }
+    Cursor& invoice() { return dynamic_cast<DocumentForm&>(ui.window()).header(); }
+};
+
+TEST_F(DocumentPicks, APartnerPickedInTheLookupFillsTheInvoicesPartner)
+{
+    uconfig.nZibPedal[kPartners].set(1 << kInvoiceAgenda);
+    newInvoice();
+    QWidget* form = &ui.window();
+    ui.enter("txtNazOdb", "*nov");
+    ui.press("txtNazOdb_pick");
+    auto* lookup = dynamic_cast<pedal*>(&ui.window());
+    ASSERT_TRUE(lookup) << "the invoices' bit of the partners' mask opens the lookup without Scroll Lock";
+    EXPECT_EQ(listed(*lookup, "nazev"), QStringList({"KANOVNÍK stavby a.s.", "Zdravotnické potřeby Novák s.r.o."}));
+    ui.choose("Zibgrd2", "Zdravotnické potřeby Novák s.r.o.");
+    ui.press("cmdOk1");
+    ui.waitUntil([&] { return &ui.window() == form; });
+    EXPECT_EQ(ui.text("txtIcoOdb"), "27074358");
+    EXPECT_EQ(ui.text("txtNazOdb"), "Zdravotnické potřeby Novák s.r.o.");
+    EXPECT_EQ(invoice().get<QString>("icoodb").trimmed(), "27074358") << "the field that the lists of invoices read";
+    EXPECT_EQ(invoice().get<QString>("nazodb").trimmed(), "Zdravotnické potřeby Novák s.r.o.");
+
+    // Storno of a pick leaves the partner as it was.
+    ui.press("txtIcoOdb_pick");
+    ASSERT_TRUE(dynamic_cast<pedal*>(&ui.window()));
+    ui.press("cmdZrus1");
+    ui.waitUntil([&] { return &ui.window() == form; });
+    EXPECT_EQ(ui.text("txtIcoOdb"), "27074358");
+    ui.press("vratit");
+}
+
+TEST_F(DocumentPicks, WithTheLookupOffTheFullListPicksAndHandsBackAlike)
+{
+    fconfig.lZibZrychleni.set(false);
+    uconfig.nZibPedal[kPartners].set(1 << kInvoiceAgenda);
+    newInvoice();
+    QWidget* form = &ui.window();
+    ui.press("txtIcoOdb_pick");
+    EXPECT_FALSE(dynamic_cast<pedal*>(&ui.window()));
+    EXPECT_EQ(ui.title(), "Vyhledejte firmu:");
+    ui.choose("zibgrd1", "Lékárna U Zlatého lva");
+    ui.press("cmdOk1");
+    ui.waitUntil([&] { return &ui.window() == form; });
+    EXPECT_EQ(ui.text("txtIcoOdb"), "45274649");
+    EXPECT_EQ(ui.text("txtNazOdb"), "Lékárna U Zlatého lva") << "the full list hands back the name as well";
+    ui.press("vratit");
+    ui.closeWindow();
+
+    // A document list in pick mode stands on the symbol and hands back what the lookup would.
+    for (const auto& [id, variabil, kcs] : {std::tuple{951, "2505001", 1000}, std::tuple{952, "2506001", 2420}})
+        oApp.database->append(RecordOf<POH1>()
+                                  .set(POH1::id, id)
+                                  .set(POH1::doklad, QString("F") + variabil)
+                                  .set(POH1::variabil, variabil)
+                                  .set(POH1::kcs, Decimal(kcs)));
+    agenda("CisStit");
+    prenosy transfer;
+    declareHandBacks(transfer, "Poh1");
+    transfer.row["cDejVariabil"] = QString("2506");
+    EXPECT_FALSE(pick("Poh1", transfer));
+    EXPECT_EQ(ui.window().objectName(), "frmPoh1");
+    ui.press("cmdOk1");
+    ui.waitUntil([&] { return ui.window().objectName() == "frmCisStit"; });
+    EXPECT_TRUE(transfer.lRet);
+    EXPECT_EQ(transfer.get<QString>("cZapisDoklad").trimmed(), "F2506001");
+    EXPECT_EQ(transfer.get<QString>("cZapisVariabil").trimmed(), "2506001");
+    EXPECT_EQ(transfer.get<Decimal>("nZapisKcs"), Decimal(2420));
+    EXPECT_EQ(transfer.get<Decimal>("nZapisId"), Decimal(952));
+}
+
+TEST_F(DocumentPicks, TheCallingFormsBitOfTheUsersMaskDecides)
+{
+    const std::pair<const char*, int> callers[] = {{"Banka", 0}, {"Poklad", 1},    {"Zapoc1", 2},
+                                                   {"Poh1", 3},  {"frmsklvyd", 4}, {"frmsklpri", 5}};
+    for (const auto& [form, bit] : callers) {
+        QWidget& caller = agenda(form);
+        for (const bool set : {true, false}) {
+            uconfig.nZibPedal[kPartners].set(set ? 1 << bit : 0x1ff & ~(1 << bit));
+            prenosy transfer;
+            declareHandBacks(transfer, "CisIco");
+            pedal* lookup = pick("CisIco", transfer);
+            EXPECT_EQ(lookup != nullptr, set) << form << (set ? " with its bit" : " without its bit");
+            ui.press("cmdZrus1");
+            ui.waitUntil([&] { return &ui.window() == &caller; });
+        }
+        ui.closeWindow();
+    }
+}
+
+} // namespace
+} // namespace zepir::sibling
