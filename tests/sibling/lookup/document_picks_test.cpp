@@ -120,5 +120,38 @@ TEST_F(DocumentPicks, TheCallingFormsBitOfTheUsersMaskDecides)
     }
 }
 
+TEST_F(DocumentPicks, AReceiptLinePicksACardOfItsWarehouseWithTheLookupOnOrOff)
+{
+    constexpr int kCards = 10;
+    constexpr int kReceiptAgenda = 5;
+    uconfig.nZibPedal[kCards].set(1 << kReceiptAgenda);
+    for (const bool fast : {true, false}) {
+        fconfig.lZibZrychleni.set(fast);
+        ui.menu("Doklady|Příjemky");
+        QWidget* form = &ui.window();
+        ui.press("pridejh");
+        ui.press("OK");
+        ui.page("Položky");
+        ui.press("cmdNovyRadek");
+        ui.press("material_pick");
+        auto& list = dynamic_cast<frmapp&>(ui.window());
+        EXPECT_EQ(dynamic_cast<pedal*>(&list) != nullptr, fast);
+        QStringList warehouses;
+        for (const Record& card : list.mainTable().rows())
+            warehouses << card.get<QString>("sklad");
+        warehouses.removeDuplicates();
+        EXPECT_EQ(warehouses, QStringList{"001"}) << "the cards of the receipt's warehouse, fast " << fast;
+        ui.choose(fast ? "Zibgrd2" : "zibgrd1", "Dezinfekce rukou 500 ml");
+        ui.press("cmdOk1");
+        ui.waitUntil([&] { return &ui.window() == form; });
+        const Cursor& line = dynamic_cast<DocumentForm&>(*form).lines();
+        EXPECT_EQ(line.get<QString>("material").trimmed(), "DEZ-500");
+        EXPECT_EQ(line.get<QString>("nazev").trimmed(), "Dezinfekce rukou 500 ml");
+        EXPECT_EQ(line.get<Decimal>("cena"), "65.50"_d) << "a receipt takes the supplier's price";
+        ui.press("vratit");
+        ui.closeWindow();
+    }
+}
+
 } // namespace
 } // namespace zepir::sibling
