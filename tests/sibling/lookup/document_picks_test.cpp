@@ -33,6 +33,17 @@ protected:
         ui.page("Doklad");
     }
     Cursor& invoice() { return dynamic_cast<DocumentForm&>(ui.window()).header(); }
+    /// Two unpaid invoices with variable symbols, the second of 2420 with 420 paid.
+    static void addInvoices()
+    {
+        for (const auto& [id, variabil, kcs] : {std::tuple{951, "2505001", 1000}, std::tuple{952, "2506001", 2420}})
+            oApp.database->append(RecordOf<POH1>()
+                                      .set(POH1::id, id)
+                                      .set(POH1::doklad, QString("F") + variabil)
+                                      .set(POH1::variabil, variabil)
+                                      .set(POH1::kcs, Decimal(kcs))
+                                      .set(POH1::zaplkcs, Decimal(id == 952 ? 420 : 0)));
+    }
 };
 
 TEST_F(DocumentPicks, APartnerPickedInTheLookupFillsTheInvoicesPartner)
@@ -80,12 +91,7 @@ TEST_F(DocumentPicks, WithTheLookupOffTheFullListPicksAndHandsBackAlike)
     ui.closeWindow();
 
     // A document list in pick mode stands on the symbol and hands back what the lookup would.
-    for (const auto& [id, variabil, kcs] : {std::tuple{951, "2505001", 1000}, std::tuple{952, "2506001", 2420}})
-        oApp.database->append(RecordOf<POH1>()
-                                  .set(POH1::id, id)
-                                  .set(POH1::doklad, QString("F") + variabil)
-                                  .set(POH1::variabil, variabil)
-                                  .set(POH1::kcs, Decimal(kcs)));
+    addInvoices();
     agenda("CisStit");
     prenosy transfer;
     declareHandBacks(transfer, "Poh1");
@@ -151,6 +157,45 @@ TEST_F(DocumentPicks, AReceiptLinePicksACardOfItsWarehouseWithTheLookupOnOrOff)
         ui.press("vratit");
         ui.closeWindow();
     }
+}
+
+TEST_F(DocumentPicks, TheSeriesAndTheInvoiceThatABankLinePaysArePickedInTheLookup)
+{
+    constexpr int kIssuedInvoices = 1, kSeries = 12, kBankAgenda = 0;
+    uconfig.nZibPedal[kSeries].set(1 << kInvoiceAgenda);
+    newInvoice();
+    QWidget* form = &ui.window();
+    ui.press("cmbDruh_pick");
+    ASSERT_TRUE(dynamic_cast<pedal*>(&ui.window()));
+    ui.choose("Zibgrd2", "FV");
+    ui.press("cmdOk1");
+    ui.waitUntil([&] { return &ui.window() == form; });
+    EXPECT_EQ(ui.text("cmbDruh"), "FV");
+    EXPECT_EQ(ui.text("txtDoklad"), "250001") << "the series' next number";
+    ui.press("vratit");
+    ui.closeWindow();
+
+    addInvoices();
+    uconfig.nZibPedal[kIssuedInvoices].set(1 << kBankAgenda);
+    ui.menu("Doklady|Bankovní výpisy");
+    form = &ui.window();
+    ui.press("pridejh");
+    ui.page("Doklad");
+    ui.enter("txtPV", "P");
+    ui.page("Položky");
+    ui.press("cmdNovyRadek");
+    ui.type("variabil", "2506");
+    ui.press("variabil_pick");
+    auto* lookup = dynamic_cast<pedal*>(&ui.window());
+    ASSERT_TRUE(lookup) << "an income pays an invoice issued";
+    EXPECT_EQ(lookup->pnazev, "Poh1");
+    ui.press("cmdOk1");
+    ui.waitUntil([&] { return &ui.window() == form; });
+    const Cursor& line = dynamic_cast<DocumentForm&>(*form).lines();
+    EXPECT_EQ(line.get<QString>("variabil").trimmed(), "2506001");
+    EXPECT_EQ(line.get<Decimal>("kcs"), Decimal(2000)) << "what is left to pay";
+    ui.press("vratit");
+    ui.closeWindow();
 }
 
 } // namespace
