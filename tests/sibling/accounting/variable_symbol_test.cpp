@@ -1,0 +1,225 @@
+#include "framework/context/aplikace.h"
+#include "framework/ui/grid/zibgrd.h"
+#include "platform/expr/parser.h"
+#include "sibling/accounting/frmspardokl.h"
+#include "sibling/accounting/payment_candidates.h"
+#include "sibling/accounting/txtsparvariab.h"
+#include "sibling/documents/document_form.h"
+#include "support/sibling/seeded_host.h"
+
+#include <QApplication>
+
+namespace zepir::sibling {
+namespace {
+
+using Fields = std::map<QString, Value>;
+
+class VariableSymbol : public SeededHost {
+protected:
+    /// Adds a document with the variable symbol "77001" and the fields given, and returns its id.
+    int add(const QString& table, Fields fields)
+    {
+        Record row(oApp.database->storedDefinition(table));
+        const int id = 940000 + ++added_;
+        row.set("id", id).set("variabil", QString("77001"));
+        for (const auto& [field, value] : fields)
+            row.set(field, value);
+        oApp.database->append(row);
+        return id;
+    }
+    int invoice(const QString& table, const char* mena, Decimal castka, Fields more = {})
+    {
+        more.insert({{"mena", QString(mena)}, {"castka", castka}, {"kcs", castka}});
+        return add(table, more);
+    }
+
+    /// A new document of the form with the side `pv`, on a new line of its items.
+    DocumentForm& newLine(const char* menu, const char* pv)
+    {
+        ui.menu(menu);
+        ui.press("pridejh");
+        ui.enter("txtPV", pv);
+        ui.page("Položky");
+        ui.press("cmdNovyRadek");
+        auto* form = dynamic_cast<DocumentForm*>(&ui.window());
+        EXPECT_TRUE(form && form->variableSymbol());
+        return *form;
+    }
+
+    /// Leaves the line's variable-symbol box with "77001", which the line holds already.
+    void leaveAgain()
+    {
+        ui.choose("zibgrd2", "77001");
+        ui.enter("variabil", "77001");
+    }
+
+    frmspardokl* popup() { return dynamic_cast<frmspardokl*>(QApplication::activeModalWidget()); }
+
+    /// The kinds of the result set's rows, in its order.
+    static QStringList kinds(const Cursor& nalezy)
+    {
+        QStringList found;
+        for (const Record& row : nalezy.rows())
+            found << row.get<QString>("sparevid");
+        return found;
+    }
+
+private:
+    int added_ = 0;
+};
+
+TEST_F(VariableSymbol, AReceiptOffersTheInvoiceBeforeTheAdvanceAndEscChoosesNothing)
+{
+    const int faktura =
+        invoice("POH1", "CZK", "1210"_d, {{"nazodb", QString("Lékárna U Anděla")}, {"zaplcastka", "210"_d}});
+    const int zaloha = invoice("POH3", "CZK", "500"_d, {{"nazodb", QString("Optika Vltava")}});
+    DocumentForm& form = newLine("Doklady|Pokladní doklady", "P");
+    Cursor& line = form.lines();
+
+    ui.enter("variabil", "77001");
+    frmspardokl* list = popup();
+    ASSERT_TRUE(list);
+    zibgrd& grid = list->grdfields();
+    QStringList captions;
+    for (const GridColumn* column : grid.columns())
+        captions << column->caption();
+    EXPECT_EQ(captions, QStringList({"", "Částka", "Firma"}));
+    EXPECT_EQ(list->height(), 61);
+    EXPECT_FALSE(grid.hasScrollBar());
+    EXPECT_EQ(kinds(grid.cursor()), QStringList({"FAK", "ZAL"}));
+    EXPECT_EQ(grid.cursor().get<QString>("sparevid"), "FAK");
+    ui.picture("frmspardokl");
+    ui.key(Qt::Key_Escape);
+    ui.waitUntil([&] { return !popup(); });
+    EXPECT_FALSE(form.variableSymbol()->nalezy());
+    EXPECT_TRUE(line.get<QString>("sparevid").isEmpty());
+    EXPECT_TRUE(line.get<Decimal>("kcs").isZero());
+
+    // A row clicked pairs the line with its document, for what the document still wants.
+    leaveAgain();
+    ASSERT_TRUE(popup());
+    ui.choose("grdfields", "Optika Vltava");
+    ui.waitUntil([&] { return !popup(); });
+    EXPECT_EQ(line.get<QString>("sparevid"), "ZAL");
+    EXPECT_EQ(line.get<int>("id_evid"), zaloha);
+    EXPECT_TRUE(line.get<bool>("sparovano"));
+    EXPECT_EQ(line.get<Decimal>("kcs"), "500"_d);
+    EXPECT_EQ(line.get<Decimal>("zaklad"), "500"_d);
+
+    // A line with its amount is not matched again; cleared, Enter takes the invoice in front.
+    leaveAgain();
+    EXPECT_FALSE(popup());
+    line.set("kcs", Decimal());
+    leaveAgain();
+    ASSERT_TRUE(popup());
+    ui.key(Qt::Key_Return);
+    ui.waitUntil([&] { return !popup(); });
+    EXPECT_EQ(line.get<QString>("sparevid"), "FAK");
+    EXPECT_EQ(line.get<int>("id_evid"), faktura);
+    EXPECT_EQ(line.get<Decimal>("kcs"), "1000"_d);
+    ui.press("vratit");
+    ui.closeWindow();
+}
+
+TEST_F(VariableSymbol, AnExpenseScrollsAmongFivePayablesAndTakesALoneOneAtOnce)
+{
+    invoice("ZAV1", "CZK", "100"_d, {{"nazdod", QString("Dodavatel faktury")}});
+    invoice("ZAV3", "CZK", "200"_d, {{"nazdod", QString("Dodavatel zálohy")}});
+    add("ZAV2", {{"kdo", QString("Ostatní věřitel")}, {"kcs", "300"_d}});
+    const int splatka = add("ZAV4", {{"firma", QString("Pronajímatel")}, {"splatkauhr", "400"_d}});
+    add("ZAV_JCD", {{"nazcel", QString("Celní úřad Praha")}, {"kcs", "500"_d}});
+    DocumentForm& form = newLine("Doklady|Bankovní výpisy", "V");
+    Cursor& line = form.lines();
+
+    ui.enter("variabil", "77001");
+    frmspardokl* list = popup();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->height(), 110);
+    EXPECT_TRUE(list->grdfields().hasScrollBar());
+    EXPECT_EQ(kinds(list->grdfields().cursor()), QStringList({"FAK", "ZAL", "OST", "OPA", "JSD"}));
+    // The popup stands right of the box and below it.
+    const QWidget& box = *form.variableSymbol()->box().widget();
+    EXPECT_GT(list->x(), box.mapToGlobal(QPoint(box.width(), 0)).x());
+    EXPECT_GT(list->y(), box.mapToGlobal(QPoint()).y());
+    ui.choose("grdfields", "Pronajímatel");
+    ui.waitUntil([&] { return !popup(); });
+    EXPECT_EQ(line.get<QString>("sparevid"), "OPA");
+    EXPECT_EQ(line.get<int>("id_evid"), splatka);
+    EXPECT_EQ(line.get<Decimal>("kcs"), "400"_d);
+    EXPECT_EQ(line.get<QString>("nazev"), "Pronajímatel");
+
+    // On a receipt only the receivables count, and a lone one is taken without a popup.
+    const int jedina = add("POH2", {{"kdo", QString("Nájemce")}, {"kcs", "80"_d}, {"zaplkcs", "30"_d}});
+    ui.enter("txtPV", "P");
+    line.set("kcs", Decimal());
+    leaveAgain();
+    EXPECT_FALSE(popup());
+    EXPECT_EQ(line.get<QString>("sparevid"), "OST");
+    EXPECT_EQ(line.get<int>("id_evid"), jedina);
+    EXPECT_EQ(line.get<Decimal>("kcs"), "50"_d);
+    ui.press("vratit");
+    ui.closeWindow();
+}
+
+TEST_F(VariableSymbol, OnlyUnpaidDocumentsOfTheSideAndCurrencyAreCandidates)
+{
+    const Fields paid = {{"zaplaceno", QDate(2025, 5, 2)}};
+    invoice("POH1", "CZK", "10"_d, paid);
+    const int eur = invoice("POH1", "EUR", "11"_d, {{"kurz", "24.3150"_d}, {"pozasc2", "3"_d}});
+    const int koruny = invoice("POH1", "CZK", "12"_d, {{"typfa", QString("DB")}});
+    invoice("POH3", "CZK", "13"_d, {{"zrusena", true}});
+    const int zaloha = invoice("POH3", "EUR", "14"_d);
+    const int jiny = add("POH2", {{"kcs", "15"_d}, {"aktivita", QString("SERVIS")}});
+    add("POH2", {{"kcs", "16"_d}, {"zaplaceno", QDate(2025, 5, 2)}});
+    const int splatka = add("POH4", {{"splatkauhr", "17"_d}, {"evidcis", QString("OP-1")}});
+    const int celni = add("ZAV_JCD", {{"kcs", "18"_d}, {"kurz", "25.1000"_d}});
+    add("POH1", {{"variabil", QString("770010")}, {"castka", "19"_d}});
+
+    const auto search = [](const char* pv, const char* currency, std::optional<Expr> filter = {}) {
+        std::vector<QString> tables;
+        for (const PaidEvidence& evidence : paidEvidences())
+            tables.push_back(evidence.table);
+        return findPaidDocuments(*oApp.database, {.pv = pv,
+                                                  .variabil = "77001",
+                                                  .currency = currency,
+                                                  .invoiceFilter = std::move(filter),
+                                                  .ucetniMena = "CZK",
+                                                  .tables = tables});
+    };
+    const auto ids = [](const Cursor& nalezy) {
+        std::vector<int> found;
+        for (const Record& row : nalezy.rows())
+            found.push_back(row.get<int>("id"));
+        return found;
+    };
+    // Neither paid documents nor a cancelled advance; other currencies of invoices and advances only without one.
+    EXPECT_EQ(ids(search("P", "")), std::vector<int>({eur, koruny, zaloha, jiny, splatka}));
+    EXPECT_EQ(ids(search("P", "CZK")), std::vector<int>({koruny, jiny, splatka}));
+    EXPECT_EQ(ids(search("V", "CZK")), std::vector<int>({celni}));
+    EXPECT_EQ(search("X", "").count(), 0);
+    EXPECT_EQ(search(" ", "").count(), 0);
+    // The filter narrows the invoices alone.
+    EXPECT_EQ(ids(search("P", "", Expr::field("typfa") == QString("DB"))),
+              std::vector<int>({koruny, zaloha, jiny, splatka}));
+
+    // Each kind fills the row as its documents keep their amounts.
+    Cursor nalezy = search("P", "");
+    ASSERT_TRUE(nalezy.locate(nalezy.rows().where(*parseExpr("id = " + QString::number(eur)))));
+    EXPECT_EQ(nalezy.get<QString>("mena"), "EUR");
+    EXPECT_EQ(nalezy.get<Decimal>("kurz"), "24.3150"_d);
+    EXPECT_EQ(nalezy.get<Decimal>("pozasc2"), "3"_d);
+    ASSERT_TRUE(nalezy.locate(nalezy.rows().where(*parseExpr("id = " + QString::number(jiny)))));
+    EXPECT_EQ(nalezy.get<QString>("mena"), "CZK");
+    EXPECT_EQ(nalezy.get<Decimal>("kurz"), Decimal(1));
+    EXPECT_EQ(nalezy.get<Decimal>("castka"), "15"_d);
+    EXPECT_EQ(nalezy.get<QString>("aktivita"), "SERVIS");
+    ASSERT_TRUE(nalezy.locate(nalezy.rows().where(*parseExpr("id = " + QString::number(splatka)))));
+    EXPECT_EQ(nalezy.get<Decimal>("zaplatit"), "17"_d);
+    EXPECT_EQ(nalezy.get<QString>("doklad"), "OP-1");
+    Cursor customs = search("V", "");
+    EXPECT_EQ(customs.get<Decimal>("kurz"), "25.1000"_d);
+    EXPECT_EQ(customs.get<Decimal>("zaplatit"), "18"_d);
+}
+
+} // namespace
+} // namespace zepir::sibling
