@@ -46,10 +46,11 @@ protected:
         return *form;
     }
 
-    /// Leaves the line's variable-symbol box with "77001", which the line holds already.
-    void leaveAgain()
+    /// Types "77001" into the line's variable-symbol box and leaves it.
+    void leaveSymbol()
     {
-        ui.choose("zibgrd2", "77001");
+        zibgrd& lines = *zibgrd::of(&ui.widget("zibgrd2"));
+        ui.start([&] { lines.focusColumn(*lines.findColumn("variabil")); });
         ui.enter("variabil", "77001");
     }
 
@@ -76,7 +77,7 @@ TEST_F(VariableSymbol, AReceiptOffersTheInvoiceBeforeTheAdvanceAndEscChoosesNoth
     DocumentForm& form = newLine("Doklady|Pokladní doklady", "P");
     Cursor& line = form.lines();
 
-    ui.enter("variabil", "77001");
+    leaveSymbol();
     frmspardokl* list = popup();
     ASSERT_TRUE(list);
     zibgrd& grid = list->grdfields();
@@ -89,14 +90,20 @@ TEST_F(VariableSymbol, AReceiptOffersTheInvoiceBeforeTheAdvanceAndEscChoosesNoth
     EXPECT_EQ(kinds(grid.cursor()), QStringList({"FAK", "ZAL"}));
     EXPECT_EQ(grid.cursor().get<QString>("sparevid"), "FAK");
     ui.picture("frmspardokl");
-    ui.key(Qt::Key_Escape);
-    ui.waitUntil([&] { return !popup(); });
-    EXPECT_FALSE(form.variableSymbol()->nalezy());
-    EXPECT_TRUE(line.get<QString>("sparevid").isEmpty());
-    EXPECT_TRUE(line.get<Decimal>("kcs").isZero());
+    // Esc, Delete and Backspace close the result set and leave the line as it was.
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Delete, Qt::Key_Backspace}) {
+        if (key != Qt::Key_Escape)
+            leaveSymbol();
+        ASSERT_TRUE(popup());
+        ui.key(key);
+        ui.waitUntil([&] { return !popup(); });
+        EXPECT_FALSE(form.variableSymbol()->nalezy()) << key;
+        EXPECT_TRUE(line.get<QString>("sparevid").isEmpty()) << key;
+        EXPECT_TRUE(line.get<Decimal>("kcs").isZero()) << key;
+    }
 
     // A row clicked pairs the line with its document, for what the document still wants.
-    leaveAgain();
+    leaveSymbol();
     ASSERT_TRUE(popup());
     ui.choose("grdfields", "Optika Vltava");
     ui.waitUntil([&] { return !popup(); });
@@ -106,13 +113,13 @@ TEST_F(VariableSymbol, AReceiptOffersTheInvoiceBeforeTheAdvanceAndEscChoosesNoth
     EXPECT_EQ(line.get<Decimal>("kcs"), "500"_d);
     EXPECT_EQ(line.get<Decimal>("zaklad"), "500"_d);
 
-    // A line with its amount is not matched again; cleared, Enter takes the invoice in front.
-    leaveAgain();
+    // A line with its amount is not matched again; cleared, Space takes the invoice in front.
+    leaveSymbol();
     EXPECT_FALSE(popup());
     line.set("kcs", Decimal());
-    leaveAgain();
+    leaveSymbol();
     ASSERT_TRUE(popup());
-    ui.key(Qt::Key_Return);
+    ui.key(Qt::Key_Space);
     ui.waitUntil([&] { return !popup(); });
     EXPECT_EQ(line.get<QString>("sparevid"), "FAK");
     EXPECT_EQ(line.get<int>("id_evid"), faktura);
@@ -131,7 +138,7 @@ TEST_F(VariableSymbol, AnExpenseScrollsAmongFivePayablesAndTakesALoneOneAtOnce)
     DocumentForm& form = newLine("Doklady|Bankovní výpisy", "V");
     Cursor& line = form.lines();
 
-    ui.enter("variabil", "77001");
+    leaveSymbol();
     frmspardokl* list = popup();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->height(), 110);
@@ -141,7 +148,9 @@ TEST_F(VariableSymbol, AnExpenseScrollsAmongFivePayablesAndTakesALoneOneAtOnce)
     const QWidget& box = *form.variableSymbol()->box().widget();
     EXPECT_GT(list->x(), box.mapToGlobal(QPoint(box.width(), 0)).x());
     EXPECT_GT(list->y(), box.mapToGlobal(QPoint()).y());
-    ui.choose("grdfields", "Pronajímatel");
+    for (int row = 0; row < 3; ++row)
+        ui.key(Qt::Key_Down);
+    ui.key(Qt::Key_Return);
     ui.waitUntil([&] { return !popup(); });
     EXPECT_EQ(line.get<QString>("sparevid"), "OPA");
     EXPECT_EQ(line.get<int>("id_evid"), splatka);
@@ -152,7 +161,7 @@ TEST_F(VariableSymbol, AnExpenseScrollsAmongFivePayablesAndTakesALoneOneAtOnce)
     const int jedina = add("POH2", {{"kdo", QString("Nájemce")}, {"kcs", "80"_d}, {"zaplkcs", "30"_d}});
     ui.enter("txtPV", "P");
     line.set("kcs", Decimal());
-    leaveAgain();
+    leaveSymbol();
     EXPECT_FALSE(popup());
     EXPECT_EQ(line.get<QString>("sparevid"), "OST");
     EXPECT_EQ(line.get<int>("id_evid"), jedina);
