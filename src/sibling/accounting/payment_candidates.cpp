@@ -5,70 +5,61 @@
 namespace zepir::sibling {
 namespace {
 
-Decimal amount(const Record& document, const char* field)
-{
-    return document.get<Decimal>(field);
-}
+using Copies = std::vector<std::pair<const char*, const char*>>;
 
-QString text(const Record& document, const char* field)
+/// The fields of the result set that a kind fills from its document's own, on the receivable or payable side.
+Copies copiesOf(const QString& kind, bool receivable)
 {
-    return document.get<QString>(field);
+    if (kind == "FAK" || kind == "ZAL") {
+        Copies copies = {{"organ", receivable ? "nazodb" : "nazdod"},
+                         {"ico", receivable ? "icoodb" : "icodod"},
+                         {"mena", "mena"},
+                         {"kurz", "kurz"},
+                         {"castka", "castka"},
+                         {"zaplcastka", "zaplcastka"},
+                         {"kcs", "kcs"},
+                         {"zaplKcs", "zaplkcs"},
+                         {"doklad", "doklad"},
+                         {"predmet", "predmet"}};
+        if (kind == "FAK")
+            copies.emplace_back("pozasc2", "pozasc2");
+        return copies;
+    }
+    // A recurring document is due its whole instalment each time.
+    if (kind == "OPA")
+        return {
+            {"organ", "firma"}, {"ico", "ico"}, {"castka", "splatkauhr"}, {"kcs", "splatkauhr"}, {"doklad", "evidcis"}};
+    const bool customs = kind == "JSD";
+    Copies copies = {{"organ", customs ? "nazcel" : "kdo"},
+                     {"ico", customs ? "icocel" : "ico"},
+                     {"castka", "kcs"},
+                     {"zaplcastka", "zaplkcs"},
+                     {"kcs", "kcs"},
+                     {"zaplKcs", "zaplkcs"},
+                     {"aktivita", "aktivita"},
+                     {"doklad", "doklad"}};
+    if (customs)
+        // A customs declaration keeps the rate at which its amounts were converted.
+        copies.emplace_back("kurz", "kurz");
+    else
+        copies.emplace_back("predmet", "predmet");
+    return copies;
 }
 
 /// The candidate's row as its kind fills it from the document.
 Record candidate(const Cursor& nalezy, const PaidEvidence& evidence, const Record& document, const QString& ucetniMena)
 {
     Record row = nalezy.blank();
-    const QString& kind = evidence.sparevid;
-    const bool receivable = evidence.pv == "P";
-    row.set("sparevid", kind)
-        .set("id", document.get<int>("id"))
-        .set("stred", text(document, "stred"))
-        .set("druh", text(document, "druh"));
-    if (kind == "FAK" || kind == "ZAL") {
-        row.set("zaplatit", amount(document, "castka") - amount(document, "zaplcastka"))
-            .set("organ", text(document, receivable ? "nazodb" : "nazdod"))
-            .set("ico", text(document, receivable ? "icoodb" : "icodod"))
-            .set("mena", text(document, "mena"))
-            .set("kurz", amount(document, "kurz"))
-            .set("castka", amount(document, "castka"))
-            .set("zaplcastka", amount(document, "zaplcastka"))
-            .set("kcs", amount(document, "kcs"))
-            .set("zaplKcs", amount(document, "zaplkcs"))
-            .set("doklad", text(document, "doklad"))
-            .set("predmet", text(document, "predmet"));
-        if (kind == "FAK")
-            row.set("pozasc2", amount(document, "pozasc2"));
-        return row;
-    }
-    // The other kinds are kept in the accounting currency.
+    row.set("sparevid", evidence.sparevid)
+        .set("id", document.value("id"))
+        .set("stred", document.value("stred"))
+        .set("druh", document.value("druh"));
+    // The kinds but invoices and advances are kept in the accounting currency.
     row.set("mena", ucetniMena).set("kurz", Decimal(1));
-    if (kind == "OPA") {
-        // A recurring document is due its whole instalment each time.
-        const Decimal instalment = amount(document, "splatkauhr");
-        return row.set("zaplatit", instalment)
-            .set("organ", text(document, "firma"))
-            .set("ico", text(document, "ico"))
-            .set("castka", instalment)
-            .set("kcs", instalment)
-            .set("doklad", text(document, "evidcis"));
-    }
-    const bool customs = kind == "JSD";
-    row.set("zaplatit", amount(document, "kcs") - amount(document, "zaplkcs"))
-        .set("organ", text(document, customs ? "nazcel" : "kdo"))
-        .set("ico", text(document, customs ? "icocel" : "ico"))
-        .set("castka", amount(document, "kcs"))
-        .set("zaplcastka", amount(document, "zaplkcs"))
-        .set("kcs", amount(document, "kcs"))
-        .set("zaplKcs", amount(document, "zaplkcs"))
-        .set("aktivita", text(document, "aktivita"))
-        .set("doklad", text(document, "doklad"));
-    if (customs)
-        // A customs declaration keeps the rate at which its amounts were converted.
-        row.set("kurz", amount(document, "kurz"));
-    else
-        row.set("predmet", text(document, "predmet"));
-    return row;
+    for (const auto& [to, from] : copiesOf(evidence.sparevid, evidence.pv == "P"))
+        row.set(to, document.value(from));
+    // What the document still wants is its amount less what it has been paid, in its own currency.
+    return row.set("zaplatit", row.get<Decimal>("castka") - row.get<Decimal>("zaplcastka"));
 }
 
 /// Which of the kind's documents are candidates.

@@ -27,10 +27,7 @@ QPoint frameCorner(const QWidget& form)
 
 } // namespace
 
-txtsparvariab::txtsparvariab(zibtxt& box, zibfrm& form, Cursor& header) : box_(box), form_(form), header_(header)
-{
-    box_.aplLostFocus([this] { (void)apllostfocus(); });
-}
+txtsparvariab::txtsparvariab(zibtxt& box, zibfrm& form, Cursor& header) : box_(box), form_(form), header_(header) {}
 
 Cursor* txtsparvariab::nalezy() const
 {

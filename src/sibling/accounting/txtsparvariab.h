@@ -19,8 +19,8 @@ namespace zepir::sibling {
 /// once, of several the user chooses in `frmspardokl`; the host form fills the line from the result set `nalezy`.
 class txtsparvariab {
 public:
-    /// `box` holds the variable symbol on `form`, whose main table is `header`. Until the host form hooks the box
-    /// itself, leaving it searches with no arguments.
+    /// `box` holds the variable symbol on `form`, whose main table is `header`. The host form calls `apllostfocus`
+    /// from the box's lost-focus hook, with the arguments that its lines need.
     txtsparvariab(zibtxt& box, zibfrm& form, Cursor& header);
 
     // The evidences searched on a receipt ("P")...

@@ -54,6 +54,21 @@ protected:
         ui.enter("variabil", "77001");
     }
 
+    /// Answers the list with a key and waits until it has gone.
+    void answer(Qt::Key key)
+    {
+        ui.key(key);
+        ui.waitUntil([this] { return !popup(); });
+    }
+
+    static void expectPaired(const Cursor& line, const char* kind, int id, Decimal kcs)
+    {
+        EXPECT_EQ(line.get<QString>("sparevid"), kind);
+        EXPECT_EQ(line.get<int>("id_evid"), id);
+        EXPECT_TRUE(line.get<bool>("sparovano"));
+        EXPECT_EQ(line.get<Decimal>("kcs"), kcs);
+    }
+
     frmspardokl* popup() { return dynamic_cast<frmspardokl*>(QApplication::activeModalWidget()); }
 
     /// The kinds of the result set's rows, in its order.
@@ -95,8 +110,7 @@ TEST_F(VariableSymbol, AReceiptOffersTheInvoiceBeforeTheAdvanceAndEscChoosesNoth
         if (key != Qt::Key_Escape)
             leaveSymbol();
         ASSERT_TRUE(popup());
-        ui.key(key);
-        ui.waitUntil([&] { return !popup(); });
+        answer(key);
         EXPECT_FALSE(form.variableSymbol()->nalezy()) << key;
         EXPECT_TRUE(line.get<QString>("sparevid").isEmpty()) << key;
         EXPECT_TRUE(line.get<Decimal>("kcs").isZero()) << key;
@@ -107,10 +121,7 @@ TEST_F(VariableSymbol, AReceiptOffersTheInvoiceBeforeTheAdvanceAndEscChoosesNoth
     ASSERT_TRUE(popup());
     ui.choose("grdfields", "Optika Vltava");
     ui.waitUntil([&] { return !popup(); });
-    EXPECT_EQ(line.get<QString>("sparevid"), "ZAL");
-    EXPECT_EQ(line.get<int>("id_evid"), zaloha);
-    EXPECT_TRUE(line.get<bool>("sparovano"));
-    EXPECT_EQ(line.get<Decimal>("kcs"), "500"_d);
+    expectPaired(line, "ZAL", zaloha, "500"_d);
     EXPECT_EQ(line.get<Decimal>("zaklad"), "500"_d);
 
     // A line with its amount is not matched again; cleared, Space takes the invoice in front.
@@ -119,11 +130,8 @@ TEST_F(VariableSymbol, AReceiptOffersTheInvoiceBeforeTheAdvanceAndEscChoosesNoth
     line.set("kcs", Decimal());
     leaveSymbol();
     ASSERT_TRUE(popup());
-    ui.key(Qt::Key_Space);
-    ui.waitUntil([&] { return !popup(); });
-    EXPECT_EQ(line.get<QString>("sparevid"), "FAK");
-    EXPECT_EQ(line.get<int>("id_evid"), faktura);
-    EXPECT_EQ(line.get<Decimal>("kcs"), "1000"_d);
+    answer(Qt::Key_Space);
+    expectPaired(line, "FAK", faktura, "1000"_d);
     ui.press("vratit");
     ui.closeWindow();
 }
@@ -150,11 +158,8 @@ TEST_F(VariableSymbol, AnExpenseScrollsAmongFivePayablesAndTakesALoneOneAtOnce)
     EXPECT_GT(list->y(), box.mapToGlobal(QPoint()).y());
     for (int row = 0; row < 3; ++row)
         ui.key(Qt::Key_Down);
-    ui.key(Qt::Key_Return);
-    ui.waitUntil([&] { return !popup(); });
-    EXPECT_EQ(line.get<QString>("sparevid"), "OPA");
-    EXPECT_EQ(line.get<int>("id_evid"), splatka);
-    EXPECT_EQ(line.get<Decimal>("kcs"), "400"_d);
+    answer(Qt::Key_Return);
+    expectPaired(line, "OPA", splatka, "400"_d);
     EXPECT_EQ(line.get<QString>("nazev"), "Pronajímatel");
 
     // On a receipt only the receivables count, and a lone one is taken without a popup.
@@ -163,9 +168,7 @@ TEST_F(VariableSymbol, AnExpenseScrollsAmongFivePayablesAndTakesALoneOneAtOnce)
     line.set("kcs", Decimal());
     leaveSymbol();
     EXPECT_FALSE(popup());
-    EXPECT_EQ(line.get<QString>("sparevid"), "OST");
-    EXPECT_EQ(line.get<int>("id_evid"), jedina);
-    EXPECT_EQ(line.get<Decimal>("kcs"), "50"_d);
+    expectPaired(line, "OST", jedina, "50"_d);
     ui.press("vratit");
     ui.closeWindow();
 }
