@@ -58,8 +58,12 @@ Record candidate(const Cursor& nalezy, const PaidEvidence& evidence, const Recor
     row.set("mena", ucetniMena).set("kurz", Decimal(1));
     for (const auto& [to, from] : copiesOf(evidence.sparevid, evidence.pv == "P"))
         row.set(to, document.value(from));
-    // What the document still wants is its amount less what it has been paid, in its own currency.
-    return row.set("zaplatit", row.get<Decimal>("castka") - row.get<Decimal>("zaplcastka"));
+    // What the document still wants, in its own currency. One in the accounting currency keeps no amounts in a
+    // currency of its own, so they are read from its amounts in the accounting currency.
+    const QString mena = row.get<QString>("mena").trimmed();
+    const bool home = mena.isEmpty() || mena == ucetniMena.trimmed();
+    return row.set("zaplatit", home ? row.get<Decimal>("kcs") - row.get<Decimal>("zaplKcs")
+                                    : row.get<Decimal>("castka") - row.get<Decimal>("zaplcastka"));
 }
 
 /// Which of the kind's documents are candidates.

@@ -12,7 +12,6 @@
 #include "sibling/accounting/txtsparvariab.h"
 #include "sibling/accounting/zibstavy.h"
 #include "sibling/accounting/zibzakazka.h"
-#include "sibling/core/publics.h"
 #include "sibling/core/settings.h"
 #include "sibling/documents/line_amounts.h"
 #include "sibling/documents/vat_checks.h"
@@ -216,7 +215,7 @@ void DocumentForm::addVariableSymbol()
         // The invoices in the document's currency only.
         const QString currency = header_.get<QString>("mena").trimmed();
         if (variableSymbol_->apllostfocus({}, currency, true))
-            payDocument(lines_, variableSymbol_->nalezy()->record(), oApp.oPub.get(publics::UcetniMena));
+            payDocument(lines_, variableSymbol_->nalezy()->record());
     });
 }
 

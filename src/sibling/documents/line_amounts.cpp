@@ -306,14 +306,11 @@ void completeLines(Cursor& header, Cursor& lines)
         sumItems(header, lines, id, kind);
 }
 
-void payDocument(Cursor& lines, const Record& chosen, const QString& ucetniMena)
+void payDocument(Cursor& lines, const Record& chosen)
 {
     const TableDef& shape = lines.definition();
     // What the document still wants, in the accounting currency that the line is kept in.
-    const QString mena = chosen.get<QString>("mena").trimmed();
-    const Decimal due = mena.isEmpty() || mena == ucetniMena.trimmed()
-                            ? chosen.get<Decimal>("zaplatit")
-                            : chosen.get<Decimal>("kcs") - chosen.get<Decimal>("zaplKcs");
+    const Decimal due = chosen.get<Decimal>("kcs") - chosen.get<Decimal>("zaplKcs");
     if (shape.hasField("sparovano"))
         lines.set("sparovano", true);
     lines.set("sparevid", chosen.value("sparevid"));

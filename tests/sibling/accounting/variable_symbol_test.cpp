@@ -87,7 +87,7 @@ private:
 TEST_F(VariableSymbol, AReceiptOffersTheInvoiceBeforeTheAdvanceAndEscChoosesNothing)
 {
     const int faktura =
-        invoice("POH1", "CZK", "1210"_d, {{"nazodb", QString("Lékárna U Anděla")}, {"zaplcastka", "210"_d}});
+        invoice("POH1", "CZK", "1210"_d, {{"nazodb", QString("Lékárna U Anděla")}, {"zaplkcs", "210"_d}});
     const int zaloha = invoice("POH3", "CZK", "500"_d, {{"nazodb", QString("Optika Vltava")}});
     DocumentForm& form = newLine("Doklady|Pokladní doklady", "P");
     Cursor& line = form.lines();
@@ -177,8 +177,9 @@ TEST_F(VariableSymbol, OnlyUnpaidDocumentsOfTheSideAndCurrencyAreCandidates)
 {
     const Fields paid = {{"zaplaceno", QDate(2025, 5, 2)}};
     invoice("POH1", "CZK", "10"_d, paid);
-    const int eur = invoice("POH1", "EUR", "11"_d, {{"kurz", "24.3150"_d}, {"pozasc2", "3"_d}});
-    const int koruny = invoice("POH1", "CZK", "12"_d, {{"typfa", QString("DB")}});
+    const int eur = invoice("POH1", "EUR", "11"_d, {{"kurz", "24.3150"_d}, {"pozasc2", "3"_d}, {"zaplcastka", "1"_d}});
+    // An invoice in the accounting currency keeps only its amounts in that currency.
+    const int koruny = add("POH1", {{"mena", QString("CZK")}, {"kcs", "12"_d}, {"typfa", QString("DB")}});
     invoice("POH3", "CZK", "13"_d, {{"zrusena", true}});
     const int zaloha = invoice("POH3", "EUR", "14"_d);
     const int jiny = add("POH2", {{"kcs", "15"_d}, {"aktivita", QString("SERVIS")}});
@@ -220,6 +221,9 @@ TEST_F(VariableSymbol, OnlyUnpaidDocumentsOfTheSideAndCurrencyAreCandidates)
     EXPECT_EQ(nalezy.get<QString>("mena"), "EUR");
     EXPECT_EQ(nalezy.get<Decimal>("kurz"), "24.3150"_d);
     EXPECT_EQ(nalezy.get<Decimal>("pozasc2"), "3"_d);
+    EXPECT_EQ(nalezy.get<Decimal>("zaplatit"), "10"_d);
+    ASSERT_TRUE(nalezy.locate(nalezy.rows().where(*parseExpr("id = " + QString::number(koruny)))));
+    EXPECT_EQ(nalezy.get<Decimal>("zaplatit"), "12"_d);
     ASSERT_TRUE(nalezy.locate(nalezy.rows().where(*parseExpr("id = " + QString::number(jiny)))));
     EXPECT_EQ(nalezy.get<QString>("mena"), "CZK");
     EXPECT_EQ(nalezy.get<Decimal>("kurz"), Decimal(1));
