@@ -34,10 +34,11 @@ protected:
     }
 
     /// A new document of the form with the side `pv`, on a new line of its items.
-    DocumentForm& newLine(const char* menu, const char* pv)
+    DocumentForm& newLine(const char* menu, const char* pv, const char* doklad = "77001")
     {
         ui.menu(menu);
         ui.press("pridejh");
+        ui.enter("txtDoklad", doklad);
         ui.enter("txtPV", pv);
         ui.page("Položky");
         ui.press("cmdNovyRadek");
@@ -169,7 +170,14 @@ TEST_F(VariableSymbol, AnExpenseScrollsAmongFivePayablesAndTakesALoneOneAtOnce)
     leaveSymbol();
     EXPECT_FALSE(popup());
     expectPaired(line, "OST", jedina, "50"_d);
-    ui.press("vratit");
+    // The pairing is stored with the statement.
+    ui.press("uloz");
+    const auto statement = oApp.database->rows("BANKA").matching("doklad", "77001").first();
+    ASSERT_TRUE(statement);
+    const auto stored = oApp.database->rows("BANKAR").matching("id_hlava", statement->get<int>("id")).first();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->get<QString>("sparevid"), "OST");
+    EXPECT_EQ(stored->get<int>("id_evid"), jedina);
     ui.closeWindow();
 }
 
