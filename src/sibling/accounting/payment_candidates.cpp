@@ -131,4 +131,17 @@ Cursor findPaidDocuments(const Database& firm, const PaymentSearch& search)
     return nalezy;
 }
 
+std::optional<Record> paidDocument(const Database& firm, const QString& table, int id, const QString& ucetniMena)
+{
+    const auto evidence = std::ranges::find_if(
+        paidEvidences(), [&](const PaidEvidence& e) { return e.table.compare(table, Qt::CaseInsensitive) == 0; });
+    if (evidence == paidEvidences().end())
+        return std::nullopt;
+    const std::optional<Record> document = firm.rows(evidence->table).matching("id", id).first();
+    if (!document)
+        return std::nullopt;
+    const Cursor nalezy = Cursor::temporary(nalezyDefinition());
+    return candidate(nalezy, *evidence, *document, ucetniMena);
+}
+
 } // namespace zepir::sibling

@@ -42,4 +42,8 @@ struct PaymentSearch {
 /// each in the stored order of its table. A header of neither side finds nothing.
 Cursor findPaidDocuments(const Database& firm, const PaymentSearch& search);
 
+/// Document `id` of `table` as a payment line pays it, shaped as a row of `nalezy`; none when the table is no
+/// evidence that lines pay or holds no such document.
+std::optional<Record> paidDocument(const Database& firm, const QString& table, int id, const QString& ucetniMena);
+
 } // namespace zepir::sibling

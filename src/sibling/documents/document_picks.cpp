@@ -4,8 +4,11 @@
 #include "framework/context/picker.h"
 #include "framework/context/sezeni.h"
 #include "platform/widgets/text_box.h"
+#include "sibling/accounting/payment_candidates.h"
+#include "sibling/core/publics.h"
 #include "sibling/documents/document_definition.h"
 #include "sibling/documents/document_form.h"
+#include "sibling/documents/line_amounts.h"
 #include "sibling/lookup/handbacks.h"
 #include "sibling/lookup/pick_values.h"
 #include "sibling/lookup/routing.h"
@@ -51,9 +54,10 @@ void pickPartner(DocumentForm& form, const QString& by, const QString& typed)
     form.refresh();
 }
 
-/// Picks the invoice that a line pays from `list`, standing on the line's variable symbol; the line takes its
-/// number, symbol and partner, and what is left to pay when it has no amount yet.
-void pickInvoice(DocumentForm& form, const QString& list, const QString& ico)
+/// Picks the invoice that a line pays from `list` over `table`, standing on the line's variable symbol; the line takes
+/// its number, symbol and partner, and what is left to pay when it has no amount yet. A line that keeps its pairing
+/// pays the picked document as a match of its variable symbol would.
+void pickInvoice(DocumentForm& form, const QString& list, const QString& table, const QString& ico)
 {
     Cursor& lines = form.lines();
     prenosy oPrenosy;
@@ -68,8 +72,19 @@ void pickInvoice(DocumentForm& form, const QString& list, const QString& ico)
     setWhereThere(lines, {"faktura"}, chosen.text("cZapisDoklad"));
     setWhereThere(lines, {"ico"}, chosen.text("cZapisIco"));
     setWhereThere(lines, {"nazev"}, chosen.text("cZapisNazev"));
-    if (lines.get<Decimal>("kcs").isZero())
+    const Decimal typed = lines.get<Decimal>("kcs");
+    if (typed.isZero())
         lines.set("kcs", chosen.number("nZapisKcs") - chosen.number("nZapisZaplKcs"));
+    if (lines.definition().hasField("id_evid")) {
+        const std::optional<Record> paid =
+            paidDocument(form.header().database(), table, chosen.number("nZapisId").toInt(),
+                         oApp.oPub.get(publics::UcetniMena).trimmed());
+        if (paid) {
+            payDocument(lines, *paid);
+            if (!typed.isZero())
+                lines.set("kcs", typed);
+        }
+    }
     form.refresh();
 }
 
@@ -109,12 +124,13 @@ void addDocumentPicks(DocumentForm& form, const std::map<QString, zibtxt*>& line
         variabil->picker(
             [&form] {
                 const bool income = form.header().get<QString>("pv").trimmed() == "P";
-                pickInvoice(form, income ? "Poh1" : "Zav1N", form.lines().get<QString>("ico"));
+                pickInvoice(form, income ? "Poh1" : "Zav1N", income ? "POH1" : "ZAV1",
+                            form.lines().get<QString>("ico"));
             },
             "Výběr spárované faktury");
     }
     if (zibtxt* faktura = line("faktura")) {
-        faktura->picker([&form] { pickInvoice(form, "Zav1N", form.header().get<QString>("ico")); },
+        faktura->picker([&form] { pickInvoice(form, "Zav1N", "ZAV1", form.header().get<QString>("ico")); },
                         "Výběr započtené faktury");
     }
 }

@@ -194,6 +194,8 @@ TEST_F(DocumentPicks, TheSeriesAndTheInvoiceThatABankLinePaysArePickedInTheLooku
     const Cursor& line = dynamic_cast<DocumentForm&>(*form).lines();
     EXPECT_EQ(line.get<QString>("variabil").trimmed(), "2506001");
     EXPECT_EQ(line.get<Decimal>("kcs"), Decimal(2000)) << "what is left to pay";
+    EXPECT_EQ(line.get<QString>("sparevid").trimmed(), "FAK") << "the line pays the picked invoice";
+    EXPECT_EQ(line.get<int>("id_evid"), 952);
     ui.press("vratit");
     ui.closeWindow();
 }
