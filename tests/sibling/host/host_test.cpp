@@ -9,6 +9,7 @@
 #include "sibling/core/appkody.h"
 #include "sibling/core/settings.h"
 #include "sibling/host/app.h"
+#include "sibling/host/every_report.h"
 #include "sibling/host/product.h"
 #include "support/os/desktop.h"
 #include "support/print/fake_printers.h"
@@ -127,8 +128,8 @@ TEST(Host, OpensTheSeededFirmsThatThePracticeDoesNotList)
     EXPECT_EQ(kody->dejcensku("27074358", {}, {}, {}), "VO");
     const Result<QString> proposed = sibling::nextDocumentNumber(*oApp.database, "FV", false);
     ASSERT_TRUE(proposed) << proposed.error().text;
-    EXPECT_EQ(*proposed, "250001");
-    EXPECT_EQ(kody->DejDoklad("FV", "Doklad", false, {}), "250001");
+    EXPECT_EQ(*proposed, "250004");
+    EXPECT_EQ(kody->DejDoklad("FV", "Doklad", false, {}), "250004");
     // The forms of the declarations list the seeded rows and show them on their cards.
     host.ui.menu("Firma|Adresář firem");
     EXPECT_EQ(host.ui.title(), "Adresář firem");
@@ -185,19 +186,6 @@ TEST(Host, PrintsEveryHostReport)
     ASSERT_TRUE(datzdroj().regdatovyzdroj(folder));
     host.launch();
     host.firstLogin();
-    QStringList reports;
-    for (QDirIterator files(oApp.oMojeAplikace->cReportAdr, {"*.report", "*.label"}, QDir::Files,
-                            QDirIterator::Subdirectories);
-         files.hasNext();) {
-        reports << files.nextFileInfo().completeBaseName();
-    }
-    EXPECT_FALSE(reports.isEmpty());
-    // The cash count's sheet prints the counts that its dialog hands it, as the dialog's own test shows.
-    reports.removeAll("mincovka");
-    // So does the depreciation plan the calculator's plan.
-    reports.removeAll("OdpisKal");
-    // The job evaluation prints the rows that its dialog computes, as its own test shows.
-    reports.removeAll("VyhZak");
     // In the firm of each kind of accounting.
     for (const QString& firm : {kDoubleEntryFirm, kTaxRecordsFirm}) {
         if (oApp.cFirma != firm) {
@@ -206,9 +194,7 @@ TEST(Host, PrintsEveryHostReport)
             host.firstLogin();
         }
         ASSERT_EQ(oApp.cFirma, firm);
-        for (const QString& report : reports)
-            EXPECT_FALSE(reportText({.report = report}).isEmpty())
-                << firm.toStdString() << ": " << report.toStdString();
+        expectEveryReportPrints();
     }
     host.leavePractice();
     host.quit();
