@@ -2,9 +2,7 @@
 #include "framework/context/product.h"
 #include "framework/context/settings.h"
 #include "framework/firms/datzdroj.h"
-#include "framework/menu/menu_table.h"
 #include "platform/table/database.h"
-#include "platform/widgets/caption.h"
 #include "practice/menu/product.h"
 #include "sibling/core/appkody.h"
 #include "sibling/core/settings.h"
@@ -15,59 +13,13 @@
 #include "support/print/fake_printers.h"
 #include "support/print/report_text.h"
 #include "support/program/program.h"
+#include "support/program/tour.h"
 #include "support/sibling/seed.h"
 
 #include <QtWidgets>
 
 namespace zepir {
 namespace {
-
-/// The practice's configuration dialogs and rights, which the host's menu names and does not have yet.
-const QStringList kNotYetInHost = {};
-
-/// Every row of the host's menus opens its window, or tells why not, and none of them shows an error.
-void visitEveryRow(Driver& ui, const FakeDesktop& desktop)
-{
-    const std::vector<MenuRow> table = readMenuTable();
-    const std::function<void(const QString&, const QStringList&)> visit = [&](const QString& popup,
-                                                                              const QStringList& path) {
-        for (const MenuRow& row : table) {
-            if (row.nadriz != popup)
-                continue;
-            const QStringList here = path + QStringList(plainCaption(row.prompt));
-            if (row.target.objekt == MenuTarget::Kind::Popup) {
-                visit(row.target.nazproc, here);
-                continue;
-            }
-            // The menu leaves out a row whose target is missing; only these, which the host has no form for yet.
-            if (kNotYetInHost.contains(row.target.nazproc) == row.target.exists())
-                ADD_FAILURE() << here.join(u'|').toStdString()
-                              << (row.target.exists() ? " is built: list it no more" : " leads nowhere: ")
-                              << row.target.nazproc.toStdString();
-            if (!row.target.exists())
-                continue;
-            if (row.target.nazproc == "konec")
-                continue;
-            SCOPED_TRACE(here.join(u'|').toStdString());
-            ui.key(Qt::Key_Shift);
-            const qsizetype opened = desktop.opened.size();
-            ui.menu(here.join(u'|'));
-            EXPECT_TRUE(&ui.window() != oApp.mainWindow || !ui.notice().isEmpty() || desktop.opened.size() > opened)
-                << "Nothing happened.";
-            for (int windows = 0; &ui.window() != oApp.mainWindow; ++windows) {
-                ASSERT_LT(windows, 10) << ui.windowText().toStdString();
-                if (const auto* box = qobject_cast<QMessageBox*>(&ui.window())) {
-                    EXPECT_NE(box->icon(), QMessageBox::Critical) << ui.windowText();
-                    ui.key(Qt::Key_Escape);
-                } else {
-                    ASSERT_NE(ui.window().objectName(), "dlgerror_ng") << ui.windowText().toStdString();
-                    ui.closeWindow();
-                }
-            }
-        }
-    };
-    visit(kMenuBar, {});
-}
 
 TEST(Host, StartsItsOwnFirmAndOpensEveryMenuRow)
 {
@@ -80,7 +32,7 @@ TEST(Host, StartsItsOwnFirmAndOpensEveryMenuRow)
     EXPECT_TRUE(QFile::exists(oApp.sys_datapath1 + "zibhost.dbc"));
     EXPECT_TRUE(oApp.database->hasTable("CISDOKL"));
     EXPECT_FALSE(oApp.database->hasTable("KARTA"));
-    visitEveryRow(program.ui, desktop);
+    visitEveryMenuRow(program.ui, desktop);
     program.leavePractice();
     program.quit();
 }
@@ -166,13 +118,13 @@ TEST(Host, OpensEveryMenuRowOfBothSeededFirms)
     host.launch();
     host.firstLogin();
     ASSERT_EQ(oApp.cFirma, kDoubleEntryFirm);
-    visitEveryRow(host.ui, desktop);
+    visitEveryMenuRow(host.ui, desktop);
     host.leavePractice();
 
     host.ui.choose("strom", kTaxRecordsFirm);
     host.firstLogin();
     ASSERT_EQ(oApp.cFirma, kTaxRecordsFirm);
-    visitEveryRow(host.ui, desktop);
+    visitEveryMenuRow(host.ui, desktop);
     host.leavePractice();
     host.quit();
 }
