@@ -17,7 +17,7 @@ namespace {
 using Entries = std::vector<std::pair<QString, QString>>;
 
 /// A day of work in the host's seeded firms, as their users do it: through the menus and the forms.
-class HostWalk : public SeededHost {
+class ADayOfWork : public SeededHost {
 protected:
     void fill(const Entries& entries)
     {
@@ -125,7 +125,7 @@ protected:
     }
 };
 
-TEST_F(HostWalk, ADayInTheDoubleEntryFirm)
+TEST_F(ADayOfWork, InTheDoubleEntryFirm)
 {
     FakePrinters printers;
     letEverythingPost();
@@ -325,8 +325,11 @@ TEST_F(HostWalk, ADayInTheDoubleEntryFirm)
     ui.menu("Doklady|Interní doklady");
     const Record internal = saved.at("Doklady|Interní doklady");
     ui.choose("zibgrd1", internal.get<QString>("doklad").trimmed());
+    const auto debitInMay = [] { return oApp.database->rows("UCT1").matching("ucet", "518000").sum("md05"); };
+    const Decimal debited = debitInMay();
     ui.press("vymazh");
     ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    EXPECT_EQ(debitInMay(), debited - Decimal(300));
     EXPECT_FALSE(oApp.database->rows<UCT2>().matching(UCT2::id, internal.get<int>("id_denik")).exists());
     EXPECT_FALSE(oApp.database->rows<UCT2R>().matching(UCT2R::id_hlava, internal.get<int>("id_denik")).exists());
     ui.closeWindow();
@@ -368,7 +371,7 @@ TEST_F(HostWalk, ADayInTheDoubleEntryFirm)
     expectEveryReportPrints();
 }
 
-TEST_F(HostWalk, ADayInTheTaxRecordsFirm)
+TEST_F(ADayOfWork, InTheTaxRecordsFirm)
 {
     host.leavePractice();
     ui.choose("strom", kTaxRecordsFirm);
