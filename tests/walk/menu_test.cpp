@@ -1,132 +1,11 @@
 #include "framework/context/aplikace.h"
-#include "framework/context/product.h"
-#include "framework/menu/menu_table.h"
-#include "framework/menu/text_rows.h"
-#include "framework/menu/toolbar_table.h"
-#include "framework/ui/agenda/toolbar_client.h"
-#include "platform/widgets/caption.h"
+#include "support/program/tour.h"
 #include "walk/filled_practice.h"
 
 #include <QtWidgets>
 
 namespace zepir {
 namespace {
-
-/// A refusal that tells the user what is missing is none.
-bool isError(const QMessageBox& box)
-{
-    return box.icon() == QMessageBox::Critical || box.windowTitle().startsWith("Chyba");
-}
-
-/// Opens whatever the menus offer, looks at every page, tries every picker and toolbar button, and backs out again.
-class Tour {
-public:
-    explicit Tour(Walk& walk) : walk_(walk), ui_(walk.ui) {}
-
-    void visitEveryRow() { visitPopup(readMenuTable(), kMenuBar, {}); }
-
-private:
-    void visitPopup(const std::vector<MenuRow>& table, const QString& popup, const QStringList& path)
-    {
-        for (const MenuRow& row : table) {
-            const bool inEdition = row.licence == 0 || (row.licence & oApp.oMojeAplikace->liMenuGenMaska) != 0;
-            if (row.nadriz != popup || !inEdition || row.typ == MenuRow::Typ::Shortcut)
-                continue;
-            const QStringList here = path + QStringList(plainCaption(row.prompt));
-            if (row.target.objekt == MenuTarget::Kind::Popup)
-                visitPopup(table, row.target.nazproc, here);
-            else if (!row.target.exists())
-                ADD_FAILURE() << here.join(u'|') << " leads nowhere: " << row.target.nazproc;
-            else if (!holds(row.negen))
-                visitRow(here.join(u'|'), row.target.nazproc);
-        }
-    }
-
-    void visitRow(const QString& path, const QString& target)
-    {
-        SCOPED_TRACE(path.toStdString());
-        // These three change the menu itself; the test tries them last.
-        if (target == "konec" || target == "akomplet" || target == "akservis")
-            return;
-        // A key takes away the notice of the row before.
-        ui_.key(Qt::Key_Shift);
-        const qsizetype opened = walk_.desktop.opened.size();
-        ui_.menu(path);
-        const bool shown = &ui_.window() != oApp.mainWindow;
-        EXPECT_TRUE(shown || !ui_.notice().isEmpty() || walk_.desktop.opened.size() > opened) << "Nothing happened.";
-        if (shown && ui_.window().window() == oApp.mainWindow && activeToolbarClient())
-            tryToolbar();
-        backOutTo(*oApp.mainWindow);
-    }
-
-    void tryToolbar()
-    {
-        QWidget& form = ui_.window();
-        for (const ToolbarRow& button : readToolbarTable()) {
-            if (button.nazev == "fkonec" || !activeToolbarClient()->buttonState(button.nazev).isAvailable())
-                continue;
-            SCOPED_TRACE(button.nazev.toStdString());
-            ui_.press(button.nazev);
-            backOutTo(form);
-            if (activeToolbarClient()->buttonState("vratit").isAvailable()) {
-                tryPickers();
-                ui_.press("vratit");
-                if (&ui_.window() != &form)
-                    ui_.answer("?", "Ano");
-            }
-        }
-    }
-
-    void backOutTo(const QWidget& home)
-    {
-        for (int windows = 0; &ui_.window() != &home; ++windows) {
-            if (windows == 10)
-                throw std::runtime_error("This will not close: " + ui_.windowText().toStdString());
-            if (const auto* box = qobject_cast<QMessageBox*>(&ui_.window())) {
-                EXPECT_FALSE(isError(*box)) << ui_.windowText();
-                ui_.key(Qt::Key_Escape);
-                continue;
-            }
-            if (ui_.window().objectName() == "dlgerror_ng")
-                throw std::runtime_error(ui_.windowText().toStdString());
-            turnPages();
-            ui_.closeWindow();
-        }
-    }
-
-    void tryPickers()
-    {
-        QWidget& form = ui_.window();
-        for (QAbstractButton* button : form.findChildren<QAbstractButton*>(QRegularExpression("_pick$"))) {
-            if (button->isVisible() && button->isEnabled()) {
-                ui_.start([button] { button->click(); });
-                // The picker of a picture takes no file for a wrong one.
-                if (ui_.title() == "Výběr obrázku") {
-                    ui_.choosePath({});
-                    ui_.answer("Formát loga musí být .BMP!");
-                }
-                backOutTo(form);
-            }
-        }
-    }
-
-    void turnPages()
-    {
-        tryPickers();
-        for (const QTabBar* tabs : ui_.window().findChildren<QTabBar*>()) {
-            for (int page = 0; page < tabs->count(); ++page) {
-                if (tabs->isVisible() && tabs->isTabVisible(page) && tabs->isTabEnabled(page) &&
-                    page != tabs->currentIndex()) {
-                    ui_.page(plainCaption(tabs->tabText(page)));
-                    tryPickers();
-                }
-            }
-        }
-    }
-
-    Walk& walk_;
-    Driver& ui_;
-};
 
 void visitMenus(const QString& edition, bool filled)
 {
@@ -135,7 +14,7 @@ void visitMenus(const QString& edition, bool filled)
             fillEveryAgenda(walk);
     });
     Walk walk(edition, QDate(2025, 4, 7));
-    Tour(walk).visitEveryRow();
+    visitEveryMenuRow(walk.ui, walk.desktop);
 
     const auto pads = [] { return oApp.mainWindow->menuBar()->actions().size(); };
     const qsizetype all = pads();

@@ -63,6 +63,11 @@ bool renderPdf(const QString& report, const QString& condition, const QString& t
     }
     std::ignore = eraseFile(path);
     Result<Document> document = renderReport(*working, data, title);
+    // Nothing to print is no failure: the user hears it as the print dialog tells it.
+    if (document && document->pages.empty()) {
+        msg::info("Bohužel, sestava neobsahuje ani jednu stránku.", "Prázdná sestava");
+        return false;
+    }
     Status written = document ? exportDocument(*document, DocumentFormat::Pdf, path) : Status(document.error());
     if (!written)
         msg::varovani("Sestavu se nepodařilo vytvořit.\n" + written.error().text, "Chyba!");

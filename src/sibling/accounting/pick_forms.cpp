@@ -117,6 +117,9 @@ const PickList* pickList(const QString& name)
 
 void openPickList(const QString& name, prenosy& transfer, const QString& mode)
 {
+    // The fast lookup hands back only what the object carries, so it carries the list's result from the start.
+    if (const PickList* list = pickList(name); list && !transfer.row.contains(list->result))
+        transfer.row[list->result] = QString();
     oApp.oSession->spustform(name, PickCall{&transfer, mode});
 }
 

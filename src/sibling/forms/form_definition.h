@@ -19,6 +19,12 @@ struct FormDefinition {
         QString caption;
         QString field;
     };
+    /// A pair of accounts that one kind of amount posts to.
+    struct Accounts {
+        QString caption;
+        QString debit;
+        QString credit;
+    };
 
     QString name; ///< the name that it is opened by
     const TableDef& table;
@@ -26,6 +32,8 @@ struct FormDefinition {
     QString order; ///< the tag that sorts the list
     std::vector<Column> columns;
     std::vector<CardField> card;
+    /// On a page of their own, "Předkontace".
+    std::vector<Accounts> accounts = {};
 };
 
 /// The host's forms, in the order of its menu.

@@ -33,6 +33,15 @@ HostForm::HostForm(const FormDefinition& definition, const std::function<void(Pa
             Page2.field(field.caption, binding).hint(field.caption + '.');
         }
     }
+    if (!definition_.accounts.empty()) {
+        Panel& page = addPage("Předkontace");
+        const auto name = [](const QString& field) { return "txt" + field.left(1).toUpper() + field.mid(1); };
+        for (const FormDefinition::Accounts& pair : definition_.accounts) {
+            Panel& row = page.row(pair.caption);
+            row.field("MD", bindingOf(rows, pair.debit)).named(name(pair.debit)).hint(pair.caption + ": účet MD.");
+            row.field("D", bindingOf(rows, pair.credit)).named(name(pair.credit)).hint(pair.caption + ": účet D.");
+        }
+    }
     rows.setOrder(definition_.order);
     rows.first();
     offerAgendaTransfer(

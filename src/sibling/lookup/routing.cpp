@@ -6,6 +6,7 @@
 #include "framework/context/sezeni.h"
 #include "framework/ui/agenda/frmhlav.h"
 #include "platform/os/keyboard.h"
+#include "sibling/accounting/pick_forms.h"
 #include "sibling/core/settings.h"
 #include "sibling/lookup/list_forms.h"
 #include "sibling/lookup/list_picks.h"
@@ -85,6 +86,9 @@ bool testpedal(const QString& list, const QString& Name_orig)
 bool fastLookupTakeover(const QString& name, const std::any& parameter)
 {
     prenosy* const* transfer = std::any_cast<prenosy*>(&parameter);
+    // The pickers of the host's boxes hand their transfer object over with a mode.
+    if (const auto* call = std::any_cast<PickCall>(&parameter))
+        transfer = &call->transfer;
     if (!transfer || !*transfer || !fconfig.lZibZrychleni())
         return false;
     // The pick comes from the agenda in front, which must be a list-and-card agenda.

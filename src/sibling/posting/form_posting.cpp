@@ -335,6 +335,20 @@ public:
         return engine_.zauctuj();
     }
     bool zobraz_chyby() override { return engine_.zobraz_chyby(); }
+    /// The posting run's delete-only request, in the journal of the document's evidence. The posting of an archived
+    /// document, or of one marked old, lies in the archive journal, which is not the run's to touch.
+    bool vymaz_doklad() override
+    {
+        fill();
+        if (engine_.ucti_oldid == 0 || engine_.uctlarchivdata || engine_.uctlstara)
+            return true;
+        engine_.lvymazstaryud = true;
+        engine_.pnvymazatiduct2 = engine_.ucti_oldid;
+        engine_.zauctuj();
+        engine_.lvymazstaryud = false;
+        engine_.pnvymazatiduct2 = 0;
+        return true;
+    }
     bool luctovat() const override { return engine_.luctovat; }
     int dej_uctpage() const override { return engine_.dej_uctpage(); }
 

@@ -28,6 +28,7 @@ public:
         addTaxOffice(pages.page("Finanční \\<úřad"));
         addRepresentative(pages.page("\\<Zástupce"));
         addStock(pages.page("\\<Sklad"));
+        addPosting(pages.page("Ú\\<čtování"));
         for (const auto& [caption, fill] : addedPages())
             fill(*this, pages.page(caption));
     }
@@ -73,6 +74,8 @@ private:
             .named("lblPravniForma");
         page.field("Hlavní činnost", setting(fconfig.cZibSuHlCin1)).maxLength(60).hint("Hlavní činnost firmy.");
         page.check("Fyzická osoba", setting(fconfig.lZibFyzOsoba)).hint("Poplatníkem je fyzická osoba.");
+        page.check("Rychlé vyhledávání", setting(fconfig.lZibZrychleni))
+            .hint("Výběr z dokladů, firem, zboží a řad dokladů otevře rychlý seznam místo celého formuláře.");
     }
 
     void addRate(Panel& page, const QString& caption, const Setting<Decimal>& current, const Setting<Decimal>& former,
@@ -154,6 +157,35 @@ private:
         signer.field("Jméno", setting(fconfig.cZibFuZastJm)).maxLength(20).hint("Jméno podepisující osoby.");
         signer.field("Příjmení", setting(fconfig.cZibFuZastPrij)).maxLength(35).hint("Příjmení podepisující osoby.");
         signing.field("Postavení", setting(fconfig.cZibFuPostav)).maxLength(40).hint("Vztah k poplatníkovi.");
+    }
+
+    /// Without these nothing posts: each evidence posts its documents when they are saved only once it is let.
+    void addPosting(Panel& page)
+    {
+        Panel& evidences = page.group("Automaticky účtovat při uložení");
+        const std::pair<const char*, const Setting<bool>*> switches[] = {
+            {"Vydané faktury", &fconfig.lZibAutoFakVyd},
+            {"Přijaté faktury", &fconfig.lZibAutoFakPri},
+            {"Ostatní pohledávky", &fconfig.lZibAutoOstPoh},
+            {"Ostatní závazky", &fconfig.lZibAutoOstZav},
+            {"Jednotné celní doklady", &fconfig.lZibAutoJcd},
+            {"Daňové doklady k zálohám", &fconfig.lZibAutoDanZal},
+            {"Daň odvedená odběratelem", &fconfig.lZibAutoDphOdna},
+            {"Pokladní doklady", &fconfig.lZibAutoPokl},
+            {"Bankovní výpisy", &fconfig.lZibAutoBan},
+            {"Zápočty", &fconfig.lZibAutoZapoc},
+            {"Interní doklady", &fconfig.lZibAutoIntDokl},
+            {"Zaúčtování mezd", &fconfig.lZibAutoMzdy},
+            {"Příjemky", &fconfig.lZibAutoSklPri},
+            {"Výdejky", &fconfig.lZibAutoSklVyd},
+        };
+        for (const auto& [caption, each] : switches)
+            evidences.check(caption, setting(*each))
+                .hint(QString("Doklady agendy %1 se účtují, když se uloží.").arg(caption));
+        page.check("Období podle data účetního případu", setting(fconfig.lZibAutoObdobi))
+            .hint("Účetní období dokladu se odvodí z data účetního případu.");
+        page.check("Zaúčtované doklady schválené", setting(fconfig.lZibAutoSchvaleno))
+            .hint("Nové doklady účetního deníku jsou rovnou schválené.");
     }
 
     void addStock(Panel& page)

@@ -65,7 +65,7 @@ TEST_F(Pickers, TheSeriesBoxOffersAndAllowsTheSeriesOfTheUsersRights)
     EXPECT_EQ(ui.text("cmbDruh"), "");
 
     ui.enter("cmbDruh", "FV");
-    EXPECT_EQ(ui.text("txtDoklad"), "250001");
+    EXPECT_EQ(ui.text("txtDoklad"), "250004");
     ui.enter("cmbDruh", "FP");
     EXPECT_EQ(ui.text("txtDoklad"), "FP0001");
     ui.picture("cmbdd");
@@ -76,7 +76,7 @@ TEST_F(Pickers, TheSeriesBoxOffersAndAllowsTheSeriesOfTheUsersRights)
     ui.choose("zibgrd1", "FV");
     ui.press("OK");
     EXPECT_EQ(ui.text("cmbDruh"), "FV");
-    EXPECT_EQ(ui.text("txtDoklad"), "250001");
+    EXPECT_EQ(ui.text("txtDoklad"), "250004");
     ui.press("vratit");
 
     // The rules without the box: an empty list restricts nothing, and the listed series show as quoted codes.

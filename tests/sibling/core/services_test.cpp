@@ -111,10 +111,11 @@ TEST_F(SeededFirm, APriceGroupIsTheCustomersOwn)
 
 TEST_F(SeededFirm, DocumentNumbersMoveOnOnlyWhenConfirmed)
 {
-    EXPECT_EQ(nextDocumentNumber(firm, "FV", false).orThrow(), "250001");
-    EXPECT_EQ(nextDocumentNumber(firm, "FV", false).orThrow(), "250001");
-    EXPECT_EQ(nextDocumentNumber(firm, "FV", true).orThrow(), "250001");
-    EXPECT_EQ(nextDocumentNumber(firm, "FV ", true).orThrow(), "250002");
+    // The seeded invoices have used the first three numbers.
+    EXPECT_EQ(nextDocumentNumber(firm, "FV", false).orThrow(), "250004");
+    EXPECT_EQ(nextDocumentNumber(firm, "FV", false).orThrow(), "250004");
+    EXPECT_EQ(nextDocumentNumber(firm, "FV", true).orThrow(), "250004");
+    EXPECT_EQ(nextDocumentNumber(firm, "FV ", true).orThrow(), "250005");
     EXPECT_EQ(nextDocumentNumber(firm, "PP", false).orThrow(), "P250001");
 
     const Result<QString> unknown = nextDocumentNumber(firm, "XX", true);

@@ -2,71 +2,24 @@
 #include "framework/context/product.h"
 #include "framework/context/settings.h"
 #include "framework/firms/datzdroj.h"
-#include "framework/menu/menu_table.h"
 #include "platform/table/database.h"
-#include "platform/widgets/caption.h"
 #include "practice/menu/product.h"
 #include "sibling/core/appkody.h"
 #include "sibling/core/settings.h"
 #include "sibling/host/app.h"
+#include "sibling/host/every_report.h"
 #include "sibling/host/product.h"
 #include "support/os/desktop.h"
 #include "support/print/fake_printers.h"
 #include "support/print/report_text.h"
 #include "support/program/program.h"
+#include "support/program/tour.h"
 #include "support/sibling/seed.h"
 
 #include <QtWidgets>
 
 namespace zepir {
 namespace {
-
-/// The practice's configuration dialogs and rights, which the host's menu names and does not have yet.
-const QStringList kNotYetInHost = {};
-
-/// Every row of the host's menus opens its window, or tells why not, and none of them shows an error.
-void visitEveryRow(Driver& ui, const FakeDesktop& desktop)
-{
-    const std::vector<MenuRow> table = readMenuTable();
-    const std::function<void(const QString&, const QStringList&)> visit = [&](const QString& popup,
-                                                                              const QStringList& path) {
-        for (const MenuRow& row : table) {
-            if (row.nadriz != popup)
-                continue;
-            const QStringList here = path + QStringList(plainCaption(row.prompt));
-            if (row.target.objekt == MenuTarget::Kind::Popup) {
-                visit(row.target.nazproc, here);
-                continue;
-            }
-            // The menu leaves out a row whose target is missing; only these, which the host has no form for yet.
-            if (kNotYetInHost.contains(row.target.nazproc) == row.target.exists())
-                ADD_FAILURE() << here.join(u'|').toStdString()
-                              << (row.target.exists() ? " is built: list it no more" : " leads nowhere: ")
-                              << row.target.nazproc.toStdString();
-            if (!row.target.exists())
-                continue;
-            if (row.target.nazproc == "konec")
-                continue;
-            SCOPED_TRACE(here.join(u'|').toStdString());
-            ui.key(Qt::Key_Shift);
-            const qsizetype opened = desktop.opened.size();
-            ui.menu(here.join(u'|'));
-            EXPECT_TRUE(&ui.window() != oApp.mainWindow || !ui.notice().isEmpty() || desktop.opened.size() > opened)
-                << "Nothing happened.";
-            for (int windows = 0; &ui.window() != oApp.mainWindow; ++windows) {
-                ASSERT_LT(windows, 10) << ui.windowText().toStdString();
-                if (const auto* box = qobject_cast<QMessageBox*>(&ui.window())) {
-                    EXPECT_NE(box->icon(), QMessageBox::Critical) << ui.windowText();
-                    ui.key(Qt::Key_Escape);
-                } else {
-                    ASSERT_NE(ui.window().objectName(), "dlgerror_ng") << ui.windowText().toStdString();
-                    ui.closeWindow();
-                }
-            }
-        }
-    };
-    visit(kMenuBar, {});
-}
 
 TEST(Host, StartsItsOwnFirmAndOpensEveryMenuRow)
 {
@@ -79,7 +32,7 @@ TEST(Host, StartsItsOwnFirmAndOpensEveryMenuRow)
     EXPECT_TRUE(QFile::exists(oApp.sys_datapath1 + "zibhost.dbc"));
     EXPECT_TRUE(oApp.database->hasTable("CISDOKL"));
     EXPECT_FALSE(oApp.database->hasTable("KARTA"));
-    visitEveryRow(program.ui, desktop);
+    visitEveryMenuRow(program.ui, desktop);
     program.leavePractice();
     program.quit();
 }
@@ -127,8 +80,8 @@ TEST(Host, OpensTheSeededFirmsThatThePracticeDoesNotList)
     EXPECT_EQ(kody->dejcensku("27074358", {}, {}, {}), "VO");
     const Result<QString> proposed = sibling::nextDocumentNumber(*oApp.database, "FV", false);
     ASSERT_TRUE(proposed) << proposed.error().text;
-    EXPECT_EQ(*proposed, "250001");
-    EXPECT_EQ(kody->DejDoklad("FV", "Doklad", false, {}), "250001");
+    EXPECT_EQ(*proposed, "250004");
+    EXPECT_EQ(kody->DejDoklad("FV", "Doklad", false, {}), "250004");
     // The forms of the declarations list the seeded rows and show them on their cards.
     host.ui.menu("Firma|Adresář firem");
     EXPECT_EQ(host.ui.title(), "Adresář firem");
@@ -165,13 +118,13 @@ TEST(Host, OpensEveryMenuRowOfBothSeededFirms)
     host.launch();
     host.firstLogin();
     ASSERT_EQ(oApp.cFirma, kDoubleEntryFirm);
-    visitEveryRow(host.ui, desktop);
+    visitEveryMenuRow(host.ui, desktop);
     host.leavePractice();
 
     host.ui.choose("strom", kTaxRecordsFirm);
     host.firstLogin();
     ASSERT_EQ(oApp.cFirma, kTaxRecordsFirm);
-    visitEveryRow(host.ui, desktop);
+    visitEveryMenuRow(host.ui, desktop);
     host.leavePractice();
     host.quit();
 }
@@ -185,19 +138,6 @@ TEST(Host, PrintsEveryHostReport)
     ASSERT_TRUE(datzdroj().regdatovyzdroj(folder));
     host.launch();
     host.firstLogin();
-    QStringList reports;
-    for (QDirIterator files(oApp.oMojeAplikace->cReportAdr, {"*.report", "*.label"}, QDir::Files,
-                            QDirIterator::Subdirectories);
-         files.hasNext();) {
-        reports << files.nextFileInfo().completeBaseName();
-    }
-    EXPECT_FALSE(reports.isEmpty());
-    // The cash count's sheet prints the counts that its dialog hands it, as the dialog's own test shows.
-    reports.removeAll("mincovka");
-    // So does the depreciation plan the calculator's plan.
-    reports.removeAll("OdpisKal");
-    // The job evaluation prints the rows that its dialog computes, as its own test shows.
-    reports.removeAll("VyhZak");
     // In the firm of each kind of accounting.
     for (const QString& firm : {kDoubleEntryFirm, kTaxRecordsFirm}) {
         if (oApp.cFirma != firm) {
@@ -206,9 +146,7 @@ TEST(Host, PrintsEveryHostReport)
             host.firstLogin();
         }
         ASSERT_EQ(oApp.cFirma, firm);
-        for (const QString& report : reports)
-            EXPECT_FALSE(reportText({.report = report}).isEmpty())
-                << firm.toStdString() << ": " << report.toStdString();
+        expectEveryReportPrints();
     }
     host.leavePractice();
     host.quit();

@@ -133,14 +133,15 @@ TEST_F(ListRules, SeriesMatchTheirGroupWithADotForAnyOneCharacter)
 
 TEST_F(ListRules, StoreCardsByStoreListTypeDigitsAndName)
 {
-    add("SklKarta", {{"sklad", "001"}, {"nazev", "Typ jedna"}, {"typ", "1"}});
-    add("SklKarta", {{"sklad", "001"}, {"nazev", "Typ nula"}, {"typ", "0"}});
+    // A store of their own, apart from the seeded cards.
+    add("SklKarta", {{"sklad", "002"}, {"nazev", "Typ jedna"}, {"typ", "1"}});
+    add("SklKarta", {{"sklad", "002"}, {"nazev", "Typ nula"}, {"typ", "0"}});
     add("SklKarta", {{"sklad", "301"}, {"nazev", "Typ jedna jinde"}, {"typ", "1"}});
-    add("SklKarta", {{"sklad", "001"}, {"nazev", "Nenabízená"}, {"typ", "1"}, {"nenabizet", true}});
+    add("SklKarta", {{"sklad", "002"}, {"nazev", "Nenabízená"}, {"typ", "1"}, {"nenabizet", true}});
 
-    prenosy stores = with({{"cDejSklad", "@@001,999"}, {"nDejTyp", 10}});
+    prenosy stores = with({{"cDejSklad", "@@002,999"}, {"nDejTyp", 10}});
     EXPECT_EQ(shown("SKLKARTA", stores, "nazev"), QStringList({"Typ jedna", "Typ nula"}));
-    prenosy orders = with({{"cDejSklad", "001"}, {"nDejTyp", 10}});
+    prenosy orders = with({{"cDejSklad", "002"}, {"nDejTyp", 10}});
     EXPECT_EQ(shown("OBJ4", orders, "nazev"), QStringList({"Typ jedna"}));
     prenosy twoDigits = with({{"cDejSklad", "1"}, {"nDejTyp", 100}});
     EXPECT_EQ(shown("OBJ4", twoDigits, "nazev"), QStringList()) << "the store code is filled to three characters";

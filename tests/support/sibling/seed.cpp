@@ -224,7 +224,7 @@ void Seed::addStock()
                 .set(SKLKARTA::sklad, card.sklad)
                 .set(SKLKARTA::material, card.material)
                 .set(SKLKARTA::nazev, card.nazev)
-                .set(SKLKARTA::typ, "Z")
+                .set(SKLKARTA::typ, "1") // goods are material: they post as such
                 .set(SKLKARTA::mer_jed, card.mj)
                 .set(SKLKARTA::dan, card.dan)
                 .set(SKLKARTA::hmotp, "0.250"_d)
@@ -339,6 +339,8 @@ void createFirm(const QString& source, const QString& folder, const char* name, 
     sibling::fconfig.lZibDanEvid.set(kind == Bookkeeping::TaxRecords);
     sibling::fconfig.lZibPlatceDph.set(kind == Bookkeeping::DoubleEntry);
     sibling::fconfig.cZibZakSklad.set("001");
+    // The year of its documents and series, whatever year the clock says.
+    sibling::fconfig.cZibRok.set("2025");
     sibling::fconfig.nZibSazDph1.set(15);
     sibling::fconfig.nZibSazDph2.set(21);
     sibling::fconfig.nZibSazDph3.set(10);

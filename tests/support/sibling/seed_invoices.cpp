@@ -1,6 +1,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/uniq.h"
 #include "support/sibling/seed.h"
+#include "tables/cisdokl.h"
 #include "tables/poh1.h"
 #include "tables/poh1dz.h"
 #include "tables/poh1r.h"
@@ -126,6 +127,9 @@ void fillInvoiceSeed(Database database)
                             .set(POH1Z::vystavil, "Vzor")
                             .set(POH1Z::datvyst, kIssued));
     }
+    // The series goes on after the invoices that it numbered.
+    for (Record series : database.rows<CISDOKL>().matching(CISDOKL::druh, "FV"))
+        database.update(series.set(CISDOKL::poslcis, Decimal(3)));
     transaction.commit().orThrow();
     if (oApp.oUniq) {
         oApp.oUniq->nastav_id("POH1", 503).orThrow();

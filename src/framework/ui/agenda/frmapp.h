@@ -129,6 +129,8 @@ protected:
     virtual void pridef() {}
     /// Deletes what belongs to the main record that is being deleted; it runs inside the transaction.
     virtual void vymazpod() {}
+    /// Takes the main record's posting off the books before it is deleted, inside the same transaction.
+    virtual void vymazzauct() {}
     /// Runs once the deletion of `record` is committed: the time to erase its files. The files of the attachments that
     /// this form added to the record go when `lanomazatmmprilohy` is on; their rows wait for the clean-up.
     virtual void vymaz_mm(const Record& record);

@@ -179,6 +179,7 @@ bool frmapp::vymazh(bool llDefault)
 Status frmapp::deleteRecord()
 {
     return mainTable().database().transact([this] {
+        vymazzauct();
         vymazpod();
         mainTable().remove();
         if (isListAgenda())

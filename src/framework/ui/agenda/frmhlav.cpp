@@ -356,6 +356,12 @@ void frmhlav::zauctuj()
         Zibuct->zauctuj();
 }
 
+void frmhlav::vymazzauct()
+{
+    if (postsOnSave() && !mainTable().eof())
+        Zibuct->vymaz_doklad();
+}
+
 void frmhlav::zauctuj1()
 {
     if (postsOnSave())

@@ -100,6 +100,7 @@ protected:
     void zauctuj0() override;
     void zauctuj() override;
     void zauctuj1() override;
+    void vymazzauct() override;
     /// Whether the save posts: an engine, its journal open, and a numeric link on the main table.
     bool postsOnSave() const;
 

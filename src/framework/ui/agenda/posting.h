@@ -14,6 +14,8 @@ public:
     virtual bool zauctuj() = 0;
     /// After the commit: what the posting collected.
     virtual bool zobraz_chyby() = 0;
+    /// Inside the deletion's transaction: removes the journal document of the record that is being deleted.
+    virtual bool vymaz_doklad() { return true; }
     /// The agenda wants posting at all; the re-post button follows it.
     virtual bool luctovat() const = 0;
     /// The page on which the form shows the document's journal lines, -1 when it has none.
