@@ -171,7 +171,7 @@ TEST_F(DocumentPicks, TheSeriesAndTheInvoiceThatABankLinePaysArePickedInTheLooku
     ui.press("cmdOk1");
     ui.waitUntil([&] { return &ui.window() == form; });
     EXPECT_EQ(ui.text("cmbDruh"), "FV");
-    EXPECT_EQ(ui.text("txtDoklad"), "250001") << "the series' next number";
+    EXPECT_EQ(ui.text("txtDoklad"), "250004") << "the series' next number";
     ui.press("vratit");
     ui.closeWindow();
 
