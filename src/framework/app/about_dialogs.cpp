@@ -42,8 +42,10 @@ dlgabout::dlgabout() : dlgwiz("dlgabout", "O aplikaci")
     card.text("Verze: " + product.cVerzeProduktu);
     card.text("© " + product.cNazevVyrobce);
     card.text("Všechna práva vyhrazena.");
-    addButton("System Info", [] { dlgsysinfo().run(); });
     cmdZrus.hidden();
+    // Both buttons stand in the middle of their strip, "OK" first.
+    buttons().button("System Info", [] { dlgsysinfo().run(); }).named("cmdSysInfo");
+    buttons().stretch();
     setOpeningSize(403, 220);
 }
 

@@ -3,6 +3,7 @@
 #include "framework/db/practice.h"
 #include "framework/firms/zibfirma.h"
 #include "framework/sys/files.h"
+#include "platform/widgets/elided_label.h"
 #include "platform/widgets/look.h"
 #include "platform/widgets/splitter.h"
 
@@ -26,11 +27,12 @@ struct Detail {
     const char* name;
     const char* tip;
     QString (*text)(const Firm&);
-    int stretch = 0; ///< a long text is cut rather than widen the window
+    int stretch = 0; ///< a long text is shortened rather than widen the window
+    Qt::TextElideMode shortened = Qt::ElideRight;
 };
 
 const Detail kDetails[] = {
-    {"datapath", "Cesta k datům je ", [](const Firm& firm) { return firm.datapath; }, 5},
+    {"datapath", "Cesta k datům je ", [](const Firm& firm) { return firm.datapath; }, 5, Qt::ElideMiddle},
     {"zepirtype", "Typ dat", kindOf},
     {"poznamka", "Info o firmě", [](const Firm& firm) { return firm.poznamka.trimmed(); }, 1},
     {"zpracrok", "Rok dat", [](const Firm& firm) { return numberOrNothing(firm.zpracrok); }},
@@ -81,11 +83,10 @@ void FirmWindow::addStatusBar()
         auto* caption = new QLabel(QString(detail.tip) + ':');
         setTextColour(caption, look::kMutedText);
         bar->addWidget(caption);
-        auto* label = new QLabel;
+        QLabel* label = detail.stretch ? new ElidedLabel(detail.shortened) : new QLabel;
         label->setObjectName(detail.name);
         label->setTextFormat(Qt::PlainText);
         label->setContentsMargins(0, 0, look::kSpacing, 0);
-        label->setSizePolicy(detail.stretch ? QSizePolicy::Ignored : QSizePolicy::Preferred, QSizePolicy::Fixed);
         bar->addWidget(label, detail.stretch);
         onRefresh(label, [this, caption, label, &detail] {
             const Firm* firm = selectedFirm();

@@ -75,6 +75,7 @@ zibtxt& zibtxt::upperCase()
 zibtxt& zibtxt::password()
 {
     lineEdit()->setEchoMode(QLineEdit::Password);
+    hidden_ = true;
     return saveval(false);
 }
 
@@ -154,7 +155,7 @@ void zibtxt::display(const Value& value)
         isEditing() && isEditable() ? format_.edited(value) : format_.shown(value, form().preferences().groupThousands);
     if (!typed_ && text != lineEdit()->text()) {
         setVerbatim(*lineEdit(), text);
-        if (isEditing() && selectsOnEntry())
+        if (isEditing() && selectsWholeOnEntry())
             lineEdit()->selectAll();
         else
             lineEdit()->setCursorPosition(0);
@@ -200,7 +201,7 @@ void zibtxt::setEditing(bool editing)
     Control::setEditing(editing);
     lprvniclick_ = true;
     display(value());
-    if (editing && selectsOnEntry())
+    if (editing && selectsWholeOnEntry())
         lineEdit()->selectAll();
     else if (editing)
         lineEdit()->deselect();

@@ -31,7 +31,8 @@ public:
     zibtxt& vatRate();
     /// Orange while the condition holds: the mark of a criterion that is searched as a substring.
     zibtxt& markedIf(Condition condition);
-    /// False leaves the text unselected on entry, and Enter to the window's default button.
+    /// False leaves the text unselected on entry, and Enter to the window's default button. A password is selected
+    /// all the same: its text is hidden, so it can only be typed again whole.
     zibtxt& selectOnEntry(bool select);
     /// Runs at every change of the typed text, which has not reached the binding yet.
     zibtxt& onTyping(std::function<void(const QString&)> action);
@@ -57,6 +58,7 @@ private:
     void fitWidth();
     void paintBackground();
     bool selectsOnEntry() const;
+    bool selectsWholeOnEntry() const { return selectsOnEntry() || hidden_; }
 
     EntryFormat format_;
     Condition markedIf_;
@@ -68,6 +70,7 @@ private:
     bool emptyok_ = true;
     bool typed_ = false;
     bool revealOnHover_ = false;
+    bool hidden_ = false;
 };
 
 /// A box for several lines of text; Enter breaks the line. It takes the height that the window has to spare.

@@ -176,14 +176,15 @@ PrescriptionsPage::PrescriptionsPage(frmKarta& card)
     addItem(editor, 2);
 
     Panel& buttons = page.row();
-    buttons.button("Nový recept (Insert)", [this] { addPrescription(); }).named("cmdNovyRecept").enabledIf([this] {
-        return !card_.patients().eof() && muzu_tam(uprava.iZibOrdin, Access::Add);
-    });
-    buttons.button("Odeslat", [this] { send(); }).named("cmdOdeslat").enabledIf([this] {
+    buttons.button("Nový recept (Insert)", [this] { addPrescription(); })
+        .named("cmdNovyRecept")
+        .icon("new")
+        .enabledIf([this] { return !card_.patients().eof() && muzu_tam(uprava.iZibOrdin, Access::Add); });
+    buttons.button("Odeslat", [this] { send(); }).named("cmdOdeslat").icon("674").enabledIf([this] {
         return !card_.luloz() && !recepty_.eof() && recepty_.recno() > 0 && !recepty_[RECEPTY::erecept] &&
                recepty_[RECEPTY::ltyp] != "3";
     });
-    buttons.button("Stav receptu", [this] { showState(); }).named("cmdStav").enabledIf([this] {
+    buttons.button("Stav receptu", [this] { showState(); }).named("cmdStav").icon("info").enabledIf([this] {
         return !recepty_.eof() && recepty_[RECEPTY::erecept];
     });
     buttons.stretch();
@@ -257,10 +258,10 @@ void PrescriptionsPage::addVouchers(Panel& panel)
     vouchers.column("Poukaz", POUKAZY::nazev).chars(24).unsorted();
     vouchers.column("CÚ", POUKAZY::epoukaz).unsorted();
     Panel& buttons = panel.row();
-    buttons.button("Nový poukaz", [this] { newVoucher(); }).named("cmdNovyPoukaz").enabledIf([this] {
+    buttons.button("Nový poukaz", [this] { newVoucher(); }).named("cmdNovyPoukaz").icon("new").enabledIf([this] {
         return !card_.luloz() && !card_.patients().eof() && muzu_tam(uprava.iZibOrdin, Access::Add);
     });
-    buttons.button("Přílohy", [this] { showAttachments(); }).named("cmdPrilohy").enabledIf([this] {
+    buttons.button("Přílohy", [this] { showAttachments(); }).named("cmdPrilohy").icon("sponka").enabledIf([this] {
         return !card_.luloz() && !poukazy_.eof() && poukazy_[POUKAZY::epoukaz];
     });
 }

@@ -231,9 +231,8 @@ void registerCardForms()
     buttons["cmdFormulare"] = std::move(forms);
     buttons["cmdTiskChorob"] = {"Tisk chorobopisu", "print", "Tisk chorobopisu pacienta",
                                 [](frmKarta& card) { card.runAction([&card] { printMedicalRecord(card, true); }); }};
-    buttons["cmdTiskDekurz"] = {"Tisk záznamu", {}, "Tisk denního záznamu", [](frmKarta& card) {
-                                    card.runAction([&card] { printMedicalRecord(card, false); });
-                                }};
+    buttons["cmdTiskDekurz"] = {"Tisk záznamu", "print", "Tisk denního záznamu",
+                                [](frmKarta& card) { card.runAction([&card] { printMedicalRecord(card, false); }); }};
 }
 
 } // namespace zepir

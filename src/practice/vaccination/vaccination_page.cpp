@@ -115,19 +115,23 @@ VaccinationPage::VaccinationPage(frmKarta& card) : card_(card), ockovani_(card.o
         .aplLostFocus([this] { lookUpVaccine(); });
 
     Panel& buttons = page.row();
-    buttons.button("Nové očkování (Insert)", [this] { addVaccination(); }).named("cmdNoveOckovani").enabledIf([this] {
-        return !card_.patients().eof() && muzu_tam(uprava.iZibOrdin, Access::Add);
-    });
+    buttons.button("Nové očkování (Insert)", [this] { addVaccination(); })
+        .named("cmdNoveOckovani")
+        .icon("new")
+        .enabledIf([this] { return !card_.patients().eof() && muzu_tam(uprava.iZibOrdin, Access::Add); });
     buttons.button("Odeslat do CÚzO", [this] { sendToStore(); })
         .named("cmdOdeslatCuzo")
+        .icon("674")
         .hint("Odeslání záznamu očkování do centrálního úložiště SÚKL.")
         .enabledIf([this] { return isStored() && !ockovani_[OCKOVANI::ecuzo]; });
     buttons.button("Odeslat do ISIN", [this] { sendToRegistry(); })
         .named("cmdOdeslatIsin")
+        .icon("674")
         .hint("Odeslání záznamu očkování do ISIN ÚZIS.")
         .enabledIf([this] { return isStored() && !ockovani_[OCKOVANI::euzis]; });
     buttons.button("Výpis očkování", [this] { showStoredRecord(); })
         .named("cmdVypisOckovani")
+        .icon("117a")
         .hint("Výpis provedeného očkování pacienta z CÚzO SÚKL.")
         .enabledIf([this] { return !card_.luloz() && !card_.patients().eof(); });
     buttons.stretch();

@@ -36,6 +36,24 @@ TEST(Driver, DoesNotHangOnABoxOpenedByTheTestItself)
     EXPECT_NONFATAL_FAILURE(showBox(), "outside Driver::start()");
 }
 
+TEST(Driver, FailsOnAButtonThatSaysNothing)
+{
+    const auto showButtons = [](bool tipped) {
+        QWidget window;
+        auto* layout = new QHBoxLayout(&window);
+        layout->addWidget(new QPushButton("OK"));
+        auto* mute = new QToolButton;
+        mute->setIcon(QIcon::fromTheme("edit-find"));
+        if (tipped)
+            mute->setToolTip("Hledat");
+        layout->addWidget(mute);
+        Driver ui;
+        ui.show(window);
+    };
+    EXPECT_NONFATAL_FAILURE(showButtons(false), "a button that says nothing");
+    showButtons(true);
+}
+
 TEST(Driver, ChoosesMenuItemsByTheirPath)
 {
     Driver ui;

@@ -24,6 +24,14 @@ bool isCut(const QLabel& label)
            label.sizePolicy().horizontalPolicy() != QSizePolicy::Ignored && label.width() < label.sizeHint().width();
 }
 
+/// A push or tool button that says nothing: no text, no tip and no name for a reader of the screen.
+bool isUnlabelled(const QAbstractButton& button)
+{
+    const bool ours = qobject_cast<const QPushButton*>(&button) || qobject_cast<const QToolButton*>(&button);
+    return ours && button.isVisible() && !button.objectName().startsWith("qt_") && button.text().trimmed().isEmpty() &&
+           button.toolTip().isEmpty() && button.accessibleName().isEmpty();
+}
+
 } // namespace
 
 Driver::Driver()
@@ -73,8 +81,8 @@ void Driver::show(QWidget& window)
     });
 }
 
-/// Pictures the window, the form and the page in front, each once, and sees that they fit the smallest screen and
-/// show their labels whole.
+/// Pictures the window, the form and the page in front, each once, and sees that they fit the smallest screen, show
+/// their labels whole and say what each button does.
 void Driver::noteWindows()
 {
     QWidget* window = stage_->frontWindow();
@@ -95,6 +103,9 @@ void Driver::noteWindows()
             EXPECT_EQ(least.boundedTo(form->screen()->size()), least) << name << " does not fit the screen";
             for (const QLabel* label : form->findChildren<QLabel*>())
                 EXPECT_FALSE(isCut(*label)) << name << " cuts its text " << label->text();
+            for (const QAbstractButton* button : form->findChildren<QAbstractButton*>())
+                EXPECT_FALSE(isUnlabelled(*button))
+                    << name << " has a button that says nothing: " << button->objectName();
         }
         for (const QTabWidget* frame : form->findChildren<QTabWidget*>()) {
             const bool own = &frontFormOf(*form) == form && frame->isVisible() && frame->count() > 0;

@@ -6,6 +6,7 @@
 #include "framework/ui/dialogs/operation_result.h"
 #include "framework/ui/dialogs/zibkostka.h"
 #include "platform/core/clock.h"
+#include "platform/widgets/elided_label.h"
 #include "platform/widgets/notice.h"
 
 #include <QCloseEvent>
@@ -45,10 +46,8 @@ void frmteplo::addBar(Panel& panel, const Bar& bar, const QString& name)
 {
     // Labels of their own, as the window must not change its size with their texts.
     const auto addLabel = [&](const char* suffix) {
-        QLabel* label = &panel.add(new QLabel(&panel));
+        QLabel* label = &panel.add(new ElidedLabel(Qt::ElideRight, &panel));
         label->setObjectName(name + suffix);
-        label->setTextFormat(Qt::PlainText);
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         return label;
     };
     QLabel* above = addLabel("_nad");

@@ -67,6 +67,25 @@ TEST_F(Login, TheFirstForcesAChangeOfTheDefaultPasswordWhichIsNeverStoredInTheCl
     }
 }
 
+TEST_F(Login, AfterAMismatchTheUserTypesBothNewPasswordsAgainOverTheOldOnes)
+{
+    start();
+    enter("Heslo", "qvk");
+    ui.answer("Změna výchozího hesla", "Zavřít");
+    enter("Staré heslo", "qvk");
+    enter("Nové heslo", "Jezevcik9");
+    enter("Kontrola hesla", "Jezevcik8");
+    ui.answer("Nové heslo není potvrzeno shodným kontrolním heslem!");
+    // As a user does: the keys alone, from where the focus is.
+    ui.keys("Jezevcik9");
+    ui.key(Qt::Key_Return);
+    ui.keys("Jezevcik9");
+    ui.key(Qt::Key_Return);
+
+    EXPECT_EQ(result, LoginResult::LoggedIn);
+    EXPECT_TRUE(bezp::verify("Jezevcik9", dejheslo(store, kSpravce)));
+}
+
 TEST_F(Login, CompletesTheNameRefusesAWrongPasswordAndRemembersTheUser)
 {
     start();
