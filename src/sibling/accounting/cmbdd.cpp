@@ -3,6 +3,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/context/setting.h"
+#include "framework/context/sezeni.h"
 #include "platform/table/data_session.h"
 #include "platform/widgets/choice.h"
 #include "platform/widgets/field_binding.h"
@@ -249,6 +250,7 @@ cmbdd::cmbdd(Panel& panel, const QString& caption, Cursor& document, const QStri
                   .editable()
                   .named("cmbDruh")
                   .hint("Druh dokladu")
+                  .picker([this] { pickFromList(); }, "Výběr z číselných řad dokladů")
                   .aplValid([this]() -> Verdict { return aplvalid() ? Verdict(true) : Verdict::stay(); });
     if (QLineEdit* line = combo_->comboBox()->lineEdit())
         line->setMaxLength(3);
@@ -316,10 +318,16 @@ bool cmbdd::aplvalid()
 
 void cmbdd::pickFromList()
 {
+    // Through the session with the transfer object, so that the fast lookup may stand in for the list.
     prenosy oPrenosy;
-    oPrenosy.row["cDejSkupina"] = rules.lcfiltrdd;
-    oPrenosy.row["cDejDruh"] = value();
-    openPickList("CisDokl", oPrenosy);
+    oPrenosy.row = {{"cDejSkupina", rules.lcfiltrdd},
+                    {"cDejDruh", value()},
+                    {"nDejPobocka", rules.allBranches() ? -99 : rules.lncispobo},
+                    {"cZapisDruh", QString()},
+                    {"cZapisMd", QString()},
+                    {"cZapisD", QString()},
+                    {"lBlokujPedal", false}};
+    oApp.oSession->spustform("CisDokl", &oPrenosy);
     if (oPrenosy.lRet) {
         const QString picked = transferText(oPrenosy, "cZapisDruh").trimmed();
         if (rules.lPravoDD(picked)) {

@@ -26,6 +26,12 @@ const FormDefinition& changeKinds()
     return definition;
 }
 
+PickHandBack& furtherHandBack()
+{
+    static PickHandBack registered;
+    return registered;
+}
+
 const FormDefinition* declarationOf(const PickList& list)
 {
     return equalsNoCase(list.form, "PapZmeny") ? &changeKinds() : formDefinition(list.form);
@@ -46,6 +52,8 @@ public:
             transfer.lRet = true;
             transfer.nId = row.get<int>("id");
             transfer.row[list_.result] = row.get<QString>(list_.code);
+            if (furtherHandBack())
+                furtherHandBack()(list_.name, row, transfer);
         });
         setCancelButton(buttons().button("Storno", [this] { fkonec(); }).named("cmdZrus1"));
         const QString start = transferText(transfer, list.start).trimmed();
@@ -140,6 +148,11 @@ bool passesGroupFilter(const QString& group, const QString& filter, bool withXP)
     if (withXP && wanted == "XP")
         return own.startsWith("FP") || own.startsWith("OP");
     return !own.isEmpty() && wanted.contains(own);
+}
+
+void setPickHandBack(PickHandBack handBack)
+{
+    furtherHandBack() = std::move(handBack);
 }
 
 void registerPickForms()

@@ -5,7 +5,12 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
+
+namespace zepir {
+class Record;
+}
 
 namespace zepir::sibling {
 
@@ -45,6 +50,12 @@ Expr analyticAccounts(const QString& pv);
 /// beginning "FP" or "OP" with "XP", else those whose group stands within the filter's text.
 /// A series without a group passes only an empty filter. The series box knows no "XP": `withXP` false.
 bool passesGroupFilter(const QString& group, const QString& filter, bool withXP = true);
+
+/// What a pick form hands back of the chosen row beyond its code: the properties that the list's rows fill in any
+/// picker of that list, written by a higher layer that knows them.
+using PickHandBack = std::function<void(const QString& list, const Record& row, prenosy& transfer)>;
+/// Registers the one further hand-back of the pick forms; an empty one removes it.
+void setPickHandBack(PickHandBack handBack);
 
 /// Registers the nine lists under their names, over the host forms of their tables: opened with a transfer object
 /// they pick, opened without one they are the agenda.

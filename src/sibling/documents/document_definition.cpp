@@ -74,7 +74,8 @@ const std::vector<DocumentDefinition>& documentDefinitions()
     const QStringList bankLines = words("variabil ico nazev text md d kcs");
     const QStringList setOffLines = words("faktura variabil text kcs");
     static const std::vector<DocumentDefinition> definitions = {
-        {"Poklad", siblingPoklad(), siblingPokladR(), "Pokladní doklady", cashList, cash, kVatLines},
+        {"Poklad", siblingPoklad(), siblingPokladR(), "Pokladní doklady", cashList, cash,
+         kVatLines + words("variabil")},
         {"PokladC", POKLADC::definition(), POKLADRC::definition(), "Archiv pokladních dokladů", cashList, cash,
          kVatLines},
         {"Poklad_Z", POKLAD_Z::definition(), POKLAD_ZR::definition(), "Pokladní doklady v cizí měně", cashList, cash,

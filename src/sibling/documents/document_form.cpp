@@ -9,9 +9,11 @@
 #include "framework/context/msg.h"
 #include "framework/context/registry.h"
 #include "sibling/accounting/cmbdd.h"
+#include "sibling/accounting/txtsparvariab.h"
 #include "sibling/accounting/zibstavy.h"
 #include "sibling/accounting/zibzakazka.h"
 #include "sibling/core/settings.h"
+#include "sibling/documents/document_picks.h"
 #include "sibling/documents/line_amounts.h"
 #include "sibling/documents/vat_checks.h"
 #include "sibling/posting/form_posting.h"
@@ -68,6 +70,7 @@ DocumentForm::DocumentForm(const DocumentDefinition& definition)
     ZibVymazH = std::make_unique<zibvymazh>(*this, &lZibDanEvid);
     attachPosting(*this, practiceDatabase(), header_);
     addPosting();
+    addDocumentPicks(*this, lineEditors_);
     Setenvironment = std::make_unique<Pages>(*this);
     Setenvironment->Initialize();
     filter.linesScope = Setenvironment->links();
@@ -185,6 +188,7 @@ void DocumentForm::addLines()
     for (const QString& field : definition_.lineItems)
         lineEditors_[field] = &lineGrid_->column(definition_.lines.field(field).caption, field).editor();
     computeWhileTyping(definition_.lines.name, lines_, lineEditors_);
+    addVariableSymbol();
     linePage_->button("Nový řádek", [this] { pridejv(); }).named("cmdNovyRadek").enabledIf([this] {
         return luloz() && !(vat_.linesPage && roDph_);
     });
@@ -195,6 +199,26 @@ void DocumentForm::addLines()
             .tip("Rozepíše řádek do více řádků.")
             .enabledIf([this] { return luloz() && !lines_.eof() && !(vat_.linesPage && roDph_); });
     }
+}
+
+void DocumentForm::addVariableSymbol()
+{
+    // A line of a cash or bank document pays the receivable or payable that its variable symbol finds.
+    const QString table = definition_.header.name;
+    const auto box = lineEditors_.find("variabil");
+    if ((table != "POKLAD" && table != "BANKA") || box == lineEditors_.end())
+        return;
+    variableSymbol_ = std::make_unique<txtsparvariab>(*box->second, *this, header_);
+    txtsparvariab& symbol = *variableSymbol_;
+    for (bool* kind : {&symbol.fakp, &symbol.zalp, &symbol.ostp, &symbol.opap, &symbol.fakv, &symbol.zalv, &symbol.ostv,
+                       &symbol.opav, &symbol.jsdv})
+        *kind = true;
+    box->second->aplLostFocus([this] {
+        // The invoices in the document's currency only.
+        const QString currency = header_.get<QString>("mena").trimmed();
+        if (variableSymbol_->apllostfocus({}, currency, true))
+            payDocument(lines_, variableSymbol_->nalezy()->record());
+    });
 }
 
 void DocumentForm::addPosting()

@@ -12,6 +12,7 @@
 namespace zepir::sibling {
 
 class cmbdd;
+class txtsparvariab;
 class zibstavy;
 class zibzakazka;
 
@@ -56,6 +57,8 @@ public:
     zibstavy* balances() const { return balances_.get(); }
     /// The order-number field, on invoices.
     zibzakazka* orderField() const { return order_.get(); }
+    /// The variable-symbol box of the lines that pay documents: on cash and bank documents.
+    txtsparvariab* variableSymbol() const { return variableSymbol_.get(); }
     /// The balance that the desk or account has with the document as it is typed.
     Decimal shownBalance() const { return shownBalance_; }
     Cursor& lines() const { return lines_; }
@@ -87,6 +90,7 @@ private:
     void addCard();
     void addOrderField(Panel& column);
     void addLines();
+    void addVariableSymbol();
     /// The posting tab, with the posting page in double-entry books.
     void addPosting();
     void toCopy();
@@ -102,6 +106,7 @@ private:
     std::unique_ptr<cmbdd> series_;
     std::unique_ptr<zibstavy> balances_;
     std::unique_ptr<zibzakazka> order_;
+    std::unique_ptr<txtsparvariab> variableSymbol_;
     Decimal shownBalance_;
     pg_zauct* postingPage_ = nullptr;
     int shownJournal_ = -1;

@@ -160,6 +160,16 @@ void sumItems(Cursor& header, const Cursor& lines, int id, Lines kind)
     }
 }
 
+/// A cash item's VAT and base backward from its total at its rate, as the tax calculator computes them.
+void splitTotal(Cursor& lines)
+{
+    const Decimal total = lines.get<Decimal>("kcs");
+    const Decimal percent = percentOf(lines.get<QString>("dan"));
+    const Decimal vat = Zaokrouhli(total * percent / (Decimal(100) + percent));
+    lines.set("dph", vat);
+    lines.set("zaklad", total - vat);
+}
+
 } // namespace
 
 RateClass rateClassOf(const QString& rate, QDate day)
@@ -210,13 +220,7 @@ void computeWhileTyping(const QString& linesTable, Cursor& lines, const std::map
         lines.set("dph", vat);
         lines.set("kcs", base + vat);
     };
-    const auto fromTotal = [&lines] {
-        const Decimal total = lines.get<Decimal>("kcs");
-        const Decimal percent = percentOf(lines.get<QString>("dan"));
-        const Decimal vat = Zaokrouhli(total * percent / (Decimal(100) + percent));
-        lines.set("dph", vat);
-        lines.set("zaklad", total - vat);
-    };
+    const auto fromTotal = [&lines] { splitTotal(lines); };
     if (zibtxt* const base = editor("zaklad")) {
         base->onChange([totalLeads, fromBase] {
             *totalLeads = false;
@@ -300,6 +304,27 @@ void completeLines(Cursor& header, Cursor& lines)
     }
     if (!changed.empty())
         sumItems(header, lines, id, kind);
+}
+
+void payDocument(Cursor& lines, const Record& chosen)
+{
+    const TableDef& shape = lines.definition();
+    // What the document still wants, in the accounting currency that the line is kept in.
+    const Decimal due = chosen.get<Decimal>("kcs") - chosen.get<Decimal>("zaplKcs");
+    if (shape.hasField("sparovano"))
+        lines.set("sparovano", true);
+    lines.set("sparevid", chosen.value("sparevid"));
+    lines.set("id_evid", chosen.value("id"));
+    lines.set("kcs", due);
+    if (linesOf(lines) == Lines::Cash)
+        splitTotal(lines);
+    // The partner and the dimensions of the document, where the line has none of its own.
+    const std::pair<const char*, const char*> taken[] = {
+        {"ico", "ico"}, {"nazev", "organ"}, {"stred", "stred"}, {"aktivita", "aktivita"}};
+    for (const auto& [field, from] : taken) {
+        if (shape.hasField(field) && lines.get<QString>(field).trimmed().isEmpty())
+            lines.set(field, chosen.value(from));
+    }
 }
 
 } // namespace zepir::sibling

@@ -25,6 +25,10 @@ RateClass rateClassOf(const QString& rate, QDate day);
 /// its quantity and price.
 void computeWhileTyping(const QString& linesTable, Cursor& lines, const std::map<QString, zibtxt*>& editors);
 
+/// Pairs the current line with a document that it pays, a row of the result set `nalezy`: its kind and id, what it
+/// still wants in the accounting currency, and its partner, cost centre and activity where the line has none.
+void payDocument(Cursor& lines, const Record& chosen);
+
 /// Why the save cannot take a line of the current document that the user changed, or empty.
 QString lineFault(const Cursor& header, const Cursor& lines);
 

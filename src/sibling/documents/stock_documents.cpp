@@ -3,7 +3,10 @@
 #include "framework/context/msg.h"
 #include "framework/context/registry.h"
 #include "platform/core/clock.h"
+#include "sibling/documents/document_picks.h"
 #include "sibling/forms/stock_pickers.h"
+#include "sibling/lookup/handbacks.h"
+#include "sibling/lookup/pick_values.h"
 #include "tables/cisskl.h"
 #include "tables/sklkarta.h"
 #include "tables/sklpoh.h"
@@ -21,7 +24,7 @@ StockDocument::StockDocument(const DocumentDefinition& definition, const QString
     zib_sklad(where, bindingOf(header_, "sklad")).readOnlyIf([this] { return !lpridanoh(); });
     zibpobo(where, header_);
     if (zibtxt* const material = lineEditors_["material"])
-        material->aplValid([this] { return takeCard(); });
+        material->aplValid([this] { return takeCard(); }).picker([this] { pickCard(); }, "Výběr skladové karty");
     for (const char* field : {"pocet", "cena"}) {
         if (zibtxt* const amount = lineEditors_[field])
             amount->aplLostFocus(
@@ -78,6 +81,23 @@ Verdict StockDocument::takeCard()
         lines_.set(SKLPOHR::sarze, batch.vyber());
     }
     return true;
+}
+
+void StockDocument::pickCard()
+{
+    prenosy oPrenosy;
+    declareHandBacks(oPrenosy, "SklKarta");
+    oPrenosy.row["cDejSklad"] = header_.get<QString>("sklad");
+    oPrenosy.row["cDejNazev"] = lines_.get<QString>("nazev").trimmed();
+    if (!pickFromList("SklKarta", oPrenosy))
+        return;
+    const int id = PickValues(oPrenosy).number("nZapisId").toInt();
+    const auto card = header_.database().find(SKLKARTA::id, id);
+    if (!card)
+        return;
+    lines_.set(SKLPOHR::material, (*card)[SKLKARTA::material]);
+    (void)takeCard();
+    refresh();
 }
 
 std::map<int, Decimal> StockDocument::quantities(bool stored) const

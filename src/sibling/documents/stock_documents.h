@@ -33,6 +33,8 @@ private:
     /// Takes the card of the line's warehouse and goods, with its name, unit and price, and asks for its batch or
     /// serial number where the card keeps them.
     Verdict takeCard();
+    /// Picks the line's card from those of the document's warehouse, and takes it as a typed code would be.
+    void pickCard();
 
     Cursor& cards_;
     Cursor& batches_;

@@ -236,6 +236,43 @@ const ListHandBack* listHandBack(const QString& list)
     return rowOfList(kHandBacks, list);
 }
 
+void declareHandBacks(prenosy& transfer, const QString& list)
+{
+    transfer.row["lBlokujPedal"] = false;
+    const ListHandBack* handBack = listHandBack(list);
+    if (!handBack)
+        return;
+    for (const auto& [property, name] : handBack->fields) {
+        switch (QChar(property[0]).toLatin1()) {
+        case 'n':
+            transfer.row[property] = Decimal();
+            break;
+        case 'i':
+            transfer.row[property] = 0;
+            break;
+        case 'l':
+            transfer.row[property] = false;
+            break;
+        case 'd':
+            transfer.row[property] = QDate();
+            break;
+        case 't':
+            transfer.row[property] = DateTime();
+            break;
+        default:
+            transfer.row[property] = QString();
+        }
+    }
+}
+
+void writeHandBack(const ListHandBack& handBack, const Record& row, PickValues& values)
+{
+    for (const auto& [property, name] : handBack.fields) {
+        if (values.has(property))
+            values.write(property, row.value(QString(name)));
+    }
+}
+
 void ok_form(pedal& lookup, const QString& list)
 {
     const ListHandBack* handBack = listHandBack(list);
@@ -243,10 +280,7 @@ void ok_form(pedal& lookup, const QString& list)
         return;
     if (handBack->setsRet)
         lookup.oParametry->lRet = true;
-    for (const auto& [property, name] : handBack->fields) {
-        if (lookup.values().has(property))
-            lookup.values().write(property, field(lookup, name));
-    }
+    writeHandBack(*handBack, lookup.table().record(), lookup.values());
     if (handBack->special)
         handBack->special(lookup);
 }

@@ -8,6 +8,7 @@
 #include "platform/os/keyboard.h"
 #include "sibling/core/settings.h"
 #include "sibling/lookup/list_forms.h"
+#include "sibling/lookup/list_picks.h"
 #include "sibling/lookup/pedal.h"
 
 #include <array>
@@ -57,6 +58,12 @@ bool scrollLock()
 
 } // namespace
 
+QString Name_orig(const QWidget& agenda)
+{
+    const QVariant designed = agenda.property(kNameOrig);
+    return designed.isValid() ? designed.toString() : agenda.objectName();
+}
+
 void setScrollLockReader(std::function<bool()> reader)
 {
     scrollLockReader() = std::move(reader);
@@ -82,7 +89,7 @@ bool fastLookupTakeover(const QString& name, const std::any& parameter)
         return false;
     // The pick comes from the agenda in front, which must be a list-and-card agenda.
     const auto* caller = dynamic_cast<const frmhlav*>(activeForm());
-    if (!caller || caller->objectName().isEmpty() || !testpedal(name, caller->objectName()))
+    if (!caller || Name_orig(*caller).isEmpty() || !testpedal(name, Name_orig(*caller)))
         return false;
     const auto blocked = (*transfer)->row.find("lBlokujPedal");
     if (blocked != (*transfer)->row.end() && typeOf(blocked->second) == ValueType::Logical && as<bool>(blocked->second))
@@ -101,6 +108,7 @@ void registerFastLookup()
         return nullptr;
     });
     registerLookupListForms();
+    registerListPicks();
     setFormTakeover(fastLookupTakeover);
 }
 

@@ -102,6 +102,17 @@ zibgrd& zibgrd::lines(int count)
     return *this;
 }
 
+zibgrd& zibgrd::scrollBar(bool shown)
+{
+    scrollBar_->setVisible(shown);
+    return *this;
+}
+
+bool zibgrd::hasScrollBar() const
+{
+    return scrollBar_->isVisibleTo(this);
+}
+
 zibgrd& zibgrd::incrementalSearchIf(Condition condition)
 {
     searchIf_ = std::move(condition);

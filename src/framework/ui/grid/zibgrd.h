@@ -53,6 +53,9 @@ public:
     zibgrd& rowTextColour(OfRow<QColor> colour);
     /// The height in rows that the grid asks for.
     zibgrd& lines(int count);
+    /// Whether the grid has its vertical scroll bar; it has unless told otherwise.
+    zibgrd& scrollBar(bool shown);
+    bool hasScrollBar() const;
 
     /// Keeps the user's column layout. `container` tells apart grids of one name in one form.
     zibgrd& zib_savedesign(const QString& container = {});

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/expr/expr.h"
+#include "platform/table/cursor.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace zepir::sibling {
+
+/// An evidence of documents that a payment line pays: its side ("P" receipt, "V" expense), the kind code by which
+/// the posting pairs the payment with the document, and the table that holds the documents.
+struct PaidEvidence {
+    QString pv;
+    QString sparevid;
+    QString table;
+};
+
+/// Every evidence, in the order in which each side is searched.
+const std::vector<PaidEvidence>& paidEvidences();
+
+/// The shape of the result set `nalezy`: one row per unpaid document that a payment line may pay.
+const TableDef& nalezyDefinition();
+
+/// What a payment line looks for.
+struct PaymentSearch {
+    QString pv;       ///< of the document's header
+    QString variabil; ///< of the line
+    /// The line's currency: invoices and advance invoices must be in it. Empty for none.
+    QString currency;
+    /// A further condition on invoices only.
+    std::optional<Expr> invoiceFilter;
+    /// The firm's accounting currency, which the other kinds are kept in.
+    QString ucetniMena;
+    /// The tables switched on; the others of the side are passed by.
+    std::vector<QString> tables;
+};
+
+/// The unpaid documents of `firm` with the line's variable symbol: the kinds of the header's side in their order,
+/// each in the stored order of its table. A header of neither side finds nothing.
+Cursor findPaidDocuments(const Database& firm, const PaymentSearch& search);
+
+/// Document `id` of `table` as a payment line pays it, shaped as a row of `nalezy`; none when the table is no
+/// evidence that lines pay or holds no such document.
+std::optional<Record> paidDocument(const Database& firm, const QString& table, int id, const QString& ucetniMena);
+
+} // namespace zepir::sibling

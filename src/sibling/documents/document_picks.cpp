@@ -1,0 +1,138 @@
+#include "sibling/documents/document_picks.h"
+
+#include "framework/context/aplikace.h"
+#include "framework/context/picker.h"
+#include "framework/context/sezeni.h"
+#include "platform/widgets/text_box.h"
+#include "sibling/accounting/payment_candidates.h"
+#include "sibling/core/publics.h"
+#include "sibling/documents/document_definition.h"
+#include "sibling/documents/document_form.h"
+#include "sibling/documents/line_amounts.h"
+#include "sibling/lookup/handbacks.h"
+#include "sibling/lookup/pick_values.h"
+#include "sibling/lookup/routing.h"
+
+namespace zepir::sibling {
+namespace {
+
+/// The fields of a document that hold its partner's company id and name; the lists read one or another of them.
+const QStringList kPartnerIds = {"ico", "icoodb", "icodod"};
+const QStringList kPartnerNames = {"nazev", "nazodb", "nazdod", "kdo", "firma"};
+
+zibtxt* boxOf(DocumentForm& form, const QString& name)
+{
+    for (Control* control : form.controls()) {
+        if (control->widget()->objectName().compare(name, Qt::CaseInsensitive) == 0)
+            return dynamic_cast<zibtxt*>(control);
+    }
+    return nullptr;
+}
+
+void setWhereThere(Cursor& rows, const QStringList& fields, const Value& value)
+{
+    for (const QString& field : fields) {
+        if (rows.definition().hasField(field))
+            rows.set(field, value);
+    }
+}
+
+/// Picks the partner by the typed company id or name; the document takes his id, name and VAT id.
+void pickPartner(DocumentForm& form, const QString& by, const QString& typed)
+{
+    prenosy oPrenosy;
+    declareHandBacks(oPrenosy, "CisIco");
+    oPrenosy.row["cDejIco"] = by == "cDejIco" ? typed : QString();
+    oPrenosy.row["cDejNazev"] = by == "cDejNazev" ? typed : QString();
+    if (!pickFromList("CisIco", oPrenosy))
+        return;
+    const PickValues chosen(oPrenosy);
+    Cursor& header = form.header();
+    setWhereThere(header, kPartnerIds, chosen.text("cZapisIco"));
+    setWhereThere(header, kPartnerNames, chosen.text("cZapisNazev"));
+    setWhereThere(header, {"dic"}, chosen.text("cZapisDic"));
+    form.refresh();
+}
+
+/// Picks the invoice that a line pays from `list` over `table`, standing on the line's variable symbol; the line takes
+/// its number, symbol and partner, and what is left to pay when it has no amount yet. A line that keeps its pairing
+/// pays the picked document as a match of its variable symbol would.
+void pickInvoice(DocumentForm& form, const QString& list, const QString& table, const QString& ico)
+{
+    Cursor& lines = form.lines();
+    prenosy oPrenosy;
+    declareHandBacks(oPrenosy, list);
+    oPrenosy.row["cDejVariabil"] = lines.get<QString>("variabil").trimmed();
+    oPrenosy.row["cDejIco"] = ico.trimmed();
+    oPrenosy.row["lDejNezapl"] = true;
+    if (!pickFromList(list, oPrenosy))
+        return;
+    const PickValues chosen(oPrenosy);
+    setWhereThere(lines, {"variabil"}, chosen.text("cZapisVariabil"));
+    setWhereThere(lines, {"faktura"}, chosen.text("cZapisDoklad"));
+    setWhereThere(lines, {"ico"}, chosen.text("cZapisIco"));
+    setWhereThere(lines, {"nazev"}, chosen.text("cZapisNazev"));
+    const Decimal typed = lines.get<Decimal>("kcs");
+    if (typed.isZero())
+        lines.set("kcs", chosen.number("nZapisKcs") - chosen.number("nZapisZaplKcs"));
+    if (lines.definition().hasField("id_evid")) {
+        const std::optional<Record> paid =
+            paidDocument(form.header().database(), table, chosen.number("nZapisId").toInt(),
+                         oApp.oPub.get(publics::UcetniMena).trimmed());
+        if (paid) {
+            payDocument(lines, *paid);
+            if (!typed.isZero())
+                lines.set("kcs", typed);
+        }
+    }
+    form.refresh();
+}
+
+} // namespace
+
+bool pickFromList(const QString& list, prenosy& transfer)
+{
+    transfer.lRet = false;
+    // A list that opens as an agenda of its own picks nothing.
+    if (QWidget* agenda = oApp.oSession->spustform(list, &transfer)) {
+        agenda->close();
+        return false;
+    }
+    return transfer.lRet;
+}
+
+void addDocumentPicks(DocumentForm& form, const std::map<QString, zibtxt*>& lineEditors)
+{
+    const TableDef& header = form.header().definition();
+    // The set-offs are the agenda that the users' masks of the fast lookup know as "ZAP1N".
+    if (header.name == "ZAPOC1")
+        form.setProperty(kNameOrig, "frmZap1N");
+    for (const auto& [field, property] : {std::pair{"ico", "cDejIco"}, std::pair{"nazev", "cDejNazev"}}) {
+        zibtxt* box = header.hasField(field) ? boxOf(form, controlName(header, field)) : nullptr;
+        if (!box)
+            continue;
+        const QString by = property;
+        box->picker([&form, box, by] { pickPartner(form, by, as<QString>(box->value()).trimmed()); },
+                    "Výběr z adresáře firem");
+    }
+    const auto line = [&lineEditors](const char* field) {
+        const auto found = lineEditors.find(field);
+        return found == lineEditors.end() ? nullptr : found->second;
+    };
+    // A bank line pays an invoice issued or settles one received; a set-off line settles one received.
+    if (zibtxt* variabil = line("variabil"); variabil && (header.name == "BANKA" || header.name == "BANKAC")) {
+        variabil->picker(
+            [&form] {
+                const bool income = form.header().get<QString>("pv").trimmed() == "P";
+                pickInvoice(form, income ? "Poh1" : "Zav1N", income ? "POH1" : "ZAV1",
+                            form.lines().get<QString>("ico"));
+            },
+            "Výběr spárované faktury");
+    }
+    if (zibtxt* faktura = line("faktura")) {
+        faktura->picker([&form] { pickInvoice(form, "Zav1N", "ZAV1", form.header().get<QString>("ico")); },
+                        "Výběr započtené faktury");
+    }
+}
+
+} // namespace zepir::sibling

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <map>
+
+namespace zepir {
+class zibtxt;
+struct prenosy;
+} // namespace zepir
+
+namespace zepir::sibling {
+
+class DocumentForm;
+
+/// Opens a list through the session with the transfer object, so that the fast lookup may stand in for its full form,
+/// and waits until it is closed. True when a row was chosen.
+bool pickFromList(const QString& list, prenosy& transfer);
+
+/// The picks of a document's fields: its partner, by company id or name, from the business partners, and the paired
+/// invoice of a bank line or a set-off line from the invoices. `lineEditors` are the boxes of the lines' fields.
+void addDocumentPicks(DocumentForm& form, const std::map<QString, zibtxt*>& lineEditors);
+
+} // namespace zepir::sibling
