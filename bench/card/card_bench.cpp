@@ -1,8 +1,7 @@
 #include "practice/patients/karta.h"
 #include "practice/sickleave/module.h"
 #include "support/figures.h"
-#include "support/sample/sample.h"
-#include "support/station/station.h"
+#include "support/large_practice.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +14,10 @@ namespace {
 /// Made once, and left to the end of the process.
 void openLargePractice()
 {
-    static const Station* const station = [] {
-        // The card as the program has it, with the pages of the other modules.
-        registerSickLeave();
-        auto* large = new Station;
-        fillSample(large->db(), SampleSize::large());
-        return large;
-    }();
-    benchmark::DoNotOptimize(station);
+    // The card as the program has it, with the pages of the other modules.
+    static const bool registered = (registerSickLeave(), true);
+    benchmark::DoNotOptimize(registered);
+    benchmark::DoNotOptimize(largeStation());
 }
 
 /// Presses the keys, and lets the window paint.

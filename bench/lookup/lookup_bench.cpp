@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kPartners = 100'000;
 
-/// The seeded host, logged in, with its partners grown to a large firm's. Made once, and left to the end.
+/// The seeded host, logged in, with its partners grown to a large firm's. Made once, and closed at the end.
 Program& largeHost()
 {
     static Program* const host = [] {
@@ -43,6 +43,7 @@ Program& largeHost()
             })
             .orThrow();
         sibling::fconfig.lZibZrychleni.set(true);
+        atTheEnd([program] { delete program; });
         return program;
     }();
     return *host;

@@ -1,7 +1,6 @@
 #include "practice/register/patient_maintenance.h"
 #include "support/figures.h"
-#include "support/sample/sample.h"
-#include "support/station/station.h"
+#include "support/large_practice.h"
 #include "tables/chorob.h"
 #include "tables/karta.h"
 #include "tables/ucty.h"
@@ -17,8 +16,7 @@ namespace {
 Patient busyPatient()
 {
     static const Patient patient = [] {
-        auto* large = new Station;
-        fillSample(large->db(), SampleSize::large());
+        Station* const large = &largeStation();
         const Patient card = *large->db().rows<KARTA>().first();
         for (int i = 0; i < 50; ++i)
             large->add(RecordOf<UCTY>()

@@ -1,28 +1,16 @@
 #include "practice/prescriptions/recepty.h"
 #include "practice/prescriptions/recvypis.h"
 #include "support/figures.h"
-#include "support/sample/sample.h"
-#include "support/station/station.h"
+#include "support/large_practice.h"
 
 #include <gtest/gtest.h>
 
 namespace zepir {
 namespace {
 
-/// Made once, and left to the end of the process.
-const Station& largePractice()
-{
-    static const Station* const station = [] {
-        auto* large = new Station;
-        fillSample(large->db(), SampleSize::large());
-        return large;
-    }();
-    return *station;
-}
-
 ZEPIR_FIGURES(prescriptions)
 {
-    const Database db = largePractice().db();
+    const Database db = largeStation().db();
     ASSERT_GE(db.rows<RECEPTY>().count(), 100'000);
     for (auto _ : state) {
         // The last year of the sample, summed per drug, up to the moment the print dialog would open.

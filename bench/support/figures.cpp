@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <vector>
 
 #include <malloc.h>
 
@@ -26,7 +27,18 @@ class FigureReporter : public benchmark::BenchmarkReporter {
     }
 };
 
+std::vector<std::function<void()>>& endings()
+{
+    static std::vector<std::function<void()>> works;
+    return works;
+}
+
 } // namespace
+
+void atTheEnd(std::function<void()> work)
+{
+    endings().push_back(std::move(work));
+}
 
 double millisecondsOf(const std::function<void()>& work)
 {
@@ -57,5 +69,7 @@ int main(int argc, char** argv)
     const zepir::Sandbox sandbox(argc, argv);
     zepir::FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (auto work = zepir::endings().rbegin(); work != zepir::endings().rend(); ++work)
+        (*work)();
     return testing::Test::HasFailure() ? 1 : 0;
 }

@@ -18,4 +18,8 @@ double millisecondsOf(const std::function<void()>& work);
 /// The most memory that the process has held while doing the work.
 double peakMegabytesOf(const std::function<void()>& work);
 
+/// Runs the work after the last measurement, the latest registered first, while the application still stands: it
+/// ends what a measurement made once and kept, such as a program whose windows must go before the application does.
+void atTheEnd(std::function<void()> work);
+
 } // namespace zepir

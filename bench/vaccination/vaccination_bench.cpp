@@ -1,7 +1,6 @@
 #include "practice/vaccination/rules.h"
 #include "support/figures.h"
-#include "support/sample/sample.h"
-#include "support/station/station.h"
+#include "support/large_practice.h"
 #include "tables/ockovani.h"
 
 #include <gtest/gtest.h>
@@ -9,20 +8,9 @@
 namespace zepir {
 namespace {
 
-/// Made once, and left to the end of the process.
-const Station& largePractice()
-{
-    static const Station* const station = [] {
-        auto* large = new Station;
-        fillSample(large->db(), SampleSize::large());
-        return large;
-    }();
-    return *station;
-}
-
 ZEPIR_FIGURES(vaccination)
 {
-    const Database db = largePractice().db();
+    const Database db = largeStation().db();
     ASSERT_GE(db.rows<OCKOVANI>().count(), 100'000);
     for (auto _ : state) {
         // A month's invitations, up to the moment the print dialog would open.

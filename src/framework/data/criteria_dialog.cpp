@@ -182,6 +182,8 @@ void CriteriaDialog::addValueBoxes(QGridLayout& grid, int index, QPoint cell, co
         auto& box = *new zibtxt(*this, grid.parentWidget(), slotBinding(slot, name + suffix, field));
         if (design.vatFields.contains(field.name, Qt::CaseInsensitive))
             box.vatRate();
+        if (searchesWithin(field))
+            box.markedIf([] { return true; });
         put(grid, box.chars(kBoxCharacters).wide(), caption, cell.y(), cell.x() + offset, span);
     };
     const bool hasRange = field.type != FieldType::Memo && (design.textRanges || !field.isText());

@@ -52,6 +52,8 @@ protected:
     void design_criterias(const Design& design);
     RowMeasures measures();
     virtual Expr conditionOf(const Criterion& criterion) const = 0;
+    /// Whether a text typed for the field is looked for anywhere in it; its boxes are marked orange.
+    virtual bool searchesWithin(const FieldDef& field) const { return field.type == FieldType::Memo; }
     /// May refuse the finished filter, saying why.
     virtual bool admits(const Expr& /*filter*/) const { return true; }
     /// What a variant asks beyond the rows, joined to them before any inversion; it stores its own choice first.
@@ -81,6 +83,7 @@ public:
 
 protected:
     Expr conditionOf(const Criterion& criterion) const override { return lineCondition(criterion); }
+    bool searchesWithin(const FieldDef& field) const override { return lineSearchesWithin(field); }
     bool admits(const Expr& filter) const override;
 
 private:

@@ -107,13 +107,17 @@ Expr recordCondition(const Criterion& criterion, TextTest test)
     return conditionOf(criterion, isRange ? textRange(field, low, high) : textTest(field, low + high, test), true);
 }
 
+bool lineSearchesWithin(const FieldDef& field)
+{
+    return field.isText() && (field.type == FieldType::Memo || field.width > kWidestPrefixField);
+}
+
 Expr lineCondition(const Criterion& criterion)
 {
     if (!criterion.field.isText())
         return conditionOf(criterion, {}, false);
-    const bool isLong = criterion.field.type == FieldType::Memo || criterion.field.width > kWidestPrefixField;
     const Test test = textTest(Expr::field(criterion.field.name), typedText(criterion, criterion.Klic),
-                               isLong ? TextTest::Inside : TextTest::Prefix);
+                               lineSearchesWithin(criterion.field) ? TextTest::Inside : TextTest::Prefix);
     return conditionOf(criterion, test, true);
 }
 

@@ -34,6 +34,8 @@ bool is_empty_by_mask(const QString& value, const QString& mask);
 /// The condition on an agenda's records.
 Expr recordCondition(const Criterion& criterion, TextTest test);
 
+/// Whether a filter of lines looks for a typed text anywhere in the field rather than at its start.
+bool lineSearchesWithin(const FieldDef& field);
 /// The condition on lines: a text has no range there, and only a text can be asked to be empty.
 Expr lineCondition(const Criterion& criterion);
 

@@ -174,10 +174,20 @@ void dlgvyber::clearExtra()
     showTags();
 }
 
+TextTest dlgvyber::textTestFor(const FieldDef& field) const
+{
+    const auto modes = modes_.find(field.name);
+    return textTestOf(field, modes == modes_.end() ? QStringList() : modes->second);
+}
+
+bool dlgvyber::searchesWithin(const FieldDef& field) const
+{
+    return field.type == FieldType::Memo || (field.isText() && textTestFor(field) == TextTest::Inside);
+}
+
 Expr dlgvyber::conditionOf(const Criterion& criterion) const
 {
-    const auto modes = modes_.find(criterion.field.name);
-    const TextTest test = textTestOf(criterion.field, modes == modes_.end() ? QStringList() : modes->second);
+    const TextTest test = textTestFor(criterion.field);
     Criterion asked = criterion;
     if (aplconfig.lZibNewSrchEng() && test == TextTest::Prefix && criterion.field.isText()) {
         asked.Klic = as<QString>(asked.Klic).trimmed();

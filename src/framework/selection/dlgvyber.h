@@ -28,12 +28,14 @@ public:
 
 protected:
     Expr conditionOf(const Criterion& criterion) const override;
+    bool searchesWithin(const FieldDef& field) const override;
     Expr extraCondition() override;
     void clearExtra() override;
 
 private:
     void addTagControls();
     void showTags();
+    TextTest textTestFor(const FieldDef& field) const;
 
     vyber& model_;
     FilterTags* tags_ = nullptr;

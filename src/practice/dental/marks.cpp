@@ -189,14 +189,6 @@ QString toothNumber(int position)
     return QString::number(quadrant[half]) + QString::number(tooth);
 }
 
-int chartPosition(const QString& tooth)
-{
-    for (int position = 1; position <= 32; ++position)
-        if (toothNumber(position) == tooth)
-            return position;
-    return 0;
-}
-
 QString pictureName(const QString& code)
 {
     return "ZA" + code.trimmed();

@@ -21,8 +21,6 @@ bool isRootMark(const QString& code);
 
 /// The two-digit tooth number of a chart position 1 to 32; empty for any other.
 QString toothNumber(int position);
-/// The position of a tooth number in the chart; 0 for none.
-int chartPosition(const QString& tooth);
 
 /// The file name of a mark's picture, without ".bmp": "ZA" and the code, "ZA" alone for the blank mark.
 QString pictureName(const QString& code);

@@ -9,11 +9,6 @@ QString editionLabel(Edition edition)
     return edition == Edition::Voltis ? "VOLTIS 8.0" : "KORVI 8.0";
 }
 
-QString editionCode(Edition edition)
-{
-    return edition == Edition::Voltis ? "VOL" : "KOR";
-}
-
 SplitName splitName(const QString& old)
 {
     SplitName name;

@@ -11,8 +11,6 @@ namespace zepir {
 enum class Edition { Voltis = 1, Korvi = 2 };
 
 QString editionLabel(Edition edition);
-/// "VOL" or "KOR".
-QString editionCode(Edition edition);
 
 /// An old card's name, "Novák Jan MUDr.", as surname, first name and title, by the position of its first two blanks.
 struct SplitName {

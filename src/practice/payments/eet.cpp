@@ -6,6 +6,7 @@
 #include "framework/context/uniq.h"
 #include "platform/core/clock.h"
 #include "platform/net/http.h"
+#include "platform/net/json_text.h"
 #include "platform/os/installation.h"
 #include "practice/core/practice_type.h"
 #include "practice/core/settings.h"
@@ -39,15 +40,6 @@ std::string amount(Decimal value)
 std::string moment(const DateTime& time)
 {
     return time.isNull() ? std::string() : QDateTime(time.date(), time.time()).toString(Qt::ISODate).toStdString();
-}
-
-QString text(const json& answer, const char* key)
-{
-    const auto found = answer.find(key);
-    if (found == answer.end() || found->is_null())
-        return {};
-    return found->is_string() ? QString::fromStdString(found->get<std::string>())
-                              : QString::fromStdString(found->dump());
 }
 
 DateTime momentOf(const QString& text)
@@ -165,19 +157,19 @@ bool SalesRecordClient::send(Record& sale)
             QString("Služba elektronické evidence tržeb odpověděla nesrozumitelně (stav %1).").arg(response->status));
     if (const auto refusal = answer.find("chyba"); refusal != answer.end() && refusal->is_object()) {
         const int code = refusal->value("kod", kNotSent);
-        const QString reason = text(*refusal, "text");
+        const QString reason = memberText(*refusal, "text");
         sale.set("kod_ch", code);
         sale.set("chyba", reason);
         sale.set("dat_odmit", Clock::now());
         return fail(code, reason.isEmpty() ? QString("Služba odmítla tržbu (kód %1).").arg(code) : reason);
     }
-    const QString fik = text(answer, "fik");
+    const QString fik = memberText(answer, "fik");
     if (!response->ok() || fik.isEmpty())
         return fail(kNotSent,
                     QString("Služba elektronické evidence tržeb nevrátila FIK (stav %1).").arg(response->status));
     sale.set("fik", fik);
-    sale.set("dat_prij", momentOf(text(answer, "dat_prij")));
-    sale.set("varovani", text(answer, "varovani").left(20));
+    sale.set("dat_prij", momentOf(memberText(answer, "dat_prij")));
+    sale.set("varovani", memberText(answer, "varovani").left(20));
     sale.set("kod_ch", 0);
     sale.set("chyba", QString());
     return true;

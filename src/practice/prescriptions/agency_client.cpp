@@ -2,6 +2,7 @@
 
 #include "framework/context/msg.h"
 #include "platform/net/http.h"
+#include "platform/net/json_text.h"
 #include "platform/os/installation.h"
 #include "platform/os/temp.h"
 #include "platform/table/definition.h"
@@ -15,15 +16,6 @@ namespace zepir {
 namespace {
 
 using json = nlohmann::ordered_json;
-
-QString text(const json& answer, const char* key)
-{
-    const auto found = answer.find(key);
-    if (found == answer.end() || found->is_null())
-        return {};
-    return found->is_string() ? QString::fromStdString(found->get<std::string>())
-                              : QString::fromStdString(found->dump());
-}
 
 std::string utf8(const QString& text)
 {
@@ -118,7 +110,7 @@ bool AgencyClient::take(const QString& action, const HttpResponse& response)
         return false;
     }
     if (!response.ok() || answer.contains("chyba")) {
-        const QString reason = text(answer, "chyba");
+        const QString reason = memberText(answer, "chyba");
         error_ = reason.isEmpty() ? QString("Služba %1 odmítla požadavek (stav %2).").arg(caption_).arg(response.status)
                                   : reason;
         return false;
@@ -130,11 +122,11 @@ bool AgencyClient::take(const QString& action, const HttpResponse& response)
 
 void AgencyClient::read(const QString&, const json& answer)
 {
-    lc_resp_id_podani = text(answer, "id_podani");
-    lc_resp_id_zpravy = text(answer, "id_zpravy");
-    lc_resp_id_dokladu = text(answer, "id_dokladu");
-    lc_resp_upo_popis = text(answer, "upo_popis");
-    lc_resp_upo_dopor = text(answer, "upo_dopor");
+    lc_resp_id_podani = memberText(answer, "id_podani");
+    lc_resp_id_zpravy = memberText(answer, "id_zpravy");
+    lc_resp_id_dokladu = memberText(answer, "id_dokladu");
+    lc_resp_upo_popis = memberText(answer, "upo_popis");
+    lc_resp_upo_dopor = memberText(answer, "upo_dopor");
 }
 
 void AgencyClient::chyba() const
@@ -273,18 +265,18 @@ json pzp::request(const QString& action) const
 void pzp::read(const QString& action, const json& answer)
 {
     AgencyClient::read(action, answer);
-    lc_resp_id_prilohy = text(answer, "id_prilohy");
+    lc_resp_id_prilohy = memberText(answer, "id_prilohy");
     if (const auto list = answer.find("prilohy"); list != answer.end() && list->is_array()) {
         for (const json& item : *list) {
             if (item.is_object())
-                oPrilohy.push_back({text(item, "id_prilohy"), text(item, "zalozeni"), text(item, "typ"),
-                                    text(item, "nazev"), text(item, "popis"), text(item, "jmeno_uzivatele"),
-                                    text(item, "role_uzivatele")});
+                oPrilohy.push_back({memberText(item, "id_prilohy"), memberText(item, "zalozeni"),
+                                    memberText(item, "typ"), memberText(item, "nazev"), memberText(item, "popis"),
+                                    memberText(item, "jmeno_uzivatele"), memberText(item, "role_uzivatele")});
         }
     }
     if (const auto file = answer.find("priloha"); file != answer.end() && file->is_object()) {
         // The store names the file: keep only its last part, and only letters, digits and a few signs of it.
-        QString name = QFileInfo(text(*file, "nazev")).fileName();
+        QString name = QFileInfo(memberText(*file, "nazev")).fileName();
         name.replace(QRegularExpression(R"([^\w.\- ]+)"), "_");
         if (name.isEmpty() || name.startsWith('.'))
             name = "priloha" + name;
@@ -292,7 +284,7 @@ void pzp::read(const QString& action, const json& answer)
         QDir().mkpath(folder);
         QFile saved(QDir(folder).filePath(name));
         if (saved.open(QIODevice::WriteOnly) &&
-            saved.write(QByteArray::fromBase64(text(*file, "obsah").toLatin1())) >= 0)
+            saved.write(QByteArray::fromBase64(memberText(*file, "obsah").toLatin1())) >= 0)
             lo_resp_priloha.cSoubor = saved.fileName();
     }
 }

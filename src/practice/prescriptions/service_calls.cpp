@@ -3,6 +3,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/sys/passwords.h"
+#include "platform/net/json_text.h"
 #include "platform/widgets/notice.h"
 #include "practice/core/settings.h"
 
@@ -64,27 +65,21 @@ void showAgencyWarning(const AgencyClient& client)
 QString prescriptionStateText(const sukl& client)
 {
     const auto& answer = client.answer();
-    const auto field = [](const nlohmann::ordered_json& object, const char* key) {
-        const auto found = object.find(key);
-        return found == object.end() || found->is_null()
-                   ? QString()
-                   : QString::fromStdString(found->is_string() ? found->get<std::string>() : found->dump());
-    };
     QStringList lines;
     const auto line = [&](const char* label, const QString& value) {
         if (!value.trimmed().isEmpty())
             lines << QString(label).leftJustified(10) + value;
     };
-    line("Stav:", field(answer, "stav"));
-    line("Datum:", field(answer, "datum_vydeje"));
-    line("PZS:", field(answer, "vydal_pzs"));
-    line("Jmeno:", field(answer, "vydal_jmeno"));
+    line("Stav:", memberText(answer, "stav"));
+    line("Datum:", memberText(answer, "datum_vydeje"));
+    line("PZS:", memberText(answer, "vydal_pzs"));
+    line("Jmeno:", memberText(answer, "vydal_jmeno"));
     if (const auto items = answer.find("polozky"); items != answer.end() && items->is_array()) {
         for (const auto& item : *items) {
             lines << "";
-            line("Kód:", field(item, "kod"));
-            line("Nazev:", field(item, "nazev"));
-            line("Množství:", field(item, "mnozstvi"));
+            line("Kód:", memberText(item, "kod"));
+            line("Nazev:", memberText(item, "nazev"));
+            line("Množství:", memberText(item, "mnozstvi"));
         }
     }
     return lines.join('\n');

@@ -102,15 +102,6 @@
 #include "tables/zol.h"
 
 namespace zepir {
-namespace {
-
-template <typename... Tables>
-QList<TableDef> definitionsOf()
-{
-    return {Tables::definition()...};
-}
-
-} // namespace
 
 QList<TableDef> practiceTables()
 {

@@ -4,6 +4,13 @@
 
 namespace zepir {
 
+/// The declarations of generated tables, in the order given.
+template <typename... Tables>
+QList<TableDef> definitionsOf()
+{
+    return {Tables::definition()...};
+}
+
 /// The 98 tables of a practice, in creation order. They are declared in data/tables/practice/.
 QList<TableDef> practiceTables();
 

@@ -103,18 +103,28 @@ void printList(const ListRun& run, hpn& client, const std::function<bool(const R
     printReport({.report = run.report, .title = run.printTitle, .cursor = &*rows});
 }
 
+/// Asks for the list's period, from the first of the working month to the working day, and leaves it in the public
+/// values for the report; false at Storno.
+template <typename Filter>
+bool askPeriod(Filter& filter, const char* title)
+{
+    filter.lcTitulek = title;
+    filter.ldDatumOd = firstOfMonth(workingDate());
+    filter.ldDatumDo = workingDate();
+    if (!filter.run())
+        return false;
+    oApp.oPub.AddProperty("ldDatumOd", filter.ldDatumOd);
+    oApp.oPub.AddProperty("ldDatumDo", filter.ldDatumDo);
+    return true;
+}
+
 void filingList(const char* title, bool careNeed)
 {
     if (!mayPrint(PrintArea::Ordin))
         return;
     dlg_podani filter(careNeed);
-    filter.lcTitulek = title;
-    filter.ldDatumOd = firstOfMonth(workingDate());
-    filter.ldDatumDo = workingDate();
-    if (!filter.run())
+    if (!askPeriod(filter, title))
         return;
-    oApp.oPub.AddProperty("ldDatumOd", filter.ldDatumOd);
-    oApp.oPub.AddProperty("ldDatumDo", filter.ldDatumDo);
     hpn client;
     client.setUpFromSettings();
     client.oDocument.lBezPripadu = filter.llBezPripadu;
@@ -290,13 +300,8 @@ void ikrpriic()
     if (!mayPrint(PrintArea::Ordin))
         return;
     dlg_pripady filter;
-    filter.lcTitulek = "Seznam případů DPN dle IČPE";
-    filter.ldDatumOd = firstOfMonth(workingDate());
-    filter.ldDatumDo = workingDate();
-    if (!filter.run())
+    if (!askPeriod(filter, "Seznam případů DPN dle IČPE"))
         return;
-    oApp.oPub.AddProperty("ldDatumOd", filter.ldDatumOd);
-    oApp.oPub.AddProperty("ldDatumDo", filter.ldDatumDo);
     hpn client;
     client.setUpFromSettings();
     client.oDocument.lBezPodani = filter.llBezPodani;

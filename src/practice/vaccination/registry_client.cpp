@@ -1,6 +1,7 @@
 #include "practice/vaccination/registry_client.h"
 
 #include "framework/context/msg.h"
+#include "platform/net/json_text.h"
 #include "platform/widgets/notice.h"
 #include "practice/core/settings.h"
 #include "practice/prescriptions/service_calls.h"
@@ -99,11 +100,7 @@ void ApiUzis::read(const QString& action, const json& answer)
 
 QString ApiUzis::value(const char* key) const
 {
-    const auto found = answer().find(key);
-    if (found == answer().end() || found->is_null())
-        return {};
-    return found->is_string() ? QString::fromStdString(found->get<std::string>())
-                              : QString::fromStdString(found->dump());
+    return memberText(answer(), key);
 }
 
 Result<Cursor> ApiUzis::cursor(const QString& name) const

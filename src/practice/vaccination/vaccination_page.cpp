@@ -6,6 +6,7 @@
 #include "framework/context/uniq.h"
 #include "platform/core/clock.h"
 #include "platform/expr/expr.h"
+#include "platform/net/json_text.h"
 #include "platform/table/database.h"
 #include "practice/core/settings.h"
 #include "practice/prescriptions/service_calls.h"
@@ -53,18 +54,9 @@ std::string isoDate(QDate date)
     return date.isValid() ? date.toString(Qt::ISODate).toStdString() : std::string();
 }
 
-QString answerText(const nlohmann::ordered_json& answer, const char* key)
-{
-    const auto found = answer.find(key);
-    if (found == answer.end() || found->is_null())
-        return {};
-    return found->is_string() ? QString::fromStdString(found->get<std::string>())
-                              : QString::fromStdString(found->dump());
-}
-
 DateTime answerMoment(const nlohmann::ordered_json& answer, const char* key)
 {
-    const QDateTime moment = QDateTime::fromString(answerText(answer, key).left(19), Qt::ISODate);
+    const QDateTime moment = QDateTime::fromString(memberText(answer, key).left(19), Qt::ISODate);
     return moment.isValid() ? DateTime(moment) : Clock::now();
 }
 
@@ -223,18 +215,18 @@ void VaccinationPage::sendToStore()
         return;
     const json& prepared = preparation.answer();
     dlg_pripravcuzo shown;
-    shown.lc_jmeno = answerText(prepared, "jmeno");
-    shown.lc_cisdokl = answerText(prepared, "cislo_dokladu");
-    shown.lc_rob = answerText(prepared, "rob");
-    shown.lc_kod = answerText(prepared, "kod");
-    shown.lc_sarze = answerText(prepared, "sarze");
-    shown.ld_datumaplikace = QDate::fromString(answerText(prepared, "datum_aplikace").left(10), Qt::ISODate);
-    shown.lc_ockovacischema = answerText(prepared, "ockovaci_schema");
-    shown.lc_poradidavky = answerText(prepared, "poradi_davky");
-    shown.lc_onemocneni = answerText(prepared, "onemocneni");
-    shown.ld_datumpristidavkyod = QDate::fromString(answerText(prepared, "pristi_od").left(10), Qt::ISODate);
-    shown.ld_datumpristidavkydo = QDate::fromString(answerText(prepared, "pristi_do").left(10), Qt::ISODate);
-    shown.lc_popis = answerText(prepared, "popis");
+    shown.lc_jmeno = memberText(prepared, "jmeno");
+    shown.lc_cisdokl = memberText(prepared, "cislo_dokladu");
+    shown.lc_rob = memberText(prepared, "rob");
+    shown.lc_kod = memberText(prepared, "kod");
+    shown.lc_sarze = memberText(prepared, "sarze");
+    shown.ld_datumaplikace = QDate::fromString(memberText(prepared, "datum_aplikace").left(10), Qt::ISODate);
+    shown.lc_ockovacischema = memberText(prepared, "ockovaci_schema");
+    shown.lc_poradidavky = memberText(prepared, "poradi_davky");
+    shown.lc_onemocneni = memberText(prepared, "onemocneni");
+    shown.ld_datumpristidavkyod = QDate::fromString(memberText(prepared, "pristi_od").left(10), Qt::ISODate);
+    shown.ld_datumpristidavkydo = QDate::fromString(memberText(prepared, "pristi_do").left(10), Qt::ISODate);
+    shown.lc_popis = memberText(prepared, "popis");
     shown.lc_id_dokladu = preparation.lc_resp_id_dokladu;
     if (!shown.run())
         return;
@@ -250,9 +242,9 @@ void VaccinationPage::sendToStore()
         OCKOVANI::definition(), vaccination.get<int>("id"),
         [&](Record& row) {
             row.set("ecuzo", true).set("dat_odesl", sent).set("id_dokl", preparation.lc_resp_id_dokladu.left(10));
-            row.set("id_prip", answerText(prepared, "id_pripravy").left(36));
+            row.set("id_prip", memberText(prepared, "id_pripravy").left(36));
             row.set("dat_prip", answerMoment(prepared, "datum_pripravy"));
-            row.set("id_zazn", answerText(recorded, "id_zaznamu").left(36));
+            row.set("id_zazn", memberText(recorded, "id_zaznamu").left(36));
             row.set("dat_zazn", answerMoment(recorded, "datum_zaznamu"));
             if (row.get<QString>("pordav").trimmed().isEmpty())
                 row.set("pordav", shown.lc_poradidavky.left(2));

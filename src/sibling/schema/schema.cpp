@@ -2,6 +2,7 @@
 
 #include "framework/context/status.h"
 #include "practice/schema/row_rule.h"
+#include "practice/schema/schema.h"
 #include "sibling/schema/document_tables.h"
 #include "tables/banucty.h"
 #include "tables/cisakt.h"
@@ -104,15 +105,6 @@
 #include "tables/uct9r.h"
 
 namespace zepir {
-namespace {
-
-template <typename... Tables>
-QList<TableDef> definitionsOf()
-{
-    return {Tables::definition()...};
-}
-
-} // namespace
 
 QList<TableDef> siblingTables()
 {

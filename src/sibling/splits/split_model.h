@@ -198,7 +198,6 @@ public:
 
 private:
     QString rowSuffix(int k) const;
-    const Decimal* sourceAmount(const QString& name) const;
 
     const SplitLayout& layout_;
     std::vector<SplitLine> rows_;

@@ -8,6 +8,8 @@
 #include "support/station/station.h"
 #include "tables/ucty.h"
 
+#include <QLineEdit>
+
 namespace zepir {
 namespace {
 
@@ -75,6 +77,24 @@ TEST(RecordFilter, DoesNotOpenOverATableWithoutCaptions)
     ui.answer("není povoleno žádné výběrové kritérium");
     ui.answer("Není možné vybírat");
     EXPECT_TRUE(ui.hasReturned());
+}
+
+TEST(RecordFilter, MarksTheBoxesOfATextThatIsLookedForAnywhere)
+{
+    const TempFolder source;
+    writeSiteList(source, "_ext_search.dbf", "POM", "LEFT");
+    vyber model(drugs());
+    Driver ui;
+    ui.start([&] { dlgvyber(model).run(); });
+    ui.enter("Klic1", "12");
+    const auto marked = [&](const QString& box) {
+        return ui.find<QLineEdit>(box).palette().color(QPalette::Base) == QColor(255, 154, 64);
+    };
+    EXPECT_TRUE(marked("Klic2")) << "a name wider than the limit is searched as a substring";
+    EXPECT_TRUE(marked("Klic2Plus"));
+    EXPECT_FALSE(marked("Klic1")) << "a short code is searched at its start";
+    EXPECT_FALSE(marked("Klic3"));
+    ui.press("Storno");
 }
 
 TEST(RecordFilter, ChoosesTheTextTestByWidthAndMode)
