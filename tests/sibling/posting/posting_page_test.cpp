@@ -101,6 +101,11 @@ protected:
         grid.focusColumn(*grid.findColumn(column));
         ui.enter(column, text);
     }
+    /// A picker ends after a pause, in which the test gets its turn: it waits for the cell's code.
+    void expectCell(const char* field, const QString& code)
+    {
+        ui.waitUntil([&] { return lines().get<QString>(field).trimmed() == code; }, std::chrono::seconds(2));
+    }
     /// Puts the grid on the line of that amount.
     void standOn(const Decimal& amount)
     {
@@ -196,31 +201,37 @@ TEST_F(PostingPage, ACancelledOrEmptySplitChangesNothingAndTheKindsOfChangeBring
     ui.closeWindow();
 }
 
-TEST_F(PostingPage, UnknownCodesAreEmptiedWithTheirMessageAndAccountsOutsideTheChartByTheirCentre)
+TEST_F(PostingPage, UnknownCodesOpenTheirPickerAndAreEmptiedWithTheirMessageWhenNothingIsPicked)
 {
     editOnThePostingTab();
     standOn(Decimal(1000));
     enterCell("stred", "XX9");
+    EXPECT_EQ(ui.title(), "Vyhledejte středisko:");
+    ui.press("Storno");
     ui.answer("Středisko XX9 nebylo nalezeno v číselníku středisek.");
     EXPECT_EQ(lines().get<QString>("stred").trimmed(), "");
     // An account outside the chart on a line without a centre goes silently.
     enterCell("md", "999999");
-    EXPECT_EQ(lines().get<QString>("md").trimmed(), "");
+    EXPECT_EQ(ui.title(), "Vyhledejte účet:");
+    ui.press("Storno");
+    expectCell("md", "");
     // On a line with a centre it stays when the account file holds it without a centre.
     oApp.database->append(RecordOf<UCT1>().set(UCT1::id, 2990).set(UCT1::ucet, "395000"));
     enterCell("stred", "S3");
     enterCell("md", "395000");
-    EXPECT_EQ(lines().get<QString>("md").trimmed(), "395000");
+    ui.press("Storno");
+    expectCell("md", "395000");
     enterCell("d", "398000");
+    ui.press("Storno");
     ui.answer("Účet D 398000 nebyl nalezen ani na daném středisku ani samostatně.");
     EXPECT_EQ(lines().get<QString>("d").trimmed(), "");
-    // A picked code replaces the typed one.
-    page().Uctvyb = [](const QString& picker, QString& value) {
-        value = picker == "stredisko" ? "S0" : value;
-        return picker == "stredisko";
-    };
+    // A picked code fills the cell, and the grid stays on its line.
+    const RecNo line = lines().recno();
     enterCell("stred", "XX");
-    EXPECT_EQ(lines().get<QString>("stred").trimmed(), "S0");
+    ui.choose("zibgrd1", "S0");
+    ui.press("OK");
+    expectCell("stred", "S0");
+    EXPECT_EQ(lines().recno(), line);
     ui.press("vratit");
     ui.closeWindow();
 }
