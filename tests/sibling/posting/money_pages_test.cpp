@@ -10,6 +10,7 @@
 #include "sibling/host/app.h"
 #include "sibling/host/product.h"
 #include "sibling/posting/pg_zauctde.h"
+#include "sibling/posting/posted_invoice.h"
 #include "support/os/desktop.h"
 #include "support/program/program.h"
 #include "support/sibling/seed.h"
@@ -65,23 +66,8 @@ protected:
         host.quit();
     }
 
-    /// The seeded invoice, posted by a save, then edited again on its posting tab.
-    void editOnThePostingTab()
-    {
-        ui.menu("Doklady|Vydané faktury");
-        ui.choose("zibgrd1", "250501");
-        ui.press("zmena");
-        ui.page("Doklad");
-        ui.enter("txtSplatno", "30.05.2025");
-        ui.press("uloz");
-        ASSERT_NE(journal(), 0);
-        ui.press("zmena");
-        ui.page("Peněžní deník");
-    }
-    static int journal()
-    {
-        return oApp.database->rows<POH1>().matching(POH1::doklad, "250501").first()->get<int>(POH1::id_denik);
-    }
+    void editOnThePostingTab() { editPostedInvoice(ui, "Peněžní deník"); }
+    static int journal() { return journalOfSeededInvoice(); }
     DocumentForm& form() { return dynamic_cast<DocumentForm&>(ui.window()); }
     MoneyPostingPage& page() { return *form().moneyPage(); }
     Cursor& lines() { return page().lines(); }

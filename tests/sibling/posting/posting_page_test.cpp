@@ -6,6 +6,7 @@
 #include "sibling/core/settings.h"
 #include "sibling/documents/document_form.h"
 #include "sibling/posting/pg_zauct.h"
+#include "sibling/posting/posted_invoice.h"
 #include "support/sibling/seeded_host.h"
 #include "tables/poh1.h"
 #include "tables/uct1.h"
@@ -62,23 +63,8 @@ class PostingPage : public SeededHost {
 protected:
     PostingPage() { fconfig.lZibAutoFakVyd.set(true); }
 
-    /// The seeded invoice, posted by a save, then edited again on its posting tab.
-    void editOnThePostingTab()
-    {
-        ui.menu("Doklady|Vydané faktury");
-        ui.choose("zibgrd1", "250501");
-        ui.press("zmena");
-        ui.page("Doklad");
-        ui.enter("txtSplatno", "30.05.2025");
-        ui.press("uloz");
-        ASSERT_NE(journal(), 0);
-        ui.press("zmena");
-        ui.page("Zaúčtování");
-    }
-    static int journal()
-    {
-        return oApp.database->rows<POH1>().matching(POH1::doklad, "250501").first()->get<int>(POH1::id_denik);
-    }
+    void editOnThePostingTab() { editPostedInvoice(ui, "Zaúčtování"); }
+    static int journal() { return journalOfSeededInvoice(); }
     static QStringList storedLines()
     {
         QStringList lines;
