@@ -15,6 +15,8 @@
 #include "support/program/program.h"
 #include "support/sibling/seed.h"
 #include "tables/poh1.h"
+#include "tables/uct8.h"
+#include "tables/uct8r.h"
 #include "tables/uct9.h"
 #include "tables/uct9r.h"
 
@@ -160,6 +162,34 @@ TEST_F(MoneyPages, AClaimedLineIsReadOnlyInACurrentDocumentAndEditableInOneTaken
         EXPECT_TRUE(editor(column).isEditable()) << column;
     ui.press("vratit");
     EXPECT_EQ(form().lnlzeuplatnituct9, -2);
+    ui.closeWindow();
+}
+
+TEST_F(MoneyPages, ThePaymentsAreListedAndWhileTheyDoNotAddUpToTheClaimTheClaimMayBeCorrected)
+{
+    // A bank statement paid 500 of the invoice, and nothing of it has been claimed.
+    oApp.database->append(RecordOf<UCT8>()
+                              .set(UCT8::id, 9001)
+                              .set(UCT8::doklad, "B250001")
+                              .set(UCT8::zdroj, "Bankovní výpisy")
+                              .set(UCT8::datpripad, QDate(2025, 5, 20)));
+    oApp.database->append(RecordOf<UCT8R>()
+                              .set(UCT8R::id, 9101)
+                              .set(UCT8R::id_hlava, 9001)
+                              .set(UCT8R::sloupec, "P01")
+                              .set(UCT8R::kcs, Decimal(500))
+                              .set(UCT8R::id_evid, 2801)
+                              .set(UCT8R::sparevid, "FAK"));
+    editOnThePostingTab();
+    zibgrd& payments = *page().zibgrdradky8();
+    ASSERT_EQ(payments.cursor().count(), 1);
+    const Record paid = payments.cursor().record();
+    EXPECT_EQ(toDisplay(payments.valueOf(*payments.columns()[3], paid)).trimmed(), "B250001");
+    EXPECT_EQ(toDisplay(payments.valueOf(*payments.columns()[6], paid)).trimmed(), "Příjmy za zboží");
+    standOn("P01");
+    EXPECT_TRUE(editor("real_kcs").isEditable());
+    EXPECT_EQ(form().lnlzeuplatnituct9, 0);
+    ui.press("vratit");
     ui.closeWindow();
 }
 
