@@ -237,8 +237,10 @@ PostingPage* DocumentForm::addMoneyPage(Panel& page)
     host.paymentColumnNames = &open(database, "UCTOSN", CursorUse::ReadOnly, "UctOsn1");
     host.celkDoklad = [this] { return CelkDoklad(); };
     host.mainTable = &header_;
+    // Evaluated once an edit has begun, by the payments that the cash book holds then.
     host.lnLzeUplatnitUct9 = [this, entries, &payments] {
-        lnlzeuplatnituct9 = LzeUplatnitUct9(payments.rows(), entries->get<Decimal>("real_kcs"));
+        if (lnlzeuplatnituct9 == -1)
+            lnlzeuplatnituct9 = LzeUplatnitUct9(payments.rows(), entries->get<Decimal>("real_kcs"));
         return lnlzeuplatnituct9;
     };
     return &page.fill(new pg_zauctde(*this, &page, *entries, *entryLines, std::move(host)));
