@@ -84,9 +84,7 @@ void pg_zauct::addHeader()
     zibtxtdis(right, "Nezaúčtováno", bindingOf(header_, UCT2::kcsnezauct))
         .named("txtNezauctovano")
         .mask("9 999 999 999.9999");
-    zibtxtdis(right, "Zaokrouhlení", bindingOf(header_, UCT2::kcszaokr))
-        .named("txtnezauct")
-        .mask("999 999 999.9999");
+    zibtxtdis(right, "Zaokrouhlení", bindingOf(header_, UCT2::kcszaokr)).named("txtnezauct").mask("999 999 999.9999");
 }
 
 void pg_zauct::addGrid()
@@ -96,11 +94,32 @@ void pg_zauct::addGrid()
     textColumn("Má dáti", UCT2R::md, 6).aplLostFocus([this] { checkAccount(true); });
     textColumn("Dal", UCT2R::d, 6).aplLostFocus([this] { checkAccount(false); });
     const std::vector<CellCheck> checks = {
-        {"sklad", "sklad", "CISSKL", "sklad", true, {}, "Sklad", "nebyl nalezen v číselníku skladů.",
+        {"sklad",
+         "sklad",
+         "CISSKL",
+         "sklad",
+         true,
+         {},
+         "Sklad",
+         "nebyl nalezen v číselníku skladů.",
          "Číselník skladů"},
-        {"typzmenymd", "tZmenyMD", "PAPZMENYMD", "zmena", true, {}, "Typ změny",
-         "nebyl nalezen v číselníku typů změn.", "Typy změn"},
-        {"typzmenyd", "tZmenyD", "PAPZMENYD", "zmena", true, {}, "Typ změny", "nebyl nalezena číselníku typů změn.",
+        {"typzmenymd",
+         "tZmenyMD",
+         "PAPZMENYMD",
+         "zmena",
+         true,
+         {},
+         "Typ změny",
+         "nebyl nalezen v číselníku typů změn.",
+         "Typy změn"},
+        {"typzmenyd",
+         "tZmenyD",
+         "PAPZMENYD",
+         "zmena",
+         true,
+         {},
+         "Typ změny",
+         "nebyl nalezena číselníku typů změn.",
          "Typy změn"},
         {"ico", "ICO", "CISICO", "ico", true, {}, "IČ", "nebyl nalezena v číselníku IČ.", "IČ"},
     };
@@ -178,10 +197,10 @@ void pg_zauct::rozuct()
     const bool pap = povolitPap();
     const auto text = [&](AnyField field) { return QVariant(lines_.get<QString>(field)); };
     std::vector<std::pair<const char*, QVariant>> line = {
-        {"lcPuvMd", text(UCT2R::md)},           {"lcPuvD", text(UCT2R::d)},
-        {"lcPuvStred", text(UCT2R::stred)},     {"lcPuvZakaz", text(UCT2R::zakazka)},
-        {"lcPuvAkt", text(UCT2R::aktivita)},    {"lcPuvSklad", text(UCT2R::sklad)},
-        {"lcPuvText", text(UCT2R::text)},       {"lnPuvKcs", lines_.get<Decimal>(UCT2R::kcs).toString()}};
+        {"lcPuvMd", text(UCT2R::md)},        {"lcPuvD", text(UCT2R::d)},
+        {"lcPuvStred", text(UCT2R::stred)},  {"lcPuvZakaz", text(UCT2R::zakazka)},
+        {"lcPuvAkt", text(UCT2R::aktivita)}, {"lcPuvSklad", text(UCT2R::sklad)},
+        {"lcPuvText", text(UCT2R::text)},    {"lnPuvKcs", lines_.get<Decimal>(UCT2R::kcs).toString()}};
     if (pap) {
         line.emplace_back("lcPuvTypZmenyMD", text(UCT2R::typzmenymd));
         line.emplace_back("lcPuvTypZmenyD", text(UCT2R::typzmenyd));

@@ -74,10 +74,10 @@ void MoneyPostingPage::addHeader()
         .mask(kAmount)
         .tip("Součet částek účetních zápisů.");
     // On the cash book it shows what the placing form puts into it.
-    zibtxt& document = zibtxtdis(right, "Částka za doklad",
-                                 kind_ == Kind::Cash ? Binding::holding(Value()) : host_.celkDoklad)
-                           .named("txtCelkDoklad")
-                           .mask("9 999 999 999.9999");
+    zibtxt& document =
+        zibtxtdis(right, "Částka za doklad", kind_ == Kind::Cash ? Binding::holding(Value()) : host_.celkDoklad)
+            .named("txtCelkDoklad")
+            .mask("9 999 999 999.9999");
     if (kind_ == Kind::Cash)
         document.tip("Částka za doklad.");
     if (expected()) {
@@ -93,7 +93,9 @@ std::optional<Record> MoneyPostingPage::columnOf(Cursor* names, const QString& c
 {
     if (!names || code.isEmpty())
         return std::nullopt;
-    return names->allRows().where([&](const Record& row) { return row.get<QString>("ucet").trimmed() == code; }).first();
+    return names->allRows()
+        .where([&](const Record& row) { return row.get<QString>("ucet").trimmed() == code; })
+        .first();
 }
 
 QString MoneyPostingPage::columnName(Cursor* names, const QString& code)
@@ -131,8 +133,9 @@ void MoneyPostingPage::addLines()
             .aplLostFocus([this] { obnov(); });
     if (expected())
         grid_
-            ->computed("Čeká",
-                       [](const Record& line) { return Value(line.get<Decimal>("kcs") - line.get<Decimal>("real_kcs")); })
+            ->computed(
+                "Čeká",
+                [](const Record& line) { return Value(line.get<Decimal>("kcs") - line.get<Decimal>("real_kcs")); })
             .mask(kAmount);
     textColumn("Text", "text", 40).tip("Text.").readOnlyIf(locked);
     const auto coded = [&](const QString& caption, CellCheck check, int chars, const QString& tip) {
@@ -191,12 +194,11 @@ bool MoneyPostingPage::checkColumn()
     const QString pv = header_.get<QString>("pv").trimmed();
     QString code = lines_.get<QString>("sloupec").trimmed();
     if (!code.isEmpty()) {
-        const std::optional<Record> column = lines_.database()
-                                                 .rows("UCTOSN")
-                                                 .where([&](const Record& row) {
-                                                     return row.get<QString>("ucet").trimmed() == code;
-                                                 })
-                                                 .first();
+        const std::optional<Record> column =
+            lines_.database()
+                .rows("UCTOSN")
+                .where([&](const Record& row) { return row.get<QString>("ucet").trimmed() == code; })
+                .first();
         if (!column || column->get<QString>("pv").trimmed() != pv) {
             pick("sloupec", "sloupec", pv);
             code = lines_.get<QString>("sloupec").trimmed();
@@ -205,7 +207,8 @@ bool MoneyPostingPage::checkColumn()
         }
         if (!valid && !inAccountFile(code)) {
             if (!lines_.get<QString>("stred").trimmed().isEmpty())
-                msg::info("Sloupec " + code + " nebyl nalezen ani na daném středisku ani samostatně.", "Soubor sloupců");
+                msg::info("Sloupec " + code + " nebyl nalezen ani na daném středisku ani samostatně.",
+                          "Soubor sloupců");
             lines_.set("sloupec", QString());
         }
     }

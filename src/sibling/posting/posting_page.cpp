@@ -27,22 +27,37 @@ void PostingPage::zapocti_do_uct1(const QString& /*cOdkud*/, const Value& /*nVal
 
 const PostingPage::CellCheck& PostingPage::centreCheck()
 {
-    static const CellCheck check{"stred", "stredisko", "CISSTRED", "stred", false, "STRED", "Středisko",
-                                 "nebylo nalezeno v číselníku středisek.", "Číselník středisek"};
+    static const CellCheck check{"stred",
+                                 "stredisko",
+                                 "CISSTRED",
+                                 "stred",
+                                 false,
+                                 "STRED",
+                                 "Středisko",
+                                 "nebylo nalezeno v číselníku středisek.",
+                                 "Číselník středisek"};
     return check;
 }
 
 const PostingPage::CellCheck& PostingPage::orderCheck()
 {
-    static const CellCheck check{"zakazka", "zakazka", "ZAK1", "zakazka", true, {}, "Zakázka",
-                                 "nebyla nalezena evidenci zakázek.", "Evidence zakázek"};
+    static const CellCheck check{
+        "zakazka",         "zakazka", "ZAK1", "zakazka", true, {}, "Zakázka", "nebyla nalezena evidenci zakázek.",
+        "Evidence zakázek"};
     return check;
 }
 
 const PostingPage::CellCheck& PostingPage::activityCheck()
 {
-    static const CellCheck check{"aktivita", "aktivita", "CISAKT", "aktivita", false, {}, "Aktivita",
-                                 "nebyla nalezena v číselníku aktivit.", "Číselník aktivit"};
+    static const CellCheck check{"aktivita",
+                                 "aktivita",
+                                 "CISAKT",
+                                 "aktivita",
+                                 false,
+                                 {},
+                                 "Aktivita",
+                                 "nebyla nalezena v číselníku aktivit.",
+                                 "Číselník aktivit"};
     return check;
 }
 

@@ -7,8 +7,8 @@ namespace zepir::sibling {
 namespace {
 
 /// What a row of a journal line's split hands back, besides its amount.
-constexpr const char* kRowTexts[] = {"lcNovMd",   "lcNovD",          "lcNovSloupec",   "lcNovStred",
-                                     "lcNovZakaz", "lcNovAkt",        "lcNovSklad",     "lcNovText",
+constexpr const char* kRowTexts[] = {"lcNovMd",         "lcNovD",         "lcNovSloupec", "lcNovStred",
+                                     "lcNovZakaz",      "lcNovAkt",       "lcNovSklad",   "lcNovText",
                                      "lcNovTypZmenyMD", "lcNovTypZmenyD", "lcNovICO"};
 
 template <class Split>

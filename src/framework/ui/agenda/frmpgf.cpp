@@ -89,8 +89,8 @@ int frmpgf::nastavpagezauctovani(bool pChciVypnout)
     const int last = Zibpgf1.count() - 1;
     QWidget* const page = Zibpgf1.findChild<QWidget*>("PageZauct");
     const bool taxRecords = firconfig.lZibDanEvid();
-    pg_zauctDD = page ? page->findChild<QWidget*>(taxRecords ? "pg_zauctDE" : "pg_zauct", Qt::FindDirectChildrenOnly)
-                      : nullptr;
+    pg_zauctDD =
+        page ? page->findChild<QWidget*>(taxRecords ? "pg_zauctDE" : "pg_zauct", Qt::FindDirectChildrenOnly) : nullptr;
     JePageZauctovani = pg_zauctDD && !pChciVypnout;
     if (page && !JePageZauctovani) {
         pg_zauctDD = nullptr;
