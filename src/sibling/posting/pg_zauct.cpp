@@ -201,74 +201,20 @@ void pg_zauct::rozuct()
         {"lcPuvStred", text(UCT2R::stred)},  {"lcPuvZakaz", text(UCT2R::zakazka)},
         {"lcPuvAkt", text(UCT2R::aktivita)}, {"lcPuvSklad", text(UCT2R::sklad)},
         {"lcPuvText", text(UCT2R::text)},    {"lnPuvKcs", lines_.get<Decimal>(UCT2R::kcs).toString()}};
+    std::vector<SplitField> fields = {{"md", "lcNovMd"},         {"d", "lcNovD"},          {"stred", "lcNovStred"},
+                                      {"zakazka", "lcNovZakaz"}, {"aktivita", "lcNovAkt"}, {"sklad", "lcNovSklad"},
+                                      {"text", "lcNovText"}};
     if (pap) {
         line.emplace_back("lcPuvTypZmenyMD", text(UCT2R::typzmenymd));
         line.emplace_back("lcPuvTypZmenyD", text(UCT2R::typzmenyd));
         line.emplace_back("lcPuvICO", text(UCT2R::ico));
+        fields.insert(fields.end(),
+                      {{"typzmenymd", "lcNovTypZmenyMD"}, {"typzmenyd", "lcNovTypZmenyD"}, {"ico", "lcNovICO"}});
     }
-    std::unique_ptr<QWidget> dialog = runSplit(pap ? "dlg_uctpap" : "dlg_uct", line);
-    if (!dialog)
-        return;
-    const auto read = [&](const QString& property) { return splitText(*dialog, property); };
-    Split split;
-    split.lRetVal = dialog->property("lRetVal").toBool();
-    split.lnPuvKcs = splitAmount(*dialog, "lnPuvKcs");
-    for (int k = 1; k <= 10; ++k) {
-        const QString n = rowSuffix(k);
-        SplitRow& row = split.rows[k - 1];
-        row.md = read("lcNovMd" + n);
-        row.d = read("lcNovD" + n);
-        row.stred = read("lcNovStred" + n);
-        row.zakazka = read("lcNovZakaz" + n);
-        row.aktivita = read("lcNovAkt" + n);
-        row.sklad = read("lcNovSklad" + n);
-        row.kcs = splitAmount(*dialog, "lnNovKcs" + n);
-        row.text = read("lcNovText" + n);
-        if (pap) {
-            row.typZmenyMD = read("lcNovTypZmenyMD" + n);
-            row.typZmenyD = read("lcNovTypZmenyD" + n);
-            row.ico = read("lcNovICO" + n);
-        }
+    if (const std::optional<Split> split = runSplit(pap ? "dlg_uctpap" : "dlg_uct", line, fields)) {
+        takeSplit(*split, {"id_hlava", "odecist"}, true);
+        obnov();
     }
-    dialog.reset();
-    prevezmi(split);
-}
-
-void pg_zauct::prevezmi(const Split& split)
-{
-    if (!split.lRetVal || lines_.eof())
-        return;
-    Decimal rest = split.lnPuvKcs;
-    for (const SplitRow& row : split.rows)
-        rest -= row.kcs;
-    const RecNo split_line = lines_.recno();
-    const bool odecist = lines_.get<bool>(UCT2R::odecist);
-    const int header = header_.get<int>(UCT2::id);
-    zapocti_do_uct1("KCS", rest, lines_.value(UCT2R::kcs));
-    lines_.set(UCT2R::kcs, rest);
-    for (const SplitRow& row : split.rows) {
-        if (row.kcs.isZero())
-            continue;
-        RecordOf<UCT2R> line;
-        line.set(UCT2R::id, oApp.oUniq->nove_id("UCT2R"))
-            .set(UCT2R::id_hlava, header)
-            .set(UCT2R::md, row.md)
-            .set(UCT2R::d, row.d)
-            .set(UCT2R::stred, row.stred)
-            .set(UCT2R::zakazka, row.zakazka)
-            .set(UCT2R::aktivita, row.aktivita)
-            .set(UCT2R::sklad, row.sklad)
-            .set(UCT2R::text, row.text)
-            .set(UCT2R::kcs, row.kcs)
-            .set(UCT2R::odecist, odecist)
-            .set(UCT2R::typzmenymd, row.typZmenyMD)
-            .set(UCT2R::typzmenyd, row.typZmenyD)
-            .set(UCT2R::ico, row.ico);
-        lines_.append(line);
-        zapocti_do_uct1("KCS", row.kcs, Decimal());
-    }
-    lines_.goTo(split_line);
-    obnov();
 }
 
 } // namespace zepir::sibling

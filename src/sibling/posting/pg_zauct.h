@@ -17,24 +17,12 @@ public:
     /// `editing` tells whether the form edits its document.
     pg_zauct(Form& form, QWidget* parent, Cursor& uct2, Cursor& uct2r, std::function<bool()> editing);
 
-    /// One row of a line split as the split dialog hands it back.
-    struct SplitRow {
-        QString md, d, stred, zakazka, aktivita, sklad, text, typZmenyMD, typZmenyD, ico;
-        Decimal kcs;
-    };
-    struct Split {
-        bool lRetVal = false;
-        Decimal lnPuvKcs;
-        std::array<SplitRow, 10> rows;
-    };
-
     void ukaz(int idDenik) override;
     /// The grid's refresh: while editing, the lines restricted to the header's and the header's total their sum.
     void obnov();
-    /// The split button: the split dialog on the current line, and its result as journal lines.
+    /// The split button: the split dialog on the current line, and its result as journal lines; the current line
+    /// keeps the remainder.
     void rozuct();
-    /// Turns a split's result into journal lines: the current line keeps the remainder.
-    void prevezmi(const Split& split);
 
     /// The period list: "00", "01" to "12" named after their months, "13".
     static std::vector<std::pair<QString, QString>> obdobi();

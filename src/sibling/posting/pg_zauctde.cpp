@@ -286,66 +286,23 @@ void MoneyPostingPage::rozuct()
         return;
     const auto text = [&](const char* field) { return QVariant(lines_.get<QString>(field)); };
     const Decimal claimed = kind_ == Kind::Cash ? Decimal() : header_.get<Decimal>("real_kcs");
-    std::unique_ptr<QWidget> dialog = runSplit("dlg_uctde", {{"lcPuvSloupec", text("sloupec")},
-                                                             {"lcPuvStred", text("stred")},
-                                                             {"lcPuvZakaz", text("zakazka")},
-                                                             {"lcPuvAkt", text("aktivita")},
-                                                             {"lnPuvKcs", lines_.get<Decimal>("kcs").toString()},
-                                                             {"lcPuvText", text("text")},
-                                                             {"lnPuvReal_Kcs", claimed.toString()},
-                                                             {"lcPuvPV", text("pv")}});
-    if (!dialog)
-        return;
-    Split split;
-    split.lRetVal = dialog->property("lRetVal").toBool();
-    split.lnPuvKcs = splitAmount(*dialog, "lnPuvKcs");
-    for (int k = 1; k <= 10; ++k) {
-        const QString n = rowSuffix(k);
-        SplitRow& row = split.rows[k - 1];
-        row.sloupec = splitText(*dialog, "lcNovSloupec" + n);
-        row.stred = splitText(*dialog, "lcNovStred" + n);
-        row.zakazka = splitText(*dialog, "lcNovZakaz" + n);
-        row.aktivita = splitText(*dialog, "lcNovAkt" + n);
-        row.text = splitText(*dialog, "lcNovText" + n);
-        row.kcs = splitAmount(*dialog, "lnNovKcs" + n);
-    }
-    dialog.reset();
-    prevezmi(split);
-}
-
-void MoneyPostingPage::prevezmi(const Split& split)
-{
-    if (!split.lRetVal || lines_.eof())
-        return;
-    Decimal rest = split.lnPuvKcs;
-    for (const SplitRow& row : split.rows)
-        rest -= row.kcs;
-    const RecNo splitLine = lines_.recno();
-    // The new lines belong where the split one does, and pair with what it pairs with.
-    const Record from = lines_.record();
-    if (notifies())
-        zapocti_do_uct1("KCS", rest, lines_.value("kcs"));
-    lines_.set("kcs", rest);
-    const QString counter = lines_.definition().name;
-    // The remainder may be zero or below; the split line keeps its claimed amount, the new lines claim nothing.
-    for (const SplitRow& row : split.rows) {
-        if (row.kcs.isZero())
-            continue;
-        Record line = lines_.blank();
-        line.set("id", nove_id(counter));
-        for (const char* kept : {"id_hlava", "pv", "sparevid", "id_evid", "odecist"})
-            line.set(kept, from.value(kept));
-        line.set("sloupec", row.sloupec)
-            .set("stred", row.stred)
-            .set("zakazka", row.zakazka)
-            .set("aktivita", row.aktivita)
-            .set("text", row.text)
-            .set("kcs", row.kcs);
-        lines_.append(line);
-        if (notifies())
-            zapocti_do_uct1("KCS", row.kcs, Decimal());
-    }
-    lines_.goTo(splitLine);
+    const std::optional<Split> split = runSplit("dlg_uctde",
+                                                {{"lcPuvSloupec", text("sloupec")},
+                                                 {"lcPuvStred", text("stred")},
+                                                 {"lcPuvZakaz", text("zakazka")},
+                                                 {"lcPuvAkt", text("aktivita")},
+                                                 {"lnPuvKcs", lines_.get<Decimal>("kcs").toString()},
+                                                 {"lcPuvText", text("text")},
+                                                 {"lnPuvReal_Kcs", claimed.toString()},
+                                                 {"lcPuvPV", text("pv")}},
+                                                {{"sloupec", "lcNovSloupec"},
+                                                 {"stred", "lcNovStred"},
+                                                 {"zakazka", "lcNovZakaz"},
+                                                 {"aktivita", "lcNovAkt"},
+                                                 {"text", "lcNovText"}});
+    // The new lines pair with what the split one pairs with; the grid shows them at its next refresh.
+    if (split)
+        takeSplit(*split, {"id_hlava", "pv", "sparevid", "id_evid", "odecist"}, notifies());
 }
 
 } // namespace zepir::sibling

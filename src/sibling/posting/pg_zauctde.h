@@ -42,25 +42,13 @@ public:
     /// The alias of the form's main table, remembered on the expected-journal page.
     QString iniselali;
 
-    /// One new line of a split as the split dialog hands it back.
-    struct SplitRow {
-        QString sloupec, stred, zakazka, aktivita, text;
-        Decimal kcs;
-    };
-    struct Split {
-        bool lRetVal = false;
-        Decimal lnPuvKcs;
-        std::array<SplitRow, 10> rows;
-    };
-
     /// Also the payments of the document.
     void ukaz(int idDenik) override;
     /// The lines grid's refresh: while editing, the header's totals from the lines.
     void obnov();
-    /// The split button: `dlg_uctde` on the current line, and its result as lines.
+    /// The split button: `dlg_uctde` on the current line, and its result as lines; the current line keeps the
+    /// remainder and its claimed amount, the new lines claim nothing.
     void rozuct();
-    /// Turns a split's result into lines: the current line keeps the remainder.
-    void prevezmi(const Split& split);
 
     /// The document was taken over from an older period: its main table's `starde`.
     bool isTakenOver() const;

@@ -2,6 +2,7 @@
 
 #include "framework/context/msg.h"
 #include "framework/context/registry.h"
+#include "framework/context/uniq.h"
 #include "framework/ui/grid/grid_column.h"
 #include "framework/ui/grid/zibgrd.h"
 #include "framework/ui/kody/control_links.h"
@@ -163,35 +164,63 @@ bool PostingPage::inAccountFile(const QString& code) const
                                     .exists();
 }
 
-std::unique_ptr<QWidget> PostingPage::runSplit(const QString& name,
-                                               const std::vector<std::pair<const char*, QVariant>>& line)
+std::optional<PostingPage::Split> PostingPage::runSplit(const QString& name,
+                                                        const std::vector<std::pair<const char*, QVariant>>& line,
+                                                        const std::vector<SplitField>& fields)
 {
     // The split dialogs take the line and hand back their rows as properties of these names.
     if (!forms().contains(name))
-        return nullptr;
-    std::unique_ptr<QWidget> dialog = forms().at(name).make({});
+        return std::nullopt;
+    const std::unique_ptr<QWidget> dialog = forms().at(name).make({});
     if (!dialog)
-        return nullptr;
+        return std::nullopt;
     for (const auto& [property, value] : line)
         dialog->setProperty(property, value);
     if (auto* modal = dynamic_cast<Form*>(dialog.get()))
         modal->showModal();
-    return dialog;
+    const auto text = [&](const QString& property) { return dialog->property(property.toUtf8()).toString(); };
+    const auto amount = [&](const QString& property) { return Decimal::parse(text(property)).value_or(Decimal()); };
+    Split split;
+    split.lRetVal = dialog->property("lRetVal").toBool();
+    split.lnPuvKcs = amount("lnPuvKcs");
+    for (int k = 1; k <= 10; ++k) {
+        const QString n = k == 1 ? QString() : QString::number(k);
+        Split::Row& row = split.rows[k - 1];
+        for (const auto& [field, property] : fields)
+            row.fields.emplace_back(field, text(property + n));
+        row.kcs = amount("lnNovKcs" + n);
+    }
+    return split;
 }
 
-QString PostingPage::splitText(const QWidget& dialog, const QString& property)
+void PostingPage::takeSplit(const Split& split, const std::vector<const char*>& kept, bool notify)
 {
-    return dialog.property(property.toUtf8()).toString();
-}
-
-Decimal PostingPage::splitAmount(const QWidget& dialog, const QString& property)
-{
-    return Decimal::parse(splitText(dialog, property)).value_or(Decimal());
-}
-
-QString PostingPage::rowSuffix(int k)
-{
-    return k == 1 ? QString() : QString::number(k);
+    if (!split.lRetVal || lines_.eof())
+        return;
+    // The remainder may be zero or below.
+    Decimal rest = split.lnPuvKcs;
+    for (const Split::Row& row : split.rows)
+        rest -= row.kcs;
+    const RecNo splitLine = lines_.recno();
+    const Record from = lines_.record();
+    if (notify)
+        zapocti_do_uct1("KCS", rest, lines_.value("kcs"));
+    lines_.set("kcs", rest);
+    for (const Split::Row& row : split.rows) {
+        if (row.kcs.isZero())
+            continue;
+        Record line = lines_.blank();
+        line.set("id", nove_id(lines_.definition().name));
+        for (const char* field : kept)
+            line.set(field, from.value(field));
+        for (const auto& [field, value] : row.fields)
+            line.set(field, value);
+        line.set("kcs", row.kcs);
+        lines_.append(line);
+        if (notify)
+            zapocti_do_uct1("KCS", row.kcs, Decimal());
+    }
+    lines_.goTo(splitLine);
 }
 
 void PostingPage::linkSource(zibtxt& box, std::function<QString()> source, std::function<Value()> id)

@@ -5,8 +5,10 @@
 
 #include <QVariant>
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -97,13 +99,27 @@ protected:
     /// Whether the line's code stays as a code of the account file, on the line's centre or without one.
     bool inAccountFile(const QString& code) const;
 
-    /// Opens a split dialog by name with the line's properties and shows it modally; null when it is not there.
-    static std::unique_ptr<QWidget> runSplit(const QString& name,
-                                             const std::vector<std::pair<const char*, QVariant>>& line);
-    static QString splitText(const QWidget& dialog, const QString& property);
-    static Decimal splitAmount(const QWidget& dialog, const QString& property);
-    /// The suffix of a split's row k: none for the first.
-    static QString rowSuffix(int k);
+    /// A split's result as the split dialog hands it back: the split line's amount, and ten new lines, each the
+    /// values of the line's fields that it fills and its amount.
+    struct Split {
+        struct Row {
+            std::vector<std::pair<QString, QString>> fields;
+            Decimal kcs;
+        };
+        bool lRetVal = false;
+        Decimal lnPuvKcs;
+        std::array<Row, 10> rows;
+    };
+    /// A field of the lines and the property of a new row that fills it, without the row's number ("lcNovMd").
+    using SplitField = std::pair<const char*, const char*>;
+
+    /// Opens a split dialog by name with the line's properties, modally, and reads its rows; nothing when the dialog
+    /// is not there.
+    static std::optional<Split> runSplit(const QString& name, const std::vector<std::pair<const char*, QVariant>>& line,
+                                         const std::vector<SplitField>& fields);
+    /// The current line keeps the split line's amount less the new ones; each new line of an amount gets a new id,
+    /// the `kept` fields of the split line and its own. With `notify` the change hook hears of every amount.
+    void takeSplit(const Split& split, const std::vector<const char*>& kept, bool notify);
 
     /// Links a box to the agendas of the source evidence named by `source`: a right click offers them, a double
     /// click opens the first. The key is the source without blanks, "Příjemdoskladu" before the first click.

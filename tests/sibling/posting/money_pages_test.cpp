@@ -10,10 +10,10 @@
 #include "sibling/host/app.h"
 #include "sibling/host/product.h"
 #include "sibling/posting/pg_zauctde.h"
-#include "sibling/posting/posted_invoice.h"
+#include "sibling/posting/posting_tab.h"
 #include "support/os/desktop.h"
 #include "support/program/program.h"
-#include "support/sibling/seed.h"
+#include "support/sibling/seeded_host.h"
 #include "tables/poh1.h"
 #include "tables/uct8.h"
 #include "tables/uct8r.h"
@@ -50,23 +50,9 @@ private:
 };
 
 /// The host logged in to its tax-records firm, whose issued invoices post into the expected journal.
-class MoneyPages : public testing::Test {
+class MoneyPages : public SeededHost {
 protected:
-    MoneyPages()
-    {
-        const QString folder = Program::dataSourceOf(app());
-        createSiblingSource(folder);
-        EXPECT_TRUE(datzdroj().regdatovyzdroj(folder));
-        host.launch();
-        host.ui.choose("strom", kTaxRecordsFirm);
-        host.firstLogin();
-        fconfig.lZibAutoFakVyd.set(true);
-    }
-    ~MoneyPages() override
-    {
-        host.leavePractice();
-        host.quit();
-    }
+    MoneyPages() : SeededHost(kTaxRecordsFirm) { fconfig.lZibAutoFakVyd.set(true); }
 
     void editOnThePostingTab() { editPostedInvoice(ui, "Peněžní deník"); }
     static int journal() { return journalOfSeededInvoice(); }
@@ -82,19 +68,14 @@ protected:
         lines().goTo(line.first()->recno());
         page().zibgrdradky().refresh();
     }
-    /// Types into a cell of the current line and leaves it.
     void enterCell(const char* column, const QString& text)
     {
-        zibgrd& grid = page().zibgrdradky();
-        grid.setFocus();
-        grid.focusColumn(*grid.findColumn(column));
-        ui.enter(column, text);
+        sibling::enterCell(ui, page().zibgrdradky(), column, text);
     }
-    /// A picker ends after a pause, in which the test gets its turn: it lets the check end and reads the cell.
+    /// Lets the cell's check end and reads the cell.
     void expectCell(const char* field, const QString& code)
     {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
-        ui.waitUntil([&] { return std::chrono::steady_clock::now() >= until; });
+        letThePickEnd(ui);
         EXPECT_EQ(lines().get<QString>(field).trimmed(), code);
     }
     zibtxt& editor(const char* column) { return page().zibgrdradky().findColumn(column)->editor(); }
@@ -106,10 +87,6 @@ protected:
                          line.get<Decimal>("real_kcs").toString(2);
         return shown;
     }
-
-    FakeDesktop desktop;
-    Program host{hostProduct};
-    Driver& ui = host.ui;
 };
 
 TEST_F(MoneyPages, TheExpectedPageShowsTheEntryAndCountsDeductionsNegativeInItsTotals)

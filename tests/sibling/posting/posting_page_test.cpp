@@ -6,7 +6,7 @@
 #include "sibling/core/settings.h"
 #include "sibling/documents/document_form.h"
 #include "sibling/posting/pg_zauct.h"
-#include "sibling/posting/posted_invoice.h"
+#include "sibling/posting/posting_tab.h"
 #include "support/sibling/seeded_host.h"
 #include "tables/poh1.h"
 #include "tables/uct1.h"
@@ -79,18 +79,15 @@ protected:
     }
     pg_zauct& page() { return *dynamic_cast<DocumentForm&>(ui.window()).zauctPage(); }
     Cursor& lines() { return page().zibgrdradky().cursor(); }
-    /// Types into a cell of the current line and leaves it.
     void enterCell(const char* column, const QString& text)
     {
-        zibgrd& grid = page().zibgrdradky();
-        grid.setFocus();
-        grid.focusColumn(*grid.findColumn(column));
-        ui.enter(column, text);
+        sibling::enterCell(ui, page().zibgrdradky(), column, text);
     }
-    /// A picker ends after a pause, in which the test gets its turn: it waits for the cell's code.
+    /// Lets the cell's check end and reads the cell.
     void expectCell(const char* field, const QString& code)
     {
-        ui.waitUntil([&] { return lines().get<QString>(field).trimmed() == code; }, std::chrono::seconds(2));
+        letThePickEnd(ui);
+        EXPECT_EQ(lines().get<QString>(field).trimmed(), code);
     }
     /// Puts the grid on the line of that amount.
     void standOn(const Decimal& amount)
