@@ -93,4 +93,30 @@ void uctvyb::ico(Control& box)
     pick(box, "CisIco", "cDejICO", "cZapisIco");
 }
 
+bool uctvyb::vyber(const QString& picker, Control& box, const QString& pv)
+{
+    const auto is = [&picker](const char* name) { return picker.compare(name, Qt::CaseInsensitive) == 0; };
+    if (is("ucetmd"))
+        ucetmd(box);
+    else if (is("ucetd"))
+        ucetd(box);
+    else if (is("zakazka"))
+        zakazka(box);
+    else if (is("stredisko"))
+        stredisko(box);
+    else if (is("sklad"))
+        sklad(box);
+    else if (is("aktivita"))
+        aktivita(box);
+    else if (is("sloupec"))
+        sloupec(box, pv);
+    else if (is("tZmenyMD") || is("tZmenyD"))
+        tzmeny(box, is("tZmenyMD"));
+    else if (is("ICO"))
+        ico(box);
+    else
+        return false;
+    return true;
+}
+
 } // namespace zepir::sibling

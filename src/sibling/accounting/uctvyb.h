@@ -32,6 +32,10 @@ public:
     void tzmeny(Control& box, bool debit);
     void ico(Control& box);
 
+    /// The picker of that name, as a posting page's cells call it: "ucetmd", "ucetd", "zakazka", "stredisko",
+    /// "sklad", "aktivita", "sloupec" (limited to `pv`), "tZmenyMD", "tZmenyD" and "ICO". False for another name.
+    bool vyber(const QString& picker, Control& box, const QString& pv = {});
+
 private:
     void pick(Control& box, const QString& list, const QString& input, const QString& output,
               const QString& filter = {}, const QString& mode = {});

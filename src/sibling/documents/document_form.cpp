@@ -10,6 +10,7 @@
 #include "framework/context/registry.h"
 #include "sibling/accounting/cmbdd.h"
 #include "sibling/accounting/txtsparvariab.h"
+#include "sibling/accounting/uctvyb.h"
 #include "sibling/accounting/zibstavy.h"
 #include "sibling/accounting/zibzakazka.h"
 #include "sibling/core/settings.h"
@@ -224,11 +225,54 @@ void DocumentForm::addVariableSymbol()
 void DocumentForm::addPosting()
 {
     Panel& page = addPage("Zaúčtování").named("PageZauct");
-    Cursor* const journal = session().find("UCT2");
-    Cursor* const journalLines = session().find("UCT2R");
-    if (posting() && journal && journalLines && definition_.header.hasField("id_denik"))
-        postingPage_ = &page.fill(new pg_zauct(*this, &page, *journal, *journalLines, [this] { return luloz(); }));
+    if (posting() && definition_.header.hasField("id_denik")) {
+        Cursor* const journal = session().find("UCT2");
+        Cursor* const journalLines = session().find("UCT2R");
+        if (lZibDanEvid)
+            postingPage_ = addMoneyPage(page);
+        else if (journal && journalLines)
+            postingPage_ = &page.fill(new pg_zauct(*this, &page, *journal, *journalLines, [this] { return luloz(); }));
+    }
+    if (postingPage_) {
+        // A pick returns the page's grid to the line on which it began.
+        pickers_ = std::make_unique<uctvyb>(this, &postingPage_->lines());
+        postingPage_->Uctvyb = [this](const QString& picker, Control& cell, const QString& pv) {
+            pickers_->vyber(picker, cell, pv);
+        };
+    }
     nastavpagezauctovani();
+}
+
+PostingPage* DocumentForm::addMoneyPage(Panel& page)
+{
+    const bool cash = postingLines() == "UCT8R";
+    Cursor* const entries = session().find(cash ? "UCT8" : "UCT9");
+    Cursor* const entryLines = session().find(cash ? "UCT8R" : "UCT9R");
+    if (!entries || !entryLines)
+        return nullptr;
+    const Database database = header_.database();
+    MoneyPageHost host;
+    host.editing = [this] { return luloz(); };
+    host.columnNames = &open(database, "UCTOSN", CursorUse::ReadOnly, cash ? "UctOsn1" : "UctOsn2");
+    if (cash)
+        return &page.fill(new pg_zauctpd(*this, &page, *entries, *entryLines, std::move(host)));
+    Cursor& payments = open(database, "UCT8R", CursorUse::ReadOnly, "Uct8rPlatby");
+    host.payments = &payments;
+    host.paymentColumnNames = &open(database, "UCTOSN", CursorUse::ReadOnly, "UctOsn1");
+    host.celkDoklad = [this] { return CelkDoklad(); };
+    host.mainTable = &header_;
+    // Evaluated once an edit has begun, by the payments that the cash book holds then.
+    host.lnLzeUplatnitUct9 = [this, entries, &payments] {
+        if (lnlzeuplatnituct9 == -1)
+            lnlzeuplatnituct9 = LzeUplatnitUct9(payments.rows(), entries->get<Decimal>("real_kcs"));
+        return lnlzeuplatnituct9;
+    };
+    return &page.fill(new pg_zauctde(*this, &page, *entries, *entryLines, std::move(host)));
+}
+
+Decimal DocumentForm::CelkDoklad() const
+{
+    return definition_.header.hasField("kcs") && !header_.eof() ? header_.get<Decimal>("kcs") : Decimal();
 }
 
 void DocumentForm::filterChanged()

@@ -5,6 +5,7 @@
 #include "sibling/documents/document_definition.h"
 #include "sibling/documents/zibkurzor.h"
 #include "sibling/posting/pg_zauct.h"
+#include "sibling/posting/pg_zauctde.h"
 
 #include <map>
 #include <memory>
@@ -13,6 +14,7 @@ namespace zepir::sibling {
 
 class cmbdd;
 class txtsparvariab;
+class uctvyb;
 class zibstavy;
 class zibzakazka;
 
@@ -62,8 +64,12 @@ public:
     /// The balance that the desk or account has with the document as it is typed.
     Decimal shownBalance() const { return shownBalance_; }
     Cursor& lines() const { return lines_; }
-    /// Null without a posting page.
-    pg_zauct* zauctPage() const { return postingPage_; }
+    /// Null without a posting page of double-entry books.
+    pg_zauct* zauctPage() const { return dynamic_cast<pg_zauct*>(postingPage_); }
+    /// Null without a posting page of tax records.
+    MoneyPostingPage* moneyPage() const { return dynamic_cast<MoneyPostingPage*>(postingPage_); }
+    /// The document's amount, which the tax records' posting page shows beside its entry.
+    Decimal CelkDoklad() const;
 
 protected:
     void pohyb() override;
@@ -91,8 +97,10 @@ private:
     void addOrderField(Panel& column);
     void addLines();
     void addVariableSymbol();
-    /// The posting tab, with the posting page in double-entry books.
+    /// The posting tab, with the posting page of the firm's books and its pickers.
     void addPosting();
+    /// The tax records' page: of the cash book or the expected journal, as the tab's lines are.
+    PostingPage* addMoneyPage(Panel& page);
     void toCopy();
     /// Puts the lines back, with their changes when `transfer`; false after telling the user why it cannot.
     bool toTable(bool transfer);
@@ -108,7 +116,8 @@ private:
     std::unique_ptr<zibzakazka> order_;
     std::unique_ptr<txtsparvariab> variableSymbol_;
     Decimal shownBalance_;
-    pg_zauct* postingPage_ = nullptr;
+    PostingPage* postingPage_ = nullptr;
+    std::unique_ptr<uctvyb> pickers_;
     int shownJournal_ = -1;
     VatControls vat_;
     bool roDph_ = false;

@@ -7,8 +7,9 @@ namespace zepir::sibling {
 namespace {
 
 /// What a row of a journal line's split hands back, besides its amount.
-constexpr const char* kRowTexts[] = {"lcNovMd",    "lcNovD",    "lcNovStred",      "lcNovZakaz",     "lcNovAkt",
-                                     "lcNovSklad", "lcNovText", "lcNovTypZmenyMD", "lcNovTypZmenyD", "lcNovICO"};
+constexpr const char* kRowTexts[] = {"lcNovMd",         "lcNovD",         "lcNovSloupec", "lcNovStred",
+                                     "lcNovZakaz",      "lcNovAkt",       "lcNovSklad",   "lcNovText",
+                                     "lcNovTypZmenyMD", "lcNovTypZmenyD", "lcNovICO"};
 
 template <class Split>
 class NamedSplit : public Split {
@@ -65,6 +66,8 @@ void registerNamedSplits()
                 [](const std::any&) -> std::unique_ptr<QWidget> { return std::make_unique<NamedSplit<dlg_uct>>(); });
     forms().add("dlg_uctpap",
                 [](const std::any&) -> std::unique_ptr<QWidget> { return std::make_unique<NamedSplit<dlg_uctpap>>(); });
+    forms().add("dlg_uctde",
+                [](const std::any&) -> std::unique_ptr<QWidget> { return std::make_unique<NamedSplit<dlg_uctde>>(); });
 }
 
 } // namespace zepir::sibling

@@ -3,6 +3,7 @@
 #include "framework/ui/base/zibfrm.h"
 #include "sibling/core/settings.h"
 #include "sibling/posting/posting_pages.h"
+#include "sibling/posting/posting_tab.h"
 #include "sibling/posting/zibuct.h"
 #include "support/sibling/seeded_host.h"
 #include "tables/cisdokl.h"
@@ -418,16 +419,8 @@ TEST_F(PostingChecks, TheAdvanceOfAnExpectedEntryLowersItsBasesInTheirOrder)
 TEST_F(PostingChecks, AnInvoiceWhoseAmountChangedAndThatIsNotPostedAgainSaysSoAfterTheSave)
 {
     fconfig.lZibAutoFakVyd.set(true);
-    const auto save = [&] {
-        ui.menu("Doklady|Vydané faktury");
-        ui.choose("zibgrd1", "250501");
-        ui.press("zmena");
-        ui.page("Doklad");
-        ui.enter("txtSplatno", "30.05.2025");
-        ui.press("uloz");
-    };
-    save();
-    const int posted = oApp.database->rows<POH1>().matching(POH1::doklad, "250501").first()->get<int>(POH1::id_denik);
+    saveSeededInvoice(ui);
+    const int posted = journalOfSeededInvoice();
     ASSERT_NE(posted, 0);
     ui.closeWindow();
 
@@ -436,7 +429,7 @@ TEST_F(PostingChecks, AnInvoiceWhoseAmountChangedAndThatIsNotPostedAgainSaysSoAf
         invoice.set(POH1::kcs, Decimal(1300));
         oApp.database->update(invoice);
     }
-    save();
+    saveSeededInvoice(ui);
     ui.answer("Přejete si přeúčtovat doklad ?", "Ne");
     EXPECT_EQ(ui.title(), "Chyby nalezené během účtování");
     ui.picture("posting_amount_differs");

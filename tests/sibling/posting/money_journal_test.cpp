@@ -8,7 +8,7 @@
 #include "sibling/posting/zibuct.h"
 #include "support/os/desktop.h"
 #include "support/program/program.h"
-#include "support/sibling/seed.h"
+#include "support/sibling/seeded_host.h"
 #include "tables/banka.h"
 #include "tables/bankar.h"
 #include "tables/poh1.h"
@@ -22,22 +22,9 @@ namespace zepir::sibling {
 namespace {
 
 /// The host logged in to its tax-records firm, whose VAT columns are P90 and V90.
-class MoneyJournal : public testing::Test {
+class MoneyJournal : public SeededHost {
 protected:
-    MoneyJournal()
-    {
-        const QString folder = Program::dataSourceOf(app());
-        createSiblingSource(folder);
-        EXPECT_TRUE(datzdroj().regdatovyzdroj(folder));
-        host.launch();
-        host.ui.choose("strom", kTaxRecordsFirm);
-        host.firstLogin();
-    }
-    ~MoneyJournal() override
-    {
-        host.leavePractice();
-        host.quit();
-    }
+    MoneyJournal() : SeededHost(kTaxRecordsFirm) {}
 
     /// Runs one posting and stores what it wrote, as a save does.
     static void store(zibfrm& form, zibuct& engine)
@@ -195,9 +182,6 @@ table BANKAR "Řádky"
                                    .orThrow();
         return form.session().add(Cursor::temporary(shape), "BANKAR");
     }
-
-    FakeDesktop desktop;
-    Program host{hostProduct};
 };
 
 TEST_F(MoneyJournal, APaymentRealisesTheVatFirstAndKeepsBothBalances)

@@ -6,6 +6,7 @@
 #include "sibling/core/settings.h"
 #include "sibling/documents/document_form.h"
 #include "sibling/posting/pg_zauct.h"
+#include "sibling/posting/posting_tab.h"
 #include "support/sibling/seeded_host.h"
 #include "tables/poh1.h"
 #include "tables/uct1.h"
@@ -62,23 +63,8 @@ class PostingPage : public SeededHost {
 protected:
     PostingPage() { fconfig.lZibAutoFakVyd.set(true); }
 
-    /// The seeded invoice, posted by a save, then edited again on its posting tab.
-    void editOnThePostingTab()
-    {
-        ui.menu("Doklady|Vydané faktury");
-        ui.choose("zibgrd1", "250501");
-        ui.press("zmena");
-        ui.page("Doklad");
-        ui.enter("txtSplatno", "30.05.2025");
-        ui.press("uloz");
-        ASSERT_NE(journal(), 0);
-        ui.press("zmena");
-        ui.page("Zaúčtování");
-    }
-    static int journal()
-    {
-        return oApp.database->rows<POH1>().matching(POH1::doklad, "250501").first()->get<int>(POH1::id_denik);
-    }
+    void editOnThePostingTab() { editPostedInvoice(ui, "Zaúčtování"); }
+    static int journal() { return journalOfSeededInvoice(); }
     static QStringList storedLines()
     {
         QStringList lines;
@@ -93,13 +79,15 @@ protected:
     }
     pg_zauct& page() { return *dynamic_cast<DocumentForm&>(ui.window()).zauctPage(); }
     Cursor& lines() { return page().zibgrdradky().cursor(); }
-    /// Types into a cell of the current line and leaves it.
     void enterCell(const char* column, const QString& text)
     {
-        zibgrd& grid = page().zibgrdradky();
-        grid.setFocus();
-        grid.focusColumn(*grid.findColumn(column));
-        ui.enter(column, text);
+        sibling::enterCell(ui, page().zibgrdradky(), column, text);
+    }
+    /// Lets the cell's check end and reads the cell.
+    void expectCell(const char* field, const QString& code)
+    {
+        letThePickEnd(ui);
+        EXPECT_EQ(lines().get<QString>(field).trimmed(), code);
     }
     /// Puts the grid on the line of that amount.
     void standOn(const Decimal& amount)
@@ -196,31 +184,37 @@ TEST_F(PostingPage, ACancelledOrEmptySplitChangesNothingAndTheKindsOfChangeBring
     ui.closeWindow();
 }
 
-TEST_F(PostingPage, UnknownCodesAreEmptiedWithTheirMessageAndAccountsOutsideTheChartByTheirCentre)
+TEST_F(PostingPage, UnknownCodesOpenTheirPickerAndAreEmptiedWithTheirMessageWhenNothingIsPicked)
 {
     editOnThePostingTab();
     standOn(Decimal(1000));
     enterCell("stred", "XX9");
+    EXPECT_EQ(ui.title(), "Vyhledejte středisko:");
+    ui.press("Storno");
     ui.answer("Středisko XX9 nebylo nalezeno v číselníku středisek.");
     EXPECT_EQ(lines().get<QString>("stred").trimmed(), "");
     // An account outside the chart on a line without a centre goes silently.
     enterCell("md", "999999");
-    EXPECT_EQ(lines().get<QString>("md").trimmed(), "");
+    EXPECT_EQ(ui.title(), "Vyhledejte účet:");
+    ui.press("Storno");
+    expectCell("md", "");
     // On a line with a centre it stays when the account file holds it without a centre.
     oApp.database->append(RecordOf<UCT1>().set(UCT1::id, 2990).set(UCT1::ucet, "395000"));
     enterCell("stred", "S3");
     enterCell("md", "395000");
-    EXPECT_EQ(lines().get<QString>("md").trimmed(), "395000");
+    ui.press("Storno");
+    expectCell("md", "395000");
     enterCell("d", "398000");
+    ui.press("Storno");
     ui.answer("Účet D 398000 nebyl nalezen ani na daném středisku ani samostatně.");
     EXPECT_EQ(lines().get<QString>("d").trimmed(), "");
-    // A picked code replaces the typed one.
-    page().Uctvyb = [](const QString& picker, QString& value) {
-        value = picker == "stredisko" ? "S0" : value;
-        return picker == "stredisko";
-    };
+    // A picked code fills the cell, and the grid stays on its line.
+    const RecNo line = lines().recno();
     enterCell("stred", "XX");
-    EXPECT_EQ(lines().get<QString>("stred").trimmed(), "S0");
+    ui.choose("zibgrd1", "S0");
+    ui.press("OK");
+    expectCell("stred", "S0");
+    EXPECT_EQ(lines().recno(), line);
     ui.press("vratit");
     ui.closeWindow();
 }

@@ -89,8 +89,12 @@ void Seed::addCodeLists(Bookkeeping kind)
         {"V02", "Výdaje za služby"}, {"V03", "Provozní režie"},
     };
     const bool isDoubleEntry = kind == Bookkeeping::DoubleEntry;
+    // A column of the tax records is one of income or of expense, as its first letter says.
     for (const Account& account : isDoubleEntry ? std::span<const Account>(doubleEntry) : std::span(taxRecords))
-        add(RecordOf<UCTOSN>().set(UCTOSN::ucet, account.ucet).set(UCTOSN::nazev, account.nazev));
+        add(RecordOf<UCTOSN>()
+                .set(UCTOSN::ucet, account.ucet)
+                .set(UCTOSN::nazev, account.nazev)
+                .set(UCTOSN::pv, isDoubleEntry ? QString() : QString(account.ucet[0])));
 
     add(RecordOf<CISSTRED>().set(CISSTRED::stred, "S0").set(CISSTRED::nazev, "Centrála"));
     add(RecordOf<CISSTRED>().set(CISSTRED::stred, "S3").set(CISSTRED::nazev, "Pobočka Pardubice"));

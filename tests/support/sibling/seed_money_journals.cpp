@@ -17,10 +17,16 @@ void fillMoneyJournalSeed(Database database, Bookkeeping kind)
     Transaction transaction(database);
     // The VAT received and paid has columns of its own; every column has its row of totals.
     int id = 2900;
-    database.append(
-        RecordOf<UCTOSN>().set(UCTOSN::id, ++id).set(UCTOSN::ucet, "P90").set(UCTOSN::nazev, "DPH přijatá"));
-    database.append(
-        RecordOf<UCTOSN>().set(UCTOSN::id, ++id).set(UCTOSN::ucet, "V90").set(UCTOSN::nazev, "DPH zaplacená"));
+    database.append(RecordOf<UCTOSN>()
+                        .set(UCTOSN::id, ++id)
+                        .set(UCTOSN::ucet, "P90")
+                        .set(UCTOSN::nazev, "DPH přijatá")
+                        .set(UCTOSN::pv, "P"));
+    database.append(RecordOf<UCTOSN>()
+                        .set(UCTOSN::id, ++id)
+                        .set(UCTOSN::ucet, "V90")
+                        .set(UCTOSN::nazev, "DPH zaplacená")
+                        .set(UCTOSN::pv, "V"));
     id = 2900;
     for (const char* column : {"P01", "P02", "P90", "V01", "V02", "V03", "V90"})
         database.append(

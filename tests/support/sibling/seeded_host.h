@@ -11,15 +11,17 @@
 
 namespace zepir {
 
-/// The host logged in to its seeded double-entry firm, and leaving it at the end.
+/// The host logged in to a seeded firm, the double-entry one unless told otherwise, and leaving it at the end.
 class SeededHost : public testing::Test {
 protected:
-    SeededHost()
+    explicit SeededHost(const char* firm = kDoubleEntryFirm)
     {
         const QString folder = Program::dataSourceOf(sibling::app());
         createSiblingSource(folder);
         EXPECT_TRUE(datzdroj().regdatovyzdroj(folder));
         host.launch();
+        if (QString(firm) != kDoubleEntryFirm)
+            ui.choose("strom", firm);
         host.firstLogin();
     }
     ~SeededHost() override

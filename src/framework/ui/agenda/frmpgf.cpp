@@ -1,5 +1,8 @@
 #include "framework/ui/agenda/frmpgf.h"
 
+#include "framework/context/settings.h"
+#include "platform/widgets/caption.h"
+
 #include <QAbstractItemView>
 
 namespace zepir {
@@ -60,7 +63,7 @@ void frmpgf::pageActivated()
 void frmpgf::pg_zauct_acti()
 {
     pg_zauct_acti_preset();
-    Cursor* const lines = session().find("UCT2R");
+    Cursor* const lines = session().find(postingLines());
     if (!lines)
         return;
     // Another table in front leaves the lines without the filter it gave them.
@@ -73,16 +76,35 @@ void frmpgf::pg_zauct_acti()
     refresh();
 }
 
+QString frmpgf::postingLines() const
+{
+    if (!firconfig.lZibDanEvid())
+        return "UCT2R";
+    static const QStringList cashBook = {"POKLAD", "BANKA", "ZAPOC1", "UCT5"};
+    return cashBook.contains(mainTable().definition().name.toUpper()) ? "UCT8R" : "UCT9R";
+}
+
 int frmpgf::nastavpagezauctovani(bool pChciVypnout)
 {
     const int last = Zibpgf1.count() - 1;
     QWidget* const page = Zibpgf1.findChild<QWidget*>("PageZauct");
-    // Tax records put no posting page of double-entry books on it.
-    const bool holdsPage = page && page->findChild<QWidget*>("pg_zauct", Qt::FindDirectChildrenOnly);
-    if (page && (pChciVypnout || !holdsPage) && Zibpgf1.indexOf(page) == last) {
-        Zibpgf1.removeTab(last);
-        page->deleteLater();
-        loZauctPage = -1;
+    const bool taxRecords = firconfig.lZibDanEvid();
+    pg_zauctDD =
+        page ? page->findChild<QWidget*>(taxRecords ? "pg_zauctDE" : "pg_zauct", Qt::FindDirectChildrenOnly) : nullptr;
+    JePageZauctovani = pg_zauctDD && !pChciVypnout;
+    if (page && !JePageZauctovani) {
+        pg_zauctDD = nullptr;
+        if (Zibpgf1.indexOf(page) == last) {
+            Zibpgf1.removeTab(last);
+            page->deleteLater();
+            loZauctPage = -1;
+        }
+    } else if (page && taxRecords) {
+        // The tax records have no journal of double-entry books to show.
+        delete page->findChild<QWidget*>("pg_zauct", Qt::FindDirectChildrenOnly);
+        pg_zauctDD->show();
+        Zibpgf1.setTabText(Zibpgf1.indexOf(page), accessCaption("Peněžní dení\\<k"));
+        page->setAccessibleName(plainCaption("Peněžní dení\\<k"));
     }
     return Zibpgf1.count();
 }

@@ -3,6 +3,8 @@
 #include "framework/ui/agenda/frmapp.h"
 #include "framework/ui/agenda/setenvironment.h"
 
+#include <QPointer>
+
 namespace zepir {
 
 /// An agenda with pages. The page in front decides which table the toolbar acts on.
@@ -15,6 +17,12 @@ public:
     setenvironment_* environment() const { return Setenvironment.get(); }
     /// The posting page, from Init on; -1 when the form has none.
     int loZauctPage = -1;
+    /// The posting page's member that shows the journal document, and whether the form shows it.
+    QPointer<QWidget> pg_zauctDD;
+    bool JePageZauctovani = false;
+    /// The journal lines that the posting page edits: of the accounting journal, or in tax records of the cash book
+    /// for cash, bank, offset and general documents and of the expected journal for the others.
+    QString postingLines() const;
 
 protected:
     frmpgf(const QString& name, const QString& caption);
@@ -35,8 +43,9 @@ protected:
     virtual void pg_zauct_acti();
     virtual void pg_zauct_acti_preset() {}
     virtual void pg_zauct_acti_postset() {}
-    /// Keeps the posting page in double-entry books and drops it, when it is the last page, in tax records or when
-    /// `pChciVypnout`. Returns the page count.
+    /// Keeps the posting page when it holds the member of its books, `pg_zauct` or in tax records `pg_zauctDE`
+    /// (captioned "Peněžní deník"), and drops it, when it is the last page, without one or when `pChciVypnout`.
+    /// Returns the page count.
     int nastavpagezauctovani(bool pChciVypnout = false);
     /// Gives the focus to the first control of the page in front that takes input, or else to its tab.
     void set_focus();
