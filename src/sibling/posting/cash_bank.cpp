@@ -215,8 +215,9 @@ void zibuct::zauct_radky_poklad(int tnDokladID, int tnPolozkaID, const QString& 
         if (!differs(md, tcMD) && !differs(d, tcD) && !differs(zakazka, tcZakazka) &&
             !differs(stredisko, tcStredisko) && !differs(aktivita, tcAktivita) && !differs(sklad, tcSklad))
             continue;
-        const int lineId = nove_id("uct2r");
-        const int counterId = nove_id("uct2r");
+        // The line and its counter line by one draw.
+        const int lineId = nove_id("uct2r", 2);
+        const int counterId = lineId + 1;
         const QString dan = line.get<QString>("dan").trimmed();
         const int rateClass = int(rates.indexOf(dan));
         QString text;

@@ -192,20 +192,23 @@ void zibuct::kumulace_radku()
     }
     Cursor& lines = table("UCT2R");
     Decimal rounding;
+    std::vector<Record> written;
     for (const Record& line : merged) {
         const Decimal amount = line.get<Decimal>("kcs");
         const Decimal rounded = zaokr_kcs(amount);
         rounding += amount - rounded;
         if (rounded.isZero())
             continue;
-        Record written = lines.blank();
+        Record& one = written.emplace_back(lines.blank());
         for (const FieldDef& field : line.definition().fields) {
-            if (written.definition().hasField(field.name) && field.name != "id")
-                written.set(field.name, line.value(field.name));
+            if (one.definition().hasField(field.name) && field.name != "id")
+                one.set(field.name, line.value(field.name));
         }
-        written.set(UCT2R::id, nove_id("uct2r")).set(UCT2R::kcs, rounded);
-        lines.append(written);
+        one.set(UCT2R::kcs, rounded);
     }
+    numberLines(written, "uct2r");
+    for (const Record& line : written)
+        lines.append(line);
     if (!rounding.isZero()) {
         Cursor& headers = table("UCT2");
         if (const std::optional<Record> header = headers.allRows().matching(UCT2::id, ucti_newid).first()) {

@@ -173,6 +173,16 @@ QString zibuct::lineCounter() const
     return !lzibdanevid ? "uct2r" : lzibOcekDenik ? "uct9r" : "uct8r";
 }
 
+void zibuct::numberLines(std::vector<Record>& lines, const QString& counter)
+{
+    // Each draw commits in the store of numbers, which costs far more than the line itself.
+    if (lines.empty())
+        return;
+    int id = nove_id(counter, int(lines.size()));
+    for (Record& line : lines)
+        line.set("id", id++);
+}
+
 Cursor& zibuct::readTable(const QString& name) const
 {
     return owner_.session().find(name) ? table(name) : owner_.open(database_, name, CursorUse::ReadOnly);
@@ -404,6 +414,7 @@ bool zibuct::zauct_radky(bool llNaPolozku, const QString& lcPol)
         condition = parseExpr(uctfilterr).orThrow();
         rows = rows.where(*condition);
     }
+    std::vector<Record> posted;
     for (const Record& line : rows) {
         const QString rateText = line.get<QString>("dan").trimmed();
         const Decimal rate = dph2val(rateText);
@@ -444,30 +455,32 @@ bool zibuct::zauct_radky(bool llNaPolozku, const QString& lcPol)
         zurnaluj("FAZE2RADEK", pictured(amount, 2) + " - sazba " + rateText);
         if (amount.isZero())
             continue;
-        writeLine(candidate()
-                      .set("id", nove_id(lineCounter()))
-                      .set("id_hlava", ucti_newid)
-                      .set("md", debit)
-                      .set("d", credit)
-                      .set("sloupec", sloupec)
-                      .set("pv", uctcpv)
-                      .set("zakazka", firstOf(textOf(line, "zakazka"), zakazkaBy))
-                      .set("stred", firstOf(textOf(line, "stredisko"), stredBy))
-                      .set("kcs", amount)
-                      .set("text", text)
-                      .set("aktivita", firstOf(textOf(line, "aktivita"), aktivitaBy))
-                      .set("typzmenymd", firstOf(textOf(line, "typzmenymd"), typmdBy))
-                      .set("typzmenyd", firstOf(textOf(line, "typzmenyd"), typdBy))
-                      .set("ico", firstOf(textOf(line, "ico"), icoBy))
-                      .set("sklad", firstOf(textOf(line, "sklad"), skladBy))
-                      .set("pom_typ", pomTyp)
-                      .set("pom_dph", pomDph)
-                      .set("id_evid", ucti_idparevid)
-                      .set("sparevid", uctcsparevid)
-                      .set("variabil", firstOf(textOf(line, "variabil"), variabilBy))
-                      .set("druh", textOf(line, "druh")));
+        posted.push_back(candidate()
+                             .set("id_hlava", ucti_newid)
+                             .set("md", debit)
+                             .set("d", credit)
+                             .set("sloupec", sloupec)
+                             .set("pv", uctcpv)
+                             .set("zakazka", firstOf(textOf(line, "zakazka"), zakazkaBy))
+                             .set("stred", firstOf(textOf(line, "stredisko"), stredBy))
+                             .set("kcs", amount)
+                             .set("text", text)
+                             .set("aktivita", firstOf(textOf(line, "aktivita"), aktivitaBy))
+                             .set("typzmenymd", firstOf(textOf(line, "typzmenymd"), typmdBy))
+                             .set("typzmenyd", firstOf(textOf(line, "typzmenyd"), typdBy))
+                             .set("ico", firstOf(textOf(line, "ico"), icoBy))
+                             .set("sklad", firstOf(textOf(line, "sklad"), skladBy))
+                             .set("pom_typ", pomTyp)
+                             .set("pom_dph", pomDph)
+                             .set("id_evid", ucti_idparevid)
+                             .set("sparevid", uctcsparevid)
+                             .set("variabil", firstOf(textOf(line, "variabil"), variabilBy))
+                             .set("druh", textOf(line, "druh")));
         uctnkcszauct += amount;
     }
+    numberLines(posted, lineCounter());
+    for (const Record& line : posted)
+        writeLine(line);
     return true;
 }
 
@@ -476,27 +489,27 @@ bool zibuct::zauct_radky_sklad()
     const Cursor& types = table("CISDOKL");
     const QString typeMd = accountOf(types, "md"), typeD = accountOf(types, "d");
     Decimal unposted;
+    std::vector<Record> posted;
     for (const Record& row : readTable(uctctable).allRows().matching(uctckeyfield, uctxkeyvalue)) {
         const QString typ = row.get<QString>("typ").trimmed();
         const Decimal value = row.get<Decimal>("cenarad");
         const QString ownMd = textOf(row, "md"), ownD = textOf(row, "d");
         const auto post = [&](const QString& md, const QString& d, const char* pomDph) {
-            writeLine(candidate()
-                          .set("id", nove_id("uct2r"))
-                          .set("id_hlava", ucti_newid)
-                          .set("md", md)
-                          .set("d", d)
-                          .set("zakazka", textOf(row, "zakazka"))
-                          .set("stred", textOf(row, "stredisko"))
-                          .set("kcs", value)
-                          .set("text", "Základ")
-                          .set("aktivita", textOf(row, "aktivita"))
-                          .set("typzmenymd", textOf(row, "typzmenymd"))
-                          .set("typzmenyd", textOf(row, "typzmenyd"))
-                          .set("ico", textOf(row, "ico"))
-                          .set("sklad", textOf(row, "sklad"))
-                          .set("pom_typ", "1")
-                          .set("pom_dph", pomDph));
+            posted.push_back(candidate()
+                                 .set("id_hlava", ucti_newid)
+                                 .set("md", md)
+                                 .set("d", d)
+                                 .set("zakazka", textOf(row, "zakazka"))
+                                 .set("stred", textOf(row, "stredisko"))
+                                 .set("kcs", value)
+                                 .set("text", "Základ")
+                                 .set("aktivita", textOf(row, "aktivita"))
+                                 .set("typzmenymd", textOf(row, "typzmenymd"))
+                                 .set("typzmenyd", textOf(row, "typzmenyd"))
+                                 .set("ico", textOf(row, "ico"))
+                                 .set("sklad", textOf(row, "sklad"))
+                                 .set("pom_typ", "1")
+                                 .set("pom_dph", pomDph));
             uctnkcszauct += value;
         };
         if (typ == "1" || typ == "5" || typ == "6") {
@@ -520,6 +533,9 @@ bool zibuct::zauct_radky_sklad()
             }
         }
     }
+    numberLines(posted, "uct2r");
+    for (const Record& line : posted)
+        writeLine(line);
     zurnaluj("FAZE2RADEK", pictured(unposted, 2) + " - nezaúčtovaný součet výkonů ");
     Cursor& headers = table("UCT2");
     if (const std::optional<Record> header = headers.allRows().matching(UCT2::id, ucti_newid).first()) {

@@ -137,20 +137,23 @@ void zibuct::zapis_radky_money(const std::vector<Record>& merged)
     // Written unrounded; the advance has already lowered the bases that the expected journal waits for.
     const bool expected = expectedJournal();
     Cursor& lines = table(expected ? "UCT9R" : "UCT8R");
+    std::vector<Record> written;
     for (const Record& line : merged) {
         if (expected && line.get<QString>("pom_dph").trimmed() == "HA")
             continue;
         if (line.get<Decimal>("kcs").isZero() && (!expected || line.get<Decimal>("real_kcs").isZero()))
             continue;
-        Record written = lines.blank();
+        Record& one = written.emplace_back(lines.blank());
         for (const FieldDef& field : line.definition().fields) {
-            if (written.definition().hasField(field.name))
-                written.set(field.name, line.value(field.name));
+            if (one.definition().hasField(field.name))
+                one.set(field.name, line.value(field.name));
         }
-        written.set("id", nove_id(expected ? "uct9r" : "uct8r")).set("id_hlava", ucti_newid).set("kcszaokr", 0);
-        written.set("prihranoi", false);
-        lines.append(written);
+        one.set("id_hlava", ucti_newid).set("kcszaokr", 0);
+        one.set("prihranoi", false);
     }
+    numberLines(written, expected ? "uct9r" : "uct8r");
+    for (const Record& line : written)
+        lines.append(line);
 }
 
 void zibuct::nulovy_doklad_money()

@@ -239,6 +239,8 @@ private:
     void resetCashBank();
     /// The counter of the current mode's journal lines.
     QString lineCounter() const;
+    /// Numbers the lines from `counter` by one draw, which gives them the numbers that a draw for each would.
+    static void numberLines(std::vector<Record>& lines, const QString& counter);
     /// Appends a candidate line, with the fields that the work cursor of the mode has.
     void writeLine(const Record& line);
     /// The line table's record that the line-level values come from, when the caller has it at hand.

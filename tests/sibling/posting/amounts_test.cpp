@@ -1,5 +1,6 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/product.h"
+#include "framework/context/uniq.h"
 #include "framework/firms/datzdroj.h"
 #include "framework/ui/base/zibfrm.h"
 #include "platform/core/codepage.h"
@@ -23,6 +24,7 @@
 #include "tables/uctosn.h"
 
 #include <functional>
+#include <set>
 
 namespace zepir::sibling {
 namespace {
@@ -409,7 +411,14 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
         invoiceOfMay(engine);
         one.request(engine);
         Transaction transaction(*oApp.database);
+        const int drawn = oApp.oUniq->dejlastid("uct2r");
         engine.hlavni();
+        // The lines take numbers of their own, drawn by this run.
+        std::set<int> ids;
+        for (const Record& line : form.session().find("UCT2R")->allRows().matching(UCT2R::id_hlava, engine.ucti_newid))
+            ids.insert(line.get<int>(UCT2R::id));
+        EXPECT_EQ(qsizetype(ids.size()), one.lines.size());
+        EXPECT_TRUE(ids.empty() || (*ids.begin() > drawn && *ids.rbegin() <= oApp.oUniq->dejlastid("uct2r")));
         QStringList errors;
         for (const colbugs::Item& error : engine.ochyby.items())
             errors << error.polozka + " | " + error.popis;
