@@ -278,7 +278,8 @@ void cmbdd::writeSeries(const QString& series)
 
 void cmbdd::fetchNumber()
 {
-    if (!number_ || !adding_ || !adding_())
+    // Without a series there is no number to propose: a document may be begun without one.
+    if (!number_ || !adding_ || !adding_() || value().trimmed().isEmpty())
         return;
     const auto* kody = dynamic_cast<const appkody*>(oApp.oAppKody.get());
     if (!kody)

@@ -62,6 +62,15 @@ public:
     std::map<QString, int> lastIds_;
 };
 
+/// A seeded series of the table's documents, or none: a form that proposes a number asks for the series.
+QString seriesOf(const QString& table)
+{
+    static const std::map<QString, QString> series = {
+        {"POH1", "FV"}, {"POH3", "ZF"}, {"POKLAD", "PP"}, {"BANKA", "BV"}};
+    const auto found = series.find(table);
+    return found == series.end() ? QString() : found->second;
+}
+
 void DocumentSeed::addDocuments()
 {
     int number = 0;
@@ -72,7 +81,7 @@ void DocumentSeed::addDocuments()
         const QDate day(2025, 4, number);
         const std::map<QString, Value> header = {
             {"doklad", QString("25%1").arg(number, 4, 10, QChar('0'))},
-            {"druh", form.header.name.left(2)},
+            {"druh", seriesOf(form.header.name)},
             {"pv", QString("P")},
             {"typfa", QString("FA")},
             {"ico", QString("27074358")},
@@ -135,7 +144,7 @@ void DocumentSeed::addStock()
     for (const Movement& movement : {Movement{"P", "P250001", 10}, Movement{"V", "V250001", 4}}) {
         const QDate day(2025, 4, movement.typ[0] == 'P' ? 2 : 3);
         const int id = add(filled(receipts.header, {{"doklad", QString(movement.doklad)},
-                                                    {"druh", QString(movement.typ[0] == 'P' ? "PR" : "VY")},
+                                                    {"druh", QString(movement.typ[0] == 'P' ? "SP" : "SV")},
                                                     {"typ", QString(movement.typ)},
                                                     {"sklad", QString("001")},
                                                     {"pobocka", 0},
