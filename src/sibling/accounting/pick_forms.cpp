@@ -66,7 +66,10 @@ private:
     {
         if (list_.name == "UctOsnS" || list_.name == "Zak1") {
             const QString filter = transferText(transfer, "cDejFilter");
-            if (!filter.trimmed().isEmpty()) {
+            // A caller in the program hands its condition over as built; one from outside, as text.
+            if (const auto built = transfer.conditions.find("cDejFilter"); built != transfer.conditions.end()) {
+                (void)rows.setFilter(built->second);
+            } else if (!filter.trimmed().isEmpty()) {
                 // The condition is read as an expression, which reads fields and can change nothing.
                 if (const Result<Expr> condition = parseExpr(filter))
                     (void)rows.setFilter(*condition);

@@ -78,6 +78,8 @@ Picked openCodeList(const CodePick& pick)
     oPrenosy.row[pick.startField] = pick.start;
     if (!pick.mode.isEmpty())
         oPrenosy.row["cMode"] = pick.mode;
+    if (!pick.filter.isAlwaysTrue())
+        oPrenosy.conditions["cDejFilter"] = pick.filter;
     if (pick.debitSide)
         oApp.oPub.set(llMD, *pick.debitSide);
     if (QWidget* agenda = oApp.oSession->spustform(form, &oPrenosy)) {

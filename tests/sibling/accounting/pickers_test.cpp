@@ -140,6 +140,11 @@ TEST_F(Pickers, TheListsPickWhatTheirCallersConditionsLetThrough)
     ui.press("OK");
     EXPECT_TRUE(columns.lRet);
     EXPECT_EQ(transferText(columns, "cZapisUcet"), "P0101");
+    prenosy built;
+    built.conditions["cDejFilter"] = analyticAccounts("V");
+    EXPECT_EQ(offered("UctOsnS", built), 1) << "a condition handed over as built";
+    ui.press("OK");
+    EXPECT_EQ(transferText(built, "cZapisUcet"), "V0101");
 
     add("PAPZMENY", {{"kod", "Z1"}, {"nazev", "Přírůstek"}, {"md", true}});
     add("PAPZMENY", {{"kod", "Z2"}, {"nazev", "Úbytek"}, {"md", false}});
