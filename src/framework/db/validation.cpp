@@ -96,15 +96,14 @@ QStringList fullValidationFaults(const Database& database)
 
 /// Reads the table's stored description only where the file and the product's declaration of the table disagree on
 /// whether it has the tag, since that costs more than the test itself.
-bool areNewestRowsIndexed(const Database& database, const QString& table, const TableDef* declared, int count,
-                          const Database::IndexColumns& columns)
+bool areNewestRowsIndexed(const Database& database, const QString& table, const TableDef* declared, int count)
 {
     const Transaction oneView(database, Transaction::Read);
     for (const char* tag : {"id", "id_hlava"}) {
         if (declared && !declared->hasTag(tag))
             continue;
         if (const std::optional<bool> found =
-                declared ? database.findsNewestRowsByItsField(table, tag, count, columns) : std::nullopt) {
+                declared ? database.findsNewestRowsByItsField(table, tag, count) : std::nullopt) {
             if (!*found)
                 return false;
             continue;
@@ -176,18 +175,13 @@ bool test_indexu(const Database& database, bool plNoGUI)
     QHash<QString, const TableDef*> declaredByName;
     for (const TableDef& table : declared)
         declaredByName.insert(table.name.toLower(), &table);
-    Database::IndexColumns columns;
-    bool isSound = holds([&] {
-        columns = database.indexColumns();
-        return true;
-    });
+    bool isSound = true;
     for (int i = 0; i < tables.size() && isSound; ++i) {
         if (progress)
             progress->step(i + 1, int(tables.size()));
         const TableDef* ownDeclaration = declaredByName.value(tables[i].toLower());
-        isSound = holds([&] {
-            return areNewestRowsIndexed(database, tables[i], ownDeclaration, aplconfig.iZibRecordTest(), columns);
-        });
+        isSound = holds(
+            [&] { return areNewestRowsIndexed(database, tables[i], ownDeclaration, aplconfig.iZibRecordTest()); });
     }
     progress.reset();
     if (!isSound) {

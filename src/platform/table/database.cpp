@@ -330,29 +330,18 @@ bool Database::findsNewestRows(const QString& table, const QString& tag, int cou
     return newestRowsFound(connection().sqlite(), stored.sqlName(), index.sqlName(), index.column(), count);
 }
 
-Database::IndexColumns Database::indexColumns() const
+std::optional<bool> Database::findsNewestRowsByItsField(const QString& table, const QString& tag, int count) const
 {
-    // One statement for the whole file: each lookup of a schema pragma compiles a statement of its own.
-    Statement query(connection().sqlite(),
-                    "SELECT lower(m.name), c.name, EXISTS (SELECT 1 FROM pragma_table_info(m.tbl_name) AS f WHERE"
-                    " f.name = substr(m.name, length(m.tbl_name) + 2) COLLATE NOCASE) FROM sqlite_schema AS m,"
-                    " pragma_index_info(m.name) AS c WHERE m.type = 'index' AND c.seqno = 0");
-    IndexColumns columns;
-    while (query.step())
-        columns.insert(query.text(0), query.number(2) ? quoted(query.text(1)) : QByteArray());
-    return columns;
-}
-
-std::optional<bool> Database::findsNewestRowsByItsField(const QString& table, const QString& tag, int count,
-                                                        const IndexColumns& columns) const
-{
+    Sqlite& sqlite = connection().sqlite();
     const QString index = table + u'.' + tag;
-    const auto found = columns.find(index.toLower());
-    if (found == columns.end())
+    Statement column(sqlite, "SELECT name FROM pragma_index_info(?)");
+    if (!column.bindText(index.toUtf8()).step())
         return std::nullopt;
-    if (found->isEmpty())
+    const QByteArray key = quoted(column.text(0));
+    Statement field(sqlite, "SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE");
+    if (!field.bindText(table.toUtf8()).bindText(tag.toUtf8()).step())
         return true;
-    return newestRowsFound(connection().sqlite(), quoted(table), quoted(index), *found, count);
+    return newestRowsFound(sqlite, quoted(table), quoted(index), key, count);
 }
 
 QStringList Database::checkIntegrity() const

@@ -110,14 +110,9 @@ public:
     /// Whether the tag finds each of the `count` rows last stored, deleted ones too, by its key: a quick test of one
     /// index, by one statement.
     bool findsNewestRows(const QString& table, const QString& tag, int count) const;
-    /// The file's indexes as its schema alone has them, so that no table's description is read: the first column of
-    /// each, by its name in lower case, and empty where its table has no field of its tag's name.
-    using IndexColumns = QHash<QString, QByteArray>;
-    IndexColumns indexColumns() const;
-    /// The same test for a tag named after a field of the table, by those columns: nothing when the file holds no
-    /// index of that name, true when the table has no such field.
-    std::optional<bool> findsNewestRowsByItsField(const QString& table, const QString& tag, int count,
-                                                  const IndexColumns& columns) const;
+    /// The same for a tag named after a field of the table, found by the file's schema alone, so that the table's
+    /// description is not read: nothing when the file holds no index of that name, true when it has no such field.
+    std::optional<bool> findsNewestRowsByItsField(const QString& table, const QString& tag, int count) const;
     /// Writes a consistent copy while others work. `target` is replaced only by a complete copy.
     Status snapshot(const QString& target) const;
 
