@@ -131,6 +131,8 @@ void Connection::close()
     }
     closed_ = path_.isEmpty() ? nullptr : std::move(sqlite_);
     sqlite_.reset();
+    if (closed_)
+        closed_->releaseMemory();
     lockFile_.reset();
 }
 

@@ -203,6 +203,11 @@ bool Sqlite::hasColumn(const QString& table, const QString& column) const
                                          nullptr, nullptr, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+void Sqlite::releaseMemory()
+{
+    sqlite3_db_release_memory(handle_);
+}
+
 bool Sqlite::isReadOnly() const
 {
     return sqlite3_db_readonly(handle_, "main") == 1;
