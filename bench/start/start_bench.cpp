@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -43,7 +44,9 @@ struct FreshStart {
     double open;
 };
 
-/// Runs `work` in a child forked before any of the program's own state is made, and returns what it wrote.
+/// Runs `work` in a child forked before any of the program's own state is made, and returns what it wrote. The child
+/// never returns into the benchmark: a failure there unwinding into the parent's copy of the run would go on to
+/// measure, print and tear down a second time what belongs to the parent.
 template <typename Answer>
 Answer inFreshProcess(const std::function<Answer()>& work)
 {
@@ -52,17 +55,24 @@ Answer inFreshProcess(const std::function<Answer()>& work)
         return {};
     if (const pid_t child = fork(); child == 0) {
         ::close(ends[0]);
-        const Answer answer = work();
-        (void)!::write(ends[1], &answer, sizeof answer);
-        _exit(0);
+        try {
+            const Answer answer = work();
+            if (!testing::Test::HasFailure())
+                (void)!::write(ends[1], &answer, sizeof answer);
+        } catch (const std::exception& failure) {
+            std::fprintf(stderr, "The fresh process failed: %s\n", failure.what());
+        }
+        std::fflush(stderr);
+        _exit(testing::Test::HasFailure() ? 1 : 0);
     } else {
         ::close(ends[1]);
         Answer answer{};
-        if (::read(ends[0], &answer, sizeof answer) != sizeof answer)
-            answer = {};
+        const bool isWhole = ::read(ends[0], &answer, sizeof answer) == sizeof answer;
         ::close(ends[0]);
-        ::waitpid(child, nullptr, 0);
-        return answer;
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(isWhole && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "The fresh process failed.";
+        return isWhole ? answer : Answer{};
     }
 }
 

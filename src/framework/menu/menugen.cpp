@@ -59,6 +59,17 @@ QAction* findItem(const QWidget& menu, const QString& name)
     return nullptr;
 }
 
+/// The font system is asked anew at each look-up, though what it has does not change while the program runs; and each
+/// menu asks.
+bool isInstalledFamily(const QString& name)
+{
+    static QHash<QString, bool> known;
+    auto found = known.constFind(name);
+    if (found == known.cend())
+        found = known.insert(name, QFontDatabase::hasFamily(name));
+    return *found;
+}
+
 } // namespace
 
 void proved(const MenuTarget& target)
@@ -78,7 +89,7 @@ void proved(const MenuTarget& target)
 QFont menuFont()
 {
     QFont font = QApplication::font();
-    if (const QString name = uziconfig.cZibFontNameMenu().trimmed(); QFontDatabase::hasFamily(name))
+    if (const QString name = uziconfig.cZibFontNameMenu().trimmed(); isInstalledFamily(name))
         font.setFamily(name);
     font.setPointSize(uziconfig.iZibFontSizeMenu() > 0 ? uziconfig.iZibFontSizeMenu() : 10);
     return font;

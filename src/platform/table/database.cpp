@@ -338,8 +338,7 @@ std::optional<bool> Database::findsNewestRowsByItsField(const QString& table, co
     if (!column.bindText(index.toUtf8()).step())
         return std::nullopt;
     const QByteArray key = quoted(column.text(0));
-    Statement field(sqlite, "SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE");
-    if (!field.bindText(table.toUtf8()).bindText(tag.toUtf8()).step())
+    if (!sqlite.hasColumn(table, tag))
         return true;
     return newestRowsFound(sqlite, quoted(table), quoted(index), key, count);
 }

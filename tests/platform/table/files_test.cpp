@@ -119,5 +119,24 @@ TEST_F(FilesTest, ASnapshotHoldsOnlyWhatIsCommittedAndCursorsSurviveReopening)
     EXPECT_EQ(people[OSOBY::jmeno], "Adam");
 }
 
+TEST_F(FilesTest, AReopenedDatabaseSeesWhatWasDoneToItsOwnFileWhileClosed)
+{
+    Database database = createWith({"Adam"});
+    auto people = database.cursor<OSOBY>();
+    EXPECT_EQ(people[OSOBY::jmeno], "Adam");
+    database.close();
+    plainSql(path, "UPDATE OSOBY SET jmeno = 'Eva'; CREATE TABLE dalsi (a)");
+    ASSERT_OK(database.reopen(OpenMode::Shared));
+    EXPECT_EQ(people[OSOBY::jmeno], "Eva");
+    EXPECT_TRUE(database.tableNames().contains("dalsi"));
+
+    database.close();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.write(QByteArray(100, 'x'));
+    file.close();
+    EXPECT_EQ(database.reopen(OpenMode::Shared).error().number, TableError::kForeignFile);
+}
+
 } // namespace
 } // namespace zepir

@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace zepir {
 namespace {
 
@@ -23,17 +25,31 @@ bool isWriteProtected(const QString& path)
     return !(QFile::permissions(path) & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
 }
 
+void requireOurFile(Sqlite& sqlite, const QString& path, OpenMode mode)
+{
+    if (!hasOurHeader(sqlite))
+        throw Failure(kForeignFile, QString("Soubor %1 není databází tohoto programu.").arg(path));
+    if (mode != OpenMode::ReadOnly && (sqlite.isReadOnly() || isWriteProtected(path)))
+        throw Failure(readOnlyError(path));
+}
+
 std::unique_ptr<Sqlite> openOurFile(const QString& path, OpenMode mode)
 {
     if (!QFileInfo(path).isFile())
         throw Failure(kFileMissing, QString("Soubor %1 neexistuje.").arg(path));
     // Even a reader opens for writing where it may: it has to undo what a killed station left half done.
     auto sqlite = std::make_unique<Sqlite>(path, Sqlite::Access::ReadWrite);
-    if (!hasOurHeader(*sqlite))
-        throw Failure(kForeignFile, QString("Soubor %1 není databází tohoto programu.").arg(path));
-    if (mode != OpenMode::ReadOnly && (sqlite->isReadOnly() || isWriteProtected(path)))
-        throw Failure(readOnlyError(path));
+    requireOurFile(*sqlite, path, mode);
     return sqlite;
+}
+
+/// Which file the path names; none when it names nothing.
+std::optional<std::pair<dev_t, ino_t>> identityOf(const QString& path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return std::pair(status.st_dev, status.st_ino);
 }
 
 /// SQLite notices missing pages, but reads a last page that is cut short as if it ended in zeros.
@@ -90,7 +106,14 @@ void Connection::open(OpenMode mode)
     if (!QFileInfo::exists(lockFileOf(path_)))
         openOurFile(path_, mode);
     auto lockFile = lockForOpening(path_, mode);
-    auto sqlite = openOurFile(path_, mode);
+    auto sqlite = std::move(closed_);
+    // While the closed handle holds the file open, no other file can get its number.
+    if (sqlite && closedIdentity_ && identityOf(path_) == closedIdentity_) {
+        requireOurFile(*sqlite, path_, mode);
+    } else {
+        sqlite = openOurFile(path_, mode);
+        closedIdentity_ = identityOf(path_);
+    }
     requireWholeFile(*sqlite, path_);
     sqlite->execute("PRAGMA synchronous = FULL; PRAGMA cache_size = -16000");
     lockFile_ = std::move(lockFile);
@@ -106,7 +129,10 @@ void Connection::close()
         table->locks().attach(nullptr);
         table->markChanged();
     }
+    closed_ = path_.isEmpty() ? nullptr : std::move(sqlite_);
     sqlite_.reset();
+    if (closed_)
+        closed_->releaseMemory();
     lockFile_.reset();
 }
 

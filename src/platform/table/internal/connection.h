@@ -6,6 +6,8 @@
 #include "platform/table/internal/sqlite.h"
 #include "platform/table/internal/stored_table.h"
 
+#include <sys/types.h>
+
 namespace zepir {
 
 /// What the handles of one Database share: the open file, its lock file, its tables and its transactions.
@@ -60,6 +62,10 @@ private:
     OpenMode mode_;
     std::unique_ptr<LockFile> lockFile_;
     std::unique_ptr<Sqlite> sqlite_;
+    /// The handle of the last close, kept with the schema that it has read, which costs more to read again than the
+    /// rest of opening; it serves again while the path names the same file. SQLite itself notices what others wrote.
+    std::unique_ptr<Sqlite> closed_;
+    std::optional<std::pair<dev_t, ino_t>> closedIdentity_;
     NoCaseMap<std::unique_ptr<StoredTable>> tables_;
     std::vector<std::unique_ptr<StoredTable>> retired_;
     std::vector<Level> levels_;

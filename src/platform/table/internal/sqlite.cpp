@@ -197,6 +197,17 @@ bool Sqlite::isInTransaction() const
     return sqlite3_get_autocommit(handle_) == 0;
 }
 
+bool Sqlite::hasColumn(const QString& table, const QString& column) const
+{
+    return sqlite3_table_column_metadata(handle_, "main", table.toUtf8().constData(), column.toUtf8().constData(),
+                                         nullptr, nullptr, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void Sqlite::releaseMemory()
+{
+    sqlite3_db_release_memory(handle_);
+}
+
 bool Sqlite::isReadOnly() const
 {
     return sqlite3_db_readonly(handle_, "main") == 1;

@@ -67,6 +67,10 @@ public:
     qint64 numberOf(const QByteArray& query);
     qint64 lastInsertedRow() const;
     bool isInTransaction() const;
+    /// By the schema already read, so that no statement is compiled; names are compared as SQL compares them.
+    bool hasColumn(const QString& table, const QString& column) const;
+    /// Gives back the cached pages, but keeps the schema.
+    void releaseMemory();
     bool isReadOnly() const;
 
     /// These two look at the file itself, so no journal is played back and nothing is written.
