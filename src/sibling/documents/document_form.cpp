@@ -305,6 +305,13 @@ void DocumentForm::pohyb()
     frmhlav::pohyb();
 }
 
+void DocumentForm::pg_zauct_acti_postset()
+{
+    // The page brought to the front shows the totals of the document as it is edited.
+    if (postingPage_)
+        postingPage_->obnov();
+}
+
 bool DocumentForm::lJeVpriznaniDPH(int id, bool jenExistence) const
 {
     return sibling::lJeVpriznaniDPH(header_.database(), definition_.header.name, id ? id : header_.get<int>("id"),

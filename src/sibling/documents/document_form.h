@@ -73,6 +73,7 @@ public:
 
 protected:
     void pohyb() override;
+    void pg_zauct_acti_postset() override;
     bool validace() override;
     void Init() override;
     void filterChanged() override;

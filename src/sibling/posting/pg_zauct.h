@@ -19,7 +19,7 @@ public:
 
     void ukaz(int idDenik) override;
     /// The grid's refresh: while editing, the lines restricted to the header's and the header's total their sum.
-    void obnov();
+    void obnov() override;
     /// The split button: the split dialog on the current line, and its result as journal lines; the current line
     /// keeps the remainder.
     void rozuct();

@@ -45,7 +45,7 @@ public:
     /// Also the payments of the document.
     void ukaz(int idDenik) override;
     /// The lines grid's refresh: while editing, the header's totals from the lines.
-    void obnov();
+    void obnov() override;
     /// The split button: `dlg_uctde` on the current line, and its result as lines; the current line keeps the
     /// remainder and its claimed amount, the new lines claim nothing.
     void rozuct();

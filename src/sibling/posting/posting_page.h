@@ -45,6 +45,8 @@ public:
     virtual void zapocti_do_uct1(const QString& cOdkud, const Value& nValue, const Value& nPuvValue);
     /// Shows the journal document of the form's document: `id` of the header, the lines restricted to it.
     virtual void ukaz(int idDenik) = 0;
+    /// The grid's refresh, with the header's totals while the document is edited.
+    virtual void obnov() = 0;
 
     /// Whether the firm switched on the kinds of change and company ids.
     static bool povolitPap();

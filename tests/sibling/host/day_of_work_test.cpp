@@ -1,6 +1,7 @@
 #include "framework/context/aplikace.h"
 #include "platform/table/database.h"
 #include "sibling/core/settings.h"
+#include "sibling/documents/document_form.h"
 #include "sibling/host/every_report.h"
 #include "sibling/lookup/routing.h"
 #include "support/print/fake_printers.h"
@@ -387,6 +388,29 @@ TEST_F(ADayOfWork, InTheTaxRecordsFirm)
     EXPECT_EQ(ui.title(), ui.window().windowTitle()) << "no posting error stands in front";
     const Record invoice = *oApp.database->rows("POH1").matching("doklad", "250501").first();
     EXPECT_EQ(moneyJournalOf(invoice, "UCT9"), QStringList({"1210.00", "P01 1000.00 0.00", "P90 210.00 0.00"}));
+    // Its posting page shows the entry, none of it claimed yet.
+    ui.press("zmena");
+    ui.page("Peněžní deník");
+    EXPECT_EQ(ui.text("txtKcs"), "1 210,00");
+    EXPECT_EQ(ui.text("txtCeka"), "1 210,00");
+    ui.press("vratit");
+    ui.closeWindow();
+
+    // A bank statement's line finds the invoice by its variable symbol and pays it.
+    ui.menu("Doklady|Bankovní výpisy");
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "BV");
+    fill({{"txtBanucet", "B1"}, {"txtZaplaceno", "28.05.2025"}, {"txtKcs", "1210"}});
+    ui.enter("txtPV", "P");
+    ui.page("Položky");
+    ui.press("cmdNovyRadek");
+    fill({{"variabil", invoice.get<QString>("variabil").trimmed()}, {"", ""}});
+    const Cursor& line = dynamic_cast<sibling::DocumentForm&>(ui.window()).lines();
+    EXPECT_EQ(line.get<QString>("sparevid").trimmed(), "FAK");
+    EXPECT_EQ(line.get<Decimal>("kcs"), Decimal(1210));
+    ui.press("uloz");
+    EXPECT_EQ(ui.title(), ui.window().windowTitle()) << "no posting error stands in front";
+    EXPECT_EQ(moneyJournalOf(invoice, "UCT9"), QStringList({"1210.00", "P01 1000.00 1000.00", "P90 210.00 210.00"}));
     ui.closeWindow();
 
     // A cash receipt goes straight to the money journal, and leaves it when it is deleted.
