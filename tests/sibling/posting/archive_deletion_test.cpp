@@ -242,7 +242,7 @@ TEST_F(ArchiveDeletion, ArchivedDocumentsOfAnEarlierYearGoWithTheirLines)
         {"Bankovní výpisy", BANKAC::definition(), BANKARC::definition(), {{"stara", true}}},
         {"Zápočty", ZAPOC1C::definition(), ZAPOC1RC::definition(), {}},
     };
-    int id = 9760;
+    int id = 9800;
     for (const Deleted& each : cases) {
         SCOPED_TRACE(each.menu);
         const int document = ++id;
@@ -252,12 +252,15 @@ TEST_F(ArchiveDeletion, ArchivedDocumentsOfAnEarlierYearGoWithTheirLines)
             header.set(field, value);
         oApp.database->append(header);
         oApp.database->append(Record(each.lines).set("id", ++id).set("id_hlava", document));
+        // A line of another document stays.
+        oApp.database->append(Record(each.lines).set("id", ++id).set("id_hlava", document + 100));
         ui.menu(QString("Doklady|Archivy|") + each.menu);
         ui.choose("zibgrd1", "AB" + QString::number(document));
         ui.press("vymazh");
         ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
         EXPECT_FALSE(oApp.database->rows(each.table.name).matching("id", document).exists());
         EXPECT_FALSE(oApp.database->rows(each.lines.name).matching("id_hlava", document).exists());
+        EXPECT_TRUE(oApp.database->rows(each.lines.name).matching("id_hlava", document + 100).exists());
         ui.closeWindow();
     }
 }
