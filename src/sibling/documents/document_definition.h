@@ -18,6 +18,8 @@ struct DocumentDefinition {
     QStringList list;      ///< the list's columns
     QStringList card;      ///< the header's fields on the card
     QStringList lineItems; ///< the columns of the lines and their fields
+    /// The documents of earlier years, moved out of the evidence: never posted from here, deleted only when old.
+    bool archive = false;
 };
 
 /// A form of each posted evidence, in the order of the host's menu.

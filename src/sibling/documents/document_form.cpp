@@ -68,8 +68,11 @@ DocumentForm::DocumentForm(const DocumentDefinition& definition)
         actions[AgendaAction::grafy].rightClick = [] { menuActions().run("grafy_fa_mesice"); };
     }
     // Only where the form shows archived documents does this test anything.
+    ArchivData = definition_.archive;
     ZibVymazH = std::make_unique<zibvymazh>(*this, &lZibDanEvid);
-    attachPosting(*this, practiceDatabase(), header_);
+    // An archived document's posting lies in the archive journal, which the form leaves as it is.
+    if (!definition_.archive)
+        attachPosting(*this, practiceDatabase(), header_);
     addPosting();
     addDocumentPicks(*this, lineEditors_);
     Setenvironment = std::make_unique<Pages>(*this);
@@ -86,6 +89,11 @@ void DocumentForm::tisk()
     // An invoice prints as "Faktura", the current one.
     if (definition_.header.name == "POH1" && !header_.eof())
         printReport({.report = "Faktura", .condition = POH1::id == header_.get<int>("id")});
+}
+
+void DocumentForm::vymazpod()
+{
+    lines_.allRows().matching("id_hlava", header_.get<int>("id")).remove();
 }
 
 void DocumentForm::Init()

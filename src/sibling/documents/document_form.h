@@ -79,6 +79,8 @@ protected:
     void filterChanged() override;
     void tisk() override;
     void faze3_save() override;
+    /// A deleted document takes its lines with it.
+    void vymazpod() override;
     /// A new document is in the firm's currency.
     void pridef() override;
 

@@ -15,7 +15,32 @@ QString linesArchiveOf(const QString& archive, const QString& lines)
     return lines.isEmpty() && isJournalArchive(archive) ? QString("UCT2RC") : lines;
 }
 
+/// The evidences that keep their old documents in a table of their own, and those tables.
+constexpr std::pair<const char*, const char*> kSeparateArchives[] = {
+    {"BANKA", "BANKAC"}, {"POKLAD", "POKLADC"}, {"POKLAD_Z", "POKLADZC"}, {"UCT5", "UCT5C"}, {"ZAPOC1", "ZAPOC1C"},
+};
+
+/// The other side of the pair that has `name` as its archive, or else as its evidence; empty without one.
+QString pairedWith(const QString& name, bool isArchive)
+{
+    const QString wanted = name.trimmed().toUpper();
+    for (const auto& [evidence, archive] : kSeparateArchives)
+        if (wanted == (isArchive ? archive : evidence))
+            return isArchive ? evidence : archive;
+    return {};
+}
+
 } // namespace
+
+QString evidenceOfArchive(const QString& archive)
+{
+    return pairedWith(archive, true);
+}
+
+QString archiveOfEvidence(const QString& evidence)
+{
+    return pairedWith(evidence, false);
+}
 
 void zibuct::zkopiruj(const QString& pcSmer, int piDokladID, const QString& lcEvid, QString lcEvidC, QString lcRad,
                       QString lcRadC)

@@ -104,17 +104,9 @@ dlgstary::dlgstary(zibfrm& caller, const QString& alias, bool archivData)
 
 QString dlgstary::dejsamostatnyarchiv()
 {
-    static const std::pair<const char*, const char*> kArchives[] = {
-        {"BANKA", "BANKAC"}, {"POKLAD", "POKLADC"}, {"POKLAD_Z", "POKLADZC"}, {"UCT5", "UCT5C"}, {"ZAPOC1", "ZAPOC1C"},
-    };
-    const QString alias = pcAlias.trimmed().toUpper();
-    SamostatnyArchiv = false;
-    for (const auto& [evidence, archive] : kArchives)
-        if (alias == evidence) {
-            SamostatnyArchiv = true;
-            return archive;
-        }
-    return {};
+    const QString archive = archiveOfEvidence(pcAlias);
+    SamostatnyArchiv = !archive.isEmpty();
+    return archive;
 }
 
 void dlgstary::Init(const QString& alias, bool archivData)

@@ -287,4 +287,9 @@ private:
     bool larchivkontace_ = true; ///< the archive document takes its type's accounts
 };
 
+/// The evidence whose documents of earlier years move into this archive table of its own; empty for another table.
+QString evidenceOfArchive(const QString& archive);
+/// The archive table of its own that the evidence moves its old documents into; empty when it has none.
+QString archiveOfEvidence(const QString& evidence);
+
 } // namespace zepir::sibling

@@ -2,6 +2,7 @@
 
 #include "framework/context/msg.h"
 #include "sibling/core/fiscal.h"
+#include "sibling/posting/zibuct.h"
 
 namespace zepir::sibling {
 namespace {
@@ -23,10 +24,18 @@ constexpr Kind kKinds[] = {
     {"UCT5", false, false, false, false, false, true, nullptr},
 };
 
+/// An archive table of its own holds its evidence's documents of earlier years, judged as the evidence's own.
+QString evidenceOf(const QString& table)
+{
+    const QString evidence = evidenceOfArchive(table);
+    return evidence.isEmpty() ? table : evidence;
+}
+
 const Kind* kindOf(const QString& table)
 {
+    const QString evidence = evidenceOf(table);
     for (const Kind& kind : kKinds)
-        if (table == kind.table)
+        if (evidence == kind.table)
             return &kind;
     return nullptr;
 }
@@ -54,8 +63,9 @@ const QString kClaim = "Datum uplatnění odpočtu";
 const QString kCase = "Datumj účetního případu";
 
 /// The fields that hold a document's VAT-relevant dates, with their labels, in the order they are judged.
-std::vector<std::pair<QString, QString>> vatDates(const QString& table, const Record& record, const TableDef& def)
+std::vector<std::pair<QString, QString>> vatDates(const QString& mainTable, const Record& record, const TableDef& def)
 {
+    const QString table = evidenceOf(mainTable);
     const QString pv = textOf(record, def, "pv").toUpper();
     if (table == "POH1")
         return {isEmpty(valueOf(record, def, "dobropis")) ? std::pair(QString("uskut"), kSupply)
@@ -134,8 +144,11 @@ QStringList zibvymazh::reasons(const Record& record, QDate yearStart) const
     const Database database = owner_.mainTable().database();
     QStringList found;
 
-    const bool taxRecords = lZibDanEvid_ && *lZibDanEvid_;
-    if (isEmpty(valueOf(record, def, taxRecords ? "starde" : "stara")))
+    // Documents move into an archive of their own only as they are marked old, so where it keeps no mark, being
+    // there is the mark.
+    const QString oldFlag = lZibDanEvid_ && *lZibDanEvid_ ? "starde" : "stara";
+    const bool marked = def.hasField(oldFlag) || evidenceOfArchive(cHlavni).isEmpty();
+    if (marked && isEmpty(valueOf(record, def, oldFlag)))
         found << "Není označen jako stará.";
 
     if (lJeDatumProDPH) {

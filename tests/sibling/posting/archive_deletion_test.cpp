@@ -4,10 +4,16 @@
 #include "sibling/documents/document_form.h"
 #include "sibling/posting/zibvymazh.h"
 #include "support/sibling/seeded_host.h"
+#include "tables/bankac.h"
+#include "tables/bankarc.h"
 #include "tables/poh1.h"
 #include "tables/poh1p.h"
 #include "tables/poh1r.h"
+#include "tables/pokladc.h"
+#include "tables/uct5c.h"
 #include "tables/zak1.h"
+#include "tables/zapoc1c.h"
+#include "tables/zapoc1rc.h"
 #include "tables/zav1.h"
 #include "tables/zav_jcd.h"
 
@@ -172,6 +178,91 @@ TEST_F(ArchiveDeletion, OtherMainTablesTakeTheirOwnDates)
     received.ArchivData = true;
     received.session().find("ZAV1")->seek(ZAV1::tags::id, {9742});
     EXPECT_TRUE(zibvymazh(received).test());
+}
+
+/// An archive of the host, opened from its menu row on its one document.
+struct ArchiveCase {
+    const char* menu;
+    const char* caption;
+    const TableDef& table;
+    std::vector<std::pair<const char*, Value>> fields;
+    QStringList reasons;
+};
+
+TEST_F(ArchiveDeletion, TheHostsArchivesRefuseDocumentsOfThisYear)
+{
+    const ArchiveCase cases[] = {
+        {"Bankovní výpisy",
+         "Archiv bankovních výpisů",
+         BANKAC::definition(),
+         {{"stara", false}},
+         {"Není označen jako stará."}},
+        {"Pokladní doklady",
+         "Archiv pokladních dokladů",
+         POKLADC::definition(),
+         {{"stara", true}, {"pv", QString("P")}, {"zaplaceno", yearStart()}},
+         {"Datum zaplacení je po začátku aktuálního účetního období."}},
+        {"Interní doklady",
+         "Archiv interních dokladů",
+         UCT5C::definition(),
+         {{"stara", true}, {"pv", QString("V")}},
+         {"Není vyplněné Datum uplatnění odpočtu."}},
+    };
+    int id = 9750;
+    for (const ArchiveCase& each : cases) {
+        SCOPED_TRACE(each.menu);
+        Record document(each.table);
+        document.set("id", ++id).set("doklad", "AR" + QString::number(id));
+        for (const auto& [field, value] : each.fields)
+            document.set(field, value);
+        oApp.database->append(document);
+        ui.menu(QString("Doklady|Archivy|") + each.menu);
+        auto& form = dynamic_cast<DocumentForm&>(ui.window());
+        EXPECT_TRUE(form.ArchivData);
+        EXPECT_EQ(form.posting(), nullptr);
+        ui.choose("zibgrd1", "AR" + QString::number(id));
+        ui.press("vymazh");
+        EXPECT_EQ(ui.title(), each.caption);
+        ui.answer((QStringList("Záznam nelze vymazat!") + each.reasons).join('\r'));
+        EXPECT_TRUE(oApp.database->rows(each.table.name).matching("id", id).exists());
+        ui.closeWindow();
+    }
+}
+
+TEST_F(ArchiveDeletion, ArchivedDocumentsOfAnEarlierYearGoWithTheirLines)
+{
+    struct Deleted {
+        const char* menu;
+        const TableDef& table;
+        const TableDef& lines;
+        std::vector<std::pair<const char*, Value>> fields;
+    };
+    // The set-offs' archive keeps no old mark: a document is there only once marked.
+    const Deleted cases[] = {
+        {"Bankovní výpisy", BANKAC::definition(), BANKARC::definition(), {{"stara", true}}},
+        {"Zápočty", ZAPOC1C::definition(), ZAPOC1RC::definition(), {}},
+    };
+    int id = 9800;
+    for (const Deleted& each : cases) {
+        SCOPED_TRACE(each.menu);
+        const int document = ++id;
+        Record header(each.table);
+        header.set("id", document).set("doklad", "AB" + QString::number(document)).set("zaplaceno", before(20));
+        for (const auto& [field, value] : each.fields)
+            header.set(field, value);
+        oApp.database->append(header);
+        oApp.database->append(Record(each.lines).set("id", ++id).set("id_hlava", document));
+        // A line of another document stays.
+        oApp.database->append(Record(each.lines).set("id", ++id).set("id_hlava", document + 100));
+        ui.menu(QString("Doklady|Archivy|") + each.menu);
+        ui.choose("zibgrd1", "AB" + QString::number(document));
+        ui.press("vymazh");
+        ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+        EXPECT_FALSE(oApp.database->rows(each.table.name).matching("id", document).exists());
+        EXPECT_FALSE(oApp.database->rows(each.lines.name).matching("id_hlava", document).exists());
+        EXPECT_TRUE(oApp.database->rows(each.lines.name).matching("id_hlava", document + 100).exists());
+        ui.closeWindow();
+    }
 }
 
 } // namespace

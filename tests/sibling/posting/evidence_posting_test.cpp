@@ -16,7 +16,8 @@
 namespace zepir::sibling {
 namespace {
 
-/// Every double-entry document form posts the document that it saves, once the firm lets its evidence post.
+/// Every double-entry document form but the archives posts the document that it saves, once the firm lets its
+/// evidence post.
 class EvidencePosting : public SeededHost {
 protected:
     EvidencePosting()
@@ -113,16 +114,22 @@ TEST_F(EvidencePosting, EachDocumentFormPostsWhatItSaves)
             oApp.database->append(line);
         }
 
+        const qint64 entries = oApp.database->rows<UCT2>().count();
         ui.menu(one.menu);
         ui.choose("zibgrd1", number);
         ui.press("zmena");
         ui.press("uloz");
-        if (one.archive)
-            ui.answer("Zvolený druh dokladu se nachází v aktuální Dokladové řadě.", "Ano");
         const std::optional<Record> saved =
             oApp.database->rows(definition.header.name).matching("id", document).first();
         ASSERT_TRUE(saved);
         const int journal = saved->get<int>("id_denik");
+        // An archive's posting lies in the journal's archive, which its form does not touch.
+        if (one.archive) {
+            EXPECT_EQ(journal, 0);
+            EXPECT_EQ(oApp.database->rows<UCT2>().count(), entries);
+            ui.closeWindow();
+            continue;
+        }
         EXPECT_NE(journal, 0);
         const std::optional<RecordOf<UCT2>> posted = oApp.database->rows<UCT2>().matching(UCT2::id, journal).first();
         ASSERT_TRUE(posted);
