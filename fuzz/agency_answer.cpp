@@ -15,6 +15,7 @@ void zepir::fuzz(const QByteArray& bytes)
     if (prescriptions.take("NajitLekarny", answer)) {
         (void)prescriptions.cursor("c_lekarny", C_LEKARNY::definition());
         (void)textRowsOf(prescriptions.answer(), "predpisy");
+        require(voucherStateOf(prescriptions.answer()).pages.size() == 8, "a voucher's state has all its pages");
     } else {
         require(!prescriptions.errorText().isEmpty(), "a refused answer says why");
     }

@@ -211,6 +211,42 @@ Cursor textRowsOf(const json& answer, const char* name)
     return rows;
 }
 
+VoucherState voucherStateOf(const json& answer)
+{
+    static const std::pair<const char*, const char*> kPages[] = {{"doklad", "Doklad"},
+                                                                 {"pacient", "Pacient"},
+                                                                 {"predepisujici", "Předepisující"},
+                                                                 {"lecebna", "Léčebná"},
+                                                                 {"foniatricka", "Foniatrická"},
+                                                                 {"opticka", "Optická"},
+                                                                 {"revize", "Revize"},
+                                                                 {"vydeje", "Výdeje"}};
+    VoucherState state;
+    state.attachments = memberText(answer, "pocet_priloh");
+    for (const auto& [key, caption] : kPages) {
+        VoucherState::Page page{caption, {}};
+        const auto addLines = [&page](const json& object) {
+            for (const auto& item : object.items())
+                page.lines.emplace_back(QString::fromStdString(item.key()), memberText(object, item.key().c_str()));
+        };
+        if (const auto found = answer.find(key); found != answer.end()) {
+            if (found->is_object()) {
+                addLines(*found);
+            } else if (found->is_array()) {
+                for (const json& entry : *found) {
+                    if (!entry.is_object())
+                        continue;
+                    if (!page.lines.empty())
+                        page.lines.emplace_back(QString(), QString());
+                    addLines(entry);
+                }
+            }
+        }
+        state.pages.push_back(std::move(page));
+    }
+    return state;
+}
+
 sukl::sukl() : AgencyClient("hosts/sukl", "hosts/suklTest", "CÚ SUKL") {}
 
 json sukl::request(const QString&) const

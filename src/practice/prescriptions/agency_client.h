@@ -9,6 +9,8 @@
 #include <QString>
 
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace zepir {
 
@@ -99,6 +101,19 @@ public:
 private:
     nlohmann::ordered_json request(const QString& action) const override;
 };
+
+/// An electronic voucher as the store of vouchers holds it, page by page as its state dialog shows it.
+struct VoucherState {
+    struct Page {
+        QString caption;
+        std::vector<std::pair<QString, QString>> lines; ///< label and value, in the answer's order
+    };
+    std::vector<Page> pages; ///< always the eight, each possibly empty
+    QString attachments;     ///< how many attachments the store holds
+};
+
+/// Reads the answer to `NacistPoukaz`; what is not an object (or, for the dispensings, a list of them) stays out.
+VoucherState voucherStateOf(const nlohmann::ordered_json& answer);
 
 /// The drug agency's store of the electronic vouchers' attachments.
 class pzp : public AgencyClient {

@@ -264,6 +264,10 @@ void PrescriptionsPage::addVouchers(Panel& panel)
     buttons.button("Přílohy", [this] { showAttachments(); }).named("cmdPrilohy").icon("sponka").enabledIf([this] {
         return !card_.luloz() && !poukazy_.eof() && poukazy_[POUKAZY::epoukaz];
     });
+    buttons.button("Stav poukazu", [this] { showVoucherState(); })
+        .named("cmdStavPoukazu")
+        .icon("info")
+        .enabledIf([this] { return !poukazy_.eof() && !poukazy_[POUKAZY::carkod].trimmed().isEmpty(); });
 }
 
 bool PrescriptionsPage::isEditable() const
@@ -477,6 +481,18 @@ void PrescriptionsPage::showAttachments()
     list.lc_id_dokladu = document;
     list.lc_id_zpravy = message;
     list.run();
+}
+
+void PrescriptionsPage::showVoucherState()
+{
+    sukl client;
+    prepareDoctor(client);
+    client.lc_ID_Dokladu = poukazy_[POUKAZY::carkod];
+    client.lc_AutorizacniID = poukazy_[POUKAZY::id_zpravy];
+    if (!callAgency(client, "NacistPoukaz", "Načítám data z CÚeP SUKL..."))
+        return;
+    dlg_nactipoukaz state(client.lc_ID_Dokladu, client.lc_AutorizacniID, voucherStateOf(client.answer()));
+    state.run();
 }
 
 } // namespace zepir

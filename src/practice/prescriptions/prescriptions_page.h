@@ -38,6 +38,7 @@ private:
     void showState();
     void newVoucher();
     void showAttachments();
+    void showVoucherState();
     bool isEditable() const;
 
     frmKarta& card_;

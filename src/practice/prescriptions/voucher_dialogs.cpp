@@ -164,4 +164,30 @@ bool dlg_poutisk::accept()
     return true;
 }
 
+dlg_nactipoukaz::dlg_nactipoukaz(QString documentId, QString messageId, VoucherState state)
+    : dlgwiz("dlg_nactipoukaz", "Stav poukazu na CÚeP SUKL"), lc_id_dokladu(std::move(documentId)),
+      lc_id_zpravy(std::move(messageId)), state_(std::move(state))
+{
+    cmdZrus.hide();
+    zibpgf& pages = body().pages();
+    pages.setObjectName("pgfPoukaz");
+    for (std::size_t index = 0; index < state_.pages.size() && index < chosen_.size(); ++index) {
+        const VoucherState::Page& page = state_.pages[index];
+        Panel& panel = pages.page(page.caption);
+        if (index == 0) {
+            panel.display("ID dokladu:", lc_id_dokladu).named("txtIdDokladu");
+            panel.display("ID zprávy:", lc_id_zpravy).named("txtIdZpravy");
+            panel.display("Počet příloh:", state_.attachments).named("txtPocetPriloh");
+        }
+        QStringList lines;
+        for (const auto& [label, value] : page.lines)
+            lines << (label.isEmpty() ? QString() : label + ": " + value);
+        if (lines.isEmpty())
+            lines << "Poukaz tyto údaje neobsahuje.";
+        chosen_[index] = 1;
+        panel.list("", chosen_[index], lines).lines(14).named("lst" + QString::number(index + 1)).hint(page.caption);
+    }
+    setOpeningSize(560, 460);
+}
+
 } // namespace zepir

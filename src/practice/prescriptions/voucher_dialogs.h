@@ -1,6 +1,9 @@
 #pragma once
 
 #include "framework/ui/dialogs/dlgwiz.h"
+#include "practice/prescriptions/agency_client.h"
+
+#include <array>
 
 namespace zepir {
 
@@ -54,6 +57,19 @@ protected:
 private:
     VoucherEntry& entry_;
     int notification_ = 1;
+};
+
+/// "Stav poukazu na CÚeP SUKL": what the store of electronic vouchers holds of one voucher, page by page.
+class dlg_nactipoukaz : public dlgwiz {
+public:
+    dlg_nactipoukaz(QString documentId, QString messageId, VoucherState state);
+
+    QString lc_id_dokladu;
+    QString lc_id_zpravy;
+
+private:
+    VoucherState state_;
+    std::array<int, 8> chosen_{};
 };
 
 } // namespace zepir

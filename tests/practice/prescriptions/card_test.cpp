@@ -125,6 +125,57 @@ TEST_F(PrescriptionCard, ANewVoucherIsWrittenSentAndShowsItsAttachments)
     ui.press("OK");
 }
 
+TEST_F(PrescriptionCard, TheStateOfASentVoucherIsReadFromTheStoreAndShownPageByPage)
+{
+    const auto patient = *db.rows<KARTA>().first();
+    ASSERT_OK(db.transact([&] {
+        db.append(RecordOf<POUKAZY>()
+                      .set(POUKAZY::id, 7)
+                      .set(POUKAZY::id_hlava, patient[KARTA::id])
+                      .set(POUKAZY::datum, today)
+                      .set(POUKAZY::nazev, "Obinadlo")
+                      .set(POUKAZY::epoukaz, true)
+                      .set(POUKAZY::carkod, "EP0000000007")
+                      .set(POUKAZY::id_zpravy, "Z7"));
+    }));
+    HttpServer server;
+    setInstallation("hosts/sukl", server.host());
+    server.answer("/NacistPoukaz", R"({"chyba": "Poukaz EP0000000007 nebyl nalezen."})");
+    openPrescriptions();
+    ui.press("cmdStavPoukazu");
+    ui.answer("Poukaz EP0000000007 nebyl nalezen.");
+    EXPECT_NE(ui.title(), "Stav poukazu na CÚeP SUKL");
+    EXPECT_THAT(server.requests().at(0).body.toStdString(), AllOf(testing::HasSubstr(R"("id_dokladu":"EP0000000007")"),
+                                                                  testing::HasSubstr(R"("autorizacni_id":"Z7")")));
+
+    server.answer("/NacistPoukaz", R"({"pocet_priloh": 2,
+        "doklad": {"stav": "PREDEPSANY", "datum_vystaveni": "2025-04-05"},
+        "pacient": {"prijmeni": "NOVÁK", "jmeno": "JAN"},
+        "lecebna": {"kod": "0080234", "mnozstvi": 1},
+        "opticka": "nesmysl",
+        "vydeje": [{"pzs": "12345678", "datum": "2025-04-06"}, 3, {"pzs": "87654321"}]})");
+    ui.press("cmdStavPoukazu");
+    EXPECT_EQ(ui.title(), "Stav poukazu na CÚeP SUKL");
+    EXPECT_EQ(ui.text("txtIdDokladu") + "|" + ui.text("txtIdZpravy") + "|" + ui.text("txtPocetPriloh"),
+              "EP0000000007|Z7|2");
+    EXPECT_EQ(ui.items("lst1"), QStringList({"stav: PREDEPSANY", "datum_vystaveni: 2025-04-05"}));
+    const QStringList empty{"Poukaz tyto údaje neobsahuje."};
+    const std::vector<std::pair<const char*, QStringList>> pages{
+        {"Pacient", {"prijmeni: NOVÁK", "jmeno: JAN"}},
+        {"Předepisující", empty},
+        {"Léčebná", {"kod: 0080234", "mnozstvi: 1"}},
+        {"Foniatrická", empty},
+        {"Optická", empty},
+        {"Revize", empty},
+        {"Výdeje", {"pzs: 12345678", "datum: 2025-04-06", "", "pzs: 87654321"}}};
+    for (std::size_t index = 0; index < pages.size(); ++index) {
+        ui.page(pages[index].first);
+        EXPECT_EQ(ui.items("lst" + QString::number(index + 2)), pages[index].second) << pages[index].first;
+    }
+    ui.picture("dlg_nactipoukaz");
+    ui.press("OK");
+}
+
 TEST_F(PrescriptionCard, TheVoucherKindMustFitItsGroup)
 {
     dlg_poukazy dialog;
