@@ -398,6 +398,7 @@ QByteArray edi_xml(const Database& firm, const Cursor& lines, const Dlg_EDI& par
         xml.leaf("item_number", Number{++items, 0});
         xml.leaf("article_ean", ean);
         xml.leaf("article_number", material);
+        // The converter reads the item's name under this element.
         xml.leaf("specification", row.get<QString>("nazev"));
         xml.leaf("item_type", QString(packaging ? "O" : "Z"));
         xml.leaf("quantity", number(row, "pocet"));

@@ -1,6 +1,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/ui/agenda/frmjed.h"
 #include "sibling/core/settings.h"
+#include "sibling/posting/older_path.h"
 #include "sibling/posting/zibuct.h"
 #include "support/sibling/seeded_host.h"
 #include "tables/uct2.h"
@@ -106,31 +107,10 @@ TEST_F(JournalArchive, LeavesWhatTheEngineDidNotOpenAlone)
     EXPECT_EQ(form.session().find("UCT2RC"), nullptr);
 }
 
-/// The 21 values of the older path for internal document I1 of 9603.
+/// Internal document I1 of 9603 as the older path takes it.
 std::vector<Value> values(const Decimal& kcs, bool added = true)
 {
-    const QDate may(2025, 5, 12);
-    return {QString("UCT5"),
-            may,
-            QString("FV"),
-            QString("I1"),
-            QString("250777"),
-            QString(),
-            QString("Interní doklady"),
-            QString(),
-            QString("Firma"),
-            QString("07"),
-            may,
-            QString("S0"),
-            QString(),
-            kcs,
-            Decimal(15),
-            Decimal(210),
-            Decimal(),
-            added,
-            Decimal(),
-            Decimal(),
-            true};
+    return olderPathValues({QDate(2025, 5, 12), "I1", "250777", "07", kcs, Decimal(15), Decimal(210), added});
 }
 
 TEST_F(JournalArchive, TheOlderPathPostsStraightFromItsValues)

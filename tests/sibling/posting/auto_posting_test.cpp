@@ -1,6 +1,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/ui/agenda/frmjed.h"
 #include "sibling/posting/auto_posting.h"
+#include "sibling/posting/older_path.h"
 #include "support/sibling/seeded_host.h"
 #include "tables/uct2.h"
 #include "tables/uct2r.h"
@@ -24,31 +25,11 @@ protected:
         transaction.commit().orThrow();
     }
 
-    /// The 21 values for internal document I9: base 1000 and VAT 210 at the basic rate.
+    /// Internal document I9: base 1000 and VAT 210 at the basic rate.
     static std::vector<Value> values(bool added)
     {
-        const QDate march(2025, 3, 5);
-        return {QString("UCT5"),
-                march,
-                QString("FV"),
-                QString("I9"),
-                QString("250999"),
-                QString(),
-                QString("Interní doklady"),
-                QString(),
-                QString("Firma"),
-                QString("11"),
-                march,
-                QString("S0"),
-                QString(),
-                Decimal(1000),
-                Decimal(),
-                Decimal(210),
-                Decimal(),
-                added,
-                Decimal(),
-                Decimal(),
-                true};
+        return olderPathValues(
+            {QDate(2025, 3, 5), "I9", "250999", "11", Decimal(1000), Decimal(), Decimal(210), added});
     }
 };
 
