@@ -223,6 +223,7 @@ TEST_F(ArchiveDeletion, TheHostsArchivesRefuseDocumentsOfThisYear)
         ui.choose("zibgrd1", "AR" + QString::number(id));
         ui.press("vymazh");
         EXPECT_EQ(ui.title(), each.caption);
+        ui.picture("zibvymazh_" + each.table.name);
         ui.answer((QStringList("Záznam nelze vymazat!") + each.reasons).join('\r'));
         EXPECT_TRUE(oApp.database->rows(each.table.name).matching("id", id).exists());
         ui.closeWindow();
