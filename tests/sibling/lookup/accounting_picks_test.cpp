@@ -5,7 +5,6 @@
 namespace zepir::sibling {
 namespace {
 
-constexpr int kPartners = 11; ///< the number of the partners' list in the users' masks
 constexpr int kEveryAgenda = 0x1ff;
 
 /// The posting tab's cells and the invoice's order field, picking through the session, which is watched.
@@ -51,7 +50,7 @@ TEST_F(AccountingPicks, ThePartnerCellIsTakenOverByTheLookupWhereTheMaskSaysAndT
     EXPECT_EQ(asked, QStringList({"CisIco"}));
 
     // Without the invoices' bit the full list picks, as before.
-    uconfig.nZibPedal[kPartners].set(kEveryAgenda & ~(1 << 3));
+    uconfig.nZibPedal[kPartners].set(kEveryAgenda & ~(1 << kInvoiceAgenda));
     enterCell(ui, journalLines(), "ico", "1");
     EXPECT_EQ(ui.title(), "Vyhledejte firmu:");
     ui.choose("zibgrd1", "27074358");
