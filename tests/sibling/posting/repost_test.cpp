@@ -41,6 +41,7 @@ TEST_F(RepostButton, PostsTheDocumentInHandAgainThroughItsDialog)
     ui.picture("dlg_magical");
     ui.press("cmdZrus");
     EXPECT_EQ(ui.title(), "Vydané faktury");
+    EXPECT_EQ(journalOfInvoice(), first);
     ui.press("preuctov");
     ui.press("cmdOk");
     ui.answer("Přejete si přeúčtovat doklad ?", "Ne");
