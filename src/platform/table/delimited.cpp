@@ -52,6 +52,16 @@ Closing closingQuote(QStringView text, QChar separator)
     return {text.size(), -1, hasInnerQuote};
 }
 
+/// As QStringView::trimmed, without the call for each of a line's many values.
+QStringView trimmed(QStringView text)
+{
+    while (!text.isEmpty() && text.front().isSpace())
+        text = text.sliced(1);
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    return text;
+}
+
 qsizetype indexOf(QStringView text, QChar separator)
 {
     for (qsizetype at = 0; at < text.size(); ++at) {
@@ -93,7 +103,7 @@ void split(QString& text, QChar separator, Line& line)
             end = closing.separator;
         } else {
             end = indexOf(rest, separator);
-            line.values.push_back((end < 0 ? rest : rest.first(end)).trimmed());
+            line.values.push_back(trimmed(end < 0 ? rest : rest.first(end)));
         }
         if (end < 0) {
             line.endsWithQuote = quoted && !line.endsInsideQuotes;
@@ -163,7 +173,7 @@ Status fill(Record& row, const Line& line, const std::vector<Column>& columns)
     for (size_t i = 0; i < count; ++i) {
         const QStringView text = line.values[i];
         const int position = columns[i].position;
-        if (position < 0 || isBlank(text))
+        if (position < 0 || trimmed(text).isEmpty())
             continue;
         const FieldDef& field = row.definition().fields[position];
         // Most values are text that the code page holds, which goes into the row without a copy of its own.
