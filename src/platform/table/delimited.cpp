@@ -62,7 +62,7 @@ QStringView trimmed(QStringView text)
     return text;
 }
 
-qsizetype indexOf(QStringView text, QChar separator)
+qsizetype findSeparator(QStringView text, QChar separator)
 {
     for (qsizetype at = 0; at < text.size(); ++at) {
         if (text[at] == separator)
@@ -102,7 +102,7 @@ void split(QString& text, QChar separator, Line& line)
             line.endsInsideQuotes = closing.quote == rest.size();
             end = closing.separator;
         } else {
-            end = indexOf(rest, separator);
+            end = findSeparator(rest, separator);
             line.values.push_back(trimmed(end < 0 ? rest : rest.first(end)));
         }
         if (end < 0) {
