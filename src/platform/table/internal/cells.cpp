@@ -1,5 +1,7 @@
 #include "platform/table/internal/cells.h"
 
+#include <algorithm>
+
 namespace zepir {
 namespace {
 
@@ -25,15 +27,38 @@ bool Cells::same(const Record& a, const Record& b, int position)
                                                        : number(a, position) == number(b, position);
 }
 
-void Cells::setBytes(Record& row, int position, QByteArrayView bytes)
+/// A text that is replaced stays in the block until the block grows too large.
+void Cells::makeRoom(Record& row, int position)
 {
     if (number(row, position) != 0 && row.data_.size() > kSlack) {
         setNumber(row, position, 0);
         dropUnusedBytes(row);
     }
+}
+
+void Cells::setBytes(Record& row, int position, QByteArrayView bytes)
+{
+    makeRoom(row, position);
     const qint64 cell = bytes.isEmpty() ? 0 : bytesCell(row.data_.size(), bytes.size());
     row.data_.append(bytes);
     setNumber(row, position, cell);
+}
+
+void Cells::setText(Record& row, int position, QStringView text)
+{
+    if (row.definition().fields[position].type != FieldType::Memo) {
+        text = text.left(row.definition().fields[position].width);
+        while (text.endsWith(u' '))
+            text.chop(1);
+    }
+    if (!std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; }))
+        return setBytes(row, position, text.toUtf8());
+    // ASCII is its own UTF-8, and most stored text is ASCII: it goes straight into the block.
+    makeRoom(row, position);
+    const qsizetype offset = row.data_.size();
+    row.data_.resize(offset + text.size());
+    std::ranges::transform(text, row.data_.data() + offset, [](QChar c) { return char(c.unicode()); });
+    setNumber(row, position, text.isEmpty() ? 0 : bytesCell(offset, text.size()));
 }
 
 void Cells::dropUnusedBytes(Record& row)

@@ -64,6 +64,8 @@ Index::Index(const TableDef& table, const TagDef& tag) : tag_(tag), sqlName_(ind
     storage_ = isNumber ? Storage::Number : Storage::SortKey;
     hasOwnColumn_ = !isNumber || first.part.kind == Kind::NotDeleted;
     column_ = quoted(hasOwnColumn_ ? "_key_" + tag.name : first.field.name);
+    isWholeText_ =
+        pieces_.size() == 1 && first.part.kind == Kind::Field && first.part.length == 0 && first.field.isText();
 }
 
 Index::Index(const TableDef& table, int field)
@@ -144,6 +146,12 @@ QString Index::textOf(const Record& row) const
 Key Index::keyOf(const Record& row) const
 {
     const Piece& first = pieces_.front();
+    if (storage_ == Storage::SortKey && isWholeText_) {
+        // ASCII is the same in UTF-8 and in the code page, so such text needs no conversion.
+        const QByteArrayView bytes = Cells::bytes(row, first.position);
+        if (std::ranges::all_of(bytes, [](char byte) { return uchar(byte) < 0x80; }))
+            return {0, sortKeyOfEncoded(bytes.toByteArray(), collation())};
+    }
     if (storage_ == Storage::SortKey)
         return {0, sortKey(textOf(row), collation())};
     if (storage_ == Storage::PlainText)

@@ -90,6 +90,7 @@ private:
     std::vector<Piece> pieces_;
     Storage storage_;
     bool hasOwnColumn_ = false;
+    bool isWholeText_ = false; ///< the key is the text of one field, as it stands
     QByteArray column_;
     QByteArray sqlName_;
 };
