@@ -19,7 +19,8 @@ std::vector<Record> readPage(const RowStore& store, const Selection& selection, 
     if (count <= 0)
         return page;
     const auto after = row ? std::optional(placeOf(store, selection, *row)) : std::nullopt;
-    scan(store, selection, {after ? &*after : nullptr, reversed}, [&](Record&& next) {
+    const Course course{after ? &*after : nullptr, reversed, count == std::numeric_limits<int>::max()};
+    scan(store, selection, course, [&](Record&& next) {
         page.push_back(std::move(next));
         return page.size() < size_t(count);
     });
@@ -151,7 +152,7 @@ std::vector<Record> Rows::toList() const
 std::vector<RecNo> Rows::numbers() const
 {
     std::vector<RecNo> numbers;
-    scanNumbers(*store_, *selection_, {}, [&](RecNo recno) {
+    scanNumbers(*store_, *selection_, {.whole = true}, [&](RecNo recno) {
         numbers.push_back(recno);
         return true;
     });
@@ -216,7 +217,16 @@ qint64 Rows::update(const std::function<void(Record&)>& change) const
 
 qint64 Rows::remove() const
 {
-    return update([](Record& row) { row.setDeleted(true); });
+    Record values = store_->table().blank();
+    values.setDeleted(true);
+    return store_->assignAll(*this, *selection_, values);
+}
+
+qint64 Rows::set(AnyField field, const AnyValue& value) const
+{
+    Record values = store_->table().blank();
+    values.set(field, value);
+    return store_->assignAll(*this, *selection_, values);
 }
 
 } // namespace zepir

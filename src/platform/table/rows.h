@@ -86,6 +86,8 @@ public:
     /// These change all the rows, into the buffer or else in one transaction, and return their number.
     qint64 update(const std::function<void(Record&)>& change) const;
     qint64 remove() const;
+    /// Gives one field the same value in all the rows.
+    qint64 set(AnyField field, const AnyValue& value) const;
 
 private:
     friend class Cursor;
@@ -183,7 +185,7 @@ public:
     template <class T>
     qint64 set(Field<Table, T> field, const std::type_identity_t<T>& value) const
     {
-        return Rows::update([&](Record& row) { row.set(field.index, value); });
+        return Rows::set(field.index, value);
     }
 };
 

@@ -254,6 +254,13 @@ constexpr std::chrono::milliseconds kTurnOfOthers{5};
 
 } // namespace
 
+Record Accounts::deletionMark(const QString& table) const
+{
+    Record mark = database_.cursor(table).blank();
+    mark.setDeleted(true);
+    return mark;
+}
+
 Result<int> Accounts::removeSubmitted(QDate upTo)
 {
     // The day stays asked for until the last portion is in, and a practice opened meanwhile finishes the job, so a
@@ -277,9 +284,9 @@ Result<int> Accounts::removeSubmitted(QDate upTo)
                         database_.rows(table).matching("hciv", account[UCTY::hciv]).numbers();
                     lines.insert(lines.end(), own.begin(), own.end());
                 }
-                database_.cursor(table).update(lines, [](Record& line) { line.setDeleted(true); });
+                database_.cursor(table).assign(lines, deletionMark(table));
             }
-            database_.cursor("UCTY").update(numbers, [](Record& account) { account.setDeleted(true); });
+            database_.cursor("UCTY").assign(numbers, deletionMark("UCTY"));
             count += int(accounts.size());
         }));
         // Long enough for a station that waits to take its turn, as it tries again within a few milliseconds.

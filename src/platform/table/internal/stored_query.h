@@ -8,6 +8,7 @@ namespace zepir {
 struct Course {
     const Place* after = nullptr;
     bool reversed = false; ///< against the selection's own direction
+    bool whole = false;    ///< every row is taken by the one statement, so sorting them costs only once
 };
 
 /// Runs the SQL for the stored rows within a selection's bounds, and calls `visit` on each until it returns false.
