@@ -179,6 +179,35 @@ std::vector<std::pair<RecNo, QString>> Rows::texts(AnyField field) const
     return texts;
 }
 
+std::vector<RecNo> Rows::numbersWithout(AnyField field, const Rows& others, AnyField otherField) const
+{
+    const int position = definition().positionOf(field);
+    const int otherPosition = others.definition().positionOf(otherField);
+    const IndexPtr& index = store_->table().leadingTag(position);
+    const IndexPtr& otherIndex = others.store_->table().leadingTag(otherPosition);
+    const auto isStoredOnly = [](const RowStore& store, const Selection& selection) {
+        return store.buffer().isEmpty() && selection.tests.empty() && !selection.shortlist &&
+               !selection.showsOnlyFirstOfKey();
+    };
+    // Keys of one kind from values of one kind are equal where `matching` finds the values equal.
+    const FieldDef& own = definition().fields[position];
+    const FieldDef& theirs = others.definition().fields[otherPosition];
+    const bool isAlike = index && otherIndex && index->isWholeField() && otherIndex->isWholeField() &&
+                         index->isText() == otherIndex->isText() && index->collation() == otherIndex->collation() &&
+                         own.type == theirs.type && own.width == theirs.width && own.decimals == theirs.decimals;
+    if (isAlike && store_->connection() == others.store_->connection() && isStoredOnly(*store_, *selection_) &&
+        isStoredOnly(*others.store_, *others.selection_)) {
+        return unmatchedStored(store_->table(), *selection_, *index, others.store_->table(), *others.selection_,
+                               *otherIndex);
+    }
+    std::vector<RecNo> numbers;
+    for (const Record& row : inStoredOrder()) {
+        if (!others.matching(otherField, row.value(position)).exists())
+            numbers.push_back(row.recno());
+    }
+    return numbers;
+}
+
 std::vector<Record> Rows::pageAfter(const Record* row, int count) const
 {
     return readPage(*store_, *selection_, row, count, false);

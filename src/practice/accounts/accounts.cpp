@@ -8,8 +8,6 @@
 #include "practice/core/practice_type.h"
 #include "practice/core/settings.h"
 
-#include <QSet>
-
 #include <chrono>
 #include <thread>
 
@@ -307,20 +305,11 @@ Status Accounts::removeOrphanLines()
 {
     // Lines that no account holds, from before or from elsewhere: found by their numbers alone, outside the writes,
     // and each tested again in the portion that removes it.
-    QSet<QString> kept;
     std::vector<std::pair<QString, std::vector<RecNo>>> orphans;
     {
         const Transaction reading(database_, Transaction::Read);
-        for (const auto& [recno, number] : database_.rows<UCTY>().texts(UCTY::hciv))
-            kept.insert(number);
-        for (const char* table : kLineTables) {
-            std::vector<RecNo> lines;
-            for (const auto& [recno, number] : database_.rows(table).texts("hciv")) {
-                if (!kept.contains(number))
-                    lines.push_back(recno);
-            }
-            orphans.emplace_back(table, std::move(lines));
-        }
+        for (const char* table : kLineTables)
+            orphans.emplace_back(table, database_.rows(table).numbersWithout("hciv", database_.rows("UCTY"), "hciv"));
     }
     for (const auto& [table, lines] : orphans) {
         for (std::size_t from = 0; from < lines.size(); from += kOrphansPerPortion) {

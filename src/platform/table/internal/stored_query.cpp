@@ -215,6 +215,28 @@ qint64 countStored(const StoredTable& table, const Selection& selection)
     return aggregateStored(table, selection, {"count(*)"}).front();
 }
 
+std::vector<RecNo> unmatchedStored(const StoredTable& table, const Selection& selection, const Index& index,
+                                   const StoredTable& other, const Selection& otherSelection, const Index& otherIndex)
+{
+    std::vector<RecNo> numbers;
+    if (hasEmptyBound(selection))
+        return numbers;
+    Conditions where;
+    where.addAllBut(selection, nullptr);
+    Conditions otherWhere;
+    otherWhere.addAllBut(otherSelection, nullptr);
+    // One pass over each table, as a set of the other's keys is built first.
+    const QByteArray held = "SELECT " + otherIndex.column() + " FROM " + other.sqlName() + otherWhere.sql() +
+                            (otherWhere.sql().isEmpty() ? " WHERE " : " AND ") + otherIndex.column() + " IS NOT NULL";
+    Statement query(table.sqlite(), "SELECT _recno FROM " + sourceOf(table, nullptr) + where.sql() +
+                                        (where.sql().isEmpty() ? " WHERE " : " AND ") + index.column() + " NOT IN (" +
+                                        held + ") ORDER BY _recno");
+    otherWhere.bind(where.bind(query));
+    while (query.step())
+        numbers.push_back(query.number(0));
+    return numbers;
+}
+
 std::vector<qint64> aggregateStored(const StoredTable& table, const Selection& selection,
                                     const QByteArrayList& aggregates)
 {
