@@ -27,6 +27,13 @@ std::vector<Record> readPage(const RowStore& store, const Selection& selection, 
     return page;
 }
 
+/// Whether SQLite alone can tell which rows the selection holds.
+bool isStoredOnly(const RowStore& store, const Selection& selection)
+{
+    return store.buffer().isEmpty() && selection.tests.empty() && !selection.shortlist &&
+           !selection.showsOnlyFirstOfKey();
+}
+
 } // namespace
 
 Rows::Rows(std::shared_ptr<RowStore> store, std::shared_ptr<const Selection> selection)
@@ -179,16 +186,37 @@ std::vector<std::pair<RecNo, QString>> Rows::texts(AnyField field) const
     return texts;
 }
 
+std::vector<RecNo> Rows::numbersMatching(AnyField field, const QList<Value>& values) const
+{
+    const int position = definition().positionOf(field);
+    const IndexPtr& index = store_->table().leadingTag(position);
+    std::vector<Key> keys;
+    if (index && index->isWholeField() && isStoredOnly(*store_, *selection_)) {
+        for (const Value& value : values) {
+            const KeyRange range = index->equalTo({value});
+            if (!index->isSingle(range))
+                break;
+            keys.push_back(*range.low);
+        }
+    }
+    if (keys.size() == size_t(values.size()))
+        return numbersAmong(store_->table(), *selection_, *index, keys);
+    std::vector<RecNo> numbers;
+    for (const Value& value : values) {
+        const std::vector<RecNo> own = matching(field, value).numbers();
+        numbers.insert(numbers.end(), own.begin(), own.end());
+    }
+    std::ranges::sort(numbers);
+    numbers.erase(std::ranges::unique(numbers).begin(), numbers.end());
+    return numbers;
+}
+
 std::vector<RecNo> Rows::numbersWithout(AnyField field, const Rows& others, AnyField otherField) const
 {
     const int position = definition().positionOf(field);
     const int otherPosition = others.definition().positionOf(otherField);
     const IndexPtr& index = store_->table().leadingTag(position);
     const IndexPtr& otherIndex = others.store_->table().leadingTag(otherPosition);
-    const auto isStoredOnly = [](const RowStore& store, const Selection& selection) {
-        return store.buffer().isEmpty() && selection.tests.empty() && !selection.shortlist &&
-               !selection.showsOnlyFirstOfKey();
-    };
     // Keys of one kind from values of one kind are equal where `matching` finds the values equal.
     const FieldDef& own = definition().fields[position];
     const FieldDef& theirs = others.definition().fields[otherPosition];

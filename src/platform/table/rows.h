@@ -74,6 +74,9 @@ public:
     /// Each row's number with the text of one field, in stored order. Without a buffer, a test or a bound the rest of
     /// the row is not read.
     std::vector<std::pair<RecNo, QString>> texts(AnyField field) const;
+    /// The numbers, in stored order, of the rows whose field holds one of the values, as `matching` compares. Where the
+    /// field leads a tag, SQLite answers it by a statement for some hundreds of values.
+    std::vector<RecNo> numbersMatching(AnyField field, const QList<Value>& values) const;
     /// The numbers, in stored order, of the rows whose field holds what no row of `others` holds in `otherField`, as
     /// `matching` compares. Where both fields lead a tag of one kind, SQLite answers it by one pass over each table.
     std::vector<RecNo> numbersWithout(AnyField field, const Rows& others, AnyField otherField) const;

@@ -273,17 +273,14 @@ Result<int> Accounts::removeSubmitted(QDate upTo)
             const std::vector<Record> accounts = submitted.pageAfter(nullptr, kAccountsPerPortion);
             more = int(accounts.size()) == kAccountsPerPortion;
             std::vector<RecNo> numbers;
-            for (const Record& account : accounts)
+            QList<Value> held;
+            for (const Record& account : accounts) {
                 numbers.push_back(account.recno());
-            for (const char* table : kLineTables) {
-                std::vector<RecNo> lines;
-                for (const Record& account : accounts) {
-                    const std::vector<RecNo> own =
-                        database_.rows(table).matching("hciv", account[UCTY::hciv]).numbers();
-                    lines.insert(lines.end(), own.begin(), own.end());
-                }
-                database_.cursor(table).assign(lines, deletionMark(table));
+                held.append(account[UCTY::hciv]);
             }
+            for (const char* table : kLineTables)
+                database_.cursor(table).assign(database_.rows(table).numbersMatching("hciv", held),
+                                               deletionMark(table));
             database_.cursor("UCTY").assign(numbers, deletionMark("UCTY"));
             count += int(accounts.size());
         }));

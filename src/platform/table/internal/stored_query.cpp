@@ -6,6 +6,8 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
+
 namespace zepir {
 namespace {
 
@@ -213,6 +215,32 @@ bool queryStored(const StoredTable& table, const Selection& selection, Course co
 qint64 countStored(const StoredTable& table, const Selection& selection)
 {
     return aggregateStored(table, selection, {"count(*)"}).front();
+}
+
+std::vector<RecNo> numbersAmong(const StoredTable& table, const Selection& selection, const Index& index,
+                                const std::vector<Key>& keys)
+{
+    constexpr size_t kKeysPerStatement = 500;
+    std::vector<RecNo> numbers;
+    if (hasEmptyBound(selection))
+        return numbers;
+    Conditions where;
+    where.addAllBut(selection, nullptr);
+    for (size_t from = 0; from < keys.size(); from += kKeysPerStatement) {
+        const size_t count = std::min(keys.size() - from, kKeysPerStatement);
+        QByteArray among = "?" + QByteArray(",?").repeated(qsizetype(count) - 1);
+        Statement query(table.sqlite(), "SELECT _recno FROM " + sourceOf(table, &index) + where.sql() +
+                                            (where.sql().isEmpty() ? " WHERE " : " AND ") + index.column() + " IN (" +
+                                            among + ')');
+        where.bind(query);
+        for (size_t i = from; i < from + count; ++i)
+            index.bind(query, keys[i]);
+        while (query.step())
+            numbers.push_back(query.number(0));
+    }
+    std::ranges::sort(numbers);
+    numbers.erase(std::ranges::unique(numbers).begin(), numbers.end());
+    return numbers;
 }
 
 std::vector<RecNo> unmatchedStored(const StoredTable& table, const Selection& selection, const Index& index,

@@ -17,6 +17,9 @@ bool queryStored(const StoredTable& table, const Selection& selection, Course co
                  const std::function<bool(const Statement&)>& visit);
 
 qint64 countStored(const StoredTable& table, const Selection& selection);
+/// The numbers, in stored order, of the stored rows within the bounds whose key in `index` is one of `keys`.
+std::vector<RecNo> numbersAmong(const StoredTable& table, const Selection& selection, const Index& index,
+                                const std::vector<Key>& keys);
 /// The numbers, in stored order, of the stored rows within the bounds whose key in `index` no stored row of `other`
 /// within its bounds has in `otherIndex`. The two keys must be alike.
 std::vector<RecNo> unmatchedStored(const StoredTable& table, const Selection& selection, const Index& index,
