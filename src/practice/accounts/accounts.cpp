@@ -267,11 +267,16 @@ Result<int> Accounts::removeSubmitted(QDate upTo)
         return asked.error();
     int count = 0;
     const Rows submitted = database_.rows<UCTY>().between(UCTY::hdat, {}, upTo).where(isClosed);
+    // Each portion goes on after the last one's place, so that no portion passes the rows removed before it; a short
+    // portion is followed by a pass from the start, for an account that another station has closed meanwhile.
+    std::optional<Record> last;
     for (bool more = true; more;) {
         ZEPIR_TRY(database_.transact([&] {
             // Read in the portion's own transaction, so an account reopened meanwhile is not among them.
-            const std::vector<Record> accounts = submitted.pageAfter(nullptr, kAccountsPerPortion);
-            more = int(accounts.size()) == kAccountsPerPortion;
+            const std::vector<Record> accounts = submitted.pageAfter(last ? &*last : nullptr, kAccountsPerPortion);
+            const bool isFull = int(accounts.size()) == kAccountsPerPortion;
+            more = isFull || last;
+            last = isFull ? std::optional(accounts.back()) : std::nullopt;
             std::vector<RecNo> numbers;
             QList<Value> held;
             for (const Record& account : accounts) {

@@ -4,6 +4,7 @@
 #include "platform/table/internal/sqlite.h"
 #include "platform/table/internal/stored_table.h"
 
+#include <QSet>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -249,19 +250,35 @@ std::vector<RecNo> unmatchedStored(const StoredTable& table, const Selection& se
     std::vector<RecNo> numbers;
     if (hasEmptyBound(selection))
         return numbers;
+    // A set in memory answers each row at once, where SQLite would search a tree of the other keys.
+    QSet<QByteArray> held;
+    if (!hasEmptyBound(otherSelection)) {
+        Statement size(other.sqlite(), "SELECT max(_recno) FROM " + other.sqlName());
+        size.step();
+        held.reserve(size.number(0));
+        Conditions where;
+        where.addAllBut(otherSelection, nullptr);
+        Statement query(other.sqlite(), "SELECT " + otherIndex.column() + " FROM " + other.sqlName() + where.sql());
+        where.bind(query);
+        while (query.step())
+            held.insert(query.bytes(0).toByteArray());
+    }
     Conditions where;
     where.addAllBut(selection, nullptr);
-    Conditions otherWhere;
-    otherWhere.addAllBut(otherSelection, nullptr);
-    // One pass over each table, as a set of the other's keys is built first.
-    const QByteArray held = "SELECT " + otherIndex.column() + " FROM " + other.sqlName() + otherWhere.sql() +
-                            (otherWhere.sql().isEmpty() ? " WHERE " : " AND ") + otherIndex.column() + " IS NOT NULL";
-    Statement query(table.sqlite(), "SELECT _recno FROM " + sourceOf(table, nullptr) + where.sql() +
-                                        (where.sql().isEmpty() ? " WHERE " : " AND ") + index.column() + " NOT IN (" +
-                                        held + ") ORDER BY _recno");
-    otherWhere.bind(where.bind(query));
-    while (query.step())
-        numbers.push_back(query.number(0));
+    Statement query(table.sqlite(), "SELECT _recno," + index.column() + " FROM " + sourceOf(table, nullptr) +
+                                        where.sql() + " ORDER BY _recno");
+    where.bind(query);
+    // Rows that stand together often share their key, as the lines of one account do.
+    std::optional<QByteArray> previous;
+    bool isHeld = true;
+    while (query.step()) {
+        if (const QByteArrayView key = query.bytes(1); !previous || key != *previous) {
+            previous = key.toByteArray();
+            isHeld = held.contains(*previous);
+        }
+        if (!isHeld)
+            numbers.push_back(query.number(0));
+    }
     return numbers;
 }
 
