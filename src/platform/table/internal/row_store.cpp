@@ -182,11 +182,14 @@ void RowStore::changeStored(const std::vector<RecNo>& numbers, const std::functi
             isAlone = changeRead(found->second, edit, updates);
             continue;
         }
-        Record row = readStored(recno);
+        const Record stored = readStored(recno);
+        Record row = stored;
+        const quint64 revision = table_.revision();
         edit(row);
         if (const QBitArray changed = Cells::touched(row); changed.count(true) > 0) {
             lockForWriting(recno);
-            update(row, changed);
+            // The row just read is still as stored unless the edit has written to the table.
+            table_.revision() == revision ? update(stored, row, changed) : update(row, changed);
         }
     }
     updates.flush();
@@ -256,7 +259,11 @@ Record RowStore::insert(Record row, bool isChanged)
 /// Starts from the stored row, so that what another station has changed in other fields stays.
 void RowStore::update(const Record& row, const QBitArray& changed)
 {
-    const Record stored = readStored(row.recno());
+    update(readStored(row.recno()), row, changed);
+}
+
+void RowStore::update(const Record& stored, const Record& row, const QBitArray& changed)
+{
     Record result = stored;
     Cells::copy(row, result, changed);
     ruled(result, changed, false);

@@ -68,6 +68,7 @@ private:
 
     Record insert(Record row, bool isChanged);
     void update(const Record& row, const QBitArray& changed);
+    void update(const Record& stored, const Record& row, const QBitArray& changed);
     void changeStored(const std::vector<RecNo>& numbers, const std::function<void(Record&)>& edit);
     /// Changes one stored row read in this transaction; false once `edit` has written to the table itself.
     bool changeRead(const Record& stored, const std::function<void(Record&)>& edit, StoredTable::Updates& updates);
