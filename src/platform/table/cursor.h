@@ -136,6 +136,8 @@ public:
     /// Changes the rows with these numbers as `Rows::update` does, under this cursor's locks and buffer, and returns
     /// their number. The cursor does not move.
     qint64 update(const std::vector<RecNo>& numbers, const std::function<void(Record&)>& change);
+    /// The same with an edit that gives each row the fields set in `values`, or its deletion mark.
+    qint64 assign(const std::vector<RecNo>& numbers, const Record& values);
     /// Adds a row and moves to it. A row of another table gives the fields whose names match.
     RecNo append(const Record& row);
     RecNo appendBlank() { return append(blank()); }

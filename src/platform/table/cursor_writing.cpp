@@ -33,6 +33,11 @@ qint64 Cursor::update(const std::vector<RecNo>& numbers, const std::function<voi
     return state_->store->changeEach([&] { return numbers; }, change);
 }
 
+qint64 Cursor::assign(const std::vector<RecNo>& numbers, const Record& values)
+{
+    return state_->store->assignEach(numbers, values);
+}
+
 RecNo Cursor::append(const Record& row)
 {
     state_->leaveFor(0);

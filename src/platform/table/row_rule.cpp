@@ -12,11 +12,33 @@ NoCaseMap<RowRule>& rules()
     return registered;
 }
 
+NoCaseMap<QStringList>& readFields()
+{
+    static NoCaseMap<QStringList> registered;
+    return registered;
+}
+
 } // namespace
 
 void registerRowRule(const QString& name, RowRule rule)
 {
     rules()[name] = std::move(rule);
+    readFields().erase(name);
+}
+
+void registerRowRule(const QString& name, RowRule rule, QStringList reads)
+{
+    rules()[name] = std::move(rule);
+    readFields()[name] = std::move(reads);
+}
+
+const QStringList* rowRuleReads(const TableDef& table)
+{
+    static const QStringList none;
+    if (table.rowRule.isEmpty())
+        return &none;
+    const auto found = readFields().find(table.rowRule);
+    return found == readFields().end() ? nullptr : &found->second;
 }
 
 void applyRowRule(const RowWrite& write)

@@ -20,6 +20,11 @@ using RowRule = std::function<void(const RowWrite&)>;
 
 /// Supplies the rule that TableDef::rowRule names. Writing to a table whose rule is not registered fails.
 void registerRowRule(const QString& name, RowRule rule);
+/// The same for a rule that looks at no field of the row but these. Rows that a set statement changes alike are then
+/// stamped by one statement for each set of values that they hold in these fields.
+void registerRowRule(const QString& name, RowRule rule, QStringList reads);
+/// The fields that the table's rule looks at: none without a rule, null when the rule does not say.
+const QStringList* rowRuleReads(const TableDef& table);
 
 /// Runs the rule of the row's table, if it has one. The engine calls it before every write.
 void applyRowRule(const RowWrite& write);

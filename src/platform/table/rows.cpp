@@ -19,11 +19,19 @@ std::vector<Record> readPage(const RowStore& store, const Selection& selection, 
     if (count <= 0)
         return page;
     const auto after = row ? std::optional(placeOf(store, selection, *row)) : std::nullopt;
-    scan(store, selection, {after ? &*after : nullptr, reversed}, [&](Record&& next) {
+    const Course course{after ? &*after : nullptr, reversed, count == std::numeric_limits<int>::max()};
+    scan(store, selection, course, [&](Record&& next) {
         page.push_back(std::move(next));
         return page.size() < size_t(count);
     });
     return page;
+}
+
+/// Whether SQLite alone can tell which rows the selection holds.
+bool isStoredOnly(const RowStore& store, const Selection& selection)
+{
+    return store.buffer().isEmpty() && selection.tests.empty() && !selection.shortlist &&
+           !selection.showsOnlyFirstOfKey();
 }
 
 } // namespace
@@ -151,7 +159,7 @@ std::vector<Record> Rows::toList() const
 std::vector<RecNo> Rows::numbers() const
 {
     std::vector<RecNo> numbers;
-    scanNumbers(*store_, *selection_, {}, [&](RecNo recno) {
+    scanNumbers(*store_, *selection_, {.whole = true}, [&](RecNo recno) {
         numbers.push_back(recno);
         return true;
     });
@@ -176,6 +184,56 @@ std::vector<std::pair<RecNo, QString>> Rows::texts(AnyField field) const
     while (query.step())
         texts.emplace_back(query.number(0), query.text(1));
     return texts;
+}
+
+std::vector<RecNo> Rows::numbersMatching(AnyField field, const QList<Value>& values) const
+{
+    const int position = definition().positionOf(field);
+    const IndexPtr& index = store_->table().leadingTag(position);
+    std::vector<Key> keys;
+    if (index && index->isWholeField() && isStoredOnly(*store_, *selection_)) {
+        for (const Value& value : values) {
+            const KeyRange range = index->equalTo({value});
+            if (!index->isSingle(range))
+                break;
+            keys.push_back(*range.low);
+        }
+    }
+    if (keys.size() == size_t(values.size()))
+        return numbersAmong(store_->table(), *selection_, *index, keys);
+    std::vector<RecNo> numbers;
+    for (const Value& value : values) {
+        const std::vector<RecNo> own = matching(field, value).numbers();
+        numbers.insert(numbers.end(), own.begin(), own.end());
+    }
+    std::ranges::sort(numbers);
+    numbers.erase(std::ranges::unique(numbers).begin(), numbers.end());
+    return numbers;
+}
+
+std::vector<RecNo> Rows::numbersWithout(AnyField field, const Rows& others, AnyField otherField) const
+{
+    const int position = definition().positionOf(field);
+    const int otherPosition = others.definition().positionOf(otherField);
+    const IndexPtr& index = store_->table().leadingTag(position);
+    const IndexPtr& otherIndex = others.store_->table().leadingTag(otherPosition);
+    // Keys of one kind from values of one kind are equal where `matching` finds the values equal.
+    const FieldDef& own = definition().fields[position];
+    const FieldDef& theirs = others.definition().fields[otherPosition];
+    const bool isAlike = index && otherIndex && index->isWholeField() && otherIndex->isWholeField() &&
+                         index->isText() == otherIndex->isText() && index->collation() == otherIndex->collation() &&
+                         own.type == theirs.type && own.width == theirs.width && own.decimals == theirs.decimals;
+    if (isAlike && store_->connection() == others.store_->connection() && isStoredOnly(*store_, *selection_) &&
+        isStoredOnly(*others.store_, *others.selection_)) {
+        return unmatchedStored(store_->table(), *selection_, *index, others.store_->table(), *others.selection_,
+                               *otherIndex);
+    }
+    std::vector<RecNo> numbers;
+    for (const Record& row : inStoredOrder()) {
+        if (!others.matching(otherField, row.value(position)).exists())
+            numbers.push_back(row.recno());
+    }
+    return numbers;
 }
 
 std::vector<Record> Rows::pageAfter(const Record* row, int count) const
@@ -216,7 +274,16 @@ qint64 Rows::update(const std::function<void(Record&)>& change) const
 
 qint64 Rows::remove() const
 {
-    return update([](Record& row) { row.setDeleted(true); });
+    Record values = store_->table().blank();
+    values.setDeleted(true);
+    return store_->assignAll(*this, *selection_, values);
+}
+
+qint64 Rows::set(AnyField field, const AnyValue& value) const
+{
+    Record values = store_->table().blank();
+    values.set(field, value);
+    return store_->assignAll(*this, *selection_, values);
 }
 
 } // namespace zepir

@@ -74,6 +74,12 @@ public:
     /// Each row's number with the text of one field, in stored order. Without a buffer, a test or a bound the rest of
     /// the row is not read.
     std::vector<std::pair<RecNo, QString>> texts(AnyField field) const;
+    /// The numbers, in stored order, of the rows whose field holds one of the values, as `matching` compares. Where the
+    /// field leads a tag, SQLite answers it by a statement for some hundreds of values.
+    std::vector<RecNo> numbersMatching(AnyField field, const QList<Value>& values) const;
+    /// The numbers, in stored order, of the rows whose field holds what no row of `others` holds in `otherField`, as
+    /// `matching` compares. Where both fields lead a tag of one kind, SQLite answers it by one pass over each table.
+    std::vector<RecNo> numbersWithout(AnyField field, const Rows& others, AnyField otherField) const;
 
     /// Up to `count` rows that follow `row`, or the first ones when it is null. `row` need not be one of these rows.
     std::vector<Record> pageAfter(const Record* row, int count) const;
@@ -86,6 +92,8 @@ public:
     /// These change all the rows, into the buffer or else in one transaction, and return their number.
     qint64 update(const std::function<void(Record&)>& change) const;
     qint64 remove() const;
+    /// Gives one field the same value in all the rows.
+    qint64 set(AnyField field, const AnyValue& value) const;
 
 private:
     friend class Cursor;
@@ -183,7 +191,7 @@ public:
     template <class T>
     qint64 set(Field<Table, T> field, const std::type_identity_t<T>& value) const
     {
-        return Rows::update([&](Record& row) { row.set(field.index, value); });
+        return Rows::set(field.index, value);
     }
 };
 

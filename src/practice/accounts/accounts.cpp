@@ -8,8 +8,6 @@
 #include "practice/core/practice_type.h"
 #include "practice/core/settings.h"
 
-#include <QSet>
-
 #include <chrono>
 #include <thread>
 
@@ -254,6 +252,13 @@ constexpr std::chrono::milliseconds kTurnOfOthers{5};
 
 } // namespace
 
+Record Accounts::deletionMark(const QString& table) const
+{
+    Record mark = database_.cursor(table).blank();
+    mark.setDeleted(true);
+    return mark;
+}
+
 Result<int> Accounts::removeSubmitted(QDate upTo)
 {
     // The day stays asked for until the last portion is in, and a practice opened meanwhile finishes the job, so a
@@ -262,24 +267,26 @@ Result<int> Accounts::removeSubmitted(QDate upTo)
         return asked.error();
     int count = 0;
     const Rows submitted = database_.rows<UCTY>().between(UCTY::hdat, {}, upTo).where(isClosed);
+    // Each portion goes on after the last one's place, so that no portion passes the rows removed before it; a short
+    // portion is followed by a pass from the start, for an account that another station has closed meanwhile.
+    std::optional<Record> last;
     for (bool more = true; more;) {
         ZEPIR_TRY(database_.transact([&] {
             // Read in the portion's own transaction, so an account reopened meanwhile is not among them.
-            const std::vector<Record> accounts = submitted.pageAfter(nullptr, kAccountsPerPortion);
-            more = int(accounts.size()) == kAccountsPerPortion;
+            const std::vector<Record> accounts = submitted.pageAfter(last ? &*last : nullptr, kAccountsPerPortion);
+            const bool isFull = int(accounts.size()) == kAccountsPerPortion;
+            more = isFull || last;
+            last = isFull ? std::optional(accounts.back()) : std::nullopt;
             std::vector<RecNo> numbers;
-            for (const Record& account : accounts)
+            QList<Value> held;
+            for (const Record& account : accounts) {
                 numbers.push_back(account.recno());
-            for (const char* table : kLineTables) {
-                std::vector<RecNo> lines;
-                for (const Record& account : accounts) {
-                    const std::vector<RecNo> own =
-                        database_.rows(table).matching("hciv", account[UCTY::hciv]).numbers();
-                    lines.insert(lines.end(), own.begin(), own.end());
-                }
-                database_.cursor(table).update(lines, [](Record& line) { line.setDeleted(true); });
+                held.append(account[UCTY::hciv]);
             }
-            database_.cursor("UCTY").update(numbers, [](Record& account) { account.setDeleted(true); });
+            for (const char* table : kLineTables)
+                database_.cursor(table).assign(database_.rows(table).numbersMatching("hciv", held),
+                                               deletionMark(table));
+            database_.cursor("UCTY").assign(numbers, deletionMark("UCTY"));
             count += int(accounts.size());
         }));
         // Long enough for a station that waits to take its turn, as it tries again within a few milliseconds.
@@ -300,20 +307,11 @@ Status Accounts::removeOrphanLines()
 {
     // Lines that no account holds, from before or from elsewhere: found by their numbers alone, outside the writes,
     // and each tested again in the portion that removes it.
-    QSet<QString> kept;
     std::vector<std::pair<QString, std::vector<RecNo>>> orphans;
     {
         const Transaction reading(database_, Transaction::Read);
-        for (const auto& [recno, number] : database_.rows<UCTY>().texts(UCTY::hciv))
-            kept.insert(number);
-        for (const char* table : kLineTables) {
-            std::vector<RecNo> lines;
-            for (const auto& [recno, number] : database_.rows(table).texts("hciv")) {
-                if (!kept.contains(number))
-                    lines.push_back(recno);
-            }
-            orphans.emplace_back(table, std::move(lines));
-        }
+        for (const char* table : kLineTables)
+            orphans.emplace_back(table, database_.rows(table).numbersWithout("hciv", database_.rows("UCTY"), "hciv"));
     }
     for (const auto& [table, lines] : orphans) {
         for (std::size_t from = 0; from < lines.size(); from += kOrphansPerPortion) {

@@ -128,6 +128,8 @@ public:
 
 private:
     Status removeOrphanLines();
+    /// What marks a row of the table deleted.
+    Record deletionMark(const QString& table) const;
     using Change = std::function<void(Account&)>;
 
     Result<Account> change(Account account, const Change& work);

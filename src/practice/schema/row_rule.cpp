@@ -24,7 +24,7 @@ void vl_zurnal(const RowWrite& write)
 
 void registerPracticeRowRule()
 {
-    registerRowRule("vl_zurnal", vl_zurnal);
+    registerRowRule("vl_zurnal", vl_zurnal, {"vystavil"});
 }
 
 } // namespace zepir

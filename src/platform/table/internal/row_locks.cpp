@@ -37,6 +37,7 @@ void RowLocks::attach(LockFile* file)
     file_ = file;
     held_.clear();
     holdsAllRows_ = false;
+    writesAllRows_ = false;
 }
 
 bool RowLocks::tryLock(Holder holder, LockOwner owner, RecNo recno)
@@ -52,6 +53,26 @@ bool RowLocks::tryLockExactly(Holder holder, LockOwner owner, RecNo recno)
 bool RowLocks::tryLockForWriting(LockOwner owner, RecNo recno)
 {
     return !isHeldByOtherOwner(owner, recno) && take(this, kEveryOwner, recno);
+}
+
+bool RowLocks::tryLockAllForWriting(LockOwner owner)
+{
+    const bool isAnyOthers = std::ranges::any_of(held_, [&](const auto& each) {
+        const Held& held = each.second;
+        return held.owner != owner && held.owner != kEveryOwner &&
+               std::ranges::any_of(held.rows, [](RecNo recno) { return recno != kHeader; });
+    });
+    if (isAnyOthers)
+        return false;
+    if (file_ && !holdsAllRows_) {
+        if (!file_->tryLock(firstByte_ + 1, kBytesPerTable - 1))
+            return false;
+        holdsAllRows_ = true;
+    }
+    // Held for the transaction, as the written rows are, and given back with them.
+    held_.try_emplace(this, Held{kEveryOwner, {}});
+    writesAllRows_ = file_ != nullptr;
+    return true;
 }
 
 bool RowLocks::take(Holder holder, LockOwner heldAs, RecNo recno, bool mayTakeAll)
@@ -82,6 +103,8 @@ void RowLocks::unlock(Holder holder, RecNo recno)
 
 void RowLocks::unlockAll(Holder holder)
 {
+    if (holder == this)
+        writesAllRows_ = false;
     if (held_.erase(holder) == 0 || !file_)
         return;
     if (!holdsAllRows_ || heldCount() < kManyRows)
@@ -136,6 +159,8 @@ bool RowLocks::isHeldByOtherOwner(LockOwner owner, RecNo recno) const
 
 size_t RowLocks::heldCount() const
 {
+    if (writesAllRows_)
+        return kManyRows;
     size_t count = 0;
     for (const auto& [holder, held] : held_)
         count += held.rows.size();

@@ -32,6 +32,8 @@ public:
     /// A written row stays locked until its transaction ends, but only against other connections: whoever uses this
     /// one meanwhile is part of the transaction.
     bool tryLockForWriting(LockOwner owner, RecNo recno);
+    /// The same for all the rows at once, for a set statement: only while no other owner here holds one of them.
+    bool tryLockAllForWriting(LockOwner owner);
     void unlock(Holder holder, RecNo recno);
     void unlockAll(Holder holder);
     void unlockWritten() { unlockAll(this); }
@@ -56,6 +58,7 @@ private:
     LockFile* file_ = nullptr;
     std::map<Holder, Held> held_;
     bool holdsAllRows_ = false;
+    bool writesAllRows_ = false; // so that releasing other locks keeps them
 };
 
 } // namespace zepir

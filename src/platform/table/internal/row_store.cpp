@@ -7,9 +7,7 @@
 
 #include <QScopeGuard>
 
-#include <span>
 #include <thread>
-#include <unordered_set>
 
 namespace zepir {
 namespace {
@@ -157,35 +155,8 @@ qint64 RowStore::changeEach(const std::function<std::vector<RecNo>()>& choose, c
 
 qint64 RowStore::changeAll(const Rows& rows, const std::function<void(Record&)>& edit)
 {
-    if (isBuffered())
-        return changeEach([&] { return rows.numbers(); }, edit);
-    requireWritable();
-    Transaction transaction(connection_);
-    const auto unlock = qScopeGuard([this] { connection_->unlockWritten(); });
-    // Nothing is written while the question is read, so it meets every row once and as it is stored.
-    StoredTable::Updates updates(table_);
-    std::vector<RecNo> later;
-    std::unordered_set<RecNo> met; // once an edit has written, a row whose key moved forward comes again
-    for (const Record& stored : rows) {
-        if (!met.insert(stored.recno()).second)
-            continue;
-        if (!later.empty() || !changeRead(stored, edit, updates))
-            later.push_back(stored.recno());
-    }
-    updates.flush();
-    // After an edit that wrote to the table, the rest are read again one by one.
-    if (!later.empty()) {
-        for (const RecNo recno : std::span(later).subspan(1)) {
-            Record row = readStored(recno);
-            edit(row);
-            if (const QBitArray changed = Cells::touched(row); changed.count(true) > 0) {
-                lockForWriting(recno);
-                update(row, changed);
-            }
-        }
-    }
-    transaction.commit().orThrow();
-    return qint64(met.size());
+    // One statement lists the rows, so an index that narrows them is worth its sort; they are read in blocks after.
+    return changeEach([&] { return rows.numbers(); }, edit);
 }
 
 /// No other station writes during the transaction, so the rows are read in blocks and written by one statement for
@@ -211,11 +182,14 @@ void RowStore::changeStored(const std::vector<RecNo>& numbers, const std::functi
             isAlone = changeRead(found->second, edit, updates);
             continue;
         }
-        Record row = readStored(recno);
+        const Record stored = readStored(recno);
+        Record row = stored;
+        const quint64 revision = table_.revision();
         edit(row);
         if (const QBitArray changed = Cells::touched(row); changed.count(true) > 0) {
             lockForWriting(recno);
-            update(row, changed);
+            // The row just read is still as stored unless the edit has written to the table.
+            table_.revision() == revision ? update(stored, row, changed) : update(row, changed);
         }
     }
     updates.flush();
@@ -285,7 +259,11 @@ Record RowStore::insert(Record row, bool isChanged)
 /// Starts from the stored row, so that what another station has changed in other fields stays.
 void RowStore::update(const Record& row, const QBitArray& changed)
 {
-    const Record stored = readStored(row.recno());
+    update(readStored(row.recno()), row, changed);
+}
+
+void RowStore::update(const Record& stored, const Record& row, const QBitArray& changed)
+{
     Record result = stored;
     Cells::copy(row, result, changed);
     ruled(result, changed, false);

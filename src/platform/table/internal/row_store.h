@@ -32,6 +32,10 @@ public:
     /// The same for the rows of a question to this store's table, which without a buffer are read only once.
     qint64 changeAll(const Rows& rows, const std::function<void(Record&)>& edit);
     qint64 appendAll(const Rows& rows);
+    /// Gives the fields set in `values` to the rows, as `changeAll` and `changeEach` do with an edit that sets them;
+    /// without a buffer by one statement for each way in which the row rule stamps them, where the keys allow it.
+    qint64 assignAll(const Rows& rows, const Selection& selection, const Record& values);
+    qint64 assignEach(const std::vector<RecNo>& numbers, const Record& values);
     void zap();
 
     void save(const std::vector<RecNo>& numbers);
@@ -64,12 +68,17 @@ private:
 
     Record insert(Record row, bool isChanged);
     void update(const Record& row, const QBitArray& changed);
+    void update(const Record& stored, const Record& row, const QBitArray& changed);
     void changeStored(const std::vector<RecNo>& numbers, const std::function<void(Record&)>& edit);
     /// Changes one stored row read in this transaction; false once `edit` has written to the table itself.
     bool changeRead(const Record& stored, const std::function<void(Record&)>& edit, StoredTable::Updates& updates);
     /// Applies the row rule to a row about to be written, of which `changed` (as from Cells::touched) was set.
     void ruled(Record& row, const QBitArray& changed, bool isNew) const;
     void bufferChange(const Record& row, const QBitArray& changed);
+    using Reader = std::function<void(const QByteArray& columns, const std::function<void(const Statement&)>& visit)>;
+    /// The set statements of assignAll and assignEach for the rows that `read` visits, which must be `expected` unless
+    /// that is negative; false, with nothing written, where they cannot stand for the row-by-row path.
+    bool assignRead(const Record& values, const Reader& read, qint64 expected, qint64& count);
     RecNo write(const PendingRow& row);
     void restore(const std::vector<SavedRow>& rows);
 

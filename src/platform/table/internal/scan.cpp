@@ -147,7 +147,7 @@ qint64 countRows(const RowStore& store, const Selection& selection)
     if (!selection.showsOnlyFirstOfKey())
         unordered.order = nullptr;
     qint64 count = 0;
-    scan(store, unordered, {}, [&](Record&&) { return ++count > 0; });
+    scan(store, unordered, {.whole = true}, [&](Record&&) { return ++count > 0; });
     return count;
 }
 
@@ -168,7 +168,7 @@ std::vector<Decimal> sumRows(const RowStore& store, const Selection& selection, 
             totals[i] = Decimal::fromScaled(scaled[i], definitions[fields[i]].decimals);
         return totals;
     }
-    scan(store, selection, {}, [&](Record&& row) {
+    scan(store, selection, {.whole = true}, [&](Record&& row) {
         for (size_t i = 0; i < fields.size(); ++i)
             totals[i] += row.get<Decimal>(fields[i]);
         return true;

@@ -4,7 +4,10 @@
 #include "platform/table/internal/sqlite.h"
 #include "platform/table/internal/stored_table.h"
 
+#include <QSet>
 #include <QVarLengthArray>
+
+#include <algorithm>
 
 namespace zepir {
 namespace {
@@ -83,18 +86,38 @@ QByteArray sourceOf(const StoredTable& table, const Index* index)
     return table.sqlName() + (index ? " INDEXED BY " + index->sqlName() : " NOT INDEXED");
 }
 
-qint64 countUpToFew(const StoredTable& table, const Bound& bound)
+qint64 countUpTo(const StoredTable& table, const Bound& bound, qint64 limit)
 {
     Conditions where;
     where.add(*bound.index, bound.range);
     Statement query(table.sqlite(), "SELECT count(*) FROM (SELECT 1 FROM " + sourceOf(table, bound.index.get()) +
-                                        where.sql() + " LIMIT " + QByteArray::number(kFewRows) + ')');
+                                        where.sql() + " LIMIT " + QByteArray::number(limit) + ')');
     where.bind(query).step();
     return query.number(0);
 }
 
+/// For rows read by one statement in stored order: the bound that keeps the fewest, when they are so few that
+/// seeking and sorting them beats a pass over the table.
+const Index* narrowestForWhole(const StoredTable& table, const Selection& selection)
+{
+    Statement size(table.sqlite(), "SELECT max(_recno) FROM " + table.sqlName());
+    size.step();
+    const qint64 limit = std::max<qint64>(kFewRows, size.number(0) / 4);
+    const Index* best = nullptr;
+    qint64 fewest = limit;
+    for (const Bound& bound : selection.bounds) {
+        if (!bound.index->tag())
+            continue;
+        if (const qint64 count = countUpTo(table, bound, limit); count < fewest) {
+            fewest = count;
+            best = bound.index.get();
+        }
+    }
+    return best;
+}
+
 /// SQLite has no statistics here, and a wrong guess would sort half the table for every page; so we choose the index.
-const Index* chooseIndex(const StoredTable& table, const Selection& selection, const Index* order)
+const Index* chooseIndex(const StoredTable& table, const Selection& selection, const Index* order, bool whole = false)
 {
     QVarLengthArray<const Bound*, 4> indexed;
     const Index* inOrder = order;
@@ -114,13 +137,15 @@ const Index* chooseIndex(const StoredTable& table, const Selection& selection, c
     const bool anySingle = singles > 0;
     if (singles == 1 && !order)
         return inOrder;
+    if (whole && !order && !anySingle)
+        return narrowestForWhole(table, selection);
 
     const Index* best = inOrder;
     qint64 fewest = kFewRows;
     for (const Bound* bound : indexed) {
         if (anySingle && !isSingle(bound))
             continue;
-        if (const qint64 count = countUpToFew(table, *bound); count < fewest) {
+        if (const qint64 count = countUpTo(table, *bound, kFewRows); count < fewest) {
             fewest = count;
             best = bound->index.get();
         }
@@ -152,7 +177,7 @@ bool queryStored(const StoredTable& table, const Selection& selection, Course co
     const Index* const order = selection.order.get();
     const bool downwards = selection.descending != course.reversed;
     const std::optional<QByteArray> shortlist = shortlistOf(table, selection);
-    const Index* const index = shortlist ? nullptr : chooseIndex(table, selection, order);
+    const Index* const index = shortlist ? nullptr : chooseIndex(table, selection, order, course.whole);
     const QByteArray select = "SELECT " + columns + " FROM " + sourceOf(table, index);
     QByteArray orderBy = " ORDER BY ";
     if (order)
@@ -193,6 +218,70 @@ qint64 countStored(const StoredTable& table, const Selection& selection)
     return aggregateStored(table, selection, {"count(*)"}).front();
 }
 
+std::vector<RecNo> numbersAmong(const StoredTable& table, const Selection& selection, const Index& index,
+                                const std::vector<Key>& keys)
+{
+    constexpr size_t kKeysPerStatement = 500;
+    std::vector<RecNo> numbers;
+    if (hasEmptyBound(selection))
+        return numbers;
+    Conditions where;
+    where.addAllBut(selection, nullptr);
+    for (size_t from = 0; from < keys.size(); from += kKeysPerStatement) {
+        const size_t count = std::min(keys.size() - from, kKeysPerStatement);
+        QByteArray among = "?" + QByteArray(",?").repeated(qsizetype(count) - 1);
+        Statement query(table.sqlite(), "SELECT _recno FROM " + sourceOf(table, &index) + where.sql() +
+                                            (where.sql().isEmpty() ? " WHERE " : " AND ") + index.column() + " IN (" +
+                                            among + ')');
+        where.bind(query);
+        for (size_t i = from; i < from + count; ++i)
+            index.bind(query, keys[i]);
+        while (query.step())
+            numbers.push_back(query.number(0));
+    }
+    std::ranges::sort(numbers);
+    numbers.erase(std::ranges::unique(numbers).begin(), numbers.end());
+    return numbers;
+}
+
+std::vector<RecNo> unmatchedStored(const StoredTable& table, const Selection& selection, const Index& index,
+                                   const StoredTable& other, const Selection& otherSelection, const Index& otherIndex)
+{
+    std::vector<RecNo> numbers;
+    if (hasEmptyBound(selection))
+        return numbers;
+    // A set in memory answers each row at once, where SQLite would search a tree of the other keys.
+    QSet<QByteArray> held;
+    if (!hasEmptyBound(otherSelection)) {
+        Statement size(other.sqlite(), "SELECT max(_recno) FROM " + other.sqlName());
+        size.step();
+        held.reserve(size.number(0));
+        Conditions where;
+        where.addAllBut(otherSelection, nullptr);
+        Statement query(other.sqlite(), "SELECT " + otherIndex.column() + " FROM " + other.sqlName() + where.sql());
+        where.bind(query);
+        while (query.step())
+            held.insert(query.bytes(0).toByteArray());
+    }
+    Conditions where;
+    where.addAllBut(selection, nullptr);
+    Statement query(table.sqlite(), "SELECT _recno," + index.column() + " FROM " + sourceOf(table, nullptr) +
+                                        where.sql() + " ORDER BY _recno");
+    where.bind(query);
+    // Rows that stand together often share their key, as the lines of one account do.
+    std::optional<QByteArray> previous;
+    bool isHeld = true;
+    while (query.step()) {
+        if (const QByteArrayView key = query.bytes(1); !previous || key != *previous) {
+            previous = key.toByteArray();
+            isHeld = held.contains(*previous);
+        }
+        if (!isHeld)
+            numbers.push_back(query.number(0));
+    }
+    return numbers;
+}
+
 std::vector<qint64> aggregateStored(const StoredTable& table, const Selection& selection,
                                     const QByteArrayList& aggregates)
 {
@@ -202,7 +291,7 @@ std::vector<qint64> aggregateStored(const StoredTable& table, const Selection& s
     Conditions where;
     where.addAllBut(selection, nullptr);
     const QByteArray source =
-        selection.bounds.empty() ? table.sqlName() : sourceOf(table, chooseIndex(table, selection, nullptr));
+        selection.bounds.empty() ? table.sqlName() : sourceOf(table, chooseIndex(table, selection, nullptr, true));
     Statement query(table.sqlite(), "SELECT " + aggregates.join(',') + " FROM " + source + where.sql());
     where.bind(query).step();
     for (int i = 0; i < int(results.size()); ++i)

@@ -8,6 +8,7 @@ namespace zepir {
 struct Course {
     const Place* after = nullptr;
     bool reversed = false; ///< against the selection's own direction
+    bool whole = false;    ///< every row is taken by the one statement, so sorting them costs only once
 };
 
 /// Runs the SQL for the stored rows within a selection's bounds, and calls `visit` on each until it returns false.
@@ -16,6 +17,13 @@ bool queryStored(const StoredTable& table, const Selection& selection, Course co
                  const std::function<bool(const Statement&)>& visit);
 
 qint64 countStored(const StoredTable& table, const Selection& selection);
+/// The numbers, in stored order, of the stored rows within the bounds whose key in `index` is one of `keys`.
+std::vector<RecNo> numbersAmong(const StoredTable& table, const Selection& selection, const Index& index,
+                                const std::vector<Key>& keys);
+/// The numbers, in stored order, of the stored rows within the bounds whose key in `index` no stored row of `other`
+/// within its bounds has in `otherIndex`. The two keys must be alike.
+std::vector<RecNo> unmatchedStored(const StoredTable& table, const Selection& selection, const Index& index,
+                                   const StoredTable& other, const Selection& otherSelection, const Index& otherIndex);
 /// Aggregates of whole numbers over the stored rows within the bounds, such as `sum("vbod")`; 0 for no rows.
 std::vector<qint64> aggregateStored(const StoredTable& table, const Selection& selection,
                                     const QByteArrayList& aggregates);

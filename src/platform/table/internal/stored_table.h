@@ -74,6 +74,13 @@ public:
         StoredTable& table_;
         QHash<QByteArray, Group> groups_;
     };
+    /// Whether each key that reads a field marked in `fields` (as from Cells::touched) reads only fields marked in
+    /// `known`, so that rows which agree in those have one key.
+    bool keysFollow(const QBitArray& fields, const QBitArray& known) const;
+    /// Gives the marked fields of `values`, with the keys that read them, to the rows of a JSON array of numbers, by
+    /// one statement. The keys must follow from `values`.
+    void assign(const Record& values, const QBitArray& fields, const QByteArray& numbers);
+
     void eraseAll();
     void eraseDeleted();
     void recomputeKeys();
