@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace zepir {
+
+/// A library loaded at its first use instead of at every start of the program, for one that brings many libraries of
+/// its own and serves only a few actions. It stays loaded until the program ends.
+class SharedLibrary {
+public:
+    /// `file` is the library's name with its major version, such as "libcurl.so.4". Throws Failure, with
+    /// `purpose` in its text, where it cannot be loaded.
+    SharedLibrary(const char* file, const QString& purpose);
+    SharedLibrary(const SharedLibrary&) = delete;
+    SharedLibrary& operator=(const SharedLibrary&) = delete;
+
+    /// Points `function` at the library's function of that name. Throws Failure where the library lacks it.
+    template <class Function>
+    void find(Function*& function, const char* name) const
+    {
+        function = reinterpret_cast<Function*>(address(name));
+    }
+
+private:
+    void* address(const char* name) const;
+
+    void* handle_;
+    QString purpose_;
+};
+
+} // namespace zepir
