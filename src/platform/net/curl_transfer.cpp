@@ -56,20 +56,16 @@ QString reasonOf(CURLcode code)
 
 const CurlFunctions& curlFunctions()
 {
-    static const SharedLibrary library("libcurl.so.4", "přenosy po síti");
-    static const CurlFunctions functions = [] {
-        CurlFunctions found{};
-        library.find(found.global_init, "curl_global_init");
-        library.find(found.easy_init, "curl_easy_init");
-        library.find(found.easy_setopt, "curl_easy_setopt");
-        library.find(found.easy_perform, "curl_easy_perform");
-        library.find(found.easy_getinfo, "curl_easy_getinfo");
-        library.find(found.easy_cleanup, "curl_easy_cleanup");
-        library.find(found.slist_append, "curl_slist_append");
-        library.find(found.slist_free_all, "curl_slist_free_all");
-        return found;
-    }();
-    return functions;
+    return functionsOf<CurlFunctions>("libcurl.so.4", "přenosy po síti", [](const SharedLibrary& curl, auto& found) {
+        curl.find(found.global_init, "curl_global_init");
+        curl.find(found.easy_init, "curl_easy_init");
+        curl.find(found.easy_setopt, "curl_easy_setopt");
+        curl.find(found.easy_perform, "curl_easy_perform");
+        curl.find(found.easy_getinfo, "curl_easy_getinfo");
+        curl.find(found.easy_cleanup, "curl_easy_cleanup");
+        curl.find(found.slist_append, "curl_slist_append");
+        curl.find(found.slist_free_all, "curl_slist_free_all");
+    });
 }
 
 CurlTransfer::CurlTransfer(const QString& url, const char* protocols, const NetConnection& connection)

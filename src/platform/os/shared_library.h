@@ -28,4 +28,18 @@ private:
     QString purpose_;
 };
 
+/// The functions of a library, which `fill` finds, loaded once for the whole run at the first call.
+template <class Functions>
+const Functions& functionsOf(const char* file, const QString& purpose,
+                             void (*fill)(const SharedLibrary& library, Functions& functions))
+{
+    static const SharedLibrary library(file, purpose);
+    static const Functions functions = [&] {
+        Functions found{};
+        fill(library, found);
+        return found;
+    }();
+    return functions;
+}
+
 } // namespace zepir

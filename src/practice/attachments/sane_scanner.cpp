@@ -25,22 +25,18 @@ struct SaneFunctions {
 
 const SaneFunctions& sane()
 {
-    static const SharedLibrary library("libsane.so.1", "skenery");
-    static const SaneFunctions functions = [] {
-        SaneFunctions found{};
-        library.find(found.init, "sane_init");
-        library.find(found.exit, "sane_exit");
-        library.find(found.strstatus, "sane_strstatus");
-        library.find(found.get_devices, "sane_get_devices");
-        library.find(found.open, "sane_open");
-        library.find(found.cancel, "sane_cancel");
-        library.find(found.close, "sane_close");
-        library.find(found.start, "sane_start");
-        library.find(found.get_parameters, "sane_get_parameters");
-        library.find(found.read, "sane_read");
-        return found;
-    }();
-    return functions;
+    return functionsOf<SaneFunctions>("libsane.so.1", "skenery", [](const SharedLibrary& sane, auto& found) {
+        sane.find(found.init, "sane_init");
+        sane.find(found.exit, "sane_exit");
+        sane.find(found.strstatus, "sane_strstatus");
+        sane.find(found.get_devices, "sane_get_devices");
+        sane.find(found.open, "sane_open");
+        sane.find(found.cancel, "sane_cancel");
+        sane.find(found.close, "sane_close");
+        sane.find(found.start, "sane_start");
+        sane.find(found.get_parameters, "sane_get_parameters");
+        sane.find(found.read, "sane_read");
+    });
 }
 
 /// Between sane_init and sane_exit.
