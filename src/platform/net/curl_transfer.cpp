@@ -57,14 +57,10 @@ QString reasonOf(CURLcode code)
 const CurlFunctions& curlFunctions()
 {
     return functionsOf<CurlFunctions>("libcurl.so.4", "přenosy po síti", [](const SharedLibrary& curl, auto& found) {
-        curl.find(found.global_init, "curl_global_init");
-        curl.find(found.easy_init, "curl_easy_init");
-        curl.find(found.easy_setopt, "curl_easy_setopt");
-        curl.find(found.easy_perform, "curl_easy_perform");
-        curl.find(found.easy_getinfo, "curl_easy_getinfo");
-        curl.find(found.easy_cleanup, "curl_easy_cleanup");
-        curl.find(found.slist_append, "curl_slist_append");
-        curl.find(found.slist_free_all, "curl_slist_free_all");
+        curl.find(found.global_init, "curl_global_init", found.easy_init, "curl_easy_init", found.easy_setopt,
+                  "curl_easy_setopt", found.easy_perform, "curl_easy_perform", found.easy_getinfo, "curl_easy_getinfo",
+                  found.easy_cleanup, "curl_easy_cleanup", found.slist_append, "curl_slist_append",
+                  found.slist_free_all, "curl_slist_free_all");
     });
 }
 

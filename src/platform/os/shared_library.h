@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <utility>
+
 namespace zepir {
 
 /// A library loaded at its first use instead of at every start of the program, for one that brings many libraries of
@@ -14,11 +16,14 @@ public:
     SharedLibrary(const SharedLibrary&) = delete;
     SharedLibrary& operator=(const SharedLibrary&) = delete;
 
-    /// Points `function` at the library's function of that name. Throws Failure where the library lacks it.
-    template <class Function>
-    void find(Function*& function, const char* name) const
+    /// Points `function` at the library's function of that name, and so on for each further pair. Throws Failure
+    /// where the library lacks one.
+    template <class Function, class... More>
+    void find(Function*& function, const char* name, More&&... more) const
     {
         function = reinterpret_cast<Function*>(address(name));
+        if constexpr (sizeof...(More) > 0)
+            find(std::forward<More>(more)...);
     }
 
 private:

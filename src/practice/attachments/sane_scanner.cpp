@@ -26,16 +26,10 @@ struct SaneFunctions {
 const SaneFunctions& sane()
 {
     return functionsOf<SaneFunctions>("libsane.so.1", "skenery", [](const SharedLibrary& sane, auto& found) {
-        sane.find(found.init, "sane_init");
-        sane.find(found.exit, "sane_exit");
-        sane.find(found.strstatus, "sane_strstatus");
-        sane.find(found.get_devices, "sane_get_devices");
-        sane.find(found.open, "sane_open");
-        sane.find(found.cancel, "sane_cancel");
-        sane.find(found.close, "sane_close");
-        sane.find(found.start, "sane_start");
-        sane.find(found.get_parameters, "sane_get_parameters");
-        sane.find(found.read, "sane_read");
+        sane.find(found.init, "sane_init", found.exit, "sane_exit", found.strstatus, "sane_strstatus",
+                  found.get_devices, "sane_get_devices", found.open, "sane_open", found.cancel, "sane_cancel",
+                  found.close, "sane_close", found.start, "sane_start", found.get_parameters, "sane_get_parameters",
+                  found.read, "sane_read");
     });
 }
 
