@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -13,7 +14,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -131,7 +131,15 @@ double millisecondsToChooserOfProgram()
     double painted = 0;
     std::string output;
     char part[4096];
-    for (ssize_t length = 0; isStarted && painted == 0 && (length = ::read(ends[0], part, sizeof part)) > 0;) {
+    const auto deadline = start + std::chrono::seconds(20);
+    pollfd reading{ends[0], POLLIN, 0};
+    while (isStarted && painted == 0) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const ssize_t length =
+            left.count() > 0 && ::poll(&reading, 1, int(left.count())) > 0 ? ::read(ends[0], part, sizeof part) : 0;
+        if (length <= 0)
+            break;
         output.append(part, size_t(length));
         for (size_t end; (end = output.find('\n')) != std::string::npos; output.erase(0, end + 1))
             if (output.starts_with("qt.widgets.painting: Flushing ") && output.substr(0, end).ends_with(kPainted))
@@ -149,7 +157,8 @@ double millisecondsToChooserOfProgram()
 } // namespace
 
 /// The same start in a process that has done nothing else. Its chooser counts from the exec of the benchmark, which
-/// to the forked child's start has only made the application object.
+/// to the forked child's start has only made the application object, and takes in the driver's own checks of the
+/// window; start.program_chooser_ms counts the program alone.
 ZEPIR_FIGURES(freshStart)
 {
     static const double untilForked = millisecondsSinceExec();
