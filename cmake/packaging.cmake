@@ -22,8 +22,9 @@ Several stations can share one data folder.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What is loaded while the program runs, which the linked libraries do not tell.
+# What is loaded while the program runs, which the linked libraries do not tell; the transfer and scanner libraries
+# among them, loaded at their first use.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, qt6-translations-l10n, breeze-icon-theme, fonts-liberation, fonts-dejavu-core")
+    "qt6-qpa-plugins, qt6-translations-l10n, breeze-icon-theme, fonts-liberation, fonts-dejavu-core, libcurl4, libsane1")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates, xdg-utils")
 include(CPack)

@@ -96,12 +96,19 @@ function(zepir_test)
                          NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
 endfunction()
 
+# Puts Qt's libraries first among those that a program loads: each symbol bound at its start is sought through them
+# in this order, and most are Qt's.
+function(zepir_load_qt_first target)
+    target_link_options(${target} PRIVATE $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>)
+endfunction()
+
 # zepir_bench(DEPENDS ...) in bench/<prefix>/, which measures the figures named <prefix>.*.
 function(zepir_bench)
     zepir_folder_target(${PROJECT_SOURCE_DIR}/bench name)
     add_executable(bench_${name} EXCLUDE_FROM_ALL)
     zepir_fill(bench_${name} precompiled_test ${ARGN})
     target_link_libraries(bench_${name} PRIVATE bench_support zepir_data)
+    zepir_load_qt_first(bench_${name})
     add_dependencies(benchmarks bench_${name})
 endfunction()
 

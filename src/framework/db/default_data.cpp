@@ -49,6 +49,10 @@ bool zaloz_vychozi(const QString& folder)
     return shown(statusOf([&] {
         makeFolder(folder).orThrow();
         const QList<DefaultTable> wanted = productSchema().vychozi();
+        // Once they are all there, as at every start but the first, the declarations need not be read at all.
+        if (std::ranges::all_of(wanted,
+                                [&](const DefaultTable& each) { return fileExists(fileOf(folder, each.jmeno)); }))
+            return;
         for (TableDef table : productSchema().tables()) {
             if (!isDefaultTable(wanted, table.name) || fileExists(fileOf(folder, table.name)))
                 continue;

@@ -1,6 +1,7 @@
 #include "platform/net/curl_transfer.h"
 
 #include "platform/os/installation.h"
+#include "platform/os/shared_library.h"
 
 namespace zepir {
 namespace {
@@ -9,8 +10,9 @@ constexpr InstallationKey<QString> kCaFile{"network/caFile"};
 
 CURL* newHandle()
 {
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    CURL* handle = ready ? curl_easy_init() : nullptr;
+    const CurlFunctions& curl = curlFunctions();
+    static const bool ready = curl.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    CURL* handle = ready ? curl.easy_init() : nullptr;
     if (!handle)
         throw Failure(0, "Nelze použít síťovou knihovnu.");
     return handle;
@@ -52,8 +54,18 @@ QString reasonOf(CURLcode code)
 
 } // namespace
 
+const CurlFunctions& curlFunctions()
+{
+    return functionsOf<CurlFunctions>("libcurl.so.4", "přenosy po síti", [](const SharedLibrary& curl, auto& found) {
+        curl.find(found.global_init, "curl_global_init", found.easy_init, "curl_easy_init", found.easy_setopt,
+                  "curl_easy_setopt", found.easy_perform, "curl_easy_perform", found.easy_getinfo, "curl_easy_getinfo",
+                  found.easy_cleanup, "curl_easy_cleanup", found.slist_append, "curl_slist_append",
+                  found.slist_free_all, "curl_slist_free_all");
+    });
+}
+
 CurlTransfer::CurlTransfer(const QString& url, const char* protocols, const NetConnection& connection)
-    : handle_(newHandle(), curl_easy_cleanup), patience_(connection.patience)
+    : handle_(newHandle(), curlFunctions().easy_cleanup), patience_(connection.patience)
 {
     setText(CURLOPT_URL, url);
     set(CURLOPT_PROTOCOLS_STR, protocols);
@@ -79,15 +91,15 @@ void CurlTransfer::setList(CURLoption option, const QByteArrayList& items)
 {
     curl_slist* list = nullptr;
     for (const QByteArray& item : items)
-        list = curl_slist_append(list, item.constData());
-    lists_.emplace_back(list, curl_slist_free_all);
+        list = curlFunctions().slist_append(list, item.constData());
+    lists_.emplace_back(list, curlFunctions().slist_free_all);
     set(option, list);
 }
 
 Status CurlTransfer::perform()
 {
     lastActivity_ = std::chrono::steady_clock::now();
-    const CURLcode code = curl_easy_perform(handle());
+    const CURLcode code = curlFunctions().easy_perform(handle());
     if (code == CURLE_OK)
         return {};
     const bool detailed = detail_[0] != '\0' && code != CURLE_ABORTED_BY_CALLBACK;
@@ -97,7 +109,7 @@ Status CurlTransfer::perform()
 int CurlTransfer::responseCode() const
 {
     long code = 0;
-    curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &code);
+    curlFunctions().easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &code);
     return int(code);
 }
 

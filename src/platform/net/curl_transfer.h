@@ -13,6 +13,22 @@
 
 namespace zepir {
 
+/// What the transfers call of libcurl. The library is loaded at the first transfer: with the many libraries that it
+/// brings, loading it at the start of the program would delay every start.
+struct CurlFunctions {
+    decltype(&curl_global_init) global_init;
+    decltype(&curl_easy_init) easy_init;
+    decltype(&curl_easy_setopt) easy_setopt;
+    decltype(&curl_easy_perform) easy_perform;
+    decltype(&curl_easy_getinfo) easy_getinfo;
+    decltype(&curl_easy_cleanup) easy_cleanup;
+    decltype(&curl_slist_append) slist_append;
+    decltype(&curl_slist_free_all) slist_free_all;
+};
+
+/// Throws Failure where the library cannot be loaded.
+const CurlFunctions& curlFunctions();
+
 /// One libcurl transfer with what every protocol of ours needs: verified certificates, time limits, the proxy and
 /// Czech errors. The protocols (HTTP, SMTP, FTP) set their own options on it.
 class CurlTransfer {
@@ -25,7 +41,7 @@ public:
     template <class T>
     void set(CURLoption option, T value)
     {
-        curl_easy_setopt(handle(), option, value);
+        curlFunctions().easy_setopt(handle(), option, value);
     }
     void setText(CURLoption option, const QString& text);
     /// For headers and recipients; the list lives as long as the transfer.

@@ -30,6 +30,9 @@ QIcon icon(const QString& code)
     static const QHash<QString, QString> table = readIconTable();
     applyLook();
     const QString key = QFileInfo(code.toLower()).baseName();
+    // The theme has no picture without a name, and would search all its folders to say so.
+    if (key.isEmpty())
+        return {};
     const QString name = table.value(key, key);
     if (const QString own = ":/data/icons/" + name + ".svg"; QFile::exists(own))
         return QIcon(own);

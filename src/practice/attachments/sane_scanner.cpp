@@ -1,5 +1,7 @@
 #include "practice/attachments/scanner.h"
 
+#include "platform/os/shared_library.h"
+
 #include <sane/sane.h>
 
 #include <vector>
@@ -7,14 +9,38 @@
 namespace zepir {
 namespace {
 
+/// What the scanner calls of SANE, whose library, with the many that it brings, is loaded at the first scan.
+struct SaneFunctions {
+    decltype(&sane_init) init;
+    decltype(&sane_exit) exit;
+    decltype(&sane_strstatus) strstatus;
+    decltype(&sane_get_devices) get_devices;
+    decltype(&sane_open) open;
+    decltype(&sane_cancel) cancel;
+    decltype(&sane_close) close;
+    decltype(&sane_start) start;
+    decltype(&sane_get_parameters) get_parameters;
+    decltype(&sane_read) read;
+};
+
+const SaneFunctions& sane()
+{
+    return functionsOf<SaneFunctions>("libsane.so.1", "skenery", [](const SharedLibrary& sane, auto& found) {
+        sane.find(found.init, "sane_init", found.exit, "sane_exit", found.strstatus, "sane_strstatus",
+                  found.get_devices, "sane_get_devices", found.open, "sane_open", found.cancel, "sane_cancel",
+                  found.close, "sane_close", found.start, "sane_start", found.get_parameters, "sane_get_parameters",
+                  found.read, "sane_read");
+    });
+}
+
 /// Between sane_init and sane_exit.
 class SaneSession {
 public:
-    SaneSession() : ready_(sane_init(nullptr, nullptr) == SANE_STATUS_GOOD) {}
+    SaneSession() : ready_(sane().init(nullptr, nullptr) == SANE_STATUS_GOOD) {}
     ~SaneSession()
     {
         if (ready_)
-            sane_exit();
+            sane().exit();
     }
     SaneSession(const SaneSession&) = delete;
     SaneSession& operator=(const SaneSession&) = delete;
@@ -27,7 +53,7 @@ private:
 
 Error failed(Scanner::Code code, SANE_Status status)
 {
-    return Error{int(code), QString::fromUtf8(sane_strstatus(status))};
+    return Error{int(code), QString::fromUtf8(sane().strstatus(status))};
 }
 
 /// Appends one frame's bytes to the picture, line by line.
@@ -71,7 +97,7 @@ public:
         const SaneSession session;
         QStringList names;
         const SANE_Device** devices = nullptr;
-        if (!session.ready() || sane_get_devices(&devices, SANE_TRUE) != SANE_STATUS_GOOD || !devices)
+        if (!session.ready() || sane().get_devices(&devices, SANE_TRUE) != SANE_STATUS_GOOD || !devices)
             return names;
         for (const SANE_Device** device = devices; *device; ++device)
             names << QString::fromUtf8((*device)->name);
@@ -84,22 +110,22 @@ public:
         if (!session.ready())
             return Error{AcquisitionFailed, "SANE"};
         SANE_Handle handle = nullptr;
-        if (const SANE_Status opened = sane_open(source.toUtf8().constData(), &handle); opened != SANE_STATUS_GOOD)
+        if (const SANE_Status opened = sane().open(source.toUtf8().constData(), &handle); opened != SANE_STATUS_GOOD)
             return failed(CannotOpen, opened);
         const auto closing = qScopeGuard([handle] {
-            sane_cancel(handle);
-            sane_close(handle);
+            sane().cancel(handle);
+            sane().close(handle);
         });
-        if (const SANE_Status started = sane_start(handle); started != SANE_STATUS_GOOD)
+        if (const SANE_Status started = sane().start(handle); started != SANE_STATUS_GOOD)
             return failed(AcquisitionFailed, started);
         SANE_Parameters frame{};
-        if (const SANE_Status read = sane_get_parameters(handle, &frame); read != SANE_STATUS_GOOD)
+        if (const SANE_Status read = sane().get_parameters(handle, &frame); read != SANE_STATUS_GOOD)
             return failed(AcquisitionFailed, read);
         QByteArray bytes;
         std::vector<SANE_Byte> block(64 * 1024);
         for (;;) {
             SANE_Int length = 0;
-            const SANE_Status status = sane_read(handle, block.data(), SANE_Int(block.size()), &length);
+            const SANE_Status status = sane().read(handle, block.data(), SANE_Int(block.size()), &length);
             if (status == SANE_STATUS_EOF)
                 break;
             if (status != SANE_STATUS_GOOD)

@@ -1,6 +1,7 @@
 #include "platform/os/installation.h"
 #include "platform/os/process.h"
 #include "platform/os/registry.h"
+#include "platform/os/shared_library.h"
 #include "platform/os/shell.h"
 #include "support/base/testing.h"
 #include "support/os/desktop.h"
@@ -16,6 +17,26 @@ TEST(Installation, ASiteOverridesSingleKeys)
     setInstallation("hosts/makers", "example.test");
     EXPECT_EQ(*installationUrl(kMakersHost, "/a"), "https://example.test/a");
     EXPECT_EQ(installation(kInitialPassword), "qvk");
+}
+
+TEST(SharedLibrary, GivesItsFunctionsOrSaysWhatIsMissing)
+{
+    const SharedLibrary maths("libm.so.6", "výpočty");
+    double (*root)(double) = nullptr;
+    maths.find(root, "sqrt");
+    EXPECT_EQ(root(16.0), 4.0);
+    try {
+        maths.find(root, "zadna_takova");
+        ADD_FAILURE() << "A missing function was found.";
+    } catch (const Failure& failure) {
+        EXPECT_THAT(failure.error().text, HasText("Knihovna pro výpočty nemá funkci zadna_takova."));
+    }
+    try {
+        const SharedLibrary missing("libzadna_takova.so.1", "skenery");
+        ADD_FAILURE() << "A missing library was loaded.";
+    } catch (const Failure& failure) {
+        EXPECT_THAT(failure.error().text, HasText("Nelze načíst knihovnu libzadna_takova.so.1 pro skenery"));
+    }
 }
 
 TEST(Registry, KeepsValuesUnderKeys)
