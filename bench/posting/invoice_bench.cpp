@@ -23,6 +23,7 @@ namespace {
 constexpr int kLines = 50;
 constexpr int kJournal = 200'000;
 constexpr int kLinesPerDocument = 4;
+constexpr int kSavesPerRun = 5;
 
 /// The host in its double-entry firm, whose issued invoices post.
 Program& host()
@@ -124,6 +125,12 @@ std::vector<double>& atFirstSize()
     return times;
 }
 
+double medianOf(std::vector<double> times)
+{
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
 ZEPIR_FIGURES(invoice)
 {
     static const bool grown = [] {
@@ -145,17 +152,22 @@ ZEPIR_FIGURES(invoice)
 
 ZEPIR_FIGURES(growth)
 {
+    // Each side is the median of several saves, measured alike and close in time: the saves of the runs above and a
+    // few more right before the journal grows, against a few right after it. A single save is at the mercy of a
+    // busy machine.
     static const bool grown = [] {
+        for (int save = 0; save < kSavesPerRun; ++save)
+            atFirstSize().push_back(saveOf(addInvoice()));
         growJournal(10 * kJournal);
         saveOf(addInvoice());
         return true;
     }();
     (void)grown;
     for (auto _ : state) {
-        std::vector<double> times = atFirstSize();
-        std::ranges::sort(times);
-        const double first = times.empty() ? 1 : times[times.size() / 2];
-        state.counters["posting.growth"] = saveOf(addInvoice()) / first;
+        std::vector<double> times;
+        for (int save = 0; save < kSavesPerRun; ++save)
+            times.push_back(saveOf(addInvoice()));
+        state.counters["posting.growth"] = medianOf(times) / medianOf(atFirstSize());
     }
     // The host leaves its firm before the process ends, after the last of the five runs.
     static int runs = 0;

@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <chrono>
+#include <deque>
 #include <thread>
 
 namespace zepir {
@@ -11,10 +13,14 @@ namespace {
 
 constexpr int kShortest = 3;
 constexpr int kWordWidth = 32;
-// Rows written in one transaction while the new index replaces the old one, and the pause after each: other
-// stations retry a busy file at growing intervals, so back-to-back transactions would starve them.
+// While the new index replaces the old one, a transaction writes rows until either bound is reached, the time checked
+// every few hundred rows: on a busy machine the rows alone would keep the file from the other stations for seconds.
+// Between transactions a pause lets a waiting station in: it tries again within a few milliseconds, so a few times
+// that is enough, and a longer pause only makes the rebuild slower.
 constexpr int kRowsPerTransaction = 8000;
-constexpr auto kGiveWay = std::chrono::milliseconds(80);
+constexpr int kRowsBetweenChecks = 250;
+constexpr auto kLongestTransaction = std::chrono::milliseconds(250);
+constexpr auto kGiveWay = std::chrono::milliseconds(20);
 
 const QString kWords = "SYS_FT";
 const QString kOccurrences = "SYS_FTR";
@@ -150,38 +156,50 @@ void cusfulltext::clean_de()
     const auto replace = [this](const QString& table, qint64 count, const std::function<void(Record&, qint64)>& fill) {
         Cursor rows = database_.cursor(table);
         const Rows stored = rows.allRows();
-        std::optional<Record> lastOld;
+        std::deque<RecNo> old; // read, and not replaced yet
+        std::optional<Record> lastRead;
         bool oldDone = false;
-        for (qint64 from = 0; !oldDone || from < count; from += kRowsPerTransaction) {
+        qint64 next = 0; // the new row to be written next
+        for (;;) {
             // The old rows are read a page at a time too, so that no statement stays open between portions.
-            std::vector<Record> old;
-            if (!oldDone) {
-                old = stored.pageAfter(lastOld ? &*lastOld : nullptr, kRowsPerTransaction);
-                oldDone = qint64(old.size()) < kRowsPerTransaction;
-                if (!old.empty())
-                    lastOld = old.back();
+            if (!oldDone && qint64(old.size()) < kRowsPerTransaction) {
+                const std::vector<Record> page = stored.pageAfter(lastRead ? &*lastRead : nullptr, kRowsPerTransaction);
+                oldDone = qint64(page.size()) < kRowsPerTransaction;
+                if (!page.empty())
+                    lastRead = page.back();
+                for (const Record& row : page)
+                    old.push_back(row.recno());
             }
+            if (old.empty() && next >= count)
+                break;
             database_
                 .transact([&] {
-                    std::vector<RecNo> reused;
-                    QHash<RecNo, qint64> position;
-                    std::vector<RecNo> surplus;
-                    for (qint64 index = 0; index < qint64(old.size()); ++index) {
-                        if (from + index < count) {
-                            reused.push_back(old[size_t(index)].recno());
-                            position.insert(old[size_t(index)].recno(), from + index);
-                        } else {
-                            surplus.push_back(old[size_t(index)].recno());
+                    const auto until = std::chrono::steady_clock::now() + kLongestTransaction;
+                    int written = 0;
+                    do {
+                        std::vector<RecNo> reused;
+                        QHash<RecNo, qint64> position;
+                        std::vector<RecNo> surplus;
+                        const int step = std::min(kRowsBetweenChecks, kRowsPerTransaction - written);
+                        for (; !old.empty() && step > int(reused.size() + surplus.size()); old.pop_front()) {
+                            if (next < count) {
+                                reused.push_back(old.front());
+                                position.insert(old.front(), next++);
+                            } else {
+                                surplus.push_back(old.front());
+                            }
                         }
-                    }
-                    rows.update(reused, [&](Record& row) { fill(row, position.value(row.recno())); });
-                    for (qint64 index = from + qint64(old.size()); index < std::min(from + kRowsPerTransaction, count);
-                         ++index) {
-                        Record row = rows.blank();
-                        fill(row, index);
-                        rows.append(row);
-                    }
-                    rows.update(surplus, [](Record& row) { row.setDeleted(true); });
+                        rows.update(reused, [&](Record& row) { fill(row, position.value(row.recno())); });
+                        const qint64 added = std::min(count, next + step - qint64(reused.size() + surplus.size()));
+                        for (; next < added; ++next) {
+                            Record row = rows.blank();
+                            fill(row, next);
+                            rows.append(row);
+                        }
+                        rows.update(surplus, [](Record& row) { row.setDeleted(true); });
+                        written += step;
+                    } while (written < kRowsPerTransaction && (!old.empty() || next < count) &&
+                             std::chrono::steady_clock::now() < until);
                 })
                 .orThrow();
             if (betweenPortions)
