@@ -5,6 +5,8 @@
 #include "platform/table/internal/cells.h"
 #include "platform/table/internal/sqlite.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 namespace zepir {
@@ -144,8 +146,24 @@ QString Index::textOf(const Record& row) const
 Key Index::keyOf(const Record& row) const
 {
     const Piece& first = pieces_.front();
-    if (storage_ == Storage::SortKey)
-        return {0, sortKey(textOf(row), collation())};
+    if (storage_ == Storage::SortKey) {
+        // A sort key is dear to make, and rows that follow each other often have the same one.
+        QVarLengthArray<char, 256> source;
+        for (const Piece& piece : pieces_) {
+            const bool isBytes = piece.position >= 0 && Cells::holdsBytes(piece.field);
+            const QByteArrayView bytes = isBytes ? Cells::bytes(row, piece.position) : QByteArrayView();
+            const qint64 cell = piece.position < 0 ? row.isDeleted()
+                                : isBytes          ? bytes.size()
+                                                   : Cells::number(row, piece.position);
+            source.append(reinterpret_cast<const char*>(&cell), sizeof cell);
+            source.append(bytes.data(), bytes.size());
+        }
+        if (QByteArrayView(source.data(), source.size()) != lastSource_) {
+            lastKey_ = {0, sortKey(textOf(row), collation())};
+            lastSource_ = QByteArray(source.data(), source.size());
+        }
+        return lastKey_;
+    }
     if (storage_ == Storage::PlainText)
         return {0, Cells::bytes(row, first.position).toByteArray()};
     return {first.position < 0 ? std::get<bool>(valueOf(first, row)) : Cells::number(row, first.position)};

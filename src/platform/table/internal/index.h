@@ -92,6 +92,10 @@ private:
     bool hasOwnColumn_ = false;
     QByteArray column_;
     QByteArray sqlName_;
+    // The last sort key made, and the cells that it was made of, with each text's size and bytes in place of its cell.
+    // A connection is used by one thread at a time.
+    mutable QByteArray lastSource_;
+    mutable Key lastKey_;
 };
 
 /// Quoted, as SQL knows the tag.

@@ -47,13 +47,10 @@ void StoredTable::redefine(const TableDef& definition)
     keyColumns_.clear();
     leadingTags_.assign(fieldCount, nullptr);
     plainColumns_.assign(fieldCount, nullptr);
-    QByteArray written = columns_;
     for (const TagDef& tag : definition.tags) {
         const IndexPtr& index = tags_.emplace_back(std::make_shared<const Index>(definition, tag));
-        if (index->hasOwnColumn()) {
+        if (index->hasOwnColumn())
             keyColumns_.push_back(index);
-            written += ',' + index->column();
-        }
         if (const int field = index->leadingField(); field >= 0) {
             IndexPtr& best = leadingTags_[field];
             if (!best || (index->isWholeField() && !best->isWholeField()))
@@ -61,8 +58,7 @@ void StoredTable::redefine(const TableDef& definition)
         }
     }
     readSql_ = "SELECT " + columns_ + " FROM " + sqlName_ + " WHERE _recno = ?";
-    const QByteArray parameters = QByteArray("?,").repeated(qsizetype(fieldCount + keyColumns_.size())) + "?,?";
-    insertSql_ = "INSERT INTO " + sqlName_ + " (" + written + ") VALUES (" + parameters + ')';
+    insertSqls_.clear();
     markChanged();
 }
 
@@ -161,6 +157,34 @@ void StoredTable::bindField(Statement& statement, const Record& row, int positio
         statement.bindBlob(Cells::bytes(row, position));
 }
 
+const QByteArray& StoredTable::insertSqlFor(QBitArray& written)
+{
+    // Each form is a statement of its own, so rows that vary in which fields they fill share the full one.
+    constexpr qsizetype kInsertForms = 16;
+    auto found = insertSqls_.constFind(written);
+    if (found == insertSqls_.cend() && insertSqls_.size() >= kInsertForms) {
+        written.fill(true);
+        found = insertSqls_.constFind(written);
+    }
+    if (found != insertSqls_.cend())
+        return *found;
+    const qsizetype fieldCount = qsizetype(holdsBytes_.size());
+    QByteArray columns;
+    for (qsizetype i = 0; i < fieldCount; ++i) {
+        if (written.testBit(i))
+            columns += quoted(definition_->fields[i].name) + ',';
+    }
+    if (written.testBit(fieldCount))
+        columns += "_deleted,";
+    if (written.testBit(fieldCount + 1))
+        columns += "_recno,";
+    for (const IndexPtr& index : keyColumns_)
+        columns += index->column() + ',';
+    columns.chop(1);
+    const QByteArray parameters = QByteArray("?,").repeated(columns.count(',') + 1).chopped(1);
+    return *insertSqls_.insert(written, "INSERT INTO " + sqlName_ + " (" + columns + ") VALUES (" + parameters + ')');
+}
+
 RecNo StoredTable::insert(const Record& row, RecNo recno)
 {
     Sqlite& target = sqliteForWriting();
@@ -168,12 +192,23 @@ RecNo StoredTable::insert(const Record& row, RecNo recno)
     QVarLengthArray<Key, 16> keys;
     for (const IndexPtr& index : keyColumns_)
         keys.append(index->keyOf(row));
-    Statement insert(target, insertSql_);
+    // A column left out takes its default, which is what a blank field holds: most rows fill only a few fields.
+    const int fieldCount = int(holdsBytes_.size());
+    QBitArray written(fieldCount + 2);
+    for (int i = 0; i < fieldCount; ++i)
+        written.setBit(i, Cells::number(row, i) != 0 || Cells::isTouched(row, i));
+    written.setBit(fieldCount, row.isDeleted());
+    written.setBit(fieldCount + 1, recno > 0);
+    Statement insert(target, insertSqlFor(written));
     insert.bindInPlace();
-    for (int i = 0; i < int(holdsBytes_.size()); ++i)
-        bindField(insert, row, i);
-    insert.bind(row.isDeleted());
-    recno > 0 ? insert.bind(recno) : insert.bindNull();
+    for (int i = 0; i < fieldCount; ++i) {
+        if (written.testBit(i))
+            bindField(insert, row, i);
+    }
+    if (written.testBit(fieldCount))
+        insert.bind(row.isDeleted());
+    if (written.testBit(fieldCount + 1))
+        recno > 0 ? insert.bind(recno) : insert.bindNull();
     for (qsizetype i = 0; i < keys.size(); ++i)
         keyColumns_[i]->bind(insert, keys[i]);
     insert.step();

@@ -3,6 +3,9 @@
 #include "platform/table/internal/index.h"
 #include "platform/table/internal/row_locks.h"
 
+#include <QBitArray>
+#include <QHash>
+
 #include <array>
 
 namespace zepir {
@@ -88,6 +91,9 @@ private:
 
     Assignments assignmentsOf(const Record& before, const Record& after) const;
     Sqlite& sqliteForWriting();
+    /// The INSERT of the fields, deletion mark and number that `written` names, and of the keys; it may widen
+    /// `written`.
+    const QByteArray& insertSqlFor(QBitArray& written);
     RecNo noteWritten(RecNo recno);
     void bindField(Statement& statement, const Record& row, int position) const;
 
@@ -102,7 +108,7 @@ private:
     QByteArray sqlName_;
     QByteArray columns_;
     QByteArray readSql_;
-    QByteArray insertSql_;
+    QHash<QBitArray, QByteArray> insertSqls_;
     RowLocks locks_;
     quint64 revision_ = 0;
     std::array<std::pair<quint64, RecNo>, 64> lastWrites_{}; // with their revisions, as a ring
