@@ -66,17 +66,15 @@ qint64 storedNumber(const TableDef& table, const FieldDef& field, const Value& v
     return number.toScaled(field.decimals);
 }
 
-QByteArray storedBytes(const FieldDef& field, const Value& value)
+QStringView storedText(const FieldDef& field, const Value& value)
 {
-    if (field.type == FieldType::General)
-        return std::get<QByteArray>(value);
     QStringView text = std::get<QString>(value);
     if (field.type != FieldType::Memo) {
         text = text.left(field.width);
         while (text.endsWith(u' '))
             text.chop(1);
     }
-    return text.toUtf8();
+    return text;
 }
 
 const FieldDef& expect(const Record& row, int position, ValueType type)
@@ -184,8 +182,10 @@ Record& Record::set(AnyField field, const AnyValue& value)
 {
     const int position = definition_->positionOf(field);
     const FieldDef& target = expect(*this, position, typeOf(value));
-    if (Cells::holdsBytes(target))
-        Cells::setBytes(*this, position, storedBytes(target, value));
+    if (target.type == FieldType::General)
+        Cells::setBytes(*this, position, std::get<QByteArray>(value));
+    else if (target.isText())
+        Cells::setText(*this, position, storedText(target, value));
     else
         Cells::setNumber(*this, position, storedNumber(*definition_, target, value));
     Cells::touch(*this, position);

@@ -1,5 +1,7 @@
 #include "platform/table/internal/cells.h"
 
+#include <QStringEncoder>
+
 namespace zepir {
 namespace {
 
@@ -25,15 +27,31 @@ bool Cells::same(const Record& a, const Record& b, int position)
                                                        : number(a, position) == number(b, position);
 }
 
-void Cells::setBytes(Record& row, int position, QByteArrayView bytes)
+void Cells::freeCell(Record& row, int position)
 {
     if (number(row, position) != 0 && row.data_.size() > kSlack) {
         setNumber(row, position, 0);
         dropUnusedBytes(row);
     }
+}
+
+void Cells::setBytes(Record& row, int position, QByteArrayView bytes)
+{
+    freeCell(row, position);
     const qint64 cell = bytes.isEmpty() ? 0 : bytesCell(row.data_.size(), bytes.size());
     row.data_.append(bytes);
     setNumber(row, position, cell);
+}
+
+void Cells::setText(Record& row, int position, QStringView text)
+{
+    freeCell(row, position);
+    const qsizetype start = row.data_.size();
+    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    row.data_.resize(start + encoder.requiredSpace(text.size()));
+    const qsizetype end = encoder.appendToBuffer(row.data_.data() + start, text) - row.data_.constData();
+    row.data_.truncate(end);
+    setNumber(row, position, end == start ? 0 : bytesCell(start, end - start));
 }
 
 void Cells::dropUnusedBytes(Record& row)

@@ -40,6 +40,8 @@ public:
 
     static void setNumber(Record& row, int position, qint64 number) { store(row.data_.data(), position, number); }
     static void setBytes(Record& row, int position, QByteArrayView bytes);
+    /// The same as setting the text's UTF-8, without a copy of it in between.
+    static void setText(Record& row, int position, QStringView text);
     static void setRecno(Record& row, RecNo recno) { row.recno_ = recno; }
 
     /// One bit for each field, and a last one for the deletion mark.
@@ -62,6 +64,7 @@ private:
 
     static qsizetype fieldCount(const Record& row) { return row.definition_->fields.size(); }
     static void dropUnusedBytes(Record& row);
+    static void freeCell(Record& row, int position);
 };
 
 } // namespace zepir
