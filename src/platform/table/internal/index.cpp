@@ -189,6 +189,18 @@ Key Index::after(const Key& key) const
     return isText() ? Key{0, QByteArray(key.bytes).append('\0')} : Key{key.number + 1};
 }
 
+bool Index::isSingle(const KeyRange& range) const
+{
+    if (!range.low || !range.high)
+        return false;
+    const Key& low = *range.low;
+    const Key& high = *range.high;
+    if (!isText())
+        return high.number == low.number + 1 && high.bytes.isEmpty();
+    return high.number == 0 && high.bytes.size() == low.bytes.size() + 1 && high.bytes.endsWith('\0') &&
+           high.bytes.startsWith(low.bytes);
+}
+
 KeyRange Index::equalTo(const QList<Value>& pieces) const
 {
     if (pieces.isEmpty() || size_t(pieces.size()) > pieces_.size())

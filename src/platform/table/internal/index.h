@@ -61,7 +61,8 @@ public:
 
     /// The least key that is greater.
     Key after(const Key& key) const;
-    bool isSingle(const KeyRange& range) const { return range.low && range.high && *range.high == after(*range.low); }
+    /// Whether the range holds one key only; as `*range.high == after(*range.low)`, but without making that key.
+    bool isSingle(const KeyRange& range) const;
     KeyRange only(const Key& key) const { return {key, after(key)}; }
     /// The keys that have these leading pieces.
     KeyRange equalTo(const QList<Value>& pieces) const;
