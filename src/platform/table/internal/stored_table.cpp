@@ -58,7 +58,7 @@ void StoredTable::redefine(const TableDef& definition)
         }
     }
     readSql_ = "SELECT " + columns_ + " FROM " + sqlName_ + " WHERE _recno = ?";
-    insertSqls_.clear();
+    insertForms_.clear();
     markChanged();
 }
 
@@ -157,32 +157,40 @@ void StoredTable::bindField(Statement& statement, const Record& row, int positio
         statement.bindBlob(Cells::bytes(row, position));
 }
 
-const QByteArray& StoredTable::insertSqlFor(QBitArray& written)
+const QByteArray& StoredTable::insertSqlFor(QVarLengthArray<char, 64>& written)
 {
     // Each form is a statement of its own, so rows that vary in which fields they fill share the full one.
-    constexpr qsizetype kInsertForms = 16;
-    auto found = insertSqls_.constFind(written);
-    if (found == insertSqls_.cend() && insertSqls_.size() >= kInsertForms) {
-        written.fill(true);
-        found = insertSqls_.constFind(written);
+    constexpr size_t kInsertForms = 16;
+    const auto find = [&] {
+        return std::ranges::find_if(insertForms_, [&](const InsertForm& form) {
+            return QByteArrayView(written.data(), written.size()) == form.written;
+        });
+    };
+    auto found = find();
+    if (found == insertForms_.end() && insertForms_.size() >= kInsertForms) {
+        std::ranges::fill(written, 1);
+        found = find();
     }
-    if (found != insertSqls_.cend())
-        return *found;
+    if (found != insertForms_.end())
+        return found->sql;
     const qsizetype fieldCount = qsizetype(holdsBytes_.size());
     QByteArray columns;
     for (qsizetype i = 0; i < fieldCount; ++i) {
-        if (written.testBit(i))
+        if (written[i])
             columns += quoted(definition_->fields[i].name) + ',';
     }
-    if (written.testBit(fieldCount))
+    if (written[fieldCount])
         columns += "_deleted,";
-    if (written.testBit(fieldCount + 1))
+    if (written[fieldCount + 1])
         columns += "_recno,";
     for (const IndexPtr& index : keyColumns_)
         columns += index->column() + ',';
     columns.chop(1);
     const QByteArray parameters = QByteArray("?,").repeated(columns.count(',') + 1).chopped(1);
-    return *insertSqls_.insert(written, "INSERT INTO " + sqlName_ + " (" + columns + ") VALUES (" + parameters + ')');
+    return insertForms_
+        .emplace_back(QByteArray(written.data(), written.size()),
+                      "INSERT INTO " + sqlName_ + " (" + columns + ") VALUES (" + parameters + ')')
+        .sql;
 }
 
 RecNo StoredTable::insert(const Record& row, RecNo recno)
@@ -194,20 +202,20 @@ RecNo StoredTable::insert(const Record& row, RecNo recno)
         keys.append(index->keyOf(row));
     // A column left out takes its default, which is what a blank field holds: most rows fill only a few fields.
     const int fieldCount = int(holdsBytes_.size());
-    QBitArray written(fieldCount + 2);
+    QVarLengthArray<char, 64> written(fieldCount + 2);
     for (int i = 0; i < fieldCount; ++i)
-        written.setBit(i, Cells::number(row, i) != 0 || Cells::isTouched(row, i));
-    written.setBit(fieldCount, row.isDeleted());
-    written.setBit(fieldCount + 1, recno > 0);
+        written[i] = Cells::number(row, i) != 0 || Cells::isTouched(row, i);
+    written[fieldCount] = row.isDeleted();
+    written[fieldCount + 1] = recno > 0;
     Statement insert(target, insertSqlFor(written));
     insert.bindInPlace();
     for (int i = 0; i < fieldCount; ++i) {
-        if (written.testBit(i))
+        if (written[i])
             bindField(insert, row, i);
     }
-    if (written.testBit(fieldCount))
+    if (written[fieldCount])
         insert.bind(row.isDeleted());
-    if (written.testBit(fieldCount + 1))
+    if (written[fieldCount + 1])
         recno > 0 ? insert.bind(recno) : insert.bindNull();
     for (qsizetype i = 0; i < keys.size(); ++i)
         keyColumns_[i]->bind(insert, keys[i]);

@@ -3,8 +3,7 @@
 #include "platform/table/internal/index.h"
 #include "platform/table/internal/row_locks.h"
 
-#include <QBitArray>
-#include <QHash>
+#include <QVarLengthArray>
 
 #include <array>
 
@@ -91,9 +90,9 @@ private:
 
     Assignments assignmentsOf(const Record& before, const Record& after) const;
     Sqlite& sqliteForWriting();
-    /// The INSERT of the fields, deletion mark and number that `written` names, and of the keys; it may widen
-    /// `written`.
-    const QByteArray& insertSqlFor(QBitArray& written);
+    /// The INSERT of the fields, deletion mark and number that `written` marks, one byte each, and of the keys. It may
+    /// mark them all.
+    const QByteArray& insertSqlFor(QVarLengthArray<char, 64>& written);
     RecNo noteWritten(RecNo recno);
     void bindField(Statement& statement, const Record& row, int position) const;
 
@@ -108,7 +107,11 @@ private:
     QByteArray sqlName_;
     QByteArray columns_;
     QByteArray readSql_;
-    QHash<QBitArray, QByteArray> insertSqls_;
+    struct InsertForm {
+        QByteArray written;
+        QByteArray sql;
+    };
+    std::vector<InsertForm> insertForms_;
     RowLocks locks_;
     quint64 revision_ = 0;
     std::array<std::pair<quint64, RecNo>, 64> lastWrites_{}; // with their revisions, as a ring
