@@ -2,6 +2,8 @@
 
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace zepir {
 namespace {
 
@@ -48,7 +50,11 @@ void Cells::setText(Record& row, int position, QStringView text)
     freeCell(row, position);
     const qsizetype start = row.data_.size();
     QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    row.data_.resize(start + encoder.requiredSpace(text.size()));
+    const qsizetype most = start + encoder.requiredSpace(text.size());
+    // A row that is being filled grows by one text after another.
+    if (most > row.data_.capacity())
+        row.data_.reserve(std::max(most, 2 * row.data_.size()));
+    row.data_.resize(most);
     const qsizetype end = encoder.appendToBuffer(row.data_.data() + start, text) - row.data_.constData();
     row.data_.truncate(end);
     setNumber(row, position, end == start ? 0 : bytesCell(start, end - start));
