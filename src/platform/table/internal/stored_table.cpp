@@ -35,10 +35,13 @@ void StoredTable::redefine(const TableDef& definition)
     sqlName_ = quoted(definition.name);
     columns_.clear();
     holdsBytes_.clear();
+    textPositions_.clear();
+    numberPositions_.clear();
     assignments_.clear();
     for (const FieldDef& field : definition.fields) {
         columns_ += quoted(field.name) + ',';
         holdsBytes_.push_back(Cells::holdsBytes(field));
+        (holdsBytes_.back() ? textPositions_ : numberPositions_).push_back(int(holdsBytes_.size() - 1));
         assignments_.push_back(',' + quoted(field.name) + "=?");
     }
     columns_ += "_deleted,_recno";
@@ -108,26 +111,22 @@ Record StoredTable::decode(const Statement& query) const
 {
     // The texts are measured first, so that the row's block is allocated once and filled in place.
     const int count = int(holdsBytes_.size());
-    QVarLengthArray<QByteArrayView, 64> texts(count);
+    QVarLengthArray<QByteArrayView, 64> texts;
     qsizetype size = Cells::headerSize(count);
-    for (int i = 0; i < count; ++i) {
-        if (holdsBytes_[i]) {
-            texts[i] = query.bytes(i);
-            size += texts[i].size();
-        }
-    }
+    for (const int position : textPositions_)
+        size += texts.emplace_back(query.bytes(position)).size();
     QByteArray block(size, Qt::Uninitialized);
     char* const data = block.data();
-    std::fill(data, data + Cells::headerSize(count), '\0');
+    Cells::clearTouched(data, count);
+    for (const int position : numberPositions_)
+        Cells::store(data, position, query.number(position));
     qsizetype offset = Cells::headerSize(count);
-    for (int i = 0; i < count; ++i) {
-        if (!holdsBytes_[i]) {
-            Cells::store(data, i, query.number(i));
-        } else if (!texts[i].isEmpty()) {
-            Cells::store(data, i, Cells::bytesCell(offset, texts[i].size()));
-            std::memcpy(data + offset, texts[i].data(), texts[i].size());
-            offset += texts[i].size();
-        }
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const QByteArrayView text = texts[i];
+        Cells::store(data, textPositions_[i], text.isEmpty() ? 0 : Cells::bytesCell(offset, text.size()));
+        if (!text.isEmpty())
+            std::memcpy(data + offset, text.data(), text.size());
+        offset += text.size();
     }
     return Cells::make(definition_, std::move(block), query.number(count + 1), query.number(count) != 0);
 }

@@ -103,6 +103,8 @@ private:
     std::vector<IndexPtr> leadingTags_;
     std::vector<IndexPtr> plainColumns_;
     std::vector<char> holdsBytes_;
+    std::vector<int> textPositions_; // of the fields that hold bytes, and of the others
+    std::vector<int> numberPositions_;
     std::vector<QByteArray> assignments_; // `,"field"=?` for each field
     QByteArray sqlName_;
     QByteArray columns_;
