@@ -70,20 +70,31 @@ void weigh(QByteArray& bytes, QByteArray* accents)
     bytes.truncate(size);
 }
 
+QByteArray keyOf(QByteArray encoded, Collation collation)
+{
+    if (collation == Collation::Czech) {
+        QByteArray accents;
+        weigh(encoded, &accents);
+        if (!accents.isEmpty())
+            encoded.append(kLevelSeparator).append(accents);
+    }
+    return encoded;
+}
+
 } // namespace
 
 QByteArray sortKey(QStringView text, Collation collation)
 {
     while (text.endsWith(u' '))
         text.chop(1);
-    QByteArray key = encode(text);
-    if (collation == Collation::Czech) {
-        QByteArray accents;
-        weigh(key, &accents);
-        if (!accents.isEmpty())
-            key.append(kLevelSeparator).append(accents);
-    }
-    return key;
+    return keyOf(encode(text), collation);
+}
+
+QByteArray sortKeyOfEncoded(QByteArray encoded, Collation collation)
+{
+    while (encoded.endsWith(' '))
+        encoded.chop(1);
+    return keyOf(std::move(encoded), collation);
 }
 
 QByteArray prefixKey(QStringView prefix, Collation collation)

@@ -11,11 +11,14 @@
 #include "platform/table/internal/selection.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <thread>
 
 namespace zepir {
 namespace {
+
+constexpr qint64 kBulkCacheKilobytes = 128 * 1024;
 
 constexpr int kMostComplaints = 20;
 
@@ -271,6 +274,11 @@ Status Database::reindex(const QString& table, const std::function<void()>& work
 {
     return transact([&] {
         connection().requireExclusive();
+        // Each tag is built by reading the whole table, whose sort keys make it larger than the usual cache: a cache
+        // that holds it spares reading the file again for every tag.
+        Sqlite& sqlite = connection().sqlite();
+        const auto restoreCache = qScopeGuard([&sqlite, usual = sqlite.cacheSize()] { sqlite.setCacheSize(usual); });
+        sqlite.setCacheSize(-kBulkCacheKilobytes);
         StoredTable& stored = connection().table(table);
         dropStoredTags(stored.sqlite(), stored.definition());
         stored.recomputeKeys();

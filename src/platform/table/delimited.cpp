@@ -2,6 +2,7 @@
 
 #include "platform/core/text.h"
 #include "platform/table/errors.h"
+#include "platform/table/internal/cells.h"
 
 #include <QBuffer>
 
@@ -17,6 +18,7 @@ constexpr qint64 kLongestLine = 64 * 1024;
 struct Column {
     int position = -1;
     const std::function<std::optional<Value>(QStringView)>* reader = nullptr;
+    qsizetype textWidth = 0; ///< the most characters that the field keeps of a text
 };
 
 /// The values of one line, as views into its text, which unquoting rewrites in place.
@@ -26,9 +28,17 @@ struct Line {
     bool endsWithQuote = false;
 };
 
-/// Where the quoted value that opens the text ends.
-qsizetype closingQuote(QStringView text, QChar separator)
+/// Where the quoted value that opens a text ends, and the separator after it.
+struct Closing {
+    qsizetype quote = 0;
+    qsizetype separator = -1; ///< -1 at the line's end
+    bool hasInnerQuote = false;
+};
+
+/// Values are short, so plain loops beat calls of a search.
+Closing closingQuote(QStringView text, QChar separator)
 {
+    bool hasInnerQuote = false;
     for (qsizetype at = 1; at < text.size(); ++at) {
         if (text[at] != u'"')
             continue;
@@ -36,9 +46,29 @@ qsizetype closingQuote(QStringView text, QChar separator)
         while (next < text.size() && text[next] == u' ')
             ++next;
         if (next == text.size() || text[next] == separator)
+            return {at, next == text.size() ? -1 : next, hasInnerQuote};
+        hasInnerQuote = true;
+    }
+    return {text.size(), -1, hasInnerQuote};
+}
+
+/// As QStringView::trimmed, without the call for each of a line's many values.
+QStringView trimmed(QStringView text)
+{
+    while (!text.isEmpty() && text.front().isSpace())
+        text = text.sliced(1);
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    return text;
+}
+
+qsizetype findSeparator(QStringView text, QChar separator)
+{
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at] == separator)
             return at;
     }
-    return text.size();
+    return -1;
 }
 
 /// The value with each doubled quote made single, written over its own characters.
@@ -65,16 +95,15 @@ void split(QString& text, QChar separator, Line& line)
         qsizetype end = 0;
         const bool quoted = rest.startsWith(u'"');
         if (quoted) {
-            const qsizetype quote = closingQuote(rest, separator);
+            const Closing closing = closingQuote(rest, separator);
             QChar* const inside = start + (rest.data() + 1 - start);
-            line.values.push_back(quote > 1 && rest.sliced(1, quote - 1).contains(QLatin1String("\"\""))
-                                      ? unquoted(inside, quote - 1)
-                                      : rest.sliced(1, std::max<qsizetype>(quote - 1, 0)));
-            line.endsInsideQuotes = quote == rest.size();
-            end = rest.indexOf(separator, quote);
+            line.values.push_back(closing.hasInnerQuote ? unquoted(inside, closing.quote - 1)
+                                                        : rest.sliced(1, std::max<qsizetype>(closing.quote - 1, 0)));
+            line.endsInsideQuotes = closing.quote == rest.size();
+            end = closing.separator;
         } else {
-            end = rest.indexOf(separator);
-            line.values.push_back((end < 0 ? rest : rest.first(end)).trimmed());
+            end = findSeparator(rest, separator);
+            line.values.push_back(trimmed(end < 0 ? rest : rest.first(end)));
         }
         if (end < 0) {
             line.endsWithQuote = quoted && !line.endsInsideQuotes;
@@ -125,6 +154,8 @@ std::vector<Column> columnsOf(const TableDef& layout, const DelimitedFormat& for
     for (int i = 0; i < std::ssize(columns); ++i) {
         const QString& name = names.isEmpty() ? layout.fields[i].name : names[i];
         columns[i].position = names.isEmpty() ? i : layout.indexOf(name);
+        if (const FieldDef* field = columns[i].position >= 0 ? &layout.fields[columns[i].position] : nullptr)
+            columns[i].textWidth = !field->isText() ? 0 : field->type == FieldType::Memo ? kLongestLine : field->width;
         if (const auto reader = format.readers.constFind(name); reader != format.readers.cend())
             columns[i].reader = &*reader;
     }
@@ -134,12 +165,23 @@ std::vector<Column> columnsOf(const TableDef& layout, const DelimitedFormat& for
 Status fill(Record& row, const Line& line, const std::vector<Column>& columns)
 {
     const auto count = std::min(columns.size(), line.values.size());
+    // The row's block is allocated once, and holds its texts when they are ASCII.
+    qsizetype textSize = 0;
+    for (size_t i = 0; i < count; ++i)
+        textSize += std::min(line.values[i].size(), columns[i].textWidth);
+    Cells::reserve(row, textSize);
     for (size_t i = 0; i < count; ++i) {
         const QStringView text = line.values[i];
         const int position = columns[i].position;
-        if (position < 0 || isBlank(text))
+        if (position < 0 || trimmed(text).isEmpty())
             continue;
         const FieldDef& field = row.definition().fields[position];
+        // Most values are text that the code page holds, which goes into the row without a copy of its own.
+        if (!columns[i].reader && field.isText() && inRepertoire(text)) {
+            Cells::setText(row, position, text);
+            Cells::touch(row, position);
+            continue;
+        }
         const std::optional<Value> value = columns[i].reader ? (*columns[i].reader)(text) : valueOf(text, field);
         if (!value)
             return Error{kErrorTypeMismatch,

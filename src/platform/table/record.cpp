@@ -66,17 +66,6 @@ qint64 storedNumber(const TableDef& table, const FieldDef& field, const Value& v
     return number.toScaled(field.decimals);
 }
 
-QStringView storedText(const FieldDef& field, const Value& value)
-{
-    QStringView text = std::get<QString>(value);
-    if (field.type != FieldType::Memo) {
-        text = text.left(field.width);
-        while (text.endsWith(u' '))
-            text.chop(1);
-    }
-    return text;
-}
-
 const FieldDef& expect(const Record& row, int position, ValueType type)
 {
     const FieldDef& field = row.definition().fields[position];
@@ -185,7 +174,7 @@ Record& Record::set(AnyField field, const AnyValue& value)
     if (target.type == FieldType::General)
         Cells::setBytes(*this, position, std::get<QByteArray>(value));
     else if (target.isText())
-        Cells::setText(*this, position, storedText(target, value));
+        Cells::setText(*this, position, std::get<QString>(value));
     else
         Cells::setNumber(*this, position, storedNumber(*definition_, target, value));
     Cells::touch(*this, position);

@@ -33,7 +33,7 @@ public:
         if (!range)
             return;
         const std::set<QString> wanted(numbers.begin(), numbers.end());
-        for (const auto& line : table.between(Table::hciv, range->first, range->second)) {
+        for (const auto& line : linesWithin(table, *range)) {
             if (const QString number = line[Table::hciv]; wanted.contains(number))
                 byNumber_[number].push_back(line);
         }
@@ -46,7 +46,7 @@ public:
     {
         if (const auto range = rangeOf(numbers)) {
             const std::set<QString> wanted(numbers.begin(), numbers.end());
-            table.between(Table::hciv, range->first, range->second).update([&](RecordOf<Table>& line) {
+            linesWithin(table, *range).update([&](RecordOf<Table>& line) {
                 if (const QString number = line[Table::hciv]; wanted.contains(number))
                     edit(number, line);
             });
@@ -66,6 +66,13 @@ public:
     }
 
 private:
+    /// By the numbers' tag, which walks only these lines: in stored order the walk would cross the whole table, closed
+    /// years and all. The lines of one account still come in stored order.
+    static RowsOf<Table> linesWithin(const RowsOf<Table>& table, const std::pair<QString, QString>& range)
+    {
+        return table.between(Table::hciv, range.first, range.second).orderedBy(Table::tags::hciv);
+    }
+
     /// The numbers' range, where one question over it reads less than one for each account.
     static std::optional<std::pair<QString, QString>> rangeOf(const std::vector<QString>& numbers)
     {

@@ -327,6 +327,7 @@ public:
         keepOldLines();
         return engine_.zauct_an();
     }
+    bool zauctuje() const override { return engine_.lzauctuj; }
     // The number and the amounts are final only now, after the save's own phases.
     bool zauctuj() override
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ui/agenda/posting.h"
 #include "platform/table/cursor.h"
 #include "platform/widgets/panel.h"
 
@@ -27,7 +28,7 @@ using zibcnt = Panel;
 /// What the posting pages share: the journal document's header and lines in the form's buffered cursors, the grid of
 /// the lines, their code checks with the pickers, the change hook and the split button. The engine knows a page by
 /// its class name, which begins "pg_zauct".
-class PostingPage : public zibcnt {
+class PostingPage : public zibcnt, public PostingLinesHook {
 public:
     /// `editing` tells whether the form edits its document.
     PostingPage(Form& form, QWidget* parent, Cursor& header, Cursor& lines, std::function<bool()> editing);
@@ -40,9 +41,9 @@ public:
     /// income or expense type that limits the book columns. Unset, no picker opens.
     std::function<void(const QString& picker, Control& cell, const QString& pv)> Uctvyb;
 
-    /// The change hook of the lines' codes and amounts; the engine brings the totals up to date when the document is
-    /// saved, so it changes nothing.
-    virtual void zapocti_do_uct1(const QString& cOdkud, const Value& nValue, const Value& nPuvValue);
+    /// The change hook of the lines' codes and amounts, which the agenda form calls too before it deletes a line; the
+    /// engine brings the totals up to date when the document is saved, so it changes nothing.
+    void zapocti_do_uct1(const QString& cOdkud, const Value& nValue, const Value& nPuvValue) override;
     /// Shows the journal document of the form's document: `id` of the header, the lines restricted to it.
     virtual void ukaz(int idDenik) = 0;
     /// The grid's refresh, with the header's totals while the document is edited.

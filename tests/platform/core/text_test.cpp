@@ -41,6 +41,15 @@ TEST(Collation, SearchesByTheFirstLevel)
     EXPECT_EQ(compareCzech(u"Novák  ", u"NOVÁK"), 0);
 }
 
+TEST(Collation, KeysEncodedTextAsItsText)
+{
+    for (const char* text : {"", "Chalupa  ", "novak", "CH-1.5", "  x", "abc\xa0"}) {
+        const QString decoded = decode(text, CodePage::Windows1250);
+        for (const Collation collation : {Collation::Czech, Collation::Machine})
+            EXPECT_EQ(sortKeyOfEncoded(text, collation), sortKey(decoded, collation)) << text;
+    }
+}
+
 TEST(CodePage, ConvertsAndTransliterates)
 {
     EXPECT_EQ(encode(u"Žluť"), "\x8elu\x9d");

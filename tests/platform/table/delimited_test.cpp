@@ -26,6 +26,34 @@ TEST(Delimited, CutsFillsAndIgnoresAsTheLayoutSays)
     EXPECT_EQ(*read(""), QStringList());
 }
 
+TEST(Delimited, UnquotesAndStoresTextsAsTheFieldsKeepThem)
+{
+    const TableDef layout = parseTable("table L\n kod C(3)\n naz C(6)\n pozn M").orThrow();
+    const auto row = [&](const QString& line) {
+        std::vector<Record> rows;
+        readDelimited(encode(line + "\n", CodePage::Ibm852), layout, {}, [&](Record row) {
+            rows.push_back(row);
+        }).orThrow();
+        return rows.at(0);
+    };
+    const struct {
+        QString line;
+        QStringList values;
+    } cases[] = {
+        {"\"a\"\"b\",\"a\"b\" , \"x\"\"\"", {"a\"b", "a\"b", "x\""}},
+        {"\"ab\"c\",\"\",\"nekončí", {"ab\"", "", "nekončí"}},
+        {"  ab  ,Šťáva dlouhá,  dlouhý text  ", {"ab", "Šťáva", "dlouhý text"}},
+        {"\"ab \",\"ab    c\",\"  a  \"", {"ab", "ab", "  a  "}},
+        {"╔═╗,Señor,Я", {"???", "Senor", "?"}},
+    };
+    for (const auto& [line, values] : cases) {
+        const Record read = row(line);
+        EXPECT_EQ((QStringList{read.get<QString>(0), read.get<QString>(1), read.get<QString>(2)}), values) << line;
+        EXPECT_TRUE(read.wasSet(0) && read.wasSet(2)) << line;
+    }
+    EXPECT_FALSE(row("1,,").wasSet(1));
+}
+
 TEST(Delimited, TakesSemicolonsAndPassesOverHeadings)
 {
     const DelimitedFormat format{u';', CodePage::Windows1250,

@@ -55,6 +55,35 @@ TEST_F(Checks, SelectionTakesOpenAccountsOfTheScopeAndTheirBillableLines)
     EXPECT_EQ(station.db().matching(UCTYVYK::vukl, "X").count(), 3);
 }
 
+TEST_F(Checks, LinesComeInStoredOrderAndOnlyThoseOfTheSelectedAccountsClose)
+{
+    // Stored out of the accounts' order, with a line of a closed account among their numbers.
+    station.add(account(2));
+    station.add(account(3).set(UCTY::hukl, "X"));
+    station.add(account(4));
+    for (const auto& [number, code] : {std::pair{4, "A"}, {2, "B"}, {3, "C"}, {4, "D"}, {2, "E"}})
+        station.add(procedure(number).set(UCTYVYK::vkod, code));
+    station.add(drug(4).set(UCTYLEKY::lkod, "0000002"));
+    station.add(drug(4).set(UCTYLEKY::lkod, "0000001"));
+
+    WorkingSet set = select(station.db());
+    const auto codes = [](const auto& lines, auto field) {
+        QStringList codes;
+        for (const auto& line : lines)
+            codes << line[field];
+        return codes;
+    };
+    ASSERT_EQ(set.accounts.size(), 2u);
+    EXPECT_EQ(codes(set.accounts[0].procedures, UCTYVYK::vkod), (QStringList{"B", "E"}));
+    EXPECT_EQ(codes(set.accounts[1].procedures, UCTYVYK::vkod), (QStringList{"A", "D"}));
+    EXPECT_EQ(codes(set.accounts[1].drugs, UCTYLEKY::lkod), (QStringList{"0000002", "0000001"}));
+
+    ASSERT_OK(set.close(feedback));
+    EXPECT_EQ(codes(station.db().matching(UCTYVYK::vukl, "").toList(), UCTYVYK::vkod), QStringList{"C"});
+    EXPECT_EQ(station.db().matching(UCTYLEKY::lukl, "X").count(), 2);
+    EXPECT_EQ(openAccounts(), 0);
+}
+
 TEST_F(Checks, EveryFaultGetsItsRowInTheOrderOfTheAccounts)
 {
     const QDate april(2025, 4, 1);

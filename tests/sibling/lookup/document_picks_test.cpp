@@ -9,9 +9,6 @@
 namespace zepir::sibling {
 namespace {
 
-constexpr int kPartners = 11; ///< the number of the partners' list in the users' masks
-constexpr int kInvoiceAgenda = 3;
-
 class DocumentPicks : public FastLookup {
 protected:
     DocumentPicks()

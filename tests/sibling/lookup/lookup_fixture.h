@@ -13,6 +13,9 @@
 
 namespace zepir::sibling {
 
+constexpr int kPartners = 11;     ///< the number of the partners' list in the users' masks
+constexpr int kInvoiceAgenda = 3; ///< the bit of the issued invoices in those masks
+
 /// The seeded host with the fast lookup on, and an agenda in front to pick from.
 class FastLookup : public SeededHost {
 protected:

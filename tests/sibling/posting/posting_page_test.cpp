@@ -4,6 +4,7 @@
 #include "framework/ui/grid/zibgrd.h"
 #include "platform/widgets/form.h"
 #include "sibling/core/settings.h"
+#include "sibling/documents/document_definition.h"
 #include "sibling/documents/document_form.h"
 #include "sibling/posting/pg_zauct.h"
 #include "sibling/posting/posting_tab.h"
@@ -235,6 +236,87 @@ TEST_F(PostingPage, TheTabPutsTheJournalLinesInFrontAndAnEditedAmountMovesTheTot
     ui.enter("txtPripad", "12.05.2025");
     ui.page("Položky");
     EXPECT_EQ(form.aktalias().alias(), "POH1R");
+    ui.press("vratit");
+    ui.closeWindow();
+}
+
+/// The invoices' form, noting whether it was drawn while its posting page was set up.
+class WatchedInvoices : public DocumentForm {
+public:
+    WatchedInvoices() : DocumentForm(*documentDefinition("Poh1")) {}
+    static std::vector<bool>& drawnWhileSettingUp()
+    {
+        static std::vector<bool> noted;
+        return noted;
+    }
+
+protected:
+    void pg_zauct_acti_preset() override { drawnWhileSettingUp().push_back(updatesEnabled()); }
+};
+
+TEST_F(PostingPage, ThePostingTabTakesTheDocumentsDeleteAwayAndIsDrawnOnceSetUp)
+{
+    WatchedInvoices::drawnWhileSettingUp().clear();
+    forms().add("Poh1",
+                [](const std::any&) -> std::unique_ptr<QWidget> { return std::make_unique<WatchedInvoices>(); });
+    saveSeededInvoice(ui);
+    auto& form = dynamic_cast<DocumentForm&>(ui.window());
+    ui.page("Seznam");
+    EXPECT_TRUE(ui.isEnabled("vymazh"));
+    ui.page("Zaúčtování");
+    EXPECT_FALSE(ui.isEnabled("vymazh")) << "Delete among the journal lines would take the whole invoice";
+    EXPECT_EQ(WatchedInvoices::drawnWhileSettingUp(), std::vector<bool>({false}));
+    EXPECT_TRUE(form.updatesEnabled());
+    ui.page("Seznam");
+    EXPECT_TRUE(ui.isEnabled("vymazh"));
+
+    // Back to browsing after an edit, the document may be deleted again.
+    ui.page("Zaúčtování");
+    EXPECT_FALSE(ui.isEnabled("vymazh"));
+    ui.press("zmena");
+    ui.press("vratit");
+    EXPECT_TRUE(ui.isEnabled("vymazh"));
+    ui.closeWindow();
+}
+
+/// Stands in for the posting page and hears what it is told, with the number of lines there at that moment.
+class HeardPage : public QWidget, public PostingLinesHook {
+public:
+    explicit HeardPage(const Cursor& lines) : lines_(lines) {}
+    void zapocti_do_uct1(const QString& cOdkud, const Value& nValue, const Value& nPuvValue) override
+    {
+        heard << QString("%1 %2 %3 of %4")
+                     .arg(cOdkud, as<Decimal>(nValue).toString(2), as<Decimal>(nPuvValue).toString(2))
+                     .arg(lines_.count());
+    }
+    QStringList heard;
+
+private:
+    const Cursor& lines_;
+};
+
+TEST_F(PostingPage, ADeletedJournalLineIsAnnouncedToThePageWithItsAmountBeforeItGoes)
+{
+    editOnThePostingTab();
+    auto& form = dynamic_cast<DocumentForm&>(ui.window());
+    HeardPage heard(lines());
+    const QPointer<QWidget> page = std::exchange(form.pg_zauctDD, &heard);
+    const qint64 before = lines().count();
+    standOn(Decimal(210));
+    ui.press("vymazv");
+    ui.answer("Opravdu chcete vymazat tento záznam?", "Ne");
+    EXPECT_EQ(lines().count(), before);
+    ui.press("vymazv");
+    ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    EXPECT_EQ(heard.heard, QStringList({QString("KCS 0.00 210.00 of %1").arg(before)}));
+    EXPECT_EQ(lines().count(), before - 1);
+
+    // The lines of the invoice itself are no journal lines.
+    ui.page("Položky");
+    ui.press("vymazv");
+    ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    EXPECT_EQ(heard.heard.size(), 1);
+    form.pg_zauctDD = page;
     ui.press("vratit");
     ui.closeWindow();
 }

@@ -21,7 +21,7 @@ protected:
     }
 };
 
-TEST_F(RepostButton, PostsTheDocumentInHandAgainAfterItsQuestion)
+TEST_F(RepostButton, PostsTheDocumentInHandAgainThroughItsDialog)
 {
     fconfig.lZibAutoFakVyd.set(true);
     ui.menu("Doklady|Vydané faktury");
@@ -29,16 +29,29 @@ TEST_F(RepostButton, PostsTheDocumentInHandAgainAfterItsQuestion)
     // The form finds its posting page, the fourth.
     EXPECT_EQ(dynamic_cast<frmhlav&>(ui.window()).lozauctpage, 3);
     ui.press("preuctov");
+    EXPECT_EQ(ui.title(), "Přeúčtování dokladu");
+    ui.press("cmdOk");
+    ui.answer("Doklad byl přeúčtován.");
     const int first = journalOfInvoice();
     ASSERT_NE(first, 0) << "a document not posted yet posts without a question";
     EXPECT_EQ(debitOfMay(), Decimal(1210));
 
+    // Storno, and the engine's own No, leave the posting as it stands.
     ui.press("preuctov");
+    ui.picture("dlg_magical");
+    ui.press("cmdZrus");
+    EXPECT_EQ(ui.title(), "Vydané faktury");
+    EXPECT_EQ(journalOfInvoice(), first);
+    ui.press("preuctov");
+    ui.press("cmdOk");
     ui.answer("Přejete si přeúčtovat doklad ?", "Ne");
     EXPECT_EQ(journalOfInvoice(), first);
+    EXPECT_EQ(debitOfMay(), Decimal(1210));
 
     ui.press("preuctov");
+    ui.press("cmdOk");
     ui.answer("Přejete si přeúčtovat doklad ?", "Ano");
+    ui.answer("Doklad byl přeúčtován.");
     const int second = journalOfInvoice();
     EXPECT_NE(second, first);
     EXPECT_FALSE(oApp.database->rows<UCT2>().matching(UCT2::id, first).exists());

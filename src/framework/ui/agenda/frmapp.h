@@ -107,6 +107,12 @@ public:
     virtual void recinfo();
     /// Opens the attachments of the current record of the table in front.
     virtual void mmedia();
+    /// Switches the header's delete button off, where the form offers it, until the form returns to browsing or
+    /// rozsvitvymazh() switches it on again.
+    void zhasnivymazh();
+    /// Switches it on again, while browsing.
+    void rozsvitvymazh();
+
     /// Whether the form offers attachments: `frmhlav` and `frmjed` do, unless a form withdraws them.
     bool vmmedia() const { return actions[AgendaAction::mmedia].offered && actions[AgendaAction::mmedia].run; }
 
@@ -129,6 +135,8 @@ protected:
     virtual void pridef() {}
     /// Deletes what belongs to the main record that is being deleted; it runs inside the transaction.
     virtual void vymazpod() {}
+    /// The user has agreed to delete the current line of `lines`, which is still there.
+    virtual void lineDeleting(Cursor& /*lines*/) {}
     /// Takes the main record's posting off the books before it is deleted, inside the same transaction.
     virtual void vymazzauct() {}
     /// Runs once the deletion of `record` is committed: the time to erase its files. The files of the attachments that
@@ -217,6 +225,7 @@ private:
     NoCaseMap<std::shared_ptr<class vyber>> oParaVyber; ///< by the table's alias
     bool started_ = false;
     bool saving_ = false;
+    bool lvymazh_ = true;
     Expr selectionFilter_;
     std::vector<int> selectionIds_;
 };

@@ -85,7 +85,25 @@ ButtonState frmapp::stateOf(AgendaAction action) const
     ButtonState state = actions.state(action, {.npravo = npravo(), .editing = luloz(), .onLines = lines_ != nullptr});
     if (action == AgendaAction::filtr)
         state.icon = filter.icon();
+    if (action == AgendaAction::vymazh && !lvymazh_)
+        state.enabled = false;
     return state;
+}
+
+void frmapp::zhasnivymazh()
+{
+    if (actions[AgendaAction::vymazh].offered && lvymazh_) {
+        lvymazh_ = false;
+        reftoolbar();
+    }
+}
+
+void frmapp::rozsvitvymazh()
+{
+    if (actions[AgendaAction::vymazh].offered && !lvymazh_ && !luloz()) {
+        lvymazh_ = true;
+        reftoolbar();
+    }
 }
 
 ButtonState frmapp::buttonState(const QString& button) const

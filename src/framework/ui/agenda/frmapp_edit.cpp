@@ -142,6 +142,8 @@ void frmapp::returnToBrowsing()
 {
     frmpopup::followForm(*this, true, false);
     edit_ = {};
+    // Back in browsing, the header may be deleted again wherever the form is.
+    lvymazh_ = true;
     set_filter();
     sysunlock();
     pohyb();
@@ -199,6 +201,7 @@ bool frmapp::vymazv(bool llDefault)
         return false;
     abandonEdit();
     edit_.lpridanov = false;
+    lineDeleting(lines);
     lines.remove();
     leaveHiddenRow(lines);
     pohyb();

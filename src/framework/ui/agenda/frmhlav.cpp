@@ -7,6 +7,7 @@
 #include "framework/context/settings.h"
 #include "framework/context/sezeni.h"
 #include "framework/selection/dlgvyber_ng.h"
+#include "framework/ui/agenda/dlg_magical.h"
 #include "framework/ui/base/zibdlg.h"
 #include "framework/ui/kody/outside.h"
 #include "platform/core/clock.h"
@@ -332,15 +333,7 @@ void frmhlav::preuctov()
 {
     if (!postsOnSave() || mainTable().eof())
         return;
-    // Asked first, then written at once: nothing waits for the user inside the write.
-    Zibuct->zauct_an();
-    Zibuct->zauctuj();
-    if (const Status written = tblupdate(); !written) {
-        tblrevert();
-        msg::varovani(written.error().text, windowTitle());
-        return;
-    }
-    Zibuct->zobraz_chyby();
+    dlg_magical(*this).run();
     refresh();
 }
 

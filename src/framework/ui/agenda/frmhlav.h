@@ -66,7 +66,7 @@ public:
     /// button along.
     void setPosting(std::unique_ptr<Posting> posting);
     Posting* posting() const { return Zibuct.get(); }
-    /// Posts the current document again, after the engine's question, and shows what the posting collected.
+    /// The re-posting dialog `dlg_magical` over the current document.
     void preuctov();
     /// The re-post button is there only while the engine wants posting.
     ButtonState buttonState(const QString& button) const override;

@@ -1,9 +1,11 @@
 #include "framework/ui/agenda/frmpgf.h"
 
 #include "framework/context/settings.h"
+#include "framework/ui/agenda/posting.h"
 #include "platform/widgets/caption.h"
 
 #include <QAbstractItemView>
+#include <QScopeGuard>
 
 namespace zepir {
 namespace {
@@ -30,7 +32,12 @@ void frmpgf::Init()
         Setenvironment = std::make_unique<setenvironment_>(this);
     frmapp::Init();
     loZauctPage = postingPage();
-    Zibpgf1.onPageChange([this](int) { pageActivated(); });
+    Zibpgf1.onPageChange([this](int page) {
+        // Away from the posting page the document may be deleted again.
+        if (page != loZauctPage)
+            rozsvitvymazh();
+        pageActivated();
+    });
 }
 
 Panel& frmpgf::addPage(const QString& caption)
@@ -62,6 +69,10 @@ void frmpgf::pageActivated()
 
 void frmpgf::pg_zauct_acti()
 {
+    // The page is drawn once, when it is all set up.
+    const bool drawing = updatesEnabled();
+    setUpdatesEnabled(false);
+    const auto unlock = qScopeGuard([this, drawing] { setUpdatesEnabled(drawing); });
     pg_zauct_acti_preset();
     Cursor* const lines = session().find(postingLines());
     if (!lines)
@@ -71,6 +82,8 @@ void frmpgf::pg_zauct_acti()
         lines->clearFilter();
     linePages_[loZauctPage] = {lines, "id_denik", "id_hlava"};
     setdbe(lines);
+    // Delete among the journal lines must not take the whole document.
+    zhasnivymazh();
     pohyb();
     pg_zauct_acti_postset();
     refresh();
@@ -119,6 +132,15 @@ void frmpgf::set_focus()
         }
     }
     Zibpgf1.setFocus();
+}
+
+void frmpgf::lineDeleting(Cursor& lines)
+{
+    static const QStringList journalLines = {"UCT2R", "UCT8R", "UCT9R"};
+    if (!JePageZauctovani || !journalLines.contains(lines.definition().name, Qt::CaseInsensitive))
+        return;
+    if (auto* page = dynamic_cast<PostingLinesHook*>(pg_zauctDD.data()))
+        page->zapocti_do_uct1("KCS", Decimal(0), lines.value("kcs"));
 }
 
 void frmpgf::linkLine()

@@ -39,7 +39,8 @@ protected:
     virtual void pageActivated();
     /// The page that shows the document's journal lines, as the posting engine finds it; -1 when there is none.
     virtual int postingPage() const { return -1; }
-    /// The posting page came to the front: its journal lines become the table that the toolbar acts on.
+    /// The posting page came to the front: its journal lines become the table that the toolbar acts on, and the
+    /// header's delete button goes off. The form is drawn again only at the end.
     virtual void pg_zauct_acti();
     virtual void pg_zauct_acti_preset() {}
     virtual void pg_zauct_acti_postset() {}
@@ -51,6 +52,8 @@ protected:
     void set_focus();
     /// Makes a new line of the page in front belong to the main record.
     void linkLine();
+    /// A journal line about to go leaves with its amount, as the posting page hears.
+    void lineDeleting(Cursor& lines) override;
 
     void Init() override;
 

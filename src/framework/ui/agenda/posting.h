@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/core/value.h"
+
+#include <QString>
+
 namespace zepir {
 
 /// What an agenda form asks of the posting engine that it may carry. The form calls it only when its journal tables
@@ -10,6 +14,8 @@ public:
 
     /// Before the save's transaction: decides, asking the user if need be, whether this save posts.
     virtual bool zauct_an() = 0;
+    /// What zauct_an() decided: the run that follows posts the document.
+    virtual bool zauctuje() const { return true; }
     /// Inside the transaction, after the form's own phases: posts the document. It shows nothing.
     virtual bool zauctuj() = 0;
     /// After the commit: what the posting collected.
@@ -20,6 +26,14 @@ public:
     virtual bool luctovat() const = 0;
     /// The page on which the form shows the document's journal lines, -1 when it has none.
     virtual int dej_uctpage() const { return -1; }
+};
+
+/// What a posting page hears of the changes of its journal lines, so that it may follow them.
+class PostingLinesHook {
+public:
+    virtual ~PostingLinesHook() = default;
+    /// `cOdkud` names what changed ("KCS" for the amount), from `nPuvValue` to `nValue`.
+    virtual void zapocti_do_uct1(const QString& cOdkud, const Value& nValue, const Value& nPuvValue) = 0;
 };
 
 } // namespace zepir

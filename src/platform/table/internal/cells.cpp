@@ -1,7 +1,5 @@
 #include "platform/table/internal/cells.h"
 
-#include <QStringEncoder>
-
 #include <algorithm>
 
 namespace zepir {
@@ -29,7 +27,8 @@ bool Cells::same(const Record& a, const Record& b, int position)
                                                        : number(a, position) == number(b, position);
 }
 
-void Cells::freeCell(Record& row, int position)
+/// A text that is replaced stays in the block until the block grows too large.
+void Cells::makeRoom(Record& row, int position)
 {
     if (number(row, position) != 0 && row.data_.size() > kSlack) {
         setNumber(row, position, 0);
@@ -39,7 +38,7 @@ void Cells::freeCell(Record& row, int position)
 
 void Cells::setBytes(Record& row, int position, QByteArrayView bytes)
 {
-    freeCell(row, position);
+    makeRoom(row, position);
     const qint64 cell = bytes.isEmpty() ? 0 : bytesCell(row.data_.size(), bytes.size());
     row.data_.append(bytes);
     setNumber(row, position, cell);
@@ -47,17 +46,22 @@ void Cells::setBytes(Record& row, int position, QByteArrayView bytes)
 
 void Cells::setText(Record& row, int position, QStringView text)
 {
-    freeCell(row, position);
-    const qsizetype start = row.data_.size();
-    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const qsizetype most = start + encoder.requiredSpace(text.size());
+    if (row.definition().fields[position].type != FieldType::Memo) {
+        text = text.left(row.definition().fields[position].width);
+        while (text.endsWith(u' '))
+            text.chop(1);
+    }
+    if (!std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; }))
+        return setBytes(row, position, text.toUtf8());
+    // ASCII is its own UTF-8, and most stored text is ASCII: it goes straight into the block.
+    makeRoom(row, position);
+    const qsizetype offset = row.data_.size();
     // A row that is being filled grows by one text after another.
-    if (most > row.data_.capacity())
-        row.data_.reserve(std::max(most, 2 * row.data_.size()));
-    row.data_.resize(most);
-    const qsizetype end = encoder.appendToBuffer(row.data_.data() + start, text) - row.data_.constData();
-    row.data_.truncate(end);
-    setNumber(row, position, end == start ? 0 : bytesCell(start, end - start));
+    if (offset + text.size() > row.data_.capacity())
+        row.data_.reserve(std::max(offset + text.size(), 2 * offset));
+    row.data_.resize(offset + text.size());
+    std::ranges::transform(text, row.data_.data() + offset, [](QChar c) { return char(c.unicode()); });
+    setNumber(row, position, text.isEmpty() ? 0 : bytesCell(offset, text.size()));
 }
 
 void Cells::dropUnusedBytes(Record& row)

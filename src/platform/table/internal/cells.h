@@ -40,8 +40,10 @@ public:
 
     static void setNumber(Record& row, int position, qint64 number) { store(row.data_.data(), position, number); }
     static void setBytes(Record& row, int position, QByteArrayView bytes);
-    /// The same as setting the text's UTF-8, without a copy of it in between.
+    /// Text as a text field stores it: cut to the width, unless a memo, and without trailing blanks.
     static void setText(Record& row, int position, QStringView text);
+    /// Room for this many more bytes of text, so that filling a row allocates once.
+    static void reserve(Record& row, qsizetype bytes) { row.data_.reserve(row.data_.size() + bytes); }
     static void setRecno(Record& row, RecNo recno) { row.recno_ = recno; }
 
     /// One bit for each field, and a last one for the deletion mark.
@@ -68,7 +70,7 @@ private:
 
     static qsizetype fieldCount(const Record& row) { return row.definition_->fields.size(); }
     static void dropUnusedBytes(Record& row);
-    static void freeCell(Record& row, int position);
+    static void makeRoom(Record& row, int position);
 };
 
 } // namespace zepir

@@ -66,6 +66,8 @@ Index::Index(const TableDef& table, const TagDef& tag) : tag_(tag), sqlName_(ind
     storage_ = isNumber ? Storage::Number : Storage::SortKey;
     hasOwnColumn_ = !isNumber || first.part.kind == Kind::NotDeleted;
     column_ = quoted(hasOwnColumn_ ? "_key_" + tag.name : first.field.name);
+    isWholeText_ =
+        pieces_.size() == 1 && first.part.kind == Kind::Field && first.part.length == 0 && first.field.isText();
 }
 
 Index::Index(const TableDef& table, int field)
@@ -143,6 +145,17 @@ QString Index::textOf(const Record& row) const
     return text;
 }
 
+QByteArray Index::sortKeyOf(const Record& row) const
+{
+    if (isWholeText_) {
+        // ASCII is the same in UTF-8 and in the code page, so such text needs no conversion.
+        const QByteArrayView bytes = Cells::bytes(row, pieces_.front().position);
+        if (std::ranges::all_of(bytes, [](char byte) { return uchar(byte) < 0x80; }))
+            return sortKeyOfEncoded(bytes.toByteArray(), collation());
+    }
+    return sortKey(textOf(row), collation());
+}
+
 Key Index::keyOf(const Record& row) const
 {
     const Piece& first = pieces_.front();
@@ -159,7 +172,7 @@ Key Index::keyOf(const Record& row) const
             source.append(bytes.data(), bytes.size());
         }
         if (QByteArrayView(source.data(), source.size()) != lastSource_) {
-            lastKey_ = {0, sortKey(textOf(row), collation())};
+            lastKey_ = {0, sortKeyOf(row)};
             lastSource_ = QByteArray(source.data(), source.size());
         }
         return lastKey_;

@@ -84,6 +84,7 @@ private:
     static Value valueOf(const Piece& piece, const Record& row);
     static QString textOf(const Piece& piece, const Value& value);
     QString textOf(const Record& row) const;
+    QByteArray sortKeyOf(const Record& row) const;
     KeyRange numberRange(const Value& value) const;
     [[noreturn]] void refuseType() const;
 
@@ -91,6 +92,7 @@ private:
     std::vector<Piece> pieces_;
     Storage storage_;
     bool hasOwnColumn_ = false;
+    bool isWholeText_ = false; ///< the key is the text of one field, as it stands
     QByteArray column_;
     QByteArray sqlName_;
     // The last sort key made, and the cells that it was made of, with each text's size and bytes in place of its cell.

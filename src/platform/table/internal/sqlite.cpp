@@ -208,6 +208,11 @@ void Sqlite::releaseMemory()
     sqlite3_db_release_memory(handle_);
 }
 
+void Sqlite::setCacheSize(qint64 size) noexcept
+{
+    sqlite3_exec(handle_, ("PRAGMA cache_size = " + QByteArray::number(size)).constData(), nullptr, nullptr, nullptr);
+}
+
 bool Sqlite::isReadOnly() const
 {
     return sqlite3_db_readonly(handle_, "main") == 1;

@@ -71,6 +71,9 @@ public:
     bool hasColumn(const QString& table, const QString& column) const;
     /// Gives back the cached pages, but keeps the schema.
     void releaseMemory();
+    /// As the pragma counts it: pages, or kilobytes when negative. Setting it cannot fail, so a guard can restore it.
+    qint64 cacheSize() { return numberOf("PRAGMA cache_size"); }
+    void setCacheSize(qint64 size) noexcept;
     bool isReadOnly() const;
 
     /// These two look at the file itself, so no journal is played back and nothing is written.
