@@ -76,6 +76,10 @@ TEST_F(CursorTest, RowsThatFillDifferentFieldsComeBackAsSetAndByTheirKeys)
         EXPECT_EQ(people.rows().withKey("dvojice", {row[OSOBY::kod], row[OSOBY::jmeno]}).count(), same);
         EXPECT_TRUE(people.seek("jmeno", row[OSOBY::jmeno].toUpper()));
     }
+    // Nothing to write, in a table whose keys have no columns of their own.
+    auto lines = database.cursor<RADKY>();
+    EXPECT_GT(lines.append(RecordOf<RADKY>()), 0);
+    EXPECT_EQ(database.rows<RADKY>().count(), 1);
 }
 
 TEST_F(CursorTest, AValueThatDoesNotFitIsRefusedByName)

@@ -180,8 +180,8 @@ const QByteArray& StoredTable::insertSqlFor(QVarLengthArray<char, 64>& written)
     }
     if (written[fieldCount])
         columns += "_deleted,";
-    if (written[fieldCount + 1])
-        columns += "_recno,";
+    // Always there, so that a row with nothing to write still names a column.
+    columns += "_recno,";
     for (const IndexPtr& index : keyColumns_)
         columns += index->column() + ',';
     columns.chop(1);
@@ -201,11 +201,10 @@ RecNo StoredTable::insert(const Record& row, RecNo recno)
         keys.append(index->keyOf(row));
     // A column left out takes its default, which is what a blank field holds: most rows fill only a few fields.
     const int fieldCount = int(holdsBytes_.size());
-    QVarLengthArray<char, 64> written(fieldCount + 2);
+    QVarLengthArray<char, 64> written(fieldCount + 1);
     for (int i = 0; i < fieldCount; ++i)
         written[i] = Cells::number(row, i) != 0 || Cells::isTouched(row, i);
     written[fieldCount] = row.isDeleted();
-    written[fieldCount + 1] = recno > 0;
     Statement insert(target, insertSqlFor(written));
     insert.bindInPlace();
     for (int i = 0; i < fieldCount; ++i) {
@@ -214,8 +213,7 @@ RecNo StoredTable::insert(const Record& row, RecNo recno)
     }
     if (written[fieldCount])
         insert.bind(row.isDeleted());
-    if (written[fieldCount + 1])
-        recno > 0 ? insert.bind(recno) : insert.bindNull();
+    recno > 0 ? insert.bind(recno) : insert.bindNull();
     for (qsizetype i = 0; i < keys.size(); ++i)
         keyColumns_[i]->bind(insert, keys[i]);
     insert.step();

@@ -90,8 +90,8 @@ private:
 
     Assignments assignmentsOf(const Record& before, const Record& after) const;
     Sqlite& sqliteForWriting();
-    /// The INSERT of the fields, deletion mark and number that `written` marks, one byte each, and of the keys. It may
-    /// mark them all.
+    /// The INSERT of the fields and the deletion mark that `written` marks, one byte each, of the number and of the
+    /// keys. It may mark them all.
     const QByteArray& insertSqlFor(QVarLengthArray<char, 64>& written);
     RecNo noteWritten(RecNo recno);
     void bindField(Statement& statement, const Record& row, int position) const;
