@@ -8,7 +8,7 @@
 #include <sqlite3.h>
 
 // The engine against plain prepared SQLite, on a million procedure lines. Both sides have the same file format,
-// indexes, cache and durability, and both fetch whole rows.
+// indexes, cache and durability, and both fetch whole rows with their numbers, which every row of ours carries.
 
 namespace zepir {
 namespace {
@@ -69,10 +69,11 @@ public:
     operator sqlite3_stmt*() const { return statement_; }
     void execute(const char* sql) { EXPECT_EQ(sqlite3_exec(database_, sql, nullptr, nullptr, nullptr), SQLITE_OK); }
 
-    /// Takes every field of the current row, and returns its points.
+    /// Takes every field of the current row and its number, and returns its points.
     qint64 fetchPoints() const
     {
         static const QList<FieldDef> fields = UCTYVYK::definition().fields;
+        benchmark::DoNotOptimize(sqlite3_column_int64(statement_, int(fields.size())));
         for (int i = 0; i < fields.size(); ++i) {
             if (fields[i].isText()) {
                 benchmark::DoNotOptimize(sqlite3_column_text(statement_, i));
@@ -118,7 +119,8 @@ QByteArray selectLines(const char* rest)
     QByteArrayList columns;
     for (const FieldDef& field : UCTYVYK::definition().fields)
         columns << field.name.toUtf8();
-    return "SELECT " + columns.join(',') + " FROM UCTYVYK INDEXED BY \"UCTYVYK.hciv\" WHERE _deleted = 0 " + rest;
+    return "SELECT " + columns.join(',') + ",_recno FROM UCTYVYK INDEXED BY \"UCTYVYK.hciv\" WHERE _deleted = 0 " +
+           rest;
 }
 
 double ratioOf(const std::function<Decimal()>& ours, const std::function<qint64()>& plain)

@@ -34,6 +34,54 @@ TEST_F(CursorTest, EveryTypeSurvivesTheFile)
     EXPECT_EQ(open().storedDefinition("osoby"), OSOBY::definition());
 }
 
+TEST_F(CursorTest, RowsThatFillDifferentFieldsComeBackAsSetAndByTheirKeys)
+{
+    // More kinds of rows than there are insert statements kept for them, with names that repeat, differ by one letter
+    // or stand at other places in their rows.
+    std::vector<RecordOf<OSOBY>> written;
+    {
+        const Database database = create();
+        Transaction transaction(database);
+        for (int i = 0; i < 64; ++i) {
+            RecordOf<OSOBY> row;
+            row.set(OSOBY::id, i + 1);
+            if (i & 1)
+                row.set(OSOBY::pozn, QString("poznámka").left(i % 9));
+            if (i & 2)
+                row.set(OSOBY::kod, QString("KL").mid(i % 3, 1));
+            if (i & 4)
+                row.set(OSOBY::order, Decimal(i % 5));
+            if (i & 8)
+                row.set(OSOBY::datum, QDate(2025, 1, 1 + i));
+            if (i & 16)
+                row.set(OSOBY::plati, i % 3 == 0);
+            if (i & 32 || i % 5 == 0)
+                row.set(OSOBY::jmeno, i % 7 ? "Šimon" : "Šimek");
+            database.append(row);
+            written.push_back(row);
+        }
+        transaction.commit().orThrow();
+    }
+
+    const Database database = open();
+    auto people = database.cursor<OSOBY>();
+    for (const auto& row : written) {
+        const auto read = database.find(OSOBY::id, row[OSOBY::id]);
+        ASSERT_TRUE(read);
+        for (int field = 0; field < OSOBY::definition().fields.size(); ++field)
+            EXPECT_EQ(read->value(field), row.value(field)) << row[OSOBY::id] << ' ' << field;
+        const auto same = std::ranges::count_if(written, [&](const auto& other) {
+            return other[OSOBY::kod] == row[OSOBY::kod] && other[OSOBY::jmeno] == row[OSOBY::jmeno];
+        });
+        EXPECT_EQ(people.rows().withKey("dvojice", {row[OSOBY::kod], row[OSOBY::jmeno]}).count(), same);
+        EXPECT_TRUE(people.seek("jmeno", row[OSOBY::jmeno].toUpper()));
+    }
+    // Nothing to write, in a table whose keys have no columns of their own.
+    auto lines = database.cursor<RADKY>();
+    EXPECT_GT(lines.append(RecordOf<RADKY>()), 0);
+    EXPECT_EQ(database.rows<RADKY>().count(), 1);
+}
+
 TEST_F(CursorTest, AValueThatDoesNotFitIsRefusedByName)
 {
     auto people = createWith({"Adam"}).cursor<OSOBY>();

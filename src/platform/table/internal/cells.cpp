@@ -56,6 +56,9 @@ void Cells::setText(Record& row, int position, QStringView text)
     // ASCII is its own UTF-8, and most stored text is ASCII: it goes straight into the block.
     makeRoom(row, position);
     const qsizetype offset = row.data_.size();
+    // A row that is being filled grows by one text after another.
+    if (offset + text.size() > row.data_.capacity())
+        row.data_.reserve(std::max(offset + text.size(), 2 * offset));
     row.data_.resize(offset + text.size());
     std::ranges::transform(text, row.data_.data() + offset, [](QChar c) { return char(c.unicode()); });
     setNumber(row, position, text.isEmpty() ? 0 : bytesCell(offset, text.size()));

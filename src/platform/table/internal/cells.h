@@ -51,6 +51,10 @@ public:
     static bool isTouched(const Record& row, int position);
     static void touch(Record& row, int position);
     static void clearTouched(Record& row);
+    static void clearTouched(char* block, qsizetype fieldCount)
+    {
+        std::memset(block + fieldCount * kCellSize, 0, fieldCount);
+    }
     /// Copies the number, the deletion mark and, by name, which fields were set.
     static void copyState(const Record& from, Record& to);
     /// Copies what `which` (as from `touched`) names between two rows of one table.

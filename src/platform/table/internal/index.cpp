@@ -5,6 +5,8 @@
 #include "platform/table/internal/cells.h"
 #include "platform/table/internal/sqlite.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 namespace zepir {
@@ -143,17 +145,38 @@ QString Index::textOf(const Record& row) const
     return text;
 }
 
+QByteArray Index::sortKeyOf(const Record& row) const
+{
+    if (isWholeText_) {
+        // ASCII is the same in UTF-8 and in the code page, so such text needs no conversion.
+        const QByteArrayView bytes = Cells::bytes(row, pieces_.front().position);
+        if (std::ranges::all_of(bytes, [](char byte) { return uchar(byte) < 0x80; }))
+            return sortKeyOfEncoded(bytes.toByteArray(), collation());
+    }
+    return sortKey(textOf(row), collation());
+}
+
 Key Index::keyOf(const Record& row) const
 {
     const Piece& first = pieces_.front();
-    if (storage_ == Storage::SortKey && isWholeText_) {
-        // ASCII is the same in UTF-8 and in the code page, so such text needs no conversion.
-        const QByteArrayView bytes = Cells::bytes(row, first.position);
-        if (std::ranges::all_of(bytes, [](char byte) { return uchar(byte) < 0x80; }))
-            return {0, sortKeyOfEncoded(bytes.toByteArray(), collation())};
+    if (storage_ == Storage::SortKey) {
+        // A sort key is dear to make, and rows that follow each other often have the same one.
+        QVarLengthArray<char, 256> source;
+        for (const Piece& piece : pieces_) {
+            const bool isBytes = piece.position >= 0 && Cells::holdsBytes(piece.field);
+            const QByteArrayView bytes = isBytes ? Cells::bytes(row, piece.position) : QByteArrayView();
+            const qint64 cell = piece.position < 0 ? row.isDeleted()
+                                : isBytes          ? bytes.size()
+                                                   : Cells::number(row, piece.position);
+            source.append(reinterpret_cast<const char*>(&cell), sizeof cell);
+            source.append(bytes.data(), bytes.size());
+        }
+        if (QByteArrayView(source.data(), source.size()) != lastSource_) {
+            lastKey_ = {0, sortKeyOf(row)};
+            lastSource_ = QByteArray(source.data(), source.size());
+        }
+        return lastKey_;
     }
-    if (storage_ == Storage::SortKey)
-        return {0, sortKey(textOf(row), collation())};
     if (storage_ == Storage::PlainText)
         return {0, Cells::bytes(row, first.position).toByteArray()};
     return {first.position < 0 ? std::get<bool>(valueOf(first, row)) : Cells::number(row, first.position)};
@@ -177,6 +200,18 @@ void Index::bind(Statement& statement, const Key& key) const
 Key Index::after(const Key& key) const
 {
     return isText() ? Key{0, QByteArray(key.bytes).append('\0')} : Key{key.number + 1};
+}
+
+bool Index::isSingle(const KeyRange& range) const
+{
+    if (!range.low || !range.high)
+        return false;
+    const Key& low = *range.low;
+    const Key& high = *range.high;
+    if (!isText())
+        return high.number == low.number + 1 && high.bytes.isEmpty();
+    return high.number == 0 && high.bytes.size() == low.bytes.size() + 1 && high.bytes.endsWith('\0') &&
+           high.bytes.startsWith(low.bytes);
 }
 
 KeyRange Index::equalTo(const QList<Value>& pieces) const

@@ -61,7 +61,8 @@ public:
 
     /// The least key that is greater.
     Key after(const Key& key) const;
-    bool isSingle(const KeyRange& range) const { return range.low && range.high && *range.high == after(*range.low); }
+    /// Whether the range holds one key only; as `*range.high == after(*range.low)`, but without making that key.
+    bool isSingle(const KeyRange& range) const;
     KeyRange only(const Key& key) const { return {key, after(key)}; }
     /// The keys that have these leading pieces.
     KeyRange equalTo(const QList<Value>& pieces) const;
@@ -83,6 +84,7 @@ private:
     static Value valueOf(const Piece& piece, const Record& row);
     static QString textOf(const Piece& piece, const Value& value);
     QString textOf(const Record& row) const;
+    QByteArray sortKeyOf(const Record& row) const;
     KeyRange numberRange(const Value& value) const;
     [[noreturn]] void refuseType() const;
 
@@ -93,6 +95,10 @@ private:
     bool isWholeText_ = false; ///< the key is the text of one field, as it stands
     QByteArray column_;
     QByteArray sqlName_;
+    // The last sort key made, and the cells that it was made of, with each text's size and bytes in place of its cell.
+    // A connection is used by one thread at a time.
+    mutable QByteArray lastSource_;
+    mutable Key lastKey_;
 };
 
 /// Quoted, as SQL knows the tag.

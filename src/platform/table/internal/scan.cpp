@@ -9,7 +9,7 @@
 namespace zepir {
 namespace {
 
-constexpr size_t kLargestPage = 256;
+constexpr size_t kLargestPage = 2048;
 constexpr qsizetype kPageBytes = 1 << 20;
 
 using Places = std::set<Place>;

@@ -15,9 +15,11 @@ namespace {
 /// Up to this many rows are cheaper to find by a bound and sort than to pick out while walking the order.
 constexpr int kFewRows = 1000;
 
-/// A WHERE clause with its values.
+/// A WHERE clause with its values, written on after the start of a statement.
 class Conditions {
 public:
+    explicit Conditions(QByteArray& sql) : sql_(sql) {}
+
     void add(const Index& index, const KeyRange& range)
     {
         if (index.isSingle(range))
@@ -48,14 +50,18 @@ public:
         values_.append({nullptr, {rank}});
     }
 
+    /// Rows whose key is one of `count` keys, which the caller binds after these conditions' own values.
+    void addKeysAmong(const Index& index, qsizetype count)
+    {
+        next().append(index.column()).append(" IN (?").append(QByteArray(",?").repeated(count - 1)).append(')');
+    }
+
     /// Must come last.
     void addRowsAmong(const QByteArray& jsonArray)
     {
         next() += "_recno IN (SELECT value FROM json_each(?))";
         among_ = jsonArray;
     }
-
-    const QByteArray& sql() const { return sql_; }
 
     Statement& bind(Statement& statement) const
     {
@@ -68,7 +74,7 @@ public:
     }
 
 private:
-    QByteArray& next() { return sql_ += sql_.isEmpty() ? " WHERE " : " AND "; }
+    QByteArray& next() { return sql_ += std::exchange(isFirst_, false) ? " WHERE " : " AND "; }
 
     void add(const Index& index, const char* comparison, const Key& key)
     {
@@ -76,22 +82,33 @@ private:
         values_.append({&index, key});
     }
 
-    QByteArray sql_;
+    QByteArray& sql_;
+    bool isFirst_ = true;
     QByteArray among_;
     QVarLengthArray<std::pair<const Index*, Key>, 4> values_;
 };
 
-QByteArray sourceOf(const StoredTable& table, const Index* index)
+/// `SELECT what FROM` the table, through the index or through none.
+QByteArray selectFrom(const StoredTable& table, const Index* index, QByteArrayView what)
 {
-    return table.sqlName() + (index ? " INDEXED BY " + index->sqlName() : " NOT INDEXED");
+    // A seek builds this for every row that it finds, so it is written into one block.
+    QByteArray sql;
+    sql.reserve(what.size() + 256);
+    sql.append("SELECT ").append(what).append(" FROM ").append(table.sqlName());
+    if (index)
+        sql.append(" INDEXED BY ").append(index->sqlName());
+    else
+        sql.append(" NOT INDEXED");
+    return sql;
 }
 
 qint64 countUpTo(const StoredTable& table, const Bound& bound, qint64 limit)
 {
-    Conditions where;
+    QByteArray sql = "SELECT count(*) FROM (" + selectFrom(table, bound.index.get(), "1");
+    Conditions where(sql);
     where.add(*bound.index, bound.range);
-    Statement query(table.sqlite(), "SELECT count(*) FROM (SELECT 1 FROM " + sourceOf(table, bound.index.get()) +
-                                        where.sql() + " LIMIT " + QByteArray::number(limit) + ')');
+    sql += " LIMIT " + QByteArray::number(limit) + ')';
+    Statement query(table.sqlite(), sql);
     where.bind(query).step();
     return query.number(0);
 }
@@ -178,14 +195,11 @@ bool queryStored(const StoredTable& table, const Selection& selection, Course co
     const bool downwards = selection.descending != course.reversed;
     const std::optional<QByteArray> shortlist = shortlistOf(table, selection);
     const Index* const index = shortlist ? nullptr : chooseIndex(table, selection, order, course.whole);
-    const QByteArray select = "SELECT " + columns + " FROM " + sourceOf(table, index);
-    QByteArray orderBy = " ORDER BY ";
-    if (order)
-        orderBy += order->column() + (downwards ? " DESC," : ",");
-    orderBy += downwards ? "_recno DESC" : "_recno";
+    const QByteArray select = selectFrom(table, index, columns);
 
     const auto run = [&](const KeyRange& range, const Place* past) {
-        Conditions where;
+        QByteArray sql = select;
+        Conditions where(sql);
         if (order)
             where.add(*order, range);
         if (past)
@@ -193,8 +207,13 @@ bool queryStored(const StoredTable& table, const Selection& selection, Course co
         where.addAllBut(selection, order);
         if (shortlist)
             where.addRowsAmong(*shortlist);
-        Statement query(table.sqlite(), select + where.sql() + orderBy);
-        where.bind(query);
+        sql += " ORDER BY ";
+        if (order)
+            sql.append(order->column()).append(downwards ? " DESC," : ",");
+        sql += downwards ? "_recno DESC" : "_recno";
+        // The values stay in `where` until the statement is done with them.
+        Statement query(table.sqlite(), std::move(sql));
+        where.bind(query.bindInPlace());
         while (query.step()) {
             if (!visit(query))
                 return false;
@@ -225,14 +244,13 @@ std::vector<RecNo> numbersAmong(const StoredTable& table, const Selection& selec
     std::vector<RecNo> numbers;
     if (hasEmptyBound(selection))
         return numbers;
-    Conditions where;
-    where.addAllBut(selection, nullptr);
     for (size_t from = 0; from < keys.size(); from += kKeysPerStatement) {
         const size_t count = std::min(keys.size() - from, kKeysPerStatement);
-        QByteArray among = "?" + QByteArray(",?").repeated(qsizetype(count) - 1);
-        Statement query(table.sqlite(), "SELECT _recno FROM " + sourceOf(table, &index) + where.sql() +
-                                            (where.sql().isEmpty() ? " WHERE " : " AND ") + index.column() + " IN (" +
-                                            among + ')');
+        QByteArray sql = selectFrom(table, &index, "_recno");
+        Conditions where(sql);
+        where.addAllBut(selection, nullptr);
+        where.addKeysAmong(index, qsizetype(count));
+        Statement query(table.sqlite(), sql);
         where.bind(query);
         for (size_t i = from; i < from + count; ++i)
             index.bind(query, keys[i]);
@@ -256,17 +274,19 @@ std::vector<RecNo> unmatchedStored(const StoredTable& table, const Selection& se
         Statement size(other.sqlite(), "SELECT max(_recno) FROM " + other.sqlName());
         size.step();
         held.reserve(size.number(0));
-        Conditions where;
+        QByteArray sql = "SELECT " + otherIndex.column() + " FROM " + other.sqlName();
+        Conditions where(sql);
         where.addAllBut(otherSelection, nullptr);
-        Statement query(other.sqlite(), "SELECT " + otherIndex.column() + " FROM " + other.sqlName() + where.sql());
+        Statement query(other.sqlite(), sql);
         where.bind(query);
         while (query.step())
             held.insert(query.bytes(0).toByteArray());
     }
-    Conditions where;
+    QByteArray sql = selectFrom(table, nullptr, "_recno," + index.column());
+    Conditions where(sql);
     where.addAllBut(selection, nullptr);
-    Statement query(table.sqlite(), "SELECT _recno," + index.column() + " FROM " + sourceOf(table, nullptr) +
-                                        where.sql() + " ORDER BY _recno");
+    sql += " ORDER BY _recno";
+    Statement query(table.sqlite(), sql);
     where.bind(query);
     // Rows that stand together often share their key, as the lines of one account do.
     std::optional<QByteArray> previous;
@@ -288,11 +308,12 @@ std::vector<qint64> aggregateStored(const StoredTable& table, const Selection& s
     std::vector<qint64> results(aggregates.size());
     if (hasEmptyBound(selection))
         return results;
-    Conditions where;
+    QByteArray sql = selection.bounds.empty()
+                         ? "SELECT " + aggregates.join(',') + " FROM " + table.sqlName()
+                         : selectFrom(table, chooseIndex(table, selection, nullptr, true), aggregates.join(','));
+    Conditions where(sql);
     where.addAllBut(selection, nullptr);
-    const QByteArray source =
-        selection.bounds.empty() ? table.sqlName() : sourceOf(table, chooseIndex(table, selection, nullptr, true));
-    Statement query(table.sqlite(), "SELECT " + aggregates.join(',') + " FROM " + source + where.sql());
+    Statement query(table.sqlite(), sql);
     where.bind(query).step();
     for (int i = 0; i < int(results.size()); ++i)
         results[i] = query.number(i);

@@ -35,10 +35,13 @@ void StoredTable::redefine(const TableDef& definition)
     sqlName_ = quoted(definition.name);
     columns_.clear();
     holdsBytes_.clear();
+    textPositions_.clear();
+    numberPositions_.clear();
     assignments_.clear();
     for (const FieldDef& field : definition.fields) {
         columns_ += quoted(field.name) + ',';
         holdsBytes_.push_back(Cells::holdsBytes(field));
+        (holdsBytes_.back() ? textPositions_ : numberPositions_).push_back(int(holdsBytes_.size() - 1));
         assignments_.push_back(',' + quoted(field.name) + "=?");
     }
     columns_ += "_deleted,_recno";
@@ -47,13 +50,10 @@ void StoredTable::redefine(const TableDef& definition)
     keyColumns_.clear();
     leadingTags_.assign(fieldCount, nullptr);
     plainColumns_.assign(fieldCount, nullptr);
-    QByteArray written = columns_;
     for (const TagDef& tag : definition.tags) {
         const IndexPtr& index = tags_.emplace_back(std::make_shared<const Index>(definition, tag));
-        if (index->hasOwnColumn()) {
+        if (index->hasOwnColumn())
             keyColumns_.push_back(index);
-            written += ',' + index->column();
-        }
         if (const int field = index->leadingField(); field >= 0) {
             IndexPtr& best = leadingTags_[field];
             if (!best || (index->isWholeField() && !best->isWholeField()))
@@ -61,8 +61,7 @@ void StoredTable::redefine(const TableDef& definition)
         }
     }
     readSql_ = "SELECT " + columns_ + " FROM " + sqlName_ + " WHERE _recno = ?";
-    const QByteArray parameters = QByteArray("?,").repeated(qsizetype(fieldCount + keyColumns_.size())) + "?,?";
-    insertSql_ = "INSERT INTO " + sqlName_ + " (" + written + ") VALUES (" + parameters + ')';
+    insertForms_.clear();
     markChanged();
 }
 
@@ -112,26 +111,22 @@ Record StoredTable::decode(const Statement& query) const
 {
     // The texts are measured first, so that the row's block is allocated once and filled in place.
     const int count = int(holdsBytes_.size());
-    QVarLengthArray<QByteArrayView, 64> texts(count);
+    QVarLengthArray<QByteArrayView, 64> texts;
     qsizetype size = Cells::headerSize(count);
-    for (int i = 0; i < count; ++i) {
-        if (holdsBytes_[i]) {
-            texts[i] = query.bytes(i);
-            size += texts[i].size();
-        }
-    }
+    for (const int position : textPositions_)
+        size += texts.emplace_back(query.bytes(position)).size();
     QByteArray block(size, Qt::Uninitialized);
     char* const data = block.data();
-    std::fill(data, data + Cells::headerSize(count), '\0');
+    Cells::clearTouched(data, count);
+    for (const int position : numberPositions_)
+        Cells::store(data, position, query.number(position));
     qsizetype offset = Cells::headerSize(count);
-    for (int i = 0; i < count; ++i) {
-        if (!holdsBytes_[i]) {
-            Cells::store(data, i, query.number(i));
-        } else if (!texts[i].isEmpty()) {
-            Cells::store(data, i, Cells::bytesCell(offset, texts[i].size()));
-            std::memcpy(data + offset, texts[i].data(), texts[i].size());
-            offset += texts[i].size();
-        }
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const QByteArrayView text = texts[i];
+        Cells::store(data, textPositions_[i], text.isEmpty() ? 0 : Cells::bytesCell(offset, text.size()));
+        if (!text.isEmpty())
+            std::memcpy(data + offset, text.data(), text.size());
+        offset += text.size();
     }
     return Cells::make(definition_, std::move(block), query.number(count + 1), query.number(count) != 0);
 }
@@ -161,6 +156,42 @@ void StoredTable::bindField(Statement& statement, const Record& row, int positio
         statement.bindBlob(Cells::bytes(row, position));
 }
 
+const QByteArray& StoredTable::insertSqlFor(QVarLengthArray<char, 64>& written)
+{
+    // Each form is a statement of its own, so rows that vary in which fields they fill share the full one.
+    constexpr size_t kInsertForms = 16;
+    const auto find = [&] {
+        return std::ranges::find_if(insertForms_, [&](const InsertForm& form) {
+            return QByteArrayView(written.data(), written.size()) == form.written;
+        });
+    };
+    auto found = find();
+    if (found == insertForms_.end() && insertForms_.size() >= kInsertForms) {
+        std::ranges::fill(written, 1);
+        found = find();
+    }
+    if (found != insertForms_.end())
+        return found->sql;
+    const qsizetype fieldCount = qsizetype(holdsBytes_.size());
+    QByteArray columns;
+    for (qsizetype i = 0; i < fieldCount; ++i) {
+        if (written[i])
+            columns += quoted(definition_->fields[i].name) + ',';
+    }
+    if (written[fieldCount])
+        columns += "_deleted,";
+    // Always there, so that a row with nothing to write still names a column.
+    columns += "_recno,";
+    for (const IndexPtr& index : keyColumns_)
+        columns += index->column() + ',';
+    columns.chop(1);
+    const QByteArray parameters = QByteArray("?,").repeated(columns.count(',') + 1).chopped(1);
+    return insertForms_
+        .emplace_back(QByteArray(written.data(), written.size()),
+                      "INSERT INTO " + sqlName_ + " (" + columns + ") VALUES (" + parameters + ')')
+        .sql;
+}
+
 RecNo StoredTable::insert(const Record& row, RecNo recno)
 {
     Sqlite& target = sqliteForWriting();
@@ -168,11 +199,20 @@ RecNo StoredTable::insert(const Record& row, RecNo recno)
     QVarLengthArray<Key, 16> keys;
     for (const IndexPtr& index : keyColumns_)
         keys.append(index->keyOf(row));
-    Statement insert(target, insertSql_);
+    // A column left out takes its default, which is what a blank field holds: most rows fill only a few fields.
+    const int fieldCount = int(holdsBytes_.size());
+    QVarLengthArray<char, 64> written(fieldCount + 1);
+    for (int i = 0; i < fieldCount; ++i)
+        written[i] = Cells::number(row, i) != 0 || Cells::isTouched(row, i);
+    written[fieldCount] = row.isDeleted();
+    Statement insert(target, insertSqlFor(written));
     insert.bindInPlace();
-    for (int i = 0; i < int(holdsBytes_.size()); ++i)
-        bindField(insert, row, i);
-    insert.bind(row.isDeleted());
+    for (int i = 0; i < fieldCount; ++i) {
+        if (written[i])
+            bindField(insert, row, i);
+    }
+    if (written[fieldCount])
+        insert.bind(row.isDeleted());
     recno > 0 ? insert.bind(recno) : insert.bindNull();
     for (qsizetype i = 0; i < keys.size(); ++i)
         keyColumns_[i]->bind(insert, keys[i]);

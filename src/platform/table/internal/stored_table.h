@@ -3,6 +3,8 @@
 #include "platform/table/internal/index.h"
 #include "platform/table/internal/row_locks.h"
 
+#include <QVarLengthArray>
+
 #include <array>
 
 namespace zepir {
@@ -95,6 +97,9 @@ private:
 
     Assignments assignmentsOf(const Record& before, const Record& after) const;
     Sqlite& sqliteForWriting();
+    /// The INSERT of the fields and the deletion mark that `written` marks, one byte each, of the number and of the
+    /// keys. It may mark them all.
+    const QByteArray& insertSqlFor(QVarLengthArray<char, 64>& written);
     RecNo noteWritten(RecNo recno);
     void bindField(Statement& statement, const Record& row, int position) const;
 
@@ -105,11 +110,17 @@ private:
     std::vector<IndexPtr> leadingTags_;
     std::vector<IndexPtr> plainColumns_;
     std::vector<char> holdsBytes_;
+    std::vector<int> textPositions_; // of the fields that hold bytes, and of the others
+    std::vector<int> numberPositions_;
     std::vector<QByteArray> assignments_; // `,"field"=?` for each field
     QByteArray sqlName_;
     QByteArray columns_;
     QByteArray readSql_;
-    QByteArray insertSql_;
+    struct InsertForm {
+        QByteArray written;
+        QByteArray sql;
+    };
+    std::vector<InsertForm> insertForms_;
     RowLocks locks_;
     quint64 revision_ = 0;
     std::array<std::pair<quint64, RecNo>, 64> lastWrites_{}; // with their revisions, as a ring
