@@ -7,7 +7,8 @@
 namespace zepir {
 
 SharedLibrary::SharedLibrary(const char* file, const QString& purpose)
-    : handle_(dlopen(file, RTLD_NOW | RTLD_LOCAL)), purpose_(purpose)
+    // Global, as if linked: SANE loads its backends in turn, and they must see its symbols and stay with it.
+    : handle_(dlopen(file, RTLD_NOW | RTLD_GLOBAL)), purpose_(purpose)
 {
     if (!handle_)
         throw Failure(0, "Nelze načíst knihovnu " + QString::fromUtf8(file) + " pro " + purpose + ": " +
