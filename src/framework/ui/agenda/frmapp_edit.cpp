@@ -194,7 +194,11 @@ bool frmapp::vymazv(bool llDefault)
 {
     Cursor& lines = aktalias();
     if (lines.eof()) {
-        msg::info("Není vybrán žádný záznam.");
+        // Past the last line the user has chosen none; with no lines at all there is nothing to choose.
+        if (lines.rows().exists())
+            msg::info("Není vybrán žádný záznam.");
+        else
+            notice("Není co mazat...");
         return false;
     }
     if (!confirmDeletion(llDefault))

@@ -2,6 +2,7 @@
 #include "framework/context/product.h"
 #include "framework/ui/agenda/frmjed.h"
 #include "platform/table/declaration.h"
+#include "platform/widgets/notice.h"
 #include "support/base/accidents.h"
 
 #include <QThread>
@@ -247,6 +248,28 @@ TEST_F(Agenda, LinesFollowTheRecordAndAreSavedWithIt)
     const auto lines = station.db().matching(UCTYVYK::hciv, "2").toList();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0][UCTYVYK::vkod], "09543");
+}
+
+TEST_F(Agenda, DeletingALineThatIsNotThereSaysWhy)
+{
+    Accounts& form = open();
+    ui.page("Výkony");
+    press("dalsih");
+    press("zmena");
+    control(Qt::Key_Delete);
+    ui.answer("vymazat", "Ano");
+    control(Qt::Key_Delete);
+    EXPECT_EQ(currentNotice(), "Není co mazat...");
+
+    control(Qt::Key_Insert);
+    ui.keys("09543");
+    form.vykony.last();
+    form.vykony.next();
+    control(Qt::Key_Delete);
+    ui.answer("Není vybrán žádný záznam.");
+    EXPECT_EQ(form.vykony.count(), 1);
+    ui.key(Qt::Key_Escape);
+    ui.answer("odmítnout změny", "Ano");
 }
 
 TEST_F(Agenda, UntouchedNewRecordIsNeverLeftPending)
