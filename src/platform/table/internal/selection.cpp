@@ -112,7 +112,8 @@ private:
         return isIndexable(definition) && kindOf(definition.valueType()) == kindOf(typeOf(other.value())) ? field : -1;
     }
 
-    /// A field that equals a field of another cursor: the rows are bounded by its value when they are read.
+    /// A field that equals a value from outside the table, such as another cursor's field: the rows are bounded by
+    /// that value when they are read.
     void link(const Expr& subject, const Expr& other)
     {
         const int field = scope_.fieldOf(subject);
