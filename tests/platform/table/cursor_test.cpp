@@ -1,5 +1,6 @@
 #include "fixture.h"
 #include "platform/expr/parser.h"
+#include "platform/expr/scope.h"
 #include "platform/table/declaration.h"
 #include "platform/table/row_rule.h"
 
@@ -177,6 +178,95 @@ TEST_F(CursorTest, AChildFollowsItsParent)
     people.skip(5);
     EXPECT_EQ(lines.count(), 0);
     EXPECT_EQ(failureOf([&] { people.setRelation(lines, RADKY::id_hlava, "id"); }), TableError::kStructure);
+}
+
+/// Names qualified by the cursor's alias read its current row, and count how often they are read.
+class CursorScope : public Scope {
+public:
+    explicit CursorScope(const Cursor& cursor) : cursor_(cursor) {}
+
+    Reader readerOf(const QString& alias, const QString& name) const override
+    {
+        if (alias.compare(cursor_.alias(), Qt::CaseInsensitive) != 0)
+            return {};
+        return [this, name] {
+            ++reads;
+            return cursor_.value(name);
+        };
+    }
+
+    mutable int reads = 0;
+
+private:
+    const Cursor& cursor_;
+};
+
+QStringList textsOf(const Rows& rows)
+{
+    QStringList texts;
+    for (const Record& row : rows)
+        texts << row[RADKY::text];
+    return texts;
+}
+
+TEST_F(CursorTest, AFilterOnAnotherCursorsFieldFollowsIt)
+{
+    const Database database = createWith({"Adam", "Eva", "Jan"});
+    for (const auto& row : {line(2, "a", 1), line(1, "b", 2), line(2, "c", 3), line(0, "orphan", 4)})
+        database.append(row);
+    auto people = database.cursor<OSOBY>();
+    people.update(people.record().set(OSOBY::kod, "c"));
+    auto lines = database.cursor<RADKY>();
+    const CursorScope scope(people);
+    ASSERT_OK(lines.setFilter(*parseExpr("radky.id_hlava = osoby.id and radky.body > 1"), &scope));
+
+    EXPECT_THAT(textsOf(lines.rows()), ElementsAre("b"));
+    EXPECT_EQ(lines[RADKY::text], "b");
+    people.next();
+    // The cursor stays where it was until it moves.
+    EXPECT_EQ(lines[RADKY::text], "b");
+    EXPECT_EQ(lines.count(), 1);
+    EXPECT_TRUE(lines.first());
+    EXPECT_EQ(lines[RADKY::text], "c");
+    EXPECT_FALSE(lines.next());
+
+    // Rows not yet saved are shown by the same value.
+    lines.setBuffering(Buffering::OptimisticTable);
+    lines.append(line(2, "d", 5));
+    lines.first();
+    lines.update(lines.record().set(RADKY::id_hlava, 1));
+    EXPECT_THAT(textsOf(lines.rows()), ElementsAre("d"));
+    people.first();
+    EXPECT_THAT(textsOf(lines.rows()), ElementsAre("b", "c"));
+    lines.revert();
+
+    // A text field, and the field named first.
+    ASSERT_OK(lines.setFilter(*parseExpr("osoby.kod = radky.text"), &scope));
+    EXPECT_THAT(textsOf(lines.rows()), ElementsAre("c"));
+    people.skip(5);
+    EXPECT_EQ(lines.count(), 0);
+}
+
+TEST_F(CursorTest, AFilterOnAnotherCursorsFieldReadsOnlyItsKey)
+{
+    const Database database = createWith({"Adam", "Eva"});
+    {
+        Transaction transaction(database);
+        for (int i = 0; i < 300; ++i)
+            database.append(line(1, QString::number(i)));
+        database.append(line(2, "only"));
+        transaction.commit().orThrow();
+    }
+    auto people = database.cursor<OSOBY>();
+    people.next();
+    auto lines = database.cursor<RADKY>();
+    const CursorScope scope(people);
+    ASSERT_OK(lines.setFilter(*parseExpr("radky.id_hlava = osoby.id"), &scope));
+    scope.reads = 0;
+    EXPECT_TRUE(lines.first());
+    EXPECT_EQ(lines[RADKY::text], "only");
+    EXPECT_FALSE(lines.next());
+    EXPECT_LT(scope.reads, 10);
 }
 
 TEST_F(CursorTest, TheBufferKeepsStatesAndOldValues)

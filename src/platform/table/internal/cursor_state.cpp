@@ -17,6 +17,15 @@ void Cursor::State::viewChanged()
     ++viewRevision;
 }
 
+/// A filter that refers to another cursor shows other rows when that one moves; the cursor itself stays.
+void Cursor::State::followLinks()
+{
+    if (selection_ && !filterSelection.links.empty() && filterSelection.linkValues() != linkValues_) {
+        selection_.reset();
+        walk_.reset();
+    }
+}
+
 void Cursor::State::followParent()
 {
     if (!relation)
@@ -41,6 +50,7 @@ void Cursor::State::followParent()
 const std::shared_ptr<const Selection>& Cursor::State::selection()
 {
     followParent();
+    followLinks();
     // The tags are made anew whenever one is added.
     if (selection_ && selection_->order && selection_->order != table().tag(orderTag))
         viewChanged();
@@ -50,6 +60,8 @@ const std::shared_ptr<const Selection>& Cursor::State::selection()
     auto built = std::make_shared<Selection>(filterSelection);
     built->orderBy(orderTag.isEmpty() ? nullptr : table().tag(orderTag), direction == Direction::Descending);
     built->showDeleted = showDeleted;
+    linkValues_ = built->linkValues();
+    built->bindLinks(linkValues_);
     if (rowTest)
         built->tests.push_back(rowTest);
     if (relation) {
@@ -100,6 +112,7 @@ bool Cursor::State::step(bool backwards)
     const bool isPastEnd = record().recno() == 0;
     if (isPastEnd && !backwards)
         return false;
+    followLinks();
     const auto now = std::chrono::steady_clock::now();
     std::optional<Walk> walk = std::exchange(walk_, std::nullopt);
     if (!walk || walk->backwards != backwards || walk->revision != store->revision() || now > walk->expiry) {

@@ -61,8 +61,10 @@ private:
     };
 
     void followParent();
+    void followLinks();
 
     std::shared_ptr<const Selection> selection_;
+    std::vector<Value> linkValues_; ///< that `selection_` is bounded by
     std::optional<Walk> walk_;
 };
 

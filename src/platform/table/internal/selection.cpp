@@ -57,6 +57,24 @@ Op mirrored(Op op)
     }
 }
 
+/// Numbers compare with numbers of any kind, and dates with times.
+ValueType kindOf(ValueType type)
+{
+    return isNumeric(type) ? ValueType::Number : type == ValueType::Date ? ValueType::DateTime : type;
+}
+
+/// Whether an index on the field can answer its comparison with a value.
+bool isIndexable(const FieldDef& field)
+{
+    return field.type != FieldType::Memo && field.type != FieldType::General;
+}
+
+/// The keys of the rows whose field may equal `value`, and maybe some more.
+KeyRange equalRange(const Index& index, const Value& value)
+{
+    return index.isText() ? index.aroundField(std::get<QString>(value)) : index.equalTo({value});
+}
+
 /// Finds the bounds that the parts of a condition imply. A bound may let too many rows through, never too few.
 class BoundFinder {
 public:
@@ -91,22 +109,33 @@ private:
         if (field < 0 || other.op() != Op::Constant)
             return -1;
         const FieldDef& definition = table_.definition().fields[field];
-        if (definition.type == FieldType::Memo || definition.type == FieldType::General)
-            return -1;
-        const auto kindOf = [](ValueType type) {
-            return isNumeric(type) ? ValueType::Number : type == ValueType::Date ? ValueType::DateTime : type;
-        };
-        return kindOf(definition.valueType()) == kindOf(typeOf(other.value())) ? field : -1;
+        return isIndexable(definition) && kindOf(definition.valueType()) == kindOf(typeOf(other.value())) ? field : -1;
+    }
+
+    /// A field that equals a value from outside the table, such as another cursor's field: the rows are bounded by
+    /// that value when they are read.
+    void link(const Expr& subject, const Expr& other)
+    {
+        const int field = scope_.fieldOf(subject);
+        if (field < 0 || other.op() != Op::Field || scope_.fieldOf(other) >= 0)
+            return;
+        const FieldDef& definition = table_.definition().fields[field];
+        if (!isIndexable(definition))
+            return;
+        if (Scope::Reader value = scope_.readerOf(other.alias(), other.name()))
+            selection_.links.push_back({table_.indexFor(field), definition.valueType(), std::move(value)});
     }
 
     void compare(const Expr& subject, Op op, const Expr& other)
     {
+        if (op == Op::Equal)
+            link(subject, other);
         const int field = comparedField(subject, other);
         if (field < 0)
             return;
         const IndexPtr& index = table_.indexFor(field);
         if (op == Op::Equal && index->isText())
-            return selection_.restrict(index, index->aroundField(std::get<QString>(other.value())));
+            return selection_.restrict(index, equalRange(*index, other.value()));
         if (index->isText() && (!index->isWholeField() || index->collation() != Collation::Czech))
             return;
         const KeyRange equal = index->equalTo({other.value()});
@@ -200,6 +229,26 @@ void Selection::filterBy(const RowStore& store, const Expr& condition, const Sco
 {
     restrictTo(store, condition, outer);
     shortlist = Shortlist::of(condition, TableScope(store, nullptr));
+}
+
+std::vector<Value> Selection::linkValues() const
+{
+    std::vector<Value> values;
+    values.reserve(links.size());
+    for (const Link& link : links)
+        values.push_back(link.value());
+    return values;
+}
+
+void Selection::bindLinks(const std::vector<Value>& values)
+{
+    for (size_t i = 0; i < links.size(); ++i) {
+        // A value of another kind is left to the tests, which compare it as they would anyway.
+        const Link& link = links[i];
+        if (kindOf(link.type) == kindOf(typeOf(values[i])))
+            restrict(link.index, equalRange(*link.index, values[i]));
+    }
+    links.clear();
 }
 
 KeyRange Selection::orderRange() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/expr/scope.h"
 #include "platform/table/internal/index.h"
 
 #include <functional>
@@ -25,6 +26,14 @@ struct Sift {
     QByteArray pattern;
 };
 
+/// Keeps the rows whose field equals a value from outside the table, such as another cursor's field. The value is read
+/// anew whenever the rows are, so the bound is made then: until `bindLinks`, the tests alone answer it.
+struct Link {
+    IndexPtr index;
+    ValueType type; ///< the field's
+    Scope::Reader value;
+};
+
 /// Which rows, and in which order.
 struct Selection {
     using Test = std::function<bool(const Record&)>;
@@ -36,6 +45,7 @@ struct Selection {
     std::vector<Test> tests = {};   ///< what SQLite cannot answer
     std::vector<Sift> sifts = {};   ///< of the stored rows, before the tests
     std::shared_ptr<Shortlist> shortlist = {};
+    std::vector<Link> links = {};
 
     void orderBy(IndexPtr index, bool reversed);
     void restrict(const IndexPtr& index, const KeyRange& range);
@@ -45,6 +55,11 @@ struct Selection {
     void restrictTo(const RowStore& store, const Expr& condition, const Scope* outer);
     /// The same for a cursor's filter, which will be asked for page after page.
     void filterBy(const RowStore& store, const Expr& condition, const Scope* outer);
+
+    /// What the links read now.
+    std::vector<Value> linkValues() const;
+    /// Bounds the rows by the links' `values`, as `linkValues` read them, and drops the links.
+    void bindLinks(const std::vector<Value>& values);
 
     /// Of the keys of the order.
     KeyRange orderRange() const;
