@@ -3,7 +3,7 @@ include(GNUInstallDirs)
 
 # The program has a folder of its own, because a site may put plug-ins, manuals and installation.ini beside it.
 set(program_folder lib/zepir)
-install(TARGETS zepir zepir-xls DESTINATION ${program_folder})
+install(TARGETS zepir zepir-xls zepir-signatures DESTINATION ${program_folder})
 file(RELATIVE_PATH program /${CMAKE_INSTALL_BINDIR} /${program_folder}/zepir)
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/link)
 file(CREATE_LINK ${program} ${PROJECT_BINARY_DIR}/link/zepir SYMBOLIC)
