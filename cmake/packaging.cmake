@@ -22,11 +22,11 @@ Several stations can share one data folder.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What is loaded while the program runs, which the linked libraries do not tell; the transfer, scanner, archive, sheet
-# and barcode libraries among them, loaded at their first use.
+# What is loaded while the program runs, which the linked libraries do not tell; the transfer, scanner, archive, sheet,
+# barcode and cipher libraries among them, loaded at their first use.
 string(REPLACE "libzint.so." "libzint" zint_package ${ZINT_SONAME})
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, qt6-translations-l10n, breeze-icon-theme, fonts-liberation, fonts-dejavu-core, libcurl4, libsane1, \
-libzip4, libxlsxwriter4, ${zint_package}")
+libzip4, libxlsxwriter4, ${zint_package}, libssl3")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates, xdg-utils")
 include(CPack)
