@@ -3,7 +3,7 @@ include(GNUInstallDirs)
 
 # The program has a folder of its own, because a site may put plug-ins, manuals and installation.ini beside it.
 set(program_folder lib/zepir)
-install(TARGETS zepir zepir-xls DESTINATION ${program_folder})
+install(TARGETS zepir zepir-xls zepir-signatures DESTINATION ${program_folder})
 file(RELATIVE_PATH program /${CMAKE_INSTALL_BINDIR} /${program_folder}/zepir)
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/link)
 file(CREATE_LINK ${program} ${PROJECT_BINARY_DIR}/link/zepir SYMBOLIC)
@@ -22,9 +22,11 @@ Several stations can share one data folder.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What is loaded while the program runs, which the linked libraries do not tell; the transfer and scanner libraries
-# among them, loaded at their first use.
+# What is loaded while the program runs, which the linked libraries do not tell; the transfer, scanner, archive, sheet,
+# barcode and cipher libraries among them, loaded at their first use.
+string(REPLACE "libzint.so." "libzint" zint_package ${ZINT_SONAME})
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, qt6-translations-l10n, breeze-icon-theme, fonts-liberation, fonts-dejavu-core, libcurl4, libsane1")
+    "qt6-qpa-plugins, qt6-translations-l10n, breeze-icon-theme, fonts-liberation, fonts-dejavu-core, libcurl4, libsane1, \
+libzip4, libxlsxwriter4, ${zint_package}, libssl3")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates, xdg-utils")
 include(CPack)

@@ -2,10 +2,9 @@
 
 #include "platform/os/files.h"
 #include "platform/os/temp.h"
+#include "platform/zip/zip_library.h"
 
 #include <QFile>
-
-#include <zip.h>
 
 #include <algorithm>
 
@@ -30,18 +29,18 @@ Result<QByteArray> OfficePackage::zipped() const
 {
     const WorkFolder folder;
     const QString path = folder.path() + "package.zip";
-    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE, nullptr);
+    zip_t* archive = zipLibrary().open(QFile::encodeName(path).constData(), ZIP_CREATE, nullptr);
     const auto addPart = [&](const Part& part) {
-        zip_source_t* source = zip_source_buffer(archive, part.content.constData(), part.content.size(), 0);
-        const zip_int64_t index = zip_file_add(archive, part.name.toUtf8().constData(), source, 0);
+        zip_source_t* source = zipLibrary().source_buffer(archive, part.content.constData(), part.content.size(), 0);
+        const zip_int64_t index = zipLibrary().file_add(archive, part.name.toUtf8().constData(), source, 0);
         if (index < 0)
-            zip_source_free(source);
+            zipLibrary().source_free(source);
         return index >= 0 &&
-               zip_set_file_compression(archive, index, part.packed ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 6) == 0;
+               zipLibrary().set_file_compression(archive, index, part.packed ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 6) == 0;
     };
-    if (archive && std::ranges::all_of(parts_, addPart) && zip_close(archive) == 0)
+    if (archive && std::ranges::all_of(parts_, addPart) && zipLibrary().close(archive) == 0)
         return readFile(path);
-    zip_discard(archive);
+    zipLibrary().discard(archive);
     return Error{0, "Dokument se nepodařilo zabalit."};
 }
 

@@ -1,5 +1,7 @@
 #include "platform/report/codes.h"
 
+#include "platform/os/shared_library.h"
+
 #include <zint.h>
 
 #include <QRegularExpression>
@@ -47,6 +49,21 @@ std::optional<KitCode> kitCodeOf(const QString& parameters)
     return KitCode{known != symbologies.end() ? known->second : BARCODE_CODE128, textFound.captured(1)};
 }
 
+/// The library is loaded at the first code: the program's start does without it.
+struct ZintFunctions {
+    decltype(&ZBarcode_Create) create;
+    decltype(&ZBarcode_Delete) destroy;
+    decltype(&ZBarcode_Encode_and_Buffer) encode;
+};
+
+const ZintFunctions& zintFunctions()
+{
+    return functionsOf<ZintFunctions>(ZINT_SONAME, "čárové kódy", [](const SharedLibrary& library, auto& found) {
+        library.find(found.create, "ZBarcode_Create", found.destroy, "ZBarcode_Delete", found.encode,
+                     "ZBarcode_Encode_and_Buffer");
+    });
+}
+
 } // namespace
 
 Result<QImage> codePicture(Symbology symbology, const QString& given)
@@ -60,7 +77,13 @@ Result<QImage> codePicture(Symbology symbology, const QString& given)
         content = kit->text;
         zint = kit->zint;
     }
-    const std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)> symbol(ZBarcode_Create(), &ZBarcode_Delete);
+    const ZintFunctions* library = nullptr;
+    try {
+        library = &zintFunctions();
+    } catch (const Failure& failure) {
+        return failure.error();
+    }
+    const std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)> symbol(library->create(), library->destroy);
     symbol->symbology = zint;
     symbol->input_mode = UNICODE_MODE;
     symbol->show_hrt = 0;
@@ -70,7 +93,7 @@ Result<QImage> codePicture(Symbology symbology, const QString& given)
 
     const QByteArray bytes = content.toUtf8();
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
-    if (ZBarcode_Encode_and_Buffer(symbol.get(), data, static_cast<int>(bytes.size()), 0) >= ZINT_ERROR)
+    if (library->encode(symbol.get(), data, static_cast<int>(bytes.size()), 0) >= ZINT_ERROR)
         return Error{0, QString("Hodnotu \"%1\" nelze vytisknout jako kód.").arg(content)};
     return QImage(symbol->bitmap, symbol->bitmap_width, symbol->bitmap_height, symbol->bitmap_width * 3,
                   QImage::Format_RGB888)

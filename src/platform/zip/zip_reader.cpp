@@ -3,6 +3,7 @@
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
+#include "platform/zip/zip_library.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <limits>
 #include <map>
 #include <optional>
-#include <zip.h>
 
 namespace zepir {
 namespace {
@@ -34,8 +34,8 @@ QString decoded(const QByteArray& raw)
 zip_stat_t statOf(zip_t* zip, int index)
 {
     zip_stat_t stat;
-    zip_stat_init(&stat);
-    zip_stat_index(zip, index, 0, &stat);
+    zipLibrary().stat_init(&stat);
+    zipLibrary().stat_index(zip, index, 0, &stat);
     return stat;
 }
 
@@ -122,22 +122,22 @@ Result<ZipReader> ZipReader::open(const QString& archive)
 {
     if (!fileExists(archive))
         return Error{0, "Nemohu otevřít soubor " + archive};
-    zip_t* handle = zip_open(QFile::encodeName(resolvePath(archive)).constData(), ZIP_RDONLY, nullptr);
+    zip_t* handle = zipLibrary().open(QFile::encodeName(resolvePath(archive)).constData(), ZIP_RDONLY, nullptr);
     if (!handle)
         return Error{0, "Soubor " + archive + " není archiv ZIP nebo je poškozen."};
     return ZipReader(archive, handle);
 }
 
-ZipReader::ZipReader(const QString& path, ::zip* handle) : path_(path), handle_(handle, zip_discard)
+ZipReader::ZipReader(const QString& path, ::zip* handle) : path_(path), handle_(handle, zipLibrary().discard)
 {
-    for (zip_int64_t i = 0; i < zip_get_num_entries(handle, 0); ++i)
-        entries_ << decoded(zip_get_name(handle, i, ZIP_FL_ENC_RAW)).replace('\\', '/');
+    for (zip_int64_t i = 0; i < zipLibrary().get_num_entries(handle, 0); ++i)
+        entries_ << decoded(zipLibrary().get_name(handle, i, ZIP_FL_ENC_RAW)).replace('\\', '/');
 }
 
 QString ZipReader::comment() const
 {
     int length = 0;
-    const char* text = zip_get_archive_comment(handle_.get(), &length, ZIP_FL_ENC_RAW);
+    const char* text = zipLibrary().get_archive_comment(handle_.get(), &length, ZIP_FL_ENC_RAW);
     return decoded(QByteArray(text, length));
 }
 
@@ -239,17 +239,17 @@ Status ZipReader::stream(int index, const QString& password, const Sink& sink) c
 {
     const QByteArray secret = password.toUtf8();
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
-        zip_fopen_index_encrypted(handle_.get(), index, 0, secret.isEmpty() ? nullptr : secret.constData()),
-        zip_fclose);
+        zipLibrary().fopen_index_encrypted(handle_.get(), index, 0, secret.isEmpty() ? nullptr : secret.constData()),
+        zipLibrary().fclose);
     const Error damaged = failure("Položka " + entries_[index] + " je poškozena.");
     if (!file) {
-        const int code = zip_error_code_zip(zip_get_error(handle_.get()));
+        const int code = zipLibrary().error_code_zip(zipLibrary().get_error(handle_.get()));
         return code == ZIP_ER_WRONGPASSWD || code == ZIP_ER_NOPASSWD ? failure("Heslo archivu není správné.") : damaged;
     }
     QByteArray block(kBlock, Qt::Uninitialized);
     // The declared size is what was checked against the disk, so no entry may give more.
     for (qint64 left = sizeOf(index);;) {
-        const qint64 size = zip_fread(file.get(), block.data(), block.size());
+        const qint64 size = zipLibrary().fread(file.get(), block.data(), block.size());
         if (size < 0 || size > left || (size == 0 && left > 0))
             return damaged;
         if (size == 0)

@@ -4,6 +4,7 @@
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "platform/zip/parallel_deflate.h"
+#include "platform/zip/zip_library.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -14,7 +15,6 @@
 #include <ctime>
 #include <deque>
 #include <memory>
-#include <zip.h>
 
 namespace zepir {
 namespace {
@@ -61,12 +61,12 @@ public:
 
     DeflatedEntry(const ZipSource& source, Shared& shared) : source_(source), shared_(shared)
     {
-        zip_error_init(&error_);
+        zipLibrary().error_init(&error_);
         const QFileInfo file(resolvePath(source.path));
         size_ = source.bytes ? source.size : file.size();
         mtime_ = file.exists() ? file.lastModified().toSecsSinceEpoch() : std::time(nullptr);
     }
-    ~DeflatedEntry() { zip_error_fini(&error_); }
+    ~DeflatedEntry() { zipLibrary().error_fini(&error_); }
     DeflatedEntry(const DeflatedEntry&) = delete;
     DeflatedEntry& operator=(const DeflatedEntry&) = delete;
 
@@ -75,8 +75,8 @@ public:
         auto& self = *static_cast<DeflatedEntry*>(state);
         switch (command) {
         case ZIP_SOURCE_SUPPORTS:
-            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
-                                                  ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+            return zipLibrary().source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                                           ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
         case ZIP_SOURCE_OPEN:
             return self.open();
         case ZIP_SOURCE_READ:
@@ -88,12 +88,12 @@ public:
             self.stat(static_cast<zip_stat_t*>(data));
             return sizeof(zip_stat_t);
         case ZIP_SOURCE_ERROR:
-            return zip_error_to_data(&self.error_, data, length);
+            return zipLibrary().error_to_data(&self.error_, data, length);
         case ZIP_SOURCE_FREE:
             delete &self;
             return 0;
         default:
-            zip_error_set(&self.error_, ZIP_ER_OPNOTSUPP, 0);
+            zipLibrary().error_set(&self.error_, ZIP_ER_OPNOTSUPP, 0);
             return -1;
         }
     }
@@ -197,7 +197,7 @@ private:
 
     void stat(zip_stat_t* stat) const
     {
-        zip_stat_init(stat);
+        zipLibrary().stat_init(stat);
         stat->valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_MTIME;
         stat->size = zip_uint64_t(size_);
         stat->comp_method = ZIP_CM_DEFLATE;
@@ -211,7 +211,7 @@ private:
 
     zip_int64_t failed(int code)
     {
-        zip_error_set(&error_, code, errno);
+        zipLibrary().error_set(&error_, code, errno);
         return -1;
     }
 
@@ -237,20 +237,20 @@ bool addEntry(zip_t* zip, const ZipSource& source, const QString& password, Defl
 {
     const QByteArray name = QString(source.entry).replace('\\', '/').toUtf8();
     if (name.endsWith('/'))
-        return zip_dir_add(zip, name.constData(), ZIP_FL_ENC_UTF_8) >= 0;
+        return zipLibrary().dir_add(zip, name.constData(), ZIP_FL_ENC_UTF_8) >= 0;
     auto* entry = new DeflatedEntry(source, shared);
-    zip_source_t* data = zip_source_function(zip, &DeflatedEntry::call, entry);
+    zip_source_t* data = zipLibrary().source_function(zip, &DeflatedEntry::call, entry);
     if (!data) {
         delete entry;
         return false;
     }
-    const zip_int64_t index = zip_file_add(zip, name.constData(), data, ZIP_FL_ENC_UTF_8);
+    const zip_int64_t index = zipLibrary().file_add(zip, name.constData(), data, ZIP_FL_ENC_UTF_8);
     if (index < 0) {
-        zip_source_free(data);
+        zipLibrary().source_free(data);
         return false;
     }
     return password.isEmpty() ||
-           zip_file_set_encryption(zip, index, ZIP_EM_AES_256, password.toUtf8().constData()) == 0;
+           zipLibrary().file_set_encryption(zip, index, ZIP_EM_AES_256, password.toUtf8().constData()) == 0;
 }
 
 qint64 totalOf(const std::vector<ZipSource>& sources)
@@ -285,7 +285,8 @@ Status writeZip(const QString& archive, const std::vector<ZipSource>& sources, c
     ParallelDeflate deflate(kDeflateLevel);
     DeflatedEntry::Shared shared{deflate, options.progress, totalOf(sources)};
     std::unique_ptr<zip_t, decltype(&zip_discard)> zip(
-        zip_open(QFile::encodeName(aside.path()).constData(), ZIP_CREATE | ZIP_EXCL, nullptr), zip_discard);
+        zipLibrary().open(QFile::encodeName(aside.path()).constData(), ZIP_CREATE | ZIP_EXCL, nullptr),
+        zipLibrary().discard);
     if (!zip)
         return failure("Do cílové složky nelze zapisovat.");
     for (const ZipSource& source : sources) {
@@ -293,10 +294,11 @@ Status writeZip(const QString& archive, const std::vector<ZipSource>& sources, c
             return failure("Nemohu otevřít soubor " + source.path);
     }
     const QByteArray comment = options.comment.toUtf8();
-    if (comment.size() > 0xFFFF || zip_set_archive_comment(zip.get(), comment.constData(), comment.size()) != 0)
+    if (comment.size() > 0xFFFF ||
+        zipLibrary().set_archive_comment(zip.get(), comment.constData(), comment.size()) != 0)
         return failure("Komentář archivu nelze uložit.");
-    if (zip_close(zip.get()) != 0)
-        return failure(QString("Zápis se nezdařil (%1).").arg(zip_strerror(zip.get())));
+    if (zipLibrary().close(zip.get()) != 0)
+        return failure(QString("Zápis se nezdařil (%1).").arg(zipLibrary().strerror(zip.get())));
     (void)zip.release(); // closing has freed it
     if (options.progress)
         options.progress({sources.back().entry, 100, 100});

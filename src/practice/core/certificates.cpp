@@ -2,12 +2,10 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/sys/passwords.h"
+#include "platform/crypto/crypto_library.h"
 #include "platform/expr/expr.h"
 #include "platform/table/database.h"
 #include "tables/zib_cert.h"
-
-#include <openssl/pkcs12.h>
-#include <openssl/x509.h>
 
 #include <QDir>
 #include <QFile>
@@ -41,27 +39,27 @@ struct Subject {
 Result<Subject> subjectOf(const QByteArray& bytes, const QString& password)
 {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
-    PKCS12* bundle = d2i_PKCS12(nullptr, &data, bytes.size());
+    PKCS12* bundle = crypto().d2i_PKCS12(nullptr, &data, bytes.size());
     if (!bundle)
         return Error{0, "Soubor není certifikát ve formátu PKCS#12 (PFX, P12)."};
     EVP_PKEY* key = nullptr;
     X509* certificate = nullptr;
     const QByteArray secret = password.toUtf8();
-    const bool opened = PKCS12_parse(bundle, secret.constData(), &key, &certificate, nullptr) == 1;
-    PKCS12_free(bundle);
-    EVP_PKEY_free(key);
+    const bool opened = crypto().PKCS12_parse(bundle, secret.constData(), &key, &certificate, nullptr) == 1;
+    crypto().PKCS12_free(bundle);
+    crypto().EVP_PKEY_free(key);
     if (!opened || !certificate) {
-        X509_free(certificate);
+        crypto().X509_free(certificate);
         return Error{0, "Heslo certifikátu není správné."};
     }
     Subject subject;
     char name[256] = {};
-    X509_NAME_get_text_by_NID(X509_get_subject_name(certificate), NID_commonName, name, sizeof name);
+    crypto().X509_NAME_get_text_by_NID(crypto().X509_get_subject_name(certificate), NID_commonName, name, sizeof name);
     subject.name = QString::fromUtf8(name);
     struct tm end = {};
-    if (ASN1_TIME_to_tm(X509_get0_notAfter(certificate), &end) == 1)
+    if (crypto().ASN1_TIME_to_tm(crypto().X509_get0_notAfter(certificate), &end) == 1)
         subject.validTo = QDate(end.tm_year + 1900, end.tm_mon + 1, end.tm_mday);
-    X509_free(certificate);
+    crypto().X509_free(certificate);
     return subject;
 }
 

@@ -2,14 +2,10 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/sys/passwords.h"
+#include "platform/crypto/crypto_library.h"
 #include "platform/expr/expr.h"
 #include "platform/table/database.h"
 #include "tables/eet_cert.h"
-
-#include <openssl/evp.h>
-#include <openssl/pkcs12.h>
-#include <openssl/sha.h>
-#include <openssl/x509.h>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -33,21 +29,21 @@ Result<Database> store()
 }
 
 struct Bundle {
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{nullptr, EVP_PKEY_free};
-    std::unique_ptr<X509, decltype(&X509_free)> certificate{nullptr, X509_free};
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{nullptr, crypto().EVP_PKEY_free};
+    std::unique_ptr<X509, decltype(&X509_free)> certificate{nullptr, crypto().X509_free};
 };
 
 Result<Bundle> open(const QByteArray& bytes, const QString& password)
 {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
-    PKCS12* p12 = d2i_PKCS12(nullptr, &data, bytes.size());
+    PKCS12* p12 = crypto().d2i_PKCS12(nullptr, &data, bytes.size());
     if (!p12)
         return Error{0, "Soubor není certifikát ve formátu PKCS#12 (PFX, P12)."};
     EVP_PKEY* key = nullptr;
     X509* certificate = nullptr;
     const QByteArray secret = password.toUtf8();
-    const bool opened = PKCS12_parse(p12, secret.constData(), &key, &certificate, nullptr) == 1;
-    PKCS12_free(p12);
+    const bool opened = crypto().PKCS12_parse(p12, secret.constData(), &key, &certificate, nullptr) == 1;
+    crypto().PKCS12_free(p12);
     Bundle bundle;
     bundle.key.reset(key);
     bundle.certificate.reset(certificate);
@@ -59,14 +55,15 @@ Result<Bundle> open(const QByteArray& bytes, const QString& password)
 QDate dateOf(const ASN1_TIME* time)
 {
     struct tm moment = {};
-    return ASN1_TIME_to_tm(time, &moment) == 1 ? QDate(moment.tm_year + 1900, moment.tm_mon + 1, moment.tm_mday)
-                                               : QDate();
+    return crypto().ASN1_TIME_to_tm(time, &moment) == 1
+               ? QDate(moment.tm_year + 1900, moment.tm_mon + 1, moment.tm_mday)
+               : QDate();
 }
 
 QString nameOf(X509_NAME* name)
 {
     char text[256] = {};
-    X509_NAME_get_text_by_NID(name, NID_commonName, text, sizeof text);
+    crypto().X509_NAME_get_text_by_NID(name, NID_commonName, text, sizeof text);
     return QString::fromUtf8(text);
 }
 
@@ -146,11 +143,11 @@ Result<CashCertificate> addCashCertificate(const QString& path, const QString& p
     target.close();
 
     X509* certificate = bundle->certificate.get();
-    BIGNUM* number = ASN1_INTEGER_to_BN(X509_get_serialNumber(certificate), nullptr);
-    char* hex = BN_bn2hex(number);
+    BIGNUM* number = crypto().ASN1_INTEGER_to_BN(crypto().X509_get_serialNumber(certificate), nullptr);
+    char* hex = crypto().BN_bn2hex(number);
     const QString serial = QString::fromLatin1(hex);
-    OPENSSL_free(hex);
-    BN_free(number);
+    crypto().free(hex);
+    crypto().BN_free(number);
     const auto row = RecordOf<EET_CERT>()
                          .set(EET_CERT::id, id)
                          .set(EET_CERT::dic, dic.trimmed())
@@ -159,10 +156,10 @@ Result<CashCertificate> addCashCertificate(const QString& path, const QString& p
                          .set(EET_CERT::filename, name)
                          .set(EET_CERT::heslo, sys_encrypt_string(password))
                          .set(EET_CERT::serial, serial)
-                         .set(EET_CERT::subjekt, nameOf(X509_get_subject_name(certificate)))
-                         .set(EET_CERT::vydal, nameOf(X509_get_issuer_name(certificate)))
-                         .set(EET_CERT::platiod, dateOf(X509_get0_notBefore(certificate)))
-                         .set(EET_CERT::platido, dateOf(X509_get0_notAfter(certificate)));
+                         .set(EET_CERT::subjekt, nameOf(crypto().X509_get_subject_name(certificate)))
+                         .set(EET_CERT::vydal, nameOf(crypto().X509_get_issuer_name(certificate)))
+                         .set(EET_CERT::platiod, dateOf(crypto().X509_get0_notBefore(certificate)))
+                         .set(EET_CERT::platido, dateOf(crypto().X509_get0_notAfter(certificate)));
     if (const Status stored = certificates->transact([&] { certificates->append(row); }); !stored) {
         QFile::remove(copy);
         return stored.error();
@@ -210,16 +207,17 @@ Result<SaleSignature> signSale(const CashCertificate& certificate, const QByteAr
     if (!bundle)
         return Error{0, "Pokladní certifikát " + certificate.serial + " nelze otevřít: " + bundle.error().text};
 
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(crypto().EVP_MD_CTX_new(),
+                                                                    crypto().EVP_MD_CTX_free);
     size_t length = 0;
     QByteArray signature;
     const auto* data = reinterpret_cast<const unsigned char*>(text.constData());
-    if (EVP_DigestSignInit(context.get(), nullptr, EVP_sha256(), nullptr, bundle->key.get()) != 1 ||
-        EVP_DigestSign(context.get(), nullptr, &length, data, size_t(text.size())) != 1)
+    if (crypto().EVP_DigestSignInit(context.get(), nullptr, crypto().EVP_sha256(), nullptr, bundle->key.get()) != 1 ||
+        crypto().EVP_DigestSign(context.get(), nullptr, &length, data, size_t(text.size())) != 1)
         return Error{0, "Tržbu nelze podepsat pokladním certifikátem."};
     signature.resize(qsizetype(length));
-    if (EVP_DigestSign(context.get(), reinterpret_cast<unsigned char*>(signature.data()), &length, data,
-                       size_t(text.size())) != 1)
+    if (crypto().EVP_DigestSign(context.get(), reinterpret_cast<unsigned char*>(signature.data()), &length, data,
+                                size_t(text.size())) != 1)
         return Error{0, "Tržbu nelze podepsat pokladním certifikátem."};
     signature.resize(qsizetype(length));
 
@@ -231,10 +229,10 @@ Result<SaleSignature> signSale(const CashCertificate& certificate, const QByteAr
         groups << digest.mid(i, 8).toUpper();
     signed_.bkp = groups.join('-');
     unsigned char* der = nullptr;
-    const int derLength = i2d_X509(bundle->certificate.get(), &der);
+    const int derLength = crypto().i2d_X509(bundle->certificate.get(), &der);
     if (derLength > 0) {
         signed_.certificate = QByteArray(reinterpret_cast<const char*>(der), derLength).toBase64();
-        OPENSSL_free(der);
+        crypto().free(der);
     }
     return signed_;
 }

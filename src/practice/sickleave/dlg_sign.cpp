@@ -2,14 +2,11 @@
 
 #include "framework/context/msg.h"
 #include "framework/sys/passwords.h"
+#include "platform/crypto/x509_certificate.h"
 #include "platform/os/files.h"
 #include "practice/core/settings.h"
 #include "practice/sickleave/rules.h"
 
-#include <QSslCertificate>
-#include <QSslKey>
-
-#include <QBuffer>
 #include <QLabel>
 
 namespace zepir {
@@ -18,17 +15,11 @@ namespace {
 
 constexpr char kTitle[] = "Elektronický podpis";
 
-QString joined(const QSslCertificate& certificate, bool issuer)
+QString joined(const X509Certificate& certificate, bool issuer)
 {
-    const std::pair<QSslCertificate::SubjectInfo, const char*> parts[] = {
-        {QSslCertificate::CommonName, "CN"},
-        {QSslCertificate::Organization, "O"},
-        {QSslCertificate::OrganizationalUnitName, "OU"},
-        {QSslCertificate::CountryName, "C"},
-    };
     QStringList pieces;
-    for (const auto& [part, label] : parts) {
-        const QStringList values = issuer ? certificate.issuerInfo(part) : certificate.subjectInfo(part);
+    for (const char* label : {"CN", "O", "OU", "C"}) {
+        const QStringList values = issuer ? certificate.issuerInfo(label) : certificate.subjectInfo(label);
         for (const QString& value : values)
             pieces << QString(label) + '=' + (value.contains(u',') ? '"' + value + '"' : value);
     }
@@ -36,30 +27,22 @@ QString joined(const QSslCertificate& certificate, bool issuer)
 }
 
 /// The certificates of a file: PKCS#12 under the user's certificate password, or PEM or DER.
-QList<QSslCertificate> certificatesIn(const QString& path, const QString& password)
+QList<X509Certificate> certificatesIn(const QString& path, const QString& password)
 {
     const Result<QByteArray> bytes = readFile(path);
     if (!bytes)
         return {};
-    QList<QSslCertificate> found = QSslCertificate::fromData(*bytes, QSsl::Pem);
+    QList<X509Certificate> found = X509Certificate::fromPem(*bytes);
     if (found.isEmpty())
-        found = QSslCertificate::fromData(*bytes, QSsl::Der);
-    if (found.isEmpty()) {
-        QByteArray copy = *bytes;
-        QBuffer buffer(&copy);
-        buffer.open(QIODevice::ReadOnly);
-        QSslKey key;
-        QSslCertificate certificate;
-        QList<QSslCertificate> chain;
-        if (QSslCertificate::importPkcs12(&buffer, &key, &certificate, &chain, password.toUtf8()))
-            found = QList<QSslCertificate>{certificate} + chain;
-    }
+        found = X509Certificate::fromDer(*bytes);
+    if (found.isEmpty())
+        found = X509Certificate::fromPkcs12(*bytes, password.toUtf8());
     return found;
 }
 
 class CertificateWindow : public dlgwiz {
 public:
-    explicit CertificateWindow(const QSslCertificate& certificate)
+    explicit CertificateWindow(const X509Certificate& certificate)
         : dlgwiz("frmCertifikat", "Certifikát"), subject_(joined(certificate, false)),
           issuer_(joined(certificate, true)), serial_(QString::fromLatin1(certificate.serialNumber())),
           validity_(certificate.effectiveDate().toString("dd.MM.yyyy") + " - " +
@@ -78,7 +61,7 @@ private:
 
 } // namespace
 
-void showCertificateWindow(const QSslCertificate& certificate)
+void showCertificateWindow(const X509Certificate& certificate)
 {
     CertificateWindow(certificate).run();
 }
@@ -127,7 +110,7 @@ void dlg_sign::showCertificate()
 void dlg_sign::showFromStore()
 {
     const QString subject = lcSubjekt.trimmed();
-    for (const QSslCertificate& certificate :
+    for (const X509Certificate& certificate :
          certificatesIn(uconfig.cZibCertSoubor(), sys_decrypt_string(uconfig.cZibCertHeslo()))) {
         const QString name = commonNamePart(joined(certificate, false)).trimmed();
         if (!name.isEmpty() && subject.contains(name)) {
@@ -149,7 +132,7 @@ void dlg_sign::showFromFile()
         msg::vystraha("Soubor s certifikátem nebyl nalezen.", kTitle);
         return;
     }
-    const QList<QSslCertificate> certificates = certificatesIn(path, {});
+    const QList<X509Certificate> certificates = certificatesIn(path, {});
     if (certificates.isEmpty()) {
         msg::info("Certifikát se nepodařilo zobrazit.", kTitle);
         return;

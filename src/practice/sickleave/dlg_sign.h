@@ -2,9 +2,9 @@
 
 #include "framework/ui/dialogs/dlgwiz.h"
 
-class QSslCertificate;
-
 namespace zepir {
+
+class X509Certificate;
 
 /// The result of a signature check, with the signer's certificate; the caller has checked it.
 class dlg_sign : public dlgwiz {
@@ -32,6 +32,6 @@ private:
 };
 
 /// A certificate's subject, issuer, serial number and validity, in a small window.
-void showCertificateWindow(const QSslCertificate& certificate);
+void showCertificateWindow(const X509Certificate& certificate);
 
 } // namespace zepir

@@ -3,6 +3,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/ui/base/path_pickers.h"
+#include "platform/crypto/x509_certificate.h"
 #include "platform/table/cursor.h"
 #include "platform/table/data_session.h"
 #include "platform/widgets/form.h"
@@ -14,28 +15,25 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSslCertificate>
 
 namespace zepir::sibling {
 namespace {
 
-QString subjectOf(const QSslCertificate& certificate, bool issuer)
+QString subjectOf(const X509Certificate& certificate, bool issuer)
 {
-    const QStringList names = issuer ? certificate.issuerInfo(QSslCertificate::CommonName)
-                                     : certificate.subjectInfo(QSslCertificate::CommonName);
+    const QStringList names = issuer ? certificate.issuerInfo("CN") : certificate.subjectInfo("CN");
     if (!names.isEmpty())
         return names.join(", ");
-    const QStringList organisation = issuer ? certificate.issuerInfo(QSslCertificate::Organization)
-                                            : certificate.subjectInfo(QSslCertificate::Organization);
+    const QStringList organisation = issuer ? certificate.issuerInfo("O") : certificate.subjectInfo("O");
     return organisation.join(", ");
 }
 
 /// The certificate of a file in PEM or DER; a private key beside it in the file is passed over.
-std::optional<QSslCertificate> certificateIn(const QByteArray& bytes)
+std::optional<X509Certificate> certificateIn(const QByteArray& bytes)
 {
-    for (const QSsl::EncodingFormat format : {QSsl::Pem, QSsl::Der}) {
-        const QList<QSslCertificate> found = QSslCertificate::fromData(bytes, format);
-        if (!found.isEmpty() && !found.front().isNull())
+    for (const auto read : {&X509Certificate::fromPem, &X509Certificate::fromDer}) {
+        const QList<X509Certificate> found = read(bytes);
+        if (!found.isEmpty())
             return found.front();
     }
     return std::nullopt;
@@ -155,7 +153,7 @@ bool cntcerts::import_cert(const QString& path)
         msg::vystraha("Soubor '" + QDir::toNativeSeparators(path) + "' se nepodařilo přečíst.");
         return false;
     }
-    const std::optional<QSslCertificate> certificate = certificateIn(file.read(1 << 20));
+    const std::optional<X509Certificate> certificate = certificateIn(file.read(1 << 20));
     if (!certificate) {
         msg::vystraha("Soubor '" + QDir::toNativeSeparators(path) + "' neobsahuje certifikát ve formátu PEM ani DER.");
         return false;

@@ -1,13 +1,12 @@
 // Qt writes no enciphered PDF, so its file is rewritten here with the standard security handler of ISO 32000-2
 // (AES-256, revision 6). Only the plain structure that Qt produces is understood.
 
+#include "platform/crypto/crypto_library.h"
 #include "platform/crypto/random.h"
 #include "platform/report/export/writers.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
-
-#include <openssl/evp.h>
 
 #include <map>
 #include <numeric>
@@ -28,15 +27,16 @@ QByteArray aes(const QByteArray& key, const QByteArray& iv, const QByteArray& pl
     const auto bytes = [](const QByteArray& array) {
         return reinterpret_cast<const unsigned char*>(array.constData());
     };
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
-                                                                                 EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(crypto().EVP_CIPHER_CTX_new(),
+                                                                                 crypto().EVP_CIPHER_CTX_free);
     QByteArray result(plain.size(), 0);
     int written = 0;
     if (!cipher ||
-        !EVP_EncryptInit(cipher.get(), key.size() == kBlock ? EVP_aes_128_cbc() : EVP_aes_256_cbc(), bytes(key),
-                         bytes(iv)) ||
-        !EVP_EncryptUpdate(cipher.get(), reinterpret_cast<unsigned char*>(result.data()), &written, bytes(plain),
-                           static_cast<int>(plain.size())) ||
+        !crypto().EVP_EncryptInit(cipher.get(),
+                                  key.size() == kBlock ? crypto().EVP_aes_128_cbc() : crypto().EVP_aes_256_cbc(),
+                                  bytes(key), bytes(iv)) ||
+        !crypto().EVP_EncryptUpdate(cipher.get(), reinterpret_cast<unsigned char*>(result.data()), &written,
+                                    bytes(plain), static_cast<int>(plain.size())) ||
         written != plain.size())
         fail();
     return result;
