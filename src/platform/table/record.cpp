@@ -167,6 +167,41 @@ Value Record::value(AnyField field) const
     return read<Value>(definition_->positionOf(field));
 }
 
+bool Cells::setPlainNumber(Record& row, int position, QStringView text)
+{
+    const FieldDef& field = row.definition().fields[position];
+    if (field.type != FieldType::Numeric && field.type != FieldType::Integer)
+        return false;
+    // Few enough digits that the scaled number cannot overflow; anything else is left to Decimal.
+    constexpr int kMostPlainDigits = 15;
+    const bool negative = text.startsWith(u'-');
+    qint64 digits = 0;
+    int count = 0;
+    int places = -1;
+    for (const QChar c : negative ? text.sliced(1) : text) {
+        if (c >= u'0' && c <= u'9') {
+            if (++count > kMostPlainDigits)
+                return false;
+            digits = digits * 10 + (c.unicode() - u'0');
+            places += places >= 0 ? 1 : 0;
+        } else if ((c == u'.' || c == u',') && places < 0) {
+            places = 0;
+        } else {
+            return false;
+        }
+    }
+    places = std::max(places, 0);
+    if (count == 0 || places > field.decimals || count + field.decimals - places > kMostDigits)
+        return false;
+    for (int i = places; i < field.decimals; ++i)
+        digits *= 10;
+    const qint64 scaled = negative ? -digits : digits;
+    if (!fits(field, Decimal::fromScaled(scaled, field.decimals)))
+        return false;
+    setNumber(row, position, scaled);
+    return true;
+}
+
 Record& Record::set(AnyField field, const AnyValue& value)
 {
     const int position = definition_->positionOf(field);
