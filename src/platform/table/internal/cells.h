@@ -51,8 +51,11 @@ public:
 
     /// One bit for each field, and a last one for the deletion mark.
     static QBitArray touched(const Record& row);
-    static bool isTouched(const Record& row, int position);
-    static void touch(Record& row, int position);
+    static bool isTouched(const Record& row, int position)
+    {
+        return row.data_.at(fieldCount(row) * kCellSize + position) != 0;
+    }
+    static void touch(Record& row, int position) { row.data_[fieldCount(row) * kCellSize + position] = 1; }
     static void clearTouched(Record& row);
     static void clearTouched(char* block, qsizetype fieldCount)
     {
