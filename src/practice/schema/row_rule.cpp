@@ -11,18 +11,19 @@ namespace {
 /// the fields keeps them alive, so a table whose fields are shared with it is the same table.
 struct StampFields {
     QList<FieldDef> fields;
-    int vystavil = -1;
-    int datvyst = -1;
-    int opravil = -1;
-    int datopr = -1;
+    AnyField vystavil = "vystavil";
+    AnyField datvyst = "datvyst";
+    AnyField opravil = "opravil";
+    AnyField datopr = "datopr";
 };
 
 const StampFields& stampFieldsOf(const TableDef& table)
 {
     thread_local StampFields known;
     if (known.fields.isEmpty() || !known.fields.isSharedWith(table.fields)) {
-        known = {table.fields, table.positionOf("vystavil"), table.positionOf("datvyst"), table.positionOf("opravil"),
-                 table.positionOf("datopr")};
+        // A field that the table lacks keeps its name, so that a write which needs it fails as it always has.
+        const auto at = [&](const char* name) { return table.hasField(name) ? AnyField(table.indexOf(name)) : name; };
+        known = {table.fields, at("vystavil"), at("datvyst"), at("opravil"), at("datopr")};
     }
     return known;
 }
