@@ -37,15 +37,21 @@ bool areOfOneKind(ValueType a, ValueType b)
     return a == b || (isNumeric(a) && isNumeric(b)) || (isMoment(a) && isMoment(b));
 }
 
+/// What the scaled value of a Numeric field must stay below, in size: a minus sign takes a place too.
+qint64 scaledLimitOf(const FieldDef& field, bool negative)
+{
+    const int digits = field.width - (field.decimals > 0 ? 1 : 0) - (negative ? 1 : 0);
+    qint64 limit = 1;
+    for (int i = 0; i < std::min(digits, kMostDigits); ++i)
+        limit *= 10;
+    return limit;
+}
+
 bool fits(const FieldDef& field, Decimal number)
 {
     if (field.type == FieldType::Integer)
         return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
-    const int digits = field.width - (field.decimals > 0 ? 1 : 0) - (number < 0 ? 1 : 0);
-    qint64 limit = 1;
-    for (int i = 0; i < std::min(digits, kMostDigits); ++i)
-        limit *= 10;
-    return number.abs() < Decimal::fromScaled(limit, field.decimals);
+    return number.abs() < Decimal::fromScaled(scaledLimitOf(field, number < 0), field.decimals);
 }
 
 qint64 storedNumber(const TableDef& table, const FieldDef& field, const Value& value)
@@ -170,7 +176,7 @@ Value Record::value(AnyField field) const
 bool Cells::setPlainNumber(Record& row, int position, QStringView text)
 {
     const FieldDef& field = row.definition().fields[position];
-    if (field.type != FieldType::Numeric && field.type != FieldType::Integer)
+    if (field.type != FieldType::Numeric && (field.type != FieldType::Integer || field.decimals != 0))
         return false;
     // Few enough digits that the scaled number cannot overflow; anything else is left to Decimal.
     constexpr int kMostPlainDigits = 15;
@@ -195,10 +201,12 @@ bool Cells::setPlainNumber(Record& row, int position, QStringView text)
         return false;
     for (int i = places; i < field.decimals; ++i)
         digits *= 10;
-    const qint64 scaled = negative ? -digits : digits;
-    if (!fits(field, Decimal::fromScaled(scaled, field.decimals)))
+    const bool fitsField = field.type == FieldType::Integer
+                               ? digits <= qint64(std::numeric_limits<int>::max()) + (negative ? 1 : 0)
+                               : digits < scaledLimitOf(field, negative && digits != 0);
+    if (!fitsField)
         return false;
-    setNumber(row, position, scaled);
+    setNumber(row, position, negative ? -digits : digits);
     return true;
 }
 
