@@ -182,9 +182,13 @@ double millisecondsOfPlainParseAndLoad(const QString& file, const QString& targe
             sqlite3_step(insert);
             sqlite3_reset(insert);
         }
-        for (const char* index : {"kod", "id", "id_hlava", "_deleted", "atc1", "atc3", "atc", "naz", "dop"})
-            sqlite3_exec(database, QByteArray("CREATE INDEX LEKY_") + index + " ON LEKY (" + index + ')', nullptr,
-                         nullptr, nullptr);
+        // The id is the table's key, which ours must keep unique as well.
+        for (const char* index : {"kod", "id", "id_hlava", "_deleted", "atc1", "atc3", "atc", "naz", "dop"}) {
+            const QByteArray kind =
+                index == std::string_view("id") ? "CREATE UNIQUE INDEX LEKY_" : "CREATE INDEX LEKY_";
+            EXPECT_EQ(sqlite3_exec(database, kind + index + " ON LEKY (" + index + ')', nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+        }
         sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr);
     });
     EXPECT_EQ(sqlite3_total_changes(database), kDrugs);

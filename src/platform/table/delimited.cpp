@@ -182,6 +182,10 @@ Status fill(Record& row, const Line& line, const std::vector<Column>& columns)
             Cells::touch(row, position);
             continue;
         }
+        if (!columns[i].reader && Cells::setPlainNumber(row, position, trimmed(text))) {
+            Cells::touch(row, position);
+            continue;
+        }
         const std::optional<Value> value = columns[i].reader ? (*columns[i].reader)(text) : valueOf(text, field);
         if (!value)
             return Error{kErrorTypeMismatch,

@@ -37,15 +37,21 @@ bool areOfOneKind(ValueType a, ValueType b)
     return a == b || (isNumeric(a) && isNumeric(b)) || (isMoment(a) && isMoment(b));
 }
 
+/// What the scaled value of a Numeric field must stay below, in size: a minus sign takes a place too.
+qint64 scaledLimitOf(const FieldDef& field, bool negative)
+{
+    const int digits = field.width - (field.decimals > 0 ? 1 : 0) - (negative ? 1 : 0);
+    qint64 limit = 1;
+    for (int i = 0; i < std::min(digits, kMostDigits); ++i)
+        limit *= 10;
+    return limit;
+}
+
 bool fits(const FieldDef& field, Decimal number)
 {
     if (field.type == FieldType::Integer)
         return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
-    const int digits = field.width - (field.decimals > 0 ? 1 : 0) - (number < 0 ? 1 : 0);
-    qint64 limit = 1;
-    for (int i = 0; i < std::min(digits, kMostDigits); ++i)
-        limit *= 10;
-    return number.abs() < Decimal::fromScaled(limit, field.decimals);
+    return number.abs() < Decimal::fromScaled(scaledLimitOf(field, number < 0), field.decimals);
 }
 
 qint64 storedNumber(const TableDef& table, const FieldDef& field, const Value& value)
@@ -165,6 +171,43 @@ Value Record::read<Value>(int position) const
 Value Record::value(AnyField field) const
 {
     return read<Value>(definition_->positionOf(field));
+}
+
+bool Cells::setPlainNumber(Record& row, int position, QStringView text)
+{
+    const FieldDef& field = row.definition().fields[position];
+    if (field.type != FieldType::Numeric && (field.type != FieldType::Integer || field.decimals != 0))
+        return false;
+    // Few enough digits that the scaled number cannot overflow; anything else is left to Decimal.
+    constexpr int kMostPlainDigits = 15;
+    const bool negative = text.startsWith(u'-');
+    qint64 digits = 0;
+    int count = 0;
+    int places = -1;
+    for (const QChar c : negative ? text.sliced(1) : text) {
+        if (c >= u'0' && c <= u'9') {
+            if (++count > kMostPlainDigits)
+                return false;
+            digits = digits * 10 + (c.unicode() - u'0');
+            places += places >= 0 ? 1 : 0;
+        } else if ((c == u'.' || c == u',') && places < 0) {
+            places = 0;
+        } else {
+            return false;
+        }
+    }
+    places = std::max(places, 0);
+    if (count == 0 || places > field.decimals || count + field.decimals - places > kMostDigits)
+        return false;
+    for (int i = places; i < field.decimals; ++i)
+        digits *= 10;
+    const bool fitsField = field.type == FieldType::Integer
+                               ? digits <= qint64(std::numeric_limits<int>::max()) + (negative ? 1 : 0)
+                               : digits < scaledLimitOf(field, negative && digits != 0);
+    if (!fitsField)
+        return false;
+    setNumber(row, position, negative ? -digits : digits);
+    return true;
 }
 
 Record& Record::set(AnyField field, const AnyValue& value)

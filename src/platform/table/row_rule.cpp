@@ -46,10 +46,17 @@ void applyRowRule(const RowWrite& write)
     const TableDef& table = write.row.definition();
     if (table.rowRule.isEmpty())
         return;
-    const auto found = rules().find(table.rowRule);
-    if (found == rules().end())
-        throw Failure(TableError::kStructure, QString("Chybí pravidlo %1 tabulky %2.").arg(table.rowRule, table.name));
-    found->second(write);
+    // The rows of a bulk write all name one rule, so the last one found is tried first. A registered rule is never
+    // removed, only replaced in its place.
+    thread_local std::pair<QString, const RowRule*> last;
+    if (!last.second || last.first != table.rowRule) {
+        const auto found = rules().find(table.rowRule);
+        if (found == rules().end())
+            throw Failure(TableError::kStructure,
+                          QString("Chybí pravidlo %1 tabulky %2.").arg(table.rowRule, table.name));
+        last = {table.rowRule, &found->second};
+    }
+    (*last.second)(write);
 }
 
 } // namespace zepir

@@ -7,17 +7,42 @@
 namespace zepir {
 namespace {
 
+/// Where the stamp's fields stand, found once for each table rather than by name for every row written. The copy of
+/// the fields keeps them alive, so a table whose fields are shared with it is the same table.
+struct StampFields {
+    QList<FieldDef> fields;
+    AnyField vystavil = "vystavil";
+    AnyField datvyst = "datvyst";
+    AnyField opravil = "opravil";
+    AnyField datopr = "datopr";
+};
+
+const StampFields& stampFieldsOf(const TableDef& table)
+{
+    thread_local StampFields known;
+    if (known.fields.isEmpty() || !known.fields.isSharedWith(table.fields)) {
+        // A field that the table lacks keeps its name, so that a write which needs it fails as it always has.
+        const auto at = [&](const char* name) { return table.hasField(name) ? AnyField(table.indexOf(name)) : name; };
+        known = {table.fields, at("vystavil"), at("datvyst"), at("opravil"), at("datopr")};
+    }
+    return known;
+}
+
 void vl_zurnal(const RowWrite& write)
 {
     Record& row = write.row;
+    const StampFields& stamp = stampFieldsOf(row.definition());
     const QString user = isBlank(oApp.cUzivatel) ? "Neznámý" : oApp.cUzivatel;
 
     // Without a buffer every write counts as a change, and only the missing stamp tells a new row.
-    const bool isNew = write.isBuffered ? write.isNew : isBlank(row.get<QString>("vystavil"));
+    const bool isNew = write.isBuffered ? write.isNew : isBlank(row.get<QString>(stamp.vystavil));
     if (isNew)
-        row.set("vystavil", user).set("datvyst", write.now).set("opravil", QString()).set("datopr", DateTime());
+        row.set(stamp.vystavil, user)
+            .set(stamp.datvyst, write.now)
+            .set(stamp.opravil, QString())
+            .set(stamp.datopr, DateTime());
     else if (write.isChanged || !write.isBuffered)
-        row.set("opravil", user).set("datopr", write.now);
+        row.set(stamp.opravil, user).set(stamp.datopr, write.now);
 }
 
 } // namespace

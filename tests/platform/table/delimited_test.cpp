@@ -54,6 +54,53 @@ TEST(Delimited, UnquotesAndStoresTextsAsTheFieldsKeepThem)
     EXPECT_FALSE(row("1,,").wasSet(1));
 }
 
+TEST(Delimited, StoresNumbersAsSettingThemWould)
+{
+    // Plain digits are read without Decimal; each text must come out as Record::set stores its parsed value.
+    const TableDef layout = parseTable("table L\n a N(5,2)\n b N(13,2)\n c I\n d N(3)").orThrow();
+    const char* const texts[] = {"12.5",
+                                 "-0.5",
+                                 "1,25",
+                                 "99.99",
+                                 "-9.99",
+                                 "100",
+                                 "0",
+                                 ".5",
+                                 "5.",
+                                 "00012.50",
+                                 " 7 ",
+                                 "12.345",
+                                 "-",
+                                 "+3",
+                                 "1 2",
+                                 "1.2.3",
+                                 "2147483647",
+                                 "2147483648",
+                                 "-2147483648",
+                                 "-2147483649",
+                                 "123456789012345",
+                                 "1234567890123456",
+                                 "999",
+                                 "-99"};
+    for (int field = 0; field < layout.fields.size(); ++field) {
+        for (const char* text : texts) {
+            QStringList values(layout.fields.size());
+            values[field] = u'"' + QString(text) + u'"';
+            std::vector<Record> rows;
+            const Status read = readDelimited(values.join(u',').toLatin1(), layout, {},
+                                              [&](Record row) { rows.push_back(std::move(row)); });
+            Record expected(layout);
+            const std::optional<Decimal> parsed = Decimal::parse(QString(text));
+            const Status set = parsed ? expected.trySet(field, *parsed) : Status(Error{0, "chyba"});
+            ASSERT_EQ(bool(read), bool(set)) << text << " in " << field;
+            if (read) {
+                EXPECT_EQ(rows.at(0).get<Decimal>(field), expected.get<Decimal>(field)) << text << " in " << field;
+                EXPECT_TRUE(rows.at(0).wasSet(field));
+            }
+        }
+    }
+}
+
 TEST(Delimited, TakesSemicolonsAndPassesOverHeadings)
 {
     const DelimitedFormat format{u';', CodePage::Windows1250,

@@ -85,16 +85,6 @@ QBitArray Cells::touched(const Record& row)
     return bits;
 }
 
-bool Cells::isTouched(const Record& row, int position)
-{
-    return row.data_.at(fieldCount(row) * kCellSize + position) != 0;
-}
-
-void Cells::touch(Record& row, int position)
-{
-    row.data_[fieldCount(row) * kCellSize + position] = 1;
-}
-
 void Cells::clearTouched(Record& row)
 {
     std::memset(row.data_.data() + fieldCount(row) * kCellSize, 0, fieldCount(row));

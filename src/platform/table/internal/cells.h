@@ -42,14 +42,20 @@ public:
     static void setBytes(Record& row, int position, QByteArrayView bytes);
     /// Text as a text field stores it: cut to the width, unless a memo, and without trailing blanks.
     static void setText(Record& row, int position, QStringView text);
+    /// A number written as plain digits, with a point or comma and no more decimals than the field keeps, stored as
+    /// `Record::set` would store it. False, and nothing set, for any other text and for a number that does not fit.
+    static bool setPlainNumber(Record& row, int position, QStringView text);
     /// Room for this many more bytes of text, so that filling a row allocates once.
     static void reserve(Record& row, qsizetype bytes) { row.data_.reserve(row.data_.size() + bytes); }
     static void setRecno(Record& row, RecNo recno) { row.recno_ = recno; }
 
     /// One bit for each field, and a last one for the deletion mark.
     static QBitArray touched(const Record& row);
-    static bool isTouched(const Record& row, int position);
-    static void touch(Record& row, int position);
+    static bool isTouched(const Record& row, int position)
+    {
+        return row.data_.at(fieldCount(row) * kCellSize + position) != 0;
+    }
+    static void touch(Record& row, int position) { row.data_[fieldCount(row) * kCellSize + position] = 1; }
     static void clearTouched(Record& row);
     static void clearTouched(char* block, qsizetype fieldCount)
     {

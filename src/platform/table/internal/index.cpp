@@ -173,7 +173,9 @@ Key Index::keyOf(const Record& row) const
         }
         if (QByteArrayView(source.data(), source.size()) != lastSource_) {
             lastKey_ = {0, sortKeyOf(row)};
-            lastSource_ = QByteArray(source.data(), source.size());
+            // Resized in place, so that the block is allocated only when the source outgrows it.
+            lastSource_.resize(source.size());
+            std::copy(source.begin(), source.end(), lastSource_.data());
         }
         return lastKey_;
     }

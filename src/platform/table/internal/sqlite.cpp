@@ -98,7 +98,9 @@ Statement::~Statement()
 
 Statement& Statement::bound(int code)
 {
-    sqlite_.check(code);
+    // Checked here, as a row's many binds almost never fail.
+    if (code != SQLITE_OK) [[unlikely]]
+        sqlite_.check(code);
     return *this;
 }
 
