@@ -8,6 +8,7 @@
 #include "practice/core/practice_type.h"
 #include "practice/core/settings.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -244,8 +245,12 @@ Result<int> Accounts::reopen(QDate from, QDate to, const QString& insurer)
 namespace {
 
 // A removal runs in portions, each its own transaction of whole accounts with their lines, so that another station's
-// save waits for one portion at most.
-constexpr int kAccountsPerPortion = 2'000;
+// save waits for one portion at most. A portion is sized by how long the one before took, as few large commits cost
+// less than many small ones, while the wait stays bounded on a slow disk or a busy machine as well.
+constexpr int kFirstPortion = 2'000;
+constexpr int kSmallestPortion = 500;
+constexpr int kLargestPortion = 20'000;
+constexpr std::chrono::milliseconds kPortionTime{250};
 constexpr std::size_t kOrphansPerPortion = 20'000;
 constexpr const char* kLineTables[] = {"UCTYVYK", "UCTYLEKY"};
 constexpr std::chrono::milliseconds kTurnOfOthers{5};
@@ -270,11 +275,13 @@ Result<int> Accounts::removeSubmitted(QDate upTo)
     // Each portion goes on after the last one's place, so that no portion passes the rows removed before it; a short
     // portion is followed by a pass from the start, for an account that another station has closed meanwhile.
     std::optional<Record> last;
+    int perPortion = kFirstPortion;
     for (bool more = true; more;) {
+        const auto started = std::chrono::steady_clock::now();
         ZEPIR_TRY(database_.transact([&] {
             // Read in the portion's own transaction, so an account reopened meanwhile is not among them.
-            const std::vector<Record> accounts = submitted.pageAfter(last ? &*last : nullptr, kAccountsPerPortion);
-            const bool isFull = int(accounts.size()) == kAccountsPerPortion;
+            const std::vector<Record> accounts = submitted.pageAfter(last ? &*last : nullptr, perPortion);
+            const bool isFull = int(accounts.size()) == perPortion;
             more = isFull || last;
             last = isFull ? std::optional(accounts.back()) : std::nullopt;
             std::vector<RecNo> numbers;
@@ -289,6 +296,11 @@ Result<int> Accounts::removeSubmitted(QDate upTo)
             database_.cursor("UCTY").assign(numbers, deletionMark("UCTY"));
             count += int(accounts.size());
         }));
+        const double took = std::max(
+            1.0, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+        const double wanted = perPortion * double(kPortionTime.count()) / took;
+        perPortion = int(std::clamp(wanted, std::max(double(kSmallestPortion), perPortion / 2.0),
+                                    std::min(double(kLargestPortion), perPortion * 2.0)));
         // Long enough for a station that waits to take its turn, as it tries again within a few milliseconds.
         std::this_thread::sleep_for(kTurnOfOthers);
     }

@@ -48,6 +48,17 @@ const char* nonNull(QByteArrayView bytes)
     return bytes.isEmpty() ? "" : bytes.data();
 }
 
+/// A nested transaction copies each page that it changes to a journal of its own, which only a rollback to its start
+/// reads. SQLite keeps that journal in memory up to this size, and writes a file only beyond it.
+constexpr int kNestedJournalInMemory = 64 << 20;
+
+void keepNestedJournalsInMemory()
+{
+    // It takes effect only before SQLite's first use in the process; later it is refused, and the default holds.
+    static const bool isSet = sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, kNestedJournalInMemory) == SQLITE_OK;
+    (void)isSet;
+}
+
 } // namespace
 
 void setRetryHandler(std::function<bool(const Error&)> handler)
@@ -155,6 +166,7 @@ QByteArrayView Statement::bytes(int column) const
 
 Sqlite::Sqlite(const QString& path, Access access) : path_(path)
 {
+    keepNestedJournalsInMemory();
     const int flags = access == Access::ReadOnly    ? SQLITE_OPEN_READONLY
                       : access == Access::ReadWrite ? SQLITE_OPEN_READWRITE
                                                     : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;

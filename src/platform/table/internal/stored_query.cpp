@@ -4,10 +4,11 @@
 #include "platform/table/internal/sqlite.h"
 #include "platform/table/internal/stored_table.h"
 
-#include <QSet>
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace zepir {
 namespace {
@@ -268,20 +269,27 @@ std::vector<RecNo> unmatchedStored(const StoredTable& table, const Selection& se
     std::vector<RecNo> numbers;
     if (hasEmptyBound(selection))
         return numbers;
-    // A set in memory answers each row at once, where SQLite would search a tree of the other keys.
-    QSet<QByteArray> held;
+    // The other keys, sorted in one block of memory, answer each run of equal keys by a binary search, where SQLite
+    // would search a tree of them for each row.
+    std::string keys;
+    std::vector<std::pair<size_t, size_t>> places;
     if (!hasEmptyBound(otherSelection)) {
-        Statement size(other.sqlite(), "SELECT max(_recno) FROM " + other.sqlName());
-        size.step();
-        held.reserve(size.number(0));
         QByteArray sql = "SELECT " + otherIndex.column() + " FROM " + other.sqlName();
         Conditions where(sql);
         where.addAllBut(otherSelection, nullptr);
         Statement query(other.sqlite(), sql);
         where.bind(query);
-        while (query.step())
-            held.insert(query.bytes(0).toByteArray());
+        while (query.step()) {
+            const QByteArrayView key = query.bytes(0);
+            places.emplace_back(keys.size(), size_t(key.size()));
+            keys.append(key.data(), size_t(key.size()));
+        }
     }
+    std::vector<std::string_view> held;
+    held.reserve(places.size());
+    for (const auto& [from, size] : places)
+        held.emplace_back(keys.data() + from, size);
+    std::ranges::sort(held);
     QByteArray sql = selectFrom(table, nullptr, "_recno," + index.column());
     Conditions where(sql);
     where.addAllBut(selection, nullptr);
@@ -289,12 +297,16 @@ std::vector<RecNo> unmatchedStored(const StoredTable& table, const Selection& se
     Statement query(table.sqlite(), sql);
     where.bind(query);
     // Rows that stand together often share their key, as the lines of one account do.
-    std::optional<QByteArray> previous;
+    std::string previous;
+    bool isFirst = true;
     bool isHeld = true;
     while (query.step()) {
-        if (const QByteArrayView key = query.bytes(1); !previous || key != *previous) {
-            previous = key.toByteArray();
-            isHeld = held.contains(*previous);
+        const QByteArrayView bytes = query.bytes(1);
+        const std::string_view key(bytes.data(), size_t(bytes.size()));
+        if (isFirst || key != previous) {
+            previous.assign(key);
+            isFirst = false;
+            isHeld = std::ranges::binary_search(held, key);
         }
         if (!isHeld)
             numbers.push_back(query.number(0));
