@@ -18,7 +18,9 @@
 namespace zepir {
 namespace {
 
-constexpr qint64 kBulkCacheKilobytes = 128 * 1024;
+/// Holds a code list with its tags. A table larger than this gains nothing from a larger cache, as each tag's build
+/// reads it whole and so evicts the pages that the next one would need; it would only hold the memory.
+constexpr qint64 kBulkCacheKilobytes = 64 * 1024;
 
 constexpr int kMostComplaints = 20;
 
