@@ -117,10 +117,10 @@ Expr qualifiedBy(const Expr& expression, const QString& alias)
     });
 }
 
-std::vector<Record> rowsMeeting(const Cursor& table, const Expr& condition)
+std::vector<Record> rowsMeeting(const Cursor& table, const Expr& condition, const QList<AnyField>& fields)
 {
     // The table layer sifts a text test inside its statement, so that only the passing rows are read whole.
-    return table.allRows().where(condition).toList();
+    return table.allRows().where(condition).toList(fields);
 }
 
 QString SelectionQuery::text() const
@@ -263,7 +263,13 @@ Result<QueryResult> runQuery(const SelectionQuery& query, const DataSession& age
         };
 
         if (!lines) {
-            for (const Record& head : rowsMeeting(*main, unqualified(query.where)))
+            // Of a wide table the result mostly wants a few fields.
+            QList<AnyField> read;
+            for (const auto [table, field] : sources) {
+                if (table == 1)
+                    read << field;
+            }
+            for (const Record& head : rowsMeeting(*main, unqualified(query.where), read))
                 add(head, nullptr);
             writing.commit().orThrow();
             found.rows.first();

@@ -39,8 +39,9 @@ Expr renamedFields(const Expr& expression, const std::function<Expr(const Expr&)
 Expr qualifiedBy(const Expr& expression, const QString& alias);
 
 /// The rows of the cursor that meet the condition, its buffered changes included, in stored order. A text test of a
-/// field of its own is sifted by SQLite, so whole rows are read only where it may pass.
-std::vector<Record> rowsMeeting(const Cursor& table, const Expr& condition);
+/// field of its own is sifted by SQLite, so whole rows are read only where it may pass. Given `fields`, the rows need
+/// hold only those.
+std::vector<Record> rowsMeeting(const Cursor& table, const Expr& condition, const QList<AnyField>& fields = {});
 
 /// Why a text on the SQL page is not run.
 inline const QString kOnlyOneSelect = "Tento text nelze provést: povolen je jediný SELECT do kurzoru vysledek.";

@@ -86,7 +86,7 @@ Rows Rows::where(const Expr& condition, const Scope* outer) const
 
 Rows Rows::where(std::function<bool(const Record&)> test) const
 {
-    return with([&](Selection& s, StoredTable&) { s.tests.push_back(std::move(test)); });
+    return with([&](Selection& s, StoredTable&) { s.addTest(std::move(test)); });
 }
 
 Rows Rows::withDeleted() const
@@ -154,6 +154,22 @@ std::vector<Decimal> Rows::sums(const QList<AnyField>& fields) const
 std::vector<Record> Rows::toList() const
 {
     return pageAfter(nullptr, std::numeric_limits<int>::max());
+}
+
+std::vector<Record> Rows::toList(const QList<AnyField>& fields) const
+{
+    std::vector<int> positions;
+    for (const AnyField& field : fields)
+        positions.push_back(definition().positionOf(field));
+    std::vector<Record> rows;
+    scan(
+        *store_, *selection_, {.whole = true},
+        [&](Record&& row) {
+            rows.push_back(std::move(row));
+            return true;
+        },
+        positions);
+    return rows;
 }
 
 std::vector<RecNo> Rows::numbers() const

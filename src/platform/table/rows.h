@@ -70,6 +70,9 @@ public:
     /// The sums of several fields, by one pass.
     std::vector<Decimal> sums(const QList<AnyField>& fields) const;
     std::vector<Record> toList() const;
+    /// The same rows, of which only these fields (and those that the conditions read) need be read: the others may be
+    /// empty. For reading a few fields of many rows, never for writing the rows back.
+    std::vector<Record> toList(const QList<AnyField>& fields) const;
     std::vector<RecNo> numbers() const;
     /// Each row's number with the text of one field, in stored order. Without a buffer, a test or a bound the rest of
     /// the row is not read.

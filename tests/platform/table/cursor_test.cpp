@@ -424,5 +424,39 @@ TEST_F(CursorTest, HiddenRowsComeBackWhenAskedFor)
     EXPECT_EQ(people.count(), 3);
 }
 
+TEST_F(CursorTest, AReadOfFewFieldsStillTestsAndMergesWholeRows)
+{
+    Database database = create();
+    for (const auto& [id, name, code] : {std::tuple{1, "Nováková", "A"},
+                                         {2, "Dvořák", "B"},
+                                         {3, "NOVÁK", "C"},
+                                         {4, "Novotný", "D"},
+                                         {5, "Svoboda", "E"}})
+        database.append(person(id, name, code));
+    auto people = database.cursor<OSOBY>();
+    people.setBuffering(Buffering::OptimisticTable);
+    ASSERT_TRUE(people.goTo(2));
+    people.set(OSOBY::jmeno, "Novák");
+    ASSERT_TRUE(people.goTo(4));
+    people.remove();
+
+    const auto read = [&](const Rows& rows) {
+        QStringList found;
+        for (const Record& row : rows.toList({OSOBY::id}))
+            found << QString("%1 %2 %3").arg(row[OSOBY::id]).arg(row[OSOBY::jmeno], row[OSOBY::kod]);
+        return found;
+    };
+    // The tested name is read, the code is not; the buffered row is whole, and stands in its place.
+    EXPECT_THAT(read(people.allRows().where(contains(OSOBY::jmeno, "nov"))),
+                ElementsAre("1 Nováková ", "2 Novák B", "3 NOVÁK "));
+    EXPECT_THAT(read(people.allRows().where(contains(OSOBY::jmeno, "nov")).withDeleted()),
+                ElementsAre("1 Nováková ", "2 Novák B", "3 NOVÁK ", "4 Novotný D"));
+    // A test of unknown fields, or an order, gets whole rows.
+    EXPECT_THAT(read(people.allRows().where([](const Record& row) { return row[OSOBY::kod] != "B"; })),
+                ElementsAre("1 Nováková A", "3 NOVÁK C", "5 Svoboda E"));
+    EXPECT_THAT(read(people.allRows().where(contains(OSOBY::jmeno, "nov")).orderedBy("jmeno")),
+                ElementsAre("2 Novák B", "3 NOVÁK C", "1 Nováková A"));
+}
+
 } // namespace
 } // namespace zepir

@@ -63,7 +63,7 @@ const std::shared_ptr<const Selection>& Cursor::State::selection()
     linkValues_ = built->linkValues();
     built->bindLinks(linkValues_);
     if (rowTest)
-        built->tests.push_back(rowTest);
+        built->addTest(rowTest);
     if (relation) {
         const IndexPtr& index = table().tag(relation->tag);
         built->restrict(index, relation->key.isEmpty() ? KeyRange::none() : index->equalTo(relation->key));

@@ -90,15 +90,19 @@ bool isAnsweredBySql(const RowStore& store, const Selection& selection)
 
 } // namespace
 
-bool scan(const RowStore& store, const Selection& selection, Course course, const std::function<bool(Record&&)>& visit)
+bool scan(const RowStore& store, const Selection& selection, Course course, const std::function<bool(Record&&)>& visit,
+          const std::vector<int>& fields)
 {
+    const StoredTable& table = store.table();
+    const std::vector<int> read = fields.empty() ? fields : selection.fieldsToRead(fields);
+    const std::optional<StoredTable::Reading> some = read.empty() ? std::nullopt : std::optional(table.readingOf(read));
     PendingQueue pending(store.buffer(), selection, course);
     const auto visitPending = [&] {
         const Record& row = pending.take();
         return !isSelected(store, selection, row) || visit(Record(row));
     };
     const auto visitStored = [&](const Statement& query) {
-        Record row = store.table().decode(query);
+        Record row = some ? table.decode(query, *some) : table.decode(query);
         if (store.buffer().find(row.recno()) || !passesTests(store, selection, row))
             return true;
         if (!pending.isEmpty()) {
@@ -110,7 +114,7 @@ bool scan(const RowStore& store, const Selection& selection, Course course, cons
         return visit(std::move(row));
     };
 
-    if (!queryStored(store.table(), selection, course, store.table().columns(), std::ref(visitStored)))
+    if (!queryStored(table, selection, course, some ? some->columns : table.columns(), std::ref(visitStored)))
         return false;
     while (!pending.isEmpty()) {
         if (!visitPending())

@@ -7,8 +7,10 @@ namespace zepir {
 // These read a selection with the buffered rows in their places. `visit` returns false to stop. A statement is open
 // while it runs, so it must not write or wait for the user: that is what Walker is for.
 
-/// Returns whether the rows ran out.
-bool scan(const RowStore& store, const Selection& selection, Course course, const std::function<bool(Record&&)>& visit);
+/// Returns whether the rows ran out. Given `fields`, the stored rows may hold only those and what the tests read, with
+/// the others empty.
+bool scan(const RowStore& store, const Selection& selection, Course course, const std::function<bool(Record&&)>& visit,
+          const std::vector<int>& fields = {});
 void scanNumbers(const RowStore& store, const Selection& selection, Course course,
                  const std::function<bool(RecNo)>& visit);
 

@@ -179,9 +179,11 @@ void Selection::restrictToEqual(StoredTable& table, int field, const Value& valu
 {
     const FieldType type = table.definition().fields[field].type;
     if (type == FieldType::General) {
+        tested.push_back(field);
         tests.push_back(
             [field, bytes = as<QByteArray>(value)](const Record& row) { return row.get<QByteArray>(field) == bytes; });
     } else if (type == FieldType::Memo) {
+        tested.push_back(field);
         tests.push_back([field, text = rtrim(as<QString>(value))](const Record& row) {
             return rtrim(row.get<QString>(field)) == text;
         });
@@ -190,6 +192,7 @@ void Selection::restrictToEqual(StoredTable& table, int field, const Value& valu
     } else {
         const Collation collation = index->collation();
         restrict(index, index->aroundField(as<QString>(value)));
+        tested.push_back(field);
         tests.push_back([field, collation, key = sortKey(as<QString>(value), collation)](const Record& row) {
             return sortKey(row.get<QString>(field), collation) == key;
         });
@@ -201,6 +204,7 @@ void Selection::restrictToBetween(StoredTable& table, int field, const Value& lo
     const IndexPtr& index = table.indexFor(field);
     if (index->isWholeField() && (!index->isText() || index->tag()))
         return restrict(index, {index->equalTo({low}).low, index->equalTo({high}).high});
+    tested.push_back(field);
     tests.push_back([field, low, high](const Record& row) {
         const Value value = row.value(field);
         return compare(low, value) <= 0 && compare(value, high) <= 0;
@@ -212,6 +216,10 @@ void Selection::restrictTo(const RowStore& store, const Expr& condition, const S
     if (condition.isAlwaysTrue())
         return;
     const TableScope scope(store, outer);
+    for (const Expr& field : fieldsOf(condition)) {
+        if (const int column = scope.fieldOf(field); column >= 0)
+            tested.push_back(column);
+    }
     tests.push_back([evaluator = Evaluator::bind(condition, scope).orThrow()](const Record& row) {
         return evaluator.test(RecordRow(row));
     });
@@ -229,6 +237,23 @@ void Selection::filterBy(const RowStore& store, const Expr& condition, const Sco
 {
     restrictTo(store, condition, outer);
     shortlist = Shortlist::of(condition, TableScope(store, nullptr));
+}
+
+void Selection::addTest(Test test)
+{
+    tests.push_back(std::move(test));
+    testsAnyField = true;
+}
+
+std::vector<int> Selection::fieldsToRead(std::vector<int> fields) const
+{
+    // A buffered row or a key of the order would be placed by fields that the caller did not name.
+    if (testsAnyField || order)
+        return {};
+    fields.insert(fields.end(), tested.begin(), tested.end());
+    std::ranges::sort(fields);
+    fields.erase(std::ranges::unique(fields).begin(), fields.end());
+    return fields;
 }
 
 std::vector<Value> Selection::linkValues() const

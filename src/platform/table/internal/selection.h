@@ -46,6 +46,8 @@ struct Selection {
     std::vector<Sift> sifts = {};   ///< of the stored rows, before the tests
     std::shared_ptr<Shortlist> shortlist = {};
     std::vector<Link> links = {};
+    std::vector<int> tested = {}; ///< the fields that the tests read, unless `testsAnyField`
+    bool testsAnyField = false;
 
     void orderBy(IndexPtr index, bool reversed);
     void restrict(const IndexPtr& index, const KeyRange& range);
@@ -60,6 +62,11 @@ struct Selection {
     std::vector<Value> linkValues() const;
     /// Bounds the rows by the links' `values`, as `linkValues` read them, and drops the links.
     void bindLinks(const std::vector<Value>& values);
+
+    /// A test that may read any field.
+    void addTest(Test test);
+    /// The fields that a walk in stored order must read for the tests to see these `fields`; empty for all.
+    std::vector<int> fieldsToRead(std::vector<int> fields) const;
 
     /// Of the keys of the order.
     KeyRange orderRange() const;

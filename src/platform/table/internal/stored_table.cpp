@@ -33,18 +33,15 @@ void StoredTable::redefine(const TableDef& definition)
     definition_ = std::make_shared<const TableDef>(definition);
     const size_t fieldCount = definition.fields.size();
     sqlName_ = quoted(definition.name);
-    columns_.clear();
     holdsBytes_.clear();
-    textPositions_.clear();
-    numberPositions_.clear();
     assignments_.clear();
+    std::vector<int> fields;
     for (const FieldDef& field : definition.fields) {
-        columns_ += quoted(field.name) + ',';
+        fields.push_back(int(holdsBytes_.size()));
         holdsBytes_.push_back(Cells::holdsBytes(field));
-        (holdsBytes_.back() ? textPositions_ : numberPositions_).push_back(int(holdsBytes_.size() - 1));
         assignments_.push_back(',' + quoted(field.name) + "=?");
     }
-    columns_ += "_deleted,_recno";
+    whole_ = readingOf(fields);
 
     tags_.clear();
     keyColumns_.clear();
@@ -60,7 +57,7 @@ void StoredTable::redefine(const TableDef& definition)
                 best = index;
         }
     }
-    readSql_ = "SELECT " + columns_ + " FROM " + sqlName_ + " WHERE _recno = ?";
+    readSql_ = "SELECT " + whole_.columns + " FROM " + sqlName_ + " WHERE _recno = ?";
     insertForms_.clear();
     markChanged();
 }
@@ -107,28 +104,44 @@ const IndexPtr& StoredTable::indexFor(int field)
     return plainColumns_[field];
 }
 
-Record StoredTable::decode(const Statement& query) const
+StoredTable::Reading StoredTable::readingOf(const std::vector<int>& fields) const
+{
+    Reading reading;
+    for (int column = 0; column < int(fields.size()); ++column) {
+        const int field = fields[size_t(column)];
+        reading.columns += quoted(definition_->fields[field].name) + ',';
+        (holdsBytes_[field] ? reading.texts : reading.numbers).emplace_back(field, column);
+    }
+    reading.columns += "_deleted,_recno";
+    return reading;
+}
+
+Record StoredTable::decode(const Statement& query, const Reading& reading) const
 {
     // The texts are measured first, so that the row's block is allocated once and filled in place.
     const int count = int(holdsBytes_.size());
+    const int read = int(reading.texts.size() + reading.numbers.size());
     QVarLengthArray<QByteArrayView, 64> texts;
     qsizetype size = Cells::headerSize(count);
-    for (const int position : textPositions_)
-        size += texts.emplace_back(query.bytes(position)).size();
+    for (const auto [field, column] : reading.texts)
+        size += texts.emplace_back(query.bytes(column)).size();
     QByteArray block(size, Qt::Uninitialized);
     char* const data = block.data();
+    // A field left unread keeps the empty cell.
+    if (read < count)
+        std::memset(data, 0, Cells::headerSize(count));
     Cells::clearTouched(data, count);
-    for (const int position : numberPositions_)
-        Cells::store(data, position, query.number(position));
+    for (const auto [field, column] : reading.numbers)
+        Cells::store(data, field, query.number(column));
     qsizetype offset = Cells::headerSize(count);
     for (qsizetype i = 0; i < texts.size(); ++i) {
         const QByteArrayView text = texts[i];
-        Cells::store(data, textPositions_[i], text.isEmpty() ? 0 : Cells::bytesCell(offset, text.size()));
+        Cells::store(data, reading.texts[i].first, text.isEmpty() ? 0 : Cells::bytesCell(offset, text.size()));
         if (!text.isEmpty())
             std::memcpy(data + offset, text.data(), text.size());
         offset += text.size();
     }
-    return Cells::make(definition_, std::move(block), query.number(count + 1), query.number(count) != 0);
+    return Cells::make(definition_, std::move(block), query.number(read + 1), query.number(read) != 0);
 }
 
 Record StoredTable::conformed(Record row) const
@@ -274,7 +287,7 @@ std::vector<Record> StoredTable::readAll(const std::vector<RecNo>& numbers) cons
     if (highest - lowest < 2 * qint64(numbers.size())) {
         std::vector<RecNo> wanted = numbers;
         std::ranges::sort(wanted);
-        Statement query(sqlite(), "SELECT " + columns_ + " FROM " + sqlName_ + " WHERE _recno BETWEEN ? AND ?");
+        Statement query(sqlite(), "SELECT " + whole_.columns + " FROM " + sqlName_ + " WHERE _recno BETWEEN ? AND ?");
         query.bind(lowest).bind(highest);
         while (query.step()) {
             if (std::ranges::binary_search(wanted, query.number(int(holdsBytes_.size()) + 1)))
@@ -286,8 +299,8 @@ std::vector<Record> StoredTable::readAll(const std::vector<RecNo>& numbers) cons
     for (const RecNo recno : numbers)
         list += QByteArray::number(recno) + ',';
     list.back() = ']';
-    Statement query(sqlite(),
-                    "SELECT " + columns_ + " FROM " + sqlName_ + " WHERE _recno IN (SELECT value FROM json_each(?))");
+    Statement query(sqlite(), "SELECT " + whole_.columns + " FROM " + sqlName_ +
+                                  " WHERE _recno IN (SELECT value FROM json_each(?))");
     query.bindText(list);
     while (query.step())
         rows.push_back(decode(query));
@@ -355,7 +368,7 @@ void StoredTable::recomputeKeys()
 {
     if (keyColumns_.empty())
         return;
-    QByteArray selected = columns_;
+    QByteArray selected = whole_.columns;
     for (const IndexPtr& index : keyColumns_)
         selected += ',' + index->column();
     Statement query(sqlite(), "SELECT " + selected + " FROM " + sqlName_ + " NOT INDEXED");

@@ -41,8 +41,18 @@ public:
 
     const QByteArray& sqlName() const { return sqlName_; }
     /// What `decode` expects a query to select.
-    const QByteArray& columns() const { return columns_; }
-    Record decode(const Statement& query) const;
+    const QByteArray& columns() const { return whole_.columns; }
+    Record decode(const Statement& query) const { return decode(query, whole_); }
+
+    /// Which fields a query selects, as `decode` reads them; the deletion mark and the number come last.
+    struct Reading {
+        QByteArray columns;
+        std::vector<std::pair<int, int>> texts; ///< field and column of each that holds bytes
+        std::vector<std::pair<int, int>> numbers;
+    };
+    /// For reading only these fields of many rows: the others are left empty.
+    Reading readingOf(const std::vector<int>& fields) const;
+    Record decode(const Statement& query, const Reading& reading) const;
 
     Record blank() const { return Record(definition_); }
     /// A row of any table as a row of this one, with the fields whose names match.
@@ -110,11 +120,9 @@ private:
     std::vector<IndexPtr> leadingTags_;
     std::vector<IndexPtr> plainColumns_;
     std::vector<char> holdsBytes_;
-    std::vector<int> textPositions_; // of the fields that hold bytes, and of the others
-    std::vector<int> numberPositions_;
+    Reading whole_;
     std::vector<QByteArray> assignments_; // `,"field"=?` for each field
     QByteArray sqlName_;
-    QByteArray columns_;
     QByteArray readSql_;
     struct InsertForm {
         QByteArray written;
