@@ -5,6 +5,9 @@
 #include "platform/table/internal/cells.h"
 
 #include <QBuffer>
+#include <QThread>
+
+#include <future>
 
 namespace zepir {
 namespace {
@@ -211,28 +214,31 @@ Error inLine(int number, const Error& error)
     return {error.number, QString("Řádek %1: %2").arg(number).arg(error.text)};
 }
 
-} // namespace
-
-Status readDelimited(QIODevice& file, const TableDef& layout, const DelimitedFormat& format,
-                     const std::function<void(Record)>& take)
+Error tooLong(int number)
 {
-    const Record blank(layout);
-    std::vector<Column> columns = columnsOf(layout, format);
-    bool awaitingColumns = format.columnsInFirstLine;
-    QByteArray buffer(kLongestLine + 1, Qt::Uninitialized);
-    Line line;
-    for (int number = 1; !file.atEnd(); ++number) {
-        const qint64 length = file.readLine(buffer.data(), buffer.size());
-        if (length < 0)
-            return Error{0, "Soubor nelze dočíst."};
-        QByteArrayView bytes(buffer.constData(), length);
-        bool ended = bytes.endsWith('\n') || (file.atEnd() && bytes.endsWith('\r'));
-        if (!ended && !file.atEnd())
-            return inLine(number,
-                          {0, QString("Řádek je delší než %1 znaků, takový soubor nelze načíst.").arg(kLongestLine)});
+    return inLine(number, {0, QString("Řádek je delší než %1 znaků, takový soubor nelze načíst.").arg(kLongestLine)});
+}
+
+/// Turns lines into rows. A copy reads on another thread once the columns are known.
+class LineReader {
+public:
+    LineReader(const TableDef& layout, const DelimitedFormat& format)
+        : format_(&format), layout_(&layout), blank_(layout), columns_(columnsOf(layout, format)),
+          awaitingColumns_(format.columnsInFirstLine)
+    {
+    }
+
+    bool awaitsColumns() const { return awaitingColumns_; }
+
+    /// One line with its end, if it has one. A blank line, the line of the columns and one passed over give no row.
+    Status read(QByteArrayView bytes, int number, bool last, std::optional<Record>& row)
+    {
+        if (bytes.size() > kLongestLine)
+            return tooLong(number);
+        bool ended = bytes.endsWith('\n') || (last && bytes.endsWith('\r'));
         // The end mark counts only where nothing but blanks follows it.
         if (const qsizetype mark = bytes.indexOf(kEndOfFileMark);
-            mark >= 0 && file.atEnd() && std::ranges::all_of(bytes.sliced(mark), isLineEnd)) {
+            mark >= 0 && last && std::ranges::all_of(bytes.sliced(mark), isLineEnd)) {
             bytes.truncate(mark);
             ended = true;
         }
@@ -241,34 +247,127 @@ Status readDelimited(QIODevice& file, const TableDef& layout, const DelimitedFor
         while (bytes.endsWith('\n') || bytes.endsWith('\r'))
             bytes.chop(1);
 
-        QString text = decode(bytes, format.codePage);
+        QString text = decode(bytes, format_->codePage);
         if (isBlank(text))
-            continue;
-        split(text, format.separator, line);
-        if (!ended && line.endsInsideQuotes)
+            return {};
+        split(text, format_->separator, line_);
+        if (!ended && line_.endsInsideQuotes)
             return inLine(number, {0, "Soubor končí uprostřed textu, není celý."});
-        if (!ended && format.leastValues > 0 && !line.endsWithQuote)
+        if (!ended && format_->leastValues > 0 && !line_.endsWithQuote)
             return inLine(number, {0, "Soubor končí uprostřed řádku, není celý."});
-        if (std::exchange(awaitingColumns, false)) {
-            DelimitedFormat named = format;
+        if (std::exchange(awaitingColumns_, false)) {
+            DelimitedFormat named = *format_;
             named.columns.clear();
-            for (const QStringView name : line.values)
+            for (const QStringView name : line_.values)
                 named.columns << name.trimmed().toString().toLower();
-            columns = columnsOf(layout, named);
-            continue;
+            columns_ = columnsOf(*layout_, named);
+            return {};
         }
-        if (format.skip && format.skip(line.values))
-            continue;
-        if (std::ssize(line.values) < format.leastValues)
+        if (format_->skip && format_->skip(line_.values))
+            return {};
+        if (std::ssize(line_.values) < format_->leastValues)
             return inLine(number, {0, QString("Řádek má jen %1 z %2 údajů: soubor není celý, nebo nemá očekávaný tvar.")
-                                          .arg(line.values.size())
-                                          .arg(format.leastValues)});
-        Record row = blank;
-        if (const Status filled = fill(row, line, columns); !filled)
+                                          .arg(line_.values.size())
+                                          .arg(format_->leastValues)});
+        row = blank_;
+        if (const Status filled = fill(*row, line_, columns_); !filled)
             return inLine(number, filled.error());
-        take(std::move(row));
+        return {};
     }
-    return {};
+
+private:
+    const DelimitedFormat* format_;
+    const TableDef* layout_;
+    Record blank_;
+    std::vector<Column> columns_;
+    bool awaitingColumns_;
+    Line line_;
+};
+
+/// The rows of some lines, up to the first that cannot be read, and why it cannot.
+struct ReadLines {
+    std::vector<Record> rows;
+    Status status;
+};
+
+ReadLines readLines(LineReader reader, std::span<const QByteArrayView> lines, int firstNumber, bool endsFile)
+{
+    ReadLines read;
+    read.rows.reserve(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::optional<Record> row;
+        read.status = reader.read(lines[i], firstNumber + int(i), endsFile && i + 1 == lines.size(), row);
+        if (!read.status)
+            break;
+        if (row)
+            read.rows.push_back(std::move(*row));
+    }
+    return read;
+}
+
+/// A large list is read in blocks, and the lines of each block are split among the cores. Its rows still reach
+/// the caller one by one and in the file's order, and an error stops at the first bad line as in a single pass.
+/// The first block is small, so that a file of garbage is refused early.
+constexpr qint64 kFirstBlockBytes = 256 * 1024;
+constexpr qint64 kBlockBytes = 4 * 1024 * 1024;
+constexpr size_t kLinesPerThread = 2'000;
+
+} // namespace
+
+Status readDelimited(QIODevice& file, const TableDef& layout, const DelimitedFormat& format,
+                     const std::function<void(Record)>& take)
+{
+    LineReader reader(layout, format);
+    const int threads = std::max(1, QThread::idealThreadCount());
+    QByteArray block;
+    std::vector<QByteArrayView> lines;
+    qint64 blockBytes = kFirstBlockBytes;
+    for (int number = 1;; blockBytes = std::min(2 * blockBytes, kBlockBytes)) {
+        const qsizetype kept = block.size();
+        block.resize(kept + blockBytes);
+        const qint64 got = file.read(block.data() + kept, blockBytes);
+        if (got < 0)
+            return Error{0, "Soubor nelze dočíst."};
+        block.resize(kept + got);
+        const bool atEnd = got == 0 || file.atEnd();
+        const qsizetype whole = atEnd ? block.size() : block.lastIndexOf('\n') + 1;
+
+        lines.clear();
+        for (qsizetype from = 0; from < whole;) {
+            const qsizetype end = block.indexOf('\n', from);
+            const qsizetype next = end < 0 || end >= whole ? whole : end + 1;
+            lines.emplace_back(block.constData() + from, next - from);
+            from = next;
+        }
+        std::span<const QByteArrayView> rest(lines);
+        // The line of the columns decides how the others are read.
+        while (reader.awaitsColumns() && !rest.empty()) {
+            std::optional<Record> row;
+            ZEPIR_TRY(reader.read(rest.front(), number++, atEnd && rest.size() == 1, row));
+            rest = rest.subspan(1);
+        }
+        const size_t parts = std::clamp<size_t>(rest.size() / kLinesPerThread, 1, size_t(threads));
+        std::vector<std::future<ReadLines>> reading;
+        for (size_t part = 0; part < parts; ++part) {
+            const size_t from = rest.size() * part / parts;
+            const size_t to = rest.size() * (part + 1) / parts;
+            reading.push_back(std::async(parts == 1 ? std::launch::deferred : std::launch::async, readLines, reader,
+                                         rest.subspan(from, to - from), number + int(from),
+                                         atEnd && to == rest.size()));
+        }
+        for (std::future<ReadLines>& part : reading) {
+            ReadLines read = part.get();
+            for (Record& row : read.rows)
+                take(std::move(row));
+            ZEPIR_TRY(read.status);
+        }
+        number += int(rest.size());
+        if (atEnd)
+            return {};
+        block.remove(0, whole);
+        if (block.size() > kLongestLine)
+            return tooLong(number);
+    }
 }
 
 Status readDelimited(QByteArrayView bytes, const TableDef& layout, const DelimitedFormat& format,

@@ -117,6 +117,36 @@ TEST(Delimited, NamesTheLineOfABadNumber)
     }
 }
 
+TEST(Delimited, ReadsALargeFileInOrderAndStopsAtItsFirstBadLine)
+{
+    // Enough lines for several blocks, each read on several threads.
+    constexpr int kLines = 60'000;
+    QByteArray bytes;
+    QStringList expected;
+    QStringList names;
+    for (int i = 1; i <= kLines; ++i) {
+        names << QString("Řádek %1").arg(i);
+        bytes += QByteArray::number(i % 1000) + ",\"Řádek " + QByteArray::number(i) + "\"," +
+                 QByteArray::number(i % 7) + (i % 3 ? "\r\n" : "\n");
+        expected << QString("%1|%2|%3.00").arg(i % 1000).arg(names.back()).arg(i % 7);
+    }
+    bytes = encode(QString::fromUtf8(bytes), CodePage::Ibm852);
+    EXPECT_EQ(*read(bytes), expected);
+
+    for (const int bad : {2'001, 33'333, 59'999}) {
+        QByteArray broken = bytes;
+        const QByteArray line = encode(QString("Řádek %1\"").arg(bad), CodePage::Ibm852);
+        const qsizetype at = broken.indexOf(line) + line.size() + 1;
+        broken[at] = 'x';
+        QStringList taken;
+        const Status read = readDelimited(broken, parseTable("table L\n kod C(3)\n naz C(20)\n cena N(6,2)").orThrow(),
+                                          {}, [&](const Record& row) { taken << row.get<QString>(1); });
+        ASSERT_FALSE(read);
+        EXPECT_THAT(read.error().text, HasText(QString("Řádek %1: Údaj cena").arg(bad)));
+        EXPECT_EQ(taken, names.mid(0, bad - 1));
+    }
+}
+
 TEST(Delimited, RefusesALineCutShortWhereTheLayoutWantsAllValues)
 {
     const DelimitedFormat whole{.leastValues = 3};
