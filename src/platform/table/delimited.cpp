@@ -310,7 +310,7 @@ ReadLines readLines(LineReader reader, std::span<const QByteArrayView> lines, in
 /// The first block is small, so that a file of garbage is refused early.
 constexpr qint64 kFirstBlockBytes = 256 * 1024;
 constexpr qint64 kBlockBytes = 4 * 1024 * 1024;
-constexpr size_t kLinesPerThread = 2'000;
+constexpr size_t kLinesPerThread = 500;
 
 } // namespace
 
