@@ -142,6 +142,9 @@ public:
     RecNo append(const Record& row);
     RecNo appendBlank() { return append(blank()); }
     qint64 appendAll(const Rows& rows);
+    /// Adds the rows in their order, which without a buffer makes their keys on all cores. The cursor does not move.
+    /// `onRow` hears of each row added.
+    void appendAll(std::vector<Record> rows, const std::function<void(qint64)>& onRow = {});
     Record blank() const;
     /// Sets or clears the deletion mark; the row stays current.
     void remove();

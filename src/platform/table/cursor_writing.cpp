@@ -54,6 +54,11 @@ qint64 Cursor::appendAll(const Rows& rows)
     return state_->store->appendAll(rows);
 }
 
+void Cursor::appendAll(std::vector<Record> rows, const std::function<void(qint64)>& onRow)
+{
+    state_->store->appendAll(std::move(rows), onRow);
+}
+
 Record Cursor::blank() const
 {
     return state_->table().blank();

@@ -339,6 +339,42 @@ TEST_F(CursorTest, ALoopMayChangeItsTable)
     EXPECT_EQ(database.cursor<RADKY>().appendAll(database.matching(RADKY::id_hlava, 2)), 350);
 }
 
+TEST_F(CursorTest, ManyRowsAddedAtOnceKeepTheirOrderKeysAndStamps)
+{
+    // More rows than one block, whose keys are made on several threads, and a table whose rows ask a rule.
+    constexpr int kRows = 20'000;
+    TableDef table = OSOBY::definition();
+    table.rowRule = "pocet";
+    registerRowRule("pocet", [](const RowWrite& write) { write.row.set("pozn", write.isBuffered ? "b" : "n"); });
+    const auto many = [] {
+        std::vector<Record> rows;
+        for (int i = 0; i < kRows; ++i)
+            rows.push_back(
+                person(i + 1, QString("Člověk %1").arg(kRows - i, 5, 10, QChar(u'0')), QString::number(i % 7)));
+        return rows;
+    };
+    for (const Buffering buffering : {Buffering::None, Buffering::OptimisticTable}) {
+        Database database = Database::inMemory({table});
+        Cursor people = database.cursor();
+        people.setBuffering(buffering);
+        qint64 heard = 0;
+        people.appendAll(many(), [&](qint64 done) { EXPECT_EQ(done, ++heard); });
+        EXPECT_EQ(heard, kRows);
+        if (buffering != Buffering::None)
+            ASSERT_OK(people.save());
+
+        const Rows stored = database.rows(table);
+        EXPECT_EQ(stored.count(), kRows);
+        EXPECT_EQ(stored.first()->get<int>("id"), 1);
+        EXPECT_EQ(stored.first()->get<QString>("pozn"), buffering == Buffering::None ? "n" : "b");
+        // Each tag finds the rows by keys made from their own fields.
+        EXPECT_EQ(stored.orderedBy("jmeno").first()->get<int>("id"), kRows);
+        EXPECT_EQ(stored.withKey("jmeno", "člověk 12345").first()->get<int>("id"), kRows - 12'345 + 1);
+        EXPECT_EQ(stored.withKey("kratke", "člo").count(), kRows);
+        EXPECT_EQ(stored.withKey("kod", "6").count(), kRows / 7);
+    }
+}
+
 TEST_F(CursorTest, TheRowRuleSeesEveryWriteUnlessSwitchedOff)
 {
     TableDef table = RADKY::definition();

@@ -100,6 +100,27 @@ qint64 RowStore::appendAll(const Rows& rows)
     return count;
 }
 
+void RowStore::appendAll(std::vector<Record> rows, const std::function<void(qint64)>& onRow)
+{
+    requireWritable();
+    if (isBuffered()) {
+        for (size_t i = 0; i < rows.size(); ++i) {
+            append(rows[i]);
+            if (onRow)
+                onRow(qint64(i) + 1);
+        }
+        return;
+    }
+    Transaction transaction(connection_);
+    for (Record& row : rows) {
+        row = table_.conformed(std::move(row));
+        if (connection_->rowRulesEnabled)
+            applyRowRule({row, true, false, true, connection_->stamp()});
+    }
+    table_.insertAll(rows, onRow);
+    transaction.commit().orThrow();
+}
+
 void RowStore::change(const Record& row)
 {
     requireWritable();

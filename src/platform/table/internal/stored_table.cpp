@@ -4,10 +4,12 @@
 #include "platform/table/internal/cells.h"
 #include "platform/table/internal/connection.h"
 
+#include <QThread>
 #include <QVarLengthArray>
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 
 namespace zepir {
 
@@ -207,11 +209,51 @@ const QByteArray& StoredTable::insertSqlFor(QVarLengthArray<char, 64>& written)
 
 RecNo StoredTable::insert(const Record& row, RecNo recno)
 {
-    Sqlite& target = sqliteForWriting();
-    // The row and its keys outlive the statement's step, so SQLite need not copy their bytes.
     QVarLengthArray<Key, 16> keys;
     for (const IndexPtr& index : keyColumns_)
         keys.append(index->keyOf(row));
+    return insert(row, recno, keys);
+}
+
+void StoredTable::insertAll(std::span<Record> rows, const std::function<void(qint64)>& onRow)
+{
+    // In blocks, so that the keys waiting to be written stay few.
+    constexpr size_t kBlock = 16'384;
+    constexpr size_t kRowsPerThread = 1'000;
+    const size_t keyCount = keyColumns_.size();
+    std::vector<Key> keys;
+    for (size_t first = 0; first < rows.size(); first += kBlock) {
+        const std::span<Record> block = rows.subspan(first, std::min(kBlock, rows.size() - first));
+        keys.assign(block.size() * keyCount, {});
+        const size_t parts = std::clamp<size_t>(block.size() / kRowsPerThread, 1, size_t(QThread::idealThreadCount()));
+        std::vector<std::future<void>> making;
+        for (size_t part = 0; part < parts; ++part) {
+            making.push_back(std::async(parts == 1 ? std::launch::deferred : std::launch::async, [&, part] {
+                // Each thread has its own copies: an index remembers the last key that it made.
+                std::vector<Index> indexes;
+                for (const IndexPtr& index : keyColumns_)
+                    indexes.push_back(*index);
+                for (size_t i = block.size() * part / parts; i < block.size() * (part + 1) / parts; ++i) {
+                    for (size_t k = 0; k < keyCount; ++k)
+                        keys[i * keyCount + k] = indexes[k].keyOf(block[i]);
+                }
+            }));
+        }
+        for (std::future<void>& part : making)
+            part.get();
+        for (size_t i = 0; i < block.size(); ++i) {
+            insert(block[i], 0, std::span<const Key>(keys).subspan(i * keyCount, keyCount));
+            block[i] = {};
+            if (onRow)
+                onRow(qint64(first + i) + 1);
+        }
+    }
+}
+
+RecNo StoredTable::insert(const Record& row, RecNo recno, std::span<const Key> keys)
+{
+    Sqlite& target = sqliteForWriting();
+    // The row and its keys outlive the statement's step, so SQLite need not copy their bytes.
     // A column left out takes its default, which is what a blank field holds: most rows fill only a few fields.
     const int fieldCount = int(holdsBytes_.size());
     QVarLengthArray<char, 64> written(fieldCount + 1);
@@ -227,7 +269,7 @@ RecNo StoredTable::insert(const Record& row, RecNo recno)
     if (written[fieldCount])
         insert.bind(row.isDeleted());
     recno > 0 ? insert.bind(recno) : insert.bindNull();
-    for (qsizetype i = 0; i < keys.size(); ++i)
+    for (size_t i = 0; i < keys.size(); ++i)
         keyColumns_[i]->bind(insert, keys[i]);
     insert.step();
     return noteWritten(target.lastInsertedRow());

@@ -6,6 +6,8 @@
 #include <QVarLengthArray>
 
 #include <array>
+#include <functional>
+#include <span>
 
 namespace zepir {
 
@@ -63,6 +65,9 @@ public:
     std::vector<Record> readAll(const std::vector<RecNo>& numbers) const;
     /// A positive `recno` is kept as the row's number.
     RecNo insert(const Record& row, RecNo recno = 0);
+    /// New rows, numbered in their order. Their keys are made on all cores before each block is written, and each row
+    /// is dropped once written, so that a large load holds no more than it must.
+    void insertAll(std::span<Record> rows, const std::function<void(qint64)>& onRow);
     void update(const Record& before, const Record& after);
 
     /// Updates of many rows gathered into one statement for each set of equal assignments, for bulk work whose rows
@@ -110,6 +115,7 @@ private:
     /// The INSERT of the fields and the deletion mark that `written` marks, one byte each, of the number and of the
     /// keys. It may mark them all.
     const QByteArray& insertSqlFor(QVarLengthArray<char, 64>& written);
+    RecNo insert(const Record& row, RecNo recno, std::span<const Key> keys);
     RecNo noteWritten(RecNo recno);
     void bindField(Statement& statement, const Record& row, int position) const;
 

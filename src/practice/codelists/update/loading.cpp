@@ -43,12 +43,12 @@ Status replaceList(Database db, const ListLoader& loader, std::vector<Record> ro
         const int firstId = total > 0 ? nove_id(loader.table.name, total) : 0;
         const auto append = [&] {
             const int id = loader.table.positionOf("id");
-            Cursor table = db.cursor(loader.table);
-            for (int i = 0; i < total; ++i) {
-                table.append(std::exchange(rows[i], {}).set(id, firstId + i));
+            for (int i = 0; i < total; ++i)
+                rows[i].set(id, firstId + i);
+            db.cursor(loader.table).appendAll(std::move(rows), [&](qint64 done) {
                 if (onRow)
-                    onRow(i + 1, total);
-            }
+                    onRow(done, total);
+            });
         };
         return db.transact([&] {
             removeOldRows(db, loader);
