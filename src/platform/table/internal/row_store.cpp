@@ -111,13 +111,21 @@ void RowStore::appendAll(std::vector<Record> rows, const std::function<void(qint
         }
         return;
     }
+    // In blocks, so that the rows which the rule has stamped, and their keys, wait to be written only a short while.
+    constexpr size_t kBlock = 16'384;
     Transaction transaction(connection_);
-    for (Record& row : rows) {
-        row = table_.conformed(std::move(row));
-        if (connection_->rowRulesEnabled)
-            applyRowRule({row, true, false, true, connection_->stamp()});
+    for (size_t first = 0; first < rows.size(); first += kBlock) {
+        const std::span<Record> block = std::span(rows).subspan(first, std::min(kBlock, rows.size() - first));
+        for (Record& row : block) {
+            row = table_.conformed(std::move(row));
+            if (connection_->rowRulesEnabled)
+                applyRowRule({row, true, false, true, connection_->stamp()});
+        }
+        table_.insertAll(block, [&](qint64 done) {
+            if (onRow)
+                onRow(qint64(first) + done);
+        });
     }
-    table_.insertAll(rows, onRow);
     transaction.commit().orThrow();
 }
 

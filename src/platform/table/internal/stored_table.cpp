@@ -217,36 +217,30 @@ RecNo StoredTable::insert(const Record& row, RecNo recno)
 
 void StoredTable::insertAll(std::span<Record> rows, const std::function<void(qint64)>& onRow)
 {
-    // In blocks, so that the keys waiting to be written stay few.
-    constexpr size_t kBlock = 16'384;
     constexpr size_t kRowsPerThread = 1'000;
     const size_t keyCount = keyColumns_.size();
-    std::vector<Key> keys;
-    for (size_t first = 0; first < rows.size(); first += kBlock) {
-        const std::span<Record> block = rows.subspan(first, std::min(kBlock, rows.size() - first));
-        keys.assign(block.size() * keyCount, {});
-        const size_t parts = std::clamp<size_t>(block.size() / kRowsPerThread, 1, size_t(QThread::idealThreadCount()));
-        std::vector<std::future<void>> making;
-        for (size_t part = 0; part < parts; ++part) {
-            making.push_back(std::async(parts == 1 ? std::launch::deferred : std::launch::async, [&, part] {
-                // Each thread has its own copies: an index remembers the last key that it made.
-                std::vector<Index> indexes;
-                for (const IndexPtr& index : keyColumns_)
-                    indexes.push_back(*index);
-                for (size_t i = block.size() * part / parts; i < block.size() * (part + 1) / parts; ++i) {
-                    for (size_t k = 0; k < keyCount; ++k)
-                        keys[i * keyCount + k] = indexes[k].keyOf(block[i]);
-                }
-            }));
-        }
-        for (std::future<void>& part : making)
-            part.get();
-        for (size_t i = 0; i < block.size(); ++i) {
-            insert(block[i], 0, std::span<const Key>(keys).subspan(i * keyCount, keyCount));
-            block[i] = {};
-            if (onRow)
-                onRow(qint64(first + i) + 1);
-        }
+    std::vector<Key> keys(rows.size() * keyCount);
+    const size_t parts = std::clamp<size_t>(rows.size() / kRowsPerThread, 1, size_t(QThread::idealThreadCount()));
+    std::vector<std::future<void>> making;
+    for (size_t part = 0; part < parts; ++part) {
+        making.push_back(std::async(parts == 1 ? std::launch::deferred : std::launch::async, [&, part] {
+            // Each thread has its own copies: an index remembers the last key that it made.
+            std::vector<Index> indexes;
+            for (const IndexPtr& index : keyColumns_)
+                indexes.push_back(*index);
+            for (size_t i = rows.size() * part / parts; i < rows.size() * (part + 1) / parts; ++i) {
+                for (size_t k = 0; k < keyCount; ++k)
+                    keys[i * keyCount + k] = indexes[k].keyOf(rows[i]);
+            }
+        }));
+    }
+    for (std::future<void>& part : making)
+        part.get();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        insert(rows[i], 0, std::span<const Key>(keys).subspan(i * keyCount, keyCount));
+        rows[i] = {};
+        if (onRow)
+            onRow(qint64(i) + 1);
     }
 }
 

@@ -65,8 +65,8 @@ public:
     std::vector<Record> readAll(const std::vector<RecNo>& numbers) const;
     /// A positive `recno` is kept as the row's number.
     RecNo insert(const Record& row, RecNo recno = 0);
-    /// New rows, numbered in their order. Their keys are made on all cores before each block is written, and each row
-    /// is dropped once written, so that a large load holds no more than it must.
+    /// New rows, numbered in their order. Their keys are made on all cores before they are written, and each row is
+    /// dropped once written.
     void insertAll(std::span<Record> rows, const std::function<void(qint64)>& onRow);
     void update(const Record& before, const Record& after);
 
