@@ -10,6 +10,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(zip REQUIRED libzip)
 pkg_check_modules(zlib REQUIRED IMPORTED_TARGET zlib)
 pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)
+pkg_check_modules(fontconfig REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(freexl REQUIRED IMPORTED_TARGET freexl)
 # The sheet and barcode libraries are loaded at their first use, by the names that they are linked by.
 find_path(XLSXWRITER_INCLUDE_DIR xlsxwriter.h REQUIRED)

@@ -17,6 +17,7 @@
 #include "framework/menu/plugins.h"
 #include "framework/sys/roles.h"
 #include "platform/os/folders.h"
+#include "platform/os/fonts.h"
 #include "platform/os/paths.h"
 #include "platform/os/temp.h"
 #include "platform/os/workstation.h"
@@ -102,6 +103,7 @@ int start(const Product& product, const QStringList& parameters)
         return EXIT_FAILURE;
     }
 
+    waitForFonts();
     MainWindow window(commandLine);
     window.setVisible(!commandLine.llParLoader);
     errorHooks() = {[](const ErrorReport& error) { return dlgerror_ng(error).ask(); }, KillProcess};

@@ -1,5 +1,7 @@
 #include "support/base/sandbox.h"
 
+#include "platform/os/fonts.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -52,7 +54,11 @@ Sandbox::Sandbox(int& argc, char** argv)
     screen.write(kScreen);
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toUtf8());
     defaultHandler = qInstallMessageHandler(dropPlatformComplaints);
+    // Read beside the toolkit's start as the program does, and waited for at once: a process forked from here must
+    // not inherit a reading still under way.
+    startReadingFonts();
     application_ = std::make_unique<QApplication>(argc, argv);
+    waitForFonts();
 }
 
 Sandbox::~Sandbox() = default;
