@@ -14,8 +14,8 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 extern char** environ;
@@ -34,18 +34,111 @@ void install(Program& program)
     program.quit();
 }
 
-/// From the exec of this process to now, by the system's record of its start, in its clock ticks of 10 ms.
-double millisecondsSinceExec()
+/// Set in a fresh copy of this benchmark, which only tells when it reached the figure.
+constexpr char kFreshCopy[] = "ZEPIR_FRESH_COPY";
+
+/// The same in every process of the machine.
+double monotonicMilliseconds()
 {
-    std::ifstream statFile("/proc/self/stat");
-    const std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
-    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-    std::string field;
-    for (int i = 3; i <= 22 && fields >> field; ++i) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// A program started with this process's environment, one variable put first, and its error or standard output
+/// read by the caller.
+struct Spawned {
+    pid_t child = 0;
+    int output = -1;
+    double startedAt = 0;
+
+    Spawned(std::string program, const std::vector<std::string>& arguments, const std::string& variable, int stream)
+    {
+        const std::string name = variable.substr(0, variable.find('=') + 1);
+        std::vector<std::string> variables{variable};
+        for (char** other = environ; *other; ++other)
+            if (!std::string_view(*other).starts_with(name))
+                variables.emplace_back(*other);
+        std::vector<char*> environment;
+        for (std::string& each : variables)
+            environment.push_back(each.data());
+        environment.push_back(nullptr);
+        std::vector<std::string> words{program};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (std::string& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+
+        int ends[2];
+        if (::pipe(ends) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], stream);
+        posix_spawn_file_actions_addclose(&actions, ends[0]);
+        posix_spawn_file_actions_addclose(&actions, ends[1]);
+        startedAt = monotonicMilliseconds();
+        if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environment.data()) != 0)
+            child = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(ends[1]);
+        output = ends[0];
     }
-    double uptime = 0;
-    std::ifstream("/proc/uptime") >> uptime;
-    return uptime * 1000 - std::stod(field) * 1000 / double(sysconf(_SC_CLK_TCK));
+    Spawned(const Spawned&) = delete;
+    Spawned& operator=(const Spawned&) = delete;
+
+    ~Spawned()
+    {
+        if (output >= 0)
+            ::close(output);
+        if (child != 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        }
+    }
+
+    /// Lets it end by itself, so that it removes what it made.
+    void awaitEnd()
+    {
+        if (const pid_t running = std::exchange(child, 0); running != 0)
+            ::waitpid(running, nullptr, 0);
+    }
+
+    /// The next line of the output, read until the deadline; empty at its end.
+    std::string nextLine(std::chrono::steady_clock::time_point deadline)
+    {
+        std::string::size_type end;
+        while (child != 0 && (end = buffered_.find('\n')) == std::string::npos) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            pollfd reading{output, POLLIN, 0};
+            char part[4096];
+            const ssize_t length =
+                left.count() > 0 && ::poll(&reading, 1, int(left.count())) > 0 ? ::read(output, part, sizeof part) : 0;
+            if (length <= 0)
+                return {};
+            buffered_.append(part, size_t(length));
+        }
+        if (child == 0)
+            return {};
+        std::string line = buffered_.substr(0, end);
+        buffered_.erase(0, end + 1);
+        return line;
+    }
+
+private:
+    std::string buffered_;
+};
+
+/// From the exec of a fresh copy of this benchmark to the start of this figure in it, which the copy tells on its
+/// output before it ends.
+double millisecondsToFigureOfFreshCopy()
+{
+    const std::string self = QCoreApplication::applicationFilePath().toStdString();
+    Spawned copy(self, {"--benchmark_filter=^freshStart/"}, std::string(kFreshCopy) + "=1", STDOUT_FILENO);
+    const std::string told = copy.nextLine(std::chrono::steady_clock::now() + std::chrono::seconds(20));
+    EXPECT_FALSE(told.empty()) << "The fresh copy of the benchmark did not answer.";
+    copy.awaitEnd();
+    return told.empty() ? 0 : std::stod(told) - copy.startedAt;
 }
 
 struct FreshStart {
@@ -101,55 +194,16 @@ void installOnce()
 /// saved.
 double millisecondsToChooserOfProgram()
 {
-    std::string program = (QCoreApplication::applicationDirPath() + "/zepir").toStdString();
-    std::vector<std::string> variables{"QT_LOGGING_RULES=qt.widgets.painting.info=true"};
-    for (char** variable = environ; *variable; ++variable)
-        if (!std::string_view(*variable).starts_with("QT_LOGGING_RULES="))
-            variables.emplace_back(*variable);
-    std::vector<char*> environment;
-    for (std::string& variable : variables)
-        environment.push_back(variable.data());
-    environment.push_back(nullptr);
-    char* arguments[] = {program.data(), nullptr};
-
-    int ends[2];
-    if (::pipe(ends) != 0)
-        return 0;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, ends[0]);
-    posix_spawn_file_actions_addclose(&actions, ends[1]);
-    pid_t child = 0;
-    const auto start = std::chrono::steady_clock::now();
-    const bool isStarted = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environment.data()) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(ends[1]);
+    const std::string program = (QCoreApplication::applicationDirPath() + "/zepir").toStdString();
+    Spawned spawned(program, {}, "QT_LOGGING_RULES=qt.widgets.painting.info=true", STDERR_FILENO);
 
     // The chooser's window handed, painted, to the screen.
     constexpr std::string_view kPainted = R"(name="dlgvyberfirmu2"))";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     double painted = 0;
-    std::string output;
-    char part[4096];
-    const auto deadline = start + std::chrono::seconds(20);
-    pollfd reading{ends[0], POLLIN, 0};
-    while (isStarted && painted == 0) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        const ssize_t length =
-            left.count() > 0 && ::poll(&reading, 1, int(left.count())) > 0 ? ::read(ends[0], part, sizeof part) : 0;
-        if (length <= 0)
-            break;
-        output.append(part, size_t(length));
-        for (size_t end; (end = output.find('\n')) != std::string::npos; output.erase(0, end + 1))
-            if (output.starts_with("qt.widgets.painting: Flushing ") && output.substr(0, end).ends_with(kPainted))
-                painted = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    }
-    ::close(ends[0]);
-    if (isStarted) {
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
-    }
+    for (std::string line; painted == 0 && !(line = spawned.nextLine(deadline)).empty();)
+        if (line.starts_with("qt.widgets.painting: Flushing ") && line.ends_with(kPainted))
+            painted = monotonicMilliseconds() - spawned.startedAt;
     EXPECT_GT(painted, 0) << "The program did not show its chooser.";
     return painted;
 }
@@ -158,12 +212,19 @@ double millisecondsToChooserOfProgram()
 
 /// The same start in a process that has done nothing else. Its chooser counts from the exec of the benchmark, which
 /// to the forked child's start has only made the application object, and takes in the driver's own checks of the
-/// window; start.program_chooser_ms counts the program alone.
+/// window; start.program_chooser_ms counts the program alone. That first part is timed in a fresh copy of the
+/// benchmark, which the system's record of a process's start, in steps of 10 ms, would tell too roughly.
 ZEPIR_FIGURES(freshStart)
 {
-    static const double untilForked = millisecondsSinceExec();
+    if (std::getenv(kFreshCopy)) {
+        static const bool told = std::printf("%.3f\n", monotonicMilliseconds()) > 0 && std::fflush(stdout) == 0;
+        for (auto _ : state)
+            benchmark::DoNotOptimize(told);
+        return;
+    }
     installOnce();
     for (auto _ : state) {
+        const double untilForked = millisecondsToFigureOfFreshCopy();
         const FreshStart times = inFreshProcess<FreshStart>([] {
             Program program;
             FreshStart times{};
