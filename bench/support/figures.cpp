@@ -1,5 +1,6 @@
 #include "support/figures.h"
 
+#include "platform/os/fonts.h"
 #include "support/base/sandbox.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,9 @@ double peakMegabytesOf(const std::function<void()>& work)
 }
 
 } // namespace zepir
+
+// As the program does, so that a fresh start is timed as the program makes it.
+[[maybe_unused]] __attribute__((init_priority(101))) const zepir::FontReading fontReading;
 
 int main(int argc, char** argv)
 {

@@ -2,8 +2,7 @@
 #include "platform/os/fonts.h"
 #include "sibling/host/product.h"
 
-// Begun with the static objects, so that it has their time as well as the toolkit's.
-[[maybe_unused]] const bool fontsRead = (zepir::startReadingFonts(), true);
+[[maybe_unused]] __attribute__((init_priority(101))) const zepir::FontReading fontReading;
 
 int main(int argc, char** argv)
 {

@@ -10,4 +10,10 @@ void startReadingFonts();
 /// Without a reading started, it returns at once.
 void waitForFonts();
 
+/// Starts the reading when it is made: a program makes one first among its static objects, so that the reading has
+/// their time as well as the toolkit's.
+struct FontReading {
+    FontReading() { startReadingFonts(); }
+};
+
 } // namespace zepir
