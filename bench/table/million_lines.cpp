@@ -37,6 +37,8 @@ Database createLines(const QString& path)
 void appendLines(const Database& database)
 {
     auto lines = database.cursor<UCTYVYK>();
+    const QString code = "01023";
+    const QString doctor = "MUDr. Šťastná";
     Transaction transaction(database);
     for (int row = 0; row < kRows; ++row) {
         lines.append(lines.blank()
@@ -44,9 +46,9 @@ void appendLines(const Database& database)
                          .set(UCTYVYK::id_hlava, row % 20'000)
                          .set(UCTYVYK::hciv, accountOf(row))
                          .set(UCTYVYK::vdat, QDate(2025, 1 + row % 12, 1 + row % 28))
-                         .set(UCTYVYK::vkod, "01023")
+                         .set(UCTYVYK::vkod, code)
                          .set(UCTYVYK::vbod, row % 500)
-                         .set(UCTYVYK::provedl, "MUDr. Šťastná"));
+                         .set(UCTYVYK::provedl, doctor));
     }
     transaction.commit().orThrow();
 }

@@ -139,7 +139,7 @@ public:
     /// The same with an edit that gives each row the fields set in `values`, or its deletion mark.
     qint64 assign(const std::vector<RecNo>& numbers, const Record& values);
     /// Adds a row and moves to it. A row of another table gives the fields whose names match.
-    RecNo append(const Record& row);
+    RecNo append(Record row);
     RecNo appendBlank() { return append(blank()); }
     qint64 appendAll(const Rows& rows);
     /// Adds the rows in their order, which without a buffer makes their keys on all cores. The cursor does not move.

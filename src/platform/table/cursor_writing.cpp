@@ -38,10 +38,10 @@ qint64 Cursor::assign(const std::vector<RecNo>& numbers, const Record& values)
     return state_->store->assignEach(numbers, values);
 }
 
-RecNo Cursor::append(const Record& row)
+RecNo Cursor::append(Record row)
 {
     state_->leaveFor(0);
-    state_->moveTo(state_->store->append(row));
+    state_->moveTo(state_->store->append(std::move(row)));
     state_->noteChange(state_->anchor);
     return state_->anchor;
 }

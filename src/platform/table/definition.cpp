@@ -84,26 +84,6 @@ bool isValidPart(const TableDef& table, const KeyPart& part)
 
 } // namespace
 
-ValueType FieldDef::valueType() const
-{
-    switch (type) {
-    case FieldType::Numeric:
-        return ValueType::Number;
-    case FieldType::Integer:
-        return ValueType::Integer;
-    case FieldType::Logical:
-        return ValueType::Logical;
-    case FieldType::Date:
-        return ValueType::Date;
-    case FieldType::DateTime:
-        return ValueType::DateTime;
-    case FieldType::General:
-        return ValueType::Bytes;
-    default:
-        return ValueType::Text;
-    }
-}
-
 QList<KeyPart> TagDef::keyParts() const
 {
     return parts.isEmpty() ? QList<KeyPart>{{name}} : parts;

@@ -36,7 +36,25 @@ struct FieldDef {
     {
         return type == FieldType::Character || type == FieldType::Varchar || type == FieldType::Memo;
     }
-    ValueType valueType() const;
+    ValueType valueType() const
+    {
+        switch (type) {
+        case FieldType::Numeric:
+            return ValueType::Number;
+        case FieldType::Integer:
+            return ValueType::Integer;
+        case FieldType::Logical:
+            return ValueType::Logical;
+        case FieldType::Date:
+            return ValueType::Date;
+        case FieldType::DateTime:
+            return ValueType::DateTime;
+        case FieldType::General:
+            return ValueType::Bytes;
+        default:
+            return ValueType::Text;
+        }
+    }
     bool operator==(const FieldDef&) const = default;
 };
 

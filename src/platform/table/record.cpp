@@ -2,6 +2,7 @@
 
 #include "platform/table/internal/cells.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace zepir {
@@ -54,23 +55,57 @@ bool fits(const FieldDef& field, Decimal number)
     return number.abs() < Decimal::fromScaled(scaledLimitOf(field, number < 0), field.decimals);
 }
 
-qint64 storedNumber(const TableDef& table, const FieldDef& field, const Value& value)
+/// A refusal names the value as it was given.
+template <class Given>
+qint64 scaledNumber(const TableDef& table, const FieldDef& field, const Decimal& value, const Given& given)
 {
-    if (field.type == FieldType::Logical)
-        return std::get<bool>(value);
-    if (field.type == FieldType::Integer && typeOf(value) == ValueType::Integer)
-        return std::get<int>(value);
-    if (isMoment(field.valueType())) {
-        const QDate date = as<QDate>(value);
-        if (date.isValid() && (date.year() < 1 || date.year() > kLastYear))
-            refuseWidth(table, field, value);
-        return field.type == FieldType::Date ? Cells::numberOf(date) : Cells::numberOf(as<DateTime>(value));
-    }
-    const Decimal number = as<Decimal>(value).rounded(field.decimals);
+    const Decimal number = value.rounded(field.decimals);
     if (!fits(field, number))
-        refuseWidth(table, field, value);
+        refuseWidth(table, field, given);
     return number.toScaled(field.decimals);
 }
+
+qint64 storedNumber(const TableDef& table, const FieldDef& field, const Decimal& value)
+{
+    return scaledNumber(table, field, value, value);
+}
+
+qint64 storedNumber(const TableDef& table, const FieldDef& field, int value)
+{
+    return field.type == FieldType::Integer ? value : scaledNumber(table, field, Decimal(value), value);
+}
+
+qint64 storedNumber(const TableDef&, const FieldDef&, bool value)
+{
+    return value;
+}
+
+qint64 storedNumber(const TableDef& table, const FieldDef& field, QDate date)
+{
+    const qint64 number = Cells::numberOf(date);
+    const qint64 year = number / 10000;
+    if (date.isValid() && (year < 1 || year > kLastYear))
+        refuseWidth(table, field, date);
+    return field.type == FieldType::Date ? number : Cells::numberOf(DateTime(date));
+}
+
+qint64 storedNumber(const TableDef& table, const FieldDef& field, const DateTime& moment)
+{
+    const QDate date = moment.date();
+    if (date.isValid() && (date.year() < 1 || date.year() > kLastYear))
+        refuseWidth(table, field, moment);
+    return field.type == FieldType::Date ? Cells::numberOf(date) : Cells::numberOf(moment);
+}
+
+template <class T, class... Types>
+constexpr ValueType valueTypeIn(const std::variant<Types...>*)
+{
+    constexpr bool matches[] = {std::is_same_v<T, Types>...};
+    return ValueType(std::ranges::find(matches, true) - std::begin(matches));
+}
+
+template <class T>
+constexpr ValueType kValueType = valueTypeIn<T>(static_cast<const Value*>(nullptr));
 
 const FieldDef& expect(const Record& row, int position, ValueType type)
 {
@@ -84,9 +119,12 @@ const FieldDef& expect(const Record& row, int position, ValueType type)
 
 Record::Record(const TableDef& definition) : Record(std::make_shared<const TableDef>(definition)) {}
 
-Record::Record(std::shared_ptr<const TableDef> definition)
-    : definition_(std::move(definition)), data_(Cells::headerSize(definition_->fields.size()), '\0')
+Record::Record(std::shared_ptr<const TableDef> definition) : definition_(std::move(definition))
 {
+    // Room for the texts that a new row is usually given, so that filling it allocates once.
+    const qsizetype header = Cells::headerSize(definition_->fields.size());
+    data_.reserve(2 * header);
+    data_.resize(header, '\0');
 }
 
 void Record::setDeleted(bool deleted)
@@ -213,16 +251,32 @@ bool Cells::setPlainNumber(Record& row, int position, QStringView text)
 Record& Record::set(AnyField field, const AnyValue& value)
 {
     const int position = definition_->positionOf(field);
-    const FieldDef& target = expect(*this, position, typeOf(value));
-    if (target.type == FieldType::General)
-        Cells::setBytes(*this, position, std::get<QByteArray>(value));
-    else if (target.isText())
-        Cells::setText(*this, position, std::get<QString>(value));
+    std::visit([&](const auto& each) { write(position, each); }, static_cast<const Value&>(value));
+    return *this;
+}
+
+template <class T>
+void Record::write(int position, const T& value)
+{
+    if (quint64(position) >= quint64(definition_->fields.size())) [[unlikely]]
+        definition_->positionOf(position);
+    const FieldDef& target = expect(*this, position, kValueType<T>);
+    if constexpr (std::is_same_v<T, QByteArray>)
+        Cells::setBytes(*this, position, value);
+    else if constexpr (std::is_same_v<T, QString>)
+        Cells::setText(*this, position, value);
     else
         Cells::setNumber(*this, position, storedNumber(*definition_, target, value));
     Cells::touch(*this, position);
-    return *this;
 }
+
+template void Record::write(int, const QString&);
+template void Record::write(int, const int&);
+template void Record::write(int, const Decimal&);
+template void Record::write(int, const bool&);
+template void Record::write(int, const QDate&);
+template void Record::write(int, const DateTime&);
+template void Record::write(int, const QByteArray&);
 
 Status Record::trySet(AnyField field, const AnyValue& value)
 {

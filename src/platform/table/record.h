@@ -62,6 +62,9 @@ public:
 protected:
     template <class T>
     T read(int position) const;
+    /// As `set`, to a position of this table's own, with a value of the type that the position's handle declares.
+    template <class T>
+    void write(int position, const T& value);
 
 private:
     friend class Cells;
@@ -101,10 +104,17 @@ public:
     }
 
     template <class T>
-    RecordOf& set(Field<Table, T> field, const std::type_identity_t<T>& value)
+    RecordOf& set(Field<Table, T> field, const std::type_identity_t<T>& value) &
     {
-        Record::set(field.index, value);
+        write(field.index, value);
         return *this;
+    }
+    /// A row that is filled in one expression is handed on without a copy.
+    template <class T>
+    RecordOf&& set(Field<Table, T> field, const std::type_identity_t<T>& value) &&
+    {
+        write(field.index, value);
+        return std::move(*this);
     }
 
 private:

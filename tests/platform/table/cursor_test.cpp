@@ -13,7 +13,8 @@ using testing::ElementsAre;
 TEST_F(CursorTest, EveryTypeSurvivesTheFile)
 {
     const DateTime moment(QDate(2025, 12, 31), QTime(23, 59, 58));
-    const QString memo = QString("žluť ").repeated(3000);
+    // Units of one to three bytes, a pair of surrogates, and a lone one, which is stored as conversion gives it.
+    const QString memo = QString("žluť € 😀 ").repeated(3000) + QChar(0xd83d);
     const QByteArray bytes("\0\xff\0", 3);
     auto row = person(-7, " Správce  ", "ABCD");
     row.set(OSOBY::order, "-12.345"_d).set(OSOBY::datum, QDate(1899, 2, 28)).set(OSOBY::cas, moment);
@@ -28,7 +29,7 @@ TEST_F(CursorTest, EveryTypeSurvivesTheFile)
     EXPECT_EQ(read[OSOBY::datum], QDate(1899, 2, 28));
     EXPECT_EQ(read[OSOBY::cas], moment);
     EXPECT_TRUE(read[OSOBY::plati]);
-    EXPECT_EQ(read[OSOBY::pozn], memo + "  ");
+    EXPECT_EQ(read[OSOBY::pozn], QString::fromUtf8((memo + "  ").toUtf8()));
     EXPECT_EQ(read[OSOBY::obraz], bytes);
     for (int i = 0; i < OSOBY::definition().fields.size(); ++i)
         EXPECT_TRUE(isEmpty(open().find(OSOBY::id, 0)->value(i))) << i;

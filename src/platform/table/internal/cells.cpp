@@ -9,6 +9,34 @@ constexpr qint64 kTimeDigits = 1'000'000;
 /// Replaced texts stay in a block smaller than this.
 constexpr qsizetype kSlack = 4096;
 
+/// Writes `text` as QString::toUtf8 gives it, a lone surrogate as '?', to `out`, which has room for three bytes a
+/// unit, and returns where it ends.
+char* writeUtf8(QStringView text, char* out)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t unit = text[i].unicode();
+        if (unit < 0x80) {
+            *out++ = char(unit);
+        } else if (unit < 0x800) {
+            *out++ = char(0xc0 | unit >> 6);
+            *out++ = char(0x80 | (unit & 0x3f));
+        } else if (!QChar::isSurrogate(unit)) {
+            *out++ = char(0xe0 | unit >> 12);
+            *out++ = char(0x80 | (unit >> 6 & 0x3f));
+            *out++ = char(0x80 | (unit & 0x3f));
+        } else if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            unit = QChar::surrogateToUcs4(char16_t(unit), text[++i].unicode());
+            *out++ = char(0xf0 | unit >> 18);
+            *out++ = char(0x80 | (unit >> 12 & 0x3f));
+            *out++ = char(0x80 | (unit >> 6 & 0x3f));
+            *out++ = char(0x80 | (unit & 0x3f));
+        } else {
+            *out++ = '?';
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 Record Cells::make(std::shared_ptr<const TableDef> definition, QByteArray block, RecNo recno, bool deleted)
@@ -51,17 +79,23 @@ void Cells::setText(Record& row, int position, QStringView text)
         while (text.endsWith(u' '))
             text.chop(1);
     }
-    if (!std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; }))
-        return setBytes(row, position, text.toUtf8());
-    // ASCII is its own UTF-8, and most stored text is ASCII: it goes straight into the block.
     makeRoom(row, position);
+    // Most stored text is ASCII, which is its own UTF-8; other text takes at most three bytes a unit. Either goes
+    // straight into the block.
+    const bool isAscii = std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; });
     const qsizetype offset = row.data_.size();
+    const qsizetype most = offset + (isAscii ? 1 : 3) * text.size();
     // A row that is being filled grows by one text after another.
-    if (offset + text.size() > row.data_.capacity())
-        row.data_.reserve(std::max(offset + text.size(), 2 * offset));
-    row.data_.resize(offset + text.size());
-    std::ranges::transform(text, row.data_.data() + offset, [](QChar c) { return char(c.unicode()); });
-    setNumber(row, position, text.isEmpty() ? 0 : bytesCell(offset, text.size()));
+    if (most > row.data_.capacity())
+        row.data_.reserve(std::max(most, 2 * offset));
+    row.data_.resize(most);
+    char* const start = row.data_.data() + offset;
+    char* const end = isAscii ? std::ranges::transform(text, start, [](QChar c) { return char(c.unicode()); }).out
+                              : writeUtf8(text, start);
+    row.data_.truncate(end - row.data_.constData());
+    if (row.data_.capacity() - row.data_.size() > kSlack)
+        row.data_.squeeze();
+    setNumber(row, position, end == start ? 0 : bytesCell(offset, end - start));
 }
 
 void Cells::dropUnusedBytes(Record& row)

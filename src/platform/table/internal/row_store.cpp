@@ -72,10 +72,10 @@ void RowStore::requireWritable() const
         throw Failure(TableError::kReadOnly, QString("Tabulka %1 je otevřena jen pro čtení.").arg(alias));
 }
 
-Record RowStore::append(const Record& row)
+Record RowStore::append(Record row)
 {
     requireWritable();
-    Record added = table_.conformed(row);
+    Record added = table_.conformed(std::move(row));
     if (!isBuffered())
         return insert(std::move(added), true);
     const QBitArray changed = Cells::touched(added);

@@ -24,7 +24,7 @@ public:
     std::optional<Record> read(RecNo recno) const;
 
     /// Returns the row as it now stands.
-    Record append(const Record& row);
+    Record append(Record row);
     /// Applies the fields that were set in `row`.
     void change(const Record& row);
     /// Locks each row, reads it again and applies what `edit` sets. If one fails, none is changed.
