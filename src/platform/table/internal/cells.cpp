@@ -9,8 +9,34 @@ constexpr qint64 kTimeDigits = 1'000'000;
 /// Replaced texts stay in a block smaller than this.
 constexpr qsizetype kSlack = 4096;
 
-/// Writes `text` as QString::toUtf8 gives it, a lone surrogate as '?', to `out`, which has room for three bytes a
-/// unit, and returns where it ends.
+bool isPair(QStringView text, qsizetype i)
+{
+    return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+}
+
+/// The size of `text` in UTF-8 as writeUtf8 writes it.
+qsizetype utf8Size(QStringView text)
+{
+    qsizetype size = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        if (unit < 0x80) {
+            size += 1;
+        } else if (unit < 0x800) {
+            size += 2;
+        } else if (!QChar::isSurrogate(unit)) {
+            size += 3;
+        } else if (isPair(text, i)) {
+            size += 4;
+            ++i;
+        } else {
+            size += 1;
+        }
+    }
+    return size;
+}
+
+/// Writes `text` as QString::toUtf8 gives it, a lone surrogate as '?', and returns where it ends.
 char* writeUtf8(QStringView text, char* out)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -24,7 +50,7 @@ char* writeUtf8(QStringView text, char* out)
             *out++ = char(0xe0 | unit >> 12);
             *out++ = char(0x80 | (unit >> 6 & 0x3f));
             *out++ = char(0x80 | (unit & 0x3f));
-        } else if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+        } else if (isPair(text, i)) {
             unit = QChar::surrogateToUcs4(char16_t(unit), text[++i].unicode());
             *out++ = char(0xf0 | unit >> 18);
             *out++ = char(0x80 | (unit >> 12 & 0x3f));
@@ -80,21 +106,18 @@ void Cells::setText(Record& row, int position, QStringView text)
             text.chop(1);
     }
     makeRoom(row, position);
-    // Most stored text is ASCII, which is its own UTF-8; other text takes at most three bytes a unit. Either goes
-    // straight into the block.
+    // Most stored text is ASCII, which is its own UTF-8. Either kind goes straight into the block.
     const bool isAscii = std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; });
     const qsizetype offset = row.data_.size();
-    const qsizetype most = offset + (isAscii ? 1 : 3) * text.size();
+    const qsizetype size = offset + (isAscii ? text.size() : utf8Size(text));
     // A row that is being filled grows by one text after another.
-    if (most > row.data_.capacity())
-        row.data_.reserve(std::max(most, 2 * offset));
-    row.data_.resize(most);
+    if (size > row.data_.capacity())
+        row.data_.reserve(std::max(size, 2 * offset));
+    row.data_.resize(size);
     char* const start = row.data_.data() + offset;
     char* const end = isAscii ? std::ranges::transform(text, start, [](QChar c) { return char(c.unicode()); }).out
                               : writeUtf8(text, start);
-    row.data_.truncate(end - row.data_.constData());
-    if (row.data_.capacity() - row.data_.size() > kSlack)
-        row.data_.squeeze();
+    Q_ASSERT(end == row.data_.constData() + size);
     setNumber(row, position, end == start ? 0 : bytesCell(offset, end - start));
 }
 
