@@ -24,6 +24,9 @@
 #include "platform/table/database.h"
 #include "platform/widgets/look.h"
 
+#include <QApplication>
+#include <QScopeGuard>
+
 namespace zepir {
 namespace {
 
@@ -91,6 +94,9 @@ void firmLoop(const Product& product, const CommandLine& commandLine, MainWindow
 int start(const Product& product, const QStringList& parameters)
 {
     applyLook();
+    startLoadingFont(QApplication::font());
+    // Also on the ways out before the first window: the application object outlives this.
+    const auto fontsLoaded = qScopeGuard(waitForFonts);
     QApplication::setQuitOnLastWindowClosed(false);
     const CommandLine commandLine = analcmdline(parameters);
     try {

@@ -1,5 +1,7 @@
 #include "platform/os/fonts.h"
 
+#include <QFontMetrics>
+
 #include <fontconfig/fontconfig.h>
 
 #include <thread>
@@ -24,6 +26,13 @@ void startReadingFonts()
 {
     if (!reading().thread.joinable())
         reading().thread = std::thread([] { FcInit(); });
+}
+
+void startLoadingFont(const QFont& font)
+{
+    waitForFonts();
+    // The toolkit guards its list of fonts and their fallbacks for any thread; only the engines stay per thread.
+    reading().thread = std::thread([font] { (void)QFontMetrics(font).height(); });
 }
 
 void waitForFonts()

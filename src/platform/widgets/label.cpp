@@ -3,9 +3,11 @@
 #include "platform/widgets/form.h"
 #include "platform/widgets/look.h"
 
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QSvgRenderer>
 
 namespace zepir {
 namespace {
@@ -23,22 +25,55 @@ public:
 
 class PictureView : public QWidget {
 public:
-    QPixmap picture;
+    void showFile(const QString& path)
+    {
+        const QFileInfo file(path);
+        const auto changed = file.lastModified();
+        if (path == path_ && changed == changed_)
+            return;
+        path_ = path;
+        changed_ = changed;
+        picture_ = path.endsWith(".svg", Qt::CaseInsensitive) ? drawn(path) : QPixmap(path);
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent* /*event*/) override
     {
         QPainter painter(this);
-        if (picture.isNull()) {
+        if (picture_.isNull()) {
             painter.setPen(QPen(look::kBorder, 1, Qt::DotLine));
             painter.drawRect(rect().adjusted(0, 0, -1, -1));
             return;
         }
-        QRect target(QPoint(), picture.size().scaled(size(), Qt::KeepAspectRatio));
+        QRect target(QPoint(), picture_.deviceIndependentSize().toSize().scaled(size(), Qt::KeepAspectRatio));
         target.moveCenter(rect().center());
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(target, picture);
+        painter.drawPixmap(target, picture_);
     }
+
+private:
+    /// A drawing is rendered once at the size shown, as sharp as the screen allows.
+    QPixmap drawn(const QString& path) const
+    {
+        QSvgRenderer drawing(path);
+        if (!drawing.isValid())
+            return {};
+        const qreal ratio = devicePixelRatioF();
+        QImage image(drawing.defaultSize().scaled(size() * ratio, Qt::KeepAspectRatio),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        drawing.render(&painter);
+        painter.end();
+        QPixmap pixmap = QPixmap::fromImage(std::move(image));
+        pixmap.setDevicePixelRatio(ratio);
+        return pixmap;
+    }
+
+    QString path_;
+    QDateTime changed_;
+    QPixmap picture_;
 };
 
 } // namespace
@@ -149,10 +184,8 @@ zibimg::zibimg(Form& form, QWidget* parent, Binding path, QSize size)
 
 void zibimg::display(const Value& value)
 {
-    auto* view = static_cast<PictureView*>(widget());
-    // The toolkit caches by name, size and time, so this is cheap and still sees a replaced file.
-    view->picture = QPixmap(as<QString>(value));
-    view->update();
+    // The same file again is not read again, unless it was replaced.
+    static_cast<PictureView*>(widget())->showFile(as<QString>(value));
 }
 
 } // namespace zepir

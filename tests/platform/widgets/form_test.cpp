@@ -2,9 +2,11 @@
 
 #include "platform/widgets/look.h"
 #include "platform/widgets/panel.h"
+#include "support/base/temp_folder.h"
 #include "support/driver/driver.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 
 namespace zepir {
@@ -329,6 +331,48 @@ TEST(DropDown, AnEmptyListThatAsksOpensWhenTheFocusComesToIt)
     QCoreApplication::processEvents();
     EXPECT_TRUE(box.hasFocus());
     EXPECT_FALSE(box.view()->isVisible());
+}
+
+class Logo : public Form {
+public:
+    Logo() : Form("logo") { body().picture("Logo", file, {300, 200}); }
+
+    QString file;
+};
+
+QByteArray drawingIn(const char* colour)
+{
+    return QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="600" height="400">)") +
+           R"(<rect width="600" height="400" fill=")" + colour + R"("/></svg>)";
+}
+
+QColor shownAt(QWidget& view, QPoint point)
+{
+    return view.grab().toImage().pixelColor(point);
+}
+
+TEST(Picture, ADrawingFillsItsPlaceAndAReplacedFileIsReadAgain)
+{
+    const TempFolder folder;
+    Driver ui;
+    Logo& logo = ui.open<Logo>();
+    QWidget& view = ui.widget("Logo");
+    logo.file = folder.write("logo.svg", drawingIn("red"));
+    logo.refresh();
+    for (const QPoint point : {QPoint(1, 1), view.rect().center(), QPoint(298, 198)})
+        EXPECT_EQ(shownAt(view, point), QColor(Qt::red)) << point.x() << ',' << point.y();
+
+    folder.write("logo.svg", drawingIn("blue"));
+    QFile replaced(logo.file);
+    ASSERT_TRUE(replaced.open(QIODevice::ReadWrite));
+    replaced.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+    replaced.close();
+    logo.refresh();
+    EXPECT_EQ(shownAt(view, view.rect().center()), QColor(Qt::blue));
+
+    logo.file = folder / "chybi.svg";
+    logo.refresh();
+    EXPECT_NE(shownAt(view, view.rect().center()), QColor(Qt::blue));
 }
 
 } // namespace
