@@ -75,6 +75,19 @@ TEST_F(Filing, TakenNamesAreNeverOverwrittenAndALongNameIsShortenedToFit)
     EXPECT_TRUE(second.endsWith("x(1).pdf")) << second;
 }
 
+TEST_F(Filing, ANameWithoutExtensionKeepsItsName)
+{
+    const QString source = folder.write("zdroj/Zprava", "text");
+    Cursor rows = db.cursor("MEDIA");
+    const AttachmentOwner card{"frmKarta", "KARTA", patient[KARTA::id]};
+    EXPECT_TRUE(fileAttachments(rows, card, source + "\r\n" + source, "Popis", 1).isEmpty());
+    const auto stored = rowsOf("KARTA", patient[KARTA::id]);
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0][MEDIA::address], media("Zprava"));
+    EXPECT_EQ(stored[1][MEDIA::address], media("Zprava(1)"));
+    EXPECT_EQ(folder.read("MEDIA/Zprava(1)"), "text");
+}
+
 TEST_F(Filing, AFileThatCannotBeAttachedIsNamedAndLeavesNothing)
 {
     openCard();

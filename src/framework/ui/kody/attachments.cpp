@@ -84,7 +84,8 @@ Result<QString> copyIntoFolder(const QString& source, const QString& folder, int
         return Error{0, "Soubor " + source + " neexistuje."};
     if (!QDir().mkpath(folder))
         return Error{0, "Nemohu založit složku " + folder};
-    const QString stem = stemOf(fileNameOf(source));
+    // A name without a dot is all stem, so "Zprava" stays "Zprava" and a taken one becomes "Zprava(1)".
+    const QString stem = baseNameOf(source);
     const QString extension = extensionOf(source);
     for (int number = 0; number < 100000; ++number) {
         const QString target =
