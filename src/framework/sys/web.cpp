@@ -17,6 +17,7 @@
 #include "platform/os/shell.h"
 #include "platform/os/temp.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -70,7 +71,8 @@ Result<QByteArray> fetch(const QString& address, bool waitWindow)
     std::optional<dlgcommnews> waiting;
     if (waitWindow)
         waiting.emplace();
-    return httpFetch({.url = address, .connection = configuredConnection()});
+    // Packages of forms and tips: far smaller than this.
+    return httpFetch({.url = address, .connection = configuredConnection(), .maxBytes = 64 << 20});
 }
 
 } // namespace
@@ -124,10 +126,15 @@ QString sys_wget(const QString& address)
 {
     const QString name = fileNameOf(QUrl(address).path());
     const QString target = privateTempFolder() + baseNameOf(name) + uniqueName() + '.' + extensionOf(name);
-    const Result<QByteArray> body = fetch(address, true);
-    const Status saved = body ? writeFile(target, *body) : body.error();
-    if (saved)
+    std::optional<dlgcommnews> waiting(std::in_place);
+    // Straight to the file, so that a large one is never held in memory.
+    const Result<QByteArray> body = httpFetch(
+        {.url = address, .connection = configuredConnection(), .maxBytes = qint64(1) << 31, .saveTo = target});
+    waiting.reset();
+    if (body)
         return target;
+    QFile::remove(target);
+    const Status saved = body.error();
     msg::fatalchyba("Chyba při stahování souboru z Internetu.\n" + saved.error().text, kSeriousProblem);
     return {};
 }

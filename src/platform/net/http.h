@@ -10,16 +10,20 @@
 
 namespace zepir {
 
-/// GET and HEAD follow redirects, but never from https to http.
+/// GET and HEAD follow redirects, but never from https to http; a redirect to another server takes none of the
+/// caller's headers, and a request with a body goes there as a plain GET.
 struct HttpRequest {
     QString url;
     QByteArray method = "GET";
     QByteArrayList headers = {}; ///< whole lines: "Content-Type: text/xml"
     QByteArray body = {};
     NetConnection connection = {};
-    qint64 maxBytes = 512 << 20; ///< a longer answer is an error
+    /// A longer answer is an error. The default fits the answer of a service; a download sets its own.
+    qint64 maxBytes = 8 << 20;
     /// Whether a POST follows redirects too, again never from https to http.
     bool followRedirects = false;
+    /// Where the body goes, instead of into memory; the file is made anew.
+    QString saveTo = {};
 };
 
 struct HttpResponse {

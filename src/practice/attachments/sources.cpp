@@ -51,10 +51,14 @@ Status makeShortcut(const QString& link, const QString& target)
     return {};
 }
 
+// A page or one of its pictures; the archive as a whole is held to no more than its parts.
+constexpr qint64 kPartBytes = 32 << 20;
+
 Result<QByteArray> webArchive(const QString& address, const NetConnection& connection)
 {
     const QUrl page(address.trimmed());
-    const Result<HttpResponse> fetched = httpSend({.url = page.toString(), .connection = connection});
+    const Result<HttpResponse> fetched =
+        httpSend({.url = page.toString(), .connection = connection, .maxBytes = kPartBytes});
     if (!fetched)
         return fetched.error();
     if (!fetched->ok())
@@ -74,7 +78,7 @@ Result<QByteArray> webArchive(const QString& address, const NetConnection& conne
             continue;
         const QString key = resource.toString();
         if (!taken.contains(key)) {
-            const Result<HttpResponse> part = httpSend({.url = key, .connection = connection});
+            const Result<HttpResponse> part = httpSend({.url = key, .connection = connection, .maxBytes = kPartBytes});
             if (!part || !part->ok())
                 continue;
             const QByteArray id = "part" + QByteArray::number(taken.size() + 1) + "@zepir";

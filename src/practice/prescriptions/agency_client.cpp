@@ -90,7 +90,8 @@ bool AgencyClient::Akce(const QString& action)
         httpSend({.url = *address,
                   .method = "POST",
                   .headers = {"Content-Type: application/json", "Authorization: Basic " + credentials},
-                  .body = sent});
+                  .body = sent,
+                  .maxBytes = 32 << 20});
     if (!response) {
         error_ = "Spojení se službou " + caption_ + " se nezdařilo: " + response.error().text;
         return false;

@@ -156,7 +156,8 @@ bool handler::send(const QByteArray& body)
                   .headers = {"Content-Type: application/json", "Accept: application/json", "Content-Encoding: gzip",
                               "Authorization: Basic " + credentials},
                   .body = gzipped(body),
-                  .connection = configuredConnection()});
+                  .connection = configuredConnection(),
+                  .maxBytes = 32 << 20});
     if (!reply) {
         ErrText = "E-shop neodpovídá: " + reply.error().text;
         return false;

@@ -153,6 +153,14 @@ TEST_F(Mailing, TheUsersOwnServerTakesNothingFromTheApplications)
     EXPECT_EQ(server.deliveries().at(0).login, "");
 }
 
+TEST_F(Mailing, ATypedPortIsUsedWithoutSecurityToo)
+{
+    aplconfig.iZibSmtpConn.set(1);
+    aplconfig.iZibSmtpAuth.set(1);
+    ui.start([] { EXPECT_TRUE(sys_sendmail_smtp({.sender = "a@x.cz", .to = "b@x.cz"})); });
+    EXPECT_EQ(server.deliveries().size(), 1u);
+}
+
 TEST_F(Mailing, AnExportedFileIsMailedToAnAddressThatIsAskedFor)
 {
     ui.start([&] { spustodlg("dlgrepout", ExportedReport{folder.write("a.pdf", "%PDF"), "PDF", "Účet"}); });

@@ -1,6 +1,9 @@
 #include "platform/net/http.h"
+#include "support/base/temp_folder.h"
 #include "support/base/testing.h"
 #include "support/server/http_server.h"
+
+#include <QFileInfo>
 
 namespace zepir {
 namespace {
@@ -43,6 +46,60 @@ TEST(Http, AServerThatHangsOrLiesGivesAClearError)
         ASSERT_FALSE(result) << path;
         EXPECT_THAT(result.error().text, HasText(text)) << path;
     }
+}
+
+TEST(Http, ARedirectToAnotherServerTakesNoHeaderAndNoBody)
+{
+    // Plain, as both cannot be trusted at once.
+    HttpServer other(HttpServer::Security::Plain);
+    other.answer("/there", "tam");
+    HttpServer server(HttpServer::Security::Plain);
+    server.answer("/here", "zde");
+    server.answer("/same", "", 307, {"Location: /here"});
+    server.answer("/away", "", 302, {"Location: " + other.url("/there").toUtf8()});
+    server.answer("/repost", "", 307, {"Location: " + other.url("/there").toUtf8()});
+    const QByteArrayList secret{"X-Token: tajne", "Authorization: Bearer tajne"};
+
+    EXPECT_EQ(*httpFetch({server.url("/away"), "GET", secret}), "tam");
+    EXPECT_FALSE(other.requests().back().headers.contains("x-token"));
+    EXPECT_FALSE(other.requests().back().headers.contains("authorization"));
+
+    EXPECT_EQ(
+        *httpFetch(
+            {.url = server.url("/away"), .method = "POST", .headers = secret, .body = "tělo", .followRedirects = true}),
+        "tam");
+    EXPECT_EQ(other.requests().back().method, "GET");
+    EXPECT_TRUE(other.requests().back().body.isEmpty());
+    EXPECT_FALSE(other.requests().back().headers.contains("x-token"));
+
+    const auto reposted = httpFetch(
+        {.url = server.url("/repost"), .method = "POST", .headers = secret, .body = "tělo", .followRedirects = true});
+    EXPECT_THAT(reposted.error().text, HasText("na jiný server"));
+    EXPECT_EQ(other.requests().size(), 2u);
+
+    // On the same server the request goes again as it was.
+    EXPECT_EQ(
+        *httpFetch(
+            {.url = server.url("/same"), .method = "POST", .headers = secret, .body = "tělo", .followRedirects = true}),
+        "zde");
+    EXPECT_EQ(server.requests().back().body, "tělo");
+    EXPECT_EQ(server.requests().back().headers.value("x-token"), "tajne");
+}
+
+TEST(Http, ADownloadGoesStraightToItsFile)
+{
+    TempFolder folder;
+    HttpServer server;
+    server.answer("/big", QByteArray(3 << 20, 'x'));
+    const QString target = folder / "big.bin";
+    const auto fetched = httpFetch({.url = server.url("/big"), .maxBytes = 4 << 20, .saveTo = target});
+    ASSERT_OK(fetched);
+    EXPECT_TRUE(fetched->isEmpty());
+    EXPECT_EQ(QFileInfo(target).size(), 3 << 20);
+    EXPECT_THAT(httpFetch({.url = server.url("/big"), .maxBytes = 1 << 20, .saveTo = target}).error().text,
+                HasText("příliš dlouhá"));
+    EXPECT_EQ(httpFetch({server.url("/big")}).valueOr("short").size(), 3 << 20)
+        << "a service's answer is held whole below its cap";
 }
 
 TEST(Http, SendsNothingToAServerWithABadCertificate)

@@ -53,10 +53,12 @@ SmtpAccount accountOf(const auto& level)
                         .authentication = methods.value(level.iZibSmtpAuth()),
                         .user = level.cZibSmtpUser().trimmed(),
                         .password = sys_decrypt_string(level.cZibSmtpPwd())};
-    if (const int security = level.iZibSmtpConn(); security == 2 || security == 3) {
+    const int security = level.iZibSmtpConn();
+    if (security == 2 || security == 3)
         account.security = security == 2 ? SmtpAccount::Security::StartTls : SmtpAccount::Security::Tls;
-        account.port = level.iZibSmtpPort() != 0 ? level.iZibSmtpPort() : security == 2 ? 587 : 465;
-    }
+    // The settings dialog lets a port be typed for every security choice, so a typed one is used without security too.
+    const int usual = security == 2 ? 587 : security == 3 ? 465 : 25;
+    account.port = level.iZibSmtpPort() != 0 ? level.iZibSmtpPort() : usual;
     return account;
 }
 
