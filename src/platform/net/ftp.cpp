@@ -49,6 +49,8 @@ void FtpSession::prepare(const QString& url)
         if (!account_.passive)
             transfer.set(CURLOPT_FTPPORT, "-");
         transfer.set(CURLOPT_WRITEFUNCTION, ignore);
+        transfer.set(CURLOPT_HEADERFUNCTION, keepReply);
+        transfer.set(CURLOPT_HEADERDATA, this);
     }
     CurlTransfer& transfer = *transfer_;
     transfer.setText(CURLOPT_URL, url);
@@ -57,11 +59,27 @@ void FtpSession::prepare(const QString& url)
     transfer.set(CURLOPT_QUOTE, static_cast<curl_slist*>(nullptr));
 }
 
+size_t FtpSession::keepReply(char* data, size_t, size_t size, void* session)
+{
+    if (const QByteArray line = QByteArray(data, qsizetype(size)).trimmed(); !line.isEmpty())
+        static_cast<FtpSession*>(session)->reply_ = line.left(200);
+    return size;
+}
+
+Status FtpSession::run()
+{
+    reply_.clear();
+    const Status done = transfer_->perform();
+    if (done || reply_.isEmpty())
+        return done;
+    return Error{done.error().number, done.error().text + " Server odpověděl: " + QString::fromUtf8(reply_)};
+}
+
 Status FtpSession::connect()
 {
     folders_.clear();
     prepare(urlOf({}));
-    return transfer_->perform();
+    return run();
 }
 
 namespace {
@@ -79,7 +97,7 @@ Status FtpSession::enter(const QString& folder)
     if (!isSafe(folder))
         return Error{0, "Název složky obsahuje nepovolený znak."};
     prepare(urlOf(folders_ + QStringList{folder}));
-    if (const Status entered = transfer_->perform(); !entered)
+    if (const Status entered = run(); !entered)
         return entered;
     folders_ << folder;
     return {};
@@ -91,7 +109,7 @@ Status FtpSession::make(const QString& folder)
         return Error{0, "Název složky obsahuje nepovolený znak."};
     prepare(urlOf(folders_));
     transfer_->setList(CURLOPT_QUOTE, {"MKD " + folder.toUtf8()});
-    return transfer_->perform();
+    return run();
 }
 
 Status FtpSession::upload(const QString& file, const QString& name)
@@ -105,7 +123,7 @@ Status FtpSession::upload(const QString& file, const QString& name)
     transfer_->set(CURLOPT_READFUNCTION, readFrom);
     transfer_->set(CURLOPT_READDATA, &source);
     transfer_->set(CURLOPT_INFILESIZE_LARGE, curl_off_t(source.size()));
-    return transfer_->perform();
+    return run();
 }
 
 } // namespace zepir

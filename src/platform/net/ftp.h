@@ -31,7 +31,7 @@ public:
     FtpSession(const FtpSession&) = delete;
     FtpSession& operator=(const FtpSession&) = delete;
 
-    /// Connects and logs in.
+    /// Connects and logs in. A failure's text ends with the server's own reply, where one came.
     Status connect();
     /// Goes into a folder below the current one.
     Status enter(const QString& folder);
@@ -45,11 +45,14 @@ public:
 private:
     QString urlOf(const QStringList& folders, const QString& file = {}) const;
     void prepare(const QString& url);
+    Status run();
+    static size_t keepReply(char* data, size_t, size_t size, void* session);
 
     FtpAccount account_;
     NetConnection connection_;
     std::unique_ptr<CurlTransfer> transfer_;
     QStringList folders_;
+    QByteArray reply_; ///< the server's last reply line
 };
 
 } // namespace zepir

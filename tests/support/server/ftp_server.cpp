@@ -98,6 +98,8 @@ void FtpServer::serve(Peer& peer)
         } else if (verb == "EPSV") {
             data = std::make_unique<DataPort>();
             peer.write("229 passive (|||" + QByteArray::number(data->port) + "|)\r\n");
+        } else if (verb == "STOR" && argument == "plny.csv") {
+            peer.write("552 Disk je plny\r\n");
         } else if (verb == "STOR" && data) {
             peer.write("150 go\r\n");
             lock.unlock();

@@ -10,7 +10,7 @@
 
 namespace zepir {
 
-/// A plain FTP server that keeps its folders and files in memory and refuses TLS.
+/// A plain FTP server that keeps its folders and files in memory and refuses TLS, and a file named plny.csv.
 class FtpServer {
 public:
     FtpServer();

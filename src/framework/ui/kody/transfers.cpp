@@ -188,8 +188,12 @@ int ftp_putfile(QString& error, const QStringList& files, const QString& host, c
                                   ? Security::ImplicitTls
                                   : Security::None;
     FtpSession ftp({host, port, user, password, security, passive}, configuredConnection());
-    if (!ftp.connect()) {
-        error = "Na FTP server se nepodařilo připojit!";
+    // The server's reason follows the fixed text, which callers may look for.
+    const auto withReason = [](const QString& text, const Status& failed) {
+        return text + "\r\n" + failed.error().text;
+    };
+    if (const Status connected = ftp.connect(); !connected) {
+        error = withReason("Na FTP server se nepodařilo připojit!", connected);
         return 0;
     }
     if (!ftp_changedir(ftp, remoteFolder)) {
@@ -200,8 +204,8 @@ int ftp_putfile(QString& error, const QStringList& files, const QString& host, c
         if (progress)
             progress();
         const QString name = QFileInfo(path).fileName();
-        if (!ftp.upload(path, name)) {
-            error = "Zápis souboru \"" + name + "\" na FTP server se nezdařil!";
+        if (const Status uploaded = ftp.upload(path, name); !uploaded) {
+            error = withReason("Zápis souboru \"" + name + "\" na FTP server se nezdařil!", uploaded);
             return 0;
         }
     }

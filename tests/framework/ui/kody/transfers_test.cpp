@@ -111,8 +111,16 @@ TEST(Transfers, FilesGoUpIntoTheFoldersThatTheyNeed)
     EXPECT_EQ(server.folders().size(), 4);
     EXPECT_EQ(server.files().value("/export/a.csv"), "jedna");
 
+    const auto [stored, reason] = put({folder.write("plny.csv", "tri")}, "/export");
+    EXPECT_EQ(stored, 0);
+    EXPECT_TRUE(reason.startsWith("Zápis souboru \"plny.csv\" na FTP server se nezdařil!\r\n")) << reason;
+    EXPECT_THAT(reason, HasText("552 Disk je plny"));
+
     const qsizetype before = server.commands().size();
-    EXPECT_EQ(put({first}, "x", 1), std::pair(0, QString("Na FTP server se nepodařilo připojit!")));
+    const auto [connected, refusal] = put({first}, "x", 1);
+    EXPECT_EQ(connected, 0);
+    EXPECT_TRUE(refusal.startsWith("Na FTP server se nepodařilo připojit!\r\n")) << refusal;
+    EXPECT_THAT(refusal, HasText("Server odpověděl: 502 not here"));
     for (const QByteArray& command : server.commands().mid(before))
         EXPECT_FALSE(command.startsWith("PASS")) << command.toStdString();
 }
