@@ -77,6 +77,13 @@ QString withoutAccents(const QString& text)
     return result;
 }
 
+QString peerReason(const QString& text)
+{
+    constexpr qsizetype kShown = 500;
+    const QString reason = text.trimmed();
+    return reason.size() <= kShown ? reason : reason.left(kShown) + QString(u'\u2026');
+}
+
 QString joinFilled(const QStringList& parts, const QString& separator)
 {
     QStringList filled;

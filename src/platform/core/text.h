@@ -27,4 +27,8 @@ QString withoutAccents(const QString& text);
 /// The parts that are not blank, trimmed and joined.
 QString joinFilled(const QStringList& parts, const QString& separator = " ");
 
+/// A reason that a server gave, trimmed and cut to what a message can show, so that a huge answer does not become
+/// the user's error text.
+QString peerReason(const QString& text);
+
 } // namespace zepir

@@ -1,6 +1,7 @@
 #include "practice/prescriptions/agency_client.h"
 
 #include "framework/context/msg.h"
+#include "platform/core/text.h"
 #include "platform/net/http.h"
 #include "platform/net/json_text.h"
 #include "platform/os/installation.h"
@@ -111,7 +112,7 @@ bool AgencyClient::take(const QString& action, const HttpResponse& response)
         return false;
     }
     if (!response.ok() || answer.contains("chyba")) {
-        const QString reason = memberText(answer, "chyba");
+        const QString reason = peerReason(memberText(answer, "chyba"));
         error_ = reason.isEmpty() ? QString("Služba %1 odmítla požadavek (stav %2).").arg(caption_).arg(response.status)
                                   : reason;
         return false;

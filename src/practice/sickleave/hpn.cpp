@@ -5,6 +5,7 @@
 #include "framework/sys/passwords.h"
 #include "framework/sys/web.h"
 #include "platform/core/clock.h"
+#include "platform/core/text.h"
 #include "platform/net/http.h"
 #include "platform/os/files.h"
 #include "platform/os/installation.h"
@@ -204,7 +205,7 @@ bool hpn::read(const QByteArray& body)
     const Json* ok = member(answer, "ok");
     if (!ok || !ok->is_boolean() || !ok->get<bool>()) {
         const Json* why = member(answer, "chyba");
-        error_ = why && !text(*why).isEmpty() ? "IKR ČSSZ: " + text(*why) : "IKR ČSSZ požadavek nepřijal.";
+        error_ = why && !text(*why).isEmpty() ? "IKR ČSSZ: " + peerReason(text(*why)) : "IKR ČSSZ požadavek nepřijal.";
         return false;
     }
     std::map<QString, Cursor> filled;

@@ -1,6 +1,7 @@
 #include "framework/ui/kody/transfers.h"
 
 #include "framework/sys/web.h"
+#include "platform/core/text.h"
 #include "platform/net/ftp.h"
 #include "platform/net/http.h"
 
@@ -133,7 +134,7 @@ bool readInsolvencyAnswer(const QByteArray& bytes, const QString& ic, QString& e
     const pugi::xml_node body = pathOf(document, {"Envelope", "Body"});
     // A fault or another answer is no clean record.
     if (const pugi::xml_node fault = childNamed(body, "Fault")) {
-        error = QString::fromUtf8(childNamed(fault, "faultstring").child_value()).trimmed();
+        error = peerReason(QString::fromUtf8(childNamed(fault, "faultstring").child_value()));
         return false;
     }
     const pugi::xml_node answer = childNamed(body, "getIsirWsCuzkDataResponse");

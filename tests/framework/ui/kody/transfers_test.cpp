@@ -69,6 +69,12 @@ TEST(Transfers, TheInsolvencyRegisterAnswersForExactlyTheNumber)
                              "</faultstring></soap:Fault>"),
                   500);
     EXPECT_EQ(ask("27074358"), std::pair(false, QString("Služba spí")));
+    // A huge fault is cut to what a message can show, and an answer beyond any service's size is refused.
+    const QByteArray huge(4 << 20, 'x');
+    server.answer(kPath, answerWith("<soap:Fault><faultstring>" + huge + "</faultstring></soap:Fault>"), 500);
+    EXPECT_EQ(ask("27074358").second.size(), 501);
+    server.answer(kPath, answerWith("<soap:Fault><faultstring>" + huge + huge + huge + "</faultstring></soap:Fault>"));
+    EXPECT_THAT(ask("27074358").second, HasText("Nastala komunikační chyba"));
     server.answer(kPath, answerWith("<jina/>"));
     EXPECT_EQ(ask("27074358"), std::pair(false, QString("Nesrozumitelná odpověď od webové služby (isir_cuzk_ws)")));
     server.answer(kPath, "nic");
