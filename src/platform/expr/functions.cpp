@@ -21,8 +21,6 @@ using namespace operations;
 using Args = std::span<const Value>;
 
 constexpr int kAny = std::numeric_limits<int>::max();
-// A template must not be able to ask for all the memory there is.
-constexpr int kLongestText = 65535;
 
 QString text(const Value& value)
 {

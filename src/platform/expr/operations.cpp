@@ -46,8 +46,12 @@ bool equal(const Value& left, const Value& right)
 
 Value add(const Value& left, const Value& right)
 {
-    if (const auto* text = std::get_if<QString>(&left))
-        return QString(*text + as<QString>(right));
+    if (const auto* text = std::get_if<QString>(&left)) {
+        const QString& other = as<QString>(right);
+        if (text->size() + other.size() > kLongestText)
+            throw Failure(kBadArgument, "Text ve výrazu je příliš dlouhý.");
+        return QString(*text + other);
+    }
     if (const auto* date = std::get_if<QDate>(&left))
         return date->addDays(as<int>(right));
     if (const auto* moment = std::get_if<DateTime>(&left))

@@ -357,6 +357,10 @@ private:
 
 Result<ReportTemplate> parseTemplate(const QString& text, const StyleReader& readStyle)
 {
+    // A user's own template is a page of lines; anything far larger is a mistake that must not hold the program.
+    constexpr qsizetype kLargestTemplate = 1 << 20;
+    if (text.size() > kLargestTemplate)
+        return Error{0, "Šablona sestavy je příliš velká (nejvýše 1 MB textu)."};
     return attempt([&]() -> Result<ReportTemplate> { return Parser(readStyle).parse(text); });
 }
 

@@ -192,6 +192,27 @@ TEST(Layout, AStoppedRunHasNoTotal)
     EXPECT_TRUE(linesOf(document.pages.back()).filter("Celkem").isEmpty());
 }
 
+TEST(Layout, AChainOfFormulasIsWorkedOutOncePerRow)
+{
+    const Cursor rows = sampleRows(3);
+    QString numbers = "let a0 {id}\n";
+    QString texts = "let t0 {\"ab\"}\n";
+    for (int i = 1; i <= 40; ++i) {
+        numbers += QString("let a%1 {a%2 + a%2}\n").arg(i).arg(i - 1);
+        texts += QString("let t%1 {t%2 + t%2}\n").arg(i).arg(i - 1);
+    }
+    const Document document = laidOut(numbers + "row {a40 / a39}", {&rows});
+    EXPECT_THAT(linesOf(document.pages[0]), ElementsAre("2", "2", "2"));
+
+    const Result<Document> tooLong = layOut(parseTemplate(texts + "row {t40}").orThrow(), {&rows});
+    ASSERT_FALSE(tooLong);
+    EXPECT_THAT(tooLong.error().text, HasText("Text ve výrazu je příliš dlouhý."));
+
+    const QString huge = "row \"" + QString(2 << 20, 'x') + "\"";
+    EXPECT_THAT(parseTemplate(huge).error().text, HasText("příliš velká"));
+    EXPECT_OK(parseTemplate("row \"" + QString(1000000, 'x') + "\""));
+}
+
 TEST(Layout, SaysWhatIsWrongWithATemplate)
 {
     const Cursor rows = sampleRows(1);

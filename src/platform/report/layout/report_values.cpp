@@ -6,6 +6,13 @@
 
 namespace zepir::report {
 
+struct ReportValues::Memo {
+    explicit Memo(Evaluator bound) : evaluator(std::move(bound)) {}
+    Evaluator evaluator;
+    quint64 epoch = 0;
+    Value value;
+};
+
 /// Resolves a name: the template's own, then the nearest table, the main table, and what the caller gave.
 class ReportValues::Names : public Scope {
 public:
@@ -32,17 +39,34 @@ public:
     }
 
 private:
-    /// A formula sees only those above it, so none can depend on itself.
+    /// A formula sees only those above it, so none can depend on itself. Each is bound once for each nearest table.
     Reader formulaNamed(const QString& name, bool isFallback) const
     {
         const std::vector<NamedFormula>& formulas = values_.report_.formulas;
         for (std::size_t i = std::min(visible_, formulas.size()); i-- > 0;) {
-            if (formulas[i].isFallback == isFallback && equalsNoCase(formulas[i].name, name)) {
-                const QScopedValueRollback above(visible_, i);
-                return [formula = Evaluator::bind(formulas[i].formula, *this).orThrow()] { return formula.value(); };
-            }
+            if (formulas[i].isFallback == isFallback && equalsNoCase(formulas[i].name, name))
+                return readerOf(i);
         }
         return {};
+    }
+
+    Reader readerOf(std::size_t formula) const
+    {
+        std::shared_ptr<Memo>& memo = values_.memos_[{formula, nearest_}];
+        if (!memo) {
+            const QScopedValueRollback above(visible_, formula);
+            memo = std::make_shared<Memo>(Evaluator::bind(values_.report_.formulas[formula].formula, *this).orThrow());
+        }
+        return [memo, &values = std::as_const(values_)] {
+            // Outside one of the template's formulas (a table's filter, say) rows move between readings.
+            if (values.depth_ == 0)
+                return memo->evaluator.value();
+            if (memo->epoch != values.epoch_) {
+                memo->value = memo->evaluator.value();
+                memo->epoch = values.epoch_;
+            }
+            return memo->value;
+        };
     }
 
     ReportValues& values_;

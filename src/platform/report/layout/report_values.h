@@ -5,6 +5,8 @@
 #include "platform/report/report_context.h"
 
 #include <deque>
+#include <map>
+#include <memory>
 #include <unordered_map>
 
 namespace zepir::report {
@@ -28,8 +30,16 @@ public:
     ReportTable& table(const QString& alias);
 
     /// The formula must be one of the template's own.
-    Value value(const Expr& formula) const { return bound_.at(&formula).value(); }
-    bool holds(const Expr& condition) const { return condition.isAlwaysTrue() || bound_.at(&condition).test(); }
+    Value value(const Expr& formula) const
+    {
+        const Evaluation once(*this);
+        return bound_.at(&formula).value();
+    }
+    bool holds(const Expr& condition) const
+    {
+        const Evaluation once(*this);
+        return condition.isAlwaysTrue() || bound_.at(&condition).test();
+    }
 
     /// Adds the row now shown by a list's table, or by the main table for an empty name.
     void addToSums(const QString& list);
@@ -41,6 +51,20 @@ public:
 
 private:
     class Names;
+    struct Memo;
+
+    /// Nothing changes while one formula of the template is worked out, so each `let` that it reads is worked out
+    /// once in it: a chain of lets that each read the one before twice stays linear.
+    struct Evaluation {
+        explicit Evaluation(const ReportValues& values) : values_(values)
+        {
+            if (values_.depth_++ == 0)
+                ++values_.epoch_;
+        }
+        ~Evaluation() { --values_.depth_; }
+        Evaluation(const Evaluation&) = delete;
+        const ReportValues& values_;
+    };
 
     void openTables(const ReportData& data, const ReportHost& host);
     ReportTable* findTable(const QString& alias);
@@ -53,6 +77,10 @@ private:
     ReportTable* main_ = nullptr;
     std::vector<Decimal> sums_;
     std::unordered_map<const Expr*, Evaluator> bound_;
+    /// By the formula's place in the template and the table nearest to where it is read.
+    std::map<std::pair<std::size_t, const ReportTable*>, std::shared_ptr<Memo>> memos_;
+    mutable int depth_ = 0;
+    mutable quint64 epoch_ = 0;
     Current current_{this};
 };
 
