@@ -224,7 +224,8 @@ class LineReader {
 public:
     LineReader(const TableDef& layout, const DelimitedFormat& format)
         : format_(&format), layout_(&layout), blank_(layout), columns_(columnsOf(layout, format)),
-          awaitingColumns_(format.columnsInFirstLine)
+          awaitingColumns_(format.columnsInFirstLine), columnCount_(format.columns.size()),
+          leastValues_(format.allColumns ? columnCount_ : format.leastValues)
     {
     }
 
@@ -253,7 +254,8 @@ public:
         split(text, format_->separator, line_);
         if (!ended && line_.endsInsideQuotes)
             return inLine(number, {0, "Soubor končí uprostřed textu, není celý."});
-        if (!ended && format_->leastValues > 0 && !line_.endsWithQuote)
+        // A cut may fall right after a closing quote, so a last line without its end must have every column.
+        if (!ended && leastValues_ > 0 && (!line_.endsWithQuote || std::ssize(line_.values) < columnCount_))
             return inLine(number, {0, "Soubor končí uprostřed řádku, není celý."});
         if (std::exchange(awaitingColumns_, false)) {
             DelimitedFormat named = *format_;
@@ -261,14 +263,17 @@ public:
             for (const QStringView name : line_.values)
                 named.columns << name.trimmed().toString().toLower();
             columns_ = columnsOf(*layout_, named);
+            columnCount_ = named.columns.size();
+            if (format_->allColumns)
+                leastValues_ = columnCount_;
             return {};
         }
         if (format_->skip && format_->skip(line_.values))
             return {};
-        if (std::ssize(line_.values) < format_->leastValues)
+        if (std::ssize(line_.values) < leastValues_)
             return inLine(number, {0, QString("Řádek má jen %1 z %2 údajů: soubor není celý, nebo nemá očekávaný tvar.")
                                           .arg(line_.values.size())
-                                          .arg(format_->leastValues)});
+                                          .arg(leastValues_)});
         row = blank_;
         if (const Status filled = fill(*row, line_, columns_); !filled)
             return inLine(number, filled.error());
@@ -281,6 +286,8 @@ private:
     Record blank_;
     std::vector<Column> columns_;
     bool awaitingColumns_;
+    qsizetype columnCount_;
+    qsizetype leastValues_;
     Line line_;
 };
 

@@ -30,8 +30,10 @@ struct DelimitedFormat {
     /// How the text of the named column becomes its value, where the field's type does not say; nullopt is a bad value.
     QHash<QString, std::function<std::optional<Value>(QStringView)>> readers = {};
     /// A line with fewer values is refused, as is a last line that may have been cut: one without its line end that
-    /// does not close with a quote. 0 takes lines of any length, however the file ends.
+    /// does not close with a quote or lacks any of the columns. 0 takes lines of any length, however the file ends.
     qsizetype leastValues = 0;
+    /// Sets `leastValues` to the number of columns, those that the first line names among them.
+    bool allColumns = false;
 };
 
 /// Hands each line that is not blank to `take` as a row of `layout`, whose fields stand in the file's order. Texts are

@@ -56,7 +56,7 @@ QStringList load(const QString& folder, const std::vector<LoadedList>& chosen, c
             continue;
         }
         const QString path = QDir(folder).filePath(list.table.name.toUpper() + '.' + version);
-        const ListLoader loader{list.table, {.columnsInFirstLine = true}};
+        const ListLoader loader{list.table, {.columnsInFirstLine = true, .allColumns = true}};
         Result<std::vector<Record>> rows = readList(practice, loader, path);
         if (!rows) {
             failed << list.caption + ": " + rows.error().text;

@@ -44,6 +44,21 @@ TEST(AgencyUpdate, LoadsTheListsWhoseFirstLineNamesTheirColumns)
     EXPECT_EQ(fconfig.cZibVerCes(), "7");
     EXPECT_EQ(fconfig.cZibVerKlp(), "2");
     EXPECT_EQ(fconfig.cZibVerFor(), "000");
+
+    // A newer file cut in its last line is refused, and the list keeps its rows and its version.
+    write("SUKL_CES.8", "nazev,neznamy,cesta\r\nNové podání,x,NOVÁ\r\nÚstní podání,y,PERO");
+    ui.start([] { oApp.oSession->spustform("dlg_aktsukl"); });
+    ui.choose("Zibopg1", "aktualizace z počítače");
+    ui.press("txtAdresar_pick");
+    ui.choosePath(files.path());
+    ui.press("OK");
+    ui.press("OK");
+    ui.answer("Číselník \"Cesty podání\" se nepodařilo načíst ze souboru SUKL_CES.8 a zůstává beze změny.\rŘádek 3: "
+              "Soubor končí uprostřed řádku, není celý.");
+    ui.answer("Tyto číselníky nebyly aktualizovány:\rCesty podání");
+    EXPECT_FALSE(db.find(SUKL_CES::cesta, "NOVÁ"));
+    EXPECT_EQ(db.find(SUKL_CES::cesta, "PERORÁLNÍ").value()[SUKL_CES::nazev], "Ústní podání");
+    EXPECT_EQ(fconfig.cZibVerCes(), "7");
 }
 
 } // namespace

@@ -17,7 +17,7 @@ namespace {
 template <class Table>
 ListLoader namedColumns(const LoadOptions&)
 {
-    return {Table::definition(), {.columnsInFirstLine = true}};
+    return {Table::definition(), {.columnsInFirstLine = true, .allColumns = true}};
 }
 
 } // namespace

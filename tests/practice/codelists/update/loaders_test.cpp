@@ -1,5 +1,7 @@
 #include "practice/codelists/update/loaders.h"
 
+#include "practice/codelists/update/agency_lists.h"
+
 #include "framework/db/dbcontrol.h"
 #include "platform/os/files.h"
 #include "practice/codelists/update/loading.h"
@@ -235,14 +237,49 @@ TEST_F(Loaders, AFileCutShortLeavesEachListAsItWas)
         const QStringList loaded = listed(table, "id kod");
         ASSERT_EQ(loaded.size(), 2) << qPrintable(list.name);
 
+        // Cut right after a closing quote, a last line looks whole but for its columns.
+        QStringList quoted(width - 1, "\"x\"");
+        quoted.first() = "\"5\"";
         const std::pair<QString, const char*> cases[] = {
             {whole.chopped(4), "Řádek 2: Soubor končí uprostřed řádku, není celý."},
+            {line("3", width) + quoted.join(format.separator), "Řádek 2: Soubor končí uprostřed řádku, není celý."},
             {line("3", width) + line("4", format.leastValues - 1), "Řádek 2: Řádek má jen"},
         };
         for (const auto& [text, complaint] : cases) {
             write(text);
             EXPECT_THAT(loadFile(list.loader).error().text, HasText(complaint)) << qPrintable(list.name);
             EXPECT_EQ(listed(table, "id kod"), loaded) << qPrintable(list.name);
+        }
+    }
+}
+
+TEST_F(Loaders, AnAgencyFileCutShortLeavesItsListAsItWas)
+{
+    for (const PublishedList& list : agencyLists()) {
+        const ListLoader loader = list.loader(options);
+        QStringList names;
+        for (const FieldDef& field : loader.table.fields)
+            if (field.type == FieldType::Character && names.size() < 2)
+                names << field.name;
+        ASSERT_EQ(names.size(), 2) << qPrintable(list.name);
+        const auto write = [&](const QString& text) {
+            ASSERT_OK(writeFile(file, encode(names.join(',') + "\r\n" + text, loader.format.codePage)));
+        };
+        write("\"A1\",\"B1\"\r\n\"A2\",\"B2\"\r\n");
+        ASSERT_OK(loadFile(list.loader)) << qPrintable(list.name);
+        const QStringList loaded = listed(loader.table.name, names.join(' '));
+        ASSERT_EQ(loaded.size(), 2) << qPrintable(list.name);
+
+        const std::pair<QString, const char*> cases[] = {
+            {"\"A3\",\"B3\"\r\n\"A4\",\"B", "Řádek 3: Soubor končí uprostřed textu, není celý."},
+            {"\"A3\",\"B3\"\r\n\"A4\"", "Řádek 3: Soubor končí uprostřed řádku, není celý."},
+            {"\"A3\",\"B3\"\r\n\"A4\",B", "Řádek 3: Soubor končí uprostřed řádku, není celý."},
+            {"\"A3\"\r\n\"A4\",\"B4\"\r\n", "Řádek 2: Řádek má jen 1 z 2 údajů"},
+        };
+        for (const auto& [text, complaint] : cases) {
+            write(text);
+            EXPECT_THAT(loadFile(list.loader).error().text, HasText(complaint)) << qPrintable(list.name);
+            EXPECT_EQ(listed(loader.table.name, names.join(' ')), loaded) << qPrintable(list.name);
         }
     }
 }
