@@ -182,17 +182,42 @@ bool splitLine(Cursor& header, Cursor& lines, const std::function<bool()>& addLi
         return true;
     };
 
-    // The line keeps what remains of it.
+    // The line keeps what remains of it, in every column: also in those that the dialog does not show, such as the
+    // third rate of an internal document, so that the split never changes the document's sums.
+    const auto kept = [&](Amount amount) {
+        Decimal rest = split.source.amount(amount);
+        for (const SplitLine& row : outcome.lines)
+            rest -= row.amount(amount);
+        return rest;
+    };
+    const auto keptTax = [&](const VatColumn& column) { return column.tax ? kept(*column.tax) : Decimal(); };
     lines.set("kcs", outcome.remainder);
     if (cashRate) {
-        lines.set("zaklad", split.rest.amount(cashRate->base));
-        put(lines, "dph", cashRate->tax ? split.rest.amount(*cashRate->tax) : Decimal());
-        lines.set("kcs", split.rest.amount(cashRate->base) + (cashRate->tax ? split.rest.amount(*cashRate->tax) : 0));
+        lines.set("zaklad", kept(cashRate->base));
+        put(lines, "dph", keptTax(*cashRate));
+        lines.set("kcs", kept(cashRate->base) + keptTax(*cashRate));
     } else if (document == Document::Internal) {
         for (const VatColumn& column : kVatColumns) {
-            put(lines, column.baseField, split.rest.amount(column.base));
+            put(lines, column.baseField, kept(column.base));
             if (column.tax)
-                put(lines, column.taxField, split.rest.amount(*column.tax));
+                put(lines, column.taxField, keptTax(column));
+        }
+    }
+    // A cash line has one rate: what the rows took at another rate is left on a line of that rate, with the split
+    // line's codes, as its negative remainder.
+    if (cashRate) {
+        for (const VatColumn& column : kVatColumns) {
+            const Decimal base = kept(column.base);
+            const Decimal tax = keptTax(column);
+            if (&column == cashRate || (base.isZero() && tax.isZero()))
+                continue;
+            if (!add())
+                return true;
+            putCodes(lines, split.source);
+            put(lines, "dan", rateTextOf(column));
+            put(lines, "zaklad", base);
+            put(lines, "dph", tax);
+            lines.set("kcs", base + tax);
         }
     }
 

@@ -18,6 +18,8 @@
 #include "tables/bankar.h"
 #include "tables/kurzy.h"
 #include "tables/poklad.h"
+#include "tables/uct5.h"
+#include "tables/uct5r.h"
 #include "tables/uctosn.h"
 
 namespace zepir {
@@ -565,8 +567,110 @@ TEST_F(LineSplits, DocumentLinesSplitIntoLinesOfTheirOwn)
     for (const Record& line : cash.rows())
         cashLines.emplace_back(dph2val(line.get<QString>("dan")).toCzech(0), line.get<Decimal>("zaklad"),
                                line.get<Decimal>("dph"), line.get<Decimal>("kcs"));
+    // What the row took at 0 % stays on a line of that rate with the split line's codes: the receipt keeps 1,210.
     EXPECT_EQ(cashLines, (std::vector<std::tuple<QString, Decimal, Decimal, Decimal>>{
-                             {"21", 400, 84, 484}, {"0", 50, 0, 50}, {"21", 600, 126, 726}}));
+                             {"21", 400, 84, 484}, {"0", -50, 0, -50}, {"0", 50, 0, 50}, {"21", 600, 126, 726}}));
+}
+
+/// The sum of each amount field over a document's lines.
+std::map<QString, Decimal> sumsOf(const Cursor& lines, const QStringList& fields)
+{
+    std::map<QString, Decimal> sums;
+    for (const Record& line : lines.rows())
+        for (const QString& field : fields)
+            sums[field] += line.get<Decimal>(field);
+    return sums;
+}
+
+TEST_F(LineSplits, ADocumentsSplitKeepsEverySumOfItsLines)
+{
+    struct Case {
+        const char* name;
+        const TableDef& header;
+        const TableDef& lines;
+        std::vector<std::pair<const char*, Value>> line;
+        std::vector<std::pair<const char*, const char*>> typed;
+        QStringList summed;
+        int count;
+    };
+    const Case cases[] = {
+        {"bank statement",
+         BANKA::definition(),
+         BANKAR::definition(),
+         {{"md", QString("221000")}, {"d", QString("311000")}, {"kcs", Decimal(1000)}},
+         {{"txtNovCastka1", "300"}, {"txtNovCastka2", "200"}},
+         {"kcs"},
+         3},
+        {"cash receipt at 21 % with a row at 0 %",
+         POKLAD::definition(),
+         siblingPokladR(),
+         {{"dan", dph2str(21)}, {"zaklad", Decimal(1000)}, {"dph", Decimal(210)}, {"kcs", Decimal(1210)}},
+         {{"txtNovZaklad222", "600"}, {"txtNovDan222", "126"}, {"txtNovZaklad02", "50"}},
+         {"zaklad", "dph", "kcs"},
+         4},
+        // The internal document's split shows no third rate, which its line keeps whole.
+        {"internal document at the second reduced rate",
+         UCT5::definition(),
+         UCT5R::definition(),
+         {{"zaklad3", Decimal(1000)}, {"dan3", Decimal(120)}, {"kcs", Decimal(1120)}},
+         {{"txtNovZakladOsv2", "100"}},
+         {"kcs", "zakladosv", "zaklad0", "zaklad5", "zaklad3", "zaklad22", "dan5", "dan3", "dan22"},
+         2},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Cursor header = Cursor::temporary(each.header);
+        header.appendBlank();
+        Cursor lines = Cursor::temporary(each.lines);
+        lines.appendBlank();
+        int id = 1;
+        lines.set("id", id);
+        for (const auto& [field, value] : each.line)
+            lines.set(field, value);
+        const std::map<QString, Decimal> before = sumsOf(lines, each.summed);
+        bool changed = false;
+        ui.start([&] {
+            changed = splitLine(header, lines, [&] {
+                lines.appendBlank();
+                lines.set("id", ++id);
+                return true;
+            });
+        });
+        for (const auto& [box, text] : each.typed)
+            ui.enter(box, text);
+        ui.press("OK");
+        EXPECT_TRUE(changed);
+        EXPECT_EQ(lines.rows().count(), each.count);
+        EXPECT_EQ(sumsOf(lines, each.summed), before);
+    }
+}
+
+TEST_F(LineSplits, TheKeptInternalLineHoldsItsThirdRateAndTheRowsTheirOwn)
+{
+    Cursor header = Cursor::temporary(UCT5::definition());
+    header.appendBlank();
+    Cursor lines = Cursor::temporary(UCT5R::definition());
+    lines.appendBlank();
+    lines.set("id", 1);
+    lines.set("zaklad3", Decimal(1000));
+    lines.set("dan3", Decimal(120));
+    lines.set("kcs", Decimal(1120));
+    ui.start([&] {
+        splitLine(header, lines, [&] {
+            lines.appendBlank();
+            lines.set("id", 2);
+            return true;
+        });
+    });
+    EXPECT_EQ(ui.text("txtZustCastka"), "1120,00") << "the whole line remains before a row is typed";
+    ui.enter("txtNovZakladOsv2", "100");
+    ui.press("OK");
+    std::vector<std::tuple<Decimal, Decimal, Decimal, Decimal>> stored;
+    for (const Record& line : lines.rows())
+        stored.emplace_back(line.get<Decimal>("kcs"), line.get<Decimal>("zaklad3"), line.get<Decimal>("dan3"),
+                            line.get<Decimal>("zakladosv"));
+    EXPECT_EQ(stored,
+              (std::vector<std::tuple<Decimal, Decimal, Decimal, Decimal>>{{1020, 1000, 120, -100}, {100, 0, 0, 100}}));
 }
 
 TEST_F(LineSplits, ABankStatementsLinePageSplitsItsLine)
