@@ -73,8 +73,12 @@ bool zibstavy::lock(const Account& account, const QString& detail)
     bool locked = account.table->lockRow(account.recno);
     for (int retry = 0; !locked && retry < 2; ++retry)
         locked = account.table->lockRow(account.recno, retryWait);
-    if (!locked)
+    // Each refused lock empties the list first: of a moved document whose two accounts are both held, only the
+    // current account is reported.
+    if (!locked) {
+        oChyby.reset();
         oChyby.pridej_chybu({}, kWriteFailed, detail);
+    }
     return locked;
 }
 
