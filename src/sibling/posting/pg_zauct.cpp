@@ -11,6 +11,7 @@
 #include "platform/table/database.h"
 #include "sibling/core/fiscal.h"
 #include "sibling/core/settings.h"
+#include "tables/papzmeny.h"
 #include "tables/uct2.h"
 #include "tables/uct2r.h"
 
@@ -103,24 +104,27 @@ void pg_zauct::addGrid()
          "Sklad",
          "nebyl nalezen v číselníku skladů.",
          "Číselník skladů"},
+        // One list holds the kinds of change of both sides; its flag tells the debit side's.
         {"typzmenymd",
          "tZmenyMD",
-         "PAPZMENYMD",
-         "zmena",
+         PAPZMENY::kod.table,
+         PAPZMENY::kod.name,
          true,
          {},
          "Typ změny",
          "nebyl nalezen v číselníku typů změn.",
-         "Typy změn"},
+         "Typy změn",
+         [](const Record& kind) { return kind.get<bool>(PAPZMENY::md.name); }},
         {"typzmenyd",
          "tZmenyD",
-         "PAPZMENYD",
-         "zmena",
+         PAPZMENY::kod.table,
+         PAPZMENY::kod.name,
          true,
          {},
          "Typ změny",
          "nebyl nalezena číselníku typů změn.",
-         "Typy změn"},
+         "Typy změn",
+         [](const Record& kind) { return !kind.get<bool>(PAPZMENY::md.name); }},
         {"ico", "ICO", "CISICO", "ico", true, {}, "IČ", "nebyl nalezena v číselníku IČ.", "IČ"},
     };
     codeColumn("Středisko", centreCheck(), 5);

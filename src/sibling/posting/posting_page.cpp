@@ -104,14 +104,14 @@ zibtxt& PostingPage::codeColumn(const QString& caption, const CellCheck& check, 
     return textColumn(caption, check.field, chars).aplLostFocus([this, check] { checkCode(check); });
 }
 
-bool PostingPage::holds(const QString& alias, const QString& field, const QString& value) const
+bool PostingPage::holds(const QString& alias, const QString& field, const QString& value,
+                        const std::function<bool(const Record&)>& also) const
 {
     const Database database = lines_.database();
-    // A code list that the firm does not keep leaves nothing to test against.
     if (!database.hasTable(alias))
-        return true;
+        return false;
     return database.rows(alias)
-        .where([&](const Record& row) { return row.get<QString>(field).trimmed() == value; })
+        .where([&](const Record& row) { return row.get<QString>(field).trimmed() == value && (!also || also(row)); })
         .exists();
 }
 
@@ -137,10 +137,10 @@ bool PostingPage::checkCode(const CellCheck& check)
         return true;
     bool valid = true;
     QString value = lines_.get<QString>(check.field).trimmed();
-    if (!value.isEmpty() && !holds(check.table, check.tag, value)) {
+    if (!value.isEmpty() && !holds(check.table, check.tag, value, check.also)) {
         pick(check.picker, check.field);
         value = lines_.get<QString>(check.field).trimmed();
-        if (!holds(check.table, check.tag, value)) {
+        if (!holds(check.table, check.tag, value, check.also)) {
             msg::info(check.first + ' ' + value + ' ' + check.last, check.title);
             lines_.set(check.field, QString());
             valid = false;

@@ -68,6 +68,8 @@ protected:
         bool skippable = false;
         QString hooked;
         QString first, last, title;
+        /// What the code's row must also meet, as the side of a kind of change; none asks nothing more.
+        std::function<bool(const Record&)> also = {};
     };
 
     /// The checks of the cost centre, the order and the activity, which all pages share.
@@ -91,8 +93,10 @@ protected:
     /// A cell checked against its code list when it is left.
     zibtxt& codeColumn(const QString& caption, const CellCheck& check, int chars);
 
-    /// True when the list is not there or holds the value in the field.
-    bool holds(const QString& alias, const QString& field, const QString& value) const;
+    /// True when the list holds the value in the field, on a row that meets `also`; a list that is not there holds
+    /// nothing.
+    bool holds(const QString& alias, const QString& field, const QString& value,
+               const std::function<bool(const Record&)>& also = {}) const;
     /// Opens the picker on the current line's cell of that field.
     void pick(const QString& picker, const QString& field, const QString& pv = {});
     /// Calls the change hook when the cell's value differs from the one it had when the user came into it.

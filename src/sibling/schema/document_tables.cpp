@@ -79,6 +79,7 @@ table POKLAD "Pokladní doklady" rule vl_zurnal
     uct        C(6)     "Účet"
     kdo        C(60)    "Komu/od koho"
     stara      L        "Starý doklad"
+    starde     L        "Starý doklad v daňové evidenci"
     obsah      C(60)    "Obsah"
     zakazka    C(10)    "Zakázka"
     stred      C(5)     "Středisko"

@@ -5,6 +5,7 @@
 #include "framework/context/registry.h"
 #include "framework/context/sezeni.h"
 #include "platform/table/database.h"
+#include "tables/papzmeny.h"
 
 namespace zepir::sibling {
 namespace {
@@ -30,7 +31,8 @@ CodeSnapshots::CodeSnapshots(const Database& firm, const std::vector<CodeKind>& 
         const bool sided = kind == CodeKind::ZmenaMd || kind == CodeKind::ZmenaD;
         QStringList& codes = codes_[size_t(kind)];
         for (const Record& row : firm.rows(source.table)) {
-            if (sided && row.get<bool>("lmd") != (kind == CodeKind::ZmenaMd))
+            // One list holds both sides' kinds of change; its flag tells the debit side's.
+            if (sided && row.get<bool>(PAPZMENY::md.name) != (kind == CodeKind::ZmenaMd))
                 continue;
             codes.append(trimmedRight(row.get<QString>(source.field)));
         }

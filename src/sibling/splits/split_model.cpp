@@ -1,6 +1,7 @@
 #include "sibling/splits/split_model.h"
 
 #include "platform/expr/expr.h"
+#include "tables/papzmeny.h"
 
 namespace zepir::sibling {
 namespace {
@@ -77,10 +78,10 @@ const CodeKindInfo& codeKindInfo(CodeKind kind)
         {"Zakaz", "Zakazka", "txtNovZakaz", "cmdZakazka", "ZAK1", "zakazka", "Zak1", "cDejZak", "cZapisZak"},
         {"Akt", "Aktivita", "txtNovAktivita", "cmdAktivita", "CISAKT", "aktivita", "CisAkt", "cDejAkt", "cZapisAkt"},
         {"Sklad", "Sklad", "txtNovSklad", "cmdSklad", "CISSKL", "sklad", "CisSkl1", "cDejSklad", "cZapisSklad"},
-        {"TypZmenyMD", "TypZmenyMD", "txtNovTypZmenyMD", "cmdTypZmenyMD", "PAPZMENY", "zmena", "PapZmeny", "cDejZmena",
-         "cZapisZmena"},
-        {"TypZmenyD", "TypZmenyD", "txtNovTypZmenyD", "cmdTypZmenyD", "PAPZMENY", "zmena", "PapZmeny", "cDejZmena",
-         "cZapisZmena"},
+        {"TypZmenyMD", "TypZmenyMD", "txtNovTypZmenyMD", "cmdTypZmenyMD", PAPZMENY::kod.table, PAPZMENY::kod.name,
+         "PapZmeny", "cDejZmena", "cZapisZmena"},
+        {"TypZmenyD", "TypZmenyD", "txtNovTypZmenyD", "cmdTypZmenyD", PAPZMENY::kod.table, PAPZMENY::kod.name,
+         "PapZmeny", "cDejZmena", "cZapisZmena"},
         {"ICO", "ICO", "txtNovICO", "cmdICO", "CISICO", "ico", "CisIco", "cDejIco", "cZapisIco"},
     };
     return kinds[int(kind)];

@@ -17,6 +17,7 @@
 #include "tables/banka.h"
 #include "tables/bankar.h"
 #include "tables/kurzy.h"
+#include "tables/papzmeny.h"
 #include "tables/poklad.h"
 #include "tables/uct5.h"
 #include "tables/uct5r.h"
@@ -154,13 +155,13 @@ TEST(SplitRules, ACodeIsKnownOnlyExactlyAndOnItsSide)
 {
     TableDef centres{"CISSTRED"};
     centres.fields.append({"stred", FieldType::Character, 5});
-    TableDef changes{"PAPZMENY"};
-    changes.fields.append({"zmena", FieldType::Character, 3});
-    changes.fields.append({"lmd", FieldType::Logical});
+    // The kinds of change as the firm declares them: one list, its flag telling the debit side's.
+    TableDef changes = PAPZMENY::definition();
+    changes.rowRule.clear();
     const Database firm = Database::inMemory({centres, changes});
     firm.append(Record(centres).set("stred", "S10"));
-    firm.append(Record(changes).set("zmena", "Z1").set("lmd", true));
-    firm.append(Record(changes).set("zmena", "Z2").set("lmd", false));
+    firm.append(Record(changes).set(PAPZMENY::id, 1).set(PAPZMENY::kod, "Z1").set(PAPZMENY::md, true));
+    firm.append(Record(changes).set(PAPZMENY::id, 2).set(PAPZMENY::kod, "Z2").set(PAPZMENY::md, false));
     const CodeSnapshots codes(firm, {CodeKind::Stred, CodeKind::ZmenaMd, CodeKind::ZmenaD, CodeKind::Sklad});
     EXPECT_TRUE(codes.holds(CodeKind::Stred, "S10"));
     EXPECT_TRUE(codes.holds(CodeKind::Stred, "S10  ")) << "trailing blanks do not count";
