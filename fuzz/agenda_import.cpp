@@ -2,7 +2,7 @@
 #include "harness.h"
 #include "platform/os/temp.h"
 #include "sibling/schema/schema.h"
-#include "sibling/transfer/agenda_hooks.h"
+#include "sibling/transfer/hand_overs.h"
 #include "tables/poh1.h"
 #include "tables/poh1r.h"
 
@@ -49,14 +49,17 @@ void fuzz(const QByteArray& bytes)
         require(file.open(QIODevice::WriteOnly) && file.write(files[i]) == files[i].size(), "the file can be written");
     }
 
-    const sibling::AgendaHandOver invoices = *sibling::handOverOf("POH1");
+    // The invoices with their lines only, as the seeds' firm has no journal for them to bring.
+    sibling::AgendaHandOver invoices = *sibling::handOverOf(firm, "POH1");
+    invoices.tables = invoices.tables.mid(0, 2);
     for (const bool keepPresent : {true, false}) {
         Transaction undo(firm);
         Counters ids;
         const std::vector<qint64> before = countsOf(firm);
         const auto loaded = sibling::importTables(firm, ids, invoices.tables, folder,
-                                                  {.keyTable = invoices.keyTable,
-                                                   .keyField = invoices.keyField,
+                                                  {.replaceAll = !keepPresent,
+                                                   .keyTable = invoices.keyTable,
+                                                   .keyFields = invoices.keyFields,
                                                    .keepPresent = keepPresent,
                                                    .keepDates = keepPresent,
                                                    .workingDate = QDate(2026, 3, 1)});

@@ -57,12 +57,13 @@ DocumentForm::DocumentForm(const DocumentDefinition& definition)
     addCard();
     addLines();
     Zibpgf1.setTabText(kCardPage, "Doklad");
+    // The documents hand over through a folder.
+    offerAgendaTransfer(
+        *this, actions, definition_.header.name, definition_.caption, [this] { presunh(Move::First); },
+        [this] { return selection(); });
     if (definition_.header.name == "POH1") {
         kurzor_ = zibkurzor::create(session(), definition_.lines.name);
-        // The issued invoices also hand over through a folder, and chart their totals by day or, clicked right, by
-        // month.
-        offerAgendaTransfer(
-            actions, "POH1", definition_.caption, [this] { presunh(Move::First); }, [this] { return selection(); });
+        // The issued invoices chart their totals by day or, clicked right, by month.
         actions.offer({AgendaAction::grafy});
         actions[AgendaAction::grafy].run = [] { menuActions().run("grafy_fa_dny"); };
         actions[AgendaAction::grafy].rightClick = [] { menuActions().run("grafy_fa_mesice"); };

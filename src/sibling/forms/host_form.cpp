@@ -45,7 +45,7 @@ HostForm::HostForm(const FormDefinition& definition, const std::function<void(Pa
     rows.setOrder(definition_.order);
     rows.first();
     offerAgendaTransfer(
-        actions, definition_.table.name, definition_.caption, [this] { presunh(Move::First); },
+        *this, actions, definition_.table.name, definition_.caption, [this] { presunh(Move::First); },
         [this] { return selection(); });
 }
 

@@ -194,10 +194,10 @@ Result<ImportResult> BatchImport::idav6(uniq& ids)
         const TransferList tables = batchTables({});
         // Partners and invoices that were changed at the sender replace ours.
         result = importTables(firm_, ids, tables.mid(0, 1), ctemp_,
-                              {.keyTable = "CISICO", .keyField = "ico", .keepPresent = false})
+                              {.keyTable = "CISICO", .keyFields = {"ico"}, .keepPresent = false})
                      .orThrow();
         const ImportResult invoices = importTables(firm_, ids, tables.mid(1), ctemp_,
-                                                   {.keyTable = "POH1", .keyField = "doklad", .keepPresent = false})
+                                                   {.keyTable = "POH1", .keyFields = {"doklad"}, .keepPresent = false})
                                           .orThrow();
         result.appended.insert(invoices.appended.begin(), invoices.appended.end());
         firm_.append(RecordOf<DZURNAL>()

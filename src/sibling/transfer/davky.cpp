@@ -16,6 +16,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/text_box.h"
+#include "sibling/transfer/agenda_hooks.h"
 #include "sibling/transfer/batch.h"
 #include "tables/dzurnal.h"
 
@@ -258,6 +259,14 @@ void wizimport()
         if ((page == 3 && step == zibwiz::Step::Back) || (page >= 3 && step == zibwiz::Step::Cancel))
             batch.idav98();
     });
+    // The product closes the run: a loaded batch, or one left unfinished.
+    const BatchHooks& hooks = batchHooks();
+    if (loaded && hooks.preskladneni)
+        hooks.preskladneni(batch.batchNumberText().toLongLong());
+    else if (!loaded && hooks.idavx)
+        hooks.idavx(batch.batchNumberText());
+    if (hooks.idav99)
+        hooks.idav99(true);
     if (loaded) {
         QStringList counts;
         for (const auto& [table, rows] : loaded->appended)
@@ -281,8 +290,15 @@ void dlgdavka()
     dialog.run();
 }
 
+BatchHooks& batchHooks()
+{
+    static BatchHooks hooks;
+    return hooks;
+}
+
 void registerBatchTransfer()
 {
+    registerAgendaTransferForms();
     menuActions().add("dlg_vytdav", wizexport);
     menuActions().add("dlg_pridav", wizimport);
     menuActions().add("dlg_potdav", dlgdavka);

@@ -156,19 +156,20 @@ TEST_F(TwoFirms, ImportedRowsTakeFreshIdsAndItemsFollowTheirHeaders)
     ASSERT_OK(ids.nastav_id("POH1R", 900));
 
     const auto kept =
-        importTables(target, ids, invoices(), folder / "davka", {.keyTable = "POH1", .keyField = "doklad"});
+        importTables(target, ids, invoices(), folder / "davka", {.keyTable = "POH1", .keyFields = {"doklad"}});
     ASSERT_OK(kept);
     EXPECT_EQ(kept->appended.at("POH1"), 1);
     EXPECT_EQ(kept->appended.at("POH1R"), 1);
     EXPECT_EQ(invoicesOf(target), QStringList({"240009: Starší", "250001: Původní řádek", "250002: Skříň"}));
     const auto added = target.find(POH1::doklad, "250002");
     ASSERT_TRUE(added);
-    EXPECT_EQ((*added)[POH1::id], 501) << "drawn from the id service, above the others' ids";
-    EXPECT_EQ(ids.dejlastid("POH1R"), 901);
+    // Drawn from the id service above the others' ids, in the file's order: the first invoice's id stays unused.
+    EXPECT_EQ((*added)[POH1::id], 502);
+    EXPECT_EQ(ids.dejlastid("POH1R"), 903);
 
     // Not kept: the incoming document replaces the present one, whose lines go.
     const auto replaced = importTables(target, ids, invoices(), folder / "davka",
-                                       {.keyTable = "POH1", .keyField = "doklad", .keepPresent = false});
+                                       {.keyTable = "POH1", .keyFields = {"doklad"}, .keepPresent = false});
     ASSERT_OK(replaced);
     EXPECT_EQ(invoicesOf(target), QStringList({"240009: Starší", "250001: Stůl, Židle", "250002: Skříň"}));
     EXPECT_FALSE(target.rows<POH1R>().matching(POH1R::nazev, "Původní řádek").exists());
@@ -194,7 +195,7 @@ TEST_F(TwoFirms, AFileWithoutACodePageMarkIsReadAsCodePage852WithItsMemos)
 
     const TransferList list = {{.soub = "CISICO"}};
     ASSERT_OK(importTables(target, ids, list, folder / "davka",
-                           {.keyTable = "CISICO", .keyField = "ico", .keepPresent = false}));
+                           {.keyTable = "CISICO", .keyFields = {"ico"}, .keepPresent = false}));
     const auto replaced = target.find(CISICO::ico, "27074358");
     ASSERT_TRUE(replaced);
     EXPECT_NE((*replaced)[CISICO::id], (*present)[CISICO::id]) << "the present partner was replaced";
