@@ -235,7 +235,17 @@ Result<std::map<QString, qint64>> exportTables(const Database& database, const T
         const QString target = joinPath(folder, table.fileName().toLower());
         if (const QString present = fileIn(folder, table.fileName()); !present.isEmpty())
             QFile::remove(present);
-        if (!QFile::copy(copy, target)) {
+        bool copied = QFile::copy(copy, target);
+        for (const char* kind : {"fpt", "dbt"}) {
+            const QString memo = joinPath(temporary.path(), table.soub.toLower() + "." + kind);
+            if (!QFile::exists(memo))
+                continue;
+            const QString memoTarget = withExtension(target, kind);
+            if (const QString present = fileIn(folder, QFileInfo(memoTarget).fileName()); !present.isEmpty())
+                QFile::remove(present);
+            copied = QFile::copy(memo, memoTarget) && copied;
+        }
+        if (!copied) {
             failures << QString("Soubor %1 nelze zapsat.").arg(target);
             counts.erase(table.soub);
         }
@@ -394,9 +404,12 @@ Result<ImportResult> importTables(const Database& database, uniq& ids, const Tra
                     if (const int linked = intOf(row, one.table->IdVhlav); linked > 0)
                         row.set(one.table->IdVhlav, linked + one.puvID);
         }
-        if (!options.takePostings && isJournal(name))
+        // The journal's entries ride along with documents only when asked; the journal's own agenda always brings
+        // them.
+        if (!options.takePostings && isJournal(name) && !same(name, options.keyTable))
             one.rows.clear();
-        if (options.keepPresent && keyOfTable(name)) {
+        // Where everything present goes first, nothing present is there to keep.
+        if (options.keepPresent && !options.replaceAll && keyOfTable(name)) {
             std::set<QString> present;
             for (const Record& row : database.rows(name))
                 present.insert(keyOf(row, options.keyFields));
@@ -474,12 +487,12 @@ Result<ImportResult> importTables(const Database& database, uniq& ids, const Tra
     const Status written = database.transact([&] {
         if (options.replaceAll) {
             for (const TransferTable& table : list)
-                if (!isJournal(table.soub))
+                if (!isJournal(table.soub) || same(table.soub, options.keyTable))
                     removeWithJournal(database.rows(table.soub));
         }
         for (ImportCopies::Table& one : copies.tables) {
             const QString& name = one.table->soub;
-            if (!options.keepPresent && keyOfTable(name)) {
+            if (!options.keepPresent && !options.replaceAll && keyOfTable(name)) {
                 std::set<QString> incoming;
                 for (const Record& row : one.rows)
                     incoming.insert(keyOf(row, options.keyFields));
