@@ -250,7 +250,11 @@ void wizimport()
         return true;
     });
 
+    // The batch's number is told once its loading page has been left, by any button.
+    bool loadingLeft = false;
     pageLoop({&page1, &page2, &page3, &page4, &page5, &page6}, [&](size_t page, zibwiz::Step step) {
+        if (page == 4)
+            loadingLeft = true;
         if (page == 1 && step == zibwiz::Step::Next) {
             const int sequence = last && last->first == box ? last->second : 0;
             zip.setCsoubor(joinPath(disk.trimmed(), batchFileName(sequence + 1, box)));
@@ -264,7 +268,7 @@ void wizimport()
     if (loaded && hooks.preskladneni)
         hooks.preskladneni(batch.batchNumberText().toLongLong());
     else if (!loaded && hooks.idavx)
-        hooks.idavx(batch.batchNumberText());
+        hooks.idavx(loadingLeft ? batch.batchNumberText() : QString("0"));
     if (hooks.idav99)
         hooks.idav99(true);
     if (loaded) {

@@ -7,6 +7,7 @@
 #include "platform/table/xbase.h"
 #include "sibling/core/settings.h"
 #include "sibling/host/product.h"
+#include "sibling/transfer/davky.h"
 #include "support/base/temp_folder.h"
 #include "support/base/testing.h"
 #include "support/driver/driver.h"
@@ -79,9 +80,20 @@ TEST(BatchWizards, CreateAndReceiveThroughTheirPages)
     EXPECT_EQ(created(), 12);
     EXPECT_EQ(oApp.database->rows<DZURNAL>().inStoredOrder().last()->get<int>("iddavka"), 12);
 
-    // The head office that last received sequence 4 from branch 3 refuses branch 0.
+    // The product hears how each received batch ends: one left on its second page, and one loaded.
+    QStringList ends;
+    batchHooks() = {.preskladneni = [&](qint64 batch) { ends << "preskladneni " + QString::number(batch); },
+                    .idavx = [&](const QString& batch) { ends << "idavx " + batch; },
+                    .idav99 = [&](bool received) { ends << "idav99 " + QString::number(received); }};
     firconfig.nZibPobocka.set(0);
     journal(4, 3, "PRI");
+    ui.menu("Servis|Přihrání dávky...");
+    ui.press("Další >");
+    ui.press("Storno");
+    EXPECT_EQ(ends, QStringList({"idavx 0", "idav99 1"}));
+    ends.clear();
+
+    // The head office that last received sequence 4 from branch 3 refuses branch 0.
     ui.menu("Servis|Přihrání dávky...");
     EXPECT_EQ(ui.title(), "Průvodce přijetím dávky");
     ui.press("Další >");
@@ -106,6 +118,8 @@ TEST(BatchWizards, CreateAndReceiveThroughTheirPages)
     ui.press("Další >");
     ui.press("Dokončení >");
     ui.answer("Dávka 120003 byla přihrána.");
+    EXPECT_EQ(ends, QStringList({"preskladneni 120003", "idav99 1"}));
+    batchHooks() = {};
     const auto received = oApp.database->rows<DZURNAL>().inStoredOrder().last();
     EXPECT_EQ((*received)[DZURNAL::akce], "PRI");
     EXPECT_EQ((*received)[DZURNAL::iddavka], 12);
