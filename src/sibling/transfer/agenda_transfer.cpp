@@ -151,6 +151,55 @@ QString keyOf(const Record& row, const QStringList& fields)
     return key;
 }
 
+/// Renumbers the copies from 1, headers first in the order of their names, their items and reverse links following.
+void OpravID(ImportCopies& copies)
+{
+    std::set<QString> headers;
+    for (const ImportCopies::Table& one : copies.tables) {
+        if (one.table->isReverse())
+            headers.insert(one.table->soub.toUpper());
+        else if (!one.table->nadriz.isEmpty() && copies.find(one.table->nadriz))
+            headers.insert(one.table->nadriz.toUpper());
+    }
+    const auto renumber = [](ImportCopies::Table& one) {
+        std::map<int, int> newIds;
+        int position = 0;
+        for (Record& row : one.rows) {
+            newIds.emplace(row.get<int>(kId), ++position);
+            row.set(kId, position);
+            if (one.definition.hasField("id_eet")) {
+                const FieldType type = one.definition.field("id_eet").type;
+                if (type == FieldType::Integer || type == FieldType::Numeric)
+                    row.set("id_eet", 0);
+            }
+        }
+        return newIds;
+    };
+    // A link to a row that did not come would land on some other row once the ids are shifted: it points at none.
+    const auto remap = [](ImportCopies::Table& one, const QString& field, const std::map<int, int>& newIds) {
+        for (Record& row : one.rows) {
+            const auto found = newIds.find(intOf(row, field));
+            row.set(field, found != newIds.end() ? found->second : 0);
+        }
+    };
+    for (const QString& name : headers) {
+        ImportCopies::Table& header = *copies.find(name);
+        const std::map<int, int> newIds = renumber(header);
+        for (ImportCopies::Table& one : copies.tables) {
+            if (!one.table->isReverse() && same(one.table->nadriz, name))
+                remap(one, one.table->headerField(), newIds);
+        }
+        if (header.table->isReverse()) {
+            if (ImportCopies::Table* holder = copies.find(header.table->nadriz))
+                remap(*holder, header.table->IdVhlav, newIds);
+        }
+    }
+    for (ImportCopies::Table& one : copies.tables) {
+        if (!headers.contains(one.table->soub.toUpper()))
+            renumber(one);
+    }
+}
+
 } // namespace
 
 ImportCopies::Table* ImportCopies::find(const QString& name)
@@ -319,51 +368,9 @@ Result<ImportResult> importTables(const Database& database, uniq& ids, const Tra
         !options.goOnWithout(result.missingOptional.join(", ")))
         return Error{0, {}, true};
 
-    // Renumbering from 1, headers first in the order of their names, their items and reverse links following.
-    std::set<QString> headers;
-    for (const ImportCopies::Table& one : copies.tables) {
-        if (one.table->isReverse())
-            headers.insert(one.table->soub.toUpper());
-        else if (!one.table->nadriz.isEmpty() && copies.find(one.table->nadriz))
-            headers.insert(one.table->nadriz.toUpper());
-    }
-    const auto renumber = [](ImportCopies::Table& one) {
-        std::map<int, int> newIds;
-        int position = 0;
-        for (Record& row : one.rows) {
-            newIds.emplace(row.get<int>(kId), ++position);
-            row.set(kId, position);
-            if (one.definition.hasField("id_eet")) {
-                const FieldType type = one.definition.field("id_eet").type;
-                if (type == FieldType::Integer || type == FieldType::Numeric)
-                    row.set("id_eet", 0);
-            }
-        }
-        return newIds;
-    };
-    // A link to a row that did not come would land on some other row once the ids are shifted: it points at none.
-    const auto remap = [](ImportCopies::Table& one, const QString& field, const std::map<int, int>& newIds) {
-        for (Record& row : one.rows) {
-            const auto found = newIds.find(intOf(row, field));
-            row.set(field, found != newIds.end() ? found->second : 0);
-        }
-    };
-    for (const QString& name : headers) {
-        ImportCopies::Table& header = *copies.find(name);
-        const std::map<int, int> newIds = renumber(header);
-        for (ImportCopies::Table& one : copies.tables) {
-            if (!one.table->isReverse() && same(one.table->nadriz, name))
-                remap(one, one.table->headerField(), newIds);
-        }
-        if (header.table->isReverse()) {
-            if (ImportCopies::Table* holder = copies.find(header.table->nadriz))
-                remap(*holder, header.table->IdVhlav, newIds);
-        }
-    }
-    for (ImportCopies::Table& one : copies.tables) {
-        if (!headers.contains(one.table->soub.toUpper()))
-            renumber(one);
-    }
+    if (options.hooks.SlucDoklady && copies.find("MZD6"))
+        options.hooks.SlucDoklady(copies);
+    OpravID(copies);
 
     // The ids: above every id of the table and of its twin, deleted rows included, and drawn from the id service, so
     // that no other station takes them meanwhile.

@@ -56,6 +56,8 @@ struct ExportHooks {
     std::function<void(const QString& folder)> exp1 = {};
 };
 struct ImportHooks {
+    /// Merges the payroll's documents before they are renumbered, when the list brings them.
+    std::function<void(ImportCopies&)> SlucDoklady = {};
     /// Each of these stops the import by false; `imp5_end` runs after the rows are written and its result is the
     /// import's.
     std::function<bool(ImportCopies&)> imp1_test = {};

@@ -259,6 +259,24 @@ TEST_F(AgendaModes, TheHooksDecideAndTheArgumentsLeaveOutTheQuestions)
     EXPECT_EQ(transfer.indikstr.size(), 41);
 }
 
+TEST_F(AgendaModes, ThePayrollsDocumentsAreMergedBeforeTheyAreRenumbered)
+{
+    oApp.database->append(Record(oApp.database->storedDefinition("MZD6")).set("id", 9301).set("doklad", "MZ9301"));
+    AgendaHandOver payroll = *handOverOf(*oApp.database, "MZD6");
+    ASSERT_OK(exportTables(*oApp.database, payroll.tables, folder.path()));
+    std::vector<int> seen;
+    payroll.importHooks.SlucDoklady = [&](ImportCopies& copies) {
+        for (const Record& row : copies.find("MZD6")->rows)
+            seen.push_back(row.get<int>("id"));
+    };
+    std::vector<int> stored;
+    for (const Record& row : oApp.database->rows("MZD6").orderedBy("id"))
+        stored.push_back(row.get<int>("id"));
+    ASSERT_FALSE(stored.empty());
+    EXPECT_TRUE(import(payroll, folder.path(), kKeep));
+    EXPECT_EQ(seen, stored) << "still under the ids of the file";
+}
+
 TEST_F(AgendaModes, WithoutMessagesAMissingOptionalFileIsPassedOver)
 {
     AgendaHandOver partners = *handOverOf(*oApp.database, "CISICO");
