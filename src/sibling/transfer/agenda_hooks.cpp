@@ -63,7 +63,7 @@ class dlg_iwarn : public zibdlg {
 public:
     dlg_iwarn() : zibdlg("dlg_iwarn", "Upozornění")
     {
-        body().text("Vybraná složka obsahuje databázi firmy, ne soubory přenosu dat agendy.");
+        body().text("Vybraná složka obsahuje databázi firmy jiného programu, ne soubory přenosu dat agendy.");
         body().text("Import z ní nelze provést. Vyberte složku, do které byl proveden export agendy.");
         cmdZrus.hidden();
     }
