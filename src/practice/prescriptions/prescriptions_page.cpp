@@ -16,6 +16,7 @@
 #include "practice/prescriptions/stocks.h"
 #include "practice/prescriptions/voucher_dialogs.h"
 #include "tables/druhpol.h"
+#include "tables/szm.h"
 
 namespace zepir {
 namespace {
@@ -39,6 +40,11 @@ const ItemFields kItems[] = {
 QString listOf(const QString& group)
 {
     return group == "2" ? "Ivlp" : group == "3" ? "Szm" : "Leky";
+}
+
+QString tableOf(const QString& list)
+{
+    return list == "Ivlp" ? "IVLP" : list == "Szm" ? "SZM" : "LEKY";
 }
 
 std::string utf8(const QString& text)
@@ -211,7 +217,7 @@ void PrescriptionsPage::addItem(Panel& panel, int item)
         .picker(
             [this, item] {
                 if (recepty_[RECEPTY::ltyp] != "2") {
-                    pickItem(item);
+                    pickItem(item, true);
                     return;
                 }
                 const ItemFields& which = kItems[item - 1];
@@ -281,27 +287,25 @@ void PrescriptionsPage::lookUpItem(int item)
     if (!isEditable() || code.isEmpty())
         return;
     const QString list = listOf(recepty_[RECEPTY::ltyp]);
-    const QString table = list == "Ivlp" ? "IVLP" : list == "Szm" ? "SZM" : "LEKY";
-    if (const auto entry = practiceDatabase().rows(table).where(Expr::field("kod") == code).first()) {
+    if (const auto entry = practiceDatabase().rows(tableOf(list)).where(Expr::field("kod") == code).first()) {
         takeItem(item, *entry, list);
         return;
     }
     pickItem(item);
 }
 
-void PrescriptionsPage::pickItem(int item)
+void PrescriptionsPage::pickItem(int item, bool byName)
 {
     if (!isEditable())
         return;
     const ItemFields& fields = kItems[item - 1];
     const QString list = listOf(recepty_[RECEPTY::ltyp]);
-    if (const auto chosen = pick(list, recepty_.get<QString>(fields.kod))) {
-        Record entry = practiceDatabase().cursor(list == "Ivlp" ? "IVLP" : list == "Szm" ? "SZM" : "LEKY").blank();
-        for (const auto& [name, value] : chosen->row) {
-            if (entry.definition().hasField(name))
-                entry.set(name, value);
-        }
-        takeItem(item, entry, list);
+    const QString code = byName ? QString() : recepty_.get<QString>(fields.kod);
+    const QString name = byName ? recepty_.get<QString>(fields.rad1) : QString();
+    // The list hands back the chosen code under the caller's names; the entry itself is read here.
+    if (const auto chosen = pick(list, code, name)) {
+        if (const auto entry = practiceDatabase().rows(tableOf(list)).where(Expr::field("kod") == chosen->cKod).first())
+            takeItem(item, *entry, list);
     }
 }
 
@@ -429,6 +433,11 @@ void PrescriptionsPage::newVoucher()
             device = transfer;
     } else {
         device = pick("Szm", {});
+        // The list hands back the device's code alone.
+        if (device) {
+            if (const auto entry = practiceDatabase().find(SZM::kod, device->cKod))
+                device->cNaz = (*entry)[SZM::naz];
+        }
     }
     if (!device)
         return;

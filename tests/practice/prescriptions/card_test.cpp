@@ -70,6 +70,32 @@ TEST_F(PrescriptionCard, APriceTooWideIsNeverCutAndTheOverviewListsBothItems)
     EXPECT_THAT(ui.items("zibgrd1"), testing::Contains("80-01-01/1238"));
 }
 
+TEST_F(PrescriptionCard, ADrugPickedFromTheListReachesThePrescriptionAndKeepsWhatWasTyped)
+{
+    openPrescriptions();
+    ui.press("cmdNovyRecept");
+    ui.enter("txtExporig", "3");
+    ui.enter("txtDs", "1-0-1");
+    ui.enter("txtNazev", "BETA");
+    ui.press("txtNazev_pick");
+    EXPECT_EQ(ui.title(), "Vyhledejte lék:");
+    ui.press("cmdOk1");
+    EXPECT_EQ(ui.text("txtKod") + "|" + ui.text("txtNazev") + "|" + ui.text("txtExporig") + "|" + ui.text("txtDs"),
+              "0000002|BETALOC|3|1-0-1");
+
+    // The second item from the code's own picker, by a double click on the row that it stands on.
+    ui.enter("txtKod2", "0012");
+    ui.doubleClick("zibgrd1");
+    EXPECT_EQ(ui.text("txtKod2") + "|" + ui.text("txtNazev2") + "|" + ui.text("txtExporig2"), "0012345|ALBEFEN 400|1");
+    save();
+    const auto stored = db.rows<RECEPTY>().first();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ((*stored)[RECEPTY::kod] + "|" + (*stored)[RECEPTY::rad1] + "|" + (*stored)[RECEPTY::rad3],
+              "0000002|BETALOC|1-0-1");
+    EXPECT_EQ((*stored)[RECEPTY::exporig], 3);
+    EXPECT_EQ((*stored)[RECEPTY::cena] + (*stored)[RECEPTY::max2], 40 + "50.50"_d);
+}
+
 TEST_F(PrescriptionCard, ASavedPrescriptionIsSentAndWithoutAHostItStaysUnsent)
 {
     uconfig.lZibErecept.set(true);
@@ -118,6 +144,7 @@ TEST_F(PrescriptionCard, ANewVoucherIsWrittenSentAndShowsItsAttachments)
               "LEC|01|0080234");
     EXPECT_TRUE((*voucher)[POUKAZY::epoukaz]);
     EXPECT_EQ((*voucher)[POUKAZY::carkod], "EP0000000003");
+    EXPECT_EQ((*voucher)[POUKAZY::nazev], "Obinadlo elastické fixační");
 
     ui.press("cmdPrilohy");
     EXPECT_EQ(ui.title(), "Seznam příloh");
