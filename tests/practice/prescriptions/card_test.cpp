@@ -291,7 +291,7 @@ TEST_F(PrescriptionCard, AttachmentsGoToTheStoreOnlyWhenTheDoctorConfirms)
     ui.answer("ID přílohy: PR1");
     EXPECT_EQ(ui.items("grdPrilohy"), QStringList({"05.04.2025 10:00:00", ""}));
     EXPECT_EQ(attachments.rows().count(), 2);
-    EXPECT_EQ(list.lcId_prilohy, "PR1");
+    EXPECT_EQ(oApp.oPub.get(publics::lcId_prilohy) + "|" + oApp.oPub.get(publics::lcId_zpravy), "PR1|Z2");
     ui.picture("dlg_prilohy");
     ui.press("OK");
 }
