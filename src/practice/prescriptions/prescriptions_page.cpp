@@ -12,6 +12,7 @@
 #include "platform/widgets/notice.h"
 #include "practice/core/settings.h"
 #include "practice/prescriptions/attachments.h"
+#include "practice/prescriptions/prescription_print.h"
 #include "practice/prescriptions/service_calls.h"
 #include "practice/prescriptions/stocks.h"
 #include "practice/prescriptions/voucher_dialogs.h"
@@ -193,6 +194,11 @@ PrescriptionsPage::PrescriptionsPage(frmKarta& card)
     buttons.button("Stav receptu", [this] { showState(); }).named("cmdStav").icon("info").enabledIf([this] {
         return !recepty_.eof() && recepty_[RECEPTY::erecept];
     });
+    buttons.button("Tisk receptu (Ctrl+P)", [this] { print(); })
+        .named("cmdTiskReceptu")
+        .icon("print")
+        .hint("Tisk receptu, u odeslaného eReceptu jeho průvodky.")
+        .enabledIf([this] { return isStored(); });
     buttons.stretch();
     buttons.button("Uložit", [this] { card_.pressButton("uloz"); }).icon("save").enabledIf([this] {
         return card_.luloz();
@@ -270,6 +276,10 @@ void PrescriptionsPage::addVouchers(Panel& panel)
     buttons.button("Přílohy", [this] { showAttachments(); }).named("cmdPrilohy").icon("sponka").enabledIf([this] {
         return !card_.luloz() && !poukazy_.eof() && poukazy_[POUKAZY::epoukaz];
     });
+    buttons.button("Tisk poukazu", [this] { printCurrentVoucher(); })
+        .named("cmdTiskPoukazu")
+        .icon("print")
+        .enabledIf([this] { return !card_.luloz() && !poukazy_.eof(); });
     buttons.button("Stav poukazu", [this] { showVoucherState(); })
         .named("cmdStavPoukazu")
         .icon("info")
@@ -343,8 +353,33 @@ void PrescriptionsPage::addPrescription()
         card_.refresh();
 }
 
+bool PrescriptionsPage::isStored() const
+{
+    return !card_.luloz() && !recepty_.eof() && recepty_.recno() > 0;
+}
+
+void PrescriptionsPage::print()
+{
+    if (!isStored())
+        return;
+    if (const auto stored = practiceDatabase().find(RECEPTY::id, recepty_[RECEPTY::id]))
+        printPrescription(*stored);
+}
+
+void PrescriptionsPage::printCurrentVoucher()
+{
+    if (poukazy_.eof())
+        return;
+    if (const auto stored = practiceDatabase().find(POUKAZY::id, poukazy_[POUKAZY::id]))
+        printVoucher(*stored);
+}
+
 bool PrescriptionsPage::keyPressed(QKeyCombination key)
 {
+    if (key == (Qt::CTRL | Qt::Key_P)) {
+        card_.runAction([this] { print(); });
+        return true;
+    }
     if (key != QKeyCombination(Qt::Key_Insert) && key != (Qt::CTRL | Qt::Key_Insert))
         return false;
     card_.runAction([this] { addPrescription(); });

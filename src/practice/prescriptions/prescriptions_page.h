@@ -40,6 +40,9 @@ private:
     void showAttachments();
     void showVoucherState();
     bool isEditable() const;
+    bool isStored() const;
+    void print();
+    void printCurrentVoucher();
 
     frmKarta& card_;
     CursorOf<RECEPTY>& recepty_;

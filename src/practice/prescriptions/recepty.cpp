@@ -6,6 +6,7 @@
 #include "platform/core/clock.h"
 #include "practice/core/print_guard.h"
 #include "practice/core/settings.h"
+#include "practice/prescriptions/prescription_print.h"
 #include "practice/prescriptions/service_calls.h"
 #include "practice/prescriptions/stocks.h"
 
@@ -73,6 +74,11 @@ frmRecepty::frmRecepty() : frmhlav("frmRecepty", "Přehled vystavených receptů
     Zibpgf1.setTabText(kCardPage, "&Předpis");
     addCard();
     addExchange(addPage("CÚeR SUKL"));
+    actions.buton(1, "119", "Tisk receptu", [this] {
+        if (!recepty_.eof())
+            if (const auto stored = practiceDatabase().find(RECEPTY::id, recepty_[RECEPTY::id]))
+                printPrescription(*stored);
+    });
 }
 
 void frmRecepty::addList()
