@@ -416,7 +416,8 @@ void EveryReport::printSickLeave()
     ui.page("Neschopenky");
     ui.press("cmdNovaHpn");
     ui.press("OK");
-    ui.press("OK");
+    if (ui.window().objectName() == "dlg_hpnzam")
+        ui.press("OK");
     ui.press("cmdTiskHpn");
     ui.check("chkDil2a");
     ui.press("OK");

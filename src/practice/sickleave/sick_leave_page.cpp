@@ -334,7 +334,9 @@ void SickLeavePage::newCase()
     job.lcZam3Naz = patient.get<QString>("zamest3");
     job.lcZam3Druh = patient.get<QString>("zam3druh");
     job.lcZam3Id = patient.get<QString>("zam3id");
-    if (!job.run())
+    // A patient without an employer has nothing to choose from.
+    const bool employed = !QString(job.lcZam1Naz + job.lcZam2Naz + job.lcZam3Naz).trimmed().isEmpty();
+    if (employed && !job.run())
         return;
     RecordOf<HPN> row = newCaseRow();
     const QString employment = job.lnTyp == 1 ? "" : QString::number(job.lnTyp);

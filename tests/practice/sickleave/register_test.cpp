@@ -218,7 +218,6 @@ struct SickLeaveCard : CaseRegister {
     {
         ui.press("cmdNovaHpn");
         ui.press("OK");
-        ui.press("OK");
     }
     std::vector<RecordOf<HPN>> cases() const
     {
@@ -386,7 +385,8 @@ struct PaperSickNote : CaseRegister {
                         .set(KARTA::adr1, "Školní")
                         .set(KARTA::cis_pop, "899")
                         .set(KARTA::adr2, "Chrudim")
-                        .set(KARTA::psc, "537 01"));
+                        .set(KARTA::psc, "537 01")
+                        .set(KARTA::zamest, "Strojírny Chrudim"));
         uconfig.cZibIcp.set("12345001");
         uconfig.cZibOdb.set("001");
         fconfig.cZibFirma.set("Ordinace Na Výsluní");
@@ -406,6 +406,7 @@ TEST_F(PaperSickNote, PrintsItsNumberThePracticeAndTheWholeAddressAndKeepsTheDia
     ui.choose("opgTyp", "2 - nová ruční neschopenka");
     ui.enter("txtCPN", "A123456");
     ui.press("OK");
+    EXPECT_THAT(ui.windowText(), HasText("Strojírny Chrudim")) << "the employer is chosen";
     ui.press("OK");
     ASSERT_EQ(db.rows<HPN>().count(), 1);
 
