@@ -13,7 +13,8 @@
 namespace zepir {
 namespace {
 
-const char* const kPriceMask = "99999.9";
+// Prices are shown as money, to the haller, though a prescription keeps them to ten hallers.
+const char* const kPriceMask = "99999.99";
 
 /// What the service tools send as a prescription: a patient and a drug that the agency's test environment knows.
 struct TestPrescription {

@@ -97,6 +97,7 @@ TEST_F(PrescriptionCard, ADrugPickedFromTheListReachesThePrescriptionAndKeepsWha
     ui.press("cmdOk1");
     EXPECT_EQ(ui.text("txtKod") + "|" + ui.text("txtNazev") + "|" + ui.text("txtExporig") + "|" + ui.text("txtDs"),
               "0000002|BETALOC|3|1-0-1");
+    EXPECT_EQ(ui.text("txtCena") + "|" + ui.text("txtMax"), "40,00|30,00") << "prices as money";
 
     // The second item from the code's own picker, by a double click on the row that it stands on.
     ui.enter("txtKod2", "0012");
