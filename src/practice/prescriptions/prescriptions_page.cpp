@@ -493,7 +493,9 @@ void PrescriptionsPage::newVoucher()
     voucher.set(POUKAZY::datum, workingDate()).set(POUKAZY::platdo, workingDate().addDays(30));
     voucher.set(POUKAZY::ltyp, QString::number(kind.lnTyp))
         .set(POUKAZY::typpouk, dlg_poukazy::kindCode(kind.lnTypPoukazu));
-    voucher.set(POUKAZY::skupina, kind.lcSkupina).set(POUKAZY::lec_stup, kind.lcInkont.left(1));
+    voucher.set(POUKAZY::skupina, kind.lcSkupina);
+    // Only an aid for incontinence has a degree of it.
+    voucher.set(POUKAZY::lec_stup, kind.degreeApplies() ? kind.lcInkont.left(1) : QString());
     voucher.set(POUKAZY::kod, entry.lcKod).set(POUKAZY::nazev, entry.lcNazev.left(70)).set(POUKAZY::mnoz, entry.lnMnoz);
     voucher.set(POUKAZY::pozn, entry.lcPozn).set(POUKAZY::pozn_zp, entry.lcPozn_zp);
     voucher.set(POUKAZY::stavschv, entry.lcStavSchv).set(POUKAZY::rev_spec, entry.lcRev_spec);

@@ -294,7 +294,8 @@ TEST_F(PrescriptionCard, TheVoucherKindMustFitItsGroup)
     ui.press("OK");
     ASSERT_TRUE(ui.hasReturned());
     EXPECT_EQ(dialog.lcSkupina, "24");
-    EXPECT_EQ(dialog.lcInkont, "");
+    EXPECT_EQ(dialog.lcInkont, "2") << "handed back, though the group no longer takes it";
+    EXPECT_FALSE(dialog.degreeApplies());
 
     fconfig.cZibLicZepir.set("D");
     dlg_poukazy dental;
