@@ -572,6 +572,11 @@ void SickLeavePage::showDetail()
 {
     if (!hasCase())
         return;
+    // The register knows only what was filed with it.
+    if (!isElectronic(cases_[HPN::typ])) {
+        msg::vystraha("Ruční neschopenka se do IKR ČSSZ nepodává.", "Detail případu");
+        return;
+    }
     hpn client;
     client.setUpFromSettings();
     client.oPodani.cCisloRozhodnuti = decisionNumber();

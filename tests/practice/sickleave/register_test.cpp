@@ -417,6 +417,11 @@ TEST_F(PaperSickNote, PrintsItsNumberThePracticeAndTheWholeAddressAndKeepsTheDia
     EXPECT_THAT(print().simplified(), testing::AllOf(HasText("A123456"), HasText("Školní 899"), HasText("12345001"),
                                                      HasText("Ordinace Na Výsluní, Krátká 5, Chrudim")));
     EXPECT_EQ((*db.rows<HPN>().first())[HPN::dia], "J069");
+
+    const size_t asked = server.requests().size();
+    ui.press("cmdDetail");
+    ui.answer("Ruční neschopenka se do IKR ČSSZ nepodává.");
+    EXPECT_EQ(server.requests().size(), asked) << "the register is not asked about a paper case";
 }
 
 } // namespace
