@@ -328,26 +328,23 @@ void EveryReport::printPrescriptions()
 
     // The prescription's own forms: the paper one, the průvodka of one that the repository holds, a voucher's.
     const auto patient = oApp.database->find(KARTA::rod_cis, "80-01-01/1238").value();
-    oApp.database->append(RecordOf<RECEPTY>()
-                              .set(RECEPTY::id, nove_id("RECEPTY"))
-                              .set(RECEPTY::id_hlava, patient[KARTA::id])
-                              .set(RECEPTY::rod_cis, patient[KARTA::rod_cis])
-                              .set(RECEPTY::jmeno, patient[KARTA::jmeno])
-                              .set(RECEPTY::datum, workingDate())
-                              .set(RECEPTY::ltyp, "1")
-                              .set(RECEPTY::kod, "0012345")
-                              .set(RECEPTY::rad1, "ALBEFEN 400")
-                              .set(RECEPTY::exporig, 1));
-    oApp.database->append(RecordOf<POUKAZY>()
-                              .set(POUKAZY::id, nove_id("POUKAZY"))
-                              .set(POUKAZY::id_hlava, patient[KARTA::id])
-                              .set(POUKAZY::rod_cis, patient[KARTA::rod_cis])
-                              .set(POUKAZY::jmeno, patient[KARTA::jmeno])
-                              .set(POUKAZY::datum, workingDate())
-                              .set(POUKAZY::typpouk, "LEC")
-                              .set(POUKAZY::kod, "0080234")
-                              .set(POUKAZY::nazev, "Obinadlo elastické fixační")
-                              .set(POUKAZY::mnoz, 2));
+    const auto issue = [&]<class Table>(RecordOf<Table> row) {
+        oApp.database->append(row.set(Table::id, nove_id(Table::definition().name))
+                                  .set(Table::id_hlava, patient[KARTA::id])
+                                  .set(Table::rod_cis, patient[KARTA::rod_cis])
+                                  .set(Table::jmeno, patient[KARTA::jmeno])
+                                  .set(Table::datum, workingDate()));
+    };
+    issue(RecordOf<RECEPTY>()
+              .set(RECEPTY::ltyp, "1")
+              .set(RECEPTY::kod, "0012345")
+              .set(RECEPTY::rad1, "ALBEFEN 400")
+              .set(RECEPTY::exporig, 1));
+    issue(RecordOf<POUKAZY>()
+              .set(POUKAZY::typpouk, "LEC")
+              .set(POUKAZY::kod, "0080234")
+              .set(POUKAZY::nazev, "Obinadlo elastické fixační")
+              .set(POUKAZY::mnoz, 2));
     ui.menu("Kartotéka|Karty pacientů");
     ui.keys("novák\n");
     ui.page("Recepty");
