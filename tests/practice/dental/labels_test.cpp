@@ -447,3 +447,17 @@ TEST_F(Labels, AReceiptNamesThePracticeThatReceivedTheMoneyWithItsAddressAndNumb
 
 } // namespace
 } // namespace zepir
+
+namespace zepir {
+namespace {
+
+TEST_F(Labels, ThePrintedLabelNamesItsProceduresAndProducts)
+{
+    const Label label = addLabel(addPatient());
+    const QString paper = reportText(
+        {.report = "Lstitek", .title = "Laboratorní štítek", .condition = LABUCTY::id == label[LABUCTY::id]});
+    EXPECT_THAT(paper.simplified(), testing::AllOf(HasText("00920 Korunka 1"), HasText("1234567 Korunka kovová")));
+}
+
+} // namespace
+} // namespace zepir
