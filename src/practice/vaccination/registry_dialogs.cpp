@@ -122,7 +122,7 @@ dlg_kontraindikace::dlg_kontraindikace(Kind kind)
     for (const Contraindication& one : temporary() ? temporaryContraindications() : permanentContraindications())
         codes.push_back(
             {one.code, temporary() ? one.code + '\t' + one.name : one.code + '\t' + one.vaccine + '\t' + one.name});
-    entry.combo("Kontraindikace:", newCode_, codes).named("txtVytvorKod").lzeprazdne();
+    entry.combo("Kontraindikace:", newCode_, codes).named("txtVytvorKod").lzeprazdne().opensWhenEmpty();
     if (temporary()) {
         entry.field("Důvod:", newReason_).named("txtVytvorDuvod").maxLength(250);
         entry.date("Platnost do:", newValidity_).named("txtVytvorPlatnost");
