@@ -360,6 +360,10 @@ bool PrescriptionsPage::isStored() const
 
 void PrescriptionsPage::print()
 {
+    if (card_.luloz() && !recepty_.eof()) {
+        msg::vystraha("Před tiskem recept uložte.", kTitle);
+        return;
+    }
     if (!isStored())
         return;
     if (const auto stored = practiceDatabase().find(RECEPTY::id, recepty_[RECEPTY::id]))

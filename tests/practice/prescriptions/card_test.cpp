@@ -120,6 +120,8 @@ TEST_F(PrescriptionCard, APrescriptionIsPrintedOnItsFormFromThePageAndFromTheOve
     ui.enter("txtKod", "0012345");
     ui.enter("txtExporig", "2");
     ui.enter("txtDs", "1-0-1");
+    ui.key(Qt::Key_P, Qt::ControlModifier);
+    ui.answer("Před tiskem recept uložte.");
     save();
     ui.key(Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(ui.title(), "Tisk receptu/poukazu");
