@@ -422,6 +422,12 @@ TEST_F(PaperSickNote, PrintsItsNumberThePracticeAndTheWholeAddressAndKeepsTheDia
     ui.press("cmdDetail");
     ui.answer("Ruční neschopenka se do IKR ČSSZ nepodává.");
     EXPECT_EQ(server.requests().size(), asked) << "the register is not asked about a paper case";
+
+    ui.page("Chorobopis (F11)");
+    ui.press("cmdFormulare");
+    ui.menu("Příkaz k transportu");
+    EXPECT_EQ(ui.text("txtOdkudAdr1"), "Školní 899");
+    ui.press("Storno");
 }
 
 } // namespace
