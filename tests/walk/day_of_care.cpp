@@ -92,7 +92,8 @@ void fileSickLeave(Walk& walk, const QString& name)
     openCard(walk, name, "Neschopenky");
     walk.ui.press("cmdNovaHpn");
     walk.ui.press("OK");
-    walk.ui.press("OK");
+    if (walk.ui.window().objectName() == "dlg_hpnzam")
+        walk.ui.press("OK");
     walk.ui.press("cmdRdpn1");
     walk.ui.answer("Podání RDPN1 bylo přijato do IKR ČSSZ.");
     walk.closeCard();

@@ -20,7 +20,9 @@
 #include "tables/ockovani.h"
 #include "tables/platby.h"
 #include "tables/platbyr.h"
+#include "tables/poukazy.h"
 #include "tables/ravarodi.h"
+#include "tables/recepty.h"
 #include "tables/uctyleky.h"
 #include "tables/uctyvyk.h"
 #include "tables/ukoly.h"
@@ -323,6 +325,41 @@ void EveryReport::printPrescriptions()
     ui.menu("Recepty|Stáhnout výdeje z CÚ SUKL...");
     ui.press("OK");
     expectPrint("RecVydej", "Lékárna U Lva");
+
+    // The prescription's own forms: the paper one, the průvodka of one that the repository holds, a voucher's.
+    const auto patient = oApp.database->find(KARTA::rod_cis, "80-01-01/1238").value();
+    const auto issue = [&]<class Table>(RecordOf<Table> row) {
+        oApp.database->append(row.set(Table::id, nove_id(Table::definition().name))
+                                  .set(Table::id_hlava, patient[KARTA::id])
+                                  .set(Table::rod_cis, patient[KARTA::rod_cis])
+                                  .set(Table::jmeno, patient[KARTA::jmeno])
+                                  .set(Table::datum, workingDate()));
+    };
+    issue(RecordOf<RECEPTY>()
+              .set(RECEPTY::ltyp, "1")
+              .set(RECEPTY::kod, "0012345")
+              .set(RECEPTY::rad1, "ALBEFEN 400")
+              .set(RECEPTY::exporig, 1));
+    issue(RecordOf<POUKAZY>()
+              .set(POUKAZY::typpouk, "LEC")
+              .set(POUKAZY::kod, "0080234")
+              .set(POUKAZY::nazev, "Obinadlo elastické fixační")
+              .set(POUKAZY::mnoz, 2));
+    ui.menu("Kartotéka|Karty pacientů");
+    ui.keys("novák\n");
+    ui.page("Recepty");
+    ui.key(Qt::Key_P, Qt::ControlModifier);
+    ui.check("chkTiskDoForm", false);
+    ui.press("OK");
+    expectPrint("Recept", "ALBEFEN 400");
+    agency.answer("/ZalozitPredpis", R"({"id_zpravy": "Z1", "id_dokladu": "ABCDEF123456"})");
+    ui.press("cmdOdeslat");
+    ui.press("cmdTiskReceptu");
+    expectPrint("RecPruv", "ABCDEF123456");
+    ui.press("cmdTiskPoukazu");
+    ui.press("OK");
+    expectPrint("PoukazZP", "Obinadlo elastické fixační");
+    walk.closeCard();
 }
 
 void EveryReport::printSickLeave()
@@ -376,7 +413,8 @@ void EveryReport::printSickLeave()
     ui.page("Neschopenky");
     ui.press("cmdNovaHpn");
     ui.press("OK");
-    ui.press("OK");
+    if (ui.window().objectName() == "dlg_hpnzam")
+        ui.press("OK");
     ui.press("cmdTiskHpn");
     ui.check("chkDil2a");
     ui.press("OK");

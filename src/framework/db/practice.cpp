@@ -79,12 +79,15 @@ void writeIdentity(zumpa& store, const PracticeIdentity& identity, const QString
     });
 }
 
-Status writeFirstSettings(const std::shared_ptr<zumpa>& store, const QString& type, int year)
+Status writeFirstSettings(const std::shared_ptr<zumpa>& store, const QString& type, int year, const QString& name)
 {
     auto settings = loadConfig(Level::Firm, store);
     if (!settings)
         return Error{0, "Nemohu založit konfigurační subsystém!\r" + settings.error().text};
     oApp.oMojeAplikace->initkonfig(*settings, type, QString::number(year));
+    // The name given at creation is the one that its prints bear, not the product's default.
+    if (!name.trimmed().isEmpty())
+        settings->set(firconfig.cZibFirma, name.trimmed());
     settings->set(firconfig.cZibGuid, QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
     settings->set(firconfig.dZibFirmCreated, Clock::today());
     settings->set(firconfig.cZibFirmVerIni, oApp.oMojeAplikace->cVerzeProduktu);
@@ -101,7 +104,7 @@ Status fillPractice(const QString& folder, const PracticeIdentity& identity, con
     const Status defaults = prihrej_vychozi(defaultsFolder(), practice.database);
     if (!napln_vych_id(practice))
         throw Failure(0, "Nemohu naplnit výchozí ID!");
-    writeFirstSettings(practice.store, type, identity.year).orThrow();
+    writeFirstSettings(practice.store, type, identity.year, identity.name).orThrow();
     return defaults;
 }
 

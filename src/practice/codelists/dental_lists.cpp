@@ -51,7 +51,7 @@ void layOutProducts(CodeListForm& form)
     prices.box("Maximální úhrada", STOMAGDO::max).mask(kPriceMask);
     prices.box("Orientační cena", STOMAGDO::orc, "Celková orientační kalkulace ceny.").mask(kPriceMask);
     prices.box("Způsob úhrady", STOMAGDO::upo, "Způsob úhrady pojišťovnou.");
-    prices.box("Procento úhrady", STOMAGDO::uhp).mask("99.99").unit("%");
+    prices.box("Procento úhrady", STOMAGDO::uhp).mask("999.99").unit("%");
     prices.box("Cena laboratoře", STOMAGDO::kal, "Kalkulace ceny laboratoře.").mask(kPriceMask);
     prices.box("Cena ordinace", STOMAGDO::kao, "Kalkulace ceny ordinace.").mask(kPriceMask);
     const Card teeth = groups.group("Lokalizace");

@@ -47,4 +47,11 @@ QString mapSearch(QString name, QString street, QString town)
            url_koduj(joinFilled({name.replace(u',', u' '), street.replace(u',', u' '), town}, ","));
 }
 
+QString streetLine(const QString& street, const QString& house, const QString& orientation)
+{
+    const QString number = house.trimmed();
+    const QString second = orientation.trimmed();
+    return street.trimmed() + ' ' + number + (!number.isEmpty() && !second.isEmpty() ? "/" : "") + second;
+}
+
 } // namespace zepir

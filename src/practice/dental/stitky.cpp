@@ -12,6 +12,7 @@
 #include "practice/core/practice_type.h"
 #include "practice/core/print_guard.h"
 #include "practice/core/settings.h"
+#include "practice/core/text_formats.h"
 #include "practice/dental/completion.h"
 #include "tables/cenikvyk.h"
 #include "tables/druhpol.h"
@@ -496,10 +497,7 @@ void frmStitky::takeCard()
         return;
     // Stored texts are cut to their fields' widths.
     const auto cut = [](const QString& text, Field<LABUCTY, QString>) { return text; };
-    QString street = (*card)[KARTA::adr1].trimmed() + " " + (*card)[KARTA::cis_pop].trimmed();
-    if (!isBlank((*card)[KARTA::cis_pop]) && !isBlank((*card)[KARTA::cis_ori]))
-        street += "/";
-    street += (*card)[KARTA::cis_ori].trimmed();
+    const QString street = streetLine((*card)[KARTA::adr1], (*card)[KARTA::cis_pop], (*card)[KARTA::cis_ori]);
     stitky_.set(LABUCTY::jmeno, cut((*card)[KARTA::jmeno], LABUCTY::jmeno));
     stitky_.set(LABUCTY::adr1, cut(street, LABUCTY::adr1));
     stitky_.set(LABUCTY::adr2, cut((*card)[KARTA::adr2], LABUCTY::adr2));

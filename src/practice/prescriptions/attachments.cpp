@@ -1,5 +1,6 @@
 #include "practice/prescriptions/attachments.h"
 
+#include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/ui/base/path_pickers.h"
 #include "framework/ui/grid/zibgrd3.h"
@@ -160,9 +161,10 @@ void dlg_prilohy::attach()
                         choice.lc_soubor.trimmed()};
     if (!callAgency(*client, "PripojitPrilohu", "Posílám data do CÚeP SUKL..."))
         return;
-    lcId_prilohy = client->lc_resp_id_prilohy;
-    lcId_zpravy = client->lc_resp_id_zpravy;
-    msg::info("Příloha byla připojena k poukazu. \rID přílohy: " + lcId_prilohy + "\rID zprávy: " + lcId_zpravy,
+    oApp.oPub.set(publics::lcId_prilohy, client->lc_resp_id_prilohy);
+    oApp.oPub.set(publics::lcId_zpravy, client->lc_resp_id_zpravy);
+    msg::info("Příloha byla připojena k poukazu. \rID přílohy: " + client->lc_resp_id_prilohy +
+                  "\rID zprávy: " + client->lc_resp_id_zpravy,
               "Úspěch!");
     readAttachments(attachments_, lc_id_dokladu, lc_id_zpravy);
     refresh();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/context/pub.h"
 #include "framework/ui/dialogs/dlgwiz.h"
 #include "tables/c_prilohy.h"
 
@@ -34,9 +35,6 @@ public:
 
     QString lc_id_dokladu;
     QString lc_id_zpravy;
-    /// Of the last attachment made here.
-    QString lcId_prilohy;
-    QString lcId_zpravy;
 
     void attach();
     void load();
@@ -47,6 +45,12 @@ protected:
 private:
     CursorOf<C_PRILOHY>& attachments_;
 };
+
+/// What the last attachment left for later steps: its id in the store and the id of the store's answer.
+namespace publics {
+inline constexpr Public<QString> lcId_prilohy{"lcId_prilohy"};
+inline constexpr Public<QString> lcId_zpravy{"lcId_zpravy"};
+} // namespace publics
 
 /// Fills the list with what the store holds for the voucher; false, after the client's error, when it could not.
 bool readAttachments(CursorOf<C_PRILOHY>& attachments, const QString& document, const QString& message);

@@ -12,10 +12,12 @@
 #include "platform/widgets/notice.h"
 #include "practice/core/settings.h"
 #include "practice/prescriptions/attachments.h"
+#include "practice/prescriptions/prescription_print.h"
 #include "practice/prescriptions/service_calls.h"
 #include "practice/prescriptions/stocks.h"
 #include "practice/prescriptions/voucher_dialogs.h"
 #include "tables/druhpol.h"
+#include "tables/szm.h"
 
 namespace zepir {
 namespace {
@@ -39,6 +41,11 @@ const ItemFields kItems[] = {
 QString listOf(const QString& group)
 {
     return group == "2" ? "Ivlp" : group == "3" ? "Szm" : "Leky";
+}
+
+QString tableOf(const QString& list)
+{
+    return list == "Ivlp" ? "IVLP" : list == "Szm" ? "SZM" : "LEKY";
 }
 
 std::string utf8(const QString& text)
@@ -187,6 +194,11 @@ PrescriptionsPage::PrescriptionsPage(frmKarta& card)
     buttons.button("Stav receptu", [this] { showState(); }).named("cmdStav").icon("info").enabledIf([this] {
         return !recepty_.eof() && recepty_[RECEPTY::erecept];
     });
+    buttons.button("Tisk receptu (Ctrl+P)", [this] { print(); })
+        .named("cmdTiskReceptu")
+        .icon("print")
+        .hint("Tisk receptu, u odeslaného eReceptu jeho průvodky.")
+        .enabledIf([this] { return isStored(); });
     buttons.stretch();
     buttons.button("Uložit", [this] { card_.pressButton("uloz"); }).icon("save").enabledIf([this] {
         return card_.luloz();
@@ -211,7 +223,7 @@ void PrescriptionsPage::addItem(Panel& panel, int item)
         .picker(
             [this, item] {
                 if (recepty_[RECEPTY::ltyp] != "2") {
-                    pickItem(item);
+                    pickItem(item, true);
                     return;
                 }
                 const ItemFields& which = kItems[item - 1];
@@ -238,8 +250,8 @@ void PrescriptionsPage::addItem(Panel& panel, int item)
     amounts.field("D.S.", {recepty_, fields.rad3}).named("txtDs" + suffix);
     amounts.display("Úhrada:", {recepty_, fields.uhrada}).named("txtUhrada" + suffix);
     Panel& prices = lines.row("Cena/ks");
-    prices.display("", {recepty_, fields.cena}).named("txtCena" + suffix).mask("99999.9");
-    prices.display("Úhrada", {recepty_, fields.max}).named("txtMax" + suffix).mask("99999.9");
+    prices.display("", {recepty_, fields.cena}).named("txtCena" + suffix).mask("99999.99");
+    prices.display("Úhrada", {recepty_, fields.max}).named("txtMax" + suffix).mask("99999.99");
     prices
         .display("Doplatek", Binding([this, fields] {
                      return recepty_.eof()
@@ -247,7 +259,7 @@ void PrescriptionsPage::addItem(Panel& panel, int item)
                                 : Value(recepty_.get<Decimal>(fields.cena) - recepty_.get<Decimal>(fields.max));
                  }))
         .named("txtDoplatek" + suffix)
-        .mask("99999.9");
+        .mask("99999.99");
 }
 
 void PrescriptionsPage::addVouchers(Panel& panel)
@@ -264,6 +276,10 @@ void PrescriptionsPage::addVouchers(Panel& panel)
     buttons.button("Přílohy", [this] { showAttachments(); }).named("cmdPrilohy").icon("sponka").enabledIf([this] {
         return !card_.luloz() && !poukazy_.eof() && poukazy_[POUKAZY::epoukaz];
     });
+    buttons.button("Tisk poukazu", [this] { printCurrentVoucher(); })
+        .named("cmdTiskPoukazu")
+        .icon("print")
+        .enabledIf([this] { return !card_.luloz() && !poukazy_.eof(); });
     buttons.button("Stav poukazu", [this] { showVoucherState(); })
         .named("cmdStavPoukazu")
         .icon("info")
@@ -281,27 +297,25 @@ void PrescriptionsPage::lookUpItem(int item)
     if (!isEditable() || code.isEmpty())
         return;
     const QString list = listOf(recepty_[RECEPTY::ltyp]);
-    const QString table = list == "Ivlp" ? "IVLP" : list == "Szm" ? "SZM" : "LEKY";
-    if (const auto entry = practiceDatabase().rows(table).where(Expr::field("kod") == code).first()) {
+    if (const auto entry = practiceDatabase().rows(tableOf(list)).where(Expr::field("kod") == code).first()) {
         takeItem(item, *entry, list);
         return;
     }
     pickItem(item);
 }
 
-void PrescriptionsPage::pickItem(int item)
+void PrescriptionsPage::pickItem(int item, bool byName)
 {
     if (!isEditable())
         return;
     const ItemFields& fields = kItems[item - 1];
     const QString list = listOf(recepty_[RECEPTY::ltyp]);
-    if (const auto chosen = pick(list, recepty_.get<QString>(fields.kod))) {
-        Record entry = practiceDatabase().cursor(list == "Ivlp" ? "IVLP" : list == "Szm" ? "SZM" : "LEKY").blank();
-        for (const auto& [name, value] : chosen->row) {
-            if (entry.definition().hasField(name))
-                entry.set(name, value);
-        }
-        takeItem(item, entry, list);
+    const QString code = byName ? QString() : recepty_.get<QString>(fields.kod);
+    const QString name = byName ? recepty_.get<QString>(fields.rad1) : QString();
+    // The list hands back the chosen code under the caller's names; the entry itself is read here.
+    if (const auto chosen = pick(list, code, name)) {
+        if (const auto entry = practiceDatabase().rows(tableOf(list)).where(Expr::field("kod") == chosen->cKod).first())
+            takeItem(item, *entry, list);
     }
 }
 
@@ -339,8 +353,37 @@ void PrescriptionsPage::addPrescription()
         card_.refresh();
 }
 
+bool PrescriptionsPage::isStored() const
+{
+    return !card_.luloz() && !recepty_.eof() && recepty_.recno() > 0;
+}
+
+void PrescriptionsPage::print()
+{
+    if (card_.luloz() && !recepty_.eof()) {
+        msg::vystraha("Před tiskem recept uložte.", kTitle);
+        return;
+    }
+    if (!isStored())
+        return;
+    if (const auto stored = practiceDatabase().find(RECEPTY::id, recepty_[RECEPTY::id]))
+        printPrescription(*stored);
+}
+
+void PrescriptionsPage::printCurrentVoucher()
+{
+    if (poukazy_.eof())
+        return;
+    if (const auto stored = practiceDatabase().find(POUKAZY::id, poukazy_[POUKAZY::id]))
+        printVoucher(*stored);
+}
+
 bool PrescriptionsPage::keyPressed(QKeyCombination key)
 {
+    if (key == (Qt::CTRL | Qt::Key_P)) {
+        card_.runAction([this] { print(); });
+        return true;
+    }
     if (key != QKeyCombination(Qt::Key_Insert) && key != (Qt::CTRL | Qt::Key_Insert))
         return false;
     card_.runAction([this] { addPrescription(); });
@@ -429,6 +472,11 @@ void PrescriptionsPage::newVoucher()
             device = transfer;
     } else {
         device = pick("Szm", {});
+        // The list hands back the device's code alone.
+        if (device) {
+            if (const auto entry = practiceDatabase().find(SZM::kod, device->cKod))
+                device->cNaz = (*entry)[SZM::naz];
+        }
     }
     if (!device)
         return;
@@ -449,7 +497,9 @@ void PrescriptionsPage::newVoucher()
     voucher.set(POUKAZY::datum, workingDate()).set(POUKAZY::platdo, workingDate().addDays(30));
     voucher.set(POUKAZY::ltyp, QString::number(kind.lnTyp))
         .set(POUKAZY::typpouk, dlg_poukazy::kindCode(kind.lnTypPoukazu));
-    voucher.set(POUKAZY::skupina, kind.lcSkupina).set(POUKAZY::lec_stup, kind.lcInkont.left(1));
+    voucher.set(POUKAZY::skupina, kind.lcSkupina);
+    // Only an aid for incontinence has a degree of it.
+    voucher.set(POUKAZY::lec_stup, kind.degreeApplies() ? kind.lcInkont.left(1) : QString());
     voucher.set(POUKAZY::kod, entry.lcKod).set(POUKAZY::nazev, entry.lcNazev.left(70)).set(POUKAZY::mnoz, entry.lnMnoz);
     voucher.set(POUKAZY::pozn, entry.lcPozn).set(POUKAZY::pozn_zp, entry.lcPozn_zp);
     voucher.set(POUKAZY::stavschv, entry.lcStavSchv).set(POUKAZY::rev_spec, entry.lcRev_spec);

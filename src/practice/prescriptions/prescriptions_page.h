@@ -31,7 +31,7 @@ private:
     void addItem(Panel& panel, int item);
     void addVouchers(Panel& panel);
     void lookUpItem(int item);
-    void pickItem(int item);
+    void pickItem(int item, bool byName = false);
     void takeItem(int item, const Record& entry, const QString& list);
     void addPrescription();
     void send();
@@ -40,6 +40,9 @@ private:
     void showAttachments();
     void showVoucherState();
     bool isEditable() const;
+    bool isStored() const;
+    void print();
+    void printCurrentVoucher();
 
     frmKarta& card_;
     CursorOf<RECEPTY>& recepty_;

@@ -6,13 +6,15 @@
 #include "platform/core/clock.h"
 #include "practice/core/print_guard.h"
 #include "practice/core/settings.h"
+#include "practice/prescriptions/prescription_print.h"
 #include "practice/prescriptions/service_calls.h"
 #include "practice/prescriptions/stocks.h"
 
 namespace zepir {
 namespace {
 
-const char* const kPriceMask = "99999.9";
+// Prices are shown as money, to the haller, though a prescription keeps them to ten hallers.
+const char* const kPriceMask = "99999.99";
 
 /// What the service tools send as a prescription: a patient and a drug that the agency's test environment knows.
 struct TestPrescription {
@@ -73,6 +75,11 @@ frmRecepty::frmRecepty() : frmhlav("frmRecepty", "Přehled vystavených receptů
     Zibpgf1.setTabText(kCardPage, "&Předpis");
     addCard();
     addExchange(addPage("CÚeR SUKL"));
+    actions.buton(1, "119", "Tisk receptu", [this] {
+        if (!recepty_.eof())
+            if (const auto stored = practiceDatabase().find(RECEPTY::id, recepty_[RECEPTY::id]))
+                printPrescription(*stored);
+    });
 }
 
 void frmRecepty::addList()

@@ -77,8 +77,8 @@ bool dlg_poukazy::accept()
         return refuse("Pro poukazy na brýle a optické pomůcky je určena skupina 09.");
     if (lnTypPoukazu == 1 && (lcSkupina == "08" || lcSkupina == "09"))
         return refuse("Pro poukazy na léčebné a ortopedické pomůcky nelze použít skupiny 08 a 09.");
-    // A degree chosen before the kind or the group changed no longer applies.
-    lcInkont = degreeApplies() ? degree_ : QString();
+    // Handed back even when the kind or the group no longer takes it: the voucher keeps it only where it applies.
+    lcInkont = degree_;
     return true;
 }
 

@@ -15,18 +15,18 @@ public:
     int lnTyp = 1;        ///< 1 the insurer's device list, 2 the drug agency's
     int lnTypPoukazu = 1; ///< 1 LEC, 2 FON, 3 OPT
     QString lcSkupina;
-    /// Out only: " " for none, "1" to "3", or empty when no degree applies or none was chosen.
+    /// Out only: " " for none, "1" to "3", or empty when none was chosen, whether or not the degree applies.
     QString lcInkont;
 
     static QString kindCode(int kind);
+    /// Whether the kind and the group take a degree of incontinence.
+    bool degreeApplies() const { return lnTypPoukazu == 1 && lcSkupina == "02"; }
 
 protected:
     void aboutToShow() override;
     bool accept() override;
 
 private:
-    bool degreeApplies() const { return lnTypPoukazu == 1 && lcSkupina == "02"; }
-
     QString degree_;
 };
 

@@ -6,9 +6,11 @@
 #include "framework/ui/grid/zibgrd.h"
 #include "practice/core/print_guard.h"
 #include "practice/core/settings.h"
+#include "practice/core/text_formats.h"
 #include "practice/patients/card_extensions.h"
 #include "practice/patients/karta.h"
 #include "practice/sickleave/patient_forms.h"
+#include "practice/sickleave/rules.h"
 #include "practice/sickleave/vouchers.h"
 #include "tables/chorob.h"
 #include "tables/ucty.h"
@@ -92,13 +94,22 @@ void fillPatientValues(const frmKarta& card)
     set("lcJmeno", patient[KARTA::jmeno]);
     set("lcRod_cis", patient[KARTA::rod_cis]);
     set("ldDat_nar", patient[KARTA::dat_nar]);
-    set("lcAdr1", patient[KARTA::adr1]);
+    // The street line keeps its house number, as every form prints it.
+    const QString street = streetLine(patient[KARTA::adr1], patient[KARTA::cis_pop], patient[KARTA::cis_ori]);
+    set("lcAdr1", street);
     set("lcAdr2", patient[KARTA::adr2]);
     set("lcPsc", patient[KARTA::psc]);
-    set("lcBydliste", QString(patient[KARTA::adr1] + ", " + patient[KARTA::psc] + ' ' + patient[KARTA::adr2]));
+    set("lcBydliste", QString(street + ", " + patient[KARTA::psc] + ' ' + patient[KARTA::adr2]));
     set("lcZamestnavatel", patient[KARTA::zamest]);
     set("lcKrev_skup", patient[KARTA::krevskup]);
     set("lcICZ", uconfig.cZibIcp());
+    // The practice as the paper forms identify it: its name and address.
+    QStringList practice = {
+        fconfig.cZibFirma().trimmed(),
+        practiceStreetLine(fconfig.cZibUlice(), fconfig.cZibPopCis(), fconfig.cZibOriCis()).trimmed(),
+        QString(fconfig.cZibPsc().trimmed() + ' ' + fconfig.cZibMesto().trimmed()).trimmed()};
+    practice.removeAll(QString());
+    set("lcZarizeni", practice.join(", "));
     set("lcOdbornost", uconfig.cZibOdb());
     const std::optional<Record> account = openAccount(card);
     const auto fromAccount = [&](const char* field) { return account ? account->get<QString>(field) : QString(); };
@@ -118,7 +129,7 @@ void fillPatientValues(const frmKarta& card)
             set(qPrintable("lc" + place + part), QString());
         set(qPrintable("ll" + place + "ZP"), false);
     }
-    set("lcOdkudAdr1", patient[KARTA::adr1]);
+    set("lcOdkudAdr1", street);
     set("lcOdkudAdr2", patient[KARTA::adr2]);
     set("lcOdkudPsc", QString(patient[KARTA::psc]).remove(u' '));
     for (int at = 1; at <= 8; ++at)

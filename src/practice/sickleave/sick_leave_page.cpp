@@ -10,6 +10,7 @@
 #include "platform/widgets/notice.h"
 #include "practice/core/print_guard.h"
 #include "practice/core/settings.h"
+#include "practice/core/text_formats.h"
 #include "practice/sickleave/card_forms.h"
 #include "practice/sickleave/case_details.h"
 #include "practice/sickleave/case_pickers.h"
@@ -307,6 +308,8 @@ RecordOf<HPN> SickLeavePage::newCaseRow() const
     row.set(HPN::datum, workingDate());
     row.set(HPN::vystavod, workingDate());
     row.set(HPN::adr1, patient.get<QString>("adr1"));
+    row.set(HPN::cis_pop, patient.get<QString>("cis_pop"));
+    row.set(HPN::cis_ori, patient.get<QString>("cis_ori"));
     row.set(HPN::adr2, patient.get<QString>("adr2"));
     row.set(HPN::psc, patient.get<QString>("psc"));
     row.set(HPN::povolani, patient.get<QString>("povolani"));
@@ -331,7 +334,9 @@ void SickLeavePage::newCase()
     job.lcZam3Naz = patient.get<QString>("zamest3");
     job.lcZam3Druh = patient.get<QString>("zam3druh");
     job.lcZam3Id = patient.get<QString>("zam3id");
-    if (!job.run())
+    // A patient without an employer has nothing to choose from.
+    const bool employed = !QString(job.lcZam1Naz + job.lcZam2Naz + job.lcZam3Naz).trimmed().isEmpty();
+    if (employed && !job.run())
         return;
     RecordOf<HPN> row = newCaseRow();
     const QString employment = job.lnTyp == 1 ? "" : QString::number(job.lnTyp);
@@ -512,7 +517,9 @@ void SickLeavePage::fillPublicValues(const Record& sickNote) const
     oApp.oPub.AddProperty("ldNeschOd", sickNote.get<QDate>("neschod"));
     oApp.oPub.AddProperty("ldNeschopenDo", sickNote.get<QDate>("neschdo"));
     oApp.oPub.AddProperty("lcDiagnoza", text("dia"));
-    oApp.oPub.AddProperty("lcBydliste", QString(text("adr1") + ' ' + text("adr2")).trimmed());
+    const QString street = streetLine(text("adr1"), text("cis_pop"), text("cis_ori")).trimmed();
+    const QString town = QString(text("psc").trimmed() + ' ' + text("adr2").trimmed()).trimmed();
+    oApp.oPub.AddProperty("lcBydliste", street.isEmpty() || town.isEmpty() ? street + town : street + ", " + town);
     oApp.oPub.AddProperty("lcDodatek", text("dodatek"));
     oApp.oPub.AddProperty("lnPojEU", 1);
     oApp.oPub.AddProperty("ldDatOsetreni", workingDate());
@@ -536,14 +543,40 @@ void SickLeavePage::printForm(const QString& form)
         confirmed = dlg_lnap().run();
     else
         confirmed = dlg_neomez().run();
-    if (confirmed)
-        printReport({.report = form});
+    if (!confirmed)
+        return;
+    if (form == "neschop")
+        keepDiagnosis(as<QString>(oApp.oPub.find("lcDiagnoza").value_or(QString())));
+    printReport({.report = form});
+}
+
+void SickLeavePage::keepDiagnosis(const QString& typed)
+{
+    // What the doctor corrects on the paper form belongs to the case as well.
+    if (typed.trimmed() == cases_[HPN::dia].trimmed())
+        return;
+    if (card_.luloz()) {
+        cases_.set(HPN::dia, typed.trimmed());
+        return;
+    }
+    const Database database = card_.patients().database();
+    auto stored = database.find(HPN::id, cases_[HPN::id]);
+    if (!stored)
+        return;
+    stored->set(HPN::dia, typed.trimmed());
+    database.transact([&] { database.update(*stored); }).orThrow();
+    refreshLists();
 }
 
 void SickLeavePage::showDetail()
 {
     if (!hasCase())
         return;
+    // The register knows only what was filed with it.
+    if (!isElectronic(cases_[HPN::typ])) {
+        msg::vystraha("Ruční neschopenka se do IKR ČSSZ nepodává.", "Detail případu");
+        return;
+    }
     hpn client;
     client.setUpFromSettings();
     client.oPodani.cCisloRozhodnuti = decisionNumber();

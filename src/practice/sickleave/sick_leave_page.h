@@ -28,6 +28,7 @@ public:
     void file(const QString& filing);
     void printSickNote();
     void printForm(const QString& form);
+    void keepDiagnosis(const QString& typed);
     void showDetail();
     void report();
     void request();

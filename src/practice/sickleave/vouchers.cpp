@@ -327,18 +327,22 @@ dlg_poukbr::dlg_poukbr() : PrintedFormDialog("dlg_poukbr", "Poukaz na brýle a o
               {.workplace = false, .otherDiagnoses = 0, .compensations = false, .sentTo = 0, .diagnosisLabel = "Dg."});
     body().field("F:", fields_.both("lcFamilie", familie_)).named("txtFamilie").mask("!").hint("Rodina.");
     const QStringList names = refractionNames();
-    const int widths[] = {5, 4, 4, 4, 4};
+    // A cylinder of "-0,75" is common, so that column takes as much as the sphere.
+    const int widths[] = {5, 5, 4, 4, 4};
+    const char* headings[] = {"Sféra", "Cylindr", "Osa", "Prisma", "Basis"};
     const char* sections[] = {"DO DÁLKY:", "NA BLÍZKO:"};
     for (int section = 0; section < 2; ++section) {
-        Panel& group = body().group(sections[section]);
-        Panel& heading = group.row(" ");
-        for (const char* column : {"Sféra", "Cylindr", "Osa", "Prisma", "Basis"})
-            heading.text(column);
-        for (int eye = 0; eye < 2; ++eye) {
-            Panel& line = group.row(eye == 0 ? "pravé oko" : "levé oko");
-            for (int column = 0; column < 5; ++column) {
+        // Column by column, so that each heading stands above its own boxes.
+        Panel& grid = body().group(sections[section]).row();
+        for (int column = 0; column < 5; ++column) {
+            Panel& cells = grid.column();
+            // The first column's boxes have the eyes' captions beside them, and its heading a blank one.
+            cells.row(" ").text(headings[column]);
+            for (int eye = 0; eye < 2; ++eye) {
                 const int at = (section * 2 + eye) * 5 + column;
-                zibtxt& cell = line.field("", cells_[at]).named("txt" + names[at].mid(2)).maxLength(widths[column]);
+                zibtxt& cell = cells.field(column == 0 ? (eye == 0 ? "pravé oko" : "levé oko") : "", cells_[at])
+                                   .named("txt" + names[at].mid(2))
+                                   .maxLength(widths[column]);
                 if (at == 0)
                     focusOnShow(cell);
             }

@@ -144,7 +144,8 @@ zibtxt& layOutVaccination(Panel& card, Cursor& ockovani)
     when.date("Datum aplikace", field(OCKOVANI::datum)).named("txtDatum").hint("Datum aplikace.");
     when.date("Datum expirace", field(OCKOVANI::datexp)).named("txtDatExp").hint("Exirace vakcíny.");
     given.field("Šarže", field(OCKOVANI::sarze)).named("txtSarze").hint("Šarže.");
-    Panel& how = given.row();
+    // Each list on a line of its own, so that none is squeezed to a cut text.
+    Panel& how = given;
     how.combo("Typ vakcinace", field(OCKOVANI::typvakc), choicesOf(vaccinationTypes()))
         .named("txtTypVakc")
         .hint("Typ vakcinace.")

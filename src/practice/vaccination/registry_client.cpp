@@ -61,10 +61,19 @@ bool ApiUzis::Api(const QString& action, const QStringList& arguments)
     arguments_ = arguments;
     ErrText.clear();
     cKontraindikace.clear();
-    if (Akce(action))
+    if (!Akce(action)) {
+        ErrText = errorText();
+        return false;
+    }
+    if (action != "OsobaNesplnujePodminkyTestovani")
         return true;
-    ErrText = errorText();
-    return false;
+    // The registry answers this question with yes or no, and a no is no failure.
+    const auto met = answer().find("splnuje");
+    if (met == answer().end() || !met->is_boolean()) {
+        ErrText = "Služba ÚZIS eReg neodpověděla, zda osoba podmínky testování splňuje.";
+        return false;
+    }
+    return met->get<bool>();
 }
 
 json ApiUzis::request(const QString& action) const

@@ -122,7 +122,7 @@ dlg_kontraindikace::dlg_kontraindikace(Kind kind)
     for (const Contraindication& one : temporary() ? temporaryContraindications() : permanentContraindications())
         codes.push_back(
             {one.code, temporary() ? one.code + '\t' + one.name : one.code + '\t' + one.vaccine + '\t' + one.name});
-    entry.combo("Kontraindikace:", newCode_, codes).named("txtVytvorKod").lzeprazdne();
+    entry.combo("Kontraindikace:", newCode_, codes).named("txtVytvorKod").lzeprazdne().opensWhenEmpty();
     if (temporary()) {
         entry.field("Důvod:", newReason_).named("txtVytvorDuvod").maxLength(250);
         entry.date("Platnost do:", newValidity_).named("txtVytvorPlatnost");
@@ -204,11 +204,13 @@ void dlg_kontraindikace::load()
     kontra_.zap();
     for (const Record& row : rows->rows()) {
         Record line = kontra_.blank();
-        const QString vaccine = row.get<QString>("ockovacilatkakod");
         const QString code =
             row.get<QString>(temporary() ? "kontraindikacedocasnakod" : "ockovacilatkakontraindikacekod");
-        line.set("ockovacilatkakod", vaccine).set("kontraindikacekod", code);
+        line.set("kontraindikacekod", code);
         if (!temporary()) {
+            // Only a permanent contraindication is tied to a vaccine.
+            const QString vaccine = row.get<QString>("ockovacilatkakod");
+            line.set("ockovacilatkakod", vaccine);
             line.set("cislohlaseni", row.get<QString>("cislohlaseni"));
             if (const auto name = nameIn(kVaccines, vaccine); name && !vaccine.trimmed().isEmpty())
                 line.set("ockovacilatkanazev", *name);

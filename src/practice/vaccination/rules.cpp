@@ -63,13 +63,6 @@ QString routeOfDose(const QString& code)
 
 } // namespace
 
-QString streetLine(const QString& street, const QString& house, const QString& orientation)
-{
-    const QString number = house.trimmed();
-    const QString second = orientation.trimmed();
-    return street.trimmed() + ' ' + number + (!number.isEmpty() && !second.isEmpty() ? "/" : "") + second;
-}
-
 std::optional<int> monthOf(const QString& typed)
 {
     bool isNumber = false;

@@ -2,6 +2,7 @@
 
 #include "platform/table/cursor.h"
 #include "platform/table/database.h"
+#include "practice/core/text_formats.h"
 
 #include <QDate>
 #include <QString>
@@ -10,9 +11,6 @@
 #include <vector>
 
 namespace zepir {
-
-/// The street, the house number and, after a "/" only when both are filled, the orientation number.
-QString streetLine(const QString& street, const QString& house, const QString& orientation);
 
 /// A month typed as text: its number from 1 to 12, or nothing.
 std::optional<int> monthOf(const QString& typed);

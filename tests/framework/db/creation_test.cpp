@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "framework/config/bezp.h"
 #include "framework/config/identity.h"
+#include "framework/config/settings_store.h"
 #include "framework/config/user_accounts.h"
 #include "framework/config/version_marks.h"
 #include "framework/context/aplikace.h"
@@ -44,6 +45,8 @@ TEST_F(DbTest, ADataSourceAndAPracticeHaveTheirFiles)
     EXPECT_EQ(dejverzidat(*store), "2026.1");
     EXPECT_EQ(dejuzivatele(*store).size(), 1U);
     EXPECT_TRUE(bezp::verify("qvk", dejheslo(*store, kSpravce)));
+    EXPECT_EQ(loadConfig(Level::Firm, store).orThrow().get(firconfig.cZibFirma), "Ordinace")
+        << "prints bear the name that the practice was given";
     const Record last = *open(practice).rows("ODBORN").last();
     EXPECT_EQ(store->dejlastid("ODBORN"), last.get<int>("id"));
     EXPECT_EQ(last.get<QString>("vystavil"), "") << "default rows are not stamped";

@@ -279,6 +279,16 @@ TEST_F(CodeLists, LongDeviceNameIsNotCutByAnEdit)
     EXPECT_EQ(station.db().rows("SZM").first()->get<QString>("naz"), name);
 }
 
+TEST_F(CodeLists, AFullyReimbursedDeviceKeepsItsHundredPerCent)
+{
+    add("SZM", "1", "Obinadlo");
+    open("szm");
+    press("zmena");
+    ui.enter("Procento úhrady", "100");
+    press("uloz");
+    EXPECT_EQ(station.db().rows("SZM").first()->get<Decimal>("uhp"), 100);
+}
+
 TEST_F(CodeLists, DentalProductNeedsItsLocalisationRules)
 {
     open("stomagdo");

@@ -415,3 +415,49 @@ TEST_F(Labels, APaymentKeepsItsSheetUpToDate)
 
 } // namespace
 } // namespace zepir
+
+namespace zepir {
+namespace {
+
+TEST_F(Labels, AReceiptNamesThePracticeThatReceivedTheMoneyWithItsAddressAndNumbers)
+{
+    fconfig.cZibFirma.set("Zubní ordinace Úsměv");
+    fconfig.cZibUlice.set("Školní");
+    fconfig.cZibPopCis.set("899");
+    fconfig.cZibOriCis.set("2");
+    fconfig.cZibPsc.set("537 01");
+    fconfig.cZibMesto.set("Chrudim");
+    fconfig.cZibIco.set("12345678");
+    const int receipt = nove_id("POKLAD");
+    station.add(RecordOf<POKLAD>()
+                    .set(POKLAD::id, receipt)
+                    .set(POKLAD::doklad, "0000000077")
+                    .set(POKLAD::jmeno, "Dvořák Petr")
+                    .set(POKLAD::castkakc, 250));
+    for (const char* report : {"Pok_dok", "Pok_dop"}) {
+        PrintRequest request{.report = report, .title = "Účtenka", .condition = POKLAD::id == receipt};
+        request.values["cCastkaSlovy"] = QString("dvěstěpadesát Kč");
+        const QString paper = reportText(request);
+        EXPECT_THAT(paper.simplified(), testing::AllOf(HasText("Zubní ordinace Úsměv"), HasText("Školní 899/2"),
+                                                       HasText("537 01 Chrudim"), HasText("IČO 12345678")))
+            << report;
+        EXPECT_THAT(paper, testing::Not(HasText("SOUKROMÁ"))) << report;
+    }
+}
+
+} // namespace
+} // namespace zepir
+
+namespace zepir {
+namespace {
+
+TEST_F(Labels, ThePrintedLabelNamesItsProceduresAndProducts)
+{
+    const Label label = addLabel(addPatient());
+    const QString paper = reportText(
+        {.report = "Lstitek", .title = "Laboratorní štítek", .condition = LABUCTY::id == label[LABUCTY::id]});
+    EXPECT_THAT(paper.simplified(), testing::AllOf(HasText("00920 Korunka 1"), HasText("1234567 Korunka kovová")));
+}
+
+} // namespace
+} // namespace zepir

@@ -1,4 +1,6 @@
 #include "framework/context/aplikace.h"
+#include "framework/print/module.h"
+#include "framework/ui/agenda/frmhlav.h"
 #include "practice/codelists/module.h"
 #include "practice/core/settings.h"
 #include "practice/patients/module.h"
@@ -7,6 +9,8 @@
 #include "practice/prescriptions/voucher_dialogs.h"
 #include "support/driver/driver.h"
 #include "support/os/desktop.h"
+#include "support/print/fake_printers.h"
+#include "support/print/report_text.h"
 #include "support/server/http_server.h"
 #include "support/surgery/surgery.h"
 #include "tables/poukazy.h"
@@ -27,6 +31,7 @@ struct PrescriptionCard : Surgery {
         registerPatients();
         registerCodeLists();
         registerPrescriptions();
+        registerPrint();
         station.add(
             RecordOf<LEKY>().set(LEKY::kod, "0099999").set(LEKY::naz, "DRAHÝ LÉK").set(LEKY::mfc, "12345.60"_d));
         station.add(
@@ -42,6 +47,16 @@ struct PrescriptionCard : Surgery {
         ui.page("Recepty");
     }
     void save() { ui.key(Qt::Key_Right, Qt::ControlModifier); }
+    /// Prints from the print dialog in front, and gives the text.
+    QString print()
+    {
+        const size_t before = printers.jobs.size();
+        ui.press("cmdTisk");
+        ui.press("cmdZrus");
+        return printers.jobs.size() > before ? pdfText(printers.jobs.back().pdf).simplified() : QString();
+    }
+
+    FakePrinters printers;
 
     Driver ui;
 };
@@ -68,6 +83,94 @@ TEST_F(PrescriptionCard, APriceTooWideIsNeverCutAndTheOverviewListsBothItems)
 
     ui.start([] { oApp.oSession->spustform("recepty"); });
     EXPECT_THAT(ui.items("zibgrd1"), testing::Contains("80-01-01/1238"));
+}
+
+TEST_F(PrescriptionCard, ADrugPickedFromTheListReachesThePrescriptionAndKeepsWhatWasTyped)
+{
+    openPrescriptions();
+    ui.press("cmdNovyRecept");
+    ui.enter("txtExporig", "3");
+    ui.enter("txtDs", "1-0-1");
+    ui.enter("txtNazev", "BETA");
+    ui.press("txtNazev_pick");
+    EXPECT_EQ(ui.title(), "Vyhledejte lék:");
+    ui.press("cmdOk1");
+    EXPECT_EQ(ui.text("txtKod") + "|" + ui.text("txtNazev") + "|" + ui.text("txtExporig") + "|" + ui.text("txtDs"),
+              "0000002|BETALOC|3|1-0-1");
+    EXPECT_EQ(ui.text("txtCena") + "|" + ui.text("txtMax"), "40,00|30,00") << "prices as money";
+
+    // The second item from the code's own picker, by a double click on the row that it stands on.
+    ui.enter("txtKod2", "0012");
+    ui.doubleClick("zibgrd1");
+    EXPECT_EQ(ui.text("txtKod2") + "|" + ui.text("txtNazev2") + "|" + ui.text("txtExporig2"), "0012345|ALBEFEN 400|1");
+    save();
+    const auto stored = db.rows<RECEPTY>().first();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ((*stored)[RECEPTY::kod] + "|" + (*stored)[RECEPTY::rad1] + "|" + (*stored)[RECEPTY::rad3],
+              "0000002|BETALOC|1-0-1");
+    EXPECT_EQ((*stored)[RECEPTY::exporig], 3);
+    EXPECT_EQ((*stored)[RECEPTY::cena] + (*stored)[RECEPTY::max2], 40 + "50.50"_d);
+}
+
+TEST_F(PrescriptionCard, APrescriptionIsPrintedOnItsFormFromThePageAndFromTheOverview)
+{
+    openPrescriptions();
+    ui.press("cmdNovyRecept");
+    EXPECT_FALSE(ui.isEnabled("cmdTiskReceptu")) << "an unsaved prescription is not printed";
+    ui.enter("txtKod", "0012345");
+    ui.enter("txtExporig", "2");
+    ui.enter("txtDs", "1-0-1");
+    ui.key(Qt::Key_P, Qt::ControlModifier);
+    ui.answer("Před tiskem recept uložte.");
+    save();
+    ui.key(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(ui.title(), "Tisk receptu/poukazu");
+    EXPECT_TRUE(ui.isChecked("chkTiskDoForm")) << "into the pre-printed form, as the practice is set";
+    ui.check("chkTiskDoForm", false);
+    ui.press("OK");
+    EXPECT_FALSE(fconfig.lZibFormRecept());
+    EXPECT_THAT(print(), testing::AllOf(HasText("RECEPT"), HasText("Novák"), HasText("ALBEFEN 400"), HasText("E.O. 2"),
+                                        HasText("D.S. 1-0-1"), HasText("Razítko a podpis lékaře")));
+
+    ui.press("cmdTiskReceptu");
+    ui.check("chkTiskDoForm");
+    ui.press("OK");
+    const QString values = print();
+    EXPECT_THAT(values, HasText("ALBEFEN 400"));
+    EXPECT_THAT(values, testing::Not(HasText("Razítko"))) << "the pre-printed form has its own captions";
+    ui.closeWindow();
+
+    ui.start([] { oApp.oSession->spustform("recepty"); });
+    ui.start([this] { static_cast<frmhlav&>(ui.window()).pressButton("buton1"); });
+    ui.press("OK");
+    EXPECT_THAT(print(), HasText("ALBEFEN 400"));
+}
+
+TEST_F(PrescriptionCard, ASentPrescriptionPrintsItsPruvodkaAndAVoucherItsForm)
+{
+    station.add(RecordOf<SZM>().set(SZM::kod, "0080234").set(SZM::naz, "Obinadlo elastické fixační"));
+    HttpServer server;
+    setInstallation("hosts/sukl", server.host());
+    server.answer("/ZalozitPredpis", R"({"id_podani": "P7", "id_zpravy": "Z1", "id_dokladu": "ABCDEF123456"})");
+    openPrescriptions();
+    ui.press("cmdNovyRecept");
+    ui.enter("txtKod", "0012345");
+    save();
+    ui.press("cmdOdeslat");
+    ui.press("cmdTiskReceptu");
+    EXPECT_THAT(print(), testing::AllOf(HasText("Průvodka elektronického receptu"), HasText("ABCDEF123456"),
+                                        HasText("ALBEFEN 400")));
+
+    ui.press("cmdNovyPoukaz");
+    ui.choose("txtSkupina", "01   ZP krycí");
+    ui.press("OK");
+    ui.key(Qt::Key_Return);
+    ui.press("OK");
+    ui.press("cmdTiskPoukazu");
+    ui.check("chkTiskDoForm", false);
+    ui.press("OK");
+    EXPECT_THAT(print(), testing::AllOf(HasText("POUKAZ NA LÉČEBNOU A ORTOPEDICKOU POMŮCKU"), HasText("0080234"),
+                                        HasText("Obinadlo elastické fixační")));
 }
 
 TEST_F(PrescriptionCard, ASavedPrescriptionIsSentAndWithoutAHostItStaysUnsent)
@@ -118,6 +221,7 @@ TEST_F(PrescriptionCard, ANewVoucherIsWrittenSentAndShowsItsAttachments)
               "LEC|01|0080234");
     EXPECT_TRUE((*voucher)[POUKAZY::epoukaz]);
     EXPECT_EQ((*voucher)[POUKAZY::carkod], "EP0000000003");
+    EXPECT_EQ((*voucher)[POUKAZY::nazev], "Obinadlo elastické fixační");
 
     ui.press("cmdPrilohy");
     EXPECT_EQ(ui.title(), "Seznam příloh");
@@ -192,7 +296,8 @@ TEST_F(PrescriptionCard, TheVoucherKindMustFitItsGroup)
     ui.press("OK");
     ASSERT_TRUE(ui.hasReturned());
     EXPECT_EQ(dialog.lcSkupina, "24");
-    EXPECT_EQ(dialog.lcInkont, "");
+    EXPECT_EQ(dialog.lcInkont, "2") << "handed back, though the group no longer takes it";
+    EXPECT_FALSE(dialog.degreeApplies());
 
     fconfig.cZibLicZepir.set("D");
     dlg_poukazy dental;
@@ -264,7 +369,7 @@ TEST_F(PrescriptionCard, AttachmentsGoToTheStoreOnlyWhenTheDoctorConfirms)
     ui.answer("ID přílohy: PR1");
     EXPECT_EQ(ui.items("grdPrilohy"), QStringList({"05.04.2025 10:00:00", ""}));
     EXPECT_EQ(attachments.rows().count(), 2);
-    EXPECT_EQ(list.lcId_prilohy, "PR1");
+    EXPECT_EQ(oApp.oPub.get(publics::lcId_prilohy) + "|" + oApp.oPub.get(publics::lcId_zpravy), "PR1|Z2");
     ui.picture("dlg_prilohy");
     ui.press("OK");
 }

@@ -73,7 +73,7 @@ TEST_F(Prescriptions, SumsAllPackagesOfTheListedRowsAndLeaveTheListAsItWas)
     EXPECT_EQ(list.direction(), Direction::Descending);
 
     ui.page("Předpis");
-    EXPECT_EQ(ui.text("doplatek1"), "20,0");
+    EXPECT_EQ(ui.text("doplatek1"), "20,00");
     ui.picture("recepty_card");
     ui.page("CÚeR SUKL");
     EXPECT_FALSE(ui.has("APP PING"));
@@ -113,7 +113,7 @@ TEST_F(Prescriptions, PrintingNeedsTheHigherRightWhilePersonalDataAreProtected)
 {
     station.add(prescription(addPatient(), today, "ALBEFEN 400", 100, 80, 3));
     const Cursor all = db.cursor<RECEPTY>();
-    EXPECT_THAT(reportText({"RecPrehl", "", &all}), AllOf(HasText("ALBEFEN 400 3 bal."), HasText("300,0")));
+    EXPECT_THAT(reportText({"RecPrehl", "", &all}), AllOf(HasText("ALBEFEN 400 3 bal."), HasText("300,00")));
 
     uprava.iZibOrdin.set(30);
     aplconfig.lZibGdpr.set(true);

@@ -143,3 +143,22 @@ TEST_F(Prints, StatisticsCountByAgeSexAndInsurer)
 
 } // namespace
 } // namespace zepir
+
+namespace zepir {
+namespace {
+
+TEST_F(Prints, TheListOfPatientsGivesTheirWholeStreetLine)
+{
+    station.add(Patient()
+                    .set(KARTA::jmeno, "Dvořák Jan")
+                    .set(KARTA::rod_cis, "80-01-01/1238")
+                    .set(KARTA::adr1, "Školní")
+                    .set(KARTA::cis_pop, "899")
+                    .set(KARTA::cis_ori, "12")
+                    .set(KARTA::adr2, "Chrudim"));
+    run("soupis");
+    EXPECT_THAT(print().simplified(), HasText("Školní 899/12, Chrudim"));
+}
+
+} // namespace
+} // namespace zepir

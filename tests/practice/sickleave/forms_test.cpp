@@ -157,11 +157,25 @@ TEST_F(SickLeaveForms, TheGlassesVoucherAddsItsRefractionItself)
     ui.open<dlg_poukbr>();
     EXPECT_TRUE(ui.hasFocus("txtPD_Sf"));
     ui.type("txtPD_Sf", "-1,25");
+    ui.type("txtPD_CylDp", "-0,75");
+    ui.type("txtPD_CylOsa", "180");
+    ui.picture("dlg_poukbr");
     ui.press("OK");
+    EXPECT_EQ(pub("lcPD_CylDp") + "|" + pub("lcPD_CylOsa"), "-0,75|180");
     EXPECT_EQ(pub("lcPD_Sf"), "-1,25");
     EXPECT_TRUE(oApp.oPub.find("lcLB_PrisBas") && oApp.oPub.find("lcPomucka"));
     ui.open<dlg_poukbr>();
     EXPECT_EQ(ui.text("txtPD_Sf"), "") << "each voucher starts empty";
+    ui.press("Storno");
+
+    // Each value of the printed voucher lies under its own heading.
+    std::map<QString, QRectF> where;
+    for (const PdfWord& word : reportWords({.report = "poukbr", .title = "Poukaz na brýle a optické pomůcky"}))
+        where[word.text] = word.mm;
+    for (const auto& [heading, value] : {std::pair("Sféra", "-1,25"), {"Cylindr", "-0,75"}, {"Osa", "180"}}) {
+        ASSERT_TRUE(where.contains(heading) && where.contains(value)) << value;
+        EXPECT_NEAR(where.at(value).left(), where.at(heading).left(), 2) << value;
+    }
 }
 
 TEST_F(SickLeaveForms, TheMedicalRecordPrintOptions)

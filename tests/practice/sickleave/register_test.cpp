@@ -218,7 +218,6 @@ struct SickLeaveCard : CaseRegister {
     {
         ui.press("cmdNovaHpn");
         ui.press("OK");
-        ui.press("OK");
     }
     std::vector<RecordOf<HPN>> cases() const
     {
@@ -368,6 +367,67 @@ TEST_F(SickLeaveCard, ARegisterThatHangsLeavesNoMark)
     const RecordOf<HPN> row = cases().at(0);
     EXPECT_FALSE(row[HPN::eptdpn]);
     EXPECT_TRUE(row[HPN::ptdpn].isNull());
+}
+
+} // namespace
+} // namespace zepir
+
+namespace zepir {
+namespace {
+
+struct PaperSickNote : CaseRegister {
+    PaperSickNote()
+    {
+        station.add(Patient()
+                        .set(KARTA::jmeno, "Dvořák Jan")
+                        .set(KARTA::rod_cis, "80-01-01/1238")
+                        .set(KARTA::hpoj, "111")
+                        .set(KARTA::adr1, "Školní")
+                        .set(KARTA::cis_pop, "899")
+                        .set(KARTA::adr2, "Chrudim")
+                        .set(KARTA::psc, "537 01")
+                        .set(KARTA::zamest, "Strojírny Chrudim"));
+        uconfig.cZibIcp.set("12345001");
+        uconfig.cZibOdb.set("001");
+        fconfig.cZibFirma.set("Ordinace Na Výsluní");
+        fconfig.cZibUlice.set("Krátká");
+        fconfig.cZibPopCis.set("5");
+        fconfig.cZibMesto.set("Chrudim");
+        ui.start([] { oApp.oSession->spustform("Karta"); });
+        ui.keys("Dvořák");
+        ui.key(Qt::Key_Return);
+        ui.page("Neschopenky");
+    }
+};
+
+TEST_F(PaperSickNote, PrintsItsNumberThePracticeAndTheWholeAddressAndKeepsTheDiagnosis)
+{
+    ui.press("cmdNovaHpn");
+    ui.choose("opgTyp", "2 - nová ruční neschopenka");
+    ui.enter("txtCPN", "A123456");
+    ui.press("OK");
+    EXPECT_THAT(ui.windowText(), HasText("Strojírny Chrudim")) << "the employer is chosen";
+    ui.press("OK");
+    ASSERT_EQ(db.rows<HPN>().count(), 1);
+
+    ui.press("cmdNeschop");
+    EXPECT_EQ(ui.text("txtBydliste"), "Školní 899, 537 01 Chrudim");
+    ui.enter("txtDiagnoza", "j069");
+    ui.press("OK");
+    EXPECT_THAT(print().simplified(), testing::AllOf(HasText("A123456"), HasText("Školní 899"), HasText("12345001"),
+                                                     HasText("Ordinace Na Výsluní, Krátká 5, Chrudim")));
+    EXPECT_EQ((*db.rows<HPN>().first())[HPN::dia], "J069");
+
+    const size_t asked = server.requests().size();
+    ui.press("cmdDetail");
+    ui.answer("Ruční neschopenka se do IKR ČSSZ nepodává.");
+    EXPECT_EQ(server.requests().size(), asked) << "the register is not asked about a paper case";
+
+    ui.page("Chorobopis (F11)");
+    ui.press("cmdFormulare");
+    ui.menu("Příkaz k transportu");
+    EXPECT_EQ(ui.text("txtOdkudAdr1"), "Školní 899");
+    ui.press("Storno");
 }
 
 } // namespace

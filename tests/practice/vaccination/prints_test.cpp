@@ -218,7 +218,11 @@ TEST_F(VaccinationPrints, TheChoosersStandOnTheCodeOrTheNewestRecordAndHandItBac
 
     const Patient child = addChild("Malý Petr", "24-01-31/0006", {2024, 1, 31});
     const auto first = addVaccination(child, RecordOf<OCKOVANI>().set(OCKOVANI::nazev, "Hexacima"));
-    addVaccination(child, RecordOf<OCKOVANI>().set(OCKOVANI::nazev, "Priorix"));
+    addVaccination(child, RecordOf<OCKOVANI>().set(OCKOVANI::nazev, "Priorix").set(OCKOVANI::typvakc, "PRIMO"));
+    ui.start([&] { oApp.oSession->spustform("ockovani"); });
+    ui.page("Záznam očkování");
+    ui.picture("ockovani_karta");
+    ui.closeWindow();
     prenosy transfer;
     ui.start([&] { oApp.oSession->spustform("ockovani", &transfer); });
     EXPECT_EQ(ui.title(), "Vyhledejte kód:");

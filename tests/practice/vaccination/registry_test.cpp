@@ -186,12 +186,42 @@ TEST_F(Registry, ContraindicationsComeFromTheRegistryAndItsFailuresAreShown)
     ui.answer("Registr je nedostupný.");
     EXPECT_FALSE(ui.windowText().contains("Načítám"));
 
+    server.answer("/OsobaNesplnujePodminkyTestovani", R"({"splnuje": false})");
+    ui.press("cmdOsobaNesplnujePodminkyTestovaniA");
+    EXPECT_EQ(ui.title(), "Kontraindikace");
+    ui.answer("Pacient nesplňuje podmínky antigenného testování zdarma.");
+    server.answer("/OsobaNesplnujePodminkyTestovani", R"({"splnuje": true})");
+    ui.press("cmdOsobaNesplnujePodminkyTestovaniP");
+    ui.answer("Pacient splňuje podmínky pro PCR testování.");
+    server.answer("/OsobaNesplnujePodminkyTestovani", R"({})");
+    ui.press("cmdOsobaNesplnujePodminkyTestovaniP");
+    ui.answer("neodpověděla, zda osoba podmínky testování splňuje.");
+
     server.answer("/NacistKontraindikacePacienta", R"({"chyba": "Pacient neexistuje."})", 404);
     ui.press("cmdNacistKontraindikacePacienta");
     ui.answer("Pacient neexistuje.");
     EXPECT_EQ(ui.text("txtSmazKod"), "CO01_2");
     ui.press("cmdOk");
     EXPECT_THAT(server.requests().at(0).body.toStdString(), testing::HasSubstr("\"1234567890\""));
+}
+
+TEST_F(Registry, TemporaryContraindicationsAreListedWithTheirNumberAndValidity)
+{
+    HttpServer server;
+    setInstallation("hosts/uzis", server.host());
+    server.answer("/NacistKontraindikaceDocasnePacienta", R"({"kontraindikace": "CastecnaKontraindikace",
+        "curUZIS_KontraindikaceDocasne": [{"cislo": "77", "kontraindikaceDocasnaKod": "DK02", "duvod": "Kontakt",
+                                           "platnostDo": "2025-06-30T00:00:00", "zapsaloZarizeni": "Nemocnice",
+                                           "datumZapisu": "2025-03-01T08:00:00"}]})");
+    dlg_kontraindikace dialog(dlg_kontraindikace::Kind::Temporary);
+    dialog.lc_isinid = "1234567890";
+    ui.start([&] { dialog.run(); });
+    ui.waitUntil([&] { return ui.text("txtKontraindikace") == "Pacient má částečnou kontraindikaci."; });
+    EXPECT_EQ(ui.title(), "Kontraindikace dočasné");
+    EXPECT_EQ(ui.text("txtSmazCislo") + "|" + ui.text("txtDetailPlatnost") + "|" + ui.text("txtDetailDuvod"),
+              "77|30.06.2025|Kontakt");
+    EXPECT_THAT(ui.items("grdKontraindikace"), testing::ElementsAre("01.03.2025"));
+    ui.press("cmdOk");
 }
 
 TEST_F(Registry, TheRegistrysVaccinationsCopiedTwiceStoreEachDoseOnce)

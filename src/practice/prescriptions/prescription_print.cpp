@@ -1,0 +1,65 @@
+#include "practice/prescriptions/prescription_print.h"
+
+#include "framework/context/print_request.h"
+#include "practice/core/print_guard.h"
+#include "practice/core/settings.h"
+
+namespace zepir {
+
+dlg_tiskrec::dlg_tiskrec() : dlgwiz("dlg_tiskrec", "Tisk receptu/poukazu")
+{
+    body()
+        .check(" Tisk do předtištěného formuláře", intoForm_)
+        .named("chkTiskDoForm")
+        .hint("Tisknout do předtištěného formuláře nebo na bílý papír?");
+}
+
+void dlg_tiskrec::aboutToShow()
+{
+    intoForm_ = fconfig.lZibFormRecept();
+}
+
+bool dlg_tiskrec::accept()
+{
+    llTiskBlank = !intoForm_;
+    if (intoForm_ != fconfig.lZibFormRecept())
+        (void)fconfig.lZibFormRecept.save(intoForm_);
+    return true;
+}
+
+namespace {
+
+/// Asks for the paper and prints; nothing when the user may not print or cancels.
+void printForm(PrintRequest request)
+{
+    dlg_tiskrec paper;
+    if (!paper.run())
+        return;
+    request.values["llTiskBlank"] = paper.llTiskBlank;
+    printReport(request);
+}
+
+} // namespace
+
+void printPrescription(const RecordOf<RECEPTY>& prescription)
+{
+    if (!mayPrint(PrintArea::Ordin))
+        return;
+    const auto condition = RECEPTY::id == prescription[RECEPTY::id];
+    // A second paper form of a prescription that the repository holds would be a second prescription.
+    if (prescription[RECEPTY::erecept] && !prescription[RECEPTY::carkod].trimmed().isEmpty()) {
+        printReport({.report = "RecPruv", .title = "Průvodka eReceptu", .condition = condition});
+        return;
+    }
+    printForm({.report = "Recept", .title = "Recept VZP-10/2009", .condition = condition});
+}
+
+void printVoucher(const RecordOf<POUKAZY>& voucher)
+{
+    if (mayPrint(PrintArea::Ordin))
+        printForm({.report = "PoukazZP",
+                   .title = "Poukaz na zdravotnické prostředky",
+                   .condition = POUKAZY::id == voucher[POUKAZY::id]});
+}
+
+} // namespace zepir
