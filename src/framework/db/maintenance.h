@@ -12,6 +12,9 @@ using TableProgress = std::function<void(PackPhase, const QString& table, int nu
 /// Index-and-pack of a database that is open exclusively, all or nothing: purges deleted rows and those with the id 0,
 /// resolves repeated ids, rebuilds all tags and raises the id counters. Then it shrinks the file.
 ///
+/// There is no scan for orphaned child rows: the practice's database declares no relations between its tables, so
+/// such a scan could only ever count none.
+///
 /// A database whose pages fail the check is kept only if the new tags cure it; else the error is
 /// `TableError::kDamaged`.
 Status indexAndPack(const PracticeFiles& practice, const TableProgress& onTable = {});

@@ -154,6 +154,10 @@ public:
 
     bool needsRepair() const { return needsRepair_; }
 
+    /// Reads the damaged database page by page instead of mending its files in place. The byte repairs of a table
+    /// file's header (its record count and length, the index flag, the link to the container) and the freeing of its
+    /// tables have nothing to act on here: all tables lie in one SQLite file, with no header of their own, no index
+    /// file and no container to free them from. What they were for, rows that open again, is the salvage's job.
     Status startRepair()
     {
         database_.close();

@@ -98,7 +98,8 @@ void makeSubfolders(const QString& folder)
         requireFolder(joinPath(folder, name), complaint);
 }
 
-/// The files stay where they are, and the next start tries again to put them in place.
+/// The files stay where they are, and the next start tries again to put them in place. So the log does not tell the
+/// reader to give up and delete the practice's folder: that folder is where the next start finishes the upgrade.
 void reportUnfinishedSwap(const QString& buildFolder, const QString& folder)
 {
     sys_logger("----- Nezdařil se upgrade firmy -----");

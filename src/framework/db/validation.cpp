@@ -35,6 +35,12 @@ bool hasFieldsOf(TableDef stored, const TableDef& declared)
     return stored.hasStructureOf(declared);
 }
 
+bool hasTagsOf(TableDef stored, const TableDef& declared)
+{
+    stored.fields = declared.fields;
+    return stored.hasStructureOf(declared);
+}
+
 /// The names of the tables that are not as declared.
 struct SchemaFaults {
     QStringList missing;
@@ -43,18 +49,24 @@ struct SchemaFaults {
 
     bool isEmpty() const { return missing.isEmpty() && structures.isEmpty() && tags.isEmpty(); }
 
+    /// Each check names the tables that fail it, so a missing table is named by all three, and a table with wrong
+    /// fields is still asked for its tags.
     void check(const Database& database, const QList<TableDef>& tables)
     {
         const QStringList present = database.tableNames();
         for (const TableDef& declared : tables) {
-            if (!present.contains(declared.name, Qt::CaseInsensitive)) {
+            const bool isPresent = present.contains(declared.name, Qt::CaseInsensitive);
+            if (!isPresent)
                 missing << declared.name;
-                continue;
-            }
             TableDef stored;
-            if (!holds([&] { return hasFieldsOf(stored = database.storedDefinition(declared.name), declared); }))
+            const bool isRead = isPresent && holds([&] {
+                                    stored = database.storedDefinition(declared.name);
+                                    return true;
+                                });
+            if (!isRead || !hasFieldsOf(stored, declared))
                 structures << declared.name;
-            else if (!holds([&] { return stored.hasStructureOf(declared) && database.hasTagsOf(declared); }))
+            if (!declared.tags.isEmpty() &&
+                (!isRead || !hasTagsOf(stored, declared) || !holds([&] { return database.hasTagsOf(declared); })))
                 tags << declared.name;
         }
     }

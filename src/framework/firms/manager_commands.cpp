@@ -28,6 +28,8 @@ std::shared_ptr<zumpa> settingsOf(const Firm& firm, const QString& failure)
     return settings.valueOr(nullptr);
 }
 
+// Adding, copying and importing switch off no change marking: the rows it would mark need a field `zmena`, which no
+// table of the practice has.
 void add(frmspravce2& manager)
 {
     dlgpridejfirmu dialog;

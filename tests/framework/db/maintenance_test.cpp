@@ -47,14 +47,17 @@ TEST_F(DbTest, TheFastValidationSeesTheSchemaAndTheFullOneEveryPage)
 TEST_F(DbTest, ATesterSeesEveryFaultAndIsAsked)
 {
     tamper("DROP INDEX \"KARTA.jmeno\"");
+    schema->declared[0].fields[0].width = 40;
     schema->declared[1].fields[0].width = 4;
-    schema->declared << TableDef{"NOVA", {{"id", FieldType::Integer}}};
+    schema->declared << TableDef{"NOVA", {{"id", FieldType::Integer}}, {TagDef{.name = "id"}}};
     oApp.sys_pltf_runtime = false;
     EXPECT_TRUE(run([&] { return bool(validatedb(open(practice), Validation::FAST)); }, {"kontejneru", "jedeme dál"}));
 
     Validity validity;
     ui.start([&] { validity = validatedb(open(practice), Validation::FULL); });
-    for (const char* fault : {"databázové tabulky (NOVA)", "nejsou správné (ODBORN)", "správné indexy (KARTA)"})
+    // Each check names every table that fails it: a missing one by all three, one with wrong fields by its tags too.
+    for (const char* fault :
+         {"databázové tabulky (NOVA)", "nejsou správné (KARTA, ODBORN, NOVA)", "správné indexy (KARTA, NOVA)"})
         ui.answer(fault);
     ui.answer("opravit poškozenou databázi?", "Ano");
     EXPECT_FALSE(validity);
