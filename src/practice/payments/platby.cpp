@@ -42,7 +42,9 @@ void frmPlatby::addList()
 {
     zibgrd& list = Zibgrd1();
     list.rowTextColour([](const Record& row) {
-        return Decimal(row[PLATBY::cena2]) < Decimal(row[PLATBY::cena1]) ? QColor(Qt::red) : QColor();
+        const Decimal difference = Decimal(row[PLATBY::cena1]) - Decimal(row[PLATBY::cena2]);
+        const bool isUnsettled = (difference >= Decimal(1) || difference <= Decimal(-1)) && !row[PLATBY::vyfakt];
+        return isUnsettled ? QColor(Qt::red) : QColor();
     });
     list.column(PLATBY::cislo);
     list.column(PLATBY::datum1);
@@ -184,6 +186,37 @@ void frmPlatby::pridef()
     platby_.set(PLATBY::datum1, workingDate());
     platby_.set(PLATBY::lekar, ownDoctor());
     platby_.set(PLATBY::zp_platby, "H");
+    platby_.set(PLATBY::text, LicZepir("D") ? "Stomatologické ošetření" : "Lékařské ošetření");
+}
+
+bool frmPlatby::zmena()
+{
+    // A sheet without a doctor, as an import may leave it, is nobody else's.
+    const QString doctor = platby_.eof() ? QString() : platby_[PLATBY::lekar].trimmed();
+    if (!doctor.isEmpty() && !isOwnDoctor(doctor)) {
+        msg::vystraha("Tento doklad nemůžete opravovat, protože jej pořídil někdo jiný!", kCaption);
+        return false;
+    }
+    return frmhlav::zmena();
+}
+
+bool frmPlatby::isClosedFor(const Cursor& lines, const QString& refusal) const
+{
+    if (&lines != &vykony_ || platby_.eof() || !platby_[PLATBY::ukonceno])
+        return false;
+    msg::vystraha(refusal, kCaption);
+    return true;
+}
+
+bool frmPlatby::pridejv()
+{
+    return !isClosedFor(aktalias(), "List ošetření již byl ukončen. Vystavte pacientovi nový!") && frmhlav::pridejv();
+}
+
+bool frmPlatby::vymazv(bool llDefault)
+{
+    return !isClosedFor(aktalias(), "List ošetření již byl ukončen. Výkon nelze vymazat!") &&
+           frmhlav::vymazv(llDefault);
 }
 
 bool frmPlatby::validace()
@@ -192,8 +225,12 @@ bool frmPlatby::validace()
         msg::vystraha("Číslo listu ošetření nemůže být prázdné!", kCaption);
         return false;
     }
-    if (platby_[PLATBY::jmeno].trimmed().isEmpty() && platby_[PLATBY::hrod].trimmed().isEmpty()) {
-        msg::vystraha("Zadejte pacienta, rodné číslo nebo jméno!", kCaption);
+    if (platby_[PLATBY::datum1].isNull()) {
+        msg::vystraha("Datum vystavení nemůže být prázdné!", kCaption);
+        return false;
+    }
+    if (platby_[PLATBY::jmeno].trimmed().isEmpty()) {
+        msg::vystraha("Jméno pacienta nemůže být prázdné!", kCaption);
         return false;
     }
     return true;

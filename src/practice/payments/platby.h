@@ -13,6 +13,11 @@ public:
     frmPlatby();
 
     bool validace() override;
+    /// A sheet is changed only by the doctor who issued it; anybody may pay it.
+    bool zmena() override;
+    /// A closed sheet takes no further treatment and loses none.
+    bool pridejv() override;
+    bool vymazv(bool llDefault = false) override;
     void tisk() override;
     /// Pays the current sheet through `dlg_zaplat`.
     void zaplatit();
@@ -35,6 +40,8 @@ private:
     void codeLeft();
     void lineLeft();
     bool mayPay() const;
+    /// After the message, when the current sheet is closed and `lines` are its treatments.
+    bool isClosedFor(const Cursor& lines, const QString& refusal) const;
 
     CursorOf<PLATBY>& platby_ = open<PLATBY>();
     CursorOf<PLATBYR>& vykony_ = open<PLATBYR>();

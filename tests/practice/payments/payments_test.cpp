@@ -4,6 +4,7 @@
 #include "framework/context/sezeni.h"
 #include "framework/print/module.h"
 #include "framework/ui/dialogs/period_dialogs.h"
+#include "framework/ui/grid/zibgrd.h"
 #include "practice/codelists/module.h"
 #include "practice/core/settings.h"
 #include "practice/payments/module.h"
@@ -16,6 +17,7 @@
 #include "support/surgery/surgery.h"
 #include "tables/platby.h"
 #include "tables/platbyp.h"
+#include "tables/platbyr.h"
 #include "tables/poklad.h"
 
 namespace zepir {
@@ -29,7 +31,8 @@ struct Payments : Surgery {
         registerPrint();
     }
 
-    int addSheet(Decimal price, Decimal paid, const QString& way = "H")
+    int addSheet(Decimal price, Decimal paid, const QString& way = "H", const QString& doctor = {}, bool closed = false,
+                 bool invoiced = false)
     {
         const int id = nove_id("PLATBY");
         station.add(RecordOf<PLATBY>()
@@ -39,7 +42,9 @@ struct Payments : Surgery {
                         .set(PLATBY::jmeno, "Novák Jan")
                         .set(PLATBY::datum1, today)
                         .set(PLATBY::zp_platby, way)
-                        .set(PLATBY::lekar, uconfig.cZibLekar())
+                        .set(PLATBY::lekar, doctor.isEmpty() ? uconfig.cZibLekar() : doctor)
+                        .set(PLATBY::ukonceno, closed)
+                        .set(PLATBY::vyfakt, invoiced)
                         .set(PLATBY::cena1, price)
                         .set(PLATBY::cena2, paid));
         return id;
@@ -119,6 +124,59 @@ TEST_F(Payments, ASheetPaidInFullAsksFirstAndOffersAnAdvance)
     ui.press("Storno");
     EXPECT_EQ(db.rows<POKLAD>().count(), 0);
     uconfig.lZibEetEvid.set(false);
+}
+
+TEST_F(Payments, OnlyItsDoctorChangesASheetAndAClosedOneKeepsItsTreatments)
+{
+    const auto toolbar = [&](frmPlatby& form, const QString& button) {
+        ui.start([&form, button] { form.pressButton(button); });
+    };
+    frmPlatby* form = &openOn(addSheet(500, 0, "H", "MUDr. Jiný"));
+    toolbar(*form, "zmena");
+    ui.answer("Tento doklad nemůžete opravovat, protože jej pořídil někdo jiný!");
+    EXPECT_TRUE(ui.isEnabled("cmdZaplatit"));
+    ui.closeWindow();
+
+    const int closed = addSheet(500, 500, "H", {}, true);
+    station.add(RecordOf<PLATBYR>()
+                    .set(PLATBYR::id, nove_id("PLATBYR"))
+                    .set(PLATBYR::id_hlava, closed)
+                    .set(PLATBYR::vkod, "09513")
+                    .set(PLATBYR::vcena, 500));
+    form = &openOn(closed);
+    toolbar(*form, "zmena");
+    ui.page("Výkony");
+    toolbar(*form, "pridejv");
+    ui.answer("List ošetření již byl ukončen. Vystavte pacientovi nový!");
+    toolbar(*form, "vymazv");
+    ui.answer("List ošetření již byl ukončen. Výkon nelze vymazat!");
+    toolbar(*form, "uloz");
+    EXPECT_EQ(db.rows<PLATBYR>().matching(PLATBYR::id_hlava, closed).count(), 1);
+    ui.closeWindow();
+
+    form = &openOn(closed);
+    toolbar(*form, "pridejh");
+    EXPECT_EQ(ui.text("edtText"), "Lékařské ošetření");
+    toolbar(*form, "uloz");
+    ui.answer("Jméno pacienta nemůže být prázdné!");
+    ui.enter("txtDatum1", "");
+    ui.enter("txtJmeno", "Nová Eva");
+    toolbar(*form, "uloz");
+    ui.answer("Datum vystavení nemůže být prázdné!");
+}
+
+TEST_F(Payments, TheListShowsInRedASheetThatIsNeitherSettledToACrownNorInvoiced)
+{
+    addSheet(500, "499.50"_d);
+    addSheet(500, 0);
+    addSheet(500, 0, "P", {}, false, true);
+    addSheet(500, 600);
+    ui.start([] { oApp.oSession->spustform("platby"); });
+    zibgrd& grid = *zibgrd::of(&ui.widget("zibgrd1"));
+    QList<bool> red;
+    for (int row = 0; row < 4; ++row)
+        red << (grid.view().model()->index(row, 0).data(Qt::ForegroundRole).value<QBrush>().color() == Qt::red);
+    EXPECT_EQ(red, QList<bool>({false, true, false, true}));
 }
 
 TEST_F(Payments, TheReportOfPaidTreatmentsProposesThePreviousMonth)
