@@ -67,6 +67,13 @@ QString twoPlaces(Decimal rate)
     return rate.rounded(0).toCzech(0).rightJustified(2, ' ');
 }
 
+/// The code object's rate text as a Czech user reads it: "21", "10,5", never "21.0".
+QString czechRate(const QString& rate)
+{
+    const auto value = Decimal::parse(rate.trimmed());
+    return value ? value->toCzech() : rate.trimmed();
+}
+
 } // namespace
 
 SplitDialog::SplitDialog(const SplitLayout& layout, QDate datumDph)
@@ -340,10 +347,10 @@ void SplitDialog::showRates()
     } else if (layout.style == SplitStyle::CashDesk) {
         const appkody oAppkody;
         oAppkody.vysvit_dph3(*this, dDatumDPH);
-        reduced = oAppkody.cDejSazbuSnizenou(dDatumDPH);
-        third = oAppkody.cDejSazbuZvlastni(dDatumDPH);
-        basic = oAppkody.cDejSazbuZakladni(dDatumDPH);
-        if (Decimal::parse(third.trimmed()).value_or(Decimal()).isZero())
+        reduced = czechRate(oAppkody.cDejSazbuSnizenou(dDatumDPH));
+        third = czechRate(oAppkody.cDejSazbuZvlastni(dDatumDPH));
+        basic = czechRate(oAppkody.cDejSazbuZakladni(dDatumDPH));
+        if (Decimal::parse(third).value_or(Decimal()).isZero())
             third.clear();
     } else {
         return;

@@ -371,7 +371,8 @@ TEST_F(LineSplits, CashDeskSplitKeepsEveryVatColumnsRemainder)
     czk.set("lnPuvKcs", Decimal(1210));
     czk.set("lnPuvPCastka", Decimal(121));
     show(czk);
-    EXPECT_EQ(ui.text("Ziblbl4"), "DPH 21.0 %");
+    EXPECT_EQ(ui.text("Ziblbl4"), "DPH 21 %");
+    EXPECT_EQ(ui.text("Ziblbl1"), "21 %");
     EXPECT_EQ(ui.text("txtZustDan22"), "210,00") << "computed when the dialog opens";
     ui.enter("txtNovZaklad221", "600");
     EXPECT_EQ(ui.text("txtNovCastka1"), "600,00");
