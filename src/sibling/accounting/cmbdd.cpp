@@ -251,7 +251,7 @@ cmbdd::cmbdd(Panel& panel, const QString& caption, Cursor& document, const QStri
                   .named("cmbDruh")
                   .hint("Druh dokladu")
                   .picker([this] { pickFromList(); }, "Výběr z číselných řad dokladů")
-                  .aplValid([this]() -> Verdict { return aplvalid() ? Verdict(true) : Verdict::stay(); });
+                  .aplValid([this]() -> Verdict { return Verdict(aplvalid()); });
     if (QLineEdit* line = combo_->comboBox()->lineEdit())
         line->setMaxLength(3);
     combo_->comboBox()->setMaxVisibleItems(14);
@@ -312,8 +312,6 @@ bool cmbdd::aplvalid()
     const bool valid = found && ofFirm;
     if (valid && (combo_->isChanged() || (number_ && toDisplay(number_->value()).trimmed().isEmpty())))
         fetchNumber();
-    if (!valid)
-        msg::vystraha("Chybné zadání...", kTitle);
     return valid;
 }
 

@@ -60,7 +60,8 @@ TEST_F(Pickers, TheSeriesBoxOffersAndAllowsTheSeriesOfTheUsersRights)
     EXPECT_EQ(ui.title(), "Dokladová řada");
     ui.answer("Vaše přístupová práva nepovolují používat Druh dokladu PD.");
     // A new document has no series of its own to fall back on, so the box is empty and stays.
-    ui.answer("Chybné zadání...");
+    // The box's own notice, as any box refusing a value gives it: no message to answer.
+    EXPECT_EQ(ui.notice(), "Chybné zadání...");
     EXPECT_TRUE(ui.hasFocus("cmbDruh"));
     EXPECT_EQ(ui.text("cmbDruh"), "");
 
