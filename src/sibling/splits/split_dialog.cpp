@@ -16,6 +16,10 @@
 namespace zepir::sibling {
 namespace {
 
+/// As many places as a line's amount holds: a shorter mask would drop what is typed beyond it.
+constexpr char kAmountMask[] = "9999999999.99";
+/// What the widest split, the cash desk's, fits on the screen with; a longer amount scrolls in its box.
+constexpr int kAmountChars = 7;
 constexpr char kCopyTip[] = "Překopírování údajů do nejbližšího volného řádku.";
 /// The copy buttons' "6" of a symbol font: an arrow pointing down.
 constexpr char16_t kDownArrow[] = u"\u2193";
@@ -233,8 +237,8 @@ void SplitDialog::addSourceLine(QGridLayout& grid, int line)
     makeBox(grid, line, textColumn, model_.source.text, "txtPuvText", 10).readOnly().enabledIf(never);
     for (const AmountColumn& column : layout.amounts) {
         zibtxt& box = makeBox(grid, line, columnOf(column.amount), model_.source.amount(column.amount),
-                              "txtPuv" + nameOf(column.amount), 7);
-        box.mask("9999999.99").readOnly();
+                              "txtPuv" + nameOf(column.amount), kAmountChars);
+        box.mask(kAmountMask).readOnly();
         // The VAT amounts of the uct5 and cash-desk splits can be entered to be read; the rest is disabled.
         if (!isVatAmount(column.amount))
             box.enabledIf(never);
@@ -259,8 +263,8 @@ void SplitDialog::addRow(QGridLayout& grid, int line, int k)
     makeBox(grid, line, textColumn, kept(row.text), "txtNovText" + suffix(k), 10);
     for (const AmountColumn& column : layout.amounts) {
         zibtxt& box = makeBox(grid, line, columnOf(column.amount), kept(row.amount(column.amount)),
-                              "txtNov" + nameOf(column.amount) + suffix(k), 7);
-        box.mask("9999999.99");
+                              "txtNov" + nameOf(column.amount) + suffix(k), kAmountChars);
+        box.mask(kAmountMask);
         if (column.thirdRate)
             box.widget()->parentWidget()->setProperty("ldph3", true);
         if (!column.typed) {
@@ -294,8 +298,8 @@ void SplitDialog::addRemainders(QGridLayout& grid, int line)
     makeLabel(grid, line, 0, layout.restCaption, "lblZustKcs").bold();
     for (const AmountColumn& column : layout.amounts) {
         zibtxt& box = makeBox(grid, line, columnOf(column.amount), model_.rest.amount(column.amount),
-                              "txtZust" + nameOf(column.amount), 7);
-        box.mask("9999999.99").readOnly();
+                              "txtZust" + nameOf(column.amount), kAmountChars);
+        box.mask(kAmountMask).readOnly();
         if (!isVatAmount(column.amount))
             box.enabledIf(never);
         if (column.thirdRate)

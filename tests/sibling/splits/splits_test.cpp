@@ -713,3 +713,34 @@ TEST_F(LineSplits, ABankStatementsLinePageSplitsItsLine)
 
 } // namespace
 } // namespace zepir
+
+namespace zepir {
+namespace {
+
+TEST_F(LineSplits, AnAmountIsKeptAsTypedUpToWhatALineHolds)
+{
+    dlg_uct journal;
+    journal.set("lcPuvMd", QString("311000"));
+    journal.set("lcPuvD", QString("604000"));
+    journal.set("lnPuvKcs", Decimal(25000000));
+    show(journal);
+    ui.enter("txtNovKcs", "12000000");
+    EXPECT_EQ(ui.text("txtNovKcs"), "12000000,00");
+    EXPECT_EQ(ui.text("txtZustKcs"), "13000000,00");
+    ui.press("OK");
+    EXPECT_EQ(amount(journal, "lnNovKcs"), 12000000);
+
+    dlg_radkypok cash(QDate(2025, 3, 3));
+    cash.set("lnPuvZaklad22", Decimal(20000000));
+    cash.set("lnPuvCastka", Decimal(20000000));
+    cash.set("lnPuvKcs", Decimal(20000000));
+    show(cash);
+    ui.enter("txtNovZaklad221", "9876543210,5");
+    EXPECT_EQ(ui.text("txtNovCastka1"), "9876543210,50");
+    EXPECT_EQ(as<Decimal>(cash.element("Zaklad22", 1)), "9876543210.5"_d);
+    ui.picture("cash_split_large");
+    ui.press("Storno");
+}
+
+} // namespace
+} // namespace zepir
