@@ -2,7 +2,6 @@
 
 #include "framework/calc/income_tax.h"
 #include "framework/context/aplikace.h"
-#include "framework/sys/text.h"
 #include "framework/ui/grid/zibgrd.h"
 #include "sibling/core/settings.h"
 #include "sibling/core/vat.h"
@@ -27,9 +26,10 @@ const QWidget* containerOf(const Control& control)
     return nullptr;
 }
 
+/// A whole rate without decimals and a broken one with the decimal comma, as a Czech user writes it: "DPH 21%".
 QString rateCaption(Decimal rate)
 {
-    return "DPH " + dph2str(rate).trimmed() + "%";
+    return "DPH " + rate.toCzech() + "%";
 }
 
 } // namespace
