@@ -64,10 +64,10 @@ ZEPIR_FIGURES(prescriptions)
     const Database db = largeStation().db();
     ASSERT_GE(db.rows<RECEPTY>().count(), 100'000);
     for (auto _ : state) {
-        // The last year of the sample, summed per drug, up to the moment the print dialog would open.
+        // The last year of the sample, summed per drug, as the menu action makes it up to the print dialog.
         std::optional<DrugListing> listing;
         const double listingMs = millisecondsOf([&] {
-            listing = drugListing(drugLines(db, kFrom, kTo), true, kFrom, kTo, 1, {});
+            listing = drugListing(db, kFrom, kTo, true, 1, {});
             benchmark::DoNotOptimize(listing->totals.rows().count());
         });
         std::vector<PlainTotal> plain;
