@@ -115,37 +115,43 @@ std::vector<QString> numbersOf(const std::vector<Table>& accounts)
 
 template <typename Table>
 std::vector<RecordOf<Table>> billableLines(const LinesOf<Table>& table, const LineFields<Table>& fields,
-                                           const BilledAccount& account, std::set<RecNo>& seen)
+                                           const BilledAccount& account, std::set<RecNo>& seen, std::set<RecNo>& open)
 {
     std::vector<RecordOf<Table>> lines;
     if (account.repeatsNumber)
         return lines;
     for (const auto& line : table.of(account.head[UCTY::hciv])) {
         seen.insert(line.recno());
+        if (line[fields.closedMark] != kClosedMark)
+            open.insert(line.recno());
         if (!line[fields.code].isEmpty() && !line[fields.quantity].isZero() && line[fields.closedMark].isEmpty())
             lines.push_back(line);
     }
     return lines;
 }
 
-/// Closes the accounts' open lines that the run has seen, by their marks as read in the transaction, which also sees a
-/// line added meanwhile; returns the accounts that are left with an open line that it has not seen. The lines all
-/// change alike, so they are written by set statements and never decoded whole.
+/// Closes the accounts' lines that the run has seen open, and returns the accounts that now hold an open line that it
+/// has not seen, added meanwhile. The lines are found by their numbers' tag and all change alike, so none is decoded:
+/// only a line that the run has not seen is read, for its mark.
 template <typename Table>
 std::set<QString> closeLines(const Database& database, const LineFields<Table>& fields,
-                             const std::vector<QString>& accounts, const std::set<RecNo>& seen)
+                             const std::vector<QString>& accounts, const std::set<RecNo>& seen,
+                             const std::set<RecNo>& open)
 {
+    const QList<Value> numbers(accounts.begin(), accounts.end());
     std::set<QString> unfinished;
     std::vector<RecNo> closing;
-    LinesOf<Table>::visit(database.rows<Table>(), accounts, {Table::hciv, fields.closedMark},
-                          [&](const QString& account, const Record& line) {
-                              if (line.get<QString>(fields.closedMark) == kClosedMark)
-                                  return;
-                              if (seen.contains(line.recno()))
-                                  closing.push_back(line.recno());
-                              else
-                                  unfinished.insert(account);
-                          });
+    std::optional<CursorOf<Table>> added;
+    for (const RecNo line : database.rows<Table>().numbersMatching(Table::hciv, numbers)) {
+        if (open.contains(line)) {
+            closing.push_back(line);
+        } else if (!seen.contains(line)) {
+            if (!added)
+                added.emplace(database.cursor<Table>());
+            if (added->goTo(line) && (*added)[fields.closedMark] != kClosedMark)
+                unfinished.insert((*added)[Table::hciv]);
+        }
+    }
     if (!closing.empty())
         database.cursor<Table>().assign(closing, RecordOf<Table>().set(fields.closedMark, kClosedMark));
     return unfinished;
@@ -198,14 +204,15 @@ void WorkingSet::copyLines(Feedback& feedback)
     const LinesOf<UCTYVYK> procedures(table_.database().rows<UCTYVYK>(), numbersOf(accounts), kProcedureLine.billed);
     Pass overProcedures(feedback, {kCopying, 33, 66, "Načítám údaje z výkonů..."}, std::ssize(accounts));
     for (BilledAccount& account : accounts) {
-        account.procedures = billableLines(procedures, kProcedureLine, account, seenProcedures_);
+        account.procedures =
+            billableLines(procedures, kProcedureLine, account, seenProcedures_.all, seenProcedures_.open);
         overProcedures.advance();
     }
 
     const LinesOf<UCTYLEKY> drugs(table_.database().rows<UCTYLEKY>(), numbersOf(accounts), kDrugLine.billed);
     Pass overDrugs(feedback, {kCopying, 66, 100, "Načítám údaje z léků..."}, std::ssize(accounts));
     for (BilledAccount& account : accounts) {
-        account.drugs = billableLines(drugs, kDrugLine, account, seenDrugs_);
+        account.drugs = billableLines(drugs, kDrugLine, account, seenDrugs_.all, seenDrugs_.open);
         overDrugs.advance();
     }
 }
@@ -220,9 +227,10 @@ void WorkingSet::closeWithin(Feedback& feedback)
     const Database database = table_.database();
     Pass pass(feedback, {"Uzavírám účty. Čekejte...", 0, 100, {}}, 3);
     const std::vector<QString> numbers = numbersOf(selected_);
-    std::set<QString> unfinished = closeLines(database, kProcedureLine, numbers, seenProcedures_);
+    std::set<QString> unfinished =
+        closeLines(database, kProcedureLine, numbers, seenProcedures_.all, seenProcedures_.open);
     pass.advance();
-    unfinished.merge(closeLines(database, kDrugLine, numbers, seenDrugs_));
+    unfinished.merge(closeLines(database, kDrugLine, numbers, seenDrugs_.all, seenDrugs_.open));
     pass.advance();
     std::vector<RecNo> accounts;
     for (const RecordOf<UCTY>& account : selected_) {
