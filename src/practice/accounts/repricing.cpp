@@ -26,16 +26,10 @@ class LineSums {
 public:
     LineSums(const Database& database, const QStringList& numbers)
     {
-        const auto isPlain = [&](const QString& number) {
-            return number.size() == numbers.front().size() &&
-                   std::ranges::all_of(number, [](QChar c) { return c >= u'0' && c <= u'9'; });
-        };
-        if (numbers.isEmpty() || !std::ranges::all_of(numbers, isPlain))
+        const auto range = closeNumbers({numbers.begin(), numbers.end()});
+        if (!range)
             return;
-        const auto [low, high] = std::ranges::minmax(numbers);
-        // Numbers of digits alone and of one length stand in the tag's order as they stand as text.
-        if (high.toLongLong() - low.toLongLong() >= 4 * qint64(numbers.size()))
-            return;
+        const auto& [low, high] = *range;
         for (const Record& line : database.rows<UCTYVYK>()
                                       .between(UCTYVYK::hciv, low, high)
                                       .Rows::toList({UCTYVYK::hciv, UCTYVYK::vbod, UCTYVYK::pma, UCTYVYK::cenbod})) {

@@ -50,7 +50,7 @@ public:
     static void visit(const RowsOf<Table>& table, const std::vector<QString>& numbers, const QList<AnyField>& fields,
                       const std::function<void(const QString& account, const Record& line)>& visitor)
     {
-        if (const auto range = rangeOf(numbers)) {
+        if (const auto range = closeNumbers(numbers)) {
             const std::set<QString> wanted(numbers.begin(), numbers.end());
             for (const Record& line : linesWithin(table, *range).Rows::toList(fields)) {
                 if (const QString number = line.get<QString>(Table::hciv); wanted.contains(number))
@@ -78,23 +78,6 @@ private:
     static RowsOf<Table> linesWithin(const RowsOf<Table>& table, const std::pair<QString, QString>& range)
     {
         return table.between(Table::hciv, range.first, range.second).orderedBy(Table::tags::hciv);
-    }
-
-    /// The numbers' range, where one question over it reads less than one for each account.
-    static std::optional<std::pair<QString, QString>> rangeOf(const std::vector<QString>& numbers)
-    {
-        // Numbers of digits alone and of one length stand in the tag's order as they stand as text.
-        const auto isPlain = [&](const QString& number) {
-            return number.size() == numbers.front().size() &&
-                   std::ranges::all_of(number, [](QChar c) { return c >= u'0' && c <= u'9'; });
-        };
-        if (numbers.empty() || !std::ranges::all_of(numbers, isPlain))
-            return std::nullopt;
-        const auto [low, high] = std::ranges::minmax(numbers);
-        // Where other accounts lie between them in numbers, one question for each account reads less.
-        if (high.toLongLong() - low.toLongLong() >= 4 * qint64(numbers.size()))
-            return std::nullopt;
-        return std::pair(low, high);
     }
 
     std::map<QString, std::vector<RecordOf<Table>>> byNumber_;
