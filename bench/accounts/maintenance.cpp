@@ -53,6 +53,18 @@ double millisecondsOfPlain(const QString& path, const QList<QByteArray>& stateme
     return milliseconds;
 }
 
+/// The index that a program of its own would give the accounts' mark, which the project keeps in a tag's column.
+void indexOpenAccounts(const QString& path)
+{
+    sqlite3* database = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &database, SQLITE_OPEN_READWRITE, nullptr);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(database, "CREATE INDEX plain_open ON UCTY (hukl)", nullptr, nullptr, &error), SQLITE_OK)
+        << error;
+    sqlite3_free(error);
+    sqlite3_close(database);
+}
+
 /// The stamp that the row rule gives a changed row.
 QByteArray stampNow()
 {
@@ -133,6 +145,7 @@ Times measure(const Station& station, const TempFolder& folder)
     EXPECT_EQ(database.rows<UCTYVYK>().sum(UCTYVYK::cenbod), database.rows<UCTY>().sum(UCTY::hcenbod));
 
     const QString plain = folder / "plain.dbc";
+    indexOpenAccounts(plain);
     times.plainRepricing = plainRepricing(plain);
     times.plainRemoving = plainRemoving(plain);
     return times;

@@ -1,6 +1,9 @@
+#include "batch/plain_batch.h"
 #include "framework/context/registry.h"
 #include "platform/os/files.h"
+#include "practice/billing/billing_settings.h"
 #include "practice/billing/windows/module.h"
+#include "practice/core/settings.h"
 #include "support/base/fake_clock.h"
 #include "support/driver/driver.h"
 #include "support/figures.h"
@@ -8,6 +11,7 @@
 #include "support/sample/sample.h"
 #include "support/station/station.h"
 #include "tables/davky.h"
+#include "tables/davkyr.h"
 #include "tables/ucty.h"
 #include "tables/uctyleky.h"
 #include "tables/uctyvyk.h"
@@ -16,9 +20,6 @@
 #include <QFile>
 
 #include <sqlite3.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 
@@ -46,104 +47,107 @@ class UnpausedClock : public FakeClock {
     }
 };
 
-void execute(sqlite3* database, const QByteArray& sql)
+/// The settings and numbers that the last run used, read from the practice and from what the run recorded.
+PlainBatchInput plainInput(const Database& database, qint64 rowsBefore)
+{
+    const BillingSettings settings = BillingSettings::current();
+    const auto hundredths = [](Decimal amount) { return qint64((amount * 100).rounded().toInt()); };
+    PlainBatchInput input{
+        .database = database.path(),
+        .icz = settings.icz.toUtf8(),
+        .icp = settings.icp.toUtf8(),
+        .ico = settings.ico.toUtf8(),
+        .branchOfIco = settings.branchOfIco.toUtf8(),
+        .bankCode = settings.bankCode.toUtf8(),
+        .bankAccount = settings.bankAccount.toUtf8(),
+        .kindOfCare = settings.kindOfCare.toUtf8(),
+        .version = settings.version.toUtf8(),
+        .month = "03",
+        .year = "2025",
+        .character = "P",
+        .specialty = settings.specialty,
+        .lastDay = QDate(2025, 3, 31),
+        .rate = hundredths(settings.capitationRate),
+        .degressive = uconfig.lZibDavDgKoef(),
+    };
+    for (const auto& [insurer, bonus] : settings.capitationBonuses.asKeyValueRange())
+        input.bonuses[insurer.toUtf8()] = hundredths(bonus);
+    const auto rows = database.rows<DAVKY>().inStoredOrder().toList();
+    // The run's first batch number follows the counter as the run found it.
+    int firstBatch = 0;
+    for (auto row = rows.begin() + rowsBefore; row != rows.end(); ++row) {
+        for (const auto& batch : database.rows<DAVKYR>().matching(DAVKYR::id_hlava, (*row)[DAVKY::id])) {
+            const int number = batch[DAVKYR::posldavka].toInt();
+            firstBatch = firstBatch == 0 ? number : std::min(firstBatch, number);
+        }
+        input.invoices[(*row)[DAVKY::poj].toUtf8()] = {
+            (*row)[DAVKY::fakcislo].toUtf8(), (*row)[DAVKY::fakvystav], (*row)[DAVKY::faksplat],
+            QDir::fromNativeSeparators((*row)[DAVKY::kdavka]), QDir::fromNativeSeparators((*row)[DAVKY::fdavka])};
+    }
+    input.lastBatch = firstBatch - 1;
+    return input;
+}
+
+/// Names the first line that differs: a whole file would not fit a message.
+void expectSame(const QByteArray& ours, const QByteArray& plain, const QString& path)
+{
+    const QList<QByteArray> ourLines = ours.split('\n');
+    const QList<QByteArray> plainLines = plain.split('\n');
+    for (qsizetype i = 0; i < std::max(ourLines.size(), plainLines.size()); ++i) {
+        if (ourLines.value(i) != plainLines.value(i)) {
+            ADD_FAILURE() << qPrintable(path) << ", line " << i + 1 << ":\n" << ourLines.value(i).constData() << "\n"
+                          << plainLines.value(i).constData();
+            return;
+        }
+    }
+}
+
+void execute(sqlite3* database, const char* sql)
 {
     char* error = nullptr;
-    if (sqlite3_exec(database, sql.constData(), nullptr, nullptr, &error) != SQLITE_OK)
+    if (sqlite3_exec(database, sql, nullptr, nullptr, &error) != SQLITE_OK)
         ADD_FAILURE() << error;
     sqlite3_free(error);
 }
 
-/// Reads every column of every row that the query yields.
-void readAll(sqlite3* database, const QByteArray& sql)
+/// The same run as a plain-SQLite program, with the index on the mark that such a program would have. Its files must
+/// hold the bytes of the project's; what it recorded is taken away again, so that the next run finds what it would.
+double millisecondsOfPlainRun(const Database& database, qint64 rowsBefore)
 {
-    sqlite3_stmt* query = nullptr;
-    sqlite3_prepare_v2(database, sql.constData(), -1, &query, nullptr);
-    while (sqlite3_step(query) == SQLITE_ROW) {
-        for (int i = 0; i < sqlite3_column_count(query); ++i) {
-            benchmark::DoNotOptimize(sqlite3_column_text(query, i));
-            benchmark::DoNotOptimize(sqlite3_column_bytes(query, i));
-        }
-    }
-    sqlite3_finalize(query);
-}
-
-void writeSynced(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(bytes);
-    file.flush();
-    ::fsync(file.handle());
-}
-
-void syncFolder(const QString& folder)
-{
-    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY);
-    ::fsync(descriptor);
-    ::close(descriptor);
-}
-
-/// The same work as a plain-SQLite program: it reads the open accounts and their lines in key order, writes the bytes
-/// of the files that the run wrote, each synced and renamed, and sets the same marks in one transaction.
-double millisecondsOfPlainRun(const Database& database, const QStringList& files)
-{
-    QList<QByteArray> contents;
-    for (const QString& path : files)
-        contents << readFile(path).orThrow();
+    const PlainBatchInput input = plainInput(database, rowsBefore);
     sqlite3* plain = nullptr;
     sqlite3_open_v2(database.path().toUtf8().constData(), &plain, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_busy_timeout(plain, 60'000);
-    execute(plain, "PRAGMA synchronous = FULL; PRAGMA cache_size = -16000");
-    // Lines go by the key columns of their accounts, as a program that knows the indexes would join them.
-    const auto linesOfOpen = [](const char* table, const char* mark, const char* columns) {
-        return QByteArray("SELECT ") + columns + " FROM UCTY AS u CROSS JOIN " + table + " AS l INDEXED BY \"" + table +
-               ".hciv\" WHERE u.hukl = '' AND u._deleted = 0 AND l._key_hciv = u._key_hciv AND l._deleted = 0 AND l." +
-               mark + " = ''";
-    };
-    const double milliseconds = millisecondsOf([&] {
-        execute(plain, "BEGIN");
-        readAll(plain, "SELECT * FROM UCTY WHERE hukl = '' AND _deleted = 0 ORDER BY _key_hciv");
-        readAll(plain, linesOfOpen("UCTYVYK", "vukl", "l.*") + " ORDER BY u._key_hciv");
-        readAll(plain, linesOfOpen("UCTYLEKY", "lukl", "l.*") + " ORDER BY u._key_hciv");
-        execute(plain, "COMMIT");
-        QStringList folders;
-        for (qsizetype i = 0; i < files.size(); ++i) {
-            writeSynced(files[i] + ".plain", contents[i]);
-            QFile::remove(files[i] + ".copy");
-            QFile::rename(files[i] + ".plain", files[i] + ".copy");
-            folders << QFileInfo(files[i]).absolutePath();
-        }
-        folders.removeDuplicates();
-        for (const QString& folder : folders)
-            syncFolder(folder);
-        const QByteArray stamp = "opravil = 'Bench', datopr = 20250405100000";
-        execute(plain, "BEGIN IMMEDIATE");
-        execute(plain, "UPDATE UCTYVYK SET vukl = 'X', " + stamp + " WHERE _recno IN (" +
-                           linesOfOpen("UCTYVYK", "vukl", "l._recno") + ")");
-        execute(plain, "UPDATE UCTYLEKY SET lukl = 'X', " + stamp + " WHERE _recno IN (" +
-                           linesOfOpen("UCTYLEKY", "lukl", "l._recno") + ")");
-        execute(plain, "UPDATE UCTY SET hukl = 'X', " + stamp + " WHERE hukl = '' AND _deleted = 0");
-        execute(plain, "COMMIT");
-    });
-    sqlite3_close(plain);
-    for (const QString& path : files)
-        QFile::remove(path + ".copy");
-    return milliseconds;
-}
+    execute(plain, "CREATE INDEX plain_open ON UCTY (hukl)");
+    qint64 recorded[3] = {};
+    for (int i = 0; const char* table : {"DAVKY", "DAVKYR", "FAKTURY"}) {
+        sqlite3_stmt* last = nullptr;
+        sqlite3_prepare_v2(plain, (QByteArray("SELECT max(_recno) FROM ") + table).constData(), -1, &last, nullptr);
+        sqlite3_step(last);
+        recorded[i++] = sqlite3_column_int64(last, 0);
+        sqlite3_finalize(last);
+    }
 
-/// The files of the last run.
-QStringList filesOfLastRun(const Database& database)
-{
-    QStringList files;
-    const auto rows = database.rows<DAVKY>().toList();
-    for (auto row = rows.rbegin(); row != rows.rend() && (*row)[DAVKY::mes] == rows.back()[DAVKY::mes]; ++row) {
-        for (const auto field : {DAVKY::kdavka, DAVKY::fdavka, DAVKY::kdavka_eu, DAVKY::fdavka_eu}) {
-            if (!(*row)[field].isEmpty() && fileExists((*row)[field]))
-                files << QDir::fromNativeSeparators((*row)[field]);
+    std::map<QByteArray, std::pair<QByteArray, QByteArray>> bytes;
+    const double milliseconds = millisecondsOf([&] { bytes = runPlainBatch(input); });
+
+    for (int i = 0; const char* table : {"DAVKY", "DAVKYR", "FAKTURY"}) {
+        execute(
+            plain,
+            (QByteArray("DELETE FROM ") + table + " WHERE _recno > " + QByteArray::number(recorded[i++])).constData());
+    }
+    execute(plain, "DROP INDEX plain_open");
+    sqlite3_close(plain);
+    EXPECT_EQ(bytes.size(), input.invoices.size());
+    for (const auto& [insurer, files] : bytes) {
+        const PlainBatchInput::Invoice& ours = input.invoices[insurer];
+        for (const auto& [path, plainBytes] :
+             {std::pair{ours.batchFile, files.first}, {ours.invoiceFile, files.second}}) {
+            expectSame(path.isEmpty() ? QByteArray() : readFile(path).orThrow(), plainBytes, path);
+            QFile::remove(path + ".copy");
         }
     }
-    return files;
+    return milliseconds;
 }
 
 /// The run from the menu with its defaults, the capitation among them.
@@ -187,12 +191,13 @@ Times measure(const SampleSize& size)
         reopen(station.db(), UCTYLEKY::ldat, UCTYLEKY::lukl);
     };
     for (int run = 0; run < kRuns; ++run) {
+        const qint64 rowsBefore = station.db().rows<DAVKY>().count();
         OtherStation other(station.db().path(), "KARTA");
         runs.push_back(billOnce(ui));
         runs.back().longestWait = other.longestWaitMs();
         station.db().rows<DAVKY>().set(DAVKY::odeslana, Clock::today());
         reopenAll();
-        runs.back().plain = millisecondsOfPlainRun(station.db(), filesOfLastRun(station.db()));
+        runs.back().plain = millisecondsOfPlainRun(station.db(), rowsBefore);
         reopenAll();
     }
     std::ranges::sort(runs, {}, &Times::running);

@@ -48,6 +48,21 @@ bool isClosed(const Account& account)
     return !account[UCTY::hukl].isEmpty();
 }
 
+std::optional<std::pair<QString, QString>> closeNumbers(const std::vector<QString>& numbers)
+{
+    // Numbers of digits alone and of one length stand in the tag's order as they stand as text.
+    const auto isPlain = [&](const QString& number) {
+        return number.size() == numbers.front().size() &&
+               std::ranges::all_of(number, [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    if (numbers.empty() || !std::ranges::all_of(numbers, isPlain))
+        return std::nullopt;
+    const auto [low, high] = std::ranges::minmax(numbers);
+    if (high.toLongLong() - low.toLongLong() >= 4 * qint64(numbers.size()))
+        return std::nullopt;
+    return std::pair(low, high);
+}
+
 Status checkWritable(const Account& account)
 {
     if (isClosed(account))

@@ -7,6 +7,8 @@
 #include "tables/uctyvyk.h"
 
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace zepir {
 
@@ -49,6 +51,9 @@ inline constexpr std::array kCompensations{UCTY::ntyp1, UCTY::ntyp2, UCTY::ntyp3
 bool isRegistered(const Patient& patient, QDate day);
 
 bool isClosed(const Account& account);
+/// The lowest and highest of these account numbers, where one question over the lines between them reads less than one
+/// question for each account: numbers of digits alone and of one length, with few others among them.
+std::optional<std::pair<QString, QString>> closeNumbers(const std::vector<QString>& numbers);
 /// Refuses an account that is closed or another doctor's.
 Status checkWritable(const Account& account);
 Status checkCount(int count);

@@ -20,6 +20,49 @@ namespace {
 
 using Label = RecordOf<LABUCTY>;
 
+/// The sums of the lines of many accounts, each line read once by one question over the accounts' numbers, where the
+/// numbers lie close together. Elsewhere each account is summed by itself.
+class LineSums {
+public:
+    LineSums(const Database& database, const QStringList& numbers)
+    {
+        const auto range = closeNumbers({numbers.begin(), numbers.end()});
+        if (!range)
+            return;
+        const auto& [low, high] = *range;
+        for (const Record& line : database.rows<UCTYVYK>()
+                                      .between(UCTYVYK::hciv, low, high)
+                                      .Rows::toList({UCTYVYK::hciv, UCTYVYK::vbod, UCTYVYK::pma, UCTYVYK::cenbod})) {
+            Sums& sums = byNumber_[line.get<QString>(UCTYVYK::hciv)];
+            sums.points += line.get<Decimal>(UCTYVYK::vbod);
+            sums.material += line.get<Decimal>(UCTYVYK::pma);
+            sums.priceOfPoints += line.get<Decimal>(UCTYVYK::cenbod);
+        }
+        for (const Record& line : database.rows<UCTYLEKY>()
+                                      .between(UCTYLEKY::hciv, low, high)
+                                      .Rows::toList({UCTYLEKY::hciv, UCTYLEKY::lcena}))
+            byNumber_[line.get<QString>(UCTYLEKY::hciv)].drugs += line.get<Decimal>(UCTYLEKY::lcena);
+        isRead_ = true;
+    }
+
+    /// As `Accounts::resum` sets them.
+    void storeIn(Account& account, const Accounts& accounts) const
+    {
+        if (!isRead_)
+            return accounts.resum(account);
+        const Sums sums = byNumber_.value(account[UCTY::hciv]);
+        account.set(UCTY::hbod, sums.points).set(UCTY::hpma, sums.material).set(UCTY::hcenbod, sums.priceOfPoints);
+        account.set(UCTY::hcena, sums.drugs).set(UCTY::hcelkem, sums.material + sums.drugs + sums.priceOfPoints);
+    }
+
+private:
+    struct Sums {
+        Decimal points, material, priceOfPoints, drugs;
+    };
+    QHash<QString, Sums> byNumber_;
+    bool isRead_ = false;
+};
+
 class RepricingRun {
 public:
     RepricingRun(const Database& database, const Repricing& choice, const RepricingObserver& observer)
@@ -94,11 +137,12 @@ private:
             repriceLines(UCTYLEKY::ldat, insurers);
 
         // Each question below reads its rows once and writes them after the last one is read.
+        const LineSums sums(database_, insurers.keys());
         accounts.update([&](Account& stored) {
             if (!chosen.contains(stored.recno()))
                 return;
             Account account = stored;
-            accounts_.resum(account);
+            sums.storeIn(account, accounts_);
             // An account whose sums stay is not written, and so keeps its stamp.
             if (!account.hasValuesOf(stored))
                 stored = account;

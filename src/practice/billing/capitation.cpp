@@ -42,17 +42,30 @@ Register readRegister(const Database& database, const BatchScope& scope, QDate d
 {
     Register registered{day};
     const auto cards = database.rows<KARTA>();
-    Pass pass(feedback, {"Počítám počet pojištěnců. Čekejte...", 0, 100, "Procházím kartotéku..."}, cards.count());
-    for (const auto& card : cards) {
+    // A card has some hundred and forty fields, of which these six are weighed; a name is read only for a warning.
+    const auto read =
+        cards.Rows::toList({KARTA::hpoj, KARTA::htyp, KARTA::dat_nar, KARTA::dat_reg, KARTA::dat_regu, KARTA::lekar});
+    std::optional<CursorOf<KARTA>> named;
+    Pass pass(feedback, {"Počítám počet pojištěnců. Čekejte...", 0, 100, "Procházím kartotéku..."}, std::ssize(read));
+    for (const Record& row : read) {
         pass.advance();
+        const Patient card(row);
         const QString insurer = card[KARTA::hpoj];
         if (!card[KARTA::dat_reg].isNull() && !registered.insurers.contains(insurer))
             registered.insurers << insurer;
         if (!scope.takesDoctor(card[KARTA::lekar]))
             continue;
         ++registered.cards;
-        if (isRegistered(card, day) && card[KARTA::htyp] != "4")
-            registered.patients.push_back({card[KARTA::jmeno].trimmed(), insurer.trimmed(), card[KARTA::dat_nar]});
+        if (!isRegistered(card, day) || card[KARTA::htyp] == "4")
+            continue;
+        QString name;
+        if (card[KARTA::dat_nar].isNull()) {
+            if (!named)
+                named.emplace(database.cursor<KARTA>());
+            if (named->goTo(row.recno()))
+                name = (*named)[KARTA::jmeno].trimmed();
+        }
+        registered.patients.push_back({name, insurer.trimmed(), card[KARTA::dat_nar]});
     }
     return registered;
 }

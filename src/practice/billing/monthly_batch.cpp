@@ -29,6 +29,17 @@ RecordOf<POJISTOV> insurerRow(const Database& database, const QString& code)
     throw Failure(0, unknownInsurers(database, {code}).value(0));
 }
 
+/// What the run bills one insurer for capitation, at the doctor's rate and the given bonus.
+Capitation capitationOf(const MonthlyBatch& batch, const QString& insurer, Decimal bonus, Feedback& feedback)
+{
+    const BatchContents& contents = batch.options.contents;
+    // A flat rate and a capitation never stand on one invoice.
+    if (!contents.lKapAno || batch.settings.dental || (contents.lPausAno && batch.settings.flatRates.contains(insurer)))
+        return {};
+    const Decimal rate = batch.settings.capitationRate + bonus;
+    return kapplat(batch.registered, insurer, contents.lDgKoef ? rate * batch.nDgKoef : rate, feedback);
+}
+
 /// Puts together the files and the rows of one insurer.
 class InsurerWriter {
 public:
@@ -97,11 +108,7 @@ TransportRate InsurerWriter::transportRate() const
 
 Capitation InsurerWriter::capitation() const
 {
-    // A flat rate and a capitation never stand on one invoice.
-    if (!contents_.lKapAno || settings_.dental || (contents_.lPausAno && settings_.flatRates.contains(code_)))
-        return {};
-    const Decimal rate = settings_.capitationRate + settings_.capitationBonuses.value(code_);
-    return kapplat(batch_.registered, code_, contents_.lDgKoef ? rate * batch_.nDgKoef : rate, feedback_);
+    return capitationOf(batch_, code_, settings_.capitationBonuses.value(code_), feedback_);
 }
 
 void InsurerWriter::davkaeu()
@@ -169,6 +176,19 @@ void InsurerWriter::addInvoice(const BatchFile& file, const AgreedPayments& agre
 }
 
 } // namespace
+
+Capitation expectedCapitation(const MonthlyBatch& batch)
+{
+    // The recapitulation has already warned of every patient without a birth date.
+    Feedback silent;
+    Capitation expected;
+    for (const QString& insurer : insurersOf(batch)) {
+        const Capitation paid = capitationOf(batch, insurer, 0, silent);
+        expected.nPocJedPoj += paid.nPocJedPoj;
+        expected.nKapCena += paid.nKapCena;
+    }
+    return expected;
+}
 
 void readOtherCare(MonthlyBatch& batch, const Database& database)
 {

@@ -28,6 +28,10 @@ void readOtherCare(MonthlyBatch& batch, const Database& database);
 /// The insurers that get files, in ascending order.
 QStringList insurersOf(const MonthlyBatch& batch);
 
+/// What the invoices of the run will bill for capitation over all its insurers, each insurer's payment rounded as its
+/// invoice rounds it, but without the insurers' motivation bonuses.
+Capitation expectedCapitation(const MonthlyBatch& batch);
+
 /// Warnings about what must be mended before anything can be written.
 QStringList obstaclesOf(const MonthlyBatch& batch, const Database& database);
 

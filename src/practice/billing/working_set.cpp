@@ -18,51 +18,58 @@ struct LineFields {
     Field<Table, QString> code;
     Field<Table, Decimal> quantity;
     Field<Table, QString> closedMark;
+    /// All that the checks and the writers read of a line; the stamps and ids are left undecoded.
+    QList<AnyField> billed;
 };
 
-constexpr LineFields<UCTYVYK> kProcedureLine{UCTYVYK::vkod, UCTYVYK::vpoc, UCTYVYK::vukl};
-constexpr LineFields<UCTYLEKY> kDrugLine{UCTYLEKY::lkod, UCTYLEKY::lmnoz, UCTYLEKY::lukl};
+const LineFields<UCTYVYK> kProcedureLine{UCTYVYK::vkod,
+                                         UCTYVYK::vpoc,
+                                         UCTYVYK::vukl,
+                                         {UCTYVYK::hciv, UCTYVYK::vdat, UCTYVYK::vkod, UCTYVYK::vpoc, UCTYVYK::vbod,
+                                          UCTYVYK::pma, UCTYVYK::vodb, UCTYVYK::vdia, UCTYVYK::lokalita,
+                                          UCTYVYK::cenbod, UCTYVYK::vukl}};
+const LineFields<UCTYLEKY> kDrugLine{UCTYLEKY::lkod,
+                                     UCTYLEKY::lmnoz,
+                                     UCTYLEKY::lukl,
+                                     {UCTYLEKY::hciv, UCTYLEKY::ldat, UCTYLEKY::ltyp, UCTYLEKY::lzvl, UCTYLEKY::lkod,
+                                      UCTYLEKY::lmnoz, UCTYLEKY::lcena, UCTYLEKY::ldia, UCTYLEKY::lokalita,
+                                      UCTYLEKY::lukl}};
 
 /// The lines of many accounts, read by one question where their numbers allow it, and else by one for each account.
+/// Only the given fields are read.
 template <typename Table>
 class LinesOf {
 public:
-    LinesOf(const RowsOf<Table>& table, const std::vector<QString>& numbers) : table_(table)
+    LinesOf(const RowsOf<Table>& table, const std::vector<QString>& numbers, const QList<AnyField>& fields)
     {
-        const auto range = rangeOf(numbers);
-        if (!range)
-            return;
-        const std::set<QString> wanted(numbers.begin(), numbers.end());
-        for (const auto& line : linesWithin(table, *range)) {
-            if (const QString number = line[Table::hciv]; wanted.contains(number))
-                byNumber_[number].push_back(line);
-        }
-        isRead_ = true;
+        visit(table, numbers, fields,
+              [&](const QString& number, const Record& line) { byNumber_[number].emplace_back(line); });
     }
 
-    /// Changes the lines of these accounts as they are read, each once, by the same questions as the constructor asks.
-    static void change(const RowsOf<Table>& table, const std::vector<QString>& numbers,
-                       const std::function<void(const QString& account, RecordOf<Table>& line)>& edit)
+    /// Hands over the lines of these accounts with the given fields, each once, in stored order within an account.
+    static void visit(const RowsOf<Table>& table, const std::vector<QString>& numbers, const QList<AnyField>& fields,
+                      const std::function<void(const QString& account, const Record& line)>& visitor)
     {
-        if (const auto range = rangeOf(numbers)) {
+        if (const auto range = closeNumbers(numbers)) {
             const std::set<QString> wanted(numbers.begin(), numbers.end());
-            linesWithin(table, *range).update([&](RecordOf<Table>& line) {
-                if (const QString number = line[Table::hciv]; wanted.contains(number))
-                    edit(number, line);
-            });
+            for (const Record& line : linesWithin(table, *range).Rows::toList(fields)) {
+                if (const QString number = line.get<QString>(Table::hciv); wanted.contains(number))
+                    visitor(number, line);
+            }
             return;
         }
-        for (const QString& number : std::set<QString>(numbers.begin(), numbers.end()))
-            table.matching(Table::hciv, number).update([&](RecordOf<Table>& line) { edit(number, line); });
+        for (const QString& number : std::set<QString>(numbers.begin(), numbers.end())) {
+            for (const Record& line : table.matching(Table::hciv, number).Rows::toList(fields))
+                visitor(number, line);
+        }
     }
 
     /// In stored order.
-    std::vector<RecordOf<Table>> of(const QString& number) const
+    const std::vector<RecordOf<Table>>& of(const QString& number) const
     {
-        if (!isRead_)
-            return table_.matching(Table::hciv, number).toList();
+        static const std::vector<RecordOf<Table>> kNone;
         const auto found = byNumber_.find(number);
-        return found == byNumber_.end() ? std::vector<RecordOf<Table>>() : found->second;
+        return found == byNumber_.end() ? kNone : found->second;
     }
 
 private:
@@ -73,26 +80,7 @@ private:
         return table.between(Table::hciv, range.first, range.second).orderedBy(Table::tags::hciv);
     }
 
-    /// The numbers' range, where one question over it reads less than one for each account.
-    static std::optional<std::pair<QString, QString>> rangeOf(const std::vector<QString>& numbers)
-    {
-        // Numbers of digits alone and of one length stand in the tag's order as they stand as text.
-        const auto isPlain = [&](const QString& number) {
-            return number.size() == numbers.front().size() &&
-                   std::ranges::all_of(number, [](QChar c) { return c >= u'0' && c <= u'9'; });
-        };
-        if (numbers.empty() || !std::ranges::all_of(numbers, isPlain))
-            return std::nullopt;
-        const auto [low, high] = std::ranges::minmax(numbers);
-        // Where other accounts lie between them in numbers, one question for each account reads less.
-        if (high.toLongLong() - low.toLongLong() >= 4 * qint64(numbers.size()))
-            return std::nullopt;
-        return std::pair(low, high);
-    }
-
-    RowsOf<Table> table_;
     std::map<QString, std::vector<RecordOf<Table>>> byNumber_;
-    bool isRead_ = false;
 };
 
 template <typename Table>
@@ -110,34 +98,45 @@ std::vector<QString> numbersOf(const std::vector<Table>& accounts)
 
 template <typename Table>
 std::vector<RecordOf<Table>> billableLines(const LinesOf<Table>& table, const LineFields<Table>& fields,
-                                           const BilledAccount& account, std::set<RecNo>& seen)
+                                           const BilledAccount& account, std::set<RecNo>& seen, std::set<RecNo>& open)
 {
     std::vector<RecordOf<Table>> lines;
     if (account.repeatsNumber)
         return lines;
     for (const auto& line : table.of(account.head[UCTY::hciv])) {
         seen.insert(line.recno());
+        if (line[fields.closedMark] != kClosedMark)
+            open.insert(line.recno());
         if (!line[fields.code].isEmpty() && !line[fields.quantity].isZero() && line[fields.closedMark].isEmpty())
             lines.push_back(line);
     }
     return lines;
 }
 
-/// Closes the accounts' open lines that the run has seen, as they are read in the transaction, which also sees a line
-/// added meanwhile; returns the accounts that are left with an open line that it has not seen.
+/// Closes the accounts' lines that the run has seen open, and returns the accounts that now hold an open line that it
+/// has not seen, added meanwhile. The lines are found by their numbers' tag and all change alike, so none is decoded:
+/// only a line that the run has not seen is read, for its mark.
 template <typename Table>
-std::set<QString> closeLines(const RowsOf<Table>& table, const LineFields<Table>& fields,
-                             const std::vector<QString>& accounts, const std::set<RecNo>& seen)
+std::set<QString> closeLines(const Database& database, const LineFields<Table>& fields,
+                             const std::vector<QString>& accounts, const std::set<RecNo>& seen,
+                             const std::set<RecNo>& open)
 {
+    const QList<Value> numbers(accounts.begin(), accounts.end());
     std::set<QString> unfinished;
-    LinesOf<Table>::change(table, accounts, [&](const QString& account, RecordOf<Table>& line) {
-        if (line[fields.closedMark] == kClosedMark)
-            return;
-        if (seen.contains(line.recno()))
-            line.set(fields.closedMark, kClosedMark);
-        else
-            unfinished.insert(account);
-    });
+    std::vector<RecNo> closing;
+    std::optional<CursorOf<Table>> added;
+    for (const RecNo line : database.rows<Table>().numbersMatching(Table::hciv, numbers)) {
+        if (open.contains(line)) {
+            closing.push_back(line);
+        } else if (!seen.contains(line)) {
+            if (!added)
+                added.emplace(database.cursor<Table>());
+            if (added->goTo(line) && (*added)[fields.closedMark] != kClosedMark)
+                unfinished.insert((*added)[Table::hciv]);
+        }
+    }
+    if (!closing.empty())
+        database.cursor<Table>().assign(closing, RecordOf<Table>().set(fields.closedMark, kClosedMark));
     return unfinished;
 }
 
@@ -185,17 +184,18 @@ Result<WorkingSet> WorkingSet::select(const Database& database, const BatchScope
 
 void WorkingSet::copyLines(Feedback& feedback)
 {
-    const LinesOf<UCTYVYK> procedures(table_.database().rows<UCTYVYK>(), numbersOf(accounts));
+    const LinesOf<UCTYVYK> procedures(table_.database().rows<UCTYVYK>(), numbersOf(accounts), kProcedureLine.billed);
     Pass overProcedures(feedback, {kCopying, 33, 66, "Načítám údaje z výkonů..."}, std::ssize(accounts));
     for (BilledAccount& account : accounts) {
-        account.procedures = billableLines(procedures, kProcedureLine, account, seenProcedures_);
+        account.procedures =
+            billableLines(procedures, kProcedureLine, account, seenProcedures_.all, seenProcedures_.open);
         overProcedures.advance();
     }
 
-    const LinesOf<UCTYLEKY> drugs(table_.database().rows<UCTYLEKY>(), numbersOf(accounts));
+    const LinesOf<UCTYLEKY> drugs(table_.database().rows<UCTYLEKY>(), numbersOf(accounts), kDrugLine.billed);
     Pass overDrugs(feedback, {kCopying, 66, 100, "Načítám údaje z léků..."}, std::ssize(accounts));
     for (BilledAccount& account : accounts) {
-        account.drugs = billableLines(drugs, kDrugLine, account, seenDrugs_);
+        account.drugs = billableLines(drugs, kDrugLine, account, seenDrugs_.all, seenDrugs_.open);
         overDrugs.advance();
     }
 }
@@ -209,11 +209,11 @@ void WorkingSet::closeWithin(Feedback& feedback)
 {
     const Database database = table_.database();
     Pass pass(feedback, {"Uzavírám účty. Čekejte...", 0, 100, {}}, 3);
-    // The lines go by one statement for each table, as they all change alike.
     const std::vector<QString> numbers = numbersOf(selected_);
-    std::set<QString> unfinished = closeLines(database.rows<UCTYVYK>(), kProcedureLine, numbers, seenProcedures_);
+    std::set<QString> unfinished =
+        closeLines(database, kProcedureLine, numbers, seenProcedures_.all, seenProcedures_.open);
     pass.advance();
-    unfinished.merge(closeLines(database.rows<UCTYLEKY>(), kDrugLine, numbers, seenDrugs_));
+    unfinished.merge(closeLines(database, kDrugLine, numbers, seenDrugs_.all, seenDrugs_.open));
     pass.advance();
     std::vector<RecNo> accounts;
     for (const RecordOf<UCTY>& account : selected_) {
@@ -221,7 +221,7 @@ void WorkingSet::closeWithin(Feedback& feedback)
             accounts.push_back(account.recno());
     }
     std::ranges::sort(accounts);
-    table_.update(accounts, [](RecordOf<UCTY>& account) { account.set(UCTY::hukl, kClosedMark); });
+    table_.assign(accounts, RecordOf<UCTY>().set(UCTY::hukl, kClosedMark));
     pass.advance();
 }
 

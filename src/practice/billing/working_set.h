@@ -52,8 +52,13 @@ private:
 
     CursorOf<UCTY> table_; // holds the locks
     std::vector<RecordOf<UCTY>> selected_;
-    std::set<RecNo> seenProcedures_;
-    std::set<RecNo> seenDrugs_;
+    /// The lines of the selected accounts as the selection found them, and those of them that were open.
+    struct SeenLines {
+        std::set<RecNo> all;
+        std::set<RecNo> open;
+    };
+    SeenLines seenProcedures_;
+    SeenLines seenDrugs_;
 };
 
 } // namespace zepir

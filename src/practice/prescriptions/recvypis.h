@@ -21,10 +21,13 @@ struct DrugListing {
     CursorOf<CRECEPTY> lines;
     CursorOf<CRECSOUC> totals;
     NoCaseMap<Value> values;
+    bool isEmpty = false; ///< no line in the period
 
     PrintRequest request() const;
 };
 DrugListing drugListing(CursorOf<CRECEPTY> lines, bool summed, QDate from, QDate to, int typ, const QString& insurer);
+/// The same, of the lines that `drugLines` would give; summed, the lines go straight into the totals.
+DrugListing drugListing(const Database& practice, QDate from, QDate to, bool summed, int typ, const QString& insurer);
 
 /// "Výpis receptů podle léků": asks for the period and the insurer, and prints the drugs prescribed.
 class frmRecVypis : public dlgwiz {

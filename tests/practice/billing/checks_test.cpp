@@ -84,6 +84,36 @@ TEST_F(Checks, LinesComeInStoredOrderAndOnlyThoseOfTheSelectedAccountsClose)
     EXPECT_EQ(openAccounts(), 0);
 }
 
+TEST_F(Checks, ClosingStampsWhatItClosesAndNothingElse)
+{
+    station.add(account(2));
+    station.add(account(4).set(UCTY::hukl, "X"));
+    station.add(procedure(2));
+    station.add(procedure(2).set(UCTYVYK::vukl, "X"));
+    station.add(procedure(4));
+    station.add(drug(2));
+    const auto stamps = [&] {
+        QStringList stamps;
+        for (const auto& row : station.db().rows<UCTY>().inStoredOrder())
+            stamps << row[UCTY::hukl] + " " + ttos(row[UCTY::datopr]);
+        for (const auto& row : station.db().rows<UCTYVYK>().inStoredOrder())
+            stamps << row[UCTYVYK::vukl] + " " + ttos(row[UCTYVYK::datopr]);
+        for (const auto& row : station.db().rows<UCTYLEKY>().inStoredOrder())
+            stamps << row[UCTYLEKY::lukl] + " " + ttos(row[UCTYLEKY::datopr]);
+        return stamps;
+    };
+    const QStringList before = stamps();
+    WorkingSet set = select(station.db());
+    clock.advance(std::chrono::hours(1));
+    const QString now = ttos(Clock::now());
+    ASSERT_OK(set.close(feedback));
+
+    // The account's own lines and itself take the time of the closing; the closed ones keep theirs.
+    EXPECT_EQ(stamps(), (QStringList{"X " + now, before[1], "X " + now, before[3], before[4], "X " + now}));
+    EXPECT_EQ(station.db().rows<UCTYVYK>().inStoredOrder().first()->value("opravil"),
+              station.db().rows<UCTY>().inStoredOrder().first()->value("opravil"));
+}
+
 TEST_F(Checks, EveryFaultGetsItsRowInTheOrderOfTheAccounts)
 {
     const QDate april(2025, 4, 1);

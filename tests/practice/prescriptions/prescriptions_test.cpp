@@ -228,6 +228,37 @@ TEST_F(Prescriptions, TheListingTakesEachDrugLineAndTheCardsInsurerOfToday)
                       HasText("0000061 ALBEFEN 400 MG TABLETY POTAHOVA 1 1 10,0 5,0"), Not(HasText("Novák Jan"))));
 }
 
+TEST_F(Prescriptions, TheSummedListingNamesEachDrugByItsFirstLineInNameOrder)
+{
+    const Patient patient = addPatient();
+    // One code under three names, stored out of their order; a line without a code is known by its name.
+    station.add(prescription(patient, today, "ŽALUDEČNÍ KAPKY", 10, 5, 1).set(RECEPTY::doplnek, "GTT"));
+    station.add(prescription(patient, today, "Caj", 20, 10, 2).set(RECEPTY::doplnek, "SPC"));
+    station.add(prescription(patient, today, "CAJ", 30, 0, 1).set(RECEPTY::doplnek, "SPC"));
+    station.add(prescription(patient, today, "MAST", 7, 0, 1).set(RECEPTY::kod, ""));
+
+    const auto totalsOf = [&](const DrugListing& listing) {
+        QStringList rows;
+        for (const auto& total : listing.totals.rows())
+            rows << QStringList{total[CRECSOUC::kod],
+                                total[CRECSOUC::rad1],
+                                total[CRECSOUC::doplnek],
+                                total[CRECSOUC::radku].toString(0),
+                                total[CRECSOUC::baleni].toString(0),
+                                total[CRECSOUC::cena].toString(1),
+                                total[CRECSOUC::max].toString(1)}
+                        .join('|');
+        return rows;
+    };
+    // "Caj" and "CAJ" differ only in case, so the earlier stored of them names the drug.
+    const QStringList expected{"0012345|Caj|SPC|3|4|80.0|25.0", "|MAST||1|1|7.0|0.0"};
+    const DrugListing listing = drugListing(db, today, today, true, 1, "");
+    EXPECT_FALSE(listing.isEmpty);
+    EXPECT_EQ(totalsOf(listing), expected);
+    EXPECT_EQ(totalsOf(drugListing(drugLines(db, today, today), true, today, today, 1, "")), expected);
+    EXPECT_TRUE(drugListing(db, today.addDays(1), today.addDays(1), true, 1, "").isEmpty);
+}
+
 TEST_F(Prescriptions, TheListingDialogRefusesAReversedPeriodAndTellsOfNothingFound)
 {
     ui.start([] { menuActions().run("recvypis"); });

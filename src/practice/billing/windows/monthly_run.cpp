@@ -238,7 +238,9 @@ bool MonthlyRun::confirmCapitation()
         return Status();
     }).orThrow();
     batch_.nDgKoef = summary.nDgKoef;
-    return dlg_kapdg(summary, batch_.settings.capitationRate).run();
+    return dlg_kapdg(summary, batch_.settings.capitationRate, contents_.lDgKoef ? summary.nDgKoef : 1,
+                     expectedCapitation(batch_))
+        .run();
 }
 
 bool MonthlyRun::askInvoices()

@@ -42,7 +42,7 @@ Dlg_Davkas::Dlg_Davkas(const AccountTotals& totals) : dlgwiz("Dlg_Davkas", "Reka
     askToGoOn(form);
 }
 
-dlg_kapdg::dlg_kapdg(const CapitationSummary& summary, Decimal rate)
+dlg_kapdg::dlg_kapdg(const CapitationSummary& summary, Decimal rate, Decimal applied, const Capitation& expected)
     : dlgwiz("dlg_kapdg", "Rekapitulace registrovaných pojištěnců")
 {
     const QString whole = "999999";
@@ -50,18 +50,18 @@ dlg_kapdg::dlg_kapdg(const CapitationSummary& summary, Decimal rate)
     Panel& form = body();
     showFigure(form, "Celkový počet pacientů:", summary.nPocCelPoj, whole);
     showFigure(form, "Počet registrovaných pojištěnců:", summary.nPocRegPoj, whole);
-    showFigure(form, "Počet jednicových pojištěnců:", summary.nPocJedPoj, whole);
+    showFigure(form, "Počet jednicových pojištěnců:", summary.nPocJedPoj, whole).named("txtPocJedPoj");
     showFigure(form, "Normovaný počet jednicových pojištěnců:", summary.nPocNorPoj, whole);
     showFigure(form, "Počet jednicových pojištěnců v procentech:", summary.nPocProc, whole);
     showFigure(form, "Degresní koeficient:", summary.nDgKoef, coefficient);
 
+    // What the invoices bill: the persons weighed by the indices of the period and the coefficient only where the run
+    // applies it, while the count above keeps to the indices of the norm.
     Panel& payment = form.row();
-    showFigure(payment, "Předpokládaná kapitační platba:", summary.nPocJedPoj, whole);
+    showFigure(payment, "Předpokládaná kapitační platba:", expected.nPocJedPoj, "999999.99").named("txtJedPoj");
     showFigure(payment, "x", rate, "9999.99").named("txtSazba");
-    showFigure(payment, "x", summary.nDgKoef, coefficient).named("txtKoeficient");
-    showFigure(payment, "=", (rate * summary.nPocJedPoj * summary.nDgKoef).rounded(), kAmount)
-        .named("txtPlatba")
-        .unit("*");
+    showFigure(payment, "x", applied, coefficient).named("txtKoeficient");
+    showFigure(payment, "=", expected.nKapCena, kAmount).named("txtPlatba").unit("*");
     form.text("* v této částce není zohledněna motivační bonifikace jednotlivých pojišťoven").note();
     askToGoOn(form);
 }

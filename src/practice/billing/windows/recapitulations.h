@@ -7,6 +7,7 @@
 namespace zepir {
 
 struct AccountTotals;
+struct Capitation;
 struct CapitationSummary;
 
 class Dlg_Davkas : public dlgwiz {
@@ -16,7 +17,8 @@ public:
 
 class dlg_kapdg : public dlgwiz {
 public:
-    dlg_kapdg(const CapitationSummary& summary, Decimal rate);
+    /// `applied` is the coefficient that the run applies; `expected` is what its invoices will bill for capitation.
+    dlg_kapdg(const CapitationSummary& summary, Decimal rate, Decimal applied, const Capitation& expected);
 };
 
 } // namespace zepir

@@ -173,7 +173,7 @@ TEST_F(Runs, CapitationAloneNeedsNoAccounts)
     ui.press("OK");
     ui.check("chkAUAno", false);
     ui.press("OK");
-    EXPECT_EQ(ui.text("txtPlatba"), "50,00");
+    EXPECT_EQ(ui.text("txtPlatba"), "55,00");
     ui.answer("Rekapitulace registrovaných pojištěnců");
     EXPECT_FALSE(ui.isEnabled("Zibopg2"));
     ui.choose("Zibopg1", "faktury za období");
@@ -185,6 +185,33 @@ TEST_F(Runs, CapitationAloneNeedsNoAccounts)
     EXPECT_EQ(row[DAVKY::celkemkc], 55);
     EXPECT_EQ(uconfig.nZibDavDruhUhr(), 2);
     EXPECT_THAT(reportText({.report = "Fakt_obd"}), HasText("Celkem k úhradě 55,00 Kč"));
+}
+
+TEST_F(Runs, TheCapitationRecapShowsWhatTheInvoicesBill)
+{
+    // Weighed 2.01, 1.10 and 2.54 by the indices of 2025, but 1.65, 1.10 and 2.40 by those of the norm.
+    station.add(card("Malá Ema", "111").set(KARTA::dat_nar, QDate(2020, 3, 10)));
+    station.add(card("Novák Jan", "111"));
+    station.add(card("Stará Marie", "201").set(KARTA::dat_nar, QDate(1950, 1, 1)));
+    station.add(RecordOf<POJISTOV>().set(POJISTOV::kod, "201"));
+    uconfig.nZibKapPausal.set(60);
+    run("davka1");
+    ui.press("OK");
+    ui.check("chkAUAno", false);
+    ui.press("OK");
+    EXPECT_EQ(ui.text("txtPocJedPoj"), "5");
+    EXPECT_EQ(ui.text("txtJedPoj") + " " + ui.text("txtSazba") + " " + ui.text("txtKoeficient"), "5,65 60,00 1,000000");
+    const QString recap = ui.text("txtPlatba");
+    ui.answer("Rekapitulace registrovaných pojištěnců");
+    ui.press("OK");
+    ui.answer("úspěšně vytvořeny");
+
+    // 3.11 x 60 and 2.54 x 60, each rounded as its invoice rounds it.
+    Decimal billed;
+    for (const auto& row : station.db().rows<DAVKY>())
+        billed += row[DAVKY::kapcena];
+    EXPECT_EQ(billed, 339);
+    EXPECT_EQ(recap, "339,00");
 }
 
 TEST_F(Runs, ACorrectiveDentalBatchLeavesTheProposalsAlone)

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDate>
+#include <QMap>
+#include <QString>
+
+#include <map>
+
+namespace zepir {
+
+/// What a plain program is told of the practice and of the run: its settings, and the numbers that it continues.
+struct PlainBatchInput {
+    QString database;
+    QByteArray icz, icp, ico, branchOfIco, bankCode, bankAccount, kindOfCare, version;
+    QByteArray month, year, character;
+    QString specialty;
+    QDate lastDay;     ///< of the period, by which the patients are registered and weighed
+    int lastBatch = 0; ///< the batch counter before the run
+    qint64 rate = 0;   ///< of capitation for a patient of weight 1, in hundredths
+    bool degressive = false;
+    QMap<QByteArray, qint64> bonuses; ///< by insurer, in hundredths
+    /// By insurer, as the run gave them: the invoice's number, issue and due dates, and where its two files go.
+    struct Invoice {
+        QByteArray number;
+        QDate issued, due;
+        QString batchFile, invoiceFile;
+    };
+    QMap<QByteArray, Invoice> invoices;
+};
+
+/// The whole run as a program of plain SQLite and plain formatting would do it, in one process: it reads the open
+/// accounts and their lines, weighs the registered patients, formats each insurer's batch and invoice files, writes
+/// them aside, synced and renamed to `<path>.copy`, and in one transaction records the batch rows and closes the
+/// accounts and lines. It relies on an index on the accounts' mark. Returns each insurer's two files.
+std::map<QByteArray, std::pair<QByteArray, QByteArray>> runPlainBatch(const PlainBatchInput& input);
+
+} // namespace zepir
