@@ -1,5 +1,6 @@
 #include "practice/menu/product.h"
 
+#include "framework/context/registry.h"
 #include "practice/accounts/module.h"
 #include "practice/addressbook/module.h"
 #include "practice/attachments/module.h"
@@ -48,6 +49,9 @@ void registerModules()
     registerOffice();
     registerPadSets();
     registerPrints();
+    // The cash count and the tax calculator of F6 and F7 serve the sibling products: here the keys do nothing.
+    menuActions().add("hkf6", [] {});
+    menuActions().add("hkf7", [] {});
 }
 
 } // namespace

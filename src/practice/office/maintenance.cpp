@@ -180,7 +180,6 @@ std::vector<GuardedForm> guardedForms()
 {
     const Right* ordin = &uprava.iZibOrdin;
     const Right* kartot = &uprava.iZibKartot;
-    const Right* evid = &uprava.iZibEvid;
     const Right* platby = &uprava.iZibPlatby;
     const Right* vykaz = &uprava.iZibVykaz;
     return {
@@ -188,7 +187,6 @@ std::vector<GuardedForm> guardedForms()
         {"ockopozv", 506700, ordin, "Ordinace", Access::Print, Warning::Print, "OckoPozv"},
         {"vymazlab", 506300, ordin, "Ordinace", Access::Delete, Warning::DeleteLabels, "VymazLab"},
         {"protet", 506100, ordin, "Ordinace", Access::Print, Warning::Print, "Protet"},
-        {"xml_vys", 506250, evid, "Evidence", Access::Import, Warning::Import, "Xml_vys"},
         {"rozodb", 505200, ordin, "Ordinace", Access::EditAll, Warning::Edit, "RozOdb"},
         {"precis", 505150, ordin, "Ordinace", Access::EditAll, Warning::Edit, "Precis"},
         {"vymazuct", 505300, ordin, "Ordinace", Access::Delete, Warning::Delete, "VymazUct"},
@@ -203,10 +201,22 @@ std::vector<GuardedForm> guardedForms()
         {"neprised", 509100, kartot, "Kartotéka pacientů", Access::Print, Warning::Print, "Neprised"},
         {"neschdg", 514000, ordin, "Ordinace", Access::Print, Warning::Print, "NeschDg"},
         {"neschxml", 505600, ordin, "Ordinace", Access::Print, Warning::Print, "NeschXml"},
+        {"vypissl", 509100, ordin, "Ordinace", Access::Print, Warning::Print, "Vypissl"},
+        {"skart1", 505250, ordin, "Ordinace", Access::Print, Warning::Print, "Skart1"},
+        {"skart2", 505250, ordin, "Ordinace", Access::Print, Warning::Print, "Skart2"},
+        {"prevent", 509100, kartot, "Kartotéka pacientů", Access::Print, Warning::Print, "Prevent"},
     };
 }
 
 } // namespace
+
+QStringList guardedFormNames()
+{
+    QStringList names;
+    for (const GuardedForm& guarded : guardedForms())
+        names << guarded.form;
+    return names;
+}
 
 void registerMaintenance()
 {
@@ -249,10 +259,9 @@ void registerMaintenance()
         nesch1();
     });
 
-    // Each action tests its right where it runs, and exists only when its form does.
+    // Each action tests its right where it runs. It is there even while its form is not, so that its menu row is
+    // never hidden: guardedFormNames() lets a test find a form that is missing.
     for (const GuardedForm& guarded : guardedForms()) {
-        if (!forms().contains(guarded.form))
-            continue;
         menuActions().add(guarded.action, [guarded] {
             oApp.oMojeAplikace->nHelpId = guarded.helpId;
             if (!allowed(guarded)) {

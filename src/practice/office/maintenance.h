@@ -52,5 +52,7 @@ protected:
 
 /// Registers the maintenance forms and the menu actions that guard them.
 void registerMaintenance();
+/// The forms that those actions open, which other modules may register.
+QStringList guardedFormNames();
 
 } // namespace zepir

@@ -5,6 +5,7 @@
 #include "practice/core/due_tasks.h"
 #include "practice/core/settings.h"
 #include "practice/office/maintenance.h"
+#include "practice/office/record_lists.h"
 #include "practice/office/ukoly.h"
 
 namespace zepir {
@@ -22,6 +23,7 @@ void registerOffice()
     menuActions().add("ukol14", ukol14);
     menuActions().add("ukol15", ukol15);
     menuActions().add("ukoldul", ukoldul);
+    registerRecordLists();
     registerMaintenance();
 }
 

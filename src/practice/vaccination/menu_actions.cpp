@@ -11,6 +11,7 @@
 #include "practice/core/print_guard.h"
 #include "practice/vaccination/registry_client.h"
 #include "practice/vaccination/rules.h"
+#include "practice/vaccination/vakcocko.h"
 #include "tables/c_vakcden.h"
 #include "tables/karta.h"
 #include "tables/poukazy.h"
@@ -326,10 +327,15 @@ void registerVaccinationActions()
     menuActions().add("mojeocko", mojeocko);
     menuActions().add("mojepaci", mojepaci);
     menuActions().add("vakcvyhl", vakcvyhl);
+    menuActions().add("vakcocko", [] {
+        if (mayRun(kRegistryHelp))
+            oApp.oSession->spustform("VakcOcko");
+    });
     menuActions().add("vakcvakc", vakcvakc);
     menuActions().add("vakcden", vakcden);
     menuActions().add("pouvypis", pouvypis);
     addRun("VakcVyhl", findPatientsInRegistry);
+    forms().add<VakcOcko>("VakcOcko");
     addRun("VakcVakc", copyVaccinationsFromRegistry);
     addRun("VakcDen", printDailyPlan);
     addRun("PouVypis", printVouchers);

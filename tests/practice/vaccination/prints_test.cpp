@@ -17,6 +17,7 @@
 #include "tables/druhock.h"
 #include "tables/eo_latka.h"
 #include "tables/ockovani.h"
+#include "tables/vakcin.h"
 
 namespace zepir {
 namespace {
@@ -242,6 +243,31 @@ TEST_F(VaccinationPrints, PrintsAreRefusedWithoutTheRight)
         ui.start([&] { overview.buton1(); });
         ui.answer(ending);
     }
+}
+
+TEST_F(VaccinationPrints, TheRegistryVaccinationsOfAPeriodWithTheirDoses)
+{
+    const Patient patient = addChild("Malý Ivan", "20-01-01/0001", QDate(2020, 1, 1));
+    for (const auto& [day, type] : {std::pair(QDate(2025, 3, 1), "SARS-CoV-2"), {QDate(2024, 3, 1), "Chřipka"}})
+        station.add(RecordOf<VAKCIN>()
+                        .set(VAKCIN::id_hlava, patient[KARTA::id])
+                        .set(VAKCIN::rod_cis, patient[KARTA::rod_cis])
+                        .set(VAKCIN::jmeno, patient[KARTA::jmeno])
+                        .set(VAKCIN::datum, day)
+                        .set(VAKCIN::typnaz, type)
+                        .set(VAKCIN::datdav1, day));
+    uprava.iZibOrdin.set(20);
+    ui.start([] { menuActions().run("vakcocko"); });
+    ui.answer("exporty.");
+    uprava.iZibOrdin.set(90);
+
+    ui.start([] { menuActions().run("vakcocko"); });
+    ui.enter("txtOd", "01.01.2025");
+    ui.enter("txtDo", "31.03.2025");
+    ui.press("OK");
+    const QString paper = printed();
+    EXPECT_THAT(paper, testing::AllOf(HasText("Malý Ivan"), HasText("SARS-CoV-2"), HasText("01.03.2025"),
+                                      testing::Not(HasText("Chřipka"))));
 }
 
 } // namespace

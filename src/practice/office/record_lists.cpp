@@ -1,0 +1,148 @@
+#include "practice/office/record_lists.h"
+
+#include "framework/context/msg.h"
+#include "framework/context/print_request.h"
+#include "framework/context/registry.h"
+#include "platform/table/database.h"
+#include "tables/karta.h"
+#include "tables/ucty.h"
+#include "tables/uctyvyk.h"
+
+#include <QSet>
+
+namespace zepir {
+namespace {
+
+bool isRegistered(const RecordOf<KARTA>& patient)
+{
+    return patient[KARTA::dat_reg].isValid() && patient[KARTA::dat_regu].isNull();
+}
+
+/// The birth numbers of the patients with an account dated within the period.
+QSet<QString> cameWithin(const Database& database, QDate from, QDate to)
+{
+    QSet<QString> came;
+    for (const auto& account : database.rows<UCTY>().between(UCTY::hdat, from, to))
+        came.insert(account[UCTY::hrod]);
+    return came;
+}
+
+void printStandingMedications()
+{
+    printReport({.report = "Vypissl", .title = "Výpis stálých léčiv"});
+}
+
+} // namespace
+
+Expr cardsToShred(const Database& database, QDate since)
+{
+    const QSet<QString> came = cameWithin(database, since, QDate(9999, 12, 31));
+    std::vector<Value> leaving;
+    for (const auto& patient : database.rows<KARTA>())
+        if (!isRegistered(patient) && patient[KARTA::dat_umr].isNull() && !came.contains(patient[KARTA::rod_cis]))
+            leaving.emplace_back(patient[KARTA::id]);
+    return inList(Expr::field("id"), leaving);
+}
+
+Expr deceasedBefore(QDate day)
+{
+    return KARTA::dat_umr != QDate() && KARTA::dat_umr < day;
+}
+
+Expr withoutProcedure(const Database& database, const QString& code, QDate from, QDate to)
+{
+    QSet<int> accounts;
+    for (const auto& line : database.rows<UCTYVYK>().between(UCTYVYK::vdat, from, to))
+        if (line[UCTYVYK::vkod].trimmed() == code.trimmed())
+            accounts.insert(line[UCTYVYK::id_hlava]);
+    QSet<QString> checked;
+    for (const auto& account : database.rows<UCTY>())
+        if (accounts.contains(account[UCTY::id]))
+            checked.insert(account[UCTY::hrod]);
+    std::vector<Value> due;
+    for (const auto& patient : database.rows<KARTA>())
+        if (isRegistered(patient) && patient[KARTA::dat_umr].isNull() && !checked.contains(patient[KARTA::rod_cis]))
+            due.emplace_back(patient[KARTA::id]);
+    return inList(Expr::field("id"), due);
+}
+
+Skart1::Skart1()
+{
+    setObjectName("Skart1");
+    setHelpContextId(505250);
+    lcTitulek = "Karty ke skartaci";
+    lcText = "Neregistrovaní pacienti bez návštěvy od:";
+    lOd = false;
+    ldDo = workingDate().addYears(-10);
+}
+
+bool Skart1::accept()
+{
+    ldOd = ldDo; // one day is asked for
+    if (!dlgoddo::accept())
+        return false;
+    printReport({.report = "Skart1",
+                 .title = "Karty neregistrovaných pacientů ke skartaci",
+                 .condition = cardsToShred(practiceDatabase(), ldDo),
+                 .values = {{"ldDen", ldDo}}});
+    return true;
+}
+
+Skart2::Skart2()
+{
+    setObjectName("Skart2");
+    setHelpContextId(505250);
+    lcTitulek = "Karty zemřelých ke skartaci";
+    lcText = "Pacienti zemřelí před:";
+    lOd = false;
+    ldDo = workingDate().addYears(-10);
+}
+
+bool Skart2::accept()
+{
+    ldOd = ldDo;
+    if (!dlgoddo::accept())
+        return false;
+    printReport(
+        {.report = "Skart2", .title = "Karty zemřelých pacientů ke skartaci", .condition = deceasedBefore(ldDo)});
+    return true;
+}
+
+Prevent::Prevent()
+{
+    setObjectName("Prevent");
+    setHelpContextId(509100);
+    lcTitulek = "Preventivní prohlídky";
+    lcText = "Registrovaní pacienti bez preventivní prohlídky v období:";
+    ldOd = workingDate().addYears(-2).addDays(1);
+    body().field("Kód výkonu prohlídky", lcKod).named("txtKod").maxLength(5).hint("Kód výkonu preventivní prohlídky.");
+}
+
+bool Prevent::accept()
+{
+    if (lcKod.trimmed().isEmpty()) {
+        msg::varovani("Zadejte kód výkonu preventivní prohlídky!", "Preventivní prohlídky");
+        return false;
+    }
+    if (!dlgoddo::accept())
+        return false;
+    printReport({.report = "Prevent",
+                 .title = "Pacienti bez preventivní prohlídky",
+                 .condition = withoutProcedure(practiceDatabase(), lcKod, ldOd, ldDo),
+                 .values = {{"lcKod", lcKod.trimmed()}}});
+    return true;
+}
+
+void registerRecordLists()
+{
+    forms().add<Skart1>("Skart1");
+    forms().add<Skart2>("Skart2");
+    forms().add<Prevent>("Prevent");
+    // The print is the whole form: nothing to ask, no window to keep.
+    forms().add("Vypissl", [](const std::any&) -> std::unique_ptr<QWidget> {
+        printStandingMedications();
+        return nullptr;
+    });
+}
+
+} // namespace zepir
