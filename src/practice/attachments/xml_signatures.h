@@ -13,6 +13,9 @@ namespace zepir {
 struct SignatureCheck {
     bool unchanged = false; ///< the signed parts are as they were signed
     QString signer;         ///< the subject of the signing certificate
+    QString issuer;         ///< who issued that certificate
+    QString serial;         ///< its serial number, in hexadecimal
+    QByteArray certificate; ///< the certificate itself, DER; empty when the signature carries none
     bool trusted = false;   ///< the certificate leads to an authority that this computer trusts
     QString problem;        ///< why the signature could not be checked
 };

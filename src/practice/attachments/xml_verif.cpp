@@ -2,6 +2,7 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
+#include "framework/context/sezeni.h"
 #include "framework/ui/base/path_pickers.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -42,7 +43,11 @@ void addNode(QTreeWidgetItem& parent, const pugi::xml_node& node, int depth)
 
 QString signatureReport(const QByteArray& xml)
 {
-    const Result<std::vector<SignatureCheck>> checked = checkSignatures(xml);
+    return signatureReport(checkSignatures(xml));
+}
+
+QString signatureReport(const Result<std::vector<SignatureCheck>>& checked)
+{
     if (!checked)
         return checked.error().text;
     QStringList lines;
@@ -77,6 +82,11 @@ Xml_verif::Xml_verif(const QString& file, bool reader)
         tree_->setMinimumSize(560, 360);
     } else {
         body().memo("Výsledek", cResult).named("edtVysledek").readOnly().wide();
+        body()
+            .button("\\<Podpis...", [this] { showSignature(); })
+            .named("cmdPodpis")
+            .tip("Zobrazí výsledek ověření a certifikát podepisujícího")
+            .enabledIf([this] { return !checks_.empty(); });
     }
     if (!file.trimmed().isEmpty())
         showFile(file);
@@ -109,10 +119,18 @@ bool Xml_verif::showFile(const QString& file)
         addNode(*root, document, 0);
         tree_->expandToDepth(2);
     } else {
-        cResult = signatureReport(*bytes);
+        const Result<std::vector<SignatureCheck>> checked = checkSignatures(*bytes);
+        checks_ = checked ? *checked : std::vector<SignatureCheck>();
+        cResult = signatureReport(checked);
     }
     refresh();
     return true;
+}
+
+void Xml_verif::showSignature()
+{
+    if (!checks_.empty())
+        spustodlg("dlg_sign", checks_.front());
 }
 
 } // namespace zepir

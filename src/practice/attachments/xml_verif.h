@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/base/zibdlg.h"
+#include "practice/attachments/xml_signatures.h"
 
 class QTreeWidget;
 
@@ -20,12 +21,16 @@ public:
 
 private:
     void choose();
+    /// The first signature in the dialog of a signature's result.
+    void showSignature();
 
     const bool reader_;
     QTreeWidget* tree_ = nullptr;
+    std::vector<SignatureCheck> checks_;
 };
 
 /// The verdict on one file, in words.
+QString signatureReport(const Result<std::vector<SignatureCheck>>& checked);
 QString signatureReport(const QByteArray& xml);
 
 } // namespace zepir

@@ -802,10 +802,9 @@ void SickLeavePage::careNeedDetail()
 
 void SickLeavePage::portal()
 {
-    // The administration's electronic forms of the reports are not known, so no file is made to hand over yet.
-    msg::info("Soubory s elektronickou podobou hlášení pro portál ČSSZ program zatím nevytváří. Hlášení odešlete "
-              "přímo do IKR ČSSZ tlačítky RDPN1, PTDPN, RDPN3 a HOL.",
-              "ePodání");
+    // The administration's electronic forms of the reports are not known, so no file is made to hand over yet: the
+    // dialog still leads to the portals, where the forms are filled in.
+    portal_cssz().run();
 }
 
 } // namespace zepir

@@ -216,11 +216,17 @@ portal_cssz::portal_cssz() : dlgwiz("portal_cssz", "ePodání")
 {
     setHelpContextId(514000);
     Panel& form = body();
-    form.text("Byly vytvořeny soubory s elektronickou podobou hlášení:");
-    form.display("H P N 1", lcXmlHpn1).named("txtXmlHpn1").wide();
-    form.display("H P N 2", lcXmlHpn2).named("txtXmlHpn2").wide();
-    form.display("H O L", lcXmlHol).named("txtXmlHol").wide();
-    form.text("Tyto soubory můžete:");
+    // Without a file the list of files would claim what was not done.
+    const auto hasFiles = [this] { return !(lcXmlHpn1 + lcXmlHpn2 + lcXmlHol).trimmed().isEmpty(); };
+    const auto noFiles = [hasFiles] { return !hasFiles(); };
+    form.text("Byly vytvořeny soubory s elektronickou podobou hlášení:").visibleIf(hasFiles);
+    form.display("H P N 1", lcXmlHpn1).named("txtXmlHpn1").wide().visibleIf(hasFiles);
+    form.display("H P N 2", lcXmlHpn2).named("txtXmlHpn2").wide().visibleIf(hasFiles);
+    form.display("H O L", lcXmlHol).named("txtXmlHol").wide().visibleIf(hasFiles);
+    form.text("Tyto soubory můžete:").visibleIf(hasFiles);
+    form.text("Soubory s elektronickou podobou hlášení nebyly vytvořeny. Tiskopisy můžete vyplnit přímo na portálu:")
+        .named("lblBezSouboru")
+        .visibleIf(noFiles);
     Panel& portal = form.row();
     portal.button("Portál ČSSZ", [this] { open(kCsszPortal, portalPath()); })
         .named("cmdPortal")

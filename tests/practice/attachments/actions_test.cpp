@@ -7,6 +7,7 @@
 #include "practice/attachments/xml_signatures.h"
 #include "practice/attachments/xml_verif.h"
 #include "practice/core/settings.h"
+#include "practice/sickleave/module.h"
 #include "support/print/fake_printers.h"
 #include "support/print/report_text.h"
 #include "tables/ukoly.h"
@@ -82,6 +83,15 @@ TEST_F(MenuActions, TheXmlReaderNeedsThePrintRightAndShowsTheFileAsATree)
     dynamic_cast<Xml_verif&>(ui.window()).showFile(folder.write("podepsany.xml", signedRecord()));
     EXPECT_THAT(ui.text("edtVysledek"), HasText("Dokument nebyl od podepsání změněn."));
     ui.picture("xml_verify");
+    registerSickLeave();
+    ui.press("cmdPodpis");
+    EXPECT_EQ(ui.title(), "Elektronický podpis");
+    EXPECT_THAT(ui.text("txtSubjekt"), HasText("MUDr. Jan Novák"));
+    EXPECT_FALSE(ui.text("txtVydavatel").isEmpty());
+    EXPECT_FALSE(ui.text("txtSerial").isEmpty());
+    // Not trusted by any authority, so not valid.
+    EXPECT_THAT(ui.windowText(), HasText("Podpis se nepodařilo ověřit."));
+    ui.press("OK");
     ui.press("cmdZrus");
 
     uprava.iZibOrdin.set(int(Access::Unlimited));
@@ -120,6 +130,9 @@ TEST(XmlSignatures, TellWhetherTheDocumentChangedWhoSignedItAndWhetherHeIsTruste
     EXPECT_TRUE(intact->front().unchanged);
     EXPECT_THAT(intact->front().signer, HasText("CN=MUDr. Jan Novák"));
     EXPECT_FALSE(intact->front().trusted);
+    EXPECT_EQ(intact->front().issuer, intact->front().signer); // it signed its own certificate
+    EXPECT_FALSE(intact->front().serial.isEmpty());
+    EXPECT_FALSE(intact->front().certificate.isEmpty());
     EXPECT_EQ(signatureReport(record), "Dokument nebyl od podepsání změněn.\nPodepsal: " + intact->front().signer +
                                            "\nCertifikát není důvěryhodný.");
 

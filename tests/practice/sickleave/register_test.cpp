@@ -243,6 +243,17 @@ TEST_F(SickLeaveCard, NewElectronicCasesTakeTheNextNumbersOfTheDay)
     ui.picture("frmKarta-Neschopenky-dva-pripady");
 }
 
+TEST_F(SickLeaveCard, EPodaniLeadsToThePortalsAndClaimsNoFileThatWasNotMade)
+{
+    newElectronicCase();
+    ui.press("cmdPortal");
+    EXPECT_EQ(ui.title(), "ePodání");
+    EXPECT_TRUE(ui.widget("lblBezSouboru").isVisible());
+    EXPECT_FALSE(ui.has("txtXmlHpn1"));
+    EXPECT_THAT(ui.windowText(), testing::Not(HasText("Byly vytvořeny soubory")));
+    ui.press("Zavřít");
+}
+
 TEST_F(SickLeaveCard, AFilingIsMarkedOnlyWhenTheRegisterAccepted)
 {
     newElectronicCase();

@@ -4,6 +4,7 @@
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 #include <openssl/bio.h>
+#include <openssl/bn.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509_vfy.h>
@@ -68,15 +69,38 @@ std::unique_ptr<X509, decltype(&X509_free)> certificateOf(xmlNodePtr signature)
     return {d2i_X509(nullptr, &bytes, long(der.size())), X509_free};
 }
 
-QString subjectOf(X509* certificate)
+QString nameOf(const X509_NAME* name)
 {
     std::unique_ptr<BIO, decltype(&BIO_free)> out(BIO_new(BIO_s_mem()), BIO_free);
-    if (!out || X509_NAME_print_ex(out.get(), X509_get_subject_name(certificate), 0,
-                                   XN_FLAG_SEP_CPLUS_SPC | XN_FLAG_FN_SN | ASN1_STRFLGS_UTF8_CONVERT) < 0)
+    if (!out ||
+        X509_NAME_print_ex(out.get(), name, 0, XN_FLAG_SEP_CPLUS_SPC | XN_FLAG_FN_SN | ASN1_STRFLGS_UTF8_CONVERT) < 0)
         return {};
     char* text = nullptr;
     const long length = BIO_get_mem_data(out.get(), &text);
     return QString::fromUtf8(text, length);
+}
+
+QString serialOf(X509* certificate)
+{
+    std::unique_ptr<BIGNUM, decltype(&BN_free)> number(ASN1_INTEGER_to_BN(X509_get_serialNumber(certificate), nullptr),
+                                                       BN_free);
+    if (!number)
+        return {};
+    char* hex = BN_bn2hex(number.get());
+    const QString text = QString::fromLatin1(hex);
+    OPENSSL_free(hex);
+    return text;
+}
+
+QByteArray derOf(X509* certificate)
+{
+    unsigned char* bytes = nullptr;
+    const int length = i2d_X509(certificate, &bytes);
+    if (length <= 0)
+        return {};
+    const QByteArray der(reinterpret_cast<const char*>(bytes), length);
+    OPENSSL_free(bytes);
+    return der;
 }
 
 bool isTrusted(X509* certificate, xmlNodePtr signature)
@@ -106,7 +130,10 @@ SignatureCheck check(xmlNodePtr signature)
     SignatureCheck result;
     auto certificate = certificateOf(signature);
     if (certificate) {
-        result.signer = subjectOf(certificate.get());
+        result.signer = nameOf(X509_get_subject_name(certificate.get()));
+        result.issuer = nameOf(X509_get_issuer_name(certificate.get()));
+        result.serial = serialOf(certificate.get());
+        result.certificate = derOf(certificate.get());
         result.trusted = isTrusted(certificate.get(), signature);
     }
     xmlSecKeysMngrPtr keys = xmlSecKeysMngrCreate();
