@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -93,6 +94,9 @@ CriteriaDialog::CriteriaDialog(const QString& name, vyber& model)
         .tip("Vymaže zadané hodnoty v dialogu a zruší vytvořený filtr")
         .skipsValidation();
     setCancelButton(strip.button(cmdzrus, [this] { hide(); }).named("CmdStorno").tip("Zruší dialog pro výběr"));
+    // The narrow layout is narrower than four buttons of the usual width: they share what it has.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 2 * look::kSpacing);
 }
 
 std::optional<Expr> CriteriaDialog::run()
@@ -118,7 +122,7 @@ void CriteriaDialog::design_criterias(const Design& design)
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidgetResizable(true);
-    scroller->setHorizontalScrollBarPolicy(design.layout.scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroller->setWidget(sheet);
     Panel& place = design.place ? *design.place : body();
     place.fill(scroller);
@@ -140,20 +144,15 @@ void CriteriaDialog::design_criterias(const Design& design)
     for (int index = 0; index < count; ++index)
         addCaption(grid, index, cellOf(index));
 
-    QSize content = sheet->sizeHint();
-    if (design.layout.scrolls)
-        content.setHeight(content.height() + scroller->horizontalScrollBar()->sizeHint().height());
-    for (const QWidget* around = &place; around && around != this; around = around->parentWidget()) {
-        if (const auto* pages = qobject_cast<const QTabWidget*>(around)) {
-            content += QSize(2 * look::kMargin, pages->tabBar()->sizeHint().height() + 2 * look::kMargin);
-            break;
-        }
-    }
-    // The layout's own size unless the controls need more; the further columns of a wide one scroll.
-    const int width = content.width() + 2 * look::kMargin;
-    setOpeningSize(design.layout.scrolls ? design.layout.size.width() : std::max(width, design.layout.size.width()),
-                   std::max(design.layout.size.height(),
-                            content.height() + 2 * look::kMargin + buttons().sizeHint().height() + look::kSpacing));
+    size_ = design.layout.size;
+    setOpeningSize(size_.width(), size_.height());
+    if (!design.layout.scrolls)
+        scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+QSize CriteriaDialog::sizeHint() const
+{
+    return size_.isValid() ? size_ : zibform::sizeHint();
 }
 
 RowMeasures CriteriaDialog::measures()

@@ -66,6 +66,9 @@ protected:
     /// How many of them are shown.
     int PocetIdx = 0;
 
+    /// The layout's size: rows that do not fit it scroll.
+    QSize sizeHint() const override;
+
 private:
     void filtruj(bool inverse, bool release);
     void vycisti();
@@ -74,6 +77,7 @@ private:
 
     vyber& oPar;
     std::optional<Expr> filter_;
+    QSize size_;
 };
 
 /// The filter of an agenda's lines.

@@ -114,7 +114,10 @@ TEST(LineFilter, OffersWhatTheMainWindowsHeightHoldsInOneOrTwoColumns)
         }
         EXPECT_EQ(offered, test.offered) << test.fields;
         EXPECT_EQ(int(columns.size()), test.columns) << test.fields;
-        EXPECT_GE(ui.window().width(), test.width) << test.fields;
+        // What its rows would like is no reason to open larger; only what its controls cannot do without.
+        EXPECT_EQ(ui.window().size(), QSize(test.width, test.height).expandedTo(ui.window().minimumSizeHint()))
+            << test.fields;
+        ui.picture(QString("dlgvyber2-%1").arg(test.fields));
         ui.press("Storno");
     }
     oApp.mainWindow = nullptr;
