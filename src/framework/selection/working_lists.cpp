@@ -157,9 +157,10 @@ void fillFields(Cursor& fields, const colvyber& definition, const AgendaEnv& env
                 continue;
             const FieldDef& stored = field.definition;
             QString mask = stored.mask;
+            // As many nines as the whole width, then the decimals: wider than the column, so never too narrow for
+            // a value to look for.
             if (mask.isEmpty() && stored.type == FieldType::Numeric)
-                mask = QString(stored.width - stored.decimals - (stored.decimals ? 1 : 0), '9') +
-                       (stored.decimals ? "." + QString(stored.decimals, '9') : QString());
+                mask = QString(stored.width, '9') + (stored.decimals ? "." + QString(stored.decimals, '9') : QString());
             fields.append(Record(fields.definition())
                               .set("jmeno", field.jmeno)
                               .set("table", table->jmeno)

@@ -1,5 +1,6 @@
 #include "framework/selection/colvyber.h"
 #include "framework/selection/dlgvyber.h"
+#include "framework/selection/working_lists.h"
 #include "framework/ui/base/zibfrm.h"
 #include "framework/ui/grid/zibgrd.h"
 #include "platform/expr/printer.h"
@@ -165,6 +166,20 @@ TEST(SelectionDefinition, DescribesItsTablesOnceAndKeepsThemDeclared)
     EXPECT_TRUE(fields[UCTY::id_hlava.index].sys_field && !fields[UCTY::id_hlava.index].nabizet);
     EXPECT_EQ(definition.latables()[1].cursorname, "");
     EXPECT_FALSE(definition.latables()[1].fields.empty());
+
+    Cursor offered = Cursor::temporary(wFieldsDefinition());
+    fillFields(offered, definition, dej_env(definition));
+    const auto maskOf = [&](const QString& name) {
+        for (bool found = offered.first(); found; found = offered.next())
+            if (offered.get<QString>("jmeno").trimmed() == name)
+                return offered.get<QString>("inputmask").trimmed();
+        return QString("not offered");
+    };
+    // A number without a mask of its own takes as many nines as its width, before the decimals as well.
+    EXPECT_EQ(maskOf("UCTY.HPMA"), "9999999999.99");
+    EXPECT_EQ(maskOf("UCTY.HBOD"), "9999999");
+    EXPECT_EQ(maskOf("UCTY.HROD"), "99-99-99/9999");
+
     EXPECT_FALSE(definition.synch_parent_form(1));
     EXPECT_THAT(ui.notice(), HasText("původní formulář byl již zavřen"));
 }
