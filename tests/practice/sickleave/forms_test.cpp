@@ -12,6 +12,8 @@
 #include "support/print/fake_printers.h"
 #include "support/print/report_text.h"
 #include "support/surgery/surgery.h"
+#include "tables/ravarodi.h"
+#include "tables/sys_zur.h"
 
 namespace zepir {
 namespace {
@@ -279,6 +281,41 @@ TEST_F(SickLeaveForms, TheJournalPrintOffersTheMonthSoFarAndAChoiceOnly)
     EXPECT_THAT(ui.windowText(), HasText("Soupis provedených akcí"));
     EXPECT_THAT(ui.widget("ZibImgRecinfo").toolTip().toLower(), HasText("(tisk_zur"));
     ui.press("cmdZrus");
+}
+
+TEST_F(SickLeaveForms, TheJournalPrintListsEachLineOnceByUserAndTime)
+{
+    const QDate day(2025, 5, 10);
+    const auto ran = [&](const QString& user, QTime time, const QString& action, QDate on) {
+        station.add(RecordOf<RAVARODI>()
+                        .set(RAVARODI::datum, on)
+                        .set(RAVARODI::cas, DateTime(on, time))
+                        .set(RAVARODI::uzivatel, user)
+                        .set(RAVARODI::akce, action));
+    };
+    ran("jan", QTime(10, 0), "davka1", day);
+    ran("Jan ", QTime(10, 0), "davka1", day);
+    ran("JANA", QTime(9, 0), "soupis", day);
+    ran("JAN", QTime(8, 0), "zaplac", day.addDays(-20));
+    for (const auto& [table, operation] : {std::pair("KARTA", 2), {"UCTY", 1}})
+        station.add(RecordOf<SYS_ZUR>()
+                        .set(SYS_ZUR::dat_cas, DateTime(day, QTime(11, 0)))
+                        .set(SYS_ZUR::uzivatel, "JAN")
+                        .set(SYS_ZUR::tabulka, table)
+                        .set(SYS_ZUR::operace, operation));
+
+    const auto lines = [&](const QString& login) {
+        QStringList found;
+        Cursor journal = actionsOf(db, login, QDate(2025, 5, 1), day);
+        for (bool more = journal.first(); more; more = journal.next())
+            found << journal.get<QString>("uzivatel").trimmed() + " " +
+                         journal.get<DateTime>("cas").time().toString("HH:mm") + " " +
+                         journal.get<QString>("akce").trimmed();
+        return found;
+    };
+    EXPECT_EQ(lines("Jan"), QStringList({"JAN 10:00 davka1", "JAN 11:00 Kartotéka pacientů - výmaz záznamu"}));
+    EXPECT_EQ(lines(""),
+              QStringList({"JAN 10:00 davka1", "JAN 11:00 Kartotéka pacientů - výmaz záznamu", "JANA 09:00 soupis"}));
 }
 
 } // namespace

@@ -26,26 +26,33 @@ QString cardChange(int operation)
     return "Kartotéka pacientů - " + change;
 }
 
-/// The actions of one user in the period: those of the operation log and the changes of the card index, by time.
-Cursor actionsOf(const QString& login, QDate from, QDate to)
+} // namespace
+
+Cursor actionsOf(const Database& database, const QString& login, QDate from, QDate to)
 {
     struct Action {
         DateTime cas;
         QString uzivatel;
         QString akce;
+        bool operator==(const Action&) const = default;
     };
     std::vector<Action> actions;
-    const Database database = practiceDatabase();
-    const auto isTheUser = [&](const Record& row) { return row.get<QString>("uzivatel").trimmed().toUpper() == login; };
+    const QString chosen = login.trimmed().toUpper();
+    // An empty choice takes every user. A chosen name takes only its own lines, though it begin another's name.
+    const auto nameOf = [](const Record& row) { return row.get<QString>("uzivatel").trimmed().toUpper(); };
+    const auto isTheUser = [&](const Record& row) { return chosen.isEmpty() || nameOf(row) == chosen; };
     for (const Record& row : database.rows("RAVARODI").between("datum", from, to).where(isTheUser))
-        actions.push_back({row.get<DateTime>("cas"), login, row.get<QString>("akce")});
+        actions.push_back({row.get<DateTime>("cas"), nameOf(row), row.get<QString>("akce")});
     const auto isCardOfTheUser = [&](const Record& row) {
         const QDate day = row.get<DateTime>("dat_cas").date();
         return isTheUser(row) && row.get<QString>("tabulka").trimmed().toUpper() == "KARTA" && day >= from && day <= to;
     };
     for (const Record& row : database.rows("SYS_ZUR").where(isCardOfTheUser))
-        actions.push_back({row.get<DateTime>("dat_cas"), login, cardChange(row.get<int>("operace"))});
-    std::ranges::stable_sort(actions, {}, &Action::cas);
+        actions.push_back({row.get<DateTime>("dat_cas"), nameOf(row), cardChange(row.get<int>("operace"))});
+    std::ranges::sort(actions, {},
+                      [](const Action& action) { return std::tie(action.uzivatel, action.cas, action.akce); });
+    const auto [repeated, end] = std::ranges::unique(actions);
+    actions.erase(repeated, end);
 
     Cursor tmp_dlgis = Cursor::temporary(TableDef{
         "tmp_dlgis",
@@ -55,6 +62,8 @@ Cursor actionsOf(const QString& login, QDate from, QDate to)
             tmp_dlgis.blank().set("cas", action.cas).set("uzivatel", action.uzivatel).set("akce", action.akce));
     return tmp_dlgis;
 }
+
+namespace {
 
 /// Why a login name cannot be given to a user who is now called `former`; empty when it can.
 QString refusalOfLogin(const QString& login, const QString& former)
@@ -182,7 +191,7 @@ void tiskzur()
     dlg_tiskzur dialog;
     if (!dialog.run())
         return;
-    const Cursor actions = actionsOf(dialog.lcuzivatel.trimmed().toUpper(), dialog.ldOd, dialog.ldDo);
+    const Cursor actions = actionsOf(practiceDatabase(), dialog.lcuzivatel, dialog.ldOd, dialog.ldDo);
     printReport({.report = "tisk_zur",
                  .title = "Soupis provedených akcí",
                  .cursor = &actions,

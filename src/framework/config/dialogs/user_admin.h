@@ -2,6 +2,7 @@
 
 #include "framework/config/user_accounts.h"
 #include "framework/ui/dialogs/dlgwiz.h"
+#include "platform/table/cursor.h"
 
 #include <vector>
 
@@ -45,6 +46,8 @@ private:
 
 /// Prints what one user did in a period, as the dialog below asks.
 void tiskzur();
+/// The journal that `tiskzur` prints: each line once, by user and time; an empty login takes every user.
+Cursor actionsOf(const Database& database, const QString& login, QDate from, QDate to);
 
 /// Asks whose actions to print, and for which period.
 class dlg_tiskzur : public dlgwiz {
