@@ -2,6 +2,7 @@
 
 #include "framework/context/msg.h"
 #include "framework/context/print_request.h"
+#include "framework/ui/base/zibform.h"
 #include "framework/ui/dialogs/small_dialogs.h"
 #include "framework/ui/grid/grid_reports.h"
 #include "framework/ui/grid/zibgrd.h"
@@ -12,6 +13,9 @@
 #include "platform/report/fonts.h"
 #include "platform/table/cursor.h"
 #include "platform/widgets/form.h"
+
+#include <QHeaderView>
+#include <QTableView>
 
 #include <cmath>
 
@@ -24,7 +28,6 @@ constexpr int kColumnGap = 5;
 // With less room the widest amounts of a mask print as asterisks.
 constexpr int kMaskRoom = 19;
 constexpr double kHeaderRow = 0.5 * kPixelsPerInch;
-constexpr double kFieldSize = 9;
 constexpr double kSmallSize = 8;
 
 bool isNumeric(QChar type)
@@ -66,11 +69,37 @@ QString paperName(const GridPage& page)
            (page.landscape ? " landscape" : "");
 }
 
+/// A font of the grid as the layout gives it: its family, its size in whole points, its style bits.
+struct PrintFont {
+    QString name;
+    double size;
+    int style;
+
+    PrintFont(const QFont& font, double scale)
+        : name(font.family()), size(std::round((font.pointSizeF() > 0 ? font.pointSizeF() : 9) * scale)),
+          style((font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.underline() ? 4 : 0) |
+                (font.strikeOut() ? 8 : 0))
+    {
+    }
+
+    /// The options of a text of the template: the bold and the italic of the style, the rest as regular.
+    QString options() const
+    {
+        return QString("font=\"%1\" size=%2").arg(QString(name).remove(u'"')).arg(size) + (style & 1 ? " bold" : "") +
+               (style & 2 ? " italic" : "");
+    }
+};
+
 /// The measured width, or `fallback` when the text cannot be measured.
+double widthOr(double fallback, const QString& text, const QString& fontName, double size, int style)
+{
+    const double width = get_text_width(text, fontName, size, style);
+    return width < 0 ? fallback : width;
+}
+
 double widthOr(double fallback, const QString& text, double size, int style)
 {
-    const double width = get_text_width(text, "Arial", size, style);
-    return width < 0 ? fallback : width;
+    return widthOr(fallback, text, "Arial", size, style);
 }
 
 bool printsAsText(zibgrd& grid, const GridColumn& column)
@@ -117,9 +146,10 @@ GridLayout reportmake_ng(zibgrd& grid, const GridPage& page)
     const double scale = page.scale > 0 ? page.scale : 1;
     const double margin = page.leftMargin / 2.54 * kPixelsPerInch;
     const double spacing = page.lineSpacing / 25.4 * kPixelsPerInch;
-    const double size = std::round(kFieldSize * scale);
+    const PrintFont field(grid.view().font(), scale);
+    const PrintFont heading(grid.view().horizontalHeader()->font(), scale);
     const double small = kSmallSize;
-    const double height = std::round(size / 72 * kPixelsPerInch * 1.2);
+    const double height = std::round(field.size / 72 * kPixelsPerInch * 1.2);
     const double room = pageWidth(page) - margin;
 
     GridLayout layout;
@@ -139,9 +169,9 @@ GridLayout reportmake_ng(zibgrd& grid, const GridPage& page)
         const GridColumn& column = *all[index];
         const double width = std::round(grid.layoutOf(column).width * scale);
         const QString caption = column.caption().isEmpty() ? "." : column.caption();
-        const double headerWidth = widthOr(width, caption, size, 0);
+        const double headerWidth = widthOr(width, caption, heading.name, heading.size, 0);
         const QString mask = column.inputMask().pattern();
-        const double fieldWidth = mask.isEmpty() ? width : widthOr(width, mask, size, 1) + kMaskRoom;
+        const double fieldWidth = mask.isEmpty() ? width : widthOr(width, mask, field.name, field.size, 1) + kMaskRoom;
         const double widest = std::max(headerWidth, fieldWidth);
         if (left + widest > room)
             break;
@@ -157,18 +187,16 @@ GridLayout reportmake_ng(zibgrd& grid, const GridPage& page)
         const int number = int(layout.columns.size()) + 1;
         const double headerLeft = headerWidth < fieldWidth && figure ? left + offset : left;
         const double fieldLeft = fieldWidth < headerWidth && figure ? left + offset : left;
-        header << QString("text %1,%2 %3 {H%4} size=%5 bold")
+        header << QString("text %1,%2 %3 {H%4} %5")
                       .arg(mm(headerLeft), mm(kHeaderRow), mm(headerWidth))
                       .arg(number)
-                      .arg(size);
+                      .arg(heading.options());
         const int places = column.decimals();
         const QString format = isNumeric(type) && type != 'I' && places >= 0 ? "|" + QString::number(places) : "";
-        detail << QString("text %1,%2 %3 {F%4%5} size=%6 %7 color=#000000")
+        detail << QString("text %1,%2 %3 {F%4%5} %6 %7 color=#000000")
                       .arg(mm(fieldLeft), mm(spacing), mm(fieldWidth))
                       .arg(number)
-                      .arg(format)
-                      .arg(size)
-                      .arg(align);
+                      .arg(format, field.options(), align);
         layout.columns << index;
         right = std::max(right, std::min(headerLeft, fieldLeft) + widest);
         left += widest + kColumnGap;
@@ -221,8 +249,11 @@ void reportstandard(ReportDefinition& definition, zibgrd& grid)
         request.values["H" + QString::number(number)] = column.caption().isEmpty() ? "." : column.caption();
     }
     request.values["dTisk"] = Clock::today();
-    // The page shows the form's caption; the report's own title names the print.
-    request.values["cNadpis"] = grid.form().windowTitle();
+    // The page shows the form's caption as it was loaded, before a record or an agenda was added to it; the report's
+    // own title names the print.
+    const auto* loaded = dynamic_cast<const zibform*>(&grid.form());
+    request.values["cNadpis"] =
+        loaded && !loaded->lcCaptionOrig.isEmpty() ? loaded->lcCaptionOrig : grid.form().windowTitle();
     // Each column is evaluated on each row, as the grid shows it.
     Cursor data = Cursor::temporary(table);
     data.setAlias(definition.cAlias.isEmpty() ? grid.cursor().alias() : definition.cAlias);

@@ -145,6 +145,31 @@ TEST_F(GridPrint, AShortNumericHeaderEndsWithItsField)
     EXPECT_EQ(layout.columns, QList<int>({0, 1, 2}));
 }
 
+TEST_F(GridPrint, TheLayoutTakesTheGridsFontsAndTheCaptionAsLoaded)
+{
+    auto& form = ui.open<AccountList>(table);
+    GridLayout layout;
+    ui.start([&] {
+        form.grid.view().setFont(QFont("DejaVu Serif", 11));
+        QFont heading("DejaVu Sans", 10);
+        heading.setItalic(true);
+        form.grid.view().horizontalHeader()->setFont(heading);
+        layout = reportmake_ng(form.grid, {.scale = 2});
+    });
+    EXPECT_THAT(layout.text, HasText("{H1} font=\"DejaVu Sans\" size=20 italic\n"));
+    EXPECT_THAT(layout.text, HasText("{F1} font=\"DejaVu Serif\" size=22 left"));
+    EXPECT_FALSE(layout.text.contains("{H1} font=\"DejaVu Sans\" size=20 bold"));
+
+    ui.start([&] { form.setWindowTitle("Účty pacientů - U1"); });
+    printFromMenu(form);
+    ui.press("OK");
+    const QString text = print();
+    EXPECT_THAT(text, HasText("Účty pacientů"));
+    EXPECT_FALSE(text.contains("U1 Strana")) << "the caption as it was when the window opened";
+    EXPECT_FALSE(text.contains("pacientů - U1"));
+    ui.press("Konec");
+}
+
 TEST_F(GridPrint, ThePageNumberGroupsItsThousands)
 {
     Cursor pages = Cursor::temporary(TableDef{"cSestava", {{"F1", FieldType::Integer}}});

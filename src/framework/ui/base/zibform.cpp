@@ -97,10 +97,12 @@ bool zibform::event(QEvent* event)
         return true;
     if (event->type() == QEvent::WindowActivate && isWindow())
         setHelpContextId(helpContextId_);
-    else if (event->type() == QEvent::Show && !std::exchange(controlsInitialised_, true) && controlInit())
-        for (Control* control : controls())
-            controlInit()(*control);
-    else if (event->type() == QEvent::Resize && zvetsovat_ && nzvetseni_ == 0 && designSize_.isValid())
+    else if (event->type() == QEvent::Show && !std::exchange(controlsInitialised_, true)) {
+        lcCaptionOrig = windowTitle();
+        if (controlInit())
+            for (Control* control : controls())
+                controlInit()(*control);
+    } else if (event->type() == QEvent::Resize && zvetsovat_ && nzvetseni_ == 0 && designSize_.isValid())
         resizedynamic();
     return Form::event(event);
 }

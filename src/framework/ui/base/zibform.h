@@ -45,6 +45,9 @@ public:
     /// agendas through it.
     static std::function<void(Control&)>& controlInit();
 
+    /// The caption that the window had when it was first shown, before any record or agenda was added to it.
+    QString lcCaptionOrig;
+
 protected:
     bool guard(const Action& action) override;
     bool event(QEvent* event) override;
