@@ -75,15 +75,16 @@ std::optional<QString> firstExisting(const QStringList& candidates)
 }
 
 /// The program that a user setting names: nothing, with the reason told, when it is unset or missing.
+/// `missingTitle`: another title for a program that is not there, where the device has one.
 std::optional<QString> chosenProgram(const QString& path, const QString& title, const QString& unset = kNotChosen,
-                                     const QString& missing = kNotFound)
+                                     const QString& missing = kNotFound, const QString& missingTitle = {})
 {
     if (path.trimmed().isEmpty()) {
         msg::info(unset, title);
         return std::nullopt;
     }
     if (!fileExists(resolvePath(path))) {
-        msg::info(missing, title);
+        msg::info(missing, missingTitle.isEmpty() ? title : missingTitle);
         return std::nullopt;
     }
     return resolvePath(path);
@@ -312,7 +313,8 @@ bool extprikaz::drsuni()
 
 bool extprikaz::kodak()
 {
-    const auto program = chosenProgram(uconfig.cZibDevKodak(), "EKG Kodak/CareStream");
+    const auto program =
+        chosenProgram(uconfig.cZibDevKodak(), "EKG Kodak/CareStream", kNotChosen, kNotFound, "Kodak/CareStream");
     return program && spustext(zepir::kodak(*program, patient));
 }
 

@@ -121,6 +121,23 @@ TEST_F(Launcher, OffersOnlyTheSwitchedDevices)
     ui.press("Storno");
 }
 
+TEST_F(Launcher, KodakNamesItselfOnceAsAnEcgAndOnceNot)
+{
+    uconfig.lZibExtKodak.set(true);
+    for (const auto& [path, title] : {std::pair("", "EKG Kodak/CareStream"), {"/neni/kodak.exe", "Kodak/CareStream"}}) {
+        uconfig.cZibDevKodak.set(path);
+        ui.open<extprikaz>(woman());
+        ui.choose("opgZarizeni", " RVG KODAK / CARESTREAM");
+        ui.press("OK");
+        EXPECT_EQ(ui.title(), title);
+        ui.answer(path[0] ? "Program nebyl ke zvolenému zařízení nalezen."
+                          : "Nejdříve určete program pro zvolené zařízení.");
+        if (ui.hasWindow() && ui.has("opgZarizeni"))
+            ui.press("Storno");
+    }
+    EXPECT_TRUE(started.empty());
+}
+
 TEST_F(Launcher, DbswinReadsAFileWhoseFolderIsRemembered)
 {
     uconfig.lZibExtDbsWin.set(true);
