@@ -16,6 +16,7 @@ namespace zepir {
 namespace {
 
 constexpr char kFetching[] = "Načítám data z IKR ČSSZ...";
+constexpr int kRegisterHelp = 514000;
 
 bool runWaiting(hpn& client, const QString& action, const QString& text = kFetching)
 {
@@ -118,9 +119,16 @@ bool askPeriod(Filter& filter, const char* title)
     return true;
 }
 
+/// The lists' help topic, and whether the user may print them.
+bool mayPrintList()
+{
+    oApp.oMojeAplikace->nHelpId = kRegisterHelp;
+    return mayPrint(PrintArea::Ordin);
+}
+
 void filingList(const char* title, bool careNeed)
 {
-    if (!mayPrint(PrintArea::Ordin))
+    if (!mayPrintList())
         return;
     dlg_podani filter(careNeed);
     if (!askPeriod(filter, title))
@@ -171,7 +179,7 @@ std::function<bool(const Record&)> filingFilter(int range, QDate from, QDate to,
 
 dlg_pripady::dlg_pripady() : dlgwiz("dlg_pripady", "Seznam případů"), ldDatumOd(workingDate()), ldDatumDo(workingDate())
 {
-    setHelpContextId(514000);
+    setHelpContextId(kRegisterHelp);
     Panel& range = body().group("Rozsah tisku:");
     Panel& sides = range.row();
     sides.radio("", range_, {" všechny případy", " datum vystavení", " datum ukončení"})
@@ -231,7 +239,7 @@ bool dlg_pripady::accept()
 dlg_podani::dlg_podani(bool careNeed)
     : dlgwiz("dlg_podani", "Seznam podání"), ldDatumOd(workingDate()), ldDatumDo(workingDate()), llProNp(careNeed)
 {
-    setHelpContextId(514000);
+    setHelpContextId(kRegisterHelp);
     Panel& range = body().group("Rozsah tisku:");
     Panel& line = range.row();
     line.radio("", range_, {" všechna podání", " datum vystavení"}).named("opgDleData").confirmsWith(cmdOk, 2);
@@ -285,7 +293,7 @@ bool dlg_podani::accept()
 
 void ikrregic()
 {
-    if (!mayPrint(PrintArea::Ordin))
+    if (!mayPrintList())
         return;
     hpn client;
     client.setUpFromSettings(false);
@@ -297,7 +305,7 @@ void ikrregic()
 
 void ikrpriic()
 {
-    if (!mayPrint(PrintArea::Ordin))
+    if (!mayPrintList())
         return;
     dlg_pripady filter;
     if (!askPeriod(filter, "Seznam případů DPN dle IČPE"))
@@ -342,7 +350,7 @@ void ikrnotifikace()
 dlg_notifikace::dlg_notifikace(Cursor* notifications)
     : dlgwiz("dlg_notifikace", "Notifikace"), rows_(notifications), icpe_(uconfig.cZibIcpe().trimmed())
 {
-    setHelpContextId(514000);
+    setHelpContextId(kRegisterHelp);
     body().display("IČPE:", icpe_).named("txtIcpe");
     if (rows_) {
         zibgrd& grid = addGrid(body(), *rows_, "grdNotifikace");
@@ -401,7 +409,7 @@ void dlg_notifikace::detail()
 dlg_notifikace2::dlg_notifikace2(const Cursor* notifications)
     : dlgwiz("dlg_notifikace2", "Detail notifikace"), rows_(notifications)
 {
-    setHelpContextId(514000);
+    setHelpContextId(kRegisterHelp);
     body().display("Číslo rozhodnutí:", number_).named("txtCisRozhodnuti").chars(20);
     body().display("ID notifikace:", id_).named("txtIdNotif").chars(30);
     body().display("Jméno:", name_).named("txtJmeno").chars(30);

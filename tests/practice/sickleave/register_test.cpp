@@ -156,7 +156,9 @@ TEST_F(CaseRegister, PrintsNothingWithoutTheRightOfPersonalData)
     aplconfig.lZibGdpr.set(true);
     uprava.iZibOrdin.set(84);
     for (const auto& list : {ikrregic, ikrpriic, ikrpodic, ikrnpic}) {
+        oApp.oMojeAplikace->nHelpId = 0;
         ui.start(list);
+        EXPECT_EQ(oApp.oMojeAplikace->nHelpId, 514000);
         ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty v souvislosti s nařízením o ochraně "
                   "osobních údajů (GDPR).");
         EXPECT_TRUE(ui.hasReturned());
