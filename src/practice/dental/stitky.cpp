@@ -164,6 +164,8 @@ void frmStitky::addButtons(Panel& page)
         .icon("119")
         .tip("Tisk kalkulace.")
         .enabledIf(browsing);
+    // The label names the patient: its print asks for the right to print as the toolbar's does, though the header
+    // page once printed it without.
     page.button("   TISK ŠTÍTKU",
                 [this] {
                     if (!stitky_.eof() && mayPrint(PrintArea::Ordin))
