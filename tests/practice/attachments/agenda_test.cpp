@@ -1,7 +1,9 @@
 #include "fixture.h"
 
+#include "framework/context/registry.h"
 #include "framework/ui/agenda/toolbar_client.h"
 #include "framework/ui/grid/zibgrd.h"
+#include "framework/ui/kody/attachments.h"
 #include "platform/widgets/icons.h"
 #include "practice/patients/karta.h"
 #include "practice/patients/module.h"
@@ -28,6 +30,21 @@ struct CardAttachments : Attachments {
         ui.start([] { activeToolbarClient()->pressButton("mmedia"); });
     }
 };
+
+TEST_F(CardAttachments, TheDialogIsToldTheCaptionThatTheAgendaOpenedWith)
+{
+    AttachmentsRequest asked;
+    forms().add("dlg_medi", [&](const std::any& parameter) -> std::unique_ptr<QWidget> {
+        asked = std::any_cast<AttachmentsRequest>(parameter);
+        return nullptr;
+    });
+    frmKarta& card = openCard();
+    const QString loaded = card.windowTitle();
+    ui.start([&] { card.setWindowTitle(loaded + " - Novák Jan"); });
+    pressAttachments();
+    EXPECT_EQ(asked.caption, loaded);
+    EXPECT_EQ(asked.table.toUpper(), "KARTA");
+}
 
 TEST_F(CardAttachments, TheCardAndItsRecordsHaveAttachmentsOfTheirOwn)
 {

@@ -57,7 +57,8 @@ void frmapp::mmedia()
                               .description = label.description,
                               .npravo = npravo(),
                               .document = sameName(alias.alias(), mainTable().alias()) ? label.document : QString(),
-                              .caption = windowTitle(),
+                              // as the window was loaded, before a record's name was added to it
+                              .caption = lcCaptionOrig.isEmpty() ? windowTitle() : lcCaptionOrig,
                           });
     refresh();
 }
