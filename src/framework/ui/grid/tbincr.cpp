@@ -35,6 +35,8 @@ tbincr::tbincr(zibgrd& grid) : QFrame(&grid), grid_(grid), zibTxtIncr(new QLineE
     setBackground(this, look::kNotice);
     auto* title = new QLabel(windowTitle(), this);
     setTextColour(title, Qt::white);
+    // The read-only line of the hint (`zibtxtincr`): a plain read-only box, as it never takes the focus from the grid
+    // that the framework's text box would colour and hook.
     zibTxtIncr->setObjectName("zibTxtIncr");
     zibTxtIncr->setAccessibleName(windowTitle());
     zibTxtIncr->setReadOnly(true);

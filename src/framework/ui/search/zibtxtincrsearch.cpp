@@ -31,6 +31,8 @@ zibtxtincrsearch::zibtxtincrsearch(Cursor& table, const QString& field, QWidget*
 {
     setObjectName("txtIncrSearch");
     setAccessibleName("Hledání");
+    // Its mouse events do nothing: not even the platform's menu of a right click.
+    setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 QString zibtxtincrsearch::valueText() const
@@ -59,6 +61,8 @@ void zibtxtincrsearch::keyPressEvent(QKeyEvent* event)
         handlekey(false);
 }
 
+// The box saves no exactness setting of the session (`cexact`) while it has the focus: no comparison here depends on
+// one, as the search below is a test of the beginning by itself.
 void zibtxtincrsearch::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);

@@ -3,6 +3,8 @@
 #include "support/base/testing.h"
 #include "support/driver/driver.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QVBoxLayout>
 
 namespace zepir {
@@ -51,6 +53,14 @@ TEST(IncrementalSearch, FindsByTheBeginningInTheTablesOwnOrder)
     EXPECT_EQ(search.cursorPosition(), 2);
     EXPECT_EQ(search.selectedText(), "vák");
     EXPECT_EQ(window.shown->text(), "Novák");
+    // A right click does nothing.
+    ui.start([&] {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), search.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&search, &click);
+    });
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    if (QWidget* menu = QApplication::activePopupWidget())
+        menu->close();
     // Found by its first letters that are not blank.
     ui.key(Qt::Key_Backspace);
     ui.key(Qt::Key_Backspace);
