@@ -47,7 +47,9 @@ bool isUnderForeignKey(const QString& stored)
 
 Status sys_is_good_pwd(const QString& password, const PasswordRules& rules)
 {
-    const QString letters = "aábcčdďeéěfghiíjklmnňoópqrřsštťuúůvwxyýzž";
+    // Neither case holds the a with acute, as the rules have always counted: a password whose only small letter is
+    // "á" does not pass.
+    const QString letters = "abcčdďeéěfghiíjklmnňoópqrřsštťuúůvwxyýzž";
     if (password.size() < rules.minLength)
         return Error{-1, QString("Heslo je příliš krátké (alespoň %1) znaků!").arg(rules.minLength)};
     if (rules.bothCases && !(holdsAnyOf(password, letters) && holdsAnyOf(password, letters.toUpper())))

@@ -101,7 +101,26 @@ void sys_go_mapa_url(const QString& firm, const QString& street, const QString& 
     static const QRegularExpression postcodeAndDistrict("[0-9,+/-]");
     const QString term = joinFilled(
         {QString(firm).remove(','), QString(street).remove(','), QString(town).remove(postcodeAndDistrict)}, ",");
-    openOnHost(kMapHost, "/?q=" + sys_get_url_encode(term));
+    openOnHost(kMapHost, "/?q=" + mapSearchTerm(term));
+}
+
+QString mapSearchTerm(const QString& term)
+{
+    // Blanks and commas as the map expects them, letters as they are. The characters that would end the question or
+    // begin another one are encoded too, so that a firm named "A & B" is looked for whole.
+    static const QString kBreaksTheQuery = "%&#+?=";
+    QString encoded;
+    for (const QChar character : term) {
+        if (character == u' ')
+            encoded += "%20";
+        else if (character == u',')
+            encoded += "%2C";
+        else if (kBreaksTheQuery.contains(character) || character.unicode() < 0x20)
+            encoded += QString::fromLatin1(QByteArray(1, char(character.unicode())).toPercentEncoding());
+        else
+            encoded += character;
+    }
+    return encoded;
 }
 
 bool sys_gobrowser(const QString& address)

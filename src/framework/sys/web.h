@@ -17,6 +17,8 @@ void sys_goweb(const QString& codeOrAddress, const QString& suffix = {});
 
 /// Opens the map service's search for an address.
 void sys_go_mapa_url(const QString& firm, const QString& street, const QString& town);
+/// The map's question: blanks as "%20", commas as "%2C", the rest as it is but what would end the question.
+QString mapSearchTerm(const QString& term);
 
 /// Opens an http or https address in the program's browser form, or without one in the user's browser.
 bool sys_gobrowser(const QString& address);

@@ -53,8 +53,8 @@ TEST(Versions, PlugInsFitByProductYearAndMajor)
 
 TEST(Passwords, TheFirstBrokenRuleIsReported)
 {
-    const std::pair<const char*, int> cases[] = {
-        {"aB!", -1}, {"abc1!", -2}, {"abCd!", -3}, {"abCd1", -4}, {"áÁ1\\", 0}};
+    const std::pair<const char*, int> cases[] = {{"aB!", -1},  {"abc1!", -2}, {"abCd!", -3}, {"abCd1", -4},
+                                                 {"čČ1\\", 0}, {"áB1\\", -2}, {"bÁ1\\", -2}};
     for (const auto& [password, number] : cases) {
         const Status checked = sys_is_good_pwd(password, {4, true, true, true});
         EXPECT_EQ(checked ? 0 : checked.error().number, number) << password;

@@ -29,8 +29,14 @@ TEST(Web, PagesFollowTheProductAndNothingElseIsOpened)
     sys_goweb("/bin/sh");
     sys_gobrowser("file:///bin/sh");
     sys_go_mapa_url("A & B, #1", "", "110 00 Praha 1");
+    sys_go_mapa_url("Firma, s.r.o.", "Dlouhá 5", "110 00 Praha 1");
+    sys_go_mapa_url("", "", "Brno-střed 2");
     EXPECT_EQ(desktop.opened, QStringList({"https://makers.test/o-nas/", "https://makers.test/nexo-zepir/o-nas/",
-                                           "https://map.test/?q=A%20%26%20B%20%231%2CPraha"}));
+                                           "https://map.test/?q=A%20%26%20B%20%231%2CPraha",
+                                           "https://map.test/?q=Firma%20s.r.o.%2CDlouh%C3%A1%205%2CPraha",
+                                           "https://map.test/?q=Brnost%C5%99ed"}));
+    // The letters stay as they are in the question; only the address that carries it to the browser encodes them.
+    EXPECT_EQ(mapSearchTerm("Firma s.r.o.,Dlouhá 5,Praha"), "Firma%20s.r.o.%2CDlouhá%205%2CPraha");
 }
 
 TEST(Web, TheProxyGetsItsPasswordDeciphered)
