@@ -16,6 +16,8 @@ constexpr int kOwn = 2;
 
 } // namespace
 
+// One set of pictures serves every screen: they are drawn from SVG at the window's size, so there are no sets of 1366
+// and of 1920 pixels to choose between by the screen's width.
 QString Background::file() const
 {
     return sys_dej_img("pozadi-" + id + ".svg");

@@ -43,6 +43,8 @@ void Desktop::paintEvent(QPaintEvent*)
     painter.drawText(area.adjusted(8, 0, 0, -8), Qt::AlignLeft | Qt::AlignBottom, versionLine_);
 }
 
+/// The logo is drawn from one picture and the product's title, not taken from a file of each year: so the rule that
+/// chose the year of that file has nothing to choose from.
 void Desktop::paintLogo(QPainter& painter) const
 {
     constexpr int kMark = 52;

@@ -60,7 +60,9 @@ DataHealth testData()
     return health;
 }
 
-/// With the daily care of the data before it, and the index test after it.
+/// With the daily care of the data before it, and the index test after it. The tables are not opened a second time
+/// in advance (the old `preload_database`, which no start called): SQLite reads a table's pages when they are asked
+/// for, and a cursor costs nothing to open.
 bool openData(DataHealth health)
 {
     guarded([&] { sys_bk_firmu(health); });

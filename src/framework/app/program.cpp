@@ -74,6 +74,8 @@ void firmLoop(const Product& product, const CommandLine& commandLine, MainWindow
     while (oApp.nFirma > 0) {
         bool chosen = false;
         guarded([&] { chosen = selection.vyberfirmu(); });
+        // Nothing to tidy when no practice was chosen (the old `konec_programu`): the main window goes with the
+        // program, its version line and the clicks of its status bar with it.
         if (!chosen)
             break;
         guarded([&] {

@@ -23,6 +23,9 @@ QString mapSearchTerm(const QString& term);
 /// Opens an http or https address in the program's browser form, or without one in the user's browser.
 bool sys_gobrowser(const QString& address);
 
+/// The download's modes of text and of a temporary file are one here: the body comes back whole, in memory, and its
+/// failure is told only when `reportFailure` asks, as in the mode of text. No caller wants the name of a downloaded
+/// file; one that wants a file of its own has `sys_wget`.
 struct DownloadOptions {
     bool reportFailure = false;
     bool waitWindow = true;
