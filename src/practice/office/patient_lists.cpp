@@ -3,6 +3,7 @@
 #include "framework/context/print_request.h"
 #include "platform/table/database.h"
 #include "tables/karta.h"
+#include "tables/poradnik.h"
 #include "tables/ucty.h"
 
 #include <QSet>
@@ -20,7 +21,7 @@ Expr dayOfYear(const Expr& date)
 
 Expr birthdaysWithin(QDate from, QDate to)
 {
-    const Expr birth = Expr::field("dat_nar");
+    const Expr birth = toExpr(KARTA::dat_nar);
     const Expr known = birth != QDate();
     if (from.daysTo(to) >= 365)
         return known;
@@ -42,7 +43,7 @@ Expr absentSince(const Database& database, QDate since)
         if (patient[KARTA::dat_reg].isValid() && patient[KARTA::dat_regu].isNull() &&
             !came.contains(patient[KARTA::rod_cis]))
             absent.emplace_back(patient[KARTA::id]);
-    return inList(Expr::field("id"), absent);
+    return inList(toExpr(KARTA::id), absent);
 }
 
 Narozky::Narozky()
@@ -73,9 +74,7 @@ bool Protet::accept()
 {
     if (!dlgoddo::accept())
         return false;
-    printReport({.report = "Protet",
-                 .title = "Protetické práce",
-                 .condition = Expr::field("datum") >= ldOd && Expr::field("datum") <= ldDo});
+    printReport({.report = "Protet", .title = "Protetické práce", .condition = between(PORADNIK::datum, ldOd, ldDo)});
     return true;
 }
 

@@ -41,7 +41,7 @@ Expr cardsToShred(const Database& database, QDate since)
     for (const auto& patient : database.rows<KARTA>())
         if (!isRegistered(patient) && patient[KARTA::dat_umr].isNull() && !came.contains(patient[KARTA::rod_cis]))
             leaving.emplace_back(patient[KARTA::id]);
-    return inList(Expr::field("id"), leaving);
+    return inList(toExpr(KARTA::id), leaving);
 }
 
 Expr deceasedBefore(QDate day)
@@ -63,7 +63,7 @@ Expr withoutProcedure(const Database& database, const QString& code, QDate from,
     for (const auto& patient : database.rows<KARTA>())
         if (isRegistered(patient) && patient[KARTA::dat_umr].isNull() && !checked.contains(patient[KARTA::rod_cis]))
             due.emplace_back(patient[KARTA::id]);
-    return inList(Expr::field("id"), due);
+    return inList(toExpr(KARTA::id), due);
 }
 
 Skart1::Skart1()
