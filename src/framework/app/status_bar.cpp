@@ -89,8 +89,9 @@ void MainStatusBar::showSales(int count)
         return;
     sales_->setIcon(icon(count > 0 ? "important" : "check"));
     sales_->setText(count > 0 ? QString("EET %1 %2").arg(count).arg(sklonovani_trzby(count)) : QString("EET OK"));
-    sales_->setToolTip(count > 0 ? QString("Počet neodeslaných tržeb: %1").arg(count)
-                                 : QString("Všechny tržby jsou odeslány"));
+    sales_->setToolTip(
+        count > 0 ? QString("Na Finanční správě zbývá zaregistrovat %1 %2.").arg(count).arg(sklonovani_trzby(count))
+                  : QString("Na Finanční správě byly zaregistrovány všechny tržby."));
 }
 
 void MainStatusBar::showUser(const QString& user)

@@ -269,6 +269,10 @@ TEST_F(SalesRecord, ThePanelCountsTheWaitingSales)
         oApp.oStatusBar->showSales(count);
         EXPECT_EQ(panel->text(), caption);
     }
+    oApp.oStatusBar->showSales(5);
+    EXPECT_EQ(panel->toolTip(), "Na Finanční správě zbývá zaregistrovat 5 tržeb.");
+    oApp.oStatusBar->showSales(0);
+    EXPECT_EQ(panel->toolTip(), "Na Finanční správě byly zaregistrovány všechny tržby.");
     addSale("A1");
     oApp.oMojeAplikace->statusbar_customize(zib2000::Phase::Load);
     EXPECT_EQ(panel->text(), "EET 1 tržba");
