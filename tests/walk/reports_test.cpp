@@ -23,6 +23,7 @@
 #include "tables/poukazy.h"
 #include "tables/ravarodi.h"
 #include "tables/recepty.h"
+#include "tables/sleciva.h"
 #include "tables/uctyleky.h"
 #include "tables/uctyvyk.h"
 #include "tables/ukoly.h"
@@ -540,7 +541,9 @@ void EveryReport::printVaccination()
                         .set(VAKCIN::jmeno, "Malá Eva")
                         .set(VAKCIN::idvakc, "V1")
                         .set(VAKCIN::datplan1, DateTime(workingDate(), QTime(9, 30)))
-                        .set(VAKCIN::latka1, "CO01"));
+                        .set(VAKCIN::latka1, "CO01")
+                        .set(VAKCIN::datum, workingDate())
+                        .set(VAKCIN::typnaz, "SARS-CoV-2"));
 
     ui.menu("Očkování|Přehled očkování");
     ui.press("tisk");
@@ -563,6 +566,9 @@ void EveryReport::printVaccination()
     ui.menu("Očkování|Denní plán vakcinací...");
     ui.press("OK");
     expectPrint("VakcDen", "Malá Eva");
+    ui.menu("Očkování|Přehled vakcinací...");
+    ui.press("OK");
+    expectPrint("VakcOcko", "Malá Eva SARS-CoV-2");
     ui.menu("Recepty|Výpis poukazů...");
     ui.enter("txtOd", "01.01.2020");
     ui.press("OK");
@@ -646,6 +652,33 @@ void EveryReport::printOffice()
     ui.menu("Tisky|Registrovaní pacienti bez návštěvy...");
     ui.press("OK");
     expectPrint("Neprised", "Veselá Marie");
+    const Database database = *oApp.database;
+    for (const auto& [name, number, died] :
+         {std::tuple("Odešlý Adam", "50-01-01/0001", QDate()), {"Zemřelý Dan", "50-01-01/0002", QDate(2010, 1, 1)}})
+        database.append(RecordOf<KARTA>()
+                            .set(KARTA::id, nove_id("KARTA"))
+                            .set(KARTA::jmeno, name)
+                            .set(KARTA::rod_cis, number)
+                            .set(KARTA::dat_reg, QDate(2000, 1, 1))
+                            .set(KARTA::dat_regu, QDate(2005, 1, 1))
+                            .set(KARTA::dat_umr, died));
+    ui.menu("Tisky|Karty ke skartaci - neregistrovaní...");
+    ui.press("OK");
+    expectPrint("Skart1", "Odešlý Adam 50-01-01/0001");
+    ui.menu("Tisky|Karty ke skartaci - zemřelí...");
+    ui.press("OK");
+    expectPrint("Skart2", "Zemřelý Dan 50-01-01/0002");
+    ui.menu("Tisky|Preventivní prohlídky...");
+    ui.enter("txtKod", "01021");
+    ui.press("OK");
+    expectPrint("Prevent", "Veselá Marie");
+    database.append(RecordOf<SLECIVA>()
+                        .set(SLECIVA::id, nove_id("SLECIVA"))
+                        .set(SLECIVA::rod_cis, "85-51-02/1234")
+                        .set(SLECIVA::rad1, "Prestarium Neo")
+                        .set(SLECIVA::rad3, "1-0-0"));
+    ui.menu("Recepty|Výpis stálých léčiv");
+    expectPrint("Vypissl", "Prestarium Neo 1-0-0");
     ui.menu("Tisky|Protetické práce...");
     ui.press("OK");
     expectPrint("Protet", "02.04.2025 Horák Karel Brno Můstek tříčlenný");
