@@ -31,4 +31,21 @@ bool dlgoddo::accept()
     return true;
 }
 
+PeriodPrint::PeriodPrint(const QString& name, int helpId, const QString& title, const QString& text, Print print)
+    : print_(std::move(print))
+{
+    setObjectName(name);
+    setHelpContextId(helpId);
+    lcTitulek = title;
+    lcText = text;
+}
+
+bool PeriodPrint::accept()
+{
+    if (!dlgoddo::accept())
+        return false;
+    printReport(print_(ldOd, ldDo));
+    return true;
+}
+
 } // namespace zepir

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "framework/context/print_request.h"
 #include "framework/context/product.h"
 #include "framework/ui/dialogs/dlgwiz.h"
+
+#include <functional>
 
 namespace zepir {
 
@@ -22,6 +25,20 @@ public:
 protected:
     void aboutToShow() override { setWindowTitle(lcTitulek); }
     bool accept() override;
+};
+
+/// A list of a period: the period asked for, then its report printed.
+class PeriodPrint : public dlgoddo {
+public:
+    using Print = std::function<PrintRequest(QDate from, QDate to)>;
+
+    PeriodPrint(const QString& name, int helpId, const QString& title, const QString& text, Print print);
+
+protected:
+    bool accept() override;
+
+private:
+    Print print_;
 };
 
 } // namespace zepir

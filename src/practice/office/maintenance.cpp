@@ -21,6 +21,7 @@
 #include "tables/platbyp.h"
 #include "tables/platbyr.h"
 #include "tables/pojistov.h"
+#include "tables/poradnik.h"
 #include "tables/ucty.h"
 #include "tables/vykaza.h"
 
@@ -243,11 +244,23 @@ void registerMaintenance()
         return dialog;
     });
     forms().add<ZmenZP>("ZmenZP");
-    forms().add<Narozky>("Narozky");
+    forms().add("Narozky", [](const std::any&) {
+        return std::make_unique<PeriodPrint>(
+            "Narozky", 509100, "Narozeniny pacientů", "Zadejte období narozenin:", [](QDate from, QDate to) {
+                return PrintRequest{
+                    .report = "Narozky", .title = "Narozeniny pacientů", .condition = birthdaysWithin(from, to)};
+            });
+    });
     forms().add<Neprised>("Neprised");
     forms().add<NeschDg>("NeschDg");
     forms().add<NeschXml>("NeschXml");
-    forms().add<Protet>("Protet");
+    forms().add("Protet", [](const std::any&) {
+        return std::make_unique<PeriodPrint>(
+            "Protet", 506100, "Protetické práce", "Práce zadané do pořadníku v období:", [](QDate from, QDate to) {
+                return PrintRequest{
+                    .report = "Protet", .title = "Protetické práce", .condition = between(PORADNIK::datum, from, to)};
+            });
+    });
 
     menuActions().add("nesch1", [] {
         oApp.oMojeAplikace->nHelpId = 514000;

@@ -3,7 +3,6 @@
 #include "framework/context/print_request.h"
 #include "platform/table/database.h"
 #include "tables/karta.h"
-#include "tables/poradnik.h"
 #include "tables/ucty.h"
 
 #include <QSet>
@@ -44,38 +43,6 @@ Expr absentSince(const Database& database, QDate since)
             !came.contains(patient[KARTA::rod_cis]))
             absent.emplace_back(patient[KARTA::id]);
     return inList(toExpr(KARTA::id), absent);
-}
-
-Narozky::Narozky()
-{
-    setObjectName("Narozky");
-    setHelpContextId(509100);
-    lcTitulek = "Narozeniny pacientů";
-    lcText = "Zadejte období narozenin:";
-}
-
-bool Narozky::accept()
-{
-    if (!dlgoddo::accept())
-        return false;
-    printReport({.report = "Narozky", .title = "Narozeniny pacientů", .condition = birthdaysWithin(ldOd, ldDo)});
-    return true;
-}
-
-Protet::Protet()
-{
-    setObjectName("Protet");
-    setHelpContextId(506100);
-    lcTitulek = "Protetické práce";
-    lcText = "Práce zadané do pořadníku v období:";
-}
-
-bool Protet::accept()
-{
-    if (!dlgoddo::accept())
-        return false;
-    printReport({.report = "Protet", .title = "Protetické práce", .condition = between(PORADNIK::datum, ldOd, ldDo)});
-    return true;
 }
 
 Neprised::Neprised()

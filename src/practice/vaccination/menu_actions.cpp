@@ -11,7 +11,6 @@
 #include "practice/core/print_guard.h"
 #include "practice/vaccination/registry_client.h"
 #include "practice/vaccination/rules.h"
-#include "practice/vaccination/vakcocko.h"
 #include "tables/c_vakcden.h"
 #include "tables/karta.h"
 #include "tables/poukazy.h"
@@ -335,7 +334,14 @@ void registerVaccinationActions()
     menuActions().add("vakcden", vakcden);
     menuActions().add("pouvypis", pouvypis);
     addRun("VakcVyhl", findPatientsInRegistry);
-    forms().add<VakcOcko>("VakcOcko");
+    // The practice's vaccinations kept for the registry, by the day of their indication, with their doses.
+    forms().add("VakcOcko", [](const std::any&) {
+        return std::make_unique<PeriodPrint>(
+            "VakcOcko", kRegistryHelp, "Přehled vakcinací", "Vakcinace indikované v období:", [](QDate from, QDate to) {
+                return PrintRequest{
+                    .report = "VakcOcko", .title = "Přehled vakcinací", .condition = between(VAKCIN::datum, from, to)};
+            });
+    });
     addRun("VakcVakc", copyVaccinationsFromRegistry);
     addRun("VakcDen", printDailyPlan);
     addRun("PouVypis", printVouchers);
