@@ -40,8 +40,18 @@ PeriodPrint::PeriodPrint(const QString& name, int helpId, const QString& title, 
     lcText = text;
 }
 
+PeriodPrint::PeriodPrint(const QString& name, int helpId, const QString& title, const QString& text, QDate day,
+                         Print print)
+    : PeriodPrint(name, helpId, title, text, std::move(print))
+{
+    lOd = false;
+    ldDo = day;
+}
+
 bool PeriodPrint::accept()
 {
+    if (!lOd)
+        ldOd = ldDo;
     if (!dlgoddo::accept())
         return false;
     printReport(print_(ldOd, ldDo));

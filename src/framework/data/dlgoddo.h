@@ -33,6 +33,8 @@ public:
     using Print = std::function<PrintRequest(QDate from, QDate to)>;
 
     PeriodPrint(const QString& name, int helpId, const QString& title, const QString& text, Print print);
+    /// Asks for one day, proposing `day`; the report gets it as both ends.
+    PeriodPrint(const QString& name, int helpId, const QString& title, const QString& text, QDate day, Print print);
 
 protected:
     bool accept() override;

@@ -251,7 +251,15 @@ void registerMaintenance()
                     .report = "Narozky", .title = "Narozeniny pacientů", .condition = birthdaysWithin(from, to)};
             });
     });
-    forms().add<Neprised>("Neprised");
+    forms().add("Neprised", [](const std::any&) {
+        return std::make_unique<PeriodPrint>("Neprised", 509100, "Nepřišlí pacienti",
+                                             "Registrovaní pacienti bez návštěvy od:", workingDate().addMonths(-24),
+                                             [](QDate, QDate day) {
+                                                 return PrintRequest{.report = "Neprised",
+                                                                     .title = "Registrovaní pacienti bez návštěvy",
+                                                                     .condition = absentSince(practiceDatabase(), day)};
+                                             });
+    });
     forms().add<NeschDg>("NeschDg");
     forms().add<NeschXml>("NeschXml");
     forms().add("Protet", [](const std::any&) {

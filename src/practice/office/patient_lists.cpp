@@ -32,38 +32,23 @@ Expr birthdaysWithin(QDate from, QDate to)
     return known && (day >= first || day <= last);
 }
 
-Expr absentSince(const Database& database, QDate since)
+QSet<QString> patientsWithAccounts(const Database& database, QDate from, QDate to)
 {
     QSet<QString> came;
-    for (const auto& account : database.rows<UCTY>().between(UCTY::hdat, since, QDate(9999, 12, 31)))
+    for (const auto& account : database.rows<UCTY>().between(UCTY::hdat, from, to))
         came.insert(account[UCTY::hrod]);
+    return came;
+}
+
+Expr absentSince(const Database& database, QDate since)
+{
+    const QSet<QString> came = patientsWithAccounts(database, since, QDate(9999, 12, 31));
     std::vector<Value> absent;
     for (const auto& patient : database.rows<KARTA>())
         if (patient[KARTA::dat_reg].isValid() && patient[KARTA::dat_regu].isNull() &&
             !came.contains(patient[KARTA::rod_cis]))
             absent.emplace_back(patient[KARTA::id]);
     return inList(toExpr(KARTA::id), absent);
-}
-
-Neprised::Neprised()
-{
-    setObjectName("Neprised");
-    setHelpContextId(509100);
-    lcTitulek = "Nepřišlí pacienti";
-    lcText = "Registrovaní pacienti bez návštěvy od:";
-    lOd = false;
-    ldDo = workingDate().addMonths(-24);
-}
-
-bool Neprised::accept()
-{
-    ldOd = ldDo; // only the one day is asked for
-    if (!dlgoddo::accept())
-        return false;
-    printReport({.report = "Neprised",
-                 .title = "Registrovaní pacienti bez návštěvy",
-                 .condition = absentSince(practiceDatabase(), ldDo)});
-    return true;
 }
 
 } // namespace zepir

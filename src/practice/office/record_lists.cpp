@@ -4,6 +4,7 @@
 #include "framework/context/print_request.h"
 #include "framework/context/registry.h"
 #include "platform/table/database.h"
+#include "practice/office/patient_lists.h"
 #include "tables/karta.h"
 #include "tables/ucty.h"
 #include "tables/uctyvyk.h"
@@ -18,15 +19,6 @@ bool isRegistered(const RecordOf<KARTA>& patient)
     return patient[KARTA::dat_reg].isValid() && patient[KARTA::dat_regu].isNull();
 }
 
-/// The birth numbers of the patients with an account dated within the period.
-QSet<QString> cameWithin(const Database& database, QDate from, QDate to)
-{
-    QSet<QString> came;
-    for (const auto& account : database.rows<UCTY>().between(UCTY::hdat, from, to))
-        came.insert(account[UCTY::hrod]);
-    return came;
-}
-
 void printStandingMedications()
 {
     printReport({.report = "Vypissl", .title = "Výpis stálých léčiv"});
@@ -36,7 +28,7 @@ void printStandingMedications()
 
 Expr cardsToShred(const Database& database, QDate since)
 {
-    const QSet<QString> came = cameWithin(database, since, QDate(9999, 12, 31));
+    const QSet<QString> came = patientsWithAccounts(database, since, QDate(9999, 12, 31));
     std::vector<Value> leaving;
     for (const auto& patient : database.rows<KARTA>())
         if (!isRegistered(patient) && patient[KARTA::dat_umr].isNull() && !came.contains(patient[KARTA::rod_cis]))
@@ -66,48 +58,6 @@ Expr withoutProcedure(const Database& database, const QString& code, QDate from,
     return inList(toExpr(KARTA::id), due);
 }
 
-Skart1::Skart1()
-{
-    setObjectName("Skart1");
-    setHelpContextId(505250);
-    lcTitulek = "Karty ke skartaci";
-    lcText = "Neregistrovaní pacienti bez návštěvy od:";
-    lOd = false;
-    ldDo = workingDate().addYears(-10);
-}
-
-bool Skart1::accept()
-{
-    ldOd = ldDo; // one day is asked for
-    if (!dlgoddo::accept())
-        return false;
-    printReport({.report = "Skart1",
-                 .title = "Karty neregistrovaných pacientů ke skartaci",
-                 .condition = cardsToShred(practiceDatabase(), ldDo),
-                 .values = {{"ldDen", ldDo}}});
-    return true;
-}
-
-Skart2::Skart2()
-{
-    setObjectName("Skart2");
-    setHelpContextId(505250);
-    lcTitulek = "Karty zemřelých ke skartaci";
-    lcText = "Pacienti zemřelí před:";
-    lOd = false;
-    ldDo = workingDate().addYears(-10);
-}
-
-bool Skart2::accept()
-{
-    ldOd = ldDo;
-    if (!dlgoddo::accept())
-        return false;
-    printReport(
-        {.report = "Skart2", .title = "Karty zemřelých pacientů ke skartaci", .condition = deceasedBefore(ldDo)});
-    return true;
-}
-
 Prevent::Prevent()
 {
     setObjectName("Prevent");
@@ -135,8 +85,26 @@ bool Prevent::accept()
 
 void registerRecordLists()
 {
-    forms().add<Skart1>("Skart1");
-    forms().add<Skart2>("Skart2");
+    // The shredding lists propose the day ten years back from the working day of their opening.
+    const auto longAgo = [] { return workingDate().addYears(-10); };
+    forms().add("Skart1", [longAgo](const std::any&) {
+        return std::make_unique<PeriodPrint>(
+            "Skart1", 505250, "Karty ke skartaci", "Neregistrovaní pacienti bez návštěvy od:", longAgo(),
+            [](QDate, QDate day) {
+                return PrintRequest{.report = "Skart1",
+                                    .title = "Karty neregistrovaných pacientů ke skartaci",
+                                    .condition = cardsToShred(practiceDatabase(), day),
+                                    .values = {{"ldDen", day}}};
+            });
+    });
+    forms().add("Skart2", [longAgo](const std::any&) {
+        return std::make_unique<PeriodPrint>("Skart2", 505250, "Karty zemřelých ke skartaci",
+                                             "Pacienti zemřelí před:", longAgo(), [](QDate, QDate day) {
+                                                 return PrintRequest{.report = "Skart2",
+                                                                     .title = "Karty zemřelých pacientů ke skartaci",
+                                                                     .condition = deceasedBefore(day)};
+                                             });
+    });
     forms().add<Prevent>("Prevent");
     // The print is the whole form: nothing to ask, no window to keep.
     forms().add("Vypissl", [](const std::any&) -> std::unique_ptr<QWidget> {

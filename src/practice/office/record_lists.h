@@ -14,24 +14,6 @@ Expr deceasedBefore(QDate day);
 /// Registered patients without a procedure of the code in the period.
 Expr withoutProcedure(const Database& database, const QString& code, QDate from, QDate to);
 
-/// The cards of patients who left the practice and have not come since a day.
-class Skart1 : public dlgoddo {
-public:
-    Skart1();
-
-protected:
-    bool accept() override;
-};
-
-/// The cards of patients who died before a day.
-class Skart2 : public dlgoddo {
-public:
-    Skart2();
-
-protected:
-    bool accept() override;
-};
-
 /// The registered patients who have not had their preventive check-up in a period.
 class Prevent : public dlgoddo {
 public:
@@ -43,7 +25,8 @@ protected:
     bool accept() override;
 };
 
-/// Registers the lists and the print of the standing medications, `Vypissl`.
+/// Registers the lists of shredding (`Skart1`, `Skart2`), the check-ups and the print of the standing medications,
+/// `Vypissl`.
 void registerRecordLists();
 
 } // namespace zepir
