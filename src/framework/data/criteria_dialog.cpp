@@ -38,7 +38,7 @@ Binding slotBinding(Value& slot, const QString& name, const FieldDef& field)
 {
     QString mask = field.type == FieldType::DateTime ? QString() : field.mask;
     if (mask.isEmpty() && field.type == FieldType::Numeric)
-        mask = Mask::ofNumber(field.width, field.decimals).pattern();
+        mask = Mask::ofDigits(field.width, field.decimals).pattern();
     return Binding([&slot] { return slot; }, [&slot](const Value& value) { slot = value; },
                    {.name = name, .mask = mask, .maxLength = field.isText() ? field.width : 0});
 }

@@ -2,6 +2,7 @@
 
 #include "framework/selection/criteria.h"
 #include "framework/ui/base/zibfrm.h"
+#include "platform/core/mask.h"
 #include "platform/table/declaration.h"
 
 namespace zepir {
@@ -160,7 +161,7 @@ void fillFields(Cursor& fields, const colvyber& definition, const AgendaEnv& env
             // As many nines as the whole width, then the decimals: wider than the column, so never too narrow for
             // a value to look for.
             if (mask.isEmpty() && stored.type == FieldType::Numeric)
-                mask = QString(stored.width, '9') + (stored.decimals ? "." + QString(stored.decimals, '9') : QString());
+                mask = Mask::ofDigits(stored.width, stored.decimals).pattern();
             fields.append(Record(fields.definition())
                               .set("jmeno", field.jmeno)
                               .set("table", table->jmeno)

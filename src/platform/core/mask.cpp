@@ -48,6 +48,11 @@ Mask Mask::ofNumber(int width, int decimals)
     return Mask(QString(std::max(1, width - decimals - 1), u'9') + u'.' + QString(decimals, u'9'));
 }
 
+Mask Mask::ofDigits(int digits, int decimals)
+{
+    return Mask(QString(std::max(1, digits), u'9') + (decimals > 0 ? u'.' + QString(decimals, u'9') : QString()));
+}
+
 std::optional<QString> Mask::fit(const QString& typed) const
 {
     if (isEmpty())

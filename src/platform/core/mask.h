@@ -22,6 +22,8 @@ public:
 
     /// The plain mask of a numeric column whose `width` counts the point and the decimals too.
     static Mask ofNumber(int width, int decimals);
+    /// As many nines as `digits`, then the decimals: a value sought in a column of that width is never too wide.
+    static Mask ofDigits(int digits, int decimals);
 
     const QString& pattern() const { return pattern_; }
     bool isEmpty() const { return pattern_.isEmpty(); }

@@ -29,6 +29,7 @@ Cursor visits()
     hotovo   L     "Hotovo"
     pozn     M     "Poznámka"
     kod      C(3)
+    castka   N(8,2) "Částka"
     tag id_hlava
     tag jmeno czech
     tag den
@@ -74,6 +75,10 @@ TEST(LineFilter, RefusesTooLongAFilterAndKeepsTheEntries)
     EXPECT_FALSE(ui.isEnabled("opgRozsah"));
     EXPECT_EQ(ui.text("opgRozsah"), "Výběr pouze v aktuální hlavní větě");
     EXPECT_EQ(ui.text("opgZobrazeni"), "Zobrazovat všechny řádky");
+    // A number without a mask of its own takes as many digits as its width, before the decimals too.
+    ui.type("Klic6", "12345678");
+    EXPECT_THAT(ui.text("Klic6"), HasText("12345678"));
+    ui.type("Klic6", "");
     ui.type("Klic5", QString(500, 'x'));
     ui.press("Vyber");
     ui.answer("Příliš mnoho omezení pro výběr.");

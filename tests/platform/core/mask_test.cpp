@@ -36,6 +36,8 @@ TEST(Mask, FormatsNumbers)
     EXPECT_EQ(Mask("999 999.9999 Kč ").format(1500), "1 500,0000 Kč");
     EXPECT_EQ(Mask("99").format(12345), "12345");
     EXPECT_EQ(Mask::ofNumber(7, 2).pattern(), "9999.99");
+    EXPECT_EQ(Mask::ofDigits(8, 2).pattern(), "99999999.99");
+    EXPECT_EQ(Mask::ofDigits(5, 0).pattern(), "99999");
 }
 
 } // namespace
