@@ -148,8 +148,6 @@ bool isNotAField(const Lookup& lookup)
         {"sibling/reports/statement_lines.cpp", {"TypZaver"}},
         // a table of the trade product, which a firm of the accounting product does not have
         {"sibling/services/utility.cpp", {"CISCASH"}},
-        // PAPZMENY has `md`: the kinds of change of the posting page are being mended apart from this test
-        {"sibling/splits/code_lists.cpp", {"lmd"}},
     };
     return std::ranges::any_of(kKnown, [&](const auto& known) {
         return lookup.file.endsWith(known.first) && known.second.contains(lookup.name);
