@@ -5,6 +5,7 @@
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/table/xbase.h"
+#include "practice/core/birth_number.h"
 
 #include <QHash>
 
@@ -14,6 +15,8 @@ namespace zepir {
 namespace {
 
 constexpr char kRunning[] = "Probíhá načítání dat. Čekejte...";
+/// The mask of every field of ours that holds a birth number.
+constexpr char kBirthNumberMask[] = "99-99-99/9999";
 
 QString keyOf(const Record& row, const QString& field)
 {
@@ -80,7 +83,7 @@ struct Run {
     QHash<QString, int> proposals;
     QHash<QString, int> labels;
     QHash<QString, QString> procedureNames;
-    QHash<QString, Decimal> lifetimes;
+    Lifetimes lifetimes;
     QHash<QString, QDate> earliestLines; ///< of each account number, from the files of its lines
     QList<Payment> payments;
     QStringList unheld;
@@ -220,7 +223,8 @@ void toTheLabel(Run& run, const OldRow&, Record& row)
 void withLifetime(Run& run, const OldRow&, Record& row)
 {
     const QString code = keyOf(row, "kod");
-    if (const auto months = run.lifetimes.constFind(code); !code.isEmpty() && months != run.lifetimes.cend())
+    const int width = row.definition().fields[row.definition().positionOf("kod")].width;
+    if (const auto months = code.isEmpty() ? std::nullopt : run.lifetimes.of(code, width))
         row.set("zivot", *months);
 }
 
@@ -249,6 +253,8 @@ const QList<Entry>& entries()
                       .set("adr1", street.adr1)
                       .set("cis_pop", street.cisPop)
                       .set("cis_ori", street.cisOri);
+                  if (card.get<QDate>("dat_nar").isNull())
+                      card.set("dat_nar", birthDateOf(card.get<QString>("rod_cis")));
               },
           .remember =
               [](Run& run, const Record& card) {
@@ -344,8 +350,7 @@ const QList<Entry>& entries()
         {{"nactizivot", "Zivot", "Zivot", "ZIVOT", "životnosti", false},
          {.remember =
               [](Run& run, const Record& lifetime) {
-                  if (const QString code = keyOf(lifetime, "kod"); !code.isEmpty() && !run.lifetimes.contains(code))
-                      run.lifetimes.insert(code, lifetime.get<Decimal>("mesicu"));
+                  run.lifetimes.add(lifetime.get<QString>("kod"), lifetime.get<Decimal>("mesicu"));
               }}},
         {{"nactidoprava", "Doprava", "", "DOPRAVA", "číselník dopravy", false}},
         {{"nactidoleva", "Doleva", "", "DOLEVA", "vyúčtování cest - doprava", true},
@@ -450,8 +455,11 @@ bool put(Record& row, int position, const std::optional<Value>& old)
             return false;
         }
     }
-    if (auto* text = std::get_if<QString>(&value))
+    if (auto* text = std::get_if<QString>(&value)) {
         *text = toRepertoire(*text);
+        if (row.definition().fields[position].mask == kBirthNumberMask)
+            *text = storedBirthNumber(*text);
+    }
     return bool(row.trySet(position, value));
 }
 
