@@ -65,6 +65,18 @@ struct Account {
     QString hukl;
 };
 
+/// A date field of every row of a file: its Julian day, 0 for the empty date, -1 where the bytes hold no date.
+struct LineDates {
+    int field = -1;
+    std::vector<qint32> days;
+
+    std::optional<Value> at(qint64 row) const
+    {
+        const qint32 day = days[row];
+        return day < 0 ? std::nullopt : std::optional<Value>(day == 0 ? QDate() : QDate::fromJulianDay(day));
+    }
+};
+
 struct Payment {
     int sheet = 0;
     QDate datum;
@@ -85,6 +97,8 @@ struct Run {
     QHash<QString, QString> procedureNames;
     Lifetimes lifetimes;
     QHash<QString, QDate> earliestLines; ///< of each account number, from the files of its lines
+    /// The dates of those files' rows as that pass read them, which their loaders take rather than read again.
+    QHash<QString, LineDates> lineDates;
     QList<Payment> payments;
     QStringList unheld;
 
@@ -149,16 +163,22 @@ void findEarliestLines(Run& run)
         const int date = lines.indexOf(dateField);
         if (number < 0 || date < 0)
             continue;
+        LineDates& dates = run.lineDates[path];
+        dates.field = date;
+        dates.days.assign(lines.rowCount(), -1);
         for (qint64 row = 0; row < lines.rowCount(); ++row) {
             if (lines.isDeleted(row))
                 continue;
-            const std::optional<Value> account = lines.value(row, number);
             const std::optional<Value> day = lines.value(row, date);
-            if (!account || !day || typeOf(*account) != ValueType::Text || typeOf(*day) != ValueType::Date)
+            if (!day || typeOf(*day) != ValueType::Date)
+                continue;
+            const QDate when = std::get<QDate>(*day);
+            dates.days[row] = when.isNull() ? 0 : qint32(when.toJulianDay());
+            const std::optional<Value> account = when.isNull() ? std::nullopt : lines.value(row, number);
+            if (!account || typeOf(*account) != ValueType::Text)
                 continue;
             const QString key = rtrim(std::get<QString>(*account));
-            const QDate when = std::get<QDate>(*day);
-            if (key.isEmpty() || when.isNull())
+            if (key.isEmpty())
                 continue;
             if (const auto earliest = run.earliestLines.find(key); earliest == run.earliestLines.end())
                 run.earliestLines.insert(key, when);
@@ -404,8 +424,8 @@ const QList<Entry>& entries()
               }}},
         {{"nactiuctyvyk", "UctyVyk", "Vykony", "UCTYVYK", "vyúčtování - výkony", true},
          {.rule =
-              [](Run& run, const OldRow& old, Record& line) {
-                  if (old.text("provedl").trimmed().isEmpty())
+              [](Run& run, const OldRow&, Record& line) {
+                  if (isBlank(line.get<QString>("provedl")))
                       line.set("provedl", run.in.doctor);
                   tieLineToAccount(run, line, "vukl");
               }}},
@@ -508,6 +528,9 @@ private:
             live += old.isDeleted(row) ? 0 : 1;
         int id = live > 0 ? run_.in.newIds(definition.name, int(live)) : 0;
 
+        // The dates that the earliest-date pass read are not read again.
+        const LineDates dates = run_.lineDates.take(path_);
+        const QString loadingText = QString("Načítám %1...").arg(words_);
         db.reindex(definition.name, [&] {
               qint64 copied = 0;
               for (qint64 number = 0; number < old.rowCount(); ++number) {
@@ -515,7 +538,7 @@ private:
                       continue;
                   Record row = target.blank();
                   for (const auto& [from, to] : fields) {
-                      if (!put(row, to, old.value(number, from)))
+                      if (!put(row, to, from == dates.field ? dates.at(number) : old.value(number, from)))
                           run_.unfit(definition.name, definition.fields[to].name);
                   }
                   const OldRow source(old, number);
@@ -525,7 +548,7 @@ private:
                   target.append(row);
                   if (entry_.does.remember)
                       entry_.does.remember(run_, row);
-                  draw("Načítám", Decimal(++copied * 100) / old.rowCount(), true);
+                  drawRow(loadingText, ++copied, old.rowCount());
               }
           }).orThrow();
     }
@@ -550,18 +573,33 @@ private:
         return fields;
     }
 
-    void draw(const char* verb, const Decimal& tableShare, bool running = false)
+    /// Both bars after a row, whose percents change far less often than rows are copied.
+    void drawRow(const QString& text, qint64 copied, qint64 rows)
     {
-        const Decimal share = running ? tableShare.rounded() : tableShare;
-        const Decimal whole = running ? (Decimal(100) * run_.nHotoCasti + share) / run_.nCelkCasti
-                                      : Decimal(100) * run_.nHotoCasti / run_.nCelkCasti;
-        run_.in.draw(kRunning, whole, QString("%1 %2...").arg(verb, words_), share);
+        static const QString running = kRunning;
+        const qint64 share = (copied * 200 + rows) / (2 * rows);
+        if (share != lastShare_) {
+            lastShare_ = share;
+            share_ = Decimal(share);
+            whole_ = (Decimal(100) * run_.nHotoCasti + share_) / run_.nCelkCasti;
+        }
+        run_.in.draw(running, whole_, text, share_);
+    }
+
+    /// Both bars when a table is done.
+    void draw(const char* verb, const Decimal& tableShare)
+    {
+        run_.in.draw(kRunning, Decimal(100) * run_.nHotoCasti / run_.nCelkCasti, QString("%1 %2...").arg(verb, words_),
+                     tableShare);
     }
 
     Run& run_;
     const Entry& entry_;
     QString words_;
     QString path_;
+    qint64 lastShare_ = -1;
+    Decimal share_;
+    Decimal whole_;
 };
 
 } // namespace
