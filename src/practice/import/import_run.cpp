@@ -18,9 +18,11 @@ constexpr char kRunning[] = "Probíhá načítání dat. Čekejte...";
 /// The mask of every field of ours that holds a birth number.
 constexpr char kBirthNumberMask[] = "99-99-99/9999";
 
-QString keyOf(const Record& row, const QString& field)
+/// Fields are named by literals, whose lasting addresses let the table find them at once for every row.
+QString keyOf(const Record& row, const char* field)
 {
-    return row.definition().hasField(field) ? rtrim(row.get<QString>(field)) : QString();
+    const int position = row.definition().indexOf(field);
+    return position >= 0 ? rtrim(row.get<QString>(position)) : QString();
 }
 
 /// A row of an old file, read by field name. A field that the file lacks, or whose bytes are no value, reads empty.
@@ -110,9 +112,10 @@ struct Run {
     }
 };
 
-void linkToCard(Run& run, Record& row, const QString& key)
+void linkToCard(Run& run, Record& row, const char* key)
 {
-    if (const auto card = run.cards.constFind(keyOf(row, key)); !keyOf(row, key).isEmpty() && card != run.cards.cend())
+    const QString number = keyOf(row, key);
+    if (const auto card = run.cards.constFind(number); !number.isEmpty() && card != run.cards.cend())
         row.set("id_hlava", card->id);
 }
 
@@ -123,21 +126,21 @@ void linkToCardWithName(Run& run, Record& row)
         row.set("id_hlava", card->id).set("jmeno", card->jmeno);
 }
 
-void linkTo(const QHash<QString, int>& headers, Record& row, const QString& key)
+void linkTo(const QHash<QString, int>& headers, Record& row, const char* key)
 {
     const QString number = keyOf(row, key);
     if (const auto header = headers.constFind(number); !number.isEmpty() && header != headers.cend())
         row.set("id_hlava", *header);
 }
 
-void remember(QHash<QString, int>& keys, const Record& row, const QString& key)
+void remember(QHash<QString, int>& keys, const Record& row, const char* key)
 {
     if (const QString number = keyOf(row, key); !number.isEmpty() && !keys.contains(number))
         keys.insert(number, row.get<int>("id"));
 }
 
 /// The two steps that tie an account's line to its account: the patient and the account's mark.
-void tieLineToAccount(Run& run, Record& line, const QString& markField)
+void tieLineToAccount(Run& run, Record& line, const char* markField)
 {
     const QString number = keyOf(line, "hciv");
     const auto found = run.accounts.constFind(number);
@@ -302,7 +305,9 @@ const QList<Entry>& entries()
                       const int card = patient.isEmpty() ? 0 : run.cards.value(patient).id;
                       run.accounts.insert(number, {account.get<int>("id"), card, account.get<QString>("hukl")});
                   }
-              }}},
+              },
+          // Only the accounts take the earliest dates, and a large practice has many.
+          .after = [](Run& run) { run.earliestLines = {}; }}},
         {{"nactichorob", "Chorob", "Chorob", "CHOROB", "chorobopisy", false}, {.rule = lockedRecord}},
         {{"nactidiar", "Diar", "Diar", "DIAR", "diář", true}},
         {{"nactiadresar", "Adresar", "Adresar", "ADRESAR", "adresář", false},
