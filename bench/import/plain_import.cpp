@@ -223,7 +223,7 @@ PlainImport plainImport(const QString& folder, const QString& path, const QStrin
                     continue;
                 const SplitName name = splitName(textOf(old.cell(row, jmeno)));
                 const SplitStreet street = splitStreet(textOf(old.cell(row, adr1)));
-                const QString birthNumber = storedBirthNumber(textOf(old.cell(row, rodCis)));
+                const QString birthNumber = importedBirthNumber(textOf(old.cell(row, rodCis)));
                 if (!cards.contains(birthNumber))
                     cards.insert(birthNumber, {id + 1, name.jmeno.left(30)});
                 insert.text(name.jmeno).text(birthNumber).text(name.prij).text(name.jm).text(name.titul);
@@ -270,7 +270,7 @@ PlainImport plainImport(const QString& folder, const QString& path, const QStrin
                     continue;
                 const QByteArrayView number = withoutTrailingBlanks(old.cell(row, hciv));
                 const QString account = textOf(number);
-                const QString patient = storedBirthNumber(textOf(old.cell(row, hrod)));
+                const QString patient = importedBirthNumber(textOf(old.cell(row, hrod)));
                 const QString mark = closedMark(textOf(old.cell(row, hukl)));
                 const qint64 points = scaledOf(old.cell(row, hcenbod), 2);
                 const qint64 material = scaledOf(old.cell(row, hpma), 2);

@@ -94,7 +94,7 @@ QString prescriptionForm(const QString& code, const QStringList& lists, const QS
     return form.isEmpty() && code == "111" ? "3" : form;
 }
 
-QString storedBirthNumber(const QString& old)
+QString importedBirthNumber(const QString& old)
 {
     const QString digits = old.trimmed();
     if ((digits.size() != 9 && digits.size() != 10) || !isDigits(digits))

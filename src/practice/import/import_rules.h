@@ -48,7 +48,7 @@ QString orderingMonth(const QDate& datum, const QDate& today);
 QString prescriptionForm(const QString& code, const QStringList& lists, const QString& copied);
 /// A birth number of nine or ten bare digits in the form that the card stores, "55-01-01/1234"; any other text as it
 /// is, since it may be a foreigner's number.
-QString storedBirthNumber(const QString& old);
+QString importedBirthNumber(const QString& old);
 
 /// The lifetimes of products and procedures, looked up as through an index on their code: a code finds the first
 /// code in the index's order that begins with it at its field's full width, so "0954 " finds "0954" before "09543".

@@ -483,7 +483,7 @@ bool put(Record& row, int position, const std::optional<Value>& old)
     if (auto* text = std::get_if<QString>(&value)) {
         *text = toRepertoire(*text);
         if (row.definition().fields[position].mask == kBirthNumberMask)
-            *text = storedBirthNumber(*text);
+            *text = importedBirthNumber(*text);
     }
     return bool(row.trySet(position, value));
 }

@@ -85,7 +85,7 @@ TEST(ImportRules, FormatsBareBirthNumbersAsTheCardStoresThem)
         {"55010112345", "55010112345"},  {"AB01011234", "AB01011234"},    {"", ""},
     };
     for (const auto& [old, stored] : cases)
-        EXPECT_EQ(storedBirthNumber(old), stored) << qPrintable(old);
+        EXPECT_EQ(importedBirthNumber(old), stored) << qPrintable(old);
 }
 
 TEST(ImportRules, FindsALifetimeAsTheIndexOnItsCodeDoes)
