@@ -217,10 +217,13 @@ void frmPrevod::nacti(Edition edition)
 
     // What is replaced is kept first, as the daily backup keeps it; the backup leaves the practice shared.
     const QString backups = backupFolder();
-    if (!dlgbackup("Zálohování dat firmy").backUp(backups) || !excl_open()) {
+    if (!dlgbackup("Zálohování dat firmy").backUp(backups)) {
         msg::vystraha("Zálohu současných dat ordinace se nepodařilo pořídit. Načtení nebude provedeno.", kImportTitle);
         return;
     }
+    // Another station may have come in meanwhile; taking the data back has said so.
+    if (!excl_open())
+        return;
     const QString backup = todaysFile(backups, "ZIP");
 
     const Status carried = statusOf([&] {
