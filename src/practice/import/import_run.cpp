@@ -505,11 +505,11 @@ public:
             return;
         }
         path_ = path;
-        const XBaseTable old = XBaseTable::open(path).orThrow();
+        XBaseTable old = XBaseTable::open(path).orThrow();
         if (old.rowCount() > 0 && !(run_.in.clearOnly && entry_.loader.cleared)) {
             if (entry_.does.before)
                 entry_.does.before(run_);
-            copy(old);
+            copy(std::move(old));
         }
         ++run_.nHotoCasti;
         draw("Načítám", 100);
@@ -520,7 +520,8 @@ public:
     const QString& path() const { return path_; }
 
 private:
-    void copy(const XBaseTable& old)
+    /// Takes the file, to let go of it before the tags are built: a large one would double the memory that this needs.
+    void copy(XBaseTable old)
     {
         Database db = run_.in.db;
         Cursor target = db.cursor(entry_.loader.target);
@@ -555,6 +556,7 @@ private:
                       entry_.does.remember(run_, row);
                   drawRow(loadingText, ++copied, old.rowCount());
               }
+              old = XBaseTable();
           }).orThrow();
     }
 
