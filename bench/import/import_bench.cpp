@@ -1,5 +1,6 @@
 #include "framework/context/uniq.h"
 #include "framework/db/dbcontrol.h"
+#include "plain_import.h"
 #include "practice/import/import_run.h"
 #include "support/figures.h"
 #include "support/station/station.h"
@@ -13,10 +14,8 @@
 #include <QFile>
 #include <QtEndian>
 
-#include <sqlite3.h>
-
-// A whole import of a practice the size of the large one, against plain SQLite that inserts the same rows and builds
-// the same indexes in one transaction.
+// A whole import of a practice the size of the large one, against a plain program that reads the same files and stores
+// the same rows and indexes (plain_import.h).
 
 namespace zepir {
 namespace {
@@ -106,65 +105,6 @@ void writeLargeSource(const QString& folder)
         drugs.row({number(drug, 7), "Paralen 500 mg tablety " + number(drug, 6)});
 }
 
-sqlite3* openPlainly(const QString& path)
-{
-    sqlite3* database = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    sqlite3_exec(database, "PRAGMA synchronous = FULL; PRAGMA cache_size = -16000", nullptr, nullptr, nullptr);
-    return database;
-}
-
-/// Inserting our own rows into empty tables with the same indexes; reading them is not counted.
-double millisecondsOfPlainInserts(const QString& from, const QString& to, const QStringList& tables)
-{
-    sqlite3* source = openPlainly(from);
-    sqlite3* target = openPlainly(to);
-    // A plain program, too, builds its indexes once the rows are in.
-    QList<QByteArray> indexes;
-    sqlite3_stmt* schema = nullptr;
-    sqlite3_prepare_v2(target, "SELECT name, sql FROM sqlite_schema WHERE type = 'index' AND sql IS NOT NULL", -1,
-                       &schema, nullptr);
-    QList<QByteArray> names;
-    while (sqlite3_step(schema) == SQLITE_ROW) {
-        names << reinterpret_cast<const char*>(sqlite3_column_text(schema, 0));
-        indexes << reinterpret_cast<const char*>(sqlite3_column_text(schema, 1));
-    }
-    sqlite3_finalize(schema);
-    for (const QByteArray& name : names)
-        sqlite3_exec(target, "DROP INDEX \"" + name + '"', nullptr, nullptr, nullptr);
-
-    double milliseconds = 0;
-    sqlite3_exec(target, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    for (const QString& table : tables) {
-        sqlite3_stmt* select = nullptr;
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(source, ("SELECT * FROM " + table).toUtf8().constData(), -1, &select, nullptr);
-        const int columns = sqlite3_column_count(select);
-        const QByteArray sql =
-            "INSERT INTO " + table.toUtf8() + " VALUES (?" + QByteArray(",?").repeated(columns - 1) + ')';
-        sqlite3_prepare_v2(target, sql.constData(), -1, &insert, nullptr);
-        while (sqlite3_step(select) == SQLITE_ROW) {
-            milliseconds += millisecondsOf([&] {
-                for (int i = 0; i < columns; ++i)
-                    sqlite3_bind_value(insert, i + 1, sqlite3_column_value(select, i));
-                sqlite3_step(insert);
-                sqlite3_reset(insert);
-            });
-        }
-        sqlite3_finalize(select);
-        sqlite3_finalize(insert);
-    }
-    milliseconds += millisecondsOf([&] {
-        for (const QByteArray& index : indexes)
-            sqlite3_exec(target, index.constData(), nullptr, nullptr, nullptr);
-        sqlite3_exec(target, "COMMIT", nullptr, nullptr, nullptr);
-    });
-    EXPECT_EQ(sqlite3_total_changes(target), kCards + kAccounts * (1 + kLinesPerAccount) + kDrugs);
-    sqlite3_close(source);
-    sqlite3_close(target);
-    return milliseconds;
-}
-
 ZEPIR_FIGURES(wholeImport)
 {
     for (auto _ : state) {
@@ -192,9 +132,11 @@ ZEPIR_FIGURES(wholeImport)
         const QString plain = Database::create(folder / "plain.dbc", {KARTA::definition(), UCTY::definition(),
                                                                       UCTYVYK::definition(), LEKY::definition()})
                                   ->path();
+        const PlainImport baseline = plainImport(folder.path(), plain, "MUDr. Jan Novák", QDate(2025, 6, 1));
+        EXPECT_EQ(baseline.rows, kCards + kAccounts * (1 + kLinesPerAccount) + kDrugs);
         state.counters["import.ms"] = ours;
-        state.counters["import.ratio"] =
-            ours / millisecondsOfPlainInserts(station.db().path(), plain, {"KARTA", "UCTY", "UCTYVYK", "LEKY"});
+        state.counters["import.plain_ms"] = baseline.milliseconds;
+        state.counters["import.ratio"] = ours / baseline.milliseconds;
     }
 }
 

@@ -191,11 +191,17 @@ void importOldPractice(Walk& walk, const QString& previousGeneration)
     walk.ui.menu("Servis|Načtení dat z předchozí generace...");
     walk.ui.enter("txtConfigZdroje", old.config());
     walk.ui.press("OK");
+    // The question says what goes, before anything has gone.
+    EXPECT_THAT(walk.ui.windowText(),
+                testing::AllOf(HasText("nahradí data otevřené ordinace"), HasText("pacientů v kartotéce:")));
     walk.ui.answer("Opravdu si přejete zahájit načítání dat", "Ano");
     walk.ui.answer("Načítání dat bylo ukončeno.");
     walk.ui.menu("Kartotéka|Karty pacientů");
     walk.ui.type("txtHledat", "novak");
     EXPECT_EQ(walk.ui.text("lblJmeno"), "Novák Jan MUDr.");
+    walk.ui.key(Qt::Key_Return);
+    EXPECT_EQ(walk.ui.text("rod_cis"), "55-01-01/1234");
+    EXPECT_EQ(walk.ui.text("dat_nar"), "01.01.1955");
     walk.ui.closeWindow();
 }
 

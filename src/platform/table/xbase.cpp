@@ -117,15 +117,41 @@ std::optional<Decimal> numberOf(QByteArrayView bytes)
     return Decimal::parse(text);
 }
 
+/// The digits of a date, read by hand: the tables of a practice hold millions of them.
 std::optional<QDate> dateOf(QByteArrayView bytes)
 {
-    const QString text = QString::fromLatin1(bytes).trimmed();
-    if (text.isEmpty() || text == "00000000")
-        return QDate();
-    if (text.size() != 8)
-        return std::nullopt;
-    const QDate date = QDate::fromString(text, "yyyyMMdd");
-    return date.isValid() ? std::optional(date) : std::nullopt;
+    if (bytes.size() == 8) {
+        int digits[8];
+        bool allDigits = true;
+        for (int i = 0; i < 8 && allDigits; ++i) {
+            digits[i] = bytes[i] - '0';
+            allDigits = digits[i] >= 0 && digits[i] <= 9;
+        }
+        if (allDigits) {
+            const int year = digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3];
+            const int month = digits[4] * 10 + digits[5];
+            const int day = digits[6] * 10 + digits[7];
+            if (year == 0 && month == 0 && day == 0)
+                return QDate();
+            if (year == 0 || !QDate::isValid(year, month, day))
+                return std::nullopt;
+            return QDate(year, month, day);
+        }
+    }
+    for (const char byte : bytes) {
+        if (byte != ' ' && byte != '\0')
+            return std::nullopt;
+    }
+    return QDate();
+}
+
+/// Text as the other readers take it: without the blanks and NULs that pad it.
+QByteArrayView unpadded(QByteArrayView bytes)
+{
+    qsizetype end = bytes.size();
+    while (end > 0 && (bytes[end - 1] == ' ' || bytes[end - 1] == '\0'))
+        --end;
+    return bytes.first(end);
 }
 
 std::optional<bool> logicalOf(char byte)
@@ -149,11 +175,40 @@ std::optional<bool> logicalOf(char byte)
     }
 }
 
+/// What a NULL reads as, since no field of ours holds one.
+Value blankOf(const XBaseField& field)
+{
+    if (field.isBinary())
+        return QByteArray();
+    switch (field.type) {
+    case 'C':
+    case 'V':
+    case 'M':
+        return QString();
+    case 'D':
+        return QDate();
+    case 'T':
+        return DateTime();
+    case 'L':
+        return false;
+    case 'I':
+        return 0;
+    default:
+        return Decimal();
+    }
+}
+
 } // namespace
 
 bool XBaseField::isMemo() const
 {
-    return type == 'M' || type == 'G' || type == 'P' || (type == 'B' && width == 10);
+    // A `B` of eight bytes is Visual FoxPro's double; of any other width, dBase's binary memo.
+    return type == 'M' || type == 'G' || type == 'P' || (type == 'B' && width != 8);
+}
+
+bool XBaseField::isBinary() const
+{
+    return type == 'Q' || (isMemo() && (type != 'M' || (flags & 0x04)));
 }
 
 struct XBaseTable::Data {
@@ -168,6 +223,13 @@ struct XBaseTable::Data {
     qint64 rowLength = 0;
     qint64 memoBlock = kOldMemoBlock;
     bool foxProMemo = false;
+    int nullFlags = -1; ///< the offset of `_NullFlags` in the row
+    int nullFlagsWidth = 0;
+
+    bool isSet(const char* row, int bit) const
+    {
+        return bit >= 0 && (uchar(row[nullFlags + bit / 8]) >> (bit % 8) & 1);
+    }
 
     const char* row(qint64 number) const { return table->at(firstRow + number * rowLength); }
     std::optional<Value> memoAt(const XBaseField& field, const char* cell) const;
@@ -182,6 +244,9 @@ CodePage codePageOfMark(uchar mark)
     case 0x02:
         return CodePage::Ibm850;
     case 0x03:
+    case 0x57: // the ANSI of Visual FoxPro
+    case 0x58:
+    case 0x59:
         return CodePage::Windows1252;
     case 0x68:
         return CodePage::Kamenicky;
@@ -224,6 +289,7 @@ Result<XBaseTable> XBaseTable::open(const QString& path)
         field.type = char(QChar::fromLatin1(descriptor[11]).toUpper().toLatin1());
         field.width = uchar(descriptor[16]);
         field.decimals = uchar(descriptor[17]);
+        field.flags = uchar(descriptor[18]);
         // Clipper and FoxPro keep texts wider than 255 characters with the high byte in the decimals.
         if (field.type == 'C') {
             field.width += 256 * field.decimals;
@@ -234,18 +300,44 @@ Result<XBaseTable> XBaseTable::open(const QString& path)
             return Error{0, damaged + QString(" (chybné pole %1).").arg(data->fields.size() + 1)};
         offset += field.width;
         // The null flags of Visual FoxPro take room in the row but are no field of the user's.
-        if (field.type != '0')
+        if (field.type != '0') {
             data->fields << field;
+        } else if (data->nullFlags < 0) {
+            data->nullFlags = field.offset;
+            data->nullFlagsWidth = field.width;
+        }
         if (data->fields.size() > kMaxFields)
             return Error{0, damaged + " (příliš mnoho polí)."};
     }
     if (data->fields.isEmpty() || offset > data->rowLength)
         return Error{0, damaged + " (chybný popis polí)."};
+    if (data->nullFlags >= 0) {
+        // Visual FoxPro gives each field in turn its bits: one where a varying length may be short, then one where
+        // it may be NULL.
+        int bits = 0;
+        for (XBaseField& field : data->fields) {
+            if (field.type == 'V' || field.type == 'Q')
+                field.lengthBit = bits++;
+            if (field.flags & 0x02)
+                field.nullBit = bits++;
+        }
+        if (bits > 8 * data->nullFlagsWidth)
+            return Error{0, damaged + " (chybné pole _NullFlags)."};
+    }
     if (!file.holds(data->firstRow, data->rows * data->rowLength))
         return Error{0, QString("Soubor %1 je zkrácený: chybí %2 z jeho %3 záznamů.")
                             .arg(path)
                             .arg(data->rows - (file.size() - data->firstRow) / data->rowLength)
                             .arg(data->rows)};
+    // A header not brought up to date after the last rows were added: the rows it leaves out are still there.
+    const qint64 counted = data->firstRow + data->rows * data->rowLength;
+    if (const qint64 held = data->rows + (file.size() - counted) / data->rowLength;
+        held > data->rows && (*file.at(counted) == ' ' || *file.at(counted) == kDeleted))
+        return Error{0, QString("Soubor %1 uvádí v hlavičce %2 záznamů, ale obsahuje jich %3. Načtení by nebylo "
+                                "úplné; opravte počet záznamů v hlavičce.")
+                            .arg(path)
+                            .arg(data->rows)
+                            .arg(held)};
 
     if (std::ranges::any_of(data->fields, &XBaseField::isMemo)) {
         const std::optional<QString> memoPath = memoFileOf(path, data->version);
@@ -306,12 +398,22 @@ bool XBaseTable::isDeleted(qint64 row) const
 std::optional<Value> XBaseTable::value(qint64 row, int index) const
 {
     const XBaseField& field = data_->fields.at(index);
-    const char* cell = data_->row(row) + field.offset;
-    const QByteArrayView bytes(cell, field.width);
+    const char* start = data_->row(row);
+    const char* cell = start + field.offset;
+    QByteArrayView bytes(cell, field.width);
+    if (data_->isSet(start, field.nullBit))
+        return blankOf(field);
+    if (data_->isSet(start, field.lengthBit)) {
+        // Shorter than its width: the length stands in the last byte.
+        const int length = uchar(cell[field.width - 1]);
+        if (length >= field.width)
+            return std::nullopt;
+        bytes = bytes.first(length);
+    }
     switch (field.type) {
     case 'C':
     case 'V':
-        return rtrim(decode(bytes, data_->codePage));
+        return rtrim(decode(unpadded(bytes), data_->codePage));
     case 'N':
     case 'F':
         return numberOf(bytes);
@@ -340,17 +442,18 @@ std::optional<Value> XBaseTable::value(qint64 row, int index) const
             return std::nullopt;
         return DateTime(date, time);
     }
-    case 'B':
-        if (field.width == 8 && isVisualFoxPro(data_->version)) {
-            const double number = std::bit_cast<double>(little<quint64>(cell));
-            return std::isfinite(number) ? Decimal::fromDouble(number) : std::nullopt;
-        }
-        break;
     case 'Q':
-        return QByteArray(cell, field.width);
+        return bytes.toByteArray();
     default:
         break;
     }
+    if (field.type == 'B' && !field.isMemo()) {
+        const double number = std::bit_cast<double>(little<quint64>(cell));
+        return std::isfinite(number) ? Decimal::fromDouble(number) : std::nullopt;
+    }
+    // Every other type that opening lets through is a memo, whose file opening has found.
+    if (!field.isMemo())
+        return std::nullopt;
     return data_->memoAt(field, cell);
 }
 
@@ -369,9 +472,9 @@ std::optional<Value> XBaseTable::Data::memoAt(const XBaseField& field, const cha
         }
     }
     const QByteArray bytes = block == 0 ? QByteArray() : memoBytes(block);
-    if (field.type == 'M')
-        return decode(bytes, codePage);
-    return bytes;
+    if (field.isBinary())
+        return bytes;
+    return decode(bytes, codePage);
 }
 
 QByteArray XBaseTable::Data::memoBytes(qint64 block) const

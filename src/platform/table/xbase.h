@@ -17,14 +17,20 @@ struct XBaseField {
     char type = 'C'; ///< C N F D L M I B Y T, and the memos G and P
     int width = 0;
     int decimals = 0;
-    int offset = 0; ///< in the row, after the deletion mark
+    int offset = 0;     ///< in the row, after the deletion mark
+    uchar flags = 0;    ///< of Visual FoxPro: 0x02 may be NULL, 0x04 binary
+    int nullBit = -1;   ///< in `_NullFlags`, where it may be NULL
+    int lengthBit = -1; ///< in `_NullFlags`, of a `V` or `Q` shorter than its width
 
     bool isMemo() const;
+    /// Bytes rather than text: a `Q`, or a memo that is binary by its type or flag.
+    bool isBinary() const;
 };
 
 /// A table file of the older xBase programs (dBase III to 5, FoxPro, Visual FoxPro), read only and with no index.
 /// Opening checks the header and the length of the file, so rows can then be read by number. Text is decoded by the
-/// code page that the header names, else as IBM852, in which those programs kept Czech text.
+/// code page that the header names, else as IBM852, in which those programs kept Czech text. A header that counts
+/// fewer rows than the file holds is refused, as reading only those would lose the rest unseen.
 class XBaseTable {
 public:
     /// A missing file, or one that is no such table or is cut short, is refused with a Czech text naming it.
@@ -40,8 +46,8 @@ public:
 
     /// Rows are numbered from 0.
     bool isDeleted(qint64 row) const;
-    /// Nothing where the bytes hold no value of the field's type. Text loses its trailing blanks; an empty number or
-    /// date gives 0 or the empty date. A memo that its file does not hold throws Failure.
+    /// Nothing where the bytes hold no value of the field's type. Text loses its trailing blanks and NULs; an empty
+    /// number or date, and a NULL, give the field's empty value. A memo that its file does not hold throws Failure.
     std::optional<Value> value(qint64 row, int field) const;
 
 private:

@@ -1,6 +1,9 @@
 #include "practice/import/import_rules.h"
 
+#include "platform/core/collation.h"
 #include "platform/core/text.h"
+
+#include <algorithm>
 
 namespace zepir {
 
@@ -89,6 +92,45 @@ QString prescriptionForm(const QString& code, const QStringList& lists, const QS
         }
     }
     return form.isEmpty() && code == "111" ? "3" : form;
+}
+
+QString importedBirthNumber(const QString& old)
+{
+    const QString digits = old.trimmed();
+    if ((digits.size() != 9 && digits.size() != 10) || !isDigits(digits))
+        return old;
+    return QString("%1-%2-%3/%4").arg(digits.left(2), digits.mid(2, 2), digits.mid(4, 2), digits.mid(6));
+}
+
+void Lifetimes::add(const QString& code, const Decimal& months)
+{
+    entries_.append({code, months});
+    byPrefix_.clear();
+}
+
+std::optional<Decimal> Lifetimes::of(const QString& code, int width) const
+{
+    if (byPrefix_.isEmpty() && !entries_.isEmpty()) {
+        // The index's order: Czech, equal codes as they were stored.
+        QList<Entry> ordered = entries_;
+        std::ranges::stable_sort(ordered,
+                                 [](const Entry& a, const Entry& b) { return sortKey(a.code) < sortKey(b.code); });
+        for (const Entry& entry : ordered) {
+            const QString padded = entry.code.leftJustified(kCodeWidth, u' ', true);
+            for (int length = 1; length <= kCodeWidth; ++length) {
+                if (const QString prefix = padded.left(length); !byPrefix_.contains(prefix))
+                    byPrefix_.insert(prefix, entry.months);
+            }
+        }
+    }
+    QString key = code.leftJustified(width, u' ');
+    if (key.size() > kCodeWidth) {
+        if (!key.mid(kCodeWidth).trimmed().isEmpty())
+            return std::nullopt;
+        key.truncate(kCodeWidth);
+    }
+    const auto found = byPrefix_.constFind(key);
+    return found == byPrefix_.cend() ? std::nullopt : std::optional(*found);
 }
 
 } // namespace zepir

@@ -3,6 +3,7 @@
 #include "platform/core/value.h"
 
 #include <QDate>
+#include <QHash>
 #include <QStringList>
 
 namespace zepir {
@@ -45,5 +46,28 @@ QString orderingMonth(const QDate& datum, const QDate& today);
 /// The prescription form of an insurer: "1" to "4" for the first of the four lists that names its code, else the
 /// copied value; insurer "111" gets "3" when both leave it blank.
 QString prescriptionForm(const QString& code, const QStringList& lists, const QString& copied);
+/// A birth number of nine or ten bare digits in the form that the card stores, "55-01-01/1234"; any other text as it
+/// is, since it may be a foreigner's number.
+QString importedBirthNumber(const QString& old);
+
+/// The lifetimes of products and procedures, looked up as through an index on their code: a code finds the first
+/// code in the index's order that begins with it at its field's full width, so "0954 " finds "0954" before "09543".
+class Lifetimes {
+public:
+    static constexpr int kCodeWidth = 7;
+
+    /// In the order of the old file; a code given again keeps its first months.
+    void add(const QString& code, const Decimal& months);
+    /// `width` is that of the looking field, whose code is padded to it with blanks.
+    std::optional<Decimal> of(const QString& code, int width) const;
+
+private:
+    struct Entry {
+        QString code;
+        Decimal months;
+    };
+    QList<Entry> entries_;
+    mutable QHash<QString, Decimal> byPrefix_; ///< built at the first look-up
+};
 
 } // namespace zepir

@@ -5,6 +5,7 @@
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/table/xbase.h"
+#include "practice/core/birth_number.h"
 
 #include <QHash>
 
@@ -14,10 +15,14 @@ namespace zepir {
 namespace {
 
 constexpr char kRunning[] = "Probíhá načítání dat. Čekejte...";
+/// The mask of every field of ours that holds a birth number.
+constexpr char kBirthNumberMask[] = "99-99-99/9999";
 
-QString keyOf(const Record& row, const QString& field)
+/// Fields are named by literals, whose lasting addresses let the table find them at once for every row.
+QString keyOf(const Record& row, const char* field)
 {
-    return row.definition().hasField(field) ? rtrim(row.get<QString>(field)) : QString();
+    const int position = row.definition().indexOf(field);
+    return position >= 0 ? rtrim(row.get<QString>(position)) : QString();
 }
 
 /// A row of an old file, read by field name. A field that the file lacks, or whose bytes are no value, reads empty.
@@ -62,6 +67,18 @@ struct Account {
     QString hukl;
 };
 
+/// A date field of every row of a file: its Julian day, 0 for the empty date, -1 where the bytes hold no date.
+struct LineDates {
+    int field = -1;
+    std::vector<qint32> days;
+
+    std::optional<Value> at(qint64 row) const
+    {
+        const qint32 day = days[row];
+        return day < 0 ? std::nullopt : std::optional<Value>(day == 0 ? QDate() : QDate::fromJulianDay(day));
+    }
+};
+
 struct Payment {
     int sheet = 0;
     QDate datum;
@@ -80,8 +97,10 @@ struct Run {
     QHash<QString, int> proposals;
     QHash<QString, int> labels;
     QHash<QString, QString> procedureNames;
-    QHash<QString, Decimal> lifetimes;
+    Lifetimes lifetimes;
     QHash<QString, QDate> earliestLines; ///< of each account number, from the files of its lines
+    /// The dates of those files' rows as that pass read them, which their loaders take rather than read again.
+    QHash<QString, LineDates> lineDates;
     QList<Payment> payments;
     QStringList unheld;
 
@@ -93,9 +112,10 @@ struct Run {
     }
 };
 
-void linkToCard(Run& run, Record& row, const QString& key)
+void linkToCard(Run& run, Record& row, const char* key)
 {
-    if (const auto card = run.cards.constFind(keyOf(row, key)); !keyOf(row, key).isEmpty() && card != run.cards.cend())
+    const QString number = keyOf(row, key);
+    if (const auto card = run.cards.constFind(number); !number.isEmpty() && card != run.cards.cend())
         row.set("id_hlava", card->id);
 }
 
@@ -106,21 +126,21 @@ void linkToCardWithName(Run& run, Record& row)
         row.set("id_hlava", card->id).set("jmeno", card->jmeno);
 }
 
-void linkTo(const QHash<QString, int>& headers, Record& row, const QString& key)
+void linkTo(const QHash<QString, int>& headers, Record& row, const char* key)
 {
     const QString number = keyOf(row, key);
     if (const auto header = headers.constFind(number); !number.isEmpty() && header != headers.cend())
         row.set("id_hlava", *header);
 }
 
-void remember(QHash<QString, int>& keys, const Record& row, const QString& key)
+void remember(QHash<QString, int>& keys, const Record& row, const char* key)
 {
     if (const QString number = keyOf(row, key); !number.isEmpty() && !keys.contains(number))
         keys.insert(number, row.get<int>("id"));
 }
 
 /// The two steps that tie an account's line to its account: the patient and the account's mark.
-void tieLineToAccount(Run& run, Record& line, const QString& markField)
+void tieLineToAccount(Run& run, Record& line, const char* markField)
 {
     const QString number = keyOf(line, "hciv");
     const auto found = run.accounts.constFind(number);
@@ -146,16 +166,22 @@ void findEarliestLines(Run& run)
         const int date = lines.indexOf(dateField);
         if (number < 0 || date < 0)
             continue;
+        LineDates& dates = run.lineDates[path];
+        dates.field = date;
+        dates.days.assign(lines.rowCount(), -1);
         for (qint64 row = 0; row < lines.rowCount(); ++row) {
             if (lines.isDeleted(row))
                 continue;
-            const std::optional<Value> account = lines.value(row, number);
             const std::optional<Value> day = lines.value(row, date);
-            if (!account || !day || typeOf(*account) != ValueType::Text || typeOf(*day) != ValueType::Date)
+            if (!day || typeOf(*day) != ValueType::Date)
+                continue;
+            const QDate when = std::get<QDate>(*day);
+            dates.days[row] = when.isNull() ? 0 : qint32(when.toJulianDay());
+            const std::optional<Value> account = when.isNull() ? std::nullopt : lines.value(row, number);
+            if (!account || typeOf(*account) != ValueType::Text)
                 continue;
             const QString key = rtrim(std::get<QString>(*account));
-            const QDate when = std::get<QDate>(*day);
-            if (key.isEmpty() || when.isNull())
+            if (key.isEmpty())
                 continue;
             if (const auto earliest = run.earliestLines.find(key); earliest == run.earliestLines.end())
                 run.earliestLines.insert(key, when);
@@ -220,7 +246,8 @@ void toTheLabel(Run& run, const OldRow&, Record& row)
 void withLifetime(Run& run, const OldRow&, Record& row)
 {
     const QString code = keyOf(row, "kod");
-    if (const auto months = run.lifetimes.constFind(code); !code.isEmpty() && months != run.lifetimes.cend())
+    const int width = row.definition().fields[row.definition().positionOf("kod")].width;
+    if (const auto months = code.isEmpty() ? std::nullopt : run.lifetimes.of(code, width))
         row.set("zivot", *months);
 }
 
@@ -249,6 +276,8 @@ const QList<Entry>& entries()
                       .set("adr1", street.adr1)
                       .set("cis_pop", street.cisPop)
                       .set("cis_ori", street.cisOri);
+                  if (card.get<QDate>("dat_nar").isNull())
+                      card.set("dat_nar", birthDateOf(card.get<QString>("rod_cis")));
               },
           .remember =
               [](Run& run, const Record& card) {
@@ -276,7 +305,9 @@ const QList<Entry>& entries()
                       const int card = patient.isEmpty() ? 0 : run.cards.value(patient).id;
                       run.accounts.insert(number, {account.get<int>("id"), card, account.get<QString>("hukl")});
                   }
-              }}},
+              },
+          // Only the accounts take the earliest dates, and a large practice has many.
+          .after = [](Run& run) { run.earliestLines = {}; }}},
         {{"nactichorob", "Chorob", "Chorob", "CHOROB", "chorobopisy", false}, {.rule = lockedRecord}},
         {{"nactidiar", "Diar", "Diar", "DIAR", "diář", true}},
         {{"nactiadresar", "Adresar", "Adresar", "ADRESAR", "adresář", false},
@@ -344,8 +375,7 @@ const QList<Entry>& entries()
         {{"nactizivot", "Zivot", "Zivot", "ZIVOT", "životnosti", false},
          {.remember =
               [](Run& run, const Record& lifetime) {
-                  if (const QString code = keyOf(lifetime, "kod"); !code.isEmpty() && !run.lifetimes.contains(code))
-                      run.lifetimes.insert(code, lifetime.get<Decimal>("mesicu"));
+                  run.lifetimes.add(lifetime.get<QString>("kod"), lifetime.get<Decimal>("mesicu"));
               }}},
         {{"nactidoprava", "Doprava", "", "DOPRAVA", "číselník dopravy", false}},
         {{"nactidoleva", "Doleva", "", "DOLEVA", "vyúčtování cest - doprava", true},
@@ -399,8 +429,8 @@ const QList<Entry>& entries()
               }}},
         {{"nactiuctyvyk", "UctyVyk", "Vykony", "UCTYVYK", "vyúčtování - výkony", true},
          {.rule =
-              [](Run& run, const OldRow& old, Record& line) {
-                  if (old.text("provedl").trimmed().isEmpty())
+              [](Run& run, const OldRow&, Record& line) {
+                  if (isBlank(line.get<QString>("provedl")))
                       line.set("provedl", run.in.doctor);
                   tieLineToAccount(run, line, "vukl");
               }}},
@@ -450,8 +480,11 @@ bool put(Record& row, int position, const std::optional<Value>& old)
             return false;
         }
     }
-    if (auto* text = std::get_if<QString>(&value))
+    if (auto* text = std::get_if<QString>(&value)) {
         *text = toRepertoire(*text);
+        if (row.definition().fields[position].mask == kBirthNumberMask)
+            *text = importedBirthNumber(*text);
+    }
     return bool(row.trySet(position, value));
 }
 
@@ -472,11 +505,11 @@ public:
             return;
         }
         path_ = path;
-        const XBaseTable old = XBaseTable::open(path).orThrow();
+        XBaseTable old = XBaseTable::open(path).orThrow();
         if (old.rowCount() > 0 && !(run_.in.clearOnly && entry_.loader.cleared)) {
             if (entry_.does.before)
                 entry_.does.before(run_);
-            copy(old);
+            copy(std::move(old));
         }
         ++run_.nHotoCasti;
         draw("Načítám", 100);
@@ -487,7 +520,8 @@ public:
     const QString& path() const { return path_; }
 
 private:
-    void copy(const XBaseTable& old)
+    /// Takes the file, to let go of it before the tags are built: a large one would double the memory that this needs.
+    void copy(XBaseTable old)
     {
         Database db = run_.in.db;
         Cursor target = db.cursor(entry_.loader.target);
@@ -500,6 +534,9 @@ private:
             live += old.isDeleted(row) ? 0 : 1;
         int id = live > 0 ? run_.in.newIds(definition.name, int(live)) : 0;
 
+        // The dates that the earliest-date pass read are not read again.
+        const LineDates dates = run_.lineDates.take(path_);
+        const QString loadingText = QString("Načítám %1...").arg(words_);
         db.reindex(definition.name, [&] {
               qint64 copied = 0;
               for (qint64 number = 0; number < old.rowCount(); ++number) {
@@ -507,7 +544,7 @@ private:
                       continue;
                   Record row = target.blank();
                   for (const auto& [from, to] : fields) {
-                      if (!put(row, to, old.value(number, from)))
+                      if (!put(row, to, from == dates.field ? dates.at(number) : old.value(number, from)))
                           run_.unfit(definition.name, definition.fields[to].name);
                   }
                   const OldRow source(old, number);
@@ -517,8 +554,9 @@ private:
                   target.append(row);
                   if (entry_.does.remember)
                       entry_.does.remember(run_, row);
-                  draw("Načítám", Decimal(++copied * 100) / old.rowCount(), true);
+                  drawRow(loadingText, ++copied, old.rowCount());
               }
+              old = XBaseTable();
           }).orThrow();
     }
 
@@ -542,18 +580,33 @@ private:
         return fields;
     }
 
-    void draw(const char* verb, const Decimal& tableShare, bool running = false)
+    /// Both bars after a row, whose percents change far less often than rows are copied.
+    void drawRow(const QString& text, qint64 copied, qint64 rows)
     {
-        const Decimal share = running ? tableShare.rounded() : tableShare;
-        const Decimal whole = running ? (Decimal(100) * run_.nHotoCasti + share) / run_.nCelkCasti
-                                      : Decimal(100) * run_.nHotoCasti / run_.nCelkCasti;
-        run_.in.draw(kRunning, whole, QString("%1 %2...").arg(verb, words_), share);
+        static const QString running = kRunning;
+        const qint64 share = (copied * 200 + rows) / (2 * rows);
+        if (share != lastShare_) {
+            lastShare_ = share;
+            share_ = Decimal(share);
+            whole_ = (Decimal(100) * run_.nHotoCasti + share_) / run_.nCelkCasti;
+        }
+        run_.in.draw(running, whole_, text, share_);
+    }
+
+    /// Both bars when a table is done.
+    void draw(const char* verb, const Decimal& tableShare)
+    {
+        run_.in.draw(kRunning, Decimal(100) * run_.nHotoCasti / run_.nCelkCasti, QString("%1 %2...").arg(verb, words_),
+                     tableShare);
     }
 
     Run& run_;
     const Entry& entry_;
     QString words_;
     QString path_;
+    qint64 lastShare_ = -1;
+    Decimal share_;
+    Decimal whole_;
 };
 
 } // namespace

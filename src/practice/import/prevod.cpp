@@ -3,6 +3,9 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/context/sezeni.h"
+#include "framework/db/dbcontrol.h"
+#include "framework/firms/backup/backup_files.h"
+#include "framework/firms/backup/dlgbackup.h"
 #include "framework/ui/base/path_pickers.h"
 #include "platform/core/clock.h"
 #include "platform/os/files.h"
@@ -12,6 +15,7 @@
 #include "practice/core/settings.h"
 #include "practice/import/carried_settings.h"
 #include "practice/import/prevod_1.h"
+#include "tables/karta.h"
 
 using namespace std::chrono_literals;
 
@@ -21,6 +25,9 @@ namespace {
 constexpr char kNotFound[] =
     "Zdrojová data nebyla nalezena nebo neodpovídají požadovanému formátu. Načtení nebude provedeno.";
 constexpr char kFailed[] = "Načtení dat se nezdařilo, data ordinace zůstala beze změny.";
+// The settings are carried before the run, so a failed run leaves them changed.
+constexpr char kSettingsKept[] = "Nastavení převzatá z původního programu (mj. číslo poslední dávky, složka dávek, "
+                                 "bankovní účet a IČO) však již byla uložena.";
 constexpr int kPathLength = 80;
 
 /// The old installation's folders, from its status table.
@@ -156,7 +163,13 @@ void frmPrevod::nacti(Edition edition)
             kImportTitle);
         return;
     }
-    if (!msg::lanone(QString("Opravdu si přejete zahájit načítání dat ze systému %1 ?").arg(editionLabel(edition)),
+    const qint64 patients = practiceDatabase().rows<KARTA>().count();
+    if (!msg::lanone(QString("Načtení nahradí data otevřené ordinace %1 (pacientů v kartotéce: %2) daty z původního "
+                             "programu. Před načtením se pořídí záloha současných dat.\r"
+                             "Opravdu si přejete zahájit načítání dat ze systému %3 ?")
+                         .arg(oApp.cFirma.trimmed())
+                         .arg(patients)
+                         .arg(editionLabel(edition)),
                      true, kImportTitle))
         return;
 
@@ -202,6 +215,17 @@ void frmPrevod::nacti(Edition edition)
         return;
     }
 
+    // What is replaced is kept first, as the daily backup keeps it; the backup leaves the practice shared.
+    const QString backups = backupFolder();
+    if (!dlgbackup("Zálohování dat firmy").backUp(backups)) {
+        msg::vystraha("Zálohu současných dat ordinace se nepodařilo pořídit. Načtení nebude provedeno.", kImportTitle);
+        return;
+    }
+    // Another station may have come in meanwhile; taking the data back has said so.
+    if (!excl_open())
+        return;
+    const QString backup = todaysFile(backups, "ZIP");
+
     const Status carried = statusOf([&] {
         carrySettings({*config, row, tableIfThere(joinPath(folders->insurers, "POJISTOV.DBF")),
                        tableIfThere(joinPath(folders->invoices, "POH1.DBF"))},
@@ -219,8 +243,11 @@ void frmPrevod::nacti(Edition edition)
     QString failure;
     oApp.oSession->spustform("Prevod_1", frmPrevod_1::Parameters{edition, folders->data, lVycistit, &unheld, &failure});
     if (oApp.oPub.get(llByloStorno)) {
-        if (!failure.isEmpty())
-            msg::vystraha(QString(kFailed) + "\r" + failure, kImportTitle);
+        if (!failure.isEmpty()) {
+            msg::vystraha(
+                QString("%1 %2\rZáloha dat před načtením: %3\r%4").arg(kFailed, kSettingsKept, backup, failure),
+                kImportTitle);
+        }
         return;
     }
     fconfig.dZibZahaj.save(Clock::today()).orThrow();

@@ -5,6 +5,8 @@
 #include "support/base/testing.h"
 #include "support/xbase/xbase_writer.h"
 
+#include <QtEndian>
+
 namespace zepir {
 namespace {
 
@@ -112,6 +114,192 @@ TEST_F(XBase, NeedsTheMemoFileThatItsMemosLieIn)
     EXPECT_THROW(XBaseTable::open(path)->value(0, 0), Failure);
     ASSERT_OK(eraseFile(files / "chorob.dbt"));
     EXPECT_THAT(XBaseTable::open(path).error().text, HasText("chybí soubor poznámek"));
+}
+
+/// The bytes of a table as Visual FoxPro or another program of its time writes them, laid out by hand rather than by
+/// any writer of ours: a field is its name, type, width and flags; a row is the bytes after its deletion mark.
+struct Foreign {
+    struct Field {
+        const char* name;
+        char type;
+        int width;
+        uchar flags = 0;
+    };
+
+    static QByteArray table(const QList<Field>& fields, const QList<QByteArray>& rows, uchar version = 0x30,
+                            uchar mark = 0x03, qsizetype headerRows = -1)
+    {
+        const int backlink = version == 0x30 ? 263 : 0;
+        const int first = 32 + 32 * int(fields.size()) + 1 + backlink;
+        int rowLength = 1;
+        for (const Field& field : fields)
+            rowLength += field.width;
+        QByteArray bytes(32, '\0');
+        bytes[0] = char(version);
+        bytes[1] = char(125);
+        bytes[2] = bytes[3] = 1;
+        qToLittleEndian<quint32>(quint32(headerRows < 0 ? rows.size() : headerRows), bytes.data() + 4);
+        qToLittleEndian<quint16>(quint16(first), bytes.data() + 8);
+        qToLittleEndian<quint16>(quint16(rowLength), bytes.data() + 10);
+        bytes[29] = char(mark);
+        int offset = 1;
+        for (const Field& field : fields) {
+            QByteArray descriptor(32, '\0');
+            descriptor.replace(0, qstrlen(field.name), field.name);
+            descriptor[11] = field.type;
+            qToLittleEndian<quint32>(quint32(offset), descriptor.data() + 12);
+            descriptor[16] = char(field.width);
+            descriptor[18] = char(field.flags);
+            bytes += descriptor;
+            offset += field.width;
+        }
+        bytes += '\x0D';
+        bytes += QByteArray(backlink, '\0');
+        for (const QByteArray& row : rows) {
+            EXPECT_EQ(row.size() + 1, rowLength);
+            bytes += ' ' + row;
+        }
+        return bytes + '\x1A';
+    }
+
+    /// A FoxPro memo file of 64-byte blocks whose block 1 holds these bytes under this kind (1 text, 0 picture).
+    static QByteArray memo(const QByteArray& held, quint32 kind = 1)
+    {
+        QByteArray bytes(512, '\0');
+        qToBigEndian<quint32>(quint32(1 + (8 + held.size() + 63) / 64), bytes.data());
+        qToBigEndian<quint16>(64, bytes.data() + 6);
+        QByteArray block(8, '\0');
+        qToBigEndian<quint32>(kind, block.data());
+        qToBigEndian<quint32>(quint32(held.size()), block.data() + 4);
+        bytes.replace(64, 8, block);
+        bytes.replace(72, held.size(), held);
+        return bytes.left(std::max<qsizetype>(512, 72 + held.size()));
+    }
+};
+
+QByteArray le32(quint32 block)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian<quint32>(block, bytes.data());
+    return bytes;
+}
+
+TEST_F(XBase, ReadsTheFilesOfOtherProgramsAsTheOtherReadersDo)
+{
+    // Visual FoxPro: a nullable varchar and varbinary, their flags after them; bits in turn of length then NULL.
+    const QList<Foreign::Field> varying = {
+        {"NAZEV", 'V', 6, 0x02}, {"DATA", 'Q', 4, 0x02}, {"_NullFlags", '0', 1, 0x05}};
+    ASSERT_OK(writeFile(files / "VARY.DBF", Foreign::table(varying, {
+                                                                        {"abc\0\0\x03"
+                                                                         "\x01\x02\0\x02"
+                                                                         "\x05",
+                                                                         11},
+                                                                        {"abcdef"
+                                                                         "\x01\x02\x03\x04"
+                                                                         "\x00",
+                                                                         11},
+                                                                        {"xyz\0\0\x03"
+                                                                         "\0\0\0\0"
+                                                                         "\x0A",
+                                                                         11},
+                                                                        {"\0\0\0\0\0\0"
+                                                                         "\x07\0\0\x01"
+                                                                         "\x06",
+                                                                         11},
+                                                                    })));
+    const Result<XBaseTable> vary = XBaseTable::open(files / "VARY.DBF");
+    ASSERT_OK(vary);
+    ASSERT_EQ(vary->fields().size(), 2) << "the flags are no field";
+    const struct {
+        qint64 row;
+        Value name;
+        Value data;
+    } read[] = {
+        {0, QString("abc"), QByteArray("\x01\x02", 2)},
+        {1, QString("abcdef"), QByteArray("\x01\x02\x03\x04", 4)},
+        {2, QString(), QByteArray()}, // both NULL
+        {3, QString(), QByteArray("\x07", 1)},
+    };
+    for (const auto& [row, name, data] : read) {
+        EXPECT_EQ(vary->value(row, 0), name) << row;
+        EXPECT_EQ(vary->value(row, 1), data) << row;
+    }
+
+    // Text padded with NULs, and ANSI text under the mark that Visual FoxPro gives it.
+    ASSERT_OK(writeFile(files / "KARTA.DBF", Foreign::table({{"ROD_CIS", 'C', 12}, {"PRIJ", 'C', 8}},
+                                                            {QByteArray("7501011234\0\0"
+                                                                        "Caf\xE9    ",
+                                                                        20)},
+                                                            0x30, 0x57)));
+    const Result<XBaseTable> card = XBaseTable::open(files / "KARTA.DBF");
+    ASSERT_OK(card);
+    EXPECT_EQ(card->codePage(), CodePage::Windows1252);
+    EXPECT_EQ(card->value(0, 0), Value(QString("7501011234")));
+    EXPECT_EQ(card->value(0, 1), Value(QString("Café")));
+
+    // A memo marked binary keeps its bytes, which as text would not survive.
+    const QByteArray picture("\x89PNG\r\n\x1A\n\0\x81\xFF", 11);
+    ASSERT_OK(writeFile(files / "FOTO.DBF",
+                        Foreign::table({{"POPIS", 'M', 4}, {"OBRAZ", 'M', 4, 0x04}}, {le32(1) + le32(1)})));
+    ASSERT_OK(writeFile(files / "FOTO.FPT", Foreign::memo(picture)));
+    const Result<XBaseTable> photo = XBaseTable::open(files / "FOTO.DBF");
+    ASSERT_OK(photo);
+    EXPECT_EQ(photo->value(0, 1), Value(picture));
+    EXPECT_EQ(typeOf(*photo->value(0, 0)), ValueType::Text);
+}
+
+TEST_F(XBase, RefusesWhatOtherProgramsWroteAndCannotBeReadWhole)
+{
+    const struct {
+        QByteArray table;
+        const char* complaint;
+    } cases[] = {
+        // A header that counts one row of the two that the file holds.
+        {Foreign::table({{"KOD", 'C', 3}}, {"111", "201"}, 0x03, 0x64, 1),
+         "uvádí v hlavičce 1 záznamů, ale obsahuje jich 2"},
+        // A binary memo of dBase's width, without the memo file it points into.
+        {Foreign::table({{"KOD", 'C', 3}, {"OBSAH", 'B', 4}}, {"111" + le32(1)}, 0x03), "chybí soubor poznámek"},
+        {Foreign::table({{"OBSAH", 'B', 10}}, {"         1"}, 0x83), "chybí soubor poznámek"},
+        // Flags that cannot hold the bits of their fields.
+        {Foreign::table({{"A", 'V', 2, 0x02},
+                         {"B", 'V', 2, 0x02},
+                         {"C", 'V', 2, 0x02},
+                         {"D", 'V', 2, 0x02},
+                         {"E", 'V', 2, 0x02},
+                         {"_NullFlags", '0', 1}},
+                        {QByteArray(11, ' ')}),
+         "_NullFlags"},
+    };
+    for (const auto& [bytes, complaint] : cases) {
+        ASSERT_OK(writeFile(files / "STARA.DBF", bytes));
+        const Result<XBaseTable> table = XBaseTable::open(files / "STARA.DBF");
+        ASSERT_FALSE(table) << complaint;
+        EXPECT_THAT(table.error().text, HasText(complaint));
+        EXPECT_THAT(table.error().text, HasText("STARA.DBF"));
+    }
+    // A last row ended by the end mark rather than by a stale count is read as the header says.
+    QByteArray ended = Foreign::table({{"KOD", 'C', 3}}, {"111"}, 0x03);
+    ended += QByteArray(40, '\0');
+    ASSERT_OK(writeFile(files / "STARA.DBF", ended));
+    EXPECT_EQ(XBaseTable::open(files / "STARA.DBF")->rowCount(), 1);
+}
+
+TEST_F(XBase, ReadsDatesDigitByDigit)
+{
+    const struct {
+        const char* bytes;
+        std::optional<Value> date;
+    } cases[] = {
+        {"20250601", QDate(2025, 6, 1)}, {"20240229", QDate(2024, 2, 29)},
+        {"20250229", std::nullopt},      {"        ", QDate()},
+        {"00000000", QDate()},           {"2025 6 1", std::nullopt},
+        {"00000101", std::nullopt},      {"20251301", std::nullopt},
+        {"1999-1-1", std::nullopt},
+    };
+    for (const auto& [bytes, date] : cases) {
+        ASSERT_OK(writeFile(files / "D.DBF", Foreign::table({{"DATUM", 'D', 8}}, {bytes}, 0x03)));
+        EXPECT_EQ(XBaseTable::open(files / "D.DBF")->value(0, 0), date) << bytes;
+    }
 }
 
 } // namespace

@@ -76,5 +76,45 @@ TEST(ImportRules, GivesEachInsurerTheFormOfTheFirstListThatNamesIt)
     EXPECT_EQ(prescriptionForm("", lists, ""), "");
 }
 
+TEST(ImportRules, FormatsBareBirthNumbersAsTheCardStoresThem)
+{
+    const struct {
+        QString old, stored;
+    } cases[] = {
+        {"5501011234", "55-01-01/1234"}, {" 480101123 ", "48-01-01/123"}, {"55-01-01/1234", "55-01-01/1234"},
+        {"55010112345", "55010112345"},  {"AB01011234", "AB01011234"},    {"", ""},
+    };
+    for (const auto& [old, stored] : cases)
+        EXPECT_EQ(importedBirthNumber(old), stored) << qPrintable(old);
+}
+
+TEST(ImportRules, FindsALifetimeAsTheIndexOnItsCodeDoes)
+{
+    Lifetimes lifetimes;
+    for (const auto& [code, months] : {std::pair("095431", 36),
+                                       {"09543", 24},
+                                       {"0954", 12},
+                                       {"0954", 99},
+                                       {"12345", 1},
+                                       {"123456", 2},
+                                       {"2222", 5},
+                                       {"22221", 6}})
+        lifetimes.add(code, Decimal(months));
+    const struct {
+        QString code;
+        int width;
+        std::optional<Decimal> months;
+    } cases[] = {
+        {"09543", 5, Decimal(24)}, // equal before longer, whatever the file's order
+        {"0954", 5, Decimal(12)},  // the first of two equal codes
+        {"0954", 7, Decimal(12)},  // a dental product's code, at its seven characters
+        {"1234", 4, Decimal(1)},   // no equal code: the first longer one in the index's order
+        {"2222", 4, Decimal(5)},   // equal at the looking field's width
+        {"22221", 7, Decimal(6)},  {"2222", 7, Decimal(5)}, {"09544", 5, std::nullopt}, {"0954312", 7, std::nullopt},
+    };
+    for (const auto& [code, width, months] : cases)
+        EXPECT_EQ(lifetimes.of(code, width), months) << qPrintable(code) << " " << width;
+}
+
 } // namespace
 } // namespace zepir

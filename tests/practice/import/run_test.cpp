@@ -107,6 +107,8 @@ TEST_F(ImportRun, FillsThePracticeAndTiesEachRowToItsCardAndHeader)
     EXPECT_EQ(novak[KARTA::zamek], "X");
     EXPECT_EQ(novak[KARTA::lekar], kDoctor);
     EXPECT_EQ(novak[KARTA::pozn], "Alergie na pyl");
+    EXPECT_EQ(novak[KARTA::rod_cis], "55-01-01/1234") << "as the card keeps it";
+    EXPECT_EQ(novak[KARTA::dat_nar], QDate(1955, 1, 1));
     EXPECT_EQ(cards[1][KARTA::adr1], "Náměstí Míru");
     EXPECT_EQ(cards[1][KARTA::cis_pop], "");
 
@@ -321,7 +323,7 @@ TEST_F(DentalImportRun, TakesTheDentalFilesAndLeavesTheGeneralTablesAlone)
     EXPECT_EQ(charts[0][KRIZW::hl82], "1");
     EXPECT_EQ(charts[0].get<QString>(127), "28");
     EXPECT_EQ(charts[0][KRIZW::datum], DateTime(QDate(2024, 4, 4)));
-    EXPECT_EQ(charts[0][KRIZW::rod_cis], "5501011234");
+    EXPECT_EQ(charts[0][KRIZW::rod_cis], "55-01-01/1234");
     EXPECT_EQ(charts[0][KRIZW::id_hlava], rows<KARTA>().at(0)[KARTA::id]);
 }
 

@@ -19,6 +19,14 @@ constexpr char kQuestion[] = "Opravdu si přejete zahájit načítání dat ze s
 constexpr char kDone[] = "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní "
                          "konfigurace a osobních údajů.";
 
+/// The table that the fuzzer found: a dBase binary memo four bytes wide, and no memo file.
+constexpr char kBinaryMemoWithoutFile[] =
+    "\x03\x7D\x01\x01\x01\x00\x00\x00\x61\x00\x08\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+    "\x00\x00\x00\x00\x00\x64\x00\x00\x4B\x4F\x44\x00\x00\x00\x00\x00\x00\x00\x00\x43\x01\x00\x00\x00"
+    "\x03\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x4F\x42\x53\x41\x48\x00\x00\x00"
+    "\x00\x00\x00\x42\x04\x00\x00\x00\x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+    "\x0D\x20\x31\x31\x31\x01\x00\x00\x00\x1A";
+
 class ImportWizard : public testing::Test {
 protected:
     explicit ImportWizard(const QString& type = "P", const QString& edition = "VOLTIS") : station(type), old(edition)
@@ -131,19 +139,46 @@ TEST_F(ImportWizard, RefusesAnotherEditionAnOlderVersionAndAMissingDoctor)
     EXPECT_EQ(fconfig.cZibIcz(), "");
 }
 
+TEST_F(ImportWizard, SaysWhatItReplacesAndBacksItUpFirst)
+{
+    station.add(RecordOf<KARTA>().set(KARTA::prij, "Stávající"));
+    startWith(old.config());
+    EXPECT_THAT(ui.windowText(),
+                testing::AllOf(HasText("nahradí data otevřené ordinace Ordinace (pacientů v kartotéce: 1)"),
+                               HasText("záloha současných dat"), HasText(kQuestion)));
+    ui.answer(kQuestion, "Ano");
+    ui.answer(kDone);
+    EXPECT_EQ(cards(), 2);
+    const QStringList backups = QDir(oApp.sys_datapath1 + "ZALOHY").entryList({"*.ZIP"}, QDir::Files);
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_EQ(backups[0], Clock::today().toString("yyyyMMdd") + ".ZIP");
+}
+
 TEST_F(ImportWizard, ReportsAFailedRunAndKeepsTheCarriedSettings)
 {
+    // A table cut short, and a binary memo whose memo file is not there, which once ended the program.
     const QByteArray records = *readFile(old.data() + "CHOROB.DBF");
-    ASSERT_OK(writeFile(old.data() + "CHOROB.DBF", records.left(records.size() - 10)));
-    startWith(old.config());
-    ui.answer(kQuestion, "Ano");
-    EXPECT_THAT(ui.windowText(), testing::AllOf(HasText("CHOROB.DBF"), HasText("je zkrácený")));
-    ui.answer("Načtení dat se nezdařilo, data ordinace zůstala beze změny.");
-    EXPECT_TRUE(ui.hasReturned());
-    EXPECT_EQ(cards(), 0);
-    EXPECT_EQ(fconfig.cZibIcz(), "12345000") << "the settings were stored before the run, as the wizard says";
-    EXPECT_TRUE(oApp.oPub.get(llByloStorno));
-    EXPECT_FALSE(station.db().rows<RAVARODI>().exists());
+    const QByteArray memo(kBinaryMemoWithoutFile, sizeof kBinaryMemoWithoutFile - 1);
+    for (const auto& [file, bytes, reason] :
+         {std::tuple("CHOROB.DBF", records.left(records.size() - 10), "je zkrácený"),
+          {"DIAR.DBF", memo, "chybí soubor poznámek"}}) {
+        SCOPED_TRACE(file);
+        ASSERT_OK(writeFile(old.data() + "CHOROB.DBF", records));
+        ASSERT_OK(writeFile(old.data() + file, bytes));
+        station.add(RecordOf<KARTA>().set(KARTA::prij, "Stávající"));
+        const qint64 before = cards();
+        startWith(old.config());
+        ui.answer(kQuestion, "Ano");
+        EXPECT_THAT(ui.windowText(), testing::AllOf(HasText(file), HasText(reason), HasText("již byla uložena"),
+                                                    HasText("Záloha dat před načtením")));
+        ui.answer("Načtení dat se nezdařilo, data ordinace zůstala beze změny.");
+        EXPECT_TRUE(ui.hasReturned());
+        EXPECT_EQ(cards(), before);
+        EXPECT_EQ(fconfig.cZibIcz(), "12345000") << "the settings were stored before the run, as the wizard says";
+        EXPECT_TRUE(oApp.oPub.get(llByloStorno));
+        EXPECT_FALSE(station.db().rows<RAVARODI>().exists());
+        ASSERT_OK(eraseFile(old.data() + file));
+    }
 }
 
 TEST_F(ImportWizard, ChangesNothingForASourceWithoutItsDataFolder)
