@@ -176,6 +176,8 @@ void dlg_vakcin::vysvit()
 void dlg_vakcin::aboutToShow()
 {
     setWindowTitle(lcTitulek);
+    // The name of the default type must not stay beside a code that the list does not hold.
+    shownName_.clear();
     vysvit();
 }
 
@@ -238,8 +240,19 @@ void dlg_vakcdav::vysvit()
 void dlg_vakcdav::aboutToShow()
 {
     setWindowTitle(lcTitulek);
+    // The box starts cleared, yet Storno hands back what the opener set.
+    givenSmazat_ = llSmazat;
     llSmazat = false;
+    // The names of the default codes must not stay beside codes that the lists do not hold.
+    vaccineName_.clear();
+    routeName_.clear();
+    siteName_.clear();
     vysvit();
+}
+
+void dlg_vakcdav::cancelled()
+{
+    llSmazat = givenSmazat_;
 }
 
 bool dlg_vakcdav::accept()

@@ -56,9 +56,11 @@ public:
 private:
     void aboutToShow() override;
     bool accept() override;
+    void cancelled() override;
     void vysvit();
 
     QString vaccineName_, routeName_, siteName_;
+    bool givenSmazat_ = false;
 };
 
 /// "Detail vakcinační dávky": a dose, only shown.

@@ -164,6 +164,38 @@ TEST_F(Registry, TheCovidDialogsRefuseWhatIsMissingAndKeepWhatTheyWereGiven)
     EXPECT_EQ(test.lcJineSymptomyPopis, "Únava");
 }
 
+TEST_F(Registry, TheDoseDialogsShowNoNameForAnUnknownCodeAndStornoKeepsTheDeletion)
+{
+    dlg_vakcin vaccination;
+    vaccination.lcTypOcko = "XX01";
+    ui.start([&] { vaccination.run(); });
+    EXPECT_EQ(ui.text("txtTypNaz"), "");
+    ui.press("Storno");
+
+    dlg_vakcdav dose;
+    dose.lcOckLatka = "CO99";
+    dose.lcIdDav = "D-17";
+    dose.llSmazat = true;
+    ui.start([&] { dose.run(); });
+    EXPECT_EQ(ui.text("txtOckNazev") + "|" + ui.text("txtCesNaz"), "|i.m.");
+    EXPECT_FALSE(ui.isChecked("chkSmazat"));
+    ui.press("Storno");
+    EXPECT_FALSE(dose.lRetVal);
+    EXPECT_TRUE(dose.llSmazat);
+    EXPECT_EQ(dose.lcOckLatka, "CO99");
+
+    dlg_vakcdav existing;
+    existing.lcIdDav = "D-17";
+    existing.lcSarze = "FK1234";
+    existing.ldDatExp = today.addDays(-3);
+    ui.start([&] { existing.run(); });
+    ui.check("chkSmazat");
+    ui.press("OK");
+    EXPECT_TRUE(existing.lRetVal);
+    EXPECT_TRUE(existing.llSmazat);
+    EXPECT_EQ(existing.lcOckNazev, "Comirnaty (BioNTech Manufacturing GmbH)");
+}
+
 TEST_F(Registry, ContraindicationsComeFromTheRegistryAndItsFailuresAreShown)
 {
     HttpServer server;
