@@ -6,6 +6,7 @@
 #include "practice/patients/module.h"
 #include "practice/vaccination/covid_dialogs.h"
 #include "practice/vaccination/module.h"
+#include "practice/vaccination/record_dialogs.h"
 #include "practice/vaccination/registry_client.h"
 #include "practice/vaccination/registry_dialogs.h"
 #include "practice/vaccination/rules.h"
@@ -194,6 +195,28 @@ TEST_F(Registry, TheDoseDialogsShowNoNameForAnUnknownCodeAndStornoKeepsTheDeleti
     EXPECT_TRUE(existing.lRetVal);
     EXPECT_TRUE(existing.llSmazat);
     EXPECT_EQ(existing.lcOckNazev, "Comirnaty (BioNTech Manufacturing GmbH)");
+}
+
+TEST_F(Registry, TheRecordLoadWarnsUnderItsOwnTitleAndHandsBackOnlyTheChosenNumber)
+{
+    dlg_nacistockzaz ask;
+    ask.lcTitulek = "Výpis očkování pacienta";
+    ask.lcCisloDokladu = "stary";
+    ui.start([&] { ask.run(); });
+    EXPECT_EQ(ui.title(), "Výpis očkování pacienta");
+    ui.choose("Zibopg1", " podle občanského průkazu");
+    ui.press("OK");
+    EXPECT_EQ(ui.title(), "Načíst výpis provedeného očkování");
+    ui.answer("Nezadali jste číslo občanského průkazu!");
+    ui.enter("txtCisloOP", "111222333");
+    ui.choose("Zibopg1", " podle pasu");
+    ui.enter("txtCisloPasu", "444555666");
+    ui.press("OK");
+    EXPECT_TRUE(ask.lRetVal);
+    EXPECT_EQ(ask.lnIdentif, 3);
+    EXPECT_EQ(ask.lcCisloDokladu, "444555666");
+    EXPECT_EQ(ask.ldFiltrOd, QDate());
+    EXPECT_EQ(ask.lcFiltrKod, "");
 }
 
 TEST_F(Registry, ContraindicationsComeFromTheRegistryAndItsFailuresAreShown)
