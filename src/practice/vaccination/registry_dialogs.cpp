@@ -425,8 +425,10 @@ bool dlg_vakcpac::accept()
     return true;
 }
 
-dlg_nacistdavky::dlg_nacistdavky(Cursor* doses) : dlgwiz("dlg_nacistdavky", lcTitulek), doses_(doses)
+dlg_nacistdavky::dlg_nacistdavky(Cursor* doses) : dlgwiz("dlg_nacistdavky"), doses_(doses)
 {
+    // The caption is taken here, not in the base's initialiser, where the member is not built yet.
+    setWindowTitle(lcTitulek);
     setDesignSize(900, 480);
     Panel& form = body();
     form.display("Číslo pacienta:", lc_CisloPacienta).named("txtCisloPacienta");

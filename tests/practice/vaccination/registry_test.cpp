@@ -15,6 +15,7 @@
 #include "support/server/http_server.h"
 #include "support/surgery/surgery.h"
 #include "tables/curuzis_davky.h"
+#include "tables/curuzis_ockovani.h"
 #include "tables/curuzis_vakcinace.h"
 #include "tables/eo_latka.h"
 #include "tables/eo_nemoc.h"
@@ -217,6 +218,29 @@ TEST_F(Registry, TheRecordLoadWarnsUnderItsOwnTitleAndHandsBackOnlyTheChosenNumb
     EXPECT_EQ(ask.lcCisloDokladu, "444555666");
     EXPECT_EQ(ask.ldFiltrOd, QDate());
     EXPECT_EQ(ask.lcFiltrKod, "");
+}
+
+TEST_F(Registry, TheRegistryDosesAreTitledAndTheirDetailJoinsEmptyCodesAndNames)
+{
+    auto doses = CursorOf<CURUZIS_OCKOVANI>::temporary();
+    doses.append(RecordOf<CURUZIS_OCKOVANI>()
+                     .set(CURUZIS_OCKOVANI::cislodavky, "D-1")
+                     .set(CURUZIS_OCKOVANI::poradipodanedavky, Decimal(2))
+                     .set(CURUZIS_OCKOVANI::mistoaplikacekod, "NP")
+                     .set(CURUZIS_OCKOVANI::mistoaplikacenazev, "Nedominantní paže"));
+    dlg_nacistdavky dialog(&doses);
+    dialog.lc_resp_davky_alias = "curUZIS_Ockovani";
+    ui.start([&] { dialog.run(); });
+    EXPECT_EQ(ui.title(), "Vakcinační dávky pacienta dle ÚZIS");
+    ui.press("cmdDetail");
+    EXPECT_EQ(ui.title(), "Detail dávky");
+    EXPECT_EQ(ui.text("txtCesta") + "|" + ui.text("txtMisto") + "|" + ui.text("txtPoradi") + "|" +
+                  ui.text("txtExpirace"),
+              " -|NP - Nedominantní paže|2|");
+    ui.press("OK");
+    ui.press("OK");
+    EXPECT_TRUE(dialog.lRetVal);
+    EXPECT_EQ(doses.rows().count(), 0);
 }
 
 TEST_F(Registry, ContraindicationsComeFromTheRegistryAndItsFailuresAreShown)
