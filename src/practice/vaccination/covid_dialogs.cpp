@@ -461,6 +461,31 @@ dlg_covid19::dlg_covid19() : dlgwiz("dlg_covid19", "Výsledek testu COVID-19"), 
         .lzeprazdne();
 }
 
+void dlg_covid19::aboutToShow()
+{
+    // The symptoms are asked afresh at every test; Storno hands back what the opener set.
+    givenSymptoms_ = {llSymptomKasel,   llSymptomBolestSvaluKloubuZimnice, llSymptomPrujemZvraceni,
+                      llSymptomTeplota, llSymptomZtrataChutiCichu,         llSymptomJine};
+    givenDescription_ = lcJineSymptomyPopis;
+    for (bool* symptom : symptoms())
+        *symptom = false;
+    lcJineSymptomyPopis.clear();
+}
+
+void dlg_covid19::cancelled()
+{
+    const std::array<bool*, 6> all = symptoms();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        *all[i] = givenSymptoms_[i];
+    lcJineSymptomyPopis = givenDescription_;
+}
+
+std::array<bool*, 6> dlg_covid19::symptoms()
+{
+    return {&llSymptomKasel,   &llSymptomBolestSvaluKloubuZimnice, &llSymptomPrujemZvraceni,
+            &llSymptomTeplota, &llSymptomZtrataChutiCichu,         &llSymptomJine};
+}
+
 bool dlg_covid19::accept()
 {
     const auto refuseWith = [](const QString& warning) {

@@ -157,13 +157,20 @@ TEST_F(Registry, TheCovidDialogsRefuseWhatIsMissingAndKeepWhatTheyWereGiven)
     test.lnVysledekPoctAntigen = 2;
     test.lnIndikace = 1;
     ui.start([&] { test.run(); });
-    EXPECT_TRUE(ui.isChecked("chkSymptomKasel"));
-    EXPECT_EQ(ui.text("txtJineSymptomyPopis"), "Únava");
+    EXPECT_FALSE(ui.isChecked("chkSymptomKasel"));
+    EXPECT_EQ(ui.text("txtJineSymptomyPopis"), "");
+    ui.press("Storno");
+    EXPECT_FALSE(test.lRetVal);
+    EXPECT_TRUE(test.llSymptomKasel && test.llSymptomJine);
+    EXPECT_EQ(test.lcJineSymptomyPopis, "Únava");
+
+    ui.start([&] { test.run(); });
+    ui.check("chkSymptomTeplota");
     ui.picture("dlg_covid19");
     ui.press("OK");
     EXPECT_TRUE(test.lRetVal);
-    EXPECT_TRUE(test.llSymptomKasel && test.llSymptomJine && !test.llSymptomTeplota);
-    EXPECT_EQ(test.lcJineSymptomyPopis, "Únava");
+    EXPECT_TRUE(test.llSymptomTeplota && !test.llSymptomKasel && !test.llSymptomJine);
+    EXPECT_EQ(test.lcJineSymptomyPopis, "");
 }
 
 TEST_F(Registry, TheDoseDialogsShowNoNameForAnUnknownCodeAndStornoKeepsTheDeletion)
