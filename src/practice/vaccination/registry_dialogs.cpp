@@ -355,6 +355,7 @@ void dlg_vakcreg::aboutToShow()
     registrations_.first();
     reservations_.first();
     lists_.first();
+    cmdOk.focus();
 }
 
 dlg_vakcpac::dlg_vakcpac(Cursor& vaccinations, Cursor& doses)
@@ -417,6 +418,8 @@ void dlg_vakcpac::aboutToShow()
     });
     vaccinations_.first();
     doses_.first();
+    // OK, not the copy box, takes the first key.
+    cmdOk.focus();
 }
 
 bool dlg_vakcpac::accept()

@@ -16,6 +16,9 @@
 #include "support/surgery/surgery.h"
 #include "tables/curuzis_davky.h"
 #include "tables/curuzis_ockovani.h"
+#include "tables/curuzis_seznam_ockovaciseznam.h"
+#include "tables/curuzis_seznam_registrace.h"
+#include "tables/curuzis_seznam_rezervace.h"
 #include "tables/curuzis_vakcinace.h"
 #include "tables/eo_latka.h"
 #include "tables/eo_nemoc.h"
@@ -248,6 +251,30 @@ TEST_F(Registry, TheRegistryDosesAreTitledAndTheirDetailJoinsEmptyCodesAndNames)
     ui.press("OK");
     EXPECT_TRUE(dialog.lRetVal);
     EXPECT_EQ(doses.rows().count(), 0);
+}
+
+TEST_F(Registry, TheRegistryListsOpenOnOkAndTheCopyBoxStartsClear)
+{
+    auto registrations = CursorOf<CURUZIS_SEZNAM_REGISTRACE>::temporary();
+    auto reservations = CursorOf<CURUZIS_SEZNAM_REZERVACE>::temporary();
+    auto lists = CursorOf<CURUZIS_SEZNAM_OCKOVACISEZNAM>::temporary();
+    dlg_vakcreg registered(registrations, reservations, lists);
+    ui.start([&] { registered.run(); });
+    EXPECT_EQ(ui.title(), "ISIN Vakcinace pacienta");
+    EXPECT_TRUE(ui.hasFocus("cmdOk"));
+    ui.press("OK");
+
+    auto cases = CursorOf<CURUZIS_VAKCINACE>::temporary();
+    cases.append(RecordOf<CURUZIS_VAKCINACE>().set(CURUZIS_VAKCINACE::id, "V-1"));
+    auto doses = CursorOf<CURUZIS_DAVKY>::temporary();
+    dlg_vakcpac patient(cases, doses);
+    patient.llPrepsatVakc = true;
+    ui.start([&] { patient.run(); });
+    EXPECT_FALSE(ui.isChecked("chkPrepsatVakc"));
+    EXPECT_TRUE(ui.hasFocus("cmdOk"));
+    ui.press("OK");
+    EXPECT_TRUE(patient.lRetVal);
+    EXPECT_FALSE(patient.llPrepsatVakc);
 }
 
 TEST_F(Registry, ContraindicationsComeFromTheRegistryAndItsFailuresAreShown)
