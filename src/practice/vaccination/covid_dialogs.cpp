@@ -176,6 +176,8 @@ void dlg_vakcin::vysvit()
 void dlg_vakcin::aboutToShow()
 {
     setWindowTitle(lcTitulek);
+    // The name of the default type must not stay beside a code that the list does not hold.
+    shownName_.clear();
     vysvit();
 }
 
@@ -238,8 +240,19 @@ void dlg_vakcdav::vysvit()
 void dlg_vakcdav::aboutToShow()
 {
     setWindowTitle(lcTitulek);
+    // The box starts cleared, yet Storno hands back what the opener set.
+    givenSmazat_ = llSmazat;
     llSmazat = false;
+    // The names of the default codes must not stay beside codes that the lists do not hold.
+    vaccineName_.clear();
+    routeName_.clear();
+    siteName_.clear();
     vysvit();
+}
+
+void dlg_vakcdav::cancelled()
+{
+    llSmazat = givenSmazat_;
 }
 
 bool dlg_vakcdav::accept()
@@ -446,6 +459,31 @@ dlg_covid19::dlg_covid19() : dlgwiz("dlg_covid19", "Výsledek testu COVID-19"), 
         .named("txtRizikovePovolaniKod")
         .hint("Rizikové povolání či kolektiv, kde se pacient vyskytuje.")
         .lzeprazdne();
+}
+
+void dlg_covid19::aboutToShow()
+{
+    // The symptoms are asked afresh at every test; Storno hands back what the opener set.
+    givenSymptoms_ = {llSymptomKasel,   llSymptomBolestSvaluKloubuZimnice, llSymptomPrujemZvraceni,
+                      llSymptomTeplota, llSymptomZtrataChutiCichu,         llSymptomJine};
+    givenDescription_ = lcJineSymptomyPopis;
+    for (bool* symptom : symptoms())
+        *symptom = false;
+    lcJineSymptomyPopis.clear();
+}
+
+void dlg_covid19::cancelled()
+{
+    const std::array<bool*, 6> all = symptoms();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        *all[i] = givenSymptoms_[i];
+    lcJineSymptomyPopis = givenDescription_;
+}
+
+std::array<bool*, 6> dlg_covid19::symptoms()
+{
+    return {&llSymptomKasel,   &llSymptomBolestSvaluKloubuZimnice, &llSymptomPrujemZvraceni,
+            &llSymptomTeplota, &llSymptomZtrataChutiCichu,         &llSymptomJine};
 }
 
 bool dlg_covid19::accept()

@@ -3,6 +3,8 @@
 #include "framework/ui/dialogs/dlgwiz.h"
 #include "platform/core/date.h"
 
+#include <array>
+
 namespace zepir {
 
 /// A fixed code list of a dialog: the codes with their names, in the order offered.
@@ -56,9 +58,11 @@ public:
 private:
     void aboutToShow() override;
     bool accept() override;
+    void cancelled() override;
     void vysvit();
 
     QString vaccineName_, routeName_, siteName_;
+    bool givenSmazat_ = false;
 };
 
 /// "Detail vakcinační dávky": a dose, only shown.
@@ -137,7 +141,13 @@ public:
     QString lcRizikovePovolaniKod;
 
 private:
+    void aboutToShow() override;
     bool accept() override;
+    void cancelled() override;
+    std::array<bool*, 6> symptoms();
+
+    std::array<bool, 6> givenSymptoms_{};
+    QString givenDescription_;
 };
 
 } // namespace zepir

@@ -136,8 +136,8 @@ bool frmOckoNepr::accept()
     };
     if (choice_.nTypDruh == 2 && choice_.cDruhOck.trimmed().isEmpty())
         return refuseWith("Druh očkování nemůže být prázdný.");
-    // A month without its year would match nothing.
-    if (choice_.nTypObd == 3 && choice_.cRok.trimmed().isEmpty())
+    // Only a period with neither part is refused; a month without its year selects nothing.
+    if (choice_.nTypObd == 3 && choice_.cRok.trimmed().isEmpty() && choice_.cMes.trimmed().isEmpty())
         return refuseWith("Období nemůže být prázdné.");
     if (choice_.nTypObd == 3 && !choice_.cMes.trimmed().isEmpty() && !monthOf(choice_.cMes)) {
         msg::vystraha("Měsíc se zadává v rozmezí 01 až 12.", kMissed);

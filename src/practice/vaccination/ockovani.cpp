@@ -201,6 +201,8 @@ void frmOckovani::buton1()
         if (const auto patient = practice.find(KARTA::id, record.get<int>("id_hlava"))) {
             const Record& card = *patient;
             label.set("jmeno", card.get<QString>("jmeno").left(30)).set("rod_cis", card.get<QString>("rod_cis"));
+            // The card keeps the house numbers apart from the street: a label of the street alone would not
+            // reach the patient, so the street line of the invitations stands here, at their width.
             label.set("adr1",
                       streetLine(card.get<QString>("adr1"), card.get<QString>("cis_pop"), card.get<QString>("cis_ori"))
                           .left(60));

@@ -90,10 +90,15 @@ void dlg_nacistockzaz::aboutToShow()
 
 bool dlg_nacistockzaz::accept()
 {
+    // The warnings keep the dialog's own title whatever caption the caller gave it.
+    const auto refuseWith = [](const QString& warning) {
+        msg::vystraha(warning, "Načíst výpis provedeného očkování");
+        return false;
+    };
     if (identification_ == 2 && identityCard_.trimmed().isEmpty())
-        return refuse("Nezadali jste číslo občanského průkazu!");
+        return refuseWith("Nezadali jste číslo občanského průkazu!");
     if (identification_ == 3 && passport_.trimmed().isEmpty())
-        return refuse("Nezadali jste číslo pasu!");
+        return refuseWith("Nezadali jste číslo pasu!");
     lnIdentif = identification_;
     if (identification_ == 2)
         lcCisloDokladu = identityCard_.trimmed();

@@ -355,6 +355,7 @@ void dlg_vakcreg::aboutToShow()
     registrations_.first();
     reservations_.first();
     lists_.first();
+    cmdOk.focus();
 }
 
 dlg_vakcpac::dlg_vakcpac(Cursor& vaccinations, Cursor& doses)
@@ -417,6 +418,8 @@ void dlg_vakcpac::aboutToShow()
     });
     vaccinations_.first();
     doses_.first();
+    // OK, not the copy box, takes the first key.
+    cmdOk.focus();
 }
 
 bool dlg_vakcpac::accept()
@@ -425,8 +428,10 @@ bool dlg_vakcpac::accept()
     return true;
 }
 
-dlg_nacistdavky::dlg_nacistdavky(Cursor* doses) : dlgwiz("dlg_nacistdavky", lcTitulek), doses_(doses)
+dlg_nacistdavky::dlg_nacistdavky(Cursor* doses) : dlgwiz("dlg_nacistdavky"), doses_(doses)
 {
+    // The caption is taken here, not in the base's initialiser, where the member is not built yet.
+    setWindowTitle(lcTitulek);
     setDesignSize(900, 480);
     Panel& form = body();
     form.display("Číslo pacienta:", lc_CisloPacienta).named("txtCisloPacienta");

@@ -173,14 +173,15 @@ TEST_F(VaccinationPrints, InvitationsOfAMonthOrTheirAbsence)
     ui.answer("", "Storno");
 }
 
-TEST_F(VaccinationPrints, MissedVaccinationsRefuseAMonthWithoutAYear)
+TEST_F(VaccinationPrints, MissedVaccinationsRefuseOnlyAnEmptyPeriod)
 {
+    const Patient child = addChild("Malý Petr", "24-01-31/0006", {2024, 1, 31});
+    addVaccination(child, RecordOf<OCKOVANI>().set(OCKOVANI::objednan, "2024/05").set(OCKOVANI::nazev, "Hexacima"));
     ui.start([] { menuActions().run("ockonepr"); });
     ui.choose("opgObdobi", "jen objednaná na měsíc:");
-    ui.enter("txtMes", "05");
     ui.press("OK");
     ui.answer("Období nemůže být prázdné.");
-    ui.enter("txtRok", "2024");
+    ui.enter("txtMes", "05");
     ui.picture("ockonepr");
     ui.press("OK");
     ui.answer("Nejsou žádná neprovedená očkování.");

@@ -6,6 +6,7 @@
 #include "practice/patients/module.h"
 #include "practice/vaccination/covid_dialogs.h"
 #include "practice/vaccination/module.h"
+#include "practice/vaccination/record_dialogs.h"
 #include "practice/vaccination/registry_client.h"
 #include "practice/vaccination/registry_dialogs.h"
 #include "practice/vaccination/rules.h"
@@ -14,6 +15,10 @@
 #include "support/server/http_server.h"
 #include "support/surgery/surgery.h"
 #include "tables/curuzis_davky.h"
+#include "tables/curuzis_ockovani.h"
+#include "tables/curuzis_seznam_ockovaciseznam.h"
+#include "tables/curuzis_seznam_registrace.h"
+#include "tables/curuzis_seznam_rezervace.h"
 #include "tables/curuzis_vakcinace.h"
 #include "tables/eo_latka.h"
 #include "tables/eo_nemoc.h"
@@ -155,13 +160,121 @@ TEST_F(Registry, TheCovidDialogsRefuseWhatIsMissingAndKeepWhatTheyWereGiven)
     test.lnVysledekPoctAntigen = 2;
     test.lnIndikace = 1;
     ui.start([&] { test.run(); });
-    EXPECT_TRUE(ui.isChecked("chkSymptomKasel"));
-    EXPECT_EQ(ui.text("txtJineSymptomyPopis"), "Únava");
+    EXPECT_FALSE(ui.isChecked("chkSymptomKasel"));
+    EXPECT_EQ(ui.text("txtJineSymptomyPopis"), "");
+    ui.press("Storno");
+    EXPECT_FALSE(test.lRetVal);
+    EXPECT_TRUE(test.llSymptomKasel && test.llSymptomJine);
+    EXPECT_EQ(test.lcJineSymptomyPopis, "Únava");
+
+    ui.start([&] { test.run(); });
+    ui.check("chkSymptomTeplota");
     ui.picture("dlg_covid19");
     ui.press("OK");
     EXPECT_TRUE(test.lRetVal);
-    EXPECT_TRUE(test.llSymptomKasel && test.llSymptomJine && !test.llSymptomTeplota);
-    EXPECT_EQ(test.lcJineSymptomyPopis, "Únava");
+    EXPECT_TRUE(test.llSymptomTeplota && !test.llSymptomKasel && !test.llSymptomJine);
+    EXPECT_EQ(test.lcJineSymptomyPopis, "");
+}
+
+TEST_F(Registry, TheDoseDialogsShowNoNameForAnUnknownCodeAndStornoKeepsTheDeletion)
+{
+    dlg_vakcin vaccination;
+    vaccination.lcTypOcko = "XX01";
+    ui.start([&] { vaccination.run(); });
+    EXPECT_EQ(ui.text("txtTypNaz"), "");
+    ui.press("Storno");
+
+    dlg_vakcdav dose;
+    dose.lcOckLatka = "CO99";
+    dose.lcIdDav = "D-17";
+    dose.llSmazat = true;
+    ui.start([&] { dose.run(); });
+    EXPECT_EQ(ui.text("txtOckNazev") + "|" + ui.text("txtCesNaz"), "|i.m.");
+    EXPECT_FALSE(ui.isChecked("chkSmazat"));
+    ui.press("Storno");
+    EXPECT_FALSE(dose.lRetVal);
+    EXPECT_TRUE(dose.llSmazat);
+    EXPECT_EQ(dose.lcOckLatka, "CO99");
+
+    dlg_vakcdav existing;
+    existing.lcIdDav = "D-17";
+    existing.lcSarze = "FK1234";
+    existing.ldDatExp = today.addDays(-3);
+    ui.start([&] { existing.run(); });
+    ui.check("chkSmazat");
+    ui.press("OK");
+    EXPECT_TRUE(existing.lRetVal);
+    EXPECT_TRUE(existing.llSmazat);
+    EXPECT_EQ(existing.lcOckNazev, "Comirnaty (BioNTech Manufacturing GmbH)");
+}
+
+TEST_F(Registry, TheRecordLoadWarnsUnderItsOwnTitleAndHandsBackOnlyTheChosenNumber)
+{
+    dlg_nacistockzaz ask;
+    ask.lcTitulek = "Výpis očkování pacienta";
+    ask.lcCisloDokladu = "stary";
+    ui.start([&] { ask.run(); });
+    EXPECT_EQ(ui.title(), "Výpis očkování pacienta");
+    ui.choose("Zibopg1", " podle občanského průkazu");
+    ui.press("OK");
+    EXPECT_EQ(ui.title(), "Načíst výpis provedeného očkování");
+    ui.answer("Nezadali jste číslo občanského průkazu!");
+    ui.enter("txtCisloOP", "111222333");
+    ui.choose("Zibopg1", " podle pasu");
+    ui.enter("txtCisloPasu", "444555666");
+    ui.press("OK");
+    EXPECT_TRUE(ask.lRetVal);
+    EXPECT_EQ(ask.lnIdentif, 3);
+    EXPECT_EQ(ask.lcCisloDokladu, "444555666");
+    EXPECT_EQ(ask.ldFiltrOd, QDate());
+    EXPECT_EQ(ask.lcFiltrKod, "");
+}
+
+TEST_F(Registry, TheRegistryDosesAreTitledAndTheirDetailJoinsEmptyCodesAndNames)
+{
+    auto doses = CursorOf<CURUZIS_OCKOVANI>::temporary();
+    doses.append(RecordOf<CURUZIS_OCKOVANI>()
+                     .set(CURUZIS_OCKOVANI::cislodavky, "D-1")
+                     .set(CURUZIS_OCKOVANI::poradipodanedavky, Decimal(2))
+                     .set(CURUZIS_OCKOVANI::mistoaplikacekod, "NP")
+                     .set(CURUZIS_OCKOVANI::mistoaplikacenazev, "Nedominantní paže"));
+    dlg_nacistdavky dialog(&doses);
+    dialog.lc_resp_davky_alias = "curUZIS_Ockovani";
+    ui.start([&] { dialog.run(); });
+    EXPECT_EQ(ui.title(), "Vakcinační dávky pacienta dle ÚZIS");
+    ui.press("cmdDetail");
+    EXPECT_EQ(ui.title(), "Detail dávky");
+    EXPECT_EQ(ui.text("txtCesta") + "|" + ui.text("txtMisto") + "|" + ui.text("txtPoradi") + "|" +
+                  ui.text("txtExpirace"),
+              " -|NP - Nedominantní paže|2|");
+    ui.press("OK");
+    ui.press("OK");
+    EXPECT_TRUE(dialog.lRetVal);
+    EXPECT_EQ(doses.rows().count(), 0);
+}
+
+TEST_F(Registry, TheRegistryListsOpenOnOkAndTheCopyBoxStartsClear)
+{
+    auto registrations = CursorOf<CURUZIS_SEZNAM_REGISTRACE>::temporary();
+    auto reservations = CursorOf<CURUZIS_SEZNAM_REZERVACE>::temporary();
+    auto lists = CursorOf<CURUZIS_SEZNAM_OCKOVACISEZNAM>::temporary();
+    dlg_vakcreg registered(registrations, reservations, lists);
+    ui.start([&] { registered.run(); });
+    EXPECT_EQ(ui.title(), "ISIN Vakcinace pacienta");
+    EXPECT_TRUE(ui.hasFocus("cmdOk"));
+    ui.press("OK");
+
+    auto cases = CursorOf<CURUZIS_VAKCINACE>::temporary();
+    cases.append(RecordOf<CURUZIS_VAKCINACE>().set(CURUZIS_VAKCINACE::id, "V-1"));
+    auto doses = CursorOf<CURUZIS_DAVKY>::temporary();
+    dlg_vakcpac patient(cases, doses);
+    patient.llPrepsatVakc = true;
+    ui.start([&] { patient.run(); });
+    EXPECT_FALSE(ui.isChecked("chkPrepsatVakc"));
+    EXPECT_TRUE(ui.hasFocus("cmdOk"));
+    ui.press("OK");
+    EXPECT_TRUE(patient.lRetVal);
+    EXPECT_FALSE(patient.llPrepsatVakc);
 }
 
 TEST_F(Registry, ContraindicationsComeFromTheRegistryAndItsFailuresAreShown)
