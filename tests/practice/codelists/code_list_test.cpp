@@ -281,9 +281,11 @@ TEST_F(CodeLists, LongDeviceNameIsNotCutByAnEdit)
 
 TEST_F(CodeLists, AFullyReimbursedEntryKeepsItsHundredPerCent)
 {
-    for (const char* list : {"SZM", "LEKY", "IVLP"}) {
+    for (const char* list : {"SZM", "LEKY", "IVLP", "STOMAGDO"}) {
         SCOPED_TRACE(list);
-        add(list, "1", "Plně hrazená položka");
+        const bool dental = QString(list) == "STOMAGDO";
+        add(list, "1", "Plně hrazená položka",
+            dental ? NoCaseMap<Value>{{"pvk", QString("A")}, {"pvz", QString("A")}} : NoCaseMap<Value>{});
         open(list);
         press("zmena");
         ui.enter("Procento úhrady", "100");
