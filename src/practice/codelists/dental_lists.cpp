@@ -11,6 +11,8 @@ namespace zepir {
 namespace {
 
 constexpr char kPriceMask[] = "99 999.99";
+// Three whole digits where two were asked, as a fully reimbursed product holds 100 %, which two digits would cut.
+constexpr char kPercentMask[] = "999.99";
 
 void demandOneOf(CodeListForm& form, zibtxt& box, const QStringList& codes, const QString& warning)
 {
@@ -51,7 +53,7 @@ void layOutProducts(CodeListForm& form)
     prices.box("Maximální úhrada", STOMAGDO::max).mask(kPriceMask);
     prices.box("Orientační cena", STOMAGDO::orc, "Celková orientační kalkulace ceny.").mask(kPriceMask);
     prices.box("Způsob úhrady", STOMAGDO::upo, "Způsob úhrady pojišťovnou.");
-    prices.box("Procento úhrady", STOMAGDO::uhp).mask("999.99").unit("%");
+    prices.box("Procento úhrady", STOMAGDO::uhp).mask(kPercentMask).unit("%");
     prices.box("Cena laboratoře", STOMAGDO::kal, "Kalkulace ceny laboratoře.").mask(kPriceMask);
     prices.box("Cena ordinace", STOMAGDO::kao, "Kalkulace ceny ordinace.").mask(kPriceMask);
     const Card teeth = groups.group("Lokalizace");

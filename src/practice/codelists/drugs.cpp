@@ -13,6 +13,8 @@ namespace zepir {
 namespace {
 
 constexpr char kAmountMask[] = "9 999 999 999.99";
+// Three whole digits where two were asked, as a fully reimbursed entry holds 100 %, which two digits would cut.
+constexpr char kPercentMask[] = "999.99";
 constexpr char kDrugCodeTip[] = "Identfikační kód přípravku.";
 
 void addDrugColumns(zibgrd& list, const QString& lastCaption)
@@ -76,7 +78,7 @@ void layOutDrugCard(CodeListForm& form)
     shape.box("Síla", LEKY::sila).maxLength(22).chars(12);
     const Card price = card.row();
     price.box("Konečná cena", LEKY::mfc, "Konečná cena bez odpočtu (cena s marží a DPH).").mask(kAmountMask);
-    price.box("Procento úhrady", LEKY::uhp).mask("999.99").unit("%");
+    price.box("Procento úhrady", LEKY::uhp).mask(kPercentMask).unit("%");
     price.box("Způsob výdeje", LEKY::zpvyd);
     layOutAtc(card.row());
     card->separator();
@@ -168,7 +170,7 @@ void layOutPreparedDrugs(CodeListForm& form)
         .mask(kAmountMask);
     const Card terms = groups.group("Podmínky");
     terms.box("Způsob úhrady", IVLP::upo, "Způsob úhrady pojišťovnou.");
-    terms.box("Procento úhrady", IVLP::uhp, "Procento úhrady pojišťovnou.").mask("999.99").unit("%");
+    terms.box("Procento úhrady", IVLP::uhp, "Procento úhrady pojišťovnou.").mask(kPercentMask).unit("%");
     terms.box("Limit", IVLP::lim);
     terms.box("Omezení", IVLP::ome, "Specifikace preskripčního omezení.").chars(20);
     terms.box("Příznak kategorie LP", IVLP::nezap, "Příznak kategorie LP (započitatelnost do limitu).");
@@ -200,7 +202,7 @@ void layOutDevices(CodeListForm& form)
     card.box("Konečná cena", SZM::mfc).mask(kAmountMask);
     const Card terms = card.row();
     terms.box("Způsob úhrady", SZM::upo, "Způsob úhrady pojišťovnou.");
-    terms.box("Procento úhrady", SZM::uhp, "Procento úhrady pojišťovnou.").mask("999.99").unit("%");
+    terms.box("Procento úhrady", SZM::uhp, "Procento úhrady pojišťovnou.").mask(kPercentMask).unit("%");
     card.box("Užitná doba", SZM::udo, "Užitná doba (v měsících).");
 
     const Card tiers = card.group("Úhrady");

@@ -38,7 +38,8 @@ dlg_impcen::dlg_impcen(const QString& lcTitulek, const QString& table, const QSt
 
 bool dlg_impcen::accept()
 {
-    // The file is looked for as typed; the extension added afterwards makes a second OK find it.
+    // The file is looked for as typed; the extension added afterwards makes a second OK find it. The name keeps its
+    // case, which a file system that tells cases apart needs to find the file.
     lcSoubXls = lcSoubXls.trimmed();
     const bool named = !fileNameOf(lcSoubXls).isEmpty();
     const bool found = named && fileExists(lcSoubXls);

@@ -25,6 +25,9 @@ QString textIn(const std::vector<Value>& row, size_t column)
     return column < row.size() ? toDisplay(row[column]).trimmed() : QString();
 }
 
+// Only a code of digits is padded. Turning any other short code, or an empty cell, into "00000" would merge
+// codes such as "A1" and "B2" into one row and overwrite its price; a row with no code is skipped, and a
+// procedure code that is empty stays empty, so that no row links to a procedure "00000".
 QString codeIn(const std::vector<Value>& row, size_t column)
 {
     const QString code = textIn(row, column).left(kCodeWidth);

@@ -279,14 +279,33 @@ TEST_F(CodeLists, LongDeviceNameIsNotCutByAnEdit)
     EXPECT_EQ(station.db().rows("SZM").first()->get<QString>("naz"), name);
 }
 
-TEST_F(CodeLists, AFullyReimbursedDeviceKeepsItsHundredPerCent)
+TEST_F(CodeLists, AFullyReimbursedEntryKeepsItsHundredPerCent)
 {
-    add("SZM", "1", "Obinadlo");
-    open("szm");
+    for (const char* list : {"SZM", "LEKY", "IVLP", "STOMAGDO"}) {
+        SCOPED_TRACE(list);
+        const bool dental = QString(list) == "STOMAGDO";
+        add(list, "1", "Plně hrazená položka",
+            dental ? NoCaseMap<Value>{{"pvk", QString("A")}, {"pvz", QString("A")}} : NoCaseMap<Value>{});
+        open(list);
+        press("zmena");
+        ui.enter("Procento úhrady", "100");
+        press("uloz");
+        EXPECT_EQ(station.db().rows(list).first()->get<Decimal>("uhp"), 100);
+        press("fkonec");
+    }
+}
+
+TEST_F(CodeLists, ProcedureMaterialAndWagesAreStoredWhole)
+{
+    add("VYKONY", "09543", "Vyšetření");
+    open("vykony");
     press("zmena");
-    ui.enter("Procento úhrady", "100");
+    ui.enter("Přímý materiál", "12,60");
+    ui.enter("Mzdové náklady", "7,40");
     press("uloz");
-    EXPECT_EQ(station.db().rows("SZM").first()->get<Decimal>("uhp"), 100);
+    const Record stored = station.db().rows("VYKONY").first().value();
+    EXPECT_EQ(stored.get<Decimal>("pma"), 13);
+    EXPECT_EQ(stored.get<Decimal>("pmz"), 7);
 }
 
 TEST_F(CodeLists, DentalProductNeedsItsLocalisationRules)

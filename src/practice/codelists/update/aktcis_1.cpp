@@ -31,6 +31,7 @@ void AktCis_1::Vypocet()
     kresliteplo2("Aktualizace číselníků...", 1, 1);
     kresliteplo("Probíhá zápis do seznamu provedených operací. Čekejte...", 1, 1);
     nova_ravarodi(kUpdateTitle);
+    // Says "all" only when all were loaded.
     finish(notLoaded_.isEmpty() ? "Všechny vybrané číselníky byly aktualizovány."
                                 : "Některé číselníky nebyly aktualizovány.",
            "Aktualizace číselníků byla ukončena.");

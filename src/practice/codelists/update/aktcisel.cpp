@@ -55,6 +55,7 @@ AktCisel::AktCisel(const std::vector<PublishedList>& lists, const QString& name,
 
 void AktCisel::pickFolder()
 {
+    // The documents folder, as a program's working folder means nothing to the user here.
     const auto folder = kind_ == Kind::Medium
                             ? chooseFolder("E:\\", QString(kUpdateTitle) + " - Vyberte médium a adresář:")
                             : chooseFolder(documentsFolder(), QString(kUpdateTitle) + " - Vyberte adresář:");
@@ -97,6 +98,7 @@ bool AktCisel::update(std::unique_ptr<Run> run)
 
     // The other stations need not wait until somebody has read the message.
     run.reset();
+    // A list that was not loaded is not reported as a finished update.
     if (!loading.notLoaded().isEmpty())
         return refuse("Tyto číselníky nebyly aktualizovány:\r" + loading.notLoaded().join(u'\r'));
     msg::info("Aktualizace číselníků byla provedena. Podle uvážení spusťte přecenění účtů a receptů.", kUpdateTitle);
