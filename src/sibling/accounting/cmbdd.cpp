@@ -284,7 +284,8 @@ void cmbdd::fetchNumber()
     const auto* kody = dynamic_cast<const appkody*>(oApp.oAppKody.get());
     if (!kody)
         return;
-    number_->setValue(Value(kody->DejDoklad(value(), lcKlicTrideni, false, lcfiltr)));
+    proposal = kody->DejDoklad(value(), lcKlicTrideni, false, lcfiltr);
+    number_->setValue(Value(proposal));
 }
 
 bool cmbdd::aplvalid()

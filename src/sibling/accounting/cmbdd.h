@@ -82,6 +82,8 @@ public:
     QString lcKlicTrideni = "Doklad";
     QString lcfiltr;
     zibcmb& combo() const { return *combo_; }
+    /// The number that the box proposed last; still in the number box at the save, it is drawn anew there.
+    QString proposal;
 
     bool aplvalid();
     /// The "+" key: the whole series list to pick from.

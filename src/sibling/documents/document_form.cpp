@@ -16,6 +16,7 @@
 #include "sibling/core/settings.h"
 #include "sibling/documents/document_picks.h"
 #include "sibling/documents/line_amounts.h"
+#include "sibling/documents/numbering.h"
 #include "sibling/documents/vat_checks.h"
 #include "sibling/posting/form_posting.h"
 #include "sibling/posting/zibvymazh.h"
@@ -482,6 +483,29 @@ void DocumentForm::showBalance()
 {
     shownBalance_ = balanceWith(false);
     refresh();
+}
+
+bool DocumentForm::faze2_cisl()
+{
+    if (header_.eof() || !definition_.header.hasField("doklad") || !definition_.header.hasField("druh"))
+        return true;
+    const bool adding = lpridanoh();
+    if (!adding && header_.fieldState("doklad") == FieldState::Unchanged &&
+        header_.fieldState("druh") == FieldState::Unchanged)
+        return true;
+    const QString typed = header_.get<QString>("doklad").trimmed();
+    const bool proposed = typed.isEmpty() || (series_ && typed == series_->proposal.trimmed());
+    Record numbered = header_.record();
+    if (const Status done = numberDocument(header_.database(), numbered,
+                                           adding && proposed ? NumberSource::Counter : NumberSource::Typed);
+        !done) {
+        bug_add(done.error().text);
+        return false;
+    }
+    header_.set("doklad", numbered.value("doklad"));
+    if (definition_.header.hasField("variabil"))
+        header_.set("variabil", numbered.value("variabil"));
+    return true;
 }
 
 void DocumentForm::faze3_save()

@@ -78,6 +78,8 @@ protected:
     void Init() override;
     void filterChanged() override;
     void tisk() override;
+    /// Takes the number of a new document from its series' counter, and refuses a duplicate in the series.
+    bool faze2_cisl() override;
     void faze3_save() override;
     /// A deleted document takes its lines with it.
     void vymazpod() override;

@@ -235,5 +235,34 @@ TEST_F(Documents, LinkTheLinesPageToTheHeader)
     ui.closeWindow();
 }
 
+TEST_F(Documents, EachNewDocumentTakesTheNextNumberOfItsSeriesAndADuplicateIsRefused)
+{
+    const auto counter = [](const char* series) {
+        return (*oApp.database->rows("CISDOKL").matching("druh", series).first()).get<Decimal>("poslcis");
+    };
+    ui.menu("Doklady|Vydané faktury");
+    for (const char* expected : {"250004", "250005", "250006"}) {
+        ui.press("pridejh");
+        ui.choose("cmbDruh", "FV");
+        ui.enter("txtVystavena", "12.05.2025");
+        ui.enter("txtUskut", "12.05.2025");
+        ui.press("uloz");
+        const std::optional<Record> saved = oApp.database->rows("POH1").matching("doklad", expected).first();
+        ASSERT_TRUE(saved) << expected << ui.windowText().toStdString();
+        EXPECT_EQ(saved->get<QString>("variabil"), expected);
+    }
+    EXPECT_EQ(counter("FV"), Decimal(6));
+    // A number typed by hand that the series already has stops the save, and the counter stays.
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "FV");
+    ui.enter("txtDoklad", "250005");
+    ui.press("uloz");
+    ui.answer("Doklad číslo 250005 řady FV již existuje.");
+    EXPECT_EQ(oApp.database->rows("POH1").matching("doklad", "250005").count(), 1);
+    EXPECT_EQ(counter("FV"), Decimal(6));
+    ui.press("vratit");
+    ui.closeWindow();
+}
+
 } // namespace
 } // namespace zepir
