@@ -199,6 +199,16 @@ void DocumentForm::addLines()
     for (const QString& field : definition_.lineItems)
         lineEditors_[field] = &lineGrid_->column(definition_.lines.field(field).caption, field).editor();
     computeWhileTyping(definition_.lines.name, lines_, lineEditors_);
+    // An invoice's line takes only a rate in force on the invoice's day.
+    if (const auto rate = lineEditors_.find("dan"); rate != lineEditors_.end() && definition_.header.name == "POH1") {
+        rate->second->aplValid([this]() -> Verdict {
+            const QString fault = invoiceRateFault(header_.record(), lines_.get<QString>("dan"));
+            if (fault.isEmpty())
+                return true;
+            msg::vystraha(fault + '.', windowTitle());
+            return Verdict::stay();
+        });
+    }
     addVariableSymbol();
     linePage_->button("Nový řádek", [this] { pridejv(); }).named("cmdNovyRadek").enabledIf([this] {
         return luloz() && !(vat_.linesPage && roDph_);

@@ -15,6 +15,9 @@ class zibfrm;
 
 namespace zepir::sibling {
 
+/// The error of a journal document whose amount is not its source document's.
+inline constexpr char kUnequalPosting[] = "Zaúčtovaná částka neodpovídá částce z dokladu.";
+
 /// The automatic posting of a document of an evidence into the accounting journal: the owner fills the request
 /// after `reset`, and the run writes the journal document `UCT2` with its lines `UCT2R`, links the source record to it
 /// by `id_denik` and keeps the account totals `UCT1` in step. It writes only into the owning form's buffered cursors,

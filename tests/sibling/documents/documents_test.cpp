@@ -147,7 +147,7 @@ TEST_F(Documents, InvoiceLinesAreEditedInACopyThatKeepsOthersChanges)
 
     ui.press("zmena");
     ui.page("Položky");
-    ui.enter("dan", "15.0");
+    ui.enter("dan", "12.0");
     Record gone = lineOf("250009");
     gone.setDeleted(true);
     oApp.database->update(gone);
