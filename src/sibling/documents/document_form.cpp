@@ -7,12 +7,14 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
+#include "framework/context/product.h"
 #include "framework/context/registry.h"
 #include "sibling/accounting/cmbdd.h"
 #include "sibling/accounting/txtsparvariab.h"
 #include "sibling/accounting/uctvyb.h"
 #include "sibling/accounting/zibstavy.h"
 #include "sibling/accounting/zibzakazka.h"
+#include "sibling/core/appkody.h"
 #include "sibling/core/settings.h"
 #include "sibling/documents/document_picks.h"
 #include "sibling/documents/line_amounts.h"
@@ -146,6 +148,8 @@ void DocumentForm::addCard()
                 number = found->second;
             series_ = std::make_unique<cmbdd>(
                 *column, declared.caption, header_, "druh", number, [this] { return lpridanoh(); }, definition_.name);
+            if (definition_.header.name == "POKLAD")
+                series_->combo().onChange([this] { fillDeskOf(header_.get<QString>("druh")); });
             continue;
         }
         zibtxt& text = declared.type == FieldType::Date ? column->date(declared.caption, binding)
@@ -196,8 +200,15 @@ void DocumentForm::addLines()
     if (vat_.linesPage)
         linePage_->readOnlyIf([this] { return roDph_; });
     lineGrid_ = &addLineGrid(*linePage_, lines_);
-    for (const QString& field : definition_.lineItems)
-        lineEditors_[field] = &lineGrid_->column(definition_.lines.field(field).caption, field).editor();
+    for (const QString& field : definition_.lineItems) {
+        const FieldDef& declared = definition_.lines.field(field);
+        zibtxt& editor = lineGrid_->column(declared.caption, field).editor();
+        // A quantity or a price of more than two decimals takes them all as typed.
+        if (declared.type == FieldType::Numeric && declared.decimals > 2 && declared.mask.isEmpty())
+            editor.mask(QString(declared.width - declared.decimals - 1, u'9') + u'.' +
+                        QString(declared.decimals, u'9'));
+        lineEditors_[field] = &editor;
+    }
     computeWhileTyping(definition_.lines.name, lines_, lineEditors_);
     // An invoice's line takes only a rate in force on the invoice's day.
     if (const auto rate = lineEditors_.find("dan"); rate != lineEditors_.end() && definition_.header.name == "POH1") {
@@ -452,6 +463,37 @@ void DocumentForm::pridef()
     // A bank statement has its currency, but no rate of its own.
     if (definition_.header.hasField("kurz"))
         header_.set("kurz", Decimal(1));
+    // A cash document begins on today, at the first desk, in its series of receipts and with that series' number.
+    if (definition_.header.name != "POKLAD" || !series_)
+        return;
+    header_.set("zaplaceno", workingDate());
+    for (const Record& desk : header_.database().rows("POKLADNY")) {
+        const QString series = desk.get<QString>("druhp").trimmed();
+        if (series.isEmpty() || !series_->rules.lPravoDD(series) || !series_->rules.exists(series))
+            continue;
+        header_.set("druh", series);
+        fillDeskOf(series);
+        if (const Result<QString> number = nextDocumentNumber(header_.database(), series, false)) {
+            series_->proposal = *number;
+            header_.set("doklad", *number);
+        }
+        return;
+    }
+}
+
+void DocumentForm::fillDeskOf(const QString& series)
+{
+    // The desk whose receipts or expenses the series numbers, and the side that it numbers.
+    for (const Record& desk : header_.database().rows("POKLADNY")) {
+        for (const auto& [field, side] : {std::pair{"druhp", "P"}, {"druhv", "V"}}) {
+            if (desk.get<QString>(field).trimmed() == series.trimmed()) {
+                header_.set("pokladna", desk.value("pokladna"));
+                header_.set("pv", QString(side));
+                showBalance();
+                return;
+            }
+        }
+    }
 }
 
 Decimal DocumentForm::balanceWith(bool write)

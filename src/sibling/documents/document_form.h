@@ -111,6 +111,8 @@ private:
     bool toTable(bool transfer);
     bool isVatFrozen(const QString& control) const;
 
+    /// A cash document of the series gets its desk and side.
+    void fillDeskOf(const QString& series);
     /// The keeper's call for this document: with `write` it stores the new balance.
     Decimal balanceWith(bool write);
     void showBalance();

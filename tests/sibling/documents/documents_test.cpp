@@ -1,4 +1,5 @@
 #include "framework/context/aplikace.h"
+#include "platform/core/date.h"
 #include "framework/context/product.h"
 #include "framework/firms/datzdroj.h"
 #include "platform/expr/parser.h"
@@ -261,6 +262,43 @@ TEST_F(Documents, EachNewDocumentTakesTheNextNumberOfItsSeriesAndADuplicateIsRef
     EXPECT_EQ(oApp.database->rows("POH1").matching("doklad", "250005").count(), 1);
     EXPECT_EQ(counter("FV"), Decimal(6));
     ui.press("vratit");
+    ui.closeWindow();
+}
+
+TEST_F(Documents, ACashDocumentStartsWithItsSeriesNumberDateAndDeskAndSumsItsItems)
+{
+    const auto desk = [] {
+        return (*oApp.database->rows("POKLADNY").matching("pokladna", "P1").first()).get<Decimal>("stav");
+    };
+    const Decimal before = desk();
+    ui.menu("Doklady|Pokladní doklady");
+    ui.press("pridejh");
+    EXPECT_EQ(ui.text("cmbDruh"), "PP");
+    EXPECT_EQ(ui.text("txtDoklad"), "P250001");
+    EXPECT_EQ(ui.text("txtPokladna"), "P1");
+    EXPECT_EQ(ui.text("txtPV"), "P");
+    EXPECT_EQ(ui.text("txtZaplaceno"), dtoc(workingDate()));
+    // The series of the desk's expenses turns the document into an expense of that desk.
+    ui.choose("cmbDruh", "PV");
+    EXPECT_EQ(ui.text("txtPokladna"), "P1");
+    EXPECT_EQ(ui.text("txtPV"), "V");
+    ui.choose("cmbDruh", "PP");
+    EXPECT_EQ(ui.text("txtPV"), "P");
+    ui.enter("txtZaplaceno", "12.05.2025");
+    ui.page("Položky");
+    ui.press("cmdNovyRadek");
+    ui.enter("text", "Vklad do pokladny");
+    ui.enter("dan", "0");
+    ui.key(Qt::Key_Tab);
+    ui.key(Qt::Key_Tab);
+    ui.enter("kcs", "1000");
+    ui.press("uloz");
+    const std::optional<Record> saved = oApp.database->rows("POKLAD").matching("doklad", "P250001").first();
+    ASSERT_TRUE(saved) << ui.windowText().toStdString();
+    EXPECT_EQ(saved->get<Decimal>("kcs"), Decimal(1000));
+    EXPECT_EQ(saved->get<Decimal>("zaklad0"), Decimal(1000));
+    EXPECT_EQ(saved->get<QString>("variabil"), "250001");
+    EXPECT_EQ(desk(), before + Decimal(1000));
     ui.closeWindow();
 }
 

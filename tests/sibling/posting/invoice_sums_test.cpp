@@ -72,6 +72,7 @@ TEST_F(InvoiceSums, TheHeaderIsTheSumOfItsLinesAndTheJournalEqualsItToTheHaller)
         {"15 and 10 % in 2023", "12.05.2023", {{"15.0", "1", "1000"}, {"10.0", "1", "200"}}, "1370.00"_d},
         {"whole crowns", "12.05.2025", {{"21.0", "1", "999.99"}}, "1210.00"_d, "CZK", "1", false, 4},
         {"a discount", "12.05.2025", {{"21.0", "4", "250", "10"}}, "1089.00"_d},
+        {"a quantity of three decimals", "12.05.2025", {{"21.0", "1,235", "100"}}, "149.44"_d},
         {"euros, each line valued apart",
          "12.05.2025",
          {{"21.0", "3", "10.01"}, {"21.0", "1", "0.33"}},
@@ -97,6 +98,12 @@ TEST_F(InvoiceSums, TheHeaderIsTheSumOfItsLinesAndTheJournalEqualsItToTheHaller)
         const RecordOf<POH1>& header = *saved;
         if (QString(invoice.mena) == "EUR")
             euros = header;
+        if (QString(invoice.name).contains("three decimals")) {
+            const RecordOf<POH1R> line =
+                *oApp.database->rows<POH1R>().matching(POH1R::id_hlava, header[POH1::id]).first();
+            EXPECT_EQ(line[POH1R::pocet], "1.235"_d);
+            EXPECT_EQ(line[POH1R::kcs], "123.50"_d);
+        }
         Decimal lines;
         for (const RecordOf<POH1R>& line : oApp.database->rows<POH1R>().matching(POH1R::id_hlava, header[POH1::id]))
             lines += line[POH1R::kcraduct];
