@@ -35,6 +35,8 @@ public:
     QString nDruh() const { return "nZib" + lcAgenda.trimmed(); }
     QString cDruh() const { return "cZib" + lcAgenda.trimmed(); }
     QString lcfiltrdd;
+    /// The agenda of the series that the box offers (`CISDOKL.agenda`), besides those of no agenda; empty for all.
+    QString lcKind;
     /// What separates the codes of the rights list.
     QString lcDelimiters = ", ";
     bool llcentrala = false;

@@ -148,6 +148,12 @@ void DocumentForm::addCard()
                 number = found->second;
             series_ = std::make_unique<cmbdd>(
                 *column, declared.caption, header_, "druh", number, [this] { return lpridanoh(); }, definition_.name);
+            // The box offers the series of the document's own kind.
+            static const std::map<QString, QString> kinds = {{"POH1", "POH1"},       {"POH3", "POH3"},
+                                                             {"POKLAD", "POKLADNA"}, {"POKLAD_Z", "POKLADNA"},
+                                                             {"BANKA", "BANKA"},     {"SKLPOH", "SKLAD"}};
+            if (const auto kind = kinds.find(definition_.header.name); kind != kinds.end())
+                series_->rules.lcKind = kind->second;
             if (definition_.header.name == "POKLAD")
                 series_->combo().onChange([this] { fillDeskOf(header_.get<QString>("druh")); });
             continue;

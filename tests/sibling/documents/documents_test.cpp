@@ -1,7 +1,7 @@
 #include "framework/context/aplikace.h"
-#include "platform/core/date.h"
 #include "framework/context/product.h"
 #include "framework/firms/datzdroj.h"
+#include "platform/core/date.h"
 #include "platform/expr/parser.h"
 #include "sibling/core/settings.h"
 #include "sibling/documents/document_form.h"
@@ -242,6 +242,12 @@ TEST_F(Documents, EachNewDocumentTakesTheNextNumberOfItsSeriesAndADuplicateIsRef
         return (*oApp.database->rows("CISDOKL").matching("druh", series).first()).get<Decimal>("poslcis");
     };
     ui.menu("Doklady|Vydané faktury");
+    // The series box offers the invoices' own series only.
+    ui.press("pridejh");
+    const QStringList offered = ui.items("cmbDruh");
+    EXPECT_EQ(offered.size(), 1) << offered.join(" | ").toStdString();
+    EXPECT_TRUE(offered.value(0).startsWith("FV")) << offered.join(" | ").toStdString();
+    ui.press("vratit");
     for (const char* expected : {"250004", "250005", "250006"}) {
         ui.press("pridejh");
         ui.choose("cmbDruh", "FV");
@@ -284,6 +290,15 @@ TEST_F(Documents, ACashDocumentStartsWithItsSeriesNumberDateAndDeskAndSumsItsIte
     EXPECT_EQ(ui.text("txtPV"), "V");
     ui.choose("cmbDruh", "PP");
     EXPECT_EQ(ui.text("txtPV"), "P");
+    // The desk has a list of its own to pick from.
+    ui.press("txtPokladna_pick");
+    ui.choose("zibgrd1", "P2");
+    ui.press("cmdOk1");
+    EXPECT_EQ(ui.text("txtPokladna"), "P2");
+    ui.press("txtPokladna_pick");
+    ui.choose("zibgrd1", "P1");
+    ui.press("cmdOk1");
+    EXPECT_EQ(ui.text("txtPokladna"), "P1");
     ui.enter("txtZaplaceno", "12.05.2025");
     ui.page("Položky");
     ui.press("cmdNovyRadek");
@@ -299,6 +314,23 @@ TEST_F(Documents, ACashDocumentStartsWithItsSeriesNumberDateAndDeskAndSumsItsIte
     EXPECT_EQ(saved->get<Decimal>("zaklad0"), Decimal(1000));
     EXPECT_EQ(saved->get<QString>("variabil"), "250001");
     EXPECT_EQ(desk(), before + Decimal(1000));
+    ui.closeWindow();
+}
+
+TEST_F(Documents, ACustomersNameTypedIntoAnInvoiceIsLookedUp)
+{
+    ui.menu("Doklady|Vydané faktury");
+    ui.press("pridejh");
+    // A whole name brings the customer's id.
+    ui.enter("txtNazOdb", "Lékárna U Zlatého lva");
+    EXPECT_EQ(ui.text("txtIcoOdb"), "45274649");
+    // A part of it opens the list at it.
+    ui.enter("txtNazOdb", "Ordinace");
+    ASSERT_NE(ui.title(), "Vydané faktury");
+    ui.press("cmdOk1");
+    EXPECT_EQ(ui.text("txtNazOdb"), "Ordinace praktického lékaře");
+    EXPECT_EQ(ui.text("txtIcoOdb"), "61859575");
+    ui.press("vratit");
     ui.closeWindow();
 }
 
