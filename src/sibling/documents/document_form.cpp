@@ -398,6 +398,9 @@ bool DocumentForm::lPravoDPH(const QString& caption)
 
 void DocumentForm::ROUdajeDPH(bool pRO, bool pEet)
 {
+    // Most saves and edits leave the freeze as it was, and the form has been refreshed already.
+    if (roDph_ == (pRO || pEet))
+        return;
     roDph_ = pRO || pEet;
     refresh();
 }
