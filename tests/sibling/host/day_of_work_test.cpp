@@ -366,6 +366,7 @@ TEST_F(ADayOfWork, InTheDoubleEntryFirm)
                                   "Zaúčtováno celkem 1 210,00\n"
                                   "Archiv pokladních dokladů (POKLADC)"));
     EXPECT_THAT(overview, HasText("Základ (21.0% DPH) 311000 602000 400,00"));
+    EXPECT_THAT(overview, HasText("účetní doklad FV 250004 12.05.2025"));
     if (&ui.window() != oApp.mainWindow)
         ui.press("Konec");
 
