@@ -28,6 +28,19 @@
 
 namespace zepir::sibling {
 
+namespace {
+
+/// "99 999 999 999.99" for a number of `width` characters with two decimals.
+QString groupedMask(int width)
+{
+    QString digits;
+    for (int place = 0; place < width - 3; ++place)
+        digits.prepend(place > 0 && place % 3 == 0 ? "9 " : "9");
+    return digits + ".99";
+}
+
+} // namespace
+
 /// Links the lines' page to the header: the card shows the header, the lines its rows.
 class DocumentForm::Pages : public setenvironment_ {
 public:
@@ -160,6 +173,9 @@ void DocumentForm::addCard()
         }
         zibtxt& text = declared.type == FieldType::Date ? column->date(declared.caption, binding)
                                                         : column->field(declared.caption, binding);
+        // An amount shows its thousands apart, as the posting page shows it.
+        if (declared.type == FieldType::Numeric && declared.decimals == 2 && declared.mask.isEmpty())
+            text.mask(groupedMask(declared.width));
         if (field == "doklad")
             numberBoxes_["doklad"] = &text;
         if (balances_ && QStringList{"pokladna", "banucet", "pv", "kcs", "kcszahr", "kurz", "mena"}.contains(field))

@@ -312,6 +312,8 @@ TEST_F(Documents, ACashDocumentStartsWithItsSeriesNumberDateAndDeskAndSumsItsIte
     ASSERT_TRUE(saved) << ui.windowText().toStdString();
     EXPECT_EQ(saved->get<Decimal>("kcs"), Decimal(1000));
     EXPECT_EQ(saved->get<Decimal>("zaklad0"), Decimal(1000));
+    ui.page("Doklad");
+    EXPECT_EQ(ui.text("txtKcs"), "1 000,00") << "an amount shows its thousands apart";
     EXPECT_EQ(saved->get<QString>("variabil"), "250001");
     EXPECT_EQ(desk(), before + Decimal(1000));
     ui.closeWindow();
