@@ -12,6 +12,8 @@
 #include "tables/uct2.h"
 #include "tables/uct2r.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 
 // The save of an issued invoice from its OK to its commit, which posts it: its own phases, the journal document with
@@ -119,6 +121,74 @@ double saveOf(const QString& doklad)
     return milliseconds;
 }
 
+void execute(sqlite3* database, const QByteArray& sql)
+{
+    char* error = nullptr;
+    if (sqlite3_exec(database, sql.constData(), nullptr, nullptr, &error) != SQLITE_OK)
+        ADD_FAILURE() << error << " in " << sql.constData();
+    sqlite3_free(error);
+}
+
+/// The stored columns of a table but its row number, which SQLite gives a new row.
+QByteArray columnsOf(sqlite3* database, const char* table)
+{
+    QByteArrayList columns;
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(database, QByteArray("PRAGMA table_info(") + table + ")", -1, &query, nullptr);
+    while (sqlite3_step(query) == SQLITE_ROW) {
+        const QByteArray name = reinterpret_cast<const char*>(sqlite3_column_text(query, 1));
+        if (name != "_recno")
+            columns << '"' + name + '"';
+    }
+    sqlite3_finalize(query);
+    return columns.join(", ");
+}
+
+/// Milliseconds of the same writes that the save of `doklad` made, as a plain program makes them in one transaction
+/// with the same durability: the invoice's header with its link, the journal document and its lines copied from the
+/// ones that the save wrote, the totals of their accounts and the two id counters.
+double plainSaveOf(const QString& doklad)
+{
+    const Database& database = *oApp.database;
+    const RecordOf<POH1> saved = *database.rows<POH1>().matching(POH1::doklad, doklad).first();
+    const int journal = saved[POH1::id_denik];
+    QStringList accounts;
+    for (const RecordOf<UCT2R>& line : database.rows<UCT2R>().matching(UCT2R::id_hlava, journal))
+        accounts << "'" + line[UCT2R::md].trimmed() + "'"
+                 << "'" + line[UCT2R::d].trimmed() + "'";
+    sqlite3* plain = nullptr;
+    sqlite3_open_v2(database.path().toUtf8().constData(), &plain, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_busy_timeout(plain, 60'000);
+    execute(plain, "PRAGMA synchronous = FULL; PRAGMA cache_size = -16000");
+    const QByteArray headers = columnsOf(plain, "UCT2"), lines = columnsOf(plain, "UCT2R");
+    const QByteArray id = QByteArray::number(journal), invoice = QByteArray::number(saved[POH1::id]);
+    // New ids beyond any that the project draws.
+    const QByteArray newId = QByteArray::number(90'000'000 + journal);
+    const auto copied = [](QByteArray columns, const QByteArray& from, const QByteArray& to) {
+        return columns.replace('"' + from + '"', to + " AS \"" + from + '"');
+    };
+    const double milliseconds = millisecondsOf([&] {
+        execute(plain, "BEGIN IMMEDIATE");
+        execute(plain, "UPDATE POH1 SET splatno = splatno, id_denik = " + newId + " WHERE id = " + invoice);
+        execute(plain, "INSERT INTO UCT2 (" + headers + ") SELECT " + copied(headers, "id", newId) +
+                           " FROM UCT2 WHERE id = " + id);
+        execute(plain, "INSERT INTO UCT2R (" + lines + ") SELECT " +
+                           copied(copied(lines, "id", "id + 90000000"), "id_hlava", newId) +
+                           " FROM UCT2R WHERE id_hlava = " + id);
+        execute(plain, "UPDATE UCT1 SET md05 = md05 + 1 WHERE ucet IN (" + accounts.join(", ").toUtf8() + ")");
+        execute(plain, "COMMIT");
+    });
+    // Undone outside the clock, so that the project's next save finds the firm as it left it.
+    execute(plain, "BEGIN IMMEDIATE");
+    execute(plain, "UPDATE POH1 SET id_denik = " + id + " WHERE id = " + invoice);
+    execute(plain, "DELETE FROM UCT2 WHERE id = " + newId);
+    execute(plain, "DELETE FROM UCT2R WHERE id_hlava = " + newId);
+    execute(plain, "UPDATE UCT1 SET md05 = md05 - 1 WHERE ucet IN (" + accounts.join(", ").toUtf8() + ")");
+    execute(plain, "COMMIT");
+    sqlite3_close(plain);
+    return milliseconds;
+}
+
 std::vector<double>& atFirstSize()
 {
     static std::vector<double> times;
@@ -144,9 +214,18 @@ ZEPIR_FIGURES(invoice)
         sibling::fconfig.lZibAutoFakVyd.set(false);
         state.counters["posting.invoice_unposted_ms"] = saveOf(addInvoice());
         sibling::fconfig.lZibAutoFakVyd.set(true);
-        const double milliseconds = saveOf(addInvoice());
+        const QString doklad = addInvoice();
+        const double milliseconds = saveOf(doklad);
         atFirstSize().push_back(milliseconds);
         state.counters["posting.invoice_ms"] = milliseconds;
+        // In pairs in one process: the whole save against the plain writes that it comes to.
+        std::vector<double> ratios;
+        for (int pair = 0; pair < kSavesPerRun; ++pair) {
+            const QString another = addInvoice();
+            const double project = saveOf(another);
+            ratios.push_back(project / plainSaveOf(another));
+        }
+        state.counters["posting.save_ratio"] = medianOf(ratios);
     }
 }
 

@@ -120,6 +120,9 @@ Expr SeriesRules::condition(bool lFiltrDD, bool adding) const
         parts.push_back(!Expr::call(Fn::Empty, {Expr::field("skupina")}) &&
                         Expr::call(Fn::At, {Expr::call(Fn::AllTrim, {Expr::field("skupina")}),
                                             Expr::constant(lcfiltrdd.trimmed())}) > 0);
+    if (!lcKind.trimmed().isEmpty())
+        parts.push_back(Expr::call(Fn::Empty, {Expr::field("agenda")}) ||
+                        Expr::call(Fn::AllTrim, {Expr::field("agenda")}) == Expr::constant(lcKind.trimmed()));
     const QStringList codes = druhy();
     const int rightsMode = mode();
     if (lFiltrDD && !lcAgenda.trimmed().isEmpty() && !codes.isEmpty() &&
@@ -284,7 +287,8 @@ void cmbdd::fetchNumber()
     const auto* kody = dynamic_cast<const appkody*>(oApp.oAppKody.get());
     if (!kody)
         return;
-    number_->setValue(Value(kody->DejDoklad(value(), lcKlicTrideni, false, lcfiltr)));
+    proposal = kody->DejDoklad(value(), lcKlicTrideni, false, lcfiltr);
+    number_->setValue(Value(proposal));
 }
 
 bool cmbdd::aplvalid()

@@ -35,6 +35,8 @@ public:
     QString nDruh() const { return "nZib" + lcAgenda.trimmed(); }
     QString cDruh() const { return "cZib" + lcAgenda.trimmed(); }
     QString lcfiltrdd;
+    /// The agenda of the series that the box offers (`CISDOKL.agenda`), besides those of no agenda; empty for all.
+    QString lcKind;
     /// What separates the codes of the rights list.
     QString lcDelimiters = ", ";
     bool llcentrala = false;
@@ -82,6 +84,8 @@ public:
     QString lcKlicTrideni = "Doklad";
     QString lcfiltr;
     zibcmb& combo() const { return *combo_; }
+    /// The number that the box proposed last; still in the number box at the save, it is drawn anew there.
+    QString proposal;
 
     bool aplvalid();
     /// The "+" key: the whole series list to pick from.

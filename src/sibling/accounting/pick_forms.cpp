@@ -57,8 +57,15 @@ public:
         });
         setCancelButton(buttons().button("Storno", [this] { fkonec(); }).named("cmdZrus1"));
         const QString start = transferText(transfer, list.start).trimmed();
-        if (start.isEmpty() || !rows.seekNearest(start))
+        // A partner asked for by name is sought by his name.
+        const QString name = transferText(transfer, "cDejNazev").trimmed();
+        if (start.isEmpty() && !name.isEmpty() && list.name == "CisIco" && rows.definition().hasTag("nazev")) {
+            rows.setOrder("nazev");
+            if (!rows.seekNearest(name))
+                rows.first();
+        } else if (start.isEmpty() || !rows.seekNearest(start)) {
             rows.first();
+        }
     }
 
 private:
@@ -105,6 +112,7 @@ const std::vector<PickList>& pickLists()
         {"PapZmeny", "PapZmeny", "kod", "cDejZmena", "cZapisZmena", "Vyhledejte typ změny:"},
         {"CisIco", "CisIco", "ico", "cDejIco", "cZapisIco", "Vyhledejte firmu:"},
         {"CisDokl", "CisDokl", "druh", "cDejDruh", "cZapisDruh", "Vyhledejte řadu dokladů:"},
+        {"Pokladny", "Pokladny", "pokladna", "cDejPokladna", "cZapisPokladna", "Vyhledejte pokladnu:"},
     };
     return lists;
 }

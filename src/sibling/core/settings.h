@@ -24,15 +24,18 @@ struct FConfigKeys : FirConfigKeys {
     ZEPIR_SETTING(nZibPobocka);  ///< the firm's branch; 0 is the head office
 
     // VAT: each rate, the rate before its last change, and the day of that change
-    ZEPIR_SETTING(nZibSazDph1, 15);
+    // The reduced rate has been 12 % since 2024; the second reduced one, 10 %, ended with 2023.
+    ZEPIR_SETTING(nZibSazDph1, 12);
     ZEPIR_SETTING(nZibSazDph2, 21);
     ZEPIR_SETTING(nZibSazDph3, 10);
-    ZEPIR_SETTING(nZibSazDph1old);
+    ZEPIR_SETTING(nZibSazDph1old, 15);
     ZEPIR_SETTING(nZibSazDph2old);
     ZEPIR_SETTING(nZibSazDph3old);
-    ZEPIR_SETTING(dZibZmenaDph1);
+    ZEPIR_SETTING(dZibZmenaDph1, QDate(2024, 1, 1));
     ZEPIR_SETTING(dZibZmenaDph2);
     ZEPIR_SETTING(dZibZmenaDph3);
+    /// How an issued invoice's total is rounded: 1 not, 2 to tenths, 3 to fifty hellers, 4 to whole crowns.
+    ZEPIR_SETTING(nZibZaokrFakVyd, 1);
 
     // The cash count's sheet: whether it shows a cash desk's name, which desk, and whether it shows a date
     ZEPIR_SETTING(lZibTiskUcet);

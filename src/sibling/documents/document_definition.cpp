@@ -97,7 +97,7 @@ const std::vector<DocumentDefinition>& documentDefinitions()
          words("doklad vystavena variabil nazev kcs"),
          "doklad druh typfa ico nazev vystavena uskut splatno pripad dobropis dobrdat celndat ex kodpln variabil" +
              kAmounts + words("kcs mena kurz"),
-         words("material nazev dan pocet mer_jed cena kcs")},
+         words("material nazev dan pocet mer_jed cena sleva kcs")},
         {"Poh2", POH2::definition(), POH2R::definition(), "Ostatní pohledávky",
          words("doklad vystavena variabil nazev kcs"),
          "doklad druh ico nazev vystavena uskut splatno pripad variabil text" + kAmounts + words("kcs"), kVatLines},

@@ -7,15 +7,18 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
+#include "framework/context/product.h"
 #include "framework/context/registry.h"
 #include "sibling/accounting/cmbdd.h"
 #include "sibling/accounting/txtsparvariab.h"
 #include "sibling/accounting/uctvyb.h"
 #include "sibling/accounting/zibstavy.h"
 #include "sibling/accounting/zibzakazka.h"
+#include "sibling/core/appkody.h"
 #include "sibling/core/settings.h"
 #include "sibling/documents/document_picks.h"
 #include "sibling/documents/line_amounts.h"
+#include "sibling/documents/numbering.h"
 #include "sibling/documents/vat_checks.h"
 #include "sibling/posting/form_posting.h"
 #include "sibling/posting/zibvymazh.h"
@@ -24,6 +27,19 @@
 #include "sibling/terminal/dlg_pterm.h"
 
 namespace zepir::sibling {
+
+namespace {
+
+/// "99 999 999 999.99" for a number of `width` characters with two decimals.
+QString groupedMask(int width)
+{
+    QString digits;
+    for (int place = 0; place < width - 3; ++place)
+        digits.prepend(place > 0 && place % 3 == 0 ? "9 " : "9");
+    return digits + ".99";
+}
+
+} // namespace
 
 /// Links the lines' page to the header: the card shows the header, the lines its rows.
 class DocumentForm::Pages : public setenvironment_ {
@@ -145,10 +161,21 @@ void DocumentForm::addCard()
                 number = found->second;
             series_ = std::make_unique<cmbdd>(
                 *column, declared.caption, header_, "druh", number, [this] { return lpridanoh(); }, definition_.name);
+            // The box offers the series of the document's own kind.
+            static const std::map<QString, QString> kinds = {{"POH1", "POH1"},       {"POH3", "POH3"},
+                                                             {"POKLAD", "POKLADNA"}, {"POKLAD_Z", "POKLADNA"},
+                                                             {"BANKA", "BANKA"},     {"SKLPOH", "SKLAD"}};
+            if (const auto kind = kinds.find(definition_.header.name); kind != kinds.end())
+                series_->rules.lcKind = kind->second;
+            if (definition_.header.name == "POKLAD")
+                series_->combo().onChange([this] { fillDeskOf(header_.get<QString>("druh")); });
             continue;
         }
         zibtxt& text = declared.type == FieldType::Date ? column->date(declared.caption, binding)
                                                         : column->field(declared.caption, binding);
+        // An amount shows its thousands apart, as the posting page shows it.
+        if (declared.type == FieldType::Numeric && declared.decimals == 2 && declared.mask.isEmpty())
+            text.mask(groupedMask(declared.width));
         if (field == "doklad")
             numberBoxes_["doklad"] = &text;
         if (balances_ && QStringList{"pokladna", "banucet", "pv", "kcs", "kcszahr", "kurz", "mena"}.contains(field))
@@ -195,9 +222,26 @@ void DocumentForm::addLines()
     if (vat_.linesPage)
         linePage_->readOnlyIf([this] { return roDph_; });
     lineGrid_ = &addLineGrid(*linePage_, lines_);
-    for (const QString& field : definition_.lineItems)
-        lineEditors_[field] = &lineGrid_->column(definition_.lines.field(field).caption, field).editor();
+    for (const QString& field : definition_.lineItems) {
+        const FieldDef& declared = definition_.lines.field(field);
+        zibtxt& editor = lineGrid_->column(declared.caption, field).editor();
+        // A quantity or a price of more than two decimals takes them all as typed.
+        if (declared.type == FieldType::Numeric && declared.decimals > 2 && declared.mask.isEmpty())
+            editor.mask(QString(declared.width - declared.decimals - 1, u'9') + u'.' +
+                        QString(declared.decimals, u'9'));
+        lineEditors_[field] = &editor;
+    }
     computeWhileTyping(definition_.lines.name, lines_, lineEditors_);
+    // An invoice's line takes only a rate in force on the invoice's day.
+    if (const auto rate = lineEditors_.find("dan"); rate != lineEditors_.end() && definition_.header.name == "POH1") {
+        rate->second->aplValid([this]() -> Verdict {
+            const QString fault = invoiceRateFault(header_.record(), lines_.get<QString>("dan"));
+            if (fault.isEmpty())
+                return true;
+            msg::vystraha(fault + '.', windowTitle());
+            return Verdict::stay();
+        });
+    }
     addVariableSymbol();
     linePage_->button("Nový řádek", [this] { pridejv(); }).named("cmdNovyRadek").enabledIf([this] {
         return luloz() && !(vat_.linesPage && roDph_);
@@ -370,6 +414,9 @@ bool DocumentForm::lPravoDPH(const QString& caption)
 
 void DocumentForm::ROUdajeDPH(bool pRO, bool pEet)
 {
+    // Most saves and edits leave the freeze as it was, and the form has been refreshed already.
+    if (roDph_ == (pRO || pEet))
+        return;
     roDph_ = pRO || pEet;
     refresh();
 }
@@ -441,6 +488,37 @@ void DocumentForm::pridef()
     // A bank statement has its currency, but no rate of its own.
     if (definition_.header.hasField("kurz"))
         header_.set("kurz", Decimal(1));
+    // A cash document begins on today, at the first desk, in its series of receipts and with that series' number.
+    if (definition_.header.name != "POKLAD" || !series_)
+        return;
+    header_.set("zaplaceno", workingDate());
+    for (const Record& desk : header_.database().rows("POKLADNY")) {
+        const QString series = desk.get<QString>("druhp").trimmed();
+        if (series.isEmpty() || !series_->rules.lPravoDD(series) || !series_->rules.exists(series))
+            continue;
+        header_.set("druh", series);
+        fillDeskOf(series);
+        if (const Result<QString> number = nextDocumentNumber(header_.database(), series, false)) {
+            series_->proposal = *number;
+            header_.set("doklad", *number);
+        }
+        return;
+    }
+}
+
+void DocumentForm::fillDeskOf(const QString& series)
+{
+    // The desk whose receipts or expenses the series numbers, and the side that it numbers.
+    for (const Record& desk : header_.database().rows("POKLADNY")) {
+        for (const auto& [field, side] : {std::pair{"druhp", "P"}, {"druhv", "V"}}) {
+            if (desk.get<QString>(field).trimmed() == series.trimmed()) {
+                header_.set("pokladna", desk.value("pokladna"));
+                header_.set("pv", QString(side));
+                showBalance();
+                return;
+            }
+        }
+    }
 }
 
 Decimal DocumentForm::balanceWith(bool write)
@@ -482,6 +560,29 @@ void DocumentForm::showBalance()
 {
     shownBalance_ = balanceWith(false);
     refresh();
+}
+
+bool DocumentForm::faze2_cisl()
+{
+    if (header_.eof() || !definition_.header.hasField("doklad") || !definition_.header.hasField("druh"))
+        return true;
+    const bool adding = lpridanoh();
+    if (!adding && header_.fieldState("doklad") == FieldState::Unchanged &&
+        header_.fieldState("druh") == FieldState::Unchanged)
+        return true;
+    const QString typed = header_.get<QString>("doklad").trimmed();
+    const bool proposed = typed.isEmpty() || (series_ && typed == series_->proposal.trimmed());
+    Record numbered = header_.record();
+    if (const Status done = numberDocument(header_.database(), numbered,
+                                           adding && proposed ? NumberSource::Counter : NumberSource::Typed);
+        !done) {
+        bug_add(done.error().text);
+        return false;
+    }
+    header_.set("doklad", numbered.value("doklad"));
+    if (definition_.header.hasField("variabil"))
+        header_.set("variabil", numbered.value("variabil"));
+    return true;
 }
 
 void DocumentForm::faze3_save()

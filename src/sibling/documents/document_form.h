@@ -78,6 +78,8 @@ protected:
     void Init() override;
     void filterChanged() override;
     void tisk() override;
+    /// Takes the number of a new document from its series' counter, and refuses a duplicate in the series.
+    bool faze2_cisl() override;
     void faze3_save() override;
     /// A deleted document takes its lines with it.
     void vymazpod() override;
@@ -109,6 +111,8 @@ private:
     bool toTable(bool transfer);
     bool isVatFrozen(const QString& control) const;
 
+    /// A cash document of the series gets its desk and side.
+    void fillDeskOf(const QString& series);
     /// The keeper's call for this document: with `write` it stores the new balance.
     Decimal balanceWith(bool write);
     void showBalance();

@@ -54,6 +54,21 @@ void pickPartner(DocumentForm& form, const QString& by, const QString& typed)
     form.refresh();
 }
 
+/// An empty name, or one that a partner has whole: then the document takes his id, name and VAT id.
+bool takePartnerNamed(DocumentForm& form, const QString& name)
+{
+    if (name.isEmpty())
+        return true;
+    const std::optional<Record> partner = form.header().database().rows("CISICO").matching("nazev", name).first();
+    if (!partner)
+        return false;
+    Cursor& header = form.header();
+    setWhereThere(header, kPartnerIds, partner->value("ico"));
+    setWhereThere(header, {"dic"}, partner->value("dic"));
+    form.refresh();
+    return true;
+}
+
 /// Picks the invoice that a line pays from `list` over `table`, standing on the line's variable symbol; the line takes
 /// its number, symbol and partner, and what is left to pay when it has no amount yet. A line that keeps its pairing
 /// pays the picked document as a match of its variable symbol would.
@@ -114,6 +129,24 @@ void addDocumentPicks(DocumentForm& form, const std::map<QString, zibtxt*>& line
         const QString by = property;
         box->picker([&form, box, by] { pickPartner(form, by, as<QString>(box->value()).trimmed()); },
                     "Výběr z adresáře firem");
+        // A customer's name typed into an invoice is looked up: found whole, it brings his id; else the list opens
+        // at it.
+        if (QString(field) == "nazev" && (header.name == "POH1" || header.name == "POH3"))
+            box->pickUnless([&form, box] { return takePartnerNamed(form, as<QString>(box->value()).trimmed()); });
+    }
+    // A cash document's desk is picked from the desks.
+    if (zibtxt* desk = header.hasField("pokladna") ? boxOf(form, controlName(header, "pokladna")) : nullptr) {
+        desk->picker(
+            [&form, desk] {
+                prenosy oPrenosy;
+                oPrenosy.row["cDejPokladna"] = as<QString>(desk->value()).trimmed();
+                oPrenosy.row["cZapisPokladna"] = QString();
+                if (!pickFromList("Pokladny", oPrenosy))
+                    return;
+                form.header().set("pokladna", PickValues(oPrenosy).text("cZapisPokladna"));
+                form.refresh();
+            },
+            "Výběr pokladny");
     }
     const auto line = [&lineEditors](const char* field) {
         const auto found = lineEditors.find(field);

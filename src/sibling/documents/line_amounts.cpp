@@ -160,6 +160,84 @@ void sumItems(Cursor& header, const Cursor& lines, int id, Lines kind)
     }
 }
 
+/// The day whose rates an invoice's lines are classed by: its taxable supply, else its issue.
+QDate invoiceDay(const Record& invoice)
+{
+    for (const char* field : {"uskut", "uctduskut", "vystavena", "datum"}) {
+        if (invoice.definition().hasField(field) && invoice.get<QDate>(field).isValid())
+            return invoice.get<QDate>(field);
+    }
+    return {};
+}
+
+bool isForeign(const Record& invoice)
+{
+    const QString currency = invoice.get<QString>("mena").trimmed();
+    return !currency.isEmpty() && currency.compare(fconfig.cZibMena().trimmed(), Qt::CaseInsensitive) != 0 &&
+           !invoice.get<Decimal>("kurz").isZero();
+}
+
+/// A total rounded as the firm rounds its issued invoices: 2 to tenths, 3 to fifty hellers, 4 to whole crowns.
+Decimal roundedTotal(const Decimal& total, int mode)
+{
+    switch (mode) {
+    case 2:
+        return total.rounded(1);
+    case 3:
+        return (total * Decimal(2)).rounded(0) / Decimal(2);
+    case 4:
+        return total.rounded(0);
+    default:
+        return total;
+    }
+}
+
+/// The header of an issued invoice from its lines: the bases of each rate in the invoice's currency and, as the lines
+/// are posted, in the firm's; the VAT of each rate from its base; the rounding of the total in the base of the 0 %
+/// row; and the totals. So the posting, which takes the lines' accounting amounts and the header's VAT, equals it.
+void sumInvoice(Cursor& header, const Cursor& lines, int id)
+{
+    const Record invoice = header.record();
+    const QDate day = invoiceDay(invoice);
+    const bool foreign = isForeign(invoice);
+    const Decimal rate = foreign ? invoice.get<Decimal>("kurz") : Decimal(1);
+    std::array<Decimal, kClasses.size()> bases, basesOwn;
+    for (const Record& line : lines.allRows().matching("id_hlava", id)) {
+        const RateClass kind = rateClassOf(line.get<QString>("dan"), day);
+        for (size_t one = 0; one < kClasses.size(); ++one) {
+            if (kClasses[one].rate == kind) {
+                basesOwn[one] += line.get<Decimal>("kcs");
+                bases[one] += line.get<Decimal>("kcraduct");
+            }
+        }
+    }
+    const VatRates rates = VatRates::ofFirm();
+    Decimal total, totalOwn;
+    for (size_t one = 0; one < kClasses.size(); ++one) {
+        const ClassFields& fields = kClasses[one];
+        total += bases[one];
+        totalOwn += basesOwn[one];
+        if (!fields.vat)
+            continue;
+        const int slot = fields.rate == RateClass::Basic ? 2 : fields.rate == RateClass::Reduced ? 1 : 3;
+        const Decimal vatOwn = Zaokrouhli(basesOwn[one] * rates.on(slot, day) / Decimal(100));
+        const Decimal vat = foreign ? Zaokrouhli(vatOwn * rate) : vatOwn;
+        header.set(QString(fields.vat) + 'c', vatOwn);
+        header.set(fields.vat, vat);
+        total += vat;
+        totalOwn += vatOwn;
+    }
+    // The rounding of the total goes whole into the base of the 0 % row, as the utility object's `halire` places it.
+    const Decimal rounding = foreign ? Decimal() : roundedTotal(total, fconfig.nZibZaokrFakVyd().toInt()) - total;
+    for (size_t one = 0; one < kClasses.size(); ++one) {
+        const bool zero = kClasses[one].rate == RateClass::Zero;
+        header.set(kClasses[one].base, bases[one] + (zero ? rounding : Decimal()));
+        header.set(QString(kClasses[one].base) + 'c', basesOwn[one] + (zero && !foreign ? rounding : Decimal()));
+    }
+    header.set("kcs", total + rounding);
+    header.set("castka", totalOwn + (foreign ? Decimal() : rounding));
+}
+
 /// A cash item's VAT and base backward from its total at its rate, as the tax calculator computes them.
 void splitTotal(Cursor& lines)
 {
@@ -180,7 +258,8 @@ RateClass rateClassOf(const QString& rate, QDate day)
     if (percent.isZero())
         return RateClass::Zero;
     const VatRates rates = VatRates::ofFirm();
-    const Decimal basic = rates.on(2, day), reduced = rates.on(1, day), second = rates.on(3, day);
+    // The second reduced rate applies only in the years that had it, as the posting's rate service says.
+    const Decimal basic = rates.on(2, day), reduced = rates.on(1, day), second = IsDPH3(day) ? rates.on(3, day) : 0;
     if (percent == basic)
         return RateClass::Basic;
     if (percent == reduced)
@@ -199,7 +278,7 @@ void computeWhileTyping(const QString& linesTable, Cursor& lines, const std::map
     };
     // An invoice line costs its quantity at its price, less its discount.
     if (name == "POH1R") {
-        for (const char* field : {"pocet", "cena"}) {
+        for (const char* field : {"pocet", "cena", "sleva"}) {
             if (zibtxt* const amount = editor(field)) {
                 amount->onChange([&lines] {
                     const Decimal price = lines.get<Decimal>("pocet") * lines.get<Decimal>("cena");
@@ -246,9 +325,35 @@ void computeWhileTyping(const QString& linesTable, Cursor& lines, const std::map
     }
 }
 
+QString invoiceRateFault(const Record& invoice, const QString& rate)
+{
+    const QDate day = invoiceDay(invoice);
+    if (rateClassOf(rate, day) != RateClass::Unknown)
+        return {};
+    const VatRates rates = VatRates::ofFirm();
+    QStringList valid;
+    for (const int slot : {2, 1, 3}) {
+        if (slot != 3 || IsDPH3(day))
+            valid << rates.on(slot, day).toCzech() + " %";
+    }
+    return "Sazba DPH " + dph2val(rate).toCzech() + " % neplatí k datu " + dtoc(day) + ". Platné sazby jsou " +
+           valid.join(", ") + ", 0 % a osvobozeno";
+}
+
 QString lineFault(const Cursor& header, const Cursor& lines)
 {
-    if (header.eof() || linesOf(lines) != Lines::Cash)
+    if (header.eof())
+        return {};
+    // Every line of an invoice is classed by the rates of the invoice's day, which may have changed with the edit.
+    if (linesOf(lines) == Lines::Invoice) {
+        const Record invoice = header.record();
+        for (const Record& line : lines.allRows().matching("id_hlava", header.get<int>("id"))) {
+            if (const QString fault = invoiceRateFault(invoice, line.get<QString>("dan")); !fault.isEmpty())
+                return fault + " (položka \"" + line.get<QString>("nazev").trimmed() + "\")";
+        }
+        return {};
+    }
+    if (linesOf(lines) != Lines::Cash)
         return {};
     const QDate day = rateDay(header.record());
     for (const Record& item : changedLines(lines, header.get<int>("id"))) {
@@ -291,6 +396,7 @@ void completeLines(Cursor& header, Cursor& lines)
         const std::vector<Record> lineRows = rated ? lines.allRows().matching("id_hlava", id).toList() : changed;
         for (const Record& line : lineRows)
             writeLine(lines, line, [&document](Record& row) { row.set("kcraduct", accountingAmount(row, document)); });
+        sumInvoice(header, lines, id);
         return;
     }
     case Lines::Stock: {

@@ -29,6 +29,10 @@ void computeWhileTyping(const QString& linesTable, Cursor& lines, const std::map
 /// still wants in the accounting currency, and its partner, cost centre and activity where the line has none.
 void payDocument(Cursor& lines, const Record& chosen);
 
+/// Why an issued invoice cannot carry a line at `rate`, which is not in force on its day of taxable supply; empty
+/// when it can.
+QString invoiceRateFault(const Record& invoice, const QString& rate);
+
 /// Why the save cannot take a line of the current document that the user changed, or empty.
 QString lineFault(const Cursor& header, const Cursor& lines);
 

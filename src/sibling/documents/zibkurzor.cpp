@@ -96,10 +96,13 @@ Status zibkurzor::toTable(bool transfer, const QString& foreignKey, int headerId
                                     "\" mezitím vymazal jiný uživatel. Doklad nelze uložit, zrušte jeho opravu."};
         }
         for (const auto& [id, before] : snapshot_) {
+            // A line that the copy left as it was is not looked up at all.
+            const auto now = lines.find(id);
+            if (now != lines.end() && now->second.hasValuesOf(before) && before.hasValuesOf(now->second))
+                continue;
             const auto found = table.allRows().matching("id", id).first();
             if (!found)
                 continue;
-            const auto now = lines.find(id);
             if (now == lines.end()) {
                 if (table.locate(table.allRows().matching("id", id)))
                     table.remove();

@@ -112,9 +112,9 @@ void zibuct::is_eqedud(const Decimal& pnEDCelkem, const Decimal& pnUDCelkem, con
         return;
     // Both in the picture "9 999 999 999.9999 Kč", without the blanks around.
     const auto amount = [](const Decimal& value) { return pictured(value, 4).trimmed(); };
-    addError("Zaúčtovaná částka neodpovídá částce z dokladu.",
-             "Proveďte přeúčtování dokladu. \rČástka za doklad v evidenci je " + amount(pnEDCelkem) +
-                 "\rČástka za účetní doklad je " + amount(pnUDCelkem + pnNezauct + pnZaokr - pnZalohy));
+    addError(kUnequalPosting, "Proveďte přeúčtování dokladu. \rČástka za doklad v evidenci je " + amount(pnEDCelkem) +
+                                  "\rČástka za účetní doklad je " +
+                                  amount(pnUDCelkem + pnNezauct + pnZaokr - pnZalohy));
 }
 
 bool zibuct::test_uctosn(const QString& pcDD)

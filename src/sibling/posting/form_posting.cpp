@@ -1,6 +1,7 @@
 #include "sibling/posting/form_posting.h"
 
 #include "framework/context/msg.h"
+#include "framework/sys/text.h"
 #include "sibling/core/settings.h"
 #include "sibling/posting/zibuct.h"
 
@@ -335,6 +336,20 @@ public:
         fill();
         return engine_.zauctuj();
     }
+    std::vector<std::pair<QString, QString>> refusals() const override
+    {
+        // A journal that does not equal its document is refused, not warned of after the commit.
+        std::vector<std::pair<QString, QString>> refused;
+        // A save that does not post again keeps the journal as it was, and only tells of it after the commit.
+        if (!engine_.lzauctuj)
+            return refused;
+        for (const colbugs::Item& item : engine_.ochyby.items()) {
+            if (item.polozka == kUnequalPosting)
+                refused.emplace_back(item.polozka,
+                                     "Doklad nebyl uložen. " + item.popis.section('\r', 1, -1).replace('\r', ' '));
+        }
+        return refused;
+    }
     bool zobraz_chyby() override { return engine_.zobraz_chyby(); }
     /// The posting run's delete-only request, in the journal of the document's evidence. The posting of an archived
     /// document, or of one marked old, lies in the archive journal, which is not the run's to touch.
@@ -362,6 +377,24 @@ private:
             fillFrom(engine_, *evidence, header);
         // A save that did not commit may have linked the document already; what stands is the stored link.
         engine_.ucti_oldid = as<int>(header_.oldValue("id_denik"));
+        if (header.definition().name == "POH1")
+            engine_.uctnzaokrnula = invoiceRounding(header);
+    }
+
+    /// What the 0 % base of an issued invoice holds beyond its lines at no VAT: the rounding of its total, which no
+    /// line posts.
+    Decimal invoiceRounding(const Record& header) const
+    {
+        Cursor* const lines = form_.session().find("POH1R");
+        if (!lines)
+            return {};
+        Decimal zeroRated;
+        for (const Record& line : lines->allRows().matching("id_hlava", header.value("id"))) {
+            const QString rate = line.get<QString>("dan").trimmed();
+            if (!rate.toUpper().startsWith("OS") && dph2val(rate).isZero())
+                zeroRated += line.get<Decimal>("kcraduct");
+        }
+        return header.get<Decimal>("zaklad0") - zeroRated;
     }
 
     /// A document posted by its lines keeps them, with their pairing, as they are stored before the edit.

@@ -183,6 +183,12 @@ void zibuct::numberLines(std::vector<Record>& lines, const QString& counter)
         line.set("id", id++);
 }
 
+void zibuct::numberProvisional(std::vector<Record>& lines)
+{
+    for (Record& line : lines)
+        line.set("id", provisionalId());
+}
+
 Cursor& zibuct::readTable(const QString& name) const
 {
     return owner_.session().find(name) ? table(name) : owner_.open(database_, name, CursorUse::ReadOnly);
@@ -315,7 +321,7 @@ bool zibuct::zauct_kcs(const Decimal& nCastka, const QString& cDruh, bool lzRadk
     if (missing)
         addError(kMissing, kind->detail);
     writeLine(candidate()
-                  .set("id", nove_id(lineCounter()))
+                  .set("id", provisionalId())
                   .set("id_hlava", ucti_newid)
                   .set("md", md)
                   .set("d", d)
@@ -478,7 +484,7 @@ bool zibuct::zauct_radky(bool llNaPolozku, const QString& lcPol)
                              .set("druh", textOf(line, "druh")));
         uctnkcszauct += amount;
     }
-    numberLines(posted, lineCounter());
+    numberProvisional(posted);
     for (const Record& line : posted)
         writeLine(line);
     return true;
@@ -533,7 +539,7 @@ bool zibuct::zauct_radky_sklad()
             }
         }
     }
-    numberLines(posted, "uct2r");
+    numberProvisional(posted);
     for (const Record& line : posted)
         writeLine(line);
     zurnaluj("FAZE2RADEK", pictured(unposted, 2) + " - nezaúčtovaný součet výkonů ");

@@ -45,7 +45,7 @@ void zibuct::putCandidate(const Record& candidate, const QString& column, const 
         if (sloupec.isEmpty() && !cisdokl_pohlzav && !missing.isEmpty())
             addError("V Dokladové řadě neuveden účetní předpis.", missing);
         if (line.get<int>("id") == 0)
-            line.set("id", nove_id(lineCounter()));
+            line.set("id", provisionalId());
         line.set("sloupec", sloupec)
             .set("pv", uctcpv)
             .set("iddavka", 0)

@@ -48,7 +48,7 @@ void zibuct::zauct_platbu()
         } else if (!kcs.isZero() && textOf(line, "sloupec").isEmpty()) {
             const QString symbol = textOf(line, "variabil");
             addError("Položka " + (symbol.isEmpty() ? QString() : "VS: " + symbol + " ") + "na částku " +
-                         kcs.toString(2) + " " + oApp.oPub.get(publics::UcetniMena).trimmed() +
+                         kcs.toGrouped(2) + " " + oApp.oPub.get(publics::UcetniMena).trimmed() +
                          " není spárována s fakturou.",
                      "Druh dokladu s vazbou na pohledávky/závazky. Zadejte kód sloupce.");
         }

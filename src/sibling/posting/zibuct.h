@@ -15,6 +15,9 @@ class zibfrm;
 
 namespace zepir::sibling {
 
+/// The error of a journal document whose amount is not its source document's.
+inline constexpr char kUnequalPosting[] = "Zaúčtovaná částka neodpovídá částce z dokladu.";
+
 /// The automatic posting of a document of an evidence into the accounting journal: the owner fills the request
 /// after `reset`, and the run writes the journal document `UCT2` with its lines `UCT2R`, links the source record to it
 /// by `id_denik` and keeps the account totals `UCT1` in step. It writes only into the owning form's buffered cursors,
@@ -241,6 +244,10 @@ private:
     QString lineCounter() const;
     /// Numbers the lines from `counter` by one draw, which gives them the numbers that a draw for each would.
     static void numberLines(std::vector<Record>& lines, const QString& counter);
+    /// A work line's own id, unique in the run: the journal's lines are numbered from the counter only as they are
+    /// written, so the work cursor draws nothing.
+    int provisionalId() { return --provisional_; }
+    void numberProvisional(std::vector<Record>& lines);
     /// Appends a candidate line, with the fields that the work cursor of the mode has.
     void writeLine(const Record& line);
     /// The line table's record that the line-level values come from, when the caller has it at hand.
@@ -285,6 +292,7 @@ private:
     Database database_;
     std::vector<QString> opened_;
     bool larchivkontace_ = true; ///< the archive document takes its type's accounts
+    int provisional_ = 0;
 };
 
 /// The evidence whose documents of earlier years move into this archive table of its own; empty for another table.

@@ -97,6 +97,9 @@ private:
         addRate(rates, "Základní", fconfig.nZibSazDph2, fconfig.nZibSazDph2old, fconfig.dZibZmenaDph2);
         addRate(rates, "První snížená", fconfig.nZibSazDph1, fconfig.nZibSazDph1old, fconfig.dZibZmenaDph1);
         addRate(rates, "Druhá snížená", fconfig.nZibSazDph3, fconfig.nZibSazDph3old, fconfig.dZibZmenaDph3);
+        page.combo("Zaokrouhlení faktur", setting(fconfig.nZibZaokrFakVyd),
+                   {"nezaokrouhlovat", "na desetiny", "na padesátníky", "na celé koruny"})
+            .hint("Jak se zaokrouhlí celková částka vydané faktury; rozdíl jde do základu s nulovou sazbou.");
     }
 
     void addPeriods(Panel& page)

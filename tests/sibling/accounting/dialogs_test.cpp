@@ -131,7 +131,7 @@ TEST_F(Accounting, TheVatSumsOfAPeriodAreShownByRateAndSide)
     ui.check("zaplacení");
     ui.press("OK");
     EXPECT_EQ(ui.title(), "Součty Odvodů / Nároků");
-    EXPECT_EQ(ui.text("lblSloupec1"), "Základ 15%");
+    EXPECT_EQ(ui.text("lblSloupec1"), "Základ 12%");
     EXPECT_EQ(ui.text("lblSloupec2"), "Základ 21%");
     EXPECT_EQ(ui.text("lblSloupec7"), "DPH 10%");
     EXPECT_EQ(ui.text("lblSloupec9"), "Počet záznamů");

@@ -59,7 +59,7 @@ TEST_F(HostTools, F7WritesTheBaseAndItsTaxAndATotalIntoText)
     ui.key(Qt::Key_F7);
     EXPECT_EQ(ui.title(), "Daňová kalkulačka");
     EXPECT_EQ(ui.text("lblDph22"), "DPH 21%");
-    EXPECT_EQ(ui.text("lblDph5"), "DPH 15%");
+    EXPECT_EQ(ui.text("lblDph5"), "DPH 12%");
     EXPECT_EQ(ui.text("lblZpetDph3"), "DPH 10%");
     ui.enter("txtDph22zaklad", "1000");
     EXPECT_EQ(ui.text("txtDph22dan"), "210,00");
@@ -99,7 +99,7 @@ TEST_F(HostTools, F7WritesTheBaseAndItsTaxAndATotalIntoText)
     // A memo keeps its text and takes the amount after a blank.
     ui.press("edtPopis");
     ui.key(Qt::Key_F7);
-    ui.enter("txtZpetDph5celkem", "115");
+    ui.enter("txtZpetDph5celkem", "112");
     ui.press("Zápis");
     ui.key(Qt::Key_Tab);
     EXPECT_EQ(popis, "Záloha 100,00");

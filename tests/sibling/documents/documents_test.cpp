@@ -1,6 +1,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/product.h"
 #include "framework/firms/datzdroj.h"
+#include "platform/core/date.h"
 #include "platform/expr/parser.h"
 #include "sibling/core/settings.h"
 #include "sibling/documents/document_form.h"
@@ -147,7 +148,7 @@ TEST_F(Documents, InvoiceLinesAreEditedInACopyThatKeepsOthersChanges)
 
     ui.press("zmena");
     ui.page("Položky");
-    ui.enter("dan", "15.0");
+    ui.enter("dan", "12.0");
     Record gone = lineOf("250009");
     gone.setDeleted(true);
     oApp.database->update(gone);
@@ -232,6 +233,106 @@ TEST_F(Documents, LinkTheLinesPageToTheHeader)
     EXPECT_EQ(partners->environment()->countoftables, 2);
     EXPECT_EQ(partners->environment()->row(1).alias, "CISICO");
     EXPECT_EQ(partners->environment()->row(2).alias, "");
+    ui.closeWindow();
+}
+
+TEST_F(Documents, EachNewDocumentTakesTheNextNumberOfItsSeriesAndADuplicateIsRefused)
+{
+    const auto counter = [](const char* series) {
+        return (*oApp.database->rows("CISDOKL").matching("druh", series).first()).get<Decimal>("poslcis");
+    };
+    ui.menu("Doklady|Vydané faktury");
+    // The series box offers the invoices' own series only.
+    ui.press("pridejh");
+    const QStringList offered = ui.items("cmbDruh");
+    EXPECT_EQ(offered.size(), 1) << offered.join(" | ").toStdString();
+    EXPECT_TRUE(offered.value(0).startsWith("FV")) << offered.join(" | ").toStdString();
+    ui.press("vratit");
+    for (const char* expected : {"250004", "250005", "250006"}) {
+        ui.press("pridejh");
+        ui.choose("cmbDruh", "FV");
+        ui.enter("txtVystavena", "12.05.2025");
+        ui.enter("txtUskut", "12.05.2025");
+        ui.press("uloz");
+        const std::optional<Record> saved = oApp.database->rows("POH1").matching("doklad", expected).first();
+        ASSERT_TRUE(saved) << expected << ui.windowText().toStdString();
+        EXPECT_EQ(saved->get<QString>("variabil"), expected);
+    }
+    EXPECT_EQ(counter("FV"), Decimal(6));
+    // A number typed by hand that the series already has stops the save, and the counter stays.
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "FV");
+    ui.enter("txtDoklad", "250005");
+    ui.press("uloz");
+    ui.answer("Doklad číslo 250005 řady FV již existuje.");
+    EXPECT_EQ(oApp.database->rows("POH1").matching("doklad", "250005").count(), 1);
+    EXPECT_EQ(counter("FV"), Decimal(6));
+    ui.press("vratit");
+    ui.closeWindow();
+}
+
+TEST_F(Documents, ACashDocumentStartsWithItsSeriesNumberDateAndDeskAndSumsItsItems)
+{
+    const auto desk = [] {
+        return (*oApp.database->rows("POKLADNY").matching("pokladna", "P1").first()).get<Decimal>("stav");
+    };
+    const Decimal before = desk();
+    ui.menu("Doklady|Pokladní doklady");
+    ui.press("pridejh");
+    EXPECT_EQ(ui.text("cmbDruh"), "PP");
+    EXPECT_EQ(ui.text("txtDoklad"), "P250001");
+    EXPECT_EQ(ui.text("txtPokladna"), "P1");
+    EXPECT_EQ(ui.text("txtPV"), "P");
+    EXPECT_EQ(ui.text("txtZaplaceno"), dtoc(workingDate()));
+    // The series of the desk's expenses turns the document into an expense of that desk.
+    ui.choose("cmbDruh", "PV");
+    EXPECT_EQ(ui.text("txtPokladna"), "P1");
+    EXPECT_EQ(ui.text("txtPV"), "V");
+    ui.choose("cmbDruh", "PP");
+    EXPECT_EQ(ui.text("txtPV"), "P");
+    // The desk has a list of its own to pick from.
+    ui.press("txtPokladna_pick");
+    ui.choose("zibgrd1", "P2");
+    ui.press("cmdOk1");
+    EXPECT_EQ(ui.text("txtPokladna"), "P2");
+    ui.press("txtPokladna_pick");
+    ui.choose("zibgrd1", "P1");
+    ui.press("cmdOk1");
+    EXPECT_EQ(ui.text("txtPokladna"), "P1");
+    ui.enter("txtZaplaceno", "12.05.2025");
+    ui.page("Položky");
+    ui.press("cmdNovyRadek");
+    ui.enter("text", "Vklad do pokladny");
+    ui.enter("dan", "0");
+    ui.key(Qt::Key_Tab);
+    ui.key(Qt::Key_Tab);
+    ui.enter("kcs", "1000");
+    ui.press("uloz");
+    const std::optional<Record> saved = oApp.database->rows("POKLAD").matching("doklad", "P250001").first();
+    ASSERT_TRUE(saved) << ui.windowText().toStdString();
+    EXPECT_EQ(saved->get<Decimal>("kcs"), Decimal(1000));
+    EXPECT_EQ(saved->get<Decimal>("zaklad0"), Decimal(1000));
+    ui.page("Doklad");
+    EXPECT_EQ(ui.text("txtKcs"), "1 000,00") << "an amount shows its thousands apart";
+    EXPECT_EQ(saved->get<QString>("variabil"), "250001");
+    EXPECT_EQ(desk(), before + Decimal(1000));
+    ui.closeWindow();
+}
+
+TEST_F(Documents, ACustomersNameTypedIntoAnInvoiceIsLookedUp)
+{
+    ui.menu("Doklady|Vydané faktury");
+    ui.press("pridejh");
+    // A whole name brings the customer's id.
+    ui.enter("txtNazOdb", "Lékárna U Zlatého lva");
+    EXPECT_EQ(ui.text("txtIcoOdb"), "45274649");
+    // A part of it opens the list at it.
+    ui.enter("txtNazOdb", "Ordinace");
+    ASSERT_NE(ui.title(), "Vydané faktury");
+    ui.press("cmdOk1");
+    EXPECT_EQ(ui.text("txtNazOdb"), "Ordinace praktického lékaře");
+    EXPECT_EQ(ui.text("txtIcoOdb"), "61859575");
+    ui.press("vratit");
     ui.closeWindow();
 }
 

@@ -72,7 +72,8 @@ TEST(Host, OpensTheSeededFirmsThatThePracticeDoesNotList)
     const auto kody = std::dynamic_pointer_cast<sibling::appkody>(oApp.oAppKody);
     ASSERT_TRUE(kody);
     EXPECT_EQ(kody->cDejSazbuZakladni(QDate(2025, 3, 5)), "21.0");
-    EXPECT_EQ(kody->cDejSazbuSnizenou(QDate(2025, 3, 5)), "15.0");
+    EXPECT_EQ(kody->cDejSazbuSnizenou(QDate(2025, 3, 5)), "12.0");
+    EXPECT_EQ(kody->cDejSazbuSnizenou(QDate(2023, 3, 5)), "15.0");
     EXPECT_EQ(kody->cDejSazbuZvlastni(QDate(2025, 3, 5)), "0");
     EXPECT_EQ(kody->cDejSazbuZvlastni(QDate(2023, 3, 5)), "10.0");
     EXPECT_EQ(kody->dejdansaz("22", QDate(2025, 3, 5)), 21);
@@ -99,7 +100,7 @@ TEST(Host, OpensTheSeededFirmsThatThePracticeDoesNotList)
     host.firstLogin();
     EXPECT_EQ(oApp.cFirma, kTaxRecordsFirm);
     EXPECT_TRUE(sibling::fconfig.lZibDanEvid());
-    EXPECT_EQ(sibling::fconfig.nZibSazDph1(), 15);
+    EXPECT_EQ(sibling::fconfig.nZibSazDph1(), 12);
     EXPECT_EQ(sibling::fconfig.nZibSazDph3(), 10);
     EXPECT_TRUE(oApp.database->rows("UCTOSN").matching("ucet", "P01").exists());
     host.ui.picture("host_tax_records_firm");

@@ -48,8 +48,8 @@ TEST_F(DocumentPicks, APartnerPickedInTheLookupFillsTheInvoicesPartner)
     uconfig.nZibPedal[kPartners].set(1 << kInvoiceAgenda);
     newInvoice();
     QWidget* form = &ui.window();
+    // A name that no partner has whole opens the list at it as the box is left.
     ui.enter("txtNazOdb", "*nov");
-    ui.press("txtNazOdb_pick");
     auto* lookup = dynamic_cast<pedal*>(&ui.window());
     ASSERT_TRUE(lookup) << "the invoices' bit of the partners' mask opens the lookup without Scroll Lock";
     EXPECT_EQ(listed(*lookup, "nazev"), QStringList({"KANOVNÍK stavby a.s.", "Zdravotnické potřeby Novák s.r.o."}));

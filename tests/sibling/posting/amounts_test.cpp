@@ -224,7 +224,7 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
              e.uctndansniz = 15;
              e.uctnkcscelkem = 225;
          },
-         {"DPH (21%) 311000/343021 210.00", "DPH (15%) 311000/343015 15.00"},
+         {"DPH (21%) 311000/343021 210.00", "DPH (12%) 311000/343015 15.00"},
          {}},
         {"VAT switched off",
          [](zibuct& e) {
@@ -442,7 +442,7 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
     EXPECT_EQ(md + "/" + d, "x/y");
     for (const auto& [rate, accounts] : {std::pair{"21.0", "311000/604100"},
                                          {"21", "311000/604000"},
-                                         {"15.0", "311000/604000"},
+                                         {"12.0", "311000/604000"},
                                          {"OS", "311000/604000"}}) {
         EXPECT_TRUE(engine.dej_kontaci_podle_sazby_dph(md, d, "FV", rate));
         EXPECT_EQ(md + "/" + d, accounts) << rate;

@@ -98,7 +98,7 @@ TEST_F(CashAndBankLines, SecondOrderLinesOfValuesOfTheirOwnComeInPairsThatSumToZ
              {"OS", "", "", "", "S3", "", "", 40},
              {"0", "", "", "", "", "SERV", "", 50},
              {"17.0", "", "", "", "", "", "002", 60},
-             {"15.0", "", "", "Z2", "", "", "", 70},
+             {"12.0", "", "", "Z2", "", "", "", 70},
              {"21.0", "", "604100", "", "", "", "", 80, 0}, // a free line
          })
         oApp.database->append(RecordOf<POKLADRR>()
@@ -130,8 +130,8 @@ TEST_F(CashAndBankLines, SecondOrderLinesOfValuesOfTheirOwnComeInPairsThatSumToZ
                                       "Základ (0% DPH) 211000/604000 -50.00 4/Z4 Z1,S0,,001 PP",
                                       "Základ 211000/604000 60.00 9/Z9 Z1,S0,,002",
                                       "Základ 211000/604000 -60.00 9/Z9 Z1,S0,,001 PP",
-                                      "Základ (15.0% DPH) 211000/604000 70.00 2/Z2 Z2,S0,,001",
-                                      "Základ (15.0% DPH) 211000/604000 -70.00 2/Z2 Z1,S0,,001 PP",
+                                      "Základ (12.0% DPH) 211000/604000 70.00 2/Z2 Z2,S0,,001",
+                                      "Základ (12.0% DPH) 211000/604000 -70.00 2/Z2 Z1,S0,,001 PP",
                                   }));
     // The pairs cancel: the document counts its item's bases and VAT, whatever its lines hold.
     EXPECT_EQ(engine.uctnkcszauct, Decimal(1260));

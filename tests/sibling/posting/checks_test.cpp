@@ -424,10 +424,11 @@ TEST_F(PostingChecks, AnInvoiceWhoseAmountChangedAndThatIsNotPostedAgainSaysSoAf
     ASSERT_NE(posted, 0);
     ui.closeWindow();
 
-    // The invoice's total has moved since it was posted.
-    for (Record invoice : oApp.database->rows<POH1>().matching(POH1::doklad, "250501")) {
-        invoice.set(POH1::kcs, Decimal(1300));
-        oApp.database->update(invoice);
+    // The journal's lines have moved since the invoice was posted.
+    for (Record line :
+         oApp.database->rows<UCT2R>().matching(UCT2R::id_hlava, posted).matching(UCT2R::kcs, Decimal(210))) {
+        line.set(UCT2R::kcs, Decimal(300));
+        oApp.database->update(line);
     }
     saveSeededInvoice(ui);
     ui.answer("Přejete si přeúčtovat doklad ?", "Ne");
@@ -435,8 +436,8 @@ TEST_F(PostingChecks, AnInvoiceWhoseAmountChangedAndThatIsNotPostedAgainSaysSoAf
     ui.picture("posting_amount_differs");
     EXPECT_THAT(ui.items("lstBugy"), testing::ElementsAre("Zaúčtovaná částka neodpovídá částce z dokladu."));
     // The memo shows each carriage return as a new line.
-    EXPECT_EQ(ui.text("txtBug"), "Proveďte přeúčtování dokladu. \nČástka za doklad v evidenci je 1 300.0000 Kč\nČástka "
-                                 "za účetní doklad je 1 210.0000 Kč");
+    EXPECT_EQ(ui.text("txtBug"), "Proveďte přeúčtování dokladu. \nČástka za doklad v evidenci je 1 210.0000 Kč\nČástka "
+                                 "za účetní doklad je 1 300.0000 Kč");
     ui.closeWindow();
     EXPECT_EQ(oApp.database->rows<POH1>().matching(POH1::doklad, "250501").first()->get<int>(POH1::id_denik), posted);
     EXPECT_EQ(oApp.database->rows<UCT2>().matching(UCT2::id, posted).first()->get<Decimal>(UCT2::kcs), Decimal(1210));

@@ -66,7 +66,7 @@ TEST_F(EvidencePosting, EachDocumentFormPostsWhatItSaves)
         {"BankaC", "Doklady|Archivy|Bankovní výpisy", {{"kcs", base}}, {{"kcs", base}}, 1000, true},
         {"Zapoc1", "Doklady|Zápočty", {{"kcs", Value(Decimal(500))}}, {}, 500},
         {"Zapoc1C", "Doklady|Archivy|Zápočty", {{"kcs", Value(Decimal(500))}}, {}, 500, true},
-        {"Poh1", "Doklady|Vydané faktury", byRate, {{"dan", QString("21.0")}, {"kcraduct", base}}, 1210},
+        {"Poh1", "Doklady|Vydané faktury", byRate, {{"dan", QString("21.0")}, {"kcs", base}, {"kcraduct", base}}, 1210},
         {"Poh2", "Doklady|Ostatní pohledávky", byRate, {}, 1210},
         {"Zav1", "Doklady|Přijaté faktury", byRate, {}, 1210},
         {"Zav2", "Doklady|Ostatní závazky", byRate, {}, 1210},

@@ -95,34 +95,34 @@ TEST_F(TypedDocuments, ACashReceiptPostsEachItemByItsRate)
     EXPECT_EQ(ui.text("dph"), "210,00");
     ui.key(Qt::Key_Tab);
     EXPECT_EQ(ui.text("kcs"), "1210,00");
-    newLine({{"text", "Příručka"}, {"dan", "12.0"}, {"zaklad", nullptr}, {"dph", nullptr}, {"kcs", "230"}});
+    newLine({{"text", "Příručka"}, {"dan", "15.0"}, {"zaklad", nullptr}, {"dph", nullptr}, {"kcs", "224"}});
     // A rate that the firm does not have is refused, and the document stays in its edit; the rate set right keeps the
     // total that was typed.
     ui.press("uloz");
-    ui.answer("Neznámá sazba DPH (12.0)");
+    ui.answer("Neznámá sazba DPH (15.0)");
     for (int column = 0; column < 4; ++column)
         ui.key(Qt::Key_Backtab);
-    ui.enter("dan", "15.0");
+    ui.enter("dan", "12.0");
     EXPECT_EQ(ui.text("zaklad"), "200,00");
     ui.key(Qt::Key_Tab);
-    EXPECT_EQ(ui.text("dph"), "30,00");
+    EXPECT_EQ(ui.text("dph"), "24,00");
     ui.picture("host_cash_receipt_items");
     ui.press("uloz");
 
     const std::optional<Posted> receipt = posted("POKLAD", "PP250601");
     ASSERT_TRUE(receipt);
     for (const auto& [field, value] : std::initializer_list<std::pair<const char*, Decimal>>{
-             {"zaklad22", 1000}, {"dan22", 210}, {"zaklad5", 200}, {"dan5", 30}, {"zaklad3", 0}, {"kcs", 1440}})
+             {"zaklad22", 1000}, {"dan22", 210}, {"zaklad5", 200}, {"dan5", 24}, {"zaklad3", 0}, {"kcs", 1434}})
         EXPECT_EQ(receipt->document.get<Decimal>(field), value) << field;
     QStringList byRate;
     for (const Record& item : linesOf("POKLADR", receipt->document))
         byRate << item.get<Decimal>("zaklad22").toString(2) + " " + item.get<Decimal>("dan22").toString(2) + " " +
                       item.get<Decimal>("zaklad5").toString(2) + " " + item.get<Decimal>("dan5").toString(2);
-    EXPECT_EQ(byRate, QStringList({"1000.00 210.00 0.00 0.00", "0.00 0.00 200.00 30.00"}));
-    EXPECT_EQ(receipt->kcs, Decimal(1440));
+    EXPECT_EQ(byRate, QStringList({"1000.00 210.00 0.00 0.00", "0.00 0.00 200.00 24.00"}));
+    EXPECT_EQ(receipt->kcs, Decimal(1434));
     EXPECT_EQ(receipt->lines,
-              QStringList({"Základ (21% DPH) 211000/604000 1000.00", "Základ (15% DPH) 211000/602000 200.00",
-                           "DPH (21%) 211000/343021 210.00", "DPH (15%) 211000/343015 30.00"}));
+              QStringList({"Základ (21% DPH) 211000/604000 1000.00", "Základ (12% DPH) 211000/602000 200.00",
+                           "DPH (21%) 211000/343021 210.00", "DPH (12%) 211000/343015 24.00"}));
 
     // An item that changes moves its amounts to its new rate, and the header with it.
     ui.press("zmena");
@@ -135,9 +135,9 @@ TEST_F(TypedDocuments, ACashReceiptPostsEachItemByItsRate)
     const std::optional<Posted> changed = posted("POKLAD", "PP250601");
     ASSERT_TRUE(changed);
     EXPECT_EQ(changed->document.get<Decimal>("zaklad5"), Decimal());
-    EXPECT_EQ(changed->document.get<Decimal>("zaklad0"), Decimal(230));
-    EXPECT_EQ(changed->kcs, Decimal(1440));
-    EXPECT_EQ(changed->lines, QStringList({"Základ 211000/604000 1230.00", "DPH (21%) 211000/343021 210.00"}));
+    EXPECT_EQ(changed->document.get<Decimal>("zaklad0"), Decimal(224));
+    EXPECT_EQ(changed->kcs, Decimal(1434));
+    EXPECT_EQ(changed->lines, QStringList({"Základ 211000/604000 1224.00", "DPH (21%) 211000/343021 210.00"}));
     ui.closeWindow();
 }
 
@@ -199,7 +199,8 @@ TEST_F(TypedDocuments, AnIssuedInvoicePostsItsLinesInTheFirmsCurrency)
                  {"dan", "21.0"},
                  {"pocet", "10"},
                  {"mer_jed", nullptr},
-                 {"cena", one.cena}});
+                 {"cena", one.cena},
+                 {"sleva", nullptr}});
         EXPECT_EQ(ui.text("kcs"), one.kcs.toCzech(2));
         ui.press("uloz");
 

@@ -96,7 +96,7 @@ TEST_F(HostFirm, FakturaOfOneRatePrintsItsBaseAndNoTotalWithoutVat)
 TEST_F(HostFirm, FakturaOfTwoRatesPrintsTheTotalWithoutVat)
 {
     const QString two = reportText({.report = "Faktura", .condition = POH1::id == 502});
-    EXPECT_THAT(two, HasText("Součet položek v 15.0% (základ DPH) 597,00 CZK"));
+    EXPECT_THAT(two, HasText("Součet položek v 12.0% (základ DPH) 597,00 CZK"));
     EXPECT_THAT(two, HasText("Součet položek v 21.0% (základ DPH) 1 180,00 CZK"));
     EXPECT_THAT(two, HasText("Celkem bez DPH 1 777,00 CZK"));
     EXPECT_THAT(two, HasText("Dodací listy: DL250014, DL250015"));
@@ -177,12 +177,12 @@ TEST_F(Invoices, SeveralBasesGetATotalAndAdvanceInvoicesKeepTheirVatInIt)
     EXPECT_EQ(captions(ordinary, "lcSouTab2"), QStringList({"Celkem bez DPH"}));
     EXPECT_EQ(tableOf(ordinary, "lcSouTab2").rows().first()->get<Decimal>("vkc"), 300);
     EXPECT_EQ(captions(ordinary, "lcSouTab1"),
-              QStringList({"Součet položek v 15.0%", "Součet položek v 21.0% (základ DPH)"}));
+              QStringList({"Součet položek v 12.0%", "Součet položek v 21.0% (základ DPH)"}));
 
     const std::vector<Cursor> advance = prepare("POH3");
     EXPECT_EQ(captions(advance, "lcSouTab2"), QStringList({"Celkem bez DPH", "Daň z přidané hodnoty 21.0%"}));
     EXPECT_EQ(captions(advance, "lcSouTab1"),
-              QStringList({"Součet položek v 15.0% (základ DPH)", "Součet položek v 21.0% (základ DPH)"}));
+              QStringList({"Součet položek v 12.0% (základ DPH)", "Součet položek v 21.0% (základ DPH)"}));
     EXPECT_EQ(captions(advance, "lcSouTab4"), QStringList());
     EXPECT_THROW(tableOf(advance, "lcSouTab7"), Failure);
 }
@@ -208,7 +208,7 @@ TEST_F(Invoices, AdvancesDeductedAreListedUnderTheirFirstRow)
     EXPECT_EQ(captions(tables, "lcSouTab4"), QStringList({"Základ DPH 21.0%", "Daň z přidané hodnoty 21.0%"}));
     EXPECT_EQ(captions(tables, "lcSouTab5"), QStringList({"Odečet nezdaněných záloh"}));
     const Record headings = *tableOf(tables, "lcSouTab7").rows().first();
-    EXPECT_EQ(headings.get<QString>("nadpis"), "15.0%");
+    EXPECT_EQ(headings.get<QString>("nadpis"), "12.0%");
     EXPECT_EQ(headings.get<QString>("nadpis2"), "21.0%");
     EXPECT_EQ(headings.get<QString>("nadpis3"), "10.0%");
 }

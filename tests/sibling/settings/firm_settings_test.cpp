@@ -76,7 +76,10 @@ TEST_F(FirmSettings, StoresRatesAndTheFiscalYearOnOk)
     open();
     ui.page("DPH");
     EXPECT_EQ(ui.text("nZibSazDph2"), "23,00");
-    ui.press("Storno");
+    // How the issued invoices' totals are rounded.
+    ui.choose("nZibZaokrFakVyd", "na celé koruny");
+    ui.press("OK");
+    EXPECT_EQ(fconfig.nZibZaokrFakVyd(), Decimal(4));
 }
 
 TEST_F(FirmSettings, RefusesABusinessYearThatEndsBeforeItBegins)

@@ -419,7 +419,7 @@ TEST_F(LineSplits, DocumentSplitSumsItsVatColumns)
     dialog.set("lnPuvDan22", Decimal(210));
     show(dialog);
     EXPECT_EQ(ui.text("lbl22C"), "21 %");
-    EXPECT_EQ(ui.text("Ziblbl1"), "DPH 15 %");
+    EXPECT_EQ(ui.text("Ziblbl1"), "DPH 12 %");
     ui.enter("txtNovZaklad222", "100");
     EXPECT_EQ(ui.text("txtNovCastka2"), "100,00");
     EXPECT_EQ(ui.text("txtNovKcs2"), "100,00") << "whatever the rate";

@@ -221,7 +221,7 @@ void Seed::addStock()
         {"001", "DEZ-500", "Dezinfekce rukou 500 ml", "ks", "21.0", 25, "65.50"_d, "99.00"_d},
         {"001", "TEP-010", "Teploměr bezdotykový", "ks", "21.0", 5, "410.00"_d, "590.00"_d},
         {"301", "RUK-100", "Rukavice nitrilové, 100 ks", "bal", "21.0", 12, "89.00"_d, "129.00"_d},
-        {"301", "KNI-001", "Příručka první pomoci", "ks", "10.0", 8, "150.00"_d, "199.00"_d},
+        {"301", "KNI-001", "Příručka první pomoci", "ks", "12.0", 8, "150.00"_d, "199.00"_d},
     };
     for (const Card& card : cards) {
         add(RecordOf<SKLKARTA>()
@@ -345,7 +345,9 @@ void createFirm(const QString& source, const QString& folder, const char* name, 
     sibling::fconfig.cZibZakSklad.set("001");
     // The year of its documents and series, whatever year the clock says.
     sibling::fconfig.cZibRok.set("2025");
-    sibling::fconfig.nZibSazDph1.set(15);
+    sibling::fconfig.nZibSazDph1.set(12);
+    sibling::fconfig.nZibSazDph1old.set(15);
+    sibling::fconfig.dZibZmenaDph1.set(QDate(2024, 1, 1));
     sibling::fconfig.nZibSazDph2.set(21);
     sibling::fconfig.nZibSazDph3.set(10);
     oApp.oFConfig.ulozkonfig().orThrow();

@@ -32,8 +32,8 @@ RecordOf<POH1R> lineOfMayInvoice();
 void fillMoneyJournalSeed(Database database, Bookkeeping kind);
 
 /// A whole host data source in `folder`, its double-entry firm in DATA1 and its tax-records firm in DATA2. Their
-/// administrator has the initial password; their VAT rates are 21, 15 and 10. It leaves everything closed, and throws
-/// `Failure` when a step fails.
+/// administrator has the initial password; their VAT rates are 21, 12 (15 before 2024) and 10 (until 2023). It leaves
+/// everything closed, and throws `Failure` when a step fails.
 void createSiblingSource(const QString& folder);
 
 /// The firms' names, as the chooser shows them.

@@ -31,13 +31,13 @@ struct Invoice {
     std::vector<Line> lines;
 };
 
-/// The bases and VAT of an invoice from its lines, at the seed's rates 15 and 21 (slots 5 and 22).
+/// The bases and VAT of an invoice from its lines, at the seed's rates 12 and 21 (slots 5 and 22).
 RecordOf<POH1> headerOf(const Invoice& invoice)
 {
     Decimal base5, base22;
     for (const Line& line : invoice.lines)
-        (QString(line.dan).trimmed() == "15.0" ? base5 : base22) += line.pocet * line.cena;
-    const Decimal vat5 = (base5 * "0.15"_d).rounded(2);
+        (QString(line.dan).trimmed() == "12.0" ? base5 : base22) += line.pocet * line.cena;
+    const Decimal vat5 = (base5 * "0.12"_d).rounded(2);
     const Decimal vat22 = (base22 * "0.21"_d).rounded(2);
     const Decimal total = base5 + base22 + vat5 + vat22;
     const bool foreign = QString(invoice.mena) != "CZK";
@@ -89,7 +89,7 @@ void fillInvoiceSeed(Database database)
          "CZK",
          1,
          {{"TEP-010", "Teploměr bezdotykový", "21.0", 2, "ks", 590},
-          {"KNI-001", "Příručka první pomoci", "15.0", 3, "ks", 199}}},
+          {"KNI-001", "Příručka první pomoci", "12.0", 3, "ks", 199}}},
         {503,
          "250003",
          "61859575",

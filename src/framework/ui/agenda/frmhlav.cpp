@@ -345,8 +345,11 @@ void frmhlav::zauctuj0()
 
 void frmhlav::zauctuj()
 {
-    if (postsOnSave())
-        Zibuct->zauctuj();
+    if (!postsOnSave())
+        return;
+    Zibuct->zauctuj();
+    for (const auto& [text, detail] : Zibuct->refusals())
+        bug_add(text, detail);
 }
 
 void frmhlav::vymazzauct()

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 namespace zepir {
 
 /// What an agenda form asks of the posting engine that it may carry. The form calls it only when its journal tables
@@ -18,6 +21,9 @@ public:
     virtual bool zauctuje() const { return true; }
     /// Inside the transaction, after the form's own phases: posts the document. It shows nothing.
     virtual bool zauctuj() = 0;
+    /// After zauctuj(): why the posting cannot stand with the document, so that the save is refused before its commit;
+    /// empty when it can. Each line is a text and its detail.
+    virtual std::vector<std::pair<QString, QString>> refusals() const { return {}; }
     /// After the commit: what the posting collected.
     virtual bool zobraz_chyby() = 0;
     /// Inside the deletion's transaction: removes the journal document of the record that is being deleted.

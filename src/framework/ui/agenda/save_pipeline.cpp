@@ -30,6 +30,9 @@ Result<Outcome> runTransaction(SavePhases& phases, const SaveTarget& target, con
         return Outcome::Refused;
     phases.faze4_fin();
     phases.zauctuj();
+    // A posting that does not stand with the document stops the save before anything is committed.
+    if (phases.oUklChyby.count() > 0)
+        return Outcome::Refused;
     progress.step(11);
     ZEPIR_TRY(attempt(target.writeRecord));
     ZEPIR_TRY(transaction->commit());
