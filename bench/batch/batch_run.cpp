@@ -95,7 +95,8 @@ void expectSame(const QByteArray& ours, const QByteArray& plain, const QString& 
     const QList<QByteArray> plainLines = plain.split('\n');
     for (qsizetype i = 0; i < std::max(ourLines.size(), plainLines.size()); ++i) {
         if (ourLines.value(i) != plainLines.value(i)) {
-            ADD_FAILURE() << qPrintable(path) << ", line " << i + 1 << ":\n" << ourLines.value(i).constData() << "\n"
+            ADD_FAILURE() << qPrintable(path) << ", line " << i + 1 << ":\n"
+                          << ourLines.value(i).constData() << "\n"
                           << plainLines.value(i).constData();
             return;
         }
