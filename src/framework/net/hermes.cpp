@@ -137,6 +137,12 @@ void hermes::add_appinfo_to_json(OrderedJson& json) const
         info.add("version", product.cVerzeProduktu.trimmed());
     if (!product.cNazevProduktu.isEmpty())
         info.add("product", product.cNazevProduktu);
+    // Only the products with an e-shop define the interface's version; looked up by name, as the framework has no key.
+    if (oApp.oFConfig.isOpen()) {
+        const std::optional<Value> protocol = oApp.oFConfig.find("cZib_Esh_API_Verz");
+        if (protocol && typeOf(*protocol) == ValueType::Text)
+            info.add("protocol", std::get<QString>(*protocol).trimmed());
+    }
     info.add("developer", oApp.sys_pltf_developer);
     info.add("betauser", oApp.sys_pltf_betauser);
     info.add("dealer", oApp.sys_pltf_dealer);

@@ -179,6 +179,27 @@ TEST_F(Register, TheBasicQueryFillsTheVatProperties)
     EXPECT_EQ(client.c_si()[0].at.size(), 50);
 }
 
+TEST_F(Register, TheAddressFillTakesTheSeatAndSurvivesAnAnswerWithoutRecords)
+{
+    ares client("27074358");
+    server.answer(QByteArray(kRes) + "27074358",
+                  R"({"zaznamy": [{"obchodniJmeno": "Firma", "sidlo": {"nazevUlice": "Dlouhá", "cisloDomovni": 5,
+                      "nazevObce": "Praha", "psc": 11000, "nazevStatu": "Česká republika"}}]})");
+    AresAddress address;
+    client.get_cns(address);
+    EXPECT_EQ(address.jmenoFirmy, "Firma");
+    EXPECT_EQ(address.nazevUlice, "Dlouhá 5/");
+    EXPECT_EQ(address.nazevObce + "|" + address.PSC + "|" + address.nazevStatu, "Praha|11000|Česká republika");
+    EXPECT_TRUE(client.c_si().empty());
+
+    // A refusal has no records: the object is left empty.
+    server.answer(QByteArray(kRes) + "27074358", R"({"kod": "NENALEZENO"})");
+    AresAddress none;
+    client.get_cns(none);
+    EXPECT_TRUE(none.jmenoFirmy.isEmpty() && none.nazevObce.isEmpty());
+    EXPECT_EQ(none.nazevUlice, " /");
+}
+
 } // namespace
 } // namespace zepir
 

@@ -93,6 +93,8 @@ TEST_F(Telemetry, AnEventCarriesItsBlocksInOrderWithTheDaysToken)
         positions << body.indexOf(member);
     EXPECT_TRUE(std::ranges::is_sorted(positions) && positions.first() >= 0) << body.toStdString();
     EXPECT_THAT(body, HasText("\"firuuid\": \"F-1\""));
+    // The practice has no e-shop, so no interface version.
+    EXPECT_FALSE(body.contains("\"protocol\"")) << body.toStdString();
     EXPECT_THAT(body, HasText("\"data\": {\n        \"Vykony\": 5,\n        \"Cena\": 2.5000\n    }"));
 
     // Another start on the same day takes the stored token.

@@ -93,6 +93,7 @@ protected:
 TEST_F(Eshop, AnIssueSendsTheChangeGzippedWithTheAccount)
 {
     server.answer(kPath, R"({"result": "OK", "message": ""})");
+    fconfig.cZib_Esh_API_Verz.set(" 1.01 ");
     move("RUK-100", -3);
     save();
     ASSERT_TRUE(savedWell());
@@ -106,6 +107,7 @@ TEST_F(Eshop, AnIssueSendsTheChangeGzippedWithTheAccount)
     EXPECT_EQ(sent.headers.value("authorization"), "Basic " + QByteArray("sklad:tajne-heslo").toBase64());
     const QByteArray body = gunzipped(sent.body);
     EXPECT_TRUE(body.startsWith("{\n    \"appinfo\": {")) << body.toStdString();
+    EXPECT_TRUE(body.contains("        \"protocol\": \"1.01\",\n")) << body.toStdString();
     EXPECT_TRUE(body.contains("        {\n"
                               "            \"store\": \"001\",\n"
                               "            \"stockItem\": \"RUK-100       \",\n"
