@@ -140,18 +140,20 @@ void sendemail2::start(Cursor& documents, Cursor& candidates, const Method& meth
     documents_ = nullptr;
     if (marked.empty())
         msg::info("Nebylo vybráno nic k odeslání.");
-    else
+    else // how many went, as a mail refused by the server would otherwise pass for sent
         msg::info(QString("Hromadné odesílaní e-mailu bylo dokončeno.\nOdesláno %1 z %2 dokladů.")
                       .arg(sent)
                       .arg(marked.size()));
 }
 
-QString sendemail2::savePdf(const QString& report, const QString& folder, const QString& stamp)
+QString sendemail2::savePdf(const QString& report, const QString& folder, const QString& stamp, bool& prepared)
 {
+    prepared = false;
     const std::optional<custemplates> templates = custemplates::create(report);
     const std::optional<ReportTemplate> working = templates ? templates->dejreport() : std::nullopt;
     if (!working)
         return {};
+    prepared = true;
     ReportData data;
     if (documents_)
         data.cursors.push_back(documents_);
@@ -216,9 +218,11 @@ bool sendemail2::vypocet()
     }
     const QString stamp = stampOf(Clock::now());
     const QString folder = reportExportFolder();
-    PDFFile = savePdf(report, folder, stamp);
+    // Only a missing address or template is a false result; every later failure has shown its message.
+    bool prepared = false;
+    PDFFile = savePdf(report, folder, stamp, prepared);
     if (PDFFile.isEmpty())
-        return false;
+        return prepared;
     QStringList attachments{PDFFile};
     for (const QString& line : Addition_Attach.split('\n')) {
         if (!line.trimmed().isEmpty())
@@ -233,7 +237,7 @@ bool sendemail2::vypocet()
     if (!lcEncPwd.isEmpty()) {
         attachments = archived(attachments, stamp, temporary);
         if (attachments.isEmpty())
-            return false;
+            return true;
     }
     if (cText.isEmpty())
         cText = defaultText_ = defaultText();
@@ -249,7 +253,7 @@ bool sendemail2::vypocet()
               .attachments = attachments};
     if (uziconfig.iZibMailing() == kSmtp && sys_sendmail_smtp(mail))
         Odeslano = true;
-    return Odeslano;
+    return true;
 }
 
 } // namespace zepir

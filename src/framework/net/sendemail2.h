@@ -20,7 +20,8 @@ public:
 
     /// `candidates` has the logical `Mark` first and an `Id` that finds the document in `documents` by its tag `Id`.
     void start(Cursor& documents, Cursor& candidates, const Method& method);
-    /// Renders, saves and sends the current document. False when nothing was sent.
+    /// Renders, saves and sends the current document. False only without an address or a template; `Odeslano`
+    /// tells whether the mail went.
     bool vypocet();
     /// The defaults of every property of a document, its recipient included.
     void reset();
@@ -38,7 +39,8 @@ public:
     bool Odeslano = false;
 
 private:
-    QString savePdf(const QString& report, const QString& folder, const QString& stamp);
+    /// The saved PDF, or empty; `prepared` tells whether the report template could be prepared at all.
+    QString savePdf(const QString& report, const QString& folder, const QString& stamp, bool& prepared);
     QStringList archived(const QStringList& attachments, const QString& stamp, QStringList& temporary) const;
 
     Cursor* documents_ = nullptr;

@@ -179,6 +179,19 @@ TEST_F(BulkMail, StopsBeforeThePickerOrSaysThatNothingWasChosen)
     ui.press("OK");
     ui.answer("Odesláno 0 z 1 dokladů.");
     EXPECT_EQ(results.back(), false);
+
+    // A mail that the server refuses was still rendered and tried: the result is true, and nothing counts as sent.
+    ui.start([this] {
+        sender.start(documents, candidates,
+                     method([](sendemail2&) { oApp.oPub.set(publics::cExportEmailAddress, "nikdo@example.cz"); }));
+    });
+    ui.press("OK");
+    ui.answer("Došlo k chybě při odesílání emailu!");
+    EXPECT_THAT(ui.text("Zibedtdetail"), HasText("550"));
+    ui.press("OK");
+    ui.answer("Odesláno 0 z 1 dokladů.");
+    EXPECT_EQ(results.back(), true);
+    EXPECT_FALSE(sender.Odeslano);
 }
 
 } // namespace
