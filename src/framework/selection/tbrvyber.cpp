@@ -2,6 +2,7 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
+#include "framework/context/settings.h"
 #include "framework/selection/frmvyber.h"
 #include "framework/ui/base/path_pickers.h"
 #include "platform/core/clock.h"
@@ -162,12 +163,15 @@ dlgtmplname::dlgtmplname(const QString& lcakce, const QString& lctmplname) : zib
 
 tbrvyber_ng::tbrvyber_ng(frmvyber& form)
     : form_(form), stores_(StoreOwner::of(form.env.lcParentFormName, form.env.lcTablesNames())),
-      bar_(new QToolBar("Nezávislý výběr")), template_(new QComboBox)
+      classic_(!aplconfig.lZibMultiTB()), bar_(new QToolBar("Nezávislý výběr")), template_(new QComboBox)
 {
-    bar_->setObjectName("tbrvyber_ng");
+    bar_->setObjectName(classic_ ? "tbrvyber" : "tbrvyber_ng");
     template_->setObjectName("template");
     template_->setToolTip("Změnit aktivní šablonu");
-    template_->setMinimumContentsLength(20);
+    if (classic_)
+        template_->setFixedSize(166, 22);
+    else
+        template_->setMinimumContentsLength(20);
     bar_->addWidget(template_);
     bar_->addSeparator();
     const auto add = [this](const char* name, const QString& code, const QString& tip, std::function<void()> run) {
@@ -282,7 +286,8 @@ void tbrvyber_ng::cmb_template(int index)
         return;
     storeActive();
     find_record(offered_[size_t(index)].key);
-    form_.criterias(false, form_.lcTemplate);
+    if (!classic_)
+        form_.criterias(false, form_.lcTemplate);
     form_.showTemplate(form_.lcTemplate);
     form_.activateWindow();
 }
@@ -301,7 +306,8 @@ void tbrvyber_ng::btn_export()
                             .child_table = form_.env.lcTablesNames(),
                             .rows = form_.criteria().dej_params()};
     const std::optional<QString> path =
-        chooseFileToSave("Uložení exportované šablony", name + ".tmpl", kFilter, Overwriting::CallerAsks);
+        chooseFileToSave(classic_ ? "Uložení nové šablony" : "Uložení exportované šablony", name + ".tmpl", kFilter,
+                         Overwriting::CallerAsks);
     if (!path)
         return;
     if (const Status written = writeFile(*path, templateFileBytes(file)); !written)
@@ -310,7 +316,8 @@ void tbrvyber_ng::btn_export()
 
 bool tbrvyber_ng::btn_import()
 {
-    const std::optional<QString> path = chooseFile("Výběr importované šablony", {}, kFilter);
+    const std::optional<QString> path =
+        chooseFile(classic_ ? "Výběr šablony" : "Výběr importované šablony", {}, kFilter);
     if (!path)
         return false;
     const Result<QByteArray> bytes = readFile(*path);

@@ -37,7 +37,8 @@ public:
 };
 
 /// The toolbar "Nezávislý výběr" of the search form: its templates in a box, and new, save as, delete, export and
-/// import.
+/// import. With `lZibMultiTB` off it is the classic bar: its own chooser titles, a fixed box, and a change of template
+/// that keeps the offered fields.
 class tbrvyber_ng {
 public:
     explicit tbrvyber_ng(frmvyber& form);
@@ -69,6 +70,7 @@ private:
     frmvyber& form_;
     SelectionStores stores_;
     std::vector<StoredTemplate> offered_;
+    bool classic_;
     QToolBar* bar_;
     QComboBox* template_;
 };

@@ -18,6 +18,7 @@
 #include "tables/ravarodi.h"
 #include <QHeaderView>
 #include <QTableView>
+#include <QToolBar>
 
 namespace zepir {
 namespace {
@@ -266,6 +267,34 @@ TEST_F(AccountSearch, KeepsTemplatesAndCarriesThemInFiles)
     EXPECT_EQ(again.criteria().rowCount(), 4);
     ui.press("Provést výběr ...");
     ui.answer("Výběr neobsahuje žádný výsledek");
+}
+
+TEST_F(AccountSearch, TheClassicBarTitlesItsChoosersOwnWay)
+{
+    struct Case {
+        bool multi;
+        QString exported;
+        QString imported;
+    };
+    openAgenda();
+    for (const Case& each : {Case{true, "Uložení exportované šablony", "Výběr importované šablony"},
+                             Case{false, "Uložení nové šablony", "Výběr šablony"}}) {
+        SCOPED_TRACE(each.multi);
+        aplconfig.lZibMultiTB.set(each.multi);
+        frmvyber& form = openSearch();
+        EXPECT_EQ(form.findChild<QToolBar*>(each.multi ? "tbrvyber_ng" : "tbrvyber") != nullptr, true);
+        ui.press("new");
+        ui.type("txtTemplateName", each.multi ? "Moje" : "Klasická");
+        ui.press("OK");
+        ui.press("export");
+        EXPECT_EQ(ui.title(), each.exported);
+        ui.choosePath({});
+        ui.press("import");
+        EXPECT_EQ(ui.title(), each.imported);
+        ui.choosePath({});
+        ui.start([&] { form.close(); });
+    }
+    aplconfig.lZibMultiTB.set(true);
 }
 
 TEST_F(AccountSearch, FindsTheTemplatesOfALongFormNameAgain)
