@@ -178,7 +178,7 @@ void frmvyber::process_sql()
         refresh();
         grid_->setFocus();
     } else {
-        msg::info("Výběr neobsahuje žádný výsledek, patrně příliš přísné výběrové kritérium.", kTitle);
+        msg::info("Výběr neobsahuje žádný výsledek, patrně příliš přísné výběrové kritérium.");
     }
 }
 

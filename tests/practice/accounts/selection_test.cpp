@@ -114,10 +114,13 @@ TEST_F(AccountSearch, SaysWhenNothingMatchesOrAFullTextIsTooShort)
     openAgenda();
     openSearch();
     search("Jméno", "Je přesně", "nikdo");
+    // The warning names the form; the empty result is plain information.
+    EXPECT_EQ(ui.title(), "Informace");
     ui.answer("Výběr neobsahuje žádný výsledek, patrně příliš přísné výběrové kritérium.");
     ui.choose("cmbVztah1", "FullText");
     ui.type("txtValue1", "no");
     ui.press("Provést výběr ...");
+    EXPECT_EQ(ui.title(), "Hledání a výběry");
     ui.answer("Fulltext vyžaduje zadat minimálně 3 znaky");
 }
 
