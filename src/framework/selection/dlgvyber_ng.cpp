@@ -553,6 +553,7 @@ bool dlgvyber_ng::get_result()
     if (!params.empty()) {
         const Result<std::vector<int>> found =
             selectedIds(definition_, lcparenthlavicka, params, definition_.lcInitialFiltr);
+        // A failed query is said as such: "nothing found" would pass a fault off as a result.
         if (!found) {
             msg::vystraha(found.error().text, "Bohužel.");
             return false;

@@ -300,6 +300,44 @@ TEST_F(AccountSearch, TheClassicBarTitlesItsChoosersOwnWay)
     aplconfig.lZibMultiTB.set(true);
 }
 
+TEST_F(AccountSearch, OnlyTheMultiBarBringsTheOfferedFieldsOfAChosenTemplate)
+{
+    openAgenda();
+    for (const bool multi : {true, false}) {
+        SCOPED_TRACE(multi);
+        aplconfig.lZibMultiTB.set(multi);
+        frmvyber& form = openSearch();
+        for (const QString name : {multi ? "První" : "Prvá", multi ? "Druhá" : "Druhý"}) {
+            ui.press("new");
+            ui.type("txtTemplateName", name);
+            ui.press("OK");
+        }
+        std::pair<QString, QString> hidden;
+        for (const Record& row : form.wFields().allRows()) {
+            if (hidden.first.isEmpty() && !row.get<bool>("sel") && row.get<QString>("field") != "*")
+                hidden = {row.get<QString>("table"), row.get<QString>("field")};
+        }
+        ASSERT_FALSE(hidden.first.isEmpty());
+        SelectionStores stores(StoreOwner::of(form.env.lcParentFormName, form.env.lcTablesNames()));
+        QString first;
+        for (const StoredTemplate& each : stores.templates()) {
+            if (each.name == (multi ? "První" : "Prvá"))
+                first = each.key;
+        }
+        ASSERT_FALSE(first.isEmpty());
+        stores.saveChoice(false, first, {{hidden, true}});
+        ui.choose("template", multi ? "První" : "Prvá");
+        bool offered = false;
+        for (const Record& row : form.wFields().allRows()) {
+            if (std::pair(row.get<QString>("table"), row.get<QString>("field")) == hidden)
+                offered = row.get<bool>("sel");
+        }
+        EXPECT_EQ(offered, multi);
+        ui.start([&] { form.close(); });
+    }
+    aplconfig.lZibMultiTB.set(true);
+}
+
 TEST_F(AccountSearch, FindsTheTemplatesOfALongFormNameAgain)
 {
     SelectionStores stores(StoreOwner::of("frmVelmiDlouhyNazevFormulare", "UCTY"));
