@@ -66,8 +66,9 @@ std::optional<Expr> comparison(const Param& param)
         const Expr prefix = Expr::call(Fn::Left, {field, Expr::constant(int(text.size()))}) == Expr::constant(text);
         if (code == "==")
             return field == Expr::constant(text);
+        // Unlike its positive, it ignores letter case.
         if (code == "!==")
-            return !(field == Expr::constant(text));
+            return !(Expr::call(Fn::Upper, {field}) == Expr::call(Fn::Upper, {Expr::constant(text)}));
         if (code == "=")
             return prefix;
         if (code == "!=")

@@ -103,7 +103,7 @@ TEST(CriteriaBuilder, FindsByEveryRelationOfEveryType)
     const Fixture data;
     const std::tuple<Param, std::vector<int>> cases[] = {
         {text("==", "novák"), {4}},
-        {text("!==", "novák"), {1, 2, 3, 5, 6}},
+        {text("!==", "novák"), {2, 3, 5, 6}},
         {text("=", "Nov"), {1}},
         {text("=", ""), {1, 2, 3, 4, 5, 6}},
         {text("!=", ""), {}},
