@@ -1,11 +1,11 @@
 #include "framework/selection/fulltext.h"
 
+#include "framework/selection/fulltext_index.h"
 #include "framework/ui/kody/texts.h"
 
 #include <QRegularExpression>
 
 #include <chrono>
-#include <deque>
 #include <thread>
 
 namespace zepir {
@@ -13,17 +13,17 @@ namespace {
 
 constexpr int kShortest = 3;
 constexpr int kWordWidth = 32;
-// While the new index replaces the old one, a transaction writes rows until either bound is reached, the time checked
-// every few hundred rows: on a busy machine the rows alone would keep the file from the other stations for seconds.
+// While the new index is written, a transaction writes rows until either bound is reached, the time checked after
+// each few thousand rows: on a busy machine the rows alone would keep the file from the other stations for seconds.
 // Between transactions a pause lets a waiting station in: it tries again within a few milliseconds, so a few times
 // that is enough, and a longer pause only makes the rebuild slower.
 constexpr int kRowsPerTransaction = 8000;
-constexpr int kRowsBetweenChecks = 250;
+constexpr int kRowsBetweenChecks = 2000;
 constexpr auto kLongestTransaction = std::chrono::milliseconds(250);
 constexpr auto kGiveWay = std::chrono::milliseconds(20);
+// Candidates are read again in groups, each by one statement.
+constexpr int kIdsPerStatement = 500;
 
-const QString kWords = "SYS_FT";
-const QString kOccurrences = "SYS_FTR";
 const QStringList kNeverIndexed = {"SYS_FT", "SYS_FTR", "SYS_ZUR"};
 
 QString keyOf(const QString& table, const QString& field, const QString& word)
@@ -73,12 +73,51 @@ QStringList wordsOf(const QString& normalised)
     return words;
 }
 
+QStringList keptWordsOf(const QString& value)
+{
+    if (value.trimmed().isEmpty())
+        return {};
+    QStringList words = wordsOf(normalizuj(value));
+    // The index keeps 32 characters of a word, and a longer one is found by them.
+    for (QString& word : words)
+        word.truncate(kWordWidth);
+    return words;
+}
+
 bool isIndexed(const FieldDef& field)
 {
     return field.isText() && !field.comment.contains("<NOCPTRANS>");
 }
 
-bool cusfulltext::indexuj_databazi()
+std::vector<int> indexedFieldsOf(const TableDef& table)
+{
+    std::vector<int> fields;
+    if (kNeverIndexed.contains(table.name, Qt::CaseInsensitive) || !table.hasField("id"))
+        return fields;
+    for (int index = 0; index < int(table.fields.size()); ++index) {
+        if (isIndexed(table.fields[index]))
+            fields.push_back(index);
+    }
+    return fields;
+}
+
+bool agrees(const FullTextLookup& lookup, const QString& word)
+{
+    const QString text = lookup.text.left(kWordWidth);
+    if (lookup.like) {
+        thread_local QString last;
+        thread_local QRegularExpression pattern;
+        if (pattern.pattern().isEmpty() || last != text) {
+            pattern = patternOf(text);
+            last = text;
+        }
+        return pattern.match(word).hasMatch();
+    }
+    // Agreement over the shorter of the two: the words that begin with the text, and those that begin it.
+    return word.size() >= kShortest && (word.startsWith(text) || text.startsWith(word));
+}
+
+bool cusfulltext::collect()
 {
     known_.clear();
     words_.clear();
@@ -99,6 +138,23 @@ bool cusfulltext::indexuj_databazi()
         if (!indexuj_tabulku(table))
             return false;
     }
+    // The occurrences of a word follow each other, so that a look-up reads them from a few pages.
+    std::vector<qint64> start(words_.size() + 1, 0);
+    for (const auto& [word, id] : occurrences_)
+        ++start[size_t(word)];
+    for (size_t word = 1; word < start.size(); ++word)
+        start[word] += start[word - 1];
+    std::vector<std::pair<int, int>> grouped(occurrences_.size());
+    for (const auto& occurrence : occurrences_)
+        grouped[size_t(start[size_t(occurrence.first - 1)]++)] = occurrence;
+    occurrences_ = std::move(grouped);
+    return true;
+}
+
+bool cusfulltext::indexuj_databazi()
+{
+    if (!collect())
+        return false;
     clean_de();
     return true;
 }
@@ -106,28 +162,26 @@ bool cusfulltext::indexuj_databazi()
 bool cusfulltext::indexuj_tabulku(const QString& table)
 {
     const TableDef definition = database_.storedDefinition(table);
+    const std::vector<int> fields = indexedFieldsOf(definition);
     if (!definition.hasField("id"))
         return true;
     const int id = definition.indexOf("id");
-    std::vector<int> fields;
-    for (int index = 0; index < int(definition.fields.size()); ++index) {
-        if (isIndexed(definition.fields[index]))
-            fields.push_back(index);
-    }
+    QList<AnyField> read{AnyField(id)};
+    for (const int field : fields)
+        read << AnyField(field);
     const QString name = table.toUpper();
+    QStringList fieldNames;
+    for (const int field : fields)
+        fieldNames << definition.fields[field].name.toUpper();
     for (const Record& row : database_.rows(table).inStoredOrder()) {
         if (break_it && break_it())
             return false;
         if (zobraz_zaznam)
             zobraz_zaznam();
-        for (const int field : fields) {
-            const QString text = row.get<QString>(field);
-            if (text.trimmed().isEmpty())
-                continue;
-            const QString fieldName = definition.fields[field].name.toUpper();
-            const int rowId = row.get<int>(id);
-            for (const QString& word : wordsOf(normalizuj(text)))
-                indexuj_slovo(word, name, fieldName, rowId);
+        const int rowId = row.get<int>(id);
+        for (size_t each = 0; each < fields.size(); ++each) {
+            for (const QString& word : keptWordsOf(row.get<QString>(fields[each])))
+                indexuj_slovo(word, name, fieldNames[qsizetype(each)], rowId);
         }
     }
     return true;
@@ -137,12 +191,10 @@ void cusfulltext::indexuj_slovo(const QString& word, const QString& table, const
 {
     if (word.size() < kShortest)
         return;
-    // The index keeps 32 characters of a word, and a longer one is found by them.
-    const QString kept = word.left(kWordWidth);
-    const QString key = keyOf(table, field, kept);
+    const QString key = keyOf(table, field, word);
     auto known = known_.find(key);
     if (known == known_.end()) {
-        words_.push_back({table, field, kept, 0});
+        words_.push_back({table, field, word, 0});
         known = known_.insert(key, int(words_.size()));
     }
     ++words_[size_t(*known - 1)].count;
@@ -151,55 +203,36 @@ void cusfulltext::indexuj_slovo(const QString& word, const QString& table, const
 
 void cusfulltext::clean_de()
 {
-    // The new rows take the places of the old ones, a portion per transaction: erasing millions of rows at once
-    // would keep every other station from saving for as long.
-    const auto replace = [this](const QString& table, qint64 count, const std::function<void(Record&, qint64)>& fill) {
+    ensureFullTextTables(database_);
+    FullTextBuildLock lock(database_);
+    // The old index goes and the mark comes in one short transaction: from then on no search trusts the rows, until
+    // the last portion is written and the mark goes.
+    database_
+        .transact([&] {
+            database_.cursor(kFullTextOccurrences).zap();
+            lock.words().zap();
+            markFullTextUnfinished(database_);
+        })
+        .orThrow();
+    const auto write = [this](const QString& table, qint64 count, const std::function<void(Record&, qint64)>& fill) {
         Cursor rows = database_.cursor(table);
-        const Rows stored = rows.allRows();
-        std::deque<RecNo> old; // read, and not replaced yet
-        std::optional<Record> lastRead;
-        bool oldDone = false;
-        qint64 next = 0; // the new row to be written next
-        for (;;) {
-            // The old rows are read a page at a time too, so that no statement stays open between portions.
-            if (!oldDone && qint64(old.size()) < kRowsPerTransaction) {
-                const std::vector<Record> page = stored.pageAfter(lastRead ? &*lastRead : nullptr, kRowsPerTransaction);
-                oldDone = qint64(page.size()) < kRowsPerTransaction;
-                if (!page.empty())
-                    lastRead = page.back();
-                for (const Record& row : page)
-                    old.push_back(row.recno());
-            }
-            if (old.empty() && next >= count)
-                break;
+        qint64 next = 0;
+        while (next < count) {
             database_
                 .transact([&] {
                     const auto until = std::chrono::steady_clock::now() + kLongestTransaction;
-                    int written = 0;
+                    const qint64 last = std::min(count, next + kRowsPerTransaction);
                     do {
-                        std::vector<RecNo> reused;
-                        QHash<RecNo, qint64> position;
-                        std::vector<RecNo> surplus;
-                        const int step = std::min(kRowsBetweenChecks, kRowsPerTransaction - written);
-                        for (; !old.empty() && step > int(reused.size() + surplus.size()); old.pop_front()) {
-                            if (next < count) {
-                                reused.push_back(old.front());
-                                position.insert(old.front(), next++);
-                            } else {
-                                surplus.push_back(old.front());
-                            }
-                        }
-                        rows.update(reused, [&](Record& row) { fill(row, position.value(row.recno())); });
-                        const qint64 added = std::min(count, next + step - qint64(reused.size() + surplus.size()));
-                        for (; next < added; ++next) {
+                        std::vector<Record> portion;
+                        const qint64 end = std::min(last, next + kRowsBetweenChecks);
+                        portion.reserve(size_t(end - next));
+                        for (; next < end; ++next) {
                             Record row = rows.blank();
                             fill(row, next);
-                            rows.append(row);
+                            portion.push_back(std::move(row));
                         }
-                        rows.update(surplus, [](Record& row) { row.setDeleted(true); });
-                        written += step;
-                    } while (written < kRowsPerTransaction && (!old.empty() || next < count) &&
-                             std::chrono::steady_clock::now() < until);
+                        rows.appendAll(std::move(portion));
+                    } while (next < last && std::chrono::steady_clock::now() < until);
                 })
                 .orThrow();
             if (betweenPortions)
@@ -207,7 +240,7 @@ void cusfulltext::clean_de()
             std::this_thread::sleep_for(kGiveWay);
         }
     };
-    replace(kWords, qint64(words_.size()), [this](Record& row, qint64 index) {
+    write(kFullTextWords, qint64(words_.size()), [this](Record& row, qint64 index) {
         const Word& each = words_[size_t(index)];
         row.set("id", int(index + 1))
             .set("tabulka", each.table)
@@ -215,56 +248,96 @@ void cusfulltext::clean_de()
             .set("slovo", each.word)
             .set("pocet", each.count);
     });
-    replace(kOccurrences, qint64(occurrences_.size()), [this](Record& row, qint64 index) {
+    write(kFullTextOccurrences, qint64(occurrences_.size()), [this](Record& row, qint64 index) {
         const auto [head, id] = occurrences_[size_t(index)];
         row.set("id", int(index + 1)).set("id_hlava", head).set("id_table", id);
     });
+    database_.transact([&] { markFullTextFinished(database_); }).orThrow();
 }
 
-std::set<int> fullTextIds(const Database& database, const FullTextLookup& lookup, const QStringList& withheld)
+namespace {
+
+/// The index's candidates: the ids of the rows that its occurrences of agreeing words name.
+std::set<int> candidatesOf(const Database& database, const FullTextLookup& lookup, const QStringList& withheld)
 {
     std::set<int> ids;
-    if (lookup.text.size() < kShortest || !database.hasTable(kWords))
-        return ids;
     const QString text = lookup.text.left(kWordWidth);
+    const QString table = lookup.table.toUpper();
     const auto searched = [&](const Record& word) {
+        if (word.get<int>("id") <= 0 || word.get<QString>("tabulka").trimmed() != table)
+            return false;
         const QString field = word.get<QString>("polozka").trimmed();
         if (!lookup.field.isEmpty() && field.compare(lookup.field, Qt::CaseInsensitive) != 0)
             return false;
         return !withheld.contains(lookup.table + '.' + field, Qt::CaseInsensitive);
     };
-
-    const QString table = lookup.table.toUpper();
-    const auto ofTable = [&](const Record& word) {
-        return word.get<QString>("tabulka").trimmed() == table && searched(word);
-    };
     std::vector<int> found;
-    const Rows words = database.rows(kWords);
-    if (lookup.like) {
-        const QRegularExpression pattern = patternOf(text);
-        for (const Record& word : words.matching("tabulka", table)) {
-            if (searched(word) && pattern.match(word.get<QString>("slovo").trimmed()).hasMatch())
+    const Rows words = database.rows(kFullTextWords);
+    const auto take = [&](const Rows& rows) {
+        for (const Record& word : rows) {
+            if (searched(word) && agrees(lookup, word.get<QString>("slovo").trimmed()))
                 found.push_back(word.get<int>("id"));
         }
+    };
+    if (lookup.like) {
+        take(words.matching("tabulka", table));
     } else {
-        // Agreement over the shorter of the two: the words that begin with the text, and those that begin it.
-        const auto take = [&](const Rows& rows, const std::function<bool(const QString&)>& agrees) {
-            for (const Record& word : rows) {
-                if (ofTable(word) && agrees(word.get<QString>("slovo").trimmed()))
-                    found.push_back(word.get<int>("id"));
-            }
-        };
-        take(words.startingWith("slovo", text), [&](const QString& word) { return word.startsWith(text); });
-        for (int length = kShortest; length < text.size(); ++length) {
-            const QString start = text.left(length);
-            take(words.matching("slovo", start), [&](const QString& word) { return word == start; });
-        }
+        take(words.startingWith("slovo", text));
+        for (int length = kShortest; length < text.size(); ++length)
+            take(words.matching("slovo", text.left(length)));
     }
-    const Rows occurrences = database.rows(kOccurrences);
+    const Rows occurrences = database.rows(kFullTextOccurrences);
     for (const int word : found) {
-        for (const Record& occurrence : occurrences.matching("id_hlava", word))
+        for (const Record& occurrence : occurrences.matching("id_hlava", word).toList({"id_table"}))
             ids.insert(occurrence.get<int>("id_table"));
     }
+    return ids;
+}
+
+} // namespace
+
+std::set<int> fullTextIds(const Database& database, const FullTextLookup& lookup, const QStringList& withheld)
+{
+    std::set<int> ids;
+    if (lookup.text.size() < kShortest || !database.hasTable(lookup.table) ||
+        fullTextState(database) != FullTextState::Complete)
+        return ids;
+    const std::set<int> candidates = candidatesOf(database, lookup, withheld);
+    if (candidates.empty())
+        return ids;
+
+    // Each candidate is read again: only what its row holds today counts.
+    const TableDef definition = database.storedDefinition(lookup.table);
+    QList<AnyField> read{AnyField("id")};
+    std::vector<int> fields;
+    for (const int field : indexedFieldsOf(definition)) {
+        const QString name = definition.fields[field].name;
+        if ((lookup.field.isEmpty() || name.compare(lookup.field, Qt::CaseInsensitive) == 0) &&
+            !withheld.contains(lookup.table + '.' + name, Qt::CaseInsensitive)) {
+            fields.push_back(field);
+            read << AnyField(field);
+        }
+    }
+    const Rows rows = database.rows(lookup.table);
+    std::vector<Value> group;
+    const auto check = [&] {
+        for (const Record& row : rows.where(inList(Expr::field("id"), group)).toList(read)) {
+            const bool holds = std::ranges::any_of(fields, [&](int field) {
+                return std::ranges::any_of(keptWordsOf(row.get<QString>(field)),
+                                           [&](const QString& word) { return agrees(lookup, word); });
+            });
+            if (holds)
+                ids.insert(row.get<int>("id"));
+        }
+        group.clear();
+    };
+    for (const int id : candidates) {
+        group.emplace_back(id);
+        if (int(group.size()) == kIdsPerStatement)
+            check();
+    }
+    if (!group.empty())
+        check();
     return ids;
 }
 
