@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <chrono>
+#include <deque>
 #include <thread>
 
 namespace zepir {
@@ -13,12 +14,12 @@ namespace {
 
 constexpr int kShortest = 3;
 constexpr int kWordWidth = 32;
-// While the new index is written, a transaction writes rows until either bound is reached, the time checked after
-// each few thousand rows: on a busy machine the rows alone would keep the file from the other stations for seconds.
+// While the new index is written, a transaction writes rows until either bound is reached, the time checked every
+// few hundred rows: on a busy machine the rows alone would keep the file from the other stations for seconds.
 // Between transactions a pause lets a waiting station in: it tries again within a few milliseconds, so a few times
 // that is enough, and a longer pause only makes the rebuild slower.
 constexpr int kRowsPerTransaction = 8000;
-constexpr int kRowsBetweenChecks = 2000;
+constexpr int kRowsBetweenChecks = 250;
 constexpr auto kLongestTransaction = std::chrono::milliseconds(250);
 constexpr auto kGiveWay = std::chrono::milliseconds(20);
 // Candidates are read again in groups, each by one statement.
@@ -119,6 +120,8 @@ bool agrees(const FullTextLookup& lookup, const QString& word)
 
 bool cusfulltext::collect()
 {
+    slotByName_.clear();
+    slots_.clear();
     known_.clear();
     words_.clear();
     occurrences_.clear();
@@ -166,13 +169,10 @@ bool cusfulltext::indexuj_tabulku(const QString& table)
     if (!definition.hasField("id"))
         return true;
     const int id = definition.indexOf("id");
-    QList<AnyField> read{AnyField(id)};
-    for (const int field : fields)
-        read << AnyField(field);
-    const QString name = table.toUpper();
-    QStringList fieldNames;
-    for (const int field : fields)
-        fieldNames << definition.fields[field].name.toUpper();
+    std::vector<int> slots;
+    for (const int field : fields) {
+        slots.push_back(slotOf(table.toUpper(), definition.fields[field].name.toUpper()));
+    }
     for (const Record& row : database_.rows(table).inStoredOrder()) {
         if (break_it && break_it())
             return false;
@@ -181,58 +181,110 @@ bool cusfulltext::indexuj_tabulku(const QString& table)
         const int rowId = row.get<int>(id);
         for (size_t each = 0; each < fields.size(); ++each) {
             for (const QString& word : keptWordsOf(row.get<QString>(fields[each])))
-                indexuj_slovo(word, name, fieldNames[qsizetype(each)], rowId);
+                indexuj_slovo(word, slots[each], rowId);
         }
     }
     return true;
 }
 
+int cusfulltext::slotOf(const QString& table, const QString& field)
+{
+    const QString key = keyOf(table, field, {});
+    auto known = slotByName_.find(key);
+    if (known == slotByName_.end()) {
+        known = slotByName_.insert(key, int(slots_.size()));
+        slots_.emplace_back(table, field);
+        known_.emplace_back();
+    }
+    return *known;
+}
+
 void cusfulltext::indexuj_slovo(const QString& word, const QString& table, const QString& field, int id)
+{
+    indexuj_slovo(word, slotOf(table, field), id);
+}
+
+void cusfulltext::indexuj_slovo(const QString& word, int slot, int id)
 {
     if (word.size() < kShortest)
         return;
-    const QString key = keyOf(table, field, word);
-    auto known = known_.find(key);
-    if (known == known_.end()) {
+    QHash<QString, int>& known = known_[size_t(slot)];
+    auto number = known.find(word);
+    if (number == known.end()) {
+        const auto& [table, field] = slots_[size_t(slot)];
         words_.push_back({table, field, word, 0});
-        known = known_.insert(key, int(words_.size()));
+        number = known.insert(word, int(words_.size()));
     }
-    ++words_[size_t(*known - 1)].count;
-    occurrences_.emplace_back(*known, id);
+    ++words_[size_t(*number - 1)].count;
+    occurrences_.emplace_back(*number, id);
 }
 
 void cusfulltext::clean_de()
 {
     ensureFullTextTables(database_);
-    FullTextBuildLock lock(database_);
-    // The old index goes and the mark comes in one short transaction: from then on no search trusts the rows, until
-    // the last portion is written and the mark goes.
-    database_
-        .transact([&] {
-            database_.cursor(kFullTextOccurrences).zap();
-            lock.words().zap();
-            markFullTextUnfinished(database_);
-        })
-        .orThrow();
-    const auto write = [this](const QString& table, qint64 count, const std::function<void(Record&, qint64)>& fill) {
+    const FullTextBuildLock lock(database_);
+    // From the mark on no search trusts the rows, until the last portion is written and the mark goes.
+    database_.transact([&] { markFullTextUnfinished(database_); }).orThrow();
+    const std::optional<Record> mark = database_.rows(kFullTextWords).matching("id", 0).first();
+    // The new rows take the places of the old ones, a portion per transaction: erasing millions of rows at once
+    // would keep every other station from saving for as long.
+    const auto write = [&](const QString& table, qint64 count, const std::function<void(Record&, qint64)>& fill) {
         Cursor rows = database_.cursor(table);
-        qint64 next = 0;
-        while (next < count) {
+        // Deleted rows too, as they keep their numbers, which a new row in a place after them would repeat.
+        const Rows stored = rows.allRows().withDeleted();
+        std::deque<RecNo> old; // read, and not replaced yet
+        std::optional<Record> lastRead;
+        bool oldDone = false;
+        qint64 next = 0; // the new row to be written next
+        for (;;) {
+            // The old rows are read a page at a time too, so that no statement stays open between portions; a
+            // portion never runs out of them while some are left, since a new row must not take a number that an
+            // old one still holds.
+            while (!oldDone && qint64(old.size()) < kRowsPerTransaction) {
+                const std::vector<Record> page = stored.pageAfter(lastRead ? &*lastRead : nullptr, kRowsPerTransaction);
+                oldDone = qint64(page.size()) < kRowsPerTransaction;
+                if (!page.empty())
+                    lastRead = page.back();
+                for (const Record& row : page) {
+                    if (!mark || row.recno() != mark->recno() || table != kFullTextWords)
+                        old.push_back(row.recno());
+                }
+            }
+            if (old.empty() && next >= count)
+                break;
             database_
                 .transact([&] {
                     const auto until = std::chrono::steady_clock::now() + kLongestTransaction;
-                    const qint64 last = std::min(count, next + kRowsPerTransaction);
+                    int written = 0;
                     do {
-                        std::vector<Record> portion;
-                        const qint64 end = std::min(last, next + kRowsBetweenChecks);
-                        portion.reserve(size_t(end - next));
-                        for (; next < end; ++next) {
+                        std::vector<RecNo> reused;
+                        QHash<RecNo, qint64> position;
+                        std::vector<RecNo> surplus;
+                        const int step = std::min(kRowsBetweenChecks, kRowsPerTransaction - written);
+                        for (; !old.empty() && step > int(reused.size() + surplus.size()); old.pop_front()) {
+                            if (next < count) {
+                                reused.push_back(old.front());
+                                position.insert(old.front(), next++);
+                            } else {
+                                surplus.push_back(old.front());
+                            }
+                        }
+                        rows.update(reused, [&](Record& row) {
+                            fill(row, position.value(row.recno()));
+                            row.setDeleted(false);
+                        });
+                        const qint64 added = std::min(count, next + step - qint64(reused.size() + surplus.size()));
+                        std::vector<Record> fresh;
+                        for (; next < added; ++next) {
                             Record row = rows.blank();
                             fill(row, next);
-                            portion.push_back(std::move(row));
+                            fresh.push_back(std::move(row));
                         }
-                        rows.appendAll(std::move(portion));
-                    } while (next < last && std::chrono::steady_clock::now() < until);
+                        rows.appendAll(std::move(fresh));
+                        rows.update(surplus, [](Record& row) { row.setDeleted(true); });
+                        written += step;
+                    } while (written < kRowsPerTransaction && (!old.empty() || next < count) &&
+                             std::chrono::steady_clock::now() < until);
                 })
                 .orThrow();
             if (betweenPortions)
@@ -240,17 +292,27 @@ void cusfulltext::clean_de()
             std::this_thread::sleep_for(kGiveWay);
         }
     };
-    write(kFullTextWords, qint64(words_.size()), [this](Record& row, qint64 index) {
+    const TableDef words = database_.storedDefinition(kFullTextWords);
+    const int wordId = words.indexOf("id");
+    const int table = words.indexOf("tabulka");
+    const int field = words.indexOf("polozka");
+    const int word = words.indexOf("slovo");
+    const int count = words.indexOf("pocet");
+    write(kFullTextWords, qint64(words_.size()), [&](Record& row, qint64 index) {
         const Word& each = words_[size_t(index)];
-        row.set("id", int(index + 1))
-            .set("tabulka", each.table)
-            .set("polozka", each.field)
-            .set("slovo", each.word)
-            .set("pocet", each.count);
+        row.set(wordId, int(index + 1))
+            .set(table, each.table)
+            .set(field, each.field)
+            .set(word, each.word)
+            .set(count, each.count);
     });
-    write(kFullTextOccurrences, qint64(occurrences_.size()), [this](Record& row, qint64 index) {
-        const auto [head, id] = occurrences_[size_t(index)];
-        row.set("id", int(index + 1)).set("id_hlava", head).set("id_table", id);
+    const TableDef occurrences = database_.storedDefinition(kFullTextOccurrences);
+    const int occurrenceId = occurrences.indexOf("id");
+    const int head = occurrences.indexOf("id_hlava");
+    const int row = occurrences.indexOf("id_table");
+    write(kFullTextOccurrences, qint64(occurrences_.size()), [&](Record& each, qint64 index) {
+        const auto [number, id] = occurrences_[size_t(index)];
+        each.set(occurrenceId, int(index + 1)).set(head, number).set(row, id);
     });
     database_.transact([&] { markFullTextFinished(database_); }).orThrow();
 }
@@ -307,36 +369,36 @@ std::set<int> fullTextIds(const Database& database, const FullTextLookup& lookup
         return ids;
 
     // Each candidate is read again: only what its row holds today counts.
-    const TableDef definition = database.storedDefinition(lookup.table);
-    QList<AnyField> read{AnyField("id")};
+    const Cursor rows = database.cursor(lookup.table);
+    const TableDef& definition = rows.definition();
     std::vector<int> fields;
     for (const int field : indexedFieldsOf(definition)) {
         const QString name = definition.fields[field].name;
         if ((lookup.field.isEmpty() || name.compare(lookup.field, Qt::CaseInsensitive) == 0) &&
-            !withheld.contains(lookup.table + '.' + name, Qt::CaseInsensitive)) {
+            !withheld.contains(lookup.table + '.' + name, Qt::CaseInsensitive))
             fields.push_back(field);
-            read << AnyField(field);
-        }
     }
-    const Rows rows = database.rows(lookup.table);
-    std::vector<Value> group;
+    QList<AnyField> read{AnyField("id")};
+    for (const int field : fields)
+        read << AnyField(field);
+    QList<Value> group;
     const auto check = [&] {
-        for (const Record& row : rows.where(inList(Expr::field("id"), group)).toList(read)) {
-            const bool holds = std::ranges::any_of(fields, [&](int field) {
-                return std::ranges::any_of(keptWordsOf(row.get<QString>(field)),
+        for (const QStringList& row : rows.textsAt(rows.allRows().numbersMatching("id", group), read)) {
+            const bool holds = std::any_of(row.begin() + 1, row.end(), [&](const QString& text) {
+                return std::ranges::any_of(keptWordsOf(text),
                                            [&](const QString& word) { return agrees(lookup, word); });
             });
             if (holds)
-                ids.insert(row.get<int>("id"));
+                ids.insert(row.front().toInt());
         }
         group.clear();
     };
     for (const int id : candidates) {
-        group.emplace_back(id);
+        group << Value(id);
         if (int(group.size()) == kIdsPerStatement)
             check();
     }
-    if (!group.empty())
+    if (!group.isEmpty())
         check();
     return ids;
 }

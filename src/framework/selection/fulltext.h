@@ -60,10 +60,14 @@ public:
 private:
     bool indexuj_tabulku(const QString& table);
     void indexuj_slovo(const QString& word, const QString& table, const QString& field, int id);
+    void indexuj_slovo(const QString& word, int slot, int id);
+    int slotOf(const QString& table, const QString& field);
     void clean_de();
 
     Database database_;
-    QHash<QString, int> known_; ///< by table, field and word
+    QHash<QString, int> slotByName_; ///< by table and field
+    std::vector<std::pair<QString, QString>> slots_;
+    std::vector<QHash<QString, int>> known_; ///< by slot, then by word: the word's number
     std::vector<Word> words_;
     std::vector<std::pair<int, int>> occurrences_;
 };

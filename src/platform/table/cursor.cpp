@@ -199,6 +199,44 @@ std::optional<Record> Cursor::recordAt(RecNo recno) const
     return state_->store->read(recno);
 }
 
+std::vector<QStringList> Cursor::textsAt(const std::vector<RecNo>& numbers, const QList<AnyField>& fields) const
+{
+    std::vector<QStringList> texts;
+    if (numbers.empty())
+        return texts;
+    if (buffering() != Buffering::None) {
+        for (const RecNo recno : numbers) {
+            if (const std::optional<Record> row = recordAt(recno); row && !row->isDeleted()) {
+                QStringList values;
+                for (const AnyField& field : fields) {
+                    const FieldDef& stored = definition().fields[definition().positionOf(field)];
+                    values << (stored.isText() ? row->get<QString>(field) : QString::number(row->get<int>(field)));
+                }
+                texts.push_back(values);
+            }
+        }
+        return texts;
+    }
+    const StoredTable& table = state_->store->table();
+    QByteArray columns;
+    for (const AnyField& field : fields)
+        columns += (columns.isEmpty() ? "" : ", ") + quoted(definition().fields[definition().positionOf(field)].name);
+    QByteArray list = "[";
+    for (const RecNo recno : numbers)
+        list += QByteArray::number(recno) + ',';
+    list.back() = ']';
+    Statement query(table.sqlite(), "SELECT " + columns + " FROM " + table.sqlName() +
+                                        " WHERE _deleted = 0 AND _recno IN (SELECT value FROM json_each(?))");
+    query.bindText(list);
+    while (query.step()) {
+        QStringList values;
+        for (int column = 0; column < fields.size(); ++column)
+            values << query.text(column);
+        texts.push_back(values);
+    }
+    return texts;
+}
+
 bool Cursor::first()
 {
     state_->isAtStart = !state_->moveTo(rows().first());

@@ -103,10 +103,12 @@ TEST(FullTextIndex, SplitsAndFindsWords)
     EXPECT_EQ(found(db, "ZELENY"), std::vector<int>{});
     EXPECT_THAT(fullTextFaults(db).join('\n'), HasText("chybí 1 výskytů slov (první: ZELENY"));
 
-    // A rebuild whether the index grows or shrinks: the words are numbered from 1 without gaps.
-    for (int grows : {1, 0}) {
-        if (!grows)
-            db.rows("OSOBY").where(Expr::field("id") == 8 || Expr::field("id") == 10).remove();
+    // A rebuild whether the index grows, shrinks or grows again: the words are numbered from 1 without gaps.
+    for (int grows : {1, 0, 1}) {
+        db.rows("OSOBY")
+            .withDeleted()
+            .where(Expr::field("id") == 8 || Expr::field("id") == 10)
+            .update([&](Record& row) { row.setDeleted(!grows); });
         cusfulltext again(db);
         ASSERT_TRUE(again.indexuj_databazi());
         EXPECT_EQ(db.rows("SYS_FT").count(), again.words());
@@ -154,6 +156,32 @@ TEST(FullTextIndex, FindsASavedRowByItsWordsOfToday)
     EXPECT_EQ(found(db, "JAN"), std::vector<int>{1});
     EXPECT_EQ(found(db, "BILY"), std::vector<int>{2});
     EXPECT_EQ(fullTextFaults(db), QStringList());
+}
+
+TEST(FullTextIndex, ReplacesAnIndexOfManyTransactions)
+{
+    Database db = Database::inMemory(QList<TableDef>{people()} + fullTextTables());
+    // Each name is three words of its own: more words and more occurrences than one transaction writes.
+    constexpr int kPeople = 3000;
+    Transaction transaction(db);
+    for (int id = 1; id <= kPeople; ++id)
+        db.append(Record(people()).set("id", id).set("jmeno", QString("A%1 B%1 C%1").arg(id, 4, 10, QChar('0'))));
+    transaction.commit().orThrow();
+
+    for (const int kept : {kPeople, kPeople / 3, kPeople, kPeople}) {
+        db.rows("OSOBY").withDeleted().update([&](Record& row) { row.setDeleted(row.get<int>("id") > kept); });
+        cusfulltext builder(db);
+        int portions = 0;
+        builder.betweenPortions = [&] { ++portions; };
+        ASSERT_TRUE(builder.indexuj_databazi());
+        EXPECT_EQ(builder.words(), 3 * kept);
+        EXPECT_GE(portions, 4);
+        EXPECT_EQ(db.rows("SYS_FT").count(), builder.words());
+        EXPECT_EQ(db.rows("SYS_FTR").count(), builder.occurrences());
+        EXPECT_EQ(found(db, "C1000"), std::vector<int>{1000});
+        EXPECT_EQ(found(db, QString("B%1").arg(kept, 4, 10, QChar('0'))), std::vector<int>{kept});
+        EXPECT_EQ(found(db, "A3000").size(), kept == kPeople ? 1U : 0U);
+    }
 }
 
 TEST(FullTextIndex, IsNotTrustedWhileARebuildIsCutOffOrRunning)
