@@ -22,8 +22,6 @@ constexpr int kRowsPerTransaction = 8000;
 constexpr int kRowsBetweenChecks = 250;
 constexpr auto kLongestTransaction = std::chrono::milliseconds(250);
 constexpr auto kGiveWay = std::chrono::milliseconds(20);
-// Candidates are read again in groups, each by one statement.
-constexpr int kIdsPerStatement = 500;
 
 const QStringList kNeverIndexed = {"SYS_FT", "SYS_FTR", "SYS_ZUR"};
 
@@ -381,25 +379,13 @@ std::set<int> fullTextIds(const Database& database, const FullTextLookup& lookup
     QList<AnyField> read{AnyField("id")};
     for (const int field : fields)
         read << AnyField(field);
-    QList<Value> group;
-    const auto check = [&] {
-        for (const QStringList& row : rows.textsAt(rows.allRows().numbersMatching("id", group), read)) {
-            const bool holds = std::any_of(row.begin() + 1, row.end(), [&](const QString& text) {
-                return std::ranges::any_of(keptWordsOf(text),
-                                           [&](const QString& word) { return agrees(lookup, word); });
-            });
-            if (holds)
-                ids.insert(row.front().toInt());
-        }
-        group.clear();
-    };
-    for (const int id : candidates) {
-        group << Value(id);
-        if (int(group.size()) == kIdsPerStatement)
-            check();
+    for (const QStringList& row : rows.textsOf("id", std::vector<int>(candidates.begin(), candidates.end()), read)) {
+        const bool holds = std::any_of(row.begin() + 1, row.end(), [&](const QString& text) {
+            return std::ranges::any_of(keptWordsOf(text), [&](const QString& word) { return agrees(lookup, word); });
+        });
+        if (holds)
+            ids.insert(row.front().toInt());
     }
-    if (!group.isEmpty())
-        check();
     return ids;
 }
 
