@@ -7,26 +7,132 @@
 
 #include <gtest/gtest.h>
 
-// The rebuild of the word index of the large practice, while another station saves its cards.
+#include <QFile>
+
+#include <sqlite3.h>
+
+// The word index of the large practice: its rebuild, while another station saves its cards, and a look-up in it. The
+// baseline is SQLite's own full-text tables over the same fields of the same rows of a copy of the practice, with
+// the same durability and cache, folding case and accents as the index does, and found by the same words: the text
+// as a prefix, and each of its beginnings of at least three letters as a whole word.
 
 namespace zepir {
 namespace {
 
+constexpr int kLookUps = 20;
+
+struct Plain {
+    explicit Plain(const QString& path)
+    {
+        EXPECT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        run("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; PRAGMA cache_size = -16000");
+    }
+    ~Plain() { sqlite3_close(db); }
+
+    void run(const QByteArray& sql) const
+    {
+        char* message = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, &message), SQLITE_OK) << message;
+        sqlite3_free(message);
+    }
+
+    sqlite3* db = nullptr;
+};
+
+QByteArray quoted(const QString& name)
+{
+    return '"' + name.toUtf8() + '"';
+}
+
+/// The tables and fields that the index holds.
+std::vector<std::pair<QString, QStringList>> indexedTables(const Database& database)
+{
+    std::vector<std::pair<QString, QStringList>> tables;
+    for (const QString& table : database.tableNames()) {
+        const TableDef definition = database.storedDefinition(table);
+        QStringList fields;
+        for (const int field : indexedFieldsOf(definition))
+            fields << definition.fields[field].name;
+        if (!fields.isEmpty())
+            tables.emplace_back(table, fields);
+    }
+    return tables;
+}
+
+/// One full-text table a table, filled from its rows by one statement in a transaction of its own.
+void buildPlain(const QString& path, const std::vector<std::pair<QString, QStringList>>& tables)
+{
+    const Plain plain(path);
+    for (const auto& [table, fields] : tables) {
+        QByteArray columns;
+        for (const QString& field : fields)
+            columns += (columns.isEmpty() ? "" : ", ") + quoted(field);
+        const QByteArray index = quoted("ft_" + table);
+        plain.run("BEGIN; CREATE VIRTUAL TABLE " + index + " USING fts5(" + columns +
+                  ", tokenize = 'unicode61 remove_diacritics 2'); INSERT INTO " + index + "(rowid, " + columns +
+                  ") SELECT id, " + columns + " FROM " + quoted(table) + " WHERE _deleted = 0; COMMIT");
+    }
+}
+
+std::set<int> plainLookUp(const Plain& plain, const QString& table, const QString& field, const QString& text)
+{
+    QStringList words{text.toLower() + '*'};
+    for (int length = 3; length < text.size(); ++length)
+        words << text.left(length).toLower();
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray index = quoted("ft_" + table);
+    sqlite3_prepare_v2(plain.db, "SELECT rowid FROM " + index + " WHERE " + index + " MATCH ?", -1, &statement,
+                       nullptr);
+    const QByteArray match = field.toLower().toUtf8() + " : (" + words.join(" OR ").toUtf8() + ')';
+    sqlite3_bind_text(statement, 1, match.constData(), int(match.size()), SQLITE_TRANSIENT);
+    std::set<int> ids;
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        ids.insert(sqlite3_column_int(statement, 0));
+    sqlite3_finalize(statement);
+    return ids;
+}
+
 ZEPIR_FIGURES(rebuild)
 {
     static const Station station;
+    static const TempFolder folder;
     static const bool filled = [] {
         fillSample(station.db(), SampleSize::large());
         return true;
     }();
     (void)filled;
+    const QString copy = folder / "plain.dbc";
     for (auto _ : state) {
-        OtherStation other(station.db().path(), "KARTA");
-        cusfulltext builder(station.db());
-        state.counters["fulltext.rebuild_ms"] = millisecondsOf([&] { EXPECT_TRUE(builder.indexuj_databazi()); });
-        state.counters["fulltext.block_ms"] = other.longestWaitMs();
-        state.counters["fulltext.words"] = double(builder.words());
-        state.counters["fulltext.occurrences"] = double(builder.occurrences());
+        {
+            OtherStation other(station.db().path(), "KARTA");
+            cusfulltext builder(station.db());
+            state.counters["fulltext.rebuild_ms"] = millisecondsOf([&] { EXPECT_TRUE(builder.indexuj_databazi()); });
+            state.counters["fulltext.block_ms"] = other.longestWaitMs();
+            state.counters["fulltext.words"] = double(builder.words());
+            state.counters["fulltext.occurrences"] = double(builder.occurrences());
+        }
+        QFile::remove(copy);
+        ASSERT_TRUE(station.db().snapshot(copy));
+        const auto tables = indexedTables(station.db());
+        const double plainMs = millisecondsOf([&] { buildPlain(copy, tables); });
+        state.counters["fulltext.rebuild_plain_ms"] = plainMs;
+        state.counters["fulltext.rebuild_ratio"] = state.counters["fulltext.rebuild_ms"] / plainMs;
+
+        // The look-ups in turns, so that both meet the same machine.
+        const Plain plain(copy);
+        double ours = 0;
+        double theirs = 0;
+        for (int round = 0; round < kLookUps; ++round) {
+            std::set<int> found;
+            std::set<int> plainFound;
+            ours += millisecondsOf([&] { found = fullTextIds(station.db(), {"UCTY", "HJMENO", "NOVAKOVA", false}); });
+            theirs += millisecondsOf([&] { plainFound = plainLookUp(plain, "UCTY", "HJMENO", "NOVAKOVA"); });
+            EXPECT_FALSE(found.empty());
+            EXPECT_EQ(found, plainFound);
+        }
+        state.counters["fulltext.lookup_ms"] = ours / kLookUps;
+        state.counters["fulltext.lookup_plain_ms"] = theirs / kLookUps;
+        state.counters["fulltext.lookup_ratio"] = ours / theirs;
     }
 }
 

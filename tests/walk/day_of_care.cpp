@@ -136,6 +136,7 @@ void findPatient(Walk& walk, const QString& name)
 {
     walk.ui.menu("Servis|Fulltextové indexování...");
     walk.ui.answer("Přejete si spustit fulltextové indexování,", "Ano");
+    walk.ui.answer("Fulltextový index byl vytvořen.");
     walk.ui.menu("Kartotéka|Přehled účtů");
     const QString surname = name.section(u' ', 0, 0);
     for (const auto& [relation, value] : {std::pair("Obsahuje", surname.left(3).toLower()), {"FullText", surname}}) {

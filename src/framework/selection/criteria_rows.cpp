@@ -47,7 +47,7 @@ cntradekvyb::cntradekvyb(Form& form, cntparams& owner, int number)
 
     const auto relations = [this] {
         std::vector<Choice> items;
-        for (const Relation& relation : relationsOf(cdattyp_))
+        for (const Relation& relation : relationsOf(listedType_))
             items.emplace_back(relation.code, relation.text);
         return items;
     };
@@ -121,6 +121,7 @@ void cntradekvyb::fld_changed()
 void cntradekvyb::rel_reload(QChar type)
 {
     cdattyp_ = QStringLiteral("INCDTL").contains(type) && !type.isNull() ? type : QChar();
+    listedType_ = type;
     const std::vector<Relation>& offered = relationsOf(type);
     relation_ = offered.empty() ? QString() : offered.front().code;
     // A memo's relations have no type of their own for the value box.

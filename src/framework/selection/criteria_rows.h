@@ -54,6 +54,7 @@ private:
     QChar db_field_type_;
     QString relation_;
     QChar cdattyp_;
+    QChar listedType_; ///< that of the relations listed, which a memo has though `cdattyp_` is empty for it
     QChar shownType_ = 'C';
     bool readOnlyValue_ = false;
     enum class Link { Plain, Raised, Sunken } link_ = Link::Plain;

@@ -15,6 +15,7 @@ namespace {
 
 // How often the keyboard is looked at while rows are indexed.
 constexpr int kRowsBetweenLooks = 500;
+const QString kTitle = "Fulltextové indexování";
 
 QString longDate(QDate date)
 {
@@ -46,10 +47,16 @@ bool frmfulltext::break_it()
 
 bool frmfulltext::do_it()
 {
-    if (!msg::lanone("Přejete si spustit fulltextové indexování,\nIndex byl naposledy vytvořen " +
-                         longDate(firconfig.dZibFullTextDatum()),
-                     false, "Fulltextové indexování"))
+    const QDate last = firconfig.dZibFullTextDatum();
+    const QString when =
+        last.isValid() ? "Index byl naposledy vytvořen " + longDate(last) : QString("Index dosud nebyl vytvořen.");
+    if (!msg::lanone("Přejete si spustit fulltextové indexování,\n" + when, false, kTitle))
         return false;
+    return rebuild();
+}
+
+bool frmfulltext::rebuild()
+{
     bool built = false;
     run([&] {
         cusfulltext builder(practiceDatabase());
@@ -74,6 +81,8 @@ bool frmfulltext::do_it()
         firconfig.dZibFullTextDatum.save(Clock::today()).orThrow();
         finish("Fulltextový index je vytvořen.");
     });
+    if (built)
+        msg::info("Fulltextový index byl vytvořen.", kTitle);
     return built;
 }
 

@@ -12,6 +12,8 @@ public:
 
     /// False when the user declined or stopped it.
     bool do_it();
+    /// The rebuild without the question; says when it has ended.
+    bool rebuild();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

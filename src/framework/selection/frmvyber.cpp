@@ -4,7 +4,9 @@
 #include "framework/context/msg.h"
 #include "framework/context/settings.h"
 #include "framework/context/status.h"
+#include "framework/selection/frmfulltext.h"
 #include "framework/selection/fulltext.h"
+#include "framework/selection/fulltext_index.h"
 #include "framework/selection/tbrvyber.h"
 #include "framework/selection/zibxml.h"
 #include "framework/sys/programs.h"
@@ -127,6 +129,8 @@ void frmvyber::select()
         msg::vystraha("Fulltext vyžaduje zadat minimálně 3 znaky", kTitle);
         return;
     }
+    if (!plan.lookups.empty() && !fullTextReady())
+        return;
     std::vector<std::vector<Value>> found;
     for (const FullTextLookup& lookup : plan.lookups) {
         const std::set<int> ids = fullTextIds(practiceDatabase(), lookup, withheld_);
@@ -135,6 +139,22 @@ void frmvyber::select()
     const Expr criteria = conditionOf(params, env.tables(), [&](int lookup) { return found[size_t(lookup)]; });
     lcSQLcommand = queryOf(env, columns_, criteria).text();
     process_sql();
+}
+
+bool frmvyber::fullTextReady() const
+{
+    switch (fullTextState(practiceDatabase())) {
+    case FullTextState::Complete:
+        return true;
+    case FullTextState::Building:
+        msg::vystraha("Fulltextový index právě vytváří jiná stanice. Hledejte prosím, až bude hotov.", kTitle);
+        return false;
+    case FullTextState::Unfinished:
+        break;
+    }
+    // A rebuild was cut off: what it left would find wrong rows or none, so it is made again first.
+    msg::info("Tvorba fulltextového indexu nebyla dokončena. Index se nyní vytvoří znovu.", kTitle);
+    return frmfulltext().rebuild();
 }
 
 void frmvyber::process_sql()

@@ -63,6 +63,8 @@ protected:
 
 private:
     void open_w_tables();
+    /// Whether the word index can be searched, after making it again when a rebuild was cut off.
+    bool fullTextReady() const;
     void init_faze2();
     void showProfile();
     void chooseFields();

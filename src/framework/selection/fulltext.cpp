@@ -1,5 +1,6 @@
 #include "framework/selection/fulltext.h"
 
+#include "framework/selection/fulltext_index.h"
 #include "framework/ui/kody/texts.h"
 
 #include <QRegularExpression>
@@ -13,8 +14,8 @@ namespace {
 
 constexpr int kShortest = 3;
 constexpr int kWordWidth = 32;
-// While the new index replaces the old one, a transaction writes rows until either bound is reached, the time checked
-// every few hundred rows: on a busy machine the rows alone would keep the file from the other stations for seconds.
+// While the new index is written, a transaction writes rows until either bound is reached, the time checked every
+// few hundred rows: on a busy machine the rows alone would keep the file from the other stations for seconds.
 // Between transactions a pause lets a waiting station in: it tries again within a few milliseconds, so a few times
 // that is enough, and a longer pause only makes the rebuild slower.
 constexpr int kRowsPerTransaction = 8000;
@@ -22,8 +23,6 @@ constexpr int kRowsBetweenChecks = 250;
 constexpr auto kLongestTransaction = std::chrono::milliseconds(250);
 constexpr auto kGiveWay = std::chrono::milliseconds(20);
 
-const QString kWords = "SYS_FT";
-const QString kOccurrences = "SYS_FTR";
 const QStringList kNeverIndexed = {"SYS_FT", "SYS_FTR", "SYS_ZUR"};
 
 QString keyOf(const QString& table, const QString& field, const QString& word)
@@ -73,13 +72,54 @@ QStringList wordsOf(const QString& normalised)
     return words;
 }
 
+QStringList keptWordsOf(const QString& value)
+{
+    if (value.trimmed().isEmpty())
+        return {};
+    QStringList words = wordsOf(normalizuj(value));
+    // The index keeps 32 characters of a word, and a longer one is found by them.
+    for (QString& word : words)
+        word.truncate(kWordWidth);
+    return words;
+}
+
 bool isIndexed(const FieldDef& field)
 {
     return field.isText() && !field.comment.contains("<NOCPTRANS>");
 }
 
-bool cusfulltext::indexuj_databazi()
+std::vector<int> indexedFieldsOf(const TableDef& table)
 {
+    std::vector<int> fields;
+    if (kNeverIndexed.contains(table.name, Qt::CaseInsensitive) || !table.hasField("id"))
+        return fields;
+    for (int index = 0; index < int(table.fields.size()); ++index) {
+        if (isIndexed(table.fields[index]))
+            fields.push_back(index);
+    }
+    return fields;
+}
+
+bool agrees(const FullTextLookup& lookup, const QString& word)
+{
+    const QString text = lookup.text.left(kWordWidth);
+    if (lookup.like) {
+        thread_local QString last;
+        thread_local QRegularExpression pattern;
+        if (pattern.pattern().isEmpty() || last != text) {
+            pattern = patternOf(text);
+            last = text;
+        }
+        return pattern.match(word).hasMatch();
+    }
+    // Agreement over the shorter of the two: the words that begin with the text, and those that begin it.
+    return word.size() >= kShortest && (word.startsWith(text) || text.startsWith(word));
+}
+
+bool cusfulltext::collect()
+{
+    slotByName_.clear();
+    slots_.clear();
     known_.clear();
     words_.clear();
     occurrences_.clear();
@@ -99,6 +139,23 @@ bool cusfulltext::indexuj_databazi()
         if (!indexuj_tabulku(table))
             return false;
     }
+    // The occurrences of a word follow each other, so that a look-up reads them from a few pages.
+    std::vector<qint64> start(words_.size() + 1, 0);
+    for (const auto& [word, id] : occurrences_)
+        ++start[size_t(word)];
+    for (size_t word = 1; word < start.size(); ++word)
+        start[word] += start[word - 1];
+    std::vector<std::pair<int, int>> grouped(occurrences_.size());
+    for (const auto& occurrence : occurrences_)
+        grouped[size_t(start[size_t(occurrence.first - 1)]++)] = occurrence;
+    occurrences_ = std::move(grouped);
+    return true;
+}
+
+bool cusfulltext::indexuj_databazi()
+{
+    if (!collect())
+        return false;
     clean_de();
     return true;
 }
@@ -106,69 +163,90 @@ bool cusfulltext::indexuj_databazi()
 bool cusfulltext::indexuj_tabulku(const QString& table)
 {
     const TableDef definition = database_.storedDefinition(table);
+    const std::vector<int> fields = indexedFieldsOf(definition);
     if (!definition.hasField("id"))
         return true;
     const int id = definition.indexOf("id");
-    std::vector<int> fields;
-    for (int index = 0; index < int(definition.fields.size()); ++index) {
-        if (isIndexed(definition.fields[index]))
-            fields.push_back(index);
+    std::vector<int> slots;
+    for (const int field : fields) {
+        slots.push_back(slotOf(table.toUpper(), definition.fields[field].name.toUpper()));
     }
-    const QString name = table.toUpper();
     for (const Record& row : database_.rows(table).inStoredOrder()) {
         if (break_it && break_it())
             return false;
         if (zobraz_zaznam)
             zobraz_zaznam();
-        for (const int field : fields) {
-            const QString text = row.get<QString>(field);
-            if (text.trimmed().isEmpty())
-                continue;
-            const QString fieldName = definition.fields[field].name.toUpper();
-            const int rowId = row.get<int>(id);
-            for (const QString& word : wordsOf(normalizuj(text)))
-                indexuj_slovo(word, name, fieldName, rowId);
+        const int rowId = row.get<int>(id);
+        for (size_t each = 0; each < fields.size(); ++each) {
+            for (const QString& word : keptWordsOf(row.get<QString>(fields[each])))
+                indexuj_slovo(word, slots[each], rowId);
         }
     }
     return true;
 }
 
+int cusfulltext::slotOf(const QString& table, const QString& field)
+{
+    const QString key = keyOf(table, field, {});
+    auto known = slotByName_.find(key);
+    if (known == slotByName_.end()) {
+        known = slotByName_.insert(key, int(slots_.size()));
+        slots_.emplace_back(table, field);
+        known_.emplace_back();
+    }
+    return *known;
+}
+
 void cusfulltext::indexuj_slovo(const QString& word, const QString& table, const QString& field, int id)
+{
+    indexuj_slovo(word, slotOf(table, field), id);
+}
+
+void cusfulltext::indexuj_slovo(const QString& word, int slot, int id)
 {
     if (word.size() < kShortest)
         return;
-    // The index keeps 32 characters of a word, and a longer one is found by them.
-    const QString kept = word.left(kWordWidth);
-    const QString key = keyOf(table, field, kept);
-    auto known = known_.find(key);
-    if (known == known_.end()) {
-        words_.push_back({table, field, kept, 0});
-        known = known_.insert(key, int(words_.size()));
+    QHash<QString, int>& known = known_[size_t(slot)];
+    auto number = known.find(word);
+    if (number == known.end()) {
+        const auto& [table, field] = slots_[size_t(slot)];
+        words_.push_back({table, field, word, 0});
+        number = known.insert(word, int(words_.size()));
     }
-    ++words_[size_t(*known - 1)].count;
-    occurrences_.emplace_back(*known, id);
+    ++words_[size_t(*number - 1)].count;
+    occurrences_.emplace_back(*number, id);
 }
 
 void cusfulltext::clean_de()
 {
+    ensureFullTextTables(database_);
+    const FullTextBuildLock lock(database_);
+    // From the mark on no search trusts the rows, until the last portion is written and the mark goes.
+    database_.transact([&] { markFullTextUnfinished(database_); }).orThrow();
+    const std::optional<Record> mark = database_.rows(kFullTextWords).matching("id", 0).first();
     // The new rows take the places of the old ones, a portion per transaction: erasing millions of rows at once
     // would keep every other station from saving for as long.
-    const auto replace = [this](const QString& table, qint64 count, const std::function<void(Record&, qint64)>& fill) {
+    const auto write = [&](const QString& table, qint64 count, const std::function<void(Record&, qint64)>& fill) {
         Cursor rows = database_.cursor(table);
-        const Rows stored = rows.allRows();
+        // Deleted rows too, as they keep their numbers, which a new row in a place after them would repeat.
+        const Rows stored = rows.allRows().withDeleted();
         std::deque<RecNo> old; // read, and not replaced yet
         std::optional<Record> lastRead;
         bool oldDone = false;
         qint64 next = 0; // the new row to be written next
         for (;;) {
-            // The old rows are read a page at a time too, so that no statement stays open between portions.
-            if (!oldDone && qint64(old.size()) < kRowsPerTransaction) {
+            // The old rows are read a page at a time too, so that no statement stays open between portions; a
+            // portion never runs out of them while some are left, since a new row must not take a number that an
+            // old one still holds.
+            while (!oldDone && qint64(old.size()) < kRowsPerTransaction) {
                 const std::vector<Record> page = stored.pageAfter(lastRead ? &*lastRead : nullptr, kRowsPerTransaction);
                 oldDone = qint64(page.size()) < kRowsPerTransaction;
                 if (!page.empty())
                     lastRead = page.back();
-                for (const Record& row : page)
-                    old.push_back(row.recno());
+                for (const Record& row : page) {
+                    if (!mark || row.recno() != mark->recno() || table != kFullTextWords)
+                        old.push_back(row.recno());
+                }
             }
             if (old.empty() && next >= count)
                 break;
@@ -189,13 +267,18 @@ void cusfulltext::clean_de()
                                 surplus.push_back(old.front());
                             }
                         }
-                        rows.update(reused, [&](Record& row) { fill(row, position.value(row.recno())); });
+                        rows.update(reused, [&](Record& row) {
+                            fill(row, position.value(row.recno()));
+                            row.setDeleted(false);
+                        });
                         const qint64 added = std::min(count, next + step - qint64(reused.size() + surplus.size()));
+                        std::vector<Record> fresh;
                         for (; next < added; ++next) {
                             Record row = rows.blank();
                             fill(row, next);
-                            rows.append(row);
+                            fresh.push_back(std::move(row));
                         }
+                        rows.appendAll(std::move(fresh));
                         rows.update(surplus, [](Record& row) { row.setDeleted(true); });
                         written += step;
                     } while (written < kRowsPerTransaction && (!old.empty() || next < count) &&
@@ -207,63 +290,101 @@ void cusfulltext::clean_de()
             std::this_thread::sleep_for(kGiveWay);
         }
     };
-    replace(kWords, qint64(words_.size()), [this](Record& row, qint64 index) {
+    const TableDef words = database_.storedDefinition(kFullTextWords);
+    const int wordId = words.indexOf("id");
+    const int table = words.indexOf("tabulka");
+    const int field = words.indexOf("polozka");
+    const int word = words.indexOf("slovo");
+    const int count = words.indexOf("pocet");
+    write(kFullTextWords, qint64(words_.size()), [&](Record& row, qint64 index) {
         const Word& each = words_[size_t(index)];
-        row.set("id", int(index + 1))
-            .set("tabulka", each.table)
-            .set("polozka", each.field)
-            .set("slovo", each.word)
-            .set("pocet", each.count);
+        row.set(wordId, int(index + 1))
+            .set(table, each.table)
+            .set(field, each.field)
+            .set(word, each.word)
+            .set(count, each.count);
     });
-    replace(kOccurrences, qint64(occurrences_.size()), [this](Record& row, qint64 index) {
-        const auto [head, id] = occurrences_[size_t(index)];
-        row.set("id", int(index + 1)).set("id_hlava", head).set("id_table", id);
+    const TableDef occurrences = database_.storedDefinition(kFullTextOccurrences);
+    const int occurrenceId = occurrences.indexOf("id");
+    const int head = occurrences.indexOf("id_hlava");
+    const int row = occurrences.indexOf("id_table");
+    write(kFullTextOccurrences, qint64(occurrences_.size()), [&](Record& each, qint64 index) {
+        const auto [number, id] = occurrences_[size_t(index)];
+        each.set(occurrenceId, int(index + 1)).set(head, number).set(row, id);
     });
+    database_.transact([&] { markFullTextFinished(database_); }).orThrow();
 }
 
-std::set<int> fullTextIds(const Database& database, const FullTextLookup& lookup, const QStringList& withheld)
+namespace {
+
+/// The index's candidates: the ids of the rows that its occurrences of agreeing words name.
+std::set<int> candidatesOf(const Database& database, const FullTextLookup& lookup, const QStringList& withheld)
 {
     std::set<int> ids;
-    if (lookup.text.size() < kShortest || !database.hasTable(kWords))
-        return ids;
     const QString text = lookup.text.left(kWordWidth);
+    const QString table = lookup.table.toUpper();
     const auto searched = [&](const Record& word) {
+        if (word.get<int>("id") <= 0 || word.get<QString>("tabulka").trimmed() != table)
+            return false;
         const QString field = word.get<QString>("polozka").trimmed();
         if (!lookup.field.isEmpty() && field.compare(lookup.field, Qt::CaseInsensitive) != 0)
             return false;
         return !withheld.contains(lookup.table + '.' + field, Qt::CaseInsensitive);
     };
-
-    const QString table = lookup.table.toUpper();
-    const auto ofTable = [&](const Record& word) {
-        return word.get<QString>("tabulka").trimmed() == table && searched(word);
-    };
     std::vector<int> found;
-    const Rows words = database.rows(kWords);
-    if (lookup.like) {
-        const QRegularExpression pattern = patternOf(text);
-        for (const Record& word : words.matching("tabulka", table)) {
-            if (searched(word) && pattern.match(word.get<QString>("slovo").trimmed()).hasMatch())
+    const Rows words = database.rows(kFullTextWords);
+    const auto take = [&](const Rows& rows) {
+        for (const Record& word : rows) {
+            if (searched(word) && agrees(lookup, word.get<QString>("slovo").trimmed()))
                 found.push_back(word.get<int>("id"));
         }
+    };
+    if (lookup.like) {
+        take(words.matching("tabulka", table));
     } else {
-        // Agreement over the shorter of the two: the words that begin with the text, and those that begin it.
-        const auto take = [&](const Rows& rows, const std::function<bool(const QString&)>& agrees) {
-            for (const Record& word : rows) {
-                if (ofTable(word) && agrees(word.get<QString>("slovo").trimmed()))
-                    found.push_back(word.get<int>("id"));
-            }
-        };
-        take(words.startingWith("slovo", text), [&](const QString& word) { return word.startsWith(text); });
-        for (int length = kShortest; length < text.size(); ++length) {
-            const QString start = text.left(length);
-            take(words.matching("slovo", start), [&](const QString& word) { return word == start; });
-        }
+        take(words.startingWith("slovo", text));
+        for (int length = kShortest; length < text.size(); ++length)
+            take(words.matching("slovo", text.left(length)));
     }
-    const Rows occurrences = database.rows(kOccurrences);
+    const Rows occurrences = database.rows(kFullTextOccurrences);
     for (const int word : found) {
-        for (const Record& occurrence : occurrences.matching("id_hlava", word))
+        for (const Record& occurrence : occurrences.matching("id_hlava", word).toList({"id_table"}))
             ids.insert(occurrence.get<int>("id_table"));
+    }
+    return ids;
+}
+
+} // namespace
+
+std::set<int> fullTextIds(const Database& database, const FullTextLookup& lookup, const QStringList& withheld)
+{
+    std::set<int> ids;
+    if (lookup.text.size() < kShortest || !database.hasTable(lookup.table) ||
+        fullTextState(database) != FullTextState::Complete)
+        return ids;
+    const std::set<int> candidates = candidatesOf(database, lookup, withheld);
+    if (candidates.empty())
+        return ids;
+
+    // Each candidate is read again: only what its row holds today counts.
+    const Cursor rows = database.cursor(lookup.table);
+    const TableDef& definition = rows.definition();
+    std::vector<int> fields;
+    for (const int field : indexedFieldsOf(definition)) {
+        const QString name = definition.fields[field].name;
+        if ((lookup.field.isEmpty() || name.compare(lookup.field, Qt::CaseInsensitive) == 0) &&
+            !withheld.contains(lookup.table + '.' + name, Qt::CaseInsensitive))
+            fields.push_back(field);
+    }
+    QList<AnyField> read{AnyField("id")};
+    for (const int field : fields)
+        read << AnyField(field);
+    for (const QStringList& row : rows.textsOf("id", std::vector<int>(candidates.begin(), candidates.end()), read)) {
+        const bool holds = std::any_of(row.begin() + 1, row.end(), [&](const QString& text) {
+            return std::ranges::any_of(keptWordsOf(text), [&](const QString& word) { return agrees(lookup, word); });
+        });
+        if (holds)
+            ids.insert(row.front().toInt());
     }
     return ids;
 }

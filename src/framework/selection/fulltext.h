@@ -13,14 +13,21 @@ QString uvolni_slova(const QString& text);
 /// The words that the index keeps of a normalised text: those of at least 3 characters between blanks, and once more
 /// the parts of each word between separators.
 QStringList wordsOf(const QString& normalised);
+/// The words of a field's value as the index keeps them: normalised and cut to the width of `SYS_FT.slovo`.
+QStringList keptWordsOf(const QString& value);
 
 /// Which fields the index leaves out: those of another kind than text, and the memos marked "<NOCPTRANS>", whose
 /// bytes are not text.
 bool isIndexed(const FieldDef& field);
+/// The positions of a table's indexed fields; none for a table that the index leaves out or that has no `id`.
+std::vector<int> indexedFieldsOf(const TableDef& table);
+
+/// Whether a stored word agrees with what a look-up searches.
+bool agrees(const FullTextLookup& lookup, const QString& word);
 
 /// The rebuild of the full-text word index of a practice's database. The new index is made in memory while the
 /// tables are read, and only then replaces the old one in short transactions, so that other stations can go on
-/// writing; an interruption leaves the old index as it was.
+/// writing. Until the last of them the index is marked unfinished, and no search trusts it.
 class cusfulltext {
 public:
     explicit cusfulltext(Database database) : database_(std::move(database)) {}
@@ -32,31 +39,42 @@ public:
     /// Runs between the transactions that replace the old index, which cannot be stopped any more.
     std::function<void()> betweenPortions;
 
-    /// False when it was interrupted, and nothing has changed.
+    /// False when it was interrupted, and nothing has changed. Throws when another station is rebuilding the index.
     bool indexuj_databazi();
+    /// Only reads the tables into memory, as the rebuild does; false when interrupted.
+    bool collect();
 
     qint64 words() const { return qint64(words_.size()); }
     qint64 occurrences() const { return qint64(occurrences_.size()); }
 
-private:
     struct Word {
         QString table;
         QString field;
         QString word;
         int count = 0;
     };
+    const std::vector<Word>& wordList() const { return words_; }
+    /// The word's number from 1 and the row's id, grouped by word.
+    const std::vector<std::pair<int, int>>& occurrenceList() const { return occurrences_; }
 
+private:
     bool indexuj_tabulku(const QString& table);
     void indexuj_slovo(const QString& word, const QString& table, const QString& field, int id);
+    void indexuj_slovo(const QString& word, int slot, int id);
+    int slotOf(const QString& table, const QString& field);
     void clean_de();
 
     Database database_;
-    QHash<QString, int> known_; ///< by table, field and word
+    QHash<QString, int> slotByName_; ///< by table and field
+    std::vector<std::pair<QString, QString>> slots_;
+    std::vector<QHash<QString, int>> known_; ///< by slot, then by word: the word's number
     std::vector<Word> words_;
-    std::vector<std::pair<int, int>> occurrences_; ///< word's number from 1, the row's id
+    std::vector<std::pair<int, int>> occurrences_;
 };
 
-/// The ids of the rows whose words agree with the look-up. `withheld` ("TABLE.FIELD") are never searched.
+/// The ids of the rows whose words agree with the look-up today. The index gives the candidates, and each is read
+/// again, so that a word that a row no longer holds, or an occurrence row that was damaged, never finds it.
+/// `withheld` ("TABLE.FIELD") are never searched. Nothing is found while the index is not complete.
 std::set<int> fullTextIds(const Database& database, const FullTextLookup& lookup, const QStringList& withheld = {});
 
 } // namespace zepir

@@ -199,6 +199,63 @@ std::optional<Record> Cursor::recordAt(RecNo recno) const
     return state_->store->read(recno);
 }
 
+std::vector<QStringList> Cursor::textsOf(AnyField key, const std::vector<int>& values,
+                                         const QList<AnyField>& fields) const
+{
+    std::vector<QStringList> texts;
+    const auto textOf = [&](const Record& row, const AnyField& field) {
+        const FieldDef& stored = definition().fields[definition().positionOf(field)];
+        return stored.isText() ? row.get<QString>(field) : QString::number(row.get<int>(field));
+    };
+    if (buffering() != Buffering::None) {
+        for (const int value : values) {
+            for (const Record& row : allRows().matching(key, value)) {
+                QStringList each;
+                for (const AnyField& field : fields)
+                    each << textOf(row, field);
+                texts.push_back(each);
+            }
+        }
+        return texts;
+    }
+    constexpr size_t kValuesPerStatement = 500;
+    const StoredTable& table = state_->store->table();
+    const IndexPtr& index = table.leadingTag(definition().positionOf(key));
+    std::vector<Key> keys;
+    for (const int value : values) {
+        if (!index || !index->isWholeField())
+            break;
+        const KeyRange range = index->equalTo({Value(value)});
+        if (!index->isSingle(range))
+            break;
+        keys.push_back(*range.low);
+    }
+    if (keys.size() != values.size())
+        throw Failure(
+            TableError::kUnknownTag,
+            QString("Tabulka %1 nemá index položky %2.").arg(definition().name, definition().field(key).name));
+    QByteArray columns;
+    for (const AnyField& field : fields)
+        columns += (columns.isEmpty() ? "" : ", ") + quoted(definition().fields[definition().positionOf(field)].name);
+    for (size_t from = 0; from < keys.size(); from += kValuesPerStatement) {
+        const size_t count = std::min(keys.size() - from, kValuesPerStatement);
+        // Named, as SQLite would rather walk the table than trust an index of many equal keys.
+        const QByteArray by = index->tag() ? " INDEXED BY " + index->sqlName() : QByteArray();
+        Statement query(table.sqlite(), "SELECT " + columns + " FROM " + table.sqlName() + by +
+                                            " WHERE _deleted = 0 AND " + index->column() + " IN (?" +
+                                            QByteArray(",?").repeated(qsizetype(count - 1)) + ')');
+        for (size_t at = from; at < from + count; ++at)
+            index->bind(query, keys[at]);
+        while (query.step()) {
+            QStringList each;
+            for (int column = 0; column < fields.size(); ++column)
+                each << query.text(column);
+            texts.push_back(each);
+        }
+    }
+    return texts;
+}
+
 bool Cursor::first()
 {
     state_->isAtStart = !state_->moveTo(rows().first());

@@ -71,8 +71,12 @@ frmKarta::frmKarta(prenosy* transfer) : frmhlav("frmKarta", "Kartot√©ka pacient≈
         return;
     }
     setHeader(makePatientBanner(*this, karta_));
+    // The selection offers the cards and, to whom may read them, the medical records, whose words the index holds.
+    zibvyber.add_table("KARTA", colvyber::TableKind::TABLE, &Zibgrd1());
     if (muzu_tam(uprava.iZibOrdin)) {
         records_ = add<RecordsPage>();
+        zibvyber.add_table("CHOROB", colvyber::TableKind::SUBTABLE, nullptr);
+        zibvyber.add_relation(colvyber::RelationKind::OneToMany, "CHOROB.ID_HLAVA", "KARTA.ID");
         accounts_ = add<AccountsPage>();
         for (const auto& [name, make] : cardExtensions().pages)
             if (auto page = make(*this))

@@ -1,6 +1,5 @@
 #include "framework/selection/criteria.h"
 #include "framework/selection/dlgvyber_ng.h"
-#include "framework/selection/fulltext.h"
 #include "framework/selection/query.h"
 #include "framework/selection/small_controls.h"
 #include "framework/selection/tbrvyber.h"
@@ -217,107 +216,6 @@ TEST(CriteriaBuilder, ReadsBackOnlyTheTextItPrints)
         parseQuery("SELECT osoby.jmeno AS x FROM OSOBY WHERE osoby.vek > 3 INTO CURSOR vysledek").orThrow();
     EXPECT_TRUE(runQuery(hidden, data.session, {"OSOBY"}));
     EXPECT_FALSE(runQuery(hidden, data.session, {"OSOBY"}, {"OSOBY.VEK"}));
-}
-
-/// The index's words and their occurrences.
-QList<TableDef> fullTextTables()
-{
-    return {parseTable(R"(table SYS_FT
-    id I
-    tabulka V(10)
-    polozka V(10)
-    slovo V(32)
-    pocet I
-    tag slovo czech
-    tag tabulka)")
-                .orThrow(),
-            parseTable("table SYS_FTR\n id I\n id_hlava I\n id_table I\n tag id_hlava").orThrow()};
-}
-
-TEST(FullTextIndex, SplitsAndFindsWords)
-{
-    EXPECT_EQ(wordsOf("ABC-DEF"), (QStringList{"ABC-DEF", "ABC", "DEF"}));
-    EXPECT_EQ(wordsOf("S.R.O."), (QStringList{"S.R.O."}));
-    EXPECT_EQ(wordsOf("(ABC) XY"), (QStringList{"(ABC)", "ABC"}));
-    EXPECT_EQ(wordsOf("A!B~C TAB\tX"), (QStringList{"A!B~C", "TAB\tX"}));
-    EXPECT_EQ(uvolni_slova("a,b.c/d-e_f&g|h@i#j$k%l*m(n)o+p=q[r]s{t}u\\v;w:x\"y<z>1?2'3!"),
-              "a b c d e f g h i j k l m n o p q r s t u v w x y z 1 2 3!");
-
-    TableDef withMemo = people();
-    withMemo.fields[6].comment = "<NOCPTRANS>";
-    Database db = Database::inMemory(QList<TableDef>{withMemo} + fullTextTables());
-    const std::tuple<int, const char*, const char*> rows[] = {
-        {7, "Dvořák", "žluťoučký kůň"}, {8, "ABC-DEF abc-def", "dvorak"}, {9, "Nováková", ""}};
-    for (const auto& [id, jmeno, poznamka] : rows)
-        db.append(Record(withMemo).set("id", id).set("jmeno", jmeno).set("poznamka", poznamka));
-
-    cusfulltext builder(db);
-    ASSERT_TRUE(builder.indexuj_databazi());
-    EXPECT_EQ(builder.words(), 5);
-    EXPECT_EQ(db.rows("SYS_FT").matching("slovo", "ABC-DEF").first()->get<int>("pocet"), 2);
-    EXPECT_FALSE(db.rows("SYS_FT").matching("polozka", "POZNAMKA").exists());
-    EXPECT_EQ(db.rows("SYS_FTR").count(), 8);
-
-    const auto find = [&](const QString& text, bool like) {
-        const std::set<int> ids = fullTextIds(db, {"OSOBY", {}, text, like});
-        return std::vector<int>(ids.begin(), ids.end());
-    };
-    EXPECT_EQ(find("DVORAK", false), std::vector<int>{7});
-    EXPECT_EQ(find("NOVAKOVA", false), std::vector<int>{9});
-    EXPECT_EQ(find("NOVAKOVAS", false), std::vector<int>{9});
-    EXPECT_EQ(find("VORA", true), std::vector<int>{7});
-    EXPECT_EQ(find("B*D", true), std::vector<int>{8});
-    EXPECT_EQ(find("B%D", true), std::vector<int>{});
-    EXPECT_EQ(fullTextIds(db, {"OSOBY", {}, "DVORAK", false}, {"OSOBY.JMENO"}).size(), 0U);
-
-    // An interrupted rebuild changes nothing.
-    cusfulltext stopped(db);
-    stopped.break_it = [] { return true; };
-    db.append(Record(withMemo).set("id", 10).set("jmeno", "Zelený"));
-    EXPECT_FALSE(stopped.indexuj_databazi());
-    EXPECT_EQ(find("DVORAK", false), std::vector<int>{7});
-    EXPECT_EQ(find("ZELENY", false), std::vector<int>{});
-
-    // A rebuild puts its rows in the places of the old ones, whether the index grows or shrinks.
-    for (int grows : {1, 0}) {
-        if (!grows)
-            db.rows("OSOBY").where(Expr::field("id") == 8 || Expr::field("id") == 10).remove();
-        cusfulltext again(db);
-        ASSERT_TRUE(again.indexuj_databazi());
-        EXPECT_EQ(db.rows("SYS_FT").count(), again.words());
-        EXPECT_EQ(db.rows("SYS_FTR").count(), again.occurrences());
-        EXPECT_EQ(db.rows("SYS_FT").orderedBy("slovo").last()->get<QString>("slovo"), grows ? "ZELENY" : "NOVAKOVA");
-        EXPECT_EQ(find("ZELENY", false), grows ? std::vector<int>{10} : std::vector<int>{});
-        EXPECT_EQ(find("ABC", false), grows ? std::vector<int>{8} : std::vector<int>{});
-        EXPECT_EQ(find("DVORAK", false), std::vector<int>{7});
-    }
-}
-
-TEST(FullTextIndex, ReplacesAnIndexOfManyTransactions)
-{
-    Database db = Database::inMemory(QList<TableDef>{people()} + fullTextTables());
-    // Each name is three words of its own: more words and more occurrences than one transaction writes.
-    constexpr int kPeople = 3000;
-    Transaction transaction(db);
-    for (int id = 1; id <= kPeople; ++id)
-        db.append(Record(people()).set("id", id).set("jmeno", QString("A%1 B%1 C%1").arg(id, 4, 10, QChar('0'))));
-    transaction.commit().orThrow();
-
-    const auto find = [&](const QString& text) { return fullTextIds(db, {"OSOBY", {}, text, false}); };
-    for (const int kept : {kPeople, kPeople / 3, kPeople}) {
-        db.rows("OSOBY").withDeleted().update([&](Record& row) { row.setDeleted(row.get<int>("id") > kept); });
-        cusfulltext builder(db);
-        int portions = 0;
-        builder.betweenPortions = [&] { ++portions; };
-        ASSERT_TRUE(builder.indexuj_databazi());
-        EXPECT_EQ(builder.words(), 3 * kept);
-        EXPECT_GE(portions, 4);
-        EXPECT_EQ(db.rows("SYS_FT").count(), builder.words());
-        EXPECT_EQ(db.rows("SYS_FTR").count(), builder.occurrences());
-        EXPECT_EQ(find("C1000"), (std::set<int>{1000}));
-        EXPECT_EQ(find(QString("B%1").arg(kept, 4, 10, QChar('0'))), (std::set<int>{kept}));
-        EXPECT_EQ(find("A3000").size(), kept == kPeople ? 1U : 0U);
-    }
 }
 
 TEST(SelectionXml, WritesTheMarkedRowsInWindows1250)

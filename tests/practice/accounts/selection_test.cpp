@@ -127,11 +127,12 @@ TEST_F(AccountSearch, SaysWhenNothingMatchesOrAFullTextIsTooShort)
 TEST_F(AccountSearch, FindsByTheWordIndexOnceItIsBuilt)
 {
     ui.start(ind_full);
-    ui.answer("Přejete si spustit fulltextové indexování,", "Ne");
+    ui.answer("Přejete si spustit fulltextové indexování,\nIndex dosud nebyl vytvořen.", "Ne");
     EXPECT_FALSE(db.rows("SYS_FT").exists());
 
     ui.start(ind_full);
     ui.answer("Přejete si spustit fulltextové indexování,", "Ano");
+    ui.answer("Fulltextový index byl vytvořen.");
     ui.waitUntil([&] { return ui.hasReturned(); });
     EXPECT_EQ(firconfig.dZibFullTextDatum(), today);
     const auto stored = db.rows("SYS_FT").matching("slovo", "DVORAK").where([](const Record& word) {
@@ -145,6 +146,15 @@ TEST_F(AccountSearch, FindsByTheWordIndexOnceItIsBuilt)
     search("Jméno", "FullText", "dvorak");
     ASSERT_EQ(form.vysledek()->count(), 1);
     EXPECT_EQ(form.vysledek()->get<QString>(1), accounts_[2][UCTY::hciv]);
+
+    // Without its table of occurrences the index is made anew before the search.
+    ASSERT_OK(Database(db).dropTable("SYS_FTR"));
+    ui.page("Parametry výběru");
+    ui.press("Provést výběr ...");
+    ui.answer("Tvorba fulltextového indexu nebyla dokončena. Index se nyní vytvoří znovu.");
+    ui.answer("Fulltextový index byl vytvořen.");
+    ASSERT_EQ(form.vysledek()->count(), 1);
+    EXPECT_EQ(db.rows("SYS_FTR").count(), db.rows("SYS_FT").sum("pocet").toInt());
 }
 
 TEST_F(AccountSearch, TheNewDialogListsOnlyWhatItFound)

@@ -2,6 +2,7 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/context/product.h"
+#include "framework/selection/fulltext_index.h"
 #include "platform/core/no_case.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
@@ -33,7 +34,10 @@ QStringList countRows(const QString& folder, const QString& table)
 
 QStringList check(const QString& folder, const QString& /*argument*/)
 {
-    const QStringList faults = openPractice(folder, OpenMode::ReadOnly).checkIntegrity();
+    const Database practice = openPractice(folder, OpenMode::ReadOnly);
+    QStringList faults = practice.checkIntegrity();
+    if (faults.isEmpty())
+        faults = fullTextFaults(practice);
     return faults.isEmpty() ? QStringList("Databáze je v pořádku.") : faults;
 }
 

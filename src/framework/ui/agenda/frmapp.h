@@ -217,6 +217,8 @@ private:
     void rereadRecord();
     void returnToBrowsing();
     Status deleteRecord();
+    /// The form's pending rows, and their words in the full-text index, in the caller's transaction.
+    Status writeWithWordIndex(const Database& database);
 
     Cursor* lines_ = nullptr;
     Cursor* discardedAlias_ = nullptr;

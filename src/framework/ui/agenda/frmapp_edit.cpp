@@ -2,6 +2,7 @@
 
 #include "framework/context/uniq.h"
 #include "framework/context/zurnal.h"
+#include "framework/selection/fulltext_index.h"
 #include "framework/ui/agenda/diagnostics.h"
 #include "framework/ui/agenda/frmapp.h"
 #include "framework/ui/dialogs/frmpopup.h"
@@ -103,13 +104,13 @@ bool frmapp::uloz(bool lBezValidace)
         .database = database,
         .formName = instanceName(),
         .writeRecord =
-            [this] {
+            [this, &database] {
                 logupdates(*this);
                 if (isListAgenda())
                     doklad_logger(mainTable());
-                return tblupdate();
+                return writeWithWordIndex(database);
             },
-        .writeRest = [this] { return hasChanges() ? tblupdate() : Status(); },
+        .writeRest = [this, &database] { return hasChanges() ? writeWithWordIndex(database) : Status(); },
     };
     // After a failure the record stays locked: the user is still editing it.
     if (!runSave(*this, target, lBezValidace)) {
@@ -176,6 +177,16 @@ bool frmapp::vymazh(bool llDefault)
     }
     vymaz_mm(record);
     return true;
+}
+
+Status frmapp::writeWithWordIndex(const Database& database)
+{
+    return attempt([&]() -> Status {
+        FullTextUpkeep upkeep(database, session().cursors());
+        ZEPIR_TRY(tblupdate());
+        upkeep.write();
+        return {};
+    });
 }
 
 Status frmapp::deleteRecord()

@@ -1,0 +1,262 @@
+#include "framework/selection/fulltext.h"
+#include "framework/selection/fulltext_index.h"
+#include "platform/table/data_session.h"
+#include "platform/table/declaration.h"
+#include "support/base/accidents.h"
+#include "support/base/temp_folder.h"
+#include "support/base/testing.h"
+#include "support/crash/crash_points.h"
+
+#include <QFile>
+
+namespace zepir {
+namespace {
+
+TableDef people()
+{
+    return parseTable(R"(table OSOBY
+    id      I
+    jmeno   C(20) "Jméno"
+    poznamka M "Poznámka"
+    tag id primary
+    tag jmeno czech)")
+        .orThrow();
+}
+
+/// The index's words and their occurrences.
+QList<TableDef> fullTextTables()
+{
+    return {parseTable(R"(table SYS_FT
+    id I
+    tabulka V(10)
+    polozka V(10)
+    slovo V(32)
+    pocet I
+    tag id candidate
+    tag slovo czech
+    tag tabulka)")
+                .orThrow(),
+            parseTable("table SYS_FTR\n id I\n id_hlava I\n id_table I\n tag id candidate\n tag id_hlava").orThrow()};
+}
+
+std::vector<int> found(const Database& db, const QString& text, bool like = false, const QString& field = {})
+{
+    const std::set<int> ids = fullTextIds(db, {"OSOBY", field, text, like});
+    return {ids.begin(), ids.end()};
+}
+
+/// Changes rows as a window's save does: through a buffer, with the index kept in the same transaction.
+void save(const Database& db, const std::function<void(Cursor&)>& change)
+{
+    DataSession session;
+    Cursor& rows = session.add(db.cursor("OSOBY"), "OSOBY");
+    rows.setOrder("id");
+    rows.setBuffering(Buffering::OptimisticTable);
+    change(rows);
+    db.transact([&] {
+          FullTextUpkeep upkeep(db, session.cursors());
+          session.save().orThrow();
+          upkeep.write();
+      }).orThrow();
+}
+
+TEST(FullTextIndex, SplitsAndFindsWords)
+{
+    EXPECT_EQ(wordsOf("ABC-DEF"), (QStringList{"ABC-DEF", "ABC", "DEF"}));
+    EXPECT_EQ(wordsOf("S.R.O."), (QStringList{"S.R.O."}));
+    EXPECT_EQ(wordsOf("(ABC) XY"), (QStringList{"(ABC)", "ABC"}));
+    EXPECT_EQ(wordsOf("A!B~C TAB\tX"), (QStringList{"A!B~C", "TAB\tX"}));
+    EXPECT_EQ(uvolni_slova("a,b.c/d-e_f&g|h@i#j$k%l*m(n)o+p=q[r]s{t}u\\v;w:x\"y<z>1?2'3!"),
+              "a b c d e f g h i j k l m n o p q r s t u v w x y z 1 2 3!");
+
+    TableDef withMemo = people();
+    withMemo.fields[2].comment = "<NOCPTRANS>";
+    Database db = Database::inMemory(QList<TableDef>{withMemo} + fullTextTables());
+    const std::tuple<int, const char*, const char*> rows[] = {
+        {7, "Dvořák", "žluťoučký kůň"}, {8, "ABC-DEF abc-def", "dvorak"}, {9, "Nováková", ""}};
+    for (const auto& [id, jmeno, poznamka] : rows)
+        db.append(Record(withMemo).set("id", id).set("jmeno", jmeno).set("poznamka", poznamka));
+
+    cusfulltext builder(db);
+    ASSERT_TRUE(builder.indexuj_databazi());
+    EXPECT_EQ(builder.words(), 5);
+    EXPECT_EQ(db.rows("SYS_FT").matching("slovo", "ABC-DEF").first()->get<int>("pocet"), 2);
+    EXPECT_FALSE(db.rows("SYS_FT").matching("polozka", "POZNAMKA").exists());
+    EXPECT_EQ(db.rows("SYS_FTR").count(), 8);
+    EXPECT_EQ(fullTextState(db), FullTextState::Complete);
+    EXPECT_EQ(fullTextFaults(db), QStringList());
+
+    EXPECT_EQ(found(db, "DVORAK"), std::vector<int>{7});
+    EXPECT_EQ(found(db, "NOVAKOVA"), std::vector<int>{9});
+    EXPECT_EQ(found(db, "NOVAKOVAS"), std::vector<int>{9});
+    EXPECT_EQ(found(db, "VORA", true), std::vector<int>{7});
+    EXPECT_EQ(found(db, "B*D", true), std::vector<int>{8});
+    EXPECT_EQ(found(db, "B%D", true), std::vector<int>{});
+    EXPECT_EQ(fullTextIds(db, {"OSOBY", {}, "DVORAK", false}, {"OSOBY.JMENO"}).size(), 0U);
+
+    // Stopped while the rows are read, it changes nothing.
+    cusfulltext stopped(db);
+    stopped.break_it = [] { return true; };
+    db.append(Record(withMemo).set("id", 10).set("jmeno", "Zelený"));
+    EXPECT_FALSE(stopped.indexuj_databazi());
+    EXPECT_EQ(found(db, "DVORAK"), std::vector<int>{7});
+    EXPECT_EQ(found(db, "ZELENY"), std::vector<int>{});
+    EXPECT_THAT(fullTextFaults(db).join('\n'), HasText("chybí 1 výskytů slov (první: ZELENY"));
+
+    // A rebuild whether the index grows, shrinks or grows again: the words are numbered from 1 without gaps.
+    for (int grows : {1, 0, 1}) {
+        db.rows("OSOBY")
+            .withDeleted()
+            .where(Expr::field("id") == 8 || Expr::field("id") == 10)
+            .update([&](Record& row) { row.setDeleted(!grows); });
+        cusfulltext again(db);
+        ASSERT_TRUE(again.indexuj_databazi());
+        EXPECT_EQ(db.rows("SYS_FT").count(), again.words());
+        EXPECT_EQ(db.rows("SYS_FT").orderedBy("id").last()->get<int>("id"), again.words());
+        EXPECT_EQ(db.rows("SYS_FTR").count(), again.occurrences());
+        EXPECT_EQ(found(db, "ZELENY"), grows ? std::vector<int>{10} : std::vector<int>{});
+        EXPECT_EQ(found(db, "ABC"), grows ? std::vector<int>{8} : std::vector<int>{});
+        EXPECT_EQ(found(db, "DVORAK"), std::vector<int>{7});
+    }
+}
+
+TEST(FullTextIndex, FindsASavedRowByItsWordsOfToday)
+{
+    Database db = Database::inMemory(QList<TableDef>{people()} + fullTextTables());
+    for (const auto& [id, name] : {std::pair(1, "Dvořák Jan"), {2, "Černý Petr"}, {3, "Dvořák Karel"}})
+        db.append(Record(people()).set("id", id).set("jmeno", name));
+    ASSERT_TRUE(cusfulltext(db).indexuj_databazi());
+
+    save(db, [](Cursor& rows) {
+        rows.seek(1);
+        rows.set("jmeno", "Černý Jan");
+        rows.append(rows.blank().set("id", 4).set("jmeno", "Zelená Dvořáková"));
+        rows.seek(3);
+        rows.remove();
+    });
+    EXPECT_EQ(found(db, "CERNY"), (std::vector<int>{1, 2}));
+    EXPECT_EQ(found(db, "JAN"), std::vector<int>{1});
+    EXPECT_EQ(found(db, "DVORAK"), std::vector<int>{4});
+    EXPECT_EQ(found(db, "ZELENA"), std::vector<int>{4});
+    EXPECT_EQ(found(db, "KAREL"), std::vector<int>{});
+    EXPECT_EQ(fullTextFaults(db), QStringList());
+
+    // Written past the index, a row is not found by the words that it lost, and another not by its occurrences.
+    db.rows("OSOBY").matching("id", 2).update([](Record& row) { row.set("jmeno", "Bílý Petr"); });
+    EXPECT_EQ(found(db, "CERNY"), std::vector<int>{1});
+    const int jan = db.rows("SYS_FT").matching("slovo", "JAN").first()->get<int>("id");
+    db.rows("SYS_FTR").matching("id_hlava", jan).update([](Record& row) { row.set("id_table", 4); });
+    EXPECT_EQ(found(db, "JAN"), std::vector<int>{});
+    const QString faults = fullTextFaults(db).join('\n');
+    EXPECT_THAT(faults, HasText("ukazuje na záznam 4, který slovo JAN v položce JMENO tabulky OSOBY neobsahuje"));
+    EXPECT_THAT(faults, HasText("ukazuje na záznam 2, který slovo CERNY"));
+    EXPECT_THAT(faults, HasText("Fulltextový index vytvořte znovu."));
+
+    ASSERT_TRUE(cusfulltext(db).indexuj_databazi());
+    EXPECT_EQ(found(db, "JAN"), std::vector<int>{1});
+    EXPECT_EQ(found(db, "BILY"), std::vector<int>{2});
+    EXPECT_EQ(fullTextFaults(db), QStringList());
+}
+
+TEST(FullTextIndex, ReplacesAnIndexOfManyTransactions)
+{
+    Database db = Database::inMemory(QList<TableDef>{people()} + fullTextTables());
+    // Each name is three words of its own: more words and more occurrences than one transaction writes.
+    constexpr int kPeople = 3000;
+    Transaction transaction(db);
+    for (int id = 1; id <= kPeople; ++id)
+        db.append(Record(people()).set("id", id).set("jmeno", QString("A%1 B%1 C%1").arg(id, 4, 10, QChar('0'))));
+    transaction.commit().orThrow();
+
+    for (const int kept : {kPeople, kPeople / 3, kPeople, kPeople}) {
+        db.rows("OSOBY").withDeleted().update([&](Record& row) { row.setDeleted(row.get<int>("id") > kept); });
+        cusfulltext builder(db);
+        int portions = 0;
+        builder.betweenPortions = [&] { ++portions; };
+        ASSERT_TRUE(builder.indexuj_databazi());
+        EXPECT_EQ(builder.words(), 3 * kept);
+        EXPECT_GE(portions, 4);
+        EXPECT_EQ(db.rows("SYS_FT").count(), builder.words());
+        EXPECT_EQ(db.rows("SYS_FTR").count(), builder.occurrences());
+        EXPECT_EQ(found(db, "C1000"), std::vector<int>{1000});
+        EXPECT_EQ(found(db, QString("B%1").arg(kept, 4, 10, QChar('0'))), std::vector<int>{kept});
+        EXPECT_EQ(found(db, "A3000").size(), kept == kPeople ? 1U : 0U);
+    }
+}
+
+TEST(FullTextIndex, IsNotTrustedWhileARebuildIsCutOffOrRunning)
+{
+    TempFolder folder;
+    const QString path = folder / "osoby.dbc";
+    constexpr int kPeople = 3000;
+    {
+        Database db = Database::create(path, QList<TableDef>{people()} + fullTextTables()).orThrow();
+        Transaction transaction(db);
+        for (int id = 1; id <= kPeople; ++id)
+            db.append(Record(people()).set("id", id).set("jmeno", QString("A%1 B%1").arg(id, 4, 10, QChar('0'))));
+        transaction.commit().orThrow();
+        ASSERT_TRUE(cusfulltext(db).indexuj_databazi());
+        // Every name changes, so that a mix of the two indexes would send a search to another row.
+        save(db, [](Cursor& rows) {
+            for (int id = 1; id <= kPeople; ++id) {
+                rows.seek(id);
+                rows.set("jmeno",
+                         QString("A%1 B%2").arg(id, 4, 10, QChar('0')).arg(kPeople + 1 - id, 4, 10, QChar('0')));
+            }
+        });
+    }
+    const QByteArray before = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    const auto check = [&] {
+        const Database db = Database::open(path).orThrow();
+        const FullTextState state = fullTextState(db);
+        ASSERT_NE(state, FullTextState::Building);
+        for (const int id : {1, 500, 1777, kPeople}) {
+            const QString word = QString("B%1").arg(kPeople + 1 - id, 4, 10, QChar('0'));
+            const std::vector<int> ids = found(db, word);
+            EXPECT_EQ(ids, state == FullTextState::Complete ? std::vector<int>{id} : std::vector<int>{}) << word;
+            EXPECT_EQ(found(db, QString("A%1").arg(id, 4, 10, QChar('0'))).size(), ids.size());
+        }
+        if (state == FullTextState::Unfinished) {
+            ASSERT_TRUE(cusfulltext(db).indexuj_databazi());
+            EXPECT_EQ(found(db, "B0001"), std::vector<int>{kPeople});
+        }
+        EXPECT_EQ(fullTextFaults(db), QStringList());
+    };
+    const auto prepare = [&] {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(before);
+    };
+    const auto rebuild = [&] {
+        const Database db = Database::open(path).orThrow();
+        int portions = 0;
+        cusfulltext builder(db);
+        builder.betweenPortions = [&] { ++portions; };
+        builder.indexuj_databazi();
+        EXPECT_GE(portions, 2);
+    };
+    EXPECT_GT(crashEverywhere(prepare, rebuild, check), 4);
+
+    // While a station writes the index, another neither trusts it nor writes it too.
+    prepare();
+    ChildProcess other([&](const std::function<void()>& signal) {
+        const Database db = Database::open(path).orThrow();
+        const FullTextBuildLock lock(db);
+        db.transact([&] { markFullTextUnfinished(db); }).orThrow();
+        signal();
+        ChildProcess::hang();
+    });
+    ASSERT_TRUE(other.waitForSignal());
+    const Database db = Database::open(path).orThrow();
+    EXPECT_EQ(fullTextState(db), FullTextState::Building);
+    EXPECT_EQ(found(db, "B0001"), std::vector<int>{});
+    EXPECT_THROW(cusfulltext(db).indexuj_databazi(), Failure);
+    other.kill();
+    EXPECT_EQ(fullTextState(db), FullTextState::Unfinished);
+}
+
+} // namespace
+} // namespace zepir

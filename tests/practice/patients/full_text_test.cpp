@@ -1,0 +1,116 @@
+#include "framework/selection/frmfulltext.h"
+#include "framework/selection/frmvyber.h"
+#include "framework/selection/module.h"
+#include "framework/ui/grid/zibgrd.h"
+#include "practice/codelists/module.h"
+#include "practice/patients/karta.h"
+#include "practice/patients/module.h"
+#include "support/driver/driver.h"
+#include "support/surgery/surgery.h"
+#include "tables/chorob.h"
+
+namespace zepir {
+namespace {
+
+/// The selection of the card, over the patients and their medical records, by the words of the index.
+struct CardSearch : Surgery {
+    CardSearch()
+    {
+        oApp.datovy_zdroj = station.dataSource();
+        registerPatients();
+        registerCodeLists();
+        registerSelection();
+        for (const auto& [name, number, text] : {std::tuple("Novák Jan", "80-01-01/1238", "Akutní bronchitida."),
+                                                 {"Dvořák Jan", "85-53-12/1236", "Esenciální hypertenze, kontrola."}}) {
+            const Patient patient = addPatient(name, number);
+            db.append(Record(CHOROB::definition())
+                          .set(CHOROB::id, patient[KARTA::id] * 10)
+                          .set(CHOROB::id_hlava, patient[KARTA::id])
+                          .set(CHOROB::rod_cis, number)
+                          .set(CHOROB::datum, DateTime(today, QTime(9, 0)))
+                          .set(CHOROB::text, text));
+        }
+    }
+
+    /// From the patient's medical record, whose entries the selection then searches with the cards.
+    void openSearch(const QString& patient)
+    {
+        ui.start([] { oApp.oSession->spustform("Karta"); });
+        ui.type("txtHledat", patient);
+        ui.key(Qt::Key_Return);
+        ui.key(Qt::Key_F11);
+        auto& card = dynamic_cast<frmhlav&>(ui.window());
+        ui.start([&] { card.pressButton("vyber"); });
+    }
+    /// The names that one criterion finds.
+    QStringList search(const QString& field, const QString& text)
+    {
+        ui.page("Parametry výběru");
+        ui.choose("cmbField1", field);
+        ui.choose("cmbVztah1", "FullText");
+        ui.type("txtValue1", text);
+        ui.press("Provést výběr ...");
+        QStringList names;
+        auto* form = dynamic_cast<frmvyber*>(&ui.window());
+        if (form && form->vysledek())
+            for (const Record& row : form->vysledek()->rows())
+                names << row.get<QString>("jmeno");
+        return names;
+    }
+
+    Driver ui;
+};
+
+TEST_F(CardSearch, FindsTheWordsOfTheMedicalRecordsAndOfANewName)
+{
+    ui.start(ind_full);
+    ui.answer("Přejete si spustit fulltextové indexování,\nIndex dosud nebyl vytvořen.", "Ano");
+    ui.answer("Fulltextový index byl vytvořen.");
+
+    openSearch("novak");
+    EXPECT_THAT(ui.items("cmbField1").join('\n'), HasText("Datum   Chorobopis"));
+    // The field chooser names the fields as the user knows them, and offers the memo and all tables.
+    ui.press("Parametry ...");
+    zibgrd& chooser = *zibgrd::of(&ui.widget("grdfields_frame"));
+    QStringList shown;
+    for (const Record& field : chooser.cursor().rows())
+        shown << field.get<QString>("popis");
+    for (const char* caption : {"Příjmení", "Křestní jméno", "Titul", "Denní záznam"})
+        EXPECT_TRUE(shown.contains(caption)) << caption;
+    for (const char* raw : {"prij", "jm", "titul", "text"})
+        EXPECT_FALSE(shown.contains(raw)) << raw;
+    for (const char* field : {"Denní záznam", "*"}) {
+        ASSERT_TRUE(chooser.cursor().locate(chooser.cursor().rows().matching("popis", field)));
+        ui.start([&] { chooser.refresh(); });
+        ui.key(Qt::Key_Space);
+    }
+    ui.picture("frmvybflds-parametry");
+    ui.press("OK");
+    ui.choose("cmbField1", "*");
+    EXPECT_EQ(ui.items("cmbVztah1"), (QStringList{"FullText", "~FullText~"}));
+    ui.picture("frmvyber-vsechny-tabulky");
+    EXPECT_EQ(search("*", "bronchitida"), QStringList{"Novák Jan"});
+    EXPECT_EQ(search("*", "hypertenze"), QStringList{"Dvořák Jan"});
+    EXPECT_EQ(search("Denní záznam", "kontrola"), QStringList{"Dvořák Jan"});
+
+    ui.closeWindow();
+    ui.closeWindow();
+
+    // A name changed on the card is found by its new words at once, and no more by the old ones.
+    ui.start([] { oApp.oSession->spustform("Karta"); });
+    ui.type("txtHledat", "dvorak");
+    ui.key(Qt::Key_Return);
+    ui.key(Qt::Key_Return, Qt::ControlModifier);
+    ui.enter("jmeno", "Černý Jan");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    ASSERT_EQ(db.rows<KARTA>().matching(KARTA::jmeno, "Černý Jan").count(), 1);
+    ui.closeWindow();
+    openSearch("cerny");
+    EXPECT_EQ(search("Jméno", "cerny"), QStringList{"Černý Jan"});
+    search("Jméno", "dvorak");
+    ui.answer("Výběr neobsahuje žádný výsledek, patrně příliš přísné výběrové kritérium.");
+    EXPECT_EQ(search("*", "hypertenze"), QStringList{"Černý Jan"});
+}
+
+} // namespace
+} // namespace zepir
