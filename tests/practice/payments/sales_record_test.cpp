@@ -209,7 +209,7 @@ TEST_F(SalesRecord, NothingIsSentWithoutTheRecordTheInternetOrAHost)
     addCertificate();
     setInstallation("hosts/eet", "");
     EXPECT_FALSE(client->resend(waiting));
-    EXPECT_THAT(client->lc_ret_chyba, HasText("Služba elektronické evidence tržeb není nastavena"));
+    EXPECT_THAT(client->lc_ret_chyba, HasText("Tato služba není v této instalaci nastavena."));
     EXPECT_TRUE(service.requests().empty());
     EXPECT_EQ(pendingSales(db), 1);
 }

@@ -278,7 +278,7 @@ TEST_F(Prescriptions, WithoutAHostEveryActionFailsInCzechAndSendsNothing)
     sukl client;
     client.lc_auth_heslo = "tajne";
     EXPECT_FALSE(client.Akce("AppPingZEP"));
-    EXPECT_THAT(client.errorText(), HasText("není nastavena"));
+    EXPECT_THAT(client.errorText(), HasText("není v této instalaci nastavena"));
 }
 
 TEST_F(Prescriptions, ShowsWhereADrugIsInStockNearThePractice)

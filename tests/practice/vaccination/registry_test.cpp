@@ -65,7 +65,7 @@ TEST_F(Registry, AVaccinationWrittenOnTheCardIsSentToTheRegistryOnlyWhenItAnswer
 
     for (const char* button : {"cmdOdeslatIsin", "cmdOdeslatCuzo"}) {
         ui.press(button);
-        ui.answer("není nastavena");
+        ui.answer("není v této instalaci nastavena");
     }
     EXPECT_FALSE((*db.rows<OCKOVANI>().first())[OCKOVANI::euzis]);
     EXPECT_FALSE((*db.rows<OCKOVANI>().first())[OCKOVANI::ecuzo]);
@@ -263,11 +263,11 @@ TEST_F(Registry, WithoutAHostEveryRegistryActionFailsInCzech)
 {
     ApiUzis client;
     EXPECT_FALSE(client.Api("NacistMojeOckovani", {"2024-01-01", "2024-12-31"}));
-    EXPECT_THAT(client.ErrText, HasText("není nastavena"));
+    EXPECT_THAT(client.ErrText, HasText("není v této instalaci nastavena"));
     for (const char* action : {"ocko", "nrzp", "mojepaci"}) {
         ui.start([action] { menuActions().run(action); });
-        EXPECT_EQ(ui.title(), "Pozor, chyba!") << action;
-        ui.answer("není nastavena");
+        EXPECT_EQ(ui.title(), "Služba není nastavena") << action;
+        ui.answer("není v této instalaci nastavena");
     }
 }
 
