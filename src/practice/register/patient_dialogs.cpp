@@ -114,7 +114,7 @@ void frmVymazPac::remove()
     const bool general = !dental || LicZepir("P");
     const QString records = dental && general ? "kříž chrupu, parodontologická karta, očkování a stálé léčiva."
                             : dental          ? "kříž chrupu a parodontologická karta."
-                                              : " očkování a stálé léčiva.";
+                                              : "očkování a stálé léčiva.";
     msg::varovani("Po vyřazení karty pacienta budou zrušeny rovněž záznamy, které jsou v ní vloženy: chorobopis, "
                   "výsledky vyšetření, " +
                       records,

@@ -116,7 +116,9 @@ TEST_F(PatientTools, ARemovalNeedsTheRightAndClosedAccountsAndTwoYeses)
     ui.start([] { menuActions().run("vymazpac"); });
     ui.enter("txtPuvRod", "8001011238");
     ui.press("OK");
-    ui.answer("očkování a stálé léčiva.");
+    EXPECT_THAT(ui.windowText(), HasText("chorobopis, výsledky vyšetření, očkování a stálé léčiva."));
+    EXPECT_FALSE(ui.windowText().contains("  ")) << "one blank between the words";
+    ui.answer("chorobopis, výsledky vyšetření, očkování a stálé léčiva.");
     ui.answer("Opravdu si přejete", "Ano");
     ui.answer("Karta pacienta byla vyřazena z kartotéky včetně navazujících záznamů. Doporučujeme provést setřepání a "
               "indexaci souborů.");
