@@ -127,6 +127,20 @@ TEST_F(Charts, AChildsCrossForAnOlderPatientIsAskedFor)
     }
 }
 
+TEST_F(Charts, OnlyAPatientWithACrossIsOfferedItsCopy)
+{
+    const Patient patient = addPatient();
+    ui.start([] { oApp.oSession->spustform("Karta"); });
+    ui.page("Zubní kříž");
+    for (const bool previous : {false, true}) {
+        ui.press("cmdNovyKriz");
+        EXPECT_EQ(ui.isEnabled(" překopírovat předchozí kříž do nového"), previous);
+        EXPECT_EQ(dynamic_cast<dlg_krizw&>(ui.window()).lnLtyp, previous ? 1 : 2);
+        ui.press("OK");
+    }
+    EXPECT_EQ(db.rows<KRIZW>().matching(KRIZW::id_hlava, patient[KARTA::id]).count(), 2);
+}
+
 TEST_F(Charts, TheEntryPricesForTheCountAndAsksBeforeBothEntries)
 {
     shipMarks();
