@@ -109,6 +109,9 @@ TEST_F(Charts, ThePaletteShowsTheToothAndTheDescriptions)
     EXPECT_TRUE(ui.hasFocus("cmdZaA0"));
     EXPECT_EQ(ui.widget("cmdZa10").toolTip(), "Plastická výplň 10.");
     EXPECT_EQ(ui.find<QLabel>("lblZub17").palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    // A drawn square, not the letter that only a symbol font turns into one.
+    EXPECT_EQ(ui.text("lblZub17"), QString(QChar(0x25A0)));
+    EXPECT_TRUE(QFontMetrics(ui.widget("lblZub17").font()).inFont(QChar(0x25A0)));
     ui.press("cmdZa");
     EXPECT_EQ(palette.lcZnacka, "  ");
 }
