@@ -20,6 +20,8 @@
 #include "tables/ockovani.h"
 #include "tables/vakcin.h"
 
+#include <QComboBox>
+
 namespace zepir {
 namespace {
 
@@ -55,6 +57,11 @@ TEST_F(Registry, AVaccinationWrittenOnTheCardIsSentToTheRegistryOnlyWhenItAnswer
     ui.press("OK");
     ui.enter("txtOcklatka", "0212345");
     ui.enter("txtSarze", "AB123");
+    ui.choose("txtTypVakc", "PRIMO");
+    auto* type = qobject_cast<QComboBox*>(&ui.widget("txtTypVakc"));
+    ASSERT_TRUE(type);
+    EXPECT_GE(type->contentsRect().width(), type->fontMetrics().horizontalAdvance(type->currentText()))
+        << "the list shows its whole text";
     save();
     ui.picture("card_vaccination");
     const auto stored = db.rows<OCKOVANI>().first();
