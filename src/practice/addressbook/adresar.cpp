@@ -20,6 +20,7 @@
 #include "practice/addressbook/address_rules.h"
 #include "practice/codelists/dlg_stitky.h"
 #include "practice/core/company_id.h"
+#include "practice/core/postcode.h"
 #include "practice/core/settings.h"
 #include "practice/core/text_formats.h"
 
@@ -124,7 +125,10 @@ void frmAdresar::addCard()
     box(street, "", ADRESAR::cis_pop, "txtCis_pop", "Číslo popisné.");
     box(street, "", ADRESAR::cis_ori, "txtCis_ori", "Číso orientační.");
     box(Page2, "Obec", ADRESAR::misto, "txtMisto", "Obec.");
-    box(Page2, "PSČ", ADRESAR::psc, "txtPSC", "Poštovní směrovací číslo.").upperCase();
+    box(Page2, "PSČ", ADRESAR::psc, "txtPSC", "Poštovní směrovací číslo.").upperCase().aplLostFocus([this] {
+        if (luloz() && !adresar_.eof() && adresar_[ADRESAR::psc] != postcodeWritten(adresar_[ADRESAR::psc]))
+            adresar_.set(ADRESAR::psc, postcodeWritten(adresar_[ADRESAR::psc]));
+    });
     Panel& country = Page2.row("Stát");
     box(country, "", ADRESAR::stat, "txtStat", "Stát.").aplLostFocus([this] {
         countryLeft(ADRESAR::stat, CISZEMI::tags::stat);
