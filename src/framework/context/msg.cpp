@@ -11,10 +11,10 @@ namespace {
 void tell(QMessageBox::Icon icon, const QString& text, const QString& title)
 {
     // Said alike wherever the caller meets it, whatever its own title or the service's name before it.
-    if (text.contains(notSetUpText()))
-        return MessageBox(QMessageBox::Information, kNotSetUpTitle, notSetUpText(), {Answer::Ok}, Answer::Ok).ask(),
-               void();
-    MessageBox(icon, title, text, {Answer::Ok}, Answer::Ok).ask();
+    const bool notSetUp = text.contains(notSetUpText());
+    MessageBox(notSetUp ? QMessageBox::Information : icon, notSetUp ? QString(kNotSetUpTitle) : title,
+               notSetUp ? notSetUpText() : text, {Answer::Ok}, Answer::Ok)
+        .ask();
 }
 
 Answer okOrCancel(QMessageBox::Icon icon, const QString& text, bool positive, const QString& title)
