@@ -315,7 +315,7 @@ void EveryReport::printPrescriptions()
     ui.closeWindow();
     ui.menu("Recepty|Výpis receptů podle léků...");
     ui.press("OK");
-    expectPrint("RecVypis", "0012345 ALBEFEN 400 TBL 30 1 3 300,0 240,0");
+    expectPrint("RecVypis", "0012345 ALBEFEN 400 TBL 30 1 3 300,00 240,00");
 
     HttpServer agency;
     setInstallation("hosts/sukl", agency.host());

@@ -7,6 +7,8 @@
 #include "support/print/report_text.h"
 #include "support/sample/code_list_files.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 
 #include <filesystem>
@@ -80,6 +82,15 @@ void Walk::configure(const QString& item, const Entries& entries)
 
 void Walk::introducePractice()
 {
+    // The name given when the practice was made, and a field that takes no more than it keeps.
+    ui.menu("Nastavení|Zdravotnické zařízení...");
+    EXPECT_EQ(ui.text("Název"), "Ordinace");
+    ui.type("Adresa", "");
+    QApplication::clipboard()->setText("Žižkova, vchod ze dvora, druhé patro vlevo, u výtahu");
+    ui.key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(ui.notice(), "Vkládaný text je delší. Pole pojme nejvýše 40 znaků. Text nebyl vložen.");
+    EXPECT_EQ(ui.text("Adresa"), "");
+    ui.press("Storno");
     configure("Nastavení|Zdravotnické zařízení...", {{"Název", "Ordinace U Zeleného stromu s.r.o."},
                                                      {"IČO", "87654321"},
                                                      {"IČZ", "12345678"},

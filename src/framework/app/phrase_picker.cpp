@@ -96,13 +96,20 @@ void hkf2()
         putIntoRichText(*rich, picker.lnStyle, phrase, caret, selected);
 }
 
+/// The chosen dictionary's name; before any is chosen, what the dialog is for, and never the program's own name.
+QString titleOfPicker()
+{
+    const QString dictionary = uziconfig.cZibSloNaz().trimmed();
+    return dictionary.isEmpty() ? QString("Vyberte frázi") : dictionary;
+}
+
 } // namespace
 
 dlgsf::dlgsf()
     : zibdlg("dlgsf", "Vyberte frázi"), lnStyle(std::clamp(uziconfig.iZibStyleSf(), 1, 3)),
       slofra_(open<SLOFRA>(commonDatabase(), CursorUse::ReadOnly))
 {
-    setWindowTitle(uziconfig.cZibSloNaz());
+    setWindowTitle(titleOfPicker());
     setHelpContextId(410600);
     slofra_.setOrder(SLOFRA::tags::fraze);
     slofra_.setFilter(SLOFRA::id_hlava == uziconfig.iZibSloFra()).orThrow();
@@ -127,7 +134,7 @@ QString dlgsf::phrase() const
 bool dlgsf::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate) {
-        setWindowTitle(uziconfig.cZibSloNaz());
+        setWindowTitle(titleOfPicker());
         setHelpContextId(410600);
     }
     return zibdlg::event(event);

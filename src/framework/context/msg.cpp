@@ -1,6 +1,7 @@
 #include "framework/context/msg.h"
 
 #include "framework/context/message_box.h"
+#include "platform/os/installation.h"
 
 #include <QHash>
 
@@ -9,7 +10,11 @@ namespace {
 
 void tell(QMessageBox::Icon icon, const QString& text, const QString& title)
 {
-    MessageBox(icon, title, text, {Answer::Ok}, Answer::Ok).ask();
+    // Said alike wherever the caller meets it, whatever its own title or the service's name before it.
+    const bool notSetUp = text.contains(notSetUpText());
+    MessageBox(notSetUp ? QMessageBox::Information : icon, notSetUp ? QString(kNotSetUpTitle) : title,
+               notSetUp ? notSetUpText() : text, {Answer::Ok}, Answer::Ok)
+        .ask();
 }
 
 Answer okOrCancel(QMessageBox::Icon icon, const QString& text, bool positive, const QString& title)
@@ -67,6 +72,8 @@ void infocislo(const QString& text)
 
 void info(const QString& text, const QString& title, int timeoutMs, const QString& picture)
 {
+    if (text.contains(notSetUpText()))
+        return tell(QMessageBox::Information, text, title);
     if (timeoutMs > 0 && picture.isEmpty())
         return info(text, title, timeoutMs, Picture::Question);
     MessageBox box(QMessageBox::Information, title, text, {Answer::Ok}, Answer::Ok);
@@ -78,6 +85,8 @@ void info(const QString& text, const QString& title, int timeoutMs, const QStrin
 
 void info(const QString& text, const QString& title, int timeoutMs, Picture picture)
 {
+    if (text.contains(notSetUpText()))
+        return tell(QMessageBox::Information, text, title);
     const QMessageBox::Icon icon = timeoutMs <= 0                 ? QMessageBox::Information
                                    : picture == Picture::Question ? QMessageBox::Question
                                                                   : QMessageBox::Warning;

@@ -74,12 +74,7 @@ std::unique_ptr<dlgtisk> dlgtisk::create(const PrintRequest& request)
         oApp.oPub.set(publics::cExportEmailAddress, {});
         return nullptr;
     }
-    std::unique_ptr<dlgtisk> dialog(new dlgtisk(std::move(job), llBackground));
-    if (dialog->wk_tiskarny.empty()) {
-        msg::info("Není nainstalována žádná tiskárna. Nainstalujte alespoň jeden tiskový ovladač a akci opakujte.",
-                  "Varování!");
-    }
-    return dialog;
+    return std::unique_ptr<dlgtisk>(new dlgtisk(std::move(job), llBackground));
 }
 
 dlgtisk::dlgtisk(std::unique_ptr<PrintJob> job, bool llBackground)
@@ -174,6 +169,12 @@ void dlgtisk::addLists()
                         .hint("Změna tiskárny")
                         .enabledIf([this] { return !wk_tiskarny.empty(); })
                         .aplValid([this] { return !printer_.isEmpty(); });
+    // Said beside the list rather than in a box before every print, which would stop a run that prints.
+    if (wk_tiskarny.empty())
+        body()
+            .text("Není nainstalována žádná tiskárna. Nainstalujte alespoň jeden tiskový ovladač a akci opakujte.")
+            .named("lblBezTiskarny")
+            .bold();
 
     if (job_->request().type == Type::G) {
         body().text("Uživatelem vygenerovaná šablona").bold();

@@ -57,9 +57,13 @@ Result<QString> installationUrl(InstallationKey<QString> host, const QString& pa
 {
     const QString name = installation(host);
     if (name.isEmpty())
-        return Error{
-            0, QString("Adresa této služby není nastavena (položka %1 v souboru installation.ini).").arg(host.name)};
+        return Error{0, notSetUpText()};
     return QString("https://" + name + path);
+}
+
+QString notSetUpText()
+{
+    return "Tato služba není v této instalaci nastavena. Nastavit ji může správce systému.";
 }
 
 } // namespace zepir

@@ -25,6 +25,10 @@ QStringList installation(InstallationKey<QStringList> key);
 /// call drops it, a user's own request shows it.
 Result<QString> installationUrl(InstallationKey<QString> host, const QString& path = {});
 
+/// What the user is told, in every window alike, of an outside service whose host this installation does not set.
+QString notSetUpText();
+inline constexpr char kNotSetUpTitle[] = "Služba není nastavena";
+
 // The keys that several modules read.
 inline constexpr InstallationKey<QString> kEdition{"product/edition"};
 inline constexpr InstallationKey<QString> kInitialPassword{"security/initialPassword"};

@@ -1,6 +1,8 @@
 #include "platform/core/codepage.h"
 #include "platform/core/text.h"
+#include "platform/widgets/entry_validator.h"
 #include "platform/widgets/form.h"
+#include "platform/widgets/notice.h"
 #include "platform/widgets/sized.h"
 #include "platform/widgets/text_box.h"
 
@@ -22,11 +24,16 @@ protected:
         const bool inserts = lineBreak || (!event->text().isEmpty() && event->text().front().isPrint());
         if (!inserts || (inRepertoire(event->text()) && room() > 0))
             Sized::keyPressEvent(event);
+        else if (inRepertoire(event->text()))
+            noticeAt(this, overflowNotice(maxLength, false));
     }
 
     void insertFromMimeData(const QMimeData* source) override
     {
-        insertPlainText(toRepertoire(source->text()).left(std::max(room(), 0)));
+        const QString text = toRepertoire(source->text());
+        if (text.size() > room())
+            return noticeAt(this, overflowNotice(maxLength, true));
+        insertPlainText(text);
     }
 
 private:

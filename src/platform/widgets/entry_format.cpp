@@ -88,14 +88,27 @@ std::optional<QString> EntryFormat::typed(const QString& text) const
     return matches(text, R"([\d.: ]{0,19})") ? std::optional(text) : std::nullopt;
 }
 
-std::optional<QString> EntryFormat::typedText(const QString& text) const
+std::optional<QString> EntryFormat::fittedText(const QString& text) const
 {
     if (!inRepertoire(text) || (vatRate && !matches(text, R"([\d ]{0,3}([.,]\d{0,2})?)")))
         return std::nullopt;
-    const std::optional<QString> fitted = mask.fit(upperCase ? text.toUpper() : text);
+    return mask.fit(upperCase ? text.toUpper() : text);
+}
+
+std::optional<QString> EntryFormat::typedText(const QString& text) const
+{
+    const std::optional<QString> fitted = fittedText(text);
     if (fitted && maxLength > 0 && fitted->size() > maxLength)
         return std::nullopt;
     return fitted;
+}
+
+int EntryFormat::overflow(const QString& text) const
+{
+    if (!isText() || maxLength <= 0)
+        return 0;
+    const std::optional<QString> fitted = fittedText(text);
+    return fitted ? int(std::max<qsizetype>(fitted->size() - maxLength, 0)) : 0;
 }
 
 std::optional<QString> EntryFormat::typedNumber(const QString& text) const

@@ -25,6 +25,8 @@ public:
     QString edited(const Value& value) const;
     /// What a half-typed text becomes (separators put in, capitals); nothing when the last key does not belong there.
     std::optional<QString> typed(const QString& text) const;
+    /// By how many characters the text, otherwise good, is longer than the box stores; 0 when it is not.
+    int overflow(const QString& text) const;
     /// Nothing when the text is no value of the type.
     std::optional<Value> read(const QString& text) const;
 
@@ -36,6 +38,7 @@ public:
 private:
     Mask numberMask(const Decimal& number = {}) const;
     std::optional<QString> typedText(const QString& text) const;
+    std::optional<QString> fittedText(const QString& text) const;
     std::optional<QString> typedNumber(const QString& text) const;
     QString readText(const QString& text) const;
 

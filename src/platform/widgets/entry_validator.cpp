@@ -1,6 +1,7 @@
 #include "platform/widgets/entry_validator.h"
 
 #include "platform/widgets/entry_format.h"
+#include "platform/widgets/notice.h"
 
 #include <QLineEdit>
 
@@ -9,7 +10,19 @@ namespace {
 
 bool verbatim = false;
 
+QString characters(int count)
+{
+    const char* noun = count == 1 ? "znak" : count >= 2 && count <= 4 ? "znaky" : "znaků";
+    return QString("%1 %2").arg(count).arg(noun);
+}
+
 } // namespace
+
+QString overflowNotice(int width, bool pasted)
+{
+    const QString room = "Pole pojme nejvýše " + characters(width) + ".";
+    return pasted ? "Vkládaný text je delší. " + room + " Text nebyl vložen." : room;
+}
 
 EntryValidator::EntryValidator(const EntryFormat& format, QLineEdit* box) : QValidator(box), format_(format) {}
 
@@ -24,6 +37,9 @@ QValidator::State EntryValidator::validate(QString& text, int& position) const
         position = int(std::min(beforeCursor ? beforeCursor->size() : position, fitted->size()));
         text = *fitted;
     } else if (!isShortened(text)) {
+        if (const int over = format_.overflow(text); over > 0 && text.size() > previous_.size())
+            noticeAt(parent() ? qobject_cast<const QWidget*>(parent()) : nullptr,
+                     overflowNotice(format_.maxLength, text.size() - previous_.size() > 1));
         return Invalid;
     }
     previous_ = text;

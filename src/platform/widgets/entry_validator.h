@@ -24,6 +24,9 @@ private:
     mutable QString previous_;
 };
 
+/// What a box says when more is typed or pasted into it than it stores.
+QString overflowNotice(int width, bool pasted);
+
 /// Shows a stored value as it is, even where the box would not let it be typed.
 void setVerbatim(QLineEdit& box, const QString& text);
 

@@ -3,10 +3,12 @@
 #include "platform/widgets/look.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace zepir {
 namespace {
@@ -104,12 +106,24 @@ WaitWindow::~WaitWindow()
 void WaitWindow::setText(const QString& text)
 {
     static_cast<Bubble*>(label_.data())->showAt(text, nullptr);
-    repaintWindows();
+    showAtOnce(*label_);
 }
 
 void repaintWindows()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void showAtOnce(QWidget& window)
+{
+    constexpr int kMappingLimitMs = 500;
+    const bool wasVisible = window.isVisible();
+    window.show();
+    const QDeadlineTimer deadline(wasVisible ? 0 : kMappingLimitMs);
+    while (window.windowHandle() && !window.windowHandle()->isExposed() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    window.repaint();
+    repaintWindows();
 }
 
 } // namespace zepir

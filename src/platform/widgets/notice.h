@@ -34,4 +34,8 @@ private:
 /// Lets the windows repaint in the middle of a long piece of work; keys and clicks wait until it is over.
 void repaintWindows();
 
+/// Shows a window that a long piece of work is about to follow, and paints it before returning: a window just shown
+/// is drawn only once the display has mapped it, and the work would keep it blank.
+void showAtOnce(QWidget& window);
+
 } // namespace zepir

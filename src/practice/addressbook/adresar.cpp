@@ -19,6 +19,8 @@
 #include "platform/widgets/rich_text.h"
 #include "practice/addressbook/address_rules.h"
 #include "practice/codelists/dlg_stitky.h"
+#include "practice/core/company_id.h"
+#include "practice/core/postcode.h"
 #include "practice/core/settings.h"
 #include "practice/core/text_formats.h"
 
@@ -123,7 +125,10 @@ void frmAdresar::addCard()
     box(street, "", ADRESAR::cis_pop, "txtCis_pop", "Číslo popisné.");
     box(street, "", ADRESAR::cis_ori, "txtCis_ori", "Číso orientační.");
     box(Page2, "Obec", ADRESAR::misto, "txtMisto", "Obec.");
-    box(Page2, "PSČ", ADRESAR::psc, "txtPSC", "Poštovní směrovací číslo.").upperCase();
+    box(Page2, "PSČ", ADRESAR::psc, "txtPSC", "Poštovní směrovací číslo.").upperCase().aplLostFocus([this] {
+        if (luloz() && !adresar_.eof() && adresar_[ADRESAR::psc] != postcodeWritten(adresar_[ADRESAR::psc]))
+            adresar_.set(ADRESAR::psc, postcodeWritten(adresar_[ADRESAR::psc]));
+    });
     Panel& country = Page2.row("Stát");
     box(country, "", ADRESAR::stat, "txtStat", "Stát.").aplLostFocus([this] {
         countryLeft(ADRESAR::stat, CISZEMI::tags::stat);
@@ -158,7 +163,7 @@ void frmAdresar::addCard()
         .tip("Otevření zadané stránky na Internetu.")
         .enabledIf([] { return uziconfig.lZibInternet(); });
     Panel& ico = Page2.row("IČO");
-    box(ico, "", ADRESAR::ico, "txtIco", "IČO firmy.").mask("99999999");
+    txtIco_ = &box(ico, "", ADRESAR::ico, "txtIco", "IČO firmy.").mask("99999999");
     if (forms().contains("dlg_aresinfo"))
         ico.button("", [this] { findInRegisters(); })
             .named("cmdAres")
@@ -275,6 +280,13 @@ bool frmAdresar::validace()
     if (!jedin(adresar_, KeyValues(adresar_[ADRESAR::jmeno]), ADRESAR::tags::jmeno)) {
         msg::varovani("Tato firma již byla zapsána!", kTitle);
         txtJmeno_->focus();
+        return false;
+    }
+    // A mistyped id would find another firm in the registers and end on its invoices.
+    if (const QString ico = adresar_[ADRESAR::ico].trimmed(); !ico.isEmpty() && !hasValidCheckDigit(ico)) {
+        msg::varovani("IČO " + ico + " nemá správnou kontrolní číslici. Opravte jej, nebo pole nechte prázdné.",
+                      kTitle);
+        txtIco_->focus();
         return false;
     }
     return true;

@@ -57,6 +57,7 @@ private:
     CursorOf<CISZEMI>& ciszemi_ = open<CISZEMI>(CursorUse::ReadOnly);
     prenosy* oParametry_;
     zibtxt* txtJmeno_ = nullptr;
+    zibtxt* txtIco_ = nullptr;
     zibtxt* txtInternet_ = nullptr;
     zibtxt* txtEmail_ = nullptr;
     QTextEdit* rtf_ = nullptr;

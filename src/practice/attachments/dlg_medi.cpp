@@ -139,8 +139,15 @@ void dlg_medi::open()
         msg::vystraha("Oops! Není nastavené připojení k internetu.");
         return;
     }
-    if (fileExists(currentFile()))
-        (void)openAttachmentFile(currentFile());
+    const QString file = currentFile();
+    if (!fileExists(file)) {
+        msg::info("Jejda! Soubor " + QDir::toNativeSeparators(file) + " nenalezen.");
+        return;
+    }
+    if (!openAttachmentFile(file))
+        msg::vystraha("Soubor " + QDir::toNativeSeparators(file) +
+                          " nelze otevřít: v počítači není nainstalován program, který by jej zobrazil.",
+                      windowTitle());
 }
 
 void dlg_medi::locate()

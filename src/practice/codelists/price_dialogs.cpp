@@ -3,6 +3,7 @@
 #include "framework/context/msg.h"
 #include "framework/context/settings.h"
 #include "framework/ui/base/path_pickers.h"
+#include "platform/core/mask.h"
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
@@ -16,9 +17,15 @@ QString transferFolder()
     return firconfig.cZibPrenosAdr().isEmpty() ? documentsFolder() : firconfig.cZibPrenosAdr();
 }
 
+/// As the price list's boxes show an amount: thousands apart, two decimals.
+QString amount(Decimal value)
+{
+    return Mask("99 999.99").format(value).trimmed();
+}
+
 QString materialAndPrice(Decimal material, Decimal price)
 {
-    return material.toCzech(2) + " + " + price.toCzech(2) + " Kč";
+    return amount(material) + " + " + amount(price) + " Kč";
 }
 
 } // namespace

@@ -122,11 +122,27 @@ void layOutLinkedProcedure(const Card& group, const Cursor& entry)
     group->display("Úhrada", [=] { return procedure()[VYKONY::bod] * pointValue(); }).mask("99 999 999.99").unit("Kč");
 }
 
-void layOutVariant(const Card& card, int number, AnyField name, AnyField material, AnyField price)
+/// What a variant's material was when its price last followed it.
+struct FollowedMaterial {
+    RecNo recno = 0;
+    Decimal material;
+    Decimal price;
+};
+
+void layOutVariant(const Card& card, Cursor& entry, int number, AnyField name, AnyField material, AnyField price)
 {
     const Card line = card.row("Cena " + QString::number(number));
     line.box("", name, QString("Název varianty %1.").arg(number)).chars(26);
-    line.box("Materiál", material).mask(kPriceMask);
+    auto followed = std::make_shared<FollowedMaterial>();
+    // The price is time by rate plus material, so a changed material moves it by as much.
+    line.box("Materiál", material).mask(kPriceMask).onChange([&entry, material, price, followed] {
+        const Decimal now = as<Decimal>(entry.value(material));
+        const Decimal shown = as<Decimal>(entry.value(price));
+        const bool same = followed->recno == entry.recno() && followed->price == shown;
+        const Decimal before = same ? followed->material : as<Decimal>(entry.oldValue(material));
+        if (entry.trySet(price, shown + now - before))
+            *followed = {entry.recno(), now, as<Decimal>(entry.value(price))};
+    });
     line.box("Cena výkonu*", price, "Cena výkonu.").mask(kPriceMask);
 }
 
@@ -144,9 +160,9 @@ void layOutCard(CodeListForm& form)
                {VYKONY::definition(), "Vyhledání kódu výkonu.", true, describe});
     card.box("Popis", CENIKVYK::naz);
     card.box("Doba výkonu", CENIKVYK::ctn).mask("9 999").unit("min");
-    layOutVariant(card, 1, CENIKVYK::naz1, CENIKVYK::pma1, CENIKVYK::mfc);
-    layOutVariant(card, 2, CENIKVYK::naz2, CENIKVYK::pma2, CENIKVYK::mfc2);
-    layOutVariant(card, 3, CENIKVYK::naz3, CENIKVYK::pma3, CENIKVYK::mfc3);
+    layOutVariant(card, entry, 1, CENIKVYK::naz1, CENIKVYK::pma1, CENIKVYK::mfc);
+    layOutVariant(card, entry, 2, CENIKVYK::naz2, CENIKVYK::pma2, CENIKVYK::mfc2);
+    layOutVariant(card, entry, 3, CENIKVYK::naz3, CENIKVYK::pma3, CENIKVYK::mfc3);
     card->text("*  Cena výkonu = Doba výkonu * Sazba za min. + Materiál").note();
     layOutLinkedProcedure(card.group("Výkon v sazebníku"), entry);
 }

@@ -1,6 +1,7 @@
 #include "practice/core/app.h"
 
 #include "framework/context/aplikace.h"
+#include "framework/context/config.h"
 #include "framework/context/msg.h"
 #include "framework/context/registry.h"
 #include "framework/context/status.h"
@@ -44,8 +45,11 @@ app::app()
 
 void app::zmena_nazvu(bool)
 {
-    const Edition& edition = editionType() == "D" ? kDental : kGeneral;
-    cTitulek = cExtNazevProduktu = productTitle(editionType());
+    // An open practice is of one type or the other, and the whole window then speaks of that one.
+    const QString open = oApp.oFConfig.isOpen() ? fconfig.cZibLicZepir().trimmed() : QString();
+    const QString type = open == "P" || open == "D" ? open : editionType();
+    const Edition& edition = type == "D" ? kDental : kGeneral;
+    cTitulek = cExtNazevProduktu = productTitle(type);
     liMenuGenMaska = edition.menuMask;
     iwebapl = edition.webPages;
     cNazevHelpu = edition.help;

@@ -221,7 +221,16 @@ dlg_krizw::dlg_krizw() : dlgwiz("dlg_krizw", "Nový zubní kříž")
         .radio("Zadejte způsob založení kříže:", lnLtyp,
                {" \\<překopírovat předchozí kříž do nového", " \\<založit prázdný kříž", " založit \\<dětský kříž"})
         .named("opgTyp")
-        .confirmsWith(cmdOk, 2);
+        .confirmsWith(cmdOk, 2)
+        .optionEnabledIf(1, [this] { return llPredchozi; });
+}
+
+void dlg_krizw::aboutToShow()
+{
+    // Nothing to copy: the empty cross is what is left to propose.
+    if (!llPredchozi && lnLtyp == 1)
+        lnLtyp = 2;
+    dlgwiz::aboutToShow();
 }
 
 bool dlg_krizw::accept()

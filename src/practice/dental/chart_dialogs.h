@@ -51,9 +51,11 @@ public:
     dlg_krizw();
 
     int lnLtyp = 1;
-    int lnPocDni = 0; ///< the patient's age in days
+    int lnPocDni = 0;        ///< the patient's age in days
+    bool llPredchozi = true; ///< the patient has a cross to copy
 
 private:
+    void aboutToShow() override;
     bool accept() override;
 };
 

@@ -291,6 +291,7 @@ void ChartPage::startChart()
     dlg_krizw dialog;
     const QDate born = patient[KARTA::dat_nar];
     dialog.lnPocDni = born.isValid() ? int(born.daysTo(workingDate())) : 0;
+    dialog.llPredchozi = chart_.has_value();
     if (!dialog.run())
         return;
     const Chart made = newChart(patient, chart_, NewChart(dialog.lnLtyp), nove_id("KRIZW"));

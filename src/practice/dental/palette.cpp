@@ -10,6 +10,7 @@ namespace zepir {
 namespace {
 
 constexpr int kPictureSize = 26;
+constexpr QChar kToothMarker(0x25A0);
 
 } // namespace
 
@@ -37,7 +38,8 @@ void dlg_znackyw::addTeeth()
         Panel& teeth = jaws.row();
         for (int i = 1; i <= 16; ++i) {
             const int position = jaw * 16 + i;
-            teeth.text("n").named("lblZub" + QString::number(position)).tip(toothNumber(position)).centred();
+            // The square that the older symbol font drew for its "n", in the plain font every system has.
+            teeth.text(kToothMarker).named("lblZub" + QString::number(position)).tip(toothNumber(position)).centred();
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/text.h"
 #include "practice/core/birth_number.h"
+#include "practice/core/postcode.h"
 
 namespace zepir {
 
@@ -83,7 +84,10 @@ void IdentityPage::addAddress(Panel& group)
     box(house, "Číslo popisné", KARTA::cis_pop).chars(8);
     box(house, "orientační", KARTA::cis_ori);
     Panel& town = group.row();
-    box(town, "PSČ", KARTA::psc).chars(6);
+    box(town, "PSČ", KARTA::psc).chars(6).aplLostFocus([this] {
+        if (card_.luloz() && !karta_.eof() && karta_[KARTA::psc] != postcodeWritten(karta_[KARTA::psc]))
+            karta_.set(KARTA::psc, postcodeWritten(karta_[KARTA::psc]));
+    });
     box(town, "Obec", KARTA::adr2).chars(18);
     Panel& country = group.row();
     box(country, "Kód státu", KARTA::kod2).upperCase();

@@ -29,6 +29,7 @@ public:
     using frmhlav::addLinePage;
     using frmhlav::addPage;
     using frmhlav::finishEdit;
+    using frmhlav::mmediainit;
     /// Goes on with the patient who was found: hands him to the picker's caller, or turns to his accounts.
     void openPatient();
 

@@ -29,6 +29,9 @@ RecordsPage::RecordsPage(frmKarta& card) : card_(card), entries_(card.open<CHORO
 
     Panel& sides = page.row();
     zibgrd& list = card.addLineGrid(sides.column(), entries_, "grdChorob");
+    // The entries' own paper clip, as the card list has the patient's.
+    if (card.vmmedia())
+        card.mmediainit(list, "CHOROB", false);
     list.column(CHOROB::datum).unsorted();
     list.computed("Záznam", [](const Record& entry) { return entry[CHOROB::text].left(kPreviewLength).simplified(); })
         .chars(24);

@@ -114,8 +114,7 @@ bool SalesRecordClient::send(Record& sale)
     const Result<QString> address =
         installationUrl(InstallationKey<QString>{test ? "hosts/eet-test" : "hosts/eet"}, "/trzba");
     if (!address)
-        return fail(kNotSent, "Služba elektronické evidence tržeb není nastavena: " + address.error().text +
-                                  " Tržba čeká na odeslání.");
+        return fail(kNotSent, address.error().text);
     if (!sign(sale))
         return false;
     const bool first = sale.get<DateTime>("dat_odesl").isNull();

@@ -112,6 +112,8 @@ void appendLines(const Database& database, const PaymentOrder& order, int firstI
     }
 }
 
+} // namespace
+
 void recordSale(const Database& database, int receiptId)
 {
     auto receipt = database.find(POKLAD::id, receiptId);
@@ -135,8 +137,6 @@ void recordSale(const Database& database, int receiptId)
     if (client->li_ret_chybovy_kod != 0)
         msg::varovani("Portál MF odeslal následující chybu:\n" + client->lc_ret_chyba.trimmed());
 }
-
-} // namespace
 
 Decimal PaymentOrder::total() const
 {

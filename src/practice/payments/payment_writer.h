@@ -85,6 +85,10 @@ bool paySheetAndPrint(const Database& database, const SheetPayment& payment);
 /// "Třistajedna Kč", "Dvěstědvacet Kč 40 hal.", as a receipt writes its amount.
 QString amountInWords(Decimal amount);
 
+/// Records the sale of a receipt that asks for it, when the user's record of sales is on, and keeps its number on the
+/// receipt; a failure is told and leaves the receipt as it was.
+void recordSale(const Database& database, int receiptId);
+
 /// Prints a receipt on the form that the practice uses.
 void printReceipt(int receiptId);
 

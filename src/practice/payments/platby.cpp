@@ -4,12 +4,14 @@
 #include "framework/context/print_request.h"
 #include "framework/context/product.h"
 #include "framework/data/frmsuma.h"
+#include "platform/core/text.h"
 #include "practice/accounts/document_numbers.h"
 #include "practice/core/practice_type.h"
 #include "practice/core/settings.h"
 #include "practice/payments/dlg_plat.h"
 #include "practice/payments/payment_dialogs.h"
 #include "practice/payments/payment_writer.h"
+#include "tables/karta.h"
 
 namespace zepir {
 namespace {
@@ -64,7 +66,9 @@ void frmPlatby::addCard()
     head.display("List ošetření č.", {platby_, PLATBY::cislo}).named("txtCislo");
     head.date("Dat.vystavení", {platby_, PLATBY::datum1}).named("txtDatum1").hint("Datum vystavení listu ošetření.");
     Panel& patient = Page2.row("Pacient");
-    patient.field("", {platby_, PLATBY::hrod}).named("txtHrod").hint("Rodné číslo pacienta.");
+    patient.field("", {platby_, PLATBY::hrod}).named("txtHrod").hint("Rodné číslo pacienta.").aplLostFocus([this] {
+        patientTyped();
+    });
     patient.field("", {platby_, PLATBY::jmeno}).named("txtJmeno").hint("Jméno pacienta.");
     Page2.combo("Způsob úhrady", {platby_, PLATBY::zp_platby}, kWays).named("cmbZp_platby").hint("Způsob úhrady.");
     Page2.memo("Text", {platby_, PLATBY::text}).named("edtText").lines(3);
@@ -140,6 +144,20 @@ bool frmPlatby::mayPay() const
 {
     return !luloz() && !platby_.eof() && &aktalias() == &platby_ && !platby_[PLATBY::vyfakt] &&
            muzu_tam(uprava.iZibPlatby, Access::EditAll);
+}
+
+void frmPlatby::patientTyped()
+{
+    if (!luloz() || platby_.eof() || isBlank(platby_[PLATBY::hrod]))
+        return;
+    const auto card = platby_.database().rows<KARTA>().matching(KARTA::rod_cis, platby_[PLATBY::hrod]).first();
+    if (!card)
+        return;
+    // A name typed already stays; the card only fills what is missing.
+    if (isBlank(platby_[PLATBY::jmeno]))
+        platby_.set(PLATBY::jmeno, (*card)[KARTA::jmeno]);
+    platby_.set(PLATBY::id_hlava, (*card)[KARTA::id]);
+    refresh();
 }
 
 void frmPlatby::codeLeft()

@@ -37,6 +37,7 @@ private:
     void addCard();
     void addLines();
     void addPayments();
+    void patientTyped();
     void codeLeft();
     void lineLeft();
     bool mayPay() const;

@@ -13,6 +13,7 @@
 #include "framework/ui/dialogs/dlgprubeh.h"
 #include "framework/ui/grid/zibgrd.h"
 #include "platform/core/clock.h"
+#include "platform/core/text.h"
 #include "platform/expr/expr.h"
 #include "platform/os/folders.h"
 #include "platform/table/database.h"
@@ -316,6 +317,17 @@ public:
             .hint("Číslo certifikátu ze seznamu pokladních certifikátů; 0 vybere certifikát podle DIČ, provozovny a "
                   "pokladního zařízení.");
         place.button("Pokladní certifikáty...", [] { certsadm(); }).named("cmdCerts");
+    }
+
+protected:
+    // Told now, and not only when the first sale cannot be signed.
+    bool validace() override
+    {
+        if (get(uconfig.lZibEetEvid) && isBlank(uconfig.cZibFakDic()))
+            msg::varovani("Pro evidenci tržeb chybí DIČ lékaře (Osobní konfigurace, záložka Lékař / Personál). "
+                          "Dokud nebude vyplněno, tržby nebude možné odeslat.",
+                          "Nastavení EET");
+        return true;
     }
 };
 

@@ -76,7 +76,7 @@ bool AgencyClient::Akce(const QString& action)
     const Result<QString> address =
         installationUrl(InstallationKey<QString>{ll_playground_server ? testService_ : service_}, "/" + action);
     if (!address) {
-        error_ = "Služba " + caption_ + " není nastavena: " + address.error().text;
+        error_ = address.error().text;
         return false;
     }
     json body = request(action);

@@ -1,6 +1,8 @@
 #include "practice/register/patient_dialogs.h"
 
+#include "framework/context/form_host.h"
 #include "framework/context/msg.h"
+#include "framework/ui/agenda/frmapp.h"
 #include "platform/core/text.h"
 #include "platform/widgets/notice.h"
 #include "practice/core/birth_number.h"
@@ -31,6 +33,16 @@ QString addressOf(const Patient& card)
 bool isShortNumber(const QString& number)
 {
     return rtrim(number).size() < kShortLength;
+}
+
+/// The birth number of the patient that the window in front stands on, if it is the card file.
+QString selectedPatient()
+{
+    const auto* form = dynamic_cast<frmapp*>(activeForm());
+    if (!form || form->mainTable().definition().name.compare("KARTA", Qt::CaseInsensitive) != 0 ||
+        form->mainTable().eof())
+        return {};
+    return form->mainTable()[KARTA::rod_cis];
 }
 
 } // namespace
@@ -67,6 +79,8 @@ frmVymazPac::frmVymazPac() : dlgwiz("vymazpac", "Vyřazení pacienta z kartoték
     form.display("Poslední denní záznam", lastEntry_).named("txtZaznam");
     form.display("Poslední účet založen", lastAccount_).named("txtUcet");
     form.display("Počet otevřených účtů", openAccounts_).named("txtOtevrene");
+    if (number_ = selectedPatient(); !number_.isEmpty())
+        lookUp();
 }
 
 void frmVymazPac::lookUp()
@@ -100,7 +114,7 @@ void frmVymazPac::remove()
     const bool general = !dental || LicZepir("P");
     const QString records = dental && general ? "kříž chrupu, parodontologická karta, očkování a stálé léčiva."
                             : dental          ? "kříž chrupu a parodontologická karta."
-                                              : " očkování a stálé léčiva.";
+                                              : "očkování a stálé léčiva.";
     msg::varovani("Po vyřazení karty pacienta budou zrušeny rovněž záznamy, které jsou v ní vloženy: chorobopis, "
                   "výsledky vyšetření, " +
                       records,
@@ -134,6 +148,8 @@ frmZmenRC::frmZmenRC() : dlgwiz("zmenrc", "Změna rodného čísla")
         checkNew();
     });
     card_.declare(form);
+    if (old_ = selectedPatient(); !old_.isEmpty())
+        lookUp();
 }
 
 void frmZmenRC::lookUp()
@@ -189,6 +205,8 @@ void frmZmenRC::change()
         return;
     }
     QDate birthDate = birthDateOf(new_);
+    if (const auto card = summarize(practiceDatabase(), old_).card; card && (*card)[KARTA::dat_nar] == birthDate)
+        birthDate = {};
     if (birthDate.isValid() &&
         !msg::lanone("Přejete si změnit na kartě pacienta datum narození na " + dtoc(birthDate) + " ?", false,
                      kChangeTitle))

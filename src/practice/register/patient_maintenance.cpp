@@ -51,7 +51,24 @@ QString practiceType()
     return LicZepir("D") ? (LicZepir("P") ? "X" : "D") : "P";
 }
 
+QString digitsOf(const QString& text)
+{
+    QString digits;
+    for (const QChar c : text)
+        if (!c.isSpace() && c != u'-' && c != u'/')
+            digits += c;
+    return digits;
+}
+
 } // namespace
+
+QString insuredNumberAfter(const QString& insured, const QString& oldNumber, const QString& newNumber)
+{
+    if (digitsOf(insured).isEmpty() || digitsOf(insured) != digitsOf(oldNumber))
+        return insured;
+    // Written as the card's number was, or as its digits alone, as the insurers write it.
+    return digitsOf(insured) == rtrim(insured) ? digitsOf(newNumber) : rtrim(newNumber);
+}
 
 const std::vector<PatientTable>& patientTables()
 {
@@ -166,11 +183,13 @@ Status changeBirthNumber(const Database& database, const QString& oldNumber, con
         for (const PatientTable& table : patientTables()) {
             if (table.numberField.isEmpty() || !keepsGroup(practiceType(), table.group))
                 continue;
-            const bool datesTheCard = table.name == "KARTA" && birthDate.isValid();
+            const bool card = table.name == "KARTA";
             carrying(database, table.name, table.numberField, oldNumber).update([&](Record& row) {
                 row.set(table.numberField, newNumber);
-                if (datesTheCard)
+                if (card && birthDate.isValid())
                     row.set("dat_nar", birthDate);
+                if (card)
+                    row.set("pojistka", insuredNumberAfter(as<QString>(row.value("pojistka")), oldNumber, newNumber));
             });
         }
     });

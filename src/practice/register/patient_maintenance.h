@@ -49,8 +49,13 @@ bool isBlankNumber(const QString& birthNumber);
 /// account, found inside the transaction, refuses the whole; the error's text is for the user.
 Status removePatient(const Database& database, const QString& birthNumber);
 
+/// The card's insured person's number once its birth number changes: the new number when it was the old one,
+/// with or without its dashes and slash, and otherwise what it was.
+QString insuredNumberAfter(const QString& insured, const QString& oldNumber, const QString& newNumber);
+
 /// Rewrites the number on the cards and in the records that carry it, in one transaction, and gives the cards
-/// `birthDate` when it is valid. A card that already carries the new number refuses the whole.
+/// `birthDate` when it is valid. A card that already carries the new number refuses the whole. The insured person's
+/// number follows as `insuredNumberAfter` says.
 Status changeBirthNumber(const Database& database, const QString& oldNumber, const QString& newNumber,
                          QDate birthDate = {});
 

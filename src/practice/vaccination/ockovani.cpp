@@ -150,11 +150,13 @@ zibtxt& layOutVaccination(Panel& card, Cursor& ockovani)
         .named("txtTypVakc")
         .hint("Typ vakcinace.")
         .lzeprazdne();
-    how.combo("Místo", field(OCKOVANI::aplmisto), choicesOf(applicationSites()))
+    // Three lists in one row leave none of them room for its texts.
+    Panel& where = given.row();
+    where.combo("Místo", field(OCKOVANI::aplmisto), choicesOf(applicationSites()))
         .named("txtAplMisto")
         .hint("Místo aplikace.")
         .lzeprazdne();
-    how.combo("Cesta podání", field(OCKOVANI::aplcesta), choicesOf(applicationRoutes()))
+    where.combo("Cesta podání", field(OCKOVANI::aplcesta), choicesOf(applicationRoutes()))
         .named("txtAplCesta")
         .hint("Aplikační cesta.")
         .lzeprazdne();

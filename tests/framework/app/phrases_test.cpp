@@ -52,7 +52,7 @@ TEST_F(Phrases, KeepAppendsThePhraseToTheTrimmedText)
 {
     showField("slovo   ", 8);
     ui.key(Qt::Key_F2);
-    EXPECT_EQ(ui.title(), "");
+    EXPECT_EQ(ui.title(), "Vyberte frázi") << "no dictionary chosen yet";
     EXPECT_EQ(ui.text("grdFraze"), "akutní bolest");
     ui.keys("bo");
     EXPECT_EQ(ui.text("grdFraze"), "bolest hlavy");

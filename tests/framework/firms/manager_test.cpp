@@ -55,6 +55,10 @@ TEST_F(Manager, ChangesTheSelectedPracticeWhileAnotherStationRemovesOne)
     ui.choose("strom", "Bára");
     ui.press("Změnit");
     firms().zrus_firmu(1);
+    // The register stores 30 characters of a name.
+    ui.type("ZibtxtNazev", QString(31, u'a'));
+    EXPECT_EQ(ui.text("ZibtxtNazev").size(), 30);
+    EXPECT_EQ(ui.notice(), "Pole pojme nejvýše 30 znaků.");
     ui.enter("ZibtxtNazev", "dana");
     ui.enter("txtRok", "1899");
     ui.press("Zibtxtlogo_pick");

@@ -151,7 +151,7 @@ TEST_F(Register, AClosedPortSaysConnectAndLeavesThePanelEmpty)
 
     setInstallation("hosts/ares", "");
     ui.press("Přehled RŽP");
-    ui.answer("hosts/ares");
+    ui.answer("Tato služba není v této instalaci nastavena.");
     ui.press("Storno");
 }
 

@@ -108,7 +108,8 @@ TEST_F(Dlgtisk, WithoutAPrinterStillPreviews)
 {
     printers.emplace(QStringList());
     openDiagnoses();
-    ui.answer("Není nainstalována žádná tiskárna.");
+    EXPECT_EQ(ui.text("lblBezTiskarny"),
+              "Není nainstalována žádná tiskárna. Nainstalujte alespoň jeden tiskový ovladač a akci opakujte.");
     EXPECT_FALSE(ui.isEnabled("cmdTisk"));
     ui.press("Náhled");
     EXPECT_EQ(ui.text("lblPage"), "Strana 1 z 3");

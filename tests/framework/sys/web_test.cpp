@@ -52,7 +52,7 @@ TEST(Web, WithoutAHostOnlyTheUsersOwnRequestSaysSo)
     ui.start([] { sys_show_updates(); });
     EXPECT_TRUE(ui.hasReturned());
     ui.start([] { sys_goweb("UPDATE"); });
-    ui.answer("není nastavena");
+    ui.answer("není v této instalaci nastavena");
 }
 
 TEST(Web, Downloads)

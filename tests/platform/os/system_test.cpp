@@ -13,7 +13,9 @@ namespace {
 
 TEST(Installation, ASiteOverridesSingleKeys)
 {
-    EXPECT_THAT(installationUrl(kMakersHost).error().text, HasText("hosts/makers"));
+    // The user is told who sets it, not where.
+    EXPECT_EQ(installationUrl(kMakersHost).error().text, notSetUpText());
+    EXPECT_THAT(notSetUpText(), testing::Not(testing::AnyOf(HasText("hosts/"), HasText(".ini"))));
     setInstallation("hosts/makers", "example.test");
     EXPECT_EQ(*installationUrl(kMakersHost, "/a"), "https://example.test/a");
     EXPECT_EQ(installation(kInitialPassword), "qvk");

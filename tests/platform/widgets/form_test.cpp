@@ -5,6 +5,8 @@
 #include "support/base/temp_folder.h"
 #include "support/driver/driver.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -260,6 +262,27 @@ TEST_F(FormTest, MemoKeepsEnterAndItsLength)
 {
     ui.enter("Anamnéza", "kašel\nrýma a horečka");
     EXPECT_EQ(card.history, "kašel\nrýma a");
+}
+
+TEST_F(FormTest, ABoxTakesNoMoreThanItStoresAndSaysSo)
+{
+    const QString thirty = "Ordinace praktického lékaře U";
+    ui.type("Příjmení", thirty + "x");
+    EXPECT_EQ(ui.text("Příjmení"), thirty + "x");
+    ui.keys("y");
+    EXPECT_EQ(ui.text("Příjmení"), thirty + "x");
+    EXPECT_EQ(ui.notice(), "Pole pojme nejvýše 30 znaků.");
+
+    for (const QString& box : {"Příjmení", "Anamnéza"}) {
+        ui.type(box, "");
+        QApplication::clipboard()->setText("Ordinace praktického lékaře U Zeleného stromu");
+        ui.key(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(ui.text(box), "") << box;
+        EXPECT_TRUE(ui.notice().startsWith("Vkládaný text je delší. Pole pojme nejvýše ")) << ui.notice().toStdString();
+        QApplication::clipboard()->setText("Ordinace");
+        ui.key(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(ui.text(box), "Ordinace") << box;
+    }
 }
 
 TEST_F(FormTest, OldValueThatBreaksTheMaskIsShownAndCanBeMended)

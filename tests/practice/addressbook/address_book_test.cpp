@@ -7,6 +7,7 @@
 #include "practice/addressbook/address_rules.h"
 #include "practice/addressbook/adresar.h"
 #include "practice/addressbook/module.h"
+#include "practice/core/company_id.h"
 #include "support/base/temp_folder.h"
 #include "support/driver/driver.h"
 #include "support/os/desktop.h"
@@ -187,8 +188,26 @@ TEST_F(AddressBook, ANameMustBeGivenAndMayNotRepeatEvenBehindAFilter)
     ui.answer("Tato firma již byla zapsána!");
     EXPECT_TRUE(ui.hasFocus("txtJmeno"));
     ui.enter("txtJmeno", "Lékárna U Anděla 2");
+    ui.enter("txtIco", "27074357");
+    save();
+    ui.answer("IČO 27074357 nemá správnou kontrolní číslici.");
+    EXPECT_TRUE(ui.hasFocus("txtIco"));
+    ui.enter("txtIco", "27074358");
     save();
     EXPECT_EQ(station.db().rows<ADRESAR>().count(), 3);
+}
+
+TEST(CompanyId, EndsInTheCheckDigitOfTheSevenBefore)
+{
+    const struct {
+        const char* ico;
+        bool valid;
+    } cases[] = {
+        {"27074358", true},  {"27074357", false}, {"25596641", true}, {"00006947", true},  {"6947", true},
+        {"12345678", false}, {"12345679", true},  {"4567890", false}, {"1234567A", false}, {"", false},
+    };
+    for (const auto& expected : cases)
+        EXPECT_EQ(hasValidCheckDigit(expected.ico), expected.valid) << expected.ico;
 }
 
 TEST_F(AddressBook, LabelsStartWhereTheSheetIsFree)

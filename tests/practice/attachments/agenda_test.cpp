@@ -13,6 +13,7 @@
 #include <QAbstractItemModel>
 #include <QFileInfo>
 #include <QTableView>
+#include <QTest>
 
 namespace zepir {
 namespace {
@@ -83,6 +84,22 @@ TEST_F(CardAttachments, TheCardAndItsRecordsHaveAttachmentsOfTheirOwn)
     EXPECT_EQ(card.Zibgrd1().shownColumns().front(), clip);
     EXPECT_NE(card.Zibgrd1().get_activecolumn(), clip);
     ui.picture("card_list");
+}
+
+TEST_F(CardAttachments, TheRecordsPageMarksAnEntryWithItsPaperClipWhichOpensIt)
+{
+    station.add(
+        RecordOf<CHOROB>().set(CHOROB::id, 77).set(CHOROB::id_hlava, patient[KARTA::id]).set(CHOROB::text, "Kontrola"));
+    attach("CHOROB", 77, folder.write("MEDIA/ekg.pdf", "%PDF"));
+    openCard();
+    ui.page("Chorobopis (F11)");
+    auto* view = qobject_cast<QTableView*>(&ui.widget("grdChorob"));
+    ASSERT_TRUE(view);
+    // The clip leads the columns.
+    const QModelIndex clip = view->model()->index(0, 0);
+    EXPECT_EQ(clip.data(Qt::DecorationRole).value<QIcon>().name(), icon("sponka").name());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(clip).center());
+    EXPECT_THAT(desktop.opened, testing::ElementsAre(HasText("ekg.pdf")));
 }
 
 TEST_F(CardAttachments, TheMarkShowsTheUsersOwnTasksAndTheAttachments)

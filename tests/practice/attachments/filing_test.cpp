@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <QDesktopServices>
+
 namespace zepir {
 namespace {
 
@@ -148,11 +150,26 @@ TEST_F(Filing, AMissingFileShowsWhereItWasRecordedAndCannotBeLocated)
 
     attach("KARTA", patient[KARTA::id], media("pryc.pdf"));
     openCard();
+    ui.press("cmdOtevrit");
+    ui.answer("Jejda! Soubor " + QDir::toNativeSeparators(media("pryc.pdf")) + " nenalezen.");
     ui.press("cmdJitKSouboru");
     ui.answer("Jejda! Soubor " + QDir::toNativeSeparators(media("pryc.pdf")) + " nenalezen.");
     ui.press("cmdOdebrat");
     ui.answer("Přejete si odstranit odkaz na tento soubor?", "Ano");
     EXPECT_TRUE(rowsOf("KARTA", patient[KARTA::id]).empty());
+}
+
+TEST_F(Filing, AFileWithoutAViewerSaysSo)
+{
+    const QString file = folder.write("MEDIA/snimek.dcm", "DICM");
+    attach("KARTA", patient[KARTA::id], file);
+    openCard();
+    ui.press("cmdOtevrit");
+    EXPECT_THAT(desktop.opened, testing::ElementsAre(HasText("snimek.dcm")));
+    QDesktopServices::unsetUrlHandler("file");
+    ui.press("cmdOtevrit");
+    ui.answer("nelze otevřít: v počítači není nainstalován program, který by jej zobrazil.");
+    QDesktopServices::setUrlHandler("file", const_cast<FakeDesktop*>(&desktop), "open");
 }
 
 TEST_F(Filing, TheDescriptionChangesOnlyWhenANewOneIsGiven)

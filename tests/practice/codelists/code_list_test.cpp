@@ -1,5 +1,8 @@
 #include "lists_fixture.h"
 
+#include <QApplication>
+#include <QClipboard>
+
 namespace zepir {
 namespace {
 
@@ -252,6 +255,23 @@ TEST_F(CodeLists, DentalPracticeNeitherShowsNorChangesTheInsurersKmRate)
         press("fkonec");
     }
     EXPECT_EQ(station.db().rows("POJISTOV").first()->get<Decimal>("sazbakm"), "5.50"_d);
+}
+
+TEST_F(CodeLists, TheInsurersAddresseeTakesNoMoreThanItStores)
+{
+    add("POJISTOV", "111", "VZP");
+    open("pojistov");
+    ui.page("Karta");
+    press("zmena");
+    QApplication::clipboard()->setText("Všeobecná zdravotní pojišťovna České republiky");
+    ui.type("Adresát", "");
+    ui.key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(ui.notice(), "Vkládaný text je delší. Pole pojme nejvýše 30 znaků. Text nebyl vložen.");
+    ui.keys("Všeobecná zdravotní pojišťovna");
+    ui.keys(" ČR");
+    EXPECT_EQ(ui.notice(), "Pole pojme nejvýše 30 znaků.");
+    press("uloz");
+    EXPECT_EQ(station.db().rows("POJISTOV").first()->get<QString>("jmeno"), "Všeobecná zdravotní pojišťovna");
 }
 
 TEST_F(CodeLists, DrugShowsItsTrafficLight)

@@ -159,11 +159,32 @@ TEST_F(PriceList, CardShowsWhatTheInsurerPaysForTheProcedure)
     EXPECT_FALSE(form().buttonState("buton2").enabled);
 }
 
+TEST_F(PriceList, APriceFollowsItsMaterial)
+{
+    open("CenikVyk");
+    press("prvnih"); // the row of 00012
+    ui.page("Karta");
+    press("zmena");
+    // 00012: 30 min, material 100,40 and no price of its own yet; the second variant priced 250,50 without material.
+    ui.enter("pma2", "50");
+    EXPECT_EQ(ui.text("mfc2"), "300,50");
+    ui.enter("pma2", "20");
+    EXPECT_EQ(ui.text("mfc2"), "270,50");
+    ui.enter("mfc", "400");
+    ui.enter("pma1", "120,40");
+    EXPECT_EQ(ui.text("mfc"), "420,00");
+    press("uloz");
+    EXPECT_EQ(stored("00012")[CENIKVYK::mfc2], "270.50"_d);
+    EXPECT_EQ(stored("00012")[CENIKVYK::mfc], 420);
+}
+
 TEST_F(PriceList, VariantDialogOffersThePricesOfTheEntry)
 {
-    const auto& dialog = ui.open<dlg_cenikvyk>(stored("00012"));
+    const auto& dialog =
+        ui.open<dlg_cenikvyk>(stored("00012").set(CENIKVYK::pma3, "1234.50"_d).set(CENIKVYK::mfc3, "12345.50"_d));
     EXPECT_EQ(ui.text("lblCena1"), "100,40 + 0,00 Kč");
     EXPECT_EQ(ui.text("lblCena2"), "0,00 + 250,50 Kč");
+    EXPECT_EQ(ui.text("lblCena3"), "1 234,50 + 12 345,50 Kč");
     ui.choose("opgVarianta", "4 - Převzít");
     ui.key(Qt::Key_Return);
     EXPECT_FALSE(ui.hasReturned()) << "only the first two options confirm";

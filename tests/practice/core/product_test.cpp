@@ -43,6 +43,18 @@ TEST(Edition, GivesANewPracticeItsTypeAndDefaults)
     EXPECT_EQ(defaults("praktik"), "P 001 Z000 01 2024 6.2.33");
 }
 
+TEST_F(Product, TheDentalEditionOnAGeneralPracticeSpeaksOfThePracticesType)
+{
+    setInstallation("product/edition", "dental");
+    for (const auto& [type, title, mask] : {std::tuple{"P", "NEXO VOLTIS", 1}, {"D", "NEXO KORVI", 2}}) {
+        fconfig.cZibLicZepir.set(type);
+        oApp.oMojeAplikace->zmena_nazvu();
+        EXPECT_EQ(oApp.oMojeAplikace->cTitulek, title) << type;
+        EXPECT_EQ(oApp.oMojeAplikace->liMenuGenMaska, mask) << type;
+    }
+    setInstallation("product/edition", "");
+}
+
 TEST_F(Product, AResetKeepsTheSeriesTheFoldersAndTheFrameworksSettings)
 {
     for (const auto* setting :

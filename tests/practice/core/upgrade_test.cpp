@@ -84,6 +84,7 @@ TEST_F(UpgradeStepsTest, ANewDentalPracticeCanWorkWithItsDefaults)
     }
     EXPECT_EQ(database.rows("POJISTOV").count(), 7);
     EXPECT_EQ(settings.get(firconfig.cZibGuid).size(), 36);
+    EXPECT_EQ(settings.get(fconfig.cZibFirma), "Zubní") << "the identity proposes the name given at the creation";
 }
 
 TEST_F(UpgradeStepsTest, APracticeOfTheLastVersionKeepsItsRowsStampsAndCounters)

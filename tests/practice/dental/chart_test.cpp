@@ -109,6 +109,9 @@ TEST_F(Charts, ThePaletteShowsTheToothAndTheDescriptions)
     EXPECT_TRUE(ui.hasFocus("cmdZaA0"));
     EXPECT_EQ(ui.widget("cmdZa10").toolTip(), "Plastická výplň 10.");
     EXPECT_EQ(ui.find<QLabel>("lblZub17").palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    // A drawn square, not the letter that only a symbol font turns into one.
+    EXPECT_EQ(ui.text("lblZub17"), QString(QChar(0x25A0)));
+    EXPECT_TRUE(QFontMetrics(ui.widget("lblZub17").font()).inFont(QChar(0x25A0)));
     ui.press("cmdZa");
     EXPECT_EQ(palette.lcZnacka, "  ");
 }
@@ -125,6 +128,20 @@ TEST_F(Charts, AChildsCrossForAnOlderPatientIsAskedFor)
         EXPECT_EQ(dialog.lnLtyp, 3);
         EXPECT_TRUE(dialog.lRetVal);
     }
+}
+
+TEST_F(Charts, OnlyAPatientWithACrossIsOfferedItsCopy)
+{
+    const Patient patient = addPatient();
+    ui.start([] { oApp.oSession->spustform("Karta"); });
+    ui.page("Zubní kříž");
+    for (const bool previous : {false, true}) {
+        ui.press("cmdNovyKriz");
+        EXPECT_EQ(ui.isEnabled(" překopírovat předchozí kříž do nového"), previous);
+        EXPECT_EQ(dynamic_cast<dlg_krizw&>(ui.window()).lnLtyp, previous ? 1 : 2);
+        ui.press("OK");
+    }
+    EXPECT_EQ(db.rows<KRIZW>().matching(KRIZW::id_hlava, patient[KARTA::id]).count(), 2);
 }
 
 TEST_F(Charts, TheEntryPricesForTheCountAndAsksBeforeBothEntries)

@@ -6,6 +6,8 @@
 #include "support/surgery/surgery.h"
 #include "tables/chorob.h"
 
+#include "practice/core/postcode.h"
+
 namespace zepir {
 namespace {
 
@@ -111,6 +113,27 @@ TEST_F(PatientCard, ShowsTheInsurersWholeName)
     openAccountsOf("Novák");
     ui.page("Karta");
     EXPECT_THAT(ui.windowText(), HasText(name));
+}
+
+TEST_F(PatientCard, APostcodeGetsItsSpace)
+{
+    station.add(Patient().set(KARTA::jmeno, "Novák Jan").set(KARTA::rod_cis, "80-01-01/1238"));
+    openAccountsOf("Novák");
+    ui.page("Karta");
+    ui.start([&] { dynamic_cast<frmKarta&>(ui.window()).pressButton("zmena"); });
+    ui.enter("PSČ", "56201");
+    EXPECT_EQ(ui.text("PSČ"), "562 01");
+}
+
+TEST(Postcode, IsWrittenWithItsSpace)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"56201", "562 01"},      {"562 01", "562 01"},   {" 5 6201", "562 01"},
+        {"5620", "5620"},         {"D-80331", "D-80331"}, {"", ""},
+        {"SK 81101", "SK 81101"},
+    };
+    for (const auto& [typed, written] : cases)
+        EXPECT_EQ(postcodeWritten(typed), written) << typed;
 }
 
 TEST_F(PatientCard, RefusesAnUnknownCodeOrABadCountAndKeepsWhatWasTyped)

@@ -106,6 +106,32 @@ TEST_F(Payments, AnAdvanceLeavesTheSheetOpenAndAWholePaymentInCashClosesIt)
                 HasText("Slovy: Třistajedna Kč"));
 }
 
+TEST_F(Payments, ABirthNumberOfTheCardFillsAMissingNameAndKeepsATypedOne)
+{
+    const Patient card = addPatient("Bílá Eva", "85-53-12/1236");
+    openOn(addSheet(100, 0));
+    for (const char* typed : {"", "Bílá Eva ml."}) {
+        ui.key(Qt::Key_Insert, Qt::ControlModifier);
+        ui.enter("txtJmeno", typed);
+        ui.enter("txtHrod", "8553121236");
+        ui.key(Qt::Key_Right, Qt::ControlModifier);
+        const auto stored = db.rows<PLATBY>().last().value();
+        EXPECT_EQ(stored[PLATBY::jmeno], *typed ? typed : "Bílá Eva");
+        EXPECT_EQ(stored[PLATBY::id_hlava], card[KARTA::id]);
+    }
+    // Nothing is priced yet, so an advance.
+    ui.press("cmdZaplatit");
+    ui.answer("Přejete si přesto provést další platbu?", "Ano");
+    ui.enter("txtZalohaKc", "100");
+    ui.press("OK");
+    ui.key(Qt::Key_Escape);
+    const auto receipt = db.rows<POKLAD>().last().value();
+    EXPECT_THAT(reportText({.report = "Pok_dok",
+                            .condition = POKLAD::id == receipt[POKLAD::id],
+                            .values = {{"cCastkaSlovy", QString("Sto Kč")}}}),
+                testing::AllOf(HasText("Od pacienta"), HasText("Bílá Eva ml.\n85-53-12/1236")));
+}
+
 TEST_F(Payments, ASheetPaidInFullAsksFirstAndOffersAnAdvance)
 {
     uconfig.lZibEetEvid.set(true);

@@ -3,6 +3,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/registry.h"
 #include "framework/context/sezeni.h"
+#include "framework/context/uniq.h"
 #include "framework/print/module.h"
 #include "framework/sys/text.h"
 #include "framework/ui/dialogs/period_dialogs.h"
@@ -11,6 +12,7 @@
 #include "practice/payments/eet.h"
 #include "practice/payments/eet_certificates.h"
 #include "practice/payments/module.h"
+#include "practice/payments/payment_writer.h"
 #include "practice/payments/sales_list.h"
 #include "practice/payments/sales_record.h"
 #include "support/driver/driver.h"
@@ -20,6 +22,8 @@
 #include "support/server/http_server.h"
 #include "support/surgery/surgery.h"
 #include "tables/etrzby.h"
+#include "tables/platby.h"
+#include "tables/poklad.h"
 
 #include <openssl/evp.h>
 #include <openssl/pkcs12.h>
@@ -209,7 +213,7 @@ TEST_F(SalesRecord, NothingIsSentWithoutTheRecordTheInternetOrAHost)
     addCertificate();
     setInstallation("hosts/eet", "");
     EXPECT_FALSE(client->resend(waiting));
-    EXPECT_THAT(client->lc_ret_chyba, HasText("Služba elektronické evidence tržeb není nastavena"));
+    EXPECT_THAT(client->lc_ret_chyba, HasText("Tato služba není v této instalaci nastavena."));
     EXPECT_TRUE(service.requests().empty());
     EXPECT_EQ(pendingSales(db), 1);
 }
@@ -235,6 +239,49 @@ TEST_F(SalesRecord, ThePaymentOfASheetRecordsItsSale)
     ASSERT_TRUE(client->evidence("0000008", 50, 50, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6, 0, false));
     EXPECT_EQ(service.requests().size(), 1u);
     EXPECT_EQ(sale(client->li_id)[ETRZBY::fik], "");
+}
+
+TEST_F(SalesRecord, TheReceiptCarriesItsSale)
+{
+    addCertificate();
+    const int sheet = nove_id("PLATBY");
+    station.add(RecordOf<PLATBY>()
+                    .set(PLATBY::id, sheet)
+                    .set(PLATBY::cislo, "0000001")
+                    .set(PLATBY::hrod, "80-01-01/1238")
+                    .set(PLATBY::jmeno, "Novák Jan")
+                    .set(PLATBY::zp_platby, "H")
+                    .set(PLATBY::cena1, Decimal(300)));
+    for (const bool simple : {false, true}) {
+        uconfig.lZibEetSimple.set(simple);
+        const auto paid =
+            paySheet(db, {.sheetId = sheet, .nTypPoklad = 2, .nTypHotKar = 1, .nZalohaKc = 100, .lEetEvid = true});
+        ASSERT_TRUE(paid);
+        recordSale(db, paid->receiptId);
+        for (const char* report : {"Pok_dok", "Pok_dop"}) {
+            const QString printed = reportText({.report = report,
+                                                .condition = POKLAD::id == paid->receiptId,
+                                                .values = {{"cCastkaSlovy", QString("Sto Kč")}}});
+            EXPECT_THAT(printed, HasText("DIČ CZ1212121218, provozovna 11")) << report;
+            EXPECT_THAT(printed, HasText(simple ? "zjednodušený režim" : "běžný režim")) << report;
+            EXPECT_THAT(printed, HasText("BKP:")) << report;
+            if (simple)
+                EXPECT_THAT(printed, testing::AllOf(HasText("PKP:"), testing::Not(HasText("FIK:")))) << report;
+            else
+                EXPECT_THAT(printed, HasText("FIK: FIK-")) << report;
+        }
+    }
+}
+
+TEST_F(SalesRecord, SwitchingTheRecordOnWithoutADicSaysSo)
+{
+    uconfig.cZibFakDic.set("");
+    uconfig.lZibEetEvid.set(false);
+    ui.start([] { oApp.oSession->spustform("cfg_eet"); });
+    ui.check("chkEvid");
+    ui.press("OK");
+    ui.answer("Pro evidenci tržeb chybí DIČ lékaře");
+    EXPECT_TRUE(uconfig.lZibEetEvid());
 }
 
 TEST_F(SalesRecord, TheSalesFormSendsAndStaysOnItsRow)

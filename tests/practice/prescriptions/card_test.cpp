@@ -180,7 +180,8 @@ TEST_F(PrescriptionCard, ASavedPrescriptionIsSentAndWithoutAHostItStaysUnsent)
     ui.press("cmdNovyRecept");
     ui.enter("txtKod", "0012345");
     save();
-    ui.answer("Služba CÚ SUKL není nastavena");
+    EXPECT_EQ(ui.title(), "Služba není nastavena");
+    ui.answer("Tato služba není v této instalaci nastavena. Nastavit ji může správce systému.");
     ASSERT_EQ(db.rows<RECEPTY>().count(), 1);
     EXPECT_FALSE((*db.rows<RECEPTY>().first())[RECEPTY::erecept]);
 

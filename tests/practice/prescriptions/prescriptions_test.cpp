@@ -224,8 +224,8 @@ TEST_F(Prescriptions, TheListingTakesEachDrugLineAndTheCardsInsurerOfToday)
     };
     EXPECT_THAT(print(false), AllOf(HasText("Novák Jan 0012345 ALBEFEN 400"), HasText("0000002 BETALOC ZOK 50 MG")));
     EXPECT_THAT(print(true),
-                AllOf(HasText("0000031 ALBEFEN 400 MG TABLETY POTAHOVA 1 1 10,0 5,0"),
-                      HasText("0000061 ALBEFEN 400 MG TABLETY POTAHOVA 1 1 10,0 5,0"), Not(HasText("Novák Jan"))));
+                AllOf(HasText("0000031 ALBEFEN 400 MG TABLETY POTAHOVA 1 1 10,00 5,00"),
+                      HasText("0000061 ALBEFEN 400 MG TABLETY POTAHOVA 1 1 10,00 5,00"), Not(HasText("Novák Jan"))));
 }
 
 TEST_F(Prescriptions, TheSummedListingNamesEachDrugByItsFirstLineInNameOrder)
@@ -278,7 +278,7 @@ TEST_F(Prescriptions, WithoutAHostEveryActionFailsInCzechAndSendsNothing)
     sukl client;
     client.lc_auth_heslo = "tajne";
     EXPECT_FALSE(client.Akce("AppPingZEP"));
-    EXPECT_THAT(client.errorText(), HasText("není nastavena"));
+    EXPECT_THAT(client.errorText(), HasText("není v této instalaci nastavena"));
 }
 
 TEST_F(Prescriptions, ShowsWhereADrugIsInStockNearThePractice)

@@ -1,5 +1,8 @@
+#include "framework/context/aplikace.h"
 #include "framework/context/registry.h"
+#include "framework/context/sezeni.h"
 #include "practice/core/birth_number.h"
+#include "practice/patients/module.h"
 #include "practice/register/module.h"
 #include "practice/register/patient_maintenance.h"
 #include "support/driver/driver.h"
@@ -113,7 +116,9 @@ TEST_F(PatientTools, ARemovalNeedsTheRightAndClosedAccountsAndTwoYeses)
     ui.start([] { menuActions().run("vymazpac"); });
     ui.enter("txtPuvRod", "8001011238");
     ui.press("OK");
-    ui.answer("očkování a stálé léčiva.");
+    EXPECT_THAT(ui.windowText(), HasText("chorobopis, výsledky vyšetření, očkování a stálé léčiva."));
+    EXPECT_FALSE(ui.windowText().contains("  ")) << "one blank between the words";
+    ui.answer("chorobopis, výsledky vyšetření, očkování a stálé léčiva.");
     ui.answer("Opravdu si přejete", "Ano");
     ui.answer("Karta pacienta byla vyřazena z kartotéky včetně navazujících záznamů. Doporučujeme provést setřepání a "
               "indexaci souborů.");
@@ -164,6 +169,45 @@ TEST_F(PatientTools, AChangeRewritesTheNumberAndOffersTheDate)
     EXPECT_EQ(holding(kOld), QStringList({"MIRY", "KRIZW", "LABUCTY"}));
     EXPECT_EQ((*db.find(KARTA::rod_cis, "25-03-04/0001"))[KARTA::dat_nar], QDate(2025, 3, 4));
     EXPECT_EQ(db.matching(UCTY::hrod, "25-03-04/0001").count(), 1);
+}
+
+TEST_F(PatientTools, AChangeStartsAtTheSelectedPatientAndTakesTheInsuredNumberAlong)
+{
+    const Patient card = patientWithRecords();
+    db.update(Patient(card).set(KARTA::pojistka, "8001011238").set(KARTA::dat_nar, QDate(1980, 1, 1)));
+    addPatient("Bílá Eva", "85-53-12/1236");
+    registerPatients();
+    ui.start([] { oApp.oSession->spustform("Karta"); });
+    ui.keys("novak");
+    ui.start([] { menuActions().run("zmenrc"); });
+    EXPECT_EQ(ui.text("txtJmeno"), "Novák Jan");
+    ui.enter("txtNovRod", "8001010006");
+    ui.press("OK");
+    ui.answer("neschopenky, výsledky a nadstandardy.");
+    // The same day of birth: nothing to ask.
+    ui.answer("Opravdu si přejete změnit rodné číslo 80-01-01/1238 na 80-01-01/0006 ?", "Ano");
+    ui.answer("Rodné číslo bylo změněno v kartotéce pacientů a všech navazujících záznamech.");
+    const Patient changed = db.find(KARTA::id, card[KARTA::id]).value();
+    EXPECT_EQ(changed[KARTA::rod_cis], "80-01-01/0006");
+    EXPECT_EQ(changed[KARTA::pojistka], "8001010006");
+
+    ui.start([] { menuActions().run("vymazpac"); });
+    EXPECT_EQ(ui.text("txtPuvRod"), "80-01-01/0006");
+    EXPECT_EQ(ui.text("txtJmeno"), "Novák Jan");
+    ui.press("Storno");
+}
+
+TEST_F(PatientTools, TheInsuredNumberFollowsOnlyWhenItWasTheBirthNumber)
+{
+    const struct {
+        const char* insured;
+        const char* after;
+    } cases[] = {
+        {"8001011238", "8001010006"}, {"80-01-01/1238", "80-01-01/0006"}, {"", ""},
+        {"123456789", "123456789"},   {"8001011239", "8001011239"},
+    };
+    for (const auto& expected : cases)
+        EXPECT_EQ(insuredNumberAfter(expected.insured, kOld, "80-01-01/0006"), expected.after) << expected.insured;
 }
 
 TEST_F(PatientTools, ANumberOffersTheDateItSpells)

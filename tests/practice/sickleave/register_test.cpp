@@ -272,7 +272,8 @@ TEST_F(SickLeaveCard, AFilingIsMarkedOnlyWhenTheRegisterAccepted)
 
     setInstallation("hosts/ikr", "");
     ui.press("cmdRdpn1");
-    ui.answer("Adresa této služby není nastavena");
+    EXPECT_EQ(ui.title(), "Služba není nastavena");
+    ui.answer("Tato služba není v této instalaci nastavena. Nastavit ji může správce systému.");
     unchanged();
 
     setInstallation("hosts/ikr", server.host());

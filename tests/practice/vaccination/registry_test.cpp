@@ -25,6 +25,8 @@
 #include "tables/ockovani.h"
 #include "tables/vakcin.h"
 
+#include <QComboBox>
+
 namespace zepir {
 namespace {
 
@@ -60,6 +62,11 @@ TEST_F(Registry, AVaccinationWrittenOnTheCardIsSentToTheRegistryOnlyWhenItAnswer
     ui.press("OK");
     ui.enter("txtOcklatka", "0212345");
     ui.enter("txtSarze", "AB123");
+    ui.choose("txtTypVakc", "PRIMO");
+    auto* type = qobject_cast<QComboBox*>(&ui.widget("txtTypVakc"));
+    ASSERT_TRUE(type);
+    EXPECT_GE(type->contentsRect().width(), type->fontMetrics().horizontalAdvance(type->currentText()))
+        << "the list shows its whole text";
     save();
     ui.picture("card_vaccination");
     const auto stored = db.rows<OCKOVANI>().first();
@@ -70,7 +77,7 @@ TEST_F(Registry, AVaccinationWrittenOnTheCardIsSentToTheRegistryOnlyWhenItAnswer
 
     for (const char* button : {"cmdOdeslatIsin", "cmdOdeslatCuzo"}) {
         ui.press(button);
-        ui.answer("není nastavena");
+        ui.answer("není v této instalaci nastavena");
     }
     EXPECT_FALSE((*db.rows<OCKOVANI>().first())[OCKOVANI::euzis]);
     EXPECT_FALSE((*db.rows<OCKOVANI>().first())[OCKOVANI::ecuzo]);
@@ -376,11 +383,11 @@ TEST_F(Registry, WithoutAHostEveryRegistryActionFailsInCzech)
 {
     ApiUzis client;
     EXPECT_FALSE(client.Api("NacistMojeOckovani", {"2024-01-01", "2024-12-31"}));
-    EXPECT_THAT(client.ErrText, HasText("není nastavena"));
+    EXPECT_THAT(client.ErrText, HasText("není v této instalaci nastavena"));
     for (const char* action : {"ocko", "nrzp", "mojepaci"}) {
         ui.start([action] { menuActions().run(action); });
-        EXPECT_EQ(ui.title(), "Pozor, chyba!") << action;
-        ui.answer("není nastavena");
+        EXPECT_EQ(ui.title(), "Služba není nastavena") << action;
+        ui.answer("není v této instalaci nastavena");
     }
 }
 

@@ -131,8 +131,7 @@ void dlgbackup::showStep(const QString& text)
 {
     step_ = text;
     refresh();
-    show();
-    repaintWindows();
+    showAtOnce(*this);
 }
 
 ZipProgress dlgbackup::progressOf(const QString& activity)

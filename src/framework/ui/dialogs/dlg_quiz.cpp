@@ -142,7 +142,7 @@ bool dlg_quiz::accept()
     if (!sys_isinternet()) {
         lcRetMessage = "Není dostupný internet.";
     } else if (host.isEmpty()) {
-        lcRetMessage = "Služba dotazníků není nastavena.";
+        lcRetMessage = notSetUpText();
     } else {
         curQUIZ.zap();
         zapisOdpovedi();

@@ -72,8 +72,7 @@ void dlgprubeh::setMessage(const QString& message)
 {
     ZibZprava_ = message;
     refresh();
-    show();
-    repaintWindows();
+    showAtOnce(*this);
 }
 
 } // namespace zepir

@@ -1,5 +1,6 @@
 #include "practice/core/dialogs/dialogs.h"
 #include "practice/core/dialogs/practice_dialog.h"
+#include "practice/core/postcode.h"
 #include "practice/core/settings.h"
 
 namespace zepir {
@@ -48,7 +49,11 @@ private:
         numbers.field("Č.orientační", setting(fconfig.cZibOriCis)).maxLength(15).hint("Číslo orientační.");
         Panel& town = page.row();
         town.field("Místo", setting(fconfig.cZibMesto)).maxLength(40).hint("Místo.");
-        town.field("PSČ", setting(fconfig.cZibPsc)).mask("!!!!!!!!!!!").chars(8).hint("Poštovní směrovací číslo.");
+        town.field("PSČ", setting(fconfig.cZibPsc))
+            .mask("!!!!!!!!!!!")
+            .chars(8)
+            .hint("Poštovní směrovací číslo.")
+            .aplLostFocus([this] { set(fconfig.cZibPsc, postcodeWritten(get(fconfig.cZibPsc))); });
         page.field("GPS", setting(fconfig.cZibGps)).maxLength(30).hint("GPS souřadnice ve WGS84.");
         addBitmap(*this, page, "Logo", fconfig.cZibLogo, "Logo zařízení (název souboru typu *.bmp).",
                   "Vyhledání souboru s logem zařízení.", "Logo zařízení.");

@@ -149,7 +149,8 @@ TEST_F(Overviews, OnlyAPortalThatOpenedOffersTheDay)
     ui.press("cmdZP");
     ui.press("cmdDemo");
     ui.press("cmdOstra");
-    ui.answer("portál ZP");
+    EXPECT_EQ(ui.title(), "Služba není nastavena");
+    ui.answer("Tato služba není v této instalaci nastavena.");
     ui.press("Zavřít");
     ui.press("cmdVZP");
     ui.press("cmdDemo");

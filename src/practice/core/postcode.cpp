@@ -1,0 +1,14 @@
+#include "practice/core/postcode.h"
+
+#include <algorithm>
+
+namespace zepir {
+
+QString postcodeWritten(const QString& typed)
+{
+    const QString digits = QString(typed).remove(u' ');
+    const bool czech = digits.size() == 5 && std::ranges::all_of(digits, [](QChar c) { return c.isDigit(); });
+    return czech ? digits.left(3) + u' ' + digits.mid(3) : typed;
+}
+
+} // namespace zepir
