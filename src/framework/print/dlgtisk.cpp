@@ -11,10 +11,10 @@
 #include "framework/print/cmbsettings.h"
 #include "framework/print/direct_print.h"
 #include "framework/print/event_hook.h"
+#include "framework/print/frmreportpreviewer.h"
 #include "framework/ui/kody/attachments.h"
 #include "platform/os/folders.h"
 #include "platform/os/temp.h"
-#include "platform/report/page_view.h"
 #include "platform/table/cursor.h"
 #include "platform/widgets/icons.h"
 #include "platform/widgets/look.h"
@@ -24,6 +24,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
 
@@ -346,8 +347,11 @@ void dlgtisk::zpracuj(const QString& action)
     liRecCounter = document ? document->records : 0;
     if (document && !toPrinter) {
         hide();
-        zibform window("frmprohlizeni", "Prohlížení sestavy");
-        window.body().fill(new PageView(document)).setObjectName("pgvNahled");
+        // The same previewer as the prepared path, so that its toolbar, "Zavřít" and Esc are there too.
+        frmreportpreviewer window(document, {.modal = true});
+        window.setWindowTitle("Prohlížení sestavy");
+        // Without a window manager a maximised state is not honoured: the screen's size is asked for as well.
+        window.setGeometry(window.screen()->availableGeometry());
         window.setWindowState(Qt::WindowMaximized);
         window.showModal();
     } else if (document && !document->pages.empty()) {

@@ -181,6 +181,25 @@ TEST(Host, ReachesThePrintPathsThatThePracticeNeverTakes)
     if (&host.ui.window() != oApp.mainWindow)
         host.ui.press("Konec");
 
+    // The straight preview is the practice's previewer: its toolbar, "Zavřít" and Esc, over the whole screen.
+    host.ui.menu("Firma|Tisk vydaných faktur...");
+    host.ui.press("Náhled");
+    host.ui.picture("host_preview");
+    EXPECT_EQ(host.ui.title(), "Prohlížení sestavy");
+    EXPECT_EQ(host.ui.text("lblPage"), "Strana 1 z 6");
+    host.ui.key(Qt::Key_PageDown);
+    EXPECT_EQ(host.ui.text("lblPage"), "Strana 2 z 6");
+    EXPECT_TRUE(host.ui.has("cmbzoomfactor"));
+    const QSize screen = host.ui.window().screen()->availableSize();
+    EXPECT_GE(host.ui.window().width(), screen.width() * 3 / 4);
+    EXPECT_GE(host.ui.window().height(), screen.height() * 3 / 4);
+    host.ui.key(Qt::Key_Escape);
+    EXPECT_TRUE(host.ui.hasFocus("cmdZrus")) << "back in the print dialog";
+    host.ui.press("Náhled");
+    host.ui.press("Zavřít");
+    EXPECT_TRUE(host.ui.hasFocus("cmdZrus"));
+    host.ui.press("Konec");
+
     // The window in the focus, as a picture on one page.
     const std::size_t jobs = printers.jobs.size();
     host.ui.menu("Firma|Adresář firem");
