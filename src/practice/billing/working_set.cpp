@@ -42,25 +42,41 @@ class LinesOf {
 public:
     LinesOf(const RowsOf<Table>& table, const std::vector<QString>& numbers, const QList<AnyField>& fields)
     {
-        visit(table, numbers, fields,
-              [&](const QString& number, const Record& line) { byNumber_[number].emplace_back(line); });
+        // The lines of one account come together, so the account is looked up once for a run of them.
+        std::vector<RecordOf<Table>>* lines = nullptr;
+        QString last;
+        visit(table, numbers, fields, [&](const QString& number, Record&& line) {
+            if (!lines || number != last) {
+                lines = &byNumber_[number];
+                last = number;
+            }
+            lines->emplace_back(std::move(line));
+        });
     }
 
-    /// Hands over the lines of these accounts with the given fields, each once, in stored order within an account.
+    /// Hands over the lines of these accounts with the given fields, each once, in stored order within an account,
+    /// and the lines of one account one after another.
     static void visit(const RowsOf<Table>& table, const std::vector<QString>& numbers, const QList<AnyField>& fields,
-                      const std::function<void(const QString& account, const Record& line)>& visitor)
+                      const std::function<void(const QString& account, Record&& line)>& visitor)
     {
         if (const auto range = closeNumbers(numbers)) {
             const std::set<QString> wanted(numbers.begin(), numbers.end());
-            for (const Record& line : linesWithin(table, *range).Rows::toList(fields)) {
-                if (const QString number = line.get<QString>(Table::hciv); wanted.contains(number))
-                    visitor(number, line);
+            std::optional<QString> last;
+            bool isWanted = false;
+            for (Record& line : linesWithin(table, *range).Rows::toList(fields)) {
+                QString number = line.get<QString>(Table::hciv);
+                if (number != last) {
+                    isWanted = wanted.contains(number);
+                    last = std::move(number);
+                }
+                if (isWanted)
+                    visitor(*last, std::move(line));
             }
             return;
         }
         for (const QString& number : std::set<QString>(numbers.begin(), numbers.end())) {
-            for (const Record& line : table.matching(Table::hciv, number).Rows::toList(fields))
-                visitor(number, line);
+            for (Record& line : table.matching(Table::hciv, number).Rows::toList(fields))
+                visitor(number, std::move(line));
         }
     }
 

@@ -75,10 +75,14 @@ QByteArray formatRecord(const RecordLayout& layout, std::initializer_list<Value>
         throw Failure(0, "Počet údajů neodpovídá větě " + layout.title + ".");
 
     QByteArray record;
+    record.reserve(layout.width());
     const Value* value = values.begin();
     for (const RecordField& field : layout.fields) {
         const QString text = field.kind == Kind::Fixed ? field.fixedText : formatValue(field, *value++, subject);
-        record += encode(padr(text, field.width), codePageOf(field));
+        // Cut and padded as bytes: both pages write a space as it is, and a padded copy of each text costs.
+        const QStringView shown = QStringView(text).first(std::min<qsizetype>(text.size(), field.width));
+        record += encode(shown, codePageOf(field));
+        record.append(field.width - shown.size(), ' ');
     }
     // A line break that came in with imported data would split the record.
     std::ranges::replace_if(
