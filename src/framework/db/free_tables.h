@@ -7,7 +7,8 @@ namespace zepir {
 /// The declaration of ZIB_DATA.DBF, ZIB_APPL.DBF, ZIB_USER.DBF or ZURNAL.DBF.
 TableDef freeTableOf(const QString& fileName);
 
-/// Makes one of those four, empty, unless the folder has it: a table that exists is never replaced.
+/// Makes one of those four, empty, unless the folder has it: a table that exists is never replaced, as it may hold a
+/// practice's users and settings or its journal.
 Status zaloz_freetab(const QString& folder, const QString& fileName);
 
 /// Runs `work` while nobody else has the free table open. This station's own settings tables do not stand in the way.

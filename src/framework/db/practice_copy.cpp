@@ -118,6 +118,7 @@ struct Summary {
                           "Pozor!");
         }
         if (!repaired.isEmpty()) {
+            // A table read in part has lost the rows of its damaged pages, and the user is told so.
             msg::info((repaired.size() == 1 ? "Při kopírování databáze byla opravena poškozená tabulka "
                                             : "Při kopírování databáze byly opraveny tyto poškozené tabulky : \r") +
                           repaired.join(',') + ".\rZáznamy z poškozených míst se nepodařilo přečíst a v kopii chybějí.",

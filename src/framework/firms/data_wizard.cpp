@@ -74,7 +74,7 @@ Step askExistingFolder(QString& cCesta)
         }
     };
     Page page("dlgdbf22");
-    page.body().text("Najděte na síti existující databázi pro Váš systém.").heading();
+    page.body().text("Najděte na síti existující databázi pro\nVáš systém.").heading();
     page.body().text("V případě, že souhlasíte s nabídnutou\ndatabází, stiskněte tlačítko [Další].");
     page.folderBox(cCesta)
         .picker(pick, "Hledání...")

@@ -99,6 +99,7 @@ int dlgvs(const Rows& slonaz)
     std::vector<Choice> dictionaries;
     for (const Record& row : slonaz) {
         dictionaries.emplace_back(row.get<int>("id"), row.get<QString>("nazev"));
+        // The setting holds the id that was picked, which stays right when dictionaries come and go.
         if (id == kNone || row.get<int>("id") == uziconfig.iZibSloFra())
             id = row.get<int>("id");
     }

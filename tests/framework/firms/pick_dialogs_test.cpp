@@ -1,6 +1,8 @@
 #include "data_source.h"
+#include "framework/context/registry.h"
 #include "framework/context/settings.h"
 #include "framework/firms/dlgfirma.h"
+#include "framework/firms/module.h"
 #include "framework/firms/pick_dialogs.h"
 #include "practice/core/settings.h"
 #include "support/driver/driver.h"
@@ -42,6 +44,21 @@ TEST_F(DataSource, APickedPracticeIsDescribed)
     ui.choose("zibgrd1", "Bára");
     ui.press("OK");
     EXPECT_EQ(dialog.lcSelectedFirm + dialog.lcNazev + dialog.lcDetails, "/d/DATA2/ZEPIR.DBCBára(2024.1, 2)");
+}
+
+TEST_F(DataSource, ThePracticePickerOpensByNameOverTheRegister)
+{
+    addFirm("Adam");
+    const QString folder = addFirm("Bára");
+    registerFirms();
+    const std::unique_ptr<QWidget> made = forms().at("dlgselectfirm").make({});
+    auto* dialog = dynamic_cast<dlgselectfirm*>(made.get());
+    ASSERT_NE(dialog, nullptr);
+    Driver ui;
+    ui.show(*dialog);
+    ui.choose("zibgrd1", "Bára");
+    ui.press("OK");
+    EXPECT_EQ(dialog->lcSelectedFirm + dialog->lcNazev + dialog->lcDetails, folder + "zepir.dbcBára(2026.2, 1)");
 }
 
 TEST_F(DataSource, TheDictionaryInUseIsFoundByItsId)
