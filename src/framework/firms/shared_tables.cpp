@@ -34,7 +34,7 @@ void upgrade_freetables()
         TableDef definition;
         bool upgraded;
     };
-    // The users' reports are widened too: their store is declared wider than the first ones, whose values it would cut.
+    // The users' reports are widened too: an older table would cut the longer names of forms and grids kept today.
     const Shared tables[] = {
         {_DESIGN::definition(), true},    {_PROFILE::definition(), true}, {_REPORTS::definition(), true},
         {_TEMPLATES::definition(), true}, {users::definition(), true},    {_TB_CONFIG::definition(), false},
