@@ -101,6 +101,7 @@ TEST_F(Literature, TheListOpensOnItsLastEntryAndAPickOnTheCode)
     ui.key(Qt::Key_Escape);
     EXPECT_FALSE(chosen);
     ui.start([&] { chosen = pick("reserse", "A"); });
+    ui.picture("reserse_pick");
     ui.press("cmdZrus1");
     EXPECT_FALSE(chosen);
 }
