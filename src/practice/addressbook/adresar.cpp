@@ -16,6 +16,7 @@
 #include "framework/ui/kody/cursors.h"
 #include "platform/core/clock.h"
 #include "platform/os/files.h"
+#include "platform/os/paths.h"
 #include "platform/widgets/rich_text.h"
 #include "practice/addressbook/address_rules.h"
 #include "practice/codelists/dlg_stitky.h"
@@ -452,7 +453,8 @@ void frmAdresar::exportRtf()
 {
     if (luloz() || adresar_.eof())
         return;
-    const QString folder = QDir::current().filePath("EXPORTY");
+    // The working folder of an open practice is its own folder, whatever the process was started in.
+    const QString folder = joinPath(oApp.sys_datapath1, "EXPORTY");
     QDir().mkpath(folder);
     const auto chosen = chooseFileToSave("Jméno souboru:", folder, "RTF (*.rtf)");
     if (!chosen)

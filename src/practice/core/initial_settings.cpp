@@ -19,6 +19,7 @@ bool isKept(const SettingKey& key)
         &fconfig.cZibSmsInfo1, &fconfig.cZibSmsInfo2, &fconfig.lZibFormPoukazFT, &fconfig.cZibSmsCanc1,
         &fconfig.cZibSmsCanc2, &fconfig.cZibDevSopro,
     };
+    // The series keep their numbers: the dialogs' forced save would otherwise write the zeros over the issued ones.
     const bool isFrameworks = firconfig.find(key.name()) && &key != &fconfig.cZibFirma;
     return isFrameworks || key.trait() == Trait::Series || std::ranges::count(kept, &key) > 0;
 }

@@ -1,5 +1,6 @@
 #include "practice/core/text_formats.h"
 
+#include "framework/sys/web.h"
 #include "platform/core/codepage.h"
 #include "platform/core/text.h"
 
@@ -44,7 +45,7 @@ QString mapSearch(QString name, QString street, QString town)
 {
     town.remove(QRegularExpression("[0-9+/]"));
     return "#st=s@sss=1@ssq=" +
-           url_koduj(joinFilled({name.replace(u',', u' '), street.replace(u',', u' '), town}, ","));
+           mapSearchTerm(joinFilled({name.replace(u',', u' '), street.replace(u',', u' '), town}, ","));
 }
 
 QString streetLine(const QString& street, const QString& house, const QString& orientation)

@@ -51,6 +51,8 @@ void refreshWebForms()
     if (!address)
         return;
     const QString folder = joinPath(oApp.cfUsrAplDir, "zepirforms");
+    // The tag lives beside the user's own copy, not in the shared settings: a tag that another user stored would
+    // leave this user's older copy standing.
     const QString tagFile = folder + ".etag";
     const bool present = folderExists(folder);
 

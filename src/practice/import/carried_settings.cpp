@@ -91,7 +91,8 @@ void carryFacility(Carrier& carried, const XBaseTable& insurers)
 {
     for (qint64 number = 0; number < insurers.rowCount(); ++number) {
         const Row insurer(insurers, number);
-        if (insurer.text("Kod").trimmed() != "111")
+        // The old program saw no deleted row.
+        if (insurers.isDeleted(number) || insurer.text("Kod").trimmed() != "111")
             continue;
         const std::optional<Value> pocet = insurer.value("Pocet");
         const int digits = pocet && isNumeric(typeOf(*pocet)) ? as<Decimal>(*pocet).toInt() : 0;
@@ -150,8 +151,13 @@ Status carrySettings(const OldSettings& old, Edition edition)
 
         if (old.insurers)
             carryFacility(carried, *old.insurers);
-        if (old.invoices && old.invoices->rowCount() > 0)
-            carried.set(uconfig.cZibPoslFakt, Row(*old.invoices, old.invoices->rowCount() - 1).text("Doklad"));
+        if (old.invoices) {
+            qint64 last = old.invoices->rowCount() - 1;
+            while (last >= 0 && old.invoices->isDeleted(last))
+                --last;
+            if (last >= 0)
+                carried.set(uconfig.cZibPoslFakt, Row(*old.invoices, last).text("Doklad"));
+        }
         carried.store().orThrow();
     });
 }

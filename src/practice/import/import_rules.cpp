@@ -71,6 +71,7 @@ QString fullInvoiceYear(const QString& old, int currentYear)
     if (digits.size() > 2)
         return digits;
     const int year = digits.toInt();
+    // The century that puts the year no later than this one: a fixed turn at 20 would date an invoice of 2020 in 1920.
     return QString::number(2000 + year <= currentYear ? 2000 + year : 1900 + year);
 }
 

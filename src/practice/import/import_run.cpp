@@ -6,6 +6,7 @@
 #include "platform/os/paths.h"
 #include "platform/table/xbase.h"
 #include "practice/core/birth_number.h"
+#include "practice/core/postcode.h"
 
 #include <QHash>
 
@@ -381,10 +382,10 @@ const QList<Entry>& entries()
         {{"nactidoleva", "Doleva", "", "DOLEVA", "vyúčtování cest - doprava", true},
          {.rule =
               [](Run& run, const OldRow&, Record& trip) {
-                  // Postcodes are kept without blanks, as the card keeps them.
+                  // A blank after the third digit; a postcode already written so keeps its one blank.
                   trip.set("provedl", run.in.doctor)
-                      .set("vpsc", trip.get<QString>("vpsc").remove(u' '))
-                      .set("vodpsc", trip.get<QString>("vodpsc").remove(u' '));
+                      .set("vpsc", postcodeWritten(trip.get<QString>("vpsc")))
+                      .set("vodpsc", postcodeWritten(trip.get<QString>("vodpsc")));
               }}},
         {{"nactidruhock", "DruhOck", "", "DRUHOCK", "druhy očkování", false}},
         {{"nactimagistr", "Magistr", "", "MAGISTR", "magistraliter", false}},

@@ -28,6 +28,7 @@ constexpr char kFailed[] = "Načtení dat se nezdařilo, data ordinace zůstala 
 // The settings are carried before the run, so a failed run leaves them changed.
 constexpr char kSettingsKept[] = "Nastavení převzatá z původního programu (mj. číslo poslední dávky, složka dávek, "
                                  "bankovní účet a IČO) však již byla uložena.";
+// The old box took 50 typed characters; one limit serves a typed path and a chosen one, which is often longer.
 constexpr int kPathLength = 80;
 
 /// The old installation's folders, from its status table.

@@ -4,6 +4,7 @@
 #include "framework/context/msg.h"
 #include "framework/ui/base/path_pickers.h"
 #include "framework/ui/grid/zibgrd3.h"
+#include "platform/os/paths.h"
 #include "platform/os/shell.h"
 #include "practice/prescriptions/service_calls.h"
 
@@ -71,9 +72,10 @@ dlg_pripojit::dlg_pripojit() : dlgwiz("dlg_pripojit", "Připojit přílohu")
 
 void dlg_pripojit::chooseFile()
 {
-    const QString exports = QDir::current().filePath("EXPORTY");
+    // The working folder of an open practice is its own folder, whatever the process was started in.
+    const QString exports = joinPath(oApp.sys_datapath1, "EXPORTY");
     const auto chosen =
-        zepir::chooseFile("Vyhledejte soubor s přílohou:", QFileInfo(exports).isDir() ? exports : QDir::currentPath(),
+        zepir::chooseFile("Vyhledejte soubor s přílohou:", QFileInfo(exports).isDir() ? exports : oApp.sys_datapath1,
                           "Přílohy (*.pdf *.doc *.docx *.txt *.jpg *.xls *.xlsx *.rtf *.xml)");
     if (!chosen)
         return;

@@ -408,6 +408,9 @@ bool PrescriptionsPage::validace()
         if (prescription.isDeleted())
             continue;
         QString fault = prescriptionFault(prescription);
+        if (fault.isEmpty() && prescription.get<bool>("modrpruh") && uconfig.cZibKrajKod().trimmed().isEmpty())
+            fault = "Na recepty s modrým pruhem je povinné uvádět kraj. Doplňte kód kraje do nastavení osobní "
+                    "konfigurace lékaře.";
         if (const auto wide = tooWide_.find(recno); fault.isEmpty() && wide != tooWide_.end())
             fault = wide->second;
         if (!fault.isEmpty()) {

@@ -36,6 +36,7 @@ frmReserse::frmReserse(prenosy* oParametry) : frmhlav("frmReserse", kCaption), o
     if (oParametry) {
         oParametry->lRet = false;
         makePicker("Vyhledejte kód:", [oParametry](const Record&) { oParametry->lRet = true; });
+        setCancelButton(buttons().button("Storno", [this] { fkonec(); }).named("cmdZrus1"));
         reserse_.setOrder(RESERSE::tags::kod);
         if (const QString wanted = oParametry->cKod.trimmed(); !wanted.isEmpty())
             reserse_.seekNearest(wanted);

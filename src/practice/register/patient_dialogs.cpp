@@ -1,7 +1,9 @@
 #include "practice/register/patient_dialogs.h"
 
+#include "framework/context/aplikace.h"
 #include "framework/context/form_host.h"
 #include "framework/context/msg.h"
+#include "framework/context/pub.h"
 #include "framework/ui/agenda/frmapp.h"
 #include "platform/core/text.h"
 #include "platform/widgets/notice.h"
@@ -108,6 +110,11 @@ bool frmVymazPac::accept()
     return true;
 }
 
+void frmVymazPac::cancelled()
+{
+    oApp.oPub.set(publics::lRetVal, false);
+}
+
 void frmVymazPac::remove()
 {
     const bool dental = LicZepir("D");
@@ -182,6 +189,11 @@ bool frmZmenRC::accept()
     finish(true);
     change();
     return true;
+}
+
+void frmZmenRC::cancelled()
+{
+    oApp.oPub.set(publics::lRetVal, false);
 }
 
 void frmZmenRC::change()

@@ -25,6 +25,7 @@ public:
 
 protected:
     bool accept() override;
+    void cancelled() override;
 
 private:
     void lookUp();
@@ -44,6 +45,7 @@ public:
 
 protected:
     bool accept() override;
+    void cancelled() override;
 
 private:
     void lookUp();

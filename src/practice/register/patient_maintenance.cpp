@@ -93,6 +93,8 @@ const std::vector<PatientTable>& patientTables()
 
 bool keepsGroup(const QString& practiceType, PatientGroup group)
 {
+    // A practice of every type keeps the records of both kinds, so both follow its cards: left behind, they would
+    // point to no card or to a number that no card has.
     const bool all = practiceType == "X";
     switch (group) {
     case PatientGroup::Always:
@@ -156,6 +158,7 @@ Status removePatient(const Database& database, const QString& birthNumber)
                 throw Failure(refused->error);
             }
         cardsOf(database, birthNumber).remove();
+        // Every card of the number goes, so the records of each go with it.
         for (const Patient& card : cards)
             for (const QString& table : dependents)
                 database.rows(table).matching("id_hlava", card[KARTA::id]).remove();

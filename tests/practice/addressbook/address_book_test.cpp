@@ -16,6 +16,9 @@
 #include "support/server/http_server.h"
 #include "support/station/station.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QTextEdit>
 
 namespace zepir {
@@ -403,6 +406,9 @@ TEST_F(AddressBook, TheBusinessCardIsExportedToTheChosenFile)
     open();
     ui.page("Hodnocení");
     ui.press("cmdExpRTF");
+    // The chooser starts in the practice's own folder of exports.
+    EXPECT_EQ(QDir(dynamic_cast<QFileDialog&>(ui.window()).directory()).canonicalPath(),
+              QDir(oApp.sys_datapath1 + "EXPORTY").canonicalPath());
     const TempFolder files;
     const QString file = files / "vizitka.rtf";
     ui.choosePath(file);

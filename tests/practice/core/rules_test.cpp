@@ -50,8 +50,10 @@ TEST(TextFormats, EscapeWhatWouldChangeTheirMeaning)
     EXPECT_EQ(rtf_preloz("Žák\\", true), R"(\'8e\'e1k\\)");
     EXPECT_EQ(rtf_preloz("{1}a", true), R"(\lang1033\f1\{\lang1029\f0 1\lang1033\f1\} \lang1029\f0a)");
     EXPECT_TRUE(rtf_preloz("Čas").endsWith(R"(\uc1\pard \f0\fs18\b0\i0\ulnone\cf0 \'c8as \par })"));
-    EXPECT_EQ(mapSearch("A&B, s.r.o.", "Dlouhá 12", "110 00 Praha 1"),
-              "#st=s@sss=1@ssq=A%26B%20%20s.r.o.%2CDlouh%C3%A1%2012%2CPraha");
+    // Only blanks and commas are encoded, and what would break the query; Czech letters stay.
+    EXPECT_EQ(mapSearch("Ordinace, s.r.o.", "Dlouhá 12", "110 00 Praha 1"),
+              "#st=s@sss=1@ssq=Ordinace%20%20s.r.o.%2CDlouhá%2012%2CPraha");
+    EXPECT_EQ(mapSearch("A&B", "", ""), "#st=s@sss=1@ssq=A%26B");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "support/station/station.h"
 #include "tables/cenikvyk.h"
 #include "tables/chorob.h"
+#include "tables/doleva.h"
 #include "tables/faktury.h"
 #include "tables/karta.h"
 #include "tables/krizw.h"
@@ -171,6 +172,19 @@ TEST_F(ImportRun, FillsThePracticeAndTiesEachRowToItsCardAndHeader)
 
     EXPECT_EQ(station.db().rows<KRIZW>().count(), 1) << "a dental table stays as it was";
     EXPECT_THAT(outcome->unheld, testing::IsEmpty());
+}
+
+TEST_F(ImportRun, WritesATripsPostcodesWithTheBlankAfterTheirThirdDigit)
+{
+    XBaseWriter({{"Vpsc", 'C', 11}, {"Vodpsc", 'C', 11}, {"Provedl", 'C', 30}})
+        .row({"11000", "", "Jiný"})
+        .row({"562 01", "12", ""})
+        .write(old.data() + "DOLEVA.DBF");
+    ASSERT_OK(import());
+    QStringList trips;
+    for (const auto& trip : rows<DOLEVA>())
+        trips << trip[DOLEVA::vpsc] + "|" + trip[DOLEVA::vodpsc] + "|" + trip[DOLEVA::provedl];
+    EXPECT_EQ(trips, QStringList({"110 00||" + QString(kDoctor), "562 01|12|" + QString(kDoctor)}));
 }
 
 TEST_F(ImportRun, DrawsBothBarsToTheirEndAndNeverBeyond)

@@ -115,6 +115,26 @@ TEST_F(ImportWizard, CarriesTheSettingsAndLoadsTheData)
     ui.picture("Karta_po_nacteni");
 }
 
+TEST_F(ImportWizard, TakesTheFacilityAndTheLastInvoiceFromRowsThatAreNotDeleted)
+{
+    XBaseWriter({{"Kod", 'C', 3}, {"IcoZar", 'C', 8}, {"Pocet", 'N', 1}, {"PojOdb1", 'C', 3}})
+        .row({"111", "99999999", 0, "009"}, true)
+        .row({"111", "12345678", 0, "001"})
+        .write(old.data() + "POJISTOV.DBF");
+    for (const bool allDeleted : {false, true}) {
+        uconfig.cZibPoslFakt.set("0000000007");
+        XBaseWriter({{"Doklad", 'C', 10}})
+            .row({"0000000041"}, allDeleted)
+            .row({"0000000042"}, true)
+            .write(old.data() + "POH1.DBF");
+        startWith(old.config());
+        ui.answer(kQuestion, "Ano");
+        ui.answer(kDone);
+        EXPECT_EQ(fconfig.cZibIcz() + " " + uconfig.cZibOdb(), "12345678 001");
+        EXPECT_EQ(uconfig.cZibPoslFakt(), allDeleted ? "0000000007" : "0000000041");
+    }
+}
+
 TEST_F(ImportWizard, RefusesAnotherEditionAnOlderVersionAndAMissingDoctor)
 {
     OldPractice korvi("KORVI");

@@ -85,6 +85,23 @@ TEST_F(PrescriptionCard, APriceTooWideIsNeverCutAndTheOverviewListsBothItems)
     EXPECT_THAT(ui.items("zibgrd1"), testing::Contains("80-01-01/1238"));
 }
 
+TEST_F(PrescriptionCard, ABlueStripeNeedsTheDoctorsRegion)
+{
+    openPrescriptions();
+    ui.press("cmdNovyRecept");
+    ui.enter("txtKod", "0000002");
+    ui.check(" MODRÝ PRUH", true);
+    save();
+    ui.answer("Na recepty s modrým pruhem je povinné uvádět kraj. Doplňte kód kraje do nastavení osobní konfigurace "
+              "lékaře.");
+    EXPECT_EQ(db.rows<RECEPTY>().count(), 0);
+
+    uconfig.cZibKrajKod.set("19");
+    save();
+    ASSERT_EQ(db.rows<RECEPTY>().count(), 1);
+    EXPECT_TRUE((*db.rows<RECEPTY>().first())[RECEPTY::modrpruh]);
+}
+
 TEST_F(PrescriptionCard, ADrugPickedFromTheListReachesThePrescriptionAndKeepsWhatWasTyped)
 {
     openPrescriptions();

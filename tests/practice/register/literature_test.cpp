@@ -100,6 +100,10 @@ TEST_F(Literature, TheListOpensOnItsLastEntryAndAPickOnTheCode)
     ui.start([&] { chosen = pick("reserse", "A"); });
     ui.key(Qt::Key_Escape);
     EXPECT_FALSE(chosen);
+    ui.start([&] { chosen = pick("reserse", "A"); });
+    ui.picture("reserse_pick");
+    ui.press("cmdZrus1");
+    EXPECT_FALSE(chosen);
 }
 
 TEST_F(Literature, TheCardPrintsItsEntryAndTheListAll)

@@ -1,4 +1,5 @@
 #include "framework/context/aplikace.h"
+#include "framework/context/pub.h"
 #include "framework/context/registry.h"
 #include "framework/context/sezeni.h"
 #include "practice/core/birth_number.h"
@@ -194,7 +195,14 @@ TEST_F(PatientTools, AChangeStartsAtTheSelectedPatientAndTakesTheInsuredNumberAl
     ui.start([] { menuActions().run("vymazpac"); });
     EXPECT_EQ(ui.text("txtPuvRod"), "80-01-01/0006");
     EXPECT_EQ(ui.text("txtJmeno"), "Novák Jan");
+    // Storno in either dialog says so to whoever reads the public answer.
+    oApp.oPub.set(publics::lRetVal, true);
     ui.press("Storno");
+    EXPECT_FALSE(oApp.oPub.get(publics::lRetVal));
+    oApp.oPub.set(publics::lRetVal, true);
+    ui.start([] { menuActions().run("zmenrc"); });
+    ui.press("Storno");
+    EXPECT_FALSE(oApp.oPub.get(publics::lRetVal));
 }
 
 TEST_F(PatientTools, TheInsuredNumberFollowsOnlyWhenItWasTheBirthNumber)

@@ -5,6 +5,8 @@
 #include "practice/core/dialogs/practice_dialog.h"
 #include "practice/core/settings.h"
 
+#include <QCheckBox>
+
 namespace zepir {
 namespace {
 
@@ -27,6 +29,8 @@ public:
         test_exclusive = true;
         leaveOut(
             {"lZibInfSys", "tips", "lZibArchVymaz", "lZibNoEnterBtn", "lZibAutoGenRec", "lZibHotKeyR", "lZibTisice"});
+        if (auto* remember = findChild<QCheckBox*>("lZibSessSave"))
+            remember->setText(" Pamatovat si seznam naposledy otevřených formulářů");
         printPage->separator();
         addBitmap(*this, *printPage, "Razítko:", uconfig.cZibRazitko,
                   "Razítko a podpis uživatele (název souboru typu *.bmp)",

@@ -8,6 +8,7 @@
 #include "support/os/desktop.h"
 #include "support/server/http_server.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QLineEdit>
 
@@ -38,6 +39,7 @@ TEST_F(ApplicationSettings, UsersMailServerOutlivesEitherAnswerOfTheOuterDialog)
     for (const char* answer : {"Storno", "OK"}) {
         open("cfg_uzi");
         EXPECT_FALSE(ui.isEnabled("cmdSmtp") || ui.has("lZibTisice") || ui.has("Nastavit výchozí"));
+        EXPECT_EQ(ui.find<QCheckBox>("lZibSessSave").text(), " Pamatovat si seznam naposledy otevřených formulářů");
         ui.choose("iZibMailing", "SMTP serveru");
         ui.press("cmdSmtp");
         ui.enter("Adresa poštovního serveru", answer);
