@@ -20,7 +20,7 @@ CasePicker::CasePicker(const QString& name, const QString& title, const Texts& t
     : dlgwiz(name, title), texts_(texts)
 {
     setHelpContextId(514000);
-    Panel& patient = body().row(texts.birthNumber);
+    Panel& patient = texts.heading ? body().group(texts.heading).row(texts.birthNumber) : body().row(texts.birthNumber);
     patient.display("", lcRod_cis).named("txtRod_cis");
     patient.display(texts.name, lcJmeno).named("txtJmeno").chars(30);
     body().textOf(above_).named("lblText");
@@ -65,6 +65,8 @@ QString CasePicker::chosenValue() const
 
 bool CasePicker::accept()
 {
+    // Enter and a double click are held too: a list that is left is not checked here, so this is the one gate, and a
+    // confirmed choice of no row would leave the caller nothing to take over or to report on.
     if (chosen_ < 1 || chosen_ > int(rows.size())) {
         msg::vystraha(texts_.nothingChosen, texts_.warningTitle);
         return false;
@@ -92,7 +94,8 @@ bool dlg_vyberprip::accept()
 
 dlg_vyberhpn::dlg_vyberhpn()
     : CasePicker("dlg_vyberhpn", "Výběr RDPN",
-                 {"Rod.číslo", "Jméno", "Musíte vybrat nějakou existující otevřenou neschopenku!", "Výběr HPN", false})
+                 {"Rod.číslo", "Jméno", "Musíte vybrat nějakou existující otevřenou neschopenku!", "Výběr HPN", false,
+                  "Pacient:"})
 {
 }
 
@@ -189,15 +192,21 @@ void dlg_prevzit::aboutToShow()
 
 bool dlg_prevzit::accept()
 {
-    const QString source =
-        careNeed_ ? "rozhodnutí o potřebě ošetřování/péče/dlouhodobé péče." : "průkazu práce neschopného pojištěnce.";
+    const char* empty = careNeed_ ? "Číslo rozhodnutí nemůže být prázdné. Opište jej z rozhodnutí o potřebě "
+                                    "ošetřování/péče/dlouhodobé péče."
+                                  : "Číslo rozhodnutí nemůže být prázdné. Opište jej z průkazu práce neschopného "
+                                    "pojištěnce.";
+    const char* malformed = careNeed_ ? "Číslo rozhodnutí nemá předepsaný tvar. Opište jej z rozhodnutí o potřebě "
+                                        "ošetřování/péče/dlouhodobé péče."
+                                      : "Číslo rozhodnutí nemá předepsaný tvar. Opište jej z průkazu práce "
+                                        "neschopného pojištěnce.";
     const QString title = careNeed_ ? "RPOP/RPDP" : "RDPN";
     if (way_ == 2 && number_.trimmed().isEmpty()) {
-        msg::vystraha("Číslo rozhodnutí nemůže být prázdné. Opište jej z " + source, title);
+        msg::vystraha(empty, title);
         return false;
     }
     if (way_ == 2 && !hasDecisionForm(number_)) {
-        msg::vystraha("Číslo rozhodnutí nemá předepsaný tvar. Opište jej z " + source, title);
+        msg::vystraha(malformed, title);
         return false;
     }
     lnPrevzit = way_;

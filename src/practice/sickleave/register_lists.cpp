@@ -271,7 +271,8 @@ void dlg_podani::aboutToShow()
     to_ = ldDatumDo;
     state_ = lnStav;
     type_ = lnTyp;
-    withoutCase_ = llProNp ? false : llBezPripadu;
+    // Hidden in the care-need form, the box still hands back what it was given.
+    withoutCase_ = llBezPripadu;
 }
 
 bool dlg_podani::accept()
@@ -354,6 +355,7 @@ dlg_notifikace::dlg_notifikace(Cursor* notifications)
     body().display("IČPE:", icpe_).named("txtIcpe");
     if (rows_) {
         zibgrd& grid = addGrid(body(), *rows_, "grdNotifikace");
+        grid_ = &grid;
         grid.column("Číslo rozhodnutí", C_NOTIFIKACE::cisrozhodnuti);
         grid.column("Jméno pacienta", C_NOTIFIKACE::jmeno);
         grid.column("Čas změny", C_NOTIFIKACE::cas);
@@ -363,7 +365,6 @@ dlg_notifikace::dlg_notifikace(Cursor* notifications)
         grid.column("Typ podání", C_NOTIFIKACE::typpodani);
         grid.lsavecolumns = false;
         grid.onActivate([this] { detail(); });
-        rows_->first();
     }
     Panel& actions = body().row();
     actions.button(" POTVRDIT", [this] { confirm(); })
@@ -372,6 +373,16 @@ dlg_notifikace::dlg_notifikace(Cursor* notifications)
         .tip("Potvrdí danou notifikaci.");
     actions.button(" DETAIL", [this] { detail(); }).named("cmdDetail").icon("674").tip("Zobrazí detail notifikace.");
     cmdZrus.hide();
+}
+
+void dlg_notifikace::aboutToShow()
+{
+    // Without the name of its cursor the list has nothing to show.
+    const bool named = rows_ && !lc_resp_notif_alias.trimmed().isEmpty();
+    if (grid_)
+        grid_->setVisible(named);
+    if (named)
+        rows_->first();
 }
 
 void dlg_notifikace::confirm()

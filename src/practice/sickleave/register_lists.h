@@ -5,6 +5,8 @@
 
 namespace zepir {
 
+class zibgrd;
+
 /// The filter of the case list of the register.
 class dlg_pripady : public dlgwiz {
 public:
@@ -58,11 +60,15 @@ public:
 
     QString lc_resp_notif_alias = "c_notifikace";
 
+protected:
+    void aboutToShow() override;
+
 private:
     void confirm();
     void detail();
 
     Cursor* rows_;
+    zibgrd* grid_ = nullptr;
     QString icpe_;
 };
 

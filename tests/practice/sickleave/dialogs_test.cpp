@@ -7,12 +7,14 @@
 #include "practice/sickleave/dlg_sign.h"
 #include "practice/sickleave/hpn.h"
 #include "practice/sickleave/patient_forms.h"
+#include "practice/sickleave/register_lists.h"
 #include "practice/sickleave/sick_note_dialogs.h"
 #include "practice/sickleave/vouchers.h"
 #include "support/base/temp_folder.h"
 #include "support/driver/driver.h"
 #include "support/server/http_server.h"
 #include "support/surgery/surgery.h"
+#include "tables/c_notifikace.h"
 #include "tables/c_zadosti.h"
 
 #include <QComboBox>
@@ -218,6 +220,40 @@ TEST_F(SmallDialogs, TheTakeoverQuestionShowsTheCaseAndItsName)
     ui.press("OK");
     ui.answer("Musíte vybrat nějaký evidovaný neukončený případ!");
     ui.press("Storno");
+}
+
+TEST_F(SmallDialogs, TheSickNotePickerNamesThePatientUnderItsHeading)
+{
+    dlg_vyberhpn sickNotes;
+    sickNotes.lcRod_cis = "8001011238";
+    ui.show(sickNotes);
+    EXPECT_THAT(ui.windowText(), HasText("Pacient:"));
+    ui.press("Storno");
+}
+
+TEST_F(SmallDialogs, TheFilingFilterHandsBackItsHiddenBoxAsGiven)
+{
+    for (const bool careNeed : {false, true}) {
+        dlg_podani filter(careNeed);
+        filter.lcTitulek = "Seznam podání cizích";
+        filter.llBezPripadu = true;
+        ui.show(filter);
+        ui.press("OK");
+        EXPECT_TRUE(filter.llBezPripadu) << careNeed;
+    }
+}
+
+TEST_F(SmallDialogs, TheNotificationsShowNoListWithoutTheNameOfItsCursor)
+{
+    std::optional<Cursor> rows = registerCursor("c_notifikace");
+    rows->append(RecordOf<C_NOTIFIKACE>().set(C_NOTIFIKACE::id_notif, "N-1"));
+    for (const QString alias : {"c_notifikace", ""}) {
+        dlg_notifikace list(&*rows);
+        list.lc_resp_notif_alias = alias;
+        ui.show(list);
+        EXPECT_EQ(ui.has("grdNotifikace"), !alias.isEmpty()) << alias.toStdString();
+        ui.press("OK");
+    }
 }
 
 TEST_F(SmallDialogs, TheCaseListsShowTheCallersCursorsAsOftenAsAsked)
