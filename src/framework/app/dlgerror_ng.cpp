@@ -189,7 +189,7 @@ void dlgerror_ng::sendReport()
         const dlgcommnews waiting;
         return send_details(*url, error_, evidence_);
     }();
-    if (!sent && oApp.sys_pltf_betauser)
+    if (!sent && (oApp.sys_pltf_betauser || oApp.sys_pltf_developer))
         msg::info(sent.error().text, "Chyba!");
 }
 

@@ -181,7 +181,8 @@ QByteArray xml_create(const ErrorReport& error, const ErrorEvidence& evidence)
 
 Result<QString> errorLoggerUrl()
 {
-    return installationUrl(oApp.sys_pltf_betauser ? kBetaErrorLogger : kErrorLogger, "/errorlogger/senderror.php");
+    const bool tester = oApp.sys_pltf_betauser || oApp.sys_pltf_developer;
+    return installationUrl(tester ? kBetaErrorLogger : kErrorLogger, "/errorlogger/senderror.php");
 }
 
 Status send_details(const QString& url, const ErrorReport& error, const ErrorEvidence& evidence)

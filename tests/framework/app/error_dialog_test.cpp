@@ -1,4 +1,5 @@
 #include "framework/app/dlgerror_ng.h"
+#include "framework/app/error_report.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/guard.h"
 #include "framework/context/settings.h"
@@ -109,6 +110,21 @@ TEST_F(ErrorDialog, SendsAReportWithoutSecrets)
     EXPECT_FALSE(settings.contains("postovni-heslo"));
     declineToRetry();
     ui.press("Přeskočit");
+}
+
+TEST_F(ErrorDialog, DevelopersAndBetaUsersReportToTheTestersLogger)
+{
+    setInstallation("hosts/errorLogger", "public.example.cz");
+    setInstallation("hosts/betaErrorLogger", "testers.example.cz");
+    const struct {
+        bool developer, beta;
+        const char* host;
+    } cases[] = {{false, false, "public"}, {true, false, "testers"}, {false, true, "testers"}, {true, true, "testers"}};
+    for (const auto& each : cases) {
+        oApp.sys_pltf_developer = each.developer;
+        oApp.sys_pltf_betauser = each.beta;
+        EXPECT_THAT(errorLoggerUrl().orThrow(), HasText(each.host)) << each.developer << each.beta;
+    }
 }
 
 } // namespace
