@@ -47,6 +47,7 @@ void MainWindow::vypis_verze()
     product.zmena_nazvu();
     const QString version = oApp.datovy_zdroj.isEmpty() ? product.cVerzeProduktu : '(' + product.cVerzeProduktu + ')';
     desktop_->showVersionLine("Program " + product.cTitulek + " verze " + version + ' ' +
+                              (oApp.sys_pltf_developer ? "DEVELOPER " : "") +
                               (oApp.sys_pltf_betauser ? "BETAUSER " : "") + (oApp.sys_pltf_dealer ? "DEALER " : ""));
 }
 

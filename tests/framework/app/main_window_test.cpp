@@ -1,4 +1,5 @@
 #include "framework/app/desktop.h"
+#include "framework/app/main_window.h"
 #include "framework/config/dialogs/tmrscheduler.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/product.h"
@@ -27,6 +28,15 @@ protected:
     Program program;
     Driver& ui = program.ui;
 };
+
+TEST_F(MainWindowTest, TheVersionLineNamesTheKindsOfInstallationInTheirOrder)
+{
+    oApp.sys_pltf_developer = true;
+    oApp.sys_pltf_betauser = true;
+    oApp.sys_pltf_dealer = true;
+    static_cast<MainWindow&>(*oApp.mainWindow).vypis_verze();
+    EXPECT_THAT(oApp.mdiArea->accessibleDescription(), HasText(") DEVELOPER BETAUSER DEALER "));
+}
 
 TEST_F(MainWindowTest, TheWorkingDateShowsInTheTitleAndGoesIntoFields)
 {
