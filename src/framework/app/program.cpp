@@ -36,6 +36,7 @@ void describeStation()
     oApp.sys_hostname = orMadeUp(computerName());
     oApp.sys_uziv_jmeno = orMadeUp(osUserName());
     oApp.sys_projpath = withoutSlash(programFolder());
+    oApp.sys_pltf_developer = sys_isdeveloper();
     oApp.sys_pltf_betauser = sys_isbetauser();
     oApp.sys_pltf_dealer = sys_isdealer();
 }

@@ -70,6 +70,25 @@ TEST_F(Start, AnEmptyHomeFolderLeadsToAnOpenPractice)
     program.logIn();
 }
 
+TEST_F(Start, OnlyADevelopmentRunIsADevelopersUnlessTheRegistrySaysNot)
+{
+    const struct {
+        bool runtime;
+        const char* kind;
+        bool developer;
+    } cases[] = {{true, "", false}, {false, "", true}, {false, " nodev ", false}};
+    for (const auto& each : cases) {
+        oApp.sys_pltf_runtime = each.runtime;
+        ASSERT_OK(setRegistryValue("Software\\ORMELA a.s.", "Typ vyvojare", each.kind));
+        program.launch();
+        EXPECT_EQ(ui.title(), "Průvodce připojením databáze");
+        EXPECT_EQ(oApp.sys_pltf_developer, each.developer) << each.runtime << each.kind;
+        ui.press("Storno");
+        EXPECT_TRUE(program.hasEnded());
+    }
+    oApp.sys_pltf_runtime = true;
+}
+
 TEST_F(Start, NoPasswordReachesAFileOrALog)
 {
     ASSERT_OK(setRegistryValue("Software\\ORMELA a.s.", "Typ uzivatele", "BETA"));
