@@ -4,9 +4,69 @@
 #include "framework/context/msg.h"
 #include "practice/sickleave/rules.h"
 
+#include <QApplication>
+#include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include <numeric>
+
 namespace zepir {
 
 namespace {
+
+/// The widths of a picker's columns at the list's font: they are given for the windows' base font of 8 points.
+int scaled(int width, const QFont& font)
+{
+    return qRound(width * std::max(font.pointSizeF(), 8.0) / 8.0);
+}
+
+/// Draws a picker's line, its columns parted by tabs, as columns of fixed widths, with lines between them if asked.
+class ColumnsDelegate : public QStyledItemDelegate {
+public:
+    ColumnsDelegate(const std::array<int, 4>& widths, bool lines, QObject* parent)
+        : QStyledItemDelegate(parent), widths_(widths), lines_(lines)
+    {
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        const QStringList cells = item.text.split(u'\t');
+        item.text.clear();
+        QStyle* style = item.widget ? item.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+        const bool selected = (option.state & QStyle::State_Selected) != 0;
+        painter->save();
+        int left = option.rect.left();
+        for (std::size_t at = 0; at < widths_.size(); ++at) {
+            const QRect cell(left, option.rect.top(), scaled(widths_[at], option.font), option.rect.height());
+            painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+            if (qsizetype(at) < cells.size())
+                painter->drawText(
+                    cell.adjusted(3, 0, -3, 0), int(Qt::AlignVCenter | Qt::AlignLeft),
+                    option.fontMetrics.elidedText(cells[qsizetype(at)], Qt::ElideRight, cell.width() - 6));
+            left += cell.width();
+            if (lines_ && at + 1 < widths_.size()) {
+                painter->setPen(option.palette.color(QPalette::Mid));
+                painter->drawLine(left - 1, cell.top(), left - 1, cell.bottom());
+            }
+        }
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setWidth(scaled(std::accumulate(widths_.begin(), widths_.end(), 0), option.font));
+        return size;
+    }
+
+private:
+    std::array<int, 4> widths_;
+    bool lines_;
+};
 
 QString pubText(const char* name)
 {
@@ -24,25 +84,29 @@ CasePicker::CasePicker(const QString& name, const QString& title, const Texts& t
     patient.display("", lcRod_cis).named("txtRod_cis");
     patient.display(texts.name, lcJmeno).named("txtJmeno").chars(30);
     body().textOf(above_).named("lblText");
-    body()
-        .list("", chosen_, [this] { return lines(); })
-        .named("lstPripady")
-        .lines(8)
-        .aplValid([this] {
-            if (chosen_ > 0)
-                return Verdict(true);
-            msg::vystraha(texts_.nothingChosen, texts_.warningTitle);
-            return Verdict::stay();
-        })
-        .onDoubleClick([this] { cmdOk.click(); });
+    ziblst& list = body()
+                       .list("", chosen_, [this] { return lines(); })
+                       .named("lstPripady")
+                       .lines(8)
+                       .aplValid([this] {
+                           if (chosen_ > 0)
+                               return Verdict(true);
+                           msg::vystraha(texts_.nothingChosen, texts_.warningTitle);
+                           return Verdict::stay();
+                       })
+                       .onDoubleClick([this] { cmdOk.click(); });
+    QListWidget* lines = list.listWidget();
+    lines->setItemDelegate(new ColumnsDelegate(texts.columnWidths, texts.columnLines, lines));
+    const int width = std::accumulate(texts.columnWidths.begin(), texts.columnWidths.end(), 0);
+    lines->setMinimumWidth(scaled(width, lines->font()) + 2 * lines->frameWidth() +
+                           lines->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 QStringList CasePicker::lines() const
 {
     QStringList shown;
-    const QString between = texts_.columnLines ? " │ " : "   ";
     for (const PickerRow& row : rows)
-        shown << QStringList(row.begin(), row.end()).join(between);
+        shown << QStringList(row.begin(), row.end()).join(u'\t');
     return shown;
 }
 
@@ -76,10 +140,14 @@ bool CasePicker::accept()
 }
 
 dlg_vyberprip::dlg_vyberprip(bool careNeed)
-    : CasePicker(
-          careNeed ? "dlg_vyberpripnp" : "dlg_vyberprip",
-          careNeed ? "Převzetí rozhodnutí RPOP/RPDP" : "Převzetí případu DPN",
-          {"Rodné číslo", "Pacient", "Musíte vybrat nějaký evidovaný neukončený případ!", "Převzetí případu DPN", true})
+    : CasePicker(careNeed ? "dlg_vyberpripnp" : "dlg_vyberprip",
+                 careNeed ? "Převzetí rozhodnutí RPOP/RPDP" : "Převzetí případu DPN",
+                 {"Rodné číslo",
+                  "Pacient",
+                  "Musíte vybrat nějaký evidovaný neukončený případ!",
+                  "Převzetí případu DPN",
+                  true,
+                  {115, 185, 185, 45}})
 {
     above_ = careNeed ? "Vyberte číslo rozhodnutí:" : "Vyberte případ dočasné pracovní neschopnosti:";
 }
@@ -94,7 +162,12 @@ bool dlg_vyberprip::accept()
 
 dlg_vyberhpn::dlg_vyberhpn()
     : CasePicker("dlg_vyberhpn", "Výběr RDPN",
-                 {"Rod.číslo", "Jméno", "Musíte vybrat nějakou existující otevřenou neschopenku!", "Výběr HPN", false,
+                 {"Rod.číslo",
+                  "Jméno",
+                  "Musíte vybrat nějakou existující otevřenou neschopenku!",
+                  "Výběr HPN",
+                  false,
+                  {80, 90, 90, 40},
                   "Pacient:"})
 {
 }

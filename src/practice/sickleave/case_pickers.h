@@ -25,7 +25,8 @@ protected:
         const char* nothingChosen;
         const char* warningTitle;
         bool columnLines;
-        const char* heading = nullptr; ///< over the patient's boxes, when the picker has one
+        std::array<int, 4> columnWidths; ///< in pixels
+        const char* heading = nullptr;   ///< over the patient's boxes, when the picker has one
     };
     CasePicker(const QString& name, const QString& title, const Texts& texts);
 

@@ -8,7 +8,8 @@
 
 namespace zepir {
 
-/// What `Parse_ENesch` made of a reply: 0 read (also when it held no notification), 3 not well-formed XML.
+/// What `Parse_ENesch` made of a reply: 0 read (also when it held no notification), 3 not well-formed XML. A broken
+/// reply is not read as an empty one, which would tell the caller that no notification came.
 struct ENeschReply {
     int result = 0;
     /// `curNeschop`: the start notifications in document order, then the end ones. Only with result 0.

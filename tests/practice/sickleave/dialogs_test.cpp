@@ -18,6 +18,7 @@
 #include "tables/c_zadosti.h"
 
 #include <QComboBox>
+#include <QListWidget>
 #include <QTextEdit>
 
 namespace zepir {
@@ -222,12 +223,25 @@ TEST_F(SmallDialogs, TheTakeoverQuestionShowsTheCaseAndItsName)
     ui.press("Storno");
 }
 
-TEST_F(SmallDialogs, TheSickNotePickerNamesThePatientUnderItsHeading)
+TEST_F(SmallDialogs, ThePickersLayTheirColumnsOutAndTheSickNotePickerHeadsThePatient)
 {
+    const auto widthOfALine = [this] {
+        const auto& list = dynamic_cast<const QListWidget&>(ui.widget("lstPripady"));
+        // The widths are given at the base font of 8 points.
+        return qRound(list.sizeHintForColumn(0) * 8.0 / std::max(list.font().pointSizeF(), 8.0));
+    };
     dlg_vyberhpn sickNotes;
     sickNotes.lcRod_cis = "8001011238";
+    sickNotes.rows = {{"A", "1", "2", "3"}};
     ui.show(sickNotes);
     EXPECT_THAT(ui.windowText(), HasText("Pacient:"));
+    EXPECT_EQ(widthOfALine(), 80 + 90 + 90 + 40);
+    ui.press("Storno");
+
+    dlg_vyberprip cases;
+    cases.rows = {{"A", "1", "2", "3"}};
+    ui.show(cases);
+    EXPECT_EQ(widthOfALine(), 115 + 185 + 185 + 45);
     ui.press("Storno");
 }
 

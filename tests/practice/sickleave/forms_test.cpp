@@ -210,7 +210,7 @@ TEST_F(SickLeaveForms, APickerWarnsOfNoChoiceAtEnterAndAtOk)
     ui.key(Qt::Key_Return);
     ui.answer("Musíte vybrat nějaký evidovaný neukončený případ!");
     EXPECT_TRUE(ui.hasWindow());
-    ui.choose("lstPripady", "2 │ d │ e │ f");
+    ui.choose("lstPripady", "2\td\te\tf");
     ui.press("OK");
     EXPECT_EQ(picker.lcPripad, "2");
     EXPECT_EQ(picker.lnIndex, 2);

@@ -357,7 +357,7 @@ TEST_F(SickLeaveCard, ATakenOverCaseKeepsTheRegistersNumber)
     answer("PrevezmiPripad", {{"ok", true}});
     ui.press("cmdPrevzit");
     ui.press("OK");
-    ui.choose("lstPripady", "876543212503010007 │ 01.03.2025 │ Nemocnice │ OTV");
+    ui.choose("lstPripady", "876543212503010007\t01.03.2025\tNemocnice\tOTV");
     ui.press("OK");
     EXPECT_EQ(ui.text("txtJmeno"), "Novák Jan");
     ui.press("ANO");
