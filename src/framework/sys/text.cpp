@@ -28,6 +28,8 @@ QString dph2str(Decimal rate)
 
 QString sys_dej_escaped_string(const QString& text, const QString& quote)
 {
+    // Either bracket rewrites both: a closing one left in a literal begun with "[" would end it early and let the rest
+    // of the text be read as expression.
     const bool brackets = quote.contains('[') || quote.contains(']');
     const QString opening = brackets ? "[" : quote;
     const QString closing = brackets ? "]" : quote;
