@@ -65,6 +65,8 @@ TEST(Host, OpensTheSeededFirmsThatThePracticeDoesNotList)
     EXPECT_EQ(host.ui.items("strom"), QStringList({kDoubleEntryFirm, kTaxRecordsFirm}));
     host.firstLogin();
     EXPECT_EQ(oApp.cFirma, kDoubleEntryFirm);
+    // A firm's title names its accounting year.
+    EXPECT_THAT(oApp.mainWindow->windowTitle(), HasText(" { Účetní rok 2025} "));
     EXPECT_FALSE(sibling::fconfig.lZibDanEvid());
     EXPECT_EQ(sibling::fconfig.nZibSazDph2(), 21);
     EXPECT_EQ(oApp.database->rows("POKLADNY").count(), 2);
