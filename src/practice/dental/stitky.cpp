@@ -4,6 +4,7 @@
 #include "framework/context/picker.h"
 #include "framework/context/print_request.h"
 #include "framework/context/product.h"
+#include "platform/core/mask.h"
 #include "platform/core/text.h"
 #include "platform/widgets/notice.h"
 #include "practice/accounts/tariff.h"
@@ -51,7 +52,7 @@ QString variantText(int variant, const std::optional<Record>& entry)
             name = own;
         price = as<Decimal>(entry->value(prices[variant - 1]));
     }
-    return name + "\t" + price.toString(2) + " Kč";
+    return name + "\t" + Mask("99999.99").format(price) + " Kč";
 }
 
 void showFaults(const QStringList& faults)
@@ -497,12 +498,10 @@ void frmStitky::takeCard()
     if (!isBlank(stitky_[LABUCTY::jmeno]) &&
         !msg::lanone("Přejete si přepsat jméno a adresu pacienta z kartotéky?", true, "Platby pacientů"))
         return;
-    // Stored texts are cut to their fields' widths.
-    const auto cut = [](const QString& text, Field<LABUCTY, QString>) { return text; };
-    const QString street = streetLine((*card)[KARTA::adr1], (*card)[KARTA::cis_pop], (*card)[KARTA::cis_ori]);
-    stitky_.set(LABUCTY::jmeno, cut((*card)[KARTA::jmeno], LABUCTY::jmeno));
-    stitky_.set(LABUCTY::adr1, cut(street, LABUCTY::adr1));
-    stitky_.set(LABUCTY::adr2, cut((*card)[KARTA::adr2], LABUCTY::adr2));
+    // The card's wider texts are cut to the label's widths when stored.
+    stitky_.set(LABUCTY::jmeno, (*card)[KARTA::jmeno]);
+    stitky_.set(LABUCTY::adr1, streetLine((*card)[KARTA::adr1], (*card)[KARTA::cis_pop], (*card)[KARTA::cis_ori]));
+    stitky_.set(LABUCTY::adr2, (*card)[KARTA::adr2]);
     stitky_.set(LABUCTY::psc, (*card)[KARTA::psc]);
     stitky_.set(LABUCTY::hpoj, (*card)[KARTA::hpoj]);
     refresh();

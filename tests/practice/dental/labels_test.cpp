@@ -178,6 +178,11 @@ TEST_F(Labels, LinesAreEnteredOnTheirPages)
     addPatient();
     station.add(RecordOf<DRUHPOL>().set(DRUHPOL::kod, "4").set(DRUHPOL::naz, "Stomatologické výrobky"));
     station.add(RecordOf<STOMAV>().set(STOMAV::kod, "2345").set(STOMAV::naz, "Korunka kovová, lehká"));
+    station.add(RecordOf<CENIKVYK>()
+                    .set(CENIKVYK::kod, "00001")
+                    .set(CENIKVYK::kodvyk, "00920")
+                    .set(CENIKVYK::naz1, "Lehká")
+                    .set(CENIKVYK::mfc, "1234.50"_d));
     open();
     ui.key(Qt::Key_Insert, Qt::ControlModifier);
     ui.enter("rod_cis", "8001011238");
@@ -185,6 +190,7 @@ TEST_F(Labels, LinesAreEnteredOnTheirPages)
     ui.press("cmdVykony");
     ui.enter("vkod", "00920");
     ui.enter("vpoc", "1");
+    EXPECT_THAT(ui.items("varianta"), testing::Contains(HasText("Lehká   1234,50 Kč")));
     ui.enter("vlokalita", "55");
     ui.answer("Výkon 00920 je určen pro stálý zub!");
     ui.enter("vlokalita", "16");
