@@ -1,6 +1,7 @@
 #include "agenda_fixture.h"
 #include "framework/context/form_host.h"
 #include "framework/context/product.h"
+#include "platform/widgets/icons.h"
 
 namespace zepir {
 namespace {
@@ -32,6 +33,18 @@ TEST_F(Agenda, UserFilterSurvivesAnEditAndIsGivenUpWhenNothingMeetsIt)
     EXPECT_EQ(form.ucty.count(), 3);
     EXPECT_EQ(form.ucty[UCTY::hciv], "3");
     EXPECT_EQ(form.buttonState("filtr").icon, "115");
+}
+
+TEST_F(Agenda, TheFilterButtonLooksDifferentForEachStateOfTheUsersFilters)
+{
+    // Unfiltered, filtered, filtered on the records and on their lines.
+    const QImage pictures[] = {icon("115").pixmap(22).toImage(), icon("116").pixmap(22).toImage(),
+                               icon("512").pixmap(22).toImage()};
+    for (const QImage& picture : pictures)
+        EXPECT_FALSE(picture.isNull());
+    EXPECT_NE(pictures[0], pictures[1]);
+    EXPECT_NE(pictures[1], pictures[2]);
+    EXPECT_NE(pictures[0], pictures[2]);
 }
 
 TEST_F(Agenda, SwitchesNarrowTheListAndShowInItsCaption)
