@@ -128,11 +128,14 @@ bool Dlg_Davka1b::accept()
     return true;
 }
 
+// Proposes the batch's own month rather than the month before the working date, so that a batch for another month
+// is not offered accounts that its checks then refuse as lying outside its period.
 Dlg_Davka2::Dlg_Davka2(AccountOptions& options, const BatchPeriod& period)
     : dlgwiz("Dlg_Davka2", "Dávka ambulantních účtů"), options_(options), days_(DateRange::monthOf(period.month))
 {
     setHelpContextId(kHelpMonthlyBatch);
     Panel& form = body().group("Do dávky ambulantních účtů zahrnout:");
+    // Alt+O stays with OK.
     form.radio("", lnTypObd_, {"\\<všechny otevřené účty", "\\<jen účty za období"})
         .named("Zibopg1")
         .confirmsWith(cmdOk);
@@ -165,6 +168,7 @@ Dlg_Davka3::Dlg_Davka3(InvoiceOptions& options) : dlgwiz("Dlg_Davka3", "Vytvoře
     setHelpContextId(kHelpMonthlyBatch);
     const Condition forPeriod = [&options] { return options.kind == InvoiceKind::ForPeriod; };
     Panel& form = body();
+    // Alt+O stays with OK.
     form.radio("Způsob fakturace:", options.kind,
                {"faktury za \\<dávky (žádost o vyúčtování)", "faktury za o\\<bdobí (žádost o předběžnou úhradu)"})
         .named("Zibopg1")

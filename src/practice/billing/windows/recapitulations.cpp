@@ -34,7 +34,7 @@ Dlg_Davkas::Dlg_Davkas(const AccountTotals& totals) : dlgwiz("Dlg_Davkas", "Reka
     showFigure(form, "Počet řádků s výkony:", totals.procedureLines, kCount);
     showFigure(form, "Počet řádků s léky:", totals.drugLines, kCount);
     Panel& points = form.row();
-    showFigure(points, "Počet bodů:", totals.sums.points, kCount);
+    showFigure(points, "Počet bodů:", totals.sums.points, "9999999");
     showFigure(points, "", totals.sums.priceOfPoints, kAmount).named("txtCenbod").hint("Cena bodů.").unit("Kč");
     showFigure(form, "Kč za materiál:", totals.sums.material, kAmount);
     showFigure(form, "Kč za léky:", totals.sums.drugs, kAmount);

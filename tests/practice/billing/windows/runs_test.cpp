@@ -1,5 +1,7 @@
+#include "practice/billing/checks.h"
 #include "practice/billing/run.h"
 #include "practice/billing/windows/account_dialogs.h"
+#include "practice/billing/windows/recapitulations.h"
 #include "practice/billing/windows/windows_test.h"
 #include "tables/davky.h"
 #include "tables/doprava.h"
@@ -316,6 +318,22 @@ TEST_F(Runs, AnAccountMustBePickedFromTheList)
     ui.key(Qt::Key_Return);
     EXPECT_TRUE(ui.hasReturned());
     EXPECT_EQ(dialog.lcUcet, "0000004");
+}
+
+} // namespace
+} // namespace zepir
+
+namespace zepir {
+namespace {
+
+TEST_F(Runs, TheRecapCountsBatchesOfNineHundredNinetyNineAndShowsThePointsUngrouped)
+{
+    for (const auto& [documents, batches] : {std::pair{0, "0"}, {999, "1"}, {1000, "2"}}) {
+        ui.open<Dlg_Davkas>(AccountTotals{.accounts = documents, .sums = {.points = 1234567}});
+        EXPECT_EQ(ui.text("Počet dávek:"), batches) << documents;
+        EXPECT_EQ(ui.text("Počet bodů:"), "1234567");
+        ui.press("Storno");
+    }
 }
 
 } // namespace
