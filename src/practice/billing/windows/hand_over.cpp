@@ -30,17 +30,21 @@ constexpr Wording kWordings[] = {
      "Kopírování dávky na médium bylo dokončeno.", "Mám zapsat datum předání dávky registračních lístků do evidence?"},
 };
 
-/// False when the user has been told why the file is not on the medium. An empty `source` has nothing to copy.
-bool copyToMedium(const QString& source, const QString& target)
+enum class Copied { Yes, Failed, Declined };
+
+/// An empty `source` has nothing to copy. The question also guards a copy of the EU part into the folder of the main
+/// files, whose names are the same. A file that the row names but that is gone is told, not skipped, so that no
+/// hand-over day is recorded for a file that never reached the medium.
+Copied copyToMedium(const QString& source, const QString& target)
 {
     const QString question =
         "Soubor " + baseNameOf(target).toUpper() + " je již na cílovém médiu zapsán. Přejete si jej přepsat?";
     if (fileExists(target) && !msg::lanone(question, false, kMediumTitle)) {
         msg::info("Kopírování nebude provedeno", kMediumTitle);
-        return false;
+        return Copied::Declined;
     }
     const Status copied = source.isEmpty() ? Status() : copyFile(source, target);
-    return copied || warned(copied.error().text, kMediumTitle);
+    return copied || warned(copied.error().text, kMediumTitle) ? Copied::Yes : Copied::Failed;
 }
 
 } // namespace
@@ -55,13 +59,17 @@ bool handOverOnMedium(const Consignment& consignment)
     if (!folder)
         return warned("Nezadali jste cílový adresář. Kopírování nebude provedeno", kMediumTitle);
 
-    if (consignment.kind != Consignment::Kind::Registrations &&
-        !copyToMedium(consignment.fdavka, joinPath(*folder, fdavkaName(consignment.insurer))))
+    // A failed copy goes on to the other file; only a declined overwrite stops the whole copy.
+    const Copied invoices = consignment.kind == Consignment::Kind::Registrations
+                                ? Copied::Yes
+                                : copyToMedium(consignment.fdavka, joinPath(*folder, fdavkaName(consignment.insurer)));
+    if (invoices == Copied::Declined)
         return false;
-    if (!copyToMedium(consignment.kdavka, joinPath(*folder, kdavkaName(consignment.insurer))))
+    const Copied batches = copyToMedium(consignment.kdavka, joinPath(*folder, kdavkaName(consignment.insurer)));
+    if (batches == Copied::Declined)
         return false;
     msg::info(wording.copied, kMediumTitle);
-    return msg::lanone(wording.recordTheDay, true, kMediumTitle);
+    return invoices == Copied::Yes && batches == Copied::Yes && msg::lanone(wording.recordTheDay, true, kMediumTitle);
 }
 
 bool handOverThrough(Portal portal, const Consignment& consignment)

@@ -131,7 +131,9 @@ TEST_F(Overviews, ACopyToAMediumAsksBeforeOverwritingAndReportsAMissingFile)
     ui.press("cmdMedium");
     ui.choosePath(another.path());
     ui.answer("KDAVKA.111");
+    ui.answer("Kopírování souboru dávek a faktur za pojištěnce EU na médium bylo dokončeno.");
     EXPECT_TRUE(ui.hasReturned());
+    EXPECT_FALSE(another.read("FDAVKA.111").isEmpty());
     EXPECT_EQ(batch()[DAVKY::odesla_eu], QDate());
 }
 
