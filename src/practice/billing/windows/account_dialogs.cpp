@@ -47,7 +47,7 @@ dlg_hukl::dlg_hukl() : dlgwiz("dlg_hukl", "Odemknutí účtu")
                {"\\<otevřít všechny výkony a léky", "otevřít všechny \\<výkony", "otevřít všechny \\<léky",
                 "\\<neotevírat nic, řádky otevřu ručně"})
         .named("Zibopg1")
-        .confirmsWith(cmdOk);
+        .confirmsWith(cmdOk, 2);
 }
 
 } // namespace zepir

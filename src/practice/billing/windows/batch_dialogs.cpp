@@ -176,11 +176,11 @@ Dlg_Davka3::Dlg_Davka3(InvoiceOptions& options) : dlgwiz("Dlg_Davka3", "Vytvoře
     form.radio("Druh úhrady:", options.payment,
                {"\\<výkonová úhrada", "\\<kapitace", "\\<paušální úhrada", "ma\\<ximální úhrada"})
         .named("Zibopg2")
-        .confirmsWith(cmdOk)
+        .confirmsWith(cmdOk, 2)
         .enabledIf(forPeriod);
     form.radio("Časové období:", options.interval, {"\\<M - měsíční", "\\<Q - kvartální", "\\<J - jiné"})
         .named("Zibopg3")
-        .confirmsWith(cmdOk)
+        .confirmsWith(cmdOk, 2)
         .enabledIf(forPeriod);
 }
 

@@ -1,6 +1,7 @@
 #include "practice/billing/checks.h"
 #include "practice/billing/run.h"
 #include "practice/billing/windows/account_dialogs.h"
+#include "practice/billing/windows/batch_dialogs.h"
 #include "practice/billing/windows/recapitulations.h"
 #include "practice/billing/windows/windows_test.h"
 #include "tables/davky.h"
@@ -334,6 +335,40 @@ TEST_F(Runs, TheRecapCountsBatchesOfNineHundredNinetyNineAndShowsThePointsUngrou
         EXPECT_EQ(ui.text("Počet bodů:"), "1234567");
         ui.press("Storno");
     }
+}
+
+} // namespace
+} // namespace zepir
+
+namespace zepir {
+namespace {
+
+TEST_F(Runs, EnterConfirmsOnlyOnTheFirstTwoOptionsOfTheLongerGroups)
+{
+    bool answer = false;
+    dlg_hukl unlock;
+    unlock.lnTypAkt = dlg_hukl::Lines::None;
+    ui.start([&] { answer = unlock.run(); });
+    ui.choose("Zibopg1", "otevřít všechny léky");
+    ui.key(Qt::Key_Return);
+    EXPECT_FALSE(ui.hasReturned());
+    ui.choose("Zibopg1", "otevřít všechny výkony a léky");
+    ui.key(Qt::Key_Return);
+    EXPECT_TRUE(ui.hasReturned() && answer);
+    EXPECT_EQ(unlock.lnTypAkt, dlg_hukl::Lines::All);
+
+    InvoiceOptions options{.kind = InvoiceKind::ForPeriod};
+    Dlg_Davka3 invoices(options);
+    ui.start([&] { answer = invoices.run(); });
+    for (const auto& [group, third] : {std::pair{"Zibopg2", "paušální úhrada"}, {"Zibopg3", "J - jiné"}}) {
+        ui.choose(group, third);
+        ui.key(Qt::Key_Return);
+        EXPECT_FALSE(ui.hasReturned()) << group;
+    }
+    ui.choose("Zibopg3", "Q - kvartální");
+    ui.key(Qt::Key_Return);
+    EXPECT_TRUE(ui.hasReturned() && answer);
+    EXPECT_EQ(options.payment, PaymentKind::FlatRate);
 }
 
 } // namespace
