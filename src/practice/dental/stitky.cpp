@@ -1,5 +1,6 @@
 #include "practice/dental/stitky.h"
 
+#include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/context/picker.h"
 #include "framework/context/print_request.h"
@@ -587,23 +588,19 @@ void frmStitky::kalkulace(bool print)
         const WaitWindow wait("Počítám kalkulaci. Čekejte...");
         return costingOf(vykony_.matching(LABVYK::id_hlava, id), leky_.matching(LABLEKY::id_hlava, id), rate);
     }();
+    // The sums stay among the public values, where the report reads them.
+    const std::pair<const char*, Decimal> sums[] = {
+        {"nCenBod", costing.nCenBod}, {"nSumBody", costing.nSumBody},       {"nSumPma", costing.nSumPma},
+        {"nSumKc", costing.nSumKc},   {"nSumVykDopl", costing.nSumVykDopl}, {"nSumCena", costing.nSumCena},
+        {"nSumKal", costing.nSumKal}, {"nSumKao", costing.nSumKao},         {"nSumLekDopl", costing.nSumLekDopl},
+    };
+    for (const auto& [name, value] : sums)
+        oApp.oPub.set(Public<Decimal>{name}, value);
     if (!print) {
         dlg_kalkul(costing).run();
         return;
     }
-    const auto money = [](Decimal value) { return Value(value); };
-    printReport({.report = "Kalkul",
-                 .title = "Kalkulace laboratorního štítku",
-                 .condition = LABUCTY::id == id,
-                 .values = {{"nCenBod", money(costing.nCenBod)},
-                            {"nSumBody", money(costing.nSumBody)},
-                            {"nSumPma", money(costing.nSumPma)},
-                            {"nSumKc", money(costing.nSumKc)},
-                            {"nSumVykDopl", money(costing.nSumVykDopl)},
-                            {"nSumCena", money(costing.nSumCena)},
-                            {"nSumKal", money(costing.nSumKal)},
-                            {"nSumKao", money(costing.nSumKao)},
-                            {"nSumLekDopl", money(costing.nSumLekDopl)}}});
+    printReport({.report = "Kalkul", .title = "Kalkulace laboratorního štítku", .condition = LABUCTY::id == id});
 }
 
 void frmStitky::complete()

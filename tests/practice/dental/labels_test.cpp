@@ -212,13 +212,16 @@ TEST_F(Labels, LinesAreEnteredOnTheirPages)
 
 TEST_F(Labels, CostingShowsWhatTheInsurerPaysAndThePatientOwes)
 {
-    addLabel(addPatient());
+    const Label label = addLabel(addPatient(), 20);
     open();
     ui.page("Doklad");
     ui.press("cmdKalkulace");
     EXPECT_EQ(ui.text("txtUhradaVyk") + " " + ui.text("txtUhradaLek"), "130,00 500,00");
     EXPECT_EQ(ui.text("txtDoplatekVyk") + " " + ui.text("txtDoplatekLek"), "70,00 250,00");
     ui.press("OK");
+    EXPECT_EQ(oApp.oPub.get(Public<Decimal>{"nSumLekDopl"}), 250);
+    const QString paper = reportText({.report = "Kalkul", .condition = LABUCTY::id == label[LABUCTY::id]});
+    EXPECT_THAT(paper.simplified(), HasText("Doplatek pacienta celkem: 300,00"));
 }
 
 TEST_F(Labels, AFinishedLabelGoesOnANewAccountAndIsPaid)
