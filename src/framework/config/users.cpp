@@ -90,8 +90,13 @@ Status users::stamp(const char* field)
     ZEPIR_TRY(initial());
     return attempt([&]() -> Status {
         // The row of a second program under the same four names stays the first one's.
-        if (table_->goTo(ownRow()) && table_->lock())
-            table_->update(Record(table_->record()).set(field, Clock::now()).set("Firma", oApp.cFirma));
+        if (table_->goTo(ownRow()) && table_->lock()) {
+            Record row(table_->record());
+            // The practice's name is the one it had when the user came in.
+            if (QLatin1String(field) == "T_Login")
+                row.set("Firma", oApp.cFirma);
+            table_->update(row.set(field, Clock::now()));
+        }
         return {};
     });
 }

@@ -20,6 +20,7 @@ struct AplConfigKeys : SettingList {
     ZEPIR_SETTING(iZibRecordTest, 500); ///< rows that the index test samples
     ZEPIR_SETTING(lZibIndRepair);       ///< daily index rebuild
     ZEPIR_SETTING(lZibFreeAdr, true);   ///< reuse freed DATA folder numbers
+    // Every commit is synced to the disk whatever these two say, so each is met always.
     ZEPIR_SETTING(lZibFlush, true);
     ZEPIR_SETTING(lZibFFFlush);
     ZEPIR_SETTING(lZibDokladLogging, true); ///< keep the change history of documents

@@ -2,9 +2,9 @@
 
 #include "framework/net/ares.h"
 
+#include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/sys/web.h"
-#include "framework/ui/base/zibfrm.h"
 #include "framework/ui/kody/lookups.h"
 #include "platform/table/database.h"
 
@@ -97,11 +97,10 @@ QString textAt(const pugi::xml_node& node, const QString& path, const Schemas& s
 
 std::optional<Database> openPractice()
 {
-    try {
-        return practiceDatabase();
-    } catch (const Failure&) {
-        return {};
-    }
+    // The register is asked before any practice is open too, as when a new one is made.
+    if (oApp.database && oApp.database->isOpen())
+        return *oApp.database;
+    return {};
 }
 
 QString kod2(const QString& code)

@@ -181,5 +181,20 @@ TEST(ActiveUsers, SeeEachOtherAndAKilledOneDropsOut)
     EXPECT_EQ(table.nactiusers()->size(), 2u);
 }
 
+TEST(ActiveUsers, ThePracticesNameIsWrittenAtLoginOnly)
+{
+    const TempFolder folder;
+    oApp.sys_datapath1 = "/data/DATA1/";
+    oApp.cUzivatel = "lekar";
+    oApp.cFirma = "Ordinace Novák";
+    users table(folder.path());
+    ASSERT_OK(table.po_loginu());
+    oApp.cFirma = "Ordinace Nováková";
+    ASSERT_OK(table.po_exitu());
+    EXPECT_EQ(table.nactiusers()->front().Firma, "Ordinace Novák");
+    ASSERT_OK(table.po_loginu());
+    EXPECT_EQ(table.nactiusers()->front().Firma, "Ordinace Nováková");
+}
+
 } // namespace
 } // namespace zepir

@@ -1,6 +1,7 @@
 #include "framework/ui/base/zibfrm.h"
 
 #include "framework/context/aplikace.h"
+#include "framework/context/msg.h"
 #include "framework/context/product.h"
 #include "framework/context/zurnal.h"
 #include "framework/sys/records.h"
@@ -60,8 +61,12 @@ Status writeAll(const std::vector<Cursor*>& cursors)
 
 Database practiceDatabase()
 {
-    if (!oApp.database || !oApp.database->isOpen())
-        throw Failure(0, "Nepodařilo se otevřít databázi " + oApp.sys_datapath1 + oApp.oMojeAplikace->cDatabaze1);
+    if (!oApp.database || !oApp.database->isOpen()) {
+        // Told at once, so that the window that wanted it just does not open.
+        const QString text = "Nepodařilo se otevřít databázi " + oApp.sys_datapath1 + oApp.oMojeAplikace->cDatabaze1;
+        msg::fatalchyba(text);
+        throw Failure(Error{0, text, true});
+    }
     return *oApp.database;
 }
 

@@ -124,5 +124,19 @@ TEST_F(DataFormTest, ChangeLogNamesTheOperation)
     EXPECT_THAT(logged, testing::ElementsAre("POJISTOV 1 1", "POJISTOV 1 2", "POJISTOV 50 3", "POJISTOV 50 4"));
 }
 
+TEST(DataFormWithoutItsDatabase, SaysSoAndDoesNotOpen)
+{
+    const Station station;
+    const std::shared_ptr<Database> practice = std::exchange(oApp.database, nullptr);
+    Driver ui;
+    bool opened = true;
+    ui.start([&] { opened = guarded([] { DataForm form; }); });
+    EXPECT_EQ(ui.title(), "Fatální chyba");
+    ui.answer("Nepodařilo se otevřít databázi " + oApp.sys_datapath1);
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(ui.hasWindow()) << "no error dialog follows";
+    oApp.database = practice;
+}
+
 } // namespace
 } // namespace zepir
