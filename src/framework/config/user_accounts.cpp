@@ -24,7 +24,8 @@ bool isReserved(const QString& login)
     return isBlank(login) || rtrim(login) == kFirConfig || rtrim(login) == kAplConfig;
 }
 
-/// The user's settings, rights and saved sessions.
+/// The user's settings, rights and saved sessions. A renamed user's session list goes with the session's name, which
+/// is a setting, or the name would be found with none of its forms.
 Rows ownedRows(const zumpa& store, const QString& login)
 {
     return store.database().rows().matching("nazev1", login.left(kStoredNameWidth)).where([](const Record& row) {

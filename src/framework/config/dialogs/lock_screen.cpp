@@ -43,6 +43,8 @@ protected:
         return false;
     }
 
+    // The product's name stands where its logo would: no picture of the product is shipped, so there is no set of
+    // logos for the screen's width or the year to choose among.
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
