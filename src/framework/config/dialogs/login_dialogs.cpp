@@ -89,6 +89,7 @@ bool dlgheslo::accept()
     const QString typed = password_.trimmed();
     if (digest_.isEmpty() ? typed.toLower() == bezp::defaultPassword() : bezp::verify(typed, digest_, false))
         return true;
+    // The default password is the installation's secret: the box tells where it comes from, never the password.
     if (typed.isEmpty() && digest_.isEmpty())
         msg::chyba("Jako výchozí heslo užijte heslo dodané s instalací.", true, "Vložené heslo není správné!");
     else
