@@ -75,7 +75,8 @@ dlgsysinfo::dlgsysinfo() : dlgwiz("dlgsysinfo", "Informace o systému")
     show("Umístění dat:", oApp.sys_datapath1);
     show("Operační systém:", os.name);
     show("Verze Qt:", qVersion());
-    show("Konfigurační soubor:", installationFile());
+    const QString settings = installationFile();
+    show("Konfigurační soubor:", settings.startsWith(':') ? "výchozí, součást programu" : settings);
     show("Velikost disku:", inBytes(disk.bytesTotal()));
     show("Volné místo na disku:", inBytes(disk.bytesAvailable()));
     show("Volná základní paměť:", inBytes(os.freeMemoryKb * 1024));
