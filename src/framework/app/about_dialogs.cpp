@@ -66,24 +66,26 @@ dlgsysinfo::dlgsysinfo() : dlgwiz("dlgsysinfo", "Informace o systému")
     const OsDetails os = osDetails();
     const QStorageInfo disk(oApp.sys_datapath1);
     const QSize screenSize = screen()->size();
-    const std::pair<const char*, QString> rows[] = {
-        {"Procesor:", os.architecture},
-        {"Grafická karta:",
-         QString("%1, %2 × %3").arg(QGuiApplication::platformName()).arg(screenSize.width()).arg(screenSize.height())},
-        {"Umístění dat:", oApp.sys_datapath1},
-        {"Operační systém:", os.name},
-        {"Verze Qt:", qVersion()},
-        {"Velikost disku:", inBytes(disk.bytesTotal())},
-        {"Volné místo na disku:", inBytes(disk.bytesAvailable())},
-        {"Volná základní paměť:", inBytes(os.freeMemoryKb * 1024)},
-        {"Systémové jméno uživatele:", oApp.sys_uziv_jmeno},
-        {"Datový zdroj:", oApp.datovy_zdroj},
+    const auto show = [&form = body()](const QString& caption, const QString& value) -> zibtxt& {
+        return form.display(caption, Binding::holding(value)).chars(44).tip(value);
     };
-    Panel& form = body();
-    for (const auto& [caption, value] : rows)
-        form.display(caption, Binding::holding(value)).chars(44).tip(value);
-    form.field("Unikátní ID zpracovávaných dat:", firconfig.cZibGuid).chars(44).readOnly();
-    form.text("Vygenerovat UUID").link([] {
+    show("Procesor:", os.architecture);
+    show("Grafická karta:",
+         QString("%1, %2 × %3").arg(QGuiApplication::platformName()).arg(screenSize.width()).arg(screenSize.height()));
+    show("Umístění dat:", oApp.sys_datapath1);
+    show("Operační systém:", os.name);
+    show("Verze Qt:", qVersion());
+    const QString settings = installationFile();
+    show("Konfigurační soubor:", settings.startsWith(':') ? "výchozí, součást programu" : settings);
+    show("Velikost disku:", inBytes(disk.bytesTotal()));
+    show("Volné místo na disku:", inBytes(disk.bytesAvailable()));
+    show("Volná základní paměť:", inBytes(os.freeMemoryKb * 1024));
+    show("Systémové jméno uživatele:", oApp.sys_uziv_jmeno);
+    body().field("Unikátní ID zpracovávaných dat:", firconfig.cZibGuid).chars(44).readOnly().named("txtGuid");
+    show("Datový zdroj:", oApp.datovy_zdroj);
+    // Our transfers stand on libraries of their own; the component library that this row names is never there.
+    show("Verze knihovny Chilkat :", "není k dispozici");
+    body().text("Vygenerovat UUID").named("lblUuid").link([] {
         if (firconfig.cZibGuid().isEmpty())
             firconfig.cZibGuid.save(sys_dej_guid()).orThrow();
     });

@@ -2,6 +2,7 @@
 
 #include "platform/os/folders.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -29,6 +30,13 @@ QVariant lookUp(const char* name)
 }
 
 } // namespace
+
+QString installationFile()
+{
+    const QStringList files = filesByPrecedence();
+    const auto found = std::ranges::find_if(files, [](const QString& file) { return QFileInfo::exists(file); });
+    return found != files.end() ? *found : files.last();
+}
 
 QString installation(InstallationKey<QString> key)
 {

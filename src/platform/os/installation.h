@@ -21,6 +21,9 @@ bool installation(InstallationKey<bool> key);
 /// The items of a comma-separated list.
 QStringList installation(InstallationKey<QStringList> key);
 
+/// The file whose settings come first: a site's own, else the shipped one.
+QString installationFile();
+
 /// "https://", the host that the setting names, and the path. While the host is unset the error says so: an automatic
 /// call drops it, a user's own request shows it.
 Result<QString> installationUrl(InstallationKey<QString> host, const QString& path = {});

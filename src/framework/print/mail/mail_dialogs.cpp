@@ -31,7 +31,7 @@ frmnewmail::frmnewmail(Mail proposed)
     if (!isNote)
         required_.emplace_back(&text, "Nemáte vyplněno tělo zprávy!");
     addAttachments(form);
-    cmdOk.text("\\<Odeslat");
+    cmdOk.text("\\<Odeslat").icon("503", 32);
 }
 
 void frmnewmail::addAttachments(Panel& form)

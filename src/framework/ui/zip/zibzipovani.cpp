@@ -3,6 +3,7 @@
 #include "framework/context/msg.h"
 #include "framework/ui/base/path_pickers.h"
 #include "framework/ui/base/progress_bar.h"
+#include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/form.h"
@@ -19,6 +20,12 @@ namespace zepir {
 namespace {
 
 constexpr char kTitle[] = "Pozor !";
+
+/// A path that names no disk, such as one relative to wherever the program was started, is refused.
+bool isOnADrive(const QString& path)
+{
+    return !path.isEmpty() && driveKind(path) != DriveKind::Unreachable;
+}
 
 } // namespace
 
@@ -105,6 +112,10 @@ bool zibzipovani::mayPack()
         return false;
     }
     const QString folder = folderOf(archive);
+    if (!isOnADrive(archive)) {
+        msg::fatalchyba("Nemohu archivovat na disk " + folder, kTitle);
+        return false;
+    }
     const QFileInfo where(folder);
     if (!where.isDir()) {
         msg::fatalchyba("Nemohu archivovat do složky " + folder, kTitle);
@@ -144,7 +155,7 @@ bool zibzipovani::rozbaleni()
         msg::fatalchyba("Musíte určit jméno archívu.", kTitle);
         return false;
     }
-    if (!file.isFile()) {
+    if (!isOnADrive(archive) || !file.isFile()) {
         msg::fatalchyba("Archív " + archive + " nenalezen.", kTitle);
         return false;
     }
@@ -167,7 +178,7 @@ bool zibzipovani::rozbaleni()
 void zibzipovani::chooseArchive()
 {
     const QString folder = folderOf(archiv_.trimmed());
-    if (archiv_.trimmed().isEmpty() || folder.isEmpty() || !QFileInfo(folder).isDir())
+    if (!isOnADrive(archiv_.trimmed()) || folder.isEmpty() || !QFileInfo(folder).isDir())
         return;
     if (const auto chosen = chooseFile("Vyberte archív", folder, "Zip archiv (*.zip)")) {
         archiv_ = chosen->trimmed();

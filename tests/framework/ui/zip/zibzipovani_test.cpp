@@ -67,6 +67,11 @@ TEST_F(Wrapper, PackingChecksFirstAndReplacesAnArchiveOnlyWhole)
     run(&zibzipovani::archivace);
     ui.answer("Musíte určit jméno a umístění archívu.");
     EXPECT_FALSE(result);
+    // A path that names no disk is refused before its folder is looked for.
+    zip.setCsoubor("disk/00010003.ZIP");
+    run(&zibzipovani::archivace);
+    ui.answer("Nemohu archivovat na disk disk");
+    EXPECT_FALSE(result);
     zip.setCsoubor(folder / "nikde/00010003.ZIP");
     run(&zibzipovani::archivace);
     ui.answer("Nemohu archivovat do složky " + folder / "nikde");
@@ -136,6 +141,15 @@ TEST_F(Wrapper, UnpackingNeedsAnArchiveThatIsThere)
     run(&zibzipovani::rozbaleni);
     ui.answer("Během obnovení se vyskytla chyba.");
     EXPECT_FALSE(result);
+
+    // Nor is an archive looked for wherever the program happens to run.
+    const QString started = QDir::currentPath();
+    QDir::setCurrent(folder / "disk");
+    zip.setCsoubor("00010003.ZIP");
+    run(&zibzipovani::rozbaleni);
+    ui.answer("Archív 00010003.ZIP nenalezen.");
+    EXPECT_FALSE(result);
+    QDir::setCurrent(started);
 
     zip.setCsoubor(archive);
     run(&zibzipovani::rozbaleni);
