@@ -69,17 +69,24 @@ function(zepir_fill target header)
     endforeach()
 endfunction()
 
+# Shared under the sanitizers, where each test program would otherwise carry its own instrumented copy of the code.
+if(ZEPIR_SHARED_LIBRARIES)
+    set(zepir_library_kind SHARED)
+else()
+    set(zepir_library_kind STATIC)
+endif()
+
 # zepir_library([MOC] [TABLES practice/*.tables ...] DEPENDS platform/core Qt6::Widgets ...) in a folder under src/.
 function(zepir_library)
     zepir_folder_target(${PROJECT_SOURCE_DIR}/src target)
-    add_library(${target} STATIC)
+    add_library(${target} ${zepir_library_kind})
     zepir_fill(${target} precompiled ${ARGN})
 endfunction()
 
 # zepir_support(DEPENDS ...) in a folder under tests/support/; others link it as support/<folder>.
 function(zepir_support)
     zepir_folder_target(${PROJECT_SOURCE_DIR}/tests target)
-    add_library(${target} STATIC)
+    add_library(${target} ${zepir_library_kind})
     zepir_fill(${target} precompiled_test ${ARGN})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${target} PUBLIC GTest::gmock)
