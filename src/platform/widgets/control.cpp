@@ -140,6 +140,14 @@ void Control::setValue(const Value& value)
     form_.refresh();
 }
 
+void Control::fillIn(const Value& value)
+{
+    puvvalue_ = this->value();
+    setValue(value);
+    if (onLeave_ && isEditable())
+        onLeave_();
+}
+
 bool Control::isChanged() const
 {
     return value() != puvvalue_;

@@ -60,6 +60,9 @@ public:
     Value value() const { return binding_.get(); }
     /// Replaces the value, and whatever is being typed, without running any check.
     void setValue(const Value& value);
+    /// Fills the value in for the user from elsewhere: the value before counts as the one he came in with, and what
+    /// the control does when it is left runs, as it would after his own entry.
+    void fillIn(const Value& value);
     /// Enters a value for the user: it is stored, and taken back when a check refuses it.
     void choose(const Value& value);
     /// The value at the moment when the user came into the control.

@@ -124,20 +124,21 @@ bool zibzakazka::Click()
 
 void zibzakazka::fill(bool warn)
 {
-    // The worker is tested before the customer is filled in, whose own fill-in may bring a worker.
+    // The worker is tested before the customer is filled in, whose own fill-in may bring a worker; each box filled
+    // in does what it does when the user leaves it.
     Control* worker = box(ctxtPracovnik);
     const bool workerEmpty = worker && textOf(*worker).trimmed().isEmpty();
     if (Control* customer = box(cTxtIcoOdb)) {
         const QString ico = zak1_->get<QString>("ico").trimmed();
         if (textOf(*customer).trimmed().isEmpty())
-            customer->setValue(Value(ico));
+            customer->fillIn(Value(ico));
         else if (warn && textOf(*customer).trimmed() != ico)
             msg::info("Zakázka je vystavena na jiného zákazníka než doklad.");
     }
     if (Control* stred = box(cTxtStred); stred && textOf(*stred).trimmed().isEmpty())
-        stred->setValue(Value(zak1_->get<QString>("stred").trimmed()));
+        stred->fillIn(Value(zak1_->get<QString>("stred").trimmed()));
     if (workerEmpty)
-        worker->setValue(Value(zak1_->get<QString>("oscislo").trimmed()));
+        worker->fillIn(Value(zak1_->get<QString>("oscislo").trimmed()));
     if (Control* note = box(ctxtPoznamka)) {
         const QString before = textOf(*note);
         const QString texts = zak1_->get<QString>("texty");

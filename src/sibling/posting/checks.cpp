@@ -110,8 +110,8 @@ void zibuct::is_eqedud(const Decimal& pnEDCelkem, const Decimal& pnUDCelkem, con
     const Decimal advances = lzibdanevid && lzibOcekDenik ? Decimal() : pnZalohy * Decimal(2);
     if (pnEDCelkem + pnEDDiff == pnUDCelkem + pnNezauct + pnZaokr - advances)
         return;
-    // Both in the picture "9 999 999 999.9999 Kč", without the blanks around.
-    const auto amount = [](const Decimal& value) { return pictured(value, 4).trimmed(); };
+    // Both in the picture "9 999 999 999.9999 Kč", without the blanks around, with the decimal comma the user reads.
+    const auto amount = [](const Decimal& value) { return value.rounded(4).toGrouped(4) + " Kč"; };
     addError(kUnequalPosting, "Proveďte přeúčtování dokladu. \rČástka za doklad v evidenci je " + amount(pnEDCelkem) +
                                   "\rČástka za účetní doklad je " +
                                   amount(pnUDCelkem + pnNezauct + pnZaokr - pnZalohy));

@@ -144,12 +144,16 @@ void zibuct::kumulace_radku()
     std::vector<Record> merged;
     std::vector<QStringList> keys;
     for (Record candidate : candidates) {
+        // Only the classes of a rate fold: a cash line of no rate ("Z9") stays a class of its own.
         const QString cls = candidate.get<QString>("pom_dph").trimmed();
-        if (cls.startsWith('Z'))
+        const auto ofRate = [&](QChar letter, QChar last) {
+            return cls.size() == 2 && cls[0] == letter && cls[1] >= '1' && cls[1] <= last;
+        };
+        if (ofRate('Z', '5'))
             candidate.set("pom_dph", "ZA");
-        else if (cls.startsWith('D'))
+        else if (ofRate('D', '3'))
             candidate.set("pom_dph", "DA");
-        else if (cls.startsWith('O'))
+        else if (ofRate('O', '5'))
             candidate.set("pom_dph", "OK");
         QStringList key;
         for (const QString& field : keyFields)
@@ -157,7 +161,7 @@ void zibuct::kumulace_radku()
         const auto held = std::find(keys.begin(), keys.end(), key);
         if (held == keys.end()) {
             keys.push_back(key);
-            merged.push_back(candidate);
+            merged.push_back(candidate.set("id_hlava", ucti_newid));
             continue;
         }
         Record& line = merged[std::size_t(held - keys.begin())];

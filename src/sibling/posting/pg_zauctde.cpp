@@ -112,9 +112,12 @@ void MoneyPostingPage::addLines()
     grid_->onMove([this] { form_.refresh(); });
     const auto locked = [this] { return isLineLocked(); };
     textColumn("Sloupec", "sloupec", 5).tip("Sloupec.").readOnlyIf(locked).aplLostFocus([this] { checkColumn(); });
-    grid_->computed("Název", [this](const Record& line) {
-        return Value(columnName(host_.columnNames, line.get<QString>("sloupec").trimmed()));
-    });
+    grid_
+        ->computed("Název",
+                   [this](const Record& line) {
+                       return Value(columnName(host_.columnNames, line.get<QString>("sloupec").trimmed()));
+                   })
+        .hint("Název sloupce");
     grid_->column("Kč", "kcs")
         .mask(kAmount)
         .editor()
@@ -176,9 +179,12 @@ void MoneyPostingPage::addPayments()
     payments_->computed("Č. dokladu", entry("doklad")).hint("Číslo dokladu.");
     payments_->computed("Obsah", entry("obsah")).hint("Obsah dokladu");
     payments_->column("Sloupec", "sloupec").hint("Sloupec.");
-    payments_->computed("Název", [this](const Record& line) {
-        return Value(columnName(host_.paymentColumnNames, line.get<QString>("sloupec").trimmed()));
-    });
+    payments_
+        ->computed("Název",
+                   [this](const Record& line) {
+                       return Value(columnName(host_.paymentColumnNames, line.get<QString>("sloupec").trimmed()));
+                   })
+        .hint("Název sloupce");
     GridColumn& amount = payments_->column("Částka Kč", "kcs").hint("Částka Kč");
     if (kind_ != Kind::Copy)
         amount.mask(kAmount);

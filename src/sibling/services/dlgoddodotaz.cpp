@@ -3,6 +3,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/context/pub.h"
+#include "framework/print/event_hook.h"
 #include "platform/table/database.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
@@ -80,20 +81,27 @@ dlgoddodotaz::dlgoddodotaz() : cKurzy(foreignCurrencies())
         .named("Zibopg2")
         .visibleIf([this] { return shows(CurrencyChoice); });
     Panel& currency = body().row();
-    currency
-        .combo("Měna", currency_,
-               [this] {
-                   std::vector<Choice> list;
-                   for (const Record& row : cKurzy)
-                       list.push_back({row.get<QString>("mena"), row.get<QString>("mena") + '\t' +
-                                                                     toDisplay(row.value("kurz3112")) + '\t' +
-                                                                     row.get<QString>("nazev")});
-                   return list;
-               })
-        .lzeprazdne()
-        .named("txtMena")
-        .visibleIf([this] { return shows(Currency); })
-        .enabledIf([this] { return currencies_ == 2; });
+    zibcmb& box = currency
+                      .combo("Měna", currency_,
+                             [this] {
+                                 std::vector<Choice> list;
+                                 for (const Record& row : cKurzy)
+                                     list.push_back({row.get<QString>("mena"), row.get<QString>("mena") + '\t' +
+                                                                                   toDisplay(row.value("kurz3112")) +
+                                                                                   '\t' + row.get<QString>("nazev")});
+                                 return list;
+                             })
+                      .lzeprazdne()
+                      .named("txtMena")
+                      .visibleIf([this] { return shows(Currency); })
+                      .enabledIf([this] { return currencies_ == 2; });
+    // Entered empty, the list stands on its first currency.
+    EventHook::install(box.widget(), QEvent::FocusIn, [this, &box](QEvent&) {
+        if (!currency_.trimmed().isEmpty() || cKurzy.count() == 0)
+            return;
+        currency_ = cKurzy.rows().first()->get<QString>("mena");
+        box.refresh();
+    });
     currency.display("Kurz", [this] { return rate(); }).mask("99 999.9999").named("txtKurz").visibleIf([this] {
         return shows(Rate);
     });

@@ -89,7 +89,9 @@ TEST_F(OrderField, TheFillInFollowsItsConditionAndTheListItsFilters)
     QString zakazka, ico, stred, worker, note;
     dlgwiz card("dlgdoklad", "Doklad");
     Panel& body = card.body();
-    body.field("IČO", ico).named("txtIco");
+    // The customer's box fills in the name of the customer when it is left, as a document's does.
+    QString name;
+    body.field("IČO", ico).named("txtIco").aplLostFocus([&] { name = "Firma " + ico.trimmed(); });
     body.field("Středisko", stred).named("txtStred");
     body.field("Pracovník", worker).named("txtPracovnik");
     body.field("Poznámka", note).named("txtPoznamka");
@@ -111,6 +113,7 @@ TEST_F(OrderField, TheFillInFollowsItsConditionAndTheListItsFilters)
     fillIn = true;
     ui.enter("txtZakazka", "Z26003");
     EXPECT_EQ(ico.trimmed(), "11111111");
+    EXPECT_EQ(name, "Firma 11111111");
     EXPECT_TRUE(stred.isEmpty());
     ui.enter("txtZakazka", "Z26001");
     EXPECT_EQ(stred.trimmed(), "S3");

@@ -502,6 +502,30 @@ TEST_F(PostingAmounts, ReplacingADocumentTakesOffWhatItsLinesLeftInTheTotals)
     EXPECT_EQ(total("311000", "md05"), Decimal(40));
 }
 
+TEST_F(PostingAmounts, OnlyTheClassesOfARateAreFoldedBeforeTheLinesAreMerged)
+{
+    zibfrm form("posting", "Zaúčtování");
+    zibuct engine(form, *oApp.database, {});
+    invoiceOfMay(engine);
+    engine.ucti_newid = 9990;
+    engine.zaloz_cursor();
+    // A cash line of no rate class beside the main amount and two bases, all on the same accounts.
+    for (const auto& [kcs, pomDph, text] : {std::tuple{50, "Z9", "Základ"},
+                                            {100, "ZA", "Základ"},
+                                            {20, "Z1", "Základ (21.0% DPH)"},
+                                            {30, "Z2", "Základ (12.0% DPH)"}})
+        engine.workCursor()->append(RecordOf<UCT2RPOM>()
+                                        .set(UCT2RPOM::md, "211000")
+                                        .set(UCT2RPOM::d, "604000")
+                                        .set(UCT2RPOM::kcs, Decimal(kcs))
+                                        .set(UCT2RPOM::text, text)
+                                        .set(UCT2RPOM::pom_typ, "9")
+                                        .set(UCT2RPOM::pom_dph, pomDph));
+    Transaction transaction(*oApp.database);
+    engine.kumulace_radku();
+    EXPECT_EQ(linesOf(form, 9990), QStringList({"Základ 211000/604000 50.00", "Základ 211000/604000 150.00"}));
+}
+
 TEST_F(PostingAmounts, ASaveThatDoesNotCommitLeavesNothingOfItsPosting)
 {
     zibfrm form("posting", "Zaúčtování");

@@ -1,5 +1,6 @@
 #include "framework/context/aplikace.h"
 #include "framework/ui/agenda/frmjed.h"
+#include "sibling/core/settings.h"
 #include "sibling/posting/auto_posting.h"
 #include "sibling/posting/older_path.h"
 #include "support/sibling/seeded_host.h"
@@ -89,6 +90,21 @@ TEST_F(AutoPosting, ANewDocumentGetsItsEntryAndAChangedOneOnlyComparesUnlessAgre
     ASSERT_TRUE(reposted);
     EXPECT_EQ((*reposted)[UCT2::kcs], Decimal(1110));
     EXPECT_EQ(oApp.database->rows<UCT2R>().matching(UCT2R::id_hlava, id).count(), 2);
+}
+
+TEST_F(AutoPosting, ANewEntryTakesTheMonthOfTheCaseAsItsPeriodWhenTheFirmDerivesPeriods)
+{
+    InternalDocuments form;
+    form.session().find("UCT5")->seek(UCT5::tags::id, {9803});
+    const auto periodPosted = [&](bool derived) {
+        fconfig.lZibAutoObdobi.set(derived);
+        form.session().find("UCT5")->set("id_denik", 0);
+        autouct(form, values(true));
+        const int id = form.session().find("UCT5")->get<int>("id_denik");
+        return form.session().find("UCT2")->allRows().matching(UCT2::id, id).first()->get<QString>(UCT2::obdobi);
+    };
+    EXPECT_EQ(periodPosted(false), "11");
+    EXPECT_EQ(periodPosted(true), "03");
 }
 
 } // namespace

@@ -72,7 +72,7 @@ TEST_F(PostingChecks, ADeclinedRepostComparesTheJournalDocumentWithTheEvidence)
         QStringList errors;
     } cases[] = {
         {"as it was posted", [](zibuct&) {}, {}},
-        {"a changed amount", [](zibuct& e) { e.uctnkcscelkem = 1200; }, {kAmounts.arg("1 200.0000", "1 000.0000")}},
+        {"a changed amount", [](zibuct& e) { e.uctnkcscelkem = 1200; }, {kAmounts.arg("1 200,0000", "1 000,0000")}},
         {"a difference item that explains it",
          [](zibuct& e) {
              e.uctnkcscelkem = 1200;
@@ -115,8 +115,8 @@ TEST_F(PostingChecks, ADeclinedRepostComparesTheJournalDocumentWithTheEvidence)
     engine.ochyby.reset();
     engine.is_eqedud(1000, 1210, 0, 0, 0, 0);
     EXPECT_EQ(engine.ochyby.items()[0].popis,
-              "Proveďte přeúčtování dokladu. \rČástka za doklad v evidenci je 1 000.0000 "
-              "Kč\rČástka za účetní doklad je 1 210.0000 Kč");
+              "Proveďte přeúčtování dokladu. \rČástka za doklad v evidenci je 1 000,0000 "
+              "Kč\rČástka za účetní doklad je 1 210,0000 Kč");
 }
 
 TEST_F(PostingChecks, AdvanceLinesCountTwiceExceptInTheExpectedJournal)
@@ -127,7 +127,7 @@ TEST_F(PostingChecks, AdvanceLinesCountTwiceExceptInTheExpectedJournal)
     const struct {
         bool taxRecords, expected;
         QStringList errors;
-    } modes[] = {{false, false, {}}, {true, false, {}}, {true, true, {kAmounts.arg("700.0000", "1 000.0000")}}};
+    } modes[] = {{false, false, {}}, {true, false, {}}, {true, true, {kAmounts.arg("700,0000", "1 000,0000")}}};
     for (const auto& mode : modes) {
         engine.ochyby.reset();
         engine.lzibdanevid = mode.taxRecords;
@@ -436,8 +436,8 @@ TEST_F(PostingChecks, AnInvoiceWhoseAmountChangedAndThatIsNotPostedAgainSaysSoAf
     ui.picture("posting_amount_differs");
     EXPECT_THAT(ui.items("lstBugy"), testing::ElementsAre("Zaúčtovaná částka neodpovídá částce z dokladu."));
     // The memo shows each carriage return as a new line.
-    EXPECT_EQ(ui.text("txtBug"), "Proveďte přeúčtování dokladu. \nČástka za doklad v evidenci je 1 210.0000 Kč\nČástka "
-                                 "za účetní doklad je 1 300.0000 Kč");
+    EXPECT_EQ(ui.text("txtBug"), "Proveďte přeúčtování dokladu. \nČástka za doklad v evidenci je 1 210,0000 Kč\nČástka "
+                                 "za účetní doklad je 1 300,0000 Kč");
     ui.closeWindow();
     EXPECT_EQ(oApp.database->rows<POH1>().matching(POH1::doklad, "250501").first()->get<int>(POH1::id_denik), posted);
     EXPECT_EQ(oApp.database->rows<UCT2>().matching(UCT2::id, posted).first()->get<Decimal>(UCT2::kcs), Decimal(1210));

@@ -167,8 +167,8 @@ TEST_F(DirectEdit, EditsOnThePostingPageReachTheTotalsByWhatTheLinesHeldWhenStor
     EXPECT_EQ(total("604000", "d05"), Decimal(120));
     EXPECT_EQ(oApp.database->rows<UCT2>().matching(UCT2::id, document).first()->get<Decimal>(UCT2::kcs), Decimal(141));
     ASSERT_EQ(engine.ochyby.count(), 1);
-    EXPECT_EQ(engine.ochyby.items()[0].popis, "Proveďte přeúčtování dokladu. \rČástka za doklad v evidenci je 121.0000 "
-                                              "Kč\rČástka za účetní doklad je 141.0000 Kč");
+    EXPECT_EQ(engine.ochyby.items()[0].popis, "Proveďte přeúčtování dokladu. \rČástka za doklad v evidenci je 121,0000 "
+                                              "Kč\rČástka za účetní doklad je 141,0000 Kč");
     EXPECT_EQ(oApp.database->rows<UCT2>().count(), documents) << "not posted again";
     expectTotalsFollowTheStoredLines("amount");
 

@@ -20,6 +20,8 @@
 #include "tables/uct9.h"
 #include "tables/uct9r.h"
 
+#include <QTableView>
+
 namespace zepir::sibling {
 namespace {
 
@@ -48,6 +50,17 @@ private:
     QVariantMap& given_;
     std::vector<std::tuple<int, const char*, int>> rows_;
 };
+
+/// The tooltip of the header of the grid's column of that caption.
+QString headerTip(zibgrd& grid, const QString& caption)
+{
+    const QAbstractItemModel& model = *grid.view().model();
+    for (int section = 0; section < model.columnCount(); ++section) {
+        if (model.headerData(section, Qt::Horizontal).toString().trimmed() == caption)
+            return model.headerData(section, Qt::Horizontal, Qt::ToolTipRole).toString();
+    }
+    return {};
+}
 
 /// The host logged in to its tax-records firm, whose issued invoices post into the expected journal.
 class MoneyPages : public SeededHost {
@@ -98,6 +111,8 @@ TEST_F(MoneyPages, TheExpectedPageShowsTheEntryAndCountsDeductionsNegativeInItsT
     EXPECT_EQ(shownLines(), QStringList({"P01 1000.00 0.00", "P90 210.00 0.00"}));
     EXPECT_EQ(ui.text("txtKcs"), "1 210,00");
     EXPECT_TRUE(ui.text("txtCelkDoklad").startsWith("1 210,00")) << ui.text("txtCelkDoklad").toStdString();
+    EXPECT_EQ(headerTip(page().zibgrdradky(), "Název"), "Název sloupce");
+    EXPECT_EQ(headerTip(*page().zibgrdradky8(), "Název"), "Název sloupce");
     // The base has been claimed in part; the VAT line is a deduction.
     standOn("P01");
     lines().set("real_kcs", Decimal(400));

@@ -154,6 +154,9 @@ TEST_F(Assets, TheExchangeRateOptionsFollowTheKindOfRun)
         ui.picture("dlgoddodotaz");
         ui.press("cmdOk");
         ui.answer("Není vybrána žádná měna!");
+        // Entered empty, the list offers its first currency.
+        ui.widget("txtMena").setFocus();
+        EXPECT_EQ(ui.text("txtMena").left(3), "EUR");
         ui.choose("txtMena", "EUR");
         ui.key(Qt::Key_Tab);
         EXPECT_EQ(ui.text("txtKurz"), "25,2000");
