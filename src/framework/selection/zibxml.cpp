@@ -9,7 +9,7 @@
 namespace zepir {
 namespace {
 
-const char* const kRoot = "VFPData";
+const char* const kRoot = "ZepirData";
 const QString kDeclaration = R"(<?xml version="1.0" encoding="Windows-1250" standalone="yes"?>)";
 
 } // namespace

@@ -542,9 +542,9 @@ QString gridLayoutXml(zibgrd& grid)
     QString text;
     QXmlStreamWriter xml(&text);
     xml.writeStartDocument("1.0", true);
-    xml.writeStartElement("VFPData");
+    xml.writeStartElement("ZepirData");
     xml.writeStartElement("xsd:schema");
-    xml.writeAttribute("id", "VFPData");
+    xml.writeAttribute("id", "ZepirData");
     xml.writeAttribute("xmlns:xsd", "http://www.w3.org/2001/XMLSchema");
     xml.writeStartElement("xsd:element");
     xml.writeAttribute("name", "c_temp_xml");
@@ -582,7 +582,7 @@ bool applyGridLayoutXml(zibgrd& grid, const QString& text)
     };
     std::vector<Row> rows;
     QXmlStreamReader xml(text);
-    if (!xml.readNextStartElement() || xml.name() != QLatin1String("VFPData"))
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("ZepirData"))
         return false;
     while (xml.readNextStartElement()) {
         if (xml.name() != QLatin1String("c_temp_xml")) {
