@@ -126,7 +126,17 @@ bool frmhlav::KeyPress(QKeyCombination key)
         return true;
     }
     const bool switchesFilter = key == (Qt::CTRL | Qt::Key_P) || key == (Qt::CTRL | Qt::Key_G);
-    return (switchesFilter && activePage() != kListPage) || frmpgf::KeyPress(key);
+    if (switchesFilter && activePage() != kListPage)
+        return true;
+    if (!frmpgf::KeyPress(key))
+        return false;
+    // The user goes on in the list that the switch has just narrowed or widened.
+    if (switchesFilter) {
+        const std::vector<GridColumn*> shown = Zibgrd1().shownColumns();
+        if (!shown.empty())
+            Zibgrd1().focusColumn(*shown.front());
+    }
+    return true;
 }
 
 void frmhlav::prepni_stary()
