@@ -32,7 +32,7 @@ frmhlav::frmhlav(const QString& name, const QString& caption)
     : frmpgf(name, caption), Page1(addPage("\\<Seznam")), Page2(addPage("\\<Karta"))
 {
     Page1.setContentsMargins(6, 6, 6, 6);
-    Page1.enabledIf([this] { return !luloz() || activePage() == kListPage; });
+    Page1.enabledIf([this] { return (!luloz() && !cancelRefused()) || activePage() == kListPage; });
 
     using Do = AgendaAction;
     actions.offer({Do::zmena, Do::pridejh, Do::pridejv, Do::vymazh, Do::vymazv, Do::uloz, Do::vratit, Do::copydok,
