@@ -364,7 +364,7 @@ void dlgtisk::zpracuj(const QString& action)
             msg::chyba(printed.error().text, true, "Problém s tiskárnou");
     }
     if (document && liRecCounter == 0)
-        msg::varovani("Sestava neobsahuje žádné položky!", job_->lcNazevSestavy);
+        msg::varovani("Sestava neobsahuje žádné položky!", job_->cKomentar());
     if (!toPrinter)
         show();
     outputs_[kExit].button->focus();
@@ -374,16 +374,20 @@ bool dlgtisk::jeprazdna(const PrintRequest& request)
 {
     const Cursor* cursor = request.cursor;
     std::optional<Cursor> opened;
+    const std::optional<CatalogueRow> row = shippedTemplates().zjistinazev(request.report.trimmed().toUpper());
     if (!cursor) {
-        const std::optional<CatalogueRow> row = shippedTemplates().zjistinazev(request.report.trimmed().toUpper());
         if (!row || row->InitSelect.isEmpty())
             return false;
         opened.emplace(practiceDatabase().cursor(row->InitSelect));
         cursor = &*opened;
     }
     const bool isEmpty = !cursor->rows().where(request.condition.value_or(Expr())).first();
-    if (isEmpty)
-        msg::varovani("Sestava neobsahuje žádné položky!", request.title);
+    if (isEmpty) {
+        const QString title = !request.title.isEmpty()       ? request.title
+                              : row && !row->Nazev.isEmpty() ? row->Nazev
+                                                             : QString("Tisková sestava");
+        msg::varovani("Sestava neobsahuje žádné položky!", title);
+    }
     return isEmpty;
 }
 

@@ -233,6 +233,13 @@ void PrintJob::setPrinterSettings(const QString& settings)
         cSestava->properties["tiskarna"] = settings;
 }
 
+QString PrintJob::cKomentar() const
+{
+    if (request_.type == Type::G)
+        return "Uživatelská sestava";
+    return lcNazevSestavy.isEmpty() ? "Tisková sestava" : lcNazevSestavy;
+}
+
 void PrintJob::zapisakci(const QString& action) const
 {
     if (!lZurnal)

@@ -45,6 +45,9 @@ public:
 
     /// Logs "náhled sestavy", "tisk sestavy" or "export sestavy", when this report and the settings ask for it.
     void zapisakci(const QString& action) const;
+    /// The report's title as its warnings show it: "Uživatelská sestava" for a user's grid report, and
+    /// "Tisková sestava" when neither the caller nor the catalogue gives one.
+    QString cKomentar() const;
 
     QString cOrigSestava;
     QString cPuvSestava; ///< the template's name, which may be the catalogue's alternative

@@ -94,6 +94,8 @@ void registerAttachments()
                                        {"gozibupdat", "UPDATE"}})
         actions.add(action, [code] { sys_goweb(code); });
     actions.add("ne_prilohy", [] {
+        // It deletes records and files without a question, so, like the other deletions of the maintenance menu, it
+        // wants the right to delete, which the menu item alone would not test.
         if (demandRight(uprava.iZibOrdin, Access::Delete, "Ordinace"))
             mm_genocida();
     });

@@ -60,6 +60,11 @@ TEST_F(DirectPrint, TheEmptyReportTestLooksAtTheCallersRecords)
     ui.start([&] { isEmpty = dlgtisk::jeprazdna({"cisel", "Výpis diagnóz", &diagnoses, JDG4::kod == "X"}); });
     ui.answer("Sestava neobsahuje žádné položky!");
     EXPECT_TRUE(isEmpty);
+    for (const auto& [report, title] : {std::pair("cisel", "Výpis číselníku"), {"neni", "Tisková sestava"}}) {
+        ui.start([&] { dlgtisk::jeprazdna({report, "", &diagnoses, JDG4::kod == "X"}); });
+        EXPECT_EQ(ui.title(), title) << report;
+        ui.answer("Sestava neobsahuje žádné položky!");
+    }
     EXPECT_FALSE(dlgtisk::jeprazdna({"cisel", "Výpis diagnóz", &diagnoses, JDG4::kod == "A101"}));
     EXPECT_FALSE(dlgtisk::jeprazdna({"cisel"})) << "without records of the caller's or of the catalogue's";
 }

@@ -177,6 +177,8 @@ protected:
     bool lockRecord(const QString& title);
     /// False when a plug-in refuses the event.
     bool run_plugin_method(const QString& event) const { return !plugins_ || plugins_(event); }
+    /// A plug-in has refused the last cancel ("VRATIT"), which keeps the list out of reach until a save or cancel.
+    bool cancelRefused() const { return cancelRefused_; }
 
     /// Shows the shortcut menu of that name, followed by the saved reports of the grid in the focus, as a right click
     /// on the print button does with `cTiskMenu`. Without a name, the reports alone.
@@ -227,6 +229,7 @@ private:
     NoCaseMap<std::shared_ptr<class vyber>> oParaVyber; ///< by the table's alias
     bool started_ = false;
     bool saving_ = false;
+    bool cancelRefused_ = false;
     bool lvymazh_ = true;
     Expr selectionFilter_;
     std::vector<int> selectionIds_;

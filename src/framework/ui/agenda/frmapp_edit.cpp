@@ -119,6 +119,7 @@ bool frmapp::uloz(bool lBezValidace)
     }
     tblrevert();
     returnToBrowsing();
+    cancelRefused_ = false;
     return true;
 }
 
@@ -126,7 +127,7 @@ void frmapp::vratit()
 {
     discardEdit();
     journalEvent("ZPET=" + instanceName());
-    run_plugin_method("VRATIT");
+    cancelRefused_ = !run_plugin_method("VRATIT");
 }
 
 void frmapp::discardEdit()

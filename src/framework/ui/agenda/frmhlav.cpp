@@ -32,7 +32,7 @@ frmhlav::frmhlav(const QString& name, const QString& caption)
     : frmpgf(name, caption), Page1(addPage("\\<Seznam")), Page2(addPage("\\<Karta"))
 {
     Page1.setContentsMargins(6, 6, 6, 6);
-    Page1.enabledIf([this] { return !luloz() || activePage() == kListPage; });
+    Page1.enabledIf([this] { return (!luloz() && !cancelRefused()) || activePage() == kListPage; });
 
     using Do = AgendaAction;
     actions.offer({Do::zmena, Do::pridejh, Do::pridejv, Do::vymazh, Do::vymazv, Do::uloz, Do::vratit, Do::copydok,
@@ -126,7 +126,17 @@ bool frmhlav::KeyPress(QKeyCombination key)
         return true;
     }
     const bool switchesFilter = key == (Qt::CTRL | Qt::Key_P) || key == (Qt::CTRL | Qt::Key_G);
-    return (switchesFilter && activePage() != kListPage) || frmpgf::KeyPress(key);
+    if (switchesFilter && activePage() != kListPage)
+        return true;
+    if (!frmpgf::KeyPress(key))
+        return false;
+    // The user goes on in the list that the switch has just narrowed or widened.
+    if (switchesFilter) {
+        const std::vector<GridColumn*> shown = Zibgrd1().shownColumns();
+        if (!shown.empty())
+            Zibgrd1().focusColumn(*shown.front());
+    }
+    return true;
 }
 
 void frmhlav::prepni_stary()

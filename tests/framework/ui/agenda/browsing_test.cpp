@@ -3,6 +3,9 @@
 #include "framework/context/product.h"
 #include "platform/widgets/icons.h"
 
+#include <QApplication>
+#include <QTabBar>
+
 namespace zepir {
 namespace {
 
@@ -57,8 +60,15 @@ TEST_F(Agenda, SwitchesNarrowTheListAndShowInItsCaption)
     control(Qt::Key_G);
     EXPECT_EQ(form.Zibpgf1.tabText(0), "&Seznam - oblíbené - jen aktuální");
     EXPECT_EQ(form.ucty[UCTY::hciv], "3");
+    zibgrd& list = form.Zibgrd1();
+    ui.start([&] {
+        list.focusColumn(*list.shownColumns().back());
+        form.Zibpgf1.tabBar()->setFocus();
+    });
     control(Qt::Key_P);
     EXPECT_EQ(form.ucty.count(), 2);
+    EXPECT_EQ(list.get_activecolumn(), list.shownColumns().front());
+    EXPECT_TRUE(list.isAncestorOf(QApplication::focusWidget()) || list.hasFocus());
     ui.page("Karta");
     control(Qt::Key_G);
     EXPECT_EQ(form.Zibpgf1.tabText(0), "&Seznam - jen aktuální");

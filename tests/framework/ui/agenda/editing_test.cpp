@@ -344,6 +344,16 @@ TEST_F(Agenda, RefusingPlugInLeavesNothingBehind)
     refused = "SAVE";
     press("uloz");
     EXPECT_TRUE(form.luloz());
+
+    // A refused cancel keeps the list out of reach until the next save or cancel.
+    refused = "VRATIT";
+    press("vratit");
+    EXPECT_FALSE(form.luloz());
+    EXPECT_FALSE(form.Zibpgf1.isTabEnabled(frmhlav::kListPage));
+    refused.clear();
+    press("zmena");
+    press("uloz");
+    EXPECT_TRUE(form.Zibpgf1.isTabEnabled(frmhlav::kListPage));
     agendaServices() = {};
 }
 
