@@ -126,9 +126,11 @@ dlg_kriz::dlg_kriz(const QString& cRod_cis, const QString& cJmeno, const QString
         .named("txtVar1")
         .aplLostFocus([this] { recomputePrice(); });
     price.field("Cena", entry.nCena1).named("txtCena1").mask("99 999.99").onChange([this] {
-        // What is typed is the price of one performance.
+        // A typed price is the price of one performance. Over a list variant it stands as typed: only leaving the
+        // code, the count or the variant prices the entry again.
         unit_ = entry.nCena1;
-        recomputePrice();
+        if (entry.cVar1.trimmed().isEmpty())
+            recomputePrice();
     });
     paid.check("vytisknout doklad", entry.lTisknout)
         .named("chkTisknout")

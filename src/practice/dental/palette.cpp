@@ -94,7 +94,8 @@ zibcmd& dlg_znackyw::addMark(Panel& row, const QString& code, const std::map<QSt
     QString tip = code == "00"   ? "Vyčištění horní pozice."
                   : code == "99" ? "Kořen zdravý (vyčištění dolní pozice)."
                                  : QString();
-    if (const auto described = descriptions.find(code); described != descriptions.end() && !code.trimmed().isEmpty())
+    // A row of the marks table replaces even the fixed tooltips and gives the blank mark one.
+    if (const auto described = descriptions.find(code); described != descriptions.end())
         tip = described->second + ".";
     if (!tip.isEmpty())
         button.tip(tip);

@@ -108,6 +108,9 @@ TEST_F(Charts, ThePaletteShowsTheToothAndTheDescriptions)
     EXPECT_EQ(ui.text("lblZub"), "48");
     EXPECT_TRUE(ui.hasFocus("cmdZaA0"));
     EXPECT_EQ(ui.widget("cmdZa10").toolTip(), "Plastická výplň 10.");
+    // The shipped rows of the blank mark and of the clearing marks give their tooltips, each with one full stop.
+    EXPECT_EQ(ui.widget("cmdZa").toolTip(), "Bez značky.");
+    EXPECT_EQ(ui.widget("cmdZa00").toolTip(), "Vyčištění horní pozice.");
     EXPECT_EQ(ui.find<QLabel>("lblZub17").palette().color(QPalette::WindowText), QColor(255, 0, 0));
     // A drawn square, not the letter that only a symbol font turns into one.
     EXPECT_EQ(ui.text("lblZub17"), QString(QChar(0x25A0)));
@@ -155,6 +158,9 @@ TEST_F(Charts, TheEntryPricesForTheCountAndAsksBeforeBothEntries)
     ui.choose("txtVar1", "Varianta 2 z ceníku");
     ui.enter("txtPocet1", "3");
     EXPECT_EQ(ui.text("txtCena1"), "360,00");
+    // A price typed over a list variant stands until the code, the count or the variant is left again.
+    ui.enter("txtCena1", "400");
+    EXPECT_EQ(ui.text("txtCena1"), "400,00");
 
     ui.choose("txtVar1", "Přímé zadání ceny");
     ui.enter("txtPocet1", "2");
@@ -233,7 +239,7 @@ TEST_F(Charts, TheMarksListKeepsADescriptionAndABasicCode)
 {
     shipMarks();
     ui.start([] { oApp.oSession->spustform("znackyw"); });
-    ui.choose("zibgrd1", "Vyčištění horní pozice.");
+    ui.choose("zibgrd1", "Vyčištění horní pozice");
     ui.page("Karta");
     EXPECT_EQ(ui.text("znacka"), "00");
     ui.key(Qt::Key_Return, Qt::ControlModifier);
