@@ -1,8 +1,10 @@
 #include "practice/dental/chart_dialogs.h"
 
+#include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/context/product.h"
 #include "framework/db/dbcontrol.h"
+#include "framework/ui/dialogs/period_dialogs.h"
 #include "platform/core/no_case.h"
 #include "platform/core/text.h"
 #include "practice/codelists/lookup.h"
@@ -272,8 +274,10 @@ dlg_krizt::dlg_krizt() : dlg_kriz1("dlg_krizt"), ldOd(firstOfMonth(workingDate()
 {
     body().textOf([this] { return lcText; }).named("lblText");
     Panel& period = body().row();
-    period.date("od", ldOd).named("txtOd");
-    period.date("do", ldDo).named("txtDo");
+    period.textOf([this] { return lcOd; }).named("lblOd");
+    period.date("", ldOd).named("txtOd");
+    period.textOf([this] { return lcDo; }).named("lblDo");
+    period.date("", ldDo).named("txtDo");
     addPlacing();
 }
 
@@ -298,12 +302,8 @@ bool dlg_krizt::accept()
         msg::varovani("Nesmyslně zadané rozmezí! Zadejte údaje v rámci kalendářního roku.", "Zadání období");
         return false;
     }
-    const QString from = ldOd.toString("dd.MM.yyyy");
-    const QString to = ldDo.toString("dd.MM.yyyy");
-    const int language = fconfig.nZibMutace().toInt();
-    cOdDo = language == 2   ? "From " + from + " till " + to
-            : language == 3 ? "Seit " + from + " bis " + to
-                            : "Od " + from + " do " + to;
+    // The print's header reads the period from the public values, as after every period dialog.
+    oApp.oPub.set(publics::cOdDo, periodText(ldOd, ldDo));
     return true;
 }
 

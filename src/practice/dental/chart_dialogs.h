@@ -87,8 +87,6 @@ public:
     QString lcOd = "od";
     QString lcDo = "do";
     bool ljedenrok = false;
-    /// The period as the print's header states it.
-    QString cOdDo;
 
 private:
     void aboutToShow() override;

@@ -1,9 +1,13 @@
 #include "practice/dental/chart_page.h"
 
+#include "framework/ui/dialogs/period_dialogs.h"
+
+#include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/context/print_request.h"
 #include "framework/context/product.h"
 #include "framework/context/uniq.h"
+#include "framework/ui/dialogs/period_dialogs.h"
 #include "platform/core/clock.h"
 #include "platform/core/text.h"
 #include "practice/accounts/accounts.h"
@@ -317,12 +321,14 @@ void ChartPage::printChart(bool period)
     }
     dlg_krizt dialog;
     if (dialog.run())
-        printReport(
-            {.report = "Kriz",
-             .title = "Zubní kříž",
-             .condition = KRIZW::id_hlava == card_.patients()[KARTA::id] && KRIZW::datum >= DateTime(dialog.ldOd) &&
-                          KRIZW::datum < DateTime(dialog.ldDo.addDays(1)),
-             .values = {{"lnOdrad", dialog.lnOdrad}, {"llTiskNav", dialog.llTiskNav}, {"cOdDo", dialog.cOdDo}}});
+        printReport({.report = "Kriz",
+                     .title = "Zubní kříž",
+                     .condition = KRIZW::id_hlava == card_.patients()[KARTA::id] &&
+                                  KRIZW::datum >= DateTime(dialog.ldOd) &&
+                                  KRIZW::datum < DateTime(dialog.ldDo.addDays(1)),
+                     .values = {{"lnOdrad", dialog.lnOdrad},
+                                {"llTiskNav", dialog.llTiskNav},
+                                {"cOdDo", oApp.oPub.get(publics::cOdDo)}}});
 }
 
 } // namespace zepir

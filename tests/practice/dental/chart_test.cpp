@@ -3,6 +3,7 @@
 #include "framework/db/dbcontrol.h"
 #include "framework/db/folders.h"
 #include "framework/print/module.h"
+#include "framework/ui/dialogs/period_dialogs.h"
 #include "platform/core/codepage.h"
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
@@ -131,6 +132,30 @@ TEST_F(Charts, AChildsCrossForAnOlderPatientIsAskedFor)
         EXPECT_EQ(dialog.lnLtyp, 3);
         EXPECT_TRUE(dialog.lRetVal);
     }
+}
+
+TEST_F(Charts, ThePeriodOfACrossPrintGoesToThePublicValues)
+{
+    oApp.oPub.set(publics::cOdDo, "dříve");
+    auto& cancelled = ui.open<dlg_krizt>();
+    ui.press("Storno");
+    EXPECT_FALSE(cancelled.lRetVal);
+    EXPECT_EQ(oApp.oPub.get(publics::cOdDo), "dříve");
+
+    auto& dialog = ui.open<dlg_krizt>();
+    dialog.lcOd = "od data";
+    dialog.lcDo = "do data";
+    dialog.ljedenrok = true;
+    dialog.ldOd = QDate(2025, 12, 31);
+    dialog.ldDo = QDate(2026, 1, 1);
+    dialog.refresh();
+    EXPECT_EQ(ui.text("lblOd") + "/" + ui.text("lblDo"), "od data/do data");
+    ui.press("OK");
+    ui.answer("Nesmyslně zadané rozmezí! Zadejte údaje v rámci kalendářního roku.");
+    ui.enter("txtOd", "01.01.2026");
+    ui.press("OK");
+    EXPECT_TRUE(dialog.lRetVal);
+    EXPECT_EQ(oApp.oPub.get(publics::cOdDo), "Od 01.01.2026 do 01.01.2026");
 }
 
 TEST_F(Charts, OnlyAPatientWithACrossIsOfferedItsCopy)
