@@ -7,6 +7,7 @@
 #include "framework/ui/dialogs/period_dialogs.h"
 #include "platform/core/no_case.h"
 #include "platform/core/text.h"
+#include "platform/widgets/look.h"
 #include "practice/codelists/lookup.h"
 #include "practice/codelists/tooth_rules.h"
 #include "practice/core/settings.h"
@@ -341,9 +342,9 @@ dlg_aktlab::dlg_aktlab(const QString& newVersion)
         .tip("Aktualizovat číselník stomatologických výrobků podle laboratoří ?")
         .enabledIf([this] { return new_ != "000"; });
     row.display("Použ.verze", inUse_).named("txtStomav").mask("99999");
-    ziblbl& fresh = row.textOf([this] { return new_; }).named("txtNovStomav");
+    zibtxt& fresh = row.display("Nová", new_).named("txtNovStomav").mask("99999");
     if (newer)
-        fresh.alarm();
+        setTextColour(fresh.lineEdit(), QColor(255, 0, 0));
 }
 
 bool dlg_aktlab::accept()

@@ -288,6 +288,7 @@ TEST_F(Charts, TheLaboratoriesListIsUpdatedOnlyToANewVersion)
         ui.open<dlg_aktlab>(offered);
         EXPECT_FALSE(ui.isChecked("chkStomav"));
         EXPECT_EQ(ui.isEnabled("chkStomav"), offered != "000");
+        EXPECT_EQ(ui.widget("txtNovStomav").accessibleName() + " " + ui.text("txtNovStomav"), "Nová " + offered);
         ui.press("OK");
         ui.answer("Nevybrali jste ani jeden číselník!");
         ui.press("Storno");
