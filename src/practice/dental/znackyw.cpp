@@ -42,7 +42,8 @@ frmZnackyw::frmZnackyw() : frmhlav("frmZnackyw", kTitle), znacky_(open<ZNACKYW>(
     list.column("Výkon", ZNACKYW::kod1);
     list.column("Do 18", ZNACKYW::kod18);
     list.column("Zn.", ZNACKYW::znacka);
-    list.zib_savedesign();
+    // Tall enough for each row's picture of its mark.
+    list.rowHeight(29).zib_savedesign();
 
     Panel& sides = Page2.row();
     Panel& fields = sides.column();

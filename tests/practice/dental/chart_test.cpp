@@ -27,7 +27,9 @@
 #include "tables/stomav.h"
 #include "tables/znackyw.h"
 
+#include <QHeaderView>
 #include <QLabel>
+#include <QTableView>
 
 namespace zepir {
 namespace {
@@ -265,6 +267,7 @@ TEST_F(Charts, TheMarksListKeepsADescriptionAndABasicCode)
     shipMarks();
     ui.start([] { oApp.oSession->spustform("znackyw"); });
     ui.choose("zibgrd1", "Vyčištění horní pozice");
+    EXPECT_EQ(ui.find<QTableView>("zibgrd1").verticalHeader()->defaultSectionSize(), 29);
     ui.page("Karta");
     EXPECT_EQ(ui.text("znacka"), "00");
     ui.key(Qt::Key_Return, Qt::ControlModifier);

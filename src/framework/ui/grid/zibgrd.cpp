@@ -102,6 +102,13 @@ zibgrd& zibgrd::lines(int count)
     return *this;
 }
 
+zibgrd& zibgrd::rowHeight(int pixels)
+{
+    designedRowHeight_ = pixels;
+    view_->setRowHeight(pixels);
+    return *this;
+}
+
 zibgrd& zibgrd::scrollBar(bool shown)
 {
     scrollBar_->setVisible(shown);
@@ -162,6 +169,9 @@ void zibgrd::showEvent(QShowEvent* event)
 
 void zibgrd::zoom(int points, std::optional<int> rowHeight)
 {
+    // Rows keep the height of the design, and a zoom only makes them taller: a picture in a row is not cut.
+    if (designedRowHeight_)
+        rowHeight = std::max(rowHeight.value_or(0), *designedRowHeight_);
     const bool rowsChange = rowHeight && *rowHeight != view_->rowHeight();
     view_->setRowHeight(rowHeight);
     // Set even when it is the same, so that the grid no longer follows the window's font.

@@ -53,6 +53,8 @@ public:
     zibgrd& rowTextColour(OfRow<QColor> colour);
     /// The height in rows that the grid asks for.
     zibgrd& lines(int count);
+    /// A row height of the design, in pixels, which the rows keep unless the window's zoom sets one.
+    zibgrd& rowHeight(int pixels);
     /// Whether the grid has its vertical scroll bar; it has unless told otherwise.
     zibgrd& scrollBar(bool shown);
     bool hasScrollBar() const;
@@ -216,6 +218,7 @@ private:
     Action afterMenu_;
     std::chrono::milliseconds readAt_{};
     int lines_ = 8;
+    std::optional<int> designedRowHeight_;
     GridColumn* activeColumn_ = nullptr;
     bool prepared_ = false;
     bool moving_ = false;
