@@ -26,6 +26,7 @@ Answer yesOrNo(QMessageBox::Icon icon, const QString& text, bool positive, const
 {
     const Answer preselected = positive ? Answer::Yes : Answer::No;
     MessageBox box(timeoutMs > 0 ? QMessageBox::Question : icon, title, text, {Answer::Yes, Answer::No}, preselected);
+    // Closing the window answers No even where the default is No: a question closed unanswered never agrees.
     if (timeoutMs > 0)
         box.answerEscapeWith(preselected);
     box.countDown(timeoutMs);
