@@ -14,13 +14,13 @@ namespace {
 
 constexpr int kShortest = 3;
 constexpr int kWordWidth = 32;
-// While the new index is written, a transaction writes rows until its time is up, checked every few hundred rows: on
+// While the new index is written, a transaction writes rows until its time is up, checked every thousand rows: on
 // a busy machine a count of rows alone would keep the file from the other stations for seconds, or, on an idle one,
 // make the pauses between transactions a good part of the rebuild. Between transactions a pause lets a waiting
 // station in: it tries again within a few milliseconds, so a few times that is enough, and a longer pause only makes
 // the rebuild slower. The old rows are read a page at a time.
 constexpr int kRowsPerPage = 8000;
-constexpr int kRowsBetweenChecks = 250;
+constexpr int kRowsBetweenChecks = 1000;
 constexpr auto kLongestTransaction = std::chrono::milliseconds(250);
 constexpr auto kGiveWay = std::chrono::milliseconds(20);
 
@@ -87,6 +87,11 @@ QStringList keptWordsOf(const QString& value)
 bool isIndexed(const FieldDef& field)
 {
     return field.isText() && !field.comment.contains("<NOCPTRANS>");
+}
+
+bool holdsWords(const FieldDef& field)
+{
+    return field.type == FieldType::Memo || field.width >= kShortest;
 }
 
 std::vector<int> indexedFieldsOf(const TableDef& table)
@@ -169,7 +174,8 @@ bool cusfulltext::indexuj_databazi()
 bool cusfulltext::indexuj_tabulku(const QString& table)
 {
     const TableDef definition = database_.storedDefinition(table);
-    const std::vector<int> fields = indexedFieldsOf(definition);
+    std::vector<int> fields = indexedFieldsOf(definition);
+    std::erase_if(fields, [&](int field) { return !holdsWords(definition.fields[field]); });
     if (!definition.hasField("id"))
         return true;
     const int id = definition.indexOf("id");

@@ -19,6 +19,8 @@ QStringList keptWordsOf(const QString& value);
 /// Which fields the index leaves out: those of another kind than text, and the memos marked "<NOCPTRANS>", whose
 /// bytes are not text.
 bool isIndexed(const FieldDef& field);
+/// False for a field of fewer characters than a word has.
+bool holdsWords(const FieldDef& field);
 /// The positions of a table's indexed fields; none for a table that the index leaves out or that has no `id`.
 std::vector<int> indexedFieldsOf(const TableDef& table);
 

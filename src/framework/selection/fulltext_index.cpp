@@ -29,12 +29,6 @@ QByteArray quotedName(const QString& name)
     return '"' + name.toUtf8() + '"';
 }
 
-/// A field of fewer than three characters never holds a word.
-bool holdsWords(const FieldDef& field)
-{
-    return field.type == FieldType::Memo || field.width >= 3;
-}
-
 const char* const kOwnTables[] = {
     "table _SYS_FTK\n id_hlava I\n kontrola I\n tag id_hlava",
     "table _SYS_FTZ\n klic I\n id I\n tag klic",
