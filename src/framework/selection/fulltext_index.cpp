@@ -408,6 +408,12 @@ QStringList fullTextFaults(const Database& database)
     }
     if (missing > 0)
         add(QString("Fulltextovému indexu chybí %1 výskytů slov (první: %2).").arg(missing).arg(firstMissing));
+    QSet<QString> watched;
+    for (const cusfulltext::Word& word : fresh.wordList()) {
+        if (!watched.contains(word.table) && !database.hasTrigger(changeTriggerOf(word.table)))
+            add(QString("Fulltextový index nesleduje změny tabulky %1.").arg(word.table));
+        watched << word.table;
+    }
     if (faults.isEmpty()) {
         // Occurrences that agree with the rows, and a check that does not: searches read every row of that word.
         QHash<int, quint32> stored;

@@ -197,6 +197,7 @@ TEST(FullTextIndex, ReadsAgainOnlyTheRowsThatItCannotVouchFor)
     db.rows("OSOBY").matching("id", 3).update([](Record& row) { row.set("jmeno", "Zelený Karel"); });
     EXPECT_EQ(found(db, "DVORAK"), std::vector<int>{1});
     EXPECT_EQ(found(db, "KAREL"), std::vector<int>{3});
+    EXPECT_THAT(fullTextFaults(db).join('\n'), HasText("Fulltextový index nesleduje změny tabulky OSOBY."));
 }
 
 TEST(FullTextIndex, DoesNotVouchForARowWrittenWhileItIsRebuilt)
