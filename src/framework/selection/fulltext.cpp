@@ -372,7 +372,7 @@ std::vector<std::pair<int, quint32>> agreeingWords(const Database& database, con
     const QString table = lookup.table.toUpper();
     std::vector<std::pair<int, quint32>> found;
     const auto take = [&](const Rows& rows) {
-        for (const Record& word : rows.toList({"id", "tabulka", "polozka", "slovo"})) {
+        for (const Record& word : rows) {
             if (word.get<int>("id") <= 0 || word.get<QString>("tabulka").trimmed() != table)
                 continue;
             const QString field = word.get<QString>("polozka").trimmed();

@@ -31,7 +31,7 @@ QByteArray quotedName(const QString& name)
 
 const char* const kOwnTables[] = {
     "table _SYS_FTK\n id_hlava I\n kontrola I\n tag id_hlava",
-    "table _SYS_FTZ\n klic I\n id I\n tag klic",
+    "table _SYS_FTZ\n klic I\n id I\n tag klic\n tag id",
 };
 
 bool hasOwnTables(const Database& database)
