@@ -22,7 +22,7 @@ constexpr int kWordWidth = 32;
 constexpr int kRowsPerPage = 8000;
 constexpr int kRowsBetweenChecks = 1000;
 constexpr auto kLongestTransaction = std::chrono::milliseconds(250);
-constexpr auto kGiveWay = std::chrono::milliseconds(20);
+constexpr auto kGiveWay = std::chrono::milliseconds(10);
 
 const QStringList kNeverIndexed = {"SYS_FT", "SYS_FTR", "SYS_ZUR", kFullTextChecks, kFullTextChanged};
 
