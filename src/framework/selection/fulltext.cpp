@@ -14,16 +14,17 @@ namespace {
 
 constexpr int kShortest = 3;
 constexpr int kWordWidth = 32;
-// While the new index is written, a transaction writes rows until either bound is reached, the time checked every
-// few hundred rows: on a busy machine the rows alone would keep the file from the other stations for seconds.
-// Between transactions a pause lets a waiting station in: it tries again within a few milliseconds, so a few times
-// that is enough, and a longer pause only makes the rebuild slower.
-constexpr int kRowsPerTransaction = 8000;
-constexpr int kRowsBetweenChecks = 250;
+// While the new index is written, a transaction writes rows until its time is up, checked every thousand rows: on
+// a busy machine a count of rows alone would keep the file from the other stations for seconds, or, on an idle one,
+// make the pauses between transactions a good part of the rebuild. Between transactions a pause lets a waiting
+// station in: it tries again within a few milliseconds, so a few times that is enough, and a longer pause only makes
+// the rebuild slower. The old rows are read a page at a time.
+constexpr int kRowsPerPage = 8000;
+constexpr int kRowsBetweenChecks = 1000;
 constexpr auto kLongestTransaction = std::chrono::milliseconds(250);
-constexpr auto kGiveWay = std::chrono::milliseconds(20);
+constexpr auto kGiveWay = std::chrono::milliseconds(10);
 
-const QStringList kNeverIndexed = {"SYS_FT", "SYS_FTR", "SYS_ZUR"};
+const QStringList kNeverIndexed = {"SYS_FT", "SYS_FTR", "SYS_ZUR", kFullTextChecks, kFullTextChanged};
 
 QString keyOf(const QString& table, const QString& field, const QString& word)
 {
@@ -86,6 +87,11 @@ QStringList keptWordsOf(const QString& value)
 bool isIndexed(const FieldDef& field)
 {
     return field.isText() && !field.comment.contains("<NOCPTRANS>");
+}
+
+bool holdsWords(const FieldDef& field)
+{
+    return field.type == FieldType::Memo || field.width >= kShortest;
 }
 
 std::vector<int> indexedFieldsOf(const TableDef& table)
@@ -154,6 +160,11 @@ bool cusfulltext::collect()
 
 bool cusfulltext::indexuj_databazi()
 {
+    ensureFullTextTables(database_);
+    // From here on a row written after its table is read is marked, so that the new index never vouches for it.
+    keepChangeTriggers(database_);
+    const std::optional<Record> lastMark = database_.rows(kFullTextChanged).withDeleted().inStoredOrder().last();
+    marksBefore_ = lastMark ? lastMark->recno() : 0;
     if (!collect())
         return false;
     clean_de();
@@ -163,7 +174,8 @@ bool cusfulltext::indexuj_databazi()
 bool cusfulltext::indexuj_tabulku(const QString& table)
 {
     const TableDef definition = database_.storedDefinition(table);
-    const std::vector<int> fields = indexedFieldsOf(definition);
+    std::vector<int> fields = indexedFieldsOf(definition);
+    std::erase_if(fields, [&](int field) { return !holdsWords(definition.fields[field]); });
     if (!definition.hasField("id"))
         return true;
     const int id = definition.indexOf("id");
@@ -238,9 +250,9 @@ void cusfulltext::clean_de()
             // The old rows are read a page at a time too, so that no statement stays open between portions; a
             // portion never runs out of them while some are left, since a new row must not take a number that an
             // old one still holds.
-            while (!oldDone && qint64(old.size()) < kRowsPerTransaction) {
-                const std::vector<Record> page = stored.pageAfter(lastRead ? &*lastRead : nullptr, kRowsPerTransaction);
-                oldDone = qint64(page.size()) < kRowsPerTransaction;
+            while (!oldDone && qint64(old.size()) < rowsPerPortion) {
+                const std::vector<Record> page = stored.pageAfter(lastRead ? &*lastRead : nullptr, kRowsPerPage);
+                oldDone = qint64(page.size()) < kRowsPerPage;
                 if (!page.empty())
                     lastRead = page.back();
                 for (const Record& row : page) {
@@ -258,7 +270,7 @@ void cusfulltext::clean_de()
                         std::vector<RecNo> reused;
                         QHash<RecNo, qint64> position;
                         std::vector<RecNo> surplus;
-                        const int step = std::min(kRowsBetweenChecks, kRowsPerTransaction - written);
+                        const int step = std::min(kRowsBetweenChecks, rowsPerPortion - written);
                         for (; !old.empty() && step > int(reused.size() + surplus.size()); old.pop_front()) {
                             if (next < count) {
                                 reused.push_back(old.front());
@@ -281,7 +293,7 @@ void cusfulltext::clean_de()
                         rows.appendAll(std::move(fresh));
                         rows.update(surplus, [](Record& row) { row.setDeleted(true); });
                         written += step;
-                    } while (written < kRowsPerTransaction && (!old.empty() || next < count) &&
+                    } while (written < rowsPerPortion && (!old.empty() || next < count) &&
                              std::chrono::steady_clock::now() < until);
                 })
                 .orThrow();
@@ -312,33 +324,67 @@ void cusfulltext::clean_de()
         const auto [number, id] = occurrences_[size_t(index)];
         each.set(occurrenceId, int(index + 1)).set(head, number).set(row, id);
     });
-    database_.transact([&] { markFullTextFinished(database_); }).orThrow();
+    std::vector<quint32> checks(words_.size(), 0);
+    for (const auto& [number, id] : occurrences_) {
+        const Word& each = words_[size_t(number - 1)];
+        checks[size_t(number - 1)] += checkOf(wordKeyOf(each.table, each.field, each.word), id);
+    }
+    const TableDef checkTable = database_.storedDefinition(kFullTextChecks);
+    const int checkWord = checkTable.indexOf("id_hlava");
+    const int check = checkTable.indexOf("kontrola");
+    write(kFullTextChecks, qint64(checks.size()), [&](Record& each, qint64 index) {
+        each.set(checkWord, int(index + 1)).set(check, int(checks[size_t(index)]));
+    });
+    database_
+        .transact([&] {
+            // The rows marked before the tables were read are in the new index as they are now.
+            std::vector<RecNo> read;
+            for (const RecNo recno : database_.rows(kFullTextChanged).numbers()) {
+                if (recno <= marksBefore_)
+                    read.push_back(recno);
+            }
+            database_.cursor(kFullTextChanged).update(read, [](Record& mark) { mark.setDeleted(true); });
+            markFullTextFinished(database_);
+        })
+        .orThrow();
 }
 
 namespace {
 
-/// The index's candidates: the ids of the rows that its occurrences of agreeing words name.
-std::set<int> candidatesOf(const Database& database, const FullTextLookup& lookup, const QStringList& withheld)
+/// The searched fields of the looked-up table, by position.
+std::vector<int> searchedFieldsOf(const TableDef& definition, const FullTextLookup& lookup, const QStringList& withheld)
 {
-    std::set<int> ids;
+    std::vector<int> fields;
+    for (const int field : indexedFieldsOf(definition)) {
+        const QString name = definition.fields[field].name;
+        if ((lookup.field.isEmpty() || name.compare(lookup.field, Qt::CaseInsensitive) == 0) &&
+            !withheld.contains(lookup.table + '.' + name, Qt::CaseInsensitive))
+            fields.push_back(field);
+    }
+    return fields;
+}
+
+/// The stored words that agree with the look-up, by id, with their keys.
+std::vector<std::pair<int, quint32>> agreeingWords(const Database& database, const FullTextLookup& lookup,
+                                                   const QStringList& withheld)
+{
     const QString text = lookup.text.left(kWordWidth);
     const QString table = lookup.table.toUpper();
-    const auto searched = [&](const Record& word) {
-        if (word.get<int>("id") <= 0 || word.get<QString>("tabulka").trimmed() != table)
-            return false;
-        const QString field = word.get<QString>("polozka").trimmed();
-        if (!lookup.field.isEmpty() && field.compare(lookup.field, Qt::CaseInsensitive) != 0)
-            return false;
-        return !withheld.contains(lookup.table + '.' + field, Qt::CaseInsensitive);
-    };
-    std::vector<int> found;
-    const Rows words = database.rows(kFullTextWords);
+    std::vector<std::pair<int, quint32>> found;
     const auto take = [&](const Rows& rows) {
         for (const Record& word : rows) {
-            if (searched(word) && agrees(lookup, word.get<QString>("slovo").trimmed()))
-                found.push_back(word.get<int>("id"));
+            if (word.get<int>("id") <= 0 || word.get<QString>("tabulka").trimmed() != table)
+                continue;
+            const QString field = word.get<QString>("polozka").trimmed();
+            if ((!lookup.field.isEmpty() && field.compare(lookup.field, Qt::CaseInsensitive) != 0) ||
+                withheld.contains(lookup.table + '.' + field, Qt::CaseInsensitive))
+                continue;
+            const QString slovo = word.get<QString>("slovo").trimmed();
+            if (agrees(lookup, slovo))
+                found.emplace_back(word.get<int>("id"), wordKeyOf(table, field, slovo));
         }
     };
+    const Rows words = database.rows(kFullTextWords);
     if (lookup.like) {
         take(words.matching("tabulka", table));
     } else {
@@ -346,12 +392,7 @@ std::set<int> candidatesOf(const Database& database, const FullTextLookup& looku
         for (int length = kShortest; length < text.size(); ++length)
             take(words.matching("slovo", text.left(length)));
     }
-    const Rows occurrences = database.rows(kFullTextOccurrences);
-    for (const int word : found) {
-        for (const Record& occurrence : occurrences.matching("id_hlava", word).toList({"id_table"}))
-            ids.insert(occurrence.get<int>("id_table"));
-    }
-    return ids;
+    return found;
 }
 
 } // namespace
@@ -362,24 +403,48 @@ std::set<int> fullTextIds(const Database& database, const FullTextLookup& lookup
     if (lookup.text.size() < kShortest || !database.hasTable(lookup.table) ||
         fullTextState(database) != FullTextState::Complete)
         return ids;
-    const std::set<int> candidates = candidatesOf(database, lookup, withheld);
-    if (candidates.empty())
-        return ids;
-
-    // Each candidate is read again: only what its row holds today counts.
     const Cursor rows = database.cursor(lookup.table);
     const TableDef& definition = rows.definition();
-    std::vector<int> fields;
-    for (const int field : indexedFieldsOf(definition)) {
-        const QString name = definition.fields[field].name;
-        if ((lookup.field.isEmpty() || name.compare(lookup.field, Qt::CaseInsensitive) == 0) &&
-            !withheld.contains(lookup.table + '.' + name, Qt::CaseInsensitive))
-            fields.push_back(field);
+    const std::vector<int> fields = searchedFieldsOf(definition, lookup, withheld);
+
+    // The occurrences of a word are trusted when they make its check; the rows of one that does not are read again.
+    std::set<int> doubtful;
+    const Rows occurrences = database.rows(kFullTextOccurrences);
+    const Rows checks = database.rows(kFullTextChecks);
+    for (const auto& [word, key] : agreeingWords(database, lookup, withheld)) {
+        std::vector<int> rowsOfWord;
+        quint32 check = 0;
+        for (const Record& occurrence : occurrences.matching("id_hlava", word).toList({"id_table"})) {
+            rowsOfWord.push_back(occurrence.get<int>("id_table"));
+            check += checkOf(key, rowsOfWord.back());
+        }
+        const std::optional<Record> stored = checks.matching("id_hlava", word).first();
+        std::set<int>& into = stored && quint32(stored->get<int>("kontrola")) == check ? ids : doubtful;
+        into.insert(rowsOfWord.begin(), rowsOfWord.end());
     }
+    // So are the rows whose searched fields were written past the index, and, without the trigger that marks them,
+    // every row.
+    if (database.hasTrigger(changeTriggerOf(lookup.table))) {
+        QList<Value> keys;
+        for (const int field : fields)
+            keys << Value(int(wordKeyOf(lookup.table.toUpper(), definition.fields[field].name.toUpper(), {})));
+        const std::vector<Value> fieldKeys(keys.begin(), keys.end());
+        for (const Record& mark :
+             database.rows(kFullTextChanged).where(inList(Expr::field("klic"), fieldKeys)).toList({"id"}))
+            doubtful.insert(mark.get<int>("id"));
+    } else {
+        doubtful.merge(ids);
+    }
+    for (const int row : doubtful)
+        ids.erase(row);
+    if (doubtful.empty())
+        return ids;
+
+    // Only what a doubtful row holds today counts.
     QList<AnyField> read{AnyField("id")};
     for (const int field : fields)
         read << AnyField(field);
-    for (const QStringList& row : rows.textsOf("id", std::vector<int>(candidates.begin(), candidates.end()), read)) {
+    for (const QStringList& row : rows.textsOf("id", std::vector<int>(doubtful.begin(), doubtful.end()), read)) {
         const bool holds = std::any_of(row.begin() + 1, row.end(), [&](const QString& text) {
             return std::ranges::any_of(keptWordsOf(text), [&](const QString& word) { return agrees(lookup, word); });
         });

@@ -19,6 +19,8 @@ QStringList keptWordsOf(const QString& value);
 /// Which fields the index leaves out: those of another kind than text, and the memos marked "<NOCPTRANS>", whose
 /// bytes are not text.
 bool isIndexed(const FieldDef& field);
+/// False for a field of fewer characters than a word has.
+bool holdsWords(const FieldDef& field);
 /// The positions of a table's indexed fields; none for a table that the index leaves out or that has no `id`.
 std::vector<int> indexedFieldsOf(const TableDef& table);
 
@@ -38,6 +40,8 @@ public:
     std::function<bool()> break_it;
     /// Runs between the transactions that replace the old index, which cannot be stopped any more.
     std::function<void()> betweenPortions;
+    /// The most rows that one of them writes; its time bounds it too.
+    int rowsPerPortion = 500000;
 
     /// False when it was interrupted, and nothing has changed. Throws when another station is rebuilding the index.
     bool indexuj_databazi();
@@ -65,6 +69,7 @@ private:
     void clean_de();
 
     Database database_;
+    RecNo marksBefore_ = 0;          ///< the last mark of a changed row that the rebuild reads anew
     QHash<QString, int> slotByName_; ///< by table and field
     std::vector<std::pair<QString, QString>> slots_;
     std::vector<QHash<QString, int>> known_; ///< by slot, then by word: the word's number
@@ -72,9 +77,10 @@ private:
     std::vector<std::pair<int, int>> occurrences_;
 };
 
-/// The ids of the rows whose words agree with the look-up today. The index gives the candidates, and each is read
-/// again, so that a word that a row no longer holds, or an occurrence row that was damaged, never finds it.
-/// `withheld` ("TABLE.FIELD") are never searched. Nothing is found while the index is not complete.
+/// The ids of the rows whose words agree with the look-up today. The index is kept by every save, so its occurrences
+/// are trusted; a row written past it, or named by an occurrence whose check fails, is read again, so that a word
+/// that it no longer holds never finds it. Rows marked deleted may be among the ids, for the query that takes them
+/// leaves those out. `withheld` ("TABLE.FIELD") are never searched. Nothing is found while the index is not complete.
 std::set<int> fullTextIds(const Database& database, const FullTextLookup& lookup, const QStringList& withheld = {});
 
 } // namespace zepir

@@ -3,11 +3,28 @@
 #include "platform/table/database.h"
 
 #include <map>
+#include <set>
 
 namespace zepir {
 
 inline const QString kFullTextWords = "SYS_FT";
 inline const QString kFullTextOccurrences = "SYS_FTR";
+
+/// The index's own tables beside those that the product declares: a check of each word's occurrences, so that a
+/// damaged one is known, and the rows whose words were written past the index, by the key of their field.
+inline const QString kFullTextChecks = "_SYS_FTK";
+inline const QString kFullTextChanged = "_SYS_FTZ";
+
+/// A word's key, of its table, field and text; with an empty text, the key of the field.
+quint32 wordKeyOf(const QString& table, const QString& field, const QString& word);
+/// What an occurrence of the word with that key in that row adds to the word's check.
+quint32 checkOf(quint32 wordKey, int row);
+
+/// The trigger that marks the rows of a table whose indexed fields are written past the index: by another program,
+/// by a job that writes rows in bulk, or by a save while a rebuild runs.
+QString changeTriggerOf(const QString& table);
+/// Makes the triggers of every table with indexed fields anew.
+void keepChangeTriggers(const Database& database);
 
 /// What a search may make of the stored index.
 enum class FullTextState {
@@ -17,7 +34,8 @@ enum class FullTextState {
 };
 FullTextState fullTextState(const Database& database);
 
-/// Makes a missing table of the index anew, empty, as the product declares it.
+/// Makes a missing table of the index anew, empty, as the product declares it, or as the index keeps its own; while
+/// one of its own was missing, the index knew no checks, so it is marked unfinished.
 void ensureFullTextTables(const Database& database);
 
 /// Held by the rebuild while it writes; it dies with the process, so that a station cut off leaves the index
@@ -52,7 +70,10 @@ private:
         std::vector<int> fields;
         QList<Value> ids;
         std::map<std::pair<int, QString>, std::vector<QString>> before; ///< by id and field, the words stored
+        std::set<std::pair<int, int>> marked; ///< by id and field key, the rows changed past the index before
     };
+    std::vector<Record> marksOf(const Table& table) const;
+    void addToCheck(int word, quint32 change);
     std::map<std::pair<int, QString>, std::vector<QString>> storedWords(const Table& table) const;
 
     Database database_;

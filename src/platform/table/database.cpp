@@ -311,6 +311,19 @@ void Database::restoreTriggers(const QStringList& triggers)
         Statement(connection().sqlite(), trigger.toUtf8()).step();
 }
 
+bool Database::hasTrigger(const QString& name) const
+{
+    Statement query(connection().sqlite(), "SELECT 1 FROM sqlite_schema WHERE type = 'trigger' AND name = ?");
+    return query.bindText(name.toUtf8()).step();
+}
+
+void Database::setTrigger(const QString& name, const QString& statement) const
+{
+    connection().sqlite().execute("DROP TRIGGER IF EXISTS " + quoted(name));
+    if (!statement.isEmpty())
+        Statement(connection().sqlite(), statement.toUtf8()).step();
+}
+
 Status Database::vacuum()
 {
     return statusOf([&] {

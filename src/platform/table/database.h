@@ -102,9 +102,13 @@ public:
     Status reindex(const QString& table, const std::function<void()>& work);
     /// Gives unused space back to the disk. Needs exclusive access.
     Status vacuum();
-    /// Drops the triggers, which only someone from outside can have added, and returns what `restoreTriggers` needs.
+    /// Drops the triggers, the word index's own and any added from outside, and returns what `restoreTriggers` needs.
     QStringList removeTriggers();
     void restoreTriggers(const QStringList& triggers);
+    bool hasTrigger(const QString& name) const;
+    /// Replaces the trigger of that name by one statement, which the program makes of names and numbers alone; an
+    /// empty statement only drops it.
+    void setTrigger(const QString& name, const QString& statement) const;
     /// Reads the whole file; returns what is wrong with it, or nothing.
     QStringList checkIntegrity() const;
     /// Whether the tag finds each of the `count` rows last stored, deleted ones too, by its key: a quick test of one

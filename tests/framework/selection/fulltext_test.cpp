@@ -158,6 +158,91 @@ TEST(FullTextIndex, FindsASavedRowByItsWordsOfToday)
     EXPECT_EQ(fullTextFaults(db), QStringList());
 }
 
+TEST(FullTextIndex, ReadsAgainOnlyTheRowsThatItCannotVouchFor)
+{
+    Database db = Database::inMemory(QList<TableDef>{people()} + fullTextTables());
+    for (const auto& [id, name] : {std::pair(1, "Dvořák Jan"), {2, "Černý Petr"}, {3, "Dvořák Karel"}})
+        db.append(Record(people()).set("id", id).set("jmeno", name));
+    ASSERT_TRUE(cusfulltext(db).indexuj_databazi());
+
+    // Written past the index, a row is found by its words of today and by none that it lost, also after a save of
+    // it, whose upkeep knows only what the row held just before.
+    db.rows("OSOBY").matching("id", 2).update([](Record& row) { row.set("jmeno", "Bílý Petr"); });
+    EXPECT_EQ(found(db, "BILY"), std::vector<int>{2});
+    save(db, [](Cursor& rows) {
+        rows.seek(2);
+        rows.set("jmeno", "Bílý Pavel");
+        rows.seek(1);
+        rows.set("jmeno", "Dvořák Josef");
+    });
+    EXPECT_EQ(found(db, "CERNY"), std::vector<int>{});
+    EXPECT_EQ(found(db, "PAVEL"), std::vector<int>{2});
+    EXPECT_EQ(found(db, "JOSEF"), std::vector<int>{1});
+    // The row saved through the window alone is vouched for by the index again: its mark went with the save.
+    EXPECT_FALSE(db.rows("_SYS_FTZ").matching("id", 1).exists());
+    EXPECT_TRUE(db.rows("_SYS_FTZ").matching("id", 2).exists());
+
+    // A damaged word row or check sends no search to a row that does not hold the word.
+    db.rows("SYS_FT").matching("slovo", "KAREL").update([](Record& word) { word.set("slovo", "KAMIL"); });
+    EXPECT_EQ(found(db, "KAMIL"), std::vector<int>{});
+    const int dvorak = db.rows("SYS_FT").matching("slovo", "DVORAK").first()->get<int>("id");
+    db.rows("_SYS_FTK").matching("id_hlava", dvorak).update([](Record& check) { check.set("kontrola", 7); });
+    EXPECT_EQ(found(db, "DVORAK"), (std::vector<int>{1, 3}));
+    EXPECT_THAT(fullTextFaults(db).join('\n'), HasText("Fulltextový index vytvořte znovu."));
+
+    // Without the trigger that marks the rows written past it, the index vouches for nothing.
+    ASSERT_TRUE(cusfulltext(db).indexuj_databazi());
+    EXPECT_EQ(db.rows("_SYS_FTZ").count(), 0);
+    db.setTrigger("_ft_OSOBY", {});
+    db.rows("OSOBY").matching("id", 3).update([](Record& row) { row.set("jmeno", "Zelený Karel"); });
+    EXPECT_EQ(found(db, "DVORAK"), std::vector<int>{1});
+    EXPECT_EQ(found(db, "KAREL"), std::vector<int>{3});
+    EXPECT_THAT(fullTextFaults(db).join('\n'), HasText("Fulltextový index nesleduje změny tabulky OSOBY."));
+}
+
+TEST(FullTextIndex, DoesNotVouchForARowWrittenWhileItIsRebuilt)
+{
+    Database db = Database::inMemory(QList<TableDef>{people()} + fullTextTables());
+    constexpr int kPeople = 3000;
+    Transaction transaction(db);
+    for (int id = 1; id <= kPeople; ++id)
+        db.append(Record(people()).set("id", id).set("jmeno", QString("A%1 B%1").arg(id, 4, 10, QChar('0'))));
+    transaction.commit().orThrow();
+    ASSERT_TRUE(cusfulltext(db).indexuj_databazi());
+
+    // One row is written after the rebuild has read it, another by a save while the new index is written, whose
+    // upkeep leaves an index being built alone.
+    cusfulltext builder(db);
+    builder.rowsPerPortion = 1000;
+    qint64 read = 0;
+    builder.zobraz_zaznam = [&] {
+        if (++read == 100)
+            db.rows("OSOBY").matching("id", 1).update([](Record& row) { row.set("jmeno", "Nový První"); });
+    };
+    bool saved = false;
+    builder.betweenPortions = [&] {
+        if (!std::exchange(saved, true))
+            save(db, [](Cursor& rows) {
+                rows.seek(2);
+                rows.set("jmeno", "Nový Druhý");
+            });
+    };
+    ASSERT_TRUE(builder.indexuj_databazi());
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(found(db, "A0001"), std::vector<int>{});
+    EXPECT_EQ(found(db, "B0002"), std::vector<int>{});
+    EXPECT_EQ(found(db, "NOVY"), (std::vector<int>{1, 2}));
+    EXPECT_EQ(found(db, "B0003"), std::vector<int>{3});
+
+    // An index of the layout before its own tables is not trusted, and its rebuild makes them.
+    ASSERT_OK(db.dropTable("_SYS_FTK"));
+    EXPECT_EQ(fullTextState(db), FullTextState::Unfinished);
+    EXPECT_EQ(found(db, "B0003"), std::vector<int>{});
+    ASSERT_TRUE(cusfulltext(db).indexuj_databazi());
+    EXPECT_EQ(found(db, "B0003"), std::vector<int>{3});
+    EXPECT_EQ(fullTextFaults(db), QStringList());
+}
+
 TEST(FullTextIndex, ReplacesAnIndexOfManyTransactions)
 {
     Database db = Database::inMemory(QList<TableDef>{people()} + fullTextTables());
@@ -171,6 +256,7 @@ TEST(FullTextIndex, ReplacesAnIndexOfManyTransactions)
     for (const int kept : {kPeople, kPeople / 3, kPeople, kPeople}) {
         db.rows("OSOBY").withDeleted().update([&](Record& row) { row.setDeleted(row.get<int>("id") > kept); });
         cusfulltext builder(db);
+        builder.rowsPerPortion = 1000;
         int portions = 0;
         builder.betweenPortions = [&] { ++portions; };
         ASSERT_TRUE(builder.indexuj_databazi());
@@ -234,6 +320,7 @@ TEST(FullTextIndex, IsNotTrustedWhileARebuildIsCutOffOrRunning)
         const Database db = Database::open(path).orThrow();
         int portions = 0;
         cusfulltext builder(db);
+        builder.rowsPerPortion = 4000;
         builder.betweenPortions = [&] { ++portions; };
         builder.indexuj_databazi();
         EXPECT_GE(portions, 2);
