@@ -46,7 +46,8 @@ dlgabout::dlgabout() : dlgwiz("dlgabout", "O aplikaci")
     // Both buttons stand in the middle of their strip, "OK" first.
     buttons().button("System Info", [] { dlgsysinfo().run(); }).named("cmdSysInfo");
     buttons().stretch();
-    setOpeningSize(403, 220);
+    setMinimumSize(403, 333);
+    setOpeningSize(403, 333);
 }
 
 dlgzib::dlgzib() : dlgwiz("dlgzib", "O firmě")

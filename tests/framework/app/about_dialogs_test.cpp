@@ -32,5 +32,18 @@ TEST(SystemInformation, ShowsItsRowsInOrderAndGivesAMissingIdOnce)
     EXPECT_EQ(firconfig.cZibGuid(), given) << "an id once given stays";
 }
 
+TEST(AboutBox, CannotBeMadeSmallerThanItsDesign)
+{
+    Program program;
+    program.firstStart();
+    Driver& ui = program.ui;
+    ui.open<dlgabout>();
+    ui.window().resize(200, 100);
+    EXPECT_GE(ui.window().width(), 403);
+    EXPECT_GE(ui.window().height(), 333);
+    ui.key(Qt::Key_Escape);
+    EXPECT_NE(ui.title(), "O aplikaci");
+}
+
 } // namespace
 } // namespace zepir
