@@ -228,6 +228,8 @@ void zibgrd::showRows(bool reread)
     if (reread)
         readAt_ = Clock::ticks();
     const GridColumn* sorted = sortedColumn();
+    // The header tells the order the list is in, not the last request: a descending request on an unsorted column
+    // sorts it ascending, so its caption is not set italic.
     const bool descending = sorted && list_->order()->descending != (list_->direction() == Direction::Descending);
     view_->header().setSorted(sorted ? model_->indexOf(*sorted) : -1, descending);
     scrollBar_->follow(reread);

@@ -79,7 +79,8 @@ GridColumn& zibgrd::computed(const QString& caption, OfRow<Value> compute)
 
 zibgrd& zibgrd::zib_savedesign(const QString& container)
 {
-    // A form opened with a parameter, such as a picker, has layouts of its own.
+    // A form opened with a parameter, such as a picker, has layouts of its own. The key is fixed here, so such a form
+    // also saves under it when it closes after its opening has returned, rather than over the plain form's layout.
     const bool hasParameter = oApp.oSession && oApp.oSession->WindowType == 1;
     layouts_->keepUnder({form_.objectName() + (hasParameter ? "_M" : ""), container, view_->objectName()});
     return *this;
