@@ -69,11 +69,13 @@ Record zibkolekce::Entries::copyOf(const Record& original, int mainId) const
 
 QString zibkolekce::Entries::linkField() const
 {
+    // Of several, the last one names the link, as a later entry overrides an earlier one.
+    QString link;
     for (const Entry& entry : entries_) {
         if (const auto* macro = std::get_if<Macro>(&entry.source); macro && *macro == Macro::FK_ID)
-            return entry.field;
+            link = entry.field;
     }
-    return {};
+    return link;
 }
 
 zibkolekce::Entries& zibkolekce::subtable(Cursor& lines)

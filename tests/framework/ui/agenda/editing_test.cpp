@@ -410,5 +410,24 @@ TEST_F(Agenda, PlainCopyGivesTheWorkingDateToDatumAlone)
         EXPECT_EQ(rows.get<QDate>(field), old) << field;
 }
 
+TEST_F(Agenda, ATemplateLinksTheLinesByItsLastFkIdEntry)
+{
+    using Macro = zibkolekce::Macro;
+    const TableDef heads = parseTable("table HLAVY\n    id I\n    tag id").orThrow();
+    const TableDef lines = parseTable("table RADKY\n    id I\n    id_hlava I\n    id_jiny I\n    tag id").orThrow();
+    const Database database = Database::create(station.dataSource() + "kopie.dbc", {heads, lines}).orThrow();
+    Cursor main = database.cursor("HLAVY");
+    Cursor rows = database.cursor("RADKY");
+    main.append(Record(heads).set("id", 7));
+    rows.append(Record(lines).set("id", 1).set("id_hlava", 7).set("id_jiny", 0));
+    main.first();
+
+    zibkolekce copy;
+    copy.table().set("id", Macro::ID);
+    copy.subtable(rows).set("id_jiny", Macro::FK_ID).set("id", Macro::ID).set("id_hlava", Macro::FK_ID);
+    ASSERT_TRUE(copy.copyrec(main));
+    EXPECT_EQ(rows.allRows().matching("id_hlava", main.get<int>("id")).toList().size(), 1);
+}
+
 } // namespace
 } // namespace zepir
