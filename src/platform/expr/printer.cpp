@@ -88,13 +88,13 @@ QString toText(const Expr& expression)
     case Op::Not:
     case Op::Negate: {
         const Expr& operand = expression.operands().front();
-        // "-0" would read back as the number itself, and the sign would be lost.
+        // "-0" would read back as the number itself, and the sign would be lost; a blank keeps it without
+        // the nesting that brackets would add.
         const bool isZero =
             operand.op() == Op::Constant &&
             (std::holds_alternative<int>(operand.value()) || std::holds_alternative<Decimal>(operand.value())) &&
             as<Decimal>(operand.value()).isZero();
-        return sign +
-               (expression.op() == Op::Negate && isZero ? '(' + toText(operand) + ')' : operandText(operand, rank));
+        return sign + (expression.op() == Op::Negate && isZero ? ' ' + toText(operand) : operandText(operand, rank));
     }
     default:
         // Operators group from the left, and comparisons do not group at all.

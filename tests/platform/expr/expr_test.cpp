@@ -93,8 +93,17 @@ TEST(Expr, BuildsFromHandlesAndKeepsTypedTextAValue)
 TEST(Expr, PrintsWhatItParsed)
 {
     for (const char* text : {"a - (b - c) * -d", "not (a or b) and c", "(a = b) = (not c)", "-(a + 1) / (b / c)",
-                             "iif(a.b.c, {:}, {2024-02-29 23:59:01})", "date()", "-(0) - --(0) - --5"})
+                             "iif(a.b.c, {:}, {2024-02-29 23:59:01})", "date()", "- 0 - -- 0 - --5"})
         EXPECT_EQ(printed(parseExpr(text).orThrow()), text);
+    // What reads at the nesting limit prints no deeper than it read.
+    for (const int minuses : {199, 200, 201, 202}) {
+        const QString text = QString(minuses, '-') + "0";
+        if (const Result<Expr> read = parseExpr(text)) {
+            const Result<Expr> again = parseExpr(toText(*read));
+            ASSERT_TRUE(again) << minuses;
+            EXPECT_EQ(printed(*again), printed(*read));
+        }
+    }
 }
 
 TEST(Expr, NamesTheCauseOfAnError)
