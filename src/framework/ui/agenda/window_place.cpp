@@ -43,14 +43,19 @@ void WindowPlace::restore()
     shortenCaptionWhileMinimised();
 
     QRect place(QPoint(), form_.sizeHint().grownBy(frame->contentsMargins()));
-    if (const auto left =
-            remembersPlaces() ? dejform(*oApp.oZumpa, oApp.cUzivatel, form_.objectName()) : std::nullopt) {
-        place.moveTo(left->il_form, left->it_form);
-        if (left->iw_form > 0 && left->ih_form > 0)
-            place.setSize({left->iw_form, left->ih_form});
+    const auto stored = remembersPlaces() ? dejform(*oApp.oZumpa, oApp.cUzivatel, form_.objectName()) : std::nullopt;
+    if (stored) {
+        place.moveTo(stored->il_form, stored->it_form);
+        if (stored->iw_form > 0)
+            place.setWidth(stored->iw_form);
+        if (stored->ih_form > 0)
+            place.setHeight(stored->ih_form);
     }
     place.translate(QPoint(kCascadeStep, kCascadeStep) * (instance_ - 1));
     frame->setGeometry(fitted(place, frame->mdiArea()->viewport()->size()));
+    // A maximised form opens as a normal window: it would cover the others that open after it.
+    if (stored && stored->iws_form == kMinimised)
+        frame->showMinimized();
 }
 
 void WindowPlace::store() const

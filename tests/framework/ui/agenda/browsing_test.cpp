@@ -1,4 +1,5 @@
 #include "agenda_fixture.h"
+#include "framework/config/saved_session.h"
 #include "framework/context/form_host.h"
 #include "framework/context/product.h"
 #include "platform/widgets/icons.h"
@@ -120,6 +121,30 @@ TEST_F(Agenda, WindowsAreNumberedCycledAndRemembered)
     EXPECT_THAT(ui.notice(), HasText("Pracovní (Shift-F6) datum je 04.04.2025"));
     ui.start([] { EXPECT_FALSE(Accounts::apldatum_warn(Clock::today())); });
     ui.answer("Byl změněn datum dokladu z 05.04.2025 na 04.04.2025.");
+}
+
+TEST_F(Agenda, AStoredPlaceKeepsTheDesignedSideItLacksAndNeverOpensMaximised)
+{
+    const QSize designed = frameOf(&open())->size();
+    press("fkonec");
+    struct Case {
+        FormState stored;
+        QSize size;
+        bool minimised;
+    };
+    for (const auto& [stored, size, minimised] : {
+             Case{{10, 20, 0, 300, 2, 0}, {designed.width(), 300}, false},
+             Case{{10, 20, 500, 0, 0, 0}, {500, designed.height()}, false},
+             Case{{10, 20, 500, 300, 1, 0}, {500, 300}, true},
+         }) {
+        ulozform(*oApp.oZumpa, oApp.cUzivatel, "frmUcty", stored);
+        QWidget* frame = frameOf(&open());
+        EXPECT_EQ(frame->isMinimized(), minimised) << stored.iws_form;
+        EXPECT_FALSE(frame->isMaximized());
+        if (!minimised)
+            EXPECT_EQ(frame->geometry(), QRect(QPoint(10, 20), size)) << stored.iw_form;
+        press("fkonec");
+    }
 }
 
 TEST_F(Agenda, TesterCanTraceThePendingChanges)
