@@ -91,12 +91,29 @@ TEST_F(CardAttachments, TheRecordsPageMarksAnEntryWithItsPaperClipWhichOpensIt)
     station.add(
         RecordOf<CHOROB>().set(CHOROB::id, 77).set(CHOROB::id_hlava, patient[KARTA::id]).set(CHOROB::text, "Kontrola"));
     attach("CHOROB", 77, folder.write("MEDIA/ekg.pdf", "%PDF"));
+    // A task link, another user's too, is a paper clip in this mark.
+    station.add(
+        RecordOf<CHOROB>().set(CHOROB::id, 78).set(CHOROB::id_hlava, patient[KARTA::id]).set(CHOROB::text, "Úkol"));
+    station.add(RecordOf<MEDIA>()
+                    .set(MEDIA::id, 502)
+                    .set(MEDIA::table, "CHOROB")
+                    .set(MEDIA::id_table, 78)
+                    .set(MEDIA::address, "14")
+                    .set(MEDIA::addr_typ, 5)
+                    .set(MEDIA::visible, true)
+                    .set(MEDIA::user, "jiny"));
     openCard();
     ui.page("Chorobopis (F11)");
     auto* view = qobject_cast<QTableView*>(&ui.widget("grdChorob"));
     ASSERT_TRUE(view);
+    for (int line = 0; line < view->model()->rowCount(); ++line)
+        EXPECT_EQ(view->model()->index(line, 0).data(Qt::DecorationRole).value<QIcon>().name(), icon("sponka").name())
+            << line;
     // The clip leads the columns.
-    const QModelIndex clip = view->model()->index(0, 0);
+    int entry = 0;
+    while (entry + 1 < view->model()->rowCount() && view->model()->index(entry, 2).data().toString() != "Kontrola")
+        ++entry;
+    const QModelIndex clip = view->model()->index(entry, 0);
     EXPECT_EQ(clip.data(Qt::DecorationRole).value<QIcon>().name(), icon("sponka").name());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(clip).center());
     EXPECT_THAT(desktop.opened, testing::ElementsAre(HasText("ekg.pdf")));

@@ -88,7 +88,10 @@ GridColumn& frmapp::mmediainit(zibgrd& grid, const QString& table, bool tasks)
         .chars(2)
         .drawing([keys, user, tasks](const Record& row) {
             const int id = row.get<int>("id");
-            const bool hasTask = tasks && keys.has("id_tablu", {keys.table, id, QString("U"), true, user});
+            // The two-state mark shows any row of the record, a task link too, as the paper clip.
+            if (!tasks)
+                return rowMarker(false, keys.has("id_table", {keys.table, id}));
+            const bool hasTask = keys.has("id_tablu", {keys.table, id, QString("U"), true, user});
             return rowMarker(hasTask, keys.has("id_tablm", {keys.table, id, QString("M")}));
         })
         .onClick([&grid, table] {
