@@ -133,7 +133,9 @@ std::vector<RecordOf<Table>> billableLines(const LinesOf<Table>& table, const Li
 
 /// Closes the accounts' lines that the run has seen open, and returns the accounts that now hold an open line that it
 /// has not seen, added meanwhile. The lines are found by their numbers' tag and all change alike, so none is decoded:
-/// only a line that the run has not seen is read, for its mark.
+/// only a line that the run has not seen is read, for its mark. Deleted lines are found too, as the tag alone answers
+/// that without a visit to each row; such a line is skipped when it is read, and one deleted since the selection
+/// closes with the rest, as the files bill it.
 template <typename Table>
 std::set<QString> closeLines(const Database& database, const LineFields<Table>& fields,
                              const std::vector<QString>& accounts, const std::vector<RecNo>& seen,
@@ -143,13 +145,13 @@ std::set<QString> closeLines(const Database& database, const LineFields<Table>& 
     std::set<QString> unfinished;
     std::vector<RecNo> closing;
     std::optional<CursorOf<Table>> added;
-    for (const RecNo line : database.rows<Table>().numbersMatching(Table::hciv, numbers)) {
+    for (const RecNo line : database.rows<Table>().withDeleted().numbersMatching(Table::hciv, numbers)) {
         if (std::ranges::binary_search(open, line)) {
             closing.push_back(line);
         } else if (!std::ranges::binary_search(seen, line)) {
             if (!added)
                 added.emplace(database.cursor<Table>());
-            if (added->goTo(line) && (*added)[fields.closedMark] != kClosedMark)
+            if (added->goTo(line) && !added->isDeleted() && (*added)[fields.closedMark] != kClosedMark)
                 unfinished.insert((*added)[Table::hciv]);
         }
     }
