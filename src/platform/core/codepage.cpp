@@ -92,6 +92,14 @@ QByteArray encode(QStringView text, CodePage page)
     return bytes;
 }
 
+void appendEncoded(QByteArray& bytes, QStringView text, CodePage page)
+{
+    const Mapping& mapping = mappingOf(page);
+    const qsizetype from = bytes.size();
+    bytes.resize(from + text.size());
+    std::ranges::transform(text, bytes.data() + from, [&](QChar c) { return mapping.byte(c); });
+}
+
 QString decode(QByteArrayView bytes, CodePage page)
 {
     const Mapping& mapping = mappingOf(page);

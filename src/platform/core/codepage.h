@@ -17,6 +17,8 @@ enum class CodePage {
 
 /// One byte for each character. What the page lacks loses its accent, or else becomes "?".
 QByteArray encode(QStringView text, CodePage page = CodePage::Windows1250);
+/// The same, written at the end of `bytes`.
+void appendEncoded(QByteArray& bytes, QStringView text, CodePage page = CodePage::Windows1250);
 QString decode(QByteArrayView bytes, CodePage page = CodePage::Windows1250);
 
 /// Stored text keeps to the characters of Windows-1250.

@@ -158,18 +158,23 @@ std::vector<Record> Rows::toList() const
 
 std::vector<Record> Rows::toList(const QList<AnyField>& fields) const
 {
+    std::vector<Record> rows;
+    forEach(fields, [&](Record&& row) { rows.push_back(std::move(row)); });
+    return rows;
+}
+
+void Rows::forEach(const QList<AnyField>& fields, const std::function<void(Record&&)>& visit) const
+{
     std::vector<int> positions;
     for (const AnyField& field : fields)
         positions.push_back(definition().positionOf(field));
-    std::vector<Record> rows;
     scan(
         *store_, *selection_, {.whole = true},
         [&](Record&& row) {
-            rows.push_back(std::move(row));
+            visit(std::move(row));
             return true;
         },
         positions);
-    return rows;
 }
 
 std::vector<RecNo> Rows::numbers() const

@@ -73,6 +73,8 @@ public:
     /// The same rows, of which only these fields (and those that the conditions read) need be read: the others may be
     /// empty. For reading a few fields of many rows, never for writing the rows back.
     std::vector<Record> toList(const QList<AnyField>& fields) const;
+    /// The rows of `toList(fields)`, handed over one at a time, so that a pass over many rows never holds them all.
+    void forEach(const QList<AnyField>& fields, const std::function<void(Record&&)>& visit) const;
     std::vector<RecNo> numbers() const;
     /// Each row's number with the text of one field, in stored order. Without a buffer, a test or a bound the rest of
     /// the row is not read.

@@ -43,21 +43,22 @@ Register readRegister(const Database& database, const BatchScope& scope, QDate d
     Register registered{day};
     const auto cards = database.rows<KARTA>();
     // A card has some hundred and forty fields, of which these six are weighed; a name is read only for a warning.
-    const auto read =
-        cards.Rows::toList({KARTA::hpoj, KARTA::htyp, KARTA::dat_nar, KARTA::dat_reg, KARTA::dat_regu, KARTA::lekar});
+    // The cards pass one at a time, as holding all of them costs more than reading them.
+    const QList<AnyField> weighed{KARTA::hpoj,    KARTA::htyp,     KARTA::dat_nar,
+                                  KARTA::dat_reg, KARTA::dat_regu, KARTA::lekar};
     std::optional<CursorOf<KARTA>> named;
-    Pass pass(feedback, {"Počítám počet pojištěnců. Čekejte...", 0, 100, "Procházím kartotéku..."}, std::ssize(read));
-    for (const Record& row : read) {
+    Pass pass(feedback, {"Počítám počet pojištěnců. Čekejte...", 0, 100, "Procházím kartotéku..."}, cards.count());
+    cards.forEach(weighed, [&](Record&& row) {
         pass.advance();
         const Patient card(row);
         const QString insurer = card[KARTA::hpoj];
         if (!card[KARTA::dat_reg].isNull() && !registered.insurers.contains(insurer))
             registered.insurers << insurer;
         if (!scope.takesDoctor(card[KARTA::lekar]))
-            continue;
+            return;
         ++registered.cards;
         if (!isRegistered(card, day) || card[KARTA::htyp] == "4")
-            continue;
+            return;
         QString name;
         if (card[KARTA::dat_nar].isNull()) {
             if (!named)
@@ -66,7 +67,7 @@ Register readRegister(const Database& database, const BatchScope& scope, QDate d
                 name = (*named)[KARTA::jmeno].trimmed();
         }
         registered.patients.push_back({name, insurer.trimmed(), card[KARTA::dat_nar]});
-    }
+    });
     return registered;
 }
 

@@ -43,9 +43,9 @@ Capitation capitationOf(const MonthlyBatch& batch, const QString& insurer, Decim
 /// Puts together the files and the rows of one insurer.
 class InsurerWriter {
 public:
-    InsurerWriter(const MonthlyBatch& batch, const QString& code, const Database& database, RunOutput& output,
-                  Feedback& feedback)
-        : batch_(batch), contents_(batch.options.contents), settings_(batch.settings),
+    InsurerWriter(const MonthlyBatch& batch, const AccountsByAddressee& accounts, const QString& code,
+                  const Database& database, RunOutput& output, Feedback& feedback)
+        : batch_(batch), accounts_(accounts), contents_(batch.options.contents), settings_(batch.settings),
           insurer_(insurerRow(database, code)), code_(code), output_(output), feedback_(feedback)
     {
     }
@@ -61,6 +61,7 @@ private:
     void addInvoice(const BatchFile& file, const AgreedPayments& agreed, const QString& folder);
 
     const MonthlyBatch& batch_;
+    const AccountsByAddressee& accounts_;
     const BatchContents& contents_;
     const BillingSettings& settings_;
     RecordOf<POJISTOV> insurer_;
@@ -95,8 +96,8 @@ void InsurerWriter::davkamix()
 BatchFile InsurerWriter::fileOfAccounts(bool eu) const
 {
     BatchFile file({code_, batch_.options.period, eu}, settings_, output_);
-    davkaau(file, batch_.accounts);
-    davkapvo(file, batch_.accounts);
+    davkaau(file, accounts_);
+    davkapvo(file, accounts_);
     return file;
 }
 
@@ -113,10 +114,7 @@ Capitation InsurerWriter::capitation() const
 
 void InsurerWriter::davkaeu()
 {
-    const auto belongs = [this](const BilledAccount& account) {
-        return account.isFromEu() && account.head[UCTY::hpoj] == code_;
-    };
-    if (std::ranges::any_of(batch_.accounts, belongs))
+    if (accounts_.hasEu(code_))
         record(fileOfAccounts(true), {});
 }
 
@@ -240,9 +238,10 @@ Status writeMonthlyBatch(const MonthlyBatch& batch, RunOutput& output, Feedback&
     const QStringList codes = insurersOf(batch);
     const Database database = output.database();
     return output.produce(feedback, [&] {
+        const AccountsByAddressee accounts(batch.accounts);
         for (int done = 0; const QString& code : codes) {
             feedback.showPass("Sestavuji dávku pro pojišťovnu: " + code, 0);
-            InsurerWriter(batch, code, database, output, feedback).davkamix();
+            InsurerWriter(batch, accounts, code, database, output, feedback).davkamix();
             feedback.showPass("Sestavuji dávku pro pojišťovnu: " + code, 100);
             feedback.showStep("Vytvářím soubor dávek. Čekejte...", ++done * 100 / int(codes.size()));
         }

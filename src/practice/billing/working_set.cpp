@@ -63,7 +63,7 @@ public:
             const std::set<QString> wanted(numbers.begin(), numbers.end());
             std::optional<QString> last;
             bool isWanted = false;
-            for (Record& line : linesWithin(table, *range).Rows::toList(fields)) {
+            linesWithin(table, *range).Rows::forEach(fields, [&](Record&& line) {
                 QString number = line.get<QString>(Table::hciv);
                 if (number != last) {
                     isWanted = wanted.contains(number);
@@ -71,7 +71,7 @@ public:
                 }
                 if (isWanted)
                     visitor(*last, std::move(line));
-            }
+            });
             return;
         }
         for (const QString& number : std::set<QString>(numbers.begin(), numbers.end())) {
@@ -114,16 +114,18 @@ std::vector<QString> numbersOf(const std::vector<Table>& accounts)
 
 template <typename Table>
 std::vector<RecordOf<Table>> billableLines(const LinesOf<Table>& table, const LineFields<Table>& fields,
-                                           const BilledAccount& account, std::set<RecNo>& seen, std::set<RecNo>& open)
+                                           const BilledAccount& account, std::vector<RecNo>& seen,
+                                           std::vector<RecNo>& open)
 {
     std::vector<RecordOf<Table>> lines;
     if (account.repeatsNumber)
         return lines;
     for (const auto& line : table.of(account.head[UCTY::hciv])) {
-        seen.insert(line.recno());
-        if (line[fields.closedMark] != kClosedMark)
-            open.insert(line.recno());
-        if (!line[fields.code].isEmpty() && !line[fields.quantity].isZero() && line[fields.closedMark].isEmpty())
+        seen.push_back(line.recno());
+        const QString mark = line[fields.closedMark];
+        if (mark != kClosedMark)
+            open.push_back(line.recno());
+        if (!line[fields.code].isEmpty() && !line[fields.quantity].isZero() && mark.isEmpty())
             lines.push_back(line);
     }
     return lines;
@@ -131,23 +133,25 @@ std::vector<RecordOf<Table>> billableLines(const LinesOf<Table>& table, const Li
 
 /// Closes the accounts' lines that the run has seen open, and returns the accounts that now hold an open line that it
 /// has not seen, added meanwhile. The lines are found by their numbers' tag and all change alike, so none is decoded:
-/// only a line that the run has not seen is read, for its mark.
+/// only a line that the run has not seen is read, for its mark. Deleted lines are found too, as the tag alone answers
+/// that without a visit to each row; such a line is skipped when it is read, and one deleted since the selection
+/// closes with the rest, as the files bill it.
 template <typename Table>
 std::set<QString> closeLines(const Database& database, const LineFields<Table>& fields,
-                             const std::vector<QString>& accounts, const std::set<RecNo>& seen,
-                             const std::set<RecNo>& open)
+                             const std::vector<QString>& accounts, const std::vector<RecNo>& seen,
+                             const std::vector<RecNo>& open)
 {
     const QList<Value> numbers(accounts.begin(), accounts.end());
     std::set<QString> unfinished;
     std::vector<RecNo> closing;
     std::optional<CursorOf<Table>> added;
-    for (const RecNo line : database.rows<Table>().numbersMatching(Table::hciv, numbers)) {
-        if (open.contains(line)) {
+    for (const RecNo line : database.rows<Table>().withDeleted().numbersMatching(Table::hciv, numbers)) {
+        if (std::ranges::binary_search(open, line)) {
             closing.push_back(line);
-        } else if (!seen.contains(line)) {
+        } else if (!std::ranges::binary_search(seen, line)) {
             if (!added)
                 added.emplace(database.cursor<Table>());
-            if (added->goTo(line) && (*added)[fields.closedMark] != kClosedMark)
+            if (added->goTo(line) && !added->isDeleted() && (*added)[fields.closedMark] != kClosedMark)
                 unfinished.insert((*added)[Table::hciv]);
         }
     }
@@ -214,6 +218,14 @@ void WorkingSet::copyLines(Feedback& feedback)
         account.drugs = billableLines(drugs, kDrugLine, account, seenDrugs_.all, seenDrugs_.open);
         overDrugs.advance();
     }
+    seenProcedures_.sort();
+    seenDrugs_.sort();
+}
+
+void WorkingSet::SeenLines::sort()
+{
+    std::ranges::sort(all);
+    std::ranges::sort(open);
 }
 
 Status WorkingSet::close(Feedback& feedback)

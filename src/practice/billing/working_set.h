@@ -52,10 +52,12 @@ private:
 
     CursorOf<UCTY> table_; // holds the locks
     std::vector<RecordOf<UCTY>> selected_;
-    /// The lines of the selected accounts as the selection found them, and those of them that were open.
+    /// The lines of the selected accounts as the selection found them, and those of them that were open; sorted.
     struct SeenLines {
-        std::set<RecNo> all;
-        std::set<RecNo> open;
+        std::vector<RecNo> all;
+        std::vector<RecNo> open;
+
+        void sort();
     };
     SeenLines seenProcedures_;
     SeenLines seenDrugs_;

@@ -84,6 +84,25 @@ TEST_F(Checks, LinesComeInStoredOrderAndOnlyThoseOfTheSelectedAccountsClose)
     EXPECT_EQ(openAccounts(), 0);
 }
 
+TEST_F(Checks, ALineAddedDuringTheRunKeepsItsAccountOpenAndADeletedOneDoesNot)
+{
+    station.add(account(2));
+    station.add(account(4));
+    station.add(procedure(2));
+    station.add(procedure(4));
+    station.add(procedure(4).set(UCTYVYK::vkod, "09119"));
+    station.db().matching(UCTYVYK::vkod, "09119").remove();
+    WorkingSet set = select(station.db());
+    station.add(procedure(2).set(UCTYVYK::vkod, "09119"));
+    ASSERT_OK(set.close(feedback));
+
+    EXPECT_EQ(station.db().matching(UCTY::hukl, "").first().value()[UCTY::hciv], "0000002");
+    EXPECT_EQ(openAccounts(), 1);
+    EXPECT_EQ(station.db().matching(UCTYVYK::vukl, "").first().value()[UCTYVYK::vkod], "09119");
+    EXPECT_EQ(station.db().matching(UCTYVYK::vukl, "X").count(), 2);
+    EXPECT_EQ(station.db().rows<UCTYVYK>().withDeleted().matching(UCTYVYK::vukl, "").count(), 2);
+}
+
 TEST_F(Checks, ClosingStampsWhatItClosesAndNothingElse)
 {
     station.add(account(2));

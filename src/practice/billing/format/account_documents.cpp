@@ -107,14 +107,10 @@ void AccountWriter::writeDrug(const RecordOf<UCTYLEKY>& line)
                       needsDiagnosis ? line[L::ldia] : QString()});
 }
 
-void writeAccounts(BatchFile& file, const BilledAccounts& accounts, BatchType type)
+void writeAccounts(BatchFile& file, const AccountsByAddressee& accounts, BatchType type)
 {
-    std::vector<const BilledAccount*> chosen;
-    for (const BilledAccount& account : accounts) {
-        if (account.head[UCTY::hpoj] == file.addressee().insurer && account.isFromEu() == file.addressee().eu &&
-            account.isOnVoucher() == (type == BatchType::Vouchers) && !account.procedures.empty())
-            chosen.push_back(&account);
-    }
+    const Addressee& to = file.addressee();
+    const std::vector<const BilledAccount*>& chosen = accounts.of(to.insurer, to.eu, type == BatchType::Vouchers);
 
     for (auto next = chosen.begin(); next != chosen.end();) {
         Batch batch{type};
@@ -131,12 +127,31 @@ void writeAccounts(BatchFile& file, const BilledAccounts& accounts, BatchType ty
 
 } // namespace
 
-void davkaau(BatchFile& file, const BilledAccounts& accounts)
+AccountsByAddressee::AccountsByAddressee(const BilledAccounts& accounts)
+{
+    for (const BilledAccount& account : accounts) {
+        const QString insurer = account.head[UCTY::hpoj];
+        const bool eu = account.isFromEu();
+        if (eu)
+            withEu_.insert(insurer);
+        if (!account.procedures.empty())
+            parts_[{insurer, eu, account.isOnVoucher()}].push_back(&account);
+    }
+}
+
+const std::vector<const BilledAccount*>& AccountsByAddressee::of(const QString& insurer, bool eu, bool onVoucher) const
+{
+    static const std::vector<const BilledAccount*> kNone;
+    const auto found = parts_.find({insurer, eu, onVoucher});
+    return found == parts_.end() ? kNone : found->second;
+}
+
+void davkaau(BatchFile& file, const AccountsByAddressee& accounts)
 {
     writeAccounts(file, accounts, file.settings().dental ? BatchType::DentalCare : BatchType::AmbulatoryCare);
 }
 
-void davkapvo(BatchFile& file, const BilledAccounts& accounts)
+void davkapvo(BatchFile& file, const AccountsByAddressee& accounts)
 {
     writeAccounts(file, accounts, BatchType::Vouchers);
 }

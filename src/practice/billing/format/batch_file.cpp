@@ -25,7 +25,8 @@ void BatchFile::beginBatch(Batch batch)
 
 void BatchFile::append(const RecordLayout& layout, std::initializer_list<Value> values)
 {
-    bytes_ += formatRecord(layout, values, subject_) + "\r\n";
+    appendRecord(bytes_, layout, values, subject_);
+    bytes_ += "\r\n";
 }
 
 int BatchFile::documents() const

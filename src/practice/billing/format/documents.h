@@ -7,6 +7,10 @@
 #include "tables/regpacr.h"
 #include "tables/vykaza.h"
 
+#include <map>
+#include <set>
+#include <tuple>
+
 // The writers of the batches. Each adds what belongs to the file's addressee, or nothing when there is none.
 
 namespace zepir {
@@ -14,11 +18,27 @@ namespace zepir {
 /// The workplace under which irregular care and trips of a specialty are billed to an insurer.
 QString dejicozar(const BillingSettings& settings, const RecordOf<POJISTOV>& insurer, const QString& specialty);
 
+/// The accounts of a run that hold procedures, parted once by whom and how they are billed, so that the writers of an
+/// insurer need not walk all the accounts of the others.
+class AccountsByAddressee {
+public:
+    explicit AccountsByAddressee(const BilledAccounts& accounts);
+
+    /// In the order of the run's accounts.
+    const std::vector<const BilledAccount*>& of(const QString& insurer, bool eu, bool onVoucher) const;
+    /// Whether the insurer has an account of a person insured in another state, with procedures or without.
+    bool hasEu(const QString& insurer) const { return withEu_.contains(insurer); }
+
+private:
+    std::map<std::tuple<QString, bool, bool>, std::vector<const BilledAccount*>> parts_;
+    std::set<QString> withEu_;
+};
+
 /// Accounts without a voucher: type 98, or 81 in a dental practice.
-void davkaau(BatchFile& file, const BilledAccounts& accounts);
+void davkaau(BatchFile& file, const AccountsByAddressee& accounts);
 
 /// Accounts on a voucher: type 90.
-void davkapvo(BatchFile& file, const BilledAccounts& accounts);
+void davkapvo(BatchFile& file, const AccountsByAddressee& accounts);
 
 /// Irregular care: type 05.
 void davkanp(BatchFile& file, std::vector<RecordOf<VYKAZA>> care, const RecordOf<POJISTOV>& insurer);

@@ -4,6 +4,8 @@
 #include "platform/core/error.h"
 #include "platform/core/text.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 
 namespace zepir {
@@ -27,9 +29,20 @@ QString formatNumber(const RecordField& field, Decimal number, const QString& su
     return padl(text, field.width);
 }
 
-QString formatDate(QDate date)
+/// ddmmyyyy, or nothing for the empty date.
+void appendDate(QByteArray& bytes, QDate date)
 {
-    return date.isNull() ? QString() : zeroPadded(date.day() * 1'000'000 + date.month() * 10'000 + date.year(), 8);
+    if (date.isNull())
+        return;
+    const auto digits = [&](int number, int count) {
+        char text[4];
+        for (int i = count - 1; i >= 0; --i, number /= 10)
+            text[i] = char('0' + number % 10);
+        bytes.append(text, count);
+    };
+    digits(date.day(), 2);
+    digits(date.month(), 2);
+    digits(date.year(), 4);
 }
 
 QString formatValue(const RecordField& field, const Value& value, const QString& subject)
@@ -37,8 +50,6 @@ QString formatValue(const RecordField& field, const Value& value, const QString&
     switch (field.kind) {
     case Kind::Number:
         return formatNumber(field, as<Decimal>(value), subject);
-    case Kind::Date:
-        return formatDate(as<QDate>(value));
     case Kind::BirthNumber:
         return bareBirthNumber(as<QString>(value));
     default:
@@ -71,23 +82,42 @@ int RecordLayout::width() const
 
 QByteArray formatRecord(const RecordLayout& layout, std::initializer_list<Value> values, const QString& subject)
 {
+    QByteArray record;
+    appendRecord(record, layout, values, subject);
+    return record;
+}
+
+void appendRecord(QByteArray& bytes, const RecordLayout& layout, std::initializer_list<Value> values,
+                  const QString& subject)
+{
     if (std::ssize(values) != std::ranges::count_if(layout.fields, [](const auto& f) { return f.kind != Kind::Fixed; }))
         throw Failure(0, "Počet údajů neodpovídá větě " + layout.title + ".");
 
-    QByteArray record;
-    record.reserve(layout.width());
+    const qsizetype from = bytes.size();
+    bytes.reserve(from + layout.width());
+    auto restore = qScopeGuard([&] { bytes.truncate(from); });
     const Value* value = values.begin();
     for (const RecordField& field : layout.fields) {
-        const QString text = field.kind == Kind::Fixed ? field.fixedText : formatValue(field, *value++, subject);
-        // Cut and padded as bytes: both pages write a space as it is, and a padded copy of each text costs.
-        const QStringView shown = QStringView(text).first(std::min<qsizetype>(text.size(), field.width));
-        record += encode(shown, codePageOf(field));
-        record.append(field.width - shown.size(), ' ');
+        const qsizetype start = bytes.size();
+        if (field.kind == Kind::Fixed) {
+            appendEncoded(bytes, field.fixedText);
+        } else if (field.kind == Kind::Date) {
+            appendDate(bytes, as<QDate>(*value++));
+        } else {
+            const Value& given = *value++;
+            const QString text = field.kind == Kind::Text || field.kind == Kind::DosText
+                                     ? as<QString>(given)
+                                     : formatValue(field, given, subject);
+            // Cut and padded as bytes: both pages write a space as it is, and a padded copy of each text costs.
+            appendEncoded(bytes, QStringView(text).first(std::min<qsizetype>(text.size(), field.width)),
+                          codePageOf(field));
+        }
+        bytes.append(field.width - (bytes.size() - start), ' ');
     }
     // A line break that came in with imported data would split the record.
-    std::ranges::replace_if(
-        record, [](char c) { return uchar(c) < ' '; }, ' ');
-    return record;
+    std::replace_if(
+        bytes.begin() + from, bytes.end(), [](char c) { return uchar(c) < ' '; }, ' ');
+    restore.dismiss();
 }
 
 QList<ReadField> parseRecord(const RecordLayout& layout, QByteArrayView line)

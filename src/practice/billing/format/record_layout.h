@@ -38,6 +38,9 @@ struct RecordLayout {
 /// The record without a line end; `values` go to the fields that are not fixed, in their order. A number too wide for
 /// its field throws a `Failure` that begins with `subject`, such as "Účet 0000002".
 QByteArray formatRecord(const RecordLayout& layout, std::initializer_list<Value> values, const QString& subject);
+/// The same, written at the end of `bytes`, which a failure leaves as it was.
+void appendRecord(QByteArray& bytes, const RecordLayout& layout, std::initializer_list<Value> values,
+                  const QString& subject);
 
 struct ReadField {
     QString caption;
