@@ -45,8 +45,11 @@ Sandbox::Sandbox(int& argc, char** argv)
     setFolder("HOME", "home");
     setFolder("TMPDIR", "tmp");
     setFolder("XDG_RUNTIME_DIR", "run");
-    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "http_proxy", "https_proxy"})
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "http_proxy", "https_proxy"})
         qunsetenv(variable);
+    // Named, so that the toolkit's trash lies there and not in the folder the tests were started from.
+    QDir(root_.path()).mkpath("home/.local/share");
+    qputenv("XDG_DATA_HOME", root_.filePath("home/.local/share").toUtf8());
     qputenv("LC_ALL", "C.UTF-8");
 
     QFile screen(root_.filePath("screen.json"));
