@@ -39,7 +39,7 @@ void billMarch(Walk& walk)
 
     walk.ui.menu("Dávky|Vytvoření dávky...");
     walk.confirm({"Vytvoření souboru dávek", "Obsah souboru dávek", "Dávka ambulantních účtů"});
-    EXPECT_EQ(walk.ui.text("Počet dokladů:") + ", " + walk.ui.text("Počet bodů:"), "4, 1 055");
+    EXPECT_EQ(walk.ui.text("Počet dokladů:") + ", " + walk.ui.text("Počet bodů:"), "4, 1055");
     walk.ui.press("OK");
     EXPECT_EQ(walk.ui.text("Počet registrovaných pojištěnců:"), "2");
     walk.confirm({"Rekapitulace registrovaných pojištěnců", "Vytvoření faktur", "byly úspěšně vytvořeny"});
