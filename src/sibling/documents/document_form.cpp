@@ -224,7 +224,11 @@ void DocumentForm::addLines()
     lineGrid_ = &addLineGrid(*linePage_, lines_);
     for (const QString& field : definition_.lineItems) {
         const FieldDef& declared = definition_.lines.field(field);
-        zibtxt& editor = lineGrid_->column(declared.caption, field).editor();
+        GridColumn& column = lineGrid_->column(declared.caption, field);
+        // An amount shows its thousands apart, in the cell as in its box.
+        if (declared.type == FieldType::Numeric && declared.decimals == 2 && declared.mask.isEmpty())
+            column.mask(groupedMask(declared.width));
+        zibtxt& editor = column.editor();
         // A quantity or a price of more than two decimals takes them all as typed.
         if (declared.type == FieldType::Numeric && declared.decimals > 2 && declared.mask.isEmpty())
             editor.mask(QString(declared.width - declared.decimals - 1, u'9') + u'.' +

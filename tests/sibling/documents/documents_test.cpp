@@ -159,6 +159,25 @@ TEST_F(Documents, InvoiceLinesAreEditedInACopyThatKeepsOthersChanges)
     ui.closeWindow();
 }
 
+TEST_F(Documents, AnInvoiceLinesAmountsShowTheirThousandsApart)
+{
+    ui.menu("Doklady|Vydané faktury");
+    ui.choose("zibgrd1", "250002");
+    ui.page("Položky");
+    // The thermometers: 2 x 590.
+    QStringList cells;
+    for (const QTableView* grid : ui.window().findChildren<QTableView*>()) {
+        if (!grid->isVisible() || grid->objectName() == "zibgrd1")
+            continue;
+        const QAbstractItemModel& model = *grid->model();
+        for (int row = 0; row < model.rowCount(); ++row)
+            for (int column = 0; column < model.columnCount(); ++column)
+                cells << model.index(row, column).data().toString();
+    }
+    EXPECT_TRUE(cells.contains("1 180,00")) << cells.join(" | ").toStdString();
+    ui.closeWindow();
+}
+
 TEST_F(Documents, LinkTheLinesPageToTheHeader)
 {
     ui.menu("Doklady|Vydané faktury");
