@@ -178,6 +178,27 @@ TEST_F(Documents, AnInvoiceLinesAmountsShowTheirThousandsApart)
     ui.closeWindow();
 }
 
+TEST_F(Documents, ABankStatementsAmountsStayInSightBesideItsTexts)
+{
+    ui.menu("Doklady|Bankovní výpisy");
+    ui.page("Položky");
+    const QTableView* lines = nullptr;
+    for (const QTableView* grid : ui.window().findChildren<QTableView*>()) {
+        if (grid->isVisible() && grid->objectName() != "zibgrd1")
+            lines = grid;
+    }
+    ASSERT_TRUE(lines);
+    const QAbstractItemModel& model = *lines->model();
+    int amount = -1;
+    for (int column = 0; column < model.columnCount(); ++column) {
+        if (model.headerData(column, Qt::Horizontal).toString() == "Částka")
+            amount = column;
+    }
+    ASSERT_GE(amount, 0);
+    EXPECT_LE(lines->columnViewportPosition(amount) + lines->columnWidth(amount), lines->viewport()->width());
+    ui.closeWindow();
+}
+
 TEST_F(Documents, LinkTheLinesPageToTheHeader)
 {
     ui.menu("Doklady|Vydané faktury");
