@@ -38,6 +38,11 @@ Program& host()
         started->launch();
         started->firstLogin();
         sibling::fconfig.lZibAutoFakVyd.set(true);
+        // Whichever figures a filter leaves, the host leaves its firm before the application goes.
+        atTheEnd([started] {
+            started->leavePractice();
+            started->quit();
+        });
         return started;
     }();
     return *program;
@@ -247,12 +252,6 @@ ZEPIR_FIGURES(growth)
         for (int save = 0; save < kSavesPerRun; ++save)
             times.push_back(saveOf(addInvoice()));
         state.counters["posting.growth"] = medianOf(times) / medianOf(atFirstSize());
-    }
-    // The host leaves its firm before the process ends, after the last of the five runs.
-    static int runs = 0;
-    if (++runs == 5) {
-        host().leavePractice();
-        host().quit();
     }
 }
 

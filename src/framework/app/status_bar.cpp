@@ -70,9 +70,21 @@ void MainStatusBar::showForAWhile(const QString& text, std::chrono::milliseconds
 
 void MainStatusBar::showProgress(int position, int maximum)
 {
+    using namespace std::chrono_literals;
+    if (maximum == 0) {
+        runSince_.reset();
+        progress_->hide();
+        return;
+    }
+    if (!runSince_)
+        runSince_ = Clock::ticks();
+    // A run over in a moment, as a save is, would only flash the bar, and each step repaints it at once. An endless
+    // one is a wait, shown from its start.
+    if (maximum > 0 && progress_->isHidden() && Clock::ticks() - *runSince_ < 250ms)
+        return;
     progress_->setRange(0, std::max(maximum, 0));
     progress_->setValue(position);
-    progress_->setVisible(maximum != 0);
+    progress_->show();
 }
 
 void MainStatusBar::showWorkingDate(QDate date)

@@ -6,6 +6,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <chrono>
+#include <optional>
+
 class QProgressBar;
 class QStatusBar;
 class QToolButton;
@@ -41,6 +44,8 @@ private:
     QTimer brief_;
     QString briefText_;
     QString covered_;
+    /// When the run that the progress bar follows began; nothing while none runs.
+    std::optional<std::chrono::milliseconds> runSince_;
 };
 
 } // namespace zepir

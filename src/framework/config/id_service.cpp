@@ -12,6 +12,7 @@ namespace zepir {
 namespace {
 
 constexpr std::chrono::seconds kLockWait{2};
+constexpr int kBlock = 32;
 constexpr Public<QString> cIncCisloDokladu_Old{"cIncCisloDokladu_Old"};
 constexpr Public<QString> cIncCisloDokladu_New{"cIncCisloDokladu_New"};
 
@@ -28,7 +29,22 @@ Status lockOrAsk(const std::function<bool()>& lock, const QString& question)
 
 int IdService::nove_id(const QString& table, int count)
 {
-    return store_->dejuniq(table, count);
+    // A counter set anew, or a file restored, may issue again what the blocks hold.
+    if (store_->counterResets() != resets_) {
+        blocks_.clear();
+        resets_ = store_->counterResets();
+    }
+    if (count < 1)
+        return store_->dejuniq(table, count);
+    Block& block = blocks_[table.trimmed().toUpper()];
+    if (count > block.last - block.next + 1) {
+        const int drawn = std::max(count, kBlock);
+        block.next = store_->dejuniq(table, drawn);
+        block.last = block.next + drawn - 1;
+    }
+    const int first = block.next;
+    block.next += count;
+    return first;
 }
 
 Status IdService::nastav_id(const QString& table, int id)

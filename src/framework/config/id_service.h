@@ -2,11 +2,15 @@
 
 #include "framework/context/uniq.h"
 
+#include <QHash>
+
 namespace zepir {
 
 class zumpa;
 
-/// Ids and number series kept in a practice's configuration table.
+/// Ids and number series kept in a practice's configuration table. The counter of a table issues its ids to a
+/// station in blocks, which the station hands out one by one: each draw is a commit of its own, which would cost a
+/// save more than its own writes. What a station leaves of a block is a gap, as a failed save leaves one.
 class IdService : public uniq {
 public:
     explicit IdService(std::shared_ptr<zumpa> store) : store_(std::move(store)) {}
@@ -18,9 +22,17 @@ public:
     Result<IssuedNumber> IncCisloDokladu(const NumberSeries& series) override;
 
 private:
+    /// Ids of a table that the counter has issued to this station and it has not handed out yet.
+    struct Block {
+        int next = 0;
+        int last = -1;
+    };
+
     Result<IssuedNumber> advance(const NumberSeries& series);
 
     std::shared_ptr<zumpa> store_;
+    QHash<QString, Block> blocks_;
+    int resets_ = 0;
 };
 
 } // namespace zepir

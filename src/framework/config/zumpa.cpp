@@ -187,6 +187,7 @@ int zumpa::dejuniq(const QString& table, int count)
 
 Status zumpa::ulozuniq(const QString& table, int id)
 {
+    ++resets_;
     return database_.transact([&] { write(counter(table), "hodn_int", id); });
 }
 

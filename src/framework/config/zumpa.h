@@ -35,7 +35,11 @@ public:
     Table table() const { return table_; }
     const Database& database() const { return database_; }
     /// Lets go of the file, for maintenance that needs it alone.
-    void close() { database_.close(); }
+    void close()
+    {
+        ++resets_;
+        database_.close();
+    }
     /// Opens the table again when it has been closed. A file that has vanished meanwhile is a fatal message, and an
     /// error that the user has been told of.
     Status reopen_file();
@@ -86,6 +90,9 @@ public:
     int dejuniq(const QString& table, int count = 1);
     Status ulozuniq(const QString& table, int id);
     int dejlastid(const QString& table) const;
+    /// How often a counter has been set, or the file let go of (and perhaps restored): ids that a station holds from
+    /// before may be issued again since.
+    int counterResets() const { return resets_; }
 
 private:
     Record keyed(const RowKey& key) const;
@@ -95,6 +102,7 @@ private:
     Table table_;
     QString path_;
     Record blank_;
+    int resets_ = 0;
 };
 
 /// The owners of application and practice settings.

@@ -13,13 +13,18 @@
 namespace zepir {
 namespace {
 
+constexpr char kPracticeApplication[] = "ZEPIR";
+
 QString numberOrNothing(int number)
 {
     return number == 0 ? QString() : QString::number(number);
 }
 
+/// Only the practice's own application has kind texts; another product's firm shows none.
 QString kindOf(const Firm& firm)
 {
+    if (firm.aplikace.trimmed().compare(kPracticeApplication, Qt::CaseInsensitive) != 0)
+        return {};
     return firm.zepirtype == "P" ? "Vol" : firm.zepirtype == "D" ? "Kor" : " ? ";
 }
 

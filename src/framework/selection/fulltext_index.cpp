@@ -220,12 +220,15 @@ std::map<std::pair<int, QString>, std::vector<QString>> FullTextUpkeep::storedWo
     QList<AnyField> read{AnyField("id")};
     for (const int field : table.fields)
         read << AnyField(field);
-    const std::vector<Value> ids(table.ids.begin(), table.ids.end());
-    for (const Record& row : database_.rows(table.definition.name).where(inList(Expr::field("id"), ids)).toList(read)) {
-        for (const int field : table.fields) {
-            std::vector<QString>& kept = words[{row.get<int>("id"), table.definition.fields[field].name.toUpper()}];
-            for (const QString& word : keptWordsOf(row.get<QString>(field)))
-                kept.push_back(word);
+    // A seek for each id, as a list of values is tested on every row of the table, which may be a journal's.
+    const Rows stored = database_.rows(table.definition.name);
+    for (const Value& id : table.ids) {
+        for (const Record& row : stored.matching("id", id).toList(read)) {
+            for (const int field : table.fields) {
+                std::vector<QString>& kept = words[{row.get<int>("id"), table.definition.fields[field].name.toUpper()}];
+                for (const QString& word : keptWordsOf(row.get<QString>(field)))
+                    kept.push_back(word);
+            }
         }
     }
     return words;

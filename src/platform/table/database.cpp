@@ -158,7 +158,7 @@ QStringList Database::tableNames() const
 
 bool Database::hasTable(const QString& name) const
 {
-    return tableNames().contains(name, Qt::CaseInsensitive);
+    return hasStoredTable(connection().sqlite(), name);
 }
 
 TableDef Database::storedDefinition(const QString& name) const

@@ -30,6 +30,9 @@ namespace zepir::sibling {
 
 namespace {
 
+/// The most characters that a text column of the lines takes of the grid's width.
+constexpr int kWidestText = 25;
+
 /// "99 999 999 999.99" for a number of `width` characters with two decimals.
 QString groupedMask(int width)
 {
@@ -224,7 +227,14 @@ void DocumentForm::addLines()
     lineGrid_ = &addLineGrid(*linePage_, lines_);
     for (const QString& field : definition_.lineItems) {
         const FieldDef& declared = definition_.lines.field(field);
-        zibtxt& editor = lineGrid_->column(declared.caption, field).editor();
+        GridColumn& column = lineGrid_->column(declared.caption, field);
+        // An amount shows its thousands apart, in the cell as in its box.
+        if (declared.type == FieldType::Numeric && declared.decimals == 2 && declared.mask.isEmpty())
+            column.mask(groupedMask(declared.width));
+        // A partner's name or a text of 60 characters would push the amounts out of sight; the cell keeps it whole.
+        if (declared.type == FieldType::Character && declared.width > kWidestText)
+            column.chars(kWidestText);
+        zibtxt& editor = column.editor();
         // A quantity or a price of more than two decimals takes them all as typed.
         if (declared.type == FieldType::Numeric && declared.decimals > 2 && declared.mask.isEmpty())
             editor.mask(QString(declared.width - declared.decimals - 1, u'9') + u'.' +

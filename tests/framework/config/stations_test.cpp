@@ -74,6 +74,26 @@ TEST(NumberSeries, AdvancesAndStartsAgainAfterItsHighest)
         EXPECT_THAT(advanced(last, 7, step), testing::FieldsAre(previous, number)) << last;
 }
 
+TEST(NumberSeries, AStationsBlockOfIdsYieldsToACounterSetAnew)
+{
+    const TempFolder folder;
+    const auto store = zumpa::create(folder / "ZIB_USER.DBF", zumpa::Table::Firm).orThrow();
+    IdService ids(store);
+    EXPECT_EQ(ids.nove_id("UCTY"), 1);
+    EXPECT_EQ(ids.nove_id("ucty", 3), 2);
+    EXPECT_EQ(ids.nove_id("UCTY"), 5);
+    // Another station draws beyond the block that this one holds.
+    IdService other(zumpa::open(folder / "ZIB_USER.DBF", zumpa::Table::Firm).orThrow());
+    EXPECT_EQ(other.nove_id("UCTY"), 33);
+    EXPECT_EQ(ids.nove_id("UCTY"), 6);
+    // Set anew, by the service or straight in the store, as a code list refilled is: the next id follows it.
+    ASSERT_OK(ids.nastav_id("UCTY", 500));
+    EXPECT_EQ(ids.dejlastid("UCTY"), 500);
+    EXPECT_EQ(ids.nove_id("UCTY"), 501);
+    ASSERT_OK(store->ulozuniq("UCTY", 40));
+    EXPECT_EQ(ids.nove_id("UCTY"), 41);
+}
+
 TEST(NumberSeries, FourProcessesNeverDrawTheSameNumber)
 {
     constexpr int kDraws = 1000;
@@ -97,7 +117,8 @@ TEST(NumberSeries, FourProcessesNeverDrawTheSameNumber)
             numbers.insert(number);
     }
     EXPECT_EQ(numbers.size(), 2 * 4 * kDraws);
-    EXPECT_TRUE(numbers.contains("id4000") && numbers.contains("0008000"));
+    // The series issues each of its numbers; the ids come in blocks, whose rests stay unused.
+    EXPECT_TRUE(numbers.contains("0008000"));
 }
 
 TEST(NumberSeries, ALockedSeriesAsksAndStaysAsItWas)

@@ -159,6 +159,46 @@ TEST_F(Documents, InvoiceLinesAreEditedInACopyThatKeepsOthersChanges)
     ui.closeWindow();
 }
 
+TEST_F(Documents, AnInvoiceLinesAmountsShowTheirThousandsApart)
+{
+    ui.menu("Doklady|Vydané faktury");
+    ui.choose("zibgrd1", "250002");
+    ui.page("Položky");
+    // The thermometers: 2 x 590.
+    QStringList cells;
+    for (const QTableView* grid : ui.window().findChildren<QTableView*>()) {
+        if (!grid->isVisible() || grid->objectName() == "zibgrd1")
+            continue;
+        const QAbstractItemModel& model = *grid->model();
+        for (int row = 0; row < model.rowCount(); ++row)
+            for (int column = 0; column < model.columnCount(); ++column)
+                cells << model.index(row, column).data().toString();
+    }
+    EXPECT_TRUE(cells.contains("1 180,00")) << cells.join(" | ").toStdString();
+    ui.closeWindow();
+}
+
+TEST_F(Documents, ABankStatementsAmountsStayInSightBesideItsTexts)
+{
+    ui.menu("Doklady|Bankovní výpisy");
+    ui.page("Položky");
+    const QTableView* lines = nullptr;
+    for (const QTableView* grid : ui.window().findChildren<QTableView*>()) {
+        if (grid->isVisible() && grid->objectName() != "zibgrd1")
+            lines = grid;
+    }
+    ASSERT_TRUE(lines);
+    const QAbstractItemModel& model = *lines->model();
+    int amount = -1;
+    for (int column = 0; column < model.columnCount(); ++column) {
+        if (model.headerData(column, Qt::Horizontal).toString() == "Částka")
+            amount = column;
+    }
+    ASSERT_GE(amount, 0);
+    EXPECT_LE(lines->columnViewportPosition(amount) + lines->columnWidth(amount), lines->viewport()->width());
+    ui.closeWindow();
+}
+
 TEST_F(Documents, LinkTheLinesPageToTheHeader)
 {
     ui.menu("Doklady|Vydané faktury");

@@ -99,6 +99,9 @@ TEST(Host, OpensTheSeededFirmsThatThePracticeDoesNotList)
     host.leavePractice();
 
     host.ui.choose("strom", kTaxRecordsFirm);
+    // The host's firms have no kind of data: that is the practice's own.
+    EXPECT_EQ(host.ui.text("zepirtype"), "");
+    EXPECT_EQ(host.ui.text("zpracrok"), "2025");
     host.firstLogin();
     EXPECT_EQ(oApp.cFirma, kTaxRecordsFirm);
     EXPECT_TRUE(sibling::fconfig.lZibDanEvid());

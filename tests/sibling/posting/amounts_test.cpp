@@ -411,9 +411,10 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
         invoiceOfMay(engine);
         one.request(engine);
         Transaction transaction(*oApp.database);
-        const int drawn = oApp.oUniq->dejlastid("uct2r");
+        const std::optional<Record> before = form.session().find("UCT2R")->allRows().orderedBy(UCT2R::tags::id).last();
+        const int drawn = before ? before->get<int>(UCT2R::id) : 0;
         engine.hlavni();
-        // The lines take numbers of their own, drawn by this run.
+        // The lines take new numbers of their own, issued by the counter.
         std::set<int> ids;
         for (const Record& line : form.session().find("UCT2R")->allRows().matching(UCT2R::id_hlava, engine.ucti_newid))
             ids.insert(line.get<int>(UCT2R::id));

@@ -2,6 +2,7 @@
 #include "sibling/core/settings.h"
 #include "sibling/reports/invoice_print.h"
 #include "support/print/report_text.h"
+#include "support/sibling/seed_documents.h"
 #include "tables/poh1.h"
 #include "tables/poh1r.h"
 
@@ -91,6 +92,14 @@ TEST_F(HostFirm, FakturaOfOneRatePrintsItsBaseAndNoTotalWithoutVat)
     EXPECT_THAT(single, Not(HasText("Celkem bez DPH")));
     EXPECT_THAT(single, Not(HasText("250002")));
     EXPECT_THAT(single, Not(HasText("Dodací listy")));
+}
+
+TEST_F(HostFirm, TheInvoiceOfALockedReturnPrintsWhatItsLinesComeTo)
+{
+    // Two thermometers at 500: its header is summed from its line as a save sums it.
+    const QString text = reportText({.report = "Faktura", .condition = POH1::doklad == QString(kLockedInvoice)});
+    EXPECT_THAT(text, HasText("Součet položek v 21.0% (základ DPH) 1 000,00 CZK"));
+    EXPECT_THAT(text, HasText("K úhradě 1 210,00 CZK"));
 }
 
 TEST_F(HostFirm, FakturaOfTwoRatesPrintsTheTotalWithoutVat)

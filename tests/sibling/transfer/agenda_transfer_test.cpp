@@ -165,7 +165,7 @@ TEST_F(TwoFirms, ImportedRowsTakeFreshIdsAndItemsFollowTheirHeaders)
     ASSERT_TRUE(added);
     // Drawn from the id service above the others' ids, in the file's order: the first invoice's id stays unused.
     EXPECT_EQ((*added)[POH1::id], 502);
-    EXPECT_EQ(ids.dejlastid("POH1R"), 903);
+    EXPECT_EQ(ids.nove_id("POH1R"), 904) << "each line of the file has drawn its id";
 
     // Not kept: the incoming document replaces the present one, whose lines go.
     const auto replaced = importTables(target, ids, invoices(), folder / "davka",

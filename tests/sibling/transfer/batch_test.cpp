@@ -102,7 +102,7 @@ TEST_F(HeadOfficeAndBranch, SequenceTwelveOfBranchThreeWritesItsArchiveAndJourna
     EXPECT_EQ((*row)[DZURNAL::iddavka], 12);
     EXPECT_EQ((*row)[DZURNAL::pobocka], 3);
     EXPECT_EQ((*row)[DZURNAL::ico], "12345678");
-    EXPECT_EQ((*row)[DZURNAL::id], ids.dejlastid("dzurnal"));
+    EXPECT_EQ((*row)[DZURNAL::id] + 1, ids.nove_id("dzurnal")) << "the row has the last id drawn";
     const ZipReader zip = ZipReader::open(archive).orThrow();
     QStringList entries = zip.entries();
     entries.sort();

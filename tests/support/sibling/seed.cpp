@@ -374,6 +374,7 @@ void fillSiblingSeed(Database database, Bookkeeping kind)
         seed.moveCounters();
     fillInvoiceSeed(database);
     fillPostingSeed(database, kind);
+    sumSeededInvoices(database);
     fillMoneyJournalSeed(database, kind);
 }
 

@@ -2,7 +2,9 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/context/uniq.h"
+#include "platform/table/data_session.h"
 #include "sibling/documents/document_definition.h"
+#include "sibling/documents/line_amounts.h"
 #include "tables/cispobo.h"
 #include "tables/cisskl.h"
 #include "tables/dphevi.h"
@@ -210,6 +212,24 @@ void DocumentSeed::addReturns()
 }
 
 } // namespace
+
+void sumSeededInvoices(Database database)
+{
+    DataSession session;
+    Cursor& headers = session.open(database, "POH1", Buffering::OptimisticTable);
+    Cursor& lines = session.open(database, "POH1R", Buffering::OptimisticTable);
+    for (const RecNo header : database.rows("POH1").numbers()) {
+        headers.goTo(header);
+        // Each line is priced as the form prices it, and then the header summed from the lines as a save sums it.
+        lines.update(lines.allRows().matching("id_hlava", headers.get<int>("id")).numbers(), [](Record& line) {
+            const Decimal price = line.get<Decimal>("pocet") * line.get<Decimal>("cena");
+            line.set("kcs", (price * (Decimal(100) - line.get<Decimal>("sleva")) / Decimal(100)).rounded(2));
+        });
+        sibling::completeLines(headers, lines);
+        lines.save().orThrow();
+    }
+    headers.save().orThrow();
+}
 
 void fillDocumentSeed(Database database, Bookkeeping)
 {

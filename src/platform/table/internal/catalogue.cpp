@@ -117,6 +117,13 @@ QStringList storedTableNames(Sqlite& sqlite)
     return names;
 }
 
+bool hasStoredTable(Sqlite& sqlite, const QString& name)
+{
+    Statement query(sqlite, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name NOT GLOB 'sqlite_*'"
+                            " AND name = ? COLLATE NOCASE");
+    return query.bindText(name.toUtf8()).step();
+}
+
 std::optional<TableDef> storedDefinitionOf(Sqlite& sqlite, const QString& name)
 {
     Statement query(sqlite, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE");

@@ -21,6 +21,8 @@ void markAsOurs(Sqlite& sqlite);
 bool hasOurHeader(const Sqlite& sqlite);
 
 QStringList storedTableNames(Sqlite& sqlite);
+/// Whether a table of this name, in any case, is stored; without reading every name.
+bool hasStoredTable(Sqlite& sqlite, const QString& name);
 std::optional<TableDef> storedDefinitionOf(Sqlite& sqlite, const QString& name);
 
 /// Without its tags, which are quicker to build once the rows are in.
