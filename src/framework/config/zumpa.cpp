@@ -32,6 +32,9 @@ Result<TypedColumn> columnOf(const QString& typ, const QString& key)
     return Error{1011, "Chyba č.1011 - chybný typ hodnoty."};
 }
 
+// Counts every counter set anew, by any station, so that each can tell that the ids it holds may be issued again.
+const QString kCountersSet = "#NASTAVENO";
+
 RowKey counter(const QString& table)
 {
     if (table.trimmed().isEmpty())
@@ -188,7 +191,15 @@ int zumpa::dejuniq(const QString& table, int count)
 Status zumpa::ulozuniq(const QString& table, int id)
 {
     ++resets_;
-    return database_.transact([&] { write(counter(table), "hodn_int", id); });
+    return database_.transact([&] {
+        write(counter(table), "hodn_int", id);
+        write(counter(kCountersSet), "hodn_int", dejlastid(kCountersSet) + 1);
+    });
+}
+
+int zumpa::counterResets() const
+{
+    return resets_ + dejlastid(kCountersSet);
 }
 
 int zumpa::dejlastid(const QString& table) const

@@ -90,9 +90,9 @@ public:
     int dejuniq(const QString& table, int count = 1);
     Status ulozuniq(const QString& table, int id);
     int dejlastid(const QString& table) const;
-    /// How often a counter has been set, or the file let go of (and perhaps restored): ids that a station holds from
-    /// before may be issued again since.
-    int counterResets() const { return resets_; }
+    /// How often a counter has been set, by any station, or the file let go of (and perhaps restored): ids that a
+    /// station holds from before may be issued again since.
+    int counterResets() const;
 
 private:
     Record keyed(const RowKey& key) const;

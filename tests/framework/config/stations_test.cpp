@@ -92,6 +92,9 @@ TEST(NumberSeries, AStationsBlockOfIdsYieldsToACounterSetAnew)
     EXPECT_EQ(ids.nove_id("UCTY"), 501);
     ASSERT_OK(store->ulozuniq("UCTY", 40));
     EXPECT_EQ(ids.nove_id("UCTY"), 41);
+    // Set anew by another station, as after an import there: this one's block gives way too.
+    ASSERT_OK(other.nastav_id("UCTY", 100));
+    EXPECT_EQ(ids.nove_id("UCTY"), 101);
 }
 
 TEST(NumberSeries, FourProcessesNeverDrawTheSameNumber)
