@@ -1,5 +1,6 @@
 #include "platform/core/codepage.h"
 #include "practice/billing/batch_test.h"
+#include "practice/billing/format/documents.h"
 #include "practice/billing/format/file_reader.h"
 #include "practice/billing/format/invoice_file.h"
 #include "practice/billing/registration_batch.h"
@@ -275,6 +276,29 @@ TEST(InvoiceNumbers, WrapAndRunOut)
     EXPECT_EQ(dejcisfakt("9999", [](const QString&) { return false; }), "0000");
     EXPECT_EQ(dejcisfakt("8", [](const QString& number) { return number != "7"; }), "7");
     EXPECT_EQ(dejcisfakt("8", [](const QString& number) { return number != "8"; }), std::nullopt);
+}
+
+TEST(Workplaces, SecondSpecialtyTakesTheSecondNumberUnlessTheInsurerTakesTheIcz)
+{
+    const auto icz = [](bool takesIcz) { return RecordOf<POJISTOV>().set(POJISTOV::iczjeicp, takesIcz); };
+    const struct {
+        QString specialty, secondSpecialty, secondIcp;
+        bool takesIcz;
+        QString expected;
+    } cases[] = {
+        {"001", "002", "12345002", false, "12345001"},
+        {"002", "002", "12345002", false, "12345002"},
+        {"002", "0021", "12345002", false, "12345002"},
+        {"002", "002", "12345002", true, "12345678"},
+        {"001", "", "", true, "12345678"},
+        // Without its own number the second specialty stays under the first.
+        {"002", "002", "", false, "12345001"},
+    };
+    for (const auto& c : cases) {
+        const BillingSettings settings{
+            .icz = "12345678", .icp = "12345001", .secondIcp = c.secondIcp, .secondSpecialty = c.secondSpecialty};
+        EXPECT_EQ(dejicozar(settings, icz(c.takesIcz), c.specialty), c.expected) << c.specialty << c.secondIcp;
+    }
 }
 
 TEST_F(BatchFiles, RegistrationsGoByNameInCodePage852)

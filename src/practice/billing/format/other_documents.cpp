@@ -55,6 +55,7 @@ QString dejicozar(const BillingSettings& settings, const RecordOf<POJISTOV>& ins
 {
     if (insurer[POJISTOV::iczjeicp])
         return settings.icz;
+    // A second specialty without its workplace number would send the document with none, which the insurer refuses.
     const bool isSecond = specialty == settings.secondSpecialty.left(3) && !isBlank(settings.secondIcp);
     return isSecond ? settings.secondIcp : settings.icp;
 }

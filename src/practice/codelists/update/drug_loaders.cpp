@@ -43,6 +43,7 @@ QString trafficLight(const Record& drug)
 /// This one version came in the insurers' usual format, without names.
 ListLoader nactiAmbuleky912()
 {
+    // The lights ship inside the program, so there is no picture file to copy through the temporary folder or to miss.
     QHash<QString, QByteArray> cSema;
     for (const QString light : {"VZP", "ZEL", "ZLU", "CER"})
         cSema[light] = readFile(":/data/icons/sema_" + light.toLower() + ".svg").orThrow();
