@@ -45,14 +45,17 @@ QString withAlternative(const QString& report)
     return aplconfig.lZibNovyVzhled() && !alternative.isEmpty() ? alternative : report;
 }
 
-/// Renders the user's favourite template of the report, else the shipped one, into a PDF. False after a word.
-bool renderPdf(const QString& report, const QString& condition, const QString& title, ReportData data,
-               const QString& path)
+/// The user's favourite template of the report, else the shipped one; nothing after a word.
+std::optional<ReportTemplate> workingTemplate(const QString& report)
 {
     const std::optional<custemplates> chain = custemplates::create(report, TemplateType::Report);
-    const std::optional<ReportTemplate> working = chain ? chain->dejreport() : std::nullopt;
-    if (!working)
-        return false;
+    return chain ? chain->dejreport() : std::nullopt;
+}
+
+/// Renders the working template into a PDF. False after a word.
+bool renderPdf(const ReportTemplate& working, const QString& condition, const QString& title, ReportData data,
+               const QString& path)
+{
     if (!condition.trimmed().isEmpty()) {
         const Result<Expr> parsed = parseExpr(condition);
         if (!parsed) {
@@ -62,7 +65,7 @@ bool renderPdf(const QString& report, const QString& condition, const QString& t
         data.condition = *parsed;
     }
     std::ignore = eraseFile(path);
-    Result<Document> document = renderReport(*working, data, title);
+    Result<Document> document = renderReport(working, data, title);
     // Nothing to print is no failure: the user hears it as the print dialog tells it.
     if (document && document->pages.empty()) {
         msg::info("Bohužel, sestava neobsahuje ani jednu stránku.", "Prázdná sestava");
@@ -117,7 +120,9 @@ bool dlg_export_report::vypocet()
     setMessage(cZprava);
     const QString report = withAlternative(cSestava);
     const QString path = privateTempFolder() + stamp() + ".PDF";
-    const bool made = renderPdf(report, cPodminka, cKomentar, {cursor, {}, {}, cursors}, path) && fileExists(path);
+    const std::optional<ReportTemplate> working = workingTemplate(report);
+    const bool made =
+        working && renderPdf(*working, cPodminka, cKomentar, {cursor, {}, {}, cursors}, path) && fileExists(path);
     cExportFileName = made ? path : QString();
     if (!made)
         hide();
@@ -162,13 +167,15 @@ bool dlg_sendemail::vypocet()
             return false;
         }
     }
-    if (!custemplates::create(report, TemplateType::Report)) {
+    // A run that stops at its template leaves the caller's recipient for the next one.
+    const std::optional<ReportTemplate> working = workingTemplate(report);
+    if (!working) {
         hide();
         return false;
     }
     const QString folder = reportExportFolder();
     const QString rendered = privateTempFolder() + uniqueName() + ".PDF";
-    if (renderPdf(report, cPodminka, cKomentar, {}, rendered) && fileExists(rendered)) {
+    if (renderPdf(*working, cPodminka, cKomentar, {}, rendered) && fileExists(rendered)) {
         const QString target =
             joinPath(folder, (PrefixJmena.isEmpty() ? QString() : PrefixJmena + '_') + stamp() + ".PDF");
         if (!folderExists(folder)) {

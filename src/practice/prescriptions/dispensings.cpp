@@ -184,6 +184,7 @@ CursorOf<CRECEPT> summaryOf(const sukl& client, const Database& practice,
         };
         fill("pre_kod1", "pre_naz1");
         fill("pre_kod2", "pre_naz2");
+        // Every dispensed slot, not the first two only: a drug printed under a known code without its name is a gap.
         for (int n = 1; n <= 4; ++n)
             fill(slot("vyd_kod", n), slot("vyd_naz", n));
         summary.set("stavslovy", stateInWords(summary.get<Decimal>("stav").toInt()));

@@ -86,7 +86,7 @@ TEST_F(ReportMail, APasswordSendsOneArchiveOfEveryFile)
     EXPECT_FALSE(got.message.contains("filename=\"nalez.txt\"")) << "nothing goes out in the clear";
 }
 
-TEST_F(ReportMail, WithoutInternetOrARecipientNothingIsRendered)
+TEST_F(ReportMail, WithoutInternetARecipientOrATemplateNothingIsRendered)
 {
     uziconfig.lZibInternet.set(false);
     dlg_sendemail refused("COPY");
@@ -104,6 +104,14 @@ TEST_F(ReportMail, WithoutInternetOrARecipientNothingIsRendered)
     ui.press("Storno");
     EXPECT_FALSE(ran);
     EXPECT_TRUE(cancelled.PDFFile.isEmpty());
+
+    oApp.oPub.set(publics::cExportEmailAddress, "novak@x.cz");
+    dlg_sendemail unknown("COPY");
+    unknown.cSestava = "chybi";
+    ui.start([&] { ran = unknown.vypocet(); });
+    ui.answer("Šablona CHYBI nebyla nalezena v kontejneru TISKY.DBF!");
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(oApp.oPub.get(publics::cExportEmailAddress), "novak@x.cz") << "no run got past its template";
 }
 
 TEST_F(ReportMail, TheExportRendersOverTheCallersCursor)
