@@ -347,7 +347,7 @@ Decimal zakpocetn(const Database& firm, const RecordOf<SKLKARTA>& card, QDate fr
 Decimal zakcenan(const Database& firm, const RecordOf<SKLKARTA>& card, QDate from, StockScope scope)
 {
     Decimal sum;
-    for (const auto& one : cardsOf(firm, card, scope, std::optional(SKLKARTA::skupina)))
+    for (const auto& one : cardsOf(firm, card, scope, std::optional(SKLKARTA::skuzbo)))
         sum += one[SKLKARTA::cenapoc] + movedBefore(firm, SKLPOHR::idkarta, one[SKLKARTA::id], SKLPOH::datump,
                                                     SKLPOHR::cenarad, SKLPOHR::pv, from);
     return sum;
@@ -356,7 +356,7 @@ Decimal zakcenan(const Database& firm, const RecordOf<SKLKARTA>& card, QDate fro
 Decimal skcenan(const Database& firm, const RecordOf<SKLKARTA>& card, StockScope scope)
 {
     Decimal sum;
-    for (const auto& one : cardsOf(firm, card, scope, std::optional(SKLKARTA::skupina)))
+    for (const auto& one : cardsOf(firm, card, scope, std::optional(SKLKARTA::skuzbo)))
         sum += one[SKLKARTA::stavpj] * one[SKLKARTA::cenapj0];
     return sum;
 }

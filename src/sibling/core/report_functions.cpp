@@ -170,6 +170,20 @@ void registerPrices()
         return DejCCenuPN(cardOf<SKLKARTA>(given), as<bool>(given[1]), as<bool>(given[2]), whole(given, 3),
                           whole(given, 4));
     });
+    // The card, then the customer's request in the order of `PriceRequest`; the date may be left out.
+    addFunction("DejCCenuPN2", 11, 12, [](Arguments given) -> Value {
+        return DejCCenuPN2(cardOf<SKLKARTA>(given), {.sdph = as<bool>(given[1]),
+                                                     .cm = as<bool>(given[2]),
+                                                     .desmist = whole(given, 3),
+                                                     .group = whole(given, 4),
+                                                     .ico = toDisplay(given[5]),
+                                                     .skuzbo = toDisplay(given[6]),
+                                                     .grupa = toDisplay(given[7]),
+                                                     .sklad = toDisplay(given[8]),
+                                                     .oznaceni = toDisplay(given[9]),
+                                                     .mnozstvi = as<Decimal>(given[10]),
+                                                     .datum = argument<QDate>(given, 11)});
+    });
     addFunction("DejCCenuCe", 4, 4, [](Arguments given) -> Value {
         return DejCCenuCe(cardOf<SKLKARTA>(given), as<bool>(given[1]), as<bool>(given[2]), whole(given, 3));
     });

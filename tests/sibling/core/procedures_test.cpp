@@ -323,7 +323,7 @@ TEST_F(Procedures, OpeningStockCountsMovementsBeforeThePeriod)
     };
     const auto card = add(RecordOf<SKLKARTA>()
                               .set(SKLKARTA::sklad, "001")
-                              .set(SKLKARTA::skupina, "A")
+                              .set(SKLKARTA::skuzbo, "A")
                               .set(SKLKARTA::stavpoc, 10)
                               .set(SKLKARTA::cenapoc, 100)
                               .set(SKLKARTA::stavpj, 2)
@@ -345,11 +345,11 @@ TEST_F(Procedures, OpeningStockCountsMovementsBeforeThePeriod)
 
     const auto neighbour = add(RecordOf<SKLKARTA>()
                                    .set(SKLKARTA::sklad, "001")
-                                   .set(SKLKARTA::skupina, "B")
+                                   .set(SKLKARTA::skuzbo, "B")
                                    .set(SKLKARTA::cenapoc, 7)
                                    .set(SKLKARTA::stavpj, 3)
                                    .set(SKLKARTA::cenapj0, 5));
-    add(RecordOf<SKLKARTA>().set(SKLKARTA::sklad, "301").set(SKLKARTA::skupina, "A").set(SKLKARTA::cenapoc, 1000));
+    add(RecordOf<SKLKARTA>().set(SKLKARTA::sklad, "301").set(SKLKARTA::skuzbo, "A").set(SKLKARTA::cenapoc, 1000));
     EXPECT_EQ(skcenan(firm, card, StockScope::WarehouseAndGroup), 20);
     EXPECT_EQ(skcenan(firm, neighbour, StockScope::WarehouseAndGroup), 15);
     EXPECT_EQ(skcenan(firm, neighbour, StockScope::Warehouse), 35);

@@ -132,6 +132,15 @@ TEST_F(FirmSettings, ACustomersPriceIsLeftForTheReport)
     EXPECT_EQ(oApp.oPub.find("ckodslevy"), Value(QString("Věrnost")));
     EXPECT_EQ(oApp.oPub.find("nProcento"), Value(Decimal(-25)));
     EXPECT_EQ(oApp.oPub.find("nCenSkupMod"), Value(QString("1")));
+
+    // A report asks the same of a stored card, for a customer and a day of its own.
+    card.set(SKLKARTA::id, 7).set(SKLKARTA::cenapj2, 80);
+    oApp.database->append(card);
+    const auto price = [](const char* call) { return evaluate(parseExpr(call).orThrow(), Scope()).orThrow(); };
+    EXPECT_EQ(price("DejCCenuPN2(7, false, false, 2, 2, '', '', '', '', '', 1)"), Value(Decimal(60)));
+    EXPECT_EQ(price("DejCCenuPN2(7, true, false, 2, 1, '12345678', '', '', '', '', 1, {2025-04-05})"),
+              Value("181.50"_d));
+    EXPECT_EQ(oApp.oPub.find("ckodslevy"), Value(QString("Věrnost")));
 }
 
 TEST_F(FirmSettings, TheToolsMenuShowsTheScreensCapabilities)
