@@ -404,7 +404,7 @@ void addUnits(Record& printed, const Rows& lines)
         return;
     printed.set("smj", sum.rounded(0).toInt())
         .set("mj", unit)
-        .set("mjtxt", SL("Celkem měr.jedn.") + " (" + unit + "): " + sum.toString(3));
+        .set("mjtxt", SL("Celkem měr.jedn.") + " (" + unit + "): " + sum.toCzech(3));
 }
 
 void addWeight(Record& printed, const Rows& lines, const Cursor& cards)

@@ -257,7 +257,7 @@ TEST_F(Invoices, SumOfUnitsOnlyOverOneUnit)
     addLine(2, "21.0", "A", 2, "kg");
     addLine(2, "21.0", "B", 1, "ks");
     const std::vector<Cursor> tables = prepare();
-    EXPECT_EQ(printed(tables).get<QString>("mjtxt"), "Celkem měr.jedn. (kg): 3.500");
+    EXPECT_EQ(printed(tables).get<QString>("mjtxt"), "Celkem měr.jedn. (kg): 3,500");
     EXPECT_EQ(printed(tables).get<QString>("mj"), "kg");
     EXPECT_EQ(printed(tables, 2).get<QString>("mjtxt"), "");
     EXPECT_EQ(printed(tables, 2).get<int>("smj"), 0);
