@@ -1,6 +1,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/print/rendering.h"
 #include "platform/table/database.h"
+#include "sibling/core/tax_records.h"
 #include "sibling/reports/document_print.h"
 #include "tables/pokdokucely.h"
 
@@ -25,6 +26,14 @@ QString characterField(const Record& row, const QString& name)
 {
     const int position = row.definition().indexOf(name);
     return position >= 0 && row.definition().fields[position].isText() ? row.get<QString>(name).trimmed() : QString();
+}
+
+bool isYes(const QStringList& words, qsizetype index)
+{
+    if (index >= words.size())
+        return false;
+    const QString word = words[index].toLower();
+    return word == "true" || word == ".t." || word == "1";
 }
 
 } // namespace
@@ -83,6 +92,22 @@ void registerDocumentPreparations()
         return attempt([&]() -> Tables {
             CenSkupUsed(givenOrOpened(data, "ciscsk"));
             return std::vector<Cursor>();
+        });
+    });
+    // The group to build (any other word: all), then whether to add each document's sum and the total row; the
+    // report's condition selects the documents.
+    addReportPreparation("NaplnUct8p2", [](const QStringList& arguments, const ReportData& data) -> Tables {
+        return attempt([&]() -> Tables {
+            const int group = arguments.isEmpty() ? 0 : arguments[0].toInt();
+            TaxRecordColumns built =
+                NaplnUct8p2(*oApp.database, data.condition, group, isYes(arguments, 1), isYes(arguments, 2));
+            std::vector<Cursor> prepared;
+            for (auto [cursor, alias] :
+                 {std::pair{&built.uct8p, "uct8p"}, {&built.uct8h, "uct8h"}, {&built.uct8h2, "uct8h2"}}) {
+                cursor->setAlias(alias);
+                prepared.push_back(std::move(*cursor));
+            }
+            return prepared;
         });
     });
     addReportPreparation("PripravTiskPokDok", [](const QStringList& arguments, const ReportData& data) -> Tables {

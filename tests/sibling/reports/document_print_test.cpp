@@ -1,5 +1,8 @@
 #include "fixture.h"
+#include "framework/print/rendering.h"
+#include "platform/expr/parser.h"
 #include "platform/report/codes.h"
+#include "platform/report/template_parser.h"
 #include "sibling/reports/document_print.h"
 #include "tables/cisico.h"
 #include "tables/cisicok.h"
@@ -7,6 +10,9 @@
 #include "tables/poh1dz.h"
 #include "tables/poh1r.h"
 #include "tables/poh1z.h"
+#include "tables/uct8.h"
+#include "tables/uct8r.h"
+#include "tables/uctosn1.h"
 
 namespace zepir::sibling {
 namespace {
@@ -229,6 +235,42 @@ TEST_F(HostFirm, PostingSummaryAndCashDocumentPurposes)
     EXPECT_EQ(first.get<QString>("ucely"), "Nákup, Poštovné, poštovné");
     EXPECT_EQ(first.get<QString>("vary"), "11, 12, 12");
     EXPECT_EQ(oApp.oPub.find("lnTiskTyp"), Value(2));
+}
+
+TEST_F(HostFirm, ATaxRecordsReportHasItsColumnsPrepared)
+{
+    oApp.database->append(RecordOf<UCTOSN1>().set(UCTOSN1::ucet, "2.01.").set(UCTOSN1::nazev, "Tržby"));
+    for (const auto& [id, direction, amount] : {std::tuple{1, "P", 120}, {2, "V", 80}}) {
+        oApp.database->append(RecordOf<UCT8>()
+                                  .set(UCT8::id, id)
+                                  .set(UCT8::doklad, QString("D%1").arg(id))
+                                  .set(UCT8::pv, direction)
+                                  .set(UCT8::kcs, amount));
+        oApp.database->append(RecordOf<UCT8R>()
+                                  .set(UCT8R::id, 10 + id)
+                                  .set(UCT8R::id_hlava, id)
+                                  .set(UCT8R::sloupec, "2.01.")
+                                  .set(UCT8R::kcs, amount));
+    }
+    const ReportTemplate report = parseTemplate(R"(@Priprava NaplnUct8p2 2 false true
+list uct8h
+    row "{S201} | {S202}"
+end
+list uct8p
+    row "{doklad} {S201}"
+end
+)")
+                                      .orThrow();
+    ReportData data;
+    data.condition = parseExpr("pv = 'P'").orThrow();
+    const Result<Document> printed = renderReport(report, data, "");
+    ASSERT_OK(printed);
+    QStringList texts;
+    for (const PrintedPage& page : printed->pages) {
+        for (const PageText& text : page.texts)
+            texts << text.text;
+    }
+    EXPECT_EQ(texts, QStringList({"Tržby | Zdanitelné příjmy celkem", "D1 120", "Celkem 120"}));
 }
 
 } // namespace
