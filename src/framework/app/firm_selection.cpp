@@ -48,9 +48,8 @@ void recordProgramVersion()
     if (novelty == Novelty::None)
         return;
     ulozverziapl(*oApp.oAZumpa, product.cNazevProduktu, product.cVerzeProduktu);
-    // A first start has nothing to compare, and is reported as an installation.
-    if (!before.isEmpty())
-        oApp.oHermes->post(novelty == Novelty::Upgrade ? "upgrade" : "update", {{"preversion", Value(before)}});
+    // A data source that no version has run against yet tells of its first one with an empty previous version.
+    oApp.oHermes->post(novelty == Novelty::Upgrade ? "upgrade" : "update", {{"preversion", Value(before)}});
 }
 
 /// A new installation id, and a data source that this start created or joined.

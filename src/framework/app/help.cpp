@@ -115,7 +115,7 @@ void prirucka()
     const QString manual = joinPath(oApp.sys_projpath, extensionOf(name).isEmpty() ? name + ".pdf" : name);
     if (!name.isEmpty() && fileExists(manual))
         sys_runexe(manual);
-    else
+    else // No manual ships with the program, and a menu row that does nothing at all would look broken.
         showHelp(contentsPage());
 }
 

@@ -10,7 +10,8 @@ QString osUserName();
 /// The computer's name without its domain.
 QString computerName();
 
-/// What an error report says about the operating system.
+/// What an error report says about the operating system. The system names itself, so no table of version numbers and
+/// editions is kept to make a readable name of them.
 struct OsDetails {
     QString os;      ///< kernel and its version
     QString name;    ///< as a user would call it: "Debian GNU/Linux 12 (bookworm)"

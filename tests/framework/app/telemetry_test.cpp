@@ -65,7 +65,13 @@ protected:
 TEST_F(StartTelemetry, AnInstallationAVersionAndTheUsageAreReported)
 {
     program.firstStart();
-    EXPECT_EQ(types(), (QStringList{"install", "initAppUuid"}));
+    const auto first = events();
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(first[0].first, "install");
+    EXPECT_EQ(first[1].first, "initAppUuid");
+    EXPECT_EQ(first[2].first, "upgrade");
+    EXPECT_TRUE(first[2].second.contains("preversion"));
+    EXPECT_EQ(first[2].second["preversion"].toString("none"), "");
     program.leavePractice();
     const auto stop = events();
     ASSERT_EQ(stop.size(), 1u);

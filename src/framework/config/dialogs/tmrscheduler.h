@@ -18,6 +18,7 @@ protected:
 
 private:
     QTimer timer_;
+    /// Of this program only: not every desktop tells a program how long the user has been idle in the others.
     std::chrono::milliseconds lastInput_;
 };
 
