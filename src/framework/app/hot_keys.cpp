@@ -127,6 +127,16 @@ void hksf5()
         CapturedField::actobject().putDate(calendarDate.isValid() ? calendarDate : workingDate());
 }
 
+/// A check box is cleared too, though it is no box of text.
+void hksf4()
+{
+    Control* control = Control::of(QApplication::focusWidget());
+    if (control && control->isEditable() && typeOf(control->value()) == ValueType::Logical)
+        control->choose(false);
+    else
+        CapturedField::actobject().clear();
+}
+
 void hksf2()
 {
     const auto dictionaries = commonDatabase().rows<SLONAZ>();
@@ -147,7 +157,7 @@ void registerFieldKeys()
     menuActions().add("hksf3", hksf3);
     menuActions().add("hkf4", hkf4);
     menuActions().add("hkf5", hkf5);
-    menuActions().add("hksf4", [] { CapturedField::actobject().clear(); });
+    menuActions().add("hksf4", hksf4);
     menuActions().add("hksf5", hksf5);
 }
 

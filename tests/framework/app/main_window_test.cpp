@@ -49,10 +49,12 @@ TEST_F(MainWindowTest, TheWorkingDateShowsInTheTitleAndGoesIntoFields)
     QString note;
     QDate day;
     int count = 7;
+    bool paid = true;
     dlgwiz dialog("dlgpole");
     dialog.body().field("Poznámka", note);
     dialog.body().field("Den", day);
     dialog.body().field("Počet", count);
+    dialog.body().check("Zaplaceno", paid);
     ui.show(dialog);
     ui.keys("dne ");
     ui.key(Qt::Key_F4);
@@ -64,10 +66,13 @@ TEST_F(MainWindowTest, TheWorkingDateShowsInTheTitleAndGoesIntoFields)
     ui.key(Qt::Key_F4);
     EXPECT_EQ(ui.notice(), "Funkci nelze použít v tomto poli!");
     ui.key(Qt::Key_F4, Qt::ShiftModifier);
+    ui.key(Qt::Key_Tab);
+    ui.key(Qt::Key_F4, Qt::ShiftModifier);
     ui.press("OK");
     EXPECT_EQ(note, "dne 01.02.2025");
     EXPECT_EQ(day, QDate(2025, 2, 2));
     EXPECT_EQ(count, 0);
+    EXPECT_FALSE(paid);
 }
 
 TEST_F(MainWindowTest, TheCalculatorWritesBackIntoTheField)
