@@ -19,27 +19,28 @@ constexpr char kAmount[] = "99 999 999 999.99";
 
 const TableDef& planDefinition()
 {
-    static const TableDef definition{"c_planodp",
-                                     {{"id", FieldType::Integer},
-                                      {"invent", FieldType::Character, 10},
-                                      {"nazev", FieldType::Character, 40},
-                                      {"skupina", FieldType::Character, 6},
-                                      {"datuved", FieldType::Date},
-                                      {"rokuved", FieldType::Character, 4},
-                                      {"odpislet", FieldType::Numeric, 2},
-                                      {"rok", FieldType::Character, 4},
-                                      {"hrod", FieldType::Date},
-                                      {"hrdo", FieldType::Date},
-                                      {"porizov", FieldType::Numeric, 12, 2},
-                                      {"zhod_kcs", FieldType::Numeric, 12, 2},
-                                      {"opravky", FieldType::Numeric, 12, 2},
-                                      {"odpis", FieldType::Numeric, 12, 2},
-                                      {"bezodpis", FieldType::Numeric, 12, 2},
-                                      {"limodpis", FieldType::Numeric, 12, 2},
-                                      {"limit", FieldType::Numeric, 14, 2},
-                                      {"pomerlimpc", FieldType::Numeric, 10, 6},
-                                      {"bezopravky", FieldType::Numeric, 12, 2}},
-                                     {{"id"}}};
+    static const TableDef definition{
+        "c_planodp",
+        {{"id", FieldType::Integer},
+         {"invent", FieldType::Character, 10},
+         {"nazev", FieldType::Character, 40},
+         {"skupina", FieldType::Character, 6},
+         {"datuved", FieldType::Date},
+         {"rokuved", FieldType::Character, 4},
+         {"odpislet", FieldType::Numeric, 2},
+         {"rok", FieldType::Character, 4},
+         {"hrod", FieldType::Date},
+         {"hrdo", FieldType::Date},
+         {"porizov", FieldType::Numeric, 12, 2},
+         {"zhod_kcs", FieldType::Numeric, 12, 2},
+         {"opravky", FieldType::Numeric, 12, 2},
+         {"odpis", FieldType::Numeric, 12, 2},
+         {"bezodpis", FieldType::Numeric, 12, 2},
+         {"limodpis", FieldType::Numeric, 12, 2},
+         {"limit", FieldType::Numeric, 14, 2},
+         {"pomerlimpc", FieldType::Numeric, 10, 6},
+         {"bezopravky", FieldType::Numeric, 12, 2}},
+        {{"id"}, {"rok", {{"rok"}, {"invent"}}}, {"hroddo", {{"hrod"}, {"hrdo"}, {"invent"}}}}};
     return definition;
 }
 

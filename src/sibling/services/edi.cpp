@@ -358,6 +358,7 @@ QByteArray edi_xml(const Database& firm, const Cursor& lines, const Dlg_EDI& par
     xml.leaf("party_ean", parties.lcEanDod);
     xml.leaf("party_name_1", fconfig.cZibFirma());
     xml.leaf("party_name_2", fconfig.cZibFirma2(), true);
+    // The sibling firms keep their street in `cZibUlice`; they have no `cZibAdresa`.
     xml.leaf("street_1", fconfig.cZibUlice(), true);
     xml.leaf("place", fconfig.cZibMisto(), true);
     xml.leaf("postcode", fconfig.cZibPsc(), true);

@@ -26,8 +26,8 @@ protected:
 /// A row per line of the issued invoice, each carrying the invoice's header fields too.
 Cursor cExport(const Database& firm, int invoice);
 
-/// The XML document of one issued invoice for the converter of EDI messages, in Windows-1250. `ask` shows the dialog;
-/// false when it was cancelled.
+/// The XML document of one issued invoice for the converter of EDI messages, in Windows-1250, with the ids and switches
+/// that the user confirmed in `parties`.
 QByteArray edi_xml(const Database& firm, const Cursor& lines, const Dlg_EDI& parties);
 
 /// Writes the invoice of `poh1doklad` (its number) into `file` after the user confirmed the dialog. False without a

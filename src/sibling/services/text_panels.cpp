@@ -259,6 +259,20 @@ void TextPanel::place(Panel& page, const QString& suffix)
                          return Value(names.join(", "));
                      }))
             .named("lblParametr" + group.right(1) + suffix);
+        // What those settings hold now, line by line as the names above.
+        frame
+            .display("Hodnota parametru", Binding([settings, &option] {
+                         if (!settings || option > settings->last)
+                             return Value(QString());
+                         QStringList values;
+                         for (int line = 1; line <= settings->lines; ++line)
+                             values << toDisplay(
+                                           oApp.oFConfig.find(settingName(*settings, line, option)).value_or(QString()))
+                                           .trimmed();
+                         const bool none = std::ranges::all_of(values, &QString::isEmpty);
+                         return Value(none ? QString() : values.join(", "));
+                     }))
+            .named("lblHodnota" + group.right(1) + suffix);
     };
     if (kind == Kind::cntcfgtext) {
         set("Text", DoklZah, zahOption, {}, "Zibopg1", "Zibedt1");

@@ -140,7 +140,7 @@ void matchAccounts(const Database& firm, int partner, const PayerStatus& status)
         publish(added);
         firm.append(added);
     }
-    // Every answered partner: what the register no longer publishes stops counting as published.
+    // What the register no longer publishes stops counting as published.
     rows()
         .where([&](const RecordOf<CISICOBU>& row) {
             if (!row[CISICOBU::zverejnen])
@@ -175,6 +175,9 @@ Status storeAnswers(const Database& firm, const std::vector<PayerQuery>& batch)
                     .set(CISICO::tester, oApp.cUzivatel)
                     .set(CISICO::platcedph, status.nespolehlivyPlatce != 9);
             });
+            // A partner answered without accounts keeps its accounts and their marks as they are.
+            if (status.ucty.empty())
+                continue;
             for (const RecordOf<CISICO>& partner : partners)
                 matchAccounts(firm, partner[CISICO::id], status);
         }

@@ -131,6 +131,11 @@ TEST_F(Assets, ThePlanReportShowsItsColumns)
     EXPECT_THAT(text, HasText("Soustruh"));
     EXPECT_THAT(text, HasText("Limitovaný odpis"));
     EXPECT_THAT(text, HasText("120 000,00"));
+    // The report may order the plan by its periods.
+    Cursor byPeriod = plan.clone();
+    byPeriod.setOrder("hroddo");
+    byPeriod.last();
+    EXPECT_EQ(byPeriod.get<int>("id"), plan.count());
 }
 
 TEST_F(Assets, TheExchangeRateOptionsFollowTheKindOfRun)

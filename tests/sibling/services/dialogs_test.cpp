@@ -51,6 +51,9 @@ TEST_F(ServiceDialogs, TextsComeFromTheEarlierSettingsAndGoBackIntoThem)
     ui.menu("Nastavení|Texty dokladů...");
     ui.page("Dodací listy");
     ui.picture("cfg_texty");
+    ui.choose("Zibopg1_DOD", "2");
+    EXPECT_EQ(ui.text("lblParametr1_DOD"), "cZibDlZah1_2, cZibDlZah2_2, cZibDlZah3_2");
+    EXPECT_EQ(ui.text("lblHodnota1_DOD"), "Firma, , Praha");
     ui.choose("Zibopg1_DOD", "3");
     ui.type("Zibedt1_DOD", "Jedna\nDvě\nTři\nČtyři\nPět");
     ui.choose("Zibopg2_DOD", "4");

@@ -153,7 +153,9 @@ TEST_F(VatRegister, PublishedAccountsAreMatchedAddedAndUnpublished)
     const int byIban = addAccount(firm, "", "SK31 1200 0000 1987 4263 7541", false);
     const int gone = addAccount(firm, "123/0100", "", true);
     const int lonely = addPartner("CZ45274600");
-    const int onlyOne = addAccount(lonely, "777/0300", "", true);
+    const int untouched = addAccount(lonely, "777/0300", "", true);
+    const int single = addPartner("CZ25596641");
+    const int onlyOne = addAccount(single, "888/0300", "", false);
     server.answer(kPath, answerOf(ok(), R"(
         <r:statusPlatceDPH dic="27074300" nespolehlivyPlatce="NE">
           <r:zverejneneUcty>
@@ -162,8 +164,13 @@ TEST_F(VatRegister, PublishedAccountsAreMatchedAddedAndUnpublished)
             <r:ucet datumZverejneni="2022-03-04" datumZverejneniUkonceni="2024-05-06"><r:standardniUcet cislo="555" kodBanky="2010"/></r:ucet>
           </r:zverejneneUcty>
         </r:statusPlatceDPH>
-        <r:statusPlatceDPH dic="45274600" nespolehlivyPlatce="NE"/>)"));
-    ask({"CZ27074300", "CZ45274600"});
+        <r:statusPlatceDPH dic="45274600" nespolehlivyPlatce="NE"/>
+        <r:statusPlatceDPH dic="25596641" nespolehlivyPlatce="NE">
+          <r:zverejneneUcty>
+            <r:ucet datumZverejneni="2019-09-09"><r:standardniUcet cislo="888" kodBanky="0300"/></r:ucet>
+          </r:zverejneneUcty>
+        </r:statusPlatceDPH>)"));
+    ask({"CZ27074300", "CZ45274600", "CZ25596641"});
     EXPECT_EQ(account(byNumber)[CISICOBU::ucet], "19-2000145399/0800");
     EXPECT_EQ(account(byNumber)[CISICOBU::iban], "CZ6508000000192000145399");
     EXPECT_TRUE(account(byNumber)[CISICOBU::zverejnen]);
@@ -177,9 +184,12 @@ TEST_F(VatRegister, PublishedAccountsAreMatchedAddedAndUnpublished)
     EXPECT_EQ((*added)[CISICOBU::id_hlava], firm);
     EXPECT_EQ((*added)[CISICOBU::datodreg], QDate(2024, 5, 6));
     EXPECT_EQ(oApp.database->rows<CISICOBU>().matching(CISICOBU::id_hlava, firm).count(), 4);
-    // A partner answered without accounts no longer has them published, and its only account is its main one.
-    EXPECT_FALSE(account(onlyOne)[CISICOBU::zverejnen]);
-    EXPECT_EQ(account(onlyOne)[CISICOBU::datodreg], QDate(2025, 6, 2));
+    // A partner answered without accounts keeps its account and its marks.
+    EXPECT_TRUE(account(untouched)[CISICOBU::zverejnen]);
+    EXPECT_FALSE(account(untouched)[CISICOBU::datodreg].isValid());
+    EXPECT_FALSE(account(untouched)[CISICOBU::hlavni]);
+    // A partner left with one account has it as its main one.
+    EXPECT_TRUE(account(onlyOne)[CISICOBU::zverejnen]);
     EXPECT_TRUE(account(onlyOne)[CISICOBU::hlavni]);
     EXPECT_FALSE(account(byNumber)[CISICOBU::hlavni]);
 }
@@ -200,7 +210,9 @@ TEST_F(VatRegister, ADisplayWithoutAPortSaysSoAndStaysSilent)
 TEST_F(VatRegister, AnAnswerThatCannotBeStoredIsToldAndLeavesThePartner)
 {
     const int id = addPartner("CZ27074311");
-    server.answer(kPath, answerOf(ok(), R"(<r:statusPlatceDPH dic="27074311" nespolehlivyPlatce="ANO"/>)"));
+    server.answer(kPath, answerOf(ok(), R"(<r:statusPlatceDPH dic="27074311" nespolehlivyPlatce="ANO">
+        <r:zverejneneUcty><r:ucet><r:standardniUcet cislo="555" kodBanky="2010"/></r:ucet></r:zverejneneUcty>
+        </r:statusPlatceDPH>)"));
     ASSERT_TRUE(oApp.database->dropTable("CISICOBU"));
     ask({"CZ27074311"});
     ui.answer("Odpověď registru plátců DPH se nepodařilo uložit.");
