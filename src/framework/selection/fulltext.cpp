@@ -183,7 +183,11 @@ bool cusfulltext::indexuj_tabulku(const QString& table)
     for (const int field : fields) {
         slots.push_back(slotOf(table.toUpper(), definition.fields[field].name.toUpper()));
     }
-    for (const Record& row : database_.rows(table).inStoredOrder()) {
+    // Only the id and the indexed fields are read: a card has over a hundred fields, and few of them hold words.
+    QList<AnyField> read{AnyField(id)};
+    for (const int field : fields)
+        read << AnyField(field);
+    return database_.rows(table).inStoredOrder().walk(read, [&](const Record& row) {
         if (break_it && break_it())
             return false;
         if (zobraz_zaznam)
@@ -193,8 +197,8 @@ bool cusfulltext::indexuj_tabulku(const QString& table)
             for (const QString& word : keptWordsOf(row.get<QString>(fields[each])))
                 indexuj_slovo(word, slots[each], rowId);
         }
-    }
-    return true;
+        return true;
+    });
 }
 
 int cusfulltext::slotOf(const QString& table, const QString& field)

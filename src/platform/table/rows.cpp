@@ -112,6 +112,19 @@ Rows::Iterator Rows::begin() const
     return ++iterator;
 }
 
+bool Rows::walk(const QList<AnyField>& fields, const std::function<bool(const Record&)>& visit) const
+{
+    std::vector<int> positions;
+    for (const AnyField& field : fields)
+        positions.push_back(definition().positionOf(field));
+    Walker walker(store_, selection_, false, nullptr, kFirstPageSize, std::move(positions));
+    while (const Record* row = walker.next()) {
+        if (!visit(*row))
+            return false;
+    }
+    return true;
+}
+
 Rows::Iterator& Rows::Iterator::operator++()
 {
     row_ = walker_->next();

@@ -61,6 +61,12 @@ public:
     Iterator begin() const;
     std::default_sentinel_t end() const { return {}; }
 
+    /// The rows as the loop reads them, a page at a time, so that no statement keeps other stations from writing for
+    /// long, unlike `forEach`; of which only these fields (and those that the conditions and the order read) need be
+    /// read: the others may be empty. Never for writing the rows back. Stops when `visit` returns false, and then
+    /// returns false.
+    bool walk(const QList<AnyField>& fields, const std::function<bool(const Record&)>& visit) const;
+
     std::optional<Record> first() const;
     std::optional<Record> last() const;
     bool exists() const { return first().has_value(); }

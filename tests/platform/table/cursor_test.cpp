@@ -10,6 +10,28 @@ namespace {
 using CursorTest = TableTest;
 using testing::ElementsAre;
 
+TEST_F(CursorTest, AFewFieldsOfRowsAreReadPageByPageInTheirOrder)
+{
+    QStringList names;
+    for (int i = 0; i < 300; ++i)
+        names << QString("Jméno %1").arg((i * 37) % 300, 3, 10, QChar('0'));
+    const Database database = createWith(names);
+    const Rows rows = database.rows("osoby").orderedBy("jmeno").where(Expr::field("id") > 5);
+    std::vector<int> ids;
+    for (const Record& row : rows)
+        ids.push_back(row.get<int>("id"));
+    // Past the first pages, where the next one starts from the key of the last row given.
+    std::vector<int> read;
+    EXPECT_TRUE(rows.walk({"id"}, [&](const Record& row) {
+        read.push_back(row.get<int>("id"));
+        return true;
+    }));
+    EXPECT_EQ(read, ids);
+    int visited = 0;
+    EXPECT_FALSE(rows.walk({"id"}, [&](const Record&) { return ++visited < 100; }));
+    EXPECT_EQ(visited, 100);
+}
+
 TEST_F(CursorTest, EveryTypeSurvivesTheFile)
 {
     const DateTime moment(QDate(2025, 12, 31), QTime(23, 59, 58));

@@ -194,10 +194,17 @@ Place placeOf(const RowStore& store, const Selection& selection, const Record& r
 }
 
 Walker::Walker(std::shared_ptr<const RowStore> store, std::shared_ptr<const Selection> selection, bool reversed,
-               const Record* after, size_t firstPageSize)
+               const Record* after, size_t firstPageSize, std::vector<int> fields)
     : store_(std::move(store)), selection_(std::move(selection)), reversed_(reversed), pageSize_(firstPageSize),
-      revision_(store_->revision())
+      revision_(store_->revision()), fields_(std::move(fields))
 {
+    // The next page starts from the key of the last row given.
+    if (!fields_.empty() && selection_->order) {
+        for (int position = 0; position < int(store_->table().definition().fields.size()); ++position) {
+            if (selection_->order->reads(position) && std::ranges::find(fields_, position) == fields_.end())
+                fields_.push_back(position);
+        }
+    }
     if (after) {
         page_.push_back(*after);
         given_ = 1;
@@ -227,11 +234,14 @@ void Walker::readPage()
     }
     page_.resize(given_);
     qsizetype bytes = 0;
-    isLastPage_ = scan(*store_, *selection_, {after ? &*after : nullptr, reversed_}, [&](Record&& row) {
-        bytes += Cells::sizeOf(row);
-        page_.push_back(std::move(row));
-        return page_.size() - given_ < pageSize_ && bytes < kPageBytes;
-    });
+    isLastPage_ = scan(
+        *store_, *selection_, {after ? &*after : nullptr, reversed_},
+        [&](Record&& row) {
+            bytes += Cells::sizeOf(row);
+            page_.push_back(std::move(row));
+            return page_.size() - given_ < pageSize_ && bytes < kPageBytes;
+        },
+        fields_);
     pageSize_ = std::min(pageSize_ * 4, kLargestPage);
     revision_ = store_->revision();
 }

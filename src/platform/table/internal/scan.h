@@ -26,8 +26,9 @@ Place placeOf(const RowStore& store, const Selection& selection, const Record& r
 /// last row that it gave.
 class Walker {
 public:
+    /// Given `fields`, the rows may hold only those, what the tests read and what the order reads.
     Walker(std::shared_ptr<const RowStore> store, std::shared_ptr<const Selection> selection, bool reversed,
-           const Record* after, size_t firstPageSize);
+           const Record* after, size_t firstPageSize, std::vector<int> fields = {});
 
     /// Null after the last row. The row holds until the next call.
     const Record* next();
@@ -43,6 +44,7 @@ private:
     size_t given_ = 0;
     bool isLastPage_ = false;
     quint64 revision_;
+    std::vector<int> fields_;
 };
 
 } // namespace zepir
