@@ -329,7 +329,8 @@ void require(bool done, const QString& what)
         throw Failure(0, "Cannot create " + what);
 }
 
-void createFirm(const QString& source, const QString& folder, const char* name, Bookkeeping kind)
+QStringList createFirm(const QString& source, const QString& folder, const char* name, Bookkeeping kind,
+                       SeedPosting posting)
 {
     const QString firm = source + folder;
     require(zaloz_firmu(firm, {.name = name, .year = 2025}), firm);
@@ -350,9 +351,16 @@ void createFirm(const QString& source, const QString& folder, const char* name, 
     sibling::fconfig.dZibZmenaDph1.set(QDate(2024, 1, 1));
     sibling::fconfig.nZibSazDph2.set(21);
     sibling::fconfig.nZibSazDph3.set(10);
+    // The engine reads the firm's mode and rates, so it posts only once they are set.
+    QStringList unposted;
+    if (posting == SeedPosting::Posted) {
+        for (const QString& document : postSeededDocuments(*oApp.database))
+            unposted << folder + " " + document;
+    }
     oApp.oFConfig.ulozkonfig().orThrow();
     closedbc();
     closeFirmSettings().orThrow();
+    return unposted;
 }
 
 } // namespace
@@ -378,7 +386,7 @@ void fillSiblingSeed(Database database, Bookkeeping kind)
     fillMoneyJournalSeed(database, kind);
 }
 
-void createSiblingSource(const QString& folder)
+QStringList createSiblingSource(const QString& folder, SeedPosting posting)
 {
     oApp.oMojeAplikace = std::make_shared<sibling::app>();
     oApp.datovy_zdroj = withSlash(folder);
@@ -386,11 +394,12 @@ void createSiblingSource(const QString& folder)
     require(zaloz_dbzdroj(oApp.datovy_zdroj), folder);
     openApplicationSettings().orThrow();
     require(zaloz_vychozi(defaultsFolder()), folder);
-    createFirm(oApp.datovy_zdroj, "DATA1/", kDoubleEntryFirm, Bookkeeping::DoubleEntry);
-    createFirm(oApp.datovy_zdroj, "DATA2/", kTaxRecordsFirm, Bookkeeping::TaxRecords);
+    QStringList unposted = createFirm(oApp.datovy_zdroj, "DATA1/", kDoubleEntryFirm, Bookkeeping::DoubleEntry, posting);
+    unposted << createFirm(oApp.datovy_zdroj, "DATA2/", kTaxRecordsFirm, Bookkeeping::TaxRecords, posting);
     closeApplicationSettings();
     oApp.cUzivatel.clear();
     oApp.datovy_zdroj.clear();
+    return unposted;
 }
 
 } // namespace zepir

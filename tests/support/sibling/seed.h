@@ -31,10 +31,20 @@ RecordOf<POH1R> lineOfMayInvoice();
 /// and payables; called by `fillSiblingSeed`.
 void fillMoneyJournalSeed(Database database, Bookkeeping kind);
 
+/// Whether the seeded documents get their journal, as a save through their window would post them. The tests' firms
+/// keep them unposted, and count only what they post themselves; the sample that a user opens has them posted.
+enum class SeedPosting { Unposted, Posted };
+
+/// Posts each document of the open firm that posts and has no journal yet, by its evidence's request, whatever the
+/// firm's switches of automatic posting say. A document that the engine finds fault with stays unposted; the result
+/// lists each such document, "POH2 250010: " and the findings.
+QStringList postSeededDocuments(Database database);
+
 /// A whole host data source in `folder`, its double-entry firm in DATA1 and its tax-records firm in DATA2. Their
 /// administrator has the initial password; their VAT rates are 21, 12 (15 before 2024) and 10 (until 2023). It leaves
 /// everything closed, and throws `Failure` when a step fails.
-void createSiblingSource(const QString& folder);
+/// With `SeedPosting::Posted`, the documents left unposted are listed in the result, each with its firm's folder.
+QStringList createSiblingSource(const QString& folder, SeedPosting posting = SeedPosting::Unposted);
 
 /// The firms' names, as the chooser shows them.
 inline constexpr char kDoubleEntryFirm[] = "Ukázková účetní s.r.o.";

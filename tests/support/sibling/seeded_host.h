@@ -14,10 +14,10 @@ namespace zepir {
 /// The host logged in to a seeded firm, the double-entry one unless told otherwise, and leaving it at the end.
 class SeededHost : public testing::Test {
 protected:
-    explicit SeededHost(const char* firm = kDoubleEntryFirm)
+    explicit SeededHost(const char* firm = kDoubleEntryFirm, SeedPosting posting = SeedPosting::Unposted)
     {
         const QString folder = Program::dataSourceOf(sibling::app());
-        createSiblingSource(folder);
+        createSiblingSource(folder, posting);
         EXPECT_TRUE(datzdroj().regdatovyzdroj(folder));
         host.launch();
         if (QString(firm) != kDoubleEntryFirm)

@@ -33,7 +33,9 @@ int main(int argc, char** argv)
         const QString folder = QDir(arguments[1]).absolutePath();
         zepir::createSampleSource(folder, zepir::SampleSize::of(patients));
         // The host's firms have a data source of their own beside it.
-        zepir::createSiblingSource(folder + "-host");
+        // Documents whose seeded data the engine refuses are named, not posted halfway.
+        for (const QString& document : zepir::createSiblingSource(folder + "-host", zepir::SeedPosting::Posted))
+            std::cerr << "Not posted: " << document.toStdString() << '\n';
     } catch (const zepir::Failure& failure) {
         std::cerr << failure.what() << '\n';
         return 1;
