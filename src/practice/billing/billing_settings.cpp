@@ -39,7 +39,7 @@ BillingSettings BillingSettings::current()
     return {
         .workingDate = zepir::workingDate(),
         .user = oApp.cUzivatel,
-        .folder = fconfig.cZibDavkyAdr().trimmed(),
+        .folder = batchFolderPath(),
         .dental = LicZepir("D"),
         .specialty = fconfig.cZibOdbornost(),
         .version = fconfig.cZibAktDR().trimmed(),

@@ -1,8 +1,10 @@
 #include "practice/core/settings.h"
 
+#include "framework/context/aplikace.h"
 #include "platform/core/clock.h"
 #include "platform/os/folders.h"
 #include "platform/os/installation.h"
+#include "platform/os/paths.h"
 
 #include <QDir>
 
@@ -60,6 +62,14 @@ int slotOf(const SettingRow<QString>& insurers, const QString& insurer)
             return slot;
     }
     return 0;
+}
+
+QString batchFolderPath()
+{
+    const QString folder = fconfig.cZibDavkyAdr().trimmed();
+    if (folder.isEmpty() || isAbsolutePath(folder) || oApp.sys_datapath1.isEmpty())
+        return folder;
+    return joinPath(oApp.sys_datapath1, folder);
 }
 
 } // namespace zepir

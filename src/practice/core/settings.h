@@ -392,4 +392,7 @@ extern const UPravaKeys uprava;
 /// The number of the last slot that names the insurer, or 0 when none does.
 int slotOf(const SettingRow<QString>& insurers, const QString& insurer);
 
+/// Where the batches go: a relative folder lies in the open practice's folder, so that it moves with the practice.
+QString batchFolderPath();
+
 } // namespace zepir

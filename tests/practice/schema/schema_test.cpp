@@ -179,5 +179,39 @@ TEST(Sample, IsConsistentAndAlwaysTheSame)
     }
 }
 
+TEST(Sample, ListsEveryCodeThatItsRecordsUse)
+{
+    const TempFolder folder;
+    const QString path = folder / "sample.dbc";
+    createSample(path, SampleSize::of(40)).close();
+
+    // What a record holds, and the code list where it must stand.
+    const std::tuple<const char*, const char*, const char*, const char*> uses[] = {
+        {"KARTA", "hpoj", "POJISTOV", "kod"},
+        {"UCTY", "hpoj", "POJISTOV", "kod"},
+        {"UCTY", "hodb", "ODBORN", "kod"},
+        {"UCTY", "hpridg", "JDG4", "kod"},
+        {"UCTYVYK", "vkod", "VYKONY", "kod"},
+        {"UCTYVYK", "vodb", "ODBORN", "kod"},
+        {"UCTYLEKY", "lkod", "LEKY", "kod"},
+        {"UCTYLEKY", "ltyp", "DRUHPOL", "kod"},
+        {"RECEPTY", "iif(ltyp = '1', kod || '|' || rad1, '')", "LEKY", "kod || '|' || naz"},
+        {"RECEPTY", "kod2", "LEKY", "kod"},
+        {"RECEPTY", "iif(ltyp = '2', rad1, '')", "MAGISTR", "nazev"},
+        {"RECEPTY", "ltyp", "DRUHPOL", "kod"},
+        {"POUKAZY", "kod || '|' || nazev", "SZM", "kod || '|' || naz"},
+        {"OCKOVANI", "kod", "DRUHOCK", "kod"},
+        {"OCKOVANI", "ocklatka || '|' || nemockod", "EO_LATKA", "kod || '|' || nemoci"},
+        {"OCKOVANI", "nemockod || '|' || nemoczkr", "EO_NEMOC", "kod || '|' || zkratka"},
+    };
+    for (const auto& [table, used, list, listed] : uses) {
+        const QString query = QString("SELECT count(*) FROM %1 WHERE %2 <> '' AND %2 NOT IN (SELECT %4 FROM %3)")
+                                  .arg(table, used, list, listed);
+        const QString count = QString("SELECT count(*) FROM %1 WHERE %2 <> ''").arg(table, used);
+        EXPECT_EQ(askSqlite(path, query.toUtf8()), QStringList("0")) << table << " " << used;
+        EXPECT_NE(askSqlite(path, count.toUtf8()), QStringList("0")) << table << " " << used;
+    }
+}
+
 } // namespace
 } // namespace zepir

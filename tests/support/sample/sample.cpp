@@ -8,6 +8,8 @@
 #include "support/sample/vocabulary.h"
 #include "tables/druhock.h"
 #include "tables/druhpol.h"
+#include "tables/eo_latka.h"
+#include "tables/eo_nemoc.h"
 #include "tables/jdg4.h"
 #include "tables/karta.h"
 #include "tables/leky.h"
@@ -17,6 +19,7 @@
 #include "tables/pojistov.h"
 #include "tables/poukazy.h"
 #include "tables/recepty.h"
+#include "tables/szm.h"
 #include "tables/ucty.h"
 #include "tables/uctyleky.h"
 #include "tables/uctyvyk.h"
@@ -37,6 +40,25 @@ using namespace vocabulary;
 constexpr int kLinesPerAccount = 5;
 const QDate kOpenMonth(2025, 3, 1);
 const char* const kDoctor = "MUDr.Lékař";
+
+struct Vaccine {
+    const char* kind; ///< of the practice's types of vaccination
+    const char* code;
+    const char* name;
+    const char* disease;
+    const char* abbreviation;
+    const char* diseaseName;
+};
+
+const Vaccine kVaccines[] = {
+    {"TETANUS", "0200141", "TETAVAX", "A35", "TETAN", "Tetanus"},
+    {"MOPAVAC", "0200152", "PRIORIX", "B05", "SPALN", "Spalničky"},
+    {"ALDITEPERA", "0200163", "BOOSTRIX", "A36", "ZASKR", "Záškrt"},
+    {"POLIO", "0200174", "IMOVAX POLIO", "A80", "DEOBR", "Dětská obrna"},
+};
+
+/// What the vouchers prescribe, listed among the practice's medical devices.
+const Code kDevice = {"0080234", "Obinadlo elastické fixační"};
 
 class Generator {
 public:
@@ -82,6 +104,7 @@ private:
     QRandomGenerator random_{2025};
     std::map<QString, int> lastIds_;
     std::set<QString> birthNumbers_;
+    std::vector<RecordOf<LEKY>> drugList_;
     std::vector<RecordOf<KARTA>> patients_;
     int drugs_ = 0;
     int accounts_ = 0;
@@ -112,6 +135,7 @@ void Generator::addCodeLists()
     addCodes<ODBORN>(kSpecialties);
     addCodes<UHRADY>(kCompensations);
     addCodes<DRUHPOL>(kDrugGroups);
+    add(RecordOf<SZM>().set(SZM::kod, kDevice.kod).set(SZM::naz, kDevice.naz).set(SZM::mj, "KS").set(SZM::uhp, 100));
 }
 
 void Generator::addDrug()
@@ -122,16 +146,16 @@ void Generator::addDrug()
     const QString strength = QString::number(5 * random_.bounded(1, 100)) + "MG";
     const QString atc = any(kAtcGroups);
     const Decimal price = Decimal::fromScaled(random_.bounded(2'000, 90'000), 2);
-    add(RecordOf<LEKY>()
-            .set(LEKY::kod, zeroPadded(++drugs_, 7))
-            .set(LEKY::naz, name)
-            .set(LEKY::dop, strength + " TBL 30")
-            .set(LEKY::sila, strength)
-            .set(LEKY::mfc, price)
-            .set(LEKY::max, price * 3 / 4)
-            .set(LEKY::atc, atc)
-            .set(LEKY::atc3, atc)
-            .set(LEKY::atc1, atc));
+    drugList_.push_back(add(RecordOf<LEKY>()
+                                .set(LEKY::kod, zeroPadded(++drugs_, 7))
+                                .set(LEKY::naz, name)
+                                .set(LEKY::dop, strength + " TBL 30")
+                                .set(LEKY::sila, strength)
+                                .set(LEKY::mfc, price)
+                                .set(LEKY::max, price * 3 / 4)
+                                .set(LEKY::atc, atc)
+                                .set(LEKY::atc3, atc)
+                                .set(LEKY::atc1, atc)));
 }
 
 /// Nine digits before 1954; from then on ten, which together divide by 11.
@@ -226,14 +250,15 @@ void Generator::addPrescription(QDate date)
     prescription.set(RECEPTY::platdo, date.addDays(14)).set(RECEPTY::modrpruh, number % 50 == 0);
     const auto item = [&](AnyField code, AnyField name, AnyField supplement, AnyField packages, AnyField price,
                           AnyField insurer, AnyField payment, AnyField dosage) {
-        const Decimal mfc = Decimal::fromScaled(random_.bounded(200, 9'000), 1);
+        // A drug of the practice's list, as it stands there.
+        const RecordOf<LEKY>& drug = any(drugList_);
+        const Decimal mfc = drug[LEKY::mfc].rounded(1);
         Record& row = prescription;
-        row.set(code, zeroPadded(random_.bounded(std::max(drugs_, 1)) + 1, 7));
-        row.set(name, QString(any(kSyllables)) + any(kSyllables) + any(kSyllables));
-        row.set(supplement, "TBL 30").set(packages, Decimal(random_.bounded(1, 4))).set(price, mfc);
-        row.set(insurer, (mfc * 3 / 4).rounded(1)).set(payment, "P").set(dosage, "1-0-1");
+        row.set(code, drug[LEKY::kod]).set(name, drug[LEKY::naz]).set(supplement, drug[LEKY::dop]);
+        row.set(packages, Decimal(random_.bounded(1, 4))).set(price, mfc);
+        row.set(insurer, drug[LEKY::max].rounded(1)).set(payment, "P").set(dosage, "1-0-1");
     };
-    if (number % 40 == 0) {
+    if (number % 40 == 0 || drugList_.empty()) {
         prescription.set(RECEPTY::ltyp, "2").set(RECEPTY::rad1, any(kRecipes)).set(RECEPTY::exporig, Decimal(1));
     } else {
         prescription.set(RECEPTY::ltyp, "1");
@@ -260,7 +285,7 @@ void Generator::addVoucher(QDate date)
     voucher.set(POUKAZY::id_hlava, patient[KARTA::id]).set(POUKAZY::rod_cis, patient[KARTA::rod_cis]);
     voucher.set(POUKAZY::jmeno, patient[KARTA::jmeno].left(30)).set(POUKAZY::datum, date);
     voucher.set(POUKAZY::typpouk, "LEC").set(POUKAZY::ltyp, "1").set(POUKAZY::skupina, "01");
-    voucher.set(POUKAZY::kod, "0080234").set(POUKAZY::nazev, "Obinadlo elastické fixační").set(POUKAZY::mnoz, 2);
+    voucher.set(POUKAZY::kod, kDevice.kod).set(POUKAZY::nazev, kDevice.naz).set(POUKAZY::mnoz, 2);
     voucher.set(POUKAZY::stavschv, "NEVYZADUJE_SCHVALENI");
     if (number % 2 == 0) {
         const DateTime sent(date, QTime(10, 15));
@@ -279,26 +304,30 @@ void Generator::addVaccinationTypes()
                                    {"ALDITEPERA", "Záškrt, tetanus a černý kašel"},
                                    {"POLIO", "Dětská obrna"}})
         add(RecordOf<DRUHOCK>().set(DRUHOCK::kod, kod).set(DRUHOCK::naz, naz));
+    for (const Vaccine& vaccine : kVaccines) {
+        add(RecordOf<EO_LATKA>()
+                .set(EO_LATKA::kod, vaccine.code)
+                .set(EO_LATKA::naz, vaccine.name)
+                .set(EO_LATKA::nemoci, vaccine.disease));
+        add(RecordOf<EO_NEMOC>()
+                .set(EO_NEMOC::kod, vaccine.disease)
+                .set(EO_NEMOC::zkratka, vaccine.abbreviation)
+                .set(EO_NEMOC::naz, vaccine.diseaseName));
+    }
 }
 
 /// Every third vaccination is only ordered, for the month after its date.
 void Generator::addVaccination(QDate date)
 {
-    const std::tuple<const char*, const char*, const char*, const char*> vaccines[] = {
-        {"TETANUS", "TETAVAX", "A35", "TETAN"},
-        {"MOPAVAC", "PRIORIX", "B05", "SPALN"},
-        {"ALDITEPERA", "BOOSTRIX", "A36", "ZASKR"},
-        {"POLIO", "IMOVAX POLIO", "A80", "DEOBR"},
-    };
     const RecordOf<KARTA>& patient = any(patients_);
-    const auto& [kod, nazev, disease, abbreviation] = any(vaccines);
+    const Vaccine& vaccine = any(kVaccines);
     const int number = ++vaccinations_;
     RecordOf<OCKOVANI> vaccination;
     vaccination.set(OCKOVANI::id_hlava, patient[KARTA::id]).set(OCKOVANI::rod_cis, patient[KARTA::rod_cis]);
     vaccination.set(OCKOVANI::jmeno, patient[KARTA::jmeno].left(30)).set(OCKOVANI::typ, "1");
-    vaccination.set(OCKOVANI::kod, kod).set(OCKOVANI::nazev, nazev).set(OCKOVANI::nemockod, disease);
-    vaccination.set(OCKOVANI::nemoczkr, abbreviation);
-    vaccination.set(OCKOVANI::ocklatka, zeroPadded(200000 + random_.bounded(1000), 7));
+    vaccination.set(OCKOVANI::kod, vaccine.kind).set(OCKOVANI::nazev, vaccine.name);
+    vaccination.set(OCKOVANI::nemockod, vaccine.disease).set(OCKOVANI::nemoczkr, vaccine.abbreviation);
+    vaccination.set(OCKOVANI::ocklatka, vaccine.code);
     vaccination.set(OCKOVANI::objednan, date.addMonths(1).toString("yyyy/MM"));
     if (number % 3 != 0) {
         vaccination.set(OCKOVANI::datum, date).set(OCKOVANI::sarze, "S" + zeroPadded(number, 6));

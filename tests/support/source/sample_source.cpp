@@ -32,6 +32,8 @@ void fillIdentity()
     fconfig.cZibPopCis.set("12");
     fconfig.cZibMesto.set("Chrudim");
     fconfig.cZibPsc.set("537 01");
+    // Relative, so that the batches stay in the practice wherever the sample is opened.
+    fconfig.cZibDavkyAdr.set("DAVKY");
     oApp.oFConfig.ulozkonfig().orThrow();
 
     oApp.cUzivatel = kSpravce;

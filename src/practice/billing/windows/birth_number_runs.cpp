@@ -55,7 +55,7 @@ public:
 
 std::optional<InsurerAnswer> askForAnswer()
 {
-    const QString folder = fconfig.cZibDavkyAdr().trimmed();
+    const QString folder = batchFolderPath();
     const std::optional<QString> path = chooseFile(
         "Vyhledejte soubor pro kontrolu rodných čísel:", folderExists(folder) ? resolvePath(folder) : QString(),
         "Vyberte soubor (*.O?? *.o?\?)");
@@ -87,7 +87,7 @@ void DavkaRC()
                              "operaci znovu.",
                              kBatchTitle);
     }
-    const QString folder = fconfig.cZibDavkyAdr().trimmed();
+    const QString folder = batchFolderPath();
     if (folder.isEmpty())
         return msg::vystraha(kNoBatchFolder, "Vytvoření dávky");
 

@@ -86,7 +86,7 @@ std::unique_ptr<QWidget> viewer(const QString& name, const QString& title, QStri
 {
     if (path.isEmpty()) {
         // No file chosen yet: the user picks one, starting in the batch folder.
-        const auto chosen = chooseFile("Vyberte soubor " + kind, fconfig.cZibDavkyAdr().trimmed(),
+        const auto chosen = chooseFile("Vyberte soubor " + kind, batchFolderPath(),
                                        QString("Soubor %1 (%1.* %2.*);;Všechny soubory (*)").arg(kind, kind.toLower()));
         if (!chosen)
             return nullptr;
