@@ -1,3 +1,4 @@
+#include "framework/context/aplikace.h"
 #include "platform/core/codepage.h"
 #include "practice/billing/batch_test.h"
 #include "practice/billing/format/documents.h"
@@ -320,6 +321,19 @@ TEST_F(BatchFiles, RegistrationsGoByNameInCodePage852)
     EXPECT_EQ(second[REGPAC::poznamka], "Č.dokladu: 0000004");
     EXPECT_EQ(second[REGPAC::posldavka], 3);
     EXPECT_EQ(station.db().find(REGPACR::id_hlava, second[REGPAC::id])->get<QString>("prijmeni"), "Jiná");
+}
+
+TEST_F(BatchFiles, RelativeBatchFolderLiesInThePractice)
+{
+    const QString before = std::exchange(oApp.sys_datapath1, folder / "DATA1/");
+    for (const auto& [set, expected] : {std::pair{QString("DAVKY"), folder / "DATA1/DAVKY"},
+                                        {folder / "jinde", folder / "jinde"},
+                                        {QString("C:\\DAVKY\\"), QString("C:\\DAVKY\\")},
+                                        {QString(), QString()}}) {
+        fconfig.cZibDavkyAdr.set(set);
+        EXPECT_EQ(BillingSettings::current().folder, expected) << set;
+    }
+    oApp.sys_datapath1 = before;
 }
 
 TEST(RecordLayouts, ProcedurePointsWidenAfterVersion6235)
