@@ -31,7 +31,7 @@ TEST(Host, TheItemsOfDokladyShareNoAccessKey)
 {
     Program host(sibling::hostProduct);
     host.firstStart();
-    const QMenu* doklady = nullptr;
+    QMenu* doklady = nullptr;
     for (const QAction* pad : oApp.mainWindow->menuBar()->actions())
         if (pad->objectName() == "doklady")
             doklady = pad->menu();
