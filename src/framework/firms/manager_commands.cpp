@@ -106,11 +106,11 @@ std::map<int, ManagerCommand>& managerCommands()
 {
     using enum ManagerCommand::Needs;
     static std::map<int, ManagerCommand> commands = {
-        {10, {"cmdSHeslo", "Superheslo", "Změna hesla hlavního správce", Nothing, changeSuperheslo}},
-        {20, {"cmdPridej", "Přidat", "Založení nové firmy", Nothing, add}},
-        {30, {"cmdZrus", "Zrušit", "Zrušení firmy", Practice, remove}},
-        {50, {"cmdZmena", "Změnit", "Změna názvu, loga a umístění firmy", Practice, change}},
-        {70, {"cmdSpravce", "Správce", "Změna hesla správce firmy", Practice, resetAdministrator}},
+        {10, {"cmdSHeslo", "Super\\<heslo", "Změna hesla hlavního správce", Nothing, changeSuperheslo}},
+        {20, {"cmdPridej", "\\<Přidat", "Založení nové firmy", Nothing, add}},
+        {30, {"cmdZrus", "\\<Zrušit", "Zrušení firmy", Practice, remove}},
+        {50, {"cmdZmena", "Z\\<měnit", "Změna názvu, loga a umístění firmy", Practice, change}},
+        {70, {"cmdSpravce", "\\<Správce", "Změna hesla správce firmy", Practice, resetAdministrator}},
     };
     return commands;
 }

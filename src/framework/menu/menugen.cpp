@@ -11,6 +11,7 @@
 #include "framework/context/status.h"
 #include "framework/context/title.h"
 #include "framework/menu/text_rows.h"
+#include "framework/menu/toolbar_table.h"
 #include "framework/ui/agenda/toolbar_client.h"
 #include "platform/widgets/caption.h"
 #include "platform/widgets/icons.h"
@@ -70,6 +71,18 @@ bool isInstalledFamily(const QString& name)
     return *found;
 }
 
+/// The keys of the toolbar rows that run an action, which a menu item of that action shows at its right. The key
+/// itself stays the toolbar's, so that it is bound once.
+NoCaseMap<QString> actionKeys()
+{
+    NoCaseMap<QString> keys;
+    for (const ToolbarRow& row : readToolbarTable()) {
+        if (row.typ != ToolbarRow::Typ::Form && !row.hotkey.trimmed().isEmpty())
+            keys.emplace(row.nazev, QKeySequence(row.hotkey.trimmed()).toString(QKeySequence::NativeText));
+    }
+    return keys;
+}
+
 } // namespace
 
 void proved(const MenuTarget& target)
@@ -96,7 +109,7 @@ QFont menuFont()
 }
 
 menugen::menugen(QMenuBar& bar, int libitmaska, std::vector<MenuRow> table)
-    : bar_(&bar), libitmaska_(libitmaska), table_(std::move(table))
+    : bar_(&bar), libitmaska_(libitmaska), table_(std::move(table)), keys_(actionKeys())
 {
     bar.clear();
     bar.setFont(menuFont());
@@ -204,7 +217,9 @@ QAction* menugen::makeItem(const MenuRow& row, QWidget& parent, int depth)
     }
     item->setObjectName(row.target.nazproc);
     item->setProperty(kRowIndex, int(&row - table_.data()));
-    item->setText(accessCaption(row.prompt));
+    const auto found = row.target.objekt == MenuTarget::Kind::Action ? keys_.find(row.target.nazproc) : keys_.end();
+    const QString key = found == keys_.end() ? QString() : found->second;
+    item->setText(accessCaption(row.prompt) + (key.isEmpty() ? QString() : '\t' + key));
     if (!row.ikona.isEmpty())
         item->setIcon(icon(row.ikona));
     connect(item, &QAction::hovered, this, [text = row.tooltip] { statusText(text); });

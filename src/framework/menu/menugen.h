@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/menu/menu_table.h"
+#include "platform/core/no_case.h"
 
 #include <QFont>
 #include <QObject>
@@ -52,6 +53,7 @@ private:
     QPointer<QMenuBar> bar_;
     int libitmaska_;
     std::vector<MenuRow> table_;
+    NoCaseMap<QString> keys_;
 };
 
 } // namespace zepir

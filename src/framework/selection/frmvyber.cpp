@@ -1,6 +1,7 @@
 #include "framework/selection/frmvyber.h"
 
 #include "framework/context/aplikace.h"
+#include "framework/context/form_host.h"
 #include "framework/context/msg.h"
 #include "framework/context/settings.h"
 #include "framework/context/status.h"
@@ -405,6 +406,15 @@ bool frmvyber::event(QEvent* event)
     else if (event->type() == QEvent::WindowDeactivate && toolbar_)
         toolbar_->widget()->setEnabled(false);
     return zibfrm::event(event);
+}
+
+bool frmvyber::escape()
+{
+    if (QWidget* frame = frameOf(this))
+        frame->close();
+    else
+        close();
+    return true;
 }
 
 void frmvyber::closeEvent(QCloseEvent* event)

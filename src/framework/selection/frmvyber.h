@@ -58,6 +58,8 @@ public:
     void showTemplate(const QString& key);
 
 protected:
+    /// Esc closes the window from any of its controls, the result grid too.
+    bool escape() override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
 

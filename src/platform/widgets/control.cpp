@@ -99,11 +99,11 @@ void Control::setWide(bool wide)
     cell_->setSizePolicy(policy);
 }
 
-void Control::addPicker(Action pick, const QString& tip)
+void Control::addPicker(Action pick, const QString& tip, const QString& name)
 {
     pick_ = std::move(pick);
     picker_ = new zibcmd(form_, cell_, "...", [this] { this->pick(); });
-    picker_->named(widget_->objectName() + "_pick").tip(tip).skipsValidation();
+    picker_->named(name.isEmpty() ? widget_->objectName() + "_pick" : name).tip(tip).skipsValidation();
     picker_->enabledIf([this] { return widget_->isEnabled() && !isReadOnly(); });
     picker_->widget()->setAccessibleName(tip.isEmpty() ? "Vybrat: " + caption() : tip);
     picker_->widget()->setFixedWidth(28);

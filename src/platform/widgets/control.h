@@ -107,7 +107,7 @@ protected:
     bool isExempt() const { return skipsValidation_; }
     void setName(const QString& name);
     void setWide(bool wide);
-    void addPicker(Action pick, const QString& tip);
+    void addPicker(Action pick, const QString& tip, const QString& name);
     void addUnit(const QString& text);
     void showFocusColour(bool focused);
     static bool isEnter(const QKeyEvent& event);
@@ -250,10 +250,11 @@ public:
         return self();
     }
 
-    /// Adds the "..." button, named like the control with "_pick" appended. The action writes the variable or field.
-    Self& picker(Action pick, const QString& tip = {})
+    /// Adds the "..." button, named like the control with "_pick" appended unless it is given a name. The action writes
+    /// the variable or field.
+    Self& picker(Action pick, const QString& tip = {}, const QString& name = {})
     {
-        addPicker(std::move(pick), tip);
+        addPicker(std::move(pick), tip, name);
         return self();
     }
     /// The value cannot be typed, only picked.

@@ -131,13 +131,10 @@ void frmAdresar::addCard()
             adresar_.set(ADRESAR::psc, postcodeWritten(adresar_[ADRESAR::psc]));
     });
     Panel& country = Page2.row("Stát");
-    box(country, "", ADRESAR::stat, "txtStat", "Stát.").aplLostFocus([this] {
-        countryLeft(ADRESAR::stat, CISZEMI::tags::stat);
-    });
-    country.button("...", [this] { pickCountry(); })
-        .named("cmdStat")
-        .tip("Vyhledání státu v Číselníku zemí.")
-        .enabledIf([this] { return luloz(); });
+    // As the field's own picker, Enter leaving the field passes the button by.
+    box(country, "", ADRESAR::stat, "txtStat", "Stát.")
+        .aplLostFocus([this] { countryLeft(ADRESAR::stat, CISZEMI::tags::stat); })
+        .picker([this] { pickCountry(); }, "Vyhledání státu v Číselníku zemí.", "cmdStat");
     box(country, "", ADRESAR::kod2, "txtKod2", "Kód země.").upperCase().aplLostFocus([this] {
         countryLeft(ADRESAR::kod2, CISZEMI::tags::kod2);
     });

@@ -76,6 +76,7 @@ Dlg_Plat::Dlg_Plat(PaymentOrder& order, bool noAdd) : dlgwiz("Dlg_Plat", "Placen
                {"nový list ošetření", "připsat k dnešnímu otevřenému listu", "připsat k poslednímu otevřenému listu",
                 "účtenka bez listu ošetření"})
         .named("opgTypNovy")
+        .confirmsWith(cmdOk)
         .onChange([this] {
             if (order_.nTypNovy == PaymentOrder::kDirectReceipt)
                 order_.nTypPoklad = PaymentOrder::kPayAll;
@@ -83,11 +84,16 @@ Dlg_Plat::Dlg_Plat(PaymentOrder& order, bool noAdd) : dlgwiz("Dlg_Plat", "Placen
     Panel& pay = kinds.column();
     pay.radio("Platba", order_.nTypPoklad, {"zaplatit vše", "zaplatit zálohu", "nyní neplatit"})
         .named("opgTypPoklad")
+        // An advance is typed beside its option before the dialog is confirmed.
+        .confirmsWith(cmdOk, 1)
         .enabledIf([this] { return order_.nTypNovy != PaymentOrder::kDirectReceipt; });
     pay.field("Záloha Kč", order_.nZalohaKc).named("txtZalohaKc").mask("99 999.99").enabledIf([this] {
         return order_.nTypPoklad == PaymentOrder::kPayAdvance;
     });
-    pay.radio("Placeno", order_.nTypHotKar, {"hotově", "kartou"}).named("opgTypHotKar").horizontal();
+    pay.radio("Placeno", order_.nTypHotKar, {"hotově", "kartou"})
+        .named("opgTypHotKar")
+        .horizontal()
+        .confirmsWith(cmdOk);
     pay.check("Evidovat tržbu (EET)", order_.lEetEvid).named("chkEet").visibleIf([] { return uconfig.lZibEetEvid(); });
     sumUp();
 }

@@ -299,6 +299,9 @@ class dlgCfgEet : public dlgconf {
 public:
     dlgCfgEet() : dlgconf("cfg_eet", "Nastavení EET")
     {
+        // Without pages, the dialog has nothing that the buttons' letters could clash with.
+        cmdOk.text(cmdok);
+        cmdZrus.text(cmdzrus);
         Panel& form = body();
         form.check("Evidovat tržby v elektronické evidenci tržeb", setting(uconfig.lZibEetEvid)).named("chkEvid");
         Panel& place = form.column().enabledIf(isOn(uconfig.lZibEetEvid));

@@ -10,6 +10,7 @@
 #include "support/driver/driver.h"
 #include "support/os/desktop.h"
 
+#include <QAbstractButton>
 #include <QMessageAuthenticationCode>
 
 namespace zepir {
@@ -44,6 +45,26 @@ TEST_F(Manager, AddsAPracticeAsTheNextVariantOfItsName)
     ui.press("Konec");
     EXPECT_EQ(listedNames(), QStringList({"Ordinace", "Ordinace"}));
     EXPECT_EQ(oApp.cUzivatel, "");
+}
+
+TEST_F(Manager, EveryButtonHasAnAccessKeyOfItsOwn)
+{
+    open();
+    QSet<QKeySequence> taken;
+    for (const QAbstractButton* button : ui.window().findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(&ui.window()) || button->text().isEmpty())
+            continue;
+        const QKeySequence key = QKeySequence::mnemonic(button->text());
+        EXPECT_FALSE(key.isEmpty()) << button->text().toStdString();
+        EXPECT_FALSE(taken.contains(key)) << button->text().toStdString();
+        taken << key;
+    }
+    EXPECT_GE(taken.size(), 6);
+    ui.key(Qt::Key_P, Qt::AltModifier);
+    ui.press("OK");
+    ui.answer("Musíte určit název firmy!");
+    ui.press("Storno");
+    ui.press("Konec");
 }
 
 TEST_F(Manager, ChangesTheSelectedPracticeWhileAnotherStationRemovesOne)

@@ -16,6 +16,7 @@
 #include "support/os/desktop.h"
 #include "support/surgery/surgery.h"
 #include "tables/ravarodi.h"
+#include <QApplication>
 #include <QHeaderView>
 #include <QTableView>
 #include <QToolBar>
@@ -82,6 +83,17 @@ TEST_F(AccountSearch, FindsByANamePartAndHandsTheResultToTheAgenda)
     ui.start([&] { agenda.close(); });
     ui.start([&] { form.najdi_zaznam(); });
     EXPECT_THAT(ui.notice(), HasText("Synchronizaci nelze provést, původní formulář byl již zavřen!"));
+}
+
+TEST_F(AccountSearch, EscClosesTheWindowWhileItsResultGridHasTheFocus)
+{
+    openAgenda();
+    const QPointer<frmvyber> form = &openSearch();
+    search("Jméno", "Obsahuje", "nov");
+    QWidget& grid = ui.widget("Zibgrd1");
+    ASSERT_TRUE(grid.isAncestorOf(QApplication::focusWidget()));
+    ui.key(Qt::Key_Escape);
+    EXPECT_TRUE(!form || !form->isVisible());
 }
 
 TEST_F(AccountSearch, AChoiceOfColumnsShowsWithTheNextRun)

@@ -21,6 +21,8 @@
 #include <QFileDialog>
 #include <QTextEdit>
 
+#include <QApplication>
+
 namespace zepir {
 namespace {
 
@@ -142,6 +144,19 @@ TEST_F(AddressBook, ANewFirmIsCzechAndACountryGivesItsPrefix)
     const auto stored = station.db().find(ADRESAR::jmeno, "Kovo Brno");
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->get<QString>("stat"), "Rakousko");
+}
+
+TEST_F(AddressBook, EnterLeavesTheCountryForTheNextBoxAndNotForItsButton)
+{
+    open();
+    add();
+    ui.enter("txtJmeno", "Kovo Brno");
+    ui.type("txtStat", "Rakousko");
+    ui.key(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "txtKod2");
+    EXPECT_EQ(ui.text("txtKod2"), "AT");
+    ui.key(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "txtTelefon");
 }
 
 TEST_F(AddressBook, AnUnknownCountryOpensThePickerOfCountries)

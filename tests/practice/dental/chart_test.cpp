@@ -262,6 +262,29 @@ TEST_F(Charts, TheMedicalRecordQueuesThePatientAndTakesHisPayment)
     EXPECT_TRUE(sheet[PLATBY::ukonceno]);
 }
 
+TEST_F(Charts, EnterOnAnOptionOfThePaymentConfirmsIt)
+{
+    const FakePrinters printers;
+    registerPrint();
+    station.add(Patient().set(KARTA::jmeno, "Dvořák Petr").set(KARTA::rod_cis, "80-01-01/1238"));
+    for (const char* group : {"opgTypNovy", "opgTypHotKar"}) {
+        ui.start([] { oApp.oSession->spustform("Karta"); });
+        ui.page("Chorobopis (F11)");
+        ui.press("cmdPla");
+        ui.choose("Zibopg1", " zadám sám dle ceníku");
+        ui.press("OK");
+        ui.enter("txtKod1", "10920");
+        ui.choose("opgVarianta", "2 - ");
+        ui.press("OK");
+        ui.choose(group, group == QString("opgTypNovy") ? "nový list ošetření" : "hotově");
+        ui.key(Qt::Key_Return);
+        EXPECT_THAT(ui.windowText(), HasText("Účtenka")) << group;
+        ui.key(Qt::Key_Escape);
+        ui.key(Qt::Key_Escape);
+    }
+    EXPECT_EQ(db.rows<PLATBY>().count(), 2);
+}
+
 TEST_F(Charts, TheMarksListKeepsADescriptionAndABasicCode)
 {
     shipMarks();

@@ -3,9 +3,11 @@
 #include "framework/context/product.h"
 #include "platform/table/database.h"
 #include "platform/table/row_rule.h"
+#include "platform/widgets/caption.h"
 #include "support/program/program.h"
 #include "tables/karta.h"
 
+#include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -76,7 +78,43 @@ TEST(Product, MenusShareNoAccessKeyWithEachOtherOrWithThePagesOfAgendas)
     QSet<QKeySequence> pages;
     for (const char* page : {"&Seznam", "&Karta", "&Výkony", "&Léky", "&Rozpis", "&EU", "&Ambuleky"})
         pages << QKeySequence::mnemonic(page);
-    expectDistinctAccessKeys(*oApp.mainWindow->menuBar(), pages);
+    const QMenuBar& bar = *oApp.mainWindow->menuBar();
+    expectDistinctAccessKeys(bar, pages);
+    for (const QAction* pad : bar.actions()) {
+        if (pad->objectName() != "Ovladani")
+            EXPECT_FALSE(QKeySequence::mnemonic(pad->text()).isEmpty()) << pad->text().toStdString();
+    }
+}
+
+TEST(Product, APadOpensByItsCzechAccessKeyAndItsItemsShowTheirKeys)
+{
+    Program program;
+    Driver& ui = program.ui;
+    program.firstStart();
+    QMenuBar& bar = *oApp.mainWindow->menuBar();
+    ui.key(Qt::Key(0x10C), Qt::AltModifier); // Alt+Č
+    const auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->menuAction()->objectName(), "vakcin");
+    ui.key(Qt::Key_Escape);
+    ui.key(Qt::Key_Escape);
+
+    const std::pair<const char*, const char*> items[] = {{"nastroje", "Kalkulačka\tF3"},
+                                                         {"nastroje", "Kalendář\tF5"},
+                                                         {"napoveda", "Nápověda\tF1"},
+                                                         {"agendy", "Pracovní datum...\tShift+F6"},
+                                                         {"agendy", "Konec práce"}};
+    for (const auto& [pad, text] : items) {
+        const QAction* item = nullptr;
+        for (const QAction* candidate : bar.actions()) {
+            if (candidate->objectName() == pad)
+                for (const QAction* row : candidate->menu()->actions())
+                    if (plainCaption(row->text().section(u'\t', 0, 0)) == QString(text).section(u'\t', 0, 0))
+                        item = row;
+        }
+        ASSERT_TRUE(item) << text;
+        EXPECT_EQ(plainCaption(item->text()), text);
+    }
 }
 
 } // namespace

@@ -284,6 +284,19 @@ TEST_F(SalesRecord, SwitchingTheRecordOnWithoutADicSaysSo)
     EXPECT_TRUE(uconfig.lZibEetEvid());
 }
 
+TEST_F(SalesRecord, AltOInTheSettingsStoresWhatWasTypedAndTypesNothing)
+{
+    uconfig.lZibEetEvid.set(true);
+    uconfig.cZibFakDic.set("CZ8001011238");
+    uconfig.cZibEetPokl.set("");
+    ui.start([] { oApp.oSession->spustform("cfg_eet"); });
+    ui.type("txtPokl", "P1");
+    ui.key(Qt::Key_O, Qt::AltModifier);
+    // The button is clicked after its short animation.
+    ui.waitUntil([&] { return ui.title() != "Nastavení EET"; });
+    EXPECT_EQ(uconfig.cZibEetPokl().trimmed(), "P1");
+}
+
 TEST_F(SalesRecord, TheSalesFormSendsAndStaysOnItsRow)
 {
     addCertificate();

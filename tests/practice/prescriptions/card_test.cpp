@@ -17,6 +17,7 @@
 #include "tables/recepty.h"
 #include "tables/szm.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 
@@ -215,6 +216,24 @@ TEST_F(PrescriptionCard, ASavedPrescriptionIsSentAndWithoutAHostItStaysUnsent)
     EXPECT_FALSE(sent[RECEPTY::dat_prij].isNull());
     EXPECT_FALSE(server.requests().at(0).body.contains("Basic"));
     EXPECT_FALSE(ui.isEnabled("cmdOdeslat"));
+}
+
+TEST_F(PrescriptionCard, F11TurnsToTheMedicalRecordFromTheVoucherGrid)
+{
+    const auto patient = *db.rows<KARTA>().first();
+    ASSERT_OK(db.transact([&] {
+        db.append(RecordOf<POUKAZY>()
+                      .set(POUKAZY::id, 7)
+                      .set(POUKAZY::id_hlava, patient[KARTA::id])
+                      .set(POUKAZY::datum, today)
+                      .set(POUKAZY::nazev, "Obinadlo"));
+    }));
+    openPrescriptions();
+    QWidget& vouchers = ui.widget("grdPoukazy");
+    ui.choose("grdPoukazy", "Obinadlo");
+    ASSERT_TRUE(&vouchers == QApplication::focusWidget() || vouchers.isAncestorOf(QApplication::focusWidget()));
+    ui.key(Qt::Key_F11);
+    EXPECT_FALSE(vouchers.isVisible());
 }
 
 TEST_F(PrescriptionCard, ANewVoucherIsWrittenSentAndShowsItsAttachments)

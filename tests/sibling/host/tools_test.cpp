@@ -8,6 +8,9 @@
 #include "support/program/program.h"
 
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 
 namespace zepir {
 namespace {
@@ -22,6 +25,27 @@ int mostOpen(const QStringList& lines)
         most = std::max(most, open);
     }
     return most;
+}
+
+TEST(Host, TheItemsOfDokladyShareNoAccessKey)
+{
+    Program host(sibling::hostProduct);
+    host.firstStart();
+    QMenu* doklady = nullptr;
+    for (const QAction* pad : oApp.mainWindow->menuBar()->actions())
+        if (pad->objectName() == "doklady")
+            doklady = pad->menu();
+    ASSERT_TRUE(doklady);
+    Q_EMIT doklady->aboutToShow();
+    QMap<QKeySequence, QString> taken;
+    for (const QAction* item : doklady->actions()) {
+        const QKeySequence key = QKeySequence::mnemonic(item->text());
+        if (key.isEmpty())
+            continue;
+        EXPECT_FALSE(taken.contains(key)) << (item->text() + " / " + taken.value(key)).toStdString();
+        taken.insert(key, item->text());
+    }
+    EXPECT_GE(taken.size(), 15);
 }
 
 TEST(Host, ADesignOfThePartnersCardOutlivesARestartAndItsMandatoryFieldStopsTheSave)

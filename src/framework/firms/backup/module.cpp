@@ -68,8 +68,8 @@ void registerBackup()
 {
     registerMaintenanceActions();
     menuActions().add("gozibsendd", gozibsendd);
-    managerCommands()[40] = {"cmdKopie", "Kopie", "Kopie firmy", ManagerCommand::Practice, copyPractice};
-    managerCommands()[60] = {"cmdImport", "Import", "Import dat firmy", ManagerCommand::Nothing, importPractice};
+    managerCommands()[40] = {"cmdKopie", "K\\<opie", "Kopie firmy", ManagerCommand::Practice, copyPractice};
+    managerCommands()[60] = {"cmdImport", "\\<Import", "Import dat firmy", ManagerCommand::Nothing, importPractice};
     addServiceCommands();
 }
 
