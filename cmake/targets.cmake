@@ -92,15 +92,19 @@ function(zepir_support)
     target_link_libraries(${target} PUBLIC GTest::gmock)
 endfunction()
 
-# zepir_test(DEPENDS ...) in a folder under tests/. Each test runs in a process of its own; the limit only
-# catches a hang, and leaves room for the tests that wait on the disk of a busy machine.
+# zepir_test([TIMEOUT seconds] DEPENDS ...) in a folder under tests/. Each test runs in a process of its own; the
+# limit only catches a hang, and leaves room for the tests that wait on the disk of a busy machine.
 function(zepir_test)
+    cmake_parse_arguments(arg "" "TIMEOUT" "" ${ARGN})
+    if(NOT arg_TIMEOUT)
+        set(arg_TIMEOUT 600)
+    endif()
     zepir_folder_target(${PROJECT_SOURCE_DIR}/tests name)
     add_executable(test_${name})
-    zepir_fill(test_${name} precompiled_test ${ARGN})
+    zepir_fill(test_${name} precompiled_test ${arg_UNPARSED_ARGUMENTS})
     target_link_libraries(test_${name} PRIVATE support_main zepir_data)
     gtest_discover_tests(test_${name} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+                         NO_PRETTY_VALUES PROPERTIES TIMEOUT ${arg_TIMEOUT})
 endfunction()
 
 # Puts Qt's libraries first among those that a program loads: each symbol bound at its start is sought through them

@@ -274,7 +274,14 @@ TEST(FullTextIndex, IsNotTrustedWhileARebuildIsCutOffOrRunning)
 {
     TempFolder folder;
     const QString path = folder / "osoby.dbc";
-    constexpr int kPeople = 3000;
+    // Small enough under the sanitizers, whose rebuild is some fifty times slower, to be killed at each of its points.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int kPeople = 300;
+#elif defined(__has_feature)
+    constexpr int kPeople = __has_feature(address_sanitizer) ? 300 : 1000;
+#else
+    constexpr int kPeople = 1000;
+#endif
     {
         Database db = Database::create(path, QList<TableDef>{people()} + fullTextTables()).orThrow();
         Transaction transaction(db);
@@ -299,7 +306,7 @@ TEST(FullTextIndex, IsNotTrustedWhileARebuildIsCutOffOrRunning)
         const Database db = Database::open(path).orThrow();
         const FullTextState state = fullTextState(db);
         ASSERT_NE(state, FullTextState::Building);
-        for (const int id : {1, 500, 1777, kPeople}) {
+        for (const int id : {1, kPeople / 2, kPeople * 7 / 9, kPeople}) {
             const QString word = QString("B%1").arg(kPeople + 1 - id, 4, 10, QChar('0'));
             const std::vector<int> ids = found(db, word);
             EXPECT_EQ(ids, state == FullTextState::Complete ? std::vector<int>{id} : std::vector<int>{}) << word;
@@ -320,7 +327,7 @@ TEST(FullTextIndex, IsNotTrustedWhileARebuildIsCutOffOrRunning)
         const Database db = Database::open(path).orThrow();
         int portions = 0;
         cusfulltext builder(db);
-        builder.rowsPerPortion = 4000;
+        builder.rowsPerPortion = kPeople * 13 / 10;
         builder.betweenPortions = [&] { ++portions; };
         builder.indexuj_databazi();
         EXPECT_GE(portions, 2);
