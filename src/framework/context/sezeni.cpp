@@ -107,7 +107,9 @@ void sezeni::repoform(const QString& report)
 bool sezeni::synchform(const QString& formName, const SynchRequest& request)
 {
     // When the question is repeated, the form just opened is the active one; the one that asked is remembered.
-    const QString question = formName + '|' + request.key + '|' + toDisplay(request.value);
+    // The relation belongs to the question: the same key asked as a list is asked anew.
+    const QString question =
+        formName + '|' + request.key + '|' + toDisplay(request.value) + '|' + QString::number(int(request.mode));
     if (question != unansweredSynch_) {
         QWidget* active = activeForm();
         if (active && active->isModal())

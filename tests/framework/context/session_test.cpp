@@ -91,6 +91,17 @@ TEST_F(Session, SynchronisesNeitherTheAskingFormNorAnEditedOne)
     EXPECT_FALSE(asking.synchronised || edited.synchronised);
 }
 
+TEST_F(Session, AnotherRelationIsANewQuestionAskedByTheActiveForm)
+{
+    List& first = open();
+    EXPECT_FALSE(oApp.oSession->synchform("frmVykony", SynchRequest::one("rod_cis", QString("1"))));
+    List& second = open();
+    // The same key asked as a list is another question, so it comes from the form now active.
+    EXPECT_TRUE(oApp.oSession->synchform("frmVykony", SynchRequest::all("rod_cis", QString("1"))));
+    EXPECT_TRUE(first.synchronised);
+    EXPECT_FALSE(second.synchronised);
+}
+
 TEST_F(Session, AnEditStopsClosingButNotTheRelease)
 {
     open().editing = true;
