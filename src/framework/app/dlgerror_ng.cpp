@@ -1,6 +1,7 @@
 #include "framework/app/dlgerror_ng.h"
 
 #include "framework/context/aplikace.h"
+#include "framework/context/dlgcommnews.h"
 #include "framework/context/msg.h"
 #include "framework/context/product.h"
 #include "framework/context/status.h"

@@ -45,10 +45,4 @@ private:
     int maximum_;
 };
 
-/// The wait window of a network request.
-class dlgcommnews : public WaitWindow {
-public:
-    dlgcommnews() : WaitWindow("Prosím čekejte, ...\n... probíhá komunikace.") {}
-};
-
 } // namespace zepir

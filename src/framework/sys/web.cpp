@@ -1,6 +1,7 @@
 #include "framework/sys/web.h"
 
 #include "framework/context/aplikace.h"
+#include "framework/context/dlgcommnews.h"
 #include "framework/context/msg.h"
 #include "framework/context/product.h"
 #include "framework/context/registry.h"
@@ -79,8 +80,10 @@ Result<QByteArray> fetch(const QString& address, bool waitWindow)
 
 NetConnection configuredConnection()
 {
-    return {Proxy{aplconfig.lZibMsieProxy(), aplconfig.cZibProxy().trimmed(), aplconfig.nZibProxyPort().toInt(),
-                  aplconfig.cZibProxyUser().trimmed(), sys_decrypt_string(aplconfig.cZibProxyPwd().trimmed())}};
+    return {.proxy =
+                Proxy{aplconfig.lZibMsieProxy(), aplconfig.cZibProxy().trimmed(), aplconfig.nZibProxyPort().toInt(),
+                      aplconfig.cZibProxyUser().trimmed(), sys_decrypt_string(aplconfig.cZibProxyPwd().trimmed())},
+            .whileWaiting = &dlgcommnews::tickShown};
 }
 
 void sys_goweb(const QString& codeOrAddress, const QString& suffix)

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 
 namespace zepir {
 
@@ -22,6 +23,8 @@ struct NetConnection {
     std::chrono::milliseconds patience = std::chrono::seconds(20);
     /// The whole transfer, against a server that keeps dripping.
     std::chrono::milliseconds limit = std::chrono::minutes(10);
+    /// Called now and then while the transfer waits, so that a waiting window can move; it must not take input.
+    std::function<void()> whileWaiting = {};
 };
 
 /// Whether the name gives an address within the time.

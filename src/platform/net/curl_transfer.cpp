@@ -65,7 +65,8 @@ const CurlFunctions& curlFunctions()
 }
 
 CurlTransfer::CurlTransfer(const QString& url, const char* protocols, const NetConnection& connection)
-    : handle_(newHandle(), curlFunctions().easy_cleanup), patience_(connection.patience)
+    : handle_(newHandle(), curlFunctions().easy_cleanup), patience_(connection.patience),
+      whileWaiting_(connection.whileWaiting)
 {
     setText(CURLOPT_URL, url);
     set(CURLOPT_PROTOCOLS_STR, protocols);
@@ -133,6 +134,8 @@ void CurlTransfer::useProxy(const Proxy& proxy)
 int CurlTransfer::watch(void* self, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent)
 {
     auto& transfer = *static_cast<CurlTransfer*>(self);
+    if (transfer.whileWaiting_)
+        transfer.whileWaiting_();
     const auto now = std::chrono::steady_clock::now();
     if (received + sent != transfer.transferred_) {
         transfer.transferred_ = received + sent;

@@ -61,6 +61,7 @@ private:
     char detail_[CURL_ERROR_SIZE] = {};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_;
     std::chrono::milliseconds patience_;
+    std::function<void()> whileWaiting_;
     std::chrono::steady_clock::time_point lastActivity_;
     curl_off_t transferred_ = 0;
 };

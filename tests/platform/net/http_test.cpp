@@ -48,6 +48,16 @@ TEST(Http, AServerThatHangsOrLiesGivesAClearError)
     }
 }
 
+TEST(Http, AWaitingTransferCallsBackWhileItWaits)
+{
+    HttpServer server;
+    server.answerWith("/hangs", [](Peer& peer) { peer.hang(); });
+    int calls = 0;
+    const NetConnection connection{.patience = 1500ms, .whileWaiting = [&] { ++calls; }};
+    EXPECT_FALSE(httpFetch({.url = server.url("/hangs"), .connection = connection}));
+    EXPECT_GT(calls, 1);
+}
+
 TEST(Http, ARedirectToAnotherServerTakesNoHeaderAndNoBody)
 {
     // Plain, as both cannot be trusted at once.

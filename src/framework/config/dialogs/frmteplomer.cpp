@@ -2,7 +2,7 @@
 
 #include "framework/db/progress.h"
 #include "framework/ui/dialogs/dlgprubeh.h"
-#include "framework/ui/dialogs/zibkostka.h"
+#include "framework/context/zibkostka.h"
 #include "platform/widgets/notice.h"
 
 #include <QProgressBar>

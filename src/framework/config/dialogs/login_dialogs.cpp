@@ -4,7 +4,7 @@
 #include "framework/context/config.h"
 #include "framework/context/msg.h"
 #include "framework/context/settings.h"
-#include "framework/ui/dialogs/zibkostka.h"
+#include "framework/context/zibkostka.h"
 #include "platform/widgets/icons.h"
 
 #include <QLineEdit>

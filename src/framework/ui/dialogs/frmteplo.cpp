@@ -4,7 +4,7 @@
 #include "framework/context/msg.h"
 #include "framework/ui/base/progress_bar.h"
 #include "framework/ui/dialogs/operation_result.h"
-#include "framework/ui/dialogs/zibkostka.h"
+#include "framework/context/zibkostka.h"
 #include "platform/core/clock.h"
 #include "platform/widgets/elided_label.h"
 #include "platform/widgets/notice.h"

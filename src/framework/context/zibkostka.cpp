@@ -1,4 +1,4 @@
-#include "framework/ui/dialogs/zibkostka.h"
+#include "framework/context/zibkostka.h"
 
 #include "platform/core/clock.h"
 #include "platform/widgets/look.h"
@@ -19,7 +19,9 @@ zibkostka::zibkostka(QWidget* parent, QIcon picture) : QWidget(parent), picture_
 {
     setObjectName("Zibkostka1");
     setFixedSize(kSide, kSide);
-    frames_.setInterval(40);
+    // A picture of work going on: clicks go to what lies under it.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    frames_.setInterval(kFrame);
     connect(&frames_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }
 
@@ -28,6 +30,8 @@ void zibkostka::paintEvent(QPaintEvent* /*event*/)
     const QRect ring = rect().adjusted(6, 9, -12, -9);
     const int angle = int(Clock::ticks().count() / kMillisecondsPerDegree % 360);
     QPainter painter(this);
+    painter.setPen(look::kBorder);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(look::kLine, 4));
     painter.drawEllipse(ring);

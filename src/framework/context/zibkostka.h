@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
+
 namespace zepir {
 
 /// The animation that tells that work is going on. It runs while it is shown, or, without `lplayoninit`, while its
@@ -17,6 +19,8 @@ public:
     int ncisloavi = 1;
     /// False leaves the panel still until the owner calls play().
     bool lplayoninit = true;
+    /// Between two frames.
+    static constexpr std::chrono::milliseconds kFrame{40};
 
     void play();
     void stop();
