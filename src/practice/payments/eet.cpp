@@ -2,6 +2,7 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
+#include "framework/context/product.h"
 #include "framework/context/status.h"
 #include "framework/context/uniq.h"
 #include "platform/core/clock.h"
@@ -80,7 +81,12 @@ private:
         lc_ret_chyba = reason;
         return false;
     }
-    bool playground() const { return llEetPlayground || oApp.sys_pltf_developer || oApp.sys_pltf_betauser; }
+    /// The customisation dialog switches the whole run to the test environment through the product object.
+    bool playground() const
+    {
+        return llEetPlayground || oApp.oMojeAplikace->llEetPlayground || oApp.sys_pltf_developer ||
+               oApp.sys_pltf_betauser;
+    }
     /// Signs the sale when it has no codes yet; false, with the reason, when there is no certificate for it.
     bool sign(Record& sale);
     /// Sends the locked sale and puts the answer into it.

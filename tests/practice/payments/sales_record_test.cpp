@@ -241,6 +241,23 @@ TEST_F(SalesRecord, ThePaymentOfASheetRecordsItsSale)
     EXPECT_EQ(sale(client->li_id)[ETRZBY::fik], "");
 }
 
+TEST_F(SalesRecord, TheRunsSwitchSendsToTheTestEnvironment)
+{
+    addCertificate();
+    auto client = makeEet();
+    client->lc_id_dic = "CZ1212121218";
+    client->li_id_provoz = 11;
+    client->lc_id_pokl = "P1";
+    client->lc_zdroj_evid = "POK";
+    // As the customisation dialog sets it, for this run only.
+    oApp.oMojeAplikace->llEetPlayground = true;
+    const bool sent = client->evidence("0000009", 80, 80, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 0, false);
+    oApp.oMojeAplikace->llEetPlayground = false;
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sale(client->li_id)[ETRZBY::piskoviste], true);
+    EXPECT_EQ(sale(client->li_id)[ETRZBY::test], true);
+}
+
 TEST_F(SalesRecord, TheReceiptCarriesItsSale)
 {
     addCertificate();
