@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
+#include <QThread>
 
 namespace zepir {
 namespace {
@@ -53,7 +54,9 @@ dlgcommnews::~dlgcommnews()
 void dlgcommnews::tickShown()
 {
     static std::chrono::milliseconds drawn{};
-    if (!shown || !shown->animation_->isPlaying() || Clock::ticks() - drawn < zibkostka::kFrame)
+    // Only the thread of the windows may draw them.
+    if (!shown || QThread::currentThread() != qApp->thread() || !shown->animation_->isPlaying() ||
+        Clock::ticks() - drawn < zibkostka::kFrame)
         return;
     drawn = Clock::ticks();
     shown->animation_->repaint();
