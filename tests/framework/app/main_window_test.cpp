@@ -1,4 +1,5 @@
 #include "framework/app/desktop.h"
+#include "framework/app/greetings.h"
 #include "framework/app/main_window.h"
 #include "framework/config/dialogs/tmrscheduler.h"
 #include "framework/context/aplikace.h"
@@ -170,6 +171,19 @@ TEST_F(MainWindowTest, TheBackgroundFollowsTheUsersChoice)
     uziconfig.lZibPozadi.set(false);
     menuActions().run("change_bg");
     EXPECT_EQ(desktop.picture(), "");
+}
+
+TEST_F(MainWindowTest, TheWelcomePictureGoesAtAClickAndComesBackOnlyWhenSwitchedOn)
+{
+    EXPECT_FALSE(uziconfig.lZibUvod()) << "seen at the first login";
+    ui.start(showWelcomePicture);
+    EXPECT_FALSE(ui.has("imgVitejte"));
+    ASSERT_OK(uziconfig.lZibUvod.save(true));
+    ui.start(showWelcomePicture);
+    EXPECT_EQ(ui.title(), "Vítejte v programu firmy ORMELA a.s.");
+    ui.press("imgVitejte");
+    EXPECT_FALSE(ui.has("imgVitejte"));
+    EXPECT_FALSE(uziconfig.lZibUvod());
 }
 
 TEST_F(MainWindowTest, HelpAndTheAboutBoxesOpen)
