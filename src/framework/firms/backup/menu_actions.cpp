@@ -17,7 +17,6 @@
 #include "framework/firms/backup/dlgbackup.h"
 #include "framework/firms/datzdroj.h"
 #include "platform/table/errors.h"
-#include "platform/widgets/notice.h"
 
 namespace zepir {
 namespace {
@@ -77,10 +76,8 @@ Afterwards backUp()
 Afterwards restoreBackup()
 {
     const QString folder = backupFolder();
-    if (datedFiles(folder, "ZIP").isEmpty()) {
-        notice("Firma nemá žádnou bezpečnostní kopii.");
+    if (datedFiles(folder, "ZIP").isEmpty())
         return Afterwards::Stay;
-    }
     dlg_obnbk choice(folder);
     if (!choice.run())
         return Afterwards::Stay;
