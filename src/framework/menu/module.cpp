@@ -30,6 +30,8 @@ void expexc()
 {
     if (zibgrd* grid = activeForm() ? zibgrd::of(activeForm()->focusWidget()) : nullptr)
         grid->export2excel();
+    else
+        notice("Nejprve klepněte do seznamu, který chcete exportovat.");
 }
 
 /// Without the common database there is no window: the reason has been shown.

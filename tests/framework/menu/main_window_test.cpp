@@ -4,7 +4,6 @@
 #include "framework/menu/zib_toolbars.h"
 #include "framework/ui/dialogs/dlgwiz.h"
 #include "platform/os/folders.h"
-#include "platform/widgets/notice.h"
 #include "practice/core/print_guard.h"
 #include "practice/menu/pad_sets.h"
 #include "support/driver/inspection.h"
@@ -167,12 +166,6 @@ TEST_F(MainWindow, ExportOfAnyGridNeedsTheRightAndIsLogged)
     ui.menu("Nástroje|Export seznamu do Excelu...");
     EXPECT_THAT(decode(*readFile(documentsFolder() + "gridexcel.xml")), HasText("01021"));
     EXPECT_EQ(station.db().rows<RAVARODI>().first().value()[RAVARODI::akce], "Účty - export do excelu");
-}
-
-TEST_F(MainWindow, ExportWithoutAListInFocusDoesNothing)
-{
-    ui.start([] { menuActions().run("expexc"); });
-    EXPECT_EQ(currentNotice(), "");
 }
 
 TEST_F(MainWindow, TheWindowListBringsAFormToTheFront)

@@ -17,6 +17,7 @@
 #include "framework/firms/backup/dlgbackup.h"
 #include "framework/firms/datzdroj.h"
 #include "platform/table/errors.h"
+#include "platform/widgets/notice.h"
 
 namespace zepir {
 namespace {
@@ -76,8 +77,10 @@ Afterwards backUp()
 Afterwards restoreBackup()
 {
     const QString folder = backupFolder();
-    if (datedFiles(folder, "ZIP").isEmpty())
+    if (datedFiles(folder, "ZIP").isEmpty()) {
+        notice("Firma nemá žádnou bezpečnostní kopii.");
         return Afterwards::Stay;
+    }
     dlg_obnbk choice(folder);
     if (!choice.run())
         return Afterwards::Stay;

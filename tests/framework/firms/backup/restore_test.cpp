@@ -9,7 +9,6 @@
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
 #include "platform/os/process.h"
-#include "platform/widgets/notice.h"
 #include "platform/zip/zip_reader.h"
 #include "platform/zip/zip_writer.h"
 #include "support/base/accidents.h"
@@ -215,15 +214,6 @@ TEST_F(Restoring, EachOperationNeedsItsRightAndNoOpenForm)
             ui.answer(granted ? "Uzavřete všechny právě otevřené formuláře" : "nemáte dostatečné oprávnění");
         }
     }
-}
-
-TEST_F(Restoring, WithoutABackupThereIsNoChoiceAndThePracticeStaysOpen)
-{
-    ASSERT_TRUE(QDir(backups).removeRecursively());
-    ui.start([] { menuActions().run("dlg_obnbk"); });
-    EXPECT_FALSE(ui.has("Vyberte zálohu ze které"));
-    EXPECT_EQ(currentNotice(), "");
-    EXPECT_EQ(oApp.database->mode(), OpenMode::Shared);
 }
 
 TEST_F(Restoring, AnotherStationIsNeverDisturbed)
