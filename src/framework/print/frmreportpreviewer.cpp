@@ -72,7 +72,7 @@ frmreportpreviewer::frmreportpreviewer(std::shared_ptr<const Document> document,
     : zibfrm("frmreportpreviewer"), view_(new PageView(std::move(document)))
 {
     const QString name = options.caption.isEmpty() ? "Tiskový dokument" : options.caption;
-    setWindowTitle(QString("%1   (%2)").arg(name, Clock::now().time().toString("HH:mm:ss")));
+    setWindowTitle(options.stamped ? QString("%1   (%2)").arg(name, Clock::now().time().toString("HH:mm:ss")) : name);
     view_->setObjectName("viewer");
     view_->setAccessibleName(name);
     view_->setZoom(options.zoom);
@@ -153,7 +153,7 @@ bool preview_xff_document(std::shared_ptr<const Document> document, PreviewOptio
     if (sezeni* session = oApp.oSession.get())
         options.modal |= std::exchange(session->previewer_once_modal_flag, false) || session->previewer_modal_flag;
     else
-        options = {true, "1x1", PageView::kWholePage, "Tiskový dokument " + options.caption};
+        options = {true, "1x1", PageView::kWholePage, "Tiskový dokument " + options.caption, false};
 
     auto window = std::make_unique<frmreportpreviewer>(std::move(document), options);
     place(*window, options);

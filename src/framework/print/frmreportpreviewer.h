@@ -14,6 +14,7 @@ struct PreviewOptions {
     QString pagesPerSheet = "1x1"; ///< across and down
     int zoom = -1;                 ///< -1 the page's width, -2 the whole page, else a percentage
     QString caption;
+    bool stamped = true; ///< the time of the preview after the caption
 };
 
 /// The choices that the print dialog and the previewer both offer.

@@ -80,7 +80,10 @@ Form::Form(const QString& name)
     frame->setRowStretch(kBodyRow, 1);
     frame->setColumnStretch(kBodyColumn, 1);
 
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        keepFocusFrom(old, now);
+        focusMoved(now);
+    });
 }
 
 Form::~Form()

@@ -119,6 +119,7 @@ private:
     void prepareToShow();
     void centre();
     void focusMoved(QWidget* now);
+    void keepFocusFrom(QWidget* old, QWidget* now);
     void followFocus();
     bool mayPass(const QWidget* target) const;
     bool release();

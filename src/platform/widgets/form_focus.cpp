@@ -104,6 +104,21 @@ void Form::focusMoved(QWidget* now)
             this, [this] { settle(); }, Qt::QueuedConnection);
 }
 
+/// A control disabled while it has the focus hands it on along the focus chain, out of the form if need be, and the
+/// form's keys would then reach nothing of it: the focus stays in the form, on the next control that takes it.
+void Form::keepFocusFrom(QWidget* old, QWidget* now)
+{
+    if (!old || (old->isEnabled() && old->isVisible()) || Form::of(old) != this || (now && Form::of(now) == this) ||
+        !isVisible())
+        return;
+    for (QWidget* next = old->nextInFocusChain(); next && next != old; next = next->nextInFocusChain()) {
+        if (Form::of(next) == this && next->isEnabled() && next->isVisible() && (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 void Form::settle()
 {
     if (isVisible() && editing_ && !mayPass(focusWidget()))

@@ -281,6 +281,14 @@ TEST_F(Dlgtisk, AFinishedDocumentCanBePrintedAfterItsPreview)
     ui.closeWindow();
     EXPECT_FALSE(fileExists(file));
 
+    // Outside a practice the preview is titled by its report alone.
+    finish();
+    const std::shared_ptr<sezeni> session = std::exchange(oApp.oSession, nullptr);
+    ui.start([&] { EXPECT_TRUE(preview_xff_document(file, {.caption = "cisel"})); });
+    EXPECT_EQ(ui.title(), "Tiskový dokument cisel");
+    ui.key(Qt::Key_Escape);
+    oApp.oSession = session;
+
     open({.report = folder.write("vadny.xff", "nesmysl"), .type = PrintRequest::Type::XFF});
     ui.press("Tisk");
     ui.answer("Připravený tiskový dokument se nepodařilo otevřít!");

@@ -16,6 +16,7 @@
 #include "tables/poukazy.h"
 #include "tables/recepty.h"
 #include "tables/szm.h"
+#include <QApplication>
 
 #include <QApplication>
 #include <QDir>
@@ -140,7 +141,9 @@ TEST_F(PrescriptionCard, APrescriptionIsPrintedOnItsFormFromThePageAndFromTheOve
     ui.enter("txtDs", "1-0-1");
     ui.key(Qt::Key_P, Qt::ControlModifier);
     ui.answer("Před tiskem recept uložte.");
-    save();
+    // Saved by the page's own button, which is then disabled: the page still takes the key.
+    ui.press("Uložit");
+    EXPECT_TRUE(ui.window().isAncestorOf(QApplication::focusWidget()));
     ui.key(Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(ui.title(), "Tisk receptu/poukazu");
     EXPECT_TRUE(ui.isChecked("chkTiskDoForm")) << "into the pre-printed form, as the practice is set";

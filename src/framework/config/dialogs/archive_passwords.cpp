@@ -54,6 +54,7 @@ Status storePassword(ArchiveGroup group, const QString& password)
 
 void printPassword(ArchiveGroup group)
 {
+    // The record holds the whole password: one printed cut to 32 characters would open no archive.
     Cursor pwdinfo = Cursor::temporary(TableDef{"pwdinfo",
                                                 {{"subjekt", FieldType::Character, 200},
                                                  {"datum", FieldType::Date},

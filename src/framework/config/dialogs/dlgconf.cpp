@@ -95,6 +95,8 @@ bool dlgconf::accept()
 
 dlgconftech::dlgconftech() : dlgconf("dlgconftech", "Nastavení technických parametrů")
 {
+    // The first page holds nothing that this system connects by.
+    body().pages().page("Komunikace");
     Panel& page = body().pages().page("Přenos dat");
     const auto folder = [&](const QString& purpose, const Setting<QString>& key) -> zibtxt& {
         return page.field(purpose + ":", setting(key)).maxLength(50).hint(purpose + ".");

@@ -174,10 +174,11 @@ bool dlgprav::accept()
         *pick_ = {user.uzivatel, user.jmeno, user.prijmeni, true};
         return true;
     }
-    if (!validace())
-        return false;
+    // Only an edit that is saved is checked: the user's own rights and the administrator's close as they stand.
     if (!isEditable())
         return true;
+    if (!validace())
+        return false;
     statusText("Probíhá ukládání práv...");
     const Status stored = uloz_prava(ouPra1, oApp.oZumpa, shownLogin_);
     statusText({});

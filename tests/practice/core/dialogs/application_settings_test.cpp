@@ -84,6 +84,8 @@ TEST_F(ApplicationSettings, ChosenColourAndFoldersAreStored)
     EXPECT_EQ(stored(uconfig.iZibBackColor), 0x030201);
 
     ui.open<dlgconftech>();
+    ui.page("Komunikace");
+    ui.page("Přenos dat");
     ui.type("cZibPrenosAdr", "/data/prenosy");
     ui.press("OK");
     EXPECT_EQ(stored(fconfig.cZibPrenosAdr), "/data/prenosy");

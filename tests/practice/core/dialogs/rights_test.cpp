@@ -73,6 +73,21 @@ TEST_F(Rights, PrintingLevelMustAgreeWithTheGdprSwitch)
     EXPECT_EQ(stored(uprava.iZibOrdin, "novak"), 85);
 }
 
+TEST_F(Rights, TheUsersOwnRightsCloseWithoutTheCheckOfAnEdit)
+{
+    open("cfg_prav");
+    ui.choose("lstUziv", "novak");
+    ui.choose("ORDINACE KOMPLETNÍ", "30");
+    ui.press("OK");
+    aconfig.lZibGdpr.set(true);
+
+    station.logInAs("novak");
+    open("cfg_prav");
+    ui.press("OK");
+    EXPECT_TRUE(ui.hasReturned());
+    EXPECT_EQ(stored(uprava.iZibOrdin, "novak"), 30);
+}
+
 TEST_F(Rights, LoginNamesMustBeUsable)
 {
     run("frmuziv");
