@@ -36,12 +36,13 @@ Release releaseOf(const pugi::xml_node& element)
     for (const pugi::xml_node& child : element.children())
         values[QString(child.name()).toLower()] = QString(child.text().get()).trimmed();
     return {
-        .id = values["id"].toInt(),
+        .id = leadingNumber(values["id"]).toInt(),
         .produkt = values["produkt"].left(64),
         .datum = sys_dej_datum(values["datum"]),
         .verze = values["verze"].left(16),
         .anotace = values["anotace"].left(64),
         .popis = values["popis"],
+        // An address cut short would open another page, so the addresses keep their length.
         .url_prod = values["url_prod"],
         .url_down = values["url_down"],
         .email = values["email"].left(64),

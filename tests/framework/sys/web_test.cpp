@@ -110,5 +110,20 @@ TEST(UpdateNews, TheLowestNewerVersionIsOpened)
     EXPECT_EQ(desktop.opened, QStringList{"https://news.test/2026.2.23"});
 }
 
+TEST(ProductList, EachReleaseIsReadFromItsElementsWhateverTheirCase)
+{
+    const QByteArray list = "<a><b><zibprodukty><ID>12 (nové)</ID><Produkt>" + QByteArray(70, 'P') +
+                            "</Produkt><datum></datum><verze>2026.3.0</verze><jiny>x</jiny></zibprodukty></b>"
+                            "<zibprodukty/><zibprodukty><id>7</id><DATUM>2026-02-15</DATUM></zibprodukty></a>";
+    const auto releases = sys_dej_zibprods(list);
+    ASSERT_OK(releases);
+    ASSERT_EQ(releases->size(), 2u);
+    EXPECT_EQ(releases->at(0).id, 12) << "its leading number";
+    EXPECT_EQ(releases->at(0).produkt, QString(64, 'P'));
+    EXPECT_EQ(releases->at(0).datum, QDate());
+    EXPECT_EQ(releases->at(1).datum, QDate(2026, 2, 15));
+    EXPECT_EQ(sys_dej_zibprods("ne XML").error().number, kListNotReadable);
+}
+
 } // namespace
 } // namespace zepir

@@ -71,6 +71,7 @@ DataHealth sys_va_firmu()
     }
     const Progress progress(Progress::Kind::MOVE, "Testuji validitu databáze. Čekejte ...");
     const Validity validity = validateAtStart(*oApp.database, kind);
+    // Damaged data keep their full test due, so that each start warns again and their backups push out no good one.
     if (!validity)
         return validity.lcAction == Validity::Action::ANO ? DataHealth::ToRepair : DataHealth::Damaged;
     if (isFullDue)
@@ -86,6 +87,7 @@ void sys_bk_firmu(DataHealth health)
         makeTodaysArchive(folder, health);
     if (aplconfig.lZibBK() && !fileExists(todaysFile(folder, "LOG")))
         makeTodaysJournalCopy(folder);
+    // Damaged data are not written to until they are repaired.
     if (aplconfig.lZibPackTepl() && health == DataHealth::Sound && otevridb(oApp.sys_datapath1, OpenMode::Exclusive)) {
         // Only housekeeping, which must not keep anyone from the work.
         if (const Status pruned = statusOf([] { pruneOperationLog(*oApp.database); }); !pruned)

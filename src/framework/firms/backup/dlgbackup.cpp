@@ -159,7 +159,8 @@ QString sys_unzip(const QString& archive, const QString& folder, bool simple)
         return refuse("Nepodařilo se založit pracovní složku.");
     if (simple ? extract(archive, target).valueOr(0) > 0 : dlgbackup("Rozbalování číselníků").unzip(archive, target))
         return target;
-    if (folder.isEmpty())
+    // A simple run leaves its empty work folder to the private folder's removal at exit.
+    if (folder.isEmpty() && !simple)
         std::ignore = removeFolder(target);
     return {};
 }

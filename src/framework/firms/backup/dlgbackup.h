@@ -33,8 +33,9 @@ private:
     Gauge* dz_status_arch;
 };
 
-/// Unpacks an archive into a folder, by default a new temporary one, and returns that; empty after a failure. A
-/// `simple` run shows no window, asks for no password and reports nothing.
+/// Unpacks an archive into a folder, by default a new temporary one, and returns that; empty after a failure, which
+/// removes the temporary folder unless the run was `simple`. A `simple` run shows no window, asks for no password and
+/// reports nothing.
 QString sys_unzip(const QString& archive, const QString& folder = {}, bool simple = false);
 
 } // namespace zepir

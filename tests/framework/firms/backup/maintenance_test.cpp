@@ -128,6 +128,9 @@ TEST(Archives, AreCheckedAndUnpackedWithOrWithoutAPassword)
     ui.answer("Bez zadání hesla nelze archív rozbalit!");
     EXPECT_EQ(unpacked, "");
     EXPECT_EQ(listFolders(privateTempFolder()), workFolders);
+    // A simple run that unpacks nothing keeps its empty work folder.
+    EXPECT_EQ(sys_unzip(file, {}, true), "");
+    EXPECT_EQ(listFolders(privateTempFolder()).size(), workFolders.size() + 1);
 
     ui.start([&] { unpacked = sys_unzip(folder / "secret.zip"); });
     ui.type("Heslo", "heslo");
