@@ -7,6 +7,7 @@
 #include "framework/ui/base/zibdlg.h"
 #include "platform/core/clock.h"
 #include "platform/os/process.h"
+#include "platform/os/program_version.h"
 #include "platform/widgets/notice.h"
 
 #include <QKeyEvent>
@@ -16,10 +17,16 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// Each product registers under its application's code. The version is the program file's own, as a program replaced
+// in place must not open data of its old version; a file that carries none is taken at the version it was registered
+// with.
 QString sys_dej_program(const QString& application, const QString& version)
 {
     for (const RegisteredProgram& program : dejprogs(*oApp.oAZumpa)) {
-        if (program.jmeno.trimmed() == application && program.verze.startsWith(version))
+        if (program.jmeno.trimmed() != application)
+            continue;
+        const QString own = versionOfProgram(program.cesta).fileVersion.trimmed();
+        if ((own.isEmpty() ? program.verze : own).startsWith(version))
             return program.cesta;
     }
     return {};

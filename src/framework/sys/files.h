@@ -4,7 +4,11 @@
 #include <QString>
 #include <QStringList>
 
-// File operations that tell the user of a failure themselves. The silent ones are in `platform/os`.
+// File operations that tell the user of a failure themselves. The silent ones are in `platform/os`: files, folders,
+// temporary names, path parts and the kind of a drive. What only Windows has is not kept: short names
+// (`sys_dejkratcestu`), the Windows and system folders, the current folder (`sys_dejdefadir`; nothing here has one),
+// file attributes (`sys_getattrib`, `sys_setattrib`; an erase needs none cleared here), universal names of mapped
+// drives (`sys_dej_netname`) and the free-space stub `sys_freespace`.
 
 namespace zepir {
 
@@ -12,7 +16,8 @@ bool sys_copyfile(const QString& source, const QString& target);
 
 /// Copies the folder's files, making the target if needed; the first file that fails ends the copy.
 bool sys_copyadr(const QString& source, const QString& target);
-/// The same with subfolders. After a subfolder that failed the rest is still copied, but the result is false.
+/// The same with subfolders. After a subfolder that failed the rest is still copied, but the result is false, as the
+/// copy is not whole.
 bool sys_copyadrr(const QString& source, const QString& target);
 
 /// Removes all that it can, with one message for each entry that stays. True when the folder is gone.

@@ -21,7 +21,8 @@ struct Mail {
     std::vector<MimeHeader> headers = {}; ///< further lines of the header
 };
 
-/// One bare address: what stands in angle brackets, or else the text without separators, brackets and blanks.
+/// One bare address: what stands in angle brackets, or else the text without separators, brackets and blanks. A
+/// display name is dropped rather than glued to the address, which would make it another one.
 QString sys_normalize_email_address(const QString& text);
 /// The bare addresses of a list.
 QStringList addressesIn(const QString& list);

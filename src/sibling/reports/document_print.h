@@ -15,7 +15,12 @@ namespace zepir::sibling {
 
 // Helpers that invoice, stock and cash document templates call while they print. They read the report's tables at
 // their rows in hand ("fak" the invoice, "poh1dz" its deducted advances, "poh1z" its delivery notes, "sklpoh",
-// "cisico" and "CisIcoK" the recipient's contact) and move none of them.
+// "cisico" and "CisIcoK" the recipient's contact) and move none of them. As an expression writes nothing, the old
+// helpers that only left something behind are not functions here: `NastavUpDz` and `UvolniDz` (a filter on the
+// advances between two bands; `GoDZ` reads the group where it lies), `zapisobjednavku` (a variable by reference),
+// `SumProdejCena` (sums per currency across rows; a report sums by its own groups), `DDText` (the clauses of a VAT code
+// into two public values at once) and `ExtractFile` (a copy of a program file, whose pictures a report reads where
+// they lie).
 
 /// The sum of one column of the advances deducted on the invoice in hand: "zakladosv", "zaklad0", "zaklad1",
 /// "zaklad2", "dan1" or "dan2".
@@ -52,7 +57,8 @@ QString ZahText(const QString& country);
 QString SpoText(const QString& country);
 
 /// The data of a bar code of `kind`: 1 the whole text, 9 the 7 data digits of an EAN-8, 10 the 12 of an EAN-13; any
-/// other kind, or a text that such a code cannot hold, gives an empty text.
+/// other kind, or a text that such a code cannot hold, gives an empty text. The report draws the code itself, so the
+/// text needs no translation for a bar-code font.
 QString CarKod(const QString& text, int kind);
 
 /// The parameter text of the report's bar code object for `code`; the type "EAN13", "UPCA", "CODE39" or empty,

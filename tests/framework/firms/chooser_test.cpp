@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 
 namespace zepir {
 namespace {
@@ -140,6 +141,16 @@ TEST_F(Chooser, InStarterModeStartsTheRegisteredProgramAndStaysOpen)
     open();
     EXPECT_EQ(outline(*tree().invisibleRootItem()), "(Zepir(Ordinace))");
     tree().select(1);
+    ui.press("O K");
+    ui.answer("zaregistrovaného programu neznámého typu (ZEPIR).");
+
+    // Registered at the practice's version, but replaced since by an older one.
+    QByteArray older = "MZ..";
+    for (const QString& text : QStringList{"VS_VERSION_INFO", "FileVersion", "2025.1.3"}) {
+        older += QStringEncoder(QStringEncoder::Utf16LE)(QString(text + QChar()));
+        older += QByteArray(older.size() % 4, '\0');
+    }
+    regexe(*oApp.oAZumpa, {"ZEPIR", "2026.2", root.write("stary.exe", older)});
     ui.press("O K");
     ui.answer("zaregistrovaného programu neznámého typu (ZEPIR).");
 

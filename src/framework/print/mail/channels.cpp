@@ -99,7 +99,7 @@ bool sys_startmail(Mail mail)
     case MailChannel::Outlook:
         return sys_sendmail_com(mail);
     }
-    return false;
+    return false; // an unknown channel hands nothing over, which is no success
 }
 
 Status sys_sendmail_mapi(const Mail& mail)
