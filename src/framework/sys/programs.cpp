@@ -22,10 +22,12 @@ bool sys_runexe(const QString& name, const QStringList& arguments)
 
 bool sys_runexe_and_wait(const QString& program, const QStringList& arguments)
 {
+    // A program that started has run, however it ended.
     const Result<int> ended = runProgram(program, arguments);
-    if (!ended)
-        msg::vystraha("Nastala chyba při spuštění procesu.\n" + ended.error().text);
-    return ended.ok();
+    if (ended || ended.error().number != kProgramNotStarted)
+        return true;
+    msg::vystraha("Nastala chyba při spuštění procesu.\n" + ended.error().text);
+    return false;
 }
 
 bool sys_isexerunning(const QString& program)

@@ -17,7 +17,7 @@ namespace zepir {
 /// For an address that came from outside use `sys_goweb`, which cannot start a program.
 bool sys_runexe(const QString& name, const QStringList& arguments = {});
 
-/// Runs a program to its end. False, after a warning, when it could not be run.
+/// Runs a program to its end, whatever its exit. False, after a warning, when it could not be started.
 bool sys_runexe_and_wait(const QString& program, const QStringList& arguments = {});
 
 /// Whether a program of this file name or full path runs.

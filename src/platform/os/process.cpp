@@ -13,7 +13,7 @@ constexpr int kRepaintMs = 100;
 
 Error cannotStart(const QString& program)
 {
-    return {0, "Nemohu spustit program " + program};
+    return {kProgramNotStarted, "Nemohu spustit program " + program};
 }
 
 } // namespace

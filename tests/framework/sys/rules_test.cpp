@@ -10,6 +10,7 @@
 #include "platform/os/registry.h"
 #include "platform/os/workstation.h"
 #include "support/base/testing.h"
+#include "support/driver/driver.h"
 #include "support/os/desktop.h"
 
 namespace zepir {
@@ -129,6 +130,17 @@ TEST(Programs, TheRunningOneIsFoundByNameOrPath)
     EXPECT_TRUE(sys_isexerunning(own));
     EXPECT_TRUE(sys_isexerunning(QFileInfo(own).fileName().toUpper()));
     EXPECT_FALSE(sys_isexerunning("no-such-program"));
+}
+
+TEST(Programs, OnlyOneThatCannotStartIsAFailureOfRunningToTheEnd)
+{
+    Driver ui;
+    EXPECT_TRUE(sys_runexe_and_wait("/bin/sh", {"-c", "exit 3"}));
+    EXPECT_TRUE(sys_runexe_and_wait("/bin/sh", {"-c", "kill -9 $$"}));
+    bool ran = true;
+    ui.start([&] { ran = sys_runexe_and_wait("/no/such/program"); });
+    ui.answer("Nastala chyba při spuštění procesu.");
+    EXPECT_FALSE(ran);
 }
 
 } // namespace
