@@ -8,7 +8,7 @@
 // temporary names, path parts and the kind of a drive. What only Windows has is not kept: short names
 // (`sys_dejkratcestu`), the Windows and system folders, the current folder (`sys_dejdefadir`; nothing here has one),
 // file attributes (`sys_getattrib`, `sys_setattrib`; an erase needs none cleared here), universal names of mapped
-// drives (`sys_dej_netname`) and the free-space stub `sys_freespace`.
+// drives (`sys_dej_netname`). Nor is `sys_freespace`, which answered "enough" whatever the disk held.
 
 namespace zepir {
 
