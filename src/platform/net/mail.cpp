@@ -28,14 +28,53 @@ MimePart filePart(const QString& path)
             .body = readFile(path).orThrow()};
 }
 
+/// The file that a picture's address names on this computer; empty for one on the web or missing.
+QString localPicture(const QString& address)
+{
+    const QUrl url(address);
+    const QString path = url.isLocalFile() ? url.toLocalFile() : address;
+    return url.isLocalFile() || isAbsolutePath(path) ? (fileExists(path) ? path : QString()) : QString();
+}
+
+/// The HTML with its pictures on this computer named by content ids, and those pictures, so that they travel with it.
+std::pair<QString, std::vector<MimePart>> withPictures(QString html, const QString& logo)
+{
+    std::vector<MimePart> pictures;
+    QHash<QString, QString> ids;
+    if (fileExists(logo)) {
+        pictures.push_back(filePart(logo));
+        pictures.back().id = "logo";
+    }
+    static const QRegularExpression source(R"((<img\b[^>]*?\bsrc\s*=\s*)(["'])(.*?)\2)",
+                                           QRegularExpression::CaseInsensitiveOption |
+                                               QRegularExpression::DotMatchesEverythingOption);
+    QString result;
+    qsizetype done = 0;
+    for (auto found = source.globalMatch(html); found.hasNext();) {
+        const QRegularExpressionMatch picture = found.next();
+        const QString path = localPicture(picture.captured(3).trimmed());
+        if (path.isEmpty())
+            continue;
+        if (!ids.contains(path)) {
+            ids.insert(path, "obrazek" + QString::number(ids.size() + 1));
+            pictures.push_back(filePart(path));
+            pictures.back().id = ids[path].toLatin1();
+        }
+        result += html.mid(done, picture.capturedStart(3) - done) + "cid:" + ids[path];
+        done = picture.capturedEnd(3);
+    }
+    return {result + html.mid(done), std::move(pictures)};
+}
+
 MimePart bodyOf(const Mail& mail)
 {
     if (mail.htmlbody.isEmpty())
         return textPart("plain", mail.body);
-    MimePart html = textPart("html", mail.htmlbody);
-    if (fileExists(mail.logo)) {
-        html = {.type = "multipart/related", .parts = {html, filePart(mail.logo)}};
-        html.parts.back().id = "logo";
+    auto [text, pictures] = withPictures(mail.htmlbody, mail.logo);
+    MimePart html = textPart("html", text);
+    if (!pictures.empty()) {
+        html = {.type = "multipart/related", .parts = {html}};
+        html.parts.insert(html.parts.end(), pictures.begin(), pictures.end());
     }
     return {.type = "multipart/alternative", .parts = {textPart("plain", mail.body), html}};
 }

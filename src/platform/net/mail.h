@@ -15,7 +15,8 @@ struct Mail {
     QString bcc;
     QString subject;
     QString body;
-    QString htmlbody;                     ///< when not empty, sent beside the plain body
+    QString htmlbody;                     ///< when not empty, sent beside the plain body with the pictures that
+                                          ///< it shows from files of this computer
     QString logo;                         ///< the file of the picture that the HTML shows as `cid:logo`
     QStringList attachments;              ///< files; those that do not exist are left out
     std::vector<MimeHeader> headers = {}; ///< further lines of the header

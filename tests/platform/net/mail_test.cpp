@@ -2,6 +2,8 @@
 #include "support/base/testing.h"
 #include "support/server/smtp_server.h"
 
+#include <QUrl>
+
 namespace zepir {
 namespace {
 
@@ -66,6 +68,28 @@ TEST(Mail, ArrivesWholeUnderEverySecurity)
         EXPECT_TRUE(got.part("filename*=utf-8''%C3%BA%C4%8Det.pdf") == bytes);
         EXPECT_FALSE(got.message.contains("Bcc") || got.message.contains("skryta") || got.message.contains("neni"));
     }
+}
+
+TEST(Mail, TakesAlongThePicturesThatItsHtmlShowsFromThisComputer)
+{
+    const TempFolder folder;
+    const QString first = folder.write("a.png", "PNG");
+    const QString second = folder.write("b.gif", "GIF");
+    const Mail mail{.sender = "a@x.cz",
+                    .to = "b@y.cz",
+                    .body = "text",
+                    .htmlbody = "<img src=\"" + QUrl::fromLocalFile(first).toString() + "\"><IMG alt=x SRC='" + second +
+                                "'><img src=\"https://web.test/c.png\"><img src=\"" + folder / "neni.png" +
+                                "\"><img src=\"" + first + "\">"};
+    const SmtpServer server(SmtpServer::Security::Plain);
+    ASSERT_OK(sendMail(mail, {"127.0.0.1", server.port()}, "test"));
+    const SmtpServer::Delivery got = server.deliveries().at(0);
+    const QByteArray html = got.part("text/html");
+    EXPECT_EQ(html.count("\"cid:obrazek1\""), 2);
+    EXPECT_TRUE(html.contains("SRC='cid:obrazek2'"));
+    EXPECT_TRUE(html.contains("https://web.test/c.png") && html.contains("neni.png"));
+    EXPECT_EQ(got.part("Content-ID: <obrazek1>"), "PNG");
+    EXPECT_EQ(got.part("Content-ID: <obrazek2>"), "GIF");
 }
 
 TEST(Mail, IsNotSentWhenRefusedOrNotSecure)
