@@ -274,7 +274,8 @@ bool StejneObdobi(const FiscalYear& year, const Value& first, const Value& secon
         return false;
     const QDate* low = std::get_if<QDate>(&from);
     const QDate* high = std::get_if<QDate>(&to);
-    if (low && high && low->isValid() && high->isValid()) {
+    // Empty bounds are dates too, and hold only the empty date.
+    if (low && high) {
         const YearBounds range{*low, *high};
         return holds(range, *one) && holds(range, *other);
     }

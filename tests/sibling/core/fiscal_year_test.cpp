@@ -220,6 +220,7 @@ TEST(FiscalYear, SamePeriodWantsDates)
     EXPECT_FALSE(StejneObdobi(year, QString("01.03.2024"), inMay));
     EXPECT_TRUE(StejneObdobi(year, inMarch, lastYear, QDate(2023, 1, 1), QDate(2024, 12, 31)));
     EXPECT_FALSE(StejneObdobi(year, inMarch, inMay, QDate(2024, 4, 1), QDate(2024, 12, 31)));
+    EXPECT_FALSE(StejneObdobi(year, inMarch, inMay, QDate(), QDate())) << "an empty range, not none";
 }
 
 } // namespace
