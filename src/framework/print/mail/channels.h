@@ -3,7 +3,7 @@
 #include "platform/net/mail.h"
 
 // The ways by which a mail leaves the program. Only SMTP delivers it; the others hand a draft to the user's mail
-// program.
+// program, which does not tell whether the user then sends it or throws it away.
 
 namespace zepir {
 
