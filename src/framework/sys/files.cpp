@@ -49,7 +49,9 @@ bool sys_copyadrr(const QString& source, const QString& target)
 {
     if (isInsideFolder(source, target))
         return false; // the copy would never end
-    bool whole = sys_copyadr(source, target);
+    if (!sys_copyadr(source, target))
+        return false;
+    bool whole = true;
     for (const QString& name : listFolders(source))
         whole = sys_copyadrr(joinPath(source, name), joinPath(target, name)) && whole;
     return whole;

@@ -16,8 +16,8 @@ bool sys_copyfile(const QString& source, const QString& target);
 
 /// Copies the folder's files, making the target if needed; the first file that fails ends the copy.
 bool sys_copyadr(const QString& source, const QString& target);
-/// The same with subfolders. After a subfolder that failed the rest is still copied, but the result is false, as the
-/// copy is not whole.
+/// The same with subfolders, which follow the files. A file that fails ends the copy too; after a subfolder that failed
+/// the rest is still copied, but the result is false, as the copy is not whole.
 bool sys_copyadrr(const QString& source, const QString& target);
 
 /// Removes all that it can, with one message for each entry that stays. True when the folder is gone.

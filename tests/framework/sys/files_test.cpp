@@ -20,6 +20,14 @@ TEST(SysFiles, AFailedSubfolderDoesNotStopTheCopyButFailsIt)
     EXPECT_TRUE(sys_copyadr(root / "from", root / "flat"));
     EXPECT_EQ(listFiles(root / "flat") + listFolders(root / "flat"), QStringList{"a.txt"});
     EXPECT_FALSE(sys_copyadrr(root / "from", root / "from/good"));
+
+    root.write("again/a.txt/x", "a folder where the file goes");
+    Driver ui;
+    bool copied = true;
+    ui.start([&] { copied = sys_copyadrr(root / "from", root / "again"); });
+    ui.answer("Nemohu vytvořit soubor " + root / "again/a.txt");
+    EXPECT_FALSE(copied);
+    EXPECT_FALSE(folderExists(root / "again/good")) << "a file that fails ends the copy";
 }
 
 TEST(SysFiles, AMissingSourceIsReported)
