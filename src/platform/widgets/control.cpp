@@ -318,7 +318,9 @@ bool Control::eventFilter(QObject* /*watched*/, QEvent* event)
         return true;
     }
     case QEvent::FocusIn:
-        focusEntered();
+        // Coming back from a list that the control dropped down is not entering it anew.
+        if (static_cast<QFocusEvent&>(*event).reason() != Qt::PopupFocusReason)
+            focusEntered();
         return false;
     case QEvent::MouseButtonDblClick:
         if (onDoubleClick_ && form_.commit())

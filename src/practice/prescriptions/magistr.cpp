@@ -72,16 +72,17 @@ void frmMagistr::addCard()
         if (line == 0)
             procedure_ = &box;
     }
-    route_ =
-        &Page2.field("Cesta podání", {magistr_, MAGISTR::cesta})
-             .named("txtCesta")
-             .hint("Cesta podání (podle číselníku SUKL).")
-             .picker([this] { pickInto("Sukl_ces", MAGISTR::cesta, false); }, "Vyhledání cesty podání v číselníku.")
-             .aplLostFocus([this] { lookUpRoute(); });
+    route_ = &Page2.field("Cesta podání", {magistr_, MAGISTR::cesta})
+                  .named("txtCesta")
+                  .hint("Cesta podání (podle číselníku SUKL).")
+                  .picker([this] { pickInto("Sukl_ces", MAGISTR::cesta, false); },
+                          "Vyhledání cesty podání v číselníku.", "cmdCesta")
+                  .aplLostFocus([this] { lookUpRoute(); });
     form_ = &Page2.field("Léková forma", {magistr_, MAGISTR::forma})
                  .named("txtForma")
                  .hint("Léková forma (podle číselníku SUKL).")
-                 .picker([this] { pickInto("Sukl_for", MAGISTR::forma, false); }, "Vyhledání lékové formy v číselníku.")
+                 .picker([this] { pickInto("Sukl_for", MAGISTR::forma, false); }, "Vyhledání lékové formy v číselníku.",
+                         "cmdForma")
                  .aplLostFocus([this] { lookUpForm(); });
 }
 
@@ -189,7 +190,7 @@ void frmMagistr::tisk()
     if (activePage() == kCardPage && !magistr_.eof())
         printReport({.report = "Magistr", .title = kTitle, .condition = Expr::field("id") == magistr_[MAGISTR::id]});
     else
-        printReport({"Magistr", kTitle, &magistr_});
+        printReport({.report = "Magistr", .title = kTitle});
 }
 
 } // namespace zepir

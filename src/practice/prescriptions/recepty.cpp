@@ -117,10 +117,10 @@ void frmRecepty::addCard()
     notes.display("", {recepty_, RECEPTY::pozn1}).named("pozn1");
     notes.display("", {recepty_, RECEPTY::pozn2}).named("pozn2");
     notes.display("", {recepty_, RECEPTY::pozn3}).named("pozn3");
-    Panel& recommending = card.group("Doporučující lékař:");
+    Panel& recommending = card;
     Panel& doctor = recommending.row();
-    doctor.display("Příjmení", {recepty_, RECEPTY::doporpri});
-    doctor.display("Jména", {recepty_, RECEPTY::doporjm});
+    doctor.display("Doporučující lékař:", {recepty_, RECEPTY::doporpri});
+    doctor.display("", {recepty_, RECEPTY::doporjm}).named("doporjm");
     doctor.display("Odb.", {recepty_, RECEPTY::doporodb});
     recommending.display("PZS:", {recepty_, RECEPTY::doporpzs});
     Panel& numbers = recommending.row();

@@ -164,9 +164,17 @@ frmRecVypis::frmRecVypis() : dlgwiz("frmRecVypis", kTitle)
             rows.push_back({insurer[POJISTOV::kod], insurer[POJISTOV::kod] + '\t' + insurer[POJISTOV::naz]});
         return rows;
     });
-    form.combo("Pojišťovna", lcPojistov, insurers).named("txtPojistov").hint("Zdravotní pojišťovna.").enabledIf([this] {
-        return lnTyp == 2;
-    });
+    form.combo("Pojišťovna", lcPojistov, insurers)
+        .named("txtPojistov")
+        .hint("Zdravotní pojišťovna.")
+        .opensWhenEmpty()
+        .aplValid([this]() -> Verdict {
+            if (!lcPojistov.trimmed().isEmpty())
+                return true;
+            msg::vystraha("Kód pojišťovny musí být vyplněn!", "Výpis receptů");
+            return Verdict::stay();
+        })
+        .enabledIf([this] { return lnTyp == 2; });
 }
 
 bool frmRecVypis::accept()
@@ -195,6 +203,10 @@ void recvypis()
     if (!dialog.run())
         return;
     const QString insurer = dialog.lnTyp == 2 ? dialog.lcPojistov.trimmed() : QString();
+    // The report reads them, and they stay for whatever runs after the listing.
+    for (const auto& [name, value] :
+         listingValues(dialog.lnSoucet == 2, dialog.ldOd, dialog.ldDo, dialog.lnTyp, dialog.lcPojistov))
+        oApp.oPub.AddProperty(name, value);
     std::optional<DrugListing> listing;
     {
         const WaitWindow building("Sestavuji výpis receptů podle léků. Čekejte...");

@@ -32,6 +32,10 @@ namespace {
 
 /// The most characters that a text column of the lines takes of the grid's width.
 constexpr int kWidestText = 25;
+/// The most that a line's amount takes, "9 999 999,99", and a quantity or price of more decimals, "99 999,999": a field
+/// declared wider would push the line's total out of sight.
+constexpr int kWidestAmount = 13;
+constexpr int kWidestQuantity = 11;
 
 /// "99 999 999 999.99" for a number of `width` characters with two decimals.
 QString groupedMask(int width)
@@ -234,6 +238,9 @@ void DocumentForm::addLines()
         // A partner's name or a text of 60 characters would push the amounts out of sight; the cell keeps it whole.
         if (declared.type == FieldType::Character && declared.width > kWidestText)
             column.chars(kWidestText);
+        if (declared.type == FieldType::Numeric)
+            column.chars(
+                std::min(column.designedCharacters(), declared.decimals > 2 ? kWidestQuantity : kWidestAmount));
         zibtxt& editor = column.editor();
         // A quantity or a price of more than two decimals takes them all as typed.
         if (declared.type == FieldType::Numeric && declared.decimals > 2 && declared.mask.isEmpty())

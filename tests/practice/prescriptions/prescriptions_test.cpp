@@ -3,6 +3,7 @@
 #include "framework/context/registry.h"
 #include "practice/core/settings.h"
 #include "practice/prescriptions/dispensings.h"
+#include "practice/prescriptions/magistr.h"
 #include "practice/prescriptions/module.h"
 #include "practice/prescriptions/recepty.h"
 #include "practice/prescriptions/recvypis.h"
@@ -17,7 +18,9 @@
 #include "tables/sukl_ces.h"
 #include "tables/sukl_dlp.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QListView>
 
 namespace zepir {
 namespace {
@@ -271,6 +274,57 @@ TEST_F(Prescriptions, TheListingDialogRefusesAReversedPeriodAndTellsOfNothingFou
     ui.press("OK");
     ui.answer("V zadaném období nebyly vystaveny žádné recepty.");
     EXPECT_TRUE(ui.hasReturned());
+}
+
+TEST_F(Prescriptions, TheListingAsksForTheInsurerItLimitsToAndLeavesItsValuesForTheReport)
+{
+    ui.start([] { menuActions().run("recvypis"); });
+    ui.enter("txtOd", "01.01.2025");
+    ui.enter("txtDo", "31.01.2025");
+    ui.choose("Zibopg2", "jen pacienty pojišťovny");
+    auto& insurers = dynamic_cast<QComboBox&>(ui.widget("txtPojistov"));
+    ui.start([&] { insurers.setFocus(Qt::TabFocusReason); });
+    // An empty list opens by itself, and cannot be left empty.
+    EXPECT_TRUE(insurers.view()->isVisible());
+    ui.key(Qt::Key_Escape);
+    ui.key(Qt::Key_Tab);
+    ui.answer("Kód pojišťovny musí být vyplněn!");
+    // The focus is back, and the list open again.
+    EXPECT_TRUE(insurers.view()->isVisible());
+    ui.key(Qt::Key_Escape);
+    ui.choose("txtPojistov", "111");
+    ui.press("OK");
+    ui.answer("V zadaném období nebyly vystaveny žádné recepty.");
+    EXPECT_EQ(oApp.oPub.find("dOd"), Value(QDate(2025, 1, 1)));
+    EXPECT_EQ(oApp.oPub.find("dDo"), Value(QDate(2025, 1, 31)));
+    EXPECT_EQ(oApp.oPub.find("lSoucet"), Value(true));
+    EXPECT_EQ(oApp.oPub.find("nTyp"), Value(2));
+    EXPECT_EQ(oApp.oPub.find("cPojistov"), Value(QString("111")));
+}
+
+TEST_F(Prescriptions, ARecipePrintsFromItsCardAndTheRegisterWholeFromItsOtherPages)
+{
+    for (const char* name : {"MAST A", "ROZTOK"})
+        station.add(RecordOf<MAGISTR>().set(MAGISTR::nazev, name).set(MAGISTR::s11, "Rp."));
+    QString printed;
+    forms().add("dlgtisk", [&printed](const std::any& request) -> std::unique_ptr<QWidget> {
+        printed = reportText(std::any_cast<PrintRequest>(request));
+        return nullptr;
+    });
+    open("Magistr");
+    auto& register_ = dynamic_cast<frmMagistr&>(ui.window());
+    // Narrowed to one recipe, the register still prints whole.
+    ui.start([&] { register_.setUserFilter(MAGISTR::nazev == "MAST A"); });
+    const auto printFrom = [&](const QString& page) {
+        ui.page(page);
+        printed.clear();
+        ui.start([&] { register_.tisk(); });
+        return printed;
+    };
+    EXPECT_THAT(printFrom("Seznam"), AllOf(HasText("MAST A"), HasText("ROZTOK")));
+    EXPECT_THAT(printFrom("Léčebné konopí"), AllOf(HasText("MAST A"), HasText("ROZTOK")));
+    EXPECT_THAT(printFrom("Karta"), AllOf(HasText("MAST A"), Not(HasText("ROZTOK"))));
+    EXPECT_TRUE(ui.has("cmdCesta") && ui.has("cmdForma"));
 }
 
 TEST_F(Prescriptions, WithoutAHostEveryActionFailsInCzechAndSendsNothing)

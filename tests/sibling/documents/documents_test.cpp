@@ -178,25 +178,33 @@ TEST_F(Documents, AnInvoiceLinesAmountsShowTheirThousandsApart)
     ui.closeWindow();
 }
 
-TEST_F(Documents, ABankStatementsAmountsStayInSightBesideItsTexts)
+TEST_F(Documents, TheLinesAmountsStayInSightAtTheFormsFirstSize)
 {
-    ui.menu("Doklady|Bankovní výpisy");
-    ui.page("Položky");
-    const QTableView* lines = nullptr;
-    for (const QTableView* grid : ui.window().findChildren<QTableView*>()) {
-        if (grid->isVisible() && grid->objectName() != "zibgrd1")
-            lines = grid;
+    // The amount that a user must see last on each page of lines.
+    const struct {
+        const char* menu;
+        const char* amount;
+    } cases[] = {{"Doklady|Bankovní výpisy", "Částka"}, {"Doklady|Vydané faktury", "Celkem"}};
+    for (const auto& test : cases) {
+        ui.menu(test.menu);
+        ui.page("Položky");
+        const QTableView* lines = nullptr;
+        for (const QTableView* grid : ui.window().findChildren<QTableView*>()) {
+            if (grid->isVisible() && grid->objectName() != "zibgrd1")
+                lines = grid;
+        }
+        ASSERT_TRUE(lines) << test.menu;
+        const QAbstractItemModel& model = *lines->model();
+        int amount = -1;
+        for (int column = 0; column < model.columnCount(); ++column) {
+            if (model.headerData(column, Qt::Horizontal).toString() == test.amount)
+                amount = column;
+        }
+        ASSERT_GE(amount, 0) << test.menu;
+        EXPECT_LE(lines->columnViewportPosition(amount) + lines->columnWidth(amount), lines->viewport()->width())
+            << test.menu;
+        ui.closeWindow();
     }
-    ASSERT_TRUE(lines);
-    const QAbstractItemModel& model = *lines->model();
-    int amount = -1;
-    for (int column = 0; column < model.columnCount(); ++column) {
-        if (model.headerData(column, Qt::Horizontal).toString() == "Částka")
-            amount = column;
-    }
-    ASSERT_GE(amount, 0);
-    EXPECT_LE(lines->columnViewportPosition(amount) + lines->columnWidth(amount), lines->viewport()->width());
-    ui.closeWindow();
 }
 
 TEST_F(Documents, LinkTheLinesPageToTheHeader)

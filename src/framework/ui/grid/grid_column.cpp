@@ -158,9 +158,13 @@ QString GridColumn::textOf(const Value& value) const
         return typeOf(value) == ValueType::Bytes ? QString() : toDisplay(value);
     if (blankZero_ && isEmpty(value))
         return {};
-    if (mask_.isEmpty())
-        return toDisplay(value, decimals());
-    return (uziconfig.lZibTisice() ? mask_ : mask_.withoutGroups()).format(as<Decimal>(value));
+    const bool grouped = uziconfig.lZibTisice();
+    if (mask_.isEmpty()) {
+        // A number of no mask of its own is grouped too, with its field's places; a computed one keeps all its places,
+        // since cutting them off would show another amount.
+        return grouped ? as<Decimal>(value).toGrouped(decimals()) : toDisplay(value, decimals());
+    }
+    return (grouped ? mask_ : mask_.withoutGroups()).format(as<Decimal>(value));
 }
 
 int GridColumn::designedCharacters() const

@@ -143,6 +143,44 @@ public:
     QString note;
 };
 
+class AmountList : public zibform {
+public:
+    explicit AmountList(Cursor& cursor) : zibform("frmCeny", "Ceny"), grid(addGrid(body(), cursor))
+    {
+        grid.column("cena");
+        grid.column("Maska", "cena").mask("999 999.99");
+        grid.computed("Spočteno", [](const Record& row) { return Value(row.get<Decimal>("cena") * "2.5"_d); });
+        grid.column("id");
+        grid.column("kod");
+    }
+
+    zibgrd& grid;
+};
+
+TEST_F(Grid, NumbersOfNoMaskOfTheirOwnSeparateThousandsWhileTheUserWishes)
+{
+    table.append(table.blank().set("id", 12345).set("kod", "1234").set("cena", "1210"_d));
+    table.first();
+    struct Case {
+        bool thousands;
+        QStringList cells;
+    };
+    const Case cases[] = {
+        {true, {"1 210,00", "1 210,00", "3 025", "12 345", "1234"}},
+        {false, {"1210,00", "1210,00", "3025", "12345", "1234"}},
+    };
+    for (const Case& test : cases) {
+        uziconfig.lZibTisice.set(test.thousands);
+        auto& form = ui.open<AmountList>(table);
+        const QAbstractItemModel& model = *form.grid.view().model();
+        QStringList cells;
+        for (int column = 0; column < model.columnCount(); ++column)
+            cells << model.index(0, column).data().toString();
+        EXPECT_EQ(cells, test.cells) << test.thousands;
+    }
+    uziconfig.lZibTisice.set(true);
+}
+
 TEST_F(Grid, ZoomGivesControlsRowsAndColumnsTheirOwnSizes)
 {
     add({"Adam", "Bedřich"});
