@@ -377,9 +377,13 @@ void DocumentForm::pohyb()
 
 void DocumentForm::pg_zauct_acti_postset()
 {
-    // The page brought to the front shows the totals of the document as it is edited.
-    if (postingPage_)
+    // The page brought to the front shows the lines of the document's own journal document, which its activation
+    // had freed of their filter, and the totals of the document as it is edited.
+    if (postingPage_) {
+        shownJournal_ = header_.eof() ? 0 : header_.get<int>("id_denik");
+        postingPage_->ukaz(shownJournal_);
         postingPage_->obnov();
+    }
 }
 
 bool DocumentForm::lJeVpriznaniDPH(int id, bool jenExistence) const

@@ -100,6 +100,28 @@ protected:
     }
 };
 
+TEST_F(PostingPage, ShowsTheLinesOfTheDocumentInFrontAlone)
+{
+    saveSeededInvoice(ui);
+    ui.page("Seznam");
+    ui.choose("zibgrd1", "250009");
+    ui.press("zmena");
+    ui.press("uloz");
+    const auto linesOf = [](const QString& number) {
+        const int journal =
+            oApp.database->rows<POH1>().matching(POH1::doklad, number).first()->get<int>(POH1::id_denik);
+        return oApp.database->rows<UCT2R>().matching(UCT2R::id_hlava, journal).count();
+    };
+    ASSERT_GT(linesOf("250009"), 0);
+    for (const char* number : {"250501", "250009"}) {
+        ui.page("Seznam");
+        ui.choose("zibgrd1", number);
+        ui.page("Zaúčtování");
+        EXPECT_EQ(ui.find<zibgrd>("zibgrdradky_frame").cursor().count(), linesOf(number)) << number;
+    }
+    ui.closeWindow();
+}
+
 TEST_F(PostingPage, TheRealSplitOfTheLineHandsItsRowsBack)
 {
     editOnThePostingTab();
