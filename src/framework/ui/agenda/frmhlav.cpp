@@ -60,6 +60,8 @@ zibgrd& frmhlav::addLineGrid(Panel& page, Cursor& lines, const QString& name)
 
 void frmhlav::Init()
 {
+    if (aplconfig.lZibOwnList())
+        useOwnList();
     if (vmmedia())
         mmediainit(Zibgrd1(), mainTable().alias(), taskMarks);
     linitpg1caption_ = Zibpgf1.tabText(kListPage);
@@ -75,6 +77,18 @@ void frmhlav::Init()
         Frmedit_1.frm_design("INIT");
     if (activePage() == kListPage)
         Zibgrd1().setFocus();
+}
+
+void frmhlav::useOwnList()
+{
+    TableDef shape = mainTable().definition();
+    shape.name = "c_maintab";
+    shape.rowRule.clear();
+    shape.fields << FieldDef{"U_SEL", FieldType::Logical};
+    Cursor& own = session().add(Cursor::temporary(shape), shape.name);
+    llOwnList = true;
+    lcOwnListAlias = own.alias();
+    Zibgrd1().switch_cs(own);
 }
 
 void frmhlav::Activate()
