@@ -60,13 +60,14 @@ zibgrd& frmhlav::addLineGrid(Panel& page, Cursor& lines, const QString& name)
 
 void frmhlav::Init()
 {
-    if (aplconfig.lZibOwnList())
-        useOwnList();
     if (vmmedia())
         mmediainit(Zibgrd1(), mainTable().alias(), taskMarks);
     linitpg1caption_ = Zibpgf1.tabText(kListPage);
     zibvyber.withheld = maskedFields;
     zibvyber.defvyber(Zibgrd1());
+    // After the selection has taken the main table for its own.
+    if (aplconfig.lZibOwnList())
+        useOwnList();
     zibvyber.aktalias = [this] { return aktalias().alias(); };
     zibvyber.npravo = [this] { return npravo(); };
     llngselectioncursor_ = aplconfig.lZibVyberNG();

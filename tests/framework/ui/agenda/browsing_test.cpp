@@ -36,6 +36,7 @@ TEST_F(Agenda, TheOwnListReplacesTheMainTableInTheListOnly)
     EXPECT_TRUE(list.cursor().definition().hasField("U_SEL"));
     EXPECT_EQ(list.cursor().definition().tags, form.ucty.definition().tags);
     EXPECT_EQ(form.ucty.count(), 3);
+    EXPECT_TRUE(form.buttonState("vyber").isAvailable()) << "the selection still works on the main table";
 
     list.cursor().append(list.cursor().blank().set("hciv", "7").set("hjmeno", "Vlastní").set("U_SEL", true));
     list.refresh();
