@@ -23,6 +23,17 @@ _scrollcontainer::_scrollcontainer(QWidget* parent) : QScrollArea(parent)
 {
     setWidget(new QWidget);
     setSmallChange(kSmallChange, kSmallChange);
+    // A page is as many whole lines as the view holds.
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        connect(bar, &QAbstractSlider::actionTriggered, this, [bar](int action) {
+            const int line = bar->singleStep();
+            const int page = line > 0 ? bar->pageStep() / line * line : bar->pageStep();
+            if (action == QAbstractSlider::SliderPageStepAdd)
+                bar->setSliderPosition(bar->value() + page);
+            else if (action == QAbstractSlider::SliderPageStepSub)
+                bar->setSliderPosition(bar->value() - page);
+        });
+    }
 }
 
 void _scrollcontainer::setSmallChange(int horizontal, int vertical)

@@ -48,9 +48,10 @@ TEST(ScrollContainer, TheWheelScrollsEightPixelsALineDownOrElseSideways)
     }
 }
 
-TEST(ScrollContainer, HalfNotchesAddUpAndAnArrowStepsEightPixels)
+TEST(ScrollContainer, HalfNotchesAddUpAndAnArrowStepsEightPixelsAndAPageWholeLines)
 {
     _scrollcontainer area;
+    area.setFrameShape(QFrame::NoFrame);
     area.resize(300, 300);
     area.ClientArea().setFixedSize(200, 1000);
     area.show();
@@ -61,6 +62,11 @@ TEST(ScrollContainer, HalfNotchesAddUpAndAnArrowStepsEightPixels)
     turnWheel(area, -40);
     EXPECT_EQ(area.verticalScrollBar()->value(), 124);
     area.verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(area.verticalScrollBar()->value(), 132);
+    ASSERT_EQ(area.viewport()->height(), 300);
+    area.verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(area.verticalScrollBar()->value(), 132 + 296);
+    area.verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
     EXPECT_EQ(area.verticalScrollBar()->value(), 132);
 }
 
