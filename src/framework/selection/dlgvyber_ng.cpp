@@ -12,6 +12,7 @@
 #include "platform/widgets/choice.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/icons.h"
+#include "platform/widgets/scroll_container.h"
 #include "platform/widgets/text_box.h"
 #include "tables/_nv_oblib.h"
 
@@ -320,7 +321,7 @@ bool zibpgf_ng::prepare_pgf()
         font.setPointSize(14);
         title->setFont(font);
         layout->addWidget(title);
-        auto* scroll = new QScrollArea;
+        auto* scroll = new _scrollcontainer;
         scroll->setObjectName("scrlist");
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);

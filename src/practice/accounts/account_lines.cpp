@@ -150,8 +150,12 @@ void Accounts::addLines(Account& account, const std::vector<Record>& lines, QDat
             line.set("vodb", account[UCTY::hodb]);
         store(line);
     }
+    // A finished laboratory work is a handing over of its own, whatever the same day's account holds already.
     if (handedOver.isValid())
-        addHandingOver(account, handedOver);
+        store(lineFor<UCTYVYK>(account, 0)
+                  .set(UCTYVYK::vdat, handedOver)
+                  .set(UCTYVYK::vkod, kHandingOver)
+                  .set(UCTYVYK::vpoc, 1));
     resum(account);
     database_.update(account);
 }

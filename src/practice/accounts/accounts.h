@@ -124,8 +124,8 @@ public:
     /// Stores a new account that has its number and id already, or reads an open one again. Throws `Failure` when
     /// it cannot take lines.
     Account take(const Account& account) const;
-    /// Appends lines priced elsewhere, with the handing over of a dental product on `handedOver` unless it is
-    /// empty, and sums the account up.
+    /// Appends lines priced elsewhere, and one more line of the handing over of a dental product on `handedOver`
+    /// unless it is empty, and sums the account up.
     void addLines(Account& account, const std::vector<Record>& lines, QDate handedOver = {}) const;
     /// Prices a stored line anew; an error leaves it as it is.
     Status reprice(RecordOf<UCTYVYK>& line, const QString& insurer) const;

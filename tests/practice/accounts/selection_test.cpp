@@ -18,6 +18,7 @@
 #include "tables/ravarodi.h"
 #include <QApplication>
 #include <QHeaderView>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QToolBar>
 
@@ -421,6 +422,9 @@ TEST_F(AccountSearch, ExportsTheMarkedRowsUnderTheAgendasRules)
 TEST_F(AccountSearch, ABetaUserSeesEachQueryAndMayRunOnlyASelect)
 {
     ASSERT_OK(setRegistryValue("Software\\ORMELA a.s.", "Typ uzivatele", "BETA"));
+    // The registry outlives the test, and the tests after it search as an ordinary user.
+    const auto ordinary =
+        qScopeGuard([] { (void)setRegistryValue("Software\\ORMELA a.s.", "Typ uzivatele", "ENDUSER"); });
     openAgenda();
     frmvyber& form = openSearch();
     search("Jméno", "Obsahuje", "nov");

@@ -299,6 +299,21 @@ TEST_F(Labels, ALabelThatAnotherStationHandsOverMeanwhileIsNotBilledTwice)
     EXPECT_FALSE(db.find(CENIKVYK::kod, "00974"));
 }
 
+TEST_F(Labels, EachLabelOfADayHandsItsWorkOverOnTheSameAccount)
+{
+    const Patient patient = addPatient();
+    Account account = accounts.draft(patient);
+    account.set(UCTY::hciv, "0000002").set(UCTY::id, nove_id("UCTY"));
+    ASSERT_OK(handOver(db, prepareHandOver(db, addLabel(patient)[LABUCTY::id], account, true, 1)));
+    ASSERT_OK(handOver(db, prepareHandOver(db, addLabel(patient)[LABUCTY::id], account, false, 1)));
+
+    const auto handings = db.rows<UCTYVYK>().matching(UCTYVYK::vkod, "00974");
+    EXPECT_EQ(handings.count(), 2);
+    EXPECT_EQ(handings.sum(UCTYVYK::vpoc), 2);
+    EXPECT_EQ(db.rows<CENIKVYK>().matching(CENIKVYK::kod, "00974").count(), 1);
+    EXPECT_EQ(stored(account)[UCTY::hcelkem], 630 * 2);
+}
+
 TEST_F(Labels, AHandOverKilledAnywhereLeavesTheLabelOpenOrWholeOnTheAccount)
 {
     const Patient patient = addPatient();
@@ -327,7 +342,7 @@ TEST_F(Labels, AHandOverKilledAnywhereLeavesTheLabelOpenOrWholeOnTheAccount)
         const qint64 handed = db.matching(LABUCTY::hukl, QString("X")).count();
         EXPECT_EQ(db.rows<UCTYLEKY>().count(), handed);
         EXPECT_EQ(db.rows<UCTYVYK>().matching(UCTYVYK::vkod, "00920").count(), handed);
-        EXPECT_EQ(db.rows<UCTYVYK>().matching(UCTYVYK::vkod, "00974").count(), handed > 0 ? 1 : 0);
+        EXPECT_EQ(db.rows<UCTYVYK>().matching(UCTYVYK::vkod, "00974").count(), handed);
         EXPECT_EQ(db.rows<UCTY>().count(), handed > 0 ? 1 : 0);
         if (handed > 0)
             EXPECT_EQ(stored(account)[UCTY::hcelkem], 630 * handed);

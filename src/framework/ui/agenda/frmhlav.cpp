@@ -65,6 +65,9 @@ void frmhlav::Init()
     linitpg1caption_ = Zibpgf1.tabText(kListPage);
     zibvyber.withheld = maskedFields;
     zibvyber.defvyber(Zibgrd1());
+    // After the selection has taken the main table for its own.
+    if (aplconfig.lZibOwnList())
+        useOwnList();
     zibvyber.aktalias = [this] { return aktalias().alias(); };
     zibvyber.npravo = [this] { return npravo(); };
     llngselectioncursor_ = aplconfig.lZibVyberNG();
@@ -75,6 +78,18 @@ void frmhlav::Init()
         Frmedit_1.frm_design("INIT");
     if (activePage() == kListPage)
         Zibgrd1().setFocus();
+}
+
+void frmhlav::useOwnList()
+{
+    TableDef shape = mainTable().definition();
+    shape.name = "c_maintab";
+    shape.rowRule.clear();
+    shape.fields << FieldDef{"U_SEL", FieldType::Logical};
+    Cursor& own = session().add(Cursor::temporary(shape), shape.name);
+    llOwnList = true;
+    lcOwnListAlias = own.alias();
+    Zibgrd1().switch_cs(own);
 }
 
 void frmhlav::Activate()

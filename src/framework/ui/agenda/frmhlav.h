@@ -62,6 +62,11 @@ public:
     /// With the newer selection engine, the selection dialog; the list then shows the records that it found.
     void filtr() override;
 
+    /// With the application's `lZibOwnList`, the list shows a cursor of the main table's fields and tags and a mark
+    /// `U_SEL`, which the form's plug-ins fill; the card still shows the main table.
+    bool llOwnList = false;
+    QString lcOwnListAlias;
+
     /// The posting engine, when the form's product posts; the form keeps it for its lifetime. It brings the re-post
     /// button along.
     void setPosting(std::unique_ptr<Posting> posting);
@@ -115,6 +120,7 @@ protected:
 
 private:
     void choose();
+    void useOwnList();
     bool addLine(bool withDefaults);
     bool takeNewRecord(RecNo from);
 

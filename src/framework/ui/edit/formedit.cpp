@@ -358,14 +358,16 @@ void formedit_::LoadMode(bool defaultsOnly)
 
 bool formedit_::CheckMandatory(bool check)
 {
+    // Mandatory controls are known to the user by their colour; without it none is held to account either.
+    if (!MandatoryColorEnabled)
+        return true;
     Control* culprit = nullptr;
     for (const Item& item : ObjectArray) {
         Control* control = valueControl(item.control);
         const auto mandatory = GetMetaData(item.control, "mandatory");
         if (!control || !mandatory || as<int>(*mandatory) == 0)
             continue;
-        if (MandatoryColorEnabled)
-            control->setBackColor(MandatoryColor);
+        control->setBackColor(MandatoryColor);
         // A check box always holds a value.
         const bool empty = managedKind(item.control) != ManagedKind::CheckBox && isEmpty(control->value());
         if (check && !culprit && empty) {

@@ -9,7 +9,8 @@ namespace zepir {
 class zibpgf;
 
 /// The form-metadata editor of an agenda's page frame `Zibpgf1`, with its rules in `pravidla.dbf` of the open firm's
-/// folder. The agenda decides when to call it; a failure of the editor is shown to the user.
+/// folder. The agenda decides when to call it; a failure of the editor is shown to the user. It reads back the rules
+/// that it saves, so that a design takes effect when the form opens again.
 class frmedit_ : public formedit_ {
 public:
     frmedit_(QWidget& form, zibpgf& pages);

@@ -2,6 +2,7 @@
 #include "framework/config/saved_session.h"
 #include "framework/context/form_host.h"
 #include "framework/context/product.h"
+#include "framework/context/settings.h"
 #include "platform/widgets/icons.h"
 
 #include <QApplication>
@@ -18,6 +19,30 @@ TEST_F(Agenda, MovesStopAtBothEnds)
         press(button);
         EXPECT_EQ(form.ucty[UCTY::hciv], number) << button;
     }
+}
+
+TEST_F(Agenda, TheOwnListReplacesTheMainTableInTheListOnly)
+{
+    EXPECT_EQ(open().Zibgrd1().cursor().alias(), "UCTY");
+    ui.closeWindow();
+
+    aplconfig.lZibOwnList.set(true);
+    Accounts& form = open();
+    zibgrd& list = form.Zibgrd1();
+    EXPECT_TRUE(form.llOwnList);
+    EXPECT_EQ(form.lcOwnListAlias, "c_maintab");
+    EXPECT_EQ(&list.cursor(), form.session().find("c_maintab"));
+    EXPECT_EQ(list.cursor().count(), 0);
+    EXPECT_TRUE(list.cursor().definition().hasField("U_SEL"));
+    EXPECT_EQ(list.cursor().definition().tags, form.ucty.definition().tags);
+    EXPECT_EQ(form.ucty.count(), 3);
+    EXPECT_TRUE(form.buttonState("vyber").isAvailable()) << "the selection still works on the main table";
+
+    list.cursor().append(list.cursor().blank().set("hciv", "7").set("hjmeno", "Vlastní").set("U_SEL", true));
+    list.refresh();
+    EXPECT_EQ(list.valueOf(*list.findColumn("hjmeno"), list.cursor().record()), Value(QString("Vlastní")));
+    ui.page("Karta");
+    EXPECT_EQ(ui.text("Jméno"), form.ucty[UCTY::hjmeno]);
 }
 
 TEST_F(Agenda, UserFilterSurvivesAnEditAndIsGivenUpWhenNothingMeetsIt)

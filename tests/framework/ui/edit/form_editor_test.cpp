@@ -139,7 +139,7 @@ TEST_F(FormEditor, StoredTabOrdersAreRenumberedWithoutGaps)
     EXPECT_FALSE(chain.contains("chkE")) << "a control without a row, on a page that has rows";
 }
 
-TEST_F(FormEditor, AMandatoryFieldIsTestedEvenWithoutItsColour)
+TEST_F(FormEditor, WithoutItsColourAMandatoryFieldIsNeitherMarkedNorTested)
 {
     Designed& form = open();
     store("B", 2, 1);
@@ -148,10 +148,8 @@ TEST_F(FormEditor, AMandatoryFieldIsTestedEvenWithoutItsColour)
     EXPECT_FALSE(Control::of(control("B"))->backColor().isValid());
     ui.type("A", "3");
     press("uloz");
-    ui.answer("Není vyplněno povinné pole : Jméno pacienta");
-    EXPECT_FALSE(station.otherStation().find(UCTY::hciv, "3"));
-    ui.start([&] { EXPECT_EQ(form.Frmedit_1.TestValue(&form.Zibpgf1), 0) << "a failure, not a success"; });
-    ui.answer("Není vyplněno povinné pole : Jméno pacienta");
+    EXPECT_TRUE(station.otherStation().find(UCTY::hciv, "3"));
+    ui.start([&] { EXPECT_EQ(form.Frmedit_1.TestValue(&form.Zibpgf1), 1); });
 }
 
 TEST_F(FormEditor, ClickedMarkersTakeTheNextPlacesAndTheDesignOutlivesTheForm)
