@@ -381,6 +381,18 @@ TEST_F(AccountSearch, FindsTheTemplatesOfALongFormNameAgain)
     EXPECT_EQ(again.profile(key)[0].value, Value("7"_d));
 }
 
+TEST_F(AccountSearch, KeepsTheChoiceOfAFieldThatIsNotListedNow)
+{
+    SelectionStores stores(StoreOwner::of("frmZkouska", "UCTY"));
+    const std::pair<QString, QString> name{"UCTY", "HJMENO"}, points{"UCTY", "HBOD"}, day{"UCTY", "HDAT"};
+    stores.saveChoice(false, {}, {{name, true}, {points, false}});
+    stores.saveChoice(false, {}, {{points, true}, {day, true}});
+    stores.saveChoice(false, {}, {{points, true}, {day, false}});
+    const std::map<std::pair<QString, QString>, bool> expected{{name, true}, {points, true}, {day, false}};
+    EXPECT_EQ(stores.choice(false, "DEFAULT"), expected);
+    EXPECT_TRUE(stores.choice(true, {}).empty());
+}
+
 TEST_F(AccountSearch, ExportsTheMarkedRowsUnderTheAgendasRules)
 {
     const FakeDesktop desktop;
