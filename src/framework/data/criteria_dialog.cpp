@@ -256,6 +256,15 @@ dlgvyber2::dlgvyber2(vyber2& model) : CriteriaDialog("dlgvyber2", model)
     pages.setCurrentWidget(&entries);
 }
 
+void dlgvyber2::clearExtra()
+{
+    // Cleared, the list of a logical field shows no choice, where a new one starts at "Nevybírat".
+    for (Criterion& row : rows_) {
+        if (row.field.type == FieldType::Logical)
+            row.Klic = QString();
+    }
+}
+
 bool dlgvyber2::admits(const Expr& filter) const
 {
     if (toText(filter).size() <= kLongestLineFilter)

@@ -58,7 +58,7 @@ protected:
     virtual bool admits(const Expr& /*filter*/) const { return true; }
     /// What a variant asks beyond the rows, joined to them before any inversion; it stores its own choice first.
     virtual Expr extraCondition() { return {}; }
-    /// Clears what a variant shows beyond the rows.
+    /// Clears what a variant shows beyond the rows, or clears them its own way.
     virtual void clearExtra() {}
 
     /// As they stand in the dialog; the model gets them at every filtering, and not at Storno.
@@ -89,6 +89,7 @@ protected:
     Expr conditionOf(const Criterion& criterion) const override { return lineCondition(criterion); }
     bool searchesWithin(const FieldDef& field) const override { return lineSearchesWithin(field); }
     bool admits(const Expr& filter) const override;
+    void clearExtra() override;
 
 private:
     // Shown but never offered: a filter of lines keeps to the lines of the current record.

@@ -88,6 +88,25 @@ TEST(LineFilter, RefusesTooLongAFilterAndKeepsTheEntries)
     EXPECT_EQ(model.omezeni("POZN"), Value(QString(500, 'x')));
 }
 
+TEST(LineFilter, ClearingEmptiesTheBoxesAndDropsTheFilterEvenAfterStorno)
+{
+    vyber2 model(visits().definition());
+    std::optional<Expr> filter;
+    Driver ui;
+    ui.start([&] { filter = dlgvyber2(model).run(); });
+    ui.type("Klic2", "nov");
+    ui.choose("Klic4", "Ano - zaškrtnuto");
+    ui.press("Vyčisti");
+    EXPECT_EQ(ui.text("Klic2"), "");
+    EXPECT_EQ(ui.text("Klic4"), "");
+    ui.press("Storno");
+
+    ASSERT_TRUE(filter);
+    EXPECT_TRUE(filter->isAlwaysTrue());
+    EXPECT_EQ(model.omezeni("JMENO"), Value(QString()));
+    EXPECT_EQ(model.omezeni("HOTOVO"), Value(QString()));
+}
+
 TEST(LineFilter, OffersWhatTheMainWindowsHeightHoldsInOneOrTwoColumns)
 {
     QMainWindow main;
