@@ -43,6 +43,7 @@ protected:
         CriteriaLayout layout;
         int rowGap = 2; ///< in pixels, between rows of boxes
         bool textRanges = true;
+        bool buttonsBeforeChecks = false; ///< in the Tab order, after the values; else after the check boxes
         QStringList vatFields = {};
         Panel* place = nullptr; ///< where the rows stand; the whole body without it
     };
@@ -68,6 +69,7 @@ protected:
 
     /// The layout's size: rows that do not fit it scroll.
     QSize sizeHint() const override;
+    void aboutToShow() override;
 
 private:
     void filtruj(bool inverse, bool release);
@@ -78,6 +80,7 @@ private:
     vyber& oPar;
     std::optional<Expr> filter_;
     QSize size_;
+    bool buttonsBeforeChecks_ = false;
 };
 
 /// The filter of an agenda's lines.

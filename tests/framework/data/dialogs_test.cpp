@@ -107,6 +107,26 @@ TEST(LineFilter, ClearingEmptiesTheBoxesAndDropsTheFilterEvenAfterStorno)
     EXPECT_EQ(model.omezeni("HOTOVO"), Value(QString()));
 }
 
+TEST(LineFilter, TabGoesThroughTheValuesThenTheButtonsThenTheCheckBoxes)
+{
+    vyber2 model(visits().definition());
+    Driver ui;
+    ui.start([&] { dlgvyber2(model).run(); });
+    QStringList order;
+    QWidget* at = ui.window().findChild<QWidget*>("Klic1");
+    ASSERT_TRUE(at);
+    for (int step = 0; step < 16 && at; ++step) {
+        order << at->objectName();
+        at = at->nextInFocusChain();
+        while (at && !(at->focusPolicy() & Qt::TabFocus))
+            at = at->nextInFocusChain();
+    }
+    EXPECT_EQ(order,
+              (QStringList{"Klic1", "Klic1Plus", "Klic2", "Klic3", "Klic3Plus", "Klic4", "Klic5", "Klic6", "Klic6Plus",
+                           "CmdOK", "CmdInverze", "CmdVycisti", "CmdStorno", "Popis1", "Popis2", "Popis3"}));
+    ui.press("Storno");
+}
+
 TEST(LineFilter, OffersWhatTheMainWindowsHeightHoldsInOneOrTwoColumns)
 {
     QMainWindow main;
