@@ -144,10 +144,33 @@ void CriteriaDialog::design_criterias(const Design& design)
     for (int index = 0; index < count; ++index)
         addCaption(grid, index, cellOf(index));
 
+    buttonsBeforeChecks_ = design.buttonsBeforeChecks;
     size_ = design.layout.size;
     setOpeningSize(size_.width(), size_.height());
     if (!design.layout.scrolls)
         scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void CriteriaDialog::aboutToShow()
+{
+    // The button strip finds its place only now, at the end of the chain.
+    if (!buttonsBeforeChecks_)
+        return;
+    QList<QWidget*> chain;
+    const auto take = [&](const QString& name) {
+        if (auto* widget = findChild<QWidget*>(name))
+            chain << widget;
+    };
+    for (int index = 1; index <= PocetIdx; ++index) {
+        take(QString("Klic%1").arg(index));
+        take(QString("Klic%1Plus").arg(index));
+    }
+    for (const char* button : {"CmdOK", "CmdInverze", "CmdVycisti", "CmdStorno"})
+        take(button);
+    for (int index = 1; index <= PocetIdx; ++index)
+        take(QString("Popis%1").arg(index));
+    for (qsizetype at = 1; at < chain.size(); ++at)
+        setTabOrder(chain[at - 1], chain[at]);
 }
 
 QSize CriteriaDialog::sizeHint() const
@@ -252,8 +275,18 @@ dlgvyber2::dlgvyber2(vyber2& model) : CriteriaDialog("dlgvyber2", model)
                       // As near to the pitch of its rows as the boxes allow.
                       .rowGap = 0,
                       .textRanges = false,
+                      .buttonsBeforeChecks = true,
                       .place = &entries});
     pages.setCurrentWidget(&entries);
+}
+
+void dlgvyber2::clearExtra()
+{
+    // Cleared, the list of a logical field shows no choice, where a new one starts at "Nevybírat".
+    for (Criterion& row : rows_) {
+        if (row.field.type == FieldType::Logical)
+            row.Klic = QString();
+    }
 }
 
 bool dlgvyber2::admits(const Expr& filter) const

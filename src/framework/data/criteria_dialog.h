@@ -43,6 +43,7 @@ protected:
         CriteriaLayout layout;
         int rowGap = 2; ///< in pixels, between rows of boxes
         bool textRanges = true;
+        bool buttonsBeforeChecks = false; ///< in the Tab order, after the values; else after the check boxes
         QStringList vatFields = {};
         Panel* place = nullptr; ///< where the rows stand; the whole body without it
     };
@@ -58,7 +59,7 @@ protected:
     virtual bool admits(const Expr& /*filter*/) const { return true; }
     /// What a variant asks beyond the rows, joined to them before any inversion; it stores its own choice first.
     virtual Expr extraCondition() { return {}; }
-    /// Clears what a variant shows beyond the rows.
+    /// Clears what a variant shows beyond the rows, or clears them its own way.
     virtual void clearExtra() {}
 
     /// As they stand in the dialog; the model gets them at every filtering, and not at Storno.
@@ -68,6 +69,7 @@ protected:
 
     /// The layout's size: rows that do not fit it scroll.
     QSize sizeHint() const override;
+    void aboutToShow() override;
 
 private:
     void filtruj(bool inverse, bool release);
@@ -78,6 +80,7 @@ private:
     vyber& oPar;
     std::optional<Expr> filter_;
     QSize size_;
+    bool buttonsBeforeChecks_ = false;
 };
 
 /// The filter of an agenda's lines.
@@ -89,6 +92,7 @@ protected:
     Expr conditionOf(const Criterion& criterion) const override { return lineCondition(criterion); }
     bool searchesWithin(const FieldDef& field) const override { return lineSearchesWithin(field); }
     bool admits(const Expr& filter) const override;
+    void clearExtra() override;
 
 private:
     // Shown but never offered: a filter of lines keeps to the lines of the current record.

@@ -285,6 +285,9 @@ cntradekvyb* cntparams::dej_row(int number) const
 void cntparams::place()
 {
     auto* layout = static_cast<QVBoxLayout*>(client_->layout());
+    // The rows stand half a row's height apart.
+    if (!rows_.empty())
+        layout->setSpacing(rows_.front()->sizeHint().height() / 2);
     for (size_t index = 0; index < rows_.size(); ++index) {
         layout->removeWidget(rows_[index]);
         layout->insertWidget(int(index), rows_[index]);

@@ -73,7 +73,7 @@ frmvyber::frmvyber(colvyber* definition)
     gridHolder_->setLayout(new QVBoxLayout);
     gridHolder_->layout()->setContentsMargins({});
     Panel& resultButtons = resultPage.row();
-    resultButtons.button("Promítnout výběr ...", [this] { najdi_zaznamy(); }).named("ZibcmdPromitnout");
+    resultButtons.button("Promítnout výběr ...", [this] { najdi_zaznamy(); }).named("ZibcmdSelect");
     resultButtons.button("XML Export", [this] { exportXml(); }).named("cmdexportxml");
     resultButtons.button("XLS Export", [this] { exportXls(); }).named("Zibcmd2");
 
@@ -241,7 +241,7 @@ void frmvyber::setrid_cur(int column)
     const QString field = shown[size_t(column)]->field()->name;
     Cursor& rows = result_->rows;
     if (!rows.definition().hasTag(field)) {
-        const WaitWindow sorting("Třídím...");
+        const StatusProgress sorting(StatusProgress::kEndless);
         const bool text = rows.definition().field(field).isText();
         rows.addTag({.name = field, .collation = text ? Collation::Czech : Collation::Machine});
     }

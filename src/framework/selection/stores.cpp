@@ -92,6 +92,7 @@ std::vector<StoredTemplate> SelectionStores::templates() const
         const bool here = sameText(row.get<QString>("formname"), owner_.formname, Qt::CaseSensitive) &&
                           sameText(row.get<QString>("tabsname"), owner_.tabsname, Qt::CaseSensitive);
         const QString key = row.get<QString>("profname");
+        // The default mark is a user's own: one set on a shared row would choose for its owner and everyone else.
         if (here && (mine || row.get<bool>("common") || key == kDefault))
             offered.push_back(
                 {key, row.get<QString>("tmplname"), mine && row.get<bool>("userdef"), row.get<bool>("common")});
@@ -257,10 +258,18 @@ void SelectionStores::saveChoice(bool columns, const QString& key,
     const QString profname = key.isEmpty() ? kDefault : key;
     store
         .transact([&] {
-            ofOwner(store, table)
-                .where([&](const Record& row) { return rtrim(row.get<QString>("profname")) == profname; })
-                .remove();
+            // A field that the list does not hold now keeps its stored choice, for when it is offered again.
+            std::map<std::pair<QString, QString>, Record> stored;
+            for (const Record& row : ofOwner(store, table)) {
+                if (rtrim(row.get<QString>("profname")) == profname)
+                    stored.emplace(std::pair(rtrim(row.get<QString>("table")), rtrim(row.get<QString>("field"))), row);
+            }
             for (const auto& [name, sel] : choice) {
+                if (const auto found = stored.find({rtrim(name.first), rtrim(name.second)}); found != stored.end()) {
+                    if (found->second.get<bool>("sel") != sel)
+                        store.update(Record(found->second).set("sel", sel));
+                    continue;
+                }
                 store.append(Record(table)
                                  .set("hostname", owner_.hostname)
                                  .set("username", owner_.username)

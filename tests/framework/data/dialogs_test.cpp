@@ -88,6 +88,45 @@ TEST(LineFilter, RefusesTooLongAFilterAndKeepsTheEntries)
     EXPECT_EQ(model.omezeni("POZN"), Value(QString(500, 'x')));
 }
 
+TEST(LineFilter, ClearingEmptiesTheBoxesAndDropsTheFilterEvenAfterStorno)
+{
+    vyber2 model(visits().definition());
+    std::optional<Expr> filter;
+    Driver ui;
+    ui.start([&] { filter = dlgvyber2(model).run(); });
+    ui.type("Klic2", "nov");
+    ui.choose("Klic4", "Ano - zaškrtnuto");
+    ui.press("Vyčisti");
+    EXPECT_EQ(ui.text("Klic2"), "");
+    EXPECT_EQ(ui.text("Klic4"), "");
+    ui.press("Storno");
+
+    ASSERT_TRUE(filter);
+    EXPECT_TRUE(filter->isAlwaysTrue());
+    EXPECT_EQ(model.omezeni("JMENO"), Value(QString()));
+    EXPECT_EQ(model.omezeni("HOTOVO"), Value(QString()));
+}
+
+TEST(LineFilter, TabGoesThroughTheValuesThenTheButtonsThenTheCheckBoxes)
+{
+    vyber2 model(visits().definition());
+    Driver ui;
+    ui.start([&] { dlgvyber2(model).run(); });
+    QStringList order;
+    QWidget* at = ui.window().findChild<QWidget*>("Klic1");
+    ASSERT_TRUE(at);
+    for (int step = 0; step < 16 && at; ++step) {
+        order << at->objectName();
+        at = at->nextInFocusChain();
+        while (at && !(at->focusPolicy() & Qt::TabFocus))
+            at = at->nextInFocusChain();
+    }
+    EXPECT_EQ(order,
+              (QStringList{"Klic1", "Klic1Plus", "Klic2", "Klic3", "Klic3Plus", "Klic4", "Klic5", "Klic6", "Klic6Plus",
+                           "CmdOK", "CmdInverze", "CmdVycisti", "CmdStorno", "Popis1", "Popis2", "Popis3"}));
+    ui.press("Storno");
+}
+
 TEST(LineFilter, OffersWhatTheMainWindowsHeightHoldsInOneOrTwoColumns)
 {
     QMainWindow main;

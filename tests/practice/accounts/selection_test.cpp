@@ -86,6 +86,44 @@ TEST_F(AccountSearch, FindsByANamePartAndHandsTheResultToTheAgenda)
     EXPECT_THAT(ui.notice(), HasText("Synchronizaci nelze provést, původní formulář byl již zavřen!"));
 }
 
+TEST_F(AccountSearch, CriteriaRowsStayNumberedInTheirOrderAndTheFocusFollowsARemoval)
+{
+    openAgenda();
+    frmvyber& form = openSearch();
+    cntparams& rows = form.criteria();
+    const auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : ""; };
+    ui.choose("cmbField1", "Jméno");
+    ui.choose("cmbVztah1", "Začíná na");
+    ui.press("cmdPlus1");
+    ui.choose("cmbField2", "Jméno");
+    ui.choose("cmbVztah2", "Je přesně");
+    ui.press("cmdPlus2");
+    ui.choose("cmbField3", "Jméno");
+    ui.choose("cmbVztah3", "Obsahuje");
+    // Under row 1 of three: the former rows 2 and 3 become rows 3 and 4.
+    ui.press("cmdPlus1");
+    ASSERT_EQ(rows.rowCount(), 4);
+    EXPECT_EQ(focused(), "cmbField2");
+    const auto relations = [&] {
+        QStringList codes;
+        for (const Param& param : rows.dej_params())
+            codes << param.vztah;
+        return codes;
+    };
+    EXPECT_EQ(relations(), (QStringList{"=", "==", "$"}));
+
+    ui.press("cmdMinus2");
+    EXPECT_EQ(focused(), "cmbField2");
+    ui.press("cmdMinus3");
+    EXPECT_EQ(focused(), "cmbField2");
+    ui.press("cmdMinus1");
+    EXPECT_EQ(focused(), "cmbField1");
+    EXPECT_EQ(relations(), (QStringList{"=="}));
+    ui.press("cmdMinus1");
+    EXPECT_EQ(rows.rowCount(), 0);
+    EXPECT_TRUE(rows.dej_params().empty());
+}
+
 TEST_F(AccountSearch, EscClosesTheWindowWhileItsResultGridHasTheFocus)
 {
     openAgenda();
@@ -380,6 +418,18 @@ TEST_F(AccountSearch, FindsTheTemplatesOfALongFormNameAgain)
     stores.saveProfile(key, {});
     ASSERT_EQ(again.profile(key).size(), 1U);
     EXPECT_EQ(again.profile(key)[0].value, Value("7"_d));
+}
+
+TEST_F(AccountSearch, KeepsTheChoiceOfAFieldThatIsNotListedNow)
+{
+    SelectionStores stores(StoreOwner::of("frmZkouska", "UCTY"));
+    const std::pair<QString, QString> name{"UCTY", "HJMENO"}, points{"UCTY", "HBOD"}, day{"UCTY", "HDAT"};
+    stores.saveChoice(false, {}, {{name, true}, {points, false}});
+    stores.saveChoice(false, {}, {{points, true}, {day, true}});
+    stores.saveChoice(false, {}, {{points, true}, {day, false}});
+    const std::map<std::pair<QString, QString>, bool> expected{{name, true}, {points, true}, {day, false}};
+    EXPECT_EQ(stores.choice(false, "DEFAULT"), expected);
+    EXPECT_TRUE(stores.choice(true, {}).empty());
 }
 
 TEST_F(AccountSearch, ExportsTheMarkedRowsUnderTheAgendasRules)
