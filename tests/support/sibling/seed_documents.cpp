@@ -238,6 +238,7 @@ void DocumentSeed::addReturns()
                                                      {"datum", day},
                                                      {"uskut", day},
                                                      {"uctduskut", day},
+                                                     {"pripad", day},
                                                      {"splatno", day.addDays(14)},
                                                      {"variabil", QString(kLockedInvoice)},
                                                      {"mena", QString("CZK")},
