@@ -1,5 +1,8 @@
 #include "framework/context/aplikace.h"
+#include "framework/ui/grid/zibgrd.h"
+#include "sibling/documents/document_form.h"
 #include "sibling/posting/overview.h"
+#include "sibling/posting/pg_zauct.h"
 #include "support/sibling/seeded_host.h"
 
 namespace zepir::sibling {
@@ -63,6 +66,23 @@ TEST_F(PostedTaxRecordsSample, TheOverviewOfAllEvidencesFindsEveryDocumentOfTheT
     EXPECT_EQ(countOf(expected, "POH1"), 6);
     EXPECT_EQ(countOf(expected, "BANKA"), 1);
     EXPECT_EQ(overviewOfAll(), expected);
+}
+
+TEST_F(PostedSample, AReceivedInvoicesPostingPageShowsOnlyTheLinesOfItsJournalDocument)
+{
+    ui.menu("Doklady|Přijaté faktury");
+    ui.page("Zaúčtování");
+    auto& form = dynamic_cast<DocumentForm&>(ui.window());
+    const Record invoice = *oApp.database->rows("ZAV1").first();
+    const int journal = invoice.get<int>("id_denik");
+    ASSERT_NE(journal, 0);
+    QStringList shown;
+    for (const Record& line : form.zauctPage()->zibgrdradky().cursor().rows())
+        shown << QString::number(line.get<int>("id_hlava")) + " " + line.get<QString>("md").trimmed() + "/" +
+                     line.get<QString>("d").trimmed() + " " + line.get<Decimal>("kcs").toString(2);
+    EXPECT_EQ(shown, QStringList({QString::number(journal) + " 518000/321000 1000.00",
+                                  QString::number(journal) + " 343021/321000 210.00"}));
+    ui.closeWindow();
 }
 
 } // namespace
