@@ -244,7 +244,7 @@ void zibuct::nulovy_doklad()
 
 void zibuct::zapocti_do_uct1(const QString& znamenko, int lnId_hlava)
 {
-    if (lnezapisuj_do_uct1 || uctlstara)
+    if (lnezapisuj_do_uct1 || payrollProduct() || uctlstara)
         return;
     // The expected balance holds what is still open: every operation moves it by open remainders.
     if (lzibdanevid) {
@@ -261,7 +261,7 @@ void zibuct::zapocti_do_uct1(const QString& znamenko, int lnId_hlava)
 
 void zibuct::zapocti_do_uct1_vypocet(const Record& line, const QString& period, int factor)
 {
-    if (lnezapisuj_do_uct1 || uctlstara)
+    if (lnezapisuj_do_uct1 || payrollProduct() || uctlstara)
         return;
     const Decimal amount = line.get<Decimal>(UCT2R::kcs) * Decimal(factor);
     const QString centre = line.get<QString>(UCT2R::stred).trimmed();

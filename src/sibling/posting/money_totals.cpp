@@ -27,7 +27,7 @@ QDate bookingDay(const Record& header)
 
 void zibuct::zapocti_do_uct1(const QString& znamenko, const QString& lcAlias, int lnId_hlava, bool llRealizace)
 {
-    if (lnezapisuj_do_uct1 || uctlstara)
+    if (lnezapisuj_do_uct1 || payrollProduct() || uctlstara)
         return;
     const int factor = znamenko == "-" ? -1 : 1;
     const QString journal = lcAlias.isEmpty() ? journalTable() : lcAlias.trimmed().toUpper();
@@ -53,7 +53,7 @@ void zibuct::zapocti_do_uct1(const QString& znamenko, const QString& lcAlias, in
 void zibuct::zapocti_do_uct1_vypocet(const QString& lcAlias, const Record& line, const QDate& day, int factor,
                                      bool llRealizace)
 {
-    if (lnezapisuj_do_uct1 || uctlstara)
+    if (lnezapisuj_do_uct1 || payrollProduct() || uctlstara)
         return;
     const QString journal = lcAlias.trimmed().toUpper();
     const bool expected =

@@ -23,6 +23,8 @@
 #include "tables/uct2rpom.h"
 #include "tables/uctosn.h"
 
+#include <QScopeGuard>
+
 #include <functional>
 #include <set>
 
@@ -550,6 +552,31 @@ TEST_F(PostingAmounts, ASaveThatDoesNotCommitLeavesNothingOfItsPosting)
     EXPECT_EQ(oApp.database->rows<UCT2>().count(), 1);
     EXPECT_EQ(oApp.database->rows<UCT2R>().count(), 1);
     EXPECT_EQ(total("311000", "md05"), Decimal(100));
+}
+
+TEST_F(PostingAmounts, NoTotalsAreKeptByThePayrollProductBySwitchOrForAnOldDocument)
+{
+    zibfrm form("posting", "Zaúčtování");
+    zibuct engine(form, *oApp.database, {});
+    invoiceOfMay(engine);
+    engine.uctnkcscelkem = engine.uctnkcs = 100;
+    Transaction transaction(*oApp.database);
+    engine.hlavni();
+    form.tblupdate().orThrow();
+    const int posted = engine.ucti_newid;
+    ASSERT_EQ(total("311000", "md05"), Decimal(100));
+    const auto restore = qScopeGuard([] { oApp.oMojeAplikace->lMzdy = false; });
+    for (const char* what : {"payroll", "switch", "old"}) {
+        SCOPED_TRACE(what);
+        oApp.oMojeAplikace->lMzdy = QString(what) == "payroll";
+        engine.lnezapisuj_do_uct1 = QString(what) == "switch";
+        engine.uctlstara = QString(what) == "old";
+        engine.zapocti_do_uct1("-", posted);
+        engine.zapocti_do_uct1("-", "UCT2", posted);
+        form.tblupdate().orThrow();
+        EXPECT_EQ(total("311000", "md05"), Decimal(100));
+        EXPECT_EQ(total("604000", "d05"), Decimal(100));
+    }
 }
 
 TEST_F(PostingAmounts, ATotalsRowHeldElsewhereStaysAndTheErrorIsCollected)

@@ -1,5 +1,8 @@
 #include "framework/context/aplikace.h"
+#include "framework/ui/grid/zibgrd.h"
+#include "sibling/documents/document_form.h"
 #include "sibling/posting/overview.h"
+#include "sibling/posting/pg_zauct.h"
 #include "support/sibling/seeded_host.h"
 
 namespace zepir::sibling {
@@ -29,38 +32,57 @@ protected:
     PostedTaxRecordsSample() : PostedSample(kTaxRecordsFirm) {}
 };
 
-/// The issued invoices that the overview lists, with their findings.
-std::map<QString, QString> invoicesOf(const std::map<QString, QString>& documents)
+/// Every document of the evidences that the overview of all walks, found right.
+std::map<QString, QString> everyDocumentRight()
 {
-    std::map<QString, QString> invoices;
-    for (const auto& [document, findings] : documents) {
-        if (document.startsWith("POH1 "))
-            invoices[document] = findings;
+    std::map<QString, QString> documents;
+    for (const QString& evidence : PostingOverview(*oApp.database).evidences()) {
+        if (!oApp.database->hasTable(evidence))
+            continue;
+        for (const Record& document : oApp.database->rows(evidence))
+            documents[evidence + " " + document.get<QString>("doklad").trimmed()] = "";
     }
-    return invoices;
+    return documents;
 }
 
-/// Every issued invoice of the firm, found right.
-std::map<QString, QString> everyInvoiceRight()
+/// How many documents of the evidence there are.
+std::size_t countOf(const std::map<QString, QString>& documents, const QString& evidence)
 {
-    std::map<QString, QString> invoices;
-    for (const Record& invoice : oApp.database->rows("POH1"))
-        invoices["POH1 " + invoice.get<QString>("doklad").trimmed()] = "";
-    return invoices;
+    return std::ranges::count_if(documents, [&](const auto& one) { return one.first.startsWith(evidence + " "); });
 }
 
-TEST_F(PostedSample, TheOverviewFindsEveryIssuedInvoiceOfTheDoubleEntryFirmPosted)
+TEST_F(PostedSample, TheOverviewOfAllEvidencesFindsEveryDocumentOfTheDoubleEntryFirmPosted)
 {
-    const std::map<QString, QString> expected = everyInvoiceRight();
-    EXPECT_EQ(expected.size(), 6);
-    EXPECT_EQ(invoicesOf(overviewOfAll()), expected);
+    const std::map<QString, QString> expected = everyDocumentRight();
+    EXPECT_EQ(countOf(expected, "POH1"), 6);
+    EXPECT_EQ(countOf(expected, "SKLPOH"), 2);
+    EXPECT_EQ(countOf(expected, "MZD6"), 1);
+    EXPECT_EQ(overviewOfAll(), expected);
 }
 
-TEST_F(PostedTaxRecordsSample, TheOverviewFindsEveryIssuedInvoiceOfTheTaxRecordsFirmPosted)
+TEST_F(PostedTaxRecordsSample, TheOverviewOfAllEvidencesFindsEveryDocumentOfTheTaxRecordsFirmPosted)
 {
-    const std::map<QString, QString> expected = everyInvoiceRight();
-    EXPECT_EQ(expected.size(), 6);
-    EXPECT_EQ(invoicesOf(overviewOfAll()), expected);
+    const std::map<QString, QString> expected = everyDocumentRight();
+    EXPECT_EQ(countOf(expected, "POH1"), 6);
+    EXPECT_EQ(countOf(expected, "BANKA"), 1);
+    EXPECT_EQ(overviewOfAll(), expected);
+}
+
+TEST_F(PostedSample, AReceivedInvoicesPostingPageShowsOnlyTheLinesOfItsJournalDocument)
+{
+    ui.menu("Doklady|Přijaté faktury");
+    ui.page("Zaúčtování");
+    auto& form = dynamic_cast<DocumentForm&>(ui.window());
+    const Record invoice = *oApp.database->rows("ZAV1").first();
+    const int journal = invoice.get<int>("id_denik");
+    ASSERT_NE(journal, 0);
+    QStringList shown;
+    for (const Record& line : form.zauctPage()->zibgrdradky().cursor().rows())
+        shown << QString::number(line.get<int>("id_hlava")) + " " + line.get<QString>("md").trimmed() + "/" +
+                     line.get<QString>("d").trimmed() + " " + line.get<Decimal>("kcs").toString(2);
+    EXPECT_EQ(shown, QStringList({QString::number(journal) + " 518000/321000 1000.00",
+                                  QString::number(journal) + " 343021/321000 210.00"}));
+    ui.closeWindow();
 }
 
 } // namespace

@@ -109,16 +109,25 @@ void Seed::addCodeLists(Bookkeeping kind)
         const char* prefix;
         const char* uctmd;
         const char* uctd;
+        const char* sloupec; ///< the tax records' column
     };
     static const Series series[] = {
-        {"FV", "Faktury vydané", "POH1", "25", "311000", "604000"},
-        {"ZF", "Zálohové faktury", "POH3", "35", "311000", "324000"},
-        {"PP", "Pokladní příjmy", "POKLADNA", "P25", "211000", "604000"},
-        {"PV", "Pokladní výdaje", "POKLADNA", "V25", "518000", "211000"},
-        {"PE", "Pokladní příjmy v EUR", "POKLADNA", "E25", "211100", "604000"},
-        {"BV", "Bankovní výpisy", "BANKA", "B25", "221000", "311000"},
-        {"SP", "Příjemky na sklad", "SKLAD", "SP25", "132000", "321000"},
-        {"SV", "Výdejky ze skladu", "SKLAD", "SV25", "504000", "132000"},
+        {"FV", "Faktury vydané", "POH1", "25", "311000", "604000", "P01"},
+        {"ZF", "Zálohové faktury", "POH3", "35", "311000", "324000", "P01"},
+        {"PP", "Pokladní příjmy", "POKLADNA", "P25", "211000", "604000", "P01"},
+        {"PV", "Pokladní výdaje", "POKLADNA", "V25", "518000", "211000", "V01"},
+        {"PE", "Pokladní příjmy v EUR", "POKLADNA", "E25", "211100", "604000", "P01"},
+        {"BV", "Bankovní výpisy", "BANKA", "B25", "221000", "311000", "P01"},
+        {"SP", "Příjemky na sklad", "SKLAD", "SP25", "132000", "321000", "P01"},
+        {"SV", "Výdejky ze skladu", "SKLAD", "SV25", "504000", "132000", "V01"},
+        {"OH", "Ostatní pohledávky", "POH2", "OH25", "311000", "604000", "P02"},
+        {"FD", "Faktury přijaté", "ZAV1", "FD25", "518000", "321000", "V02"},
+        {"OZ", "Ostatní závazky", "ZAV2", "OZ25", "518000", "321000", "V03"},
+        {"JC", "Jednotné celní doklady", "ZAV_JCD", "JC25", "518000", "321000", "V03"},
+        {"DZ", "Daňové doklady k zálohám", "DANZAL", "DZ25", "311000", "604000", "P01"},
+        {"DO", "Daň odvedená odběratelem", "DPH_ODNA", "DO25", "343021", "343021", "V03"},
+        {"ZT", "Zápočty", "ZAPOC1", "ZT25", "321000", "311000", "P02"},
+        {"IN", "Interní doklady", "UCT5", "IN25", "518000", "321000", "V03"},
     };
     for (const Series& one : series) {
         add(RecordOf<CISDOKL>()
@@ -131,7 +140,7 @@ void Seed::addCodeLists(Bookkeeping kind)
                 .set(CISDOKL::pohlzav, QString(one.druh) == "FV" ? "P" : "")
                 .set(CISDOKL::uctmd, isDoubleEntry ? one.uctmd : "")
                 .set(CISDOKL::uctd, isDoubleEntry ? one.uctd : "")
-                .set(CISDOKL::sloupec, isDoubleEntry ? "" : (one.druh[1] == 'V' ? "V01" : "P01")));
+                .set(CISDOKL::sloupec, isDoubleEntry ? "" : one.sloupec));
     }
 
     add(RecordOf<DRUHFA>().set(DRUHFA::typfa, "01").set(DRUHFA::nazev, "Faktura").set(DRUHFA::druh, "FV"));
@@ -382,7 +391,7 @@ void fillSiblingSeed(Database database, Bookkeeping kind)
         seed.moveCounters();
     fillInvoiceSeed(database);
     fillPostingSeed(database, kind);
-    sumSeededInvoices(database);
+    sumSeededDocuments(database);
     fillMoneyJournalSeed(database, kind);
 }
 

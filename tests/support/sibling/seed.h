@@ -19,8 +19,8 @@ void fillSiblingSeed(Database database, Bookkeeping kind);
 void fillInvoiceSeed(Database database);
 
 /// The double-entry firm's posting prescriptions of issued invoices, its account totals, and an unposted invoice of May
-/// 2025; called by `fillSiblingSeed`. Also the prescriptions of the cash, bank and stock series, and the analytic
-/// accounts of the first cash desk and bank account.
+/// 2025; called by `fillSiblingSeed`. Also the prescriptions of the series of every other evidence that posts, and the
+/// analytic accounts of the first cash desk and bank account.
 void fillPostingSeed(Database database, Bookkeeping kind);
 /// An issued invoice of 12 May 2025 in CZK, not posted, with `base` at the basic rate of 21 % and its VAT.
 RecordOf<POH1> invoiceOfMay(int id, const QString& doklad, const Decimal& base);

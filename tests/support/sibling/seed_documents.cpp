@@ -64,35 +64,67 @@ public:
     std::map<QString, int> lastIds_;
 };
 
-/// A seeded series of the table's documents, or none: a form that proposes a number asks for the series.
+/// The seeded series of the table's documents, or none: payroll documents come with no series of their own.
 QString seriesOf(const QString& table)
 {
     static const std::map<QString, QString> series = {
-        {"POH1", "FV"}, {"POH3", "ZF"}, {"POKLAD", "PP"}, {"BANKA", "BV"}};
+        {"POH1", "FV"},     {"POH3", "ZF"},  {"POKLAD", "PP"}, {"POKLADC", "PP"}, {"POKLAD_Z", "PE"},
+        {"POKLADZC", "PE"}, {"BANKA", "BV"}, {"BANKAC", "BV"}, {"ZAPOC1", "ZT"},  {"ZAPOC1C", "ZT"},
+        {"POH2", "OH"},     {"ZAV1", "FD"},  {"ZAV2", "OZ"},   {"ZAV_JCD", "JC"}, {"DANZAL", "DZ"},
+        {"DPH_ODNA", "DO"}, {"UCT5", "IN"},  {"UCT5C", "IN"}};
     const auto found = series.find(table);
     return found == series.end() ? QString() : found->second;
+}
+
+/// The accounts that a line of the table's documents names: those of its series, so that the posting overview finds
+/// the pair among the series' prescriptions.
+std::pair<QString, QString> lineAccountsOf(const QString& table)
+{
+    if (table.startsWith("BANKA"))
+        return {"221000", "311000"};
+    if (table.startsWith("UCT5"))
+        return {"518000", "321000"};
+    return {"211000", "604000"};
+}
+
+/// Cash in euros: fifty of them at the rate of the day, which make the document's amount in crowns.
+bool inEuros(const QString& table)
+{
+    return table == "POKLAD_Z" || table == "POKLADZC";
 }
 
 void DocumentSeed::addDocuments()
 {
     int number = 0;
+    std::map<QString, int> ids;
     for (const sibling::DocumentDefinition& form : sibling::documentDefinitions()) {
-        if (form.header.name == "SKLPOH")
+        const QString table = form.header.name;
+        if (table == "SKLPOH")
             continue;
         ++number;
         const QDate day(2025, 4, number);
+        const QString doklad = QString("25%1").arg(number, 4, 10, QChar('0'));
+        const bool euros = inEuros(table);
+        // A customs document carries only the VAT that it pays: its posting adds a base to the journal, while the
+        // overview counts only its VAT, duty and excise, so a base would be found unequal.
+        const bool customs = table == "ZAV_JCD";
+        const Decimal base = customs ? Decimal() : Decimal(1000);
         const std::map<QString, Value> header = {
-            {"doklad", QString("25%1").arg(number, 4, 10, QChar('0'))},
-            {"druh", seriesOf(form.header.name)},
+            {"doklad", doklad},
+            {"druh", seriesOf(table)},
             {"pv", QString("P")},
             {"typfa", QString("FA")},
             {"ico", QString("27074358")},
             {"nazev", QString("Zdravotnické potřeby Brno s.r.o.")},
             {"text", "Vzorový doklad: " + form.caption},
-            {"pokladna", QString("001")},
-            {"banucet", QString("001")},
+            {"pokladna", QString(euros ? "P2" : "P1")},
+            {"banucet", QString("B1")},
+            {"uct", QString(table.startsWith("BANKA") ? "221000"
+                            : euros                   ? "211100"
+                                                      : "211000")},
             {"vystavena", day},
             {"datum", day},
+            {"datzaver", QDate(2025, 4, 30)},
             {"uskut", day},
             {"uctduskut", day},
             {"uplat", day},
@@ -104,18 +136,21 @@ void DocumentSeed::addDocuments()
             {"narok_dat", day},
             {"mesic", QString("04")},
             {"rok", QString("2025")},
-            {"variabil", QString("25%1").arg(number, 4, 10, QChar('0'))},
+            {"variabil", doklad},
             {"ex", QString("  ")},
-            {"mena", QString("CZK")},
-            {"kurz", Value(Decimal(1))},
-            {"zaklad22", Value(Decimal(1000))},
+            {"mena", QString(euros ? "EUR" : "CZK")},
+            {"kurz", Value(euros ? "24.2"_d : Decimal(1))},
+            {"castka", Value(euros ? Decimal(50) : Decimal())},
+            {"zaklad22", Value(base)},
             {"dan22", Value(Decimal(210))},
-            {"zaklad2", Value(Decimal(1000))},
+            {"zaklad2", Value(base)},
             {"dan2", Value(Decimal(210))},
             {"castka_dan", Value(Decimal(210))},
-            {"kcs", Value(Decimal(1210))},
+            {"kcs", Value(base + Decimal(210))},
         };
         const int id = add(filled(form.header, header));
+        ids[table] = id;
+        const auto [md, d] = lineAccountsOf(table);
         add(filled(form.lines, {{"id_hlava", id},
                                 {"text", QString("Zdravotnický materiál")},
                                 {"nazev", QString("Zdravotnický materiál")},
@@ -125,11 +160,27 @@ void DocumentSeed::addDocuments()
                                 {"pocet", Value(Decimal(1))},
                                 {"mer_jed", QString("bal")},
                                 {"cena", Value(Decimal(1000))},
-                                {"zaklad", Value(Decimal(1000))},
+                                {"zaklad", Value(base)},
                                 {"dph", Value(Decimal(210))},
-                                {"md", QString("211000")},
-                                {"d", QString("604000")},
-                                {"kcs", Value(Decimal(1210))}}));
+                                {"zaklad22", Value(base)},
+                                {"dan22", Value(Decimal(210))},
+                                {"md", md},
+                                {"d", d},
+                                {"kcs", Value(base + Decimal(210))}}));
+    }
+    // The statement's item pays the issued invoice of this list whole, paired with it as the pick of a payment pairs;
+    // the statement of that one payment carries its symbol.
+    const std::optional<Record> invoice = database_.rows("POH1").matching("id", ids["POH1"]).first();
+    if (!invoice)
+        return;
+    for (Record statement : database_.rows("BANKA").matching("id", ids["BANKA"]))
+        database_.update(statement.set("variabil", invoice->get<QString>("variabil")));
+    for (Record item : database_.rows("BANKAR").matching("id_hlava", ids["BANKA"])) {
+        item.set("variabil", invoice->get<QString>("variabil"))
+            .set("sparovano", true)
+            .set("sparevid", "FAK")
+            .set("id_evid", invoice->get<int>("id"));
+        database_.update(item);
     }
 }
 
@@ -187,6 +238,7 @@ void DocumentSeed::addReturns()
                                                      {"datum", day},
                                                      {"uskut", day},
                                                      {"uctduskut", day},
+                                                     {"pripad", day},
                                                      {"splatno", day.addDays(14)},
                                                      {"variabil", QString(kLockedInvoice)},
                                                      {"mena", QString("CZK")},
@@ -213,22 +265,37 @@ void DocumentSeed::addReturns()
 
 } // namespace
 
-void sumSeededInvoices(Database database)
+void sumSeededDocuments(Database database)
 {
-    DataSession session;
-    Cursor& headers = session.open(database, "POH1", Buffering::OptimisticTable);
-    Cursor& lines = session.open(database, "POH1R", Buffering::OptimisticTable);
-    for (const RecNo header : database.rows("POH1").numbers()) {
-        headers.goTo(header);
-        // Each line is priced as the form prices it, and then the header summed from the lines as a save sums it.
-        lines.update(lines.allRows().matching("id_hlava", headers.get<int>("id")).numbers(), [](Record& line) {
-            const Decimal price = line.get<Decimal>("pocet") * line.get<Decimal>("cena");
-            line.set("kcs", (price * (Decimal(100) - line.get<Decimal>("sleva")) / Decimal(100)).rounded(2));
-        });
-        sibling::completeLines(headers, lines);
-        lines.save().orThrow();
+    // The evidences whose save fills its lines and sums its header from them.
+    static const std::pair<const char*, const char*> documents[] = {{"POH1", "POH1R"},       {"POKLAD", "POKLADR"},
+                                                                    {"POKLADC", "POKLADRC"}, {"UCT5", "UCT5R"},
+                                                                    {"UCT5C", "UCT5RC"},     {"SKLPOH", "SKLPOHR"}};
+    for (const auto& [headerTable, linesTable] : documents) {
+        DataSession session;
+        Cursor& headers = session.open(database, headerTable, Buffering::OptimisticTable);
+        Cursor& lines = session.open(database, linesTable, Buffering::OptimisticTable);
+        for (const RecNo header : database.rows(headerTable).numbers()) {
+            headers.goTo(header);
+            // Each line as the form leaves it: priced by its quantity, a cash item's total its base and VAT; then the
+            // header summed from the lines as a save sums it.
+            lines.update(lines.allRows().matching("id_hlava", headers.get<int>("id")).numbers(), [](Record& line) {
+                const TableDef& table = line.definition();
+                if (table.hasField("pocet") && table.hasField("cena")) {
+                    const Decimal price = line.get<Decimal>("pocet") * line.get<Decimal>("cena");
+                    const Decimal discount = table.hasField("sleva") ? line.get<Decimal>("sleva") : Decimal();
+                    line.set("kcs", (price * (Decimal(100) - discount) / Decimal(100)).rounded(2));
+                } else if (table.hasField("dph")) {
+                    line.set("kcs", line.get<Decimal>("zaklad") + line.get<Decimal>("dph"));
+                } else {
+                    line.set("kcs", line.get<Decimal>("kcs"));
+                }
+            });
+            sibling::completeLines(headers, lines);
+            lines.save().orThrow();
+        }
+        headers.save().orThrow();
     }
-    headers.save().orThrow();
 }
 
 void fillDocumentSeed(Database database, Bookkeeping)

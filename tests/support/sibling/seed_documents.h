@@ -8,8 +8,9 @@ namespace zepir {
 /// batches, and two VAT returns: the first quarter's locked, listing one invoice, the second's open.
 void fillDocumentSeed(Database database, Bookkeeping kind);
 
-/// Prices the lines of every issued invoice and sums its header from them, as the invoice form's save does.
-void sumSeededInvoices(Database database);
+/// Fills the lines of every document whose save fills them, an invoice line priced, and sums its header from them, as
+/// the save of its form does.
+void sumSeededDocuments(Database database);
 
 /// The number of the invoice that the locked return lists.
 inline constexpr char kLockedInvoice[] = "250090";

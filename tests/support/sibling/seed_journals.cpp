@@ -71,21 +71,31 @@ void fillPostingSeed(Database database, Bookkeeping kind)
     int id = 2800;
     for (const char* account : {"311000", "343010", "343015", "343021", "604000"})
         database.append(RecordOf<UCT1>().set(UCT1::id, ++id).set(UCT1::ucet, account).set(UCT1::vystavil, "Vzor"));
-    // The cash, bank and stock series: their main accounts, and the VAT of cash by rate.
+    // The series of the other evidences: their main accounts, and the VAT of those with VAT by rate.
     struct Prescription {
         const char* druh;
         const char* md;
         const char* d;
         bool receipt;
+        bool vat;
     };
-    for (const Prescription& one : std::initializer_list<Prescription>{{"PP", "211000", "604000", true},
-                                                                       {"PV", "518000", "211000", false},
-                                                                       {"BV", "221000", "311000", true},
-                                                                       {"SP", "132000", "321000", true},
-                                                                       {"SV", "504000", "132000", false}}) {
+    for (const Prescription& one : std::initializer_list<Prescription>{{"PP", "211000", "604000", true, true},
+                                                                       {"PV", "518000", "211000", false, true},
+                                                                       {"PE", "211100", "604000", true, true},
+                                                                       {"BV", "221000", "311000", true, false},
+                                                                       {"SP", "132000", "321000", true, false},
+                                                                       {"SV", "504000", "132000", false, false},
+                                                                       {"OH", "311000", "604000", true, true},
+                                                                       {"DZ", "311000", "604000", true, true},
+                                                                       {"FD", "518000", "321000", false, true},
+                                                                       {"OZ", "518000", "321000", false, true},
+                                                                       {"JC", "518000", "321000", false, true},
+                                                                       {"DO", "343021", "343021", true, false},
+                                                                       {"ZT", "321000", "311000", true, false},
+                                                                       {"IN", "518000", "321000", false, true}}) {
         for (Record series : database.rows<CISDOKL>().matching(CISDOKL::druh, one.druh)) {
             series.set(CISDOKL::md, one.md).set(CISDOKL::d, one.d);
-            if (QString(one.druh).startsWith('P')) {
+            if (one.vat) {
                 for (const auto& [md, d, account] : {std::tuple{CISDOKL::dan22md, CISDOKL::dan22d, "343021"},
                                                      {CISDOKL::dan5md, CISDOKL::dan5d, "343015"},
                                                      {CISDOKL::dan3md, CISDOKL::dan3d, "343010"}})
