@@ -7,6 +7,10 @@
 
 namespace zepir {
 
+// Nothing opens these two: the unlock of a closed account opens all its lines, as the lines always carry their
+// account's closing mark (three of dlg_hukl's choices would leave lines closed on an open account, which the batch
+// then skips), and the forms that take one of a patient's open accounts take the latest by their own rule.
+
 /// Lets the user pick one of a patient's open accounts.
 class dlg_ucty : public dlgwiz {
 public:
