@@ -55,6 +55,32 @@ dlgvyber4::dlgvyber4(vyber4& model) : CriteriaDialog("dlgvyber4", model), model_
                       .longestText = kLongestText});
 }
 
+void dlgvyber4::aboutToShow()
+{
+    // The Tab key goes through the values, each row's "to" box after its value, then the buttons, then the check
+    // boxes. Set as the dialog appears, once the form has put its parts in place.
+    QWidgetList chain;
+    const auto take = [&](const QString& name) {
+        // The control's own widget, not a frame around it of the same name.
+        for (QWidget* widget : findChildren<QWidget*>(name)) {
+            if (widget->focusPolicy() & Qt::TabFocus) {
+                chain << widget;
+                return;
+            }
+        }
+    };
+    for (int row = 1; row <= PocetIdx; ++row) {
+        take(QString("Klic%1").arg(row));
+        take(QString("Klic%1Plus").arg(row));
+    }
+    for (const char* button : {"CmdOK", "CmdInverze", "CmdVycisti", "CmdStorno"})
+        take(button);
+    for (int row = 1; row <= PocetIdx; ++row)
+        take(QString("Popis%1").arg(row));
+    for (qsizetype at = 1; at < chain.size(); ++at)
+        QWidget::setTabOrder(chain[at - 1], chain[at]);
+}
+
 bool dlgvyber4::vyber()
 {
     const std::optional<Expr> user = run();

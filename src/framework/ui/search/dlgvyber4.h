@@ -32,6 +32,7 @@ protected:
     Expr conditionOf(const Criterion& criterion) const override;
     bool admits(const Expr& filter) const override;
     bool opensWithoutCriteria() const override { return true; }
+    void aboutToShow() override;
 
 private:
     vyber4& model_;

@@ -165,6 +165,22 @@ TEST(StockCardFilter, OpensWithItsButtonsAloneAndKeepsTypedTextsToTwentyCharacte
     ui.press("CmdStorno");
 }
 
+TEST(StockCardFilter, TabGoesThroughTheValuesThenTheButtonsThenTheCheckBoxes)
+{
+    vyber4 model(stockCards());
+    Driver ui;
+    dlgvyber4 dialog(model);
+    ui.start([&] { (void)dialog.vyber(); });
+    ui.type("Klic1", "ab");
+    const char* order[] = {"Klic2",      "Klic2Plus",  "Klic3",     "Klic3Plus", "Klic4",  "Klic5",  "CmdOK",
+                           "CmdInverze", "CmdVycisti", "CmdStorno", "Popis1",    "Popis2", "Popis3", "Popis5"};
+    for (const char* next : order) {
+        ui.key(Qt::Key_Tab);
+        EXPECT_TRUE(ui.hasFocus(next)) << next;
+    }
+    ui.press("CmdStorno");
+}
+
 TEST(StockCardFilter, StandsInOneColumnOrTwoHalvesByTheMainWindowsHeight)
 {
     EXPECT_EQ(stockCardFilterLayout(4, 600).size, QSize(340, 154));
