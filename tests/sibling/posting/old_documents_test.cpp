@@ -81,6 +81,7 @@ TEST_F(OldDocuments, LastYearsStatementMovesWithItsPostingToTheArchives)
     EXPECT_EQ(ui.text("Ziblbludoklad"), "Doklad je zaúčtován jako BV/S9701/77 s ID=9801.");
     EXPECT_FALSE(ui.isChecked("Zibchkstary"));
     EXPECT_TRUE(ui.isEnabled("Zibchkvymaz"));
+    EXPECT_TRUE(ui.has("Ziblin1"));
     ui.picture("dlgstary");
     // Level 80 is refused whatever the boxes say.
     uprava.iZibUct.set(80);
