@@ -34,13 +34,16 @@ constexpr int kTwoColumnsWidth = 640;
 
 enum GridColumnOffset { kCaption, kValue, kTo, kUpperValue, kGap, kCellsPerRow };
 
-Binding slotBinding(Value& slot, const QString& name, const FieldDef& field)
+Binding slotBinding(Value& slot, const QString& name, const FieldDef& field, int longestText = 0)
 {
+    int maxLength = field.isText() ? field.width : 0;
+    if (longestText > 0 && field.isText())
+        maxLength = maxLength > 0 ? std::min(maxLength, longestText) : longestText;
     QString mask = field.type == FieldType::DateTime ? QString() : field.mask;
     if (mask.isEmpty() && field.type == FieldType::Numeric)
         mask = Mask::ofDigits(field.width, field.decimals).pattern();
     return Binding([&slot] { return slot; }, [&slot](const Value& value) { slot = value; },
-                   {.name = name, .mask = mask, .maxLength = field.isText() ? field.width : 0});
+                   {.name = name, .mask = mask, .maxLength = maxLength});
 }
 
 void put(QGridLayout& grid, const Control& control, const QString& accessibleName, int row, int column, int span = 1)
@@ -101,7 +104,7 @@ CriteriaDialog::CriteriaDialog(const QString& name, vyber& model)
 
 std::optional<Expr> CriteriaDialog::run()
 {
-    if (rows_.empty())
+    if (rows_.empty() && !opensWithoutCriteria())
         msg::info("Není možné vybírat podle žádných kritérii!", "Bohužel!");
     else
         showModal();
@@ -201,7 +204,8 @@ void CriteriaDialog::addValueBoxes(QGridLayout& grid, int index, QPoint cell, co
     }
 
     const auto addBox = [&](Value& slot, const QString& suffix, const QString& caption, int offset, int span) {
-        auto& box = *new zibtxt(*this, grid.parentWidget(), slotBinding(slot, name + suffix, field));
+        auto& box =
+            *new zibtxt(*this, grid.parentWidget(), slotBinding(slot, name + suffix, field, design.longestText));
         if (design.vatFields.contains(field.name, Qt::CaseInsensitive))
             box.vatRate();
         if (searchesWithin(field))

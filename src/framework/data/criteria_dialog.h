@@ -46,6 +46,7 @@ protected:
         bool buttonsBeforeChecks = false; ///< in the Tab order, after the values; else after the check boxes
         QStringList vatFields = {};
         Panel* place = nullptr; ///< where the rows stand; the whole body without it
+        int longestText = 0;    ///< the most characters typed for a text or memo; 0 the text's width, a memo's any
     };
 
     CriteriaDialog(const QString& name, vyber& model);
@@ -61,6 +62,8 @@ protected:
     virtual Expr extraCondition() { return {}; }
     /// Clears what a variant shows beyond the rows, or clears them its own way.
     virtual void clearExtra() {}
+    /// Whether the dialog opens, with its buttons alone, when there is no field to offer.
+    virtual bool opensWithoutCriteria() const { return false; }
 
     /// As they stand in the dialog; the model gets them at every filtering, and not at Storno.
     std::vector<Criterion> rows_;

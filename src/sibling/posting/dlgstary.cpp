@@ -90,6 +90,8 @@ dlgstary::dlgstary(zibfrm& caller, const QString& alias, bool archivData)
     form.textOf(stary_).named("Ziblblstary");
     form.textOf(udoklad_).named("Ziblbludoklad");
     form.separator();
+    // The line is the panel's newest part.
+    form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).constLast()->setObjectName("Ziblin1");
     form.text("Nový stav").named("Ziblbl2").bold();
     form.check("doklad z minulého účetního období", Zibchkstary).named("Zibchkstary");
     vymaz_ = &form.check("odstranit účetní doklad", Zibchkvymaz)

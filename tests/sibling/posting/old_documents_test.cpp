@@ -1,5 +1,6 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/settings.h"
+#include "framework/ui/agenda/frmapp.h"
 #include "sibling/core/fiscal.h"
 #include "sibling/core/settings.h"
 #include "sibling/posting/dlgstary.h"
@@ -80,6 +81,7 @@ TEST_F(OldDocuments, LastYearsStatementMovesWithItsPostingToTheArchives)
     EXPECT_EQ(ui.text("Ziblbludoklad"), "Doklad je zaúčtován jako BV/S9701/77 s ID=9801.");
     EXPECT_FALSE(ui.isChecked("Zibchkstary"));
     EXPECT_TRUE(ui.isEnabled("Zibchkvymaz"));
+    EXPECT_TRUE(ui.has("Ziblin1"));
     ui.picture("dlgstary");
     // Level 80 is refused whatever the boxes say.
     uprava.iZibUct.set(80);
@@ -132,6 +134,20 @@ TEST_F(OldDocuments, ThisYearsStatementStaysAndStornoChangesNothing)
     EXPECT_EQ(record("BANKA", 9702).get<int>("id_denik"), 0);
     EXPECT_FALSE(record("BANKA", 9702).get<bool>("stara"));
     ui.closeWindow();
+}
+
+TEST_F(OldDocuments, TheDialogKeepsTheFormsArchiveMode)
+{
+    for (const bool archive : {false, true}) {
+        ui.menu("Doklady|Bankovní výpisy");
+        dynamic_cast<frmapp&>(ui.window()).ArchivData = archive;
+        ui.choose("zibgrd1", "S9702");
+        ui.key(Qt::Key_F8, Qt::ControlModifier);
+        ASSERT_EQ(ui.title(), "Speciální operace");
+        EXPECT_EQ(dynamic_cast<dlgstary&>(ui.window()).ArchivData, archive);
+        ui.press("Storno");
+        ui.closeWindow();
+    }
 }
 
 TEST_F(OldDocuments, AFullDiskChangesNothingAndSaysSo)

@@ -163,7 +163,7 @@ void frmhlav::prepni_stary()
     if (luloz() || main.eof() || !main.definition().hasField(taxRecords ? "starde" : "stara") ||
         !forms().contains(dialog))
         return;
-    std::unique_ptr<QWidget> made = forms().at(dialog).make(OldDocumentCall{this, main.alias()});
+    std::unique_ptr<QWidget> made = forms().at(dialog).make(OldDocumentCall{this, main.alias(), ArchivData});
     if (auto* modal = dynamic_cast<Form*>(made.get()))
         modal->showModal();
     made.reset();

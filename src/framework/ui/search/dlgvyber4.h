@@ -31,6 +31,8 @@ public:
 protected:
     Expr conditionOf(const Criterion& criterion) const override;
     bool admits(const Expr& filter) const override;
+    bool opensWithoutCriteria() const override { return true; }
+    void aboutToShow() override;
 
 private:
     vyber4& model_;
