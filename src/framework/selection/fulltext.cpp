@@ -135,15 +135,23 @@ bool cusfulltext::collect()
         if (!kNeverIndexed.contains(table, Qt::CaseInsensitive))
             tables << table;
     }
+    // The bar goes by the tables' last row numbers, which an index gives at once, where a count would read every
+    // table; after each table it is moved on past the numbers that no row holds any more.
+    std::vector<qint64> sizes;
     if (zobraz_soucet) {
         qint64 total = 0;
-        for (const QString& table : tables)
-            total += database_.rows(table).withDeleted().count();
+        for (const QString& table : tables) {
+            const std::optional<Record> last = database_.rows(table).withDeleted().inStoredOrder().last();
+            total += sizes.emplace_back(last ? last->recno() : 0);
+        }
         zobraz_soucet(total);
     }
-    for (const QString& table : tables) {
-        if (!indexuj_tabulku(table))
+    for (size_t each = 0; each < size_t(tables.size()); ++each) {
+        qint64 shown = 0;
+        if (!indexuj_tabulku(tables[qsizetype(each)], shown))
             return false;
+        for (; zobraz_zaznam && each < sizes.size() && shown < sizes[each]; ++shown)
+            zobraz_zaznam();
     }
     // The occurrences of a word follow each other, so that a look-up reads them from a few pages.
     std::vector<qint64> start(words_.size() + 1, 0);
@@ -171,7 +179,7 @@ bool cusfulltext::indexuj_databazi()
     return true;
 }
 
-bool cusfulltext::indexuj_tabulku(const QString& table)
+bool cusfulltext::indexuj_tabulku(const QString& table, qint64& shown)
 {
     const TableDef definition = database_.storedDefinition(table);
     std::vector<int> fields = indexedFieldsOf(definition);
@@ -190,8 +198,10 @@ bool cusfulltext::indexuj_tabulku(const QString& table)
     return database_.rows(table).inStoredOrder().walk(read, [&](const Record& row) {
         if (break_it && break_it())
             return false;
-        if (zobraz_zaznam)
+        if (zobraz_zaznam) {
             zobraz_zaznam();
+            ++shown;
+        }
         const int rowId = row.get<int>(id);
         for (size_t each = 0; each < fields.size(); ++each) {
             for (const QString& word : keptWordsOf(row.get<QString>(fields[each])))
@@ -241,69 +251,101 @@ void cusfulltext::clean_de()
     database_.transact([&] { markFullTextUnfinished(database_); }).orThrow();
     const std::optional<Record> mark = database_.rows(kFullTextWords).matching("id", 0).first();
     // The new rows take the places of the old ones, a portion per transaction: erasing millions of rows at once
-    // would keep every other station from saving for as long.
-    const auto write = [&](const QString& table, qint64 count, const std::function<void(Record&, qint64)>& fill) {
+    // would keep every other station from saving for as long. An old row that already holds its new one is left as
+    // it is, so that a rebuild of an index that has not changed writes next to nothing.
+    const auto write = [&](const QString& table, qint64 count, const std::function<void(Record&, qint64)>& fill,
+                           const std::function<bool(const Record&, qint64)>& holds) {
         Cursor rows = database_.cursor(table);
         // Deleted rows too, as they keep their numbers, which a new row in a place after them would repeat.
         const Rows stored = rows.allRows().withDeleted();
-        std::deque<RecNo> old; // read, and not replaced yet
+        struct Change {
+            RecNo recno;
+            qint64 position; ///< of the new row that it takes; -1 for an old row left over
+        };
+        std::deque<Change> changes; // found, and not written yet
         std::optional<Record> lastRead;
         bool oldDone = false;
-        qint64 next = 0; // the new row to be written next
+        qint64 oldRows = 0; // read so far
+        qint64 next = -1;   // the new row to be appended next, once every old one has been read
         for (;;) {
-            // The old rows are read a page at a time too, so that no statement stays open between portions; a
-            // portion never runs out of them while some are left, since a new row must not take a number that an
-            // old one still holds.
-            while (!oldDone && qint64(old.size()) < rowsPerPortion) {
-                const std::vector<Record> page = stored.pageAfter(lastRead ? &*lastRead : nullptr, kRowsPerPage);
-                oldDone = qint64(page.size()) < kRowsPerPage;
+            // The old rows are read a page at a time, so that no statement stays open between portions, and a
+            // portion's worth of them ahead: a new row is appended only after every old one has its place, as it
+            // must not take a number that an old one still holds.
+            const int pageSize = std::min(kRowsPerPage, rowsPerPortion);
+            for (qint64 considered = 0;
+                 !oldDone && considered < rowsPerPortion && qint64(changes.size()) < rowsPerPortion;) {
+                const std::vector<Record> page = stored.pageAfter(lastRead ? &*lastRead : nullptr, pageSize);
+                oldDone = qint64(page.size()) < pageSize;
+                considered += qint64(page.size());
                 if (!page.empty())
                     lastRead = page.back();
                 for (const Record& row : page) {
-                    if (!mark || row.recno() != mark->recno() || table != kFullTextWords)
-                        old.push_back(row.recno());
+                    if (mark && row.recno() == mark->recno() && table == kFullTextWords)
+                        continue;
+                    const qint64 position = oldRows++;
+                    if (position < count && (row.isDeleted() || !holds(row, position)))
+                        changes.push_back({row.recno(), position});
+                    else if (position >= count && !row.isDeleted())
+                        changes.push_back({row.recno(), -1});
                 }
             }
-            if (old.empty() && next >= count)
-                break;
-            database_
-                .transact([&] {
-                    const auto until = std::chrono::steady_clock::now() + kLongestTransaction;
-                    int written = 0;
-                    do {
-                        std::vector<RecNo> reused;
-                        QHash<RecNo, qint64> position;
-                        std::vector<RecNo> surplus;
-                        const int step = std::min(kRowsBetweenChecks, rowsPerPortion - written);
-                        for (; !old.empty() && step > int(reused.size() + surplus.size()); old.pop_front()) {
-                            if (next < count) {
-                                reused.push_back(old.front());
-                                position.insert(old.front(), next++);
-                            } else {
-                                surplus.push_back(old.front());
+            if (oldDone && next < 0)
+                next = std::min(oldRows, count);
+            // A portion that finds nothing to change writes nothing, but is a portion all the same.
+            bool wrote = false;
+            if (!changes.empty() || (next >= 0 && next < count))
+                database_
+                    .transact([&] {
+                        const auto until = std::chrono::steady_clock::now() + kLongestTransaction;
+                        int written = 0;
+                        while (written < rowsPerPortion && std::chrono::steady_clock::now() < until) {
+                            const int step = std::min(kRowsBetweenChecks, rowsPerPortion - written);
+                            std::vector<RecNo> reused;
+                            QHash<RecNo, qint64> position;
+                            std::vector<RecNo> surplus;
+                            for (; !changes.empty() && step > int(reused.size() + surplus.size());
+                                 changes.pop_front()) {
+                                const Change& change = changes.front();
+                                if (change.position >= 0) {
+                                    reused.push_back(change.recno);
+                                    position.insert(change.recno, change.position);
+                                } else {
+                                    surplus.push_back(change.recno);
+                                }
                             }
+                            if (!reused.empty())
+                                rows.update(reused, [&](Record& row) {
+                                    fill(row, position.value(row.recno()));
+                                    row.setDeleted(false);
+                                });
+                            if (!surplus.empty())
+                                rows.update(surplus, [](Record& row) { row.setDeleted(true); });
+                            std::vector<Record> fresh;
+                            if (changes.empty() && next >= 0) {
+                                for (const qint64 added = std::min(count, next + step - qint64(reused.size()));
+                                     next < added; ++next) {
+                                    Record row = rows.blank();
+                                    fill(row, next);
+                                    fresh.push_back(std::move(row));
+                                }
+                            }
+                            const int done = int(reused.size() + surplus.size() + fresh.size());
+                            if (!fresh.empty())
+                                rows.appendAll(std::move(fresh));
+                            written += done;
+                            wrote = wrote || done > 0;
+                            // The rest of the old rows must be read before anything more can be written.
+                            if (done == 0 || (changes.empty() && (next < 0 || next >= count)))
+                                break;
                         }
-                        rows.update(reused, [&](Record& row) {
-                            fill(row, position.value(row.recno()));
-                            row.setDeleted(false);
-                        });
-                        const qint64 added = std::min(count, next + step - qint64(reused.size() + surplus.size()));
-                        std::vector<Record> fresh;
-                        for (; next < added; ++next) {
-                            Record row = rows.blank();
-                            fill(row, next);
-                            fresh.push_back(std::move(row));
-                        }
-                        rows.appendAll(std::move(fresh));
-                        rows.update(surplus, [](Record& row) { row.setDeleted(true); });
-                        written += step;
-                    } while (written < rowsPerPortion && (!old.empty() || next < count) &&
-                             std::chrono::steady_clock::now() < until);
-                })
-                .orThrow();
+                    })
+                    .orThrow();
             if (betweenPortions)
                 betweenPortions();
-            std::this_thread::sleep_for(kGiveWay);
+            if (wrote)
+                std::this_thread::sleep_for(kGiveWay);
+            if (changes.empty() && oldDone && next >= count)
+                break;
         }
     };
     const TableDef words = database_.storedDefinition(kFullTextWords);
@@ -312,22 +354,35 @@ void cusfulltext::clean_de()
     const int field = words.indexOf("polozka");
     const int word = words.indexOf("slovo");
     const int count = words.indexOf("pocet");
-    write(kFullTextWords, qint64(words_.size()), [&](Record& row, qint64 index) {
+    const auto fillWord = [&](Record& row, qint64 index) {
         const Word& each = words_[size_t(index)];
         row.set(wordId, int(index + 1))
             .set(table, each.table)
             .set(field, each.field)
             .set(word, each.word)
             .set(count, each.count);
+    };
+    write(kFullTextWords, qint64(words_.size()), fillWord, [&](const Record& row, qint64 index) {
+        const Word& each = words_[size_t(index)];
+        return row.get<int>(wordId) == index + 1 && row.get<int>(count) == each.count &&
+               row.get<QString>(word) == each.word && row.get<QString>(field) == each.field &&
+               row.get<QString>(table) == each.table;
     });
     const TableDef occurrences = database_.storedDefinition(kFullTextOccurrences);
     const int occurrenceId = occurrences.indexOf("id");
     const int head = occurrences.indexOf("id_hlava");
     const int row = occurrences.indexOf("id_table");
-    write(kFullTextOccurrences, qint64(occurrences_.size()), [&](Record& each, qint64 index) {
-        const auto [number, id] = occurrences_[size_t(index)];
-        each.set(occurrenceId, int(index + 1)).set(head, number).set(row, id);
-    });
+    write(
+        kFullTextOccurrences, qint64(occurrences_.size()),
+        [&](Record& each, qint64 index) {
+            const auto [number, id] = occurrences_[size_t(index)];
+            each.set(occurrenceId, int(index + 1)).set(head, number).set(row, id);
+        },
+        [&](const Record& each, qint64 index) {
+            const auto [number, id] = occurrences_[size_t(index)];
+            return each.get<int>(occurrenceId) == index + 1 && each.get<int>(head) == number &&
+                   each.get<int>(row) == id;
+        });
     std::vector<quint32> checks(words_.size(), 0);
     for (const auto& [number, id] : occurrences_) {
         const Word& each = words_[size_t(number - 1)];
@@ -336,9 +391,12 @@ void cusfulltext::clean_de()
     const TableDef checkTable = database_.storedDefinition(kFullTextChecks);
     const int checkWord = checkTable.indexOf("id_hlava");
     const int check = checkTable.indexOf("kontrola");
-    write(kFullTextChecks, qint64(checks.size()), [&](Record& each, qint64 index) {
-        each.set(checkWord, int(index + 1)).set(check, int(checks[size_t(index)]));
-    });
+    write(
+        kFullTextChecks, qint64(checks.size()),
+        [&](Record& each, qint64 index) { each.set(checkWord, int(index + 1)).set(check, int(checks[size_t(index)])); },
+        [&](const Record& each, qint64 index) {
+            return each.get<int>(checkWord) == index + 1 && each.get<int>(check) == int(checks[size_t(index)]);
+        });
     database_
         .transact([&] {
             // The rows marked before the tables were read are in the new index as they are now.

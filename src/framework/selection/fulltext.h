@@ -34,7 +34,8 @@ class cusfulltext {
 public:
     explicit cusfulltext(Database database) : database_(std::move(database)) {}
 
-    /// Told once of the number of rows to come, then before each row; true from `stop` interrupts the rebuild.
+    /// Told once of the number of rows to come, then before each row, and so as many times in all; true from
+    /// `break_it` interrupts the rebuild.
     std::function<void(qint64)> zobraz_soucet;
     std::function<void()> zobraz_zaznam;
     std::function<bool()> break_it;
@@ -62,7 +63,8 @@ public:
     const std::vector<std::pair<int, int>>& occurrenceList() const { return occurrences_; }
 
 private:
-    bool indexuj_tabulku(const QString& table);
+    /// Adds to `shown` the rows told of.
+    bool indexuj_tabulku(const QString& table, qint64& shown);
     void indexuj_slovo(const QString& word, const QString& table, const QString& field, int id);
     void indexuj_slovo(const QString& word, int slot, int id);
     int slotOf(const QString& table, const QString& field);

@@ -141,6 +141,24 @@ TEST(FullTextIndex, FindsASavedRowByItsWordsOfToday)
     EXPECT_EQ(found(db, "KAREL"), std::vector<int>{});
     EXPECT_EQ(fullTextFaults(db), QStringList());
 
+    // A word that one row loses and another gains in one save, and a word twice in a row.
+    save(db, [](Cursor& rows) {
+        rows.seek(1);
+        rows.set("jmeno", "Černý Petr");
+        rows.seek(2);
+        rows.set("jmeno", "Jan Jan");
+    });
+    EXPECT_EQ(found(db, "JAN"), std::vector<int>{2});
+    EXPECT_EQ(found(db, "PETR"), std::vector<int>{1});
+    EXPECT_EQ(db.rows("SYS_FT").matching("slovo", "JAN").first()->get<int>("pocet"), 2);
+    EXPECT_EQ(fullTextFaults(db), QStringList());
+    save(db, [](Cursor& rows) {
+        rows.seek(1);
+        rows.set("jmeno", "Černý Jan");
+        rows.seek(2);
+        rows.set("jmeno", "Černý Petr");
+    });
+
     // Written past the index, a row is not found by the words that it lost, and another not by its occurrences.
     db.rows("OSOBY").matching("id", 2).update([](Record& row) { row.set("jmeno", "Bílý Petr"); });
     EXPECT_EQ(found(db, "CERNY"), std::vector<int>{1});
@@ -268,6 +286,42 @@ TEST(FullTextIndex, ReplacesAnIndexOfManyTransactions)
         EXPECT_EQ(found(db, QString("B%1").arg(kept, 4, 10, QChar('0'))), std::vector<int>{kept});
         EXPECT_EQ(found(db, "A3000").size(), kept == kPeople ? 1U : 0U);
     }
+}
+
+TEST(FullTextIndex, RebuildsShowingEachRowAndWritingOnlyWhatChanged)
+{
+    Database db = Database::inMemory(QList<TableDef>{people()} + fullTextTables());
+    for (int id = 1; id <= 30; ++id)
+        db.append(Record(people()).set("id", id).set("jmeno", QString("A%1 B%1").arg(id, 4, 10, QChar('0'))));
+    db.rows("OSOBY").where(Expr::field("id") > 20).remove();
+
+    // The bar reaches its total, deleted rows and all.
+    qint64 total = -1;
+    qint64 shown = 0;
+    cusfulltext builder(db);
+    builder.zobraz_soucet = [&](qint64 rows) { total = rows; };
+    builder.zobraz_zaznam = [&] { ++shown; };
+    ASSERT_TRUE(builder.indexuj_databazi());
+    EXPECT_EQ(shown, total);
+    EXPECT_GE(total, 30);
+
+    // A rebuild of an index that holds the rows' words leaves its occurrences and checks alone.
+    const Cursor occurrences = db.cursor("SYS_FTR");
+    const Cursor checks = db.cursor("_SYS_FTK");
+    const quint64 before = occurrences.revision() + checks.revision();
+    ASSERT_TRUE(cusfulltext(db).indexuj_databazi());
+    EXPECT_EQ(occurrences.revision() + checks.revision(), before);
+    EXPECT_EQ(found(db, "B0020"), std::vector<int>{20});
+    EXPECT_EQ(fullTextFaults(db), QStringList());
+
+    // One that has changed gets the new words in their places.
+    db.rows("OSOBY").matching("id", 1).update([](Record& row) { row.set("jmeno", "Zelený"); });
+    ASSERT_TRUE(cusfulltext(db).indexuj_databazi());
+    EXPECT_NE(occurrences.revision() + checks.revision(), before);
+    EXPECT_EQ(found(db, "ZELENY"), std::vector<int>{1});
+    EXPECT_EQ(found(db, "A0001"), std::vector<int>{});
+    EXPECT_EQ(found(db, "B0020"), std::vector<int>{20});
+    EXPECT_EQ(fullTextFaults(db), QStringList());
 }
 
 TEST(FullTextIndex, IsNotTrustedWhileARebuildIsCutOffOrRunning)
