@@ -55,6 +55,15 @@ QString changeTriggerSql(const TableDef& table, const std::vector<int>& fields)
                              quotedName(table.name) + " WHEN " + changed + "\nBEGIN" + marks + "\nEND");
 }
 
+template <class T>
+std::vector<RecNo> numbersOf(const std::map<RecNo, T>& rows)
+{
+    std::vector<RecNo> numbers;
+    for (const auto& [recno, unused] : rows)
+        numbers.push_back(recno);
+    return numbers;
+}
+
 } // namespace
 
 quint32 wordKeyOf(const QString& table, const QString& field, const QString& word)
@@ -180,38 +189,42 @@ FullTextUpkeep::FullTextUpkeep(const Database& database, const std::vector<Curso
             continue;
         for (const RecNo recno : cursor->pendingRows()) {
             if (const std::optional<Record> row = cursor->recordAt(recno))
-                table.ids << Value(row->get<int>("id"));
+                table.ids.push_back(row->get<int>("id"));
         }
-        if (table.ids.isEmpty())
+        if (table.ids.empty())
             continue;
         table.before = storedWords(table);
-        for (const Record& mark : marksOf(table))
-            table.marked.emplace(mark.get<int>("id"), mark.get<int>("klic"));
         tables_.push_back(std::move(table));
     }
+    if (!tables_.empty())
+        lastMark_ = database_.rows(kFullTextChanged).withDeleted().inStoredOrder().last();
 }
 
-std::vector<Record> FullTextUpkeep::marksOf(const Table& table) const
+std::vector<RecNo> FullTextUpkeep::marksOfSave() const
 {
-    const std::vector<Value> ids(table.ids.begin(), table.ids.end());
-    QSet<int> keys;
-    for (const int field : table.fields)
-        keys << int(wordKeyOf(table.definition.name.toUpper(), table.definition.fields[field].name.toUpper(), {}));
-    std::vector<Record> marks = database_.rows(kFullTextChanged).where(inList(Expr::field("id"), ids)).toList();
-    std::erase_if(marks, [&](const Record& mark) { return !keys.contains(mark.get<int>("klic")); });
-    return marks;
-}
-
-void FullTextUpkeep::addToCheck(int word, quint32 change)
-{
-    if (change == 0)
-        return;
-    const Rows checks = database_.rows(kFullTextChecks).matching("id_hlava", word);
-    if (checks.exists())
-        checks.update([&](Record& row) { row.set("kontrola", int(quint32(row.get<int>("kontrola")) + change)); });
-    else
-        database_.append(
-            Record(database_.storedDefinition(kFullTextChecks)).set("id_hlava", word).set("kontrola", int(change)));
+    // Its writes' marks are those of its rows and fields made since the last mark seen before it.
+    std::set<std::pair<int, int>> written;
+    for (const Table& table : tables_) {
+        for (const int field : table.fields) {
+            const int key =
+                int(wordKeyOf(table.definition.name.toUpper(), table.definition.fields[field].name.toUpper(), {}));
+            for (const int id : table.ids)
+                written.emplace(key, id);
+        }
+    }
+    std::vector<RecNo> marks;
+    const Rows stored = database_.rows(kFullTextChanged).inStoredOrder();
+    constexpr int kMarksPerPage = 1000;
+    for (std::optional<Record> last = lastMark_;;) {
+        const std::vector<Record> page = stored.pageAfter(last ? &*last : nullptr, kMarksPerPage);
+        for (const Record& mark : page) {
+            if (written.contains({mark.get<int>("klic"), mark.get<int>("id")}))
+                marks.push_back(mark.recno());
+        }
+        if (int(page.size()) < kMarksPerPage)
+            return marks;
+        last = page.back();
+    }
 }
 
 std::map<std::pair<int, QString>, std::vector<QString>> FullTextUpkeep::storedWords(const Table& table) const
@@ -220,14 +233,28 @@ std::map<std::pair<int, QString>, std::vector<QString>> FullTextUpkeep::storedWo
     QList<AnyField> read{AnyField("id")};
     for (const int field : table.fields)
         read << AnyField(field);
-    // A seek for each id, as a list of values is tested on every row of the table, which may be a journal's.
-    const Rows stored = database_.rows(table.definition.name);
-    for (const Value& id : table.ids) {
-        for (const Record& row : stored.matching("id", id).toList(read)) {
-            for (const int field : table.fields) {
-                std::vector<QString>& kept = words[{row.get<int>("id"), table.definition.fields[field].name.toUpper()}];
-                for (const QString& word : keptWordsOf(row.get<QString>(field)))
-                    kept.push_back(word);
+    const auto keep = [&](const QStringList& row) {
+        for (size_t each = 0; each < table.fields.size(); ++each) {
+            const QString field = table.definition.fields[table.fields[each]].name.toUpper();
+            std::vector<QString>& kept = words[{row.front().toInt(), field}];
+            for (const QString& word : keptWordsOf(row[qsizetype(each + 1)]))
+                kept.push_back(word);
+        }
+    };
+    const Cursor stored = database_.cursor(table.definition.name);
+    try {
+        // All the rows by one statement, where the id has a tag of its own.
+        for (const QStringList& row : stored.textsOf("id", table.ids, read))
+            keep(row);
+    } catch (const Failure& failure) {
+        if (failure.error().number != TableError::kUnknownTag)
+            throw;
+        for (const int id : table.ids) {
+            for (const Record& row : stored.allRows().matching("id", id).toList(read)) {
+                QStringList texts{QString::number(row.get<int>("id"))};
+                for (const int field : table.fields)
+                    texts << row.get<QString>(field);
+                keep(texts);
             }
         }
     }
@@ -240,85 +267,174 @@ void FullTextUpkeep::write()
         return;
     Cursor words = database_.cursor(kFullTextWords);
     Cursor occurrences = database_.cursor(kFullTextOccurrences);
+    Cursor checks = database_.cursor(kFullTextChecks);
     const auto lastId = [](const Cursor& rows) {
         const std::optional<Record> last = rows.allRows().withDeleted().orderedBy("id").last();
         return last ? last->get<int>("id") : 0;
     };
-    int nextWord = lastId(words) + 1;
-    int nextOccurrence = lastId(occurrences) + 1;
-    const auto wordRow = [&](const QString& table, const QString& field, const QString& word) {
-        for (const Record& row : words.allRows().matching("slovo", word)) {
-            if (row.get<int>("id") > 0 && keyOf(row) == keyOf(table, field, word))
-                return std::optional<Record>(row);
-        }
-        return std::optional<Record>();
-    };
+    // Only a save that adds words or occurrences needs the last ids.
+    int nextWord = 0;
+    int nextOccurrence = 0;
 
     for (const Table& table : tables_) {
         const QString name = table.definition.name.toUpper();
-        auto after = storedWords(table);
-        auto keys = table.before;
-        keys.insert(after.begin(), after.end());
-        for (const auto& [key, unused] : keys) {
-            const auto& [id, field] = key;
-            QHash<QString, int> change; // by word, occurrences gained less those lost
-            for (const QString& word : table.before.contains(key) ? table.before.at(key) : std::vector<QString>())
-                --change[word];
-            for (const QString& word : after[key])
-                ++change[word];
-            for (auto each = change.cbegin(); each != change.cend(); ++each) {
-                const int delta = each.value();
-                if (delta == 0)
-                    continue;
-                std::optional<Record> stored = wordRow(name, field, each.key());
-                if (delta < 0 && stored) {
-                    std::vector<RecNo> gone;
-                    for (const Record& occurrence : occurrences.allRows()
-                                                        .matching("id_hlava", stored->get<int>("id"))
-                                                        .where(Expr::field("id_table") == id)) {
-                        if (int(gone.size()) == -delta)
-                            break;
-                        gone.push_back(occurrence.recno());
-                    }
-                    occurrences.update(gone, [](Record& row) { row.setDeleted(true); });
-                    addToCheck(stored->get<int>("id"),
-                               quint32(0) - checkOf(wordKeyOf(name, field, each.key()), id) * quint32(gone.size()));
-                    const int left = stored->get<int>("pocet") - int(gone.size());
-                    words.update({stored->recno()}, [left](Record& row) {
-                        row.set("pocet", left);
-                        row.setDeleted(left <= 0);
-                    });
-                } else if (delta > 0) {
-                    int head = 0;
-                    if (stored) {
-                        head = stored->get<int>("id");
-                        words.update({stored->recno()},
-                                     [&](Record& row) { row.set("pocet", row.get<int>("pocet") + delta); });
-                    } else {
-                        head = nextWord++;
-                        words.append(words.blank()
-                                         .set("id", head)
-                                         .set("tabulka", name)
-                                         .set("polozka", field)
-                                         .set("slovo", each.key())
-                                         .set("pocet", delta));
-                    }
-                    for (int added = 0; added < delta; ++added)
-                        occurrences.append(
-                            occurrences.blank().set("id", nextOccurrence++).set("id_hlava", head).set("id_table", id));
-                    addToCheck(head, checkOf(wordKeyOf(name, field, each.key()), id) * quint32(delta));
+        // By field and word, then by row: the occurrences gained less those lost.
+        std::map<std::pair<QString, QString>, std::map<int, int>> changes;
+        {
+            const auto after = storedWords(table);
+            auto keys = table.before;
+            keys.insert(after.begin(), after.end());
+            for (const auto& [key, unused] : keys) {
+                const auto& [id, field] = key;
+                QHash<QString, int> change;
+                if (const auto found = table.before.find(key); found != table.before.end()) {
+                    for (const QString& word : found->second)
+                        --change[word];
+                }
+                if (const auto found = after.find(key); found != after.end()) {
+                    for (const QString& word : found->second)
+                        ++change[word];
+                }
+                for (auto each = change.cbegin(); each != change.cend(); ++each) {
+                    if (each.value() != 0)
+                        changes[{field, each.key()}][id] += each.value();
                 }
             }
         }
-        // The save's own writes marked its rows; the index holds their words now. A row marked before the save keeps
-        // its mark, as the words that it lost then are still in the index.
-        std::vector<RecNo> cleared;
-        for (const Record& mark : marksOf(table)) {
-            if (!table.marked.contains({mark.get<int>("id"), mark.get<int>("klic")}))
-                cleared.push_back(mark.recno());
+
+        // The words' rows by one statement for some hundreds of words; the look-up by text is blind to case, so
+        // only those of this table and field with this very text count.
+        QSet<QString> distinct;
+        for (const auto& [key, unused] : changes)
+            distinct << key.second;
+        QList<Value> texts;
+        for (const QString& text : distinct)
+            texts << Value(text);
+        std::map<std::pair<QString, QString>, Record> stored;
+        if (!texts.isEmpty()) {
+            for (Record& row : words.recordsAt(words.allRows().numbersMatching("slovo", texts))) {
+                const QString field = row.get<QString>("polozka").trimmed();
+                const QString word = row.get<QString>("slovo").trimmed();
+                if (!row.isDeleted() && row.get<int>("id") > 0 && row.get<QString>("tabulka").trimmed() == name &&
+                    changes.contains({field, word}))
+                    stored.emplace(std::pair(field, word), std::move(row));
+            }
         }
-        database_.cursor(kFullTextChanged).update(cleared, [](Record& mark) { mark.setDeleted(true); });
+
+        // The occurrences that go, of the words that lose some, read by one statement for some hundreds of words.
+        QList<Value> losing;
+        for (const auto& [key, rows] : changes) {
+            const auto found = stored.find(key);
+            if (found != stored.end() && std::ranges::any_of(rows, [](const auto& row) { return row.second < 0; }))
+                losing << Value(found->second.get<int>("id"));
+        }
+        std::map<std::pair<int, int>, std::vector<RecNo>> held; // by word and row, the occurrences stored
+        if (!losing.isEmpty()) {
+            for (const Record& occurrence :
+                 occurrences.recordsAt(occurrences.allRows().numbersMatching("id_hlava", losing))) {
+                if (!occurrence.isDeleted())
+                    held[{occurrence.get<int>("id_hlava"), occurrence.get<int>("id_table")}].push_back(
+                        occurrence.recno());
+            }
+            for (auto& [unused, numbers] : held)
+                std::ranges::sort(numbers);
+        }
+
+        std::vector<RecNo> gone;
+        std::vector<Record> newWords;
+        std::vector<Record> newOccurrences;
+        std::map<RecNo, int> counts;   // by a stored word's row, its new count of occurrences
+        std::map<int, quint32> change; // by word, what its check gains
+        for (const auto& [key, rows] : changes) {
+            const auto& [field, text] = key;
+            const quint32 wordKey = wordKeyOf(name, field, text);
+            const auto found = stored.find(key);
+            int head = found != stored.end() ? found->second.get<int>("id") : 0;
+            int count = found != stored.end() ? found->second.get<int>("pocet") : 0;
+            for (const auto& [id, delta] : rows) {
+                if (delta < 0 && head > 0) {
+                    const auto numbers = held.find({head, id});
+                    const int lost = numbers == held.end() ? 0 : std::min(-delta, int(numbers->second.size()));
+                    if (lost > 0)
+                        gone.insert(gone.end(), numbers->second.begin(), numbers->second.begin() + lost);
+                    change[head] -= checkOf(wordKey, id) * quint32(lost);
+                    count -= lost;
+                } else if (delta > 0) {
+                    if (head == 0) {
+                        if (nextWord == 0)
+                            nextWord = lastId(words) + 1;
+                        head = nextWord++;
+                        newWords.push_back(words.blank()
+                                               .set("id", head)
+                                               .set("tabulka", name)
+                                               .set("polozka", field)
+                                               .set("slovo", text));
+                    }
+                    if (nextOccurrence == 0)
+                        nextOccurrence = lastId(occurrences) + 1;
+                    for (int added = 0; added < delta; ++added)
+                        newOccurrences.push_back(
+                            occurrences.blank().set("id", nextOccurrence++).set("id_hlava", head).set("id_table", id));
+                    change[head] += checkOf(wordKey, id) * quint32(delta);
+                    count += delta;
+                }
+            }
+            if (found != stored.end())
+                counts[found->second.recno()] = count;
+            else if (head > 0)
+                newWords.back().set("pocet", count);
+        }
+
+        if (!gone.empty())
+            occurrences.update(gone, [](Record& row) { row.setDeleted(true); });
+        if (!newOccurrences.empty())
+            occurrences.appendAll(std::move(newOccurrences));
+        if (!counts.empty())
+            words.update(numbersOf(counts), [&](Record& row) {
+                const int left = counts.at(row.recno());
+                row.set("pocet", left);
+                row.setDeleted(left <= 0);
+            });
+        if (!newWords.empty())
+            words.appendAll(std::move(newWords));
+        addToChecks(checks, change);
     }
+    // The save's own writes marked its rows; the index holds their words now. A row marked before the save keeps its
+    // mark, as the words that it lost then are still in the index.
+    if (const std::vector<RecNo> cleared = marksOfSave(); !cleared.empty())
+        database_.cursor(kFullTextChanged).update(cleared, [](Record& mark) { mark.setDeleted(true); });
+}
+
+void FullTextUpkeep::addToChecks(Cursor& checks, const std::map<int, quint32>& change) const
+{
+    QList<Value> heads;
+    for (const auto& [head, gained] : change) {
+        if (gained != 0)
+            heads << Value(head);
+    }
+    if (heads.isEmpty())
+        return;
+    std::vector<Record> held = checks.recordsAt(checks.allRows().numbersMatching("id_hlava", heads));
+    // A word has one check, and a search reads the first.
+    std::ranges::sort(held, {}, &Record::recno);
+    std::map<RecNo, quint32> stored; // by a check's row, what it gains
+    std::set<int> found;
+    for (const Record& check : held) {
+        const int head = check.get<int>("id_hlava");
+        if (!check.isDeleted() && found.insert(head).second)
+            stored[check.recno()] = change.at(head);
+    }
+    if (!stored.empty())
+        checks.update(numbersOf(stored), [&](Record& row) {
+            row.set("kontrola", int(quint32(row.get<int>("kontrola")) + stored.at(row.recno())));
+        });
+    std::vector<Record> added;
+    for (const auto& [head, gained] : change) {
+        if (gained != 0 && !found.contains(head))
+            added.push_back(checks.blank().set("id_hlava", head).set("kontrola", int(gained)));
+    }
+    if (!added.empty())
+        checks.appendAll(std::move(added));
 }
 
 QStringList fullTextFaults(const Database& database)

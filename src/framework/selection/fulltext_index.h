@@ -58,7 +58,8 @@ void markFullTextFinished(const Database& database);
 
 /// Keeps the index of the rows that a save writes as they are stored: made before the save writes, from the
 /// cursors that it writes, and written after them in the same transaction. An unfinished or building index is left
-/// alone, as the next rebuild reads the rows anyway.
+/// alone, as the next rebuild reads the rows anyway. Each table of the save costs a few statements, however many
+/// rows and words it writes.
 class FullTextUpkeep {
 public:
     FullTextUpkeep(const Database& database, const std::vector<Cursor*>& cursors);
@@ -68,16 +69,19 @@ private:
     struct Table {
         TableDef definition;
         std::vector<int> fields;
-        QList<Value> ids;
+        std::vector<int> ids;
         std::map<std::pair<int, QString>, std::vector<QString>> before; ///< by id and field, the words stored
-        std::set<std::pair<int, int>> marked; ///< by id and field key, the rows changed past the index before
     };
-    std::vector<Record> marksOf(const Table& table) const;
-    void addToCheck(int word, quint32 change);
+    /// The marks of changed rows that the save's own writes made.
+    std::vector<RecNo> marksOfSave() const;
+    /// Adds to the checks of these words, by word.
+    void addToChecks(Cursor& checks, const std::map<int, quint32>& change) const;
+    /// Each table's rows by one statement for some hundreds of them.
     std::map<std::pair<int, QString>, std::vector<QString>> storedWords(const Table& table) const;
 
     Database database_;
     std::vector<Table> tables_;
+    std::optional<Record> lastMark_; ///< before the save
 };
 
 /// What is wrong with the stored index: its mark, a missing table, or occurrences that the rows do not hold or that

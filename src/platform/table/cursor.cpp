@@ -199,6 +199,28 @@ std::optional<Record> Cursor::recordAt(RecNo recno) const
     return state_->store->read(recno);
 }
 
+std::vector<Record> Cursor::recordsAt(const std::vector<RecNo>& numbers) const
+{
+    std::vector<Record> rows;
+    if (buffering() != Buffering::None) {
+        for (const RecNo recno : numbers) {
+            if (std::optional<Record> row = recordAt(recno))
+                rows.push_back(*std::move(row));
+        }
+        return rows;
+    }
+    // Some hundreds at a time, as a list of numbers is one text that SQLite takes apart.
+    constexpr size_t kNumbersPerStatement = 1000;
+    for (size_t from = 0; from < numbers.size(); from += kNumbersPerStatement) {
+        const std::vector<RecNo> part(numbers.begin() + qsizetype(from),
+                                      numbers.begin() +
+                                          qsizetype(std::min(numbers.size(), from + kNumbersPerStatement)));
+        for (Record& row : state_->store->table().readAll(part))
+            rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 std::vector<QStringList> Cursor::textsOf(AnyField key, const std::vector<int>& values,
                                          const QList<AnyField>& fields) const
 {

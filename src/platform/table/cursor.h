@@ -80,6 +80,9 @@ public:
     std::default_sentinel_t end() const { return {}; }
     qint64 count() const { return rows().count(); }
     std::optional<Record> recordAt(RecNo recno) const;
+    /// The rows with these numbers that exist, in no particular order; without a buffer, one statement for each
+    /// thousand numbers.
+    std::vector<Record> recordsAt(const std::vector<RecNo>& numbers) const;
     /// The texts of a few fields of the undeleted rows whose whole number field `key` holds one of `values`, in no
     /// particular order; without a buffer, one statement for each few hundred values, and the rest of a row unread.
     std::vector<QStringList> textsOf(AnyField key, const std::vector<int>& values, const QList<AnyField>& fields) const;
