@@ -6,6 +6,7 @@
 #include "platform/table/errors.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace zepir {
 namespace {
@@ -268,6 +269,70 @@ void FullTextUpkeep::write()
     Cursor words = database_.cursor(kFullTextWords);
     Cursor occurrences = database_.cursor(kFullTextOccurrences);
     Cursor checks = database_.cursor(kFullTextChecks);
+
+    // By table, field and word, then by row: the occurrences gained less those lost, of all the tables together, so
+    // that the index is read and written by a few statements for the whole save.
+    using WordKey = std::tuple<QString, QString, QString>;
+    std::map<WordKey, std::map<int, int>> changes;
+    for (const Table& table : tables_) {
+        const QString name = table.definition.name.toUpper();
+        const auto after = storedWords(table);
+        auto keys = table.before;
+        keys.insert(after.begin(), after.end());
+        for (const auto& [key, unused] : keys) {
+            const auto& [id, field] = key;
+            QHash<QString, int> change;
+            if (const auto found = table.before.find(key); found != table.before.end()) {
+                for (const QString& word : found->second)
+                    --change[word];
+            }
+            if (const auto found = after.find(key); found != after.end()) {
+                for (const QString& word : found->second)
+                    ++change[word];
+            }
+            for (auto each = change.cbegin(); each != change.cend(); ++each) {
+                if (each.value() != 0)
+                    changes[{name, field, each.key()}][id] += each.value();
+            }
+        }
+    }
+
+    // The words' rows by one statement for some hundreds of words; the look-up by text is blind to case, so only
+    // those of that table and field with that very text count.
+    QSet<QString> distinct;
+    for (const auto& [key, unused] : changes)
+        distinct << std::get<2>(key);
+    QList<Value> texts;
+    for (const QString& text : distinct)
+        texts << Value(text);
+    std::map<WordKey, Record> stored;
+    if (!texts.isEmpty()) {
+        for (Record& row : words.recordsAt(words.allRows().numbersMatching("slovo", texts))) {
+            WordKey key{row.get<QString>("tabulka").trimmed(), row.get<QString>("polozka").trimmed(),
+                        row.get<QString>("slovo").trimmed()};
+            if (!row.isDeleted() && row.get<int>("id") > 0 && changes.contains(key))
+                stored.emplace(std::move(key), std::move(row));
+        }
+    }
+
+    // The occurrences that go, of the words that lose some, read by one statement for some hundreds of words.
+    QList<Value> losing;
+    for (const auto& [key, rows] : changes) {
+        const auto found = stored.find(key);
+        if (found != stored.end() && std::ranges::any_of(rows, [](const auto& row) { return row.second < 0; }))
+            losing << Value(found->second.get<int>("id"));
+    }
+    std::map<std::pair<int, int>, std::vector<RecNo>> held; // by word and row, the occurrences stored
+    if (!losing.isEmpty()) {
+        for (const Record& occurrence :
+             occurrences.recordsAt(occurrences.allRows().numbersMatching("id_hlava", losing))) {
+            if (!occurrence.isDeleted())
+                held[{occurrence.get<int>("id_hlava"), occurrence.get<int>("id_table")}].push_back(occurrence.recno());
+        }
+        for (auto& [unused, numbers] : held)
+            std::ranges::sort(numbers);
+    }
+
     const auto lastId = [](const Cursor& rows) {
         const std::optional<Record> last = rows.allRows().withDeleted().orderedBy("id").last();
         return last ? last->get<int>("id") : 0;
@@ -275,130 +340,61 @@ void FullTextUpkeep::write()
     // Only a save that adds words or occurrences needs the last ids.
     int nextWord = 0;
     int nextOccurrence = 0;
-
-    for (const Table& table : tables_) {
-        const QString name = table.definition.name.toUpper();
-        // By field and word, then by row: the occurrences gained less those lost.
-        std::map<std::pair<QString, QString>, std::map<int, int>> changes;
-        {
-            const auto after = storedWords(table);
-            auto keys = table.before;
-            keys.insert(after.begin(), after.end());
-            for (const auto& [key, unused] : keys) {
-                const auto& [id, field] = key;
-                QHash<QString, int> change;
-                if (const auto found = table.before.find(key); found != table.before.end()) {
-                    for (const QString& word : found->second)
-                        --change[word];
+    std::vector<RecNo> gone;
+    std::vector<Record> newWords;
+    std::vector<Record> newOccurrences;
+    std::map<RecNo, int> counts;   // by a stored word's row, its new count of occurrences
+    std::map<int, quint32> change; // by word, what its check gains
+    for (const auto& [key, rows] : changes) {
+        const auto& [name, field, text] = key;
+        const quint32 wordKey = wordKeyOf(name, field, text);
+        const auto found = stored.find(key);
+        int head = found != stored.end() ? found->second.get<int>("id") : 0;
+        int count = found != stored.end() ? found->second.get<int>("pocet") : 0;
+        for (const auto& [id, delta] : rows) {
+            if (delta < 0 && head > 0) {
+                const auto numbers = held.find({head, id});
+                const int lost = numbers == held.end() ? 0 : std::min(-delta, int(numbers->second.size()));
+                if (lost > 0)
+                    gone.insert(gone.end(), numbers->second.begin(), numbers->second.begin() + lost);
+                change[head] -= checkOf(wordKey, id) * quint32(lost);
+                count -= lost;
+            } else if (delta > 0) {
+                if (head == 0) {
+                    if (nextWord == 0)
+                        nextWord = lastId(words) + 1;
+                    head = nextWord++;
+                    newWords.push_back(
+                        words.blank().set("id", head).set("tabulka", name).set("polozka", field).set("slovo", text));
                 }
-                if (const auto found = after.find(key); found != after.end()) {
-                    for (const QString& word : found->second)
-                        ++change[word];
-                }
-                for (auto each = change.cbegin(); each != change.cend(); ++each) {
-                    if (each.value() != 0)
-                        changes[{field, each.key()}][id] += each.value();
-                }
+                if (nextOccurrence == 0)
+                    nextOccurrence = lastId(occurrences) + 1;
+                for (int added = 0; added < delta; ++added)
+                    newOccurrences.push_back(
+                        occurrences.blank().set("id", nextOccurrence++).set("id_hlava", head).set("id_table", id));
+                change[head] += checkOf(wordKey, id) * quint32(delta);
+                count += delta;
             }
         }
-
-        // The words' rows by one statement for some hundreds of words; the look-up by text is blind to case, so
-        // only those of this table and field with this very text count.
-        QSet<QString> distinct;
-        for (const auto& [key, unused] : changes)
-            distinct << key.second;
-        QList<Value> texts;
-        for (const QString& text : distinct)
-            texts << Value(text);
-        std::map<std::pair<QString, QString>, Record> stored;
-        if (!texts.isEmpty()) {
-            for (Record& row : words.recordsAt(words.allRows().numbersMatching("slovo", texts))) {
-                const QString field = row.get<QString>("polozka").trimmed();
-                const QString word = row.get<QString>("slovo").trimmed();
-                if (!row.isDeleted() && row.get<int>("id") > 0 && row.get<QString>("tabulka").trimmed() == name &&
-                    changes.contains({field, word}))
-                    stored.emplace(std::pair(field, word), std::move(row));
-            }
-        }
-
-        // The occurrences that go, of the words that lose some, read by one statement for some hundreds of words.
-        QList<Value> losing;
-        for (const auto& [key, rows] : changes) {
-            const auto found = stored.find(key);
-            if (found != stored.end() && std::ranges::any_of(rows, [](const auto& row) { return row.second < 0; }))
-                losing << Value(found->second.get<int>("id"));
-        }
-        std::map<std::pair<int, int>, std::vector<RecNo>> held; // by word and row, the occurrences stored
-        if (!losing.isEmpty()) {
-            for (const Record& occurrence :
-                 occurrences.recordsAt(occurrences.allRows().numbersMatching("id_hlava", losing))) {
-                if (!occurrence.isDeleted())
-                    held[{occurrence.get<int>("id_hlava"), occurrence.get<int>("id_table")}].push_back(
-                        occurrence.recno());
-            }
-            for (auto& [unused, numbers] : held)
-                std::ranges::sort(numbers);
-        }
-
-        std::vector<RecNo> gone;
-        std::vector<Record> newWords;
-        std::vector<Record> newOccurrences;
-        std::map<RecNo, int> counts;   // by a stored word's row, its new count of occurrences
-        std::map<int, quint32> change; // by word, what its check gains
-        for (const auto& [key, rows] : changes) {
-            const auto& [field, text] = key;
-            const quint32 wordKey = wordKeyOf(name, field, text);
-            const auto found = stored.find(key);
-            int head = found != stored.end() ? found->second.get<int>("id") : 0;
-            int count = found != stored.end() ? found->second.get<int>("pocet") : 0;
-            for (const auto& [id, delta] : rows) {
-                if (delta < 0 && head > 0) {
-                    const auto numbers = held.find({head, id});
-                    const int lost = numbers == held.end() ? 0 : std::min(-delta, int(numbers->second.size()));
-                    if (lost > 0)
-                        gone.insert(gone.end(), numbers->second.begin(), numbers->second.begin() + lost);
-                    change[head] -= checkOf(wordKey, id) * quint32(lost);
-                    count -= lost;
-                } else if (delta > 0) {
-                    if (head == 0) {
-                        if (nextWord == 0)
-                            nextWord = lastId(words) + 1;
-                        head = nextWord++;
-                        newWords.push_back(words.blank()
-                                               .set("id", head)
-                                               .set("tabulka", name)
-                                               .set("polozka", field)
-                                               .set("slovo", text));
-                    }
-                    if (nextOccurrence == 0)
-                        nextOccurrence = lastId(occurrences) + 1;
-                    for (int added = 0; added < delta; ++added)
-                        newOccurrences.push_back(
-                            occurrences.blank().set("id", nextOccurrence++).set("id_hlava", head).set("id_table", id));
-                    change[head] += checkOf(wordKey, id) * quint32(delta);
-                    count += delta;
-                }
-            }
-            if (found != stored.end())
-                counts[found->second.recno()] = count;
-            else if (head > 0)
-                newWords.back().set("pocet", count);
-        }
-
-        if (!gone.empty())
-            occurrences.update(gone, [](Record& row) { row.setDeleted(true); });
-        if (!newOccurrences.empty())
-            occurrences.appendAll(std::move(newOccurrences));
-        if (!counts.empty())
-            words.update(numbersOf(counts), [&](Record& row) {
-                const int left = counts.at(row.recno());
-                row.set("pocet", left);
-                row.setDeleted(left <= 0);
-            });
-        if (!newWords.empty())
-            words.appendAll(std::move(newWords));
-        addToChecks(checks, change);
+        if (found != stored.end())
+            counts[found->second.recno()] = count;
+        else if (head > 0)
+            newWords.back().set("pocet", count);
     }
+
+    if (!gone.empty())
+        occurrences.update(gone, [](Record& row) { row.setDeleted(true); });
+    if (!newOccurrences.empty())
+        occurrences.appendAll(std::move(newOccurrences));
+    if (!counts.empty())
+        words.update(numbersOf(counts), [&](Record& row) {
+            const int left = counts.at(row.recno());
+            row.set("pocet", left);
+            row.setDeleted(left <= 0);
+        });
+    if (!newWords.empty())
+        words.appendAll(std::move(newWords));
+    addToChecks(checks, change);
     // The save's own writes marked its rows; the index holds their words now. A row marked before the save keeps its
     // mark, as the words that it lost then are still in the index.
     if (const std::vector<RecNo> cleared = marksOfSave(); !cleared.empty())

@@ -58,8 +58,8 @@ void markFullTextFinished(const Database& database);
 
 /// Keeps the index of the rows that a save writes as they are stored: made before the save writes, from the
 /// cursors that it writes, and written after them in the same transaction. An unfinished or building index is left
-/// alone, as the next rebuild reads the rows anyway. Each table of the save costs a few statements, however many
-/// rows and words it writes.
+/// alone, as the next rebuild reads the rows anyway. However many rows and words a save writes, the index is read by
+/// a few statements for the save, and each table's rows by one before and one after it.
 class FullTextUpkeep {
 public:
     FullTextUpkeep(const Database& database, const std::vector<Cursor*>& cursors);
