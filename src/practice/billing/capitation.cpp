@@ -26,14 +26,36 @@ constexpr AgeIndices kAgeIndices[] = {
 
 const QDate kDayOfNorm(2009, 12, 31);
 
-Decimal weightOf(const RegisteredPatient& patient, QDate day, QDate indicesOf, Feedback& feedback)
+const AgeIndices& indicesOf(QDate day)
 {
-    if (!patient.born.isNull())
-        return vekkoef(patient.born, day, indicesOf);
-    feedback.warnUser("U pacienta " + patient.name +
-                          " není uvedeno datum narození. Výpočet jeho jednicové hodnoty bude nulový.",
-                      "Věkový index");
-    return 0;
+    return *std::ranges::find_if(kAgeIndices, [&](const auto& of) { return of.fromYear <= day.year(); });
+}
+
+/// In hundredths, which add up exactly without a decimal for each patient.
+int hundredthsOf(QDate born, QDate day, const AgeIndices& indices)
+{
+    // Five years of 365.25 days are 7305 quarter-days.
+    const qint64 band = born.daysTo(day) * 4 / 7305;
+    return indices.byBand[std::clamp<qint64>(band, 0, std::ssize(indices.byBand) - 1)];
+}
+
+/// The patients' weights, in hundredths.
+qint64 weightOf(const Register& registered, const QString* insurer, QDate indicesDay, Feedback& feedback)
+{
+    const AgeIndices& indices = indicesOf(indicesDay);
+    qint64 hundredths = 0;
+    for (const RegisteredPatient& patient : registered.patients) {
+        if (insurer && patient.insurer != *insurer)
+            continue;
+        if (!patient.born.isNull()) {
+            hundredths += hundredthsOf(patient.born, registered.day, indices);
+            continue;
+        }
+        feedback.warnUser("U pacienta " + patient.name +
+                              " není uvedeno datum narození. Výpočet jeho jednicové hodnoty bude nulový.",
+                          "Věkový index");
+    }
+    return hundredths;
 }
 
 } // namespace
@@ -73,9 +95,7 @@ Register readRegister(const Database& database, const BatchScope& scope, QDate d
 
 CapitationSummary summarise(const Register& registered, const QString& specialty, Feedback& feedback)
 {
-    Decimal units;
-    for (const RegisteredPatient& patient : registered.patients)
-        units += weightOf(patient, registered.day, kDayOfNorm, feedback);
+    const Decimal units = Decimal::fromScaled(weightOf(registered, nullptr, kDayOfNorm, feedback), 2);
 
     CapitationSummary summary{.nPocCelPoj = registered.cards, .nPocRegPoj = int(registered.patients.size())};
     summary.nPocJedPoj = units.rounded().toInt();
@@ -85,13 +105,9 @@ CapitationSummary summarise(const Register& registered, const QString& specialty
     return summary;
 }
 
-Decimal vekkoef(QDate born, QDate day, QDate indicesOf)
+Decimal vekkoef(QDate born, QDate day, QDate indicesDay)
 {
-    // Five years of 365.25 days are 7305 quarter-days.
-    const qint64 band = born.daysTo(day) * 4 / 7305;
-    const auto& indices =
-        *std::ranges::find_if(kAgeIndices, [&](const auto& of) { return of.fromYear <= indicesOf.year(); });
-    return Decimal::fromScaled(indices.byBand[std::clamp<qint64>(band, 0, std::ssize(indices.byBand) - 1)], 2);
+    return Decimal::fromScaled(hundredthsOf(born, day, indicesOf(indicesDay)), 2);
 }
 
 Decimal degressiveCoefficient(int percentOfNorm)
@@ -106,11 +122,7 @@ Decimal degressiveCoefficient(int percentOfNorm)
 
 Capitation kapplat(const Register& registered, const QString& insurer, Decimal rate, Feedback& feedback)
 {
-    Decimal units;
-    for (const RegisteredPatient& patient : registered.patients) {
-        if (patient.insurer == insurer)
-            units += weightOf(patient, registered.day, registered.day, feedback);
-    }
+    const Decimal units = Decimal::fromScaled(weightOf(registered, &insurer, registered.day, feedback), 2);
     return {units, (units * rate).rounded()};
 }
 

@@ -39,8 +39,8 @@ struct CapitationSummary {
 /// Unlike the payment, the norm keeps to the age indices that held when it was set.
 CapitationSummary summarise(const Register& registered, const QString& specialty, Feedback& feedback);
 
-/// The weight of a patient on `day`, by the indices that the insurers paid on `indicesOf`.
-Decimal vekkoef(QDate born, QDate day, QDate indicesOf);
+/// The weight of a patient on `day`, by the indices that the insurers paid on `indicesDay`.
+Decimal vekkoef(QDate born, QDate day, QDate indicesDay);
 
 /// Lowers the payment of a practice with more than 130 % of the norm.
 Decimal degressiveCoefficient(int percentOfNorm);

@@ -13,6 +13,7 @@
 #include <QMap>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace zepir {
 namespace {
@@ -33,7 +34,7 @@ public:
 
 private:
     std::function<Answer(const QString&)> lookUp_;
-    std::map<QString, Answer> answers_;
+    std::unordered_map<QString, Answer> answers_; // asked for every line, where an ordered map compares codes often
 };
 
 template <typename Table>

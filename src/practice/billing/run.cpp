@@ -1,5 +1,6 @@
 #include "practice/billing/run.h"
 
+#include "framework/config/zumpa.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/config.h"
 #include "framework/context/uniq.h"
@@ -134,8 +135,14 @@ bool RunOutput::mayReplaceUnsent(Feedback& feedback) const
 
 Status RunOutput::saveCounters() const
 {
-    ZEPIR_TRY(fconfig.nZibPoslDavka.save(nPoslDavka_));
-    return issuedInvoices_.isEmpty() ? Status() : uconfig.cZibPoslFakt.save(cFakCislo_);
+    const auto save = [this]() -> Status {
+        ZEPIR_TRY(fconfig.nZibPoslDavka.save(nPoslDavka_));
+        return issuedInvoices_.isEmpty() ? Status() : uconfig.cZibPoslFakt.save(cFakCislo_);
+    };
+    // Both lie in the practice's configuration table, so one commit stores the two, or neither.
+    if (!oApp.oZumpa)
+        return save();
+    return oApp.oZumpa->database().transact([&] { save().orThrow(); });
 }
 
 Status RunOutput::produce(Feedback& feedback, const std::function<void()>& compose)

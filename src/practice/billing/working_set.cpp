@@ -3,9 +3,11 @@
 #include "platform/table/errors.h"
 #include "practice/billing/feedback.h"
 
+#include <QSet>
 #include <algorithm>
-#include <map>
+
 #include <type_traits>
+#include <unordered_map>
 
 namespace zepir {
 namespace {
@@ -60,7 +62,7 @@ public:
                       const std::function<void(const QString& account, Record&& line)>& visitor)
     {
         if (const auto range = closeNumbers(numbers)) {
-            const std::set<QString> wanted(numbers.begin(), numbers.end());
+            const QSet<QString> wanted(numbers.begin(), numbers.end());
             std::optional<QString> last;
             bool isWanted = false;
             linesWithin(table, *range).Rows::forEach(fields, [&](Record&& line) {
@@ -96,7 +98,8 @@ private:
         return table.between(Table::hciv, range.first, range.second).orderedBy(Table::tags::hciv);
     }
 
-    std::map<QString, std::vector<RecordOf<Table>>> byNumber_;
+    // Hashed: an ordered map compares a number a dozen times for each account.
+    std::unordered_map<QString, std::vector<RecordOf<Table>>> byNumber_;
 };
 
 template <typename Table>

@@ -18,14 +18,23 @@ constexpr int kMostErrors = 99'999;
 
 OperationLogRow::OperationLogRow(const QString& akce, int pocet) : id_(nove_id(kTable))
 {
-    const DateTime now = Clock::now();
+    write(akce, pocet, Clock::now());
+}
+
+OperationLogRow::OperationLogRow(const QString& akce, const DateTime& at) : id_(nove_id(kTable))
+{
+    write(akce, 0, at);
+}
+
+void OperationLogRow::write(const QString& akce, int pocet, const DateTime& at)
+{
     Cursor log = practiceDatabase().cursor(kTable);
     log.append(log.blank()
                    .set("id", id_)
                    .set("akce", akce)
                    .set("uzivatel", oApp.cUzivatel)
-                   .set("datum", now.date())
-                   .set("cas", now)
+                   .set("datum", at.date())
+                   .set("cas", at)
                    .set("pocet", std::min(pocet, kMostErrors)));
 }
 

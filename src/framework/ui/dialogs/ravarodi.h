@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/date.h"
 #include "platform/core/error.h"
 #include "platform/table/record.h"
 
@@ -7,12 +8,14 @@
 
 namespace zepir {
 
-/// One row of the practice's operation log `RAVARODI`. Every call writes at once, so that the row outlives a failed
-/// run; make none inside a transaction.
+/// One row of the practice's operation log `RAVARODI`. Every call writes at once, within the caller's transaction when
+/// there is one, and else in a transaction of its own, so that the row outlives a failed run.
 class OperationLogRow {
 public:
     /// Starts a row for the logged-in user, here and now.
     explicit OperationLogRow(const QString& akce, int pocet = 0);
+    /// A row of an action that began at `at`, written later with the action's results.
+    OperationLogRow(const QString& akce, const DateTime& at);
 
     void addLine(const QString& line);
     void setErrorCount(int count);
@@ -22,6 +25,8 @@ public:
     Record read() const;
 
 private:
+    void write(const QString& akce, int pocet, const DateTime& at);
+
     int id_;
 };
 

@@ -49,17 +49,21 @@ Extent rememberedDoctors()
     return uconfig.nZibDavTypLek() == 2 ? Extent::Chosen : Extent::All;
 }
 
-Result<WorkingSet> selectAccounts(const BatchOptions& options, WorkingSet::Purpose purpose, const QString& noAccount)
+Result<WorkingSet> selectAccounts(const BatchOptions& options, WorkingSet::Purpose purpose, const QString& noAccount,
+                                  StepLog* log = nullptr)
 {
     std::optional<WorkingSet> selected;
-    ZEPIR_TRY(runStep(Davka_1, [&](Feedback& feedback) -> Status {
-        auto set = WorkingSet::select(practiceDatabase(), options.scope, options.accounts.days, purpose, feedback);
-        ZEPIR_TRY(set);
-        if (set->accounts.empty())
-            return Error{0, noAccount};
-        selected = std::move(*set);
-        return {};
-    }));
+    ZEPIR_TRY(runStep(
+        Davka_1,
+        [&](Feedback& feedback) -> Status {
+            auto set = WorkingSet::select(practiceDatabase(), options.scope, options.accounts.days, purpose, feedback);
+            ZEPIR_TRY(set);
+            if (set->accounts.empty())
+                return Error{0, noAccount};
+            selected = std::move(*set);
+            return {};
+        },
+        log));
     return std::move(*selected);
 }
 
@@ -69,20 +73,25 @@ struct CheckResult {
 };
 
 /// Offers the protocol for printing when there are errors.
-CheckResult checkAccounts(BilledAccounts& accounts, const BatchOptions& options)
+CheckResult checkAccounts(BilledAccounts& accounts, const BatchOptions& options, StepLog* log = nullptr)
 {
     const Database database = practiceDatabase();
     std::vector<RecordOf<CHYBY>> errors;
     AccountTotals totals;
-    runStep(Davka_2, [&](Feedback& feedback) {
-        if (options.accounts.lSmazKap)
-            smazkap(accounts, database, feedback);
-        if (options.accounts.lSmazUct)
-            smazuct(accounts, feedback);
-        errors = kontrol2(accounts, database, BillingSettings::current(), lastOfMonth(options.period.month), feedback);
-        totals = prepocen(accounts, feedback);
-        return Status();
-    }).orThrow();
+    runStep(
+        Davka_2,
+        [&](Feedback& feedback) {
+            if (options.accounts.lSmazKap)
+                smazkap(accounts, database, feedback);
+            if (options.accounts.lSmazUct)
+                smazuct(accounts, feedback);
+            errors =
+                kontrol2(accounts, database, BillingSettings::current(), lastOfMonth(options.period.month), feedback);
+            totals = prepocen(accounts, feedback);
+            return Status();
+        },
+        log)
+        .orThrow();
     if (!errors.empty())
         printProtocol("davchyby", "Protokol chyb", {errors.begin(), errors.end()});
     return {totals, int(errors.size())};
@@ -138,9 +147,11 @@ public:
 
     bool run()
     {
-        return askPeriod() && askContents() && (!contents_.lAUAno || (askAccounts() && prepareAccounts())) &&
-               (!contents_.lKapAno || confirmCapitation()) && (!contents_.lFakAno || askInvoices()) && write() &&
-               store();
+        const bool done = askPeriod() && askContents() && (!contents_.lAUAno || (askAccounts() && prepareAccounts())) &&
+                          (!contents_.lKapAno || confirmCapitation()) && (!contents_.lFakAno || askInvoices()) &&
+                          write() && store();
+        log_.writeRest();
+        return done;
     }
 
 private:
@@ -160,6 +171,7 @@ private:
     BatchContents& contents_ = options_.contents;
     std::optional<WorkingSet> selection_;
     std::optional<RunOutput> output_;
+    StepLog log_;
 };
 
 void MonthlyRun::rememberIfRegular(const std::function<void()>& assign) const
@@ -214,13 +226,13 @@ bool MonthlyRun::prepareAccounts()
 {
     Result<WorkingSet> selected =
         selectAccounts(options_, WorkingSet::Purpose::Billing,
-                       "Pro zadané podmínky neexistuje žádný otevřený účet. Vytváření dávky bude přerušeno!");
+                       "Pro zadané podmínky neexistuje žádný otevřený účet. Vytváření dávky bude přerušeno!", &log_);
     if (!selected)
         return warned(selected.error().text, kTitle);
     selection_ = std::move(*selected);
     batch_.accounts = std::move(selection_->accounts);
 
-    const CheckResult checked = checkAccounts(batch_.accounts, options_);
+    const CheckResult checked = checkAccounts(batch_.accounts, options_, &log_);
     if (checked.nPocChyb > 0) {
         return warned("Dávka obsahuje celkem " + countedErrors(checked.nPocChyb) +
                           "!\n\nVytváření dávky bude přerušeno. Opravte vstupní data a spusťte dávku znovu.",
@@ -232,11 +244,15 @@ bool MonthlyRun::prepareAccounts()
 bool MonthlyRun::confirmCapitation()
 {
     CapitationSummary summary;
-    runStep(Kap_dg, [&](Feedback& feedback) {
-        batch_.registered = readRegister(lock_.database(), options_.scope, options_.lastDay(), feedback);
-        summary = summarise(batch_.registered, batch_.settings.specialty, feedback);
-        return Status();
-    }).orThrow();
+    runStep(
+        Kap_dg,
+        [&](Feedback& feedback) {
+            batch_.registered = readRegister(lock_.database(), options_.scope, options_.lastDay(), feedback);
+            summary = summarise(batch_.registered, batch_.settings.specialty, feedback);
+            return Status();
+        },
+        &log_)
+        .orThrow();
     batch_.nDgKoef = summary.nDgKoef;
     return dlg_kapdg(summary, batch_.settings.capitationRate, contents_.lDgKoef ? summary.nDgKoef : 1,
                      expectedCapitation(batch_))
@@ -265,18 +281,32 @@ bool MonthlyRun::write()
 {
     readOtherCare(batch_, lock_.database());
     output_.emplace(lock_);
-    return writeUnlessObstructed(Davka_3, obstaclesOf(batch_, lock_.database()), kTitle,
-                                 [this](Feedback& feedback) { return writeMonthlyBatch(batch_, *output_, feedback); });
+    // A run that fails as it writes leaves no trace, its log included.
+    const bool written = writeUnlessObstructed(
+        Davka_3, obstaclesOf(batch_, lock_.database()), kTitle,
+        [this](Feedback& feedback) { return writeMonthlyBatch(batch_, *output_, feedback); }, &log_);
+    if (!written)
+        log_.discard();
+    return written;
 }
 
 bool MonthlyRun::store()
 {
-    // The accounts close in the transaction that records the batch, so a batch is never billed twice.
+    // The accounts close in the transaction that records the batch, so a batch is never billed twice. The log of the
+    // run's steps goes with them, and a failed transaction leaves none.
+    const auto storeWith = [this](const std::function<void()>& alsoStored) {
+        StepLog log = std::exchange(log_, {});
+        return output_->store([&] {
+            log.write();
+            alsoStored();
+        });
+    };
     const Status stored =
         selection_
-            ? runStep(Davka_9,
-                      [this](Feedback& feedback) { return output_->store([&] { selection_->closeWithin(feedback); }); })
-            : output_->store();
+            ? runStep(
+                  Davka_9, [&](Feedback& feedback) { return storeWith([&] { selection_->closeWithin(feedback); }); },
+                  &log_)
+            : storeWith([] {});
     if (stored)
         return true;
     msg::vystraha(stored.error().text, "Chyba");

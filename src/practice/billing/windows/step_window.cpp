@@ -2,6 +2,8 @@
 
 #include "framework/context/msg.h"
 #include "framework/ui/dialogs/frmteplo.h"
+#include "framework/ui/dialogs/ravarodi.h"
+#include "platform/core/clock.h"
 #include "practice/billing/run.h"
 #include "practice/billing/windows/dialog_parts.h"
 
@@ -20,12 +22,32 @@ public:
 
 } // namespace
 
-Status runStep(const Step& step, const std::function<Status(Feedback&)>& work)
+void StepLog::note(const QString& action)
+{
+    entries_.emplace_back(action, Clock::now());
+}
+
+void StepLog::write()
+{
+    const auto entries = std::exchange(entries_, {});
+    for (const auto& [action, at] : entries)
+        OperationLogRow(action, at);
+}
+
+void StepLog::writeRest()
+{
+    if (!entries_.empty())
+        practiceDatabase().transact([this] { write(); }).orThrow();
+}
+
+Status runStep(const Step& step, const std::function<Status(Feedback&)>& work, StepLog* log)
 {
     Status result;
     StepWindow window(step.name, step.title, step.bars);
     window.run([&] {
-        if (step.logEntry)
+        if (step.logEntry && log)
+            log->note(step.logEntry);
+        else if (step.logEntry)
             window.zapisakci(step.logEntry);
         result = work(window);
         if (result)
@@ -37,12 +59,12 @@ Status runStep(const Step& step, const std::function<Status(Feedback&)>& work)
 }
 
 bool writeUnlessObstructed(const Step& step, const QStringList& obstacles, const QString& title,
-                           const std::function<Status(Feedback&)>& write)
+                           const std::function<Status(Feedback&)>& write, StepLog* log)
 {
     for (const QString& obstacle : obstacles)
         msg::vystraha(obstacle, title);
     if (obstacles.isEmpty()) {
-        const Status written = runStep(step, write);
+        const Status written = runStep(step, write, log);
         if (written)
             return true;
         if (!written.error().text.isEmpty())

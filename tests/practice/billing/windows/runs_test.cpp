@@ -77,6 +77,8 @@ TEST_F(Runs, AnUnknownDiagnosisIsPrintedAndNothingIsWritten)
     ui.answer("Dávka obsahuje celkem 1 chybu!");
 
     EXPECT_TRUE(ui.hasReturned());
+    // The steps that ran are logged, though the run stopped.
+    EXPECT_EQ(station.db().rows<RAVARODI>().count(), 2);
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
     EXPECT_EQ(openAccounts(), 1);
     EXPECT_TRUE(station.otherStation().cursor<UCTY>().lock());
@@ -91,6 +93,7 @@ TEST_F(Runs, AFailedWriteOrClosingShowsNoSuccess)
     ui.answer("Nemohu vytvořit soubor");
     ui.answer("Vytváření dávky bude přerušeno!");
     EXPECT_FALSE(station.db().rows<DAVKY>().exists());
+    EXPECT_FALSE(station.db().rows<RAVARODI>().exists());
 
     QFile::remove(inTheWay);
     auto line = station.otherStation().cursor<UCTYVYK>();
@@ -103,6 +106,7 @@ TEST_F(Runs, AFailedWriteOrClosingShowsNoSuccess)
     EXPECT_TRUE(ui.hasReturned());
     EXPECT_EQ(openAccounts(), 1);
     EXPECT_FALSE(station.db().rows<DAVKY>().exists());
+    EXPECT_FALSE(station.db().rows<RAVARODI>().exists());
     EXPECT_FALSE(fileExists(folder / "SPRAVCE/D_2025_03_P/KDAVKA.111"));
 }
 
