@@ -164,8 +164,19 @@ Status TableDef::validate() const
 
 bool TableDef::hasStructureOf(const TableDef& other) const
 {
-    const auto sameField = [](const FieldDef& a, const FieldDef& b) {
-        return isNamed(a.name, b.name) && a.type == b.type && a.width == b.width && a.decimals == b.decimals;
+    const auto inKey = [&](const QString& field) {
+        for (const QList<TagDef>* keyed : {&tags, &other.tags})
+            for (const TagDef& tag : *keyed)
+                for (const KeyPart& part : tag.keyParts())
+                    if (isNamed(part.field, field))
+                        return true;
+        return false;
+    };
+    // The store keeps a number's value whatever its width, so a declaration that widens a number takes the file
+    // that an older program wrote, unless a key is made of the number's digits.
+    const auto sameField = [&](const FieldDef& a, const FieldDef& b) {
+        return isNamed(a.name, b.name) && a.type == b.type && a.decimals == b.decimals &&
+               (a.width == b.width || (a.type == FieldType::Numeric && !inKey(a.name)));
     };
     const auto sameTag = [](const TagDef& a, const TagDef& b) {
         return isNamed(a.name, b.name) && a.keyParts() == b.keyParts() && a.collation == b.collation &&

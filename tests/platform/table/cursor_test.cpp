@@ -423,6 +423,26 @@ TEST_F(CursorTest, TheRowRuleSeesEveryWriteUnlessSwitchedOff)
     EXPECT_EQ(stampAfter([&] { lines.set("text", "moje"); }), "moje");
 }
 
+TEST_F(CursorTest, ANumberDeclaredWiderTakesTheFileThatStoresItNarrower)
+{
+    const auto prices = [](const char* uhp) {
+        return parseTable(QString("table CENY\n kod C(5)\n uhp %1\n tag kod").arg(uhp)).orThrow();
+    };
+    {
+        Database older = Database::create(path, {prices("N(5,2)")}).orThrow();
+        Transaction transaction(older);
+        older.cursor("CENY").append(older.cursor("CENY").blank().set("kod", "A").set("uhp", Decimal(50)));
+        transaction.commit().orThrow();
+    }
+    Database database = open();
+    Cursor wider = database.cursor(prices("N(6,2)"));
+    Transaction transaction(database);
+    wider.append(wider.blank().set("kod", "B").set("uhp", Decimal(100)));
+    transaction.commit().orThrow();
+    EXPECT_EQ(database.rows("CENY").sum("uhp"), Decimal(150));
+    EXPECT_EQ(failureOf([&] { database.cursor(prices("N(6,3)")); }), TableError::kStructure);
+}
+
 TEST_F(CursorTest, MaintenanceKeepsRowNumbers)
 {
     Database database = createWith({"Adam", "Eva", "Bartoloměj"});

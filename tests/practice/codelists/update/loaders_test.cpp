@@ -284,6 +284,16 @@ TEST_F(Loaders, AnAgencyFileCutShortLeavesItsListAsItWas)
     }
 }
 
+TEST_F(Loaders, TheAgencysDevicePaidInFullKeepsItsHundredPercent)
+{
+    const auto devices = std::ranges::find(agencyLists(), QString("SUKL_ZP"), &PublishedList::name);
+    ASSERT_NE(devices, agencyLists().end());
+    ASSERT_OK(writeFile(file, encode(QString("kod,naz,uhp\r\n\"0080234\",\"VOZIK\",100\r\n\"0080235\",\"HOLE\",50\r\n"),
+                                     devices->loader(options).format.codePage)));
+    ASSERT_OK(loadFile(devices->loader));
+    EXPECT_THAT(listed("SUKL_ZP", "kod uhp"), ElementsAre("0080234|100", "0080235|50"));
+}
+
 TEST_F(Loaders, ALineOfGarbageIsRefusedAtItsStart)
 {
     load(nactiLeky, {{{1, "0000001"}, {2, "Původní"}}});
