@@ -451,6 +451,9 @@ std::vector<std::pair<int, quint32>> agreeingWords(const Database& database, con
         take(words.matching("tabulka", table));
     } else {
         take(words.startingWith("slovo", text));
+        // In the Czech order CH is a letter of its own, after H, so the words whose C begins a CH lie apart.
+        if (text.endsWith(u'C'))
+            take(words.startingWith("slovo", text + u'H'));
         for (int length = kShortest; length < text.size(); ++length)
             take(words.matching("slovo", text.left(length)));
     }

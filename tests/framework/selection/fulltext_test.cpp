@@ -120,6 +120,18 @@ TEST(FullTextIndex, SplitsAndFindsWords)
     }
 }
 
+TEST(FullTextIndex, FindsAWordByTheLettersItBeginsWithThoughTheyEndInTheCOfACh)
+{
+    Database db = Database::inMemory(QList<TableDef>{people()} + fullTextTables());
+    db.append(Record(people()).set("id", 1).set("jmeno", "Pechová"));
+    db.append(Record(people()).set("id", 2).set("jmeno", "Pecka"));
+    db.append(Record(people()).set("id", 3).set("jmeno", "Peroutka"));
+    ASSERT_TRUE(cusfulltext(db).indexuj_databazi());
+    EXPECT_EQ(found(db, "PEC"), (std::vector<int>{1, 2}));
+    EXPECT_EQ(found(db, "PECH"), std::vector<int>{1});
+    EXPECT_EQ(found(db, "PER"), std::vector<int>{3});
+}
+
 TEST(FullTextIndex, FindsASavedRowByItsWordsOfToday)
 {
     Database db = Database::inMemory(QList<TableDef>{people()} + fullTextTables());
