@@ -3,10 +3,12 @@
 #include "platform/widgets/icons.h"
 #include "platform/widgets/look.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyleOption>
+#include <QThread>
 
 #include <cmath>
 
@@ -40,7 +42,7 @@ bool drawKeptBox(QPainter& painter, const QRectF& rect, const QBrush& fill, cons
     const bool plain = (fill.style() == Qt::SolidPattern || fill.style() == Qt::NoBrush) &&
                        shift.type() <= QTransform::TxTranslate && whole(shift.dx()) && whole(shift.dy()) &&
                        painter.opacity() == 1 && painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
-                       painter.device();
+                       painter.device() && QThread::currentThread() == QCoreApplication::instance()->thread();
     const QRect box = rect.toRect();
     if (!plain || QRectF(box) != rect || box.isEmpty() || qreal(box.width()) * box.height() > kLargest)
         return false;
