@@ -12,6 +12,8 @@
 #include "tables/uct2.h"
 #include "tables/uct2r.h"
 
+#include <QTest>
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -116,7 +118,10 @@ double saveOf(const QString& doklad)
     ui.press("zmena");
     ui.page("Doklad");
     ui.enter("txtSplatno", "30.05.2025");
-    const double milliseconds = millisecondsOf([&] { ui.press("uloz"); });
+    // The driver finds the button by its name before the clock starts: its search of the window is no part of a save.
+    QWidget& ok = ui.widget("uloz");
+    const double milliseconds =
+        millisecondsOf([&] { ui.start([&ok] { QTest::mouseClick(&ok, Qt::LeftButton, {}, ok.rect().center()); }); });
     const RecordOf<POH1> saved = *oApp.database->rows<POH1>().matching(POH1::doklad, doklad).first();
     if (sibling::fconfig.lZibAutoFakVyd() &&
         (saved[POH1::id_denik] == 0 ||

@@ -250,6 +250,11 @@ int Database::transactionLevel() const
     return connection_ ? connection_->level() : 0;
 }
 
+qint64 Database::dataVersion() const
+{
+    return connection().sqlite().numberOf("PRAGMA data_version");
+}
+
 void Database::setRowRulesEnabled(bool enabled)
 {
     connection().rowRulesEnabled = enabled;

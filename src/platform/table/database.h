@@ -90,6 +90,9 @@ public:
     /// Runs `work` in one Transaction. A Failure that it throws undoes everything and becomes the result.
     Status transact(const std::function<void()>& work) const;
     int transactionLevel() const;
+    /// Changes whenever another opening of the file, another station's or this process's own, has committed since.
+    /// With a cursor's revision, which follows this opening's writes, it tells a cache that rows may have changed.
+    qint64 dataVersion() const;
     /// While off, rows are written as they are, with the stamps that they bring.
     void setRowRulesEnabled(bool enabled);
 

@@ -196,9 +196,12 @@ void Control::refresh()
         if (enabledIf_)
             part->setEnabled(enabled);
     }
-    widget_->setToolTip(toolTip());
-    if (label_ && !bubbleTip_.isEmpty())
-        label_->setToolTip(toolTip());
+    // Set again, an equal tip would still be announced to the widget and its accessibility.
+    const QString tip = toolTip();
+    if (widget_->toolTip() != tip)
+        widget_->setToolTip(tip);
+    if (label_ && !bubbleTip_.isEmpty() && label_->toolTip() != tip)
+        label_->setToolTip(tip);
     if (widget_->accessibleName().isEmpty())
         widget_->setAccessibleName(hint_.isEmpty() ? tip_ : hint_);
     if (binding_.isBound()) {

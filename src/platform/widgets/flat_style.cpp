@@ -3,9 +3,14 @@
 #include "platform/widgets/icons.h"
 #include "platform/widgets/look.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyleOption>
+#include <QThread>
+
+#include <cmath>
 
 namespace zepir {
 namespace {
@@ -17,7 +22,7 @@ bool has(const QStyleOption& option, QStyle::StateFlag flag)
     return option.state.testFlag(flag);
 }
 
-void drawBox(QPainter& painter, const QRectF& rect, const QBrush& fill, const QColor& border, qreal radius = 3)
+void drawBoxNow(QPainter& painter, const QRectF& rect, const QBrush& fill, const QColor& border, qreal radius)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -25,6 +30,48 @@ void drawBox(QPainter& painter, const QRectF& rect, const QBrush& fill, const QC
     painter.setBrush(fill);
     painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
     painter.restore();
+}
+
+/// A box as a picture kept for its size and colours: a form repaints dozens of them alike at every change, and the
+/// rounded outline costs far more to draw than to copy. What a copy could show otherwise is drawn as it comes.
+bool drawKeptBox(QPainter& painter, const QRectF& rect, const QBrush& fill, const QColor& border, qreal radius)
+{
+    constexpr qreal kLargest = 400 * 60;
+    const QTransform& shift = painter.transform();
+    const auto whole = [](qreal value) { return value == std::round(value); };
+    const bool plain = (fill.style() == Qt::SolidPattern || fill.style() == Qt::NoBrush) &&
+                       shift.type() <= QTransform::TxTranslate && whole(shift.dx()) && whole(shift.dy()) &&
+                       painter.opacity() == 1 && painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+                       painter.device() && QThread::currentThread() == QCoreApplication::instance()->thread();
+    const QRect box = rect.toRect();
+    if (!plain || QRectF(box) != rect || box.isEmpty() || qreal(box.width()) * box.height() > kLargest)
+        return false;
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QString key = QString("zepir-box-%1-%2-%3-%4-%5-%6")
+                            .arg(box.width())
+                            .arg(box.height())
+                            .arg(fill.style() == Qt::NoBrush ? quint64(0) : quint64(fill.color().rgba64()))
+                            .arg(quint64(border.rgba64()))
+                            .arg(radius)
+                            .arg(ratio);
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap((QSizeF(box.size()) * ratio).toSize());
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter onPicture(&picture);
+        drawBoxNow(onPicture, QRectF(QPointF(), box.size()), fill, border, radius);
+        onPicture.end();
+        QPixmapCache::insert(key, picture);
+    }
+    painter.drawPixmap(box.topLeft(), picture);
+    return true;
+}
+
+void drawBox(QPainter& painter, const QRectF& rect, const QBrush& fill, const QColor& border, qreal radius = 3)
+{
+    if (!drawKeptBox(painter, rect, fill, border, radius))
+        drawBoxNow(painter, rect, fill, border, radius);
 }
 
 void drawStroke(QPainter& painter, QPointF origin, const QPolygonF& points, const QColor& colour, qreal width)

@@ -136,17 +136,25 @@ bool zibtxt::selectsOnEntry() const
 
 void zibtxt::paintBackground()
 {
-    QPalette palette;
+    Shade shade;
     if (markedIf_ && markedIf_())
-        palette.setColor(QPalette::Base, isEditing() ? kMarkedFocused : kMarked);
-    else if (isEditing()) {
-        palette.setColor(QPalette::Base, form().preferences().focusColour);
-        palette.setColor(QPalette::Text, textColourOn(form().preferences().focusColour));
-    } else if (backColor().isValid())
-        palette.setColor(QPalette::Base, backColor());
+        shade.base = isEditing() ? kMarkedFocused : kMarked;
+    else if (isEditing())
+        shade = {form().preferences().focusColour, textColourOn(form().preferences().focusColour)};
+    else if (backColor().isValid())
+        shade.base = backColor();
     else if (lineEdit()->isReadOnly())
-        palette.setColor(QPalette::Base, look::kBand);
+        shade.base = look::kBand;
+    // Each refresh asks again; a palette set anew, even an equal one, costs the widget a resolution of its parents'.
+    if (shown_ && shown_->first == shade && shown_->second == widget()->palette().cacheKey())
+        return;
+    QPalette palette;
+    if (shade.base.isValid())
+        palette.setColor(QPalette::Base, shade.base);
+    if (shade.text.isValid())
+        palette.setColor(QPalette::Text, shade.text);
     widget()->setPalette(palette);
+    shown_ = {shade, widget()->palette().cacheKey()};
 }
 
 void zibtxt::display(const Value& value)

@@ -16,7 +16,6 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QRegularExpression>
 
 namespace zepir::sibling {
 namespace {
@@ -83,7 +82,17 @@ QStringList SeriesRules::druhy() const
         return {};
     const Value list = rightOf(cDruh());
     const QString text = std::holds_alternative<QString>(list) ? std::get<QString>(list) : QString();
-    return text.split(QRegularExpression("[" + QRegularExpression::escape(lcDelimiters) + "]+"), Qt::SkipEmptyParts);
+    // Split by hand: the list is read at every display of the box, and a pattern would be compiled each time.
+    QStringList codes;
+    qsizetype begin = 0;
+    for (qsizetype at = 0; at <= text.size(); ++at) {
+        if (at < text.size() && !lcDelimiters.contains(text[at]))
+            continue;
+        if (at > begin)
+            codes << text.mid(begin, at - begin);
+        begin = at + 1;
+    }
+    return codes;
 }
 
 int SeriesRules::mode() const
@@ -155,6 +164,28 @@ std::vector<SeriesRow> SeriesRules::create_data(bool lFiltrDD, bool adding)
         return a.druh != b.druh ? a.druh < b.druh : allBranches() && a.pobocka < b.pobocka;
     });
     return list;
+}
+
+const std::vector<SeriesRow>& SeriesRules::listed(bool lFiltrDD, bool adding)
+{
+    if (!series_)
+        series_.emplace(firm_.cursor("CISDOKL"));
+    const ListKey key{.lFiltrDD = lFiltrDD,
+                      .adding = adding,
+                      .nepobocky = fconfig.lZib_nepobocky(),
+                      .branch = fconfig.nZibPobocka(),
+                      .filter = lcfiltrdd,
+                      .kind = lcKind,
+                      .agenda = lcAgenda,
+                      .codes = druhy(),
+                      .mode = mode(),
+                      .revision = series_->revision(),
+                      .dataVersion = firm_.dataVersion()};
+    if (key != listedAt_) {
+        listed_ = create_data(lFiltrDD, adding);
+        listedAt_ = key;
+    }
+    return listed_;
 }
 
 bool SeriesRules::groupTest(const QString& series) const
@@ -240,7 +271,7 @@ cmbdd::cmbdd(Panel& panel, const QString& caption, Cursor& document, const QStri
                   .combo(caption, Binding(document, lcddfld), Choices([this] {
                              // The drop-down shows what the rights list allows.
                              std::vector<Choice> items;
-                             for (const SeriesRow& row : rules.create_data(true, adding_ && adding_())) {
+                             for (const SeriesRow& row : rules.listed(true, adding_ && adding_())) {
                                  QString text = row.druh + '\t' + row.nazev;
                                  if (rules.allBranches())
                                      text += '\t' + QString::number(row.pobocka).rightJustified(2, '0');

@@ -45,6 +45,8 @@ public:
     /// The series that the list shows: those of the firm's branch (of all branches at a head office that shows them)
     /// and group, and with `lFiltrDD` those of the rights list (in mode 3 only while a document is being added).
     std::vector<SeriesRow> create_data(bool lFiltrDD, bool adding);
+    /// The same list, read again only when the series, the settings or the rights that choose it have changed.
+    const std::vector<SeriesRow>& listed(bool lFiltrDD, bool adding);
     /// The list of the series shows the branch.
     bool allBranches() const;
     /// The rights test of one series.
@@ -60,11 +62,26 @@ public:
     bool exists(const QString& series, bool* ofFirm = nullptr) const;
 
 private:
+    /// All that decides the list, with the states of the series table that it was read at.
+    struct ListKey {
+        bool lFiltrDD, adding, nepobocky;
+        Decimal branch;
+        QString filter, kind, agenda;
+        QStringList codes;
+        int mode;
+        quint64 revision;
+        qint64 dataVersion;
+        bool operator==(const ListKey&) const = default;
+    };
+
     bool groupTest(const QString& series) const;
     Expr condition(bool lFiltrDD, bool adding) const;
 
     Database firm_;
     bool nepobocky_ = false;
+    std::optional<Cursor> series_;
+    std::optional<ListKey> listedAt_;
+    std::vector<SeriesRow> listed_;
 };
 
 /// The document-series box `cmbdd` of a document form: it offers the series that `SeriesRules` allow, refuses

@@ -202,8 +202,10 @@ void sumInvoice(Cursor& header, const Cursor& lines, int id)
     const bool foreign = isForeign(invoice);
     const Decimal rate = foreign ? invoice.get<Decimal>("kurz") : Decimal(1);
     std::array<Decimal, kClasses.size()> bases, basesOwn;
+    // The firm's rates are read once: each is a setting, and an invoice has many lines.
+    const VatRates rates = VatRates::ofFirm();
     for (const Record& line : lines.allRows().matching("id_hlava", id)) {
-        const RateClass kind = rateClassOf(line.get<QString>("dan"), day);
+        const RateClass kind = rateClassOf(line.get<QString>("dan"), day, rates);
         for (size_t one = 0; one < kClasses.size(); ++one) {
             if (kClasses[one].rate == kind) {
                 basesOwn[one] += line.get<Decimal>("kcs");
@@ -211,7 +213,6 @@ void sumInvoice(Cursor& header, const Cursor& lines, int id)
             }
         }
     }
-    const VatRates rates = VatRates::ofFirm();
     Decimal total, totalOwn;
     for (size_t one = 0; one < kClasses.size(); ++one) {
         const ClassFields& fields = kClasses[one];
@@ -252,12 +253,16 @@ void splitTotal(Cursor& lines)
 
 RateClass rateClassOf(const QString& rate, QDate day)
 {
+    return rateClassOf(rate, day, VatRates::ofFirm());
+}
+
+RateClass rateClassOf(const QString& rate, QDate day, const VatRates& rates)
+{
     if (isExempt(rate))
         return RateClass::Exempt;
     const Decimal percent = dph2val(rate);
     if (percent.isZero())
         return RateClass::Zero;
-    const VatRates rates = VatRates::ofFirm();
     // The second reduced rate applies only in the years that had it, as the posting's rate service says.
     const Decimal basic = rates.on(2, day), reduced = rates.on(1, day), second = IsDPH3(day) ? rates.on(3, day) : 0;
     if (percent == basic)
@@ -327,10 +332,14 @@ void computeWhileTyping(const QString& linesTable, Cursor& lines, const std::map
 
 QString invoiceRateFault(const Record& invoice, const QString& rate)
 {
+    return invoiceRateFault(invoice, rate, VatRates::ofFirm());
+}
+
+QString invoiceRateFault(const Record& invoice, const QString& rate, const VatRates& rates)
+{
     const QDate day = invoiceDay(invoice);
-    if (rateClassOf(rate, day) != RateClass::Unknown)
+    if (rateClassOf(rate, day, rates) != RateClass::Unknown)
         return {};
-    const VatRates rates = VatRates::ofFirm();
     QStringList valid;
     for (const int slot : {2, 1, 3}) {
         if (slot != 3 || IsDPH3(day))
@@ -347,8 +356,9 @@ QString lineFault(const Cursor& header, const Cursor& lines)
     // Every line of an invoice is classed by the rates of the invoice's day, which may have changed with the edit.
     if (linesOf(lines) == Lines::Invoice) {
         const Record invoice = header.record();
+        const VatRates rates = VatRates::ofFirm();
         for (const Record& line : lines.allRows().matching("id_hlava", header.get<int>("id"))) {
-            if (const QString fault = invoiceRateFault(invoice, line.get<QString>("dan")); !fault.isEmpty())
+            if (const QString fault = invoiceRateFault(invoice, line.get<QString>("dan"), rates); !fault.isEmpty())
                 return fault + " (položka \"" + line.get<QString>("nazev").trimmed() + "\")";
         }
         return {};

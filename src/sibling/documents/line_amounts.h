@@ -2,6 +2,7 @@
 
 #include "platform/core/decimal.h"
 #include "platform/table/cursor.h"
+#include "sibling/core/vat.h"
 
 #include <QDate>
 #include <QString>
@@ -20,6 +21,8 @@ enum class RateClass { Basic, Reduced, SecondReduced, Zero, Exempt, Unknown };
 /// The class of a rate as a line writes it ("21.0", "0", "OS"), by the firm's rates in force on `day`, tested as the
 /// posting tests them: basic, reduced, second reduced, zero, exempt. An empty rate is zero.
 RateClass rateClassOf(const QString& rate, QDate day);
+/// The same by rates read once for many lines.
+RateClass rateClassOf(const QString& rate, QDate day, const VatRates& rates);
 
 /// A cash item's VAT and total follow what the user types into its rate, base, VAT or total; an invoice line's amount
 /// its quantity and price.
@@ -32,6 +35,7 @@ void payDocument(Cursor& lines, const Record& chosen);
 /// Why an issued invoice cannot carry a line at `rate`, which is not in force on its day of taxable supply; empty
 /// when it can.
 QString invoiceRateFault(const Record& invoice, const QString& rate);
+QString invoiceRateFault(const Record& invoice, const QString& rate, const VatRates& rates);
 
 /// Why the save cannot take a line of the current document that the user changed, or empty.
 QString lineFault(const Cursor& header, const Cursor& lines);

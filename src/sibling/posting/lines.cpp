@@ -1,5 +1,7 @@
 #include "sibling/posting/zibuct.h"
 
+#include "framework/context/zurnal.h"
+
 #include "framework/context/uniq.h"
 #include "framework/sys/text.h"
 #include "framework/ui/base/zibfrm.h"
@@ -458,7 +460,9 @@ bool zibuct::zauct_radky(bool llNaPolozku, const QString& lcPol)
         credit = firstOf(textOf(line, "d"), credit);
         const QString sloupec =
             firstOf(textOf(line, "sloupec"), types.eof() ? QString() : types.get<QString>(CISDOKL::sloupec).trimmed());
-        zurnaluj("FAZE2RADEK", pictured(amount, 2) + " - sazba " + rateText);
+        // The log's line is made only where the trace is written: a posting makes one for every line.
+        if (zurnal::isTracing())
+            zurnaluj("FAZE2RADEK", pictured(amount, 2) + " - sazba " + rateText);
         if (amount.isZero())
             continue;
         posted.push_back(candidate()

@@ -14,12 +14,22 @@
 #include "tables/uct9rpom.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace zepir::sibling {
 namespace {
 
 constexpr const char* kWorks[] = {"UCT2RPOM", "UCT8RPOM", "UCT9RPOM"};
+
+/// The work cursors' files that no run holds, for each mode; a thread's own, as a file in memory is.
+std::array<std::vector<Database>, 3>& spareWorkFiles()
+{
+    thread_local std::array<std::vector<Database>, 3> files;
+    return files;
+}
 
 /// A value counts as a listed name when it begins with it.
 bool startsWithAny(const QString& value, std::initializer_list<const char*> names)
@@ -526,7 +536,19 @@ void zibuct::zaloz_cursor()
     const TableDef& shape = mode == 1   ? UCT8RPOM::definition()
                             : mode == 2 ? UCT9RPOM::definition()
                                         : UCT2RPOM::definition();
-    owner_.session().add(Cursor::temporary(shape), kWorks[mode]);
+    // Making a file in memory costs more than the lines of a document, so a run takes one that an earlier run of
+    // any form has emptied and left; two runs at once, one inside the other, each have their own.
+    Database& file = workFiles_[std::size_t(mode)];
+    std::vector<Database>& spare = spareWorkFiles()[std::size_t(mode)];
+    if (!file.isOpen() && !spare.empty()) {
+        file = std::move(spare.back());
+        spare.pop_back();
+    }
+    if (!file.isOpen())
+        file = Cursor::temporary(shape).database();
+    Cursor work = file.cursor(shape);
+    work.zap();
+    owner_.session().add(std::move(work), kWorks[mode]);
 }
 
 void zibuct::zavri_cursor()
@@ -534,6 +556,10 @@ void zibuct::zavri_cursor()
     for (const char* name : kWorks) {
         if (owner_.session().find(name))
             owner_.session().close(name);
+    }
+    for (std::size_t mode = 0; mode < workFiles_.size(); ++mode) {
+        if (workFiles_[mode].isOpen())
+            spareWorkFiles()[mode].push_back(std::exchange(workFiles_[mode], Database()));
     }
 }
 

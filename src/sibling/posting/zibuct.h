@@ -9,6 +9,8 @@
 
 #include <QDate>
 
+#include <array>
+
 namespace zepir {
 class zibfrm;
 }
@@ -291,6 +293,8 @@ private:
     zibfrm& owner_;
     Database database_;
     std::vector<QString> opened_;
+    /// The work cursors' files in memory that this run holds, for each mode.
+    std::array<Database, 3> workFiles_;
     bool larchivkontace_ = true; ///< the archive document takes its type's accounts
     int provisional_ = 0;
 };

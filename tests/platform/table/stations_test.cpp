@@ -48,6 +48,22 @@ TEST_F(StationsTest, ALockedRowIsRefusedUntilItsProcessDies)
     setRetryHandler({});
 }
 
+TEST_F(StationsTest, ATableThatAnotherStationMakesOrDropsIsFoundAsTheFileHasIt)
+{
+    Database database = Database::create(path, {OSOBY::definition()}).orThrow();
+    EXPECT_TRUE(database.hasTable("osoby"));
+    EXPECT_FALSE(database.hasTable("RADKY"));
+    EXPECT_FALSE(database.hasTable("sqlite_schema"));
+    Database other = open();
+    EXPECT_OK(other.createTable(RADKY::definition()));
+    EXPECT_TRUE(database.hasTable("radky"));
+    EXPECT_TRUE(database.hasTable("RADKY"));
+    EXPECT_OK(other.dropTable("RADKY"));
+    EXPECT_FALSE(database.hasTable("RADKY"));
+    EXPECT_OK(database.createTable(RADKY::definition()));
+    EXPECT_TRUE(other.hasTable("Radky"));
+}
+
 TEST_F(StationsTest, FrozenBytesAreTheFileAsOfOneMomentWhileWritersWait)
 {
     Database database = createWith({"Adam", "Eva"});

@@ -127,6 +127,41 @@ TEST_F(Pickers, TheBranchAndTheGroupFilterTheSeries)
     fconfig.lZib_nepobocky.set(false);
 }
 
+TEST_F(Pickers, TheListedSeriesFollowTheirTableTheSettingsAndTheRights)
+{
+    SeriesRules rules(*oApp.database, "Poh1");
+    const auto codes = [&] {
+        QStringList listed;
+        for (const SeriesRow& row : rules.listed(true, true))
+            listed << row.druh.trimmed();
+        return listed;
+    };
+    const QStringList before = codes();
+    ASSERT_FALSE(before.contains("FP"));
+    // A series added here, and one that another station adds.
+    add("CISDOKL", {{"druh", "FP"}, {"nazev", "Faktury zálohové"}});
+    EXPECT_TRUE(codes().contains("FP"));
+    Database station = Database::open(oApp.database->path()).orThrow();
+    Record other(station.storedDefinition("CISDOKL"));
+    other.set("id", 990001).set("druh", "PD").set("nazev", "Prodejky");
+    station.append(other);
+    EXPECT_TRUE(codes().contains("PD"));
+    // The user's rights, a group filter and a branch narrow it at once.
+    uprava.cZibPoh1.set("FP, PD");
+    uprava.nZibPoh1.set(2);
+    EXPECT_EQ(codes(), QStringList({"FP", "PD"}));
+    uprava.cZibPoh1.set("PD");
+    EXPECT_EQ(codes(), QStringList({"PD"}));
+    uprava.nZibPoh1.set(0);
+    rules.lcfiltrdd = "XY";
+    EXPECT_EQ(codes(), QStringList());
+    rules.lcfiltrdd.clear();
+    fconfig.nZibPobocka.set(7);
+    EXPECT_EQ(codes(), QStringList());
+    fconfig.nZibPobocka.set(0);
+    EXPECT_EQ(codes().size(), before.size() + 2);
+}
+
 TEST_F(Pickers, TheListsPickWhatTheirCallersConditionsLetThrough)
 {
     add("UCTOSN", {{"ucet", "P01"}, {"nazev", "Příjmy"}, {"pv", "P"}});

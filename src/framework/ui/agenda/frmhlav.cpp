@@ -130,8 +130,10 @@ void frmhlav::filtr()
 void frmhlav::filterChanged()
 {
     zibvyber.lcInitialFiltr = filter.lcvyberinitialfiltr();
-    if (!luloz())
-        Zibpgf1.setTabText(kListPage, linitpg1caption_ + filter.captionSuffix());
+    // An unchanged caption is left alone: setting it lays the whole tab frame out and repaints it.
+    if (const QString caption = linitpg1caption_ + filter.captionSuffix();
+        !luloz() && Zibpgf1.tabText(kListPage) != caption)
+        Zibpgf1.setTabText(kListPage, caption);
 }
 
 bool frmhlav::KeyPress(QKeyCombination key)

@@ -119,6 +119,13 @@ QStringList storedTableNames(Sqlite& sqlite)
 
 bool hasStoredTable(Sqlite& sqlite, const QString& name)
 {
+    // SQLite's own tables are none of ours, and no other may be named so.
+    if (name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+        return false;
+    // The schema that the connection holds answers without a scan while the file's is unchanged; the query, which
+    // makes the connection read it again, answers after a change, another station's too.
+    if (sqlite.isSchemaAsLastSeen())
+        return sqlite.hasTable(name);
     Statement query(sqlite, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name NOT GLOB 'sqlite_*'"
                             " AND name = ? COLLATE NOCASE");
     return query.bindText(name.toUtf8()).step();

@@ -7,6 +7,8 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 #include <cerrno>
 #include <limits>
 #include <thread>
@@ -215,6 +217,18 @@ bool Sqlite::hasColumn(const QString& table, const QString& column) const
 {
     return sqlite3_table_column_metadata(handle_, "main", table.toUtf8().constData(), column.toUtf8().constData(),
                                          nullptr, nullptr, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool Sqlite::hasTable(const QString& table) const
+{
+    return sqlite3_table_column_metadata(handle_, "main", table.toUtf8().constData(), nullptr, nullptr, nullptr,
+                                         nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool Sqlite::isSchemaAsLastSeen()
+{
+    const qint64 version = numberOf("PRAGMA schema_version");
+    return std::exchange(seenSchema_, version) == version;
 }
 
 void Sqlite::releaseMemory()

@@ -69,6 +69,10 @@ public:
     bool isInTransaction() const;
     /// By the schema already read, so that no statement is compiled; names are compared as SQL compares them.
     bool hasColumn(const QString& table, const QString& column) const;
+    /// The same for a table or virtual table, not a view.
+    bool hasTable(const QString& table) const;
+    /// Whether the file's schema is still the one that this connection was last asked about here.
+    bool isSchemaAsLastSeen();
     /// Gives back the cached pages, but keeps the schema.
     void releaseMemory();
     /// As the pragma counts it: pages, or kilobytes when negative. Setting it cannot fail, so a guard can restore it.
@@ -95,6 +99,7 @@ private:
     QHash<QByteArray, sqlite3_stmt*> cache_;
     QByteArray lastSql_; // the statement given back last, kept out of the cache
     sqlite3_stmt* lastHandle_ = nullptr;
+    qint64 seenSchema_ = -1;
 };
 
 /// A name in SQL. Several field names are keywords.
