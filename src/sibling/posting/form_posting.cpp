@@ -12,7 +12,7 @@ namespace zepir::sibling {
 namespace {
 
 /// A property of the request and where the header gives it: fields separated by "|", the first that is filled
-/// counts; "=P" is the text itself.
+/// counts; "=P" is the text itself; amounts joined by "+" count summed.
 struct Source {
     const char* property;
     const char* fields;
@@ -158,9 +158,19 @@ std::vector<Evidence> declared()
         {"ZAV2", "", "ZAV2", "Ostatní závazky", &fconfig.lZibAutoOstZav,
          with(withAmounts(invoice), {{"uctcpv", "=V"}, {"ucti_idparevid", "id"}, {"uctcsparevid", "=OST"}}), true,
          true},
+        // A customs document owes the customs office its VAT, duty and excise; its bases only reckon the VAT, and
+        // the goods are posted by their supplier's invoice. Its case is the day it came.
         {"ZAV_JCD", "", "ZAV_JCD", "Evidence JSD", &fconfig.lZibAutoJcd,
-         with(withAmounts(invoice), {{"uctcpv", "=V"}, {"ucti_idparevid", "id"}, {"uctcsparevid", "=JSD"}}), true,
-         true},
+         with(withParty(invoice), {{"uctdpripad", "dosla|uskut"},
+                                   {"uctcpv", "=V"},
+                                   {"uctnkcs", "spotrdan+clo"},
+                                   {"uctnkcscelkem", "dan5+dan22+dan3+spotrdan+clo"},
+                                   {"uctndanzakl", "dan22"},
+                                   {"uctndansniz", "dan5"},
+                                   {"uctndanzvla", "dan3"},
+                                   {"ucti_idparevid", "id"},
+                                   {"uctcsparevid", "=JSD"}}),
+         true, true},
         {"DANZAL", "", "DANZAL", "Daňové doklady k zálohám", &fconfig.lZibAutoDanZal,
          with(withParty(paid), {{"uctnkcszakl", "zaklad2"},
                                 {"uctnkcssniz", "zaklad1"},
@@ -272,6 +282,12 @@ void fillFrom(zibuct& engine, const Evidence& evidence, const Record& header)
 {
     const TableDef& table = header.definition();
     const auto valueOf = [&](const QString& fields) -> Value {
+        if (fields.contains('+')) {
+            Decimal sum;
+            for (const QString& field : fields.split('+'))
+                sum += table.hasField(field) ? header.get<Decimal>(field) : Decimal();
+            return Value(sum);
+        }
         for (const QString& field : fields.split('|')) {
             if (field.startsWith('='))
                 return Value(field.mid(1));

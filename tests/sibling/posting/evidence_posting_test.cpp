@@ -70,7 +70,12 @@ TEST_F(EvidencePosting, EachDocumentFormPostsWhatItSaves)
         {"Poh2", "Doklady|Ostatní pohledávky", byRate, {}, 1210},
         {"Zav1", "Doklady|Přijaté faktury", byRate, {}, 1210},
         {"Zav2", "Doklady|Ostatní závazky", byRate, {}, 1210},
-        {"Zav_Jcd", "Doklady|Jednotné celní doklady", byRate, {}, 1210},
+        // What the customs office is owed: the VAT, duty and excise, not the customs value.
+        {"Zav_Jcd",
+         "Doklady|Jednotné celní doklady",
+         {{"zaklad22", base}, {"dan22", vat}, {"clo", Value(Decimal(50))}, {"kcs", total}},
+         {},
+         260},
         {"DanZal", "Doklady|Daňové doklady k zálohám", {{"zaklad2", base}, {"dan2", vat}, {"kcs", total}}, {}, 1210},
         {"Dph_Odna", "Doklady|Daň odvedená odběratelem", {{"castka_dan", vat}}, {}, 210},
         {"Uct5", "Doklady|Interní doklady", byRate, byRate, 1210},

@@ -1,5 +1,6 @@
 #include "framework/context/aplikace.h"
 #include "framework/ui/grid/zibgrd.h"
+#include "sibling/core/settings.h"
 #include "sibling/documents/document_form.h"
 #include "sibling/posting/overview.h"
 #include "sibling/posting/pg_zauct.h"
@@ -24,6 +25,40 @@ protected:
             documents[row.get<QString>("ev_name").trimmed() + " " + row.get<QString>("ev_doklad").trimmed()] +=
                 row.get<QString>("cchyba").trimmed();
         return documents;
+    }
+
+    /// A customs document typed into its form and saved: a customs value of 1000 at the basic rate, its VAT, duty and
+    /// excise, come two days after its taxable supply. Gives its journal document's lines as "MD/D amount", or as
+    /// "column amount" in the expected money journal.
+    QStringList saveCustomsDocument()
+    {
+        fconfig.lZibAutoJcd.set(true);
+        ui.menu("Doklady|Jednotné celní doklady");
+        ui.press("pridejh");
+        ui.choose("cmbDruh", "JC");
+        const QString doklad = ui.text("txtDoklad").trimmed();
+        for (const auto& [control, text] : {std::pair{"txtDosla", "14.04.2025"},
+                                            {"txtUskut", "12.04.2025"},
+                                            {"txtUplat", "14.04.2025"},
+                                            {"txtZaklad22", "1000"},
+                                            {"txtDan22", "210"},
+                                            {"txtClo", "50"},
+                                            {"txtSpotrdan", "30"},
+                                            {"txtKcs", "1290"}})
+            ui.enter(control, text);
+        ui.press("uloz");
+        const std::optional<Record> saved = oApp.database->rows("ZAV_JCD").matching("doklad", doklad).first();
+        if (!saved)
+            return {"not saved: " + ui.windowText()};
+        ui.closeWindow();
+        const QString journal = fconfig.lZibDanEvid() ? "UCT9" : "UCT2";
+        QStringList lines;
+        for (const Record& line : oApp.database->rows(journal + "R").matching("id_hlava", saved->get<int>("id_denik")))
+            lines << (journal == "UCT2" ? line.get<QString>("md").trimmed() + "/" + line.get<QString>("d").trimmed()
+                                        : line.get<QString>("sloupec").trimmed()) +
+                         " " + line.get<Decimal>("kcs").toString(2);
+        lines.sort();
+        return lines;
     }
 };
 
@@ -66,6 +101,20 @@ TEST_F(PostedTaxRecordsSample, TheOverviewOfAllEvidencesFindsEveryDocumentOfTheT
     EXPECT_EQ(countOf(expected, "POH1"), 6);
     EXPECT_EQ(countOf(expected, "BANKA"), 1);
     EXPECT_EQ(overviewOfAll(), expected);
+}
+
+// The customs office is owed the VAT, duty and excise, which the posting overview compares; the customs value is the
+// goods', which their supplier's invoice posts.
+TEST_F(PostedSample, ACustomsDocumentPostsItsVatDutyAndExciseNotItsCustomsValue)
+{
+    EXPECT_EQ(saveCustomsDocument(), QStringList({"343021/321000 210.00", "518000/321000 80.00"}));
+    EXPECT_EQ(overviewOfAll(), everyDocumentRight());
+}
+
+TEST_F(PostedTaxRecordsSample, ACustomsDocumentIsExpectedToBePaidItsVatDutyAndExcise)
+{
+    EXPECT_EQ(saveCustomsDocument(), QStringList({"V03 80.00", "V90 210.00"}));
+    EXPECT_EQ(overviewOfAll(), everyDocumentRight());
 }
 
 TEST_F(PostedSample, AReceivedInvoicesPostingPageShowsOnlyTheLinesOfItsJournalDocument)

@@ -105,8 +105,7 @@ void DocumentSeed::addDocuments()
         const QDate day(2025, 4, number);
         const QString doklad = QString("25%1").arg(number, 4, 10, QChar('0'));
         const bool euros = inEuros(table);
-        // A customs document carries only the VAT that it pays: its posting adds a base to the journal, while the
-        // overview counts only its VAT, duty and excise, so a base would be found unequal.
+        // A customs document carries only the VAT that it pays.
         const bool customs = table == "ZAV_JCD";
         const Decimal base = customs ? Decimal() : Decimal(1000);
         const std::map<QString, Value> header = {
