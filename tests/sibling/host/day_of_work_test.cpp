@@ -275,7 +275,7 @@ TEST_F(ADayOfWork, InTheDoubleEntryFirm)
         SCOPED_TRACE(one.menu);
         ui.menu(one.menu);
         const Record document = saveDocument(one.table, one.series, one.header, one.lines);
-        EXPECT_EQ(ui.title(), ui.window().windowTitle()) << "no posting error stands in front";
+        EXPECT_EQ(qobject_cast<QMessageBox*>(&ui.window()), nullptr) << "no posting error stands in front";
         EXPECT_EQ(journalOf(document), std::pair(one.kcs, one.journal));
         saved.emplace(one.menu, document);
         ui.closeWindow();
@@ -398,7 +398,7 @@ TEST_F(ADayOfWork, InTheTaxRecordsFirm)
     ui.choose("zibgrd1", "250501");
     ui.press("zmena");
     ui.press("uloz");
-    EXPECT_EQ(ui.title(), ui.window().windowTitle()) << "no posting error stands in front";
+    EXPECT_EQ(qobject_cast<QMessageBox*>(&ui.window()), nullptr) << "no posting error stands in front";
     const Record invoice = *oApp.database->rows("POH1").matching("doklad", "250501").first();
     EXPECT_EQ(moneyJournalOf(invoice, "UCT9"), QStringList({"1210.00", "P01 1000.00 0.00", "P90 210.00 0.00"}));
     // Its posting page shows the entry, none of it claimed yet.
@@ -422,7 +422,7 @@ TEST_F(ADayOfWork, InTheTaxRecordsFirm)
     EXPECT_EQ(line.get<QString>("sparevid").trimmed(), "FAK");
     EXPECT_EQ(line.get<Decimal>("kcs"), Decimal(1210));
     ui.press("uloz");
-    EXPECT_EQ(ui.title(), ui.window().windowTitle()) << "no posting error stands in front";
+    EXPECT_EQ(qobject_cast<QMessageBox*>(&ui.window()), nullptr) << "no posting error stands in front";
     EXPECT_EQ(moneyJournalOf(invoice, "UCT9"), QStringList({"1210.00", "P01 1000.00 1000.00", "P90 210.00 210.00"}));
     ui.closeWindow();
 
@@ -431,7 +431,7 @@ TEST_F(ADayOfWork, InTheTaxRecordsFirm)
     const Record receipt =
         saveDocument("POKLAD", "PP", {{"txtPokladna", "P1"}, {"txtPv", "P"}, {"txtZaplaceno", "21.05.2025"}},
                      {{{"text", "Prodej"}, {"dan", "21.0"}, {"zaklad", "1000"}}});
-    EXPECT_EQ(ui.title(), ui.window().windowTitle()) << "no posting error stands in front";
+    EXPECT_EQ(qobject_cast<QMessageBox*>(&ui.window()), nullptr) << "no posting error stands in front";
     EXPECT_EQ(moneyJournalOf(receipt, "UCT8"), QStringList({"1210.00", "P01 1000.00", "P90 210.00"}));
     ui.press("vymazh");
     ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
