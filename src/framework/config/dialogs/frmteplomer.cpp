@@ -1,8 +1,8 @@
 #include "framework/config/dialogs/frmteplomer.h"
 
+#include "framework/context/zibkostka.h"
 #include "framework/db/progress.h"
 #include "framework/ui/dialogs/dlgprubeh.h"
-#include "framework/context/zibkostka.h"
 #include "platform/widgets/notice.h"
 
 #include <QProgressBar>

@@ -1,7 +1,7 @@
 #include "framework/ui/dialogs/dlgprubeh.h"
 
-#include "framework/ui/base/progress_bar.h"
 #include "framework/context/zibkostka.h"
+#include "framework/ui/base/progress_bar.h"
 #include "platform/widgets/icons.h"
 #include "platform/widgets/look.h"
 #include "platform/widgets/notice.h"

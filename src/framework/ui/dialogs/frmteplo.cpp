@@ -2,9 +2,9 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
+#include "framework/context/zibkostka.h"
 #include "framework/ui/base/progress_bar.h"
 #include "framework/ui/dialogs/operation_result.h"
-#include "framework/context/zibkostka.h"
 #include "platform/core/clock.h"
 #include "platform/widgets/elided_label.h"
 #include "platform/widgets/notice.h"

@@ -1,7 +1,7 @@
 #include "framework/ui/dialogs/frmteplo.h"
 
-#include "framework/ui/dialogs/colbugs.h"
 #include "framework/context/zibkostka.h"
+#include "framework/ui/dialogs/colbugs.h"
 #include "support/driver/driver.h"
 #include "support/station/station.h"
 #include "tables/odborn.h"
