@@ -184,6 +184,9 @@ public:
     /// Locks the current row and reads it again; false if another holds it for all of `wait`.
     bool lock(std::chrono::milliseconds wait = {});
     bool lockRow(RecNo recno, std::chrono::milliseconds wait = {});
+    /// Locks these stored rows as lockRow does, in their order, but consecutive numbers by one lock. Returns the first
+    /// row that another holds, with those before it locked, or 0. The cursor does not move.
+    RecNo lockRows(const std::vector<RecNo>& numbers, std::chrono::milliseconds wait = {});
     /// A lock that belongs to no row, for "look, then add" steps. It does not keep others from writing.
     bool lockHeader(std::chrono::milliseconds wait = {});
     bool holdsLock(RecNo recno) const;

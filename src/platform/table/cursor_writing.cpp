@@ -2,6 +2,8 @@
 #include "platform/table/errors.h"
 #include "platform/table/internal/cursor_state.h"
 
+#include <algorithm>
+
 namespace zepir {
 namespace {
 
@@ -158,6 +160,18 @@ bool Cursor::lockRow(RecNo recno, std::chrono::milliseconds wait)
     if (recno == record().recno())
         refresh();
     return true;
+}
+
+RecNo Cursor::lockRows(const std::vector<RecNo>& numbers, std::chrono::milliseconds wait)
+{
+    std::vector<RecNo> resolved;
+    resolved.reserve(numbers.size());
+    for (const RecNo recno : numbers)
+        resolved.push_back(state_->store->resolved(recno));
+    const RecNo refused = state_->store->lockEach(resolved, wait);
+    if (std::ranges::find(resolved, record().recno()) != resolved.end())
+        refresh();
+    return refused;
 }
 
 bool Cursor::lockHeader(std::chrono::milliseconds wait)

@@ -180,14 +180,19 @@ Result<WorkingSet> WorkingSet::select(const Database& database, const BatchScope
     const auto open = database.matching(UCTY::hukl, "").toList();
 
     Pass pass(feedback, {kCopying, 0, 33, "Načítám údaje z účtů..."}, std::ssize(open));
+    std::vector<RecNo> numbers;
     for (const auto& account : open) {
         pass.advance();
         if (!scope.takesDoctor(account[UCTY::lekar]) || !scope.takesInsurer(account[UCTY::hpoj]) ||
             (days && !days->contains(account[UCTY::hdat])))
             continue;
-        if (purpose == Purpose::Billing && !set.table_.lockRow(account.recno()))
-            return inUse(account);
         set.selected_.push_back(account);
+        numbers.push_back(account.recno());
+    }
+    // The accounts of a month mostly follow one another, so a lock for each stretch of them spares thousands.
+    if (purpose == Purpose::Billing) {
+        if (const RecNo refused = set.table_.lockRows(numbers))
+            return inUse(*std::ranges::find(set.selected_, refused, &Record::recno));
     }
 
     // Each number is read once, not at every comparison.

@@ -139,6 +139,30 @@ TEST_F(StationsTest, BulkWorkGivesBackEveryLockButThoseAskedFor)
         EXPECT_EQ(watcher.isLockedByOther(recno), recno == 700) << recno;
 }
 
+TEST_F(StationsTest, RowsLockedTogetherAreLockedEachAsAloneAndTheFirstRefusedIsNamed)
+{
+    const Database database = createWith(QStringList(10, "x"));
+    auto other = open().cursor<OSOBY>();
+    ASSERT_TRUE(other.lockRow(5));
+    auto people = database.cursor<OSOBY>();
+    EXPECT_EQ(people.lockRows({2, 3, 4, 5, 6, 8}), 5);
+    for (const RecNo recno : {1, 2, 3, 4, 6, 7, 8})
+        EXPECT_EQ(other.isLockedByOther(recno), recno >= 2 && recno <= 4) << recno;
+
+    other.unlockRow(5);
+    EXPECT_EQ(people.lockRows({5, 6, 7, 8, 10}), 0);
+    people.unlockRow(7);
+    for (const RecNo recno : {1, 4, 5, 6, 7, 8, 9, 10})
+        EXPECT_EQ(other.isLockedByOther(recno), recno != 1 && recno != 7 && recno != 9) << recno;
+    EXPECT_FALSE(other.lockRow(6));
+    people.unlockAll();
+    EXPECT_TRUE(other.lockRow(6));
+
+    DataSession window;
+    window.open<OSOBY>(database, Buffering::PessimisticTable).set(OSOBY::jmeno, "Adam");
+    EXPECT_EQ(database.cursor<OSOBY>().lockRows({1, 2}), 1) << "a window of this process holds the first";
+}
+
 TEST_F(StationsTest, StationsThatStartAndCountTogetherLoseNothing)
 {
     std::deque<ChildProcess> stations;

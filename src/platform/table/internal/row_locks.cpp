@@ -50,6 +50,21 @@ bool RowLocks::tryLockExactly(Holder holder, LockOwner owner, RecNo recno)
     return !isHeldByOtherOwner(owner, recno) && take(holder, owner, recno, false);
 }
 
+bool RowLocks::tryLockExactly(Holder holder, LockOwner owner, RecNo first, RecNo last)
+{
+    for (RecNo recno = first; recno <= last; ++recno) {
+        if (isHeldByOtherOwner(owner, recno))
+            return false;
+    }
+    // A byte held here already is locked again, which the file counts once.
+    if (file_ && !(holdsAllRows_ && first != kHeader) && !file_->tryLock(firstByte_ + first, last - first + 1))
+        return false;
+    std::set<RecNo>& rows = held_.try_emplace(holder, Held{owner, {}}).first->second.rows;
+    for (RecNo recno = first; recno <= last; ++recno)
+        rows.insert(rows.end(), recno);
+    return true;
+}
+
 bool RowLocks::tryLockForWriting(LockOwner owner, RecNo recno)
 {
     return !isHeldByOtherOwner(owner, recno) && take(this, kEveryOwner, recno);

@@ -29,6 +29,8 @@ public:
     bool tryLock(Holder holder, LockOwner owner, RecNo recno);
     /// The same, but never more than that row, however many are held: for locks kept while a user makes up his mind.
     bool tryLockExactly(Holder holder, LockOwner owner, RecNo recno);
+    /// The same for the rows from `first` to `last`, by one lock of the file; all of them, or none.
+    bool tryLockExactly(Holder holder, LockOwner owner, RecNo first, RecNo last);
     /// A written row stays locked until its transaction ends, but only against other connections: whoever uses this
     /// one meanwhile is part of the transaction.
     bool tryLockForWriting(LockOwner owner, RecNo recno);

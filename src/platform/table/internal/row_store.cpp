@@ -389,6 +389,26 @@ bool RowStore::lock(RecNo recno, std::chrono::milliseconds wait)
     return recno < 0 || keepTrying([&] { return table_.locks().tryLockExactly(askedLocks(), owner, recno); }, wait);
 }
 
+RecNo RowStore::lockEach(const std::vector<RecNo>& numbers, std::chrono::milliseconds wait)
+{
+    table_.sqlite();
+    for (size_t first = 0; first < numbers.size();) {
+        size_t end = first + 1;
+        while (end < numbers.size() && numbers[end] > 0 && numbers[end] == numbers[end - 1] + 1)
+            ++end;
+        // A run that some row of it keeps from one lock is taken row by row, to find that row.
+        if (end - first == 1 || numbers[first] <= 0 ||
+            !table_.locks().tryLockExactly(askedLocks(), owner, numbers[first], numbers[end - 1])) {
+            for (size_t i = first; i < end; ++i) {
+                if (!lock(numbers[i], wait))
+                    return numbers[i];
+            }
+        }
+        first = end;
+    }
+    return 0;
+}
+
 bool RowStore::holdsLock(RecNo recno) const
 {
     return table_.locks().holds(askedLocks(), recno) || table_.locks().holds(editingLocks(), recno);

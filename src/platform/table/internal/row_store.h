@@ -43,6 +43,9 @@ public:
     void revert(RecNo recno);
 
     bool lock(RecNo recno, std::chrono::milliseconds wait);
+    /// Locks the rows in their order, each run of consecutive numbers at once where nobody holds one of them. Returns
+    /// the first that another holds for all of `wait`, the rows before it locked, or 0.
+    RecNo lockEach(const std::vector<RecNo>& numbers, std::chrono::milliseconds wait);
     bool holdsLock(RecNo recno) const;
     void unlock(RecNo recno);
     void unlockAll();

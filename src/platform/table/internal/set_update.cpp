@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <charconv>
 #include <unordered_set>
 
 // Rows that all get the same values are written by set statements: the stored rows are never decoded, and the row
@@ -33,12 +34,19 @@ std::function<void(Record&)> editOf(const Record& values)
 
 QByteArray jsonOf(const std::vector<RecNo>& numbers)
 {
-    QByteArray list = "[";
-    for (const RecNo recno : numbers)
-        list += QByteArray::number(recno) + ',';
-    if (list.size() > 1)
-        list.chop(1);
-    return list + ']';
+    // Written in place: tens of thousands of numbers are a text of their own for each otherwise.
+    QByteArray list(qsizetype(numbers.size()) * 21 + 2, Qt::Uninitialized);
+    char* next = list.data();
+    *next++ = '[';
+    for (const RecNo recno : numbers) {
+        next = std::to_chars(next, next + 20, recno).ptr;
+        *next++ = ',';
+    }
+    if (!numbers.empty())
+        --next;
+    *next++ = ']';
+    list.truncate(next - list.constData());
+    return list;
 }
 
 } // namespace
@@ -123,9 +131,14 @@ bool RowStore::assignRead(const Record& values, const Reader& read, qint64 expec
     };
     QHash<QByteArray, Group> groups;
     count = 0;
+    // Neighbouring rows mostly hold the same, so the last group is tried before the hash.
+    QByteArray held;
+    QByteArray lastHeld;
+    Group* last = nullptr;
     read(columns, [&](const Statement& row) {
         ++count;
-        QByteArray held(1, row.number(1) != 0 ? '1' : '0');
+        held.truncate(0);
+        held += row.number(1) != 0 ? '1' : '0';
         for (size_t i = 0; i < positions.size(); ++i) {
             const int column = int(i) + 2;
             const qint64 number = row.number(column);
@@ -133,6 +146,10 @@ bool RowStore::assignRead(const Record& values, const Reader& read, qint64 expec
             held += Cells::holdsBytes(definition.fields[positions[i]])
                         ? row.bytes(column)
                         : QByteArrayView(reinterpret_cast<const char*>(&number), sizeof number);
+        }
+        if (last && held == lastHeld) {
+            last->numbers.push_back(row.number(0));
+            return;
         }
         auto group = groups.find(held);
         if (group == groups.end()) {
@@ -148,6 +165,8 @@ bool RowStore::assignRead(const Record& values, const Reader& read, qint64 expec
             group = groups.insert(held, {std::move(probe)});
         }
         group->numbers.push_back(row.number(0));
+        last = &*group;
+        lastHeld = held;
     });
     if (expected >= 0 && count != expected)
         return false;
