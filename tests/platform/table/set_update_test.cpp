@@ -139,6 +139,35 @@ TEST_P(SetUpdateTest, ANumberOfNoRowIsRefusedAndNothingIsWritten)
     EXPECT_EQ(dumpOf(database), before);
 }
 
+TEST_P(SetUpdateTest, ARowThatTheRuleRefusesIsRefusedAmongRowsThatItTakes)
+{
+    constexpr int kRefused = 4711;
+    // The rule refuses by a field that it reads, and the rows that the set statements look at first hold another value.
+    registerRowRule("bez_k2",
+                    [](const RowWrite& write) {
+                        if (write.row.get<QString>("kod") == "K2")
+                            throw Failure(kRefused, "Řádek s kódem K2 nelze měnit.");
+                        stampByCode(write);
+                    },
+                    {"kod"});
+    const Database database = withPeople("bez_k2");
+    const QStringList before = dumpOf(database);
+    RecordOf<OSOBY> values;
+    values.set(OSOBY::plati, true);
+    // Rows 1, 5 and 13 hold K1, row 2 holds K2 and row 3 no code: the first, the middle and the last row agree.
+    const std::vector<RecNo> mixed{1, 5, GetParam() ? RecNo(2) : RecNo(3), 13};
+    if (GetParam()) {
+        EXPECT_EQ(failureOf([&] { cursorOf(database).assign(mixed, values); }), kRefused);
+        EXPECT_EQ(dumpOf(database), before);
+    } else {
+        EXPECT_EQ(cursorOf(database).assign(mixed, values), 4);
+        EXPECT_THAT(peopleOf(database).where([](const auto& row) { return row[OSOBY::plati]; }).numbers(),
+                    ElementsAre(1, 3, 5, 13));
+        EXPECT_EQ((*peopleOf(database).matching(OSOBY::id, 3).first())[OSOBY::pozn], "nový");
+        EXPECT_EQ((*peopleOf(database).matching(OSOBY::id, 5).first())[OSOBY::pozn], "změněný");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, SetUpdateTest, testing::Bool());
 
 TEST_F(TableTest, ASetStatementWaitsForARowThatAnotherStationHolds)

@@ -83,6 +83,13 @@ private:
     /// The set statements of assignAll and assignEach for the rows that `read` visits, which must be `expected` unless
     /// that is negative; false, with nothing written, where they cannot stand for the row-by-row path.
     bool assignRead(const Record& values, const Reader& read, qint64 expected, qint64& count);
+    /// The set statements of assignEach: the rows are grouped by SQLite itself, and those that the rule stamps alike
+    /// are written by one statement. False, with nothing written, where they cannot stand for the row-by-row path.
+    bool assignGrouped(const Record& values, const std::vector<RecNo>& wanted);
+    /// Where a few of the rows hold alike what the rule reads, all of them likely do: they are then written by one
+    /// statement that tests each row as it writes it, and so reads none before. False, with nothing written, where
+    /// a row holds something else.
+    bool assignAlike(const Record& values, const std::vector<RecNo>& wanted);
     RecNo write(const PendingRow& row);
     void restore(const std::vector<SavedRow>& rows);
 

@@ -203,6 +203,11 @@ qint64 Sqlite::numberOf(const QByteArray& query)
     return statement.step() ? statement.number(0) : 0;
 }
 
+qint64 Sqlite::changedRows() const
+{
+    return sqlite3_changes64(handle_);
+}
+
 qint64 Sqlite::lastInsertedRow() const
 {
     return sqlite3_last_insert_rowid(handle_);

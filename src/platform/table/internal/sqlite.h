@@ -66,6 +66,8 @@ public:
     void execute(const QByteArray& sql);
     qint64 numberOf(const QByteArray& query);
     qint64 lastInsertedRow() const;
+    /// Of the last INSERT, UPDATE or DELETE.
+    qint64 changedRows() const;
     bool isInTransaction() const;
     /// By the schema already read, so that no statement is compiled; names are compared as SQL compares them.
     bool hasColumn(const QString& table, const QString& column) const;

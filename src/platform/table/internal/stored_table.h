@@ -97,6 +97,11 @@ public:
     /// Gives the marked fields of `values`, with the keys that read them, to the rows of a JSON array of numbers, by
     /// one statement. The keys must follow from `values`.
     void assign(const Record& values, const QBitArray& fields, const QByteArray& numbers);
+    /// The same only for those of the rows that hold what one of `held` holds in the fields at `positions` and in its
+    /// deletion mark.
+    /// Returns the number of rows written.
+    qint64 assignWhereHeld(const Record& values, const QBitArray& fields, const QByteArray& numbers,
+                           const std::vector<const Record*>& held, const std::vector<int>& positions);
 
     void eraseAll();
     void eraseDeleted();
@@ -118,6 +123,10 @@ private:
     RecNo insert(const Record& row, RecNo recno, std::span<const Key> keys);
     RecNo noteWritten(RecNo recno);
     void bindField(Statement& statement, const Record& row, int position) const;
+    /// Prepares the UPDATE of `assign` with the given WHERE, binds its values and hands it to `run`, which binds the
+    /// rest; false, and nothing run, where nothing is assigned.
+    bool runAssignment(const Record& values, const QBitArray& fields, const QByteArray& where,
+                       const std::function<void(Statement&)>& run);
 
     Connection& connection_;
     std::shared_ptr<const TableDef> definition_;
