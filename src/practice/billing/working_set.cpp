@@ -134,21 +134,37 @@ std::vector<RecordOf<Table>> billableLines(const LinesOf<Table>& table, const Li
     return lines;
 }
 
+/// The numbers of the lines of these accounts, deleted ones too. Where the accounts' numbers lie close together, one
+/// walk of the tag between the first and the last costs less than a search for each account; it also finds the lines
+/// of other accounts among them, which are few unless the walk is to cost more than it spares.
+template <typename Table>
+std::vector<RecNo> linesOf(const RowsOf<Table>& table, const std::vector<QString>& accounts,
+                           const std::vector<RecNo>& seen)
+{
+    if (const auto range = closeNumbers(accounts)) {
+        std::vector<RecNo> lines = table.between(Table::hciv, range->first, range->second).numbers();
+        const auto unseen =
+            std::ranges::count_if(lines, [&](RecNo line) { return !std::ranges::binary_search(seen, line); });
+        if (unseen <= std::ssize(seen) / 8 + 64)
+            return lines;
+    }
+    return table.numbersMatching(Table::hciv, QList<Value>(accounts.begin(), accounts.end()));
+}
+
 /// Closes the accounts' lines that the run has seen open, and returns the accounts that now hold an open line that it
-/// has not seen, added meanwhile. The lines are found by their numbers' tag and all change alike, so none is decoded:
-/// only a line that the run has not seen is read, for its mark. Deleted lines are found too, as the tag alone answers
-/// that without a visit to each row; such a line is skipped when it is read, and one deleted since the selection
-/// closes with the rest, as the files bill it.
+/// has not seen, added meanwhile (and maybe accounts that it did not select). The lines are found by their numbers'
+/// tag and all change alike, so none is decoded: only a line that the run has not seen is read, for its mark. Deleted
+/// lines are found too, as the tag alone answers that without a visit to each row; such a line is skipped when it is
+/// read, and one deleted since the selection closes with the rest, as the files bill it.
 template <typename Table>
 std::set<QString> closeLines(const Database& database, const LineFields<Table>& fields,
                              const std::vector<QString>& accounts, const std::vector<RecNo>& seen,
                              const std::vector<RecNo>& open)
 {
-    const QList<Value> numbers(accounts.begin(), accounts.end());
     std::set<QString> unfinished;
     std::vector<RecNo> closing;
     std::optional<CursorOf<Table>> added;
-    for (const RecNo line : database.rows<Table>().withDeleted().numbersMatching(Table::hciv, numbers)) {
+    for (const RecNo line : linesOf(database.rows<Table>().withDeleted(), accounts, seen)) {
         if (std::ranges::binary_search(open, line)) {
             closing.push_back(line);
         } else if (!std::ranges::binary_search(seen, line)) {
