@@ -94,7 +94,9 @@ void appendRecord(QByteArray& bytes, const RecordLayout& layout, std::initialize
         throw Failure(0, "Počet údajů neodpovídá větě " + layout.title + ".");
 
     const qsizetype from = bytes.size();
-    bytes.reserve(from + layout.width());
+    // Grown by half again rather than to the record's end: a file of many records would be moved for each otherwise.
+    if (const qsizetype needed = from + layout.width(); needed > bytes.capacity())
+        bytes.reserve(std::max(needed, bytes.capacity() + bytes.capacity() / 2));
     auto restore = qScopeGuard([&] { bytes.truncate(from); });
     const Value* value = values.begin();
     for (const RecordField& field : layout.fields) {
