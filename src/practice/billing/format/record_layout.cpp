@@ -18,15 +18,16 @@ CodePage codePageOf(const RecordField& field)
     return field.kind == Kind::DosText ? CodePage::Ibm852 : CodePage::Windows1250;
 }
 
+/// Not yet aligned, which the caller does in bytes.
 QString formatNumber(const RecordField& field, Decimal number, const QString& subject)
 {
-    const QString text = number.toString(field.decimals);
+    QString text = number.toString(field.decimals);
     if (text.size() > field.width) {
         throw Failure(kErrorNumericOverflow, QString("%1: hodnota %2 se nevejde do údaje \"%3\" (počet míst: %4).")
                                                  .arg(subject, number.toCzech(field.decimals), field.caption)
                                                  .arg(field.width));
     }
-    return padl(text, field.width);
+    return text;
 }
 
 /// ddmmyyyy, or nothing for the empty date.
@@ -34,15 +35,20 @@ void appendDate(QByteArray& bytes, QDate date)
 {
     if (date.isNull())
         return;
+    // One conversion from the day number, where asking for the day, the month and the year makes three.
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
     const auto digits = [&](int number, int count) {
         char text[4];
         for (int i = count - 1; i >= 0; --i, number /= 10)
             text[i] = char('0' + number % 10);
         bytes.append(text, count);
     };
-    digits(date.day(), 2);
-    digits(date.month(), 2);
-    digits(date.year(), 4);
+    digits(day, 2);
+    digits(month, 2);
+    digits(year, 4);
 }
 
 QString formatValue(const RecordField& field, const Value& value, const QString& subject)
@@ -110,6 +116,8 @@ void appendRecord(QByteArray& bytes, const RecordLayout& layout, std::initialize
             const QString text = field.kind == Kind::Text || field.kind == Kind::DosText
                                      ? as<QString>(given)
                                      : formatValue(field, given, subject);
+            if (field.kind == Kind::Number)
+                bytes.append(field.width - text.size(), ' ');
             // Cut and padded as bytes: both pages write a space as it is, and a padded copy of each text costs.
             appendEncoded(bytes, QStringView(text).first(std::min<qsizetype>(text.size(), field.width)),
                           codePageOf(field));
