@@ -92,12 +92,15 @@ Decimal zibuct::zaokr_kcs(const Decimal& amount)
 
 void zibuct::kumulace_radku()
 {
-    Cursor* const work = workCursor();
+    Cursor* const work = workTable();
     if (!work)
         return;
+    // What was written into the work cursor comes first, then what is still held back.
     std::vector<Record> candidates;
     for (const Record& candidate : work->allRows())
         candidates.push_back(candidate);
+    if (heldBackFor_ == work->alias())
+        candidates.insert(candidates.end(), heldBack_.begin(), heldBack_.end());
     // The money journals post to a column where the accounting journal posts to two accounts.
     const bool money = lzibdanevid;
     const auto accountsEqual = [money](const Record& a, const Record& b) {
@@ -232,8 +235,9 @@ void zibuct::nulovy_doklad()
         nulovy_doklad_money();
         return;
     }
-    Cursor* const work = workCursor();
-    if (!uctnkcscelkem.isZero() || (work && work->allRows().exists()) || uctcalias != "BANKA")
+    if (!uctnkcscelkem.isZero() || uctcalias != "BANKA")
+        return;
+    if (Cursor* const work = workCursor(); work && work->allRows().exists())
         return;
     table("UCT2R").append(RecordOf<UCT2R>()
                               .set(UCT2R::id, nove_id("uct2r"))

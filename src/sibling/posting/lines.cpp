@@ -237,7 +237,8 @@ static TableDef candidateDefinition()
 
 Record candidate()
 {
-    static const TableDef definition = candidateDefinition();
+    // One shape shared by every candidate, which a copy of its own for each would cost more than the line.
+    static const std::shared_ptr<const TableDef> definition = std::make_shared<const TableDef>(candidateDefinition());
     return Record(definition);
 }
 

@@ -24,20 +24,33 @@ QString zibuct::vatColumn(const QString& pv) const
     return (pv.trimmed() == "P" ? cZibSloupecDphP : cZibSloupecDphV).trimmed();
 }
 
-void zibuct::putCandidate(const Record& candidate, const QString& column, const QString& missing)
+const zibuct::CandidateFields& zibuct::candidateFields(const Record& from, const Record& to)
 {
-    zaloz_cursor();
-    Cursor& work = *workCursor();
-    Record line = work.blank();
+    const CandidateFields& kept = candidateFields_;
+    if (kept.money == lzibdanevid && !kept.pairs.empty() && &kept.from.definition() == &from.definition() &&
+        &kept.to.definition() == &to.definition())
+        return kept;
     // The money journals carry a column and a direction, the accounting journal accounts, a store and a row type.
     static const QStringList accountingOnly = {"md", "d", "sklad", "druh"};
     static const QStringList moneyOnly = {"sloupec", "pv", "prihranoi", "id_evid", "sparevid", "real_kcs"};
-    for (const FieldDef& field : line.definition().fields) {
-        if (!candidate.definition().hasField(field.name) ||
-            (lzibdanevid ? accountingOnly : moneyOnly).contains(field.name))
-            continue;
-        line.set(field.name, candidate.value(field.name));
+    candidateFields_ = {from, to, lzibdanevid, {}};
+    const TableDef& source = from.definition();
+    const TableDef& target = to.definition();
+    for (int position = 0; position < target.fields.size(); ++position) {
+        const QString& name = target.fields[position].name;
+        if (source.hasField(name) && !(lzibdanevid ? accountingOnly : moneyOnly).contains(name))
+            candidateFields_.pairs.emplace_back(source.positionOf(name), position);
     }
+    return candidateFields_;
+}
+
+void zibuct::putCandidate(const Record& candidate, const QString& column, const QString& missing)
+{
+    zaloz_cursor();
+    Cursor& work = *workTable();
+    Record line = work.blank();
+    for (const auto& [from, to] : candidateFields(candidate, line).pairs)
+        line.set(to, candidate.value(from));
     if (lzibdanevid) {
         // VAT always goes to the VAT column of its side; a line's own column never replaces it.
         const bool vat = candidate.get<QString>("pom_dph").startsWith('D');
@@ -53,7 +66,11 @@ void zibuct::putCandidate(const Record& candidate, const QString& column, const 
             .set("id_evid", ucti_idparevid)
             .set("sparevid", uctcsparevid);
     }
-    work.append(line);
+    // Held back, in the order they come: a run merges them without reading them back from the work cursor.
+    if (heldBackFor_ != work.alias())
+        flushCandidates();
+    heldBackFor_ = work.alias();
+    heldBack_.push_back(std::move(line));
 }
 
 bool zibuct::zaloz_doklad_money()
@@ -158,8 +175,9 @@ void zibuct::zapis_radky_money(const std::vector<Record>& merged)
 
 void zibuct::nulovy_doklad_money()
 {
-    Cursor* const work = workCursor();
-    if (!uctnkcscelkem.isZero() || (work && work->allRows().exists()) || uctcalias != "BANKA")
+    if (!uctnkcscelkem.isZero() || uctcalias != "BANKA")
+        return;
+    if (Cursor* const work = workCursor(); work && work->allRows().exists())
         return;
     Cursor& lines = table(expectedJournal() ? "UCT9R" : "UCT8R");
     Record line = lines.blank();

@@ -192,9 +192,25 @@ Cursor* zibuct::source() const
     return owner_.session().find(uctcalias);
 }
 
-Cursor* zibuct::workCursor() const
+Cursor* zibuct::workTable() const
 {
     return owner_.session().find(kWorks[moneyJournal() ? 1 : expectedJournal() ? 2 : 0]);
+}
+
+Cursor* zibuct::workCursor() const
+{
+    flushCandidates();
+    return workTable();
+}
+
+void zibuct::flushCandidates() const
+{
+    if (heldBack_.empty())
+        return;
+    std::vector<Record> lines = std::exchange(heldBack_, {});
+    if (Cursor* const work = owner_.session().find(heldBackFor_))
+        for (const Record& line : lines)
+            work->append(line);
 }
 
 void zibuct::addError(const QString& text, const QString& detail)
@@ -530,7 +546,7 @@ bool zibuct::hlavni()
 
 void zibuct::zaloz_cursor()
 {
-    if (workCursor())
+    if (workTable())
         return;
     const int mode = moneyJournal() ? 1 : expectedJournal() ? 2 : 0;
     const TableDef& shape = mode == 1   ? UCT8RPOM::definition()
@@ -553,6 +569,7 @@ void zibuct::zaloz_cursor()
 
 void zibuct::zavri_cursor()
 {
+    heldBack_.clear();
     for (const char* name : kWorks) {
         if (owner_.session().find(name))
             owner_.session().close(name);

@@ -69,7 +69,7 @@ public:
     /// Adds ("+") or subtracts ("-") the lines of a journal document; 0 takes `ucti_newid` or `ucti_oldid`.
     void zapocti_do_uct1(const QString& znamenko = "+", int lnId_hlava = 0);
 
-    /// The work cursor of the current posting, null outside a run.
+    /// The work cursor of the current posting, with every candidate put so far; null outside a run.
     Cursor* workCursor() const;
 
     // The checks, the direct edit on the posting page and the entry points of each evidence
@@ -290,8 +290,26 @@ private:
     /// A money line's copy of an expected line.
     void putRealised(const Record& expected, const Decimal& amount);
 
+    /// The work cursor of the mode as it stands, without the candidates held back from it.
+    Cursor* workTable() const;
+    /// Writes the held-back candidates into their work cursor.
+    void flushCandidates() const;
+    /// Which field of the work cursor takes which field of a candidate, for one pair of shapes.
+    struct CandidateFields {
+        /// A row of each shape, which keeps the shape alive while the map stands for it.
+        Record from, to;
+        bool money = false;
+        std::vector<std::pair<int, int>> pairs;
+    };
+    const CandidateFields& candidateFields(const Record& from, const Record& to);
+
     zibfrm& owner_;
     Database database_;
+    /// Candidates of the run in the work cursor's shape, in their order, not written into it yet: a run merges them
+    /// straight from here, and whoever asks for the work cursor finds them written.
+    mutable std::vector<Record> heldBack_;
+    mutable QString heldBackFor_;
+    CandidateFields candidateFields_;
     std::vector<QString> opened_;
     /// The work cursors' files in memory that this run holds, for each mode.
     std::array<Database, 3> workFiles_;
