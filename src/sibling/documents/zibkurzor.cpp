@@ -55,7 +55,9 @@ Status zibkurzor::toCopy(bool transfer, const QString& foreignKey, int headerId)
     cStaticFiltr = table.filter();
     cStaticOrder = table.order() ? table.order()->name : QString();
     nStaticRN = table.bof() ? "BOF" : table.eof() ? "EOF" : QString::number(table.recno());
-    Cursor copy = Cursor::temporary(table.definition());
+    Cursor copy = spare_.isOpen() ? spare_.cursor(table.definition()) : Cursor::temporary(table.definition());
+    copy.zap();
+    spare_ = copy.database();
     copy.setAlias(table.alias());
     snapshot_.clear();
     if (transfer) {
@@ -86,20 +88,21 @@ Status zibkurzor::toTable(bool transfer, const QString& foreignKey, int headerId
         std::map<int, Record> lines;
         for (const Record& line : copy.allRows().matching(foreignKey, headerId))
             lines.emplace(line.get<int>("id"), line);
-        // A line that the copy changed or deleted must still be there: another station may have deleted it.
+        // Each line is compared once; a line that the copy left as it was is not looked up at all.
+        std::vector<std::pair<int, const Record*>> touched;
         for (const auto& [id, before] : snapshot_) {
             const auto now = lines.find(id);
-            const bool touched =
-                now == lines.end() || !now->second.hasValuesOf(before) || !before.hasValuesOf(now->second);
-            if (touched && !stored.matching("id", id).exists())
-                return Error{0, "Řádek dokladu \"" + lineName(before) +
+            if (now == lines.end() || !now->second.hasValuesOf(before) || !before.hasValuesOf(now->second))
+                touched.emplace_back(id, &before);
+        }
+        // A line that the copy changed or deleted must still be there: another station may have deleted it.
+        for (const auto& [id, before] : touched) {
+            if (!stored.matching("id", id).exists())
+                return Error{0, "Řádek dokladu \"" + lineName(*before) +
                                     "\" mezitím vymazal jiný uživatel. Doklad nelze uložit, zrušte jeho opravu."};
         }
-        for (const auto& [id, before] : snapshot_) {
-            // A line that the copy left as it was is not looked up at all.
+        for (const auto& [id, before] : touched) {
             const auto now = lines.find(id);
-            if (now != lines.end() && now->second.hasValuesOf(before) && before.hasValuesOf(now->second))
-                continue;
             const auto found = table.allRows().matching("id", id).first();
             if (!found)
                 continue;
@@ -111,7 +114,7 @@ Status zibkurzor::toTable(bool transfer, const QString& foreignKey, int headerId
             Record changed = *found;
             bool any = false;
             for (const FieldDef& field : copy.definition().fields) {
-                if (now->second.value(field.name) != before.value(field.name)) {
+                if (now->second.value(field.name) != before->value(field.name)) {
                     changed.set(field.name, now->second.value(field.name));
                     any = true;
                 }

@@ -2,6 +2,7 @@
 
 #include "platform/expr/expr.h"
 #include "platform/table/cursor.h"
+#include "platform/table/database.h"
 
 #include <QString>
 
@@ -52,6 +53,8 @@ private:
 
     Cursor& slot_;
     std::optional<Cursor> parked_;
+    /// The file in memory of the last copy, kept for the next: closing it is no part of a save.
+    Database spare_;
     /// The lines as the copy got them, by id.
     std::map<int, Record> snapshot_;
 };
