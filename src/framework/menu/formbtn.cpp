@@ -65,7 +65,8 @@ void formbtn::refresh()
     const QString hotkey = state.hotKey.isEmpty() ? row_.hotkey : state.hotKey;
     setToolTip(tipWithKey(tip, hotkey));
     setText(row_.caption.isEmpty() ? tip : row_.caption);
-    key_->setKey(QKeySequence(hotkey));
+    if (hotkey != hotkey_)
+        key_->setKey(QKeySequence(*(hotkey_ = hotkey)));
     prompt_ = QString(tip).replace('&', "&&") + '\t' + hotkey;
     if (const QString picture = state.icon.isEmpty() ? row_.ikona : state.icon;
         picture != std::exchange(icon_, picture))

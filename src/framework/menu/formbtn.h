@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QPointer>
 
+#include <optional>
+
 class QShortcut;
 class QToolBar;
 
@@ -41,6 +43,8 @@ private:
     QPointer<QShortcut> key_;
     QString icon_;
     QString prompt_;
+    /// The hot key that the shortcut holds: setting one again would take it out of the shortcut map and put it back.
+    std::optional<QString> hotkey_;
 };
 
 } // namespace zepir
