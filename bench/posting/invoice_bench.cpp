@@ -154,9 +154,21 @@ QByteArray columnsOf(sqlite3* database, const char* table)
     return columns.join(", ");
 }
 
+/// The highest row number of a table, or of its rows that a condition picks.
+qint64 lastRowOf(sqlite3* database, const QByteArray& table, const QByteArray& condition = "1")
+{
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(database, "SELECT ifnull(max(rowid), 0) FROM " + table + " WHERE " + condition, -1, &query,
+                       nullptr);
+    const qint64 last = sqlite3_step(query) == SQLITE_ROW ? sqlite3_column_int64(query, 0) : 0;
+    sqlite3_finalize(query);
+    return last;
+}
+
 /// Milliseconds of the same writes that the save of `doklad` made, as a plain program makes them in one transaction
-/// with the same durability: the invoice's header with its link, the journal document and its lines copied from the
-/// ones that the save wrote, the totals of their accounts and the two id counters.
+/// with the same durability: the row of the change history that logs the save, the invoice's header with its link,
+/// the journal document and its lines copied from the ones that the save wrote, and the totals of their accounts. The
+/// ids come from blocks drawn ahead, which the project's save draws anew only once in many saves.
 double plainSaveOf(const QString& doklad)
 {
     const Database& database = *oApp.database;
@@ -177,8 +189,15 @@ double plainSaveOf(const QString& doklad)
     const auto copied = [](QByteArray columns, const QByteArray& from, const QByteArray& to) {
         return columns.replace('"' + from + '"', to + " AS \"" + from + '"');
     };
+    // The row that the save logged itself with, where the firm keeps the change history.
+    const QByteArray logs = columnsOf(plain, "SYS_ZUR");
+    const qint64 logged = lastRowOf(plain, "SYS_ZUR", "tabulka = 'POH1' AND id_tab = " + invoice);
+    const qint64 lastLog = lastRowOf(plain, "SYS_ZUR");
     const double milliseconds = millisecondsOf([&] {
         execute(plain, "BEGIN IMMEDIATE");
+        if (logged != 0)
+            execute(plain, "INSERT INTO SYS_ZUR (" + logs + ") SELECT " + logs +
+                               " FROM SYS_ZUR WHERE rowid = " + QByteArray::number(logged));
         execute(plain, "UPDATE POH1 SET splatno = splatno, id_denik = " + newId + " WHERE id = " + invoice);
         execute(plain, "INSERT INTO UCT2 (" + headers + ") SELECT " + copied(headers, "id", newId) +
                            " FROM UCT2 WHERE id = " + id);
@@ -190,6 +209,7 @@ double plainSaveOf(const QString& doklad)
     });
     // Undone outside the clock, so that the project's next save finds the firm as it left it.
     execute(plain, "BEGIN IMMEDIATE");
+    execute(plain, "DELETE FROM SYS_ZUR WHERE rowid > " + QByteArray::number(lastLog));
     execute(plain, "UPDATE POH1 SET id_denik = " + id + " WHERE id = " + invoice);
     execute(plain, "DELETE FROM UCT2 WHERE id = " + newId);
     execute(plain, "DELETE FROM UCT2R WHERE id_hlava = " + newId);
