@@ -281,10 +281,20 @@ bool Form::guard(const Action& action)
 bool Form::runAction(const Action& action)
 {
     const QPointer<Form> self = this;
+    if (actionDepth_++ == 0)
+        refreshedForAction_ = false;
     const bool finished = guard(action);
-    if (self && isVisible())
+    if (!self)
+        return finished;
+    const bool refreshed = --actionDepth_ == 0 && std::exchange(refreshedForAction_, false);
+    if (isVisible() && !refreshed)
         guard([this] { refresh(); });
     return finished;
+}
+
+void Form::refreshedForAction()
+{
+    refreshedForAction_ = actionDepth_ > 0;
 }
 
 void Form::warn(const QString& text)

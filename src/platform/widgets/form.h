@@ -71,6 +71,9 @@ public:
 
     /// Runs an action of the user under guard() and refreshes the form. False when the action broke off.
     bool runAction(const Action& action);
+    /// Tells the user's action that runs now that the form has been refreshed since its last change, so that the
+    /// action ends without refreshing it again. An action within another, or none, is refreshed as before.
+    void refreshedForAction();
     /// A warning titled like the window.
     virtual void warn(const QString& text);
     virtual ControlPreferences preferences() const { return {}; }
@@ -138,6 +141,8 @@ private:
     QSize openingSize_;
     bool validating_ = false;
     bool refreshing_ = false;
+    int actionDepth_ = 0;
+    bool refreshedForAction_ = false;
     bool wasShown_ = false;
 };
 

@@ -91,6 +91,12 @@ DocumentForm::DocumentForm(const DocumentDefinition& definition)
         actions[AgendaAction::grafy].run = [] { menuActions().run("grafy_fa_dny"); };
         actions[AgendaAction::grafy].rightClick = [] { menuActions().run("grafy_fa_mesice"); };
     }
+    // A save that the user asks for ends refreshed for browsing, and what changes after refreshes the form itself;
+    // only the posting page of the tax records reads a state that is reset once the save has refreshed the form.
+    actions[AgendaAction::uloz].run = [this] {
+        if (uloz() && !lZibDanEvid)
+            refreshedForAction();
+    };
     // Only where the form shows archived documents does this test anything.
     ArchivData = definition_.archive;
     ZibVymazH = std::make_unique<zibvymazh>(*this, &lZibDanEvid);

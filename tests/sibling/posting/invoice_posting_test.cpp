@@ -1,6 +1,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/firms/datzdroj.h"
 #include "sibling/core/settings.h"
+#include "sibling/documents/document_form.h"
 #include "sibling/host/app.h"
 #include "sibling/host/product.h"
 #include "support/os/desktop.h"
@@ -10,6 +11,10 @@
 #include "tables/uct1.h"
 #include "tables/uct2.h"
 #include "tables/uct2r.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
 
 namespace zepir {
 namespace {
@@ -102,6 +107,33 @@ TEST_F(InvoicePosting, SavingAnIssuedInvoicePostsItAndRepostingLeavesTheTotals)
     ui.answer("Přejete si přeúčtovat doklad ?", "Ano");
     ui.answer("Máte vypnuté automatické účtování, doklad nebyl přeúčtován.");
     EXPECT_EQ(invoice()[POH1::id_denik], second);
+    ui.closeWindow();
+}
+
+TEST_F(InvoicePosting, ASavedInvoiceKeepsTheFocusAndTheCurrentLineAndShowsItsCardForBrowsing)
+{
+    ui.menu("Doklady|Vydané faktury");
+    ui.choose("zibgrd1", "250501");
+    ui.press("zmena");
+    ui.page("Doklad");
+    ui.enter("txtSplatno", "26.05.2025");
+    auto& form = dynamic_cast<sibling::DocumentForm&>(ui.window());
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    ASSERT_TRUE(focused);
+    // The lines are a working copy while the invoice is edited, so the line is known by its id.
+    const int line = form.lines().get<int>("id");
+
+    ui.press("uloz");
+    ASSERT_NE(invoice()[POH1::id_denik], 0);
+    EXPECT_FALSE(form.luloz());
+    EXPECT_EQ(QApplication::focusWidget(), focused.data());
+    EXPECT_EQ(form.lines().get<int>("id"), line);
+    // The card is refreshed for browsing: the due date as stored, in a box that no longer takes typing.
+    QWidget& box = ui.widget("txtSplatno");
+    const auto* due = qobject_cast<QLineEdit*>(&box) ? qobject_cast<QLineEdit*>(&box) : box.findChild<QLineEdit*>();
+    ASSERT_TRUE(due);
+    EXPECT_EQ(due->text(), "26.05.2025");
+    EXPECT_TRUE(due->isReadOnly());
     ui.closeWindow();
 }
 

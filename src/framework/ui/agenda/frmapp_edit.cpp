@@ -118,8 +118,9 @@ bool frmapp::uloz(bool lBezValidace)
         return false;
     }
     tblrevert();
-    returnToBrowsing();
+    // Before the form is refreshed for browsing, which the save ends with.
     cancelRefused_ = false;
+    returnToBrowsing();
     return true;
 }
 
