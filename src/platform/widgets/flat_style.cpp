@@ -47,13 +47,23 @@ bool drawKeptBox(QPainter& painter, const QRectF& rect, const QBrush& fill, cons
     if (!plain || QRectF(box) != rect || box.isEmpty() || qreal(box.width()) * box.height() > kLargest)
         return false;
     const qreal ratio = painter.device()->devicePixelRatioF();
-    const QString key = QString("zepir-box-%1-%2-%3-%4-%5-%6")
-                            .arg(box.width())
-                            .arg(box.height())
-                            .arg(fill.style() == Qt::NoBrush ? quint64(0) : quint64(fill.color().rgba64()))
-                            .arg(quint64(border.rgba64()))
-                            .arg(radius)
-                            .arg(ratio);
+    // The key holds the box's measures as they are, without formatting a number: a form asks for dozens at a time.
+    struct Measures {
+        char16_t tag[4] = {u'z', u'b', u'o', u'x'};
+        qint32 width, height;
+        quint64 fill, border;
+        double radius, ratio;
+    };
+    // Without padding, so that equal measures give equal keys.
+    static_assert(sizeof(Measures) == 48);
+    const Measures measures = {{u'z', u'b', u'o', u'x'},
+                               box.width(),
+                               box.height(),
+                               fill.style() == Qt::NoBrush ? quint64(0) : quint64(fill.color().rgba64()),
+                               quint64(border.rgba64()),
+                               radius,
+                               ratio};
+    const QString key(reinterpret_cast<const QChar*>(&measures), sizeof measures / sizeof(QChar));
     QPixmap picture;
     if (!QPixmapCache::find(key, &picture)) {
         picture = QPixmap((QSizeF(box.size()) * ratio).toSize());
