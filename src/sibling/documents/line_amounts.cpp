@@ -7,6 +7,7 @@
 #include "sibling/core/vat.h"
 
 #include <array>
+#include <map>
 #include <memory>
 
 namespace zepir::sibling {
@@ -357,9 +358,15 @@ QString lineFault(const Cursor& header, const Cursor& lines)
     if (linesOf(lines) == Lines::Invoice) {
         const Record invoice = header.record();
         const VatRates rates = VatRates::ofFirm();
+        // The lines of an invoice share a few rates, each judged once.
+        std::map<QString, QString> faults;
         for (const Record& line : lines.allRows().matching("id_hlava", header.get<int>("id"))) {
-            if (const QString fault = invoiceRateFault(invoice, line.get<QString>("dan"), rates); !fault.isEmpty())
-                return fault + " (položka \"" + line.get<QString>("nazev").trimmed() + "\")";
+            const QString rate = line.get<QString>("dan");
+            auto [fault, added] = faults.try_emplace(rate);
+            if (added)
+                fault->second = invoiceRateFault(invoice, rate, rates);
+            if (!fault->second.isEmpty())
+                return fault->second + " (položka \"" + line.get<QString>("nazev").trimmed() + "\")";
         }
         return {};
     }

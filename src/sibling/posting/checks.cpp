@@ -124,10 +124,17 @@ bool zibuct::test_uctosn(const QString& pcDD)
         return true;
     const Cursor& chart = table("UCTOSN");
     bool complete = true;
+    // Most of a type's columns name the same few accounts, each looked up once.
+    std::map<QString, bool> inChart;
     for (const char* field : {"md", "d", "md22", "d22", "md5", "d5", "md3", "d3", "md0", "d0", "mdosv", "dosv",
                               "dan22md", "dan22d", "dan5md", "dan5d", "dan3md", "dan3d"}) {
         const QString account = type->get<QString>(field).trimmed();
-        if (account.isEmpty() || chart.allRows().matching(UCTOSN::ucet, account).exists())
+        if (account.isEmpty())
+            continue;
+        const auto [known, added] = inChart.try_emplace(account, false);
+        if (added)
+            known->second = chart.allRows().matching(UCTOSN::ucet, account).exists();
+        if (known->second)
             continue;
         complete = false;
         addError("Účet (" + account + ") nebyl nalezen v účtové osnově.",

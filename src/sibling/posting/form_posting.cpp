@@ -340,7 +340,8 @@ public:
 
     bool zauct_an() override
     {
-        fill();
+        // The question needs the request but not its amounts, which the posting fills again once they are final.
+        fill(false);
         keepOldLines();
         return engine_.zauct_an();
     }
@@ -371,7 +372,7 @@ public:
     /// document, or of one marked old, lies in the archive journal, which is not the run's to touch.
     bool vymaz_doklad() override
     {
-        fill();
+        fill(false);
         if (engine_.ucti_oldid == 0 || engine_.uctlarchivdata || engine_.uctlstara)
             return true;
         engine_.lvymazstaryud = true;
@@ -385,7 +386,8 @@ public:
     int dej_uctpage() const override { return engine_.dej_uctpage(); }
 
 private:
-    void fill()
+    /// The request from the document; without `amounts`, the rounding that only a posting of its lines needs is left.
+    void fill(bool amounts = true)
     {
         engine_.reset();
         const Record header = header_.record();
@@ -393,7 +395,7 @@ private:
             fillFrom(engine_, *evidence, header);
         // A save that did not commit may have linked the document already; what stands is the stored link.
         engine_.ucti_oldid = as<int>(header_.oldValue("id_denik"));
-        if (header.definition().name == "POH1")
+        if (amounts && header.definition().name == "POH1")
             engine_.uctnzaokrnula = invoiceRounding(header);
     }
 

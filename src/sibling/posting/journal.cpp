@@ -10,6 +10,7 @@
 #include "tables/uct2r.h"
 
 #include <algorithm>
+#include <array>
 
 namespace zepir::sibling {
 
@@ -289,11 +290,19 @@ void zibuct::applySide(const QString& account, const QString& centre, const QStr
                                                                                               : side + "zav";
     Record changed = *row;
     changed.set(field, changed.get<Decimal>(field) + amount);
+    // The months' names are made once: the totals of each line's two sides add them up.
+    static const auto months = [] {
+        std::array<std::pair<QString, QString>, 12> names;
+        for (int month = 1; month <= 12; ++month) {
+            const QString suffix = QString("%1").arg(month, 2, 10, QChar('0'));
+            names[std::size_t(month - 1)] = {"md" + suffix, "d" + suffix};
+        }
+        return names;
+    }();
     Decimal mdKon, dKon;
-    for (int month = 1; month <= 12; ++month) {
-        const QString suffix = QString("%1").arg(month, 2, 10, QChar('0'));
-        mdKon += changed.get<Decimal>("md" + suffix);
-        dKon += changed.get<Decimal>("d" + suffix);
+    for (const auto& [debitMonth, creditMonth] : months) {
+        mdKon += changed.get<Decimal>(debitMonth);
+        dKon += changed.get<Decimal>(creditMonth);
     }
     const Decimal opening = fconfig.nZibZpusobOte() == 2
                                 ? changed.get<Decimal>(UCT1::mdpoc) - changed.get<Decimal>(UCT1::dpoc)

@@ -15,6 +15,8 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 namespace zepir::sibling {
 namespace {
@@ -121,13 +123,17 @@ bool startsWithAny(const QString& value, std::initializer_list<const char*> name
 }
 
 /// The numbers of a rate list such as "21,15.0".
-bool inList(const QString& list, const Decimal& rate)
+std::vector<Decimal> ratesOf(const QString& list)
 {
-    for (const QString& one : list.split(',', Qt::SkipEmptyParts)) {
-        if (dph2val(one.trimmed()) == rate)
-            return true;
-    }
-    return false;
+    std::vector<Decimal> rates;
+    for (const QString& one : list.split(',', Qt::SkipEmptyParts))
+        rates.push_back(dph2val(one.trimmed()));
+    return rates;
+}
+
+bool inList(const std::vector<Decimal>& rates, const Decimal& rate)
+{
+    return std::ranges::find(rates, rate) != rates.end();
 }
 
 void addPrevious(QString& list, const Decimal& previous)
@@ -398,6 +404,10 @@ bool zibuct::zauct_radky(bool llNaPolozku, const QString& lcPol)
         if (list->isEmpty())
             *list = "999999";
     }
+    // The lists are read once for all the lines.
+    const std::vector<Decimal> basicRates = ratesOf(basic), reducedRates = ratesOf(reduced),
+                               secondRates = ratesOf(second);
+    const bool hasSecond = !dph2val(second).isZero();
 
     // What a line leaves empty: the item's value, else the header's, in a bound call; else the request's or nothing.
     std::optional<Record> item;
@@ -424,6 +434,7 @@ bool zibuct::zauct_radky(bool llNaPolozku, const QString& lcPol)
         rows = rows.where(*condition);
     }
     std::vector<Record> posted;
+    std::map<const char*, std::pair<std::optional<QString>, std::optional<QString>>> accountsByClass;
     for (const Record& line : rows) {
         const QString rateText = line.get<QString>("dan").trimmed();
         const Decimal rate = dph2val(rateText);
@@ -432,13 +443,13 @@ bool zibuct::zauct_radky(bool llNaPolozku, const QString& lcPol)
         Decimal* sum;
         QString text;
         const QString shown = dph2str(rate).trimmed();
-        if (!exempt && inList(basic, rate)) {
+        if (!exempt && inList(basicRates, rate)) {
             md = "md22,md", d = "d22,d", pomTyp = "1", pomDph = "Z1", text = "Základ (" + shown + "% DPH)";
             sum = &lnzaklad22;
-        } else if (!exempt && inList(reduced, rate)) {
+        } else if (!exempt && inList(reducedRates, rate)) {
             md = "md5,md", d = "d5,d", pomTyp = "2", pomDph = "Z2", text = "Základ (" + shown + "% DPH)";
             sum = &lnzaklad5;
-        } else if (!exempt && !dph2val(second).isZero() && inList(second, rate)) {
+        } else if (!exempt && hasSecond && inList(secondRates, rate)) {
             md = "md3,md", d = "d3,d", pomTyp = "3", pomDph = "Z3", text = "Základ (" + shown + "% DPH)";
             sum = &lnzaklad3;
         } else if (!exempt && rate.isZero()) {
@@ -454,8 +465,12 @@ bool zibuct::zauct_radky(bool llNaPolozku, const QString& lcPol)
         const Decimal amount = line.get<Decimal>(amountField);
         if (cash)
             *sum += amount;
-        // Each side by itself: the class's account, the analytic account of the desk, the line's own account.
-        QString debit = accountOf(types, md), credit = accountOf(types, d);
+        // Each side by itself: the class's account, the analytic account of the desk, the line's own account. The
+        // class's accounts are read once for all its lines.
+        auto& [debitOfClass, creditOfClass] = accountsByClass[md];
+        if (!debitOfClass)
+            debitOfClass = accountOf(types, md), creditOfClass = accountOf(types, d);
+        QString debit = *debitOfClass, credit = *creditOfClass;
         dejanalucetpokban(debit, credit);
         debit = firstOf(textOf(line, "md"), debit);
         credit = firstOf(textOf(line, "d"), credit);
