@@ -398,6 +398,33 @@ TEST_F(CursorTest, ManyRowsAddedAtOnceKeepTheirOrderKeysAndStamps)
     }
 }
 
+TEST_F(CursorTest, RowsThatFillDifferentFieldsAddedAtOnceKeepTheirNumbersAndValues)
+{
+    // Runs of rows that fill the same fields, long and short, each row with the number after the one before.
+    const auto filled = [](int i) { return i % 50 < 30 || i % 7 == 0; };
+    std::vector<Record> rows;
+    for (int i = 0; i < 300; ++i) {
+        RecordOf<OSOBY> row = person(i + 1, filled(i) ? QString("Jméno %1").arg(i) : QString());
+        if (i % 7 == 0)
+            row.set(OSOBY::kod, "K");
+        row.setDeleted(i % 41 == 40);
+        rows.push_back(std::move(row));
+    }
+    Database database = Database::inMemory({OSOBY::definition()});
+    database.cursor().appendAll(std::move(rows));
+    std::vector<std::tuple<RecNo, int, QString, QString, bool>> stored;
+    for (const Record& row : database.rows("osoby").withDeleted().inStoredOrder())
+        stored.emplace_back(row.recno(), row.get<int>("id"), row.get<QString>("jmeno"), row.get<QString>("kod"),
+                            row.isDeleted());
+    ASSERT_EQ(stored.size(), 300U);
+    for (int i = 0; i < 300; ++i) {
+        EXPECT_EQ(stored[size_t(i)], std::tuple(RecNo(i + 1), i + 1, filled(i) ? QString("Jméno %1").arg(i) : QString(),
+                                                QString(i % 7 == 0 ? "K" : ""), i % 41 == 40));
+    }
+    EXPECT_EQ(database.rows("osoby").withKey("kod", "K").count(), 42);
+    EXPECT_EQ(database.rows("osoby").withKey("jmeno", "jméno 279").first()->get<int>("id"), 280);
+}
+
 TEST_F(CursorTest, TheRowRuleSeesEveryWriteUnlessSwitchedOff)
 {
     TableDef table = RADKY::definition();

@@ -171,7 +171,7 @@ void StoredTable::bindField(Statement& statement, const Record& row, int positio
         statement.bindBlob(Cells::bytes(row, position));
 }
 
-const QByteArray& StoredTable::insertSqlFor(QVarLengthArray<char, 64>& written)
+size_t StoredTable::insertFormFor(QVarLengthArray<char, 64>& written)
 {
     // Each form is a statement of its own, so rows that vary in which fields they fill share the full one.
     constexpr size_t kInsertForms = 16;
@@ -186,7 +186,7 @@ const QByteArray& StoredTable::insertSqlFor(QVarLengthArray<char, 64>& written)
         found = find();
     }
     if (found != insertForms_.end())
-        return found->sql;
+        return size_t(found - insertForms_.begin());
     const qsizetype fieldCount = qsizetype(holdsBytes_.size());
     QByteArray columns;
     for (qsizetype i = 0; i < fieldCount; ++i) {
@@ -201,10 +201,47 @@ const QByteArray& StoredTable::insertSqlFor(QVarLengthArray<char, 64>& written)
         columns += index->column() + ',';
     columns.chop(1);
     const QByteArray parameters = QByteArray("?,").repeated(columns.count(',') + 1).chopped(1);
-    return insertForms_
-        .emplace_back(QByteArray(written.data(), written.size()),
-                      "INSERT INTO " + sqlName_ + " (" + columns + ") VALUES (" + parameters + ')')
-        .sql;
+    insertForms_.push_back({QByteArray(written.data(), written.size()),
+                            "INSERT INTO " + sqlName_ + " (" + columns + ") VALUES ", '(' + parameters + ')',
+                            int(columns.count(',') + 1)});
+    return insertForms_.size() - 1;
+}
+
+const QByteArray& StoredTable::InsertForm::sqlFor(size_t rows)
+{
+    QByteArray& sql = statements[rows];
+    if (sql.isEmpty()) {
+        sql = head + values;
+        for (size_t row = 1; row < rows; ++row)
+            sql += ',' + values;
+    }
+    return sql;
+}
+
+QVarLengthArray<char, 64> StoredTable::writtenOf(const Record& row) const
+{
+    // A column left out takes its default, which is what a blank field holds: most rows fill only a few fields.
+    const int fieldCount = int(holdsBytes_.size());
+    QVarLengthArray<char, 64> written(fieldCount + 1);
+    for (int i = 0; i < fieldCount; ++i)
+        written[i] = Cells::number(row, i) != 0 || Cells::isTouched(row, i);
+    written[fieldCount] = row.isDeleted();
+    return written;
+}
+
+void StoredTable::bindRow(Statement& insert, const QByteArray& written, const Record& row, RecNo recno,
+                          std::span<const Key> keys) const
+{
+    const int fieldCount = int(holdsBytes_.size());
+    for (int i = 0; i < fieldCount; ++i) {
+        if (written[i])
+            bindField(insert, row, i);
+    }
+    if (written[fieldCount])
+        insert.bind(row.isDeleted());
+    recno > 0 ? insert.bind(recno) : insert.bindNull();
+    for (size_t i = 0; i < keys.size(); ++i)
+        keyColumns_[i]->bind(insert, keys[i]);
 }
 
 RecNo StoredTable::insert(const Record& row, RecNo recno)
@@ -236,35 +273,54 @@ void StoredTable::insertAll(std::span<Record> rows, const std::function<void(qin
     }
     for (std::future<void>& part : making)
         part.get();
+
+    // Rows that fill the same fields go in by statements of many rows, which SQLite runs with its cursors kept where
+    // the last row went: by a statement a row, it would open its cursors and seek each index from its root for every
+    // row. A few sizes of statement, so that few are prepared and kept, and of a wide row fewer rows.
+    constexpr size_t kRowsPerStatement[] = {256, 16, 1};
+    constexpr size_t kParametersPerStatement = 4096;
+    std::vector<size_t> forms(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
-        insert(rows[i], 0, std::span<const Key>(keys).subspan(i * keyCount, keyCount));
-        rows[i] = {};
-        if (onRow)
-            onRow(qint64(i) + 1);
+        QVarLengthArray<char, 64> written = writtenOf(rows[i]);
+        forms[i] = insertFormFor(written);
+    }
+    for (size_t first = 0; first < rows.size();) {
+        InsertForm& form = insertForms_[forms[first]];
+        const size_t most = std::max<size_t>(1, kParametersPerStatement / size_t(form.parameters));
+        size_t run = 1;
+        while (first + run < rows.size() && forms[first + run] == forms[first] && run < most)
+            ++run;
+        const size_t count = *std::ranges::find_if(kRowsPerStatement, [&](size_t size) { return size <= run; });
+        Sqlite& target = sqliteForWriting();
+        Statement insert(target, form.sqlFor(count));
+        // The rows and their keys outlive the statement's step, so SQLite need not copy their bytes.
+        insert.bindInPlace();
+        for (size_t i = first; i < first + count; ++i)
+            bindRow(insert, form.written, rows[i], 0, std::span<const Key>(keys).subspan(i * keyCount, keyCount));
+        insert.step();
+        // A new row takes the number after the largest, so those of one statement follow each other.
+        const RecNo last = target.lastInsertedRow();
+        for (size_t i = first; i < first + count; ++i) {
+            if (i > first)
+                markChanged();
+            noteWritten(last - RecNo(first + count - 1 - i));
+            rows[i] = {};
+            if (onRow)
+                onRow(qint64(i) + 1);
+        }
+        first += count;
     }
 }
 
 RecNo StoredTable::insert(const Record& row, RecNo recno, std::span<const Key> keys)
 {
     Sqlite& target = sqliteForWriting();
+    QVarLengthArray<char, 64> written = writtenOf(row);
+    InsertForm& form = insertForms_[insertFormFor(written)];
+    Statement insert(target, form.sqlFor(1));
     // The row and its keys outlive the statement's step, so SQLite need not copy their bytes.
-    // A column left out takes its default, which is what a blank field holds: most rows fill only a few fields.
-    const int fieldCount = int(holdsBytes_.size());
-    QVarLengthArray<char, 64> written(fieldCount + 1);
-    for (int i = 0; i < fieldCount; ++i)
-        written[i] = Cells::number(row, i) != 0 || Cells::isTouched(row, i);
-    written[fieldCount] = row.isDeleted();
-    Statement insert(target, insertSqlFor(written));
     insert.bindInPlace();
-    for (int i = 0; i < fieldCount; ++i) {
-        if (written[i])
-            bindField(insert, row, i);
-    }
-    if (written[fieldCount])
-        insert.bind(row.isDeleted());
-    recno > 0 ? insert.bind(recno) : insert.bindNull();
-    for (size_t i = 0; i < keys.size(); ++i)
-        keyColumns_[i]->bind(insert, keys[i]);
+    bindRow(insert, form.written, row, recno, keys);
     insert.step();
     return noteWritten(target.lastInsertedRow());
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <span>
 
 namespace zepir {
@@ -117,9 +118,13 @@ private:
 
     Assignments assignmentsOf(const Record& before, const Record& after) const;
     Sqlite& sqliteForWriting();
-    /// The INSERT of the fields and the deletion mark that `written` marks, one byte each, of the number and of the
-    /// keys. It may mark them all.
-    const QByteArray& insertSqlFor(QVarLengthArray<char, 64>& written);
+    /// Which fields, and whether the deletion mark, a row's INSERT writes, one byte each.
+    QVarLengthArray<char, 64> writtenOf(const Record& row) const;
+    /// The position of the INSERT form of the fields and the deletion mark that `written` marks, of the number and
+    /// of the keys. It may mark them all.
+    size_t insertFormFor(QVarLengthArray<char, 64>& written);
+    void bindRow(Statement& insert, const QByteArray& written, const Record& row, RecNo recno,
+                 std::span<const Key> keys) const;
     RecNo insert(const Record& row, RecNo recno, std::span<const Key> keys);
     RecNo noteWritten(RecNo recno);
     void bindField(Statement& statement, const Record& row, int position) const;
@@ -141,7 +146,12 @@ private:
     QByteArray readSql_;
     struct InsertForm {
         QByteArray written;
-        QByteArray sql;
+        QByteArray head;   ///< up to the values
+        QByteArray values; ///< the parameters of one row
+        int parameters = 0;
+        std::map<size_t, QByteArray> statements = {}; ///< by the number of rows
+        /// The statement of that many rows.
+        const QByteArray& sqlFor(size_t rows);
     };
     std::vector<InsertForm> insertForms_;
     RowLocks locks_;
