@@ -423,6 +423,13 @@ TEST_F(CursorTest, RowsThatFillDifferentFieldsAddedAtOnceKeepTheirNumbersAndValu
     }
     EXPECT_EQ(database.rows("osoby").withKey("kod", "K").count(), 42);
     EXPECT_EQ(database.rows("osoby").withKey("jmeno", "jméno 279").first()->get<int>("id"), 280);
+
+    // A row whose key is taken, amid a statement of many, leaves none of them written.
+    std::vector<Record> more;
+    for (int i = 0; i < 300; ++i)
+        more.push_back(person(i == 200 ? 5 : 1000 + i, "Další"));
+    EXPECT_EQ(failureOf([&] { database.cursor().appendAll(std::move(more)); }), TableError::kDuplicateKey);
+    EXPECT_EQ(database.rows("osoby").withDeleted().count(), 300);
 }
 
 TEST_F(CursorTest, TheRowRuleSeesEveryWriteUnlessSwitchedOff)

@@ -202,7 +202,7 @@ size_t StoredTable::insertFormFor(QVarLengthArray<char, 64>& written)
     columns.chop(1);
     const QByteArray parameters = QByteArray("?,").repeated(columns.count(',') + 1).chopped(1);
     insertForms_.push_back({QByteArray(written.data(), written.size()),
-                            "INSERT INTO " + sqlName_ + " (" + columns + ") VALUES ", '(' + parameters + ')',
+                            " INTO " + sqlName_ + " (" + columns + ") VALUES ", '(' + parameters + ')',
                             int(columns.count(',') + 1)});
     return insertForms_.size() - 1;
 }
@@ -211,7 +211,9 @@ const QByteArray& StoredTable::InsertForm::sqlFor(size_t rows)
 {
     QByteArray& sql = statements[rows];
     if (sql.isEmpty()) {
-        sql = head + values;
+        // One of many rows that fails leaves those before it, and the transaction that each bulk insert runs in undoes
+        // them: so SQLite keeps no journal for the statement, which would copy every page that it changes.
+        sql = (rows > 1 ? "INSERT OR FAIL" : "INSERT") + head + values;
         for (size_t row = 1; row < rows; ++row)
             sql += ',' + values;
     }

@@ -146,7 +146,7 @@ private:
     QByteArray readSql_;
     struct InsertForm {
         QByteArray written;
-        QByteArray head;   ///< up to the values
+        QByteArray head;   ///< from the table to the values
         QByteArray values; ///< the parameters of one row
         int parameters = 0;
         std::map<size_t, QByteArray> statements = {}; ///< by the number of rows
