@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 
+#include <bitset>
 #include <chrono>
 #include <deque>
 #include <thread>
@@ -14,13 +15,14 @@ namespace {
 
 constexpr int kShortest = 3;
 constexpr int kWordWidth = 32;
-// While the new index is written, a transaction writes rows until its time is up, checked every thousand rows: on
-// a busy machine a count of rows alone would keep the file from the other stations for seconds, or, on an idle one,
-// make the pauses between transactions a good part of the rebuild. Between transactions a pause lets a waiting
-// station in: it tries again within a few milliseconds, so a few times that is enough, and a longer pause only makes
-// the rebuild slower. The old rows are read a page at a time.
+// While the new index is written, a transaction writes rows until its time is up, checked every few thousand rows,
+// which a few statements of many rows add (a few milliseconds of work): on a busy machine a count of rows alone would
+// keep the file from the other stations for seconds, or, on an idle one, make the pauses between transactions a good
+// part of the rebuild. Between transactions a pause lets a waiting station in: it tries again within a few
+// milliseconds, so a few times that is enough, and a longer pause only makes the rebuild slower. The old rows are read
+// a page at a time.
 constexpr int kRowsPerPage = 8000;
-constexpr int kRowsBetweenChecks = 1000;
+constexpr int kRowsBetweenChecks = 4096;
 constexpr auto kLongestTransaction = std::chrono::milliseconds(250);
 constexpr auto kGiveWay = std::chrono::milliseconds(10);
 
@@ -31,16 +33,46 @@ QString keyOf(const QString& table, const QString& field, const QString& word)
     return table + '\x1f' + field + '\x1f' + word;
 }
 
-void split(const QString& text, bool again, QStringList& words)
+bool isSeparator(QChar c)
 {
-    for (const QString& each : text.split(' ', Qt::SkipEmptyParts)) {
+    static const std::bitset<128> separators = [] {
+        std::bitset<128> bits;
+        for (const char c : R"(,./-_&|@#$%*()+=[]{}\;:"<>?')")
+            bits.set(size_t(c));
+        return bits;
+    }();
+    return c.unicode() < 128 && separators.test(c.unicode());
+}
+
+/// The words between blanks, and again the parts of each between separators, cut to `width` when it is positive.
+/// Views of the text, where splitting copies would cost each of its words a few allocations.
+void split(QStringView text, qsizetype width, QStringList& words)
+{
+    const auto keep = [&](QStringView word) {
+        if (!word.trimmed().isEmpty() && word.size() >= kShortest)
+            words << (width > 0 ? word.left(width) : word).toString();
+    };
+    for (qsizetype at = 0; at < text.size();) {
+        if (text[at] == u' ') {
+            ++at;
+            continue;
+        }
+        qsizetype end = at;
+        bool separated = false;
+        for (; end < text.size() && text[end] != u' '; ++end)
+            separated = separated || isSeparator(text[end]);
+        const QStringView each = text.sliced(at, end - at);
+        at = end;
         if (each.trimmed().isEmpty())
             continue;
-        if (each.size() >= kShortest)
-            words << each;
-        const QString parts = uvolni_slova(each);
-        if (again && parts != each)
-            split(parts, false, words);
+        keep(each);
+        for (qsizetype from = 0; separated && from < each.size();) {
+            qsizetype to = from;
+            while (to < each.size() && !isSeparator(each[to]))
+                ++to;
+            keep(each.sliced(from, to - from));
+            from = to + 1;
+        }
     }
 }
 
@@ -57,10 +89,9 @@ QRegularExpression patternOf(const QString& text)
 
 QString uvolni_slova(const QString& text)
 {
-    static const QString separators = R"(,./-_&|@#$%*()+=[]{}\;:"<>?')";
     QString result = text;
     for (QChar& c : result) {
-        if (separators.contains(c))
+        if (isSeparator(c))
             c = ' ';
     }
     return result;
@@ -69,7 +100,7 @@ QString uvolni_slova(const QString& text)
 QStringList wordsOf(const QString& normalised)
 {
     QStringList words;
-    split(normalised, true, words);
+    split(normalised, 0, words);
     return words;
 }
 
@@ -77,10 +108,9 @@ QStringList keptWordsOf(const QString& value)
 {
     if (value.trimmed().isEmpty())
         return {};
-    QStringList words = wordsOf(normalizuj(value));
     // The index keeps 32 characters of a word, and a longer one is found by them.
-    for (QString& word : words)
-        word.truncate(kWordWidth);
+    QStringList words;
+    split(normalizuj(value), kWordWidth, words);
     return words;
 }
 

@@ -66,6 +66,8 @@ TEST(FullTextIndex, SplitsAndFindsWords)
     EXPECT_EQ(wordsOf("S.R.O."), (QStringList{"S.R.O."}));
     EXPECT_EQ(wordsOf("(ABC) XY"), (QStringList{"(ABC)", "ABC"}));
     EXPECT_EQ(wordsOf("A!B~C TAB\tX"), (QStringList{"A!B~C", "TAB\tX"}));
+    EXPECT_EQ(wordsOf("  --ABC--DE..FGH- \t\t"), (QStringList{"--ABC--DE..FGH-", "ABC", "FGH"}));
+    EXPECT_EQ(keptWordsOf(QString(40, 'x') + "-yy"), (QStringList{QString(32, 'X'), QString(32, 'X')}));
     EXPECT_EQ(uvolni_slova("a,b.c/d-e_f&g|h@i#j$k%l*m(n)o+p=q[r]s{t}u\\v;w:x\"y<z>1?2'3!"),
               "a b c d e f g h i j k l m n o p q r s t u v w x y z 1 2 3!");
 
