@@ -1,4 +1,5 @@
 #include "framework/selection/fulltext.h"
+#include "framework/selection/fulltext_index.h"
 #include "support/base/temp_folder.h"
 #include "support/figures.h"
 #include "support/other_station.h"
@@ -11,10 +12,11 @@
 
 #include <sqlite3.h>
 
-// The word index of the large practice: its rebuild, while another station saves its cards, and a look-up in it. The
-// baseline is SQLite's own full-text tables over the same fields of the same rows of a copy of the practice, with
-// the same durability and cache, folding case and accents as the index does, and found by the same words: the text
-// as a prefix, and each of its beginnings of at least three letters as a whole word.
+// The word index of the large practice: its first build into an empty index, as when a practice switches it on, and a
+// rebuild over the index that it left, both while another station saves its cards; and a look-up in it. The baseline is
+// SQLite's own full-text tables over the same fields of the same rows of a copy of the practice, with the same
+// durability and cache, folding case and accents as the index does, and found by the same words: the text as a prefix,
+// and each of its beginnings of at least three letters as a whole word.
 
 namespace zepir {
 namespace {
@@ -57,6 +59,24 @@ std::vector<std::pair<QString, QStringList>> indexedTables(const Database& datab
             tables.emplace_back(table, fields);
     }
     return tables;
+}
+
+/// As in a practice whose index was never built: its two declared tables empty, and none of its own tables and
+/// triggers. The file is compacted, so that the build grows it as it would grow a practice's.
+void emptyIndex(Database& database)
+{
+    for (const QString& table : database.tableNames())
+        database.setTrigger(changeTriggerOf(table), {});
+    for (const QString& name : {kFullTextWords, kFullTextOccurrences}) {
+        const TableDef declared = database.storedDefinition(name);
+        database.dropTable(name).orThrow();
+        database.createTable(declared).orThrow();
+    }
+    for (const QString& name : {kFullTextChecks, kFullTextChanged})
+        database.dropTable(name).orThrow();
+    database.reopen(OpenMode::Exclusive).orThrow();
+    database.vacuum().orThrow();
+    database.reopen(OpenMode::Shared).orThrow();
 }
 
 /// One full-text table a table, filled from its rows by one statement in a transaction of its own.
@@ -103,6 +123,15 @@ ZEPIR_FIGURES(rebuild)
     (void)filled;
     const QString copy = folder / "plain.dbc";
     for (auto _ : state) {
+        if (station.db().hasTable(kFullTextChecks))
+            emptyIndex(station.db());
+        {
+            OtherStation other(station.db().path(), "KARTA");
+            cusfulltext builder(station.db());
+            state.counters["fulltext.first_build_ms"] =
+                millisecondsOf([&] { EXPECT_TRUE(builder.indexuj_databazi()); });
+            state.counters["fulltext.first_block_ms"] = other.longestWaitMs();
+        }
         {
             OtherStation other(station.db().path(), "KARTA");
             cusfulltext builder(station.db());
@@ -117,6 +146,7 @@ ZEPIR_FIGURES(rebuild)
         const double plainMs = millisecondsOf([&] { buildPlain(copy, tables); });
         state.counters["fulltext.rebuild_plain_ms"] = plainMs;
         state.counters["fulltext.rebuild_ratio"] = state.counters["fulltext.rebuild_ms"] / plainMs;
+        state.counters["fulltext.first_build_ratio"] = state.counters["fulltext.first_build_ms"] / plainMs;
 
         // The look-ups in turns, so that both meet the same machine.
         const Plain plain(copy);
