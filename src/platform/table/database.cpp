@@ -245,6 +245,15 @@ Status Database::transact(const std::function<void()>& work) const
     });
 }
 
+Status Database::transactLarge(const std::function<void()>& work) const
+{
+    Sqlite& sqlite = connection().sqlite();
+    // Restored only after the commit: a smaller cache within the transaction would spill what it holds.
+    const auto restoreCache = qScopeGuard([&sqlite, usual = sqlite.cacheSize()] { sqlite.setCacheSize(usual); });
+    sqlite.setCacheSize(-kBulkCacheKilobytes);
+    return transact(work);
+}
+
 int Database::transactionLevel() const
 {
     return connection_ ? connection_->level() : 0;

@@ -163,7 +163,7 @@ Status RunOutput::produce(Feedback& feedback, const std::function<void()>& compo
 
 Status RunOutput::store(const std::function<void()>& alsoStored)
 {
-    const Status stored = database_.transact([&] {
+    const Status stored = database_.transactLarge([&] {
         for (const auto& [row, head] : rows_)
             database_.append(row);
         if (alsoStored)
