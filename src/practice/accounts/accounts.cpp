@@ -30,8 +30,11 @@ Error missingAccount(const QString& hciv)
 
 bool isRegistered(const Patient& patient, QDate day)
 {
-    const QDate from = patient[KARTA::dat_reg];
-    const QDate to = patient[KARTA::dat_regu];
+    return isRegistered(patient[KARTA::dat_reg], patient[KARTA::dat_regu], day);
+}
+
+bool isRegistered(QDate from, QDate to, QDate day)
+{
     return from.isValid() && from <= day && (!to.isValid() || to >= day);
 }
 

@@ -49,6 +49,8 @@ inline constexpr std::array kCompensations{UCTY::ntyp1, UCTY::ntyp2, UCTY::ntyp3
 
 /// Whether the patient is registered with the practice on that day, which may be the first or the last.
 bool isRegistered(const Patient& patient, QDate day);
+/// The same, from the card's dates of registration and of its end, read once by a caller that reads many cards.
+bool isRegistered(QDate from, QDate to, QDate day);
 
 bool isClosed(const Account& account);
 /// The lowest and highest of these account numbers, where one question over the lines between them reads less than one

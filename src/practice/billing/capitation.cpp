@@ -72,23 +72,26 @@ Register readRegister(const Database& database, const BatchScope& scope, QDate d
     Pass pass(feedback, {"Počítám počet pojištěnců. Čekejte...", 0, 100, "Procházím kartotéku..."}, cards.count());
     cards.forEach(weighed, [&](Record&& row) {
         pass.advance();
-        const Patient card(row);
+        const Patient card(std::move(row));
         const QString insurer = card[KARTA::hpoj];
-        if (!card[KARTA::dat_reg].isNull() && !registered.insurers.contains(insurer))
+        // Each date once: a stored day number costs a conversion at every reading.
+        const QDate from = card[KARTA::dat_reg];
+        if (!from.isNull() && !registered.insurers.contains(insurer))
             registered.insurers << insurer;
         if (!scope.takesDoctor(card[KARTA::lekar]))
             return;
         ++registered.cards;
-        if (!isRegistered(card, day) || card[KARTA::htyp] == "4")
+        if (!isRegistered(from, card[KARTA::dat_regu], day) || card[KARTA::htyp] == "4")
             return;
+        const QDate born = card[KARTA::dat_nar];
         QString name;
-        if (card[KARTA::dat_nar].isNull()) {
+        if (born.isNull()) {
             if (!named)
                 named.emplace(database.cursor<KARTA>());
-            if (named->goTo(row.recno()))
+            if (named->goTo(card.recno()))
                 name = (*named)[KARTA::jmeno].trimmed();
         }
-        registered.patients.push_back({name, insurer.trimmed(), card[KARTA::dat_nar]});
+        registered.patients.push_back({name, insurer.trimmed(), born});
     });
     return registered;
 }

@@ -4,11 +4,14 @@
 #include "practice/billing/format/documents.h"
 #include "practice/billing/format/file_reader.h"
 #include "practice/billing/format/invoice_file.h"
+#include "practice/billing/format/record_layout.h"
 #include "practice/billing/registration_batch.h"
 #include "tables/davky.h"
 #include "tables/davkyr.h"
 #include "tables/faktury.h"
 #include "tables/regpac.h"
+
+#include <gmock/gmock.h>
 
 namespace zepir {
 namespace {
@@ -351,6 +354,35 @@ TEST(RecordLayouts, ProcedurePointsWidenAfterVersion6235)
         EXPECT_EQ(batchRecords(BatchType::AmbulatoryCare, version)['V'].width(), 24 + points) << version;
         EXPECT_EQ(batchRecords(BatchType::DentalCare, version)['V'].width(), 28 + points) << version;
         EXPECT_EQ(batchRecords(BatchType::Vouchers, version)['V'].width(), 16) << version;
+    }
+}
+
+TEST(RecordLayouts, NumbersAreRoundedAlignedRightAndRefusedWhenTooWide)
+{
+    using Kind = RecordField::Kind;
+    for (const auto& [number, width, decimals, expected] : {std::tuple{"12.345", 7, 2, "X  12.35"},
+                                                            {"-12.345", 7, 2, "X -12.35"},
+                                                            {"-0.004", 5, 2, "X 0.00"},
+                                                            {"-0.005", 5, 2, "X-0.01"},
+                                                            {"0.05", 4, 2, "X0.05"},
+                                                            {"7", 3, 0, "X  7"},
+                                                            {"999.5", 4, 0, "X1000"},
+                                                            {"123456789012345.5", 18, 1, "X 123456789012345.5"},
+                                                            {"1000", 3, 0, ""},
+                                                            {"-100", 3, 0, ""},
+                                                            {"99.995", 5, 2, ""},
+                                                            {"123456789012345.5", 16, 1, ""}}) {
+        const RecordLayout layout{"X", {{Kind::Fixed, 1, {}, 0, "X"}, {Kind::Number, width, "Body", decimals}}};
+        QByteArray bytes = "before";
+        const auto write = [&] { appendRecord(bytes, layout, {*Decimal::parse(QString(number))}, "Účet 1"); };
+        if (QByteArray(expected).isEmpty()) {
+            EXPECT_THAT(write, testing::ThrowsMessage<Failure>(testing::HasSubstr("nevejde do údaje \"Body\"")))
+                << number;
+            EXPECT_EQ(bytes, "before") << number;
+        } else {
+            write();
+            EXPECT_EQ(bytes, "before" + QByteArray(expected)) << number;
+        }
     }
 }
 

@@ -30,6 +30,38 @@ QString formatNumber(const RecordField& field, Decimal number, const QString& su
     return text;
 }
 
+/// Aligned right, its digits written as bytes: a text for each number cost more than the rest of the record.
+void appendNumber(QByteArray& bytes, const RecordField& field, Decimal number, const QString& subject)
+{
+    // Below this bound the number in its last places fits 64 bits; a larger one takes the long way.
+    constexpr qint64 kBound = 1'000'000'000'000;
+    if (field.decimals > 6 || number.abs() >= Decimal(kBound)) {
+        const QString text = formatNumber(field, number, subject);
+        bytes.append(field.width - text.size(), ' ');
+        appendEncoded(bytes, text);
+        return;
+    }
+    const qint64 scaled = number.toScaled(field.decimals);
+    char text[32];
+    char* const end = std::end(text);
+    char* at = end;
+    qint64 rest = scaled < 0 ? -scaled : scaled;
+    int digits = 0;
+    do {
+        if (digits == field.decimals && digits > 0)
+            *--at = '.';
+        *--at = char('0' + rest % 10);
+        rest /= 10;
+        ++digits;
+    } while (rest > 0 || digits <= field.decimals);
+    if (scaled < 0)
+        *--at = '-';
+    if (end - at > field.width)
+        (void)formatNumber(field, number, subject); // throws, naming the field
+    bytes.append(field.width - (end - at), ' ');
+    bytes.append(at, end - at);
+}
+
 /// ddmmyyyy, or nothing for the empty date.
 void appendDate(QByteArray& bytes, QDate date)
 {
@@ -49,18 +81,6 @@ void appendDate(QByteArray& bytes, QDate date)
     digits(day, 2);
     digits(month, 2);
     digits(year, 4);
-}
-
-QString formatValue(const RecordField& field, const Value& value, const QString& subject)
-{
-    switch (field.kind) {
-    case Kind::Number:
-        return formatNumber(field, as<Decimal>(value), subject);
-    case Kind::BirthNumber:
-        return bareBirthNumber(as<QString>(value));
-    default:
-        return as<QString>(value);
-    }
 }
 
 QString readable(const RecordField& field, const QString& text)
@@ -111,13 +131,12 @@ void appendRecord(QByteArray& bytes, const RecordLayout& layout, std::initialize
             appendEncoded(bytes, field.fixedText);
         } else if (field.kind == Kind::Date) {
             appendDate(bytes, as<QDate>(*value++));
+        } else if (field.kind == Kind::Number) {
+            appendNumber(bytes, field, as<Decimal>(*value++), subject);
         } else {
             const Value& given = *value++;
-            const QString text = field.kind == Kind::Text || field.kind == Kind::DosText
-                                     ? as<QString>(given)
-                                     : formatValue(field, given, subject);
-            if (field.kind == Kind::Number)
-                bytes.append(field.width - text.size(), ' ');
+            const QString text =
+                field.kind == Kind::BirthNumber ? bareBirthNumber(as<QString>(given)) : as<QString>(given);
             // Cut and padded as bytes: both pages write a space as it is, and a padded copy of each text costs.
             appendEncoded(bytes, QStringView(text).first(std::min<qsizetype>(text.size(), field.width)),
                           codePageOf(field));
