@@ -140,6 +140,13 @@ QString Record::read<QString>(int position) const
     return QString::fromUtf8(Cells::bytes(*this, position));
 }
 
+QByteArrayView Record::textBytes(AnyField field) const
+{
+    const int position = definition_->positionOf(field);
+    expect(*this, position, ValueType::Text);
+    return Cells::bytes(*this, position);
+}
+
 template <>
 Decimal Record::read<Decimal>(int position) const
 {

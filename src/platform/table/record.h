@@ -55,6 +55,10 @@ public:
     /// Sets the fields that `source` has too, by name. Text and numbers that do not fit are treated as by `set`.
     Record& assign(const Record& source);
 
+    /// A text field's stored bytes, in UTF-8 without trailing blanks, valid while the record lives: for comparing the
+    /// texts of many rows without a QString for each.
+    QByteArrayView textBytes(AnyField field) const;
+
     bool wasSet(AnyField field) const { return isTouched(definition_->positionOf(field)); }
     /// Whether all fields, memos included, hold the same values.
     bool hasValuesOf(const Record& other) const;

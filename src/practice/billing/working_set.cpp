@@ -63,16 +63,18 @@ public:
     {
         if (const auto range = closeNumbers(numbers)) {
             const QSet<QString> wanted(numbers.begin(), numbers.end());
-            std::optional<QString> last;
+            // Compared as stored, so that a text is made only once for each account.
+            std::optional<QByteArray> last;
+            QString number;
             bool isWanted = false;
             linesWithin(table, *range).Rows::forEach(fields, [&](Record&& line) {
-                QString number = line.get<QString>(Table::hciv);
-                if (number != last) {
+                if (const QByteArrayView bytes = line.textBytes(Table::hciv); !last || bytes != *last) {
+                    last = bytes.toByteArray();
+                    number = QString::fromUtf8(bytes);
                     isWanted = wanted.contains(number);
-                    last = std::move(number);
                 }
                 if (isWanted)
-                    visitor(*last, std::move(line));
+                    visitor(number, std::move(line));
             });
             return;
         }
@@ -125,10 +127,11 @@ std::vector<RecordOf<Table>> billableLines(const LinesOf<Table>& table, const Li
         return lines;
     for (const auto& line : table.of(account.head[UCTY::hciv])) {
         seen.push_back(line.recno());
-        const QString mark = line[fields.closedMark];
+        // As stored, as a text for each line would cost more than the test.
+        const QByteArrayView mark = line.textBytes(fields.closedMark);
         if (mark != kClosedMark)
             open.push_back(line.recno());
-        if (!line[fields.code].isEmpty() && !line[fields.quantity].isZero() && mark.isEmpty())
+        if (!line.textBytes(fields.code).isEmpty() && !line[fields.quantity].isZero() && mark.isEmpty())
             lines.push_back(line);
     }
     return lines;

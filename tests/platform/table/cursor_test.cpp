@@ -47,6 +47,9 @@ TEST_F(CursorTest, EveryTypeSurvivesTheFile)
     const auto read = *open().find(OSOBY::id, -7);
     EXPECT_EQ(read[OSOBY::jmeno], " Správce");
     EXPECT_EQ(read[OSOBY::kod], "ABC");
+    EXPECT_EQ(read.textBytes(OSOBY::jmeno), QString(" Správce").toUtf8());
+    EXPECT_TRUE(open().find(OSOBY::id, 0)->textBytes(OSOBY::jmeno).isEmpty());
+    EXPECT_THROW(read.textBytes(OSOBY::datum), Failure);
     EXPECT_EQ(read[OSOBY::order], "-12.35"_d);
     EXPECT_EQ(read[OSOBY::datum], QDate(1899, 2, 28));
     EXPECT_EQ(read[OSOBY::cas], moment);
