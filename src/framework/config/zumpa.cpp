@@ -191,6 +191,7 @@ int zumpa::dejuniq(const QString& table, int count)
 Status zumpa::ulozuniq(const QString& table, int id)
 {
     ++resets_;
+    countersSetSeen_.reset();
     return database_.transact([&] {
         write(counter(table), "hodn_int", id);
         write(counter(kCountersSet), "hodn_int", dejlastid(kCountersSet) + 1);
@@ -199,7 +200,11 @@ Status zumpa::ulozuniq(const QString& table, int id)
 
 int zumpa::counterResets() const
 {
-    return resets_ + dejlastid(kCountersSet);
+    // Read at every id drawn, so the row is read again only when another opening of the file has committed.
+    const qint64 version = database_.dataVersion();
+    if (!countersSetSeen_ || countersSetSeen_->dataVersion != version)
+        countersSetSeen_ = Seen{version, dejlastid(kCountersSet)};
+    return resets_ + countersSetSeen_->countersSet;
 }
 
 int zumpa::dejlastid(const QString& table) const

@@ -38,6 +38,7 @@ public:
     void close()
     {
         ++resets_;
+        countersSetSeen_.reset();
         database_.close();
     }
     /// Opens the table again when it has been closed. A file that has vanished meanwhile is a fatal message, and an
@@ -103,6 +104,13 @@ private:
     QString path_;
     Record blank_;
     int resets_ = 0;
+    /// The count of counters set, as read at a data version of the file: until another opening commits, only this
+    /// one can change it, and it forgets it when it does.
+    struct Seen {
+        qint64 dataVersion;
+        int countersSet;
+    };
+    mutable std::optional<Seen> countersSetSeen_;
 };
 
 /// The owners of application and practice settings.
