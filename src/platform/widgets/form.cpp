@@ -247,10 +247,21 @@ void Form::refresh()
     if (refreshing_)
         return;
     const QScopedValueRollback busy(refreshing_, true);
+    // A setting changed between two refreshes shows at the next.
+    preferencesOfRefresh_.reset();
     std::erase_if(refreshSteps_, [](const auto& step) { return !step.first; });
     for (std::size_t i = 0; i < refreshSteps_.size(); ++i)
         if (refreshSteps_[i].first)
             Action(refreshSteps_[i].second)();
+}
+
+ControlPreferences Form::preferences() const
+{
+    if (!refreshing_)
+        return readPreferences();
+    if (!preferencesOfRefresh_)
+        preferencesOfRefresh_ = readPreferences();
+    return *preferencesOfRefresh_;
 }
 
 void Form::onRefresh(QObject* owner, Action step)

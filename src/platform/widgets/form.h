@@ -76,7 +76,8 @@ public:
     void refreshedForAction();
     /// A warning titled like the window.
     virtual void warn(const QString& text);
-    virtual ControlPreferences preferences() const { return {}; }
+    /// Read once for all the controls of a refresh, and at every call otherwise.
+    ControlPreferences preferences() const;
 
     /// The button that Enter presses where no control wants the key.
     void setDefaultButton(zibcmd& button);
@@ -92,6 +93,7 @@ public:
 protected:
     /// Keeps an exception of a user's action from crossing the event loop; false when there was one.
     virtual bool guard(const Action& action);
+    virtual ControlPreferences readPreferences() const { return {}; }
     /// Runs each time before the form appears, before the controls read their values.
     virtual void aboutToShow() {}
     /// Runs each time after the form has been hidden.
@@ -141,6 +143,7 @@ private:
     QSize openingSize_;
     bool validating_ = false;
     bool refreshing_ = false;
+    mutable std::optional<ControlPreferences> preferencesOfRefresh_;
     int actionDepth_ = 0;
     bool refreshedForAction_ = false;
     bool wasShown_ = false;

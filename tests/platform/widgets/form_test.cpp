@@ -29,7 +29,7 @@ public:
         setCancelButton(buttons().button("\\<Storno", [this] { lRetVal = false, hide(); }));
     }
 
-    ControlPreferences preferences() const override { return wishes; }
+    ControlPreferences readPreferences() const override { return wishes; }
 
     ControlPreferences wishes;
     QString name = "Novák", birthNumber, insurer = "111", town, history, kind = "P";

@@ -67,7 +67,7 @@ void zibform::warn(const QString& text)
     msg::vystraha(text, windowTitle());
 }
 
-ControlPreferences zibform::preferences() const
+ControlPreferences zibform::readPreferences() const
 {
     return {
         .focusColour = colourOfSetting(uziconfig.iZibBackColor()),

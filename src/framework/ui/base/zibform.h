@@ -35,7 +35,6 @@ public:
     explicit zibform(const QString& name, const QString& title = {});
 
     void warn(const QString& text) override;
-    ControlPreferences preferences() const override;
 
     /// The help topic of the window; it is the application's current one whenever the window is the active one.
     void setHelpContextId(int id);
@@ -49,6 +48,7 @@ public:
     QString lcCaptionOrig;
 
 protected:
+    ControlPreferences readPreferences() const override;
     bool guard(const Action& action) override;
     bool event(QEvent* event) override;
 
