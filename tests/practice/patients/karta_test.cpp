@@ -105,6 +105,17 @@ TEST_F(PatientCard, RefusesAWrongOrRepeatedBirthNumberAndKeepsWhatWasTyped)
     EXPECT_EQ(db.rows<KARTA>().count(), 2);
 }
 
+TEST_F(PatientCard, TakesAnOldBirthNumberWhoseCheckDigitZeroStandsForTen)
+{
+    open();
+    ui.key(Qt::Key_Insert);
+    send("7801011230");
+    send("Dvořák Karel");
+    save();
+    const Patient saved = db.find(KARTA::rod_cis, "78-01-01/1230").value();
+    EXPECT_EQ(saved[KARTA::dat_nar], QDate(1978, 1, 1));
+}
+
 TEST_F(PatientCard, ShowsTheInsurersWholeName)
 {
     const QString name = "Zaměstnanecká pojišťovna Škoda, Mladá Boleslav";
