@@ -242,6 +242,17 @@ TEST_F(Runs, ACorrectiveDentalBatchLeavesTheProposalsAlone)
     EXPECT_TRUE(uconfig.lZibDavNPAno() && !uconfig.lZibDavSmazUct() && uconfig.nZibDavTypLek() == 2);
 }
 
+TEST_F(Runs, ADentalBatchWithoutTheIcpSaysSoBeforeAnyQuestion)
+{
+    fconfig.cZibLicZepir.set("D");
+    uconfig.cZibIcp.set("");
+    addBillable(account(2));
+    run("davka1");
+    ui.answer("V nastavení osobní konfigurace není uvedeno IČP.");
+    EXPECT_TRUE(ui.hasReturned());
+    EXPECT_EQ(openAccounts(), 1);
+}
+
 TEST_F(Runs, TheCheckOnlyRunChangesNothing)
 {
     addBillable(account(2).set(UCTY::hdat, QDate(2030, 1, 1)));
