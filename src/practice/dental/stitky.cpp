@@ -305,7 +305,9 @@ void frmStitky::addItemPage()
             const QString variant = leky_[LABLEKY::kodlab];
             const QString group = leky_[LABLEKY::ltyp];
             if (group == "4" || group == "5") {
-                if (!isBlank(variant) && !stitky_.database().find(STOMAV::kod, variant))
+                // Without the laboratories' list of variants there is nothing to choose from: the proposed one stays.
+                const Database database = stitky_.database();
+                if (!isBlank(variant) && database.rows<STOMAV>().exists() && !database.find(STOMAV::kod, variant))
                     if (const auto chosen = pick("Stomav", variant))
                         leky_.set(LABLEKY::kodlab, chosen->cKod);
             } else if (!isBlank(variant)) {

@@ -211,6 +211,23 @@ TEST_F(Labels, LinesAreEnteredOnTheirPages)
     EXPECT_EQ(db.rows<LABLEKY>().first().value()[LABLEKY::kodlab], "2345");
 }
 
+TEST_F(Labels, AProposedVariantIsNotLookedUpInAnEmptyListOfVariants)
+{
+    addPatient();
+    station.add(RecordOf<DRUHPOL>().set(DRUHPOL::kod, "4").set(DRUHPOL::naz, "Stomatologické výrobky"));
+    open();
+    ui.key(Qt::Key_Insert, Qt::ControlModifier);
+    ui.enter("rod_cis", "8001011238");
+    ui.press("cmdLeky");
+    ui.choose("ltyp", "4");
+    ui.enter("lkod", "1234567");
+    ui.enter("lmnoz", "1");
+    EXPECT_EQ(ui.text("kodlab"), "2345");
+    ui.type("kodlab", "2345");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(db.rows<LABLEKY>().first().value()[LABLEKY::kodlab], "2345");
+}
+
 TEST_F(Labels, CostingShowsWhatTheInsurerPaysAndThePatientOwes)
 {
     const Label label = addLabel(addPatient(), 20);
