@@ -325,8 +325,7 @@ bool dlg_lnap::accept()
 {
     fields_.store();
     oApp.oPub.AddProperty("llTiskBlank", !intoForm_);
-    if (intoForm_ != fconfig.lZibFormLnap())
-        (void)fconfig.lZibFormLnap.save(intoForm_);
+    rememberPrintChoice(fconfig.lZibFormLnap, intoForm_);
     return true;
 }
 
