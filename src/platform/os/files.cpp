@@ -99,13 +99,20 @@ Status regularFile(const QString& path)
     return {};
 }
 
-Result<QByteArray> readFile(const QString& path)
+Status openToRead(QFile& file, const QString& path)
 {
     if (nameTaken(path))
         ZEPIR_TRY(regularFile(path));
-    QFile file(resolvePath(path));
+    file.setFileName(resolvePath(path));
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return cannotOpen(path);
+    return {};
+}
+
+Result<QByteArray> readFile(const QString& path)
+{
+    QFile file;
+    ZEPIR_TRY(openToRead(file, path));
     QByteArray bytes = file.readAll();
     if (file.error() != QFile::NoError)
         return Error{0, "Nemohu přečíst soubor " + path};

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QFile;
+
 namespace zepir {
 
 /// True for a file, false for a folder.
@@ -17,7 +19,11 @@ bool nameTaken(const QString& path);
 /// device, pipe or socket, or a link to one, which would hold its reader for ever or give it endless bytes.
 Status regularFile(const QString& path);
 
-/// Refuses what `regularFile` refuses.
+/// Opens a file to read, as every reader of a file that the user names does: what `regularFile` refuses is refused
+/// before it is opened, and a missing one cannot be opened.
+Status openToRead(QFile& file, const QString& path);
+
+/// Refuses what `openToRead` refuses.
 Result<QByteArray> readFile(const QString& path);
 
 /// Writes aside, syncs and renames into place: after a failure the old file is still whole.
