@@ -90,7 +90,7 @@ Status regularFile(const QString& path)
     const QByteArray name = QFile::encodeName(resolvePath(path));
     if (path.isEmpty() || ::stat(name.constData(), &entry) != 0)
         return Error{0, nameTaken(path) ? QString("Soubor %1 je odkazem, který nikam nevede.").arg(path)
-                                        : QString("Soubor %1 neexistuje.").arg(path)};
+                                        : cannotOpen(path).text};
     if (S_ISDIR(entry.st_mode))
         return Error{0, QString("%1 není soubor, ale složka.").arg(path)};
     if (!S_ISREG(entry.st_mode))
@@ -101,8 +101,7 @@ Status regularFile(const QString& path)
 
 Status openToRead(QFile& file, const QString& path)
 {
-    if (nameTaken(path))
-        ZEPIR_TRY(regularFile(path));
+    ZEPIR_TRY(regularFile(path));
     file.setFileName(resolvePath(path));
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return cannotOpen(path);

@@ -16,11 +16,11 @@ bool fileExists(const QString& path);
 bool nameTaken(const QString& path);
 
 /// Refuses with a Czech text naming the path whatever is not a plain file to read: a missing one, a folder, and a
-/// device, pipe or socket, or a link to one, which would hold its reader for ever or give it endless bytes.
+/// device, pipe or socket, or a link to one, which would hold its reader for ever or give it endless bytes. Every
+/// reader of a file that the user names asks this first.
 Status regularFile(const QString& path);
 
-/// Opens a file to read, as every reader of a file that the user names does: what `regularFile` refuses is refused
-/// before it is opened, and a missing one cannot be opened.
+/// Opens a file to read, refusing first what `regularFile` refuses.
 Status openToRead(QFile& file, const QString& path);
 
 /// Refuses what `openToRead` refuses.

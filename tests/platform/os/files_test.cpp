@@ -88,11 +88,10 @@ TEST(Files, OnlyPlainFilesAreRead)
                                      {"to-device", "není obyčejný soubor"},
                                      {"folder", "není soubor, ale složka"},
                                      {"dangling", "odkazem, který nikam nevede"},
-                                     {"missing", "neexistuje"}}) {
+                                     {"missing", "Nemohu otevřít soubor"}}) {
         SCOPED_TRACE(name);
         EXPECT_THAT(regularFile(root / name).error().text, HasText(text));
-        if (QString(name) != "missing")
-            EXPECT_THAT(readFile(root / name).error().text, HasText(text));
+        EXPECT_THAT(readFile(root / name).error().text, HasText(text));
     }
     EXPECT_TRUE(nameTaken(root / "dangling"));
     EXPECT_FALSE(nameTaken(root / "missing"));
