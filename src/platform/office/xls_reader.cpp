@@ -82,9 +82,9 @@ Result<std::vector<std::vector<Value>>> sheetIn(const QByteArray& bytes, const E
 Result<std::vector<std::vector<Value>>> readXls(const QString& path)
 {
     const Error unreadable{0, QString("Soubor %1 nelze přečíst jako sešit XLS.").arg(path)};
+    // The reader would wait for ever on a pipe.
+    ZEPIR_TRY(regularFile(path));
     const QString file = resolvePath(path);
-    if (!fileExists(file))
-        return unreadable;
 
     QProcess reader;
     reader.setStandardInputFile(QProcess::nullDevice());

@@ -7,6 +7,7 @@
 #include "practice/prescriptions/attachments.h"
 #include "practice/prescriptions/module.h"
 #include "practice/prescriptions/voucher_dialogs.h"
+#include "support/base/temp_folder.h"
 #include "support/driver/driver.h"
 #include "support/os/desktop.h"
 #include "support/print/fake_printers.h"
@@ -401,6 +402,17 @@ TEST_F(PrescriptionCard, AttachmentsGoToTheStoreOnlyWhenTheDoctorConfirms)
     ui.press("OK");
     ui.answer("Nezadali jste žádný soubor!");
     EXPECT_TRUE(server.requests().empty());
+
+    // A pipe named as the file would have been sent as an empty attachment.
+    const TempFolder pipes;
+    const QString pipe = pipes.pipe("roura.pdf");
+    ui.start([&] { static_cast<dlg_pripojit&>(ui.window()).lc_soubor = pipe; });
+    ui.press("OK");
+    ui.answer("není obyčejný soubor");
+    EXPECT_TRUE(server.requests().empty());
+    ui.press("cmdPripojitPrilohu");
+    ui.enter("txtNazev", "zprava.pdf");
+    ui.enter("txtPopis", "Zpráva");
 
     const QString file = station.dataSource() + "zprava.pdf";
     QFile(file).open(QIODevice::WriteOnly);
