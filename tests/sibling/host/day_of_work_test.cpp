@@ -266,9 +266,10 @@ TEST_F(ADayOfWork, InTheDoubleEntryFirm)
          "SKLPOH",
          "SV",
          {},
+         // At what the stock cost, not at the selling price.
          {{{"material", "DEZ-500"}, {"\r", ""}, {"pocet", "2"}}},
-         198,
-         {"504000/132000 198.00"}},
+         131,
+         {"504000/132000 131.00"}},
     };
     std::map<QString, Record> saved;
     for (const Document& one : documents) {
