@@ -106,6 +106,14 @@ TEST_F(Manager, RemovesAPracticeOnlyWhileNobodyWorksInIt)
     ui.press("Zrušit");
     ui.check("Zibchkall");
     ui.press("OK");
+    // A mere Enter on the second question keeps the practice.
+    EXPECT_THAT(ui.windowText(), HasText("Opravdu chcete vymazat „Ordinace“ se všemi daty?"));
+    ui.key(Qt::Key_Return);
+    EXPECT_EQ(firms().all()->size(), 1u);
+    ui.press("Zrušit");
+    ui.check("Zibchkall");
+    ui.press("OK");
+    ui.answer("Vymazání nelze vzít zpět.", "Ano");
     ui.answer("Data firmy nelze vymazat.");
     EXPECT_TRUE(fileExists(folder + "ZIB_USER.DBF") && fileExists(folder + "MEDIA/b.pdf"));
     EXPECT_EQ(firms().all()->size(), 1u);
@@ -116,6 +124,7 @@ TEST_F(Manager, RemovesAPracticeOnlyWhileNobodyWorksInIt)
     ui.check("Zibchkall");
     ui.check("Zibchkzalohy", false);
     ui.press("OK");
+    ui.answer("Vymazání nelze vzít zpět.", "Ano");
     ui.waitUntil([&] { return ui.title() == "Správa zdravotnických zařízení"; });
     EXPECT_EQ(listFiles(folder) + listFolders(folder), QStringList{"ZALOHY"});
     EXPECT_TRUE(firms().all()->empty());

@@ -178,11 +178,11 @@ TEST_F(AccountSearch, SaysWhenNothingMatchesOrAFullTextIsTooShort)
 TEST_F(AccountSearch, FindsByTheWordIndexOnceItIsBuilt)
 {
     ui.start(ind_full);
-    ui.answer("Přejete si spustit fulltextové indexování,\nIndex dosud nebyl vytvořen.", "Ne");
+    ui.answer("Fulltextový index dosud nebyl vytvořen.\nPřejete si spustit fulltextové indexování?", "Ne");
     EXPECT_FALSE(db.rows("SYS_FT").exists());
 
     ui.start(ind_full);
-    ui.answer("Přejete si spustit fulltextové indexování,", "Ano");
+    ui.answer("Přejete si spustit fulltextové indexování?", "Ano");
     ui.answer("Fulltextový index byl vytvořen.");
     ui.waitUntil([&] { return ui.hasReturned(); });
     EXPECT_EQ(firconfig.dZibFullTextDatum(), today);

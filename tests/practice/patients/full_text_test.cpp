@@ -64,7 +64,7 @@ struct CardSearch : Surgery {
 TEST_F(CardSearch, FindsTheWordsOfTheMedicalRecordsAndOfANewName)
 {
     ui.start(ind_full);
-    ui.answer("Přejete si spustit fulltextové indexování,\nIndex dosud nebyl vytvořen.", "Ano");
+    ui.answer("Fulltextový index dosud nebyl vytvořen.\nPřejete si spustit fulltextové indexování?", "Ano");
     ui.answer("Fulltextový index byl vytvořen.");
 
     openSearch("novak");

@@ -57,7 +57,8 @@ bool dlgzmenheslo::accept()
 {
     const PasswordRules rules = llSuperUser ? superuserPasswordRules() : userPasswordRules();
     if (const auto refusal = refusalOf(typed_, cStareHeslo, rules, lOverLord)) {
-        msg::chyba(refusal->text, true);
+        // Nothing to cancel here: the user only reads why, and types another.
+        msg::varovani(refusal->text, "Změna hesla");
         (refusal->ofOldPassword ? txtStare : txtNove)->focus();
         return false;
     }

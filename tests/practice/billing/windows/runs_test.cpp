@@ -206,9 +206,12 @@ TEST_F(Runs, TheCapitationRecapShowsWhatTheInvoicesBill)
     ui.press("OK");
     ui.check("chkAUAno", false);
     ui.press("OK");
-    EXPECT_EQ(ui.text("txtPocJedPoj"), "5");
-    EXPECT_EQ(ui.text("txtJedPoj") + " " + ui.text("txtSazba") + " " + ui.text("txtKoeficient"), "5,65 60,00 1,000000");
-    const QString recap = ui.text("txtPlatba");
+    // Each figure under a label of its own.
+    EXPECT_EQ(ui.text("Počet jednicových pojištěnců:"), "5");
+    EXPECT_EQ(ui.text("Jednicových pojištěnců podle indexů období:") + " " + ui.text("txtSazba") + " " +
+                  ui.text("txtKoeficient"),
+              "5,65 60,00 1,000000");
+    const QString recap = ui.text("Předpokládaná kapitační platba:");
     ui.answer("Rekapitulace registrovaných pojištěnců");
     ui.press("OK");
     ui.answer("úspěšně vytvořeny");
