@@ -5,12 +5,29 @@
 #include <algorithm>
 
 namespace zepir::report {
+namespace {
+
+/// How deep binding and working out a formula may go, counted in levels of the trees of the formulas that it stands
+/// on. Each read of one `let` by another adds that formula's depth, so a long chain of lets is refused before its
+/// reading could overflow the stack.
+constexpr int kDeepestFormula = 2000;
+
+int treeDepth(const Expr& expression)
+{
+    int deepest = 0;
+    for (const Expr& operand : expression.operands())
+        deepest = std::max(deepest, treeDepth(operand));
+    return deepest + 1;
+}
+
+} // namespace
 
 struct ReportValues::Memo {
     explicit Memo(Evaluator bound) : evaluator(std::move(bound)) {}
     Evaluator evaluator;
     quint64 epoch = 0;
     Value value;
+    int depth = 0; ///< of its own tree and of the deepest formula that it reads
 };
 
 /// Resolves a name: the template's own, then the nearest table, the main table, and what the caller gave.
@@ -52,11 +69,22 @@ private:
 
     Reader readerOf(std::size_t formula) const
     {
+        const NamedFormula& named = values_.report_.formulas[formula];
         std::shared_ptr<Memo>& memo = values_.memos_[{formula, nearest_}];
         if (!memo) {
+            const int depth = treeDepth(named.formula);
+            if (values_.binding_ + depth > kDeepestFormula)
+                tooDeep(named);
             const QScopedValueRollback above(visible_, formula);
-            memo = std::make_shared<Memo>(Evaluator::bind(values_.report_.formulas[formula].formula, *this).orThrow());
+            const QScopedValueRollback nested(values_.binding_, values_.binding_ + depth);
+            const QScopedValueRollback reads(values_.deepestRead_, 0);
+            auto bound = std::make_shared<Memo>(Evaluator::bind(named.formula, *this).orThrow());
+            bound->depth = depth + values_.deepestRead_;
+            memo = std::move(bound);
         }
+        if (memo->depth > kDeepestFormula)
+            tooDeep(named);
+        values_.deepestRead_ = std::max(values_.deepestRead_, memo->depth);
         return [memo, &values = std::as_const(values_)] {
             // Outside one of the template's formulas (a table's filter, say) rows move between readings.
             if (values.depth_ == 0)
@@ -67,6 +95,13 @@ private:
             }
             return memo->value;
         };
+    }
+
+    [[noreturn]] static void tooDeep(const NamedFormula& formula)
+    {
+        throw Failure(0, QString("Vzorec %1 stojí na příliš dlouhém řetězu jiných vzorců (nejvýše %2 úrovní).")
+                             .arg(formula.name)
+                             .arg(kDeepestFormula));
     }
 
     ReportValues& values_;
