@@ -238,6 +238,18 @@ TEST(Layout, ALongChainOfFormulasIsRefusedBeforeItCouldOverflowTheStack)
     }
 }
 
+TEST(Layout, AVariantOpensNoTableThatItsReportDoesNotOwn)
+{
+    const ReportHost host{.openTable = [](const QString&) { return sampleRows(2); }};
+    ReportTemplate report = parseTemplate("table ucty\nrow {naz}").orThrow();
+    report.ownTables = QStringList{"jina"};
+    const Result<Document> refused = layOut(report, {}, host);
+    ASSERT_FALSE(refused);
+    EXPECT_THAT(refused.error().text, HasText("Šablona čte tabulku ucty, která k této sestavě nepatří."));
+    report.ownTables = QStringList{"UCTY"};
+    EXPECT_OK(layOut(report, {}, host));
+}
+
 TEST(Layout, ReadsALineOfManyCellsInOnePass)
 {
     for (const int cells : {1000, 8000}) {

@@ -41,10 +41,8 @@ public:
             ReportTable* table = values_.findTable(alias);
             return table ? table->readerOf(name) : values_.given_.readerOf(alias, name);
         }
-        for (std::size_t i = 0; i < values_.sums_.size(); ++i) {
-            if (equalsNoCase(values_.report_.sums[i].name, name))
-                return [sum = &values_.sums_[i]] { return *sum; };
-        }
+        if (const auto sum = values_.sumsByName_.find(name); sum != values_.sumsByName_.end())
+            return [sum = &values_.sums_[sum->second]] { return *sum; };
         if (Reader formula = formulaNamed(name, false))
             return formula;
         for (ReportTable* table : {nearest_, values_.main_}) {
@@ -59,12 +57,13 @@ private:
     /// A formula sees only those above it, so none can depend on itself. Each is bound once for each nearest table.
     Reader formulaNamed(const QString& name, bool isFallback) const
     {
-        const std::vector<NamedFormula>& formulas = values_.report_.formulas;
-        for (std::size_t i = std::min(visible_, formulas.size()); i-- > 0;) {
-            if (formulas[i].isFallback == isFallback && equalsNoCase(formulas[i].name, name))
-                return readerOf(i);
-        }
-        return {};
+        const auto& byName = values_.formulasByName_[isFallback];
+        const auto found = byName.find(name);
+        if (found == byName.end())
+            return {};
+        const std::vector<std::size_t>& places = found->second;
+        const auto above = std::ranges::lower_bound(places, visible_);
+        return above == places.begin() ? Reader() : readerOf(*std::prev(above));
     }
 
     Reader readerOf(std::size_t formula) const
@@ -119,6 +118,11 @@ ReportValues::ReportValues(const ReportTemplate& report, const ReportData& data,
     given_.set("_pagetotal", Value(kPageTotalMark));
     given_.set("_row", Scope::Reader([this] { return rowNumber; }));
 
+    for (std::size_t i = 0; i < report.formulas.size(); ++i)
+        formulasByName_[report.formulas[i].isFallback][report.formulas[i].name].push_back(i);
+    // The first of two sums of one name is the one read.
+    for (std::size_t i = 0; i < report.sums.size(); ++i)
+        sumsByName_.try_emplace(report.sums[i].name, i);
     openTables(data, host);
     for (ReportTable& table : tables_)
         table.bind(Names(*this, nullptr), Names(*this, &table));
@@ -156,6 +160,9 @@ void ReportValues::openTables(const ReportData& data, const ReportHost& host)
             std::ranges::find_if(data.cursors, [&](const Cursor* cursor) { return names(cursor, use.name); });
         if (given == data.cursors.end() && !host.openTable)
             throw Failure(0, QString("Tabulka %1 není otevřena.").arg(use.name));
+        if (given == data.cursors.end() && report_.ownTables &&
+            !report_.ownTables->contains(use.name, Qt::CaseInsensitive))
+            throw Failure(0, QString("Šablona čte tabulku %1, která k této sestavě nepatří.").arg(use.name));
         Cursor cursor = given != data.cursors.end() ? (*given)->clone() : host.openTable(use.name);
         if (!main_)
             addMain(std::move(cursor), use);
