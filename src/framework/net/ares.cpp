@@ -133,7 +133,13 @@ bool ares::get_aresinfo(QString path, QString code)
     }
     int status = 0;
     const std::optional<QByteArray> body = fetch(path + encodedIco(), &status);
-    return body && readAnswer(status, *body, code);
+    if (!body)
+        return false;
+    if (!readAnswer(status, *body, code)) {
+        msg::info("Odpověď služby ARES nemá očekávaný tvar, a nelze ji proto použít.");
+        return false;
+    }
+    return true;
 }
 
 bool ares::readAnswer(int status, const QByteArray& body, const QString& code)
@@ -150,6 +156,10 @@ bool ares::readAnswer(int status, const QByteArray& body, const QString& code)
         add_empty(code, lcKodOdpovedi);
         return true;
     }
+    // An answer names the subject that it found; one that names none is not an answer, however it is wrapped.
+    const QJsonObject record = code.isEmpty() ? top : top.value("zaznamy").toArray().at(0).toObject();
+    if (!record.contains("ico") && !record.contains("obchodniJmeno"))
+        return false;
     lcKodOdpovedi = kod;
     const auto readAddress = [this](const QJsonObject& address) {
         lcNazevUlice = textAt(address, "nazevUlice");
@@ -180,7 +190,6 @@ bool ares::readAnswer(int status, const QByteArray& body, const QString& code)
             llPlatceDph = true;
         return true;
     }
-    const QJsonObject record = top.value("zaznamy").toArray().at(0).toObject();
     const QJsonValue names = record.value("obchodniJmeno");
     if (names.isArray()) {
         lcJmenoFirmy = textAt(currentEntry(names.toArray()), "hodnota");

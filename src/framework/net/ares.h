@@ -55,7 +55,7 @@ public:
     explicit ares(const QString& ico);
 
     /// One look-up; without a path the basic query, which fills the properties only. False when the reply could not be
-    /// read, and then nothing changed.
+    /// read or names no subject, which the user is told, and then nothing changed.
     bool get_aresinfo(QString path = {}, QString code = {});
     /// Reads a reply of the register `code` (empty: the basic query) as a look-up does.
     bool readAnswer(int status, const QByteArray& body, const QString& code);

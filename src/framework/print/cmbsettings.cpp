@@ -6,6 +6,7 @@
 #include "framework/print/dlggettemplatename.h"
 #include "framework/print/template_designer.h"
 #include "framework/print/template_package.h"
+#include "framework/print/templates.h"
 #include "framework/ui/base/path_pickers.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -239,6 +240,12 @@ bool cmbsettings::template_import()
         msg::chyba(QString("Šablonu z tohoto ZIP archívu nelze importovat, protože je založena\nna jiné výchozí "
                            "šabloně! (%1) Její název je :\n\"%2\"")
                        .arg(about.templateFile.trimmed(), about.desc.trimmed()));
+        return false;
+    }
+    // Checked as the designer checks an edit: a package reads what its report reads, and nothing else.
+    if (const Result<QStringList> own = ownTables(QString::fromUtf8(package->text), job_.cPuvSestava, package->type);
+        !own) {
+        msg::chyba("Šablonu z tohoto ZIP archívu nelze importovat.\n" + own.error().text);
         return false;
     }
     QString name = about.desc.trimmed();

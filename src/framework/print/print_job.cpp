@@ -115,7 +115,7 @@ bool PrintJob::startShipped()
             templates_->ukaz_sablony(lcNazevSestavy.isEmpty() ? cPuvSestava : lcNazevSestavy, templates_->favourite());
         const TemplateVariant& chosen = templates_->entries()[chosenTemplate_];
         workingFile_ = chosen.file;
-        cSestava = prepare_template(TemplateList::isOwn(chosen) ? chosen.file : reportFile, cTyp);
+        cSestava = prepare_template(TemplateList::isOwn(chosen) ? chosen.file : reportFile, cPuvSestava, cTyp);
     }
     if (!cSestava)
         msg::varovani("Chyba při přípravě šablony " + properCase(cPuvSestava), kPreparing);
@@ -167,7 +167,8 @@ bool PrintJob::showTemplate(int entry)
     const QString file = templates_->entries().at(entry).file;
     chosenTemplate_ = entry;
     workingFile_ = file;
-    cSestava = file.isEmpty() ? extract_template(cPuvSestava, cTyp) : read_template(sideTemplatePath(file));
+    cSestava =
+        file.isEmpty() ? extract_template(cPuvSestava, cTyp) : read_variant(sideTemplatePath(file), cPuvSestava, cTyp);
     return cSestava.has_value();
 }
 

@@ -4,6 +4,7 @@
 #include "framework/context/config.h"
 #include "framework/context/msg.h"
 #include "framework/context/settings.h"
+#include "framework/print/template_designer.h"
 #include "framework/print/template_list.h"
 #include "framework/sys/files.h"
 #include "framework/sys/practice_picture.h"
@@ -12,6 +13,8 @@
 #include "platform/os/paths.h"
 #include "platform/report/template_parser.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace zepir {
@@ -19,11 +22,14 @@ namespace {
 
 constexpr char kSerious[] = "Závažná chyba!";
 
+Result<ReportTemplate> parsed(const QString& text)
+{
+    return parseTemplate(text, [](const QString& style) { return shippedTemplates().style(style); });
+}
+
 std::optional<ReportTemplate> workingCopy(const QString& name, const Result<QString>& text)
 {
-    Result<ReportTemplate> report =
-        text ? parseTemplate(*text, [](const QString& style) { return shippedTemplates().style(style); })
-             : text.error();
+    Result<ReportTemplate> report = text ? parsed(*text) : text.error();
     if (!report) {
         msg::chyba(QString("Šablonu %1 nelze přečíst.\n%2").arg(name, report.error().text));
         return std::nullopt;
@@ -64,7 +70,33 @@ QString modify_picture(const QString& reference, int& linotfoundcnt)
     return {};
 }
 
+/// What says which data a template reads: its tables and its catalogue lines, but for the report's name, which
+/// an upgrade of the shipped templates may change under the users' own.
+QStringList dataLines(const QString& text)
+{
+    static const QRegularExpression name(R"(^@Nazev(\s|$))", QRegularExpression::CaseInsensitiveOption);
+    QStringList lines = protectedLines(text);
+    lines.removeIf([](const QString& line) { return name.match(line).hasMatch(); });
+    return lines;
+}
+
 } // namespace
+
+Result<QStringList> ownTables(const QString& text, const QString& report, TemplateType type)
+{
+    const std::optional<QString> shipped = shippedTemplates().text(report, type);
+    const Result<ReportTemplate> own = shipped ? parsed(*shipped) : Result<ReportTemplate>(Error{0, {}});
+    if (!own)
+        return Error{0, QString("Výchozí šablonu sestavy %1 nelze přečíst.").arg(report.trimmed())};
+    if (dataLines(text) != dataLines(*shipped))
+        return Error{0, QString("Šablona mění řádky tabulek nebo katalogu výchozí šablony sestavy %1, četla by tak "
+                                "jiná data, než jaká k sestavě patří.")
+                            .arg(report.trimmed())};
+    QStringList tables;
+    for (const TableUse& use : own->tables)
+        tables << use.name;
+    return tables;
+}
 
 std::optional<TemplateType> dej_typ_sestavy(const QString& name)
 {
@@ -93,10 +125,22 @@ std::optional<ReportTemplate> read_template(const QString& path)
     return workingCopy(fileNameOf(path), bytes ? Result<QString>(QString::fromUtf8(*bytes)) : bytes.error());
 }
 
-std::optional<ReportTemplate> prepare_template(const QString& fileName, TemplateType type)
+std::optional<ReportTemplate> read_variant(const QString& path, const QString& report, TemplateType type)
+{
+    const Result<QByteArray> bytes = readFile(path);
+    const QString text = QString::fromUtf8(bytes.valueOr({}));
+    Result<QStringList> tables = bytes ? ownTables(text, report, type) : Result<QStringList>(bytes.error());
+    std::optional<ReportTemplate> working =
+        workingCopy(fileNameOf(path), tables ? Result<QString>(text) : tables.error());
+    if (working)
+        working->ownTables = std::move(*tables);
+    return working;
+}
+
+std::optional<ReportTemplate> prepare_template(const QString& fileName, const QString& report, TemplateType type)
 {
     const QString side = sideTemplatePath(fileName);
-    return fileExists(side) ? read_template(side) : extract_template(baseNameOf(fileName), type);
+    return fileExists(side) ? read_variant(side, report, type) : extract_template(baseNameOf(fileName), type);
 }
 
 void customize_template(ReportTemplate& report)
@@ -152,7 +196,7 @@ std::optional<ReportTemplate> custemplates::dejreport() const
     if (favourite.isEmpty())
         return extract_template(lctemplatename, lctemplatetype);
     if (fileExists(sideTemplatePath(favourite)))
-        return read_template(sideTemplatePath(favourite));
+        return read_variant(sideTemplatePath(favourite), lctemplatename, lctemplatetype);
     msg::chyba("Oblíbená vedlejší šablona už bohužel nebyla ve složce " + oApp.vedlejsi_sablony + " nalezena!");
     return std::nullopt;
 }

@@ -12,10 +12,17 @@ std::optional<TemplateType> dej_typ_sestavy(const QString& name);
 
 /// A working copy of the shipped template.
 std::optional<ReportTemplate> extract_template(const QString& name, TemplateType type);
-/// A working copy of the template in a file: a user's own, or a generated one.
+/// A working copy of a template that a caller generated.
 std::optional<ReportTemplate> read_template(const QString& path);
+/// A working copy of a side template of the shipped report `report`, however it came to the folder. It reads only
+/// that report's data: one that declares other tables or catalogue lines than the report's own is refused.
+std::optional<ReportTemplate> read_variant(const QString& path, const QString& report, TemplateType type);
 /// The side template of this file name when there is one, else the shipped template of its stem.
-std::optional<ReportTemplate> prepare_template(const QString& fileName, TemplateType type);
+std::optional<ReportTemplate> prepare_template(const QString& fileName, const QString& report, TemplateType type);
+
+/// The tables of the shipped report `report`, when the template `text` declares the same tables and catalogue lines
+/// as the report's own (its name apart), as the designer keeps them; else the refusal that the user sees.
+Result<QStringList> ownTables(const QString& text, const QString& report, TemplateType type);
 
 /// Applies the user's colours and points the pictures at the practice's, the user's and the insurer's own.
 void customize_template(ReportTemplate& report);

@@ -7,6 +7,7 @@
 
 #include <QMarginsF>
 #include <QRectF>
+#include <QStringList>
 
 #include <deque>
 #include <functional>
@@ -124,6 +125,9 @@ struct ReportTemplate {
     std::optional<std::pair<Expr, Expr>> shift; ///< right and down, to meet a pre-printed form
 
     std::vector<TableUse> tables;
+    /// The tables that the report owns, when the template is a variant that someone else wrote: one that it declares
+    /// beyond these is refused rather than opened. Unset, the template's own declarations are the report's.
+    std::optional<QStringList> ownTables;
     std::vector<NamedFormula> formulas;
     std::vector<ReportSum> sums;
 

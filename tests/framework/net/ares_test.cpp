@@ -134,9 +134,30 @@ TEST_F(Register, RefusalsAndFailuresAreWordedAndWriteNoFoundRow)
     EXPECT_EQ(client.c_si()[1].ko + "|" + client.c_si()[2].ko + "|" + client.c_si()[2].rejstrik, "VYPADEK|503|");
     EXPECT_FALSE(client.c_si()[1].stav);
 
-    server.answer(QByteArray(kRes) + "1%2F%2E%2E%2Fx%3Fy", "nic");
-    EXPECT_FALSE(client.get_aresinfo(kRes, "RES"));
+    // A reply that is no answer of the register is refused whole: no row, no property changed.
+    client.lcJmenoFirmy = "Dřívější";
+    const std::pair<const char*, const char*> malformed[] = {
+        {kRes, "nic"},
+        {kRes, "[1, 2]"},
+        {kRes, "{}"},
+        {kRes, R"({"zaznamy": []})"},
+        {kRes, R"({"zaznamy": "Firma"})"},
+        {kRes, R"({"zaznamy": [{}], "ico": "27074358", "obchodniJmeno": "Jinde"})"},
+        {kRes, R"({"zaznamy": [7]})"},
+        {kBasic, R"({"zaznamy": [{"obchodniJmeno": "Firma"}]})"},
+        {kBasic, R"({"sidlo": {"nazevObce": "Praha"}})"},
+    };
+    for (const auto& [path, reply] : malformed) {
+        server.answer(QByteArray(path) + "1%2F%2E%2E%2Fx%3Fy", reply);
+        bool read = true;
+        ui.start(
+            [&, path = path] { read = path == kBasic ? client.get_aresinfo() : client.get_aresinfo(kRes, "RES"); });
+        ui.answer("Odpověď služby ARES nemá očekávaný tvar, a nelze ji proto použít.");
+        EXPECT_FALSE(read) << reply;
+    }
     EXPECT_EQ(client.c_si().size(), 3u);
+    EXPECT_EQ(client.lcJmenoFirmy, "Dřívější");
+    EXPECT_TRUE(client.lcNazevObce.isEmpty());
 }
 
 TEST_F(Register, AClosedPortSaysConnectAndLeavesThePanelEmpty)

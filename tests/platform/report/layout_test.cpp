@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "platform/report/fonts.h"
+#include "platform/report/syntax/statement.h"
 
 namespace zepir {
 namespace {
@@ -211,6 +212,57 @@ TEST(Layout, AChainOfFormulasIsWorkedOutOncePerRow)
     const QString huge = "row \"" + QString(2 << 20, 'x') + "\"";
     EXPECT_THAT(parseTemplate(huge).error().text, HasText("příliš velká"));
     EXPECT_OK(parseTemplate("row \"" + QString(1000000, 'x') + "\""));
+}
+
+TEST(Layout, ALongChainOfFormulasIsRefusedBeforeItCouldOverflowTheStack)
+{
+    const Cursor rows = sampleRows(2);
+    const auto chain = [](int length) {
+        QString text = "let a0 {id}\n";
+        for (int i = 1; i < length; ++i)
+            text += QString("let a%1 {a%2 + 1}\n").arg(i).arg(i - 1);
+        return text;
+    };
+    // The longest chain that may be read, the deepest one read link by link, and one far past the limit.
+    const Document longest = laidOut(chain(1000) + "row {a999}", {&rows});
+    EXPECT_THAT(linesOf(longest.pages[0]), ElementsAre("1000", "1001"));
+    QString upwards = chain(1200);
+    for (int i = 0; i < 1200; ++i)
+        upwards += QString("row {a%1}\n").arg(i);
+    for (const QString& text : {chain(1001) + "row {a1000}", upwards, chain(8000) + "row {a7999}"}) {
+        const Result<ReportTemplate> report = parseTemplate(text);
+        ASSERT_OK(report);
+        const Result<Document> document = layOut(*report, {&rows});
+        ASSERT_FALSE(document);
+        EXPECT_THAT(document.error().text, HasText("stojí na příliš dlouhém řetězu jiných vzorců")) << text.size();
+    }
+}
+
+TEST(Layout, AVariantOpensNoTableThatItsReportDoesNotOwn)
+{
+    const ReportHost host{.openTable = [](const QString&) { return sampleRows(2); }};
+    ReportTemplate report = parseTemplate("table ucty\nrow {naz}").orThrow();
+    report.ownTables = QStringList{"jina"};
+    const Result<Document> refused = layOut(report, {}, host);
+    ASSERT_FALSE(refused);
+    EXPECT_THAT(refused.error().text, HasText("Šablona čte tabulku ucty, která k této sestavě nepatří."));
+    report.ownTables = QStringList{"UCTY"};
+    EXPECT_OK(layOut(report, {}, host));
+}
+
+TEST(Layout, ReadsALineOfManyCellsInOnePass)
+{
+    for (const int cells : {1000, 8000}) {
+        QString line = "row";
+        for (int i = 0; i < cells; ++i)
+            line += QString(" | 1 \"%1\" tucne=ano align=right").arg(i);
+        EXPECT_LE(report::Statement(line).looks(), 3 * line.size()) << cells;
+    }
+    // 100 000 cells of 8 bytes: read whole before the row is found too wide.
+    QString line = "row";
+    for (int i = 0; i < 100'000; ++i)
+        line += " | 1 \"a\"";
+    EXPECT_THAT(parseTemplate(line).error().text, HasText("Buňky se nevejdou do šířky"));
 }
 
 TEST(Layout, SaysWhatIsWrongWithATemplate)

@@ -5,12 +5,29 @@
 #include <algorithm>
 
 namespace zepir::report {
+namespace {
+
+/// How deep binding and working out a formula may go, counted in levels of the trees of the formulas that it stands
+/// on. Each read of one `let` by another adds that formula's depth, so a long chain of lets is refused before its
+/// reading could overflow the stack.
+constexpr int kDeepestFormula = 2000;
+
+int treeDepth(const Expr& expression)
+{
+    int deepest = 0;
+    for (const Expr& operand : expression.operands())
+        deepest = std::max(deepest, treeDepth(operand));
+    return deepest + 1;
+}
+
+} // namespace
 
 struct ReportValues::Memo {
     explicit Memo(Evaluator bound) : evaluator(std::move(bound)) {}
     Evaluator evaluator;
     quint64 epoch = 0;
     Value value;
+    int depth = 0; ///< of its own tree and of the deepest formula that it reads
 };
 
 /// Resolves a name: the template's own, then the nearest table, the main table, and what the caller gave.
@@ -24,10 +41,8 @@ public:
             ReportTable* table = values_.findTable(alias);
             return table ? table->readerOf(name) : values_.given_.readerOf(alias, name);
         }
-        for (std::size_t i = 0; i < values_.sums_.size(); ++i) {
-            if (equalsNoCase(values_.report_.sums[i].name, name))
-                return [sum = &values_.sums_[i]] { return *sum; };
-        }
+        if (const auto sum = values_.sumsByName_.find(name); sum != values_.sumsByName_.end())
+            return [sum = &values_.sums_[sum->second]] { return *sum; };
         if (Reader formula = formulaNamed(name, false))
             return formula;
         for (ReportTable* table : {nearest_, values_.main_}) {
@@ -42,21 +57,33 @@ private:
     /// A formula sees only those above it, so none can depend on itself. Each is bound once for each nearest table.
     Reader formulaNamed(const QString& name, bool isFallback) const
     {
-        const std::vector<NamedFormula>& formulas = values_.report_.formulas;
-        for (std::size_t i = std::min(visible_, formulas.size()); i-- > 0;) {
-            if (formulas[i].isFallback == isFallback && equalsNoCase(formulas[i].name, name))
-                return readerOf(i);
-        }
-        return {};
+        const auto& byName = values_.formulasByName_[isFallback];
+        const auto found = byName.find(name);
+        if (found == byName.end())
+            return {};
+        const std::vector<std::size_t>& places = found->second;
+        const auto above = std::ranges::lower_bound(places, visible_);
+        return above == places.begin() ? Reader() : readerOf(*std::prev(above));
     }
 
     Reader readerOf(std::size_t formula) const
     {
+        const NamedFormula& named = values_.report_.formulas[formula];
         std::shared_ptr<Memo>& memo = values_.memos_[{formula, nearest_}];
         if (!memo) {
+            const int depth = treeDepth(named.formula);
+            if (values_.binding_ + depth > kDeepestFormula)
+                tooDeep(named);
             const QScopedValueRollback above(visible_, formula);
-            memo = std::make_shared<Memo>(Evaluator::bind(values_.report_.formulas[formula].formula, *this).orThrow());
+            const QScopedValueRollback nested(values_.binding_, values_.binding_ + depth);
+            const QScopedValueRollback reads(values_.deepestRead_, 0);
+            auto bound = std::make_shared<Memo>(Evaluator::bind(named.formula, *this).orThrow());
+            bound->depth = depth + values_.deepestRead_;
+            memo = std::move(bound);
         }
+        if (memo->depth > kDeepestFormula)
+            tooDeep(named);
+        values_.deepestRead_ = std::max(values_.deepestRead_, memo->depth);
         return [memo, &values = std::as_const(values_)] {
             // Outside one of the template's formulas (a table's filter, say) rows move between readings.
             if (values.depth_ == 0)
@@ -67,6 +94,13 @@ private:
             }
             return memo->value;
         };
+    }
+
+    [[noreturn]] static void tooDeep(const NamedFormula& formula)
+    {
+        throw Failure(0, QString("Vzorec %1 stojí na příliš dlouhém řetězu jiných vzorců (nejvýše %2 úrovní).")
+                             .arg(formula.name)
+                             .arg(kDeepestFormula));
     }
 
     ReportValues& values_;
@@ -84,6 +118,11 @@ ReportValues::ReportValues(const ReportTemplate& report, const ReportData& data,
     given_.set("_pagetotal", Value(kPageTotalMark));
     given_.set("_row", Scope::Reader([this] { return rowNumber; }));
 
+    for (std::size_t i = 0; i < report.formulas.size(); ++i)
+        formulasByName_[report.formulas[i].isFallback][report.formulas[i].name].push_back(i);
+    // The first of two sums of one name is the one read.
+    for (std::size_t i = 0; i < report.sums.size(); ++i)
+        sumsByName_.try_emplace(report.sums[i].name, i);
     openTables(data, host);
     for (ReportTable& table : tables_)
         table.bind(Names(*this, nullptr), Names(*this, &table));
@@ -121,6 +160,9 @@ void ReportValues::openTables(const ReportData& data, const ReportHost& host)
             std::ranges::find_if(data.cursors, [&](const Cursor* cursor) { return names(cursor, use.name); });
         if (given == data.cursors.end() && !host.openTable)
             throw Failure(0, QString("Tabulka %1 není otevřena.").arg(use.name));
+        if (given == data.cursors.end() && report_.ownTables &&
+            !report_.ownTables->contains(use.name, Qt::CaseInsensitive))
+            throw Failure(0, QString("Šablona čte tabulku %1, která k této sestavě nepatří.").arg(use.name));
         Cursor cursor = given != data.cursors.end() ? (*given)->clone() : host.openTable(use.name);
         if (!main_)
             addMain(std::move(cursor), use);

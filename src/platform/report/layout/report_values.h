@@ -4,6 +4,7 @@
 #include "platform/report/layout/report_table.h"
 #include "platform/report/report_context.h"
 
+#include <array>
 #include <deque>
 #include <map>
 #include <memory>
@@ -77,10 +78,16 @@ private:
     ReportTable* main_ = nullptr;
     std::vector<Decimal> sums_;
     std::unordered_map<const Expr*, Evaluator> bound_;
+    /// The places of the template's formulas (and of its fallbacks) of each name, in their order; the sums by name.
+    std::array<NoCaseMap<std::vector<std::size_t>>, 2> formulasByName_;
+    NoCaseMap<std::size_t> sumsByName_;
     /// By the formula's place in the template and the table nearest to where it is read.
     std::map<std::pair<std::size_t, const ReportTable*>, std::shared_ptr<Memo>> memos_;
     mutable int depth_ = 0;
     mutable quint64 epoch_ = 0;
+    /// While formulas are bound: the depth of those being bound, and the deepest that the innermost one reads.
+    int binding_ = 0;
+    int deepestRead_ = 0;
     Current current_{this};
 };
 

@@ -7,8 +7,28 @@
 namespace zepir::report {
 namespace {
 
+/// A line that counts how often its characters are looked at.
+class Line {
+public:
+    explicit Line(const QString& text) : text_(text) {}
+
+    qsizetype size() const { return text_.size(); }
+    QChar operator[](qsizetype i) const
+    {
+        ++looks_;
+        return text_[i];
+    }
+    QString sliced(qsizetype from, qsizetype count) const { return text_.sliced(from, count); }
+    qsizetype looks() const { return looks_; }
+
+private:
+    const QString& text_;
+    mutable qsizetype looks_ = 0;
+};
+
 /// Where the brace at `open` closes. Braces in a formula's own texts do not count.
-qsizetype closingBrace(const QString& text, qsizetype open)
+template <class Text>
+qsizetype closingBrace(const Text& text, qsizetype open)
 {
     QChar quote;
     int depth = 0;
@@ -25,7 +45,8 @@ qsizetype closingBrace(const QString& text, qsizetype open)
     fail("Chybí uzavírací složená závorka.");
 }
 
-qsizetype closingQuote(const QString& text, qsizetype open)
+template <class Text>
+qsizetype closingQuote(const Text& text, qsizetype open)
 {
     for (qsizetype i = open + 1; i < text.size(); ++i) {
         if (text[i] == '"')
@@ -38,26 +59,37 @@ qsizetype closingQuote(const QString& text, qsizetype open)
     fail("Chybí uzavírací uvozovky.");
 }
 
-Token readToken(const QString& line, qsizetype& at)
+bool isWordCharacter(QChar c)
 {
-    static const QRegularExpression key(R"(\G(\w+)=)");
-    static const QRegularExpression word(R"(\G[^\s|]*)");
+    return c.isLetterOrNumber() || c.isMark() || c == '_';
+}
 
+/// Reads from `at` on, and never looks back: a line of many cells is read in one pass.
+Token readToken(const Line& line, qsizetype& at)
+{
     Token token;
-    if (const auto match = key.match(line, at); match.hasMatch()) {
-        token.key = match.captured(1);
-        at = match.capturedEnd();
+    qsizetype end = at;
+    while (end < line.size() && isWordCharacter(line[end]))
+        ++end;
+    if (end > at && end < line.size() && line[end] == '=') {
+        token.key = line.sliced(at, end - at);
+        at = end + 1;
     }
     const QChar first = at < line.size() ? line[at] : QChar();
     if (first == '"' || first == '{') {
-        const qsizetype end = first == '"' ? closingQuote(line, at) : closingBrace(line, at);
+        end = first == '"' ? closingQuote(line, at) : closingBrace(line, at);
         token.kind = first == '"' ? Token::Kind::Text : Token::Kind::Formula;
         token.text = line.sliced(at + 1, end - at - 1);
         at = end + 1;
+    } else if (first == '|') {
+        token.kind = Token::Kind::Bar;
+        token.text = "|";
+        ++at;
     } else {
-        token.kind = first == '|' ? Token::Kind::Bar : Token::Kind::Word;
-        token.text = first == '|' ? "|" : word.match(line, at).captured();
-        at += token.text.size();
+        for (end = at; end < line.size() && !line[end].isSpace() && line[end] != '|';)
+            ++end;
+        token.text = line.sliced(at, end - at);
+        at = end;
     }
     return token;
 }
@@ -161,14 +193,16 @@ TextPattern Token::pattern() const
     return pieces;
 }
 
-Statement::Statement(const QString& line)
+Statement::Statement(const QString& text)
 {
+    const Line line(text);
     for (qsizetype at = 0; at < line.size() && line[at] != '#';) {
         if (line[at].isSpace())
             ++at;
         else
             tokens_.push_back(readToken(line, at));
     }
+    looks_ = line.looks();
 }
 
 Token Statement::take()

@@ -34,6 +34,9 @@ class Statement {
 public:
     explicit Statement(const QString& line);
 
+    /// How often the line's characters were looked at to split it: a few times its length, however many cells.
+    qsizetype looks() const { return looks_; }
+
     bool atEnd() const { return tokens_.empty(); }
     bool nextIs(const std::function<bool(const Token&)>& test) const { return !atEnd() && test(tokens_.front()); }
     Token take();
@@ -46,6 +49,7 @@ public:
 
 private:
     std::deque<Token> tokens_;
+    qsizetype looks_ = 0;
 };
 
 [[noreturn]] void fail(const QString& text);
