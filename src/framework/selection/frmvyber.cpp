@@ -125,19 +125,16 @@ void frmvyber::showTemplate(const QString& key)
 void frmvyber::select()
 {
     const std::vector<Param> params = cntparams_->dej_params();
-    const FullTextPlan plan = fullTextPlanOf(params, env.tables());
+    const FullTextPlan plan = fullTextPlanOf(params, env.fullTextTables());
     if (!plan.lValid) {
         msg::vystraha("Fulltext vyžaduje zadat minimálně 3 znaky", kTitle);
         return;
     }
     if (!plan.lookups.empty() && !fullTextReady())
         return;
-    std::vector<std::vector<Value>> found;
-    for (const FullTextLookup& lookup : plan.lookups) {
-        const std::set<int> ids = fullTextIds(practiceDatabase(), lookup, withheld_);
-        found.emplace_back(ids.begin(), ids.end());
-    }
-    const Expr criteria = conditionOf(params, env.tables(), [&](int lookup) { return found[size_t(lookup)]; });
+    const std::vector<std::vector<Value>> found = fullTextFound(practiceDatabase(), env, plan, withheld_);
+    const Expr criteria =
+        conditionOf(params, env.fullTextConditionTables(), [&](int lookup) { return found[size_t(lookup)]; });
     lcSQLcommand = queryOf(env, columns_, criteria).text();
     process_sql();
 }
