@@ -100,7 +100,7 @@ void registerPrints()
     addReport("soupis", kPrintsHelp, Kartot, "Soupis", "Soupis pacientů");
     addReport("paczam", kPrintsHelp, Kartot, "PacZam", "Soupis pacientů podle zaměstnavatelů");
     addReport("pacpoj", kPrintsHelp, {}, "PacPoj", "Počty pacientů podle pojišťoven");
-    addReport("nezaplac", 0, {}, "Nezaplac", "Nezaplacená ošetření");
+    addReport("nezaplac", 0, Platby, "Nezaplac", "Nezaplacená ošetření");
     addReport("neuzuct", kPrintsHelp, Ordin, "NeuzUct", "Neuzavřené účty");
     addReport("neuzpoj", kPrintsHelp, {}, "NeuzPoj", "Neuzavřené účty podle pojišťoven");
     menuActions().add("hromach", hromach);
