@@ -105,9 +105,10 @@ void resetAdministrator(frmspravce2& manager)
         ulozheslo(*settings, kSpravce, bezp::dej_hash_string(bezp::defaultPassword()));
 }
 
-void changeSuperheslo(frmspravce2& manager)
+// Also after the service code: whoever guesses that has not yet the main administrator's password.
+void changeSuperheslo(frmspravce2&)
 {
-    changeSuperPassword(manager.loverlord);
+    changeSuperPassword();
 }
 
 } // namespace

@@ -52,6 +52,9 @@ enum class Spelling {
 /// Replaces the target in one step, or by a copy when it lies on another disk.
 Status moveFile(const QString& source, const QString& target, Spelling spelling = Spelling::Find);
 
+/// A name in the folder that nothing holds yet: the stem with the extension, or with "_2", "_3" ... before it.
+QString freeFileName(const QString& folder, const QString& stem, const QString& extension);
+
 /// Succeeds when no file of that name is left, also when there was none. Refuses a folder.
 Status eraseFile(const QString& path);
 

@@ -11,10 +11,11 @@
 #include "support/os/desktop.h"
 
 #include <QAbstractButton>
-#include <QMessageAuthenticationCode>
 
 namespace zepir {
 namespace {
+
+using namespace testing;
 
 class Manager : public DataSource {
 protected:
@@ -182,7 +183,7 @@ TEST_F(Manager, ACopyIsProposedBesideItsSourceAndNeverOverAFolder)
     ui.press("Storno");
 }
 
-TEST_F(Manager, TheServiceCodeNeedsTheInstallationsSecret)
+TEST_F(Manager, TheServiceCodeIsLongAndEachWrongOneBringsANewChallengeAndALongerWait)
 {
     bool granted = true;
     ui.start([&] { granted = askServiceAccess(); });
@@ -190,16 +191,42 @@ TEST_F(Manager, TheServiceCodeNeedsTheInstallationsSecret)
     EXPECT_FALSE(granted);
 
     setInstallation("security/serviceSecret", "tajemství");
+    const auto codeOf = [](const QString& shown) { return serviceCodeFor(shown, "tajemství"); };
     ui.start([&] { granted = askServiceAccess(); });
-    const QByteArray challenge = ui.text("Zibtxtdotaz").remove('.').toLatin1();
-    const QByteArray digest = QMessageAuthenticationCode::hash(challenge, "tajemství", QCryptographicHash::Sha256);
-    const uint code = digest.toHex().left(8).toUInt(nullptr, 16) % 10000;
-    ui.type("Zibtxtodpoved", QString::asprintf("%04u", (code + 1) % 10000));
-    ui.press("OK");
-    ui.answer("Tento kód není správný.");
-    ui.type("Zibtxtodpoved", QString::asprintf(" %04u ", code));
+    QStringList challenges{ui.text("Zibtxtdotaz")};
+    std::vector<std::chrono::milliseconds> waits;
+    for (int wrong = 0; wrong < 3; ++wrong) {
+        const auto before = Clock::ticks();
+        // The code of the challenge before is wrong for the next one.
+        ui.type("Zibtxtodpoved", wrong == 0 ? "0000" : codeOf(challenges[wrong - 1]));
+        ui.press("OK");
+        ui.answer("Tento kód není správný.");
+        waits.push_back(Clock::ticks() - before);
+        challenges << ui.text("Zibtxtdotaz");
+        EXPECT_NE(challenges.back(), challenges[wrong]);
+        EXPECT_EQ(ui.text("Zibtxtodpoved"), "");
+    }
+    using namespace std::chrono_literals;
+    EXPECT_THAT(waits, ElementsAre(1s, 2s, 4s));
+    EXPECT_EQ(codeOf(challenges.back()).size(), 10);
+    ui.type("Zibtxtodpoved", " " + codeOf(challenges.back()) + " ");
     ui.press("OK");
     EXPECT_TRUE(granted);
+}
+
+TEST_F(Manager, TheMainAdministratorsPasswordNeedsTheOldOneAlsoAfterTheServiceCode)
+{
+    ulozheslo(*oApp.oAZumpa, {}, bezp::dej_hash_string("Stare123"));
+    open(FirmChoice::ManagerByService);
+    ui.press("Superheslo");
+    ui.type("Nové heslo", "Nove4567");
+    ui.type("Kontrola hesla", "Nove4567");
+    ui.press("OK");
+    ui.answer("Staré heslo je nesprávné!");
+    ui.type("Staré heslo", "Stare123");
+    ui.press("OK");
+    ui.press("Konec");
+    EXPECT_TRUE(bezp::verify("Nove4567", dejheslo(*oApp.oAZumpa)));
 }
 
 } // namespace
