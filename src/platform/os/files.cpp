@@ -86,6 +86,9 @@ bool nameTaken(const QString& path)
 
 Status regularFile(const QString& path)
 {
+    // A resource built into the program has no node on the disk to ask.
+    if (path.startsWith(u':'))
+        return QFileInfo(path).isFile() ? Status{} : Status{Error{0, cannotOpen(path).text}};
     struct stat entry = {};
     const QByteArray name = QFile::encodeName(resolvePath(path));
     if (path.isEmpty() || ::stat(name.constData(), &entry) != 0)
