@@ -41,6 +41,7 @@ void prescribe(Walk& walk, const QString& name)
     openCard(walk, name, "Recepty");
     walk.ui.press("cmdNovyRecept");
     walk.ui.enter("txtKod", "0000002");
+    walk.ui.enter("txtDs", "1-0-1");
     save(walk);
     walk.ui.picture("walk_prescription");
     EXPECT_FALSE(walk.ui.isEnabled("cmdOdeslat")) << "sent on saving";

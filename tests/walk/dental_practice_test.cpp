@@ -35,10 +35,9 @@ void handOverALabel(Walk& walk)
     ui.page("Doklad");
     ui.press("cmdLeky");
     ui.enter("lkod", "0081115");
-    // The laboratories' variants are not loaded, so the variant that the code gives is looked for in vain.
+    // The laboratories' variants are not loaded, so the variant that the code gives stays as it is.
     ui.key(Qt::Key_Tab);
-    EXPECT_EQ(ui.title(), "Vyhledejte variantu výrobku:");
-    ui.closeWindow();
+    EXPECT_EQ(ui.title(), "Evidence laboratorních štítků");
     ui.enter("llokalita", "36");
     ui.press("uloz");
     ui.press("cmdPoVyhotoveni");

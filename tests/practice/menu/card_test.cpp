@@ -25,8 +25,9 @@ TEST(NewPractice, TakesAPatientAndAProcedureAndListsTheAccount)
     ui.key(Qt::Key_F9);
     ui.answer("Chcete uložit změny?", "Ano");
     ui.keys("09543");
-    ui.key(Qt::Key_Return);
-    ui.key(Qt::Key_Return);
+    // From the code Enter passes the count, the diagnosis and the specialty, and writes the line on the last.
+    for (int box = 0; box < 4; ++box)
+        ui.key(Qt::Key_Return);
     EXPECT_THAT(ui.text("lblUcet"), HasText("0000002"));
     EXPECT_EQ(ui.text("hcelkem"), "220,00");
 

@@ -1,4 +1,7 @@
+#include "framework/context/aplikace.h"
+#include "framework/context/config.h"
 #include "platform/os/files.h"
+#include "practice/core/settings.h"
 #include "support/program/program.h"
 
 #include <QApplication>
@@ -84,6 +87,9 @@ TEST(Help, F1OpensThePageOfTheWindowInFront)
     program.createDataSource();
     program.addPractice();
     program.firstLogin();
+    // The batch's window opens only for a doctor with an IČP.
+    uconfig.cZibIcp.set("12345001");
+    oApp.oUConfig.ulozkonfig().orThrow();
 
     const std::pair<const char*, const char*> cases[] = {
         {"Kartotéka|Karty pacientů", "karta.html"},
@@ -93,7 +99,7 @@ TEST(Help, F1OpensThePageOfTheWindowInFront)
     };
     for (const auto& [item, topic] : cases) {
         ui.menu(item);
-        EXPECT_EQ(topicOfF1(ui), topic);
+        EXPECT_EQ(topicOfF1(ui), topic) << item;
         ui.key(Qt::Key_Escape);
     }
 }

@@ -45,6 +45,7 @@ TEST(SettingsInTheProgram, ANewUserMustChangeThePasswordAndMeetsHerRights)
     ui.menu("Správce|Uživatelé a přístupová práva...");
     ui.press("Přidat");
     ui.keys("sestra\nEva\nMalá\n\n");
+    ui.answer("zatím nemá přístup k žádné agendě ani žádné systémové právo");
     for (const char* right : {"Nastavení základní konfigurace", "Indexace a setřepání dat",
                               "Vytvoření bezpečnostní kopie", "Tiskové sestavy a přehledy"})
         ui.check(right, false);

@@ -129,7 +129,7 @@ TEST_F(CardSearch, FindsTheWordsOfTheMedicalRecordsAndOfANewName)
 TEST_F(CardSearch, FindsFromTheCardListTheWordsOfEveryTableOfThePatient)
 {
     ui.start(ind_full);
-    ui.answer("Přejete si spustit fulltextové indexování,\nIndex dosud nebyl vytvořen.", "Ano");
+    ui.answer("Fulltextový index dosud nebyl vytvořen.\nPřejete si spustit fulltextové indexování?", "Ano");
     ui.answer("Fulltextový index byl vytvořen.");
 
     // From the list the criteria are the card's, and the field over all tables is offered once ticked.
