@@ -24,9 +24,10 @@ TEST(NewPractice, TakesAPatientAndAProcedureAndListsTheAccount)
     ui.keys("Novák Jan");
     ui.key(Qt::Key_F9);
     ui.answer("Chcete uložit změny?", "Ano");
+    // The code, the count, the diagnosis and the specialty; the last Enter writes the line.
     ui.keys("09543");
-    ui.key(Qt::Key_Return);
-    ui.key(Qt::Key_Return);
+    for (int box = 0; box < 4; ++box)
+        ui.key(Qt::Key_Return);
     EXPECT_THAT(ui.text("lblUcet"), HasText("0000002"));
     EXPECT_EQ(ui.text("hcelkem"), "220,00");
 
