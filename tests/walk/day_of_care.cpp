@@ -126,7 +126,8 @@ void printForms(Walk& walk, const QString& name)
     walk.ui.press("OK");
     walk.ui.enter("txtOdeslanAd", "ortoped");
     walk.ui.press("OK");
-    EXPECT_THAT(walk.print("poukaz"), HasText("ortoped"));
+    // The medical forms name the insured by his number, not by the birth number as the card writes it.
+    EXPECT_THAT(walk.print("poukaz"), AllOf(HasText("ortoped"), testing::Not(HasText("01/"))));
     walk.ui.press("cmdFormulare");
     walk.ui.menu("Příkaz k transportu");
     walk.ui.press("cmdKamZZ");
