@@ -27,6 +27,22 @@ void openCard(Walk& walk, const QString& name, const QString& page)
     walk.ui.page(page);
 }
 
+/// On blank paper, where the insured number and the address are looked at.
+void printPrescriptionAndVoucher(Walk& walk, const QString& birthNumber, const QString& name)
+{
+    openCard(walk, name, "Recepty");
+    // The prescription went to the repository, so its paper is the slip that goes with it.
+    walk.ui.press("cmdTiskReceptu");
+    EXPECT_THAT(walk.print("recpruv").simplified(),
+                AllOf(HasText("Průvodka elektronického receptu"), HasText(birthNumber)));
+    walk.ui.press("cmdTiskPoukazu");
+    walk.ui.check("chkTiskDoForm", false);
+    walk.ui.press("OK");
+    EXPECT_THAT(walk.print("poukazzp").simplified(),
+                AllOf(HasText(birthNumber), HasText("POUKAZ NA LÉČEBNOU A ORTOPEDICKOU POMŮCKU")));
+    walk.closeCard();
+}
+
 void prescribe(Walk& walk, const QString& name)
 {
     HttpServer server;
@@ -41,6 +57,8 @@ void prescribe(Walk& walk, const QString& name)
     openCard(walk, name, "Recepty");
     walk.ui.press("cmdNovyRecept");
     walk.ui.enter("txtKod", "0000002");
+    save(walk);
+    walk.ui.answer("musí být vyplněno dávkování (D.S.)!");
     walk.ui.enter("txtDs", "1-0-1");
     save(walk);
     walk.ui.picture("walk_prescription");
@@ -108,7 +126,8 @@ void printForms(Walk& walk, const QString& name)
     walk.ui.press("OK");
     walk.ui.enter("txtOdeslanAd", "ortoped");
     walk.ui.press("OK");
-    EXPECT_THAT(walk.print("poukaz"), HasText("ortoped"));
+    // The medical forms name the insured by his number, not by the birth number as the card writes it.
+    EXPECT_THAT(walk.print("poukaz"), AllOf(HasText("ortoped"), testing::Not(HasText("01/"))));
     walk.ui.press("cmdFormulare");
     walk.ui.menu("Příkaz k transportu");
     walk.ui.press("cmdKamZZ");
@@ -212,6 +231,7 @@ void importOldPractice(Walk& walk, const QString& previousGeneration)
 void careForOnePatient(Walk& walk, const QString& birthNumber, const QString& name, const QString& previousGeneration)
 {
     prescribe(walk, name);
+    printPrescriptionAndVoucher(walk, birthNumber, name);
     vaccinate(walk, name);
     fileSickLeave(walk, name);
     printForms(walk, name);

@@ -57,8 +57,8 @@ void fillSmallLists()
          {"ltyp", "1"},
          {"kod", "0012345"},
          {"rad1", "ALBEFEN 400"},
-         {"rad3", "1-0-1"},
-         {"doplnek", "TBL 30"}},
+         {"doplnek", "TBL 30"},
+         {"rad3", "1-0-1"}},
         {{"datum", QDate(2025, 3, 12)}, {"cena", "100"_d}, {"max", "80"_d}, {"exporig", "3"_d}});
 
     add("PLATBY",

@@ -1,6 +1,11 @@
 #include "walk/day_of_care.h"
 #include "walk/walk.h"
 
+#include "framework/context/aplikace.h"
+
+#include <QMainWindow>
+#include <QMenuBar>
+
 namespace zepir {
 namespace {
 
@@ -42,6 +47,9 @@ void billMarch(Walk& walk)
     EXPECT_EQ(walk.ui.text("Počet dokladů:") + ", " + walk.ui.text("Počet bodů:"), "4, 1055");
     walk.ui.press("OK");
     EXPECT_EQ(walk.ui.text("Počet registrovaných pojištěnců:"), "2");
+    // The weighed count has a label of its own, apart from the payment's.
+    EXPECT_NE(walk.ui.text("Jednicových pojištěnců podle indexů období:"),
+              walk.ui.text("Předpokládaná kapitační platba:"));
     walk.confirm({"Rekapitulace registrovaných pojištěnců", "Vytvoření faktur", "byly úspěšně vytvořeny"});
     walk.leaveBatches();
 }
@@ -155,6 +163,49 @@ TEST(GeneralPractice, GoesTheWholeRoad)
     expectInvoices(walk);
     backUpAndRestore(walk);
     careForOnePatient(walk, "8001011238", "Novák Jan", "VOLTIS");
+}
+
+TEST(GeneralPractice, IsErasedOnlyOnASecondAnswerThatNamesIt)
+{
+    Walk::firstDay("general", [](Walk& walk) {
+        walk.addPatient("8001011238", "Novák Jan");
+        walk.closeCard();
+        walk.addPatient("8553121236", "Bílá Eva");
+        walk.closeCard();
+    });
+    Walk walk("general", QDate(2025, 4, 5));
+    Driver& ui = walk.ui;
+    // Every pad of the menu bar opens by a key of its own.
+    QSet<QKeySequence> keys;
+    for (const QAction* pad : oApp.mainWindow->menuBar()->actions()) {
+        const QKeySequence key = QKeySequence::mnemonic(pad->text());
+        EXPECT_FALSE(key.isEmpty() || keys.contains(key)) << pad->text().toStdString();
+        keys << key;
+    }
+    walk.program.leavePractice();
+    const auto askToErase = [&] {
+        ui.press("Supersprávce");
+        ui.type("txtHeslo", Program::kPassword);
+        ui.press("OK");
+        ui.press("Zrušit");
+        ui.check("Zibchkall");
+        ui.press("OK");
+        EXPECT_THAT(ui.windowText(),
+                    HasText("Opravdu chcete vymazat „Ordinace“ (pacientů v kartotéce: 2) se všemi daty?"));
+    };
+    // A mere Enter keeps it.
+    askToErase();
+    ui.key(Qt::Key_Return);
+    ui.press("Konec");
+    walk.enterPractice();
+    walk.program.leavePractice();
+
+    askToErase();
+    ui.answer("Vymazání nelze vzít zpět.", "Ano");
+    ui.waitUntil([&] { return ui.has("Konec"); });
+    ui.press("Konec");
+    EXPECT_THAT(ui.windowText(), HasText("Zatím tu není žádná ordinace."));
+    walk.program.quit();
 }
 
 } // namespace

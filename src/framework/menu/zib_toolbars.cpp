@@ -140,7 +140,8 @@ void ZibToolbars::storeLayout()
 void ZibToolbars::addOvladani()
 {
     QMenuBar& menuBar = *window_->menuBar();
-    ovladani_ = new QMenu("Ovládání", &menuBar);
+    // Every other letter of it opens another pad or a page of an agenda.
+    ovladani_ = new QMenu("Ovl&ádání", &menuBar);
     ovladani_->setFont(menuFont());
     ovladani_->menuAction()->setObjectName("Ovladani");
     const QList<QAction*> pads = menuBar.actions();

@@ -31,6 +31,7 @@ private:
     const Database& database_;
     QStringList numbers_;
 };
+
 /// Of a paid-treatment sheet.
 std::optional<QString> dejcislo(const Database& database);
 /// Of a cash receipt.

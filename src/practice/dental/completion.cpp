@@ -167,6 +167,7 @@ void completeLabel(const Database& database, int labelId)
 
     // The questions are asked and the numbers drawn first, so that no station waits on this one's dialog.
     Accounts accounts(database);
+    DrawnAccountNumbers drawn(database);
     Account account;
     bool isDraft = false;
     if (const auto open = openAccountOf(database, *patient)) {
@@ -181,7 +182,7 @@ void completeLabel(const Database& database, int labelId)
         }
         // The draft copies the card's kind of insurance, so care of an EU insured goes into the right batch.
         account = accounts.draft(*patient);
-        const auto number = dejhciv(database);
+        const auto number = drawn.draw();
         if (!number)
             return;
         account.set(UCTY::hciv, *number).set(UCTY::id, nove_id("UCTY"));
@@ -191,6 +192,8 @@ void completeLabel(const Database& database, int labelId)
         const WaitWindow wait("Zapisuji údaje na účet pacienta. Čekejte...");
         return handOver(database, transfer);
     }();
+    if (stored)
+        drawn.keep();
     if (!stored) {
         const QString text = stored.error().text;
         if (text == kAlreadyHandedOver || text == kAlreadyDated)

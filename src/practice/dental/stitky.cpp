@@ -438,6 +438,9 @@ bool frmStitky::validace()
         return refuse("Rodné číslo nemůže být prázdné!", "rod_cis");
     if (isBlank(stitky_[LABUCTY::jmeno]))
         return refuse("Jméno pacienta nemůže být prázdné!", "jmeno");
+    // An order that names no laboratory reaches none, and its label would print an empty one.
+    if (isBlank(stitky_[LABUCTY::laborator]))
+        return refuse("Laboratoř nemůže být prázdná!", "laborator");
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "support/os/permissions.h"
 #include "support/program/program.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -87,6 +88,21 @@ TEST_F(Start, OnlyADevelopmentRunIsADevelopersUnlessTheRegistrySaysNot)
         EXPECT_TRUE(program.hasEnded());
     }
     oApp.sys_pltf_runtime = true;
+}
+
+TEST_F(Start, EnterOnTheWizardsFolderButtonOpensTheChooser)
+{
+    program.launch();
+    ui.press("cmdOk");
+    ui.press("cCesta");
+    ui.key(Qt::Key_Tab);
+    ASSERT_TRUE(ui.hasFocus("cCesta_pick"));
+    const QString chosen = homeFolder() + "Ordinace";
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    ui.key(Qt::Key_Return);
+    ui.choosePath(chosen);
+    EXPECT_EQ(ui.text("cCesta"), chosen + "/Data/");
+    ui.press("Storno");
 }
 
 TEST_F(Start, NoPasswordReachesAFileOrALog)

@@ -17,6 +17,7 @@
 #include "support/surgery/surgery.h"
 #include "tables/cenikvyk.h"
 #include "tables/druhpol.h"
+#include "tables/labor.h"
 #include "tables/platby.h"
 #include "tables/platbyp.h"
 #include "tables/platbyr.h"
@@ -39,6 +40,7 @@ struct Labels : Surgery {
     {
         fconfig.cZibLicZepir.set("D");
         fconfig.cZibKonfDg.set("");
+        station.add(RecordOf<LABOR>().set(LABOR::kod, "01").set(LABOR::naz, "Zubní laboratoř"));
         db.rows<POJISTOV>().matching(POJISTOV::kod, "111").set(POJISTOV::bod, 1);
         station.add(RecordOf<VYKONY>()
                         .set(VYKONY::kod, "00920")
@@ -171,6 +173,10 @@ TEST_F(Labels, ANewLabelTakesItsNumberAndThePatientsCard)
     ui.enter("rod_cis", "8001011238");
     EXPECT_EQ(ui.text("jmeno"), "Novák Jan");
     ui.key(Qt::Key_Right, Qt::ControlModifier);
+    ui.answer("Laboratoř nemůže být prázdná!");
+    EXPECT_TRUE(ui.hasFocus("laborator"));
+    ui.enter("laborator", "01");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
     EXPECT_EQ(db.rows<LABUCTY>().count(), 1);
 }
 
@@ -187,6 +193,7 @@ TEST_F(Labels, LinesAreEnteredOnTheirPages)
     open();
     ui.key(Qt::Key_Insert, Qt::ControlModifier);
     ui.enter("rod_cis", "8001011238");
+    ui.enter("laborator", "01");
     ui.enter("zaloha", "100");
     ui.press("cmdVykony");
     ui.enter("vkod", "00920");

@@ -24,8 +24,8 @@ TEST(NewPractice, TakesAPatientAndAProcedureAndListsTheAccount)
     ui.keys("Novák Jan");
     ui.key(Qt::Key_F9);
     ui.answer("Chcete uložit změny?", "Ano");
+    // The code, the count, the diagnosis and the specialty; the last Enter writes the line.
     ui.keys("09543");
-    // From the code Enter passes the count, the diagnosis and the specialty, and writes the line on the last.
     for (int box = 0; box < 4; ++box)
         ui.key(Qt::Key_Return);
     EXPECT_THAT(ui.text("lblUcet"), HasText("0000002"));

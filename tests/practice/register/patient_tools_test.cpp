@@ -88,8 +88,11 @@ TEST_F(PatientTools, EachPracticeTypeChangesItsTables)
 
 TEST_F(PatientTools, ARemovalNeedsTheRightAndClosedAccountsAndTwoYeses)
 {
-    const Patient card = patientWithRecords();
+    Patient card = patientWithRecords();
     const Account open = addAccount(card);
+    ASSERT_OK(db.transact([&] {
+        db.update(card.set(KARTA::adr1, "Zahradní").set(KARTA::cis_pop, "1248").set(KARTA::adr2, "Česká Lípa"));
+    }));
     uprava.iZibOrdin.set(69);
     ui.start([] { menuActions().run("vymazpac"); });
     ui.answer("Vaše přístupová práva nepovolují provádět mazání zápisů.");
@@ -102,6 +105,7 @@ TEST_F(PatientTools, ARemovalNeedsTheRightAndClosedAccountsAndTwoYeses)
     ui.answer("Pacient nebyl nalezen v kartotéce!");
     ui.enter("txtPuvRod", "8001011238");
     EXPECT_EQ(ui.text("txtJmeno") + "|" + ui.text("txtOtevrene"), "Novák Jan|1");
+    EXPECT_EQ(ui.text("txtBydliste"), "Česká Lípa, Zahradní 1248");
     EXPECT_EQ(ui.text("txtUcet"), "05.04.2025");
     ui.press("OK");
     ui.answer("Pacienta nelze vyřadit z kartotéky, protože má dosud otevřené účty.");

@@ -260,6 +260,7 @@ void Generator::addPrescription(QDate date)
     };
     if (number % 40 == 0 || drugList_.empty()) {
         prescription.set(RECEPTY::ltyp, "2").set(RECEPTY::rad1, any(kRecipes)).set(RECEPTY::exporig, Decimal(1));
+        prescription.set(RECEPTY::rad3, "2x denně");
     } else {
         prescription.set(RECEPTY::ltyp, "1");
         item(RECEPTY::kod, RECEPTY::rad1, RECEPTY::doplnek, RECEPTY::exporig, RECEPTY::cena, RECEPTY::max,

@@ -2,6 +2,7 @@
 #include "framework/context/picker.h"
 #include "framework/context/product.h"
 #include "framework/print/catalogue.h"
+#include "practice/core/dialogs/practice_dialog.h"
 #include "practice/core/dialogs/settings_fixture.h"
 #include "practice/core/payment_details.h"
 #include "practice/core/practice_type.h"
@@ -91,7 +92,10 @@ TEST_F(PracticeSettings, IdentityChecksItsNumbersAndLooksTheSpecialtyUp)
     EXPECT_EQ(ui.title(), "Zdravotnické zařízení");
     ui.answer("IČO musí mít 8 míst. Máte-li kratší, doplňte jej zleva nulami.");
     EXPECT_TRUE(ui.hasFocus("IČO"));
-    ui.keys("00001234\t1\t");
+    // A number whose check digit does not agree is only warned of.
+    ui.keys("00001234\t");
+    EXPECT_EQ(ui.notice(), "IČO 00001234 není platné: nesouhlasí jeho kontrolní číslice.");
+    ui.keys("1\t");
     ui.answer("Číslo pobočky musí mít 2 místa.");
     ui.keys("01\t");
     ui.enter("Odbornost", "001");
@@ -104,6 +108,18 @@ TEST_F(PracticeSettings, IdentityChecksItsNumbersAndLooksTheSpecialtyUp)
     EXPECT_THAT(askedFor, testing::ElementsAre("", "9A9"));
     EXPECT_EQ(fconfig.cZibOdbornost(), "9A9");
     EXPECT_EQ(fconfig.cZibBankUcet(), "19-123/0800");
+}
+
+TEST(CompanyNumber, EndsInTheCheckDigitOfTheOtherSeven)
+{
+    for (const auto& [number, holds] : {std::pair("25596641", true),
+                                        {"00177041", true},
+                                        {"87654326", true},
+                                        {"87654321", false},
+                                        {"00001234", false},
+                                        {"2559664", false},
+                                        {"2559664A", false}})
+        EXPECT_EQ(icoCheckDigitHolds(number), holds) << number;
 }
 
 TEST_F(PracticeSettings, DoctorIsToldEveryFaultAndGetsThePracticesNumbers)
