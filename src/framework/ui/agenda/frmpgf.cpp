@@ -36,6 +36,9 @@ void frmpgf::Init()
         // Away from the posting page the document may be deleted again.
         if (page != loZauctPage)
             rozsvitvymazh();
+        // A visit of a page begins, while editing or not.
+        setfocusmem_.clear();
+        setfocusnam_.clear();
         pageActivated();
     });
 }
@@ -122,16 +125,32 @@ int frmpgf::nastavpagezauctovani(bool pChciVypnout)
     return Zibpgf1.count();
 }
 
-void frmpgf::set_focus()
+QWidget* frmpgf::set_focus(FocusCall call)
 {
+    // The first page is the list, where there is nothing to type.
+    if (!(aplconfig.lZibSetFocus() || lZibSetFocus) || !luloz() || activePage() == 0)
+        return nullptr;
     QWidget* page = Zibpgf1.currentWidget();
+    if (!page)
+        return nullptr;
+    if (call == FocusCall::Again)
+        setfocusnam_.clear();
+    const bool moving = call != FocusCall::LookUp;
+    const QString pageName = QString::number(activePage());
+    if (moving && setfocusmem_ == pageName && !setfocusnam_.isEmpty())
+        return nullptr;
+    setfocusmem_ = pageName;
+    setfocusnam_.clear();
     for (QWidget* next = page->nextInFocusChain(); next != page; next = next->nextInFocusChain()) {
-        if (page->isAncestorOf(next) && next->isVisibleTo(page) && takesInput(*next)) {
+        if (!page->isAncestorOf(next) || !next->isVisibleTo(page) || !takesInput(*next))
+            continue;
+        if (moving) {
+            setfocusnam_ = next->objectName().isEmpty() ? QString("?") : next->objectName();
             next->setFocus(Qt::TabFocusReason);
-            return;
         }
+        return next;
     }
-    Zibpgf1.setFocus();
+    return nullptr;
 }
 
 void frmpgf::lineDeleting(Cursor& lines)

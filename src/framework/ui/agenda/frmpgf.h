@@ -48,8 +48,16 @@ protected:
     /// (captioned "Peněžní deník"), and drops it, when it is the last page, without one or when `pChciVypnout`.
     /// Returns the page count.
     int nastavpagezauctovani(bool pChciVypnout = false);
-    /// Gives the focus to the first control of the page in front that takes input, or else to its tab.
-    void set_focus();
+    enum class FocusCall {
+        Once,   ///< the first time on a visit of the page
+        Again,  ///< forgetting where it was put before
+        LookUp, ///< moving nothing
+    };
+    /// While editing, and while the form or the installation asks for it, gives the focus to the first control of the
+    /// page in front that takes input, and returns it; never on the list page.
+    QWidget* set_focus(FocusCall call = FocusCall::Once);
+    /// The form's own wish for `set_focus`; the practice's agendas have it.
+    bool lZibSetFocus = true;
     /// Makes a new line of the page in front belong to the main record.
     void linkLine();
     /// A journal line about to go leaves with its amount, as the posting page hears.
@@ -70,6 +78,9 @@ private:
     };
 
     std::map<int, LinePage> linePages_;
+    /// The page on which `set_focus` last put the focus, and the control that it chose there.
+    QString setfocusmem_;
+    QString setfocusnam_;
 };
 
 } // namespace zepir
