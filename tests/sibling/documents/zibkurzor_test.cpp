@@ -102,7 +102,8 @@ TEST_F(WorkingCopy, ALineDeletedElsewhereFailsTheWriteBack)
 
     EXPECT_FALSE(kurzor->vymen_source("STATIC", &page, true, "id_hlava", 10));
     EXPECT_EQ(kurzor->lastError,
-              "Řádek dokladu \"Dezinfekce\" mezitím vymazal jiný uživatel. Doklad nelze uložit, zrušte jeho opravu.");
+              "Řádek dokladu \"Dezinfekce\" mezitím vymazal jiný uživatel. Doklad nelze uložit, zrušte jeho opravu, "
+              "nebo tento řádek z dokladu vymažte a ostatní změny uložte.");
     // The copy stays, and nothing has reached the table.
     EXPECT_EQ(kurzor->lcstav, "KURZOR");
     EXPECT_EQ(lines.count(), 2);
@@ -111,6 +112,30 @@ TEST_F(WorkingCopy, ALineDeletedElsewhereFailsTheWriteBack)
     ASSERT_TRUE(kurzor->vymen_source("STATIC", &page, false));
     EXPECT_FALSE(session.hasChanges());
     EXPECT_EQ(lines.get<int>("id"), 1);
+}
+
+TEST_F(WorkingCopy, RemovingALineDeletedElsewhereLetsTheRestBeWrittenBack)
+{
+    ASSERT_TRUE(kurzor->vymen_source("KURZOR", &page, true, "id_hlava", 10));
+    ASSERT_TRUE(go(2));
+    lines.set(POH1R::pocet, Decimal(3));
+    ASSERT_TRUE(go(1));
+    lines.set(POH1R::nazev, "Rukavice nitrilové");
+    database
+        .transact([&] {
+            Record gone = *database.rows<POH1R>().matching(POH1R::id, 2).first();
+            gone.setDeleted(true);
+            database.update(gone);
+        })
+        .orThrow();
+    EXPECT_FALSE(kurzor->vymen_source("STATIC", &page, true, "id_hlava", 10));
+
+    ASSERT_TRUE(go(2));
+    lines.remove();
+    ASSERT_TRUE(kurzor->vymen_source("STATIC", &page, true, "id_hlava", 10)) << kurzor->lastError;
+    ASSERT_TRUE(session.save());
+    EXPECT_EQ((*stored(1))[POH1R::nazev], "Rukavice nitrilové");
+    EXPECT_FALSE(stored(2));
 }
 
 TEST_F(WorkingCopy, CancellingReturnsToTheTablesPosition)
