@@ -35,12 +35,17 @@ void handOverALabel(Walk& walk)
     ui.page("Doklad");
     ui.press("cmdLeky");
     ui.enter("lkod", "0081115");
-    // The laboratories' variants are not loaded, so the variant that the code gives is looked for in vain.
+    // The laboratories' variants are not loaded: the variant that the code gives stays without a search.
     ui.key(Qt::Key_Tab);
-    EXPECT_EQ(ui.title(), "Vyhledejte variantu výrobku:");
-    ui.closeWindow();
+    EXPECT_EQ(ui.text("kodlab"), "0811");
     ui.enter("llokalita", "36");
     ui.press("uloz");
+    ui.page("Doklad");
+    ui.press("cmdKalkulace");
+    EXPECT_FALSE(ui.has("lblPodUhradou")) << "the crown is priced above what the insurer pays";
+    ui.press("OK");
+    ui.press("cmdTiskKalkulace");
+    EXPECT_THAT(walk.print("Kalkul"), AllOf(HasText("00921"), HasText("Přímé zadání ceny")));
     ui.press("cmdPoVyhotoveni");
     ui.press("OK");
     ui.answer("Pacient nemá u tohoto lékaře žádný otevřený účet!", "Ano");

@@ -406,8 +406,16 @@ void EveryReport::printSickLeave()
     for (const auto& [item, report, text] : forms) {
         ui.press("cmdFormulare");
         ui.menu(item);
-        while (ui.window().objectName() != "dlgtisk")
+        while (ui.window().objectName() != "dlgtisk") {
+            // An order and a proposal go only with their key fields.
+            if (ui.window().objectName() == "dlg_prikazt")
+                ui.press("cmdKamZZ");
+            if (ui.window().objectName() == "dlg_navrhlp") {
+                ui.enter("txtIndikace", "VII/2");
+                ui.enter("txtDelka", "21");
+            }
             ui.press("OK");
+        }
         expectPrint(report, text);
     }
 
