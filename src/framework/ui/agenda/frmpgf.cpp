@@ -37,10 +37,17 @@ void frmpgf::Init()
         if (page != loZauctPage)
             rozsvitvymazh();
         // A visit of a page begins, while editing or not.
-        setfocusmem_.clear();
-        setfocusnam_.clear();
+        setfocusmem.clear();
+        setfocusnam.clear();
         pageActivated();
     });
+}
+
+bool frmpgf::zmena()
+{
+    setfocusmem.clear();
+    setfocusnam.clear();
+    return frmapp::zmena();
 }
 
 Panel& frmpgf::addPage(const QString& caption)
@@ -134,21 +141,26 @@ QWidget* frmpgf::set_focus(FocusCall call)
     if (!page)
         return nullptr;
     if (call == FocusCall::Again)
-        setfocusnam_.clear();
+        setfocusnam.clear();
     const bool moving = call != FocusCall::LookUp;
     const QString pageName = QString::number(activePage());
-    if (moving && setfocusmem_ == pageName && !setfocusnam_.isEmpty())
+    if (moving && setfocusmem == pageName && !setfocusnam.isEmpty())
         return nullptr;
-    setfocusmem_ = pageName;
-    setfocusnam_.clear();
-    for (QWidget* next = page->nextInFocusChain(); next != page; next = next->nextInFocusChain()) {
-        if (!page->isAncestorOf(next) || !next->isVisibleTo(page) || !takesInput(*next))
-            continue;
-        if (moving) {
-            setfocusnam_ = next->objectName().isEmpty() ? QString("?") : next->objectName();
-            next->setFocus(Qt::TabFocusReason);
-        }
-        return next;
+    setfocusmem = pageName;
+    setfocusnam.clear();
+    QWidget* first = get_1st_obj(*page);
+    if (first && moving) {
+        setfocusnam = first->objectName().isEmpty() ? QString("?") : first->objectName();
+        first->setFocus(Qt::TabFocusReason);
+    }
+    return first;
+}
+
+QWidget* frmpgf::get_1st_obj(QWidget& container)
+{
+    for (QWidget* next = container.nextInFocusChain(); next != &container; next = next->nextInFocusChain()) {
+        if (container.isAncestorOf(next) && next->isVisibleTo(&container) && takesInput(*next))
+            return next;
     }
     return nullptr;
 }

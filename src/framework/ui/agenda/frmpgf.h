@@ -64,6 +64,8 @@ protected:
     void lineDeleting(Cursor& lines) override;
 
     void Init() override;
+    /// An edit begins a new visit of the page for `set_focus`.
+    bool zmena() override;
 
     zibpgf& Zibpgf1;
     /// Links the tables of the pages to the main table. Made at Init, unless the form has made one of its own that
@@ -78,9 +80,11 @@ private:
     };
 
     std::map<int, LinePage> linePages_;
+    /// The first control inside, in the order of the Tab key, that takes input; a grid does also while read-only.
+    static QWidget* get_1st_obj(QWidget& container);
     /// The page on which `set_focus` last put the focus, and the control that it chose there.
-    QString setfocusmem_;
-    QString setfocusnam_;
+    QString setfocusmem;
+    QString setfocusnam;
 };
 
 } // namespace zepir
