@@ -1,4 +1,5 @@
 #include "platform/os/files.h"
+#include "practice/core/settings.h"
 #include "support/program/program.h"
 
 #include <QApplication>
@@ -84,6 +85,8 @@ TEST(Help, F1OpensThePageOfTheWindowInFront)
     program.createDataSource();
     program.addPractice();
     program.firstLogin();
+    // Without it the batch says so before its first dialog.
+    uconfig.cZibIcp.set("12345001");
 
     const std::pair<const char*, const char*> cases[] = {
         {"Kartotéka|Karty pacientů", "karta.html"},
