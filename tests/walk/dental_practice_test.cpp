@@ -26,21 +26,26 @@ void handOverALabel(Walk& walk)
 {
     walk.addPatient("7509220004", "Černý Petr");
     walk.closeCard();
-    walk.addRecord("Obsluha|Laboratoře", {{"Kód laboratoře", "01"}, {"Název", "Zubní laboratoř Křišťál"}});
     Driver& ui = walk.ui;
     ui.menu("Laboratoř|Laboratorní štítky");
     ui.press("pridejh");
-    walk.fill({{"rod_cis", "7509220004"}, {"laborator", "01"}, {"zaloha", "100"}});
+    walk.fill({{"rod_cis", "7509220004"}, {"zaloha", "100"}});
     ui.press("cmdVykony");
     walk.fill({{"vkod", "00921"}, {"vlokalita", "36"}, {"mfc", "600"}});
     ui.page("Doklad");
     ui.press("cmdLeky");
     ui.enter("lkod", "0081115");
-    // The laboratories' variants are not loaded, so the variant that the code gives stays as it is.
+    // The laboratories' variants are not loaded: the variant that the code gives stays without a search.
     ui.key(Qt::Key_Tab);
-    EXPECT_EQ(ui.title(), "Evidence laboratorních štítků");
+    EXPECT_EQ(ui.text("kodlab"), "0811");
     ui.enter("llokalita", "36");
     ui.press("uloz");
+    ui.page("Doklad");
+    ui.press("cmdKalkulace");
+    EXPECT_FALSE(ui.has("lblPodUhradou")) << "the crown is priced above what the insurer pays";
+    ui.press("OK");
+    ui.press("cmdTiskKalkulace");
+    EXPECT_THAT(walk.print("Kalkul"), AllOf(HasText("00921"), HasText("Přímé zadání ceny")));
     ui.press("cmdPoVyhotoveni");
     ui.press("OK");
     ui.answer("Pacient nemá u tohoto lékaře žádný otevřený účet!", "Ano");

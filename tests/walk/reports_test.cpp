@@ -340,7 +340,6 @@ void EveryReport::printPrescriptions()
               .set(RECEPTY::ltyp, "1")
               .set(RECEPTY::kod, "0012345")
               .set(RECEPTY::rad1, "ALBEFEN 400")
-              .set(RECEPTY::rad3, "1-0-1")
               .set(RECEPTY::exporig, 1));
     issue(RecordOf<POUKAZY>()
               .set(POUKAZY::typpouk, "LEC")
@@ -404,20 +403,16 @@ void EveryReport::printSickLeave()
         {"Výpis ze zdravotní dokumentace", "vypiszd", "Epikrisa"},
         {"Žádanka o laboratorní vyšetření", "zadanka", "Datum odběru"},
     };
-    // What a form cannot be printed without.
-    const std::map<QString, std::vector<std::pair<QString, QString>>> keyFields = {
-        {"prikazt", {{"txtKamAdr2", "Nemocnice Na Homolce"}}},
-        {"navrhlp", {{"txtIndikace", "vii/2"}, {"txtDelka", "21"}}},
-    };
     for (const auto& [item, report, text] : forms) {
         ui.press("cmdFormulare");
         ui.menu(item);
         while (ui.window().objectName() != "dlgtisk") {
-            if (const auto found = keyFields.find(report); found != keyFields.end()) {
-                for (const auto& [control, value] : found->second) {
-                    if (ui.has(control))
-                        ui.enter(control, value);
-                }
+            // An order and a proposal go only with their key fields.
+            if (ui.window().objectName() == "dlg_prikazt")
+                ui.press("cmdKamZZ");
+            if (ui.window().objectName() == "dlg_navrhlp") {
+                ui.enter("txtIndikace", "VII/2");
+                ui.enter("txtDelka", "21");
             }
             ui.press("OK");
         }

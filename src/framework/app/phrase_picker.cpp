@@ -122,6 +122,12 @@ dlgsf::dlgsf()
     grid_->view().installEventFilter(this);
     search_ = std::make_unique<inkrhledani>(*grid_, 2 * std::chrono::milliseconds(QApplication::doubleClickInterval()));
     body().radio("Původní texty:", lnStyle, {"\\<přepsat", "po\\<nechat", "\\<vložit"}).horizontal().named("opgStyl");
+    // The phrases are written in the settings of the dictionaries, which an empty list must lead to.
+    if (slofra_.eof())
+        body()
+            .text("Slovníček zatím neobsahuje žádnou frázi. Fráze zapíšete v nabídce Nastavení, Slovníčky frází..., "
+                  "slovníček zvolíte klávesami Shift+F2.")
+            .named("lblPrazdny");
 }
 
 dlgsf::~dlgsf() = default;

@@ -23,6 +23,7 @@ bool holdsAnyOf(const QString& password, const QString& characters)
 
 } // namespace
 
+// With the data source's own random key and a check, not a key and vector built into the program; hence longer.
 QString sys_encrypt_string(const QString& text)
 {
     const QString hex = encipherSecret(encode(text), oApp.lcenckey);

@@ -23,9 +23,11 @@ QString amount(Decimal value)
     return Mask("99 999.99").format(value).trimmed();
 }
 
+/// The price is what the patient pays, material included: "500,00 + 500,00 Kč" read as a thousand.
 QString materialAndPrice(Decimal material, Decimal price)
 {
-    return amount(material) + " + " + amount(price) + " Kč";
+    const QString charged = amount(price) + " Kč";
+    return material.isZero() ? charged : charged + " (z toho materiál " + amount(material) + " Kč)";
 }
 
 } // namespace

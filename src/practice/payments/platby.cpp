@@ -111,11 +111,11 @@ void frmPlatby::addLines()
         return luloz();
     });
     line.date("Datum", {vykony_, PLATBYR::vdat}).named("vdat");
-    line.field("Kód", {vykony_, PLATBYR::vkod})
-        .named("vkod")
-        .mask("!!!!!")
-        .tip("Kód výkonu dle ceníku.")
-        .aplLostFocus([this] { codeLeft(); });
+    code_ = &line.field("Kód", {vykony_, PLATBYR::vkod})
+                 .named("vkod")
+                 .mask("!!!!!")
+                 .tip("Kód výkonu dle ceníku.")
+                 .aplLostFocus([this] { codeLeft(); });
     line.field("Popis", {vykony_, PLATBYR::vpopis}).named("vpopis").chars(24);
     line.field("Počet", {vykony_, PLATBYR::vpoc}).named("vpoc").mask("99.99").aplLostFocus([this] { lineLeft(); });
     line.field("Cena", {vykony_, PLATBYR::vcena}).named("vcena").mask(kAmountMask);
@@ -228,7 +228,23 @@ bool frmPlatby::isClosedFor(const Cursor& lines, const QString& refusal) const
 
 bool frmPlatby::pridejv()
 {
-    return !isClosedFor(aktalias(), "List ošetření již byl ukončen. Vystavte pacientovi nový!") && frmhlav::pridejv();
+    if (isClosedFor(aktalias(), "List ošetření již byl ukončen. Vystavte pacientovi nový!") || !frmhlav::pridejv())
+        return false;
+    // A new line has its day already: what is typed next is the code.
+    if (&aktalias() == &vykony_)
+        code_->focus();
+    return true;
+}
+
+bool frmPlatby::KeyPress(QKeyCombination key)
+{
+    // Insert among the treatments adds one, as on the patient's card.
+    if (key == QKeyCombination(Qt::Key_Insert) && &aktalias() == &vykony_ && luloz()) {
+        pridejv();
+        refresh();
+        return true;
+    }
+    return frmhlav::KeyPress(key);
 }
 
 bool frmPlatby::vymazv(bool llDefault)

@@ -7,6 +7,8 @@
 
 namespace zepir {
 
+class Control;
+
 /// The register of paid treatments: treatment sheets with their lines and the payments received on them.
 class frmPlatby : public frmhlav {
 public:
@@ -17,6 +19,7 @@ public:
     bool zmena() override;
     /// A closed sheet takes no further treatment and loses none.
     bool pridejv() override;
+    bool KeyPress(QKeyCombination key) override;
     bool vymazv(bool llDefault = false) override;
     void tisk() override;
     /// Pays the current sheet through `dlg_zaplat`.
@@ -48,6 +51,7 @@ private:
     CursorOf<PLATBYR>& vykony_ = open<PLATBYR>();
     CursorOf<PLATBYP>& platbyp_ = open<PLATBYP>();
     Decimal unit_;
+    Control* code_ = nullptr;
 };
 
 } // namespace zepir

@@ -16,6 +16,7 @@ bool isTestInstallation()
 
 void prepareClient(AgencyClient& client)
 {
+    // The kept messages hold patients' data and the doctor's login, so only an installation under test keeps them.
     client.llDebugXml = isTestInstallation();
     client.lc_auth_ucet_lekare = uconfig.cZibLekarID().trimmed();
     client.lc_auth_heslo = sys_decrypt_string(uconfig.cZibLekarPass().trimmed());

@@ -95,11 +95,13 @@ Status zibkurzor::toTable(bool transfer, const QString& foreignKey, int headerId
             if (now == lines.end() || !now->second.hasValuesOf(before) || !before.hasValuesOf(now->second))
                 touched.emplace_back(id, &before);
         }
-        // A line that the copy changed or deleted must still be there: another station may have deleted it.
+        // A line that the copy changed must still be there: another station may have deleted it, and its change
+        // would be lost without a word. A line deleted here too is gone either way, so removing it lets the rest go.
         for (const auto& [id, before] : touched) {
-            if (!stored.matching("id", id).exists())
+            if (lines.contains(id) && !stored.matching("id", id).exists())
                 return Error{0, "Řádek dokladu \"" + lineName(*before) +
-                                    "\" mezitím vymazal jiný uživatel. Doklad nelze uložit, zrušte jeho opravu."};
+                                    "\" mezitím vymazal jiný uživatel. Doklad nelze uložit, zrušte jeho opravu, nebo "
+                                    "tento řádek z dokladu vymažte a ostatní změny uložte."};
         }
         for (const auto& [id, before] : touched) {
             const auto now = lines.find(id);

@@ -516,8 +516,9 @@ Result<ImportResult> importTables(const Database& database, uniq& ids, const Tra
         }
         deleteHeaderless(database, list).orThrow();
     });
+    // What failed; that the import did not succeed is said once, at its end.
     if (!written)
-        return Error{written.error().number, "Import souborů nebyl úspěšný. " + written.error().text};
+        return Error{written.error().number, written.error().text};
     if (refused(options.hooks.imp5_end, copies))
         return Error{0, {}, true};
     return result;

@@ -121,6 +121,21 @@ TEST_F(Phrases, InsertingIsCutToTheBoxAndTheDictionaryIsTheUsers)
     EXPECT_EQ(box().cursorPosition(), 5);
 }
 
+TEST_F(Phrases, AnEmptyDictionarySaysWhereItsPhrasesAreWritten)
+{
+    uziconfig.iZibSloFra.set(5);
+    showField("ab", 1);
+    ui.key(Qt::Key_F2);
+    EXPECT_THAT(ui.text("lblPrazdny"), HasText("Fráze zapíšete v nabídce Nastavení, Slovníčky frází..."));
+    ui.key(Qt::Key_Escape);
+    EXPECT_EQ(box().text(), "ab");
+
+    uziconfig.iZibSloFra.set(1);
+    ui.key(Qt::Key_F2);
+    EXPECT_FALSE(ui.has("lblPrazdny"));
+    ui.key(Qt::Key_Escape);
+}
+
 TEST_F(Phrases, TheDictionariesAreRenamedAndTheirPhrasesEdited)
 {
     ui.menu("Nastavení|Slovníčky frází...");

@@ -89,6 +89,27 @@ TEST_F(AccountSearch, FindsByANamePartAndHandsTheResultToTheAgenda)
     EXPECT_THAT(ui.notice(), HasText("Synchronizaci nelze provést, původní formulář byl již zavřen!"));
 }
 
+TEST_F(AccountSearch, TheColumnThatSortsTheResultIsMarkedAndASecondClickKeepsItAscending)
+{
+    openAgenda();
+    frmvyber& form = openSearch();
+    search("Jméno", "Obsahuje", "nov");
+    zibgrd& grid = *form.findChild<zibgrd*>("Zibgrd1_frame");
+    EXPECT_EQ(grid.sortedColumn(), nullptr);
+    int name = -1;
+    for (int at = 0; at < int(grid.columns().size()); ++at)
+        if (grid.columns()[size_t(at)]->caption() == "Jméno")
+            name = at;
+    ASSERT_GT(name, 0);
+    for (int click = 0; click < 2; ++click) {
+        ui.start([&] { Q_EMIT grid.view().horizontalHeader()->sectionClicked(name); });
+        ASSERT_NE(grid.sortedColumn(), nullptr);
+        EXPECT_EQ(grid.sortedColumn()->caption(), "Jméno");
+        form.vysledek()->first();
+        EXPECT_EQ(form.vysledek()->get<QString>(grid.sortedColumn()->field()->name).trimmed(), "Novák Jan");
+    }
+}
+
 TEST_F(AccountSearch, CriteriaRowsStayNumberedInTheirOrderAndTheFocusFollowsARemoval)
 {
     openAgenda();

@@ -182,9 +182,9 @@ TEST_F(PriceList, VariantDialogOffersThePricesOfTheEntry)
 {
     const auto& dialog =
         ui.open<dlg_cenikvyk>(stored("00012").set(CENIKVYK::pma3, "1234.50"_d).set(CENIKVYK::mfc3, "12345.50"_d));
-    EXPECT_EQ(ui.text("lblCena1"), "100,40 + 0,00 Kč");
-    EXPECT_EQ(ui.text("lblCena2"), "0,00 + 250,50 Kč");
-    EXPECT_EQ(ui.text("lblCena3"), "1 234,50 + 12 345,50 Kč");
+    EXPECT_EQ(ui.text("lblCena1"), "0,00 Kč (z toho materiál 100,40 Kč)");
+    EXPECT_EQ(ui.text("lblCena2"), "250,50 Kč");
+    EXPECT_EQ(ui.text("lblCena3"), "12 345,50 Kč (z toho materiál 1 234,50 Kč)");
     ui.choose("opgVarianta", "4 - Převzít");
     ui.key(Qt::Key_Return);
     EXPECT_FALSE(ui.hasReturned()) << "only the first two options confirm";

@@ -1,5 +1,3 @@
-#include "framework/context/aplikace.h"
-#include "framework/context/config.h"
 #include "platform/os/files.h"
 #include "practice/core/settings.h"
 #include "support/program/program.h"
@@ -87,9 +85,8 @@ TEST(Help, F1OpensThePageOfTheWindowInFront)
     program.createDataSource();
     program.addPractice();
     program.firstLogin();
-    // The batch's window opens only for a doctor with an IČP.
+    // Without it the batch says so before its first dialog.
     uconfig.cZibIcp.set("12345001");
-    oApp.oUConfig.ulozkonfig().orThrow();
 
     const std::pair<const char*, const char*> cases[] = {
         {"Kartotéka|Karty pacientů", "karta.html"},
@@ -99,7 +96,7 @@ TEST(Help, F1OpensThePageOfTheWindowInFront)
     };
     for (const auto& [item, topic] : cases) {
         ui.menu(item);
-        EXPECT_EQ(topicOfF1(ui), topic) << item;
+        EXPECT_EQ(topicOfF1(ui), topic);
         ui.key(Qt::Key_Escape);
     }
 }

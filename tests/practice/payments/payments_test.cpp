@@ -191,6 +191,21 @@ TEST_F(Payments, OnlyItsDoctorChangesASheetAndAClosedOneKeepsItsTreatments)
     ui.answer("Datum vystavení nemůže být prázdné!");
 }
 
+TEST_F(Payments, InsertAndNAddATreatmentLineAndWhatIsTypedNextIsItsCode)
+{
+    frmPlatby& form = openOn(addSheet(500, 0));
+    ui.start([&form] { form.pressButton("zmena"); });
+    ui.page("Výkony");
+    ui.key(Qt::Key_Insert);
+    EXPECT_TRUE(ui.hasFocus("vkod"));
+    EXPECT_EQ(ui.text("vdat"), "05.04.2025");
+    ui.press("cmdNovyVykon");
+    EXPECT_TRUE(ui.hasFocus("vkod"));
+    EXPECT_EQ(
+        form.mainTable().database().rows<PLATBYR>().count() + zibgrd::of(&ui.widget("grdVykony"))->cursor().count(), 2)
+        << "two new lines, neither stored yet";
+}
+
 TEST_F(Payments, TheListShowsInRedASheetThatIsNeitherSettledToACrownNorInvoiced)
 {
     addSheet(500, "499.50"_d);

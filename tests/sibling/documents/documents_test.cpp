@@ -154,7 +154,7 @@ TEST_F(Documents, InvoiceLinesAreEditedInACopyThatKeepsOthersChanges)
     oApp.database->update(gone);
     ui.press("uloz");
     ui.answer("Řádek dokladu \"Rukavice velké\" mezitím vymazal jiný uživatel. Doklad nelze uložit, zrušte jeho "
-              "opravu.");
+              "opravu, nebo tento řádek z dokladu vymažte a ostatní změny uložte.");
     ui.press("vratit");
     ui.closeWindow();
 }

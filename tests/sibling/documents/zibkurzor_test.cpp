@@ -38,6 +38,22 @@ protected:
     }
     std::optional<RecordOf<POH1R>> stored(int id) const { return database.find(POH1R::id, id); }
     bool go(int id) { return lines.locate(lines.allRows().matching("id", id)); }
+    /// Both lines of header 10 changed in the copy, and the second deleted meanwhile by another station.
+    void changeBothAndLoseTheSecond()
+    {
+        ASSERT_TRUE(kurzor->vymen_source("KURZOR", &page, true, "id_hlava", 10));
+        ASSERT_TRUE(go(2));
+        lines.set(POH1R::pocet, Decimal(3));
+        ASSERT_TRUE(go(1));
+        lines.set(POH1R::nazev, "Rukavice nitrilové");
+        database
+            .transact([&] {
+                Record gone = *database.rows<POH1R>().matching(POH1R::id, 2).first();
+                gone.setDeleted(true);
+                database.update(gone);
+            })
+            .orThrow();
+    }
 
     Database database = Database::inMemory({POH1R::definition()});
     DataSession session;
@@ -87,22 +103,11 @@ TEST_F(WorkingCopy, WritesBackOnlyTheFieldsChangedInTheCopy)
 
 TEST_F(WorkingCopy, ALineDeletedElsewhereFailsTheWriteBack)
 {
-    ASSERT_TRUE(kurzor->vymen_source("KURZOR", &page, true, "id_hlava", 10));
-    ASSERT_TRUE(go(2));
-    lines.set(POH1R::pocet, Decimal(3));
-    ASSERT_TRUE(go(1));
-    lines.set(POH1R::nazev, "Rukavice nitrilové");
-    database
-        .transact([&] {
-            Record gone = *database.rows<POH1R>().matching(POH1R::id, 2).first();
-            gone.setDeleted(true);
-            database.update(gone);
-        })
-        .orThrow();
-
+    changeBothAndLoseTheSecond();
     EXPECT_FALSE(kurzor->vymen_source("STATIC", &page, true, "id_hlava", 10));
     EXPECT_EQ(kurzor->lastError,
-              "Řádek dokladu \"Dezinfekce\" mezitím vymazal jiný uživatel. Doklad nelze uložit, zrušte jeho opravu.");
+              "Řádek dokladu \"Dezinfekce\" mezitím vymazal jiný uživatel. Doklad nelze uložit, zrušte jeho opravu, "
+              "nebo tento řádek z dokladu vymažte a ostatní změny uložte.");
     // The copy stays, and nothing has reached the table.
     EXPECT_EQ(kurzor->lcstav, "KURZOR");
     EXPECT_EQ(lines.count(), 2);
@@ -111,6 +116,19 @@ TEST_F(WorkingCopy, ALineDeletedElsewhereFailsTheWriteBack)
     ASSERT_TRUE(kurzor->vymen_source("STATIC", &page, false));
     EXPECT_FALSE(session.hasChanges());
     EXPECT_EQ(lines.get<int>("id"), 1);
+}
+
+TEST_F(WorkingCopy, RemovingALineDeletedElsewhereLetsTheRestBeWrittenBack)
+{
+    changeBothAndLoseTheSecond();
+    EXPECT_FALSE(kurzor->vymen_source("STATIC", &page, true, "id_hlava", 10));
+
+    ASSERT_TRUE(go(2));
+    lines.remove();
+    ASSERT_TRUE(kurzor->vymen_source("STATIC", &page, true, "id_hlava", 10)) << kurzor->lastError;
+    ASSERT_TRUE(session.save());
+    EXPECT_EQ((*stored(1))[POH1R::nazev], "Rukavice nitrilové");
+    EXPECT_FALSE(stored(2));
 }
 
 TEST_F(WorkingCopy, CancellingReturnsToTheTablesPosition)

@@ -262,6 +262,20 @@ TEST_F(TwoFirms, ARefusedImportChangesNothing)
     EXPECT_TRUE(target.find(POH1R::id, 990));
 }
 
+TEST_F(TwoFirms, AFailedWriteSaysWhatFailedAndLeavesTheVerdictToTheEnd)
+{
+    addInvoice(source, 1, "250001", {"Stůl"});
+    ASSERT_OK(exportTables(source, invoices(), folder / "davka"));
+    const QStringList before = invoicesOf(target);
+    IdService ids = idsOf("b");
+    const auto failed = importTables(target, ids, invoices(), folder / "davka",
+                                     {.indik = [] { throw Failure(0, "Na disku není místo."); }});
+    ASSERT_FALSE(failed);
+    // The import's end says "Import souborů nebyl úspěšný." once; this text says only why.
+    EXPECT_EQ(failed.error().text, "Na disku není místo.");
+    EXPECT_EQ(invoicesOf(target), before);
+}
+
 TEST_F(TwoFirms, AKillMidImportChangesNothing)
 {
     for (int invoice = 1; invoice <= 20; ++invoice)

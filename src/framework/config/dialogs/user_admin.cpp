@@ -246,6 +246,7 @@ ziblst& UserList::addListTo(Panel& panel, Action changed)
     return list_->onChange(changed_);
 }
 
+// The logins are the practice's keys: whoever reaches this page, only the built-in administrator changes them.
 bool UserList::mayChange()
 {
     return isSpravce(oApp.cUzivatel);

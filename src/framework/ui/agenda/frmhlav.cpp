@@ -232,7 +232,7 @@ bool frmhlav::pridejv()
     if (!addLine(true) || (!luloz() && !zmena()))
         return false;
     pohyb();
-    set_focus();
+    set_focus(FocusCall::Again);
     return true;
 }
 

@@ -36,8 +36,18 @@ void frmpgf::Init()
         // Away from the posting page the document may be deleted again.
         if (page != loZauctPage)
             rozsvitvymazh();
+        // A visit of a page begins, while editing or not.
+        setfocusmem.clear();
+        setfocusnam.clear();
         pageActivated();
     });
+}
+
+bool frmpgf::zmena()
+{
+    setfocusmem.clear();
+    setfocusnam.clear();
+    return frmapp::zmena();
 }
 
 Panel& frmpgf::addPage(const QString& caption)
@@ -122,16 +132,37 @@ int frmpgf::nastavpagezauctovani(bool pChciVypnout)
     return Zibpgf1.count();
 }
 
-void frmpgf::set_focus()
+QWidget* frmpgf::set_focus(FocusCall call)
 {
+    // The first page is the list, where there is nothing to type.
+    if (!(aplconfig.lZibSetFocus() || lZibSetFocus) || !luloz() || activePage() == 0)
+        return nullptr;
     QWidget* page = Zibpgf1.currentWidget();
-    for (QWidget* next = page->nextInFocusChain(); next != page; next = next->nextInFocusChain()) {
-        if (page->isAncestorOf(next) && next->isVisibleTo(page) && takesInput(*next)) {
-            next->setFocus(Qt::TabFocusReason);
-            return;
-        }
+    if (!page)
+        return nullptr;
+    if (call == FocusCall::Again)
+        setfocusnam.clear();
+    const bool moving = call != FocusCall::LookUp;
+    const QString pageName = QString::number(activePage());
+    if (moving && setfocusmem == pageName && !setfocusnam.isEmpty())
+        return nullptr;
+    setfocusmem = pageName;
+    setfocusnam.clear();
+    QWidget* first = get_1st_obj(*page);
+    if (first && moving) {
+        setfocusnam = first->objectName().isEmpty() ? QString("?") : first->objectName();
+        first->setFocus(Qt::TabFocusReason);
     }
-    Zibpgf1.setFocus();
+    return first;
+}
+
+QWidget* frmpgf::get_1st_obj(QWidget& container)
+{
+    for (QWidget* next = container.nextInFocusChain(); next != &container; next = next->nextInFocusChain()) {
+        if (container.isAncestorOf(next) && next->isVisibleTo(&container) && takesInput(*next))
+            return next;
+    }
+    return nullptr;
 }
 
 void frmpgf::lineDeleting(Cursor& lines)

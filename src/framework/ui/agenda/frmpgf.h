@@ -48,14 +48,24 @@ protected:
     /// (captioned "Peněžní deník"), and drops it, when it is the last page, without one or when `pChciVypnout`.
     /// Returns the page count.
     int nastavpagezauctovani(bool pChciVypnout = false);
-    /// Gives the focus to the first control of the page in front that takes input, or else to its tab.
-    void set_focus();
+    enum class FocusCall {
+        Once,   ///< the first time on a visit of the page
+        Again,  ///< forgetting where it was put before
+        LookUp, ///< moving nothing
+    };
+    /// While editing, and while the form or the installation asks for it, gives the focus to the first control of the
+    /// page in front that takes input, and returns it; never on the list page.
+    QWidget* set_focus(FocusCall call = FocusCall::Once);
+    /// The form's own wish for `set_focus`; the practice's agendas have it.
+    bool lZibSetFocus = true;
     /// Makes a new line of the page in front belong to the main record.
     void linkLine();
     /// A journal line about to go leaves with its amount, as the posting page hears.
     void lineDeleting(Cursor& lines) override;
 
     void Init() override;
+    /// An edit begins a new visit of the page for `set_focus`.
+    bool zmena() override;
 
     zibpgf& Zibpgf1;
     /// Links the tables of the pages to the main table. Made at Init, unless the form has made one of its own that
@@ -70,6 +80,11 @@ private:
     };
 
     std::map<int, LinePage> linePages_;
+    /// The first control inside, in the order of the Tab key, that takes input; a grid does also while read-only.
+    static QWidget* get_1st_obj(QWidget& container);
+    /// The page on which `set_focus` last put the focus, and the control that it chose there.
+    QString setfocusmem;
+    QString setfocusnam;
 };
 
 } // namespace zepir

@@ -220,8 +220,15 @@ void zibgrd::defaultLayout()
 GridColumn* zibgrd::sortedColumn()
 {
     const TagDef* order = list_->order();
+    if (!order)
+        return nullptr;
     for (GridColumn* column : shownColumns()) {
-        if (order && equalsNoCase(column->tag_, order->name))
+        if (equalsNoCase(column->tag_, order->name))
+            return column;
+    }
+    // A list that its owner sorts itself, as a search result is by the tag named after the clicked column's field.
+    for (GridColumn* column : shownColumns()) {
+        if (column->tag_.isEmpty() && column->field() && equalsNoCase(column->field()->name, order->name))
             return column;
     }
     return nullptr;

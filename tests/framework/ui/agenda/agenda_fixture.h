@@ -43,7 +43,10 @@ public:
 
     using frmhlav::apldatum_warn;
     using frmhlav::filter;
+    using frmhlav::FocusCall;
     using frmhlav::konk_alias;
+    using frmhlav::lZibSetFocus;
+    using frmhlav::set_focus;
     using frmhlav::Zibcopyrec;
     using frmhlav::Zibpgf1;
 

@@ -1,5 +1,6 @@
 #include "agenda_fixture.h"
 #include "framework/context/product.h"
+#include "framework/context/settings.h"
 #include "framework/ui/agenda/frmjed.h"
 #include "platform/table/declaration.h"
 #include "platform/widgets/notice.h"
@@ -37,6 +38,41 @@ TEST_F(Agenda, JumpingByWordsNeitherCancelsNorSavesAnEdit)
     control(Qt::Key_Left);
     ui.answer("odmítnout změny", "Ano");
     EXPECT_FALSE(form.luloz());
+}
+
+TEST_F(Agenda, APagesFirstControlTakesTheFocusOncePerVisitAndOnlyWhileEditing)
+{
+    using Call = Accounts::FocusCall;
+    Accounts& form = open();
+    ui.page("Karta");
+    ui.widget("Pojišťovna").setFocus();
+    EXPECT_EQ(form.set_focus(Call::Again), nullptr) << "nothing is typed while browsing";
+    EXPECT_TRUE(ui.hasFocus("Pojišťovna"));
+
+    press("zmena");
+    QWidget* const first = &ui.widget("Jméno");
+    EXPECT_EQ(form.set_focus(), first);
+    EXPECT_TRUE(ui.hasFocus("Jméno"));
+    ui.widget("Pojišťovna").setFocus();
+    EXPECT_EQ(form.set_focus(), nullptr) << "once a visit of the page";
+    EXPECT_TRUE(ui.hasFocus("Pojišťovna"));
+    EXPECT_EQ(form.set_focus(Call::LookUp), first);
+    EXPECT_TRUE(ui.hasFocus("Pojišťovna"));
+    EXPECT_EQ(form.set_focus(Call::Again), first);
+    EXPECT_TRUE(ui.hasFocus("Jméno"));
+
+    ui.widget("Pojišťovna").setFocus();
+    ui.page("Výkony");
+    ui.page("Karta");
+    EXPECT_TRUE(ui.hasFocus("Jméno")) << "a new visit";
+
+    form.lZibSetFocus = false;
+    EXPECT_EQ(form.set_focus(Call::Again), nullptr);
+    aplconfig.lZibSetFocus.set(true);
+    EXPECT_EQ(form.set_focus(Call::Again), first) << "the installation's wish is enough";
+    form.showPage(0);
+    EXPECT_EQ(form.set_focus(Call::Again), nullptr) << "nothing on the list";
+    aplconfig.lZibSetFocus.set(false);
 }
 
 TEST_F(Agenda, AddsEditsCancelsAndDeletesByKeyboard)
