@@ -340,6 +340,7 @@ void EveryReport::printPrescriptions()
               .set(RECEPTY::ltyp, "1")
               .set(RECEPTY::kod, "0012345")
               .set(RECEPTY::rad1, "ALBEFEN 400")
+              .set(RECEPTY::rad3, "1-0-1")
               .set(RECEPTY::exporig, 1));
     issue(RecordOf<POUKAZY>()
               .set(POUKAZY::typpouk, "LEC")
