@@ -26,10 +26,11 @@ void handOverALabel(Walk& walk)
 {
     walk.addPatient("7509220004", "Černý Petr");
     walk.closeCard();
+    walk.addRecord("Obsluha|Laboratoře", {{"Kód laboratoře", "01"}, {"Název", "Zubní laboratoř Křišťál"}});
     Driver& ui = walk.ui;
     ui.menu("Laboratoř|Laboratorní štítky");
     ui.press("pridejh");
-    walk.fill({{"rod_cis", "7509220004"}, {"zaloha", "100"}});
+    walk.fill({{"rod_cis", "7509220004"}, {"laborator", "01"}, {"zaloha", "100"}});
     ui.press("cmdVykony");
     walk.fill({{"vkod", "00921"}, {"vlokalita", "36"}, {"mfc", "600"}});
     ui.page("Doklad");
