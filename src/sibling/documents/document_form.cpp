@@ -218,6 +218,7 @@ void DocumentForm::addCard()
     if (balances_) {
         const bool cash = definition_.header.name != "BANKA";
         column->display(cash ? "Stav pokladny" : "Stav účtu", shownBalance_)
+            .mask(groupedMask(17))
             .named("txtStavUctu")
             .tip(cash ? "Stav pokladny s tímto dokladem." : "Stav bankovního účtu s tímto dokladem.");
     }
@@ -528,10 +529,10 @@ void DocumentForm::pridef()
     // A bank statement has its currency, but no rate of its own.
     if (definition_.header.hasField("kurz"))
         header_.set("kurz", Decimal(1));
-    // A new invoice is issued, supplied and posted on the working date, and falls due then until its partner says
-    // when.
+    // A new invoice is issued and supplied on the working date, and falls due then until its partner says when; the
+    // date of its accounting case follows the date of issue when the posting takes it.
     if (definition_.header.hasField("vystavena") && definition_.header.hasField("splatno")) {
-        for (const char* field : {"vystavena", "uskut", "pripad", "splatno"}) {
+        for (const char* field : {"vystavena", "uskut", "splatno"}) {
             if (definition_.header.hasField(field))
                 header_.set(field, workingDate());
         }

@@ -56,7 +56,7 @@ TEST_F(DocumentKeys, ANewReceivedInvoiceOffersItsOwnSeriesAndTakesItsPartnerAndD
     const QStringList series = ui.items("cmbDruh");
     ASSERT_EQ(series.size(), 1);
     EXPECT_TRUE(series.front().startsWith("FD")) << series.front().toStdString();
-    for (const char* date : {"txtVystavena", "txtUskut", "txtPripad"})
+    for (const char* date : {"txtVystavena", "txtUskut", "txtSplatno"})
         EXPECT_EQ(ui.text(date), "12.05.2025") << date;
     ui.enter("txtNazev", "Zdravotnické potřeby Novák s.r.o.");
     EXPECT_EQ(ui.text("txtIco"), "27074358");
