@@ -79,9 +79,11 @@ void stressTest()
             open.pop_front();
         } else {
             const QString name = pool[QRandomGenerator::global()->bounded(int(pool.size()))];
-            log(detailed, "Otevírám " + name);
-            if (QWidget* form = oApp.oSession->spustform(name))
+            // An agenda that a product keeps in one window may only come to the front.
+            if (QWidget* form = oApp.oSession->spustform(name)) {
+                log(detailed, "Otevírám " + name);
                 open.emplace_back(form);
+            }
         }
         QApplication::processEvents();
         Clock::pause(kStep);

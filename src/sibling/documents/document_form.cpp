@@ -9,6 +9,7 @@
 #include "framework/context/msg.h"
 #include "framework/context/product.h"
 #include "framework/context/registry.h"
+#include "platform/widgets/caption.h"
 #include "sibling/accounting/cmbdd.h"
 #include "sibling/accounting/txtsparvariab.h"
 #include "sibling/accounting/uctvyb.h"
@@ -71,7 +72,7 @@ DocumentForm::DocumentForm(const DocumentDefinition& definition)
         Zibgrd1().column(definition_.header.field(field).caption, field);
     addCard();
     addLines();
-    Zibpgf1.setTabText(kCardPage, "Doklad");
+    Zibpgf1.setTabText(kCardPage, accessCaption("\\<Doklad"));
     // The documents hand over through a folder.
     offerAgendaTransfer(
         *this, actions, definition_.header.name, definition_.caption, [this] { presunh(Move::First); },
@@ -111,6 +112,26 @@ void DocumentForm::tisk()
     // An invoice prints as "Faktura", the current one.
     if (definition_.header.name == "POH1" && !header_.eof())
         printReport({.report = "Faktura", .condition = POH1::id == header_.get<int>("id")});
+}
+
+bool DocumentForm::KeyPress(QKeyCombination key)
+{
+    // The pages turn with Ctrl+PgDn and Ctrl+PgUp, Ctrl+P prints the document, and Insert adds a line to its lines.
+    if (key == (Qt::CTRL | Qt::Key_PageDown) || key == (Qt::CTRL | Qt::Key_PageUp)) {
+        const int pages = Zibpgf1.count();
+        showPage((activePage() + (key.key() == Qt::Key_PageDown ? 1 : pages - 1)) % pages);
+        return true;
+    }
+    if (key == (Qt::CTRL | Qt::Key_P)) {
+        tisk();
+        return true;
+    }
+    if (key == QKeyCombination(Qt::Key_Insert) && linePage_ && linePage_->isVisible() && luloz()) {
+        pridejv();
+        refresh();
+        return true;
+    }
+    return frmhlav::KeyPress(key);
 }
 
 void DocumentForm::vymazpod()
@@ -166,12 +187,12 @@ void DocumentForm::addCard()
                 number = found->second;
             series_ = std::make_unique<cmbdd>(
                 *column, declared.caption, header_, "druh", number, [this] { return lpridanoh(); }, definition_.name);
-            // The box offers the series of the document's own kind.
-            static const std::map<QString, QString> kinds = {{"POH1", "POH1"},       {"POH3", "POH3"},
-                                                             {"POKLAD", "POKLADNA"}, {"POKLAD_Z", "POKLADNA"},
-                                                             {"BANKA", "BANKA"},     {"SKLPOH", "SKLAD"}};
-            if (const auto kind = kinds.find(definition_.header.name); kind != kinds.end())
-                series_->rules.lcKind = kind->second;
+            // The box offers the series of the document's own kind: of its table, the archive's of the table archived.
+            static const std::map<QString, QString> kinds = {
+                {"POKLAD", "POKLADNA"}, {"POKLAD_Z", "POKLADNA"}, {"POKLADC", "POKLADNA"}, {"POKLADZC", "POKLADNA"},
+                {"BANKAC", "BANKA"},    {"ZAPOC1C", "ZAPOC1"},    {"UCT5C", "UCT5"},       {"SKLPOH", "SKLAD"}};
+            const auto kind = kinds.find(definition_.header.name);
+            series_->rules.lcKind = kind != kinds.end() ? kind->second : definition_.header.name;
             if (definition_.header.name == "POKLAD")
                 series_->combo().onChange([this] { fillDeskOf(header_.get<QString>("druh")); });
             continue;
@@ -197,6 +218,7 @@ void DocumentForm::addCard()
     if (balances_) {
         const bool cash = definition_.header.name != "BANKA";
         column->display(cash ? "Stav pokladny" : "Stav účtu", shownBalance_)
+            .mask(groupedMask(17))
             .named("txtStavUctu")
             .tip(cash ? "Stav pokladny s tímto dokladem." : "Stav bankovního účtu s tímto dokladem.");
     }
@@ -223,7 +245,7 @@ bool DocumentForm::isVatFrozen(const QString& control) const
 
 void DocumentForm::addLines()
 {
-    linePage_ = &addLinePage("Položky", lines_, "id", "id_hlava", false);
+    linePage_ = &addLinePage("\\<Položky", lines_, "id", "id_hlava", false);
     if (vat_.linesPage)
         linePage_->readOnlyIf([this] { return roDph_; });
     lineGrid_ = &addLineGrid(*linePage_, lines_);
@@ -292,7 +314,7 @@ void DocumentForm::addVariableSymbol()
 
 void DocumentForm::addPosting()
 {
-    Panel& page = addPage("Zaúčtování").named("PageZauct");
+    Panel& page = addPage("\\<Zaúčtování").named("PageZauct");
     if (posting() && definition_.header.hasField("id_denik")) {
         Cursor* const journal = session().find("UCT2");
         Cursor* const journalLines = session().find("UCT2R");
@@ -507,6 +529,14 @@ void DocumentForm::pridef()
     // A bank statement has its currency, but no rate of its own.
     if (definition_.header.hasField("kurz"))
         header_.set("kurz", Decimal(1));
+    // A new invoice is issued and supplied on the working date, and falls due then until its partner says when; the
+    // date of its accounting case follows the date of issue when the posting takes it.
+    if (definition_.header.hasField("vystavena") && definition_.header.hasField("splatno")) {
+        for (const char* field : {"vystavena", "uskut", "splatno"}) {
+            if (definition_.header.hasField(field))
+                header_.set(field, workingDate());
+        }
+    }
     // A cash document begins on today, at the first desk, in its series of receipts and with that series' number.
     if (definition_.header.name != "POKLAD" || !series_)
         return;

@@ -72,6 +72,7 @@ public:
     Decimal CelkDoklad() const;
 
 protected:
+    bool KeyPress(QKeyCombination key) override;
     void pohyb() override;
     void pg_zauct_acti_postset() override;
     bool validace() override;

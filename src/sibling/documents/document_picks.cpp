@@ -54,17 +54,23 @@ void pickPartner(DocumentForm& form, const QString& by, const QString& typed)
     form.refresh();
 }
 
-/// An empty name, or one that a partner has whole: then the document takes his id, name and VAT id.
-bool takePartnerNamed(DocumentForm& form, const QString& name)
+/// An empty value, or a partner's whole name or company id in `field`: then the document takes his id, name and VAT
+/// id, and an invoice falls due after his days.
+bool takePartner(DocumentForm& form, const QString& field, const QString& value)
 {
-    if (name.isEmpty())
+    if (value.isEmpty())
         return true;
-    const std::optional<Record> partner = form.header().database().rows("CISICO").matching("nazev", name).first();
+    const std::optional<Record> partner = form.header().database().rows("CISICO").matching(field, value).first();
     if (!partner)
         return false;
     Cursor& header = form.header();
     setWhereThere(header, kPartnerIds, partner->value("ico"));
+    setWhereThere(header, kPartnerNames, partner->value("nazev"));
     setWhereThere(header, {"dic"}, partner->value("dic"));
+    const int days = partner->get<Decimal>("splatnost").toInt();
+    if (days > 0 && header.definition().hasField("splatno") && header.definition().hasField("vystavena") &&
+        header.get<QDate>("vystavena").isValid())
+        header.set("splatno", header.get<QDate>("vystavena").addDays(days));
     form.refresh();
     return true;
 }
@@ -129,10 +135,10 @@ void addDocumentPicks(DocumentForm& form, const std::map<QString, zibtxt*>& line
         const QString by = property;
         box->picker([&form, box, by] { pickPartner(form, by, as<QString>(box->value()).trimmed()); },
                     "Výběr z adresáře firem");
-        // A customer's name typed into an invoice is looked up: found whole, it brings his id; else the list opens
-        // at it.
-        if (QString(field) == "nazev" && (header.name == "POH1" || header.name == "POH3"))
-            box->pickUnless([&form, box] { return takePartnerNamed(form, as<QString>(box->value()).trimmed()); });
+        // A partner's name or company id typed into any document is looked up: found, it brings the rest of him;
+        // else the list opens at it.
+        const QString key = field;
+        box->pickUnless([&form, box, key] { return takePartner(form, key, as<QString>(box->value()).trimmed()); });
     }
     // A cash document's desk is picked from the desks.
     if (zibtxt* desk = header.hasField("pokladna") ? boxOf(form, controlName(header, "pokladna")) : nullptr) {

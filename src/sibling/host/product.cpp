@@ -1,5 +1,9 @@
 #include "sibling/host/product.h"
 
+#include "framework/context/aplikace.h"
+#include "framework/context/form_host.h"
+#include "framework/context/sezeni.h"
+#include "framework/ui/agenda/frmhlav.h"
 #include "framework/ui/edit/frmedit.h"
 #include "practice/schema/row_rule.h"
 #include "sibling/accounting/module.h"
@@ -26,6 +30,19 @@
 namespace zepir::sibling {
 namespace {
 
+/// An agenda that is open already comes to the front when its menu row is chosen again: two windows of one agenda
+/// would let one document be edited twice. Pickers, which hand a parameter over, go on to the fast lookup.
+bool oneWindowPerAgenda(const QString& name, const std::any& parameter)
+{
+    if (!parameter.has_value() && oApp.oSession) {
+        if (QWidget* open = oApp.oSession->get_last_form(name); dynamic_cast<frmhlav*>(open)) {
+            bringToFront(open);
+            return true;
+        }
+    }
+    return fastLookupTakeover(name, parameter);
+}
+
 void registerModules()
 {
     registerPracticeRowRule();
@@ -50,6 +67,7 @@ void registerModules()
     registerPostingOverview();
     registerNamedSplits();
     registerOldDocumentDialogs();
+    setFormTakeover(oneWindowPerAgenda);
 }
 
 } // namespace

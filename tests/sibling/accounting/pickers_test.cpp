@@ -263,7 +263,7 @@ TEST_F(Pickers, ACashDocumentKeepsItsDesksBalance)
     ui.enter("txtPokladna", "P1");
     ui.enter("txtPV", "P");
     ui.enter("txtKcs", "1000");
-    EXPECT_EQ(ui.text("txtStavUctu"), "1600,00");
+    EXPECT_EQ(ui.text("txtStavUctu"), "1 600,00");
     ui.picture("poklad_stav");
     ui.press("uloz");
     EXPECT_EQ(desk("prijem"), 1200);
@@ -271,7 +271,7 @@ TEST_F(Pickers, ACashDocumentKeepsItsDesksBalance)
     ui.press("zmena");
     ui.page("Doklad");
     ui.enter("txtKcs", "1500");
-    EXPECT_EQ(ui.text("txtStavUctu"), "2100,00");
+    EXPECT_EQ(ui.text("txtStavUctu"), "2 100,00");
     ui.press("uloz");
     EXPECT_EQ(desk("prijem"), 1700);
     EXPECT_EQ(desk("stav"), 2100);
@@ -298,7 +298,7 @@ TEST_F(Pickers, ABankStatementMovedToAnotherAccountLeavesTheOldOne)
     ui.page("Doklad");
     ui.enter("txtBanucet", "B2");
     // The new account has the statement already; the old one keeps it until the save.
-    EXPECT_EQ(ui.text("txtStavUctu"), "4600,00");
+    EXPECT_EQ(ui.text("txtStavUctu"), "4 600,00");
     EXPECT_EQ(account("B1", "vydej"), 400);
     ui.press("uloz");
     EXPECT_EQ(account("B1", "vydej"), 0);

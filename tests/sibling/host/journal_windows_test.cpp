@@ -49,6 +49,7 @@ TEST_F(JournalWindows, TheJournalShowsEachDocumentWithItsLinesAndTheAccountsThei
     for (const RecordOf<UCT2R>& line : oApp.database->rows<UCT2R>().matching(UCT2R::id_hlava, posted[UCT2::id]))
         expected << line[UCT2R::md].trimmed() + " " + line[UCT2R::d].trimmed() + " " + line[UCT2R::kcs].toCzech(2) +
                         " " + line[UCT2R::text].trimmed();
+    ui.picture("host_journal_lines");
     EXPECT_EQ(shown("zibgrd2"), expected);
     EXPECT_EQ(expected.size(), 1);
     // Nothing is typed into a journal.
@@ -59,6 +60,7 @@ TEST_F(JournalWindows, TheJournalShowsEachDocumentWithItsLinesAndTheAccountsThei
     // Each account's totals as the posting keeps them, the thousands apart.
     ui.menu("Doklady|Soubor účtů");
     const RecordOf<UCT1> cash = *oApp.database->rows<UCT1>().matching(UCT1::ucet, "211000").first();
+    ui.picture("host_account_totals");
     EXPECT_EQ(cash[UCT1::mdkon], Decimal(3630));
     EXPECT_THAT(shown("zibgrd1"), testing::Contains(QString("211000  0,00 0,00 3 630,00 0,00 3 630,00")));
     EXPECT_THAT(shown("zibgrd1"), testing::Contains(QString("504000  0,00 0,00 356,00 0,00 356,00")));
@@ -72,6 +74,7 @@ TEST_F(TaxRecordsJournalWindows, TheMoneyJournalShowsEachEntryInItsColumnAndTheC
     ui.choose("zibgrd1", "250016");
     EXPECT_EQ(ui.text("Obsah"), "Interní doklady");
     ui.page("Řádky");
+    ui.picture("host_money_journal_lines");
     EXPECT_EQ(shown("zibgrd2"), QStringList({"V03 V 1 000,0000 Základ (21% DPH)", "V90 V 210,0000 DPH (21%)"}));
     ui.closeWindow();
 
@@ -84,6 +87,7 @@ TEST_F(TaxRecordsJournalWindows, TheMoneyJournalShowsEachEntryInItsColumnAndTheC
             lines += line[UCT8R::kcs];
         EXPECT_EQ(column[UCT10::slkon], lines) << column[UCT10::sloupec];
     }
+    ui.picture("host_column_totals");
     EXPECT_THAT(shown("zibgrd1"), testing::Contains(QString("V90  420,00 630,00")));
     ui.closeWindow();
 }

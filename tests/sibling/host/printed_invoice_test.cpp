@@ -63,8 +63,7 @@ protected:
     {
         ui.press("tisk");
         ui.press("Tisk");
-        if (&ui.window() != oApp.mainWindow && ui.title() != "Vydané faktury")
-            ui.press("Konec");
+        ui.press("Konec");
         return printers.jobs.empty() ? QString() : pdfText(printers.jobs.back().pdf);
     }
 

@@ -27,25 +27,38 @@ int mostOpen(const QStringList& lines)
     return most;
 }
 
-TEST(Host, TheItemsOfDokladyShareNoAccessKey)
+/// The access keys of the menu's items that two of them share, as "key: first / second".
+QStringList sharedKeys(QMenu& menu, int& items)
 {
-    Program host(sibling::hostProduct);
-    host.firstStart();
-    QMenu* doklady = nullptr;
-    for (const QAction* pad : oApp.mainWindow->menuBar()->actions())
-        if (pad->objectName() == "doklady")
-            doklady = pad->menu();
-    ASSERT_TRUE(doklady);
-    Q_EMIT doklady->aboutToShow();
+    Q_EMIT menu.aboutToShow();
+    QStringList shared;
     QMap<QKeySequence, QString> taken;
-    for (const QAction* item : doklady->actions()) {
+    for (const QAction* item : menu.actions()) {
+        if (item->menu())
+            shared += sharedKeys(*item->menu(), items);
         const QKeySequence key = QKeySequence::mnemonic(item->text());
         if (key.isEmpty())
             continue;
-        EXPECT_FALSE(taken.contains(key)) << (item->text() + " / " + taken.value(key)).toStdString();
+        ++items;
+        if (taken.contains(key))
+            shared << key.toString() + ": " + item->text() + " / " + taken.value(key);
         taken.insert(key, item->text());
     }
-    EXPECT_GE(taken.size(), 15);
+    return shared;
+}
+
+TEST(Host, NoTwoItemsOfAMenuShareAnAccessKey)
+{
+    Program host(sibling::hostProduct);
+    host.firstStart();
+    int items = 0;
+    QStringList shared;
+    for (const QAction* pad : oApp.mainWindow->menuBar()->actions()) {
+        if (pad->menu())
+            shared += sharedKeys(*pad->menu(), items);
+    }
+    EXPECT_EQ(shared, QStringList());
+    EXPECT_GE(items, 60);
 }
 
 TEST(Host, ADesignOfThePartnersCardOutlivesARestartAndItsMandatoryFieldStopsTheSave)
@@ -54,14 +67,14 @@ TEST(Host, ADesignOfThePartnersCardOutlivesARestartAndItsMandatoryFieldStopsTheS
     host.firstStart();
     host.ui.menu("Firma|Adresář firem");
     host.ui.page("Karta");
-    host.ui.menu("Nástroje|Návrh formuláře");
+    host.ui.menu("Servis|Nástroje pro vývoj|Návrh formuláře");
     EXPECT_EQ(host.ui.find<QLabel>("_fe_con1").text(), "1");
     host.ui.press("_fe_con3");
     host.ui.rightClick("_fe_con3");
     host.ui.menu("Pole je povinné");
     host.ui.picture("host_partner_card_design");
     EXPECT_EQ(host.ui.find<QLabel>("_fe_con3").text(), "1");
-    host.ui.menu("Nástroje|Uložit návrh formuláře");
+    host.ui.menu("Servis|Nástroje pro vývoj|Uložit návrh formuláře");
     EXPECT_FALSE(host.ui.has("_fe_con1"));
     host.ui.closeWindow();
     host.leavePractice();
@@ -80,10 +93,10 @@ TEST(Host, ADesignOfThePartnersCardOutlivesARestartAndItsMandatoryFieldStopsTheS
     host.ui.type("Název", "Nová firma");
     host.ui.key(Qt::Key_Right, Qt::ControlModifier);
     EXPECT_TRUE(oApp.database->rows("CISICO").matching("ico", "12345678").exists());
-    host.ui.menu("Nástroje|Návrh formuláře");
+    host.ui.menu("Servis|Nástroje pro vývoj|Návrh formuláře");
     EXPECT_EQ(host.ui.find<QLabel>("_fe_con3").text(), "1") << "the design has come back";
     EXPECT_EQ(host.ui.find<QLabel>("_fe_con1").text(), "2");
-    host.ui.menu("Nástroje|Zrušit návrh formuláře");
+    host.ui.menu("Servis|Nástroje pro vývoj|Zrušit návrh formuláře");
     host.ui.closeWindow();
     host.leavePractice();
     host.quit();

@@ -145,7 +145,7 @@ TEST_F(FirmSettings, ACustomersPriceIsLeftForTheReport)
 
 TEST_F(FirmSettings, TheToolsMenuShowsTheScreensCapabilities)
 {
-    ui.menu("Nástroje|Parametry monitoru");
+    ui.menu("Servis|Nástroje pro vývoj|Parametry monitoru");
     EXPECT_EQ(ui.title(), "monitor capabilities");
     EXPECT_THAT(ui.windowText().toStdString(), testing::HasSubstr("HORZRES: "));
     ui.picture("host_monitor_capabilities");

@@ -79,10 +79,10 @@ void Seed::addCodeLists(Bookkeeping kind)
         const char* nazev;
     };
     static const Account doubleEntry[] = {
-        {"132000", "Zboží na skladě"}, {"211000", "Pokladna"},       {"211100", "Pokladna v EUR"},
-        {"221000", "Bankovní účty"},   {"311000", "Odběratelé"},     {"321000", "Dodavatelé"},
-        {"343010", "DPH 10 %"},        {"343015", "DPH 15 %"},       {"343021", "DPH 21 %"},
-        {"504000", "Prodané zboží"},   {"518000", "Ostatní služby"}, {"604000", "Tržby za zboží"},
+        {"132000", "Zboží na skladě"}, {"211000", "Pokladna"},          {"211100", "Pokladna v EUR"},
+        {"221000", "Bankovní účty"},   {"311000", "Odběratelé"},        {"321000", "Dodavatelé"},
+        {"343010", "DPH 10 %"},        {"343015", "DPH první snížená"}, {"343021", "DPH 21 %"},
+        {"504000", "Prodané zboží"},   {"518000", "Ostatní služby"},    {"604000", "Tržby za zboží"},
     };
     static const Account taxRecords[] = {
         {"P01", "Příjmy za zboží"},  {"P02", "Příjmy za služby"}, {"V01", "Výdaje za zboží"},

@@ -1,0 +1,69 @@
+#include "framework/context/aplikace.h"
+#include "framework/context/product.h"
+#include "framework/context/sezeni.h"
+#include "support/print/fake_printers.h"
+#include "support/sibling/seeded_host.h"
+
+#include <QTabWidget>
+#include <QTableView>
+
+namespace zepir::sibling {
+namespace {
+
+using DocumentKeys = SeededHost;
+
+TEST_F(DocumentKeys, KeepOneWindowTurnThePagesAddALineAndPrintFromTheKeyboard)
+{
+    FakePrinters printers;
+    ui.menu("Doklady|Vydané faktury");
+    // The agenda's menu row chosen again brings back its one window.
+    QWidget* const invoices = &ui.window();
+    ui.menu("Doklady|Vydané faktury");
+    EXPECT_EQ(&ui.window(), invoices);
+    EXPECT_EQ(oApp.oSession->openForms().size(), 1U);
+    auto& pages = dynamic_cast<QTabWidget&>(ui.widget("Zibpgf1"));
+    QStringList keys;
+    for (int page = 0; page < pages.count(); ++page)
+        keys << QKeySequence::mnemonic(pages.tabText(page)).toString();
+    EXPECT_EQ(keys, QStringList({"Alt+S", "Alt+D", "Alt+P", "Alt+Z"}));
+
+    ui.choose("zibgrd1", "250009");
+    ui.key(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(pages.currentIndex(), 1);
+    ui.press("zmena");
+    ui.key(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(pages.currentIndex(), 2);
+    const auto& lines = dynamic_cast<const QTableView&>(ui.widget("zibgrd2"));
+    const int before = lines.model()->rowCount();
+    ui.key(Qt::Key_Insert);
+    EXPECT_EQ(lines.model()->rowCount(), before + 1);
+    ui.press("vratit");
+    ui.key(Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(pages.currentIndex(), 1);
+
+    ui.key(Qt::Key_P, Qt::ControlModifier);
+    ui.press("Tisk");
+    EXPECT_FALSE(printers.jobs.empty());
+    ui.press("Konec");
+    ui.closeWindow();
+}
+
+TEST_F(DocumentKeys, ANewReceivedInvoiceOffersItsOwnSeriesAndTakesItsPartnerAndDatesAsTyped)
+{
+    oApp.oMojeAplikace->setDatum(QDate(2025, 5, 12));
+    ui.menu("Doklady|Přijaté faktury");
+    ui.press("pridejh");
+    const QStringList series = ui.items("cmbDruh");
+    ASSERT_EQ(series.size(), 1);
+    EXPECT_TRUE(series.front().startsWith("FD")) << series.front().toStdString();
+    for (const char* date : {"txtVystavena", "txtUskut", "txtSplatno"})
+        EXPECT_EQ(ui.text(date), "12.05.2025") << date;
+    ui.enter("txtNazev", "Zdravotnické potřeby Novák s.r.o.");
+    EXPECT_EQ(ui.text("txtIco"), "27074358");
+    ui.press("vratit");
+    ui.closeWindow();
+    oApp.oMojeAplikace->setDatum({});
+}
+
+} // namespace
+} // namespace zepir::sibling
