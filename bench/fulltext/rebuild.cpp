@@ -65,8 +65,10 @@ std::vector<std::pair<QString, QStringList>> indexedTables(const Database& datab
 /// triggers. The file is compacted, so that the build grows it as it would grow a practice's.
 void emptyIndex(Database& database)
 {
-    for (const QString& table : database.tableNames())
+    for (const QString& table : database.tableNames()) {
         database.setTrigger(changeTriggerOf(table), {});
+        database.setTrigger(insertTriggerOf(table), {});
+    }
     for (const QString& name : {kFullTextWords, kFullTextOccurrences}) {
         const TableDef declared = database.storedDefinition(name);
         database.dropTable(name).orThrow();

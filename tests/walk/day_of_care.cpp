@@ -135,7 +135,7 @@ void attachFile(Walk& walk, const QString& name)
 void findPatient(Walk& walk, const QString& name)
 {
     walk.ui.menu("Servis|Fulltextové indexování...");
-    walk.ui.answer("Přejete si spustit fulltextové indexování,", "Ano");
+    walk.ui.answer("Přejete si spustit fulltextové indexování?", "Ano");
     walk.ui.answer("Fulltextový index byl vytvořen.");
     walk.ui.menu("Kartotéka|Přehled účtů");
     const QString surname = name.section(u' ', 0, 0);

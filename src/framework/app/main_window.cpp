@@ -45,8 +45,8 @@ void MainWindow::vypis_verze()
 {
     zib2000& product = *oApp.oMojeAplikace;
     product.zmena_nazvu();
-    const QString version = oApp.datovy_zdroj.isEmpty() ? product.cVerzeProduktu : '(' + product.cVerzeProduktu + ')';
-    desktop_->showVersionLine("Program " + product.cTitulek + " verze " + version + ' ' +
+    // One form before and after a data source is chosen: the version is the same program's.
+    desktop_->showVersionLine("Program " + product.cTitulek + " verze " + product.cVerzeProduktu + ' ' +
                               (oApp.sys_pltf_developer ? "DEVELOPER " : "") +
                               (oApp.sys_pltf_betauser ? "BETAUSER " : "") + (oApp.sys_pltf_dealer ? "DEALER " : ""));
 }

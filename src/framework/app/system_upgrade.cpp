@@ -25,6 +25,8 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+
 namespace zepir {
 namespace {
 
@@ -34,10 +36,10 @@ bool fail(const QString& text)
     return false;
 }
 
-/// Of the generation before practices had a year, a variant and a data version.
-bool isToTakeOver(const Firm& firm)
+bool hasDataToTakeOver()
 {
-    return firm.varianta == 0 && firm.zpracrok == 0 && firm.verzedat.isEmpty();
+    const auto firms = dejfirmy();
+    return firms && std::ranges::any_of(firms->rows(), [](const Firm& firm) { return isToTakeOver(firm); });
 }
 
 bool prepareDefaults()
@@ -63,7 +65,7 @@ std::optional<std::vector<Firm>> chooseFirms()
     std::vector<Firm> older = listed->rows();
     std::erase_if(older, [&](const Firm& firm) {
         return firm.aplikace != product.cDatabaze1 || firm.verzedat == currentDataVersion() ||
-               !sys_upgtest(firm.verzedat, product.cUpgradeVerze, product.cVerzeProduktu);
+               (!isToTakeOver(firm) && !sys_upgtest(firm.verzedat, product.cUpgradeVerze, product.cVerzeProduktu));
     });
     for (dlg_upgrall dialog{FirmList(older)}; dialog.run();) {
         if (!dialog.marked().empty() ||
@@ -169,7 +171,7 @@ bool finishDataSource()
 
 bool sysupgrade()
 {
-    if (!oApp.oDatovyZdroj->dynupgrade)
+    if (!oApp.oDatovyZdroj->dynupgrade && !hasDataToTakeOver())
         return true;
     const auto firms = prepareDefaults() ? chooseFirms() : std::nullopt;
     if (!firms)

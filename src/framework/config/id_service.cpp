@@ -69,6 +69,27 @@ Result<IssuedNumber> IdService::IncCisloDokladu(const NumberSeries& series)
     return issued;
 }
 
+void IdService::giveBack(const NumberSeries& series, const QString& number)
+{
+    const RowKey key{"CHODNOTA", kFirConfig, series.last.storedName()};
+    const auto row = store_->find(key);
+    Cursor table = store_->database().cursor();
+    // Without the lock another station may be drawing: the gap is then the lesser harm.
+    if (!row || !table.lockRow(row->recno(), kLockWait))
+        return;
+    const qint64 drawn = number.trimmed().toLongLong();
+    QString restored;
+    store_->atomically([&] {
+        Record current = store_->find(key).value();
+        if (current.get<QString>("hodn_chr").trimmed() != number.trimmed() || drawn < series.step)
+            return;
+        restored = zeroPadded(drawn - series.step, series.width);
+        table.update(current.set("hodn_chr", restored));
+    });
+    if (!restored.isEmpty())
+        oApp.oFConfig.setStored(series.last, restored);
+}
+
 Result<IssuedNumber> IdService::advance(const NumberSeries& series)
 {
     const RowKey key{"CHODNOTA", kFirConfig, series.last.storedName()};

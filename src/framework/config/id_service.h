@@ -20,6 +20,7 @@ public:
     int dejlastid(const QString& table) override;
     /// Also leaves the two numbers in `oPub`, and the new one in the practice's settings.
     Result<IssuedNumber> IncCisloDokladu(const NumberSeries& series) override;
+    void giveBack(const NumberSeries& series, const QString& number) override;
 
 private:
     /// Ids of a table that the counter has issued to this station and it has not handed out yet.

@@ -22,14 +22,14 @@ bool isTooSimple(const QString& password)
     return obvious.contains(password, Qt::CaseInsensitive) || password.count(password.front()) == password.size();
 }
 
-std::optional<QString> refusalOfNew(const PasswordChange& change, const PasswordRules& rules, bool serviceEntry)
+std::optional<QString> refusalOfNew(const PasswordChange& change, const PasswordRules& rules)
 {
     const QString password = change.newPassword.trimmed();
     if (password != change.confirmation.trimmed())
         return "Nové heslo není potvrzeno shodným kontrolním heslem!";
     if (password.isEmpty())
         return "Nové heslo nemůže být prázdné!";
-    if (!serviceEntry && password == change.oldPassword.trimmed())
+    if (password == change.oldPassword.trimmed())
         return "Nové heslo musí být rozdílné od starého!";
     if (isTooSimple(password))
         return "Nové heslo je příliš jednoduché!";
@@ -72,13 +72,13 @@ QString reasonToChange(const QString& password, const PasswordRules& rules)
 }
 
 std::optional<PasswordRefusal> refusalOf(const PasswordChange& change, const QString& oldDigest,
-                                         const PasswordRules& rules, bool serviceEntry)
+                                         const PasswordRules& rules)
 {
-    if (!serviceEntry && oldDigest.isEmpty() && !isDefault(change.oldPassword.trimmed()))
+    if (oldDigest.isEmpty() && !isDefault(change.oldPassword.trimmed()))
         return PasswordRefusal{"Výchozí heslo je nesprávné!", true};
-    if (!serviceEntry && !oldDigest.isEmpty() && !bezp::verify(change.oldPassword, oldDigest))
+    if (!oldDigest.isEmpty() && !bezp::verify(change.oldPassword, oldDigest))
         return PasswordRefusal{"Staré heslo je nesprávné!", true};
-    if (const auto text = refusalOfNew(change, rules, serviceEntry))
+    if (const auto text = refusalOfNew(change, rules))
         return PasswordRefusal{*text};
     return std::nullopt;
 }

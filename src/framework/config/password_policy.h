@@ -27,10 +27,9 @@ struct PasswordRefusal {
     bool ofOldPassword = false;
 };
 
-/// `oldDigest` is empty where no password is stored, and the default one stands for it. A service entry has no old
-/// password to give.
+/// `oldDigest` is empty where no password is stored, and the default one stands for it.
 std::optional<PasswordRefusal> refusalOf(const PasswordChange& change, const QString& oldDigest,
-                                         const PasswordRules& rules, bool serviceEntry = false);
+                                         const PasswordRules& rules);
 
 /// While strong passwords are required, brings the application's login settings into line and stores them.
 /// Returns what the user must be told of that.

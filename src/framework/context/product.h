@@ -41,6 +41,9 @@ public:
 
     /// The name of the form that this product opens in place of the framework's form `name`.
     virtual QString cnc(const QString& name) const;
+    /// What the practice in `folder` holds, in a few words for the question before it is erased
+    /// ("pacientů v kartotéce: 12"); empty when this product cannot tell.
+    virtual QString firmContents(const QString& /*folder*/) const { return {}; }
 
     // Identity.
     QString cNazevProduktu;

@@ -20,6 +20,26 @@ const Right* findRight(const QString& area)
     return static_cast<const Right*>(SettingList::of(Level::Rights).find("iZib" + area.trimmed()));
 }
 
+namespace {
+
+std::function<bool()>& unownedPrintRule()
+{
+    static std::function<bool()> rule;
+    return rule;
+}
+
+} // namespace
+
+bool mayPrintUnowned()
+{
+    return !unownedPrintRule() || unownedPrintRule()();
+}
+
+void setUnownedPrintRule(std::function<bool()> rule)
+{
+    unownedPrintRule() = std::move(rule);
+}
+
 bool isSpravce(const QString& login)
 {
     const QString name = rtrim(login).toUpper();

@@ -2,6 +2,8 @@
 
 #include "framework/context/setting.h"
 
+#include <functional>
+
 namespace zepir {
 
 /// Levels of access to an area; each includes the lower ones.
@@ -27,6 +29,11 @@ bool muzu_tam(const Right& area);
 bool muzu_tam(const Right& area, Access level);
 /// The right of an area that a data file names ("Cisel"), or null.
 const Right* findRight(const QString& area);
+
+/// Whether the logged-in user may print or export data that no area owns, such as a list in a window of no agenda,
+/// by the rule that the product sets; the product without areas leaves it to everyone.
+bool mayPrintUnowned();
+void setUnownedPrintRule(std::function<bool()> rule);
 
 /// The login name of every practice's built-in administrator.
 inline constexpr char kSpravce[] = " Správce";

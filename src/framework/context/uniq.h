@@ -21,8 +21,8 @@ struct IssuedNumber {
     QString number;
 };
 
-/// Issues the ids and document numbers of the open practice. They are committed at once and never taken back, so no
-/// two stations get the same one, and a failed save leaves a gap.
+/// Issues the ids and document numbers of the open practice. They are committed at once, so no two stations get the
+/// same one; a save that fails gives its number back while it is still the series' last, so it leaves no gap.
 class uniq {
 public:
     virtual ~uniq() = default;
@@ -35,6 +35,8 @@ public:
     virtual int dejlastid(const QString& table) = 0;
     /// The next number of a series, which starts again after its highest. A failure has been shown to the user.
     virtual Result<IssuedNumber> IncCisloDokladu(const NumberSeries& series) = 0;
+    /// Takes `number` back into the series when nobody has drawn one after it; otherwise the gap stays.
+    virtual void giveBack(const NumberSeries& /*series*/, const QString& /*number*/) {}
 };
 
 /// The number after `last`; a text that is no number counts as 0.

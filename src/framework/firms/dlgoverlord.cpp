@@ -1,5 +1,6 @@
 #include "framework/firms/dlgoverlord.h"
 
+#include "framework/config/failed_attempts.h"
 #include "framework/context/msg.h"
 #include "framework/firms/firm_choice.h"
 #include "platform/core/text.h"
@@ -14,34 +15,53 @@ namespace {
 constexpr InstallationKey<QString> kServiceSecret{"security/serviceSecret"};
 constexpr char kTitle[] = "Vstup do chtráněné části programu";
 
-// docs/architecture.md shows the service staff how to work it out.
+constexpr int kCodeDigits = 10;
+constexpr qint64 kCodeRange = 10'000'000'000;
+
+// docs/architecture.md shows the service staff how to work it out. Ten digits, and a new challenge after every
+// wrong answer, leave nothing to guess at.
 QString answerTo(const QString& challenge, const QString& secret)
 {
     const QByteArray code =
         QMessageAuthenticationCode::hash(challenge.toLatin1(), secret.toUtf8(), QCryptographicHash::Sha256);
-    return zeroPadded(code.left(4).toHex().toUInt(nullptr, 16) % 10000, 4);
+    return zeroPadded(code.toHex().left(15).toLongLong(nullptr, 16) % kCodeRange, kCodeDigits);
 }
 
 class dlgoverlord : public zibpdlg {
 public:
-    explicit dlgoverlord(const QString& secret) : zibpdlg("dlgoverlord", kTitle), expected_(answerTo(cOtazka, secret))
+    explicit dlgoverlord(const QString& secret) : zibpdlg("dlgoverlord", kTitle), secret_(secret)
     {
         body().display({}, [this] { return cOtazka.left(5) + '.' + cOtazka.mid(5); }).named("Zibtxtdotaz").chars(12);
-        body().field("Zadejte odpovídající kód :", typed_).named("Zibtxtodpoved").password().saveval(false).chars(12);
+        txtOdpoved = &body()
+                          .field("Zadejte odpovídající kód :", typed_)
+                          .named("Zibtxtodpoved")
+                          .password()
+                          .saveval(false)
+                          .chars(14);
     }
 
 private:
     bool accept() override
     {
-        const bool right = typed_.trimmed() == expected_;
-        if (!right)
-            msg::vystraha("Tento kód není správný.", "Chyba!");
-        return right;
+        const FailedAttempts attempts("servis", {});
+        if (QString(typed_).remove(' ') == answerTo(cOtazka, secret_)) {
+            attempts.succeeded();
+            return true;
+        }
+        attempts.failed();
+        cOtazka = newChallenge();
+        txtOdpoved->setValue(QString());
+        refresh();
+        msg::vystraha("Tento kód není správný.", "Chyba!");
+        return false;
     }
 
-    const QString cOtazka = randomText(10, "123456789");
-    const QString expected_;
+    static QString newChallenge() { return randomText(10, "123456789"); }
+
+    const QString secret_;
+    QString cOtazka = newChallenge();
     QString typed_;
+    zibtxt* txtOdpoved;
 };
 
 } // namespace

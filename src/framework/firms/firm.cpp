@@ -54,6 +54,11 @@ bool isOnlyHeld(const Error& error)
 
 } // namespace
 
+bool isToTakeOver(const Firm& firm)
+{
+    return firm.varianta == 0 && firm.zpracrok == 0 && firm.verzedat.trimmed().isEmpty();
+}
+
 std::optional<Firm> damagedFirm(const Firm& row)
 {
     const QString& folder = row.datapath;

@@ -32,6 +32,9 @@ struct Firm {
     bool isCached() const { return !aplikace.isEmpty() && !verzedat.isEmpty(); }
 };
 
+/// Of the generation before practices had a year, a variant and a data version: the system upgrade takes it over.
+bool isToTakeOver(const Firm& firm);
+
 /// Reads a practice from its folder, also while it is in use. Nothing when it has no readable settings or no database.
 std::optional<Firm> dejfirmdetail(const QString& folder, const QString& networkPath = {});
 

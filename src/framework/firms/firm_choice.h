@@ -10,7 +10,7 @@ struct FirmChoice {
         Open = 1,
         Quit = 0,
         Manager = -1,          ///< after the main administrator's password
-        ManagerByService = -2, ///< after the service code; the super password can then be changed without the old one
+        ManagerByService = -2, ///< after the service code
         ServiceTool = -9,      ///< after the service code
     };
 

@@ -40,7 +40,7 @@ bool belongs(const Firm& firm)
         return true;
     if (firm.aplikace != product.cDatabaze1)
         return false;
-    return firm.verzedat == currentDataVersion() ||
+    return firm.verzedat == currentDataVersion() || isToTakeOver(firm) ||
            (oApp.oDatovyZdroj->dynupgrade && !product.cUpgradeVerze.isEmpty() &&
             sys_upgtest(firm.verzedat, product.cUpgradeVerze, product.cVerzeProduktu));
 }

@@ -27,8 +27,7 @@ std::map<int, ManagerCommand>& serviceCommands()
     return commands;
 }
 
-frmspravce2::frmspravce2(FirmChoice::Code mode)
-    : FirmWindow("frmspravce2", oApp.oMojeAplikace->oFirmWords.manager), loverlord(mode == FirmChoice::ManagerByService)
+frmspravce2::frmspravce2(FirmChoice::Code mode) : FirmWindow("frmspravce2", oApp.oMojeAplikace->oFirmWords.manager)
 {
     setHelpContextId(940000);
     Panel& parts = side.row();

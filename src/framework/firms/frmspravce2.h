@@ -38,9 +38,6 @@ public:
 
     /// To ask after any dialog: false, after a message, when another station has removed the practice meanwhile.
     bool stillHolds(const Firm& firm);
-
-    /// The user came with the service code, so the super password is changed without the old one.
-    const bool loverlord;
 };
 
 /// Asks, and then lets the firm loop offer the upgrade of all practices once more. False when the user declines or it

@@ -44,11 +44,21 @@ void add(frmspravce2& manager)
         manager.reload(oApp.oDatovyZdroj->firms().pridej_firmu(dialog.txtData));
 }
 
+/// The erase cannot be undone, so it is asked once more, naming what goes, with No as the answer of a mere Enter.
+bool confirmErasing(const Firm& firm)
+{
+    const QString contents = oApp.oMojeAplikace->firmContents(firm.datapath);
+    return msg::lanoneexcl(QString("Vymazání nelze vzít zpět.\rOpravdu chcete vymazat „%1“%2 se všemi daty?")
+                               .arg(firm.nazev.trimmed(), contents.isEmpty() ? QString() : " (" + contents + ")"),
+                           false, oApp.oMojeAplikace->oFirmWords.removing);
+}
+
 void remove(frmspravce2& manager)
 {
     const Firm firm = *manager.selectedFirm();
     dlgvymazfirmu dialog(firm);
-    if (!dialog.run() || !manager.stillHolds(firm) || !zrus_firmu(firm.datapath, dialog.subfolders()))
+    if (!dialog.run() || !manager.stillHolds(firm) || !confirmErasing(firm) ||
+        !zrus_firmu(firm.datapath, dialog.subfolders()))
         return;
     oApp.oDatovyZdroj->firms().zrus_firmu(firm.id);
     manager.reload();
@@ -95,9 +105,10 @@ void resetAdministrator(frmspravce2& manager)
         ulozheslo(*settings, kSpravce, bezp::dej_hash_string(bezp::defaultPassword()));
 }
 
-void changeSuperheslo(frmspravce2& manager)
+// Also after the service code: whoever guesses that has not yet the main administrator's password.
+void changeSuperheslo(frmspravce2&)
 {
-    changeSuperPassword(manager.loverlord);
+    changeSuperPassword();
 }
 
 } // namespace

@@ -34,10 +34,17 @@ cntprnsendto::cntprnsendto(Panel& panel, int liExport) : formats_(exportFormats(
             formatNumber_ = format.number;
     }
     panel.text("Odeslat dokument").heading();
+    // Another format keeps the target; only what follows from the format is found again.
     formatList_ = &panel.combo("Ve formátu :", formatNumber_, choices).named("Zibcmbexports").onChange([this] {
-        choose(Kind::None);
+        if (kind_ == Kind::File)
+            file_.clear();
+        if (kind_ != Kind::Mail)
+            choose(kind_);
     });
     addTargets(panel);
+    // A mail goes to a recipient of its own each time, so only a file or a program is proposed again.
+    if (const int last = uziconfig.iZibOptExport(); last >= int(Kind::File) && last <= int(Kind::Program))
+        choose(Kind(last));
 }
 
 void cntprnsendto::addTargets(Panel& panel)

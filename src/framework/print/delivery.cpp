@@ -39,7 +39,7 @@ bool saveToFile(const QString& exported, const QString& where)
     const Status copied = copyFile(exported, targetFile(exported, where));
     std::ignore = eraseFile(exported);
     if (copied)
-        msg::info("Exportovaný dokument úspěšně uložen v cílové složce.", "Export úspěšně dokončen!", 3000);
+        msg::info("Exportovaný dokument úspěšně uložen v cílové složce.", "Export úspěšně dokončen!", 3000, "INFO");
     else
         msg::chyba("Nepodařilo se vytvořit exportovaný dokument!\n" + copied.error().text, true, kExportFailed);
     return copied.ok();

@@ -48,9 +48,11 @@ bool frmfulltext::break_it()
 bool frmfulltext::do_it()
 {
     const QDate last = firconfig.dZibFullTextDatum();
-    const QString when =
-        last.isValid() ? "Index byl naposledy vytvořen " + longDate(last) : QString("Index dosud nebyl vytvořen.");
-    if (!msg::lanone("Přejete si spustit fulltextové indexování,\n" + when, false, kTitle))
+    // Without an index there is no date to name, and the question then comes after what is told.
+    const QString question =
+        last.isValid() ? "Přejete si spustit fulltextové indexování,\nIndex byl naposledy vytvořen " + longDate(last)
+                       : QString("Fulltextový index dosud nebyl vytvořen.\nPřejete si spustit fulltextové indexování?");
+    if (!msg::lanone(question, false, kTitle))
         return false;
     return rebuild();
 }

@@ -3,6 +3,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/form_host.h"
 #include "framework/context/msg.h"
+#include "framework/context/rights.h"
 #include "framework/context/settings.h"
 #include "framework/context/status.h"
 #include "framework/selection/frmfulltext.h"
@@ -125,19 +126,16 @@ void frmvyber::showTemplate(const QString& key)
 void frmvyber::select()
 {
     const std::vector<Param> params = cntparams_->dej_params();
-    const FullTextPlan plan = fullTextPlanOf(params, env.tables());
+    const FullTextPlan plan = fullTextPlanOf(params, env.fullTextTables());
     if (!plan.lValid) {
         msg::vystraha("Fulltext vyžaduje zadat minimálně 3 znaky", kTitle);
         return;
     }
     if (!plan.lookups.empty() && !fullTextReady())
         return;
-    std::vector<std::vector<Value>> found;
-    for (const FullTextLookup& lookup : plan.lookups) {
-        const std::set<int> ids = fullTextIds(practiceDatabase(), lookup, withheld_);
-        found.emplace_back(ids.begin(), ids.end());
-    }
-    const Expr criteria = conditionOf(params, env.tables(), [&](int lookup) { return found[size_t(lookup)]; });
+    const std::vector<std::vector<Value>> found = fullTextFound(practiceDatabase(), env, plan, withheld_);
+    const Expr criteria =
+        conditionOf(params, env.fullTextConditionTables(), [&](int lookup) { return found[size_t(lookup)]; });
     lcSQLcommand = queryOf(env, columns_, criteria).text();
     process_sql();
 }
@@ -221,6 +219,8 @@ void frmvyber::init_grid(bool marksOnly)
             .unsorted();
     }
     grid->onActivate([this] { najdi_zaznam(); });
+    // The result shows the agenda's data, so its export and print ask the agenda's right, whichever way they come.
+    grid->rightOf([this] { return liPravo; }).npravogdpr = exportLevel();
     QHeaderView* header = grid->view().horizontalHeader();
     connect(header, &QHeaderView::sectionClicked, this, [this](int column) { guard([&] { setrid_cur(column); }); });
     gridHolder_->layout()->addWidget(grid);
@@ -318,9 +318,14 @@ bool frmvyber::najdi_zaznamy()
     return loDefinice.synch_parent_form(ids);
 }
 
+int frmvyber::exportLevel() const
+{
+    return std::max(liPravoGDPR, int(Access::Print));
+}
+
 bool frmvyber::mayExport(const QString& title) const
 {
-    if (liPravo < liPravoGDPR) {
+    if (liPravo < exportLevel()) {
         msg::vystraha("Nemáte právo pro tisky a exporty v souvislosti s nařízením o ochraně osobních údajů (GDPR)",
                       title);
         return false;

@@ -24,6 +24,8 @@ public:
     const AgendaEnv env;
     int liPravo = 99;
     int liPravoGDPR = 0;
+    /// What the agenda's print and export ask for, and never less than the right to print.
+    int exportLevel() const;
     QString lcSQLcommand;
     /// The key of the active template; empty while none is.
     QString lcTemplate;

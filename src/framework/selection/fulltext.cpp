@@ -201,8 +201,8 @@ bool cusfulltext::indexuj_databazi()
     ensureFullTextTables(database_);
     // From here on a row written after its table is read is marked, so that the new index never vouches for it.
     keepChangeTriggers(database_);
-    const std::optional<Record> lastMark = database_.rows(kFullTextChanged).withDeleted().inStoredOrder().last();
-    marksBefore_ = lastMark ? lastMark->recno() : 0;
+    lastMarkBefore_ = database_.rows(kFullTextChanged).withDeleted().inStoredOrder().last();
+    marksBefore_ = lastMarkBefore_ ? lastMarkBefore_->recno() : 0;
     if (!collect())
         return false;
     clean_de();
@@ -435,7 +435,24 @@ void cusfulltext::clean_de()
                 if (recno <= marksBefore_)
                     read.push_back(recno);
             }
-            database_.cursor(kFullTextChanged).update(read, [](Record& mark) { mark.setDeleted(true); });
+            Cursor marks = database_.cursor(kFullTextChanged);
+            marks.update(read, [](Record& mark) { mark.setDeleted(true); });
+            // A save while the tables were read still found the old index complete and cleared its rows' marks,
+            // but the new index holds what those rows were before: they are marked again.
+            std::vector<RecNo> cleared;
+            const Rows since = database_.rows(kFullTextChanged).withDeleted().inStoredOrder();
+            constexpr int kMarksPerPage = 1000;
+            for (std::optional<Record> last = lastMarkBefore_;;) {
+                const std::vector<Record> page = since.pageAfter(last ? &*last : nullptr, kMarksPerPage);
+                for (const Record& mark : page) {
+                    if (mark.isDeleted())
+                        cleared.push_back(mark.recno());
+                }
+                if (int(page.size()) < kMarksPerPage)
+                    break;
+                last = page.back();
+            }
+            marks.update(cleared, [](Record& mark) { mark.setDeleted(false); });
             markFullTextFinished(database_);
         })
         .orThrow();
@@ -504,9 +521,14 @@ std::set<int> fullTextIds(const Database& database, const FullTextLookup& lookup
 
     // The occurrences of a word are trusted when they make its check; the rows of one that does not are read again.
     std::set<int> doubtful;
+    // A word whose check fails may have lost occurrences of rows that no occurrence names any more, and without the
+    // triggers rows can be written past the index unmarked: then only the rows themselves can answer.
+    bool fromRows = !watchesChanges(database, lookup.table);
     const Rows occurrences = database.rows(kFullTextOccurrences);
     const Rows checks = database.rows(kFullTextChecks);
     for (const auto& [word, key] : agreeingWords(database, lookup, withheld)) {
+        if (fromRows)
+            break;
         std::vector<int> rowsOfWord;
         quint32 check = 0;
         for (const Record& occurrence : occurrences.matching("id_hlava", word).toList({"id_table"})) {
@@ -514,36 +536,45 @@ std::set<int> fullTextIds(const Database& database, const FullTextLookup& lookup
             check += checkOf(key, rowsOfWord.back());
         }
         const std::optional<Record> stored = checks.matching("id_hlava", word).first();
-        std::set<int>& into = stored && quint32(stored->get<int>("kontrola")) == check ? ids : doubtful;
-        into.insert(rowsOfWord.begin(), rowsOfWord.end());
+        fromRows = !stored || quint32(stored->get<int>("kontrola")) != check;
+        ids.insert(rowsOfWord.begin(), rowsOfWord.end());
     }
-    // So are the rows whose searched fields were written past the index, and, without the trigger that marks them,
-    // every row.
-    if (database.hasTrigger(changeTriggerOf(lookup.table))) {
-        QList<Value> keys;
-        for (const int field : fields)
-            keys << Value(int(wordKeyOf(lookup.table.toUpper(), definition.fields[field].name.toUpper(), {})));
-        const std::vector<Value> fieldKeys(keys.begin(), keys.end());
-        for (const Record& mark :
-             database.rows(kFullTextChanged).where(inList(Expr::field("klic"), fieldKeys)).toList({"id"}))
-            doubtful.insert(mark.get<int>("id"));
-    } else {
-        doubtful.merge(ids);
+    QList<AnyField> read{AnyField("id")};
+    for (const int field : fields)
+        read << AnyField(field);
+    const auto holds = [&](auto from, auto to) {
+        return std::any_of(from, to, [&](const QString& text) {
+            return std::ranges::any_of(keptWordsOf(text), [&](const QString& word) { return agrees(lookup, word); });
+        });
+    };
+    if (fromRows) {
+        ids.clear();
+        rows.allRows().walk(read, [&](const Record& row) {
+            QStringList texts;
+            for (const int field : fields)
+                texts << row.get<QString>(field);
+            if (holds(texts.cbegin(), texts.cend()))
+                ids.insert(row.get<int>("id"));
+            return true;
+        });
+        return ids;
     }
+    // So are the rows whose searched fields were written past the index, and the rows added past it.
+    QList<Value> keys{Value(int(rowKeyOf(lookup.table)))};
+    for (const int field : fields)
+        keys << Value(int(wordKeyOf(lookup.table.toUpper(), definition.fields[field].name.toUpper(), {})));
+    const std::vector<Value> fieldKeys(keys.begin(), keys.end());
+    for (const Record& mark :
+         database.rows(kFullTextChanged).where(inList(Expr::field("klic"), fieldKeys)).toList({"id"}))
+        doubtful.insert(mark.get<int>("id"));
     for (const int row : doubtful)
         ids.erase(row);
     if (doubtful.empty())
         return ids;
 
     // Only what a doubtful row holds today counts.
-    QList<AnyField> read{AnyField("id")};
-    for (const int field : fields)
-        read << AnyField(field);
     for (const QStringList& row : rows.textsOf("id", std::vector<int>(doubtful.begin(), doubtful.end()), read)) {
-        const bool holds = std::any_of(row.begin() + 1, row.end(), [&](const QString& text) {
-            return std::ranges::any_of(keptWordsOf(text), [&](const QString& word) { return agrees(lookup, word); });
-        });
-        if (holds)
+        if (holds(row.cbegin() + 1, row.cend()))
             ids.insert(row.front().toInt());
     }
     return ids;

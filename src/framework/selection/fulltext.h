@@ -71,7 +71,8 @@ private:
     void clean_de();
 
     Database database_;
-    RecNo marksBefore_ = 0;          ///< the last mark of a changed row that the rebuild reads anew
+    RecNo marksBefore_ = 0; ///< the last mark of a changed row that the rebuild reads anew
+    std::optional<Record> lastMarkBefore_;
     QHash<QString, int> slotByName_; ///< by table and field
     std::vector<std::pair<QString, QString>> slots_;
     std::vector<QHash<QString, int>> known_; ///< by slot, then by word: the word's number
@@ -80,9 +81,11 @@ private:
 };
 
 /// The ids of the rows whose words agree with the look-up today. The index is kept by every save, so its occurrences
-/// are trusted; a row written past it, or named by an occurrence whose check fails, is read again, so that a word
-/// that it no longer holds never finds it. Rows marked deleted may be among the ids, for the query that takes them
-/// leaves those out. `withheld` ("TABLE.FIELD") are never searched. Nothing is found while the index is not complete.
+/// are trusted; a row written or added past it is read again, so that a word that it no longer holds never finds it
+/// and one that it gained does. Where a word's check fails, or the table's rows are not watched, the index cannot
+/// know which rows hold the word, and the rows themselves answer. Rows marked deleted may be among the ids, for the
+/// query that takes them leaves those out. `withheld` ("TABLE.FIELD") are never searched. Nothing is found while the
+/// index is not complete.
 std::set<int> fullTextIds(const Database& database, const FullTextLookup& lookup, const QStringList& withheld = {});
 
 } // namespace zepir

@@ -56,6 +56,16 @@ QString changeTriggerSql(const TableDef& table, const std::vector<int>& fields)
                              quotedName(table.name) + " WHEN " + changed + "\nBEGIN" + marks + "\nEND");
 }
 
+/// A new row is marked once, by the key of its table, whatever fields hold its words: a bulk append of thousands of
+/// cards would otherwise mark each of them by scores of fields.
+QString insertTriggerSql(const TableDef& table)
+{
+    const int key = int(rowKeyOf(table.name));
+    return QString::fromUtf8("CREATE TRIGGER " + quotedName(insertTriggerOf(table.name)) + " AFTER INSERT ON " +
+                             quotedName(table.name) + "\nBEGIN\n  INSERT INTO " + quotedName(kFullTextChanged) +
+                             " (klic, id) VALUES (" + QByteArray::number(key) + ", new.id);\nEND");
+}
+
 template <class T>
 std::vector<RecNo> numbersOf(const std::map<RecNo, T>& rows)
 {
@@ -95,6 +105,21 @@ QString changeTriggerOf(const QString& table)
     return "_ft_" + table.toUpper();
 }
 
+QString insertTriggerOf(const QString& table)
+{
+    return "_fti_" + table.toUpper();
+}
+
+quint32 rowKeyOf(const QString& table)
+{
+    return wordKeyOf(table.toUpper(), {}, {});
+}
+
+bool watchesChanges(const Database& database, const QString& table)
+{
+    return database.hasTrigger(changeTriggerOf(table)) && database.hasTrigger(insertTriggerOf(table));
+}
+
 void keepChangeTriggers(const Database& database)
 {
     database
@@ -108,6 +133,7 @@ void keepChangeTriggers(const Database& database)
                 }
                 database.setTrigger(changeTriggerOf(table),
                                     fields.empty() ? QString() : changeTriggerSql(definition, fields));
+                database.setTrigger(insertTriggerOf(table), fields.empty() ? QString() : insertTriggerSql(definition));
             }
         })
         .orThrow();
@@ -212,6 +238,8 @@ std::vector<RecNo> FullTextUpkeep::marksOfSave() const
             for (const int id : table.ids)
                 written.emplace(key, id);
         }
+        for (const int id : table.ids)
+            written.emplace(int(rowKeyOf(table.definition.name)), id);
     }
     std::vector<RecNo> marks;
     const Rows stored = database_.rows(kFullTextChanged).inStoredOrder();
@@ -525,7 +553,7 @@ QStringList fullTextFaults(const Database& database)
         add(QString("Fulltextovému indexu chybí %1 výskytů slov (první: %2).").arg(missing).arg(firstMissing));
     QSet<QString> watched;
     for (const cusfulltext::Word& word : fresh.wordList()) {
-        if (!watched.contains(word.table) && !database.hasTrigger(changeTriggerOf(word.table)))
+        if (!watched.contains(word.table) && !watchesChanges(database, word.table))
             add(QString("Fulltextový index nesleduje změny tabulky %1.").arg(word.table));
         watched << word.table;
     }

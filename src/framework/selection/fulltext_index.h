@@ -23,6 +23,13 @@ quint32 checkOf(quint32 wordKey, int row);
 /// The trigger that marks the rows of a table whose indexed fields are written past the index: by another program,
 /// by a job that writes rows in bulk, or by a save while a rebuild runs.
 QString changeTriggerOf(const QString& table);
+/// The trigger that marks the new rows of a table, whoever appends them: a save while a rebuild runs, the import, a
+/// bulk append.
+QString insertTriggerOf(const QString& table);
+/// The key by which a new row is marked: that of its table, with no field.
+quint32 rowKeyOf(const QString& table);
+/// Whether both triggers of the table mark what is written past the index.
+bool watchesChanges(const Database& database, const QString& table);
 /// Makes the triggers of every table with indexed fields anew.
 void keepChangeTriggers(const Database& database);
 

@@ -1,6 +1,7 @@
 #include "framework/selection/working_lists.h"
 
 #include "framework/selection/criteria.h"
+#include "framework/selection/fulltext.h"
 #include "framework/ui/base/zibfrm.h"
 #include "platform/core/mask.h"
 #include "platform/table/declaration.h"
@@ -61,6 +62,57 @@ QStringList AgendaEnv::tables() const
     return names;
 }
 
+QStringList AgendaEnv::fullTextTables() const
+{
+    QStringList names;
+    for (const FullTextTable& each : lcFullTextTables)
+        names << each.table;
+    return names;
+}
+
+QStringList AgendaEnv::fullTextConditionTables() const
+{
+    QStringList names;
+    for (const QString& table : fullTextTables())
+        names << (tables().contains(table) ? table : lcInitialAlias);
+    return names;
+}
+
+std::vector<std::vector<Value>> fullTextFound(const Database& database, const AgendaEnv& env, const FullTextPlan& plan,
+                                              const QStringList& withheld)
+{
+    std::vector<std::vector<Value>> found;
+    for (const FullTextLookup& lookup : plan.lookups) {
+        const std::set<int> ids = fullTextIds(database, lookup, withheld);
+        const auto linked = std::ranges::find_if(env.lcFullTextTables, [&](const AgendaEnv::FullTextTable& table) {
+            return table.table.compare(lookup.table, Qt::CaseInsensitive) == 0;
+        });
+        if (env.tables().contains(lookup.table, Qt::CaseInsensitive) || linked == env.lcFullTextTables.end() ||
+            linked->link.isEmpty() || ids.empty()) {
+            found.emplace_back(ids.begin(), ids.end());
+            continue;
+        }
+        // Rows of a table that the statement does not read find the main rows that own them.
+        const Cursor main = database.cursor(env.lcInitialAlias);
+        const bool numeric = main.definition().hasField(linked->key) &&
+                             !main.definition().fields[main.definition().indexOf(linked->key)].isText();
+        QList<Value> keys;
+        for (const QStringList& row :
+             database.cursor(lookup.table).textsOf("id", {ids.begin(), ids.end()}, {AnyField(linked->link)}))
+            keys << (numeric ? Value(row.front().trimmed().toInt()) : Value(row.front()));
+        std::set<int> owners;
+        if (linked->key == "ID") {
+            for (const Value& key : keys)
+                owners.insert(as<int>(key));
+        } else {
+            for (const Record& row : main.recordsAt(main.allRows().numbersMatching(linked->key, keys)))
+                owners.insert(row.get<int>("id"));
+        }
+        found.emplace_back(owners.begin(), owners.end());
+    }
+    return found;
+}
+
 AgendaEnv dej_env(const colvyber& definition)
 {
     AgendaEnv env;
@@ -87,6 +139,26 @@ AgendaEnv dej_env(const colvyber& definition)
         if (!key.isEmpty() && !link.isEmpty()) {
             env.lcParentAktID = key.toUpper();
             env.lcParentAktID_Hlava = link.toUpper();
+        }
+    }
+    for (const colvyber::Table& table : definition.latables()) {
+        const QString name = table.jmeno.toUpper();
+        if (name == env.lcInitialAlias) {
+            env.lcFullTextTables.insert(env.lcFullTextTables.begin(), {name, {}, {}});
+            continue;
+        }
+        for (const colvyber::Relation& relation : definition.relations()) {
+            QString key, link;
+            for (const QString& side : {relation.relklicrodic, relation.relklicdite}) {
+                if (side.section('.', 0, 0).toUpper() == env.lcInitialAlias)
+                    key = side.section('.', 1).toUpper();
+                else if (side.section('.', 0, 0).toUpper() == name)
+                    link = side.section('.', 1).toUpper();
+            }
+            if (!key.isEmpty() && !link.isEmpty()) {
+                env.lcFullTextTables.push_back({name, link, key});
+                break;
+            }
         }
     }
     env.lcParentFormName = definition.loParentForm().objectName().toUpper();

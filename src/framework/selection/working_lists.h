@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/selection/colvyber.h"
+#include "framework/selection/criteria.h"
 #include "framework/selection/query.h"
 
 namespace zepir {
@@ -15,10 +16,22 @@ struct AgendaEnv {
     int lnParentPocetTab = 1;
     Expr lcInitialFiltr; ///< with its fields named after the main table
 
+    /// Every table of the selection, which the full text over all tables searches whatever page the agenda shows.
+    struct FullTextTable {
+        QString table;
+        QString link; ///< the field of its rows that holds the main row's key; empty for the main table
+        QString key;  ///< the main table's field that it holds
+    };
+    std::vector<FullTextTable> lcFullTextTables;
+
     /// The key of the table set: "UCTY", or "UCTY,UCTYVYK".
     QString lcTablesNames() const;
     QString lcParentRadky() const { return lnParentPocetTab == 2 ? lcParentAktAlias : QString(); }
     QStringList tables() const;
+    QStringList fullTextTables() const;
+    /// For each of them, the table whose id the condition of its look-up tests: its own where the statement reads
+    /// it, else the main table, whose rows own the rows found.
+    QStringList fullTextConditionTables() const;
 };
 
 AgendaEnv dej_env(const colvyber& definition);
@@ -35,6 +48,10 @@ void fillColumns(Cursor& columns, const colvyber& definition, const AgendaEnv& e
 /// A column's name in the result: its field's, or its first 8 characters with "_B", "_C" ... where another table's
 /// column has it.
 QString resultName(const QString& table, const QString& field, const std::vector<std::pair<QString, QString>>& taken);
+
+/// The ids that each look-up of the plan finds, as the conditions of `fullTextConditionTables` take them.
+std::vector<std::vector<Value>> fullTextFound(const Database& database, const AgendaEnv& env, const FullTextPlan& plan,
+                                              const QStringList& withheld);
 
 /// The query of the chosen columns and the condition; the lines are joined whenever a criterion or a column needs them.
 SelectionQuery queryOf(const AgendaEnv& env, const Cursor& columns, const Expr& criteria);

@@ -91,9 +91,9 @@ Result<std::vector<std::vector<Value>>> readXlsAnswer(const QByteArray& bytes, c
 Result<std::vector<std::vector<Value>>> readXls(const QString& path)
 {
     const Error unreadable = unreadableFile(path);
+    // The reader would wait for ever on a pipe.
+    ZEPIR_TRY(regularFile(path));
     const QString file = resolvePath(path);
-    if (!fileExists(file))
-        return unreadable;
 
     QProcess reader;
     reader.setStandardInputFile(QProcess::nullDevice());

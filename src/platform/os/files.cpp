@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zepir {
@@ -77,11 +78,43 @@ bool fileExists(const QString& path)
     return QFileInfo(resolvePath(path)).isFile();
 }
 
-Result<QByteArray> readFile(const QString& path)
+bool nameTaken(const QString& path)
 {
-    QFile file(resolvePath(path));
+    struct stat entry = {};
+    return !path.isEmpty() && ::lstat(QFile::encodeName(resolvePath(path)).constData(), &entry) == 0;
+}
+
+Status regularFile(const QString& path)
+{
+    // A resource built into the program has no node on the disk to ask.
+    if (path.startsWith(u':'))
+        return QFileInfo(path).isFile() ? Status{} : Status{Error{0, cannotOpen(path).text}};
+    struct stat entry = {};
+    const QByteArray name = QFile::encodeName(resolvePath(path));
+    if (path.isEmpty() || ::stat(name.constData(), &entry) != 0)
+        return Error{0, nameTaken(path) ? QString("Soubor %1 je odkazem, který nikam nevede.").arg(path)
+                                        : cannotOpen(path).text};
+    if (S_ISDIR(entry.st_mode))
+        return Error{0, QString("%1 není soubor, ale složka.").arg(path)};
+    if (!S_ISREG(entry.st_mode))
+        return Error{
+            0, QString("%1 není obyčejný soubor (je to zařízení, roura nebo odkaz na ně), nelze jej číst.").arg(path)};
+    return {};
+}
+
+Status openToRead(QFile& file, const QString& path)
+{
+    ZEPIR_TRY(regularFile(path));
+    file.setFileName(resolvePath(path));
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return cannotOpen(path);
+    return {};
+}
+
+Result<QByteArray> readFile(const QString& path)
+{
+    QFile file;
+    ZEPIR_TRY(openToRead(file, path));
     QByteArray bytes = file.readAll();
     if (file.error() != QFile::NoError)
         return Error{0, "Nemohu přečíst soubor " + path};
@@ -156,6 +189,15 @@ Status moveFile(const QString& source, const QString& target, Spelling spelling)
         return Error{0, "Nemohu přesunout soubor " + source + " do " + target};
     ZEPIR_TRY(copyFile(source, target));
     return eraseFile(source);
+}
+
+QString freeFileName(const QString& folder, const QString& stem, const QString& extension)
+{
+    const QString base = withSlash(folder) + stem;
+    QString name = base + extension;
+    for (int number = 2; QFileInfo::exists(resolvePath(name)); ++number)
+        name = base + '_' + QString::number(number) + extension;
+    return name;
 }
 
 Status eraseFile(const QString& path)

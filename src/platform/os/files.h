@@ -5,11 +5,25 @@
 #include <QByteArray>
 #include <QString>
 
+class QFile;
+
 namespace zepir {
 
 /// True for a file, false for a folder.
 bool fileExists(const QString& path);
 
+/// Whether anything stands under the name: a file, a folder, a device, a pipe, or a link even where it leads nowhere.
+bool nameTaken(const QString& path);
+
+/// Refuses with a Czech text naming the path whatever is not a plain file to read: a missing one, a folder, and a
+/// device, pipe or socket, or a link to one, which would hold its reader for ever or give it endless bytes. Every
+/// reader of a file that the user names asks this first.
+Status regularFile(const QString& path);
+
+/// Opens a file to read, refusing first what `regularFile` refuses.
+Status openToRead(QFile& file, const QString& path);
+
+/// Refuses what `openToRead` refuses.
 Result<QByteArray> readFile(const QString& path);
 
 /// Writes aside, syncs and renames into place: after a failure the old file is still whole.
@@ -37,6 +51,9 @@ enum class Spelling {
 
 /// Replaces the target in one step, or by a copy when it lies on another disk.
 Status moveFile(const QString& source, const QString& target, Spelling spelling = Spelling::Find);
+
+/// A name in the folder that nothing holds yet: the stem with the extension, or with "_2", "_3" ... before it.
+QString freeFileName(const QString& folder, const QString& stem, const QString& extension);
 
 /// Succeeds when no file of that name is left, also when there was none. Refuses a folder.
 Status eraseFile(const QString& path);

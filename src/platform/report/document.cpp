@@ -143,8 +143,8 @@ Status saveDocument(const Document& document, const QString& path)
 
 Result<Document> loadDocument(const QString& path)
 {
-    QFile file(resolvePath(path));
-    if (file.open(QIODevice::ReadOnly) && file.read(kSignature.size()) == kSignature) {
+    QFile file;
+    if (openToRead(file, path) && file.read(kSignature.size()) == kSignature) {
         Document document;
         Reader reader{QDataStream(&file)};
         reader.stream.setVersion(QDataStream::Qt_6_0);

@@ -14,6 +14,8 @@ namespace {
 
 /// Files from DOS programs end with Ctrl+Z.
 constexpr char kEndOfFileMark = 0x1a;
+/// What a spreadsheet puts before the text it saves as "CSV UTF-8".
+constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
 /// Far beyond the longest line of any list, and short enough that a file of garbage is refused before it fills memory.
 constexpr qint64 kLongestLine = 64 * 1024;
 
@@ -227,9 +229,12 @@ public:
           awaitingColumns_(format.columnsInFirstLine), columnCount_(format.columns.size()),
           leastValues_(format.allColumns ? columnCount_ : format.leastValues)
     {
+        findKeys();
     }
 
     bool awaitsColumns() const { return awaitingColumns_; }
+    /// The rest of the file is UTF-8, whatever the format's code page.
+    void readUtf8() { utf8_ = true; }
 
     /// One line with its end, if it has one. A blank line, the line of the columns and one passed over give no row.
     Status read(QByteArrayView bytes, int number, bool last, std::optional<Record>& row)
@@ -248,7 +253,7 @@ public:
         while (bytes.endsWith('\n') || bytes.endsWith('\r'))
             bytes.chop(1);
 
-        QString text = decode(bytes, format_->codePage);
+        QString text = utf8_ ? QString::fromUtf8(bytes) : decode(bytes, format_->codePage);
         if (isBlank(text))
             return {};
         split(text, format_->separator, line_);
@@ -266,6 +271,16 @@ public:
             columnCount_ = named.columns.size();
             if (format_->allColumns)
                 leastValues_ = columnCount_;
+            if (std::ranges::none_of(columns_, [](const Column& column) { return column.position >= 0; }))
+                return inLine(number, {0, "Záhlaví souboru nejmenuje žádný údaj tohoto číselníku, soubor patří "
+                                          "jinému číselníku nebo nemá očekávaný tvar."});
+            for (const QString& key : format_->keyColumns) {
+                if (!named.columns.contains(key.toLower()))
+                    return inLine(number, {0, QString("V záhlaví souboru chybí údaj \"%1\", soubor patří jinému "
+                                                      "číselníku nebo nemá očekávaný tvar.")
+                                                  .arg(key.toLower())});
+            }
+            findKeys();
             return {};
         }
         if (format_->skip && format_->skip(line_.values))
@@ -274,6 +289,11 @@ public:
             return inLine(number, {0, QString("Řádek má jen %1 z %2 údajů: soubor není celý, nebo nemá očekávaný tvar.")
                                           .arg(line_.values.size())
                                           .arg(leastValues_)});
+        if (!keys_.empty() && std::ranges::all_of(keys_, [&](size_t key) {
+                return key >= line_.values.size() || trimmed(line_.values[key]).isEmpty();
+            }))
+            return inLine(number, {0, QString("Řádek nemá vyplněný údaj \"%1\", soubor nemá tvar tohoto číselníku.")
+                                          .arg(format_->keyColumns.front().toLower())});
         row = blank_;
         if (const Status filled = fill(*row, line_, columns_); !filled)
             return inLine(number, filled.error());
@@ -281,6 +301,19 @@ public:
     }
 
 private:
+    /// The values that hold the key fields, by their place in a line.
+    void findKeys()
+    {
+        keys_.clear();
+        for (const QString& key : format_->keyColumns) {
+            const int position = layout_->indexOf(key.toLower());
+            for (size_t i = 0; i < columns_.size(); ++i) {
+                if (position >= 0 && columns_[i].position == position)
+                    keys_.push_back(i);
+            }
+        }
+    }
+
     const DelimitedFormat* format_;
     const TableDef* layout_;
     Record blank_;
@@ -288,6 +321,8 @@ private:
     bool awaitingColumns_;
     qsizetype columnCount_;
     qsizetype leastValues_;
+    std::vector<size_t> keys_;
+    bool utf8_ = false;
     Line line_;
 };
 
@@ -336,6 +371,10 @@ Status readDelimited(QIODevice& file, const TableDef& layout, const DelimitedFor
         if (got < 0)
             return Error{0, "Soubor nelze dočíst."};
         block.resize(kept + got);
+        if (number == 1 && kept == 0 && block.startsWith(kUtf8Mark)) {
+            block.remove(0, qsizetype(sizeof kUtf8Mark - 1));
+            reader.readUtf8();
+        }
         const bool atEnd = got == 0 || file.atEnd();
         const qsizetype whole = atEnd ? block.size() : block.lastIndexOf('\n') + 1;
 

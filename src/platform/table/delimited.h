@@ -25,8 +25,11 @@ struct DelimitedFormat {
     std::function<bool(DelimitedValues)> skip = {};
     /// The names of the file's values, where they are not just the layout's fields. Those that it lacks are dropped.
     QStringList columns = {};
-    /// The first line that is not blank names the columns, in place of `columns`.
+    /// The first line that is not blank names the columns, in place of `columns`. It must name a field of the layout.
     bool columnsInFirstLine = false;
+    /// The fields that say which row a line is, such as the code of a list: the line of the columns must name them,
+    /// and a line that leaves them all empty is refused, as a file of another list would give rows of nothing.
+    QStringList keyColumns = {};
     /// How the text of the named column becomes its value, where the field's type does not say; nullopt is a bad value.
     QHash<QString, std::function<std::optional<Value>(QStringView)>> readers = {};
     /// A line with fewer values is refused, as is a last line that may have been cut: one without its line end that
@@ -40,7 +43,7 @@ struct DelimitedFormat {
 /// cut to their width, missing values stay empty and surplus ones are ignored. A value that is no number or date where
 /// one belongs, or a number too wide, stops the reading with an error that names its line. A file that is not text,
 /// that ends inside a quoted value, or that has a line too long for any list, is refused; so is one cut short, by
-/// `leastValues`.
+/// `leastValues`. A file that begins with the byte-order mark of UTF-8, as spreadsheets save it, is read as UTF-8.
 Status readDelimited(QIODevice& file, const TableDef& layout, const DelimitedFormat& format,
                      const std::function<void(Record)>& take);
 Status readDelimited(QByteArrayView bytes, const TableDef& layout, const DelimitedFormat& format,

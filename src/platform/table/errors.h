@@ -22,5 +22,6 @@ constexpr int kUnknownTag = 1683;
 constexpr int kInUse = 1705; ///< shared opening refused by an exclusive one, or the reverse
 constexpr int kDuplicateKey = 1884;
 constexpr int kDamaged = 2091;
+constexpr int kRowCount = 2092; ///< an xBase header counts other rows than its file holds
 
 } // namespace zepir::TableError

@@ -3,6 +3,7 @@
 #include "platform/core/text.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
+#include "platform/table/errors.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -59,6 +60,8 @@ class MappedFile {
 public:
     static Result<std::unique_ptr<MappedFile>> open(const QString& path)
     {
+        // A pipe would hold the opening for ever.
+        ZEPIR_TRY(regularFile(path));
         auto mapped = std::unique_ptr<MappedFile>(new MappedFile(path));
         if (!mapped->file_.open(QIODevice::ReadOnly))
             return Error{0, QString("Soubor %1 nelze otevřít: %2").arg(path, mapped->file_.errorString())};
@@ -232,7 +235,7 @@ struct XBaseTable::Data {
     }
 
     const char* row(qint64 number) const { return table->at(firstRow + number * rowLength); }
-    std::optional<Value> memoAt(const XBaseField& field, const char* cell) const;
+    std::optional<Value> memoAt(const XBaseField& field, const char* cell, MemoReading reading) const;
     QByteArray memoBytes(qint64 block) const;
 };
 
@@ -325,19 +328,20 @@ Result<XBaseTable> XBaseTable::open(const QString& path)
             return Error{0, damaged + " (chybné pole _NullFlags)."};
     }
     if (!file.holds(data->firstRow, data->rows * data->rowLength))
-        return Error{0, QString("Soubor %1 je zkrácený: chybí %2 z jeho %3 záznamů.")
-                            .arg(path)
-                            .arg(data->rows - (file.size() - data->firstRow) / data->rowLength)
-                            .arg(data->rows)};
+        return Error{TableError::kRowCount, QString("Soubor %1 je zkrácený: chybí %2 z jeho %3 záznamů.")
+                                                .arg(path)
+                                                .arg(data->rows - (file.size() - data->firstRow) / data->rowLength)
+                                                .arg(data->rows)};
     // A header not brought up to date after the last rows were added: the rows it leaves out are still there.
     const qint64 counted = data->firstRow + data->rows * data->rowLength;
     if (const qint64 held = data->rows + (file.size() - counted) / data->rowLength;
         held > data->rows && (*file.at(counted) == ' ' || *file.at(counted) == kDeleted))
-        return Error{0, QString("Soubor %1 uvádí v hlavičce %2 záznamů, ale obsahuje jich %3. Načtení by nebylo "
-                                "úplné; opravte počet záznamů v hlavičce.")
-                            .arg(path)
-                            .arg(data->rows)
-                            .arg(held)};
+        return Error{TableError::kRowCount,
+                     QString("Soubor %1 uvádí v hlavičce %2 záznamů, ale obsahuje jich %3. Načtení by nebylo "
+                             "úplné; opravte počet záznamů v hlavičce.")
+                         .arg(path)
+                         .arg(data->rows)
+                         .arg(held)};
 
     if (std::ranges::any_of(data->fields, &XBaseField::isMemo)) {
         const std::optional<QString> memoPath = memoFileOf(path, data->version);
@@ -395,7 +399,7 @@ bool XBaseTable::isDeleted(qint64 row) const
     return *data_->row(row) == kDeleted;
 }
 
-std::optional<Value> XBaseTable::value(qint64 row, int index) const
+std::optional<Value> XBaseTable::value(qint64 row, int index, MemoReading memo) const
 {
     const XBaseField& field = data_->fields.at(index);
     const char* start = data_->row(row);
@@ -454,10 +458,10 @@ std::optional<Value> XBaseTable::value(qint64 row, int index) const
     // Every other type that opening lets through is a memo, whose file opening has found.
     if (!field.isMemo())
         return std::nullopt;
-    return data_->memoAt(field, cell);
+    return data_->memoAt(field, cell, memo);
 }
 
-std::optional<Value> XBaseTable::Data::memoAt(const XBaseField& field, const char* cell) const
+std::optional<Value> XBaseTable::Data::memoAt(const XBaseField& field, const char* cell, MemoReading reading) const
 {
     qint64 block = 0;
     if (field.width == 4) {
@@ -472,17 +476,21 @@ std::optional<Value> XBaseTable::Data::memoAt(const XBaseField& field, const cha
         }
     }
     const QByteArray bytes = block == 0 ? QByteArray() : memoBytes(block);
-    if (field.isBinary())
+    // Visual FoxPro flags a memo binary to spare it a conversion of code page; its text is still the table's.
+    if (field.isBinary() && !(reading == MemoReading::AsText && field.type == 'M'))
         return bytes;
     return decode(bytes, codePage);
 }
 
 QByteArray XBaseTable::Data::memoBytes(qint64 block) const
 {
-    const qint64 start = block * memoBlock;
     const auto damaged = [&] {
         return Failure(0, QString("Soubor poznámek k tabulce %1 je poškozený (blok %2).").arg(path).arg(block));
     };
+    // Checked before multiplying, which a pointer of many digits would make wrap round into the file.
+    if (block > memo->size() / memoBlock)
+        throw damaged();
+    const qint64 start = block * memoBlock;
     if (!memo->holds(start, 8))
         throw damaged();
     const char* at = memo->at(start);

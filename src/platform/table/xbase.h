@@ -27,13 +27,21 @@ struct XBaseField {
     bool isBinary() const;
 };
 
+/// How a memo is read.
+enum class MemoReading {
+    AsDeclared, ///< bytes where the field is binary by its type or flag
+    AsText,     ///< a text memo decoded by the table's code page, though flagged binary, as it goes into text
+};
+
 /// A table file of the older xBase programs (dBase III to 5, FoxPro, Visual FoxPro), read only and with no index.
 /// Opening checks the header and the length of the file, so rows can then be read by number. Text is decoded by the
 /// code page that the header names, else as IBM852, in which those programs kept Czech text. A header that counts
-/// fewer rows than the file holds is refused, as reading only those would lose the rest unseen.
+/// fewer rows than the file holds is refused, as reading only those would lose the rest unseen; so is one that counts
+/// more, with the number `TableError::kRowCount`, and `repairXBaseFile` mends a copy of either.
 class XBaseTable {
 public:
-    /// A missing file, or one that is no such table or is cut short, is refused with a Czech text naming it.
+    /// A missing file, one that is not a plain file, or one that is no such table or is cut short, is refused with a
+    /// Czech text naming it.
     static Result<XBaseTable> open(const QString& path);
 
     const QString& path() const;
@@ -48,7 +56,7 @@ public:
     bool isDeleted(qint64 row) const;
     /// Nothing where the bytes hold no value of the field's type. Text loses its trailing blanks and NULs; an empty
     /// number or date, and a NULL, give the field's empty value. A memo that its file does not hold throws Failure.
-    std::optional<Value> value(qint64 row, int field) const;
+    std::optional<Value> value(qint64 row, int field, MemoReading memo = MemoReading::AsDeclared) const;
 
 private:
     struct Data;

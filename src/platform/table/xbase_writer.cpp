@@ -14,6 +14,9 @@ constexpr uchar kMark1250 = 0xC8;
 constexpr int kBacklink = 263; // the database container's name, empty for a free table
 constexpr int kMemoBlock = 64;
 constexpr int kMemoHeader = 512;
+constexpr int kWidestText = 0xFFFF;
+constexpr int kWidestOther = 0xFF;
+constexpr int kLongestRow = 0xFFFF;
 
 template <typename T>
 void putLittle(QByteArray& bytes, qsizetype at, T value)
@@ -190,8 +193,18 @@ void XBaseTableWriter::append(const QList<Value>& values, bool deleted)
 
 Status XBaseTableWriter::write(const QString& path) const
 {
-    const bool hasMemo = std::ranges::any_of(fields_, &XBaseField::isMemo);
+    // The header keeps a text's width in two bytes, the row's length in two more.
+    for (const XBaseField& field : fields_) {
+        if (field.width > kWidestText || (field.type != 'C' && field.width > kWidestOther))
+            return Error{
+                0, QString("Pole %1 je pro tabulku dBase příliš široké (%2 znaků).").arg(field.name).arg(field.width)};
+    }
     const int headerLength = 32 + 32 * int(fields_.size()) + 1 + kBacklink;
+    if (rowLength_ > kLongestRow || headerLength > kLongestRow)
+        return Error{0, QString("Řádek tabulky %1 je pro tabulku dBase příliš dlouhý (%2 bajtů).")
+                            .arg(fileNameOf(path))
+                            .arg(rowLength_)};
+    const bool hasMemo = std::ranges::any_of(fields_, &XBaseField::isMemo);
     QByteArray table(headerLength, '\0');
     table[0] = char(kVisualFoxPro);
     const QDate today = QDate::currentDate();
@@ -210,8 +223,9 @@ Status XBaseTableWriter::write(const QString& path) const
         std::copy(name.begin(), name.end(), table.begin() + at);
         table[at + 11] = field.type;
         putLittle<quint32>(table, at + 12, quint32(field.offset));
-        table[at + 16] = char(field.width);
-        table[at + 17] = char(field.decimals);
+        // A text wider than 255 characters keeps the high byte of its width where a number keeps its decimals.
+        table[at + 16] = char(field.width & 0xFF);
+        table[at + 17] = char(field.type == 'C' ? field.width >> 8 : field.decimals);
     }
     table[32 + 32 * fields_.size()] = 0x0D;
 
@@ -228,9 +242,16 @@ Status XBaseTableWriter::write(const QString& path) const
     }
     table += char(0x1A);
 
-    if (hasMemo)
-        ZEPIR_TRY(writeFile(withExtension(path, "fpt"), memo.bytes()));
-    return writeFile(path, table);
+    // Both are written aside first, so a failure leaves the old pair; the table, which points into the memos, is
+    // renamed last.
+    AsideFile tableAside(path);
+    ZEPIR_TRY(writeNewFile(tableAside.path(), table));
+    if (hasMemo) {
+        AsideFile memoAside(withExtension(path, "fpt"));
+        ZEPIR_TRY(writeNewFile(memoAside.path(), memo.bytes()));
+        ZEPIR_TRY(memoAside.commit());
+    }
+    return tableAside.commit();
 }
 
 } // namespace zepir

@@ -103,7 +103,8 @@ void Control::addPicker(Action pick, const QString& tip, const QString& name)
 {
     pick_ = std::move(pick);
     picker_ = new zibcmd(form_, cell_, "...", [this] { this->pick(); });
-    picker_->named(name.isEmpty() ? widget_->objectName() + "_pick" : name).tip(tip).skipsValidation();
+    // Enter from the field passes the button by; a user who has put the focus on it means to press it.
+    picker_->named(name.isEmpty() ? widget_->objectName() + "_pick" : name).tip(tip).skipsValidation().llacceptenter();
     picker_->enabledIf([this] { return widget_->isEnabled() && !isReadOnly(); });
     picker_->widget()->setAccessibleName(tip.isEmpty() ? "Vybrat: " + caption() : tip);
     picker_->widget()->setFixedWidth(28);

@@ -120,8 +120,7 @@ int percent(qint64 part, qint64 whole)
 
 Result<ZipReader> ZipReader::open(const QString& archive)
 {
-    if (!fileExists(archive))
-        return Error{0, "Nemohu otevřít soubor " + archive};
+    ZEPIR_TRY(regularFile(archive));
     zip_t* handle = zipLibrary().open(QFile::encodeName(resolvePath(archive)).constData(), ZIP_RDONLY, nullptr);
     if (!handle)
         return Error{0, "Soubor " + archive + " není archiv ZIP nebo je poškozen."};

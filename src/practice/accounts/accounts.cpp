@@ -124,8 +124,9 @@ Result<Account> Accounts::change(Account account, const Change& work)
 {
     // Drawing a number may ask the user, which must not happen inside a transaction.
     const bool isDraft = account[UCTY::hciv].isEmpty();
+    DrawnAccountNumbers drawn(database_);
     if (isDraft) {
-        const auto number = dejhciv(database_);
+        const auto number = drawn.draw();
         if (!number)
             return Error{};
         account.set(UCTY::hciv, *number).set(UCTY::id, nove_id("UCTY"));
@@ -140,6 +141,8 @@ Result<Account> Accounts::change(Account account, const Change& work)
         resum(account);
         database_.update(account);
     });
+    if (stored)
+        drawn.keep();
     if (!stored && stored.error().number == TableError::kRowLocked)
         return accountInUse(account[UCTY::hciv]);
     ZEPIR_TRY(stored);
@@ -381,8 +384,9 @@ Result<int> Accounts::renumberOpen()
     const std::vector<Account> accounts = ownOpen();
     // Drawing a number may ask the user, which must not happen inside a transaction.
     QStringList numbers;
+    DrawnAccountNumbers drawn(database_);
     for (std::size_t i = 0; i < accounts.size(); ++i) {
-        const auto number = dejhciv(database_);
+        const auto number = drawn.draw();
         if (!number)
             return Error{};
         numbers << *number;
@@ -399,6 +403,8 @@ Result<int> Accounts::renumberOpen()
             database_.update(account);
         }
     });
+    if (stored)
+        drawn.keep();
     if (!stored && stored.error().number == TableError::kRowLocked)
         return accountInUse(current);
     ZEPIR_TRY(stored);
@@ -424,8 +430,9 @@ Result<int> Accounts::splitBySpecialty()
         for (const QString& specialty : specialties)
             parts.push_back({account[UCTY::hciv], specialty});
     }
+    DrawnAccountNumbers drawn(database_);
     for (Part& part : parts) {
-        const auto number = dejhciv(database_);
+        const auto number = drawn.draw();
         if (!number)
             return Error{};
         part.number = *number;
@@ -452,6 +459,8 @@ Result<int> Accounts::splitBySpecialty()
             database_.update(from);
         }
     });
+    if (stored)
+        drawn.keep();
     if (!stored && stored.error().number == TableError::kRowLocked)
         return accountInUse(current);
     ZEPIR_TRY(stored);

@@ -33,6 +33,22 @@ std::optional<QString> dejhciv(const Database& database)
     return nextOf(accountSeries(), database, UCTY::hciv, "předané účty", "Účty");
 }
 
+DrawnAccountNumbers::~DrawnAccountNumbers()
+{
+    if (!liveUniq())
+        return;
+    for (auto number = numbers_.crbegin(); number != numbers_.crend(); ++number)
+        liveUniq()->giveBack(accountSeries(), *number);
+}
+
+std::optional<QString> DrawnAccountNumbers::draw()
+{
+    auto number = dejhciv(database_);
+    if (number)
+        numbers_ << *number;
+    return number;
+}
+
 std::optional<QString> dejcislo(const Database& database)
 {
     return nextOf({fconfig.cZibPoslPlatba, 7}, database, PLATBY::cislo, "platby", "Evidence placených ošetření");

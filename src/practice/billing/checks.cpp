@@ -13,6 +13,7 @@
 #include <QMap>
 
 #include <algorithm>
+#include <set>
 #include <unordered_map>
 
 namespace zepir {
@@ -98,10 +99,14 @@ private:
     Remembered<bool> isCompensation_;
     Remembered<std::optional<ToothRules>> procedureRules_;
     Remembered<std::optional<ToothRules>> productRules_;
+    std::set<std::pair<QString, QString>> written_;
 };
 
 void Checker::pischybu(const QString& text)
 {
+    // An account and its line of the same date fail alike, and the protocol lists the fault once.
+    if (!written_.emplace((*head_)[UCTY::hciv], text).second)
+        return;
     errors.push_back(RecordOf<CHYBY>()
                          .set(CHYBY::ucet, (*head_)[UCTY::hciv])
                          .set(CHYBY::jmeno, (*head_)[UCTY::hjmeno])
@@ -124,7 +129,7 @@ void Checker::checkOptionalCode(Remembered<bool>& isListed, const QString& code,
 void Checker::checkDate(QDate date)
 {
     if (date > lastDay_)
-        pischybu("Datum přesahuje období dávky: " + date.toString("dd/MM/yyyy"));
+        pischybu("Datum přesahuje období dávky: " + date.toString("dd.MM.yyyy"));
 }
 
 void Checker::checkTooth(const std::optional<ToothRules>& rules, const QString& code, const QString& lokalita)

@@ -222,14 +222,19 @@ QStringList insurersOf(const MonthlyBatch& batch)
     return codes;
 }
 
+QString settingsFault(const BillingSettings& settings)
+{
+    if (isBlank(settings.icp))
+        return "V nastavení osobní konfigurace není uvedeno IČP. Zapište IČP do osobní konfigurace lékaře a spusťte "
+               "vytvoření dávky znovu.";
+    return {};
+}
+
 QStringList obstaclesOf(const MonthlyBatch& batch, const Database& database)
 {
     QStringList warnings = unknownInsurers(database, insurersOf(batch));
-    if (isBlank(batch.settings.icp)) {
-        warnings
-            << "V nastavení osobní konfigurace není uvedeno IČP. Zapište IČP do osobní konfigurace lékaře a spusťte "
-               "vytvoření dávky znovu.";
-    }
+    if (const QString fault = settingsFault(batch.settings); !fault.isEmpty())
+        warnings << fault;
     return warnings;
 }
 

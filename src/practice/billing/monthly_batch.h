@@ -32,6 +32,9 @@ QStringList insurersOf(const MonthlyBatch& batch);
 /// invoice rounds it, but without the insurers' motivation bonuses.
 Capitation expectedCapitation(const MonthlyBatch& batch);
 
+/// Why no batch can be made with these settings, or nothing.
+QString settingsFault(const BillingSettings& settings);
+
 /// Warnings about what must be mended before anything can be written.
 QStringList obstaclesOf(const MonthlyBatch& batch, const Database& database);
 

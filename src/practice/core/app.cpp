@@ -5,6 +5,7 @@
 #include "framework/context/msg.h"
 #include "framework/context/registry.h"
 #include "framework/context/status.h"
+#include "framework/db/folders.h"
 #include "framework/sys/versions.h"
 #include "practice/core/due_tasks.h"
 #include "practice/core/initial_settings.h"
@@ -12,6 +13,7 @@
 #include "practice/core/practice_type.h"
 #include "practice/core/settings.h"
 #include "practice/core/web_forms.h"
+#include "tables/karta.h"
 
 namespace zepir {
 
@@ -137,6 +139,15 @@ QString app::cnc(const QString& name) const
 {
     const QString own = zib2000::cnc(name);
     return own == "DLG_EET_SOUCTY" ? own + "_ZEPIR" : own;
+}
+
+QString app::firmContents(const QString& folder) const
+{
+    // Read-only, so that counting neither waits for nor blocks a station at work in it.
+    const Result<Database> database = Database::open(databaseIn(folder), OpenMode::ReadOnly);
+    if (!database || !database->hasTable("KARTA"))
+        return {};
+    return QString("pacientů v kartotéce: %1").arg(database->rows<KARTA>().count());
 }
 
 } // namespace zepir

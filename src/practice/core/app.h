@@ -26,6 +26,7 @@ public:
     static inline std::function<void()> salesPanel;
     void initkonfig(config& settings, const QString& type, const QString& year) const override;
     QString cnc(const QString& name) const override;
+    QString firmContents(const QString& folder) const override;
 };
 
 } // namespace zepir

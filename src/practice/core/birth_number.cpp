@@ -12,6 +12,8 @@ constexpr int kLastShortYear = 54;
 constexpr int kFifty = 50;
 /// Added to the month when a day's numbers have run out.
 constexpr int kTwenty = 20;
+/// Until then a number whose first nine digits left 10 by 11 was given the check digit 0.
+constexpr int kLastYearOfCheckZero = 84;
 
 /// The value of the digits that a group begins with.
 int groupAt(const QString& number, int position, int length)
@@ -59,7 +61,12 @@ bool lrod(const QString& birthNumber)
         return false;
     // A hundred leaves 1 when divided by 11, so the groups' sum leaves what the whole number does.
     const int sum = groups.year + groups.monthCode + groups.dayCode + groups.suffix;
-    return groups.isShort || groups.suffix == 9999 || sum % 11 == 0;
+    if (groups.isShort || groups.suffix == 9999 || sum % 11 == 0)
+        return true;
+    // The first nine digits are the number less its last, divided by ten, and ten leaves -1 by 11.
+    const int firstNine = ((groups.suffix % 10 - sum) % 11 + 11) % 11;
+    return groups.suffix % 10 == 0 && firstNine == 10 && groups.year >= kLastShortYear &&
+           groups.year <= kLastYearOfCheckZero;
 }
 
 QDate birthDateOf(const QString& birthNumber)

@@ -4,6 +4,7 @@
 #include "framework/sys/passwords.h"
 #include "platform/crypto/crypto_library.h"
 #include "platform/expr/expr.h"
+#include "platform/os/files.h"
 #include "platform/table/database.h"
 #include "tables/zib_cert.h"
 
@@ -88,6 +89,9 @@ Result<std::vector<Certificate>> listCertificates(const QString& owner, const QS
 Result<Certificate> addCertificate(const QString& path, const QString& password, const QString& owner,
                                    const QString& state, const QString& use)
 {
+    // A missing one cannot be read as below.
+    if (nameTaken(path))
+        ZEPIR_TRY(regularFile(path));
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
         return Error{0, "Soubor '" + QDir::toNativeSeparators(path) + "' nelze přečíst."};

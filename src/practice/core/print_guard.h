@@ -7,6 +7,7 @@ namespace zepir {
 enum class PrintArea {
     Kartot, ///< the card index
     Ordin,  ///< the whole practice
+    Platby, ///< the payments
 };
 
 /// The level that printing patients' data needs, which is higher while personal data are protected.

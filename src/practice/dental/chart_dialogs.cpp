@@ -113,7 +113,8 @@ dlg_kriz::dlg_kriz(const QString& cRod_cis, const QString& cJmeno, const QString
     payments.check(" ZAPSAT DO PLATEB PACIENTA", entry.lZapisPlatby).named("chkZapisPlatby");
     Panel& paid = payments.column().enabledIf([this] { return entry.lZapisPlatby; });
     Panel& item = paid.row();
-    withLookup(item.field("Kód", entry.cKodCen).named("txtKodCen").mask("99999"),
+    // The practice's own price list holds codes of letters too, such as KOMP.
+    withLookup(item.field("Kód", entry.cKodCen).named("txtKodCen").mask("!!!!!"),
                {CENIKVYK::definition(), "Vyhledání v ceníku.", true,
                 [this](const prenosy& chosen) { entry.cPopis1 = chosen.cNaz; }})
         .aplLostFocus([this] { recomputePrice(); });

@@ -23,7 +23,8 @@ constexpr char kList[] = "STOMAV";
 
 ListLoader stomavLoader()
 {
-    return {STOMAV::definition(), {.separator = u',', .codePage = CodePage::Ibm852, .columns = {"kod", "naz"}}};
+    return {STOMAV::definition(),
+            {.separator = u',', .codePage = CodePage::Ibm852, .columns = {"kod", "naz"}, .keyColumns = {"kod"}}};
 }
 
 AktLab::AktLab()

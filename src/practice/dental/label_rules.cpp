@@ -2,6 +2,7 @@
 
 #include "framework/context/settings.h"
 #include "framework/context/uniq.h"
+#include "platform/core/mask.h"
 #include "platform/core/no_case.h"
 #include "platform/core/text.h"
 #include "practice/accounts/tariff.h"
@@ -224,8 +225,24 @@ std::optional<Decimal> itemSurcharge(const LabelItem& line)
     return calculated - Decimal(line[LABLEKY::lcena]);
 }
 
+QString variantName(const std::optional<Record>& priceListEntry, const QString& varianta)
+{
+    const QString variant = varianta.trimmed();
+    if (variant == "4")
+        return "Převzít cenu pojišťovny";
+    const AnyField names[] = {CENIKVYK::naz1, CENIKVYK::naz2, CENIKVYK::naz3};
+    if (variant != "1" && variant != "2" && variant != "3")
+        return "Přímé zadání ceny";
+    const int n = variant.toInt();
+    if (priceListEntry)
+        if (const QString own = as<QString>(priceListEntry->value(names[n - 1])).trimmed(); !own.isEmpty())
+            return own;
+    return QString("Varianta %1 z ceníku").arg(n);
+}
+
 LabelCosting costingOf(const RowsOf<LABVYK>& procedures, const RowsOf<LABLEKY>& items, Decimal rate)
 {
+    const Mask money("99 999 999.99");
     LabelCosting sums;
     sums.nCenBod = rate;
     for (const LabelProcedure& line : procedures) {
@@ -237,6 +254,10 @@ LabelCosting costingOf(const RowsOf<LABVYK>& procedures, const RowsOf<LABLEKY>& 
             sums.nSumVykDopl += *surcharge;
         } else {
             sums.nSumKc += insurers;
+            sums.belowInsurer << QString("Výkon %1: cena %2 Kč je nižší než úhrada pojišťovny %3 Kč, náklady počítají "
+                                         "s úhradou pojišťovny a pacient nic nedoplácí.")
+                                     .arg(line[LABVYK::vkod].trimmed(), money.format(line[LABVYK::mfc]).trimmed(),
+                                          money.format(insurers).trimmed());
         }
     }
     for (const LabelItem& line : items) {

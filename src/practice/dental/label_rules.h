@@ -52,11 +52,17 @@ struct LabelCosting {
     Decimal nSumKal;
     Decimal nSumKao;
     Decimal nSumLekDopl;
+    /// A word on each procedure line whose typed price lies below what its insurer pays, which the costs take instead.
+    QStringList belowInsurer;
 
     Decimal insurersProcedures() const { return nSumBody * nCenBod + nSumPma; }
 };
 /// The lines are those of one label, as they stand in the window or in the table.
 LabelCosting costingOf(const RowsOf<LABVYK>& procedures, const RowsOf<LABLEKY>& items, Decimal rate);
+
+/// What the variant of a procedure line says: its price list's name for it, or how the price was set.
+/// `priceListEntry` is the code's row of the practice price list, if it has one.
+QString variantName(const std::optional<Record>& priceListEntry, const QString& varianta);
 
 /// What the patient owes for a procedure line above what the insurer pays; nothing when the price is lower.
 std::optional<Decimal> procedureSurcharge(const LabelProcedure& line, Decimal rate);

@@ -44,16 +44,9 @@ QString itemListForm(const QString& ltyp)
 
 QString variantText(int variant, const std::optional<Record>& entry)
 {
-    const AnyField names[] = {CENIKVYK::naz1, CENIKVYK::naz2, CENIKVYK::naz3};
     const AnyField prices[] = {CENIKVYK::mfc, CENIKVYK::mfc2, CENIKVYK::mfc3};
-    QString name = QString("Varianta %1 z ceníku").arg(variant);
-    Decimal price;
-    if (entry) {
-        if (const QString own = as<QString>(entry->value(names[variant - 1])).trimmed(); !own.isEmpty())
-            name = own;
-        price = as<Decimal>(entry->value(prices[variant - 1]));
-    }
-    return name + "\t" + Mask("99999.99").format(price) + " Kč";
+    const Decimal price = entry ? as<Decimal>(entry->value(prices[variant - 1])) : Decimal();
+    return variantName(entry, QString::number(variant)) + "\t" + Mask("99999.99").format(price) + " Kč";
 }
 
 void showFaults(const QStringList& faults)
@@ -195,10 +188,17 @@ void frmStitky::addProcedurePage()
     zibgrd& grid = addLineGrid(page, vykony_, "grdVykony");
     grid.column("Č.dokladu", LABVYK::hciv).chars(8);
     grid.column("Kód", LABVYK::vkod);
+    grid.computed("Výkon", [this](const Record& line) -> Value {
+        const auto procedure = Tariff(stitky_.database()).procedure(line.get<QString>("vkod"), stitky_[LABUCTY::hpoj]);
+        return procedure ? (*procedure)[VYKONY::naz].trimmed() : QString();
+    });
     grid.column("Počet", LABVYK::vpoc);
     grid.column("Body", LABVYK::vbod);
     grid.column("Materiál", LABVYK::pma);
-    grid.column("Varianta", LABVYK::varianta);
+    grid.column("Varianta", LABVYK::varianta).shows([this](const Record& line) -> Value {
+        return variantName(stitky_.database().find(CENIKVYK::kodvyk, line.get<QString>("vkod")),
+                           line.get<QString>("varianta"));
+    });
     grid.column("Cena", LABVYK::mfc);
     grid.column("Lok.", LABVYK::lokalita);
     zibvyber.add_table("LABVYK", colvyber::TableKind::SUBTABLE, &grid);
@@ -305,7 +305,9 @@ void frmStitky::addItemPage()
             const QString variant = leky_[LABLEKY::kodlab];
             const QString group = leky_[LABLEKY::ltyp];
             if (group == "4" || group == "5") {
-                if (!isBlank(variant) && !stitky_.database().find(STOMAV::kod, variant))
+                // Without the laboratories' list of variants there is nothing to choose from: the proposed one stays.
+                const Database database = stitky_.database();
+                if (!isBlank(variant) && database.rows<STOMAV>().exists() && !database.find(STOMAV::kod, variant))
                     if (const auto chosen = pick("Stomav", variant))
                         leky_.set(LABLEKY::kodlab, chosen->cKod);
             } else if (!isBlank(variant)) {
@@ -632,6 +634,8 @@ dlg_kalkul::dlg_kalkul(const LabelCosting& costing) : dlgwiz("dlg_kalkul", "Kalk
     show(items, "Náklady:", costing.nSumKal + costing.nSumKao, "txtNakladyLek");
     show(items, "Úhrada pojišťovny:", costing.nSumCena, "txtUhradaLek");
     show(items, "Doplatek pacienta:", costing.nSumLekDopl, "txtDoplatekLek");
+    if (!costing.belowInsurer.isEmpty())
+        body().text(costing.belowInsurer.join('\n')).named("lblPodUhradou");
 }
 
 } // namespace zepir

@@ -97,7 +97,10 @@ QString prescriptionForm(const QString& code, const QStringList& lists, const QS
 
 QString importedBirthNumber(const QString& old)
 {
-    const QString digits = old.trimmed();
+    QString digits = old.trimmed();
+    // Some practices typed the slash themselves.
+    if (digits.size() > 7 && digits[6] == u'/')
+        digits.remove(6, 1);
     if ((digits.size() != 9 && digits.size() != 10) || !isDigits(digits))
         return old;
     return QString("%1-%2-%3/%4").arg(digits.left(2), digits.mid(2, 2), digits.mid(4, 2), digits.mid(6));

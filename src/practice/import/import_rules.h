@@ -46,8 +46,8 @@ QString orderingMonth(const QDate& datum, const QDate& today);
 /// The prescription form of an insurer: "1" to "4" for the first of the four lists that names its code, else the
 /// copied value; insurer "111" gets "3" when both leave it blank.
 QString prescriptionForm(const QString& code, const QStringList& lists, const QString& copied);
-/// A birth number of nine or ten bare digits in the form that the card stores, "55-01-01/1234"; any other text as it
-/// is, since it may be a foreigner's number.
+/// A birth number of nine or ten bare digits, or of those with a slash after the sixth ("990101/0007"), in the form
+/// that the card stores, "55-01-01/1234"; any other text as it is, since it may be a foreigner's number.
 QString importedBirthNumber(const QString& old);
 
 /// The lifetimes of products and procedures, looked up as through an index on their code: a code finds the first

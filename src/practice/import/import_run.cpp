@@ -4,7 +4,10 @@
 #include "platform/core/text.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
+#include "platform/os/temp.h"
+#include "platform/table/errors.h"
 #include "platform/table/xbase.h"
+#include "platform/table/xbase_repair.h"
 #include "practice/core/birth_number.h"
 #include "practice/core/postcode.h"
 
@@ -34,7 +37,7 @@ public:
     std::optional<Value> value(const QString& name) const
     {
         const int field = table_.indexOf(name);
-        return field < 0 ? std::nullopt : table_.value(row_, field);
+        return field < 0 ? std::nullopt : table_.value(row_, field, MemoReading::AsText);
     }
     QString text(const QString& name) const
     {
@@ -86,6 +89,15 @@ struct Payment {
     Decimal amount;
 };
 
+/// What became of the rows of one old file.
+struct Tally {
+    QString file;
+    qint64 read = 0; ///< every row, those marked deleted too
+    qint64 taken = 0;
+    qint64 deleted = 0;     ///< left out
+    qint64 withoutCard = 0; ///< taken, with a birth number of no card
+};
+
 /// What the loaders of one run share: the input, and the keys of the rows that later loaders link to. The links are
 /// made as the rows are copied, since everything they look up was loaded before.
 struct Run {
@@ -104,6 +116,10 @@ struct Run {
     QHash<QString, LineDates> lineDates;
     QList<Payment> payments;
     QStringList unheld;
+    QHash<QString, Tally> tallies; ///< by target table
+    std::unique_ptr<WorkFolder> work;
+    QHash<QString, QString> repairedCopies; ///< the copy read in place of an old file
+    QStringList repairs;
 
     void unfit(const QString& table, const QString& field)
     {
@@ -113,18 +129,60 @@ struct Run {
     }
 };
 
-void linkToCard(Run& run, Record& row, const char* key)
+/// The card of a row's birth number; a number without one is counted, as its row shows under no patient.
+const Card* cardOf(Run& run, const Record& row, const char* key)
 {
     const QString number = keyOf(row, key);
-    if (const auto card = run.cards.constFind(number); !number.isEmpty() && card != run.cards.cend())
+    if (number.isEmpty())
+        return nullptr;
+    const auto card = run.cards.constFind(number);
+    if (card != run.cards.cend())
+        return &*card;
+    ++run.tallies[row.definition().name].withoutCard;
+    return nullptr;
+}
+
+void linkToCard(Run& run, Record& row, const char* key)
+{
+    if (const Card* card = cardOf(run, row, key))
         row.set("id_hlava", card->id);
 }
 
 void linkToCardWithName(Run& run, Record& row)
 {
-    const QString key = keyOf(row, "rod_cis");
-    if (const auto card = run.cards.constFind(key); !key.isEmpty() && card != run.cards.cend())
+    if (const Card* card = cardOf(run, row, "rod_cis"))
         row.set("id_hlava", card->id).set("jmeno", card->jmeno);
+}
+
+/// The old file or, where its header counts other rows than it holds, as the old program left it when it was killed,
+/// a repaired copy of it. What is not a plain file is refused, since a pipe or device would read as nothing.
+XBaseTable openOld(Run& run, const QString& path)
+{
+    regularFile(path).orThrow();
+    if (const auto copy = run.repairedCopies.constFind(path); copy != run.repairedCopies.cend())
+        return XBaseTable::open(*copy).orThrow();
+    Result<XBaseTable> table = XBaseTable::open(path);
+    if (table || table.error().number != TableError::kRowCount)
+        return std::move(table).orThrow();
+    if (!run.work)
+        run.work = std::make_unique<WorkFolder>();
+    const QString copy = run.work->path() + fileNameOf(resolvePath(path));
+    copyFile(path, copy).orThrow();
+    for (const char* memo : {"FPT", "DBT"}) {
+        if (const QString memoPath = withExtension(path, memo); fileExists(memoPath))
+            copyFile(memoPath, withExtension(copy, memo)).orThrow();
+    }
+    const XBaseRepair repair = repairXBaseFile(copy, true, ExtraRows::Count).orThrow();
+    run.repairedCopies.insert(path, copy);
+    QString repaired = QString("%1: hlavička uváděla %2 záznamů, soubor jich obsahuje %3")
+                           .arg(fileNameOf(copy))
+                           .arg(repair.counted)
+                           .arg(repair.rows);
+    // The end mark after the last row is no lost data.
+    if (repair.bytesDropped > 1)
+        repaired += QString(" a zbytek neúplného záznamu (%1 bajtů), který nešlo načíst").arg(repair.bytesDropped);
+    run.repairs << repaired + ". Načetla se opravená kopie, původní soubor zůstal beze změny.";
+    return XBaseTable::open(copy).orThrow();
 }
 
 void linkTo(const QHash<QString, int>& headers, Record& row, const char* key)
@@ -160,9 +218,9 @@ void findEarliestLines(Run& run)
          {std::tuple("UctyLeky", "Leky", "ldat"), {"UctyVyk", "Vykony", "vdat"}}) {
         const QString path =
             joinPath(run.in.folder, QString(run.in.edition == Edition::Voltis ? voltis : korvi) + ".DBF");
-        if (!fileExists(path))
+        if (!nameTaken(path))
             continue;
-        const XBaseTable lines = XBaseTable::open(path).orThrow();
+        const XBaseTable lines = openOld(run, path);
         const int number = lines.indexOf("hciv");
         const int date = lines.indexOf(dateField);
         if (number < 0 || date < 0)
@@ -500,13 +558,16 @@ public:
         if (!entry_.does.alsoEmpties.isEmpty())
             db.cursor(entry_.does.alsoEmpties).zap();
         const QString path = joinPath(run_.in.folder, fileOf(entry_.loader, run_.in.edition) + ".DBF");
-        if (!fileExists(path)) {
+        if (!nameTaken(path)) {
             ++run_.nHotoCasti;
             draw("Čistím", 100);
             return;
         }
         path_ = path;
-        XBaseTable old = XBaseTable::open(path).orThrow();
+        XBaseTable old = openOld(run_, path);
+        Tally& tally = run_.tallies[entry_.loader.target];
+        tally.file = fileNameOf(resolvePath(path));
+        tally.read = old.rowCount();
         if (old.rowCount() > 0 && !(run_.in.clearOnly && entry_.loader.cleared)) {
             if (entry_.does.before)
                 entry_.does.before(run_);
@@ -528,11 +589,18 @@ private:
         Cursor target = db.cursor(entry_.loader.target);
         const TableDef& definition = target.definition();
         const QList<std::pair<int, int>> fields = pairs(old, definition);
+        // A memo that goes into text is text, whatever its flag says.
+        QList<MemoReading> readings;
+        for (const auto& [from, to] : fields)
+            readings << (definition.fields[to].isText() ? MemoReading::AsText : MemoReading::AsDeclared);
         const int idField = definition.positionOf("id");
 
         qint64 live = 0;
         for (qint64 row = 0; row < old.rowCount(); ++row)
             live += old.isDeleted(row) ? 0 : 1;
+        Tally& tally = run_.tallies[definition.name];
+        tally.deleted = old.rowCount() - live;
+        tally.taken = live;
         int id = live > 0 ? run_.in.newIds(definition.name, int(live)) : 0;
 
         // The dates that the earliest-date pass read are not read again.
@@ -544,8 +612,9 @@ private:
                   if (old.isDeleted(number))
                       continue;
                   Record row = target.blank();
-                  for (const auto& [from, to] : fields) {
-                      if (!put(row, to, from == dates.field ? dates.at(number) : old.value(number, from)))
+                  for (qsizetype i = 0; i < fields.size(); ++i) {
+                      const auto [from, to] = fields[i];
+                      if (!put(row, to, from == dates.field ? dates.at(number) : old.value(number, from, readings[i])))
                           run_.unfit(definition.name, definition.fields[to].name);
                   }
                   const OldRow source(old, number);
@@ -610,6 +679,49 @@ private:
     Decimal whole_;
 };
 
+QString tallyLine(const QString& what, const Tally& tally)
+{
+    QString line = QString("%1 (%2): přečteno %3, převzato %4").arg(what, tally.file).arg(tally.read).arg(tally.taken);
+    QStringList left;
+    if (tally.deleted > 0)
+        left << QString("smazaných %1").arg(tally.deleted);
+    if (const qint64 cleared = tally.read - tally.deleted - tally.taken; cleared > 0)
+        left << QString("podle volby jen karty a číselníky %1").arg(cleared);
+    if (!left.isEmpty())
+        line += ", vynecháno: " + left.join(", ");
+    if (tally.withoutCard > 0)
+        line +=
+            QString("; bez karty pacienta %1 (převzaty, ale u žádného pacienta nejsou vidět)").arg(tally.withoutCard);
+    return line + ".";
+}
+
+/// What the user is told: the patients, accounts and records by themselves, then the rest together.
+QStringList reportOf(const Run& run)
+{
+    static const std::pair<const char*, const char*> kNamed[] = {
+        {"KARTA", "Pacienti"}, {"UCTY", "Účty"}, {"CHOROB", "Záznamy chorobopisu"}};
+    QStringList report;
+    Tally others{.file = "ostatní soubory"};
+    for (const auto& [table, what] : kNamed) {
+        if (const auto tally = run.tallies.constFind(table); tally != run.tallies.cend())
+            report << tallyLine(what, *tally);
+        else
+            report << QString("%1: původní soubor nebyl nalezen, nic se nepřevzalo.").arg(what);
+    }
+    for (auto tally = run.tallies.cbegin(); tally != run.tallies.cend(); ++tally) {
+        if (std::ranges::any_of(kNamed, [&](const auto& named) { return tally.key() == named.first; }) ||
+            tally->file.isEmpty())
+            continue;
+        others.read += tally->read;
+        others.taken += tally->taken;
+        others.deleted += tally->deleted;
+        others.withoutCard += tally->withoutCard;
+    }
+    if (others.read > 0)
+        report << tallyLine("Ostatní údaje", others);
+    return report + run.repairs;
+}
+
 } // namespace
 
 const QList<ImportLoader>& importLoaders()
@@ -661,7 +773,7 @@ Result<ImportOutcome> importPractice(const ImportInput& input)
     ++run.nHotoCasti;
     input.draw("Probíhá zápis do seznamu provedených operací. Čekejte...",
                Decimal(100) * run.nHotoCasti / run.nCelkCasti, "Načítání dat bylo ukončeno.", 100);
-    return ImportOutcome{run.unheld};
+    return ImportOutcome{run.unheld, reportOf(run)};
 }
 
 } // namespace zepir

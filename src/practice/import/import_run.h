@@ -28,6 +28,8 @@ struct ImportInput {
 struct ImportOutcome {
     /// "TABULKA.pole" of each field that kept its new row's value somewhere, because the old value did not fit.
     QStringList unheld;
+    /// What was read, taken and left out, a line for each kind of data, and what was repaired, for the user.
+    QStringList report;
 };
 
 /// One loader: an old file into a table of the practice.
@@ -46,8 +48,9 @@ const QList<ImportLoader>& importLoaders();
 QList<ImportLoader> importLoadersOf(Edition edition);
 
 /// Empties and refills the practice's tables from the old files in one transaction: all of them or, after any
-/// failure, none. The caller holds the practice exclusively, and writes the operation log after it. The error names
-/// the file and the reason.
+/// failure, none. A source file that is not a plain file is refused; one whose header counts other rows than it holds
+/// is read from a repaired copy, and the old files are never changed. The caller holds the practice exclusively, and
+/// writes the operation log after it. The error names the file and the reason.
 Result<ImportOutcome> importPractice(const ImportInput& input);
 
 } // namespace zepir

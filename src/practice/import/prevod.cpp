@@ -66,7 +66,8 @@ std::optional<Folders> foldersOf(const QString& statusPath, const QString& sourc
 
 std::optional<XBaseTable> tableIfThere(const QString& path)
 {
-    if (!fileExists(path))
+    // What stands there and is no plain file is refused when it is opened.
+    if (!nameTaken(path))
         return std::nullopt;
     return XBaseTable::open(path).orThrow();
 }
@@ -164,16 +165,6 @@ void frmPrevod::nacti(Edition edition)
             kImportTitle);
         return;
     }
-    const qint64 patients = practiceDatabase().rows<KARTA>().count();
-    if (!msg::lanone(QString("Načtení nahradí data otevřené ordinace %1 (pacientů v kartotéce: %2) daty z původního "
-                             "programu. Před načtením se pořídí záloha současných dat.\r"
-                             "Opravdu si přejete zahájit načítání dat ze systému %3 ?")
-                         .arg(oApp.cFirma.trimmed())
-                         .arg(patients)
-                         .arg(editionLabel(edition)),
-                     true, kImportTitle))
-        return;
-
     const Result<XBaseTable> config = XBaseTable::open(path);
     if (!config) {
         msg::vystraha(QString(kNotFound) + "\r" + config.error().text, kImportTitle);
@@ -216,6 +207,17 @@ void frmPrevod::nacti(Edition edition)
         return;
     }
 
+    // Asked only of a source that has been read and checked, and one Enter keeps the practice.
+    const qint64 patients = practiceDatabase().rows<KARTA>().count();
+    if (!msg::lanone(QString("Načtení nahradí data otevřené ordinace %1 (pacientů v kartotéce: %2) daty z původního "
+                             "programu. Před načtením se pořídí záloha současných dat.\r"
+                             "Opravdu si přejete zahájit načítání dat ze systému %3 ?")
+                         .arg(oApp.cFirma.trimmed())
+                         .arg(patients)
+                         .arg(editionLabel(edition)),
+                     false, kImportTitle))
+        return;
+
     // What is replaced is kept first, as the daily backup keeps it; the backup leaves the practice shared.
     const QString backups = backupFolder();
     if (!dlgbackup("Zálohování dat firmy").backUp(backups)) {
@@ -241,8 +243,10 @@ void frmPrevod::nacti(Edition edition)
     hide();
     Clock::pause(500ms);
     QStringList unheld;
+    QStringList report;
     QString failure;
-    oApp.oSession->spustform("Prevod_1", frmPrevod_1::Parameters{edition, folders->data, lVycistit, &unheld, &failure});
+    oApp.oSession->spustform("Prevod_1",
+                             frmPrevod_1::Parameters{edition, folders->data, lVycistit, &unheld, &report, &failure});
     if (oApp.oPub.get(llByloStorno)) {
         if (!failure.isEmpty()) {
             msg::vystraha(
@@ -254,6 +258,8 @@ void frmPrevod::nacti(Edition edition)
     fconfig.dZibZahaj.save(Clock::today()).orThrow();
     QString done = "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a "
                    "osobních údajů.";
+    if (!report.isEmpty())
+        done += "\r\r" + report.join("\r") + "\r";
     if (!unheld.isEmpty())
         done += "\rTato pole nemohla převzít některé původní hodnoty a zůstala v nich hodnota nového záznamu: " +
                 unheld.join(", ") + ".";

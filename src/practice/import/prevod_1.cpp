@@ -49,6 +49,8 @@ void frmPrevod_1::Vypocet()
     oApp.oPub.set(llByloStorno, false);
     if (parameters_.unheld)
         *parameters_.unheld = outcome->unheld;
+    if (parameters_.report)
+        *parameters_.report = outcome->report;
 }
 
 } // namespace zepir

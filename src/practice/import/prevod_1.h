@@ -19,6 +19,8 @@ public:
         bool lVycistit = false;
         /// Gets "TABULKA.pole" of the fields that could not take some old value.
         QStringList* unheld = nullptr;
+        /// Gets what was read, taken and left out, and what was repaired.
+        QStringList* report = nullptr;
         /// Gets the file and the reason of a failed run.
         QString* failure = nullptr;
     };

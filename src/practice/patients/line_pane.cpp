@@ -111,9 +111,26 @@ bool LinePane::enterPressed()
         amount_->focus();
     else if (isEmpty(code_->value()))
         code_->focus();
+    else if (hasFieldAfter(*from))
+        card_.moveFocus();
     else
         card_.runAction([this] { storeEntry(); });
     return true;
+}
+
+bool LinePane::hasFieldAfter(const Control& from) const
+{
+    // The entry's boxes follow each other in the focus chain; the first widget outside them ends the entry.
+    for (const QWidget* next = from.widget()->nextInFocusChain(); next && next != from.widget();
+         next = next->nextInFocusChain()) {
+        if (!boxes_.isAncestorOf(next))
+            return false;
+        const Control* control = Control::of(next);
+        if (control && control->widget() == next && next->isEnabled() && next->isVisibleTo(&card_) &&
+            (next->focusPolicy() & Qt::TabFocus) && !next->objectName().endsWith("_pick"))
+            return true;
+    }
+    return false;
 }
 
 void LinePane::storeEntry()

@@ -45,6 +45,8 @@ protected:
 private:
     bool takesLines() const;
     bool enterPressed();
+    /// Whether Enter on `from` moves to another box of the entry rather than writing the line.
+    bool hasFieldAfter(const Control& from) const;
     void storeEntry();
     void correctLine();
     void removeLine();

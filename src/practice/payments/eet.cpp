@@ -97,17 +97,19 @@ bool SalesRecordClient::sign(Record& sale)
 {
     if (!sale.get<QString>("pkp").isEmpty())
         return true;
+    if (sale.get<QString>("dic_popl").trimmed().isEmpty())
+        return fail(kNotSent, "V nastavení evidence tržeb chybí DIČ poplatníka, tržbu nelze podepsat.");
     const auto certificate = findCashCertificate(sale.get<QString>("dic_popl"), sale.get<int>("id_provoz"),
                                                  sale.get<QString>("id_pokl"), uconfig.iZibEetCertId());
     if (!certificate)
         return fail(kNotSent, QString("Pro DIČ %1, provozovnu %2 a pokladní zařízení %3 není zaveden pokladní "
-                                      "certifikát. Tržba čeká na odeslání.")
+                                      "certifikát.")
                                   .arg(sale.get<QString>("dic_popl").trimmed())
                                   .arg(sale.get<int>("id_provoz"))
                                   .arg(sale.get<QString>("id_pokl").trimmed()));
     const auto signature = signSale(*certificate, signedText(sale));
     if (!signature)
-        return fail(kNotSent, signature.error().text + " Tržba čeká na odeslání.");
+        return fail(kNotSent, signature.error().text);
     sale.set("pkp", QString::fromLatin1(signature->pkp));
     sale.set("bkp", signature->bkp);
     sale.set("serialnum", certificate->serial);
@@ -166,6 +168,7 @@ bool SalesRecordClient::send(Record& sale)
         sale.set("kod_ch", code);
         sale.set("chyba", reason);
         sale.set("dat_odmit", Clock::now());
+        answeredByService = true;
         return fail(code, reason.isEmpty() ? QString("Služba odmítla tržbu (kód %1).").arg(code) : reason);
     }
     const QString fik = memberText(answer, "fik");
@@ -189,6 +192,7 @@ bool SalesRecordClient::evidence(const QString& poradoveCislo, Decimal celkovaTr
     li_id = 0;
     li_ret_chybovy_kod = 0;
     lc_ret_chyba.clear();
+    answeredByService = false;
     const Database& database = practiceDatabase();
     RecordOf<ETRZBY> sale;
     const int id = nove_id("ETRZBY");
@@ -227,6 +231,7 @@ bool SalesRecordClient::resend(int id)
 {
     li_ret_chybovy_kod = 0;
     lc_ret_chyba.clear();
+    answeredByService = false;
     CursorOf<ETRZBY> sales = practiceDatabase().cursor<ETRZBY>();
     if (!sales.seek(ETRZBY::tags::id, KeyValues(id)))
         return fail(kNotSent, QString("Tržba č. %1 není v evidenci.").arg(id));

@@ -30,6 +30,8 @@ public:
     int li_id = 0;
     int li_ret_chybovy_kod = 0;
     QString lc_ret_chyba;
+    /// The error is the service's own refusal; otherwise it arose here and nothing reached the service.
+    bool answeredByService = false;
 
     /// What is_cert() has found of a cash-register certificate.
     bool ll_cert_ok = false;

@@ -4,6 +4,7 @@
 #include "framework/sys/passwords.h"
 #include "platform/crypto/crypto_library.h"
 #include "platform/expr/expr.h"
+#include "platform/os/files.h"
 #include "platform/table/database.h"
 #include "tables/eet_cert.h"
 
@@ -118,6 +119,9 @@ Result<CashCertificate> addCashCertificate(const QString& path, const QString& p
 {
     if (dic.trimmed().isEmpty())
         return Error{0, "Zadejte DIČ, pro které certifikát platí."};
+    // A missing one cannot be read as below.
+    if (nameTaken(path))
+        ZEPIR_TRY(regularFile(path));
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
         return Error{0, "Soubor '" + QDir::toNativeSeparators(path) + "' nelze přečíst."};

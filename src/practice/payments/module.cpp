@@ -9,6 +9,7 @@
 #include "framework/ui/dialogs/period_dialogs.h"
 #include "framework/ui/kody/words.h"
 #include "practice/accounts/access.h"
+#include "practice/core/print_guard.h"
 #include "practice/core/settings.h"
 #include "practice/payments/cash_register.h"
 #include "practice/payments/payment_dialogs.h"
@@ -26,6 +27,9 @@ inline constexpr Public<Decimal> nTypLek{"nTypLek"};
 
 void zaplac()
 {
+    // The report names every paying patient.
+    if (!mayPrint(PrintArea::Platby))
+        return;
     dlg_zaplac dialog;
     const QDate thisMonth = firstOfMonth(workingDate());
     dialog.ldOd = thisMonth.addMonths(-1);

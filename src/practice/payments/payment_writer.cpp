@@ -134,8 +134,14 @@ void recordSale(const Database& database, int receiptId)
     receipt->set(POKLAD::id_eet, client->li_id);
     if (const Status stored = database.transact([&] { database.update(*receipt); }); !stored)
         msg::varovani("Číslo záznamu o tržbě se nepodařilo uložit k účtence.\n" + stored.error().text, kTitle);
-    if (client->li_ret_chybovy_kod != 0)
+    if (client->li_ret_chybovy_kod == 0)
+        return;
+    // Only the service's own refusal came from the portal; anything else failed here, before or while sending.
+    if (client->answeredByService)
         msg::varovani("Portál MF odeslal následující chybu:\n" + client->lc_ret_chyba.trimmed());
+    else
+        msg::varovani("Tržbu se nepodařilo zaevidovat: " + client->lc_ret_chyba.trimmed() +
+                      "\nTržba zůstává uložena a čeká na odeslání.");
 }
 
 Decimal PaymentOrder::total() const

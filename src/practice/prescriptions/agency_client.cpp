@@ -4,6 +4,7 @@
 #include "platform/core/text.h"
 #include "platform/net/http.h"
 #include "platform/net/json_text.h"
+#include "platform/os/files.h"
 #include "platform/os/installation.h"
 #include "platform/os/temp.h"
 #include "platform/table/definition.h"
@@ -79,7 +80,13 @@ bool AgencyClient::Akce(const QString& action)
         error_ = address.error().text;
         return false;
     }
-    json body = request(action);
+    // An attachment that cannot be read is not sent as an empty one.
+    Result<json> request = attempt([&]() -> Result<json> { return this->request(action); });
+    if (!request) {
+        error_ = request.error().text;
+        return false;
+    }
+    json body = std::move(*request);
     body["lekar"] = utf8(lc_lekar_plne_jmeno);
     if (!lc_ID_Dokladu.isEmpty())
         body["id_dokladu"] = utf8(lc_ID_Dokladu);
@@ -289,8 +296,7 @@ json pzp::request(const QString& action) const
     if (action == "NacistPrilohu")
         body["id_prilohy"] = utf8(oDoklad.cID_Prilohy);
     if (action == "PripojitPrilohu") {
-        QFile file(oPriloha.cSoubor);
-        const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        const QByteArray content = readFile(oPriloha.cSoubor).orThrow();
         body["priloha"] = {{"typ", utf8(oPriloha.cTypPrilohy)},
                            {"nazev", utf8(oPriloha.cNazev)},
                            {"popis", utf8(oPriloha.cPopis)},

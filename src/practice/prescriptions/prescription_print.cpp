@@ -1,8 +1,10 @@
 #include "practice/prescriptions/prescription_print.h"
 
+#include "framework/context/msg.h"
 #include "framework/context/print_request.h"
 #include "practice/core/print_guard.h"
 #include "practice/core/settings.h"
+#include "practice/prescriptions/prescriptions_page.h"
 
 namespace zepir {
 
@@ -45,6 +47,10 @@ void printPrescription(const RecordOf<RECEPTY>& prescription)
 {
     if (!mayPrint(PrintArea::Ordin))
         return;
+    if (const QString fault = prescriptionFault(prescription); !fault.isEmpty()) {
+        msg::vystraha(fault, "Tisk receptu");
+        return;
+    }
     const auto condition = RECEPTY::id == prescription[RECEPTY::id];
     // A second paper form of a prescription that the repository holds would be a second prescription.
     if (prescription[RECEPTY::erecept] && !prescription[RECEPTY::carkod].trimmed().isEmpty()) {

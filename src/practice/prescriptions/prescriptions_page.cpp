@@ -17,6 +17,7 @@
 #include "practice/prescriptions/stocks.h"
 #include "practice/prescriptions/voucher_dialogs.h"
 #include "tables/druhpol.h"
+#include "tables/sukl_zp.h"
 #include "tables/szm.h"
 
 namespace zepir {
@@ -106,6 +107,13 @@ QString prescriptionFault(const Record& prescription)
     const auto& first = kItems[0];
     if (prescription.get<QString>(first.kod).isEmpty() && prescription.get<QString>(first.rad1).isEmpty())
         return "Recept musí obsahovat aspoň jeden lék!";
+    // A prescription without its dosage is no prescription at all.
+    for (const ItemFields& item : kItems) {
+        const QString code = prescription.get<QString>(item.kod).trimmed();
+        const QString name = prescription.get<QString>(item.rad1).trimmed();
+        if ((!code.isEmpty() || !name.isEmpty()) && prescription.get<QString>(item.rad3).trimmed().isEmpty())
+            return QString("U léku %1 musí být vyplněno dávkování (D.S.)!").arg(name.isEmpty() ? code : name);
+    }
     if (prescription.get<bool>("modrpruh") && prescription.get<int>("opak") != 0)
         return "Recept s modrým pruhem nelze opakovat!";
     if (prescription.get<int>("opak") == 1)
@@ -220,6 +228,7 @@ void PrescriptionsPage::addItem(Panel& panel, int item)
     drug.field("", {recepty_, fields.rad1})
         .named("txtNazev" + suffix)
         .hint("Název léku; u magistraliter název receptury.")
+        .aplLostFocus([this, item] { findItemByName(item); })
         .picker(
             [this, item] {
                 if (recepty_[RECEPTY::ltyp] != "2") {
@@ -302,6 +311,16 @@ void PrescriptionsPage::lookUpItem(int item)
         return;
     }
     pickItem(item);
+}
+
+void PrescriptionsPage::findItemByName(int item)
+{
+    // Only a recipe is named freely; a drug or a device typed by its name is looked up in its list.
+    const ItemFields& fields = kItems[item - 1];
+    if (!isEditable() || recepty_[RECEPTY::ltyp] == "2" || !recepty_.get<QString>(fields.kod).isEmpty() ||
+        recepty_.get<QString>(fields.rad1).trimmed().isEmpty())
+        return;
+    pickItem(item, true);
 }
 
 void PrescriptionsPage::pickItem(int item, bool byName)
@@ -460,27 +479,55 @@ void PrescriptionsPage::showState()
         msg::info(prescriptionStateText(client), "Stav receptu " + client.lc_ID_Dokladu + " na CÚER");
 }
 
+namespace {
+
+/// The group that the agency's list gives a device; empty where it does not know the device.
+QString groupOfDevice(const QString& code)
+{
+    const auto entry = practiceDatabase().find(SUKL_ZP::kod, code);
+    return entry ? (*entry)[SUKL_ZP::typ].trimmed() : QString();
+}
+
+} // namespace
+
+std::optional<prenosy> PrescriptionsPage::pickDevice(int list, const QString& group)
+{
+    if (list == 2) {
+        // The agency's list knows each device's group, and offers that of the voucher alone.
+        if (!practiceDatabase().matching(SUKL_ZP::typ, group).exists()) {
+            msg::vystraha(
+                QString("V číselníku zdravotnických prostředků SUKL není žádný prostředek skupiny %1.").arg(group),
+                "Nový poukaz");
+            return std::nullopt;
+        }
+        prenosy transfer;
+        transfer.row["typ"] = group;
+        oApp.oSession->spustform("Sukl_zp", &transfer);
+        return transfer.lRet ? std::optional(transfer) : std::nullopt;
+    }
+    // The insurer's list has no groups: a device that the agency's list puts in another group is refused.
+    while (auto device = pick("Szm", {})) {
+        const QString other = groupOfDevice(device->cKod);
+        if (other.isEmpty() || other == group) {
+            // The list hands back the device's code alone.
+            if (const auto entry = practiceDatabase().find(SZM::kod, device->cKod))
+                device->cNaz = (*entry)[SZM::naz];
+            return device;
+        }
+        msg::vystraha(QString("Zdravotnický prostředek %1 patří do skupiny %2, poukaz je na skupinu %3.")
+                          .arg(device->cKod.trimmed(), other, group),
+                      "Nový poukaz");
+    }
+    return std::nullopt;
+}
+
 void PrescriptionsPage::newVoucher()
 {
     const auto& patient = card_.patients();
     dlg_poukazy kind;
     if (!kind.run())
         return;
-    std::optional<prenosy> device;
-    if (kind.lnTyp == 2) {
-        prenosy transfer;
-        transfer.row["typ"] = kind.lcSkupina;
-        oApp.oSession->spustform("Sukl_zp", &transfer);
-        if (transfer.lRet)
-            device = transfer;
-    } else {
-        device = pick("Szm", {});
-        // The list hands back the device's code alone.
-        if (device) {
-            if (const auto entry = practiceDatabase().find(SZM::kod, device->cKod))
-                device->cNaz = (*entry)[SZM::naz];
-        }
-    }
+    const std::optional<prenosy> device = pickDevice(kind.lnTyp, kind.lcSkupina);
     if (!device)
         return;
     VoucherEntry entry{.lcPojistovna = patient[KARTA::hpoj],

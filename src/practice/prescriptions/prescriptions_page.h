@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/context/picker.h"
 #include "practice/patients/karta.h"
 #include "tables/poukazy.h"
 #include "tables/recepty.h"
@@ -32,11 +33,14 @@ private:
     void addVouchers(Panel& panel);
     void lookUpItem(int item);
     void pickItem(int item, bool byName = false);
+    void findItemByName(int item);
     void takeItem(int item, const Record& entry, const QString& list);
     void addPrescription();
     void send();
     void showState();
     void newVoucher();
+    /// A device of the voucher's group from the insurer's list (1) or the agency's (2); nothing when none is picked.
+    static std::optional<prenosy> pickDevice(int list, const QString& group);
     void showAttachments();
     void showVoucherState();
     bool isEditable() const;

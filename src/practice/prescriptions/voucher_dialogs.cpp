@@ -27,6 +27,7 @@ dlg_poukazy::dlg_poukazy() : dlgwiz("dlg_poukazy", kNewVoucher)
                {" LEC - Poukaz na léčebnou a ortopedickou pomůcku", " FON - Poukaz na foniatrickou pomůcku",
                 " OPT - Poukaz na brýle a optické pomůcky"})
         .named("Zibopg2")
+        .onChange([this] { proposeGroup(); })
         .confirmsWith(cmdOk, 2)
         .optionEnabledIf(2, notDental)
         .optionEnabledIf(3, notDental);
@@ -56,6 +57,18 @@ dlg_poukazy::dlg_poukazy() : dlgwiz("dlg_poukazy", kNewVoucher)
         .hint("Stupeň postižení inkontinence.")
         .lzeprazdne()
         .enabledIf([this] { return degreeApplies(); });
+}
+
+void dlg_poukazy::proposeGroup()
+{
+    // Phoniatric and optical aids have a group each; a curative aid may be of any other.
+    if (lnTypPoukazu == 2)
+        lcSkupina = "08";
+    else if (lnTypPoukazu == 3)
+        lcSkupina = "09";
+    else if (lcSkupina == "08" || lcSkupina == "09")
+        lcSkupina.clear();
+    refresh();
 }
 
 void dlg_poukazy::aboutToShow()

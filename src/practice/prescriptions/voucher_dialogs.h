@@ -21,6 +21,8 @@ public:
     static QString kindCode(int kind);
     /// Whether the kind and the group take a degree of incontinence.
     bool degreeApplies() const { return lnTypPoukazu == 1 && lcSkupina == "02"; }
+    /// The group that the kind of the voucher takes.
+    void proposeGroup();
 
 protected:
     void aboutToShow() override;

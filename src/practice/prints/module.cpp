@@ -10,6 +10,7 @@
 #include "platform/expr/functions.h"
 #include "platform/table/database.h"
 #include "practice/core/print_guard.h"
+#include "practice/core/settings.h"
 #include "practice/prints/print_forms.h"
 #include "tables/chorob.h"
 
@@ -97,10 +98,12 @@ void hromach()
 void registerPrints()
 {
     using enum PrintArea;
+    // A list of no agenda may show anything of the practice.
+    setUnownedPrintRule([] { return muzu_tam(uprava.iZibOrdin, personalDataLevel()); });
     addReport("soupis", kPrintsHelp, Kartot, "Soupis", "Soupis pacientů");
     addReport("paczam", kPrintsHelp, Kartot, "PacZam", "Soupis pacientů podle zaměstnavatelů");
     addReport("pacpoj", kPrintsHelp, {}, "PacPoj", "Počty pacientů podle pojišťoven");
-    addReport("nezaplac", 0, {}, "Nezaplac", "Nezaplacená ošetření");
+    addReport("nezaplac", 0, Platby, "Nezaplac", "Nezaplacená ošetření");
     addReport("neuzuct", kPrintsHelp, Ordin, "NeuzUct", "Neuzavřené účty");
     addReport("neuzpoj", kPrintsHelp, {}, "NeuzPoj", "Neuzavřené účty podle pojišťoven");
     menuActions().add("hromach", hromach);

@@ -9,6 +9,7 @@
 #include "platform/widgets/notice.h"
 #include "practice/core/birth_number.h"
 #include "practice/core/practice_type.h"
+#include "practice/core/text_formats.h"
 #include "practice/register/patient_maintenance.h"
 #include "tables/karta.h"
 
@@ -29,7 +30,9 @@ bool warnedOf(const QString& text, const QString& title)
 
 QString addressOf(const Patient& card)
 {
-    return card[KARTA::adr2].trimmed() + ", " + card[KARTA::adr1].trimmed();
+    // With the house number, as the card and every form write the street.
+    return card[KARTA::adr2].trimmed() + ", " +
+           streetLine(card[KARTA::adr1], card[KARTA::cis_pop], card[KARTA::cis_ori]).trimmed();
 }
 
 bool isShortNumber(const QString& number)

@@ -4,10 +4,12 @@
 #include "framework/context/print_request.h"
 #include "framework/context/product.h"
 #include "framework/ui/grid/zibgrd.h"
+#include "practice/core/postcode.h"
 #include "practice/core/print_guard.h"
 #include "practice/core/settings.h"
 #include "practice/core/text_formats.h"
 #include "practice/patients/card_extensions.h"
+#include "practice/patients/insured_number.h"
 #include "practice/patients/karta.h"
 #include "practice/sickleave/patient_forms.h"
 #include "practice/sickleave/rules.h"
@@ -93,13 +95,15 @@ void fillPatientValues(const frmKarta& card)
     set("lcPojistovna", patient[KARTA::hpoj]);
     set("lcJmeno", patient[KARTA::jmeno]);
     set("lcRod_cis", patient[KARTA::rod_cis]);
+    set("lcCisPoj", insuredNumber(patient[KARTA::pojistka], patient[KARTA::rod_cis]));
     set("ldDat_nar", patient[KARTA::dat_nar]);
     // The street line keeps its house number, as every form prints it.
     const QString street = streetLine(patient[KARTA::adr1], patient[KARTA::cis_pop], patient[KARTA::cis_ori]);
     set("lcAdr1", street);
     set("lcAdr2", patient[KARTA::adr2]);
-    set("lcPsc", patient[KARTA::psc]);
-    set("lcBydliste", QString(street + ", " + patient[KARTA::psc] + ' ' + patient[KARTA::adr2]));
+    const QString postcode = postcodeWritten(patient[KARTA::psc]);
+    set("lcPsc", postcode);
+    set("lcBydliste", QString(street + ", " + postcode + ' ' + patient[KARTA::adr2]));
     set("lcZamestnavatel", patient[KARTA::zamest]);
     set("lcKrev_skup", patient[KARTA::krevskup]);
     set("lcICZ", uconfig.cZibIcp());

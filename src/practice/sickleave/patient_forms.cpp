@@ -67,14 +67,10 @@ bool PatientFormDialog::accept()
         oApp.oPub.AddProperty("lnTiskSevt", layout_);
     if (intoFormSetting_)
         oApp.oPub.AddProperty("llTiskBlank", !intoForm_);
-    const bool layoutChanged = layoutSetting_ && Decimal(layout_) != (*layoutSetting_)();
-    const bool intoFormChanged = intoFormSetting_ && intoForm_ != (*intoFormSetting_)();
-    if (layoutChanged || intoFormChanged) {
-        if (layoutSetting_)
-            (void)layoutSetting_->save(Decimal(layout_));
-        if (intoFormSetting_)
-            (void)intoFormSetting_->save(intoForm_);
-    }
+    if (layoutSetting_)
+        rememberPrintChoice(*layoutSetting_, Decimal(layout_));
+    if (intoFormSetting_)
+        rememberPrintChoice(*intoFormSetting_, intoForm_);
     return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "framework/context/aplikace.h"
+#include "framework/context/msg.h"
+#include "framework/context/setting.h"
 
 #include <QDate>
 #include <QString>
@@ -45,5 +47,16 @@ private:
     std::vector<std::function<void()>> loads_;
     std::vector<std::function<void()>> stores_;
 };
+
+/// Stores a print choice that OK has changed. A failure is told, unless the user has been told already, and the print
+/// goes on with the choice made.
+template <class T>
+void rememberPrintChoice(const Setting<T>& setting, const T& value)
+{
+    if (value == setting())
+        return;
+    if (const Status saved = setting.save(value); !saved && !saved.error().answered)
+        msg::varovani("Volbu tisku se nepodařilo uložit, příště ji bude třeba zadat znovu.\n" + saved.error().text);
+}
 
 } // namespace zepir

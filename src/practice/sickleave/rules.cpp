@@ -191,4 +191,31 @@ QString commonNamePart(const QString& subject)
     return comma < 0 ? subject.mid(start) : subject.mid(start, comma - start);
 }
 
+bool isOpen(const Record& sickNote)
+{
+    return sickNote.get<QDate>("neschdo").isNull() && sickNote.get<QDate>("vystavdo").isNull() &&
+           !sickNote.get<bool>("ehpn2");
+}
+
+bool hasEmployer(const Record& patient)
+{
+    for (const char* field : {"zamest", "zamest2", "zamest3"})
+        if (!patient.get<QString>(field).trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+QString outingHours(const QString& morningFrom, const QString& morningTo, const QString& afternoonFrom,
+                    const QString& afternoonTo)
+{
+    QStringList periods;
+    for (const auto& [from, to] : {std::pair(morningFrom, morningTo), std::pair(afternoonFrom, afternoonTo)}) {
+        const QString start = from.trimmed();
+        const QString end = to.trimmed();
+        if (!start.isEmpty() || !end.isEmpty())
+            periods << start + "-" + end;
+    }
+    return periods.join(", ");
+}
+
 } // namespace zepir

@@ -2,6 +2,7 @@
 
 #include "platform/core/date.h"
 #include "platform/core/error.h"
+#include "platform/table/record.h"
 
 #include <QString>
 
@@ -34,6 +35,16 @@ std::optional<QString> numberFieldRefusal(const QString& field, const QString& v
 /// The next sequence number of an electronic sick note of that workplace and day: RRMMDD and four digits. Drawn from
 /// the practice's counters, so no two stations ever get the same one.
 Result<QString> newSickNoteNumber(uniq& ids, const QString& icpe, QDate day);
+
+/// Whether a sick-leave case of `HPN` still runs: neither ended nor handed over.
+bool isOpen(const Record& sickNote);
+
+/// Whether a patient's card names an employer, in any of its three employments.
+bool hasEmployer(const Record& patient);
+
+/// The permitted outing hours as the sick note prints them: "8:00-10:00, 14:00-16:00"; empty without any.
+QString outingHours(const QString& morningFrom, const QString& morningTo, const QString& afternoonFrom,
+                    const QString& afternoonTo);
 
 /// Splits a decision number into `icpe` (its first eight characters) and `porcislo` (the rest).
 std::pair<QString, QString> splitDecisionNumber(const QString& number);

@@ -169,7 +169,11 @@ SickLeavePage::SickLeavePage(frmKarta& card) : card_(card), cases_(card.open<HPN
     period.field("", {cases_, HPN::neschod});
     period.field("do", {cases_, HPN::neschdo});
     detail.field({cases_, HPN::dia});
-    detail.field({cases_, HPN::zamest}).readOnly().chars(28);
+    // The employer comes from the card; only a card without one leaves it to be written here.
+    detail.field({cases_, HPN::zamest})
+        .readOnlyIf([this] { return hasEmployer(card_.patients().record()); })
+        .hint("Zaměstnavatel se přebírá z karty pacienta; není-li tam uveden, zapište jej zde.")
+        .chars(28);
     detail.field({cases_, HPN::povolani}).chars(28);
     Panel& outings = detail.row("Vycházky od");
     outings.field("", {cases_, HPN::vychod});
@@ -272,10 +276,16 @@ bool SickLeavePage::validace()
             continue;
         const QDate from = row[HPN::neschod];
         const QDate to = row[HPN::neschdo];
-        if (!from.isNull() && !to.isNull() && to < from) {
+        const char* fault = nullptr;
+        if (!from.isNull() && !to.isNull() && to < from)
+            fault = "Konec neschopnosti nemůže předcházet jejímu začátku!";
+        // A case ends on the day it is ended: one with a later end would drop off the open cases while it lasts.
+        else if (!to.isNull() && to > workingDate())
+            fault = "Konec neschopnosti nelze zadat dopředu. Neschopnost ukončete v den, kdy ji ukončujete.";
+        if (fault) {
             cases_.goTo(recno);
             card_.refresh();
-            card_.warn("Konec neschopnosti nemůže předcházet jejímu začátku!");
+            card_.warn(fault);
             return false;
         }
         cases_.update(row.set(HPN::rod_cis, card_.patients()[KARTA::rod_cis]));
@@ -320,6 +330,17 @@ void SickLeavePage::newCase()
 {
     if (!mayWork())
         return;
+    for (const auto& row :
+         card_.patients().database().rows<HPN>().matching(HPN::id_hlava, card_.patients()[KARTA::id])) {
+        if (!isOpen(row))
+            continue;
+        if (!msg::lanoneexcl(QString("Pacient má neukončenou neschopnost od %1 (%2). Neschopnosti se nesmějí "
+                                     "překrývat.\rOpravdu chcete vystavit další?")
+                                 .arg(dtoc(row[HPN::neschod]), numberOf(row).trimmed()),
+                             false, "Neschopenky"))
+            return;
+        break;
+    }
     dlg_hpn kind;
     if (!kind.run())
         return;
@@ -335,7 +356,7 @@ void SickLeavePage::newCase()
     job.lcZam3Druh = patient.get<QString>("zam3druh");
     job.lcZam3Id = patient.get<QString>("zam3id");
     // A patient without an employer has nothing to choose from.
-    const bool employed = !QString(job.lcZam1Naz + job.lcZam2Naz + job.lcZam3Naz).trimmed().isEmpty();
+    const bool employed = hasEmployer(patient);
     if (employed && !job.run())
         return;
     RecordOf<HPN> row = newCaseRow();
@@ -517,6 +538,9 @@ void SickLeavePage::fillPublicValues(const Record& sickNote) const
     oApp.oPub.AddProperty("ldNeschOd", sickNote.get<QDate>("neschod"));
     oApp.oPub.AddProperty("ldNeschopenDo", sickNote.get<QDate>("neschdo"));
     oApp.oPub.AddProperty("lcDiagnoza", text("dia"));
+    oApp.oPub.AddProperty("ldVychazkyOd", sickNote.get<QDate>("vychod"));
+    oApp.oPub.AddProperty("lcVychazky",
+                          outingHours(text("vychdop1"), text("vychdop2"), text("vychodp1"), text("vychodp2")));
     const QString street = streetLine(text("adr1"), text("cis_pop"), text("cis_ori")).trimmed();
     const QString town = QString(text("psc").trimmed() + ' ' + text("adr2").trimmed()).trimmed();
     oApp.oPub.AddProperty("lcBydliste", street.isEmpty() || town.isEmpty() ? street + town : street + ", " + town);
@@ -599,7 +623,7 @@ std::optional<int> SickLeavePage::chooseOpenCase(const QString& why)
 {
     std::vector<RecordOf<HPN>> open;
     for (const auto& row : card_.patients().database().rows<HPN>().matching(HPN::id_hlava, card_.patients()[KARTA::id]))
-        if (row[HPN::neschdo].isNull() && row[HPN::vystavdo].isNull() && !row[HPN::ehpn2])
+        if (isOpen(row))
             open.emplace_back(row);
     if (open.empty()) {
         msg::info("Pacient nemá žádnou otevřenou neschopenku.", why);

@@ -1,6 +1,7 @@
 #include "practice/sickleave/sick_note_dialogs.h"
 
 #include "framework/context/msg.h"
+#include "framework/context/product.h"
 #include "framework/context/settings.h"
 #include "platform/os/installation.h"
 #include "platform/os/shell.h"
@@ -282,6 +283,10 @@ bool dlg_neschop::accept()
     return true;
 }
 
+namespace {
+constexpr int kLnapDaysAhead = 3;
+} // namespace
+
 dlg_lnap::dlg_lnap() : dlgwiz("dlg_lnap", "Potvrzení o trvání DPN nebo karantény")
 {
     setHelpContextId(514000);
@@ -303,7 +308,7 @@ dlg_lnap::dlg_lnap() : dlgwiz("dlg_lnap", "Potvrzení o trvání DPN nebo karant
     form.field("", fields_.both("lcDodatek", dodatek_)).named("txtDodatek").maxLength(40).enabledIf([this] {
         return format_ == 2;
     });
-    form.date("DPN uznána ke dni *", fields_.both("ldDatOsetreni", osetreni_)).named("txtDatOsetreni");
+    confirmedDay_ = &form.date("DPN uznána ke dni *", fields_.both("ldDatOsetreni", osetreni_)).named("txtDatOsetreni");
     form.date("Pravděp. doba trvání do", fields_.both("ldDatPravdep", pravdep_))
         .named("txtDatPravdep")
         .enabledIf([this] { return format_ == 1; });
@@ -323,10 +328,14 @@ void dlg_lnap::aboutToShow()
 
 bool dlg_lnap::accept()
 {
+    // The form's own note: the incapacity is confirmed as of the day of issue or at most three days ahead.
+    if (osetreni_.isValid() && osetreni_ > workingDate().addDays(kLnapDaysAhead))
+        return refuse("Trvání dočasné pracovní neschopnosti lze potvrdit ke dni vydání potvrzení nebo nejvýše tři "
+                      "kalendářní dny dopředu.",
+                      *confirmedDay_);
     fields_.store();
     oApp.oPub.AddProperty("llTiskBlank", !intoForm_);
-    if (intoForm_ != fconfig.lZibFormLnap())
-        (void)fconfig.lZibFormLnap.save(intoForm_);
+    rememberPrintChoice(fconfig.lZibFormLnap, intoForm_);
     return true;
 }
 

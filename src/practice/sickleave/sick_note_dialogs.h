@@ -6,6 +6,8 @@
 
 namespace zepir {
 
+class Control;
+
 /// The kind of a sick note and, for one taken over or on paper, its numbers. The caller takes the values of the kind.
 class dlg_hpn : public dlgwiz {
 public:
@@ -127,6 +129,7 @@ private:
     int format_ = 1;
     QDate osetreni_, pravdep_;
     bool intoForm_ = false;
+    Control* confirmedDay_ = nullptr;
 };
 
 /// The request for unlimited outings.

@@ -92,12 +92,16 @@ class dlg_prikazt : public PrintedFormDialog {
 public:
     dlg_prikazt();
 
+protected:
+    bool accept() override;
+
 private:
     struct Place {
         QString adr1, adr2, psc;
         bool paid = false;
     };
-    void addPlace(Panel& panel, const QString& caption, const QString& code, Place& place, bool patientButton);
+    /// Returns the block's first line.
+    Control& addPlace(Panel& panel, const QString& caption, const QString& code, Place& place, bool patientButton);
     void fillFromPatient(Place& place);
     void fillFromPractice(Place& place);
 
@@ -105,6 +109,8 @@ private:
     QString naHod_, duvod_, doprovod_;
     Place odkud_, nejbl_, kam_;
     int posadka_ = 1;
+    Control* day_ = nullptr;
+    Control* destination_ = nullptr;
 };
 
 /// The spa-care proposal, and its doctor's report.
@@ -112,9 +118,14 @@ class dlg_navrhlp : public PrintedFormDialog {
 public:
     dlg_navrhlp();
 
+protected:
+    bool accept() override;
+
 private:
     QString indikace_, misto1_, misto2_;
     int delka_ = 0, druh_ = 1, nalehavost_ = 1, pruvodce_ = 1;
+    Control* indication_ = nullptr;
+    Control* length_ = nullptr;
 };
 
 class dlg_navrhlp2 : public PrintedFormDialog {

@@ -56,7 +56,10 @@ QStringList load(const QString& folder, const std::vector<LoadedList>& chosen, c
             continue;
         }
         const QString path = QDir(folder).filePath(list.table.name.toUpper() + '.' + version);
-        const ListLoader loader{list.table, {.columnsInFirstLine = true, .allColumns = true}};
+        // The first field of each list is its code.
+        const ListLoader loader{
+            list.table,
+            {.columnsInFirstLine = true, .keyColumns = {list.table.fields.first().name}, .allColumns = true}};
         Result<std::vector<Record>> rows = readList(practice, loader, path);
         if (!rows) {
             failed << list.caption + ": " + rows.error().text;

@@ -5,6 +5,7 @@
 #include "framework/context/product.h"
 #include "framework/context/uniq.h"
 #include "platform/core/clock.h"
+#include "platform/core/date.h"
 #include "platform/expr/expr.h"
 #include "platform/net/json_text.h"
 #include "platform/table/database.h"
@@ -165,6 +166,25 @@ void VaccinationPage::pridef()
     ockovani_.set(OCKOVANI::jmeno, patient[KARTA::jmeno].left(30));
     ockovani_.set(OCKOVANI::typ, QString::number(newType_));
     ockovani_.set(OCKOVANI::datum, workingDate());
+}
+
+bool VaccinationPage::validace()
+{
+    for (const RecNo recno : ockovani_.pendingRows()) {
+        const auto vaccination = ockovani_.recordAt(recno).value();
+        const QDate given = vaccination[OCKOVANI::datum];
+        const QDate expiry = vaccination[OCKOVANI::datexp];
+        if (vaccination.isDeleted() || !given.isValid() || !expiry.isValid() || expiry >= given)
+            continue;
+        ockovani_.goTo(recno);
+        card_.refresh();
+        if (!msg::lanoneexcl(QString("Očkovací látka %1 byla v den aplikace %2 již prošlá (expirace %3).\r"
+                                     "Opravdu chcete očkování uložit?")
+                                 .arg(vaccination[OCKOVANI::nazev].trimmed(), dtoc(given), dtoc(expiry)),
+                             false, "Prošlá očkovací látka"))
+            return false;
+    }
+    return true;
 }
 
 void VaccinationPage::lookUpVaccine()

@@ -14,6 +14,7 @@ public:
 
     bool keyPressed(QKeyCombination key) override;
     void pridef() override;
+    bool validace() override;
 
 private:
     void addVaccination();

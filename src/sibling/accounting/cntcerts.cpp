@@ -4,6 +4,7 @@
 #include "framework/context/msg.h"
 #include "framework/ui/base/path_pickers.h"
 #include "platform/crypto/x509_certificate.h"
+#include "platform/os/files.h"
 #include "platform/table/cursor.h"
 #include "platform/table/data_session.h"
 #include "platform/widgets/form.h"
@@ -148,6 +149,11 @@ bool cntcerts::import_cert(const QString& path)
 {
     if (!certs_)
         return false;
+    // A pipe or device would hold the reading for ever.
+    if (const Status plain = regularFile(path); nameTaken(path) && !plain) {
+        msg::vystraha(plain.error().text);
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         msg::vystraha("Soubor '" + QDir::toNativeSeparators(path) + "' se nepodařilo přečíst.");

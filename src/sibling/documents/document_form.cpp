@@ -20,6 +20,7 @@
 #include "sibling/documents/line_amounts.h"
 #include "sibling/documents/numbering.h"
 #include "sibling/documents/vat_checks.h"
+#include "sibling/forms/grouped_mask.h"
 #include "sibling/posting/form_posting.h"
 #include "sibling/posting/zibvymazh.h"
 #include "sibling/services/module.h"
@@ -36,15 +37,6 @@ constexpr int kWidestText = 25;
 /// declared wider would push the line's total out of sight.
 constexpr int kWidestAmount = 13;
 constexpr int kWidestQuantity = 11;
-
-/// "99 999 999 999.99" for a number of `width` characters with two decimals.
-QString groupedMask(int width)
-{
-    QString digits;
-    for (int place = 0; place < width - 3; ++place)
-        digits.prepend(place > 0 && place % 3 == 0 ? "9 " : "9");
-    return digits + ".99";
-}
 
 } // namespace
 

@@ -1,8 +1,10 @@
 #include "sibling/documents/stock_documents.h"
 
 #include "framework/context/msg.h"
+#include "framework/context/product.h"
 #include "framework/context/registry.h"
 #include "platform/core/clock.h"
+#include "sibling/core/settings.h"
 #include "sibling/documents/document_picks.h"
 #include "sibling/forms/stock_pickers.h"
 #include "sibling/lookup/handbacks.h"
@@ -13,7 +15,74 @@
 #include "tables/sklpohr.h"
 #include "tables/sklrozp.h"
 
+#include <algorithm>
+
 namespace zepir::sibling {
+namespace {
+
+Decimal ownPrice(const Record& card)
+{
+    const Decimal price = card.get<Decimal>("cenask");
+    return price.isZero() ? card.get<Decimal>("cenadod1") : price;
+}
+
+/// The receipts of the card, the latest first, as quantity and value.
+std::vector<std::pair<Decimal, Decimal>> receiptsOf(const Database& firm, int card)
+{
+    struct Receipt {
+        DateTime when;
+        int id;
+        Decimal quantity, value;
+    };
+    std::vector<Receipt> receipts;
+    for (const RecordOf<SKLPOHR>& line : firm.rows<SKLPOHR>().matching(SKLPOHR::id_karta, card)) {
+        const auto movement = firm.find(SKLPOH::id, line[SKLPOHR::id_hlava]);
+        if (!movement || (*movement)[SKLPOH::typ] != "P" || line[SKLPOHR::pocet] <= Decimal())
+            continue;
+        receipts.push_back({(*movement)[SKLPOH::datump], line[SKLPOHR::id], line[SKLPOHR::pocet], line[SKLPOHR::kcs]});
+    }
+    std::ranges::sort(
+        receipts, [](const Receipt& a, const Receipt& b) { return a.when != b.when ? b.when < a.when : b.id < a.id; });
+    std::vector<std::pair<Decimal, Decimal>> result;
+    for (const Receipt& one : receipts)
+        result.emplace_back(one.quantity, one.value);
+    return result;
+}
+
+} // namespace
+
+Decimal issueCost(const Database& firm, const Record& card, const Decimal& quantity, const Decimal& onHand)
+{
+    const int method = fconfig.nZibZpusobSkladu().toInt();
+    if (method == 1 || method == 2 || quantity <= Decimal())
+        return quantity * ownPrice(card);
+    // What is in stock is what came in last; it leaves oldest first. Stock older than any receipt keeps the card's
+    // own price.
+    std::vector<std::pair<Decimal, Decimal>> layers; // oldest first once reversed
+    Decimal covered;
+    for (const auto& [received, value] : receiptsOf(firm, card.get<int>("id"))) {
+        if (covered >= onHand)
+            break;
+        const Decimal kept = std::min(received, onHand - covered);
+        layers.emplace_back(kept, value / received);
+        covered += kept;
+    }
+    if (covered < onHand)
+        layers.emplace_back(onHand - covered, ownPrice(card));
+    std::ranges::reverse(layers);
+    Decimal left = quantity, cost;
+    for (const auto& [kept, price] : layers) {
+        const Decimal taken = std::min(kept, left);
+        cost += taken * price;
+        left -= taken;
+        if (left <= Decimal())
+            break;
+    }
+    // Beyond the stock, which the document refuses, at the last price.
+    if (left > Decimal())
+        cost += left * (layers.empty() ? ownPrice(card) : layers.back().second);
+    return cost;
+}
 
 StockDocument::StockDocument(const DocumentDefinition& definition, const QString& kind)
     : DocumentForm(definition), typ(kind), cards_(open<SKLKARTA>()), batches_(open<SKLROZP>())
@@ -27,8 +96,11 @@ StockDocument::StockDocument(const DocumentDefinition& definition, const QString
         material->aplValid([this] { return takeCard(); }).picker([this] { pickCard(); }, "Výběr skladové karty");
     for (const char* field : {"pocet", "cena"}) {
         if (zibtxt* const amount = lineEditors_[field])
-            amount->aplLostFocus(
-                [this] { lines_.set(SKLPOHR::kcs, (lines_[SKLPOHR::pocet] * lines_[SKLPOHR::cena]).rounded(2)); });
+            amount->aplLostFocus([this, field] {
+                if (typ == "V" && QString(field) == "pocet")
+                    valueIssue();
+                lines_.set(SKLPOHR::kcs, (lines_[SKLPOHR::pocet] * lines_[SKLPOHR::cena]).rounded(2));
+            });
     }
     set_filter();
     header_.last();
@@ -50,7 +122,7 @@ void StockDocument::pridef()
         return;
     header_.set(SKLPOH::typ, typ);
     header_.set(SKLPOH::sklad, sklad_);
-    header_.set(SKLPOH::datump, Clock::now());
+    header_.set(SKLPOH::datump, DateTime(workingDate(), Clock::now().time()));
     if (const auto warehouse = header_.database().find(CISSKL::sklad, sklad_))
         header_.set(SKLPOH::pobocka, (*warehouse)[CISSKL::pobocka]);
 }
@@ -73,7 +145,9 @@ Verdict StockDocument::takeCard()
     lines_.set(SKLPOHR::id_karta, (*card)[SKLKARTA::id]);
     lines_.set(SKLPOHR::nazev, (*card)[SKLKARTA::nazev]);
     lines_.set(SKLPOHR::mer_jed, (*card)[SKLKARTA::mer_jed]);
-    lines_.set(SKLPOHR::cena, typ == "P" ? (*card)[SKLKARTA::cenadod1] : (*card)[SKLKARTA::cenapj0]);
+    lines_.set(SKLPOHR::cena, (*card)[SKLKARTA::cenadod1]);
+    if (typ == "V")
+        valueIssue();
     // A receipt records the batch or number of a card that keeps them at receipt; an issue of any card that does.
     const int nsn = (*card)[SKLKARTA::nsn];
     if (nsn == 3 || (nsn == 2 && typ == "V")) {
@@ -111,11 +185,64 @@ std::map<int, Decimal> StockDocument::quantities(bool stored) const
     return result;
 }
 
-void StockDocument::moveStock(const std::map<int, Decimal>& before, const std::map<int, Decimal>& after)
+std::map<int, Decimal> StockDocument::values() const
+{
+    std::map<int, Decimal> result;
+    for (const Record& line : lines_.allRows().matching("id_hlava", header_.get<int>("id")))
+        result[line.get<int>("id_karta")] += line.get<Decimal>("kcs");
+    return result;
+}
+
+Decimal StockDocument::stockWithout(const Record& card, const std::map<int, Decimal>& stored) const
+{
+    const auto found = stored.find(card.get<int>("id"));
+    const Decimal moved = found == stored.end() ? Decimal() : found->second;
+    return card.get<Decimal>("stavpj") + (typ == "P" ? -moved : moved);
+}
+
+bool StockDocument::valueIssue()
+{
+    const int card = lines_.get<int>("id_karta");
+    const auto found = card ? header_.database().find(SKLKARTA::id, card) : std::nullopt;
+    if (!found)
+        return false;
+    const Decimal quantity = lines_.get<Decimal>("pocet");
+    const Decimal unit = quantity > Decimal() ? quantity : Decimal(1);
+    const Decimal onHand = stockWithout(*found, quantities(true));
+    lines_.set(SKLPOHR::cena, (issueCost(header_.database(), *found, unit, onHand) / unit).rounded(4));
+    return true;
+}
+
+bool StockDocument::validace()
+{
+    if (!DocumentForm::validace())
+        return false;
+    const std::map<int, Decimal> stored = quantities(true);
+    for (const auto& [id, quantity] : quantities(false)) {
+        const auto card = header_.database().find(SKLKARTA::id, id);
+        if (!card)
+            continue;
+        const Decimal before = stockWithout(*card, stored);
+        const Decimal after = typ == "P" ? before + quantity : before - quantity;
+        if (after >= Decimal() || after >= (*card)[SKLKARTA::stavpj])
+            continue;
+        const QString unit = (*card)[SKLKARTA::mer_jed].trimmed();
+        msg::vystraha(QString("Zboží %1 má na skladu %2 jen %3 %4; doklad by stav snížil na %5 %4.")
+                          .arg((*card)[SKLKARTA::material].trimmed(), (*card)[SKLKARTA::sklad].trimmed(),
+                               before.toCzech(3), unit, after.toCzech(3)),
+                      windowTitle());
+        return false;
+    }
+    return true;
+}
+
+void StockDocument::moveStock(const std::map<int, Decimal>& before, const std::map<int, Decimal>& after,
+                              const std::map<int, Decimal>& received)
 {
     std::map<int, Decimal> change = after;
     for (const auto& [card, quantity] : before)
         change[card] -= quantity;
+    const bool averages = fconfig.nZibZpusobSkladu().toInt() == 2;
     for (const auto& [card, quantity] : change) {
         if (card == 0 || quantity == Decimal())
             continue;
@@ -125,15 +252,39 @@ void StockDocument::moveStock(const std::map<int, Decimal>& before, const std::m
         }
         // Read again under the lock, so that another station's movement is not written over.
         cards_.lock();
+        const Decimal stock = cards_[SKLKARTA::stavpj];
         const Decimal moved = typ == "P" ? quantity : -quantity;
-        cards_.set(SKLKARTA::stavpj, cards_[SKLKARTA::stavpj] + moved);
+        // A receipt at average prices brings the card's price to the average of what it holds.
+        if (averages && typ == "P" && stock + moved > Decimal()) {
+            const auto value = received.find(card);
+            const Decimal added = value == received.end() ? Decimal() : value->second;
+            const Decimal held = stock > Decimal() ? stock * ownPrice(cards_.record()) : Decimal();
+            cards_.set(SKLKARTA::cenask, ((held + added) / (std::max(stock, Decimal()) + moved)).rounded(4));
+        }
+        cards_.set(SKLKARTA::stavpj, stock + moved);
     }
 }
 
 void StockDocument::faze3_save()
 {
+    if (typ == "V") {
+        // Each issue at the cost of the stock as it is now: a receipt saved meanwhile may have changed it.
+        const int id = header_.get<int>("id");
+        for (const RecNo line : lines_.allRows().matching("id_hlava", id).numbers()) {
+            if (lines_.goTo(line) && valueIssue())
+                lines_.set(SKLPOHR::kcs, (lines_[SKLPOHR::pocet] * lines_[SKLPOHR::cena]).rounded(2));
+        }
+    }
     DocumentForm::faze3_save();
-    moveStock(quantities(true), quantities(false));
+    std::map<int, Decimal> received;
+    if (typ == "P") {
+        // Only what this save adds changes the average: the value of the lines less what was stored of them.
+        received = values();
+        for (const Record& line :
+             header_.database().rows<SKLPOHR>().matching(SKLPOHR::id_hlava, header_.get<int>("id")))
+            received[line.get<int>("id_karta")] -= line.get<Decimal>("kcs");
+    }
+    moveStock(quantities(true), quantities(false), received);
     Decimal total;
     const int id = header_.get<int>("id");
     for (const Record& line : lines_.allRows().matching("id_hlava", id))

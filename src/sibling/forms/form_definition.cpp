@@ -13,6 +13,8 @@
 #include "tables/kurzy.h"
 #include "tables/pokladny.h"
 #include "tables/sklkarta.h"
+#include "tables/uct1.h"
+#include "tables/uct10.h"
 #include "tables/uctosn.h"
 #include "tables/zak1.h"
 
@@ -148,7 +150,8 @@ const std::vector<FormDefinition>& formDefinitions()
           {"Účet", "uct"},
           {"Měna", "mena"},
           {"Řada příjmů", "druhp"},
-          {"Řada výdajů", "druhv"}}},
+          {"Řada výdajů", "druhv"},
+          {"Analytický účet", "pomuct"}}},
         {"BanUcty",
          BANUCTY::definition(),
          "Bankovní účty",
@@ -162,7 +165,8 @@ const std::vector<FormDefinition>& formDefinitions()
           {"SWIFT", "swift"},
           {"Účet", "uct"},
           {"Měna", "mena"},
-          {"Řada výpisů", "druh"}}},
+          {"Řada výpisů", "druh"},
+          {"Analytický účet", "pomuct"}}},
         {"Kurzy",
          KURZY::definition(),
          "Kurzovní lístek",
@@ -186,6 +190,43 @@ const std::vector<FormDefinition>& formDefinitions()
          "typfa",
          {{"Druh", "typfa"}, {"Název", "nazev", 30}, {"Řada", "druh"}},
          {{"Druh", "typfa"}, {"Název", "nazev"}, {"Řada", "druh"}, {"Zálohová", "zaloha"}}},
+        // The totals that the posting keeps: of each account in the books, of each column in the tax records.
+        {"Uct1",
+         UCT1::definition(),
+         "Soubor účtů",
+         "ucet",
+         {{"Účet", "ucet"},
+          {"Středisko", "stred"},
+          {"Počáteční MD", "mdpoc"},
+          {"Počáteční D", "dpoc"},
+          {"Obraty MD", "mdkon"},
+          {"Obraty D", "dkon"},
+          {"Zůstatek", "zustatek"}},
+         {{"Účet", "ucet"},
+          {"Středisko", "stred"},
+          {"Počáteční MD", "mdpoc"},
+          {"Počáteční D", "dpoc"},
+          {"Otevření MD", "mdote"},
+          {"Otevření D", "dote"},
+          {"Obraty MD", "mdkon"},
+          {"Obraty D", "dkon"},
+          {"Uzavření MD", "mdzav"},
+          {"Uzavření D", "dzav"},
+          {"Zůstatek", "zustatek"}}},
+        {"Uct10",
+         UCT10::definition(),
+         "Přehled příjmů a výdajů",
+         "sloupec",
+         {{"Sloupec", "sloupec"},
+          {"Středisko", "stred"},
+          {"Celkem za rok", "slkon"},
+          {"Očekávaný zůstatek", "zusocek"}},
+         {{"Sloupec", "sloupec"},
+          {"Středisko", "stred"},
+          {"Celkem za rok", "slkon"},
+          {"Celkem", "slcelk"},
+          {"Zůstatek", "zustatek"},
+          {"Očekávaný zůstatek", "zusocek"}}},
     };
     return definitions;
 }

@@ -4,6 +4,7 @@
 #include "framework/context/registry.h"
 #include "framework/ui/kody/cursors.h"
 #include "sibling/core/settings.h"
+#include "sibling/forms/grouped_mask.h"
 #include "sibling/transfer/agenda_hooks.h"
 
 namespace zepir::sibling {
@@ -17,6 +18,10 @@ HostForm::HostForm(const FormDefinition& definition, const std::function<void(Pa
         aboveList(Page1);
     for (const FormDefinition::Column& column : definition_.columns) {
         GridColumn& shown = Zibgrd1().column(column.caption, column.field);
+        const FieldDef& field = definition_.table.field(column.field);
+        // An amount shows its thousands apart.
+        if (field.type == FieldType::Numeric && field.decimals == 2 && field.mask.isEmpty())
+            shown.mask(groupedMask(field.width));
         if (column.chars > 0)
             shown.chars(column.chars);
     }

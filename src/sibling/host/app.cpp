@@ -4,6 +4,7 @@
 #include "framework/context/msg.h"
 #include "framework/context/settings.h"
 #include "framework/sys/versions.h"
+#include "platform/core/clock.h"
 #include "sibling/core/settings.h"
 #include "sibling/schema/schema.h"
 
@@ -53,6 +54,14 @@ void app::po_startu_firmy()
 {
     if (aplconfig.lZibPrinting2014())
         aplconfig.lZibPrinting2014.save(false).orThrow();
+    // A bookkeeper who goes from one firm to another goes on in the same day of the books.
+    if (keptDate_.isValid())
+        setDatum(keptDate_);
+}
+
+void app::pred_odhlasenim_z_firmy()
+{
+    keptDate_ = dDatum() == Clock::today() ? QDate() : dDatum();
 }
 
 } // namespace zepir::sibling

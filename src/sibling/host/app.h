@@ -12,8 +12,13 @@ public:
 
     /// Refuses a firm of another product or another data version.
     bool pre_test_firm() override;
-    /// Keeps the print dialog on the direct path, which the practice never takes.
+    /// Keeps the print dialog on the direct path, which the practice never takes, and the working date that the
+    /// user chose in the firm left before.
     void po_startu_firmy() override;
+    void pred_odhlasenim_z_firmy() override;
+
+private:
+    QDate keptDate_;
 };
 
 } // namespace zepir::sibling

@@ -10,6 +10,7 @@
 #include "sibling/eshop/cfg_eshop.h"
 #include "sibling/forms/dlgcis.h"
 #include "sibling/forms/form_definition.h"
+#include "sibling/forms/journal_forms.h"
 #include "sibling/host/app.h"
 #include "sibling/lookup/routing.h"
 #include "sibling/posting/dlgstary.h"
@@ -29,6 +30,7 @@ void registerModules()
 {
     registerPracticeRowRule();
     registerHostForms();
+    registerJournalForms();
     registerBatchTransfer();
     registerSiblingDialogs();
     registerReportFunctions();

@@ -189,6 +189,13 @@ private:
             .hint("Účetní období dokladu se odvodí z data účetního případu.");
         page.check("Zaúčtované doklady schválené", setting(fconfig.lZibAutoSchvaleno))
             .hint("Nové doklady účetního deníku jsou rovnou schválené.");
+        Panel& analytic = page.group("Analytické účty");
+        analytic.check("Pokladní doklady na účet pokladny", setting(fconfig.lZibPoklUct))
+            .hint("Pokladní doklady se účtují na analytický účet své pokladny místo účtu řady.");
+        analytic.check("Bankovní výpisy na účet bankovního účtu", setting(fconfig.lZibBanUct))
+            .hint("Bankovní výpisy se účtují na analytický účet svého bankovního účtu místo účtu řady.");
+        page.check("Typy změn a IČO v zaúčtování", setting(fconfig.lZibPovolitPap))
+            .hint("Řádky zaúčtování nesou typy změn a IČO partnera.");
     }
 
     void addStock(Panel& page)

@@ -36,7 +36,9 @@ TEST_F(MainWindowTest, TheVersionLineNamesTheKindsOfInstallationInTheirOrder)
     oApp.sys_pltf_betauser = true;
     oApp.sys_pltf_dealer = true;
     static_cast<MainWindow&>(*oApp.mainWindow).vypis_verze();
-    EXPECT_THAT(oApp.mdiArea->accessibleDescription(), HasText(") DEVELOPER BETAUSER DEALER "));
+    // The same form before and after the data source is chosen.
+    EXPECT_THAT(oApp.mdiArea->accessibleDescription(),
+                HasText(" verze " + oApp.oMojeAplikace->cVerzeProduktu + " DEVELOPER BETAUSER DEALER "));
 }
 
 TEST_F(MainWindowTest, TheWorkingDateShowsInTheTitleAndGoesIntoFields)

@@ -273,6 +273,12 @@ TEST_F(Start, AUserChangesHisOwnPassword)
     program.firstStart();
     ui.menu("Nastavení|Změna hesla...");
     ui.enter("txtStare", Program::kPassword);
+    // A weak one is refused in a box that has nothing to cancel.
+    ui.enter("txtNove", "heslo");
+    ui.enter("txtKontrola", "heslo");
+    ui.press("OK");
+    EXPECT_THAT(ui.windowText(), testing::Not(HasText("Storno")));
+    ui.answer("Nové heslo je příliš jednoduché!");
     ui.enter("txtNove", "Jine-heslo-2");
     ui.enter("txtKontrola", "Jine-heslo-2");
     ui.press("OK");

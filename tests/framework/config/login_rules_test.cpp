@@ -58,7 +58,8 @@ TEST(Passwords, AChangeIsRefusedByTheFirstRuleThatItBreaks)
     for (const auto& [change, digest, text] : cases)
         EXPECT_THAT(refusalOf(change, digest, {4}).value_or(PasswordRefusal()).text, HasText(text));
     EXPECT_FALSE(refusalOf({"qvk", "abab", "abab "}, "", {4}));
-    EXPECT_FALSE(refusalOf({"", "Stare1", "Stare1"}, stored, {4}, true));
+    EXPECT_THAT(refusalOf({"", "Nove12", "Nove12"}, stored, {4}).value_or(PasswordRefusal()).text,
+                HasText("Staré heslo je nesprávné!"));
 }
 
 } // namespace

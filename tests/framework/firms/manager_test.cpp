@@ -11,10 +11,11 @@
 #include "support/os/desktop.h"
 
 #include <QAbstractButton>
-#include <QMessageAuthenticationCode>
 
 namespace zepir {
 namespace {
+
+using namespace testing;
 
 class Manager : public DataSource {
 protected:
@@ -106,6 +107,14 @@ TEST_F(Manager, RemovesAPracticeOnlyWhileNobodyWorksInIt)
     ui.press("Zrušit");
     ui.check("Zibchkall");
     ui.press("OK");
+    // A mere Enter on the second question keeps the practice.
+    EXPECT_THAT(ui.windowText(), HasText("Opravdu chcete vymazat „Ordinace“ se všemi daty?"));
+    ui.key(Qt::Key_Return);
+    EXPECT_EQ(firms().all()->size(), 1u);
+    ui.press("Zrušit");
+    ui.check("Zibchkall");
+    ui.press("OK");
+    ui.answer("Vymazání nelze vzít zpět.", "Ano");
     ui.answer("Data firmy nelze vymazat.");
     EXPECT_TRUE(fileExists(folder + "ZIB_USER.DBF") && fileExists(folder + "MEDIA/b.pdf"));
     EXPECT_EQ(firms().all()->size(), 1u);
@@ -116,6 +125,7 @@ TEST_F(Manager, RemovesAPracticeOnlyWhileNobodyWorksInIt)
     ui.check("Zibchkall");
     ui.check("Zibchkzalohy", false);
     ui.press("OK");
+    ui.answer("Vymazání nelze vzít zpět.", "Ano");
     ui.waitUntil([&] { return ui.title() == "Správa zdravotnických zařízení"; });
     EXPECT_EQ(listFiles(folder) + listFolders(folder), QStringList{"ZALOHY"});
     EXPECT_TRUE(firms().all()->empty());
@@ -173,7 +183,7 @@ TEST_F(Manager, ACopyIsProposedBesideItsSourceAndNeverOverAFolder)
     ui.press("Storno");
 }
 
-TEST_F(Manager, TheServiceCodeNeedsTheInstallationsSecret)
+TEST_F(Manager, TheServiceCodeIsLongAndEachWrongOneBringsANewChallengeAndALongerWait)
 {
     bool granted = true;
     ui.start([&] { granted = askServiceAccess(); });
@@ -181,16 +191,42 @@ TEST_F(Manager, TheServiceCodeNeedsTheInstallationsSecret)
     EXPECT_FALSE(granted);
 
     setInstallation("security/serviceSecret", "tajemství");
+    const auto codeOf = [](const QString& shown) { return serviceCodeFor(shown, "tajemství"); };
     ui.start([&] { granted = askServiceAccess(); });
-    const QByteArray challenge = ui.text("Zibtxtdotaz").remove('.').toLatin1();
-    const QByteArray digest = QMessageAuthenticationCode::hash(challenge, "tajemství", QCryptographicHash::Sha256);
-    const uint code = digest.toHex().left(8).toUInt(nullptr, 16) % 10000;
-    ui.type("Zibtxtodpoved", QString::asprintf("%04u", (code + 1) % 10000));
-    ui.press("OK");
-    ui.answer("Tento kód není správný.");
-    ui.type("Zibtxtodpoved", QString::asprintf(" %04u ", code));
+    QStringList challenges{ui.text("Zibtxtdotaz")};
+    std::vector<std::chrono::milliseconds> waits;
+    for (int wrong = 0; wrong < 3; ++wrong) {
+        const auto before = Clock::ticks();
+        // The code of the challenge before is wrong for the next one.
+        ui.type("Zibtxtodpoved", wrong == 0 ? "0000" : codeOf(challenges[wrong - 1]));
+        ui.press("OK");
+        ui.answer("Tento kód není správný.");
+        waits.push_back(Clock::ticks() - before);
+        challenges << ui.text("Zibtxtdotaz");
+        EXPECT_NE(challenges.back(), challenges[wrong]);
+        EXPECT_EQ(ui.text("Zibtxtodpoved"), "");
+    }
+    using namespace std::chrono_literals;
+    EXPECT_THAT(waits, ElementsAre(1s, 2s, 4s));
+    EXPECT_EQ(codeOf(challenges.back()).size(), 10);
+    ui.type("Zibtxtodpoved", " " + codeOf(challenges.back()) + " ");
     ui.press("OK");
     EXPECT_TRUE(granted);
+}
+
+TEST_F(Manager, TheMainAdministratorsPasswordNeedsTheOldOneAlsoAfterTheServiceCode)
+{
+    ulozheslo(*oApp.oAZumpa, {}, bezp::dej_hash_string("Stare123"));
+    open(FirmChoice::ManagerByService);
+    ui.press("Superheslo");
+    ui.type("Nové heslo", "Nove4567");
+    ui.type("Kontrola hesla", "Nove4567");
+    ui.press("OK");
+    ui.answer("Staré heslo je nesprávné!");
+    ui.type("Staré heslo", "Stare123");
+    ui.press("OK");
+    ui.press("Konec");
+    EXPECT_TRUE(bezp::verify("Nove4567", dejheslo(*oApp.oAZumpa)));
 }
 
 } // namespace

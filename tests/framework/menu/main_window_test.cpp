@@ -162,9 +162,12 @@ TEST_F(MainWindow, ExportOfAnyGridNeedsTheRightAndIsLogged)
         ui.menu("Nástroje|Export seznamu do Excelu...");
         ui.answer("Vaše přístupová práva nepovolují");
     }
+    EXPECT_TRUE(listFiles(documentsFolder(), "gridexcel*").isEmpty());
     uprava.iZibCisel.set(30);
     ui.menu("Nástroje|Export seznamu do Excelu...");
-    EXPECT_THAT(decode(*readFile(documentsFolder() + "gridexcel.xml")), HasText("01021"));
+    const QStringList files = listFiles(documentsFolder(), "gridexcel*.xml");
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_THAT(decode(*readFile(documentsFolder() + files[0])), HasText("01021"));
     EXPECT_EQ(station.db().rows<RAVARODI>().first().value()[RAVARODI::akce], "Účty - export do excelu");
 }
 

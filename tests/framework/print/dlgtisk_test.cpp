@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
@@ -36,10 +37,13 @@ TEST_F(Dlgtisk, PreviewsPrintsAndExportsTheDiagnoses)
     EXPECT_THAT(printed, HasText("Počet položek: 120"));
     EXPECT_THAT(printed, HasText("Strana 3 z 3"));
 
+    // The first press goes to a file already, and the success is told as such.
     ui.press("Export");
-    ui.answer("Musíte určit, kam chcete odeslat dokument!");
+    EXPECT_NE(dynamic_cast<QMessageBox&>(ui.window()).icon(), QMessageBox::Question);
+    ui.answer("Exportovaný dokument úspěšně uložen");
+    EXPECT_TRUE(ui.isChecked("do souboru"));
     ui.choose("Zibcmbexports", "Acrobat (PDF)");
-    ui.press("do souboru");
+    EXPECT_TRUE(ui.isChecked("do souboru")) << "another format keeps the target";
     ui.picture("export");
     ui.press("Export");
     ui.answer("Exportovaný dokument úspěšně uložen");
@@ -171,11 +175,14 @@ TEST_F(Dlgtisk, ExportsToAProgramUnderTheDocumentsName)
     ui.press("do aplikace");
     ui.choose("Zibcmbexports", "OOe Calc (ODS)");
     ui.press("Export");
-    ui.answer("Musíte určit, kam");
-    ui.press("do aplikace");
-    ui.press("Export");
     ASSERT_EQ(desktop.opened.size(), 1);
     EXPECT_TRUE(desktop.opened[0].endsWith("/DG_AB12_20250405-100000.ODS")) << desktop.opened[0];
+
+    // The next export proposes the same target.
+    ui.press("Konec");
+    open({.report = "cisel", .cursor = &diagnoses});
+    turnTo(Qt::Key_E);
+    EXPECT_TRUE(ui.isChecked("do aplikace"));
 }
 
 TEST_F(Dlgtisk, ABackgroundPreviewOutlivesTheDialogAndIsRemembered)

@@ -9,6 +9,8 @@
 
 #include <QFile>
 
+#include <thread>
+
 namespace zepir {
 namespace {
 
@@ -96,13 +98,13 @@ TEST(FullTextIndex, SplitsAndFindsWords)
     EXPECT_EQ(found(db, "B%D", true), std::vector<int>{});
     EXPECT_EQ(fullTextIds(db, {"OSOBY", {}, "DVORAK", false}, {"OSOBY.JMENO"}).size(), 0U);
 
-    // Stopped while the rows are read, it changes nothing.
+    // Stopped while the rows are read, it changes nothing: a row appended past it is found as it was before.
     cusfulltext stopped(db);
     stopped.break_it = [] { return true; };
     db.append(Record(withMemo).set("id", 10).set("jmeno", "Zelený"));
     EXPECT_FALSE(stopped.indexuj_databazi());
     EXPECT_EQ(found(db, "DVORAK"), std::vector<int>{7});
-    EXPECT_EQ(found(db, "ZELENY"), std::vector<int>{});
+    EXPECT_EQ(found(db, "ZELENY"), std::vector<int>{10});
     EXPECT_THAT(fullTextFaults(db).join('\n'), HasText("chybí 1 výskytů slov (první: ZELENY"));
 
     // A rebuild whether the index grows, shrinks or grows again: the words are numbered from 1 without gaps.
@@ -173,12 +175,13 @@ TEST(FullTextIndex, FindsASavedRowByItsWordsOfToday)
         rows.set("jmeno", "Černý Petr");
     });
 
-    // Written past the index, a row is not found by the words that it lost, and another not by its occurrences.
+    // Written past the index, a row is not found by the words that it lost; occurrences sent to another row find
+    // neither it nor miss the row that holds the word.
     db.rows("OSOBY").matching("id", 2).update([](Record& row) { row.set("jmeno", "Bílý Petr"); });
     EXPECT_EQ(found(db, "CERNY"), std::vector<int>{1});
     const int jan = db.rows("SYS_FT").matching("slovo", "JAN").first()->get<int>("id");
     db.rows("SYS_FTR").matching("id_hlava", jan).update([](Record& row) { row.set("id_table", 4); });
-    EXPECT_EQ(found(db, "JAN"), std::vector<int>{});
+    EXPECT_EQ(found(db, "JAN"), std::vector<int>{1});
     const QString faults = fullTextFaults(db).join('\n');
     EXPECT_THAT(faults, HasText("ukazuje na záznam 4, který slovo JAN v položce JMENO tabulky OSOBY neobsahuje"));
     EXPECT_THAT(faults, HasText("ukazuje na záznam 2, který slovo CERNY"));
@@ -222,14 +225,47 @@ TEST(FullTextIndex, ReadsAgainOnlyTheRowsThatItCannotVouchFor)
     EXPECT_EQ(found(db, "DVORAK"), (std::vector<int>{1, 3}));
     EXPECT_THAT(fullTextFaults(db).join('\n'), HasText("Fulltextový index vytvořte znovu."));
 
-    // Without the trigger that marks the rows written past it, the index vouches for nothing.
+    // Without a trigger that marks the rows written past it, the index vouches for nothing.
+    for (const char* trigger : {"_ft_OSOBY", "_fti_OSOBY"}) {
+        ASSERT_TRUE(cusfulltext(db).indexuj_databazi());
+        EXPECT_EQ(db.rows("_SYS_FTZ").count(), 0);
+        db.setTrigger(trigger, {});
+        db.rows("OSOBY").matching("id", 3).update([](Record& row) { row.set("jmeno", "Zelený Karel"); });
+        const int added = db.rows("OSOBY").withDeleted().orderedBy("id").last()->get<int>("id") + 1;
+        db.append(Record(people()).set("id", added).set("jmeno", "Dvořák Ivan"));
+        EXPECT_EQ(found(db, "DVORAK"), (std::vector<int>{1, added})) << trigger;
+        EXPECT_EQ(found(db, "KAREL"), std::vector<int>{3}) << trigger;
+        EXPECT_THAT(fullTextFaults(db).join('\n'), HasText("Fulltextový index nesleduje změny tabulky OSOBY."));
+        db.rows("OSOBY").matching("id", added).remove();
+        db.rows("OSOBY").matching("id", 3).update([](Record& row) { row.set("jmeno", "Dvořák Karel"); });
+    }
+}
+
+TEST(FullTextIndex, FindsARowWhoseOccurrencesAreDamagedOrThatWasAppendedPastIt)
+{
+    Database db = Database::inMemory(QList<TableDef>{people()} + fullTextTables());
+    for (const auto& [id, name] : {std::pair(1, "Dvořák Jan"), {2, "Černý Petr"}, {3, "Dvořák Karel"}})
+        db.append(Record(people()).set("id", id).set("jmeno", name));
     ASSERT_TRUE(cusfulltext(db).indexuj_databazi());
-    EXPECT_EQ(db.rows("_SYS_FTZ").count(), 0);
-    db.setTrigger("_ft_OSOBY", {});
-    db.rows("OSOBY").matching("id", 3).update([](Record& row) { row.set("jmeno", "Zelený Karel"); });
-    EXPECT_EQ(found(db, "DVORAK"), std::vector<int>{1});
-    EXPECT_EQ(found(db, "KAREL"), std::vector<int>{3});
-    EXPECT_THAT(fullTextFaults(db).join('\n'), HasText("Fulltextový index nesleduje změny tabulky OSOBY."));
+
+    // Rows appended in bulk, past any window's save, are found by their words at once.
+    Cursor rows = db.cursor("OSOBY");
+    rows.appendAll({Record(people()).set("id", 4).set("jmeno", "Dvořák Ivan"),
+                    Record(people()).set("id", 5).set("jmeno", "Zelený Ivan").set("poznamka", "alergie na pyl")});
+    EXPECT_EQ(found(db, "IVAN"), (std::vector<int>{4, 5}));
+    EXPECT_EQ(found(db, "ALERGIE", false, "poznamka"), std::vector<int>{5});
+    EXPECT_EQ(found(db, "DVORAK"), (std::vector<int>{1, 3, 4}));
+
+    // An occurrence lost, or each of a word's: the check knows it, and the rows answer.
+    ASSERT_TRUE(cusfulltext(db).indexuj_databazi());
+    const int dvorak = db.rows("SYS_FT").matching("slovo", "DVORAK").first()->get<int>("id");
+    db.rows("SYS_FTR").where(Expr::field("id_hlava") == dvorak && Expr::field("id_table") == 3).remove();
+    EXPECT_EQ(found(db, "DVORAK"), (std::vector<int>{1, 3, 4}));
+    db.rows("SYS_FTR").matching("id_hlava", dvorak).remove();
+    EXPECT_EQ(found(db, "DVORAK"), (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(found(db, "DVO"), (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(found(db, "CERNY"), std::vector<int>{2});
+    EXPECT_THAT(fullTextFaults(db).join('\n'), HasText("Fulltextovému indexu chybí 3 výskytů slov"));
 }
 
 TEST(FullTextIndex, DoesNotVouchForARowWrittenWhileItIsRebuilt)
@@ -418,6 +454,53 @@ TEST(FullTextIndex, IsNotTrustedWhileARebuildIsCutOffOrRunning)
     EXPECT_THROW(cusfulltext(db).indexuj_databazi(), Failure);
     other.kill();
     EXPECT_EQ(fullTextState(db), FullTextState::Unfinished);
+}
+
+TEST(FullTextIndex, FindsTheCardsThatAnotherStationAddsWhileItIsRebuilt)
+{
+    TempFolder folder;
+    const QString path = folder / "osoby.dbc";
+    const QString stop = folder / "stop";
+    constexpr int kPeople = 3000;
+    {
+        Database db = Database::create(path, QList<TableDef>{people()} + fullTextTables()).orThrow();
+        Transaction transaction(db);
+        for (int id = 1; id <= kPeople; ++id)
+            db.append(Record(people()).set("id", id).set("jmeno", QString("A%1 B%1").arg(id, 4, 10, QChar('0'))));
+        transaction.commit().orThrow();
+        ASSERT_TRUE(cusfulltext(db).indexuj_databazi());
+    }
+    // The other station saves a new card through its window until told to stop.
+    ChildProcess other([&](const std::function<void()>& signal) {
+        const Database db = Database::open(path).orThrow();
+        for (int id = kPeople + 1; !QFile::exists(stop) && id < kPeople + 2000; ++id) {
+            save(db, [&](Cursor& rows) {
+                rows.append(rows.blank().set("id", id).set("jmeno", QString("Nový%1 Karta").arg(id)));
+            });
+            if (id == kPeople + 1)
+                signal();
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        }
+    });
+    ASSERT_TRUE(other.waitForSignal());
+    const Database db = Database::open(path).orThrow();
+    cusfulltext builder(db);
+    builder.rowsPerPortion = 1000;
+    builder.betweenPortions = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
+    const qint64 before = db.rows("OSOBY").count();
+    ASSERT_TRUE(builder.indexuj_databazi());
+    const qint64 during = db.rows("OSOBY").count() - before;
+    QFile file(stop);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(other.waitForEnd());
+    EXPECT_GT(during, 5);
+
+    // Every card is found by its words, those added during the rebuild and after it alike.
+    const std::vector<int> cards = found(db, "KARTA");
+    EXPECT_EQ(qint64(cards.size()), db.rows("OSOBY").count() - kPeople);
+    for (const int id : cards)
+        EXPECT_EQ(found(db, QString("NOVY%1").arg(id)), std::vector<int>{id});
+    EXPECT_EQ(found(db, "B0003"), std::vector<int>{3});
 }
 
 } // namespace

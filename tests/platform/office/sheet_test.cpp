@@ -61,6 +61,7 @@ TEST(SheetTest, ReportsAnUnwritableTargetAndAForeignFile)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"a.xlsx"});
     EXPECT_FALSE(readXls(folder / "a.xlsx"));
     EXPECT_FALSE(readXls(folder / "zadny.xls"));
+    EXPECT_THAT(readXls(folder.pipe("roura.xls")).error().text, HasText("není obyčejný soubor"));
 }
 
 TEST(SheetTest, ADamagedWorkbookIsRefusedAndTheProgramGoesOn)

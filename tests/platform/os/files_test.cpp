@@ -72,6 +72,31 @@ TEST(Files, ReadOnlyOnesAreErasedButNotReplaced)
     EXPECT_FALSE(eraseFile(root.path()));
 }
 
+TEST(Files, OnlyPlainFilesAreRead)
+{
+    TempFolder root;
+    root.write("plain", "x");
+    QFile::link(root / "plain", root / "to-plain");
+    QFile::link("/dev/zero", root / "to-device");
+    QFile::link(root / "gone", root / "dangling");
+    root.pipe("pipe");
+    QDir().mkpath(root / "folder");
+
+    EXPECT_OK(regularFile(root / "PLAIN"));
+    EXPECT_EQ(*readFile(root / "to-plain"), "x");
+    for (const auto& [name, text] : {std::pair("pipe", "není obyčejný soubor"),
+                                     {"to-device", "není obyčejný soubor"},
+                                     {"folder", "není soubor, ale složka"},
+                                     {"dangling", "odkazem, který nikam nevede"},
+                                     {"missing", "Nemohu otevřít soubor"}}) {
+        SCOPED_TRACE(name);
+        EXPECT_THAT(regularFile(root / name).error().text, HasText(text));
+        EXPECT_THAT(readFile(root / name).error().text, HasText(text));
+    }
+    EXPECT_TRUE(nameTaken(root / "dangling"));
+    EXPECT_FALSE(nameTaken(root / "missing"));
+}
+
 TEST(Folders, AreRemovedWithoutFollowingLinks)
 {
     TempFolder root;

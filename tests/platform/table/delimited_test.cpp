@@ -54,6 +54,29 @@ TEST(Delimited, UnquotesAndStoresTextsAsTheFieldsKeepThem)
     EXPECT_FALSE(row("1,,").wasSet(1));
 }
 
+TEST(Delimited, ReadsAByteOrderMarkAsUtf8AndRefusesAHeaderOfAnotherList)
+{
+    const DelimitedFormat named{.columnsInFirstLine = true, .keyColumns = {"kod"}};
+    EXPECT_EQ(*read("\xEF\xBB\xBF" + QString("KOD,naz\r\n001,Žíla\r\n").toUtf8(), named), QStringList{"001|Žíla|0.00"});
+    EXPECT_EQ(*read("\xEF\xBB\xBF" + QString("001,Žíla\r\n").toUtf8()), QStringList{"001|Žíla|0.00"});
+    const struct {
+        QByteArray bytes;
+        DelimitedFormat format;
+        const char* complaint;
+    } cases[] = {
+        {"code,name\r\n001,x\r\n", named, "Řádek 1: Záhlaví souboru nejmenuje žádný údaj tohoto číselníku"},
+        {"code,name\r\n001,x\r\n", {.columnsInFirstLine = true}, "nejmenuje žádný údaj"},
+        {"naz,cena\r\nx,1\r\n", named, "Řádek 1: V záhlaví souboru chybí údaj \"kod\""},
+        {"kod,naz\r\n001,x\r\n  ,y\r\n", named, "Řádek 3: Řádek nemá vyplněný údaj \"kod\""},
+        {"001,x\r\n\"\",y\r\n", {.keyColumns = {"kod"}}, "Řádek 2: Řádek nemá vyplněný údaj \"kod\""},
+    };
+    for (const auto& [bytes, format, complaint] : cases) {
+        const Result<QStringList> rows = read(bytes, format);
+        ASSERT_FALSE(rows) << bytes.toStdString();
+        EXPECT_THAT(rows.error().text, HasText(complaint));
+    }
+}
+
 TEST(Delimited, StoresNumbersAsSettingThemWould)
 {
     // Plain digits are read without Decimal; each text must come out as Record::set stores its parsed value.

@@ -1,11 +1,18 @@
 #include "platform/table/xbase.h"
 
 #include "platform/os/files.h"
+#include "platform/os/folders.h"
+#include "platform/table/errors.h"
+#include "platform/table/xbase_repair.h"
+#include "platform/table/xbase_writer.h"
 #include "support/base/temp_folder.h"
 #include "support/base/testing.h"
 #include "support/xbase/xbase_writer.h"
 
 #include <QtEndian>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace zepir {
 namespace {
@@ -102,6 +109,7 @@ TEST_F(XBase, RefusesWhatIsNoTableOrIsCutShort)
         EXPECT_THAT(table.error().text, HasText("x.dbf"));
     }
     EXPECT_FALSE(XBaseTable::open(files / "nikde.dbf"));
+    EXPECT_THAT(XBaseTable::open(files.pipe("ROURA.DBF")).error().text, HasText("není obyčejný soubor"));
 }
 
 TEST_F(XBase, NeedsTheMemoFileThatItsMemosLieIn)
@@ -282,6 +290,116 @@ TEST_F(XBase, RefusesWhatOtherProgramsWroteAndCannotBeReadWhole)
     ended += QByteArray(40, '\0');
     ASSERT_OK(writeFile(files / "STARA.DBF", ended));
     EXPECT_EQ(XBaseTable::open(files / "STARA.DBF")->rowCount(), 1);
+}
+
+TEST_F(XBase, ReadsATextMemoFlaggedBinaryAsTextWhereTextIsWanted)
+{
+    const QByteArray anamnesis = encode(u"Alergie na penicilín, žlučník", CodePage::Windows1250);
+    ASSERT_OK(writeFile(files / "KARTA.DBF", Foreign::table({{"POZN", 'M', 4, 0x04}}, {le32(1)}, 0x30, 0xC8)));
+    ASSERT_OK(writeFile(files / "KARTA.FPT", Foreign::memo(anamnesis)));
+    const Result<XBaseTable> card = XBaseTable::open(files / "KARTA.DBF");
+    ASSERT_OK(card);
+    EXPECT_EQ(card->value(0, 0), Value(anamnesis));
+    EXPECT_EQ(card->value(0, 0, MemoReading::AsText), Value(QString("Alergie na penicilín, žlučník")));
+}
+
+TEST_F(XBase, RefusesAMemoPointerOutsideItsFile)
+{
+    // dBase III's blocks of 512 bytes: this pointer times 512 wraps round to block 1.
+    QByteArray memo(512, '\0');
+    memo += "Cizí text\x1A\x1A";
+    memo += QByteArray(512 - 11, '\0');
+    ASSERT_OK(writeFile(files / "CHOROB.DBT", memo));
+    for (const QByteArray& pointer : {QByteArray(" 36028797018963969"), QByteArray("                 9")}) {
+        ASSERT_OK(writeFile(files / "CHOROB.DBF", Foreign::table({{"POZN", 'M', 18}}, {pointer}, 0x83)));
+        const Result<XBaseTable> table = XBaseTable::open(files / "CHOROB.DBF");
+        ASSERT_OK(table);
+        try {
+            const std::optional<Value> read = table->value(0, 0);
+            ADD_FAILURE() << pointer.toStdString() << " gave " << (read ? as<QString>(*read).toStdString() : "nothing");
+        } catch (const Failure& failure) {
+            EXPECT_THAT(failure.error().text, HasText("Soubor poznámek k tabulce"));
+        }
+    }
+}
+
+TEST_F(XBase, RepairsAHeaderWhoseCountDisagreesWithTheFile)
+{
+    const QList<Foreign::Field> code = {{"KOD", 'C', 3}};
+    const QByteArray two = Foreign::table(code, {"111", "201"}, 0x03);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool mayFix;
+        ExtraRows extra;
+        qint64 rows;
+        qint64 dropped;
+    } cases[] = {
+        {"too small", Foreign::table(code, {"111", "201"}, 0x03, 0x64, 1), true, ExtraRows::Count, 2, 1},
+        {"too small, dropped", Foreign::table(code, {"111", "201"}, 0x03, 0x64, 1).chopped(1), true, ExtraRows::Drop, 1,
+         4},
+        {"too large", Foreign::table(code, {"111", "201"}, 0x03, 0x64, 5).chopped(1), true, ExtraRows::Count, 2, 0},
+        {"last row cut short", two.chopped(3), false, ExtraRows::Count, 1, 2},
+        {"whole", two.chopped(1), true, ExtraRows::Count, 2, 0},
+    };
+    for (const auto& [what, bytes, mayFix, extra, rows, dropped] : cases) {
+        SCOPED_TRACE(what);
+        ASSERT_OK(writeFile(files / "UCTY.DBF", bytes));
+        const Result<XBaseRepair> repair = repairXBaseFile(files / "UCTY.DBF", mayFix, extra);
+        ASSERT_OK(repair);
+        EXPECT_EQ(repair->rows, rows);
+        EXPECT_EQ(repair->bytesDropped, dropped);
+        const Result<XBaseTable> table = XBaseTable::open(files / "UCTY.DBF");
+        ASSERT_OK(table);
+        EXPECT_EQ(table->rowCount(), rows);
+        EXPECT_EQ(table->value(0, 0), Value(QString("111")));
+    }
+    ASSERT_OK(writeFile(files / "A.DBF", Foreign::table(code, {"111"}, 0x03, 0x64, 4)));
+    EXPECT_EQ(XBaseTable::open(files / "A.DBF").error().number, TableError::kRowCount);
+
+    // Without leave to fix, an aligned file whose counts disagree stays as it was; no table is not repaired.
+    const QByteArray counted = Foreign::table(code, {"111", "201"}, 0x03, 0x64, 1).chopped(1);
+    ASSERT_OK(writeFile(files / "UCTY.DBF", counted));
+    EXPECT_THAT(repairXBaseFile(files / "UCTY.DBF", false, ExtraRows::Count).error().text,
+                HasText("hlavička uvádí 1 záznamů, soubor jich obsahuje 2"));
+    EXPECT_EQ(files.read("UCTY.DBF"), counted);
+    ASSERT_OK(writeFile(files / "TEXT.DBF", "Tohle není tabulka."));
+    EXPECT_THAT(repairXBaseFile(files / "TEXT.DBF", true, ExtraRows::Count).error().text, HasText("nelze opravit"));
+    EXPECT_EQ(files.read("TEXT.DBF"), "Tohle není tabulka.");
+}
+
+TEST_F(XBase, WritesWideTextsAndReplacesTheTableAndItsMemosTogether)
+{
+    XBaseTableWriter wide({{.name = "POPIS", .type = 'C', .width = 300}, {.name = "POZN", .type = 'M', .width = 4}});
+    wide.append({QString(299, u'x') + u'ž', QString("Stará poznámka")});
+    ASSERT_OK(wide.write(files / "ZAL.dbf"));
+    const Result<XBaseTable> read = XBaseTable::open(files / "ZAL.dbf");
+    ASSERT_OK(read);
+    EXPECT_EQ(read->fields()[0].width, 300);
+    EXPECT_EQ(read->value(0, 0), Value(QString(299, u'x') + u'ž'));
+    EXPECT_EQ(read->value(0, 1), Value(QString("Stará poznámka")));
+
+    const QByteArray table = files.read("ZAL.dbf");
+    const QByteArray memo = files.read("ZAL.fpt");
+    EXPECT_THAT(
+        XBaseTableWriter({{.name = "OBSAH", .type = 'C', .width = 70000}}).write(files / "ZAL.dbf").error().text,
+        HasText("Pole OBSAH je pro tabulku dBase příliš široké"));
+
+    // A disk that fills up while the table is written leaves the old table beside its old memos.
+    XBaseTableWriter many({{.name = "POPIS", .type = 'C', .width = 300}, {.name = "POZN", .type = 'M', .width = 4}});
+    for (int i = 0; i < 40; ++i)
+        many.append({QString("řádek %1").arg(i), i == 0 ? QString("Nová") : QString()});
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual = {};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit small = {4000, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+    const Status written = many.write(files / "ZAL.dbf");
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(files.read("ZAL.dbf"), table);
+    EXPECT_EQ(files.read("ZAL.fpt"), memo);
+    EXPECT_EQ(listFiles(files.path(), "*", Hidden::Include), QStringList({"ZAL.dbf", "ZAL.fpt"}));
 }
 
 TEST_F(XBase, ReadsDatesDigitByDigit)

@@ -99,15 +99,18 @@ TEST_F(FormTest, TextStaysReadableOnADarkFocusColour)
     EXPECT_EQ(text("Příjmení"), look::kText);
 }
 
-TEST_F(FormTest, EnterWalksThroughAllControlsAndChangesNothing)
+TEST_F(FormTest, EnterWalksThroughAllControlsAndPressesOnlyAPickerThatHasTheFocus)
 {
     // Enter passes over a field's picker button, so a blank typed for the next field never opens the picker; Tab
-    // stops there.
+    // stops there, and Enter then presses it.
     for (const char* control : {"Příjmení", "Rodné číslo", "Pojišťovna", "Pohlaví"}) {
         ASSERT_TRUE(ui.hasFocus(control)) << control;
         if (control == std::string("Pohlaví")) {
             ui.key(Qt::Key_Backtab);
             ASSERT_TRUE(ui.hasFocus("pojistovna_pick"));
+            ui.key(Qt::Key_Return);
+            EXPECT_EQ(card.picks, 1);
+            ASSERT_TRUE(ui.hasFocus("Pojišťovna"));
             ui.key(Qt::Key_Return);
             ASSERT_TRUE(ui.hasFocus("Pohlaví"));
         }
@@ -119,7 +122,7 @@ TEST_F(FormTest, EnterWalksThroughAllControlsAndChangesNothing)
         ui.key(Qt::Key_Return);
     }
     EXPECT_TRUE(ui.hasReturned());
-    EXPECT_EQ(std::tie(card.pays, card.picks, card.changes, card.town), std::tuple(false, 0, 0, "Zlín"));
+    EXPECT_EQ(std::tie(card.pays, card.picks, card.town), std::tuple(false, 1, "Zlín"));
 }
 
 TEST_F(FormTest, RefusedValueKeepsTheFocusWhicheverWayTheUserTriesToLeave)

@@ -145,6 +145,7 @@ TEST_F(Zip, DamageIsNoticedAndAFailedRunKeepsTheOldArchive)
     EXPECT_TRUE(root.read("a.zip") == bytes);
 
     EXPECT_FALSE(ZipReader::open(root.write("cut.zip", bytes.chopped(30))));
+    EXPECT_THAT(ZipReader::open(root.pipe("pipe.zip")).error().text, HasText("není obyčejný soubor"));
     bytes[200] = char(~bytes[200]);
     EXPECT_FALSE(ZipReader::open(root.write("flipped.zip", bytes))->extractAll(root / "out"));
     EXPECT_TRUE(listFiles(root / "out", "*", Hidden::Include).isEmpty());

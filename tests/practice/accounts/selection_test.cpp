@@ -1,5 +1,6 @@
 #include "framework/context/form_host.h"
 #include "framework/context/registry.h"
+#include "framework/context/rights.h"
 #include "framework/context/settings.h"
 #include "framework/selection/dlgvyber_ng.h"
 #include "framework/selection/frmfulltext.h"
@@ -9,7 +10,9 @@
 #include "framework/ui/agenda/frmhlav.h"
 #include "framework/ui/grid/zibgrd.h"
 
+#include "platform/core/codepage.h"
 #include "platform/os/files.h"
+#include "platform/os/folders.h"
 #include "platform/os/registry.h"
 #include "practice/accounts/module.h"
 #include "support/driver/driver.h"
@@ -178,11 +181,11 @@ TEST_F(AccountSearch, SaysWhenNothingMatchesOrAFullTextIsTooShort)
 TEST_F(AccountSearch, FindsByTheWordIndexOnceItIsBuilt)
 {
     ui.start(ind_full);
-    ui.answer("Přejete si spustit fulltextové indexování,\nIndex dosud nebyl vytvořen.", "Ne");
+    ui.answer("Fulltextový index dosud nebyl vytvořen.\nPřejete si spustit fulltextové indexování?", "Ne");
     EXPECT_FALSE(db.rows("SYS_FT").exists());
 
     ui.start(ind_full);
-    ui.answer("Přejete si spustit fulltextové indexování,", "Ano");
+    ui.answer("Přejete si spustit fulltextové indexování?", "Ano");
     ui.answer("Fulltextový index byl vytvořen.");
     ui.waitUntil([&] { return ui.hasReturned(); });
     EXPECT_EQ(firconfig.dZibFullTextDatum(), today);
@@ -467,6 +470,29 @@ TEST_F(AccountSearch, ExportsTheMarkedRowsUnderTheAgendasRules)
     EXPECT_TRUE(QUrl(desktop.opened[1]).toLocalFile().endsWith(".xls"));
     EXPECT_EQ(db.rows<RAVARODI>().count(), 2);
     EXPECT_EQ(form.vysledek()->count(), 3);
+}
+
+TEST_F(AccountSearch, AViewOnlyUserGetsTheResultOutNeitherByItsButtonsNorByTheListExport)
+{
+    const FakeDesktop desktop;
+    openAgenda();
+    frmvyber& form = openSearch();
+    search("Jméno", "Je naplněné", QString());
+    ASSERT_EQ(form.vysledek()->count(), 3);
+    form.liPravo = int(Access::View);
+    zibgrd& result = *zibgrd::of(&ui.widget("Zibgrd1"));
+    ui.start([&] { result.export2excel(); });
+    ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty.");
+    ui.press("XLS Export");
+    ui.answer("Nemáte právo pro tisky a exporty");
+    EXPECT_TRUE(listFiles(documentsFolder(), "gridexcel*").isEmpty());
+    EXPECT_TRUE(desktop.opened.isEmpty());
+
+    form.liPravo = form.exportLevel();
+    ui.start([&] { result.export2excel(); });
+    ASSERT_EQ(listFiles(documentsFolder(), "gridexcel*").size(), 1);
+    EXPECT_THAT(decode(readFile(documentsFolder() + listFiles(documentsFolder(), "gridexcel*")[0]).orThrow()),
+                HasText("NOVÁKOVÁ MARIE"));
 }
 
 TEST_F(AccountSearch, ABetaUserSeesEachQueryAndMayRunOnlyASelect)

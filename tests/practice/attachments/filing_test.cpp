@@ -2,6 +2,7 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/ui/base/row_markers.h"
+#include "platform/os/files.h"
 #include "platform/os/workstation.h"
 #include "practice/attachments/filing.h"
 
@@ -9,6 +10,33 @@
 #include <QFileInfo>
 
 #include <QDesktopServices>
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+namespace zepir {
+namespace {
+
+/// The paths that this program has synced, in order.
+std::vector<QString>& syncedPaths()
+{
+    static std::vector<QString> paths;
+    return paths;
+}
+
+} // namespace
+} // namespace zepir
+
+/// Stands in for the system's call, to see what the program syncs.
+extern "C" int fsync(int descriptor)
+{
+    char path[4096];
+    const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
+    if (const ssize_t length = ::readlink(link.c_str(), path, sizeof path); length > 0)
+        zepir::syncedPaths().push_back(QString::fromUtf8(path, length));
+    static const auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
+    return real(descriptor);
+}
 
 namespace zepir {
 namespace {
@@ -97,6 +125,33 @@ TEST_F(Filing, AFileThatCannotBeAttachedIsNamedAndLeavesNothing)
     ui.answer("chybi.pdf");
     EXPECT_TRUE(rowsOf("KARTA", patient[KARTA::id]).empty());
     EXPECT_TRUE(QDir(media()).isEmpty());
+}
+
+TEST_F(Filing, ALinkIsStoredAsItsFilesBytesOnTheDiskAndAPipeIsRefused)
+{
+    const QString original = folder.write("jinde/nález.pdf", "%PDF-1.4");
+    ASSERT_TRUE(QFile::link(original, folder / "odkaz.pdf"));
+    openCard();
+    syncedPaths().clear();
+    addFile(folder / "odkaz.pdf", "Nález");
+    const auto rows = rowsOf("KARTA", patient[KARTA::id]);
+    ASSERT_EQ(rows.size(), 1u);
+    const QString stored = rows[0][MEDIA::address];
+    EXPECT_FALSE(QFileInfo(stored).isSymLink());
+    // A power cut after the row's commit finds the copy and its name on the disk.
+    EXPECT_THAT(syncedPaths(),
+                testing::IsSupersetOf({QFileInfo(stored).canonicalFilePath(), QFileInfo(media()).canonicalFilePath()}));
+    ASSERT_OK(eraseFile(original));
+    EXPECT_EQ(*readFile(stored), "%PDF-1.4");
+
+    folder.pipe("roura.pdf");
+    ASSERT_TRUE(QFile::link(folder / "roura.pdf", folder / "k-roure.pdf"));
+    for (const char* name : {"roura.pdf", "k-roure.pdf"}) {
+        addFile(folder / name, "Roura");
+        ui.answer("není obyčejný soubor");
+    }
+    EXPECT_EQ(rowsOf("KARTA", patient[KARTA::id]).size(), 1u);
+    EXPECT_EQ(QDir(media()).entryList(QDir::Files).size(), 1);
 }
 
 TEST_F(Filing, TheRightLevelDecidesWhatMayBeDone)

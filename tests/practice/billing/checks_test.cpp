@@ -150,22 +150,26 @@ TEST_F(Checks, EveryFaultGetsItsRowInTheOrderOfTheAccounts)
     station.add(account(4));
     station.add(procedure(4).set(UCTYVYK::vkod, "123").set(UCTYVYK::vdia, "Q2").set(UCTYVYK::vdat, april));
     addBillable(account(6));
+    // An account and its line of one late day are one fault.
+    station.add(account(10).set(UCTY::hdat, april));
+    station.add(procedure(10).set(UCTYVYK::vdat, april));
 
     EXPECT_EQ(
         protocol(),
         (QStringList{"2 Špatné rodné číslo: 80-01-01/12", "2 Diagnóza nenalezena:", "2 Pojišťovna nenalezena: 999",
                      "2 Odbornost nenalezena: 777", "2 Ostatní diagnóza nenalezena: Q1",
                      "2 Typ náhrady za zdr.péči nenalezen: 7", "2 Účet neobsahuje žádné výkony ani léky: 0000002",
-                     "2 Datum přesahuje období dávky: 01/04/2025", "4 Účet je v dávce dvakrát: 0000004",
+                     "2 Datum přesahuje období dávky: 01.04.2025", "4 Účet je v dávce dvakrát: 0000004",
                      "4 Krátký kód výkonu: 123", "4 Diagnóza u výkonu nenalezena: Q2",
-                     "4 Datum přesahuje období dávky: 01/04/2025",
+                     "4 Datum přesahuje období dávky: 01.04.2025",
                      "8 Účet neobsahuje výkony, ale jsou na něm léky: 0000008", "8 Krátký kód léku: 12",
-                     "8 Typ úhrady T platí od verze DR 6.2.31", "8 Datum přesahuje období dávky: 01/04/2025"}));
+                     "8 Typ úhrady T platí od verze DR 6.2.31", "8 Datum přesahuje období dávky: 01.04.2025",
+                     "10 Datum přesahuje období dávky: 01.04.2025"}));
 
     BilledAccounts all = accounts();
     const AccountTotals totals = prepocen(all, feedback);
-    EXPECT_EQ(std::tuple(totals.accounts, totals.procedureLines, totals.drugLines), std::tuple(5, 3, 1));
-    EXPECT_EQ(totals.sums.total(), "695.50"_d);
+    EXPECT_EQ(std::tuple(totals.accounts, totals.procedureLines, totals.drugLines), std::tuple(6, 4, 1));
+    EXPECT_EQ(totals.sums.total(), "915.50"_d);
 }
 
 TEST_F(Checks, TeethAreTestedOnlyInADentalPractice)

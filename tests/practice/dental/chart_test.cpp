@@ -207,6 +207,23 @@ TEST_F(Charts, TheEntryPricesForTheCountAndAsksBeforeBothEntries)
     EXPECT_EQ(dialog.entry.cKod + dialog.entry.cLok1, "0092016");
 }
 
+TEST_F(Charts, ThePaidPriceTakesACodeOfLetters)
+{
+    station.add(RecordOf<CENIKVYK>()
+                    .set(CENIKVYK::kod, "KOMP")
+                    .set(CENIKVYK::kodvyk, "00920")
+                    .set(CENIKVYK::naz, "Kompozitní výplň")
+                    .set(CENIKVYK::mfc, 900));
+    shipMarks();
+    ui.open<dlg_kriz>("80-01-01/1238", "Novák Jan", "10", "16", "014");
+    ui.check("chkZapisPlatby");
+    ui.enter("txtKodCen", "komp");
+    ui.choose("txtVar1", "Varianta 1 z ceníku");
+    ui.enter("txtPocet1", "1");
+    EXPECT_EQ(ui.text("txtKodCen") + " " + ui.text("txtPopis1") + " " + ui.text("txtCena1"),
+              "KOMP Kompozitní výplň 900,00");
+}
+
 TEST_F(Charts, AMarkOnTheChartGoesIntoTheRecordAndTheAccount)
 {
     shipMarks();

@@ -26,6 +26,7 @@
 #include "tables/stomav.h"
 
 #include <QRandomGenerator>
+#include <QTableView>
 #include <QThread>
 #include <QTimer>
 
@@ -210,6 +211,23 @@ TEST_F(Labels, LinesAreEnteredOnTheirPages)
     EXPECT_EQ(db.rows<LABLEKY>().first().value()[LABLEKY::kodlab], "2345");
 }
 
+TEST_F(Labels, AProposedVariantIsNotLookedUpInAnEmptyListOfVariants)
+{
+    addPatient();
+    station.add(RecordOf<DRUHPOL>().set(DRUHPOL::kod, "4").set(DRUHPOL::naz, "Stomatologické výrobky"));
+    open();
+    ui.key(Qt::Key_Insert, Qt::ControlModifier);
+    ui.enter("rod_cis", "8001011238");
+    ui.press("cmdLeky");
+    ui.choose("ltyp", "4");
+    ui.enter("lkod", "1234567");
+    ui.enter("lmnoz", "1");
+    EXPECT_EQ(ui.text("kodlab"), "2345");
+    ui.type("kodlab", "2345");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(db.rows<LABLEKY>().first().value()[LABLEKY::kodlab], "2345");
+}
+
 TEST_F(Labels, CostingShowsWhatTheInsurerPaysAndThePatientOwes)
 {
     const Label label = addLabel(addPatient(), 20);
@@ -222,6 +240,41 @@ TEST_F(Labels, CostingShowsWhatTheInsurerPaysAndThePatientOwes)
     EXPECT_EQ(oApp.oPub.get(Public<Decimal>{"nSumLekDopl"}), 250);
     const QString paper = reportText({.report = "Kalkul", .condition = LABUCTY::id == label[LABUCTY::id]});
     EXPECT_THAT(paper.simplified(), HasText("Doplatek pacienta celkem: 300,00"));
+}
+
+TEST_F(Labels, CostingNamesAPriceBelowTheInsurersAndListsTheLinesWithTheirNamesAndVariants)
+{
+    const Label label = addLabel(addPatient());
+    station.add(LabelProcedure()
+                    .set(LABVYK::id, nove_id("LABVYK"))
+                    .set(LABVYK::id_hlava, label[LABUCTY::id])
+                    .set(LABVYK::hciv, "0000009")
+                    .set(LABVYK::vkod, "00920")
+                    .set(LABVYK::vpoc, 1)
+                    .set(LABVYK::vbod, 100)
+                    .set(LABVYK::pma, 30)
+                    .set(LABVYK::mfc, 100));
+    open();
+    ui.page("Výkony");
+    QWidget& grid = ui.widget("grdVykony");
+    const auto* view =
+        qobject_cast<QTableView*>(&grid) ? qobject_cast<QTableView*>(&grid) : grid.findChild<QTableView*>();
+    ASSERT_TRUE(view);
+    QStringList shown;
+    for (int column = 0; column < view->model()->columnCount(); ++column)
+        shown << view->model()->index(0, column).data().toString().trimmed();
+    EXPECT_THAT(shown, testing::IsSupersetOf({QString("Korunka"), QString("Přímé zadání ceny")}));
+
+    ui.page("Doklad");
+    ui.press("cmdKalkulace");
+    EXPECT_EQ(ui.text("lblPodUhradou"), "Výkon 00920: cena 100,00 Kč je nižší než úhrada pojišťovny 130,00 Kč, náklady "
+                                        "počítají s úhradou pojišťovny a pacient nic nedoplácí.");
+    EXPECT_EQ(ui.text("txtNakladyVyk") + " " + ui.text("txtDoplatekVyk"), "330,00 70,00");
+    ui.press("OK");
+    const QString paper = reportText({.report = "Kalkul", .condition = LABUCTY::id == label[LABUCTY::id]}).simplified();
+    EXPECT_THAT(paper, testing::AllOf(HasText("00920 Korunka 1 100 30,00 Přímé zadání ceny 200,00 130,00 70,00"),
+                                      HasText("00920 Korunka 1 100 30,00 Přímé zadání ceny 100,00 130,00 0,00"),
+                                      HasText("1234567 Korunka kovová")));
 }
 
 TEST_F(Labels, AFinishedLabelGoesOnANewAccountAndIsPaid)

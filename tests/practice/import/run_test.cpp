@@ -1,6 +1,7 @@
 #include "practice/import/import_run.h"
 
 #include "old_practice.h"
+#include "platform/core/codepage.h"
 #include "platform/os/files.h"
 #include "support/base/accidents.h"
 #include "support/base/fake_clock.h"
@@ -25,6 +26,7 @@
 #include "tables/vykony.h"
 
 #include <QFileInfo>
+#include <QtEndian>
 
 namespace zepir {
 namespace {
@@ -233,18 +235,97 @@ TEST_F(ImportRun, ASecondImportEmptiesTheTablesAgainAndGoesOnWithTheIds)
     EXPECT_GT(cards.front()[KARTA::id], last);
 }
 
-TEST_F(ImportRun, ABadFileLeavesEveryTableAsItWas)
+TEST_F(ImportRun, RefusesAnAccountsFileThatIsNoPlainFileAndLeavesEveryTableAsItWas)
 {
     station.add(RecordOf<KARTA>().set(KARTA::prij, "Stávající"));
-    const QByteArray accounts = *readFile(old.data() + "UCTY.DBF");
-    ASSERT_OK(writeFile(old.data() + "UCTY.DBF", accounts.left(accounts.size() - 20)));
+    const QString accounts = old.data() + "UCTY.DBF";
+    const std::function<void()> kinds[] = {
+        [&] { old.folder.pipe(accounts.mid(old.folder.path().size() + 1)); },
+        [&] { QDir().mkpath(accounts); },
+        [&] { QFile::link("/dev/zero", accounts); },
+    };
+    for (const auto& make : kinds) {
+        QDir().rmdir(accounts);
+        ASSERT_OK(eraseFile(accounts));
+        make();
+        const Result<ImportOutcome> outcome = import();
+        ASSERT_FALSE(outcome);
+        EXPECT_THAT(outcome.error().text, HasText("UCTY.DBF"));
+        EXPECT_THAT(outcome.error().text, testing::AnyOf(HasText("není obyčejný soubor"), HasText("není soubor")));
+        const auto cards = rows<KARTA>();
+        ASSERT_EQ(cards.size(), 1u);
+        EXPECT_EQ(cards[0][KARTA::prij], "Stávající");
+    }
+}
+
+TEST_F(ImportRun, ReadsARepairedCopyOfAFileWhoseHeaderCountsOtherRows)
+{
+    const QString accounts = old.data() + "UCTY.DBF";
+    const QByteArray whole = *readFile(accounts);
+    const qsizetype rowLength = qFromLittleEndian<quint16>(whole.constData() + 10);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        size_t accounts;
+        const char* said;
+    } cases[] = {
+        {"too small", QByteArray(whole).replace(4, 1, "\x01"), 2,
+         "hlavička uváděla 1 záznamů, soubor jich obsahuje 2."},
+        {"too large", QByteArray(whole).replace(4, 1, "\x05"), 2,
+         "hlavička uváděla 5 záznamů, soubor jich obsahuje 2."},
+        {"last row cut short", whole.chopped(1 + rowLength / 2), 1,
+         "hlavička uváděla 2 záznamů, soubor jich obsahuje 1 a zbytek neúplného záznamu"},
+    };
+    for (const auto& [what, bytes, taken, said] : cases) {
+        SCOPED_TRACE(what);
+        ASSERT_OK(writeFile(accounts, bytes));
+        const Result<ImportOutcome> outcome = import();
+        ASSERT_OK(outcome);
+        EXPECT_EQ(rows<UCTY>().size(), taken);
+        EXPECT_THAT(outcome->report.join("\n"), HasText(QString("UCTY.DBF: ") + said));
+        EXPECT_THAT(outcome->report.join("\n"), HasText("původní soubor zůstal beze změny"));
+        EXPECT_EQ(*readFile(accounts), bytes);
+    }
+}
+
+TEST_F(ImportRun, TakesATextMemoFlaggedBinaryAsTheTablesText)
+{
+    // Visual FoxPro's binary flag on the anamnesis, and its text in code page 1250 as the header says.
+    const QByteArray anamnesis = encode(u"Alergie na penicilín", CodePage::Windows1250);
+    QByteArray table(32, '\0');
+    table[0] = 0x30;
+    qToLittleEndian<quint32>(1, table.data() + 4);
+    qToLittleEndian<quint16>(32 + 2 * 32 + 1 + 263, table.data() + 8);
+    qToLittleEndian<quint16>(1 + 13 + 4, table.data() + 10);
+    table[29] = char(0xC8);
+    QByteArray field(32, '\0');
+    field.replace(0, 7, "ROD_CIS");
+    field[11] = 'C';
+    field[16] = 13;
+    table += field;
+    field.fill('\0');
+    field.replace(0, 4, "POZN");
+    field[11] = 'M';
+    field[16] = 4;
+    field[18] = 0x04;
+    table += field + '\x0D' + QByteArray(263, '\0') + " 5501011234   " + QByteArray("\x01\0\0\0", 4) + '\x1A';
+    QByteArray memo(64, '\0');
+    qToBigEndian<quint32>(2, memo.data());
+    qToBigEndian<quint16>(64, memo.data() + 6);
+    QByteArray block(8, '\0');
+    qToBigEndian<quint32>(1, block.data());
+    qToBigEndian<quint32>(quint32(anamnesis.size()), block.data() + 4);
+    memo += block + anamnesis;
+    ASSERT_OK(eraseFile(old.data() + "KARTA.DBT"));
+    ASSERT_OK(writeFile(old.data() + "KARTA.DBF", table));
+    ASSERT_OK(writeFile(old.data() + "KARTA.FPT", memo));
+
     const Result<ImportOutcome> outcome = import();
-    ASSERT_FALSE(outcome);
-    EXPECT_THAT(outcome.error().text, HasText("UCTY.DBF"));
-    EXPECT_THAT(outcome.error().text, HasText("zkrácený"));
+    ASSERT_OK(outcome);
+    EXPECT_THAT(outcome->unheld, testing::Not(testing::Contains("KARTA.pozn")));
     const auto cards = rows<KARTA>();
     ASSERT_EQ(cards.size(), 1u);
-    EXPECT_EQ(cards[0][KARTA::prij], "Stávající");
+    EXPECT_EQ(cards[0][KARTA::pozn], "Alergie na penicilín");
 }
 
 TEST_F(ImportRun, AFullDiskOrAKillAtAnyRowLeavesEveryTableAsItWas)

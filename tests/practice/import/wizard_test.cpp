@@ -9,6 +9,7 @@
 #include "support/station/station.h"
 #include "tables/karta.h"
 #include "tables/ravarodi.h"
+#include "tables/ucty.h"
 
 namespace zepir {
 namespace {
@@ -144,13 +145,11 @@ TEST_F(ImportWizard, RefusesAnotherEditionAnOlderVersionAndAMissingDoctor)
 
     old.writeConfig({OldPractice::configRow()}, false);
     startWith(old.config());
-    ui.answer(kQuestion, "Ano");
     ui.answer("Původní konfigurační soubor neodpovídá verzi 8.0. Načtení dat nebude provedeno.");
     EXPECT_TRUE(ui.hasReturned());
 
     old.writeConfig({OldPractice::configRow("")});
     startWith(old.config());
-    ui.answer(kQuestion, "Ano");
     ui.answer("V původním konfiguračním souboru není uvedeno jméno lékaře. Bez něho nelze v novém systému nastavit "
               "přístup k záznamům v chorobopisu a dalším dokladům. Zadejte v původním programu lékaře a spusťte import "
               "dat znovu.");
@@ -176,15 +175,20 @@ TEST_F(ImportWizard, SaysWhatItReplacesAndBacksItUpFirst)
 
 TEST_F(ImportWizard, ReportsAFailedRunAndKeepsTheCarriedSettings)
 {
-    // A table cut short, and a binary memo whose memo file is not there, which once ended the program.
-    const QByteArray records = *readFile(old.data() + "CHOROB.DBF");
+    // A text in place of a table, a binary memo whose memo file is not there, which once ended the program, and a
+    // pipe in place of the accounts, which once read as no accounts at all.
     const QByteArray memo(kBinaryMemoWithoutFile, sizeof kBinaryMemoWithoutFile - 1);
+    ASSERT_OK(eraseFile(old.data() + "UCTY.DBF"));
     for (const auto& [file, bytes, reason] :
-         {std::tuple("CHOROB.DBF", records.left(records.size() - 10), "je zkrácený"),
-          {"DIAR.DBF", memo, "chybí soubor poznámek"}}) {
+         {std::tuple("CHOROB.DBF", QByteArray("Tohle je textový soubor, ne tabulka, a je dost dlouhý."),
+                     "není tabulkou dBase"),
+          {"DIAR.DBF", memo, "chybí soubor poznámek"},
+          {"UCTY.DBF", QByteArray(), "není obyčejný soubor"}}) {
         SCOPED_TRACE(file);
-        ASSERT_OK(writeFile(old.data() + "CHOROB.DBF", records));
-        ASSERT_OK(writeFile(old.data() + file, bytes));
+        if (bytes.isEmpty())
+            old.folder.pipe(old.data().mid(old.folder.path().size() + 1) + file);
+        else
+            ASSERT_OK(writeFile(old.data() + file, bytes));
         station.add(RecordOf<KARTA>().set(KARTA::prij, "Stávající"));
         const qint64 before = cards();
         startWith(old.config());
@@ -201,11 +205,58 @@ TEST_F(ImportWizard, ReportsAFailedRunAndKeepsTheCarriedSettings)
     }
 }
 
+TEST_F(ImportWizard, AsksOnlyOfACheckedSourceAndOneEnterKeepsThePractice)
+{
+    station.add(RecordOf<KARTA>().set(KARTA::prij, "Stávající"));
+    ASSERT_OK(writeFile(old.root() + "STATUS.DBF", "Tohle není tabulka, jen text, který má přes třicet znaků."));
+    startWith(old.config());
+    ui.answer(kNotFound);
+    EXPECT_TRUE(ui.hasReturned());
+
+    OldPractice whole;
+    startWith(whole.config());
+    EXPECT_THAT(ui.windowText(), HasText(kQuestion));
+    ui.key(Qt::Key_Return);
+    EXPECT_TRUE(ui.hasReturned());
+    EXPECT_EQ(cards(), 1);
+    EXPECT_EQ(fconfig.cZibIcz(), "") << "nothing is carried before the answer";
+    EXPECT_TRUE(QDir(oApp.sys_datapath1 + "ZALOHY").entryList({"*.ZIP"}, QDir::Files).isEmpty());
+}
+
+TEST_F(ImportWizard, SaysWhatItReadTookAndLeftOutAndWhatItRepaired)
+{
+    XBaseWriter({{"Jmeno", 'C', 40}, {"Rod_cis", 'C', 13}})
+        .row({"Novák Jan", "5501011234"})
+        .row({"Smazaná Eva", "6001011234"}, true)
+        .row({"Dvořák Petr", "990101/0007"})
+        .write(old.data() + "KARTA.DBF");
+    // The old program, killed, left the accounts' header counting one row of their two.
+    QByteArray accounts = *readFile(old.data() + "UCTY.DBF");
+    accounts[4] = 1;
+    ASSERT_OK(writeFile(old.data() + "UCTY.DBF", accounts));
+
+    startWith(old.config());
+    ui.answer(kQuestion, "Ano");
+    EXPECT_THAT(
+        ui.windowText(),
+        testing::AllOf(HasText(kDone), HasText("Pacienti (KARTA.DBF): přečteno 3, převzato 2, vynecháno: smazaných 1."),
+                       HasText("Účty (UCTY.DBF): přečteno 2, převzato 2; bez karty pacienta 1"),
+                       HasText("Záznamy chorobopisu (CHOROB.DBF): přečteno 2, převzato 2; bez karty pacienta 1"),
+                       HasText("UCTY.DBF: hlavička uváděla 1 záznamů, soubor jich obsahuje 2. Načetla se "
+                               "opravená kopie, původní soubor zůstal beze změny.")));
+    ui.answer(kDone);
+    EXPECT_EQ(*readFile(old.data() + "UCTY.DBF"), accounts);
+    EXPECT_EQ(station.db().rows<UCTY>().count(), 2);
+    const auto cards = station.db().rows<KARTA>().toList();
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[1][KARTA::rod_cis], "99-01-01/0007");
+    EXPECT_EQ(cards[1][KARTA::dat_nar], QDate(1999, 1, 1));
+}
+
 TEST_F(ImportWizard, ChangesNothingForASourceWithoutItsDataFolder)
 {
     ASSERT_OK(eraseFile(old.data() + "KARTA.DBF"));
     startWith(old.config());
-    ui.answer(kQuestion, "Ano");
     ui.answer(kNotFound);
     EXPECT_TRUE(ui.hasReturned());
     EXPECT_EQ(fconfig.cZibIcz(), "");
@@ -217,18 +268,17 @@ TEST_F(ImportWizard, LetsTheUserChooseAmongTheOldUsers)
     old.writeConfig({OldPractice::configRow("MUDr. Alena Malá"), OldPractice::configRow("MUDr. Petr Velký")});
     ASSERT_OK(fconfig.nZibZdrojUzivatel.save(Decimal(2)));
     startWith(old.config());
-    ui.answer(kQuestion, "Ano");
     EXPECT_EQ(ui.items("lstVyberUzi"), (QStringList{" 1. MUDr. Alena Malá", " 2. MUDr. Petr Velký"}));
     EXPECT_EQ(ui.text("lstVyberUzi"), " 2. MUDr. Petr Velký");
     ui.picture("Prevod_0");
     ui.choose("lstVyberUzi", " 1. MUDr. Alena Malá");
     ui.press("OK");
+    ui.answer(kQuestion, "Ano");
     ui.answer(kDone);
     EXPECT_EQ(uconfig.cZibLekar(), "MUDr. Alena Malá");
     EXPECT_EQ(fconfig.nZibZdrojUzivatel(), Decimal(1));
 
     startWith(old.config());
-    ui.answer(kQuestion, "Ano");
     ui.press("Storno");
     EXPECT_TRUE(ui.hasReturned());
 }

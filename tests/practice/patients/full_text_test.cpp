@@ -32,15 +32,29 @@ struct CardSearch : Surgery {
         }
     }
 
-    /// From the patient's medical record, whose entries the selection then searches with the cards.
-    void openSearch(const QString& patient)
+    /// From the patient's medical record, whose entries the selection then searches with the cards, or from the
+    /// card list.
+    void openSearch(const QString& patient, bool fromRecords = true)
     {
         ui.start([] { oApp.oSession->spustform("Karta"); });
         ui.type("txtHledat", patient);
         ui.key(Qt::Key_Return);
-        ui.key(Qt::Key_F11);
+        if (fromRecords)
+            ui.key(Qt::Key_F11);
         auto& card = dynamic_cast<frmhlav&>(ui.window());
         ui.start([&] { card.pressButton("vyber"); });
+    }
+    /// Ticks fields in the field chooser.
+    void offer(std::initializer_list<const char*> fields)
+    {
+        ui.press("Parametry ...");
+        zibgrd& chooser = *zibgrd::of(&ui.widget("grdfields_frame"));
+        for (const char* field : fields) {
+            EXPECT_TRUE(chooser.cursor().locate(chooser.cursor().rows().matching("popis", field))) << field;
+            ui.start([&] { chooser.refresh(); });
+            ui.key(Qt::Key_Space);
+        }
+        ui.press("OK");
     }
     /// The names that one criterion finds.
     QStringList search(const QString& field, const QString& text)
@@ -64,7 +78,7 @@ struct CardSearch : Surgery {
 TEST_F(CardSearch, FindsTheWordsOfTheMedicalRecordsAndOfANewName)
 {
     ui.start(ind_full);
-    ui.answer("Přejete si spustit fulltextové indexování,\nIndex dosud nebyl vytvořen.", "Ano");
+    ui.answer("Fulltextový index dosud nebyl vytvořen.\nPřejete si spustit fulltextové indexování?", "Ano");
     ui.answer("Fulltextový index byl vytvořen.");
 
     openSearch("novak");
@@ -110,6 +124,26 @@ TEST_F(CardSearch, FindsTheWordsOfTheMedicalRecordsAndOfANewName)
     search("Jméno", "dvorak");
     ui.answer("Výběr neobsahuje žádný výsledek, patrně příliš přísné výběrové kritérium.");
     EXPECT_EQ(search("*", "hypertenze"), QStringList{"Černý Jan"});
+}
+
+TEST_F(CardSearch, FindsFromTheCardListTheWordsOfEveryTableOfThePatient)
+{
+    ui.start(ind_full);
+    ui.answer("Přejete si spustit fulltextové indexování,\nIndex dosud nebyl vytvořen.", "Ano");
+    ui.answer("Fulltextový index byl vytvořen.");
+
+    // From the list the criteria are the card's, and the field over all tables is offered once ticked.
+    openSearch("novak", false);
+    EXPECT_THAT(ui.items("cmbField1").join('\n'), testing::Not(HasText("Chorobopis")));
+    EXPECT_FALSE(ui.items("cmbField1").contains("*"));
+    offer({"*"});
+    ui.choose("cmbField1", "*");
+    EXPECT_EQ(search("*", "bronchitida"), QStringList{"Novák Jan"});
+    EXPECT_EQ(search("*", "hypertenze"), QStringList{"Dvořák Jan"});
+    EXPECT_EQ(search("*", "dvorak"), QStringList{"Dvořák Jan"});
+    EXPECT_EQ(search("*", "jan"), (QStringList{"Novák Jan", "Dvořák Jan"}));
+    search("*", "chripka");
+    ui.answer("Výběr neobsahuje žádný výsledek, patrně příliš přísné výběrové kritérium.");
 }
 
 } // namespace

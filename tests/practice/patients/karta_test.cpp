@@ -29,6 +29,13 @@ struct PatientCard : Surgery {
         ui.key(Qt::Key_Return);
     }
     void save() { ui.key(Qt::Key_Right, Qt::ControlModifier); }
+    /// From the count Enter passes the diagnosis and the next box, and writes the line on the last one.
+    void writeFromTheCount(const QString& count = {})
+    {
+        send(count);
+        send();
+        send();
+    }
     void openAccountsOf(const QString& name)
     {
         open();
@@ -48,6 +55,11 @@ TEST_F(PatientCard, AddsPatientsAndWritesTheirProceduresFromTheKeyboard)
         save();
         ui.key(Qt::Key_F9);
         send("09543");
+        EXPECT_TRUE(ui.hasFocus("vpoc"));
+        send();
+        EXPECT_TRUE(ui.hasFocus("vdia"));
+        send();
+        EXPECT_TRUE(ui.hasFocus("vodb"));
         send();
         EXPECT_EQ(ui.text("hbod") + " " + ui.text("hcelkem"), "200 220,00");
         EXPECT_TRUE(ui.hasFocus("vkod"));
@@ -105,6 +117,17 @@ TEST_F(PatientCard, RefusesAWrongOrRepeatedBirthNumberAndKeepsWhatWasTyped)
     EXPECT_EQ(db.rows<KARTA>().count(), 2);
 }
 
+TEST_F(PatientCard, TakesAnOldBirthNumberWhoseCheckDigitZeroStandsForTen)
+{
+    open();
+    ui.key(Qt::Key_Insert);
+    send("7801011230");
+    send("Dvořák Karel");
+    save();
+    const Patient saved = db.find(KARTA::rod_cis, "78-01-01/1230").value();
+    EXPECT_EQ(saved[KARTA::dat_nar], QDate(1978, 1, 1));
+}
+
 TEST_F(PatientCard, ShowsTheInsurersWholeName)
 {
     const QString name = "Zaměstnanecká pojišťovna Škoda, Mladá Boleslav";
@@ -150,7 +173,7 @@ TEST_F(PatientCard, RefusesAnUnknownCodeOrABadCountAndKeepsWhatWasTyped)
     send();
     for (const char* count : {"10", "0"}) {
         ui.type("vpoc", count);
-        send();
+        ui.press("cmdVykony");
         ui.answer("Počet musí být v rozmezí 1 až 9!");
         EXPECT_EQ(ui.text("vkod") + " " + ui.text("vpoc").trimmed(), QString("09119 ") + count);
     }
@@ -165,13 +188,13 @@ TEST_F(PatientCard, CorrectsAndDeletesLinesAndWritesDrugs)
     send();
     EXPECT_EQ(ui.text("vkod"), "09543");
     send();
-    send("2");
+    writeFromTheCount("2");
     EXPECT_EQ(ui.text("hcelkem"), "541,00");
     ui.picture("karta-vykony");
 
     ui.key(Qt::Key_F10);
     send("12345");
-    send("0,5");
+    writeFromTheCount("0,5");
     EXPECT_EQ(ui.text("hcena"), "126,25");
     ui.key(Qt::Key_Down);
     ui.key(Qt::Key_Delete);
@@ -212,7 +235,7 @@ TEST_F(PatientCard, ALineForAnAccountClosedAMomentAgoWaitsForANewOne)
     openAccountsOf("nov");
     send("09119");
     ASSERT_OK(Accounts(station.otherStation()).setClosed(account[UCTY::hciv], true));
-    send();
+    writeFromTheCount();
     ui.answer("Účet č. 0000002 je uzavřen");
     EXPECT_THAT(ui.text("lblUcet"), HasText("Nový účet"));
     send();
@@ -223,6 +246,29 @@ TEST_F(PatientCard, ALineForAnAccountClosedAMomentAgoWaitsForANewOne)
     EXPECT_FALSE(ui.isEnabled("vkod"));
 }
 
+TEST_F(PatientCard, AnAccountThatCouldNotBeStoredGivesItsNumberBack)
+{
+    addPatient();
+    addPatient("Bílá Eva", "85-53-12/1236");
+    openAccountsOf("nov");
+    send("09543");
+    {
+        CursorOf<KARTA> cards = station.otherStation().cursor<KARTA>();
+        ASSERT_TRUE(cards.seek(KARTA::rod_cis, "80-01-01/1238"));
+        cards.remove();
+    }
+    ui.press("cmdVykony");
+    ui.answer("Pacient nebyl nalezen v kartotéce.");
+    EXPECT_EQ(db.rows<UCTY>().count(), 0);
+    ui.closeWindow();
+
+    // The next account takes the number that the failed one drew.
+    openAccountsOf("bíl");
+    send("09543");
+    ui.press("cmdVykony");
+    EXPECT_EQ(accounts.find("0000002").value()[UCTY::hjmeno], "Bílá Eva");
+}
+
 TEST_F(PatientCard, OpensEditsAndDeletesAnAccountByHand)
 {
     addPatient();
@@ -231,7 +277,7 @@ TEST_F(PatientCard, OpensEditsAndDeletesAnAccountByHand)
     ui.enter("hdat", "10.3.2025");
     ui.press("OK");
     send("09543");
-    send();
+    writeFromTheCount();
     ui.press("Hlavička...");
     ui.enter("hpoj", "201");
     ui.press("OK");

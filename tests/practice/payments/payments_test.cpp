@@ -229,6 +229,17 @@ TEST_F(Payments, TheReportOfPaidTreatmentsProposesThePreviousMonth)
     oApp.oMojeAplikace->setDatum({});
 }
 
+TEST_F(Payments, TheReportOfPaidTreatmentsNeedsThePaymentsPrintRight)
+{
+    // Every other area open to the user, so that only the payments' right can refuse him.
+    uprava.iZibPlatby.set(20);
+    ui.start([] { menuActions().run("zaplac"); });
+    ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty.");
+    EXPECT_TRUE(ui.hasReturned());
+    EXPECT_TRUE(printers.jobs.empty());
+    uprava.iZibPlatby.set(90);
+}
+
 TEST_F(Payments, AQrPaymentOfNothingIsOnlyAWarning)
 {
     dlg_qrplatba dialog;

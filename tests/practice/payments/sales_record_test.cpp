@@ -6,6 +6,7 @@
 #include "framework/context/uniq.h"
 #include "framework/print/module.h"
 #include "framework/sys/text.h"
+#include "framework/ui/agenda/frmapp.h"
 #include "framework/ui/dialogs/period_dialogs.h"
 #include "practice/core/app.h"
 #include "practice/core/settings.h"
@@ -288,6 +289,48 @@ TEST_F(SalesRecord, TheReceiptCarriesItsSale)
                 EXPECT_THAT(printed, HasText("FIK: FIK-")) << report;
         }
     }
+}
+
+TEST_F(SalesRecord, APaymentThatCannotBeSignedSaysSoHereAndItsReceiptThatTheSaleWaits)
+{
+    const auto pay = [&](const QString& number) {
+        const int sheet = nove_id("PLATBY");
+        station.add(RecordOf<PLATBY>()
+                        .set(PLATBY::id, sheet)
+                        .set(PLATBY::cislo, number)
+                        .set(PLATBY::hrod, "80-01-01/1238")
+                        .set(PLATBY::jmeno, "Novák Jan")
+                        .set(PLATBY::datum1, today)
+                        .set(PLATBY::zp_platby, "H")
+                        .set(PLATBY::lekar, uconfig.cZibLekar())
+                        .set(PLATBY::cena1, Decimal(300)));
+        ui.start([] { oApp.oSession->spustform("platby"); });
+        dynamic_cast<frmapp&>(ui.window()).mainTable().seek(PLATBY::tags::id, KeyValues(sheet));
+        ui.page("Karta");
+        ui.press("cmdZaplatit");
+        EXPECT_TRUE(ui.isChecked("chkEet"));
+        ui.press("OK");
+    };
+    pay("0000001");
+    ui.answer("Tržbu se nepodařilo zaevidovat: Pro DIČ CZ1212121218, provozovnu 11 a pokladní zařízení P1 není "
+              "zaveden pokladní certifikát.\nTržba zůstává uložena a čeká na odeslání.");
+    ui.key(Qt::Key_Escape); // the receipt's print
+    const auto receipt = db.rows<POKLAD>().last().value();
+    EXPECT_EQ(sale(receipt[POKLAD::id_eet])[ETRZBY::bkp], "");
+    EXPECT_TRUE(service.requests().empty());
+    for (const char* report : {"Pok_dok", "Pok_dop"}) {
+        const QString printed = reportText({.report = report,
+                                            .condition = POKLAD::id == receipt[POKLAD::id],
+                                            .values = {{"cCastkaSlovy", QString("Třista Kč")}}});
+        EXPECT_THAT(printed, HasText("Tržba dosud nebyla zaevidována: čeká na odeslání")) << report;
+        EXPECT_THAT(printed, testing::Not(HasText("BKP:"))) << report;
+    }
+    ui.closeWindow();
+
+    uconfig.cZibFakDic.set("");
+    pay("0000002");
+    ui.answer("Tržbu se nepodařilo zaevidovat: V nastavení evidence tržeb chybí DIČ poplatníka, tržbu nelze podepsat.");
+    ui.key(Qt::Key_Escape);
 }
 
 TEST_F(SalesRecord, SwitchingTheRecordOnWithoutADicSaysSo)

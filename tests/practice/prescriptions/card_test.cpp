@@ -7,6 +7,7 @@
 #include "practice/prescriptions/attachments.h"
 #include "practice/prescriptions/module.h"
 #include "practice/prescriptions/voucher_dialogs.h"
+#include "support/base/temp_folder.h"
 #include "support/driver/driver.h"
 #include "support/os/desktop.h"
 #include "support/print/fake_printers.h"
@@ -15,6 +16,7 @@
 #include "support/surgery/surgery.h"
 #include "tables/poukazy.h"
 #include "tables/recepty.h"
+#include "tables/sukl_zp.h"
 #include "tables/szm.h"
 #include <QApplication>
 
@@ -68,8 +70,10 @@ TEST_F(PrescriptionCard, APriceTooWideIsNeverCutAndTheOverviewListsBothItems)
     openPrescriptions();
     ui.press("cmdNovyRecept");
     ui.enter("txtKod", "0012345");
+    ui.enter("txtDs", "1-0-1");
     ui.enter("txtKod2", "0099999");
     ui.answer("„DRAHÝ LÉK“");
+    ui.enter("txtDs2", "0-0-1");
     save();
     ui.answer("„DRAHÝ LÉK“");
     EXPECT_EQ(db.rows<RECEPTY>().count(), 0);
@@ -92,6 +96,7 @@ TEST_F(PrescriptionCard, ABlueStripeNeedsTheDoctorsRegion)
     openPrescriptions();
     ui.press("cmdNovyRecept");
     ui.enter("txtKod", "0000002");
+    ui.enter("txtDs", "1-0-0");
     ui.check(" MODRÝ PRUH", true);
     save();
     ui.answer("Na recepty s modrým pruhem je povinné uvádět kraj. Doplňte kód kraje do nastavení osobní konfigurace "
@@ -104,13 +109,43 @@ TEST_F(PrescriptionCard, ABlueStripeNeedsTheDoctorsRegion)
     EXPECT_TRUE((*db.rows<RECEPTY>().first())[RECEPTY::modrpruh]);
 }
 
+TEST_F(PrescriptionCard, NeitherSavedNorPrintedWithoutItsDosage)
+{
+    openPrescriptions();
+    ui.press("cmdNovyRecept");
+    ui.enter("txtKod", "0000002");
+    save();
+    ui.answer("U léku BETALOC musí být vyplněno dávkování (D.S.)!");
+    EXPECT_EQ(db.rows<RECEPTY>().count(), 0);
+    ui.enter("txtDs", "1-0-1");
+    save();
+    EXPECT_EQ(db.rows<RECEPTY>().count(), 1);
+
+    // One stored before the rule came is refused at the print.
+    auto stored = *db.rows<RECEPTY>().first();
+    ASSERT_OK(db.transact([&] { db.update(stored.set(RECEPTY::rad3, "")); }));
+    ui.key(Qt::Key_P, Qt::ControlModifier);
+    ui.answer("U léku BETALOC musí být vyplněno dávkování (D.S.)!");
+    EXPECT_TRUE(printers.jobs.empty());
+}
+
+TEST_F(PrescriptionCard, ADrugTypedByItsNameIsLookedUpInTheList)
+{
+    openPrescriptions();
+    ui.press("cmdNovyRecept");
+    ui.enter("txtNazev", "BETA");
+    EXPECT_EQ(ui.title(), "Vyhledejte lék:");
+    ui.press("cmdOk1");
+    EXPECT_EQ(ui.text("txtKod") + "|" + ui.text("txtNazev"), "0000002|BETALOC");
+}
+
 TEST_F(PrescriptionCard, ADrugPickedFromTheListReachesThePrescriptionAndKeepsWhatWasTyped)
 {
     openPrescriptions();
     ui.press("cmdNovyRecept");
     ui.enter("txtExporig", "3");
     ui.enter("txtDs", "1-0-1");
-    ui.enter("txtNazev", "BETA");
+    ui.type("txtNazev", "BETA");
     ui.press("txtNazev_pick");
     EXPECT_EQ(ui.title(), "Vyhledejte lék:");
     ui.press("cmdOk1");
@@ -122,6 +157,7 @@ TEST_F(PrescriptionCard, ADrugPickedFromTheListReachesThePrescriptionAndKeepsWha
     ui.enter("txtKod2", "0012");
     ui.doubleClick("zibgrd1");
     EXPECT_EQ(ui.text("txtKod2") + "|" + ui.text("txtNazev2") + "|" + ui.text("txtExporig2"), "0012345|ALBEFEN 400|1");
+    ui.enter("txtDs2", "0-0-1");
     save();
     const auto stored = db.rows<RECEPTY>().first();
     ASSERT_TRUE(stored);
@@ -176,6 +212,7 @@ TEST_F(PrescriptionCard, ASentPrescriptionPrintsItsPruvodkaAndAVoucherItsForm)
     openPrescriptions();
     ui.press("cmdNovyRecept");
     ui.enter("txtKod", "0012345");
+    ui.enter("txtDs", "1-0-1");
     save();
     ui.press("cmdOdeslat");
     ui.press("cmdTiskReceptu");
@@ -194,12 +231,81 @@ TEST_F(PrescriptionCard, ASentPrescriptionPrintsItsPruvodkaAndAVoucherItsForm)
                                         HasText("Obinadlo elastické fixační")));
 }
 
+TEST_F(PrescriptionCard, PaperFormsPrintTheCardsInsuredNumberAndThePostcodeWithItsSpace)
+{
+    station.add(RecordOf<SZM>().set(SZM::kod, "0080234").set(SZM::naz, "Obinadlo elastické fixační"));
+    auto card = *db.rows<KARTA>().first();
+    ASSERT_OK(db.transact(
+        [&] { db.update(card.set(KARTA::psc, "11000").set(KARTA::adr2, "Praha").set(KARTA::adr1, "Dlouhá")); }));
+    const auto printed = [&](const QString& button) {
+        ui.press(button);
+        ui.check("chkTiskDoForm", false);
+        ui.press("OK");
+        return print();
+    };
+    openPrescriptions();
+    ui.press("cmdNovyRecept");
+    ui.enter("txtKod", "0000002");
+    ui.enter("txtDs", "1-0-1");
+    save();
+    // The insured number of a Czech insured is his birth number's digits.
+    EXPECT_THAT(printed("cmdTiskReceptu"),
+                AllOf(HasText("8001011238"), HasText("Dlouhá, 110 00 Praha"), testing::Not(HasText("80-01-01/1238"))));
+    ui.closeWindow();
+
+    // A foreigner's is his own.
+    ASSERT_OK(db.transact([&] { db.update(card.set(KARTA::pojistka, "FR1234567")); }));
+    openPrescriptions();
+    EXPECT_THAT(printed("cmdTiskReceptu"), HasText("FR1234567"));
+    ui.press("cmdNovyPoukaz");
+    ui.choose("txtSkupina", "01   ZP krycí");
+    ui.press("OK");
+    ui.key(Qt::Key_Return);
+    ui.press("OK");
+    EXPECT_THAT(printed("cmdTiskPoukazu"), AllOf(HasText("FR1234567"), testing::Not(HasText("80-01-01/1238"))));
+}
+
+TEST_F(PrescriptionCard, AGlassesVoucherIsOfferedOnlyDevicesOfItsGroup)
+{
+    station.add(RecordOf<SZM>().set(SZM::kod, "0080234").set(SZM::naz, "Obinadlo elastické fixační"));
+    station.add(RecordOf<SUKL_ZP>().set(SUKL_ZP::kod, "0080234").set(SUKL_ZP::naz, "Obinadlo").set(SUKL_ZP::typ, "01"));
+    station.add(
+        RecordOf<SUKL_ZP>().set(SUKL_ZP::kod, "0090001").set(SUKL_ZP::naz, "Brýlová čočka").set(SUKL_ZP::typ, "09"));
+    openPrescriptions();
+
+    // The insurer's list knows no groups, so a bandage picked there is refused by the group that the agency gives it.
+    ui.press("cmdNovyPoukaz");
+    ui.choose("Zibopg2", " OPT - Poukaz na brýle a optické pomůcky");
+    ui.press("OK");
+    ui.key(Qt::Key_Return);
+    ui.answer("Zdravotnický prostředek 0080234 patří do skupiny 01, poukaz je na skupinu 09.");
+    ui.closeWindow();
+    EXPECT_EQ(db.rows<POUKAZY>().count(), 0);
+
+    ui.press("cmdNovyPoukaz");
+    ui.choose("Zibopg1", "2 - Zdravotnické prostředky SUKL");
+    ui.choose("Zibopg2", " OPT - Poukaz na brýle a optické pomůcky");
+    ui.press("OK");
+    EXPECT_EQ(ui.items("zibgrd1").size(), 1);
+    ui.key(Qt::Key_Return);
+    ui.press("OK");
+    const auto voucher = db.rows<POUKAZY>().first();
+    ASSERT_TRUE(voucher);
+    EXPECT_EQ((*voucher)[POUKAZY::typpouk] + "|" + (*voucher)[POUKAZY::skupina] + "|" + (*voucher)[POUKAZY::kod],
+              "OPT|09|0090001");
+    ui.press("cmdTiskPoukazu");
+    ui.check("chkTiskDoForm", false);
+    ui.press("OK");
+    EXPECT_THAT(print(), AllOf(HasText("POUKAZ NA BRÝLE A OPTICKÉ POMŮCKY"), HasText("Brýlová čočka")));
+}
+
 TEST_F(PrescriptionCard, ASavedPrescriptionIsSentAndWithoutAHostItStaysUnsent)
 {
     uconfig.lZibErecept.set(true);
     openPrescriptions();
     ui.press("cmdNovyRecept");
     ui.enter("txtKod", "0012345");
+    ui.enter("txtDs", "1-0-1");
     save();
     EXPECT_EQ(ui.title(), "Služba není nastavena");
     ui.answer("Tato služba není v této instalaci nastavena. Nastavit ji může správce systému.");
@@ -324,7 +430,13 @@ TEST_F(PrescriptionCard, TheVoucherKindMustFitItsGroup)
 {
     dlg_poukazy dialog;
     ui.start([&] { dialog.run(); });
+    // Each kind proposes its group.
+    ui.choose("Zibopg2", " OPT - Poukaz na brýle a optické pomůcky");
+    EXPECT_EQ(ui.text("txtSkupina").left(2), "09");
+    ui.choose("Zibopg2", " LEC - Poukaz na léčebnou a ortopedickou pomůcku");
+    EXPECT_EQ(ui.text("txtSkupina").trimmed(), "");
     ui.choose("Zibopg2", " FON - Poukaz na foniatrickou pomůcku");
+    EXPECT_EQ(ui.text("txtSkupina").left(2), "08");
     ui.choose("txtSkupina", "01   ZP krycí");
     ui.press("OK");
     ui.answer("Pro poukazy na foniatrickou pomůcku je určena skupina 08.");
@@ -401,6 +513,17 @@ TEST_F(PrescriptionCard, AttachmentsGoToTheStoreOnlyWhenTheDoctorConfirms)
     ui.press("OK");
     ui.answer("Nezadali jste žádný soubor!");
     EXPECT_TRUE(server.requests().empty());
+
+    // A pipe named as the file would have been sent as an empty attachment.
+    const TempFolder pipes;
+    const QString pipe = pipes.pipe("roura.pdf");
+    ui.start([&] { static_cast<dlg_pripojit&>(ui.window()).lc_soubor = pipe; });
+    ui.press("OK");
+    ui.answer("není obyčejný soubor");
+    EXPECT_TRUE(server.requests().empty());
+    ui.press("cmdPripojitPrilohu");
+    ui.enter("txtNazev", "zprava.pdf");
+    ui.enter("txtPopis", "Zpráva");
 
     const QString file = station.dataSource() + "zprava.pdf";
     QFile(file).open(QIODevice::WriteOnly);

@@ -75,17 +75,24 @@ TEST_F(Prints, TheGuardsRefuseWhatTheRightsDoNotAllow)
 
     uprava.iZibOrdin.set(10);
     uprava.iZibKartot.set(10);
-    for (const char* refused : {"soupis", "paczam", "neuzuct", "osetpac", "tislek9"}) {
+    uprava.iZibPlatby.set(10);
+    for (const char* refused : {"soupis", "paczam", "neuzuct", "osetpac", "tislek9", "nezaplac"}) {
         run(refused);
         ui.answer("Vaše přístupová práva nepovolují provádět tisky");
         EXPECT_TRUE(ui.hasReturned()) << refused;
     }
     EXPECT_EQ(oApp.oMojeAplikace->nHelpId, 509100);
-    for (const char* allowed : {"pacpoj", "neuzpoj", "nezaplac"}) {
+    for (const char* allowed : {"pacpoj", "neuzpoj"}) {
         run(allowed);
         EXPECT_EQ(ui.window().objectName(), "dlgtisk") << allowed;
         ui.press("Konec");
     }
+    // The unpaid treatments name their patients: the payments' print right lets them out, no other.
+    aplconfig.lZibGdpr.set(false);
+    uprava.iZibPlatby.set(30);
+    run("nezaplac");
+    EXPECT_EQ(ui.window().objectName(), "dlgtisk");
+    ui.press("Konec");
     run("statist2");
     EXPECT_EQ(ui.title(), "Ošetření pacienti podle věku a pojišťoven");
     ui.press("Storno");

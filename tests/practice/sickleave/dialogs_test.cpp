@@ -131,6 +131,19 @@ TEST_F(SmallDialogs, TheConfirmationAlwaysOpensInTheNewFormat)
     EXPECT_EQ(pub("lcDiagnoza"), Value(QString("J069")));
 }
 
+TEST_F(SmallDialogs, TheConfirmationTakesADayAtMostThreeDaysAhead)
+{
+    patient();
+    ui.open<dlg_lnap>();
+    ui.enter("txtDatOsetreni", "15.04.2025");
+    ui.press("OK");
+    ui.answer("lze potvrdit ke dni vydání potvrzení nebo nejvýše tři kalendářní dny dopředu.");
+    EXPECT_TRUE(ui.hasFocus("txtDatOsetreni"));
+    ui.enter("txtDatOsetreni", "08.04.2025");
+    ui.press("OK");
+    EXPECT_EQ(pub("ldDatOsetreni"), Value(QDate(2025, 4, 8)));
+}
+
 TEST_F(SmallDialogs, TheSpaProposalEnablesUrgencyAndCompanionForComplexCare)
 {
     patient();

@@ -7,6 +7,7 @@
 #include "practice/sickleave/patient_forms.h"
 #include "practice/sickleave/sick_note_dialogs.h"
 #include "practice/sickleave/vouchers.h"
+#include "support/base/accidents.h"
 #include "support/driver/driver.h"
 #include "support/os/desktop.h"
 #include "support/print/fake_printers.h"
@@ -109,6 +110,28 @@ TEST_F(SickLeaveForms, AVoucherRemembersThePrintIntoTheFormPerKind)
     EXPECT_FALSE(fconfig.lZibFormPoukazK()) << "Storno stores nothing";
 }
 
+TEST_F(SickLeaveForms, APrintChoiceThatCannotBeStoredIsToldAndThePrintGoesOn)
+{
+    patientValues();
+    const std::vector<std::pair<std::function<void()>, const Setting<bool>*>> dialogs = {
+        {[&] { ui.open<dlg_poukaz>(); }, &fconfig.lZibFormPoukaz},
+        {[&] { ui.open<dlg_lnap>(); }, &fconfig.lZibFormLnap},
+        {[&] { ui.open<dlg_vymlist>(); }, &fconfig.lZibFormVymList},
+    };
+    for (const auto& [open, setting] : dialogs) {
+        oApp.oPub.AddProperty("llTiskBlank", true);
+        open();
+        ui.check("chkTiskDoForm");
+        {
+            const FullDisk full(0);
+            ui.press("OK");
+            ui.answer("Volbu tisku se nepodařilo uložit, příště ji bude třeba zadat znovu.");
+        }
+        EXPECT_EQ(pub("llTiskBlank"), "Ne") << setting->name();
+        EXPECT_FALSE(ui.hasWindow()) << setting->name();
+    }
+}
+
 TEST_F(SickLeaveForms, TheValuesOnlyPrintPutsTheValuesWhereTheBlankOneHasThem)
 {
     patientValues();
@@ -149,8 +172,36 @@ TEST_F(SickLeaveForms, TheTransportOrderFillsThePracticesAddress)
     ui.press("cmdOdkudPA");
     EXPECT_EQ(ui.text("txtOdkudAdr1"), "Dlouhá 5");
     ui.press("OK");
+    ui.answer("Zadejte den, na který se transport objednává.");
+    EXPECT_TRUE(ui.hasFocus("txtNaDen"));
+    ui.enter("txtNaDen", "07.04.2025");
+    ui.press("OK");
     EXPECT_EQ(pub("lcKamAdr1"), "Nádražní 12/3a");
     EXPECT_EQ(pub("lcOdkudPsc"), "602 00");
+}
+
+TEST_F(SickLeaveForms, TheTransportOrderAndTheSpaProposalNeedTheirKeyFields)
+{
+    patientValues();
+    ui.open<dlg_prikazt>();
+    ui.enter("txtNaDen", "07.04.2025");
+    ui.press("OK");
+    ui.answer("Zadejte, kam má být pacient převezen.");
+    EXPECT_TRUE(ui.hasFocus("txtKamAdr1"));
+    ui.enter("txtKamAdr2", "Nemocnice Na Homolce");
+    ui.press("OK");
+    EXPECT_EQ(pub("lcKamAdr2"), "Nemocnice Na Homolce");
+
+    ui.open<dlg_navrhlp>();
+    ui.press("OK");
+    ui.answer("Zadejte indikaci lázeňské péče.");
+    ui.enter("txtIndikace", "vii/2");
+    ui.press("OK");
+    ui.answer("Zadejte délku léčebného pobytu.");
+    EXPECT_TRUE(ui.hasFocus("txtDelka"));
+    ui.enter("txtDelka", "21");
+    ui.press("OK");
+    EXPECT_EQ(pub("lcIndikace") + " " + pub("lnDelka"), "VII/2 21");
 }
 
 TEST_F(SickLeaveForms, TheGlassesVoucherAddsItsRefractionItself)

@@ -5,6 +5,7 @@
 #include "framework/print/module.h"
 #include "framework/sys/passwords.h"
 #include "practice/codelists/module.h"
+#include "practice/patients/karta.h"
 #include "practice/patients/module.h"
 #include "practice/sickleave/module.h"
 #include "practice/sickleave/register_lists.h"
@@ -234,7 +235,9 @@ struct SickLeaveCard : CaseRegister {
 TEST_F(SickLeaveCard, NewElectronicCasesTakeTheNextNumbersOfTheDay)
 {
     newElectronicCase();
-    newElectronicCase();
+    ui.press("cmdNovaHpn");
+    ui.answer("Neschopnosti se nesmějí překrývat.", "Ano");
+    ui.press("OK");
     const auto stored = cases();
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[0][HPN::icpe] + stored[0][HPN::porcislo], "123456782504050001");
@@ -243,6 +246,38 @@ TEST_F(SickLeaveCard, NewElectronicCasesTakeTheNextNumbersOfTheDay)
     EXPECT_EQ(stored[1][HPN::rod_cis], "80-01-01/1238");
     EXPECT_THAT(ui.windowText(), HasText("123456782504050002"));
     ui.picture("frmKarta-Neschopenky-dva-pripady");
+}
+
+TEST_F(SickLeaveCard, ASecondCaseIsAskedForAnEndAheadRefusedAndTheOutingHoursPrinted)
+{
+    newElectronicCase();
+    ui.press("cmdNovaHpn");
+    ui.answer("Pacient má neukončenou neschopnost od 05.04.2025 (123456782504050001).", "Ne");
+    EXPECT_EQ(cases().size(), 1u);
+
+    ui.start([&] { dynamic_cast<frmKarta&>(ui.window()).pressButton("zmena"); });
+    ASSERT_FALSE(ui.find<QLineEdit>("zamest").isReadOnly()) << "the card names no employer";
+    ui.enter("zamest", "Pekárna Dobrá");
+    ui.enter("vychod", "06.04.2025");
+    ui.enter("vychdop1", "8:00");
+    ui.enter("vychdop2", "10:00");
+    ui.enter("vychodp1", "14:00");
+    ui.enter("vychodp2", "16:00");
+    ui.enter("neschdo", "10.04.2025");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    ui.answer("Konec neschopnosti nelze zadat dopředu.");
+    EXPECT_TRUE(cases()[0][HPN::neschdo].isNull());
+    ui.enter("neschdo", "");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(cases()[0][HPN::zamest], "Pekárna Dobrá");
+
+    ui.press("cmdTiskHpn");
+    ui.check("chkDil2b");
+    ui.check("chkDil3");
+    ui.press("OK");
+    EXPECT_THAT(print().simplified(),
+                testing::AllOf(HasText("Vycházky povoleny od 06.04.2025: 8:00-10:00, 14:00-16:00"),
+                               HasText("Zaměstnavatel: Pekárna Dobrá")));
 }
 
 TEST_F(SickLeaveCard, EPodaniLeadsToThePortalsAndClaimsNoFileThatWasNotMade)

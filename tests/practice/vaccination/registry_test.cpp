@@ -103,6 +103,35 @@ TEST_F(Registry, AVaccinationWrittenOnTheCardIsSentToTheRegistryOnlyWhenItAnswer
     ui.picture("card_isin");
 }
 
+TEST_F(Registry, AVaccineExpiredBeforeTheDayItWasGivenIsSavedOnlyWhenTheUserSaysSo)
+{
+    station.add(RecordOf<EO_LATKA>().set(EO_LATKA::kod, "0212345").set(EO_LATKA::naz, "TETAVAX"));
+    addPatient();
+    openVaccinations();
+    ui.press("cmdNoveOckovani");
+    ui.press("OK");
+    ui.enter("txtOcklatka", "0212345");
+    ui.enter("txtDatum", "31.12.2026");
+    ui.enter("txtDatExp", "01.06.2026");
+    save();
+    ui.answer("Očkovací látka TETAVAX byla v den aplikace 31.12.2026 již prošlá (expirace 01.06.2026).", "Ne");
+    EXPECT_EQ(db.rows<OCKOVANI>().count(), 0);
+    EXPECT_EQ(ui.text("txtDatExp"), "01.06.2026") << "what was typed stays";
+
+    save();
+    ui.answer("byla v den aplikace 31.12.2026 již prošlá", "Ano");
+    ASSERT_EQ(db.rows<OCKOVANI>().count(), 1);
+    EXPECT_EQ((*db.rows<OCKOVANI>().first())[OCKOVANI::datexp], QDate(2026, 6, 1));
+
+    ui.press("cmdNoveOckovani");
+    ui.press("OK");
+    ui.enter("txtOcklatka", "0212345");
+    ui.enter("txtDatum", "01.06.2026");
+    ui.enter("txtDatExp", "01.06.2026");
+    save();
+    EXPECT_EQ(db.rows<OCKOVANI>().count(), 2) << "a vaccine is good on its last day, and the first stays unasked";
+}
+
 TEST_F(Registry, TheRecordOfGivenVaccinationsAsksHowToFindThePatientAndShowsBothLists)
 {
     addPatient();

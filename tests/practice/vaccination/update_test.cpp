@@ -84,6 +84,19 @@ TEST_F(VaccinationUpdate, TheInstitutesListsAreTickedWhileEmptyAndTheRecordsAreC
     EXPECT_EQ(routes.join(','), "IM,PO,");
 }
 
+TEST_F(VaccinationUpdate, AFileOfAnotherListLeavesItsListAsItWas)
+{
+    station.add(RecordOf<EO_NEMOC>().set(EO_NEMOC::kod, "A35"));
+    write("EO_NEMOC.00004", "zkratka,naz\r\nTETAN,Tetanus\r\n");
+    start("aktocko");
+    ui.check("chkAkt2");
+    ui.press("OK");
+    ui.answer("Číselník nemocí: Řádek 1: V záhlaví souboru chybí údaj \"kod\"");
+    ASSERT_EQ(db.rows<EO_NEMOC>().count(), 1);
+    EXPECT_EQ(db.rows<EO_NEMOC>().first().value()[EO_NEMOC::kod], "A35");
+    EXPECT_EQ(fconfig.cZibVerEoNemoc(), "000");
+}
+
 TEST_F(VaccinationUpdate, WithTheOfferedVersionNoneTheListCannotBeChosen)
 {
     dlg_akteo dialog;

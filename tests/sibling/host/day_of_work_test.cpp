@@ -266,9 +266,10 @@ TEST_F(ADayOfWork, InTheDoubleEntryFirm)
          "SKLPOH",
          "SV",
          {},
+         // At what the stock cost, not at the selling price.
          {{{"material", "DEZ-500"}, {"\r", ""}, {"pocet", "2"}}},
-         198,
-         {"504000/132000 198.00"}},
+         131,
+         {"504000/132000 131.00"}},
     };
     std::map<QString, Record> saved;
     for (const Document& one : documents) {
@@ -426,13 +427,39 @@ TEST_F(ADayOfWork, InTheTaxRecordsFirm)
     EXPECT_EQ(moneyJournalOf(invoice, "UCT9"), QStringList({"1210.00", "P01 1000.00 1000.00", "P90 210.00 210.00"}));
     ui.closeWindow();
 
-    // A cash receipt goes straight to the money journal, and leaves it when it is deleted.
+    // A cash receipt and a cash expense go straight to the money journal, each amount in its column, and the
+    // columns' totals follow; the receipt leaves the journal when it is deleted.
+    const auto total = [](const char* column) {
+        return oApp.database->rows("UCT10").matching("sloupec", column).sum("slkon");
+    };
+    const std::map<QString, Decimal> before = {
+        {"P01", total("P01")}, {"P90", total("P90")}, {"V01", total("V01")}, {"V90", total("V90")}};
     ui.menu("Doklady|Pokladní doklady");
     const Record receipt =
         saveDocument("POKLAD", "PP", {{"txtPokladna", "P1"}, {"txtPv", "P"}, {"txtZaplaceno", "21.05.2025"}},
                      {{{"text", "Prodej"}, {"dan", "21.0"}, {"zaklad", "1000"}}});
     EXPECT_EQ(qobject_cast<QMessageBox*>(&ui.window()), nullptr) << "no posting error stands in front";
+    EXPECT_EQ(receipt.get<Decimal>("kcs"),
+              oApp.database->rows("POKLADR").matching("id_hlava", receipt.get<int>("id")).sum("kcs"));
     EXPECT_EQ(moneyJournalOf(receipt, "UCT8"), QStringList({"1210.00", "P01 1000.00", "P90 210.00"}));
+    const Record expense =
+        saveDocument("POKLAD", "PV", {{"txtPokladna", "P1"}, {"txtPv", "V"}, {"txtZaplaceno", "22.05.2025"}},
+                     {{{"text", "Nákup"}, {"dan", "21.0"}, {"zaklad", "500"}}});
+    EXPECT_EQ(qobject_cast<QMessageBox*>(&ui.window()), nullptr) << "no posting error stands in front";
+    EXPECT_EQ(expense.get<Decimal>("kcs"), Decimal(605));
+    EXPECT_EQ(moneyJournalOf(expense, "UCT8"), QStringList({"605.00", "V01 500.00", "V90 105.00"}));
+    const std::map<QString, Decimal> moved = {{"P01", 1000}, {"P90", 210}, {"V01", 500}, {"V90", 105}};
+    for (const auto& [column, amount] : moved)
+        EXPECT_EQ(total(qPrintable(column)) - before.at(column), amount) << column;
+    ui.closeWindow();
+    // The book shows the expense in its columns.
+    ui.menu("Doklady|Peněžní deník");
+    ui.choose("zibgrd1", expense.get<QString>("doklad").trimmed());
+    ui.page("Řádky");
+    EXPECT_EQ(ui.items("zibgrd2"), QStringList({"V01", "V90"}));
+    ui.closeWindow();
+    ui.menu("Doklady|Pokladní doklady");
+    ui.choose("zibgrd1", receipt.get<QString>("doklad").trimmed());
     ui.press("vymazh");
     ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
     EXPECT_FALSE(oApp.database->rows("UCT8").matching("id", receipt.get<int>("id_denik")).exists());

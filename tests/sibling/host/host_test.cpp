@@ -158,6 +158,27 @@ TEST(Host, PrintsEveryHostReport)
     host.quit();
 }
 
+TEST(Host, KeepsTheWorkingDateWhenTheUserGoesToAnotherFirm)
+{
+    FakeDesktop desktop;
+    const QString folder = Program::dataSourceOf(sibling::app());
+    createSiblingSource(folder);
+    Program host(sibling::hostProduct);
+    ASSERT_TRUE(datzdroj().regdatovyzdroj(folder));
+    host.launch();
+    host.firstLogin();
+    host.ui.menu("Agendy|Pracovní datum...");
+    host.ui.enter("Nové datum", "12.05.2025");
+    host.ui.press("OK");
+    host.leavePractice();
+    host.ui.choose("strom", kTaxRecordsFirm);
+    host.firstLogin();
+    ASSERT_EQ(oApp.cFirma, kTaxRecordsFirm);
+    EXPECT_EQ(workingDate(), QDate(2025, 5, 12));
+    host.leavePractice();
+    host.quit();
+}
+
 TEST(Host, ReachesThePrintPathsThatThePracticeNeverTakes)
 {
     FakeDesktop desktop;

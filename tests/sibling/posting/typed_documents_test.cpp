@@ -39,7 +39,8 @@ protected:
                                   .set(SKLKARTA::mer_jed, "bal")
                                   .set(SKLKARTA::dan, "21.0")
                                   .set(SKLKARTA::stavpj, Decimal(30))
-                                  .set(SKLKARTA::cenapj0, Decimal(25)));
+                                  .set(SKLKARTA::cenadod1, Decimal(25))
+                                  .set(SKLKARTA::cenapj0, Decimal(40)));
     }
 
     /// The saved document of that number, with its journal document's lines as text, accounts and amount.

@@ -12,6 +12,8 @@ public:
 
     /// Writes a file, with the folders above it, and returns its path.
     QString write(const QString& name, const QByteArray& bytes) const;
+    /// Makes a named pipe, with the folders above it, and returns its path: a reader that opens it waits for ever.
+    QString pipe(const QString& name) const;
     /// A missing file fails the test.
     QByteArray read(const QString& name) const;
 

@@ -1,6 +1,7 @@
 #include "support/os/desktop.h"
 
 #include <QDesktopServices>
+#include <QMessageAuthenticationCode>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -15,6 +16,14 @@ void setInstallation(const QString& name, const QString& value)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     QSettings(folder + "/zepir/installation.ini", QSettings::IniFormat).setValue(name, value);
+}
+
+QString serviceCodeFor(const QString& shownChallenge, const QString& secret)
+{
+    const QByteArray challenge = QString(shownChallenge).remove('.').toLatin1();
+    const QByteArray digest = QMessageAuthenticationCode::hash(challenge, secret.toUtf8(), QCryptographicHash::Sha256);
+    // The first 15 hexadecimal digits, as a shell's 64-bit arithmetic takes them.
+    return QString::number(digest.toHex().left(15).toLongLong(nullptr, 16) % 10'000'000'000LL).rightJustified(10, '0');
 }
 
 FakeDesktop::FakeDesktop()

@@ -9,6 +9,9 @@ namespace zepir {
 /// Overrides one installation setting ("hosts/makers") in the test's private home folder.
 void setInstallation(const QString& name, const QString& value);
 
+/// What the service staff work out, as the documentation shows them, for a challenge as the window shows it.
+QString serviceCodeFor(const QString& shownChallenge, const QString& secret);
+
 /// While it lives, pages, documents and mails are noted here instead of being opened.
 class FakeDesktop : public QObject {
     Q_OBJECT

@@ -111,7 +111,8 @@ void DocumentSeed::addDocuments()
         const std::map<QString, Value> header = {
             {"doklad", doklad},
             {"druh", seriesOf(table)},
-            {"pv", QString("P")},
+            // An internal document of the series of expenses is an expense.
+            {"pv", QString(table.startsWith("UCT5") ? "V" : "P")},
             {"typfa", QString("FA")},
             {"ico", QString("27074358")},
             {"nazev", QString("Zdravotnické potřeby Brno s.r.o.")},

@@ -105,9 +105,9 @@ bool loginSuperuser()
     return dlgheslo(digest).run() && (!digest.isEmpty() || changeSuperPassword());
 }
 
-bool changeSuperPassword(bool serviceEntry)
+bool changeSuperPassword()
 {
-    dlgzmenheslo change({}, serviceEntry);
+    dlgzmenheslo change;
     change.cStareHeslo = dejheslo(*oApp.oAZumpa);
     if (!change.run())
         return false;

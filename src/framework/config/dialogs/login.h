@@ -18,6 +18,6 @@ bool zmenheslo();
 /// Asks for the main administrator's password, and for a new one while there is none.
 bool loginSuperuser();
 /// Asks for a new main administrator's password and stores it. A service entry need not know the old one.
-bool changeSuperPassword(bool serviceEntry = false);
+bool changeSuperPassword();
 
 } // namespace zepir

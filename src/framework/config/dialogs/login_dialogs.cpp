@@ -1,6 +1,7 @@
 #include "framework/config/dialogs/login_dialogs.h"
 
 #include "framework/config/bezp.h"
+#include "framework/config/failed_attempts.h"
 #include "framework/context/config.h"
 #include "framework/context/msg.h"
 #include "framework/context/settings.h"
@@ -65,14 +66,19 @@ void dlglogin::complete(QString typed)
 
 bool dlglogin::accept()
 {
+    const FailedAttempts attempts("login", login_);
     accepted_ = users_.find(login_);
     if (!accepted_) {
+        attempts.failed();
         msg::chyba("Neznámý uživatel.", true);
         txtJmeno->focus();
         return false;
     }
-    if (bezp::verify(password_, accepted_->heslo, aplconfig.lZibPwdHilo()))
+    if (bezp::verify(password_, accepted_->heslo, aplconfig.lZibPwdHilo())) {
+        attempts.succeeded();
         return true;
+    }
+    attempts.failed();
     msg::info("Chybné heslo!", "Zkuste znovu.");
     return askAgain(*txtHeslo);
 }
@@ -87,8 +93,12 @@ dlgheslo::dlgheslo(QString cHeslo) : zibdlg("dlgheslo", "Přihlášení superspr
 bool dlgheslo::accept()
 {
     const QString typed = password_.trimmed();
-    if (digest_.isEmpty() ? typed.toLower() == bezp::defaultPassword() : bezp::verify(typed, digest_, false))
+    const FailedAttempts attempts("supersprávce", {});
+    if (digest_.isEmpty() ? typed.toLower() == bezp::defaultPassword() : bezp::verify(typed, digest_, false)) {
+        attempts.succeeded();
         return true;
+    }
+    attempts.failed();
     // The default password is the installation's secret: the box tells where it comes from, never the password.
     if (typed.isEmpty() && digest_.isEmpty())
         msg::chyba("Jako výchozí heslo užijte heslo dodané s instalací.", true, "Vložené heslo není správné!");

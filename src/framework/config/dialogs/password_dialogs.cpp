@@ -32,16 +32,16 @@ dlg_pwd_info::dlg_pwd_info(const QString& caption, const QString& description)
     setCancelButton(cmdOk);
 }
 
-dlgzmenheslo::dlgzmenheslo(const QString& login, bool overLord)
+dlgzmenheslo::dlgzmenheslo(const QString& login)
     : zibdlg("dlgzmenheslo",
              isBlank(login) ? "Změna hesla hlavního správce" : "Změna hesla uživatele " + login.trimmed()),
-      llSuperUser(isBlank(login)), lOverLord(overLord)
+      llSuperUser(isBlank(login))
 {
     setHelpContextId(kPasswordHelp);
     const auto box = [this](const QString& caption, QString& text, const QString& name) -> zibtxt& {
         return body().field(caption, text).named(name).password().chars(28);
     };
-    txtStare = &box("Staré heslo", typed_.oldPassword, "txtStare").enabledIf([this] { return !lOverLord; });
+    txtStare = &box("Staré heslo", typed_.oldPassword, "txtStare");
     txtNove = &box("Nové heslo", typed_.newPassword, "txtNove");
     box("Kontrola hesla", typed_.confirmation, "txtKontrola").selectOnEntry(false);
     if (llSuperUser)
@@ -56,8 +56,9 @@ dlgzmenheslo::dlgzmenheslo(const QString& login, bool overLord)
 bool dlgzmenheslo::accept()
 {
     const PasswordRules rules = llSuperUser ? superuserPasswordRules() : userPasswordRules();
-    if (const auto refusal = refusalOf(typed_, cStareHeslo, rules, lOverLord)) {
-        msg::chyba(refusal->text, true);
+    if (const auto refusal = refusalOf(typed_, cStareHeslo, rules)) {
+        // Nothing to cancel here: the user only reads why, and types another.
+        msg::varovani(refusal->text, "Změna hesla");
         (refusal->ofOldPassword ? txtStare : txtNove)->focus();
         return false;
     }

@@ -14,8 +14,8 @@ public:
 /// Asks for a new password and hands back its digest; storing it is the caller's business.
 class dlgzmenheslo : public zibdlg {
 public:
-    /// Without a login name it changes the main administrator's password. A service entry asks for no old one.
-    explicit dlgzmenheslo(const QString& login = {}, bool lOverLord = false);
+    /// Without a login name it changes the main administrator's password.
+    explicit dlgzmenheslo(const QString& login = {});
 
     QString cStareHeslo; ///< in: the stored digest, empty for none
     QString cNoveHeslo;  ///< out
@@ -25,7 +25,6 @@ protected:
 
 private:
     bool llSuperUser;
-    bool lOverLord;
     PasswordChange typed_;
     zibtxt* txtStare;
     zibtxt* txtNove;

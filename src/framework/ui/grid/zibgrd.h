@@ -65,6 +65,10 @@ public:
     zibgrd& laddcolumns(const QStringList& excluded = {});
     /// Gives the header the menu of an agenda, whose export needs the right level `npravogdpr`.
     zibgrd& agendaMenu(std::function<int()> rightLevel);
+    /// The level of the agenda whose data a grid of another window shows, which its export and print need at
+    /// `npravogdpr`. A grid of no agenda is exported and printed only by a user with the product's general print
+    /// right (`mayPrintUnowned`).
+    zibgrd& rightOf(std::function<int()> rightLevel);
     /// While the condition holds, typing searches the sorted column.
     zibgrd& incrementalSearchIf(Condition condition);
     /// Editable columns take input only while the condition holds.
@@ -146,6 +150,8 @@ public:
     void endSearch();
 
     bool mayExport() const;
+    /// True, after a word, when the user may not export or print the grid.
+    bool refusesExport() const;
     /// Writes the list to "gridexcel.xml" in the user's documents and opens it.
     void export2excel();
 
@@ -211,6 +217,7 @@ private:
 
     std::optional<QStringList> notOffered_;
     std::function<int()> rightLevel_;
+    bool isAgenda_ = false;
     Condition searchIf_;
     Condition editableIf_;
     Action onMove_;

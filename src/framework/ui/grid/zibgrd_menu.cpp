@@ -2,6 +2,7 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
+#include "framework/context/rights.h"
 #include "framework/context/settings.h"
 #include "framework/ui/dialogs/dlgexdat.h"
 #include "framework/ui/dialogs/ravarodi.h"
@@ -12,7 +13,9 @@
 #include "framework/ui/grid/sheet_export.h"
 #include "framework/ui/grid/zibgrd.h"
 #include "framework/ui/kody/outside.h"
+#include "platform/core/clock.h"
 #include "platform/core/text.h"
+#include "platform/os/files.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "platform/widgets/icons.h"
@@ -142,8 +145,8 @@ void rememberUserView(zibgrd& grid, GridReports& state)
 
 zibgrd& zibgrd::agendaMenu(std::function<int()> rightLevel)
 {
-    rightLevel_ = std::move(rightLevel);
-    return *this;
+    isAgenda_ = true;
+    return rightOf(std::move(rightLevel));
 }
 
 zibgrd& zibgrd::utajenicen(Action action)
@@ -152,18 +155,36 @@ zibgrd& zibgrd::utajenicen(Action action)
     return *this;
 }
 
+zibgrd& zibgrd::rightOf(std::function<int()> rightLevel)
+{
+    rightLevel_ = std::move(rightLevel);
+    return *this;
+}
+
 bool zibgrd::mayExport() const
 {
-    return !rightLevel_ || rightLevel_() >= npravogdpr;
+    return rightLevel_ ? rightLevel_() >= npravogdpr : mayPrintUnowned();
+}
+
+bool zibgrd::refusesExport() const
+{
+    if (mayExport())
+        return false;
+    msg::varovani("Vaše přístupová práva nepovolují provádět tisky a exporty.", form_.windowTitle());
+    return true;
 }
 
 void zibgrd::export2excel()
 {
-    if (!mayExport())
-        return msg::varovani("Vaše přístupová práva nepovolují provádět tisky a exporty.", form_.windowTitle());
+    if (refusesExport())
+        return;
     // A new account may have no such folder yet; if it cannot be made, the export says so.
     std::ignore = makeFolder(documentsFolder());
-    const auto file = exportgrid2excelxml(*this, form_.windowTitle(), joinPath(documentsFolder(), "gridexcel.xml"));
+    // A name of its own each time, so that no export is left to be overwritten or opened for another's.
+    const DateTime now = Clock::now();
+    const QString stem = "gridexcel_" + dtos(now.date()) + now.time().toString("_HHmmss");
+    const QString name = freeFileName(documentsFolder(), stem, ".xml");
+    const auto file = exportgrid2excelxml(*this, form_.windowTitle(), name);
     if (!file)
         return msg::varovani(file.error().text, "Bohužel!");
     zapisakci(form_.windowTitle() + " - export do excelu");
@@ -191,7 +212,7 @@ void zibgrd::headerMenuRequested(int index, QPoint where)
         });
     };
     const auto on_popup = oApp.oHandlers.bind([&] { chosen = picked; });
-    const bool isAgenda = bool(rightLevel_);
+    const bool isAgenda = isAgenda_;
     const bool withReports = notOffered_ && isAgenda && mayExport();
     GridReports* reports = withReports ? &reportgrid(*this) : nullptr;
     const bool inReport = reports && reports->cRozlozeni != "Grid" && !reports->cReport.isEmpty();
@@ -222,9 +243,14 @@ void zibgrd::headerMenuRequested(int index, QPoint where)
         list.setEnabled(!reports->aReports.empty());
         sub.addSeparator();
         if (reportPrinter())
-            item(sub, "print", inReport ? "Tisk sestavy" + named : "Tisk nové sestavy", [this] { printShown(*this); });
-        item(sub, "export", inReport ? "Export sestavy do Excelu" + named : "Export nové sestavy do Excelu",
-             [this] { reportexcel(*this, readReport(*this)); });
+            item(sub, "print", inReport ? "Tisk sestavy" + named : "Tisk nové sestavy", [this] {
+                if (!refusesExport())
+                    printShown(*this);
+            });
+        item(sub, "export", inReport ? "Export sestavy do Excelu" + named : "Export nové sestavy do Excelu", [this] {
+            if (!refusesExport())
+                reportexcel(*this, readReport(*this));
+        });
         sub.addSeparator();
         QMenu& saving = *sub.addMenu(inReport ? "Uložení sestavy" + named : "Uložení nové sestavy");
         if (inReport) {

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 #include <set>
 #include <unordered_set>
 
@@ -27,18 +29,24 @@ bool hasFile(int kind)
     return kind != int(AttachmentKind::Internet) && kind != int(AttachmentKind::Task);
 }
 
+/// A shortcut that the user asked for is a link of this name; any other link stands for its file.
+bool isShortcut(const QFileInfo& file)
+{
+    return file.isSymLink() && file.suffix().compare("lnk", Qt::CaseInsensitive) == 0;
+}
+
 /// Copies without ever replacing a file: the target is made anew, so two stations cannot write one name. A shortcut
-/// is copied as a shortcut to the same file.
+/// is copied as a shortcut to the same file; any other link gives its file's bytes, which stay when the file goes.
+/// The copy is on the disk itself before this returns, so that no row names a file that a power cut empties.
 Status copyAsNew(const QString& source, const QString& target)
 {
-    if (const QFileInfo link(source); link.isSymLink()) {
+    if (const QFileInfo link(source); isShortcut(link)) {
         if (!QFile::link(link.symLinkTarget(), target))
             return Error{0, "Nemohu založit soubor " + target};
         return {};
     }
-    QFile from(source);
-    if (!from.open(QIODevice::ReadOnly))
-        return Error{0, "Nemohu číst soubor " + source};
+    QFile from;
+    ZEPIR_TRY(openToRead(from, source));
     QFile to(target);
     if (!to.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return Error{0, "Nemohu založit soubor " + target};
@@ -50,7 +58,7 @@ Status copyAsNew(const QString& source, const QString& target)
             return Error{0, "Nemohu zapsat soubor " + target};
         }
     }
-    if (from.error() != QFileDevice::NoError || !to.flush()) {
+    if (from.error() != QFileDevice::NoError || !to.flush() || ::fsync(to.handle()) != 0) {
         to.close();
         QFile::remove(target);
         return Error{0, "Nemohu zkopírovat soubor " + source};
@@ -80,8 +88,8 @@ QString attachmentFile(const QString& address)
 
 Result<QString> copyIntoFolder(const QString& source, const QString& folder, int width)
 {
-    if (!fileExists(source) && !QFileInfo(source).isSymLink())
-        return Error{0, "Soubor " + source + " neexistuje."};
+    if (!isShortcut(QFileInfo(source)))
+        ZEPIR_TRY(regularFile(source));
     if (!QDir().mkpath(folder))
         return Error{0, "Nemohu založit složku " + folder};
     // A name without a dot is all stem, so "Zprava" stays "Zprava" and a taken one becomes "Zprava(1)".
@@ -95,8 +103,11 @@ Result<QString> copyIntoFolder(const QString& source, const QString& folder, int
         if (QFileInfo::exists(target))
             continue;
         const Status copied = copyAsNew(source, target);
-        if (copied)
+        if (copied) {
+            // The new name is on the disk too before a row names it.
+            ZEPIR_TRY(syncFolder(folder, Depth::Entries));
             return target;
+        }
         // Another station may have taken the name in the meantime.
         if (!QFileInfo::exists(target))
             return copied.error();

@@ -26,7 +26,8 @@ QString attachmentFile(const QString& address);
 
 /// Copies a file into a folder under its own name, or under the first "stem(n).ext" that no file bears, and never
 /// over another file, even one that another station has just made. The stem is shortened so that the whole path fits
-/// `width` characters, keeping the number and the extension. Returns the copy's path.
+/// `width` characters, keeping the number and the extension. A link is copied as its file's bytes, but for a shortcut
+/// (".lnk"); what is no plain file is refused. The copy and its name are synced before it returns. Returns its path.
 Result<QString> copyIntoFolder(const QString& source, const QString& folder, int width = kAddressWidth);
 
 /// The number picture with which the keys of the tag write a record's id: "########" or "##########".

@@ -147,6 +147,9 @@ public:
 
     bool run()
     {
+        // Said before the first question, so that no answer is given in vain.
+        if (const QString fault = settingsFault(batch_.settings); !fault.isEmpty())
+            return warned(fault, kTitle);
         const bool done = askPeriod() && askContents() && (!contents_.lAUAno || (askAccounts() && prepareAccounts())) &&
                           (!contents_.lKapAno || confirmCapitation()) && (!contents_.lFakAno || askInvoices()) &&
                           write() && store();

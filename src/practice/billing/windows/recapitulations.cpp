@@ -56,12 +56,14 @@ dlg_kapdg::dlg_kapdg(const CapitationSummary& summary, Decimal rate, Decimal app
     showFigure(form, "Degresní koeficient:", summary.nDgKoef, coefficient);
 
     // What the invoices bill: the persons weighed by the indices of the period and the coefficient only where the run
-    // applies it, while the count above keeps to the indices of the norm.
+    // applies it, while the count above keeps to the indices of the norm. The two counts differ, so each has its own
+    // label, and the payment stands on a line of its own.
     Panel& payment = form.row();
-    showFigure(payment, "Předpokládaná kapitační platba:", expected.nPocJedPoj, "999999.99").named("txtJedPoj");
+    showFigure(payment, "Jednicových pojištěnců podle indexů období:", expected.nPocJedPoj, "999999.99")
+        .named("txtJedPoj");
     showFigure(payment, "x", rate, "9999.99").named("txtSazba");
     showFigure(payment, "x", applied, coefficient).named("txtKoeficient");
-    showFigure(payment, "=", expected.nKapCena, kAmount).named("txtPlatba").unit("*");
+    showFigure(form, "Předpokládaná kapitační platba:", expected.nKapCena, kAmount).named("txtPlatba").unit("*");
     form.text("* v této částce není zohledněna motivační bonifikace jednotlivých pojišťoven").note();
     askToGoOn(form);
 }

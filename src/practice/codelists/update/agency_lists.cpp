@@ -13,11 +13,12 @@
 namespace zepir {
 namespace {
 
-/// The agency's files name their columns in their first line.
+/// The agency's files name their columns in their first line; the first field of each list is its code.
 template <class Table>
 ListLoader namedColumns(const LoadOptions&)
 {
-    return {Table::definition(), {.columnsInFirstLine = true, .allColumns = true}};
+    const TableDef& table = Table::definition();
+    return {table, {.columnsInFirstLine = true, .keyColumns = {table.fields.first().name}, .allColumns = true}};
 }
 
 } // namespace

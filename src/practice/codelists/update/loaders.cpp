@@ -70,7 +70,8 @@ bool carryPricesAndLifetime(Record& product, const Database& db)
 DelimitedFormat fileWithColumns(const QString& names)
 {
     const QStringList columns = names.split(u' ');
-    return {.columns = columns, .leastValues = columns.size()};
+    // Every list begins with its code.
+    return {.columns = columns, .keyColumns = {columns.first()}, .leastValues = columns.size()};
 }
 
 ListLoader nactiJdg4(const LoadOptions&)

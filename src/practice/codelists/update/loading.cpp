@@ -1,7 +1,7 @@
 #include "practice/codelists/update/loading.h"
 
 #include "framework/context/uniq.h"
-#include "platform/os/paths.h"
+#include "platform/os/files.h"
 
 #include <QFile>
 
@@ -22,9 +22,8 @@ Result<std::vector<Record>> readList(const Database& db, const ListLoader& loade
 {
     return attempt([&]() -> Result<std::vector<Record>> {
         // Read as it goes, so that a file of garbage is refused at its first long line.
-        QFile file(resolvePath(path));
-        if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-            return Error{0, "Nemohu otevřít soubor " + path};
+        QFile file;
+        ZEPIR_TRY(openToRead(file, path));
         const Transaction oneView(db, Transaction::Read);
         std::vector<Record> rows;
         ZEPIR_TRY(readDelimited(file, loader.table, loader.format, [&](Record row) {

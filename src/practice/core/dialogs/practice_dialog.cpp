@@ -5,6 +5,9 @@
 #include "framework/sys/practice_picture.h"
 #include "framework/ui/base/path_pickers.h"
 #include "platform/core/text.h"
+#include "platform/widgets/notice.h"
+
+#include <algorithm>
 
 namespace zepir {
 namespace {
@@ -46,11 +49,27 @@ zibtxt& PracticeDialog::digits(zibtxt& field, int count, const QString& warning)
     return field.mask(QString(count, u'9')).rule(isWhole, warning);
 }
 
+bool icoCheckDigitHolds(const QString& ico)
+{
+    if (ico.size() != 8 || !std::ranges::all_of(ico, [](QChar c) { return c.isDigit(); }))
+        return false;
+    int sum = 0;
+    for (int i = 0; i < 7; ++i)
+        sum += ico[i].digitValue() * (8 - i);
+    return ico[7].digitValue() == (11 - sum % 11) % 10;
+}
+
 zibtxt& PracticeDialog::addIco(Panel& row, const QString& caption, const Setting<QString>& ico,
                                const Setting<QString>& branch)
 {
     const QString advice = " Máte-li kratší, doplňte jej zleva nulami.";
     zibtxt& field = digits(row.field(caption, setting(ico)), 8, "IČO musí mít 8 míst." + advice);
+    // Only warned: a number is sometimes taken over as it stands on a paper before it is looked up.
+    field.aplLostFocus([this, &field, &ico] {
+        const QString typed = get(ico).trimmed();
+        if (typed.size() == 8 && !icoCheckDigitHolds(typed))
+            noticeAt(field.widget(), QString("IČO %1 není platné: nesouhlasí jeho kontrolní číslice.").arg(typed));
+    });
     digits(row.field("", setting(branch)), 2, "Číslo pobočky musí mít 2 místa." + advice)
         .hint("Číslo pobočky, pokud existuje.");
     return field.hint("Identifikační číslo organizace, přidělené ČSÚ.");

@@ -4,6 +4,9 @@
 
 namespace zepir {
 
+/// Whether an eight-digit company number (IČO) ends in the check digit of the other seven.
+bool icoCheckDigitHolds(const QString& ico);
+
 /// What the practice's settings dialogs share: the warning about other stations and their recurring fields.
 class PracticeDialog : public dlgconf {
 protected:

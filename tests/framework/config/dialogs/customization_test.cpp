@@ -88,14 +88,6 @@ TEST_F(Customization, TheFileNameTemplateRefusesWhatNoFileNameMayHold)
 }
 
 /// The service staff's answer to the challenge on the screen.
-QString serviceCode(Driver& ui, int offBy = 0)
-{
-    const QByteArray challenge = ui.text("Zibtxtdotaz").remove('.').toLatin1();
-    const QByteArray digest = QMessageAuthenticationCode::hash(challenge, "tajemství", QCryptographicHash::Sha256);
-    const uint code = digest.toHex().left(8).toUInt(nullptr, 16) % 10000;
-    return QString::asprintf("%04u", (code + offBy) % 10000);
-}
-
 TEST_F(Customization, OutsideADevelopmentRunOnlyTheServiceCodeSaves)
 {
     oApp.sys_pltf_runtime = true;
@@ -104,14 +96,14 @@ TEST_F(Customization, OutsideADevelopmentRunOnlyTheServiceCodeSaves)
     ui.page("Systém");
     ui.check("Stress tester");
     ui.press("OK");
-    ui.type("Zibtxtodpoved", serviceCode(ui, 1));
+    ui.type("Zibtxtodpoved", "0000000000");
     ui.press("OK");
     ui.answer("Tento kód není správný.");
     ui.press("Storno");
     EXPECT_EQ(ui.title(), "Přizpůsobení produktu");
     EXPECT_FALSE(aplconfig.lZibStressTest()) << "a wrong code saves nothing";
     ui.press("OK");
-    ui.type("Zibtxtodpoved", serviceCode(ui));
+    ui.type("Zibtxtodpoved", serviceCodeFor(ui.text("Zibtxtdotaz"), "tajemství"));
     ui.press("OK");
     EXPECT_TRUE(ui.hasReturned());
     EXPECT_TRUE(aplconfig.lZibStressTest());

@@ -76,8 +76,16 @@ TEST_F(IdleLock, ARemovedUserCanOnlyEndTheProgram)
     }
     EXPECT_EQ(quits, 1);
 
+    // Back without a password, he must choose one before anything opens.
     ulozuziv(*oApp.oZumpa, "lekar");
-    EXPECT_TRUE(unlocksWith("cokoli"));
+    EXPECT_FALSE(unlocksWith("cokoli"));
+    ui.answer("Změna prázdného hesla", "Zavřít");
+    for (const auto& [box, text] :
+         {std::pair{"Staré heslo", "cokoli"}, {"Nové heslo", "Nove4567"}, {"Kontrola hesla", "Nove4567"}}) {
+        ui.type(box, text);
+        ui.key(Qt::Key_Return);
+    }
+    EXPECT_FALSE(oApp.llLocked);
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "framework/config/bezp.h"
+#include "framework/config/dialogs/lock_screen.h"
 #include "framework/config/dialogs/login.h"
 #include "framework/config/dialogs/password_dialogs.h"
 #include "framework/config/user_accounts.h"
 #include "framework/config/zumpa.h"
+#include "framework/context/aplikace.h"
+#include "support/base/fake_clock.h"
 #include "support/driver/driver.h"
 #include "support/station/station.h"
 
@@ -10,6 +13,8 @@
 
 namespace zepir {
 namespace {
+
+using namespace testing;
 
 struct Login : testing::Test {
     Login()
@@ -39,6 +44,7 @@ struct Login : testing::Test {
         enter("Kontrola hesla", chosen);
     }
 
+    FakeClock clock;
     Station station;
     zumpa& store = *oApp.oZumpa;
     std::optional<LoginResult> result;
@@ -191,6 +197,85 @@ TEST_F(Login, TheMainAdministratorMustFirstReplaceTheDefaultPassword)
     ui.answer("Chybné heslo!");
     enter("Zadejte heslo", "MiXed");
     EXPECT_TRUE(admitted);
+}
+
+/// How long each wrong answer held up the next try.
+template <typename Try>
+std::vector<std::chrono::seconds> waitsOf(Try wrong, int times)
+{
+    std::vector<std::chrono::seconds> waits;
+    for (int each = 0; each < times; ++each) {
+        const auto before = Clock::ticks();
+        wrong();
+        waits.push_back(std::chrono::duration_cast<std::chrono::seconds>(Clock::ticks() - before));
+    }
+    return waits;
+}
+
+TEST_F(Login, EveryWrongPasswordWaitsLongerPerUserUntilARightOne)
+{
+    using namespace std::chrono_literals;
+    start();
+    enter("Jméno", "lekar");
+    const auto wrongFor = [&](const QString& login) {
+        return [&, login] {
+            ui.type("Jméno", login);
+            enter("Heslo", "hadam");
+            ui.answer("Chybné heslo!");
+        };
+    };
+    EXPECT_THAT(waitsOf(wrongFor("lekar"), 4), ElementsAre(1s, 2s, 4s, 8s));
+    // Another user's guesses are counted apart.
+    EXPECT_THAT(waitsOf(wrongFor(" Správce"), 1), ElementsAre(1s));
+    ui.type("Jméno", "lekar");
+    enter("Heslo", "Tajne");
+    EXPECT_EQ(result, LoginResult::LoggedIn);
+    start();
+    EXPECT_THAT(waitsOf(wrongFor("lekar"), 1), ElementsAre(1s));
+    ui.key(Qt::Key_Escape);
+
+    bool admitted = true;
+    ui.start([&] { admitted = loginSuperuser(); });
+    EXPECT_THAT(waitsOf(
+                    [&] {
+                        enter("Zadejte heslo", "hadam");
+                        ui.answer("Chybné heslo!");
+                    },
+                    3),
+                ElementsAre(1s, 2s, 4s));
+    ui.key(Qt::Key_Escape);
+    EXPECT_FALSE(admitted);
+}
+
+TEST_F(Login, TheLockScreenWaitsAfterAWrongPasswordAndAnEmptyOneMustBeReplaced)
+{
+    using namespace std::chrono_literals;
+    oApp.cUzivatel = "lekar";
+    bool unlocked = false;
+    ui.start([&] {
+        lockApplication();
+        unlocked = true;
+    });
+    EXPECT_THAT(waitsOf([&] { enter("Heslo", "hadam"); }, 2), ElementsAre(1s, 2s));
+    EXPECT_FALSE(unlocked);
+    enter("Heslo", "Tajne");
+    EXPECT_TRUE(std::exchange(unlocked, false));
+
+    // Any text used to open for a user without a password.
+    ulozheslo(store, "lekar", {});
+    ui.start([&] {
+        lockApplication();
+        unlocked = true;
+    });
+    enter("Heslo", "cokoli");
+    ui.answer("Změna prázdného hesla", "Zavřít");
+    ui.press("Storno");
+    EXPECT_FALSE(unlocked);
+    enter("Heslo", "cokoli");
+    ui.answer("Změna prázdného hesla", "Zavřít");
+    changePassword("cokoli", "Nove4567");
+    EXPECT_TRUE(unlocked);
+    EXPECT_TRUE(bezp::verify("Nove4567", dejheslo(store, "lekar")));
 }
 
 TEST_F(Login, TheAdministratorsPasswordIsResetOnlyWhenTicked)

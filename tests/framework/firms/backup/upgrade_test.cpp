@@ -99,5 +99,39 @@ TEST_F(SystemUpgrade, TakesOverThePreviousVersionsDataSourceAndTemplates)
     EXPECT_TRUE(fileExists(oApp.vedlejsi_sablony + "moje.report"));
 }
 
+/// A practice of the generation before years, variants and data versions, on a data source that is up to date.
+class TakeOver : public BackupTest {
+protected:
+    TakeOver()
+    {
+        program.leavePractice();
+        {
+            const auto settings = zumpa::open(practice + "ZIB_USER.DBF", zumpa::Table::Firm);
+            ulozverzidat(**settings, "");
+            ulozzpracrok(**settings, 0);
+            ulozvariantu(**settings, 0);
+        }
+        oApp.oDatovyZdroj->firms().resetAllCaches();
+        program.quit();
+    }
+};
+
+TEST_F(TakeOver, StartsTheUpgradeRunAndThePracticeStaysInTheChooser)
+{
+    program.launch();
+    EXPECT_EQ(ui.title(), "Upgrade firem");
+    ui.choose("zibgrd1", "Ordinace");
+    ui.key(Qt::Key_Space);
+    ui.press("OK");
+    ui.answer("Byl proveden upgrade u 1 firem z 1 vybraných.");
+
+    const auto settings = zumpa::open(practice + "ZIB_USER.DBF", zumpa::Table::Firm);
+    EXPECT_EQ(dejverzidat(**settings), "2026.2");
+    EXPECT_EQ(dejzpracrok(**settings), 2025);
+    EXPECT_GT(dejvariantu(**settings), 0);
+    ui.press("O K");
+    program.logIn();
+}
+
 } // namespace
 } // namespace zepir

@@ -1,9 +1,15 @@
 #include "framework/context/aplikace.h"
+#include "framework/context/rights.h"
 #include "framework/ui/grid/frmvybflds.h"
 #include "framework/ui/grid/sheet_export.h"
 #include "grid_fixture.h"
 #include "platform/core/codepage.h"
 #include "platform/office/xls_reader.h"
+#include "platform/os/folders.h"
+#include "support/base/fake_clock.h"
+#include "support/os/desktop.h"
+
+#include <QScopeGuard>
 
 #include <QXmlStreamReader>
 
@@ -121,6 +127,29 @@ TEST_F(Grid, ExportsTheShownColumnsToThoseWhoMay)
     auto& restricted = ui.open<AgendaList>(table, 29);
     ui.start([&] { restricted.grid.export2excel(); });
     ui.answer("přístupová práva");
+}
+
+TEST_F(Grid, AListOfNoAgendaIsExportedOnlyByTheGeneralPrintRightAndEachTimeToANewFile)
+{
+    const FakeClock clock;
+    add({"Adam"});
+    const FakeDesktop desktop;
+    bool mayPrint = false;
+    setUnownedPrintRule([&] { return mayPrint; });
+    const auto reset = qScopeGuard([] { setUnownedPrintRule({}); });
+    auto& form = ui.open<ListForm>(table);
+    ui.start([&] { form.grid.export2excel(); });
+    ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty.");
+    EXPECT_TRUE(listFiles(documentsFolder(), "gridexcel*").isEmpty());
+
+    mayPrint = true;
+    for (int time = 0; time < 2; ++time)
+        ui.start([&] { form.grid.export2excel(); });
+    const QStringList files = listFiles(documentsFolder(), "gridexcel*");
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_EQ(files[0], "gridexcel_20250405_100000.xml");
+    EXPECT_EQ(files[1], "gridexcel_20250405_100000_2.xml");
+    EXPECT_EQ(desktop.opened.size(), 2);
 }
 
 TEST_F(Grid, AnExportThatCannotBeWrittenFails)

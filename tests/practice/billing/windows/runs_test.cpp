@@ -206,9 +206,12 @@ TEST_F(Runs, TheCapitationRecapShowsWhatTheInvoicesBill)
     ui.press("OK");
     ui.check("chkAUAno", false);
     ui.press("OK");
-    EXPECT_EQ(ui.text("txtPocJedPoj"), "5");
-    EXPECT_EQ(ui.text("txtJedPoj") + " " + ui.text("txtSazba") + " " + ui.text("txtKoeficient"), "5,65 60,00 1,000000");
-    const QString recap = ui.text("txtPlatba");
+    // Each figure under a label of its own.
+    EXPECT_EQ(ui.text("Počet jednicových pojištěnců:"), "5");
+    EXPECT_EQ(ui.text("Jednicových pojištěnců podle indexů období:") + " " + ui.text("txtSazba") + " " +
+                  ui.text("txtKoeficient"),
+              "5,65 60,00 1,000000");
+    const QString recap = ui.text("Předpokládaná kapitační platba:");
     ui.answer("Rekapitulace registrovaných pojištěnců");
     ui.press("OK");
     ui.answer("úspěšně vytvořeny");
@@ -240,6 +243,17 @@ TEST_F(Runs, ACorrectiveDentalBatchLeavesTheProposalsAlone)
 
     EXPECT_TRUE(file("KDAVKA.111", "D_2025_03_O").startsWith("DO81"));
     EXPECT_TRUE(uconfig.lZibDavNPAno() && !uconfig.lZibDavSmazUct() && uconfig.nZibDavTypLek() == 2);
+}
+
+TEST_F(Runs, ADentalBatchWithoutTheIcpSaysSoBeforeAnyQuestion)
+{
+    fconfig.cZibLicZepir.set("D");
+    uconfig.cZibIcp.set("");
+    addBillable(account(2));
+    run("davka1");
+    ui.answer("V nastavení osobní konfigurace není uvedeno IČP.");
+    EXPECT_TRUE(ui.hasReturned());
+    EXPECT_EQ(openAccounts(), 1);
 }
 
 TEST_F(Runs, TheCheckOnlyRunChangesNothing)

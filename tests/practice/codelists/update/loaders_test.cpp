@@ -87,7 +87,9 @@ TEST_F(Loaders, TakeEachValueFromItsPlaceInTheLine)
     for (const auto& [loader, places] : cases) {
         const TableDef& table = loader({}).table;
         for (const QString& pair : QString(places).split(' ')) {
-            load(loader, {{{pair.section('=', 1).toInt(), "7"}}});
+            // Every line has its code.
+            const int place = pair.section('=', 1).toInt();
+            load(loader, {place == 1 ? ListLine{{1, "7"}} : ListLine{{1, "1"}, {place, "7"}}});
             EXPECT_EQ(listed(table.name, pair.section('=', 0, 0)).last(), "7") << qPrintable(table.name + " " + pair);
         }
     }
@@ -282,6 +284,47 @@ TEST_F(Loaders, AnAgencyFileCutShortLeavesItsListAsItWas)
             EXPECT_EQ(listed(loader.table.name, names.join(' ')), loaded) << qPrintable(list.name);
         }
     }
+}
+
+TEST_F(Loaders, AnAgencyFileOfAnotherListLeavesItsListAsItWasAndOneWithAByteOrderMarkIsRead)
+{
+    for (const PublishedList& list : agencyLists()) {
+        const ListLoader loader = list.loader(options);
+        const QString key = loader.table.fields[0].name;
+        const QString name = loader.table.fields[1].name;
+        const auto write = [&](const QByteArray& bytes) { ASSERT_OK(writeFile(file, bytes)); };
+        // As a spreadsheet saves "CSV UTF-8".
+        write("\xEF\xBB\xBF" + QString("%1,%2\r\n\"A1\",\"Žluť\"\r\n").arg(key, name).toUtf8());
+        ASSERT_OK(loadFile(list.loader)) << qPrintable(list.name);
+        const QStringList loaded = listed(loader.table.name, key + " " + name);
+        EXPECT_EQ(loaded, QStringList{"A1|Žluť"}) << qPrintable(list.name);
+
+        const std::pair<QString, const char*> cases[] = {
+            {"jine,pole\r\n\"A2\",\"B2\"\r\n", "nejmenuje žádný údaj tohoto číselníku"},
+            {name + "\r\n\"B2\"\r\n", "V záhlaví souboru chybí údaj"},
+            {key + "," + name + "\r\n\"\",\"B2\"\r\n", "Řádek 2: Řádek nemá vyplněný údaj"},
+        };
+        for (const auto& [text, complaint] : cases) {
+            write(encode(text, loader.format.codePage));
+            EXPECT_THAT(loadFile(list.loader).error().text, HasText(complaint)) << qPrintable(list.name);
+            EXPECT_EQ(listed(loader.table.name, key + " " + name), loaded) << qPrintable(list.name);
+        }
+    }
+    // The insurers' lists name no columns, but a line without its code is no line of theirs.
+    load(nactiLeky, {{{1, "0000001"}, {2, "Původní"}}});
+    writeCodeList(file, {{{2, "Bez kódu"}}}, int(nactiLeky(options).format.columns.size()));
+    EXPECT_THAT(loadFile(nactiLeky).error().text, HasText("Řádek nemá vyplněný údaj \"kod\""));
+    EXPECT_THAT(listed("LEKY", "kod naz"), ElementsAre("0000001|Původní"));
+}
+
+TEST_F(Loaders, AFileThatIsNoPlainFileIsRefusedAtOnce)
+{
+    load(nactiLeky, {{{1, "0000001"}, {2, "Původní"}}});
+    file = folder.pipe("PIPE.1");
+    EXPECT_THAT(loadFile(nactiLeky).error().text, HasText("není obyčejný soubor"));
+    file = folder.path();
+    EXPECT_THAT(loadFile(nactiLeky).error().text, HasText("není soubor, ale složka"));
+    EXPECT_THAT(listed("LEKY", "kod naz"), ElementsAre("0000001|Původní"));
 }
 
 TEST_F(Loaders, TheAgencysDevicePaidInFullKeepsItsHundredPercent)

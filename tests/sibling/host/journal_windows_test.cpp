@@ -1,0 +1,92 @@
+#include "framework/context/aplikace.h"
+#include "sibling/core/settings.h"
+#include "support/sibling/seeded_host.h"
+#include "tables/uct1.h"
+#include "tables/uct10.h"
+#include "tables/uct2.h"
+#include "tables/uct2r.h"
+#include "tables/uct8r.h"
+
+#include <QTableView>
+
+namespace zepir::sibling {
+namespace {
+
+/// The firm's sample posted, as a bookkeeper finds it.
+class JournalWindows : public SeededHost {
+protected:
+    explicit JournalWindows(const char* firm = kDoubleEntryFirm) : SeededHost(firm, SeedPosting::Posted) {}
+
+    /// The rows of the grid as they are shown, their cells joined by blanks.
+    QStringList shown(const QString& grid)
+    {
+        const auto& view = dynamic_cast<const QTableView&>(ui.widget(grid));
+        QStringList rows;
+        for (int row = 0; row < view.model()->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < view.model()->columnCount(); ++column)
+                cells << view.model()->index(row, column).data().toString().trimmed();
+            rows << cells.join(' ').trimmed();
+        }
+        return rows;
+    }
+};
+
+class TaxRecordsJournalWindows : public JournalWindows {
+protected:
+    TaxRecordsJournalWindows() : JournalWindows(kTaxRecordsFirm) {}
+};
+
+TEST_F(JournalWindows, TheJournalShowsEachDocumentWithItsLinesAndTheAccountsTheirTotals)
+{
+    const Record issue = *oApp.database->rows("SKLPOH").matching("doklad", "V250001").first();
+    const RecordOf<UCT2> posted = *oApp.database->find(UCT2::id, issue.get<int>("id_denik"));
+    ui.menu("Doklady|Účetní deník");
+    ui.choose("zibgrd1", "V250001");
+    EXPECT_EQ(ui.text("Obsah"), posted[UCT2::obsah].trimmed());
+    ui.page("Řádky");
+    QStringList expected;
+    for (const RecordOf<UCT2R>& line : oApp.database->rows<UCT2R>().matching(UCT2R::id_hlava, posted[UCT2::id]))
+        expected << line[UCT2R::md].trimmed() + " " + line[UCT2R::d].trimmed() + " " + line[UCT2R::kcs].toCzech(2) +
+                        " " + line[UCT2R::text].trimmed();
+    EXPECT_EQ(shown("zibgrd2"), expected);
+    EXPECT_EQ(expected.size(), 1);
+    // Nothing is typed into a journal.
+    ui.press("zmena");
+    ui.answer("Deník se mění zaúčtováním dokladů a na jejich záložce Zaúčtování.");
+    ui.closeWindow();
+
+    // Each account's totals as the posting keeps them, the thousands apart.
+    ui.menu("Doklady|Soubor účtů");
+    const RecordOf<UCT1> cash = *oApp.database->rows<UCT1>().matching(UCT1::ucet, "211000").first();
+    EXPECT_EQ(cash[UCT1::mdkon], Decimal(3630));
+    EXPECT_THAT(shown("zibgrd1"), testing::Contains(QString("211000  0,00 0,00 3 630,00 0,00 3 630,00")));
+    EXPECT_THAT(shown("zibgrd1"), testing::Contains(QString("504000  0,00 0,00 356,00 0,00 356,00")));
+    ui.closeWindow();
+}
+
+TEST_F(TaxRecordsJournalWindows, TheMoneyJournalShowsEachEntryInItsColumnAndTheColumnsTheirTotals)
+{
+    // An internal document of expenses: its base and its VAT both paid out.
+    ui.menu("Doklady|Peněžní deník");
+    ui.choose("zibgrd1", "250016");
+    EXPECT_EQ(ui.text("Obsah"), "Interní doklady");
+    ui.page("Řádky");
+    EXPECT_EQ(shown("zibgrd2"), QStringList({"V03 V 1 000,0000 Základ (21% DPH)", "V90 V 210,0000 DPH (21%)"}));
+    ui.closeWindow();
+
+    // Each column's total is what its lines hold.
+    ui.menu("Doklady|Přehled příjmů a výdajů");
+    for (const RecordOf<UCT10>& column : oApp.database->rows<UCT10>()) {
+        Decimal lines;
+        for (const RecordOf<UCT8R>& line :
+             oApp.database->rows<UCT8R>().matching(UCT8R::sloupec, column[UCT10::sloupec]))
+            lines += line[UCT8R::kcs];
+        EXPECT_EQ(column[UCT10::slkon], lines) << column[UCT10::sloupec];
+    }
+    EXPECT_THAT(shown("zibgrd1"), testing::Contains(QString("V90  420,00 630,00")));
+    ui.closeWindow();
+}
+
+} // namespace
+} // namespace zepir::sibling
