@@ -70,9 +70,12 @@ Result<std::vector<std::vector<Value>>> readXlsAnswer(const QByteArray& bytes, c
     quint32 height = 0;
     quint16 width = 0;
     in >> height >> width;
-    // Each cell takes a byte at the least, so a claim beyond the answer's length is refused before it is made room for.
+    // Each cell takes a byte at the least, so a claim beyond the answer's length is refused before it is made room for;
+    // rows without a column hold nothing, however many are claimed.
     if (in.status() != QDataStream::Ok || qint64(height) * width > std::min<qint64>(kMostCells, bytes.size()))
         return unreadable;
+    if (width == 0)
+        height = 0;
     std::vector<std::vector<Value>> rows(height);
     for (std::vector<Value>& row : rows) {
         row.reserve(width);

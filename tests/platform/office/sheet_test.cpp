@@ -91,6 +91,11 @@ TEST(SheetTest, AnAnswerOfTheReaderThatClaimsMoreCellsThanItHoldsIsRefusedNaming
     ASSERT_FALSE(refused);
     EXPECT_THAT(refused.error().text, HasText("velky.xls nelze přečíst jako sešit XLS"));
 
+    QByteArray noColumns;
+    QDataStream empty(&noColumns, QIODevice::WriteOnly);
+    empty << quint32(4'000'000'000) << quint16(0);
+    EXPECT_TRUE(readXlsAnswer(noColumns, "prazdny.xls").orThrow().empty());
+
     QByteArray one;
     QDataStream cell(&one, QIODevice::WriteOnly);
     cell << quint32(1) << quint16(1) << quint8(1) << qint32(7);
