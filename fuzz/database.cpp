@@ -1,6 +1,5 @@
 #include "platform/table/database.h"
 #include "harness.h"
-#include "platform/table/salvage.h"
 
 #include <QFile>
 
@@ -30,28 +29,14 @@ void readWhole(const QString& path)
     std::ignore = database->reindex();
 }
 
-/// What copying a damaged practice does: reads what it can of each table, on a copy.
-void salvage(const QString& path, const QStringList& tables)
-{
-    const auto salvage = Salvage::open(path);
-    if (!salvage)
-        return;
-    for (const QString& table : tables + QStringList{"KARTA", "ZIB_USER"})
-        std::ignore = statusOf([&] { salvage->read(table, [](const Record&) {}); });
-}
-
 } // namespace
 } // namespace zepir
 
+// The salvage of a damaged file, which feels its way past each bad page row by row, is the target `salvage`.
 void zepir::fuzz(const QByteArray& bytes)
 {
     const QString path = fileWith(bytes);
-    QStringList tables;
-    if (const auto database = Database::open(path, OpenMode::ReadOnly))
-        std::ignore = statusOf([&] { tables = database->tableNames(); });
     readWhole(path);
-    // The reindex may have changed the file; the salvage gets the bytes as they came.
-    salvage(fileWith(bytes), tables);
     for (const char* companion : {".lck", "-journal"})
         QFile::remove(path + companion);
 }

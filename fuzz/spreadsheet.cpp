@@ -1,6 +1,7 @@
 #include "harness.h"
 #include "platform/office/xls_reader.h"
 
+// A file read through the reader program, as the program reads it: slow, as each input starts a process.
 void zepir::fuzz(const QByteArray& bytes)
 {
     if (const auto sheet = readXls(fileWith(bytes))) {

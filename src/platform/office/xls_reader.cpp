@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <QProcess>
 
+#include <algorithm>
+
 namespace zepir {
 namespace {
 
@@ -54,14 +56,26 @@ std::optional<Value> nextValue(QDataStream& in)
     }
 }
 
-Result<std::vector<std::vector<Value>>> sheetIn(const QByteArray& bytes, const Error& unreadable)
+Error unreadableFile(const QString& path)
 {
+    return Error{0, QString("Soubor %1 nelze přečíst jako sešit XLS.").arg(path)};
+}
+
+} // namespace
+
+Result<std::vector<std::vector<Value>>> readXlsAnswer(const QByteArray& bytes, const QString& path)
+{
+    const Error unreadable = unreadableFile(path);
     QDataStream in(bytes);
     quint32 height = 0;
     quint16 width = 0;
     in >> height >> width;
-    if (in.status() != QDataStream::Ok || qint64(height) * width > kMostCells)
+    // Each cell takes a byte at the least, so a claim beyond the answer's length is refused before it is made room for;
+    // rows without a column hold nothing, however many are claimed.
+    if (in.status() != QDataStream::Ok || qint64(height) * width > std::min<qint64>(kMostCells, bytes.size()))
         return unreadable;
+    if (width == 0)
+        height = 0;
     std::vector<std::vector<Value>> rows(height);
     for (std::vector<Value>& row : rows) {
         row.reserve(width);
@@ -77,11 +91,9 @@ Result<std::vector<std::vector<Value>>> sheetIn(const QByteArray& bytes, const E
     return rows;
 }
 
-} // namespace
-
 Result<std::vector<std::vector<Value>>> readXls(const QString& path)
 {
-    const Error unreadable{0, QString("Soubor %1 nelze přečíst jako sešit XLS.").arg(path)};
+    const Error unreadable = unreadableFile(path);
     // The reader would wait for ever on a pipe.
     ZEPIR_TRY(regularFile(path));
     const QString file = resolvePath(path);
@@ -100,7 +112,7 @@ Result<std::vector<std::vector<Value>>> readXls(const QString& path)
     }
     switch (reader.exitStatus() == QProcess::NormalExit ? reader.exitCode() : -1) {
     case Read:
-        return sheetIn(reader.readAllStandardOutput(), unreadable);
+        return readXlsAnswer(reader.readAllStandardOutput(), path);
     case Unreadable:
         return unreadable;
     case TooLarge:

@@ -11,4 +11,8 @@ namespace zepir {
 /// a DateTime, anything else (an empty cell too) a text.
 Result<std::vector<std::vector<Value>>> readXls(const QString& path);
 
+/// What `readXls` makes of the answer of the program that reads the file for it, which a file that took that program
+/// over may have written: the rows, or the error that names the file.
+Result<std::vector<std::vector<Value>>> readXlsAnswer(const QByteArray& answer, const QString& path);
+
 } // namespace zepir

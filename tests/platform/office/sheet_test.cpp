@@ -2,6 +2,7 @@
 #include "platform/office/xls_reader.h"
 #include "support/base/testing.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 
@@ -79,6 +80,26 @@ TEST(SheetTest, ADamagedWorkbookIsRefusedAndTheProgramGoesOn)
     writer->addRow({{QString("00910")}});
     ASSERT_OK(writer->save(folder / "zdravy.xls"));
     EXPECT_EQ(readXls(folder / "zdravy.xls")->size(), 2U);
+}
+
+TEST(SheetTest, AnAnswerOfTheReaderThatClaimsMoreCellsThanItHoldsIsRefusedNamingTheFile)
+{
+    QByteArray answer;
+    QDataStream out(&answer, QIODevice::WriteOnly);
+    out << quint32(1'000'000) << quint16(2) << quint8(1) << qint32(7);
+    const auto refused = readXlsAnswer(answer, "velky.xls");
+    ASSERT_FALSE(refused);
+    EXPECT_THAT(refused.error().text, HasText("velky.xls nelze přečíst jako sešit XLS"));
+
+    QByteArray noColumns;
+    QDataStream empty(&noColumns, QIODevice::WriteOnly);
+    empty << quint32(4'000'000'000) << quint16(0);
+    EXPECT_TRUE(readXlsAnswer(noColumns, "prazdny.xls").orThrow().empty());
+
+    QByteArray one;
+    QDataStream cell(&one, QIODevice::WriteOnly);
+    cell << quint32(1) << quint16(1) << quint8(1) << qint32(7);
+    EXPECT_EQ(readXlsAnswer(one, "maly.xls").orThrow(), (std::vector<std::vector<Value>>{{Decimal(7)}}));
 }
 
 } // namespace

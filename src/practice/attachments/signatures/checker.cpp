@@ -103,10 +103,22 @@ QByteArray derOf(X509* certificate)
     return der;
 }
 
+/// The system's trusted roots, read once: reading them anew was most of the work of every check.
+X509_STORE* trustedRoots()
+{
+    static const std::unique_ptr<X509_STORE, decltype(&X509_STORE_free)> roots = [] {
+        std::unique_ptr<X509_STORE, decltype(&X509_STORE_free)> store(X509_STORE_new(), X509_STORE_free);
+        if (store && X509_STORE_set_default_paths(store.get()) != 1)
+            store.reset();
+        return store;
+    }();
+    return roots.get();
+}
+
 bool isTrusted(X509* certificate, xmlNodePtr signature)
 {
-    std::unique_ptr<X509_STORE, decltype(&X509_STORE_free)> store(X509_STORE_new(), X509_STORE_free);
-    if (!store || X509_STORE_set_default_paths(store.get()) != 1)
+    X509_STORE* const store = trustedRoots();
+    if (!store)
         return false;
     // The other certificates that the signature carries may be the intermediate ones.
     std::unique_ptr<STACK_OF(X509), void (*)(STACK_OF(X509)*)> chain(
@@ -121,8 +133,21 @@ bool isTrusted(X509* certificate, xmlNodePtr signature)
             sk_X509_push(chain.get(), other);
     }
     std::unique_ptr<X509_STORE_CTX, decltype(&X509_STORE_CTX_free)> context(X509_STORE_CTX_new(), X509_STORE_CTX_free);
-    return context && X509_STORE_CTX_init(context.get(), store.get(), certificate, chain.get()) == 1 &&
+    return context && X509_STORE_CTX_init(context.get(), store, certificate, chain.get()) == 1 &&
            X509_verify_cert(context.get()) == 1;
+}
+
+/// One manager of keys for every check, as making one reads the system's whole bundle of roots again.
+xmlSecKeysMngrPtr keysManager()
+{
+    static const std::unique_ptr<xmlSecKeysMngr, decltype(&xmlSecKeysMngrDestroy)> keys = [] {
+        std::unique_ptr<xmlSecKeysMngr, decltype(&xmlSecKeysMngrDestroy)> made(xmlSecKeysMngrCreate(),
+                                                                               xmlSecKeysMngrDestroy);
+        if (made && xmlSecCryptoAppDefaultKeysMngrInit(made.get()) < 0)
+            made.reset();
+        return made;
+    }();
+    return keys.get();
 }
 
 SignatureCheck check(xmlNodePtr signature)
@@ -136,9 +161,8 @@ SignatureCheck check(xmlNodePtr signature)
         result.certificate = derOf(certificate.get());
         result.trusted = isTrusted(certificate.get(), signature);
     }
-    xmlSecKeysMngrPtr keys = xmlSecKeysMngrCreate();
-    const auto dropKeys = qScopeGuard([keys] { xmlSecKeysMngrDestroy(keys); });
-    if (!keys || xmlSecCryptoAppDefaultKeysMngrInit(keys) < 0) {
+    xmlSecKeysMngrPtr keys = keysManager();
+    if (!keys) {
         result.problem = "Nelze připravit ověření podpisu.";
         return result;
     }
