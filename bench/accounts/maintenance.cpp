@@ -14,7 +14,8 @@
 #include <sqlite3.h>
 
 // Each job is one transaction, and so it is also how long the other stations cannot write. Its baseline is the same
-// change as set statements of plain SQLite on a copy of the same file, with the same durability.
+// change as set statements of plain SQLite on a copy of the same file, with the same durability, under the same kind of
+// other station.
 
 namespace zepir {
 namespace {
@@ -146,6 +147,8 @@ Times measure(const Station& station, const TempFolder& folder)
 
     const QString plain = folder / "plain.dbc";
     indexOpenAccounts(plain);
+    // The plain program meets the same other station as the project did.
+    OtherStation alike(plain, "KARTA");
     times.plainRepricing = plainRepricing(plain);
     times.plainRemoving = plainRemoving(plain);
     return times;
