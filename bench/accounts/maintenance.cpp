@@ -42,6 +42,8 @@ double millisecondsOfPlain(const QString& path, const QList<QByteArray>& stateme
 {
     sqlite3* database = nullptr;
     sqlite3_open_v2(path.toUtf8().constData(), &database, SQLITE_OPEN_READWRITE, nullptr);
+    // It waits for the other station as the project does.
+    sqlite3_busy_timeout(database, 60'000);
     sqlite3_exec(database, "PRAGMA synchronous = FULL; PRAGMA cache_size = -16000", nullptr, nullptr, nullptr);
     const double milliseconds = millisecondsOf([&] {
         for (const QByteArray& sql : QList<QByteArray>{"BEGIN IMMEDIATE"} + statements + QList<QByteArray>{"COMMIT"}) {
