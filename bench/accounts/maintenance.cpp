@@ -14,7 +14,8 @@
 #include <sqlite3.h>
 
 // Each job is one transaction, and so it is also how long the other stations cannot write. Its baseline is the same
-// change as set statements of plain SQLite on a copy of the same file, with the same durability.
+// change as set statements of plain SQLite on a copy of the same file, with the same durability, under the same kind of
+// other station.
 
 namespace zepir {
 namespace {
@@ -41,6 +42,8 @@ double millisecondsOfPlain(const QString& path, const QList<QByteArray>& stateme
 {
     sqlite3* database = nullptr;
     sqlite3_open_v2(path.toUtf8().constData(), &database, SQLITE_OPEN_READWRITE, nullptr);
+    // It waits for the other station as the project does.
+    sqlite3_busy_timeout(database, 60'000);
     sqlite3_exec(database, "PRAGMA synchronous = FULL; PRAGMA cache_size = -16000", nullptr, nullptr, nullptr);
     const double milliseconds = millisecondsOf([&] {
         for (const QByteArray& sql : QList<QByteArray>{"BEGIN IMMEDIATE"} + statements + QList<QByteArray>{"COMMIT"}) {
@@ -146,6 +149,8 @@ Times measure(const Station& station, const TempFolder& folder)
 
     const QString plain = folder / "plain.dbc";
     indexOpenAccounts(plain);
+    // The plain program meets the same other station as the project did.
+    OtherStation alike(plain, "KARTA");
     times.plainRepricing = plainRepricing(plain);
     times.plainRemoving = plainRemoving(plain);
     return times;

@@ -198,7 +198,11 @@ Times measure(const SampleSize& size)
         runs.back().longestWait = other.longestWaitMs();
         station.db().rows<DAVKY>().set(DAVKY::odeslana, Clock::today());
         reopenAll();
-        runs.back().plain = millisecondsOfPlainRun(station.db(), rowsBefore);
+        {
+            // The plain program meets the same other station as the project did.
+            OtherStation alike(station.db().path(), "KARTA");
+            runs.back().plain = millisecondsOfPlainRun(station.db(), rowsBefore);
+        }
         reopenAll();
     }
     std::ranges::sort(runs, {}, &Times::running);

@@ -13,10 +13,11 @@
 #include <sqlite3.h>
 
 // The word index of the large practice: its first build into an empty index, as when a practice switches it on, and a
-// rebuild over the index that it left, both while another station saves its cards; and a look-up in it. The baseline is
-// SQLite's own full-text tables over the same fields of the same rows of a copy of the practice, with the same
-// durability and cache, folding case and accents as the index does, and found by the same words: the text as a prefix,
-// and each of its beginnings of at least three letters as a whole word.
+// rebuild over the index that it left, and a look-up in it. The baseline is a plain program's index: SQLite's own
+// full-text tables over the same fields of the same rows of a copy of the practice, keeping no copy of the text, as the
+// project's index keeps none, with the same durability and cache, folding case and accents as the index does, and found
+// by the same words: the text as a prefix, and each of its beginnings of at least three letters as a whole word. Both
+// sides are timed under another station that saves its cards, and with their connections open.
 
 namespace zepir {
 namespace {
@@ -27,6 +28,8 @@ struct Plain {
     explicit Plain(const QString& path)
     {
         EXPECT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        // It waits for the other station as the project does.
+        sqlite3_busy_timeout(db, 60'000);
         run("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; PRAGMA cache_size = -16000");
     }
     ~Plain() { sqlite3_close(db); }
@@ -81,38 +84,54 @@ void emptyIndex(Database& database)
     database.reopen(OpenMode::Shared).orThrow();
 }
 
-/// One full-text table a table, filled from its rows by one statement in a transaction of its own.
-void buildPlain(const QString& path, const std::vector<std::pair<QString, QStringList>>& tables)
+/// One contentless full-text table a table, filled from its rows by one statement in a transaction of its own.
+void buildPlain(const Plain& plain, const std::vector<std::pair<QString, QStringList>>& tables)
 {
-    const Plain plain(path);
     for (const auto& [table, fields] : tables) {
         QByteArray columns;
         for (const QString& field : fields)
             columns += (columns.isEmpty() ? "" : ", ") + quoted(field);
         const QByteArray index = quoted("ft_" + table);
-        plain.run("BEGIN; CREATE VIRTUAL TABLE " + index + " USING fts5(" + columns +
-                  ", tokenize = 'unicode61 remove_diacritics 2'); INSERT INTO " + index + "(rowid, " + columns +
-                  ") SELECT id, " + columns + " FROM " + quoted(table) + " WHERE _deleted = 0; COMMIT");
+        plain.run("BEGIN IMMEDIATE; CREATE VIRTUAL TABLE " + index + " USING fts5(" + columns +
+                  ", content = '', tokenize = 'unicode61 remove_diacritics 2'); INSERT INTO " + index + "(rowid, " +
+                  columns + ") SELECT id, " + columns + " FROM " + quoted(table) + " WHERE _deleted = 0; COMMIT");
     }
 }
 
-std::set<int> plainLookUp(const Plain& plain, const QString& table, const QString& field, const QString& text)
-{
-    QStringList words{text.toLower() + '*'};
-    for (int length = 3; length < text.size(); ++length)
-        words << text.left(length).toLower();
-    sqlite3_stmt* statement = nullptr;
-    const QByteArray index = quoted("ft_" + table);
-    sqlite3_prepare_v2(plain.db, "SELECT rowid FROM " + index + " WHERE " + index + " MATCH ?", -1, &statement,
-                       nullptr);
-    const QByteArray match = field.toLower().toUtf8() + " : (" + words.join(" OR ").toUtf8() + ')';
-    sqlite3_bind_text(statement, 1, match.constData(), int(match.size()), SQLITE_TRANSIENT);
-    std::set<int> ids;
-    while (sqlite3_step(statement) == SQLITE_ROW)
-        ids.insert(sqlite3_column_int(statement, 0));
-    sqlite3_finalize(statement);
-    return ids;
-}
+/// A plain program's look-up of the words of one field: a contentless table of that field alone, and one statement
+/// prepared once.
+class PlainLookUp {
+public:
+    PlainLookUp(const Plain& plain, const QString& table, const QString& field)
+    {
+        const QByteArray index = quoted("ft_" + table + '_' + field);
+        plain.run("BEGIN IMMEDIATE; CREATE VIRTUAL TABLE " + index +
+                  " USING fts5(w, content = '', tokenize = 'unicode61 remove_diacritics 2'); INSERT INTO " + index +
+                  "(rowid, w) SELECT id, " + quoted(field) + " FROM " + quoted(table) + " WHERE _deleted = 0; COMMIT");
+        sqlite3_prepare_v2(plain.db, "SELECT rowid FROM " + index + " WHERE " + index + " MATCH ?", -1, &statement_,
+                           nullptr);
+    }
+    ~PlainLookUp() { sqlite3_finalize(statement_); }
+    PlainLookUp(const PlainLookUp&) = delete;
+    PlainLookUp& operator=(const PlainLookUp&) = delete;
+
+    std::set<int> find(const QString& text) const
+    {
+        QStringList words{text.toLower() + '*'};
+        for (int length = 3; length < text.size(); ++length)
+            words << text.left(length).toLower();
+        const QByteArray match = words.join(" OR ").toUtf8();
+        sqlite3_reset(statement_);
+        sqlite3_bind_text(statement_, 1, match.constData(), int(match.size()), SQLITE_TRANSIENT);
+        std::set<int> ids;
+        while (sqlite3_step(statement_) == SQLITE_ROW)
+            ids.insert(sqlite3_column_int(statement_, 0));
+        return ids;
+    }
+
+private:
+    sqlite3_stmt* statement_ = nullptr;
+};
 
 ZEPIR_FIGURES(rebuild)
 {
@@ -145,20 +164,25 @@ ZEPIR_FIGURES(rebuild)
         QFile::remove(copy);
         ASSERT_TRUE(station.db().snapshot(copy));
         const auto tables = indexedTables(station.db());
-        const double plainMs = millisecondsOf([&] { buildPlain(copy, tables); });
-        state.counters["fulltext.rebuild_plain_ms"] = plainMs;
-        state.counters["fulltext.rebuild_ratio"] = state.counters["fulltext.rebuild_ms"] / plainMs;
-        state.counters["fulltext.first_build_ratio"] = state.counters["fulltext.first_build_ms"] / plainMs;
+        {
+            const Plain plain(copy);
+            OtherStation other(copy, "KARTA");
+            const double plainMs = millisecondsOf([&] { buildPlain(plain, tables); });
+            state.counters["fulltext.rebuild_plain_ms"] = plainMs;
+            state.counters["fulltext.rebuild_ratio"] = state.counters["fulltext.rebuild_ms"] / plainMs;
+            state.counters["fulltext.first_build_ratio"] = state.counters["fulltext.first_build_ms"] / plainMs;
+        }
 
         // The look-ups in turns, so that both meet the same machine.
         const Plain plain(copy);
+        const PlainLookUp names(plain, "UCTY", "HJMENO");
         double ours = 0;
         double theirs = 0;
         for (int round = 0; round < kLookUps; ++round) {
             std::set<int> found;
             std::set<int> plainFound;
             ours += millisecondsOf([&] { found = fullTextIds(station.db(), {"UCTY", "HJMENO", "NOVAKOVA", false}); });
-            theirs += millisecondsOf([&] { plainFound = plainLookUp(plain, "UCTY", "HJMENO", "NOVAKOVA"); });
+            theirs += millisecondsOf([&] { plainFound = names.find("NOVAKOVA"); });
             EXPECT_FALSE(found.empty());
             EXPECT_EQ(found, plainFound);
         }

@@ -22,13 +22,13 @@ struct PlainTotal {
     qint64 lines = 0, packages = 0, price = 0, insurer = 0; // money in tenths
 };
 
-/// The same year summed per drug by a plain-SQLite program: one GROUP BY over both items of the prescriptions, then
-/// the drugs put in the Czech order of name, supplement and code, as the print shows them.
-std::vector<PlainTotal> plainListing(const QString& path)
+/// The same year summed per drug by a plain-SQLite program on a connection that it keeps open: one GROUP BY over both
+/// items of the prescriptions, then the drugs put in the Czech order of name, supplement and code, as the print shows
+/// them. The deletion mark, which nearly every row shares, is kept from the choice of an index, so that the date's
+/// is taken, as a programmer who read the plan once would write it.
+std::vector<PlainTotal> plainListing(sqlite3* database)
 {
-    sqlite3* database = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &database, SQLITE_OPEN_READONLY, nullptr);
-    const QByteArray period = "_deleted = 0 AND datum BETWEEN 20240301 AND 20250228";
+    const QByteArray period = "+_deleted = 0 AND datum BETWEEN 20240301 AND 20250228";
     const QByteArray sql =
         "SELECT kod, min(rad1), min(doplnek), count(*), sum(exporig), sum(cena * exporig), sum(max * exporig) FROM ("
         "SELECT kod, substr(rad1, 1, 31) AS rad1, substr(doplnek, 1, 19) AS doplnek, exporig, cena, max FROM RECEPTY "
@@ -54,7 +54,6 @@ std::vector<PlainTotal> plainListing(const QString& path)
         totals.push_back(std::move(total));
     }
     sqlite3_finalize(query);
-    sqlite3_close(database);
     std::ranges::stable_sort(totals, {}, &PlainTotal::key);
     return totals;
 }
@@ -71,7 +70,10 @@ ZEPIR_FIGURES(prescriptions)
             benchmark::DoNotOptimize(listing->totals.rows().count());
         });
         std::vector<PlainTotal> plain;
-        const double plainMs = millisecondsOf([&] { plain = plainListing(db.path()); });
+        sqlite3* plainDb = nullptr;
+        sqlite3_open_v2(db.path().toUtf8().constData(), &plainDb, SQLITE_OPEN_READONLY, nullptr);
+        const double plainMs = millisecondsOf([&] { plain = plainListing(plainDb); });
+        sqlite3_close(plainDb);
         // The same drugs with the same sums.
         qint64 lines = 0;
         Decimal price;

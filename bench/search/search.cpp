@@ -20,10 +20,9 @@
 namespace zepir {
 namespace {
 
-qint64 plainRows(const QString& path, const char* sql)
+/// On a connection that the plain program keeps, as the project keeps its own.
+qint64 plainRows(sqlite3* database, const char* sql)
 {
-    sqlite3* database = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &database, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
     qint64 rows = 0;
@@ -33,7 +32,6 @@ qint64 plainRows(const QString& path, const char* sql)
         ++rows;
     }
     sqlite3_finalize(statement);
-    sqlite3_close(database);
     return rows;
 }
 
@@ -68,10 +66,12 @@ ZEPIR_FIGURES(searches)
         const double ourMs =
             millisecondsOf([&] { ours = runQuery(query, agenda.session(), {"UCTY"}).orThrow().rows.count(); });
         qint64 plain = 0;
+        sqlite3* plainDb = nullptr;
+        sqlite3_open_v2(station.db().path().toUtf8().constData(), &plainDb, SQLITE_OPEN_READONLY, nullptr);
         const double plainMs = millisecondsOf([&] {
-            plain = plainRows(station.db().path(),
-                              "SELECT id, hciv, hjmeno FROM UCTY WHERE _deleted = 0 AND hjmeno LIKE '%nov%'");
+            plain = plainRows(plainDb, "SELECT id, hciv, hjmeno FROM UCTY WHERE _deleted = 0 AND hjmeno LIKE '%nov%'");
         });
+        sqlite3_close(plainDb);
         EXPECT_EQ(ours, plain);
         state.counters["search.query_ms"] = ourMs;
         state.counters["search.query_plain_ms"] = plainMs;

@@ -440,18 +440,10 @@ void cusfulltext::clean_de()
             // A save while the tables were read still found the old index complete and cleared its rows' marks,
             // but the new index holds what those rows were before: they are marked again.
             std::vector<RecNo> cleared;
-            const Rows since = database_.rows(kFullTextChanged).withDeleted().inStoredOrder();
-            constexpr int kMarksPerPage = 1000;
-            for (std::optional<Record> last = lastMarkBefore_;;) {
-                const std::vector<Record> page = since.pageAfter(last ? &*last : nullptr, kMarksPerPage);
-                for (const Record& mark : page) {
-                    if (mark.isDeleted())
-                        cleared.push_back(mark.recno());
-                }
-                if (int(page.size()) < kMarksPerPage)
-                    break;
-                last = page.back();
-            }
+            forMarksAfter(database_, lastMarkBefore_, [&](const Record& mark) {
+                if (mark.isDeleted())
+                    cleared.push_back(mark.recno());
+            });
             marks.update(cleared, [](Record& mark) { mark.setDeleted(false); });
             markFullTextFinished(database_);
         })

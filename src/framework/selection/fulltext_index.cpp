@@ -187,6 +187,21 @@ FullTextBuildLock::FullTextBuildLock(const Database& database) : words_(database
         throw Failure(TableError::kRowLocked, "Fulltextový index právě vytváří jiná stanice. Zkuste to později.");
 }
 
+void forMarksAfter(const Database& database, const std::optional<Record>& last,
+                   const std::function<void(const Record&)>& visit)
+{
+    const Rows stored = database.rows(kFullTextChanged).withDeleted().inStoredOrder();
+    constexpr int kMarksPerPage = 1000;
+    for (std::optional<Record> after = last;;) {
+        const std::vector<Record> page = stored.pageAfter(after ? &*after : nullptr, kMarksPerPage);
+        for (const Record& mark : page)
+            visit(mark);
+        if (int(page.size()) < kMarksPerPage)
+            return;
+        after = page.back();
+    }
+}
+
 void markFullTextUnfinished(const Database& database)
 {
     // The mark of an earlier rebuild is still there, deleted, and its key is taken.
@@ -242,18 +257,11 @@ std::vector<RecNo> FullTextUpkeep::marksOfSave() const
             written.emplace(int(rowKeyOf(table.definition.name)), id);
     }
     std::vector<RecNo> marks;
-    const Rows stored = database_.rows(kFullTextChanged).inStoredOrder();
-    constexpr int kMarksPerPage = 1000;
-    for (std::optional<Record> last = lastMark_;;) {
-        const std::vector<Record> page = stored.pageAfter(last ? &*last : nullptr, kMarksPerPage);
-        for (const Record& mark : page) {
-            if (written.contains({mark.get<int>("klic"), mark.get<int>("id")}))
-                marks.push_back(mark.recno());
-        }
-        if (int(page.size()) < kMarksPerPage)
-            return marks;
-        last = page.back();
-    }
+    forMarksAfter(database_, lastMark_, [&](const Record& mark) {
+        if (!mark.isDeleted() && written.contains({mark.get<int>("klic"), mark.get<int>("id")}))
+            marks.push_back(mark.recno());
+    });
+    return marks;
 }
 
 std::map<std::pair<int, QString>, std::vector<QString>> FullTextUpkeep::storedWords(const Table& table) const

@@ -2,6 +2,7 @@
 
 #include "platform/table/database.h"
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -58,6 +59,10 @@ public:
 private:
     Cursor words_;
 };
+
+/// Visits the marks of changed rows, deleted ones too, that follow `last`, or all of them without it, a page at a time.
+void forMarksAfter(const Database& database, const std::optional<Record>& last,
+                   const std::function<void(const Record&)>& visit);
 
 /// The unfinished mark: a word row numbered 0, which no look-up reads as a word.
 void markFullTextUnfinished(const Database& database);

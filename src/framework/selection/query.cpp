@@ -253,13 +253,15 @@ Result<QueryResult> runQuery(const SelectionQuery& query, const DataSession& age
         const Transaction reading(main->database(), Transaction::Read);
         QueryResult found{Cursor::temporary(result), names};
         Transaction writing(found.rows.database());
+        // The result's rows are written together, by one statement prepared once.
+        std::vector<Record> added;
         const auto add = [&](const Record& head, const Record* line) {
             Record row(result);
             for (int index = 0; index < int(sources.size()); ++index) {
                 const auto [table, field] = sources[size_t(index)];
                 row.set(index, table == 0 ? Value(true) : table == 1 ? head.value(field) : line->value(field));
             }
-            found.rows.append(row);
+            added.push_back(std::move(row));
         };
 
         if (!lines) {
@@ -271,6 +273,7 @@ Result<QueryResult> runQuery(const SelectionQuery& query, const DataSession& age
             }
             for (const Record& head : rowsMeeting(*main, unqualified(query.where), read))
                 add(head, nullptr);
+            found.rows.appendAll(std::move(added));
             writing.commit().orThrow();
             found.rows.first();
             return found;
@@ -310,6 +313,7 @@ Result<QueryResult> runQuery(const SelectionQuery& query, const DataSession& age
                     keep(*head, line);
             }
         }
+        found.rows.appendAll(std::move(added));
         writing.commit().orThrow();
         found.rows.first();
         return found;
