@@ -161,6 +161,19 @@ Status uloz_prava(const config& rights, std::shared_ptr<zumpa> store, const QStr
     return rowsOf(Level::Rights, store, login)->save(values);
 }
 
+Status lowestRights(std::shared_ptr<zumpa> store, const QString& login)
+{
+    SettingStore::Values values;
+    for (const auto& [name, key] : SettingList::of(Level::Rights).keys()) {
+        const Value initial = key->defaultValue();
+        if (std::holds_alternative<int>(initial))
+            values[key->storedName()] = int(Access::None);
+        else if (std::holds_alternative<bool>(initial))
+            values[key->storedName()] = false;
+    }
+    return rowsOf(Level::Rights, store, login)->save(values);
+}
+
 Status openApplicationSettings()
 {
     const auto store = zumpa::open(oApp.sys_zib_appl, zumpa::Table::Application);

@@ -12,6 +12,8 @@ Result<config> loadConfig(Level level, std::shared_ptr<zumpa> store, const QStri
 
 /// Stores all of `rights` for a user, whose own stored rights they need not be.
 Status uloz_prava(const config& rights, std::shared_ptr<zumpa> store, const QString& login);
+/// Stores the lowest of every right for the user: no area and no system right, until the administrator grants them.
+Status lowestRights(std::shared_ptr<zumpa> store, const QString& login);
 
 // The running application's settings.
 

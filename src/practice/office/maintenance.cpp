@@ -196,8 +196,9 @@ std::vector<GuardedForm> guardedForms()
         {"vymazpac", 505800, ordin, "Ordinace", Access::Delete, Warning::Delete, "VymazPac"},
         {"zmenzp", 505900, ordin, "Ordinace", Access::EditAll, Warning::Edit, "ZmenZP"},
         {"vymazpla", 505300, platby, "Platby", Access::Delete, Warning::Delete, "VymazPla"},
-        {"vymaznp", 505300, vykaz, "Výkazy", Access::EditAll, Warning::Delete, "VymazNP"},
-        {"vymazdop", 505300, vykaz, "Výkazy", Access::EditAll, Warning::Delete, "VymazDop"},
+        // Deletions, as every other, need the right to delete.
+        {"vymaznp", 505300, vykaz, "Výkazy", Access::Delete, Warning::Delete, "VymazNP"},
+        {"vymazdop", 505300, vykaz, "Výkazy", Access::Delete, Warning::Delete, "VymazDop"},
         {"narozky", 509100, kartot, "Kartotéka pacientů", Access::Print, Warning::Print, "Narozky"},
         {"neprised", 509100, kartot, "Kartotéka pacientů", Access::Print, Warning::Print, "Neprised"},
         {"neschdg", 514000, ordin, "Ordinace", Access::Print, Warning::Print, "NeschDg"},

@@ -155,9 +155,10 @@ TEST_F(Office, EachMaintenanceFormTestsItsRight)
     };
     const QString deletion = "Vaše přístupová práva nepovolují provádět mazání zápisů.";
     const Case cases[] = {
-        {uprava.iZibVykaz, 60, "vymaznp", {}},
-        {uprava.iZibVykaz, 50, "vymaznp", deletion},
-        {uprava.iZibVykaz, 50, "vymazdop", deletion},
+        {uprava.iZibVykaz, 70, "vymaznp", {}},
+        {uprava.iZibVykaz, 70, "vymazdop", {}},
+        {uprava.iZibVykaz, 60, "vymaznp", deletion},
+        {uprava.iZibVykaz, 60, "vymazdop", deletion},
         {uprava.iZibOrdin, 60, "precen", {}},
         {uprava.iZibOrdin, 60, "zmenzp", {}},
         {uprava.iZibOrdin, 60, "zmenrc", {}},

@@ -70,6 +70,11 @@ dlgprav::dlgprav(const QString& name, const std::any& parameter, const std::vect
     Panel& system = addRightsPage("Systém");
     for (const RightSwitch& offered : switches)
         system.check(offered.caption, {ouPra1, offered.right}).hint(offered.hint);
+    // A user just added: his rights, which start at the lowest, are shown at once.
+    if (const auto* added = std::any_cast<UserRights>(&parameter); added && mode_ == Mode::Administration) {
+        users_.reload(added->login);
+        pages_.setCurrentIndex(1);
+    }
 
     if (mode_ == Mode::Information) {
         cmdOk.hide();
@@ -89,7 +94,15 @@ void dlgprav::addUsers(Panel& page)
         return;
     }
     side.narrow();
-    side.button("Přidat", [this] { users_.add(); }).named("cmdPridej").tip("Založení nového uživatele");
+    side.button("Přidat",
+                [this] {
+                    if (users_.add()) {
+                        leadToRights(users_.selected().uzivatel, false);
+                        pages_.setCurrentIndex(1);
+                    }
+                })
+        .named("cmdPridej")
+        .tip("Založení nového uživatele");
     side.button("Změnit", [this] { users_.change(); }).named("cmdZmena").tip("Změna jména uživatele a vymazání hesla");
     side.button("Zrušit", [this] { users_.remove(); }).tip("Zrušení uživatele").enabledIf([this] {
         return users_.mayRemove();

@@ -1,11 +1,13 @@
 #include "framework/config/dialogs/user_admin.h"
 
 #include "framework/config/bezp.h"
+#include "framework/config/settings_store.h"
 #include "framework/config/zumpa.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/context/print_request.h"
 #include "framework/context/product.h"
+#include "framework/context/registry.h"
 #include "framework/context/rights.h"
 #include "framework/context/title.h"
 #include "framework/ui/base/zibfrm.h"
@@ -136,8 +138,12 @@ public:
     {
         addNames(body());
         onOk([this] {
+            // Until the administrator grants them, he may do nothing: defaults would give him everything.
             const auto create = [this](zumpa& table) {
-                return ulozuziv(table, user.uzivatel, user.jmeno, user.prijmeni);
+                if (!ulozuziv(table, user.uzivatel, user.jmeno, user.prijmeni))
+                    return false;
+                lowestRights(oApp.oZumpa, user.uzivatel).orThrow();
+                return true;
             };
             return acceptsNames({}) && store(create, true);
         });
@@ -188,6 +194,11 @@ private:
 
 void tiskzur()
 {
+    // What each user did is the administrator's to read.
+    if (!UserList::mayChange()) {
+        msg::vystraha("Pro uskutečnění této operace nemáte dostatečné oprávnění!");
+        return;
+    }
     dlg_tiskzur dialog;
     if (!dialog.run())
         return;
@@ -245,10 +256,26 @@ bool UserList::mayRemove() const
     return mayChange() && !curUziv_.empty() && !isSpravce(selected().uzivatel);
 }
 
-void UserList::add()
+bool UserList::add()
 {
-    if (dlgpridejuziv dialog; mayChange() && dialog.run())
-        reload(dialog.user.uzivatel);
+    dlgpridejuziv dialog;
+    if (!mayChange() || !dialog.run())
+        return false;
+    reload(dialog.user.uzivatel);
+    return true;
+}
+
+void leadToRights(const QString& login, bool open)
+{
+    msg::info("Uživatel " + login.trimmed() +
+                  " zatím nemá přístup k žádné agendě ani žádné systémové právo.\nNastavte mu nyní jeho přístupová "
+                  "práva. Jeho první heslo je výchozí heslo instalace a při prvním přihlášení si je musí změnit.",
+              "Nový uživatel");
+    if (!open || !forms().contains("cfg_prav"))
+        return;
+    const std::unique_ptr<QWidget> form = forms().at("cfg_prav").make(UserRights{login});
+    if (auto* dialog = dynamic_cast<zibdlg*>(form.get()))
+        dialog->run();
 }
 
 void UserList::change()
@@ -270,7 +297,14 @@ frmuzivatel::frmuzivatel() : zibdlg("frmuzivatel", "Správa uživatelů")
     Panel& both = body().row();
     users_.addListTo(both);
     Panel& actions = both.column().narrow();
-    actions.button("Přidat", [this] { users_.add(); }).tip("Založení nového uživatele").enabledIf(UserList::mayChange);
+    actions
+        .button("Přidat",
+                [this] {
+                    if (users_.add())
+                        leadToRights(users_.selected().uzivatel);
+                })
+        .tip("Založení nového uživatele")
+        .enabledIf(UserList::mayChange);
     actions.button("Zrušit", [this] { users_.remove(); }).tip("Zrušení uživatele").enabledIf([this] {
         return users_.mayRemove();
     });

@@ -22,18 +22,27 @@ public:
     /// Only the built-in administrator may do any of the three, and nobody removes him.
     static bool mayChange();
     bool mayRemove() const;
-    void add();
+    /// True when a user was added, who is then selected.
+    bool add();
     void change();
     void remove();
-
-private:
+    /// Reads the list again and selects the login, or the first user when it is not listed.
     void reload(const QString& login);
 
+private:
     std::vector<UserAccount> curUziv_;
     int position_ = 1;
     Action changed_;
     ziblst* list_ = nullptr;
 };
+
+/// The parameter with which the rights dialog opens on one user's rights, as the administrator sets them.
+struct UserRights {
+    QString login;
+};
+
+/// Tells the administrator that the new user has no rights yet and, with `open`, opens them for him to set.
+void leadToRights(const QString& login, bool open = true);
 
 /// The plain list of users.
 class frmuzivatel : public zibdlg {

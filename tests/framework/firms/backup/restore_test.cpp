@@ -205,7 +205,8 @@ TEST_F(Restoring, EachOperationNeedsItsRightAndNoOpenForm)
     const std::pair<const char*, const Setting<bool>*> actions[] = {
         {"dlg_vytbk", &uziprava.lZibDenZalo},    {"dlg_obnbk", &uziprava.lZibDenObno},
         {"komprimace", &uziprava.lZibArchivace}, {"dekomprim", &uziprava.lZibDearchivace},
-        {"ind_pack", &uziprava.lZibIndexovani},  {"ind_spol", &uziprava.lZibIndexovani}};
+        {"ind_pack", &uziprava.lZibIndexovani},  {"ind_spol", &uziprava.lZibIndexovani},
+        {"empt_jour", &uziprava.lZibIndexovani}};
     ui.start([] { oApp.oSession->spustform("Pojistov"); });
     for (const auto& [name, right] : actions) {
         for (const bool granted : {false, true}) {

@@ -27,21 +27,44 @@ TEST_F(Rights, AdministratorAddsAUserAndLowersARightThatTheUserCannotRaise)
     EXPECT_FALSE(ui.isEnabled("Zrušit") || ui.isEnabled("ČÍSELNÍKY"));
     ui.press("Přidat");
     ui.keys("sestra\nEva\nMalá\n\n");
+    ui.answer("zatím nemá přístup k žádné agendě ani žádné systémové právo");
     EXPECT_THAT(ui.items("lstUziv"), testing::ElementsAre(" Správce", "novak", "sestra", "zeman"));
+    // He starts at the lowest, on the page of his rights.
+    EXPECT_EQ(ui.text("lstUziv"), "sestra");
+    EXPECT_TRUE(ui.widget("Aktualizace číselníků").isVisible());
+    EXPECT_FALSE(ui.isChecked("Aktualizace číselníků"));
+    EXPECT_THAT(ui.text("ČÍSELNÍKY"), HasText("Nemá povolen přístup"));
     ui.choose("ČÍSELNÍKY", "20");
-    ui.check("Aktualizace číselníků", false);
-    EXPECT_THAT(printedBy("Tisk"), testing::AllOf(HasText("Aktualizace číselníků Ne"), HasText("ČÍSELNÍKY 20")));
+    EXPECT_THAT(printedBy("Tisk"), testing::AllOf(HasText("Aktualizace číselníků Ne"), HasText("ČÍSELNÍKY 20"),
+                                                  HasText("ORDINACE KOMPLETNÍ 10")));
     ui.press("OK");
     EXPECT_TRUE(hasDefaultPassword("sestra"));
 
     station.logInAs("sestra");
-    EXPECT_FALSE(muzu_tam(uprava.iZibCisel, Access::Add) || uprava.lZibAktCis());
+    EXPECT_FALSE(muzu_tam(uprava.iZibCisel, Access::Add) || uprava.lZibAktCis() || uprava.lZibDearchivace() ||
+                 uprava.lZibNastaveni() || muzu_tam(uprava.iZibKartot));
+    EXPECT_TRUE(muzu_tam(uprava.iZibCisel, Access::View));
     open("cfg_prav");
     EXPECT_FALSE(ui.has("lstUziv") || ui.has("Přidat") || ui.isEnabled("ČÍSELNÍKY"));
     EXPECT_THAT(ui.text("ČÍSELNÍKY"), HasText("Prohlížení"));
     ui.press("OK");
     run("frmuziv");
     EXPECT_FALSE(ui.isEnabled("Přidat") || ui.isEnabled("Změnit") || ui.isEnabled("Zrušit"));
+}
+
+TEST_F(Rights, AUserAddedInTheListLeadsToHisRights)
+{
+    run("frmuziv");
+    ui.press("Přidat");
+    ui.keys("sestra\nEva\nMalá\n\n");
+    ui.answer("Nastavte mu nyní jeho přístupová práva");
+    EXPECT_EQ(ui.window().objectName(), "cfg_prav");
+    EXPECT_EQ(ui.text("lstUziv"), "sestra");
+    EXPECT_THAT(ui.text("DÁVKY"), HasText("Nemá povolen přístup"));
+    ui.choose("DÁVKY", "20");
+    ui.press("OK");
+    EXPECT_EQ(stored(uprava.iZibDavky, "sestra"), 20);
+    EXPECT_EQ(stored(uprava.iZibOrdin, "sestra"), 10);
 }
 
 TEST_F(Rights, OnlyTheUserSelectedAtOkIsSaved)
@@ -170,6 +193,14 @@ TEST_F(Rights, PrintsWhatOneUserDidInThePeriod)
     EXPECT_LT(printed.indexOf("nový záznam"), printed.indexOf("Tisk sestavy"));
     for (const char* other : {"Loňský", "Cizí", "změna záznamu"})
         EXPECT_THAT(printed, testing::Not(HasText(other)));
+
+    // What the others did is not for a user to read, however high his rights.
+    station.logInAs("zeman");
+    EXPECT_EQ(printedAfter([&] {
+                  run("tiskzur");
+                  ui.answer("nemáte dostatečné oprávnění");
+              }),
+              "");
 }
 
 } // namespace
