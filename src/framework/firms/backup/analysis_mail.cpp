@@ -1,5 +1,6 @@
 #include "framework/firms/backup/analysis_mail.h"
 
+#include "framework/config/dialogs/archive_passwords.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/context/product.h"
@@ -35,15 +36,17 @@ bool hasMailbox()
            failed("V této instalaci není nastavena adresa, na kterou se data k analýze odesílají.");
 }
 
-/// The archive, which lies in `work`; empty when there is none.
+/// The archive, which lies in `work`; empty when there is none. It holds patients' data, so it always has a password.
 QString packPractice(const QString& folder, const WorkFolder& work)
 {
-    QString password;
-    if (aplconfig.lZibGdpr()) {
-        password =
-            dlg_dej_heslo("Zadejte jednorázové heslo", "Toto heslo sdělte příjemci dat jinou cestou než emailem");
-        if (password.isEmpty())
-            return {};
+    const auto typed =
+        dlgpwdget("Zadejte jednorázové heslo", "Toto heslo sdělte příjemci dat jinou cestou než emailem");
+    if (!typed)
+        return {};
+    const QString password = typed->trimmed();
+    if (password.isEmpty()) {
+        msg::varovani("Bez zadání hesla nelze data odeslat!", "Pozor!");
+        return {};
     }
     const DateTime now = Clock::now();
     const QString archive = work.path() + dtos(now.date()) + now.time().toString("-HHmmss") + ".ZIP";
@@ -56,7 +59,10 @@ QString packPractice(const QString& folder, const WorkFolder& work)
 bool send(const QString& archive, const QString& subject, const QString& text, const QString& contact = {})
 {
     const zib2000& product = *oApp.oMojeAplikace;
-    Mail mail{.sender = installation(kNoReplyAddress), .to = installation(kAnalysisMailbox), .subject = subject};
+    Mail mail{.sender = installation(kNoReplyAddress),
+              .to = installation(kAnalysisMailbox),
+              .subject = subject,
+              .confidential = true};
     mail.body = text + "\n--\nTento email byl odeslán programem " + product.cNazevProduktu + " verze " +
                 product.cVerzeProduktu + ".\n" + (isBlank(contact) ? QString() : "--\n" + contact);
     mail.attachments << archive;
@@ -68,8 +74,15 @@ bool send(const QString& archive, const QString& subject, const QString& text, c
 
 } // namespace
 
+bool maySendPractice()
+{
+    return uziprava.lZibArchivace() || failed("Pro uskutečnění této operace nemáte dostatečné oprávnění!");
+}
+
 Sending sys_send_firm_by_mail(const QString& contact)
 {
+    if (!maySendPractice())
+        return Sending::NotSent;
     if (oApp.oSession->dej_pocforms() > 0) {
         failed("Musíte nejdříve zavřít všechny otevřené formuláře!");
         return Sending::FormsOpen;

@@ -4,11 +4,13 @@
 
 namespace zepir {
 
-// Sending things to the makers for analysis. Each tells the user how it went. While personal data are protected, a
-// practice leaves only under a one-time password.
+// Sending things to the makers for analysis. Each tells the user how it went. A practice leaves only under a one-time
+// password, by a mail that is never sent in the clear.
 
 enum class Sending { Sent = 1, DatabaseLost = 0, FormsOpen = -1, DataInUse = -2, NotSent = -3 };
 
+/// Whether the logged-in user may send the open practice: who may not back it up may not. If not, it tells him.
+bool maySendPractice();
 /// Sends the open practice. After `DatabaseLost` the work in it cannot go on.
 Sending sys_send_firm_by_mail(const QString& contact);
 /// Sends a practice that is not open, after asking twice.

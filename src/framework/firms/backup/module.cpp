@@ -56,6 +56,8 @@ void importPractice(frmspravce2& manager)
 
 void gozibsendd()
 {
+    if (!maySendPractice())
+        return;
     dlg_send_data dialog;
     dialog.run();
     if (!dialog.canGoOn)

@@ -10,7 +10,6 @@
 #include "support/print/report_text.h"
 #include "support/server/smtp_server.h"
 
-#include <QMessageAuthenticationCode>
 #include <QStringEncoder>
 
 namespace zepir {
@@ -65,6 +64,34 @@ TEST_F(Service, AProtectedPracticeIsMailedOnlyToASetMailboxAndUnderAPassword)
     EXPECT_EQ(oApp.database->mode(), OpenMode::Shared);
 }
 
+TEST_F(Service, ThePracticeLeavesNeitherForAUserWithoutTheRightToBackUpNorWithoutAPasswordNorInTheClear)
+{
+    configureMail();
+    uziprava.lZibArchivace.set(false);
+    ui.menu("Nápověda|Odeslat data k analýze...");
+    ui.answer("nemáte dostatečné oprávnění");
+    uziprava.lZibArchivace.set(true);
+
+    // Without personal-data protection too, no password sends nothing.
+    ASSERT_FALSE(aplconfig.lZibGdpr());
+    ui.menu("Nápověda|Odeslat data k analýze...");
+    ui.press("OK");
+    ui.press("OK");
+    ui.answer("Bez zadání hesla nelze data odeslat!");
+
+    // A server that offers no STARTTLS gets no practice: that a stripped offer looks the same is the point.
+    const SmtpServer plain(SmtpServer::Security::Plain);
+    ASSERT_OK(aplconfig.iZibSmtpConn.save(1));
+    ASSERT_OK(aplconfig.iZibSmtpPort.save(plain.port()));
+    ui.menu("Nápověda|Odeslat data k analýze...");
+    ui.press("OK");
+    ui.type("Heslo", "jednou");
+    ui.press("OK");
+    ui.answer("Došlo k chybě při odesílání emailu!");
+    EXPECT_THAT(plain.deliveries(), IsEmpty());
+    EXPECT_THAT(server.deliveries(), IsEmpty());
+}
+
 TEST_F(Service, TheToolMailsEvenADamagedPracticeAndADiagnosis)
 {
     configureMail();
@@ -76,9 +103,11 @@ TEST_F(Service, TheToolMailsEvenADamagedPracticeAndADiagnosis)
         EXPECT_THAT(server.deliveries(), IsEmpty());
         ui.press("Odeslání dat");
         ui.answer("Pozor, čtěte!");
+        ui.type("Heslo", "jednou");
+        ui.press("OK");
         ui.answer("na email <analyza@example.org>?", answer);
     }
-    EXPECT_TRUE(*sentArchive().read("zepir.dbc") == damaged);
+    EXPECT_TRUE(*sentArchive().read("zepir.dbc", "jednou") == damaged);
 
     ui.press("DIAG");
     ui.answer("za účelem diagnostiky tohoto počítače?", "Ano");
@@ -130,9 +159,7 @@ TEST_F(Service, AnotherDataSourceComesWithItsOwnSettingsAndTemplates)
     setInstallation("security/serviceSecret", "tajemstvi");
     program.leavePractice();
     ui.rightClick("Supersprávce");
-    const QByteArray challenge = ui.text("Zibtxtdotaz").remove('.').toLatin1();
-    const QByteArray digest = QMessageAuthenticationCode::hash(challenge, "tajemstvi", QCryptographicHash::Sha256);
-    ui.type("Zibtxtodpoved", QString::asprintf("%04u", digest.toHex().left(8).toUInt(nullptr, 16) % 10000));
+    ui.type("Zibtxtodpoved", serviceCodeFor(ui.text("Zibtxtdotaz"), "tajemstvi"));
     ui.press("OK");
     ui.press("Změna dat.zdroje");
     ui.press("cmdOk");
