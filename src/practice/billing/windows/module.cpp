@@ -13,13 +13,19 @@
 namespace zepir {
 namespace {
 
+bool mayBill(Access needed)
+{
+    if (muzu_tam(uprava.iZibDavky, needed))
+        return true;
+    msg::vystraha("K této operaci nemáte dostatečná přístupová práva.", "Uživatelská práva");
+    return false;
+}
+
 void addRun(const QString& name, Access needed, void (*run)())
 {
     menuActions().add(name, [=] {
-        if (muzu_tam(uprava.iZibDavky, needed))
+        if (mayBill(needed))
             run();
-        else
-            msg::vystraha("K této operaci nemáte dostatečná přístupová práva.", "Uživatelská práva");
     });
 }
 
@@ -36,8 +42,13 @@ void registerBilling()
     forms().add<frmDavky>("Davky");
     forms().add<frmRegPac>("RegPac");
     forms().add<frmFaktury>("Faktury");
-    forms().add("Cti_kd", [](const std::any& path) { return Cti_kd(std::any_cast<QString>(path)); });
-    forms().add("Cti_fd", [](const std::any& path) { return Cti_fd(std::any_cast<QString>(path)); });
+    // A batch file lists patients and what was done to them: it is the batches' data, whoever opens the viewer.
+    forms().add("Cti_kd", [](const std::any& path) {
+        return mayBill(Access::View) ? Cti_kd(std::any_cast<QString>(path)) : nullptr;
+    });
+    forms().add("Cti_fd", [](const std::any& path) {
+        return mayBill(Access::View) ? Cti_fd(std::any_cast<QString>(path)) : nullptr;
+    });
     // From the menu no file is chosen yet, so the viewers ask for one.
     menuActions().add("cti_kd", [] { oApp.oSession->spustform("Cti_kd", QString()); });
     menuActions().add("cti_fd", [] { oApp.oSession->spustform("Cti_fd", QString()); });

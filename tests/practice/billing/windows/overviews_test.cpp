@@ -89,6 +89,15 @@ TEST_F(Overviews, TheViewersFromTheMenuAskForTheFile)
     EXPECT_EQ(ui.title(), "Zobrazení souboru FDAVKA");
     ui.press("Zavřít");
     EXPECT_TRUE(ui.hasReturned());
+
+    // Without the batches' right neither viewer asks for a file, and none is read.
+    uprava.iZibDavky.set(10);
+    for (const char* viewer : {"cti_kd", "cti_fd"}) {
+        run(viewer);
+        ui.answer("K této operaci nemáte dostatečná přístupová práva.");
+        EXPECT_TRUE(ui.hasReturned()) << viewer;
+    }
+    uprava.iZibDavky.set(90);
 }
 
 TEST_F(Overviews, OnlyOwnBatchesAreListedAndOnlyTheDayIsEdited)
