@@ -101,9 +101,11 @@ void dlgerror_ng::addPages(QStackedWidget& pages)
               "Pokračovat dále v práci by totiž mohlo vést k chybným výsledkům, poškození dat a k nelogickému chování "
               "programu."});
     }
-    page("cntdetail", in(known ? Phase::DetailAfterAdvice : Phase::Detail), "Detail výjimky :",
-         {"Pro zlepšení kvality programu nám prosím odešlete výše zobrazené informace. Pokud jste právě připojeni k "
-          "Internetu, postačuje provést akci Odeslat detail k analýze výrobci programu."},
+    QStringList detail{"Pro zlepšení kvality programu nám prosím odešlete výše zobrazené informace. Pokud jste právě "
+                       "připojeni k Internetu, postačuje provést akci Odeslat detail k analýze výrobci programu."};
+    if (const QString picture = evidence_.pictureNote(); !picture.isEmpty())
+        detail << picture;
+    page("cntdetail", in(known ? Phase::DetailAfterAdvice : Phase::Detail), "Detail výjimky :", detail,
          errorDetail(error_));
     page("cntretry", in(Phase::Retry), "Zkusit znovu :",
          {"Problém může být v některých situacích úspěšně vyřešen tím, že se o stejnou akci pokusíte o něco později "

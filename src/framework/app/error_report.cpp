@@ -10,11 +10,13 @@
 #include "platform/os/installation.h"
 #include "platform/os/workstation.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QStorageInfo>
@@ -137,14 +139,37 @@ bool xml_parse(const QByteArray& reply)
 
 } // namespace
 
+/// Whether a form or a dialog stands open, which may show a patient: the framework cannot tell which do.
+bool isAnyWindowOpen()
+{
+    if (const auto* area = oApp.mainWindow->findChild<QMdiArea*>(); area && !area->subWindowList().isEmpty())
+        return true;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::ranges::any_of(windows, [](const QWidget* window) {
+        return window != oApp.mainWindow && window->isVisible() && window->isWindow() &&
+               (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog);
+    });
+}
+
 ErrorEvidence ErrorEvidence::collect()
 {
     ErrorEvidence evidence{{}, listState(), listSettings()};
-    if (oApp.mainWindow) {
+    if (!oApp.mainWindow)
+        return evidence;
+    evidence.pictureLeftOut = isAnyWindowOpen();
+    if (!evidence.pictureLeftOut) {
         QBuffer buffer(&evidence.screenshot);
         oApp.mainWindow->grab().save(&buffer, "JPEG");
     }
     return evidence;
+}
+
+QString ErrorEvidence::pictureNote() const
+{
+    if (!screenshot.isEmpty())
+        return "K informacím se připojí i obrázek hlavního okna programu, jak vypadalo ve chvíli chyby.";
+    return pictureLeftOut ? "Obrázek hlavního okna se nepřipojí, protože otevřená okna mohou ukazovat údaje pacientů."
+                          : QString();
 }
 
 QByteArray xml_create(const ErrorReport& error, const ErrorEvidence& evidence)

@@ -11,10 +11,13 @@ namespace zepir {
 /// in memory, and only while the error dialog is up.
 struct ErrorEvidence {
     static ErrorEvidence collect();
+    /// What the user is told of the picture that goes with the report.
+    QString pictureNote() const;
 
-    QByteArray screenshot; ///< JPEG
+    QByteArray screenshot; ///< JPEG; none while a window stands open that may show a patient
     QString status;        ///< the practice and its open forms
     QString memory;        ///< the settings, but for the secret ones
+    bool pictureLeftOut = false;
 };
 
 /// The XML document for the makers' error logger.

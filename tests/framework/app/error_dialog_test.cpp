@@ -99,15 +99,33 @@ TEST_F(ErrorDialog, SendsAReportWithoutSecrets)
     aplconfig.cZibSmtpUser.set("postovni-ucet");
     fail(4711);
     ui.press("Podrobněji ...");
+    EXPECT_THAT(ui.windowText(), HasText("připojí i obrázek hlavního okna"));
     ui.press("Odeslat ...");
     ui.waitUntil([&] { return ui.has("Nezkoušet"); });
 
     const QByteArray report = server.requests().at(0).body;
     EXPECT_THAT(report, HasText("<ErrorNumber>4711</ErrorNumber>"));
+    EXPECT_THAT(report, testing::Not(HasText("<JpgScreenShot></JpgScreenShot>")));
     const QByteArray packed = QString(report).section("MemoryFile>", 1, 1).chopped(2).toLatin1();
     const QByteArray settings = qUncompress(QByteArray("\0\1\0\0", 4) + QByteArray::fromBase64(packed));
     EXPECT_TRUE(settings.contains("postovni-ucet"));
     EXPECT_FALSE(settings.contains("postovni-heslo"));
+    declineToRetry();
+    ui.press("Přeskočit");
+}
+
+TEST_F(ErrorDialog, APictureOfThePatientsWindowIsLeftOutAndTheUserToldSo)
+{
+    HttpServer server;
+    server.answer("/errorlogger/senderror.php", "<Reply><Result>1</Result><Message>OK</Message></Reply>");
+    setInstallation("hosts/errorLogger", server.host());
+    ui.menu("Kartotéka|Karty pacientů");
+    fail(4711);
+    ui.press("Podrobněji ...");
+    EXPECT_THAT(ui.windowText(), HasText("Obrázek hlavního okna se nepřipojí"));
+    ui.press("Odeslat ...");
+    ui.waitUntil([&] { return ui.has("Nezkoušet"); });
+    EXPECT_THAT(server.requests().at(0).body, HasText("<JpgScreenShot></JpgScreenShot>"));
     declineToRetry();
     ui.press("Přeskočit");
 }
