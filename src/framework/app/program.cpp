@@ -46,6 +46,8 @@ void sys_dej_folders()
 {
     const zib2000& product = *oApp.oMojeAplikace;
     oApp.lcTempDir = privateTempFolder();
+    // A run that was killed left its folder, which may hold patients' data.
+    sweepStaleTempFolders();
     oApp.cfUsrAplDir = withSlash(joinPath(homeFolder(), product.cDistDir + '/' + product.cDistAdr));
     makeFolder(oApp.cfUsrAplDir).orThrow();
 }
