@@ -16,6 +16,7 @@
 #include "framework/firms/datzdroj.h"
 #include "framework/menu/plugins.h"
 #include "framework/sys/roles.h"
+#include "platform/os/file_modes.h"
 #include "platform/os/folders.h"
 #include "platform/os/fonts.h"
 #include "platform/os/paths.h"
@@ -45,6 +46,8 @@ void sys_dej_folders()
 {
     const zib2000& product = *oApp.oMojeAplikace;
     oApp.lcTempDir = privateTempFolder();
+    // A run that was killed left its folder, which may hold patients' data.
+    sweepStaleTempFolders();
     oApp.cfUsrAplDir = withSlash(joinPath(homeFolder(), product.cDistDir + '/' + product.cDistAdr));
     makeFolder(oApp.cfUsrAplDir).orThrow();
 }
@@ -96,6 +99,7 @@ void firmLoop(const Product& product, const CommandLine& commandLine, MainWindow
 
 int start(const Product& product, const QStringList& parameters)
 {
+    restrictNewFiles();
     applyLook();
     startLoadingFont(QApplication::font());
     // Also on the ways out before the first window: the application object outlives this.

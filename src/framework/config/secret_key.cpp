@@ -52,7 +52,7 @@ QString idOf(const SettingKey& key)
 NoCaseMap<QString>& captions()
 {
     static NoCaseMap<QString> known = {
-        {idOf(aplconfig.cZibArchPwd), "heslo pro bezpečnostní kopie (bylo vytvořeno nové, starší kopie otevřete "
+        {idOf(aplconfig.cZibArchPwd), "heslo pro bezpečnostní kopie (Nastavení pro GDPR; starší kopie otevřete "
                                       "původním heslem)"},
         {idOf(perconfig.cZibArchPwd), "heslo pro uživatelské zálohy (Nastavení pro GDPR)"},
         {idOf(firconfig.cZibArchPwd), ""},

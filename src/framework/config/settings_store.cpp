@@ -115,7 +115,6 @@ config::AfterLoad completionOf(Level level, const std::shared_ptr<zumpa>& store)
             if (level == Level::Firm)
                 provideArchivePassword(settings, firconfig.cZibArchPwd, *store, oApp.lcenckey);
             if (level == Level::Application) {
-                provideArchivePassword(settings, aplconfig.cZibArchPwd, *store, secretKeyOf(*store));
                 settings.set(aplconfig.lZibIncrSrchNG,
                              !settings.get(aplconfig.lZibDisIncrNG) && !oApp.oMojeAplikace->ldisincrng);
             }

@@ -1,17 +1,26 @@
 #include "platform/os/temp.h"
 
 #include "platform/os/folders.h"
+#include "platform/os/lock_file.h"
 #include "platform/os/paths.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <optional>
+
+#include <unistd.h>
 
 namespace zepir {
 namespace {
+
+constexpr char kPrefix[] = "zepir-";
+constexpr char kOwnerFile[] = ".owner";
+constexpr int kStartingSeconds = 60;
 
 QString freeTempName()
 {
@@ -23,12 +32,40 @@ QString freeTempName()
 
 QString privateTempFolder()
 {
-    static const QTemporaryDir folder(QDir::tempPath() + "/zepir-XXXXXX");
+    static const QTemporaryDir folder(QDir::tempPath() + "/" + kPrefix + "XXXXXX");
     if (!folder.isValid())
         throw Failure(0, "Nepodařilo se získat pracovní složku.");
     // A cleaner of old temporary files may have removed it under a program that runs for weeks.
     QDir().mkdir(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // Held while the process lives, so that another run of this account tells a live folder from a left one.
+    static const std::optional<LockFile> owner = [] {
+        auto lock = LockFile::open(folder.path() + '/' + kOwnerFile);
+        return lock && lock->tryLock(0) ? std::optional<LockFile>(std::move(*lock)) : std::nullopt;
+    }();
     return withSlash(folder.path());
+}
+
+int sweepStaleTempFolders()
+{
+    const QString own = withoutSlash(privateTempFolder());
+    const QDateTime now = QDateTime::currentDateTime();
+    int swept = 0;
+    const QFileInfoList entries = QDir(QDir::tempPath())
+                                      .entryInfoList({QString(kPrefix) + '*'}, QDir::Dirs | QDir::NoDotAndDotDot |
+                                                                                   QDir::NoSymLinks | QDir::Hidden);
+    for (const QFileInfo& entry : entries) {
+        // A run that is starting has made its folder, but perhaps not yet taken its lock.
+        if (entry.absoluteFilePath() == own || entry.ownerId() != ::geteuid() ||
+            entry.lastModified().secsTo(now) < kStartingSeconds)
+            continue;
+        const bool isLeft = attempt([&]() -> Result<bool> {
+                                auto lock = LockFile::open(entry.absoluteFilePath() + '/' + kOwnerFile);
+                                return lock && lock->tryLock(0);
+                            }).valueOr(false);
+        if (isLeft && removeFolder(entry.absoluteFilePath()))
+            ++swept;
+    }
+    return swept;
 }
 
 QString uniqueName()

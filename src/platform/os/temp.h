@@ -10,6 +10,10 @@ namespace zepir {
 /// Throws `Failure` when it cannot be made.
 QString privateTempFolder();
 
+/// Removes the private folders of this account's runs that ended without removing theirs, as a killed one does; a
+/// folder whose run still lives is left. Returns how many were removed.
+int sweepStaleTempFolders();
+
 /// An underscore and nine capitals and digits, never the same twice in one run.
 QString uniqueName();
 

@@ -56,11 +56,13 @@ TEST(Settings, TheFirstLoadStoresTheDefaultsThatAreNotEmpty)
     EXPECT_TRUE(aconfig.lZibIncrSrchNG());
 }
 
-TEST(Settings, TheArchivePasswordIsMadeOnceAndStoredEnciphered)
+TEST(Settings, NoArchivePasswordIsMadeUpAndAChosenOneIsStoredEnciphered)
 {
     const Station station;
-    const QString password = sys_decrypt_string(aconfig.cZibArchPwd());
-    EXPECT_EQ(password.size(), 12);
+    // One made up here would be kept only beside the data that it protects.
+    EXPECT_EQ(aconfig.cZibArchPwd(), "");
+    const QString password = "Zalohy-Zdroje-31";
+    ASSERT_OK(aconfig.cZibArchPwd.save(sys_encrypt_string(password)));
     closeApplicationSettings();
     ASSERT_OK(openApplicationSettings());
     EXPECT_EQ(sys_decrypt_string(aconfig.cZibArchPwd()), password);
@@ -77,7 +79,8 @@ TEST(Settings, AKeyThatTheTableHeldMovesBesideItWithoutLosingASecret)
     const QString file = secretKeyFileOf(oApp.sys_zib_appl);
     EXPECT_EQ(readFile(file).orThrow().trimmed(), key.toLatin1());
     ASSERT_OK(aconfig.cZibSmtpPwd.save(sys_encrypt_string("pošta")));
-    const QString password = sys_decrypt_string(aconfig.cZibArchPwd());
+    const QString password = "Zalohy-Zdroje-31";
+    ASSERT_OK(aconfig.cZibArchPwd.save(sys_encrypt_string(password)));
 
     // As an older version left the data source.
     closeApplicationSettings();

@@ -1,12 +1,20 @@
+#include "platform/os/files.h"
+#include "platform/os/folders.h"
 #include "platform/os/installation.h"
+#include "platform/os/lock_file.h"
+#include "platform/os/paths.h"
 #include "platform/os/process.h"
 #include "platform/os/registry.h"
 #include "platform/os/shared_library.h"
 #include "platform/os/shell.h"
+#include "platform/os/temp.h"
 #include "support/base/testing.h"
 #include "support/os/desktop.h"
 
 #include <QCoreApplication>
+#include <QDir>
+
+#include <sys/time.h>
 
 namespace zepir {
 namespace {
@@ -65,6 +73,37 @@ TEST(Process, ArgumentsArriveWhole)
     EXPECT_EQ(*runProgram("/bin/sh", {"-c", "exit $#", "sh", "a b; c", "d"}), 2);
     EXPECT_FALSE(runProgram("/bin/sh -c true"));
     EXPECT_TRUE(runningPrograms().contains(QCoreApplication::applicationFilePath()));
+}
+
+/// As if nothing had been written there for years.
+void age(const QString& path)
+{
+    const struct timeval longAgo[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
+    EXPECT_EQ(::utimes(QFile::encodeName(path).constData(), longAgo), 0);
+}
+
+TEST(TempFolders, ALeftFolderOfThisAccountIsSweptAndALiveOrStartingOneKept)
+{
+    const QString own = withoutSlash(privateTempFolder());
+    const auto folder = [](const QString& kind) {
+        const QString path = QDir::tempPath() + "/zepir-" + kind + uniqueName();
+        makeFolder(path).orThrow();
+        writeFile(path + "/zib1.TMP", "a patient's letter").orThrow();
+        return path;
+    };
+    const QString left = folder("left");
+    const QString starting = folder("starting");
+    const QString live = folder("live");
+    LockFile owner = LockFile::open(live + "/.owner").orThrow();
+    ASSERT_TRUE(owner.tryLock(0));
+    age(left);
+    age(live);
+
+    EXPECT_GE(sweepStaleTempFolders(), 1);
+    EXPECT_FALSE(folderExists(left));
+    EXPECT_TRUE(folderExists(starting) && folderExists(live) && folderExists(own));
+    EXPECT_OK(removeFolder(starting));
+    EXPECT_OK(removeFolder(live));
 }
 
 } // namespace

@@ -46,9 +46,10 @@ TEST(SettingsInTheProgram, ANewUserMustChangeThePasswordAndMeetsHerRights)
     ui.press("Přidat");
     ui.keys("sestra\nEva\nMalá\n\n");
     ui.answer("zatím nemá přístup k žádné agendě ani žádné systémové právo");
+    // She starts without them; the administrator grants what she needs.
     for (const char* right : {"Nastavení základní konfigurace", "Indexace a setřepání dat",
                               "Vytvoření bezpečnostní kopie", "Tiskové sestavy a přehledy"})
-        ui.check(right, false);
+        EXPECT_FALSE(ui.isChecked(right)) << right;
     ui.choose("ČÍSELNÍKY", "30");
     ui.press("OK");
     program.leavePractice();

@@ -81,6 +81,8 @@ void Program::firstLogin()
     ui.press("OK");
     ui.answer("Změna výchozího hesla", "Zavřít");
     changePassword();
+    // The first backup offers a password of its own; the tests that need one set it.
+    ui.answer("Přejete si je chránit heslem?", "Ne");
     ui.waitUntil([this] { return ui.title().startsWith("Vítejte"); });
     ui.key(Qt::Key_Space);
     ui.waitUntil([this] { return ui.title() == "Připraveno na GDPR"; });

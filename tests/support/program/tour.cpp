@@ -3,9 +3,11 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/product.h"
 #include "framework/menu/menu_table.h"
+#include "framework/menu/menugen.h"
 #include "framework/menu/text_rows.h"
 #include "framework/menu/toolbar_table.h"
 #include "framework/ui/agenda/toolbar_client.h"
+#include "framework/ui/grid/zibgrd.h"
 #include "platform/widgets/caption.h"
 
 #include <QtWidgets>
@@ -27,6 +29,13 @@ public:
     Tour(Driver& ui, const FakeDesktop& desktop) : ui_(ui), desktop_(desktop) {}
 
     void visitEveryRow() { visitPopup(readMenuTable(), kMenuBar, {}); }
+
+    QStringList listWhatOpens()
+    {
+        opened_.clear();
+        listPopup(readMenuTable(), kMenuBar, {});
+        return opened_;
+    }
 
 private:
     void visitPopup(const std::vector<MenuRow>& table, const QString& popup, const QStringList& path)
@@ -80,13 +89,14 @@ private:
         }
     }
 
-    void backOutTo(const QWidget& home)
+    /// A refusal may come as an error box too where only what opens is listed.
+    void backOutTo(const QWidget& home, bool errorsFail = true)
     {
         for (int windows = 0; &ui_.window() != &home; ++windows) {
             if (windows == 10)
                 throw std::runtime_error("This will not close: " + ui_.windowText().toStdString());
             if (const auto* box = qobject_cast<QMessageBox*>(&ui_.window())) {
-                EXPECT_FALSE(isError(*box)) << ui_.windowText();
+                EXPECT_FALSE(errorsFail && isError(*box)) << ui_.windowText();
                 ui_.key(Qt::Key_Escape);
                 continue;
             }
@@ -127,8 +137,56 @@ private:
         }
     }
 
+    void listPopup(const std::vector<MenuRow>& table, const QString& popup, const QStringList& path)
+    {
+        for (const MenuRow& row : table) {
+            const bool inEdition = row.licence == 0 || (row.licence & oApp.oMojeAplikace->liMenuGenMaska) != 0;
+            if (row.nadriz != popup || !inEdition || row.typ == MenuRow::Typ::Shortcut)
+                continue;
+            const QStringList here = path + QStringList(plainCaption(row.prompt));
+            if (row.target.objekt == MenuTarget::Kind::Popup)
+                listPopup(table, row.target.nazproc, here);
+            else if (row.target.exists())
+                listTarget(here.join(u'|'), row.target);
+        }
+    }
+
+    void listTarget(const QString& path, const MenuTarget& target)
+    {
+        SCOPED_TRACE(path.toStdString());
+        // These three change the menu itself, and the end leaves the practice.
+        if (target.nazproc == "konec" || target.nazproc == "akomplet" || target.nazproc == "akservis")
+            return;
+        ui_.key(Qt::Key_Shift);
+        const qsizetype given = desktop_.opened.size();
+        ui_.start([target] { proved(target); });
+        if (desktop_.opened.size() > given)
+            opened_ << path + ": opened";
+        QWidget& first = ui_.window();
+        if (&first != oApp.mainWindow && !qobject_cast<QMessageBox*>(&first)) {
+            opened_ << path;
+            tryExports(path, first);
+        }
+        backOutTo(*oApp.mainWindow, false);
+    }
+
+    void tryExports(const QString& path, QWidget& form)
+    {
+        for (QWidget* widget : form.findChildren<QWidget*>()) {
+            zibgrd* grid = zibgrd::of(widget);
+            if (!grid || grid != widget || !grid->isVisible())
+                continue;
+            const qsizetype given = desktop_.opened.size();
+            ui_.start([grid] { grid->export2excel(); });
+            if (desktop_.opened.size() > given)
+                opened_ << path + ": export of " + grid->objectName();
+            backOutTo(form, false);
+        }
+    }
+
     Driver& ui_;
     const FakeDesktop& desktop_;
+    QStringList opened_;
 };
 
 } // namespace
@@ -136,6 +194,11 @@ private:
 void visitEveryMenuRow(Driver& ui, const FakeDesktop& desktop)
 {
     Tour(ui, desktop).visitEveryRow();
+}
+
+QStringList whatOpensForEveryTarget(Driver& ui, const FakeDesktop& desktop)
+{
+    return Tour(ui, desktop).listWhatOpens();
 }
 
 } // namespace zepir

@@ -25,7 +25,7 @@ constexpr int kOperationLogDays = 2 * 365;
 
 void makeTodaysArchive(const QString& folder, DataHealth health)
 {
-    if (!dlgbackup("Zálohování dat firmy").backUp(folder))
+    if (!dlgbackup("Zálohování dat firmy").backUp(folder, true))
         msg::fatalchyba("Nepodařilo se provést bezpečnostní kopii dat této firmy.", "Vyskytl se problém");
     else if (health == DataHealth::Sound)
         sys_rotate(folder, "ZIP");

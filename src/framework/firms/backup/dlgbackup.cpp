@@ -4,6 +4,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/context/product.h"
+#include "framework/context/rights.h"
 #include "framework/context/settings.h"
 #include "framework/db/dbcontrol.h"
 #include "framework/db/free_tables.h"
@@ -59,6 +60,20 @@ Result<int> extract(const QString& archive, const QString& folder, const QString
     return reader ? reader->extractAll(folder, password, progress) : reader.error();
 }
 
+/// The password of the security copies, which the administrator is offered to choose at the first one. It is his to
+/// keep apart from the data: one made up and kept only beside them would be lost with the disk that they lie on.
+QString backupPassword(const QString& backupFolder, bool offers)
+{
+    const QString password = archivePassword(ArchiveGroup::BAK);
+    if (!offers || !password.isEmpty() || !isSpravce(oApp.cUzivatel) || !datedFiles(backupFolder, "ZIP").isEmpty())
+        return password;
+    if (!msg::lanone("Bezpečnostní kopie obsahují údaje pacientů. Přejete si je chránit heslem?\r"
+                     "Heslo si uschovejte mimo tento počítač: bez něj kopii neobnovíte.",
+                     true, "Heslo pro bezpečnostní kopie"))
+        return {};
+    return dlgpwdarch(ArchiveGroup::BAK) ? archivePassword(ArchiveGroup::BAK) : QString();
+}
+
 } // namespace
 
 dlgbackup::dlgbackup(const QString& caption)
@@ -68,14 +83,19 @@ dlgbackup::dlgbackup(const QString& caption)
     setOpeningSize(420, 0);
     body().textOf(step_).named("lblKrok").bold().centred();
     body().add(dz_status_arch);
+    body().textOf(unenciphered_).named("lblNesifrovano").visibleIf([this] { return !unenciphered_.isEmpty(); });
 }
 
-bool dlgbackup::backUp(const QString& backupFolder)
+bool dlgbackup::backUp(const QString& backupFolder, bool offersPassword)
 {
+    // Asked before the other stations are kept out.
+    const QString password = backupPassword(backupFolder, offersPassword);
+    if (password.isEmpty())
+        unenciphered_ =
+            "Bezpečnostní kopie se ukládají nezašifrované: heslo pro ně nastaví správce v Nastavení pro GDPR.";
     if (!excl_open())
         return false;
     showStep("Probíhá denní zálohování dat firmy");
-    const QString password = aplconfig.lZibGdpr() ? archivePassword(ArchiveGroup::BAK) : QString();
     const bool packed = isNobodyLoggingIn() && reported(makeFolder(backupFolder)) &&
                         pack(oApp.sys_datapath1, todaysFile(backupFolder, "ZIP"), password);
     if (otevridb(oApp.sys_datapath1))

@@ -14,7 +14,8 @@ public:
     explicit dlgbackup(const QString& caption);
 
     /// Today's backup of the open practice, for which nobody else may be in it. The database is open shared afterwards.
-    bool backUp(const QString& backupFolder);
+    /// The daily run `offersPassword`: at the first backup the administrator is asked to choose one.
+    bool backUp(const QString& backupFolder, bool offersPassword = false);
     /// Restores the open practice from a daily backup, and leaves its database closed.
     bool restore(const QString& archive);
     /// Unpacks a practice's archive for an import.
@@ -30,6 +31,7 @@ private:
     bool pack(const QString& folder, const QString& archive, const QString& password);
 
     QString step_;
+    QString unenciphered_;
     Gauge* dz_status_arch;
 };
 

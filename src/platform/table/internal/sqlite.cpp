@@ -1,8 +1,10 @@
 #include "platform/table/internal/sqlite.h"
 
+#include "platform/os/file_modes.h"
 #include "platform/table/database.h"
 #include "platform/table/errors.h"
 
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <sqlite3.h>
@@ -173,12 +175,16 @@ Sqlite::Sqlite(const QString& path, Access access) : path_(path)
                       : access == Access::ReadWrite ? SQLITE_OPEN_READWRITE
                                                     : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     const QByteArray name = path.isEmpty() ? QByteArray(":memory:") : path.toUtf8();
+    const bool isNew = access == Access::Create && !path.isEmpty() && !QFileInfo::exists(path);
     const int code = sqlite3_open_v2(name.constData(), &handle_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (code != SQLITE_OK) {
         const Error error = errorOf(code);
         sqlite3_close(handle_);
         throw Failure(error);
     }
+    // SQLite gives a new file a mode of its own, and its journals take the file's.
+    if (isNew)
+        restrictFile(path).orThrow();
     sqlite3_busy_handler(handle_, waitWhileBusy, nullptr);
     // Otherwise a column that a damaged table lacks would read as its own name.
     sqlite3_db_config(handle_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);

@@ -1,15 +1,22 @@
 #include "framework/config/identity.h"
+#include "framework/config/secret_key.h"
 #include "framework/config/zumpa.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/settings.h"
 #include "framework/firms/backup/archive_checks.h"
 #include "framework/firms/backup/backup_files.h"
+#include "framework/firms/backup/dlgbackup.h"
 #include "framework/firms/backup/fixture.h"
+#include "framework/sys/passwords.h"
 #include "framework/ui/dialogs/ravarodi.h"
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
 #include "platform/zip/zip_reader.h"
 #include "tables/karta.h"
+
+#include <QDirIterator>
+
+#include <sys/stat.h>
 
 namespace zepir {
 namespace {
@@ -61,7 +68,7 @@ TEST_F(Daily, RotationKeepsTheSetNumberAndTouchesNoOtherFile)
 TEST_F(Daily, TheFolderAndThePasswordFollowTheSettings)
 {
     EXPECT_EQ(is_zip_encrypted(backups + "20250405.ZIP"), ZipTest::No);
-    ASSERT_OK(aplconfig.lZibGdpr.save(true));
+    ASSERT_OK(aplconfig.cZibArchPwd.save(sys_encrypt_string("Zaloha-77")));
     ASSERT_OK(firconfig.cZibBKAdr.save(outside / "disk"));
     program.leavePractice();
     clock.advance(std::chrono::days(1));
@@ -73,6 +80,67 @@ TEST_F(Daily, TheFolderAndThePasswordFollowTheSettings)
     ASSERT_OK(makeFolder(outside / "disk"));
     comeBack();
     EXPECT_THAT(listFiles(outside / "disk"), ElementsAre("20250407.ZIP"));
+}
+
+TEST_F(Daily, TheFirstBackupOffersThePasswordAndTheWindowSaysWhileThereIsNone)
+{
+    // Declined at the first start: nothing made one up behind the administrator's back.
+    EXPECT_EQ(aplconfig.cZibArchPwd(), "");
+    EXPECT_EQ(is_zip_encrypted(backups + "20250405.ZIP"), ZipTest::No);
+    const auto noteOf = [&] {
+        dlgbackup window("Zálohování dat firmy");
+        ui.start([&] { EXPECT_TRUE(window.backUp(outside / "kopie")); });
+        const QWidget* note = window.findChild<QWidget*>("lblNesifrovano");
+        return note ? note->property("text").toString() : QString();
+    };
+    ASSERT_OK(makeFolder(outside / "kopie"));
+    ASSERT_OK(writeFile(outside / "kopie/20250101.ZIP", "older"));
+    EXPECT_THAT(noteOf(), HasText("Bezpečnostní kopie se ukládají nezašifrované"));
+
+    ASSERT_OK(eraseFile(backups + "20250405.ZIP"));
+    program.leavePractice();
+    clock.advance(std::chrono::days(1));
+    enterPractice();
+    ui.answer("Přejete si je chránit heslem?", "Ano");
+    ui.type("Nové heslo", "Zaloha-77");
+    ui.type("Potvrzení hesla", "Zaloha-77");
+    ui.press("OK");
+    waitForWork();
+    // With personal-data protection off too: the administrator chose it for them.
+    ASSERT_FALSE(aplconfig.lZibGdpr());
+    const auto first = ZipReader::open(backups + "20250406.ZIP").orThrow();
+    EXPECT_FALSE(first.read("ZIB_USER.DBF"));
+    EXPECT_TRUE(first.read("ZIB_USER.DBF", "Zaloha-77"));
+    comeBack();
+    EXPECT_EQ(is_zip_encrypted(backups + "20250407.ZIP"), ZipTest::Yes);
+    EXPECT_EQ(noteOf(), "");
+}
+
+TEST_F(Daily, NoFileOfTheDataSourceItsBackupsOrAnExportIsOpenToOtherAccounts)
+{
+    ui.menu("Číselníky|Diagnózy MKN-10");
+    ui.menu("Nástroje|Export seznamu do Excelu...");
+    const QStringList exports = listFiles(documentsFolder(), "gridexcel*");
+    ASSERT_EQ(exports.size(), 1);
+    const auto modeOf = [](const QString& path) {
+        struct stat info = {};
+        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
+        return info.st_mode & 07777;
+    };
+    QStringList openToOthers;
+    QDirIterator entries(source, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        if (modeOf(path) & S_IRWXO)
+            openToOthers << path;
+    }
+    EXPECT_THAT(openToOthers, IsEmpty());
+    // The practice's group shares them, as the stations of a network do.
+    for (const QString& file : {oApp.sys_zib_appl, secretKeyFileOf(oApp.sys_zib_appl), oApp.sys_zib_user,
+                                practice + "zepir.dbc", backups + "20250405.ZIP", documentsFolder() + exports[0]})
+        EXPECT_EQ(modeOf(file), 0660u) << file.toStdString();
+    for (const QString& folder : {source, practice, backups})
+        EXPECT_EQ(modeOf(folder), 0770u) << folder.toStdString();
 }
 
 TEST_F(Daily, DamagedDataAreReportedAndPushNoGoodBackupOut)

@@ -25,6 +25,7 @@ protected:
     {
         for (const auto& [setting, clear] : std::initializer_list<std::pair<const Setting<QString>*, QString>>{
                  {&aplconfig.cZibSmtpPwd, "Posta-Zdroje-31"},
+                 {&aplconfig.cZibArchPwd, "Zalohy-Zdroje-31"},
                  {&aplconfig.cZibProxyPwd, "Proxy-Zdroje-31"},
                  {&uziconfig.cZibSmtpPwd, "Posta-Uzivatele-31"},
                  {&perconfig.cZibArchPwd, "Archiv-Uzivatele-31"}})
@@ -124,18 +125,16 @@ TEST_F(Secrets, WithPersonalDataProtectedNoArchiveNamesAPatient)
 TEST_F(Secrets, WithoutTheirKeyTheyCountAsUnsetAndTheUserIsToldWhichToEnterAgain)
 {
     storeSecrets();
-    const QString archivePassword = sys_decrypt_string(aplconfig.cZibArchPwd());
     program.leavePractice();
     program.quit();
     ASSERT_OK(eraseFile(secretKeyFileOf(oApp.sys_zib_appl)));
     program.launch();
-    ui.answer("Zadejte je prosím znovu:\r - heslo pro bezpečnostní kopie (bylo vytvořeno nové, starší kopie otevřete "
-              "původním heslem)\r - heslo k poštovnímu serveru (Konfigurace aplikace)\r - heslo k proxy serveru "
-              "(Konfigurace aplikace)\r - heslo pro uživatelské zálohy (Nastavení pro GDPR)");
+    ui.answer("Zadejte je prosím znovu:\r - heslo k poštovnímu serveru (Konfigurace aplikace)\r - heslo pro "
+              "bezpečnostní kopie (Nastavení pro GDPR; starší kopie otevřete původním heslem)\r - heslo k proxy "
+              "serveru (Konfigurace aplikace)\r - heslo pro uživatelské zálohy (Nastavení pro GDPR)");
     EXPECT_EQ(aplconfig.cZibSmtpPwd(), "");
-    const QString renewed = sys_decrypt_string(aplconfig.cZibArchPwd());
-    EXPECT_EQ(renewed.size(), 12);
-    EXPECT_NE(renewed, archivePassword);
+    // None is made up in its place, which nobody would know.
+    EXPECT_EQ(aplconfig.cZibArchPwd(), "");
 
     ui.press("O K");
     ui.type("Heslo", Program::kPassword);
