@@ -86,6 +86,9 @@ bool nameTaken(const QString& path)
 
 Status regularFile(const QString& path)
 {
+    // What the program carries inside itself is no file of the disk.
+    if (path.startsWith(u':'))
+        return QFileInfo(path).isFile() ? Status() : Status(cannotOpen(path));
     struct stat entry = {};
     const QByteArray name = QFile::encodeName(resolvePath(path));
     if (path.isEmpty() || ::stat(name.constData(), &entry) != 0)
