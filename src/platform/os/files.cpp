@@ -86,9 +86,9 @@ bool nameTaken(const QString& path)
 
 Status regularFile(const QString& path)
 {
-    // A resource built into the program has no node on the disk to ask.
+    // What the program carries inside itself is no file of the disk.
     if (path.startsWith(u':'))
-        return QFileInfo(path).isFile() ? Status{} : Status{Error{0, cannotOpen(path).text}};
+        return QFileInfo(path).isFile() ? Status() : Status(cannotOpen(path));
     struct stat entry = {};
     const QByteArray name = QFile::encodeName(resolvePath(path));
     if (path.isEmpty() || ::stat(name.constData(), &entry) != 0)
@@ -189,15 +189,6 @@ Status moveFile(const QString& source, const QString& target, Spelling spelling)
         return Error{0, "Nemohu přesunout soubor " + source + " do " + target};
     ZEPIR_TRY(copyFile(source, target));
     return eraseFile(source);
-}
-
-QString freeFileName(const QString& folder, const QString& stem, const QString& extension)
-{
-    const QString base = withSlash(folder) + stem;
-    QString name = base + extension;
-    for (int number = 2; QFileInfo::exists(resolvePath(name)); ++number)
-        name = base + '_' + QString::number(number) + extension;
-    return name;
 }
 
 Status eraseFile(const QString& path)

@@ -67,7 +67,7 @@ Result<XBaseRepair> repairXBaseFile(const QString& path, bool mayFix, ExtraRows 
         done = cutAfter(repair.whole) && count(repair.whole);
     else if (repair.counted != repair.whole && !mayFix)
         return cannot(
-            QString("hlavička uvádí %1 záznamů, soubor jich obsahuje %2.").arg(repair.counted).arg(repair.whole));
+            QString("hlavička uvádí počet záznamů %1, soubor jich obsahuje %2.").arg(repair.counted).arg(repair.whole));
     else if (repair.counted > repair.whole)
         done = count(repair.whole);
     else if (repair.counted < repair.whole)

@@ -174,7 +174,7 @@ XBaseTable openOld(Run& run, const QString& path)
     }
     const XBaseRepair repair = repairXBaseFile(copy, true, ExtraRows::Count).orThrow();
     run.repairedCopies.insert(path, copy);
-    QString repaired = QString("%1: hlavička uváděla %2 záznamů, soubor jich obsahuje %3")
+    QString repaired = QString("%1: hlavička uváděla počet záznamů %2, soubor jich obsahuje %3")
                            .arg(fileNameOf(copy))
                            .arg(repair.counted)
                            .arg(repair.rows);
@@ -681,7 +681,8 @@ private:
 
 QString tallyLine(const QString& what, const Tally& tally)
 {
-    QString line = QString("%1 (%2): přečteno %3, převzato %4").arg(what, tally.file).arg(tally.read).arg(tally.taken);
+    const QString named = tally.file.isEmpty() ? what : QString("%1 (%2)").arg(what, tally.file);
+    QString line = QString("%1: přečteno %2, převzato %3").arg(named).arg(tally.read).arg(tally.taken);
     QStringList left;
     if (tally.deleted > 0)
         left << QString("smazaných %1").arg(tally.deleted);
@@ -701,7 +702,7 @@ QStringList reportOf(const Run& run)
     static const std::pair<const char*, const char*> kNamed[] = {
         {"KARTA", "Pacienti"}, {"UCTY", "Účty"}, {"CHOROB", "Záznamy chorobopisu"}};
     QStringList report;
-    Tally others{.file = "ostatní soubory"};
+    Tally others;
     for (const auto& [table, what] : kNamed) {
         if (const auto tally = run.tallies.constFind(table); tally != run.tallies.cend())
             report << tallyLine(what, *tally);
@@ -718,7 +719,7 @@ QStringList reportOf(const Run& run)
         others.withoutCard += tally->withoutCard;
     }
     if (others.read > 0)
-        report << tallyLine("Ostatní údaje", others);
+        report << tallyLine("Ostatní soubory", others);
     return report + run.repairs;
 }
 

@@ -83,6 +83,7 @@ TEST(Files, OnlyPlainFilesAreRead)
     QDir().mkpath(root / "folder");
 
     EXPECT_OK(regularFile(root / "PLAIN"));
+    EXPECT_OK(regularFile(":/data/icons/sema_vzp.svg")) << "carried inside the program";
     EXPECT_EQ(*readFile(root / "to-plain"), "x");
     for (const auto& [name, text] : {std::pair("pipe", "není obyčejný soubor"),
                                      {"to-device", "není obyčejný soubor"},

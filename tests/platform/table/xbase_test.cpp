@@ -361,7 +361,7 @@ TEST_F(XBase, RepairsAHeaderWhoseCountDisagreesWithTheFile)
     const QByteArray counted = Foreign::table(code, {"111", "201"}, 0x03, 0x64, 1).chopped(1);
     ASSERT_OK(writeFile(files / "UCTY.DBF", counted));
     EXPECT_THAT(repairXBaseFile(files / "UCTY.DBF", false, ExtraRows::Count).error().text,
-                HasText("hlavička uvádí 1 záznamů, soubor jich obsahuje 2"));
+                HasText("hlavička uvádí počet záznamů 1, soubor jich obsahuje 2"));
     EXPECT_EQ(files.read("UCTY.DBF"), counted);
     ASSERT_OK(writeFile(files / "TEXT.DBF", "Tohle není tabulka."));
     EXPECT_THAT(repairXBaseFile(files / "TEXT.DBF", true, ExtraRows::Count).error().text, HasText("nelze opravit"));

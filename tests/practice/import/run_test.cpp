@@ -270,11 +270,11 @@ TEST_F(ImportRun, ReadsARepairedCopyOfAFileWhoseHeaderCountsOtherRows)
         const char* said;
     } cases[] = {
         {"too small", QByteArray(whole).replace(4, 1, "\x01"), 2,
-         "hlavička uváděla 1 záznamů, soubor jich obsahuje 2."},
+         "hlavička uváděla počet záznamů 1, soubor jich obsahuje 2."},
         {"too large", QByteArray(whole).replace(4, 1, "\x05"), 2,
-         "hlavička uváděla 5 záznamů, soubor jich obsahuje 2."},
+         "hlavička uváděla počet záznamů 5, soubor jich obsahuje 2."},
         {"last row cut short", whole.chopped(1 + rowLength / 2), 1,
-         "hlavička uváděla 2 záznamů, soubor jich obsahuje 1 a zbytek neúplného záznamu"},
+         "hlavička uváděla počet záznamů 2, soubor jich obsahuje 1 a zbytek neúplného záznamu"},
     };
     for (const auto& [what, bytes, taken, said] : cases) {
         SCOPED_TRACE(what);

@@ -242,8 +242,9 @@ TEST_F(ImportWizard, SaysWhatItReadTookAndLeftOutAndWhatItRepaired)
         testing::AllOf(HasText(kDone), HasText("Pacienti (KARTA.DBF): přečteno 3, převzato 2, vynecháno: smazaných 1."),
                        HasText("Účty (UCTY.DBF): přečteno 2, převzato 2; bez karty pacienta 1"),
                        HasText("Záznamy chorobopisu (CHOROB.DBF): přečteno 2, převzato 2; bez karty pacienta 1"),
-                       HasText("UCTY.DBF: hlavička uváděla 1 záznamů, soubor jich obsahuje 2. Načetla se "
+                       HasText("UCTY.DBF: hlavička uváděla počet záznamů 1, soubor jich obsahuje 2. Načetla se "
                                "opravená kopie, původní soubor zůstal beze změny.")));
+    ui.picture("Prevod_hotovo");
     ui.answer(kDone);
     EXPECT_EQ(*readFile(old.data() + "UCTY.DBF"), accounts);
     EXPECT_EQ(station.db().rows<UCTY>().count(), 2);
