@@ -425,5 +425,35 @@ TEST_F(DocumentKinds, AmountsBeyondTheirFieldsAndSymbolsOfLettersAreRefusedAtThe
     ui.closeWindow();
 }
 
+TEST_F(DocumentKinds, ACashLineOfAnEarlierYearSplitsUnderThatYearsRates)
+{
+    ui.menu("Doklady|Pokladní doklady");
+    ui.press("pridejh");
+    ui.enter("txtDoklad", "PP230601");
+    ui.enter("txtZaplaceno", "12.06.2023");
+    ui.enter("txtUskut", "12.06.2023");
+    ui.page("Položky");
+    // 15 % was the first reduced rate of 2023.
+    newLine({{"text", "Knihy"}, {"dan", "15.0"}, {"zaklad", "1000"}});
+    ui.key(Qt::Key_Tab);
+    ui.press("cmdRozepis");
+    EXPECT_EQ(ui.title(), "Rozepsání řádku");
+    ui.enter("txtNovZaklad51", "400");
+    ui.press("OK");
+    ui.press("uloz");
+
+    const std::optional<Posted> receipt = posted("POKLAD", "PP230601");
+    ASSERT_TRUE(receipt);
+    QStringList lines;
+    for (const Record& line : oApp.database->rows("POKLADR").matching("id_hlava", receipt->document.get<int>("id")))
+        lines << line.get<QString>("dan").trimmed() + " " + line.get<Decimal>("zaklad").toString(2) + " " +
+                     line.get<Decimal>("zaklad5").toString(2);
+    std::ranges::sort(lines);
+    EXPECT_EQ(lines, QStringList({"15.0 400.00 400.00", "15.0 600.00 600.00"}));
+    EXPECT_EQ(receipt->document.get<Decimal>("zaklad5"), Decimal(1000));
+    EXPECT_EQ(receipt->document.get<Decimal>("dan5"), Decimal(150));
+    ui.closeWindow();
+}
+
 } // namespace
 } // namespace zepir::sibling
