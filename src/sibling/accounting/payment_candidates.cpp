@@ -51,6 +51,7 @@ Record candidate(const Cursor& nalezy, const PaidEvidence& evidence, const Recor
 {
     Record row = nalezy.blank();
     row.set("sparevid", evidence.sparevid)
+        .set("pv", evidence.pv)
         .set("id", document.value("id"))
         .set("stred", document.value("stred"))
         .set("druh", document.value("druh"));
@@ -96,6 +97,7 @@ const TableDef& nalezyDefinition()
     // The amounts and rates are as wide as the documents' own, so that none is cut.
     static const TableDef definition{"nalezy",
                                      {{"sparevid", FieldType::Character, 3},
+                                      {"pv", FieldType::Character, 1},
                                       {"zaplatit", FieldType::Numeric, 14, 2},
                                       {"organ", FieldType::Character, 60},
                                       {"id", FieldType::Integer},
@@ -119,9 +121,11 @@ const TableDef& nalezyDefinition()
 Cursor findPaidDocuments(const Database& firm, const PaymentSearch& search)
 {
     Cursor nalezy = Cursor::temporary(nalezyDefinition());
+    // A bank statement's line has a side of its own: without one of the header, both sides are searched.
     const QString side = search.pv.trimmed();
     for (const PaidEvidence& evidence : paidEvidences()) {
-        if (evidence.pv != side || std::ranges::find(search.tables, evidence.table) == search.tables.end())
+        if ((!search.bothSides && evidence.pv != side) ||
+            std::ranges::find(search.tables, evidence.table) == search.tables.end())
             continue;
         const Rows documents = firm.rows(evidence.table).where(conditionOf(evidence.sparevid, search)).inStoredOrder();
         for (const Record& document : documents)

@@ -26,7 +26,9 @@ const TableDef& nalezyDefinition();
 
 /// What a payment line looks for.
 struct PaymentSearch {
-    QString pv;       ///< of the document's header
+    QString pv; ///< of the document's header
+    /// A bank statement's line without a side of the header: the documents of both sides, receivables first.
+    bool bothSides = false;
     QString variabil; ///< of the line
     /// The line's currency: invoices and advance invoices must be in it. Empty for none.
     QString currency;
@@ -39,7 +41,7 @@ struct PaymentSearch {
 };
 
 /// The unpaid documents of `firm` with the line's variable symbol: the kinds of the header's side in their order,
-/// each in the stored order of its table. A header of neither side finds nothing.
+/// each in the stored order of its table. A header of neither side finds nothing, unless both sides are asked for.
 Cursor findPaidDocuments(const Database& firm, const PaymentSearch& search);
 
 /// Document `id` of `table` as a payment line pays it, shaped as a row of `nalezy`; none when the table is no

@@ -25,6 +25,24 @@ QPoint frameCorner(const QWidget& form)
     return form.mapToGlobal(QPoint());
 }
 
+/// The line of a document of side `pv` pays a document whose variable symbol is `variabil`.
+bool isPairedWith(const Cursor& line, const QString& pv, const QString& variabil)
+{
+    const TableDef& shape = line.definition();
+    if (!shape.hasField("id_evid") || !shape.hasField("sparevid") || line.get<int>("id_evid") == 0)
+        return false;
+    const QString kind = line.get<QString>("sparevid").trimmed();
+    for (const PaidEvidence& evidence : paidEvidences()) {
+        if ((!pv.isEmpty() && evidence.pv != pv) || evidence.sparevid != kind)
+            continue;
+        const std::optional<Record> paid =
+            line.database().rows(evidence.table).matching("id", line.get<int>("id_evid")).first();
+        if (paid && rtrim(paid->get<QString>("variabil")) == variabil)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 txtsparvariab::txtsparvariab(zibtxt& box, zibfrm& form, Cursor& header) : box_(box), form_(form), header_(header) {}
@@ -41,16 +59,17 @@ bool txtsparvariab::apllostfocus(const std::optional<Expr>& invoiceFilter, const
         return false;
     const QString pv = rtrim(header_.get<QString>("pv"));
     const QString variabil = rtrim(toDisplay(box_.value()));
-    if (pv.isEmpty() || rtrim(line->get<QString>("variabil")).isEmpty() || variabil.isEmpty())
+    // A bank statement without a side of its own pays receivables and payables alike, each line by its own side.
+    const bool eachSide = header_.definition().name.startsWith("BANKA") && pv.isEmpty();
+    if ((pv.isEmpty() && !eachSide) || rtrim(line->get<QString>("variabil")).isEmpty() || variabil.isEmpty())
         return false;
-    // A line that has its amount has been paired already, or is not a payment of a document.
-    const TableDef& shape = line->definition();
-    const bool inCurrency =
-        !currency.trimmed().isEmpty() && shape.hasField("castka") && shape.field("castka").type == FieldType::Numeric;
-    if (!line->get<Decimal>(inCurrency ? "castka" : "kcs").isZero())
+    // A line paired already with a document of this symbol keeps it; whether its amount was typed first does not
+    // matter.
+    if (isPairedWith(*line, eachSide ? QString() : pv, variabil))
         return false;
 
     PaymentSearch search{.pv = pv,
+                         .bothSides = eachSide,
                          .variabil = variabil,
                          .currency = currency.trimmed(),
                          .invoiceFilter = invoiceFilter,

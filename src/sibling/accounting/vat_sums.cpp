@@ -23,7 +23,25 @@ struct Book {
     bool bySide;   ///< the field `pv` decides: "V" received, "P" issued
 };
 
-constexpr Book kBooks[] = {{"ZAV1", true, false}, {"POH1", false, false}, {"POKLAD", false, true}};
+constexpr Book kBooks[] = {{"ZAV1", true, false},  {"ZAV2", true, false},   {"POH1", false, false},
+                           {"POH2", false, false}, {"POKLAD", false, true}, {"POKLAD_Z", false, true},
+                           {"UCT5", false, true}};
+
+/// The day that puts a document into the sums: its taxable supply (of a cash document without one, its payment),
+/// or the day it was paid; none while it is not.
+QDate dayOf(const Record& row, VatSumDate date)
+{
+    const TableDef& table = row.definition();
+    const auto first = [&](std::initializer_list<const char*> fields) {
+        for (const char* field : fields) {
+            if (table.hasField(field) && row.get<QDate>(field).isValid())
+                return row.get<QDate>(field);
+        }
+        return QDate();
+    };
+    return date == VatSumDate::Payment ? first({"zaplaceno"})
+                                       : first({"uskut", "uctduskut", "zaplaceno", "dosla", "vystavena", "datum"});
+}
 
 } // namespace
 
@@ -125,8 +143,7 @@ VatSums vatSums(const Database& firm, QDate from, QDate to, VatSumDate date)
         DataSession session;
         Cursor& rows = session.open(firm, book.table);
         for (const Record& row : rows.rows()) {
-            const QDate day =
-                date == VatSumDate::Entry ? row.get<DateTime>("datvyst").date() : row.get<QDate>("zaplaceno");
+            const QDate day = dayOf(row, date);
             if (!day.isValid() || day < from || day > to)
                 continue;
             VatSumRow one;

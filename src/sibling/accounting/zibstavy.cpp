@@ -121,19 +121,37 @@ Decimal zibstavy::dej_stav(const QString& pcEvidence, const QString& pcUcet, con
 {
     const QString evidence = pcEvidence.trimmed().toUpper();
     const bool cash = evidence == "POKLADNY";
+    const QString operace = pcOperace.trimmed().toUpper();
+    if ((!cash && evidence != "BANUCTY") || (!cash && operace.isEmpty())) {
+        oChyby.reset();
+        return {};
+    }
+    // The stored document had the current operation unless it is told to have had another.
+    const QString storedOperation = differs(pcPuvPV, operace) ? pcPuvPV.trimmed().toUpper() : operace;
+    const auto movement = [](const QString& operation, Decimal kcs, Decimal own) {
+        if (operation == "P")
+            return Movement{kcs, {}, own, {}};
+        if (operation == "V")
+            return Movement{{}, kcs, {}, own};
+        return Movement{};
+    };
+    return dej_stav_pohyb(evidence, pcUcet, movement(operace, pnNovDokladKcs, pnNovDokladCastka),
+                          movement(storedOperation, pnPuvDokladKcs, pnPuvDokladCastka), plZapsat, pcPuvUcet);
+}
+
+Decimal zibstavy::dej_stav_pohyb(const QString& pcEvidence, const QString& pcUcet, const Movement& now,
+                                 const Movement& stored, bool plZapsat, const QString& pcPuvUcet)
+{
+    const QString evidence = pcEvidence.trimmed().toUpper();
+    const bool cash = evidence == "POKLADNY";
     if (!cash && evidence != "BANUCTY")
         return {};
     oChyby.reset();
-    const QString operace = pcOperace.trimmed().toUpper();
-    if (!cash && operace.isEmpty())
-        return {};
     const char* codeField = cash ? "pokladna" : "banucet";
     const char* openingC = cash ? "pocstavc" : "pocstavzah";
     const char* incomeC = cash ? "prijemc" : "prijemzahr";
     const char* expenseC = cash ? "vydejc" : "vydejzahr";
     const char* balanceC = cash ? "stavc" : "stavzahr";
-    const bool operationChanged = differs(pcPuvPV, operace);
-    const QString storedOperation = pcPuvPV.trimmed().toUpper();
     // A document moved to another cash desk or account leaves the one it was on.
     const bool accountChanged = differs(pcPuvUcet, pcUcet);
 
@@ -158,20 +176,20 @@ Decimal zibstavy::dej_stav(const QString& pcEvidence, const QString& pcUcet, con
             locked_.emplace(std::pair{account.table->alias(), account.recno}, found);
         return found;
     };
+    const auto add = [](Totals& totals, const Movement& movement, int sign) {
+        totals.prijem += movement.prijem * Decimal(sign);
+        totals.vydej += movement.vydej * Decimal(sign);
+        totals.prijemC += movement.prijemC * Decimal(sign);
+        totals.vydejC += movement.vydejC * Decimal(sign);
+    };
 
     if (accountChanged && plZapsat) {
-        const Account stored = find(evidence, codeField, pcPuvUcet);
-        if (stored.recno != 0) {
-            if (const std::optional<Totals> before = lockedTotals(stored, pcPuvUcet)) {
+        const Account old = find(evidence, codeField, pcPuvUcet);
+        if (old.recno != 0) {
+            if (const std::optional<Totals> before = lockedTotals(old, pcPuvUcet)) {
                 Totals after = *before;
-                if (storedOperation == "P") {
-                    after.prijem -= pnPuvDokladKcs;
-                    after.prijemC -= pnPuvDokladCastka;
-                } else if (storedOperation == "V") {
-                    after.vydej -= pnPuvDokladKcs;
-                    after.vydejC -= pnPuvDokladCastka;
-                }
-                write(stored, after);
+                add(after, stored, -1);
+                write(old, after);
             }
         }
     }
@@ -190,27 +208,9 @@ Decimal zibstavy::dej_stav(const QString& pcEvidence, const QString& pcUcet, con
         start = totals(current, incomeC, expenseC);
 
     Totals after = *start;
-    const auto apply = [&](Decimal& income, Decimal& expense, Decimal now, Decimal stored) {
-        if (operace == "P") {
-            if (accountChanged)
-                income += now;
-            else if (operationChanged) {
-                income += now;
-                expense -= stored;
-            } else
-                income += now - stored;
-        } else if (operace == "V") {
-            if (accountChanged)
-                expense += now;
-            else if (operationChanged) {
-                income -= stored;
-                expense += now;
-            } else
-                expense += now - stored;
-        }
-    };
-    apply(after.prijem, after.vydej, pnNovDokladKcs, pnPuvDokladKcs);
-    apply(after.prijemC, after.vydejC, pnNovDokladCastka, pnPuvDokladCastka);
+    add(after, now, 1);
+    if (!accountChanged)
+        add(after, stored, -1);
     if (writable)
         write(current, after);
 

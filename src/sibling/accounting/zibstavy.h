@@ -35,6 +35,15 @@ public:
                      Decimal pnPuvDokladKcs, bool plZapsat, Decimal pnNovDokladCastka = {},
                      Decimal pnPuvDokladCastka = {}, const QString& pcPuvPV = {}, const QString& pcPuvUcet = {});
 
+    /// What a document brings to a desk or account: income and expense, in the firm's currency and in its own.
+    struct Movement {
+        Decimal prijem, vydej, prijemC, vydejC;
+    };
+    /// `dej_stav` for a document that brings income and expense at once, as a bank statement's lines do: the
+    /// document as it is now and as it is stored, and the account it was stored on.
+    Decimal dej_stav_pohyb(const QString& pcEvidence, const QString& pcUcet, const Movement& now,
+                           const Movement& stored, bool plZapsat, const QString& pcPuvUcet = {});
+
     /// The older way, for cash desks ("POKLADNY") and currencies ("KURZY"): no changed operation or account.
     Decimal dej_stav_old(const QString& pcEvidence, const QString& pcUcet, const QString& pcOperace,
                          Decimal pnNovDokladKc, Decimal pnPuvDokladKc, bool plZapsat, Decimal pnNovValDokKc = {},

@@ -10,6 +10,8 @@
 #include "framework/context/product.h"
 #include "framework/context/registry.h"
 #include "platform/widgets/caption.h"
+#include "framework/sys/text.h"
+#include "platform/core/text.h"
 #include "sibling/accounting/cmbdd.h"
 #include "sibling/accounting/txtsparvariab.h"
 #include "sibling/accounting/uctvyb.h"
@@ -20,6 +22,7 @@
 #include "sibling/documents/document_picks.h"
 #include "sibling/documents/line_amounts.h"
 #include "sibling/documents/numbering.h"
+#include "sibling/documents/paid_documents.h"
 #include "sibling/documents/vat_checks.h"
 #include "sibling/forms/grouped_mask.h"
 #include "sibling/posting/form_posting.h"
@@ -193,7 +196,7 @@ void DocumentForm::addCard()
                 {"BANKAC", "BANKA"},    {"ZAPOC1C", "ZAPOC1"},    {"UCT5C", "UCT5"},       {"SKLPOH", "SKLAD"}};
             const auto kind = kinds.find(definition_.header.name);
             series_->rules.lcKind = kind != kinds.end() ? kind->second : definition_.header.name;
-            if (definition_.header.name == "POKLAD")
+            if (isCash())
                 series_->combo().onChange([this] { fillDeskOf(header_.get<QString>("druh")); });
             continue;
         }
@@ -204,8 +207,18 @@ void DocumentForm::addCard()
             text.mask(groupedMask(declared.width));
         if (field == "doklad")
             numberBoxes_["doklad"] = &text;
+        if (field == "variabil")
+            text.aplValid([this]() -> Verdict { return symbolVerdict(header_.get<QString>("variabil")); });
         if (balances_ && QStringList{"pokladna", "banucet", "pv", "kcs", "kcszahr", "kurz", "mena"}.contains(field))
             text.onChange([this] { showBalance(); });
+        // The rate follows the currency and the day from the firm's list; what the user types in the rate stands.
+        if (field == "mena" || (definition_.header.hasField("mena") &&
+                                QStringList{"uskut", "vystavena", "zaplaceno", "dosla"}.contains(field)))
+            text.onChange([this] {
+                rateFromList();
+                if (balances_)
+                    showBalance();
+            });
         text.named(name).tip(declared.caption + '.');
         if (vat_.disabled.contains(name))
             text.enabledIf([this] { return !roDph_; });
@@ -238,6 +251,14 @@ void DocumentForm::addCard()
     addDocumentServices(*this, Page2, header_);
 }
 
+Verdict DocumentForm::symbolVerdict(const QString& symbol)
+{
+    if (symbol.trimmed().isEmpty() || isDigits(symbol.trimmed()))
+        return true;
+    msg::vystraha("Variabilní symbol může obsahovat pouze číslice.", windowTitle());
+    return Verdict::stay();
+}
+
 bool DocumentForm::isVatFrozen(const QString& control) const
 {
     return vat_.disabled.contains(control) || vat_.readOnly.contains(control);
@@ -268,7 +289,7 @@ void DocumentForm::addLines()
                         QString(declared.decimals, u'9'));
         lineEditors_[field] = &editor;
     }
-    computeWhileTyping(definition_.lines.name, lines_, lineEditors_);
+    computeWhileTyping(lines_, lineEditors_);
     // An invoice's line takes only a rate in force on the invoice's day.
     if (const auto rate = lineEditors_.find("dan"); rate != lineEditors_.end() && definition_.header.name == "POH1") {
         rate->second->aplValid([this]() -> Verdict {
@@ -279,6 +300,22 @@ void DocumentForm::addLines()
             return Verdict::stay();
         });
     }
+    // An amount that would not fit, or a discount beyond the whole price, is refused at its box.
+    for (const char* field : {"pocet", "cena", "sleva", "zaklad", "dph", "kcs"}) {
+        const auto box = lineEditors_.find(field);
+        if (box == lineEditors_.end())
+            continue;
+        box->second->aplValid([this]() -> Verdict {
+            const QString fault = lineAmountFault(lines_);
+            if (fault.isEmpty())
+                return true;
+            msg::vystraha(fault, windowTitle());
+            return Verdict::stay();
+        });
+    }
+    // A variable symbol is made of digits only.
+    if (const auto symbol = lineEditors_.find("variabil"); symbol != lineEditors_.end())
+        symbol->second->aplValid([this]() -> Verdict { return symbolVerdict(lines_.get<QString>("variabil")); });
     addVariableSymbol();
     linePage_->button("Nový řádek", [this] { pridejv(); }).named("cmdNovyRadek").enabledIf([this] {
         return luloz() && !(vat_.linesPage && roDph_);
@@ -308,7 +345,7 @@ void DocumentForm::addVariableSymbol()
         // The invoices in the document's currency only.
         const QString currency = header_.get<QString>("mena").trimmed();
         if (variableSymbol_->apllostfocus({}, currency, true))
-            payDocument(lines_, variableSymbol_->nalezy()->record());
+            payDocument(lines_, variableSymbol_->nalezy()->record(), header_.record());
     });
 }
 
@@ -511,14 +548,66 @@ bool DocumentForm::zmena()
     return true;
 }
 
+QString DocumentForm::deskFault() const
+{
+    if (!balances_ || header_.eof())
+        return {};
+    // A document outside every cash book or bank account, or on neither side of it, would post money that no
+    // balance holds.
+    if (isCash()) {
+        const QString side = header_.get<QString>("pv").trimmed().toUpper();
+        if (side != "P" && side != "V")
+            return "Pokladní doklad musí být příjem (P) nebo výdej (V).";
+        const QString code = header_.get<QString>("pokladna").trimmed();
+        const std::vector<Record> desks = desksOfForm();
+        const bool known = std::any_of(desks.begin(), desks.end(), [&code](const Record& desk) {
+            return desk.get<QString>("pokladna").trimmed().compare(code, Qt::CaseInsensitive) == 0;
+        });
+        return known ? QString() : QString("Pokladna nenalezena!");
+    }
+    // A statement names its account when its series has one; one named must exist.
+    const QString code = header_.get<QString>("banucet").trimmed();
+    return code.isEmpty() || header_.database().rows("BANUCTY").matching("banucet", code).exists()
+               ? QString()
+               : QString("Bankovní účet nenalezen!");
+}
+
 bool DocumentForm::validace()
 {
     if (!ValidDatumuProDPH() || !lZeExDPH())
         return false;
-    const QString fault = lineFault(header_, lines_);
-    if (!fault.isEmpty())
+    if (const QString fault = deskFault(); !fault.isEmpty()) {
         msg::vystraha(fault, windowTitle());
-    return fault.isEmpty();
+        return false;
+    }
+    const QString fault = lineFault(header_, lines_);
+    if (!fault.isEmpty()) {
+        msg::vystraha(fault, windowTitle());
+        return false;
+    }
+    tellOtherYear();
+    return true;
+}
+
+void DocumentForm::tellOtherYear()
+{
+    // The accounting case's date chooses the period: a taxable supply of another year is posted into a period of
+    // the case's year, which the user should know before it is.
+    const TableDef& table = definition_.header;
+    if (header_.eof() || !table.hasField("uskut"))
+        return;
+    const QDate supply = header_.get<QDate>("uskut");
+    for (const char* field : {"pripad", "zaplaceno", "dosla", "vystavena"}) {
+        if (!table.hasField(field) || !header_.get<QDate>(field).isValid())
+            continue;
+        const QDate accounting = header_.get<QDate>(field);
+        if (supply.isValid() && supply.year() != accounting.year())
+            msg::vystraha("Datum uskutečnění zdanitelného plnění " + dtoc(supply) + " je v jiném roce než datum " +
+                              "účetního případu " + dtoc(accounting) + ". Doklad se zaúčtuje do roku " +
+                              QString::number(accounting.year()) + ".",
+                          windowTitle());
+        return;
+    }
 }
 
 void DocumentForm::pridef()
@@ -537,11 +626,12 @@ void DocumentForm::pridef()
                 header_.set(field, workingDate());
         }
     }
-    // A cash document begins on today, at the first desk, in its series of receipts and with that series' number.
-    if (definition_.header.name != "POKLAD" || !series_)
+    // A cash document begins on the working date, at the first desk of its currency, in that desk's series of
+    // receipts and with that series' number.
+    if (!isCash() || !series_)
         return;
     header_.set("zaplaceno", workingDate());
-    for (const Record& desk : header_.database().rows("POKLADNY")) {
+    for (const Record& desk : desksOfForm()) {
         const QString series = desk.get<QString>("druhp").trimmed();
         if (series.isEmpty() || !series_->rules.lPravoDD(series) || !series_->rules.exists(series))
             continue;
@@ -555,19 +645,63 @@ void DocumentForm::pridef()
     }
 }
 
+bool DocumentForm::isCash() const
+{
+    return definition_.header.name == "POKLAD" || definition_.header.name == "POKLAD_Z";
+}
+
+std::vector<Record> DocumentForm::desksOfForm() const
+{
+    // The cash documents in a foreign currency are those of the desks that keep one, the others the rest.
+    const bool foreign = definition_.header.name == "POKLAD_Z";
+    const QString home = fconfig.cZibMena().trimmed();
+    std::vector<Record> desks;
+    for (const Record& desk : header_.database().rows("POKLADNY")) {
+        const QString currency = desk.get<QString>("mena").trimmed();
+        if ((!currency.isEmpty() && currency.compare(home, Qt::CaseInsensitive) != 0) == foreign)
+            desks.push_back(desk);
+    }
+    return desks;
+}
+
 void DocumentForm::fillDeskOf(const QString& series)
 {
-    // The desk whose receipts or expenses the series numbers, and the side that it numbers.
-    for (const Record& desk : header_.database().rows("POKLADNY")) {
+    // The desk whose receipts or expenses the series numbers, and the side that it numbers; its currency at the rate
+    // of the document's day.
+    for (const Record& desk : desksOfForm()) {
         for (const auto& [field, side] : {std::pair{"druhp", "P"}, {"druhv", "V"}}) {
             if (desk.get<QString>(field).trimmed() == series.trimmed()) {
                 header_.set("pokladna", desk.value("pokladna"));
                 header_.set("pv", QString(side));
+                if (!desk.get<QString>("mena").trimmed().isEmpty()) {
+                    header_.set("mena", desk.value("mena"));
+                    rateFromList();
+                }
                 showBalance();
                 return;
             }
         }
     }
+}
+
+void DocumentForm::rateFromList()
+{
+    if (!definition_.header.hasField("mena") || !definition_.header.hasField("kurz") || header_.eof())
+        return;
+    const QString currency = header_.get<QString>("mena").trimmed();
+    if (currency.isEmpty())
+        return;
+    QDate day;
+    for (const char* field : {"uskut", "vystavena", "zaplaceno", "dosla"}) {
+        if (definition_.header.hasField(field) && header_.get<QDate>(field).isValid()) {
+            day = header_.get<QDate>(field);
+            break;
+        }
+    }
+    const Decimal rate =
+        exchangeRate(header_.database(), currency, day.isValid() ? day : workingDate(), 1, fconfig.cZibMena());
+    if (!rate.isZero())
+        header_.set("kurz", rate);
 }
 
 Decimal DocumentForm::balanceWith(bool write)
@@ -591,14 +725,29 @@ Decimal DocumentForm::balanceWith(bool write)
     Decimal storedKcs = storedAmount("kcs");
     Decimal storedOwn = storedKcs;
     if (definition_.header.name == "POKLAD_Z") {
-        // A foreign-currency cash document holds its amount in the desk's currency, valued at its rate.
-        nowKcs = (nowOwn * header_.get<Decimal>("kurz")).rounded(2);
-        const Value rate = stored("kurz");
-        storedKcs =
-            (storedOwn * (std::holds_alternative<Decimal>(rate) ? std::get<Decimal>(rate) : Decimal())).rounded(2);
+        // A foreign-currency cash document holds its amount in the firm's currency and in the desk's.
+        nowOwn = header_.get<Decimal>("castka");
+        storedOwn = storedAmount("castka");
     } else if (!cash) {
-        nowOwn = header_.get<Decimal>("kcszahr");
-        storedOwn = storedAmount("kcszahr");
+        // A statement moves its account by each line's own side, its amount in the account's currency by its own.
+        const int id = header_.get<int>("id");
+        const Database firm = header_.database();
+        const auto movement = [](const BankMoves& moves, const Decimal& own) {
+            const bool out = moves.out > moves.in;
+            return zibstavy::Movement{moves.in, moves.out, out ? Decimal() : own, out ? own : Decimal()};
+        };
+        const zibstavy::Movement now =
+            movement(bankMoves(firm, header_.record(), lines_.allRows().matching("id_hlava", id)),
+                     header_.get<Decimal>("kcszahr"));
+        zibstavy::Movement before;
+        if (!adding) {
+            const Record stored =
+                firm.rows(definition_.header.name).matching("id", id).first().value_or(header_.record());
+            before = movement(bankMoves(firm, stored, firm.rows(definition_.lines.name).matching("id_hlava", id)),
+                              storedAmount("kcszahr"));
+        }
+        return balances_->dej_stav_pohyb("BANUCTY", header_.get<QString>(code), now, before, write,
+                                         storedText("banucet"));
     }
     return balances_->dej_stav(cash ? "POKLADNY" : "BANUCTY", header_.get<QString>(code), header_.get<QString>("pv"),
                                nowKcs, storedKcs, write, nowOwn, storedOwn, storedText("pv"),
@@ -638,6 +787,7 @@ void DocumentForm::faze3_save()
 {
     // The lines first: a cash document's total, which its desk's balance takes, is the sum of its items.
     completeLines(header_, lines_);
+    markPaidDocuments(header_, lines_);
     // Inside the transaction nothing may be shown: a desk that is not there was told of while it was typed.
     if (balances_) {
         const bool cash = definition_.header.name != "BANKA";

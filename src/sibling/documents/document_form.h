@@ -112,8 +112,19 @@ private:
     bool toTable(bool transfer);
     bool isVatFrozen(const QString& control) const;
 
-    /// A cash document of the series gets its desk and side.
+    /// A cash document of the series gets its desk, side and currency.
     void fillDeskOf(const QString& series);
+    bool isCash() const;
+    /// A variable symbol of digits only stands; another is told of.
+    Verdict symbolVerdict(const QString& symbol);
+    /// Tells the user of a taxable supply in another year than the accounting case.
+    void tellOtherYear();
+    /// Why the document cannot be kept on its desk or account, or empty.
+    QString deskFault() const;
+    /// The desks whose documents this form keeps: those of a foreign currency, or the others.
+    std::vector<Record> desksOfForm() const;
+    /// The rate of the document's currency on its day, from the firm's list; a currency without one keeps its rate.
+    void rateFromList();
     /// The keeper's call for this document: with `write` it stores the new balance.
     Decimal balanceWith(bool write);
     void showBalance();

@@ -101,7 +101,7 @@ void pickInvoice(DocumentForm& form, const QString& list, const QString& table, 
             paidDocument(form.header().database(), table, chosen.number("nZapisId").toInt(),
                          oApp.oPub.get(publics::UcetniMena).trimmed());
         if (paid) {
-            payDocument(lines, *paid);
+            payDocument(lines, *paid, form.header().record());
             if (!typed.isZero())
                 lines.set("kcs", typed);
         }

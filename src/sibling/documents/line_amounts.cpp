@@ -6,6 +6,7 @@
 #include "sibling/core/settings.h"
 #include "sibling/core/vat.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -28,18 +29,69 @@ constexpr std::array<ClassFields, 5> kClasses = {{
     {RateClass::Exempt, "zakladosv", nullptr},
 }};
 
-enum class Lines { None, Cash, General, Invoice, Stock };
+/// How a document's lines carry its money, told by their fields so that every table of lines is summed: items at a VAT
+/// rate (cash, received invoices, other receivables and payables), items on accounts (general documents, bank
+/// statements), priced invoice lines, stock rows.
+enum class Lines { None, Vat, Accounts, Invoice, Stock };
+
+Lines linesOf(const TableDef& table)
+{
+    const auto has = [&table](std::initializer_list<const char*> fields) {
+        return std::all_of(fields.begin(), fields.end(), [&table](const char* field) { return table.hasField(field); });
+    };
+    if (has({"pocet", "cena", "kcraduct"}))
+        return Lines::Invoice;
+    if (has({"id_karta", "pocet", "kcs"}))
+        return Lines::Stock;
+    if (has({"dan", "zaklad", "dph", "kcs"}))
+        return Lines::Vat;
+    return has({"md", "d", "kcs"}) ? Lines::Accounts : Lines::None;
+}
 
 Lines linesOf(const Cursor& lines)
 {
-    const QString name = lines.definition().name.toUpper();
-    if (name == "POKLADR" || name == "POKLADRC")
-        return Lines::Cash;
-    if (name == "UCT5R" || name == "UCT5RC")
-        return Lines::General;
-    if (name == "POH1R")
-        return Lines::Invoice;
-    return name == "SKLPOHR" ? Lines::Stock : Lines::None;
+    return linesOf(lines.definition());
+}
+
+/// A header's field of a rate class: most headers name the basic rate 22 and the reduced 5, the advances' tax
+/// documents 2 and 1.
+const char* headerField(const TableDef& header, RateClass rate, bool vat)
+{
+    static const std::map<RateClass, std::pair<std::vector<const char*>, std::vector<const char*>>> names = {
+        {RateClass::Basic, {{"zaklad22", "zaklad2"}, {"dan22", "dan2"}}},
+        {RateClass::Reduced, {{"zaklad5", "zaklad1"}, {"dan5", "dan1"}}},
+        {RateClass::SecondReduced, {{"zaklad3"}, {"dan3"}}},
+        {RateClass::Zero, {{"zaklad0"}, {}}},
+        {RateClass::Exempt, {{"zakladosv"}, {}}},
+    };
+    const auto found = names.find(rate);
+    if (found == names.end())
+        return nullptr;
+    for (const char* field : vat ? found->second.second : found->second.first) {
+        if (header.hasField(field))
+            return field;
+    }
+    return nullptr;
+}
+
+/// Whether `value` fits the numeric field as it is declared: its whole places, and one of them for a minus.
+bool fits(const TableDef& table, const char* field, const Decimal& value)
+{
+    if (!table.hasField(field))
+        return true;
+    const FieldDef& declared = table.field(field);
+    int whole = declared.width - declared.decimals - (declared.decimals > 0 ? 1 : 0) - (value < Decimal() ? 1 : 0);
+    Decimal limit(1);
+    for (; whole > 0; --whole)
+        limit = limit * Decimal(10);
+    return value.abs() < limit;
+}
+
+/// Sets an amount that a line's typing computed; one too wide for its field is left for the box to refuse.
+void setComputed(Cursor& lines, const char* field, const Decimal& value)
+{
+    if (fits(lines.definition(), field, value))
+        lines.set(field, value);
 }
 
 bool isExempt(const QString& rate)
@@ -57,10 +109,13 @@ Decimal amountOf(const Record& record, const char* field)
     return field && record.definition().hasField(field) ? record.get<Decimal>(field) : Decimal();
 }
 
-/// The day whose rates a cash document's items are classed by: its taxable supply, else its payment.
+/// The days whose rates a document's items are classed by, the first filled: its taxable supply, else its payment,
+/// arrival or issue.
+constexpr std::array<const char*, 5> kRateDays = {"uskut", "zaplaceno", "dosla", "vystavena", "datum"};
+
 QDate rateDay(const Record& header)
 {
-    for (const char* field : {"uskut", "zaplaceno"}) {
+    for (const char* field : kRateDays) {
         if (header.definition().hasField(field) && header.get<QDate>(field).isValid())
             return header.get<QDate>(field);
     }
@@ -87,6 +142,8 @@ void writeLine(Cursor& lines, const Record& line, const std::function<void(Recor
 /// A cash item's base and VAT in the fields of its rate's class; the other classes hold nothing.
 void completeCashItem(Record& item, QDate day)
 {
+    if (!item.definition().hasField("zaklad22"))
+        return;
     const RateClass rate = rateClassOf(item.get<QString>("dan"), day);
     for (const ClassFields& fields : kClasses) {
         const bool own = fields.rate == rate;
@@ -100,6 +157,8 @@ void completeCashItem(Record& item, QDate day)
 /// elsewhere, already make it up.
 void completeGeneralItem(Record& item)
 {
+    if (!item.definition().hasField("zaklad0"))
+        return;
     Decimal byRate;
     for (const ClassFields& fields : kClasses)
         byRate += amountOf(item, fields.base) + amountOf(item, fields.vat);
@@ -139,26 +198,70 @@ void completeStockRow(Record& row, const Record& movement, const Database& firm)
     row.set("pv", movement.get<QString>("typ"));
 }
 
-/// The header of a cash document holds the sums of its items, of a general document their total.
-void sumItems(Cursor& header, const Cursor& lines, int id, Lines kind)
+/// A header in another currency than the firm's that keeps its own sum beside the accounting one: its lines are in
+/// its currency, its amounts by rate in the firm's.
+bool keepsOwnSum(const Record& header)
 {
+    const TableDef& table = header.definition();
+    if (!table.hasField("castka") || !table.hasField("mena") || !table.hasField("kurz"))
+        return false;
+    const QString currency = header.get<QString>("mena").trimmed();
+    return !currency.isEmpty() && currency.compare(fconfig.cZibMena().trimmed(), Qt::CaseInsensitive) != 0 &&
+           !header.get<Decimal>("kurz").isZero();
+}
+
+/// The header of a document with VAT items holds their bases and VAT by rate and their total, in the firm's currency;
+/// a header of items on accounts their total. A header of another currency converts each rate's sum once, so that
+/// what it posts is what it shows.
+void sumItems(Cursor& header, const Cursor& lines, int id, Lines kind, bool linesChanged)
+{
+    // A header typed without lines keeps what was typed; one whose last line went holds nothing.
+    const Rows items = lines.allRows().matching("id_hlava", id);
+    if (!items.exists() && !linesChanged)
+        return;
+    const Record document = header.record();
+    const TableDef& table = document.definition();
     Decimal total;
-    std::array<Decimal, kClasses.size()> bases, vat;
-    for (const Record& item : lines.allRows().matching("id_hlava", id)) {
+    if (kind == Lines::Accounts) {
+        for (const Record& item : items)
+            total += item.get<Decimal>("kcs");
+        header.set("kcs", total);
+        return;
+    }
+    const QDate day = rateDay(document);
+    const VatRates rates = VatRates::ofFirm();
+    std::map<RateClass, std::pair<Decimal, Decimal>> byRate;
+    for (const Record& item : items) {
         total += item.get<Decimal>("kcs");
-        for (size_t one = 0; one < kClasses.size(); ++one) {
-            bases[one] += amountOf(item, kClasses[one].base);
-            vat[one] += amountOf(item, kClasses[one].vat);
+        auto& [base, vat] = byRate[rateClassOf(item.get<QString>("dan"), day, rates)];
+        base += item.get<Decimal>("zaklad");
+        vat += item.get<Decimal>("dph");
+    }
+    const bool foreign = keepsOwnSum(document);
+    const Decimal rate = foreign ? document.get<Decimal>("kurz") : Decimal(1);
+    const auto accounting = [&](const Decimal& amount) { return foreign ? (amount * rate).rounded(2) : amount; };
+    Decimal sum, vatSum;
+    for (const RateClass one :
+         {RateClass::Basic, RateClass::Reduced, RateClass::SecondReduced, RateClass::Zero, RateClass::Exempt}) {
+        const auto& [base, vat] = byRate[one];
+        if (const char* field = headerField(table, one, false)) {
+            header.set(field, accounting(base));
+            sum += accounting(base);
+        }
+        if (const char* field = headerField(table, one, true)) {
+            header.set(field, accounting(vat));
+            vatSum += accounting(vat);
         }
     }
-    header.set("kcs", total);
-    if (kind != Lines::Cash)
+    if (foreign)
+        header.set("castka", total);
+    // A customs document owes its VAT, duty and excise: that is its total, as it is posted.
+    if (table.hasField("clo")) {
+        header.set("kcs", vatSum + document.get<Decimal>("clo") + amountOf(document, "spotrdan"));
         return;
-    for (size_t one = 0; one < kClasses.size(); ++one) {
-        header.set(kClasses[one].base, bases[one]);
-        if (kClasses[one].vat)
-            header.set(kClasses[one].vat, vat[one]);
     }
+    if (table.hasField("kcs"))
+        header.set("kcs", foreign ? sum + vatSum : total);
 }
 
 /// The day whose rates an invoice's lines are classed by: its taxable supply, else its issue.
@@ -176,6 +279,33 @@ bool isForeign(const Record& invoice)
     const QString currency = invoice.get<QString>("mena").trimmed();
     return !currency.isEmpty() && currency.compare(fconfig.cZibMena().trimmed(), Qt::CaseInsensitive) != 0 &&
            !invoice.get<Decimal>("kurz").isZero();
+}
+
+/// The lines of an invoice in another currency carry, by rate, the accounting amount of their sum rather than the sum
+/// of each one's: the last line of a rate takes what the rounding of the lines left, so that the posting of the
+/// lines equals the header.
+void convertWhole(Cursor& lines, const Record& invoice)
+{
+    const QDate day = invoiceDay(invoice);
+    const Decimal rate = invoice.get<Decimal>("kurz");
+    const VatRates rates = VatRates::ofFirm();
+    struct Rated {
+        Decimal own, accounting;
+        std::optional<Record> last;
+    };
+    std::map<RateClass, Rated> byRate;
+    for (const Record& line : lines.allRows().matching("id_hlava", invoice.get<int>("id"))) {
+        Rated& one = byRate[rateClassOf(line.get<QString>("dan"), day, rates)];
+        one.own += line.get<Decimal>("kcs");
+        one.accounting += line.get<Decimal>("kcraduct");
+        one.last = line;
+    }
+    for (const auto& [kind, one] : byRate) {
+        const Decimal left = (one.own * rate).rounded(2) - one.accounting;
+        if (!left.isZero() && one.last)
+            writeLine(lines, *one.last,
+                      [&left](Record& row) { row.set("kcraduct", row.get<Decimal>("kcraduct") + left); });
+    }
 }
 
 /// A total rounded as the firm rounds its issued invoices: 2 to tenths, 3 to fifty hellers, 4 to whole crowns.
@@ -240,6 +370,13 @@ void sumInvoice(Cursor& header, const Cursor& lines, int id)
     header.set("castka", totalOwn + (foreign ? Decimal() : rounding));
 }
 
+/// An invoice line's quantity at its price, less its discount.
+Decimal linePrice(const Cursor& lines)
+{
+    const Decimal price = lines.get<Decimal>("pocet") * lines.get<Decimal>("cena");
+    return (price * (Decimal(100) - lines.get<Decimal>("sleva")) / Decimal(100)).rounded(2);
+}
+
 /// A cash item's VAT and base backward from its total at its rate, as the tax calculator computes them.
 void splitTotal(Cursor& lines)
 {
@@ -248,6 +385,54 @@ void splitTotal(Cursor& lines)
     const Decimal vat = Zaokrouhli(total * percent / (Decimal(100) + percent));
     lines.set("dph", vat);
     lines.set("zaklad", total - vat);
+}
+
+/// Why a line that the edit changed cannot post on its own accounts: one of them is missing from the chart. The tax
+/// records post by columns, not accounts.
+QString chartFault(const Cursor& header, const Cursor& lines)
+{
+    const TableDef& table = lines.definition();
+    if (fconfig.lZibDanEvid() || !table.hasField("md") || !table.hasField("d"))
+        return {};
+    const Database firm = header.database();
+    std::map<QString, bool> known;
+    for (const Record& line : changedLines(lines, header.get<int>("id"))) {
+        if (line.isDeleted())
+            continue;
+        for (const char* side : {"md", "d"}) {
+            const QString account = line.get<QString>(side).trimmed();
+            if (account.isEmpty())
+                continue;
+            auto [found, added] = known.try_emplace(account);
+            if (added)
+                found->second = firm.rows("UCTOSN").matching("ucet", account).exists();
+            if (!found->second)
+                return "Účet (" + account + ") nebyl nalezen v účtové osnově.";
+        }
+    }
+    return {};
+}
+
+/// The account of the desk or bank account that a payment of side `pv` of the document moves: the desk's or
+/// account's own, else that of the document's series, on the side where its series keeps the money.
+QString moneyAccount(const Database& firm, const Record& header, const QString& pv)
+{
+    const TableDef& table = header.definition();
+    const bool bank = table.hasField("banucet");
+    const char* codeField = bank ? "banucet" : "pokladna";
+    if (table.hasField(codeField)) {
+        const QString code = header.get<QString>(codeField).trimmed();
+        const std::optional<Record> found =
+            code.isEmpty() ? std::nullopt : firm.rows(bank ? "BANUCTY" : "POKLADNY").matching(codeField, code).first();
+        if (found && !found->get<QString>("uct").trimmed().isEmpty())
+            return found->get<QString>("uct").trimmed();
+    }
+    const std::optional<Record> series =
+        table.hasField("druh") ? firm.rows("CISDOKL").matching("druh", header.get<QString>("druh").trimmed()).first()
+                               : std::nullopt;
+    if (!series)
+        return {};
+    return series->get<QString>(bank || pv == "P" ? "uctmd" : "uctd").trimmed();
 }
 
 } // namespace
@@ -275,26 +460,23 @@ RateClass rateClassOf(const QString& rate, QDate day, const VatRates& rates)
     return RateClass::Unknown;
 }
 
-void computeWhileTyping(const QString& linesTable, Cursor& lines, const std::map<QString, zibtxt*>& editors)
+void computeWhileTyping(Cursor& lines, const std::map<QString, zibtxt*>& editors)
 {
-    const QString name = linesTable.toUpper();
     const auto editor = [&](const char* field) {
         const auto found = editors.find(field);
         return found == editors.end() ? nullptr : found->second;
     };
     // An invoice line costs its quantity at its price, less its discount.
-    if (name == "POH1R") {
+    const Lines kind = linesOf(lines);
+    if (kind == Lines::Invoice) {
         for (const char* field : {"pocet", "cena", "sleva"}) {
             if (zibtxt* const amount = editor(field)) {
-                amount->onChange([&lines] {
-                    const Decimal price = lines.get<Decimal>("pocet") * lines.get<Decimal>("cena");
-                    lines.set("kcs", (price * (Decimal(100) - lines.get<Decimal>("sleva")) / Decimal(100)).rounded(2));
-                });
+                amount->onChange([&lines] { setComputed(lines, "kcs", linePrice(lines)); });
             }
         }
         return;
     }
-    if (name != "POKLADR" && name != "POKLADRC")
+    if (kind != Lines::Vat)
         return;
     // From the base forward, from the total backward, as the tax calculator computes them. A new rate keeps what the
     // user typed last of the two.
@@ -302,8 +484,8 @@ void computeWhileTyping(const QString& linesTable, Cursor& lines, const std::map
     const auto fromBase = [&lines] {
         const Decimal base = lines.get<Decimal>("zaklad");
         const Decimal vat = Zaokrouhli(base * percentOf(lines.get<QString>("dan")) / Decimal(100));
-        lines.set("dph", vat);
-        lines.set("kcs", base + vat);
+        setComputed(lines, "dph", vat);
+        setComputed(lines, "kcs", base + vat);
     };
     const auto fromTotal = [&lines] { splitTotal(lines); };
     if (zibtxt* const base = editor("zaklad")) {
@@ -322,12 +504,38 @@ void computeWhileTyping(const QString& linesTable, Cursor& lines, const std::map
         });
     }
     if (zibtxt* const vat = editor("dph"))
-        vat->onChange([&lines] { lines.set("kcs", lines.get<Decimal>("zaklad") + lines.get<Decimal>("dph")); });
+        vat->onChange(
+            [&lines] { setComputed(lines, "kcs", lines.get<Decimal>("zaklad") + lines.get<Decimal>("dph")); });
     if (zibtxt* const total = editor("kcs")) {
         total->onChange([totalLeads, fromTotal] {
             *totalLeads = true;
             fromTotal();
         });
+    }
+}
+
+QString lineAmountFault(const Cursor& lines)
+{
+    if (lines.eof())
+        return {};
+    const TableDef& table = lines.definition();
+    const QString tooLarge = "Částka položky je příliš velká, do pole Celkem se nevejde.";
+    switch (linesOf(lines)) {
+    case Lines::Invoice: {
+        const Decimal discount = lines.get<Decimal>("sleva");
+        if (discount < Decimal() || discount > Decimal(100))
+            return "Sleva musí být v rozmezí 0 až 100 %.";
+        return fits(table, "kcs", linePrice(lines)) ? QString() : tooLarge;
+    }
+    case Lines::Vat: {
+        const Decimal base = lines.get<Decimal>("zaklad");
+        const Decimal vat = Zaokrouhli(base * percentOf(lines.get<QString>("dan")) / Decimal(100));
+        if (!fits(table, "dph", vat))
+            return "DPH položky je příliš velká, do pole DPH se nevejde.";
+        return fits(table, "kcs", base + lines.get<Decimal>("dph")) ? QString() : tooLarge;
+    }
+    default:
+        return {};
     }
 }
 
@@ -370,14 +578,15 @@ QString lineFault(const Cursor& header, const Cursor& lines)
         }
         return {};
     }
-    if (linesOf(lines) != Lines::Cash)
+    if (const QString fault = chartFault(header, lines); !fault.isEmpty())
+        return fault;
+    if (linesOf(lines) != Lines::Vat)
         return {};
     const QDate day = rateDay(header.record());
-    for (const Record& item : changedLines(lines, header.get<int>("id"))) {
-        if (item.isDeleted())
-            continue;
+    const VatRates rates = VatRates::ofFirm();
+    for (const Record& item : lines.allRows().matching("id_hlava", header.get<int>("id"))) {
         const QString rate = item.get<QString>("dan").trimmed();
-        const RateClass kind = rateClassOf(rate, day);
+        const RateClass kind = rateClassOf(rate, day, rates);
         if (kind == RateClass::Unknown)
             return "Neznámá sazba DPH (" + rate + ")";
         if ((kind == RateClass::Zero || kind == RateClass::Exempt) && !item.get<Decimal>("dph").isZero())
@@ -396,23 +605,32 @@ void completeLines(Cursor& header, Cursor& lines)
     const int id = document.get<int>("id");
     const std::vector<Record> changed = changedLines(lines, id);
     switch (kind) {
-    case Lines::Cash: {
+    case Lines::Vat: {
+        // A new day of the document may move every item to other rates.
         const QDate day = rateDay(document);
-        for (const Record& item : changed)
+        const bool redated = std::any_of(kRateDays.begin(), kRateDays.end(), [&](const char* field) {
+            return document.definition().hasField(field) && header.fieldState(field) != FieldState::Unchanged;
+        });
+        const std::vector<Record> items = redated ? lines.allRows().matching("id_hlava", id).toList() : changed;
+        for (const Record& item : items)
             writeLine(lines, item, [day](Record& row) { completeCashItem(row, day); });
         break;
     }
-    case Lines::General:
+    case Lines::Accounts:
         for (const Record& item : changed)
             writeLine(lines, item, completeGeneralItem);
         break;
     case Lines::Invoice: {
-        // A new rate or currency of the invoice changes every line's accounting amount.
-        const bool rated =
-            header.fieldState("mena") != FieldState::Unchanged || header.fieldState("kurz") != FieldState::Unchanged;
+        // A new rate or currency of the invoice changes every line's accounting amount, and in another currency
+        // each rate's sum is converted whole.
+        const bool foreign = isForeign(document);
+        const bool rated = foreign || header.fieldState("mena") != FieldState::Unchanged ||
+                           header.fieldState("kurz") != FieldState::Unchanged;
         const std::vector<Record> lineRows = rated ? lines.allRows().matching("id_hlava", id).toList() : changed;
         for (const Record& line : lineRows)
             writeLine(lines, line, [&document](Record& row) { row.set("kcraduct", accountingAmount(row, document)); });
+        if (foreign)
+            convertWhole(lines, document);
         sumInvoice(header, lines, id);
         return;
     }
@@ -425,22 +643,59 @@ void completeLines(Cursor& header, Cursor& lines)
     case Lines::None:
         return;
     }
-    if (!changed.empty())
-        sumItems(header, lines, id, kind);
+    sumItems(header, lines, id, kind, !changed.empty());
 }
 
-void payDocument(Cursor& lines, const Record& chosen)
+BankMoves bankMoves(const Database& firm, const Record& statement, const Rows& lines)
+{
+    const QString side = statement.get<QString>("pv").trimmed().toUpper();
+    BankMoves moves;
+    if (!lines.exists()) {
+        (side == "V" ? moves.out : moves.in) += side == "P" || side == "V" ? statement.get<Decimal>("kcs") : Decimal();
+        return moves;
+    }
+    const QString account = moneyAccount(firm, statement, "P");
+    for (const Record& line : lines) {
+        const bool credits = !account.isEmpty() && line.get<QString>("d").trimmed() == account;
+        const bool debits = !account.isEmpty() && line.get<QString>("md").trimmed() == account;
+        (credits || (!debits && side == "V") ? moves.out : moves.in) += line.get<Decimal>("kcs");
+    }
+    return moves;
+}
+
+void payDocument(Cursor& lines, const Record& chosen, const Record& header)
 {
     const TableDef& shape = lines.definition();
-    // What the document still wants, in the accounting currency that the line is kept in.
+    // What the document still wants, in the accounting currency that the line is kept in; an amount typed before
+    // the symbol pays part of it.
     const Decimal due = chosen.get<Decimal>("kcs") - chosen.get<Decimal>("zaplKcs");
+    const Decimal typed = lines.get<Decimal>("kcs");
     if (shape.hasField("sparovano"))
         lines.set("sparovano", true);
     lines.set("sparevid", chosen.value("sparevid"));
     lines.set("id_evid", chosen.value("id"));
-    lines.set("kcs", due);
-    if (linesOf(lines) == Lines::Cash)
+    lines.set("kcs", typed.isZero() || typed.abs() > due.abs() ? due : typed);
+    // A payment is no taxable supply: the document that it pays carried the VAT.
+    if (linesOf(lines) == Lines::Vat) {
+        lines.set("dan", QString("0"));
         splitTotal(lines);
+    }
+    // It clears the receivable or payable against the desk or account: its side is that of the paid document.
+    const QString side = (chosen.definition().hasField("pv") ? chosen.get<QString>("pv") : QString()).trimmed();
+    const QString pv =
+        side.isEmpty() && header.definition().hasField("pv") ? header.get<QString>("pv").trimmed() : side;
+    if (shape.hasField("md") && shape.hasField("d") && (pv == "P" || pv == "V")) {
+        const Database firm = lines.database();
+        const auto seriesAccount = [&firm](const QString& series, const char* field) {
+            const std::optional<Record> found = firm.rows("CISDOKL").matching("druh", series.trimmed()).first();
+            return found ? found->get<QString>(field).trimmed() : QString();
+        };
+        const QString owed = seriesAccount(chosen.get<QString>("druh"), pv == "P" ? "uctmd" : "uctd");
+        const QString money = moneyAccount(firm, header, pv);
+        lines.set(pv == "P" ? "md" : "d", money);
+        if (!owed.isEmpty())
+            lines.set(pv == "P" ? "d" : "md", owed);
+    }
     // The partner and the dimensions of the document, where the line has none of its own.
     const std::pair<const char*, const char*> taken[] = {
         {"ico", "ico"}, {"nazev", "organ"}, {"stred", "stred"}, {"aktivita", "aktivita"}};

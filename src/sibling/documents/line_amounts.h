@@ -26,11 +26,25 @@ RateClass rateClassOf(const QString& rate, QDate day, const VatRates& rates);
 
 /// A cash item's VAT and total follow what the user types into its rate, base, VAT or total; an invoice line's amount
 /// its quantity and price.
-void computeWhileTyping(const QString& linesTable, Cursor& lines, const std::map<QString, zibtxt*>& editors);
+void computeWhileTyping(Cursor& lines, const std::map<QString, zibtxt*>& editors);
 
-/// Pairs the current line with a document that it pays, a row of the result set `nalezy`: its kind and id, what it
-/// still wants in the accounting currency, and its partner, cost centre and activity where the line has none.
-void payDocument(Cursor& lines, const Record& chosen);
+/// Pairs the current line of the document `header` with a document that it pays, a row of the result set `nalezy`:
+/// its kind and id, what it still wants in the accounting currency (or the part typed), the accounts of its
+/// receivable or payable and of the desk or bank account, by the paid document's side, and its partner, cost centre
+/// and activity where the line has none.
+void payDocument(Cursor& lines, const Record& chosen, const Record& header);
+
+/// What a bank statement moves on its account, incoming and outgoing.
+struct BankMoves {
+    Decimal in, out;
+};
+/// A line is outgoing when it credits the account, incoming when it debits it, and otherwise of the statement's side,
+/// incoming without one; a statement without lines moves its total by its side.
+BankMoves bankMoves(const Database& firm, const Record& statement, const Rows& lines);
+
+/// Why the amounts typed into the current line cannot stand: a discount outside 0 to 100 %, or a total or VAT too
+/// large for its field; empty when they can.
+QString lineAmountFault(const Cursor& lines);
 
 /// Why an issued invoice cannot carry a line at `rate`, which is not in force on its day of taxable supply; empty
 /// when it can.

@@ -178,8 +178,8 @@ bool zibuct::autouct(const std::vector<Value>& parameters)
         if (account(md).isEmpty() || account(d).isEmpty())
             mark(status, position);
     };
-    // A whole rate without its decimals, as a Czech user writes it: "DPH 21%".
-    const auto rate = [](const Decimal& value) { return value.toCzech() + "%"; };
+    // The rate as every posting text writes it: "DPH 21.0%".
+    const auto rate = [](const Decimal& value) { return dph2str(value).trimmed() + "%"; };
     if (values.logical(lUctZaklad))
         line(CISDOKL::md, CISDOKL::d, values.amount(nKcs), "základ", 6);
     const Decimal basic = values.amount(nDan22), reduced = values.amount(nDan5);

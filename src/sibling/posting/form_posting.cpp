@@ -355,15 +355,18 @@ public:
     }
     std::vector<std::pair<QString, QString>> refusals() const override
     {
-        // A journal that does not equal its document is refused, not warned of after the commit.
+        // A journal that does not equal its document is refused, not warned of after the commit: also where the
+        // user chose to keep the old journal of a document whose amounts changed. So are totals that another
+        // station held for longer than a save takes, which would leave them short of the journal.
         std::vector<std::pair<QString, QString>> refused;
-        // A save that does not post again keeps the journal as it was, and only tells of it after the commit.
-        if (!engine_.lzauctuj)
-            return refused;
         for (const colbugs::Item& item : engine_.ochyby.items()) {
             if (item.polozka == kUnequalPosting)
                 refused.emplace_back(item.polozka,
                                      "Doklad nebyl uložen. " + item.popis.section('\r', 1, -1).replace('\r', ' '));
+            else if (engine_.lzauctuj && isTotalsFailure(item.polozka))
+                refused.emplace_back(
+                    item.polozka, "Doklad nebyl uložen. " +
+                                      QString(item.popis).replace("Proveďte přepočet ručně.", "Uložte doklad znovu."));
         }
         return refused;
     }

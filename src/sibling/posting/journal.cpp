@@ -280,8 +280,7 @@ void zibuct::applySide(const QString& account, const QString& centre, const QStr
     if (account.isEmpty() || amount.isZero())
         return;
     Cursor& totals = table("UCT1");
-    const std::optional<Record> row =
-        lockedTotalsRow(totals, "ucet", account, centre, "Chyba při zápisu do Souboru účtů.", "Účet");
+    const std::optional<Record> row = lockedTotalsRow(totals, "ucet", account, centre, kAccountTotalsFailed, "Účet");
     if (!row)
         return;
     const QString side = debit ? "md" : "d";

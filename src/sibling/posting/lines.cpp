@@ -155,20 +155,10 @@ zibuct::RateTexts zibuct::rateTexts() const
             texts.base[rate] = texts.vat[rate] = kinds[rate];
         return texts;
     }
-    // The service writes "21.0"; the texts name a whole rate without its decimals, as "DPH (21%)".
-    const auto shortest = [](const QString& rate) {
-        QString text = rate.trimmed();
-        if (text.contains('.')) {
-            while (text.endsWith('0'))
-                text.chop(1);
-            if (text.endsWith('.'))
-                text.chop(1);
-        }
-        return text;
-    };
-    const QString rates[] = {shortest(oappkody.cDejSazbuZakladni(uctduskut)),
-                             shortest(oappkody.cDejSazbuSnizenou(uctduskut)),
-                             shortest(oappkody.cDejSazbuZvlastni(uctduskut))};
+    // The rates as the service writes them, "21.0", the same in every path: "Základ (21.0% DPH)", "DPH (21.0%)".
+    const QString rates[] = {oappkody.cDejSazbuZakladni(uctduskut).trimmed(),
+                             oappkody.cDejSazbuSnizenou(uctduskut).trimmed(),
+                             oappkody.cDejSazbuZvlastni(uctduskut).trimmed()};
     for (int rate = 0; rate < 3; ++rate) {
         texts.base[rate] = rates[rate] + "% DPH)";
         texts.vat[rate] = rates[rate] + "%)";

@@ -10,6 +10,9 @@
 namespace zepir::sibling {
 namespace {
 
+/// Longer than any save of another station takes, short enough for a user to wait.
+constexpr std::chrono::seconds kTotalsLockWait{5};
+
 /// The month field of the money journal's totals; none for a document without a date.
 QString monthField(const QDate& day)
 {
@@ -90,12 +93,16 @@ std::optional<Record> zibuct::lockedTotalsRow(Cursor& totals, const QString& key
                                               const QString& centre, const QString& what, const QString& keyCaption)
 {
     std::optional<Record> row = totalsRow(totals, keyField, key, centre);
-    if (row && !totals.lockRow(row->recno())) {
+    if (!row)
+        return row;
+    // Another station holds the row only for the length of its save: wait that out rather than lose the amount.
+    if (!totals.lockRow(row->recno(), kTotalsLockWait)) {
         addError(what, keyCaption + " " + key + (centre.isEmpty() ? QString() : "-" + centre) +
                            " je blokován. Proveďte přepočet ručně.");
         return std::nullopt;
     }
-    return row;
+    // The lock read the row again: what the other station added is in it now, not in the copy found before.
+    return totals.recordAt(row->recno());
 }
 
 void zibuct::applyColumn(const QString& column, const QString& centre, const QString& field, const Decimal& amount)
@@ -104,7 +111,7 @@ void zibuct::applyColumn(const QString& column, const QString& centre, const QSt
         return;
     Cursor& totals = table("UCT10");
     const std::optional<Record> row =
-        lockedTotalsRow(totals, "sloupec", column, centre, "Chyba při zápisu do Přehledu příjmů/výdajů.", "Sloupec");
+        lockedTotalsRow(totals, "sloupec", column, centre, kColumnTotalsFailed, "Sloupec");
     if (!row)
         return;
     Record changed = *row;

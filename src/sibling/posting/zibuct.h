@@ -19,6 +19,13 @@ namespace zepir::sibling {
 
 /// The error of a journal document whose amount is not its source document's.
 inline constexpr char kUnequalPosting[] = "Zaúčtovaná částka neodpovídá částce z dokladu.";
+/// The totals of an account or a column that another station held.
+inline constexpr char kAccountTotalsFailed[] = "Chyba při zápisu do Souboru účtů.";
+inline constexpr char kColumnTotalsFailed[] = "Chyba při zápisu do Přehledu příjmů/výdajů.";
+inline bool isTotalsFailure(const QString& item)
+{
+    return item == kAccountTotalsFailed || item == kColumnTotalsFailed;
+}
 
 /// The automatic posting of a document of an evidence into the accounting journal: the owner fills the request
 /// after `reset`, and the run writes the journal document `UCT2` with its lines `UCT2R`, links the source record to it

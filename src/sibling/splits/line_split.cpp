@@ -6,6 +6,7 @@
 #include "platform/table/database.h"
 #include "sibling/core/appkody.h"
 #include "sibling/core/settings.h"
+#include "sibling/core/vat.h"
 #include "sibling/splits/dialogs.h"
 #include "sibling/splits/split_lines.h"
 #include "tables/banucty.h"
@@ -70,35 +71,49 @@ void put(Cursor& cursor, const char* field, const Value& value)
         cursor.set(field, value);
 }
 
-/// The column of a cash line's rate: the exempt one, 0 %, or the firm's reduced, third or basic rate.
-const VatColumn& cashColumn(const QString& rateText)
+/// The column of a cash line's rate on the document's day: the exempt one, 0 %, or the reduced, third or basic rate
+/// then in force.
+const VatColumn& cashColumn(const QString& rateText, QDate day)
 {
     const Decimal rate = dph2val(rateText);
+    const VatRates rates = VatRates::ofFirm();
     if (rateText.trimmed().toUpper().startsWith("OS"))
         return kVatColumns[0];
     if (rate.isZero())
         return kVatColumns[1];
-    if (rate == fconfig.nZibSazDph1())
+    if (rate == rates.on(1, day))
         return kVatColumns[2];
-    if (rate == fconfig.nZibSazDph3())
+    if (rate == rates.on(3, day))
         return kVatColumns[3];
     return kVatColumns[4];
 }
 
-QString rateTextOf(const VatColumn& column)
+/// The rate of a column on the document's day, as a line writes it.
+QString rateTextOf(const VatColumn& column, QDate day)
 {
+    const VatRates rates = VatRates::ofFirm();
     switch (column.base) {
     case Amount::ZakladOsv:
         return "OSV";
     case Amount::Zaklad0:
         return dph2str(0);
     case Amount::Zaklad5:
-        return dph2str(fconfig.nZibSazDph1());
+        return dph2str(rates.on(1, day));
     case Amount::Zaklad3:
-        return dph2str(fconfig.nZibSazDph3());
+        return dph2str(rates.on(3, day));
     default:
-        return dph2str(fconfig.nZibSazDph2());
+        return dph2str(rates.on(2, day));
     }
+}
+
+/// The day whose rates a cash document's lines have: its taxable supply, else its payment.
+QDate rateDayOf(const Cursor& header)
+{
+    for (const char* field : {"uskut", "zaplaceno"}) {
+        if (has(header, field) && header.get<QDate>(field).isValid())
+            return header.get<QDate>(field);
+    }
+    return {};
 }
 
 /// What a new line takes over from the line that was split: its partner and the symbol of its payment.
@@ -135,10 +150,11 @@ bool splitLine(Cursor& header, Cursor& lines, const std::function<bool()>& addLi
     if (document == Document::Bank)
         dialog = std::make_unique<dlg_radkyban>();
     else if (document == Document::Cash)
-        dialog = std::make_unique<dlg_radkypok>(has(header, "uskut") ? header.get<QDate>("uskut") : QDate());
+        dialog = std::make_unique<dlg_radkypok>(rateDayOf(header));
     else
         dialog = std::make_unique<dlg_radkyuct5>();
     SplitModel& split = dialog->model();
+    const QDate day = rateDayOf(header);
 
     split.Mena = document == Document::Bank ? bankCurrency(header) : text(header, "mena").trimmed();
     if (split.Mena.isEmpty())
@@ -155,7 +171,7 @@ bool splitLine(Cursor& header, Cursor& lines, const std::function<bool()>& addLi
 
     const VatColumn* cashRate = nullptr;
     if (document == Document::Cash) {
-        cashRate = &cashColumn(text(lines, "dan"));
+        cashRate = &cashColumn(text(lines, "dan"), day);
         split.source.amount(cashRate->base) = number(lines, "zaklad");
         if (cashRate->tax)
             split.source.amount(*cashRate->tax) = number(lines, "dph");
@@ -214,7 +230,7 @@ bool splitLine(Cursor& header, Cursor& lines, const std::function<bool()>& addLi
             if (!add())
                 return true;
             putCodes(lines, split.source);
-            put(lines, "dan", rateTextOf(column));
+            put(lines, "dan", rateTextOf(column, day));
             put(lines, "zaklad", base);
             put(lines, "dph", tax);
             lines.set("kcs", base + tax);
@@ -245,7 +261,7 @@ bool splitLine(Cursor& header, Cursor& lines, const std::function<bool()>& addLi
             if (!add())
                 return true;
             putCodes(lines, row);
-            put(lines, "dan", &column == cashRate ? sourceRate : rateTextOf(column));
+            put(lines, "dan", &column == cashRate ? sourceRate : rateTextOf(column, day));
             put(lines, "zaklad", base);
             put(lines, "dph", tax);
             lines.set("kcs", base + tax);

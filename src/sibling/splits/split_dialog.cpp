@@ -6,6 +6,7 @@
 #include "platform/widgets/panel.h"
 #include "sibling/core/appkody.h"
 #include "sibling/core/settings.h"
+#include "sibling/core/vat.h"
 #include "sibling/dialogs/active_input.h"
 
 #include <QApplication>
@@ -18,8 +19,10 @@ namespace {
 
 /// As many places as a line's amount holds: a shorter mask would drop what is typed beyond it.
 constexpr char kAmountMask[] = "9999999999.99";
-/// What the widest split, the cash desk's, fits on the screen with; a longer amount scrolls in its box.
+/// What the widest split, the cash desk's, fits on the screen with; a longer amount scrolls in its box. In the years
+/// of a second reduced rate it shows two columns more, and its boxes are narrower.
 constexpr int kAmountChars = 7;
+constexpr int kAmountCharsOfThreeRates = 5;
 constexpr char kCopyTip[] = "Překopírování údajů do nejbližšího volného řádku.";
 /// The copy buttons' "6" of a symbol font: an arrow pointing down.
 constexpr char16_t kDownArrow[] = u"\u2193";
@@ -119,6 +122,14 @@ int SplitDialog::columnOf(CodeKind kind) const
             return int(i) + 1;
     }
     return -1;
+}
+
+int SplitDialog::amountChars() const
+{
+    const bool threeRates =
+        std::ranges::any_of(model_.layout().amounts, [](const AmountColumn& column) { return column.thirdRate; }) &&
+        IsDPH3(dDatumDPH);
+    return threeRates ? kAmountCharsOfThreeRates : kAmountChars;
 }
 
 int SplitDialog::columnOf(Amount amount) const
@@ -237,7 +248,7 @@ void SplitDialog::addSourceLine(QGridLayout& grid, int line)
     makeBox(grid, line, textColumn, model_.source.text, "txtPuvText", 10).readOnly().enabledIf(never);
     for (const AmountColumn& column : layout.amounts) {
         zibtxt& box = makeBox(grid, line, columnOf(column.amount), model_.source.amount(column.amount),
-                              "txtPuv" + nameOf(column.amount), kAmountChars);
+                              "txtPuv" + nameOf(column.amount), amountChars());
         box.mask(kAmountMask).readOnly();
         // The VAT amounts of the uct5 and cash-desk splits can be entered to be read; the rest is disabled.
         if (!isVatAmount(column.amount))
@@ -263,7 +274,7 @@ void SplitDialog::addRow(QGridLayout& grid, int line, int k)
     makeBox(grid, line, textColumn, kept(row.text), "txtNovText" + suffix(k), 10);
     for (const AmountColumn& column : layout.amounts) {
         zibtxt& box = makeBox(grid, line, columnOf(column.amount), kept(row.amount(column.amount)),
-                              "txtNov" + nameOf(column.amount) + suffix(k), kAmountChars);
+                              "txtNov" + nameOf(column.amount) + suffix(k), amountChars());
         box.mask(kAmountMask);
         if (column.thirdRate)
             box.widget()->parentWidget()->setProperty("ldph3", true);
@@ -298,7 +309,7 @@ void SplitDialog::addRemainders(QGridLayout& grid, int line)
     makeLabel(grid, line, 0, layout.restCaption, "lblZustKcs").bold();
     for (const AmountColumn& column : layout.amounts) {
         zibtxt& box = makeBox(grid, line, columnOf(column.amount), model_.rest.amount(column.amount),
-                              "txtZust" + nameOf(column.amount), kAmountChars);
+                              "txtZust" + nameOf(column.amount), amountChars());
         box.mask(kAmountMask).readOnly();
         if (!isVatAmount(column.amount))
             box.enabledIf(never);

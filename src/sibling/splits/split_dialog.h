@@ -49,6 +49,8 @@ private:
     void addRemainders(QGridLayout& grid, int line);
     int columnOf(CodeKind kind) const;
     int columnOf(Amount amount) const;
+    /// The width of the amount boxes, narrower where the second reduced rate's columns are shown too.
+    int amountChars() const;
     zibtxt& makeBox(QGridLayout& grid, int line, int column, Binding binding, const QString& name, int chars);
     ziblbl& makeLabel(QGridLayout& grid, int line, int column, const QString& text, const QString& name, int span = 1);
     void codeLeft(int k, CodeKind kind);

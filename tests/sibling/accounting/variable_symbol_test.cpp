@@ -125,9 +125,10 @@ TEST_F(VariableSymbol, AReceiptOffersTheInvoiceBeforeTheAdvanceAndEscChoosesNoth
     expectPaired(line, "ZAL", zaloha, "500"_d);
     EXPECT_EQ(line.get<Decimal>("zaklad"), "500"_d);
 
-    // A line with its amount is not matched again; cleared, Space takes the invoice in front.
+    // A line paired with a document of its symbol is not matched again; unpaired, Space takes the invoice in front.
     leaveSymbol();
     EXPECT_FALSE(popup());
+    line.set("id_evid", 0);
     line.set("kcs", Decimal());
     leaveSymbol();
     ASSERT_TRUE(popup());

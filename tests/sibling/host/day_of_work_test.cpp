@@ -374,8 +374,8 @@ TEST_F(ADayOfWork, InTheDoubleEntryFirm)
     const QString overview = pdfText(printers.jobs.back().pdf);
     EXPECT_THAT(overview, HasText("2. PP P250001 12.05.2025 VS 250001 1 210,00\n"
                                   "účetní doklad PP P250001 12.05.2025 Pokladní příjmy období 05 1 210,00\n"
-                                  "Základ (21% DPH) 211000 604000 1 000,00\n"
-                                  "DPH (21%) 211000 343021 210,00\n"
+                                  "Základ (21.0% DPH) 211000 604000 1 000,00\n"
+                                  "DPH (21.0%) 211000 343021 210,00\n"
                                   "Zaúčtováno celkem 1 210,00\n"
                                   "Archiv pokladních dokladů (POKLADC)"));
     EXPECT_THAT(overview, HasText("Základ (21.0% DPH) 311000 602000 400,00"));

@@ -218,7 +218,7 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
              e.uctnkcszakl = 800;
              e.uctnkcszaklad = 200;
          },
-         {"Základ (21% DPH) 311000/604100 800.00", "Základ 311000/604000 200.00"},
+         {"Základ (21.0% DPH) 311000/604100 800.00", "Základ 311000/604000 200.00"},
          {}},
         {"VAT by rate",
          [](zibuct& e) {
@@ -226,7 +226,7 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
              e.uctndansniz = 15;
              e.uctnkcscelkem = 225;
          },
-         {"DPH (21%) 311000/343021 210.00", "DPH (12%) 311000/343015 15.00"},
+         {"DPH (21.0%) 311000/343021 210.00", "DPH (12.0%) 311000/343015 15.00"},
          {}},
         {"VAT switched off",
          [](zibuct& e) {
@@ -268,7 +268,7 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
              e.uctnkcszaklad = "10.004"_d;
              e.uctnkcscelkem = "20.008"_d;
          },
-         {"Základ (21% DPH) 311000/604100 10.00", "Základ 311000/604000 10.00"},
+         {"Základ (21.0% DPH) 311000/604100 10.00", "Základ 311000/604000 10.00"},
          {},
          "0.008"_d},
         {"unknown series",
@@ -319,11 +319,12 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
              // The bases and VAT of 272.5 with the advances of -132.5, which the amount check counts twice.
              e.uctnkcscelkem = 405;
          },
-         {"Základ (21% DPH) 311000/604021 100.00", "Základ (15% DPH) 311000/604015 50.00",
-          "Základ (10% DPH) 311000/604010 40.00", "Základ (0% DPH) 311000/604001 20.00",
-          "Základ (osvobozeno) 311000/604099 30.00", "DPH (21%) 311000/343021 21.00", "DPH (15%) 311000/343015 7.50",
-          "DPH (10%) 311000/343010 4.00", "Záloha 324000/311000 -100.00", "DPH ze zálohy (21%) 343121/311000 -21.00",
-          "DPH ze zálohy (15%) 343115/311000 -7.50", "DPH ze zálohy (10%) 343110/311000 -4.00"},
+         {"Základ (21.0% DPH) 311000/604021 100.00", "Základ (15.0% DPH) 311000/604015 50.00",
+          "Základ (10.0% DPH) 311000/604010 40.00", "Základ (0% DPH) 311000/604001 20.00",
+          "Základ (osvobozeno) 311000/604099 30.00", "DPH (21.0%) 311000/343021 21.00",
+          "DPH (15.0%) 311000/343015 7.50", "DPH (10.0%) 311000/343010 4.00", "Záloha 324000/311000 -100.00",
+          "DPH ze zálohy (21.0%) 343121/311000 -21.00", "DPH ze zálohy (15.0%) 343115/311000 -7.50",
+          "DPH ze zálohy (10.0%) 343110/311000 -4.00"},
          {}},
         {"roundings on the bases' accounts of their rates",
          [](zibuct& e) {
@@ -339,8 +340,8 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
              e.uctnzaokrosvo = "-0.05"_d;
              e.uctnkcscelkem = "0.95"_d;
          },
-         {"Zaokrouhlení (21%) 311000/604021 0.40", "Zaokrouhlení (15%) 311000/604015 0.30",
-          "Zaokrouhlení (10%) 311000/604010 0.20", "Zaokrouhlení (0%) 311000/604001 0.10",
+         {"Zaokrouhlení (21.0%) 311000/604021 0.40", "Zaokrouhlení (15.0%) 311000/604015 0.30",
+          "Zaokrouhlení (10.0%) 311000/604010 0.20", "Zaokrouhlení (0%) 311000/604001 0.10",
           "Zaokrouhlení (osvobozeno) 311000/604099 -0.05"},
          {}},
         {"stock issue: material, and performances priced or not, assigned or not",
@@ -367,7 +368,7 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
         {"cash receipt: second-order lines of values of their own move their amounts off the item",
          cashReceipt,
          {"Základ (21.0% DPH) 211000/604000 500.00", "Základ (21.0% DPH) 211000/604100 400.00",
-          "Základ (21.0% DPH) 211000/604000 100.00", "DPH (21%) 211000/343021 210.00"},
+          "Základ (21.0% DPH) 211000/604000 100.00", "DPH (21.0%) 211000/343021 210.00"},
          {},
          {},
          false,
@@ -378,7 +379,7 @@ TEST_F(PostingAmounts, EachRequestGivesItsJournalLines)
              fconfig.lZibPoklUct.set(true);
          },
          {"Základ (21.0% DPH) 211001/604000 500.00", "Základ (21.0% DPH) 211001/604100 400.00",
-          "Základ (21.0% DPH) 211001/604000 100.00", "DPH (21%) 211001/343021 210.00"},
+          "Základ (21.0% DPH) 211001/604000 100.00", "DPH (21.0%) 211001/343021 210.00"},
          {},
          {},
          false,

@@ -119,9 +119,9 @@ TEST_F(CashAndBankLines, SecondOrderLinesOfValuesOfTheirOwnComeInPairsThatSumToZ
     Transaction transaction(*oApp.database);
     EXPECT_FALSE(engine.zauct_radky_pokban_new());
     EXPECT_EQ(candidates(engine), QStringList({
-                                      "Základ (21% DPH) 211000/604000 1000.00 1/Z1 Z1,S0,,001",
+                                      "Základ (21.0% DPH) 211000/604000 1000.00 1/Z1 Z1,S0,,001",
                                       "Základ (0% DPH) 211000/604000 50.00 4/Z4 Z1,S0,,001",
-                                      "DPH (21%) 211000/343021 210.00 6/D1 ,,,",
+                                      "DPH (21.0%) 211000/343021 210.00 6/D1 ,,,",
                                       "Základ (21.0% DPH) 211000/604100 30.00 1/Z1 Z1,S0,,001",
                                       "Základ (21.0% DPH) 211000/604000 -30.00 1/Z1 Z1,S0,,001 PP",
                                       "Základ (osvobozeno) 211000/604000 40.00 5/Z5 Z1,S3,,001",
@@ -357,7 +357,7 @@ TEST_F(CashAndBankLines, BankGeneralPayrollAndCashDocumentsPostItemByItem)
         {"general document: bases and VAT by item, a row type's account",
          request("UCT5", "Všeobecné účetní doklady", "ID", "UCT5R", 9510),
          [](zibfrm& form) { form.open(*oApp.database, "CISDOKLRAD", CursorUse::ReadOnly); },
-         {"Základ (21% DPH) 518000/321000 1000.00", "Základ (21% DPH) 501000/321000 100.00",
+         {"Základ (21.0% DPH) 518000/321000 1000.00", "Základ (21.0% DPH) 501000/321000 100.00",
           "DPH 343021/321000 231.00"},
          1331},
         {"payroll without a series",
@@ -379,8 +379,8 @@ TEST_F(CashAndBankLines, BankGeneralPayrollAndCashDocumentsPostItemByItem)
              Cursor& advances = form.open(*oApp.database, "DANZAL", CursorUse::ReadOnly);
              advances.locate(advances.allRows().matching("id", 9535));
          },
-         {"Základ (21% DPH) 211000/604000 790.00", "Základ (21.0% DPH) 211000/604100 60.00",
-          "Základ (0% DPH) 211000/604200 50.00", "DPH (21%) 211000/343021 189.00"},
+         {"Základ (21.0% DPH) 211000/604000 790.00", "Základ (21.0% DPH) 211000/604100 60.00",
+          "Základ (0% DPH) 211000/604200 50.00", "DPH (21.0%) 211000/343021 189.00"},
          1089},
     };
     for (const auto& one : cases) {
@@ -441,10 +441,10 @@ TEST_F(CashAndBankLines, TheVariantWithoutACallerPostsWhatTheLinesLeaveOfTheirIt
     EXPECT_EQ(candidates(engine), QStringList({
                                       "Základ (21.0% DPH) 211000/604100 70.00 1/Z1 ,,,",
                                       "Základ (21.0% DPH) 211000/604000 20.00 1/Z1 ,,,",
-                                      "Základ (21% DPH) 211000/604000 10.00 1/Z1 ,,,",
+                                      "Základ (21.0% DPH) 211000/604000 10.00 1/Z1 ,,,",
                                       "Základ (21.0% DPH) 211000/604300 30.00 1/Z1 ,,,",
-                                      "Základ (21% DPH) 211000/604000 170.00 1/Z1 ,,,",
-                                      "DPH (21%) 211000/343021 63.00 6/D1 ,,,",
+                                      "Základ (21.0% DPH) 211000/604000 170.00 1/Z1 ,,,",
+                                      "DPH (21.0%) 211000/343021 63.00 6/D1 ,,,",
                                   }));
     EXPECT_EQ(engine.uctnkcszauct, Decimal(363));
 }

@@ -416,7 +416,7 @@ TEST_F(PostingChecks, TheAdvanceOfAnExpectedEntryLowersItsBasesInTheirOrder)
     }
 }
 
-TEST_F(PostingChecks, AnInvoiceWhoseAmountChangedAndThatIsNotPostedAgainSaysSoAfterTheSave)
+TEST_F(PostingChecks, AnInvoiceWhoseJournalDiffersAndThatIsNotPostedAgainIsNotSaved)
 {
     fconfig.lZibAutoFakVyd.set(true);
     saveSeededInvoice(ui);
@@ -432,13 +432,14 @@ TEST_F(PostingChecks, AnInvoiceWhoseAmountChangedAndThatIsNotPostedAgainSaysSoAf
     }
     saveSeededInvoice(ui);
     ui.answer("Přejete si přeúčtovat doklad ?", "Ne");
-    EXPECT_EQ(ui.title(), "Chyby nalezené během účtování");
+    EXPECT_EQ(ui.title(), "Chyby při ukládání dokladu");
     ui.picture("posting_amount_differs");
     EXPECT_THAT(ui.items("lstBugy"), testing::ElementsAre("Zaúčtovaná částka neodpovídá částce z dokladu."));
-    // The memo shows each carriage return as a new line.
-    EXPECT_EQ(ui.text("txtBug"), "Proveďte přeúčtování dokladu. \nČástka za doklad v evidenci je 1 210,0000 Kč\nČástka "
-                                 "za účetní doklad je 1 300,0000 Kč");
+    EXPECT_EQ(
+        ui.text("txtBug"),
+        "Doklad nebyl uložen. Částka za doklad v evidenci je 1 210,0000 Kč Částka za účetní doklad je 1 300,0000 Kč");
     ui.closeWindow();
+    ui.press("vratit");
     EXPECT_EQ(oApp.database->rows<POH1>().matching(POH1::doklad, "250501").first()->get<int>(POH1::id_denik), posted);
     EXPECT_EQ(oApp.database->rows<UCT2>().matching(UCT2::id, posted).first()->get<Decimal>(UCT2::kcs), Decimal(1210));
     ui.closeWindow();

@@ -57,11 +57,16 @@ TEST_F(EvidencePosting, EachDocumentFormPostsWhatItSaves)
         {"dan", QString("21.0")}, {"zaklad22", base}, {"dan22", vat}, {"kcs", total}};
     const std::vector<std::pair<const char*, Value>> receipt = {
         {"pv", QString("P")}, {"zaklad22", base}, {"dan22", vat}, {"kcs", total}};
+    // A cash document is kept on a desk of its currency.
+    const auto at = [](std::vector<std::pair<const char*, Value>> fields, const char* desk) {
+        fields.emplace_back("pokladna", QString(desk));
+        return fields;
+    };
     const Document documents[] = {
-        {"Poklad", "Doklady|Pokladní doklady", receipt, cashItem, 1210},
-        {"PokladC", "Doklady|Archivy|Pokladní doklady", receipt, cashItem, 1210, true},
-        {"Poklad_Z", "Doklady|Pokladní doklady v cizí měně", receipt, {}, 1210},
-        {"PokladZC", "Doklady|Archivy|Pokladní doklady v cizí měně", receipt, {}, 1210, true},
+        {"Poklad", "Doklady|Pokladní doklady", at(receipt, "P1"), cashItem, 1210},
+        {"PokladC", "Doklady|Archivy|Pokladní doklady", at(receipt, "P1"), cashItem, 1210, true},
+        {"Poklad_Z", "Doklady|Pokladní doklady v cizí měně", at(receipt, "P2"), {}, 1210},
+        {"PokladZC", "Doklady|Archivy|Pokladní doklady v cizí měně", at(receipt, "P2"), {}, 1210, true},
         {"Banka", "Doklady|Bankovní výpisy", {{"kcs", base}}, {{"kcs", base}, {"d", QString("311000")}}, 1000},
         {"BankaC", "Doklady|Archivy|Bankovní výpisy", {{"kcs", base}}, {{"kcs", base}}, 1000, true},
         {"Zapoc1", "Doklady|Zápočty", {{"kcs", Value(Decimal(500))}}, {}, 500},

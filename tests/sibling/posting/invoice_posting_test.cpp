@@ -77,7 +77,7 @@ TEST_F(InvoicePosting, SavingAnIssuedInvoicePostsItAndRepostingLeavesTheTotals)
     EXPECT_EQ(header[UCT2::zdroj].trimmed(), "Vydané faktury");
     EXPECT_EQ(header[UCT2::obsah].trimmed(), "Faktury vydané");
     EXPECT_EQ(linesOf(first),
-              QStringList({"Základ (21.0% DPH) 311000/604000 1000.00", "DPH (21%) 311000/343021 210.00"}));
+              QStringList({"Základ (21.0% DPH) 311000/604000 1000.00", "DPH (21.0%) 311000/343021 210.00"}));
     EXPECT_EQ(total("311000", "md05"), Decimal(1210));
     EXPECT_EQ(total("311000", "zustatek"), Decimal(1210));
     EXPECT_EQ(total("604000", "d05"), Decimal(1000));

@@ -514,7 +514,7 @@ TEST_F(MoneyJournal, SavingAnIssuedInvoiceWritesItsExpectedEntry)
     for (const RecordOf<UCT9R>& line : oApp.database->rows<UCT9R>().matching(UCT9R::id_hlava, id))
         lines << line[UCT9R::text].trimmed() + " " + line[UCT9R::sloupec].trimmed() + " " +
                      line[UCT9R::kcs].toString(2);
-    EXPECT_EQ(lines, QStringList({"Základ (21.0% DPH) P01 1000.00", "DPH (21%) P90 210.00"}));
+    EXPECT_EQ(lines, QStringList({"Základ (21.0% DPH) P01 1000.00", "DPH (21.0%) P90 210.00"}));
     EXPECT_EQ(totals("P01")[UCT10::zusocek], Decimal(1000));
     ui.closeWindow();
 }

@@ -263,7 +263,7 @@ TEST_F(PostingOverviewTest, FindsNothingAfterACleanPosting)
     ui.closeWindow();
     engine.oprehled.request.lcPuvPodminka = Expr::field("doklad") == "250501";
     ASSERT_TRUE(engine.prehlzauct("POH1"));
-    EXPECT_EQ(rows(), QStringList({"Základ (21.0% DPH)", "DPH (21%)"}));
+    EXPECT_EQ(rows(), QStringList({"Základ (21.0% DPH)", "DPH (21.0%)"}));
     engine.oprehled.request.lnRuzneRozuct = 3;
     EXPECT_FALSE(engine.prehlzauct("POH1"));
 }

@@ -122,8 +122,8 @@ TEST_F(TypedDocuments, ACashReceiptPostsEachItemByItsRate)
     EXPECT_EQ(byRate, QStringList({"1000.00 210.00 0.00 0.00", "0.00 0.00 200.00 24.00"}));
     EXPECT_EQ(receipt->kcs, Decimal(1434));
     EXPECT_EQ(receipt->lines,
-              QStringList({"Základ (21% DPH) 211000/604000 1000.00", "Základ (12% DPH) 211000/602000 200.00",
-                           "DPH (21%) 211000/343021 210.00", "DPH (12%) 211000/343015 24.00"}));
+              QStringList({"Základ (21.0% DPH) 211000/604000 1000.00", "Základ (12.0% DPH) 211000/602000 200.00",
+                           "DPH (21.0%) 211000/343021 210.00", "DPH (12.0%) 211000/343015 24.00"}));
 
     // An item that changes moves its amounts to its new rate, and the header with it.
     ui.press("zmena");
@@ -138,7 +138,7 @@ TEST_F(TypedDocuments, ACashReceiptPostsEachItemByItsRate)
     EXPECT_EQ(changed->document.get<Decimal>("zaklad5"), Decimal());
     EXPECT_EQ(changed->document.get<Decimal>("zaklad0"), Decimal(224));
     EXPECT_EQ(changed->kcs, Decimal(1434));
-    EXPECT_EQ(changed->lines, QStringList({"Základ 211000/604000 1224.00", "DPH (21%) 211000/343021 210.00"}));
+    EXPECT_EQ(changed->lines, QStringList({"Základ 211000/604000 1224.00", "DPH (21.0%) 211000/343021 210.00"}));
     ui.closeWindow();
 }
 
@@ -213,7 +213,7 @@ TEST_F(TypedDocuments, AnIssuedInvoicePostsItsLinesInTheFirmsCurrency)
         EXPECT_EQ(line->get<Decimal>("kcraduct"), Decimal(1000));
         EXPECT_EQ(invoice->kcs, Decimal(1210));
         EXPECT_EQ(invoice->lines,
-                  QStringList({"Základ (21.0% DPH) 311000/604000 1000.00", "DPH (21%) 311000/343021 210.00"}));
+                  QStringList({"Základ (21.0% DPH) 311000/604000 1000.00", "DPH (21.0%) 311000/343021 210.00"}));
         ui.closeWindow();
     }
 }

@@ -83,6 +83,7 @@ void Seed::addCodeLists(Bookkeeping kind)
         {"221000", "Bankovní účty"},   {"311000", "Odběratelé"},        {"321000", "Dodavatelé"},
         {"343010", "DPH 10 %"},        {"343015", "DPH první snížená"}, {"343021", "DPH 21 %"},
         {"504000", "Prodané zboží"},   {"518000", "Ostatní služby"},    {"604000", "Tržby za zboží"},
+        {"331000", "Zaměstnanci"},     {"521000", "Mzdové náklady"},
     };
     static const Account taxRecords[] = {
         {"P01", "Příjmy za zboží"},  {"P02", "Příjmy za služby"}, {"V01", "Výdaje za zboží"},
@@ -393,6 +394,7 @@ void fillSiblingSeed(Database database, Bookkeeping kind)
     fillPostingSeed(database, kind);
     sumSeededDocuments(database);
     fillMoneyJournalSeed(database, kind);
+    countSeededBalances(database);
 }
 
 QStringList createSiblingSource(const QString& folder, SeedPosting posting)

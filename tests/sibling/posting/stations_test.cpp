@@ -1,0 +1,172 @@
+#include "framework/context/aplikace.h"
+#include "framework/firms/datzdroj.h"
+#include "sibling/core/settings.h"
+#include "sibling/host/app.h"
+#include "sibling/host/product.h"
+#include "support/base/accidents.h"
+#include "support/os/desktop.h"
+#include "support/program/program.h"
+#include "support/sibling/seed.h"
+#include "tables/uct1.h"
+#include "tables/uct2r.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace zepir::sibling {
+namespace {
+
+constexpr int kEach = 8;
+
+/// What each account's totals say it was debited less credited, and what the journal's lines say.
+std::map<QString, Decimal> totalsByAccount()
+{
+    std::map<QString, Decimal> totals;
+    for (const Record& row : oApp.database->rows("UCT1")) {
+        Decimal moved =
+            row.get<Decimal>("mdote") - row.get<Decimal>("dote") + row.get<Decimal>("mdzav") - row.get<Decimal>("dzav");
+        for (int month = 1; month <= 12; ++month) {
+            const QString suffix = QString("%1").arg(month, 2, 10, QChar('0'));
+            moved += row.get<Decimal>("md" + suffix) - row.get<Decimal>("d" + suffix);
+        }
+        totals[row.get<QString>("ucet").trimmed()] += moved;
+    }
+    return totals;
+}
+
+std::map<QString, Decimal> journalByAccount(const std::map<QString, Decimal>& kept)
+{
+    std::map<QString, Decimal> journal;
+    for (const auto& [account, amount] : kept)
+        journal[account] = Decimal();
+    for (const RecordOf<UCT2R>& line : oApp.database->rows<UCT2R>()) {
+        if (const QString md = line[UCT2R::md].trimmed(); kept.contains(md))
+            journal[md] += line[UCT2R::kcs];
+        if (const QString d = line[UCT2R::d].trimmed(); kept.contains(d))
+            journal[d] -= line[UCT2R::kcs];
+    }
+    return journal;
+}
+
+void postEverything()
+{
+    for (const Setting<bool>* each : {&fconfig.lZibAutoFakPri, &fconfig.lZibAutoPokl})
+        each->set(true);
+}
+
+void newLine(Driver& ui, std::initializer_list<std::pair<const char*, const char*>> cells)
+{
+    ui.press("cmdNovyRadek");
+    for (const auto& [field, value] : cells) {
+        if (value)
+            ui.enter(field, value);
+        else
+            ui.key(Qt::Key_Tab);
+    }
+}
+
+/// A bookkeeper's run: received invoices with numbers from their series, then a cash expense paying each by its
+/// variable symbol, typed after its amount.
+void typeDocuments(Driver& ui, char station)
+{
+    ui.menu("Doklady|Přijaté faktury");
+    for (int one = 1; one <= kEach; ++one) {
+        ui.press("pridejh");
+        ui.enter("cmbDruh", "FD");
+        ui.enter("txtVystavena", "10.05.2025");
+        ui.enter("txtDosla", "12.05.2025");
+        ui.enter("txtUskut", "10.05.2025");
+        ui.enter("txtVariabil", QString("9%1%2").arg(station).arg(one, 3, 10, QChar('0')));
+        ui.page("Položky");
+        newLine(ui, {{"text", "Servis"}, {"dan", "21.0"}, {"zaklad", QByteArray::number(100 * one).constData()}});
+        ui.press("uloz");
+        ui.page("Doklad");
+    }
+    ui.closeWindow();
+    ui.menu("Doklady|Pokladní doklady");
+    for (int one = 1; one <= kEach; ++one) {
+        ui.press("pridejh");
+        ui.enter("cmbDruh", "PV");
+        ui.enter("txtZaplaceno", "20.05.2025");
+        ui.enter("txtUskut", "20.05.2025");
+        ui.page("Položky");
+        const QByteArray symbol = QString("9%1%2").arg(station).arg(one, 3, 10, QChar('0')).toLatin1();
+        newLine(ui, {{"text", "Úhrada"},
+                     {"dan", nullptr},
+                     {"zaklad", nullptr},
+                     {"dph", nullptr},
+                     {"kcs", QByteArray::number(121 * one).constData()},
+                     {"stred", nullptr},
+                     {"zakazka", nullptr},
+                     {"variabil", symbol.constData()}});
+        ui.key(Qt::Key_Tab);
+        ui.press("uloz");
+        ui.page("Doklad");
+    }
+    ui.closeWindow();
+}
+
+TEST(DocumentStations, TwoStationsSaveReceivedInvoicesAndTheirCashPaymentsAtOnce)
+{
+    FakeDesktop desktop;
+    const QString folder = Program::dataSourceOf(sibling::app());
+    createSiblingSource(folder, SeedPosting::Unposted);
+    ASSERT_TRUE(datzdroj().regdatovyzdroj(folder));
+    ChildProcess other([&](const auto& signal) {
+        Program host{sibling::hostProduct};
+        host.launch();
+        host.firstLogin();
+        postEverything();
+        signal();
+        typeDocuments(host.ui, '2');
+        host.leavePractice();
+        host.quit();
+    });
+    ASSERT_TRUE(other.waitForSignal());
+    Program host{sibling::hostProduct};
+    host.launch();
+    host.ui.press("O K");
+    host.logIn();
+    postEverything();
+    const std::map<QString, Decimal> before = totalsByAccount();
+    const std::map<QString, Decimal> journalBefore = journalByAccount(before);
+    const Decimal desk = oApp.database->rows("POKLADNY").matching("pokladna", "P1").first()->get<Decimal>("stav");
+    typeDocuments(host.ui, '1');
+    ASSERT_TRUE(other.waitForEnd());
+
+    // Numbers of their own in each series, and every invoice paid by the expense that named it.
+    std::set<QString> invoices, expenses;
+    Decimal paid;
+    for (const Record& invoice : oApp.database->rows("ZAV1").matching("druh", "FD")) {
+        if (!invoice.get<QString>("variabil").startsWith("9"))
+            continue;
+        EXPECT_TRUE(invoices.insert(invoice.get<QString>("doklad")).second) << invoice.get<QString>("doklad");
+        EXPECT_EQ(invoice.get<Decimal>("zaplkcs"), invoice.get<Decimal>("kcs")) << invoice.get<QString>("doklad");
+        EXPECT_NE(invoice.get<int>("id_denik"), 0);
+        paid += invoice.get<Decimal>("kcs");
+    }
+    for (const Record& expense : oApp.database->rows("POKLAD").matching("druh", "PV")) {
+        EXPECT_TRUE(expenses.insert(expense.get<QString>("doklad")).second) << expense.get<QString>("doklad");
+        EXPECT_NE(expense.get<int>("id_denik"), 0);
+    }
+    EXPECT_EQ(invoices.size(), size_t(2 * kEach));
+    EXPECT_EQ(expenses.size(), size_t(2 * kEach));
+    EXPECT_EQ(paid, Decimal(121 * kEach * (kEach + 1)));
+
+    // Each account's totals moved as its journal lines did; the desk paid out what the expenses hold.
+    const std::map<QString, Decimal> after = totalsByAccount();
+    const std::map<QString, Decimal> journalAfter = journalByAccount(after);
+    for (const auto& [account, total] : after)
+        EXPECT_EQ(total - before.at(account), journalAfter.at(account) - journalBefore.at(account)) << account;
+    // The expenses' bases went to 518000, and the payables were paid off to the haller.
+    EXPECT_EQ(after.at("518000") - before.at("518000"), Decimal(100 * kEach * (kEach + 1)));
+    EXPECT_EQ(after.at("321000"), before.at("321000"));
+    EXPECT_EQ(oApp.database->rows("POKLADNY").matching("pokladna", "P1").first()->get<Decimal>("stav"), desk - paid);
+    host.leavePractice();
+    host.quit();
+}
+
+} // namespace
+} // namespace zepir::sibling
