@@ -191,6 +191,15 @@ Status moveFile(const QString& source, const QString& target, Spelling spelling)
     return eraseFile(source);
 }
 
+QString freeFileName(const QString& folder, const QString& stem, const QString& extension)
+{
+    const QString base = withSlash(folder) + stem;
+    QString name = base + extension;
+    for (int number = 2; QFileInfo::exists(resolvePath(name)); ++number)
+        name = base + '_' + QString::number(number) + extension;
+    return name;
+}
+
 Status eraseFile(const QString& path)
 {
     const QFileInfo info(resolvePath(path));
