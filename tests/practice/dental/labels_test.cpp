@@ -225,6 +225,7 @@ TEST_F(Labels, AProposedVariantIsNotLookedUpInAnEmptyListOfVariants)
     open();
     ui.key(Qt::Key_Insert, Qt::ControlModifier);
     ui.enter("rod_cis", "8001011238");
+    ui.enter("laborator", "01");
     ui.press("cmdLeky");
     ui.choose("ltyp", "4");
     ui.enter("lkod", "1234567");

@@ -58,6 +58,7 @@ TEST_F(Documents, RefuseVatDatesInLockedReturnsAndNewTypesBeforeApril2011)
     ui.answer("Typ daňového dokladu I1 lze použít pro datum uskutečnění zdanitelného plnění 01.04.2011 a vyšší.");
     ui.enter("txtUskut", "01.04.2011");
     ui.press("uloz");
+    ui.answer("je v jiném roce než datum účetního případu");
     EXPECT_TRUE(oApp.database->rows("POH1").matching("doklad", "250078").exists());
     ui.closeWindow();
 }

@@ -75,7 +75,7 @@ TEST_F(TaxRecordsJournalWindows, TheMoneyJournalShowsEachEntryInItsColumnAndTheC
     EXPECT_EQ(ui.text("Obsah"), "Interní doklady");
     ui.page("Řádky");
     ui.picture("host_money_journal_lines");
-    EXPECT_EQ(shown("zibgrd2"), QStringList({"V03 V 1 000,0000 Základ (21% DPH)", "V90 V 210,0000 DPH (21%)"}));
+    EXPECT_EQ(shown("zibgrd2"), QStringList({"V03 V 1 000,0000 Základ (21.0% DPH)", "V90 V 210,0000 DPH (21.0%)"}));
     ui.closeWindow();
 
     // Each column's total is what its lines hold.
