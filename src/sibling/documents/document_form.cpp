@@ -114,6 +114,20 @@ void DocumentForm::tisk()
         printReport({.report = "Faktura", .condition = POH1::id == header_.get<int>("id")});
 }
 
+void DocumentForm::followIssueDate()
+{
+    // The supply on the day of issue, and the due date so many days after it, move with a changed date of issue.
+    const QDate issued = header_.get<QDate>("vystavena");
+    if (luloz() && issuedWas_.isValid() && issued.isValid() && issued != issuedWas_) {
+        if (header_.get<QDate>("uskut") == issuedWas_)
+            header_.set("uskut", issued);
+        if (definition_.header.hasField("splatno") && header_.get<QDate>("splatno").isValid())
+            header_.set("splatno", header_.get<QDate>("splatno").addDays(issuedWas_.daysTo(issued)));
+        refresh();
+    }
+    issuedWas_ = issued;
+}
+
 bool DocumentForm::KeyPress(QKeyCombination key)
 {
     // The pages turn with Ctrl+PgDn and Ctrl+PgUp, Ctrl+P prints the document, and Insert adds a line to its lines.
@@ -204,6 +218,8 @@ void DocumentForm::addCard()
             text.mask(groupedMask(declared.width));
         if (field == "doklad")
             numberBoxes_["doklad"] = &text;
+        if (field == "vystavena" && definition_.header.hasField("uskut"))
+            text.onChange([this] { followIssueDate(); });
         if (balances_ && QStringList{"pokladna", "banucet", "pv", "kcs", "kcszahr", "kurz", "mena"}.contains(field))
             text.onChange([this] { showBalance(); });
         text.named(name).tip(declared.caption + '.');
@@ -380,6 +396,8 @@ void DocumentForm::pohyb()
         linkedTo_ = header_.get<int>("id");
         Setenvironment->SetAllPage();
     }
+    if (!luloz() && definition_.header.hasField("vystavena"))
+        issuedWas_ = header_.get<QDate>("vystavena");
     // The posting page shows the journal document of the document in front.
     if (postingPage_ && header_.get<int>("id_denik") != shownJournal_) {
         shownJournal_ = header_.get<int>("id_denik");
@@ -536,6 +554,7 @@ void DocumentForm::pridef()
             if (definition_.header.hasField(field))
                 header_.set(field, workingDate());
         }
+        issuedWas_ = workingDate();
     }
     // A cash document begins on today, at the first desk, in its series of receipts and with that series' number.
     if (definition_.header.name != "POKLAD" || !series_)
