@@ -9,9 +9,9 @@
 #include "framework/context/msg.h"
 #include "framework/context/product.h"
 #include "framework/context/registry.h"
-#include "platform/widgets/caption.h"
 #include "framework/sys/text.h"
 #include "platform/core/text.h"
+#include "platform/widgets/caption.h"
 #include "sibling/accounting/cmbdd.h"
 #include "sibling/accounting/txtsparvariab.h"
 #include "sibling/accounting/uctvyb.h"
@@ -117,6 +117,20 @@ void DocumentForm::tisk()
         printReport({.report = "Faktura", .condition = POH1::id == header_.get<int>("id")});
 }
 
+void DocumentForm::followIssueDate()
+{
+    // The supply on the day of issue, and the due date so many days after it, move with a changed date of issue.
+    const QDate issued = header_.get<QDate>("vystavena");
+    if (luloz() && issuedWas_.isValid() && issued.isValid() && issued != issuedWas_) {
+        if (header_.get<QDate>("uskut") == issuedWas_)
+            header_.set("uskut", issued);
+        if (definition_.header.hasField("splatno") && header_.get<QDate>("splatno").isValid())
+            header_.set("splatno", header_.get<QDate>("splatno").addDays(issuedWas_.daysTo(issued)));
+        refresh();
+    }
+    issuedWas_ = issued;
+}
+
 bool DocumentForm::KeyPress(QKeyCombination key)
 {
     // The pages turn with Ctrl+PgDn and Ctrl+PgUp, Ctrl+P prints the document, and Insert adds a line to its lines.
@@ -209,14 +223,22 @@ void DocumentForm::addCard()
             numberBoxes_["doklad"] = &text;
         if (field == "variabil")
             text.aplValid([this]() -> Verdict { return symbolVerdict(header_.get<QString>("variabil")); });
-        if (balances_ && QStringList{"pokladna", "banucet", "pv", "kcs", "kcszahr", "kurz", "mena"}.contains(field))
-            text.onChange([this] { showBalance(); });
-        // The rate follows the currency and the day from the firm's list; what the user types in the rate stands.
-        if (field == "mena" || (definition_.header.hasField("mena") &&
-                                QStringList{"uskut", "vystavena", "zaplaceno", "dosla"}.contains(field)))
-            text.onChange([this] {
-                rateFromList();
-                if (balances_)
+        // A changed issue date moves the dates that follow it, a changed currency or day takes the rate from the
+        // firm's list (what the user types in the rate stands), and the desk's or account's balance is shown anew.
+        const bool movesDates = field == "vystavena" && definition_.header.hasField("uskut");
+        const bool movesRate =
+            field == "mena" || (definition_.header.hasField("mena") &&
+                                QStringList{"uskut", "vystavena", "zaplaceno", "dosla"}.contains(field));
+        const bool movesBalance =
+            balances_ &&
+            (movesRate || QStringList{"pokladna", "banucet", "pv", "kcs", "kcszahr", "kurz", "mena"}.contains(field));
+        if (movesDates || movesRate || movesBalance)
+            text.onChange([this, movesDates, movesRate, movesBalance] {
+                if (movesDates)
+                    followIssueDate();
+                if (movesRate)
+                    rateFromList();
+                if (movesBalance)
                     showBalance();
             });
         text.named(name).tip(declared.caption + '.');
@@ -417,6 +439,8 @@ void DocumentForm::pohyb()
         linkedTo_ = header_.get<int>("id");
         Setenvironment->SetAllPage();
     }
+    if (!luloz() && definition_.header.hasField("vystavena"))
+        issuedWas_ = header_.get<QDate>("vystavena");
     // The posting page shows the journal document of the document in front.
     if (postingPage_ && header_.get<int>("id_denik") != shownJournal_) {
         shownJournal_ = header_.get<int>("id_denik");
@@ -625,6 +649,7 @@ void DocumentForm::pridef()
             if (definition_.header.hasField(field))
                 header_.set(field, workingDate());
         }
+        issuedWas_ = workingDate();
     }
     // A cash document begins on the working date, at the first desk of its currency, in that desk's series of
     // receipts and with that series' number.

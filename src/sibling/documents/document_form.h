@@ -128,6 +128,8 @@ private:
     /// The keeper's call for this document: with `write` it stores the new balance.
     Decimal balanceWith(bool write);
     void showBalance();
+    /// Moves the date of supply and the due date of the document in its edit with a changed date of issue.
+    void followIssueDate();
 
     std::unique_ptr<zibkurzor> kurzor_;
     std::unique_ptr<cmbdd> series_;
@@ -141,6 +143,7 @@ private:
     VatControls vat_;
     bool roDph_ = false;
     int linkedTo_ = -1;
+    QDate issuedWas_;
 };
 
 /// Registers a form for each declaration but the stock documents, which have forms of their own.
