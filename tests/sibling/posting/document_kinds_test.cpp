@@ -206,6 +206,18 @@ TEST_F(DocumentKinds, ACashPaymentPairsInAnyOrderAndClearsTheReceivable)
     EXPECT_EQ(paid->get<Decimal>("zaplkcs"), Decimal(1210));
     EXPECT_EQ(paid->get<QDate>("zaplaceno"), QDate(2025, 5, 20));
     EXPECT_EQ(totalOf("POKLADNY", "pokladna", "P1", "stav"), Decimal(2420));
+    // Paid, the invoice counts in the overview of VAT by its payment in May.
+    ui.closeWindow();
+    ui.menu("Doklady|Součty DPH");
+    ui.enter("txtOd", "01.05.2025");
+    ui.enter("txtDo", "31.05.2025");
+    ui.choose("Zibopg1", "zaplacení");
+    ui.press("cmdOk");
+    EXPECT_EQ(ui.text("txtNsumvzakl2").trimmed(), "1 000,00");
+    EXPECT_EQ(ui.text("txtNsumvdan2").trimmed(), "210,00");
+    ui.press("cmdOk");
+    ui.menu("Doklady|Pokladní doklady");
+    ui.choose("zibgrd1", "PP250601");
 
     // A line deleted gives the invoice its debt back.
     ui.press("zmena");
