@@ -1,6 +1,7 @@
 #include "sibling/splits/line_split.h"
 
 #include "framework/context/aplikace.h"
+#include "framework/context/msg.h"
 #include "framework/sys/text.h"
 #include "platform/table/cursor.h"
 #include "platform/table/database.h"
@@ -186,6 +187,15 @@ bool splitLine(Cursor& header, Cursor& lines, const std::function<bool()>& addLi
     if (!dialog->Show())
         return false;
     const SplitOutcome outcome = splitOutcome(split);
+    // The rows share the line out: together they may take all of it, not more.
+    Decimal taken;
+    for (const SplitLine& row : outcome.lines)
+        taken += row.amount(Amount::Castka);
+    if (!whole.isZero() && (taken.abs() > whole.abs() || (taken < Decimal()) != (whole < Decimal()))) {
+        msg::vystraha("Rozepsané částky přesahují částku původního řádku " + whole.toCzech(2) + ".", "Rozepsání řádku");
+        return false;
+    }
+    const RecNo splitRow = lines.recno();
     const QString sourceRate = text(lines, "dan");
     std::vector<std::pair<const char*, QString>> inherited;
     for (const char* field : kInherited)
@@ -267,6 +277,15 @@ bool splitLine(Cursor& header, Cursor& lines, const std::function<bool()>& addLi
             lines.set("kcs", base + tax);
         }
     }
+    // A line that the rows took whole is left out rather than kept at nothing.
+    if (!lines.goTo(splitRow))
+        return true;
+    bool empty = number(lines, "kcs").isZero() && number(lines, "zaklad").isZero() && number(lines, "dph").isZero();
+    for (const VatColumn& column : kVatColumns)
+        empty = empty && number(lines, column.baseField).isZero() &&
+                (!column.tax || number(lines, column.taxField).isZero());
+    if (empty)
+        lines.remove();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "framework/context/aplikace.h"
 #include "sibling/core/settings.h"
+#include "sibling/posting/typed_documents.h"
 #include "support/sibling/seeded_host.h"
 #include "tables/kurzyr.h"
 #include "tables/uct2.h"
@@ -19,23 +20,10 @@ protected:
             each->set(true);
     }
 
-    struct Posted {
-        Record document;
-        Decimal kcs;
-        QStringList lines;
-    };
-    static std::optional<Posted> posted(const char* table, const char* doklad)
+    using Posted = PostedDocument;
+    static std::optional<Posted> posted(const char* table, const QString& doklad)
     {
-        const std::optional<Record> document = oApp.database->rows(table).matching("doklad", doklad).first();
-        if (!document)
-            return std::nullopt;
-        const int journal = document->get<int>("id_denik");
-        const std::optional<RecordOf<UCT2>> header = oApp.database->rows<UCT2>().matching(UCT2::id, journal).first();
-        QStringList lines;
-        for (const RecordOf<UCT2R>& line : oApp.database->rows<UCT2R>().matching(UCT2R::id_hlava, journal))
-            lines << line[UCT2R::text].trimmed() + " " + line[UCT2R::md].trimmed() + "/" + line[UCT2R::d].trimmed() +
-                         " " + line[UCT2R::kcs].toString(2);
-        return Posted{*document, header ? (*header)[UCT2::kcs] : Decimal(-1), lines};
+        return postedDocument(table, doklad);
     }
 
     /// An issued invoice of ten pieces at the price, typed through its window and saved.
@@ -65,30 +53,17 @@ protected:
         return row ? row->get<Decimal>(field) : Decimal(-1);
     }
 
-    void newLine(std::initializer_list<std::pair<const char*, const char*>> cells)
-    {
-        ui.press("cmdNovyRadek");
-        for (const auto& [field, value] : cells) {
-            if (value)
-                ui.enter(field, value);
-            else
-                ui.key(Qt::Key_Tab);
-        }
-    }
+    void newLine(std::initializer_list<std::pair<const char*, const char*>> cells) { typeLine(ui, cells); }
 };
 
 TEST_F(DocumentKinds, AReceivedInvoiceSumsAndPostsItsLines)
 {
     ui.menu("Doklady|Přijaté faktury");
-    ui.press("pridejh");
-    ui.enter("cmbDruh", "FD");
-    ui.enter("txtDoklad", "FD250601");
-    ui.enter("txtVystavena", "10.06.2025");
-    ui.enter("txtDosla", "12.06.2025");
-    ui.enter("txtUskut", "10.06.2025");
-    ui.page("Položky");
-    newLine({{"text", "Servis přístroje"}, {"dan", "21.0"}, {"zaklad", "2000"}});
-    ui.press("uloz");
+    typeReceivedInvoice(ui, {.doklad = "FD250601",
+                             .issued = "10.06.2025",
+                             .arrived = "12.06.2025",
+                             .supply = "10.06.2025",
+                             .base = "2000"});
 
     const std::optional<Posted> invoice = posted("ZAV1", "FD250601");
     ASSERT_TRUE(invoice);
@@ -231,6 +206,18 @@ TEST_F(DocumentKinds, ACashPaymentPairsInAnyOrderAndClearsTheReceivable)
     EXPECT_EQ(paid->get<Decimal>("zaplkcs"), Decimal(1210));
     EXPECT_EQ(paid->get<QDate>("zaplaceno"), QDate(2025, 5, 20));
     EXPECT_EQ(totalOf("POKLADNY", "pokladna", "P1", "stav"), Decimal(2420));
+    // Paid, the invoice counts in the overview of VAT by its payment in May.
+    ui.closeWindow();
+    ui.menu("Doklady|Součty DPH");
+    ui.enter("txtOd", "01.05.2025");
+    ui.enter("txtDo", "31.05.2025");
+    ui.choose("Zibopg1", "zaplacení");
+    ui.press("cmdOk");
+    EXPECT_EQ(ui.text("txtNsumvzakl2").trimmed(), "1 000,00");
+    EXPECT_EQ(ui.text("txtNsumvdan2").trimmed(), "210,00");
+    ui.press("cmdOk");
+    ui.menu("Doklady|Pokladní doklady");
+    ui.choose("zibgrd1", "PP250601");
 
     // A line deleted gives the invoice its debt back.
     ui.press("zmena");
@@ -324,16 +311,12 @@ TEST_F(DocumentKinds, ABankStatementPaysAReceivableAndAPayableEachByItsSide)
 {
     typeIssuedInvoice("250604", "100");
     ui.menu("Doklady|Přijaté faktury");
-    ui.press("pridejh");
-    ui.enter("cmbDruh", "FD");
-    ui.enter("txtDoklad", "FD250604");
-    ui.enter("txtVystavena", "10.05.2025");
-    ui.enter("txtDosla", "12.05.2025");
-    ui.enter("txtUskut", "10.05.2025");
-    ui.enter("txtVariabil", "7001");
-    ui.page("Položky");
-    newLine({{"text", "Nájem"}, {"dan", "21.0"}, {"zaklad", "500"}});
-    ui.press("uloz");
+    typeReceivedInvoice(ui, {.doklad = "FD250604",
+                             .issued = "10.05.2025",
+                             .arrived = "12.05.2025",
+                             .supply = "10.05.2025",
+                             .variabil = "7001",
+                             .base = "500"});
     ui.closeWindow();
     const QString issued = oApp.database->rows("POH1").matching("doklad", "250604").first()->get<QString>("variabil");
     const Decimal balance = totalOf("BANUCTY", "banucet", "B1", "stav");
@@ -375,16 +358,12 @@ TEST_F(DocumentKinds, ABankStatementPaysAReceivableAndAPayableEachByItsSide)
 TEST_F(DocumentKinds, ASupplyOfAnotherYearIsToldAtTheSave)
 {
     ui.menu("Doklady|Přijaté faktury");
-    ui.press("pridejh");
-    ui.enter("cmbDruh", "FD");
-    ui.enter("txtDoklad", "FD250605");
-    ui.enter("txtVystavena", "20.12.2024");
-    ui.enter("txtDosla", "05.04.2025");
-    ui.enter("txtUskut", "20.12.2024");
-    ui.enter("txtPripad", "05.04.2025");
-    ui.page("Položky");
-    newLine({{"text", "Revize"}, {"dan", "21.0"}, {"zaklad", "100"}});
-    ui.press("uloz");
+    typeReceivedInvoice(ui, {.doklad = "FD250605",
+                             .issued = "20.12.2024",
+                             .arrived = "05.04.2025",
+                             .supply = "20.12.2024",
+                             .accountingCase = "05.04.2025",
+                             .base = "100"});
     ui.answer("Datum uskutečnění zdanitelného plnění 20.12.2024 je v jiném roce než datum účetního případu "
               "05.04.2025. Doklad se zaúčtuje do roku 2025.");
     const std::optional<Posted> invoice = posted("ZAV1", "FD250605");

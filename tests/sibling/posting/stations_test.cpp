@@ -3,6 +3,7 @@
 #include "sibling/core/settings.h"
 #include "sibling/host/app.h"
 #include "sibling/host/product.h"
+#include "sibling/posting/typed_documents.h"
 #include "support/base/accidents.h"
 #include "support/os/desktop.h"
 #include "support/program/program.h"
@@ -56,32 +57,17 @@ void postEverything()
         each->set(true);
 }
 
-void newLine(Driver& ui, std::initializer_list<std::pair<const char*, const char*>> cells)
-{
-    ui.press("cmdNovyRadek");
-    for (const auto& [field, value] : cells) {
-        if (value)
-            ui.enter(field, value);
-        else
-            ui.key(Qt::Key_Tab);
-    }
-}
-
 /// A bookkeeper's run: received invoices with numbers from their series, then a cash expense paying each by its
 /// variable symbol, typed after its amount.
 void typeDocuments(Driver& ui, char station)
 {
     ui.menu("Doklady|Přijaté faktury");
     for (int one = 1; one <= kEach; ++one) {
-        ui.press("pridejh");
-        ui.enter("cmbDruh", "FD");
-        ui.enter("txtVystavena", "10.05.2025");
-        ui.enter("txtDosla", "12.05.2025");
-        ui.enter("txtUskut", "10.05.2025");
-        ui.enter("txtVariabil", QString("9%1%2").arg(station).arg(one, 3, 10, QChar('0')));
-        ui.page("Položky");
-        newLine(ui, {{"text", "Servis"}, {"dan", "21.0"}, {"zaklad", QByteArray::number(100 * one).constData()}});
-        ui.press("uloz");
+        typeReceivedInvoice(ui, {.issued = "10.05.2025",
+                                 .arrived = "12.05.2025",
+                                 .supply = "10.05.2025",
+                                 .variabil = QString("9%1%2").arg(station).arg(one, 3, 10, QChar('0')),
+                                 .base = QString::number(100 * one)});
         ui.page("Doklad");
     }
     ui.closeWindow();
@@ -93,14 +79,14 @@ void typeDocuments(Driver& ui, char station)
         ui.enter("txtUskut", "20.05.2025");
         ui.page("Položky");
         const QByteArray symbol = QString("9%1%2").arg(station).arg(one, 3, 10, QChar('0')).toLatin1();
-        newLine(ui, {{"text", "Úhrada"},
-                     {"dan", nullptr},
-                     {"zaklad", nullptr},
-                     {"dph", nullptr},
-                     {"kcs", QByteArray::number(121 * one).constData()},
-                     {"stred", nullptr},
-                     {"zakazka", nullptr},
-                     {"variabil", symbol.constData()}});
+        typeLine(ui, {{"text", "Úhrada"},
+                      {"dan", nullptr},
+                      {"zaklad", nullptr},
+                      {"dph", nullptr},
+                      {"kcs", QByteArray::number(121 * one).constData()},
+                      {"stred", nullptr},
+                      {"zakazka", nullptr},
+                      {"variabil", symbol.constData()}});
         ui.key(Qt::Key_Tab);
         ui.press("uloz");
         ui.page("Doklad");

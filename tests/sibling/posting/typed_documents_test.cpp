@@ -1,5 +1,6 @@
 #include "framework/context/aplikace.h"
 #include "sibling/core/settings.h"
+#include "sibling/posting/typed_documents.h"
 #include "support/sibling/seeded_host.h"
 #include "tables/cisdokl.h"
 #include "tables/sklkarta.h"
@@ -43,41 +44,14 @@ protected:
                                   .set(SKLKARTA::cenapj0, Decimal(40)));
     }
 
-    /// The saved document of that number, with its journal document's lines as text, accounts and amount.
-    struct Posted {
-        Record document;
-        Decimal kcs;
-        QStringList lines;
-    };
-    static std::optional<Posted> posted(const char* table, const char* doklad)
-    {
-        const std::optional<Record> document = oApp.database->rows(table).matching("doklad", doklad).first();
-        if (!document)
-            return std::nullopt;
-        const int journal = document->get<int>("id_denik");
-        const std::optional<RecordOf<UCT2>> header = oApp.database->rows<UCT2>().matching(UCT2::id, journal).first();
-        QStringList lines;
-        for (const RecordOf<UCT2R>& line : oApp.database->rows<UCT2R>().matching(UCT2R::id_hlava, journal))
-            lines << line[UCT2R::text].trimmed() + " " + line[UCT2R::md].trimmed() + "/" + line[UCT2R::d].trimmed() +
-                         " " + line[UCT2R::kcs].toString(2);
-        return Posted{*document, header ? (*header)[UCT2::kcs] : Decimal(-1), lines};
-    }
+    using Posted = PostedDocument;
+    static std::optional<Posted> posted(const char* table, const char* doklad) { return postedDocument(table, doklad); }
     static Rows linesOf(const char* table, const Record& document)
     {
         return oApp.database->rows(table).matching("id_hlava", document.get<int>("id"));
     }
 
-    /// A new line, its cells typed in the grid's order; a cell without a value is passed by.
-    void newLine(std::initializer_list<std::pair<const char*, const char*>> cells)
-    {
-        ui.press("cmdNovyRadek");
-        for (const auto& [field, value] : cells) {
-            if (value)
-                ui.enter(field, value);
-            else
-                ui.key(Qt::Key_Tab);
-        }
-    }
+    void newLine(std::initializer_list<std::pair<const char*, const char*>> cells) { typeLine(ui, cells); }
 };
 
 TEST_F(TypedDocuments, ACashReceiptPostsEachItemByItsRate)

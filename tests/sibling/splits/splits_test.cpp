@@ -711,6 +711,41 @@ TEST_F(LineSplits, ABankStatementsLinePageSplitsItsLine)
     ui.closeWindow();
 }
 
+TEST_F(LineSplits, ABankLineSplitWholeLeavesNoEmptyLineAndASplitBeyondItIsRefused)
+{
+    ui.menu("Doklady|Bankovní výpisy");
+    ui.press("pridejh");
+    ui.enter("txtDoklad", "BV250098");
+    ui.page("Položky");
+    ui.press("cmdNovyRadek");
+    ui.key(Qt::Key_Tab);
+    ui.key(Qt::Key_Tab);
+    ui.key(Qt::Key_Tab);
+    ui.enter("text", "Úhrady");
+    ui.enter("md", "221000");
+    ui.enter("d", "311000");
+    ui.enter("kcs", "1000");
+    ui.press("cmdRozepis");
+    ui.enter("txtNovCastka1", "1200");
+    ui.press("OK");
+    ui.answer("Rozepsané částky přesahují částku původního řádku 1000,00.");
+    ui.press("cmdRozepis");
+    ui.enter("txtNovCastka1", "600");
+    ui.press("cmdPrekop1");
+    ui.enter("txtNovCastka2", "400");
+    ui.press("OK");
+    ui.press("uloz");
+    QList<Decimal> amounts;
+    const auto statement = oApp.database->rows("BANKA").matching("doklad", "BV250098").first();
+    ASSERT_TRUE(statement);
+    for (const Record& line : oApp.database->rows("BANKAR").matching("id_hlava", statement->get<int>("id")))
+        amounts.append(line.get<Decimal>("kcs"));
+    std::ranges::sort(amounts);
+    EXPECT_EQ(amounts, QList<Decimal>({400, 600}));
+    EXPECT_EQ(statement->get<Decimal>("kcs"), Decimal(1000));
+    ui.closeWindow();
+}
+
 } // namespace
 } // namespace zepir
 

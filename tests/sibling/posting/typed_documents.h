@@ -1,0 +1,77 @@
+#pragma once
+
+#include "framework/context/aplikace.h"
+#include "platform/table/database.h"
+#include "support/driver/driver.h"
+#include "tables/uct2.h"
+#include "tables/uct2r.h"
+
+#include <QStringList>
+
+#include <initializer_list>
+#include <optional>
+#include <utility>
+
+namespace zepir::sibling {
+
+/// A saved document with its journal document's total and lines, each as text, accounts and amount.
+struct PostedDocument {
+    Record document;
+    Decimal kcs;
+    QStringList lines;
+};
+
+/// The saved document of that number in `table`, as it stands posted.
+inline std::optional<PostedDocument> postedDocument(const char* table, const QString& doklad)
+{
+    const std::optional<Record> document = oApp.database->rows(table).matching("doklad", doklad).first();
+    if (!document)
+        return std::nullopt;
+    const int journal = document->get<int>("id_denik");
+    const std::optional<RecordOf<UCT2>> header = oApp.database->rows<UCT2>().matching(UCT2::id, journal).first();
+    QStringList lines;
+    for (const RecordOf<UCT2R>& line : oApp.database->rows<UCT2R>().matching(UCT2R::id_hlava, journal))
+        lines << line[UCT2R::text].trimmed() + " " + line[UCT2R::md].trimmed() + "/" + line[UCT2R::d].trimmed() + " " +
+                     line[UCT2R::kcs].toString(2);
+    return PostedDocument{*document, header ? (*header)[UCT2::kcs] : Decimal(-1), lines};
+}
+
+/// A new line, its cells typed in the grid's order; a cell without a value is passed by.
+inline void typeLine(Driver& ui, std::initializer_list<std::pair<const char*, const char*>> cells)
+{
+    ui.press("cmdNovyRadek");
+    for (const auto& [field, value] : cells) {
+        if (value)
+            ui.enter(field, value);
+        else
+            ui.key(Qt::Key_Tab);
+    }
+}
+
+/// A received invoice of the series FD with one line of `base` at the basic rate, typed into the open form of
+/// received invoices and saved; an empty number is taken from the series.
+struct ReceivedInvoice {
+    QString doklad;
+    QString issued, arrived, supply, accountingCase;
+    QString variabil;
+    QString base;
+};
+inline void typeReceivedInvoice(Driver& ui, const ReceivedInvoice& invoice)
+{
+    ui.press("pridejh");
+    ui.enter("cmbDruh", "FD");
+    if (!invoice.doklad.isEmpty())
+        ui.enter("txtDoklad", invoice.doklad);
+    ui.enter("txtVystavena", invoice.issued);
+    ui.enter("txtDosla", invoice.arrived);
+    ui.enter("txtUskut", invoice.supply);
+    if (!invoice.accountingCase.isEmpty())
+        ui.enter("txtPripad", invoice.accountingCase);
+    if (!invoice.variabil.isEmpty())
+        ui.enter("txtVariabil", invoice.variabil);
+    ui.page("Položky");
+    typeLine(ui, {{"text", "Služby"}, {"dan", "21.0"}, {"zaklad", invoice.base.toLatin1().constData()}});
+    ui.press("uloz");
+}
+
+} // namespace zepir::sibling
