@@ -32,7 +32,7 @@ void visitMenus(const QString& edition, bool filled)
 }
 
 /// What a user at the lowest level of every area and without any system right still opens, with the lists whose
-/// export he gets, in a filled practice.
+/// export and print he gets, in a filled practice.
 QStringList whatOpensWithoutRights(const QString& edition)
 {
     Walk::firstDay(edition, [](Walk& walk) {
@@ -69,6 +69,7 @@ const QStringList kOpenToEveryone = {
     "Nastavení|Změna hesla...",
     "Nastavení|Slovníčky frází...",
     "Nastavení|Slovníčky frází...: export of zibgrd1_frame",
+    "Nastavení|Slovníčky frází...: print of zibgrd1_frame",
     "Nastavení|Nástrojové lišty...",
     "Nápověda|Nápověda",
     "Nápověda|Příručka",
@@ -90,6 +91,7 @@ const QStringList kOpenToEveryone = {
     "Tisky|Podklad pro fakturaci zaměstnavatelům...",
     "EET|Evidence elektronických tržeb",
     "EET|Evidence elektronických tržeb: export of zibgrd1_frame",
+    "EET|Evidence elektronických tržeb: print of zibgrd1_frame",
     "EET|Soupis zaevidovaných dokladů...",
     "EET|Informace o tržbách",
     "EET|Nastavení EET...",

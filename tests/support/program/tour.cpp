@@ -181,7 +181,34 @@ private:
             if (desktop_.opened.size() > given)
                 opened_ << path + ": export of " + grid->objectName();
             backOutTo(form, false);
+            tryPrint(path, form, *grid);
         }
+    }
+
+    /// The print of the columns shown, from the grid's header menu, where the grid offers one.
+    void tryPrint(const QString& path, QWidget& form, zibgrd& grid)
+    {
+        QHeaderView* header = grid.view().horizontalHeader();
+        ui_.start([header] { Q_EMIT header->customContextMenuRequested({5, 5}); });
+        const auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QString item;
+        for (const QAction* reports : popup ? popup->actions() : QList<QAction*>()) {
+            if (!reports->menu() || !reports->text().startsWith("Uživatelská sestava"))
+                continue;
+            for (const QAction* print : reports->menu()->actions()) {
+                if (print->text().startsWith("Tisk"))
+                    item = reports->text() + '|' + print->text();
+            }
+        }
+        if (!item.isEmpty()) {
+            ui_.menu(item);
+            if (ui_.title() == "Nastavení vlastností uživatelské sestavy")
+                opened_ << path + ": print of " + grid.objectName();
+        } else if (popup) {
+            // A menu left open would take the next row looked for in the main menu.
+            ui_.key(Qt::Key_Escape);
+        }
+        backOutTo(form, false);
     }
 
     Driver& ui_;
