@@ -10,6 +10,7 @@
 #include "framework/context/product.h"
 #include "framework/context/registry.h"
 #include "framework/sys/text.h"
+#include "framework/ui/base/zibkurz.h"
 #include "platform/core/text.h"
 #include "platform/widgets/caption.h"
 #include "sibling/accounting/cmbdd.h"
@@ -71,6 +72,7 @@ DocumentForm::DocumentForm(const DocumentDefinition& definition)
     if (definition_.header.name == "POKLAD" || definition_.header.name == "POKLAD_Z" ||
         definition_.header.name == "BANKA")
         balances_ = std::make_unique<zibstavy>(header_.database(), [this] { return header_.get<QString>("mena"); });
+    paid_ = std::make_unique<PaidDocuments>(header_.database());
     for (const QString& field : definition_.list)
         Zibgrd1().column(definition_.header.field(field).caption, field);
     addCard();
@@ -153,6 +155,8 @@ bool DocumentForm::KeyPress(QKeyCombination key)
 
 void DocumentForm::vymazpod()
 {
+    if (const Status given = paid_->giveBack(header_.record(), definition_.lines); !given)
+        throw Failure(given.error());
     lines_.allRows().matching("id_hlava", header_.get<int>("id")).remove();
 }
 
@@ -185,9 +189,16 @@ void DocumentForm::addCard()
     Panel* column = &sides.column();
     int placed = 0;
     const int perColumn = int(definition_.card.size() + 1) / 2;
+    const bool ratePicker =
+        vat_.disabled.contains("zibKurz1") && definition_.card.contains("mena") && definition_.card.contains("kurz");
     for (const QString& field : definition_.card) {
         if (placed++ == perColumn)
             column = &sides.column();
+        if (ratePicker && (field == "mena" || field == "kurz")) {
+            if (field == "mena")
+                addRatePicker(*column);
+            continue;
+        }
         const FieldDef& declared = definition_.header.field(field);
         const Binding binding = bindingOf(header_, field);
         const QString name = controlName(definition_.header, field);
@@ -271,6 +282,19 @@ void DocumentForm::addCard()
             .enabledIf([this] { return !luloz() && !header_.get<Decimal>("kcs").isZero(); });
     }
     addDocumentServices(*this, Page2, header_);
+}
+
+void DocumentForm::addRatePicker(Panel& column)
+{
+    // A day before the currency's first declared rate keeps the rate that the document has.
+    const auto listedRate = [this](const QString& currency, QDate day, zibkurz::Typ typ) {
+        const Decimal listed = appkody().dejkurz(currency, day, int(typ));
+        return listed.isZero() ? header_.get<Decimal>("kurz") : listed;
+    };
+    rate_ = new zibkurz(column, header_.database(), bindingOf(header_, "mena"), bindingOf(header_, "kurz"),
+                        Binding([this] { return documentDay(); }), listedRate);
+    rate_->cmbMena->tip("Měna dokladu.").enabledIf([this] { return !roDph_; });
+    rate_->txtKurz->tip("Kurz měny ke dni dokladu.").enabledIf([this] { return !roDph_; });
 }
 
 Verdict DocumentForm::symbolVerdict(const QString& symbol)
@@ -713,20 +737,27 @@ void DocumentForm::rateFromList()
 {
     if (!definition_.header.hasField("mena") || !definition_.header.hasField("kurz") || header_.eof())
         return;
+    if (rate_) {
+        rate_->vypocet();
+        return;
+    }
     const QString currency = header_.get<QString>("mena").trimmed();
     if (currency.isEmpty())
         return;
-    QDate day;
-    for (const char* field : {"uskut", "vystavena", "zaplaceno", "dosla"}) {
-        if (definition_.header.hasField(field) && header_.get<QDate>(field).isValid()) {
-            day = header_.get<QDate>(field);
-            break;
-        }
-    }
+    const QDate day = documentDay();
     const Decimal rate =
         exchangeRate(header_.database(), currency, day.isValid() ? day : workingDate(), 1, fconfig.cZibMena());
     if (!rate.isZero())
         header_.set("kurz", rate);
+}
+
+QDate DocumentForm::documentDay() const
+{
+    for (const char* field : {"uskut", "vystavena", "zaplaceno", "dosla"}) {
+        if (definition_.header.hasField(field) && header_.get<QDate>(field).isValid())
+            return header_.get<QDate>(field);
+    }
+    return {};
 }
 
 Decimal DocumentForm::balanceWith(bool write)
@@ -812,7 +843,8 @@ void DocumentForm::faze3_save()
 {
     // The lines first: a cash document's total, which its desk's balance takes, is the sum of its items.
     completeLines(header_, lines_);
-    markPaidDocuments(header_, lines_);
+    if (const Status marked = paid_->mark(header_, lines_); !marked)
+        bug_add(marked.error().text);
     // Inside the transaction nothing may be shown: a desk that is not there was told of while it was typed.
     if (balances_) {
         const bool cash = definition_.header.name != "BANKA";
@@ -837,6 +869,7 @@ bool DocumentForm::uloz(bool lBezValidace)
         lBezValidace = true;
     }
     const bool saved = frmhlav::uloz(lBezValidace);
+    paid_->release();
     // The balances stay locked until the save has ended; what could not be written is told now.
     if (balances_) {
         balances_->release();
@@ -857,11 +890,19 @@ void DocumentForm::vratit()
 {
     toTable(false);
     frmhlav::vratit();
+    paid_->release();
     if (balances_)
         balances_->release();
     if (lZibDanEvid)
         lnlzeuplatnituct9 = -2;
     ROUdajeDPH(false);
+}
+
+bool DocumentForm::vymazh(bool llDefault)
+{
+    const bool deleted = frmhlav::vymazh(llDefault);
+    paid_->release();
+    return deleted;
 }
 
 void registerDocumentForms()

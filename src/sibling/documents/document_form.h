@@ -10,11 +10,16 @@
 #include <map>
 #include <memory>
 
+namespace zepir {
+class zibkurz;
+}
+
 namespace zepir::sibling {
 
 class cmbdd;
 class txtsparvariab;
 class uctvyb;
+class PaidDocuments;
 class zibstavy;
 class zibzakazka;
 
@@ -48,6 +53,7 @@ public:
     bool zmena() override;
     bool uloz(bool lBezValidace = false) override;
     void vratit() override;
+    bool vymazh(bool llDefault = false) override;
 
     /// The working copy of the lines, on forms whose lines are edited in one: the invoices.
     zibkurzor* kurzor() const { return kurzor_.get(); }
@@ -82,7 +88,7 @@ protected:
     /// Takes the number of a new document from its series' counter, and refuses a duplicate in the series.
     bool faze2_cisl() override;
     void faze3_save() override;
-    /// A deleted document takes its lines with it.
+    /// A deleted document takes its lines with it, and gives the documents that they paid their debt back.
     void vymazpod() override;
     /// A new document is in the firm's currency.
     void pridef() override;
@@ -101,6 +107,10 @@ private:
 
     void addCard();
     void addOrderField(Panel& column);
+    /// The currency and its rate, on the documents that keep them in the picker of rates.
+    void addRatePicker(Panel& column);
+    /// The day whose rate a document in a foreign currency takes.
+    QDate documentDay() const;
     void addLines();
     void addVariableSymbol();
     /// The posting tab, with the posting page of the firm's books and its pickers.
@@ -134,6 +144,9 @@ private:
     std::unique_ptr<zibkurzor> kurzor_;
     std::unique_ptr<cmbdd> series_;
     std::unique_ptr<zibstavy> balances_;
+    std::unique_ptr<PaidDocuments> paid_;
+    /// Owned by its panel.
+    zibkurz* rate_ = nullptr;
     std::unique_ptr<zibzakazka> order_;
     std::unique_ptr<txtsparvariab> variableSymbol_;
     Decimal shownBalance_;

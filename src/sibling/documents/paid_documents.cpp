@@ -1,9 +1,6 @@
 #include "sibling/documents/paid_documents.h"
 
-#include "platform/table/database.h"
 #include "sibling/accounting/payment_candidates.h"
-
-#include <map>
 
 namespace zepir::sibling {
 namespace {
@@ -26,24 +23,44 @@ QString paidTable(const Database& firm, const Record& line, const QString& pv)
     return {};
 }
 
+bool paysDocuments(const TableDef& lines)
+{
+    return lines.hasField("id_evid") && lines.hasField("sparevid");
+}
+
+/// The side that the lines of `header` pay by: a bank statement's lines by their own.
+QString sideOf(const Record& header)
+{
+    const TableDef& document = header.definition();
+    return document.hasField("pv") && !document.hasField("banucet") ? header.get<QString>("pv") : QString();
+}
+
+QDate paymentDay(const Record& header)
+{
+    return header.definition().hasField("zaplaceno") ? header.get<QDate>("zaplaceno") : QDate();
+}
+
 } // namespace
 
-void markPaidDocuments(const Cursor& header, const Cursor& lines)
+PaidDocuments::PaidDocuments(Database firm) : firm_(std::move(firm)) {}
+
+PaidDocuments::~PaidDocuments()
+{
+    release();
+}
+
+Status PaidDocuments::mark(const Cursor& header, const Cursor& lines)
 {
     const TableDef& shape = lines.definition();
-    if (header.eof() || !shape.hasField("id_evid") || !shape.hasField("sparevid"))
-        return;
+    if (header.eof() || !paysDocuments(shape))
+        return {};
     const int id = header.get<int>("id");
-    // A bank statement's lines pay by their own sides.
-    const TableDef& document = header.definition();
-    const QString side =
-        document.hasField("pv") && !document.hasField("banucet") ? header.get<QString>("pv") : QString();
-    const Database firm = header.database();
+    const QString side = sideOf(header.record());
     // What each paid document gets now, less what the stored lines gave it.
-    std::map<std::pair<QString, int>, Decimal> paid;
+    Amounts paid;
     const auto count = [&](const Record& line, int sign) {
         const int document = line.get<int>("id_evid");
-        const QString table = document ? paidTable(firm, line, side) : QString();
+        const QString table = document ? paidTable(firm_, line, side) : QString();
         if (!table.isEmpty())
             paid[{table, document}] += line.get<Decimal>("kcs") * Decimal(sign);
     };
@@ -54,23 +71,64 @@ void markPaidDocuments(const Cursor& header, const Cursor& lines)
         if (!line->isDeleted())
             count(*line, 1);
         if (recno > 0) {
-            if (const std::optional<Record> stored = firm.rows(shape.name).matching("id", line->get<int>("id")).first())
+            if (const std::optional<Record> stored =
+                    firm_.rows(shape.name).matching("id", line->get<int>("id")).first())
                 count(*stored, -1);
         }
     }
-    const QDate day = header.definition().hasField("zaplaceno") ? header.get<QDate>("zaplaceno") : QDate();
+    return apply(paid, paymentDay(header.record()));
+}
+
+Status PaidDocuments::giveBack(const Record& header, const TableDef& lines)
+{
+    if (!paysDocuments(lines))
+        return {};
+    const QString side = sideOf(header);
+    Amounts paid;
+    for (const Record& line : firm_.rows(lines.name).matching("id_hlava", header.get<int>("id"))) {
+        const int document = line.get<int>("id_evid");
+        const QString table = document ? paidTable(firm_, line, side) : QString();
+        if (!table.isEmpty())
+            paid[{table, document}] -= line.get<Decimal>("kcs");
+    }
+    return apply(paid, paymentDay(header));
+}
+
+Status PaidDocuments::apply(const Amounts& paid, QDate day)
+{
     for (const auto& [document, amount] : paid) {
         if (amount.isZero())
             continue;
-        const std::optional<Record> found = firm.rows(document.first).matching("id", document.second).first();
+        Cursor& rows =
+            session_.find(document.first) ? *session_.find(document.first) : session_.open(firm_, document.first);
+        rows.refresh();
+        const std::optional<Record> found = rows.matching("id", document.second).first();
         if (!found)
             continue;
-        Record changed = *found;
-        const Decimal total = changed.get<Decimal>("zaplkcs") + amount;
-        changed.set("zaplkcs", total);
-        changed.set("zaplaceno", total >= changed.get<Decimal>("kcs") && day.isValid() ? Value(day) : Value(QDate()));
-        firm.update(changed);
+        const RecNo recno = found->recno();
+        const bool known = std::find(locked_.begin(), locked_.end(), std::pair{rows.alias(), recno}) != locked_.end();
+        if (!known) {
+            if (!rows.lockRow(recno, lockWait))
+                return Error{0, "Placený doklad " + found->get<QString>("doklad").trimmed() +
+                                    " je blokován jinou stanicí. Uložte doklad znovu."};
+            locked_.emplace_back(rows.alias(), recno);
+        }
+        // The lock read the row again: what another station paid meanwhile is in it now.
+        rows.goTo(recno);
+        const Decimal total = rows.get<Decimal>("zaplkcs") + amount;
+        rows.set("zaplkcs", total);
+        rows.set("zaplaceno", total >= rows.get<Decimal>("kcs") && day.isValid() ? Value(day) : Value(QDate()));
     }
+    return {};
+}
+
+void PaidDocuments::release()
+{
+    for (const auto& [alias, recno] : locked_) {
+        if (Cursor* rows = session_.find(alias))
+            rows->unlockRow(recno);
+    }
+    locked_.clear();
 }
 
 } // namespace zepir::sibling

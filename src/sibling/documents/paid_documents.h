@@ -1,12 +1,42 @@
 #pragma once
 
-#include "platform/table/cursor.h"
+#include "platform/table/data_session.h"
+#include "platform/table/database.h"
+
+#include <chrono>
+#include <map>
 
 namespace zepir::sibling {
 
-/// Marks the documents that the lines of the current document pay, by what each line pays now less what it paid as
-/// stored: their amount paid and, once they are paid whole, the day of the payment, else none. It runs inside the
-/// save's transaction, so that they are marked exactly when the lines are stored.
-void markPaidDocuments(const Cursor& header, const Cursor& lines);
+/// Marks the documents that the lines of a cash or bank document pay: their amount paid and, once they are paid
+/// whole, the day of the payment, else none. Each paid document's row is locked and read again before it is marked,
+/// and stays locked until `release`, so that a station editing it meanwhile neither loses nor overwrites the payment.
+class PaidDocuments {
+public:
+    explicit PaidDocuments(Database firm);
+    ~PaidDocuments();
+    PaidDocuments(const PaidDocuments&) = delete;
+    PaidDocuments& operator=(const PaidDocuments&) = delete;
+
+    /// By what each line of the current document pays now less what it paid as stored. It runs inside the save's
+    /// transaction, so that they are marked exactly when the lines are stored.
+    Status mark(const Cursor& header, const Cursor& lines);
+    /// Gives the paid documents back what the stored `lines` of `header` paid them, as the document is deleted.
+    Status giveBack(const Record& header, const TableDef& lines);
+    /// Ends the locks taken since the last call.
+    void release();
+
+    /// How long a paid document's row is waited for while another station holds it.
+    std::chrono::milliseconds lockWait{5000};
+
+private:
+    using Amounts = std::map<std::pair<QString, int>, Decimal>;
+
+    Status apply(const Amounts& paid, QDate day);
+
+    Database firm_;
+    DataSession session_;
+    std::vector<std::pair<QString, RecNo>> locked_;
+};
 
 } // namespace zepir::sibling

@@ -109,7 +109,8 @@ void zibuct::kumulace_radku()
             return a.get<QString>("sloupec") == b.get<QString>("sloupec");
         return a.get<QString>("md") == b.get<QString>("md") && a.get<QString>("d") == b.get<QString>("d");
     };
-    // Phase 1: each rounding goes to the base of its rate.
+    // Phase 1: each rounding takes the accounts and dimensions of the base of its rate, but stays a line of its own:
+    // merged into the base, it would post a base that the document does not have.
     for (Record& rounding : candidates) {
         const QString cls = rounding.get<QString>("pom_dph").trimmed();
         if (!cls.startsWith('O'))
@@ -120,24 +121,19 @@ void zibuct::kumulace_radku()
             if (&one != &rounding && one.get<QString>("pom_dph").trimmed() == base)
                 bases.push_back(&one);
         }
-        const Record* from = nullptr;
-        if (bases.size() == 1) {
-            from = bases.front();
-        } else if (bases.size() > 1) {
+        const Record* from = bases.size() == 1 ? bases.front() : nullptr;
+        if (bases.size() > 1) {
             const auto same = std::find_if(bases.begin(), bases.end(),
                                            [&](const Record* one) { return accountsEqual(*one, rounding); });
-            if (same == bases.end())
-                continue;
-            from = *same;
+            from = same == bases.end() ? nullptr : *same;
         }
-        if (from) {
-            for (const char* field : {"zakazka", "stred", "aktivita", "typzmenymd", "typzmenyd", "ico"})
-                rounding.set(field, from->value(field));
-            for (const char* field : money ? std::initializer_list<const char*>{"sloupec"}
-                                           : std::initializer_list<const char*>{"sklad", "md", "d"})
-                rounding.set(field, from->value(field));
-        }
-        rounding.set("pom_dph", base);
+        if (!from)
+            continue;
+        for (const char* field : {"zakazka", "stred", "aktivita", "typzmenymd", "typzmenyd", "ico"})
+            rounding.set(field, from->value(field));
+        for (const char* field : money ? std::initializer_list<const char*>{"sloupec"}
+                                       : std::initializer_list<const char*>{"sklad", "md", "d"})
+            rounding.set(field, from->value(field));
     }
     // Phase 2: candidates of one key become one line.
     static const QStringList accountingKey = {"pom_dph", "md",       "d",        "zakazka",    "stred",     "aktivita",
@@ -176,12 +172,8 @@ void zibuct::kumulace_radku()
         const QString group = candidate.get<QString>("pom_dph").trimmed();
         QString text = newText;
         if (group == "ZA") {
-            if (newText.startsWith("Zaokrouhlení"))
-                text = heldText;
-            else if (newText.startsWith("Základ") && heldText.startsWith("Zaokrouhlení"))
-                text = newText;
-            else if (newText.startsWith("Základ") && heldText.startsWith("Základ") &&
-                     (money || !newText.trimmed().startsWith(heldText.trimmed())))
+            if (newText.startsWith("Základ") && heldText.startsWith("Základ") &&
+                (money || !newText.trimmed().startsWith(heldText.trimmed())))
                 text = "Základ";
         } else if (group == "DA") {
             text = "DPH";

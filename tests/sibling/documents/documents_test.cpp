@@ -35,7 +35,7 @@ TEST_F(Documents, RefuseVatDatesInLockedReturnsAndNewTypesBeforeApril2011)
 {
     ui.menu("Doklady|Daň odvedená odběratelem");
     ui.press("pridejh");
-    EXPECT_EQ(ui.text("txtMena"), "CZK");
+    EXPECT_EQ(ui.text("cmbMena"), "CZK");
     ui.enter("txtDoklad", "250077");
     ui.enter("txtPV", "X");
     ui.enter("txtOdvod_dat", "10.02.2025");

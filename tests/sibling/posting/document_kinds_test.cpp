@@ -1,6 +1,9 @@
 #include "framework/context/aplikace.h"
+#include "platform/table/data_session.h"
 #include "sibling/core/settings.h"
 #include "sibling/posting/typed_documents.h"
+#include "support/print/fake_printers.h"
+#include "support/print/report_text.h"
 #include "support/sibling/seeded_host.h"
 #include "tables/kurzyr.h"
 #include "tables/uct2.h"
@@ -107,10 +110,10 @@ TEST_F(DocumentKinds, AForeignInvoiceTakesTheRateOfItsDayAndConvertsEachRateWhol
     ui.enter("txtVystavena", "05.05.2025");
     ui.enter("txtUskut", "05.05.2025");
     ui.enter("txtPripad", "05.05.2025");
-    ui.enter("txtMena", "EUR");
-    EXPECT_EQ(ui.text("txtKurz"), "25,2000");
+    ui.enter("cmbMena", "EUR");
+    EXPECT_EQ(ui.text("txtKurz"), "25,200");
     ui.enter("txtUskut", "30.04.2025");
-    EXPECT_EQ(ui.text("txtKurz"), "25,1000");
+    EXPECT_EQ(ui.text("txtKurz"), "25,100");
     // A rate agreed with the customer stands as typed.
     ui.enter("txtKurz", "24,335");
     ui.page("Položky");
@@ -131,7 +134,79 @@ TEST_F(DocumentKinds, AForeignInvoiceTakesTheRateOfItsDayAndConvertsEachRateWhol
     EXPECT_EQ(invoice->document.get<Decimal>("dan22"), "153.55"_d);
     EXPECT_EQ(invoice->document.get<Decimal>("kcs"), "884.33"_d);
     EXPECT_EQ(invoice->kcs, "884.33"_d);
+
     ui.closeWindow();
+}
+
+TEST_F(DocumentKinds, AForeignInvoicePrintsItsVatInCrownsAsItsJournalPostsIt)
+{
+    const std::optional<Record> euro = oApp.database->rows("KURZY").matching("mena", "EUR").first();
+    ASSERT_TRUE(euro);
+    RecordOf<KURZYR> may;
+    may.set(KURZYR::id, 9801)
+        .set(KURZYR::id_hlava, euro->get<int>("id"))
+        .set(KURZYR::datum, QDate(2025, 5, 2))
+        .set(KURZYR::kurz, "25.2"_d);
+    oApp.database->append(may);
+
+    ui.menu("Doklady|Vydané faktury");
+    ui.press("pridejh");
+    ui.enter("cmbDruh", "FV");
+    ui.enter("txtDoklad", "250606");
+    for (const char* date : {"txtVystavena", "txtUskut", "txtPripad"})
+        ui.enter(date, "05.05.2025");
+    // The rate picker takes the euro's rate of the document's day from the firm's list.
+    ui.enter("cmbMena", "EUR");
+    EXPECT_EQ(ui.text("txtKurz"), "25,200");
+    ui.page("Položky");
+    for (const auto& [name, rate, count, price] :
+         {std::tuple{"Náplast", "21.0", "2", "10,01"}, std::tuple{"Teploměr", "12.0", "1", "100"}})
+        newLine({{"material", nullptr},
+                 {"nazev", name},
+                 {"dan", rate},
+                 {"pocet", count},
+                 {"mer_jed", nullptr},
+                 {"cena", price}});
+    ui.press("uloz");
+
+    // Each rate's sum in euros is converted once: 20,02 and 4,20 EUR at 21 %, 100 and 12 EUR at 12 %.
+    const std::optional<Posted> invoice = posted("POH1", "250606");
+    ASSERT_TRUE(invoice);
+    EXPECT_EQ(invoice->document.get<Decimal>("kurz"), "25.2"_d);
+    // The two bases go to one account, and so to one line.
+    EXPECT_EQ(invoice->lines, QStringList({"Základ 311000/604000 3024.50", "DPH (21.0%) 311000/343021 105.84",
+                                           "DPH (12.0%) 311000/343015 302.40"}));
+    EXPECT_EQ(invoice->kcs, "3432.74"_d);
+
+    FakePrinters printers;
+    ui.press("tisk");
+    ui.press("Tisk");
+    ui.press("Konec");
+    ASSERT_FALSE(printers.jobs.empty());
+    const QString printed = pdfText(printers.jobs.back().pdf);
+    EXPECT_THAT(printed, HasText("Součet položek v 21.0% (základ DPH) 504,50 CZK 20,02 EUR"));
+    EXPECT_THAT(printed, HasText("Daň z přidané hodnoty 21.0% 105,84 CZK 4,20 EUR"));
+    EXPECT_THAT(printed, HasText("Součet položek v 12.0% (základ DPH) 2 520,00 CZK 100,00 EUR"));
+    EXPECT_THAT(printed, HasText("Daň z přidané hodnoty 12.0% 302,40 CZK 12,00 EUR"));
+    ui.closeWindow();
+}
+
+TEST_F(DocumentKinds, TheRoundingOfAnInvoiceToWholeCrownsIsPostedAsALineOfItsOwn)
+{
+    ui.menu("Nastavení|Nastavení firmy...");
+    ui.page("DPH");
+    ui.choose("nZibZaokrFakVyd", "na celé koruny");
+    ui.press("OK");
+
+    // 999,91 and its VAT of 209,98 come to 1 209,89, which the total rounds up by 0,11.
+    typeIssuedInvoice("250604", "99,991");
+    const std::optional<Posted> invoice = posted("POH1", "250604");
+    ASSERT_TRUE(invoice);
+    EXPECT_EQ(invoice->document.get<Decimal>("kcs"), Decimal(1210));
+    EXPECT_EQ(invoice->kcs, Decimal(1210));
+    EXPECT_EQ(invoice->lines,
+              QStringList({"Základ (21.0% DPH) 311000/604000 999.91", "DPH (21.0%) 311000/343021 209.98",
+                           "Zaokrouhlení (0%) 311000/604000 0.11"}));
 }
 
 TEST_F(DocumentKinds, AForeignCashReceiptBeginsAtItsDeskAndPostsInCrowns)
@@ -230,6 +305,61 @@ TEST_F(DocumentKinds, ACashPaymentPairsInAnyOrderAndClearsTheReceivable)
     ASSERT_TRUE(unpaid);
     EXPECT_EQ(unpaid->get<Decimal>("zaplkcs"), Decimal());
     EXPECT_FALSE(unpaid->get<QDate>("zaplaceno").isValid());
+    ui.closeWindow();
+}
+
+TEST_F(DocumentKinds, AnInvoiceHeldByAnotherStationIsNotMarkedAndADeletedPaymentGivesItsDebtBack)
+{
+    typeIssuedInvoice("250605", "100");
+    const std::optional<Record> invoice = oApp.database->rows("POH1").matching("doklad", "250605").first();
+    ASSERT_TRUE(invoice);
+    const QString symbol = invoice->get<QString>("variabil").trimmed();
+    const auto paidSoFar = [] {
+        const std::optional<Record> now = oApp.database->rows("POH1").matching("doklad", "250605").first();
+        return now ? now->get<Decimal>("zaplkcs") : Decimal(-1);
+    };
+
+    // Another station edits the invoice while its payment is saved.
+    const Database station = Database::open(oApp.database->path()).orThrow();
+    DataSession elsewhere;
+    Cursor& invoices = elsewhere.open(station, "POH1");
+    ASSERT_TRUE(invoices.lockRow(invoice->recno()));
+
+    ui.menu("Doklady|Pokladní doklady");
+    ui.press("pridejh");
+    ui.enter("txtDoklad", "PP250605");
+    ui.enter("txtZaplaceno", "21.05.2025");
+    ui.enter("txtUskut", "21.05.2025");
+    ui.page("Položky");
+    newLine({{"text", "Úhrada faktury"},
+             {"dan", nullptr},
+             {"zaklad", nullptr},
+             {"dph", nullptr},
+             {"kcs", "1210"},
+             {"stred", nullptr},
+             {"zakazka", nullptr},
+             {"variabil", symbol.toLatin1().constData()}});
+    ui.key(Qt::Key_Tab);
+    ui.press("uloz");
+    ui.answer("Placený doklad 250605 je blokován jinou stanicí. Uložte doklad znovu.");
+    EXPECT_FALSE(oApp.database->rows("POKLAD").matching("doklad", "PP250605").exists());
+    EXPECT_EQ(paidSoFar(), Decimal());
+
+    // Once the other station is done, the same save marks the invoice paid.
+    invoices.unlockRow(invoice->recno());
+    ui.press("uloz");
+    ASSERT_TRUE(oApp.database->rows("POKLAD").matching("doklad", "PP250605").exists());
+    EXPECT_EQ(paidSoFar(), Decimal(1210));
+    EXPECT_EQ(totalOf("POKLADNY", "pokladna", "P1", "stav"), Decimal(2420));
+
+    // The whole payment deleted, the invoice owes again.
+    ui.press("vymazh");
+    ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    EXPECT_FALSE(oApp.database->rows("POKLAD").matching("doklad", "PP250605").exists());
+    EXPECT_EQ(paidSoFar(), Decimal());
+    const std::optional<Record> owing = oApp.database->rows("POH1").matching("doklad", "250605").first();
+    ASSERT_TRUE(owing);
+    EXPECT_FALSE(owing->get<QDate>("zaplaceno").isValid());
     ui.closeWindow();
 }
 

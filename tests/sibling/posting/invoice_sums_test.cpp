@@ -42,7 +42,7 @@ protected:
         for (const char* date : {"txtVystavena", "txtUskut", "txtPripad"})
             ui.enter(date, invoice.day);
         if (QString(invoice.mena) != "CZK") {
-            ui.enter("txtMena", invoice.mena);
+            ui.enter("cmbMena", invoice.mena);
             ui.enter("txtKurz", invoice.kurz);
         }
         if (invoice.dobropis) {

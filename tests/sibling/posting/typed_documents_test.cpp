@@ -163,7 +163,7 @@ TEST_F(TypedDocuments, AnIssuedInvoicePostsItsLinesInTheFirmsCurrency)
         ui.enter("txtVystavena", "12.05.2025");
         ui.enter("txtUskut", "12.05.2025");
         ui.enter("txtPripad", "12.05.2025");
-        ui.enter("txtMena", one.mena);
+        ui.enter("cmbMena", one.mena);
         ui.enter("txtKurz", one.kurz);
         ui.enter("txtZaklad22", "1000");
         ui.enter("txtDan22", "210");
