@@ -722,6 +722,9 @@ void DocumentForm::fillDeskOf(const QString& series)
             if (desk.get<QString>(field).trimmed() == series.trimmed()) {
                 header_.set("pokladna", desk.value("pokladna"));
                 header_.set("pv", QString(side));
+                // The document carries its desk's account, which the posting finds the desk's analytic account by.
+                if (definition_.header.hasField("uct") && !desk.get<QString>("uct").trimmed().isEmpty())
+                    header_.set("uct", desk.value("uct"));
                 if (!desk.get<QString>("mena").trimmed().isEmpty()) {
                     header_.set("mena", desk.value("mena"));
                     rateFromList();

@@ -324,7 +324,8 @@ void fillFrom(zibuct& engine, const Evidence& evidence, const Record& header)
     engine.ucti_oldid = header.get<int>("id_denik");
     engine.uctctable = evidence.lines;
     engine.uctckeyfield = evidence.keyField;
-    if (!engine.uctctable.isEmpty())
+    // A set-off has no lines of its own to post, but pays by them.
+    if (!engine.uctctable.isEmpty() || QString(evidence.alias).startsWith("ZAPOC1"))
         engine.uctxkeyvalue = header.value("id");
     engine.uctctabler = evidence.secondLines;
     engine.uctckeyfieldr = evidence.keyFieldR;

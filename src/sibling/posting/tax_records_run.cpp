@@ -14,11 +14,25 @@ QString textOf(const Record& line, const char* field)
     return line.definition().hasField(field) ? toDisplay(line.value(field)).trimmed() : QString();
 }
 
+/// The receivables and payables that a set-off's line may name: the side, pairing kind and table of each.
+struct Settled {
+    const char* pv;
+    const char* sparevid;
+    const char* table;
+};
+constexpr Settled kSettled[] = {{"P", "FAK", "POH1"}, {"P", "ZAL", "POH3"}, {"P", "OST", "POH2"},
+                                {"P", "OPA", "POH4"}, {"V", "FAK", "ZAV1"}, {"V", "ZAL", "ZAV3"},
+                                {"V", "OST", "ZAV2"}, {"V", "OPA", "ZAV4"}, {"V", "JSD", "ZAV_JCD"}};
+
 } // namespace
 
 void zibuct::zauct_platbu()
 {
     const QString name = uctctable.trimmed().toUpper();
+    if (name.isEmpty() && uctcalias.startsWith("ZAPOC1")) {
+        zauct_zapocet();
+        return;
+    }
     if (name != "BANKAR" && name != "POKLADR" && name != "UCT5R") {
         uctnkcszauct = Decimal();
         uctnkcscelkemr = uctnkcscelkem;
@@ -56,6 +70,61 @@ void zibuct::zauct_platbu()
         uctcsparevid.clear();
         uctlzaplaceno = false;
     }
+    uctnkcscelkem = total;
+}
+
+void zibuct::zauct_zapocet()
+{
+    const QString linesTable = uctcalias == "ZAPOC1C" ? "ZAPOC1RC" : "ZAPOC1R";
+    const Decimal total = uctnkcscelkem;
+    const QString ownSide = uctcpv;
+    uctnkcszauct = uctnkcscelkem = uctnkcscelkemr = Decimal();
+    Cursor& lines =
+        owner_.session().find(linesTable) ? table(linesTable) : owner_.open(database_, linesTable, CursorUse::ReadOnly);
+    // The document that a line names by its number, else by its symbol, among the receivables and payables.
+    const auto partnerOf = [this](const Record& line) -> std::optional<std::pair<Settled, int>> {
+        const QString number = textOf(line, "faktura"), symbol = textOf(line, "variabil");
+        const bool byNumber = !number.isEmpty();
+        if (!byNumber && symbol.isEmpty())
+            return std::nullopt;
+        for (const Settled& evidence : kSettled) {
+            for (const Record& document : database_.rows(evidence.table)) {
+                if (toDisplay(document.value(byNumber ? "doklad" : "variabil")).trimmed() ==
+                    (byNumber ? number : symbol))
+                    return std::pair{evidence, document.get<int>("id")};
+            }
+        }
+        return std::nullopt;
+    };
+    int paid = 0;
+    for (const Record& line : lines.allRows().matching("id_hlava", uctxkeyvalue).toList()) {
+        const Decimal kcs = line.get<Decimal>("kcs");
+        const auto partner = partnerOf(line);
+        if (!partner) {
+            if (!kcs.isZero()) {
+                const QString named =
+                    textOf(line, "faktura").isEmpty() ? textOf(line, "variabil") : textOf(line, "faktura");
+                addError("Položka zápočtu " + (named.isEmpty() ? QString() : named + " ") + "na částku " +
+                             kcs.toGrouped(2) + " " + oApp.oPub.get(publics::UcetniMena).trimmed() +
+                             " neuvádí žádnou pohledávku ani závazek.",
+                         "Druh dokladu s vazbou na pohledávky/závazky. Zadejte číslo započtené faktury.");
+            }
+            continue;
+        }
+        ++paid;
+        ucti_idparevid = partner->second;
+        uctcsparevid = partner->first.sparevid;
+        uctcpv = partner->first.pv;
+        uctnkcscelkem += kcs;
+        uctnkcscelkemr = kcs;
+        uctcvariabil = textOf(line, "variabil");
+        uctcpoznamkar = textOf(line, "text");
+        uctlzaplaceno = false;
+        realizuj_denik(paid);
+    }
+    ucti_idparevid = 0;
+    uctcsparevid.clear();
+    uctcpv = ownSide;
     uctnkcscelkem = total;
 }
 

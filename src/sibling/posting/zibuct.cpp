@@ -408,6 +408,11 @@ bool zibuct::hlavni()
     const QString tiedTo = found ? types.get<QString>(CISDOKL::pohlzav).trimmed().toUpper() : QString();
     cisdokl_pohlzav = lzibdanevid && (tiedTo == "A" || tiedTo == "T" || tiedTo == "Y" || tiedTo == "1");
     cisdokl_sloupec = lzibdanevid && found ? types.get<QString>(CISDOKL::sloupec).trimmed() : QString();
+    // A set-off names no side of its own: it is the side of the column that it is filed in.
+    if (uctcalias.startsWith("ZAPOC1") && uctcpv.isEmpty() && !cisdokl_sloupec.isEmpty()) {
+        if (const std::optional<Record> column = table("UCTOSN").allRows().matching("ucet", cisdokl_sloupec).first())
+            uctcpv = column->get<QString>("pv").trimmed();
+    }
     if (!found && !uctlarchivdata && !payroll) {
         addError("Druh dokladu (" + uctcdruh + ") nenalezen v dokladové řadě.",
                  "Použitý druh dokladu nebyl nalezen v dokladové řadě.");

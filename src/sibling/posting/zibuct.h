@@ -124,6 +124,8 @@ public:
     };
     /// A payment by a type tied to receivables and payables realises the expected entries it is paired with.
     void zauct_platbu();
+    /// A set-off pays by its lines, each the receivable or payable that its number or symbol names, on its side.
+    void zauct_zapocet();
     void realizuj_denik(int tnRadek = 0);
     static Decimal najdi_real_castku(const Decimal& pnRadekKcs, const Decimal& pnRealKcs, const Decimal& pnPlatba);
     void realizuj_od();

@@ -1,6 +1,7 @@
 #include "framework/context/aplikace.h"
 #include "sibling/core/settings.h"
 #include "support/sibling/seeded_host.h"
+#include "tables/cisdokl.h"
 #include "tables/uct1.h"
 #include "tables/uct10.h"
 #include "tables/uct2.h"
@@ -89,6 +90,59 @@ TEST_F(TaxRecordsJournalWindows, TheMoneyJournalShowsEachEntryInItsColumnAndTheC
     }
     ui.picture("host_column_totals");
     EXPECT_THAT(shown("zibgrd1"), testing::Contains(QString("V90  420,00 630,00")));
+    ui.closeWindow();
+}
+
+TEST_F(TaxRecordsJournalWindows, ASetOffFilesWhatItSettlesOnTheSideOfEachDocumentItNames)
+{
+    // A set-off of the sample's issued invoice against its received one, by a series tied to both.
+    for (Record series : oApp.database->rows<CISDOKL>().matching(CISDOKL::druh, "ZT"))
+        oApp.database->update(series.set("pohlzav", "A").set("sloupec", ""));
+    fconfig.lZibAutoZapoc.set(true);
+    const Record issued = *oApp.database->rows("POH1").matching("druh", "FV").first();
+    const Record received = *oApp.database->rows("ZAV1").first();
+    ui.menu("Doklady|Zápočty");
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "ZT");
+    ui.enter("txtDoklad", "ZT250601");
+    ui.enter("txtZaplaceno", "15.05.2025");
+    ui.page("Položky");
+    for (const Record& settled : {issued, received}) {
+        ui.press("cmdNovyRadek");
+        ui.enter("faktura", settled.get<QString>("doklad").trimmed());
+        ui.key(Qt::Key_Tab);
+        ui.enter("text", "Zápočet " + settled.get<QString>("doklad").trimmed());
+        ui.enter("kcs", "1210");
+    }
+    ui.press("uloz");
+    ui.closeWindow();
+
+    // The receivable is a receipt and the payable an expense, each in the columns of its invoice.
+    ui.menu("Doklady|Peněžní deník");
+    ui.choose("zibgrd1", "ZT250601");
+    ui.page("Řádky");
+    EXPECT_EQ(shown("zibgrd2"),
+              QStringList({"P01 P 1 000,0000 Základ (21.0% DPH)", "V02 V 1 000,0000 Základ (21.0% DPH)",
+                           "P90 P 210,0000 DPH (21.0%)", "V90 V 210,0000 DPH (21.0%)"}));
+    ui.closeWindow();
+    for (const Record& settled : {issued, received}) {
+        const Record entry = *oApp.database->rows("UCT9").matching("id", settled.get<int>("id_denik")).first();
+        EXPECT_EQ(entry.get<Decimal>("real_kcs"), Decimal(1210)) << settled.definition().name;
+    }
+
+    // The sample's set-off, of a series tied to neither, is a receipt: the side of its column.
+    const Record sample = *oApp.database->rows("ZAPOC1").matching("druh", "ZT").first();
+    const Record filed = *oApp.database->rows("UCT8").matching("id", sample.get<int>("id_denik")).first();
+    EXPECT_EQ(filed.get<QString>("pv").trimmed(), "P");
+    for (const Record& line : oApp.database->rows("UCT8R").matching("id_hlava", filed.get<int>("id")))
+        EXPECT_EQ(line.get<QString>("sloupec").trimmed() + line.get<QString>("pv").trimmed(), "P02P");
+
+    // Each column's total is what its lines hold.
+    ui.menu("Doklady|Přehled příjmů a výdajů");
+    for (const RecordOf<UCT10>& column : oApp.database->rows<UCT10>())
+        EXPECT_EQ(column[UCT10::slkon],
+                  oApp.database->rows("UCT8R").matching("sloupec", column[UCT10::sloupec]).sum("kcs"))
+            << column[UCT10::sloupec];
     ui.closeWindow();
 }
 

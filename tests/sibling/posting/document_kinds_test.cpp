@@ -363,6 +363,42 @@ TEST_F(DocumentKinds, AnInvoiceHeldByAnotherStationIsNotMarkedAndADeletedPayment
     ui.closeWindow();
 }
 
+TEST_F(DocumentKinds, ACashReceiptPostsOntoItsDesksAnalyticAccountWhenTheFirmAsksIt)
+{
+    ui.menu("Nastavení|Nastavení firmy...");
+    ui.page("Účtování");
+    ui.check("Pokladní doklady na účet pokladny");
+    ui.press("OK");
+    ui.menu("Firma|Pokladny");
+    ui.choose("zibgrd1", "P1");
+    ui.press("zmena");
+    ui.enter("pomuct", "211002");
+    ui.press("uloz");
+    ui.closeWindow();
+    // The series of receipts names only the synthetic account, which the desk completes.
+    ui.menu("Firma|Číselné řady dokladů");
+    ui.choose("zibgrd1", "PP");
+    ui.press("zmena");
+    ui.page("Předkontace");
+    ui.enter("txtMd", "211");
+    ui.press("uloz");
+    ui.closeWindow();
+
+    ui.menu("Doklady|Pokladní doklady");
+    ui.press("pridejh");
+    ui.enter("txtDoklad", "PP250607");
+    ui.enter("txtZaplaceno", "22.05.2025");
+    ui.enter("txtUskut", "22.05.2025");
+    ui.page("Položky");
+    newLine({{"text", "Tržba"}, {"dan", "0"}, {"zaklad", "100"}});
+    ui.press("uloz");
+    const std::optional<Posted> receipt = posted("POKLAD", "PP250607");
+    ASSERT_TRUE(receipt);
+    EXPECT_EQ(receipt->lines, QStringList({"Základ (0% DPH) 211002/604000 100.00"}));
+    EXPECT_EQ(receipt->kcs, Decimal(100));
+    ui.closeWindow();
+}
+
 TEST_F(DocumentKinds, ACashDocumentOutsideItsDesksOrSidesIsRefused)
 {
     ui.menu("Doklady|Pokladní doklady");
