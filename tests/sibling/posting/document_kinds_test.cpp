@@ -239,6 +239,45 @@ TEST_F(DocumentKinds, AForeignCashReceiptBeginsAtItsDeskAndPostsInCrowns)
     ui.closeWindow();
 }
 
+TEST_F(DocumentKinds, AForeignCashExpenseTakesItsDeskByTheSeriesAndLowersItInBothCurrencies)
+{
+    ui.menu("Doklady|Pokladní doklady v cizí měně");
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "PV");
+    EXPECT_EQ(ui.text("txtPokladna"), "P2");
+    EXPECT_EQ(ui.text("txtPV"), "V");
+    EXPECT_EQ(ui.text("txtMena"), "EUR");
+    ui.enter("txtZaplaceno", "06.03.2025");
+    ui.enter("txtUskut", "06.03.2025");
+    EXPECT_EQ(ui.text("txtKurz"), "25,1000");
+    ui.page("Položky");
+    newLine({{"text", "Nákup v eurech"}, {"dan", "21.0"}, {"zaklad", "40"}});
+    ui.press("uloz");
+
+    // 40 EUR and their VAT of 8,40 EUR, each converted once at 25,10.
+    const std::optional<Posted> expense = posted("POKLAD_Z", ui.text("txtDoklad").toLatin1().constData());
+    ASSERT_TRUE(expense);
+    EXPECT_EQ(expense->document.get<Decimal>("castka"), "48.40"_d);
+    EXPECT_EQ(expense->document.get<Decimal>("zaklad22"), Decimal(1004));
+    EXPECT_EQ(expense->document.get<Decimal>("dan22"), "210.84"_d);
+    EXPECT_EQ(expense->document.get<Decimal>("kcs"), "1214.84"_d);
+    EXPECT_EQ(expense->kcs, "1214.84"_d);
+    EXPECT_EQ(expense->lines,
+              QStringList({"Základ (21.0% DPH) 518000/211000 1004.00", "DPH (21.0%) 343021/211000 210.84"}));
+    EXPECT_EQ(totalOf("POKLADNY", "pokladna", "P2", "vydej"), "1214.84"_d);
+    EXPECT_EQ(totalOf("POKLADNY", "pokladna", "P2", "vydejc"), "48.40"_d);
+    ui.closeWindow();
+
+    // The overview of VAT counts it in March, the month of its supply.
+    ui.menu("Doklady|Součty DPH");
+    ui.enter("txtOd", "01.03.2025");
+    ui.enter("txtDo", "31.03.2025");
+    ui.press("cmdOk");
+    EXPECT_EQ(ui.text("txtNsumpzakl2").trimmed(), "1 004,00");
+    EXPECT_EQ(ui.text("txtNsumpdan2").trimmed(), "210,84");
+    ui.press("cmdOk");
+}
+
 TEST_F(DocumentKinds, ACashPaymentPairsInAnyOrderAndClearsTheReceivable)
 {
     typeIssuedInvoice("250601", "100");
