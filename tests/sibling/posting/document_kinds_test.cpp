@@ -57,6 +57,41 @@ protected:
     }
 
     void newLine(std::initializer_list<std::pair<const char*, const char*>> cells) { typeLine(ui, cells); }
+
+    /// The euro's rate of May, 25,20, beside those of March.
+    static void declareEuroOfMay()
+    {
+        const std::optional<Record> euro = oApp.database->rows("KURZY").matching("mena", "EUR").first();
+        ASSERT_TRUE(euro);
+        RecordOf<KURZYR> may;
+        may.set(KURZYR::id, 9800)
+            .set(KURZYR::id_hlava, euro->get<int>("id"))
+            .set(KURZYR::datum, QDate(2025, 5, 2))
+            .set(KURZYR::kurz, "25.2"_d);
+        oApp.database->append(may);
+    }
+
+    /// A cash receipt of 1 210 that pays the document of the symbol, typed into a new document and saved.
+    void typeCashPayment(const char* doklad, const char* day, const QString& symbol)
+    {
+        ui.menu("Doklady|Pokladní doklady");
+        ui.press("pridejh");
+        ui.enter("txtDoklad", doklad);
+        ui.enter("txtZaplaceno", day);
+        ui.enter("txtUskut", day);
+        ui.page("Položky");
+        // The amount is typed before the symbol, as the grid's order has it.
+        newLine({{"text", "Úhrada faktury"},
+                 {"dan", nullptr},
+                 {"zaklad", nullptr},
+                 {"dph", nullptr},
+                 {"kcs", "1210"},
+                 {"stred", nullptr},
+                 {"zakazka", nullptr},
+                 {"variabil", symbol.toLatin1().constData()}});
+        ui.key(Qt::Key_Tab);
+        ui.press("uloz");
+    }
 };
 
 TEST_F(DocumentKinds, AReceivedInvoiceSumsAndPostsItsLines)
@@ -93,15 +128,7 @@ TEST_F(DocumentKinds, AReceivedInvoiceSumsAndPostsItsLines)
 
 TEST_F(DocumentKinds, AForeignInvoiceTakesTheRateOfItsDayAndConvertsEachRateWhole)
 {
-    // The euro's rate of May, beside those of March.
-    const std::optional<Record> euro = oApp.database->rows("KURZY").matching("mena", "EUR").first();
-    ASSERT_TRUE(euro);
-    RecordOf<KURZYR> may;
-    may.set(KURZYR::id, 9800)
-        .set(KURZYR::id_hlava, euro->get<int>("id"))
-        .set(KURZYR::datum, QDate(2025, 5, 2))
-        .set(KURZYR::kurz, "25.2"_d);
-    oApp.database->append(may);
+    declareEuroOfMay();
 
     ui.menu("Doklady|Vydané faktury");
     ui.press("pridejh");
@@ -140,14 +167,7 @@ TEST_F(DocumentKinds, AForeignInvoiceTakesTheRateOfItsDayAndConvertsEachRateWhol
 
 TEST_F(DocumentKinds, AForeignInvoicePrintsItsVatInCrownsAsItsJournalPostsIt)
 {
-    const std::optional<Record> euro = oApp.database->rows("KURZY").matching("mena", "EUR").first();
-    ASSERT_TRUE(euro);
-    RecordOf<KURZYR> may;
-    may.set(KURZYR::id, 9801)
-        .set(KURZYR::id_hlava, euro->get<int>("id"))
-        .set(KURZYR::datum, QDate(2025, 5, 2))
-        .set(KURZYR::kurz, "25.2"_d);
-    oApp.database->append(may);
+    declareEuroOfMay();
 
     ui.menu("Doklady|Vydané faktury");
     ui.press("pridejh");
@@ -287,23 +307,7 @@ TEST_F(DocumentKinds, ACashPaymentPairsInAnyOrderAndClearsTheReceivable)
     ASSERT_FALSE(symbol.isEmpty());
     EXPECT_EQ(totalOf("POKLADNY", "pokladna", "P1", "stav"), Decimal(1210)) << "the sample's receipt";
 
-    ui.menu("Doklady|Pokladní doklady");
-    ui.press("pridejh");
-    ui.enter("txtDoklad", "PP250601");
-    ui.enter("txtZaplaceno", "20.05.2025");
-    ui.enter("txtUskut", "20.05.2025");
-    ui.page("Položky");
-    // The amount is typed before the symbol, as the grid's order has it.
-    newLine({{"text", "Úhrada faktury"},
-             {"dan", nullptr},
-             {"zaklad", nullptr},
-             {"dph", nullptr},
-             {"kcs", "1210"},
-             {"stred", nullptr},
-             {"zakazka", nullptr},
-             {"variabil", symbol.toLatin1().constData()}});
-    ui.key(Qt::Key_Tab);
-    ui.press("uloz");
+    typeCashPayment("PP250601", "20.05.2025", symbol);
 
     const std::optional<Posted> receipt = posted("POKLAD", "PP250601");
     ASSERT_TRUE(receipt);
@@ -364,22 +368,7 @@ TEST_F(DocumentKinds, AnInvoiceHeldByAnotherStationIsNotMarkedAndADeletedPayment
     Cursor& invoices = elsewhere.open(station, "POH1");
     ASSERT_TRUE(invoices.lockRow(invoice->recno()));
 
-    ui.menu("Doklady|Pokladní doklady");
-    ui.press("pridejh");
-    ui.enter("txtDoklad", "PP250605");
-    ui.enter("txtZaplaceno", "21.05.2025");
-    ui.enter("txtUskut", "21.05.2025");
-    ui.page("Položky");
-    newLine({{"text", "Úhrada faktury"},
-             {"dan", nullptr},
-             {"zaklad", nullptr},
-             {"dph", nullptr},
-             {"kcs", "1210"},
-             {"stred", nullptr},
-             {"zakazka", nullptr},
-             {"variabil", symbol.toLatin1().constData()}});
-    ui.key(Qt::Key_Tab);
-    ui.press("uloz");
+    typeCashPayment("PP250605", "21.05.2025", symbol);
     ui.answer("Placený doklad 250605 je blokován jinou stanicí. Uložte doklad znovu.");
     EXPECT_FALSE(oApp.database->rows("POKLAD").matching("doklad", "PP250605").exists());
     EXPECT_EQ(paidSoFar(), Decimal());
