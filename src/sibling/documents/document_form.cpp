@@ -243,12 +243,15 @@ void DocumentForm::addCard()
         const bool movesBalance =
             balances_ &&
             (movesRate || QStringList{"pokladna", "banucet", "pv", "kcs", "kcszahr", "kurz", "mena"}.contains(field));
+        const bool movesAccount = balances_ && (field == "pokladna" || field == "banucet");
         if (movesDates || movesRate || movesBalance)
-            text.onChange([this, movesDates, movesRate, movesBalance] {
+            text.onChange([this, movesDates, movesRate, movesBalance, movesAccount] {
                 if (movesDates)
                     followIssueDate();
                 if (movesRate)
                     rateFromList();
+                if (movesAccount)
+                    carryRegisterAccount();
                 if (movesBalance)
                     showBalance();
             });
@@ -722,9 +725,7 @@ void DocumentForm::fillDeskOf(const QString& series)
             if (desk.get<QString>(field).trimmed() == series.trimmed()) {
                 header_.set("pokladna", desk.value("pokladna"));
                 header_.set("pv", QString(side));
-                // The document carries its desk's account, which the posting finds the desk's analytic account by.
-                if (definition_.header.hasField("uct") && !desk.get<QString>("uct").trimmed().isEmpty())
-                    header_.set("uct", desk.value("uct"));
+                carryRegisterAccount();
                 if (!desk.get<QString>("mena").trimmed().isEmpty()) {
                     header_.set("mena", desk.value("mena"));
                     rateFromList();
@@ -734,6 +735,21 @@ void DocumentForm::fillDeskOf(const QString& series)
             }
         }
     }
+}
+
+void DocumentForm::carryRegisterAccount()
+{
+    // The document carries the account of its desk or bank account, by which the posting finds the analytic one.
+    if (!balances_ || header_.eof() || !definition_.header.hasField("uct"))
+        return;
+    const bool cash = definition_.header.name != "BANKA";
+    const char* code = cash ? "pokladna" : "banucet";
+    const std::optional<Record> found = header_.database()
+                                            .rows(cash ? "POKLADNY" : "BANUCTY")
+                                            .matching(code, header_.get<QString>(code).trimmed())
+                                            .first();
+    if (found && !found->get<QString>("uct").trimmed().isEmpty())
+        header_.set("uct", found->value("uct"));
 }
 
 void DocumentForm::rateFromList()

@@ -135,6 +135,7 @@ private:
     std::vector<Record> desksOfForm() const;
     /// The rate of the document's currency on its day, from the firm's list; a currency without one keeps its rate.
     void rateFromList();
+    void carryRegisterAccount();
     /// The keeper's call for this document: with `write` it stores the new balance.
     Decimal balanceWith(bool write);
     void showBalance();

@@ -391,40 +391,83 @@ TEST_F(DocumentKinds, AnInvoiceHeldByAnotherStationIsNotMarkedAndADeletedPayment
     ui.closeWindow();
 }
 
-TEST_F(DocumentKinds, ACashReceiptPostsOntoItsDesksAnalyticAccountWhenTheFirmAsksIt)
+TEST_F(DocumentKinds, CashAndBankDocumentsPostOntoTheAnalyticAccountOfTheirDeskOrAccountWhenTheFirmAsksIt)
 {
-    ui.menu("Nastavení|Nastavení firmy...");
-    ui.page("Účtování");
-    ui.check("Pokladní doklady na účet pokladny");
-    ui.press("OK");
-    ui.menu("Firma|Pokladny");
-    ui.choose("zibgrd1", "P1");
-    ui.press("zmena");
-    ui.enter("pomuct", "211002");
-    ui.press("uloz");
-    ui.closeWindow();
-    // The series of receipts names only the synthetic account, which the desk completes.
-    ui.menu("Firma|Číselné řady dokladů");
-    ui.choose("zibgrd1", "PP");
-    ui.press("zmena");
-    ui.page("Předkontace");
-    ui.enter("txtMd", "211");
-    ui.press("uloz");
-    ui.closeWindow();
+    const struct {
+        const char* setting;
+        const char* registers;
+        const char* code;
+        const char* series;
+        const char* documents;
+        const char* table;
+        const char* doklad;
+        std::vector<std::pair<const char*, const char*>> header;
+        const char* posted;
+    } cases[] = {
+        {"Pokladní doklady na účet pokladny",
+         "Firma|Pokladny",
+         "P1",
+         "PP",
+         "Doklady|Pokladní doklady",
+         "POKLAD",
+         "PP250607",
+         {{"txtPokladna", "P1"}},
+         "Základ (0% DPH) 211002/604000 100.00"},
+        {"Bankovní výpisy na účet bankovního účtu",
+         "Firma|Bankovní účty",
+         "B1",
+         "BV",
+         "Doklady|Bankovní výpisy",
+         "BANKA",
+         "B250607",
+         {{"cmbDruh", "BV"}, {"txtBanucet", "B1"}, {"txtPV", "P"}},
+         "Základ (0% DPH) 221002/311000 100.00"},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.table);
+        ui.menu("Nastavení|Nastavení firmy...");
+        ui.page("Účtování");
+        ui.check(one.setting);
+        ui.press("OK");
+        ui.menu(one.registers);
+        ui.choose("zibgrd1", one.code);
+        ui.press("zmena");
+        ui.enter("pomuct", QString(one.table) == "POKLAD" ? "211002" : "221002");
+        ui.press("uloz");
+        ui.closeWindow();
+        // The series names only the synthetic account, which the desk or account completes.
+        ui.menu("Firma|Číselné řady dokladů");
+        ui.choose("zibgrd1", one.series);
+        ui.press("zmena");
+        ui.page("Předkontace");
+        ui.enter("txtMd", QString(one.table) == "POKLAD" ? "211" : "221");
+        ui.press("uloz");
+        ui.closeWindow();
 
-    ui.menu("Doklady|Pokladní doklady");
-    ui.press("pridejh");
-    ui.enter("txtDoklad", "PP250607");
-    ui.enter("txtZaplaceno", "22.05.2025");
-    ui.enter("txtUskut", "22.05.2025");
-    ui.page("Položky");
-    newLine({{"text", "Tržba"}, {"dan", "0"}, {"zaklad", "100"}});
-    ui.press("uloz");
-    const std::optional<Posted> receipt = posted("POKLAD", "PP250607");
-    ASSERT_TRUE(receipt);
-    EXPECT_EQ(receipt->lines, QStringList({"Základ (0% DPH) 211002/604000 100.00"}));
-    EXPECT_EQ(receipt->kcs, Decimal(100));
-    ui.closeWindow();
+        ui.menu(one.documents);
+        ui.press("pridejh");
+        for (const auto& [control, text] : one.header)
+            ui.enter(control, text);
+        ui.enter("txtDoklad", one.doklad);
+        ui.enter("txtZaplaceno", "22.05.2025");
+        ui.page("Položky");
+        if (QString(one.table) == "POKLAD")
+            newLine({{"text", "Tržba"}, {"dan", "0"}, {"zaklad", "100"}});
+        else
+            newLine({{"variabil", nullptr},
+                     {"ico", nullptr},
+                     {"nazev", nullptr},
+                     {"text", "Úrok"},
+                     {"md", nullptr},
+                     {"d", nullptr},
+                     {"kcs", "100"}});
+        ui.press("uloz");
+        const std::optional<Posted> document = posted(one.table, one.doklad);
+        ASSERT_TRUE(document);
+        EXPECT_EQ(document->lines, QStringList({one.posted}));
+        EXPECT_EQ(document->kcs, Decimal(100));
+        ui.closeWindow();
+    }
 }
 
 TEST_F(DocumentKinds, ACashDocumentOutsideItsDesksOrSidesIsRefused)
