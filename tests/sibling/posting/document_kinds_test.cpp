@@ -141,6 +141,13 @@ TEST_F(DocumentKinds, AForeignInvoiceTakesTheRateOfItsDayAndConvertsEachRateWhol
     EXPECT_EQ(ui.text("txtKurz"), "25,200");
     ui.enter("txtUskut", "30.04.2025");
     EXPECT_EQ(ui.text("txtKurz"), "25,100");
+    // The days of the declared rates are offered beside the rate, and one taken only when the user agrees.
+    ui.choose("cmbDay", "02.05.2025   25,200");
+    ui.answer("Přepsat kurz?", "Ne");
+    EXPECT_EQ(ui.text("txtKurz"), "25,100");
+    ui.choose("cmbDay", "02.05.2025   25,200");
+    ui.answer("Přepsat kurz?", "Ano");
+    EXPECT_EQ(ui.text("txtKurz"), "25,200");
     // A rate agreed with the customer stands as typed.
     ui.enter("txtKurz", "24,335");
     ui.page("Položky");
