@@ -130,6 +130,31 @@ TEST_F(TaxRecordsJournalWindows, ASetOffFilesWhatItSettlesOnTheSideOfEachDocumen
         EXPECT_EQ(entry.get<Decimal>("real_kcs"), Decimal(1210)) << settled.definition().name;
     }
 
+    // A line that names no receivable or payable is filed nowhere, and the bookkeeper is told so.
+    ui.menu("Doklady|Zápočty");
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "ZT");
+    ui.enter("txtDoklad", "ZT250602");
+    ui.enter("txtZaplaceno", "16.05.2025");
+    ui.page("Položky");
+    ui.press("cmdNovyRadek");
+    ui.enter("faktura", "999999");
+    ui.key(Qt::Key_Tab);
+    ui.enter("text", "Zápočet bez faktury");
+    ui.enter("kcs", "300");
+    ui.press("uloz");
+    EXPECT_EQ(ui.title(), "Chyby nalezené během účtování");
+    EXPECT_THAT(ui.items("lstBugy"),
+                testing::ElementsAre("Položka zápočtu 999999 na částku 300,00 CZK neuvádí žádnou pohledávku ani "
+                                     "závazek."));
+    ui.press("cmdOk");
+    const Record unfiled = *oApp.database->rows("ZAPOC1").matching("doklad", "ZT250602").first();
+    EXPECT_FALSE(oApp.database->rows("UCT8R")
+                     .matching("id_hlava", unfiled.get<int>("id_denik"))
+                     .where([](const Record& line) { return !line.get<Decimal>("kcs").isZero(); })
+                     .exists());
+    ui.closeWindow();
+
     // The sample's set-off, of a series tied to neither, is a receipt: the side of its column.
     const Record sample = *oApp.database->rows("ZAPOC1").matching("druh", "ZT").first();
     const Record filed = *oApp.database->rows("UCT8").matching("id", sample.get<int>("id_denik")).first();
