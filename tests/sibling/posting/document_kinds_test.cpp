@@ -185,6 +185,7 @@ TEST_F(DocumentKinds, AForeignInvoicePrintsItsVatInCrownsAsItsJournalPostsIt)
     // The rate picker takes the euro's rate of the document's day from the firm's list.
     ui.enter("cmbMena", "EUR");
     EXPECT_EQ(ui.text("txtKurz"), "25,200");
+    ui.picture("host_invoice_rate_picker");
     ui.page("Položky");
     for (const auto& [name, rate, count, price] :
          {std::tuple{"Náplast", "21.0", "2", "10,01"}, std::tuple{"Teploměr", "12.0", "1", "100"}})
