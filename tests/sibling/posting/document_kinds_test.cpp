@@ -126,6 +126,42 @@ TEST_F(DocumentKinds, AReceivedInvoiceSumsAndPostsItsLines)
     }
 }
 
+TEST_F(DocumentKinds, ACreditNoteCountsInTheVatOverviewOfTheMonthOfItsSupply)
+{
+    ui.menu("Doklady|Vydané faktury");
+    ui.press("pridejh");
+    ui.enter("cmbDruh", "FV");
+    ui.enter("txtDoklad", "250608");
+    for (const char* date : {"txtVystavena", "txtUskut", "txtPripad"})
+        ui.enter(date, "12.06.2025");
+    ui.check("chkDobropis");
+    ui.enter("txtDobrDat", "12.06.2025");
+    ui.page("Položky");
+    newLine({{"material", nullptr},
+             {"nazev", "Vrácený teploměr"},
+             {"dan", "21.0"},
+             {"pocet", "-1"},
+             {"mer_jed", nullptr},
+             {"cena", "500"}});
+    ui.press("uloz");
+    const std::optional<Posted> note = posted("POH1", "250608");
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->document.get<Decimal>("kcs"), Decimal(-605));
+    EXPECT_EQ(note->kcs, Decimal(-605));
+    ui.closeWindow();
+
+    for (const auto& [from, to, base, vat] : {std::tuple{"01.06.2025", "30.06.2025", "-500,00", "-105,00"},
+                                              std::tuple{"01.07.2025", "31.07.2025", "0,00", "0,00"}}) {
+        ui.menu("Doklady|Součty DPH");
+        ui.enter("txtOd", from);
+        ui.enter("txtDo", to);
+        ui.press("cmdOk");
+        EXPECT_EQ(ui.text("txtNsumvzakl2").trimmed(), base) << from;
+        EXPECT_EQ(ui.text("txtNsumvdan2").trimmed(), vat) << from;
+        ui.press("cmdOk");
+    }
+}
+
 TEST_F(DocumentKinds, AForeignInvoiceTakesTheRateOfItsDayAndConvertsEachRateWhole)
 {
     declareEuroOfMay();
