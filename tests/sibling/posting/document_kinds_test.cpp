@@ -9,6 +9,8 @@
 #include "tables/uct2.h"
 #include "tables/uct2r.h"
 
+#include <array>
+
 namespace zepir::sibling {
 namespace {
 
@@ -57,6 +59,21 @@ protected:
     }
 
     void newLine(std::initializer_list<std::pair<const char*, const char*>> cells) { typeLine(ui, cells); }
+
+    /// For each period from and to, the base and VAT at the basic rate that the overview of VAT by the date of supply
+    /// shows of the supplies received ("p") or made ("v").
+    void expectVatOfMonths(const char* side, std::initializer_list<std::array<const char*, 4>> periods)
+    {
+        for (const auto& [from, to, base, vat] : periods) {
+            ui.menu("Doklady|Součty DPH");
+            ui.enter("txtOd", from);
+            ui.enter("txtDo", to);
+            ui.press("cmdOk");
+            EXPECT_EQ(ui.text(QString("txtNsum%1zakl2").arg(side)).trimmed(), base) << from;
+            EXPECT_EQ(ui.text(QString("txtNsum%1dan2").arg(side)).trimmed(), vat) << from;
+            ui.press("cmdOk");
+        }
+    }
 
     /// The euro's rate of May, 25,20, beside those of March.
     static void declareEuroOfMay()
@@ -114,16 +131,8 @@ TEST_F(DocumentKinds, AReceivedInvoiceSumsAndPostsItsLines)
     ui.closeWindow();
 
     // The overview of VAT counts it in the month of its taxable supply, whenever it was entered.
-    for (const auto& [from, to, base, vat] : {std::tuple{"01.06.2025", "30.06.2025", "2 000,00", "420,00"},
-                                              std::tuple{"01.07.2025", "31.07.2025", "0,00", "0,00"}}) {
-        ui.menu("Doklady|Součty DPH");
-        ui.enter("txtOd", from);
-        ui.enter("txtDo", to);
-        ui.press("cmdOk");
-        EXPECT_EQ(ui.text("txtNsumpzakl2").trimmed(), base) << from;
-        EXPECT_EQ(ui.text("txtNsumpdan2").trimmed(), vat) << from;
-        ui.press("cmdOk");
-    }
+    expectVatOfMonths(
+        "p", {{"01.06.2025", "30.06.2025", "2 000,00", "420,00"}, {"01.07.2025", "31.07.2025", "0,00", "0,00"}});
 }
 
 TEST_F(DocumentKinds, ACreditNoteCountsInTheVatOverviewOfTheMonthOfItsSupply)
@@ -150,16 +159,8 @@ TEST_F(DocumentKinds, ACreditNoteCountsInTheVatOverviewOfTheMonthOfItsSupply)
     EXPECT_EQ(note->kcs, Decimal(-605));
     ui.closeWindow();
 
-    for (const auto& [from, to, base, vat] : {std::tuple{"01.06.2025", "30.06.2025", "-500,00", "-105,00"},
-                                              std::tuple{"01.07.2025", "31.07.2025", "0,00", "0,00"}}) {
-        ui.menu("Doklady|Součty DPH");
-        ui.enter("txtOd", from);
-        ui.enter("txtDo", to);
-        ui.press("cmdOk");
-        EXPECT_EQ(ui.text("txtNsumvzakl2").trimmed(), base) << from;
-        EXPECT_EQ(ui.text("txtNsumvdan2").trimmed(), vat) << from;
-        ui.press("cmdOk");
-    }
+    expectVatOfMonths(
+        "v", {{"01.06.2025", "30.06.2025", "-500,00", "-105,00"}, {"01.07.2025", "31.07.2025", "0,00", "0,00"}});
 }
 
 TEST_F(DocumentKinds, AForeignInvoiceTakesTheRateOfItsDayAndConvertsEachRateWhole)
@@ -333,13 +334,7 @@ TEST_F(DocumentKinds, AForeignCashExpenseTakesItsDeskByTheSeriesAndLowersItInBot
     ui.closeWindow();
 
     // The overview of VAT counts it in March, the month of its supply.
-    ui.menu("Doklady|Součty DPH");
-    ui.enter("txtOd", "01.03.2025");
-    ui.enter("txtDo", "31.03.2025");
-    ui.press("cmdOk");
-    EXPECT_EQ(ui.text("txtNsumpzakl2").trimmed(), "1 004,00");
-    EXPECT_EQ(ui.text("txtNsumpdan2").trimmed(), "210,84");
-    ui.press("cmdOk");
+    expectVatOfMonths("p", {{"01.03.2025", "31.03.2025", "1 004,00", "210,84"}});
 }
 
 TEST_F(DocumentKinds, ACashPaymentPairsInAnyOrderAndClearsTheReceivable)
