@@ -135,6 +135,34 @@ TEST_F(DocumentKinds, AReceivedInvoiceSumsAndPostsItsLines)
         "p", {{"01.06.2025", "30.06.2025", "2 000,00", "420,00"}, {"01.07.2025", "31.07.2025", "0,00", "0,00"}});
 }
 
+TEST_F(DocumentKinds, AReceivedInvoiceInEurosTakesItsRateInThePickerAndPostsInCrowns)
+{
+    declareEuroOfMay();
+    ui.menu("Doklady|Přijaté faktury");
+    ui.press("pridejh");
+    ui.enter("cmbDruh", "FD");
+    ui.enter("txtDoklad", "FD250609");
+    ui.enter("txtVystavena", "05.05.2025");
+    ui.enter("txtDosla", "06.05.2025");
+    ui.enter("txtUskut", "05.05.2025");
+    ui.enter("cmbMena", "EUR");
+    EXPECT_EQ(ui.text("txtKurz"), "25,200");
+    ui.page("Položky");
+    newLine({{"text", "Služby v eurech"}, {"dan", "21.0"}, {"zaklad", "100"}});
+    ui.press("uloz");
+
+    const std::optional<Posted> invoice = posted("ZAV1", "FD250609");
+    ASSERT_TRUE(invoice);
+    EXPECT_EQ(invoice->document.get<Decimal>("castka"), Decimal(121));
+    EXPECT_EQ(invoice->document.get<Decimal>("zaklad22"), Decimal(2520));
+    EXPECT_EQ(invoice->document.get<Decimal>("dan22"), "529.20"_d);
+    EXPECT_EQ(invoice->document.get<Decimal>("kcs"), "3049.20"_d);
+    EXPECT_EQ(invoice->kcs, "3049.20"_d);
+    EXPECT_EQ(invoice->lines,
+              QStringList({"Základ (21.0% DPH) 518000/321000 2520.00", "DPH (21.0%) 343021/321000 529.20"}));
+    ui.closeWindow();
+}
+
 TEST_F(DocumentKinds, ACreditNoteCountsInTheVatOverviewOfTheMonthOfItsSupply)
 {
     ui.menu("Doklady|Vydané faktury");
