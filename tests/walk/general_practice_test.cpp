@@ -151,7 +151,8 @@ TEST(GeneralPractice, GoesTheWholeRoad)
 {
     Walk::firstDay("general", [](Walk& walk) {
         walk.introducePractice();
-        walk.updateCodeLists({"Do číselníku nahrát:"});
+        // Glasses are prescribed here, so every type of device is wanted.
+        walk.updateCodeLists({"Do číselníku nahrát:"}, "úplně všechny typy ZP");
         walk.setPointValue("111", "1,10");
         walk.setPointValue("211", "1,05");
         treatPatients(walk);
