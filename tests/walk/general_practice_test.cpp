@@ -136,6 +136,10 @@ void backUpAndRestore(Walk& walk)
     walk.enterPractice();
     walk.ui.menu("Kartotéka|Přehled účtů");
     walk.ui.press("tisk");
+    // The first press exports, into a file.
+    walk.ui.press("Export");
+    walk.ui.answer("Exportovaný dokument úspěšně uložen");
+    EXPECT_TRUE(walk.ui.isChecked("do souboru"));
     const QString accounts = walk.print("ucty");
     EXPECT_EQ(accounts.count("uzavřen"), 4) << accounts;
     walk.ui.closeWindow();
