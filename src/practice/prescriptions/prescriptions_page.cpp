@@ -497,14 +497,15 @@ std::optional<prenosy> PrescriptionsPage::pickDevice(int list, const QString& gr
 {
     if (list == 2) {
         // The agency's list knows each device's group, and offers that of the voucher alone.
-        if (!practiceDatabase().matching(SUKL_ZP::typ, group).exists()) {
+        const Expr ofGroup = Expr::field("typ") == group;
+        if (!practiceDatabase().rows<SUKL_ZP>().where(ofGroup).exists()) {
             msg::vystraha(
                 QString("V číselníku zdravotnických prostředků SUKL není žádný prostředek skupiny %1.").arg(group),
                 "Nový poukaz");
             return std::nullopt;
         }
         prenosy transfer;
-        transfer.row["typ"] = group;
+        transfer.conditions["cFilter"] = ofGroup;
         oApp.oSession->spustform("Sukl_zp", &transfer);
         return transfer.lRet ? std::optional(transfer) : std::nullopt;
     }
