@@ -182,7 +182,17 @@ void attachFile(Walk& walk, const QString& name)
     walk.closeCard();
 }
 
-/// The search form of the accounts, by a part of the name and then by a word of the index.
+void writeRecord(Walk& walk, const QString& name)
+{
+    openCard(walk, name, "Chorobopis (F11)");
+    walk.ui.key(Qt::Key_Insert);
+    walk.ui.keys("Angina lacunaris.");
+    save(walk);
+    walk.closeCard();
+}
+
+/// The search form of the accounts, by a part of the name and then by a word of the index; then the card list's
+/// search over all the patient's tables, by a word of his medical record.
 void findPatient(Walk& walk, const QString& name)
 {
     walk.ui.menu("Servis|Fulltextové indexování...");
@@ -200,6 +210,24 @@ void findPatient(Walk& walk, const QString& name)
         EXPECT_EQ(walk.ui.items("Zibgrd1").size(), 1) << relation;
         walk.ui.closeWindow();
     }
+    walk.ui.closeWindow();
+
+    walk.ui.menu("Kartotéka|Karty pacientů");
+    walk.ui.press("vyber");
+    walk.ui.press("Parametry ...");
+    // The field over all tables is offered once ticked.
+    zibgrd& chooser = *zibgrd::of(&walk.ui.widget("grdfields_frame"));
+    ASSERT_TRUE(chooser.cursor().locate(chooser.cursor().rows().matching("popis", "*")));
+    walk.ui.start([&] { chooser.refresh(); });
+    walk.ui.key(Qt::Key_Space);
+    walk.ui.press("OK");
+    walk.ui.choose("cmbField1", "*");
+    walk.ui.choose("cmbVztah1", "FullText");
+    walk.ui.type("txtValue1", "lacunaris");
+    walk.ui.press("Provést výběr ...");
+    // The word stands in his medical record alone.
+    EXPECT_EQ(walk.ui.items("Zibgrd1").size(), 1);
+    walk.ui.closeWindow();
     walk.ui.closeWindow();
 }
 
@@ -293,6 +321,7 @@ void careForOnePatient(Walk& walk, const QString& birthNumber, const QString& na
     fileSickLeave(walk, name);
     printForms(walk, name);
     attachFile(walk, name);
+    writeRecord(walk, name);
     findPatient(walk, name);
     reportOfOurOwn(walk, name);
     takePayment(walk, birthNumber, name);
