@@ -1,6 +1,7 @@
 #include "walk/day_of_care.h"
 
 #include "framework/ui/grid/zibgrd.h"
+#include "practice/core/practice_type.h"
 #include "practice/import/old_practice.h"
 #include "support/base/temp_folder.h"
 #include "support/os/desktop.h"
@@ -13,6 +14,7 @@ namespace zepir {
 namespace {
 
 using testing::AllOf;
+using testing::ElementsAre;
 
 void save(Walk& walk)
 {
@@ -35,11 +37,18 @@ void printPrescriptionAndVoucher(Walk& walk, const QString& birthNumber, const Q
     walk.ui.press("cmdTiskReceptu");
     EXPECT_THAT(walk.print("recpruv").simplified(),
                 AllOf(HasText("Průvodka elektronického receptu"), HasText(birthNumber)));
+    // A general practice prints its glasses voucher, a dental practice the voucher of its aid.
+    const bool dental = LicZepir("D");
+    walk.ui.choose("grdPoukazy", dental ? "LEC" : "OPT");
     walk.ui.press("cmdTiskPoukazu");
     walk.ui.check("chkTiskDoForm", false);
     walk.ui.press("OK");
-    EXPECT_THAT(walk.print("poukazzp").simplified(),
-                AllOf(HasText(birthNumber), HasText("POUKAZ NA LÉČEBNOU A ORTOPEDICKOU POMŮCKU")));
+    const QString voucher = walk.print("poukazzp").simplified();
+    EXPECT_THAT(voucher, HasText(birthNumber));
+    EXPECT_THAT(voucher, dental ? HasText("POUKAZ NA LÉČEBNOU A ORTOPEDICKOU POMŮCKU")
+                                : HasText("POUKAZ NA BRÝLE A OPTICKÉ POMŮCKY"));
+    if (!dental)
+        EXPECT_THAT(voucher, AllOf(HasText("Typ poukazu 09 OPT"), HasText("Brýlová čočka sférická")));
     walk.closeCard();
 }
 
@@ -70,6 +79,15 @@ void prescribe(Walk& walk, const QString& name)
     walk.ui.key(Qt::Key_Return);
     walk.ui.check("chkEpoukaz");
     walk.ui.press("OK");
+    // A dental practice writes no glasses.
+    if (!LicZepir("D")) {
+        walk.ui.press("cmdNovyPoukaz");
+        walk.ui.choose("Zibopg2", " OPT - Poukaz na brýle a optické pomůcky");
+        walk.ui.press("OK");
+        EXPECT_THAT(walk.ui.items("zibgrd1"), ElementsAre("5000009")) << "the devices of group 09 alone";
+        walk.ui.key(Qt::Key_Return);
+        walk.ui.press("OK");
+    }
     walk.closeCard();
     ASSERT_GE(server.requests().size(), 2u);
 }
@@ -84,6 +102,10 @@ void vaccinate(Walk& walk, const QString& name)
     walk.ui.press("OK");
     walk.ui.enter("txtNazev", "TETAVAX");
     walk.ui.enter("txtSarze", "AB123");
+    walk.ui.enter("txtDatExp", "01.03.2025");
+    save(walk);
+    walk.ui.answer("již prošlá (expirace 01.03.2025)", "Ne");
+    walk.ui.enter("txtDatExp", "31.12.2026");
     save(walk);
     walk.ui.press("cmdOdeslatIsin");
     EXPECT_FALSE(walk.ui.isEnabled("cmdOdeslatIsin")) << "sent";
@@ -115,6 +137,15 @@ void fileSickLeave(Walk& walk, const QString& name)
         walk.ui.press("OK");
     walk.ui.press("cmdRdpn1");
     walk.ui.answer("Podání RDPN1 bylo přijato do IKR ČSSZ.");
+    // A second case is asked for while this one is open, and its end is not taken ahead.
+    walk.ui.press("cmdNovaHpn");
+    walk.ui.answer("Pacient má neukončenou neschopnost od 05.04.2025", "Ne");
+    walk.ui.press("zmena");
+    walk.ui.enter("neschdo", "10.04.2025");
+    save(walk);
+    walk.ui.answer("Konec neschopnosti nelze zadat dopředu.");
+    walk.ui.enter("neschdo", "");
+    save(walk);
     walk.closeCard();
 }
 
@@ -151,7 +182,17 @@ void attachFile(Walk& walk, const QString& name)
     walk.closeCard();
 }
 
-/// The search form of the accounts, by a part of the name and then by a word of the index.
+void writeRecord(Walk& walk, const QString& name)
+{
+    openCard(walk, name, "Chorobopis (F11)");
+    walk.ui.key(Qt::Key_Insert);
+    walk.ui.keys("Angina lacunaris.");
+    save(walk);
+    walk.closeCard();
+}
+
+/// The search form of the accounts, by a part of the name and then by a word of the index; then the card list's
+/// search over all the patient's tables, by a word of his medical record.
 void findPatient(Walk& walk, const QString& name)
 {
     walk.ui.menu("Servis|Fulltextové indexování...");
@@ -169,6 +210,24 @@ void findPatient(Walk& walk, const QString& name)
         EXPECT_EQ(walk.ui.items("Zibgrd1").size(), 1) << relation;
         walk.ui.closeWindow();
     }
+    walk.ui.closeWindow();
+
+    walk.ui.menu("Kartotéka|Karty pacientů");
+    walk.ui.press("vyber");
+    walk.ui.press("Parametry ...");
+    // The field over all tables is offered once ticked.
+    zibgrd& chooser = *zibgrd::of(&walk.ui.widget("grdfields_frame"));
+    ASSERT_TRUE(chooser.cursor().locate(chooser.cursor().rows().matching("popis", "*")));
+    walk.ui.start([&] { chooser.refresh(); });
+    walk.ui.key(Qt::Key_Space);
+    walk.ui.press("OK");
+    walk.ui.choose("cmbField1", "*");
+    walk.ui.choose("cmbVztah1", "FullText");
+    walk.ui.type("txtValue1", "lacunaris");
+    walk.ui.press("Provést výběr ...");
+    // The word stands in his medical record alone.
+    EXPECT_EQ(walk.ui.items("Zibgrd1").size(), 1);
+    walk.ui.closeWindow();
     walk.ui.closeWindow();
 }
 
@@ -191,11 +250,17 @@ void reportOfOurOwn(Walk& walk, const QString& name)
 
 void takePayment(Walk& walk, const QString& birthNumber, const QString& name)
 {
+    // Its price is its material alone.
+    walk.addRecord("Obsluha|Ceník placených výkonů", {{"txtKod", "B300"}, {"naz", "Bělení zubů"}, {"pma1", "300"}});
     walk.ui.menu("Faktury|Evidence placených ošetření");
     walk.ui.press("pridejh");
     walk.fill({{"txtHrod", birthNumber}, {"txtJmeno", name}});
     walk.ui.press("cmdNovyVykon");
-    walk.fill({{"vpopis", "Bělení zubů"}, {"vpoc", "1"}, {"vcena", "300"}});
+    walk.ui.enter("vkod", "B300");
+    EXPECT_EQ(walk.ui.text("lblCena1"), "300,00 Kč (z toho materiál 300,00 Kč)");
+    walk.ui.choose("opgVarianta", "1 - ");
+    walk.ui.press("OK");
+    EXPECT_EQ(walk.ui.text("vpopis") + " " + walk.ui.text("vcena"), "Bělení zubů 300,00");
     walk.ui.press("uloz");
     // Paying is done on the sheet, not on its lines.
     walk.ui.press("txtHrod");
@@ -206,16 +271,36 @@ void takePayment(Walk& walk, const QString& birthNumber, const QString& name)
     walk.ui.press("fkonec");
 }
 
+/// Numbered before 1985, its check digit 0 stands for a remainder of 10.
+void takeAnOldBirthNumber(Walk& walk)
+{
+    walk.addPatient("7801011230", "Starý Karel");
+    EXPECT_EQ(walk.ui.text("rod_cis"), "78-01-01/1230");
+    walk.closeCard();
+}
+
 void importOldPractice(Walk& walk, const QString& previousGeneration)
 {
     const OldPractice old(previousGeneration);
-    walk.ui.menu("Servis|Načtení dat z předchozí generace...");
-    walk.ui.enter("txtConfigZdroje", old.config());
-    walk.ui.press("OK");
-    // The question says what goes, before anything has gone.
-    EXPECT_THAT(walk.ui.windowText(),
-                testing::AllOf(HasText("nahradí data otevřené ordinace"), HasText("pacientů v kartotéce:")));
+    const auto askToImport = [&] {
+        walk.ui.menu("Servis|Načtení dat z předchozí generace...");
+        walk.ui.enter("txtConfigZdroje", old.config());
+        walk.ui.press("OK");
+        // The question says what goes, before anything has gone.
+        EXPECT_THAT(walk.ui.windowText(),
+                    testing::AllOf(HasText("nahradí data otevřené ordinace"), HasText("pacientů v kartotéce:")));
+    };
+    // A mere Enter keeps the practice as it is.
+    askToImport();
+    walk.ui.key(Qt::Key_Return);
+    walk.ui.menu("Kartotéka|Karty pacientů");
+    walk.ui.type("txtHledat", "stary");
+    EXPECT_EQ(walk.ui.text("lblJmeno"), "Starý Karel");
+    walk.ui.closeWindow();
+
+    askToImport();
     walk.ui.answer("Opravdu si přejete zahájit načítání dat", "Ano");
+    EXPECT_THAT(walk.ui.windowText(), HasText("Pacienti (KARTA.DBF): přečteno"));
     walk.ui.answer("Načítání dat bylo ukončeno.");
     walk.ui.menu("Kartotéka|Karty pacientů");
     walk.ui.type("txtHledat", "novak");
@@ -236,9 +321,11 @@ void careForOnePatient(Walk& walk, const QString& birthNumber, const QString& na
     fileSickLeave(walk, name);
     printForms(walk, name);
     attachFile(walk, name);
+    writeRecord(walk, name);
     findPatient(walk, name);
     reportOfOurOwn(walk, name);
     takePayment(walk, birthNumber, name);
+    takeAnOldBirthNumber(walk);
     importOldPractice(walk, previousGeneration);
 }
 

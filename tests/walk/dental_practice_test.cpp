@@ -59,7 +59,9 @@ void mendWhatTheCheckFinds(Walk& walk)
 {
     walk.ui.menu("Dávky|Kontrola otevřených účtů...");
     walk.ui.press("OK");
-    EXPECT_THAT(walk.print("protokol"), HasText("0000004 Bílá Eva 111 Chybná lokalizace (kód: 00921"));
+    // Each fault once.
+    EXPECT_THAT(walk.print("protokol"),
+                AllOf(HasText("0000004 Bílá Eva 111 Chybná lokalizace (kód: 00921"), HasText("Počet chyb: 1")));
     walk.confirm({"Soubor obsahuje celkem 1 chybu!", "Rekapitulace ambulantních účtů"});
 
     walk.ui.menu("Kartotéka|Karty pacientů");

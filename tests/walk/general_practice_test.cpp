@@ -136,6 +136,10 @@ void backUpAndRestore(Walk& walk)
     walk.enterPractice();
     walk.ui.menu("Kartotéka|Přehled účtů");
     walk.ui.press("tisk");
+    // The first press exports, into a file.
+    walk.ui.press("Export");
+    walk.ui.answer("Exportovaný dokument úspěšně uložen");
+    EXPECT_TRUE(walk.ui.isChecked("do souboru"));
     const QString accounts = walk.print("ucty");
     EXPECT_EQ(accounts.count("uzavřen"), 4) << accounts;
     walk.ui.closeWindow();
@@ -151,7 +155,8 @@ TEST(GeneralPractice, GoesTheWholeRoad)
 {
     Walk::firstDay("general", [](Walk& walk) {
         walk.introducePractice();
-        walk.updateCodeLists({"Do číselníku nahrát:"});
+        // Glasses are prescribed here, so every type of device is wanted.
+        walk.updateCodeLists({"Do číselníku nahrát:"}, "úplně všechny typy ZP");
         walk.setPointValue("111", "1,10");
         walk.setPointValue("211", "1,05");
         treatPatients(walk);

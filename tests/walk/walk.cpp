@@ -105,7 +105,7 @@ void Walk::introducePractice()
                                                   {"Poslední faktura", "2025000"}});
 }
 
-void Walk::updateCodeLists(const QStringList& questions)
+void Walk::updateCodeLists(const QStringList& questions, const QString& deviceScope)
 {
     const TempFolder files;
     writeSampleCodeLists(files.path());
@@ -115,7 +115,13 @@ void Walk::updateCodeLists(const QStringList& questions)
     ui.choosePath(files.path());
     ui.press("OK");
     ui.press("OK");
-    confirm(questions);
+    for (const QString& question : questions) {
+        if (question == "Do číselníku nahrát:" && !deviceScope.isEmpty()) {
+            ui.waitUntil([&] { return ui.hasWindow() && ui.window().objectName() == "dlg_aktpzt"; });
+            ui.choose("opgTyp", deviceScope);
+        }
+        ui.answer(question);
+    }
     ui.answer("Aktualizace číselníků byla provedena.");
 }
 

@@ -30,8 +30,9 @@ public:
     void configure(const QString& item, const Entries& entries);
     /// The names, numbers, address and bank of the facility and of its doctor.
     void introducePractice();
-    /// Loads small files of all the published lists; the windows are those that ask how much to load.
-    void updateCodeLists(const QStringList& questions);
+    /// Loads small files of all the published lists; the windows are those that ask how much to load. `deviceScope`,
+    /// unless empty, is chosen in the one that asks which devices.
+    void updateCodeLists(const QStringList& questions, const QString& deviceScope = {});
     /// Saves a new record of an agenda.
     void addRecord(const QString& agenda, const Entries& entries);
     void setPointValue(const QString& insurer, const QString& value);

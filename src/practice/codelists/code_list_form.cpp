@@ -49,6 +49,9 @@ CodeListForm::CodeListForm(CodeList list, prenosy* oParametry)
     if (oParametry) {
         makePicker(list_.pickCaption,
                    [this, oParametry](const Record& entry) { handOver(list_.handsBack, entry, *oParametry); });
+        // The caller may offer only some entries, such as the devices of a voucher's group.
+        if (const auto only = oParametry->conditions.find("cFilter"); only != oParametry->conditions.end())
+            entries.setFilter(only->second).orThrow();
         standOn(*oParametry);
     } else {
         entries.setOrder(list_.order);

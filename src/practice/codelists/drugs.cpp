@@ -195,6 +195,7 @@ void layOutDevices(CodeListForm& form)
     form.codeBox(card, "Kód ZP", "Kód zdravotnického prostředku.");
     card.box("Název ZP", SZM::naz, "Název zdravotnického prostředku.").maxLength(50).wide();
     card.box("Doplněk názvu", SZM::dop, "Doplněk názvu zdravotnického prostředku.").wide();
+    card.box("Typ skupiny", SZM::typ, "Kód skupiny zdravotnických prostředků.").mask("99");
     const Card package = card.row();
     package.box("Počet MJ v balení", SZM::mjd, "Počet měrných jednotek v balení.");
     package.box("Měrná jednotka", SZM::mj);

@@ -5,7 +5,6 @@
 #include "framework/context/product.h"
 #include "framework/context/registry.h"
 #include "framework/ui/agenda/frmhlav.h"
-#include "platform/expr/expr.h"
 #include "practice/core/settings.h"
 #include "tables/sukl_ces.h"
 #include "tables/sukl_for.h"
@@ -51,11 +50,9 @@ public:
             transfer->cKod = entry.get<QString>(list.key);
             transfer->cNaz = entry.get<QString>(list.nameField);
         });
-        // A device list that knows the voucher's group offers that group alone.
-        const auto group = transfer->row.find("typ");
-        if (group != transfer->row.end() && list.table.hasField("typ") &&
-            entries.rows().where(Expr::field("typ") == group->second).exists())
-            entries.setFilter(Expr::field("typ") == group->second).orThrow();
+        // The caller may offer only some entries, such as the devices of a voucher's group.
+        if (const auto only = transfer->conditions.find("cFilter"); only != transfer->conditions.end())
+            entries.setFilter(only->second).orThrow();
         if (!transfer->cKod.trimmed().isEmpty())
             entries.seekNearest(transfer->cKod.trimmed());
         else

@@ -481,10 +481,13 @@ void PrescriptionsPage::showState()
 
 namespace {
 
-/// The group that the agency's list gives a device; empty where it does not know the device.
+/// The device's group in the insurer's list, or else in the agency's; empty where neither knows it.
 QString groupOfDevice(const QString& code)
 {
-    const auto entry = practiceDatabase().find(SUKL_ZP::kod, code);
+    const Database practice = practiceDatabase();
+    if (const auto entry = practice.find(SZM::kod, code); entry && !(*entry)[SZM::typ].trimmed().isEmpty())
+        return (*entry)[SZM::typ].trimmed();
+    const auto entry = practice.find(SUKL_ZP::kod, code);
     return entry ? (*entry)[SUKL_ZP::typ].trimmed() : QString();
 }
 
@@ -494,31 +497,43 @@ std::optional<prenosy> PrescriptionsPage::pickDevice(int list, const QString& gr
 {
     if (list == 2) {
         // The agency's list knows each device's group, and offers that of the voucher alone.
-        if (!practiceDatabase().matching(SUKL_ZP::typ, group).exists()) {
+        const Expr ofGroup = Expr::field("typ") == group;
+        if (!practiceDatabase().rows<SUKL_ZP>().where(ofGroup).exists()) {
             msg::vystraha(
                 QString("V číselníku zdravotnických prostředků SUKL není žádný prostředek skupiny %1.").arg(group),
                 "Nový poukaz");
             return std::nullopt;
         }
         prenosy transfer;
-        transfer.row["typ"] = group;
+        transfer.conditions["cFilter"] = ofGroup;
         oApp.oSession->spustform("Sukl_zp", &transfer);
         return transfer.lRet ? std::optional(transfer) : std::nullopt;
     }
-    // The insurer's list has no groups: a device that the agency's list puts in another group is refused.
-    while (auto device = pick("Szm", {})) {
-        const QString other = groupOfDevice(device->cKod);
+    // A device without a group (listed before the list kept its groups, or written by hand) is offered to every
+    // voucher, and refused when the agency's list puts it in another group.
+    const Expr ofGroup = Expr::field("typ") == group || isBlank(Expr::field("typ"));
+    if (!practiceDatabase().rows<SZM>().where(ofGroup).exists()) {
+        msg::vystraha(QString("V číselníku zdravotnických prostředků není žádný prostředek skupiny %1.").arg(group),
+                      "Nový poukaz");
+        return std::nullopt;
+    }
+    for (;;) {
+        prenosy device;
+        device.conditions["cFilter"] = ofGroup;
+        oApp.oSession->spustform("Szm", &device);
+        if (!device.lRet)
+            return std::nullopt;
+        const QString other = groupOfDevice(device.cKod);
         if (other.isEmpty() || other == group) {
             // The list hands back the device's code alone.
-            if (const auto entry = practiceDatabase().find(SZM::kod, device->cKod))
-                device->cNaz = (*entry)[SZM::naz];
+            if (const auto entry = practiceDatabase().find(SZM::kod, device.cKod))
+                device.cNaz = (*entry)[SZM::naz];
             return device;
         }
         msg::vystraha(QString("Zdravotnický prostředek %1 patří do skupiny %2, poukaz je na skupinu %3.")
-                          .arg(device->cKod.trimmed(), other, group),
+                          .arg(device.cKod.trimmed(), other, group),
                       "Nový poukaz");
     }
-    return std::nullopt;
 }
 
 void PrescriptionsPage::newVoucher()

@@ -279,6 +279,38 @@ TEST_F(Charts, TheMedicalRecordQueuesThePatientAndTakesHisPayment)
     EXPECT_TRUE(sheet[PLATBY::ukonceno]);
 }
 
+TEST_F(Charts, APaidTreatmentShowsEachVariantsPriceOnceAndTakesTheChosenOne)
+{
+    const FakePrinters printers;
+    registerPrint();
+    station.add(RecordOf<CENIKVYK>()
+                    .set(CENIKVYK::kod, "10500")
+                    .set(CENIKVYK::naz, "Korunka")
+                    .set(CENIKVYK::mfc, 500)
+                    .set(CENIKVYK::pma1, 500)
+                    .set(CENIKVYK::mfc2, 450)
+                    .set(CENIKVYK::pma2, 120));
+    station.add(Patient().set(KARTA::jmeno, "Dvořák Petr").set(KARTA::rod_cis, "80-01-01/1238"));
+    ui.start([] { oApp.oSession->spustform("Karta"); });
+    ui.page("Chorobopis (F11)");
+    ui.press("cmdPla");
+    ui.choose("Zibopg1", " zadám sám dle ceníku");
+    ui.press("OK");
+    ui.enter("txtKod1", "10500");
+    // A price made of material alone reads as that price, not as the sum of the two.
+    EXPECT_EQ(ui.text("lblCena1"), "500,00 Kč (z toho materiál 500,00 Kč)");
+    EXPECT_EQ(ui.text("lblCena2"), "450,00 Kč (z toho materiál 120,00 Kč)");
+    EXPECT_EQ(ui.text("lblCena3"), "0,00 Kč");
+    ui.choose("opgVarianta", "1 - ");
+    ui.press("OK");
+    EXPECT_EQ(ui.text("txtCena1") + " | " + ui.text("txtCelkem"), "500,00 | 500,00");
+    ui.press("OK");
+    EXPECT_THAT(ui.windowText(), HasText("Účtenka"));
+    ui.key(Qt::Key_Escape);
+    const auto sheet = db.rows<PLATBY>().first().value();
+    EXPECT_EQ(sheet[PLATBY::cena1], 500);
+}
+
 TEST_F(Charts, EnterOnAnOptionOfThePaymentConfirmsIt)
 {
     const FakePrinters printers;

@@ -28,6 +28,7 @@ namespace zepir {
 namespace {
 
 using testing::AllOf;
+using testing::ElementsAre;
 
 struct PrescriptionCard : Surgery {
     PrescriptionCard()
@@ -265,38 +266,63 @@ TEST_F(PrescriptionCard, PaperFormsPrintTheCardsInsuredNumberAndThePostcodeWithI
     EXPECT_THAT(printed("cmdTiskPoukazu"), AllOf(HasText("FR1234567"), testing::Not(HasText("80-01-01/1238"))));
 }
 
-TEST_F(PrescriptionCard, AGlassesVoucherIsOfferedOnlyDevicesOfItsGroup)
+TEST_F(PrescriptionCard, AGlassesVoucherIsOfferedOnlyDevicesOfItsGroupFromEitherList)
 {
-    station.add(RecordOf<SZM>().set(SZM::kod, "0080234").set(SZM::naz, "Obinadlo elastické fixační"));
-    station.add(RecordOf<SUKL_ZP>().set(SUKL_ZP::kod, "0080234").set(SUKL_ZP::naz, "Obinadlo").set(SUKL_ZP::typ, "01"));
+    const auto device = [&](const char* code, const char* name, const char* group) {
+        station.add(RecordOf<SZM>().set(SZM::kod, code).set(SZM::naz, name).set(SZM::typ, group));
+    };
+    device("0080234", "Obinadlo elastické fixační", "01");
+    device("0090002", "Brýlová čočka tónovaná", "09");
+    // Listed before the list kept its groups.
+    device("0080299", "Náplast", "");
+    station.add(RecordOf<SUKL_ZP>().set(SUKL_ZP::kod, "0080299").set(SUKL_ZP::naz, "Náplast").set(SUKL_ZP::typ, "01"));
     station.add(
         RecordOf<SUKL_ZP>().set(SUKL_ZP::kod, "0090001").set(SUKL_ZP::naz, "Brýlová čočka").set(SUKL_ZP::typ, "09"));
     openPrescriptions();
+    const auto newGlassesVoucher = [&](const QString& list) {
+        ui.press("cmdNovyPoukaz");
+        ui.choose("Zibopg1", list);
+        ui.choose("Zibopg2", " OPT - Poukaz na brýle a optické pomůcky");
+        ui.press("OK");
+    };
+    const auto printed = [&] {
+        ui.press("cmdTiskPoukazu");
+        ui.check("chkTiskDoForm", false);
+        ui.press("OK");
+        return print();
+    };
 
-    // The insurer's list knows no groups, so a bandage picked there is refused by the group that the agency gives it.
-    ui.press("cmdNovyPoukaz");
-    ui.choose("Zibopg2", " OPT - Poukaz na brýle a optické pomůcky");
-    ui.press("OK");
+    // The insurer's list offers its glasses and the device of no group, which the agency puts in another group.
+    newGlassesVoucher("1 - Zdravotnické prostředky VZP");
+    EXPECT_THAT(ui.items("zibgrd1"), ElementsAre("0080299", "0090002"));
     ui.key(Qt::Key_Return);
-    ui.answer("Zdravotnický prostředek 0080234 patří do skupiny 01, poukaz je na skupinu 09.");
-    ui.closeWindow();
-    EXPECT_EQ(db.rows<POUKAZY>().count(), 0);
+    ui.answer("Zdravotnický prostředek 0080299 patří do skupiny 01, poukaz je na skupinu 09.");
+    ui.choose("zibgrd1", "0090002");
+    ui.key(Qt::Key_Return);
+    ui.press("OK");
+    ASSERT_EQ(db.rows<POUKAZY>().count(), 1);
+    const auto voucher = [&] {
+        const auto row = *db.rows<POUKAZY>().orderedBy(POUKAZY::id).last();
+        return row[POUKAZY::typpouk] + "|" + row[POUKAZY::skupina] + "|" + row[POUKAZY::kod];
+    };
+    EXPECT_EQ(voucher(), "OPT|09|0090002");
+    EXPECT_THAT(printed(), AllOf(HasText("POUKAZ NA BRÝLE A OPTICKÉ POMŮCKY"), HasText("Brýlová čočka tónovaná")));
 
-    ui.press("cmdNovyPoukaz");
-    ui.choose("Zibopg1", "2 - Zdravotnické prostředky SUKL");
-    ui.choose("Zibopg2", " OPT - Poukaz na brýle a optické pomůcky");
-    ui.press("OK");
-    EXPECT_EQ(ui.items("zibgrd1").size(), 1);
+    newGlassesVoucher("2 - Zdravotnické prostředky SUKL");
+    EXPECT_THAT(ui.items("zibgrd1"), ElementsAre("0090001"));
     ui.key(Qt::Key_Return);
     ui.press("OK");
-    const auto voucher = db.rows<POUKAZY>().first();
-    ASSERT_TRUE(voucher);
-    EXPECT_EQ((*voucher)[POUKAZY::typpouk] + "|" + (*voucher)[POUKAZY::skupina] + "|" + (*voucher)[POUKAZY::kod],
-              "OPT|09|0090001");
-    ui.press("cmdTiskPoukazu");
-    ui.check("chkTiskDoForm", false);
-    ui.press("OK");
-    EXPECT_THAT(print(), AllOf(HasText("POUKAZ NA BRÝLE A OPTICKÉ POMŮCKY"), HasText("Brýlová čočka")));
+    EXPECT_EQ(voucher(), "OPT|09|0090001");
+    EXPECT_THAT(printed(), HasText("Brýlová čočka"));
+
+    // A list without a device of the group says so.
+    ASSERT_OK(db.transact([&] {
+        for (const char* code : {"0090002", "0080299"})
+            db.update(db.find(SZM::kod, QString(code))->set(SZM::typ, "01"));
+    }));
+    newGlassesVoucher("1 - Zdravotnické prostředky VZP");
+    ui.answer("V číselníku zdravotnických prostředků není žádný prostředek skupiny 09.");
+    EXPECT_EQ(db.rows<POUKAZY>().count(), 2);
 }
 
 TEST_F(PrescriptionCard, ASavedPrescriptionIsSentAndWithoutAHostItStaysUnsent)

@@ -43,7 +43,8 @@ TEST(Schema, DeclaresEveryFieldTagAndRule)
         for (const TagDef& tag : table.tags)
             ++kinds[tag.kind];
     }
-    EXPECT_EQ(fields, 2500);
+    // 2500 and the insurer's device list's group, which it keeps from its file.
+    EXPECT_EQ(fields, 2501);
     EXPECT_EQ(tags, 682);
     EXPECT_EQ(ruled, 95);
     EXPECT_EQ(kinds[TagKind::Primary], 87);

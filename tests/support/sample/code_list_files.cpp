@@ -101,7 +101,10 @@ void writeSampleCodeLists(const QString& folder)
     writeFile(file("AMBULEKY"), encode(u"Kód;Název\r\n1;Lék s náhradou;;;;;;61,50;;;;;;;;;;;;;TBL;41;1,5;1;A;2\r\n"))
         .orThrow();
     writeCodeList(file("IVLP"), {{{1, "1401001"}, {2, "Mast zinková"}, {12, 85}, {13, 90}}}, 34);
-    writeCodeList(file("PZT"), {{{1, "5000001"}, {3, "Obinadlo pružné"}, {6, "01"}, {13, 25}, {22, 30}}}, 36);
+    writeCodeList(file("PZT"),
+                  {{{1, "5000001"}, {3, "Obinadlo pružné"}, {6, "01"}, {13, 25}, {22, 30}},
+                   {{1, "5000009"}, {3, "Brýlová čočka sférická"}, {6, "09"}, {13, 150}, {22, 150}}},
+                  36);
     writeCodeList(file("STOMAG"), {{{1, "0081115"}, {2, "Korunka plášťová"}, {8, 900}, {15, "5"}}}, 29);
     writeCodeList(file("STOMAGVY"), {{{1, "00921"}, {2, "Ošetření zubního kazu"}, {3, "A"}, {4, "A"}}}, 6);
     writeCodeList(file("ODBORN"), linesOf(kSpecialties, 2), 9);

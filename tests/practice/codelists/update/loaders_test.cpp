@@ -81,8 +81,9 @@ TEST_F(Loaders, TakeEachValueFromItsPlaceInTheLine)
          "mfc=37 atc=43 atc3=44 atc1=45 zap=58 nezap=59 zap2=60 nezap2=61 zap3=62 nezap3=63 zpvyd=68"},
         {nactiIvlp, "kod=1 naz=2 dop=3 mjd=10 max=12 mfc=13 lim=14 ome=15 upo=17 uhp=18 atc=22 atc3=23 atc1=24 zap=25 "
                     "max1=26 zap1=27 nezap=28 zpvyd=29"},
-        {nactiPzt, "kod=1 naz=3 dop=4 mjd=7 mj=8 tbal=9 max=13 lim=14 ome=15 uhr2=16 lim2=17 ome2=18 uhr3=19 lim3=20 "
-                   "ome3=21 mfc=22 upo=25 uhp=26 udo=28"},
+        {nactiPzt,
+         "kod=1 naz=3 dop=4 typ=6 mjd=7 mj=8 tbal=9 max=13 lim=14 ome=15 uhr2=16 lim2=17 ome2=18 uhr3=19 lim3=20 "
+         "ome3=21 mfc=22 upo=25 uhp=26 udo=28"},
     };
     for (const auto& [loader, places] : cases) {
         const TableDef& table = loader({}).table;
