@@ -3,16 +3,8 @@
 
 #include <QFile>
 
-#include <sqlite3.h>
-
 namespace zepir {
 namespace {
-
-// The program lets SQLite keep a nested transaction's journal in memory up to 64 MB, and SQLite then takes the
-// journal's memory as one chunk of that size. The sanitizer maps such a chunk anew and poisons it whole at every
-// savepoint, which was most of this target's time. Small chunks read the same; SQLite, started here, keeps them.
-const bool smallJournalChunks =
-    sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, -1) == SQLITE_OK && sqlite3_initialize() == SQLITE_OK;
 
 /// What a restore, an import or a takeover does with a practice's file: reads every table by its own declaration,
 /// checks the file and builds the tags anew.
@@ -43,7 +35,6 @@ void readWhole(const QString& path)
 // The salvage of a damaged file, which feels its way past each bad page row by row, is the target `salvage`.
 void zepir::fuzz(const QByteArray& bytes)
 {
-    require(smallJournalChunks, "SQLite takes the journal's chunks before its first use");
     const QString path = fileWith(bytes);
     readWhole(path);
     for (const char* companion : {".lck", "-journal"})
