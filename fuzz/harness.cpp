@@ -7,7 +7,18 @@
 
 #include <cstdint>
 
+#include <sqlite3.h>
+
 namespace zepir {
+namespace {
+
+// The program lets SQLite keep a nested transaction's journal in memory up to 64 MB, and SQLite then takes that memory
+// as one chunk of the whole size, which the sanitizer maps and poisons anew at every savepoint: most of the time of
+// the database targets. Small chunks read the same; SQLite, started here before the program's first use, keeps them.
+const bool smallJournalChunks =
+    sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, -1) == SQLITE_OK && sqlite3_initialize() == SQLITE_OK;
+
+} // namespace
 
 void require(bool holds, const QString& promise)
 {
@@ -28,6 +39,7 @@ QString fileWith(const QByteArray& bytes)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     static const zepir::Sandbox sandbox(*argc, *argv);
+    zepir::require(zepir::smallJournalChunks, "SQLite keeps its journals in small chunks");
     return 0;
 }
 

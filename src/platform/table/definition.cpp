@@ -3,6 +3,7 @@
 #include "platform/table/errors.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -145,16 +146,22 @@ Status TableDef::validate() const
         return wrong("nepřípustný název");
     if (fields.isEmpty())
         return wrong("chybí položky");
-    for (int i = 0; i < fields.size(); ++i) {
-        const FieldDef& each = fields[i];
-        if (!isValidName(each.name) || indexOf(each.name) != i)
+    // Valid names are ASCII, so their lower case stands for every case; a look-up of each would be quadratic.
+    QSet<QString> seen;
+    const auto isRepeated = [&seen](const QString& name) {
+        const qsizetype before = seen.size();
+        seen.insert(name.toLower());
+        return seen.size() == before;
+    };
+    for (const FieldDef& each : fields) {
+        if (!isValidName(each.name) || isRepeated(each.name))
             return wrong("nepřípustný nebo opakovaný název položky " + each.name);
         if (!QLatin1String("CVMNILDTG").contains(QLatin1Char(char(each.type))) || !hasValidWidth(each))
             return wrong("nepřípustný typ nebo šířka položky " + each.name);
     }
-    for (int i = 0; i < tags.size(); ++i) {
-        const TagDef& each = tags[i];
-        if (!isValidName(each.name, true) || tagIndexOf(each.name) != i)
+    seen.clear();
+    for (const TagDef& each : tags) {
+        if (!isValidName(each.name, true) || isRepeated(each.name))
             return wrong("nepřípustný nebo opakovaný název indexu " + each.name);
         if (!std::ranges::all_of(each.keyParts(), [this](const KeyPart& part) { return isValidPart(*this, part); }))
             return wrong("nepřípustný klíč indexu " + each.name);

@@ -18,8 +18,6 @@ constexpr int kPageCountAt = 28;
 constexpr int kFreeListAt = 32;
 constexpr int kHeaderSize = 100;
 
-/// Row numbers tried one by one behind a bad page, before the strides begin to double.
-constexpr qint64 kSingleSteps = 20'000;
 constexpr qint64 kLastRowNumber = qint64(1) << 32;
 
 Error cannotRepair(const QString& path)
@@ -88,7 +86,7 @@ bool stepsToRow(Statement& query, bool& failed)
 /// Selects `columns` of a table, the last of which is the row number, feeling its way past what cannot be read.
 /// Returns whether nothing had to be passed over.
 bool readAround(Sqlite& sqlite, const QByteArray& table, const QByteArray& columns, int numberColumn,
-                const std::function<void(const Statement&)>& take)
+                qint64 singleSteps, const std::function<void(const Statement&)>& take)
 {
     const QByteArray sql = "SELECT " + columns + " FROM " + table + " NOT INDEXED WHERE _rowid_ > ?";
     bool isWhole = true;
@@ -108,14 +106,14 @@ bool readAround(Sqlite& sqlite, const QByteArray& table, const QByteArray& colum
         if (!failed)
             break;
         isWhole = false;
-        start = last + (++misses <= kSingleSteps ? 1 : qint64(1) << (misses - kSingleSteps));
+        start = last + (++misses <= singleSteps ? 1 : qint64(1) << (misses - singleSteps));
     }
     return isWhole;
 }
 
 /// SQLite gives up on a schema at its first bad page. So it gets a new one: every table whose entry can be read, and
 /// no index, as any of those may be what is damaged.
-bool rewriteSchema(const QString& path)
+bool rewriteSchema(const QString& path, qint64 singleSteps)
 {
     struct Entry {
         QByteArray name;
@@ -123,10 +121,11 @@ bool rewriteSchema(const QString& path)
         QByteArray sql;
     };
     std::vector<Entry> tables;
-    readAround(*openLeniently(path), "sqlite_schema", "type,name,rootpage,sql,_rowid_", 4, [&](const Statement& entry) {
-        if (entry.text(0) == "table")
-            tables.push_back({entry.bytes(1).toByteArray(), entry.number(2), entry.bytes(3).toByteArray()});
-    });
+    readAround(*openLeniently(path), "sqlite_schema", "type,name,rootpage,sql,_rowid_", 4, singleSteps,
+               [&](const Statement& entry) {
+                   if (entry.text(0) == "table")
+                       tables.push_back({entry.bytes(1).toByteArray(), entry.number(2), entry.bytes(3).toByteArray()});
+               });
     if (!eraseSchema(path))
         return false;
     const auto sqlite = openLeniently(path);
@@ -141,12 +140,13 @@ bool rewriteSchema(const QString& path)
 
 } // namespace
 
-Result<Salvage> Salvage::open(const QString& path)
+Result<Salvage> Salvage::open(const QString& path, qint64 singleSteps)
 {
     return attempt([&]() -> Result<Salvage> {
         if (!isDatabaseFile(path))
             return Error{TableError::kForeignFile, QString("Soubor %1 není databází tohoto programu.").arg(path)};
         Salvage salvage;
+        salvage.singleSteps_ = singleSteps;
         salvage.folder_ = std::make_shared<WorkFolder>();
         const QString copy = salvage.folder_->path() + "kopie";
         ZEPIR_TRY(copyFile(path, copy));
@@ -155,7 +155,7 @@ Result<Salvage> Salvage::open(const QString& path)
             // Opening plays the journal back, whatever it then finds.
             std::ignore = Database::open(copy);
         }
-        if (!alignLength(copy) || !rewriteSchema(copy))
+        if (!alignLength(copy) || !rewriteSchema(copy, singleSteps))
             return cannotRepair(path);
         salvage.connection_ = std::make_shared<Connection>(path, openLeniently(copy));
         return salvage;
@@ -174,11 +174,11 @@ Salvage::Outcome Salvage::read(const QString& table, const std::function<void(co
 
     bool isAnyRead = false;
     const int numberColumn = int(stored->definition().fields.size()) + 1;
-    const bool isWhole =
-        readAround(stored->sqlite(), stored->sqlName(), stored->columns(), numberColumn, [&](const Statement& row) {
-            isAnyRead = true;
-            take(stored->decode(row));
-        });
+    const bool isWhole = readAround(stored->sqlite(), stored->sqlName(), stored->columns(), numberColumn, singleSteps_,
+                                    [&](const Statement& row) {
+                                        isAnyRead = true;
+                                        take(stored->decode(row));
+                                    });
     return isWhole ? Outcome::Whole : isAnyRead ? Outcome::Partly : Outcome::Lost;
 }
 

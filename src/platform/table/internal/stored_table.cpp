@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <future>
+#include <optional>
 
 namespace zepir {
 
@@ -466,8 +467,14 @@ void StoredTable::recomputeKeys()
     for (const IndexPtr& index : keyColumns_)
         selected += ',' + index->column();
     Statement query(sqlite(), "SELECT " + selected + " FROM " + sqlName_ + " NOT INDEXED");
+    // The scan meets the row numbers rising. In a damaged tree they do not, and each write below sends the scan back
+    // to where its last row number sorts, so that it would go round the same rows for ever.
+    std::optional<RecNo> last;
     while (query.step()) {
         const Record row = decode(query);
+        if (last && row.recno() <= *last)
+            throw Failure(TableError::kDamaged, QString("Soubor %1 je poškozen.").arg(connection_.path()));
+        last = row.recno();
         int column = int(holdsBytes_.size()) + 2;
         for (const IndexPtr& index : keyColumns_) {
             const Key key = index->keyOf(row);
