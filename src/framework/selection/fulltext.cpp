@@ -4,12 +4,10 @@
 #include "framework/ui/kody/texts.h"
 
 #include <QRegularExpression>
-#include <QThread>
 
 #include <bitset>
 #include <chrono>
 #include <deque>
-#include <future>
 #include <thread>
 
 namespace zepir {
@@ -27,10 +25,6 @@ constexpr int kRowsPerPage = 8000;
 constexpr int kRowsBetweenChecks = 4096;
 constexpr auto kLongestTransaction = std::chrono::milliseconds(250);
 constexpr auto kGiveWay = std::chrono::milliseconds(10);
-
-// The rows whose words are cut at once, and the least work that is worth a thread of its own.
-constexpr size_t kRowsPerChunk = 8192;
-constexpr size_t kTextsPerThread = 512;
 
 const QStringList kNeverIndexed = {"SYS_FT", "SYS_FTR", "SYS_ZUR", kFullTextChecks, kFullTextChanged};
 
@@ -89,19 +83,6 @@ QRegularExpression patternOf(const QString& text)
     for (const QChar c : text)
         pattern += c == '*' ? QString(".*") : c == '?' ? QString(".") : QRegularExpression::escape(c);
     return QRegularExpression("\\A.*" + pattern + ".*\\z", QRegularExpression::DotMatchesEverythingOption);
-}
-
-/// Runs the work over parts of `count` items on as many threads as the machine has cores, at least `least` items a
-/// part, and waits for all of them.
-void inParts(size_t count, const std::function<void(size_t, size_t)>& work, size_t least = kTextsPerThread)
-{
-    const size_t parts = std::clamp<size_t>(count / least, 1, size_t(QThread::idealThreadCount()));
-    std::vector<std::future<void>> running;
-    for (size_t part = 0; part < parts; ++part)
-        running.push_back(std::async(parts == 1 ? std::launch::deferred : std::launch::async,
-                                     [&, part] { work(count * part / parts, count * (part + 1) / parts); }));
-    for (std::future<void>& each : running)
-        each.get();
 }
 
 } // namespace
@@ -228,18 +209,6 @@ bool cusfulltext::indexuj_databazi()
     return true;
 }
 
-/// Rows of one table read and not indexed yet: their ids, and their texts a row after another.
-struct cusfulltext::WordChunk {
-    std::vector<int> ids;
-    std::vector<QString> texts;
-
-    void clear()
-    {
-        ids.clear();
-        texts.clear();
-    }
-};
-
 bool cusfulltext::indexuj_tabulku(const QString& table, qint64& shown)
 {
     const TableDef definition = database_.storedDefinition(table);
@@ -256,93 +225,20 @@ bool cusfulltext::indexuj_tabulku(const QString& table, qint64& shown)
     QList<AnyField> read{AnyField(id)};
     for (const int field : fields)
         read << AnyField(field);
-    WordChunk chunk;
-    const bool whole = database_.rows(table).inStoredOrder().walk(read, [&](const Record& row) {
+    return database_.rows(table).inStoredOrder().walk(read, [&](const Record& row) {
         if (break_it && break_it())
             return false;
         if (zobraz_zaznam) {
             zobraz_zaznam();
             ++shown;
         }
-        chunk.ids.push_back(row.get<int>(id));
-        for (const int field : fields)
-            chunk.texts.push_back(row.get<QString>(field));
-        if (chunk.ids.size() == kRowsPerChunk)
-            indexuj_vety(chunk, slots);
+        const int rowId = row.get<int>(id);
+        for (size_t each = 0; each < fields.size(); ++each) {
+            for (const QString& word : keptWordsOf(row.get<QString>(fields[each])))
+                indexuj_slovo(word, slots[each], rowId);
+        }
         return true;
     });
-    if (whole)
-        indexuj_vety(chunk, slots);
-    return whole;
-}
-
-void cusfulltext::indexuj_vety(WordChunk& chunk, const std::vector<int>& slots)
-{
-    const size_t fields = slots.size();
-    const size_t rows = chunk.ids.size();
-    if (rows == 0 || fields == 0)
-        return chunk.clear();
-    // Cutting the words and looking them up take most of the time of reading the tables, and each row's words, then
-    // each field's, can be had apart: in parallel, and then numbered in the order in which the rows hold them, as one
-    // row after another would number them.
-    std::vector<QStringList> words(chunk.texts.size());
-    inParts(words.size(), [&](size_t from, size_t to) {
-        for (size_t each = from; each < to; ++each)
-            words[each] = keptWordsOf(chunk.texts[each]);
-    });
-    struct Fresh {
-        int row;
-        int position;
-        QString word;
-    };
-    std::vector<std::vector<Fresh>> fresh(fields);
-    // By field: the number of each word found, or minus its place in `fresh`, and its row.
-    std::vector<std::vector<std::pair<int, int>>> found(fields);
-    inParts(
-        fields,
-        [&](size_t from, size_t to) {
-            for (size_t field = from; field < to; ++field) {
-                QHash<QString, int>& known = known_[size_t(slots[field])];
-                for (size_t row = 0; row < rows; ++row) {
-                    const QStringList& each = words[row * fields + field];
-                    for (qsizetype position = 0; position < each.size(); ++position) {
-                        auto number = known.find(each[position]);
-                        if (number == known.end()) {
-                            number = known.insert(each[position], -int(fresh[field].size()) - 1);
-                            fresh[field].push_back({int(row), int(position), each[position]});
-                        }
-                        found[field].emplace_back(*number, int(row));
-                    }
-                }
-            }
-        },
-        1);
-    struct Place {
-        int row, field, position, fresh;
-        auto operator<=>(const Place&) const = default;
-    };
-    std::vector<Place> places;
-    for (size_t field = 0; field < fields; ++field) {
-        for (size_t each = 0; each < fresh[field].size(); ++each)
-            places.push_back({fresh[field][each].row, int(field), fresh[field][each].position, int(each)});
-    }
-    std::ranges::sort(places);
-    std::vector<std::vector<int>> numbers(fields);
-    for (size_t field = 0; field < fields; ++field)
-        numbers[field].resize(fresh[field].size());
-    for (const Place& place : places) {
-        const QString& word = fresh[size_t(place.field)][size_t(place.fresh)].word;
-        const int slot = slots[size_t(place.field)];
-        const auto& [table, field] = slots_[size_t(slot)];
-        words_.push_back({table, field, word, 0});
-        numbers[size_t(place.field)][size_t(place.fresh)] = int(words_.size());
-        known_[size_t(slot)][word] = int(words_.size());
-    }
-    for (size_t field = 0; field < fields; ++field) {
-        for (const auto& [number, row] : found[field])
-            indexuj_slovo(number > 0 ? number : numbers[field][size_t(-number - 1)], chunk.ids[size_t(row)]);
-    }
-    chunk.clear();
 }
 
 int cusfulltext::slotOf(const QString& table, const QString& field)
@@ -357,10 +253,24 @@ int cusfulltext::slotOf(const QString& table, const QString& field)
     return *known;
 }
 
-void cusfulltext::indexuj_slovo(int number, int id)
+void cusfulltext::indexuj_slovo(const QString& word, const QString& table, const QString& field, int id)
 {
-    ++words_[size_t(number - 1)].count;
-    occurrences_.emplace_back(number, id);
+    indexuj_slovo(word, slotOf(table, field), id);
+}
+
+void cusfulltext::indexuj_slovo(const QString& word, int slot, int id)
+{
+    if (word.size() < kShortest)
+        return;
+    QHash<QString, int>& known = known_[size_t(slot)];
+    auto number = known.find(word);
+    if (number == known.end()) {
+        const auto& [table, field] = slots_[size_t(slot)];
+        words_.push_back({table, field, word, 0});
+        number = known.insert(word, int(words_.size()));
+    }
+    ++words_[size_t(*number - 1)].count;
+    occurrences_.emplace_back(*number, id);
 }
 
 void cusfulltext::clean_de()

@@ -63,14 +63,10 @@ public:
     const std::vector<std::pair<int, int>>& occurrenceList() const { return occurrences_; }
 
 private:
-    struct WordChunk;
-
     /// Adds to `shown` the rows told of.
     bool indexuj_tabulku(const QString& table, qint64& shown);
-    /// Indexes the words of the rows read, with the slot of each of their fields, and empties them.
-    void indexuj_vety(WordChunk& chunk, const std::vector<int>& slots);
-    /// One more occurrence of the word with that number, in the row with that id.
-    void indexuj_slovo(int number, int id);
+    void indexuj_slovo(const QString& word, const QString& table, const QString& field, int id);
+    void indexuj_slovo(const QString& word, int slot, int id);
     int slotOf(const QString& table, const QString& field);
     void clean_de();
 

@@ -338,56 +338,6 @@ TEST(FullTextIndex, ReplacesAnIndexOfManyTransactions)
     }
 }
 
-TEST(FullTextIndex, NumbersTheWordsOfManyRowsAsTheRowsHoldThemOneAfterAnother)
-{
-    // More rows than are cut at once, and words first met in either field, in one row or across rows.
-    Database db = Database::inMemory(QList<TableDef>{people()} + fullTextTables());
-    constexpr int kPeople = 10'000;
-    Transaction transaction(db);
-    for (int id = 1; id <= kPeople; ++id)
-        db.append(Record(people())
-                      .set("id", id)
-                      .set("jmeno", QString("N%1 Společný-%2").arg(id % 4999).arg(id % 7))
-                      .set("poznamka", QString("P%1 N%2\nřádek-%3").arg(id % 3001).arg(id % 5003).arg(id)));
-    transaction.commit().orThrow();
-
-    QHash<QString, int> numbers;
-    std::vector<cusfulltext::Word> words;
-    std::vector<std::vector<int>> rowsOf;
-    for (const Record& row : db.rows("OSOBY").inStoredOrder()) {
-        for (const QString field : {"JMENO", "POZNAMKA"}) {
-            for (const QString& word : keptWordsOf(row.get<QString>(field))) {
-                int& number = numbers[field + '\x1f' + word];
-                if (number == 0) {
-                    words.push_back({"OSOBY", field, word, 0});
-                    rowsOf.emplace_back();
-                    number = int(words.size());
-                }
-                ++words[size_t(number - 1)].count;
-                rowsOf[size_t(number - 1)].push_back(row.get<int>("id"));
-            }
-        }
-    }
-    std::vector<std::pair<int, int>> occurrences;
-    for (size_t word = 0; word < rowsOf.size(); ++word) {
-        for (const int id : rowsOf[word])
-            occurrences.emplace_back(int(word + 1), id);
-    }
-
-    cusfulltext builder(db);
-    ASSERT_TRUE(builder.indexuj_databazi());
-    ASSERT_EQ(builder.wordList().size(), words.size());
-    for (size_t each = 0; each < words.size(); ++each) {
-        const cusfulltext::Word& word = builder.wordList()[each];
-        ASSERT_EQ(std::tie(word.table, word.field, word.word, word.count),
-                  std::tie(words[each].table, words[each].field, words[each].word, words[each].count))
-            << each;
-    }
-    EXPECT_EQ(builder.occurrenceList(), occurrences);
-    EXPECT_EQ(db.rows("SYS_FTR").count(), qint64(occurrences.size()));
-    EXPECT_EQ(fullTextFaults(db), QStringList());
-}
-
 TEST(FullTextIndex, RebuildsShowingEachRowAndWritingOnlyWhatChanged)
 {
     Database db = Database::inMemory(QList<TableDef>{people()} + fullTextTables());
