@@ -24,99 +24,142 @@ const char* const kTitle = "Výpis receptů podle léků";
 
 namespace {
 
-/// The drug lines of the period in the prescriptions' stored order, of which only the fields of a line are read.
-std::vector<Record> linesOf(const Database& practice, QDate from, QDate to, const QString& insurer)
+struct Item {
+    AnyField kod, rad1, doplnek, exporig, cena, max;
+};
+const Item kItems[] = {
+    {RECEPTY::kod, RECEPTY::rad1, RECEPTY::doplnek, RECEPTY::exporig, RECEPTY::cena, RECEPTY::max},
+    {RECEPTY::kod2, RECEPTY::rad21, RECEPTY::doplnek2, RECEPTY::exporig2, RECEPTY::cena2, RECEPTY::max2},
+};
+
+/// One drug of a prescription, with its texts as a line of `CRECEPTY` holds them: cut to the width, without trailing
+/// blanks. The totals need no more, and no record a line.
+struct DrugLine {
+    const Record* prescription = nullptr;
+    QString kod, rad1, doplnek;
+    Decimal exporig, cena, max;
+};
+
+QString cut(QStringView text, int width)
+{
+    text = text.left(width);
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text.toString();
+}
+
+/// The prescriptions of the period, and their drug lines in their stored order, which point into them.
+struct PeriodLines {
+    std::vector<Record> prescriptions;
+    std::vector<DrugLine> lines;
+};
+
+PeriodLines linesOf(const Database& practice, QDate from, QDate to, const QString& insurer)
 {
     std::unordered_map<int, QString> insurers;
     if (!insurer.isEmpty()) {
         for (const Record& patient : practice.rows<KARTA>().Rows::toList({KARTA::id, KARTA::hpoj}))
             insurers.emplace(patient.get<int>(KARTA::id), patient.get<QString>(KARTA::hpoj));
     }
-    const struct {
-        AnyField kod, rad1, doplnek, exporig, cena, max;
-    } items[] = {
-        {RECEPTY::kod, RECEPTY::rad1, RECEPTY::doplnek, RECEPTY::exporig, RECEPTY::cena, RECEPTY::max},
-        {RECEPTY::kod2, RECEPTY::rad21, RECEPTY::doplnek2, RECEPTY::exporig2, RECEPTY::cena2, RECEPTY::max2},
-    };
     QList<AnyField> fields{RECEPTY::id_hlava, RECEPTY::datum, RECEPTY::ltyp, RECEPTY::rod_cis, RECEPTY::jmeno};
-    for (const auto& item : items)
+    for (const Item& item : kItems)
         fields << item.kod << item.rad1 << item.doplnek << item.exporig << item.cena << item.max;
+    const TableDef& line = CRECEPTY::definition();
+    const int codeWidth = line.fields[line.indexOf(CRECEPTY::kod)].width;
+    const int nameWidth = line.fields[line.indexOf(CRECEPTY::rad1)].width;
+    const int supplementWidth = line.fields[line.indexOf(CRECEPTY::doplnek)].width;
 
-    std::vector<Record> lines;
-    const Rows period = practice.rows<RECEPTY>().where(between(Expr::field("datum"), from, to));
-    for (const Record& row : period.toList(fields)) {
-        const RecordOf<RECEPTY> prescription(row);
+    PeriodLines period;
+    const Rows rows = practice.rows<RECEPTY>().where(between(Expr::field("datum"), from, to));
+    for (Record& row : rows.toList(fields)) {
         if (!insurer.isEmpty()) {
-            const auto card = insurers.find(prescription[RECEPTY::id_hlava]);
+            const auto card = insurers.find(row.get<int>(RECEPTY::id_hlava));
             if (card == insurers.end() || card->second != insurer)
                 continue;
         }
-        for (const auto& item : items) {
+        period.prescriptions.push_back(std::move(row));
+    }
+    for (const Record& prescription : period.prescriptions) {
+        for (const Item& item : kItems) {
             const QString code = prescription.get<QString>(item.kod);
             const QString name = prescription.get<QString>(item.rad1);
             if (code.isEmpty() && name.isEmpty())
                 continue;
-            lines.push_back(RecordOf<CRECEPTY>()
-                                .set(CRECEPTY::datum, prescription[RECEPTY::datum])
-                                .set(CRECEPTY::ltyp, prescription[RECEPTY::ltyp])
-                                .set(CRECEPTY::rod_cis, prescription[RECEPTY::rod_cis])
-                                .set(CRECEPTY::jmeno, prescription[RECEPTY::jmeno])
-                                .set(CRECEPTY::kod, code)
-                                .set(CRECEPTY::rad1, name.left(31))
-                                .set(CRECEPTY::doplnek, prescription.get<QString>(item.doplnek).left(19))
-                                .set(CRECEPTY::exporig, prescription.get<Decimal>(item.exporig))
-                                .set(CRECEPTY::cena, prescription.get<Decimal>(item.cena))
-                                .set(CRECEPTY::max, prescription.get<Decimal>(item.max)));
+            period.lines.push_back({&prescription, cut(code, codeWidth), cut(name, nameWidth),
+                                    cut(prescription.get<QString>(item.doplnek), supplementWidth),
+                                    prescription.get<Decimal>(item.exporig), prescription.get<Decimal>(item.cena),
+                                    prescription.get<Decimal>(item.max)});
         }
     }
-    return lines;
+    return period;
 }
 
-CursorOf<CRECEPTY> cursorOf(std::vector<Record> lines)
+CursorOf<CRECEPTY> cursorOf(const PeriodLines& period)
 {
+    std::vector<Record> rows;
+    rows.reserve(period.lines.size());
+    for (const DrugLine& line : period.lines) {
+        const RecordOf<RECEPTY> prescription(*line.prescription);
+        rows.push_back(RecordOf<CRECEPTY>()
+                           .set(CRECEPTY::datum, prescription[RECEPTY::datum])
+                           .set(CRECEPTY::ltyp, prescription[RECEPTY::ltyp])
+                           .set(CRECEPTY::rod_cis, prescription[RECEPTY::rod_cis])
+                           .set(CRECEPTY::jmeno, prescription[RECEPTY::jmeno])
+                           .set(CRECEPTY::kod, line.kod)
+                           .set(CRECEPTY::rad1, line.rad1)
+                           .set(CRECEPTY::doplnek, line.doplnek)
+                           .set(CRECEPTY::exporig, line.exporig)
+                           .set(CRECEPTY::cena, line.cena)
+                           .set(CRECEPTY::max, line.max));
+    }
     auto cursor = CursorOf<CRECEPTY>::temporary();
-    cursor.appendAll(std::move(lines));
+    cursor.appendAll(std::move(rows));
     cursor.setOrder(CRECEPTY::tags::rad1);
     cursor.first();
     return cursor;
 }
 
+/// As the lines' tag on name and supplement makes its key: the name filled to its width, then the supplement.
+QByteArray nameKeyOf(const DrugLine& line)
+{
+    return sortKey(line.rad1.leftJustified(31) + line.doplnek);
+}
+
 /// The lines summed per drug code, or per name for a line without a code. Each drug is named by its first line in the
 /// order of the lines' tag on name and supplement, as the lines would be listed.
-CursorOf<CRECSOUC> totalsOf(const std::vector<Record>& lines)
+CursorOf<CRECSOUC> totalsOf(const std::vector<DrugLine>& lines)
 {
     struct Total {
-        const Record* first;
-        QByteArray key;
+        const DrugLine* first;
+        std::optional<QByteArray> key; ///< of the first line, once another line of the drug is named otherwise
         Decimal count, packages, price, insurer;
     };
     std::map<QString, Total> totals;
-    for (const Record& row : lines) {
-        const RecordOf<CRECEPTY> line(row);
-        const QString code = line[CRECEPTY::kod];
-        // As the tag makes its key: the name filled to its width, then the supplement.
-        QByteArray key = sortKey(line[CRECEPTY::rad1].leftJustified(31) + line[CRECEPTY::doplnek]);
+    for (const DrugLine& line : lines) {
         const auto [found, isNew] =
-            totals.try_emplace(code.isEmpty() ? "N" + line[CRECEPTY::rad1] : "K" + code, Total{&row, key});
+            totals.try_emplace(line.kod.isEmpty() ? "N" + line.rad1 : "K" + line.kod, Total{&line, {}});
         Total& total = found->second;
-        if (!isNew && key < total.key) {
-            total.first = &row;
-            total.key = std::move(key);
+        // Lines named alike have the same key, and most lines of a drug are: only the others need theirs.
+        if (!isNew && (line.rad1 != total.first->rad1 || line.doplnek != total.first->doplnek)) {
+            if (!total.key)
+                total.key = nameKeyOf(*total.first);
+            if (QByteArray key = nameKeyOf(line); key < *total.key) {
+                total.first = &line;
+                total.key = std::move(key);
+            }
         }
-        const Decimal packages = line[CRECEPTY::exporig];
         total.count += 1;
-        total.packages += packages;
-        total.price += line[CRECEPTY::cena] * packages;
-        total.insurer += line[CRECEPTY::max] * packages;
+        total.packages += line.exporig;
+        total.price += line.cena * line.exporig;
+        total.insurer += line.max * line.exporig;
     }
     std::vector<Record> rows;
     rows.reserve(totals.size());
     for (const auto& [key, total] : totals) {
-        const RecordOf<CRECEPTY> first(*total.first);
         rows.push_back(RecordOf<CRECSOUC>()
-                           .set(CRECSOUC::kod, first[CRECEPTY::kod])
-                           .set(CRECSOUC::rad1, first[CRECEPTY::rad1])
-                           .set(CRECSOUC::doplnek, first[CRECEPTY::doplnek])
+                           .set(CRECSOUC::kod, total.first->kod)
+                           .set(CRECSOUC::rad1, total.first->rad1)
+                           .set(CRECSOUC::doplnek, total.first->doplnek)
                            .set(CRECSOUC::radku, total.count)
                            .set(CRECSOUC::baleni, total.packages)
                            .set(CRECSOUC::cena, total.price)
@@ -143,7 +186,11 @@ CursorOf<CRECEPTY> drugLines(const Database& practice, QDate from, QDate to, con
 
 CursorOf<CRECSOUC> drugTotals(const CursorOf<CRECEPTY>& lines)
 {
-    return totalsOf(lines.rows().inStoredOrder().Rows::toList());
+    std::vector<DrugLine> each;
+    for (const auto& line : lines.rows().inStoredOrder())
+        each.push_back({nullptr, line[CRECEPTY::kod], line[CRECEPTY::rad1], line[CRECEPTY::doplnek],
+                        line[CRECEPTY::exporig], line[CRECEPTY::cena], line[CRECEPTY::max]});
+    return totalsOf(each);
 }
 
 frmRecVypis::frmRecVypis() : dlgwiz("frmRecVypis", kTitle)
@@ -231,12 +278,12 @@ DrugListing drugListing(CursorOf<CRECEPTY> lines, bool summed, QDate from, QDate
 
 DrugListing drugListing(const Database& practice, QDate from, QDate to, bool summed, int typ, const QString& insurer)
 {
-    std::vector<Record> lines = linesOf(practice, from, to, insurer);
+    const PeriodLines period = linesOf(practice, from, to, insurer);
     NoCaseMap<Value> values = listingValues(summed, from, to, typ, insurer);
-    const bool isEmpty = lines.empty();
+    const bool isEmpty = period.lines.empty();
     if (!summed)
-        return {cursorOf(std::move(lines)), CursorOf<CRECSOUC>::temporary(), std::move(values), isEmpty};
-    return {CursorOf<CRECEPTY>::temporary(), totalsOf(lines), std::move(values), isEmpty};
+        return {cursorOf(period), CursorOf<CRECSOUC>::temporary(), std::move(values), isEmpty};
+    return {CursorOf<CRECEPTY>::temporary(), totalsOf(period.lines), std::move(values), isEmpty};
 }
 
 PrintRequest DrugListing::request() const
