@@ -88,6 +88,21 @@ protected:
         oApp.database->append(may);
     }
 
+    /// A new document of the window in euros, every date box on the 5th of May, whose rate the picker gives.
+    void beginEuroDocument(const char* window, const char* series, const char* doklad,
+                           std::initializer_list<const char*> dates)
+    {
+        declareEuroOfMay();
+        ui.menu(window);
+        ui.press("pridejh");
+        ui.enter("cmbDruh", series);
+        ui.enter("txtDoklad", doklad);
+        for (const char* date : dates)
+            ui.enter(date, "05.05.2025");
+        ui.enter("cmbMena", "EUR");
+        EXPECT_EQ(ui.text("txtKurz"), "25,200");
+    }
+
     /// A cash receipt of 1 210 that pays the document of the symbol, typed into a new document and saved.
     void typeCashPayment(const char* doklad, const char* day, const QString& symbol)
     {
@@ -137,16 +152,7 @@ TEST_F(DocumentKinds, AReceivedInvoiceSumsAndPostsItsLines)
 
 TEST_F(DocumentKinds, AReceivedInvoiceInEurosTakesItsRateInThePickerAndPostsInCrowns)
 {
-    declareEuroOfMay();
-    ui.menu("Doklady|Přijaté faktury");
-    ui.press("pridejh");
-    ui.enter("cmbDruh", "FD");
-    ui.enter("txtDoklad", "FD250609");
-    ui.enter("txtVystavena", "05.05.2025");
-    ui.enter("txtDosla", "06.05.2025");
-    ui.enter("txtUskut", "05.05.2025");
-    ui.enter("cmbMena", "EUR");
-    EXPECT_EQ(ui.text("txtKurz"), "25,200");
+    beginEuroDocument("Doklady|Přijaté faktury", "FD", "FD250609", {"txtVystavena", "txtDosla", "txtUskut"});
     ui.page("Položky");
     newLine({{"text", "Služby v eurech"}, {"dan", "21.0"}, {"zaklad", "100"}});
     ui.press("uloz");
@@ -193,17 +199,7 @@ TEST_F(DocumentKinds, ACreditNoteCountsInTheVatOverviewOfTheMonthOfItsSupply)
 
 TEST_F(DocumentKinds, AForeignInvoiceTakesTheRateOfItsDayAndConvertsEachRateWhole)
 {
-    declareEuroOfMay();
-
-    ui.menu("Doklady|Vydané faktury");
-    ui.press("pridejh");
-    ui.enter("cmbDruh", "FV");
-    ui.enter("txtDoklad", "250603");
-    ui.enter("txtVystavena", "05.05.2025");
-    ui.enter("txtUskut", "05.05.2025");
-    ui.enter("txtPripad", "05.05.2025");
-    ui.enter("cmbMena", "EUR");
-    EXPECT_EQ(ui.text("txtKurz"), "25,200");
+    beginEuroDocument("Doklady|Vydané faktury", "FV", "250603", {"txtVystavena", "txtUskut", "txtPripad"});
     ui.enter("txtUskut", "30.04.2025");
     EXPECT_EQ(ui.text("txtKurz"), "25,100");
     // The days of the declared rates are offered beside the rate, and one taken only when the user agrees.
@@ -239,17 +235,8 @@ TEST_F(DocumentKinds, AForeignInvoiceTakesTheRateOfItsDayAndConvertsEachRateWhol
 
 TEST_F(DocumentKinds, AForeignInvoicePrintsItsVatInCrownsAsItsJournalPostsIt)
 {
-    declareEuroOfMay();
-
-    ui.menu("Doklady|Vydané faktury");
-    ui.press("pridejh");
-    ui.enter("cmbDruh", "FV");
-    ui.enter("txtDoklad", "250606");
-    for (const char* date : {"txtVystavena", "txtUskut", "txtPripad"})
-        ui.enter(date, "05.05.2025");
     // The rate picker takes the euro's rate of the document's day from the firm's list.
-    ui.enter("cmbMena", "EUR");
-    EXPECT_EQ(ui.text("txtKurz"), "25,200");
+    beginEuroDocument("Doklady|Vydané faktury", "FV", "250606", {"txtVystavena", "txtUskut", "txtPripad"});
     ui.picture("host_invoice_rate_picker");
     ui.page("Položky");
     for (const auto& [name, rate, count, price] :
