@@ -33,6 +33,7 @@ protected:
         ui.press("pridejh");
         ui.enter("cmbDruh", "FV");
         ui.enter("txtDoklad", doklad);
+        ui.enter("txtNazOdb", kPartner);
         ui.enter("txtVystavena", "12.05.2025");
         ui.enter("txtUskut", "12.05.2025");
         ui.enter("txtPripad", "12.05.2025");
@@ -104,6 +105,7 @@ TEST_F(DocumentKinds, AForeignInvoiceTakesTheRateOfItsDayAndConvertsEachRateWhol
     ui.press("pridejh");
     ui.enter("cmbDruh", "FV");
     ui.enter("txtDoklad", "250603");
+    ui.enter("txtNazOdb", kPartner);
     ui.enter("txtVystavena", "05.05.2025");
     ui.enter("txtUskut", "05.05.2025");
     ui.enter("txtPripad", "05.05.2025");
@@ -378,6 +380,7 @@ TEST_F(DocumentKinds, AmountsBeyondTheirFieldsAndSymbolsOfLettersAreRefusedAtThe
     ui.press("pridejh");
     ui.enter("cmbDruh", "FV");
     ui.enter("txtDoklad", "250605");
+    ui.enter("txtNazOdb", kPartner);
     ui.enter("txtVystavena", "12.05.2025");
     ui.enter("txtUskut", "12.05.2025");
     ui.enter("txtVariabil", "25A605");
