@@ -3,6 +3,7 @@
 #include "framework/context/print_request.h"
 #include "sibling/terminal/dlg_pterm.h"
 #include "sibling/transfer/agenda_hooks.h"
+#include "tables/druhfa.h"
 #include "tables/poh1.h"
 
 #include "framework/context/aplikace.h"
@@ -20,6 +21,7 @@
 #include "sibling/core/appkody.h"
 #include "sibling/core/settings.h"
 #include "sibling/documents/document_picks.h"
+#include "sibling/documents/invoice_checks.h"
 #include "sibling/documents/line_amounts.h"
 #include "sibling/documents/numbering.h"
 #include "sibling/documents/paid_documents.h"
@@ -609,8 +611,36 @@ bool DocumentForm::validace()
         msg::vystraha(fault, windowTitle());
         return false;
     }
+    if (!invoiceMayBeSaved())
+        return false;
     tellOtherYear();
     return true;
+}
+
+bool DocumentForm::invoiceMayBeSaved()
+{
+    const QString table = definition_.header.name;
+    if ((table != "POH1" && table != "ZAV1") || header_.eof())
+        return true;
+    InvoiceFacts facts;
+    facts.issued = table == "POH1";
+    facts.lines = lines_.allRows().matching("id_hlava", header_.get<int>("id")).count();
+    // An advance invoice is no tax document.
+    if (facts.issued && fconfig.lZibPlatceDph()) {
+        const auto kind =
+            header_.database().rows<DRUHFA>().matching(DRUHFA::typfa, header_.get<QString>("typfa")).first();
+        facts.taxDocument = !kind || !(*kind)[DRUHFA::zaloha];
+    }
+    // The header's sums follow its lines at the save; the law's limit asks for them now.
+    if (facts.taxDocument)
+        completeLines(header_, lines_);
+    const Record invoice = header_.record();
+    if (const QString refusal = invoiceRefusal(invoice, facts); !refusal.isEmpty()) {
+        msg::vystraha(refusal, windowTitle());
+        return false;
+    }
+    const QString question = invoiceQuestion(invoice, facts);
+    return question.isEmpty() || msg::lanone(question, false, windowTitle());
 }
 
 void DocumentForm::tellOtherYear()
