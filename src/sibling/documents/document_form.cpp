@@ -3,7 +3,6 @@
 #include "framework/context/print_request.h"
 #include "sibling/terminal/dlg_pterm.h"
 #include "sibling/transfer/agenda_hooks.h"
-#include "tables/druhfa.h"
 #include "tables/poh1.h"
 
 #include "framework/context/aplikace.h"
@@ -619,27 +618,18 @@ bool DocumentForm::validace()
 
 bool DocumentForm::invoiceMayBeSaved()
 {
-    const QString table = definition_.header.name;
-    if ((table != "POH1" && table != "ZAV1") || header_.eof())
+    const std::optional<InvoiceFacts> facts = invoiceFacts(header_, lines_);
+    if (!facts)
         return true;
-    InvoiceFacts facts;
-    facts.issued = table == "POH1";
-    facts.lines = lines_.allRows().matching("id_hlava", header_.get<int>("id")).count();
-    // An advance invoice is no tax document.
-    if (facts.issued && fconfig.lZibPlatceDph()) {
-        const auto kind =
-            header_.database().rows<DRUHFA>().matching(DRUHFA::typfa, header_.get<QString>("typfa")).first();
-        facts.taxDocument = !kind || !(*kind)[DRUHFA::zaloha];
-    }
     // The header's sums follow its lines at the save; the law's limit asks for them now.
-    if (facts.taxDocument)
+    if (facts->taxDocument)
         completeLines(header_, lines_);
     const Record invoice = header_.record();
-    if (const QString refusal = invoiceRefusal(invoice, facts); !refusal.isEmpty()) {
+    if (const QString refusal = invoiceRefusal(invoice, *facts); !refusal.isEmpty()) {
         msg::vystraha(refusal, windowTitle());
         return false;
     }
-    const QString question = invoiceQuestion(invoice, facts);
+    const QString question = invoiceQuestion(invoice, *facts);
     return question.isEmpty() || msg::lanone(question, false, windowTitle());
 }
 

@@ -1,6 +1,9 @@
 #include "sibling/documents/invoice_checks.h"
 
 #include "platform/core/text.h"
+#include "platform/table/database.h"
+#include "sibling/core/settings.h"
+#include "tables/druhfa.h"
 
 namespace zepir::sibling {
 namespace {
@@ -18,6 +21,23 @@ bool hasPartner(const Record& invoice)
 }
 
 } // namespace
+
+std::optional<InvoiceFacts> invoiceFacts(const Cursor& header, const Cursor& lines)
+{
+    const QString table = header.definition().name;
+    if ((table != "POH1" && table != "ZAV1") || header.eof())
+        return std::nullopt;
+    InvoiceFacts facts;
+    facts.issued = table == "POH1";
+    facts.lines = lines.allRows().matching("id_hlava", header.get<int>("id")).count();
+    // An advance invoice is no tax document.
+    if (facts.issued && fconfig.lZibPlatceDph()) {
+        const auto kind =
+            header.database().rows<DRUHFA>().matching(DRUHFA::typfa, header.get<QString>("typfa")).first();
+        facts.taxDocument = !kind || !(*kind)[DRUHFA::zaloha];
+    }
+    return facts;
+}
 
 QString invoiceRefusal(const Record& invoice, const InvoiceFacts& facts)
 {

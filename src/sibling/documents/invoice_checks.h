@@ -1,8 +1,10 @@
 #pragma once
 
-#include "platform/table/record.h"
+#include "platform/table/cursor.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace zepir::sibling {
 
@@ -14,6 +16,9 @@ struct InvoiceFacts {
     bool taxDocument = false;
     qint64 lines = 0;
 };
+
+/// What the checks need of the current document of `header`; nothing when it is no invoice.
+std::optional<InvoiceFacts> invoiceFacts(const Cursor& header, const Cursor& lines);
 
 /// Why the invoice may not be stored, or empty. A tax document of more than 10 000 Kč is no simplified one and
 /// must name its buyer.
