@@ -84,6 +84,12 @@ QString peerReason(const QString& text)
     return reason.size() <= kShown ? reason : reason.left(kShown) + QString(u'\u2026');
 }
 
+QString czechCount(int count, const char* one, const char* few, const char* many)
+{
+    const char* noun = count == 1 ? one : count >= 2 && count <= 4 ? few : many;
+    return QString("%1 %2").arg(count).arg(noun);
+}
+
 QString joinFilled(const QStringList& parts, const QString& separator)
 {
     QStringList filled;

@@ -24,6 +24,9 @@ QString zeroPadded(qint64 number, int width);
 /// "Příliš" gives "Prilis".
 QString withoutAccents(const QString& text);
 
+/// A count with its noun in the Czech form for it: `one` for 1, `few` for 2 to 4, `many` for the others.
+QString czechCount(int count, const char* one, const char* few, const char* many);
+
 /// The parts that are not blank, trimmed and joined.
 QString joinFilled(const QStringList& parts, const QString& separator = " ");
 

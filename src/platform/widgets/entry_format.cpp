@@ -30,6 +30,12 @@ std::optional<QString> typedDate(QString text)
     return matches(text, R"([\d.]{0,10})") ? std::optional(text) : std::nullopt;
 }
 
+/// The text of a number as the box reads it: without the blanks between thousands, with the comma for the point.
+QString numberText(const QString& text)
+{
+    return QString(text).remove(u' ').replace(u'.', u',');
+}
+
 template <class T>
 std::optional<Value> asValue(const std::optional<T>& parsed)
 {
@@ -111,16 +117,37 @@ int EntryFormat::overflow(const QString& text) const
     return fitted ? int(std::max<qsizetype>(fitted->size() - maxLength, 0)) : 0;
 }
 
+std::pair<int, int> EntryFormat::numberPlaces() const
+{
+    const Mask limits = numberMask();
+    if (type_ == ValueType::Integer)
+        return {std::min(limits.integerDigits(), kIntegerDigits), 0};
+    return {limits.integerDigits(), limits.decimals()};
+}
+
 std::optional<QString> EntryFormat::typedNumber(const QString& text) const
 {
-    const QString number = QString(text).remove(u' ').replace(u'.', u',');
-    const Mask limits = numberMask();
-    const bool whole = type_ == ValueType::Integer;
-    const int digits = whole ? std::min(limits.integerDigits(), kIntegerDigits) : limits.integerDigits();
-    const int decimals = whole ? 0 : limits.decimals();
+    const QString number = numberText(text);
+    const auto [digits, decimals] = numberPlaces();
     const bool fits = matches(number, decimals > 0 ? R"(-?\d*(,\d*)?)" : R"(-?\d*)") &&
                       number.section(u',', 0, 0).size() <= digits && number.section(u',', 1).size() <= decimals;
     return fits ? std::optional(number) : std::nullopt;
+}
+
+QString EntryFormat::numberFault(const QString& text) const
+{
+    if (!isNumber() || typedNumber(text))
+        return {};
+    const QString number = numberText(text);
+    const auto [digits, decimals] = numberPlaces();
+    if (!matches(number, R"(-?\d*(,\d*)?)"))
+        return "Do pole lze zapsat jen číslo.";
+    if (number.section(u',', 1).size() > decimals)
+        return decimals == 0 ? QString("Pole pojme jen celé číslo.")
+                             : "Pole pojme nejvýše " +
+                                   czechCount(decimals, "desetinné místo", "desetinná místa", "desetinných míst") + ".";
+    return "Pole pojme nejvýše " + czechCount(digits, "číslici", "číslice", "číslic") +
+           (decimals > 0 ? " před desetinnou čárkou." : ".");
 }
 
 std::optional<Value> EntryFormat::read(const QString& text) const

@@ -27,6 +27,8 @@ public:
     std::optional<QString> typed(const QString& text) const;
     /// By how many characters the text, otherwise good, is longer than the box stores; 0 when it is not.
     int overflow(const QString& text) const;
+    /// Why a number box refuses the text: no number, or more places than it holds. Empty when it does not.
+    QString numberFault(const QString& text) const;
     /// Nothing when the text is no value of the type.
     std::optional<Value> read(const QString& text) const;
 
@@ -40,6 +42,8 @@ private:
     std::optional<QString> typedText(const QString& text) const;
     std::optional<QString> fittedText(const QString& text) const;
     std::optional<QString> typedNumber(const QString& text) const;
+    /// The places before and after the comma that a number may have.
+    std::pair<int, int> numberPlaces() const;
     QString readText(const QString& text) const;
 
     ValueType type_;

@@ -1,5 +1,6 @@
 #include "platform/widgets/entry_validator.h"
 
+#include "platform/core/text.h"
 #include "platform/widgets/entry_format.h"
 #include "platform/widgets/notice.h"
 
@@ -10,17 +11,11 @@ namespace {
 
 bool verbatim = false;
 
-QString characters(int count)
-{
-    const char* noun = count == 1 ? "znak" : count >= 2 && count <= 4 ? "znaky" : "znaků";
-    return QString("%1 %2").arg(count).arg(noun);
-}
-
 } // namespace
 
 QString overflowNotice(int width, bool pasted)
 {
-    const QString room = "Pole pojme nejvýše " + characters(width) + ".";
+    const QString room = "Pole pojme nejvýše " + czechCount(width, "znak", "znaky", "znaků") + ".";
     return pasted ? "Vkládaný text je delší. " + room + " Text nebyl vložen." : room;
 }
 
@@ -37,9 +32,13 @@ QValidator::State EntryValidator::validate(QString& text, int& position) const
         position = int(std::min(beforeCursor ? beforeCursor->size() : position, fitted->size()));
         text = *fitted;
     } else if (!isShortened(text)) {
+        const auto* box = parent() ? qobject_cast<const QWidget*>(parent()) : nullptr;
+        const bool pasted = text.size() - previous_.size() > 1;
         if (const int over = format_.overflow(text); over > 0 && text.size() > previous_.size())
-            noticeAt(parent() ? qobject_cast<const QWidget*>(parent()) : nullptr,
-                     overflowNotice(format_.maxLength, text.size() - previous_.size() > 1));
+            noticeAt(box, overflowNotice(format_.maxLength, pasted));
+        // A number box says why it takes no key, or the user would not know that the text stayed as it was.
+        else if (const QString fault = format_.numberFault(text); !fault.isEmpty() && box && box->hasFocus())
+            noticeAt(box, pasted ? fault + " Text nebyl vložen." : fault);
         return Invalid;
     }
     previous_ = text;

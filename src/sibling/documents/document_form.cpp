@@ -21,6 +21,7 @@
 #include "sibling/core/appkody.h"
 #include "sibling/core/settings.h"
 #include "sibling/documents/document_picks.h"
+#include "sibling/documents/invoice_checks.h"
 #include "sibling/documents/line_amounts.h"
 #include "sibling/documents/numbering.h"
 #include "sibling/documents/paid_documents.h"
@@ -636,8 +637,27 @@ bool DocumentForm::validace()
         msg::vystraha(fault, windowTitle());
         return false;
     }
+    if (!invoiceMayBeSaved())
+        return false;
     tellOtherYear();
     return true;
+}
+
+bool DocumentForm::invoiceMayBeSaved()
+{
+    const std::optional<InvoiceFacts> facts = invoiceFacts(header_, lines_);
+    if (!facts)
+        return true;
+    // The header's sums follow its lines at the save; the law's limit asks for them now.
+    if (facts->taxDocument)
+        completeLines(header_, lines_);
+    const Record invoice = header_.record();
+    if (const QString refusal = invoiceRefusal(invoice, *facts); !refusal.isEmpty()) {
+        msg::vystraha(refusal, windowTitle());
+        return false;
+    }
+    const QString question = invoiceQuestion(invoice, *facts);
+    return question.isEmpty() || msg::lanone(question, false, windowTitle());
 }
 
 void DocumentForm::tellOtherYear()

@@ -127,6 +127,9 @@ private:
     bool isCash() const;
     /// A variable symbol of digits only stands; another is told of.
     Verdict symbolVerdict(const QString& symbol);
+    /// An invoice that the law refuses without its buyer is not saved, and one without lines or partner only when
+    /// the user says so.
+    bool invoiceMayBeSaved();
     /// Tells the user of a taxable supply in another year than the accounting case.
     void tellOtherYear();
     /// Why the document cannot be kept on its desk or account, or empty.

@@ -64,15 +64,18 @@ Status PaidDocuments::mark(const Cursor& header, const Cursor& lines)
         if (!table.isEmpty())
             paid[{table, document}] += line.get<Decimal>("kcs") * Decimal(sign);
     };
+    // A stored line is found by the id that it was stored with: a line moved within its document gives its id to
+    // its copy.
+    Cursor pending = lines.clone();
     for (const RecNo recno : lines.pendingRows()) {
         const std::optional<Record> line = lines.recordAt(recno);
         if (!line || line->get<int>("id_hlava") != id)
             continue;
         if (!line->isDeleted())
             count(*line, 1);
-        if (recno > 0) {
-            if (const std::optional<Record> stored =
-                    firm_.rows(shape.name).matching("id", line->get<int>("id")).first())
+        if (recno > 0 && pending.goTo(recno)) {
+            const int storedId = as<int>(pending.oldValue("id"));
+            if (const std::optional<Record> stored = firm_.rows(shape.name).matching("id", storedId).first())
                 count(*stored, -1);
         }
     }

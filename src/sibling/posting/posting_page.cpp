@@ -3,6 +3,7 @@
 #include "framework/context/msg.h"
 #include "framework/context/registry.h"
 #include "framework/context/uniq.h"
+#include "framework/ui/agenda/line_order.h"
 #include "framework/ui/grid/grid_column.h"
 #include "framework/ui/grid/zibgrd.h"
 #include "framework/ui/kody/control_links.h"
@@ -206,6 +207,7 @@ void PostingPage::takeSplit(const Split& split, const std::vector<const char*>& 
     if (notify)
         zapocti_do_uct1("KCS", rest, lines_.value("kcs"));
     lines_.set("kcs", rest);
+    std::vector<RecNo> added;
     for (const Split::Row& row : split.rows) {
         if (row.kcs.isZero())
             continue;
@@ -216,11 +218,12 @@ void PostingPage::takeSplit(const Split& split, const std::vector<const char*>& 
         for (const auto& [field, value] : row.fields)
             line.set(field, value);
         line.set("kcs", row.kcs);
-        lines_.append(line);
+        added.push_back(lines_.append(line));
         if (notify)
             zapocti_do_uct1("KCS", row.kcs, Decimal());
     }
-    lines_.goTo(splitLine);
+    // The new lines stand in the split line's place.
+    placeAfter(lines_, "id_hlava", splitLine, added);
 }
 
 void PostingPage::linkSource(zibtxt& box, std::function<QString()> source, std::function<Value()> id)

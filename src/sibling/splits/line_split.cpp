@@ -3,6 +3,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/sys/text.h"
+#include "framework/ui/agenda/line_order.h"
 #include "platform/table/cursor.h"
 #include "platform/table/database.h"
 #include "sibling/core/appkody.h"
@@ -200,11 +201,18 @@ bool splitLine(Cursor& header, Cursor& lines, const std::function<bool()>& addLi
     std::vector<std::pair<const char*, QString>> inherited;
     for (const char* field : kInherited)
         inherited.emplace_back(field, text(lines, field));
+    std::vector<RecNo> added;
     const auto add = [&] {
         if (!addLine())
             return false;
+        added.push_back(lines.recno());
         for (const auto& [field, value] : inherited)
             put(lines, field, value);
+        return true;
+    };
+    // The new lines stand in the split line's place, however far their adding got.
+    const auto placed = [&] {
+        placeAfter(lines, "id_hlava", splitRow, added);
         return true;
     };
 
@@ -238,7 +246,7 @@ bool splitLine(Cursor& header, Cursor& lines, const std::function<bool()>& addLi
             if (&column == cashRate || (base.isZero() && tax.isZero()))
                 continue;
             if (!add())
-                return true;
+                return placed();
             putCodes(lines, split.source);
             put(lines, "dan", rateTextOf(column, day));
             put(lines, "zaklad", base);
@@ -250,7 +258,7 @@ bool splitLine(Cursor& header, Cursor& lines, const std::function<bool()>& addLi
     for (const SplitLine& row : outcome.lines) {
         if (document != Document::Cash) {
             if (!add())
-                return true;
+                return placed();
             putCodes(lines, row);
             lines.set("kcs", row.amount(Amount::Castka));
             if (document == Document::Internal) {
@@ -269,7 +277,7 @@ bool splitLine(Cursor& header, Cursor& lines, const std::function<bool()>& addLi
             if (base.isZero() && tax.isZero())
                 continue;
             if (!add())
-                return true;
+                return placed();
             putCodes(lines, row);
             put(lines, "dan", &column == cashRate ? sourceRate : rateTextOf(column, day));
             put(lines, "zaklad", base);
@@ -278,6 +286,7 @@ bool splitLine(Cursor& header, Cursor& lines, const std::function<bool()>& addLi
         }
     }
     // A line that the rows took whole is left out rather than kept at nothing.
+    placed();
     if (!lines.goTo(splitRow))
         return true;
     bool empty = number(lines, "kcs").isZero() && number(lines, "zaklad").isZero() && number(lines, "dph").isZero();

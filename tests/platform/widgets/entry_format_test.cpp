@@ -41,6 +41,27 @@ TEST(EntryFormat, NumbersKeepToTheirMask)
     EXPECT_EQ(EntryFormat(ValueType::Number).shown("0.125"_d, true), "0,125");
 }
 
+TEST(EntryFormat, ANumberSaysWhyItRefusesAText)
+{
+    EntryFormat amount(ValueType::Number);
+    amount.mask = Mask("9 999.999");
+    const EntryFormat whole(ValueType::Integer);
+    const EntryFormat date(ValueType::Date);
+    const std::tuple<const EntryFormat*, const char*, const char*> cases[] = {
+        {&amount, "abc", "Do pole lze zapsat jen číslo."},
+        {&amount, "1,2a", "Do pole lze zapsat jen číslo."},
+        {&amount, "1,23456", "Pole pojme nejvýše 3 desetinná místa."},
+        {&amount, "12345", "Pole pojme nejvýše 4 číslice před desetinnou čárkou."},
+        {&amount, "1 234,567", ""},
+        {&amount, "-1.5", ""},
+        {&whole, "1,5", "Pole pojme jen celé číslo."},
+        {&whole, "1234567890", "Pole pojme nejvýše 9 číslic."},
+        {&date, "abc", ""},
+    };
+    for (const auto& [format, text, fault] : cases)
+        EXPECT_EQ(format->numberFault(text), fault) << text;
+}
+
 TEST(EntryFormat, TextKeepsToItsLengthAndRepertoire)
 {
     EntryFormat text(ValueType::Text);

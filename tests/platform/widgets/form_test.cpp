@@ -288,6 +288,26 @@ TEST_F(FormTest, ABoxTakesNoMoreThanItStoresAndSaysSo)
     }
 }
 
+TEST_F(FormTest, ANumberBoxSaysWhyItTakesNoKeyAndKeepsWhatItHeld)
+{
+    ui.check("Samoplátce");
+    for (const auto& [keys, shown, said] :
+         {std::tuple{"abc", "1250,50", "Do pole lze zapsat jen číslo."},
+          std::tuple{"12,345", "12,34", "Pole pojme nejvýše 2 desetinná místa."},
+          std::tuple{"12345678", "1234567", "Pole pojme nejvýše 7 číslic před desetinnou čárkou."}}) {
+        ui.type("Poplatek", keys);
+        EXPECT_EQ(ui.text("Poplatek"), shown) << keys;
+        EXPECT_EQ(ui.notice(), said) << keys;
+        EXPECT_TRUE(ui.hasFocus("Poplatek")) << keys;
+        ui.type("Poplatek", "1250,5");
+    }
+    // What is good is taken without a word.
+    ui.type("Poplatek", "1 234,5");
+    EXPECT_EQ(ui.notice(), "");
+    ui.key(Qt::Key_Tab);
+    EXPECT_EQ(card.fee, "1234.5"_d);
+}
+
 TEST_F(FormTest, OldValueThatBreaksTheMaskIsShownAndCanBeMended)
 {
     card.insurer = "A1B2";

@@ -58,6 +58,7 @@ TEST_F(Documents, RefuseVatDatesInLockedReturnsAndNewTypesBeforeApril2011)
     ui.answer("Typ daňového dokladu I1 lze použít pro datum uskutečnění zdanitelného plnění 01.04.2011 a vyšší.");
     ui.enter("txtUskut", "01.04.2011");
     ui.press("uloz");
+    ui.answer("Faktura nemá žádnou položku ani odběratele. Přejete si ji přesto uložit?", "Ano");
     ui.answer("je v jiném roce než datum účetního případu");
     EXPECT_TRUE(oApp.database->rows("POH1").matching("doklad", "250078").exists());
     ui.closeWindow();
@@ -303,6 +304,7 @@ TEST_F(Documents, EachNewDocumentTakesTheNextNumberOfItsSeriesAndADuplicateIsRef
         ui.enter("txtVystavena", "12.05.2025");
         ui.enter("txtUskut", "12.05.2025");
         ui.press("uloz");
+        ui.answer("Faktura nemá žádnou položku ani odběratele. Přejete si ji přesto uložit?", "Ano");
         const std::optional<Record> saved = oApp.database->rows("POH1").matching("doklad", expected).first();
         ASSERT_TRUE(saved) << expected << ui.windowText().toStdString();
         EXPECT_EQ(saved->get<QString>("variabil"), expected);
@@ -313,6 +315,7 @@ TEST_F(Documents, EachNewDocumentTakesTheNextNumberOfItsSeriesAndADuplicateIsRef
     ui.choose("cmbDruh", "FV");
     ui.enter("txtDoklad", "250005");
     ui.press("uloz");
+    ui.answer("Faktura nemá žádnou položku ani odběratele. Přejete si ji přesto uložit?", "Ano");
     ui.answer("Doklad číslo 250005 řady FV již existuje.");
     EXPECT_EQ(oApp.database->rows("POH1").matching("doklad", "250005").count(), 1);
     EXPECT_EQ(counter("FV"), Decimal(6));

@@ -1,6 +1,8 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/product.h"
 #include "framework/context/sezeni.h"
+#include "sibling/core/settings.h"
+#include "sibling/posting/typed_documents.h"
 #include "support/print/fake_printers.h"
 #include "support/sibling/seeded_host.h"
 
@@ -68,6 +70,70 @@ TEST_F(DocumentKeys, ANewReceivedInvoiceOffersItsOwnSeriesAndTakesItsPartnerAndD
     ui.press("vratit");
     ui.closeWindow();
     oApp.oMojeAplikace->setDatum({});
+}
+
+TEST_F(DocumentKeys, AnInvoiceWithoutLinesOrPartnerIsSavedOnlyWhenTheUserSaysSo)
+{
+    fconfig.lZibPlatceDph.set(true);
+    const auto stored = [](const char* table, const char* doklad) {
+        return oApp.database->rows(table).matching("doklad", doklad).exists();
+    };
+    ui.menu("Doklady|Vydané faktury");
+    ui.press("pridejh");
+    ui.enter("cmbDruh", "FV");
+    ui.enter("txtDoklad", "250701");
+    ui.press("uloz");
+    ui.answer("Faktura nemá žádnou položku ani odběratele. Přejete si ji přesto uložit?", "Ne");
+    EXPECT_FALSE(stored("POH1", "250701"));
+    // Enter gives the default answer, Ne: the invoice stays in its edit, unsaved.
+    ui.press("uloz");
+    ui.waitUntil([&] { return ui.windowText().contains("Přejete si ji přesto uložit?"); });
+    ui.key(Qt::Key_Return);
+    EXPECT_TRUE(ui.has("txtDoklad"));
+    EXPECT_FALSE(stored("POH1", "250701"));
+
+    // More than a simplified tax document may be for: the buyer must be named.
+    ui.page("Položky");
+    typeLine(ui, {{"material", nullptr},
+                  {"nazev", "Lůžko"},
+                  {"dan", "21.0"},
+                  {"pocet", "1"},
+                  {"mer_jed", nullptr},
+                  {"cena", "20000"}});
+    ui.press("uloz");
+    ui.answer("Daňový doklad na více než 10 000 Kč musí uvádět odběratele. Zadejte jeho IČO nebo název.");
+    EXPECT_FALSE(stored("POH1", "250701"));
+    ui.page("Doklad");
+    ui.enter("txtNazOdb", "Zdravotnické potřeby Novák s.r.o.");
+    ui.press("uloz");
+    EXPECT_TRUE(stored("POH1", "250701"));
+
+    // Up to that, a buyer left out is asked about.
+    ui.press("pridejh");
+    ui.enter("cmbDruh", "FV");
+    ui.enter("txtDoklad", "250702");
+    ui.page("Položky");
+    typeLine(ui, {{"material", nullptr},
+                  {"nazev", "Obvaz"},
+                  {"dan", "21.0"},
+                  {"pocet", "1"},
+                  {"mer_jed", nullptr},
+                  {"cena", "100"}});
+    ui.press("uloz");
+    ui.answer("Faktura nemá odběratele. Přejete si ji přesto uložit?", "Ano");
+    EXPECT_TRUE(stored("POH1", "250702"));
+    ui.closeWindow();
+
+    ui.menu("Doklady|Přijaté faktury");
+    typeReceivedInvoice(ui, {.doklad = "FD250701",
+                             .issued = "10.06.2025",
+                             .arrived = "12.06.2025",
+                             .supply = "10.06.2025",
+                             .base = "20000",
+                             .partner = ""});
+    ui.answer("Faktura nemá dodavatele. Přejete si ji přesto uložit?", "Ano");
+    EXPECT_TRUE(stored("ZAV1", "FD250701"));
+    ui.closeWindow();
 }
 
 } // namespace

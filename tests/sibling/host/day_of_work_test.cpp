@@ -159,6 +159,11 @@ TEST_F(ADayOfWork, InTheDoubleEntryFirm)
                               {"txtDan22", "210"},
                               {"txtKcs", "1210"}};
     const QStringList byRate = {"311000/604000 1000.00", "311000/343021 210.00"};
+    // An invoice names its partner, and a received one is typed by its lines.
+    Entries issuedInvoice = issued;
+    issuedInvoice.emplace_back("txtNazOdb", "Zdravotnické potřeby Novák s.r.o.");
+    const Entries receivedInvoice = {
+        {"txtNazev", "Zdravotnické potřeby Novák s.r.o."}, {"txtDosla", "12.05.2025"}, {"txtUskut", "12.05.2025"}};
     struct Document {
         const char* menu;
         const char* table;
@@ -198,7 +203,7 @@ TEST_F(ADayOfWork, InTheDoubleEntryFirm)
         {"Doklady|Vydané faktury",
          "POH1",
          "FV",
-         issued,
+         issuedInvoice,
          {{{"material", "DEZ-500"},
            {"nazev", "Dezinfekce rukou"},
            {"dan", "21.0"},
@@ -208,7 +213,13 @@ TEST_F(ADayOfWork, InTheDoubleEntryFirm)
          1210,
          byRate},
         {"Doklady|Ostatní pohledávky", "POH2", "UD", issued, {}, 1210, byRate},
-        {"Doklady|Přijaté faktury", "ZAV1", "UD", received, {}, 1210, byRate},
+        {"Doklady|Přijaté faktury",
+         "ZAV1",
+         "UD",
+         receivedInvoice,
+         {{{"text", "Služby"}, {"dan", "21.0"}, {"zaklad", "1000"}}},
+         1210,
+         byRate},
         {"Doklady|Ostatní závazky", "ZAV2", "UD", received, {}, 1210, byRate},
         // The customs office is owed the VAT and the duty, not the customs value.
         {"Doklady|Jednotné celní doklady",

@@ -38,6 +38,7 @@ protected:
         ui.press("pridejh");
         ui.enter("cmbDruh", "FV");
         ui.enter("txtDoklad", doklad);
+        ui.enter("txtNazOdb", kPartner);
         ui.enter("txtVystavena", "12.05.2025");
         ui.enter("txtUskut", "12.05.2025");
         ui.enter("txtPripad", "12.05.2025");
@@ -89,7 +90,7 @@ protected:
     }
 
     /// A new document of the window in euros, every date box on the 5th of May, whose rate the picker gives.
-    void beginEuroDocument(const char* window, const char* series, const char* doklad,
+    void beginEuroDocument(const char* window, const char* series, const char* doklad, const char* partnerBox,
                            std::initializer_list<const char*> dates)
     {
         declareEuroOfMay();
@@ -97,6 +98,7 @@ protected:
         ui.press("pridejh");
         ui.enter("cmbDruh", series);
         ui.enter("txtDoklad", doklad);
+        ui.enter(partnerBox, kPartner);
         for (const char* date : dates)
             ui.enter(date, "05.05.2025");
         ui.enter("cmbMena", "EUR");
@@ -152,7 +154,8 @@ TEST_F(DocumentKinds, AReceivedInvoiceSumsAndPostsItsLines)
 
 TEST_F(DocumentKinds, AReceivedInvoiceInEurosTakesItsRateInThePickerAndPostsInCrowns)
 {
-    beginEuroDocument("Doklady|Přijaté faktury", "FD", "FD250609", {"txtVystavena", "txtDosla", "txtUskut"});
+    beginEuroDocument("Doklady|Přijaté faktury", "FD", "FD250609", "txtNazev",
+                      {"txtVystavena", "txtDosla", "txtUskut"});
     ui.page("Položky");
     newLine({{"text", "Služby v eurech"}, {"dan", "21.0"}, {"zaklad", "100"}});
     ui.press("uloz");
@@ -175,6 +178,7 @@ TEST_F(DocumentKinds, ACreditNoteCountsInTheVatOverviewOfTheMonthOfItsSupply)
     ui.press("pridejh");
     ui.enter("cmbDruh", "FV");
     ui.enter("txtDoklad", "250608");
+    ui.enter("txtNazOdb", kPartner);
     for (const char* date : {"txtVystavena", "txtUskut", "txtPripad"})
         ui.enter(date, "12.06.2025");
     ui.check("chkDobropis");
@@ -199,7 +203,7 @@ TEST_F(DocumentKinds, ACreditNoteCountsInTheVatOverviewOfTheMonthOfItsSupply)
 
 TEST_F(DocumentKinds, AForeignInvoiceTakesTheRateOfItsDayAndConvertsEachRateWhole)
 {
-    beginEuroDocument("Doklady|Vydané faktury", "FV", "250603", {"txtVystavena", "txtUskut", "txtPripad"});
+    beginEuroDocument("Doklady|Vydané faktury", "FV", "250603", "txtNazOdb", {"txtVystavena", "txtUskut", "txtPripad"});
     ui.enter("txtUskut", "30.04.2025");
     EXPECT_EQ(ui.text("txtKurz"), "25,100");
     // The days of the declared rates are offered beside the rate, and one taken only when the user agrees.
@@ -236,7 +240,7 @@ TEST_F(DocumentKinds, AForeignInvoiceTakesTheRateOfItsDayAndConvertsEachRateWhol
 TEST_F(DocumentKinds, AForeignInvoicePrintsItsVatInCrownsAsItsJournalPostsIt)
 {
     // The rate picker takes the euro's rate of the document's day from the firm's list.
-    beginEuroDocument("Doklady|Vydané faktury", "FV", "250606", {"txtVystavena", "txtUskut", "txtPripad"});
+    beginEuroDocument("Doklady|Vydané faktury", "FV", "250606", "txtNazOdb", {"txtVystavena", "txtUskut", "txtPripad"});
     ui.picture("host_invoice_rate_picker");
     ui.page("Položky");
     for (const auto& [name, rate, count, price] :
@@ -669,6 +673,7 @@ TEST_F(DocumentKinds, AmountsBeyondTheirFieldsAndSymbolsOfLettersAreRefusedAtThe
     ui.press("pridejh");
     ui.enter("cmbDruh", "FV");
     ui.enter("txtDoklad", "250605");
+    ui.enter("txtNazOdb", kPartner);
     ui.enter("txtVystavena", "12.05.2025");
     ui.enter("txtUskut", "12.05.2025");
     ui.enter("txtVariabil", "25A605");

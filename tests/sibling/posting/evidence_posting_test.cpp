@@ -4,6 +4,7 @@
 #include "sibling/core/settings.h"
 #include "sibling/documents/document_definition.h"
 #include "sibling/posting/form_posting.h"
+#include "sibling/posting/typed_documents.h"
 #include "sibling/posting/zibuct.h"
 #include "support/sibling/seeded_host.h"
 #include "tables/banka.h"
@@ -115,6 +116,9 @@ TEST_F(EvidencePosting, EachDocumentFormPostsWhatItSaves)
         }
         for (const auto& [field, value] : one.header)
             header.set(field, value);
+        const bool invoice = QString(one.form) == "Poh1" || QString(one.form) == "Zav1";
+        if (invoice)
+            header.set("nazev", QString(kPartner));
         oApp.database->append(header);
         if (!one.line.empty()) {
             Record line(definition.lines);
@@ -129,6 +133,9 @@ TEST_F(EvidencePosting, EachDocumentFormPostsWhatItSaves)
         ui.choose("zibgrd1", number);
         ui.press("zmena");
         ui.press("uloz");
+        // A received invoice whose header was typed without lines is saved when the user says so.
+        if (invoice && one.line.empty())
+            ui.answer("Faktura nemá žádnou položku. Přejete si ji přesto uložit?", "Ano");
         const std::optional<Record> saved =
             oApp.database->rows(definition.header.name).matching("id", document).first();
         ASSERT_TRUE(saved);

@@ -1,5 +1,6 @@
 #include "framework/context/aplikace.h"
 #include "sibling/core/settings.h"
+#include "sibling/posting/typed_documents.h"
 #include "support/sibling/seeded_host.h"
 #include "tables/poh1.h"
 #include "tables/poh1r.h"
@@ -39,6 +40,7 @@ protected:
         ui.press("pridejh");
         ui.choose("cmbDruh", "FV");
         const QString doklad = ui.text("txtDoklad").trimmed();
+        ui.enter("txtNazOdb", kPartner);
         for (const char* date : {"txtVystavena", "txtUskut", "txtPripad"})
             ui.enter(date, invoice.day);
         if (QString(invoice.mena) != "CZK") {

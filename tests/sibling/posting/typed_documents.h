@@ -48,13 +48,18 @@ inline void typeLine(Driver& ui, std::initializer_list<std::pair<const char*, co
     }
 }
 
-/// A received invoice of the series FD with one line of `base` at the basic rate, typed into the open form of
-/// received invoices and saved; an empty number is taken from the series.
+/// The sample's partner whom the typed invoices name.
+inline const char* const kPartner = "Zdravotnické potřeby Novák s.r.o.";
+
+/// A received invoice of the series FD, from the sample's partner unless told otherwise, with one line of `base` at the
+/// basic rate, typed into the open form of received invoices and saved; an empty number is taken from the series.
 struct ReceivedInvoice {
     QString doklad;
     QString issued, arrived, supply, accountingCase;
     QString variabil;
     QString base;
+    /// Empty for an invoice that names none.
+    QString partner = kPartner;
 };
 inline void typeReceivedInvoice(Driver& ui, const ReceivedInvoice& invoice)
 {
@@ -62,6 +67,8 @@ inline void typeReceivedInvoice(Driver& ui, const ReceivedInvoice& invoice)
     ui.enter("cmbDruh", "FD");
     if (!invoice.doklad.isEmpty())
         ui.enter("txtDoklad", invoice.doklad);
+    if (!invoice.partner.isEmpty())
+        ui.enter("txtNazev", invoice.partner);
     ui.enter("txtVystavena", invoice.issued);
     ui.enter("txtDosla", invoice.arrived);
     ui.enter("txtUskut", invoice.supply);

@@ -160,6 +160,7 @@ TEST_F(TypedDocuments, AnIssuedInvoicePostsItsLinesInTheFirmsCurrency)
         ui.press("pridejh");
         ui.enter("cmbDruh", "FV");
         ui.enter("txtDoklad", one.doklad);
+        ui.enter("txtNazOdb", kPartner);
         ui.enter("txtVystavena", "12.05.2025");
         ui.enter("txtUskut", "12.05.2025");
         ui.enter("txtPripad", "12.05.2025");

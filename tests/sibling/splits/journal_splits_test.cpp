@@ -27,13 +27,15 @@ void splitTheLineOfAThousand(Driver& ui, Cursor& lines, const TableDef& stored, 
     EXPECT_EQ(ui.text("txtKcs"), "1 210,00") << tab.toStdString();
     ui.press("uloz");
     Decimal total;
-    int count = 0;
+    QList<Decimal> amounts;
     for (const Record& row : oApp.database->rows(stored.name).matching("id_hlava", journalOfSeededInvoice())) {
         total += row.get<Decimal>("kcs");
-        ++count;
+        amounts << row.get<Decimal>("kcs");
     }
     EXPECT_EQ(total, Decimal(1210));
-    EXPECT_EQ(count, 3);
+    EXPECT_EQ(amounts.size(), 3);
+    // The new line stands right after the line that it was split from.
+    EXPECT_EQ(amounts.indexOf(Decimal(400)), amounts.indexOf(Decimal(600)) + 1) << amounts.size();
     ui.closeWindow();
 }
 

@@ -3,6 +3,7 @@
 #include "framework/context/registry.h"
 #include "framework/sys/text.h"
 #include "framework/ui/base/zibdlg.h"
+#include "framework/ui/grid/zibgrd.h"
 #include "platform/expr/evaluator.h"
 #include "platform/table/cursor.h"
 #include "platform/table/database.h"
@@ -743,6 +744,89 @@ TEST_F(LineSplits, ABankLineSplitWholeLeavesNoEmptyLineAndASplitBeyondItIsRefuse
     std::ranges::sort(amounts);
     EXPECT_EQ(amounts, QList<Decimal>({400, 600}));
     EXPECT_EQ(statement->get<Decimal>("kcs"), Decimal(1000));
+    ui.closeWindow();
+}
+
+/// A statement's lines as its lines page shows them and as they are stored: the symbol and the amount of each.
+QStringList shownLines(Driver& ui)
+{
+    QStringList shown;
+    for (const Record& line : ui.find<zibgrd>("zibgrd2_frame").cursor().rows())
+        shown << line.get<QString>("variabil").trimmed() + " " + line.get<Decimal>("kcs").toCzech(2);
+    return shown;
+}
+
+QStringList storedLines(const QString& doklad)
+{
+    QStringList stored;
+    const auto statement = oApp.database->rows("BANKA").matching("doklad", doklad).first();
+    if (!statement)
+        return stored;
+    for (const Record& line : oApp.database->rows("BANKAR").matching("id_hlava", statement->get<int>("id")))
+        stored << line.get<QString>("variabil").trimmed() + " " + line.get<Decimal>("kcs").toCzech(2);
+    return stored;
+}
+
+TEST_F(LineSplits, TheLinesOfASplitStandInTheSplitLinesPlaceAndTheLinesAfterThemPayNothingTwice)
+{
+    // An unpaid invoice of the sample, which the statement's last line pays.
+    std::optional<Record> invoice;
+    for (const Record& each : oApp.database->rows("POH1")) {
+        if (!invoice && each.get<QString>("mena").trimmed() == "CZK" && each.get<Decimal>("zaplkcs").isZero())
+            invoice = each;
+    }
+    ASSERT_TRUE(invoice);
+    const QString paid = invoice->get<QString>("variabil").trimmed();
+    const QString due = invoice->get<Decimal>("kcs").toCzech(2);
+
+    ui.menu("Doklady|Bankovní výpisy");
+    ui.press("pridejh");
+    ui.enter("txtDoklad", "BV250097");
+    ui.page("Položky");
+    for (const auto& [symbol, amount] : {std::pair{"1", "100"}, std::pair{"2", "1000"}}) {
+        ui.press("cmdNovyRadek");
+        ui.enter("variabil", symbol);
+        ui.key(Qt::Key_Tab);
+        ui.key(Qt::Key_Tab);
+        ui.enter("text", "Úhrady");
+        ui.enter("md", "221000");
+        ui.enter("d", "311000");
+        ui.enter("kcs", amount);
+    }
+    ui.press("cmdNovyRadek");
+    ui.enter("variabil", paid);
+    ui.key(Qt::Key_Tab);
+    ui.key(Qt::Key_Up);
+    ASSERT_EQ(shownLines(ui), QStringList({"1 100,00", "2 1000,00", paid + " " + due}));
+
+    // The middle line, split in three.
+    ui.press("cmdRozepis");
+    ASSERT_EQ(ui.text("txtPuvCastka"), "1000,00");
+    ui.enter("txtNovCastka1", "300");
+    ui.press("cmdPrekop1");
+    ui.enter("txtNovCastka2", "200");
+    ui.press("OK");
+    const QStringList split = {"1 100,00", "2 500,00", "2 300,00", "2 200,00", paid + " " + due};
+    EXPECT_EQ(shownLines(ui), split);
+    ui.press("uloz");
+    EXPECT_EQ(storedLines("BV250097"), split);
+    EXPECT_EQ(shownLines(ui), split);
+
+    // Split again after the save, the first line this time: the lines that move are stored ones.
+    ui.press("zmena");
+    ui.page("Položky");
+    ui.key(Qt::Key_Home, Qt::ControlModifier);
+    ui.press("cmdRozepis");
+    ASSERT_EQ(ui.text("txtPuvCastka"), "100,00");
+    ui.enter("txtNovCastka1", "40");
+    ui.press("OK");
+    const QStringList again = {"1 60,00", "1 40,00", "2 500,00", "2 300,00", "2 200,00", paid + " " + due};
+    EXPECT_EQ(shownLines(ui), again);
+    ui.press("uloz");
+    EXPECT_EQ(storedLines("BV250097"), again);
+    const auto invoiceNow = oApp.database->rows("POH1").matching("id", invoice->get<int>("id")).first();
+    ASSERT_TRUE(invoiceNow);
+    EXPECT_EQ(invoiceNow->get<Decimal>("zaplkcs"), invoice->get<Decimal>("kcs")) << "paid once";
     ui.closeWindow();
 }
 
