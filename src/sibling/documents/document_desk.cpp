@@ -1,0 +1,146 @@
+#include "sibling/documents/document_form.h"
+
+#include "sibling/accounting/zibstavy.h"
+#include "sibling/core/settings.h"
+#include "sibling/documents/line_amounts.h"
+
+// A cash or bank document's desk or account: which it is on, and what its balance becomes.
+
+namespace zepir::sibling {
+
+QString DocumentForm::deskFault() const
+{
+    if (!balances_ || header_.eof())
+        return {};
+    // A document outside every cash book or bank account, or on neither side of it, would post money that no
+    // balance holds.
+    if (isCash()) {
+        const QString side = header_.get<QString>("pv").trimmed().toUpper();
+        if (side != "P" && side != "V")
+            return "Pokladní doklad musí být příjem (P) nebo výdej (V).";
+        const QString code = header_.get<QString>("pokladna").trimmed();
+        const std::vector<Record> desks = desksOfForm();
+        const bool known = std::any_of(desks.begin(), desks.end(), [&code](const Record& desk) {
+            return desk.get<QString>("pokladna").trimmed().compare(code, Qt::CaseInsensitive) == 0;
+        });
+        return known ? QString() : QString("Pokladna nenalezena!");
+    }
+    // A statement names its account when its series has one; one named must exist.
+    const QString code = header_.get<QString>("banucet").trimmed();
+    return code.isEmpty() || header_.database().rows("BANUCTY").matching("banucet", code).exists()
+               ? QString()
+               : QString("Bankovní účet nenalezen!");
+}
+
+bool DocumentForm::isCash() const
+{
+    return definition_.header.name == "POKLAD" || definition_.header.name == "POKLAD_Z";
+}
+
+std::vector<Record> DocumentForm::desksOfForm() const
+{
+    // The cash documents in a foreign currency are those of the desks that keep one, the others the rest.
+    const bool foreign = definition_.header.name == "POKLAD_Z";
+    const QString home = fconfig.cZibMena().trimmed();
+    std::vector<Record> desks;
+    for (const Record& desk : header_.database().rows("POKLADNY")) {
+        const QString currency = desk.get<QString>("mena").trimmed();
+        if ((!currency.isEmpty() && currency.compare(home, Qt::CaseInsensitive) != 0) == foreign)
+            desks.push_back(desk);
+    }
+    return desks;
+}
+
+void DocumentForm::fillDeskOf(const QString& series)
+{
+    // The desk whose receipts or expenses the series numbers, and the side that it numbers; its currency at the rate
+    // of the document's day.
+    for (const Record& desk : desksOfForm()) {
+        for (const auto& [field, side] : {std::pair{"druhp", "P"}, {"druhv", "V"}}) {
+            if (desk.get<QString>(field).trimmed() == series.trimmed()) {
+                header_.set("pokladna", desk.value("pokladna"));
+                header_.set("pv", QString(side));
+                carryRegisterAccount();
+                if (!desk.get<QString>("mena").trimmed().isEmpty()) {
+                    header_.set("mena", desk.value("mena"));
+                    rateFromList();
+                }
+                showBalance();
+                return;
+            }
+        }
+    }
+}
+
+void DocumentForm::carryRegisterAccount()
+{
+    // The document carries the account of its desk or bank account, by which the posting finds the analytic one.
+    if (!balances_ || header_.eof() || !definition_.header.hasField("uct"))
+        return;
+    const bool cash = definition_.header.name != "BANKA";
+    const char* code = cash ? "pokladna" : "banucet";
+    const std::optional<Record> found = header_.database()
+                                            .rows(cash ? "POKLADNY" : "BANUCTY")
+                                            .matching(code, header_.get<QString>(code).trimmed())
+                                            .first();
+    if (found && !found->get<QString>("uct").trimmed().isEmpty())
+        header_.set("uct", found->value("uct"));
+}
+
+Decimal DocumentForm::balanceWith(bool write)
+{
+    if (!balances_ || header_.eof())
+        return {};
+    const bool cash = definition_.header.name != "BANKA";
+    const QString code = cash ? "pokladna" : "banucet";
+    const bool adding = lpridanoh();
+    const auto stored = [&](const char* field) { return adding ? Value() : header_.oldValue(field); };
+    const auto storedAmount = [&](const char* field) {
+        const Value value = stored(field);
+        return std::holds_alternative<Decimal>(value) ? std::get<Decimal>(value) : Decimal();
+    };
+    const auto storedText = [&](const char* field) {
+        const Value value = stored(field);
+        return std::holds_alternative<QString>(value) ? std::get<QString>(value) : QString();
+    };
+    Decimal nowKcs = header_.get<Decimal>("kcs");
+    Decimal nowOwn = nowKcs;
+    Decimal storedKcs = storedAmount("kcs");
+    Decimal storedOwn = storedKcs;
+    if (definition_.header.name == "POKLAD_Z") {
+        // A foreign-currency cash document holds its amount in the firm's currency and in the desk's.
+        nowOwn = header_.get<Decimal>("castka");
+        storedOwn = storedAmount("castka");
+    } else if (!cash) {
+        // A statement moves its account by each line's own side, its amount in the account's currency by its own.
+        const int id = header_.get<int>("id");
+        const Database firm = header_.database();
+        const auto movement = [](const BankMoves& moves, const Decimal& own) {
+            const bool out = moves.out > moves.in;
+            return zibstavy::Movement{moves.in, moves.out, out ? Decimal() : own, out ? own : Decimal()};
+        };
+        const zibstavy::Movement now =
+            movement(bankMoves(firm, header_.record(), lines_.allRows().matching("id_hlava", id)),
+                     header_.get<Decimal>("kcszahr"));
+        zibstavy::Movement before;
+        if (!adding) {
+            const Record stored =
+                firm.rows(definition_.header.name).matching("id", id).first().value_or(header_.record());
+            before = movement(bankMoves(firm, stored, firm.rows(definition_.lines.name).matching("id_hlava", id)),
+                              storedAmount("kcszahr"));
+        }
+        return balances_->dej_stav_pohyb("BANUCTY", header_.get<QString>(code), now, before, write,
+                                         storedText("banucet"));
+    }
+    return balances_->dej_stav(cash ? "POKLADNY" : "BANUCTY", header_.get<QString>(code), header_.get<QString>("pv"),
+                               nowKcs, storedKcs, write, nowOwn, storedOwn, storedText("pv"),
+                               storedText(code.toLatin1().constData()));
+}
+
+void DocumentForm::showBalance()
+{
+    shownBalance_ = balanceWith(false);
+    refresh();
+}
+
+} // namespace zepir::sibling
