@@ -46,6 +46,10 @@ ZEPIR_FIGURES(card)
         const auto lines = oApp.database->matching(UCTYVYK::id_hlava, card->patients()[KARTA::id]);
         const qint64 before = lines.count();
         type(*card, "09543", Qt::Key_Return);
+        // Enter passes the count and the diagnosis; the last box writes the line.
+        type(*card, "", Qt::Key_Return);
+        type(*card, "", Qt::Key_Return);
+        EXPECT_EQ(lines.count(), before);
         state.counters["card.line_ms"] = millisecondsOf([&] { type(*card, "", Qt::Key_Return); });
         EXPECT_EQ(lines.count(), before + 1);
     }
