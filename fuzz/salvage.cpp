@@ -6,7 +6,7 @@
 
 // What copying a damaged practice does: reads what it can of each table, on a copy. The copy tries 20 000 row numbers
 // one by one behind a bad page, each a statement that fails, before its strides double; here it tries 16, which takes
-// the same paths at a thousandth of the time. So it also has a target of its own beside `database`.
+// the same paths with some 400 times fewer probes. So it also has a target of its own beside `database`.
 void zepir::fuzz(const QByteArray& bytes)
 {
     constexpr qint64 kSingleSteps = 16;
