@@ -19,12 +19,12 @@ constexpr int kWordWidth = 32;
 // which a few statements of many rows add (a few milliseconds of work): on a busy machine a count of rows alone would
 // keep the file from the other stations for seconds, or, on an idle one, make the pauses between transactions a good
 // part of the rebuild. Between transactions a pause lets a waiting station in: it tries again within a few
-// milliseconds, so a few times that is enough, and a longer pause only makes the rebuild slower. The old rows are read
-// a page at a time.
+// milliseconds (at most 3.5), so a little more than that is enough, and a longer pause only makes the rebuild slower.
+// The old rows are read a page at a time.
 constexpr int kRowsPerPage = 8000;
 constexpr int kRowsBetweenChecks = 4096;
 constexpr auto kLongestTransaction = std::chrono::milliseconds(250);
-constexpr auto kGiveWay = std::chrono::milliseconds(10);
+constexpr auto kGiveWay = std::chrono::milliseconds(5);
 
 const QStringList kNeverIndexed = {"SYS_FT", "SYS_FTR", "SYS_ZUR", kFullTextChecks, kFullTextChanged};
 
@@ -106,12 +106,17 @@ QStringList wordsOf(const QString& normalised)
 
 QStringList keptWordsOf(const QString& value)
 {
-    if (value.trimmed().isEmpty())
-        return {};
-    // The index keeps 32 characters of a word, and a longer one is found by them.
     QStringList words;
-    split(normalizuj(value), kWordWidth, words);
+    keptWordsOf(value, words);
     return words;
+}
+
+void keptWordsOf(const QString& value, QStringList& words)
+{
+    words.clear();
+    // The index keeps 32 characters of a word, and a longer one is found by them.
+    if (!value.trimmed().isEmpty())
+        split(normalizuj(value), kWordWidth, words);
 }
 
 bool isIndexed(const FieldDef& field)
@@ -225,6 +230,7 @@ bool cusfulltext::indexuj_tabulku(const QString& table, qint64& shown)
     QList<AnyField> read{AnyField(id)};
     for (const int field : fields)
         read << AnyField(field);
+    QStringList words;
     return database_.rows(table).inStoredOrder().walk(read, [&](const Record& row) {
         if (break_it && break_it())
             return false;
@@ -234,7 +240,8 @@ bool cusfulltext::indexuj_tabulku(const QString& table, qint64& shown)
         }
         const int rowId = row.get<int>(id);
         for (size_t each = 0; each < fields.size(); ++each) {
-            for (const QString& word : keptWordsOf(row.get<QString>(fields[each])))
+            keptWordsOf(row.get<QString>(fields[each]), words);
+            for (const QString& word : std::as_const(words))
                 indexuj_slovo(word, slots[each], rowId);
         }
         return true;

@@ -15,6 +15,8 @@ QString uvolni_slova(const QString& text);
 QStringList wordsOf(const QString& normalised);
 /// The words of a field's value as the index keeps them: normalised and cut to the width of `SYS_FT.slovo`.
 QStringList keptWordsOf(const QString& value);
+/// The same, in place of what `words` held, so that a walk over millions of values reuses one list.
+void keptWordsOf(const QString& value, QStringList& words);
 
 /// Which fields the index leaves out: those of another kind than text, and the memos marked "<NOCPTRANS>", whose
 /// bytes are not text.

@@ -540,6 +540,33 @@ TEST_F(CursorTest, HiddenRowsComeBackWhenAskedFor)
     EXPECT_EQ(people.count(), 3);
 }
 
+// The index of such a tag holds the deleted rows alone; the rows are ordered and found through it as before.
+TEST_F(CursorTest, ATagOnTheDeletionMarkOrdersAndFindsTheRowsOfBothMarks)
+{
+    Database database = createWith({"Adam", "Bára", "Cyril", "Dana", "Emil"});
+    for (const int id : {2, 4})
+        database.rows<OSOBY>().matching(OSOBY::id, id).remove();
+    const auto check = [&] {
+        EXPECT_THAT(database.rows("osoby").withDeleted().orderedBy("sys_dele").numbers(), ElementsAre(1, 3, 5, 2, 4));
+        EXPECT_THAT(database.rows("osoby").withDeleted().orderedBy("sys_dele", Direction::Descending).numbers(),
+                    ElementsAre(4, 2, 5, 3, 1));
+        auto people = database.cursor<OSOBY>();
+        people.setShowDeleted(true);
+        people.setOrder("sys_dele");
+        ASSERT_TRUE(people.seek(true));
+        EXPECT_EQ(people.recno(), 2);
+        ASSERT_TRUE(people.previous());
+        EXPECT_EQ(people.recno(), 5);
+        ASSERT_TRUE(people.seek(false));
+        EXPECT_EQ(people.recno(), 1);
+        EXPECT_THAT(database.checkIntegrity(), ElementsAre());
+    };
+    check();
+    ASSERT_OK(database.reopen(OpenMode::Exclusive));
+    ASSERT_OK(database.reindex());
+    check();
+}
+
 TEST_F(CursorTest, AReadOfFewFieldsStillTestsAndMergesWholeRows)
 {
     Database database = create();

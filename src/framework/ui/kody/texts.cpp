@@ -18,10 +18,22 @@ QStringList linesWith(const QString& settings, const QString& key)
 QString normalizuj(const QString& text)
 {
     QString upper = ltrim(rtrim(text));
-    // One character for one: QString::toUpper would turn "ß" into "SS", and "µ" into a Greek letter.
-    for (QChar& c : upper)
-        c = c == '\r' || c == '\n' ? QChar(' ') : c == u'µ' ? c : c.toUpper();
-    return sys_odhackuj(upper);
+    // One character for one: QString::toUpper would turn "ß" into "SS", and "µ" into a Greek letter. The word index
+    // normalises every text of the practice, most of it plain letters, which need no look-up.
+    bool accented = false;
+    for (QChar& c : upper) {
+        const char16_t code = c.unicode();
+        if (code >= u'a' && code <= u'z')
+            c = QChar(char16_t(code - u'a' + u'A'));
+        else if (code == u'\r' || code == u'\n')
+            c = u' ';
+        else if (code >= 128) {
+            accented = true;
+            if (c != u'µ')
+                c = c.toUpper();
+        }
+    }
+    return accented ? sys_odhackuj(upper) : upper;
 }
 
 QString retezec(const QString& text, int blanks)

@@ -162,7 +162,7 @@ void createStoredTags(Sqlite& sqlite, const TableDef& table)
         const Index index(table, tag);
         const bool isKey = tag.kind == TagKind::Primary || tag.kind == TagKind::Candidate;
         sqlite.execute((isKey ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + index.sqlName() + " ON " +
-                       quoted(table.name) + " (" + index.column() + ')');
+                       quoted(table.name) + " (" + index.column() + ')' + index.partialCondition());
     }
 }
 

@@ -103,6 +103,17 @@ bool Index::isWholeField() const
     return pieces_.size() == 1 && leadingField() >= 0 && pieces_.front().part.length == 0;
 }
 
+bool Index::isDeletionMark() const
+{
+    return tag_ && tag_->kind != TagKind::Primary && tag_->kind != TagKind::Candidate && pieces_.size() == 1 &&
+           pieces_.front().part.kind == KeyPart::Kind::Deleted;
+}
+
+QByteArray Index::partialCondition() const
+{
+    return isDeletionMark() ? " WHERE _deleted" : QByteArray();
+}
+
 Value Index::valueOf(const Piece& piece, const Record& row)
 {
     if (piece.position < 0)

@@ -52,6 +52,12 @@ public:
     /// The field whose unchanged value the key begins with, or -1; `isWholeField` if the key is nothing else.
     int leadingField() const;
     bool isWholeField() const;
+    /// A tag on the deletion mark alone. Its SQLite index holds the deleted rows only: the others, nearly all of the
+    /// table, stand in stored order under one key, which SQLite reads from the table as fast, and a full index of them
+    /// would cost every row written a further entry.
+    bool isDeletionMark() const;
+    /// What limits the rows of its SQLite index, or nothing.
+    QByteArray partialCondition() const;
 
     /// Whether the key reads the field at this position; -1 is the deletion mark.
     bool reads(int position) const;

@@ -96,9 +96,10 @@ QByteArray selectFrom(const StoredTable& table, const Index* index, QByteArrayVi
     QByteArray sql;
     sql.reserve(what.size() + 256);
     sql.append("SELECT ").append(what).append(" FROM ").append(table.sqlName());
-    if (index)
+    // An index of some rows only is left to SQLite, which takes it where the rows asked for are all in it.
+    if (index && !index->isDeletionMark())
         sql.append(" INDEXED BY ").append(index->sqlName());
-    else
+    else if (!index)
         sql.append(" NOT INDEXED");
     return sql;
 }

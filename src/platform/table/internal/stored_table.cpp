@@ -260,7 +260,9 @@ void StoredTable::insertAll(std::span<Record> rows, const std::function<void(qin
     constexpr size_t kRowsPerThread = 1'000;
     const size_t keyCount = keyColumns_.size();
     std::vector<Key> keys(rows.size() * keyCount);
-    const size_t parts = std::clamp<size_t>(rows.size() / kRowsPerThread, 1, size_t(QThread::idealThreadCount()));
+    // A table whose tags all read plain columns has no keys to make, and no thread is started for it.
+    const size_t parts =
+        keyCount == 0 ? 0 : std::clamp<size_t>(rows.size() / kRowsPerThread, 1, size_t(QThread::idealThreadCount()));
     std::vector<std::future<void>> making;
     for (size_t part = 0; part < parts; ++part) {
         making.push_back(std::async(parts == 1 ? std::launch::deferred : std::launch::async, [&, part] {
