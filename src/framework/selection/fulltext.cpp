@@ -4,11 +4,14 @@
 #include "framework/ui/kody/texts.h"
 
 #include <QRegularExpression>
+#include <QThread>
 
 #include <bitset>
 #include <chrono>
 #include <deque>
+#include <future>
 #include <thread>
+#include <unordered_map>
 
 namespace zepir {
 namespace {
@@ -230,8 +233,20 @@ bool cusfulltext::indexuj_tabulku(const QString& table, qint64& shown)
     QList<AnyField> read{AnyField(id)};
     for (const int field : fields)
         read << AnyField(field);
-    QStringList words;
-    return database_.rows(table).inStoredOrder().walk(read, [&](const Record& row) {
+    // A few batches ahead of the one taken keep reading the rows from waiting for the threads; more would only be
+    // taken after the last row.
+    const size_t ahead = size_t(std::clamp(QThread::idealThreadCount(), 2, 4));
+    std::deque<std::future<CutBatch>> cutting;
+    Batch batch;
+    const auto send = [&] {
+        if (batch.texts.empty())
+            return;
+        cutting.push_back(std::async(std::launch::async, &cusfulltext::cut, std::move(batch)));
+        batch = {};
+        for (; cutting.size() > ahead; cutting.pop_front())
+            take(cutting.front().get());
+    };
+    const bool walked = database_.rows(table).inStoredOrder().walk(read, [&](const Record& row) {
         if (break_it && break_it())
             return false;
         if (zobraz_zaznam) {
@@ -240,12 +255,70 @@ bool cusfulltext::indexuj_tabulku(const QString& table, qint64& shown)
         }
         const int rowId = row.get<int>(id);
         for (size_t each = 0; each < fields.size(); ++each) {
-            keptWordsOf(row.get<QString>(fields[each]), words);
-            for (const QString& word : std::as_const(words))
-                indexuj_slovo(word, slots[each], rowId);
+            QString text = row.get<QString>(fields[each]);
+            if (text.isEmpty())
+                continue;
+            batch.slots.push_back(slots[each]);
+            batch.ids.push_back(rowId);
+            batch.texts.push_back(std::move(text));
         }
+        if (qsizetype(batch.texts.size()) >= valuesPerBatch)
+            send();
         return true;
     });
+    if (!walked)
+        return false;
+    send();
+    for (; !cutting.empty(); cutting.pop_front())
+        take(cutting.front().get());
+    return true;
+}
+
+cusfulltext::CutBatch cusfulltext::cut(const Batch& batch)
+{
+    CutBatch result;
+    std::unordered_map<int, QHash<QString, int>> known; // by slot, then by word: its number in the batch
+    QStringList words;
+    for (size_t value = 0; value < batch.texts.size(); ++value) {
+        keptWordsOf(batch.texts[value], words);
+        QHash<QString, int>& inSlot = known[batch.slots[value]];
+        for (const QString& word : std::as_const(words))
+            indexuj_slovo(result, inSlot, word, batch.slots[value], batch.ids[value]);
+    }
+    return result;
+}
+
+void cusfulltext::indexuj_slovo(CutBatch& batch, QHash<QString, int>& known, const QString& word, int slot, int id)
+{
+    if (word.size() < kShortest)
+        return;
+    auto number = known.find(word);
+    if (number == known.end()) {
+        number = known.insert(word, int(batch.words.size()));
+        batch.words.emplace_back(slot, word);
+    }
+    batch.occurrences.emplace_back(*number, id);
+}
+
+void cusfulltext::take(const CutBatch& batch)
+{
+    std::vector<int> numbers;
+    numbers.reserve(batch.words.size());
+    for (const auto& [slot, word] : batch.words) {
+        QHash<QString, int>& known = known_[size_t(slot)];
+        auto number = known.find(word);
+        if (number == known.end()) {
+            const auto& [table, field] = slots_[size_t(slot)];
+            words_.push_back({table, field, word, 0});
+            number = known.insert(word, int(words_.size()));
+        }
+        numbers.push_back(*number);
+    }
+    for (const auto& [word, id] : batch.occurrences) {
+        const int number = numbers[size_t(word)];
+        ++words_[size_t(number - 1)].count;
+        occurrences_.emplace_back(number, id);
+    }
 }
 
 int cusfulltext::slotOf(const QString& table, const QString& field)
@@ -258,26 +331,6 @@ int cusfulltext::slotOf(const QString& table, const QString& field)
         known_.emplace_back();
     }
     return *known;
-}
-
-void cusfulltext::indexuj_slovo(const QString& word, const QString& table, const QString& field, int id)
-{
-    indexuj_slovo(word, slotOf(table, field), id);
-}
-
-void cusfulltext::indexuj_slovo(const QString& word, int slot, int id)
-{
-    if (word.size() < kShortest)
-        return;
-    QHash<QString, int>& known = known_[size_t(slot)];
-    auto number = known.find(word);
-    if (number == known.end()) {
-        const auto& [table, field] = slots_[size_t(slot)];
-        words_.push_back({table, field, word, 0});
-        number = known.insert(word, int(words_.size()));
-    }
-    ++words_[size_t(*number - 1)].count;
-    occurrences_.emplace_back(*number, id);
 }
 
 void cusfulltext::clean_de()

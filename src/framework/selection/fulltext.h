@@ -45,6 +45,8 @@ public:
     std::function<void()> betweenPortions;
     /// The most rows that one of them writes; its time bounds it too.
     int rowsPerPortion = 500000;
+    /// The most values whose words one thread cuts at a time, while the tables are read.
+    int valuesPerBatch = 65536;
 
     /// False when it was interrupted, and nothing has changed. Throws when another station is rebuilding the index.
     bool indexuj_databazi();
@@ -65,10 +67,25 @@ public:
     const std::vector<std::pair<int, int>>& occurrenceList() const { return occurrences_; }
 
 private:
-    /// Adds to `shown` the rows told of.
+    /// Values of the indexed fields as read, each with its field's slot and its row's id.
+    struct Batch {
+        std::vector<int> slots;
+        std::vector<int> ids;
+        std::vector<QString> texts;
+    };
+    /// The words of a batch, numbered in the order in which it first met them, and their occurrences by that number.
+    struct CutBatch {
+        std::vector<std::pair<int, QString>> words; ///< slot and word
+        std::vector<std::pair<int, int>> occurrences;
+    };
+    static CutBatch cut(const Batch& batch);
+    /// One occurrence of a word in a batch, numbered by `known`, the batch's words of the word's field.
+    static void indexuj_slovo(CutBatch& batch, QHash<QString, int>& known, const QString& word, int slot, int id);
+
+    /// Adds to `shown` the rows told of. The words are cut by other threads, a batch each, and taken in the order
+    /// in which the rows were read, so that the words are numbered as if one thread had met them.
     bool indexuj_tabulku(const QString& table, qint64& shown);
-    void indexuj_slovo(const QString& word, const QString& table, const QString& field, int id);
-    void indexuj_slovo(const QString& word, int slot, int id);
+    void take(const CutBatch& batch);
     int slotOf(const QString& table, const QString& field);
     void clean_de();
 

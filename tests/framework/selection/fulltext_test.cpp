@@ -338,6 +338,43 @@ TEST(FullTextIndex, ReplacesAnIndexOfManyTransactions)
     }
 }
 
+TEST(FullTextIndex, NumbersTheWordsInTheOrderOfTheRowsHoweverTheirValuesAreBatched)
+{
+    Database db = Database::inMemory(QList<TableDef>{people()} + fullTextTables());
+    Transaction transaction(db);
+    // Words that recur across rows, and rows that hold no word or only short ones, in no order of the alphabet.
+    for (int id = 1; id <= 500; ++id)
+        db.append(
+            Record(people())
+                .set("id", id)
+                .set("jmeno", id % 7 == 0 ? QString("ab") : QString("ZETA%1 YPSILON%2 ZETA%1").arg(id % 13).arg(id % 5))
+                .set("poznamka", id % 3 ? QString() : QString("pyl-%1").arg(id)));
+    transaction.commit().orThrow();
+
+    cusfulltext whole(db);
+    whole.valuesPerBatch = 1'000'000;
+    ASSERT_TRUE(whole.collect());
+    ASSERT_EQ(whole.wordList().front().word, "ZETA1");
+    ASSERT_EQ(whole.wordList()[1].word, "YPSILON1");
+    ASSERT_EQ(whole.wordList()[2].word, "ZETA2");
+    int holdingZeta1 = 0;
+    for (int id = 1; id <= 500; ++id)
+        holdingZeta1 += id % 7 != 0 && id % 13 == 1;
+    EXPECT_EQ(whole.wordList()[0].count, 2 * holdingZeta1);
+    for (const int size : {1, 7, 64}) {
+        cusfulltext batched(db);
+        batched.valuesPerBatch = size;
+        ASSERT_TRUE(batched.collect());
+        ASSERT_EQ(batched.words(), whole.words());
+        for (qsizetype word = 0; word < whole.words(); ++word) {
+            EXPECT_EQ(batched.wordList()[size_t(word)].word, whole.wordList()[size_t(word)].word);
+            EXPECT_EQ(batched.wordList()[size_t(word)].field, whole.wordList()[size_t(word)].field);
+            EXPECT_EQ(batched.wordList()[size_t(word)].count, whole.wordList()[size_t(word)].count);
+        }
+        EXPECT_EQ(batched.occurrenceList(), whole.occurrenceList());
+    }
+}
+
 TEST(FullTextIndex, RebuildsShowingEachRowAndWritingOnlyWhatChanged)
 {
     Database db = Database::inMemory(QList<TableDef>{people()} + fullTextTables());
