@@ -473,11 +473,14 @@ void cusfulltext::clean_de()
             return each.get<int>(occurrenceId) == index + 1 && each.get<int>(head) == number &&
                    each.get<int>(row) == id;
         });
+    // A word's key once for the word, not once for each of its occurrences.
+    std::vector<quint32> keys;
+    keys.reserve(words_.size());
+    for (const Word& each : words_)
+        keys.push_back(wordKeyOf(each.table, each.field, each.word));
     std::vector<quint32> checks(words_.size(), 0);
-    for (const auto& [number, id] : occurrences_) {
-        const Word& each = words_[size_t(number - 1)];
-        checks[size_t(number - 1)] += checkOf(wordKeyOf(each.table, each.field, each.word), id);
-    }
+    for (const auto& [number, id] : occurrences_)
+        checks[size_t(number - 1)] += checkOf(keys[size_t(number - 1)], id);
     const TableDef checkTable = database_.storedDefinition(kFullTextChecks);
     const int checkWord = checkTable.indexOf("id_hlava");
     const int check = checkTable.indexOf("kontrola");
