@@ -28,6 +28,8 @@ constexpr int kRowsPerPage = 8000;
 constexpr int kRowsBetweenChecks = 4096;
 constexpr auto kLongestTransaction = std::chrono::milliseconds(250);
 constexpr auto kGiveWay = std::chrono::milliseconds(5);
+// The texts that a thread cuts at a time, whatever the count of values: about 2 MB.
+constexpr qsizetype kCharactersPerBatch = qsizetype(1) << 20;
 
 const QStringList kNeverIndexed = {"SYS_FT", "SYS_FTR", "SYS_ZUR", kFullTextChecks, kFullTextChanged};
 
@@ -238,11 +240,13 @@ bool cusfulltext::indexuj_tabulku(const QString& table, qint64& shown)
     const size_t ahead = size_t(std::clamp(QThread::idealThreadCount(), 2, 4));
     std::deque<std::future<CutBatch>> cutting;
     Batch batch;
+    qsizetype characters = 0; // of the batch's texts: a practice's long memos must not fill the memory
     const auto send = [&] {
         if (batch.texts.empty())
             return;
         cutting.push_back(std::async(std::launch::async, &cusfulltext::cut, std::move(batch)));
         batch = {};
+        characters = 0;
         for (; cutting.size() > ahead; cutting.pop_front())
             take(cutting.front().get());
     };
@@ -260,9 +264,10 @@ bool cusfulltext::indexuj_tabulku(const QString& table, qint64& shown)
                 continue;
             batch.slots.push_back(slots[each]);
             batch.ids.push_back(rowId);
+            characters += text.size();
             batch.texts.push_back(std::move(text));
         }
-        if (qsizetype(batch.texts.size()) >= valuesPerBatch)
+        if (qsizetype(batch.texts.size()) >= valuesPerBatch || characters >= kCharactersPerBatch)
             send();
         return true;
     });

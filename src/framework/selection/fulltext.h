@@ -45,7 +45,7 @@ public:
     std::function<void()> betweenPortions;
     /// The most rows that one of them writes; its time bounds it too.
     int rowsPerPortion = 500000;
-    /// The most values whose words one thread cuts at a time, while the tables are read.
+    /// The most values whose words one thread cuts at a time, while the tables are read; fewer of long texts.
     int valuesPerBatch = 65536;
 
     /// False when it was interrupted, and nothing has changed. Throws when another station is rebuilding the index.
