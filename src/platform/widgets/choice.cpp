@@ -21,6 +21,7 @@ bool Choices::update()
     if (!list_)
         return false;
     std::vector<Choice> fresh = list_();
+    asked_ = true;
     return std::exchange(items_, std::move(fresh)) != items_;
 }
 

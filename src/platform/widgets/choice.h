@@ -47,6 +47,8 @@ public:
 
     /// Asks the function again; true when the list has changed.
     bool update();
+    /// False for a list of a function that has not been asked yet.
+    bool wasAsked() const { return !list_ || asked_; }
     const std::vector<Choice>& items() const { return items_; }
     /// The value of an item, in the type of `sample`.
     Value valueAt(int index, const Value& sample) const;
@@ -56,6 +58,7 @@ public:
 private:
     std::vector<Choice> items_;
     std::function<std::vector<Choice>()> list_;
+    bool asked_ = false;
 };
 
 /// A check box over a logical value, or over a number (0 and 1). Enter moves on and never toggles it.

@@ -120,7 +120,10 @@ void zibcmb::display(const Value& value)
 {
     if (typed_)
         return;
-    if (choices_.update())
+    // A box that cannot be opened only names its value: its list, often a query, is asked again when it can be,
+    // or when the value is missing from it.
+    const bool missing = !isEmpty(value) && choices_.indexOf(value) < 0;
+    if ((isEditable() || missing || !choices_.wasAsked()) && choices_.update())
         fill();
     const int index = choices_.indexOf(value);
     if (index != comboBox()->currentIndex())

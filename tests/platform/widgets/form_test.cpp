@@ -379,6 +379,53 @@ TEST(DropDown, AnEmptyListThatAsksOpensWhenTheFocusComesToIt)
     EXPECT_FALSE(box.view()->isVisible());
 }
 
+class Doctors : public Form {
+public:
+    Doctors() : Form("doctors")
+    {
+        body()
+            .combo("Lékař", doctor,
+                   [this] {
+                       ++asked;
+                       return list;
+                   })
+            .enabledIf([this] { return changing; });
+    }
+
+    bool changing = false;
+    QString doctor = "N";
+    std::vector<Choice> list = {{"N", "Novák"}, {"D", "Dvořák"}};
+    int asked = 0;
+};
+
+TEST(DropDown, AListIsAskedAgainOnlyWhenTheBoxCanBeOpenedOrLacksItsValue)
+{
+    Driver ui;
+    Doctors& form = ui.open<Doctors>();
+    auto& box = ui.find<QComboBox>("Lékař");
+    const int shown = form.asked;
+    EXPECT_GE(shown, 1);
+    EXPECT_EQ(box.currentText(), "Novák");
+
+    form.list = {{"N", "Novák"}, {"D", "Dvořák"}, {"K", "Kubát"}};
+    form.refresh();
+    EXPECT_EQ(form.asked, shown);
+
+    // A value that the list lacks has it asked again.
+    form.doctor = "K";
+    form.refresh();
+    EXPECT_EQ(form.asked, shown + 1);
+    EXPECT_EQ(box.currentText(), "Kubát");
+
+    // Open to a choice, it shows the list as it is now.
+    form.changing = true;
+    form.list.push_back({"S", "Svoboda"});
+    form.refresh();
+    form.refresh();
+    EXPECT_EQ(form.asked, shown + 3);
+    EXPECT_EQ(box.count(), 4);
+}
+
 class Logo : public Form {
 public:
     Logo() : Form("logo") { body().picture("Logo", file, {300, 200}); }
