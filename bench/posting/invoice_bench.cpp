@@ -118,10 +118,12 @@ double saveOf(const QString& doklad)
     ui.press("zmena");
     ui.page("Doklad");
     ui.enter("txtSplatno", "30.05.2025");
-    // The driver finds the button by its name before the clock starts: its search of the window is no part of a save.
+    // The driver finds the button by its name before the clock starts and looks at the windows after it: its
+    // searches of the window are no part of a save.
     QWidget& ok = ui.widget("uloz");
     const double milliseconds =
-        millisecondsOf([&] { ui.start([&ok] { QTest::mouseClick(&ok, Qt::LeftButton, {}, ok.rect().center()); }); });
+        millisecondsOf([&] { ui.play([&ok] { QTest::mouseClick(&ok, Qt::LeftButton, {}, ok.rect().center()); }); });
+    ui.start([] {});
     const RecordOf<POH1> saved = *oApp.database->rows<POH1>().matching(POH1::doklad, doklad).first();
     if (sibling::fconfig.lZibAutoFakVyd() &&
         (saved[POH1::id_denik] == 0 ||

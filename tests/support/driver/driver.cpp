@@ -61,8 +61,13 @@ void Driver::fail(const QString& what) const
 
 void Driver::start(std::function<void()> code)
 {
-    stage_->play(std::move(code));
+    play(std::move(code));
     noteWindows();
+}
+
+void Driver::play(std::function<void()> code)
+{
+    stage_->play(std::move(code));
 }
 
 bool Driver::hasReturned() const

@@ -36,6 +36,8 @@ public:
 
     /// Runs code of the program. Whatever may open a modal window must be called through here.
     void start(std::function<void()> code);
+    /// start() without the look at the windows that it leaves, which is no part of what a benchmark times.
+    void play(std::function<void()> code);
     /// Whether all that was started has returned.
     bool hasReturned() const;
 
