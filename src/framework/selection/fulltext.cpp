@@ -4,12 +4,16 @@
 #include "framework/ui/kody/texts.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QThread>
 
+#include <atomic>
 #include <bitset>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <future>
+#include <mutex>
 #include <thread>
 #include <unordered_map>
 
@@ -162,14 +166,249 @@ bool agrees(const FullTextLookup& lookup, const QString& word)
     return word.size() >= kShortest && (word.startsWith(text) || text.startsWith(word));
 }
 
-bool cusfulltext::collect()
-{
-    slotByName_.clear();
-    slots_.clear();
-    known_.clear();
-    words_.clear();
-    occurrences_.clear();
+namespace {
 
+/// Writes the new rows of one of the index's tables in the places of the old ones, a portion per transaction, as they
+/// become known: erasing millions of rows at once would keep every other station from saving for as long. An old row
+/// that already holds its new one is left as it is, so that a rebuild of an index that has not changed writes next
+/// to nothing.
+class PortionWriter {
+public:
+    using Fill = std::function<void(Record&, qint64)>;
+    using Holds = std::function<bool(const Record&, qint64)>;
+
+    /// `skipped`, the unfinished mark, is no old row.
+    PortionWriter(const Database& database, const QString& table, int rowsPerPortion, std::optional<RecNo> skipped,
+                  Fill fill, Holds holds)
+        : database_(database), rows_(database.cursor(table)), stored_(rows_.allRows().withDeleted()),
+          rowsPerPortion_(rowsPerPortion), skipped_(skipped), fill_(std::move(fill)), holds_(std::move(holds))
+    {
+    }
+
+    /// Writes the new rows before `known`; with `last` there are no more, and the old rows past them go. `between`
+    /// runs after each portion, and false from it leaves the rest unwritten.
+    bool writeUpTo(qint64 known, bool last, const std::function<bool()>& between)
+    {
+        for (;;) {
+            placeOldRows(known, last);
+            // A portion that finds nothing to change writes nothing, but is a portion all the same.
+            bool wrote = false;
+            if (!changes_.empty() || (next_ >= 0 && next_ < known))
+                database_.transact([&] { wrote = writePortion(known); }).orThrow();
+            const bool goOn = between();
+            if (wrote)
+                std::this_thread::sleep_for(kGiveWay);
+            if (!goOn)
+                return false;
+            // Done when every old row has its place and every new row is written, or when the old rows left wait
+            // for new rows that are not known yet.
+            if (changes_.empty() && (next_ >= 0 ? next_ >= known : !unplaced_.empty()))
+                return true;
+        }
+    }
+
+private:
+    struct Change {
+        RecNo recno;
+        qint64 position; ///< of the new row that it takes; -1 for an old row left over
+    };
+
+    /// The old rows are read a page at a time, so that no statement stays open between portions, and a portion's
+    /// worth of them ahead. An old row takes the new row of its place, which must be known; a new row is appended
+    /// only after every old one has its place, as it must not take a number that an old one still holds.
+    void placeOldRows(qint64 known, bool last)
+    {
+        const int pageSize = std::min(kRowsPerPage, rowsPerPortion_);
+        for (qint64 considered = 0; considered < rowsPerPortion_ && qint64(changes_.size()) < rowsPerPortion_;) {
+            if (unplaced_.empty()) {
+                if (oldDone_)
+                    break;
+                std::vector<Record> page = stored_.pageAfter(lastRead_ ? &*lastRead_ : nullptr, pageSize);
+                oldDone_ = qint64(page.size()) < pageSize;
+                considered += qint64(page.size());
+                if (!page.empty())
+                    lastRead_ = page.back();
+                for (Record& row : page) {
+                    if (row.recno() != skipped_)
+                        unplaced_.push_back(std::move(row));
+                }
+            }
+            for (; !unplaced_.empty() && (last || oldRows_ < known); unplaced_.pop_front()) {
+                const Record& row = unplaced_.front();
+                const qint64 position = oldRows_++;
+                if (position < known && (row.isDeleted() || !holds_(row, position)))
+                    changes_.push_back({row.recno(), position});
+                else if (position >= known && !row.isDeleted())
+                    changes_.push_back({row.recno(), -1});
+            }
+            if (!unplaced_.empty())
+                break;
+        }
+        if (oldDone_ && unplaced_.empty() && next_ < 0)
+            next_ = std::min(oldRows_, known);
+    }
+
+    /// Writes rows until the transaction's time is up; true when it wrote any.
+    bool writePortion(qint64 known)
+    {
+        const auto until = std::chrono::steady_clock::now() + kLongestTransaction;
+        int written = 0;
+        while (written < rowsPerPortion_ && std::chrono::steady_clock::now() < until) {
+            const int step = std::min(kRowsBetweenChecks, rowsPerPortion_ - written);
+            std::vector<RecNo> reused;
+            QHash<RecNo, qint64> position;
+            std::vector<RecNo> surplus;
+            for (; !changes_.empty() && step > int(reused.size() + surplus.size()); changes_.pop_front()) {
+                const Change& change = changes_.front();
+                if (change.position >= 0) {
+                    reused.push_back(change.recno);
+                    position.insert(change.recno, change.position);
+                } else {
+                    surplus.push_back(change.recno);
+                }
+            }
+            if (!reused.empty())
+                rows_.update(reused, [&](Record& row) {
+                    fill_(row, position.value(row.recno()));
+                    row.setDeleted(false);
+                });
+            if (!surplus.empty())
+                rows_.update(surplus, [](Record& row) { row.setDeleted(true); });
+            std::vector<Record> fresh;
+            if (changes_.empty() && next_ >= 0) {
+                for (const qint64 added = std::min(known, next_ + step - qint64(reused.size())); next_ < added;
+                     ++next_) {
+                    Record row = rows_.blank();
+                    fill_(row, next_);
+                    fresh.push_back(std::move(row));
+                }
+            }
+            const int done = int(reused.size() + surplus.size() + fresh.size());
+            if (!fresh.empty())
+                rows_.appendAll(std::move(fresh));
+            written += done;
+            // The rest of the old rows must be read before anything more can be written.
+            if (done == 0 || (changes_.empty() && (next_ < 0 || next_ >= known)))
+                break;
+        }
+        return written > 0;
+    }
+
+    Database database_;
+    Cursor rows_;
+    Rows stored_; ///< deleted rows too, as they keep their numbers, which a new row in a place after them would repeat
+    int rowsPerPortion_;
+    std::optional<RecNo> skipped_;
+    Fill fill_;
+    Holds holds_;
+    std::deque<Record> unplaced_; ///< old rows read, whose places' new rows are not known yet
+    std::deque<Change> changes_;  ///< found, and not written yet
+    std::optional<Record> lastRead_;
+    bool oldDone_ = false;
+    qint64 oldRows_ = 0; ///< placed so far
+    qint64 next_ = -1;   ///< the new row to be appended next, once every old one has its place
+};
+
+const Database& withItsTables(const Database& database)
+{
+    ensureFullTextTables(database);
+    return database;
+}
+
+} // namespace
+
+/// The three tables of the new index, written as their rows become known, under the lock and the unfinished mark.
+struct cusfulltext::Writers {
+    explicit Writers(cusfulltext& builder);
+
+    FullTextBuildLock lock;
+    std::vector<quint32> checks; ///< of each word
+    qint64 checked = 0;          ///< occurrences added to the checks
+    std::optional<PortionWriter> words;
+    std::optional<PortionWriter> occurrences;
+    std::optional<PortionWriter> checkRows;
+};
+
+cusfulltext::Writers::Writers(cusfulltext& builder) : lock(withItsTables(builder.database_))
+{
+    const Database& database = builder.database_;
+    // From the mark on no search trusts the rows, until the last portion is written and the mark goes.
+    database.transact([&] { markFullTextUnfinished(database); }).orThrow();
+    const std::optional<Record> mark = database.rows(kFullTextWords).matching("id", 0).first();
+    const std::optional<RecNo> skipped = mark ? std::optional(mark->recno()) : std::nullopt;
+    const int portion = builder.rowsPerPortion;
+    const std::vector<Word>& list = builder.words_;
+
+    const TableDef wordTable = database.storedDefinition(kFullTextWords);
+    const int wordId = wordTable.indexOf("id");
+    const int table = wordTable.indexOf("tabulka");
+    const int field = wordTable.indexOf("polozka");
+    const int word = wordTable.indexOf("slovo");
+    const int count = wordTable.indexOf("pocet");
+    words.emplace(
+        database, kFullTextWords, portion, skipped,
+        [&list, wordId, table, field, word, count](Record& row, qint64 index) {
+            const Word& each = list[size_t(index)];
+            row.set(wordId, int(index + 1))
+                .set(table, each.table)
+                .set(field, each.field)
+                .set(word, each.word)
+                .set(count, each.count);
+        },
+        [&list, wordId, table, field, word, count](const Record& row, qint64 index) {
+            const Word& each = list[size_t(index)];
+            return row.get<int>(wordId) == index + 1 && row.get<int>(count) == each.count &&
+                   row.get<QString>(word) == each.word && row.get<QString>(field) == each.field &&
+                   row.get<QString>(table) == each.table;
+        });
+
+    const std::vector<std::pair<int, int>>& found = builder.occurrences_;
+    const TableDef occurrenceTable = database.storedDefinition(kFullTextOccurrences);
+    const int occurrenceId = occurrenceTable.indexOf("id");
+    const int head = occurrenceTable.indexOf("id_hlava");
+    const int row = occurrenceTable.indexOf("id_table");
+    occurrences.emplace(
+        database, kFullTextOccurrences, portion, std::nullopt,
+        [&found, occurrenceId, head, row](Record& each, qint64 index) {
+            const auto [number, id] = found[size_t(index)];
+            each.set(occurrenceId, int(index + 1)).set(head, number).set(row, id);
+        },
+        [&found, occurrenceId, head, row](const Record& each, qint64 index) {
+            const auto [number, id] = found[size_t(index)];
+            return each.get<int>(occurrenceId) == index + 1 && each.get<int>(head) == number &&
+                   each.get<int>(row) == id;
+        });
+
+    const TableDef checkTable = database.storedDefinition(kFullTextChecks);
+    const int checkWord = checkTable.indexOf("id_hlava");
+    const int check = checkTable.indexOf("kontrola");
+    checkRows.emplace(
+        database, kFullTextChecks, portion, std::nullopt,
+        [this, checkWord, check](Record& each, qint64 index) {
+            each.set(checkWord, int(index + 1)).set(check, int(checks[size_t(index)]));
+        },
+        [this, checkWord, check](const Record& each, qint64 index) {
+            return each.get<int>(checkWord) == index + 1 && each.get<int>(check) == int(checks[size_t(index)]);
+        });
+}
+
+/// What the thread that reads the tables hands over.
+struct cusfulltext::Handover {
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::deque<Part> parts;
+    bool done = false;
+    std::exception_ptr failure;
+    std::atomic<qint64> rows = 0; ///< read so far
+    std::atomic<bool> stop = false;
+};
+
+cusfulltext::cusfulltext(Database database) : database_(std::move(database)) {}
+
+cusfulltext::~cusfulltext() = default;
+
+QStringList cusfulltext::tablesToRead(std::vector<qint64>& sizes)
+{
     QStringList tables;
     for (const QString& table : database_.tableNames()) {
         if (!kNeverIndexed.contains(table, Qt::CaseInsensitive))
@@ -177,7 +416,7 @@ bool cusfulltext::collect()
     }
     // The bar goes by the tables' last row numbers, which an index gives at once, where a count would read every
     // table; after each table it is moved on past the numbers that no row holds any more.
-    std::vector<qint64> sizes;
+    sizes.clear();
     if (zobraz_soucet) {
         qint64 total = 0;
         for (const QString& table : tables) {
@@ -186,24 +425,154 @@ bool cusfulltext::collect()
         }
         zobraz_soucet(total);
     }
+    slotByName_.clear();
+    slots_.clear();
+    known_.clear();
+    wordsRead_ = 0;
+    words_.clear();
+    occurrences_.clear();
+    return tables;
+}
+
+bool cusfulltext::collect()
+{
+    std::vector<qint64> sizes;
+    const QStringList tables = tablesToRead(sizes);
+    return readAll(tables, sizes);
+}
+
+bool cusfulltext::readAll(const QStringList& tables, const std::vector<qint64>& sizes)
+{
     for (size_t each = 0; each < size_t(tables.size()); ++each) {
-        qint64 shown = 0;
-        if (!indexuj_tabulku(tables[qsizetype(each)], shown))
+        std::optional<Part> part = indexuj_tabulku(database_, tables[qsizetype(each)], [this] {
+            if (break_it && break_it())
+                return false;
+            if (zobraz_zaznam)
+                zobraz_zaznam();
+            return true;
+        });
+        if (!part)
             return false;
-        for (; zobraz_zaznam && each < sizes.size() && shown < sizes[each]; ++shown)
+        for (qint64 shown = part->rows; zobraz_zaznam && each < sizes.size() && shown < sizes[each]; ++shown)
             zobraz_zaznam();
+        add(std::move(*part));
     }
-    // The occurrences of a word follow each other, so that a look-up reads them from a few pages.
-    std::vector<qint64> start(words_.size() + 1, 0);
-    for (const auto& [word, id] : occurrences_)
-        ++start[size_t(word)];
-    for (size_t word = 1; word < start.size(); ++word)
-        start[word] += start[word - 1];
-    std::vector<std::pair<int, int>> grouped(occurrences_.size());
-    for (const auto& occurrence : occurrences_)
-        grouped[size_t(start[size_t(occurrence.first - 1)]++)] = occurrence;
-    occurrences_ = std::move(grouped);
     return true;
+}
+
+std::optional<bool> cusfulltext::readBesideWriting(const QStringList& tables, const std::vector<qint64>& sizes)
+{
+    if (database_.path().isEmpty())
+        return std::nullopt;
+    Result<Database> opened = Database::open(database_.path(), OpenMode::ReadOnly);
+    if (!opened)
+        return std::nullopt;
+    Handover handover;
+    std::thread reader([this, &tables, &handover, source = std::move(*opened)]() mutable {
+        try {
+            for (const QString& table : tables) {
+                std::optional<Part> part = indexuj_tabulku(source, table, [&handover] {
+                    handover.rows.fetch_add(1, std::memory_order_relaxed);
+                    return !handover.stop.load(std::memory_order_relaxed);
+                });
+                if (!part)
+                    break;
+                const std::lock_guard lock(handover.mutex);
+                handover.parts.push_back(std::move(*part));
+                handover.ready.notify_one();
+            }
+        } catch (...) {
+            handover.failure = std::current_exception();
+        }
+        source = {};
+        const std::lock_guard lock(handover.mutex);
+        handover.done = true;
+        handover.ready.notify_one();
+    });
+    bool joined = false;
+    const auto join = [&] {
+        if (std::exchange(joined, true))
+            return;
+        handover.stop = true;
+        reader.join();
+    };
+    const auto joinedAnyway = qScopeGuard(join);
+
+    // The rows are told of, and the user heard, here, as the reading thread meets them.
+    qint64 told = 0;
+    bool stopped = false;
+    const auto tell = [&] {
+        for (const qint64 read = handover.rows.load(); !stopped && told < read; ++told) {
+            stopped = break_it && break_it();
+            if (!stopped && zobraz_zaznam)
+                zobraz_zaznam();
+        }
+        return !stopped;
+    };
+    for (size_t taken = 0;;) {
+        std::optional<Part> part;
+        {
+            std::unique_lock lock(handover.mutex);
+            handover.ready.wait_for(lock, std::chrono::milliseconds(20),
+                                    [&] { return !handover.parts.empty() || handover.done; });
+            if (handover.parts.empty() && handover.done)
+                break;
+            if (!handover.parts.empty()) {
+                part = std::move(handover.parts.front());
+                handover.parts.pop_front();
+            }
+        }
+        if (!tell())
+            break;
+        if (!part)
+            continue;
+        for (qint64 shown = part->rows; zobraz_zaznam && taken < sizes.size() && shown < sizes[taken]; ++shown)
+            zobraz_zaznam();
+        ++taken;
+        add(std::move(*part));
+        if (!writers_)
+            writers_ = std::make_unique<Writers>(*this);
+        const bool written = write(false, [&] {
+            if (betweenPortions)
+                betweenPortions();
+            return tell();
+        });
+        if (!written)
+            break;
+    }
+    join();
+    if (handover.failure)
+        std::rethrow_exception(handover.failure);
+    if (stopped) {
+        writers_.reset();
+        return false;
+    }
+    return true;
+}
+
+void cusfulltext::add(Part&& part)
+{
+    words_.insert(words_.end(), std::make_move_iterator(part.words.begin()), std::make_move_iterator(part.words.end()));
+    occurrences_.insert(occurrences_.end(), part.occurrences.begin(), part.occurrences.end());
+}
+
+bool cusfulltext::write(bool last, const std::function<bool()>& between)
+{
+    Writers& writers = *writers_;
+    // A word's key once for the word, not once for each of its occurrences; a table's occurrences are of its words.
+    const size_t first = writers.checks.size();
+    std::vector<quint32> keys;
+    keys.reserve(words_.size() - first);
+    for (size_t word = first; word < words_.size(); ++word)
+        keys.push_back(wordKeyOf(words_[word].table, words_[word].field, words_[word].word));
+    writers.checks.resize(words_.size(), 0);
+    for (; writers.checked < qint64(occurrences_.size()); ++writers.checked) {
+        const auto [number, id] = occurrences_[size_t(writers.checked)];
+        writers.checks[size_t(number - 1)] += checkOf(keys[size_t(number - 1) - first], id);
+    }
+    return writers.words->writeUpTo(qint64(words_.size()), last, between) &&
+           writers.occurrences->writeUpTo(qint64(occurrences_.size()), last, between) &&
+           writers.checkRows->writeUpTo(qint64(writers.checks.size()), last, between);
 }
 
 bool cusfulltext::indexuj_databazi()
@@ -213,24 +582,32 @@ bool cusfulltext::indexuj_databazi()
     keepChangeTriggers(database_);
     lastMarkBefore_ = database_.rows(kFullTextChanged).withDeleted().inStoredOrder().last();
     marksBefore_ = lastMarkBefore_ ? lastMarkBefore_->recno() : 0;
-    if (!collect())
+    std::vector<qint64> sizes;
+    const QStringList tables = tablesToRead(sizes);
+    std::optional<bool> read = readBesideWriting(tables, sizes);
+    if (!read)
+        read = readAll(tables, sizes);
+    if (!*read)
         return false;
     clean_de();
     return true;
 }
 
-bool cusfulltext::indexuj_tabulku(const QString& table, qint64& shown)
+std::optional<cusfulltext::Part> cusfulltext::indexuj_tabulku(const Database& database, const QString& table,
+                                                              const std::function<bool()>& row)
 {
-    const TableDef definition = database_.storedDefinition(table);
+    Part part;
+    const TableDef definition = database.storedDefinition(table);
     std::vector<int> fields = indexedFieldsOf(definition);
     std::erase_if(fields, [&](int field) { return !holdsWords(definition.fields[field]); });
     if (!definition.hasField("id"))
-        return true;
+        return part;
     const int id = definition.indexOf("id");
     std::vector<int> slots;
     for (const int field : fields) {
         slots.push_back(slotOf(table.toUpper(), definition.fields[field].name.toUpper()));
     }
+    const qint64 firstWord = wordsRead_;
     // Only the id and the indexed fields are read: a card has over a hundred fields, and few of them hold words.
     QList<AnyField> read{AnyField(id)};
     for (const int field : fields)
@@ -248,18 +625,15 @@ bool cusfulltext::indexuj_tabulku(const QString& table, qint64& shown)
         batch = {};
         characters = 0;
         for (; cutting.size() > ahead; cutting.pop_front())
-            take(cutting.front().get());
+            take(cutting.front().get(), part);
     };
-    const bool walked = database_.rows(table).inStoredOrder().walk(read, [&](const Record& row) {
-        if (break_it && break_it())
+    const bool walked = database.rows(table).inStoredOrder().walk(read, [&](const Record& stored) {
+        if (!row())
             return false;
-        if (zobraz_zaznam) {
-            zobraz_zaznam();
-            ++shown;
-        }
-        const int rowId = row.get<int>(id);
+        ++part.rows;
+        const int rowId = stored.get<int>(id);
         for (size_t each = 0; each < fields.size(); ++each) {
-            QString text = row.get<QString>(fields[each]);
+            QString text = stored.get<QString>(fields[each]);
             if (text.isEmpty())
                 continue;
             batch.slots.push_back(slots[each]);
@@ -272,11 +646,22 @@ bool cusfulltext::indexuj_tabulku(const QString& table, qint64& shown)
         return true;
     });
     if (!walked)
-        return false;
+        return std::nullopt;
     send();
     for (; !cutting.empty(); cutting.pop_front())
-        take(cutting.front().get());
-    return true;
+        take(cutting.front().get(), part);
+
+    // The occurrences of a word follow each other, so that a look-up reads them from a few pages.
+    std::vector<qint64> start(part.words.size() + 1, 0);
+    for (const auto& [word, rowId] : part.occurrences)
+        ++start[size_t(word - firstWord)];
+    for (size_t word = 1; word < start.size(); ++word)
+        start[word] += start[word - 1];
+    std::vector<std::pair<int, int>> grouped(part.occurrences.size());
+    for (const auto& occurrence : part.occurrences)
+        grouped[size_t(start[size_t(occurrence.first - 1 - firstWord)]++)] = occurrence;
+    part.occurrences = std::move(grouped);
+    return part;
 }
 
 cusfulltext::CutBatch cusfulltext::cut(const Batch& batch)
@@ -305,7 +690,7 @@ void cusfulltext::indexuj_slovo(CutBatch& batch, QHash<QString, int>& known, con
     batch.occurrences.emplace_back(*number, id);
 }
 
-void cusfulltext::take(const CutBatch& batch)
+void cusfulltext::take(const CutBatch& batch, Part& part)
 {
     std::vector<int> numbers;
     numbers.reserve(batch.words.size());
@@ -314,15 +699,16 @@ void cusfulltext::take(const CutBatch& batch)
         auto number = known.find(word);
         if (number == known.end()) {
             const auto& [table, field] = slots_[size_t(slot)];
-            words_.push_back({table, field, word, 0});
-            number = known.insert(word, int(words_.size()));
+            part.words.push_back({table, field, word, 0});
+            number = known.insert(word, int(++wordsRead_));
         }
         numbers.push_back(*number);
     }
+    const qint64 firstWord = wordsRead_ - qint64(part.words.size());
     for (const auto& [word, id] : batch.occurrences) {
         const int number = numbers[size_t(word)];
-        ++words_[size_t(number - 1)].count;
-        occurrences_.emplace_back(number, id);
+        ++part.words[size_t(number - 1 - firstWord)].count;
+        part.occurrences.emplace_back(number, id);
     }
 }
 
@@ -340,161 +726,13 @@ int cusfulltext::slotOf(const QString& table, const QString& field)
 
 void cusfulltext::clean_de()
 {
-    ensureFullTextTables(database_);
-    const FullTextBuildLock lock(database_);
-    // From the mark on no search trusts the rows, until the last portion is written and the mark goes.
-    database_.transact([&] { markFullTextUnfinished(database_); }).orThrow();
-    const std::optional<Record> mark = database_.rows(kFullTextWords).matching("id", 0).first();
-    // The new rows take the places of the old ones, a portion per transaction: erasing millions of rows at once
-    // would keep every other station from saving for as long. An old row that already holds its new one is left as
-    // it is, so that a rebuild of an index that has not changed writes next to nothing.
-    const auto write = [&](const QString& table, qint64 count, const std::function<void(Record&, qint64)>& fill,
-                           const std::function<bool(const Record&, qint64)>& holds) {
-        Cursor rows = database_.cursor(table);
-        // Deleted rows too, as they keep their numbers, which a new row in a place after them would repeat.
-        const Rows stored = rows.allRows().withDeleted();
-        struct Change {
-            RecNo recno;
-            qint64 position; ///< of the new row that it takes; -1 for an old row left over
-        };
-        std::deque<Change> changes; // found, and not written yet
-        std::optional<Record> lastRead;
-        bool oldDone = false;
-        qint64 oldRows = 0; // read so far
-        qint64 next = -1;   // the new row to be appended next, once every old one has been read
-        for (;;) {
-            // The old rows are read a page at a time, so that no statement stays open between portions, and a
-            // portion's worth of them ahead: a new row is appended only after every old one has its place, as it
-            // must not take a number that an old one still holds.
-            const int pageSize = std::min(kRowsPerPage, rowsPerPortion);
-            for (qint64 considered = 0;
-                 !oldDone && considered < rowsPerPortion && qint64(changes.size()) < rowsPerPortion;) {
-                const std::vector<Record> page = stored.pageAfter(lastRead ? &*lastRead : nullptr, pageSize);
-                oldDone = qint64(page.size()) < pageSize;
-                considered += qint64(page.size());
-                if (!page.empty())
-                    lastRead = page.back();
-                for (const Record& row : page) {
-                    if (mark && row.recno() == mark->recno() && table == kFullTextWords)
-                        continue;
-                    const qint64 position = oldRows++;
-                    if (position < count && (row.isDeleted() || !holds(row, position)))
-                        changes.push_back({row.recno(), position});
-                    else if (position >= count && !row.isDeleted())
-                        changes.push_back({row.recno(), -1});
-                }
-            }
-            if (oldDone && next < 0)
-                next = std::min(oldRows, count);
-            // A portion that finds nothing to change writes nothing, but is a portion all the same.
-            bool wrote = false;
-            if (!changes.empty() || (next >= 0 && next < count))
-                database_
-                    .transact([&] {
-                        const auto until = std::chrono::steady_clock::now() + kLongestTransaction;
-                        int written = 0;
-                        while (written < rowsPerPortion && std::chrono::steady_clock::now() < until) {
-                            const int step = std::min(kRowsBetweenChecks, rowsPerPortion - written);
-                            std::vector<RecNo> reused;
-                            QHash<RecNo, qint64> position;
-                            std::vector<RecNo> surplus;
-                            for (; !changes.empty() && step > int(reused.size() + surplus.size());
-                                 changes.pop_front()) {
-                                const Change& change = changes.front();
-                                if (change.position >= 0) {
-                                    reused.push_back(change.recno);
-                                    position.insert(change.recno, change.position);
-                                } else {
-                                    surplus.push_back(change.recno);
-                                }
-                            }
-                            if (!reused.empty())
-                                rows.update(reused, [&](Record& row) {
-                                    fill(row, position.value(row.recno()));
-                                    row.setDeleted(false);
-                                });
-                            if (!surplus.empty())
-                                rows.update(surplus, [](Record& row) { row.setDeleted(true); });
-                            std::vector<Record> fresh;
-                            if (changes.empty() && next >= 0) {
-                                for (const qint64 added = std::min(count, next + step - qint64(reused.size()));
-                                     next < added; ++next) {
-                                    Record row = rows.blank();
-                                    fill(row, next);
-                                    fresh.push_back(std::move(row));
-                                }
-                            }
-                            const int done = int(reused.size() + surplus.size() + fresh.size());
-                            if (!fresh.empty())
-                                rows.appendAll(std::move(fresh));
-                            written += done;
-                            wrote = wrote || done > 0;
-                            // The rest of the old rows must be read before anything more can be written.
-                            if (done == 0 || (changes.empty() && (next < 0 || next >= count)))
-                                break;
-                        }
-                    })
-                    .orThrow();
-            if (betweenPortions)
-                betweenPortions();
-            if (wrote)
-                std::this_thread::sleep_for(kGiveWay);
-            if (changes.empty() && oldDone && next >= count)
-                break;
-        }
-    };
-    const TableDef words = database_.storedDefinition(kFullTextWords);
-    const int wordId = words.indexOf("id");
-    const int table = words.indexOf("tabulka");
-    const int field = words.indexOf("polozka");
-    const int word = words.indexOf("slovo");
-    const int count = words.indexOf("pocet");
-    const auto fillWord = [&](Record& row, qint64 index) {
-        const Word& each = words_[size_t(index)];
-        row.set(wordId, int(index + 1))
-            .set(table, each.table)
-            .set(field, each.field)
-            .set(word, each.word)
-            .set(count, each.count);
-    };
-    write(kFullTextWords, qint64(words_.size()), fillWord, [&](const Record& row, qint64 index) {
-        const Word& each = words_[size_t(index)];
-        return row.get<int>(wordId) == index + 1 && row.get<int>(count) == each.count &&
-               row.get<QString>(word) == each.word && row.get<QString>(field) == each.field &&
-               row.get<QString>(table) == each.table;
+    if (!writers_)
+        writers_ = std::make_unique<Writers>(*this);
+    write(true, [this] {
+        if (betweenPortions)
+            betweenPortions();
+        return true;
     });
-    const TableDef occurrences = database_.storedDefinition(kFullTextOccurrences);
-    const int occurrenceId = occurrences.indexOf("id");
-    const int head = occurrences.indexOf("id_hlava");
-    const int row = occurrences.indexOf("id_table");
-    write(
-        kFullTextOccurrences, qint64(occurrences_.size()),
-        [&](Record& each, qint64 index) {
-            const auto [number, id] = occurrences_[size_t(index)];
-            each.set(occurrenceId, int(index + 1)).set(head, number).set(row, id);
-        },
-        [&](const Record& each, qint64 index) {
-            const auto [number, id] = occurrences_[size_t(index)];
-            return each.get<int>(occurrenceId) == index + 1 && each.get<int>(head) == number &&
-                   each.get<int>(row) == id;
-        });
-    // A word's key once for the word, not once for each of its occurrences.
-    std::vector<quint32> keys;
-    keys.reserve(words_.size());
-    for (const Word& each : words_)
-        keys.push_back(wordKeyOf(each.table, each.field, each.word));
-    std::vector<quint32> checks(words_.size(), 0);
-    for (const auto& [number, id] : occurrences_)
-        checks[size_t(number - 1)] += checkOf(keys[size_t(number - 1)], id);
-    const TableDef checkTable = database_.storedDefinition(kFullTextChecks);
-    const int checkWord = checkTable.indexOf("id_hlava");
-    const int check = checkTable.indexOf("kontrola");
-    write(
-        kFullTextChecks, qint64(checks.size()),
-        [&](Record& each, qint64 index) { each.set(checkWord, int(index + 1)).set(check, int(checks[size_t(index)])); },
-        [&](const Record& each, qint64 index) {
-            return each.get<int>(checkWord) == index + 1 && each.get<int>(check) == int(checks[size_t(index)]);
-        });
     database_
         .transact([&] {
             // The rows marked before the tables were read are in the new index as they are now.
@@ -516,6 +754,7 @@ void cusfulltext::clean_de()
             markFullTextFinished(database_);
         })
         .orThrow();
+    writers_.reset();
 }
 
 namespace {

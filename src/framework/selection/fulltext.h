@@ -4,6 +4,8 @@
 #include "platform/table/database.h"
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <set>
 
 namespace zepir {
@@ -30,25 +32,32 @@ std::vector<int> indexedFieldsOf(const TableDef& table);
 bool agrees(const FullTextLookup& lookup, const QString& word);
 
 /// The rebuild of the full-text word index of a practice's database. The new index is made in memory while the
-/// tables are read, and only then replaces the old one in short transactions, so that other stations can go on
-/// writing. Until the last of them the index is marked unfinished, and no search trusts it.
+/// tables are read, and replaces the old one in short transactions, so that other stations can go on writing. The
+/// words of a table's field are the table's own, so those of a table that has been read are complete: while the
+/// next tables are read, on a connection of their own, its words and their occurrences are already written. From the
+/// first of them to the last the index is marked unfinished, and no search trusts it.
 class cusfulltext {
 public:
-    explicit cusfulltext(Database database) : database_(std::move(database)) {}
+    explicit cusfulltext(Database database);
+    ~cusfulltext();
+    cusfulltext(const cusfulltext&) = delete;
+    cusfulltext& operator=(const cusfulltext&) = delete;
 
     /// Told once of the number of rows to come, then before each row, and so as many times in all; true from
     /// `break_it` interrupts the rebuild.
     std::function<void(qint64)> zobraz_soucet;
     std::function<void()> zobraz_zaznam;
     std::function<bool()> break_it;
-    /// Runs between the transactions that replace the old index, which cannot be stopped any more.
+    /// Runs between the transactions that replace the old index; once every table is read, they cannot be stopped.
     std::function<void()> betweenPortions;
     /// The most rows that one of them writes; its time bounds it too.
     int rowsPerPortion = 500000;
     /// The most values whose words one thread cuts at a time, while the tables are read; fewer of long texts.
     int valuesPerBatch = 65536;
 
-    /// False when it was interrupted, and nothing has changed. Throws when another station is rebuilding the index.
+    /// False when it was interrupted: before the first table's words were written nothing has changed, after it the
+    /// index is left unfinished, as a rebuild that was cut off leaves it. Throws when another station is rebuilding
+    /// the index.
     bool indexuj_databazi();
     /// Only reads the tables into memory, as the rebuild does; false when interrupted.
     bool collect();
@@ -78,25 +87,52 @@ private:
         std::vector<std::pair<int, QString>> words; ///< slot and word
         std::vector<std::pair<int, int>> occurrences;
     };
+    /// What one table adds: its words, numbered on from those of the tables before it, and their occurrences grouped
+    /// by word; `rows` is how many rows were told of.
+    struct Part {
+        std::vector<Word> words;
+        std::vector<std::pair<int, int>> occurrences;
+        qint64 rows = 0;
+    };
+    struct Writers;
+    struct Handover;
+
     static CutBatch cut(const Batch& batch);
     /// One occurrence of a word in a batch, numbered by `known`, the batch's words of the word's field.
     static void indexuj_slovo(CutBatch& batch, QHash<QString, int>& known, const QString& word, int slot, int id);
 
-    /// Adds to `shown` the rows told of. The words are cut by other threads, a batch each, and taken in the order
-    /// in which the rows were read, so that the words are numbered as if one thread had met them.
-    bool indexuj_tabulku(const QString& table, qint64& shown);
-    void take(const CutBatch& batch);
+    /// The tables to read, and their sizes as the bar goes by them, told to `zobraz_soucet`.
+    QStringList tablesToRead(std::vector<qint64>& sizes);
+    /// Reads every table on this thread, telling of each row.
+    bool readAll(const QStringList& tables, const std::vector<qint64>& sizes);
+    /// Reads the tables on another connection while what they add is written; false where that connection cannot be
+    /// had, and nothing was done.
+    std::optional<bool> readBesideWriting(const QStringList& tables, const std::vector<qint64>& sizes);
+    /// Reads one table of `database`; `row` is told of each row, and false from it interrupts. The words are cut by
+    /// other threads, a batch each, and taken in the order in which the rows were read, so that the words are
+    /// numbered as if one thread had met them.
+    std::optional<Part> indexuj_tabulku(const Database& database, const QString& table,
+                                        const std::function<bool()>& row);
+    void take(const CutBatch& batch, Part& part);
     int slotOf(const QString& table, const QString& field);
+    void add(Part&& part);
+    /// Writes what has been added since; `last` once every table is read. False from `between`, which runs between
+    /// the portions, leaves the rest unwritten.
+    bool write(bool last, const std::function<bool()>& between);
     void clean_de();
 
     Database database_;
     RecNo marksBefore_ = 0; ///< the last mark of a changed row that the rebuild reads anew
     std::optional<Record> lastMarkBefore_;
+    // What the reading knows, which only the thread that reads touches.
     QHash<QString, int> slotByName_; ///< by table and field
     std::vector<std::pair<QString, QString>> slots_;
     std::vector<QHash<QString, int>> known_; ///< by slot, then by word: the word's number
+    qint64 wordsRead_ = 0;
+    // The new index, as far as it has been read.
     std::vector<Word> words_;
     std::vector<std::pair<int, int>> occurrences_;
+    std::unique_ptr<Writers> writers_;
 };
 
 /// The ids of the rows whose words agree with the look-up today. The index is kept by every save, so its occurrences

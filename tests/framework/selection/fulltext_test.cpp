@@ -9,6 +9,7 @@
 
 #include <QFile>
 
+#include <map>
 #include <thread>
 
 namespace zepir {
@@ -491,6 +492,100 @@ TEST(FullTextIndex, IsNotTrustedWhileARebuildIsCutOffOrRunning)
     EXPECT_THROW(cusfulltext(db).indexuj_databazi(), Failure);
     other.kill();
     EXPECT_EQ(fullTextState(db), FullTextState::Unfinished);
+}
+
+/// The stored words by id, and the stored occurrences by id, as the rebuild's lists give them.
+void expectStoredAsCollected(const Database& db)
+{
+    cusfulltext fresh(db);
+    ASSERT_TRUE(fresh.collect());
+    QStringList stored;
+    for (const Record& word : db.rows("SYS_FT").where(Expr::field("id") > 0).orderedBy("id"))
+        stored << QString("%1 %2 %3 %4")
+                      .arg(word.get<int>("id"))
+                      .arg(word.get<QString>("polozka").trimmed(), word.get<QString>("slovo").trimmed())
+                      .arg(word.get<int>("pocet"));
+    QStringList collected;
+    for (size_t index = 0; index < fresh.wordList().size(); ++index) {
+        const cusfulltext::Word& word = fresh.wordList()[index];
+        collected << QString("%1 %2 %3 %4").arg(index + 1).arg(word.field, word.word).arg(word.count);
+    }
+    EXPECT_EQ(stored, collected);
+    // Numbered from 1 and grouped by word, each word's as many as it counts.
+    std::vector<std::pair<int, int>> occurrences;
+    std::map<int, int> counts;
+    int id = 0;
+    for (const Record& occurrence : db.rows("SYS_FTR").orderedBy("id")) {
+        EXPECT_EQ(occurrence.get<int>("id"), ++id);
+        occurrences.emplace_back(occurrence.get<int>("id_hlava"), occurrence.get<int>("id_table"));
+        ++counts[occurrences.back().first];
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(occurrences, {}, &std::pair<int, int>::first));
+    for (const Record& word : db.rows("SYS_FT").where(Expr::field("id") > 0))
+        EXPECT_EQ(counts[word.get<int>("id")], word.get<int>("pocet"));
+    EXPECT_EQ(occurrences, fresh.occurrenceList());
+    EXPECT_EQ(fullTextFaults(db), QStringList());
+}
+
+TEST(FullTextIndex, WritesATableWhileTheNextOnesAreReadAsIfOneThreadDidAll)
+{
+    TempFolder folder;
+    const TableDef towns = parseTable("table MESTA\n id I\n nazev C(20)\n tag id primary").orThrow();
+    const TableDef notes = parseTable("table ZAPISY\n id I\n text M\n tag id primary").orThrow();
+    Database db =
+        Database::create(folder / "osoby.dbc", QList<TableDef>{people(), towns, notes} + fullTextTables()).orThrow();
+    const auto fill = [&](const TableDef& table, int from, int to, const std::function<QString(int)>& text) {
+        Transaction transaction(db);
+        for (int id = from; id <= to; ++id)
+            db.append(Record(table).set("id", id).set(table.fields[1].name, text(id)));
+        transaction.commit().orThrow();
+    };
+    fill(people(), 1, 300, [](int id) { return QString("A%1 B%1 Novák").arg(id, 4, 10, QChar('0')); });
+    fill(towns, 1, 200, [](int id) { return QString("Město%1 Novák").arg(id % 50); });
+    fill(notes, 1, 2000, [](int id) { return QString("Zápis%1 k-%2").arg(id).arg(id % 7); });
+
+    const auto rebuild = [&](const std::function<bool()>& stop = {}) {
+        cusfulltext builder(db);
+        builder.rowsPerPortion = 150;
+        qint64 total = 0;
+        qint64 shown = 0;
+        builder.zobraz_soucet = [&](qint64 rows) { total = rows; };
+        builder.zobraz_zaznam = [&] { ++shown; };
+        builder.break_it = stop;
+        const bool built = builder.indexuj_databazi();
+        if (built)
+            EXPECT_EQ(shown, total);
+        return built;
+    };
+    ASSERT_TRUE(rebuild());
+    EXPECT_EQ(fullTextState(db), FullTextState::Complete);
+    expectStoredAsCollected(db);
+    EXPECT_EQ(found(db, "NOVAK").size(), 300U);
+
+    // The first table shrinks and the last grows: the old rows past the first table's new ones wait for the next.
+    db.rows("OSOBY").where(Expr::field("id") > 20).remove();
+    fill(notes, 2001, 2600, [](int id) { return QString("Zápis%1 pozdní").arg(id); });
+    ASSERT_TRUE(rebuild());
+    expectStoredAsCollected(db);
+    EXPECT_EQ(found(db, "NOVAK").size(), 20U);
+
+    // Stopped in the first table, it changes nothing.
+    db.rows("OSOBY").matching("id", 1).update([](Record& row) { row.set("jmeno", "Zelený"); });
+    int asked = 0;
+    EXPECT_FALSE(rebuild([&] { return ++asked == 10; }));
+    EXPECT_EQ(fullTextState(db), FullTextState::Complete);
+    EXPECT_EQ(found(db, "ZELENY"), std::vector<int>{1});
+    EXPECT_EQ(found(db, "B0020"), std::vector<int>{20});
+
+    // Stopped later, once it may have begun writing, it leaves the old index or none that a search trusts.
+    asked = 0;
+    EXPECT_FALSE(rebuild([&] { return ++asked == 1000; }));
+    const FullTextState state = fullTextState(db);
+    ASSERT_NE(state, FullTextState::Building);
+    EXPECT_EQ(found(db, "B0020"), state == FullTextState::Complete ? std::vector<int>{20} : std::vector<int>{});
+    ASSERT_TRUE(rebuild());
+    expectStoredAsCollected(db);
+    EXPECT_EQ(found(db, "ZELENY"), std::vector<int>{1});
 }
 
 TEST(FullTextIndex, FindsTheCardsThatAnotherStationAddsWhileItIsRebuilt)

@@ -6,6 +6,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <atomic>
 
 namespace zepir {
 namespace {
@@ -26,7 +27,8 @@ qint64 firstByteOf(const QString& tableName)
 
 LockOwner newLockOwner()
 {
-    static LockOwner last = kEveryOwner;
+    // A thread that reads on a connection of its own makes owners too.
+    static std::atomic<LockOwner> last = kEveryOwner;
     return ++last;
 }
 

@@ -6,11 +6,13 @@
 
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QThread>
 
 #include <sqlite3.h>
 
 #include <utility>
 
+#include <atomic>
 #include <cerrno>
 #include <limits>
 #include <thread>
@@ -32,6 +34,13 @@ std::function<bool(const Error&)>& retryHandler()
 {
     static std::function<bool(const Error&)> handler;
     return handler;
+}
+
+/// The handler asks the user, so only the thread that gave it asks it; another gets the failure.
+std::atomic<QThread*>& retryThread()
+{
+    static std::atomic<QThread*> thread = nullptr;
+    return thread;
 }
 
 sqlite3_file* fileOf(sqlite3* handle)
@@ -68,11 +77,12 @@ void keepNestedJournalsInMemory()
 void setRetryHandler(std::function<bool(const Error&)> handler)
 {
     retryHandler() = std::move(handler);
+    retryThread() = QThread::currentThread();
 }
 
 bool wantsRetry(const Error& error)
 {
-    return retryHandler() && retryHandler()(error);
+    return retryHandler() && retryThread() == QThread::currentThread() && retryHandler()(error);
 }
 
 QByteArray quoted(const QString& name)
