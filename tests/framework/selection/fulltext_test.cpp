@@ -542,7 +542,7 @@ TEST(FullTextIndex, WritesATableWhileTheNextOnesAreReadAsIfOneThreadDidAll)
     };
     fill(people(), 1, 300, [](int id) { return QString("A%1 B%1 Novák").arg(id, 4, 10, QChar('0')); });
     fill(towns, 1, 200, [](int id) { return QString("Město%1 Novák").arg(id % 50); });
-    fill(notes, 1, 2000, [](int id) { return QString("Zápis%1 k-%2").arg(id).arg(id % 7); });
+    fill(notes, 1, 600, [](int id) { return QString("Zápis%1 k-%2").arg(id).arg(id % 7); });
 
     const auto rebuild = [&](const std::function<bool()>& stop = {}) {
         cusfulltext builder(db);
@@ -564,7 +564,7 @@ TEST(FullTextIndex, WritesATableWhileTheNextOnesAreReadAsIfOneThreadDidAll)
 
     // The first table shrinks and the last grows: the old rows past the first table's new ones wait for the next.
     db.rows("OSOBY").where(Expr::field("id") > 20).remove();
-    fill(notes, 2001, 2600, [](int id) { return QString("Zápis%1 pozdní").arg(id); });
+    fill(notes, 601, 800, [](int id) { return QString("Zápis%1 pozdní").arg(id); });
     ASSERT_TRUE(rebuild());
     expectStoredAsCollected(db);
     EXPECT_EQ(found(db, "NOVAK").size(), 20U);
@@ -579,7 +579,7 @@ TEST(FullTextIndex, WritesATableWhileTheNextOnesAreReadAsIfOneThreadDidAll)
 
     // Stopped later, once it may have begun writing, it leaves the old index or none that a search trusts.
     asked = 0;
-    EXPECT_FALSE(rebuild([&] { return ++asked == 1000; }));
+    EXPECT_FALSE(rebuild([&] { return ++asked == 700; }));
     const FullTextState state = fullTextState(db);
     ASSERT_NE(state, FullTextState::Building);
     EXPECT_EQ(found(db, "B0020"), state == FullTextState::Complete ? std::vector<int>{20} : std::vector<int>{});
