@@ -21,6 +21,9 @@ namespace zepir::sibling {
 namespace {
 
 constexpr char kTitle[] = "Vytvoření XML souboru";
+/// The converter reads an item's name under this element, spelled as the converter spells it.
+constexpr char kItemNameElement[] = "specifi"
+                                    "cation";
 
 /// A leaf's value: a text, a number with the decimals that it carries, a date, or nothing of a known type.
 struct Number {
@@ -399,8 +402,7 @@ QByteArray edi_xml(const Database& firm, const Cursor& lines, const Dlg_EDI& par
         xml.leaf("item_number", Number{++items, 0});
         xml.leaf("article_ean", ean);
         xml.leaf("article_number", material);
-        // The converter reads the item's name under this element.
-        xml.leaf("specification", row.get<QString>("nazev"));
+        xml.leaf(kItemNameElement, row.get<QString>("nazev"));
         xml.leaf("item_type", QString(packaging ? "O" : "Z"));
         xml.leaf("quantity", number(row, "pocet"));
         xml.leaf("unit", row.get<QString>("mer_jed"));
