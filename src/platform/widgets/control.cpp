@@ -277,18 +277,32 @@ void Control::choose(const Value& chosen)
 
 void Control::showFocusColour(bool focused)
 {
-    QPalette palette;
+    Shade shade;
     if (focused) {
-        const QColor shade = shadeFor(*widget_, form_.preferences().focusColour);
-        palette.setColor(QPalette::Base, shade);
-        palette.setColor(QPalette::Text, textColourOn(shade));
+        shade.base = shadeFor(*widget_, form_.preferences().focusColour);
+        shade.text = textColourOn(shade.base);
     } else if (backColour_.isValid()) {
-        palette.setColor(QPalette::Base, backColour_);
-        palette.setColor(QPalette::Button, backColour_);
+        shade.base = shade.button = backColour_;
     } else if (isReadOnly()) {
-        palette.setColor(QPalette::Base, look::kBand);
+        shade.base = look::kBand;
     }
+    setShade(shade);
+}
+
+void Control::setShade(const Shade& shade)
+{
+    // Each refresh asks again; a palette set anew, even an equal one, costs the widget a resolution of its parents'.
+    if (shown_ && shown_->first == shade && shown_->second == widget_->palette().cacheKey())
+        return;
+    QPalette palette;
+    if (shade.base.isValid())
+        palette.setColor(QPalette::Base, shade.base);
+    if (shade.text.isValid())
+        palette.setColor(QPalette::Text, shade.text);
+    if (shade.button.isValid())
+        palette.setColor(QPalette::Button, shade.button);
     widget_->setPalette(palette);
+    shown_ = {shade, widget_->palette().cacheKey()};
 }
 
 void Control::setBackColor(const QColor& colour)

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QKeyEvent;
@@ -110,6 +111,12 @@ protected:
     void addPicker(Action pick, const QString& tip, const QString& name);
     void addUnit(const QString& text);
     void showFocusColour(bool focused);
+    /// The colours that the control's widget has beyond its parents'; an invalid colour leaves its role to them.
+    struct Shade {
+        QColor base, text, button;
+        bool operator==(const Shade&) const = default;
+    };
+    void setShade(const Shade& shade);
     static bool isEnter(const QKeyEvent& event);
 
     QString hint_;
@@ -153,6 +160,8 @@ private:
     bool pickOnly_ = false;
     bool saveval_ = true;
     QColor backColour_;
+    /// What the widget was shaded with last, and the palette that it got then, which anyone else's change replaces.
+    std::optional<std::pair<Shade, qint64>> shown_;
     bool skipsValidation_ = false;
 };
 

@@ -32,19 +32,43 @@ void drawBoxNow(QPainter& painter, const QRectF& rect, const QBrush& fill, const
     painter.restore();
 }
 
+/// Whether a box of plain colours on whole pixels lands on whole pixels of the device, painted over what is there.
+bool landsWhole(const QPainter& painter, const QRectF& rect, const QBrush& fill)
+{
+    const QTransform& shift = painter.transform();
+    const auto whole = [](qreal value) { return value == std::round(value); };
+    return (fill.style() == Qt::SolidPattern || fill.style() == Qt::NoBrush) &&
+           shift.type() <= QTransform::TxTranslate && whole(shift.dx()) && whole(shift.dy()) &&
+           painter.opacity() == 1 && painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+           QRectF(rect.toRect()) == rect && !rect.isEmpty();
+}
+
+/// A square box of opaque colours is its border's four strips and its inside. Outlined and smoothed, a pane the size
+/// of a page would be rasterised pixel by pixel at every repaint, for the same pixels but the bevel of each corner.
+bool drawSquareBox(QPainter& painter, const QRectF& rect, const QBrush& fill, const QColor& border, qreal radius)
+{
+    const QRect box = rect.toRect();
+    if (radius != 0 || !landsWhole(painter, rect, fill) || border.alpha() != 255 || box.width() < 2 ||
+        box.height() < 2 || (fill.style() == Qt::SolidPattern && !fill.isOpaque()))
+        return false;
+    painter.fillRect(box.left(), box.top(), box.width(), 1, border);
+    painter.fillRect(box.left(), box.bottom(), box.width(), 1, border);
+    painter.fillRect(box.left(), box.top() + 1, 1, box.height() - 2, border);
+    painter.fillRect(box.right(), box.top() + 1, 1, box.height() - 2, border);
+    if (fill.style() == Qt::SolidPattern)
+        painter.fillRect(box.adjusted(1, 1, -1, -1), fill.color());
+    return true;
+}
+
 /// A box as a picture kept for its size and colours: a form repaints dozens of them alike at every change, and the
 /// rounded outline costs far more to draw than to copy. What a copy could show otherwise is drawn as it comes.
 bool drawKeptBox(QPainter& painter, const QRectF& rect, const QBrush& fill, const QColor& border, qreal radius)
 {
     constexpr qreal kLargest = 400 * 60;
-    const QTransform& shift = painter.transform();
-    const auto whole = [](qreal value) { return value == std::round(value); };
-    const bool plain = (fill.style() == Qt::SolidPattern || fill.style() == Qt::NoBrush) &&
-                       shift.type() <= QTransform::TxTranslate && whole(shift.dx()) && whole(shift.dy()) &&
-                       painter.opacity() == 1 && painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
-                       painter.device() && QThread::currentThread() == QCoreApplication::instance()->thread();
     const QRect box = rect.toRect();
-    if (!plain || QRectF(box) != rect || box.isEmpty() || qreal(box.width()) * box.height() > kLargest)
+    if (!landsWhole(painter, rect, fill) || !painter.device() ||
+        QThread::currentThread() != QCoreApplication::instance()->thread() ||
+        qreal(box.width()) * box.height() > kLargest)
         return false;
     const qreal ratio = painter.device()->devicePixelRatioF();
     // The key holds the box's measures as they are, without formatting a number: a form asks for dozens at a time.
@@ -80,7 +104,7 @@ bool drawKeptBox(QPainter& painter, const QRectF& rect, const QBrush& fill, cons
 
 void drawBox(QPainter& painter, const QRectF& rect, const QBrush& fill, const QColor& border, qreal radius = 3)
 {
-    if (!drawKeptBox(painter, rect, fill, border, radius))
+    if (!drawSquareBox(painter, rect, fill, border, radius) && !drawKeptBox(painter, rect, fill, border, radius))
         drawBoxNow(painter, rect, fill, border, radius);
 }
 

@@ -145,16 +145,7 @@ void zibtxt::paintBackground()
         shade.base = backColor();
     else if (lineEdit()->isReadOnly())
         shade.base = look::kBand;
-    // Each refresh asks again; a palette set anew, even an equal one, costs the widget a resolution of its parents'.
-    if (shown_ && shown_->first == shade && shown_->second == widget()->palette().cacheKey())
-        return;
-    QPalette palette;
-    if (shade.base.isValid())
-        palette.setColor(QPalette::Base, shade.base);
-    if (shade.text.isValid())
-        palette.setColor(QPalette::Text, shade.text);
-    widget()->setPalette(palette);
-    shown_ = {shade, widget()->palette().cacheKey()};
+    setShade(shade);
 }
 
 void zibtxt::display(const Value& value)

@@ -64,16 +64,8 @@ private:
     bool selectsOnEntry() const;
     bool selectsWholeOnEntry() const { return selectsOnEntry() || hidden_; }
 
-    /// The colours that the box is given beyond its parents'; invalid for none.
-    struct Shade {
-        QColor base, text;
-        bool operator==(const Shade&) const = default;
-    };
-
     EntryFormat format_;
     Condition markedIf_;
-    /// What the box was painted with last, and the palette that it got then, which anyone else's change replaces.
-    std::optional<std::pair<Shade, qint64>> shown_;
     QDate datelow_;
     QDate datehigh_;
     int chars_ = 0;
