@@ -16,6 +16,7 @@ namespace zepir {
 namespace {
 
 constexpr int kButtonWidth = 88;
+constexpr char kBanded[] = "zepirBanded";
 
 bool has(const QStyleOption& option, QStyle::StateFlag flag)
 {
@@ -231,8 +232,11 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
     case PE_PanelButtonCommand:
         return drawButton(*painter, *option);
     case PE_PanelLineEdit:
-        if (frame && frame->lineWidth > 0)
-            return drawBox(*painter, option->rect, option->palette.base(), borderOf(*option));
+        if (frame && frame->lineWidth > 0) {
+            const bool banded = widget && widget->property(kBanded).toBool();
+            return drawBox(*painter, option->rect, banded ? QBrush(look::kBand) : option->palette.base(),
+                           borderOf(*option));
+        }
         break;
     case PE_IndicatorCheckBox:
     case PE_IndicatorRadioButton:
@@ -401,6 +405,12 @@ QIcon FlatStyle::standardIcon(StandardPixmap standard, const QStyleOption* optio
     default:
         return QProxyStyle::standardIcon(standard, option, widget);
     }
+}
+
+void showBanded(QWidget& box, bool banded)
+{
+    box.setProperty(kBanded, banded);
+    box.update();
 }
 
 } // namespace zepir

@@ -1,6 +1,7 @@
 #include "platform/widgets/text_box.h"
 
 #include "platform/widgets/entry_validator.h"
+#include "platform/widgets/flat_style.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/look.h"
 #include "platform/widgets/notice.h"
@@ -143,9 +144,10 @@ void zibtxt::paintBackground()
         shade = {form().preferences().focusColour, textColourOn(form().preferences().focusColour)};
     else if (backColor().isValid())
         shade.base = backColor();
-    else if (lineEdit()->isReadOnly())
-        shade.base = look::kBand;
     setShade(shade);
+    const bool banded = !shade.base.isValid() && lineEdit()->isReadOnly();
+    if (std::exchange(banded_, banded) != banded)
+        showBanded(*lineEdit(), banded);
 }
 
 void zibtxt::display(const Value& value)

@@ -85,6 +85,18 @@ TEST_F(FormTest, FocusedBoxIsColouredAndSelected)
     EXPECT_EQ(selection("Registrace"), "");
 }
 
+TEST_F(FormTest, ABoxThatCannotBeTypedInIsPaintedInTheBand)
+{
+    const auto field = [&](const QString& control) {
+        const QImage picture = ui.widget(control).grab().toImage();
+        return picture.pixelColor(2, picture.height() / 2);
+    };
+    EXPECT_EQ(field("Ročně"), look::kBand);
+    ui.press("Registrace");
+    EXPECT_EQ(field("Příjmení"), Qt::white);
+    EXPECT_EQ(field("Registrace"), Qt::yellow);
+}
+
 TEST_F(FormTest, TextStaysReadableOnADarkFocusColour)
 {
     const auto text = [&](const QString& control) { return ui.widget(control).palette().color(QPalette::Text); };
