@@ -2,6 +2,7 @@
 
 #include "platform/core/text.h"
 #include "platform/widgets/caption.h"
+#include "platform/widgets/flat_style.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/look.h"
 #include "platform/widgets/notice.h"
@@ -278,15 +279,19 @@ void Control::choose(const Value& chosen)
 void Control::showFocusColour(bool focused)
 {
     Shade shade;
+    bool banded = false;
     if (focused) {
         shade.base = shadeFor(*widget_, form_.preferences().focusColour);
         shade.text = textColourOn(shade.base);
     } else if (backColour_.isValid()) {
         shade.base = shade.button = backColour_;
     } else if (isReadOnly()) {
-        shade.base = look::kBand;
+        banded = canShowBanded(*widget_);
+        if (!banded)
+            shade.base = look::kBand;
     }
     setShade(shade);
+    setBanded(banded);
 }
 
 void Control::setShade(const Shade& shade)
@@ -303,6 +308,12 @@ void Control::setShade(const Shade& shade)
         palette.setColor(QPalette::Button, shade.button);
     widget_->setPalette(palette);
     shown_ = {shade, widget_->palette().cacheKey()};
+}
+
+void Control::setBanded(bool banded)
+{
+    if (std::exchange(banded_, banded) != banded)
+        showBanded(*widget_, banded);
 }
 
 void Control::setBackColor(const QColor& colour)

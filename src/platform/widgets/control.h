@@ -117,6 +117,8 @@ protected:
         bool operator==(const Shade&) const = default;
     };
     void setShade(const Shade& shade);
+    /// Whether the style paints the widget's field in the band; false leaves it to the palette.
+    void setBanded(bool banded);
     static bool isEnter(const QKeyEvent& event);
 
     QString hint_;
@@ -162,6 +164,7 @@ private:
     QColor backColour_;
     /// What the widget was shaded with last, and the palette that it got then, which anyone else's change replaces.
     std::optional<std::pair<Shade, qint64>> shown_;
+    bool banded_ = false;
     bool skipsValidation_ = false;
 };
 

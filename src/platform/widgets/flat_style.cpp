@@ -23,6 +23,16 @@ bool has(const QStyleOption& option, QStyle::StateFlag flag)
     return option.state.testFlag(flag);
 }
 
+bool isBanded(const QWidget* widget)
+{
+    return widget && widget->property(kBanded).toBool();
+}
+
+QBrush fieldOf(const QStyleOption& option, const QWidget* widget)
+{
+    return isBanded(widget) ? QBrush(look::kBand) : option.palette.base();
+}
+
 void drawBoxNow(QPainter& painter, const QRectF& rect, const QBrush& fill, const QColor& border, qreal radius)
 {
     painter.save();
@@ -232,10 +242,13 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
     case PE_PanelButtonCommand:
         return drawButton(*painter, *option);
     case PE_PanelLineEdit:
-        if (frame && frame->lineWidth > 0) {
-            const bool banded = widget && widget->property(kBanded).toBool();
-            return drawBox(*painter, option->rect, banded ? QBrush(look::kBand) : option->palette.base(),
-                           borderOf(*option));
+        if (frame && frame->lineWidth > 0)
+            return drawBox(*painter, option->rect, fieldOf(*option, widget), borderOf(*option));
+        // The box inside a combo or a spin box.
+        if (frame && isBanded(widget)) {
+            QStyleOptionFrame banded = *frame;
+            banded.palette.setBrush(QPalette::Base, look::kBand);
+            return QProxyStyle::drawPrimitive(element, &banded, painter, widget);
         }
         break;
     case PE_IndicatorCheckBox:
@@ -303,7 +316,7 @@ void FlatStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
     if (control != CC_ComboBox && control != CC_SpinBox)
         return QProxyStyle::drawComplexControl(control, option, painter, widget);
 
-    drawBox(*painter, option->rect, option->palette.base(), borderOf(*option));
+    drawBox(*painter, option->rect, fieldOf(*option, widget), borderOf(*option));
     if (control == CC_ComboBox)
         return drawChevron(*painter, *option, subControlRect(control, option, SC_ComboBoxArrow, widget), 1);
     drawChevron(*painter, *option, subControlRect(control, option, SC_SpinBoxUp, widget), -1);
@@ -407,10 +420,19 @@ QIcon FlatStyle::standardIcon(StandardPixmap standard, const QStyleOption* optio
     }
 }
 
+bool canShowBanded(const QWidget& box)
+{
+    return box.inherits("QLineEdit") || box.inherits("QComboBox") || box.inherits("QAbstractSpinBox");
+}
+
 void showBanded(QWidget& box, bool banded)
 {
     box.setProperty(kBanded, banded);
     box.update();
+    if (box.inherits("QLineEdit"))
+        return;
+    if (auto* inside = box.findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+        showBanded(*inside, banded);
 }
 
 } // namespace zepir

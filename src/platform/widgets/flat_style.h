@@ -26,8 +26,10 @@ public:
     QIcon standardIcon(StandardPixmap standard, const QStyleOption* option, const QWidget* widget) const override;
 };
 
-/// Gives a line edit's field the band's colour, which the style paints: a palette of the box's own would cost each
-/// change between browsing and editing a resolution against its parents', for a form's every box at once.
+/// Whether the style paints the field of such a box, a line edit, a combo or a spin box, in the band when asked.
+bool canShowBanded(const QWidget& box);
+/// Gives the box's field the band's colour, which the style paints: a palette of the box's own would cost each change
+/// between browsing and editing a resolution against its parents', for a form's every box at once.
 void showBanded(QWidget& box, bool banded);
 
 } // namespace zepir

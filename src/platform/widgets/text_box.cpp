@@ -1,7 +1,6 @@
 #include "platform/widgets/text_box.h"
 
 #include "platform/widgets/entry_validator.h"
-#include "platform/widgets/flat_style.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/look.h"
 #include "platform/widgets/notice.h"
@@ -145,9 +144,7 @@ void zibtxt::paintBackground()
     else if (backColor().isValid())
         shade.base = backColor();
     setShade(shade);
-    const bool banded = !shade.base.isValid() && lineEdit()->isReadOnly();
-    if (std::exchange(banded_, banded) != banded)
-        showBanded(*lineEdit(), banded);
+    setBanded(!shade.base.isValid() && lineEdit()->isReadOnly());
 }
 
 void zibtxt::display(const Value& value)

@@ -69,8 +69,6 @@ private:
     QDate datelow_;
     QDate datehigh_;
     int chars_ = 0;
-    /// Whether the style was told to paint the box in the band.
-    bool banded_ = false;
     bool lselonent_ = true;
     bool lprvniclick_ = true;
     bool emptyok_ = true;

@@ -35,7 +35,7 @@ public:
     QString name = "Novák", birthNumber, insurer = "111", town, history, kind = "P";
     QDate registered{2024, 1, 15};
     Decimal fee = "1250.5"_d, height = 1;
-    bool pays = false;
+    bool pays = false, locked = false;
     int sex = 1, risk = 1, picks = 0, changes = 0;
 
 private:
@@ -51,14 +51,16 @@ private:
             .picker([this] { insurer = "20" + QString::number(++picks); })
             .pickUnless([this] { return insurer == "111" || insurer.startsWith("20"); });
         page.radio("Pohlaví", sex, {"muž", "žena"}).horizontal();
-        page.combo("Obec", town, {"Brno", "Praha"}).editable();
+        page.combo("Obec", town, {"Brno", "Praha"}).editable().readOnlyIf([this] { return locked; });
 
         Panel& care = page.group("Péče");
         care.date("Registrace", registered);
-        care.combo("Druh", kind, {{"P", "Pravidelná"}, {"N", "Nepravidelná"}});
+        care.combo("Druh", kind, {{"P", "Pravidelná"}, {"N", "Nepravidelná"}}).readOnlyIf([this] { return locked; });
         care.check("Samoplátce", pays);
         care.field("Poplatek", fee).mask("9 999 999.99").unit("Kč").enabledIf([this] { return pays; });
-        care.spin("Výška", height, 0, "2.5"_d).mask("9.99").step("0.25"_d).unit("m");
+        care.spin("Výška", height, 0, "2.5"_d).mask("9.99").step("0.25"_d).unit("m").readOnlyIf([this] {
+            return locked;
+        });
         care.display("Ročně", [this] { return fee * 12; }).mask("9 999 999.99");
     }
 };
@@ -95,6 +97,19 @@ TEST_F(FormTest, ABoxThatCannotBeTypedInIsPaintedInTheBand)
     ui.press("Registrace");
     EXPECT_EQ(field("Příjmení"), Qt::white);
     EXPECT_EQ(field("Registrace"), Qt::yellow);
+    // A combo, typed or chosen, and a spin box; the typed ones inside their own boxes too.
+    const auto inside = [&](const QString& control) {
+        const QImage picture = ui.widget(control).grab().toImage();
+        return picture.pixelColor(picture.width() / 4, picture.height() / 2);
+    };
+    for (const char* control : {"Obec", "Výška"})
+        EXPECT_EQ(inside(control), Qt::white) << control;
+    card.locked = true;
+    ui.start([&] { card.refresh(); });
+    for (const char* control : {"Obec", "Druh", "Výška"})
+        EXPECT_EQ(field(control), look::kBand) << control;
+    for (const char* control : {"Obec", "Výška"})
+        EXPECT_EQ(inside(control), look::kBand) << control;
 }
 
 TEST_F(FormTest, TextStaysReadableOnADarkFocusColour)
