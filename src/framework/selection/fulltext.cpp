@@ -510,26 +510,26 @@ std::optional<bool> cusfulltext::readBesideWriting(const QStringList& tables, co
         return !stopped;
     };
     for (size_t taken = 0;;) {
-        std::optional<Part> part;
+        // The tables read while the last ones were written are written together, in fewer transactions.
+        std::deque<Part> parts;
         {
             std::unique_lock lock(handover.mutex);
             handover.ready.wait_for(lock, std::chrono::milliseconds(20),
                                     [&] { return !handover.parts.empty() || handover.done; });
             if (handover.parts.empty() && handover.done)
                 break;
-            if (!handover.parts.empty()) {
-                part = std::move(handover.parts.front());
-                handover.parts.pop_front();
-            }
+            std::swap(parts, handover.parts);
         }
         if (!tell())
             break;
-        if (!part)
+        if (parts.empty())
             continue;
-        for (qint64 shown = part->rows; zobraz_zaznam && taken < sizes.size() && shown < sizes[taken]; ++shown)
-            zobraz_zaznam();
-        ++taken;
-        add(std::move(*part));
+        for (Part& part : parts) {
+            for (qint64 shown = part.rows; zobraz_zaznam && taken < sizes.size() && shown < sizes[taken]; ++shown)
+                zobraz_zaznam();
+            ++taken;
+            add(std::move(part));
+        }
         if (!writers_)
             writers_ = std::make_unique<Writers>(*this);
         const bool written = write(false, [&] {
