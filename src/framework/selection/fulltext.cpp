@@ -1,6 +1,7 @@
 #include "framework/selection/fulltext.h"
 
 #include "framework/selection/fulltext_index.h"
+#include "framework/selection/fulltext_portions.h"
 #include "framework/ui/kody/texts.h"
 
 #include <QRegularExpression>
@@ -22,16 +23,6 @@ namespace {
 
 constexpr int kShortest = 3;
 constexpr int kWordWidth = 32;
-// While the new index is written, a transaction writes rows until its time is up, checked every few thousand rows,
-// which a few statements of many rows add (a few milliseconds of work): on a busy machine a count of rows alone would
-// keep the file from the other stations for seconds, or, on an idle one, make the pauses between transactions a good
-// part of the rebuild. Between transactions a pause lets a waiting station in: it tries again within a few
-// milliseconds (at most 3.5), so a little more than that is enough, and a longer pause only makes the rebuild slower.
-// The old rows are read a page at a time.
-constexpr int kRowsPerPage = 8000;
-constexpr int kRowsBetweenChecks = 4096;
-constexpr auto kLongestTransaction = std::chrono::milliseconds(250);
-constexpr auto kGiveWay = std::chrono::milliseconds(5);
 // The texts that a thread cuts at a time, whatever the count of values: about 2 MB.
 constexpr qsizetype kCharactersPerBatch = qsizetype(1) << 20;
 
@@ -168,147 +159,6 @@ bool agrees(const FullTextLookup& lookup, const QString& word)
 
 namespace {
 
-/// Writes the new rows of one of the index's tables in the places of the old ones, a portion per transaction, as they
-/// become known: erasing millions of rows at once would keep every other station from saving for as long. An old row
-/// that already holds its new one is left as it is, so that a rebuild of an index that has not changed writes next
-/// to nothing.
-class PortionWriter {
-public:
-    using Fill = std::function<void(Record&, qint64)>;
-    using Holds = std::function<bool(const Record&, qint64)>;
-
-    /// `skipped`, the unfinished mark, is no old row.
-    PortionWriter(const Database& database, const QString& table, int rowsPerPortion, std::optional<RecNo> skipped,
-                  Fill fill, Holds holds)
-        : database_(database), rows_(database.cursor(table)), stored_(rows_.allRows().withDeleted()),
-          rowsPerPortion_(rowsPerPortion), skipped_(skipped), fill_(std::move(fill)), holds_(std::move(holds))
-    {
-    }
-
-    /// Writes the new rows before `known`; with `last` there are no more, and the old rows past them go. `between`
-    /// runs after each portion, and false from it leaves the rest unwritten.
-    bool writeUpTo(qint64 known, bool last, const std::function<bool()>& between)
-    {
-        for (;;) {
-            placeOldRows(known, last);
-            // A portion that finds nothing to change writes nothing, but is a portion all the same.
-            bool wrote = false;
-            if (!changes_.empty() || (next_ >= 0 && next_ < known))
-                database_.transact([&] { wrote = writePortion(known); }).orThrow();
-            const bool goOn = between();
-            if (wrote)
-                std::this_thread::sleep_for(kGiveWay);
-            if (!goOn)
-                return false;
-            // Done when every old row has its place and every new row is written, or when the old rows left wait
-            // for new rows that are not known yet.
-            if (changes_.empty() && (next_ >= 0 ? next_ >= known : !unplaced_.empty()))
-                return true;
-        }
-    }
-
-private:
-    struct Change {
-        RecNo recno;
-        qint64 position; ///< of the new row that it takes; -1 for an old row left over
-    };
-
-    /// The old rows are read a page at a time, so that no statement stays open between portions, and a portion's
-    /// worth of them ahead. An old row takes the new row of its place, which must be known; a new row is appended
-    /// only after every old one has its place, as it must not take a number that an old one still holds.
-    void placeOldRows(qint64 known, bool last)
-    {
-        const int pageSize = std::min(kRowsPerPage, rowsPerPortion_);
-        for (qint64 considered = 0; considered < rowsPerPortion_ && qint64(changes_.size()) < rowsPerPortion_;) {
-            if (unplaced_.empty()) {
-                if (oldDone_)
-                    break;
-                std::vector<Record> page = stored_.pageAfter(lastRead_ ? &*lastRead_ : nullptr, pageSize);
-                oldDone_ = qint64(page.size()) < pageSize;
-                considered += qint64(page.size());
-                if (!page.empty())
-                    lastRead_ = page.back();
-                for (Record& row : page) {
-                    if (row.recno() != skipped_)
-                        unplaced_.push_back(std::move(row));
-                }
-            }
-            for (; !unplaced_.empty() && (last || oldRows_ < known); unplaced_.pop_front()) {
-                const Record& row = unplaced_.front();
-                const qint64 position = oldRows_++;
-                if (position < known && (row.isDeleted() || !holds_(row, position)))
-                    changes_.push_back({row.recno(), position});
-                else if (position >= known && !row.isDeleted())
-                    changes_.push_back({row.recno(), -1});
-            }
-            if (!unplaced_.empty())
-                break;
-        }
-        if (oldDone_ && unplaced_.empty() && next_ < 0)
-            next_ = std::min(oldRows_, known);
-    }
-
-    /// Writes rows until the transaction's time is up; true when it wrote any.
-    bool writePortion(qint64 known)
-    {
-        const auto until = std::chrono::steady_clock::now() + kLongestTransaction;
-        int written = 0;
-        while (written < rowsPerPortion_ && std::chrono::steady_clock::now() < until) {
-            const int step = std::min(kRowsBetweenChecks, rowsPerPortion_ - written);
-            std::vector<RecNo> reused;
-            QHash<RecNo, qint64> position;
-            std::vector<RecNo> surplus;
-            for (; !changes_.empty() && step > int(reused.size() + surplus.size()); changes_.pop_front()) {
-                const Change& change = changes_.front();
-                if (change.position >= 0) {
-                    reused.push_back(change.recno);
-                    position.insert(change.recno, change.position);
-                } else {
-                    surplus.push_back(change.recno);
-                }
-            }
-            if (!reused.empty())
-                rows_.update(reused, [&](Record& row) {
-                    fill_(row, position.value(row.recno()));
-                    row.setDeleted(false);
-                });
-            if (!surplus.empty())
-                rows_.update(surplus, [](Record& row) { row.setDeleted(true); });
-            std::vector<Record> fresh;
-            if (changes_.empty() && next_ >= 0) {
-                for (const qint64 added = std::min(known, next_ + step - qint64(reused.size())); next_ < added;
-                     ++next_) {
-                    Record row = rows_.blank();
-                    fill_(row, next_);
-                    fresh.push_back(std::move(row));
-                }
-            }
-            const int done = int(reused.size() + surplus.size() + fresh.size());
-            if (!fresh.empty())
-                rows_.appendAll(std::move(fresh));
-            written += done;
-            // The rest of the old rows must be read before anything more can be written.
-            if (done == 0 || (changes_.empty() && (next_ < 0 || next_ >= known)))
-                break;
-        }
-        return written > 0;
-    }
-
-    Database database_;
-    Cursor rows_;
-    Rows stored_; ///< deleted rows too, as they keep their numbers, which a new row in a place after them would repeat
-    int rowsPerPortion_;
-    std::optional<RecNo> skipped_;
-    Fill fill_;
-    Holds holds_;
-    std::deque<Record> unplaced_; ///< old rows read, whose places' new rows are not known yet
-    std::deque<Change> changes_;  ///< found, and not written yet
-    std::optional<Record> lastRead_;
-    bool oldDone_ = false;
-    qint64 oldRows_ = 0; ///< placed so far
-    qint64 next_ = -1;   ///< the new row to be appended next, once every old one has its place
-};
-
 const Database& withItsTables(const Database& database)
 {
     ensureFullTextTables(database);
@@ -368,28 +218,21 @@ cusfulltext::Writers::Writers(cusfulltext& builder) : lock(withItsTables(builder
     const int head = occurrenceTable.indexOf("id_hlava");
     const int row = occurrenceTable.indexOf("id_table");
     occurrences.emplace(
-        database, kFullTextOccurrences, portion, std::nullopt,
-        [&found, occurrenceId, head, row](Record& each, qint64 index) {
-            const auto [number, id] = found[size_t(index)];
-            each.set(occurrenceId, int(index + 1)).set(head, number).set(row, id);
-        },
-        [&found, occurrenceId, head, row](const Record& each, qint64 index) {
-            const auto [number, id] = found[size_t(index)];
-            return each.get<int>(occurrenceId) == index + 1 && each.get<int>(head) == number &&
-                   each.get<int>(row) == id;
-        });
+        database, kFullTextOccurrences, portion,
+        PortionWriter::Numbers{{occurrenceId, head, row}, [&found](qint64 index, std::span<qint64> values) {
+                                   const auto [number, id] = found[size_t(index)];
+                                   values[0] = index + 1;
+                                   values[1] = number;
+                                   values[2] = id;
+                               }});
 
     const TableDef checkTable = database.storedDefinition(kFullTextChecks);
-    const int checkWord = checkTable.indexOf("id_hlava");
-    const int check = checkTable.indexOf("kontrola");
-    checkRows.emplace(
-        database, kFullTextChecks, portion, std::nullopt,
-        [this, checkWord, check](Record& each, qint64 index) {
-            each.set(checkWord, int(index + 1)).set(check, int(checks[size_t(index)]));
-        },
-        [this, checkWord, check](const Record& each, qint64 index) {
-            return each.get<int>(checkWord) == index + 1 && each.get<int>(check) == int(checks[size_t(index)]);
-        });
+    checkRows.emplace(database, kFullTextChecks, portion,
+                      PortionWriter::Numbers{{checkTable.indexOf("id_hlava"), checkTable.indexOf("kontrola")},
+                                             [this](qint64 index, std::span<qint64> values) {
+                                                 values[0] = index + 1;
+                                                 values[1] = int(checks[size_t(index)]);
+                                             }});
 }
 
 /// What the thread that reads the tables hands over.

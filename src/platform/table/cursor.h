@@ -151,6 +151,10 @@ public:
     /// Adds the rows in their order, which without a buffer makes their keys on all cores. The cursor does not move.
     /// `onRow` hears of each row added.
     void appendAll(std::vector<Record> rows, const std::function<void(qint64)>& onRow = {});
+    /// Adds `count` rows that fill only the integer fields at `fields`, row i with what `values(i, row)` puts in
+    /// `row`, one number a field; the other fields are blank. For bulk work: without a buffer, a row rule or a key of
+    /// the table's own, no record is made for a row.
+    void appendNumbers(std::span<const int> fields, qint64 count, const NumberRow& values);
     Record blank() const;
     /// Sets or clears the deletion mark; the row stays current.
     void remove();

@@ -4,7 +4,9 @@
 
 #include <QByteArray>
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <type_traits>
 
 namespace zepir {
@@ -18,6 +20,9 @@ struct AnyValue : Value {
     requires std::is_convertible_v<T&&, Value> AnyValue(T&& value) : Value(std::forward<T>(value)) {}
     AnyValue(const char* text) : Value(QString(text)) {}
 };
+
+/// Puts the numbers of one row of bulk work, in the order of the fields asked for, into the span.
+using NumberRow = std::function<void(qint64, std::span<qint64>)>;
 
 /// One row as a plain value: cheap to copy, and tied to no database. It remembers which fields were set since it was
 /// read, so that writing it back changes only those.

@@ -435,6 +435,62 @@ TEST_F(CursorTest, RowsThatFillDifferentFieldsAddedAtOnceKeepTheirNumbersAndValu
     EXPECT_EQ(database.rows("osoby").withDeleted().count(), 300);
 }
 
+TEST_F(CursorTest, RowsOfNumbersAddedAtOnceAreStoredAsTheirRecordsWouldBe)
+{
+    // Numbers alone, and the tables where a record is made for each row after all: one with a key of its own, one
+    // with a row rule, one buffered.
+    registerRowRule("cisla", [](const RowWrite& write) { write.row.set("pozn", "r"); });
+    const auto numbers = [](const QString& extra) {
+        return parseTable("table CISLA\n id I\n skupina I\n pocet I\n pozn C(5)\n tag id candidate\n tag skupina\n" +
+                          extra)
+            .orThrow();
+    };
+    TableDef ruled = numbers({});
+    ruled.rowRule = "cisla";
+    const std::pair<TableDef, Buffering> cases[] = {{numbers({}), Buffering::None},
+                                                    {numbers("tag pozn czech\n"), Buffering::None},
+                                                    {ruled, Buffering::None},
+                                                    {numbers({}), Buffering::OptimisticTable}};
+    constexpr int kRows = 700;
+    for (const auto& [table, buffering] : cases) {
+        SCOPED_TRACE(table.tags.size() * 10 + int(buffering));
+        Database database = Database::inMemory({table});
+        database.cursor().append(database.cursor().blank().set("id", 1000).set("pozn", "x"));
+        Cursor rows = database.cursor();
+        rows.setBuffering(buffering);
+        const int fields[] = {table.indexOf("skupina"), table.indexOf("id")};
+        rows.appendNumbers(fields, kRows, [](qint64 row, std::span<qint64> values) {
+            values[0] = row / 10;
+            values[1] = row + 1;
+        });
+        if (buffering != Buffering::None)
+            ASSERT_OK(rows.save());
+
+        std::vector<std::tuple<RecNo, int, int, int, QString>> stored;
+        for (const Record& row : database.rows(table).inStoredOrder())
+            stored.emplace_back(row.recno(), row.get<int>("id"), row.get<int>("skupina"), row.get<int>("pocet"),
+                                row.get<QString>("pozn"));
+        ASSERT_EQ(stored.size(), size_t(kRows + 1));
+        const QString stamp = table.rowRule.isEmpty() ? "" : "r";
+        for (int i = 0; i < kRows; ++i)
+            EXPECT_EQ(stored[size_t(i + 1)], std::tuple(RecNo(i + 2), i + 1, i / 10, 0, stamp));
+        EXPECT_EQ(database.rows(table).withKey("skupina", 69).count(), 10);
+        EXPECT_EQ(database.rows(table).withKey("id", 700).first()->recno(), kRows + 1);
+    }
+
+    // A number that a candidate key already holds, amid many rows, leaves none of them written.
+    Database database = Database::inMemory({numbers({})});
+    Cursor rows = database.cursor();
+    rows.appendNumbers(std::array{0}, 3, [](qint64 row, std::span<qint64> values) { values[0] = row + 1; });
+    EXPECT_EQ(failureOf([&] {
+                  rows.appendNumbers(std::array{0}, 500, [](qint64 row, std::span<qint64> values) {
+                      values[0] = row == 300 ? 2 : row + 10;
+                  });
+              }),
+              TableError::kDuplicateKey);
+    EXPECT_EQ(database.rows("cisla").withDeleted().count(), 3);
+}
+
 TEST_F(CursorTest, TheRowRuleSeesEveryWriteUnlessSwitchedOff)
 {
     TableDef table = RADKY::definition();

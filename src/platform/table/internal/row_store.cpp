@@ -129,6 +129,31 @@ void RowStore::appendAll(std::vector<Record> rows, const std::function<void(qint
     transaction.commit().orThrow();
 }
 
+void RowStore::appendNumbers(std::span<const int> fields, qint64 count, const NumberRow& values)
+{
+    requireWritable();
+    const TableDef& table = table_.definition();
+    const bool ruled = connection_->rowRulesEnabled && !table.rowRule.isEmpty();
+    const bool numbers =
+        std::ranges::all_of(fields, [&](int field) { return table.fields[field].valueType() == ValueType::Integer; });
+    if (isBuffered() || ruled || table_.hasKeyColumns() || !numbers) {
+        std::vector<Record> rows;
+        rows.reserve(size_t(count));
+        std::vector<qint64> row(fields.size());
+        for (qint64 i = 0; i < count; ++i) {
+            values(i, row);
+            Record& added = rows.emplace_back(table_.blank());
+            for (size_t k = 0; k < fields.size(); ++k)
+                added.set(fields[k], int(row[k]));
+        }
+        appendAll(std::move(rows), {});
+        return;
+    }
+    Transaction transaction(connection_);
+    table_.insertNumbers(fields, count, values);
+    transaction.commit().orThrow();
+}
+
 void RowStore::change(const Record& row)
 {
     requireWritable();

@@ -33,6 +33,7 @@ public:
     qint64 changeAll(const Rows& rows, const std::function<void(Record&)>& edit);
     qint64 appendAll(const Rows& rows);
     void appendAll(std::vector<Record> rows, const std::function<void(qint64)>& onRow);
+    void appendNumbers(std::span<const int> fields, qint64 count, const NumberRow& values);
     /// Gives the fields set in `values` to the rows, as `changeAll` and `changeEach` do with an edit that sets them;
     /// without a buffer by one statement for each way in which the row rule stamps them, where the keys allow it.
     qint64 assignAll(const Rows& rows, const Selection& selection, const Record& values);

@@ -13,6 +13,12 @@
 #include <optional>
 
 namespace zepir {
+namespace {
+
+/// Of one bulk INSERT, well under the most that SQLite takes.
+constexpr qint64 kParametersPerStatement = 4096;
+
+} // namespace
 
 StoredTable::StoredTable(Connection& connection, const TableDef& definition)
     : connection_(connection), locks_(definition.name)
@@ -78,6 +84,16 @@ Sqlite& StoredTable::sqliteForWriting()
     connection_.requireWritable();
     markChanged();
     return sqlite();
+}
+
+void StoredTable::noteInserted(RecNo last, size_t rows)
+{
+    // A new row takes the number after the largest, so those of one statement follow each other.
+    for (size_t i = 0; i < rows; ++i) {
+        if (i > 0)
+            markChanged();
+        noteWritten(last - RecNo(rows - 1 - i));
+    }
 }
 
 RecNo StoredTable::noteWritten(RecNo recno)
@@ -208,6 +224,14 @@ size_t StoredTable::insertFormFor(QVarLengthArray<char, 64>& written)
     return insertForms_.size() - 1;
 }
 
+size_t StoredTable::InsertForm::rowsPerStatement(size_t run) const
+{
+    // A few sizes of statement, so that few are prepared and kept, and of a wide row fewer rows.
+    constexpr size_t kRowsPerStatement[] = {256, 16, 1};
+    run = std::min(run, std::max<size_t>(1, size_t(kParametersPerStatement / parameters)));
+    return *std::ranges::find_if(kRowsPerStatement, [&](size_t size) { return size <= run; });
+}
+
 const QByteArray& StoredTable::InsertForm::sqlFor(size_t rows)
 {
     QByteArray& sql = statements[rows];
@@ -281,9 +305,7 @@ void StoredTable::insertAll(std::span<Record> rows, const std::function<void(qin
 
     // Rows that fill the same fields go in by statements of many rows, which SQLite runs with its cursors kept where
     // the last row went: by a statement a row, it would open its cursors and seek each index from its root for every
-    // row. A few sizes of statement, so that few are prepared and kept, and of a wide row fewer rows.
-    constexpr size_t kRowsPerStatement[] = {256, 16, 1};
-    constexpr size_t kParametersPerStatement = 4096;
+    // row.
     std::vector<size_t> forms(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         QVarLengthArray<char, 64> written = writtenOf(rows[i]);
@@ -291,11 +313,10 @@ void StoredTable::insertAll(std::span<Record> rows, const std::function<void(qin
     }
     for (size_t first = 0; first < rows.size();) {
         InsertForm& form = insertForms_[forms[first]];
-        const size_t most = std::max<size_t>(1, kParametersPerStatement / size_t(form.parameters));
         size_t run = 1;
-        while (first + run < rows.size() && forms[first + run] == forms[first] && run < most)
+        while (first + run < rows.size() && forms[first + run] == forms[first] && run < size_t(kParametersPerStatement))
             ++run;
-        const size_t count = *std::ranges::find_if(kRowsPerStatement, [&](size_t size) { return size <= run; });
+        const size_t count = form.rowsPerStatement(run);
         Sqlite& target = sqliteForWriting();
         Statement insert(target, form.sqlFor(count));
         // The rows and their keys outlive the statement's step, so SQLite need not copy their bytes.
@@ -303,17 +324,50 @@ void StoredTable::insertAll(std::span<Record> rows, const std::function<void(qin
         for (size_t i = first; i < first + count; ++i)
             bindRow(insert, form.written, rows[i], 0, std::span<const Key>(keys).subspan(i * keyCount, keyCount));
         insert.step();
-        // A new row takes the number after the largest, so those of one statement follow each other.
-        const RecNo last = target.lastInsertedRow();
+        noteInserted(target.lastInsertedRow(), count);
         for (size_t i = first; i < first + count; ++i) {
-            if (i > first)
-                markChanged();
-            noteWritten(last - RecNo(first + count - 1 - i));
             rows[i] = {};
             if (onRow)
                 onRow(qint64(i) + 1);
         }
         first += count;
+    }
+}
+
+void StoredTable::insertNumbers(std::span<const int> fields, qint64 count, const NumberRow& values)
+{
+    const int fieldCount = int(holdsBytes_.size());
+    QVarLengthArray<char, 64> written(fieldCount + 1, 0);
+    for (const int field : fields)
+        written[field] = 1;
+    InsertForm& form = insertForms_[insertFormFor(written)];
+    // The form may write more fields than these, which then get what a blank row holds.
+    const Record blankRow = blank();
+    std::vector<int> slot(size_t(fieldCount), -1);
+    for (size_t k = 0; k < fields.size(); ++k)
+        slot[size_t(fields[k])] = int(k);
+    std::vector<qint64> row(fields.size());
+    for (qint64 first = 0; first < count;) {
+        const size_t rows = form.rowsPerStatement(size_t(std::min<qint64>(count - first, kParametersPerStatement)));
+        Sqlite& target = sqliteForWriting();
+        Statement insert(target, form.sqlFor(rows));
+        for (size_t i = 0; i < rows; ++i) {
+            values(first + qint64(i), row);
+            for (int position = 0; position < fieldCount; ++position) {
+                if (!form.written[position])
+                    continue;
+                if (slot[size_t(position)] >= 0)
+                    insert.bind(row[size_t(slot[size_t(position)])]);
+                else
+                    bindField(insert, blankRow, position);
+            }
+            if (form.written[fieldCount])
+                insert.bind(false);
+            insert.bindNull();
+        }
+        insert.step();
+        noteInserted(target.lastInsertedRow(), rows);
+        first += qint64(rows);
     }
 }
 

@@ -69,6 +69,9 @@ public:
     /// New rows, numbered in their order. Their keys are made on all cores before they are written, and each row is
     /// dropped once written.
     void insertAll(std::span<Record> rows, const std::function<void(qint64)>& onRow);
+    /// The same for rows that fill only integer fields, given as numbers; for a table with no key column.
+    void insertNumbers(std::span<const int> fields, qint64 count, const NumberRow& values);
+    bool hasKeyColumns() const { return !keyColumns_.empty(); }
     void update(const Record& before, const Record& after);
 
     /// Updates of many rows gathered into one statement for each set of equal assignments, for bulk work whose rows
@@ -127,6 +130,8 @@ private:
                  std::span<const Key> keys) const;
     RecNo insert(const Record& row, RecNo recno, std::span<const Key> keys);
     RecNo noteWritten(RecNo recno);
+    /// After a statement that added `rows` rows, the last of them numbered `last`.
+    void noteInserted(RecNo last, size_t rows);
     void bindField(Statement& statement, const Record& row, int position) const;
     /// Prepares the UPDATE of `assign` with the given WHERE, binds its values and hands it to `run`, which binds the
     /// rest; false, and nothing run, where nothing is assigned.
@@ -152,6 +157,8 @@ private:
         std::map<size_t, QByteArray> statements = {}; ///< by the number of rows
         /// The statement of that many rows.
         const QByteArray& sqlFor(size_t rows);
+        /// How many of a run of rows that fill its fields one statement takes.
+        size_t rowsPerStatement(size_t run) const;
     };
     std::vector<InsertForm> insertForms_;
     RowLocks locks_;
