@@ -491,6 +491,22 @@ TEST_F(CursorTest, RowsOfNumbersAddedAtOnceAreStoredAsTheirRecordsWouldBe)
     EXPECT_EQ(database.rows("cisla").withDeleted().count(), 3);
 }
 
+TEST_F(CursorTest, ABlankRowIsAddedWhetherOrNotItsTableHasKeysOfItsOwn)
+{
+    // With no field to write and no key of its own to store, the row names its record number alone.
+    for (const char* const tag : {"tag id", "tag pozn czech"}) {
+        SCOPED_TRACE(tag);
+        Database database =
+            Database::inMemory({parseTable(QString("table CISLA\n id I\n pozn C(5)\n") + tag).orThrow()});
+        Cursor rows = database.cursor();
+        rows.appendBlank();
+        rows.append(rows.blank().set("id", 7));
+        rows.appendBlank();
+        EXPECT_THAT(database.rows("cisla").inStoredOrder().numbers(), ElementsAre(1, 2, 3));
+        EXPECT_EQ(database.rows("cisla").matching("id", 7).first()->recno(), 2);
+    }
+}
+
 TEST_F(CursorTest, TheRowRuleSeesEveryWriteUnlessSwitchedOff)
 {
     TableDef table = RADKY::definition();

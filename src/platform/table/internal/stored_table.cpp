@@ -192,6 +192,12 @@ size_t StoredTable::insertFormFor(QVarLengthArray<char, 64>& written)
 {
     // Each form is a statement of its own, so rows that vary in which fields they fill share the full one.
     constexpr size_t kInsertForms = 16;
+    const qsizetype fieldCount = qsizetype(holdsBytes_.size());
+    // The record number is named only where it is given, or where the row names no other column: a row that SQLite
+    // numbers is appended, where one whose number is bound, even as NULL, is first looked for in the table.
+    if (keyColumns_.empty() &&
+        std::all_of(written.begin(), written.begin() + fieldCount + 1, [](char c) { return !c; }))
+        written[fieldCount + 1] = 1;
     const auto find = [&] {
         return std::ranges::find_if(insertForms_, [&](const InsertForm& form) {
             return QByteArrayView(written.data(), written.size()) == form.written;
@@ -204,7 +210,6 @@ size_t StoredTable::insertFormFor(QVarLengthArray<char, 64>& written)
     }
     if (found != insertForms_.end())
         return size_t(found - insertForms_.begin());
-    const qsizetype fieldCount = qsizetype(holdsBytes_.size());
     QByteArray columns;
     for (qsizetype i = 0; i < fieldCount; ++i) {
         if (written[i])
@@ -212,8 +217,8 @@ size_t StoredTable::insertFormFor(QVarLengthArray<char, 64>& written)
     }
     if (written[fieldCount])
         columns += "_deleted,";
-    // Always there, so that a row with nothing to write still names a column.
-    columns += "_recno,";
+    if (written[fieldCount + 1])
+        columns += "_recno,";
     for (const IndexPtr& index : keyColumns_)
         columns += index->column() + ',';
     columns.chop(1);
@@ -249,10 +254,11 @@ QVarLengthArray<char, 64> StoredTable::writtenOf(const Record& row) const
 {
     // A column left out takes its default, which is what a blank field holds: most rows fill only a few fields.
     const int fieldCount = int(holdsBytes_.size());
-    QVarLengthArray<char, 64> written(fieldCount + 1);
+    QVarLengthArray<char, 64> written(fieldCount + 2);
     for (int i = 0; i < fieldCount; ++i)
         written[i] = Cells::number(row, i) != 0 || Cells::isTouched(row, i);
     written[fieldCount] = row.isDeleted();
+    written[fieldCount + 1] = 0;
     return written;
 }
 
@@ -266,7 +272,8 @@ void StoredTable::bindRow(Statement& insert, const QByteArray& written, const Re
     }
     if (written[fieldCount])
         insert.bind(row.isDeleted());
-    recno > 0 ? insert.bind(recno) : insert.bindNull();
+    if (written[fieldCount + 1])
+        recno > 0 ? insert.bind(recno) : insert.bindNull();
     for (size_t i = 0; i < keys.size(); ++i)
         keyColumns_[i]->bind(insert, keys[i]);
 }
@@ -337,7 +344,7 @@ void StoredTable::insertAll(std::span<Record> rows, const std::function<void(qin
 void StoredTable::insertNumbers(std::span<const int> fields, qint64 count, const NumberRow& values)
 {
     const int fieldCount = int(holdsBytes_.size());
-    QVarLengthArray<char, 64> written(fieldCount + 1, 0);
+    QVarLengthArray<char, 64> written(fieldCount + 2, 0);
     for (const int field : fields)
         written[field] = 1;
     InsertForm& form = insertForms_[insertFormFor(written)];
@@ -363,7 +370,8 @@ void StoredTable::insertNumbers(std::span<const int> fields, qint64 count, const
             }
             if (form.written[fieldCount])
                 insert.bind(false);
-            insert.bindNull();
+            if (form.written[fieldCount + 1])
+                insert.bindNull();
         }
         insert.step();
         noteInserted(target.lastInsertedRow(), rows);
@@ -375,6 +383,7 @@ RecNo StoredTable::insert(const Record& row, RecNo recno, std::span<const Key> k
 {
     Sqlite& target = sqliteForWriting();
     QVarLengthArray<char, 64> written = writtenOf(row);
+    written[written.size() - 1] = recno > 0;
     InsertForm& form = insertForms_[insertFormFor(written)];
     Statement insert(target, form.sqlFor(1));
     // The row and its keys outlive the statement's step, so SQLite need not copy their bytes.

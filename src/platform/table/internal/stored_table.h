@@ -121,10 +121,10 @@ private:
 
     Assignments assignmentsOf(const Record& before, const Record& after) const;
     Sqlite& sqliteForWriting();
-    /// Which fields, and whether the deletion mark, a row's INSERT writes, one byte each.
+    /// Which fields, and whether the deletion mark and the record number, a row's INSERT writes, one byte each.
     QVarLengthArray<char, 64> writtenOf(const Record& row) const;
-    /// The position of the INSERT form of the fields and the deletion mark that `written` marks, of the number and
-    /// of the keys. It may mark them all.
+    /// The position of the INSERT form of the fields, the deletion mark and the record number that `written` marks,
+    /// and of the keys. It may mark more of them.
     size_t insertFormFor(QVarLengthArray<char, 64>& written);
     void bindRow(Statement& insert, const QByteArray& written, const Record& row, RecNo recno,
                  std::span<const Key> keys) const;
