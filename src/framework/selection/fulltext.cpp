@@ -187,7 +187,7 @@ cusfulltext::Writers::Writers(cusfulltext& builder) : lock(withItsTables(builder
     const std::optional<Record> mark = database.rows(kFullTextWords).matching("id", 0).first();
     const std::optional<RecNo> skipped = mark ? std::optional(mark->recno()) : std::nullopt;
     const int portion = builder.rowsPerPortion;
-    const std::vector<Word>& list = builder.words_;
+    const Words& list = builder.words_;
 
     const TableDef wordTable = database.storedDefinition(kFullTextWords);
     const int wordId = wordTable.indexOf("id");
@@ -212,7 +212,7 @@ cusfulltext::Writers::Writers(cusfulltext& builder) : lock(withItsTables(builder
                    row.get<QString>(table) == each.table;
         });
 
-    const std::vector<std::pair<int, int>>& found = builder.occurrences_;
+    const Occurrences& found = builder.occurrences_;
     const TableDef occurrenceTable = database.storedDefinition(kFullTextOccurrences);
     const int occurrenceId = occurrenceTable.indexOf("id");
     const int head = occurrenceTable.indexOf("id_hlava");

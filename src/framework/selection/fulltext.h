@@ -3,6 +3,7 @@
 #include "framework/selection/criteria.h"
 #include "platform/table/database.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -71,9 +72,12 @@ public:
         QString word;
         int count = 0;
     };
-    const std::vector<Word>& wordList() const { return words_; }
+    // Millions of them, added table by table: kept in pieces, they are never copied to grow.
+    using Words = std::deque<Word>;
+    using Occurrences = std::deque<std::pair<int, int>>;
+    const Words& wordList() const { return words_; }
     /// The word's number from 1 and the row's id, grouped by word.
-    const std::vector<std::pair<int, int>>& occurrenceList() const { return occurrences_; }
+    const Occurrences& occurrenceList() const { return occurrences_; }
 
 private:
     /// Values of the indexed fields as read, each with its field's slot and its row's id.
@@ -130,8 +134,8 @@ private:
     std::vector<QHash<QString, int>> known_; ///< by slot, then by word: the word's number
     qint64 wordsRead_ = 0;
     // The new index, as far as it has been read.
-    std::vector<Word> words_;
-    std::vector<std::pair<int, int>> occurrences_;
+    Words words_;
+    Occurrences occurrences_;
     std::unique_ptr<Writers> writers_;
 };
 

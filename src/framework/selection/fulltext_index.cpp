@@ -528,7 +528,7 @@ QStringList fullTextFaults(const Database& database)
         stored.push_back({freshOf.value(head), occurrence.get<int>("id_table"), occurrence.get<int>("id")});
     }
     std::ranges::sort(stored);
-    std::vector<std::pair<int, int>> expected = fresh.occurrenceList();
+    std::vector<std::pair<int, int>> expected(fresh.occurrenceList().begin(), fresh.occurrenceList().end());
     std::ranges::sort(expected);
 
     const auto describe = [&](int word) {

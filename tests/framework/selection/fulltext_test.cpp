@@ -512,7 +512,7 @@ void expectStoredAsCollected(const Database& db)
     }
     EXPECT_EQ(stored, collected);
     // Numbered from 1 and grouped by word, each word's as many as it counts.
-    std::vector<std::pair<int, int>> occurrences;
+    cusfulltext::Occurrences occurrences;
     std::map<int, int> counts;
     int id = 0;
     for (const Record& occurrence : db.rows("SYS_FTR").orderedBy("id")) {
