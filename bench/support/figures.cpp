@@ -64,8 +64,20 @@ double peakMegabytesOf(const std::function<void()>& work)
 
 } // namespace zepir
 
-// As the program does, so that a fresh start is timed as the program makes it.
-[[maybe_unused]] __attribute__((init_priority(101))) const zepir::FontReading fontReading;
+// The fonts are read among the first static objects as the program reads them, so that a fresh start is timed as the
+// program makes it; the sandbox's environment is set before, as the reading reads it.
+namespace {
+
+struct EarlyStart {
+    EarlyStart()
+    {
+        zepir::Sandbox::prepare();
+        zepir::startReadingFonts();
+    }
+};
+[[maybe_unused]] __attribute__((init_priority(101))) const EarlyStart earlyStart;
+
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QTemporaryDir>
-
 #include <memory>
 
 class QApplication;
+class QTemporaryDir;
 
 namespace zepir {
 
@@ -14,8 +13,13 @@ public:
     Sandbox(int& argc, char** argv);
     ~Sandbox();
 
+    /// Makes the home folder and points the environment at it, once a process. It must come before any thread that
+    /// reads the environment, which changing it under them would crash: a benchmark calls it among its first static
+    /// objects, before it starts reading the fonts there as the program does.
+    static void prepare();
+
 private:
-    QTemporaryDir root_;
+    std::unique_ptr<QTemporaryDir> root_;
     std::unique_ptr<QApplication> application_;
 };
 
