@@ -97,20 +97,23 @@ int TableDef::indexOf(AnyField field) const
         return inRange ? field.index : -1;
     if (inRange && isNamed(fields[field.index].name, field.name))
         return field.index;
-    // Row rules name the same few fields for every row written: the last position found for a name is tried first,
-    // and it counts only if the field there has that name.
+    // Row rules and postings name the same few fields for every row: the last position found for a name in a table is
+    // tried first, and it counts only if the field there has that name. One name is looked up in several tables.
     struct Guess {
+        const void* table = nullptr;
         const void* name = nullptr;
         int position = -1;
     };
-    thread_local std::array<Guess, 64> guesses;
-    Guess& guess = guesses[(quintptr(field.name.data()) >> 3) % guesses.size()];
-    if (guess.name == field.name.data() && guess.position < fields.size() &&
+    thread_local std::array<Guess, 256> guesses;
+    // Literals lie a few bytes apart: the pair's bits are spread before a slot is taken from the top ones.
+    const quint64 key = (quint64(quintptr(field.name.data())) ^ (quint64(quintptr(this)) << 17)) * 0x9E3779B97F4A7C15u;
+    Guess& guess = guesses[key >> 56];
+    if (guess.table == this && guess.name == field.name.data() && guess.position < fields.size() &&
         isNamed(fields[guess.position].name, field.name))
         return guess.position;
     const int position = indexByName(fields, field.name);
     if (position >= 0)
-        guess = {field.name.data(), position};
+        guess = {this, field.name.data(), position};
     return position;
 }
 

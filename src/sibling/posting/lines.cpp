@@ -198,12 +198,14 @@ void zibuct::writeLine(const Record& line)
     CandidateSink{*this, textOf(line, "sloupec")}.append(line);
 }
 
-QString textOf(const Record& record, const QString& field)
+QString textOf(const Record& record, AnyField field)
 {
+    // Found once: a posting asks for a dozen fields of each line of a document.
     const TableDef& table = record.definition();
-    if (!table.hasField(field) || !table.field(field).isText())
+    const int position = table.indexOf(field);
+    if (position < 0 || !table.fields[position].isText())
         return {};
-    return record.get<QString>(field).trimmed();
+    return record.get<QString>(position).trimmed();
 }
 
 QString firstOf(const QString& value, const QString& fallback)
