@@ -162,7 +162,8 @@ bool Cursor::lockRow(RecNo recno, std::chrono::milliseconds wait)
     recno = state_->store->resolved(recno);
     if (recno == 0 || !state_->store->lock(recno, wait))
         return false;
-    if (recno == record().recno())
+    // A cursor not placed yet reads its row when it is first used, which is after the lock anyway.
+    if (state_->isPlaced && recno == record().recno())
         refresh();
     return true;
 }
@@ -174,7 +175,7 @@ RecNo Cursor::lockRows(const std::vector<RecNo>& numbers, std::chrono::milliseco
     for (const RecNo recno : numbers)
         resolved.push_back(state_->store->resolved(recno));
     const RecNo refused = state_->store->lockEach(resolved, wait);
-    if (std::ranges::find(resolved, record().recno()) != resolved.end())
+    if (state_->isPlaced && std::ranges::find(resolved, record().recno()) != resolved.end())
         refresh();
     return refused;
 }
