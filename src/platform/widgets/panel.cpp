@@ -367,8 +367,9 @@ Panel& Panel::enabledIf(Condition condition)
 {
     form_.onRefresh(this, [this, condition = std::move(condition)] {
         const bool enabled = condition();
-        if (frame_)
-            frame_->setTabEnabled(frame_->indexOf(this), enabled);
+        // The tab bar repaints at each call, changed or not.
+        if (const int tab = frame_ ? frame_->indexOf(this) : -1; tab >= 0 && frame_->isTabEnabled(tab) != enabled)
+            frame_->setTabEnabled(tab, enabled);
         if (label_)
             label_->setEnabled(enabled);
         setEnabled(enabled);
