@@ -40,8 +40,8 @@ Status config::open(std::shared_ptr<SettingStore> store, AfterLoad afterLoad)
 Value config::value(const SettingKey& key) const
 {
     Q_ASSERT(key.level() == level_);
-    const auto found = values_.find(key.storedName());
-    return found == values_.end() ? key.defaultValue() : found->second;
+    const auto found = values_.constFind(key.storedName());
+    return found == values_.cend() ? key.defaultValue() : *found;
 }
 
 void config::setValue(const SettingKey& key, const Value& value)
@@ -85,7 +85,7 @@ Status config::dejkonfig()
 {
     if (!store_)
         return {};
-    SettingStore::Values values;
+    QHash<QString, Value> values;
     SettingStore::Values toStore;
     for (const auto& [name, key] : SettingList::of(level_).keys()) {
         const Value& initial = values[key->storedName()] = key->defaultValue();
@@ -95,9 +95,9 @@ Status config::dejkonfig()
     }
     auto loaded = store_->load(toStore);
     ZEPIR_TRY(loaded);
-    for (auto& [name, value] : values) {
-        if (const auto found = loaded->find(name); found != loaded->end())
-            value = found->second;
+    for (auto value = values.begin(); value != values.end(); ++value) {
+        if (const auto found = loaded->find(value.key()); found != loaded->end())
+            *value = found->second;
     }
     values_ = std::move(values);
     stored_ = *std::move(loaded);

@@ -2,6 +2,8 @@
 
 #include "framework/context/setting.h"
 
+#include <QHash>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -78,7 +80,8 @@ private:
     Status save(SettingStore::Values values);
 
     Level level_;
-    SettingStore::Values values_;
+    // Read by name at every use of a setting, a thousand times in a save: hashed, not ordered.
+    QHash<QString, Value> values_;
     SettingStore::Values stored_;
     std::shared_ptr<SettingStore> store_;
     AfterLoad afterLoad_;

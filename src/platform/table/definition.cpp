@@ -98,22 +98,24 @@ int TableDef::indexOf(AnyField field) const
     if (inRange && isNamed(fields[field.index].name, field.name))
         return field.index;
     // Row rules and postings name the same few fields for every row: the last position found for a name in a table is
-    // tried first, and it counts only if the field there has that name. One name is looked up in several tables.
+    // tried first, and it counts only if the field there has that name. One name is looked up in several tables, and
+    // a record's copy of its table shares the table's list of fields.
     struct Guess {
-        const void* table = nullptr;
+        const void* fields = nullptr;
         const void* name = nullptr;
         int position = -1;
     };
     thread_local std::array<Guess, 256> guesses;
+    const void* const list = fields.constData();
     // Literals lie a few bytes apart: the pair's bits are spread before a slot is taken from the top ones.
-    const quint64 key = (quint64(quintptr(field.name.data())) ^ (quint64(quintptr(this)) << 17)) * 0x9E3779B97F4A7C15u;
+    const quint64 key = (quint64(quintptr(field.name.data())) ^ (quint64(quintptr(list)) << 17)) * 0x9E3779B97F4A7C15u;
     Guess& guess = guesses[key >> 56];
-    if (guess.table == this && guess.name == field.name.data() && guess.position < fields.size() &&
+    if (guess.fields == list && guess.name == field.name.data() && guess.position < fields.size() &&
         isNamed(fields[guess.position].name, field.name))
         return guess.position;
     const int position = indexByName(fields, field.name);
     if (position >= 0)
-        guess = {this, field.name.data(), position};
+        guess = {list, field.name.data(), position};
     return position;
 }
 
