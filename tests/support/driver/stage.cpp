@@ -34,12 +34,6 @@ bool takesInput(const QWidget& window)
            !window.testAttribute(Qt::WA_ShowWithoutActivating);
 }
 
-int modalWindows()
-{
-    return int(std::ranges::count_if(QApplication::topLevelWidgets(),
-                                     [](const QWidget* window) { return window->isVisible() && window->isModal(); }));
-}
-
 void sendAway(const QPointer<QWidget>& window)
 {
     window->close();
@@ -121,6 +115,14 @@ void Stage::dismissStrayWindow()
         return;
     ADD_FAILURE() << "A modal window was opened outside Driver::start(): " << describe(*window);
     sendAway(window);
+}
+
+/// Each came up through the filter, so the windows known are enough: a count of all would cost a timed step a
+/// pass over every widget of the program.
+int Stage::modalWindows() const
+{
+    return int(std::ranges::count_if(
+        windows_, [](const QPointer<QWidget>& window) { return window && window->isVisible() && window->isModal(); }));
 }
 
 QWidget* Stage::frontWindow() const

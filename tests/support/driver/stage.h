@@ -34,6 +34,7 @@ protected:
 private:
     void aboutToBlock();
     void dismissStrayWindow();
+    int modalWindows() const;
 
     Fiber fiber_;
     QEventLoop loop_;

@@ -96,13 +96,13 @@ bool scan(const RowStore& store, const Selection& selection, Course course, cons
     const StoredTable& table = store.table();
     const std::vector<int> read = fields.empty() ? fields : selection.fieldsToRead(fields);
     const std::optional<StoredTable::Reading> some = read.empty() ? std::nullopt : std::optional(table.readingOf(read));
+    const StoredTable::Reading& reading = some ? *some : table.wholeReading();
     PendingQueue pending(store.buffer(), selection, course);
     const auto visitPending = [&] {
         const Record& row = pending.take();
         return !isSelected(store, selection, row) || visit(Record(row));
     };
-    const auto visitStored = [&](const Statement& query) {
-        Record row = some ? table.decode(query, *some) : table.decode(query);
+    const auto visitStored = [&](Record&& row) {
         if (store.buffer().find(row.recno()) || !passesTests(store, selection, row))
             return true;
         if (!pending.isEmpty()) {
@@ -114,7 +114,7 @@ bool scan(const RowStore& store, const Selection& selection, Course course, cons
         return visit(std::move(row));
     };
 
-    if (!queryStored(table, selection, course, some ? some->columns : table.columns(), std::ref(visitStored)))
+    if (!queryStoredRows(table, selection, course, reading, std::ref(visitStored)))
         return false;
     while (!pending.isEmpty()) {
         if (!visitPending())

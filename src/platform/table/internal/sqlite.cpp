@@ -229,6 +229,18 @@ qint64 Sqlite::lastInsertedRow() const
     return sqlite3_last_insert_rowid(handle_);
 }
 
+qint64 Sqlite::rowsWritten() const
+{
+    return sqlite3_total_changes64(handle_);
+}
+
+quint32 Sqlite::fileVersion() const
+{
+    unsigned version = 0;
+    sqlite3_file_control(handle_, "main", SQLITE_FCNTL_DATA_VERSION, &version);
+    return version;
+}
+
 bool Sqlite::isInTransaction() const
 {
     return sqlite3_get_autocommit(handle_) == 0;

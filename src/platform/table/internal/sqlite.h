@@ -69,6 +69,10 @@ public:
     /// Of the last INSERT, UPDATE or DELETE.
     qint64 changedRows() const;
     bool isInTransaction() const;
+    /// Grows with every row that this connection writes, by a trigger too.
+    qint64 rowsWritten() const;
+    /// Moves when another connection has written the file, as this connection last found it.
+    quint32 fileVersion() const;
     /// By the schema already read, so that no statement is compiled; names are compared as SQL compares them.
     bool hasColumn(const QString& table, const QString& column) const;
     /// The same for a table or virtual table, not a view.

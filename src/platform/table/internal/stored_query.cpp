@@ -1,5 +1,6 @@
 #include "platform/table/internal/stored_query.h"
 
+#include "platform/table/internal/recent_answers.h"
 #include "platform/table/internal/shortlist.h"
 #include "platform/table/internal/sqlite.h"
 #include "platform/table/internal/stored_table.h"
@@ -74,7 +75,27 @@ public:
         return among_.isEmpty() ? statement : statement.bindText(among_);
     }
 
+    /// The statement with its values, which tells two questions apart.
+    RecentAnswers::Question question() const
+    {
+        size_t hash = qHashMulti(0, sql_, among_);
+        for (const auto& [index, value] : values_)
+            hash = qHashMulti(hash, value.number, value.bytes.isNull(), value.bytes);
+        return {hash, [this] { return key(); }};
+    }
+
 private:
+    QByteArray key() const
+    {
+        QByteArray key = sql_;
+        for (const auto& [index, value] : values_) {
+            const qint64 size = value.bytes.isNull() ? -1 : value.bytes.size();
+            key.append('\0').append(reinterpret_cast<const char*>(&value.number), sizeof value.number);
+            key.append(reinterpret_cast<const char*>(&size), sizeof size).append(value.bytes);
+        }
+        return key.append('\0').append(among_);
+    }
+
     QByteArray& next() { return sql_ += std::exchange(isFirst_, false) ? " WHERE " : " AND "; }
 
     void add(const Index& index, const char* comparison, const Key& key)
@@ -186,10 +207,9 @@ bool hasEmptyBound(const Selection& selection)
     return std::ranges::any_of(selection.bounds, [](const Bound& bound) { return bound.range.isEmpty(); });
 }
 
-} // namespace
-
-bool queryStored(const StoredTable& table, const Selection& selection, Course course, const QByteArray& columns,
-                 const std::function<bool(const Statement&)>& visit)
+/// Builds the statements of a walk and hands each, bound, to `run`, while `run` returns true.
+bool runStored(const StoredTable& table, const Selection& selection, Course course, const QByteArray& columns,
+               const std::function<bool(Statement&, const Conditions&)>& run)
 {
     if (hasEmptyBound(selection))
         return true;
@@ -199,7 +219,7 @@ bool queryStored(const StoredTable& table, const Selection& selection, Course co
     const Index* const index = shortlist ? nullptr : chooseIndex(table, selection, order, course.whole);
     const QByteArray select = selectFrom(table, index, columns);
 
-    const auto run = [&](const KeyRange& range, const Place* past) {
+    const auto runRange = [&](const KeyRange& range, const Place* past) {
         QByteArray sql = select;
         Conditions where(sql);
         if (order)
@@ -214,24 +234,43 @@ bool queryStored(const StoredTable& table, const Selection& selection, Course co
             sql.append(order->column()).append(downwards ? " DESC," : ",");
         sql += downwards ? "_recno DESC" : "_recno";
         // The values stay in `where` until the statement is done with them.
-        Statement query(table.sqlite(), std::move(sql));
+        Statement query(table.sqlite(), sql);
         where.bind(query.bindInPlace());
+        return run(query, where);
+    };
+
+    const KeyRange range = selection.orderRange();
+    if (!course.after || !order)
+        return runRange(range, course.after);
+    // In two steps, because SQLite cannot enter an index in the middle of a run of equal keys by one condition.
+    const Key& key = course.after->key;
+    if (range.contains(key) && !runRange(order->only(key), course.after))
+        return false;
+    const KeyRange rest = range.intersected(downwards ? KeyRange{{}, key} : KeyRange{order->after(key)});
+    return rest.isEmpty() || runRange(rest, nullptr);
+}
+
+} // namespace
+
+bool queryStored(const StoredTable& table, const Selection& selection, Course course, const QByteArray& columns,
+                 const std::function<bool(const Statement&)>& visit)
+{
+    return runStored(table, selection, course, columns, [&](Statement& query, const Conditions&) {
         while (query.step()) {
             if (!visit(query))
                 return false;
         }
         return true;
-    };
+    });
+}
 
-    const KeyRange range = selection.orderRange();
-    if (!course.after || !order)
-        return run(range, course.after);
-    // In two steps, because SQLite cannot enter an index in the middle of a run of equal keys by one condition.
-    const Key& key = course.after->key;
-    if (range.contains(key) && !run(order->only(key), course.after))
-        return false;
-    const KeyRange rest = range.intersected(downwards ? KeyRange{{}, key} : KeyRange{order->after(key)});
-    return rest.isEmpty() || run(rest, nullptr);
+bool queryStoredRows(const StoredTable& table, const Selection& selection, Course course,
+                     const StoredTable::Reading& reading, const std::function<bool(Record&&)>& visit)
+{
+    const auto decode = [&](const Statement& query) { return table.decode(query, reading); };
+    return runStored(table, selection, course, reading.columns, [&](Statement& query, const Conditions& where) {
+        return table.answers().answer(table, query, where.question(), decode, visit);
+    });
 }
 
 qint64 countStored(const StoredTable& table, const Selection& selection)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/table/internal/selection.h"
+#include "platform/table/internal/stored_table.h"
 
 namespace zepir {
 
@@ -15,6 +16,10 @@ struct Course {
 /// Returns whether the rows ran out.
 bool queryStored(const StoredTable& table, const Selection& selection, Course course, const QByteArray& columns,
                  const std::function<bool(const Statement&)>& visit);
+/// The same for rows decoded by `reading`, which a question asked again before anything could have changed them
+/// gets from the table's recent answers.
+bool queryStoredRows(const StoredTable& table, const Selection& selection, Course course,
+                     const StoredTable::Reading& reading, const std::function<bool(Record&&)>& visit);
 
 qint64 countStored(const StoredTable& table, const Selection& selection);
 /// The numbers, in stored order, of the stored rows within the bounds whose key in `index` is one of `keys`.

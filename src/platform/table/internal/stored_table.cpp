@@ -33,8 +33,11 @@ void StoredTable::adopt(const TableDef& declared)
                       QString("Tabulka %1 v souboru %2 má jinou strukturu, než program očekává.")
                           .arg(declared.name, connection_.path()));
     }
-    if (!declared.fields.isSharedWith(definition_->fields))
+    if (!declared.fields.isSharedWith(definition_->fields)) {
         definition_ = std::make_shared<const TableDef>(declared);
+        // The rows answered before carry the old captions.
+        answers_ = {};
+    }
 }
 
 void StoredTable::redefine(const TableDef& definition)

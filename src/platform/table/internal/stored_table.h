@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/table/internal/index.h"
+#include "platform/table/internal/recent_answers.h"
 #include "platform/table/internal/row_locks.h"
 
 #include <QVarLengthArray>
@@ -33,6 +34,7 @@ public:
     /// Grows with every write and rollback of this connection.
     quint64 revision() const { return revision_; }
     void markChanged() { ++revision_; }
+    RecentAnswers& answers() const { return answers_; }
     /// The rows added or updated since that revision; nothing when they are many, or when more than that has happened.
     std::optional<std::vector<RecNo>> writtenSince(quint64 revision) const;
 
@@ -55,6 +57,7 @@ public:
     };
     /// For reading only these fields of many rows: the others are left empty.
     Reading readingOf(const std::vector<int>& fields) const;
+    const Reading& wholeReading() const { return whole_; }
     Record decode(const Statement& query, const Reading& reading) const;
 
     Record blank() const { return Record(definition_); }
@@ -165,6 +168,7 @@ private:
     quint64 revision_ = 0;
     std::array<std::pair<quint64, RecNo>, 64> lastWrites_{}; // with their revisions, as a ring
     bool retired_ = false;
+    mutable RecentAnswers answers_;
 };
 
 } // namespace zepir
