@@ -101,8 +101,12 @@ void RecentAnswers::keep(const Question& question, Stamp stamp, std::vector<Reco
     auto slot = std::ranges::find_if(answers_, [&](const Answer& answer) { return answer.key == key; });
     if (slot == answers_.end())
         slot = std::ranges::min_element(answers_, {}, &Answer::used);
-    *slot = {question.hash, std::move(key), stamp, std::make_shared<const std::vector<Record>>(std::move(rows)),
-             isWhole, ++uses_};
+    *slot = Answer{.hash = question.hash,
+                   .key = std::move(key),
+                   .stamp = stamp,
+                   .rows = std::make_shared<const std::vector<Record>>(std::move(rows)),
+                   .isWhole = isWhole,
+                   .used = ++uses_};
 }
 
 } // namespace zepir
