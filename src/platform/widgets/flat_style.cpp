@@ -1,22 +1,31 @@
 #include "platform/widgets/flat_style.h"
 
+#include "platform/widgets/form.h"
 #include "platform/widgets/icons.h"
 #include "platform/widgets/look.h"
+#include "platform/widgets/panel.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QStackedWidget>
 #include <QStyleOption>
+#include <QTabWidget>
 #include <QThread>
 
 #include <cmath>
+#include <optional>
+#include <typeinfo>
 
 namespace zepir {
 namespace {
 
 constexpr int kButtonWidth = 88;
 constexpr char kBanded[] = "zepirBanded";
+constexpr QColor kPane(255, 255, 255);
 
 bool has(const QStyleOption& option, QStyle::StateFlag flag)
 {
@@ -31,6 +40,87 @@ bool isBanded(const QWidget* widget)
 QBrush fieldOf(const QStyleOption& option, const QWidget* widget)
 {
     return isBanded(widget) ? QBrush(look::kBand) : option.palette.base();
+}
+
+/// The boxes that this style draws with rounded corners over the whole of their widget.
+bool drawsRoundBox(const QWidget& widget)
+{
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&widget))
+        return edit->hasFrame();
+    return qobject_cast<const QComboBox*>(&widget) || qobject_cast<const QAbstractSpinBox*>(&widget);
+}
+
+/// A widget that paints nothing of its own, so that what lies behind it shows through.
+bool isClear(const QWidget& widget)
+{
+    if (widget.testAttribute(Qt::WA_StyledBackground) || widget.testAttribute(Qt::WA_OpaquePaintEvent))
+        return false;
+    // Forms and panels lay out controls and paint nothing themselves.
+    if (typeid(widget) == typeid(QWidget) || dynamic_cast<const Form*>(&widget) || dynamic_cast<const Panel*>(&widget))
+        return true;
+    const auto* stack = qobject_cast<const QStackedWidget*>(&widget);
+    return stack && typeid(widget) == typeid(QStackedWidget) && stack->frameShape() == QFrame::NoFrame;
+}
+
+/// Whether a sibling painted before the widget reaches under it.
+bool hasUnderlay(const QWidget& widget)
+{
+    for (const QObject* child : widget.parentWidget()->children()) {
+        if (child == &widget)
+            return false;
+        if (!child->isWidgetType())
+            continue;
+        const auto* sibling = static_cast<const QWidget*>(child);
+        if (!sibling->isWindow() && !sibling->isHidden() && sibling->geometry().intersects(widget.geometry()))
+            return true;
+    }
+    return false;
+}
+
+/// The plain colour that shows round a box's corners, where the widgets under it are known to paint only that.
+std::optional<QColor> backdropOf(const QWidget& box)
+{
+    const QWidget* level = &box;
+    for (const QWidget* parent = box.parentWidget(); parent && !level->isWindow();
+         level = parent, parent = parent->parentWidget()) {
+        if (hasUnderlay(*level))
+            return std::nullopt;
+        if (const auto* tabs = qobject_cast<const QTabWidget*>(parent)) {
+            // The pages lie on the pane, which this style fills.
+            const bool onPane = qobject_cast<const QStackedWidget*>(level) && !tabs->documentMode() &&
+                                dynamic_cast<const FlatStyle*>(tabs->style());
+            return onPane ? std::optional(kPane) : std::nullopt;
+        }
+        if (!isClear(*parent))
+            return std::nullopt;
+        const bool fills = parent->isWindow() ? !parent->testAttribute(Qt::WA_NoSystemBackground) &&
+                                                    !parent->testAttribute(Qt::WA_TranslucentBackground)
+                                              : parent->autoFillBackground();
+        if (fills) {
+            const QBrush& brush = parent->palette().brush(parent->backgroundRole());
+            return brush.style() == Qt::SolidPattern && brush.isOpaque() ? std::optional(brush.color()) : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+/// A box paints what its rounded corners show, where that is known, and is then opaque to the toolkit: a form that
+/// turns from editing to browsing repaints each of its boxes, which would otherwise repaint their cells and pages.
+void paintBackdrop(QPainter& painter, const QRect& rect, const QWidget* widget)
+{
+    if (!widget || !drawsRoundBox(*widget) || rect != widget->rect())
+        return;
+    auto* box = const_cast<QWidget*>(widget);
+    const std::optional<QColor> backdrop = backdropOf(*box);
+    if (backdrop) {
+        painter.fillRect(rect, *backdrop);
+    } else if (box->testAttribute(Qt::WA_OpaquePaintEvent)) {
+        // Moved to where something else lies under it, which was not painted this time.
+        painter.fillRect(rect, look::kWindow);
+        QMetaObject::invokeMethod(
+            box, [box] { box->update(); }, Qt::QueuedConnection);
+    }
+    box->setAttribute(Qt::WA_OpaquePaintEvent, backdrop.has_value());
 }
 
 void drawBoxNow(QPainter& painter, const QRectF& rect, const QBrush& fill, const QColor& border, qreal radius)
@@ -234,6 +324,14 @@ void drawScrollBar(QPainter& painter, const QStyle& style, const QStyleOptionSli
 
 FlatStyle::FlatStyle() : QProxyStyle("Fusion") {}
 
+void FlatStyle::unpolish(QWidget* widget)
+{
+    // Another style would not paint the corners.
+    if (drawsRoundBox(*widget))
+        widget->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    QProxyStyle::unpolish(widget);
+}
+
 void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                               const QWidget* widget) const
 {
@@ -242,8 +340,10 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
     case PE_PanelButtonCommand:
         return drawButton(*painter, *option);
     case PE_PanelLineEdit:
-        if (frame && frame->lineWidth > 0)
+        if (frame && frame->lineWidth > 0) {
+            paintBackdrop(*painter, option->rect, widget);
             return drawBox(*painter, option->rect, fieldOf(*option, widget), borderOf(*option));
+        }
         // The box inside a combo or a spin box.
         if (frame && isBanded(widget)) {
             QStyleOptionFrame banded = *frame;
@@ -255,7 +355,7 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
     case PE_IndicatorRadioButton:
         return drawIndicator(*painter, *option, element == PE_IndicatorRadioButton);
     case PE_FrameTabWidget:
-        return drawBox(*painter, option->rect, Qt::white, look::kLine, 0);
+        return drawBox(*painter, option->rect, kPane, look::kLine, 0);
     case PE_Frame:
         if (widget && widget->inherits("QAbstractScrollArea"))
             return drawBox(*painter, option->rect, Qt::NoBrush, borderOf(*option), 0);
@@ -316,6 +416,7 @@ void FlatStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
     if (control != CC_ComboBox && control != CC_SpinBox)
         return QProxyStyle::drawComplexControl(control, option, painter, widget);
 
+    paintBackdrop(*painter, option->rect, widget);
     drawBox(*painter, option->rect, fieldOf(*option, widget), borderOf(*option));
     if (control == CC_ComboBox)
         return drawChevron(*painter, *option, subControlRect(control, option, SC_ComboBoxArrow, widget), 1);

@@ -5,8 +5,12 @@
 #include "support/base/testing.h"
 
 #include <QAbstractFileIconProvider>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPainter>
+#include <QSpinBox>
 #include <QStyleOption>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 namespace zepir {
@@ -71,6 +75,70 @@ TEST(Look, ASquareFrameIsItsSmoothedOutlineWithWholeCorners)
         }
         EXPECT_EQ(ours, smoothed) << ratio;
     }
+}
+
+TEST(Look, ABoxPaintsWhatItsCornersShowAndIsThenOpaqueWhereThatIsKnown)
+{
+    applyLook();
+    QWidget window;
+    window.resize(420, 220);
+    auto* tabs = new QTabWidget(&window);
+    tabs->setGeometry(10, 10, 200, 150);
+    auto* page = new QWidget;
+    tabs->addTab(page, "Strana");
+    auto* onPane = new QLineEdit(page);
+    onPane->setGeometry(10, 10, 120, 26);
+    auto* combo = new QComboBox(page);
+    combo->setGeometry(10, 50, 120, 26);
+    auto* spin = new QSpinBox(page);
+    spin->setGeometry(10, 90, 120, 26);
+    auto* filled = new QWidget(&window);
+    filled->setGeometry(230, 10, 170, 60);
+    filled->setAutoFillBackground(true);
+    QPalette yellow = filled->palette();
+    yellow.setColor(QPalette::Window, QColor(250, 240, 160));
+    filled->setPalette(yellow);
+    auto* onFill = new QLineEdit(filled);
+    onFill->setGeometry(10, 10, 120, 26);
+    auto* onWindow = new QLineEdit(&window);
+    onWindow->setGeometry(240, 90, 120, 26);
+    // A red mark under a box's corner, painted before it.
+    auto* mark = new QWidget(&window);
+    mark->setGeometry(236, 136, 8, 8);
+    mark->lower();
+    mark->setAutoFillBackground(true);
+    QPalette red = mark->palette();
+    red.setColor(QPalette::Window, Qt::red);
+    mark->setPalette(red);
+    auto* overMark = new QLineEdit(&window);
+    overMark->setGeometry(240, 140, 120, 26);
+
+    const QImage first = window.grab().toImage();
+    const std::vector<QWidget*> known = {onPane, combo, spin, onFill, onWindow};
+    for (QWidget* box : known)
+        EXPECT_TRUE(box->testAttribute(Qt::WA_OpaquePaintEvent)) << box->metaObject()->className();
+    EXPECT_FALSE(overMark->testAttribute(Qt::WA_OpaquePaintEvent));
+    // Painted again over widgets that the toolkit now leaves unpainted under the boxes, the window looks the same.
+    EXPECT_EQ(window.grab().toImage(), first);
+    const auto corner = [&](const QImage& image, QWidget* box) {
+        return image.pixelColor(box->mapTo(&window, QPoint(0, 0)));
+    };
+    const auto outside = [&](const QImage& image, QWidget* box) {
+        return image.pixelColor(box->mapTo(&window, QPoint(-1, 0)));
+    };
+    for (QWidget* box : known)
+        EXPECT_EQ(corner(first, box), outside(first, box)) << box->metaObject()->className();
+    EXPECT_EQ(corner(first, onPane), QColor(Qt::white));
+    EXPECT_EQ(corner(first, onFill), QColor(250, 240, 160));
+    EXPECT_EQ(corner(first, overMark), QColor(Qt::red));
+
+    // Moved onto the mark, a box shows it from the next paint on.
+    onWindow->move(240, 140);
+    overMark->hide();
+    window.grab();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(onWindow->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_EQ(corner(window.grab().toImage(), onWindow), QColor(Qt::red));
 }
 
 } // namespace
