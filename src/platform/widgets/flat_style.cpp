@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QStyleOption>
 #include <QTabWidget>
@@ -47,6 +48,8 @@ bool drawsRoundBox(const QWidget& widget)
 {
     if (const auto* edit = qobject_cast<const QLineEdit*>(&widget))
         return edit->hasFrame();
+    if (const auto* button = qobject_cast<const QPushButton*>(&widget))
+        return !button->isFlat();
     return qobject_cast<const QComboBox*>(&widget) || qobject_cast<const QAbstractSpinBox*>(&widget);
 }
 
@@ -338,6 +341,7 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
     const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
     switch (element) {
     case PE_PanelButtonCommand:
+        paintBackdrop(*painter, option->rect, widget);
         return drawButton(*painter, *option);
     case PE_PanelLineEdit:
         if (frame && frame->lineWidth > 0) {

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStyleOption>
 #include <QTabWidget>
@@ -92,6 +93,8 @@ TEST(Look, ABoxPaintsWhatItsCornersShowAndIsThenOpaqueWhereThatIsKnown)
     combo->setGeometry(10, 50, 120, 26);
     auto* spin = new QSpinBox(page);
     spin->setGeometry(10, 90, 120, 26);
+    auto* button = new QPushButton("Tisk", page);
+    button->setGeometry(140, 10, 50, 26);
     auto* filled = new QWidget(&window);
     filled->setGeometry(230, 10, 170, 60);
     filled->setAutoFillBackground(true);
@@ -114,7 +117,7 @@ TEST(Look, ABoxPaintsWhatItsCornersShowAndIsThenOpaqueWhereThatIsKnown)
     overMark->setGeometry(240, 140, 120, 26);
 
     const QImage first = window.grab().toImage();
-    const std::vector<QWidget*> known = {onPane, combo, spin, onFill, onWindow};
+    const std::vector<QWidget*> known = {onPane, combo, spin, button, onFill, onWindow};
     for (QWidget* box : known)
         EXPECT_TRUE(box->testAttribute(Qt::WA_OpaquePaintEvent)) << box->metaObject()->className();
     EXPECT_FALSE(overMark->testAttribute(Qt::WA_OpaquePaintEvent));
