@@ -16,6 +16,8 @@
 #include <QStyleOption>
 #include <QTabWidget>
 #include <QThread>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <cmath>
 #include <optional>
@@ -43,9 +45,12 @@ QBrush fieldOf(const QStyleOption& option, const QWidget* widget)
     return isBanded(widget) ? QBrush(look::kBand) : option.palette.base();
 }
 
-/// The boxes that this style draws with rounded corners over the whole of their widget.
-bool drawsRoundBox(const QWidget& widget)
+/// The widgets that this style draws over the whole of their rectangle but for a box's rounded corners, or an
+/// icon on a toolbar.
+bool canPaintBackdrop(const QWidget& widget)
 {
+    if (const auto* tool = qobject_cast<const QToolButton*>(&widget))
+        return tool->autoRaise() && qobject_cast<const QToolBar*>(tool->parentWidget());
     if (const auto* edit = qobject_cast<const QLineEdit*>(&widget))
         return edit->hasFrame();
     if (const auto* button = qobject_cast<const QPushButton*>(&widget))
@@ -88,6 +93,12 @@ std::optional<QColor> backdropOf(const QWidget& box)
          level = parent, parent = parent->parentWidget()) {
         if (hasUnderlay(*level))
             return std::nullopt;
+        if (const auto* bar = qobject_cast<const QToolBar*>(parent)) {
+            // Above the line along its bottom, which this style draws.
+            const bool onBar = typeid(*bar) == typeid(QToolBar) && level->geometry().bottom() < bar->height() - 1 &&
+                               dynamic_cast<const FlatStyle*>(bar->style());
+            return onBar ? std::optional(look::kWindow) : std::nullopt;
+        }
         if (const auto* tabs = qobject_cast<const QTabWidget*>(parent)) {
             // The pages lie on the pane, which this style fills.
             const bool onPane = qobject_cast<const QStackedWidget*>(level) && !tabs->documentMode() &&
@@ -111,7 +122,7 @@ std::optional<QColor> backdropOf(const QWidget& box)
 /// turns from editing to browsing repaints each of its boxes, which would otherwise repaint their cells and pages.
 void paintBackdrop(QPainter& painter, const QRect& rect, const QWidget* widget)
 {
-    if (!widget || !drawsRoundBox(*widget) || rect != widget->rect())
+    if (!widget || !canPaintBackdrop(*widget) || rect != widget->rect())
         return;
     auto* box = const_cast<QWidget*>(widget);
     const std::optional<QColor> backdrop = backdropOf(*box);
@@ -330,7 +341,7 @@ FlatStyle::FlatStyle() : QProxyStyle("Fusion") {}
 void FlatStyle::unpolish(QWidget* widget)
 {
     // Another style would not paint the corners.
-    if (drawsRoundBox(*widget))
+    if (canPaintBackdrop(*widget))
         widget->setAttribute(Qt::WA_OpaquePaintEvent, false);
     QProxyStyle::unpolish(widget);
 }
@@ -417,6 +428,8 @@ void FlatStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
 {
     if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option); bar && control == CC_ScrollBar)
         return drawScrollBar(*painter, *this, *bar, widget);
+    if (control == CC_ToolButton)
+        paintBackdrop(*painter, option->rect, widget);
     if (control != CC_ComboBox && control != CC_SpinBox)
         return QProxyStyle::drawComplexControl(control, option, painter, widget);
 

@@ -13,6 +13,7 @@
 #include <QStyleOption>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolBar>
 
 namespace zepir {
 namespace {
@@ -115,9 +116,14 @@ TEST(Look, ABoxPaintsWhatItsCornersShowAndIsThenOpaqueWhereThatIsKnown)
     mark->setPalette(red);
     auto* overMark = new QLineEdit(&window);
     overMark->setGeometry(240, 140, 120, 26);
+    auto* bar = new QToolBar(&window);
+    bar->setGeometry(10, 180, 200, 34);
+    QAction print(QIcon::fromTheme("document-print"), "Tisk");
+    bar->addAction(&print);
+    QWidget* tool = bar->widgetForAction(&print);
 
     const QImage first = window.grab().toImage();
-    const std::vector<QWidget*> known = {onPane, combo, spin, button, onFill, onWindow};
+    const std::vector<QWidget*> known = {onPane, combo, spin, button, onFill, onWindow, tool};
     for (QWidget* box : known)
         EXPECT_TRUE(box->testAttribute(Qt::WA_OpaquePaintEvent)) << box->metaObject()->className();
     EXPECT_FALSE(overMark->testAttribute(Qt::WA_OpaquePaintEvent));
@@ -134,6 +140,7 @@ TEST(Look, ABoxPaintsWhatItsCornersShowAndIsThenOpaqueWhereThatIsKnown)
     EXPECT_EQ(corner(first, onPane), QColor(Qt::white));
     EXPECT_EQ(corner(first, onFill), QColor(250, 240, 160));
     EXPECT_EQ(corner(first, overMark), QColor(Qt::red));
+    EXPECT_EQ(corner(first, tool), look::kWindow);
 
     // Moved onto the mark, a box shows it from the next paint on.
     onWindow->move(240, 140);
