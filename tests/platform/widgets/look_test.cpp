@@ -9,10 +9,12 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStyleOption>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolBar>
 
 namespace zepir {
@@ -149,6 +151,35 @@ TEST(Look, ABoxPaintsWhatItsCornersShowAndIsThenOpaqueWhereThatIsKnown)
     QCoreApplication::processEvents();
     EXPECT_FALSE(onWindow->testAttribute(Qt::WA_OpaquePaintEvent));
     EXPECT_EQ(corner(window.grab().toImage(), onWindow), QColor(Qt::red));
+}
+
+TEST(Look, AnOpaqueBoxPaintsItsCornersOverWhatTheScreenHeldThere)
+{
+    applyLook();
+    QWidget window;
+    window.resize(200, 80);
+    auto* box = new QLineEdit(&window);
+    box->setGeometry(20, 20, 120, 26);
+    // Above the box's corner, so that the box is opaque under it.
+    auto* cover = new QWidget(&window);
+    cover->setGeometry(16, 16, 8, 8);
+    cover->setAutoFillBackground(true);
+    QPalette red = cover->palette();
+    red.setColor(QPalette::Window, Qt::red);
+    cover->setPalette(red);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    box->update();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(box->testAttribute(Qt::WA_OpaquePaintEvent));
+    const auto screen = [&] { return window.screen()->grabWindow(window.winId()).toImage(); };
+    ASSERT_EQ(screen().pixelColor(20, 20), QColor(Qt::red));
+
+    // The toolkit leaves what lies under an opaque box to the box, which paints the window's colour there.
+    cover->hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screen().pixelColor(20, 20), screen().pixelColor(19, 20));
+    EXPECT_EQ(screen().pixelColor(20, 20), window.palette().color(QPalette::Window));
 }
 
 } // namespace
