@@ -34,16 +34,21 @@ QList<const SettingKey*> sameNamedUserSettings()
     return {&u.cZibLekar, &u.cZibZarizeni, &u.cZibFakIco, &u.cZibRegCis, &u.cZibFakUlice, &u.cZibFakPsc};
 }
 
-/// Gathers what is set, to store it level by level.
+} // namespace
+
+/// Gathers what is set, to store it level by level, and what it replaces.
 class Carrier {
 public:
     void set(const SettingKey& key, Value value)
     {
         if (auto* text = std::get_if<QString>(&value))
             *text = toRepertoire(*text);
-        liveConfig(key.level()).setValue(key, value);
-        if (!keys_[key.level()].contains(&key))
+        config& live = liveConfig(key.level());
+        if (!keys_[key.level()].contains(&key)) {
             keys_[key.level()] << &key;
+            replaced_.before_[key.level()].append({&key, live.value(key)});
+        }
+        live.setValue(key, value);
     }
     /// An old value of another kind than the setting's leaves the setting as it was.
     void setFrom(const SettingKey& key, const std::optional<Value>& old)
@@ -62,10 +67,14 @@ public:
             ZEPIR_TRY(liveConfig(level).ulozhodnoty(keys));
         return {};
     }
+    const CarriedSettings& replaced() const { return replaced_; }
 
 private:
     std::map<Level, QList<const SettingKey*>> keys_;
+    CarriedSettings replaced_;
 };
+
+namespace {
 
 class Row {
 public:
@@ -109,10 +118,24 @@ void carryFacility(Carrier& carried, const XBaseTable& insurers)
 
 } // namespace
 
-Status carrySettings(const OldSettings& old, Edition edition)
+Status CarriedSettings::putBack() const
 {
-    return statusOf([&] {
-        Carrier carried;
+    for (const auto& [level, values] : before_) {
+        config& live = liveConfig(level);
+        QList<const SettingKey*> keys;
+        for (const auto& [key, value] : values) {
+            live.setValue(*key, value);
+            keys << key;
+        }
+        ZEPIR_TRY(live.ulozhodnoty(keys));
+    }
+    return {};
+}
+
+Result<CarriedSettings> carrySettings(const OldSettings& old, Edition edition)
+{
+    Carrier carried;
+    const Status done = statusOf([&] {
         const Row row(old.config, old.row);
         for (const SettingKey* key : sameNamedPracticeSettings(edition) + sameNamedUserSettings())
             carried.setFrom(*key, row.value(key->name().mid(4)));
@@ -160,6 +183,12 @@ Status carrySettings(const OldSettings& old, Edition edition)
         }
         carried.store().orThrow();
     });
+    if (!done) {
+        // What one level stored before another failed goes back too; the first fault is the one told.
+        (void)carried.replaced().putBack();
+        return done.error();
+    }
+    return carried.replaced();
 }
 
 } // namespace zepir

@@ -746,6 +746,27 @@ QList<ImportLoader> importLoadersOf(Edition edition)
     return chosen;
 }
 
+Status checkOldTables(const QString& folder, Edition edition)
+{
+    for (const ImportLoader& loader : importLoadersOf(edition)) {
+        const QString path = joinPath(folder, fileOf(loader, edition) + ".DBF");
+        if (!nameTaken(path))
+            continue;
+        Status opened = regularFile(path);
+        if (opened) {
+            if (const Result<XBaseTable> table = XBaseTable::open(path);
+                !table && table.error().number != TableError::kRowCount)
+                opened = table.error();
+        }
+        if (!opened) {
+            const QString reason = opened.error().text;
+            return Error{opened.error().number,
+                         reason.contains(fileNameOf(path)) ? reason : QString("%1: %2").arg(path, reason)};
+        }
+    }
+    return {};
+}
+
 Result<ImportOutcome> importPractice(const ImportInput& input)
 {
     Run run{input};

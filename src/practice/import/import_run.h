@@ -47,6 +47,11 @@ const QList<ImportLoader>& importLoaders();
 /// Those of an edition.
 QList<ImportLoader> importLoadersOf(Edition edition);
 
+/// Opens every old file of the edition that is there, as the run will, so that a file that cannot be read stops the
+/// import before anything is asked or changed. One whose header only miscounts its rows passes: the run repairs a
+/// copy of it. The error names the file.
+Status checkOldTables(const QString& folder, Edition edition);
+
 /// Empties and refills the practice's tables from the old files in one transaction: all of them or, after any
 /// failure, none. A source file that is not a plain file is refused; one whose header counts other rows than it holds
 /// is read from a repaired copy, and the old files are never changed. The caller holds the practice exclusively, and

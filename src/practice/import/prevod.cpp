@@ -14,6 +14,7 @@
 #include "practice/core/practice_type.h"
 #include "practice/core/settings.h"
 #include "practice/import/carried_settings.h"
+#include "practice/import/import_run.h"
 #include "practice/import/prevod_1.h"
 #include "tables/karta.h"
 
@@ -25,9 +26,9 @@ namespace {
 constexpr char kNotFound[] =
     "Zdrojová data nebyla nalezena nebo neodpovídají požadovanému formátu. Načtení nebude provedeno.";
 constexpr char kFailed[] = "Načtení dat se nezdařilo, data ordinace zůstala beze změny.";
-// The settings are carried before the run, so a failed run leaves them changed.
-constexpr char kSettingsKept[] = "Nastavení převzatá z původního programu (mj. číslo poslední dávky, složka dávek, "
-                                 "bankovní účet a IČO) však již byla uložena.";
+constexpr char kSettingsBack[] = "Nastavení ordinace zůstalo také beze změny.";
+constexpr char kSettingsNotBack[] = "Nastavení převzatá z původního programu se nepodařilo vrátit, zkontrolujte "
+                                    "nastavení ordinace:";
 // The old box took 50 typed characters; one limit serves a typed path and a chosen one, which is often longer.
 constexpr int kPathLength = 80;
 
@@ -207,6 +208,12 @@ void frmPrevod::nacti(Edition edition)
         return;
     }
 
+    // The tables are opened before the question, so that a damaged one changes nothing.
+    if (const Status readable = checkOldTables(folders->data, edition); !readable) {
+        msg::vystraha(QString(kNotFound) + "\r" + readable.error().text, kImportTitle);
+        return;
+    }
+
     // Asked only of a source that has been read and checked, and one Enter keeps the practice.
     const qint64 patients = practiceDatabase().rows<KARTA>().count();
     if (!msg::lanone(QString("Načtení nahradí data otevřené ordinace %1 (pacientů v kartotéce: %2) daty z původního "
@@ -229,11 +236,11 @@ void frmPrevod::nacti(Edition edition)
         return;
     const QString backup = todaysFile(backups, "ZIP");
 
-    const Status carried = statusOf([&] {
-        carrySettings({*config, row, tableIfThere(joinPath(folders->insurers, "POJISTOV.DBF")),
-                       tableIfThere(joinPath(folders->invoices, "POH1.DBF"))},
-                      edition)
-            .orThrow();
+    // Carried before the run, which reads some of them; a failed run puts them back.
+    const Result<CarriedSettings> carried = attempt([&] {
+        return carrySettings({*config, row, tableIfThere(joinPath(folders->insurers, "POJISTOV.DBF")),
+                              tableIfThere(joinPath(folders->invoices, "POH1.DBF"))},
+                             edition);
     });
     if (!carried) {
         msg::vystraha(QString(kFailed) + "\r" + carried.error().text, kImportTitle);
@@ -245,13 +252,20 @@ void frmPrevod::nacti(Edition edition)
     QStringList unheld;
     QStringList report;
     QString failure;
-    oApp.oSession->spustform("Prevod_1",
-                             frmPrevod_1::Parameters{edition, folders->data, lVycistit, &unheld, &report, &failure});
+    try {
+        oApp.oSession->spustform(
+            "Prevod_1", frmPrevod_1::Parameters{edition, folders->data, lVycistit, &unheld, &report, &failure});
+    } catch (...) {
+        (void)carried->putBack();
+        throw;
+    }
     if (oApp.oPub.get(llByloStorno)) {
-        if (!failure.isEmpty()) {
-            msg::vystraha(
-                QString("%1 %2\rZáloha dat před načtením: %3\r%4").arg(kFailed, kSettingsKept, backup, failure),
-                kImportTitle);
+        const Status back = carried->putBack();
+        const QString settings =
+            back ? QString(kSettingsBack) : QString("%1 %2").arg(kSettingsNotBack, back.error().text);
+        if (!failure.isEmpty() || !back) {
+            msg::vystraha(QString("%1 %2\rZáloha dat před načtením: %3\r%4").arg(kFailed, settings, backup, failure),
+                          kImportTitle);
         }
         return;
     }

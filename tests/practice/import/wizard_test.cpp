@@ -173,18 +173,20 @@ TEST_F(ImportWizard, SaysWhatItReplacesAndBacksItUpFirst)
     EXPECT_EQ(backups[0], Clock::today().toString("yyyyMMdd") + ".ZIP");
 }
 
-TEST_F(ImportWizard, ReportsAFailedRunAndKeepsTheCarriedSettings)
+TEST_F(ImportWizard, RefusesAnUnreadableTableBeforeItAsksAndChangesNothing)
 {
     // A text in place of a table, a binary memo whose memo file is not there, which once ended the program, and a
     // pipe in place of the accounts, which once read as no accounts at all.
     const QByteArray memo(kBinaryMemoWithoutFile, sizeof kBinaryMemoWithoutFile - 1);
     ASSERT_OK(eraseFile(old.data() + "UCTY.DBF"));
+    ASSERT_OK(fconfig.cZibIco.save("11223344"));
     for (const auto& [file, bytes, reason] :
-         {std::tuple("CHOROB.DBF", QByteArray("Tohle je textový soubor, ne tabulka, a je dost dlouhý."),
+         {std::tuple("KARTA.DBF", QByteArray("Tohle je textový soubor, ne tabulka, a je dost dlouhý."),
                      "není tabulkou dBase"),
           {"DIAR.DBF", memo, "chybí soubor poznámek"},
           {"UCTY.DBF", QByteArray(), "není obyčejný soubor"}}) {
         SCOPED_TRACE(file);
+        const QByteArray kept = file == QString("KARTA.DBF") ? *readFile(old.data() + file) : QByteArray();
         if (bytes.isEmpty())
             old.folder.pipe(old.data().mid(old.folder.path().size() + 1) + file);
         else
@@ -192,16 +194,52 @@ TEST_F(ImportWizard, ReportsAFailedRunAndKeepsTheCarriedSettings)
         station.add(RecordOf<KARTA>().set(KARTA::prij, "Stávající"));
         const qint64 before = cards();
         startWith(old.config());
-        ui.answer(kQuestion, "Ano");
-        EXPECT_THAT(ui.windowText(), testing::AllOf(HasText(file), HasText(reason), HasText("již byla uložena"),
-                                                    HasText("Záloha dat před načtením")));
-        ui.answer("Načtení dat se nezdařilo, data ordinace zůstala beze změny.");
+        EXPECT_THAT(ui.windowText(), testing::AllOf(HasText(kNotFound), HasText(file), HasText(reason)));
+        ui.answer(kNotFound);
         EXPECT_TRUE(ui.hasReturned());
         EXPECT_EQ(cards(), before);
-        EXPECT_EQ(fconfig.cZibIcz(), "12345000") << "the settings were stored before the run, as the wizard says";
-        EXPECT_TRUE(oApp.oPub.get(llByloStorno));
-        EXPECT_FALSE(station.db().rows<RAVARODI>().exists());
-        ASSERT_OK(eraseFile(old.data() + file));
+        EXPECT_EQ(fconfig.cZibIcz(), "");
+        EXPECT_EQ(fconfig.cZibIco(), "11223344");
+        EXPECT_TRUE(QDir(oApp.sys_datapath1 + "ZALOHY").entryList({"*.ZIP"}, QDir::Files).isEmpty());
+        if (kept.isEmpty())
+            ASSERT_OK(eraseFile(old.data() + file));
+        else
+            ASSERT_OK(writeFile(old.data() + file, kept));
+    }
+}
+
+TEST_F(ImportWizard, PutsTheSettingsBackAfterAFailedRun)
+{
+    // The practice's own settings, of both levels that the import carries.
+    ASSERT_OK(fconfig.cZibIco.save("11223344"));
+    ASSERT_OK(fconfig.nZibPoslDavka.save(Decimal(17)));
+    ASSERT_OK(uconfig.cZibLekar.save("MUDr. Stávající"));
+    const QString firm = fconfig.cZibFirma();
+    station.add(RecordOf<KARTA>().set(KARTA::prij, "Stávající"));
+    startWith(old.config());
+    // Checked before the question, the records are spoilt while it is asked: the run finds them so.
+    EXPECT_THAT(ui.windowText(), HasText(kQuestion));
+    ASSERT_OK(writeFile(old.data() + "CHOROB.DBF", "Tohle je textový soubor, ne tabulka, a je dost dlouhý."));
+    ui.answer(kQuestion, "Ano");
+    EXPECT_THAT(ui.windowText(), testing::AllOf(HasText("CHOROB.DBF"), HasText("není tabulkou dBase"),
+                                                HasText("Nastavení ordinace zůstalo také beze změny."),
+                                                HasText("Záloha dat před načtením")));
+    ui.answer("Načtení dat se nezdařilo, data ordinace zůstala beze změny.");
+    EXPECT_TRUE(ui.hasReturned());
+    EXPECT_EQ(cards(), 1);
+    EXPECT_TRUE(oApp.oPub.get(llByloStorno));
+    EXPECT_FALSE(station.db().rows<RAVARODI>().exists());
+    // As the practice holds them, and as they are stored.
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(fconfig.cZibIco(), "11223344");
+        EXPECT_EQ(fconfig.cZibIcz(), "");
+        EXPECT_EQ(fconfig.nZibPoslDavka(), Decimal(17));
+        EXPECT_EQ(fconfig.cZibFirma(), firm);
+        EXPECT_EQ(uconfig.cZibLekar(), "MUDr. Stávající");
+        EXPECT_EQ(uconfig.cZibIcp(), "");
+        ASSERT_OK(liveConfig(Level::Firm).dejkonfig());
+        ASSERT_OK(liveConfig(Level::User).dejkonfig());
     }
 }
 
