@@ -2,6 +2,8 @@
 
 #include "framework/context/uniq.h"
 
+#include <QRegularExpression>
+
 namespace zepir {
 
 namespace {
@@ -195,6 +197,105 @@ bool isOpen(const Record& sickNote)
 {
     return sickNote.get<QDate>("neschdo").isNull() && sickNote.get<QDate>("vystavdo").isNull() &&
            !sickNote.get<bool>("ehpn2");
+}
+
+std::optional<QTime> walkTime(const QString& text)
+{
+    static const QRegularExpression form("^([0-9]{1,2}):([0-9]{2})$");
+    const QRegularExpressionMatch match = form.match(text.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QTime time(match.captured(1).toInt(), match.captured(2).toInt());
+    return time.isValid() ? std::optional(time) : std::nullopt;
+}
+
+namespace {
+
+QString numberOfCase(const Record& row)
+{
+    return (row.get<QString>("icpe").trimmed() + row.get<QString>("porcislo").trimmed()).trimmed();
+}
+
+/// The last day that a case covers: its end or, for one handed on without it, the day it left; open ones run on.
+QDate lastDayOf(const Record& row)
+{
+    for (const char* field : {"neschdo", "vystavdo", "preddat"}) {
+        if (const QDate day = row.get<QDate>(field); !day.isNull())
+            return day;
+    }
+    return QDate(9999, 12, 31);
+}
+
+std::optional<QString> walksRefusal(const Record& row)
+{
+    const QDate from = row.get<QDate>("neschod");
+    const QDate to = row.get<QDate>("neschdo");
+    const QDate walks = row.get<QDate>("vychod");
+    if (!walks.isNull() && !from.isNull() && walks < from)
+        return QString("Vycházky nemohou začít dříve než neschopnost (%1).").arg(dtoc(from));
+    if (!walks.isNull() && !to.isNull() && walks > to)
+        return QString("Vycházky nemohou začít až po konci neschopnosti (%1).").arg(dtoc(to));
+    bool any = false;
+    for (const auto& [start, end, when] :
+         {std::tuple("vychdop1", "vychdop2", "dopoledne"), std::tuple("vychodp1", "vychodp2", "odpoledne")}) {
+        const QString first = row.get<QString>(start).trimmed();
+        const QString last = row.get<QString>(end).trimmed();
+        if (first.isEmpty() && last.isEmpty())
+            continue;
+        any = true;
+        for (const QString& typed : {first, last}) {
+            if (!typed.isEmpty() && !walkTime(typed))
+                return QString("Čas vycházek \"%1\" není platný. Zapište jej jako hodiny a minuty, např. 8:00.")
+                    .arg(typed);
+        }
+        if (first.isEmpty() || last.isEmpty())
+            return QString("U vycházek %1 vyplňte začátek i konec.").arg(when);
+        if (*walkTime(last) <= *walkTime(first))
+            return QString("Vycházky %1 musí skončit později, než začnou.").arg(when);
+    }
+    if (any && walks.isNull())
+        return QString("Vyplňte, od kterého dne jsou vycházky povoleny.");
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> caseRefusal(const Record& row, const std::vector<Record>& others, QDate workingDay)
+{
+    const QDate from = row.get<QDate>("neschod");
+    const QDate to = row.get<QDate>("neschdo");
+    if (!from.isNull() && !to.isNull() && to < from)
+        return "Konec neschopnosti nemůže předcházet jejímu začátku!";
+    // A case ends on the day it is ended: one with a later end would drop off the open cases while it lasts.
+    if (!to.isNull() && to > workingDay)
+        return "Konec neschopnosti nelze zadat dopředu. Neschopnost ukončete v den, kdy ji ukončujete.";
+    // What the paper form needs, since no register supplies it.
+    if (row.get<QString>("typ").trimmed() == "2" && blank(row.get<QString>("dia")))
+        return "Diagnóza musí být vyplněna! Ruční neschopenka bez ní nemůže být uložena.";
+    if (!to.isNull() && blank(row.get<QString>("duvkon")))
+        return "Vyplňte důvod ukončení neschopnosti.";
+    if (const auto walks = walksRefusal(row))
+        return walks;
+    if (from.isNull())
+        return std::nullopt;
+    const QDate last = lastDayOf(row);
+    for (const Record& other : others) {
+        const QDate otherFrom = other.get<QDate>("neschod");
+        if (other.isDeleted() || otherFrom.isNull() || other.get<int>("id") == row.get<int>("id"))
+            continue;
+        const QDate otherLast = lastDayOf(other);
+        if (from > otherLast || otherFrom > last)
+            continue;
+        const QString number = numberOfCase(other);
+        const QString named = number.isEmpty() ? QString() : QString(" (%1)").arg(number);
+        if (otherLast.year() == 9999)
+            return QString("Pacient má neukončenou neschopnost od %1%2. Neschopnosti se nesmějí překrývat: nejprve "
+                           "ji ukončete.")
+                .arg(dtoc(otherFrom), named);
+        return QString("Pacient má neschopnost od %1 do %2%3. Neschopnosti se nesmějí překrývat.")
+            .arg(dtoc(otherFrom), dtoc(otherLast), named);
+    }
+    return std::nullopt;
 }
 
 bool hasEmployer(const Record& patient)

@@ -6,7 +6,10 @@
 
 #include <QString>
 
+#include <QTime>
+
 #include <optional>
+#include <vector>
 
 namespace zepir {
 
@@ -38,6 +41,14 @@ Result<QString> newSickNoteNumber(uniq& ids, const QString& icpe, QDate day);
 
 /// Whether a sick-leave case of `HPN` still runs: neither ended nor handed over.
 bool isOpen(const Record& sickNote);
+
+/// A walk time as it is typed, "8:00" or "08:00"; nothing for what is no time of day.
+std::optional<QTime> walkTime(const QString& text);
+
+/// The first fault of a sick-leave case (`HPN`) as it is to be stored, beside the patient's other cases; nothing when
+/// it may be stored. The period, the walks, the reason of the end, the diagnosis of a paper sick note, and that no two
+/// cases of a patient cover one day.
+std::optional<QString> caseRefusal(const Record& sickNote, const std::vector<Record>& others, QDate workingDay);
 
 /// Whether a patient's card names an employer, in any of its three employments.
 bool hasEmployer(const Record& patient);

@@ -7,6 +7,7 @@
 #include "framework/context/uniq.h"
 #include "framework/ui/grid/zibgrd.h"
 #include "platform/core/clock.h"
+#include "platform/core/text.h"
 #include "platform/widgets/notice.h"
 #include "practice/core/print_guard.h"
 #include "practice/core/settings.h"
@@ -268,24 +269,34 @@ void SickLeavePage::pridef()
     cases_.set(HPN::vystavod, workingDate());
 }
 
+std::vector<Record> SickLeavePage::patientsCases() const
+{
+    std::vector<Record> all;
+    QSet<int> edited;
+    for (const RecNo recno : cases_.pendingRows()) {
+        const Record row = cases_.recordAt(recno).value();
+        edited.insert(row.get<int>("id"));
+        all.push_back(row);
+    }
+    const Database database = card_.patients().database();
+    for (const auto& row : database.rows<HPN>().matching(HPN::id_hlava, card_.patients()[KARTA::id])) {
+        if (!edited.contains(row[HPN::id]))
+            all.push_back(row);
+    }
+    return all;
+}
+
 bool SickLeavePage::validace()
 {
+    const std::vector<Record> all = patientsCases();
     for (const RecNo recno : cases_.pendingRows()) {
         auto row = cases_.recordAt(recno).value();
         if (row.isDeleted())
             continue;
-        const QDate from = row[HPN::neschod];
-        const QDate to = row[HPN::neschdo];
-        const char* fault = nullptr;
-        if (!from.isNull() && !to.isNull() && to < from)
-            fault = "Konec neschopnosti nemůže předcházet jejímu začátku!";
-        // A case ends on the day it is ended: one with a later end would drop off the open cases while it lasts.
-        else if (!to.isNull() && to > workingDate())
-            fault = "Konec neschopnosti nelze zadat dopředu. Neschopnost ukončete v den, kdy ji ukončujete.";
-        if (fault) {
+        if (const std::optional<QString> fault = caseRefusal(row, all, workingDate())) {
             cases_.goTo(recno);
             card_.refresh();
-            card_.warn(fault);
+            card_.warn(*fault);
             return false;
         }
         cases_.update(row.set(HPN::rod_cis, card_.patients()[KARTA::rod_cis]));
@@ -307,6 +318,11 @@ void SickLeavePage::store(const Record& row)
     refreshLists();
 }
 
+std::optional<QString> SickLeavePage::caseFault(const Record& row) const
+{
+    return caseRefusal(row, patientsCases(), workingDate());
+}
+
 RecordOf<HPN> SickLeavePage::newCaseRow() const
 {
     const Record& patient = card_.patients().record();
@@ -323,6 +339,17 @@ RecordOf<HPN> SickLeavePage::newCaseRow() const
     row.set(HPN::adr2, patient.get<QString>("adr2"));
     row.set(HPN::psc, patient.get<QString>("psc"));
     row.set(HPN::povolani, patient.get<QString>("povolani"));
+    // What the card does not say is proposed from the patient's last case, where it was written.
+    std::optional<Record> last;
+    for (const Record& other : patientsCases()) {
+        if (!other.isDeleted() && (!last || std::pair(other.get<QDate>("datum"), other.get<int>("id")) >
+                                                std::pair(last->get<QDate>("datum"), last->get<int>("id"))))
+            last = other;
+    }
+    if (last && isBlank(row[HPN::povolani]))
+        row.set(HPN::povolani, last->get<QString>("povolani"));
+    if (last && !hasEmployer(patient))
+        row.set(HPN::zamest, last->get<QString>("zamest"));
     return row;
 }
 
@@ -330,20 +357,24 @@ void SickLeavePage::newCase()
 {
     if (!mayWork())
         return;
-    for (const auto& row :
-         card_.patients().database().rows<HPN>().matching(HPN::id_hlava, card_.patients()[KARTA::id])) {
-        if (!isOpen(row))
-            continue;
-        if (!msg::lanoneexcl(QString("Pacient má neukončenou neschopnost od %1 (%2). Neschopnosti se nesmějí "
-                                     "překrývat.\rOpravdu chcete vystavit další?")
-                                 .arg(dtoc(row[HPN::neschod]), numberOf(row).trimmed()),
-                             false, "Neschopenky"))
-            return;
-        break;
-    }
     dlg_hpn kind;
     if (!kind.run())
         return;
+    // A new case starts today: refused before anything is asked or drawn when another covers the day.
+    if (kind.lnTyp <= 2) {
+        RecordOf<HPN> today;
+        today.set(HPN::neschod, workingDate());
+        if (const std::optional<QString> fault = caseFault(today)) {
+            msg::vystraha(*fault, "Neschopenky");
+            return;
+        }
+    }
+    dlg_hpnruc paper(card_.patients().database());
+    if (kind.lnTyp == 2) {
+        paper.ldNeschopenOd = workingDate();
+        if (!paper.run())
+            return;
+    }
     const Record& patient = card_.patients().record();
     dlg_hpnzam job;
     job.lcZam1Naz = patient.get<QString>("zamest");
@@ -360,14 +391,22 @@ void SickLeavePage::newCase()
     if (employed && !job.run())
         return;
     RecordOf<HPN> row = newCaseRow();
-    const QString employment = job.lnTyp == 1 ? "" : QString::number(job.lnTyp);
-    row.set(HPN::zamest, patient.get<QString>("zamest" + employment));
-    row.set(HPN::zamid, patient.get<QString>(QString("zam%1id").arg(job.lnTyp)));
-    row.set(HPN::zamvar, patient.get<QString>(QString("zam%1var").arg(job.lnTyp)));
+    if (employed) {
+        const QString employment = job.lnTyp == 1 ? "" : QString::number(job.lnTyp);
+        row.set(HPN::zamest, patient.get<QString>("zamest" + employment));
+        row.set(HPN::zamid, patient.get<QString>(QString("zam%1id").arg(job.lnTyp)));
+        row.set(HPN::zamvar, patient.get<QString>(QString("zam%1var").arg(job.lnTyp)));
+    }
     row.set(HPN::typ, QString::number(kind.lnTyp));
     row.set(HPN::sprpoj, kind.lcSprPoj);
-    if (kind.lnTyp <= 2)
+    if (kind.lnTyp == 1)
         row.set(HPN::neschod, workingDate());
+    else if (kind.lnTyp == 2)
+        row.set(HPN::neschod, paper.ldNeschopenOd).set(HPN::dia, paper.lcDiagnoza);
+    if (const std::optional<QString> fault = caseFault(row)) {
+        msg::vystraha(*fault, "Neschopenky");
+        return;
+    }
     // Only the numbers that belong to the kind.
     switch (kind.lnTyp) {
     case 1: {
@@ -439,18 +478,23 @@ void SickLeavePage::takeOver()
     oApp.oPub.AddProperty("lcStavPripadu", text(C_PRIPADY::stavpripadu));
     if (!dlg_infoprip().run())
         return;
-    hpn takeover;
-    takeover.setUpFromSettings();
-    takeover.oPodani.cCisloRozhodnuti = number;
-    takeover.oPodani.cIcpe = takeover.oDoctor.cKlientID;
-    if (!runRegister(takeover, "PrevezmiPripad", "Posílám data do IKR ČSSZ..."))
-        return;
     RecordOf<HPN> row = newCaseRow();
     const auto [icpe, porcislo] = splitDecisionNumber(number);
     row.set(HPN::typ, "3").set(HPN::icpe, icpe).set(HPN::porcislo, porcislo);
     row.set(HPN::neschod, found->get<QDate>(C_PRIPADY::datneschopenod));
     row.set(HPN::dia, text(C_PRIPADY::diagnoza));
     row.set(HPN::lekicz, uconfig.cZibIcz()).set(HPN::lekicpe, uconfig.cZibIcpe());
+    // Refused before the register is told that this doctor takes the case over.
+    if (const std::optional<QString> fault = caseFault(row)) {
+        msg::vystraha(*fault, "Převzetí případu DPN");
+        return;
+    }
+    hpn takeover;
+    takeover.setUpFromSettings();
+    takeover.oPodani.cCisloRozhodnuti = number;
+    takeover.oPodani.cIcpe = takeover.oDoctor.cKlientID;
+    if (!runRegister(takeover, "PrevezmiPripad", "Posílám data do IKR ČSSZ..."))
+        return;
     store(row);
 }
 
@@ -588,6 +632,10 @@ void SickLeavePage::keepDiagnosis(const QString& typed)
     if (!stored)
         return;
     stored->set(HPN::dia, typed.trimmed());
+    if (const std::optional<QString> fault = caseFault(*stored)) {
+        msg::vystraha(*fault + "\rDiagnóza případu zůstala beze změny.", "Neschopenka");
+        return;
+    }
     database.transact([&] { database.update(*stored); }).orThrow();
     refreshLists();
 }

@@ -45,6 +45,10 @@ private:
     std::optional<int> chooseOpenCase(const QString& why);
     RecordOf<HPN> newCaseRow() const;
     void store(const Record& row);
+    /// Why a case may not be stored as it stands, beside the patient's other cases.
+    std::optional<QString> caseFault(const Record& row) const;
+    /// The patient's cases, those being edited as they stand in the edit.
+    std::vector<Record> patientsCases() const;
     /// A report or a request on a case, with the case's and the doctor's fields that both carry.
     Record filingOf(const TableDef& table, int caseId) const;
     /// Sends the filing ("Hol", "Zol") to the register and, once it is accepted, stores it with its marks.

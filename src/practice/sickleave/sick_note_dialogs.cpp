@@ -5,6 +5,7 @@
 #include "framework/context/settings.h"
 #include "platform/os/installation.h"
 #include "platform/os/shell.h"
+#include "practice/accounts/code_checks.h"
 #include "practice/core/settings.h"
 #include "practice/sickleave/rules.h"
 
@@ -264,6 +265,32 @@ void portal_cssz::open(InstallationKey<QString> portal, const QString& path)
         warn(opened.error().text);
 }
 
+dlg_hpnruc::dlg_hpnruc(Database database) : dlgwiz("dlg_hpnruc", "Ruční neschopenka"), database_(std::move(database))
+{
+    setHelpContextId(514000);
+    Panel& form = body();
+    from_ = &form.date("Neschopen od", od_).named("txtNeschopenOd");
+    diagnosis_ = &form.field("Diagnóza", diagnoza_).named("txtDiagnoza").mask("!9999");
+    form.text("Opište je z papírové neschopenky.");
+}
+
+void dlg_hpnruc::aboutToShow()
+{
+    od_ = ldNeschopenOd;
+    diagnoza_ = lcDiagnoza;
+}
+
+bool dlg_hpnruc::accept()
+{
+    if (od_.isNull())
+        return refuse("Vyplňte, od kdy je pacient neschopen.", *from_);
+    if (const Status known = checkCode(database_, kDiagnosis, diagnoza_.trimmed()); !known)
+        return refuse(known.error().text, *diagnosis_);
+    ldNeschopenOd = od_;
+    lcDiagnoza = diagnoza_.trimmed();
+    return true;
+}
+
 dlg_neschop::dlg_neschop() : dlgwiz("dlg_neschop", "Neschopenka")
 {
     setHelpContextId(514000);
@@ -309,9 +336,9 @@ dlg_lnap::dlg_lnap() : dlgwiz("dlg_lnap", "Potvrzení o trvání DPN nebo karant
         return format_ == 2;
     });
     confirmedDay_ = &form.date("DPN uznána ke dni *", fields_.both("ldDatOsetreni", osetreni_)).named("txtDatOsetreni");
-    form.date("Pravděp. doba trvání do", fields_.both("ldDatPravdep", pravdep_))
-        .named("txtDatPravdep")
-        .enabledIf([this] { return format_ == 1; });
+    probableEnd_ = &form.date("Pravděp. doba trvání do", fields_.both("ldDatPravdep", pravdep_))
+                        .named("txtDatPravdep")
+                        .enabledIf([this] { return format_ == 1; });
     form.text("/* Trvání dočasné pracovní neschopnosti lze potvrdit ke dni vydání tohoto");
     form.text("potvrzení nebo nejvýše tři kalendářní dny dopředu");
     form.check("Tisk do předtištěného formuláře", intoForm_)
@@ -324,6 +351,8 @@ void dlg_lnap::aboutToShow()
     fields_.load();
     format_ = 1;
     intoForm_ = fconfig.lZibFormLnap();
+    // The case's first day, which nothing here can change.
+    neschopenOd_ = as<QDate>(oApp.oPub.find("ldNeschopenOd").value_or(Value(QDate())));
 }
 
 bool dlg_lnap::accept()
@@ -333,6 +362,13 @@ bool dlg_lnap::accept()
         return refuse("Trvání dočasné pracovní neschopnosti lze potvrdit ke dni vydání potvrzení nebo nejvýše tři "
                       "kalendářní dny dopředu.",
                       *confirmedDay_);
+    if (osetreni_.isValid() && neschopenOd_.isValid() && osetreni_ < neschopenOd_)
+        return refuse(QString("Trvání neschopnosti nelze potvrdit ke dni před jejím začátkem (neschopen od %1).")
+                          .arg(dtoc(neschopenOd_)),
+                      *confirmedDay_);
+    if (format_ == 1 && pravdep_.isValid() && osetreni_.isValid() && pravdep_ < osetreni_)
+        return refuse("Pravděpodobná doba trvání nemůže skončit dříve než den, ke kterému je neschopnost uznána.",
+                      *probableEnd_);
     fields_.store();
     oApp.oPub.AddProperty("llTiskBlank", !intoForm_);
     rememberPrintChoice(fconfig.lZibFormLnap, intoForm_);

@@ -2,6 +2,7 @@
 
 #include "framework/ui/dialogs/dlgwiz.h"
 #include "platform/os/installation.h"
+#include "platform/table/database.h"
 #include "practice/sickleave/pub_fields.h"
 
 namespace zepir {
@@ -29,6 +30,26 @@ private:
     int kind_ = 1;
     QString administrator_;
     QString icz_, cpn_, icpe_, porcis_, ssz_;
+};
+
+/// What a new paper sick note needs before it is stored: its first day and its diagnosis.
+class dlg_hpnruc : public dlgwiz {
+public:
+    explicit dlg_hpnruc(Database database);
+
+    QDate ldNeschopenOd;
+    QString lcDiagnoza;
+
+protected:
+    void aboutToShow() override;
+    bool accept() override;
+
+private:
+    Database database_;
+    QDate od_;
+    QString diagnoza_;
+    Control* from_ = nullptr;
+    Control* diagnosis_ = nullptr;
 };
 
 /// Which of the patient's employments the sick note concerns.
@@ -129,7 +150,9 @@ private:
     int format_ = 1;
     QDate osetreni_, pravdep_;
     bool intoForm_ = false;
+    QDate neschopenOd_;
     Control* confirmedDay_ = nullptr;
+    Control* probableEnd_ = nullptr;
 };
 
 /// The request for unlimited outings.

@@ -144,6 +144,32 @@ TEST_F(SmallDialogs, TheConfirmationTakesADayAtMostThreeDaysAhead)
     EXPECT_EQ(pub("ldDatOsetreni"), Value(QDate(2025, 4, 8)));
 }
 
+TEST_F(SmallDialogs, TheConfirmationTakesNoDayBeforeTheCaseAndNoEndBeforeTheDay)
+{
+    patient();
+    set("ldNeschopenOd", QDate(2025, 4, 3));
+    ui.open<dlg_lnap>();
+    ui.enter("txtDatOsetreni", "02.04.2025");
+    ui.press("OK");
+    ui.answer("Trvání neschopnosti nelze potvrdit ke dni před jejím začátkem (neschopen od 03.04.2025).");
+    EXPECT_TRUE(ui.hasFocus("txtDatOsetreni"));
+    ui.enter("txtDatOsetreni", "04.04.2025");
+    ui.enter("txtDatPravdep", "03.04.2025");
+    ui.press("OK");
+    ui.answer("Pravděpodobná doba trvání nemůže skončit dříve než den, ke kterému je neschopnost uznána.");
+    EXPECT_TRUE(ui.hasFocus("txtDatPravdep"));
+    // The older layout has no probable end, whatever its box holds.
+    ui.choose("opgFormat", "Původní formát");
+    ui.press("OK");
+    EXPECT_EQ(pub("ldDatOsetreni"), Value(QDate(2025, 4, 4)));
+
+    ui.open<dlg_lnap>();
+    ui.enter("txtDatOsetreni", "03.04.2025");
+    ui.enter("txtDatPravdep", "03.04.2025");
+    ui.press("OK");
+    EXPECT_EQ(pub("ldDatPravdep"), Value(QDate(2025, 4, 3)));
+}
+
 TEST_F(SmallDialogs, TheSpaProposalEnablesUrgencyAndCompanionForComplexCare)
 {
     patient();

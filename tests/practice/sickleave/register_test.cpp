@@ -9,6 +9,7 @@
 #include "practice/patients/module.h"
 #include "practice/sickleave/module.h"
 #include "practice/sickleave/register_lists.h"
+#include "practice/sickleave/rules.h"
 #include "support/driver/driver.h"
 #include "support/os/desktop.h"
 #include "support/print/fake_printers.h"
@@ -209,9 +210,12 @@ namespace zepir {
 namespace {
 
 struct SickLeaveCard : CaseRegister {
-    SickLeaveCard()
+    /// `before` finds the patient stored and the card not open yet.
+    explicit SickLeaveCard(const std::function<void(SickLeaveCard&)>& before = {})
     {
         addPatient();
+        if (before)
+            before(*this);
         ui.start([] { oApp.oSession->spustform("Karta"); });
         ui.keys("Novák");
         ui.key(Qt::Key_Return);
@@ -234,42 +238,55 @@ struct SickLeaveCard : CaseRegister {
 
 TEST_F(SickLeaveCard, NewElectronicCasesTakeTheNextNumbersOfTheDay)
 {
+    // Another patient's case of the day, made at another station.
+    ASSERT_EQ(newSickNoteNumber(*oApp.oUniq, "12345678", today).orThrow(), "2504050001");
     newElectronicCase();
-    ui.press("cmdNovaHpn");
-    ui.answer("Neschopnosti se nesmějí překrývat.", "Ano");
-    ui.press("OK");
     const auto stored = cases();
-    ASSERT_EQ(stored.size(), 2u);
-    EXPECT_EQ(stored[0][HPN::icpe] + stored[0][HPN::porcislo], "123456782504050001");
-    EXPECT_EQ(stored[1][HPN::porcislo], "2504050002");
-    EXPECT_EQ(stored[1][HPN::lekicz], "87654321");
-    EXPECT_EQ(stored[1][HPN::rod_cis], "80-01-01/1238");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0][HPN::icpe] + stored[0][HPN::porcislo], "123456782504050002");
+    EXPECT_EQ(stored[0][HPN::lekicz], "87654321");
+    EXPECT_EQ(stored[0][HPN::rod_cis], "80-01-01/1238");
+    EXPECT_EQ(stored[0][HPN::neschod], today);
     EXPECT_THAT(ui.windowText(), HasText("123456782504050002"));
-    ui.picture("frmKarta-Neschopenky-dva-pripady");
 }
 
-TEST_F(SickLeaveCard, ASecondCaseIsAskedForAnEndAheadRefusedAndTheOutingHoursPrinted)
+TEST_F(SickLeaveCard, ASecondCaseIsRefusedWhileOneIsOpenAndTheWalksAndTheEndAreChecked)
 {
     newElectronicCase();
     ui.press("cmdNovaHpn");
-    ui.answer("Pacient má neukončenou neschopnost od 05.04.2025 (123456782504050001).", "Ne");
+    ui.press("OK");
+    ui.answer("Pacient má neukončenou neschopnost od 05.04.2025 (123456782504050001). Neschopnosti se nesmějí "
+              "překrývat: nejprve ji ukončete.");
     EXPECT_EQ(cases().size(), 1u);
+    EXPECT_EQ(newSickNoteNumber(*oApp.oUniq, "12345678", today).orThrow(), "2504050002") << "no number was drawn";
 
     ui.start([&] { dynamic_cast<frmKarta&>(ui.window()).pressButton("zmena"); });
     ASSERT_FALSE(ui.find<QLineEdit>("zamest").isReadOnly()) << "the card names no employer";
     ui.enter("zamest", "Pekárna Dobrá");
+    ui.enter("povolani", "pekař");
+    ui.enter("vychod", "04.04.2025");
+    ui.enter("vychdop1", "25:70");
+    ui.enter("vychdop2", "abc");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    ui.answer("Vycházky nemohou začít dříve než neschopnost (05.04.2025).");
     ui.enter("vychod", "06.04.2025");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    ui.answer("Čas vycházek \"25:70\" není platný.");
+    EXPECT_TRUE(cases()[0][HPN::vychdop1].isEmpty());
     ui.enter("vychdop1", "8:00");
     ui.enter("vychdop2", "10:00");
     ui.enter("vychodp1", "14:00");
     ui.enter("vychodp2", "16:00");
     ui.enter("neschdo", "10.04.2025");
+    ui.enter("duvkon", "U");
     ui.key(Qt::Key_Right, Qt::ControlModifier);
     ui.answer("Konec neschopnosti nelze zadat dopředu.");
     EXPECT_TRUE(cases()[0][HPN::neschdo].isNull());
     ui.enter("neschdo", "");
+    ui.enter("duvkon", "");
     ui.key(Qt::Key_Right, Qt::ControlModifier);
     EXPECT_EQ(cases()[0][HPN::zamest], "Pekárna Dobrá");
+    EXPECT_EQ(cases()[0][HPN::vychdop1], "8:00");
 
     ui.press("cmdTiskHpn");
     ui.check("chkDil2b");
@@ -278,6 +295,116 @@ TEST_F(SickLeaveCard, ASecondCaseIsAskedForAnEndAheadRefusedAndTheOutingHoursPri
     EXPECT_THAT(print().simplified(),
                 testing::AllOf(HasText("Vycházky povoleny od 06.04.2025: 8:00-10:00, 14:00-16:00"),
                                HasText("Zaměstnavatel: Pekárna Dobrá")));
+
+    // The paper form prints the walks too, and the end once there is one.
+    ui.start([&] { dynamic_cast<frmKarta&>(ui.window()).pressButton("zmena"); });
+    ui.enter("neschdo", "05.04.2025");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    ui.answer("Vyplňte důvod ukončení neschopnosti.");
+    EXPECT_TRUE(cases()[0][HPN::neschdo].isNull());
+    ui.enter("vychod", "05.04.2025");
+    ui.enter("duvkon", "U");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(cases()[0][HPN::neschdo], today);
+    ui.press("cmdNeschop");
+    ui.press("OK");
+    EXPECT_THAT(print().simplified(),
+                testing::AllOf(HasText("Vycházky povoleny od 05.04.2025: 8:00-10:00, 14:00-16:00"),
+                               HasText("Neschopen do 05.04.2025"), HasText("Pekárna Dobrá")));
+}
+
+/// A case that ended on the working day.
+struct EndedCase : SickLeaveCard {
+    EndedCase()
+        : SickLeaveCard([](SickLeaveCard& card) {
+              oApp.oMojeAplikace->setDatum(QDate(2025, 4, 14));
+              const Patient patient = card.db.find(KARTA::rod_cis, "80-01-01/1238").value();
+              card.station.add(RecordOf<HPN>()
+                                   .set(HPN::id, 900)
+                                   .set(HPN::id_hlava, patient[KARTA::id])
+                                   .set(HPN::rod_cis, patient[KARTA::rod_cis])
+                                   .set(HPN::typ, "1")
+                                   .set(HPN::icpe, "12345678")
+                                   .set(HPN::porcislo, "2504110001")
+                                   .set(HPN::datum, QDate(2025, 4, 11))
+                                   .set(HPN::neschod, QDate(2025, 4, 11))
+                                   .set(HPN::neschdo, QDate(2025, 4, 14))
+                                   .set(HPN::duvkon, "U")
+                                   .set(HPN::adr1, "Dlouhá")
+                                   .set(HPN::cis_pop, "5")
+                                   .set(HPN::adr2, "Praha")
+                                   .set(HPN::zamest, "Pekárna Dobrá")
+                                   .set(HPN::povolani, "pekař"));
+          })
+    {
+    }
+};
+
+TEST_F(EndedCase, CasesDoNotOverlapHoweverTheirDatesAreTyped)
+{
+    const auto fresh = [&] {
+        const auto all = cases();
+        return *std::ranges::find_if(all, [](const auto& row) { return row[HPN::id] != 900; });
+    };
+    const QString covered = "Pacient má neschopnost od 11.04.2025 do 14.04.2025 (123456782504110001). Neschopnosti "
+                            "se nesmějí překrývat.";
+    // The confirmation is given the case's start, and prints the place of stay and the practice's IČP.
+    uconfig.cZibIcp.set("12345001");
+    ui.press("cmdLnap");
+    ui.enter("txtDatOsetreni", "10.04.2025");
+    ui.press("OK");
+    ui.answer("Trvání neschopnosti nelze potvrdit ke dni před jejím začátkem (neschopen od 11.04.2025).");
+    ui.enter("txtDatOsetreni", "11.04.2025");
+    ui.enter("txtDatPravdep", "10.04.2025");
+    ui.press("OK");
+    ui.answer("Pravděpodobná doba trvání nemůže skončit dříve");
+    ui.enter("txtDatPravdep", "20.04.2025");
+    EXPECT_FALSE(ui.widget("txtBydliste").isEnabled());
+    ui.press("OK");
+    EXPECT_THAT(print().simplified(),
+                testing::AllOf(HasText("11.04.2025"), HasText("Dlouhá 5, Praha"), HasText("IČP 12345001")));
+
+    // A new case on the day the last one ended.
+    ui.press("cmdNovaHpn");
+    ui.press("OK");
+    ui.answer(covered);
+    ASSERT_EQ(cases().size(), 1u);
+
+    // The ended case moved to end earlier, and the new one is proposed what the last was written.
+    ui.start([&] { dynamic_cast<frmKarta&>(ui.window()).pressButton("zmena"); });
+    ui.enter("neschdo", "12.04.2025");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    ui.press("cmdNovaHpn");
+    ui.press("OK");
+    ASSERT_EQ(cases().size(), 2u);
+    EXPECT_EQ(fresh()[HPN::neschod], QDate(2025, 4, 14));
+    EXPECT_EQ(fresh()[HPN::zamest], "Pekárna Dobrá");
+    EXPECT_EQ(fresh()[HPN::povolani], "pekař");
+
+    // The new case's start moved into the old one.
+    ui.start([&] { dynamic_cast<frmKarta&>(ui.window()).pressButton("zmena"); });
+    ui.enter("neschod", "12.04.2025");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    ui.answer("Pacient má neschopnost od 11.04.2025 do 12.04.2025 (123456782504110001).");
+    EXPECT_EQ(fresh()[HPN::neschod], QDate(2025, 4, 14));
+    ui.enter("neschod", "13.04.2025");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(fresh()[HPN::neschod], QDate(2025, 4, 13));
+
+    // A case taken over from the register is refused before the register hears of it.
+    const Json found = {
+        {"cisrozhodnuti", "876543212504100007"}, {"prijmeni", "Novák"},  {"datvystaveni", "2025-04-10T08:00:00"},
+        {"datneschopenod", "2025-04-10"},        {"stavpripadu", "OTV"}, {"diagnoza", "J06"}};
+    answer("VratPripad", rows("c_pripady", Json::array({found})));
+    ui.press("cmdPrevzit");
+    ui.choose("opgPrevzit", "zadáním konkrétního případu");
+    ui.enter("txtCisRozhodnuti", "876543212504100007");
+    ui.press("OK");
+    ui.press("ANO");
+    ui.answer("Pacient má neschopnost od 11.04.2025 do 12.04.2025 (123456782504110001).");
+    EXPECT_EQ(cases().size(), 2u);
+    for (const auto& request : server.requests())
+        EXPECT_FALSE(request.target.contains("PrevezmiPripad"));
 }
 
 TEST_F(SickLeaveCard, EPodaniLeadsToThePortalsAndClaimsNoFileThatWasNotMade)
@@ -455,9 +582,30 @@ TEST_F(PaperSickNote, PrintsItsNumberThePracticeAndTheWholeAddressAndKeepsTheDia
     ui.choose("opgTyp", "2 - nová ruční neschopenka");
     ui.enter("txtCPN", "A123456");
     ui.press("OK");
+    // What the paper form needs is asked before anything is stored.
+    EXPECT_EQ(ui.title(), "Ruční neschopenka");
+    EXPECT_EQ(ui.text("txtNeschopenOd"), "05.04.2025");
+    ui.press("OK");
+    ui.answer("Diagnóza musí být vyplněna!");
+    ui.enter("txtDiagnoza", "x999");
+    ui.press("OK");
+    ui.answer("Diagnóza X999 není v číselníku diagnóz!");
+    EXPECT_FALSE(db.rows<HPN>().exists());
+    ui.enter("txtDiagnoza", "i10");
+    ui.press("OK");
     EXPECT_THAT(ui.windowText(), HasText("Strojírny Chrudim")) << "the employer is chosen";
     ui.press("OK");
     ASSERT_EQ(db.rows<HPN>().count(), 1);
+    EXPECT_EQ((*db.rows<HPN>().first())[HPN::dia], "I10");
+    EXPECT_EQ((*db.rows<HPN>().first())[HPN::neschod], today);
+
+    // Nor does an edit leave it without one.
+    ui.start([&] { dynamic_cast<frmKarta&>(ui.window()).pressButton("zmena"); });
+    ui.enter("dia", "");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    ui.answer("Diagnóza musí být vyplněna! Ruční neschopenka bez ní nemůže být uložena.");
+    ui.enter("dia", "I10");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
 
     ui.press("cmdNeschop");
     EXPECT_EQ(ui.text("txtBydliste"), "Školní 899, 537 01 Chrudim");

@@ -8,6 +8,7 @@
 #include "support/base/testing.h"
 #include "support/station/station.h"
 #include "tables/curneschop.h"
+#include "tables/hpn.h"
 
 #include <QSet>
 
@@ -58,6 +59,93 @@ TEST(SickNoteChecks, RefuseByKindInTheOrderOfTheDialog)
     EXPECT_EQ(sickNoteRefusal(shortNumber), "Správce pojištění nemůže být prázdný!");
     EXPECT_EQ(numberFieldRefusal("ICZ", "1234567"), "IČZ musí mít 8 míst. Nemůže být kratší.");
     EXPECT_FALSE(numberFieldRefusal("SSZ", "123"));
+}
+
+TEST(CaseRules, RefuseAReversedOrEarlyEndAnEndWithoutReasonAndAPaperNoteWithoutDiagnosis)
+{
+    const QDate today(2027, 1, 14);
+    const auto refusal = [&](auto change) {
+        RecordOf<HPN> row;
+        row.set(HPN::id, 1).set(HPN::typ, "2").set(HPN::dia, "J069").set(HPN::neschod, QDate(2027, 1, 11));
+        change(row);
+        return caseRefusal(row, {}, today).value_or("");
+    };
+    EXPECT_EQ(refusal([](auto&) {}), "");
+    EXPECT_EQ(refusal([](auto& row) { row.set(HPN::neschdo, QDate(2027, 1, 10)).set(HPN::duvkon, "U"); }),
+              "Konec neschopnosti nemůže předcházet jejímu začátku!");
+    EXPECT_THAT(refusal([](auto& row) { row.set(HPN::neschdo, QDate(2027, 1, 15)).set(HPN::duvkon, "U"); }),
+                HasText("nelze zadat dopředu"));
+    EXPECT_EQ(refusal([](auto& row) { row.set(HPN::neschdo, QDate(2027, 1, 14)); }),
+              "Vyplňte důvod ukončení neschopnosti.");
+    EXPECT_EQ(refusal([](auto& row) { row.set(HPN::neschdo, QDate(2027, 1, 14)).set(HPN::duvkon, "U"); }), "");
+    EXPECT_THAT(refusal([](auto& row) { row.set(HPN::dia, " "); }), HasText("Diagnóza musí být vyplněna!"));
+    EXPECT_EQ(refusal([](auto& row) { row.set(HPN::dia, "").set(HPN::typ, "1"); }), "")
+        << "an electronic case gets its diagnosis before it is filed";
+}
+
+TEST(CaseRules, CheckTheWalks)
+{
+    const auto refusal = [](QDate from, std::array<const char*, 4> times) {
+        RecordOf<HPN> row;
+        row.set(HPN::typ, "1").set(HPN::neschod, QDate(2027, 1, 11)).set(HPN::vychod, from);
+        row.set(HPN::vychdop1, times[0]).set(HPN::vychdop2, times[1]);
+        row.set(HPN::vychodp1, times[2]).set(HPN::vychodp2, times[3]);
+        return caseRefusal(row, {}, QDate(2027, 1, 14)).value_or("");
+    };
+    const QDate day(2027, 1, 12);
+    EXPECT_EQ(refusal(day, {"8:00", "10:00", "14:00", "16:30"}), "");
+    EXPECT_EQ(refusal(day, {"08:00", "10:00", "", ""}), "");
+    EXPECT_EQ(refusal(QDate(), {"", "", "", ""}), "");
+    EXPECT_EQ(refusal(QDate(2027, 1, 10), {"8:00", "10:00", "", ""}),
+              "Vycházky nemohou začít dříve než neschopnost (11.01.2027).");
+    EXPECT_EQ(refusal(day, {"25:70", "abc", "", ""}),
+              "Čas vycházek \"25:70\" není platný. Zapište jej jako hodiny a minuty, např. 8:00.");
+    EXPECT_THAT(refusal(day, {"8:00", "10:0", "", ""}), HasText("\"10:0\" není platný"));
+    EXPECT_EQ(refusal(day, {"", "", "14:00", ""}), "U vycházek odpoledne vyplňte začátek i konec.");
+    EXPECT_EQ(refusal(day, {"10:00", "8:00", "", ""}), "Vycházky dopoledne musí skončit později, než začnou.");
+    EXPECT_EQ(refusal(QDate(), {"8:00", "10:00", "", ""}), "Vyplňte, od kterého dne jsou vycházky povoleny.");
+    EXPECT_EQ(walkTime("7:05"), QTime(7, 5));
+    EXPECT_FALSE(walkTime("24:00"));
+}
+
+TEST(CaseRules, NoTwoCasesOfAPatientCoverOneDay)
+{
+    const auto caseOf = [](int id, QDate from, QDate to, QDate handedOver = {}) {
+        RecordOf<HPN> row;
+        row.set(HPN::id, id).set(HPN::typ, "1").set(HPN::icpe, "12345678").set(HPN::porcislo, "2701110001");
+        row.set(HPN::neschod, from).set(HPN::neschdo, to).set(HPN::duvkon, to.isNull() ? "" : "U");
+        row.set(HPN::preddat, handedOver);
+        return Record(row);
+    };
+    const QDate today(2027, 1, 20);
+    const std::vector<Record> ended{caseOf(1, QDate(2027, 1, 11), QDate(2027, 1, 14))};
+    const auto refusal = [&](const std::vector<Record>& others, QDate from, QDate to = {}) {
+        return caseRefusal(caseOf(2, from, to), others, today).value_or("");
+    };
+    // Through its start, through its end, around it, and inside it; the day after is free.
+    for (const auto& [from, to] : {std::pair(QDate(2027, 1, 14), QDate()),
+                                   {QDate(2027, 1, 12), QDate(2027, 1, 20)},
+                                   {QDate(2027, 1, 5), QDate(2027, 1, 11)},
+                                   {QDate(2027, 1, 1), QDate(2027, 1, 20)},
+                                   {QDate(2027, 1, 12), QDate(2027, 1, 13)}}) {
+        SCOPED_TRACE(dtoc(from) + "-" + dtoc(to));
+        EXPECT_EQ(refusal(ended, from, to),
+                  "Pacient má neschopnost od 11.01.2027 do 14.01.2027 (123456782701110001). Neschopnosti se nesmějí "
+                  "překrývat.");
+    }
+    EXPECT_EQ(refusal(ended, QDate(2027, 1, 15)), "");
+    EXPECT_EQ(refusal(ended, QDate(2027, 1, 1), QDate(2027, 1, 10)), "");
+    // The case itself, one without a start, and a deleted one do not count.
+    EXPECT_EQ(caseRefusal(ended[0], ended, today).value_or(""), "");
+    EXPECT_EQ(refusal({caseOf(3, QDate(), QDate())}, QDate(2027, 1, 14)), "");
+    Record deleted = caseOf(3, QDate(2027, 1, 1), QDate());
+    deleted.setDeleted(true);
+    EXPECT_EQ(refusal({deleted}, QDate(2027, 1, 14)), "");
+    // An open case runs on; one handed over ends on the day it left.
+    EXPECT_THAT(refusal({caseOf(3, QDate(2027, 1, 2), QDate())}, QDate(2027, 1, 19)),
+                HasText("Pacient má neukončenou neschopnost od 02.01.2027 (123456782701110001). Neschopnosti se "
+                        "nesmějí překrývat: nejprve ji ukončete."));
+    EXPECT_EQ(refusal({caseOf(3, QDate(2027, 1, 2), QDate(), QDate(2027, 1, 5))}, QDate(2027, 1, 6)), "");
 }
 
 TEST(FormRules, AddressLineCentimetresStatesAndDecisionNumbers)
