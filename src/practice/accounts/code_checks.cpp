@@ -40,7 +40,7 @@ Status checkDate(QDate date)
 Status checkBirthNumber(const QString& birthNumber)
 {
     if (digitsOnly(birthNumber).isEmpty())
-        return Error{0, "Rodné číslo musí být vyplněno!"};
+        return Error{0, QString("Rodné číslo musí být vyplněno! %1").arg(kForeignersNumber)};
     if (!lrod(birthNumber))
         return Error{0, QString("Rodné číslo %1 není správné!").arg(birthNumber.trimmed())};
     return {};
@@ -50,7 +50,8 @@ Status checkEuMark(const QString& htyp)
 {
     if (isBlank(htyp) || htyp == "4")
         return {};
-    return Error{0, "Tento údaj může být buďto prázdný nebo mít hodnotu 4."};
+    return Error{0, "Tento údaj může být buďto prázdný nebo mít hodnotu 4. Pole \"Pojištěnec EU\" má hodnotu 4 u "
+                    "pojištěnce jiného státu EU, ostatním pacientům zůstává prázdné."};
 }
 
 } // namespace zepir

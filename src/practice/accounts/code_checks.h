@@ -28,6 +28,11 @@ QString nameOfCode(const Database& database, const CodeKind& kind, const QString
 
 /// Refuses the empty date.
 Status checkDate(QDate date);
+/// How a foreigner without a Czech birth number is written.
+inline constexpr char kForeignersNumber[] =
+    "Cizinec bez českého rodného čísla se zapíše číslem v jeho tvaru: datum narození RR-MM-DD, v němž je měsíc zvýšen "
+    "o 20 (u žen o 70), a za lomítkem čtyři číslice.";
+
 /// Refuses a birth number that fails the formal check.
 Status checkBirthNumber(const QString& birthNumber);
 /// Refuses a mark of insurance in another EU state that is neither blank nor "4".

@@ -77,4 +77,24 @@ QDate birthDateOf(const QString& birthNumber)
     return {century + groups.year, groups.month(), groups.day()};
 }
 
+std::optional<QString> foreignersNumber(QDate born, bool woman, const std::function<bool(const QString&)>& taken)
+{
+    // Before the tenth digit came, the number had three after the slash; no number spells a year beyond 2053.
+    if (!born.isValid() || born.year() < 1900 || born.year() > 2053)
+        return std::nullopt;
+    const bool isShort = born.year() < 1954;
+    const int year = born.year() % 100;
+    const int month = born.month() + kTwenty + (woman ? kFifty : 0);
+    const QString start = QString("%1-%2-%3/")
+                              .arg(year, 2, 10, QChar(u'0'))
+                              .arg(month, 2, 10, QChar(u'0'))
+                              .arg(born.day(), 2, 10, QChar(u'0'));
+    for (int serial = 0; serial < (isShort ? 1000 : 9999); ++serial) {
+        const QString number = start + QString("%1").arg(serial, isShort ? 3 : 4, 10, QChar(u'0'));
+        if (lrod(number) && (isShort || (year + month + born.day() + serial) % 11 == 0) && !taken(number))
+            return number;
+    }
+    return std::nullopt;
+}
+
 } // namespace zepir

@@ -316,6 +316,17 @@ void toTheProposal(Run& run, const OldRow&, Record& row)
     linkTo(run.proposals, row, "cislo");
 }
 
+/// Whether an old card, which names no country, is a Czech one: not insured in another EU state, and with no
+/// postcode or a Czech one. A country that the old row names is kept.
+bool isCzechCard(const Record& card)
+{
+    if (!isBlank(card.get<QString>("stat")) || !isBlank(card.get<QString>("kod2")))
+        return false;
+    const QString postcode = card.get<QString>("psc").remove(u' ');
+    const bool czechPostcode = postcode.isEmpty() || (postcode.size() == 5 && isDigits(postcode));
+    return card.get<QString>("htyp").trimmed() != "4" && czechPostcode;
+}
+
 const QList<Entry>& entries()
 {
     static const QList<Entry> all = {
@@ -326,8 +337,6 @@ const QList<Entry>& entries()
                   const SplitStreet street = splitStreet(old.text("adr1"));
                   card.set("zamek", "X")
                       .set("lekar", run.in.doctor)
-                      .set("stat", "Česká republika")
-                      .set("kod2", "CZ")
                       .set("jmeno", name.jmeno)
                       .set("prij", name.prij)
                       .set("jm", name.jm)
@@ -337,6 +346,8 @@ const QList<Entry>& entries()
                       .set("cis_ori", street.cisOri);
                   if (card.get<QDate>("dat_nar").isNull())
                       card.set("dat_nar", birthDateOf(card.get<QString>("rod_cis")));
+                  if (isCzechCard(card))
+                      card.set("stat", "Česká republika").set("kod2", "CZ");
               },
           .remember =
               [](Run& run, const Record& card) {

@@ -3,6 +3,7 @@
 #include "platform/core/text.h"
 #include "practice/core/birth_number.h"
 #include "practice/core/postcode.h"
+#include "practice/patients/foreigners_number.h"
 
 namespace zepir {
 
@@ -25,6 +26,11 @@ IdentityPage::IdentityPage(frmKarta& card, Panel& page) : card_(card), karta_(ca
     Panel& contact = right.group("Kontakt");
     for (const auto field : {KARTA::telefon, KARTA::mobil, KARTA::email})
         contact.field({karta_, field}).chars(kLineWidth);
+    // What a sick note takes over, and offers to choose from.
+    Panel& work = left.group("Zaměstnání");
+    for (const auto field : {KARTA::zamest, KARTA::zamest2, KARTA::zamest3})
+        work.field({karta_, field}).chars(kLineWidth);
+    work.field({karta_, KARTA::povolani}).chars(kLineWidth);
 
     Panel& health = page.group("Zdravotní údaje");
     health.field({karta_, KARTA::alergie}).chars(kLineWidth);
@@ -43,7 +49,14 @@ void IdentityPage::addPerson(Panel& group)
     };
     checks_
         .add(box(group, "Rodné číslo", KARTA::rod_cis),
-             [=, this] { return isUnchanged() ? Status() : checkPatientsNumber(karta_.database(), karta_.record()); })
+             [=, this] {
+                 if (isUnchanged())
+                     return Status();
+                 // Told in the offer, or given up there.
+                 if (digitsOnly(karta_[KARTA::rod_cis]).isEmpty() && !offerForeignersNumber())
+                     return Status(Error{});
+                 return checkPatientsNumber(karta_.database(), karta_.record());
+             })
         .onChange([this] { karta_.set(KARTA::dat_nar, birthDateOf(karta_[KARTA::rod_cis])); })
         .readOnlyIf([this] { return card_.luloz() && hasHistory(karta_.database(), karta_[KARTA::id]); })
         .hint("Lze je opravit, dokud pacient nemá žádný účet ani záznam.");
@@ -57,6 +70,18 @@ void IdentityPage::addPerson(Panel& group)
     Panel& life = group.row();
     box(life, "Datum narození", KARTA::dat_nar);
     box(life, "Datum úmrtí", KARTA::dat_umr);
+}
+
+bool IdentityPage::offerForeignersNumber()
+{
+    ForeignerNumberDialog offer(karta_.database());
+    offer.ldDat_nar = karta_[KARTA::dat_nar];
+    if (!offer.run())
+        return false;
+    karta_.set(KARTA::rod_cis, offer.lcRod_cis);
+    karta_.set(KARTA::dat_nar, offer.ldDat_nar);
+    card_.refresh();
+    return true;
 }
 
 void IdentityPage::addInsurance(Panel& group)
@@ -85,8 +110,11 @@ void IdentityPage::addAddress(Panel& group)
     box(house, "orientační", KARTA::cis_ori);
     Panel& town = group.row();
     box(town, "PSČ", KARTA::psc).chars(6).aplLostFocus([this] {
-        if (card_.luloz() && !karta_.eof() && karta_[KARTA::psc] != postcodeWritten(karta_[KARTA::psc]))
-            karta_.set(KARTA::psc, postcodeWritten(karta_[KARTA::psc]));
+        if (card_.luloz() && !karta_.eof()) {
+            const QString written = postcodeWritten(karta_[KARTA::psc], karta_[KARTA::kod2]);
+            if (karta_[KARTA::psc] != written)
+                karta_.set(KARTA::psc, written);
+        }
     });
     box(town, "Obec", KARTA::adr2).chars(18);
     Panel& country = group.row();

@@ -17,6 +17,8 @@ private:
     void addInsurance(Panel& group);
     void addAddress(Panel& group);
     zibtxt& box(Panel& panel, const QString& caption, AnyField field);
+    /// Offers to make a number of the foreigners' form for a card without any; true when the card has one now.
+    bool offerForeignersNumber();
 
     frmKarta& card_;
     CursorOf<KARTA>& karta_;

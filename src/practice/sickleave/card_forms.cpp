@@ -101,7 +101,7 @@ void fillPatientValues(const frmKarta& card)
     const QString street = streetLine(patient[KARTA::adr1], patient[KARTA::cis_pop], patient[KARTA::cis_ori]);
     set("lcAdr1", street);
     set("lcAdr2", patient[KARTA::adr2]);
-    const QString postcode = postcodeWritten(patient[KARTA::psc]);
+    const QString postcode = postcodeWritten(patient[KARTA::psc], patient[KARTA::kod2]);
     set("lcPsc", postcode);
     set("lcBydliste", QString(street + ", " + postcode + ' ' + patient[KARTA::adr2]));
     set("lcZamestnavatel", patient[KARTA::zamest]);

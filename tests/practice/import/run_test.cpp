@@ -189,6 +189,23 @@ TEST_F(ImportRun, WritesATripsPostcodesWithTheBlankAfterTheirThirdDigit)
     EXPECT_EQ(trips, QStringList({"110 00||" + QString(kDoctor), "562 01|12|" + QString(kDoctor)}));
 }
 
+TEST_F(ImportRun, GivesTheCzechCountryOnlyToCardsThatAreCzech)
+{
+    XBaseWriter({{"Jmeno", 'C', 40}, {"Rod_cis", 'C', 13}, {"Psc", 'C', 11}, {"Htyp", 'C', 1}, {"Stat", 'C', 40}})
+        .row({"Novák Jan", "5501011234", "562 01", "", ""})
+        .row({"Bez adresy", "6001011234", "", "", ""})
+        .row({"Müller Hans", "8021010008", "10115", "4", ""})
+        .row({"Gruber Karl", "8121010007", "1010", "", ""})
+        .row({"Kováč Ján", "8201010009", "811 01", "", "Slovensko"})
+        .write(old.data() + "KARTA.DBF");
+    ASSERT_OK(import());
+    QStringList countries;
+    for (const auto& card : rows<KARTA>())
+        countries << card[KARTA::prij] + ":" + card[KARTA::stat] + "/" + card[KARTA::kod2];
+    EXPECT_EQ(countries, QStringList({"Novák:Česká republika/CZ", "Bez:Česká republika/CZ", "Müller:/", "Gruber:/",
+                                      "Kováč:Slovensko/"}));
+}
+
 TEST_F(ImportRun, DrawsBothBarsToTheirEndAndNeverBeyond)
 {
     XBaseWriter({{"Text", 'C', 20}}).row({"a"}).row({"b"}, true).row({"c"}).write(old.data() + "Ukoly.dbf");

@@ -6,6 +6,7 @@
 #include "support/surgery/surgery.h"
 #include "tables/chorob.h"
 
+#include "practice/core/birth_number.h"
 #include "practice/core/postcode.h"
 
 namespace zepir {
@@ -157,6 +158,89 @@ TEST(Postcode, IsWrittenWithItsSpace)
     };
     for (const auto& [typed, written] : cases)
         EXPECT_EQ(postcodeWritten(typed), written) << typed;
+    // Only a Czech one: Berlin's stays as Germany writes it.
+    EXPECT_EQ(postcodeWritten("10115", "DE"), "10115");
+    EXPECT_EQ(postcodeWritten("10115", "cz"), "101 15");
+    EXPECT_EQ(postcodeWritten("10115", ""), "101 15");
+}
+
+TEST_F(PatientCard, AForeignersPostcodeKeepsItsForm)
+{
+    station.add(Patient().set(KARTA::jmeno, "Müller Hans").set(KARTA::rod_cis, "80-21-01/1237").set(KARTA::kod2, "DE"));
+    openAccountsOf("Müller");
+    ui.page("Karta");
+    ui.start([&] { dynamic_cast<frmKarta&>(ui.window()).pressButton("zmena"); });
+    ui.enter("PSČ", "10115");
+    EXPECT_EQ(ui.text("PSČ"), "10115");
+    ui.enter("Kód státu", "CZ");
+    ui.enter("PSČ", "56201");
+    EXPECT_EQ(ui.text("PSČ"), "562 01");
+}
+
+TEST(ForeignersNumber, RaisesTheMonthByTwentyAndPassesTheCheck)
+{
+    const auto none = [](const QString&) { return false; };
+    for (const auto& [born, woman, number] : {std::tuple(QDate(1980, 1, 1), false, "80-21-01/0008"),
+                                              {QDate(1980, 1, 1), true, "80-71-01/0002"},
+                                              {QDate(2004, 12, 31), false, "04-32-31/0010"},
+                                              {QDate(1950, 6, 5), true, "50-76-05/000"}}) {
+        const std::optional<QString> made = foreignersNumber(born, woman, none);
+        ASSERT_TRUE(made) << dtoc(born);
+        EXPECT_EQ(*made, number);
+        EXPECT_TRUE(lrod(*made)) << *made;
+        EXPECT_EQ(birthDateOf(*made), born) << *made;
+    }
+    // A number that a card has is passed by.
+    const QString next =
+        foreignersNumber(QDate(1980, 1, 1), false, [](const QString& n) { return n == "80-21-01/0008"; }).value();
+    EXPECT_EQ(next, "80-21-01/0019");
+    EXPECT_FALSE(foreignersNumber(QDate(), false, none));
+    EXPECT_FALSE(foreignersNumber(QDate(2060, 1, 1), false, none));
+}
+
+TEST_F(PatientCard, AForeignerWithoutABirthNumberIsOfferedOneOfTheForeignersForm)
+{
+    open();
+    ui.key(Qt::Key_Insert);
+    send();
+    send("Müller Hans");
+    ui.enter("pojistka", "802760012345678");
+    ui.enter("htyp", "5");
+    ui.answer("Tento údaj může být buďto prázdný nebo mít hodnotu 4. Pole \"Pojištěnec EU\" má hodnotu 4 u "
+              "pojištěnce jiného státu EU");
+    ui.enter("htyp", "4");
+    ui.enter("Kód státu", "DE");
+    ui.enter("PSČ", "10115");
+    ui.enter("Obec", "Berlin");
+    save();
+    EXPECT_EQ(ui.title(), "Rodné číslo cizince");
+    EXPECT_THAT(ui.windowText(), HasText("měsíc zvýšen o 20 (u žen o 70)"));
+    ui.press("OK");
+    ui.answer("Vyplňte datum narození.");
+    ui.press("Storno");
+    EXPECT_FALSE(db.find(KARTA::jmeno, "Müller Hans"));
+    EXPECT_TRUE(ui.hasFocus("rod_cis"));
+
+    ui.enter("dat_nar", "01.01.1980");
+    save();
+    EXPECT_EQ(ui.text("txtDat_nar"), "01.01.1980");
+    ui.press("OK");
+    const Patient saved = db.find(KARTA::jmeno, "Müller Hans").value();
+    EXPECT_EQ(saved[KARTA::rod_cis], "80-21-01/0008");
+    EXPECT_EQ(saved[KARTA::dat_nar], QDate(1980, 1, 1));
+    EXPECT_EQ(saved[KARTA::psc], "10115");
+    EXPECT_EQ(saved[KARTA::htyp], "4");
+
+    // A second one born that day, a woman, gets a number of her own.
+    ui.page("Seznam");
+    ui.key(Qt::Key_Insert);
+    send();
+    send("Müller Anna");
+    save();
+    ui.enter("txtDat_nar", "01.01.1980");
+    ui.choose("opgPohlavi", "žena");
+    ui.press("OK");
+    EXPECT_EQ(db.find(KARTA::jmeno, "Müller Anna").value()[KARTA::rod_cis], "80-71-01/0002");
 }
 
 TEST_F(PatientCard, RefusesAnUnknownCodeOrABadCountAndKeepsWhatWasTyped)
