@@ -118,7 +118,19 @@ QString prescriptionFault(const Record& prescription)
         return "Recept s modrým pruhem nelze opakovat!";
     if (prescription.get<int>("opak") == 1)
         return "Opakovaný recept musí mít aspoň 2 výdeje!";
+    const QDate issued = prescription.get<QDate>("datum");
+    const QDate valid = prescription.get<QDate>("platdo");
+    if (!valid.isNull() && !issued.isNull() && valid < issued)
+        return "Platnost receptu nemůže skončit dříve, než byl recept vystaven!";
+    if (prescription.get<int>("opak") >= 2 && !valid.isNull() && !issued.isNull() && valid > repeatValidity(issued))
+        return QString("Opakovaný recept platí nejdéle jeden rok od vystavení, tedy nejdéle do %1.")
+            .arg(dtoc(repeatValidity(issued)));
     return {};
+}
+
+QDate repeatValidity(QDate issued)
+{
+    return issued.addYears(1);
 }
 
 bool sendPrescription(const Database& practice, const RecordOf<RECEPTY>& prescription)
@@ -185,7 +197,7 @@ PrescriptionsPage::PrescriptionsPage(frmKarta& card)
     head.date("Platnost do:", {recepty_, RECEPTY::platdo});
     Panel& marks = editor.row();
     marks.check(" MODRÝ PRUH", {recepty_, RECEPTY::modrpruh});
-    marks.spin("Opakování:", {recepty_, RECEPTY::opak}, 0, 99);
+    marks.spin("Opakování:", {recepty_, RECEPTY::opak}, 0, 99).onChange([this] { proposeValidity(); });
     marks.display("", {recepty_, RECEPTY::carkod}).named("carkod").hint("Identifikátor receptu v CÚ SUKL.");
     addItem(editor, 1);
     addItem(editor, 2);
@@ -228,6 +240,11 @@ void PrescriptionsPage::addItem(Panel& panel, int item)
     drug.field("", {recepty_, fields.rad1})
         .named("txtNazev" + suffix)
         .hint("Název léku; u magistraliter název receptury.")
+        // A drug from the list bears the list's name; only a recipe is named freely.
+        .readOnlyIf([this, item] {
+            return !recepty_.eof() && recepty_[RECEPTY::ltyp] != "2" &&
+                   !recepty_.get<QString>(kItems[item - 1].kod).trimmed().isEmpty();
+        })
         .aplLostFocus([this, item] { findItemByName(item); })
         .picker(
             [this, item] {
@@ -419,14 +436,53 @@ void PrescriptionsPage::pridef()
     recepty_.set(RECEPTY::ltyp, "1");
 }
 
+void PrescriptionsPage::proposeValidity()
+{
+    if (!isEditable())
+        return;
+    const QDate issued = recepty_[RECEPTY::datum];
+    const QDate valid = recepty_[RECEPTY::platdo];
+    const QDate plain = issued.addDays(14);
+    // Only the validity that was proposed follows; one that the doctor typed stays.
+    if (recepty_[RECEPTY::opak] >= 2 && valid == plain)
+        recepty_.set(RECEPTY::platdo, repeatValidity(issued));
+    else if (recepty_[RECEPTY::opak] < 2 && valid == repeatValidity(issued))
+        recepty_.set(RECEPTY::platdo, plain);
+    else
+        return;
+    card_.refresh();
+}
+
+QString PrescriptionsPage::nameFromList(RecordOf<RECEPTY>& prescription) const
+{
+    const QString list = listOf(prescription[RECEPTY::ltyp]);
+    if (list == "Ivlp")
+        return {};
+    for (const ItemFields& item : kItems) {
+        const QString code = prescription.get<QString>(item.kod).trimmed();
+        if (code.isEmpty())
+            continue;
+        const auto entry = practiceDatabase().rows(tableOf(list)).where(Expr::field("kod") == code).first();
+        if (!entry)
+            return QString("Kód %1 není v číselníku %2! Vyberte jej z číselníku.")
+                .arg(code, list == "Szm" ? "zdravotnických prostředků" : "léků");
+        prescription.Record::set(item.rad1, entry->get<QString>("naz"));
+    }
+    return {};
+}
+
 bool PrescriptionsPage::validace()
 {
     toSend_.clear();
     for (const RecNo recno : recepty_.pendingRows()) {
-        const auto prescription = recepty_.recordAt(recno).value();
+        auto prescription = recepty_.recordAt(recno).value();
         if (prescription.isDeleted())
             continue;
-        QString fault = prescriptionFault(prescription);
+        QString fault = nameFromList(prescription);
+        if (fault.isEmpty()) {
+            recepty_.update(prescription);
+            fault = prescriptionFault(prescription);
+        }
         if (fault.isEmpty() && prescription.get<bool>("modrpruh") && uconfig.cZibKrajKod().trimmed().isEmpty())
             fault = "Na recepty s modrým pruhem je povinné uvádět kraj. Doplňte kód kraje do nastavení osobní "
                     "konfigurace lékaře.";
@@ -509,9 +565,14 @@ std::optional<prenosy> PrescriptionsPage::pickDevice(int list, const QString& gr
         oApp.oSession->spustform("Sukl_zp", &transfer);
         return transfer.lRet ? std::optional(transfer) : std::nullopt;
     }
-    // A device without a group (listed before the list kept its groups, or written by hand) is offered to every
-    // voucher, and refused when the agency's list puts it in another group.
-    const Expr ofGroup = Expr::field("typ") == group || isBlank(Expr::field("typ"));
+    // A device that the insurer's list gives no group (listed before the list kept its groups, or written by hand)
+    // is offered only where the agency's list puts it in the voucher's group.
+    std::vector<Value> grouped;
+    for (const auto& entry : practiceDatabase().rows<SUKL_ZP>().where(Expr::field("typ") == group))
+        grouped.push_back(entry[SUKL_ZP::kod]);
+    const Expr ofGroup = grouped.empty() ? Expr::field("typ") == group
+                                         : (Expr::field("typ") == group ||
+                                            (isBlank(Expr::field("typ")) && inList(Expr::field("kod"), grouped)));
     if (!practiceDatabase().rows<SZM>().where(ofGroup).exists()) {
         msg::vystraha(QString("V číselníku zdravotnických prostředků není žádný prostředek skupiny %1.").arg(group),
                       "Nový poukaz");
@@ -566,7 +627,7 @@ void PrescriptionsPage::newVoucher()
     // Only an aid for incontinence has a degree of it.
     voucher.set(POUKAZY::lec_stup, kind.degreeApplies() ? kind.lcInkont.left(1) : QString());
     voucher.set(POUKAZY::kod, entry.lcKod).set(POUKAZY::nazev, entry.lcNazev.left(70)).set(POUKAZY::mnoz, entry.lnMnoz);
-    voucher.set(POUKAZY::pozn, entry.lcPozn).set(POUKAZY::pozn_zp, entry.lcPozn_zp);
+    voucher.set(POUKAZY::pozn, entry.lcPozn).set(POUKAZY::pozn_zp, entry.lcPozn_zp).set(POUKAZY::dia, entry.lcDia);
     voucher.set(POUKAZY::stavschv, entry.lcStavSchv).set(POUKAZY::rev_spec, entry.lcRev_spec);
     voucher.set(POUKAZY::rev_zduv, entry.lcRev_zduv).set(POUKAZY::rev_czad, entry.lcRev_czad);
     voucher.set(POUKAZY::rev_datp, entry.ldRev_datp).set(POUKAZY::rev_sign, entry.ldRev_sign);

@@ -12,6 +12,8 @@ namespace zepir {
 /// The checks of one prescription as the card writes it: its group, its items and the widths of their prices.
 /// Empty when it may be stored.
 QString prescriptionFault(const Record& prescription);
+/// The last day that a repeat prescription issued that day may be valid: a year on.
+QDate repeatValidity(QDate issued);
 
 /// Sends a stored prescription to the central repository; on success its row holds what the repository gave it.
 bool sendPrescription(const Database& practice, const RecordOf<RECEPTY>& prescription);
@@ -45,6 +47,10 @@ private:
     void showVoucherState();
     bool isEditable() const;
     bool isStored() const;
+    /// A repeat prescription is proposed a year's validity, and one no longer repeated the plain 14 days.
+    void proposeValidity();
+    /// Gives each coded item of a drug or a device the list's name; a fault when the list lacks the code.
+    QString nameFromList(RecordOf<RECEPTY>& prescription) const;
     void print();
     void printCurrentVoucher();
 

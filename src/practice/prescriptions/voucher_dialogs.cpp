@@ -1,6 +1,7 @@
 #include "practice/prescriptions/voucher_dialogs.h"
 
 #include "framework/context/msg.h"
+#include "practice/accounts/field_checks.h"
 #include "practice/core/practice_type.h"
 
 namespace zepir {
@@ -107,6 +108,11 @@ dlg_poutisk::dlg_poutisk(VoucherEntry& entry)
     device.display("", entry.lcKod).named("txtKod").mask("9999999").hint("Kód zdravotnického prostředku.");
     device.display("", entry.lcNazev).named("txtNazev").hint("Název zdravotnického prostředku.");
     device.display("", entry.lnMnoz).named("txtMnoz").mask("9999.99").hint("Množství.");
+    diagnosis_ = &withPicker(form.field("Diagnóza:", entry.lcDia)
+                                 .named("txtDiagnoza")
+                                 .mask("!9999")
+                                 .hint("Diagnóza, pro kterou se prostředek předepisuje."),
+                             [] { return QString(kDiagnosis.list); });
     form.field("Poznámka:", entry.lcPozn).named("txtPozn").maxLength(100).hint("Libovolná poznámka.");
     form.field("Poznámka pro zdravotní poojišťovnu:", entry.lcPozn_zp)
         .named("txtPozn_zp")
@@ -166,6 +172,9 @@ void dlg_poutisk::aboutToShow()
 
 bool dlg_poutisk::accept()
 {
+    entry_.lcDia = entry_.lcDia.trimmed();
+    if (const Status known = checkOptionalCode(practiceDatabase(), kDiagnosis, entry_.lcDia); !known)
+        return refuse(known.error().text, *diagnosis_);
     const bool forApproval = QString(entry_.lcStavSchv).remove(' ') == "KE_SCHVALENI";
     if (forApproval && (entry_.lcRev_spec.trimmed().isEmpty() || entry_.lcRev_zduv.trimmed().isEmpty())) {
         msg::vystraha("Pokud předáváte poukaz ke schválení do zdavotní pojišťovny, musí být povinně vyplněna "

@@ -37,6 +37,7 @@ struct VoucherEntry {
     QString lcPojistovna, lcRod_cis, lcJmeno, lcKod, lcNazev;
     Decimal lnMnoz;
     QString lcPozn, lcPozn_zp;
+    QString lcDia; ///< the diagnosis that the device is prescribed for
     bool llEpoukaz = false;
     QString lcEmail, lcTelefon; ///< the patient's; only whether they are empty counts
     QString lcNotif;            ///< out: empty, "EMAIL" or "SMS"
@@ -59,6 +60,7 @@ protected:
 private:
     VoucherEntry& entry_;
     int notification_ = 1;
+    Control* diagnosis_ = nullptr;
 };
 
 /// "Stav poukazu na CÚeP SUKL": what the store of electronic vouchers holds of one voucher, page by page.

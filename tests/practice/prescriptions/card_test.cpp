@@ -3,6 +3,7 @@
 #include "framework/ui/agenda/frmhlav.h"
 #include "practice/codelists/module.h"
 #include "practice/core/settings.h"
+#include "practice/patients/karta.h"
 #include "practice/patients/module.h"
 #include "practice/prescriptions/attachments.h"
 #include "practice/prescriptions/module.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 
 namespace zepir {
 namespace {
@@ -206,7 +208,8 @@ TEST_F(PrescriptionCard, APrescriptionIsPrintedOnItsFormFromThePageAndFromTheOve
 
 TEST_F(PrescriptionCard, ASentPrescriptionPrintsItsPruvodkaAndAVoucherItsForm)
 {
-    station.add(RecordOf<SZM>().set(SZM::kod, "0080234").set(SZM::naz, "Obinadlo elastické fixační"));
+    station.add(
+        RecordOf<SZM>().set(SZM::kod, "0080234").set(SZM::naz, "Obinadlo elastické fixační").set(SZM::typ, "01"));
     HttpServer server;
     setInstallation("hosts/sukl", server.host());
     server.answer("/ZalozitPredpis", R"({"id_podani": "P7", "id_zpravy": "Z1", "id_dokladu": "ABCDEF123456"})");
@@ -234,7 +237,8 @@ TEST_F(PrescriptionCard, ASentPrescriptionPrintsItsPruvodkaAndAVoucherItsForm)
 
 TEST_F(PrescriptionCard, PaperFormsPrintTheCardsInsuredNumberAndThePostcodeWithItsSpace)
 {
-    station.add(RecordOf<SZM>().set(SZM::kod, "0080234").set(SZM::naz, "Obinadlo elastické fixační"));
+    station.add(
+        RecordOf<SZM>().set(SZM::kod, "0080234").set(SZM::naz, "Obinadlo elastické fixační").set(SZM::typ, "01"));
     auto card = *db.rows<KARTA>().first();
     ASSERT_OK(db.transact(
         [&] { db.update(card.set(KARTA::psc, "11000").set(KARTA::adr2, "Praha").set(KARTA::adr1, "Dlouhá")); }));
@@ -273,9 +277,13 @@ TEST_F(PrescriptionCard, AGlassesVoucherIsOfferedOnlyDevicesOfItsGroupFromEither
     };
     device("0080234", "Obinadlo elastické fixační", "01");
     device("0090002", "Brýlová čočka tónovaná", "09");
-    // Listed before the list kept its groups.
+    // Listed before the list kept its groups: the agency's list knows two of them, and none the third.
     device("0080299", "Náplast", "");
+    device("0090003", "Brýlová obruba", "");
+    device("0080300", "Dlaha", "");
     station.add(RecordOf<SUKL_ZP>().set(SUKL_ZP::kod, "0080299").set(SUKL_ZP::naz, "Náplast").set(SUKL_ZP::typ, "01"));
+    station.add(
+        RecordOf<SUKL_ZP>().set(SUKL_ZP::kod, "0090003").set(SUKL_ZP::naz, "Brýlová obruba").set(SUKL_ZP::typ, "09"));
     station.add(
         RecordOf<SUKL_ZP>().set(SUKL_ZP::kod, "0090001").set(SUKL_ZP::naz, "Brýlová čočka").set(SUKL_ZP::typ, "09"));
     openPrescriptions();
@@ -292,37 +300,105 @@ TEST_F(PrescriptionCard, AGlassesVoucherIsOfferedOnlyDevicesOfItsGroupFromEither
         return print();
     };
 
-    // The insurer's list offers its glasses and the device of no group, which the agency puts in another group.
+    // The insurer's list offers its glasses and the device without a group there that the agency counts with them.
     newGlassesVoucher("1 - Zdravotnické prostředky VZP");
-    EXPECT_THAT(ui.items("zibgrd1"), ElementsAre("0080299", "0090002"));
-    ui.key(Qt::Key_Return);
-    ui.answer("Zdravotnický prostředek 0080299 patří do skupiny 01, poukaz je na skupinu 09.");
+    EXPECT_THAT(ui.items("zibgrd1"), ElementsAre("0090002", "0090003"));
     ui.choose("zibgrd1", "0090002");
     ui.key(Qt::Key_Return);
+    // The diagnosis has its box, is looked up, and prints.
+    ui.enter("txtDiagnoza", "x999");
+    ui.press("OK");
+    ui.answer("Diagnóza X999 není v číselníku diagnóz!");
+    EXPECT_TRUE(ui.hasFocus("txtDiagnoza"));
+    ui.enter("txtDiagnoza", "i10");
     ui.press("OK");
     ASSERT_EQ(db.rows<POUKAZY>().count(), 1);
     const auto voucher = [&] {
         const auto row = *db.rows<POUKAZY>().orderedBy(POUKAZY::id).last();
-        return row[POUKAZY::typpouk] + "|" + row[POUKAZY::skupina] + "|" + row[POUKAZY::kod];
+        return row[POUKAZY::typpouk] + "|" + row[POUKAZY::skupina] + "|" + row[POUKAZY::kod] + "|" + row[POUKAZY::dia];
     };
-    EXPECT_EQ(voucher(), "OPT|09|0090002");
-    EXPECT_THAT(printed(), AllOf(HasText("POUKAZ NA BRÝLE A OPTICKÉ POMŮCKY"), HasText("Brýlová čočka tónovaná")));
+    EXPECT_EQ(voucher(), "OPT|09|0090002|I10");
+    EXPECT_THAT(printed(),
+                AllOf(HasText("POUKAZ NA BRÝLE A OPTICKÉ POMŮCKY"), HasText("Brýlová čočka tónovaná"), HasText("I10")));
 
     newGlassesVoucher("2 - Zdravotnické prostředky SUKL");
-    EXPECT_THAT(ui.items("zibgrd1"), ElementsAre("0090001"));
+    EXPECT_THAT(ui.items("zibgrd1"), ElementsAre("0090001", "0090003"));
     ui.key(Qt::Key_Return);
     ui.press("OK");
-    EXPECT_EQ(voucher(), "OPT|09|0090001");
+    EXPECT_EQ(voucher(), "OPT|09|0090001|");
     EXPECT_THAT(printed(), HasText("Brýlová čočka"));
 
     // A list without a device of the group says so.
     ASSERT_OK(db.transact([&] {
-        for (const char* code : {"0090002", "0080299"})
+        for (const char* code : {"0090002", "0090003"})
             db.update(db.find(SZM::kod, QString(code))->set(SZM::typ, "01"));
     }));
     newGlassesVoucher("1 - Zdravotnické prostředky VZP");
     ui.answer("V číselníku zdravotnických prostředků není žádný prostředek skupiny 09.");
     EXPECT_EQ(db.rows<POUKAZY>().count(), 2);
+}
+
+TEST_F(PrescriptionCard, ARepeatPrescriptionIsValidAYearAndSaysSoOnThePaper)
+{
+    openPrescriptions();
+    ui.press("cmdNovyRecept");
+    ui.enter("txtKod", "0000002");
+    ui.enter("txtDs", "1-0-1");
+    EXPECT_EQ(ui.text("platdo"), "19.04.2025");
+    ui.enter("opak", "3");
+    EXPECT_EQ(ui.text("platdo"), "05.04.2026") << "a repeat prescription is proposed a year";
+    ui.enter("platdo", "06.04.2026");
+    save();
+    ui.answer("Opakovaný recept platí nejdéle jeden rok od vystavení, tedy nejdéle do 05.04.2026.");
+    EXPECT_FALSE(db.rows<RECEPTY>().exists());
+    ui.enter("platdo", "04.04.2025");
+    save();
+    ui.answer("Platnost receptu nemůže skončit dříve, než byl recept vystaven!");
+    ui.enter("platdo", "05.04.2026");
+    save();
+    ASSERT_EQ(db.rows<RECEPTY>().count(), 1);
+    ui.press("cmdTiskReceptu");
+    ui.check("chkTiskDoForm", false);
+    ui.press("OK");
+    EXPECT_THAT(print(), AllOf(HasText("3 výdeje"), HasText("Opakovaný recept: lze vydat 3krát, do 05.04.2026")));
+
+    // No longer repeated, it goes back to the plain validity; one typed by hand stays.
+    ui.start([&] { dynamic_cast<frmKarta&>(ui.window()).pressButton("zmena"); });
+    ui.enter("opak", "0");
+    EXPECT_EQ(ui.text("platdo"), "19.04.2025");
+    ui.enter("platdo", "12.04.2025");
+    ui.enter("opak", "2");
+    EXPECT_EQ(ui.text("platdo"), "12.04.2025");
+    save();
+    EXPECT_EQ((*db.rows<RECEPTY>().first())[RECEPTY::platdo], QDate(2025, 4, 12));
+}
+
+TEST_F(PrescriptionCard, ADrugsNameFollowsItsCodeFromTheList)
+{
+    // As an older program left it: the code of one drug under another name.
+    const Patient patient = db.find(KARTA::rod_cis, "80-01-01/1238").value();
+    station.add(RecordOf<RECEPTY>()
+                    .set(RECEPTY::id, 500)
+                    .set(RECEPTY::id_hlava, patient[KARTA::id])
+                    .set(RECEPTY::datum, today)
+                    .set(RECEPTY::platdo, today.addDays(14))
+                    .set(RECEPTY::ltyp, "1")
+                    .set(RECEPTY::kod, "0000002")
+                    .set(RECEPTY::rad1, "Něco jiného")
+                    .set(RECEPTY::rad3, "1-0-0"));
+    openPrescriptions();
+    ui.start([&] { dynamic_cast<frmKarta&>(ui.window()).pressButton("zmena"); });
+    EXPECT_TRUE(ui.find<QLineEdit>("txtNazev").isReadOnly()) << "a coded drug bears the list's name";
+    EXPECT_FALSE(ui.find<QLineEdit>("txtNazev2").isReadOnly());
+    ui.enter("txtDs", "1-0-1");
+    save();
+    EXPECT_EQ((*db.find(RECEPTY::id, 500))[RECEPTY::rad1], "BETALOC");
+
+    // A new one too: the name comes with the code, and cannot be typed over.
+    ui.press("cmdNovyRecept");
+    ui.enter("txtKod", "0012345");
+    EXPECT_EQ(ui.text("txtNazev"), "ALBEFEN 400");
+    EXPECT_TRUE(ui.find<QLineEdit>("txtNazev").isReadOnly());
 }
 
 TEST_F(PrescriptionCard, ASavedPrescriptionIsSentAndWithoutAHostItStaysUnsent)
@@ -373,7 +449,8 @@ TEST_F(PrescriptionCard, F11TurnsToTheMedicalRecordFromTheVoucherGrid)
 
 TEST_F(PrescriptionCard, ANewVoucherIsWrittenSentAndShowsItsAttachments)
 {
-    station.add(RecordOf<SZM>().set(SZM::kod, "0080234").set(SZM::naz, "Obinadlo elastické fixační"));
+    station.add(
+        RecordOf<SZM>().set(SZM::kod, "0080234").set(SZM::naz, "Obinadlo elastické fixační").set(SZM::typ, "01"));
     HttpServer server;
     setInstallation("hosts/sukl", server.host());
     setInstallation("hosts/pzp", server.host());
