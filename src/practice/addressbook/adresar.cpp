@@ -127,8 +127,11 @@ void frmAdresar::addCard()
     box(street, "", ADRESAR::cis_ori, "txtCis_ori", "Číso orientační.");
     box(Page2, "Obec", ADRESAR::misto, "txtMisto", "Obec.");
     box(Page2, "PSČ", ADRESAR::psc, "txtPSC", "Poštovní směrovací číslo.").upperCase().aplLostFocus([this] {
-        if (luloz() && !adresar_.eof() && adresar_[ADRESAR::psc] != postcodeWritten(adresar_[ADRESAR::psc]))
-            adresar_.set(ADRESAR::psc, postcodeWritten(adresar_[ADRESAR::psc]));
+        if (luloz() && !adresar_.eof()) {
+            const QString written = postcodeWritten(adresar_[ADRESAR::psc], adresar_[ADRESAR::kod2]);
+            if (adresar_[ADRESAR::psc] != written)
+                adresar_.set(ADRESAR::psc, written);
+        }
     });
     Panel& country = Page2.row("Stát");
     // As the field's own picker, Enter leaving the field passes the button by.

@@ -607,6 +607,15 @@ TEST_F(PaperSickNote, PrintsItsNumberThePracticeAndTheWholeAddressAndKeepsTheDia
     ui.enter("dia", "I10");
     ui.key(Qt::Key_Right, Qt::ControlModifier);
 
+    // Nor the print's dialog.
+    ui.press("cmdNeschop");
+    ui.enter("txtDiagnoza", "");
+    ui.press("OK");
+    ui.answer("Diagnóza musí být vyplněna! Ruční neschopenka bez ní nemůže být uložena.\rDiagnóza případu zůstala "
+              "beze změny.");
+    print();
+    EXPECT_EQ((*db.rows<HPN>().first())[HPN::dia], "I10");
+
     ui.press("cmdNeschop");
     EXPECT_EQ(ui.text("txtBydliste"), "Školní 899, 537 01 Chrudim");
     ui.enter("txtDiagnoza", "j069");
