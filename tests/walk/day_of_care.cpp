@@ -137,9 +137,10 @@ void fileSickLeave(Walk& walk, const QString& name)
         walk.ui.press("OK");
     walk.ui.press("cmdRdpn1");
     walk.ui.answer("Podání RDPN1 bylo přijato do IKR ČSSZ.");
-    // A second case is asked for while this one is open, and its end is not taken ahead.
+    // A second case is refused while this one is open, and its end is not taken ahead.
     walk.ui.press("cmdNovaHpn");
-    walk.ui.answer("Pacient má neukončenou neschopnost od 05.04.2025", "Ne");
+    walk.ui.press("OK");
+    walk.ui.answer("Pacient má neukončenou neschopnost od 05.04.2025");
     walk.ui.press("zmena");
     walk.ui.enter("neschdo", "10.04.2025");
     save(walk);
