@@ -40,7 +40,7 @@ void fillSmallLists()
     add("CENIKVYK", {{"kod", "P001"}, {"naz", "Prohlídka pro řidičský průkaz"}}, {{"mfc", 600}});
     add("VYKONYDG", {{"kod", "09543"}, {"dia", "Z000"}});
     add("IVLP", {{"kod", "0002100"}, {"naz", "Mast s kyselinou salicylovou"}});
-    add("SZM", {{"kod", "0080234"}, {"naz", "Obinadlo elastické fixační"}});
+    add("SZM", {{"kod", "0080234"}, {"naz", "Obinadlo elastické fixační"}, {"typ", "01"}});
     add("ADRESAR", {{"jmeno", "Dentálie Praha s.r.o."},
                     {"ulice", "Vinohradská"},
                     {"cis_pop", "1511"},

@@ -135,7 +135,12 @@ void Generator::addCodeLists()
     addCodes<ODBORN>(kSpecialties);
     addCodes<UHRADY>(kCompensations);
     addCodes<DRUHPOL>(kDrugGroups);
-    add(RecordOf<SZM>().set(SZM::kod, kDevice.kod).set(SZM::naz, kDevice.naz).set(SZM::mj, "KS").set(SZM::uhp, 100));
+    add(RecordOf<SZM>()
+            .set(SZM::kod, kDevice.kod)
+            .set(SZM::naz, kDevice.naz)
+            .set(SZM::typ, "01")
+            .set(SZM::mj, "KS")
+            .set(SZM::uhp, 100));
 }
 
 void Generator::addDrug()
