@@ -5,6 +5,7 @@
 #include "support/base/temp_folder.h"
 #include "support/figures.h"
 #include "support/other_station.h"
+#include "support/plain_wait.h"
 #include "support/sample/sample.h"
 #include "support/station/station.h"
 #include "tables/pojistov.h"
@@ -43,7 +44,7 @@ double millisecondsOfPlain(const QString& path, const QList<QByteArray>& stateme
     sqlite3* database = nullptr;
     sqlite3_open_v2(path.toUtf8().constData(), &database, SQLITE_OPEN_READWRITE, nullptr);
     // It waits for the other station as the project does.
-    sqlite3_busy_timeout(database, 60'000);
+    waitAsTheProjectDoes(database);
     sqlite3_exec(database, "PRAGMA synchronous = FULL; PRAGMA cache_size = -16000", nullptr, nullptr, nullptr);
     const double milliseconds = millisecondsOf([&] {
         for (const QByteArray& sql : QList<QByteArray>{"BEGIN IMMEDIATE"} + statements + QList<QByteArray>{"COMMIT"}) {

@@ -8,6 +8,7 @@
 #include "support/driver/driver.h"
 #include "support/figures.h"
 #include "support/other_station.h"
+#include "support/plain_wait.h"
 #include "support/sample/sample.h"
 #include "support/station/station.h"
 #include "tables/davky.h"
@@ -35,6 +36,7 @@ struct Times {
     double whole;       ///< those two and the capitation between them
     double plain;       ///< the baseline of the whole run
     double longestWait; ///< of another station's save during the run
+    double ratio = 0;   ///< of the whole run to the plain one; in the median run, the median of the runs' ratios
 };
 
 /// Skips the cosmetic pauses, but lets time pass, so that the progress windows draw as often as they do for a user.
@@ -118,7 +120,7 @@ double millisecondsOfPlainRun(const Database& database, qint64 rowsBefore)
     const PlainBatchInput input = plainInput(database, rowsBefore);
     sqlite3* plain = nullptr;
     sqlite3_open_v2(database.path().toUtf8().constData(), &plain, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_busy_timeout(plain, 60'000);
+    waitAsTheProjectDoes(plain);
     execute(plain, "CREATE INDEX plain_open ON UCTY (hukl)");
     qint64 recorded[3] = {};
     for (int i = 0; const char* table : {"DAVKY", "DAVKYR", "FAKTURY"}) {
@@ -174,7 +176,8 @@ void reopen(const Database& database, Field<Table, QDate> date, Field<Table, QSt
     database.rows<Table>().between(date, QDate(2025, 3, 1), QDate(2025, 3, 31)).set(mark, "");
 }
 
-/// The median run in one practice, which takes far longer to make than to bill.
+/// The median run in one practice, which takes far longer to make than to bill, with the median of every run's ratio
+/// to its plain run.
 Times measure(const SampleSize& size)
 {
     const UnpausedClock clock;
@@ -205,8 +208,14 @@ Times measure(const SampleSize& size)
         }
         reopenAll();
     }
+    std::vector<double> ratios;
+    for (const Times& run : runs)
+        ratios.push_back(run.whole / run.plain);
+    std::ranges::sort(ratios);
     std::ranges::sort(runs, {}, &Times::running);
-    return runs[kRuns / 2];
+    Times median = runs[kRuns / 2];
+    median.ratio = ratios[kRuns / 2];
+    return median;
 }
 
 } // namespace
@@ -223,7 +232,7 @@ ZEPIR_FIGURES(monthlyBatch)
         state.counters["batch.size_growth"] = tenfold.running / plain.running;
         state.counters["batch.whole_ms"] = withHistory.whole;
         state.counters["batch.whole_plain_ms"] = withHistory.plain;
-        state.counters["batch.whole_ratio"] = withHistory.whole / withHistory.plain;
+        state.counters["batch.whole_ratio"] = withHistory.ratio;
         state.counters["stations.batch_wait_ms"] = withHistory.longestWait;
     }
 }

@@ -1,5 +1,7 @@
 #include "batch/plain_batch.h"
 
+#include "support/plain_wait.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,7 +28,7 @@ sqlite3* openPlain(const QString& path)
 {
     sqlite3* database = nullptr;
     sqlite3_open_v2(path.toUtf8().constData(), &database, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_busy_timeout(database, 60'000);
+    waitAsTheProjectDoes(database);
     return database;
 }
 

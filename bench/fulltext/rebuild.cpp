@@ -3,6 +3,7 @@
 #include "support/base/temp_folder.h"
 #include "support/figures.h"
 #include "support/other_station.h"
+#include "support/plain_wait.h"
 #include "support/sample/sample.h"
 #include "support/station/station.h"
 
@@ -29,7 +30,7 @@ struct Plain {
     {
         EXPECT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
         // It waits for the other station as the project does.
-        sqlite3_busy_timeout(db, 60'000);
+        waitAsTheProjectDoes(db);
         run("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; PRAGMA cache_size = -16000");
     }
     ~Plain() { sqlite3_close(db); }
@@ -93,8 +94,9 @@ void buildPlain(const Plain& plain, const std::vector<std::pair<QString, QString
             columns += (columns.isEmpty() ? "" : ", ") + quoted(field);
         const QByteArray index = quoted("ft_" + table);
         plain.run("BEGIN IMMEDIATE; CREATE VIRTUAL TABLE " + index + " USING fts5(" + columns +
-                  ", content = '', tokenize = 'unicode61 remove_diacritics 2'); INSERT INTO " + index + "(rowid, " +
-                  columns + ") SELECT id, " + columns + " FROM " + quoted(table) + " WHERE _deleted = 0; COMMIT");
+                  ", content = '', detail = column, tokenize = 'unicode61 remove_diacritics 2'); INSERT INTO " + index +
+                  "(rowid, " + columns + ") SELECT id, " + columns + " FROM " + quoted(table) +
+                  " WHERE _deleted = 0; COMMIT");
     }
 }
 

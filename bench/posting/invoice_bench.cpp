@@ -5,6 +5,7 @@
 #include "sibling/host/app.h"
 #include "sibling/host/product.h"
 #include "support/figures.h"
+#include "support/plain_wait.h"
 #include "support/program/program.h"
 #include "support/sibling/seed.h"
 #include "tables/poh1.h"
@@ -18,8 +19,10 @@
 
 #include <algorithm>
 
-// The save of an issued invoice from its OK to its commit, which posts it: its own phases, the journal document with
-// its lines and the accounts' totals. The journal grows first to 200,000 lines, then to ten times as many.
+// The save of an issued invoice from the click on its OK to the end of the click's handling, as the user waits for it:
+// the button's repaint, the save's own phases, the posting with the journal document, its lines and the accounts'
+// totals, the commit, and the form's return to browsing. The plain side is the writes alone, from their BEGIN to their
+// COMMIT. The journal grows first to 200,000 lines, then to ten times as many.
 
 namespace zepir {
 namespace {
@@ -109,7 +112,7 @@ QString addInvoice()
     return doklad;
 }
 
-/// Milliseconds from the press of OK until the save has committed.
+/// Milliseconds from the click on OK until the click has been handled: the save has committed and the form browses.
 double saveOf(const QString& doklad)
 {
     Driver& ui = host().ui;
@@ -182,7 +185,7 @@ double plainSaveOf(const QString& doklad)
                  << "'" + line[UCT2R::d].trimmed() + "'";
     sqlite3* plain = nullptr;
     sqlite3_open_v2(database.path().toUtf8().constData(), &plain, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_busy_timeout(plain, 60'000);
+    waitAsTheProjectDoes(plain);
     execute(plain, "PRAGMA synchronous = FULL; PRAGMA cache_size = -16000");
     const QByteArray headers = columnsOf(plain, "UCT2"), lines = columnsOf(plain, "UCT2R");
     const QByteArray id = QByteArray::number(journal), invoice = QByteArray::number(saved[POH1::id]);

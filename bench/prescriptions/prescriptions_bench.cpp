@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace zepir {
 namespace {
@@ -22,46 +23,93 @@ struct PlainTotal {
     qint64 lines = 0, packages = 0, price = 0, insurer = 0; // money in tenths
 };
 
-/// The same year summed per drug by a plain-SQLite program on a connection that it keeps open: one GROUP BY over both
-/// items of the prescriptions, then the drugs put in the Czech order of name, supplement and code, as the print shows
-/// them. The deletion mark, which nearly every row shares, is kept from the choice of an index, so that the date's
-/// is taken, as a programmer who read the plan once would write it.
-std::vector<PlainTotal> plainListing(sqlite3* database)
+/// The same year summed per drug by a plain-SQLite program on a connection that it keeps open: one pass over the year
+/// by the date index, reading the columns of both drugs, each drug summed into a hash by its code, or by its name
+/// without one, and the drugs sorted once, in the Czech order of name, supplement and code, as the print shows them.
+/// The deletion mark, which nearly every row shares, is kept from the choice of an index, so that the date's is taken,
+/// as a programmer who read the plan once would write it. A drug is named by the first of its names in that order.
+std::vector<PlainTotal> plainListing(sqlite3_stmt* query)
 {
-    const QByteArray period = "+_deleted = 0 AND datum BETWEEN 20240301 AND 20250228";
-    const QByteArray sql =
-        "SELECT kod, min(rad1), min(doplnek), count(*), sum(exporig), sum(cena * exporig), sum(max * exporig) FROM ("
-        "SELECT kod, substr(rad1, 1, 31) AS rad1, substr(doplnek, 1, 19) AS doplnek, exporig, cena, max FROM RECEPTY "
-        "WHERE " +
-        period +
-        " AND (kod <> '' OR rad1 <> '') UNION ALL SELECT kod2, substr(rad21, 1, 31), substr(doplnek2, 1, 19), "
-        "exporig2, cena2, max2 FROM RECEPTY WHERE " +
-        period + " AND (kod2 <> '' OR rad21 <> '')) GROUP BY CASE WHEN kod = '' THEN 'N' || rad1 ELSE 'K' || kod END";
-    sqlite3_stmt* query = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(database, sql.constData(), -1, &query, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(database);
-    std::vector<PlainTotal> totals;
-    const auto text = [&](int column) {
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(query, column)));
+    struct Sum {
+        QByteArray name, supplement;   ///< as stored, cut to the print's width
+        std::optional<QByteArray> key; ///< of the name, once another line names the drug otherwise
+        QByteArray code;
+        qint64 lines = 0, packages = 0, price = 0, insurer = 0;
     };
+    const auto bytes = [&](int column) {
+        return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(query, column)),
+                          sqlite3_column_bytes(query, column));
+    };
+    const auto nameKey = [](const QByteArray& name, const QByteArray& supplement) {
+        return sortKey(QString::fromUtf8(name).leftJustified(31) + QString::fromUtf8(supplement));
+    };
+    std::unordered_map<QByteArray, Sum> sums;
+    sqlite3_reset(query);
     while (sqlite3_step(query) == SQLITE_ROW) {
-        PlainTotal total{.kod = text(0), .rad1 = text(1), .doplnek = text(2)};
-        total.lines = sqlite3_column_int64(query, 3);
-        total.packages = sqlite3_column_int64(query, 4);
-        total.price = sqlite3_column_int64(query, 5);
-        total.insurer = sqlite3_column_int64(query, 6);
+        for (const int first : {0, 6}) {
+            QByteArray code = bytes(first);
+            QByteArray name = bytes(first + 1);
+            if (code.isEmpty() && name.isEmpty())
+                continue;
+            QByteArray supplement = bytes(first + 2);
+            const auto [found, isNew] = sums.try_emplace((code.isEmpty() ? 'N' + name : 'K' + code));
+            Sum& sum = found->second;
+            if (isNew) {
+                sum.name = std::move(name);
+                sum.supplement = std::move(supplement);
+                sum.code = std::move(code);
+            } else if (name != sum.name || supplement != sum.supplement) {
+                if (!sum.key)
+                    sum.key = nameKey(sum.name, sum.supplement);
+                if (QByteArray key = nameKey(name, supplement); key < *sum.key) {
+                    sum.name = std::move(name);
+                    sum.supplement = std::move(supplement);
+                    sum.key = std::move(key);
+                }
+            }
+            const qint64 packages = sqlite3_column_int64(query, first + 3);
+            sum.lines += 1;
+            sum.packages += packages;
+            sum.price += sqlite3_column_int64(query, first + 4) * packages;
+            sum.insurer += sqlite3_column_int64(query, first + 5) * packages;
+        }
+    }
+    std::vector<PlainTotal> totals;
+    totals.reserve(sums.size());
+    for (auto& [group, sum] : sums) {
+        PlainTotal total{.kod = QString::fromUtf8(sum.code),
+                         .rad1 = QString::fromUtf8(sum.name),
+                         .doplnek = QString::fromUtf8(sum.supplement),
+                         .lines = sum.lines,
+                         .packages = sum.packages,
+                         .price = sum.price,
+                         .insurer = sum.insurer};
         total.key = sortKey(total.rad1.leftJustified(31) + total.doplnek.leftJustified(19) + total.kod);
         totals.push_back(std::move(total));
     }
-    sqlite3_finalize(query);
-    std::ranges::stable_sort(totals, {}, &PlainTotal::key);
+    std::ranges::sort(totals, {}, &PlainTotal::key);
     return totals;
+}
+
+/// The plain program's statement, prepared once on its connection.
+sqlite3_stmt* plainQuery(sqlite3* database)
+{
+    const char* const sql =
+        "SELECT kod, rtrim(substr(rad1, 1, 31)), rtrim(substr(doplnek, 1, 19)), exporig, cena, max, kod2, "
+        "rtrim(substr(rad21, 1, 31)), rtrim(substr(doplnek2, 1, 19)), exporig2, cena2, max2 FROM RECEPTY "
+        "WHERE +_deleted = 0 AND datum BETWEEN 20240301 AND 20250228";
+    sqlite3_stmt* query = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(database, sql, -1, &query, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    return query;
 }
 
 ZEPIR_FIGURES(prescriptions)
 {
     const Database db = largeStation().db();
     ASSERT_GE(db.rows<RECEPTY>().count(), 100'000);
+    sqlite3* plainDb = nullptr;
+    sqlite3_open_v2(db.path().toUtf8().constData(), &plainDb, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* plainStatement = plainQuery(plainDb);
     for (auto _ : state) {
         // The last year of the sample, summed per drug, as the menu action makes it up to the print dialog.
         std::optional<DrugListing> listing;
@@ -70,10 +118,7 @@ ZEPIR_FIGURES(prescriptions)
             benchmark::DoNotOptimize(listing->totals.rows().count());
         });
         std::vector<PlainTotal> plain;
-        sqlite3* plainDb = nullptr;
-        sqlite3_open_v2(db.path().toUtf8().constData(), &plainDb, SQLITE_OPEN_READONLY, nullptr);
-        const double plainMs = millisecondsOf([&] { plain = plainListing(plainDb); });
-        sqlite3_close(plainDb);
+        const double plainMs = millisecondsOf([&] { plain = plainListing(plainStatement); });
         // The same drugs with the same sums.
         qint64 lines = 0;
         Decimal price;
@@ -82,6 +127,15 @@ ZEPIR_FIGURES(prescriptions)
             price += total[CRECSOUC::cena];
         }
         qint64 plainLines = 0, plainPrice = 0;
+        qint64 position = 0;
+        for (const auto& total : listing->totals.rows()) {
+            if (position < qint64(plain.size()) &&
+                (total[CRECSOUC::kod] != plain[position].kod || total[CRECSOUC::rad1] != plain[position].rad1)) {
+                ADD_FAILURE() << "drug " << position << " differs";
+                break;
+            }
+            ++position;
+        }
         for (const PlainTotal& total : plain) {
             plainLines += total.lines;
             plainPrice += total.price;
@@ -101,6 +155,8 @@ ZEPIR_FIGURES(prescriptions)
         });
         EXPECT_GE(sums.count, 100'000);
     }
+    sqlite3_finalize(plainStatement);
+    sqlite3_close(plainDb);
 }
 
 } // namespace

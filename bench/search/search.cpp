@@ -20,17 +20,24 @@
 namespace zepir {
 namespace {
 
-/// On a connection that the plain program keeps, as the project keeps its own.
-qint64 plainRows(sqlite3* database, const char* sql)
+struct PlainRow {
+    int id = 0;
+    QString hciv, hjmeno;
+};
+
+/// On a connection that the plain program keeps, as the project keeps its own: the rows found, kept as values, as the
+/// project keeps its result.
+std::vector<PlainRow> plainRows(sqlite3* database, const char* sql)
 {
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
-    qint64 rows = 0;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        for (int column = 0; column < sqlite3_column_count(statement); ++column)
-            (void)sqlite3_column_text(statement, column);
-        ++rows;
-    }
+    const auto text = [&](int column) {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                                 sqlite3_column_bytes(statement, column));
+    };
+    std::vector<PlainRow> rows;
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        rows.push_back({sqlite3_column_int(statement, 0), text(1), text(2)});
     sqlite3_finalize(statement);
     return rows;
 }
@@ -50,6 +57,11 @@ ZEPIR_FIGURES(searches)
     colvyber definition(agenda);
     definition.add_table("UCTY", colvyber::TableKind::TABLE);
     definition.add_table("UCTYVYK", colvyber::TableKind::SUBTABLE);
+    // The plain program opens its connection once and has read the schema before its first query is timed.
+    sqlite3* plainDb = nullptr;
+    sqlite3_open_v2(station.db().path().toUtf8().constData(), &plainDb, SQLITE_OPEN_READONLY, nullptr);
+    const char* const plainQuery = "SELECT id, hciv, hjmeno FROM UCTY WHERE _deleted = 0 AND hjmeno LIKE '%nov%'";
+    plainRows(plainDb, plainQuery);
 
     for (auto _ : state) {
         std::set<int> found;
@@ -66,12 +78,7 @@ ZEPIR_FIGURES(searches)
         const double ourMs =
             millisecondsOf([&] { ours = runQuery(query, agenda.session(), {"UCTY"}).orThrow().rows.count(); });
         qint64 plain = 0;
-        sqlite3* plainDb = nullptr;
-        sqlite3_open_v2(station.db().path().toUtf8().constData(), &plainDb, SQLITE_OPEN_READONLY, nullptr);
-        const double plainMs = millisecondsOf([&] {
-            plain = plainRows(plainDb, "SELECT id, hciv, hjmeno FROM UCTY WHERE _deleted = 0 AND hjmeno LIKE '%nov%'");
-        });
-        sqlite3_close(plainDb);
+        const double plainMs = millisecondsOf([&] { plain = qint64(plainRows(plainDb, plainQuery).size()); });
         EXPECT_EQ(ours, plain);
         state.counters["search.query_ms"] = ourMs;
         state.counters["search.query_plain_ms"] = plainMs;
@@ -92,6 +99,7 @@ ZEPIR_FIGURES(searches)
         });
         EXPECT_FALSE(heads.empty());
     }
+    sqlite3_close(plainDb);
 }
 
 } // namespace

@@ -664,8 +664,9 @@ std::set<int> fullTextIds(const Database& database, const FullTextLookup& lookup
     // The occurrences of a word are trusted when they make its check; the rows of one that does not are read again.
     std::set<int> doubtful;
     // A word whose check fails may have lost occurrences of rows that no occurrence names any more, and without the
-    // triggers rows can be written past the index unmarked: then only the rows themselves can answer.
-    bool fromRows = !watchesChanges(database, lookup.table);
+    // triggers rows can be written past the index unmarked: then only the rows themselves can answer. So can they
+    // where a word was renamed or removed, whose occurrences no look-up would then find.
+    bool fromRows = !watchesChanges(database, lookup.table) || wordsChangedPastIndex(database);
     const Rows occurrences = database.rows(kFullTextOccurrences);
     const Rows checks = database.rows(kFullTextChecks);
     for (const auto& [word, key] : agreeingWords(database, lookup, withheld)) {

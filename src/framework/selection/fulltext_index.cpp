@@ -56,6 +56,32 @@ QString changeTriggerSql(const TableDef& table, const std::vector<int>& fields)
                              quotedName(table.name) + " WHEN " + changed + "\nBEGIN" + marks + "\nEND");
 }
 
+/// A word renamed or removed while the index is complete, which only another program does: a rebuild writes its words
+/// under the unfinished mark, and the upkeep only counts them and appends new ones.
+constexpr char kWordsTrigger[] = "_ftw_SYS_FT";
+constexpr char kWordsDeletedTrigger[] = "_ftwd_SYS_FT";
+
+quint32 wordsKey()
+{
+    return rowKeyOf(kFullTextWords);
+}
+
+QString wordsTriggerSql(bool deleted)
+{
+    const QByteArray words = quotedName(kFullTextWords);
+    const QByteArray live = "old._deleted = 0 AND old.id <> " + QByteArray::number(kMarkId) +
+                            " AND NOT EXISTS (SELECT 1 FROM " + words + " WHERE id = " + QByteArray::number(kMarkId) +
+                            " AND _deleted = 0)";
+    const QByteArray changed =
+        deleted ? QByteArray()
+                : " AND (new.id IS NOT old.id OR new.tabulka IS NOT old.tabulka OR new.polozka IS NOT old.polozka OR "
+                  "new.slovo IS NOT old.slovo)";
+    return QString::fromUtf8("CREATE TRIGGER " + quotedName(deleted ? kWordsDeletedTrigger : kWordsTrigger) +
+                             (deleted ? " AFTER DELETE ON " : " AFTER UPDATE ON ") + words + " WHEN " + live + changed +
+                             "\nBEGIN\n  INSERT INTO " + quotedName(kFullTextChanged) + " (klic, id) VALUES (" +
+                             QByteArray::number(wordsKey()) + ", old.id);\nEND");
+}
+
 /// A new row is marked once, by the key of its table, whatever fields hold its words: a bulk append of thousands of
 /// cards would otherwise mark each of them by scores of fields.
 QString insertTriggerSql(const TableDef& table)
@@ -135,8 +161,18 @@ void keepChangeTriggers(const Database& database)
                                     fields.empty() ? QString() : changeTriggerSql(definition, fields));
                 database.setTrigger(insertTriggerOf(table), fields.empty() ? QString() : insertTriggerSql(definition));
             }
+            if (database.hasTable(kFullTextWords)) {
+                database.setTrigger(kWordsTrigger, wordsTriggerSql(false));
+                database.setTrigger(kWordsDeletedTrigger, wordsTriggerSql(true));
+            }
         })
         .orThrow();
+}
+
+bool wordsChangedPastIndex(const Database& database)
+{
+    return database.hasTable(kFullTextChanged) &&
+           database.rows(kFullTextChanged).matching("klic", int(wordsKey())).exists();
 }
 
 FullTextState fullTextState(const Database& database)

@@ -31,8 +31,12 @@ QString insertTriggerOf(const QString& table);
 quint32 rowKeyOf(const QString& table);
 /// Whether both triggers of the table mark what is written past the index.
 bool watchesChanges(const Database& database, const QString& table);
-/// Makes the triggers of every table with indexed fields anew.
+/// Makes the triggers of every table with indexed fields anew, and the one that watches the words themselves.
 void keepChangeTriggers(const Database& database);
+/// Whether a word of the index has been renamed or removed past the program since the index was built. No check can
+/// tell it, as the check of a word that is no longer found is never read; an index built before it was watched says
+/// no.
+bool wordsChangedPastIndex(const Database& database);
 
 /// What a search may make of the stored index.
 enum class FullTextState {

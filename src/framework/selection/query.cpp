@@ -255,8 +255,10 @@ Result<QueryResult> runQuery(const SelectionQuery& query, const DataSession& age
         Transaction writing(found.rows.database());
         // The result's rows are written together, by one statement prepared once.
         std::vector<Record> added;
+        // One description for all the rows, which would each copy their own.
+        const auto shape = std::make_shared<const TableDef>(result);
         const auto add = [&](const Record& head, const Record* line) {
-            Record row(result);
+            Record row(shape);
             for (int index = 0; index < int(sources.size()); ++index) {
                 const auto [table, field] = sources[size_t(index)];
                 row.set(index, table == 0 ? Value(true) : table == 1 ? head.value(field) : line->value(field));

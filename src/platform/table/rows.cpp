@@ -205,8 +205,8 @@ std::vector<std::pair<RecNo, QString>> Rows::texts(AnyField field) const
     std::vector<std::pair<RecNo, QString>> texts;
     const int position = definition().positionOf(field);
     const Selection& selection = *selection_;
-    if (!store_->buffer().isEmpty() || !selection.tests.empty() || !selection.bounds.empty() || selection.shortlist ||
-        !definition().fields[position].isText()) {
+    if (!store_->buffer().isEmpty() || !selection.tests.empty() || !selection.sifts.empty() ||
+        !selection.bounds.empty() || selection.shortlist || !definition().fields[position].isText()) {
         for (const Record& row : inStoredOrder())
             texts.emplace_back(row.recno(), row.get<QString>(position));
         return texts;

@@ -13,6 +13,8 @@
 #include "tables/pojistov.h"
 #include "tables/recepty.h"
 
+#include <QHash>
+
 #include <unordered_map>
 
 namespace zepir {
@@ -134,11 +136,18 @@ CursorOf<CRECSOUC> totalsOf(const std::vector<DrugLine>& lines)
         std::optional<QByteArray> key; ///< of the first line, once another line of the drug is named otherwise
         Decimal count, packages, price, insurer;
     };
-    std::map<QString, Total> totals;
+    // By the code, or by the name of a line without one: each in a hash of its own, so that a code never meets a name.
+    QHash<QStringView, Total> byCode, byName;
+    byCode.reserve(qsizetype(lines.size()));
+    byName.reserve(qsizetype(lines.size()));
     for (const DrugLine& line : lines) {
-        const auto [found, isNew] =
-            totals.try_emplace(line.kod.isEmpty() ? "N" + line.rad1 : "K" + line.kod, Total{&line, {}});
-        Total& total = found->second;
+        auto& totals = line.kod.isEmpty() ? byName : byCode;
+        const QStringView key = line.kod.isEmpty() ? QStringView(line.rad1) : QStringView(line.kod);
+        auto found = totals.find(key);
+        const bool isNew = found == totals.end();
+        if (isNew)
+            found = totals.emplace(key, Total{&line, {}});
+        Total& total = found.value();
         // Lines named alike have the same key, and most lines of a drug are: only the others need theirs.
         if (!isNew && (line.rad1 != total.first->rad1 || line.doplnek != total.first->doplnek)) {
             if (!total.key)
@@ -154,16 +163,18 @@ CursorOf<CRECSOUC> totalsOf(const std::vector<DrugLine>& lines)
         total.insurer += line.max * line.exporig;
     }
     std::vector<Record> rows;
-    rows.reserve(totals.size());
-    for (const auto& [key, total] : totals) {
-        rows.push_back(RecordOf<CRECSOUC>()
-                           .set(CRECSOUC::kod, total.first->kod)
-                           .set(CRECSOUC::rad1, total.first->rad1)
-                           .set(CRECSOUC::doplnek, total.first->doplnek)
-                           .set(CRECSOUC::radku, total.count)
-                           .set(CRECSOUC::baleni, total.packages)
-                           .set(CRECSOUC::cena, total.price)
-                           .set(CRECSOUC::max, total.insurer));
+    rows.reserve(size_t(byCode.size() + byName.size()));
+    for (const auto* totals : {&byCode, &byName}) {
+        for (const Total& total : *totals) {
+            rows.push_back(RecordOf<CRECSOUC>()
+                               .set(CRECSOUC::kod, total.first->kod)
+                               .set(CRECSOUC::rad1, total.first->rad1)
+                               .set(CRECSOUC::doplnek, total.first->doplnek)
+                               .set(CRECSOUC::radku, total.count)
+                               .set(CRECSOUC::baleni, total.packages)
+                               .set(CRECSOUC::cena, total.price)
+                               .set(CRECSOUC::max, total.insurer));
+        }
     }
     auto summed = CursorOf<CRECSOUC>::temporary();
     summed.appendAll(std::move(rows));

@@ -221,6 +221,8 @@ TEST(FullTextIndex, ReadsAgainOnlyTheRowsThatItCannotVouchFor)
     // A damaged word row or check sends no search to a row that does not hold the word.
     db.rows("SYS_FT").matching("slovo", "KAREL").update([](Record& word) { word.set("slovo", "KAMIL"); });
     EXPECT_EQ(found(db, "KAMIL"), std::vector<int>{});
+    // Nor does it hide the row that holds the word renamed, which no check of a word found would tell.
+    EXPECT_EQ(found(db, "KAREL"), std::vector<int>{3});
     const int dvorak = db.rows("SYS_FT").matching("slovo", "DVORAK").first()->get<int>("id");
     db.rows("_SYS_FTK").matching("id_hlava", dvorak).update([](Record& check) { check.set("kontrola", 7); });
     EXPECT_EQ(found(db, "DVORAK"), (std::vector<int>{1, 3}));

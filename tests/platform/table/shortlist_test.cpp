@@ -56,5 +56,26 @@ TEST_F(RareFilterTest, LetsSQLiteSiftTheRowsWithoutLosingAnyThatPass)
     }
 }
 
+TEST_F(RareFilterTest, AnExactSiftStillTestsTheRowsThatSQLiteDidNotReturn)
+{
+    // "ORA" is sifted by LIKE alone, which answers it exactly; the buffered rows never meet LIKE.
+    auto people = createWith({"Zora", "Adam", "Dora", "Eva"}).cursor<OSOBY>();
+    people.setBuffering(Buffering::OptimisticTable);
+    ASSERT_TRUE(people.goTo(3));
+    people.set(OSOBY::jmeno, "Dana");
+    people.append(person(5, "Nora"));
+    people.append(person(6, "Ivo"));
+    const Expr condition = contains(OSOBY::jmeno, "ORA");
+    ASSERT_OK(people.setFilter(condition));
+    EXPECT_EQ(namesOf(people.rows()).join(' '), "Zora Nora");
+    EXPECT_EQ(people.rows().count(), 2);
+    const Rows passing = people.rows();
+    EXPECT_FALSE(passing.contains(open().matching(OSOBY::id, 2).first().value()));
+    EXPECT_TRUE(passing.contains(open().matching(OSOBY::id, 1).first().value()));
+    ASSERT_OK(people.save());
+    EXPECT_EQ(namesOf(open().rows<OSOBY>().where(condition)).join(' '), "Zora Nora");
+    EXPECT_EQ(open().rows<OSOBY>().where(condition).count(), 2);
+}
+
 } // namespace
 } // namespace zepir

@@ -77,9 +77,12 @@ bool isFirstOfKey(const RowStore& store, const Selection& selection, const Recor
     return first && first->recno() == row.recno();
 }
 
-bool passesTests(const RowStore& store, const Selection& selection, const Record& row)
+/// A row that SQLite returned, `sifted`, has passed the tests that its sifts answer.
+bool passesTests(const RowStore& store, const Selection& selection, const Record& row, bool sifted = false)
 {
-    return std::ranges::all_of(selection.tests, [&](const auto& test) { return test(row); }) &&
+    const auto passes = [&](const auto& test) { return test(row); };
+    return std::ranges::all_of(selection.tests, passes) &&
+           (sifted || std::ranges::all_of(selection.siftedTests, passes)) &&
            (!selection.showsOnlyFirstOfKey() || isFirstOfKey(store, selection, row));
 }
 
@@ -103,7 +106,7 @@ bool scan(const RowStore& store, const Selection& selection, Course course, cons
         return !isSelected(store, selection, row) || visit(Record(row));
     };
     const auto visitStored = [&](Record&& row) {
-        if (store.buffer().find(row.recno()) || !passesTests(store, selection, row))
+        if (store.buffer().find(row.recno()) || !passesTests(store, selection, row, true))
             return true;
         if (!pending.isEmpty()) {
             for (const Place place = Place::of(selection.order.get(), row); pending.hasRowBefore(place);) {

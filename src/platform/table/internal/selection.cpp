@@ -220,14 +220,20 @@ void Selection::restrictTo(const RowStore& store, const Expr& condition, const S
         if (const int column = scope.fieldOf(field); column >= 0)
             tested.push_back(column);
     }
-    tests.push_back([evaluator = Evaluator::bind(condition, scope).orThrow()](const Record& row) {
-        return evaluator.test(RecordRow(row));
-    });
-    BoundFinder finder(*this, store.table(), scope);
-    for (const Expr& part : conjuncts(condition))
-        finder.add(part);
     const QList<FieldDef>& fields = store.table().definition().fields;
-    for (const Shortlist::Likeness& like : Shortlist::likenessOf(condition, scope)) {
+    const std::vector<Shortlist::Likeness> likeness = Shortlist::likenessOf(condition, scope);
+    const auto parts = conjuncts(condition);
+    const bool sifted = likeness.size() == size_t(parts.size()) && std::ranges::all_of(likeness, [&](const auto& like) {
+                            return like.exact && fields[like.field].isText();
+                        });
+    (sifted ? siftedTests : tests)
+        .push_back([evaluator = Evaluator::bind(condition, scope).orThrow()](const Record& row) {
+            return evaluator.test(RecordRow(row));
+        });
+    BoundFinder finder(*this, store.table(), scope);
+    for (const Expr& part : parts)
+        finder.add(part);
+    for (const Shortlist::Likeness& like : likeness) {
         if (fields[like.field].isText())
             sifts.push_back({quoted(fields[like.field].name), like.pattern.toUtf8()});
     }

@@ -44,6 +44,8 @@ struct Selection {
     std::vector<Bound> bounds = {}; ///< at most one for each index
     std::vector<Test> tests = {};   ///< what SQLite cannot answer
     std::vector<Sift> sifts = {};   ///< of the stored rows, before the tests
+    /// What the sifts answer exactly: a row that SQLite returns has passed them, and any other row takes them.
+    std::vector<Test> siftedTests = {};
     std::shared_ptr<Shortlist> shortlist = {};
     std::vector<Link> links = {};
     std::vector<int> tested = {}; ///< the fields that the tests read, unless `testsAnyField`

@@ -47,7 +47,7 @@ private:
 /// A pattern for LIKE that lets through at least the texts that contain `part` (or begin with it), blind to case as
 /// the evaluator is. LIKE folds only ASCII letters, so any other letter, and the ASCII ones that a non-ASCII letter
 /// folds to (the long s, the Kelvin sign), stand for any one character.
-std::optional<QString> likePatternOf(const QString& part, bool inside)
+std::optional<QString> likePatternOf(QStringView part, bool inside)
 {
     if (part.isEmpty())
         return std::nullopt;
@@ -81,8 +81,13 @@ std::vector<Shortlist::Likeness> Shortlist::likenessOf(const Expr& condition, co
         const auto* text = std::get_if<QString>(&sought.value());
         const int field = table.columnOf(subject.alias(), subject.name());
         if (const auto pattern = text ? likePatternOf(*text, part.function() == Fn::Contains) : std::nullopt;
-            pattern && field >= 0)
-            likeness.push_back({field, *pattern});
+            pattern && field >= 0) {
+            // A blank is left out too, as a stored text and the value read back may differ in their trailing blanks.
+            const bool exact = std::ranges::none_of(*text, [](QChar character) {
+                return character.unicode() >= 0x80 || QStringLiteral("kKsS%_\\ ").contains(character);
+            });
+            likeness.push_back({field, *pattern, exact});
+        }
     }
     return likeness;
 }

@@ -18,6 +18,7 @@ public:
     struct Likeness {
         int field;
         QString pattern;
+        bool exact; ///< LIKE passes just the texts that the part passes, as it stands for no letter by a wildcard
     };
 
     /// The patterns of the parts of the condition that test a field for a constant text inside it or at its start.
