@@ -75,7 +75,6 @@ const QStringList kOpenToEveryone = {
     "Nápověda|Příručka",
     "Nápověda|O výrobci",
     "Nápověda|O programu",
-    "Faktury|Tržby pokladny...",
     "Faktury|Obrat pokladny...",
     "Úkoly|Úkoly k termínu",
     "Úkoly|Úkoly podle pracovníků...",

@@ -244,14 +244,21 @@ TEST_F(Payments, TheReportOfPaidTreatmentsProposesThePreviousMonth)
     oApp.oMojeAplikace->setDatum({});
 }
 
-TEST_F(Payments, TheReportOfPaidTreatmentsNeedsThePaymentsPrintRight)
+TEST_F(Payments, TheReportsThatNamePayingPatientsNeedThePaymentsPrintRight)
 {
     // Every other area open to the user, so that only the payments' right can refuse him.
     uprava.iZibPlatby.set(20);
-    ui.start([] { menuActions().run("zaplac"); });
-    ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty.");
-    EXPECT_TRUE(ui.hasReturned());
+    for (const char* action : {"zaplac", "poktrzby"}) {
+        SCOPED_TRACE(action);
+        ui.start([action] { menuActions().run(action); });
+        ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty.");
+        EXPECT_TRUE(ui.hasReturned());
+    }
     EXPECT_TRUE(printers.jobs.empty());
+    // The turnover has sums without names.
+    ui.start([] { menuActions().run("pokobrat"); });
+    EXPECT_EQ(ui.window().objectName(), "PokObrat");
+    ui.key(Qt::Key_Escape);
     uprava.iZibPlatby.set(90);
 }
 
