@@ -262,6 +262,25 @@ TEST_F(Payments, TheReportsThatNamePayingPatientsNeedThePaymentsPrintRight)
     uprava.iZibPlatby.set(90);
 }
 
+TEST_F(Payments, APaymentFromAnyWindowNeedsTheRightToWriteIntoThePayments)
+{
+    const int sheet = addSheet(800, 0);
+    uprava.iZibPlatby.set(int(Access::View));
+    PaymentOrder order;
+    order.cJmeno = "Novák Jan";
+    order.lines[0] = {today, "P001", "Prohlídka", " ", 1, 600};
+    order.nCelkem = order.total();
+    EXPECT_FALSE(bool(writePayment(db, order)));
+    EXPECT_FALSE(bool(paySheet(db, {.sheetId = sheet})));
+    ui.start([&] { payAndPrint(db, order); });
+    ui.answer("Vaše přístupová práva nepovolují zápis placeného ošetření.");
+    EXPECT_EQ(db.rows<PLATBY>().count(), 1);
+    EXPECT_EQ(db.rows<POKLAD>().count(), 0);
+    EXPECT_EQ(db.rows<PLATBYP>().count(), 0);
+    EXPECT_TRUE(printers.jobs.empty());
+    uprava.iZibPlatby.set(90);
+}
+
 TEST_F(Payments, AQrPaymentOfNothingIsOnlyAWarning)
 {
     dlg_qrplatba dialog;
