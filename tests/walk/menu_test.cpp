@@ -180,17 +180,41 @@ void expectNoPatientIn(const QStringList& files)
     }
 }
 
-TEST(EveryMenuRow, UnderPersonalDataProtectionAUserAtThePrintLevelGetsOnlyListsWithoutPatients)
+/// What the dental edition adds to them: its code lists.
+const QStringList kDentalPrintedWithoutPatients = {
+    "Obsluha|Ceník laboratoří: export of zibgrd1_frame",
+    "Obsluha|Ceník laboratoří: print of zibgrd1_frame",
+    "Číselníky|Stomatologické výrobky: export of zibgrd1_frame",
+    "Číselníky|Stomatologické výrobky: print of zibgrd1_frame",
+    "Číselníky|Výkony s povinnou lokalizací zubů: export of zibgrd1_frame",
+    "Číselníky|Výkony s povinnou lokalizací zubů: print of zibgrd1_frame",
+    "Číselníky|Stomatologické značky: export of zibgrd1_frame",
+    "Číselníky|Stomatologické značky: print of zibgrd1_frame",
+    "Číselníky|Výrobky podle laboratoří: print of zibgrd1_frame",
+};
+
+/// The exports and prints that a user at the print level of every area gets while personal data are protected.
+void expectOnlyListsWithoutPatients(const QString& edition, const QStringList& expected)
 {
     QStringList files;
-    const QStringList opened = whatOpensAt("general", Access::Print, true, &files);
+    const QStringList opened = whatOpensAt(edition, Access::Print, true, &files);
     QStringList given;
     for (const QString& each : opened) {
         if (each.contains(": export of") || each.contains(": print of") || each.contains(": opened"))
             given << each;
     }
-    EXPECT_THAT(given, testing::UnorderedElementsAreArray(kPrintedWithoutPatients));
+    EXPECT_THAT(given, testing::UnorderedElementsAreArray(expected));
     expectNoPatientIn(files);
+}
+
+TEST(EveryMenuRow, UnderPersonalDataProtectionAUserAtThePrintLevelOfAGeneralPracticeGetsOnlyListsWithoutPatients)
+{
+    expectOnlyListsWithoutPatients("general", kPrintedWithoutPatients);
+}
+
+TEST(EveryMenuRow, UnderPersonalDataProtectionAUserAtThePrintLevelOfADentalPracticeGetsOnlyListsWithoutPatients)
+{
+    expectOnlyListsWithoutPatients("dental", kPrintedWithoutPatients + kDentalPrintedWithoutPatients);
 }
 
 TEST(EveryMenuRow, OfANewGeneralPractice)
