@@ -31,32 +31,33 @@ void visitMenus(const QString& edition, bool filled)
     walk.program.quit();
 }
 
-/// What a user at the lowest level of every area and without any system right still opens, with the lists whose
-/// export and print he gets, in a filled practice.
-QStringList whatOpensWithoutRights(const QString& edition)
+/// What a user at `level` in every area and without any system right still opens, with the lists whose export and
+/// print he gets, in a filled practice. `files` gets the paths that he exported.
+QStringList whatOpensAt(const QString& edition, Access level, bool protectsPersonalData = false,
+                        QStringList* files = nullptr)
 {
-    Walk::firstDay(edition, [](Walk& walk) {
+    Walk::firstDay(edition, [&](Walk& walk) {
         fillEveryAgenda(walk);
-        ulozuziv(*oApp.oZumpa, "nikdo", "Jan", "Nikdo");
-        lowestRights(oApp.oZumpa, "nikdo").orThrow();
-        ulozheslo(*oApp.oZumpa, "nikdo", bezp::dej_hash_string(Program::kPassword));
+        if (protectsPersonalData)
+            aplconfig.lZibGdpr.save(true).orThrow();
+        Walk::addUser("nikdo", int(level));
     });
     Walk walk(edition, QDate(2025, 4, 7));
-    walk.program.leavePractice();
-    walk.ui.press("O K");
-    walk.ui.type("Jméno", "nikdo");
-    walk.ui.type("Heslo", Program::kPassword);
-    walk.ui.press("OK");
-    // His first start greets him.
-    walk.ui.waitUntil([&] { return walk.ui.title().startsWith("Vítejte"); });
-    walk.ui.key(Qt::Key_Space);
-    walk.ui.waitUntil([] { return oApp.oScheduler != nullptr; });
-    EXPECT_FALSE(muzu_tam(uprava.iZibKartot) || muzu_tam(uprava.iZibOrdin) || uprava.lZibArchivace());
+    walk.logInAs("nikdo");
+    EXPECT_EQ(muzu_tam(uprava.iZibKartot, Access::View), level >= Access::View);
+    EXPECT_FALSE(uprava.lZibArchivace());
 
     const QStringList opened = whatOpensForEveryTarget(walk.ui, walk.desktop);
+    if (files)
+        *files = walk.desktop.opened;
     walk.program.leavePractice();
     walk.program.quit();
     return opened;
+}
+
+QStringList whatOpensWithoutRights(const QString& edition)
+{
+    return whatOpensAt(edition, Access::None);
 }
 
 /// What the parts of the system leave to everyone: information, his own password, settings and phrases, help, tools,
@@ -75,7 +76,6 @@ const QStringList kOpenToEveryone = {
     "Nápověda|Příručka",
     "Nápověda|O výrobci",
     "Nápověda|O programu",
-    "Faktury|Tržby pokladny...",
     "Faktury|Obrat pokladny...",
     "Úkoly|Úkoly k termínu",
     "Úkoly|Úkoly podle pracovníků...",
@@ -113,6 +113,108 @@ TEST(EveryMenuRow, AUserWithoutRightsOfAGeneralPracticeGetsOnlyWhatIsOpenToEvery
 TEST(EveryMenuRow, AUserWithoutRightsOfADentalPracticeGetsOnlyWhatIsOpenToEveryone)
 {
     EXPECT_THAT(whatOpensWithoutRights("dental"), testing::UnorderedElementsAreArray(kOpenToEveryone));
+}
+
+/// The lists that a user at the print level exports and prints under personal-data protection: none names a patient.
+const QStringList kPrintedWithoutPatients = {
+    "Nastavení|Slovníčky frází...: export of zibgrd1_frame",
+    "Nastavení|Slovníčky frází...: print of zibgrd1_frame",
+    "Dávky|Přehled vytvořených dávek: print of zibgrd1_frame",
+    "Dávky|Přehled dávek registračních lístků: export of zibgrd1_frame",
+    "Dávky|Přehled dávek registračních lístků: print of zibgrd1_frame",
+    "Faktury|Evidence vystavených faktur: export of zibgrd1_frame",
+    "Faktury|Evidence vystavených faktur: print of zibgrd1_frame",
+    "Recepty|Magistraliter: export of zibgrd1_frame",
+    "Recepty|Magistraliter: print of zibgrd1_frame",
+    "Očkování|Druhy očkování: export of zibgrd1_frame",
+    "Očkování|Druhy očkování: print of zibgrd1_frame",
+    "Úkoly|Evidence úkolů: export of zibgrd1_frame",
+    "Úkoly|Evidence úkolů: print of zibgrd1_frame",
+    "Obsluha|Pojišťovny: export of zibgrd1_frame",
+    "Obsluha|Pojišťovny: print of zibgrd1_frame",
+    "Obsluha|Ceník placených výkonů: export of zibgrd1_frame",
+    "Obsluha|Ceník placených výkonů: print of zibgrd1_frame",
+    "Obsluha|Laboratoře: export of zibgrd1_frame",
+    "Obsluha|Laboratoře: print of zibgrd1_frame",
+    "Obsluha|Adresář firem: export of zibgrd1_frame",
+    "Obsluha|Adresář firem: print of zibgrd1_frame",
+    "Obsluha|Literatura: export of zibgrd1_frame",
+    "Obsluha|Literatura: print of zibgrd1_frame",
+    "Číselníky|Diagnózy MKN-10: export of zibgrd1_frame",
+    "Číselníky|Diagnózy MKN-10: print of zibgrd1_frame",
+    "Číselníky|Sazebník výkonů: export of zibgrd1_frame",
+    "Číselníky|Sazebník výkonů: print of zibgrd1_frame",
+    "Číselníky|Diagnózy k výkonům: export of zibgrd1_frame",
+    "Číselníky|Diagnózy k výkonům: print of zibgrd1_frame",
+    "Číselníky|Léky hromadně vyráběné: export of zibgrd1_frame",
+    "Číselníky|Léky hromadně vyráběné: print of zibgrd1_frame",
+    "Číselníky|Léky individuálně připravované: export of zibgrd1_frame",
+    "Číselníky|Léky individuálně připravované: print of zibgrd1_frame",
+    "Číselníky|Zdravotnické prostředky: export of zibgrd1_frame",
+    "Číselníky|Zdravotnické prostředky: print of zibgrd1_frame",
+    "Číselníky|Skupiny léčivých přípravků: export of zibgrd1_frame",
+    "Číselníky|Skupiny léčivých přípravků: print of zibgrd1_frame",
+    "Číselníky|Lékařské odbornosti: export of zibgrd1_frame",
+    "Číselníky|Lékařské odbornosti: print of zibgrd1_frame",
+    "Číselníky|Náhrady za zdravotní péči: export of zibgrd1_frame",
+    "Číselníky|Náhrady za zdravotní péči: print of zibgrd1_frame",
+    "Číselníky|Doprava: export of zibgrd1_frame",
+    "Číselníky|Doprava: print of zibgrd1_frame",
+    "Číselníky|Číselník zemí: export of zibgrd1_frame",
+    "Číselníky|Číselník zemí: print of zibgrd1_frame",
+    "EET|Evidence elektronických tržeb: export of zibgrd1_frame",
+    "EET|Evidence elektronických tržeb: print of zibgrd1_frame",
+};
+
+/// Whatever he exported holds no birth number and no name of the practice's patients.
+void expectNoPatientIn(const QStringList& files)
+{
+    const QRegularExpression birthNumber(R"(\d{2}-?\d{2}-?\d{2}/\d{3,4})");
+    for (const QString& address : files) {
+        QFile file(QUrl(address).toLocalFile());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        EXPECT_FALSE(text.contains(birthNumber) || text.contains("Novák Jan") || text.contains("Veselá Marie"))
+            << address.toStdString();
+    }
+}
+
+/// What the dental edition adds to them: its code lists.
+const QStringList kDentalPrintedWithoutPatients = {
+    "Obsluha|Ceník laboratoří: export of zibgrd1_frame",
+    "Obsluha|Ceník laboratoří: print of zibgrd1_frame",
+    "Číselníky|Stomatologické výrobky: export of zibgrd1_frame",
+    "Číselníky|Stomatologické výrobky: print of zibgrd1_frame",
+    "Číselníky|Výkony s povinnou lokalizací zubů: export of zibgrd1_frame",
+    "Číselníky|Výkony s povinnou lokalizací zubů: print of zibgrd1_frame",
+    "Číselníky|Stomatologické značky: export of zibgrd1_frame",
+    "Číselníky|Stomatologické značky: print of zibgrd1_frame",
+    "Číselníky|Výrobky podle laboratoří: print of zibgrd1_frame",
+};
+
+/// The exports and prints that a user at the print level of every area gets while personal data are protected.
+void expectOnlyListsWithoutPatients(const QString& edition, const QStringList& expected)
+{
+    QStringList files;
+    const QStringList opened = whatOpensAt(edition, Access::Print, true, &files);
+    QStringList given;
+    for (const QString& each : opened) {
+        if (each.contains(": export of") || each.contains(": print of") || each.contains(": opened"))
+            given << each;
+    }
+    EXPECT_THAT(given, testing::UnorderedElementsAreArray(expected));
+    expectNoPatientIn(files);
+}
+
+TEST(EveryMenuRow, UnderPersonalDataProtectionAUserAtThePrintLevelOfAGeneralPracticeGetsOnlyListsWithoutPatients)
+{
+    expectOnlyListsWithoutPatients("general", kPrintedWithoutPatients);
+}
+
+TEST(EveryMenuRow, UnderPersonalDataProtectionAUserAtThePrintLevelOfADentalPracticeGetsOnlyListsWithoutPatients)
+{
+    expectOnlyListsWithoutPatients("dental", kPrintedWithoutPatients + kDentalPrintedWithoutPatients);
 }
 
 TEST(EveryMenuRow, OfANewGeneralPractice)

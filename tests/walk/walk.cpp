@@ -1,5 +1,10 @@
 #include "walk/walk.h"
 
+#include "framework/config/bezp.h"
+#include "framework/config/settings_store.h"
+#include "framework/config/user_accounts.h"
+#include "framework/context/aplikace.h"
+#include "framework/context/setting.h"
 #include "platform/core/text.h"
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
@@ -65,6 +70,32 @@ void Walk::firstDay(const QString& edition, const std::function<void(Walk&)>& wo
     });
     if (!day.waitForEnd())
         throw std::runtime_error("The first day went wrong.");
+}
+
+void Walk::addUser(const QString& login, int level)
+{
+    ulozuziv(*oApp.oZumpa, login, "Jan", "Nikdo");
+    lowestRights(oApp.oZumpa, login).orThrow();
+    config rights = loadConfig(Level::Rights, oApp.oZumpa, login).orThrow();
+    for (const auto& [name, key] : SettingList::of(Level::Rights).keys()) {
+        if (std::holds_alternative<int>(key->defaultValue()))
+            rights.setValue(*key, level);
+    }
+    uloz_prava(rights, oApp.oZumpa, login).orThrow();
+    ulozheslo(*oApp.oZumpa, login, bezp::dej_hash_string(Program::kPassword));
+}
+
+void Walk::logInAs(const QString& login)
+{
+    program.leavePractice();
+    ui.press("O K");
+    ui.type("Jméno", login);
+    ui.type("Heslo", Program::kPassword);
+    ui.press("OK");
+    // His first start greets him.
+    ui.waitUntil([&] { return ui.title().startsWith("Vítejte"); });
+    ui.key(Qt::Key_Space);
+    ui.waitUntil([] { return oApp.oScheduler != nullptr; });
 }
 
 void Walk::fill(const Entries& entries)

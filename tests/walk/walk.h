@@ -46,6 +46,10 @@ public:
 
     /// From the chooser.
     void enterPractice();
+    /// Makes a user with `Program::kPassword` whose every area is at `level`, and who has no system right.
+    static void addUser(const QString& login, int level);
+    /// Leaves the practice and comes back as that user, past his first greeting.
+    void logInAs(const QString& login);
     /// Confirms each of the windows as it comes.
     void confirm(const QStringList& windows);
 

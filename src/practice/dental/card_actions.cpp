@@ -4,10 +4,12 @@
 #include "framework/context/product.h"
 #include "framework/context/uniq.h"
 #include "practice/core/practice_type.h"
+#include "practice/core/settings.h"
 #include "practice/dental/chart_dialogs.h"
 #include "practice/dental/poradnik.h"
 #include "practice/patients/karta.h"
 #include "practice/payments/dlg_plat.h"
+#include "practice/payments/payment_writer.h"
 #include "tables/stomagdo.h"
 #include "tables/ucty.h"
 #include "tables/uctyleky.h"
@@ -49,6 +51,9 @@ std::vector<PaymentLine> productsOf(const Database& database, const RecordOf<KAR
 
 void payFromCard(frmKarta& card)
 {
+    // Asked before anything is typed; the payment asks again where it is written.
+    if (!demandPaymentRight())
+        return;
     const auto patient = card.patients().record();
     const Database database = card.patients().database();
     PaymentOrder order;
@@ -84,6 +89,12 @@ void payFromCard(frmKarta& card)
 
 void queueFromCard(frmKarta& card)
 {
+    // The queue's own right, as its agenda asks it of a new row.
+    if (!muzu_tam(uprava.iZibEvid, Access::Add)) {
+        msg::varovani("Vaše přístupová práva nepovolují zápis do pořadníku protetických prací.",
+                      "Pořadník protetických prací");
+        return;
+    }
     const auto patient = card.patients().record();
     dlg_poradnik dialog;
     dialog.lcJmeno = patient[KARTA::jmeno].left(30);

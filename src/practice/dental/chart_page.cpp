@@ -291,6 +291,9 @@ void ChartPage::startChart()
 {
     if (card_.patients().eof())
         return;
+    // A new chart is a new row of the surgery, as a mark on it is.
+    if (!muzu_tam(uprava.iZibOrdin, Access::Add))
+        return msg::varovani("Vaše přístupová práva nepovolují zakládat zubní kříž.", "Nový zubní kříž");
     const Patient patient = card_.patients().record();
     dlg_krizw dialog;
     const QDate born = patient[KARTA::dat_nar];

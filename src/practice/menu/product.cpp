@@ -11,6 +11,7 @@
 #include "practice/core/appkody.h"
 #include "practice/core/dialogs/module.h"
 #include "practice/core/payment_details.h"
+#include "practice/core/personal_data.h"
 #include "practice/dental/module.h"
 #include "practice/import/module.h"
 #include "practice/menu/pad_sets.h"
@@ -31,6 +32,7 @@ void registerModules()
 {
     registerPracticeRowRule();
     registerPracticeSettings();
+    registerPersonalDataRules();
     registerPaymentFunctions();
     registerCodeLists();
     registerCodeListUpdate();

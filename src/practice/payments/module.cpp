@@ -57,7 +57,12 @@ void registerPayments()
     forms().add<frmEeet>("eeet");
     menuActions().add("eeet", [] { oApp.oSession->spustform("eeet"); });
     menuActions().add("eeet1", eeet1);
-    forms().add<PokTrzby>("PokTrzby");
+    // The receipts name every paying patient and what he paid for; the turnover gives only sums.
+    forms().add("PokTrzby", [](const std::any&) -> std::unique_ptr<QWidget> {
+        if (!mayPrint(PrintArea::Platby))
+            return nullptr;
+        return std::make_unique<PokTrzby>();
+    });
     forms().add<PokObrat>("PokObrat");
     for (const char* form : {"PokTrzby", "PokObrat"})
         menuActions().add(QString(form).toLower(), [form] {

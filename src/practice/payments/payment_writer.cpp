@@ -3,6 +3,7 @@
 #include "framework/context/msg.h"
 #include "framework/context/print_request.h"
 #include "framework/context/product.h"
+#include "framework/context/rights.h"
 #include "framework/context/uniq.h"
 #include "framework/ui/base/zibfrm.h"
 #include "framework/ui/kody/words.h"
@@ -152,8 +153,29 @@ Decimal PaymentOrder::total() const
     return cZp_platby == kCash ? inCrowns(sum) : sum;
 }
 
+namespace {
+
+constexpr char kNoRight[] = "Vaše přístupová práva nepovolují zápis placeného ošetření.";
+
+} // namespace
+
+bool mayWritePayments()
+{
+    return muzu_tam(uprava.iZibPlatby, Access::Add);
+}
+
+bool demandPaymentRight()
+{
+    if (mayWritePayments())
+        return true;
+    msg::varovani(kNoRight, "Platby");
+    return false;
+}
+
 Result<PaymentOutcome> writePayment(const Database& database, const PaymentOrder& order)
 {
+    if (!mayWritePayments())
+        return Error{0, kNoRight};
     const auto drawn = draw(database, order);
     ZEPIR_TRY(drawn);
     const bool cash = order.nTypHotKar == 1;
@@ -238,6 +260,8 @@ Result<PaymentOutcome> writePayment(const Database& database, const PaymentOrder
 
 Result<PaymentOutcome> paySheet(const Database& database, const SheetPayment& payment)
 {
+    if (!mayWritePayments())
+        return Error{0, kNoRight};
     const auto number = dejcispok(database);
     if (!number)
         return Error{};
@@ -291,6 +315,8 @@ Result<PaymentOutcome> paySheet(const Database& database, const SheetPayment& pa
 
 bool paySheetAndPrint(const Database& database, const SheetPayment& payment)
 {
+    if (!demandPaymentRight())
+        return false;
     const auto outcome = paySheet(database, payment);
     if (!outcome) {
         if (!outcome.error().text.isEmpty())
@@ -323,6 +349,8 @@ void printReceipt(int receiptId)
 
 bool payAndPrint(const Database& database, const PaymentOrder& order)
 {
+    if (!demandPaymentRight())
+        return false;
     const auto outcome = [&] {
         const WaitWindow wait("Připravuji účtenku. Čekejte...");
         return writePayment(database, order);

@@ -62,6 +62,11 @@ struct PaymentOutcome {
     bool negativeLeft = false;
 };
 
+/// Whether the logged-in user may write into the payments, whichever window he pays from.
+bool mayWritePayments();
+/// The same, telling him when he may not.
+[[nodiscard]] bool demandPaymentRight();
+
 /// Writes a payment: the treatment sheet with its lines, or a receipt without one, then the receipt with the payment
 /// row. Numbers and ids are drawn first and the rows are stored in one transaction; only then is the sale recorded,
 /// so that a failed record keeps the receipt. An error without a text has already been shown.

@@ -135,6 +135,11 @@ QDate repeatValidity(QDate issued)
 
 bool sendPrescription(const Database& practice, const RecordOf<RECEPTY>& prescription)
 {
+    // Sending issues the prescription, which only who may write prescriptions does.
+    if (!muzu_tam(uprava.iZibOrdin, Access::Add)) {
+        msg::varovani("Vaše přístupová práva nepovolují odesílat recepty.", "Odeslání receptu");
+        return false;
+    }
     const auto patient = practice.find(KARTA::id, prescription[RECEPTY::id_hlava]);
     sukl client;
     prepareDoctor(client);

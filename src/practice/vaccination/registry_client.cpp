@@ -1,6 +1,7 @@
 #include "practice/vaccination/registry_client.h"
 
 #include "framework/context/msg.h"
+#include "framework/context/rights.h"
 #include "platform/net/json_text.h"
 #include "platform/widgets/notice.h"
 #include "practice/core/settings.h"
@@ -135,8 +136,21 @@ void showRegistryError(const QString& text)
     msg::vystraha(text.isEmpty() ? "Volání služby ÚZIS eReg se nezdařilo." : text, "Pozor, chyba!");
 }
 
+bool demandVaccinationRight()
+{
+    if (muzu_tam(uprava.iZibOrdin, Access::Add))
+        return true;
+    msg::varovani("Vaše přístupová práva nepovolují zápis očkování.", "Očkování");
+    return false;
+}
+
 bool callRegistry(ApiUzis& client, const QString& action, const QStringList& arguments)
 {
+    // The registry's calls that only read begin so; every other one writes.
+    const bool reads = action.startsWith("Nacist") || action.startsWith("Nacti") || action.startsWith("Najdi") ||
+                       action.startsWith("Vrat");
+    if (!reads && !demandVaccinationRight())
+        return false;
     prepareRegistry(client);
     bool done = false;
     {

@@ -43,8 +43,11 @@ private:
 };
 
 /// A client set up for the practice's doctor; `Api` under the wait notice. On failure it shows `ErrText` under
-/// "Pozor, chyba!"; the notice is gone whichever way the call ends.
+/// "Pozor, chyba!"; the notice is gone whichever way the call ends. A call that writes into the registry asks the right
+/// to write vaccinations first.
 bool callRegistry(ApiUzis& client, const QString& action, const QStringList& arguments = {});
+/// Whether the user may write vaccinations, here or to the state's registries; if not, it tells him so.
+[[nodiscard]] bool demandVaccinationRight();
 void prepareRegistry(ApiUzis& client);
 /// The registry's failure box.
 void showRegistryError(const QString& text);

@@ -217,7 +217,7 @@ void VaccinationPage::lookUpVaccine()
 
 void VaccinationPage::sendToStore()
 {
-    if (!isStored())
+    if (!isStored() || !demandVaccinationRight())
         return;
     const Record vaccination = ockovani_.record();
     const auto& patient = card_.patients();
@@ -393,6 +393,8 @@ bool RegistryPage::store(const std::function<void(Record&)>& change)
 
 void RegistryPage::newVaccination()
 {
+    if (!demandVaccinationRight())
+        return;
     dlg_vakcin dialog;
     if (!dialog.run())
         return;
@@ -425,6 +427,8 @@ void RegistryPage::newVaccination()
 
 void RegistryPage::changeVaccination()
 {
+    if (!demandVaccinationRight())
+        return;
     dlg_vakcin dialog;
     dialog.ldOd = vakcin_[VAKCIN::datum];
     dialog.lcIdVakc = vakcin_[VAKCIN::idvakc];
@@ -453,6 +457,8 @@ void RegistryPage::changeVaccination()
 
 void RegistryPage::changeState()
 {
+    if (!demandVaccinationRight())
+        return;
     dlg_vakcstav dialog;
     dialog.ldOd = vakcin_[VAKCIN::datum];
     dialog.lcIdVakc = vakcin_[VAKCIN::idvakc];
@@ -467,6 +473,8 @@ void RegistryPage::changeState()
 
 void RegistryPage::newDose()
 {
+    if (!demandVaccinationRight())
+        return;
     int slot = 0;
     for (int dose = kMostDoses; dose >= 1; --dose) {
         if (!vakcin_.get<QString>(QString("iddav%1").arg(dose)).trimmed().isEmpty()) {
@@ -507,6 +515,8 @@ void RegistryPage::newDose()
 
 void RegistryPage::changeDose()
 {
+    if (!demandVaccinationRight())
+        return;
     const QString n = QString::number(dose_);
     dlg_vakcdav dialog;
     showDoseIn(dialog, vakcin_, n);
@@ -549,6 +559,8 @@ void RegistryPage::showDose()
 
 void RegistryPage::planDose()
 {
+    if (!demandVaccinationRight())
+        return;
     const QString n = QString::number(dose_);
     dlg_vakcplan dialog;
     if (const DateTime planned = vakcin_.get<DateTime>("datplan" + n); !planned.isNull())
@@ -565,6 +577,8 @@ void RegistryPage::planDose()
 
 void RegistryPage::testResult()
 {
+    if (!demandVaccinationRight())
+        return;
     dlg_covid19 dialog;
     if (!dialog.run())
         return;

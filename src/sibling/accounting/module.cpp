@@ -5,6 +5,8 @@
 #include "sibling/accounting/job_evaluation.h"
 #include "sibling/accounting/pick_forms.h"
 #include "sibling/accounting/vat_sums.h"
+#include "sibling/core/access.h"
+#include "sibling/core/settings.h"
 
 namespace zepir::sibling {
 
@@ -12,8 +14,14 @@ void registerAccounting()
 {
     registerPickForms();
     addCertificatePage();
-    menuActions().add("soucty_dph", [] { soucty_dph(); });
-    menuActions().add("vyhodnoceni_zakazek", [] { vyhodnoceni_zakazek(); });
+    menuActions().add("soucty_dph", [] {
+        if (demandLevel(uprava.iZibDoklady, Access::View, "Součty DPH"))
+            soucty_dph();
+    });
+    menuActions().add("vyhodnoceni_zakazek", [] {
+        if (demandLevel(uprava.iZibDoklady, Access::View, "Vyhodnocení zakázek"))
+            vyhodnoceni_zakazek();
+    });
 }
 
 } // namespace zepir::sibling

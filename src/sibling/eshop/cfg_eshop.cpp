@@ -3,6 +3,7 @@
 #include "framework/config/secret_key.h"
 #include "framework/context/registry.h"
 #include "platform/widgets/panel.h"
+#include "sibling/core/access.h"
 #include "sibling/core/settings.h"
 
 namespace zepir::sibling {
@@ -43,7 +44,10 @@ bool cfg_eshop::validace()
 void registerEshop()
 {
     describeSecret(fconfig.cZib_Esh_API_Pass, "heslo k e-shopu (Nastavení e-shopu)");
-    menuActions().add("cfg_eshop", [] { cfg_eshop().run(); });
+    menuActions().add("cfg_eshop", [] {
+        if (demandRight(uprava.lZibNastaveni, "Nastavení e-shopu"))
+            cfg_eshop().run();
+    });
 }
 
 } // namespace zepir::sibling

@@ -3,6 +3,8 @@
 #include "framework/context/registry.h"
 #include "framework/ui/grid/grid_column.h"
 #include "framework/ui/grid/zibgrd.h"
+#include "sibling/core/access.h"
+#include "sibling/core/settings.h"
 #include "tables/cisstred.h"
 
 #include <QResizeEvent>
@@ -59,6 +61,9 @@ dlgcis::dlgcis(const FormDefinition& definition) : zibdlg("dlgcis", "Výběr z �
 void registerPickDialogs()
 {
     forms().add("dlgcis", [](const std::any& parameter) -> std::unique_ptr<QWidget> {
+        // It lists a code list of the firm, as the code list's own agenda does.
+        if (!demandLevel(uprava.iZibCisel, Access::View, "Výběr z číselníku"))
+            return nullptr;
         return dlgcis::create(parameter.has_value() ? std::any_cast<QString>(parameter) : QString("CisStred"));
     });
 }

@@ -1,11 +1,15 @@
 #include "sibling/reports/print_paths.h"
 
+#include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/context/registry.h"
 #include "framework/context/settings.h"
+#include "framework/context/sezeni.h"
 #include "framework/print/ftisk.h"
 #include "framework/print/report_mail.h"
 #include "platform/os/shell.h"
+#include "sibling/core/access.h"
+#include "sibling/core/settings.h"
 
 namespace zepir::sibling {
 namespace {
@@ -15,6 +19,8 @@ constexpr char kTitle[] = "Vydané faktury";
 
 void invoicesToPdf()
 {
+    if (!demandLevel(uprava.iZibCisel, Access::Print, kTitle))
+        return;
     dlg_export_report window("COPY");
     window.cSestava = kInvoices;
     window.cKomentar = kTitle;
@@ -29,6 +35,8 @@ void invoicesToPdf()
 
 void invoicesByMail()
 {
+    if (!demandLevel(uprava.iZibCisel, Access::Print, kTitle))
+        return;
     // The mail dialog would only refuse with an error; a tool that cannot run says so quietly.
     if (!uziconfig.lZibInternet()) {
         msg::info("Odeslání e-mailem vyžaduje v konfiguraci uživatele povolený přístup na Internet.", kTitle);
@@ -51,6 +59,10 @@ void printWindow()
 
 void registerPrintPaths()
 {
+    menuActions().add("tiskfa", [] {
+        if (demandLevel(uprava.iZibCisel, Access::Print, "Tisk vydaných faktur"))
+            oApp.oSession->repoform(kInvoices);
+    });
     menuActions().add("tiskfapdf", invoicesToPdf);
     menuActions().add("tiskfamail", invoicesByMail);
     menuActions().add("tiskokna", printWindow);

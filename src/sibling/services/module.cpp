@@ -8,6 +8,7 @@
 #include "framework/context/settings.h"
 #include "framework/ui/agenda/frmhlav.h"
 #include "platform/table/database.h"
+#include "sibling/core/access.h"
 #include "sibling/core/settings.h"
 #include "sibling/forms/host_form.h"
 #include "sibling/services/depreciation.h"
@@ -238,7 +239,11 @@ void registerSiblingServices()
 {
     menuActions().add("ws_dph", askVatRegister);
     addFirmSettingsPage("Sl\\<užby", fillServicesPage);
-    forms().add<cfg_texty>("cfg_texty");
+    forms().add("cfg_texty", [](const std::any&) -> std::unique_ptr<QWidget> {
+        if (!demandRight(uprava.lZibNastaveni, "Texty dokladů"))
+            return nullptr;
+        return std::make_unique<cfg_texty>();
+    });
     forms().add<dlgodpiskalk>("dlgodpiskalk");
     forms().add<AssetRegister>("Maj1");
     forms().add("MajSku", [](const std::any&) -> std::unique_ptr<QWidget> {
@@ -248,6 +253,8 @@ void registerSiblingServices()
     // launcher asks for their options and says so.
     const auto differences = [](int kind, bool advances) {
         return [kind, advances] {
+            if (!demandLevel(uprava.iZibDoklady, Access::View, "Kurzové rozdíly"))
+                return;
             dlgoddodotaz dialog;
             dialog.lntyp = kind;
             dialog.lkrzdanzal = advances;

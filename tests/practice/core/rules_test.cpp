@@ -1,8 +1,13 @@
+#include "framework/ui/grid/personal_data.h"
 #include "practice/core/birth_number.h"
+#include "practice/core/personal_data.h"
 #include "practice/core/practice_type.h"
 #include "practice/core/settings.h"
 #include "practice/core/text_formats.h"
+#include "practice/schema/schema.h"
 #include "support/base/testing.h"
+
+#include <QScopeGuard>
 
 namespace zepir {
 namespace {
@@ -25,6 +30,43 @@ TEST(BirthNumber, SpellsTheDateOfBirth)
     EXPECT_EQ(birthDateOf("04-23-12/1006"), QDate(2004, 3, 12));
     EXPECT_EQ(birthDateOf("04-01-15/123"), QDate(1904, 1, 15));
     EXPECT_EQ(birthDateOf("85-02-31/1004"), QDate());
+}
+
+TEST(PersonalData, TheTablesThatNamePatientsAskTheLevelOfPersonalDataAndTheCardHidesHealthFromOutsideTheSurgery)
+{
+    std::map<QString, TableDef> tables;
+    for (const TableDef& table : practiceTables())
+        tables[table.name] = table;
+    for (const char* named : {"KARTA", "CHOROB", "RECEPTY", "OCKOVANI", "PLATBY", "POKLAD", "UCTY", "VYKAZA", "HPN",
+                              "LABUCTY", "PORADNIK", "DIAR", "NADS", "VAKCIN"})
+        EXPECT_TRUE(holdsPatientsData(tables.at(named))) << named;
+    for (const char* unnamed : {"VYKONY", "POJISTOV", "ADRESAR", "UKOLY", "DAVKY", "FAKTURY", "ETRZBY", "MAGISTR"})
+        EXPECT_FALSE(holdsPatientsData(tables.at(unnamed))) << unnamed;
+    // A working copy of the cards under another name is still the cards.
+    TableDef copy = tables.at("KARTA");
+    copy.name = "c_maintab";
+    EXPECT_TRUE(holdsPatientsData(copy));
+
+    registerPersonalDataRules();
+    const auto reset = qScopeGuard([] { personalDataRules() = {}; });
+    for (const bool protectedData : {false, true}) {
+        aplconfig.lZibGdpr.set(protectedData);
+        EXPECT_EQ(printLevelOf(tables.at("RECEPTY")), protectedData ? 85 : 30);
+        EXPECT_EQ(printLevelOf(tables.at("VYKONY")), 30);
+    }
+    aplconfig.lZibGdpr.set(false);
+
+    uprava.iZibOrdin.set(10);
+    const QStringList withheld = withheldFieldsOf(tables.at("KARTA"));
+    for (const char* health : {"choroba1", "choroba5", "leky1", "leky5", "uraz1", "krevskup", "disp_pece", "parodont",
+                               "dutina", "anomalie2"})
+        EXPECT_TRUE(withheld.contains(health)) << health;
+    for (const char* identity : {"jmeno", "rod_cis", "adr2", "hpoj", "telefon"})
+        EXPECT_FALSE(withheld.contains(identity)) << identity;
+    EXPECT_TRUE(withheldFieldsOf(tables.at("VYKONY")).isEmpty());
+    uprava.iZibOrdin.set(20);
+    EXPECT_TRUE(withheldFieldsOf(tables.at("KARTA")).isEmpty());
+    uprava.iZibOrdin.set(90);
 }
 
 TEST(PracticeType, XIsEveryTypeAndNoneIsNone)

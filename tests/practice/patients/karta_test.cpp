@@ -1,5 +1,8 @@
 #include "framework/context/picker.h"
+#include "framework/ui/grid/personal_data.h"
+#include "framework/ui/grid/zibgrd.h"
 #include "practice/codelists/module.h"
+#include "practice/core/personal_data.h"
 #include "practice/patients/karta.h"
 #include "practice/patients/module.h"
 #include "support/driver/driver.h"
@@ -8,6 +11,8 @@
 
 #include "practice/core/birth_number.h"
 #include "practice/core/postcode.h"
+
+#include <QScopeGuard>
 
 namespace zepir {
 namespace {
@@ -424,6 +429,33 @@ TEST_F(PatientCard, FollowsTheUsersRights)
     uprava.iZibKartot.set(int(Access::None));
     open();
     ui.answer("nepovolují vstup");
+}
+
+TEST_F(PatientCard, OffersTheOldCardsHealthAsColumnsOnlyToTheSurgery)
+{
+    addPatient();
+    registerPersonalDataRules();
+    const auto reset = qScopeGuard([] {
+        personalDataRules() = {};
+        uprava.iZibOrdin.set(90);
+    });
+    // What the header's "Přidat sloupec" offers are the list's columns that it does not show.
+    const auto columns = [&] {
+        open();
+        QStringList captions;
+        for (const GridColumn* column : zibgrd::of(&ui.widget("zibgrd1"))->columns())
+            captions << column->caption();
+        ui.closeWindow();
+        return captions.join(u'|');
+    };
+    uprava.iZibKartot.set(85);
+    uprava.iZibOrdin.set(10);
+    const QString outside = columns();
+    for (const char* health : {"Choroba 1", "Leky 5", "Úraz 1", "Krevní skupina", "Dispenz.péče"})
+        EXPECT_FALSE(outside.contains(health)) << health;
+    EXPECT_TRUE(outside.contains("Telefon"));
+    uprava.iZibOrdin.set(20);
+    EXPECT_TRUE(columns().contains("Choroba 1"));
 }
 
 TEST_F(PatientCard, AsAPickerHandsBackThePatientOrNothing)

@@ -244,13 +244,39 @@ TEST_F(Payments, TheReportOfPaidTreatmentsProposesThePreviousMonth)
     oApp.oMojeAplikace->setDatum({});
 }
 
-TEST_F(Payments, TheReportOfPaidTreatmentsNeedsThePaymentsPrintRight)
+TEST_F(Payments, TheReportsThatNamePayingPatientsNeedThePaymentsPrintRight)
 {
     // Every other area open to the user, so that only the payments' right can refuse him.
     uprava.iZibPlatby.set(20);
-    ui.start([] { menuActions().run("zaplac"); });
-    ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty.");
-    EXPECT_TRUE(ui.hasReturned());
+    for (const char* action : {"zaplac", "poktrzby"}) {
+        SCOPED_TRACE(action);
+        ui.start([action] { menuActions().run(action); });
+        ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty.");
+        EXPECT_TRUE(ui.hasReturned());
+    }
+    EXPECT_TRUE(printers.jobs.empty());
+    // The turnover has sums without names.
+    ui.start([] { menuActions().run("pokobrat"); });
+    EXPECT_EQ(ui.window().objectName(), "PokObrat");
+    ui.key(Qt::Key_Escape);
+    uprava.iZibPlatby.set(90);
+}
+
+TEST_F(Payments, APaymentFromAnyWindowNeedsTheRightToWriteIntoThePayments)
+{
+    const int sheet = addSheet(800, 0);
+    uprava.iZibPlatby.set(int(Access::View));
+    PaymentOrder order;
+    order.cJmeno = "Novák Jan";
+    order.lines[0] = {today, "P001", "Prohlídka", " ", 1, 600};
+    order.nCelkem = order.total();
+    EXPECT_FALSE(bool(writePayment(db, order)));
+    EXPECT_FALSE(bool(paySheet(db, {.sheetId = sheet})));
+    ui.start([&] { payAndPrint(db, order); });
+    ui.answer("Vaše přístupová práva nepovolují zápis placeného ošetření.");
+    EXPECT_EQ(db.rows<PLATBY>().count(), 1);
+    EXPECT_EQ(db.rows<POKLAD>().count(), 0);
+    EXPECT_EQ(db.rows<PLATBYP>().count(), 0);
     EXPECT_TRUE(printers.jobs.empty());
     uprava.iZibPlatby.set(90);
 }

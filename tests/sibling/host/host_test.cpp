@@ -1,3 +1,6 @@
+#include "framework/config/bezp.h"
+#include "framework/config/settings_store.h"
+#include "framework/config/user_accounts.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/product.h"
 #include "framework/context/settings.h"
@@ -131,6 +134,59 @@ TEST(Host, OpensEveryMenuRowOfBothSeededFirms)
     host.firstLogin();
     ASSERT_EQ(oApp.cFirma, kTaxRecordsFirm);
     visitEveryMenuRow(host.ui, desktop);
+    host.leavePractice();
+    host.quit();
+}
+
+/// What the host leaves to everyone: information, the working date, his own password and settings of personal data,
+/// help, the developers' samples, the list of users, and the tools that compute without the firm's data.
+const QStringList kHostOpenToEveryone = {
+    "Agendy|Informace o firmě",
+    "Agendy|Pracovní datum...",
+    "Nastavení|Nastavení pro GDPR...",
+    "Nastavení|Změna hesla...",
+    "Nápověda|Nápověda",
+    "Nápověda|O výrobci",
+    "Nápověda|O programu",
+    "Servis|Nástroje pro vývoj|Informační okno",
+    "Servis|Nástroje pro vývoj|Podrobná informace o chybě",
+    "Správce|Uživatelé a přístupová práva...",
+    "Správce|Správa uživatelů...",
+    "Správce|Přihlášení uživatelé",
+    "Správce|Přihlášení uživatelé: export of zibgrd1_frame",
+    "Nástroje|Kalkulačka",
+    "Nástroje|Kalendář",
+    "Nástroje|Mincovka",
+    "Nástroje|Daňová kalkulačka",
+    "Nástroje|Haléřové vyrovnání...",
+};
+
+/// What a user at the lowest level of every area and without any system right opens of the seeded firm's menus, with
+/// the lists whose export and print he gets: every row's target is run, also of the rows that the menu hides from him.
+TEST(Host, AUserWithoutRightsGetsOnlyWhatIsOpenToEveryone)
+{
+    FakeDesktop desktop;
+    const QString folder = Program::dataSourceOf(sibling::app());
+    createSiblingSource(folder);
+    Program host(sibling::hostProduct);
+    ASSERT_TRUE(datzdroj().regdatovyzdroj(folder));
+    host.launch();
+    host.firstLogin();
+    ulozuziv(*oApp.oZumpa, "nikdo", "Jan", "Nikdo");
+    lowestRights(oApp.oZumpa, "nikdo").orThrow();
+    ulozheslo(*oApp.oZumpa, "nikdo", bezp::dej_hash_string(Program::kPassword));
+    host.leavePractice();
+    host.ui.press("O K");
+    host.ui.type("Jméno", "nikdo");
+    host.ui.type("Heslo", Program::kPassword);
+    host.ui.press("OK");
+    host.ui.waitUntil([&] { return host.ui.title().startsWith("Vítejte"); });
+    host.ui.key(Qt::Key_Space);
+    host.ui.waitUntil([] { return oApp.oScheduler != nullptr; });
+    ASSERT_EQ(oApp.cUzivatel.trimmed(), "nikdo");
+
+    const QStringList opened = whatOpensForEveryTarget(host.ui, desktop);
+    EXPECT_THAT(opened, testing::UnorderedElementsAreArray(kHostOpenToEveryone));
     host.leavePractice();
     host.quit();
 }

@@ -7,6 +7,7 @@
 #include "framework/context/guard.h"
 #include "framework/context/product.h"
 #include "framework/ui/dialogs/frmpopup.h"
+#include "framework/ui/grid/personal_data.h"
 #include "framework/ui/grid/zibgrd.h"
 #include "platform/widgets/notice.h"
 
@@ -76,6 +77,10 @@ void frmapp::Init()
     filter.validrec_switch = filter.validrec_on && filter.validrec_cfg && (*filter.validrec_cfg)();
     set_filter();
     leaveHiddenRow(mainTable());
+    // A form over personal data asks their level of its prints, exports and selections, whether or not it says so.
+    npravogdpr = std::max(npravogdpr, printLevelOf(mainTable().definition()));
+    for (const AgendaAction output : {AgendaAction::tisk, AgendaAction::export_, AgendaAction::exdat})
+        actions[output].level = std::max(actions[output].level, npravogdpr);
     // Any of the form's grids can be exported, so each needs its right.
     for (QWidget* part : findChildren<QWidget*>()) {
         if (auto* grid = dynamic_cast<zibgrd*>(part))

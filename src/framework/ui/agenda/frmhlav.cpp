@@ -9,6 +9,7 @@
 #include "framework/selection/dlgvyber_ng.h"
 #include "framework/ui/agenda/dlg_magical.h"
 #include "framework/ui/base/zibdlg.h"
+#include "framework/ui/grid/personal_data.h"
 #include "framework/ui/kody/outside.h"
 #include "platform/core/clock.h"
 #include "platform/widgets/notice.h"
@@ -64,6 +65,9 @@ void frmhlav::Init()
         mmediainit(Zibgrd1(), mainTable().alias(), taskMarks);
     linitpg1caption_ = Zibpgf1.tabText(kListPage);
     zibvyber.withheld = maskedFields;
+    // The criteria name a field alone, a query and the word index name it with its table.
+    for (const QString& field : withheldFieldsOf(mainTable().definition()))
+        zibvyber.withheld << field << mainTable().definition().name + '.' + field;
     zibvyber.defvyber(Zibgrd1());
     // After the selection has taken the main table for its own.
     if (aplconfig.lZibOwnList())

@@ -425,6 +425,8 @@ bool reportmenu_short(QMenu& menu, zibgrd& grid, bool separator)
 
 void reportmenu_click(zibgrd& grid, const QString& name)
 {
+    if (grid.refusesExport())
+        return;
     GridReports& state = reportgrid(grid);
     const std::vector<GridColumn*> columns = grid.columns();
     std::vector<ColumnLayout> layouts;

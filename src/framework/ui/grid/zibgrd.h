@@ -149,6 +149,9 @@ public:
     bool isSearching() const;
     void endSearch();
 
+    /// The level that exporting and printing the list needs: `npravogdpr`, or more where what it shows holds
+    /// personal data.
+    int exportLevel() const;
     bool mayExport() const;
     /// True, after a word, when the user may not export or print the grid.
     bool refusesExport() const;

@@ -8,6 +8,7 @@
 #include "framework/ui/grid/column_layouts.h"
 #include "framework/ui/grid/grid_model.h"
 #include "framework/ui/grid/grid_view.h"
+#include "framework/ui/grid/personal_data.h"
 #include "framework/ui/grid/zibgrd.h"
 #include "platform/core/no_case.h"
 #include "platform/table/cursor.h"
@@ -94,9 +95,11 @@ zibgrd& zibgrd::laddcolumns(const QStringList& excluded)
 
 void zibgrd::def_sloupce()
 {
+    // What the user may not see is not offered, lest he list and export it.
+    const QStringList withheld = *notOffered_ + withheldFieldsOf(table_->definition());
     for (const FieldDef& field : table_->definition().fields) {
         const bool isLong = field.type == FieldType::Memo || field.type == FieldType::General;
-        if (!isLong && !field.caption.isEmpty() && !notOffered_->contains(field.name, Qt::CaseInsensitive) &&
+        if (!isLong && !field.caption.isEmpty() && !withheld.contains(field.name, Qt::CaseInsensitive) &&
             !findColumn(field.name))
             column(field.name).hidden();
     }

@@ -10,6 +10,7 @@
 #include "framework/ui/grid/cell_editors.h"
 #include "framework/ui/grid/frmvybflds.h"
 #include "framework/ui/grid/grid_reports.h"
+#include "framework/ui/grid/personal_data.h"
 #include "framework/ui/grid/sheet_export.h"
 #include "framework/ui/grid/zibgrd.h"
 #include "framework/ui/kody/outside.h"
@@ -161,9 +162,15 @@ zibgrd& zibgrd::rightOf(std::function<int()> rightLevel)
     return *this;
 }
 
+int zibgrd::exportLevel() const
+{
+    // What the list shows decides, whichever window made it: its own table, and a selection shown in its place.
+    return std::max({npravogdpr, printLevelOf(table_->definition()), printLevelOf(list_->definition())});
+}
+
 bool zibgrd::mayExport() const
 {
-    return rightLevel_ ? rightLevel_() >= npravogdpr : mayPrintUnowned();
+    return rightLevel_ ? rightLevel_() >= exportLevel() : mayPrintUnowned();
 }
 
 bool zibgrd::refusesExport() const

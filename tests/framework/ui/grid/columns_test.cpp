@@ -1,6 +1,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/rights.h"
 #include "framework/ui/grid/frmvybflds.h"
+#include "framework/ui/grid/personal_data.h"
 #include "framework/ui/grid/sheet_export.h"
 #include "grid_fixture.h"
 #include "platform/core/codepage.h"
@@ -150,6 +151,38 @@ TEST_F(Grid, AListOfNoAgendaIsExportedOnlyByTheGeneralPrintRightAndEachTimeToANe
     EXPECT_EQ(files[0], "gridexcel_20250405_100000.xml");
     EXPECT_EQ(files[1], "gridexcel_20250405_100000_2.xml");
     EXPECT_EQ(desktop.opened.size(), 2);
+}
+
+TEST_F(Grid, AListOverPersonalDataAsksTheirLevelAndOffersNoWithheldFieldWhateverTheFormSays)
+{
+    const FakeClock clock;
+    add({"Adam"});
+    const FakeDesktop desktop;
+    personalDataRules() = {.printLevel = [](const TableDef& shown) { return shown.name == "LIDE" ? 85 : 0; },
+                           .withheld = [](const TableDef&) { return QStringList{"aktiv"}; }};
+    const auto reset = qScopeGuard([] { personalDataRules() = {}; });
+
+    // The form leaves the grid at the usual level, as one that forgets does.
+    auto& form = ui.open<AgendaList>(table, 30);
+    EXPECT_EQ(form.grid.exportLevel(), 85);
+    ui.start([&] { form.grid.export2excel(); });
+    ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty.");
+    EXPECT_TRUE(desktop.opened.isEmpty());
+
+    openHeaderMenu(form, 0);
+    ui.menu("Přidat sloupec");
+    const QAbstractItemModel& fields = *ui.find<QAbstractItemView>("grdfields").model();
+    QStringList captions;
+    for (int row = 0; row < fields.rowCount(); ++row)
+        captions << fields.index(row, 1).data().toString();
+    const QString offered = captions.join(u'|');
+    EXPECT_FALSE(offered.contains("Aktivní"));
+    EXPECT_TRUE(offered.contains("1. den života"));
+    ui.press("Storno");
+
+    auto& allowed = ui.open<AgendaList>(table, 85);
+    ui.start([&] { allowed.grid.export2excel(); });
+    EXPECT_EQ(desktop.opened.size(), 1);
 }
 
 TEST_F(Grid, AnExportThatCannotBeWrittenFails)

@@ -1,3 +1,4 @@
+#include "platform/os/file_modes.h"
 #include "support/sibling/seed.h"
 #include "support/source/sample_source.h"
 
@@ -10,6 +11,8 @@
 
 int main(int argc, char** argv)
 {
+    // What it writes is read by the program's stations through their group, as the program's own files are.
+    zepir::restrictNewFiles();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
