@@ -2,9 +2,12 @@
 #include "framework/config/dialogs/lock_screen.h"
 #include "framework/config/dialogs/login.h"
 #include "framework/config/dialogs/password_dialogs.h"
+#include "framework/config/failed_attempts.h"
+#include "framework/config/settings_store.h"
 #include "framework/config/user_accounts.h"
 #include "framework/config/zumpa.h"
 #include "framework/context/aplikace.h"
+#include "support/base/accidents.h"
 #include "support/base/fake_clock.h"
 #include "support/driver/driver.h"
 #include "support/station/station.h"
@@ -245,6 +248,50 @@ TEST_F(Login, EveryWrongPasswordWaitsLongerPerUserUntilARightOne)
                 ElementsAre(1s, 2s, 4s));
     ui.key(Qt::Key_Escape);
     EXPECT_FALSE(admitted);
+}
+
+TEST_F(Login, TheWaitOutlivesARestartAndIsSharedByTheInstancesOfAStation)
+{
+    using namespace std::chrono_literals;
+    // Another instance of the program guesses three times and ends.
+    ChildProcess other([](const auto&) {
+        closeApplicationSettings();
+        openApplicationSettings().orThrow();
+        const FailedAttempts attempts("login", "lekar");
+        for (int each = 0; each < 3; ++each)
+            attempts.failed();
+    });
+    ASSERT_TRUE(other.waitForEnd());
+    // Its clock ran on through its waits of 1, 2 and 4 s, ours did not: this try sits them out, then its own 8 s.
+    start();
+    enter("Jméno", "lekar");
+    EXPECT_THAT(waitsOf(
+                    [&] {
+                        enter("Heslo", "hadam");
+                        ui.answer("Chybné heslo!");
+                    },
+                    1),
+                ElementsAre(7s + 8s));
+    ui.key(Qt::Key_Escape);
+
+    // A program closed one second into its wait of 16 s: the next start sits out the other fifteen first.
+    FailedAttempts("login", "lekar").failed();
+    clock.advance(-15s);
+    closeApplicationSettings();
+    ASSERT_OK(openApplicationSettings());
+    const auto before = Clock::ticks();
+    EXPECT_EQ(FailedAttempts("login", " LEKAR").failures(), 5);
+    EXPECT_EQ(Clock::ticks() - before, 15s);
+
+    // Another station counts its own, and a right password clears this one's.
+    oApp.sys_hostname = "ORDINACE2";
+    EXPECT_EQ(FailedAttempts("login", "lekar").failures(), 0);
+    oApp.sys_hostname = "ORDINACE1";
+    start();
+    enter("Jméno", "lekar");
+    enter("Heslo", "Tajne");
+    EXPECT_EQ(result, LoginResult::LoggedIn);
+    EXPECT_EQ(FailedAttempts("login", "lekar").failures(), 0);
 }
 
 TEST_F(Login, TheLockScreenWaitsAfterAWrongPasswordAndAnEmptyOneMustBeReplaced)
