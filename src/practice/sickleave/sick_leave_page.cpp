@@ -5,6 +5,7 @@
 #include "framework/context/print_request.h"
 #include "framework/context/product.h"
 #include "framework/context/uniq.h"
+#include "framework/sys/roles.h"
 #include "framework/ui/grid/zibgrd.h"
 #include "platform/core/clock.h"
 #include "platform/widgets/notice.h"
@@ -118,7 +119,7 @@ bool runRegister(hpn& client, const QString& action, const QString& waiting)
 {
     bool done = false;
     {
-        const WaitWindow wait(waiting);
+        const WaitWindow wait(serviceNotice(waiting, client.ll_playground_server));
         done = client.Akce(action);
     }
     if (!done)
