@@ -1,4 +1,5 @@
 #include "framework/config/dialogs/archive_passwords.h"
+#include "framework/config/identity.h"
 #include "framework/config/zumpa.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/registry.h"
@@ -124,6 +125,29 @@ TEST_F(Restoring, AnUnfitArchiveIsRefusedBeforeAnythingChanges)
     EXPECT_EQ(contentsOf(practice), before);
     EXPECT_FALSE(fileExists(source + "x"));
     EXPECT_EQ(oApp.database->rows<KARTA>().count(), 30);
+}
+
+TEST_F(Restoring, AnotherPracticesArchiveIsNamedAndReplacesOnlyOnAYes)
+{
+    const QString theirs = doctored(archive(), "jina.zip", [](const QString& folder) {
+        const auto store = zumpa::open(folder + "ZIB_USER.DBF", zumpa::Table::Firm).orThrow();
+        ulozfirmu(*store, "Zubní ordinace Brno");
+    });
+    work();
+    const auto before = contentsOf(practice);
+    ui.menu("Servis|Obnova dat z archivu...");
+    pickArchive(theirs);
+    ui.answer("Tento archív obsahuje data jiné firmy: \"Zubní ordinace Brno\" (rok 2025).", "Ne");
+    ui.press("Storno");
+    EXPECT_EQ(contentsOf(practice), before);
+    EXPECT_EQ(oApp.database->rows<KARTA>().count(), 30);
+
+    ui.menu("Servis|Obnova dat z archivu...");
+    pickArchive(theirs);
+    ui.answer("Opravdu chcete data firmy \"Ordinace\" nahradit daty firmy \"Zubní ordinace Brno\"?", "Ano");
+    ui.answer("Obnovení dokončeno úspěšně.");
+    expectLoggedOutAfterRestore();
+    EXPECT_NE(contentsOf(practice), before);
 }
 
 TEST_F(Restoring, AnArchiveCannotReplaceBackupsOrPoseAsAnUnfinishedSwap)
