@@ -57,15 +57,18 @@ Result<PracticeLabel> checkContents(const QString& folder, Restore::Kind kind)
 }
 
 /// A backup of another practice of the data source fits as well as its own: only the user can tell a mistake.
-bool isMeantFor(const PracticeLabel& label, const QString& practice)
+bool isMeantFor(const PracticeLabel& label, const QString& folder)
 {
-    if (label.name.compare(practice.trimmed(), Qt::CaseInsensitive) == 0)
+    // By the name that the practice's own settings hold: the chooser has no practice open.
+    const auto own = labelOf(folder);
+    const QString practice = own ? own->name : QString();
+    if (practice.isEmpty() || label.name.compare(practice, Qt::CaseInsensitive) == 0)
         return true;
     const QString year = label.year > 0 ? QString(" (rok %1)").arg(label.year) : QString();
     return msg::lanone(QString("Tento archív obsahuje data jiné firmy: \"%1\"%2.\r"
                                "Otevřená je firma \"%3\", jejíž data by byla nahrazena.\r\r"
                                "Opravdu chcete data firmy \"%3\" nahradit daty firmy \"%1\"?")
-                           .arg(label.name, year, practice.trimmed()),
+                           .arg(label.name, year, practice),
                        false, "Obnova dat jiné firmy");
 }
 
@@ -149,7 +152,7 @@ bool Restore::run() const
     const auto label = checkContents(files->path(), kind);
     if (!label)
         return refused(label.error().text);
-    if (!isMeantFor(*label, oApp.cFirma))
+    if (!isMeantFor(*label, oApp.sys_datapath1))
         return false;
     if (!excl_test()) {
         msg::chyba(kSharedText);
