@@ -168,6 +168,37 @@ TEST_F(Restoring, AnArchiveCannotReplaceBackupsOrPoseAsAnUnfinishedSwap)
     EXPECT_OK(ZipReader::open(backups + "20250405.ZIP"));
 }
 
+TEST_F(Restoring, AnArchiveWithoutProtectionSaysWhenItGoesUnencipheredAndTakesAPassword)
+{
+    ASSERT_FALSE(aplconfig.lZibGdpr());
+    const QString plain = outside / "otevreny.zip";
+    ui.menu("Servis|Archivace dat...");
+    EXPECT_TRUE(ui.has("lblNesifrovano"));
+    pickArchive(plain);
+    ui.answer("Archív není zašifrován");
+    EXPECT_EQ(is_zip_encrypted(plain), ZipTest::No);
+
+    // The user's own password, set at the archive without personal-data protection, enciphers this one and the next.
+    const QString hidden = outside / "chraneny.zip";
+    ui.menu("Servis|Archivace dat...");
+    ui.press("cmdHeslo");
+    ui.type("Nové heslo", "Archiv-55");
+    ui.type("Potvrzení hesla", "Archiv-55");
+    ui.press("OK");
+    EXPECT_FALSE(ui.has("lblNesifrovano"));
+    pickArchive(hidden);
+    ui.answer("Archivace dokončena úspěšně.");
+    EXPECT_THAT(ui.windowText(), Not(HasText("není zašifrován")));
+    EXPECT_EQ(is_zip_encrypted(hidden), ZipTest::Yes);
+    EXPECT_TRUE(ZipReader::open(hidden)->read("ZIB_USER.DBF", "Archiv-55"));
+    EXPECT_EQ(archivePassword(ArchiveGroup::USR), "Archiv-55");
+
+    // And the settings of personal-data protection change it with the protection off.
+    ui.start([] { menuActions().run("cfg_gdpr"); });
+    EXPECT_TRUE(ui.isEnabled("usr_edit") && ui.isEnabled("bak_edit"));
+    ui.key(Qt::Key_Escape);
+}
+
 TEST_F(Restoring, AOneTimePasswordIsAskedForAndNeverStored)
 {
     ASSERT_OK(aplconfig.lZibGdpr.save(true));
