@@ -117,8 +117,8 @@ void tellLostSecrets(const QString& login, const QStringList& captions)
     if (captions.isEmpty())
         return;
     msg::info("Uložená hesla uživatele " + login.trimmed() +
-                  " byla chráněna jeho původním heslem, a proto je s novým heslem nelze přečíst.\r"
-                  "Byla vymazána a uživatel je musí zadat znovu:\r - " +
+                  " chránilo jeho dosavadní heslo, a proto je s novým heslem nelze přečíst.\r"
+                  "Uživatel je musí zadat znovu:\r - " +
                   captions.join("\r - "),
               "Uložená hesla");
 }

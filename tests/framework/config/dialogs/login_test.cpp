@@ -356,6 +356,7 @@ TEST_F(Login, AUsersOwnSecretsOpenOnlyWithHisLoginAndOutliveOnlyHisOwnChangeOfPa
     ui.press("Změnit");
     ui.check("Heslo změnit na výchozí");
     ui.press("OK");
+    ui.picture("reset-loses-secrets");
     ui.answer("Uložená hesla uživatele sestra");
     ui.closeWindow();
     start();
@@ -365,6 +366,7 @@ TEST_F(Login, AUsersOwnSecretsOpenOnlyWithHisLoginAndOutliveOnlyHisOwnChangeOfPa
     changePassword(bezp::defaultPassword(), "Treti-heslo-9");
     ASSERT_EQ(result, LoginResult::LoggedIn);
     ui.start([] { ASSERT_OK(openUserSettings()); });
+    ui.picture("own-secrets-lost");
     ui.answer("Zadejte je prosím znovu:\r - heslo k poštovnímu serveru (Konfigurace uživatele)");
     EXPECT_EQ(uziconfig.cZibSmtpPwd(), "");
     EXPECT_EQ(loadConfig(Level::User, oApp.oZumpa, "sestra")->value(uziconfig.cZibSmtpPwd), Value(QString()));

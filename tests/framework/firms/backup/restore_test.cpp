@@ -137,6 +137,7 @@ TEST_F(Restoring, AnotherPracticesArchiveIsNamedAndReplacesOnlyOnAYes)
     const auto before = contentsOf(practice);
     ui.menu("Servis|Obnova dat z archivu...");
     pickArchive(theirs);
+    ui.picture("restore-other-practice");
     ui.answer("Tento archív obsahuje data jiné firmy: \"Zubní ordinace Brno\" (rok 2025).", "Ne");
     ui.press("Storno");
     EXPECT_EQ(contentsOf(practice), before);
@@ -175,6 +176,7 @@ TEST_F(Restoring, AnArchiveWithoutProtectionSaysWhenItGoesUnencipheredAndTakesAP
     ui.menu("Servis|Archivace dat...");
     EXPECT_TRUE(ui.has("lblNesifrovano"));
     pickArchive(plain);
+    ui.picture("archive-unenciphered");
     ui.answer("Archív není zašifrován");
     EXPECT_EQ(is_zip_encrypted(plain), ZipTest::No);
 
