@@ -501,7 +501,7 @@ void SickLeavePage::file(const QString& filing)
     hpn client;
     client.setUpFromSettings();
     const Status filed = [&] {
-        const WaitWindow wait("Posílám data do IKR ČSSZ...");
+        const WaitWindow wait(serviceNotice("Posílám data do IKR ČSSZ...", client.ll_playground_server));
         return fileSickNote(card_.patients().database(), client, row, filing);
     }();
     if (!filed && filed.error().text.isEmpty()) {
