@@ -1,5 +1,6 @@
 #include "framework/config/failed_attempts.h"
 
+#include "framework/config/zumpa.h"
 #include "framework/context/aplikace.h"
 #include "platform/core/clock.h"
 
@@ -11,32 +12,94 @@ namespace {
 constexpr std::chrono::milliseconds kFirstDelay{1000};
 constexpr std::chrono::milliseconds kLongestDelay{60'000};
 
-QHash<QString, int>& counts()
+/// Rows of the application's settings, one for each entry, name and station: the count, and when its wait ends.
+constexpr char kKind[] = "POKUSY";
+
+struct Tally {
+    int failures = 0;
+    qint64 dueAt = 0; ///< seconds of `DateTime`
+};
+
+/// Only while no data source's settings are open.
+QHash<QString, Tally>& unstored()
 {
-    static QHash<QString, int> failures;
-    return failures;
+    static QHash<QString, Tally> tallies;
+    return tallies;
+}
+
+RowKey rowOf(const QString& entry, const QString& who, const QString& station)
+{
+    return {kKind, entry, who, station};
+}
+
+QString memoryKey(const RowKey& row)
+{
+    return *row.nazev1 + '\n' + *row.nazev2 + '\n' + *row.nazev3;
+}
+
+Tally read(const RowKey& row)
+{
+    if (!oApp.oAZumpa)
+        return unstored().value(memoryKey(row));
+    const std::optional<Record> stored = oApp.oAZumpa->find(row);
+    if (!stored)
+        return {};
+    return {stored->get<int>("hodn_int"), stored->get<QString>("hodn_chr").trimmed().toLongLong()};
+}
+
+void write(const RowKey& row, const Tally& tally)
+{
+    if (!oApp.oAZumpa) {
+        if (tally.failures == 0)
+            unstored().remove(memoryKey(row));
+        else
+            unstored()[memoryKey(row)] = tally;
+        return;
+    }
+    zumpa& store = *oApp.oAZumpa;
+    store.atomically([&] {
+        if (tally.failures == 0) {
+            std::ignore = zumpa::remove(store.rows(row));
+            return;
+        }
+        store.write(row, "hodn_int", tally.failures);
+        store.write(row, "hodn_chr", QString::number(tally.dueAt));
+    });
 }
 
 } // namespace
 
 FailedAttempts::FailedAttempts(const QString& entry, const QString& who)
-    : key_(entry + '\n' + who.trimmed().toUpper() + '\n' + oApp.sys_hostname)
+    : entry_(entry), who_(who.trimmed().toUpper()), station_(oApp.sys_hostname)
 {
+    const Tally tally = read(rowOf(entry_, who_, station_));
+    const qint64 left = Clock::now().secsTo(DateTime::fromSeconds(tally.dueAt));
+    if (tally.failures > 0 && left > 0)
+        Clock::pause(std::min<std::chrono::milliseconds>(std::chrono::seconds(left), kLongestDelay));
 }
 
 void FailedAttempts::failed() const
 {
-    Clock::pause(delayAfter(++counts()[key_]));
+    const RowKey row = rowOf(entry_, who_, station_);
+    // Counted anew from the store, where another instance may have added its own.
+    Tally tally = read(row);
+    const std::chrono::milliseconds delay = delayAfter(++tally.failures);
+    tally.dueAt = Clock::now().toSeconds() + std::chrono::duration_cast<std::chrono::seconds>(delay).count();
+    write(row, tally);
+    Clock::pause(delay);
 }
 
 void FailedAttempts::succeeded() const
 {
-    counts().remove(key_);
+    const RowKey row = rowOf(entry_, who_, station_);
+    // Asked first, so that an ordinary login writes nothing.
+    if (read(row).failures > 0)
+        write(row, {});
 }
 
 int FailedAttempts::failures() const
 {
-    return counts().value(key_);
+    return read(rowOf(entry_, who_, station_)).failures;
 }
 
 std::chrono::milliseconds FailedAttempts::delayAfter(int failures)

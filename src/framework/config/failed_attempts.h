@@ -7,11 +7,13 @@
 namespace zepir {
 
 /// Slows down whoever guesses a password or a code: each failure for one entry and one name at this station makes
-/// the next try wait longer, until a right answer is given.
+/// the next try wait longer, until a right answer is given. The count and the end of its wait are kept in the data
+/// source's settings, so that neither a restart nor a second instance of the program starts afresh.
 class FailedAttempts {
 public:
     /// `entry` tells apart the login, the main administrator's prompt, the lock screen and the service code; `who`
-    /// is the login name, which the station's own name completes.
+    /// is the login name, which the station's own name completes. Waits first for what is left of the wait that
+    /// earlier failures earned, which a program closed meanwhile did not sit out.
     FailedAttempts(const QString& entry, const QString& who);
 
     /// Counts one more failure and waits as long as the failures so far have earned; the window stays painted but
@@ -24,7 +26,9 @@ public:
     static std::chrono::milliseconds delayAfter(int failures);
 
 private:
-    QString key_;
+    QString entry_;
+    QString who_;
+    QString station_;
 };
 
 } // namespace zepir

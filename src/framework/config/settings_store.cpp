@@ -2,6 +2,7 @@
 
 #include "framework/config/id_service.h"
 #include "framework/config/secret_key.h"
+#include "framework/config/user_key.h"
 #include "framework/config/zumpa.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/product.h"
@@ -217,7 +218,11 @@ Status openUserSettings()
 {
     ZEPIR_TRY(load(oApp.oUConfig, oApp.oZumpa, oApp.cUzivatel));
     ZEPIR_TRY(load(oApp.oUPrava, oApp.oZumpa, oApp.cUzivatel));
-    return load(oApp.oPConfig, oApp.oAZumpa, oApp.cUzivatel);
+    ZEPIR_TRY(load(oApp.oPConfig, oApp.oAZumpa, oApp.cUzivatel));
+    const auto lost = attempt([]() -> Result<QStringList> { return moveOwnSecrets(); });
+    ZEPIR_TRY(lost);
+    tellOwnLostSecrets(*lost);
+    return {};
 }
 
 Status closeFirmSettings()

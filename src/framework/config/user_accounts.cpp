@@ -30,7 +30,7 @@ Rows ownedRows(const zumpa& store, const QString& login)
 {
     return store.database().rows().matching("nazev1", login.left(kStoredNameWidth)).where([](const Record& row) {
         const auto typ = row.get<QString>("typ");
-        return typ.mid(1) == "PRAVO" || typ.mid(1) == "HODNOTA" || typ == "SESSLIST";
+        return typ.mid(1) == "PRAVO" || typ.mid(1) == "HODNOTA" || typ == "SESSLIST" || typ == "UZIKLIC";
     });
 }
 

@@ -3,6 +3,7 @@
 #include "framework/config/dialogs/password_dialogs.h"
 #include "framework/config/identity.h"
 #include "framework/config/user_accounts.h"
+#include "framework/config/user_key.h"
 #include "framework/config/zumpa.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
@@ -101,8 +102,10 @@ void resetAdministrator(frmspravce2& manager)
     const Firm& firm = *manager.selectedFirm();
     if (!dlgzmenspravce(firm.nazev, firm.zpracrok, firm.varianta).run())
         return;
-    if (const auto settings = settingsOf(firm, "Chyba č. 1022 - Nemohu založit objekt."))
+    if (const auto settings = settingsOf(firm, "Chyba č. 1022 - Nemohu založit objekt.")) {
         ulozheslo(*settings, kSpravce, bezp::dej_hash_string(bezp::defaultPassword()));
+        tellLostSecrets(kSpravce, afterPasswordChange(*settings, kSpravce, bezp::defaultPassword()));
+    }
 }
 
 // Also after the service code: whoever guesses that has not yet the main administrator's password.

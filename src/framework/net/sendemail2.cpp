@@ -250,7 +250,8 @@ bool sendemail2::vypocet()
               .subject = cKomentar,
               .body = html ? QString() : cText,
               .htmlbody = html ? QString(cHtmlBody).remove("{SEM-PATRI-POZNAMKA}") : QString(),
-              .attachments = attachments};
+              .attachments = attachments,
+              .confidential = true};
     if (uziconfig.iZibMailing() == kSmtp && sys_sendmail_smtp(mail))
         Odeslano = true;
     return true;

@@ -220,8 +220,12 @@ void dlg_sendemail::mail(const QString& pdf, const QString& recipient)
     }
 
     const QString name = userName();
-    Mail message{
-        .sender = uziconfig.cZibEmail().trimmed(), .to = recipient, .subject = cKomentar, .attachments = attachments};
+    // A document of the practice is confidential: it goes only over an enciphered connection.
+    Mail message{.sender = uziconfig.cZibEmail().trimmed(),
+                 .to = recipient,
+                 .subject = cKomentar,
+                 .attachments = attachments,
+                 .confidential = true};
     message.body = !cText.isEmpty() ? cText
                                     : QString("Doklad je připojen k tomuto emailu jako příloha.\r\n\r\nPřeji pěkný "
                                               "den.\r\n\r\n%1\r\n%2\r\n%3\r\n")

@@ -15,6 +15,14 @@ namespace {
 
 /// Begins a stored form in Base64, which a password takes when its hexadecimal form would not fit a setting.
 constexpr QChar kCompactMark = u'~';
+/// Begins the stored form of a user's own secret, always in Base64.
+constexpr QChar kUserMark = u'!';
+
+QString& openUserKey()
+{
+    static QString key;
+    return key;
+}
 
 bool holdsAnyOf(const QString& password, const QString& characters)
 {
@@ -34,6 +42,12 @@ QString sys_encrypt_string(const QString& text)
 
 QString sys_decrypt_string(const QString& stored)
 {
+    if (isUnderUserKey(stored)) {
+        if (openUserKey().isEmpty())
+            return {};
+        const QString hex = QString::fromLatin1(QByteArray::fromBase64(stored.trimmed().mid(1).toLatin1()).toHex());
+        return decode(decipherSecret(hex, openUserKey()).value_or(QByteArray()));
+    }
     const bool compact = stored.startsWith(kCompactMark);
     const QString hex =
         compact ? QString::fromLatin1(QByteArray::fromBase64(stored.mid(1).toLatin1()).toHex()) : stored;
@@ -44,6 +58,34 @@ bool isUnderForeignKey(const QString& stored)
 {
     static const QRegularExpression enciphered("^(~.{40,}|([[:xdigit:]]{16}){2,})$");
     return stored.contains(enciphered) && sys_decrypt_string(stored).isEmpty();
+}
+
+QString userSecretKey()
+{
+    return openUserKey();
+}
+
+void setUserSecretKey(const QString& key)
+{
+    openUserKey() = key;
+}
+
+bool isUsersOwnSecret(const SettingKey& key)
+{
+    return key.trait() == Trait::Secret && (key.level() == Level::User || key.level() == Level::Personal);
+}
+
+bool isUnderUserKey(const QString& stored)
+{
+    return stored.startsWith(kUserMark);
+}
+
+QString storedSecret(const SettingKey& key, const QString& text)
+{
+    if (!isUsersOwnSecret(key) || openUserKey().isEmpty() || text.isEmpty())
+        return sys_encrypt_string(text);
+    const QString hex = encipherSecret(encode(text), openUserKey());
+    return kUserMark + QString::fromLatin1(QByteArray::fromHex(hex.toLatin1()).toBase64());
 }
 
 Status sys_is_good_pwd(const QString& password, const PasswordRules& rules)

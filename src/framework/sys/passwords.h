@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/context/setting.h"
 #include "platform/core/error.h"
 
 #include <QString>
@@ -15,6 +16,21 @@ QString sys_encrypt_string(const QString& text);
 QString sys_decrypt_string(const QString& stored);
 /// Whether the text is a stored password, but one of another data source.
 bool isUnderForeignKey(const QString& stored);
+
+// A user's own secrets (the settings of his levels, User and Personal, that are secret) are kept under a key of his
+// own, which only his login opens; those of the practice and the data source under the data source's key.
+// `sys_decrypt_string` reads both forms.
+
+/// The logged-in user's own key, while his login has it open; empty otherwise.
+QString userSecretKey();
+void setUserSecretKey(const QString& key);
+/// Whether the setting is a secret that belongs to one user.
+bool isUsersOwnSecret(const SettingKey& key);
+/// Whether the text is a secret stored under a user's own key, whether his key is open or not.
+bool isUnderUserKey(const QString& stored);
+/// The stored form of a secret setting's text, under the key that the setting's level calls for. While no user's key
+/// is open (a login without a password), a user's secret can only go under the data source's key.
+QString storedSecret(const SettingKey& key, const QString& text);
 
 struct PasswordRules {
     int minLength = 0;

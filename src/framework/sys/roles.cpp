@@ -10,6 +10,7 @@ namespace {
 
 constexpr InstallationKey<QStringList> kMakersComputers{"makers/computers"};
 constexpr InstallationKey<QStringList> kMakersUsers{"makers/users"};
+constexpr InstallationKey<bool> kTestInstallation{"product/testInstallation"};
 
 QString role(const QString& name)
 {
@@ -35,6 +36,23 @@ bool sys_isdealer()
 bool sys_isdeveloper()
 {
     return !oApp.sys_pltf_runtime && role("Typ vyvojare") != "NODEV";
+}
+
+bool sys_istestinstallation()
+{
+    return installation(kTestInstallation);
+}
+
+bool sys_usestestservices()
+{
+    return oApp.sys_pltf_developer || (oApp.sys_pltf_betauser && sys_istestinstallation());
+}
+
+QString serviceNotice(const QString& notice, bool testEnvironment)
+{
+    if (!testEnvironment)
+        return notice;
+    return notice + "\rTESTOVACÍ PROSTŘEDÍ služby: nic z toho, co se odešle, neplatí.";
 }
 
 bool sys_isuser(const QString& name)

@@ -198,12 +198,19 @@ Status sendMail(const Mail& mail, const SmtpAccount& account, const QString& mai
         transfer.set(CURLOPT_VERBOSE, 1L);
     }
     const Status sent = transfer.perform();
-    if (!sent && sent.error().number == CURLE_USE_SSL_FAILED && account.security == SmtpAccount::Security::None)
+    if (!sent && sent.error().number == CURLE_USE_SSL_FAILED && account.security == SmtpAccount::Security::None) {
+        if (!logsIn)
+            return Error{sent.error().number, "Server " + account.host +
+                                                  " nenabízí šifrované spojení (STARTTLS), a proto mu program email "
+                                                  "s důvěrnými údaji nepošle: po síti by šel nezašifrovaný. Email "
+                                                  "nebyl odeslán. Zvolte v nastavení SMTP zabezpečení, které server "
+                                                  "podporuje."};
         return Error{sent.error().number, "Server " + account.host +
                                               " nenabízí šifrované spojení (STARTTLS), a proto mu program heslo "
                                               "nepošle: po síti by šlo nezašifrované. Email nebyl odeslán. Zvolte v "
                                               "nastavení SMTP zabezpečení, které server podporuje, nebo odesílejte "
                                               "bez přihlášení."};
+    }
     return sent;
 }
 

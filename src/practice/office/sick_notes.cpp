@@ -4,6 +4,7 @@
 #include "framework/context/print_request.h"
 #include "framework/context/product.h"
 #include "framework/context/status.h"
+#include "framework/sys/roles.h"
 #include "platform/expr/expr.h"
 #include "platform/table/database.h"
 #include "practice/sickleave/hpn.h"
@@ -80,7 +81,7 @@ bool NeschXml::accept()
     int accepted = 0;
     Status failed;
     {
-        const WaitWindow wait("Posílám data do IKR ČSSZ...");
+        const WaitWindow wait(serviceNotice("Posílám data do IKR ČSSZ...", client.ll_playground_server));
         // A note whose start is accepted may go on with its end in the same run.
         for (bool more = true; more && failed;) {
             more = false;

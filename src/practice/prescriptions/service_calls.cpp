@@ -3,6 +3,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/sys/passwords.h"
+#include "framework/sys/roles.h"
 #include "platform/net/json_text.h"
 #include "platform/widgets/notice.h"
 #include "practice/core/settings.h"
@@ -11,7 +12,7 @@ namespace zepir {
 
 bool isTestInstallation()
 {
-    return oApp.sys_pltf_betauser || oApp.sys_pltf_developer;
+    return sys_usestestservices();
 }
 
 void prepareClient(AgencyClient& client)
@@ -43,7 +44,7 @@ bool callAgency(AgencyClient& client, const QString& action, const QString& noti
 {
     bool done = false;
     {
-        const WaitWindow waiting(notice);
+        const WaitWindow waiting(serviceNotice(notice, client.ll_playground_server));
         done = client.Akce(action);
     }
     if (!done)

@@ -10,7 +10,7 @@ void prepareClient(AgencyClient& client);
 void prepareDoctor(sukl& client);
 void prepareDoctor(pzp& client);
 
-/// Whether the service tools of the makers' test installations are shown.
+/// Whether the service tools of the makers' test installations are shown and the agency's test environment is used.
 bool isTestInstallation();
 
 /// Runs the action under the wait notice; on failure the client shows its error.

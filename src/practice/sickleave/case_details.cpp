@@ -1,6 +1,7 @@
 #include "practice/sickleave/case_details.h"
 
 #include "framework/context/msg.h"
+#include "framework/sys/roles.h"
 #include "framework/ui/grid/zibgrd.h"
 #include "practice/sickleave/hpn.h"
 #include "practice/sickleave/rules.h"
@@ -190,7 +191,7 @@ void dlg_detailpripadu::showFilings()
     client.oPodani.cIcpe = client.oDoctor.cKlientID;
     bool done = false;
     {
-        const WaitWindow wait(kFetching);
+        const WaitWindow wait(serviceNotice(kFetching, client.ll_playground_server));
         done = client.Akce("VratPodaniPripadu");
     }
     if (!done) {

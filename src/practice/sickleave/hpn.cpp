@@ -3,6 +3,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/sys/passwords.h"
+#include "framework/sys/roles.h"
 #include "framework/sys/web.h"
 #include "platform/core/clock.h"
 #include "platform/core/text.h"
@@ -125,7 +126,7 @@ void hpn::setUpFromSettings(bool withWorkplace)
     lc_auth_ucet_lekare = uconfig.cZibLekarID().trimmed();
     lc_auth_heslo = sys_decrypt_string(uconfig.cZibLekarPass()).trimmed();
     lc_lekar_plne_jmeno = uconfig.cZibLekar().trimmed();
-    ll_playground_server = oApp.sys_pltf_betauser || oApp.sys_pltf_developer;
+    ll_playground_server = sys_usestestservices();
     // The computer's day, whatever the working date.
     oDocument.dDatumVystaveni = Clock::now().date();
     if (withWorkplace)

@@ -4,6 +4,7 @@
 #include "framework/context/msg.h"
 #include "framework/context/print_request.h"
 #include "framework/context/product.h"
+#include "framework/sys/roles.h"
 #include "framework/ui/grid/zibgrd.h"
 #include "platform/widgets/notice.h"
 #include "practice/core/print_guard.h"
@@ -22,7 +23,7 @@ bool runWaiting(hpn& client, const QString& action, const QString& text = kFetch
 {
     bool done = false;
     {
-        const WaitWindow wait(text);
+        const WaitWindow wait(serviceNotice(text, client.ll_playground_server));
         done = client.Akce(action);
     }
     if (!done)

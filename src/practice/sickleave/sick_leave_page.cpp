@@ -5,6 +5,7 @@
 #include "framework/context/print_request.h"
 #include "framework/context/product.h"
 #include "framework/context/uniq.h"
+#include "framework/sys/roles.h"
 #include "framework/ui/grid/zibgrd.h"
 #include "platform/core/clock.h"
 #include "platform/core/text.h"
@@ -119,7 +120,7 @@ bool runRegister(hpn& client, const QString& action, const QString& waiting)
 {
     bool done = false;
     {
-        const WaitWindow wait(waiting);
+        const WaitWindow wait(serviceNotice(waiting, client.ll_playground_server));
         done = client.Akce(action);
     }
     if (!done)
@@ -544,7 +545,7 @@ void SickLeavePage::file(const QString& filing)
     hpn client;
     client.setUpFromSettings();
     const Status filed = [&] {
-        const WaitWindow wait("Posílám data do IKR ČSSZ...");
+        const WaitWindow wait(serviceNotice("Posílám data do IKR ČSSZ...", client.ll_playground_server));
         return fileSickNote(card_.patients().database(), client, row, filing);
     }();
     if (!filed && filed.error().text.isEmpty()) {

@@ -78,6 +78,27 @@ TEST_F(Mailing, ARefusedMailIsReportedAsFailed)
     EXPECT_FALSE(oApp.oPub.get(publics::lEmailSent));
 }
 
+TEST_F(Mailing, ADocumentNeverGoesToAServerWithoutEncipheringEvenWithoutALogin)
+{
+    // Port 25 without security and without a login: a stripped STARTTLS looks the same as none.
+    const SmtpServer plain(SmtpServer::Security::Plain);
+    aplconfig.iZibSmtpPort.set(plain.port());
+    aplconfig.iZibSmtpConn.set(1);
+    aplconfig.iZibSmtpAuth.set(1);
+    exportToMail("novak@x.cz");
+    ui.press("Odeslat");
+    ui.answer("Došlo k chybě při odesílání emailu!");
+    EXPECT_THAT(ui.text("Zibedtdetail"), HasText("email s důvěrnými údaji nepošle"));
+    ui.press("OK");
+    EXPECT_TRUE(plain.deliveries().empty());
+    EXPECT_FALSE(oApp.oPub.get(publics::lEmailSent));
+
+    // The same server still takes a mail that carries nothing of a patient.
+    ui.start(
+        [] { EXPECT_TRUE(sys_sendmail_smtp({.sender = "mala@ordinace.cz", .to = "b@x.cz", .body = "Dobrý den"})); });
+    EXPECT_EQ(plain.deliveries().size(), 1U);
+}
+
 TEST_F(Mailing, TheMailProgramGetsADraftForThePresetRecipient)
 {
     uziconfig.iZibMailing.set(int(MailChannel::MailProgram));

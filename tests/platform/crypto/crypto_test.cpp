@@ -1,3 +1,4 @@
+#include "platform/crypto/key_wrap.h"
 #include "platform/crypto/password_hash.h"
 #include "platform/crypto/secret_cipher.h"
 #include "support/base/testing.h"
@@ -30,6 +31,21 @@ TEST(SecretCipher, OnlyTheSameKeyAndTheWholeTextGiveTheSecretBack)
     EXPECT_EQ(decipherSecret(stored.chopped(16), key), std::nullopt);
     EXPECT_EQ(decipherSecret("heslo", key), std::nullopt);
     EXPECT_THROW(encipherSecret(secret, ""), Failure);
+}
+
+TEST(KeyWrap, OnlyThePasswordOpensTheKeyAndEachWrappingDiffers)
+{
+    const QString key = newSecretKey();
+    const QString wrapped = wrapKey(key, "Žluťoučký");
+    EXPECT_LE(wrapped.size(), 80);
+    EXPECT_NE(wrapped, wrapKey(key, "Žluťoučký"));
+    EXPECT_EQ(unwrapKey(wrapped, "Žluťoučký"), key);
+    EXPECT_EQ(unwrapKey(wrapped, "žluťoučký"), std::nullopt);
+    QString flipped = wrapped;
+    flipped[30] = flipped[30] == u'A' ? u'B' : u'A';
+    for (const QString& damaged : {QString(), wrapped.chopped(4), flipped})
+        EXPECT_EQ(unwrapKey(damaged, "Žluťoučký"), std::nullopt) << damaged;
+    EXPECT_THROW(wrapKey("klic", "Žluťoučký"), Failure);
 }
 
 } // namespace

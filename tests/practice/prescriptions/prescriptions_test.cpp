@@ -1,6 +1,8 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/picker.h"
 #include "framework/context/registry.h"
+#include "framework/sys/roles.h"
+#include "platform/os/registry.h"
 #include "practice/core/settings.h"
 #include "practice/prescriptions/dispensings.h"
 #include "practice/prescriptions/magistr.h"
@@ -84,6 +86,43 @@ TEST_F(Prescriptions, SumsAllPackagesOfTheListedRowsAndLeaveTheListAsItWas)
     list.clearFilter();
     form.refresh();
     ui.picture("recepty_list");
+}
+
+TEST_F(Prescriptions, ABetaTesterOutsideATestInstallationSendsToTheRealServiceAndIsToldWhenNot)
+{
+    // One server, the real service and its test environment under paths of their own.
+    HttpServer server;
+    setInstallation("hosts/sukl", server.host() + "/ostry");
+    setInstallation("hosts/suklTest", server.host() + "/test");
+    for (const char* path : {"/ostry/AppPingZEP", "/test/AppPingZEP"})
+        server.answer(path, R"({"id_podani": "P1", "id_zpravy": "Z1"})");
+    const auto paths = [&] {
+        QByteArrayList sent;
+        for (const auto& request : server.requests())
+            sent << request.target;
+        return sent;
+    };
+    // A stale file of a user's own, on an installation of a practice.
+    ASSERT_OK(setRegistryValue("Software\\ORMELA a.s.", "Typ uzivatele", "BETA"));
+    oApp.sys_pltf_betauser = sys_isbetauser();
+    ASSERT_TRUE(oApp.sys_pltf_betauser);
+    const auto ping = [] {
+        sukl client;
+        prepareDoctor(client);
+        EXPECT_TRUE(callAgency(client, "AppPingZEP", "Komunikuji s CÚ SUKL..."));
+        return client.ll_playground_server;
+    };
+    EXPECT_FALSE(isTestInstallation() || ping());
+    EXPECT_EQ(paths(), QByteArrayList{"/ostry/AppPingZEP"});
+    EXPECT_EQ(serviceNotice("Komunikuji s CÚ SUKL...", false), "Komunikuji s CÚ SUKL...");
+
+    setInstallation("product/testInstallation", "true");
+    EXPECT_TRUE(isTestInstallation() && ping());
+    EXPECT_EQ(paths(), (QByteArrayList{"/ostry/AppPingZEP", "/test/AppPingZEP"}));
+    EXPECT_THAT(serviceNotice("Komunikuji s CÚ SUKL...", true), HasText("TESTOVACÍ PROSTŘEDÍ"));
+    oApp.sys_pltf_betauser = false;
+    setInstallation("product/testInstallation", "false");
+    ASSERT_OK(setRegistryValue("Software\\ORMELA a.s.", "Typ uzivatele", ""));
 }
 
 TEST_F(Prescriptions, TheServiceToolsOfTestInstallationsTalkToTheTestEnvironment)

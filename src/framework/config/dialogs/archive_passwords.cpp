@@ -46,7 +46,7 @@ Status storePassword(ArchiveGroup group, const QString& password)
 {
     const Setting<QString>& key = keyOf(group);
     const QString before = key();
-    const Status stored = key.save(sys_encrypt_string(password));
+    const Status stored = key.save(storedSecret(key, password));
     if (!stored)
         key.set(before);
     return stored;

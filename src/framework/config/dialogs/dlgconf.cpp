@@ -47,7 +47,7 @@ config& dlgconf::copyFor(const SettingKey& key)
 Binding dlgconf::secret(const Setting<QString>& key)
 {
     return {[this, &key] { return Value(sys_decrypt_string(get(key))); },
-            [this, &key](const Value& clear) { set(key, sys_encrypt_string(as<QString>(clear))); },
+            [this, &key](const Value& clear) { set(key, storedSecret(key, as<QString>(clear))); },
             {.name = key.name(), .maxLength = kMaxStoredPassword}};
 }
 

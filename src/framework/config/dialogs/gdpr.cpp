@@ -101,7 +101,8 @@ void cfg_gdpr::addBasics(Panel& page)
                {"tato funkce vyžaduje v některých agendách zvýšená uživatelská práva.",
                 "tato funkce zavádí šifrovací hesla, která budou chránit bezpečnostní kopie a uživatelské archívy "
                 "ve formátu .ZIP."});
-    Panel& passwords = page.column().enabledIf([this] { return protect_; });
+    // Set with the protection off too: the backups and archives hold the patients' data either way.
+    Panel& passwords = page.column();
     Panel& backups = passwords.row("Heslo pro bezpečnostní kopie");
     cntgdpractions(
         backups, ArchiveGroup::BAK, [] { return uziprava.lZibDenObno() || isAdministrator(); }, isAdministrator);

@@ -4,6 +4,7 @@
 #include "framework/config/dialogs/password_dialogs.h"
 #include "framework/config/failed_attempts.h"
 #include "framework/config/user_accounts.h"
+#include "framework/config/user_key.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/guard.h"
 #include "framework/context/msg.h"
@@ -103,6 +104,7 @@ protected:
         if (!change.run())
             return false;
         ulozheslo(*oApp.oZumpa, user_, change.cNoveHeslo);
+        afterPasswordChange(*oApp.oZumpa, user_, change.newPassword());
         return true;
     }
 

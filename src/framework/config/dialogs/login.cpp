@@ -3,6 +3,7 @@
 #include "framework/config/bezp.h"
 #include "framework/config/dialogs/login_dialogs.h"
 #include "framework/config/dialogs/password_dialogs.h"
+#include "framework/config/user_key.h"
 #include "framework/config/zumpa.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/config.h"
@@ -43,6 +44,7 @@ bool keepOrChangePassword(zumpa& store, const UserAccount& user, const QString& 
     if (!change.run())
         return false;
     ulozheslo(store, user.uzivatel, change.cNoveHeslo);
+    afterPasswordChange(store, user.uzivatel, change.newPassword());
     return true;
 }
 
@@ -54,6 +56,8 @@ LoginResult askUser(zumpa& store, const OfferedUsers& users)
         oApp.cUzivatel.clear();
         return LoginResult::Cancelled;
     }
+    // Opened before a forced change, which wraps the key under the new password.
+    openUserKey(store, dialog.user().uzivatel, dialog.password());
     if (!keepOrChangePassword(store, dialog.user(), dialog.password()))
         return LoginResult::Refused;
     ulozlogin(store, oApp.sys_hostname, oApp.sys_uziv_jmeno, dialog.user().uzivatel);
@@ -70,6 +74,8 @@ LoginResult login()
         return LoginResult::Refused;
     }
     zumpa& store = **opened;
+    // Whoever logged in before takes his key with him; a login without a password opens none.
+    openUserKey(store, {}, {});
     const std::vector<UserAccount> accounts = dejuzivatele(store);
     if (accounts.empty())
         return endProgram("Není založen žádný uživatel.");
@@ -96,6 +102,7 @@ bool zmenheslo()
     if (!change.run())
         return false;
     ulozheslo(*oApp.oZumpa, oApp.cUzivatel, change.cNoveHeslo);
+    afterPasswordChange(*oApp.oZumpa, oApp.cUzivatel, change.newPassword());
     return true;
 }
 

@@ -19,6 +19,8 @@ public:
 
     QString cStareHeslo; ///< in: the stored digest, empty for none
     QString cNoveHeslo;  ///< out
+    /// The new password itself, which wraps the user's own key.
+    const QString& newPassword() const { return typed_.newPassword; }
 
 protected:
     bool accept() override;

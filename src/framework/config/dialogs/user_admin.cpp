@@ -2,6 +2,7 @@
 
 #include "framework/config/bezp.h"
 #include "framework/config/settings_store.h"
+#include "framework/config/user_key.h"
 #include "framework/config/zumpa.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
@@ -125,6 +126,8 @@ protected:
             if (changed && resetPassword)
                 ulozheslo(*oApp.oZumpa, user.uzivatel, digest);
         });
+        if (changed && resetPassword)
+            tellLostSecrets(user.uzivatel, afterPasswordChange(*oApp.oZumpa, user.uzivatel, bezp::defaultPassword()));
         return changed || refuse("Seznam uživatelů mezitím změnil někdo jiný.");
     }
 

@@ -114,8 +114,22 @@ void dlgarch::addOptions(Panel& form)
         form.check("Archivovat včetně příloh", withAttachments_)
             .hint("Obsahem archívu budou i multimediální a datové soubory v podsložkách");
     }
-    if (aplconfig.lZibGdpr())
-        form.check("Použít jednorázové heslo", oneTimePassword_);
+    // Offered with personal-data protection off too: the archive holds the patients' data all the same.
+    form.check("Použít jednorázové heslo", oneTimePassword_);
+    Panel& unenciphered = form.row().visibleIf([this] { return goesUnenciphered(); });
+    unenciphered.text("Archív obsahuje údaje pacientů, a přesto se uloží nezašifrovaný.").named("lblNesifrovano");
+    unenciphered
+        .button("Nastavit heslo...",
+                [this] {
+                    dlgpwdarch(ArchiveGroup::USR);
+                    refresh();
+                })
+        .named("cmdHeslo");
+}
+
+bool dlgarch::goesUnenciphered() const
+{
+    return !oneTimePassword_ && !aplconfig.lZibGdpr() && archivePassword(ArchiveGroup::USR).isEmpty();
 }
 
 void dlgarch::pickArchive()
@@ -165,20 +179,23 @@ bool dlgarch::archivuj()
     if (wipeMedium_)
         offerToWipeMediumOf(resolvePath(archiv));
     showProgress("Hotovo.", {.archivePercent = 100});
-    msg::info("Archivace dokončena úspěšně.");
+    if (password->isEmpty())
+        msg::info("Archivace dokončena úspěšně.\rArchív není zašifrován: kdokoli, kdo jej získá, přečte údaje "
+                  "pacientů. Uložte jej proto jen tam, kam se nepovolaný nedostane.");
+    else
+        msg::info("Archivace dokončena úspěšně.");
     return true;
 }
 
+// The user's own password enciphers his archives whenever he has set one; personal-data protection only insists on it.
 std::optional<QString> dlgarch::passwordToUse() const
 {
-    if (!aplconfig.lZibGdpr())
-        return QString();
     if (oneTimePassword_) {
         // An empty answer must not give an archive that anyone can read.
         const QString typed = dlg_dej_heslo("Zadejte jednorázové heslo", "Toto jednorázové heslo se neukládá");
         return typed.isEmpty() ? std::nullopt : std::optional(typed);
     }
-    if (archivePassword(ArchiveGroup::USR).isEmpty() && !dlgpwdarch(ArchiveGroup::USR))
+    if (archivePassword(ArchiveGroup::USR).isEmpty() && aplconfig.lZibGdpr() && !dlgpwdarch(ArchiveGroup::USR))
         return {};
     return archivePassword(ArchiveGroup::USR);
 }

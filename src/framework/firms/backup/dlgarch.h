@@ -21,6 +21,8 @@ private:
     bool accept() override;
     bool archivuj();
     bool obnovuj();
+    /// Neither a password of the user's own nor a one-time one, and no protection to insist on either.
+    bool goesUnenciphered() const;
     std::optional<QString> passwordToUse() const;
     bool mayOverwrite();
     void showProgress(const QString& activity, const ZipStep& step);

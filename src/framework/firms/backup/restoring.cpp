@@ -44,7 +44,7 @@ Status makeSubfolders(const QString& folder)
     return {};
 }
 
-Status checkContents(const QString& folder, Restore::Kind kind)
+Result<PracticeLabel> checkContents(const QString& folder, Restore::Kind kind)
 {
     const auto label =
         labelOf(folder, kind == Restore::Kind::DailyBackup ? "Tato bezpečnostní kopie patří jiné aplikaci!"
@@ -53,7 +53,23 @@ Status checkContents(const QString& folder, Restore::Kind kind)
     if (label->dataVersion != currentDataVersion())
         return Error{0,
                      "Tato bezpečnostní kopie byla vytvořena nevhodnou verzí programu! (" + label->dataVersion + ')'};
-    return {};
+    return label;
+}
+
+/// A backup of another practice of the data source fits as well as its own: only the user can tell a mistake.
+bool isMeantFor(const PracticeLabel& label, const QString& folder)
+{
+    // By the name that the practice's own settings hold: the chooser has no practice open.
+    const auto own = labelOf(folder);
+    const QString practice = own ? own->name : QString();
+    if (practice.isEmpty() || label.name.compare(practice, Qt::CaseInsensitive) == 0)
+        return true;
+    const QString year = label.year > 0 ? QString(" (rok %1)").arg(label.year) : QString();
+    return msg::lanone(QString("Tento archív obsahuje data jiné firmy: \"%1\"%2.\r"
+                               "Otevřená je firma \"%3\", jejíž data by byla nahrazena.\r\r"
+                               "Opravdu chcete data firmy \"%3\" nahradit daty firmy \"%1\"?")
+                           .arg(label.name, year, practice),
+                       false, "Obnova dat jiné firmy");
 }
 
 /// The files that go even when the archive has none of their name. Deeper folders are only ever added to.
@@ -133,8 +149,11 @@ bool Restore::run() const
         msg::chyba("Během obnovení se vyskytla chyba.\r" + unpacked.error().text);
         return false;
     }
-    if (const Status checked = checkContents(files->path(), kind); !checked)
-        return refused(checked.error().text);
+    const auto label = checkContents(files->path(), kind);
+    if (!label)
+        return refused(label.error().text);
+    if (!isMeantFor(*label, oApp.sys_datapath1))
+        return false;
     if (!excl_test()) {
         msg::chyba(kSharedText);
         return false;

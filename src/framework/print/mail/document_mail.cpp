@@ -118,7 +118,9 @@ bool mailDocument(const QString& file, const QString& recipient, const QString& 
     Mail mail{.sender = uziconfig.cZibEmail().trimmed(),
               .to = recipient,
               .subject = subject,
-              .attachments = QStringList{file} + attached};
+              .attachments = QStringList{file} + attached,
+              // A printed document is a patient's record more often than not, so it never goes in the clear.
+              .confidential = true};
     writeBodies(mail, parts, {});
     const bool sent = send(mail, parts);
     if (sent && oApp.oPub.has(publics::lEmailSent))

@@ -191,7 +191,7 @@ private:
                                                            typedPassword_ = as<QString>(typed);
                                                            if (!typedPassword_.isEmpty())
                                                                set(uconfig.cZibLekarPass,
-                                                                   sys_encrypt_string(typedPassword_));
+                                                                   storedSecret(uconfig.cZibLekarPass, typedPassword_));
                                                        },
                                                        {.name = "cZibLekarPass", .maxLength = 30}))
             .password()

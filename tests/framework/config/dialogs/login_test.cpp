@@ -1,10 +1,18 @@
 #include "framework/config/bezp.h"
 #include "framework/config/dialogs/lock_screen.h"
 #include "framework/config/dialogs/login.h"
+#include "framework/config/dialogs/module.h"
 #include "framework/config/dialogs/password_dialogs.h"
+#include "framework/config/failed_attempts.h"
+#include "framework/config/settings_store.h"
 #include "framework/config/user_accounts.h"
 #include "framework/config/zumpa.h"
 #include "framework/context/aplikace.h"
+#include "framework/context/registry.h"
+#include "framework/context/settings.h"
+#include "framework/sys/passwords.h"
+#include "platform/crypto/secret_cipher.h"
+#include "support/base/accidents.h"
 #include "support/base/fake_clock.h"
 #include "support/driver/driver.h"
 #include "support/station/station.h"
@@ -245,6 +253,126 @@ TEST_F(Login, EveryWrongPasswordWaitsLongerPerUserUntilARightOne)
                 ElementsAre(1s, 2s, 4s));
     ui.key(Qt::Key_Escape);
     EXPECT_FALSE(admitted);
+}
+
+TEST_F(Login, TheWaitOutlivesARestartAndIsSharedByTheInstancesOfAStation)
+{
+    using namespace std::chrono_literals;
+    // Another instance of the program guesses three times and ends.
+    ChildProcess other([](const auto&) {
+        closeApplicationSettings();
+        openApplicationSettings().orThrow();
+        const FailedAttempts attempts("login", "lekar");
+        for (int each = 0; each < 3; ++each)
+            attempts.failed();
+    });
+    ASSERT_TRUE(other.waitForEnd());
+    // Its clock ran on through its waits of 1, 2 and 4 s, ours did not: this try sits them out, then its own 8 s.
+    start();
+    enter("Jméno", "lekar");
+    EXPECT_THAT(waitsOf(
+                    [&] {
+                        enter("Heslo", "hadam");
+                        ui.answer("Chybné heslo!");
+                    },
+                    1),
+                ElementsAre(7s + 8s));
+    ui.key(Qt::Key_Escape);
+
+    // A program closed one second into its wait of 16 s: the next start sits out the other fifteen first.
+    FailedAttempts("login", "lekar").failed();
+    clock.advance(-15s);
+    closeApplicationSettings();
+    ASSERT_OK(openApplicationSettings());
+    const auto before = Clock::ticks();
+    EXPECT_EQ(FailedAttempts("login", " LEKAR").failures(), 5);
+    EXPECT_EQ(Clock::ticks() - before, 15s);
+
+    // Another station counts its own, and a right password clears this one's.
+    oApp.sys_hostname = "ORDINACE2";
+    EXPECT_EQ(FailedAttempts("login", "lekar").failures(), 0);
+    oApp.sys_hostname = "ORDINACE1";
+    start();
+    enter("Jméno", "lekar");
+    enter("Heslo", "Tajne");
+    EXPECT_EQ(result, LoginResult::LoggedIn);
+    EXPECT_EQ(FailedAttempts("login", "lekar").failures(), 0);
+}
+
+/// What the stored form of a user's own secret gives under the data source's key alone.
+std::optional<QByteArray> underDataSourceKey(const QString& stored)
+{
+    return decipherSecret(QString::fromLatin1(QByteArray::fromBase64(stored.mid(1).toLatin1()).toHex()), oApp.lcenckey);
+}
+
+TEST_F(Login, AUsersOwnSecretsOpenOnlyWithHisLoginAndOutliveOnlyHisOwnChangeOfPassword)
+{
+    const auto logInAs = [&](const QString& login, const QString& password) {
+        start();
+        enter("Jméno", login);
+        enter("Heslo", password);
+        ASSERT_EQ(result, LoginResult::LoggedIn);
+        ASSERT_OK(openUserSettings());
+    };
+    // As an earlier version stored them, under the data source's key; the practice's one stays there.
+    station.logInAs("lekar");
+    ASSERT_OK(uziconfig.cZibSmtpPwd.save(sys_encrypt_string("Posta-Lekare-7")));
+    ASSERT_OK(perconfig.cZibArchPwd.save(sys_encrypt_string("Archiv-Lekare-7")));
+    ASSERT_OK(aplconfig.cZibSmtpPwd.save(sys_encrypt_string("Posta-Ordinace-7")));
+    ulozuziv(store, "sestra", "Eva", "Malá");
+    ulozheslo(store, "sestra", bezp::dej_hash_string("Jine-heslo-7"));
+
+    // His next login moves them under his own key, which the data source's does not open.
+    logInAs("lekar", "Tajne");
+    const QString mail = uziconfig.cZibSmtpPwd();
+    const QString archive = perconfig.cZibArchPwd();
+    for (const QString& stored : {mail, archive}) {
+        EXPECT_TRUE(isUnderUserKey(stored)) << stored;
+        EXPECT_FALSE(underDataSourceKey(stored)) << stored;
+    }
+    EXPECT_EQ(sys_decrypt_string(mail), "Posta-Lekare-7");
+    EXPECT_EQ(sys_decrypt_string(archive), "Archiv-Lekare-7");
+
+    // Another user of the station has the data source's key and his own, and opens neither of them.
+    logInAs("sestra", "Jine-heslo-7");
+    EXPECT_EQ(sys_decrypt_string(mail) + sys_decrypt_string(archive), "");
+    EXPECT_EQ(sys_decrypt_string(aplconfig.cZibSmtpPwd()), "Posta-Ordinace-7");
+    // What she stores of her own is hers alone in the same way.
+    ASSERT_OK(uziconfig.cZibSmtpPwd.save(storedSecret(uziconfig.cZibSmtpPwd, "Posta-Sestry-7")));
+    EXPECT_FALSE(underDataSourceKey(uziconfig.cZibSmtpPwd()));
+
+    // His own change of password keeps them.
+    logInAs("lekar", "Tajne");
+    ui.start([] { EXPECT_TRUE(zmenheslo()); });
+    changePassword("Tajne", "Nove-heslo-8");
+    logInAs("lekar", "Nove-heslo-8");
+    EXPECT_EQ(sys_decrypt_string(uziconfig.cZibSmtpPwd()), "Posta-Lekare-7");
+
+    // The administrator's reset cannot carry hers over: he is told that they are gone, and so is she.
+    station.logInAs(kSpravce);
+    registerConfigDialogs();
+    ui.start([] { menuActions().run("frmuziv"); });
+    ui.choose("lstUziv", "sestra");
+    ui.press("Změnit");
+    ui.check("Heslo změnit na výchozí");
+    ui.press("OK");
+    ui.picture("reset-loses-secrets");
+    ui.answer("Uložená hesla uživatele sestra");
+    ui.closeWindow();
+    start();
+    enter("Jméno", "sestra");
+    enter("Heslo", bezp::defaultPassword());
+    ui.answer("Změňte si prosím heslo!", "Zavřít");
+    changePassword(bezp::defaultPassword(), "Treti-heslo-9");
+    ASSERT_EQ(result, LoginResult::LoggedIn);
+    ui.start([] { ASSERT_OK(openUserSettings()); });
+    ui.picture("own-secrets-lost");
+    ui.answer("Zadejte je prosím znovu:\r - heslo k poštovnímu serveru (Konfigurace uživatele)");
+    EXPECT_EQ(uziconfig.cZibSmtpPwd(), "");
+    EXPECT_EQ(loadConfig(Level::User, oApp.oZumpa, "sestra")->value(uziconfig.cZibSmtpPwd), Value(QString()));
+    // And his, under his own key, were never touched.
+    EXPECT_TRUE(
+        isUnderUserKey(as<QString>(loadConfig(Level::User, oApp.oZumpa, "lekar")->value(uziconfig.cZibSmtpPwd))));
 }
 
 TEST_F(Login, TheLockScreenWaitsAfterAWrongPasswordAndAnEmptyOneMustBeReplaced)

@@ -1,4 +1,5 @@
 #include "framework/config/dialogs/archive_passwords.h"
+#include "framework/config/identity.h"
 #include "framework/config/zumpa.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/registry.h"
@@ -126,6 +127,30 @@ TEST_F(Restoring, AnUnfitArchiveIsRefusedBeforeAnythingChanges)
     EXPECT_EQ(oApp.database->rows<KARTA>().count(), 30);
 }
 
+TEST_F(Restoring, AnotherPracticesArchiveIsNamedAndReplacesOnlyOnAYes)
+{
+    const QString theirs = doctored(archive(), "jina.zip", [](const QString& folder) {
+        const auto store = zumpa::open(folder + "ZIB_USER.DBF", zumpa::Table::Firm).orThrow();
+        ulozfirmu(*store, "Zubní ordinace Brno");
+    });
+    work();
+    const auto before = contentsOf(practice);
+    ui.menu("Servis|Obnova dat z archivu...");
+    pickArchive(theirs);
+    ui.picture("restore-other-practice");
+    ui.answer("Tento archív obsahuje data jiné firmy: \"Zubní ordinace Brno\" (rok 2025).", "Ne");
+    ui.press("Storno");
+    EXPECT_EQ(contentsOf(practice), before);
+    EXPECT_EQ(oApp.database->rows<KARTA>().count(), 30);
+
+    ui.menu("Servis|Obnova dat z archivu...");
+    pickArchive(theirs);
+    ui.answer("Opravdu chcete data firmy \"Ordinace\" nahradit daty firmy \"Zubní ordinace Brno\"?", "Ano");
+    ui.answer("Obnovení dokončeno úspěšně.");
+    expectLoggedOutAfterRestore();
+    EXPECT_NE(contentsOf(practice), before);
+}
+
 TEST_F(Restoring, AnArchiveCannotReplaceBackupsOrPoseAsAnUnfinishedSwap)
 {
     const QString good = archive();
@@ -142,6 +167,38 @@ TEST_F(Restoring, AnArchiveCannotReplaceBackupsOrPoseAsAnUnfinishedSwap)
     expectLoggedOutAfterRestore();
     EXPECT_EQ(contentsOf(practice), before);
     EXPECT_OK(ZipReader::open(backups + "20250405.ZIP"));
+}
+
+TEST_F(Restoring, AnArchiveWithoutProtectionSaysWhenItGoesUnencipheredAndTakesAPassword)
+{
+    ASSERT_FALSE(aplconfig.lZibGdpr());
+    const QString plain = outside / "otevreny.zip";
+    ui.menu("Servis|Archivace dat...");
+    EXPECT_TRUE(ui.has("lblNesifrovano"));
+    pickArchive(plain);
+    ui.picture("archive-unenciphered");
+    ui.answer("Archív není zašifrován");
+    EXPECT_EQ(is_zip_encrypted(plain), ZipTest::No);
+
+    // The user's own password, set at the archive without personal-data protection, enciphers this one and the next.
+    const QString hidden = outside / "chraneny.zip";
+    ui.menu("Servis|Archivace dat...");
+    ui.press("cmdHeslo");
+    ui.type("Nové heslo", "Archiv-55");
+    ui.type("Potvrzení hesla", "Archiv-55");
+    ui.press("OK");
+    EXPECT_FALSE(ui.has("lblNesifrovano"));
+    pickArchive(hidden);
+    ui.answer("Archivace dokončena úspěšně.");
+    EXPECT_THAT(ui.windowText(), Not(HasText("není zašifrován")));
+    EXPECT_EQ(is_zip_encrypted(hidden), ZipTest::Yes);
+    EXPECT_TRUE(ZipReader::open(hidden)->read("ZIB_USER.DBF", "Archiv-55"));
+    EXPECT_EQ(archivePassword(ArchiveGroup::USR), "Archiv-55");
+
+    // And the settings of personal-data protection change it with the protection off.
+    ui.start([] { menuActions().run("cfg_gdpr"); });
+    EXPECT_TRUE(ui.isEnabled("usr_edit") && ui.isEnabled("bak_edit"));
+    ui.key(Qt::Key_Escape);
 }
 
 TEST_F(Restoring, AOneTimePasswordIsAskedForAndNeverStored)

@@ -68,16 +68,20 @@ protected:
         return archives;
     }
 
-    /// The archives themselves and every entry that opens without a password.
-    static QByteArray readable(const QStringList& archives)
+    /// The archives themselves and every entry that opens without a password, or with one of `passwords`.
+    static QByteArray readable(const QStringList& archives, const QStringList& passwords = {})
     {
         QByteArray bytes;
         for (const QString& archive : archives) {
             bytes += readFile(archive).orThrow();
             const ZipReader reader = ZipReader::open(archive).orThrow();
             for (const QString& entry : reader.entries()) {
-                if (const auto content = reader.read(entry); content && !entry.endsWith('/'))
-                    bytes += *content;
+                for (const QString& password : QStringList{QString()} + passwords) {
+                    if (const auto content = reader.read(entry, password); content && !entry.endsWith('/')) {
+                        bytes += *content;
+                        break;
+                    }
+                }
             }
         }
         return bytes;
@@ -107,7 +111,9 @@ protected:
 TEST_F(Secrets, NoArchiveGivesAwayAPasswordOrItsKey)
 {
     storeSecrets();
-    const QByteArray bytes = readable(everyArchive());
+    // Their passwords encipher the backups and the archive, with personal-data protection off too: opened with them,
+    // the archives still hold no other secret.
+    const QByteArray bytes = readable(everyArchive(), {"Zalohy-Zdroje-31", "Archiv-Uzivatele-31"});
     expectNoSecretIn(bytes);
     EXPECT_TRUE(namesAPatient(bytes)); // the proof that the archives were read
 }
