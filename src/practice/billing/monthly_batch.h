@@ -11,6 +11,12 @@ namespace zepir {
 class RunLock;
 class RunOutput;
 
+/// The invoices by which earlier runs of the period billed the agreed payments of an insurer: its code and the
+/// invoice's number, which is empty for a batch made without invoices.
+struct EarlierBills {
+    QMap<QString, QString> capitation, flatRate, maximum;
+};
+
 /// All that one run bills, once the user has confirmed it.
 struct MonthlyBatch {
     BatchOptions options;
@@ -20,7 +26,12 @@ struct MonthlyBatch {
     std::vector<RecordOf<DOLEVA>> trips = {};
     Register registered = {};
     Decimal nDgKoef = 1;
+    EarlierBills billed = {};
 };
+
+/// What the overview holds of the run's period and facility: a period's capitation, flat rate and maximum payment are
+/// billed once.
+void readEarlierBills(MonthlyBatch& batch, const Database& database);
 
 /// Reads the irregular care and the trips, as far as the options include them.
 void readOtherCare(MonthlyBatch& batch, const Database& database);

@@ -18,9 +18,12 @@ class BillingFixture : public testing::Test {
 protected:
     static inline const QDate kDay{2025, 3, 10};
 
-    BillingFixture()
+    BillingFixture() { prepare(folder.path()); }
+
+    /// Sets up the open practice to bill into `batchFolder`.
+    void prepare(const QString& batchFolder) const
     {
-        fconfig.cZibDavkyAdr.set(folder.path());
+        fconfig.cZibDavkyAdr.set(batchFolder);
         uconfig.cZibIcz.set("12345678");
         uconfig.cZibIcp.set("12345001");
         uconfig.cZibFakIco.set("87654321");

@@ -257,6 +257,7 @@ bool MonthlyRun::confirmCapitation()
         &log_)
         .orThrow();
     batch_.nDgKoef = summary.nDgKoef;
+    readEarlierBills(batch_, lock_.database());
     return dlg_kapdg(summary, batch_.settings.capitationRate, contents_.lDgKoef ? summary.nDgKoef : 1,
                      expectedCapitation(batch_))
         .run();
@@ -283,6 +284,7 @@ bool MonthlyRun::askInvoices()
 bool MonthlyRun::write()
 {
     readOtherCare(batch_, lock_.database());
+    readEarlierBills(batch_, lock_.database());
     output_.emplace(lock_);
     // A run that fails as it writes leaves no trace, its log included.
     const bool written = writeUnlessObstructed(

@@ -33,29 +33,18 @@ TEST_F(Runs, TheMonthlyBatchClosesItsAccountsAndRemembersTheAnswers)
     EXPECT_TRUE(ui.hasReturned());
 }
 
-TEST_F(Runs, FilesNotYetHandedOverAreReplacedOnlyAfterAYes)
+TEST_F(Runs, ASecondRunOfAMonthLeavesTheFirstFilesAndWritesItsOwn)
 {
     addBillable(account(2));
     billMonth();
     const QByteArray first = file("KDAVKA.111") + file("FDAVKA.111");
 
     addBillable(account(4));
-    startBatch();
-    confirmBatch();
-    EXPECT_THAT(ui.windowText(), HasText("ještě nebyly předány pojišťovně"));
-    ui.picture("davka-prepsani");
-    ui.key(Qt::Key_Return);
-    ui.answer("Vytváření dávky bude přerušeno!");
+    billMonth();
     EXPECT_EQ(file("KDAVKA.111") + file("FDAVKA.111"), first);
-    EXPECT_EQ(openAccounts(), 1);
-    EXPECT_EQ(station.db().rows<DAVKY>().count(), 1);
-
-    startBatch();
-    confirmBatch();
-    ui.answer("Přejete si je přepsat?", "Ano");
-    ui.answer("úspěšně vytvořeny");
-    EXPECT_TRUE(file("KDAVKA.111").contains("A0000004"));
+    EXPECT_TRUE(file("KDAVKA.111", "D_2025_03_P_2").contains("A0000004"));
     EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000002");
+    EXPECT_EQ(openAccounts(), 0);
 }
 
 TEST_F(Runs, ADoctorWithALongNameFindsHisAccountsAndBatches)
@@ -290,10 +279,12 @@ TEST_F(Runs, RegistrationFormsOfOneInsurer)
     ui.answer("Dávka registračních lístků byla úspěšně vytvořena.");
     EXPECT_TRUE(file("KDAVKA.211", "R_2025_03_P").startsWith("DP80"));
 
+    const QByteArray first = file("KDAVKA.211", "R_2025_03_P");
     run("regpac1");
     ui.press("OK");
-    ui.answer("ještě nebyly předány pojišťovně", "Ne");
-    ui.answer("Vytváření dávky bude přerušeno!");
+    ui.answer("Dávka registračních lístků byla úspěšně vytvořena.");
+    EXPECT_EQ(file("KDAVKA.211", "R_2025_03_P"), first);
+    EXPECT_TRUE(file("KDAVKA.211", "R_2025_03_P_2").startsWith("DP80"));
 }
 
 TEST_F(Runs, BirthNumbersGoOutAndTheAnswerMendsTheCards)
