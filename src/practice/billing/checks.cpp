@@ -3,6 +3,7 @@
 #include "platform/core/text.h"
 #include "practice/billing/billing_settings.h"
 #include "practice/billing/feedback.h"
+#include "practice/billing/format/documents.h"
 #include "practice/codelists/tooth_rules.h"
 #include "tables/jdg4.h"
 #include "tables/odborn.h"
@@ -274,6 +275,7 @@ AccountTotals prepocen(BilledAccounts& accounts, Feedback& feedback)
         }
         totals.sums += account.sums;
     });
+    totals.batches = AccountsByAddressee(accounts).batches();
     return totals;
 }
 

@@ -9,6 +9,7 @@ struct BillingSettings;
 
 /// What the recapitulation of the accounts shows.
 struct AccountTotals {
+    int batches = 0;
     int accounts = 0;
     int procedureLines = 0;
     int drugLines = 0;

@@ -336,11 +336,11 @@ TEST_F(Runs, AnAccountMustBePickedFromTheList)
 namespace zepir {
 namespace {
 
-TEST_F(Runs, TheRecapCountsBatchesOfNineHundredNinetyNineAndShowsThePointsUngrouped)
+TEST_F(Runs, TheRecapShowsTheBatchesToBeWrittenAndThePointsUngrouped)
 {
-    for (const auto& [documents, batches] : {std::pair{0, "0"}, {999, "1"}, {1000, "2"}}) {
-        ui.open<Dlg_Davkas>(AccountTotals{.accounts = documents, .sums = {.points = 1234567}});
-        EXPECT_EQ(ui.text("Počet dávek:"), batches) << documents;
+    for (const auto& [batches, shown] : {std::pair{0, "0"}, {2, "2"}, {1234, "1 234"}}) {
+        ui.open<Dlg_Davkas>(AccountTotals{.batches = batches, .accounts = 999, .sums = {.points = 1234567}});
+        EXPECT_EQ(ui.text("Počet dávek:"), shown) << batches;
         EXPECT_EQ(ui.text("Počet bodů:"), "1234567");
         ui.press("Storno");
     }
