@@ -1,6 +1,7 @@
 #include "practice/billing/monthly_batch.h"
 
 #include "platform/core/text.h"
+#include "practice/accounts/tariff.h"
 #include "practice/billing/davky_fields.h"
 #include "practice/billing/feedback.h"
 #include "practice/billing/format/documents.h"
@@ -283,6 +284,24 @@ QStringList obstaclesOf(const MonthlyBatch& batch, const Database& database)
     QStringList warnings = unknownInsurers(database, insurersOf(batch));
     if (const QString fault = settingsFault(batch.settings); !fault.isEmpty())
         warnings << fault;
+    // Points at no rate would be billed for nothing, and the insurer pays what the invoice asks.
+    QMap<QString, Decimal> points;
+    for (const BilledAccount& account : batch.accounts) {
+        for (const auto& line : account.procedures) {
+            if (line[UCTYVYK::cenbod] == 0)
+                points[account.head[UCTY::hpoj]] += line[UCTYVYK::vbod];
+        }
+    }
+    const Tariff tariff(database);
+    for (const auto& [insurer, sum] : points.asKeyValueRange()) {
+        if (sum > 0 && tariff.pointRate(insurer) == Decimal()) {
+            warnings << QString(
+                            "Sazba za bod pojišťovny %1 je nulová, a %2 bodů jejích účtů by tak bylo vyúčtováno za "
+                            "0,00 Kč. Zadejte sazbu za bod v Číselníku pojišťoven nebo v osobní konfiguraci lékaře, "
+                            "přeceňte účty a spusťte vytvoření dávky znovu.")
+                            .arg(insurer, sum.toString());
+        }
+    }
     return warnings;
 }
 

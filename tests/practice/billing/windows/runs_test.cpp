@@ -6,6 +6,7 @@
 #include "practice/billing/windows/windows_test.h"
 #include "tables/davky.h"
 #include "tables/doprava.h"
+#include "tables/pojistov.h"
 #include "tables/ravarodi.h"
 
 #include <QDir>
@@ -45,6 +46,25 @@ TEST_F(Runs, ASecondRunOfAMonthLeavesTheFirstFilesAndWritesItsOwn)
     EXPECT_TRUE(file("KDAVKA.111", "D_2025_03_P_2").contains("A0000004"));
     EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000002");
     EXPECT_EQ(openAccounts(), 0);
+}
+
+TEST_F(Runs, PointsAtARateOfNothingStopTheRunBeforeAnythingIsWritten)
+{
+    station.db().update(station.db().find(POJISTOV::kod, "211")->set(POJISTOV::bod, 0));
+    addBillable(account(2));
+    station.add(account(4, "211"));
+    station.add(procedure(4).set(UCTYVYK::cenbod, 0));
+    // A procedure's own rate is a rate.
+    station.add(procedure(4).set(UCTYVYK::vbod, 7).set(UCTYVYK::cenbod, 7));
+    startBatch();
+    confirmBatch();
+    EXPECT_THAT(ui.windowText(), HasText("Sazba za bod pojišťovny 211 je nulová, a 200 bodů jejích účtů by tak bylo "
+                                         "vyúčtováno za 0,00 Kč."));
+    ui.key(Qt::Key_Return);
+    ui.answer("Vytváření dávky bude přerušeno!");
+    EXPECT_EQ(openAccounts(), 2);
+    EXPECT_FALSE(QDir(folder / "SPRAVCE").exists());
+    EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000000");
 }
 
 TEST_F(Runs, ADoctorWithALongNameFindsHisAccountsAndBatches)
