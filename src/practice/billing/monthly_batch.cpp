@@ -279,6 +279,26 @@ QString settingsFault(const BillingSettings& settings)
     return {};
 }
 
+QString invoiceGaps(const MonthlyBatch& batch, const Database& database)
+{
+    if (!batch.options.contents.lFakAno)
+        return {};
+    QStringList gaps;
+    if (isBlank(batch.settings.bankAccount) || isBlank(batch.settings.bankCode))
+        gaps << "V osobní konfiguraci lékaře není zadán bankovní účet nebo kód banky, na který mají pojišťovny platit.";
+    QStringList withoutAddress;
+    for (const QString& code : insurersOf(batch)) {
+        const auto insurer = database.find(POJISTOV::kod, code);
+        if (insurer && isBlank((*insurer)[POJISTOV::adr1]) && isBlank((*insurer)[POJISTOV::adr2]))
+            withoutAddress << code;
+    }
+    if (!withoutAddress.isEmpty())
+        gaps << "V Číselníku pojišťoven chybí adresa pojišťovny " + withoutAddress.join(", ") + ".";
+    if (gaps.isEmpty())
+        return {};
+    return "Faktury nebudou úplné:\n\n" + gaps.join("\n") + "\n\nPřejete si přesto pokračovat?";
+}
+
 QStringList obstaclesOf(const MonthlyBatch& batch, const Database& database)
 {
     QStringList warnings = unknownInsurers(database, insurersOf(batch));

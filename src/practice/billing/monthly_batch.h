@@ -46,6 +46,9 @@ Capitation expectedCapitation(const MonthlyBatch& batch);
 /// Why no batch can be made with these settings, or nothing.
 QString settingsFault(const BillingSettings& settings);
 
+/// A question when the invoices would lack what the insurer needs to pay them, or nothing.
+QString invoiceGaps(const MonthlyBatch& batch, const Database& database);
+
 /// Warnings about what must be mended before anything can be written.
 QStringList obstaclesOf(const MonthlyBatch& batch, const Database& database);
 

@@ -285,6 +285,9 @@ bool MonthlyRun::write()
 {
     readOtherCare(batch_, lock_.database());
     readEarlierBills(batch_, lock_.database());
+    if (const QString gaps = invoiceGaps(batch_, lock_.database());
+        !gaps.isEmpty() && !msg::lokcanc(gaps, true, kTitle))
+        return warned("Vytváření dávky bude přerušeno!", kTitle);
     output_.emplace(lock_);
     // A run that fails as it writes leaves no trace, its log included.
     const bool written = writeUnlessObstructed(

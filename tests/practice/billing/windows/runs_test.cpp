@@ -223,6 +223,7 @@ TEST_F(Runs, TheCapitationRecapShowsWhatTheInvoicesBill)
     const QString recap = ui.text("Předpokládaná kapitační platba:");
     ui.answer("Rekapitulace registrovaných pojištěnců");
     ui.press("OK");
+    ui.answer("V Číselníku pojišťoven chybí adresa pojišťovny 201.");
     ui.answer("úspěšně vytvořeny");
 
     // 3.11 x 60 and 2.54 x 60, each rounded as its invoice rounds it.
@@ -231,6 +232,40 @@ TEST_F(Runs, TheCapitationRecapShowsWhatTheInvoicesBill)
         billed += row[DAVKY::kapcena];
     EXPECT_EQ(billed, 339);
     EXPECT_EQ(recap, "339,00");
+
+    // The invoice names the figure as the recapitulation does, and the insurer with its address.
+    open("Davky");
+    ui.choose("zibgrd1", "111");
+    ui.page("Karta");
+    ui.press("cmdFaktur");
+    EXPECT_THAT(print(), testing::AllOf(HasText("Kapitační platba (jednicových pojištěnců podle indexů období 3,11)"),
+                                        HasText("Pojišťovací 111\n130 00 Praha 3")));
+}
+
+TEST_F(Runs, InvoicesWithoutABankAccountOrAnInsurersAddressAreSaidOfBeforeTheRun)
+{
+    uconfig.cZibFakBankUcet.set("");
+    station.db().update(station.db().find(POJISTOV::kod, "211")->set(POJISTOV::adr1, "").set(POJISTOV::adr2, ""));
+    addBillable(account(2));
+    addBillable(account(4, "211"));
+    startBatch();
+    confirmBatch();
+    EXPECT_THAT(
+        ui.windowText(),
+        HasText(
+            "Faktury nebudou úplné:\n\nV osobní konfiguraci lékaře není zadán bankovní účet nebo kód banky, na který "
+            "mají pojišťovny platit.\nV Číselníku pojišťoven chybí adresa pojišťovny 211.\n\nPřejete si přesto "
+            "pokračovat?"));
+    ui.picture("davka-neuplne-faktury");
+    ui.answer("Faktury nebudou úplné", "Storno");
+    ui.answer("Vytváření dávky bude přerušeno!");
+    EXPECT_EQ(openAccounts(), 2);
+    EXPECT_FALSE(QDir(folder / "SPRAVCE").exists());
+
+    uconfig.cZibFakBankUcet.set("19-123457");
+    station.db().update(station.db().find(POJISTOV::kod, "211")->set(POJISTOV::adr2, "Praha 3"));
+    billMonth();
+    EXPECT_EQ(openAccounts(), 0);
 }
 
 TEST_F(Runs, ACorrectiveDentalBatchLeavesTheProposalsAlone)
