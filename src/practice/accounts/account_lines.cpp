@@ -157,6 +157,7 @@ void Accounts::addLines(Account& account, const std::vector<Record>& lines, QDat
                   .set(UCTYVYK::vkod, kHandingOver)
                   .set(UCTYVYK::vpoc, 1));
     resum(account);
+    checkLineDates(account).orThrow();
     database_.update(account);
 }
 

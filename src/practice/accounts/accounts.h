@@ -94,6 +94,8 @@ public:
     Status checkHeader(const Account& account) const;
     /// Stores the fields that were set in `account` since it was read.
     Status changeHeader(const Account& account);
+    /// Refuses a header dated in an earlier month than one of its stored lines, which no batch could take whole.
+    Status checkLineDates(const Account& account) const;
     /// Removes an open account with its lines.
     Status remove(const Account& account);
 

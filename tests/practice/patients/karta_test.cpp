@@ -274,7 +274,7 @@ TEST_F(PatientCard, OpensEditsAndDeletesAnAccountByHand)
     addPatient();
     openAccountsOf("nov");
     ui.press("Nový účet...");
-    ui.enter("hdat", "10.3.2025");
+    ui.enter("hdat", "1.4.2025");
     ui.press("OK");
     send("09543");
     writeFromTheCount();
@@ -282,7 +282,7 @@ TEST_F(PatientCard, OpensEditsAndDeletesAnAccountByHand)
     ui.enter("hpoj", "201");
     ui.press("OK");
     const Account account = accounts.find("0000002").value();
-    EXPECT_EQ(account[UCTY::hdat], QDate(2025, 3, 10));
+    EXPECT_EQ(account[UCTY::hdat], QDate(2025, 4, 1));
     EXPECT_EQ(account[UCTY::hcelkem], 200);
 
     ui.press("Vymazat účet");
