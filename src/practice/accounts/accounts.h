@@ -1,5 +1,6 @@
 #pragma once
 
+#include "practice/accounts/lifetimes.h"
 #include "practice/accounts/tariff.h"
 #include "tables/karta.h"
 #include "tables/ucty.h"
@@ -89,6 +90,8 @@ public:
     Result<Account> write(const Account& account, const DrugEntry& entry);
     Status remove(const RecordOf<UCTYVYK>& line);
     Status remove(const RecordOf<UCTYLEKY>& line);
+    /// Whether the entry repeats its procedure for the account's patient beyond the limit of the code.
+    std::optional<LifetimeBreach> lifetimeBreach(const Account& account, const ProcedureEntry& entry) const;
 
     /// The first thing wrong in the fields of a header that a user can edit.
     Status checkHeader(const Account& account) const;

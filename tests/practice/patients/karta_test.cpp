@@ -203,6 +203,25 @@ TEST_F(PatientCard, CorrectsAndDeletesLinesAndWritesDrugs)
     EXPECT_EQ(db.rows<UCTY>().count(), 1);
 }
 
+TEST_F(PatientCard, ARepeatBeyondTheCodesLifetimeIsWrittenWithAWarning)
+{
+    station.add(RecordOf<VYKONY>()
+                    .set(VYKONY::kod, "00949")
+                    .set(VYKONY::bod, 300)
+                    .set(VYKONY::zivotkra, 1)
+                    .set(VYKONY::zivot, 12));
+    addPatient();
+    openAccountsOf("nov");
+    send("00949");
+    writeFromTheCount();
+    send("00949");
+    writeFromTheCount();
+    ui.answer("Výkon 00949 ze dne " + today.toString("dd.MM.yyyy") +
+              " překračuje životnost kódu 1 krát za 12 měs. Pacient jej už má: " + today.toString("dd.MM.yyyy") +
+              " na účtu 0000002.");
+    EXPECT_EQ(db.matching(UCTYVYK::vkod, "00949").count(), 2);
+}
+
 TEST_F(PatientCard, EscLeavesALineWhoseDateIsInvalid)
 {
     addAccount(addPatient());

@@ -6,8 +6,10 @@
 #include "practice/billing/windows/windows_test.h"
 #include "tables/davky.h"
 #include "tables/doprava.h"
+#include "tables/karta.h"
 #include "tables/pojistov.h"
 #include "tables/ravarodi.h"
+#include "tables/vykony.h"
 
 #include <QDir>
 
@@ -316,6 +318,31 @@ TEST_F(Runs, TheCheckOnlyRunChangesNothing)
     ui.answer("Všechny účty jsou v pořádku.");
     ui.answer("Rekapitulace ambulantních účtů");
     EXPECT_EQ(openAccounts(), 2);
+}
+
+TEST_F(Runs, TheCheckListsTheRepeatsBeyondACodesLifetimeAndStopsNothing)
+{
+    station.add(RecordOf<VYKONY>().set(VYKONY::kod, "00946").set(VYKONY::zivotkra, 2).set(VYKONY::zivot, 12));
+    const int patient = station.add(card("Novák Jan", "111"))[KARTA::id];
+    for (const int number : {2, 4}) {
+        station.add(account(number).set(UCTY::id_hlava, patient));
+        for (const QDate day : {kDay.addDays(-1), kDay})
+            station.add(
+                procedure(number).set(UCTYVYK::id_hlava, patient).set(UCTYVYK::vkod, "00946").set(UCTYVYK::vdat, day));
+    }
+    // An earlier batch's line counts as well.
+    station.db().update(station.db().find(UCTY::hciv, "0000002")->set(UCTY::hukl, "X"));
+    station.db().matching(UCTYVYK::hciv, "0000002").set(UCTYVYK::vukl, "X");
+    run("kontrol1");
+    ui.press("OK");
+    const QString protocol = print();
+    // The line of the open account, and the fewest most recent lines before it that it is one too many for.
+    EXPECT_THAT(protocol,
+                testing::AllOf(HasText("0000004 Novák Jan 111 Životnost kódu 00946 (2 krát za 12 měs) překročena "
+                                       "10.03.2025,\ndříve 09.03.2025 (0000004), 10.03.2025 (0000002)"),
+                               HasText("Počet chyb: 1")));
+    ui.answer("Počet výkonů, které překračují životnost kódu: 1.");
+    ui.answer("Rekapitulace ambulantních účtů");
 }
 
 TEST_F(Runs, RegistrationFormsOfOneInsurer)
