@@ -52,7 +52,8 @@ public:
     {
     }
 
-    void davkamix();
+    /// False when an earlier run of the period billed all there was.
+    bool davkamix();
 
 private:
     BatchFile fileOfAccounts(bool eu) const;
@@ -76,7 +77,7 @@ private:
     std::vector<Record> batchRows_;
 };
 
-void InsurerWriter::davkamix()
+bool InsurerWriter::davkamix()
 {
     BatchFile file = fileOfAccounts(false);
     davkanp(file, batch_.irregularCare, insurer_);
@@ -102,7 +103,7 @@ void InsurerWriter::davkamix()
     // An insurer that an earlier run of the period billed all there was gets no empty invoice.
     if (skipped > 0 && file.bytes().isEmpty() && !accounts_.hasEu(code_) && agreed.flatRate == 0 &&
         agreed.capitation == 0 && agreed.maximum == 0)
-        return;
+        return false;
     const BatchPeriod& period = batch_.options.period;
     row_.set(DAVKY::mes, period.cDavMes()).set(DAVKY::rok, period.cDavRok()).set(DAVKY::char_, period.cDavChar());
     row_.set(DAVKY::poj, code_).set(DAVKY::icz, settings_.icz).set(DAVKY::lekar, settings_.doctor);
@@ -111,6 +112,7 @@ void InsurerWriter::davkamix()
     record(file, agreed);
     davkaeu();
     output_.addRows(batchRows_, output_.addRow(row_));
+    return true;
 }
 
 BatchFile InsurerWriter::fileOfAccounts(bool eu) const
@@ -331,11 +333,17 @@ Status writeMonthlyBatch(const MonthlyBatch& batch, RunOutput& output, Feedback&
     const Database database = output.database();
     return output.produce([&] {
         const AccountsByAddressee accounts(batch.accounts);
+        int written = 0;
         for (int done = 0; const QString& code : codes) {
             feedback.showPass("Sestavuji dávku pro pojišťovnu: " + code, 0);
-            InsurerWriter(batch, accounts, code, database, output, feedback).davkamix();
+            written += int(InsurerWriter(batch, accounts, code, database, output, feedback).davkamix());
             feedback.showPass("Sestavuji dávku pro pojišťovnu: " + code, 100);
             feedback.showStep("Vytvářím soubor dávek. Čekejte...", ++done * 100 / int(codes.size()));
+        }
+        if (written == 0 && !codes.isEmpty()) {
+            throw Failure(0,
+                          QString("Za období %1/%2 již bylo vše vyúčtováno dřívější dávkou. Nová dávka se nevytváří.")
+                              .arg(batch.options.period.cDavMes(), batch.options.period.cDavRok()));
         }
     });
 }

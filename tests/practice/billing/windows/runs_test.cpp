@@ -242,6 +242,23 @@ TEST_F(Runs, TheCapitationRecapShowsWhatTheInvoicesBill)
     ui.press("cmdFaktur");
     EXPECT_THAT(print(), testing::AllOf(HasText("Kapitační platba (jednicových pojištěnců podle indexů období 3,11)"),
                                         HasText("Pojišťovací 111\n130 00 Praha 3")));
+    ui.closeWindow();
+
+    // The month again: its capitation is billed, and nothing else is left.
+    run("davka1");
+    ui.press("OK");
+    ui.check("chkAUAno", false);
+    ui.press("OK");
+    EXPECT_EQ(ui.text("Předpokládaná kapitační platba:"), "0,00");
+    ui.answer("Rekapitulace registrovaných pojištěnců");
+    ui.press("OK");
+    ui.answer("V Číselníku pojišťoven chybí adresa pojišťovny 201.");
+    ui.answer("Kapitační platba pojišťovně 111 za období 03/2025 již byla vyúčtována fakturou č. 0000000001.");
+    ui.answer("Kapitační platba pojišťovně 201 za období 03/2025 již byla vyúčtována fakturou č. 0000000002.");
+    ui.answer("Za období 03/2025 již bylo vše vyúčtováno dřívější dávkou. Nová dávka se nevytváří.");
+    ui.answer("Vytváření dávky bude přerušeno!");
+    EXPECT_EQ(station.db().rows<DAVKY>().count(), 2);
+    EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000002");
 }
 
 TEST_F(Runs, InvoicesWithoutABankAccountOrAnInsurersAddressAreSaidOfBeforeTheRun)
