@@ -80,7 +80,8 @@ void billMarch(Walk& walk)
 {
     walk.ui.menu("Dávky|Vytvoření dávky...");
     walk.confirm({"Vytvoření souboru dávek", "Obsah souboru dávek", "Dávka ambulantních účtů",
-                  "Rekapitulace ambulantních účtů", "Vytvoření faktur", "byly úspěšně vytvořeny"});
+                  "Rekapitulace ambulantních účtů", "Vytvoření faktur", "Faktury nebudou úplné",
+                  "byly úspěšně vytvořeny"});
     walk.leaveBatches();
 
     // The crowns bring the procedure 00974, their handing over, by themselves; the laboratory's with its label.

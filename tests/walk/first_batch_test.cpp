@@ -29,7 +29,8 @@ TEST(FirstBatch, IsWrittenByteForByte)
         walk.confirm({"Obsah souboru dávek", "Dávka ambulantních účtů"});
     };
     startBatch();
-    walk.confirm({"Rekapitulace ambulantních účtů", "Vytvoření faktur", "byly úspěšně vytvořeny"});
+    walk.confirm(
+        {"Rekapitulace ambulantních účtů", "Vytvoření faktur", "Faktury nebudou úplné", "byly úspěšně vytvořeny"});
     walk.leaveBatches();
     EXPECT_THAT(
         walk.batchFile("D_2025_03_P/KDAVKA.111"),

@@ -50,7 +50,8 @@ void billMarch(Walk& walk)
     // The weighed count has a label of its own, apart from the payment's.
     EXPECT_NE(walk.ui.text("Jednicových pojištěnců podle indexů období:"),
               walk.ui.text("Předpokládaná kapitační platba:"));
-    walk.confirm({"Rekapitulace registrovaných pojištěnců", "Vytvoření faktur", "byly úspěšně vytvořeny"});
+    walk.confirm({"Rekapitulace registrovaných pojištěnců", "Vytvoření faktur", "Faktury nebudou úplné",
+                  "byly úspěšně vytvořeny"});
     walk.leaveBatches();
 }
 

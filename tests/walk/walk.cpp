@@ -8,6 +8,8 @@
 #include "platform/core/text.h"
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
+#include "platform/os/paths.h"
+#include "practice/core/settings.h"
 #include "support/base/accidents.h"
 #include "support/print/report_text.h"
 #include "support/sample/code_list_files.h"
@@ -38,9 +40,10 @@ void leave(const QString& path, const QString& name)
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
 }
 
+/// Of the open practice.
 QString batchFolder()
 {
-    return documentsFolder() + "DAVKY/SPRAVCE/";
+    return withSlash(batchFolderPath()) + "SPRAVCE/";
 }
 
 } // namespace

@@ -121,6 +121,12 @@ Result<Account> Accounts::write(const Account& account, const DrugEntry& entry)
     });
 }
 
+std::optional<LifetimeBreach> Accounts::lifetimeBreach(const Account& account, const ProcedureEntry& entry) const
+{
+    return zepir::lifetimeBreach(database_, tariff_, account[UCTY::id_hlava], account[UCTY::hpoj], entry.vkod,
+                                 entry.vdat, entry.vpoc, entry.id);
+}
+
 /// Once a day, however many products are handed over, and without points.
 void Accounts::addHandingOver(const Account& account, QDate day) const
 {
@@ -157,6 +163,7 @@ void Accounts::addLines(Account& account, const std::vector<Record>& lines, QDat
                   .set(UCTYVYK::vkod, kHandingOver)
                   .set(UCTYVYK::vpoc, 1));
     resum(account);
+    checkLineDates(account).orThrow();
     database_.update(account);
 }
 

@@ -138,6 +138,7 @@ Result<Account> Accounts::change(Account account, const Change& work)
             database_.append(account);
         account = writable(account[UCTY::hciv]);
         work(account);
+        checkLineDates(account).orThrow();
         resum(account);
         database_.update(account);
     });
@@ -170,6 +171,22 @@ Status Accounts::checkHeader(const Account& account) const
     for (const auto field : kCompensations)
         ZEPIR_TRY(checkOptionalCode(database_, kCompensation, account[field]));
     return checkOptionalCode(database_, kSpecialty, account[UCTY::eodb]);
+}
+
+Status Accounts::checkLineDates(const Account& account) const
+{
+    const QDate day = account[UCTY::hdat];
+    if (!day.isValid())
+        return {};
+    QDate later;
+    for (const auto& line : database_.matching(UCTYVYK::hciv, account[UCTY::hciv]))
+        later = std::max(later, line[UCTYVYK::vdat]);
+    for (const auto& line : database_.matching(UCTYLEKY::hciv, account[UCTY::hciv]))
+        later = std::max(later, line[UCTYLEKY::ldat]);
+    if (!later.isValid() || later <= lastOfMonth(day))
+        return {};
+    return Error{0, QString("Účet s datem %1 nemůže mít řádek z pozdějšího měsíce (%2). Opravte datum účtu nebo řádku.")
+                        .arg(day.toString("dd.MM.yyyy"), later.toString("dd.MM.yyyy"))};
 }
 
 Status Accounts::changeHeader(const Account& account)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "practice/accounts/lifetimes.h"
 #include "practice/accounts/tariff.h"
 #include "tables/karta.h"
 #include "tables/ucty.h"
@@ -89,11 +90,15 @@ public:
     Result<Account> write(const Account& account, const DrugEntry& entry);
     Status remove(const RecordOf<UCTYVYK>& line);
     Status remove(const RecordOf<UCTYLEKY>& line);
+    /// Whether the entry repeats its procedure for the account's patient beyond the limit of the code.
+    std::optional<LifetimeBreach> lifetimeBreach(const Account& account, const ProcedureEntry& entry) const;
 
     /// The first thing wrong in the fields of a header that a user can edit.
     Status checkHeader(const Account& account) const;
     /// Stores the fields that were set in `account` since it was read.
     Status changeHeader(const Account& account);
+    /// Refuses a header dated in an earlier month than one of its stored lines, which no batch could take whole.
+    Status checkLineDates(const Account& account) const;
     /// Removes an open account with its lines.
     Status remove(const Account& account);
 

@@ -106,6 +106,7 @@ void frmUcty::faze3_save()
         Account account = ucty_.record();
         accounts_.followHeader(account, *stored);
         accounts_.resum(account);
+        ZEPIR_TRY(accounts_.checkLineDates(account));
         ucty_.update(account);
         return {};
     });

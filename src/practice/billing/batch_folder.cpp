@@ -4,6 +4,7 @@
 #include "platform/os/paths.h"
 #include "practice/billing/format/record_layout.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +32,11 @@ Error cannotCreate(const QString& path)
 QString asideName(const QString& path)
 {
     return folderOf(path) + ".~" + QString::number(QRandomGenerator::system()->generate64(), 36) + ".tmp";
+}
+
+QString digestOf(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
 } // namespace
@@ -83,7 +89,7 @@ Status RunFiles::writeAside(const QString& journal, const QString& decision)
     QStringList lines{decision};
     for (File& file : files_) {
         file.aside = asideName(file.path);
-        lines << file.aside + '\t' + file.path;
+        lines << file.aside + '\t' + file.path + '\t' + digestOf(file.bytes);
     }
     settled_ = false;
     journal_ = journal;
@@ -102,27 +108,64 @@ Status RunFiles::writeAside(const QString& journal, const QString& decision)
 
 Status RunFiles::giveNames()
 {
-    settled_ = true;
     QStringList folders;
-    for (const File& file : files_) {
-        ZEPIR_TRY(renameFile(file.aside, resolvePath(file.path)));
+    for (File& file : files_) {
+        // Each run has a folder of its own, so a name that is taken belongs to someone else.
+        const QString target = resolvePath(file.path);
+        Status renamed = nameTaken(target) ? cannotCreate(file.path) : renameFile(file.aside, target);
+        if (!renamed) {
+            const bool erased = eraseAll();
+            QString text = renamed.error().text +
+                           "\n\nDávka nebyla zaznamenána a žádný účet nebyl uzavřen. Odstraňte příčinu chyby a spusťte "
+                           "vytvoření dávky znovu.";
+            if (!erased)
+                text += "\n\nNěkteré soubory této dávky se nepodařilo vymazat; vymažou se při příštím spuštění dávky.";
+            return Error{renamed.error().number, text};
+        }
+        file.named = true;
         folders << folderOf(file.path);
     }
     folders.removeDuplicates();
+    // The names must outlast a power cut before any row points at them.
     for (const QString& folder : folders)
         (void)syncFolder(folder, Depth::Entries);
-    return journal_.isEmpty() ? Status() : eraseFile(journal_);
+    return {};
+}
+
+void RunFiles::finish()
+{
+    settled_ = true;
+    // A journal left behind is erased by the next run, which finds the rows stored.
+    if (!journal_.isEmpty())
+        (void)eraseFile(journal_);
 }
 
 void RunFiles::discard()
 {
+    (void)eraseAll();
+}
+
+bool RunFiles::eraseAll()
+{
     settled_ = true;
-    for (const File& file : files_) {
-        if (!file.aside.isEmpty())
-            QFile::remove(file.aside);
+    bool erased = true;
+    QStringList folders;
+    for (File& file : files_) {
+        if (file.aside.isEmpty())
+            continue;
+        const bool gone = bool(eraseFile(file.named ? resolvePath(file.path) : file.aside));
+        erased = erased && gone;
+        if (file.named)
+            folders << folderOf(file.path);
+        file.named = file.named && !gone;
     }
-    if (!journal_.isEmpty())
-        QFile::remove(journal_);
+    folders.removeDuplicates();
+    for (const QString& folder : folders)
+        (void)syncFolder(folder, Depth::Entries);
+    // Without the journal no later run would find what is left.
+    if (erased && !journal_.isEmpty())
+        erased = bool(eraseFile(journal_));
+    return erased;
 }
 
 Status settleRun(const QString& journal, const std::function<bool(const QString& decision)>& stored)
@@ -136,15 +179,19 @@ Status settleRun(const QString& journal, const std::function<bool(const QString&
     QStringList folders;
     for (const QString& line : lines) {
         const QString aside = line.section('\t', 0, 0);
-        const QString path = line.section('\t', 1);
-        if (aside.isEmpty() || !QFileInfo(aside).isFile())
+        const QString path = resolvePath(line.section('\t', 1, 1));
+        const QString digest = line.section('\t', 2, 2);
+        if (aside.isEmpty())
             continue;
-        if (done) {
-            ZEPIR_TRY(renameFile(aside, resolvePath(path)));
-            folders << folderOf(path);
-        } else {
-            QFile::remove(aside);
+        if (done && QFileInfo(aside).isFile()) {
+            ZEPIR_TRY(renameFile(aside, path));
+        } else if (!done) {
+            ZEPIR_TRY(eraseFile(aside));
+            // Only what this run wrote: the digest tells it from anything that took the name later.
+            if (!digest.isEmpty() && QFileInfo(path).isFile() && digestOf(readFile(path).valueOr({})) == digest)
+                ZEPIR_TRY(eraseFile(path));
         }
+        folders << folderOf(path);
     }
     folders.removeDuplicates();
     for (const QString& folder : folders)

@@ -19,27 +19,28 @@ Result<QString> periodFolder(const BillingSettings& settings, FolderKind kind, c
 QString kdavkaName(const QString& insurer);
 QString fdavkaName(const QString& insurer);
 
-/// The files of one run. Each is written beside its target under a name of its own, and takes its real name only once
-/// the run's rows are stored, so the folder and the overview never disagree: a journal lists the files meanwhile, and
-/// `settleRun` finishes or undoes a run that was cut off.
+/// The files of one run. Each is written beside its target under a name of its own and takes its real name before the
+/// run's rows are stored, so that no row ever points at a file that is not there: a journal lists the files meanwhile,
+/// and `settleRun` finishes or undoes a run that was cut off.
 class RunFiles {
 public:
     RunFiles() = default;
     RunFiles(const RunFiles&) = delete;
     RunFiles& operator=(const RunFiles&) = delete;
-    /// Erases what was written aside and neither named nor stored.
+    /// Erases what was written and not stored.
     ~RunFiles();
 
-    /// Returns the path to record. Without any bytes it is empty, and a file of an earlier run stays: it may be all
-    /// that is left to send of accounts already closed.
+    /// Returns the path to record. Without any bytes it is empty.
     QString add(const QString& folder, const QString& name, const QByteArray& bytes);
 
     /// Writes the journal and then every file aside. `decision` names what the run stores last: while it is not in
     /// the database, the run did not happen.
     Status writeAside(const QString& journal, const QString& decision);
-    /// Once the rows are stored. A failure leaves the rest to `settleRun`.
+    /// Before the rows are stored. A failure takes back the names already given, and says so.
     Status giveNames();
-    /// Once the rows have failed.
+    /// Once the rows are stored.
+    void finish();
+    /// Once the rows have failed: erases the files, named or not.
     void discard();
 
 private:
@@ -47,7 +48,11 @@ private:
         QString path;
         QByteArray bytes;
         QString aside = {};
+        bool named = false;
     };
+
+    /// Erases the journal too when all went.
+    bool eraseAll();
 
     std::vector<File> files_;
     QString journal_;
@@ -55,7 +60,7 @@ private:
 };
 
 /// Gives their names to the files of a run that was cut off after its rows were stored, and erases those of one cut
-/// off before; `stored` tells which by the run's decision. Without a journal there is nothing to do.
+/// off before, named or not; `stored` tells which by the run's decision. Without a journal there is nothing to do.
 Status settleRun(const QString& journal, const std::function<bool(const QString& decision)>& stored);
 
 } // namespace zepir

@@ -1,8 +1,10 @@
 #include "practice/billing/checks.h"
 
 #include "platform/core/text.h"
+#include "practice/accounts/lifetimes.h"
 #include "practice/billing/billing_settings.h"
 #include "practice/billing/feedback.h"
+#include "practice/billing/format/documents.h"
 #include "practice/codelists/tooth_rules.h"
 #include "tables/jdg4.h"
 #include "tables/odborn.h"
@@ -252,6 +254,28 @@ std::vector<RecordOf<CHYBY>> kontrol2(const BilledAccounts& accounts, const Data
     return std::move(checker.errors);
 }
 
+std::vector<RecordOf<CHYBY>> lifetimeBreaches(const BilledAccounts& accounts, const Database& database)
+{
+    const Tariff tariff(database);
+    std::vector<RecordOf<CHYBY>> rows;
+    for (const BilledAccount& account : accounts) {
+        const RecordOf<UCTY>& head = account.head;
+        for (const auto& line : account.procedures) {
+            const auto breach =
+                lifetimeBreach(database, tariff, head[UCTY::id_hlava], head[UCTY::hpoj], line[UCTYVYK::vkod],
+                               line[UCTYVYK::vdat], line[UCTYVYK::vpoc].toInt(), line[UCTYVYK::id]);
+            if (breach) {
+                rows.push_back(RecordOf<CHYBY>()
+                                   .set(CHYBY::ucet, head[UCTY::hciv])
+                                   .set(CHYBY::jmeno, head[UCTY::hjmeno])
+                                   .set(CHYBY::pojistovna, head[UCTY::hpoj])
+                                   .set(CHYBY::text, breach->brief().left(120)));
+            }
+        }
+    }
+    return rows;
+}
+
 AccountTotals prepocen(BilledAccounts& accounts, Feedback& feedback)
 {
     const QString text = "Probíhá přepočet cen účtů. Čekejte...";
@@ -274,6 +298,7 @@ AccountTotals prepocen(BilledAccounts& accounts, Feedback& feedback)
         }
         totals.sums += account.sums;
     });
+    totals.batches = AccountsByAddressee(accounts).batches();
     return totals;
 }
 

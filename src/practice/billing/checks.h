@@ -9,6 +9,7 @@ struct BillingSettings;
 
 /// What the recapitulation of the accounts shows.
 struct AccountTotals {
+    int batches = 0;
     int accounts = 0;
     int procedureLines = 0;
     int drugLines = 0;
@@ -17,6 +18,9 @@ struct AccountTotals {
 
 /// Drops the procedures that the capitation pays for, by their flag in the tariff and the account's specialty.
 void smazkap(BilledAccounts& accounts, const Database& codeLists, Feedback& feedback);
+
+/// The procedure lines that repeat their code for the patient beyond its limit, as rows of a protocol.
+std::vector<RecordOf<CHYBY>> lifetimeBreaches(const BilledAccounts& accounts, const Database& database);
 
 /// Drops the accounts that have no lines.
 void smazuct(BilledAccounts& accounts, Feedback& feedback);

@@ -1,6 +1,7 @@
 #include "practice/billing/monthly_batch.h"
 
 #include "platform/core/text.h"
+#include "practice/accounts/tariff.h"
 #include "practice/billing/davky_fields.h"
 #include "practice/billing/feedback.h"
 #include "practice/billing/format/documents.h"
@@ -34,7 +35,8 @@ Capitation capitationOf(const MonthlyBatch& batch, const QString& insurer, Decim
 {
     const BatchContents& contents = batch.options.contents;
     // A flat rate and a capitation never stand on one invoice.
-    if (!contents.lKapAno || batch.settings.dental || (contents.lPausAno && batch.settings.flatRates.contains(insurer)))
+    if (!contents.lKapAno || batch.settings.dental ||
+        (contents.lPausAno && batch.settings.flatRates.contains(insurer)) || batch.billed.capitation.contains(insurer))
         return {};
     const Decimal rate = batch.settings.capitationRate + bonus;
     return kapplat(batch.registered, insurer, contents.lDgKoef ? rate * batch.nDgKoef : rate, feedback);
@@ -50,13 +52,16 @@ public:
     {
     }
 
-    void davkamix();
+    /// False when an earlier run of the period billed all there was.
+    bool davkamix();
 
 private:
     BatchFile fileOfAccounts(bool eu) const;
     TransportRate transportRate() const;
     Capitation capitation() const;
     void davkaeu();
+    /// Says so when the payment is due and an earlier run billed it.
+    bool billedEarlier(bool due, const QMap<QString, QString>& billed, const QString& payment) const;
     void record(const BatchFile& file, const AgreedPayments& agreed);
     void addInvoice(const BatchFile& file, const AgreedPayments& agreed, const QString& folder);
 
@@ -72,17 +77,33 @@ private:
     std::vector<Record> batchRows_;
 };
 
-void InsurerWriter::davkamix()
+bool InsurerWriter::davkamix()
 {
     BatchFile file = fileOfAccounts(false);
     davkanp(file, batch_.irregularCare, insurer_);
     if (contents_.lDopAno)
         davkadop(file, batch_.trips, insurer_, transportRate());
 
+    const bool withCapitation =
+        contents_.lKapAno && !settings_.dental && !(contents_.lPausAno && settings_.flatRates.contains(code_));
+    // Each is said, so none may cut the others short.
+    const int skipped = int(billedEarlier(withCapitation, batch_.billed.capitation, "Kapitační platba")) +
+                        int(billedEarlier(contents_.lPausAno && settings_.flatRates.contains(code_),
+                                          batch_.billed.flatRate, "Paušální platba")) +
+                        int(billedEarlier(contents_.lMaxUhrAno && settings_.maximumPayments.contains(code_),
+                                          batch_.billed.maximum, "Maximální úhrada"));
     const Capitation paid = capitation();
-    const AgreedPayments agreed{.flatRate = contents_.lPausAno ? settings_.flatRates.value(code_) : 0,
-                                .capitation = paid.nKapCena,
-                                .maximum = contents_.lMaxUhrAno ? settings_.maximumPayments.value(code_) : 0};
+    const auto unlessBilled = [&](const QMap<QString, Decimal>& agreed, const QMap<QString, QString>& billed) {
+        return billed.contains(code_) ? Decimal(0) : agreed.value(code_);
+    };
+    const AgreedPayments agreed{
+        .flatRate = contents_.lPausAno ? unlessBilled(settings_.flatRates, batch_.billed.flatRate) : 0,
+        .capitation = paid.nKapCena,
+        .maximum = contents_.lMaxUhrAno ? unlessBilled(settings_.maximumPayments, batch_.billed.maximum) : 0};
+    // An insurer that an earlier run of the period billed all there was gets no empty invoice.
+    if (skipped > 0 && file.bytes().isEmpty() && !accounts_.hasEu(code_) && agreed.flatRate == 0 &&
+        agreed.capitation == 0 && agreed.maximum == 0)
+        return false;
     const BatchPeriod& period = batch_.options.period;
     row_.set(DAVKY::mes, period.cDavMes()).set(DAVKY::rok, period.cDavRok()).set(DAVKY::char_, period.cDavChar());
     row_.set(DAVKY::poj, code_).set(DAVKY::icz, settings_.icz).set(DAVKY::lekar, settings_.doctor);
@@ -91,6 +112,7 @@ void InsurerWriter::davkamix()
     record(file, agreed);
     davkaeu();
     output_.addRows(batchRows_, output_.addRow(row_));
+    return true;
 }
 
 BatchFile InsurerWriter::fileOfAccounts(bool eu) const
@@ -112,6 +134,19 @@ Capitation InsurerWriter::capitation() const
     return capitationOf(batch_, code_, settings_.capitationBonuses.value(code_), feedback_);
 }
 
+bool InsurerWriter::billedEarlier(bool due, const QMap<QString, QString>& billed, const QString& payment) const
+{
+    if (!due || !billed.contains(code_))
+        return false;
+    const QString invoice = billed.value(code_);
+    const BatchPeriod& period = batch_.options.period;
+    feedback_.warnUser(QString("%1 pojišťovně %2 za období %3/%4 již byla vyúčtována %5. Znovu se neúčtuje.")
+                           .arg(payment, code_, period.cDavMes(), period.cDavRok(),
+                                invoice.isEmpty() ? "dřívější dávkou" : "fakturou č. " + invoice),
+                       "Vytvoření dávky");
+    return true;
+}
+
 void InsurerWriter::davkaeu()
 {
     if (accounts_.hasEu(code_))
@@ -125,7 +160,7 @@ void InsurerWriter::record(const BatchFile& file, const AgreedPayments& agreed)
     const QString folder = periodFolder(settings_, to.eu ? FolderKind::Eu : FolderKind::National, to.period).orThrow();
     const CareSums sums = file.sums();
 
-    row_.set(fields.kdavka, output_.addFile(folder, kdavkaName(code_), file.bytes(), fields.kdavka, fields.odeslana));
+    row_.set(fields.kdavka, output_.addFile(folder, kdavkaName(code_), file.bytes()));
     row_.set(fields.pocdav, file.batches().size()).set(fields.sumpocdokl, file.documents());
     row_.set(fields.sumbody, sums.points).set(fields.sumcenbod, sums.priceOfPoints);
     row_.set(fields.summatkc, sums.material).set(fields.sumcena, sums.drugs);
@@ -158,8 +193,7 @@ void InsurerWriter::addInvoice(const BatchFile& file, const AgreedPayments& agre
     const Invoice invoice{number, settings_.workingDate, due, batch_.options.invoice, agreed};
 
     const DavkyFields& fields = davkyFields(file.addressee().eu);
-    row_.set(fields.fdavka,
-             output_.addFile(folder, fdavkaName(code_), davkafak(file, invoice), fields.fdavka, fields.odeslana));
+    row_.set(fields.fdavka, output_.addFile(folder, fdavkaName(code_), davkafak(file, invoice)));
     row_.set(fields.fakdavobd, invoice.options.kind == InvoiceKind::ForBatches ? "D" : "O");
     row_.set(fields.fakcislo, number).set(fields.fakvystav, invoice.issued).set(fields.faksplat, due);
     output_.addRow(RecordOf<FAKTURY>()
@@ -186,6 +220,23 @@ Capitation expectedCapitation(const MonthlyBatch& batch)
         expected.nKapCena += paid.nKapCena;
     }
     return expected;
+}
+
+void readEarlierBills(MonthlyBatch& batch, const Database& database)
+{
+    const BatchPeriod& period = batch.options.period;
+    batch.billed = {};
+    for (const auto& row : database.matching(DAVKY::rok, period.cDavRok()).inStoredOrder()) {
+        if (row[DAVKY::mes] != period.cDavMes() || row[DAVKY::icz].trimmed() != batch.settings.icz.trimmed())
+            continue;
+        const QString insurer = row[DAVKY::poj].trimmed();
+        for (const auto& [field, billed] : {std::pair{DAVKY::kapcena, &batch.billed.capitation},
+                                            {DAVKY::pauscena, &batch.billed.flatRate},
+                                            {DAVKY::maxuhrada, &batch.billed.maximum}}) {
+            if (row[field] != 0 && !billed->contains(insurer))
+                billed->insert(insurer, row[DAVKY::fakcislo].trimmed());
+        }
+    }
 }
 
 void readOtherCare(MonthlyBatch& batch, const Database& database)
@@ -230,11 +281,49 @@ QString settingsFault(const BillingSettings& settings)
     return {};
 }
 
+QString invoiceGaps(const MonthlyBatch& batch, const Database& database)
+{
+    if (!batch.options.contents.lFakAno)
+        return {};
+    QStringList gaps;
+    if (isBlank(batch.settings.bankAccount) || isBlank(batch.settings.bankCode))
+        gaps << "V osobní konfiguraci lékaře není zadán bankovní účet nebo kód banky, na který mají pojišťovny platit.";
+    QStringList withoutAddress;
+    for (const QString& code : insurersOf(batch)) {
+        const auto insurer = database.find(POJISTOV::kod, code);
+        if (insurer && isBlank((*insurer)[POJISTOV::adr1]) && isBlank((*insurer)[POJISTOV::adr2]))
+            withoutAddress << code;
+    }
+    if (!withoutAddress.isEmpty())
+        gaps << "V Číselníku pojišťoven chybí adresa pojišťovny " + withoutAddress.join(", ") + ".";
+    if (gaps.isEmpty())
+        return {};
+    return "Faktury nebudou úplné:\n\n" + gaps.join("\n") + "\n\nPřejete si přesto pokračovat?";
+}
+
 QStringList obstaclesOf(const MonthlyBatch& batch, const Database& database)
 {
     QStringList warnings = unknownInsurers(database, insurersOf(batch));
     if (const QString fault = settingsFault(batch.settings); !fault.isEmpty())
         warnings << fault;
+    // Points at no rate would be billed for nothing, and the insurer pays what the invoice asks.
+    QMap<QString, Decimal> points;
+    for (const BilledAccount& account : batch.accounts) {
+        for (const auto& line : account.procedures) {
+            if (line[UCTYVYK::cenbod] == 0)
+                points[account.head[UCTY::hpoj]] += line[UCTYVYK::vbod];
+        }
+    }
+    const Tariff tariff(database);
+    for (const auto& [insurer, sum] : points.asKeyValueRange()) {
+        if (sum > 0 && tariff.pointRate(insurer) == Decimal()) {
+            warnings << QString(
+                            "Sazba za bod pojišťovny %1 je nulová, a %2 bodů jejích účtů by tak bylo vyúčtováno za "
+                            "0,00 Kč. Zadejte sazbu za bod v Číselníku pojišťoven nebo v osobní konfiguraci lékaře, "
+                            "přeceňte účty a spusťte vytvoření dávky znovu.")
+                            .arg(insurer, sum.toString());
+        }
+    }
     return warnings;
 }
 
@@ -242,13 +331,19 @@ Status writeMonthlyBatch(const MonthlyBatch& batch, RunOutput& output, Feedback&
 {
     const QStringList codes = insurersOf(batch);
     const Database database = output.database();
-    return output.produce(feedback, [&] {
+    return output.produce([&] {
         const AccountsByAddressee accounts(batch.accounts);
+        int written = 0;
         for (int done = 0; const QString& code : codes) {
             feedback.showPass("Sestavuji dávku pro pojišťovnu: " + code, 0);
-            InsurerWriter(batch, accounts, code, database, output, feedback).davkamix();
+            written += int(InsurerWriter(batch, accounts, code, database, output, feedback).davkamix());
             feedback.showPass("Sestavuji dávku pro pojišťovnu: " + code, 100);
             feedback.showStep("Vytvářím soubor dávek. Čekejte...", ++done * 100 / int(codes.size()));
+        }
+        if (written == 0 && !codes.isEmpty()) {
+            throw Failure(0,
+                          QString("Za období %1/%2 již bylo vše vyúčtováno dřívější dávkou. Nová dávka se nevytváří.")
+                              .arg(batch.options.period.cDavMes(), batch.options.period.cDavRok()));
         }
     });
 }

@@ -11,6 +11,12 @@ namespace zepir {
 class RunLock;
 class RunOutput;
 
+/// The invoices by which earlier runs of the period billed the agreed payments of an insurer: its code and the
+/// invoice's number, which is empty for a batch made without invoices.
+struct EarlierBills {
+    QMap<QString, QString> capitation, flatRate, maximum;
+};
+
 /// All that one run bills, once the user has confirmed it.
 struct MonthlyBatch {
     BatchOptions options;
@@ -20,7 +26,12 @@ struct MonthlyBatch {
     std::vector<RecordOf<DOLEVA>> trips = {};
     Register registered = {};
     Decimal nDgKoef = 1;
+    EarlierBills billed = {};
 };
+
+/// What the overview holds of the run's period and facility: a period's capitation, flat rate and maximum payment are
+/// billed once.
+void readEarlierBills(MonthlyBatch& batch, const Database& database);
 
 /// Reads the irregular care and the trips, as far as the options include them.
 void readOtherCare(MonthlyBatch& batch, const Database& database);
@@ -34,6 +45,9 @@ Capitation expectedCapitation(const MonthlyBatch& batch);
 
 /// Why no batch can be made with these settings, or nothing.
 QString settingsFault(const BillingSettings& settings);
+
+/// A question when the invoices would lack what the insurer needs to pay them, or nothing.
+QString invoiceGaps(const MonthlyBatch& batch, const Database& database);
 
 /// Warnings about what must be mended before anything can be written.
 QStringList obstaclesOf(const MonthlyBatch& batch, const Database& database);

@@ -42,8 +42,7 @@ void addInsurer(const RegistrationBatch& batch, const QString& insurer, const Pa
     RecordOf<REGPAC> row;
     row.set(REGPAC::mes, batch.period.cDavMes()).set(REGPAC::rok, batch.period.cDavRok());
     row.set(REGPAC::char_, batch.period.cDavChar()).set(REGPAC::poj, insurer).set(REGPAC::icz, batch.settings.icz);
-    row.set(REGPAC::kdavka,
-            output.addFile(folder, kdavkaName(insurer), file.bytes(), REGPAC::kdavka, REGPAC::odeslana));
+    row.set(REGPAC::kdavka, output.addFile(folder, kdavkaName(insurer), file.bytes()));
     row.set(REGPAC::poznamka, "Č.dokladu: " + document).set(REGPAC::pocdav, 1).set(REGPAC::sumpocdokl, 1);
     row.set(REGPAC::posldavka, file.batches().front().number).set(REGPAC::typdav, codeOf(BatchType::Registrations));
     row.set(REGPAC::datregod, batch.days.from).set(REGPAC::datregdo, batch.days.to);
@@ -86,7 +85,7 @@ Status writeRegistrationBatch(const RegistrationBatch& batch, const RunLock& loc
 {
     const QMap<QString, Patients> groups = byInsurer(batch.patients);
     RunOutput output(lock);
-    ZEPIR_TRY(output.produce(feedback, [&] {
+    ZEPIR_TRY(output.produce([&] {
         for (int done = 0; const auto& [insurer, patients] : groups.asKeyValueRange()) {
             addInsurer(batch, insurer, patients, output);
             feedback.showPass("Sestavuji dávku pro pojišťovnu: " + insurer, 100);

@@ -4,6 +4,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/config.h"
 #include "framework/context/uniq.h"
+#include "platform/core/text.h"
 #include "platform/os/paths.h"
 #include "platform/table/errors.h"
 #include "practice/accounts/document_numbers.h"
@@ -13,8 +14,11 @@
 #include "tables/davky.h"
 #include "tables/faktury.h"
 #include "tables/pojistov.h"
+#include "tables/regpac.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QSet>
 
 namespace zepir {
 namespace {
@@ -87,6 +91,38 @@ std::pair<QString, bool> RunOutput::nextInvoice()
     return {cFakCislo_, free.has_value()};
 }
 
+QString RunOutput::addFile(const QString& folder, const QString& name, const QByteArray& bytes)
+{
+    return bytes.isEmpty() ? QString() : files_.add(freeFolder(folder), name, bytes);
+}
+
+QString RunOutput::freeFolder(const QString& folder)
+{
+    if (const auto known = folders_.constFind(folder); known != folders_.cend())
+        return *known;
+    // The folders that the overviews point into, also those whose files were since moved away.
+    QSet<QString> recorded;
+    const auto note = [&](const QString& path) {
+        if (!isBlank(path))
+            recorded << QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(path)).absolutePath());
+    };
+    for (const auto& row : database_.rows<DAVKY>()) {
+        for (const auto& field : {DAVKY::kdavka, DAVKY::fdavka, DAVKY::kdavka_eu, DAVKY::fdavka_eu})
+            note(row[field]);
+    }
+    for (const auto& row : database_.rows<REGPAC>())
+        note(row[REGPAC::kdavka]);
+    const auto isFree = [&](const QString& candidate) {
+        const QString resolved = resolvePath(candidate);
+        return !recorded.contains(QDir::cleanPath(QFileInfo(resolved).absoluteFilePath())) &&
+               QDir(resolved).entryList({"KDAVKA.*", "FDAVKA.*"}, QDir::Files | QDir::Hidden).isEmpty();
+    };
+    QString free = withoutSlash(folder);
+    for (int next = 2; !isFree(free); ++next)
+        free = withoutSlash(folder) + '_' + QString::number(next);
+    return folders_[folder] = free;
+}
+
 int RunOutput::addRow(Record row)
 {
     rows_.push_back({std::move(row), 0});
@@ -119,20 +155,6 @@ void RunOutput::drawIds()
         decision_ = rows_.front().row.definition().name + ' ' + QString::number(ids.front());
 }
 
-bool RunOutput::mayReplaceUnsent(Feedback& feedback) const
-{
-    // Whole paths for all the insurers would not fit the screen.
-    QStringList names;
-    for (const QString& path : unsent_)
-        names << path.section(QDir::separator(), -2);
-    return names.isEmpty() ||
-           feedback.askUser("Tyto soubory dřívější dávky za stejné období ještě nebyly předány pojišťovně:\n\n" +
-                                names.join(", ") +
-                                "\n\nPřepsáním se jejich obsah ztratí. Chcete-li je zachovat, zvolte Ne, předejte je "
-                                "pojišťovně a spusťte dávku znovu.\n\nPřejete si je přepsat?",
-                            "Vytvoření dávky");
-}
-
 Status RunOutput::saveCounters() const
 {
     const auto save = [this]() -> Status {
@@ -145,16 +167,13 @@ Status RunOutput::saveCounters() const
     return oApp.oZumpa->database().transact([&] { save().orThrow(); });
 }
 
-Status RunOutput::produce(Feedback& feedback, const std::function<void()>& compose)
+Status RunOutput::produce(const std::function<void()>& compose)
 {
     const Status composed = attempt([&] {
         compose();
         drawIds();
         return Status();
     });
-    // The batch and invoice numbers have not left this object yet, so a refusal leaves no gap in them.
-    if (composed && !mayReplaceUnsent(feedback))
-        return Error{};
     const Status counted = saveCounters();
     ZEPIR_TRY(composed);
     ZEPIR_TRY(counted);
@@ -163,6 +182,7 @@ Status RunOutput::produce(Feedback& feedback, const std::function<void()>& compo
 
 Status RunOutput::store(const std::function<void()>& alsoStored)
 {
+    ZEPIR_TRY(files_.giveNames());
     const Status stored = database_.transactLarge([&] {
         for (const auto& [row, head] : rows_)
             database_.append(row);
@@ -173,7 +193,8 @@ Status RunOutput::store(const std::function<void()>& alsoStored)
         files_.discard();
         return notStored(stored.error());
     }
-    return files_.giveNames();
+    files_.finish();
+    return {};
 }
 
 QStringList unknownInsurers(const Database& database, const QStringList& codes)

@@ -25,9 +25,9 @@ private:
 };
 
 /// Collects all that a run produces, and lets it out in an order that is safe to interrupt anywhere: first the
-/// counters, then the files aside, then in one transaction the rows that point to them with whatever the run closes,
-/// and last the files' names. A run cut off before the commit leaves nothing; one cut off after it is finished by the
-/// next `RunLock::take`.
+/// counters, then the files aside, then their names, and last in one transaction the rows that point to them with
+/// whatever the run closes. A run cut off before the commit leaves nothing once the next `RunLock::take` has erased
+/// its files; one cut off after it has all its files in place.
 class RunOutput final : public Numbering {
 public:
     explicit RunOutput(const RunLock& lock);
@@ -41,36 +41,24 @@ public:
     /// When all are taken, the last one again, and false.
     std::pair<QString, bool> nextInvoice();
 
-    /// Adds a file, and returns the path for the field `recordedIn` of its row in an overview. `handedOver` is the
-    /// day on which such a row's files went to the insurer.
-    template <typename Table>
-    QString addFile(const QString& folder, const QString& name, const QByteArray& bytes,
-                    Field<Table, QString> recordedIn, Field<Table, QDate> handedOver)
-    {
-        const QString path = files_.add(folder, name, bytes);
-        if (path.isEmpty() || !fileExists(path))
-            return path;
-        // What is there now is the work of the last run that recorded it.
-        const auto earlier = database_.matching(recordedIn, path).inStoredOrder().last();
-        if (earlier && (*earlier)[handedOver].isNull())
-            unsent_ << path;
-        return path;
-    }
+    /// Adds a file for a period's folder, and returns the path for its row in an overview. A batch once written is
+    /// never written over: when the folder holds batch files already, or an overview points into it, the run's files
+    /// go to the first free folder of the same name with "_2", "_3" ... after it.
+    QString addFile(const QString& folder, const QString& name, const QByteArray& bytes);
     /// Returns what stands for the row's id in `addRows`; the ids are drawn when all rows are there.
     int addRow(Record row);
     /// The lines of a header row, whose `id_hlava` `head` stands for.
     void addRows(std::vector<Record> rows, int head);
 
     /// Runs `compose`, which fills this object, and writes the files aside. Drawn numbers are spent even when it
-    /// fails. Files not yet handed over are replaced only with the user's leave; his refusal is an error without a
-    /// text.
-    Status produce(Feedback& feedback, const std::function<void()>& compose);
-    /// Stores the rows, and in the same transaction what `alsoStored` writes; then the files take their names. After
-    /// a failure of the transaction nothing of the run is left.
+    /// fails.
+    Status produce(const std::function<void()>& compose);
+    /// Gives the files their names, then stores the rows, and in the same transaction what `alsoStored` writes. After
+    /// a failure nothing of the run is left: no file, no row, nothing closed.
     Status store(const std::function<void()>& alsoStored = {});
 
 private:
-    bool mayReplaceUnsent(Feedback& feedback) const;
+    QString freeFolder(const QString& folder);
     void drawIds();
     Status saveCounters() const;
 
@@ -79,7 +67,7 @@ private:
     QString cFakCislo_;
     QStringList issuedInvoices_;
     RunFiles files_;
-    QStringList unsent_;
+    QMap<QString, QString> folders_; ///< the free folder for each period's folder
     struct Row {
         Record row;
         int head; ///< 1 + the position of the header row, or 0

@@ -42,10 +42,11 @@ QDate FConfigKeys::today()
     return Clock::today();
 }
 
-// Not every system has drive letters, and the user's documents are always writable.
+// Inside the practice's own folder, as a relative folder resolves there: practices that shared one folder wrote their
+// batches under one another's names.
 QString FConfigKeys::batchFolder()
 {
-    return QDir::toNativeSeparators(documentsFolder() + "DAVKY/");
+    return QDir::toNativeSeparators("DAVKY/");
 }
 
 QString UConfigKeys::covidRequestPage()

@@ -1,5 +1,6 @@
 #include "practice/patients/line_panes.h"
 
+#include "framework/context/msg.h"
 #include "platform/core/text.h"
 #include "practice/accounts/account_views.h"
 #include "practice/core/practice_type.h"
@@ -27,7 +28,15 @@ public:
 private:
     void clearEntry(QDate day) override { entry_ = {.vdat = day}; }
     void takeLine(const Record& line) override { entry_ = ProcedureEntry::of(RecordOf<UCTYVYK>(line)); }
-    Result<Account> write(const Account& account) override { return accounts_.service().write(account, entry_); }
+    Result<Account> write(const Account& account) override
+    {
+        // Weighed before the line is stored, and said once it is: the doctor may have his reasons.
+        const auto breach = accounts_.service().lifetimeBreach(account, entry_);
+        Result<Account> written = accounts_.service().write(account, entry_);
+        if (written && breach)
+            msg::vystraha(breach->message(), "Životnost kódu");
+        return written;
+    }
     Status remove(const Record& line) override { return accounts_.service().remove(RecordOf<UCTYVYK>(line)); }
 
     QString entryName() const override

@@ -87,6 +87,38 @@ TEST(Reimbursement, FollowsTheCodeOfTheLine)
         EXPECT_EQ(reimbursementOf(device, ItemList::Szm, code), paid);
 }
 
+TEST_F(AccountService, AHeaderIsNeverStoredBeforeTheMonthOfItsLines)
+{
+    const QDate december(2026, 12, 28);
+    const QDate january(2027, 1, 1);
+    const QString refused = "Účet s datem 28.12.2026 nemůže mít řádek z pozdějšího měsíce (01.01.2027).";
+    Account account = addAccount(addPatient(), january);
+
+    EXPECT_THAT(accounts.changeHeader(Account(account).set(UCTY::hdat, december)).error().text, HasText(refused));
+    EXPECT_EQ(stored(account)[UCTY::hdat], january);
+    // Any day of the month is the month's.
+    ASSERT_OK(accounts.changeHeader(Account(account).set(UCTY::hdat, QDate(2027, 1, 31))));
+
+    account = addAccount(addPatient("Nová Eva", "85-51-01/1233"), december);
+    ProcedureEntry late = ProcedureEntry::of(*db.matching(UCTYVYK::hciv, account[UCTY::hciv]).first());
+    late.vdat = january;
+    EXPECT_THAT(accounts.write(account, late).error().text, HasText(refused));
+    late.id = 0;
+    EXPECT_THAT(accounts.write(account, late).error().text, HasText(refused));
+    EXPECT_THAT(accounts.write(account, DrugEntry{0, january, "1", "0012345", 1}).error().text, HasText(refused));
+    EXPECT_THAT(db.transact([&] {
+                      Account taken = accounts.take(account);
+                      accounts.addLines(taken,
+                                        {RecordOf<UCTYVYK>().set(UCTYVYK::vdat, january).set(UCTYVYK::vkod, "09543")});
+                  })
+                    .error()
+                    .text,
+                HasText(refused));
+    EXPECT_EQ(db.matching(UCTYVYK::vdat, january).count(), 1);
+    EXPECT_EQ(db.matching(UCTYLEKY::ldat, january).count(), 1);
+    ASSERT_OK(accounts.write(account, ProcedureEntry{0, QDate(2026, 12, 31), "09543"}));
+}
+
 TEST_F(AccountService, ChoosesTheWorkplaceByInsurerAndSpecialty)
 {
     auto insurer =

@@ -47,6 +47,17 @@ TEST_F(AccountWindows, AnEditedHeaderRepricesItsLines)
     ui.page("Léky");
 }
 
+TEST_F(AccountWindows, AHeaderDatedBeforeTheMonthOfItsLinesIsNotSaved)
+{
+    const Account account = addAccount(addPatient(), QDate(2025, 4, 5));
+    open("ucty");
+    edit();
+    ui.enter("hdat", "28.03.2025");
+    save();
+    ui.answer("Účet s datem 28.03.2025 nemůže mít řádek z pozdějšího měsíce (05.04.2025).");
+    EXPECT_EQ(stored(account)[UCTY::hdat], QDate(2025, 4, 5));
+}
+
 TEST_F(AccountWindows, OnlyItsDoctorClosesAnAccountOrSeesItsTotal)
 {
     const Account account = addAccount(addPatient());

@@ -35,6 +35,7 @@ protected:
         batch.registered = readRegister(station.db(), options.scope, options.lastDay(), feedback);
         batch.nDgKoef = coefficient;
         readOtherCare(batch, station.db());
+        readEarlierBills(batch, station.db());
         return batch;
     }
 

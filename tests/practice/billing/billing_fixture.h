@@ -18,18 +18,27 @@ class BillingFixture : public testing::Test {
 protected:
     static inline const QDate kDay{2025, 3, 10};
 
-    BillingFixture()
+    BillingFixture() { prepare(folder.path()); }
+
+    /// Sets up the open practice to bill into `batchFolder`.
+    void prepare(const QString& batchFolder) const
     {
-        fconfig.cZibDavkyAdr.set(folder.path());
+        fconfig.cZibDavkyAdr.set(batchFolder);
         uconfig.cZibIcz.set("12345678");
         uconfig.cZibIcp.set("12345001");
         uconfig.cZibFakIco.set("87654321");
         uconfig.cZibFakBankKod.set("0100");
         uconfig.cZibFakBankUcet.set("19-123457");
         for (const auto& [code, name] :
-             {std::pair{"111", "Všeobecná zdravotní pojišťovna"}, {"211", "Pojišťovna vnitra"}})
-            station.add(
-                RecordOf<POJISTOV>().set(POJISTOV::kod, code).set(POJISTOV::naz, name).set(POJISTOV::bod, "1.10"_d));
+             {std::pair{"111", "Všeobecná zdravotní pojišťovna"}, {"211", "Pojišťovna vnitra"}}) {
+            station.add(RecordOf<POJISTOV>()
+                            .set(POJISTOV::kod, code)
+                            .set(POJISTOV::naz, name)
+                            .set(POJISTOV::bod, "1.10"_d)
+                            .set(POJISTOV::adr1, "Pojišťovací " + QString(code))
+                            .set(POJISTOV::psc, "130 00")
+                            .set(POJISTOV::adr2, "Praha 3"));
+        }
         station.add(RecordOf<JDG4>().set(JDG4::kod, "Z000"));
         station.add(RecordOf<ODBORN>().set(ODBORN::kod, "001"));
     }

@@ -1,6 +1,7 @@
 #include "practice/billing/batch_test.h"
 #include "practice/billing/birth_numbers.h"
 #include "practice/codelists/tooth_rules.h"
+#include "tables/davkyr.h"
 #include "tables/stomagdo.h"
 #include "tables/stomagvy.h"
 #include "tables/vykony.h"
@@ -170,6 +171,28 @@ TEST_F(Checks, EveryFaultGetsItsRowInTheOrderOfTheAccounts)
     const AccountTotals totals = prepocen(all, feedback);
     EXPECT_EQ(std::tuple(totals.accounts, totals.procedureLines, totals.drugLines), std::tuple(6, 4, 1));
     EXPECT_EQ(totals.sums.total(), "915.50"_d);
+}
+
+TEST_F(Checks, TheRecapitulationCountsTheBatchesThatTheRunWrites)
+{
+    // Two insurers, a voucher, a person insured in the EU, and an account with nothing to bill.
+    for (auto head : {account(2), account(4), account(6, "211"), account(8).set(UCTY::eico, "55555000"),
+                      account(10).set(UCTY::htyp, "4")})
+        addBillable(head.set(UCTY::eodb, head[UCTY::eico].isEmpty() ? "" : "002"));
+    station.add(account(12));
+    // A batch holds at most 999 documents, and an account with drugs is two.
+    ASSERT_OK(station.db().transact([&] {
+        for (int number = 100; number < 100 + 2 * 500; number += 2) {
+            station.db().append(account(number, "211").set(UCTY::id, number));
+            station.db().append(procedure(number).set(UCTYVYK::id, number));
+            station.db().append(drug(number).set(UCTYLEKY::id, number));
+        }
+    }));
+    BilledAccounts all = accounts();
+    // 111 ambulatory, on a voucher and from the EU; 211 in two.
+    EXPECT_EQ(prepocen(all, feedback).batches, 5);
+    ASSERT_OK(bill());
+    EXPECT_EQ(station.db().rows<DAVKYR>().count(), 5);
 }
 
 TEST_F(Checks, TeethAreTestedOnlyInADentalPractice)

@@ -56,9 +56,9 @@ TEST_F(Safety, AFileThatCannotBeWrittenLeavesEarlierFilesWhole)
 {
     addAccounts(2, 1);
     folder.write("SPRAVCE/D_2025_03_P/KDAVKA.111", "earlier");
-    folder.write("SPRAVCE/D_2025_03_P/FDAVKA.211/in the way", "");
+    folder.write("SPRAVCE/D_2025_03_P_2/FDAVKA.211/in the way", "");
 
-    expectNothingBilled(bill(), "Nemohu vytvořit soubor " + folder / "SPRAVCE/D_2025_03_P/FDAVKA.211", 2);
+    expectNothingBilled(bill(), "Nemohu vytvořit soubor " + folder / "SPRAVCE/D_2025_03_P_2/FDAVKA.211", 2);
     EXPECT_EQ(filesWritten(), (QStringList{"KDAVKA.111", "in the way"}));
     EXPECT_EQ(file("KDAVKA.111"), "earlier");
     EXPECT_EQ(fconfig.nZibPoslDavka(), 3);
@@ -76,25 +76,30 @@ TEST_F(Safety, ARunWithoutCareForAnInsurerKeepsItsEarlierFile)
     EXPECT_EQ((*station.db().rows<DAVKY>().last())[DAVKY::kdavka], "");
 }
 
-TEST_F(Safety, ItAsksAboutJustThoseFilesThatWereNotHandedOver)
+TEST_F(Safety, NoRunWritesOverABatchFileOrIntoAFolderThatAnOverviewPointsInto)
 {
-    auto askedAbout = [&, number = 0]() mutable {
+    auto billed = [&, number = 0]() mutable {
         addBillable(account(number += 2));
-        addBillable(account(number += 2).set(UCTY::htyp, "4"));
-        feedback.questions.clear();
         bill().orThrow();
-        return feedback.questions.join("").section("\n\n", 1, 1);
+        const auto row = *station.db().rows<DAVKY>().last();
+        return QDir(folder.path()).relativeFilePath(QFileInfo(row[DAVKY::kdavka]).path());
     };
-    const auto handOverLast = [&](Field<DAVKY, QDate> day) {
-        station.db().update(station.db().rows<DAVKY>().last()->set(day, kDay));
-    };
+    EXPECT_EQ(billed(), "SPRAVCE/D_2025_03_P");
+    const QByteArray first = file("KDAVKA.111") + file("FDAVKA.111");
 
-    EXPECT_EQ(askedAbout(), "");
-    handOverLast(DAVKY::odeslana);
-    EXPECT_EQ(askedAbout(), "E_2025_03_P/KDAVKA.111, E_2025_03_P/FDAVKA.111");
-    handOverLast(DAVKY::odeslana);
-    handOverLast(DAVKY::odesla_eu);
-    EXPECT_EQ(askedAbout(), "");
+    // Unsent, handed over, another's, or gone from the folder that an overview still names.
+    EXPECT_EQ(billed(), "SPRAVCE/D_2025_03_P_2");
+    station.db().update(station.db().rows<DAVKY>().last()->set(DAVKY::odeslana, kDay));
+    EXPECT_EQ(billed(), "SPRAVCE/D_2025_03_P_3");
+    folder.write("SPRAVCE/D_2025_03_P_4/fdavka.211", "another's");
+    EXPECT_EQ(billed(), "SPRAVCE/D_2025_03_P_5");
+    for (const char* name : {"KDAVKA.111", "FDAVKA.111"})
+        ASSERT_OK(eraseFile(folder / "SPRAVCE/D_2025_03_P_5/" + name));
+    EXPECT_EQ(billed(), "SPRAVCE/D_2025_03_P_6");
+
+    EXPECT_EQ(file("KDAVKA.111") + file("FDAVKA.111"), first);
+    EXPECT_EQ(folder.read("SPRAVCE/D_2025_03_P_4/fdavka.211"), "another's");
+    EXPECT_EQ(feedback.questions, QStringList());
 }
 
 TEST_F(Safety, AFullDiskLeavesNoFile)
@@ -125,6 +130,7 @@ TEST_F(Safety, RowsThatCannotBeStoredLeaveTheAccountsOpen)
     addBillable(account(2));
     station.db().append(RecordOf<DAVKYR>().set(DAVKYR::id, oApp.oUniq->dejlastid("DAVKYR") + 1));
     expectNothingBilled(bill(), "Nepodařilo se uložit změny!", 1);
+    EXPECT_EQ(filesWritten(), QStringList());
 }
 
 TEST_F(Safety, NoUserNameLeadsOutOfTheBatchFolder)
@@ -193,7 +199,7 @@ TEST_F(Safety, WhatIsAddedDuringTheRunIsBilledByTheNext)
     }
     EXPECT_EQ(readKdavka(file("KDAVKA.111"))[0]["Body"], "400");
     ASSERT_OK(bill());
-    EXPECT_EQ(readKdavka(file("KDAVKA.111"))[0]["Body"], "207");
+    EXPECT_EQ(readKdavka(file("KDAVKA.111", "D_2025_03_P_2"))[0]["Body"], "207");
     EXPECT_EQ(openAccounts(), 0);
 }
 

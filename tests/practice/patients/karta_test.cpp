@@ -292,6 +292,25 @@ TEST_F(PatientCard, CorrectsAndDeletesLinesAndWritesDrugs)
     EXPECT_EQ(db.rows<UCTY>().count(), 1);
 }
 
+TEST_F(PatientCard, ARepeatBeyondTheCodesLifetimeIsWrittenWithAWarning)
+{
+    station.add(RecordOf<VYKONY>()
+                    .set(VYKONY::kod, "00949")
+                    .set(VYKONY::bod, 300)
+                    .set(VYKONY::zivotkra, 1)
+                    .set(VYKONY::zivot, 12));
+    addPatient();
+    openAccountsOf("nov");
+    send("00949");
+    writeFromTheCount();
+    send("00949");
+    writeFromTheCount();
+    ui.answer("Výkon 00949 ze dne " + today.toString("dd.MM.yyyy") +
+              " překračuje životnost kódu 1 krát za 12 měs. Pacient jej už má: " + today.toString("dd.MM.yyyy") +
+              " na účtu 0000002.");
+    EXPECT_EQ(db.matching(UCTYVYK::vkod, "00949").count(), 2);
+}
+
 TEST_F(PatientCard, EscLeavesALineWhoseDateIsInvalid)
 {
     addAccount(addPatient());
@@ -363,7 +382,7 @@ TEST_F(PatientCard, OpensEditsAndDeletesAnAccountByHand)
     addPatient();
     openAccountsOf("nov");
     ui.press("Nový účet...");
-    ui.enter("hdat", "10.3.2025");
+    ui.enter("hdat", "1.4.2025");
     ui.press("OK");
     send("09543");
     writeFromTheCount();
@@ -371,7 +390,7 @@ TEST_F(PatientCard, OpensEditsAndDeletesAnAccountByHand)
     ui.enter("hpoj", "201");
     ui.press("OK");
     const Account account = accounts.find("0000002").value();
-    EXPECT_EQ(account[UCTY::hdat], QDate(2025, 3, 10));
+    EXPECT_EQ(account[UCTY::hdat], QDate(2025, 4, 1));
     EXPECT_EQ(account[UCTY::hcelkem], 200);
 
     ui.press("Vymazat účet");

@@ -6,6 +6,7 @@
 #include "framework/config/zumpa.h"
 #include "framework/context/zurnal.h"
 #include "framework/sys/versions.h"
+#include "platform/os/files.h"
 #include "platform/os/folders.h"
 #include "platform/os/temp.h"
 #include "practice/core/app.h"
@@ -54,14 +55,14 @@ void Station::createDataSource() const
     openApplicationSettings().orThrow();
 }
 
-void Station::createPractice(const QString& type) const
+void Station::createPractice(const QString& type, int number) const
 {
-    oApp.iID = oApp.nFirma = 1;
-    oApp.cFirma = "Ordinace";
+    oApp.iID = oApp.nFirma = number;
+    oApp.cFirma = number == 1 ? "Ordinace" : "Ordinace " + QString::number(number);
     oApp.cAplikace = oApp.oMojeAplikace->cDatabaze1;
     oApp.cZepirType = type;
     oApp.cverzedat = currentDataVersion();
-    oApp.sys_datapath1 = dataSource() + "DATA1/";
+    oApp.sys_datapath1 = dataSource() + "DATA" + QString::number(number) + "/";
     oApp.sys_zib_user = oApp.sys_datapath1 + "ZIB_USER.DBF";
     for (const char* folder : {"BITMAPY", "ZALOHY", "DAVKY", "ODSUNUTO", "MEDIA", "DEKURZY", "ERECEPTY"})
         makeFolder(oApp.sys_datapath1 + folder).orThrow();
@@ -85,6 +86,26 @@ void Station::logInAs(const QString& login) const
     ulozuziv(*oApp.oZumpa, login);
     oApp.cUzivatel = login;
     openUserSettings().orThrow();
+}
+
+void Station::openPractice(int number, const QString& type) const
+{
+    oApp.oSession->uvolni_vsechny_forms();
+    oApp.database.reset();
+    closeFirmSettings().orThrow();
+    const QString folder = dataSource() + "DATA" + QString::number(number) + "/";
+    if (!fileExists(folder + "zepir.dbc")) {
+        createPractice(type, number);
+    } else {
+        oApp.iID = oApp.nFirma = number;
+        oApp.sys_datapath1 = folder;
+        oApp.sys_zib_user = folder + "ZIB_USER.DBF";
+        oApp.database = std::make_shared<Database>(Database::open(folder + "zepir.dbc").orThrow());
+        openFirmSettings().orThrow();
+        oApp.cFirma = number == 1 ? "Ordinace" : "Ordinace " + QString::number(number);
+    }
+    oApp.oZurnal = std::make_shared<zurnal>(oApp.sys_datapath1);
+    logInAs(kSpravce);
 }
 
 Database Station::otherStation() const

@@ -45,11 +45,14 @@ public:
 
     /// Goes on as another user, who is added when missing, with that user's stored settings and rights.
     void logInAs(const QString& login) const;
+    /// Goes on in practice `number` of the same data source (the first is 1), made when missing, with the
+    /// administrator logged in. Settings that were only set, not saved, are lost.
+    void openPractice(int number, const QString& type = "P") const;
 
 private:
     Record addRow(Record row) const;
     void createDataSource() const;
-    void createPractice(const QString& type) const;
+    void createPractice(const QString& type, int number = 1) const;
 
     TempFolder root_;
 };

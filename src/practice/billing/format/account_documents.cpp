@@ -1,6 +1,8 @@
 #include "platform/core/text.h"
 #include "practice/billing/format/documents.h"
 
+#include <functional>
+
 namespace zepir {
 namespace {
 
@@ -107,11 +109,12 @@ void AccountWriter::writeDrug(const RecordOf<UCTYLEKY>& line)
                       needsDiagnosis ? line[L::ldia] : QString()});
 }
 
-void writeAccounts(BatchFile& file, const AccountsByAddressee& accounts, BatchType type)
-{
-    const Addressee& to = file.addressee();
-    const std::vector<const BilledAccount*>& chosen = accounts.of(to.insurer, to.eu, type == BatchType::Vouchers);
+using Part = std::vector<const BilledAccount*>;
 
+/// Cuts the accounts into batches, and hands each with its accounts to `take`.
+void forEachBatch(const Part& chosen, BatchType type,
+                  const std::function<void(const Batch&, Part::const_iterator, Part::const_iterator)>& take)
+{
     for (auto next = chosen.begin(); next != chosen.end();) {
         Batch batch{type};
         auto end = next;
@@ -119,10 +122,20 @@ void writeAccounts(BatchFile& file, const AccountsByAddressee& accounts, BatchTy
             batch.documents += (*end)->drugs.empty() ? 1 : 2;
             batch.sums += (*end)->sums;
         }
-        file.beginBatch(batch);
-        for (AccountWriter writer(file, type); next != end; ++next)
-            writer.write(**next);
+        take(batch, next, end);
+        next = end;
     }
+}
+
+void writeAccounts(BatchFile& file, const AccountsByAddressee& accounts, BatchType type)
+{
+    const Addressee& to = file.addressee();
+    forEachBatch(accounts.of(to.insurer, to.eu, type == BatchType::Vouchers), type,
+                 [&](const Batch& batch, Part::const_iterator next, Part::const_iterator end) {
+                     file.beginBatch(batch);
+                     for (AccountWriter writer(file, type); next != end; ++next)
+                         writer.write(**next);
+                 });
 }
 
 } // namespace
@@ -137,6 +150,14 @@ AccountsByAddressee::AccountsByAddressee(const BilledAccounts& accounts)
         if (!account.procedures.empty())
             parts_[{insurer, eu, account.isOnVoucher()}].push_back(&account);
     }
+}
+
+int AccountsByAddressee::batches() const
+{
+    int count = 0;
+    for (const auto& [addressee, part] : parts_)
+        forEachBatch(part, BatchType::AmbulatoryCare, [&](const Batch&, auto, auto) { ++count; });
+    return count;
 }
 
 const std::vector<const BilledAccount*>& AccountsByAddressee::of(const QString& insurer, bool eu, bool onVoucher) const

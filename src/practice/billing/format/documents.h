@@ -28,6 +28,8 @@ public:
     const std::vector<const BilledAccount*>& of(const QString& insurer, bool eu, bool onVoucher) const;
     /// Whether the insurer has an account of a person insured in another state, with procedures or without.
     bool hasEu(const QString& insurer) const { return withEu_.contains(insurer); }
+    /// How many batches the writers of types 98, 81 and 90 make of them.
+    int batches() const;
 
 private:
     std::map<std::tuple<QString, bool, bool>, std::vector<const BilledAccount*>> parts_;

@@ -257,6 +257,7 @@ bool MonthlyRun::confirmCapitation()
         &log_)
         .orThrow();
     batch_.nDgKoef = summary.nDgKoef;
+    readEarlierBills(batch_, lock_.database());
     return dlg_kapdg(summary, batch_.settings.capitationRate, contents_.lDgKoef ? summary.nDgKoef : 1,
                      expectedCapitation(batch_))
         .run();
@@ -283,6 +284,10 @@ bool MonthlyRun::askInvoices()
 bool MonthlyRun::write()
 {
     readOtherCare(batch_, lock_.database());
+    readEarlierBills(batch_, lock_.database());
+    if (const QString gaps = invoiceGaps(batch_, lock_.database());
+        !gaps.isEmpty() && !msg::lokcanc(gaps, true, kTitle))
+        return warned("Vytváření dávky bude přerušeno!", kTitle);
     output_.emplace(lock_);
     // A run that fails as it writes leaves no trace, its log included.
     const bool written = writeUnlessObstructed(
@@ -342,11 +347,21 @@ void kontrol1()
         return msg::vystraha(selected.error().text, title);
 
     const CheckResult checked = checkAccounts(selected->accounts, options);
-    if (checked.nPocChyb == 0) {
+    // Repeats that the insurer would refuse stop no batch, but they are listed for the staff to mend.
+    const std::vector<RecordOf<CHYBY>> repeats = lifetimeBreaches(selected->accounts, practiceDatabase());
+    if (!repeats.empty())
+        printProtocol("davchyby", "Překročená životnost kódů", {repeats.begin(), repeats.end()});
+    if (checked.nPocChyb == 0 && repeats.empty()) {
         msg::info("Všechny účty jsou v pořádku.", title);
-    } else {
+    } else if (checked.nPocChyb > 0) {
         msg::vystraha("Soubor obsahuje celkem " + countedErrors(checked.nPocChyb) +
                           "!\n\nPřed vytvářením dávky musíte tyto chyby odstranit.",
+                      title);
+    }
+    if (!repeats.empty()) {
+        msg::vystraha(QString("Počet výkonů, které překračují životnost kódu: %1. Pojišťovna takové opakování "
+                              "neuhradí; protokol je uvádí i s dřívějšími výkony.")
+                          .arg(repeats.size()),
                       title);
     }
     Dlg_Davkas(checked.totals).run();

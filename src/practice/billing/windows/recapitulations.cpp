@@ -8,7 +8,6 @@ namespace {
 
 const char* const kCount = "99 999 999";
 const char* const kAmount = "99 999 999.99";
-constexpr int kDocumentsInBatch = 999;
 
 zibtxt& showFigure(Panel& panel, const QString& caption, Decimal figure, const QString& mask)
 {
@@ -29,7 +28,8 @@ void askToGoOn(Panel& panel)
 Dlg_Davkas::Dlg_Davkas(const AccountTotals& totals) : dlgwiz("Dlg_Davkas", "Rekapitulace ambulantních účtů")
 {
     Panel& form = body();
-    showFigure(form, "Počet dávek:", (totals.accounts + kDocumentsInBatch - 1) / kDocumentsInBatch, kCount);
+    // Those that the run writes: each insurer's own, by type, of at most 999 documents.
+    showFigure(form, "Počet dávek:", totals.batches, kCount);
     showFigure(form, "Počet dokladů:", totals.accounts, kCount);
     showFigure(form, "Počet řádků s výkony:", totals.procedureLines, kCount);
     showFigure(form, "Počet řádků s léky:", totals.drugLines, kCount);

@@ -6,7 +6,10 @@
 #include "practice/billing/windows/windows_test.h"
 #include "tables/davky.h"
 #include "tables/doprava.h"
+#include "tables/karta.h"
+#include "tables/pojistov.h"
 #include "tables/ravarodi.h"
+#include "tables/vykony.h"
 
 #include <QDir>
 
@@ -33,29 +36,37 @@ TEST_F(Runs, TheMonthlyBatchClosesItsAccountsAndRemembersTheAnswers)
     EXPECT_TRUE(ui.hasReturned());
 }
 
-TEST_F(Runs, FilesNotYetHandedOverAreReplacedOnlyAfterAYes)
+TEST_F(Runs, ASecondRunOfAMonthLeavesTheFirstFilesAndWritesItsOwn)
 {
     addBillable(account(2));
     billMonth();
     const QByteArray first = file("KDAVKA.111") + file("FDAVKA.111");
 
     addBillable(account(4));
+    billMonth();
+    EXPECT_EQ(file("KDAVKA.111") + file("FDAVKA.111"), first);
+    EXPECT_TRUE(file("KDAVKA.111", "D_2025_03_P_2").contains("A0000004"));
+    EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000002");
+    EXPECT_EQ(openAccounts(), 0);
+}
+
+TEST_F(Runs, PointsAtARateOfNothingStopTheRunBeforeAnythingIsWritten)
+{
+    station.db().update(station.db().find(POJISTOV::kod, "211")->set(POJISTOV::bod, 0));
+    addBillable(account(2));
+    station.add(account(4, "211"));
+    station.add(procedure(4).set(UCTYVYK::cenbod, 0));
+    // A procedure's own rate is a rate.
+    station.add(procedure(4).set(UCTYVYK::vbod, 7).set(UCTYVYK::cenbod, 7));
     startBatch();
     confirmBatch();
-    EXPECT_THAT(ui.windowText(), HasText("ještě nebyly předány pojišťovně"));
-    ui.picture("davka-prepsani");
+    EXPECT_THAT(ui.windowText(), HasText("Sazba za bod pojišťovny 211 je nulová, a 200 bodů jejích účtů by tak bylo "
+                                         "vyúčtováno za 0,00 Kč."));
     ui.key(Qt::Key_Return);
     ui.answer("Vytváření dávky bude přerušeno!");
-    EXPECT_EQ(file("KDAVKA.111") + file("FDAVKA.111"), first);
-    EXPECT_EQ(openAccounts(), 1);
-    EXPECT_EQ(station.db().rows<DAVKY>().count(), 1);
-
-    startBatch();
-    confirmBatch();
-    ui.answer("Přejete si je přepsat?", "Ano");
-    ui.answer("úspěšně vytvořeny");
-    EXPECT_TRUE(file("KDAVKA.111").contains("A0000004"));
-    EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000002");
+    EXPECT_EQ(openAccounts(), 2);
+    EXPECT_FALSE(QDir(folder / "SPRAVCE").exists());
+    EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000000");
 }
 
 TEST_F(Runs, ADoctorWithALongNameFindsHisAccountsAndBatches)
@@ -214,6 +225,7 @@ TEST_F(Runs, TheCapitationRecapShowsWhatTheInvoicesBill)
     const QString recap = ui.text("Předpokládaná kapitační platba:");
     ui.answer("Rekapitulace registrovaných pojištěnců");
     ui.press("OK");
+    ui.answer("V Číselníku pojišťoven chybí adresa pojišťovny 201.");
     ui.answer("úspěšně vytvořeny");
 
     // 3.11 x 60 and 2.54 x 60, each rounded as its invoice rounds it.
@@ -222,6 +234,57 @@ TEST_F(Runs, TheCapitationRecapShowsWhatTheInvoicesBill)
         billed += row[DAVKY::kapcena];
     EXPECT_EQ(billed, 339);
     EXPECT_EQ(recap, "339,00");
+
+    // The invoice names the figure as the recapitulation does, and the insurer with its address.
+    open("Davky");
+    ui.choose("zibgrd1", "111");
+    ui.page("Karta");
+    ui.press("cmdFaktur");
+    EXPECT_THAT(print(), testing::AllOf(HasText("Kapitační platba (jednicových pojištěnců podle indexů období 3,11)"),
+                                        HasText("Pojišťovací 111\n130 00 Praha 3")));
+    ui.closeWindow();
+
+    // The month again: its capitation is billed, and nothing else is left.
+    run("davka1");
+    ui.press("OK");
+    ui.check("chkAUAno", false);
+    ui.press("OK");
+    EXPECT_EQ(ui.text("Předpokládaná kapitační platba:"), "0,00");
+    ui.answer("Rekapitulace registrovaných pojištěnců");
+    ui.press("OK");
+    ui.answer("V Číselníku pojišťoven chybí adresa pojišťovny 201.");
+    ui.answer("Kapitační platba pojišťovně 111 za období 03/2025 již byla vyúčtována fakturou č. 0000000001.");
+    ui.answer("Kapitační platba pojišťovně 201 za období 03/2025 již byla vyúčtována fakturou č. 0000000002.");
+    ui.answer("Za období 03/2025 již bylo vše vyúčtováno dřívější dávkou. Nová dávka se nevytváří.");
+    ui.answer("Vytváření dávky bude přerušeno!");
+    EXPECT_EQ(station.db().rows<DAVKY>().count(), 2);
+    EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000002");
+}
+
+TEST_F(Runs, InvoicesWithoutABankAccountOrAnInsurersAddressAreSaidOfBeforeTheRun)
+{
+    uconfig.cZibFakBankUcet.set("");
+    station.db().update(station.db().find(POJISTOV::kod, "211")->set(POJISTOV::adr1, "").set(POJISTOV::adr2, ""));
+    addBillable(account(2));
+    addBillable(account(4, "211"));
+    startBatch();
+    confirmBatch();
+    EXPECT_THAT(
+        ui.windowText(),
+        HasText(
+            "Faktury nebudou úplné:\n\nV osobní konfiguraci lékaře není zadán bankovní účet nebo kód banky, na který "
+            "mají pojišťovny platit.\nV Číselníku pojišťoven chybí adresa pojišťovny 211.\n\nPřejete si přesto "
+            "pokračovat?"));
+    ui.picture("davka-neuplne-faktury");
+    ui.answer("Faktury nebudou úplné", "Storno");
+    ui.answer("Vytváření dávky bude přerušeno!");
+    EXPECT_EQ(openAccounts(), 2);
+    EXPECT_FALSE(QDir(folder / "SPRAVCE").exists());
+
+    uconfig.cZibFakBankUcet.set("19-123457");
+    station.db().update(station.db().find(POJISTOV::kod, "211")->set(POJISTOV::adr2, "Praha 3"));
+    billMonth();
+    EXPECT_EQ(openAccounts(), 0);
 }
 
 TEST_F(Runs, ACorrectiveDentalBatchLeavesTheProposalsAlone)
@@ -274,6 +337,31 @@ TEST_F(Runs, TheCheckOnlyRunChangesNothing)
     EXPECT_EQ(openAccounts(), 2);
 }
 
+TEST_F(Runs, TheCheckListsTheRepeatsBeyondACodesLifetimeAndStopsNothing)
+{
+    station.add(RecordOf<VYKONY>().set(VYKONY::kod, "00946").set(VYKONY::zivotkra, 2).set(VYKONY::zivot, 12));
+    const int patient = station.add(card("Novák Jan", "111"))[KARTA::id];
+    for (const int number : {2, 4}) {
+        station.add(account(number).set(UCTY::id_hlava, patient));
+        for (const QDate day : {kDay.addDays(-1), kDay})
+            station.add(
+                procedure(number).set(UCTYVYK::id_hlava, patient).set(UCTYVYK::vkod, "00946").set(UCTYVYK::vdat, day));
+    }
+    // An earlier batch's line counts as well.
+    station.db().update(station.db().find(UCTY::hciv, "0000002")->set(UCTY::hukl, "X"));
+    station.db().matching(UCTYVYK::hciv, "0000002").set(UCTYVYK::vukl, "X");
+    run("kontrol1");
+    ui.press("OK");
+    const QString protocol = print();
+    // The line of the open account, and the fewest most recent lines before it that it is one too many for.
+    EXPECT_THAT(protocol,
+                testing::AllOf(HasText("0000004 Novák Jan 111 Životnost kódu 00946 (2 krát za 12 měs) překročena "
+                                       "10.03.2025,\ndříve 09.03.2025 (0000004), 10.03.2025 (0000002)"),
+                               HasText("Počet chyb: 1")));
+    ui.answer("Počet výkonů, které překračují životnost kódu: 1.");
+    ui.answer("Rekapitulace ambulantních účtů");
+}
+
 TEST_F(Runs, RegistrationFormsOfOneInsurer)
 {
     station.add(card("Novák Jan", "211"));
@@ -290,10 +378,12 @@ TEST_F(Runs, RegistrationFormsOfOneInsurer)
     ui.answer("Dávka registračních lístků byla úspěšně vytvořena.");
     EXPECT_TRUE(file("KDAVKA.211", "R_2025_03_P").startsWith("DP80"));
 
+    const QByteArray first = file("KDAVKA.211", "R_2025_03_P");
     run("regpac1");
     ui.press("OK");
-    ui.answer("ještě nebyly předány pojišťovně", "Ne");
-    ui.answer("Vytváření dávky bude přerušeno!");
+    ui.answer("Dávka registračních lístků byla úspěšně vytvořena.");
+    EXPECT_EQ(file("KDAVKA.211", "R_2025_03_P"), first);
+    EXPECT_TRUE(file("KDAVKA.211", "R_2025_03_P_2").startsWith("DP80"));
 }
 
 TEST_F(Runs, BirthNumbersGoOutAndTheAnswerMendsTheCards)
@@ -345,11 +435,11 @@ TEST_F(Runs, AnAccountMustBePickedFromTheList)
 namespace zepir {
 namespace {
 
-TEST_F(Runs, TheRecapCountsBatchesOfNineHundredNinetyNineAndShowsThePointsUngrouped)
+TEST_F(Runs, TheRecapShowsTheBatchesToBeWrittenAndThePointsUngrouped)
 {
-    for (const auto& [documents, batches] : {std::pair{0, "0"}, {999, "1"}, {1000, "2"}}) {
-        ui.open<Dlg_Davkas>(AccountTotals{.accounts = documents, .sums = {.points = 1234567}});
-        EXPECT_EQ(ui.text("Počet dávek:"), batches) << documents;
+    for (const auto& [batches, shown] : {std::pair{0, "0"}, {2, "2"}, {1234, "1 234"}}) {
+        ui.open<Dlg_Davkas>(AccountTotals{.batches = batches, .accounts = 999, .sums = {.points = 1234567}});
+        EXPECT_EQ(ui.text("Počet dávek:"), shown) << batches;
         EXPECT_EQ(ui.text("Počet bodů:"), "1234567");
         ui.press("Storno");
     }
