@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QThread>
+
 #include <map>
 #include <set>
 
@@ -100,12 +103,16 @@ TEST(DocumentStations, TwoStationsSaveReceivedInvoicesAndTheirCashPaymentsAtOnce
     const QString folder = Program::dataSourceOf(sibling::app());
     createSiblingSource(folder, SeedPosting::Unposted);
     ASSERT_TRUE(datzdroj().regdatovyzdroj(folder));
+    // The other station starts typing only once this one has taken its totals, which must hold none of its documents.
+    const QString go = folder + "/go";
     ChildProcess other([&](const auto& signal) {
         Program host{sibling::hostProduct};
         host.launch();
         host.firstLogin();
         postEverything();
         signal();
+        for (int tries = 0; !QFile::exists(go) && tries < 6000; ++tries)
+            QThread::msleep(10);
         typeDocuments(host.ui, '2');
         host.leavePractice();
         host.quit();
@@ -119,6 +126,7 @@ TEST(DocumentStations, TwoStationsSaveReceivedInvoicesAndTheirCashPaymentsAtOnce
     const std::map<QString, Decimal> before = totalsByAccount();
     const std::map<QString, Decimal> journalBefore = journalByAccount(before);
     const Decimal desk = oApp.database->rows("POKLADNY").matching("pokladna", "P1").first()->get<Decimal>("stav");
+    ASSERT_TRUE(QFile(go).open(QIODevice::WriteOnly));
     typeDocuments(host.ui, '1');
     ASSERT_TRUE(other.waitForEnd());
 
