@@ -427,13 +427,18 @@ bool cusfulltext::indexuj_databazi()
     marksBefore_ = lastMarkBefore_ ? lastMarkBefore_->recno() : 0;
     std::vector<qint64> sizes;
     const QStringList tables = tablesToRead(sizes);
-    std::optional<bool> read = readBesideWriting(tables, sizes);
-    if (!read)
-        read = readAll(tables, sizes);
-    if (!*read)
-        return false;
-    clean_de();
-    return true;
+    bool done = false;
+    // Each portion writes occurrences all over the words' tag, whose pages a larger cache keeps between portions.
+    database_.withLargeCache([&] {
+        std::optional<bool> read = readBesideWriting(tables, sizes);
+        if (!read)
+            read = readAll(tables, sizes);
+        if (!*read)
+            return;
+        clean_de();
+        done = true;
+    });
+    return done;
 }
 
 std::optional<cusfulltext::Part> cusfulltext::indexuj_tabulku(const Database& database, const QString& table,

@@ -254,6 +254,14 @@ Status Database::transactLarge(const std::function<void()>& work) const
     return transact(work);
 }
 
+void Database::withLargeCache(const std::function<void()>& work) const
+{
+    Sqlite& sqlite = connection().sqlite();
+    const auto restoreCache = qScopeGuard([&sqlite, usual = sqlite.cacheSize()] { sqlite.setCacheSize(usual); });
+    sqlite.setCacheSize(-kBulkCacheKilobytes);
+    work();
+}
+
 int Database::transactionLevel() const
 {
     return connection_ ? connection_->level() : 0;

@@ -92,6 +92,8 @@ public:
     /// The same, for work that changes more pages than the usual cache holds: a cache that holds them all for the
     /// transaction's length keeps SQLite from writing them to the file, and syncing its journal, before the commit.
     Status transactLarge(const std::function<void()>& work) const;
+    /// Runs `work`, which writes many transactions into the same large tables, with the larger cache between them too.
+    void withLargeCache(const std::function<void()>& work) const;
     int transactionLevel() const;
     /// Changes whenever another opening of the file, another station's or this process's own, has committed since.
     /// With a cursor's revision, which follows this opening's writes, it tells a cache that rows may have changed.
