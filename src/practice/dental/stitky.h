@@ -30,6 +30,8 @@ private:
 
     void pridef() override;
     bool validace() override;
+    /// Whether every line of the label has a localisation that its code allows; else says why and shows the line.
+    bool linesLocalised();
     void vymazpod() override;
     void pageActivated() override;
 
