@@ -473,6 +473,17 @@ bool frmStitky::linesLocalised()
     return true;
 }
 
+bool frmStitky::KeyPress(QKeyCombination key)
+{
+    // Insert on a page of lines adds one, as on the patient's card.
+    if (key == QKeyCombination(Qt::Key_Insert) && (&aktalias() == &vykony_ || &aktalias() == &leky_) && luloz()) {
+        pridejv();
+        refresh();
+        return true;
+    }
+    return frmhlav::KeyPress(key);
+}
+
 bool frmStitky::vymazv(bool llDefault)
 {
     const Cursor& lines = aktalias();

@@ -16,6 +16,7 @@ public:
     bool pridejh() override;
     bool pridejv() override;
     bool vymazv(bool llDefault = false) override;
+    bool KeyPress(QKeyCombination key) override;
     void tisk() override;
 
     /// The costing of the current label, shown or printed.

@@ -254,6 +254,33 @@ TEST_F(Labels, ALineWhoseLocalisationWasNeverVisitedIsCheckedAtTheSave)
     EXPECT_EQ(db.rows<LABVYK>().first().value()[LABVYK::lokalita], "16");
 }
 
+TEST_F(Labels, InsertAddsALineOnThePagesOfLines)
+{
+    addPatient();
+    station.add(RecordOf<DRUHPOL>().set(DRUHPOL::kod, "4").set(DRUHPOL::naz, "Stomatologické výrobky"));
+    open();
+    ui.key(Qt::Key_Insert, Qt::ControlModifier);
+    ui.enter("rod_cis", "8001011238");
+    ui.enter("laborator", "01");
+    ui.press("cmdVykony");
+    for (const char* tooth : {"16", "17"}) {
+        if (tooth == QString("17"))
+            ui.key(Qt::Key_Insert);
+        EXPECT_TRUE(ui.hasFocus("vkod"));
+        ui.enter("vkod", "00920");
+        ui.enter("vlokalita", tooth);
+    }
+    ui.page("Léky a výrobky");
+    ui.key(Qt::Key_Insert);
+    EXPECT_TRUE(ui.hasFocus("ltyp"));
+    ui.choose("ltyp", "4");
+    ui.enter("lkod", "1234567");
+    ui.enter("llokalita", "01");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(db.rows<LABVYK>().count(), 2);
+    EXPECT_EQ(db.rows<LABLEKY>().count(), 1);
+}
+
 TEST_F(Labels, AProposedVariantIsNotLookedUpInAnEmptyListOfVariants)
 {
     addPatient();
