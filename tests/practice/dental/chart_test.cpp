@@ -23,6 +23,7 @@
 #include "support/surgery/surgery.h"
 #include "tables/cenikvyk.h"
 #include "tables/chorob.h"
+#include "tables/jdg4.h"
 #include "tables/platby.h"
 #include "tables/poradnik.h"
 #include "tables/stomav.h"
@@ -253,6 +254,20 @@ TEST_F(Charts, AMarkOnAChildsChartRecordsTheCodeOfHisAgeOnTheWorkingDate)
     const auto chart = newestChart(db, patient[KARTA::id]).value();
     EXPECT_EQ(chart[KRIZW::datum].date(), today.addDays(1));
     oApp.oMojeAplikace->setDatum({});
+}
+
+TEST_F(Charts, ADiagnosisThatTheListLacksStartsItsNewEntry)
+{
+    shipMarks();
+    ui.open<dlg_kriz>("80-01-01/1238", "Novák Jan", "10", "16", "014");
+    ui.enter("txtDiag", "k021");
+    EXPECT_EQ(ui.title(), "Vyhledejte diagnózu:");
+    ui.key(Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(ui.text("txtKod"), "K021");
+    ui.enter("Název", "Zubní kaz dentinu");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(ui.text("txtDiag"), "K021");
+    EXPECT_TRUE(db.find(JDG4::kod, "K021").has_value());
 }
 
 TEST_F(Charts, ThePaidPriceTakesACodeOfLetters)
