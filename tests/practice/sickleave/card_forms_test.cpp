@@ -69,5 +69,21 @@ TEST_F(CardForms, AFormProposesTheDiagnosisThatTheAccountHoldsRatherThanThePract
     EXPECT_THAT(pdfText(printers.jobs.back().pdf), testing::AllOf(HasText("S822"), HasText("zlomenina bérce")));
 }
 
+TEST_F(CardForms, TheLaboratoryRequestPrintsTheExaminationsAsked)
+{
+    const Patient patient = addPatient();
+    const Account account = addAccount(patient);
+    db.matching(UCTYVYK::hciv, account[UCTY::hciv]).set(UCTYVYK::vdia, QString("J069"));
+    openForm("Žádanka o laboratorní vyšetření");
+    ui.type("edtVysetreni", "KO + diferenciál, CRP");
+    ui.check("chkOdebr1");
+    ui.press("OK");
+    ui.press("cmdTisk");
+    ui.press("cmdZrus");
+    ASSERT_FALSE(printers.jobs.empty());
+    EXPECT_THAT(pdfText(printers.jobs.back().pdf),
+                testing::AllOf(HasText("J069"), HasText("KO + diferenciál, CRP"), HasText("krev")));
+}
+
 } // namespace
 } // namespace zepir
