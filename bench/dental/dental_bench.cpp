@@ -1,5 +1,6 @@
 #include "framework/db/data_source.h"
 #include "framework/db/dbcontrol.h"
+#include "platform/core/clock.h"
 #include "practice/core/settings.h"
 #include "practice/dental/chart.h"
 #include "practice/dental/chart_page.h"
@@ -31,7 +32,7 @@ void openLargePractice()
         database
             .transact([&] {
                 for (const auto& patient : database.rows<KARTA>()) {
-                    Chart chart = newChart(patient, std::nullopt, NewChart::Empty, ++id);
+                    Chart chart = newChart(patient, std::nullopt, NewChart::Empty, ++id, Clock::now());
                     putMark(chart, 3, "10", false);
                     putMark(chart, 3, "60", true);
                     database.append(chart);

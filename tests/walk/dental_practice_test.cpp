@@ -151,5 +151,23 @@ TEST(DentalPractice, GoesTheWholeRoad)
     careForOnePatient(walk, "8001011238", "Novák Jan", "KORVI");
 }
 
+TEST(DentalPractice, AChartOfAVisitOnAnotherDayIsFoundByItsPeriod)
+{
+    Walk walk("dental");
+    walk.configure("Agendy|Pracovní datum...", {{"Nové datum", "4.3.2025"}});
+    walk.addPatient("8001011238", "Novák Jan");
+    Driver& ui = walk.ui;
+    ui.page("Zubní kříž");
+    ui.press("cmdNovyKriz");
+    ui.press("OK");
+    EXPECT_THAT(ui.text("lblDatumKrize"), HasText("Kříž ze dne 04.03.2025"));
+    ui.press("cmdTiskKrizeObdobi");
+    EXPECT_EQ(ui.text("txtOd") + "-" + ui.text("txtDo"), "01.03.2025-04.03.2025");
+    ui.press("OK");
+    EXPECT_THAT(walk.print("Kriz"),
+                AllOf(HasText("Novák Jan"), HasText("Od 01.03.2025 do 04.03.2025"), HasText("04.03.2025 ")));
+    walk.closeCard();
+}
+
 } // namespace
 } // namespace zepir

@@ -20,6 +20,7 @@
 #include "framework/db/replacement.h"
 #include "framework/firms/backup/backup_files.h"
 #include "framework/firms/datzdroj.h"
+#include "framework/firms/demo_firm.h"
 #include "framework/firms/shared_tables.h"
 #include "framework/net/hermes.h"
 #include "framework/sys/versions.h"
@@ -155,6 +156,10 @@ bool FirmSelection::vyberfirmu()
         if (choice.lretval == FirmChoice::Open) {
             if (take(choice.firm))
                 return true;
+            continue;
+        }
+        if (choice.lretval == FirmChoice::Demo) {
+            createDemoFirm();
             continue;
         }
         window_.show();

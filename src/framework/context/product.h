@@ -75,6 +75,8 @@ public:
     QString cdatabaze_spolecna = "SPOLECNE";
     QString cImplicDatAdr;
     QString cBTiskAdr;
+    /// The shipped demonstration data, from which the first practice of a data source may be made; empty for none.
+    QString cDemoData;
     QString cDistDir = "ORMELA";
     QString cDistAdr;
     QString cDistPDF;

@@ -64,6 +64,13 @@ public:
         side.text(oApp.oMojeAplikace->oFirmWords.none).centred().visibleIf([this] {
             return strom.topLevelItemCount() == 0;
         });
+        // A data source without a practice may start with the demonstration one.
+        side.button("Demonstrační data", [this] { leave(FirmChoice::Demo); })
+            .named("cmdDemo")
+            .tip("Založí první ordinaci z demonstračních dat.")
+            .visibleIf([this] {
+                return strom.topLevelItemCount() == 0 && !oApp.oMojeAplikace->cDemoData.isEmpty() && !oApp.llParLoader;
+            });
 
         Panel& bar = buttons();
         cmdok_ = &bar.button("\\<O K", [this] { open(); }).named("cmdok");

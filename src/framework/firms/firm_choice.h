@@ -8,6 +8,7 @@ namespace zepir {
 struct FirmChoice {
     enum Code {
         Open = 1,
+        Demo = 2, ///< the first practice from the demonstration data
         Quit = 0,
         Manager = -1,          ///< after the main administrator's password
         ManagerByService = -2, ///< after the service code

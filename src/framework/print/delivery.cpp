@@ -36,10 +36,12 @@ QString targetFile(const QString& exported, const QString& where)
 
 bool saveToFile(const QString& exported, const QString& where)
 {
-    const Status copied = copyFile(exported, targetFile(exported, where));
+    const QString target = targetFile(exported, where);
+    const Status copied = copyFile(exported, target);
     std::ignore = eraseFile(exported);
     if (copied)
-        msg::info("Exportovaný dokument úspěšně uložen v cílové složce.", "Export úspěšně dokončen!", 3000, "INFO");
+        msg::info("Exportovaný dokument úspěšně uložen v cílové složce.\n" + target, "Export úspěšně dokončen!", 3000,
+                  "INFO");
     else
         msg::chyba("Nepodařilo se vytvořit exportovaný dokument!\n" + copied.error().text, true, kExportFailed);
     return copied.ok();

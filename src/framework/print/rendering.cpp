@@ -50,6 +50,18 @@ public:
         return window_->isVisible();
     }
 
+    /// A run that was shown ends with its bar full.
+    void finish(int pages)
+    {
+        if (!window_ || !window_->isVisible())
+            return;
+        window_->setAutoReset(false);
+        window_->setRange(0, 1);
+        window_->setValue(1);
+        window_->setLabelText(QString("Hotovo ... stran %1").arg(pages));
+        QCoreApplication::processEvents();
+    }
+
 private:
     std::chrono::milliseconds start_ = Clock::ticks();
     std::chrono::milliseconds nextUpdate_ = 700ms;
@@ -92,11 +104,15 @@ Result<Document> renderReport(const ReportTemplate& report, const ReportData& gi
         data.cursors.push_back(&cursor);
     const ProgramNames names;
     Progress progress;
-    return layOut(report, data,
-                  {.title = title,
-                   .names = &names,
-                   .openTable = [](const QString& table) { return practiceDatabase().cursor(table); },
-                   .progress = [&](int pages) { return progress.goesOn(pages); }});
+    Result<Document> document =
+        layOut(report, data,
+               {.title = title,
+                .names = &names,
+                .openTable = [](const QString& table) { return practiceDatabase().cursor(table); },
+                .progress = [&](int pages) { return progress.goesOn(pages); }});
+    if (document)
+        progress.finish(int(document->pages.size()));
+    return document;
 }
 
 } // namespace zepir

@@ -151,8 +151,12 @@ bool frmvyber::fullTextReady() const
     case FullTextState::Unfinished:
         break;
     }
-    // A rebuild was cut off: what it left would find wrong rows or none, so it is made again first.
-    msg::info("Tvorba fulltextového indexu nebyla dokončena. Index se nyní vytvoří znovu.", kTitle);
+    // An index never made is made now; one whose rebuild was cut off would find wrong rows or none, so it is made
+    // again first.
+    if (!firconfig.dZibFullTextDatum().isValid())
+        msg::info("Fulltextový index dosud nebyl vytvořen. Index se nyní vytvoří.", kTitle);
+    else
+        msg::info("Tvorba fulltextového indexu nebyla dokončena. Index se nyní vytvoří znovu.", kTitle);
     return frmfulltext().rebuild();
 }
 

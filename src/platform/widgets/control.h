@@ -120,6 +120,8 @@ protected:
     /// Whether the style paints the widget's field in the band; false leaves it to the palette.
     void setBanded(bool banded);
     static bool isEnter(const QKeyEvent& event);
+    /// Whether the binding, the control's rule or its panel keeps the value from being changed.
+    bool isReadOnly() const;
 
     QString hint_;
     QString tip_;
@@ -137,7 +139,6 @@ private:
     bool passesRequired();
     bool refuse(const QString& warning);
     void pick();
-    bool isReadOnly() const;
 
     Form& form_;
     QWidget* cell_;

@@ -1,5 +1,6 @@
 #include "practice/accounts/field_checks.h"
 
+#include "framework/context/msg.h"
 #include "framework/context/picker.h"
 #include "framework/ui/base/zibfrm.h"
 
@@ -52,13 +53,33 @@ zibtxt& FieldChecks::add(zibtxt& box, Check check)
 
 zibtxt& FieldChecks::code(zibtxt& box, const CodeKind& kind)
 {
-    return add(asCodeBox(box, kind), [&box, &kind] { return checkCode(practiceDatabase(), kind, textOf(box)); });
+    return addCode(asCodeBox(box, kind), kind,
+                   [&box, &kind] { return checkCode(practiceDatabase(), kind, textOf(box)); });
 }
 
 zibtxt& FieldChecks::optionalCode(zibtxt& box, const CodeKind& kind)
 {
-    return add(asCodeBox(box, kind),
-               [&box, &kind] { return checkOptionalCode(practiceDatabase(), kind, textOf(box)); });
+    return addCode(asCodeBox(box, kind), kind,
+                   [&box, &kind] { return checkOptionalCode(practiceDatabase(), kind, textOf(box)); });
+}
+
+zibtxt& FieldChecks::addCode(zibtxt& box, const CodeKind& kind, Check check)
+{
+    checks_.emplace_back(&box, check);
+    return box.aplValid([&box, &kind, check] {
+        if (isEmpty(box.value()))
+            return Verdict(true);
+        const Status checked = check();
+        if (checked)
+            return Verdict(true);
+        // A code that the list lacks may be one to add: the list opens on it, and a new entry starts with it.
+        const QString where = QString(kind.list) == kProcedure.list ? "v sazebníku" : "v číselníku";
+        if (!msg::lanone(checked.error().text + "\n\nPřejete si jej vyhledat nebo doplnit " + where + "?", false))
+            return Verdict::stay();
+        if (const auto chosen = pick(kind.list, textOf(box)))
+            box.setValue(chosen->cKod);
+        return succeededOrWarn(box.form(), check()) ? Verdict(true) : Verdict::stay();
+    });
 }
 
 void FieldChecks::showName(Panel& row, const zibtxt& box, const CodeKind& kind)

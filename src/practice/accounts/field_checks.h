@@ -22,6 +22,9 @@ public:
     [[nodiscard]] bool passAll() const;
 
 private:
+    /// A code that the list lacks is refused with the offer to find or add it in the list.
+    zibtxt& addCode(zibtxt& box, const CodeKind& kind, Check check);
+
     std::vector<std::pair<zibtxt*, Check>> checks_;
 };
 

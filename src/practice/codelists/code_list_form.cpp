@@ -53,6 +53,7 @@ CodeListForm::CodeListForm(CodeList list, prenosy* oParametry)
         if (const auto only = oParametry->conditions.find("cFilter"); only != oParametry->conditions.end())
             entries.setFilter(only->second).orThrow();
         standOn(*oParametry);
+        carried_ = *oParametry;
     } else {
         entries.setOrder(list_.order);
         entries.first();
@@ -71,6 +72,17 @@ void CodeListForm::standOn(const prenosy& wanted)
     // Most tags of names hold only their beginning.
     const int keyLength = entries.order()->keyParts().front().length;
     entries.seekNearest(keyLength > 0 ? sought.left(keyLength) : sought);
+}
+
+void CodeListForm::pridef()
+{
+    // What the caller's box held is what the user came to find; when it is not there, a new entry starts with it.
+    if (!carried_)
+        return;
+    Cursor& entries = mainTable();
+    for (const auto& [field, text] : {std::pair("kod", carried_->cKod.trimmed()), {"naz", carried_->cNaz.trimmed()}})
+        if (!text.isEmpty() && entries.definition().hasField(field) && entries.get<QString>(field).trimmed().isEmpty())
+            std::ignore = entries.trySet(field, text);
 }
 
 zibtxt& CodeListForm::codeBox(const Card& place, const QString& caption, const QString& tip)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/context/picker.h"
 #include "framework/ui/agenda/frmhlav.h"
 #include "practice/codelists/code_list.h"
 
@@ -59,10 +60,13 @@ private:
     void standOn(const prenosy& wanted);
     bool warnIfCodeIsUsed();
     bool escape() override;
+    void pridef() override;
 
     CodeList list_;
     zibtxt* txtKod_ = nullptr;
     std::vector<Demand> demands_;
+    /// In a picker, what the caller's box held.
+    std::optional<prenosy> carried_;
 };
 
 } // namespace zepir

@@ -38,6 +38,7 @@ app::app()
     cNazevVyrobce = "ORMELA a.s.";
     cVerzeProduktu = ZEPIR_VERSION;
     cUpgradeVerze = "2026.1";
+    cDemoData = "demo";
     oSchema = std::make_shared<PracticeSchema>();
     cNazevHelpu.clear();
     livychozimaska = 1;

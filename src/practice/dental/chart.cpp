@@ -1,6 +1,5 @@
 #include "practice/dental/chart.h"
 
-#include "platform/core/clock.h"
 #include "platform/core/text.h"
 #include "practice/dental/marks.h"
 
@@ -38,11 +37,12 @@ QString localisationOf(const Chart& chart, int position)
     return QString::number(tooth.left(1).toInt() + 4) + tooth.right(1);
 }
 
-Chart newChart(const RecordOf<KARTA>& patient, const std::optional<Chart>& previous, NewChart kind, int id)
+Chart newChart(const RecordOf<KARTA>& patient, const std::optional<Chart>& previous, NewChart kind, int id,
+               const DateTime& dated)
 {
     Chart chart = kind == NewChart::Copy && previous ? *previous : Chart();
     chart.set(KRIZW::id, id).set(KRIZW::id_hlava, patient[KARTA::id]).set(KRIZW::rod_cis, patient[KARTA::rod_cis]);
-    chart.set(KRIZW::datum, Clock::now());
+    chart.set(KRIZW::datum, dated);
     if (kind == NewChart::Child)
         for (int position = 1; position <= 32; ++position)
             if (toothNumber(position).right(1).toInt() <= 5)

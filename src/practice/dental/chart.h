@@ -27,8 +27,10 @@ QString upperMark(const Chart& chart, int position);
 QString localisationOf(const Chart& chart, int position);
 
 /// A new chart of the patient: a copy of `previous`, an empty one, or a child's one, whose front teeth are primary.
+/// It is dated as the visit is, which the period print of charts selects by.
 enum class NewChart { Copy = 1, Empty = 2, Child = 3 };
-Chart newChart(const RecordOf<KARTA>& patient, const std::optional<Chart>& previous, NewChart kind, int id);
+Chart newChart(const RecordOf<KARTA>& patient, const std::optional<Chart>& previous, NewChart kind, int id,
+               const DateTime& dated);
 
 /// Puts a mark where it belongs: a root mark to the root, any other to the upper place. The blank mark clears the
 /// place it was chosen for, and the two clearing marks clear theirs.

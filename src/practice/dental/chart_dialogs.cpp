@@ -5,6 +5,7 @@
 #include "framework/context/product.h"
 #include "framework/db/dbcontrol.h"
 #include "framework/ui/dialogs/period_dialogs.h"
+#include "platform/core/date.h"
 #include "platform/core/no_case.h"
 #include "platform/core/text.h"
 #include "platform/widgets/look.h"
@@ -27,14 +28,18 @@ namespace {
 
 constexpr char kNewEntry[] = "Nový zápis";
 
-/// The mark's text for the record and its procedure; empty for a mark that the table lacks, or without the table.
-std::pair<QString, QString> proposalOf(const QString& mark)
+/// The mark's text for the record and its procedure for the patient's age; empty for a mark that the table lacks,
+/// or without the table.
+std::pair<QString, QString> proposalOf(const QString& mark, bool underEighteen)
 {
     try {
         const Database common = commonDatabase();
         if (common.hasTable("ZNACKYW"))
-            if (const auto row = common.find(ZNACKYW::znacka, mark))
-                return {(*row)[ZNACKYW::text].trimmed(), (*row)[ZNACKYW::kod1].trimmed()};
+            if (const auto row = common.find(ZNACKYW::znacka, mark)) {
+                const QString young = (*row)[ZNACKYW::kod18].trimmed();
+                return {(*row)[ZNACKYW::text].trimmed(),
+                        underEighteen && !young.isEmpty() ? young : (*row)[ZNACKYW::kod1].trimmed()};
+            }
     } catch (const Failure&) {
     }
     return {};
@@ -57,12 +62,13 @@ Decimal variantPrice(const Record& entry, const QString& variant)
 } // namespace
 
 dlg_kriz::dlg_kriz(const QString& cRod_cis, const QString& cJmeno, const QString& cZnacka, const QString& cLok1,
-                   const QString& cOdborn)
+                   const QString& cOdborn, QDate born)
     : dlgwiz("dlg_kriz", "Zápis do chorobopisu, výkonů a plateb"), cRod_cis_(cRod_cis), cJmeno_(cJmeno),
       datum_(workingDate())
 {
     setHelpContextId(590300);
-    const auto [text, procedure] = proposalOf(padr(cZnacka, 2));
+    const bool underEighteen = born.isValid() && yearsBetween(born, datum_) < 18;
+    const auto [text, procedure] = proposalOf(padr(cZnacka, 2), underEighteen);
     entry.cText = (cLok1.trimmed().isEmpty() ? QString() : "Zub." + cLok1.trimmed() + " ") + text;
     entry.cKod = procedure;
     entry.lZapisVykony = !procedure.isEmpty();

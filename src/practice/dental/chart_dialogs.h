@@ -24,11 +24,12 @@ struct ChartEntry {
 };
 
 /// Proposes from a chart mark a line of the medical record, a procedure and a paid item, and lets the user change
-/// them. It writes nothing.
+/// them. It writes nothing. A patient under 18 on the working date is proposed the mark's code for those under 18,
+/// where the marks list gives one.
 class dlg_kriz : public dlgwiz {
 public:
     dlg_kriz(const QString& cRod_cis, const QString& cJmeno, const QString& cZnacka, const QString& cLok1,
-             const QString& cOdborn = {});
+             const QString& cOdborn = {}, QDate born = {});
 
     ChartEntry entry;
 

@@ -11,6 +11,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/text.h"
 #include "practice/accounts/accounts.h"
+#include "practice/core/birth_number.h"
 #include "practice/core/practice_type.h"
 #include "practice/core/print_guard.h"
 #include "practice/core/settings.h"
@@ -30,6 +31,18 @@ namespace {
 constexpr int kCell = 30;
 constexpr int kGap = 4;
 constexpr int kMidline = 12;
+
+/// The working date at the clock's time, as the record's entries of the visit are dated.
+DateTime visitTime()
+{
+    return DateTime(workingDate(), Clock::now().time());
+}
+
+QDate bornOf(const Patient& patient)
+{
+    const QDate born = patient[KARTA::dat_nar];
+    return born.isValid() ? born : birthDateOf(patient[KARTA::rod_cis]);
+}
 
 } // namespace
 
@@ -197,7 +210,8 @@ std::optional<Chart> ChartPage::ensureChart()
 {
     if (chart_)
         return chart_;
-    const Chart made = newChart(card_.patients().record(), std::nullopt, NewChart::Empty, nove_id("KRIZW"));
+    const Chart made =
+        newChart(card_.patients().record(), std::nullopt, NewChart::Empty, nove_id("KRIZW"), visitTime());
     const Database database = card_.patients().database();
     if (const Status stored = database.transact([&] { database.append(made); }); !stored) {
         msg::varovani("Zubní kříž se nepodařilo založit.\n" + stored.error().text, "Zubní kříž");
@@ -243,7 +257,7 @@ void ChartPage::enter(const QString& mark, int position)
 {
     const Patient patient = card_.patients().record();
     dlg_kriz dialog(patient[KARTA::rod_cis], patient[KARTA::jmeno], mark, localisationOf(*chart_, position),
-                    fconfig.cZibOdbornost());
+                    fconfig.cZibOdbornost(), bornOf(patient));
     if (!dialog.run())
         return;
     const ChartEntry& entry = dialog.entry;
@@ -251,8 +265,7 @@ void ChartPage::enter(const QString& mark, int position)
     if (entry.lZapisChorob) {
         RecordOf<CHOROB> line;
         line.set(CHOROB::id, nove_id("CHOROB")).set(CHOROB::id_hlava, patient[KARTA::id]);
-        line.set(CHOROB::rod_cis, patient[KARTA::rod_cis])
-            .set(CHOROB::datum, DateTime(workingDate(), Clock::now().time()));
+        line.set(CHOROB::rod_cis, patient[KARTA::rod_cis]).set(CHOROB::datum, visitTime());
         line.set(CHOROB::text, entry.cText).set(CHOROB::lekar, ownDoctor());
         if (const Status stored = database.transact([&] { database.append(line); }); !stored)
             msg::varovani("Zápis do chorobopisu se nepodařilo uložit.\n" + stored.error().text, "Nový zápis");
@@ -301,7 +314,7 @@ void ChartPage::startChart()
     dialog.llPredchozi = chart_.has_value();
     if (!dialog.run())
         return;
-    const Chart made = newChart(patient, chart_, NewChart(dialog.lnLtyp), nove_id("KRIZW"));
+    const Chart made = newChart(patient, chart_, NewChart(dialog.lnLtyp), nove_id("KRIZW"), visitTime());
     const Database database = card_.patients().database();
     if (const Status stored = database.transact([&] { database.append(made); }); !stored)
         msg::varovani("Zubní kříž se nepodařilo založit.\n" + stored.error().text, "Nový zubní kříž");

@@ -441,7 +441,47 @@ bool frmStitky::validace()
     // An order that names no laboratory reaches none, and its label would print an empty one.
     if (isBlank(stitky_[LABUCTY::laborator]))
         return refuse("Laboratoř nemůže být prázdná!", "laborator");
+    return linesLocalised();
+}
+
+bool frmStitky::linesLocalised()
+{
+    // A line's localisation is checked when the cursor leaves it; one never visited is checked here.
+    const Database database = stitky_.database();
+    const int label = stitky_[LABUCTY::id];
+    const auto refuse = [this](Cursor& lines, RecNo line, int page, const char* field, const QStringList& faults) {
+        showFaults(faults);
+        showPage(page);
+        lines.goTo(line);
+        refresh();
+        if (auto* box = findChild<QWidget*>(field))
+            box->setFocus();
+        return false;
+    };
+    for (const auto& line : vykony_.matching(LABVYK::id_hlava, label))
+        if (!line.isDeleted())
+            if (const QStringList faults =
+                    procedureLocalisationFaults(database, line[LABVYK::vkod], line[LABVYK::lokalita]);
+                !faults.isEmpty())
+                return refuse(vykony_, line.recno(), 2, "vlokalita", faults);
+    for (const auto& line : leky_.matching(LABLEKY::id_hlava, label))
+        if (!line.isDeleted())
+            if (const QStringList faults =
+                    itemLocalisationFaults(database, line[LABLEKY::ltyp], line[LABLEKY::lkod], line[LABLEKY::lokalita]);
+                !faults.isEmpty())
+                return refuse(leky_, line.recno(), 3, "llokalita", faults);
     return true;
+}
+
+bool frmStitky::KeyPress(QKeyCombination key)
+{
+    // Insert on a page of lines adds one, as on the patient's card.
+    if (key == QKeyCombination(Qt::Key_Insert) && (&aktalias() == &vykony_ || &aktalias() == &leky_) && luloz()) {
+        pridejv();
+        refresh();
+        return true;
+    }
+    return frmhlav::KeyPress(key);
 }
 
 bool frmStitky::vymazv(bool llDefault)

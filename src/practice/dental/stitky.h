@@ -16,6 +16,7 @@ public:
     bool pridejh() override;
     bool pridejv() override;
     bool vymazv(bool llDefault = false) override;
+    bool KeyPress(QKeyCombination key) override;
     void tisk() override;
 
     /// The costing of the current label, shown or printed.
@@ -30,6 +31,8 @@ private:
 
     void pridef() override;
     bool validace() override;
+    /// Whether every line of the label has a localisation that its code allows; else says why and shows the line.
+    bool linesLocalised();
     void vymazpod() override;
     void pageActivated() override;
 

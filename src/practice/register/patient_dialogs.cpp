@@ -108,6 +108,7 @@ bool frmVymazPac::accept()
         return warnedOf("Pacient nebyl nalezen v kartotéce!", kRemovalTitle);
     if (summary.openAccounts > 0)
         return warnedOf("Pacienta nelze vyřadit z kartotéky, protože má dosud otevřené účty.", kRemovalTitle);
+    card_.name = (*summary.card)[KARTA::jmeno];
     finish(true);
     remove();
     return true;
@@ -129,8 +130,11 @@ void frmVymazPac::remove()
                   "výsledky vyšetření, " +
                       records,
                   kRemovalTitle);
-    if (!msg::lanone("Opravdu si přejete vyřadit z kartotéky pacienta " + number_.trimmed() + " ?", false,
-                     kRemovalTitle)) {
+    // A birth number alone is easily mistyped: the name says whose card goes.
+    const QString name = card_.name.trimmed();
+    if (!msg::lanone("Opravdu si přejete vyřadit z kartotéky pacienta " + number_.trimmed() +
+                         (name.isEmpty() ? QString() : " (" + name + ")") + " ?",
+                     false, kRemovalTitle)) {
         msg::info("Operace byla přerušena. Karta pacienta bude ponechána.", kRemovalTitle);
         return;
     }

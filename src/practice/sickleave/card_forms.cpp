@@ -16,6 +16,7 @@
 #include "practice/sickleave/vouchers.h"
 #include "tables/chorob.h"
 #include "tables/ucty.h"
+#include "tables/uctyvyk.h"
 
 #include <QMenu>
 #include <QPushButton>
@@ -59,6 +60,40 @@ std::optional<Record> openAccount(const frmKarta& card)
         if (account[UCTY::hukl] != "X" && (!latest || latest->get<QDate>("hdat") <= account[UCTY::hdat]))
             latest = Record(account);
     return latest;
+}
+
+/// The patient's newest account: the open one written last, else the last one closed.
+std::optional<Record> latestAccount(const frmKarta& card)
+{
+    if (auto open = openAccount(card))
+        return open;
+    std::optional<Record> latest;
+    for (const auto& account :
+         card.patients().database().rows<UCTY>().matching(UCTY::id_hlava, card.patients()[KARTA::id]))
+        if (!latest || latest->get<QDate>("hdat") <= account[UCTY::hdat])
+            latest = Record(account);
+    return latest;
+}
+
+/// The diagnosis that the forms propose: the account's own, unless it is only the practice's default one while a
+/// procedure of the account names a diagnosis of its own; the newest such procedure's then.
+QString proposedDiagnosis(const frmKarta& card, const std::optional<Record>& account)
+{
+    if (!account)
+        return {};
+    const QString main = account->get<QString>("hpridg").trimmed();
+    const QString fallback = fconfig.cZibKonfDg().trimmed();
+    if (!main.isEmpty() && main.compare(fallback, Qt::CaseInsensitive) != 0)
+        return main;
+    std::optional<RecordOf<UCTYVYK>> newest;
+    for (const auto& line :
+         card.patients().database().rows<UCTYVYK>().matching(UCTYVYK::hciv, account->get<QString>("hciv"))) {
+        const QString diagnosis = line[UCTYVYK::vdia].trimmed();
+        if (!diagnosis.isEmpty() && diagnosis.compare(fallback, Qt::CaseInsensitive) != 0 &&
+            (!newest || (*newest)[UCTYVYK::vdat] <= line[UCTYVYK::vdat]))
+            newest = line;
+    }
+    return newest ? (*newest)[UCTYVYK::vdia].trimmed() : main;
 }
 
 /// The text that `dlg_formtext` chose to start the form with.
@@ -115,9 +150,9 @@ void fillPatientValues(const frmKarta& card)
     practice.removeAll(QString());
     set("lcZarizeni", practice.join(", "));
     set("lcOdbornost", uconfig.cZibOdb());
-    const std::optional<Record> account = openAccount(card);
+    const std::optional<Record> account = latestAccount(card);
     const auto fromAccount = [&](const char* field) { return account ? account->get<QString>(field) : QString(); };
-    set("lcDiagnoza", fromAccount("hpridg"));
+    set("lcDiagnoza", proposedDiagnosis(card, account));
     for (int at = 1; at <= 4; ++at)
         set(qPrintable(QString("lcOstDiag%1").arg(at)), fromAccount(qPrintable(QString("gcis%1").arg(at))));
     set("lcNahrady1", fromAccount("ntyp1"));

@@ -189,12 +189,19 @@ dlg_zadanka::dlg_zadanka()
     material.check("nesrážlivá krev", fields_.written("llOdebr2", nesrazliva_))
         .named("chkOdebr2")
         .hint("Odebraný materiál - nesrážlivá krev.");
+    // A request that names no examination asks the laboratory for nothing.
+    body()
+        .memo("Požadovaná vyšetření:", fields_.written("lcText", vysetreni_))
+        .named("edtVysetreni")
+        .hint("Požadovaná laboratorní vyšetření.")
+        .lines(4);
 }
 
 void dlg_zadanka::aboutToShow()
 {
     datum_.clear();
     cas_.clear();
+    vysetreni_.clear();
     krev_ = nesrazliva_ = false;
     PatientFormDialog::aboutToShow();
 }

@@ -70,7 +70,7 @@ protected:
     void aboutToShow() override;
 
 private:
-    QString diagnoza_, datum_, cas_;
+    QString diagnoza_, datum_, cas_, vysetreni_;
     bool krev_ = false, nesrazliva_ = false;
 };
 

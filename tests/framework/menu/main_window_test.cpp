@@ -126,6 +126,11 @@ TEST_F(MainWindow, FiltersSumsAndSearchesTheList)
     ui.start([] { Q_EMIT button("filtr").customContextMenuRequested({}); });
     EXPECT_EQ(ui.items("zibgrd1").size(), 3);
 
+    // The search by an order and the search form, which searches the words too, say which is which.
+    EXPECT_EQ(button("hledej").text() + " | " + button("hledej").toolTip(),
+              "Najít | Najít záznam podle třídění [Ctrl+F]");
+    EXPECT_EQ(button("vyber").text() + " | " + button("vyber").toolTip(),
+              "Hledání | Hledání a výběry, i fulltextové [Ctrl+B]");
     control(Qt::Key_F);
     ui.choose("Trideni", UCTY::definition().field(UCTY::hciv).caption);
     ui.keys("3");

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QTimer>
 
 namespace zepir {
@@ -46,7 +47,8 @@ TEST_F(Dlgtisk, PreviewsPrintsAndExportsTheDiagnoses)
     EXPECT_TRUE(ui.isChecked("do souboru")) << "another format keeps the target";
     ui.picture("export");
     ui.press("Export");
-    ui.answer("Exportovaný dokument úspěšně uložen");
+    ui.answer("Exportovaný dokument úspěšně uložen v cílové složce.\n" + oApp.sys_datapath1 +
+              "exporty/20250405-100000.PDF");
     EXPECT_EQ(pdfText(oApp.sys_datapath1 + "exporty/20250405-100000.PDF"), printed);
     EXPECT_EQ(uziconfig.iZibLastExport(), 3);
 
@@ -155,6 +157,26 @@ TEST_F(Dlgtisk, EscEndsALongRun)
     const QString text = reportText({"cisel", "", &diagnoses});
     EXPECT_THAT(text, HasText("Strana 1 z 1"));
     EXPECT_FALSE(text.contains("Počet položek"));
+}
+
+TEST_F(Dlgtisk, ALongRunEndsWithItsBarFull)
+{
+    class SlowClock : public Clock {
+        DateTime readNow() const override { return DateTime(QDate(2025, 4, 5)); }
+        std::chrono::milliseconds readTicks() const override { return std::chrono::seconds(++reads_); }
+        void wait(std::chrono::milliseconds) override {}
+        mutable int reads_ = 0;
+    };
+    const SlowClock slow;
+    std::pair<int, int> last;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* shown = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()))
+            last = {shown->value(), shown->maximum()};
+    });
+    watch.start(0);
+    EXPECT_THAT(reportText({"cisel", "", &diagnoses}), HasText("Strana 3 z 3"));
+    EXPECT_EQ(last, std::pair(1, 1));
 }
 
 TEST_F(Dlgtisk, AReceiptPrinterGetsItsRoll)

@@ -41,7 +41,11 @@ public:
 private:
     void addPersonalPage(Panel& page)
     {
-        page.field("Příjmení", name).maxLength(30).required("Zadejte příjmení!").onChange([this] { ++changes; });
+        page.field("Příjmení", name)
+            .maxLength(30)
+            .required("Zadejte příjmení!")
+            .onChange([this] { ++changes; })
+            .readOnlyIf([this] { return locked; });
         Panel& numbers = page.row();
         numbers.field("Rodné číslo", birthNumber).mask("99-99-99/9999").aplValid([this] {
             return birthNumber.size() % 12 < 2 ? Verdict(true) : Verdict::stay();
@@ -85,6 +89,18 @@ TEST_F(FormTest, FocusedBoxIsColouredAndSelected)
     EXPECT_EQ(selection("Registrace"), "15.01.2024");
     ui.press("Registrace");
     EXPECT_EQ(selection("Registrace"), "");
+}
+
+TEST_F(FormTest, AFocusedBoxOfALockedFormTakesNoColourOfTyping)
+{
+    EXPECT_EQ(background("Příjmení"), Qt::yellow);
+    card.locked = true;
+    ui.start([&] { card.refresh(); });
+    EXPECT_NE(background("Příjmení"), Qt::yellow);
+    ui.press("Registrace");
+    ui.press("Příjmení");
+    EXPECT_TRUE(ui.hasFocus("Příjmení"));
+    EXPECT_NE(background("Příjmení"), Qt::yellow);
 }
 
 TEST_F(FormTest, ABoxThatCannotBeTypedInIsPaintedInTheBand)

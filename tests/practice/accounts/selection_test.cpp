@@ -232,6 +232,17 @@ TEST_F(AccountSearch, FindsByTheWordIndexOnceItIsBuilt)
     EXPECT_EQ(db.rows("SYS_FTR").count(), db.rows("SYS_FT").sum("pocet").toInt());
 }
 
+TEST_F(AccountSearch, TheFirstFullTextSearchMakesTheIndexThatWasNeverMade)
+{
+    openAgenda();
+    frmvyber& form = openSearch();
+    search("Jméno", "FullText", "dvorak");
+    ui.answer("Fulltextový index dosud nebyl vytvořen. Index se nyní vytvoří.");
+    ui.answer("Fulltextový index byl vytvořen.");
+    ASSERT_EQ(form.vysledek()->count(), 1);
+    EXPECT_EQ(firconfig.dZibFullTextDatum(), today);
+}
+
 TEST_F(AccountSearch, TheNewDialogListsOnlyWhatItFound)
 {
     aplconfig.lZibVyberNG.set(true);

@@ -85,6 +85,19 @@ TEST_F(Diagnoses, PickerHandsBackAnEntryAddedInIt)
     EXPECT_EQ(chosen.value().cKod, "B01");
 }
 
+TEST_F(CodeLists, ABoxOfAListThatIsOnlyBrowsedTakesNoColourOfTyping)
+{
+    add("VYKONY", "09543", "Vyšetření");
+    open("VYKONY");
+    ui.page("Karta");
+    ui.press("Název");
+    ASSERT_TRUE(ui.hasFocus("Název"));
+    EXPECT_NE(ui.widget("Název").palette().color(QPalette::Base), form().preferences().focusColour);
+    press("zmena");
+    ui.press("Název");
+    EXPECT_EQ(ui.widget("Název").palette().color(QPalette::Base), form().preferences().focusColour);
+}
+
 TEST_F(CodeLists, EveryListShowsItsPagesAndPicks)
 {
     for (const char* list : {"JDG4", "VYKONYDG", "VYKONY", "LEKY", "IVLP", "SZM", "POJISTOV", "ODBORN", "UHRADY",

@@ -1,3 +1,4 @@
+#include "framework/context/product.h"
 #include "framework/context/registry.h"
 #include "framework/db/data_source.h"
 #include "framework/db/dbcontrol.h"
@@ -22,6 +23,7 @@
 #include "support/surgery/surgery.h"
 #include "tables/cenikvyk.h"
 #include "tables/chorob.h"
+#include "tables/jdg4.h"
 #include "tables/platby.h"
 #include "tables/poradnik.h"
 #include "tables/stomav.h"
@@ -205,6 +207,67 @@ TEST_F(Charts, TheEntryPricesForTheCountAndAsksBeforeBothEntries)
     ui.press("OK");
     EXPECT_TRUE(dialog.lRetVal);
     EXPECT_EQ(dialog.entry.cKod + dialog.entry.cLok1, "0092016");
+}
+
+TEST_F(Charts, AChildIsProposedTheMarksCodeForThoseUnderEighteen)
+{
+    shipMarks();
+    commonDatabase().matching(ZNACKYW::znacka, "45").set(ZNACKYW::kod18, "00941");
+    // The shipped extraction mark names what it records; its under-18 code is the practice's own.
+    const struct {
+        QDate born;
+        QString code;
+    } patients[] = {{today.addYears(-10), "00941"},
+                    {today.addYears(-18).addDays(1), "00941"},
+                    {today.addYears(-18), "00940"},
+                    {QDate(), "00940"}};
+    for (const auto& [born, code] : patients) {
+        ui.open<dlg_kriz>("80-01-01/1238", "Novák Jan", "45", "36", "014", born);
+        EXPECT_EQ(ui.text("txtText"), "Zub.36 Extrakce");
+        EXPECT_EQ(ui.text("txtKod"), code) << born.toString();
+        EXPECT_TRUE(ui.isChecked("chkZapisVykony"));
+        ui.press("Storno");
+    }
+    // A mark without an under-18 code proposes its basic one to a child too.
+    ui.open<dlg_kriz>("80-01-01/1238", "Novák Jan", "10", "36", "014", today.addYears(-10));
+    EXPECT_EQ(ui.text("txtKod"), "00920");
+    ui.press("Storno");
+    EXPECT_EQ(commonDatabase().find(ZNACKYW::znacka, "45").value()[ZNACKYW::popis], "Extrakce zubu");
+}
+
+TEST_F(Charts, AMarkOnAChildsChartRecordsTheCodeOfHisAgeOnTheWorkingDate)
+{
+    shipMarks();
+    commonDatabase().matching(ZNACKYW::znacka, "10").set(ZNACKYW::kod18, "00922");
+    station.add(RecordOf<VYKONY>().set(VYKONY::kod, "00922").set(VYKONY::naz, "Výplň dočasného zubu"));
+    // Eighteen on the working date, a day short of it by the computer's clock.
+    const Patient patient = addPatient();
+    db.matching(KARTA::id, patient[KARTA::id]).set(KARTA::dat_nar, today.addYears(-18).addDays(1));
+    oApp.oMojeAplikace->setDatum(today.addDays(1));
+    ui.start([] { oApp.oSession->spustform("Karta"); });
+    ui.page("Zubní kříž");
+    ui.widget("chartKriz").setFocus();
+    ui.key(Qt::Key_Return);
+    ui.press("cmdZa10");
+    EXPECT_EQ(ui.text("txtKod"), "00920");
+    ui.press("OK");
+    const auto chart = newestChart(db, patient[KARTA::id]).value();
+    EXPECT_EQ(chart[KRIZW::datum].date(), today.addDays(1));
+    oApp.oMojeAplikace->setDatum({});
+}
+
+TEST_F(Charts, ADiagnosisThatTheListLacksStartsItsNewEntry)
+{
+    shipMarks();
+    ui.open<dlg_kriz>("80-01-01/1238", "Novák Jan", "10", "16", "014");
+    ui.enter("txtDiag", "k021");
+    EXPECT_EQ(ui.title(), "Vyhledejte diagnózu:");
+    ui.key(Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(ui.text("txtKod"), "K021");
+    ui.enter("Název", "Zubní kaz dentinu");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(ui.text("txtDiag"), "K021");
+    EXPECT_TRUE(db.find(JDG4::kod, "K021").has_value());
 }
 
 TEST_F(Charts, ThePaidPriceTakesACodeOfLetters)

@@ -218,6 +218,69 @@ TEST_F(Labels, LinesAreEnteredOnTheirPages)
     EXPECT_EQ(db.rows<LABLEKY>().first().value()[LABLEKY::kodlab], "2345");
 }
 
+TEST_F(Labels, ALineWhoseLocalisationWasNeverVisitedIsCheckedAtTheSave)
+{
+    addPatient();
+    station.add(RecordOf<DRUHPOL>().set(DRUHPOL::kod, "4").set(DRUHPOL::naz, "Stomatologické výrobky"));
+    station.add(RecordOf<STOMAGDO>().set(STOMAGDO::kod, "7654321").set(STOMAGDO::pvk, "A").set(STOMAGDO::pvz, "A"));
+    station.add(RecordOf<STOMAGVY>().set(STOMAGVY::kod, "00920").set(STOMAGVY::pvk, "A").set(STOMAGVY::pvz, "A"));
+    open();
+    ui.key(Qt::Key_Insert, Qt::ControlModifier);
+    ui.enter("rod_cis", "8001011238");
+    ui.enter("laborator", "01");
+    ui.press("cmdLeky");
+    ui.choose("ltyp", "4");
+    ui.enter("lkod", "7654321");
+    ui.enter("lmnoz", "1");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    ui.answer("Kód 7654321 má povinné vyplnění kvadrantu. Musí být 0123456789!");
+    ui.answer("Kód 7654321 má povinné vyplnění zubu. Musí být 0123456789!");
+    EXPECT_TRUE(ui.hasFocus("llokalita"));
+    EXPECT_FALSE(db.rows<LABUCTY>().exists());
+    ui.enter("llokalita", "36");
+
+    // A procedure line in the same way, from the header's page.
+    ui.page("Doklad");
+    ui.press("cmdVykony");
+    ui.enter("vkod", "00920");
+    ui.page("Doklad");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    ui.answer("Kód 00920 má povinné vyplnění kvadrantu. Musí být 0123456789!");
+    ui.answer("Kód 00920 má povinné vyplnění zubu. Musí být 0123456789!");
+    EXPECT_TRUE(ui.hasFocus("vlokalita"));
+    ui.enter("vlokalita", "16");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(db.rows<LABLEKY>().first().value()[LABLEKY::lokalita], "36");
+    EXPECT_EQ(db.rows<LABVYK>().first().value()[LABVYK::lokalita], "16");
+}
+
+TEST_F(Labels, InsertAddsALineOnThePagesOfLines)
+{
+    addPatient();
+    station.add(RecordOf<DRUHPOL>().set(DRUHPOL::kod, "4").set(DRUHPOL::naz, "Stomatologické výrobky"));
+    open();
+    ui.key(Qt::Key_Insert, Qt::ControlModifier);
+    ui.enter("rod_cis", "8001011238");
+    ui.enter("laborator", "01");
+    ui.press("cmdVykony");
+    for (const char* tooth : {"16", "17"}) {
+        if (tooth == QString("17"))
+            ui.key(Qt::Key_Insert);
+        EXPECT_TRUE(ui.hasFocus("vkod"));
+        ui.enter("vkod", "00920");
+        ui.enter("vlokalita", tooth);
+    }
+    ui.page("Léky a výrobky");
+    ui.key(Qt::Key_Insert);
+    EXPECT_TRUE(ui.hasFocus("ltyp"));
+    ui.choose("ltyp", "4");
+    ui.enter("lkod", "1234567");
+    ui.enter("llokalita", "01");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(db.rows<LABVYK>().count(), 2);
+    EXPECT_EQ(db.rows<LABLEKY>().count(), 1);
+}
+
 TEST_F(Labels, AProposedVariantIsNotLookedUpInAnEmptyListOfVariants)
 {
     addPatient();
@@ -232,6 +295,7 @@ TEST_F(Labels, AProposedVariantIsNotLookedUpInAnEmptyListOfVariants)
     ui.enter("lmnoz", "1");
     EXPECT_EQ(ui.text("kodlab"), "2345");
     ui.type("kodlab", "2345");
+    ui.enter("llokalita", "01");
     ui.key(Qt::Key_Right, Qt::ControlModifier);
     EXPECT_EQ(db.rows<LABLEKY>().first().value()[LABLEKY::kodlab], "2345");
 }

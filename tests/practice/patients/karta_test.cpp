@@ -253,7 +253,7 @@ TEST_F(PatientCard, RefusesAnUnknownCodeOrABadCountAndKeepsWhatWasTyped)
     addPatient();
     openAccountsOf("nov");
     send("09544");
-    ui.answer("Výkon 09544 není v sazebníku výkonů!");
+    ui.answer("Výkon 09544 není v sazebníku výkonů!\n\nPřejete si jej vyhledat nebo doplnit v sazebníku?", "Ne");
     EXPECT_EQ(ui.text("vkod"), "09544");
 
     ui.key(Qt::Key_Down, Qt::AltModifier);
@@ -267,6 +267,23 @@ TEST_F(PatientCard, RefusesAnUnknownCodeOrABadCountAndKeepsWhatWasTyped)
         EXPECT_EQ(ui.text("vkod") + " " + ui.text("vpoc").trimmed(), QString("09119 ") + count);
     }
     EXPECT_FALSE(db.rows<UCTY>().exists());
+}
+
+TEST_F(PatientCard, AnUnknownCodeIsAddedToTheTariffWithWhatWasTyped)
+{
+    addPatient();
+    openAccountsOf("nov");
+    send("01021");
+    ui.answer("Výkon 01021 není v sazebníku výkonů!", "Ano");
+    EXPECT_EQ(ui.title(), "Vyhledejte výkon:");
+    ui.key(Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(ui.text("txtKod"), "01021");
+    ui.enter("Název", "Vyšetření nové");
+    ui.enter("Body", "120");
+    // The saved entry is the one chosen.
+    save();
+    EXPECT_EQ(ui.text("vkod"), "01021");
+    EXPECT_TRUE(db.find(VYKONY::kod, "01021").has_value());
 }
 
 TEST_F(PatientCard, CorrectsAndDeletesLinesAndWritesDrugs)

@@ -104,6 +104,16 @@ TEST_F(Payments, AnAdvanceLeavesTheSheetOpenAndAWholePaymentInCashClosesIt)
                             .condition = POKLAD::id == receipt[POKLAD::id],
                             .values = {{"cCastkaSlovy", amountInWords(301)}}}),
                 HasText("Slovy: Třistajedna Kč"));
+    // The practice's postcode, stored without its blank, is written with it.
+    fconfig.cZibPsc.set("60200");
+    fconfig.cZibMesto.set("Brno");
+    for (const char* report : {"Pok_dok", "Pok_dop", "Plat_dok"})
+        EXPECT_THAT(reportText({.report = report,
+                                .condition = report == QString("Plat_dok") ? Expr(PLATBY::id == odd)
+                                                                           : Expr(POKLAD::id == receipt[POKLAD::id]),
+                                .values = {{"cCastkaSlovy", amountInWords(301)}}}),
+                    HasText("602 00 Brno"))
+            << report;
 }
 
 TEST_F(Payments, ABirthNumberOfTheCardFillsAMissingNameAndKeepsATypedOne)

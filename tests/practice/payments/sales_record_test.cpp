@@ -24,6 +24,7 @@
 #include "support/surgery/surgery.h"
 #include "tables/etrzby.h"
 #include "tables/platby.h"
+#include "tables/platbyr.h"
 #include "tables/poklad.h"
 
 #include <openssl/evp.h>
@@ -270,6 +271,13 @@ TEST_F(SalesRecord, TheReceiptCarriesItsSale)
                     .set(PLATBY::jmeno, "Novák Jan")
                     .set(PLATBY::zp_platby, "H")
                     .set(PLATBY::cena1, Decimal(300)));
+    station.add(RecordOf<PLATBYR>()
+                    .set(PLATBYR::id, nove_id("PLATBYR"))
+                    .set(PLATBYR::id_hlava, sheet)
+                    .set(PLATBYR::vkod, "10920")
+                    .set(PLATBYR::vpopis, "Výplň bílá")
+                    .set(PLATBYR::vpoc, 1)
+                    .set(PLATBYR::vcena, 300));
     for (const bool simple : {false, true}) {
         uconfig.lZibEetSimple.set(simple);
         const auto paid =
@@ -281,6 +289,9 @@ TEST_F(SalesRecord, TheReceiptCarriesItsSale)
                                                 .condition = POKLAD::id == paid->receiptId,
                                                 .values = {{"cCastkaSlovy", QString("Sto Kč")}}});
             EXPECT_THAT(printed, HasText("DIČ CZ1212121218, provozovna 11")) << report;
+            // What was paid for, besides the sheet's number.
+            EXPECT_THAT(printed, HasText("10920")) << report;
+            EXPECT_THAT(printed, HasText("Výplň bílá")) << report;
             EXPECT_THAT(printed, HasText(simple ? "zjednodušený režim" : "běžný režim")) << report;
             EXPECT_THAT(printed, HasText("BKP:")) << report;
             if (simple)
@@ -331,6 +342,15 @@ TEST_F(SalesRecord, APaymentThatCannotBeSignedSaysSoHereAndItsReceiptThatTheSale
     pay("0000002");
     ui.answer("Tržbu se nepodařilo zaevidovat: V nastavení evidence tržeb chybí DIČ poplatníka, tržbu nelze podepsat.");
     ui.key(Qt::Key_Escape);
+    // A sale kept without the payer's number prints without it.
+    db.matching(ETRZBY::id, receipt[POKLAD::id_eet]).set(ETRZBY::dic_popl, QString());
+    for (const auto& [report, line] :
+         {std::pair("Pok_dok", "Evidence tržeb: provozovna 11, pokladní"), {"Pok_dop", "Provozovna 11, pokladna"}}) {
+        const QString printed = reportText({.report = report,
+                                            .condition = POKLAD::id == receipt[POKLAD::id],
+                                            .values = {{"cCastkaSlovy", QString("Třista Kč")}}});
+        EXPECT_THAT(printed, HasText(line)) << report;
+    }
 }
 
 TEST_F(SalesRecord, SwitchingTheRecordOnWithoutADicSaysSo)

@@ -113,7 +113,7 @@ TEST_F(PatientTools, ARemovalNeedsTheRightAndClosedAccountsAndTwoYeses)
     ASSERT_OK(accounts.setClosed(open[UCTY::hciv], true));
     ui.press("OK");
     ui.answer("Po vyřazení karty pacienta budou zrušeny rovněž záznamy");
-    ui.answer("Opravdu si přejete vyřadit z kartotéky pacienta 80-01-01/1238 ?", "Ne");
+    ui.answer("Opravdu si přejete vyřadit z kartotéky pacienta 80-01-01/1238 (Novák Jan) ?", "Ne");
     ui.answer("Operace byla přerušena. Karta pacienta bude ponechána.");
     EXPECT_TRUE(ui.hasReturned());
     EXPECT_EQ(holding(kOld).size(), 10);

@@ -168,7 +168,7 @@ frmgdpr::frmgdpr() : zibtdlg("frmgdpr", "Připraveno na GDPR", {}, "eu_icon")
     form.text("Cílem GDPR je chránit práva občanů EU.").bold();
     form.text("Systém NEXO Vám pomůže splnit nové přísnější požadavky na ochranu osobních údajů, které vyplývají z "
               "obecného nařízení EU pod názvem GDPR (General Data Protection Regulation).");
-    form.text("Nová pravidla začnou platit jednotně ve všech státech EU od 25. května 2018.");
+    form.text("Nová pravidla platí jednotně ve všech státech EU od 25. května 2018.");
     form.text("Týkají se všech firem, institucí i ostatních subjektů, které pracují s osobními údaji zaměstnanců, "
               "zákazníků, klientů či dodavatelů apod.");
     form.text(("Dozvědět se více na webu " + installation(kPrivacySite)).trimmed()).named("lblWeb").link([] {
@@ -178,12 +178,21 @@ frmgdpr::frmgdpr() : zibtdlg("frmgdpr", "Připraveno na GDPR", {}, "eu_icon")
         else
             sys_goweb("ZIBGDPR");
     });
-    sideButtons().check("příště již tuto zprávu nezobrazovat", enough_).onChange([this] {
-        if (enough_)
-            firconfig.lZibGdprWelcome.save(false).orThrow();
-    });
+    enoughBox_ = sideButtons()
+                     .check("příště již tuto zprávu nezobrazovat", enough_)
+                     .onChange([this] {
+                         if (enough_)
+                             firconfig.lZibGdprWelcome.save(false).orThrow();
+                     })
+                     .widget();
     cmdOk.text("Zavřít").focus();
     cmdZrus.hide();
+}
+
+void frmgdpr::aboutToShow()
+{
+    // Enter on the box goes on to the closing button; the link is opened only where it stands.
+    QWidget::setTabOrder(enoughBox_, cmdOk.widget());
 }
 
 dlg_gdpr_an::dlg_gdpr_an() : zibtdlg("dlg_gdpr_an", "Zapnutí GDPR", kDescription, "eu_icon")

@@ -31,7 +31,10 @@ public:
     frmgdpr();
 
 private:
+    void aboutToShow() override;
+
     bool enough_ = false;
+    QWidget* enoughBox_ = nullptr;
 };
 
 /// The first-start question whether to protect personal data. Esc leaves it for the next start.

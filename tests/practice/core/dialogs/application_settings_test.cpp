@@ -175,12 +175,19 @@ TEST_F(ApplicationSettings, OthersChangeOnlyTheirOwnArchivePassword)
 TEST_F(ApplicationSettings, WelcomeAndFirstQuestionRememberTheirAnswers)
 {
     open("frmgdpr");
+    // The rules are in force since that day.
+    EXPECT_THAT(ui.windowText(), HasText("Nová pravidla platí jednotně ve všech státech EU od 25. května 2018."));
     // With no address in the installation the link says so, in words for the practice's staff.
     ui.press("lblWeb");
     ui.answer("Adresa stránek o ochraně osobních údajů není v této instalaci nastavena.");
     ui.check("příště již tuto zprávu nezobrazovat");
     ui.check("příště již tuto zprávu nezobrazovat", false);
-    ui.key(Qt::Key_Escape);
+    // Enter on the ticked box closes the window; only the link itself opens the site.
+    ui.check("příště již tuto zprávu nezobrazovat");
+    ui.key(Qt::Key_Return);
+    EXPECT_TRUE(ui.hasFocus("cmdOk"));
+    ui.key(Qt::Key_Return);
+    EXPECT_TRUE(ui.hasReturned());
     EXPECT_FALSE(stored(fconfig.lZibGdprWelcome));
 
     open("dlg_gdpr_an");
