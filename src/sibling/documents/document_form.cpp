@@ -158,6 +158,15 @@ void DocumentForm::vymazpod()
 {
     if (const Status given = paid_->giveBack(header_.record(), definition_.lines); !given)
         throw Failure(given.error());
+    // The desk or account gives back what the document brought it, or the document stays.
+    if (balances_) {
+        const bool cash = definition_.header.name != "BANKA";
+        if (balances_->has(cash ? "POKLADNY" : "BANUCTY", header_.get<QString>(cash ? "pokladna" : "banucet"))) {
+            balanceWith(true, true);
+            if (balances_->oChyby.count() > 0)
+                throw Failure(0, balances_->oChyby.items().front().popis);
+        }
+    }
     lines_.allRows().matching("id_hlava", header_.get<int>("id")).remove();
 }
 
@@ -222,6 +231,8 @@ void DocumentForm::addCard()
                 {"BANKAC", "BANKA"},    {"ZAPOC1C", "ZAPOC1"},    {"UCT5C", "UCT5"},       {"SKLPOH", "SKLAD"}};
             const auto kind = kinds.find(definition_.header.name);
             series_->rules.lcKind = kind != kinds.end() ? kind->second : definition_.header.name;
+            if (isCash())
+                series_->rules.offered = [this](const QString& series) { return numbersOwnDesk(series); };
             if (isCash())
                 series_->combo().onChange([this] { fillDeskOf(header_.get<QString>("druh")); });
             continue;
@@ -806,6 +817,13 @@ bool DocumentForm::vymazh(bool llDefault)
 {
     const bool deleted = frmhlav::vymazh(llDefault);
     paid_->release();
+    if (balances_) {
+        balances_->release();
+        if (balances_->oChyby.count() > 0)
+            balances_->oChyby.zobraz_chyby();
+        balances_->oChyby.reset();
+        showBalance();
+    }
     return deleted;
 }
 

@@ -118,6 +118,7 @@ void Seed::addCodeLists(Bookkeeping kind)
         {"PP", "Pokladní příjmy", "POKLADNA", "P25", "211000", "604000", "P01"},
         {"PV", "Pokladní výdaje", "POKLADNA", "V25", "518000", "211000", "V01"},
         {"PE", "Pokladní příjmy v EUR", "POKLADNA", "E25", "211100", "604000", "P01"},
+        {"VE", "Pokladní výdaje v EUR", "POKLADNA", "EV25", "518000", "211100", "V01"},
         {"BV", "Bankovní výpisy", "BANKA", "B25", "221000", "311000", "P01"},
         {"SP", "Příjemky na sklad", "SKLAD", "SP25", "132000", "321000", "P01"},
         {"SV", "Výdejky ze skladu", "SKLAD", "SV25", "504000", "132000", "V01"},
@@ -168,7 +169,7 @@ void Seed::addMoney()
             .set(POKLADNY::uct, "211100")
             .set(POKLADNY::mena, "EUR")
             .set(POKLADNY::druhp, "PE")
-            .set(POKLADNY::druhv, "PV"));
+            .set(POKLADNY::druhv, "VE"));
     add(RecordOf<BANUCTY>()
             .set(BANUCTY::banucet, "B1")
             .set(BANUCTY::nazev, "Běžný účet")
