@@ -392,10 +392,10 @@ void DocumentForm::addLines()
 
 void DocumentForm::addVariableSymbol()
 {
-    // A line of a cash or bank document pays the receivable or payable that its variable symbol finds.
+    // A line of a cash or bank document or of a set-off pays the receivable or payable that its variable symbol finds.
     const QString table = definition_.header.name;
     const auto box = lineEditors_.find("variabil");
-    if ((table != "POKLAD" && table != "BANKA") || box == lineEditors_.end())
+    if ((table != "POKLAD" && table != "BANKA" && table != "ZAPOC1") || box == lineEditors_.end())
         return;
     variableSymbol_ = std::make_unique<txtsparvariab>(*box->second, *this, header_);
     txtsparvariab& symbol = *variableSymbol_;
@@ -404,7 +404,8 @@ void DocumentForm::addVariableSymbol()
         *kind = true;
     box->second->aplLostFocus([this] {
         // The invoices in the document's currency only.
-        const QString currency = header_.get<QString>("mena").trimmed();
+        const QString currency =
+            definition_.header.hasField("mena") ? header_.get<QString>("mena").trimmed() : QString();
         if (variableSymbol_->apllostfocus({}, currency, true))
             payDocument(lines_, variableSymbol_->nalezy()->record(), header_.record());
     });

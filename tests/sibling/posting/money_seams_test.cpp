@@ -2,6 +2,8 @@
 #include "sibling/core/settings.h"
 #include "sibling/documents/line_amounts.h"
 #include "sibling/posting/typed_documents.h"
+#include "support/print/fake_printers.h"
+#include "support/print/report_text.h"
 #include "support/sibling/seeded_host.h"
 #include "tables/uct1.h"
 #include "tables/uct2r.h"
@@ -233,6 +235,209 @@ TEST_F(MoneySeams, ADeletedCashOrBankDocumentLeavesItsDeskOrAccount)
     ui.closeWindow();
     expectBalancesEqualTheDocuments();
     expectTotalsEqualTheJournal();
+}
+
+TEST_F(MoneySeams, AmountsBelowNothingOrBeyondTheirFieldsAreRefusedAtTheirBox)
+{
+    const QString tooLarge = "Částka položky je příliš velká, do pole Celkem se nevejde.";
+    // A stock row moves a quantity above nothing, at a price of at least nothing.
+    ui.menu("Doklady|Výdejky");
+    ui.press("pridejh");
+    ui.press("OK");
+    ui.choose("cmbDruh", "SV");
+    ui.page("Položky");
+    ui.press("cmdNovyRadek");
+    ui.enter("material", "DEZ-500");
+    ui.key(Qt::Key_Return);
+    for (const char* quantity : {"-5", "abc"}) {
+        ui.enter("pocet", quantity);
+        ui.answer("Množství musí být větší než nula.");
+    }
+    ui.enter("pocet", "99999999999");
+    ui.answer(tooLarge);
+    ui.press("vratit");
+    ui.closeWindow();
+    ui.menu("Doklady|Příjemky");
+    ui.press("pridejh");
+    ui.press("OK");
+    ui.choose("cmbDruh", "SP");
+    ui.page("Položky");
+    ui.press("cmdNovyRadek");
+    ui.enter("material", "DEZ-500");
+    ui.key(Qt::Key_Return);
+    ui.enter("pocet", "5");
+    ui.key(Qt::Key_Tab);
+    ui.enter("cena", "-10");
+    ui.answer("Cena nemůže být záporná.");
+    ui.press("vratit");
+    ui.closeWindow();
+
+    // An invoice line beyond what the journal holds, and an invoice of nothing.
+    ui.menu("Doklady|Vydané faktury");
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "FV");
+    const QString invoice = ui.text("txtDoklad").trimmed();
+    ui.enter("txtNazOdb", kPartner);
+    ui.enter("txtVystavena", "12.05.2025");
+    ui.enter("txtUskut", "12.05.2025");
+    ui.page("Položky");
+    newLine({{"material", nullptr}, {"nazev", "Přístroj"}, {"dan", "21.0"}, {"pocet", "1"}, {"mer_jed", nullptr}});
+    ui.enter("cena", "9999999999");
+    ui.answer(tooLarge);
+    ui.enter("cena", "0");
+    ui.press("uloz");
+    ui.answer("Faktura s nulovou částkou nemůže být uložena.");
+    EXPECT_FALSE(oApp.database->rows("POH1").matching("doklad", invoice).exists());
+    ui.press("vratit");
+    ui.closeWindow();
+
+    // A payment below nothing pays nothing.
+    const std::optional<Record> paid = oApp.database->rows("POH1").matching("doklad", "250001").first();
+    ASSERT_TRUE(paid);
+    const Decimal open = paid->get<Decimal>("zaplkcs");
+    ui.menu("Doklady|Pokladní doklady");
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "PP");
+    const QString receipt = ui.text("txtDoklad").trimmed();
+    ui.enter("txtZaplaceno", "20.05.2025");
+    ui.enter("txtUskut", "20.05.2025");
+    ui.page("Položky");
+    newLine({{"text", "Úhrada faktury"},
+             {"dan", nullptr},
+             {"zaklad", nullptr},
+             {"dph", nullptr},
+             {"kcs", "-500"},
+             {"stred", nullptr},
+             {"zakazka", nullptr},
+             {"variabil", paid->get<QString>("variabil").trimmed().toLatin1().constData()}});
+    ui.key(Qt::Key_Tab);
+    ui.press("uloz");
+    ui.answer("Položka, která hradí doklad, nemůže mít zápornou částku.");
+    EXPECT_FALSE(oApp.database->rows("POKLAD").matching("doklad", receipt).exists());
+    EXPECT_EQ(oApp.database->rows("POH1").matching("doklad", "250001").first()->get<Decimal>("zaplkcs"), open);
+    ui.press("vratit");
+    ui.closeWindow();
+
+    // A bank line beyond what the journal holds.
+    ui.menu("Doklady|Bankovní výpisy");
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "BV");
+    ui.enter("txtBanucet", "B1");
+    ui.page("Položky");
+    newLine({{"variabil", nullptr},
+             {"", nullptr},
+             {"", nullptr},
+             {"text", "Vklad"},
+             {"md", "221000"},
+             {"d", "311000"},
+             {"kcs", "1500000000"}});
+    ui.answer(tooLarge);
+    ui.press("vratit");
+    ui.closeWindow();
+    expectBalancesEqualTheDocuments();
+    expectTotalsEqualTheJournal();
+}
+
+TEST_F(MoneySeams, ASetOffTakesTheDocumentOfItsSymbolAndPostsWhatItsLinesSettle)
+{
+    fconfig.lZibAutoZapoc.set(true);
+    ui.menu("Doklady|Přijaté faktury");
+    typeReceivedInvoice(ui, {.doklad = "FD250611",
+                             .issued = "10.05.2025",
+                             .arrived = "12.05.2025",
+                             .supply = "10.05.2025",
+                             .variabil = "7700611",
+                             .base = "1000"});
+    ui.closeWindow();
+    const Record received = *oApp.database->rows("ZAV1").matching("doklad", "FD250611").first();
+    const Decimal due = received.get<Decimal>("kcs");
+    ASSERT_EQ(due, Decimal(1210));
+    ui.menu("Doklady|Zápočty");
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "ZT");
+    const QString doklad = ui.text("txtDoklad").trimmed();
+    ui.enter("txtZaplaceno", "15.05.2025");
+    ui.page("Položky");
+    ui.press("cmdNovyRadek");
+    ui.key(Qt::Key_Tab);
+    ui.enter("variabil", received.get<QString>("variabil").trimmed());
+    ui.key(Qt::Key_Tab);
+    ui.press("uloz");
+    const std::optional<PostedDocument> setOff = postedDocument("ZAPOC1", doklad);
+    ASSERT_TRUE(setOff);
+    const std::optional<Record> line =
+        oApp.database->rows("ZAPOC1R").matching("id_hlava", setOff->document.get<int>("id")).first();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->get<QString>("faktura").trimmed(), "FD250611");
+    EXPECT_EQ(line->get<Decimal>("kcs"), due);
+    EXPECT_EQ(setOff->document.get<Decimal>("kcs"), due);
+    EXPECT_EQ(setOff->kcs, due);
+    EXPECT_EQ(setOff->lines, QStringList({"Základ 321000/311000 " + due.toString(2)}));
+    ui.closeWindow();
+    expectTotalsEqualTheJournal();
+}
+
+/// The tax-records firm once it has stopped paying VAT.
+class NonPayer : public SeededHost {
+protected:
+    NonPayer() : SeededHost(kTaxRecordsFirm)
+    {
+        fconfig.lZibAutoPokl.set(true);
+        ui.menu("Nastavení|Nastavení firmy...");
+        ui.check("Plátce DPH", false);
+        ui.press("OK");
+    }
+
+    void newLine(std::initializer_list<std::pair<const char*, const char*>> cells) { typeLine(ui, cells); }
+};
+
+TEST_F(NonPayer, ChargesNoVatFilesNoneAndIssuesNoTaxDocument)
+{
+    ASSERT_FALSE(fconfig.lZibPlatceDph());
+    ui.menu("Doklady|Pokladní doklady");
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "PP");
+    const QString doklad = ui.text("txtDoklad").trimmed();
+    ui.enter("txtZaplaceno", "21.05.2025");
+    ui.enter("txtUskut", "21.05.2025");
+    ui.page("Položky");
+    newLine({{"text", "Prodej"}, {"dan", "21.0"}, {"zaklad", "1000"}});
+    EXPECT_EQ(ui.text("dph"), "0,00");
+    ui.press("uloz");
+    const std::optional<Record> receipt = oApp.database->rows("POKLAD").matching("doklad", doklad).first();
+    ASSERT_TRUE(receipt);
+    EXPECT_EQ(receipt->get<Decimal>("kcs"), Decimal(1000));
+    EXPECT_EQ(receipt->get<Decimal>("dan22"), Decimal());
+    QStringList columns;
+    for (const Record& line : oApp.database->rows("UCT8R").matching("id_hlava", receipt->get<int>("id_denik")))
+        columns << line.get<QString>("sloupec").trimmed() + ' ' + line.get<Decimal>("kcs").toString(2);
+    EXPECT_EQ(columns, QStringList({"P01 1000.00"}));
+    ui.closeWindow();
+
+    FakePrinters printers;
+    ui.menu("Doklady|Vydané faktury");
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "FV");
+    const QString number = ui.text("txtDoklad").trimmed();
+    ui.enter("txtNazOdb", kPartner);
+    ui.enter("txtVystavena", "12.05.2025");
+    ui.enter("txtUskut", "12.05.2025");
+    ui.page("Položky");
+    newLine({{"material", nullptr}, {"nazev", "Přístroj"}, {"dan", "21.0"}, {"pocet", "2"}, {"mer_jed", nullptr}});
+    ui.enter("cena", "500");
+    ui.press("uloz");
+    const std::optional<Record> invoice = oApp.database->rows("POH1").matching("doklad", number).first();
+    ASSERT_TRUE(invoice);
+    EXPECT_EQ(invoice->get<Decimal>("kcs"), Decimal(1000));
+    EXPECT_EQ(invoice->get<Decimal>("dan22"), Decimal());
+    ui.press("tisk");
+    ui.press("Tisk");
+    ui.press("Konec");
+    ASSERT_FALSE(printers.jobs.empty());
+    const QString printed = pdfText(printers.jobs.back().pdf);
+    EXPECT_THAT(printed, HasText("Faktura č. " + number));
+    EXPECT_THAT(printed, testing::Not(HasText("daňový doklad")));
+    ui.closeWindow();
 }
 
 } // namespace

@@ -353,7 +353,7 @@ QStringList createFirm(const QString& source, const QString& folder, const char*
     sibling::fconfig.cZibFirma.set(name);
     sibling::fconfig.cZibIco.set(kind == Bookkeeping::DoubleEntry ? "87654321" : "12345678");
     sibling::fconfig.lZibDanEvid.set(kind == Bookkeeping::TaxRecords);
-    sibling::fconfig.lZibPlatceDph.set(kind == Bookkeeping::DoubleEntry);
+    sibling::fconfig.lZibPlatceDph.set(true);
     sibling::fconfig.cZibZakSklad.set("001");
     // The year of its documents and series, whatever year the clock says.
     sibling::fconfig.cZibRok.set("2025");
@@ -380,6 +380,8 @@ void fillSiblingSeed(Database database, Bookkeeping kind)
 {
     database.setRowRulesEnabled(false);
     const auto restoreRules = qScopeGuard([&] { database.setRowRulesEnabled(true); });
+    // Both sample firms pay VAT, which their documents' sums are made with.
+    sibling::fconfig.lZibPlatceDph.set(true);
     Seed seed(database);
     Transaction transaction(database);
     seed.addCodeLists(kind);
