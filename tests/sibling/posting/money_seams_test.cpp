@@ -168,12 +168,13 @@ TEST_F(MoneySeams, AForeignDesksExpensePostsOnItsOwnAccountAndEveryAccountKeepsI
     ui.press("vratit");
     ui.closeWindow();
 
-    // An account added to the chart has its totals once something posts to it.
+    // An account added to the chart has its totals at once, and they follow what posts to it.
     ui.menu("Firma|Účtový rozvrh");
     ui.press("pridejh");
     ui.enter("ucet", "501000");
     ui.enter("nazev", "Spotřeba materiálu");
     ui.press("uloz");
+    EXPECT_EQ(fieldOf("UCT1", "ucet", "501000", "zustatek"), Decimal());
     ui.closeWindow();
     ui.menu("Doklady|Interní doklady");
     ui.press("pridejh");
@@ -185,6 +186,42 @@ TEST_F(MoneySeams, AForeignDesksExpensePostsOnItsOwnAccountAndEveryAccountKeepsI
     ui.press("uloz");
     ASSERT_TRUE(postedDocument("UCT5", internal));
     EXPECT_EQ(fieldOf("UCT1", "ucet", "501000", "md05"), Decimal(300));
+    ui.closeWindow();
+    expectBalancesEqualTheDocuments();
+    expectTotalsEqualTheJournal();
+}
+
+TEST_F(MoneySeams, ASplitCashLineKeepsEveryTypedRowAndTheDocumentsSum)
+{
+    ui.menu("Doklady|Pokladní doklady");
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "PP");
+    const QString doklad = ui.text("txtDoklad").trimmed();
+    ui.enter("txtZaplaceno", "12.05.2025");
+    ui.enter("txtUskut", "12.05.2025");
+    ui.page("Položky");
+    newLine({{"text", "Prodej"}, {"dan", "21.0"}, {"zaklad", "1000"}});
+    ui.key(Qt::Key_Tab);
+    ui.press("cmdRozepis");
+    ui.enter("txtNovZaklad221", "700");
+    ui.press("cmdPrekop1");
+    ui.enter("txtNovZaklad222", "500");
+    ui.press("OK");
+    ui.answer("Rozepsané základy přesahují základ původního řádku 1000,00.");
+    EXPECT_EQ(ui.text("txtNovZaklad221"), "700,00");
+    ui.enter("txtNovZaklad222", "300");
+    ui.press("OK");
+    ui.press("uloz");
+    const std::optional<PostedDocument> receipt = postedDocument("POKLAD", doklad);
+    ASSERT_TRUE(receipt);
+    QStringList lines;
+    for (const Record& line : oApp.database->rows("POKLADR").matching("id_hlava", receipt->document.get<int>("id")))
+        lines << line.get<Decimal>("zaklad").toString(2) + " + " + line.get<Decimal>("dph").toString(2);
+    std::ranges::sort(lines);
+    EXPECT_EQ(lines, QStringList({"300.00 + 63.00", "700.00 + 147.00"}));
+    EXPECT_EQ(receipt->document.get<Decimal>("kcs"), Decimal(1210));
+    EXPECT_EQ(receipt->document.get<Decimal>("dan22"), Decimal(210));
+    EXPECT_EQ(receipt->kcs, Decimal(1210));
     ui.closeWindow();
     expectBalancesEqualTheDocuments();
     expectTotalsEqualTheJournal();
