@@ -13,6 +13,23 @@
 namespace zepir::sibling {
 namespace {
 
+/// A new issued invoice to the sample's partner, and a line of that many pieces at 21 % waiting for its price; its
+/// number.
+QString beginIssuedInvoice(Driver& ui, const char* count)
+{
+    ui.menu("Doklady|Vydané faktury");
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "FV");
+    const QString number = ui.text("txtDoklad").trimmed();
+    ui.enter("txtNazOdb", kPartner);
+    ui.enter("txtVystavena", "12.05.2025");
+    ui.enter("txtUskut", "12.05.2025");
+    ui.page("Položky");
+    typeLine(ui,
+             {{"material", nullptr}, {"nazev", "Přístroj"}, {"dan", "21.0"}, {"pocet", count}, {"mer_jed", nullptr}});
+    return number;
+}
+
 /// Where a document meets what it names (its desk, its account, the accounts' totals), typed through the windows;
 /// after each, both sides of the money are counted again from the documents and the journal.
 class MoneySeams : public SeededHost {
@@ -25,6 +42,26 @@ protected:
     }
 
     void newLine(std::initializer_list<std::pair<const char*, const char*>> cells) { typeLine(ui, cells); }
+
+    /// A new statement of the account B1 with one deposit of the amount, typed up to its save; its number.
+    QString typeDeposit(const char* amount)
+    {
+        ui.menu("Doklady|Bankovní výpisy");
+        ui.press("pridejh");
+        ui.choose("cmbDruh", "BV");
+        const QString statement = ui.text("txtDoklad").trimmed();
+        ui.enter("txtBanucet", "B1");
+        ui.enter("txtZaplaceno", "13.05.2025");
+        ui.page("Položky");
+        newLine({{"variabil", nullptr},
+                 {"", nullptr},
+                 {"", nullptr},
+                 {"text", "Vklad"},
+                 {"md", "221000"},
+                 {"d", "311000"},
+                 {"kcs", amount}});
+        return statement;
+    }
 
     /// Each account's totals hold what the journal's lines post to it, on each side; every account posted to has
     /// totals.
@@ -248,20 +285,7 @@ TEST_F(MoneySeams, ADeletedCashOrBankDocumentLeavesItsDeskOrAccount)
     ui.closeWindow();
 
     const Decimal account = fieldOf("BANUCTY", "banucet", "B1", "stav");
-    ui.menu("Doklady|Bankovní výpisy");
-    ui.press("pridejh");
-    ui.choose("cmbDruh", "BV");
-    const QString statement = ui.text("txtDoklad").trimmed();
-    ui.enter("txtBanucet", "B1");
-    ui.enter("txtZaplaceno", "13.05.2025");
-    ui.page("Položky");
-    newLine({{"variabil", nullptr},
-             {"", nullptr},
-             {"", nullptr},
-             {"text", "Vklad"},
-             {"md", "221000"},
-             {"d", "311000"},
-             {"kcs", "560"}});
+    const QString statement = typeDeposit("560");
     ui.press("uloz");
     EXPECT_EQ(fieldOf("BANUCTY", "banucet", "B1", "stav"), account + Decimal(560));
     ui.choose("zibgrd1", statement);
@@ -310,15 +334,7 @@ TEST_F(MoneySeams, AmountsBelowNothingOrBeyondTheirFieldsAreRefusedAtTheirBox)
     ui.closeWindow();
 
     // An invoice line beyond what the journal holds, and an invoice of nothing.
-    ui.menu("Doklady|Vydané faktury");
-    ui.press("pridejh");
-    ui.choose("cmbDruh", "FV");
-    const QString invoice = ui.text("txtDoklad").trimmed();
-    ui.enter("txtNazOdb", kPartner);
-    ui.enter("txtVystavena", "12.05.2025");
-    ui.enter("txtUskut", "12.05.2025");
-    ui.page("Položky");
-    newLine({{"material", nullptr}, {"nazev", "Přístroj"}, {"dan", "21.0"}, {"pocet", "1"}, {"mer_jed", nullptr}});
+    const QString invoice = beginIssuedInvoice(ui, "1");
     ui.enter("cena", "9999999999");
     ui.answer(tooLarge);
     ui.enter("cena", "0");
@@ -356,18 +372,7 @@ TEST_F(MoneySeams, AmountsBelowNothingOrBeyondTheirFieldsAreRefusedAtTheirBox)
     ui.closeWindow();
 
     // A bank line beyond what the journal holds.
-    ui.menu("Doklady|Bankovní výpisy");
-    ui.press("pridejh");
-    ui.choose("cmbDruh", "BV");
-    ui.enter("txtBanucet", "B1");
-    ui.page("Položky");
-    newLine({{"variabil", nullptr},
-             {"", nullptr},
-             {"", nullptr},
-             {"text", "Vklad"},
-             {"md", "221000"},
-             {"d", "311000"},
-             {"kcs", "1500000000"}});
+    typeDeposit("1500000000");
     ui.answer(tooLarge);
     ui.press("vratit");
     ui.closeWindow();
@@ -452,15 +457,7 @@ TEST_F(NonPayer, ChargesNoVatFilesNoneAndIssuesNoTaxDocument)
     ui.closeWindow();
 
     FakePrinters printers;
-    ui.menu("Doklady|Vydané faktury");
-    ui.press("pridejh");
-    ui.choose("cmbDruh", "FV");
-    const QString number = ui.text("txtDoklad").trimmed();
-    ui.enter("txtNazOdb", kPartner);
-    ui.enter("txtVystavena", "12.05.2025");
-    ui.enter("txtUskut", "12.05.2025");
-    ui.page("Položky");
-    newLine({{"material", nullptr}, {"nazev", "Přístroj"}, {"dan", "21.0"}, {"pocet", "2"}, {"mer_jed", nullptr}});
+    const QString number = beginIssuedInvoice(ui, "2");
     ui.enter("cena", "500");
     ui.press("uloz");
     const std::optional<Record> invoice = oApp.database->rows("POH1").matching("doklad", number).first();
