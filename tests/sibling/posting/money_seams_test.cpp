@@ -118,6 +118,23 @@ protected:
         }
     }
 
+    /// The VAT at the basic rate of May that the overview of VAT shows of the supplies made and of those received.
+    std::pair<Decimal, Decimal> vatOfMay()
+    {
+        ui.menu("Doklady|Součty DPH");
+        ui.enter("txtOd", "01.05.2025");
+        ui.enter("txtDo", "31.05.2025");
+        ui.press("cmdOk");
+        const auto amount = [this](const char* box) {
+            QString text = ui.text(box);
+            text.remove(' ').remove(QChar(0xA0)).replace(',', '.');
+            return Decimal::parse(text).value_or(Decimal(-1));
+        };
+        const std::pair vat{amount("txtNsumvdan2"), amount("txtNsumpdan2")};
+        ui.press("cmdOk");
+        return vat;
+    }
+
     static Decimal fieldOf(const char* table, const char* key, const char* code, const char* field)
     {
         const std::optional<Record> row = oApp.database->rows(table).matching(key, code).first();
@@ -144,6 +161,7 @@ TEST_F(MoneySeams, ACashDocumentTakesTheSideThatItsSeriesNumbers)
     for (const auto& one : cases) {
         SCOPED_TRACE(one.series);
         const Decimal balance = fieldOf("POKLADNY", "pokladna", one.desk, "stav");
+        const auto [madeBefore, receivedBefore] = vatOfMay();
         ui.menu(one.window);
         ui.press("pridejh");
         ui.choose("cmbDruh", one.series);
@@ -171,6 +189,12 @@ TEST_F(MoneySeams, ACashDocumentTakesTheSideThatItsSeriesNumbers)
         for (const QString& line : saved->lines)
             EXPECT_TRUE(line.contains(receipts ? " " + cash + "/" : "/" + cash + " ")) << line.toStdString();
         ui.closeWindow();
+        // The overview of VAT counts it on the same side, in the month of its supply.
+        const Decimal vat = saved->document.get<Decimal>("dan22");
+        EXPECT_FALSE(vat.isZero());
+        const auto [made, received] = vatOfMay();
+        EXPECT_EQ(made - madeBefore, receipts ? vat : Decimal());
+        EXPECT_EQ(received - receivedBefore, receipts ? Decimal() : vat);
     }
     expectBalancesEqualTheDocuments();
     expectTotalsEqualTheJournal();
