@@ -231,10 +231,10 @@ void DocumentForm::addCard()
                 {"BANKAC", "BANKA"},    {"ZAPOC1C", "ZAPOC1"},    {"UCT5C", "UCT5"},       {"SKLPOH", "SKLAD"}};
             const auto kind = kinds.find(definition_.header.name);
             series_->rules.lcKind = kind != kinds.end() ? kind->second : definition_.header.name;
-            if (isCash())
+            if (isCash()) {
                 series_->rules.offered = [this](const QString& series) { return numbersOwnDesk(series); };
-            if (isCash())
                 series_->combo().onChange([this] { fillDeskOf(header_.get<QString>("druh")); });
+            }
             continue;
         }
         zibtxt& text = declared.type == FieldType::Date ? column->date(declared.caption, binding)

@@ -13,13 +13,40 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
+
+#include <chrono>
 #include <map>
 #include <set>
+#include <thread>
 
 namespace zepir::sibling {
 namespace {
 
 constexpr int kEach = 8;
+
+/// The file by which the first station lets the other begin once it has counted what stood before either did.
+QString goFlag(const QString& folder)
+{
+    return folder + "/go";
+}
+
+void waitForGo(const QString& folder)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!QFileInfo::exists(goFlag(folder))) {
+        if (std::chrono::steady_clock::now() > until)
+            throw std::runtime_error("The first station never let the other begin.");
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+void letTheOtherBegin(const QString& folder)
+{
+    QFile flag(goFlag(folder));
+    ASSERT_TRUE(flag.open(QIODevice::WriteOnly));
+}
 
 /// What each account's totals say it was debited less credited, and what the journal's lines say.
 std::map<QString, Decimal> totalsByAccount()
@@ -106,6 +133,7 @@ TEST(DocumentStations, TwoStationsSaveReceivedInvoicesAndTheirCashPaymentsAtOnce
         host.firstLogin();
         postEverything();
         signal();
+        waitForGo(folder);
         typeDocuments(host.ui, '2');
         host.leavePractice();
         host.quit();
@@ -119,6 +147,7 @@ TEST(DocumentStations, TwoStationsSaveReceivedInvoicesAndTheirCashPaymentsAtOnce
     const std::map<QString, Decimal> before = totalsByAccount();
     const std::map<QString, Decimal> journalBefore = journalByAccount(before);
     const Decimal desk = oApp.database->rows("POKLADNY").matching("pokladna", "P1").first()->get<Decimal>("stav");
+    letTheOtherBegin(folder);
     typeDocuments(host.ui, '1');
     ASSERT_TRUE(other.waitForEnd());
 
@@ -229,6 +258,7 @@ TEST(DocumentStations, TwoStationsReceiveAndIssueOneCardAtCost)
         host.firstLogin();
         postStock();
         signal();
+        waitForGo(folder);
         typeStock(host.ui, 2);
         host.leavePractice();
         host.quit();
@@ -245,6 +275,7 @@ TEST(DocumentStations, TwoStationsReceiveAndIssueOneCardAtCost)
     std::set<int> stored;
     for (const Record& movement : oApp.database->rows("SKLPOH"))
         stored.insert(movement.get<int>("id"));
+    letTheOtherBegin(folder);
     typeStock(host.ui, 1);
     ASSERT_TRUE(other.waitForEnd());
 
