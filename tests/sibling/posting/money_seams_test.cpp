@@ -290,23 +290,34 @@ TEST_F(MoneySeams, ASplitCashLineKeepsEveryTypedRowAndTheDocumentsSum)
 
 TEST_F(MoneySeams, ADeletedCashOrBankDocumentLeavesItsDeskOrAccount)
 {
-    const Decimal desk = fieldOf("POKLADNY", "pokladna", "P1", "stav");
-    ui.menu("Doklady|Pokladní doklady");
-    ui.press("pridejh");
-    ui.choose("cmbDruh", "PP");
-    const QString receipt = ui.text("txtDoklad").trimmed();
-    ui.enter("txtZaplaceno", "12.05.2025");
-    ui.enter("txtUskut", "12.05.2025");
-    ui.page("Položky");
-    newLine({{"text", "Prodej"}, {"dan", "21.0"}, {"zaklad", "1000"}});
-    ui.press("uloz");
-    EXPECT_EQ(fieldOf("POKLADNY", "pokladna", "P1", "stav"), desk + Decimal(1210));
-    ui.choose("zibgrd1", receipt);
-    ui.press("vymazh");
-    ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
-    EXPECT_FALSE(oApp.database->rows("POKLAD").matching("doklad", receipt).exists());
-    EXPECT_EQ(fieldOf("POKLADNY", "pokladna", "P1", "stav"), desk);
-    ui.closeWindow();
+    const struct {
+        const char* window;
+        const char* table;
+        const char* series;
+        const char* desk;
+        const char* balance; ///< in the desk's own currency
+    } desks[] = {{"Doklady|Pokladní doklady", "POKLAD", "PP", "P1", "stav"},
+                 {"Doklady|Pokladní doklady v cizí měně", "POKLAD_Z", "PE", "P2", "stavc"}};
+    for (const auto& one : desks) {
+        SCOPED_TRACE(one.desk);
+        const Decimal desk = fieldOf("POKLADNY", "pokladna", one.desk, one.balance);
+        ui.menu(one.window);
+        ui.press("pridejh");
+        ui.choose("cmbDruh", one.series);
+        const QString receipt = ui.text("txtDoklad").trimmed();
+        ui.enter("txtZaplaceno", "12.05.2025");
+        ui.enter("txtUskut", "12.05.2025");
+        ui.page("Položky");
+        newLine({{"text", "Prodej"}, {"dan", "21.0"}, {"zaklad", "1000"}});
+        ui.press("uloz");
+        EXPECT_EQ(fieldOf("POKLADNY", "pokladna", one.desk, one.balance), desk + Decimal(1210));
+        ui.choose("zibgrd1", receipt);
+        ui.press("vymazh");
+        ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+        EXPECT_FALSE(oApp.database->rows(one.table).matching("doklad", receipt).exists());
+        EXPECT_EQ(fieldOf("POKLADNY", "pokladna", one.desk, one.balance), desk);
+        ui.closeWindow();
+    }
 
     const Decimal account = fieldOf("BANUCTY", "banucet", "B1", "stav");
     const QString statement = typeDeposit("560");
