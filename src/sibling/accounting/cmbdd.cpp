@@ -156,6 +156,8 @@ std::vector<SeriesRow> SeriesRules::create_data(bool lFiltrDD, bool adding)
     (void)rows.setFilter(condition(lFiltrDD, adding));
     std::vector<SeriesRow> list;
     for (const Record& row : rows.rows()) {
+        if (offered && !offered(row.get<QString>("druh").trimmed()))
+            continue;
         list.push_back({row.get<QString>("druh"), row.get<QString>("nazev"), row.get<QString>("md"),
                         row.get<QString>("d"), row.get<QString>("sloupec"), row.get<QString>("radek"),
                         row.get<QString>("ex2"), row.get<int>("pobocka")});

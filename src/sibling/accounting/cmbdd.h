@@ -37,6 +37,8 @@ public:
     QString lcfiltrdd;
     /// The agenda of the series that the box offers (`CISDOKL.agenda`), besides those of no agenda; empty for all.
     QString lcKind;
+    /// Of the rest, only the series that the document's own rule offers; none offers all.
+    std::function<bool(const QString& druh)> offered;
     /// What separates the codes of the rights list.
     QString lcDelimiters = ", ";
     bool llcentrala = false;

@@ -57,10 +57,12 @@ bool txtsparvariab::apllostfocus(const std::optional<Expr>& invoiceFilter, const
     Cursor* const line = lines ? form_.session().find(header_.alias() + "r") : &header_;
     if (!line || line->eof())
         return false;
-    const QString pv = rtrim(header_.get<QString>("pv"));
+    const QString pv = header_.definition().hasField("pv") ? rtrim(header_.get<QString>("pv")) : QString();
     const QString variabil = rtrim(toDisplay(box_.value()));
-    // A bank statement without a side of its own pays receivables and payables alike, each line by its own side.
-    const bool eachSide = header_.definition().name.startsWith("BANKA") && pv.isEmpty();
+    // A bank statement without a side of its own pays receivables and payables alike, each line by its own side; a
+    // set-off, which has none, settles both.
+    const bool eachSide =
+        (header_.definition().name.startsWith("BANKA") && pv.isEmpty()) || header_.definition().name == "ZAPOC1";
     if ((pv.isEmpty() && !eachSide) || rtrim(line->get<QString>("variabil")).isEmpty() || variabil.isEmpty())
         return false;
     // A line paired already with a document of this symbol keeps it; whether its amount was typed first does not

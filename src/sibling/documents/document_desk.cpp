@@ -20,10 +20,25 @@ QString DocumentForm::deskFault() const
             return "Pokladní doklad musí být příjem (P) nebo výdej (V).";
         const QString code = header_.get<QString>("pokladna").trimmed();
         const std::vector<Record> desks = desksOfForm();
-        const bool known = std::any_of(desks.begin(), desks.end(), [&code](const Record& desk) {
+        const auto desk = std::find_if(desks.begin(), desks.end(), [&code](const Record& desk) {
             return desk.get<QString>("pokladna").trimmed().compare(code, Qt::CaseInsensitive) == 0;
         });
-        return known ? QString() : QString("Pokladna nenalezena!");
+        if (desk == desks.end())
+            return "Pokladna nenalezena!";
+        // The series' accounts post one side only: a document takes the side that its desk numbers it by.
+        const QString series = header_.get<QString>("druh").trimmed();
+        if (series.isEmpty())
+            return "Zadejte dokladovou řadu pokladny " + code + ".";
+        const bool receipts = desk->get<QString>("druhp").trimmed().compare(series, Qt::CaseInsensitive) == 0;
+        const bool expenses = desk->get<QString>("druhv").trimmed().compare(series, Qt::CaseInsensitive) == 0;
+        if (!receipts && !expenses)
+            return "Řada " + series + " nečísluje doklady pokladny " + code + ".";
+        if (!numbersOwnDesk(series))
+            return "Řada " + series + " čísluje také doklady pokladny v jiné měně.";
+        if (!(side == "P" ? receipts : expenses))
+            return "Řada " + series + " čísluje " + (receipts ? "příjmy" : "výdaje") + " pokladny " + code +
+                   ": doklad musí být " + (receipts ? "příjem (P)." : "výdej (V).");
+        return {};
     }
     // A statement names its account when its series has one; one named must exist.
     const QString code = header_.get<QString>("banucet").trimmed();
@@ -49,6 +64,26 @@ std::vector<Record> DocumentForm::desksOfForm() const
             desks.push_back(desk);
     }
     return desks;
+}
+
+bool DocumentForm::numbersOwnDesk(const QString& series) const
+{
+    // A series posts to the accounts of one currency: one that a desk of another currency numbers too is not this
+    // form's.
+    const auto numbers = [&series](const Record& desk) {
+        return desk.get<QString>("druhp").trimmed().compare(series.trimmed(), Qt::CaseInsensitive) == 0 ||
+               desk.get<QString>("druhv").trimmed().compare(series.trimmed(), Qt::CaseInsensitive) == 0;
+    };
+    const std::vector<Record> own = desksOfForm();
+    if (!std::any_of(own.begin(), own.end(), numbers))
+        return false;
+    for (const Record& desk : header_.database().rows("POKLADNY")) {
+        const bool ours = std::any_of(own.begin(), own.end(),
+                                      [&desk](const Record& one) { return one.get<int>("id") == desk.get<int>("id"); });
+        if (!ours && numbers(desk))
+            return false;
+    }
+    return true;
 }
 
 void DocumentForm::fillDeskOf(const QString& series)
@@ -87,14 +122,17 @@ void DocumentForm::carryRegisterAccount()
         header_.set("uct", found->value("uct"));
 }
 
-Decimal DocumentForm::balanceWith(bool write)
+Decimal DocumentForm::balanceWith(bool write, bool removing)
 {
     if (!balances_ || header_.eof())
         return {};
     const bool cash = definition_.header.name != "BANKA";
     const QString code = cash ? "pokladna" : "banucet";
     const bool adding = lpridanoh();
-    const auto stored = [&](const char* field) { return adding ? Value() : header_.oldValue(field); };
+    // A deleted document takes off what it brought, as it is stored, and brings nothing.
+    const auto stored = [&](const char* field) {
+        return removing ? header_.value(field) : adding ? Value() : header_.oldValue(field);
+    };
     const auto storedAmount = [&](const char* field) {
         const Value value = stored(field);
         return std::holds_alternative<Decimal>(value) ? std::get<Decimal>(value) : Decimal();
@@ -103,13 +141,13 @@ Decimal DocumentForm::balanceWith(bool write)
         const Value value = stored(field);
         return std::holds_alternative<QString>(value) ? std::get<QString>(value) : QString();
     };
-    Decimal nowKcs = header_.get<Decimal>("kcs");
+    Decimal nowKcs = removing ? Decimal() : header_.get<Decimal>("kcs");
     Decimal nowOwn = nowKcs;
     Decimal storedKcs = storedAmount("kcs");
     Decimal storedOwn = storedKcs;
     if (definition_.header.name == "POKLAD_Z") {
         // A foreign-currency cash document holds its amount in the firm's currency and in the desk's.
-        nowOwn = header_.get<Decimal>("castka");
+        nowOwn = removing ? Decimal() : header_.get<Decimal>("castka");
         storedOwn = storedAmount("castka");
     } else if (!cash) {
         // A statement moves its account by each line's own side, its amount in the account's currency by its own.
@@ -120,8 +158,9 @@ Decimal DocumentForm::balanceWith(bool write)
             return zibstavy::Movement{moves.in, moves.out, out ? Decimal() : own, out ? own : Decimal()};
         };
         const zibstavy::Movement now =
-            movement(bankMoves(firm, header_.record(), lines_.allRows().matching("id_hlava", id)),
-                     header_.get<Decimal>("kcszahr"));
+            removing ? zibstavy::Movement{}
+                     : movement(bankMoves(firm, header_.record(), lines_.allRows().matching("id_hlava", id)),
+                                header_.get<Decimal>("kcszahr"));
         zibstavy::Movement before;
         if (!adding) {
             const Record stored =

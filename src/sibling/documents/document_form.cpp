@@ -158,6 +158,15 @@ void DocumentForm::vymazpod()
 {
     if (const Status given = paid_->giveBack(header_.record(), definition_.lines); !given)
         throw Failure(given.error());
+    // The desk or account gives back what the document brought it, or the document stays.
+    if (balances_) {
+        const bool cash = definition_.header.name != "BANKA";
+        if (balances_->has(cash ? "POKLADNY" : "BANUCTY", header_.get<QString>(cash ? "pokladna" : "banucet"))) {
+            balanceWith(true, true);
+            if (balances_->oChyby.count() > 0)
+                throw Failure(0, balances_->oChyby.items().front().popis);
+        }
+    }
     lines_.allRows().matching("id_hlava", header_.get<int>("id")).remove();
 }
 
@@ -222,8 +231,10 @@ void DocumentForm::addCard()
                 {"BANKAC", "BANKA"},    {"ZAPOC1C", "ZAPOC1"},    {"UCT5C", "UCT5"},       {"SKLPOH", "SKLAD"}};
             const auto kind = kinds.find(definition_.header.name);
             series_->rules.lcKind = kind != kinds.end() ? kind->second : definition_.header.name;
-            if (isCash())
+            if (isCash()) {
+                series_->rules.offered = [this](const QString& series) { return numbersOwnDesk(series); };
                 series_->combo().onChange([this] { fillDeskOf(header_.get<QString>("druh")); });
+            }
             continue;
         }
         zibtxt& text = declared.type == FieldType::Date ? column->date(declared.caption, binding)
@@ -381,10 +392,10 @@ void DocumentForm::addLines()
 
 void DocumentForm::addVariableSymbol()
 {
-    // A line of a cash or bank document pays the receivable or payable that its variable symbol finds.
+    // A line of a cash or bank document or of a set-off pays the receivable or payable that its variable symbol finds.
     const QString table = definition_.header.name;
     const auto box = lineEditors_.find("variabil");
-    if ((table != "POKLAD" && table != "BANKA") || box == lineEditors_.end())
+    if ((table != "POKLAD" && table != "BANKA" && table != "ZAPOC1") || box == lineEditors_.end())
         return;
     variableSymbol_ = std::make_unique<txtsparvariab>(*box->second, *this, header_);
     txtsparvariab& symbol = *variableSymbol_;
@@ -393,7 +404,8 @@ void DocumentForm::addVariableSymbol()
         *kind = true;
     box->second->aplLostFocus([this] {
         // The invoices in the document's currency only.
-        const QString currency = header_.get<QString>("mena").trimmed();
+        const QString currency =
+            definition_.header.hasField("mena") ? header_.get<QString>("mena").trimmed() : QString();
         if (variableSymbol_->apllostfocus({}, currency, true))
             payDocument(lines_, variableSymbol_->nalezy()->record(), header_.record());
     });
@@ -806,6 +818,13 @@ bool DocumentForm::vymazh(bool llDefault)
 {
     const bool deleted = frmhlav::vymazh(llDefault);
     paid_->release();
+    if (balances_) {
+        balances_->release();
+        if (balances_->oChyby.count() > 0)
+            balances_->oChyby.zobraz_chyby();
+        balances_->oChyby.reset();
+        showBalance();
+    }
     return deleted;
 }
 

@@ -136,11 +136,14 @@ private:
     QString deskFault() const;
     /// The desks whose documents this form keeps: those of a foreign currency, or the others.
     std::vector<Record> desksOfForm() const;
+    /// A desk of this form's currency numbers the series, and none of another currency does.
+    bool numbersOwnDesk(const QString& series) const;
     /// The rate of the document's currency on its day, from the firm's list; a currency without one keeps its rate.
     void rateFromList();
     void carryRegisterAccount();
     /// The keeper's call for this document: with `write` it stores the new balance.
-    Decimal balanceWith(bool write);
+    /// The balance with the document as it is now, or without it when it is being deleted; written when told.
+    Decimal balanceWith(bool write, bool removing = false);
     void showBalance();
     /// Moves the date of supply and the due date of the document in its edit with a changed date of issue.
     void followIssueDate();

@@ -5,6 +5,7 @@
 #include "platform/widgets/text_box.h"
 #include "sibling/core/settings.h"
 #include "sibling/core/vat.h"
+#include "tables/uct2rpom.h"
 
 #include <algorithm>
 #include <array>
@@ -31,8 +32,8 @@ constexpr std::array<ClassFields, 5> kClasses = {{
 
 /// How a document's lines carry its money, told by their fields so that every table of lines is summed: items at a VAT
 /// rate (cash, received invoices, other receivables and payables), items on accounts (general documents, bank
-/// statements), priced invoice lines, stock rows.
-enum class Lines { None, Vat, Accounts, Invoice, Stock };
+/// statements), priced invoice lines, stock rows, the documents that a set-off settles.
+enum class Lines { None, Vat, Accounts, Invoice, Stock, SetOff };
 
 Lines linesOf(const TableDef& table)
 {
@@ -45,6 +46,8 @@ Lines linesOf(const TableDef& table)
         return Lines::Stock;
     if (has({"dan", "zaklad", "dph", "kcs"}))
         return Lines::Vat;
+    if (has({"faktura", "variabil", "kcs"}))
+        return Lines::SetOff;
     return has({"md", "d", "kcs"}) ? Lines::Accounts : Lines::None;
 }
 
@@ -99,9 +102,10 @@ bool isExempt(const QString& rate)
     return rate.trimmed().toUpper().startsWith("OS");
 }
 
+/// A firm that does not pay VAT charges none, whatever rate a line names.
 Decimal percentOf(const QString& rate)
 {
-    return isExempt(rate) ? Decimal() : dph2val(rate);
+    return isExempt(rate) || !fconfig.lZibPlatceDph() ? Decimal() : dph2val(rate);
 }
 
 Decimal amountOf(const Record& record, const char* field)
@@ -222,7 +226,7 @@ void sumItems(Cursor& header, const Cursor& lines, int id, Lines kind, bool line
     const Record document = header.record();
     const TableDef& table = document.definition();
     Decimal total;
-    if (kind == Lines::Accounts) {
+    if (kind == Lines::Accounts || kind == Lines::SetOff) {
         for (const Record& item : items)
             total += item.get<Decimal>("kcs");
         header.set("kcs", total);
@@ -352,7 +356,9 @@ void sumInvoice(Cursor& header, const Cursor& lines, int id)
         if (!fields.vat)
             continue;
         const int slot = fields.rate == RateClass::Basic ? 2 : fields.rate == RateClass::Reduced ? 1 : 3;
-        const Decimal vatOwn = Zaokrouhli(basesOwn[one] * rates.on(slot, day) / Decimal(100));
+        // A firm that does not pay VAT charges none.
+        const Decimal percent = fconfig.lZibPlatceDph() ? rates.on(slot, day) : Decimal();
+        const Decimal vatOwn = Zaokrouhli(basesOwn[one] * percent / Decimal(100));
         const Decimal vat = foreign ? Zaokrouhli(vatOwn * rate) : vatOwn;
         header.set(QString(fields.vat) + 'c', vatOwn);
         header.set(fields.vat, vat);
@@ -514,29 +520,88 @@ void computeWhileTyping(Cursor& lines, const std::map<QString, zibtxt*>& editors
     }
 }
 
+namespace {
+
+/// Whether an amount fits the posting's work field, the narrowest that a document's money passes through.
+bool postable(const Decimal& amount)
+{
+    return fits(UCT2RPOM::definition(), "kcs", amount);
+}
+
+/// What a line of the kind amounts to, computed as its boxes compute it.
+Decimal amountOfLine(const Record& line, Lines kind)
+{
+    switch (kind) {
+    case Lines::Invoice: {
+        const Decimal price = line.get<Decimal>("pocet") * line.get<Decimal>("cena");
+        return (price * (Decimal(100) - line.get<Decimal>("sleva")) / Decimal(100)).rounded(2);
+    }
+    case Lines::Stock:
+        return (line.get<Decimal>("pocet") * line.get<Decimal>("cena")).rounded(2);
+    case Lines::Vat:
+        return line.get<Decimal>("zaklad") + line.get<Decimal>("dph");
+    default:
+        return line.get<Decimal>("kcs");
+    }
+}
+
+/// A line that pays a document with a negative amount would leave it paid below nothing.
+bool paysNegative(const Record& line)
+{
+    return line.definition().hasField("sparevid") && !line.get<QString>("sparevid").trimmed().isEmpty() &&
+           line.get<Decimal>("kcs") < Decimal();
+}
+
+constexpr char kPaysNegative[] = "Položka, která hradí doklad, nemůže mít zápornou částku.";
+
+} // namespace
+
 QString lineAmountFault(const Cursor& lines)
 {
     if (lines.eof())
         return {};
     const TableDef& table = lines.definition();
     const QString tooLarge = "Částka položky je příliš velká, do pole Celkem se nevejde.";
-    switch (linesOf(lines)) {
+    const Lines kind = linesOf(lines);
+    const Record line = lines.record();
+    switch (kind) {
     case Lines::Invoice: {
         const Decimal discount = lines.get<Decimal>("sleva");
         if (discount < Decimal() || discount > Decimal(100))
             return "Sleva musí být v rozmezí 0 až 100 %.";
-        return fits(table, "kcs", linePrice(lines)) ? QString() : tooLarge;
+        break;
     }
+    case Lines::Stock:
+        // A stock row moves a quantity in its own direction, at no price below nothing.
+        if (lines.get<Decimal>("pocet") <= Decimal())
+            return "Množství musí být větší než nula.";
+        if (table.hasField("cena") && lines.get<Decimal>("cena") < Decimal())
+            return "Cena nemůže být záporná.";
+        break;
     case Lines::Vat: {
         const Decimal base = lines.get<Decimal>("zaklad");
         const Decimal vat = Zaokrouhli(base * percentOf(lines.get<QString>("dan")) / Decimal(100));
         if (!fits(table, "dph", vat))
             return "DPH položky je příliš velká, do pole DPH se nevejde.";
-        return fits(table, "kcs", base + lines.get<Decimal>("dph")) ? QString() : tooLarge;
+        break;
     }
-    default:
+    case Lines::Accounts:
+    case Lines::SetOff:
+        break;
+    case Lines::None:
         return {};
     }
+    if (paysNegative(line))
+        return kPaysNegative;
+    const Decimal amount = amountOfLine(line, kind);
+    if (!fits(table, "kcs", amount) || !postable(amount))
+        return tooLarge;
+    // The document's sum passes through the same field as each of its lines.
+    Decimal sum;
+    for (const Record& each : lines.allRows().matching("id_hlava", line.value("id_hlava")))
+        sum += amountOfLine(each, kind);
+    return postable(sum) ? QString()
+                         : QString("Součet položek dokladu je příliš velký, do účetního deníku se nevejde.");
 }
 
 QString invoiceRateFault(const Record& invoice, const QString& rate)
@@ -562,6 +627,21 @@ QString lineFault(const Cursor& header, const Cursor& lines)
 {
     if (header.eof())
         return {};
+    const Lines kind = linesOf(lines);
+    const Rows ownLines = lines.allRows().matching("id_hlava", header.get<int>("id"));
+    for (const Record& line : ownLines) {
+        if (paysNegative(line))
+            return kPaysNegative;
+    }
+    // An invoice whose lines come to nothing would post and print nothing to pay; one without lines is asked about.
+    const QString table = header.definition().name;
+    if ((table == "POH1" || table == "ZAV1") && ownLines.exists()) {
+        Decimal total;
+        for (const Record& line : ownLines)
+            total += kind == Lines::Vat ? amountOfLine(line, kind) : line.get<Decimal>("kcs");
+        if (total.isZero())
+            return "Faktura s nulovou částkou nemůže být uložena.";
+    }
     // Every line of an invoice is classed by the rates of the invoice's day, which may have changed with the edit.
     if (linesOf(lines) == Lines::Invoice) {
         const Record invoice = header.record();
@@ -620,6 +700,8 @@ void completeLines(Cursor& header, Cursor& lines)
         for (const Record& item : changed)
             writeLine(lines, item, completeGeneralItem);
         break;
+    case Lines::SetOff:
+        break;
     case Lines::Invoice: {
         // A new rate or currency of the invoice changes every line's accounting amount, and in another currency
         // each rate's sum is converted whole.
@@ -672,8 +754,11 @@ void payDocument(Cursor& lines, const Record& chosen, const Record& header)
     const Decimal typed = lines.get<Decimal>("kcs");
     if (shape.hasField("sparovano"))
         lines.set("sparovano", true);
-    lines.set("sparevid", chosen.value("sparevid"));
-    lines.set("id_evid", chosen.value("id"));
+    // A set-off's line names the document that it settles by its number.
+    for (const auto& [field, from] : {std::pair{"sparevid", "sparevid"}, {"id_evid", "id"}, {"faktura", "doklad"}}) {
+        if (shape.hasField(field))
+            lines.set(field, chosen.value(from));
+    }
     lines.set("kcs", typed.isZero() || typed.abs() > due.abs() ? due : typed);
     // A payment is no taxable supply: the document that it pays carried the VAT.
     if (linesOf(lines) == Lines::Vat) {

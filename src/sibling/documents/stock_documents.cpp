@@ -26,12 +26,13 @@ Decimal ownPrice(const Record& card)
     return price.isZero() ? card.get<Decimal>("cenadod1") : price;
 }
 
-/// The receipts of the card, the latest first, as quantity and value.
+/// The receipts of the card, the latest saved first, as quantity and value. The order of saving is that of the rows'
+/// numbers, which each save takes in turn: the working date and the ids, which each station draws in blocks of its
+/// own, would order one station's receipts before the other's.
 std::vector<std::pair<Decimal, Decimal>> receiptsOf(const Database& firm, int card)
 {
     struct Receipt {
-        DateTime when;
-        int id;
+        RecNo movement, line;
         Decimal quantity, value;
     };
     std::vector<Receipt> receipts;
@@ -39,10 +40,11 @@ std::vector<std::pair<Decimal, Decimal>> receiptsOf(const Database& firm, int ca
         const auto movement = firm.find(SKLPOH::id, line[SKLPOHR::id_hlava]);
         if (!movement || (*movement)[SKLPOH::typ] != "P" || line[SKLPOHR::pocet] <= Decimal())
             continue;
-        receipts.push_back({(*movement)[SKLPOH::datump], line[SKLPOHR::id], line[SKLPOHR::pocet], line[SKLPOHR::kcs]});
+        receipts.push_back({movement->recno(), line.recno(), line[SKLPOHR::pocet], line[SKLPOHR::kcs]});
     }
-    std::ranges::sort(
-        receipts, [](const Receipt& a, const Receipt& b) { return a.when != b.when ? b.when < a.when : b.id < a.id; });
+    std::ranges::sort(receipts, [](const Receipt& a, const Receipt& b) {
+        return a.movement != b.movement ? b.movement < a.movement : b.line < a.line;
+    });
     std::vector<std::pair<Decimal, Decimal>> result;
     for (const Receipt& one : receipts)
         result.emplace_back(one.quantity, one.value);
@@ -268,10 +270,15 @@ void StockDocument::moveStock(const std::map<int, Decimal>& before, const std::m
 void StockDocument::faze3_save()
 {
     if (typ == "V") {
-        // Each issue at the cost of the stock as it is now: a receipt saved meanwhile may have changed it.
+        // A new or changed issue at the cost of the stock as it is now, inside the save: a receipt or issue saved
+        // meanwhile may have changed it. One saved before keeps the cost that it took from the stock then.
         const int id = header_.get<int>("id");
         for (const RecNo line : lines_.allRows().matching("id_hlava", id).numbers()) {
-            if (lines_.goTo(line) && valueIssue())
+            if (!lines_.goTo(line))
+                continue;
+            const bool moved = line < 0 || lines_.fieldState("pocet") != FieldState::Unchanged ||
+                               lines_.fieldState("id_karta") != FieldState::Unchanged;
+            if (moved && valueIssue())
                 lines_.set(SKLPOHR::kcs, (lines_[SKLPOHR::pocet] * lines_[SKLPOHR::cena]).rounded(2));
         }
     }

@@ -2,10 +2,13 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/context/registry.h"
+#include "framework/context/uniq.h"
 #include "framework/ui/kody/cursors.h"
 #include "sibling/core/settings.h"
 #include "sibling/forms/grouped_mask.h"
 #include "sibling/transfer/agenda_hooks.h"
+#include "tables/uct1.h"
+#include "tables/uct10.h"
 
 namespace zepir::sibling {
 
@@ -52,6 +55,25 @@ HostForm::HostForm(const FormDefinition& definition, const std::function<void(Pa
     offerAgendaTransfer(
         *this, actions, definition_.table.name, definition_.caption, [this] { presunh(Move::First); },
         [this] { return selection(); });
+}
+
+void HostForm::faze3_save()
+{
+    frmhlav::faze3_save();
+    // An account of the chart has its totals from the start, so that the accounts' file shows it and every posting
+    // finds them; a column of the tax records has its own.
+    if (definition_.table.name != "UCTOSN" || mainTable().eof())
+        return;
+    const QString account = mainTable().get<QString>("ucet").trimmed();
+    if (account.isEmpty())
+        return;
+    Database firm = mainTable().database();
+    if (fconfig.lZibDanEvid()) {
+        if (!firm.rows<UCT10>().matching(UCT10::sloupec, account).exists())
+            firm.append(RecordOf<UCT10>().set(UCT10::id, nove_id("uct10")).set(UCT10::sloupec, account));
+    } else if (!firm.rows<UCT1>().matching(UCT1::ucet, account).exists()) {
+        firm.append(RecordOf<UCT1>().set(UCT1::id, nove_id("uct1")).set(UCT1::ucet, account));
+    }
 }
 
 void registerHostForms()

@@ -11,6 +11,9 @@ public:
     /// `aboveList` puts controls on the list page above the list.
     explicit HostForm(const FormDefinition& definition, const std::function<void(Panel&)>& aboveList = {});
 
+protected:
+    void faze3_save() override;
+
 private:
     const FormDefinition& definition_;
 };

@@ -91,20 +91,31 @@ void zibuct::resetCashBank()
 
 void zibuct::dejanalucetpokban(QString& md, QString& d)
 {
-    const bool cash = fconfig.lZibPoklUct() && uctcalias == "POKLAD";
+    // A desk in another currency keeps its money on an account of its own, whatever its series names.
+    const bool foreign = uctcalias == "POKLAD_Z";
+    const bool cash = (fconfig.lZibPoklUct() && uctcalias == "POKLAD") || foreign;
     const bool bank = fconfig.lZibBanUct() && uctcalias == "BANKA";
     Cursor* const document = source();
     if ((!cash && !bank) || !document || document->eof())
         return;
     const QString uct = textOf(document->record(), "uct");
     const std::optional<Record> row =
-        (cash ? database_.rows(POKLADNY::definition().name) : database_.rows(BANUCTY::definition().name))
-            .matching("uct", uct)
-            .first();
+        foreign ? database_.rows(POKLADNY::definition().name)
+                      .matching("pokladna", textOf(document->record(), "pokladna"))
+                      .first()
+                : (cash ? database_.rows(POKLADNY::definition().name) : database_.rows(BANUCTY::definition().name))
+                      .matching("uct", uct)
+                      .first();
     if (!row)
         return;
-    const QString pomuct = row->get<QString>("pomuct").trimmed();
     const QString pv = textOf(document->record(), "pv");
+    const QString pomuct = row->get<QString>("pomuct").trimmed();
+    if (foreign && (!fconfig.lZibPoklUct() || pomuct.isEmpty())) {
+        const QString own = row->get<QString>("uct").trimmed();
+        if (!own.isEmpty() && (pv == "P" || pv == "V"))
+            (pv == "V" ? d : md) = own;
+        return;
+    }
     if (pomuct.isEmpty() || (pv != "P" && pv != "V"))
         return;
     QString& side = pv == "V" ? d : md;

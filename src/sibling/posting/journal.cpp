@@ -9,6 +9,9 @@
 #include "tables/uct2.h"
 #include "tables/uct2r.h"
 
+#include <QScopeGuard>
+#include <QSet>
+
 #include <algorithm>
 #include <array>
 
@@ -252,6 +255,9 @@ void zibuct::zapocti_do_uct1(const QString& znamenko, int lnId_hlava)
     const int id = lnId_hlava != 0 ? lnId_hlava : subtract ? ucti_oldid : ucti_newid;
     const std::optional<Record> header = table("UCT2").allRows().matching(UCT2::id, id).first();
     const QString period = header ? header->get<QString>(UCT2::obdobi) : QString();
+    // A totals row made now counts the journal without the document that is being added: its lines follow.
+    addedDocument_ = subtract ? 0 : id;
+    const auto done = qScopeGuard([this] { addedDocument_ = 0; });
     for (const Record& line : table("UCT2R").allRows().matching(UCT2R::id_hlava, id))
         zapocti_do_uct1_vypocet(line, period, subtract ? -1 : 1);
 }
@@ -272,14 +278,22 @@ void zibuct::applySide(const QString& account, const QString& centre, const QStr
     if (account.isEmpty() || amount.isZero())
         return;
     Cursor& totals = table("UCT1");
+    if (!totalsRow(totals, "ucet", account, centre))
+        makeAccountTotals(totals, account);
     const std::optional<Record> row = lockedTotalsRow(totals, "ucet", account, centre, kAccountTotalsFailed, "Účet");
     if (!row)
         return;
+    Record changed = *row;
+    addToTotals(changed, period, amount, debit);
+    totals.update(changed);
+}
+
+void zibuct::addToTotals(Record& changed, const QString& period, const Decimal& amount, bool debit)
+{
     const QString side = debit ? "md" : "d";
     const QString field = period == "00"                                                      ? side + "ote"
                           : period.toInt() >= 1 && period.toInt() <= 12 && period.size() == 2 ? side + period
                                                                                               : side + "zav";
-    Record changed = *row;
     changed.set(field, changed.get<Decimal>(field) + amount);
     // The months' names are made once: the totals of each line's two sides add them up.
     static const auto months = [] {
@@ -302,7 +316,33 @@ void zibuct::applySide(const QString& account, const QString& centre, const QStr
         .set(UCT1::dkon, dKon)
         .set(UCT1::zustatek,
              opening + mdKon - dKon + changed.get<Decimal>(UCT1::mdzav) - changed.get<Decimal>(UCT1::dzav));
-    totals.update(changed);
+}
+
+void zibuct::makeAccountTotals(Cursor& totals, const QString& account)
+{
+    // An account without totals gets them, counted from what the journal holds on it as stored: nothing posted is
+    // left out of the accounts' file. The row takes the centres that have no row of their own.
+    Record row = RecordOf<UCT1>().set(UCT1::id, nove_id("uct1")).set(UCT1::ucet, account);
+    QSet<QString> ownCentres;
+    for (const Record& one : totals.allRows().matching("ucet", account))
+        ownCentres.insert(one.get<QString>("stred").trimmed());
+    std::map<int, QString> periods;
+    const auto periodOf = [&](int id) {
+        auto found = periods.find(id);
+        if (found == periods.end()) {
+            const std::optional<Record> header = database_.rows<UCT2>().matching(UCT2::id, id).first();
+            found = periods.emplace(id, header ? (*header)[UCT2::obdobi] : QString()).first;
+        }
+        return found->second;
+    };
+    for (const auto& [field, debit] : {std::pair{UCT2R::md, true}, {UCT2R::d, false}}) {
+        for (const RecordOf<UCT2R>& line : database_.rows<UCT2R>().matching(field, account)) {
+            const int id = line[UCT2R::id_hlava];
+            if (id != addedDocument_ && !ownCentres.contains(line[UCT2R::stred].trimmed()))
+                addToTotals(row, periodOf(id), line[UCT2R::kcs], debit);
+        }
+    }
+    totals.append(row);
 }
 
 } // namespace zepir::sibling

@@ -248,6 +248,12 @@ private:
     void zapocti_do_uct1_vypocet(const Record& line, const QString& period, int factor);
     void applySide(const QString& account, const QString& centre, const QString& period, const Decimal& amount,
                    bool debit);
+    /// Adds an amount to a side of an account's totals in a period, and sums them anew.
+    static void addToTotals(Record& totals, const QString& period, const Decimal& amount, bool debit);
+    /// The totals row of an account that has none, from the journal's lines on it.
+    void makeAccountTotals(Cursor& totals, const QString& account);
+    /// The journal document whose lines are being added to the totals, which a row made meanwhile leaves to them.
+    int addedDocument_ = 0;
 
     /// Empties the request of the cash and bank lines; part of `reset`.
     void resetCashBank();

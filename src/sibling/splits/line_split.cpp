@@ -187,15 +187,8 @@ bool splitLine(Cursor& header, Cursor& lines, const std::function<bool()>& addLi
 
     if (!dialog->Show())
         return false;
+    // The dialog closes only on rows that take no more than the line holds.
     const SplitOutcome outcome = splitOutcome(split);
-    // The rows share the line out: together they may take all of it, not more.
-    Decimal taken;
-    for (const SplitLine& row : outcome.lines)
-        taken += row.amount(Amount::Castka);
-    if (!whole.isZero() && (taken.abs() > whole.abs() || (taken < Decimal()) != (whole < Decimal()))) {
-        msg::vystraha("Rozepsané částky přesahují částku původního řádku " + whole.toCzech(2) + ".", "Rozepsání řádku");
-        return false;
-    }
     const RecNo splitRow = lines.recno();
     const QString sourceRate = text(lines, "dan");
     std::vector<std::pair<const char*, QString>> inherited;

@@ -359,9 +359,14 @@ void SplitDialog::showRates()
     if (layout.style == SplitStyle::Document) {
         reduced = twoPlaces(fconfig.nZibSazDph1());
         basic = twoPlaces(fconfig.nZibSazDph2());
+        model_.vatRates = {{Amount::Zaklad5, fconfig.nZibSazDph1()}, {Amount::Zaklad22, fconfig.nZibSazDph2()}};
     } else if (layout.style == SplitStyle::CashDesk) {
         const appkody oAppkody;
         oAppkody.vysvit_dph3(*this, dDatumDPH);
+        const auto rateOn = [](const QString& rate) { return Decimal::parse(rate.trimmed()).value_or(Decimal()); };
+        model_.vatRates = {{Amount::Zaklad5, rateOn(oAppkody.cDejSazbuSnizenou(dDatumDPH))},
+                           {Amount::Zaklad3, rateOn(oAppkody.cDejSazbuZvlastni(dDatumDPH))},
+                           {Amount::Zaklad22, rateOn(oAppkody.cDejSazbuZakladni(dDatumDPH))}};
         reduced = czechRate(oAppkody.cDejSazbuSnizenou(dDatumDPH));
         third = czechRate(oAppkody.cDejSazbuZvlastni(dDatumDPH));
         basic = czechRate(oAppkody.cDejSazbuZakladni(dDatumDPH));
@@ -429,6 +434,11 @@ bool SplitDialog::accept()
         return false;
     // What remains is handed back as it stands now, also when no amount was touched.
     model_.vypzustatk();
+    // An excess is refused while the rows are still there to be mended.
+    if (const QString excess = model_.excess(); !excess.isEmpty()) {
+        msg::vystraha(excess, windowTitle());
+        return false;
+    }
     return true;
 }
 

@@ -325,6 +325,7 @@ void SplitModel::vypradek(int k, Amount changed)
         share();
         break;
     case SplitStyle::Document: {
+        taxOfBase(line, changed);
         Decimal sum;
         for (Amount amount : kVat)
             sum += line.amount(amount);
@@ -334,13 +335,16 @@ void SplitModel::vypradek(int k, Amount changed)
         break;
     }
     case SplitStyle::CashDesk: {
+        const std::optional<Amount> tax = taxOfBase(line, changed);
         Decimal sum;
         for (Amount amount : kVat)
             sum += line.amount(amount);
         line.amount(Amount::Castka) = sum;
         const bool home = Mena.trimmed().compare(UcetniMena.trimmed(), Qt::CaseInsensitive) == 0;
-        if (isVatAmount(changed))
-            line.amount(czkOf(changed)) = home ? line.amount(changed) : convert(line.amount(changed));
+        for (const std::optional<Amount> one : {std::optional(changed), tax}) {
+            if (one && isVatAmount(*one))
+                line.amount(czkOf(*one)) = home ? line.amount(*one) : convert(line.amount(*one));
+        }
         line.amount(Amount::Kcs) = home ? sum : convert(sum);
         share();
         break;
@@ -390,6 +394,59 @@ std::optional<int> SplitModel::novyradek(int k)
         return target;
     }
     return std::nullopt;
+}
+
+std::optional<Amount> SplitModel::taxOfBase(SplitLine& line, Amount base) const
+{
+    static const std::map<Amount, Amount> taxes = {
+        {Amount::Zaklad5, Amount::Dan5}, {Amount::Zaklad3, Amount::Dan3}, {Amount::Zaklad22, Amount::Dan22}};
+    const auto tax = taxes.find(base);
+    const auto rate = vatRates.find(base);
+    if (tax == taxes.end() || rate == vatRates.end())
+        return std::nullopt;
+    line.amount(tax->second) = (line.amount(base) * rate->second / Decimal(100)).rounded(2);
+    return tax->second;
+}
+
+QString SplitModel::excess() const
+{
+    const auto exceeds = [](const Decimal& whole, const Decimal& taken) {
+        return !taken.isZero() && (taken.abs() > whole.abs() || (taken < Decimal()) != (whole < Decimal()));
+    };
+    const auto exceedsAmount = [&] {
+        Decimal rows;
+        for (const SplitLine& line : rows_)
+            rows += line.amount(Amount::Castka);
+        const Decimal whole = source.amount(Amount::Castka);
+        return !whole.isZero() && exceeds(whole, rows)
+                   ? "Rozepsané částky přesahují částku původního řádku " + whole.toCzech(2) + "."
+                   : QString();
+    };
+    const auto taken = [](std::initializer_list<Amount> amounts, const SplitLine& line) {
+        Decimal sum;
+        for (Amount amount : amounts)
+            sum += line.amount(amount);
+        return sum;
+    };
+    if (layout_.style == SplitStyle::Document || layout_.style == SplitStyle::CashDesk) {
+        const std::initializer_list<Amount> bases = {Amount::ZakladOsv, Amount::Zaklad0, Amount::Zaklad5,
+                                                     Amount::Zaklad3, Amount::Zaklad22};
+        const std::initializer_list<Amount> vat = {Amount::Dan5, Amount::Dan3, Amount::Dan22};
+        Decimal rowBases, rowVat;
+        for (const SplitLine& line : rows_) {
+            rowBases += taken(bases, line);
+            rowVat += taken(vat, line);
+        }
+        // A line typed as its amount alone is shared out by its amount.
+        if (taken(bases, source).isZero() && taken(vat, source).isZero())
+            return exceedsAmount();
+        if (exceeds(taken(bases, source), rowBases))
+            return "Rozepsané základy přesahují základ původního řádku " + taken(bases, source).toCzech(2) + ".";
+        if (exceeds(taken(vat, source), rowVat))
+            return "Rozepsaná DPH přesahuje DPH původního řádku " + taken(vat, source).toCzech(2) + ".";
+        return {};
+    }
+    return layout_.style == SplitStyle::Bank ? exceedsAmount() : QString();
 }
 
 QStringList SplitModel::okWarnings() const

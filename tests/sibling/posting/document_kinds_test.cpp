@@ -327,7 +327,9 @@ TEST_F(DocumentKinds, AForeignCashExpenseTakesItsDeskByTheSeriesAndLowersItInBot
 {
     ui.menu("Doklady|Pokladní doklady v cizí měně");
     ui.press("pridejh");
-    ui.choose("cmbDruh", "PV");
+    // The series of the crowns' desk is not offered here.
+    EXPECT_FALSE(ui.items("cmbDruh").join('\n').contains("PV"));
+    ui.choose("cmbDruh", "VE");
     EXPECT_EQ(ui.text("txtPokladna"), "P2");
     EXPECT_EQ(ui.text("txtPV"), "V");
     EXPECT_EQ(ui.text("txtMena"), "EUR");
@@ -347,7 +349,7 @@ TEST_F(DocumentKinds, AForeignCashExpenseTakesItsDeskByTheSeriesAndLowersItInBot
     EXPECT_EQ(expense->document.get<Decimal>("kcs"), "1214.84"_d);
     EXPECT_EQ(expense->kcs, "1214.84"_d);
     EXPECT_EQ(expense->lines,
-              QStringList({"Základ (21.0% DPH) 518000/211000 1004.00", "DPH (21.0%) 343021/211000 210.84"}));
+              QStringList({"Základ (21.0% DPH) 518000/211100 1004.00", "DPH (21.0%) 343021/211100 210.84"}));
     EXPECT_EQ(totalOf("POKLADNY", "pokladna", "P2", "vydej"), "1214.84"_d);
     EXPECT_EQ(totalOf("POKLADNY", "pokladna", "P2", "vydejc"), "48.40"_d);
     ui.closeWindow();

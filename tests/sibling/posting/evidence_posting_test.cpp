@@ -58,9 +58,10 @@ TEST_F(EvidencePosting, EachDocumentFormPostsWhatItSaves)
         {"dan", QString("21.0")}, {"zaklad22", base}, {"dan22", vat}, {"kcs", total}};
     const std::vector<std::pair<const char*, Value>> receipt = {
         {"pv", QString("P")}, {"zaklad22", base}, {"dan22", vat}, {"kcs", total}};
-    // A cash document is kept on a desk of its currency.
+    // A cash document is kept on a desk of its currency, in the series by which the desk numbers its receipts.
     const auto at = [](std::vector<std::pair<const char*, Value>> fields, const char* desk) {
         fields.emplace_back("pokladna", QString(desk));
+        fields.emplace_back("druh", QString(QString(desk) == "P1" ? "PP" : "PE"));
         return fields;
     };
     const Document documents[] = {

@@ -14,15 +14,39 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QThread>
+#include <QFileInfo>
 
+#include <chrono>
 #include <map>
 #include <set>
+#include <thread>
 
 namespace zepir::sibling {
 namespace {
 
 constexpr int kEach = 8;
+
+/// The file by which the first station lets the other begin once it has counted what stood before either did.
+QString goFlag(const QString& folder)
+{
+    return folder + "/go";
+}
+
+void waitForGo(const QString& folder)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!QFileInfo::exists(goFlag(folder))) {
+        if (std::chrono::steady_clock::now() > until)
+            throw std::runtime_error("The first station never let the other begin.");
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+void letTheOtherBegin(const QString& folder)
+{
+    QFile flag(goFlag(folder));
+    ASSERT_TRUE(flag.open(QIODevice::WriteOnly));
+}
 
 /// What each account's totals say it was debited less credited, and what the journal's lines say.
 std::map<QString, Decimal> totalsByAccount()
@@ -103,16 +127,13 @@ TEST(DocumentStations, TwoStationsSaveReceivedInvoicesAndTheirCashPaymentsAtOnce
     const QString folder = Program::dataSourceOf(sibling::app());
     createSiblingSource(folder, SeedPosting::Unposted);
     ASSERT_TRUE(datzdroj().regdatovyzdroj(folder));
-    // The other station starts typing only once this one has taken its totals, which must hold none of its documents.
-    const QString go = folder + "/go";
     ChildProcess other([&](const auto& signal) {
         Program host{sibling::hostProduct};
         host.launch();
         host.firstLogin();
         postEverything();
         signal();
-        for (int tries = 0; !QFile::exists(go) && tries < 6000; ++tries)
-            QThread::msleep(10);
+        waitForGo(folder);
         typeDocuments(host.ui, '2');
         host.leavePractice();
         host.quit();
@@ -126,7 +147,7 @@ TEST(DocumentStations, TwoStationsSaveReceivedInvoicesAndTheirCashPaymentsAtOnce
     const std::map<QString, Decimal> before = totalsByAccount();
     const std::map<QString, Decimal> journalBefore = journalByAccount(before);
     const Decimal desk = oApp.database->rows("POKLADNY").matching("pokladna", "P1").first()->get<Decimal>("stav");
-    ASSERT_TRUE(QFile(go).open(QIODevice::WriteOnly));
+    letTheOtherBegin(folder);
     typeDocuments(host.ui, '1');
     ASSERT_TRUE(other.waitForEnd());
 
@@ -158,6 +179,122 @@ TEST(DocumentStations, TwoStationsSaveReceivedInvoicesAndTheirCashPaymentsAtOnce
     EXPECT_EQ(after.at("518000") - before.at("518000"), Decimal(100 * kEach * (kEach + 1)));
     EXPECT_EQ(after.at("321000"), before.at("321000"));
     EXPECT_EQ(oApp.database->rows("POKLADNY").matching("pokladna", "P1").first()->get<Decimal>("stav"), desk - paid);
+    host.leavePractice();
+    host.quit();
+}
+
+constexpr int kCycles = 6;
+
+/// A stock document of one line of the sample's disinfectant, typed in the window of `menu`; a price of null keeps
+/// the one proposed.
+void typeStockDocument(Driver& ui, const char* menu, const char* series, const QString& count, const QString& price)
+{
+    ui.menu(menu);
+    ui.press("pridejh");
+    ui.press("OK");
+    ui.choose("cmbDruh", series);
+    ui.page("Položky");
+    ui.press("cmdNovyRadek");
+    ui.enter("material", "DEZ-500");
+    ui.key(Qt::Key_Return);
+    ui.enter("pocet", count);
+    ui.key(Qt::Key_Tab);
+    if (!price.isEmpty())
+        ui.enter("cena", price);
+    ui.press("uloz");
+    ui.closeWindow();
+}
+
+/// Receipts of five at a price of the station's own and issues of four, in turn.
+void typeStock(Driver& ui, int station)
+{
+    for (int one = 1; one <= kCycles; ++one) {
+        typeStockDocument(ui, "Doklady|Příjemky", "SP", "5", QString::number(station * 40 + one));
+        typeStockDocument(ui, "Doklady|Výdejky", "SV", "4", {});
+    }
+}
+
+/// What the card's stock is worth, its units taken from the receipts last saved, the rest at the card's own price.
+Decimal stockValue(const Record& card)
+{
+    std::vector<std::pair<RecNo, Record>> receipts;
+    for (const Record& line : oApp.database->rows("SKLPOHR").matching("id_karta", card.get<int>("id"))) {
+        const std::optional<Record> movement =
+            oApp.database->rows("SKLPOH").matching("id", line.get<int>("id_hlava")).first();
+        if (movement && movement->get<QString>("typ") == "P")
+            receipts.emplace_back(line.recno(), line);
+    }
+    std::ranges::sort(receipts, [](const auto& a, const auto& b) { return b.first < a.first; });
+    Decimal left = card.get<Decimal>("stavpj"), value;
+    for (const auto& [recno, line] : receipts) {
+        const Decimal kept = std::min(left, line.get<Decimal>("pocet"));
+        value += line.get<Decimal>("kcs") * kept / line.get<Decimal>("pocet");
+        left -= kept;
+    }
+    const Decimal own =
+        card.get<Decimal>("cenask").isZero() ? card.get<Decimal>("cenadod1") : card.get<Decimal>("cenask");
+    return (value + left * own).rounded(2);
+}
+
+Record disinfectant()
+{
+    return *oApp.database->rows("SKLKARTA").matching("material", "DEZ-500").first();
+}
+
+TEST(DocumentStations, TwoStationsReceiveAndIssueOneCardAtCost)
+{
+    FakeDesktop desktop;
+    const QString folder = Program::dataSourceOf(sibling::app());
+    createSiblingSource(folder, SeedPosting::Unposted);
+    ASSERT_TRUE(datzdroj().regdatovyzdroj(folder));
+    const auto postStock = [] {
+        for (const Setting<bool>* each : {&fconfig.lZibAutoSklPri, &fconfig.lZibAutoSklVyd})
+            each->set(true);
+        oApp.oMojeAplikace->setDatum(QDate(2025, 5, 12));
+    };
+    ChildProcess other([&](const auto& signal) {
+        Program host{sibling::hostProduct};
+        host.launch();
+        host.firstLogin();
+        postStock();
+        signal();
+        waitForGo(folder);
+        typeStock(host.ui, 2);
+        host.leavePractice();
+        host.quit();
+    });
+    ASSERT_TRUE(other.waitForSignal());
+    Program host{sibling::hostProduct};
+    host.launch();
+    host.ui.press("O K");
+    host.logIn();
+    postStock();
+    const Record before = disinfectant();
+    const Decimal valueBefore = stockValue(before);
+    const Decimal booksBefore = totalsByAccount()["132000"];
+    std::set<int> stored;
+    for (const Record& movement : oApp.database->rows("SKLPOH"))
+        stored.insert(movement.get<int>("id"));
+    letTheOtherBegin(folder);
+    typeStock(host.ui, 1);
+    ASSERT_TRUE(other.waitForEnd());
+
+    // Every document of the run was saved and posted; what came in less what went out at cost is what is left.
+    Decimal received, issued;
+    int documents = 0;
+    for (const Record& movement : oApp.database->rows("SKLPOH")) {
+        if (stored.contains(movement.get<int>("id")))
+            continue;
+        ++documents;
+        EXPECT_NE(movement.get<int>("id_denik"), 0);
+        const Decimal value = oApp.database->rows("SKLPOHR").matching("id_hlava", movement.get<int>("id")).sum("kcs");
+        (movement.get<QString>("typ") == "P" ? received : issued) += value;
+    }
+    EXPECT_EQ(documents, 4 * kCycles);
+    const Record after = disinfectant();
+    EXPECT_EQ(after.get<Decimal>("stavpj"), before.get<Decimal>("stavpj") + Decimal(2 * kCycles));
+    EXPECT_EQ(valueBefore + received - issued, stockValue(after));
+    EXPECT_EQ(totalsByAccount()["132000"] - booksBefore, received - issued);
     host.leavePractice();
     host.quit();
 }

@@ -375,12 +375,15 @@ TEST_F(LineSplits, CashDeskSplitKeepsEveryVatColumnsRemainder)
     EXPECT_EQ(ui.text("Ziblbl4"), "DPH 21 %");
     EXPECT_EQ(ui.text("Ziblbl1"), "21 %");
     EXPECT_EQ(ui.text("txtZustDan22"), "210,00") << "computed when the dialog opens";
+    // A base at a rate brings its VAT, which stands until it is typed over.
     ui.enter("txtNovZaklad221", "600");
-    EXPECT_EQ(ui.text("txtNovCastka1"), "600,00");
+    EXPECT_EQ(ui.text("txtNovDan221"), "126,00");
+    EXPECT_EQ(ui.text("txtNovCastka1"), "726,00");
     EXPECT_EQ(ui.text("txtZustZaklad22"), "400,00");
-    EXPECT_EQ(ui.text("txtZustDan22"), "210,00");
-    EXPECT_EQ(ui.text("txtZustCastka"), "610,00");
-    EXPECT_EQ(ui.text("txtZustKcs"), "610,00");
+    EXPECT_EQ(ui.text("txtZustDan22"), "84,00");
+    EXPECT_EQ(ui.text("txtZustKcs"), "484,00");
+    ui.enter("txtNovDan221", "125");
+    EXPECT_EQ(ui.text("txtZustDan22"), "85,00");
     ui.enter("txtNovDan221", "126");
     EXPECT_EQ(ui.text("txtNovCastka1"), "726,00");
     EXPECT_EQ(ui.text("txtZustDan22"), "84,00");
@@ -409,6 +412,58 @@ TEST_F(LineSplits, CashDeskSplitKeepsEveryVatColumnsRemainder)
     EXPECT_EQ(as<Decimal>(euro.element("Castka", 1)), "121.42"_d) << "Storno leaves the rows as the user left them";
 }
 
+TEST_F(LineSplits, RowsThatTakeMoreThanTheLineAreRefusedBeforeTheDialogCloses)
+{
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> typed;
+        const char* refusal;
+        const char* mended;
+    } cases[] = {
+        {"bases",
+         {{"txtNovZaklad221", "700"}, {"txtNovZaklad222", "500"}},
+         "Rozepsané základy přesahují základ původního řádku 1000,00.",
+         "txtNovZaklad222"},
+        {"VAT typed over",
+         {{"txtNovZaklad221", "900"}, {"txtNovDan221", "250"}},
+         "Rozepsaná DPH přesahuje DPH původního řádku 210,00.",
+         "txtNovDan221"},
+        {"the other sign",
+         {{"txtNovZaklad221", "-100"}},
+         "Rozepsané základy přesahují základ původního řádku 1000,00.",
+         "txtNovZaklad221"},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.name);
+        dlg_radkypok cash(QDate(2025, 3, 3));
+        cash.set("lnPuvZaklad22", Decimal(1000));
+        cash.set("lnPuvDan22", Decimal(210));
+        cash.set("lnPuvCastka", Decimal(1210));
+        cash.set("lnPuvKcs", Decimal(1210));
+        show(cash);
+        for (const auto& [box, text] : one.typed)
+            ui.enter(box, text);
+        ui.press("OK");
+        ui.answer(one.refusal);
+        // The rows stand as typed, to be mended.
+        EXPECT_EQ(ui.title(), "Rozepsání řádku");
+        ui.enter(one.mended, "100");
+        ui.press("OK");
+        EXPECT_TRUE(cash.lRetVal);
+    }
+    dlg_radkyban bank;
+    bank.set("lnPuvCastka", Decimal(1210));
+    bank.set("lnPuvKcs", Decimal(1210));
+    show(bank);
+    ui.enter("txtNovCastka1", "1000");
+    ui.enter("txtNovCastka2", "300");
+    ui.press("OK");
+    ui.answer("Rozepsané částky přesahují částku původního řádku 1210,00.");
+    ui.enter("txtNovCastka2", "210");
+    ui.press("OK");
+    EXPECT_TRUE(bank.lRetVal);
+}
+
 TEST_F(LineSplits, DocumentSplitSumsItsVatColumns)
 {
     dlg_radkyuct5 dialog;
@@ -422,10 +477,10 @@ TEST_F(LineSplits, DocumentSplitSumsItsVatColumns)
     EXPECT_EQ(ui.text("lbl22C"), "21 %");
     EXPECT_EQ(ui.text("Ziblbl1"), "DPH 12 %");
     ui.enter("txtNovZaklad222", "100");
-    EXPECT_EQ(ui.text("txtNovCastka2"), "100,00");
-    EXPECT_EQ(ui.text("txtNovKcs2"), "100,00") << "whatever the rate";
+    EXPECT_EQ(ui.text("txtNovCastka2"), "121,00") << "with the VAT of its rate";
+    EXPECT_EQ(ui.text("txtNovKcs2"), "121,00") << "whatever the currency";
     EXPECT_EQ(ui.text("txtZustZaklad22"), "900,00");
-    EXPECT_EQ(ui.text("txtZustCastka"), "1110,00");
+    EXPECT_EQ(ui.text("txtZustCastka"), "1089,00");
     ui.press("OK");
     EXPECT_TRUE(dialog.lRetVal);
 }
@@ -730,7 +785,6 @@ TEST_F(LineSplits, ABankLineSplitWholeLeavesNoEmptyLineAndASplitBeyondItIsRefuse
     ui.enter("txtNovCastka1", "1200");
     ui.press("OK");
     ui.answer("Rozepsané částky přesahují částku původního řádku 1000,00.");
-    ui.press("cmdRozepis");
     ui.enter("txtNovCastka1", "600");
     ui.press("cmdPrekop1");
     ui.enter("txtNovCastka2", "400");
@@ -855,6 +909,7 @@ TEST_F(LineSplits, AnAmountIsKeptAsTypedUpToWhatALineHolds)
     cash.set("lnPuvKcs", Decimal(20000000));
     show(cash);
     ui.enter("txtNovZaklad221", "9876543210,5");
+    ui.enter("txtNovDan221", "0");
     EXPECT_EQ(ui.text("txtNovCastka1"), "9876543210,50");
     EXPECT_EQ(as<Decimal>(cash.element("Zaklad22", 1)), "9876543210.5"_d);
     ui.picture("cash_split_large");

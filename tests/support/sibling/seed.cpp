@@ -118,6 +118,7 @@ void Seed::addCodeLists(Bookkeeping kind)
         {"PP", "Pokladní příjmy", "POKLADNA", "P25", "211000", "604000", "P01"},
         {"PV", "Pokladní výdaje", "POKLADNA", "V25", "518000", "211000", "V01"},
         {"PE", "Pokladní příjmy v EUR", "POKLADNA", "E25", "211100", "604000", "P01"},
+        {"VE", "Pokladní výdaje v EUR", "POKLADNA", "EV25", "518000", "211100", "V01"},
         {"BV", "Bankovní výpisy", "BANKA", "B25", "221000", "311000", "P01"},
         {"SP", "Příjemky na sklad", "SKLAD", "SP25", "132000", "321000", "P01"},
         {"SV", "Výdejky ze skladu", "SKLAD", "SV25", "504000", "132000", "V01"},
@@ -168,7 +169,7 @@ void Seed::addMoney()
             .set(POKLADNY::uct, "211100")
             .set(POKLADNY::mena, "EUR")
             .set(POKLADNY::druhp, "PE")
-            .set(POKLADNY::druhv, "PV"));
+            .set(POKLADNY::druhv, "VE"));
     add(RecordOf<BANUCTY>()
             .set(BANUCTY::banucet, "B1")
             .set(BANUCTY::nazev, "Běžný účet")
@@ -352,7 +353,7 @@ QStringList createFirm(const QString& source, const QString& folder, const char*
     sibling::fconfig.cZibFirma.set(name);
     sibling::fconfig.cZibIco.set(kind == Bookkeeping::DoubleEntry ? "87654321" : "12345678");
     sibling::fconfig.lZibDanEvid.set(kind == Bookkeeping::TaxRecords);
-    sibling::fconfig.lZibPlatceDph.set(kind == Bookkeeping::DoubleEntry);
+    sibling::fconfig.lZibPlatceDph.set(true);
     sibling::fconfig.cZibZakSklad.set("001");
     // The year of its documents and series, whatever year the clock says.
     sibling::fconfig.cZibRok.set("2025");
@@ -379,6 +380,8 @@ void fillSiblingSeed(Database database, Bookkeeping kind)
 {
     database.setRowRulesEnabled(false);
     const auto restoreRules = qScopeGuard([&] { database.setRowRulesEnabled(true); });
+    // Both sample firms pay VAT, which their documents' sums are made with.
+    sibling::fconfig.lZibPlatceDph.set(true);
     Seed seed(database);
     Transaction transaction(database);
     seed.addCodeLists(kind);

@@ -82,6 +82,7 @@ void fillPostingSeed(Database database, Bookkeeping kind)
     for (const Prescription& one : std::initializer_list<Prescription>{{"PP", "211000", "604000", true, true},
                                                                        {"PV", "518000", "211000", false, true},
                                                                        {"PE", "211100", "604000", true, true},
+                                                                       {"VE", "518000", "211100", false, true},
                                                                        {"BV", "221000", "311000", true, false},
                                                                        {"SP", "132000", "321000", true, false},
                                                                        {"SV", "504000", "132000", false, false},

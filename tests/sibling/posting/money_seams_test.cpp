@@ -1,0 +1,513 @@
+#include "framework/context/aplikace.h"
+#include "sibling/core/settings.h"
+#include "sibling/documents/line_amounts.h"
+#include "sibling/posting/typed_documents.h"
+#include "support/print/fake_printers.h"
+#include "support/print/report_text.h"
+#include "support/sibling/seeded_host.h"
+#include "tables/uct1.h"
+#include "tables/uct2r.h"
+
+#include <QMessageBox>
+
+namespace zepir::sibling {
+namespace {
+
+/// A new issued invoice to the sample's partner, and a line of that many pieces at 21 % waiting for its price; its
+/// number.
+QString beginIssuedInvoice(Driver& ui, const char* count)
+{
+    ui.menu("Doklady|Vydané faktury");
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "FV");
+    const QString number = ui.text("txtDoklad").trimmed();
+    ui.enter("txtNazOdb", kPartner);
+    ui.enter("txtVystavena", "12.05.2025");
+    ui.enter("txtUskut", "12.05.2025");
+    ui.page("Položky");
+    typeLine(ui,
+             {{"material", nullptr}, {"nazev", "Přístroj"}, {"dan", "21.0"}, {"pocet", count}, {"mer_jed", nullptr}});
+    return number;
+}
+
+/// Where a document meets what it names (its desk, its account, the accounts' totals), typed through the windows;
+/// after each, both sides of the money are counted again from the documents and the journal.
+class MoneySeams : public SeededHost {
+protected:
+    MoneySeams()
+    {
+        for (const Setting<bool>* each : {&fconfig.lZibAutoFakVyd, &fconfig.lZibAutoFakPri, &fconfig.lZibAutoPokl,
+                                          &fconfig.lZibAutoBan, &fconfig.lZibAutoIntDokl})
+            each->set(true);
+    }
+
+    void newLine(std::initializer_list<std::pair<const char*, const char*>> cells) { typeLine(ui, cells); }
+
+    /// A new statement of the account B1 with one deposit of the amount, typed up to its save; its number.
+    QString typeDeposit(const char* amount)
+    {
+        ui.menu("Doklady|Bankovní výpisy");
+        ui.press("pridejh");
+        ui.choose("cmbDruh", "BV");
+        const QString statement = ui.text("txtDoklad").trimmed();
+        ui.enter("txtBanucet", "B1");
+        ui.enter("txtZaplaceno", "13.05.2025");
+        ui.page("Položky");
+        newLine({{"variabil", nullptr},
+                 {"", nullptr},
+                 {"", nullptr},
+                 {"text", "Vklad"},
+                 {"md", "221000"},
+                 {"d", "311000"},
+                 {"kcs", amount}});
+        return statement;
+    }
+
+    /// Each account's totals hold what the journal's lines post to it, on each side; every account posted to has
+    /// totals.
+    static void expectTotalsEqualTheJournal()
+    {
+        std::map<QString, std::pair<Decimal, Decimal>> journal, totals;
+        for (const RecordOf<UCT2R>& line : oApp.database->rows<UCT2R>()) {
+            journal[line[UCT2R::md].trimmed()].first += line[UCT2R::kcs];
+            journal[line[UCT2R::d].trimmed()].second += line[UCT2R::kcs];
+        }
+        journal.erase(QString());
+        for (const RecordOf<UCT1>& row : oApp.database->rows<UCT1>()) {
+            auto& [debit, credit] = totals[row[UCT1::ucet].trimmed()];
+            debit += row[UCT1::mdote] + row[UCT1::mdkon] + row[UCT1::mdzav];
+            credit += row[UCT1::dote] + row[UCT1::dkon] + row[UCT1::dzav];
+        }
+        for (const auto& [account, sides] : journal) {
+            const auto found = totals.find(account);
+            ASSERT_NE(found, totals.end()) << account.toStdString() << " has no totals";
+            EXPECT_EQ(found->second.first, sides.first) << account.toStdString() << " debit";
+            EXPECT_EQ(found->second.second, sides.second) << account.toStdString() << " credit";
+        }
+    }
+
+    /// Each desk holds its documents, in crowns and in its own currency; each bank account what its statements move.
+    static void expectBalancesEqualTheDocuments()
+    {
+        for (const Record& desk : oApp.database->rows("POKLADNY")) {
+            Decimal in, out, inOwn, outOwn;
+            for (const char* table : {"POKLAD", "POKLAD_Z"}) {
+                for (const Record& document :
+                     oApp.database->rows(table).matching("pokladna", desk.get<QString>("pokladna"))) {
+                    const bool income = document.get<QString>("pv").trimmed() == "P";
+                    (income ? in : out) += document.get<Decimal>("kcs");
+                    (income ? inOwn : outOwn) += document.get<Decimal>(QString(table) == "POKLAD_Z" ? "castka" : "kcs");
+                }
+            }
+            const QString code = desk.get<QString>("pokladna").trimmed();
+            EXPECT_EQ(desk.get<Decimal>("stav"), desk.get<Decimal>("pocstav") + in - out) << code.toStdString();
+            EXPECT_EQ(desk.get<Decimal>("stavc"), desk.get<Decimal>("pocstavc") + inOwn - outOwn) << code.toStdString();
+        }
+        for (const Record& account : oApp.database->rows("BANUCTY")) {
+            Decimal in, out;
+            for (const Record& statement :
+                 oApp.database->rows("BANKA").matching("banucet", account.get<QString>("banucet"))) {
+                const BankMoves moves =
+                    bankMoves(*oApp.database, statement,
+                              oApp.database->rows("BANKAR").matching("id_hlava", statement.value("id")));
+                in += moves.in;
+                out += moves.out;
+            }
+            EXPECT_EQ(account.get<Decimal>("stav"), account.get<Decimal>("pocstav") + in - out)
+                << account.get<QString>("banucet").trimmed().toStdString();
+        }
+    }
+
+    /// The VAT at the basic rate of May that the overview of VAT shows of the supplies made and of those received.
+    std::pair<Decimal, Decimal> vatOfMay()
+    {
+        ui.menu("Doklady|Součty DPH");
+        ui.enter("txtOd", "01.05.2025");
+        ui.enter("txtDo", "31.05.2025");
+        ui.press("cmdOk");
+        const auto amount = [this](const char* box) {
+            QString text = ui.text(box);
+            text.remove(' ').remove(QChar(0xA0)).replace(',', '.');
+            return Decimal::parse(text).value_or(Decimal(-1));
+        };
+        const std::pair vat{amount("txtNsumvdan2"), amount("txtNsumpdan2")};
+        ui.press("cmdOk");
+        return vat;
+    }
+
+    static Decimal fieldOf(const char* table, const char* key, const char* code, const char* field)
+    {
+        const std::optional<Record> row = oApp.database->rows(table).matching(key, code).first();
+        return row ? row->get<Decimal>(field) : Decimal(-1);
+    }
+};
+
+TEST_F(MoneySeams, ACashDocumentTakesTheSideThatItsSeriesNumbers)
+{
+    const struct {
+        const char* window;
+        const char* table;
+        const char* series;
+        const char* desk;
+        const char* refusal;
+    } cases[] = {
+        {"Doklady|Pokladní doklady", "POKLAD", "PP", "P1",
+         "Řada PP čísluje příjmy pokladny P1: doklad musí být příjem (P)."},
+        {"Doklady|Pokladní doklady v cizí měně", "POKLAD_Z", "PE", "P2",
+         "Řada PE čísluje příjmy pokladny P2: doklad musí být příjem (P)."},
+        {"Doklady|Pokladní doklady v cizí měně", "POKLAD_Z", "VE", "P2",
+         "Řada VE čísluje výdaje pokladny P2: doklad musí být výdej (V)."},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.series);
+        const Decimal balance = fieldOf("POKLADNY", "pokladna", one.desk, "stav");
+        const auto [madeBefore, receivedBefore] = vatOfMay();
+        ui.menu(one.window);
+        ui.press("pridejh");
+        ui.choose("cmbDruh", one.series);
+        const QString doklad = ui.text("txtDoklad").trimmed();
+        const bool receipts = QString(one.series) != "VE";
+        ui.enter("txtPV", receipts ? "V" : "P");
+        ui.enter("txtZaplaceno", "12.05.2025");
+        ui.enter("txtUskut", "12.05.2025");
+        ui.page("Položky");
+        newLine({{"text", "Tržba"}, {"dan", "21.0"}, {"zaklad", "100"}});
+        ui.press("uloz");
+        ui.answer(one.refusal);
+        EXPECT_FALSE(oApp.database->rows(one.table).matching("doklad", doklad).exists());
+        EXPECT_EQ(fieldOf("POKLADNY", "pokladna", one.desk, "stav"), balance);
+        // On its own side it posts what it is.
+        ui.page("Doklad");
+        ui.enter("txtPV", receipts ? "P" : "V");
+        ui.press("uloz");
+        EXPECT_EQ(qobject_cast<QMessageBox*>(&ui.window()), nullptr);
+        const std::optional<PostedDocument> saved = postedDocument(one.table, doklad);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->kcs, saved->document.get<Decimal>("kcs"));
+        const QString cash = QString(one.desk) == "P1" ? "211000" : "211100";
+        // The desk's money is on the side of its direction.
+        for (const QString& line : saved->lines)
+            EXPECT_TRUE(line.contains(receipts ? " " + cash + "/" : "/" + cash + " ")) << line.toStdString();
+        ui.closeWindow();
+        // The overview of VAT counts it on the same side, in the month of its supply.
+        const Decimal vat = saved->document.get<Decimal>("dan22");
+        EXPECT_FALSE(vat.isZero());
+        const auto [made, received] = vatOfMay();
+        EXPECT_EQ(made - madeBefore, receipts ? vat : Decimal());
+        EXPECT_EQ(received - receivedBefore, receipts ? Decimal() : vat);
+    }
+    expectBalancesEqualTheDocuments();
+    expectTotalsEqualTheJournal();
+}
+
+TEST_F(MoneySeams, AForeignDesksExpensePostsOnItsOwnAccountAndEveryAccountKeepsItsTotals)
+{
+    ui.menu("Doklady|Pokladní doklady v cizí měně");
+    ui.press("pridejh");
+    EXPECT_FALSE(ui.items("cmbDruh").join('\n').contains("PV"));
+    ui.choose("cmbDruh", "VE");
+    EXPECT_EQ(ui.text("txtPokladna"), "P2");
+    const QString doklad = ui.text("txtDoklad").trimmed();
+    ui.enter("txtZaplaceno", "06.03.2025");
+    ui.enter("txtUskut", "06.03.2025");
+    ui.page("Položky");
+    newLine({{"text", "Nákup v eurech"}, {"dan", "21.0"}, {"zaklad", "10"}});
+    ui.press("uloz");
+    const std::optional<PostedDocument> expense = postedDocument("POKLAD_Z", doklad);
+    ASSERT_TRUE(expense);
+    EXPECT_EQ(expense->kcs, "303.71"_d);
+    EXPECT_EQ(expense->lines,
+              QStringList({"Základ (21.0% DPH) 518000/211100 251.00", "DPH (21.0%) 343021/211100 52.71"}));
+    EXPECT_EQ(fieldOf("POKLADNY", "pokladna", "P2", "vydejc"), "12.10"_d);
+    ui.closeWindow();
+    // The crowns' desk offers no series of the euros' one.
+    ui.menu("Doklady|Pokladní doklady");
+    ui.press("pridejh");
+    const QString offered = ui.items("cmbDruh").join('\n');
+    EXPECT_FALSE(offered.contains("PE")) << offered.toStdString();
+    EXPECT_FALSE(offered.contains("VE")) << offered.toStdString();
+    ui.press("vratit");
+    ui.closeWindow();
+
+    // An account added to the chart has its totals at once, and they follow what posts to it.
+    ui.menu("Firma|Účtový rozvrh");
+    ui.press("pridejh");
+    ui.enter("ucet", "501000");
+    ui.enter("nazev", "Spotřeba materiálu");
+    ui.press("uloz");
+    EXPECT_EQ(fieldOf("UCT1", "ucet", "501000", "zustatek"), Decimal());
+    ui.closeWindow();
+    ui.menu("Doklady|Interní doklady");
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "IN");
+    const QString internal = ui.text("txtDoklad").trimmed();
+    ui.enter("txtUskut", "12.05.2025");
+    ui.page("Položky");
+    newLine({{"text", "Spotřeba"}, {"md", "501000"}, {"d", "132000"}, {"kcs", "300"}});
+    ui.press("uloz");
+    ASSERT_TRUE(postedDocument("UCT5", internal));
+    EXPECT_EQ(fieldOf("UCT1", "ucet", "501000", "md05"), Decimal(300));
+    ui.closeWindow();
+    expectBalancesEqualTheDocuments();
+    expectTotalsEqualTheJournal();
+}
+
+TEST_F(MoneySeams, ASplitCashLineKeepsEveryTypedRowAndTheDocumentsSum)
+{
+    ui.menu("Doklady|Pokladní doklady");
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "PP");
+    const QString doklad = ui.text("txtDoklad").trimmed();
+    ui.enter("txtZaplaceno", "12.05.2025");
+    ui.enter("txtUskut", "12.05.2025");
+    ui.page("Položky");
+    newLine({{"text", "Prodej"}, {"dan", "21.0"}, {"zaklad", "1000"}});
+    ui.key(Qt::Key_Tab);
+    ui.press("cmdRozepis");
+    ui.enter("txtNovZaklad221", "700");
+    ui.press("cmdPrekop1");
+    ui.enter("txtNovZaklad222", "500");
+    ui.press("OK");
+    ui.answer("Rozepsané základy přesahují základ původního řádku 1000,00.");
+    EXPECT_EQ(ui.text("txtNovZaklad221"), "700,00");
+    ui.enter("txtNovZaklad222", "300");
+    ui.press("OK");
+    ui.press("uloz");
+    const std::optional<PostedDocument> receipt = postedDocument("POKLAD", doklad);
+    ASSERT_TRUE(receipt);
+    QStringList lines;
+    for (const Record& line : oApp.database->rows("POKLADR").matching("id_hlava", receipt->document.get<int>("id")))
+        lines << line.get<Decimal>("zaklad").toString(2) + " + " + line.get<Decimal>("dph").toString(2);
+    std::ranges::sort(lines);
+    EXPECT_EQ(lines, QStringList({"300.00 + 63.00", "700.00 + 147.00"}));
+    EXPECT_EQ(receipt->document.get<Decimal>("kcs"), Decimal(1210));
+    EXPECT_EQ(receipt->document.get<Decimal>("dan22"), Decimal(210));
+    EXPECT_EQ(receipt->kcs, Decimal(1210));
+    ui.closeWindow();
+    expectBalancesEqualTheDocuments();
+    expectTotalsEqualTheJournal();
+}
+
+TEST_F(MoneySeams, ADeletedCashOrBankDocumentLeavesItsDeskOrAccount)
+{
+    const struct {
+        const char* window;
+        const char* table;
+        const char* series;
+        const char* desk;
+        const char* balance; ///< in the desk's own currency
+    } desks[] = {{"Doklady|Pokladní doklady", "POKLAD", "PP", "P1", "stav"},
+                 {"Doklady|Pokladní doklady v cizí měně", "POKLAD_Z", "PE", "P2", "stavc"}};
+    for (const auto& one : desks) {
+        SCOPED_TRACE(one.desk);
+        const Decimal desk = fieldOf("POKLADNY", "pokladna", one.desk, one.balance);
+        ui.menu(one.window);
+        ui.press("pridejh");
+        ui.choose("cmbDruh", one.series);
+        const QString receipt = ui.text("txtDoklad").trimmed();
+        ui.enter("txtZaplaceno", "12.05.2025");
+        ui.enter("txtUskut", "12.05.2025");
+        ui.page("Položky");
+        newLine({{"text", "Prodej"}, {"dan", "21.0"}, {"zaklad", "1000"}});
+        ui.press("uloz");
+        EXPECT_EQ(fieldOf("POKLADNY", "pokladna", one.desk, one.balance), desk + Decimal(1210));
+        ui.choose("zibgrd1", receipt);
+        ui.press("vymazh");
+        ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+        EXPECT_FALSE(oApp.database->rows(one.table).matching("doklad", receipt).exists());
+        EXPECT_EQ(fieldOf("POKLADNY", "pokladna", one.desk, one.balance), desk);
+        ui.closeWindow();
+    }
+
+    const Decimal account = fieldOf("BANUCTY", "banucet", "B1", "stav");
+    const QString statement = typeDeposit("560");
+    ui.press("uloz");
+    EXPECT_EQ(fieldOf("BANUCTY", "banucet", "B1", "stav"), account + Decimal(560));
+    ui.choose("zibgrd1", statement);
+    ui.press("vymazh");
+    ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    EXPECT_FALSE(oApp.database->rows("BANKA").matching("doklad", statement).exists());
+    EXPECT_EQ(fieldOf("BANUCTY", "banucet", "B1", "stav"), account);
+    ui.closeWindow();
+    expectBalancesEqualTheDocuments();
+    expectTotalsEqualTheJournal();
+}
+
+TEST_F(MoneySeams, AmountsBelowNothingOrBeyondTheirFieldsAreRefusedAtTheirBox)
+{
+    const QString tooLarge = "Částka položky je příliš velká, do pole Celkem se nevejde.";
+    // A stock row moves a quantity above nothing, at a price of at least nothing.
+    ui.menu("Doklady|Výdejky");
+    ui.press("pridejh");
+    ui.press("OK");
+    ui.choose("cmbDruh", "SV");
+    ui.page("Položky");
+    ui.press("cmdNovyRadek");
+    ui.enter("material", "DEZ-500");
+    ui.key(Qt::Key_Return);
+    for (const char* quantity : {"-5", "abc"}) {
+        ui.enter("pocet", quantity);
+        ui.answer("Množství musí být větší než nula.");
+    }
+    ui.enter("pocet", "99999999999");
+    ui.answer(tooLarge);
+    ui.press("vratit");
+    ui.closeWindow();
+    ui.menu("Doklady|Příjemky");
+    ui.press("pridejh");
+    ui.press("OK");
+    ui.choose("cmbDruh", "SP");
+    ui.page("Položky");
+    ui.press("cmdNovyRadek");
+    ui.enter("material", "DEZ-500");
+    ui.key(Qt::Key_Return);
+    ui.enter("pocet", "5");
+    ui.key(Qt::Key_Tab);
+    ui.enter("cena", "-10");
+    ui.answer("Cena nemůže být záporná.");
+    ui.press("vratit");
+    ui.closeWindow();
+
+    // An invoice line beyond what the journal holds, and an invoice of nothing.
+    const QString invoice = beginIssuedInvoice(ui, "1");
+    ui.enter("cena", "9999999999");
+    ui.answer(tooLarge);
+    ui.enter("cena", "0");
+    ui.press("uloz");
+    ui.answer("Faktura s nulovou částkou nemůže být uložena.");
+    EXPECT_FALSE(oApp.database->rows("POH1").matching("doklad", invoice).exists());
+    ui.press("vratit");
+    ui.closeWindow();
+
+    // A payment below nothing pays nothing.
+    const std::optional<Record> paid = oApp.database->rows("POH1").matching("doklad", "250001").first();
+    ASSERT_TRUE(paid);
+    const Decimal open = paid->get<Decimal>("zaplkcs");
+    ui.menu("Doklady|Pokladní doklady");
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "PP");
+    const QString receipt = ui.text("txtDoklad").trimmed();
+    ui.enter("txtZaplaceno", "20.05.2025");
+    ui.enter("txtUskut", "20.05.2025");
+    ui.page("Položky");
+    newLine({{"text", "Úhrada faktury"},
+             {"dan", nullptr},
+             {"zaklad", nullptr},
+             {"dph", nullptr},
+             {"kcs", "-500"},
+             {"stred", nullptr},
+             {"zakazka", nullptr},
+             {"variabil", paid->get<QString>("variabil").trimmed().toLatin1().constData()}});
+    ui.key(Qt::Key_Tab);
+    ui.press("uloz");
+    ui.answer("Položka, která hradí doklad, nemůže mít zápornou částku.");
+    EXPECT_FALSE(oApp.database->rows("POKLAD").matching("doklad", receipt).exists());
+    EXPECT_EQ(oApp.database->rows("POH1").matching("doklad", "250001").first()->get<Decimal>("zaplkcs"), open);
+    ui.press("vratit");
+    ui.closeWindow();
+
+    // A bank line beyond what the journal holds.
+    typeDeposit("1500000000");
+    ui.answer(tooLarge);
+    ui.press("vratit");
+    ui.closeWindow();
+    expectBalancesEqualTheDocuments();
+    expectTotalsEqualTheJournal();
+}
+
+TEST_F(MoneySeams, ASetOffTakesTheDocumentOfItsSymbolAndPostsWhatItsLinesSettle)
+{
+    fconfig.lZibAutoZapoc.set(true);
+    ui.menu("Doklady|Přijaté faktury");
+    typeReceivedInvoice(ui, {.doklad = "FD250611",
+                             .issued = "10.05.2025",
+                             .arrived = "12.05.2025",
+                             .supply = "10.05.2025",
+                             .variabil = "7700611",
+                             .base = "1000"});
+    ui.closeWindow();
+    const Record received = *oApp.database->rows("ZAV1").matching("doklad", "FD250611").first();
+    const Decimal due = received.get<Decimal>("kcs");
+    ASSERT_EQ(due, Decimal(1210));
+    ui.menu("Doklady|Zápočty");
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "ZT");
+    const QString doklad = ui.text("txtDoklad").trimmed();
+    ui.enter("txtZaplaceno", "15.05.2025");
+    ui.page("Položky");
+    ui.press("cmdNovyRadek");
+    ui.key(Qt::Key_Tab);
+    ui.enter("variabil", received.get<QString>("variabil").trimmed());
+    ui.key(Qt::Key_Tab);
+    ui.press("uloz");
+    const std::optional<PostedDocument> setOff = postedDocument("ZAPOC1", doklad);
+    ASSERT_TRUE(setOff);
+    const std::optional<Record> line =
+        oApp.database->rows("ZAPOC1R").matching("id_hlava", setOff->document.get<int>("id")).first();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->get<QString>("faktura").trimmed(), "FD250611");
+    EXPECT_EQ(line->get<Decimal>("kcs"), due);
+    EXPECT_EQ(setOff->document.get<Decimal>("kcs"), due);
+    EXPECT_EQ(setOff->kcs, due);
+    EXPECT_EQ(setOff->lines, QStringList({"Základ 321000/311000 " + due.toString(2)}));
+    ui.closeWindow();
+    expectTotalsEqualTheJournal();
+}
+
+/// The tax-records firm once it has stopped paying VAT.
+class NonPayer : public SeededHost {
+protected:
+    NonPayer() : SeededHost(kTaxRecordsFirm)
+    {
+        fconfig.lZibAutoPokl.set(true);
+        ui.menu("Nastavení|Nastavení firmy...");
+        ui.check("Plátce DPH", false);
+        ui.press("OK");
+    }
+
+    void newLine(std::initializer_list<std::pair<const char*, const char*>> cells) { typeLine(ui, cells); }
+};
+
+TEST_F(NonPayer, ChargesNoVatFilesNoneAndIssuesNoTaxDocument)
+{
+    ASSERT_FALSE(fconfig.lZibPlatceDph());
+    ui.menu("Doklady|Pokladní doklady");
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "PP");
+    const QString doklad = ui.text("txtDoklad").trimmed();
+    ui.enter("txtZaplaceno", "21.05.2025");
+    ui.enter("txtUskut", "21.05.2025");
+    ui.page("Položky");
+    newLine({{"text", "Prodej"}, {"dan", "21.0"}, {"zaklad", "1000"}});
+    EXPECT_EQ(ui.text("dph"), "0,00");
+    ui.press("uloz");
+    const std::optional<Record> receipt = oApp.database->rows("POKLAD").matching("doklad", doklad).first();
+    ASSERT_TRUE(receipt);
+    EXPECT_EQ(receipt->get<Decimal>("kcs"), Decimal(1000));
+    EXPECT_EQ(receipt->get<Decimal>("dan22"), Decimal());
+    QStringList columns;
+    for (const Record& line : oApp.database->rows("UCT8R").matching("id_hlava", receipt->get<int>("id_denik")))
+        columns << line.get<QString>("sloupec").trimmed() + ' ' + line.get<Decimal>("kcs").toString(2);
+    EXPECT_EQ(columns, QStringList({"P01 1000.00"}));
+    ui.closeWindow();
+
+    FakePrinters printers;
+    const QString number = beginIssuedInvoice(ui, "2");
+    ui.enter("cena", "500");
+    ui.press("uloz");
+    const std::optional<Record> invoice = oApp.database->rows("POH1").matching("doklad", number).first();
+    ASSERT_TRUE(invoice);
+    EXPECT_EQ(invoice->get<Decimal>("kcs"), Decimal(1000));
+    EXPECT_EQ(invoice->get<Decimal>("dan22"), Decimal());
+    ui.press("tisk");
+    ui.press("Tisk");
+    ui.press("Konec");
+    ASSERT_FALSE(printers.jobs.empty());
+    const QString printed = pdfText(printers.jobs.back().pdf);
+    EXPECT_THAT(printed, HasText("Faktura č. " + number));
+    EXPECT_THAT(printed, testing::Not(HasText("daňový doklad")));
+    ui.closeWindow();
+}
+
+} // namespace
+} // namespace zepir::sibling
