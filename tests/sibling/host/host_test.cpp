@@ -175,6 +175,9 @@ TEST(Host, KeepsTheWorkingDateWhenTheUserGoesToAnotherFirm)
     host.firstLogin();
     ASSERT_EQ(oApp.cFirma, kTaxRecordsFirm);
     EXPECT_EQ(workingDate(), QDate(2025, 5, 12));
+    // The title says that the day is not today's.
+    EXPECT_THAT(oApp.mainWindow->windowTitle(), HasText(" { Účetní rok 2025} "));
+    EXPECT_THAT(oApp.mainWindow->windowTitle(), HasText(" <<< pracovní datum 12.05.2025 >>>"));
     host.leavePractice();
     host.quit();
 }
