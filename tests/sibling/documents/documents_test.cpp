@@ -59,7 +59,7 @@ TEST_F(Documents, RefuseVatDatesInLockedReturnsAndNewTypesBeforeApril2011)
     ui.enter("txtUskut", "01.04.2011");
     ui.press("uloz");
     ui.answer("Faktura nemá žádnou položku ani odběratele. Přejete si ji přesto uložit?", "Ano");
-    ui.answer("je v jiném roce než datum účetního případu");
+    ui.answer("Datum účetního případu 01.04.2011 leží mimo účetní rok firmy", "Ano");
     EXPECT_TRUE(oApp.database->rows("POH1").matching("doklad", "250078").exists());
     ui.closeWindow();
 }
