@@ -154,14 +154,11 @@ void DocumentForm::followIssueDate()
 
 bool DocumentForm::KeyPress(QKeyCombination key)
 {
-    // The pages turn with Ctrl+PgDn and Ctrl+PgUp, Ctrl+P prints the document, and Insert adds a line to its lines.
+    // The pages turn with Ctrl+PgDn and Ctrl+PgUp, and Insert adds a line to its lines; Ctrl+P is the list's filter
+    // switch of every agenda, and the toolbar prints.
     if (key == (Qt::CTRL | Qt::Key_PageDown) || key == (Qt::CTRL | Qt::Key_PageUp)) {
         const int pages = Zibpgf1.count();
         showPage((activePage() + (key.key() == Qt::Key_PageDown ? 1 : pages - 1)) % pages);
-        return true;
-    }
-    if (key == (Qt::CTRL | Qt::Key_P)) {
-        tisk();
         return true;
     }
     if (key == QKeyCombination(Qt::Key_Insert) && linePage_ && linePage_->isVisible() && luloz()) {

@@ -31,7 +31,8 @@ app::app()
                   .removing = "Zrušení firmy",
                   .none = "Zatím tu není žádná firma.\nZaložíte ji tlačítkem Supersprávce.",
                   .damaged = "Poškozená firma",
-                  .one = "Firma"};
+                  .one = "Firma",
+                  .data = "účetní údaje firmy"};
     ladrdekurzy = ladrerecepty = false;
     lGdprStart_qry = ltechsettings = lInformAboutUpdate = lTestNewVersions = false;
 }

@@ -14,7 +14,7 @@ namespace {
 
 using DocumentKeys = SeededHost;
 
-TEST_F(DocumentKeys, KeepOneWindowTurnThePagesAddALineAndPrintFromTheKeyboard)
+TEST_F(DocumentKeys, KeepOneWindowTurnThePagesAndAddALineFromTheKeyboard)
 {
     FakePrinters printers;
     ui.menu("Doklady|Vydané faktury");
@@ -43,7 +43,12 @@ TEST_F(DocumentKeys, KeepOneWindowTurnThePagesAddALineAndPrintFromTheKeyboard)
     ui.key(Qt::Key_PageUp, Qt::ControlModifier);
     EXPECT_EQ(pages.currentIndex(), 1);
 
+    // Ctrl+P switches the list's filter, as in every agenda, and prints nothing; the toolbar prints.
+    ui.page("Seznam");
     ui.key(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(ui.title(), "Vydané faktury");
+    EXPECT_TRUE(printers.jobs.empty());
+    ui.press("tisk");
     ui.press("Tisk");
     EXPECT_FALSE(printers.jobs.empty());
     ui.press("Konec");

@@ -166,7 +166,8 @@ TEST(Host, KeepsTheWorkingDateWhenTheUserGoesToAnotherFirm)
     Program host(sibling::hostProduct);
     ASSERT_TRUE(datzdroj().regdatovyzdroj(folder));
     host.launch();
-    host.firstLogin();
+    // The first backup of a firm speaks of its books, not of patients.
+    host.firstLogin("Bezpečnostní kopie obsahují účetní údaje firmy. Přejete si je chránit heslem?");
     host.ui.menu("Agendy|Pracovní datum...");
     host.ui.enter("Nové datum", "12.05.2025");
     host.ui.press("OK");
