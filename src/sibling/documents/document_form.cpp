@@ -776,6 +776,18 @@ void DocumentForm::pridef()
             }
         }
     }
+    // A bank statement begins on the firm's first bank account in its currency.
+    if (definition_.header.name == "BANKA") {
+        const QString currency = header_.get<QString>("mena").trimmed();
+        for (const Record& account : header_.database().rows("BANUCTY")) {
+            const QString kept = account.get<QString>("mena").trimmed();
+            if (!account.get<QString>("banucet").trimmed().isEmpty() && (kept.isEmpty() || kept == currency)) {
+                header_.set("banucet", account.value("banucet"));
+                carryRegisterAccount();
+                break;
+            }
+        }
+    }
     // A cash document begins at the first desk of its currency, in that desk's series of receipts and with that
     // series' number.
     if (!isCash() || !series_)

@@ -83,6 +83,11 @@ TEST_F(DocumentDates, EveryNewDocumentIsDatedOnTheWorkingDay)
         ui.press("pridejh");
         for (const char* date : kind.dates)
             EXPECT_EQ(ui.text(date), "30.06.2025") << kind.menu << " " << date;
+        // A bank statement is on the firm's bank account, whose balance it shows.
+        if (QString(kind.menu).endsWith("Bankovní výpisy")) {
+            EXPECT_EQ(ui.text("txtBanucet").trimmed(), "B1");
+            EXPECT_FALSE(ui.text("txtStavUctu").trimmed().isEmpty());
+        }
         ui.press("vratit");
         ui.closeWindow();
     }
