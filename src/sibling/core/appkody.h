@@ -26,7 +26,9 @@ QString customerPriceGroup(const Database& firm, const QString& customer);
 
 /// The next number of a document series: its prefix and the number after the last one, padded to the series' length.
 /// With `confirm` the series moves on to it; without, the number is only proposed.
-Result<QString> nextDocumentNumber(const Database& firm, const QString& series, bool confirm);
+/// With `table`, the number passes by those that the table's documents of the series hold already.
+Result<QString> nextDocumentNumber(const Database& firm, const QString& series, bool confirm,
+                                   const QString& table = {});
 
 /// The sibling products' code object `oApp.oAppKody`.
 class appkody : public zibkody {

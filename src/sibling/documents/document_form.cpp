@@ -798,7 +798,8 @@ void DocumentForm::pridef()
             continue;
         header_.set("druh", series);
         fillDeskOf(series);
-        if (const Result<QString> number = nextDocumentNumber(header_.database(), series, false)) {
+        if (const Result<QString> number =
+                nextDocumentNumber(header_.database(), series, false, definition_.header.name)) {
             series_->proposal = *number;
             header_.set("doklad", *number);
         }

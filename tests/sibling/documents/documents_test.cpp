@@ -319,7 +319,18 @@ TEST_F(Documents, EachNewDocumentTakesTheNextNumberOfItsSeriesAndADuplicateIsRef
     ui.answer("Doklad číslo 250005 řady FV již existuje.");
     EXPECT_EQ(oApp.database->rows("POH1").matching("doklad", "250005").count(), 1);
     EXPECT_EQ(counter("FV"), Decimal(6));
-    ui.press("vratit");
+    // One typed ahead of the counter is kept, and the box proposes the number after it, which the save takes.
+    ui.enter("txtDoklad", "250007");
+    ui.press("uloz");
+    ui.answer("Faktura nemá žádnou položku ani odběratele. Přejete si ji přesto uložit?", "Ano");
+    ASSERT_TRUE(oApp.database->rows("POH1").matching("doklad", "250007").exists());
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "FV");
+    EXPECT_EQ(ui.text("txtDoklad").trimmed(), "250008");
+    ui.press("uloz");
+    ui.answer("Faktura nemá žádnou položku ani odběratele. Přejete si ji přesto uložit?", "Ano");
+    EXPECT_TRUE(oApp.database->rows("POH1").matching("doklad", "250008").exists());
+    EXPECT_EQ(counter("FV"), Decimal(8));
     ui.closeWindow();
 }
 
