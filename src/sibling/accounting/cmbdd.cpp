@@ -315,14 +315,11 @@ void cmbdd::fetchNumber()
     // Without a series there is no number to propose: a document may be begun without one.
     if (!number_ || !adding_ || !adding_() || value().trimmed().isEmpty())
         return;
-    // The number proposed is one that no document of the series holds yet, also one typed by hand.
-    const Result<QString> number =
-        nextDocumentNumber(document_.database(), value(), false, document_.definition().name);
-    if (!number) {
-        msg::fatalchyba(number.error().text, "Číselná řada");
+    const auto* kody = dynamic_cast<const appkody*>(oApp.oAppKody.get());
+    if (!kody)
         return;
-    }
-    proposal = *number;
+    // The number proposed is one that no document of the series holds yet, also one typed by hand.
+    proposal = kody->DejDoklad(value(), lcKlicTrideni, false, lcfiltr, document_.definition().name);
     number_->setValue(Value(proposal));
 }
 

@@ -134,9 +134,10 @@ QString appkody::dejcensku(const QString& customer, const QString&, const QStrin
     return customerPriceGroup(firmDatabase(), customer);
 }
 
-QString appkody::DejDoklad(const QString& series, const QString&, bool confirm, const QString&) const
+QString appkody::DejDoklad(const QString& series, const QString&, bool confirm, const QString&,
+                           const QString& table) const
 {
-    const Result<QString> number = nextDocumentNumber(firmDatabase(), series, confirm);
+    const Result<QString> number = nextDocumentNumber(firmDatabase(), series, confirm, table);
     if (!number) {
         msg::fatalchyba(number.error().text, "Číselná řada");
         return {};

@@ -45,7 +45,9 @@ public:
     QString dejcensku(const QString& customer, const QString& goodsGroup, const QString& customerGroup,
                       QDate day) const;
     /// A failure is told to the user, and gives "".
-    QString DejDoklad(const QString& series, const QString& key, bool confirm, const QString& filter) const;
+    /// `table` is the documents' table, which the number passes by what its documents of the series hold.
+    QString DejDoklad(const QString& series, const QString& key, bool confirm, const QString& filter,
+                      const QString& table = {}) const;
 
     /// Shows the form's controls of the second reduced rate, those with the property "ldph3", where that rate applies.
     void vysvit_dph3(QWidget& form, QDate day) const;
