@@ -377,7 +377,9 @@ TEST_F(Documents, ACashDocumentStartsWithItsSeriesNumberDateAndDeskAndSumsItsIte
     EXPECT_EQ(saved->get<Decimal>("zaklad0"), Decimal(1000));
     ui.page("Doklad");
     EXPECT_EQ(ui.text("txtKcs"), "1 000,00") << "an amount shows its thousands apart";
-    EXPECT_EQ(saved->get<QString>("variabil"), "250001");
+    // Its number gives it no variable symbol: 250001 is the issued invoice 250001's, which a payment names.
+    EXPECT_EQ(saved->get<QString>("variabil"), "");
+    ASSERT_TRUE(oApp.database->rows("POH1").matching("variabil", "250001").exists());
     EXPECT_EQ(desk(), before + Decimal(1000));
     ui.closeWindow();
 }
