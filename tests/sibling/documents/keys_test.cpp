@@ -55,6 +55,17 @@ TEST_F(DocumentKeys, KeepOneWindowTurnThePagesAndAddALineFromTheKeyboard)
     ui.closeWindow();
 }
 
+TEST_F(DocumentKeys, EveryDocumentWindowNamesItsListPage)
+{
+    for (const char* window : {"Doklady|Příjemky", "Doklady|Výdejky", "Doklady|Pokladní doklady"}) {
+        ui.menu(window);
+        const auto& pages = dynamic_cast<QTabWidget&>(ui.widget("Zibpgf1"));
+        EXPECT_EQ(QString(pages.tabText(0)).remove('&'), "Seznam") << window;
+        EXPECT_EQ(QKeySequence::mnemonic(pages.tabText(0)).toString(), "Alt+S") << window;
+        ui.closeWindow();
+    }
+}
+
 TEST_F(DocumentKeys, ANewReceivedInvoiceOffersItsOwnSeriesAndTakesItsPartnerAndDatesAsTyped)
 {
     oApp.oMojeAplikace->setDatum(QDate(2025, 5, 12));
