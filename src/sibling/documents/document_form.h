@@ -151,6 +151,8 @@ private:
     void showBalance();
     /// Moves the date of supply and the due date of the document in its edit with a changed date of issue.
     void followIssueDate();
+    /// Dates a new document on the working date.
+    void proposeDates();
 
     std::unique_ptr<zibkurzor> kurzor_;
     std::unique_ptr<cmbdd> series_;
