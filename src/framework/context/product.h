@@ -63,7 +63,8 @@ public:
         QString removing = "Zrušení zdravotnického zařízení";
         QString none = "Zatím tu není žádná ordinace.\nZaložíte ji tlačítkem Supersprávce.";
         QString damaged = "Poškozená ordinace";
-        QString one = "Ordinace"; ///< begins "... nebyla v datovém zdroji nalezena."
+        QString one = "Ordinace";        ///< begins "... nebyla v datovém zdroji nalezena."
+        QString data = "údaje pacientů"; ///< what the backups hold, which asks that they be protected
     } oFirmWords;
     int liMenuGenMaska = 1;
     int livychozimaska = 0;

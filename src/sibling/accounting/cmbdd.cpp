@@ -320,7 +320,8 @@ void cmbdd::fetchNumber()
     const auto* kody = dynamic_cast<const appkody*>(oApp.oAppKody.get());
     if (!kody)
         return;
-    proposal = kody->DejDoklad(value(), lcKlicTrideni, false, lcfiltr);
+    // The number proposed is one that no document of the series holds yet, also one typed by hand.
+    proposal = kody->DejDoklad(value(), lcKlicTrideni, false, lcfiltr, document_.definition().name);
     number_->setValue(Value(proposal));
 }
 

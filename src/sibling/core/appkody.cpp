@@ -67,7 +67,7 @@ QString customerPriceGroup(const Database& firm, const QString& customer)
     return partner ? (*partner)[CISICO::censku].trimmed() : QString();
 }
 
-Result<QString> nextDocumentNumber(const Database& firm, const QString& series, bool confirm)
+Result<QString> nextDocumentNumber(const Database& firm, const QString& series, bool confirm, const QString& table)
 {
     QString number;
     const Status done = firm.transact([&] {
@@ -75,13 +75,25 @@ Result<QString> nextDocumentNumber(const Database& firm, const QString& series, 
         if (!row || series.trimmed().isEmpty())
             throw Failure(0, "Číselná řada dokladů " + series.trimmed() + " neexistuje.");
         const int length = (*row)[CISDOKL::delka].toInt();
-        const Decimal next = (*row)[CISDOKL::poslcis] + 1;
-        const QString digits = next.toString(0);
         const QString prefix = (*row)[CISDOKL::prefix].trimmed();
-        if ((length > 0 && digits.size() > length) ||
-            !next.fits(CISDOKL::definition().field(CISDOKL::poslcis).width, 0))
-            throw Failure(0, "Číselná řada dokladů " + series.trimmed() + " je vyčerpána.");
-        number = prefix + digits.rightJustified(length, u'0');
+        const auto held = [&](const QString& candidate) {
+            if (table.isEmpty() || !firm.hasTable(table))
+                return false;
+            for (const Record& other : firm.rows(table).matching("doklad", candidate)) {
+                if (other.get<QString>("druh").trimmed() == series.trimmed())
+                    return true;
+            }
+            return false;
+        };
+        Decimal next = (*row)[CISDOKL::poslcis];
+        do {
+            next += 1;
+            const QString digits = next.toString(0);
+            if ((length > 0 && digits.size() > length) ||
+                !next.fits(CISDOKL::definition().field(CISDOKL::poslcis).width, 0))
+                throw Failure(0, "Číselná řada dokladů " + series.trimmed() + " je vyčerpána.");
+            number = prefix + digits.rightJustified(length, u'0');
+        } while (held(number));
         if (confirm) {
             RecordOf<CISDOKL> moved(*row);
             firm.update(moved.set(CISDOKL::poslcis, next));
@@ -122,9 +134,10 @@ QString appkody::dejcensku(const QString& customer, const QString&, const QStrin
     return customerPriceGroup(firmDatabase(), customer);
 }
 
-QString appkody::DejDoklad(const QString& series, const QString&, bool confirm, const QString&) const
+QString appkody::DejDoklad(const QString& series, const QString&, bool confirm, const QString&,
+                           const QString& table) const
 {
-    const Result<QString> number = nextDocumentNumber(firmDatabase(), series, confirm);
+    const Result<QString> number = nextDocumentNumber(firmDatabase(), series, confirm, table);
     if (!number) {
         msg::fatalchyba(number.error().text, "Číselná řada");
         return {};

@@ -26,7 +26,9 @@ QString customerPriceGroup(const Database& firm, const QString& customer);
 
 /// The next number of a document series: its prefix and the number after the last one, padded to the series' length.
 /// With `confirm` the series moves on to it; without, the number is only proposed.
-Result<QString> nextDocumentNumber(const Database& firm, const QString& series, bool confirm);
+/// With `table`, the number passes by those that the table's documents of the series hold already.
+Result<QString> nextDocumentNumber(const Database& firm, const QString& series, bool confirm,
+                                   const QString& table = {});
 
 /// The sibling products' code object `oApp.oAppKody`.
 class appkody : public zibkody {
@@ -43,7 +45,9 @@ public:
     QString dejcensku(const QString& customer, const QString& goodsGroup, const QString& customerGroup,
                       QDate day) const;
     /// A failure is told to the user, and gives "".
-    QString DejDoklad(const QString& series, const QString& key, bool confirm, const QString& filter) const;
+    /// `table` is the documents' table, which the number passes by what its documents of the series hold.
+    QString DejDoklad(const QString& series, const QString& key, bool confirm, const QString& filter,
+                      const QString& table = {}) const;
 
     /// Shows the form's controls of the second reduced rate, those with the property "ldph3", where that rate applies.
     void vysvit_dph3(QWidget& form, QDate day) const;

@@ -19,6 +19,7 @@
 #include "sibling/accounting/zibstavy.h"
 #include "sibling/accounting/zibzakazka.h"
 #include "sibling/core/appkody.h"
+#include "sibling/core/fiscal.h"
 #include "sibling/core/settings.h"
 #include "sibling/documents/document_picks.h"
 #include "sibling/documents/invoice_checks.h"
@@ -43,6 +44,14 @@ constexpr int kWidestText = 25;
 /// declared wider would push the line's total out of sight.
 constexpr int kWidestAmount = 13;
 constexpr int kWidestQuantity = 11;
+
+const QString kLeftToPay = "Zbývá uhradit Kč";
+
+/// What an issued invoice's payments have not paid yet, in the firm's currency.
+Decimal leftToPay(const Record& invoice)
+{
+    return invoice.get<Decimal>("kcs") - invoice.get<Decimal>("zaplkcs");
+}
 
 } // namespace
 
@@ -74,8 +83,17 @@ DocumentForm::DocumentForm(const DocumentDefinition& definition)
         definition_.header.name == "BANKA")
         balances_ = std::make_unique<zibstavy>(header_.database(), [this] { return header_.get<QString>("mena"); });
     paid_ = std::make_unique<PaidDocuments>(header_.database());
-    for (const QString& field : definition_.list)
-        Zibgrd1().column(definition_.header.field(field).caption, field);
+    for (const QString& field : definition_.list) {
+        GridColumn& column = Zibgrd1().column(definition_.header.field(field).caption, field);
+        // The partner's name, kept whole in its cell, leaves an invoice's payment in sight.
+        if (field == "nazev" && definition_.header.name == "POH1")
+            column.chars(kWidestText);
+    }
+    // The issued invoices show what their payments paid and what is left to pay.
+    if (definition_.header.name == "POH1") {
+        Zibgrd1().column(definition_.header.field("zaplkcs").caption, "zaplkcs").mask(groupedMask(14));
+        Zibgrd1().computed(kLeftToPay, [](const Record& row) { return Value(leftToPay(row)); }).mask(groupedMask(14));
+    }
     addCard();
     addLines();
     Zibpgf1.setTabText(kCardPage, accessCaption("\\<Doklad"));
@@ -120,30 +138,13 @@ void DocumentForm::tisk()
         printReport({.report = "Faktura", .condition = POH1::id == header_.get<int>("id")});
 }
 
-void DocumentForm::followIssueDate()
-{
-    // The supply on the day of issue, and the due date so many days after it, move with a changed date of issue.
-    const QDate issued = header_.get<QDate>("vystavena");
-    if (luloz() && issuedWas_.isValid() && issued.isValid() && issued != issuedWas_) {
-        if (header_.get<QDate>("uskut") == issuedWas_)
-            header_.set("uskut", issued);
-        if (definition_.header.hasField("splatno") && header_.get<QDate>("splatno").isValid())
-            header_.set("splatno", header_.get<QDate>("splatno").addDays(issuedWas_.daysTo(issued)));
-        refresh();
-    }
-    issuedWas_ = issued;
-}
-
 bool DocumentForm::KeyPress(QKeyCombination key)
 {
-    // The pages turn with Ctrl+PgDn and Ctrl+PgUp, Ctrl+P prints the document, and Insert adds a line to its lines.
+    // The pages turn with Ctrl+PgDn and Ctrl+PgUp, and Insert adds a line to its lines; Ctrl+P is the list's filter
+    // switch of every agenda, and the toolbar prints.
     if (key == (Qt::CTRL | Qt::Key_PageDown) || key == (Qt::CTRL | Qt::Key_PageUp)) {
         const int pages = Zibpgf1.count();
         showPage((activePage() + (key.key() == Qt::Key_PageDown ? 1 : pages - 1)) % pages);
-        return true;
-    }
-    if (key == (Qt::CTRL | Qt::Key_P)) {
-        tisk();
         return true;
     }
     if (key == QKeyCombination(Qt::Key_Insert) && linePage_ && linePage_->isVisible() && luloz()) {
@@ -246,6 +247,11 @@ void DocumentForm::addCard()
             numberBoxes_["doklad"] = &text;
         if (field == "variabil")
             text.aplValid([this]() -> Verdict { return symbolVerdict(header_.get<QString>("variabil")); });
+        if (field == "uct" && definition_.header.name == "POH1")
+            text.aplValid([this]() -> Verdict {
+                bankAccountFromCode();
+                return true;
+            });
         // A changed issue date moves the dates that follow it, a changed currency or day takes the rate from the
         // firm's list (what the user types in the rate stands), and the desk's or account's balance is shown anew.
         const bool movesDates = field == "vystavena" && definition_.header.hasField("uskut");
@@ -276,6 +282,21 @@ void DocumentForm::addCard()
             text.readOnlyIf([this, name] { return roDph_ && (name != "txtDobrDat" || header_.get<bool>("dobropis")); });
     }
     addOrderField(*column);
+    if (definition_.header.name == "POH1") {
+        column->display(definition_.header.field("zaplkcs").caption, bindingOf(header_, "zaplkcs"))
+            .mask(groupedMask(14))
+            .named("txtZaplKcs")
+            .tip("Kolik platby faktury uhradily.");
+        column->display(definition_.header.field("zaplaceno").caption, bindingOf(header_, "zaplaceno"))
+            .named("txtZaplaceno")
+            .tip("Den, kdy byla faktura uhrazena celá.");
+        column
+            ->display(kLeftToPay,
+                      Binding([this] { return Value(header_.eof() ? Decimal() : leftToPay(header_.record())); }))
+            .mask(groupedMask(14))
+            .named("txtZbyva")
+            .tip("Kolik z faktury zbývá uhradit.");
+    }
     if (balances_) {
         const bool cash = definition_.header.name != "BANKA";
         column->display(cash ? "Stav pokladny" : "Stav účtu", shownBalance_)
@@ -318,6 +339,27 @@ Verdict DocumentForm::symbolVerdict(const QString& symbol)
         return true;
     msg::vystraha("Variabilní symbol může obsahovat pouze číslice.", windowTitle());
     return Verdict::stay();
+}
+
+void DocumentForm::bankAccountFromCode()
+{
+    // The invoice names the bank account to be paid to by its ledger account, which the print and the exports look
+    // up; the account's code typed instead is taken for it.
+    const QString typed = header_.get<QString>("uct").trimmed();
+    if (typed.isEmpty())
+        return;
+    std::optional<Record> byCode;
+    for (const Record& account : header_.database().rows("BANUCTY")) {
+        if (account.get<QString>("uct").trimmed() == typed)
+            return;
+        if (!byCode && account.get<QString>("banucet").trimmed().compare(typed, Qt::CaseInsensitive) == 0 &&
+            !account.get<QString>("uct").trimmed().isEmpty())
+            byCode = account;
+    }
+    if (byCode) {
+        header_.set("uct", byCode->value("uct"));
+        refresh();
+    }
 }
 
 bool DocumentForm::isVatFrozen(const QString& control) const
@@ -625,10 +667,13 @@ bool DocumentForm::validace()
         msg::vystraha(fault, windowTitle());
         return false;
     }
+    if (const QString fault = dateFault(); !fault.isEmpty()) {
+        msg::vystraha(fault, windowTitle());
+        return false;
+    }
     if (!invoiceMayBeSaved())
         return false;
-    tellOtherYear();
-    return true;
+    return mayBeSavedInItsYear();
 }
 
 bool DocumentForm::invoiceMayBeSaved()
@@ -648,56 +693,52 @@ bool DocumentForm::invoiceMayBeSaved()
     return question.isEmpty() || msg::lanone(question, false, windowTitle());
 }
 
-void DocumentForm::tellOtherYear()
-{
-    // The accounting case's date chooses the period: a taxable supply of another year is posted into a period of
-    // the case's year, which the user should know before it is.
-    const TableDef& table = definition_.header;
-    if (header_.eof() || !table.hasField("uskut"))
-        return;
-    const QDate supply = header_.get<QDate>("uskut");
-    for (const char* field : {"pripad", "zaplaceno", "dosla", "vystavena"}) {
-        if (!table.hasField(field) || !header_.get<QDate>(field).isValid())
-            continue;
-        const QDate accounting = header_.get<QDate>(field);
-        if (supply.isValid() && supply.year() != accounting.year())
-            msg::vystraha("Datum uskutečnění zdanitelného plnění " + dtoc(supply) + " je v jiném roce než datum " +
-                              "účetního případu " + dtoc(accounting) + ". Doklad se zaúčtuje do roku " +
-                              QString::number(accounting.year()) + ".",
-                          windowTitle());
-        return;
-    }
-}
-
 void DocumentForm::pridef()
 {
-    if (&aktalias() != &header_ || !definition_.header.hasField("mena"))
+    if (&aktalias() != &header_)
         return;
-    header_.set("mena", fconfig.cZibMena());
-    // A bank statement has its currency, but no rate of its own.
-    if (definition_.header.hasField("kurz"))
-        header_.set("kurz", Decimal(1));
-    // A new invoice is issued and supplied on the working date, and falls due then until its partner says when; the
-    // date of its accounting case follows the date of issue when the posting takes it.
-    if (definition_.header.hasField("vystavena") && definition_.header.hasField("splatno")) {
-        for (const char* field : {"vystavena", "uskut", "splatno"}) {
-            if (definition_.header.hasField(field))
-                header_.set(field, workingDate());
-        }
-        issuedWas_ = workingDate();
+    if (definition_.header.hasField("mena")) {
+        header_.set("mena", fconfig.cZibMena());
+        // A bank statement has its currency, but no rate of its own.
+        if (definition_.header.hasField("kurz"))
+            header_.set("kurz", Decimal(1));
     }
-    // A cash document begins on the working date, at the first desk of its currency, in that desk's series of
-    // receipts and with that series' number.
+    proposeDates();
+    // An issued invoice is paid to the firm's first bank account in the invoice's currency, which it prints.
+    if (definition_.header.name == "POH1" && definition_.header.hasField("uct")) {
+        const QString currency = header_.get<QString>("mena").trimmed();
+        for (const Record& account : header_.database().rows("BANUCTY")) {
+            const QString kept = account.get<QString>("mena").trimmed();
+            if (!account.get<QString>("uct").trimmed().isEmpty() && (kept.isEmpty() || kept == currency)) {
+                header_.set("uct", account.value("uct"));
+                break;
+            }
+        }
+    }
+    // A bank statement begins on the firm's first bank account in its currency.
+    if (definition_.header.name == "BANKA") {
+        const QString currency = header_.get<QString>("mena").trimmed();
+        for (const Record& account : header_.database().rows("BANUCTY")) {
+            const QString kept = account.get<QString>("mena").trimmed();
+            if (!account.get<QString>("banucet").trimmed().isEmpty() && (kept.isEmpty() || kept == currency)) {
+                header_.set("banucet", account.value("banucet"));
+                carryRegisterAccount();
+                break;
+            }
+        }
+    }
+    // A cash document begins at the first desk of its currency, in that desk's series of receipts and with that
+    // series' number.
     if (!isCash() || !series_)
         return;
-    header_.set("zaplaceno", workingDate());
     for (const Record& desk : desksOfForm()) {
         const QString series = desk.get<QString>("druhp").trimmed();
         if (series.isEmpty() || !series_->rules.lPravoDD(series) || !series_->rules.exists(series))
             continue;
         header_.set("druh", series);
         fillDeskOf(series);
-        if (const Result<QString> number = nextDocumentNumber(header_.database(), series, false)) {
+        if (const Result<QString> number =
+                nextDocumentNumber(header_.database(), series, false, definition_.header.name)) {
             series_->proposal = *number;
             header_.set("doklad", *number);
         }
@@ -723,15 +764,6 @@ void DocumentForm::rateFromList()
         header_.set("kurz", rate);
 }
 
-QDate DocumentForm::documentDay() const
-{
-    for (const char* field : {"uskut", "vystavena", "zaplaceno", "dosla"}) {
-        if (definition_.header.hasField(field) && header_.get<QDate>(field).isValid())
-            return header_.get<QDate>(field);
-    }
-    return {};
-}
-
 bool DocumentForm::faze2_cisl()
 {
     if (header_.eof() || !definition_.header.hasField("doklad") || !definition_.header.hasField("druh"))
@@ -752,6 +784,18 @@ bool DocumentForm::faze2_cisl()
     header_.set("doklad", numbered.value("doklad"));
     if (definition_.header.hasField("variabil"))
         header_.set("variabil", numbered.value("variabil"));
+    return true;
+}
+
+bool DocumentForm::faze1_test()
+{
+    if (!frmhlav::faze1_test())
+        return false;
+    // A wait here holds no transaction, so the station that edits a paid document can store it and let it go.
+    if (const Status taken = paid_->take(header_, lines_); !taken) {
+        msg::vystraha(taken.error().text, windowTitle());
+        return false;
+    }
     return true;
 }
 

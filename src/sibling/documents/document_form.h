@@ -87,10 +87,12 @@ protected:
     void tisk() override;
     /// Takes the number of a new document from its series' counter, and refuses a duplicate in the series.
     bool faze2_cisl() override;
+    /// Takes the rows of the documents that the lines pay, before the transaction begins.
+    bool faze1_test() override;
     void faze3_save() override;
     /// A deleted document takes its lines with it, and gives the documents that they paid their debt back.
     void vymazpod() override;
-    /// A new document is in the firm's currency.
+    /// A new document is in the firm's currency and dated on the working date.
     void pridef() override;
 
     const DocumentDefinition& definition_;
@@ -121,6 +123,8 @@ private:
     /// Puts the lines back, with their changes when `transfer`; false after telling the user why it cannot.
     bool toTable(bool transfer);
     bool isVatFrozen(const QString& control) const;
+    /// An invoice's bank account typed by its code becomes the ledger account that names it.
+    void bankAccountFromCode();
 
     /// A cash document of the series gets its desk, side and currency.
     void fillDeskOf(const QString& series);
@@ -130,8 +134,11 @@ private:
     /// An invoice that the law refuses without its buyer is not saved, and one without lines or partner only when
     /// the user says so.
     bool invoiceMayBeSaved();
-    /// Tells the user of a taxable supply in another year than the accounting case.
-    void tellOtherYear();
+    /// Why the document cannot be saved without a date, or empty.
+    QString dateFault() const;
+    /// Tells the user of a taxable supply in another year than the accounting case, and asks whether a case outside
+    /// the firm's year is to be saved.
+    bool mayBeSavedInItsYear();
     /// Why the document cannot be kept on its desk or account, or empty.
     QString deskFault() const;
     /// The desks whose documents this form keeps: those of a foreign currency, or the others.
@@ -147,6 +154,8 @@ private:
     void showBalance();
     /// Moves the date of supply and the due date of the document in its edit with a changed date of issue.
     void followIssueDate();
+    /// Dates a new document on the working date.
+    void proposeDates();
 
     std::unique_ptr<zibkurzor> kurzor_;
     std::unique_ptr<cmbdd> series_;

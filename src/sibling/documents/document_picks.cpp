@@ -37,7 +37,16 @@ void setWhereThere(Cursor& rows, const QStringList& fields, const Value& value)
     }
 }
 
-/// Picks the partner by the typed company id or name; the document takes his id, name and VAT id.
+/// An invoice falls due after the partner's days from its issue.
+void takeDueDays(Cursor& header, const Record& partner)
+{
+    const int days = partner.get<Decimal>("splatnost").toInt();
+    if (days > 0 && header.definition().hasField("splatno") && header.definition().hasField("vystavena") &&
+        header.get<QDate>("vystavena").isValid())
+        header.set("splatno", header.get<QDate>("vystavena").addDays(days));
+}
+
+/// Picks the partner by the typed company id or name; the document takes his id, name and VAT id, and his days.
 void pickPartner(DocumentForm& form, const QString& by, const QString& typed)
 {
     prenosy oPrenosy;
@@ -51,6 +60,10 @@ void pickPartner(DocumentForm& form, const QString& by, const QString& typed)
     setWhereThere(header, kPartnerIds, chosen.text("cZapisIco"));
     setWhereThere(header, kPartnerNames, chosen.text("cZapisNazev"));
     setWhereThere(header, {"dic"}, chosen.text("cZapisDic"));
+    if (const QString ico = chosen.text("cZapisIco").trimmed(); !ico.isEmpty()) {
+        if (const std::optional<Record> partner = header.database().rows("CISICO").matching("ico", ico).first())
+            takeDueDays(header, *partner);
+    }
     form.refresh();
 }
 
@@ -67,10 +80,7 @@ bool takePartner(DocumentForm& form, const QString& field, const QString& value)
     setWhereThere(header, kPartnerIds, partner->value("ico"));
     setWhereThere(header, kPartnerNames, partner->value("nazev"));
     setWhereThere(header, {"dic"}, partner->value("dic"));
-    const int days = partner->get<Decimal>("splatnost").toInt();
-    if (days > 0 && header.definition().hasField("splatno") && header.definition().hasField("vystavena") &&
-        header.get<QDate>("vystavena").isValid())
-        header.set("splatno", header.get<QDate>("vystavena").addDays(days));
+    takeDueDays(header, *partner);
     form.refresh();
     return true;
 }

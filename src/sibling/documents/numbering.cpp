@@ -1,6 +1,7 @@
 #include "sibling/documents/numbering.h"
 
 #include "platform/table/database.h"
+#include "sibling/accounting/payment_candidates.h"
 #include "tables/cisdokl.h"
 
 namespace zepir::sibling {
@@ -14,6 +15,15 @@ bool isTaken(const Database& firm, const Record& header, const QString& series, 
             return true;
     }
     return false;
+}
+
+/// A document that is paid by its variable symbol: a receivable or a payable. A cash, bank or internal document
+/// names the symbols of what it pays on its lines, and a symbol of its own made from its number would be another's.
+bool isPaidBySymbol(const TableDef& table)
+{
+    return std::ranges::any_of(paidEvidences(), [&](const PaidEvidence& evidence) {
+        return evidence.table.compare(table.name, Qt::CaseInsensitive) == 0;
+    });
 }
 
 } // namespace
@@ -55,7 +65,8 @@ Status numberDocument(const Database& firm, Record& header, NumberSource source)
             throw Failure(0, "Doklad číslo " + number + " řady " + series + " již existuje.");
         }
         header.set("doklad", number);
-        if (header.definition().hasField("variabil") && header.get<QString>("variabil").trimmed().isEmpty())
+        if (header.definition().hasField("variabil") && header.get<QString>("variabil").trimmed().isEmpty() &&
+            isPaidBySymbol(header.definition()))
             header.set("variabil", variableSymbolOf(number));
     });
 }

@@ -19,7 +19,8 @@ enum class NumberSource {
 
 /// Numbers the document `header` of its series (`druh`) inside the open transaction of its save: a number from the
 /// counter moves `CISDOKL.poslcis` past it, skipping numbers that the series already holds, so that no two documents
-/// of one series get one number, from one station or two. An empty variable symbol becomes the number's digits.
+/// of one series get one number, from one station or two. An empty variable symbol of a receivable or payable becomes
+/// the number's digits.
 /// Fails with a Czech text for a duplicate typed by hand, a missing or exhausted series.
 Status numberDocument(const Database& firm, Record& header, NumberSource source);
 

@@ -49,15 +49,15 @@ PaidDocuments::~PaidDocuments()
     release();
 }
 
-Status PaidDocuments::mark(const Cursor& header, const Cursor& lines)
+PaidDocuments::Amounts PaidDocuments::owed(const Cursor& header, const Cursor& lines) const
 {
     const TableDef& shape = lines.definition();
+    Amounts paid;
     if (header.eof() || !paysDocuments(shape))
-        return {};
+        return paid;
     const int id = header.get<int>("id");
     const QString side = sideOf(header.record());
     // What each paid document gets now, less what the stored lines gave it.
-    Amounts paid;
     const auto count = [&](const Record& line, int sign) {
         const int document = line.get<int>("id_evid");
         const QString table = document ? paidTable(firm_, line, side) : QString();
@@ -79,7 +79,23 @@ Status PaidDocuments::mark(const Cursor& header, const Cursor& lines)
                 count(*stored, -1);
         }
     }
-    return apply(paid, paymentDay(header.record()));
+    return paid;
+}
+
+Status PaidDocuments::take(const Cursor& header, const Cursor& lines)
+{
+    // Every document that a line names, whatever its amount comes to once the lines are complete.
+    for (const auto& [document, amount] : owed(header, lines)) {
+        const std::optional<std::pair<Cursor*, RecNo>> row = rowOf(document);
+        if (row && !holds(*row->first, row->second) && !lockFor(*row->first, row->second, lockWait))
+            return heldElsewhere(*row->first, row->second);
+    }
+    return {};
+}
+
+Status PaidDocuments::mark(const Cursor& header, const Cursor& lines)
+{
+    return apply(owed(header, lines), paymentDay(header.record()), {});
 }
 
 Status PaidDocuments::giveBack(const Record& header, const TableDef& lines)
@@ -94,33 +110,56 @@ Status PaidDocuments::giveBack(const Record& header, const TableDef& lines)
         if (!table.isEmpty())
             paid[{table, document}] -= line.get<Decimal>("kcs");
     }
-    return apply(paid, paymentDay(header));
+    return apply(paid, paymentDay(header), lockWait);
 }
 
-Status PaidDocuments::apply(const Amounts& paid, QDate day)
+std::optional<std::pair<Cursor*, RecNo>> PaidDocuments::rowOf(const std::pair<QString, int>& document)
+{
+    Cursor& rows =
+        session_.find(document.first) ? *session_.find(document.first) : session_.open(firm_, document.first);
+    rows.refresh();
+    const std::optional<Record> found = rows.matching("id", document.second).first();
+    if (!found)
+        return std::nullopt;
+    return std::pair{&rows, found->recno()};
+}
+
+bool PaidDocuments::holds(const Cursor& rows, RecNo recno) const
+{
+    return std::find(locked_.begin(), locked_.end(), std::pair{rows.alias(), recno}) != locked_.end();
+}
+
+bool PaidDocuments::lockFor(Cursor& rows, RecNo recno, std::chrono::milliseconds wait)
+{
+    if (!rows.lockRow(recno, wait))
+        return false;
+    locked_.emplace_back(rows.alias(), recno);
+    return true;
+}
+
+Error PaidDocuments::heldElsewhere(Cursor& rows, RecNo recno)
+{
+    rows.goTo(recno);
+    return Error{0, "Placený doklad " + rows.get<QString>("doklad").trimmed() +
+                        " je blokován jinou stanicí. Uložte doklad znovu."};
+}
+
+Status PaidDocuments::apply(const Amounts& paid, QDate day, std::chrono::milliseconds wait)
 {
     for (const auto& [document, amount] : paid) {
         if (amount.isZero())
             continue;
-        Cursor& rows =
-            session_.find(document.first) ? *session_.find(document.first) : session_.open(firm_, document.first);
-        rows.refresh();
-        const std::optional<Record> found = rows.matching("id", document.second).first();
-        if (!found)
+        const std::optional<std::pair<Cursor*, RecNo>> row = rowOf(document);
+        if (!row)
             continue;
-        const RecNo recno = found->recno();
-        const bool known = std::find(locked_.begin(), locked_.end(), std::pair{rows.alias(), recno}) != locked_.end();
-        if (!known) {
-            if (!rows.lockRow(recno, lockWait))
-                return Error{0, "Placený doklad " + found->get<QString>("doklad").trimmed() +
-                                    " je blokován jinou stanicí. Uložte doklad znovu."};
-            locked_.emplace_back(rows.alias(), recno);
-        }
+        auto& [rows, recno] = *row;
+        if (!holds(*rows, recno) && !lockFor(*rows, recno, wait))
+            return heldElsewhere(*rows, recno);
         // The lock read the row again: what another station paid meanwhile is in it now.
-        rows.goTo(recno);
-        const Decimal total = rows.get<Decimal>("zaplkcs") + amount;
-        rows.set("zaplkcs", total);
-        rows.set("zaplaceno", total >= rows.get<Decimal>("kcs") && day.isValid() ? Value(day) : Value(QDate()));
+        rows->goTo(recno);
+        const Decimal total = rows->get<Decimal>("zaplkcs") + amount;
+        rows->set("zaplkcs", total);
+        rows->set("zaplaceno", total >= rows->get<Decimal>("kcs") && day.isValid() ? Value(day) : Value(QDate()));
     }
     return {};
 }

@@ -5,12 +5,15 @@
 
 #include <chrono>
 #include <map>
+#include <optional>
 
 namespace zepir::sibling {
 
 /// Marks the documents that the lines of a cash or bank document pay: their amount paid and, once they are paid
-/// whole, the day of the payment, else none. Each paid document's row is locked and read again before it is marked,
-/// and stays locked until `release`, so that a station editing it meanwhile neither loses nor overwrites the payment.
+/// whole, the day of the payment, else none. Each paid document's row is locked before the save's transaction and
+/// read again before it is marked, and stays locked until `release`, so that a station editing it meanwhile neither
+/// loses nor overwrites the payment. The wait for a row held elsewhere holds no transaction, so the station that
+/// holds it can store its edit and let it go.
 class PaidDocuments {
 public:
     explicit PaidDocuments(Database firm);
@@ -18,6 +21,9 @@ public:
     PaidDocuments(const PaidDocuments&) = delete;
     PaidDocuments& operator=(const PaidDocuments&) = delete;
 
+    /// Locks the rows of the documents that the current document's lines pay or paid, waiting up to `lockWait` for
+    /// each; before the save's transaction.
+    Status take(const Cursor& header, const Cursor& lines);
     /// By what each line of the current document pays now less what it paid as stored. It runs inside the save's
     /// transaction, so that they are marked exactly when the lines are stored.
     Status mark(const Cursor& header, const Cursor& lines);
@@ -32,7 +38,15 @@ public:
 private:
     using Amounts = std::map<std::pair<QString, int>, Decimal>;
 
-    Status apply(const Amounts& paid, QDate day);
+    Amounts owed(const Cursor& header, const Cursor& lines) const;
+    /// A save's rows were taken before its transaction, so it waits for none: inside the transaction the station
+    /// that holds one could not store its edit meanwhile.
+    Status apply(const Amounts& paid, QDate day, std::chrono::milliseconds wait);
+    /// The paid document's cursor, read anew, and its row.
+    std::optional<std::pair<Cursor*, RecNo>> rowOf(const std::pair<QString, int>& document);
+    bool holds(const Cursor& rows, RecNo recno) const;
+    bool lockFor(Cursor& rows, RecNo recno, std::chrono::milliseconds wait);
+    static Error heldElsewhere(Cursor& rows, RecNo recno);
 
     Database firm_;
     DataSession session_;

@@ -3,6 +3,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/context/settings.h"
+#include "framework/context/title.h"
 #include "framework/sys/versions.h"
 #include "platform/core/clock.h"
 #include "sibling/core/settings.h"
@@ -30,7 +31,8 @@ app::app()
                   .removing = "Zrušení firmy",
                   .none = "Zatím tu není žádná firma.\nZaložíte ji tlačítkem Supersprávce.",
                   .damaged = "Poškozená firma",
-                  .one = "Firma"};
+                  .one = "Firma",
+                  .data = "účetní údaje firmy"};
     ladrdekurzy = ladrerecepty = false;
     lGdprStart_qry = ltechsettings = lInformAboutUpdate = lTestNewVersions = false;
 }
@@ -55,8 +57,11 @@ void app::po_startu_firmy()
     if (aplconfig.lZibPrinting2014())
         aplconfig.lZibPrinting2014.save(false).orThrow();
     // A bookkeeper who goes from one firm to another goes on in the same day of the books.
-    if (keptDate_.isValid())
+    // The title, made before this hook, then names the kept day as the working date.
+    if (keptDate_.isValid()) {
         setDatum(keptDate_);
+        refreshTitle();
+    }
 }
 
 void app::pred_odhlasenim_z_firmy()

@@ -332,6 +332,24 @@ void fillFrom(zibuct& engine, const Evidence& evidence, const Record& header)
     engine.uctckeyfieldrr = evidence.keyFieldRR;
 }
 
+QStringList dateFieldsOf(const Record& header, const char* property)
+{
+    const Evidence* const evidence = evidenceOf(header);
+    if (!evidence)
+        return {};
+    for (const Source& source : evidence->sources) {
+        if (QString(source.property) != property)
+            continue;
+        QStringList fields;
+        for (const QString& field : QString(source.fields).split('|')) {
+            if (header.definition().hasField(field))
+                fields << field;
+        }
+        return fields;
+    }
+    return {};
+}
+
 class FormPosting : public Posting {
 public:
     FormPosting(frmhlav& form, const Database& database, const Cursor& header)
@@ -503,6 +521,25 @@ bool zibuct::zauctuj(const QString& evidence, bool noAuto)
     }
     (this->*definition->second)(noAuto);
     return zauctuj();
+}
+
+QStringList caseDateFields(const Record& header)
+{
+    return dateFieldsOf(header, "uctdpripad");
+}
+
+QDate caseDateOf(const Record& header)
+{
+    for (const QString& field : caseDateFields(header)) {
+        if (const QDate day = header.get<QDate>(field); day.isValid())
+            return day;
+    }
+    return {};
+}
+
+QStringList documentDateFields(const Record& header)
+{
+    return dateFieldsOf(header, "uctddatum");
 }
 
 } // namespace zepir::sibling

@@ -14,5 +14,11 @@ class zibuct;
 bool fillRequest(zibuct& engine, const Record& header);
 /// The header tables of the evidences that post.
 QStringList postedEvidences();
+/// The fields, in order, of which the first that is filled gives the document's accounting case its date, and so
+/// its period; the posting takes the same. Empty for a document that does not post.
+QStringList caseDateFields(const Record& header);
+QDate caseDateOf(const Record& header);
+/// The same for the date of the document itself.
+QStringList documentDateFields(const Record& header);
 
 } // namespace zepir::sibling

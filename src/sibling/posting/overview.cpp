@@ -149,6 +149,25 @@ std::map<QString, AccountPairs> documentTypes(const Database& database)
     return types;
 }
 
+/// Whether a line of a cash or bank document stands beside its series' prescriptions. A line that pays a document
+/// posts the desk's account against the paid document's, a pair that no prescription names: a cash line stands when
+/// the desk's account is on the side where its series has it, and not when it is on the other; a bank statement
+/// moves its account to either side.
+bool paysOnItsSide(const QString& evidence, const AccountPairs& pairs, const QString& md, const QString& d)
+{
+    const auto debits = [&](const QString& account) {
+        return std::ranges::any_of(pairs, [&](const auto& pair) { return pair.first == account; });
+    };
+    const auto credits = [&](const QString& account) {
+        return std::ranges::any_of(pairs, [&](const auto& pair) { return pair.second == account; });
+    };
+    if (evidence.startsWith("BANKA"))
+        return debits(md) || debits(d);
+    if (!evidence.startsWith("POKLAD"))
+        return false;
+    return (debits(md) && !debits(d) && !credits(md)) || (credits(d) && !credits(md) && !debits(d));
+}
+
 /// The accounting period of the firm's year.
 std::pair<QDate, QDate> accountingPeriod()
 {
@@ -428,7 +447,8 @@ bool PostingOverview::prehlzauct(const QString& zdrsoub)
                 found << "Datum úč. případu neodpovídá účetnímu období";
             if (const auto type = types.find(udDruh);
                 type != types.end() && !md.isEmpty() && !d.isEmpty() &&
-                std::ranges::find(type->second, std::pair(md, d)) == type->second.end() && !request.llNeDD)
+                std::ranges::find(type->second, std::pair(md, d)) == type->second.end() &&
+                !paysOnItsSide(evidence, type->second, md, d) && !request.llNeDD)
                 found << "Účetní kontace na stranách MD/D není uvedena v Dokladové řadě";
             row.set("lotaznik", question);
         }

@@ -59,7 +59,7 @@ TEST_F(Documents, RefuseVatDatesInLockedReturnsAndNewTypesBeforeApril2011)
     ui.enter("txtUskut", "01.04.2011");
     ui.press("uloz");
     ui.answer("Faktura nemá žádnou položku ani odběratele. Přejete si ji přesto uložit?", "Ano");
-    ui.answer("je v jiném roce než datum účetního případu");
+    ui.answer("Datum účetního případu 01.04.2011 leží mimo účetní rok firmy", "Ano");
     EXPECT_TRUE(oApp.database->rows("POH1").matching("doklad", "250078").exists());
     ui.closeWindow();
 }
@@ -319,7 +319,18 @@ TEST_F(Documents, EachNewDocumentTakesTheNextNumberOfItsSeriesAndADuplicateIsRef
     ui.answer("Doklad číslo 250005 řady FV již existuje.");
     EXPECT_EQ(oApp.database->rows("POH1").matching("doklad", "250005").count(), 1);
     EXPECT_EQ(counter("FV"), Decimal(6));
-    ui.press("vratit");
+    // One typed ahead of the counter is kept, and the box proposes the number after it, which the save takes.
+    ui.enter("txtDoklad", "250007");
+    ui.press("uloz");
+    ui.answer("Faktura nemá žádnou položku ani odběratele. Přejete si ji přesto uložit?", "Ano");
+    ASSERT_TRUE(oApp.database->rows("POH1").matching("doklad", "250007").exists());
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "FV");
+    EXPECT_EQ(ui.text("txtDoklad").trimmed(), "250008");
+    ui.press("uloz");
+    ui.answer("Faktura nemá žádnou položku ani odběratele. Přejete si ji přesto uložit?", "Ano");
+    EXPECT_TRUE(oApp.database->rows("POH1").matching("doklad", "250008").exists());
+    EXPECT_EQ(counter("FV"), Decimal(8));
     ui.closeWindow();
 }
 
@@ -366,7 +377,9 @@ TEST_F(Documents, ACashDocumentStartsWithItsSeriesNumberDateAndDeskAndSumsItsIte
     EXPECT_EQ(saved->get<Decimal>("zaklad0"), Decimal(1000));
     ui.page("Doklad");
     EXPECT_EQ(ui.text("txtKcs"), "1 000,00") << "an amount shows its thousands apart";
-    EXPECT_EQ(saved->get<QString>("variabil"), "250001");
+    // Its number gives it no variable symbol: 250001 is the issued invoice 250001's, which a payment names.
+    EXPECT_EQ(saved->get<QString>("variabil"), "");
+    ASSERT_TRUE(oApp.database->rows("POH1").matching("variabil", "250001").exists());
     EXPECT_EQ(desk(), before + Decimal(1000));
     ui.closeWindow();
 }

@@ -14,7 +14,7 @@ namespace {
 
 using DocumentKeys = SeededHost;
 
-TEST_F(DocumentKeys, KeepOneWindowTurnThePagesAddALineAndPrintFromTheKeyboard)
+TEST_F(DocumentKeys, KeepOneWindowTurnThePagesAndAddALineFromTheKeyboard)
 {
     FakePrinters printers;
     ui.menu("Doklady|Vydané faktury");
@@ -43,11 +43,27 @@ TEST_F(DocumentKeys, KeepOneWindowTurnThePagesAddALineAndPrintFromTheKeyboard)
     ui.key(Qt::Key_PageUp, Qt::ControlModifier);
     EXPECT_EQ(pages.currentIndex(), 1);
 
+    // Ctrl+P switches the list's filter, as in every agenda, and prints nothing; the toolbar prints.
+    ui.page("Seznam");
     ui.key(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(ui.title(), "Vydané faktury");
+    EXPECT_TRUE(printers.jobs.empty());
+    ui.press("tisk");
     ui.press("Tisk");
     EXPECT_FALSE(printers.jobs.empty());
     ui.press("Konec");
     ui.closeWindow();
+}
+
+TEST_F(DocumentKeys, EveryDocumentWindowNamesItsListPage)
+{
+    for (const char* window : {"Doklady|Příjemky", "Doklady|Výdejky", "Doklady|Pokladní doklady"}) {
+        ui.menu(window);
+        const auto& pages = dynamic_cast<QTabWidget&>(ui.widget("Zibpgf1"));
+        EXPECT_EQ(QString(pages.tabText(0)).remove('&'), "Seznam") << window;
+        EXPECT_EQ(QKeySequence::mnemonic(pages.tabText(0)).toString(), "Alt+S") << window;
+        ui.closeWindow();
+    }
 }
 
 TEST_F(DocumentKeys, ANewReceivedInvoiceOffersItsOwnSeriesAndTakesItsPartnerAndDatesAsTyped)

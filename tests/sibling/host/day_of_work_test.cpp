@@ -383,7 +383,7 @@ TEST_F(ADayOfWork, InTheDoubleEntryFirm)
     ui.press("Tisk");
     ASSERT_FALSE(printers.jobs.empty());
     const QString overview = pdfText(printers.jobs.back().pdf);
-    EXPECT_THAT(overview, HasText("2. PP P250001 12.05.2025 VS 250001 1 210,00\n"
+    EXPECT_THAT(overview, HasText("2. PP P250001 12.05.2025 VS 1 210,00\n"
                                   "účetní doklad PP P250001 12.05.2025 Pokladní příjmy období 05 1 210,00\n"
                                   "Základ (21.0% DPH) 211000 604000 1 000,00\n"
                                   "DPH (21.0%) 211000 343021 210,00\n"

@@ -222,7 +222,8 @@ TEST(Host, KeepsTheWorkingDateWhenTheUserGoesToAnotherFirm)
     Program host(sibling::hostProduct);
     ASSERT_TRUE(datzdroj().regdatovyzdroj(folder));
     host.launch();
-    host.firstLogin();
+    // The first backup of a firm speaks of its books, not of patients.
+    host.firstLogin("Bezpečnostní kopie obsahují účetní údaje firmy. Přejete si je chránit heslem?");
     host.ui.menu("Agendy|Pracovní datum...");
     host.ui.enter("Nové datum", "12.05.2025");
     host.ui.press("OK");
@@ -231,6 +232,9 @@ TEST(Host, KeepsTheWorkingDateWhenTheUserGoesToAnotherFirm)
     host.firstLogin();
     ASSERT_EQ(oApp.cFirma, kTaxRecordsFirm);
     EXPECT_EQ(workingDate(), QDate(2025, 5, 12));
+    // The title says that the day is not today's.
+    EXPECT_THAT(oApp.mainWindow->windowTitle(), HasText(" { Účetní rok 2025} "));
+    EXPECT_THAT(oApp.mainWindow->windowTitle(), HasText(" <<< pracovní datum 12.05.2025 >>>"));
     host.leavePractice();
     host.quit();
 }

@@ -33,6 +33,19 @@ protected:
     }
 };
 
+/// The captions, without their access keys, of the rows of the main menu's Doklady.
+QStringList documentRows()
+{
+    QStringList rows;
+    for (const QAction* pad : oApp.mainWindow->menuBar()->actions()) {
+        if (!pad->menu() || QString(pad->text()).remove('&') != "Doklady")
+            continue;
+        for (const QAction* row : pad->menu()->actions())
+            rows << QString(row->text()).remove('&');
+    }
+    return rows;
+}
+
 class TaxRecordsJournalWindows : public JournalWindows {
 protected:
     TaxRecordsJournalWindows() : JournalWindows(kTaxRecordsFirm) {}
@@ -66,6 +79,19 @@ TEST_F(JournalWindows, TheJournalShowsEachDocumentWithItsLinesAndTheAccountsThei
     EXPECT_THAT(shown("zibgrd1"), testing::Contains(QString("211000  0,00 0,00 3 630,00 0,00 3 630,00")));
     EXPECT_THAT(shown("zibgrd1"), testing::Contains(QString("504000  0,00 0,00 356,00 0,00 356,00")));
     ui.closeWindow();
+}
+
+TEST_F(JournalWindows, EachKindOfFirmIsOfferedTheJournalsOfItsBooks)
+{
+    EXPECT_THAT(documentRows(), testing::IsSupersetOf({QString("Účetní deník"), QString("Soubor účtů")}));
+}
+
+TEST_F(TaxRecordsJournalWindows, EachKindOfFirmIsOfferedTheJournalsOfItsBooks)
+{
+    const QStringList rows = documentRows();
+    EXPECT_THAT(rows, testing::IsSupersetOf({QString("Peněžní deník"), QString("Přehled příjmů a výdajů")}));
+    EXPECT_FALSE(rows.contains("Účetní deník"));
+    EXPECT_FALSE(rows.contains("Soubor účtů"));
 }
 
 TEST_F(TaxRecordsJournalWindows, TheMoneyJournalShowsEachEntryInItsColumnAndTheColumnsTheirTotals)

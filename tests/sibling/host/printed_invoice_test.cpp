@@ -28,8 +28,9 @@ protected:
             text->set({});
     }
 
-    /// A new invoice of one line of 1 000 at 21 %, paid to the firm's account; a credit note takes the line back.
-    void type(const char* doklad, const char* pocet, const char* corrects = nullptr)
+    /// A new invoice of one line of 1 000 at 21 %, paid to the firm's account; a credit note takes the line back. An
+    /// account of null keeps the one proposed.
+    void type(const char* doklad, const char* pocet, const char* corrects = nullptr, const char* account = "221000")
     {
         ui.press("pridejh");
         ui.enter("cmbDruh", "FV");
@@ -40,7 +41,8 @@ protected:
         ui.enter("txtPripad", "12.05.2025");
         ui.enter("txtSplatno", "26.05.2025");
         ui.enter("txtVariabil", doklad);
-        ui.enter("txtUct", "221000");
+        if (account)
+            ui.enter("txtUct", account);
         ui.enter("txtForuhr", "převodem");
         if (corrects) {
             ui.check("chkDobropis");
@@ -89,6 +91,39 @@ TEST_F(PrintedInvoice, NamesTheSupplierThePaymentAndOnACreditNoteTheDocumentItCo
     EXPECT_THAT(note, HasText("250701 Vrácení vadného zboží"));
     EXPECT_THAT(note, HasText("Palackého 1234/5"));
     EXPECT_THAT(note, Not(HasText("Faktura - daňový doklad")));
+    ui.closeWindow();
+}
+
+TEST_F(PrintedInvoice, ANewInvoiceProposesTheFirmsBankAccountAndPrintsTheOneItsCodeNames)
+{
+    ui.menu("Doklady|Vydané faktury");
+    ui.press("pridejh");
+    EXPECT_EQ(ui.text("txtUct").trimmed(), "221000");
+    ui.press("vratit");
+    const struct {
+        const char* doklad;
+        const char* account;
+        const char* printed;
+    } cases[] = {
+        {"250711", nullptr, "250711 převodem 19-123457/0100 CZ6501000000190000123457"},
+        // Typed by its code, the account becomes the ledger account that names it.
+        {"250712", "B1", "250712 převodem 19-123457/0100 CZ6501000000190000123457"},
+        // An account that the firm does not keep prints the firm's own number, where the settings give one.
+        {"250713", "999999", "250713 převodem 2000145399/0800"},
+    };
+    fconfig.cZibUcet.set("2000145399/0800");
+    for (const auto& each : cases) {
+        type(each.doklad, "1", nullptr, each.account);
+        const QString invoice = printed();
+        EXPECT_THAT(invoice, HasText(each.printed)) << each.doklad;
+        EXPECT_THAT(invoice, HasText("1 210,00")) << each.doklad;
+        const std::optional<Record> saved = oApp.database->rows("POH1").matching("doklad", each.doklad).first();
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->get<QString>("uct").trimmed(),
+                  each.account && QString(each.account) == "999999" ? "999999" : "221000");
+        EXPECT_EQ(saved->get<Decimal>("kcs"), Decimal(1210));
+    }
+    fconfig.cZibUcet.set({});
     ui.closeWindow();
 }
 

@@ -60,6 +60,9 @@ TEST_F(DocumentPicks, APartnerPickedInTheLookupFillsTheInvoicesPartner)
     EXPECT_EQ(ui.text("txtNazOdb"), "Zdravotnické potřeby Novák s.r.o.");
     EXPECT_EQ(invoice().get<QString>("icoodb").trimmed(), "27074358") << "the field that the lists of invoices read";
     EXPECT_EQ(invoice().get<QString>("nazodb").trimmed(), "Zdravotnické potřeby Novák s.r.o.");
+    // Picked as typed whole, the partner's 14 days from the issue make the due date.
+    EXPECT_EQ(ui.text("txtVystavena"), "30.06.2025");
+    EXPECT_EQ(ui.text("txtSplatno"), "14.07.2025");
 
     // Storno of a pick leaves the partner as it was.
     ui.press("txtIcoOdb_pick");
@@ -84,6 +87,7 @@ TEST_F(DocumentPicks, WithTheLookupOffTheFullListPicksAndHandsBackAlike)
     ui.waitUntil([&] { return &ui.window() == form; });
     EXPECT_EQ(ui.text("txtIcoOdb"), "45274649");
     EXPECT_EQ(ui.text("txtNazOdb"), "Lékárna U Zlatého lva") << "the full list hands back the name as well";
+    EXPECT_EQ(ui.text("txtSplatno"), "14.07.2025");
     ui.press("vratit");
     ui.closeWindow();
 

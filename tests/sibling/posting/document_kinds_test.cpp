@@ -718,6 +718,7 @@ TEST_F(DocumentKinds, ACashLineOfAnEarlierYearSplitsUnderThatYearsRates)
     ui.enter("txtNovZaklad51", "400");
     ui.press("OK");
     ui.press("uloz");
+    ui.answer("Datum účetního případu 12.06.2023 leží mimo účetní rok firmy", "Ano");
 
     const std::optional<Posted> receipt = posted("POKLAD", "PP230601");
     ASSERT_TRUE(receipt);

@@ -92,6 +92,9 @@ TEST_F(InvoiceSums, TheHeaderIsTheSumOfItsLinesAndTheJournalEqualsItToTheHaller)
         const int before = oApp.database->rows<POH1>().count();
         type(invoice);
         ui.press("uloz");
+        // An invoice of an earlier year is saved into this year's books only when the user says so.
+        if (QString(invoice.day).endsWith("2023"))
+            ui.answer("Datum účetního případu 12.05.2023 leží mimo účetní rok firmy", "Ano");
         ASSERT_EQ(ui.title(), ui.window().windowTitle()) << ui.windowText().toStdString();
         ASSERT_EQ(oApp.database->rows<POH1>().count(), before + 1);
         const std::optional<RecordOf<POH1>> saved =

@@ -143,6 +143,45 @@ TEST_F(PostingOverviewTest, ComparesEachDocumentWithItsJournalDocument)
     EXPECT_EQ(rows().last(), "10.00 | " + QStringList({outside, outside, outside}).join(" / "));
 }
 
+TEST_F(PostingOverviewTest, APaymentsLineStandsWithTheDesksAccountOnItsSideAndNotOnTheOther)
+{
+    const QString contra = "Účetní kontace na stranách MD/D není uvedena v Dokladové řadě";
+    const struct {
+        const char* evidence;
+        int id;
+        const char* series;
+        const char* md;
+        const char* d;
+        bool flagged;
+    } cases[] = {
+        {" poklad ", 9701, "PP", "211000", "311000", false}, // a receipt that pays an issued invoice
+        {" poklad ", 9702, "PV", "321000", "211000", false}, // an expense that pays a received one
+        {" poklad ", 9703, "PP", "311000", "211000", true},  // the desk's account on an expense's side
+        {" poklad ", 9704, "PV", "211000", "321000", true},  {" banka ", 9705, "BV", "221000", "311000", false},
+        {" banka ", 9706, "BV", "321000", "221000", false}, // a statement moves its account to either side
+        {" banka ", 9707, "BV", "321000", "311000", true},
+    };
+    for (const auto& each : cases) {
+        const QString doklad = QString(each.series) + QString::number(each.id);
+        oApp.database->append(RecordOf<UCT2>()
+                                  .set(UCT2::id, each.id)
+                                  .set(UCT2::druh, each.series)
+                                  .set(UCT2::doklad, doklad)
+                                  .set(UCT2::datpripad, may)
+                                  .set(UCT2::obdobi, "05")
+                                  .set(UCT2::schvaleno, true));
+        linesOf(each.id, {{each.md, each.d, 1210}});
+        Record document = oApp.database->cursor(QString(each.evidence).trimmed().toUpper()).blank();
+        document.set("id", each.id).set("druh", each.series).set("doklad", doklad);
+        document.set("zaplaceno", may).set("kcs", Decimal(1210)).set("id_denik", each.id);
+        oApp.database->append(document);
+        engine.oprehled.request.lcPuvPodminka = Expr::field("id") == each.id;
+        ASSERT_TRUE(engine.prehlzauct(each.evidence)) << doklad;
+        // The document equals its journal, so the pair of accounts is all that can be found.
+        EXPECT_EQ(rows(), QStringList({each.flagged ? "1210.00 | " + contra : QString("1210.00")})) << doklad;
+    }
+}
+
 TEST_F(PostingOverviewTest, TheDialogsFiltersOrderAndNumberTheDocuments)
 {
     journal(9201, may, {{"311000", "604000", 100}}, {}, {}, "B");

@@ -1,5 +1,6 @@
 #include "framework/context/aplikace.h"
 #include "framework/firms/datzdroj.h"
+#include "platform/table/data_session.h"
 #include "sibling/core/settings.h"
 #include "sibling/host/app.h"
 #include "sibling/host/product.h"
@@ -295,6 +296,115 @@ TEST(DocumentStations, TwoStationsReceiveAndIssueOneCardAtCost)
     EXPECT_EQ(after.get<Decimal>("stavpj"), before.get<Decimal>("stavpj") + Decimal(2 * kCycles));
     EXPECT_EQ(valueBefore + received - issued, stockValue(after));
     EXPECT_EQ(totalsByAccount()["132000"] - booksBefore, received - issued);
+    host.leavePractice();
+    host.quit();
+}
+
+/// A station that edits the unpaid received invoices in turn, holding each for a third of a second as a bookkeeper's
+/// quick correction does, until every one of them is paid; each edit must be stored.
+void editInvoicesUntilPaid(const QString& path, const std::function<void()>& signal)
+{
+    const Database firm = Database::open(path).orThrow();
+    DataSession session;
+    Cursor& invoices = session.open(firm, "ZAV1");
+    bool signalled = false;
+    for (int edit = 1; edit <= 400; ++edit) {
+        invoices.refresh();
+        std::vector<RecNo> open;
+        for (const Record& invoice : invoices.matching("druh", "FD")) {
+            if (invoice.get<QString>("variabil").startsWith("8") && invoice.get<Decimal>("zaplkcs").isZero())
+                open.push_back(invoice.recno());
+        }
+        if (open.empty())
+            return;
+        const RecNo recno = open[size_t(edit) % open.size()];
+        if (!invoices.lockRow(recno, std::chrono::seconds(30)))
+            throw Failure(0, "The invoice stayed locked.");
+        if (!signalled) {
+            signal();
+            signalled = true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        invoices.goTo(recno);
+        invoices.set("predmet", QString("Oprava %1").arg(edit));
+        firm.transact([&] { invoices.save().orThrow(); }).orThrow();
+        invoices.unlockRow(recno);
+        // A moment to move on to the next invoice, as the bookkeeper does.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    throw Failure(0, "The invoices were never paid.");
+}
+
+TEST(DocumentStations, APaymentWaitsOutAShortEditOfThePaidInvoiceOnAnotherStation)
+{
+    FakeDesktop desktop;
+    const QString folder = Program::dataSourceOf(sibling::app());
+    createSiblingSource(folder, SeedPosting::Unposted);
+    ASSERT_TRUE(datzdroj().regdatovyzdroj(folder));
+    Program host{sibling::hostProduct};
+    host.launch();
+    host.firstLogin();
+    postEverything();
+    constexpr int kInvoices = 6;
+    host.ui.menu("Doklady|Přijaté faktury");
+    for (int one = 1; one <= kInvoices; ++one) {
+        typeReceivedInvoice(host.ui, {.issued = "10.05.2025",
+                                      .arrived = "12.05.2025",
+                                      .supply = "10.05.2025",
+                                      .variabil = QString("8%1").arg(one, 3, 10, QChar('0')),
+                                      .base = QString::number(100 * one)});
+        host.ui.page("Doklad");
+    }
+    host.ui.closeWindow();
+    const Decimal desk = oApp.database->rows("POKLADNY").matching("pokladna", "P1").first()->get<Decimal>("stav");
+
+    const QString path = oApp.database->path();
+    ChildProcess other([&](const auto& signal) { editInvoicesUntilPaid(path, signal); });
+    ASSERT_TRUE(other.waitForSignal());
+    // Each payment is saved while the other station may hold its invoice: an unexpected refusal fails the driver.
+    host.ui.menu("Doklady|Pokladní doklady");
+    for (int one = 1; one <= kInvoices; ++one) {
+        host.ui.press("pridejh");
+        host.ui.enter("cmbDruh", "PV");
+        host.ui.enter("txtZaplaceno", "20.05.2025");
+        host.ui.enter("txtUskut", "20.05.2025");
+        host.ui.page("Položky");
+        const QByteArray symbol = QString("8%1").arg(one, 3, 10, QChar('0')).toLatin1();
+        typeLine(host.ui, {{"text", "Úhrada"},
+                           {"dan", nullptr},
+                           {"zaklad", nullptr},
+                           {"dph", nullptr},
+                           {"kcs", QByteArray::number(121 * one).constData()},
+                           {"stred", nullptr},
+                           {"zakazka", nullptr},
+                           {"variabil", symbol.constData()}});
+        host.ui.key(Qt::Key_Tab);
+        host.ui.press("uloz");
+        ASSERT_EQ(oApp.database->rows("POKLAD").matching("druh", "PV").count(), one) << "payment " << one;
+        host.ui.page("Doklad");
+    }
+    host.ui.closeWindow();
+    ASSERT_TRUE(other.waitForEnd());
+
+    // Every invoice paid whole, the other station's edits kept, and the desk down by what was paid.
+    Decimal paid;
+    int payments = 0, edited = 0;
+    for (const Record& invoice : oApp.database->rows("ZAV1").matching("druh", "FD")) {
+        if (!invoice.get<QString>("variabil").startsWith("8"))
+            continue;
+        EXPECT_EQ(invoice.get<Decimal>("zaplkcs"), invoice.get<Decimal>("kcs")) << invoice.get<QString>("doklad");
+        EXPECT_EQ(invoice.get<QDate>("zaplaceno"), QDate(2025, 5, 20)) << invoice.get<QString>("doklad");
+        edited += invoice.get<QString>("predmet").startsWith("Oprava ") ? 1 : 0;
+        paid += invoice.get<Decimal>("kcs");
+    }
+    for (const Record& expense : oApp.database->rows("POKLAD").matching("druh", "PV")) {
+        EXPECT_NE(expense.get<int>("id_denik"), 0);
+        ++payments;
+    }
+    EXPECT_EQ(payments, kInvoices);
+    EXPECT_GT(edited, 0);
+    EXPECT_EQ(paid, Decimal(121 * kInvoices * (kInvoices + 1) / 2));
+    EXPECT_EQ(oApp.database->rows("POKLADNY").matching("pokladna", "P1").first()->get<Decimal>("stav"), desk - paid);
     host.leavePractice();
     host.quit();
 }

@@ -117,6 +117,9 @@ TEST_F(HostFirm, AForeignInvoicePrintsTheHomeAmountsThatItsOptionsAskFor)
     const QString text = reportText({.report = "Faktura", .condition = POH1::id == 503});
     EXPECT_THAT(text, HasText("Součet položek v 21.0% (základ DPH) 1 253,25 CZK 50,00 EUR"));
     EXPECT_THAT(text, HasText("K úhradě 1 516,43 CZK 60,50 EUR"));
+    // The rate that made them.
+    EXPECT_THAT(text, HasText("Kurz\n1 EUR = 25,065 CZK"));
+    EXPECT_THAT(reportText({.report = "Faktura", .condition = POH1::id == 502}), Not(HasText("Kurz")));
 }
 
 TEST_F(Invoices, ADomesticInvoiceWithOneRateKeepsItsBaseVatAndAmountToPay)

@@ -74,7 +74,7 @@ void Program::addPractice(const QString& name)
     ui.press("Konec");
 }
 
-void Program::firstLogin()
+void Program::firstLogin(const QString& backupQuestion)
 {
     ui.press("O K");
     ui.type("Heslo", bezp::defaultPassword());
@@ -82,7 +82,7 @@ void Program::firstLogin()
     ui.answer("Změna výchozího hesla", "Zavřít");
     changePassword();
     // The first backup offers a password of its own; the tests that need one set it.
-    ui.answer("Přejete si je chránit heslem?", "Ne");
+    ui.answer(backupQuestion, "Ne");
     ui.waitUntil([this] { return ui.title().startsWith("Vítejte"); });
     ui.key(Qt::Key_Space);
     ui.waitUntil([this] { return ui.title() == "Připraveno na GDPR"; });

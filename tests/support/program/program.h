@@ -31,8 +31,9 @@ public:
     void createDataSource();
     /// From the chooser and back to it.
     void addPractice(const QString& name = "Ordinace");
-    /// From the chooser; the administrator changes the initial password to `kPassword`.
-    void firstLogin();
+    /// From the chooser; the administrator changes the initial password to `kPassword`, and declines to protect the
+    /// first backup, whose question holds `backupQuestion`.
+    void firstLogin(const QString& backupQuestion = "Přejete si je chránit heslem?");
     /// From the login dialog, with `kPassword`.
     void logIn();
 

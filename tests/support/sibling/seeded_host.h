@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/context/aplikace.h"
+#include "framework/context/product.h"
+#include "framework/context/title.h"
 #include "framework/firms/datzdroj.h"
 #include "sibling/host/app.h"
 #include "sibling/host/product.h"
@@ -23,6 +26,10 @@ protected:
         if (QString(firm) != kDoubleEntryFirm)
             ui.choose("strom", firm);
         host.firstLogin();
+        // The bookkeeper works in the seeded firms' year, whatever day the machine's clock gives: new documents are
+        // dated in it, as the year's books take them.
+        oApp.oMojeAplikace->setDatum(QDate(2025, 6, 30));
+        refreshTitle();
     }
     ~SeededHost() override
     {

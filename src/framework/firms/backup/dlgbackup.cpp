@@ -67,8 +67,9 @@ QString backupPassword(const QString& backupFolder, bool offers)
     const QString password = archivePassword(ArchiveGroup::BAK);
     if (!offers || !password.isEmpty() || !isSpravce(oApp.cUzivatel) || !datedFiles(backupFolder, "ZIP").isEmpty())
         return password;
-    if (!msg::lanone("Bezpečnostní kopie obsahují údaje pacientů. Přejete si je chránit heslem?\r"
-                     "Heslo si uschovejte mimo tento počítač: bez něj kopii neobnovíte.",
+    if (!msg::lanone("Bezpečnostní kopie obsahují " + oApp.oMojeAplikace->oFirmWords.data +
+                         ". Přejete si je chránit heslem?\r"
+                         "Heslo si uschovejte mimo tento počítač: bez něj kopii neobnovíte.",
                      true, "Heslo pro bezpečnostní kopie"))
         return {};
     return dlgpwdarch(ArchiveGroup::BAK) ? archivePassword(ArchiveGroup::BAK) : QString();

@@ -59,11 +59,19 @@ zibgrd& frmhlav::addLineGrid(Panel& page, Cursor& lines, const QString& name)
     return addGrid(page, lines, name).editableIf([this] { return luloz(); }).onMove([this] { pohyb(); });
 }
 
+const QString& frmhlav::designedCaption()
+{
+    // Taken the first time that it is needed, which for a form that filters as it is made comes before Init.
+    if (linitpg1caption_.isNull())
+        linitpg1caption_ = Zibpgf1.tabText(kListPage);
+    return linitpg1caption_;
+}
+
 void frmhlav::Init()
 {
     if (vmmedia())
         mmediainit(Zibgrd1(), mainTable().alias(), taskMarks);
-    linitpg1caption_ = Zibpgf1.tabText(kListPage);
+    designedCaption();
     zibvyber.withheld = maskedFields;
     // The criteria name a field alone, a query and the word index name it with its table.
     for (const QString& field : withheldFieldsOf(mainTable().definition()))
@@ -135,7 +143,7 @@ void frmhlav::filterChanged()
 {
     zibvyber.lcInitialFiltr = filter.lcvyberinitialfiltr();
     // An unchanged caption is left alone: setting it lays the whole tab frame out and repaints it.
-    if (const QString caption = linitpg1caption_ + filter.captionSuffix();
+    if (const QString caption = designedCaption() + filter.captionSuffix();
         !luloz() && Zibpgf1.tabText(kListPage) != caption)
         Zibpgf1.setTabText(kListPage, caption);
 }

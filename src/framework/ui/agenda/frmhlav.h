@@ -126,6 +126,8 @@ private:
 
     zibgrd* list_ = nullptr;
     bool llngselectioncursor_ = false;
+    /// The list page's caption as designed, to which the filters' suffixes are added.
+    const QString& designedCaption();
     QString linitpg1caption_;
 
 protected:
