@@ -194,5 +194,24 @@ ZEPIR_FIGURES(rebuild)
     }
 }
 
+/// The first build at the large practice's size and at ten times it, each into an empty index, measured once a process:
+/// the tenfold practice takes minutes to make and to index.
+ZEPIR_FIGURES(growth)
+{
+    static const double ratio = [] {
+        const auto firstBuildOf = [](const SampleSize& size) {
+            const Station station;
+            fillSample(station.db(), size);
+            cusfulltext builder(station.db());
+            return millisecondsOf([&] { EXPECT_TRUE(builder.indexuj_databazi()); });
+        };
+        const double large = firstBuildOf(SampleSize::large());
+        const double tenfold = firstBuildOf(SampleSize::of(10 * SampleSize::large().patients));
+        return tenfold / large;
+    }();
+    for (auto _ : state)
+        state.counters["fulltext.first_build_growth"] = ratio;
+}
+
 } // namespace
 } // namespace zepir
