@@ -308,9 +308,10 @@ TEST_F(ImportRun, TakesATextMemoFlaggedBinaryAsTheTablesText)
     field[11] = 'M';
     field[16] = 4;
     field[18] = 0x04;
-    table += field + '\x0D' + QByteArray(263, '\0') + " 5501011234   " + QByteArray("\x01\0\0\0", 4) + '\x1A';
-    QByteArray memo(64, '\0');
-    qToBigEndian<quint32>(2, memo.data());
+    table += field + '\x0D' + QByteArray(263, '\0') + " 5501011234   " + QByteArray("\x08\0\0\0", 4) + '\x1A';
+    // The memo file's header takes 512 bytes, so its first block of 64 is the eighth.
+    QByteArray memo(512, '\0');
+    qToBigEndian<quint32>(9, memo.data());
     qToBigEndian<quint16>(64, memo.data() + 6);
     QByteArray block(8, '\0');
     qToBigEndian<quint32>(1, block.data());
