@@ -6,6 +6,7 @@
 #include "platform/table/errors.h"
 
 #include <QFile>
+#include <QSet>
 #include <QtEndian>
 
 #include <bit>
@@ -299,6 +300,7 @@ Result<XBaseTable> XBaseTable::open(const QString& path)
 
     qint64 offset = 1;
     qint64 at = kHeaderSize;
+    QSet<QString> names;
     for (; at + kDescriptorSize <= data->firstRow && *file.at(at) != kEndOfHeader; at += kDescriptorSize) {
         const char* descriptor = file.at(at);
         XBaseField field;
@@ -318,6 +320,11 @@ Result<XBaseTable> XBaseTable::open(const QString& path)
         offset += field.width;
         // The null flags of Visual FoxPro take room in the row but are no field of the user's.
         if (field.type != '0') {
+            // A name read twice would have one of its values win unseen: the description is damaged.
+            const QString name = field.name.toUpper();
+            if (names.contains(name))
+                return Error{0, damaged + QString(" (pole %1 se opakuje).").arg(field.name)};
+            names.insert(name);
             data->fields << field;
         } else if (data->nullFlags < 0) {
             data->nullFlags = field.offset;

@@ -267,6 +267,9 @@ TEST_F(XBase, RefusesWhatOtherProgramsWroteAndCannotBeReadWhole)
         // A binary memo of dBase's width, without the memo file it points into.
         {Foreign::table({{"KOD", 'C', 3}, {"OBSAH", 'B', 4}}, {"111" + le32(1)}, 0x03), "chybí soubor poznámek"},
         {Foreign::table({{"OBSAH", 'B', 10}}, {"         1"}, 0x83), "chybí soubor poznámek"},
+        // A name twice, which would have one of its values win unseen.
+        {Foreign::table({{"JMENO", 'C', 3}, {"KOD", 'C', 3}, {"kod", 'C', 3}}, {"Jan111201"}, 0x03),
+         "(pole kod se opakuje)"},
         // Flags that cannot hold the bits of their fields.
         {Foreign::table({{"A", 'V', 2, 0x02},
                          {"B", 'V', 2, 0x02},
@@ -466,6 +469,29 @@ TEST_F(XBase, WritesWideTextsAndReplacesTheTableAndItsMemosTogether)
     EXPECT_EQ(files.read("ZAL.dbf"), table);
     EXPECT_EQ(files.read("ZAL.fpt"), memo);
     EXPECT_EQ(listFiles(files.path(), "*", Hidden::Include), QStringList({"ZAL.dbf", "ZAL.fpt"}));
+}
+
+TEST_F(XBase, ATableThatCannotTakeItsPlaceLeavesTheOldMemosBesideTheOldTable)
+{
+    const auto writer = [](const QString& note) {
+        XBaseTableWriter writer({{.name = "POZN", .type = 'M', .width = 4}});
+        writer.append({note});
+        return writer;
+    };
+    ASSERT_OK(writer("Stará poznámka").write(files / "ZAL.dbf"));
+    const QByteArray memo = files.read("ZAL.fpt");
+    // The memos take their place first; the table then cannot, as a folder of that name stands in its way.
+    ASSERT_OK(eraseFile(files / "ZAL.dbf"));
+    ASSERT_OK(makeFolder(files / "ZAL.dbf"));
+    ASSERT_OK(writeFile(files / "ZAL.dbf/x", "x"));
+    EXPECT_FALSE(writer("Nová poznámka, delší než ta stará").write(files / "ZAL.dbf"));
+    EXPECT_EQ(files.read("ZAL.fpt"), memo);
+    EXPECT_EQ(listFiles(files.path(), "*", Hidden::Include), QStringList({"ZAL.fpt"}));
+
+    // Without old memos, the new ones do not stay behind either.
+    ASSERT_OK(eraseFile(files / "ZAL.fpt"));
+    EXPECT_FALSE(writer("Nová").write(files / "ZAL.dbf"));
+    EXPECT_EQ(listFiles(files.path(), "*", Hidden::Include), QStringList());
 }
 
 TEST_F(XBase, ReadsDatesDigitByDigit)
