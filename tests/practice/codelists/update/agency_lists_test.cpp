@@ -44,6 +44,8 @@ TEST_F(AgencyLists, AFileWithoutRowsLeavesTheListAndItsVersion)
           QByteArray("\r\r\r"), QByteArray("nazev,cesta\r\r")}) {
         write("SUKL_CES.8", bytes);
         update();
+        if (bytes.isEmpty())
+            ui.picture("dlg_aktsukl_empty_file");
         ui.answer("Číselník \"Cesty podání\" se nepodařilo načíst ze souboru SUKL_CES.8 a zůstává beze změny.\r"
                   "Soubor SUKL_CES.8 neobsahuje žádný řádek číselníku.");
         ui.answer("Tyto číselníky nebyly aktualizovány:\rCesty podání");
