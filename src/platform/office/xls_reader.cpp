@@ -7,6 +7,7 @@
 
 #include <QDataStream>
 #include <QDateTime>
+#include <QFile>
 #include <QProcess>
 
 #include <algorithm>
@@ -61,6 +62,19 @@ Error unreadableFile(const QString& path)
     return Error{0, QString("Soubor %1 nelze přečíst jako sešit XLS.").arg(path)};
 }
 
+/// A workbook lies in a compound file, and an older sheet begins with the record that opens it; the reader program
+/// refuses any other file, and so does this, without starting a process for it.
+bool mayBeWorkbook(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray start = file.read(8);
+    constexpr char kCompoundFile[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
+    return start == QByteArray(kCompoundFile, 8) ||
+           (start.size() >= 2 && start[0] == '\x09' && QByteArray("\x00\x02\x04\x08", 4).contains(start[1]));
+}
+
 } // namespace
 
 Result<std::vector<std::vector<Value>>> readXlsAnswer(const QByteArray& bytes, const QString& path)
@@ -97,6 +111,8 @@ Result<std::vector<std::vector<Value>>> readXls(const QString& path)
     // The reader would wait for ever on a pipe.
     ZEPIR_TRY(regularFile(path));
     const QString file = resolvePath(path);
+    if (!mayBeWorkbook(file))
+        return unreadable;
 
     QProcess reader;
     reader.setStandardInputFile(QProcess::nullDevice());

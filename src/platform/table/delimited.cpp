@@ -235,13 +235,15 @@ public:
     bool awaitsColumns() const { return awaitingColumns_; }
     /// The rest of the file is UTF-8, whatever the format's code page.
     void readUtf8() { utf8_ = true; }
+    /// The file's lines end in this byte: a line feed, or a carriage return alone.
+    void endLinesWith(char end) { lineEnd_ = end; }
 
     /// One line with its end, if it has one. A blank line, the line of the columns and one passed over give no row.
     Status read(QByteArrayView bytes, int number, bool last, std::optional<Record>& row)
     {
         if (bytes.size() > kLongestLine)
             return tooLong(number);
-        bool ended = bytes.endsWith('\n') || (last && bytes.endsWith('\r'));
+        bool ended = bytes.endsWith(lineEnd_) || (last && bytes.endsWith('\r'));
         // The end mark counts only where nothing but blanks follows it.
         if (const qsizetype mark = bytes.indexOf(kEndOfFileMark);
             mark >= 0 && last && std::ranges::all_of(bytes.sliced(mark), isLineEnd)) {
@@ -323,6 +325,7 @@ private:
     qsizetype leastValues_;
     std::vector<size_t> keys_;
     bool utf8_ = false;
+    char lineEnd_ = '\n';
     Line line_;
 };
 
@@ -364,6 +367,7 @@ Status readDelimited(QIODevice& file, const TableDef& layout, const DelimitedFor
     QByteArray block;
     std::vector<QByteArrayView> lines;
     qint64 blockBytes = kFirstBlockBytes;
+    char lineEnd = '\n';
     for (int number = 1;; blockBytes = std::min(2 * blockBytes, kBlockBytes)) {
         const qsizetype kept = block.size();
         block.resize(kept + blockBytes);
@@ -375,12 +379,16 @@ Status readDelimited(QIODevice& file, const TableDef& layout, const DelimitedFor
             block.remove(0, qsizetype(sizeof kUtf8Mark - 1));
             reader.readUtf8();
         }
+        // An old editor ends its lines with a carriage return alone; the first block tells, as no line is longer.
+        if (number == 1 && kept == 0 && !block.contains('\n') && block.contains('\r'))
+            lineEnd = '\r';
+        reader.endLinesWith(lineEnd);
         const bool atEnd = got == 0 || file.atEnd();
-        const qsizetype whole = atEnd ? block.size() : block.lastIndexOf('\n') + 1;
+        const qsizetype whole = atEnd ? block.size() : block.lastIndexOf(lineEnd) + 1;
 
         lines.clear();
         for (qsizetype from = 0; from < whole;) {
-            const qsizetype end = block.indexOf('\n', from);
+            const qsizetype end = block.indexOf(lineEnd, from);
             const qsizetype next = end < 0 || end >= whole ? whole : end + 1;
             lines.emplace_back(block.constData() + from, next - from);
             from = next;

@@ -6,6 +6,7 @@
 #include "platform/table/errors.h"
 
 #include <QFile>
+#include <QSet>
 #include <QtEndian>
 
 #include <bit>
@@ -18,13 +19,27 @@ namespace {
 constexpr int kHeaderSize = 32;
 constexpr int kDescriptorSize = 32;
 constexpr char kEndOfHeader = 0x0D;
+/// Visual FoxPro's room for the name of a table's database container, between the descriptors and the rows.
+constexpr qint64 kBacklinkSize = 263;
 constexpr char kDeleted = '*';
 constexpr int kOldMemoBlock = 512;
+/// A FoxPro memo file's header, which no memo may start in.
+constexpr qint64 kFoxProMemoHeader = 512;
 constexpr int kMaxFields = 2048;
 
 bool isVisualFoxPro(uchar version)
 {
     return version == 0x30 || version == 0x31 || version == 0x32;
+}
+
+/// Whether the rows begin where the descriptors, ended by their mark at `end`, leave off: after the mark and Visual
+/// FoxPro's name of its database container, or after padding of zeros that some programs add.
+bool hasHeaderEndAt(const char* header, qint64 end, qint64 firstRow, uchar version)
+{
+    if (end >= firstRow || header[end] != kEndOfHeader)
+        return false;
+    const qint64 from = end + 1 + (isVisualFoxPro(version) ? kBacklinkSize : 0);
+    return firstRow >= from && std::all_of(header + from, header + firstRow, [](char byte) { return byte == '\0'; });
 }
 
 bool hasFoxProMemo(uchar version)
@@ -284,8 +299,9 @@ Result<XBaseTable> XBaseTable::open(const QString& path)
         return Error{0, damaged + " (chybná délka hlavičky)."};
 
     qint64 offset = 1;
-    for (qint64 at = kHeaderSize; at + kDescriptorSize <= data->firstRow && *file.at(at) != kEndOfHeader;
-         at += kDescriptorSize) {
+    qint64 at = kHeaderSize;
+    QSet<QString> names;
+    for (; at + kDescriptorSize <= data->firstRow && *file.at(at) != kEndOfHeader; at += kDescriptorSize) {
         const char* descriptor = file.at(at);
         XBaseField field;
         field.name = QString::fromLatin1(descriptor, qstrnlen(descriptor, 11)).trimmed();
@@ -304,6 +320,11 @@ Result<XBaseTable> XBaseTable::open(const QString& path)
         offset += field.width;
         // The null flags of Visual FoxPro take room in the row but are no field of the user's.
         if (field.type != '0') {
+            // A name read twice would have one of its values win unseen: the description is damaged.
+            const QString name = field.name.toUpper();
+            if (names.contains(name))
+                return Error{0, damaged + QString(" (pole %1 se opakuje).").arg(field.name)};
+            names.insert(name);
             data->fields << field;
         } else if (data->nullFlags < 0) {
             data->nullFlags = field.offset;
@@ -314,6 +335,11 @@ Result<XBaseTable> XBaseTable::open(const QString& path)
     }
     if (data->fields.isEmpty() || offset > data->rowLength)
         return Error{0, damaged + " (chybný popis polí)."};
+    // A header or row length that disagrees with the descriptors would have every row read shifted, as garbage.
+    if (!hasHeaderEndAt(header, at, data->firstRow, data->version))
+        return Error{0, damaged + " (délka hlavičky nesouhlasí s popisem polí)."};
+    if (offset != data->rowLength)
+        return Error{0, damaged + " (délka záznamu nesouhlasí s popisem polí)."};
     if (data->nullFlags >= 0) {
         // Visual FoxPro gives each field in turn its bits: one where a varying length may be short, then one where
         // it may be NULL.
@@ -352,9 +378,14 @@ Result<XBaseTable> XBaseTable::open(const QString& path)
         data->memo = std::move(*memo);
         const bool isFoxPro = extensionOf(*memoPath).compare("FPT", Qt::CaseInsensitive) == 0;
         data->foxProMemo = isFoxPro;
-        if (isFoxPro && data->memo->holds(6, 2))
+        if (isFoxPro && data->memo->holds(6, 2)) {
             data->memoBlock = big<quint16>(data->memo->at(6));
-        else if (!isFoxPro && data->version != 0x83 && data->memo->holds(20, 2))
+            // The next free block lies past the memo file's header; a block size damaged to less would have every
+            // pointer read as a place inside that header.
+            if (const qint64 nextFree = big<quint32>(data->memo->at(0));
+                data->memoBlock > 0 && nextFree > 0 && nextFree * data->memoBlock < kFoxProMemoHeader)
+                return Error{0, QString("Soubor poznámek %1 je poškozený (chybná velikost bloku).").arg(*memoPath)};
+        } else if (!isFoxPro && data->version != 0x83 && data->memo->holds(20, 2))
             data->memoBlock = little<quint16>(data->memo->at(20));
         if (data->memoBlock <= 0)
             data->memoBlock = kOldMemoBlock;
@@ -491,7 +522,7 @@ QByteArray XBaseTable::Data::memoBytes(qint64 block) const
     if (block > memo->size() / memoBlock)
         throw damaged();
     const qint64 start = block * memoBlock;
-    if (!memo->holds(start, 8))
+    if (!memo->holds(start, 8) || (foxProMemo && start < kFoxProMemoHeader))
         throw damaged();
     const char* at = memo->at(start);
     if (foxProMemo) {

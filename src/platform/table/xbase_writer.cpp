@@ -246,12 +246,32 @@ Status XBaseTableWriter::write(const QString& path) const
     // renamed last.
     AsideFile tableAside(path);
     ZEPIR_TRY(writeNewFile(tableAside.path(), table));
-    if (hasMemo) {
-        AsideFile memoAside(withExtension(path, "fpt"));
-        ZEPIR_TRY(writeNewFile(memoAside.path(), memo.bytes()));
-        ZEPIR_TRY(memoAside.commit());
+    if (!hasMemo)
+        return tableAside.commit();
+    const QString memoPath = resolvePath(withExtension(path, "fpt"));
+    AsideFile memoAside(memoPath, Spelling::AsGiven);
+    ZEPIR_TRY(writeNewFile(memoAside.path(), memo.bytes()));
+    // The old memos stand aside until the new table is in place, and go back where it cannot be: the old table never
+    // points into the new memos. What is left aside is erased with this name.
+    const AsideFile oldMemo(memoPath, Spelling::AsGiven);
+    const bool hadMemo = fileExists(memoPath);
+    if (hadMemo)
+        ZEPIR_TRY(renameFile(memoPath, oldMemo.path()));
+    const auto putBack = [&] {
+        if (hadMemo)
+            std::ignore = renameFile(oldMemo.path(), memoPath);
+        else
+            std::ignore = eraseFile(memoPath);
+    };
+    if (const Status placed = memoAside.commit(); !placed) {
+        putBack();
+        return placed;
     }
-    return tableAside.commit();
+    if (const Status placed = tableAside.commit(); !placed) {
+        putBack();
+        return placed;
+    }
+    return {};
 }
 
 } // namespace zepir

@@ -65,6 +65,10 @@ std::vector<TableStep> tableSteps()
         {"2021.1", {"2020.2", "2020.3"}, {}, {}, {squeezePostcodes}},
         {"2022.1", {"2021.1", "2021.2", "2021.3"}, {}, {}, {setVaccinationCodes}},
         {"2026.1", {"2025.1", "2025.2", "2025.3", "2025.4"}},
+        // The insurer's device list keeps its group (SZM.typ): the rebuild adds the field, empty until the list is
+        // loaded again, and a device without a group is offered to every voucher. Data taken over from the generation
+        // before data versions carry none.
+        {"2026.3", {"", "2026.1", "2026.2"}},
     };
 }
 

@@ -23,8 +23,14 @@ constexpr char kList[] = "STOMAV";
 
 ListLoader stomavLoader()
 {
+    // Every line has both values, so that a file cut in its last line is refused rather than read as a wrong code.
+    const QStringList columns = {"kod", "naz"};
     return {STOMAV::definition(),
-            {.separator = u',', .codePage = CodePage::Ibm852, .columns = {"kod", "naz"}, .keyColumns = {"kod"}}};
+            {.separator = u',',
+             .codePage = CodePage::Ibm852,
+             .columns = columns,
+             .keyColumns = {"kod"},
+             .leastValues = columns.size()}};
 }
 
 AktLab::AktLab()

@@ -12,6 +12,7 @@
 #include "practice/core/postcode.h"
 
 #include <QHash>
+#include <QMap>
 
 #include <tuple>
 
@@ -120,6 +121,9 @@ struct Run {
     std::unique_ptr<WorkFolder> work;
     QHash<QString, QString> repairedCopies; ///< the copy read in place of an old file
     QStringList repairs;
+
+    /// By table and field, the memos whose bytes were no text and were taken as text all the same.
+    QMap<QString, int> binaryMemos;
 
     void unfit(const QString& table, const QString& field)
     {
@@ -530,6 +534,15 @@ QString fileOf(const ImportLoader& loader, Edition edition)
     return edition == Edition::Voltis ? loader.voltisFile : loader.korviFile;
 }
 
+/// Whether a memo read as text held bytes that no text has, such as those of a picture: its text is then garbage.
+bool isBinaryText(const Value& value)
+{
+    const auto* text = std::get_if<QString>(&value);
+    return text && std::ranges::any_of(*text, [](QChar c) {
+               return c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r' && c != u'\x1a';
+           });
+}
+
 /// Puts an old value into a field, converting between the kinds of numbers and from a date to a date-time; text is
 /// brought into the stored repertoire. False when the field cannot hold it.
 bool put(Record& row, int position, const std::optional<Value>& old)
@@ -625,7 +638,11 @@ private:
                   Record row = target.blank();
                   for (qsizetype i = 0; i < fields.size(); ++i) {
                       const auto [from, to] = fields[i];
-                      if (!put(row, to, from == dates.field ? dates.at(number) : old.value(number, from, readings[i])))
+                      const std::optional<Value> value =
+                          from == dates.field ? dates.at(number) : old.value(number, from, readings[i]);
+                      if (old.fields()[from].isMemo() && value && isBinaryText(*value))
+                          ++run_.binaryMemos[definition.name + u'.' + definition.fields[to].name];
+                      if (!put(row, to, value))
                           run_.unfit(definition.name, definition.fields[to].name);
                   }
                   const OldRow source(old, number);
@@ -731,6 +748,12 @@ QStringList reportOf(const Run& run)
     }
     if (others.read > 0)
         report << tallyLine("Ostatní soubory", others);
+    for (auto memos = run.binaryMemos.cbegin(); memos != run.binaryMemos.cend(); ++memos) {
+        report << QString("%1: %2 poznámek neobsahovalo text, ale binární data (například obrázek); převzaly se jako "
+                          "text a mohou být nečitelné.")
+                      .arg(memos.key().toUpper())
+                      .arg(memos.value());
+    }
     return report + run.repairs;
 }
 

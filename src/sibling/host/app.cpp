@@ -17,6 +17,8 @@ app::app()
     cTitulek = cExtNazevProduktu = cAgenda = "ZIB HOSTITEL";
     cNazevVyrobce = "ORMELA a.s.";
     cVerzeProduktu = ZEPIR_VERSION;
+    // The first data version that the host was released with; a firm of it is upgraded as a practice is.
+    cUpgradeVerze = "2026.2";
     oSchema = std::make_shared<SiblingSchema>();
     cMenuAdr = ":/data/sibling/menus";
     cToolbarAdr = ":/data/sibling/toolbars";

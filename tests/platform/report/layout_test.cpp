@@ -92,6 +92,31 @@ TEST(Layout, CarriesALongTextOverPagesAndNeverCutsAFigure)
     expectNothingOverlaps(document);
 }
 
+TEST(Layout, CarriesATextOfManyFieldsOverManyPagesWhole)
+{
+    Cursor rows = sampleRows(1);
+    rows.set("naz", "slovo");
+    QString cell = "let a {naz}\nrow \"";
+    for (int i = 0; i < 20'000; ++i)
+        cell += i % 10 == 9 ? "{a}\\n" : "{a} ";
+    const Document document = laidOut(cell + '"', {&rows});
+
+    ASSERT_GT(document.pages.size(), 30U);
+    QStringList lines;
+    for (const PrintedPage& page : document.pages) {
+        ASSERT_EQ(page.texts.size(), 1U);
+        const PageText& text = page.texts[0];
+        EXPECT_EQ(text.text, text.drawnLines().join('\n'));
+        EXPECT_NEAR(text.box.height(), text.drawnLines().size() * document.looks[text.look].typeface.lineHeight(),
+                    0.01);
+        lines += text.drawnLines();
+    }
+    ASSERT_EQ(lines.size(), 2000);
+    EXPECT_EQ(lines.front(), QStringList(10, "slovo").join(' '));
+    EXPECT_THAT(lines, testing::Each(lines.front()));
+    expectNothingOverlaps(document);
+}
+
 TEST(Layout, PrintsADocumentForEachRecordWithItsOwnLinesAndPageCount)
 {
     const Cursor heads = sampleRows(3, 1);
@@ -234,8 +259,17 @@ TEST(Layout, ALongChainOfFormulasIsRefusedBeforeItCouldOverflowTheStack)
         ASSERT_OK(report);
         const Result<Document> document = layOut(*report, {&rows});
         ASSERT_FALSE(document);
-        EXPECT_THAT(document.error().text, HasText("stojí na příliš dlouhém řetězu jiných vzorců")) << text.size();
+        EXPECT_THAT(document.error().text,
+                    HasText("stojí na příliš dlouhém řetězu jiných vzorců (nejvýše 1000 vzorců)"))
+            << text.size();
     }
+    // A shorter chain of deeper formulas.
+    QString deep = "let a0 {id}\n";
+    for (int i = 1; i < 700; ++i)
+        deep += QString("let a%1 {a%2 + 1 + 1}\n").arg(i).arg(i - 1);
+    const Result<Document> document = layOut(parseTemplate(deep + "row {a699}").orThrow(), {&rows});
+    ASSERT_FALSE(document);
+    EXPECT_THAT(document.error().text, HasText("příliš složitý (nejvýše 2000 úrovní výrazu)"));
 }
 
 TEST(Layout, AVariantOpensNoTableThatItsReportDoesNotOwn)

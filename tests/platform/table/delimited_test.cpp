@@ -201,6 +201,15 @@ TEST(Delimited, RefusesALineCutShortWhereTheLayoutWantsAllValues)
     EXPECT_EQ(*read("1,a,1\r\n2,b"), (QStringList{"1|a|1.00", "2|b|0.00"}));
 }
 
+TEST(Delimited, ReadsLinesEndedByACarriageReturnAlone)
+{
+    const DelimitedFormat whole{.leastValues = 3};
+    EXPECT_EQ(*read("1,a,1\r2,\"b\",2.5\r\r3,c,3\r", whole), (QStringList{"1|a|1.00", "2|b|2.50", "3|c|3.00"}));
+    EXPECT_EQ(*read("kod,naz\r001,x\r", {.columnsInFirstLine = true}), QStringList{"001|x|0.00"});
+    EXPECT_THAT(read("1,a,1\r2,b", whole).error().text, HasText("Řádek 2: Soubor končí uprostřed řádku"));
+    EXPECT_EQ(*read("\r\r\r"), QStringList());
+}
+
 TEST(Delimited, RefusesALineLongerThanAnyListHasWithoutReadingItAll)
 {
     QByteArray garbage(100 * 1024 * 1024, 'x');

@@ -170,18 +170,17 @@ struct Foreign {
         return bytes + '\x1A';
     }
 
-    /// A FoxPro memo file of 64-byte blocks whose block 1 holds these bytes under this kind (1 text, 0 picture).
+    /// A FoxPro memo file of 64-byte blocks whose block 8, the first after its header, holds these bytes under this
+    /// kind (1 text, 0 picture).
     static QByteArray memo(const QByteArray& held, quint32 kind = 1)
     {
         QByteArray bytes(512, '\0');
-        qToBigEndian<quint32>(quint32(1 + (8 + held.size() + 63) / 64), bytes.data());
+        qToBigEndian<quint32>(quint32(8 + (8 + held.size() + 63) / 64), bytes.data());
         qToBigEndian<quint16>(64, bytes.data() + 6);
         QByteArray block(8, '\0');
         qToBigEndian<quint32>(kind, block.data());
         qToBigEndian<quint32>(quint32(held.size()), block.data() + 4);
-        bytes.replace(64, 8, block);
-        bytes.replace(72, held.size(), held);
-        return bytes.left(std::max<qsizetype>(512, 72 + held.size()));
+        return bytes + block + held;
     }
 };
 
@@ -248,7 +247,7 @@ TEST_F(XBase, ReadsTheFilesOfOtherProgramsAsTheOtherReadersDo)
     // A memo marked binary keeps its bytes, which as text would not survive.
     const QByteArray picture("\x89PNG\r\n\x1A\n\0\x81\xFF", 11);
     ASSERT_OK(writeFile(files / "FOTO.DBF",
-                        Foreign::table({{"POPIS", 'M', 4}, {"OBRAZ", 'M', 4, 0x04}}, {le32(1) + le32(1)})));
+                        Foreign::table({{"POPIS", 'M', 4}, {"OBRAZ", 'M', 4, 0x04}}, {le32(8) + le32(8)})));
     ASSERT_OK(writeFile(files / "FOTO.FPT", Foreign::memo(picture)));
     const Result<XBaseTable> photo = XBaseTable::open(files / "FOTO.DBF");
     ASSERT_OK(photo);
@@ -268,6 +267,9 @@ TEST_F(XBase, RefusesWhatOtherProgramsWroteAndCannotBeReadWhole)
         // A binary memo of dBase's width, without the memo file it points into.
         {Foreign::table({{"KOD", 'C', 3}, {"OBSAH", 'B', 4}}, {"111" + le32(1)}, 0x03), "chybí soubor poznámek"},
         {Foreign::table({{"OBSAH", 'B', 10}}, {"         1"}, 0x83), "chybí soubor poznámek"},
+        // A name twice, which would have one of its values win unseen.
+        {Foreign::table({{"JMENO", 'C', 3}, {"KOD", 'C', 3}, {"kod", 'C', 3}}, {"Jan111201"}, 0x03),
+         "(pole kod se opakuje)"},
         // Flags that cannot hold the bits of their fields.
         {Foreign::table({{"A", 'V', 2, 0x02},
                          {"B", 'V', 2, 0x02},
@@ -295,7 +297,7 @@ TEST_F(XBase, RefusesWhatOtherProgramsWroteAndCannotBeReadWhole)
 TEST_F(XBase, ReadsATextMemoFlaggedBinaryAsTextWhereTextIsWanted)
 {
     const QByteArray anamnesis = encode(u"Alergie na penicilín, žlučník", CodePage::Windows1250);
-    ASSERT_OK(writeFile(files / "KARTA.DBF", Foreign::table({{"POZN", 'M', 4, 0x04}}, {le32(1)}, 0x30, 0xC8)));
+    ASSERT_OK(writeFile(files / "KARTA.DBF", Foreign::table({{"POZN", 'M', 4, 0x04}}, {le32(8)}, 0x30, 0xC8)));
     ASSERT_OK(writeFile(files / "KARTA.FPT", Foreign::memo(anamnesis)));
     const Result<XBaseTable> card = XBaseTable::open(files / "KARTA.DBF");
     ASSERT_OK(card);
@@ -321,6 +323,73 @@ TEST_F(XBase, RefusesAMemoPointerOutsideItsFile)
             EXPECT_THAT(failure.error().text, HasText("Soubor poznámek k tabulce"));
         }
     }
+}
+
+TEST_F(XBase, RefusesAHeaderOrRowLengthThatDisagreesWithTheFields)
+{
+    const QList<Foreign::Field> fields = {{"JMENO", 'C', 8}, {"ROD_CIS", 'C', 10}};
+    const QList<QByteArray> rows = {"Novak   7501011234", "Svoboda 8002022345"};
+    const auto changed = [](QByteArray bytes, int at, int by) {
+        qToLittleEndian<quint16>(quint16(qFromLittleEndian<quint16>(bytes.constData() + at) + by), bytes.data() + at);
+        return bytes;
+    };
+    for (const uchar version : {uchar(0x03), uchar(0x30)}) {
+        const QByteArray table = Foreign::table(fields, rows, version);
+        ASSERT_OK(writeFile(files / "KARTA.DBF", table));
+        ASSERT_OK(XBaseTable::open(files / "KARTA.DBF"));
+        const std::pair<QByteArray, const char*> cases[] = {
+            {changed(table, 8, 1), "délka hlavičky nesouhlasí s popisem polí"},
+            {changed(table, 8, -32), "délka hlavičky nesouhlasí s popisem polí"},
+            {changed(table, 8, 32), "délka hlavičky nesouhlasí s popisem polí"},
+            {changed(table, 10, 1), "délka záznamu nesouhlasí s popisem polí"},
+        };
+        for (const auto& [bytes, complaint] : cases) {
+            ASSERT_OK(writeFile(files / "KARTA.DBF", bytes));
+            const Result<XBaseTable> read = XBaseTable::open(files / "KARTA.DBF");
+            ASSERT_FALSE(read) << complaint << " " << int(version) << " "
+                               << (read ? as<QString>(*read->value(0, 0)).toStdString() : "");
+            EXPECT_THAT(read.error().text, HasText(complaint));
+            EXPECT_THAT(read.error().text, HasText("KARTA.DBF"));
+        }
+    }
+    // The padding of zeros that some programs leave after the descriptors.
+    QByteArray padded = Foreign::table(fields, rows, 0x03);
+    padded = changed(padded.insert(32 + 32 * 2 + 1, '\0'), 8, 1);
+    ASSERT_OK(writeFile(files / "KARTA.DBF", padded));
+    const Result<XBaseTable> read = XBaseTable::open(files / "KARTA.DBF");
+    ASSERT_OK(read);
+    EXPECT_EQ(read->value(1, 1), Value(QString("8002022345")));
+}
+
+TEST_F(XBase, RefusesAMemoThatPointsIntoItsFilesHeader)
+{
+    const QByteArray note = encode(u"Alergie na penicilín", CodePage::Windows1250);
+    QByteArray memo = Foreign::memo(note);
+    ASSERT_OK(writeFile(files / "KARTA.FPT", memo));
+    const auto open = [&](quint32 pointer) {
+        writeFile(files / "KARTA.DBF", Foreign::table({{"POZN", 'M', 4}}, {le32(pointer)})).orThrow();
+        return XBaseTable::open(files / "KARTA.DBF");
+    };
+    EXPECT_EQ(open(8)->value(0, 0), Value(QString("Alergie na penicilín")));
+    for (quint32 pointer = 1; pointer < 8; ++pointer) {
+        const Result<XBaseTable> table = open(pointer);
+        ASSERT_OK(table);
+        EXPECT_THROW(table->value(0, 0), Failure) << pointer;
+    }
+    try {
+        open(3)->value(0, 0);
+    } catch (const Failure& failure) {
+        EXPECT_THAT(failure.error().text, HasText("Soubor poznámek k tabulce"));
+        EXPECT_THAT(failure.error().text, HasText("KARTA.DBF je poškozený"));
+    }
+
+    // A block size damaged to one byte.
+    qToBigEndian<quint16>(1, memo.data() + 6);
+    ASSERT_OK(writeFile(files / "KARTA.FPT", memo));
+    const Result<XBaseTable> damaged = open(8);
+    ASSERT_FALSE(damaged);
+    EXPECT_THAT(damaged.error().text, HasText("Soubor poznámek"));
+    EXPECT_THAT(damaged.error().text, HasText("KARTA.FPT je poškozený (chybná velikost bloku)"));
 }
 
 TEST_F(XBase, RepairsAHeaderWhoseCountDisagreesWithTheFile)
@@ -400,6 +469,29 @@ TEST_F(XBase, WritesWideTextsAndReplacesTheTableAndItsMemosTogether)
     EXPECT_EQ(files.read("ZAL.dbf"), table);
     EXPECT_EQ(files.read("ZAL.fpt"), memo);
     EXPECT_EQ(listFiles(files.path(), "*", Hidden::Include), QStringList({"ZAL.dbf", "ZAL.fpt"}));
+}
+
+TEST_F(XBase, ATableThatCannotTakeItsPlaceLeavesTheOldMemosBesideTheOldTable)
+{
+    const auto writer = [](const QString& note) {
+        XBaseTableWriter writer({{.name = "POZN", .type = 'M', .width = 4}});
+        writer.append({note});
+        return writer;
+    };
+    ASSERT_OK(writer("Stará poznámka").write(files / "ZAL.dbf"));
+    const QByteArray memo = files.read("ZAL.fpt");
+    // The memos take their place first; the table then cannot, as a folder of that name stands in its way.
+    ASSERT_OK(eraseFile(files / "ZAL.dbf"));
+    ASSERT_OK(makeFolder(files / "ZAL.dbf"));
+    ASSERT_OK(writeFile(files / "ZAL.dbf/x", "x"));
+    EXPECT_FALSE(writer("Nová poznámka, delší než ta stará").write(files / "ZAL.dbf"));
+    EXPECT_EQ(files.read("ZAL.fpt"), memo);
+    EXPECT_EQ(listFiles(files.path(), "*", Hidden::Include), QStringList({"ZAL.fpt"}));
+
+    // Without old memos, the new ones do not stay behind either.
+    ASSERT_OK(eraseFile(files / "ZAL.fpt"));
+    EXPECT_FALSE(writer("Nová").write(files / "ZAL.dbf"));
+    EXPECT_EQ(listFiles(files.path(), "*", Hidden::Include), QStringList());
 }
 
 TEST_F(XBase, ReadsDatesDigitByDigit)

@@ -305,10 +305,9 @@ TEST_F(ImportRun, ReadsARepairedCopyOfAFileWhoseHeaderCountsOtherRows)
     }
 }
 
-TEST_F(ImportRun, TakesATextMemoFlaggedBinaryAsTheTablesText)
+/// Visual FoxPro's card of one patient whose anamnesis is flagged binary, in code page 1250 as the header says.
+void writeFlaggedCard(const QString& folder, const QByteArray& anamnesis)
 {
-    // Visual FoxPro's binary flag on the anamnesis, and its text in code page 1250 as the header says.
-    const QByteArray anamnesis = encode(u"Alergie na penicilín", CodePage::Windows1250);
     QByteArray table(32, '\0');
     table[0] = 0x30;
     qToLittleEndian<quint32>(1, table.data() + 4);
@@ -325,24 +324,40 @@ TEST_F(ImportRun, TakesATextMemoFlaggedBinaryAsTheTablesText)
     field[11] = 'M';
     field[16] = 4;
     field[18] = 0x04;
-    table += field + '\x0D' + QByteArray(263, '\0') + " 5501011234   " + QByteArray("\x01\0\0\0", 4) + '\x1A';
-    QByteArray memo(64, '\0');
-    qToBigEndian<quint32>(2, memo.data());
+    table += field + '\x0D' + QByteArray(263, '\0') + " 5501011234   " + QByteArray("\x08\0\0\0", 4) + '\x1A';
+    // The memo file's header takes 512 bytes, so its first block of 64 is the eighth.
+    QByteArray memo(512, '\0');
+    qToBigEndian<quint32>(9, memo.data());
     qToBigEndian<quint16>(64, memo.data() + 6);
     QByteArray block(8, '\0');
     qToBigEndian<quint32>(1, block.data());
     qToBigEndian<quint32>(quint32(anamnesis.size()), block.data() + 4);
     memo += block + anamnesis;
-    ASSERT_OK(eraseFile(old.data() + "KARTA.DBT"));
-    ASSERT_OK(writeFile(old.data() + "KARTA.DBF", table));
-    ASSERT_OK(writeFile(old.data() + "KARTA.FPT", memo));
+    ASSERT_OK(eraseFile(folder + "KARTA.DBT"));
+    ASSERT_OK(writeFile(folder + "KARTA.DBF", table));
+    ASSERT_OK(writeFile(folder + "KARTA.FPT", memo));
+}
 
+TEST_F(ImportRun, TakesATextMemoFlaggedBinaryAsTheTablesText)
+{
+    writeFlaggedCard(old.data(), encode(u"Alergie na penicilín", CodePage::Windows1250));
     const Result<ImportOutcome> outcome = import();
     ASSERT_OK(outcome);
     EXPECT_THAT(outcome->unheld, testing::Not(testing::Contains("KARTA.pozn")));
     const auto cards = rows<KARTA>();
     ASSERT_EQ(cards.size(), 1u);
     EXPECT_EQ(cards[0][KARTA::pozn], "Alergie na penicilín");
+    EXPECT_THAT(outcome->report.join("\n"), testing::Not(HasText("binární data")));
+}
+
+TEST_F(ImportRun, SaysWhereAMemoOfBinaryBytesWasTakenAsText)
+{
+    writeFlaggedCard(old.data(), QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\x01\x02", 18));
+    const Result<ImportOutcome> outcome = import();
+    ASSERT_OK(outcome);
+    EXPECT_THAT(outcome->report,
+                testing::Contains("KARTA.POZN: 1 poznámek neobsahovalo text, ale binární data "
+                                  "(například obrázek); převzaly se jako text a mohou být nečitelné."));
 }
 
 TEST_F(ImportRun, AFullDiskOrAKillAtAnyRowLeavesEveryTableAsItWas)

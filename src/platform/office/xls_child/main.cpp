@@ -3,37 +3,73 @@
 
 #include "platform/office/xls_protocol.h"
 
-#include <QDataStream>
-#include <QFile>
-
 #include <freexl.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
 
 namespace {
 
 using namespace zepir::xls;
 
-void write(QDataStream& out, const FreeXL_CellValue& cell)
+/// The standard output, written as QDataStream writes: big-endian.
+class Output {
+public:
+    template <class Number>
+    void put(Number number)
+    {
+        unsigned char bytes[sizeof number];
+        std::memcpy(bytes, &number, sizeof number);
+        if constexpr (std::endian::native == std::endian::little)
+            std::reverse(std::begin(bytes), std::end(bytes));
+        isWhole_ = isWhole_ && std::fwrite(bytes, 1, sizeof number, stdout) == sizeof number;
+    }
+
+    void put(Cell kind) { put(static_cast<std::uint8_t>(kind)); }
+
+    /// As a QByteArray: its length and its bytes, or no length at all for none.
+    void put(const char* text)
+    {
+        if (!text)
+            return put(std::uint32_t(0xFFFFFFFF));
+        const std::size_t length = std::strlen(text);
+        put(std::uint32_t(length));
+        isWhole_ = isWhole_ && std::fwrite(text, 1, length, stdout) == length;
+    }
+
+    bool isWhole() { return isWhole_ && std::fflush(stdout) == 0; }
+
+private:
+    bool isWhole_ = true;
+};
+
+void write(Output& out, const FreeXL_CellValue& cell)
 {
     switch (cell.type) {
     case FREEXL_CELL_INT:
-        out << Cell::Integer << qint32(cell.value.int_value);
+        out.put(Cell::Integer);
+        out.put(std::int32_t(cell.value.int_value));
         return;
     case FREEXL_CELL_DOUBLE:
-        out << Cell::Number << cell.value.double_value;
+        out.put(Cell::Number);
+        out.put(cell.value.double_value);
         return;
     case FREEXL_CELL_NULL:
-        out << Cell::Empty;
+        out.put(Cell::Empty);
         return;
     case FREEXL_CELL_DATE:
-        out << Cell::Date;
+        out.put(Cell::Date);
         break;
     case FREEXL_CELL_DATETIME:
-        out << Cell::DateTime;
+        out.put(Cell::DateTime);
         break;
     default:
-        out << Cell::Text;
+        out.put(Cell::Text);
     }
-    out << QByteArray(cell.value.text_value);
+    out.put(cell.value.text_value);
 }
 
 } // namespace
@@ -48,14 +84,12 @@ int main(int argc, char** argv)
     if (freexl_open(argv[1], &book) != FREEXL_OK || freexl_select_active_worksheet(book, 0) != FREEXL_OK ||
         freexl_worksheet_dimensions(book, &height, &width) != FREEXL_OK)
         return Unreadable;
-    if (qint64(height) * width > kMostCells)
+    if (std::int64_t(height) * width > kMostCells)
         return TooLarge;
 
-    QFile output;
-    if (!output.open(stdout, QIODevice::WriteOnly))
-        return Unreadable;
-    QDataStream out(&output);
-    out << quint32(height) << quint16(width);
+    Output out;
+    out.put(std::uint32_t(height));
+    out.put(std::uint16_t(width));
     for (unsigned int row = 0; row < height; ++row) {
         for (unsigned short column = 0; column < width; ++column) {
             FreeXL_CellValue cell{};
@@ -65,7 +99,7 @@ int main(int argc, char** argv)
         }
     }
     freexl_close(book);
-    return output.flush() && out.status() == QDataStream::Ok ? Read : Unreadable;
+    return out.isWhole() ? Read : Unreadable;
 }
 
 // What the library loses over a damaged file is no finding of ours.

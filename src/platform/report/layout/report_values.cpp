@@ -7,10 +7,12 @@
 namespace zepir::report {
 namespace {
 
-/// How deep binding and working out a formula may go, counted in levels of the trees of the formulas that it stands
-/// on. Each read of one `let` by another adds that formula's depth, so a long chain of lets is refused before its
-/// reading could overflow the stack.
-constexpr int kDeepestFormula = 2000;
+/// How long a chain of formulas, each reading the one before, may be, and how deep binding and working out a formula
+/// may go, counted in levels of the trees of the formulas that it stands on. Each read of one `let` by another adds
+/// that formula's depth, so a long chain of lets, or a shorter one of deep formulas, is refused before its reading
+/// could overflow the stack; a chain of the longest length of formulas of two levels ({a + 1}) is allowed.
+constexpr int kLongestChain = 1000;
+constexpr int kDeepestFormula = 2 * kLongestChain;
 
 int treeDepth(const Expr& expression)
 {
@@ -28,6 +30,7 @@ struct ReportValues::Memo {
     quint64 epoch = 0;
     Value value;
     int depth = 0; ///< of its own tree and of the deepest formula that it reads
+    int chain = 0; ///< itself and the longest chain of formulas that it reads
 };
 
 /// Resolves a name: the template's own, then the nearest table, the main table, and what the caller gave.
@@ -72,18 +75,26 @@ private:
         std::shared_ptr<Memo>& memo = values_.memos_[{formula, nearest_}];
         if (!memo) {
             const int depth = treeDepth(named.formula);
+            if (values_.chaining_ + 1 > kLongestChain)
+                tooLong(named);
             if (values_.binding_ + depth > kDeepestFormula)
                 tooDeep(named);
             const QScopedValueRollback above(visible_, formula);
             const QScopedValueRollback nested(values_.binding_, values_.binding_ + depth);
+            const QScopedValueRollback chained(values_.chaining_, values_.chaining_ + 1);
             const QScopedValueRollback reads(values_.deepestRead_, 0);
+            const QScopedValueRollback readChain(values_.longestRead_, 0);
             auto bound = std::make_shared<Memo>(Evaluator::bind(named.formula, *this).orThrow());
             bound->depth = depth + values_.deepestRead_;
+            bound->chain = 1 + values_.longestRead_;
             memo = std::move(bound);
         }
+        if (memo->chain > kLongestChain)
+            tooLong(named);
         if (memo->depth > kDeepestFormula)
             tooDeep(named);
         values_.deepestRead_ = std::max(values_.deepestRead_, memo->depth);
+        values_.longestRead_ = std::max(values_.longestRead_, memo->chain);
         return [memo, &values = std::as_const(values_)] {
             // Outside one of the template's formulas (a table's filter, say) rows move between readings.
             if (values.depth_ == 0)
@@ -96,9 +107,17 @@ private:
         };
     }
 
+    [[noreturn]] static void tooLong(const NamedFormula& formula)
+    {
+        throw Failure(0, QString("Vzorec %1 stojí na příliš dlouhém řetězu jiných vzorců (nejvýše %2 vzorců).")
+                             .arg(formula.name)
+                             .arg(kLongestChain));
+    }
+
     [[noreturn]] static void tooDeep(const NamedFormula& formula)
     {
-        throw Failure(0, QString("Vzorec %1 stojí na příliš dlouhém řetězu jiných vzorců (nejvýše %2 úrovní).")
+        throw Failure(0, QString("Vzorec %1 je i se vzorci, na kterých stojí, příliš složitý (nejvýše %2 úrovní "
+                                 "výrazu).")
                              .arg(formula.name)
                              .arg(kDeepestFormula));
     }

@@ -85,9 +85,12 @@ private:
     std::map<std::pair<std::size_t, const ReportTable*>, std::shared_ptr<Memo>> memos_;
     mutable int depth_ = 0;
     mutable quint64 epoch_ = 0;
-    /// While formulas are bound: the depth of those being bound, and the deepest that the innermost one reads.
+    /// While formulas are bound: the depth of those being bound, and the deepest that the innermost one reads; the
+    /// same counted in formulas.
     int binding_ = 0;
     int deepestRead_ = 0;
+    int chaining_ = 0;
+    int longestRead_ = 0;
     Current current_{this};
 };
 

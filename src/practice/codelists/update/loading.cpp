@@ -2,6 +2,7 @@
 
 #include "framework/context/uniq.h"
 #include "platform/os/files.h"
+#include "platform/os/paths.h"
 
 #include <QFile>
 
@@ -26,10 +27,16 @@ Result<std::vector<Record>> readList(const Database& db, const ListLoader& loade
         ZEPIR_TRY(openToRead(file, path));
         const Transaction oneView(db, Transaction::Read);
         std::vector<Record> rows;
+        int read = 0;
         ZEPIR_TRY(readDelimited(file, loader.table, loader.format, [&](Record row) {
+            ++read;
             if (!loader.complete || loader.complete(row, db))
                 rows.push_back(std::move(row));
         }));
+        // An empty or cut file would leave the practice without the list; one whose rows a reduced load passes over
+        // is the user's choice.
+        if (read == 0)
+            return Error{0, "Soubor " + fileNameOf(path) + " neobsahuje žádný řádek číselníku."};
         return rows;
     });
 }

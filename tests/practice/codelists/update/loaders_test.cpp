@@ -122,8 +122,12 @@ TEST_F(Loaders, ProceduresKeepInsurerRowsAndThePracticesOwnValues)
     options.lnTypVyk = ProcedureScope::DentalGroups;
     load(nactiVykony, lines);
     EXPECT_THAT(listed("VYKONY", "kod pojistov"), ElementsAre("09543|111", "01021|205", "09543|", "00801|"));
-    load(nactiVykony, {});
-    EXPECT_THAT(listed("VYKONY", "id"), ElementsAre("1", "3"));
+    // A file without rows would leave only the insurers' rows: it is refused, and the list stays.
+    writeCodeList(file, {}, int(nactiVykony(options).format.columns.size()));
+    const Status empty = loadFile(nactiVykony);
+    ASSERT_FALSE(empty);
+    EXPECT_EQ(empty.error().text, "Soubor LIST.1 neobsahuje žádný řádek číselníku.");
+    EXPECT_THAT(listed("VYKONY", "kod pojistov"), ElementsAre("09543|111", "01021|205", "09543|", "00801|"));
     EXPECT_THAT(station.db().checkIntegrity(), testing::IsEmpty());
 }
 

@@ -142,6 +142,9 @@ TEST_F(Update, NamesTheListThatFailedAndLoadsTheRest)
               QString::number(specialties.count('\n')) + ": Soubor končí uprostřed řádku, není celý.");
     ui.answer("Číselník \"Skupiny léčivých přípravků\" se nepodařilo načíst ze souboru DRUHPOL.913 a zůstává beze "
               "změny.\rŘádek 1: Řádek je delší než");
+    // An empty file would leave the practice without the list.
+    ui.answer("se nepodařilo načíst ze souboru DPECE.913 a zůstává beze změny.\rSoubor DPECE.913 neobsahuje žádný "
+              "řádek číselníku.");
     EXPECT_THAT(ui.windowText(), HasText("Mezinárodní klasifikace nemocí"));
     EXPECT_THAT(ui.windowText(), HasText("Lékařské odbornosti"));
     ui.answer("Tyto číselníky nebyly aktualizovány:");
@@ -153,8 +156,8 @@ TEST_F(Update, NamesTheListThatFailedAndLoadsTheRest)
     EXPECT_EQ(fconfig.cZibVerOdborn(), "000");
     EXPECT_EQ(fconfig.cZibVerDruhPol(), "000");
     EXPECT_EQ(fconfig.cZibVerVykony(), "913");
-    EXPECT_FALSE(station.db().rows<DPECE>().exists()) << "an empty file empties its list";
-    EXPECT_EQ(fconfig.cZibVerDPece(), "913");
+    EXPECT_EQ(station.db().rows<DPECE>().count(), 1);
+    EXPECT_EQ(fconfig.cZibVerDPece(), "000");
 }
 
 TEST_F(Update, StaysOpenUntilItHasAUsableSourceToItself)

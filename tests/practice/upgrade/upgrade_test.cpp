@@ -1,0 +1,196 @@
+#include "declarations.h"
+
+#include "framework/config/identity.h"
+#include "framework/config/version_marks.h"
+#include "framework/config/zumpa.h"
+#include "framework/context/aplikace.h"
+#include "framework/context/product.h"
+#include "framework/context/uniq.h"
+#include "framework/db/folders.h"
+#include "framework/db/validation.h"
+#include "framework/firms/datzdroj.h"
+#include "platform/core/no_case.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "practice/menu/product.h"
+#include "sibling/host/product.h"
+#include "support/program/program.h"
+
+namespace zepir {
+namespace {
+
+using namespace testing;
+
+// A declaration that changes within a data version makes every database of that version damaged in the eyes of the
+// program that follows: the version must move on, with its step, and its declarations be kept here.
+TEST(Declarations, OfTodayAreThoseKeptForTheirDataVersion)
+{
+    const QString version = builtDataVersion();
+    for (const DatabaseKind& kind : databaseKinds()) {
+        const QList<TableDef> today = kind.tables();
+        const auto kept = declarationsOf(kind.name, version);
+        if (!kept && qEnvironmentVariableIsSet("ZEPIR_WRITE_DECLARATIONS")) {
+            const QString heading = "# The stored tables of data version " + version + ", as it was released.\n";
+            ASSERT_OK(writeFile(declarationsPath(kind.name, version), (heading + printDeclarations(today)).toUtf8()));
+            continue;
+        }
+        ASSERT_TRUE(kept) << "Data version " << version << " has no kept declarations of " << kind.name
+                          << ": write them as docs/architecture.md says (How to add... a field).";
+        EXPECT_THAT(differingTables(*kept, today), IsEmpty())
+            << "These tables of " << kind.name << " differ from those that data version " << version
+            << " was released with. Raise the data version, add its upgrade step and keep the new declarations, as "
+               "docs/architecture.md says (How to add... a field).";
+    }
+}
+
+TEST(Declarations, ReadBackAsTheyWerePrinted)
+{
+    for (const DatabaseKind& kind : databaseKinds()) {
+        const QString path = declarationsPath(kind.name, "0.0");
+        ASSERT_OK(writeFile(path, printDeclarations(kind.tables()).toUtf8()));
+        const auto read = declarationsOf(kind.name, "0.0");
+        QFile::remove(path);
+        ASSERT_TRUE(read);
+        EXPECT_THAT(differingTables(*read, kind.tables()), IsEmpty()) << kind.name;
+    }
+}
+
+TEST(Declarations, AreKeptForEveryKindOfDatabaseOfEveryVersion)
+{
+    const QStringList versions = declaredVersions();
+    EXPECT_THAT(versions, Contains(builtDataVersion()));
+    EXPECT_GE(versions.size(), 2) << "the version before is kept too";
+    for (const QString& version : versions)
+        for (const DatabaseKind& kind : databaseKinds())
+            EXPECT_TRUE(declarationsOf(kind.name, version)) << kind.name << " " << version;
+}
+
+/// The database made anew with the tables of an older version, its rows kept where the fields are.
+void makeOfVersion(const QString& path, const QList<TableDef>& tables)
+{
+    Database database = Database::open(path, OpenMode::Exclusive).orThrow();
+    const auto isDeclared = [&](const QString& name) {
+        return std::ranges::any_of(tables, [&](const TableDef& t) { return equalsNoCase(t.name, name); });
+    };
+    for (const QString& name : database.tableNames())
+        if (!isDeclared(name))
+            database.dropTable(name).orThrow();
+    for (const TableDef& table : tables) {
+        if (!database.hasTable(table.name))
+            database.createTable(table).orThrow();
+        else if (!database.storedDefinition(table.name).hasStructureOf(table))
+            database.restructure(table).orThrow();
+    }
+}
+
+QList<TableDef> storedTables(const Database& database, const QList<TableDef>& declared)
+{
+    QList<TableDef> stored;
+    for (const TableDef& table : declared)
+        if (database.hasTable(table.name))
+            stored << database.storedDefinition(table.name);
+    return stored;
+}
+
+std::map<QString, std::vector<Record>> rowsOf(const Database& database)
+{
+    std::map<QString, std::vector<Record>> rows;
+    for (const QString& table : database.tableNames())
+        rows[table.toUpper()] = database.rows(table).toList();
+    return rows;
+}
+
+/// A practice or a host's firm, made by the program of an earlier data version and opened by today's.
+class EarlierVersion : public TestWithParam<std::tuple<const char*, QString>> {
+protected:
+    const char* kind() const { return std::get<0>(GetParam()); }
+    QString version() const { return std::get<1>(GetParam()); }
+    QList<TableDef> today() const
+    {
+        for (const DatabaseKind& each : databaseKinds())
+            if (QString(each.name) == kind())
+                return each.tables();
+        return {};
+    }
+};
+
+TEST_P(EarlierVersion, OpensWithoutAWarningItsFieldsAddedAndItsRowsKept)
+{
+    const auto old = declarationsOf(kind(), version());
+    ASSERT_TRUE(old);
+    const QStringList changed = differingTables(*old, today());
+    Program program(QString(kind()) == "zepir" ? std::function(practiceProduct) : sibling::hostProduct);
+    program.firstStart();
+    const QString path = oApp.database->path();
+    const QString folder = folderOf(path);
+    // A row in every table that the version changes, so that the upgrade has something to carry over.
+    oApp.database
+        ->transact([&] {
+            for (const QString& table : changed) {
+                if (!oApp.database->hasTable(table))
+                    continue;
+                Cursor rows = oApp.database->cursor(table);
+                Record row = rows.blank().set("id", nove_id(table));
+                for (const FieldDef& field : rows.definition().fields)
+                    if (field.type == FieldType::Character && field.width >= 5)
+                        row.set(field.name, "Stará");
+                rows.append(row);
+            }
+        })
+        .orThrow();
+    program.leavePractice();
+    makeOfVersion(path, *old);
+    ulozverzidat(**zumpa::open(joinPath(folder, kFirmConfigFile), zumpa::Table::Firm), version());
+    oApp.oDatovyZdroj->firms().resetAllCaches();
+    zrusverziapp(*oApp.oAZumpa, oApp.oMojeAplikace->cNazevProduktu, builtDataVersion());
+    const auto before = rowsOf(*Database::open(path));
+    EXPECT_FALSE(hasProductSchema(*Database::open(path, OpenMode::ReadOnly))) << "the version before differs";
+    program.quit();
+
+    program.launch();
+    EXPECT_EQ(program.ui.title(), "Upgrade firem");
+    program.ui.choose("zibgrd1", "Ordinace");
+    program.ui.key(Qt::Key_Space);
+    program.ui.press("OK");
+    program.ui.answer("Byl proveden upgrade u 1 firem z 1 vybraných.");
+    program.ui.press("O K");
+    // The login's own check of the tables would warn here, and the driver fails at any box it does not expect.
+    program.logIn();
+
+    const Database& upgraded = *oApp.database;
+    EXPECT_EQ(dejverzidat(*oApp.oZumpa), builtDataVersion());
+    EXPECT_THAT(differingTables(storedTables(upgraded, today()), today()), IsEmpty());
+    EXPECT_TRUE(validatedb(upgraded, Validation::FULL));
+    for (const auto& [table, rows] : before) {
+        const std::vector<Record> now = upgraded.rows(table).toList();
+        ASSERT_EQ(now.size(), rows.size()) << table;
+        for (size_t i = 0; i < rows.size(); ++i)
+            for (const FieldDef& field : rows[i].definition().fields)
+                EXPECT_EQ(now[i].value(field.name), rows[i].value(field.name))
+                    << table << " " << i << " " << field.name;
+    }
+    for (const QString& table : changed)
+        if (before.contains(table.toUpper()))
+            EXPECT_FALSE(before.at(table.toUpper()).empty()) << table;
+    program.leavePractice();
+    program.quit();
+}
+
+std::vector<std::tuple<const char*, QString>> earlierVersions()
+{
+    std::vector<std::tuple<const char*, QString>> cases;
+    for (const QString& version : declaredVersions()) {
+        if (version != builtDataVersion()) {
+            cases.emplace_back("zepir", version);
+            cases.emplace_back("zibhost", version);
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKept, EarlierVersion, ValuesIn(earlierVersions()), [](const auto& info) {
+    return std::get<0>(info.param) + QString(std::get<1>(info.param)).replace('.', '_').prepend('_').toStdString();
+});
+
+} // namespace
+} // namespace zepir
