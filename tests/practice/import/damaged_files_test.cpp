@@ -55,6 +55,7 @@ TEST(DamagedOldFiles, AreRefusedByNameAndThePracticeStaysAsItWas)
         QByteArray table;
         QByteArray memo;
         const char* reason;
+        bool inTheRun = false; ///< found only when its rows are read, after the question; the rest before it
     } cases[] = {
         {"header +1", withNumber(cards, 8, 1), {}, "KARTA.DBF není tabulkou dBase, nebo je poškozený (délka hlavičky"},
         {"header -32", withNumber(cards, 8, -32), {}, "(délka hlavičky nesouhlasí s popisem polí)"},
@@ -62,9 +63,9 @@ TEST(DamagedOldFiles, AreRefusedByNameAndThePracticeStaysAsItWas)
         {"row +1", withNumber(cards, 10, 1), {}, "(délka záznamu nesouhlasí s popisem polí)"},
         {"a name twice", repeated, {}, "(pole JMENO se opakuje)"},
         {"blocks of a byte", foxTable, smallBlocks, "KARTA.FPT je poškozený (chybná velikost bloku)"},
-        {"a memo in the header", intoHeader, foxMemo, "Soubor poznámek k tabulce"},
+        {"a memo in the header", intoHeader, foxMemo, "Soubor poznámek k tabulce", true},
     };
-    for (const auto& [what, table, memo, reason] : cases) {
+    for (const auto& [what, table, memo, reason, inTheRun] : cases) {
         SCOPED_TRACE(what);
         ASSERT_OK(writeFile(old.data() + "KARTA.DBF", table));
         ASSERT_OK(eraseFile(old.data() + "KARTA.FPT"));
@@ -73,9 +74,11 @@ TEST(DamagedOldFiles, AreRefusedByNameAndThePracticeStaysAsItWas)
         ui.start([] { oApp.oSession->spustform("Prevod"); });
         ui.enter("txtConfigZdroje", old.config());
         ui.press("OK");
-        ui.answer("Opravdu si přejete zahájit načítání dat", "Ano");
+        if (inTheRun)
+            ui.answer("Opravdu si přejete zahájit načítání dat", "Ano");
         EXPECT_THAT(ui.windowText(), testing::AllOf(HasText("KARTA"), HasText(reason)));
-        ui.answer("Načtení dat se nezdařilo, data ordinace zůstala beze změny.");
+        ui.answer(inTheRun ? "Načtení dat se nezdařilo, data ordinace zůstala beze změny."
+                           : "Načtení nebude provedeno.");
         EXPECT_EQ(station.db().rows<KARTA>().count(), 1);
         EXPECT_EQ(station.db().rows<KARTA>().first().value()[KARTA::prij], "Stávající");
     }
