@@ -119,9 +119,11 @@ struct Reader {
 bool isWhole(const Document& document)
 {
     const auto hasLook = [&](const PageText& text) { return text.look >= 0 && text.look < std::ssize(document.looks); };
-    return !document.paper.isEmpty() && std::ranges::all_of(document.pages, [&](const PrintedPage& page) {
-        return std::ranges::all_of(page.texts, hasLook);
-    });
+    // A sheet of paper narrower than this would be drawn at a scale at which the text's glyphs overflow the toolkit.
+    constexpr double kNarrowestPaper = 10;
+    return document.paper.width() >= kNarrowestPaper && document.paper.height() >= kNarrowestPaper &&
+           std::ranges::all_of(document.pages,
+                               [&](const PrintedPage& page) { return std::ranges::all_of(page.texts, hasLook); });
 }
 
 } // namespace

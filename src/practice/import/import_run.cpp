@@ -749,8 +749,8 @@ QStringList reportOf(const Run& run)
     if (others.read > 0)
         report << tallyLine("Ostatní soubory", others);
     for (auto memos = run.binaryMemos.cbegin(); memos != run.binaryMemos.cend(); ++memos) {
-        report << QString("%1: %2 poznámek neobsahovalo text, ale binární data (například obrázek); převzaly se jako "
-                          "text a mohou být nečitelné.")
+        report << QString("%1: poznámky s binárními daty (například obrázkem) místo textu: %2. Převzaly se jako text a "
+                          "mohou být nečitelné.")
                       .arg(memos.key().toUpper())
                       .arg(memos.value());
     }

@@ -116,6 +116,11 @@ TEST_F(Export, ADocumentFileComesBackWholeOrNotAtAll)
     };
     EXPECT_TRUE(pictureOf(loadDocument(folder / "a.xff").orThrow()) == pictureOf(document));
     EXPECT_FALSE(loadDocument(folder.write("b.xff", folder.read("a.xff").chopped(40))));
+    // A sheet a few hundredths of a millimetre high would be drawn at a scale that overflows the toolkit's glyphs.
+    Document tiny = document;
+    tiny.paper.setHeight(0.005);
+    ASSERT_OK(saveDocument(tiny, folder / "c.xff"));
+    EXPECT_FALSE(loadDocument(folder / "c.xff"));
 }
 
 } // namespace

@@ -356,8 +356,8 @@ TEST_F(ImportRun, SaysWhereAMemoOfBinaryBytesWasTakenAsText)
     const Result<ImportOutcome> outcome = import();
     ASSERT_OK(outcome);
     EXPECT_THAT(outcome->report,
-                testing::Contains("KARTA.POZN: 1 poznámek neobsahovalo text, ale binární data "
-                                  "(například obrázek); převzaly se jako text a mohou být nečitelné."));
+                testing::Contains("KARTA.POZN: poznámky s binárními daty (například obrázkem) místo textu: 1. "
+                                  "Převzaly se jako text a mohou být nečitelné."));
 }
 
 TEST_F(ImportRun, AFullDiskOrAKillAtAnyRowLeavesEveryTableAsItWas)
