@@ -54,7 +54,7 @@ bool createDemoFirm()
     const QString folder = withSlash(joinPath(oApp.datovy_zdroj, "DATA1"));
     Status made;
     {
-        const WaitWindow waiting("Prosím, čekejte ...");
+        const WaitWindow waiting("Probíhá instalace demonstračních dat");
         made = zaloz_firmu(folder, {.name = kDemoName, .year = Clock::today().year()}) ? fillDemo(folder, data)
                                                                                        : Status(Error{0, QString()});
     }
