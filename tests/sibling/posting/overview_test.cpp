@@ -182,6 +182,48 @@ TEST_F(PostingOverviewTest, APaymentsLineStandsWithTheDesksAccountOnItsSideAndNo
     }
 }
 
+TEST_F(PostingOverviewTest, FlagsACashOrStockDocumentOnASideThatItsSeriesDoesNotNumber)
+{
+    // Stored as older data would be, each posted as its series posts: only its side can be wrong. The stock series SP
+    // numbers receipts and SV issues, as the first document saved on each is.
+    const QString wrong = "1210.00 | Příjem/výdej dokladu neodpovídá dokladové řadě";
+    const struct {
+        const char* evidence;
+        int id;
+        const char* series;
+        const char* side;
+        const char* md;
+        const char* d;
+        bool flagged;
+    } cases[] = {
+        {"POKLAD", 9721, "PP", "P", "211000", "604000", false}, {"POKLAD", 9722, "PP", "V", "211000", "604000", true},
+        {"POKLAD", 9723, "PV", "V", "518000", "211000", false}, {"POKLAD", 9724, "PV", "P", "518000", "211000", true},
+        {"SKLPOH", 9725, "SP", "P", "132000", "321000", false}, {"SKLPOH", 9726, "SP", "V", "132000", "321000", true},
+        {"SKLPOH", 9727, "SV", "V", "504000", "132000", false}, {"SKLPOH", 9728, "SV", "P", "504000", "132000", true},
+    };
+    for (const auto& each : cases) {
+        const QString doklad = QString(each.series) + QString::number(each.id);
+        oApp.database->append(RecordOf<UCT2>()
+                                  .set(UCT2::id, each.id)
+                                  .set(UCT2::druh, each.series)
+                                  .set(UCT2::doklad, doklad)
+                                  .set(UCT2::datpripad, may)
+                                  .set(UCT2::obdobi, "05")
+                                  .set(UCT2::schvaleno, true));
+        linesOf(each.id, {{each.md, each.d, 1210}});
+        Record document = oApp.database->cursor(each.evidence).blank();
+        document.set("id", each.id).set("druh", each.series).set("doklad", doklad).set("id_denik", each.id);
+        if (QString(each.evidence) == "POKLAD")
+            document.set("pokladna", "P1").set("pv", each.side).set("zaplaceno", may).set("kcs", Decimal(1210));
+        else
+            document.set("typ", each.side).set("datump", DateTime(may, {})).set("cenacelk", Decimal(1210));
+        oApp.database->append(document);
+        engine.oprehled.request.lcPuvPodminka = Expr::field("id") == each.id;
+        ASSERT_TRUE(engine.prehlzauct(each.evidence)) << doklad;
+        EXPECT_EQ(rows(), QStringList({each.flagged ? wrong : QString("1210.00")})) << doklad;
+    }
+}
+
 TEST_F(PostingOverviewTest, TheDialogsFiltersOrderAndNumberTheDocuments)
 {
     journal(9201, may, {{"311000", "604000", 100}}, {}, {}, "B");
