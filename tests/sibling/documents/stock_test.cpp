@@ -227,5 +227,47 @@ TEST_F(Stock, AStockSeriesNumbersTheKindOfTheFirstDocumentSavedOnIt)
     expectTotalsOfTheJournal("132000");
 }
 
+/// Each valuation chosen in the firm's settings, and what fifteen of the bandages received at 80 and 100 then cost.
+struct Valuation {
+    const char* choice;
+    int stored;
+    const char* cost;
+};
+
+class StockValuation : public Stock, public testing::WithParamInterface<Valuation> {};
+
+TEST_P(StockValuation, TheFirmsSettingsChooseHowAnIssueIsValued)
+{
+    // A new firm values first in first out; the window shows it so.
+    ui.menu("Nastavení|Nastavení firmy...");
+    ui.page("Sklad");
+    EXPECT_EQ(ui.text("cmbZpusobSkladu"), "FIFO");
+    ui.press("OK");
+    fconfig.nZibZpusobSkladu.set(Decimal(GetParam().stored == 1 ? 2 : 1));
+    ui.menu("Nastavení|Nastavení firmy...");
+    ui.page("Sklad");
+    ui.choose("cmbZpusobSkladu", GetParam().choice);
+    ui.press("OK");
+    EXPECT_EQ(fconfig.nZibZpusobSkladu(), Decimal(GetParam().stored));
+
+    write("Doklady|Příjemky", "SP", "P250631", "10", "80");
+    ui.closeWindow();
+    write("Doklady|Příjemky", "SP", "P250632", "10", "100");
+    ui.closeWindow();
+    write("Doklady|Výdejky", "SV", "V250631", "15", nullptr);
+    EXPECT_EQ(posted("V250631").lines, QStringList({QString("504000/132000 ") + GetParam().cost}));
+    EXPECT_EQ(stock(), Decimal(5));
+    ui.closeWindow();
+}
+
+// Fixed prices take the card's own price (75), average ones the average of what it holds (90), FIFO the oldest
+// receipts' (10 at 80 and 5 at 100).
+INSTANTIATE_TEST_SUITE_P(Methods, StockValuation,
+                         testing::Values(Valuation{"pevnými cenami", 1, "1125.00"},
+                                         Valuation{"průměrnými cenami", 2, "1350.00"}, Valuation{"FIFO", 0, "1300.00"}),
+                         [](const testing::TestParamInfo<Valuation>& info) {
+                             return std::to_string(info.param.stored);
+                         });
+
 } // namespace
 } // namespace zepir::sibling
