@@ -35,10 +35,13 @@ QString cashFault(const Database& firm, const Record& document)
     return {};
 }
 
-QString stockFault(const Database& firm, const Record& document)
+QString stockFault(const Database& firm, const Record& document, std::map<QString, QString>* kinds)
 {
     const QString series = trimmedText(document, "druh");
-    const QString kind = stockKindOf(firm, series);
+    std::map<QString, QString> once;
+    std::map<QString, QString>& known = kinds ? *kinds : once;
+    const auto found = known.find(series);
+    const QString kind = found != known.end() ? found->second : (known[series] = stockKindOf(firm, series));
     if (kind.isEmpty() || same(kind, trimmedText(document, "typ")))
         return {};
     return "Řada " + series + " čísluje " + (kind == "P" ? "příjemky na sklad" : "výdejky ze skladu") +
@@ -55,11 +58,11 @@ QString stockKindOf(const Database& firm, const QString& series)
     return first ? trimmedText(*first, "typ").toUpper() : QString();
 }
 
-QString wrongSide(const Database& firm, const QString& table, const Record& document)
+QString wrongSide(const Database& firm, const QString& table, const Record& document, std::map<QString, QString>* kinds)
 {
     const QString name = table.trimmed().toUpper();
     if (name == "SKLPOH")
-        return stockFault(firm, document);
+        return stockFault(firm, document, kinds);
     if (name == "POKLAD" || name == "POKLAD_Z" || name == "POKLADC" || name == "POKLADZC")
         return cashFault(firm, document);
     return {};

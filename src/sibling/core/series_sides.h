@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <map>
+
 namespace zepir {
 class Database;
 }
@@ -19,6 +21,8 @@ QString stockKindOf(const Database& firm, const QString& series);
 /// Why a document of the table (a cash book, its archive, or the stock movements) stands on a side that its series
 /// does not number, in the user's words; empty when it does not, for a cash document whose desk or series says
 /// nothing of its side, and for any other table.
-QString wrongSide(const Database& firm, const QString& table, const Record& document);
+/// `kinds`, when given, keeps the stock series' kinds between the calls of one pass over documents that are saved.
+QString wrongSide(const Database& firm, const QString& table, const Record& document,
+                  std::map<QString, QString>* kinds = nullptr);
 
 } // namespace zepir::sibling

@@ -271,9 +271,10 @@ bool PostingOverview::prehlzauct(const QString& zdrsoub)
     // One group of rows for each selected document: a row for each of its journal lines, or one without a line.
     std::vector<std::vector<Record>> documents;
     std::set<int> wrongSided;
+    std::map<QString, QString> stockKinds;
     for (const Record& found : selected(database, evidence, request.lcPuvPodminka && request.lcDlgPodminka)) {
         const Document document = documentOf(evidence, found);
-        if (!wrongSide(database, evidence, found).isEmpty())
+        if (!wrongSide(database, evidence, found, &stockKinds).isEmpty())
             wrongSided.insert(document.id);
         Record base(definition);
         base.set("ev_id", document.id)

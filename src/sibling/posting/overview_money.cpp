@@ -4,6 +4,7 @@
 #include "sibling/core/series_sides.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace zepir::sibling {
@@ -51,11 +52,12 @@ bool PostingOverview::prehlzauct_de(const QString& zdrsoub)
 
     std::vector<std::vector<Record>> documents;
     std::set<int> wrongSided;
+    std::map<QString, QString> stockKinds;
     const Expr dialog = profile.receivable ? request.lcDlgPodminka2 : request.lcDlgPodminka;
     for (const Record& found : selected(database, evidence, request.lcPuvPodminka && dialog)) {
         Record base(definition);
         const int id = integer(found, "id");
-        if (!wrongSide(database, evidence, found).isEmpty())
+        if (!wrongSide(database, evidence, found, &stockKinds).isEmpty())
             wrongSided.insert(id);
         const int denik = integer(found, "id_denik");
         const Decimal kcs = number(found, "kcs");

@@ -222,6 +222,14 @@ TEST_F(PostingOverviewTest, FlagsACashOrStockDocumentOnASideThatItsSeriesDoesNot
         ASSERT_TRUE(engine.prehlzauct(each.evidence)) << doklad;
         EXPECT_EQ(rows(), QStringList({each.flagged ? wrong : QString("1210.00")})) << doklad;
     }
+    // The printed overview says it of the stock documents on the other side.
+    FakePrinters printers;
+    engine.oprehled.request.lcPuvPodminka = inList(Expr::field("id"), {9725, 9726, 9727, 9728});
+    ASSERT_TRUE(engine.prehlzauct("SKLPOH"));
+    const Cursor result = engine.oprehled.vysledek()->clone();
+    const QString printed = reportText({.report = "AutPre2", .cursor = &result});
+    EXPECT_THAT(printed, HasText("Příjem/výdej dokladu neodpovídá dokladové řadě"));
+    EXPECT_THAT(printed, HasText("Dokladů: 4 z toho nesouhlasí: 2"));
 }
 
 TEST_F(PostingOverviewTest, TheDialogsFiltersOrderAndNumberTheDocuments)
