@@ -54,6 +54,20 @@ protected:
                                       .set(UCT2R::kcs, line.kcs)
                                       .set(UCT2R::odecist, line.odecist));
     }
+    /// A journal document of the series numbered by it and its id, of one line of 1 210 in May; its number.
+    QString postedOn(int id, const char* series, const char* md, const char* d) const
+    {
+        const QString doklad = QString(series) + QString::number(id);
+        oApp.database->append(RecordOf<UCT2>()
+                                  .set(UCT2::id, id)
+                                  .set(UCT2::druh, series)
+                                  .set(UCT2::doklad, doklad)
+                                  .set(UCT2::datpripad, may)
+                                  .set(UCT2::obdobi, "05")
+                                  .set(UCT2::schvaleno, true));
+        linesOf(id, {{md, d, 1210}});
+        return doklad;
+    }
     static void document(int id, int denik, Decimal kcs, const QDate& uskut, const char* doklad = nullptr)
     {
         oApp.database->append(RecordOf<UCT5>()
@@ -162,15 +176,7 @@ TEST_F(PostingOverviewTest, APaymentsLineStandsWithTheDesksAccountOnItsSideAndNo
         {" banka ", 9707, "BV", "321000", "311000", true},
     };
     for (const auto& each : cases) {
-        const QString doklad = QString(each.series) + QString::number(each.id);
-        oApp.database->append(RecordOf<UCT2>()
-                                  .set(UCT2::id, each.id)
-                                  .set(UCT2::druh, each.series)
-                                  .set(UCT2::doklad, doklad)
-                                  .set(UCT2::datpripad, may)
-                                  .set(UCT2::obdobi, "05")
-                                  .set(UCT2::schvaleno, true));
-        linesOf(each.id, {{each.md, each.d, 1210}});
+        const QString doklad = postedOn(each.id, each.series, each.md, each.d);
         Record document = oApp.database->cursor(QString(each.evidence).trimmed().toUpper()).blank();
         document.set("id", each.id).set("druh", each.series).set("doklad", doklad);
         document.set("zaplaceno", may).set("kcs", Decimal(1210)).set("id_denik", each.id);
@@ -202,15 +208,7 @@ TEST_F(PostingOverviewTest, FlagsACashOrStockDocumentOnASideThatItsSeriesDoesNot
         {"SKLPOH", 9727, "SV", "V", "504000", "132000", false}, {"SKLPOH", 9728, "SV", "P", "504000", "132000", true},
     };
     for (const auto& each : cases) {
-        const QString doklad = QString(each.series) + QString::number(each.id);
-        oApp.database->append(RecordOf<UCT2>()
-                                  .set(UCT2::id, each.id)
-                                  .set(UCT2::druh, each.series)
-                                  .set(UCT2::doklad, doklad)
-                                  .set(UCT2::datpripad, may)
-                                  .set(UCT2::obdobi, "05")
-                                  .set(UCT2::schvaleno, true));
-        linesOf(each.id, {{each.md, each.d, 1210}});
+        const QString doklad = postedOn(each.id, each.series, each.md, each.d);
         Record document = oApp.database->cursor(each.evidence).blank();
         document.set("id", each.id).set("druh", each.series).set("doklad", doklad).set("id_denik", each.id);
         if (QString(each.evidence) == "POKLAD")
