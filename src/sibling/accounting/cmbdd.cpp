@@ -182,6 +182,7 @@ const std::vector<SeriesRow>& SeriesRules::listed(bool lFiltrDD, bool adding)
                       .codes = druhy(),
                       .mode = mode(),
                       .revision = series_->revision(),
+                      .offeredAt = offeredChanges ? offeredChanges() : 0,
                       .dataVersion = firm_.dataVersion()};
     if (key != listedAt_) {
         listed_ = create_data(lFiltrDD, adding);

@@ -39,6 +39,9 @@ public:
     QString lcKind;
     /// Of the rest, only the series that the document's own rule offers; none offers all.
     std::function<bool(const QString& druh)> offered;
+    /// Grows whenever what `offered` reads may have changed, beyond the series and the settings; none for a rule that
+    /// reads only those.
+    std::function<quint64()> offeredChanges;
     /// What separates the codes of the rights list.
     QString lcDelimiters = ", ";
     bool llcentrala = false;
@@ -71,7 +74,7 @@ private:
         QString filter, kind, agenda;
         QStringList codes;
         int mode;
-        quint64 revision;
+        quint64 revision, offeredAt;
         qint64 dataVersion;
         bool operator==(const ListKey&) const = default;
     };

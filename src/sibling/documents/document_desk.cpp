@@ -1,6 +1,7 @@
 #include "sibling/documents/document_form.h"
 
 #include "sibling/accounting/zibstavy.h"
+#include "sibling/core/series_sides.h"
 #include "sibling/core/settings.h"
 #include "sibling/documents/line_amounts.h"
 
@@ -35,10 +36,7 @@ QString DocumentForm::deskFault() const
             return "Řada " + series + " nečísluje doklady pokladny " + code + ".";
         if (!numbersOwnDesk(series))
             return "Řada " + series + " čísluje také doklady pokladny v jiné měně.";
-        if (!(side == "P" ? receipts : expenses))
-            return "Řada " + series + " čísluje " + (receipts ? "příjmy" : "výdaje") + " pokladny " + code +
-                   ": doklad musí být " + (receipts ? "příjem (P)." : "výdej (V).");
-        return {};
+        return wrongSide(header_.database(), definition_.header.name, header_.record());
     }
     // A statement names its account when its series has one; one named must exist.
     const QString code = header_.get<QString>("banucet").trimmed();

@@ -4,6 +4,8 @@
 #include "framework/context/product.h"
 #include "framework/context/registry.h"
 #include "platform/core/clock.h"
+#include "sibling/accounting/cmbdd.h"
+#include "sibling/core/series_sides.h"
 #include "sibling/core/settings.h"
 #include "sibling/documents/document_picks.h"
 #include "sibling/forms/stock_pickers.h"
@@ -103,6 +105,14 @@ StockDocument::StockDocument(const DocumentDefinition& definition, const QString
                     valueIssue();
                 lines_.set(SKLPOHR::kcs, (lines_[SKLPOHR::pocet] * lines_[SKLPOHR::cena]).rounded(2));
             });
+    }
+    // A series numbers one kind of stock document; one that numbers the other is not offered.
+    if (cmbdd* const series = seriesBox()) {
+        series->rules.offered = [this](const QString& druh) {
+            const QString kind = stockKindOf(header_.database(), druh);
+            return kind.isEmpty() || kind == typ;
+        };
+        series->rules.offeredChanges = [this] { return header_.revision(); };
     }
     set_filter();
     header_.last();
@@ -219,6 +229,10 @@ bool StockDocument::validace()
 {
     if (!DocumentForm::validace())
         return false;
+    if (const QString fault = wrongSide(header_.database(), "SKLPOH", header_.record()); !fault.isEmpty()) {
+        msg::vystraha(fault, windowTitle());
+        return false;
+    }
     const std::map<int, Decimal> stored = quantities(true);
     for (const auto& [id, quantity] : quantities(false)) {
         const auto card = header_.database().find(SKLKARTA::id, id);

@@ -3,10 +3,12 @@
 
 #include "framework/context/aplikace.h"
 #include "platform/table/declaration.h"
+#include "sibling/core/series_sides.h"
 #include "sibling/core/settings.h"
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace zepir::sibling {
 using namespace overview;
@@ -268,8 +270,12 @@ bool PostingOverview::prehlzauct(const QString& zdrsoub)
 
     // One group of rows for each selected document: a row for each of its journal lines, or one without a line.
     std::vector<std::vector<Record>> documents;
+    std::set<int> wrongSided;
+    std::map<QString, QString> stockKinds;
     for (const Record& found : selected(database, evidence, request.lcPuvPodminka && request.lcDlgPodminka)) {
         const Document document = documentOf(evidence, found);
+        if (!wrongSide(database, evidence, found, &stockKinds).isEmpty())
+            wrongSided.insert(document.id);
         Record base(definition);
         base.set("ev_id", document.id)
             .set("ev_druh", document.druh)
@@ -450,6 +456,8 @@ bool PostingOverview::prehlzauct(const QString& zdrsoub)
                 std::ranges::find(type->second, std::pair(md, d)) == type->second.end() &&
                 !paysOnItsSide(evidence, type->second, md, d) && !request.llNeDD)
                 found << "Účetní kontace na stranách MD/D není uvedena v Dokladové řadě";
+            if (wrongSided.contains(row.get<int>("ev_id")))
+                once(kWrongSide);
             row.set("lotaznik", question);
         }
         markFindings(rows, found);

@@ -1,7 +1,11 @@
 #include "sibling/posting/overview.h"
 #include "sibling/posting/overview_fields.h"
 
+#include "sibling/core/series_sides.h"
+
 #include <algorithm>
+#include <map>
+#include <set>
 
 namespace zepir::sibling {
 using namespace overview;
@@ -47,10 +51,14 @@ bool PostingOverview::prehlzauct_de(const QString& zdrsoub)
     const bool expected = database.hasTable("UCT9R");
 
     std::vector<std::vector<Record>> documents;
+    std::set<int> wrongSided;
+    std::map<QString, QString> stockKinds;
     const Expr dialog = profile.receivable ? request.lcDlgPodminka2 : request.lcDlgPodminka;
     for (const Record& found : selected(database, evidence, request.lcPuvPodminka && dialog)) {
         Record base(definition);
         const int id = integer(found, "id");
+        if (!wrongSide(database, evidence, found, &stockKinds).isEmpty())
+            wrongSided.insert(id);
         const int denik = integer(found, "id_denik");
         const Decimal kcs = number(found, "kcs");
         Decimal kalk = kcs;
@@ -233,6 +241,8 @@ bool PostingOverview::prehlzauct_de(const QString& zdrsoub)
             }
             if (last && profile.receivable && differ(celkem, row.get<Decimal>("celkem_rl")))
                 once("Nesouhlasí celkem zaplaceno v Očekávaném deníku a celkem v Peněžním deníku");
+            if (wrongSided.contains(row.get<int>("ev_id")))
+                once(kWrongSide);
             row.set("lotaznik", question);
         }
         markFindings(rows, found);

@@ -202,6 +202,18 @@ private:
     {
         page.check("Akční ceny", setting(fconfig.lZibSklAC)).hint("V cenách se uplatňují akční ceny.");
         page.check("Pravidla slev", setting(fconfig.lZibSklPrisl)).hint("V cenách se uplatňují pravidla slev.");
+        // Any value but fixed or average prices values the stock first in first out; a new firm holds 0.
+        const Binding method(
+            [this]() -> Value {
+                const int stored = get(fconfig.nZibZpusobSkladu).toInt();
+                return Decimal(stored == 1 || stored == 2 ? stored : 0);
+            },
+            [this](const Value& chosen) { set(fconfig.nZibZpusobSkladu, as<Decimal>(chosen)); },
+            {.name = "nZibZpusobSkladu"});
+        page.combo("Oceňování zásob", method, {{1, "pevnými cenami"}, {2, "průměrnými cenami"}, {0, "FIFO"}})
+            .named("cmbZpusobSkladu")
+            .hint("Jak se ocení zboží vydané ze skladu: pevnou cenou karty, průměrnou cenou, nebo cenami nejstarších "
+                  "příjmů (FIFO).");
     }
 };
 

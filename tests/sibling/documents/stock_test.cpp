@@ -59,6 +59,39 @@ protected:
         ui.press("uloz");
     }
 
+    /// The series that a new document of the window of `menu` offers, by their codes; the window is closed again.
+    QStringList offered(const char* menu)
+    {
+        ui.menu(menu);
+        ui.press("pridejh");
+        ui.press("OK");
+        QStringList codes;
+        for (const QString& item : ui.items("cmbDruh"))
+            codes << item.simplified().section(' ', 0, 0);
+        ui.press("vratit");
+        ui.closeWindow();
+        return codes;
+    }
+
+    /// The totals of the account, both sides, equal what the journal's lines post to it.
+    static void expectTotalsOfTheJournal(const char* account)
+    {
+        Decimal debit, credit;
+        for (const RecordOf<UCT2R>& line : oApp.database->rows<UCT2R>()) {
+            if (line[UCT2R::md].trimmed() == account)
+                debit += line[UCT2R::kcs];
+            if (line[UCT2R::d].trimmed() == account)
+                credit += line[UCT2R::kcs];
+        }
+        Decimal totalDebit, totalCredit;
+        for (const RecordOf<UCT1>& row : oApp.database->rows<UCT1>().matching(UCT1::ucet, account)) {
+            totalDebit += row[UCT1::mdote] + row[UCT1::mdkon] + row[UCT1::mdzav];
+            totalCredit += row[UCT1::dote] + row[UCT1::dkon] + row[UCT1::dzav];
+        }
+        EXPECT_EQ(totalDebit, debit) << account;
+        EXPECT_EQ(totalCredit, credit) << account;
+    }
+
     static Decimal stock() { return (*oApp.database->find(SKLKARTA::id, kCard))[SKLKARTA::stavpj]; }
     static Decimal debits(const char* account)
     {
@@ -143,6 +176,98 @@ TEST_F(Stock, AtAveragePricesAReceiptMovesTheCardsPriceAndAnIssueTakesIt)
     EXPECT_EQ(stock(), Decimal(5));
     ui.closeWindow();
 }
+
+TEST_F(Stock, AStockSeriesNumbersTheKindOfTheFirstDocumentSavedOnIt)
+{
+    // The sample's first receipt stands on SP and its first issue on SV.
+    write("Doklady|Příjemky", "SP", "P250621", "10", "80");
+    EXPECT_EQ(posted("P250621").lines, QStringList({"132000/321000 800.00"}));
+    ui.closeWindow();
+    write("Doklady|Výdejky", "SV", "V250621", "4", nullptr);
+    EXPECT_EQ(posted("V250621").lines, QStringList({"504000/132000 320.00"}));
+    ui.closeWindow();
+
+    // Each series numbers its own kind: the other one is not offered, and typed it is refused at the save.
+    const struct {
+        const char* window;
+        const char* own;
+        const char* other;
+        const char* doklad;
+        const char* refusal;
+    } kinds[] = {
+        {"Doklady|Příjemky", "SP", "SV", "P250622", "Řada SV čísluje výdejky ze skladu: doklad musí být výdejka."},
+        {"Doklady|Výdejky", "SV", "SP", "V250622", "Řada SP čísluje příjemky na sklad: doklad musí být příjemka."},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.window);
+        const QStringList codes = offered(kind.window);
+        EXPECT_TRUE(codes.contains(kind.own));
+        EXPECT_FALSE(codes.contains(kind.other));
+        write(kind.window, kind.other, kind.doklad, "2", "90");
+        ui.answer(kind.refusal);
+        ui.press("vratit");
+        ui.closeWindow();
+        EXPECT_FALSE(oApp.database->rows<SKLPOH>().matching(SKLPOH::doklad, kind.doklad).exists());
+        EXPECT_EQ(stock(), Decimal(6));
+    }
+
+    // A new series is offered to both until its first document says which it numbers.
+    Record added = *oApp.database->rows("CISDOKL").matching("druh", "SP").first();
+    added.set("druh", "SX").set("nazev", "Příjemky z výroby").set("prefix", "SX25");
+    if (added.definition().hasField("id"))
+        added.set("id", 98701);
+    oApp.database->append(added);
+    EXPECT_TRUE(offered("Doklady|Výdejky").contains("SX"));
+    write("Doklady|Příjemky", "SX", "X250621", "5", "100");
+    EXPECT_EQ(posted("X250621").lines, QStringList({"132000/321000 500.00"}));
+    ui.closeWindow();
+    EXPECT_TRUE(offered("Doklady|Příjemky").contains("SX"));
+    EXPECT_FALSE(offered("Doklady|Výdejky").contains("SX"));
+    EXPECT_EQ(stock(), Decimal(11));
+    expectTotalsOfTheJournal("132000");
+}
+
+/// Each valuation chosen in the firm's settings, and what fifteen of the bandages received at 80 and 100 then cost.
+struct Valuation {
+    const char* choice;
+    int stored;
+    const char* cost;
+};
+
+class StockValuation : public Stock, public testing::WithParamInterface<Valuation> {};
+
+TEST_P(StockValuation, TheFirmsSettingsChooseHowAnIssueIsValued)
+{
+    // A new firm values first in first out; the window shows it so.
+    ui.menu("Nastavení|Nastavení firmy...");
+    ui.page("Sklad");
+    EXPECT_EQ(ui.text("cmbZpusobSkladu"), "FIFO");
+    ui.press("OK");
+    fconfig.nZibZpusobSkladu.set(Decimal(GetParam().stored == 1 ? 2 : 1));
+    ui.menu("Nastavení|Nastavení firmy...");
+    ui.page("Sklad");
+    ui.choose("cmbZpusobSkladu", GetParam().choice);
+    ui.press("OK");
+    EXPECT_EQ(fconfig.nZibZpusobSkladu(), Decimal(GetParam().stored));
+
+    write("Doklady|Příjemky", "SP", "P250631", "10", "80");
+    ui.closeWindow();
+    write("Doklady|Příjemky", "SP", "P250632", "10", "100");
+    ui.closeWindow();
+    write("Doklady|Výdejky", "SV", "V250631", "15", nullptr);
+    EXPECT_EQ(posted("V250631").lines, QStringList({QString("504000/132000 ") + GetParam().cost}));
+    EXPECT_EQ(stock(), Decimal(5));
+    ui.closeWindow();
+}
+
+// Fixed prices take the card's own price (75), average ones the average of what it holds (90), FIFO the oldest
+// receipts' (10 at 80 and 5 at 100).
+INSTANTIATE_TEST_SUITE_P(Methods, StockValuation,
+                         testing::Values(Valuation{"pevnými cenami", 1, "1125.00"},
+                                         Valuation{"průměrnými cenami", 2, "1350.00"}, Valuation{"FIFO", 0, "1300.00"}),
+                         [](const testing::TestParamInfo<Valuation>& info) {
+                             return std::to_string(info.param.stored);
+                         });
 
 } // namespace
 } // namespace zepir::sibling

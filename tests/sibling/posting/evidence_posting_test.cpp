@@ -29,15 +29,17 @@ protected:
               &fconfig.lZibAutoDanZal, &fconfig.lZibAutoDphOdna, &fconfig.lZibAutoIntDokl, &fconfig.lZibAutoMzdy,
               &fconfig.lZibAutoSklPri, &fconfig.lZibAutoSklVyd})
             each->set(true);
-        // One series that has an account for everything that these documents post.
-        oApp.database->append(RecordOf<CISDOKL>()
-                                  .set(CISDOKL::id, 9700)
-                                  .set(CISDOKL::druh, "UD")
-                                  .set(CISDOKL::nazev, "Účetní doklady")
-                                  .set(CISDOKL::md, "311000")
-                                  .set(CISDOKL::d, "604000")
-                                  .set(CISDOKL::dan22md, "311000")
-                                  .set(CISDOKL::dan22d, "343021"));
+        // One series that has an account for everything that these documents post, and its like for the stock
+        // issue, as a stock series numbers receipts or issues.
+        for (const auto& [id, series] : {std::pair{9700, "UD"}, {9699, "UV"}})
+            oApp.database->append(RecordOf<CISDOKL>()
+                                      .set(CISDOKL::id, id)
+                                      .set(CISDOKL::druh, series)
+                                      .set(CISDOKL::nazev, "Účetní doklady")
+                                      .set(CISDOKL::md, "311000")
+                                      .set(CISDOKL::d, "604000")
+                                      .set(CISDOKL::dan22md, "311000")
+                                      .set(CISDOKL::dan22d, "343021"));
     }
 };
 
@@ -95,7 +97,7 @@ TEST_F(EvidencePosting, EachDocumentFormPostsWhatItSaves)
          100},
         {"frmsklvyd",
          "Doklady|Výdejky",
-         {{"typ", QString("V")}},
+         {{"typ", QString("V")}, {"druh", QString("UV")}},
          {{"typ", QString("1")}, {"cenarad", Value(Decimal(100))}, {"kcs", Value(Decimal(100))}},
          100},
     };

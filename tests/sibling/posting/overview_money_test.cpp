@@ -70,5 +70,36 @@ TEST_F(MoneyJournalOverview, ComparesPaymentsWithTheirMoneyJournalLines)
     EXPECT_FALSE(engine.prehlzauct_de("POH1"));
 }
 
+TEST_F(MoneyJournalOverview, FlagsACashDocumentOnASideThatItsSeriesDoesNotNumber)
+{
+    // An expense stored on the receipts' series, filed in the book as the series files it, beside a receipt.
+    const QDate may(2025, 5, 12);
+    for (const auto& [id, side] : {std::pair{9811, "P"}, {9812, "V"}}) {
+        oApp.database->append(RecordOf<UCT8>()
+                                  .set(UCT8::id, id)
+                                  .set(UCT8::druh, "PP")
+                                  .set(UCT8::doklad, QString("P%1").arg(id))
+                                  .set(UCT8::datpripad, may)
+                                  .set(UCT8::kcs, Decimal(300)));
+        oApp.database->append(RecordOf<UCT8R>()
+                                  .set(UCT8R::id, id)
+                                  .set(UCT8R::id_hlava, id)
+                                  .set(UCT8R::sloupec, "P01")
+                                  .set(UCT8R::kcs, Decimal(300)));
+        Record receipt = oApp.database->cursor("POKLAD").blank();
+        receipt.set("id", id).set("druh", "PP").set("doklad", QString("P%1").arg(id)).set("pokladna", "P1");
+        receipt.set("pv", QString(side)).set("zaplaceno", may).set("kcs", Decimal(300)).set("id_denik", id);
+        oApp.database->append(receipt);
+    }
+    zibfrm form("posting", "Zaúčtování");
+    zibuct engine(form, *oApp.database, {});
+    engine.oprehled.request.lcPuvPodminka = inList(Expr::field("id"), {9811, 9812});
+    ASSERT_TRUE(engine.prehlzauct_de("POKLAD"));
+    QStringList rows;
+    for (const Record& row : engine.oprehled.vysledek()->rows())
+        rows << row.get<QString>("ev_doklad").trimmed() + " " + row.get<QString>("cchyba").trimmed();
+    EXPECT_EQ(rows, QStringList({"P9811 ", "P9812 Příjem/výdej dokladu neodpovídá dokladové řadě"}));
+}
+
 } // namespace
 } // namespace zepir::sibling

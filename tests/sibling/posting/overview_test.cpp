@@ -54,6 +54,20 @@ protected:
                                       .set(UCT2R::kcs, line.kcs)
                                       .set(UCT2R::odecist, line.odecist));
     }
+    /// A journal document of the series numbered by it and its id, of one line of 1 210 in May; its number.
+    QString postedOn(int id, const char* series, const char* md, const char* d) const
+    {
+        const QString doklad = QString(series) + QString::number(id);
+        oApp.database->append(RecordOf<UCT2>()
+                                  .set(UCT2::id, id)
+                                  .set(UCT2::druh, series)
+                                  .set(UCT2::doklad, doklad)
+                                  .set(UCT2::datpripad, may)
+                                  .set(UCT2::obdobi, "05")
+                                  .set(UCT2::schvaleno, true));
+        linesOf(id, {{md, d, 1210}});
+        return doklad;
+    }
     static void document(int id, int denik, Decimal kcs, const QDate& uskut, const char* doklad = nullptr)
     {
         oApp.database->append(RecordOf<UCT5>()
@@ -162,15 +176,7 @@ TEST_F(PostingOverviewTest, APaymentsLineStandsWithTheDesksAccountOnItsSideAndNo
         {" banka ", 9707, "BV", "321000", "311000", true},
     };
     for (const auto& each : cases) {
-        const QString doklad = QString(each.series) + QString::number(each.id);
-        oApp.database->append(RecordOf<UCT2>()
-                                  .set(UCT2::id, each.id)
-                                  .set(UCT2::druh, each.series)
-                                  .set(UCT2::doklad, doklad)
-                                  .set(UCT2::datpripad, may)
-                                  .set(UCT2::obdobi, "05")
-                                  .set(UCT2::schvaleno, true));
-        linesOf(each.id, {{each.md, each.d, 1210}});
+        const QString doklad = postedOn(each.id, each.series, each.md, each.d);
         Record document = oApp.database->cursor(QString(each.evidence).trimmed().toUpper()).blank();
         document.set("id", each.id).set("druh", each.series).set("doklad", doklad);
         document.set("zaplaceno", may).set("kcs", Decimal(1210)).set("id_denik", each.id);
@@ -180,6 +186,48 @@ TEST_F(PostingOverviewTest, APaymentsLineStandsWithTheDesksAccountOnItsSideAndNo
         // The document equals its journal, so the pair of accounts is all that can be found.
         EXPECT_EQ(rows(), QStringList({each.flagged ? "1210.00 | " + contra : QString("1210.00")})) << doklad;
     }
+}
+
+TEST_F(PostingOverviewTest, FlagsACashOrStockDocumentOnASideThatItsSeriesDoesNotNumber)
+{
+    // Stored as older data would be, each posted as its series posts: only its side can be wrong. The stock series SP
+    // numbers receipts and SV issues, as the first document saved on each is.
+    const QString wrong = "1210.00 | Příjem/výdej dokladu neodpovídá dokladové řadě";
+    const struct {
+        const char* evidence;
+        int id;
+        const char* series;
+        const char* side;
+        const char* md;
+        const char* d;
+        bool flagged;
+    } cases[] = {
+        {"POKLAD", 9721, "PP", "P", "211000", "604000", false}, {"POKLAD", 9722, "PP", "V", "211000", "604000", true},
+        {"POKLAD", 9723, "PV", "V", "518000", "211000", false}, {"POKLAD", 9724, "PV", "P", "518000", "211000", true},
+        {"SKLPOH", 9725, "SP", "P", "132000", "321000", false}, {"SKLPOH", 9726, "SP", "V", "132000", "321000", true},
+        {"SKLPOH", 9727, "SV", "V", "504000", "132000", false}, {"SKLPOH", 9728, "SV", "P", "504000", "132000", true},
+    };
+    for (const auto& each : cases) {
+        const QString doklad = postedOn(each.id, each.series, each.md, each.d);
+        Record document = oApp.database->cursor(each.evidence).blank();
+        document.set("id", each.id).set("druh", each.series).set("doklad", doklad).set("id_denik", each.id);
+        if (QString(each.evidence) == "POKLAD")
+            document.set("pokladna", "P1").set("pv", each.side).set("zaplaceno", may).set("kcs", Decimal(1210));
+        else
+            document.set("typ", each.side).set("datump", DateTime(may, {})).set("cenacelk", Decimal(1210));
+        oApp.database->append(document);
+        engine.oprehled.request.lcPuvPodminka = Expr::field("id") == each.id;
+        ASSERT_TRUE(engine.prehlzauct(each.evidence)) << doklad;
+        EXPECT_EQ(rows(), QStringList({each.flagged ? wrong : QString("1210.00")})) << doklad;
+    }
+    // The printed overview says it of the stock documents on the other side.
+    FakePrinters printers;
+    engine.oprehled.request.lcPuvPodminka = inList(Expr::field("id"), {9725, 9726, 9727, 9728});
+    ASSERT_TRUE(engine.prehlzauct("SKLPOH"));
+    const Cursor result = engine.oprehled.vysledek()->clone();
+    const QString printed = reportText({.report = "AutPre2", .cursor = &result});
+    EXPECT_THAT(printed, HasText("Příjem/výdej dokladu neodpovídá dokladové řadě"));
+    EXPECT_THAT(printed, HasText("Dokladů: 4 z toho nesouhlasí: 2"));
 }
 
 TEST_F(PostingOverviewTest, TheDialogsFiltersOrderAndNumberTheDocuments)
