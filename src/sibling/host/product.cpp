@@ -10,6 +10,7 @@
 #include "sibling/core/appkody.h"
 #include "sibling/core/report_functions.h"
 #include "sibling/dialogs/module.h"
+#include "sibling/documents/recounts.h"
 #include "sibling/documents/stock_documents.h"
 #include "sibling/eshop/cfg_eshop.h"
 #include "sibling/forms/dlgcis.h"
@@ -67,6 +68,7 @@ void registerModules()
     registerPostingOverview();
     registerNamedSplits();
     registerOldDocumentDialogs();
+    registerRecounts();
     setFormTakeover(oneWindowPerAgenda);
 }
 

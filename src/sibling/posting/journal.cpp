@@ -4,16 +4,15 @@
 #include "framework/sys/text.h"
 #include "framework/ui/base/zibfrm.h"
 #include "sibling/core/settings.h"
+#include "sibling/posting/journal_totals.h"
 #include "tables/cisdokl.h"
 #include "tables/uct1.h"
 #include "tables/uct2.h"
 #include "tables/uct2r.h"
 
 #include <QScopeGuard>
-#include <QSet>
 
 #include <algorithm>
-#include <array>
 
 namespace zepir::sibling {
 
@@ -284,64 +283,21 @@ void zibuct::applySide(const QString& account, const QString& centre, const QStr
     if (!row)
         return;
     Record changed = *row;
-    addToTotals(changed, period, amount, debit);
+    addToAccountTotals(changed, period, amount, debit);
     totals.update(changed);
-}
-
-void zibuct::addToTotals(Record& changed, const QString& period, const Decimal& amount, bool debit)
-{
-    const QString side = debit ? "md" : "d";
-    const QString field = period == "00"                                                      ? side + "ote"
-                          : period.toInt() >= 1 && period.toInt() <= 12 && period.size() == 2 ? side + period
-                                                                                              : side + "zav";
-    changed.set(field, changed.get<Decimal>(field) + amount);
-    // The months' names are made once: the totals of each line's two sides add them up.
-    static const auto months = [] {
-        std::array<std::pair<QString, QString>, 12> names;
-        for (int month = 1; month <= 12; ++month) {
-            const QString suffix = QString("%1").arg(month, 2, 10, QChar('0'));
-            names[std::size_t(month - 1)] = {"md" + suffix, "d" + suffix};
-        }
-        return names;
-    }();
-    Decimal mdKon, dKon;
-    for (const auto& [debitMonth, creditMonth] : months) {
-        mdKon += changed.get<Decimal>(debitMonth);
-        dKon += changed.get<Decimal>(creditMonth);
-    }
-    const Decimal opening = fconfig.nZibZpusobOte() == 2
-                                ? changed.get<Decimal>(UCT1::mdpoc) - changed.get<Decimal>(UCT1::dpoc)
-                                : changed.get<Decimal>(UCT1::mdote) - changed.get<Decimal>(UCT1::dote);
-    changed.set(UCT1::mdkon, mdKon)
-        .set(UCT1::dkon, dKon)
-        .set(UCT1::zustatek,
-             opening + mdKon - dKon + changed.get<Decimal>(UCT1::mdzav) - changed.get<Decimal>(UCT1::dzav));
 }
 
 void zibuct::makeAccountTotals(Cursor& totals, const QString& account)
 {
     // An account without totals gets them, counted from what the journal holds on it as stored: nothing posted is
     // left out of the accounts' file. The row takes the centres that have no row of their own.
-    Record row = RecordOf<UCT1>().set(UCT1::id, nove_id("uct1")).set(UCT1::ucet, account);
-    QSet<QString> ownCentres;
+    JournalTotals counted(database_, JournalTotals::Of::Accounts);
     for (const Record& one : totals.allRows().matching("ucet", account))
-        ownCentres.insert(one.get<QString>("stred").trimmed());
-    std::map<int, QString> periods;
-    const auto periodOf = [&](int id) {
-        auto found = periods.find(id);
-        if (found == periods.end()) {
-            const std::optional<Record> header = database_.rows<UCT2>().matching(UCT2::id, id).first();
-            found = periods.emplace(id, header ? (*header)[UCT2::obdobi] : QString()).first;
-        }
-        return found->second;
-    };
-    for (const auto& [field, debit] : {std::pair{UCT2R::md, true}, {UCT2R::d, false}}) {
-        for (const RecordOf<UCT2R>& line : database_.rows<UCT2R>().matching(field, account)) {
-            const int id = line[UCT2R::id_hlava];
-            if (id != addedDocument_ && !ownCentres.contains(line[UCT2R::stred].trimmed()))
-                addToTotals(row, periodOf(id), line[UCT2R::kcs], debit);
-        }
-    }
+        counted.add(one);
+    counted.addKey(account);
+    counted.count(account, "UCT2", addedDocument_);
+    Record row = counted.rows().back();
+    row.set(UCT1::id, nove_id("uct1"));
     totals.append(row);
 }
 

@@ -2,8 +2,12 @@
 // page in any journal.
 #include "sibling/posting/zibuct.h"
 
+#include "framework/context/uniq.h"
 #include "framework/ui/base/zibfrm.h"
+#include "sibling/posting/journal_totals.h"
 #include "tables/uct10.h"
+
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -12,19 +16,6 @@ namespace {
 
 /// Longer than any save of another station takes, short enough for a user to wait.
 constexpr std::chrono::seconds kTotalsLockWait{5};
-
-/// The month field of the money journal's totals; none for a document without a date.
-QString monthField(const QDate& day)
-{
-    return day.isValid() ? QString("sl%1").arg(day.month(), 2, 10, QChar('0')) : QString();
-}
-
-/// A money document books by its case date, and without one by its document date.
-QDate bookingDay(const Record& header)
-{
-    const QDate day = header.get<QDate>("datpripad");
-    return day.isValid() ? day : header.get<QDate>("datum");
-}
 
 } // namespace
 
@@ -48,6 +39,10 @@ void zibuct::zapocti_do_uct1(const QString& znamenko, const QString& lcAlias, in
         if (const std::optional<Record> header = table("UCT8").allRows().matching("id", id).first())
             day = bookingDay(*header);
     }
+    // A totals row made now counts the journal without the document that is being added: its lines follow.
+    addedDocument_ = factor < 0 ? 0 : id;
+    addedJournal_ = journal;
+    const auto done = qScopeGuard([this] { addedDocument_ = 0; });
     Cursor& lines = table(work ? QString("_wrk_uct9r") : journal + "R");
     for (const Record& line : lines.allRows().matching("id_hlava", id).toList())
         zapocti_do_uct1_vypocet(journal, line, day, factor, llRealizace);
@@ -110,17 +105,29 @@ void zibuct::applyColumn(const QString& column, const QString& centre, const QSt
     if (column.isEmpty() || field.isEmpty() || amount.isZero())
         return;
     Cursor& totals = table("UCT10");
+    if (!totalsRow(totals, "sloupec", column, centre))
+        makeColumnTotals(totals, column);
     const std::optional<Record> row =
         lockedTotalsRow(totals, "sloupec", column, centre, kColumnTotalsFailed, "Sloupec");
     if (!row)
         return;
     Record changed = *row;
-    changed.set(field, changed.get<Decimal>(field) + amount);
-    Decimal year;
-    for (int month = 1; month <= 12; ++month)
-        year += changed.get<Decimal>(QString("sl%1").arg(month, 2, 10, QChar('0')));
-    changed.set(UCT10::slkon, year).set(UCT10::slcelk, year).set(UCT10::zustatek, year);
+    addToColumnTotals(changed, field, amount);
     totals.update(changed);
+}
+
+void zibuct::makeColumnTotals(Cursor& totals, const QString& column)
+{
+    // A column without totals gets them, counted from what the money journals hold in it as stored, as an account
+    // without them does; the row takes the centres that have no row of their own.
+    JournalTotals counted(database_, JournalTotals::Of::Columns);
+    for (const Record& one : totals.allRows().matching("sloupec", column))
+        counted.add(one);
+    counted.addKey(column);
+    counted.count(column, addedJournal_, addedDocument_);
+    Record row = counted.rows().back();
+    row.set("id", nove_id("uct10"));
+    totals.append(row);
 }
 
 void zibuct::zapocti_do_uct1_prime()

@@ -248,12 +248,12 @@ private:
     void zapocti_do_uct1_vypocet(const Record& line, const QString& period, int factor);
     void applySide(const QString& account, const QString& centre, const QString& period, const Decimal& amount,
                    bool debit);
-    /// Adds an amount to a side of an account's totals in a period, and sums them anew.
-    static void addToTotals(Record& totals, const QString& period, const Decimal& amount, bool debit);
     /// The totals row of an account that has none, from the journal's lines on it.
     void makeAccountTotals(Cursor& totals, const QString& account);
     /// The journal document whose lines are being added to the totals, which a row made meanwhile leaves to them.
     int addedDocument_ = 0;
+    /// The journal of that document: "UCT2", "UCT8" or "UCT9".
+    QString addedJournal_;
 
     /// Empties the request of the cash and bank lines; part of `reset`.
     void resetCashBank();
@@ -298,6 +298,8 @@ private:
     static std::optional<Record> totalsRow(const Cursor& totals, const QString& keyField, const QString& key,
                                            const QString& centre);
     void applyColumn(const QString& column, const QString& centre, const QString& field, const Decimal& amount);
+    /// The totals row of a column that has none, from the money journals' lines on it.
+    void makeColumnTotals(Cursor& totals, const QString& column);
     void zapocti_do_uct1_vypocet(const QString& lcAlias, const Record& line, const QDate& day, int factor,
                                  bool llRealizace);
     /// The pairing of the evidence's lines as it stood before the edit.

@@ -1,0 +1,266 @@
+#include "framework/context/aplikace.h"
+#include "framework/firms/datzdroj.h"
+#include "sibling/core/settings.h"
+#include "sibling/host/app.h"
+#include "sibling/host/product.h"
+#include "sibling/posting/books.h"
+#include "support/base/accidents.h"
+#include "support/os/desktop.h"
+#include "support/program/program.h"
+#include "support/sibling/seeded_host.h"
+#include "tables/banka.h"
+#include "tables/bankar.h"
+#include "tables/uct10.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <thread>
+
+namespace zepir::sibling {
+namespace {
+
+/// A field of the row of an account or column, as it is stored; -1 when there is no row.
+Decimal stored(const char* table, const char* key, const char* code, const char* field)
+{
+    const std::optional<Record> row = oApp.database->rows(table).matching(key, code).first();
+    return row ? row->get<Decimal>(field) : Decimal(-1);
+}
+
+/// Writes a field of the row of an account, column, desk or account, as a crash or an older version leaves it.
+void spoil(const char* table, const char* key, const char* code, const char* field, const Decimal& value)
+{
+    std::optional<Record> row = oApp.database->rows(table).matching(key, code).first();
+    ASSERT_TRUE(row) << code;
+    row->set(field, value);
+    oApp.database->update(*row);
+}
+
+void dropRow(const char* table, const char* key, const char* code)
+{
+    ASSERT_TRUE(oApp.database->rows(table).matching(key, code).exists()) << code;
+    oApp.database->rows(table).matching(key, code).remove();
+}
+
+/// The double-entry firm with its sample posted, as a bookkeeper finds it after a crash or an older version.
+class Recounts : public SeededHost {
+protected:
+    Recounts() : SeededHost(kDoubleEntryFirm, SeedPosting::Posted) {}
+};
+
+TEST_F(Recounts, TheAccountsFileIsCountedAgainFromTheJournalByItsMenu)
+{
+    ASSERT_GT(oApp.database->rows("UCT2R").count(), 10);
+    ASSERT_NE(stored("UCT1", "ucet", "311000", "mdkon"), Decimal());
+    // An opening balance typed by the user is no part of the journal's.
+    spoil("UCT1", "ucet", "211000", "mdpoc", Decimal(500));
+    spoil("UCT1", "ucet", "311000", "md05", Decimal(99999));
+    spoil("UCT1", "ucet", "311000", "zustatek", Decimal(1));
+    spoil("UCT1", "ucet", "343021", "dkon", Decimal(-7));
+    dropRow("UCT1", "ucet", "604000");
+    // A centre with a row of its own takes its lines; the account's row without a centre the rest.
+    std::optional<Record> centred = oApp.database->rows("UCT2R").matching("d", "604000").first();
+    ASSERT_TRUE(centred);
+    centred->set("stred", "S1");
+    oApp.database->update(*centred);
+    const QString period =
+        oApp.database->rows("UCT2").matching("id", centred->value("id_hlava")).first()->get<QString>("obdobi");
+    ASSERT_EQ(period.size(), 2);
+    oApp.database->append(
+        Record(oApp.database->cursor("UCT1").definition()).set("id", 99002).set("ucet", "604000").set("stred", "S1"));
+    // An account of the chart that an older version left without a row.
+    oApp.database->append(Record(oApp.database->cursor("UCTOSN").definition())
+                              .set("id", 99001)
+                              .set("ucet", "501000")
+                              .set("nazev", "Spotřeba materiálu"));
+
+    ui.menu("Doklady|Přepočet souboru účtů...");
+    ui.answer("Přejete si sečíst soubor účtů znovu z účetního deníku?", "Ano");
+    ui.answer("Soubor účtů je sečten znovu z účetního deníku.");
+
+    expectAccountsFileFollowsTheJournal();
+    EXPECT_EQ(stored("UCT1", "ucet", "211000", "mdpoc"), Decimal(500));
+    std::map<QString, Decimal> byCentre;
+    for (const Record& row : oApp.database->rows("UCT1").matching("ucet", "604000"))
+        byCentre[row.get<QString>("stred").trimmed()] += row.get<Decimal>("d" + period);
+    EXPECT_EQ(byCentre.size(), 2u);
+    EXPECT_EQ(byCentre["S1"], centred->get<Decimal>("kcs"));
+    EXPECT_TRUE(byCentre.contains(QString()));
+    EXPECT_EQ(stored("UCT1", "ucet", "501000", "zustatek"), Decimal());
+    // Counted again over a sound file, nothing moves.
+    const std::vector<Record> before = oApp.database->rows("UCT1").toList();
+    ui.menu("Doklady|Přepočet souboru účtů...");
+    ui.answer("Přejete si sečíst soubor účtů", "Ano");
+    ui.answer("Soubor účtů je sečten znovu");
+    const std::vector<Record> after = oApp.database->rows("UCT1").toList();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t at = 0; at < after.size(); ++at)
+        EXPECT_EQ(after[at].get<Decimal>("zustatek"), before[at].get<Decimal>("zustatek"));
+}
+
+TEST_F(Recounts, DesksAndBankAccountsAreCountedAgainFromTheirDocumentsInTheirCurrency)
+{
+    // The euros' desk holds documents of its own currency, so that its balance in euros is counted too.
+    ASSERT_TRUE(oApp.database->rows("POKLAD_Z").matching("pokladna", "P2").exists());
+    ASSERT_TRUE(oApp.database->rows("BANKA").matching("banucet", "B1").exists());
+    spoil("POKLADNY", "pokladna", "P1", "stav", Decimal(123456));
+    spoil("POKLADNY", "pokladna", "P1", "prijem", Decimal());
+    spoil("POKLADNY", "pokladna", "P2", "stavc", Decimal(-1));
+    spoil("POKLADNY", "pokladna", "P2", "vydejc", Decimal(888));
+    spoil("BANUCTY", "banucet", "B1", "stav", Decimal());
+    spoil("BANUCTY", "banucet", "B1", "vydej", Decimal(5));
+
+    ui.menu("Firma|Přepočet pokladen a bankovních účtů...");
+    ui.answer("Přejete si spočítat stavy pokladen a bankovních účtů znovu z jejich dokladů?", "Ano");
+    ui.answer("Stavy pokladen a bankovních účtů jsou spočítány znovu z jejich dokladů.");
+
+    expectBalancesEqualTheDocuments();
+    EXPECT_NE(stored("POKLADNY", "pokladna", "P2", "stavc"), stored("POKLADNY", "pokladna", "P2", "stav"));
+    EXPECT_NE(stored("POKLADNY", "pokladna", "P1", "prijem"), Decimal());
+}
+
+/// The tax-records firm, whose totals are the columns of its money journals.
+class ColumnRecounts : public SeededHost {
+protected:
+    ColumnRecounts() : SeededHost(kTaxRecordsFirm) {}
+};
+
+TEST_F(ColumnRecounts, APostingIntoAColumnWithoutItsRowMakesItFromTheJournalAndTheMenuCountsAllAgain)
+{
+    fconfig.lZibAutoFakVyd.set(true);
+    fconfig.lZibAutoBan.set(true);
+    ui.menu("Doklady|Vydané faktury");
+    ui.choose("zibgrd1", "250501");
+    ui.press("zmena");
+    ui.press("uloz");
+    ui.closeWindow();
+    const int invoice = oApp.database->rows("POH1").matching("doklad", "250501").first()->get<int>("id");
+    ASSERT_EQ(stored("UCT10", "sloupec", "P01", "zusocek"), Decimal(1000));
+    // The base's and the VAT's columns lost their rows.
+    dropRow("UCT10", "sloupec", "P01");
+    dropRow("UCT10", "sloupec", "P90");
+
+    // A statement of May pays 300 of the invoice.
+    oApp.database->append(RecordOf<BANKA>()
+                              .set(BANKA::id, 2850)
+                              .set(BANKA::doklad, "V2505")
+                              .set(BANKA::druh, "BV")
+                              .set(BANKA::pv, "P")
+                              .set(BANKA::kcs, Decimal(300))
+                              .set(BANKA::zaplaceno, QDate(2025, 5, 20)));
+    oApp.database->append(RecordOf<BANKAR>()
+                              .set(BANKAR::id, 2851)
+                              .set(BANKAR::id_hlava, 2850)
+                              .set(BANKAR::kcs, Decimal(300))
+                              .set(BANKAR::variabil, "250501")
+                              .set(BANKAR::sparovano, true)
+                              .set(BANKAR::id_evid, invoice)
+                              .set(BANKAR::sparevid, "FAK"));
+    ui.menu("Doklady|Bankovní výpisy");
+    ui.choose("zibgrd1", "V2505");
+    ui.press("zmena");
+    ui.press("uloz");
+    // The rows are made with what the journals held and the payment moved: the VAT paid first, the rest of the base.
+    EXPECT_EQ(stored("UCT10", "sloupec", "P01", "sl05"), Decimal(90));
+    EXPECT_EQ(stored("UCT10", "sloupec", "P01", "zusocek"), Decimal(910));
+    EXPECT_EQ(stored("UCT10", "sloupec", "P90", "sl05"), Decimal(210));
+    EXPECT_EQ(stored("UCT10", "sloupec", "P90", "zusocek"), Decimal());
+    expectColumnsFollowTheJournal();
+
+    // Without its row again, the column of the base is made anew when the statement is posted again: its old
+    // money document leaves what it brought, the new one brings it.
+    dropRow("UCT10", "sloupec", "P01");
+    ui.press("zmena");
+    ui.press("uloz");
+    ui.answer("Přejete si přeúčtovat doklad ?", "Ano");
+    EXPECT_EQ(stored("UCT10", "sloupec", "P01", "sl05"), Decimal(90));
+    EXPECT_EQ(stored("UCT10", "sloupec", "P01", "zusocek"), Decimal(910));
+    expectColumnsFollowTheJournal();
+    ui.closeWindow();
+
+    // Damaged by hand, the overview is counted again from its menu.
+    spoil("UCT10", "sloupec", "P01", "sl05", Decimal(1));
+    spoil("UCT10", "sloupec", "P90", "zusocek", Decimal(77));
+    spoil("UCT10", "sloupec", "P90", "zustatek", Decimal(-3));
+    dropRow("UCT10", "sloupec", "V01");
+    ui.menu("Doklady|Přepočet přehledu příjmů a výdajů...");
+    ui.answer("Přejete si sečíst přehled příjmů a výdajů znovu z peněžního deníku?", "Ano");
+    ui.answer("Přehled příjmů a výdajů je sečten znovu z peněžního deníku.");
+    expectColumnsFollowTheJournal();
+    EXPECT_EQ(stored("UCT10", "sloupec", "P01", "sl05"), Decimal(90));
+    EXPECT_EQ(stored("UCT10", "sloupec", "V01", "zustatek"), Decimal());
+}
+
+/// The file by which the test lets the other station give its rows back.
+QString releaseFlag(const QString& folder)
+{
+    return folder + "/release";
+}
+
+TEST(DocumentStations, ARecountIsRefusedWholeWhileAnotherStationHoldsATotalsRowOrADesk)
+{
+    FakeDesktop desktop;
+    const QString folder = Program::dataSourceOf(sibling::app());
+    createSiblingSource(folder, SeedPosting::Posted);
+    ASSERT_TRUE(datzdroj().regdatovyzdroj(folder));
+    ChildProcess other([&](const auto& signal) {
+        Program host{sibling::hostProduct};
+        host.launch();
+        host.firstLogin();
+        // The other station holds the row of an account and a desk, as an edit of their window does.
+        Cursor totals = oApp.database->cursor("UCT1");
+        Cursor desks = oApp.database->cursor("POKLADNY");
+        const std::optional<Record> account = totals.allRows().matching("ucet", "311000").first();
+        const std::optional<Record> desk = desks.allRows().matching("pokladna", "P1").first();
+        if (!account || !desk || !totals.lockRow(account->recno()) || !desks.lockRow(desk->recno()))
+            throw std::runtime_error("The other station could not take its rows.");
+        signal();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (!QFileInfo::exists(releaseFlag(folder)) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        totals.unlockAll();
+        desks.unlockAll();
+        host.leavePractice();
+        host.quit();
+    });
+    ASSERT_TRUE(other.waitForSignal());
+    Program host{sibling::hostProduct};
+    host.launch();
+    host.ui.press("O K");
+    host.logIn();
+    Driver& ui = host.ui;
+    spoil("UCT1", "ucet", "604000", "d05", Decimal(4242));
+    spoil("POKLADNY", "pokladna", "P2", "stav", Decimal(4242));
+
+    // Refused as a whole: no row is counted again, that of another account or desk neither.
+    ui.menu("Doklady|Přepočet souboru účtů...");
+    ui.answer("Přejete si sečíst soubor účtů", "Ano");
+    ui.answer(
+        "Účet 311000 je blokován jinou stanicí. Přepočet nebyl proveden, nic se nezměnilo; zopakujte jej později.");
+    EXPECT_EQ(stored("UCT1", "ucet", "604000", "d05"), Decimal(4242));
+    ui.menu("Firma|Přepočet pokladen a bankovních účtů...");
+    ui.answer("Přejete si spočítat stavy pokladen", "Ano");
+    ui.answer(
+        "Pokladna P1 je blokována jinou stanicí. Přepočet nebyl proveden, nic se nezměnilo; zopakujte jej později.");
+    EXPECT_EQ(stored("POKLADNY", "pokladna", "P2", "stav"), Decimal(4242));
+
+    // Once the other station has given them back, both run whole.
+    {
+        QFile flag(releaseFlag(folder));
+        ASSERT_TRUE(flag.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(other.waitForEnd());
+    ui.menu("Doklady|Přepočet souboru účtů...");
+    ui.answer("Přejete si sečíst soubor účtů", "Ano");
+    ui.answer("Soubor účtů je sečten znovu");
+    expectAccountsFileFollowsTheJournal();
+    ui.menu("Firma|Přepočet pokladen a bankovních účtů...");
+    ui.answer("Přejete si spočítat stavy pokladen", "Ano");
+    ui.answer("Stavy pokladen a bankovních účtů jsou spočítány znovu");
+    expectBalancesEqualTheDocuments();
+    host.leavePractice();
+    host.quit();
+}
+
+} // namespace
+} // namespace zepir::sibling
