@@ -629,6 +629,17 @@ TEST_F(MoneySeams, ASetOffPicksThePartnersUnpaidInvoicesOfBothKindsAndPaysThem)
     ui.waitUntil([&] { return &ui.window() == form; });
     ui.press("vratit");
     ui.closeWindow();
+
+    // A deleted set-off gives back what it settled.
+    ui.menu("Doklady|Zápočty");
+    ui.choose("zibgrd1", doklad);
+    ui.press("vymazh");
+    ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    EXPECT_FALSE(oApp.database->rows("ZAPOC1").matching("doklad", doklad).exists());
+    EXPECT_EQ(stored("POH1", issued[1]).get<Decimal>("zaplkcs"), Decimal());
+    EXPECT_FALSE(stored("POH1", issued[1]).get<QDate>("zaplaceno").isValid());
+    EXPECT_EQ(stored("ZAV1", "FD250711").get<Decimal>("zaplkcs"), Decimal());
+    ui.closeWindow();
 }
 
 /// The tax-records firm once it has stopped paying VAT.
