@@ -71,7 +71,7 @@ Record candidate(const Cursor& nalezy, const PaidEvidence& evidence, const Recor
 Expr conditionOf(const QString& kind, const PaymentSearch& search)
 {
     // The variable symbol is a value of the condition, never a part of its text.
-    const Expr base = isBlank(Expr::field("zaplaceno")) && Expr::field("variabil") == Expr::constant(search.variabil);
+    const Expr base = unpaidDocument() && Expr::field("variabil") == Expr::constant(search.variabil);
     if (kind != "FAK" && kind != "ZAL")
         return base;
     const Expr inCurrency =
@@ -82,6 +82,11 @@ Expr conditionOf(const QString& kind, const PaymentSearch& search)
 }
 
 } // namespace
+
+Expr unpaidDocument()
+{
+    return isBlank(Expr::field("zaplaceno"));
+}
 
 const std::vector<PaidEvidence>& paidEvidences()
 {

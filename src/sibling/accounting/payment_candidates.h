@@ -18,6 +18,10 @@ struct PaidEvidence {
     QString table;
 };
 
+/// A receivable or payable is unpaid until what is paid of it reaches its total: its payment then gives it the day.
+/// Every search for unpaid documents asks this.
+Expr unpaidDocument();
+
 /// Every evidence, in the order in which each side is searched.
 const std::vector<PaidEvidence>& paidEvidences();
 

@@ -1,6 +1,7 @@
 #include "sibling/documents/document_picks.h"
 
 #include "framework/context/aplikace.h"
+#include "framework/context/msg.h"
 #include "framework/context/picker.h"
 #include "framework/context/sezeni.h"
 #include "platform/widgets/text_box.h"
@@ -119,6 +120,33 @@ void pickInvoice(DocumentForm& form, const QString& list, const QString& table, 
     form.refresh();
 }
 
+/// A set-off settles the partner's receivables against his payables: "…" offers his unpaid issued invoices or his
+/// unpaid received ones, whichever he has, and asks which when he has both.
+void pickSettledInvoice(DocumentForm& form)
+{
+    const QString ico = form.header().get<QString>("ico").trimmed();
+    const Database firm = form.header().database();
+    const auto anyUnpaid = [&](const char* table, const char* partner) {
+        const Expr theirs = ico.isEmpty() ? Expr() : Expr::field(partner) == Expr::constant(ico);
+        return firm.rows(table).where(unpaidDocument() && theirs).exists();
+    };
+    const bool issued = anyUnpaid("POH1", "icoodb");
+    const bool received = anyUnpaid("ZAV1", "icodod");
+    if (!issued && !received) {
+        msg::info(ico.isEmpty() ? "Žádná faktura není neuhrazená." : "Partner nemá žádnou neuhrazenou fakturu.");
+        return;
+    }
+    bool takeIssued = issued;
+    if (issued && received) {
+        const Answer answer =
+            msg::anonecanc("Započíst vydanou fakturu (pohledávku)?\nNe: přijatou fakturu (závazek).", Answer::Yes);
+        if (answer == Answer::Cancel)
+            return;
+        takeIssued = answer == Answer::Yes;
+    }
+    pickInvoice(form, takeIssued ? "Poh1" : "Zav1N", takeIssued ? "POH1" : "ZAV1", ico);
+}
+
 } // namespace
 
 bool pickFromList(const QString& list, prenosy& transfer)
@@ -168,7 +196,7 @@ void addDocumentPicks(DocumentForm& form, const std::map<QString, zibtxt*>& line
         const auto found = lineEditors.find(field);
         return found == lineEditors.end() ? nullptr : found->second;
     };
-    // A bank line pays an invoice issued or settles one received; a set-off line settles one received.
+    // A bank line pays an invoice issued or settles one received; a set-off line settles either.
     if (zibtxt* variabil = line("variabil"); variabil && (header.name == "BANKA" || header.name == "BANKAC")) {
         variabil->picker(
             [&form] {
@@ -179,8 +207,7 @@ void addDocumentPicks(DocumentForm& form, const std::map<QString, zibtxt*>& line
             "Výběr spárované faktury");
     }
     if (zibtxt* faktura = line("faktura")) {
-        faktura->picker([&form] { pickInvoice(form, "Zav1N", "ZAV1", form.header().get<QString>("ico")); },
-                        "Výběr započtené faktury");
+        faktura->picker([&form] { pickSettledInvoice(form); }, "Výběr započtené faktury");
     }
 }
 

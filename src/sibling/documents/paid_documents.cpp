@@ -23,9 +23,39 @@ QString paidTable(const Database& firm, const Record& line, const QString& pv)
     return {};
 }
 
+/// A set-off's line names the document that it settles by its number and variable symbol.
+bool namesDocument(const TableDef& lines)
+{
+    return lines.hasField("faktura") && lines.hasField("variabil");
+}
+
 bool paysDocuments(const TableDef& lines)
 {
-    return lines.hasField("id_evid") && lines.hasField("sparevid");
+    return (lines.hasField("id_evid") && lines.hasField("sparevid")) || namesDocument(lines);
+}
+
+/// The table and id of the document that `line` pays; none when it pays none.
+std::optional<std::pair<QString, int>> paidBy(const Database& firm, const Record& line, const QString& side)
+{
+    if (!namesDocument(line.definition())) {
+        const int document = line.get<int>("id_evid");
+        const QString table = document ? paidTable(firm, line, side) : QString();
+        if (table.isEmpty())
+            return std::nullopt;
+        return std::pair{table, document};
+    }
+    const QString number = line.get<QString>("faktura").trimmed();
+    const QString variabil = line.get<QString>("variabil").trimmed();
+    if (number.isEmpty())
+        return std::nullopt;
+    for (const PaidEvidence& evidence : paidEvidences()) {
+        const QString field = evidence.sparevid == "OPA" ? "evidcis" : "doklad";
+        for (const Record& document : firm.rows(evidence.table).matching(field, number)) {
+            if (document.get<QString>("variabil").trimmed() == variabil)
+                return std::pair{evidence.table, document.get<int>("id")};
+        }
+    }
+    return std::nullopt;
 }
 
 /// The side that the lines of `header` pay by: a bank statement's lines by their own.
@@ -59,10 +89,8 @@ PaidDocuments::Amounts PaidDocuments::owed(const Cursor& header, const Cursor& l
     const QString side = sideOf(header.record());
     // What each paid document gets now, less what the stored lines gave it.
     const auto count = [&](const Record& line, int sign) {
-        const int document = line.get<int>("id_evid");
-        const QString table = document ? paidTable(firm_, line, side) : QString();
-        if (!table.isEmpty())
-            paid[{table, document}] += line.get<Decimal>("kcs") * Decimal(sign);
+        if (const std::optional<std::pair<QString, int>> document = paidBy(firm_, line, side))
+            paid[*document] += line.get<Decimal>("kcs") * Decimal(sign);
     };
     // A stored line is found by the id that it was stored with: a line moved within its document gives its id to
     // its copy.
@@ -105,10 +133,8 @@ Status PaidDocuments::giveBack(const Record& header, const TableDef& lines)
     const QString side = sideOf(header);
     Amounts paid;
     for (const Record& line : firm_.rows(lines.name).matching("id_hlava", header.get<int>("id"))) {
-        const int document = line.get<int>("id_evid");
-        const QString table = document ? paidTable(firm_, line, side) : QString();
-        if (!table.isEmpty())
-            paid[{table, document}] -= line.get<Decimal>("kcs");
+        if (const std::optional<std::pair<QString, int>> document = paidBy(firm_, line, side))
+            paid[*document] -= line.get<Decimal>("kcs");
     }
     return apply(paid, paymentDay(header), lockWait);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/context/registry.h"
 #include "platform/core/no_case.h"
+#include "sibling/accounting/payment_candidates.h"
 #include "sibling/accounting/pick_forms.h"
 #include "sibling/forms/host_form.h"
 #include "sibling/lookup/handbacks.h"
@@ -24,6 +25,16 @@ void handBack(const QString& list, const Record& row, prenosy& transfer)
     }
 }
 
+/// The field that holds a document's partner: the customer of issued ones, the supplier of received ones.
+QString partnerField(const TableDef& table)
+{
+    for (const char* field : {"icoodb", "icodod", "ico"}) {
+        if (table.hasField(field))
+            return field;
+    }
+    return {};
+}
+
 struct Start {
     const char* property;
     const char* tag;
@@ -42,6 +53,13 @@ public:
         const QString warehouse = values.text("cDejSklad").trimmed();
         if (!warehouse.isEmpty() && !warehouse.startsWith("@@") && rows.definition().hasField("sklad"))
             condition = condition && Expr::field("sklad") == Expr::constant(warehouse.leftJustified(3, ' ', true));
+        // Asked for, the unpaid documents only, and those of the caller's partner, as the lookup offers them.
+        if (values.flag("lDejNezapl") && rows.definition().hasField("zaplaceno"))
+            condition = condition && unpaidDocument();
+        if (const QString partner = values.text("cDejIco").trimmed(); !partner.isEmpty()) {
+            if (const QString field = partnerField(rows.definition()); !field.isEmpty())
+                condition = condition && Expr::field(field) == Expr::constant(partner);
+        }
         rows.setFilter(condition).orThrow();
         rows.first();
         for (const Start& start : startsOf(list)) {

@@ -2,6 +2,7 @@
 
 #include "framework/context/product.h"
 #include "platform/core/date.h"
+#include "sibling/accounting/payment_candidates.h"
 #include "sibling/core/settings.h"
 #include "sibling/lookup/pedal.h"
 
@@ -58,12 +59,6 @@ Expr upper(const Expr& subject)
 Expr isFalse(const char* field)
 {
     return !f(field);
-}
-
-/// The documents keep the day of their payment: an unpaid one has none.
-Expr unpaid()
-{
-    return isBlank(f("zaplaceno"));
 }
 
 /// The part, when it is not blank, stands somewhere in the whole; letter case counts.
@@ -344,9 +339,9 @@ void poh1(pedal& p)
     if (given(in, "cDejIco"))
         condition = condition && equal("icoodb", in.text("cDejIco"));
     if (in.flag("lDejNezapl"))
-        condition = condition && unpaid();
+        condition = condition && unpaidDocument();
     if (in.flag("lDejNezaplpo"))
-        condition = condition && unpaid() && f("splatnost") < c(workingDate());
+        condition = condition && unpaidDocument() && f("splatno") < c(workingDate());
     if (in.flag("lDejNeDoUhr"))
         condition = condition && isFalse("odeslano");
     if (in.flag("lDejNenulZbyva"))
@@ -359,7 +354,7 @@ void poh1(pedal& p)
 /// "POH2", "POH4", "ZAV2", "ZAV4" and "ZAV_JCD".
 void unpaidOrAll(pedal& p)
 {
-    p.tableFilter(p.values().flag("lDejNezapl") ? unpaid() : Expr());
+    p.tableFilter(p.values().flag("lDejNezapl") ? unpaidDocument() : Expr());
     orderSeek(p, "variabil", "cDejVariabil");
 }
 
@@ -396,7 +391,7 @@ void poh3(pedal& p)
     if (in.flag("lFiltrujZrusena"))
         condition = condition && isFalse("zrusena");
     if (in.flag("lDejNezapl"))
-        condition = condition && unpaid();
+        condition = condition && unpaidDocument();
     if (const std::optional<Expr> own = in.condition("cFilter"))
         condition = condition && *own;
     p.formFilter(condition);
@@ -538,9 +533,9 @@ void zav1n(pedal& p)
     if (given(in, "cDejIco"))
         condition = condition && equal("icodod", in.text("cDejIco"));
     if (in.flag("lDejNezapl"))
-        condition = condition && unpaid();
+        condition = condition && unpaidDocument();
     if (in.flag("lDejNezaplpo"))
-        condition = condition && unpaid() && f("splatnost") < c(workingDate());
+        condition = condition && unpaidDocument() && f("splatno") < c(workingDate());
     if (in.flag("lDejNeDoUhr"))
         condition = condition && isFalse("odeslano");
     if (in.flag("lDejNenulZbyva"))
@@ -566,7 +561,7 @@ void zav3(pedal& p)
     if (in.flag("lFiltrujZrusena"))
         condition = condition && isFalse("zrusena");
     if (in.flag("lDejNezapl"))
-        condition = condition && unpaid();
+        condition = condition && unpaidDocument();
     if (const std::optional<Expr> own = in.condition("cFilter"))
         condition = condition && *own;
     p.formFilter(condition);

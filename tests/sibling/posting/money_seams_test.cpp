@@ -1,11 +1,16 @@
 #include "framework/context/aplikace.h"
+#include "framework/ui/agenda/frmapp.h"
+#include "framework/ui/grid/grid_column.h"
+#include "framework/ui/grid/zibgrd.h"
 #include "sibling/core/settings.h"
+#include "sibling/documents/document_form.h"
 #include "sibling/documents/line_amounts.h"
 #include "sibling/posting/books.h"
 #include "sibling/posting/typed_documents.h"
 #include "support/print/fake_printers.h"
 #include "support/print/report_text.h"
 #include "support/sibling/seeded_host.h"
+#include "tables/cisico.h"
 #include "tables/uct1.h"
 #include "tables/uct2r.h"
 
@@ -398,6 +403,189 @@ TEST_F(MoneySeams, ASetOffTakesTheDocumentOfItsSymbolAndPostsWhatItsLinesSettle)
     EXPECT_EQ(setOff->lines, QStringList({"Základ 321000/311000 " + due.toString(2)}));
     ui.closeWindow();
     expectTotalsEqualTheJournal();
+}
+
+/// The numbers of the documents that the open pick list offers, each with what its "Splatnost" column shows.
+QStringList offered(Driver& ui)
+{
+    auto& list = dynamic_cast<frmapp&>(ui.window());
+    const GridColumn* due = nullptr;
+    // The full list's grid, or the fast lookup's.
+    for (GridColumn* column : ui.find<zibgrd>(ui.has("zibgrd1_frame") ? "zibgrd1_frame" : "Zibgrd2_frame").columns()) {
+        // The list's own columns come before those that the user may add.
+        if (column->caption() == "Splatnost" && !due)
+            due = column;
+    }
+    if (!due)
+        return {"(no column Splatnost)"};
+    QStringList found;
+    for (const Record& row : list.mainTable().rows())
+        found << row.get<QString>("doklad").trimmed() + " " + due->textOf(due->valueOf(row)).trimmed();
+    found.sort();
+    return found;
+}
+
+TEST_F(MoneySeams, ASetOffPicksThePartnersUnpaidInvoicesOfBothKindsAndPaysThem)
+{
+    fconfig.lZibAutoZapoc.set(true);
+    const QString partner = "KANOVNÍK stavby a.s.";
+    oApp.database->append(
+        RecordOf<CISICO>().set(CISICO::id, 9901).set(CISICO::ico, "23456789").set(CISICO::nazev, partner));
+    // His two issued invoices, one received, and one received from another partner.
+    QStringList issued;
+    for (const auto& [price, due] : {std::pair{"1000", "26.05.2025"}, std::pair{"500", "02.06.2025"}}) {
+        ui.menu("Doklady|Vydané faktury");
+        ui.press("pridejh");
+        ui.choose("cmbDruh", "FV");
+        issued << ui.text("txtDoklad").trimmed();
+        ui.enter("txtNazOdb", partner);
+        ui.enter("txtVystavena", "12.05.2025");
+        ui.enter("txtUskut", "12.05.2025");
+        ui.enter("txtSplatno", due);
+        ui.page("Položky");
+        typeLine(ui,
+                 {{"material", nullptr}, {"nazev", "Přístroj"}, {"dan", "21.0"}, {"pocet", "1"}, {"mer_jed", nullptr}});
+        ui.enter("cena", price);
+        ui.press("uloz");
+        ui.closeWindow();
+    }
+    ui.menu("Doklady|Přijaté faktury");
+    typeReceivedInvoice(ui, {.doklad = "FD250711",
+                             .issued = "10.05.2025",
+                             .arrived = "12.05.2025",
+                             .supply = "10.05.2025",
+                             .variabil = "8800711",
+                             .base = "1000",
+                             .partner = partner});
+    typeReceivedInvoice(ui, {.doklad = "FD250712",
+                             .issued = "10.05.2025",
+                             .arrived = "12.05.2025",
+                             .supply = "10.05.2025",
+                             .variabil = "8800712",
+                             .base = "1000"});
+    ui.closeWindow();
+    const auto stored = [](const char* table, const QString& doklad) {
+        return *oApp.database->rows(table).matching("doklad", doklad).first();
+    };
+    const QString receivedDue = stored("ZAV1", "FD250711").get<QDate>("splatno").toString("dd.MM.yyyy");
+    ASSERT_FALSE(receivedDue.isEmpty()) << "a received invoice keeps its due date";
+
+    // The first set-off settles the second issued invoice whole against a part of the received one.
+    ui.menu("Doklady|Zápočty");
+    QWidget* form = &ui.window();
+    const auto lines = [&form]() -> const Cursor& { return dynamic_cast<DocumentForm&>(*form).lines(); };
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "ZT");
+    const QString doklad = ui.text("txtDoklad").trimmed();
+    ui.enter("txtZaplaceno", "15.05.2025");
+    ui.enter("txtNazev", partner);
+    ui.page("Položky");
+    ui.press("cmdNovyRadek");
+    ui.press("faktura_pick");
+    ui.answer("Započíst vydanou fakturu (pohledávku)?", "Ano");
+    EXPECT_EQ(offered(ui), QStringList({issued[0] + " 26.05.2025", issued[1] + " 02.06.2025"}))
+        << "his unpaid issued invoices, with their due dates";
+    ui.picture("setoff_picks_issued");
+    ui.choose("zibgrd1", issued[1]);
+    ui.press("cmdOk1");
+    ui.waitUntil([&] { return &ui.window() == form; });
+    EXPECT_EQ(lines().get<QString>("faktura").trimmed(), issued[1]);
+    EXPECT_EQ(lines().get<QString>("variabil").trimmed(), stored("POH1", issued[1]).get<QString>("variabil").trimmed());
+    EXPECT_EQ(lines().get<Decimal>("kcs"), Decimal(605)) << "what is left of it";
+    ui.press("cmdNovyRadek");
+    ui.press("faktura_pick");
+    ui.answer("Započíst vydanou fakturu (pohledávku)?", "Ne");
+    EXPECT_EQ(offered(ui), QStringList({"FD250711 " + receivedDue})) << "his unpaid received invoices only";
+    ui.press("cmdOk1");
+    ui.waitUntil([&] { return &ui.window() == form; });
+    EXPECT_EQ(lines().get<QString>("faktura").trimmed(), "FD250711");
+    EXPECT_EQ(lines().get<Decimal>("kcs"), Decimal(1210));
+    // Only a part of it is settled.
+    ui.key(Qt::Key_Tab);
+    ui.key(Qt::Key_Tab);
+    ui.key(Qt::Key_Tab);
+    ui.enter("kcs", "605");
+    ui.press("uloz");
+    const std::optional<PostedDocument> setOff = postedDocument("ZAPOC1", doklad);
+    ASSERT_TRUE(setOff);
+    Decimal settled;
+    for (const Record& line : oApp.database->rows("ZAPOC1R").matching("id_hlava", setOff->document.get<int>("id")))
+        settled += line.get<Decimal>("kcs");
+    EXPECT_EQ(settled, Decimal(1210));
+    EXPECT_EQ(setOff->document.get<Decimal>("kcs"), settled) << "the header is its lines";
+    EXPECT_EQ(setOff->kcs, settled) << "the journal is the document";
+    Decimal debits, credits;
+    for (const RecordOf<UCT2R>& line :
+         oApp.database->rows<UCT2R>().matching(UCT2R::id_hlava, setOff->document.get<int>("id_denik"))) {
+        debits += line[UCT2R::md].trimmed().isEmpty() ? Decimal() : line[UCT2R::kcs];
+        credits += line[UCT2R::d].trimmed().isEmpty() ? Decimal() : line[UCT2R::kcs];
+    }
+    EXPECT_EQ(debits, settled);
+    EXPECT_EQ(credits, settled);
+    const Record paidIssued = stored("POH1", issued[1]);
+    EXPECT_EQ(paidIssued.get<Decimal>("zaplkcs"), Decimal(605));
+    EXPECT_EQ(paidIssued.get<QDate>("zaplaceno"), QDate(2025, 5, 15)) << "paid whole on the set-off's day";
+    const Record partlyPaid = stored("ZAV1", "FD250711");
+    EXPECT_EQ(partlyPaid.get<Decimal>("zaplkcs"), Decimal(605));
+    EXPECT_FALSE(partlyPaid.get<QDate>("zaplaceno").isValid());
+    ui.closeWindow();
+    expectTotalsEqualTheJournal();
+
+    // With the fast lookup, the next set-off no longer offers what is paid, and takes what is left of the rest.
+    constexpr int kIssuedList = 1, kReceivedList = 5, kSetOffAgenda = 2;
+    fconfig.lZibZrychleni.set(true);
+    uconfig.nZibPedal[kIssuedList].set(1 << kSetOffAgenda);
+    uconfig.nZibPedal[kReceivedList].set(1 << kSetOffAgenda);
+    ui.menu("Doklady|Zápočty");
+    form = &ui.window();
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "ZT");
+    ui.enter("txtNazev", partner);
+    ui.page("Položky");
+    ui.press("cmdNovyRadek");
+    ui.press("faktura_pick");
+    ui.answer("Započíst vydanou fakturu (pohledávku)?", "Ano");
+    EXPECT_EQ(offered(ui), QStringList({issued[0] + " 26.05.2025"}));
+    ui.press("cmdZrus1");
+    ui.waitUntil([&] { return &ui.window() == form; });
+    ui.press("faktura_pick");
+    ui.answer("Započíst vydanou fakturu (pohledávku)?", "Ne");
+    EXPECT_EQ(offered(ui), QStringList({"FD250711 " + receivedDue}));
+    ui.press("cmdOk1");
+    ui.waitUntil([&] { return &ui.window() == form; });
+    EXPECT_EQ(lines().get<Decimal>("kcs"), Decimal(605)) << "what is left of the received invoice";
+    ui.press("vratit");
+    ui.closeWindow();
+    uconfig.nZibPedal[kIssuedList].set(0);
+    uconfig.nZibPedal[kReceivedList].set(0);
+
+    // A bank statement's income is offered the unpaid issued invoices of the line's partner alike.
+    fconfig.lZibZrychleni.set(false);
+    ui.menu("Doklady|Bankovní výpisy");
+    form = &ui.window();
+    ui.press("pridejh");
+    ui.page("Doklad");
+    ui.enter("txtPV", "P");
+    ui.page("Položky");
+    ui.press("cmdNovyRadek");
+    dynamic_cast<DocumentForm&>(*form).lines().set("ico", QString("23456789"));
+    ui.press("variabil_pick");
+    EXPECT_EQ(offered(ui), QStringList({issued[0] + " 26.05.2025"}));
+    ui.press("cmdZrus1");
+    ui.waitUntil([&] { return &ui.window() == form; });
+    ui.press("vratit");
+    ui.closeWindow();
+
+    // A deleted set-off gives back what it settled.
+    ui.menu("Doklady|Zápočty");
+    ui.choose("zibgrd1", doklad);
+    ui.press("vymazh");
+    ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    EXPECT_FALSE(oApp.database->rows("ZAPOC1").matching("doklad", doklad).exists());
+    EXPECT_EQ(stored("POH1", issued[1]).get<Decimal>("zaplkcs"), Decimal());
+    EXPECT_FALSE(stored("POH1", issued[1]).get<QDate>("zaplaceno").isValid());
+    EXPECT_EQ(stored("ZAV1", "FD250711").get<Decimal>("zaplkcs"), Decimal());
+    ui.closeWindow();
 }
 
 /// The tax-records firm once it has stopped paying VAT.

@@ -108,7 +108,9 @@ void DocumentSeed::addDocuments()
         // A customs document carries only the VAT that it pays.
         const bool customs = table == "ZAV_JCD";
         const Decimal base = customs ? Decimal() : Decimal(1000);
-        const std::map<QString, Value> header = {
+        // A receivable or payable is paid by other documents, which give it the day: these are unpaid.
+        const bool paidByOthers = form.header.hasField("zaplkcs") || form.header.hasField("zaplcastka");
+        std::map<QString, Value> header = {
             {"doklad", doklad},
             {"druh", seriesOf(table)},
             // An internal document of the series of expenses is an expense.
@@ -116,6 +118,11 @@ void DocumentSeed::addDocuments()
             {"typfa", QString("FA")},
             {"ico", QString("27074358")},
             {"nazev", QString("Zdravotnické potřeby Brno s.r.o.")},
+            // As the forms keep the partner: also as the customer or the supplier that the lists read.
+            {"icoodb", QString("27074358")},
+            {"nazodb", QString("Zdravotnické potřeby Brno s.r.o.")},
+            {"icodod", QString("27074358")},
+            {"nazdod", QString("Zdravotnické potřeby Brno s.r.o.")},
             {"text", "Vzorový doklad: " + form.caption},
             {"pokladna", QString(euros ? "P2" : "P1")},
             {"banucet", QString("B1")},
@@ -129,7 +136,6 @@ void DocumentSeed::addDocuments()
             {"uctduskut", day},
             {"uplat", day},
             {"dosla", day},
-            {"zaplaceno", day},
             {"splatno", day.addDays(14)},
             {"pripad", day},
             {"odvod_dat", day},
@@ -148,6 +154,8 @@ void DocumentSeed::addDocuments()
             {"castka_dan", Value(Decimal(210))},
             {"kcs", Value(base + Decimal(210))},
         };
+        if (!paidByOthers)
+            header["zaplaceno"] = day;
         const int id = add(filled(form.header, header));
         ids[table] = id;
         const auto [md, d] = lineAccountsOf(table);
@@ -181,6 +189,12 @@ void DocumentSeed::addDocuments()
             .set("sparevid", "FAK")
             .set("id_evid", invoice->get<int>("id"));
         database_.update(item);
+    }
+    // ...which it has paid, on the statement's day.
+    if (const std::optional<Record> statement = database_.rows("BANKA").matching("id", ids["BANKA"]).first()) {
+        Record paid = *invoice;
+        paid.set("zaplkcs", paid.value("kcs")).set("zaplaceno", statement->value("zaplaceno"));
+        database_.update(paid);
     }
 }
 
