@@ -47,10 +47,10 @@ constexpr int kWidestQuantity = 11;
 
 const QString kLeftToPay = "Zbývá uhradit Kč";
 
-/// What an issued invoice's payments have not paid yet, in the firm's currency.
-Decimal leftToPay(const Record& invoice)
+/// What a receivable's or payable's payments have not paid yet, in the firm's currency.
+Decimal leftToPay(const Record& document)
 {
-    return invoice.get<Decimal>("kcs") - invoice.get<Decimal>("zaplkcs");
+    return document.get<Decimal>("kcs") - document.get<Decimal>("zaplkcs");
 }
 
 } // namespace
@@ -89,8 +89,8 @@ DocumentForm::DocumentForm(const DocumentDefinition& definition)
         if (field == "nazev" && definition_.header.name == "POH1")
             column.chars(kWidestText);
     }
-    // The issued invoices show what their payments paid and what is left to pay.
-    if (definition_.header.name == "POH1") {
+    // The receivables and payables show what their payments paid and what is left to pay.
+    if (paidByPayments(definition_.header)) {
         Zibgrd1().column(definition_.header.field("zaplkcs").caption, "zaplkcs").mask(groupedMask(14));
         Zibgrd1().computed(kLeftToPay, [](const Record& row) { return Value(leftToPay(row)); }).mask(groupedMask(14));
     }
@@ -282,20 +282,20 @@ void DocumentForm::addCard()
             text.readOnlyIf([this, name] { return roDph_ && (name != "txtDobrDat" || header_.get<bool>("dobropis")); });
     }
     addOrderField(*column);
-    if (definition_.header.name == "POH1") {
+    if (paidByPayments(definition_.header)) {
         column->display(definition_.header.field("zaplkcs").caption, bindingOf(header_, "zaplkcs"))
             .mask(groupedMask(14))
             .named("txtZaplKcs")
-            .tip("Kolik platby faktury uhradily.");
+            .tip("Kolik platby dokladu uhradily.");
         column->display(definition_.header.field("zaplaceno").caption, bindingOf(header_, "zaplaceno"))
             .named("txtZaplaceno")
-            .tip("Den, kdy byla faktura uhrazena celá.");
+            .tip("Den, kdy byl doklad uhrazen celý.");
         column
             ->display(kLeftToPay,
                       Binding([this] { return Value(header_.eof() ? Decimal() : leftToPay(header_.record())); }))
             .mask(groupedMask(14))
             .named("txtZbyva")
-            .tip("Kolik z faktury zbývá uhradit.");
+            .tip("Kolik z dokladu zbývá uhradit.");
     }
     if (balances_) {
         const bool cash = definition_.header.name != "BANKA";
