@@ -120,6 +120,9 @@ void DocumentForm::carryRegisterAccount()
                                             .first();
     if (found && !found->get<QString>("uct").trimmed().isEmpty())
         header_.set("uct", found->value("uct"));
+    // A statement is in the currency that its account keeps, whose balance it shows.
+    if (found && !cash && definition_.header.hasField("mena") && !found->get<QString>("mena").trimmed().isEmpty())
+        header_.set("mena", found->value("mena"));
 }
 
 Decimal DocumentForm::balanceWith(bool write, bool removing)

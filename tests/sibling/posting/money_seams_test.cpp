@@ -279,6 +279,113 @@ TEST_F(MoneySeams, ADeletedCashOrBankDocumentLeavesItsDeskOrAccount)
     expectTotalsEqualTheJournal();
 }
 
+TEST_F(MoneySeams, AnEditedCashOrBankDocumentMovesItsDeskOrAccountByWhatChanged)
+{
+    const Decimal desk = fieldOf("POKLADNY", "pokladna", "P1", "stav");
+    ui.menu("Doklady|Pokladní doklady");
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "PP");
+    const QString receipt = ui.text("txtDoklad").trimmed();
+    ui.enter("txtZaplaceno", "12.05.2025");
+    ui.enter("txtUskut", "12.05.2025");
+    ui.page("Položky");
+    newLine({{"text", "Prodej"}, {"dan", "21.0"}, {"zaklad", "1000"}});
+    ui.press("uloz");
+    EXPECT_EQ(fieldOf("POKLADNY", "pokladna", "P1", "stav"), desk + Decimal(1210));
+    // A new amount replaces the stored one.
+    ui.press("zmena");
+    ui.page("Položky");
+    ui.choose("zibgrd2", "Prodej");
+    ui.key(Qt::Key_Tab);
+    ui.key(Qt::Key_Tab);
+    ui.enter("zaklad", "2000");
+    ui.key(Qt::Key_Tab);
+    ui.press("uloz");
+    ui.answer("Přejete si přeúčtovat doklad ?", "Ano");
+    EXPECT_EQ(fieldOf("POKLADNY", "pokladna", "P1", "stav"), desk + Decimal(2420));
+    // Made an expense by the desk's series of expenses, it takes out what it brought in.
+    ui.press("zmena");
+    ui.choose("cmbDruh", "PV");
+    EXPECT_EQ(ui.text("txtPV"), "V");
+    ui.press("uloz");
+    ui.answer("Přejete si přeúčtovat doklad ?", "Ano");
+    EXPECT_EQ(fieldOf("POKLADNY", "pokladna", "P1", "stav"), desk - Decimal(2420));
+    const std::optional<PostedDocument> expense = postedDocument("POKLAD", receipt);
+    ASSERT_TRUE(expense);
+    EXPECT_EQ(expense->kcs, Decimal(2420));
+    for (const QString& line : expense->lines)
+        EXPECT_TRUE(line.contains("/211000 ")) << line.toStdString();
+    ui.choose("zibgrd1", receipt);
+    ui.press("vymazh");
+    ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    EXPECT_EQ(fieldOf("POKLADNY", "pokladna", "P1", "stav"), desk);
+    ui.closeWindow();
+
+    const Decimal account = fieldOf("BANUCTY", "banucet", "B1", "stav");
+    const QString statement = typeDeposit("560");
+    ui.press("uloz");
+    EXPECT_EQ(fieldOf("BANUCTY", "banucet", "B1", "stav"), account + Decimal(560));
+    ui.press("zmena");
+    ui.page("Položky");
+    ui.choose("zibgrd2", "Vklad");
+    for (int cell = 0; cell < 3; ++cell)
+        ui.key(Qt::Key_Tab);
+    ui.enter("kcs", "700");
+    ui.key(Qt::Key_Tab);
+    ui.press("uloz");
+    ui.answer("Přejete si přeúčtovat doklad ?", "Ano");
+    EXPECT_EQ(fieldOf("BANUCTY", "banucet", "B1", "stav"), account + Decimal(700));
+    ui.closeWindow();
+    expectBalancesEqualTheDocuments();
+    expectTotalsEqualTheJournal();
+}
+
+TEST_F(MoneySeams, AStatementOfAnAccountInEurosKeepsItsBalanceInEuros)
+{
+    Record euros(oApp.database->storedDefinition("BANUCTY"));
+    euros.set("id", 9901)
+        .set("banucet", QString("B2"))
+        .set("nazev", QString("Účet v eurech"))
+        .set("uct", QString("221000"))
+        .set("mena", QString("EUR"))
+        .set("druh", QString("BV"))
+        .set("pocstav", Decimal(2420))
+        .set("stav", Decimal(2420))
+        .set("pocstavzah", Decimal(100))
+        .set("stavzahr", Decimal(100));
+    oApp.database->append(euros);
+    ui.menu("Doklady|Bankovní výpisy");
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "BV");
+    const QString statement = ui.text("txtDoklad").trimmed();
+    ui.enter("txtBanucet", "B2");
+    ui.enter("txtZaplaceno", "13.05.2025");
+    ui.picture("statement_in_euros");
+    // It is in the account's currency, and shows the account's balance in it.
+    EXPECT_EQ(ui.text("txtMena"), "EUR");
+    EXPECT_EQ(ui.text("txtStavUctu").trimmed(), "100,00");
+    ui.enter("txtKcszahr", "20");
+    ui.page("Položky");
+    newLine({{"variabil", nullptr},
+             {"", nullptr},
+             {"", nullptr},
+             {"text", "Vklad"},
+             {"md", "221000"},
+             {"d", "311000"},
+             {"kcs", "500"}});
+    ui.press("uloz");
+    EXPECT_EQ(fieldOf("BANUCTY", "banucet", "B2", "stavzahr"), Decimal(120));
+    EXPECT_EQ(fieldOf("BANUCTY", "banucet", "B2", "stav"), Decimal(2920));
+    ui.choose("zibgrd1", statement);
+    ui.press("vymazh");
+    ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    EXPECT_EQ(fieldOf("BANUCTY", "banucet", "B2", "stavzahr"), Decimal(100));
+    EXPECT_EQ(fieldOf("BANUCTY", "banucet", "B2", "stav"), Decimal(2420));
+    ui.closeWindow();
+    expectBalancesEqualTheDocuments();
+    expectTotalsEqualTheJournal();
+}
+
 TEST_F(MoneySeams, AmountsBelowNothingOrBeyondTheirFieldsAreRefusedAtTheirBox)
 {
     const QString tooLarge = "Částka položky je příliš velká, do pole Celkem se nevejde.";
