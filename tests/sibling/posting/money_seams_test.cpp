@@ -1,8 +1,11 @@
 #include "framework/context/aplikace.h"
+#include "framework/context/settings.h"
 #include "sibling/core/settings.h"
 #include "sibling/documents/line_amounts.h"
 #include "sibling/posting/money_checks.h"
 #include "sibling/posting/typed_documents.h"
+#include "sibling/transfer/agenda_hooks.h"
+#include "support/base/temp_folder.h"
 #include "support/print/fake_printers.h"
 #include "support/print/report_text.h"
 #include "support/sibling/seeded_host.h"
@@ -384,6 +387,77 @@ TEST_F(MoneySeams, AStatementOfAnAccountInEurosKeepsItsBalanceInEuros)
     ui.closeWindow();
     expectBalancesEqualTheDocuments();
     expectTotalsEqualTheJournal();
+}
+
+TEST_F(MoneySeams, DocumentsThatAnImportBringsOrTakesMoveTheirDeskOrAccount)
+{
+    // Kept present documents stay; everything present goes. Postings are not taken along.
+    constexpr int kKeep = 2;
+    constexpr int kReplaceAll = 1;
+    const struct {
+        const char* window;
+        const char* table;
+        const char* registers;
+        const char* code;
+    } agendas[] = {{"Doklady|Pokladní doklady", "POKLAD", "POKLADNY", "P1"},
+                   {"Doklady|Bankovní výpisy", "BANKA", "BANUCTY", "B1"}};
+    for (const auto& agenda : agendas) {
+        SCOPED_TRACE(agenda.table);
+        const bool cash = QString(agenda.table) == "POKLAD";
+        const char* const codeField = cash ? "pokladna" : "banucet";
+        const Decimal balance = fieldOf(agenda.registers, codeField, agenda.code, "stav");
+        // A receipt of its base at 21 %, a deposit of its total.
+        const auto typeOne = [&](const char* base, const char* total) {
+            if (!cash)
+                return typeDeposit(total);
+            ui.menu(agenda.window);
+            ui.press("pridejh");
+            ui.choose("cmbDruh", "PP");
+            const QString receipt = ui.text("txtDoklad").trimmed();
+            ui.enter("txtZaplaceno", "12.05.2025");
+            ui.enter("txtUskut", "12.05.2025");
+            ui.page("Položky");
+            newLine({{"text", "Tržba"}, {"dan", "21.0"}, {"zaklad", base}});
+            return receipt;
+        };
+        const QString first = typeOne("1000", "1210");
+        ui.press("uloz");
+        ui.closeWindow();
+        ASSERT_EQ(fieldOf(agenda.registers, codeField, agenda.code, "stav"), balance + Decimal(1210));
+        const std::optional<AgendaHandOver> handOver = handOverOf(*oApp.database, agenda.table);
+        ASSERT_TRUE(handOver);
+        TempFolder folder;
+        ASSERT_TRUE(exportTables(*oApp.database, handOver->tables, folder.path()));
+        const auto import = [&](int bits) {
+            firconfig.nZibPrihrej[handOver->code].set(bits);
+            ui.menu(agenda.window);
+            AgendaTransfer* transfer = agendaTransferOf(ui.window());
+            EXPECT_TRUE(transfer && transfer->import(0, folder.path(), true, true));
+            ui.closeWindow();
+        };
+
+        // Deleted, and brought back by the import.
+        ui.menu(agenda.window);
+        ui.choose("zibgrd1", first);
+        ui.press("vymazh");
+        ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+        ui.closeWindow();
+        EXPECT_EQ(fieldOf(agenda.registers, codeField, agenda.code, "stav"), balance);
+        import(kKeep);
+        EXPECT_TRUE(oApp.database->rows(agenda.table).matching("doklad", first).exists());
+        EXPECT_EQ(fieldOf(agenda.registers, codeField, agenda.code, "stav"), balance + Decimal(1210));
+        expectBalancesEqualTheDocuments();
+
+        // A document that the folder does not hold goes when everything is replaced.
+        const QString second = typeOne("500", "605");
+        ui.press("uloz");
+        ui.closeWindow();
+        EXPECT_EQ(fieldOf(agenda.registers, codeField, agenda.code, "stav"), balance + Decimal(1815));
+        import(kReplaceAll);
+        EXPECT_FALSE(oApp.database->rows(agenda.table).matching("doklad", second).exists());
+        EXPECT_EQ(fieldOf(agenda.registers, codeField, agenda.code, "stav"), balance + Decimal(1210));
+        expectBalancesEqualTheDocuments();
+    }
 }
 
 TEST_F(MoneySeams, AmountsBelowNothingOrBeyondTheirFieldsAreRefusedAtTheirBox)
