@@ -264,6 +264,15 @@ void DocumentForm::addCard()
             numberBoxes_["doklad"] = &text;
         if (field == "variabil")
             text.aplValid([this]() -> Verdict { return symbolVerdict(header_.get<QString>("variabil")); });
+        // An amount typed into the header, as a document without lines has it, is posted as it stands.
+        if (declared.type == FieldType::Numeric && declared.decimals == 2)
+            text.aplValid([this, field]() -> Verdict {
+                const QString fault = headerAmountFault(header_.record(), field);
+                if (fault.isEmpty())
+                    return true;
+                msg::vystraha(fault, windowTitle());
+                return Verdict::stay();
+            });
         if (field == "uct" && definition_.header.name == "POH1")
             text.aplValid([this]() -> Verdict {
                 bankAccountFromCode();
@@ -426,7 +435,7 @@ void DocumentForm::addLines()
         if (box == lineEditors_.end())
             continue;
         box->second->aplValid([this]() -> Verdict {
-            const QString fault = lineAmountFault(lines_);
+            const QString fault = lineAmountFault(header_.record(), lines_);
             if (fault.isEmpty())
                 return true;
             msg::vystraha(fault, windowTitle());

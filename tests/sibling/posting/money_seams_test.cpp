@@ -542,6 +542,50 @@ TEST_F(MoneySeams, AmountsBelowNothingOrBeyondTheirFieldsAreRefusedAtTheirBox)
     expectTotalsEqualTheJournal();
 }
 
+TEST_F(MoneySeams, EveryKindsAmountsBeyondTheJournalAreRefusedAtTheirBox)
+{
+    // A line in euros that fits its field, but not the journal once in crowns.
+    ui.menu("Doklady|Pokladní doklady v cizí měně");
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "PE");
+    const QString receipt = ui.text("txtDoklad").trimmed();
+    ui.enter("txtZaplaceno", "12.05.2025");
+    ui.enter("txtUskut", "12.05.2025");
+    ui.page("Položky");
+    newLine({{"text", "Tržba"}, {"dan", "21.0"}, {"zaklad", "50000000"}});
+    ui.answer("Částka položky je příliš velká, do pole Celkem se nevejde.");
+    ui.enter("zaklad", "1000");
+    ui.key(Qt::Key_Tab);
+    ui.press("uloz");
+    ASSERT_TRUE(postedDocument("POKLAD_Z", receipt));
+    ui.closeWindow();
+
+    // The amounts that a document without lines carries in its header.
+    const struct {
+        const char* window;
+        const char* box;
+    } headers[] = {
+        {"Doklady|Interní doklady", "txtKcs"},
+        {"Doklady|Zaúčtování mezd", "txtKcs"},
+        {"Doklady|Ostatní pohledávky", "txtZaklad22"},
+        {"Doklady|Ostatní závazky", "txtKcs"},
+        {"Doklady|Jednotné celní doklady", "txtClo"},
+        {"Doklady|Daňové doklady k zálohám", "txtZaklad2"},
+        {"Doklady|Daň odvedená odběratelem", "txtCastka_dan"},
+    };
+    for (const auto& kind : headers) {
+        SCOPED_TRACE(kind.window);
+        ui.menu(kind.window);
+        ui.press("pridejh");
+        ui.enter(kind.box, "99999999999");
+        ui.answer("Částka je příliš velká, do účetního deníku se nevejde.");
+        ui.press("vratit");
+        ui.closeWindow();
+    }
+    expectBalancesEqualTheDocuments();
+    expectTotalsEqualTheJournal();
+}
+
 TEST_F(MoneySeams, ASetOffTakesTheDocumentOfItsSymbolAndPostsWhatItsLinesSettle)
 {
     fconfig.lZibAutoZapoc.set(true);
