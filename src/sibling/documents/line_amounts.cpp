@@ -571,6 +571,10 @@ QString headerAmountFault(const Record& header, const QString& field)
     const TableDef& table = header.definition();
     if (!table.hasField(field) || table.field(field).type != FieldType::Numeric || table.field(field).decimals != 2)
         return {};
+    // A firm that does not pay VAT charges none, and claims none.
+    const bool vat = field.startsWith("dan") || field == "castka_dan";
+    if (vat && !fconfig.lZibPlatceDph() && !header.get<Decimal>(field).isZero())
+        return "Firma není plátcem DPH, doklad nemůže nést DPH.";
     // A sum of the document's own currency is posted at its rate.
     const Decimal amount = header.get<Decimal>(field) * (field == "castka" ? rateToFirms(header) : Decimal(1));
     return postable(amount.rounded(2)) ? QString() : QString("Částka je příliš velká, do účetního deníku se nevejde.");

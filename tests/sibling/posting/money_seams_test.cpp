@@ -680,5 +680,31 @@ TEST_F(NonPayer, ChargesNoVatFilesNoneAndIssuesNoTaxDocument)
     ui.closeWindow();
 }
 
+TEST_F(NonPayer, TakesNoVatTypedIntoAHeader)
+{
+    const struct {
+        const char* window;
+        const char* table;
+        const char* box;
+        const char* field;
+    } kinds[] = {
+        {"Doklady|Ostatní závazky", "ZAV2", "txtDan22", "dan22"},
+        {"Doklady|Interní doklady", "UCT5", "txtDan22", "dan22"},
+        {"Doklady|Daň odvedená odběratelem", "DPH_ODNA", "txtCastka_dan", "castka_dan"},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.table);
+        ui.menu(kind.window);
+        ui.press("pridejh");
+        ui.enter(kind.box, "210");
+        ui.answer("Firma není plátcem DPH, doklad nemůže nést DPH.");
+        ui.enter(kind.box, "0");
+        ui.key(Qt::Key_Tab);
+        EXPECT_EQ(qobject_cast<QMessageBox*>(&ui.window()), nullptr);
+        ui.press("vratit");
+        ui.closeWindow();
+    }
+}
+
 } // namespace
 } // namespace zepir::sibling
