@@ -131,6 +131,7 @@ DocumentForm::DocumentForm(const DocumentDefinition& definition)
         if (uloz() && !lZibDanEvid)
             refreshedForAction();
     };
+    copyWholeDocuments();
     // Only where the form shows archived documents does this test anything.
     ArchivData = definition_.archive;
     ZibVymazH = std::make_unique<zibvymazh>(*this, &lZibDanEvid);

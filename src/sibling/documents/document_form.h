@@ -88,6 +88,11 @@ protected:
     void tisk() override;
     /// Takes the number of a new document from its series' counter, and refuses a duplicate in the series.
     bool faze2_cisl() override;
+    bool copydok() override;
+    /// A copy of a document has an id of its own and is linked to nothing yet.
+    void copyWholeDocuments();
+    /// Adds to the copy that the form edits the stored lines of the document `original`, each with an id of its own.
+    void copyLinesOf(int original);
     /// Takes the rows of the documents that the lines pay, before the transaction begins.
     bool faze1_test() override;
     void faze3_save() override;
