@@ -324,6 +324,29 @@ TEST_F(MoneySeams, AnEditedCashOrBankDocumentMovesItsDeskOrAccountByWhatChanged)
     EXPECT_EQ(fieldOf("POKLADNY", "pokladna", "P1", "stav"), desk);
     ui.closeWindow();
 
+    // The euros' desk moves in euros by the new amount.
+    const Decimal euros = fieldOf("POKLADNY", "pokladna", "P2", "stavc");
+    ui.menu("Doklady|Pokladní doklady v cizí měně");
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "PE");
+    ui.enter("txtZaplaceno", "12.05.2025");
+    ui.enter("txtUskut", "12.05.2025");
+    ui.page("Položky");
+    newLine({{"text", "Prodej"}, {"dan", "21.0"}, {"zaklad", "100"}});
+    ui.press("uloz");
+    EXPECT_EQ(fieldOf("POKLADNY", "pokladna", "P2", "stavc"), euros + Decimal(121));
+    ui.press("zmena");
+    ui.page("Položky");
+    ui.choose("zibgrd2", "Prodej");
+    ui.key(Qt::Key_Tab);
+    ui.key(Qt::Key_Tab);
+    ui.enter("zaklad", "200");
+    ui.key(Qt::Key_Tab);
+    ui.press("uloz");
+    ui.answer("Přejete si přeúčtovat doklad ?", "Ano");
+    EXPECT_EQ(fieldOf("POKLADNY", "pokladna", "P2", "stavc"), euros + Decimal(242));
+    ui.closeWindow();
+
     const Decimal account = fieldOf("BANUCTY", "banucet", "B1", "stav");
     const QString statement = typeDeposit("560");
     ui.press("uloz");
