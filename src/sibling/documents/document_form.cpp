@@ -101,23 +101,7 @@ DocumentForm::DocumentForm(const DocumentDefinition& definition)
     offerAgendaTransfer(
         *this, actions, definition_.header.name, definition_.caption, [this] { presunh(Move::First); },
         [this] { return selection(); });
-    // What an import brings or takes moves the desks and accounts with it, in its transaction.
-    if (AgendaTransfer* transfer = balances_ ? agendaTransferOf(*this) : nullptr) {
-        ImportHooks& hooks = transfer->agenda().importHooks;
-        hooks.writing = [this](const std::function<void()>& write) {
-            try {
-                keepBalancesThrough(write);
-            } catch (...) {
-                balances_->release();
-                balances_->oChyby.reset();
-                throw;
-            }
-        };
-        hooks.imp5_end = [this](ImportCopies&) {
-            balances_->release();
-            return true;
-        };
-    }
+    keepBalancesOfImports();
     if (definition_.header.name == "POH1") {
         kurzor_ = zibkurzor::create(session(), definition_.lines.name);
         // The issued invoices chart their totals by day or, clicked right, by month.

@@ -162,6 +162,8 @@ private:
     /// Runs `write`, which adds and deletes documents other than through the form, inside its transaction, and moves
     /// the desks and accounts by what it brought and took.
     void keepBalancesThrough(const std::function<void()>& write);
+    /// Has the form's imports keep the balances of the desks and accounts whose documents they bring or take.
+    void keepBalancesOfImports();
     void showBalance();
     /// Moves the date of supply and the due date of the document in its edit with a changed date of issue.
     void followIssueDate();

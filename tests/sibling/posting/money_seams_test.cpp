@@ -67,6 +67,35 @@ protected:
         return statement;
     }
 
+    /// A new cash document of the series in the window, with one line "Prodej" of the base at 21 %, saved; its number.
+    QString typeSale(const char* window, const char* series, const char* base)
+    {
+        ui.menu(window);
+        ui.press("pridejh");
+        ui.choose("cmbDruh", series);
+        const QString doklad = ui.text("txtDoklad").trimmed();
+        ui.enter("txtZaplaceno", "12.05.2025");
+        ui.enter("txtUskut", "12.05.2025");
+        ui.page("Položky");
+        newLine({{"text", "Prodej"}, {"dan", "21.0"}, {"zaklad", base}});
+        ui.press("uloz");
+        return doklad;
+    }
+
+    /// The stored document's line "Prodej" of a new base, saved and posted again.
+    void retypeBase(const char* base)
+    {
+        ui.press("zmena");
+        ui.page("Položky");
+        ui.choose("zibgrd2", "Prodej");
+        ui.key(Qt::Key_Tab);
+        ui.key(Qt::Key_Tab);
+        ui.enter("zaklad", base);
+        ui.key(Qt::Key_Tab);
+        ui.press("uloz");
+        ui.answer("Přejete si přeúčtovat doklad ?", "Ano");
+    }
+
     /// The VAT at the basic rate of May that the overview of VAT shows of the supplies made and of those received.
     std::pair<Decimal, Decimal> vatOfMay()
     {
@@ -285,26 +314,10 @@ TEST_F(MoneySeams, ADeletedCashOrBankDocumentLeavesItsDeskOrAccount)
 TEST_F(MoneySeams, AnEditedCashOrBankDocumentMovesItsDeskOrAccountByWhatChanged)
 {
     const Decimal desk = fieldOf("POKLADNY", "pokladna", "P1", "stav");
-    ui.menu("Doklady|Pokladní doklady");
-    ui.press("pridejh");
-    ui.choose("cmbDruh", "PP");
-    const QString receipt = ui.text("txtDoklad").trimmed();
-    ui.enter("txtZaplaceno", "12.05.2025");
-    ui.enter("txtUskut", "12.05.2025");
-    ui.page("Položky");
-    newLine({{"text", "Prodej"}, {"dan", "21.0"}, {"zaklad", "1000"}});
-    ui.press("uloz");
+    const QString receipt = typeSale("Doklady|Pokladní doklady", "PP", "1000");
     EXPECT_EQ(fieldOf("POKLADNY", "pokladna", "P1", "stav"), desk + Decimal(1210));
     // A new amount replaces the stored one.
-    ui.press("zmena");
-    ui.page("Položky");
-    ui.choose("zibgrd2", "Prodej");
-    ui.key(Qt::Key_Tab);
-    ui.key(Qt::Key_Tab);
-    ui.enter("zaklad", "2000");
-    ui.key(Qt::Key_Tab);
-    ui.press("uloz");
-    ui.answer("Přejete si přeúčtovat doklad ?", "Ano");
+    retypeBase("2000");
     EXPECT_EQ(fieldOf("POKLADNY", "pokladna", "P1", "stav"), desk + Decimal(2420));
     // Made an expense by the desk's series of expenses, it takes out what it brought in.
     ui.press("zmena");
@@ -326,24 +339,9 @@ TEST_F(MoneySeams, AnEditedCashOrBankDocumentMovesItsDeskOrAccountByWhatChanged)
 
     // The euros' desk moves in euros by the new amount.
     const Decimal euros = fieldOf("POKLADNY", "pokladna", "P2", "stavc");
-    ui.menu("Doklady|Pokladní doklady v cizí měně");
-    ui.press("pridejh");
-    ui.choose("cmbDruh", "PE");
-    ui.enter("txtZaplaceno", "12.05.2025");
-    ui.enter("txtUskut", "12.05.2025");
-    ui.page("Položky");
-    newLine({{"text", "Prodej"}, {"dan", "21.0"}, {"zaklad", "100"}});
-    ui.press("uloz");
+    typeSale("Doklady|Pokladní doklady v cizí měně", "PE", "100");
     EXPECT_EQ(fieldOf("POKLADNY", "pokladna", "P2", "stavc"), euros + Decimal(121));
-    ui.press("zmena");
-    ui.page("Položky");
-    ui.choose("zibgrd2", "Prodej");
-    ui.key(Qt::Key_Tab);
-    ui.key(Qt::Key_Tab);
-    ui.enter("zaklad", "200");
-    ui.key(Qt::Key_Tab);
-    ui.press("uloz");
-    ui.answer("Přejete si přeúčtovat doklad ?", "Ano");
+    retypeBase("200");
     EXPECT_EQ(fieldOf("POKLADNY", "pokladna", "P2", "stavc"), euros + Decimal(242));
     ui.closeWindow();
 
@@ -408,6 +406,17 @@ TEST_F(MoneySeams, AStatementOfAnAccountInEurosKeepsItsBalanceInEuros)
     EXPECT_EQ(fieldOf("BANUCTY", "banucet", "B2", "stavzahr"), Decimal(100));
     EXPECT_EQ(fieldOf("BANUCTY", "banucet", "B2", "stav"), Decimal(2420));
     ui.closeWindow();
+    // A statement moved to another account leaves the one it was on.
+    const Decimal crowns = fieldOf("BANUCTY", "banucet", "B1", "stav");
+    typeDeposit("560");
+    ui.press("uloz");
+    ui.press("zmena");
+    ui.enter("txtBanucet", "B2");
+    ui.press("uloz");
+    ui.answer("Přejete si přeúčtovat doklad ?", "Ano");
+    EXPECT_EQ(fieldOf("BANUCTY", "banucet", "B1", "stav"), crowns);
+    EXPECT_EQ(fieldOf("BANUCTY", "banucet", "B2", "stav"), Decimal(2980));
+    ui.closeWindow();
     expectBalancesEqualTheDocuments();
     expectTotalsEqualTheJournal();
 }
@@ -431,20 +440,14 @@ TEST_F(MoneySeams, DocumentsThatAnImportBringsOrTakesMoveTheirDeskOrAccount)
         const Decimal balance = fieldOf(agenda.registers, codeField, agenda.code, "stav");
         // A receipt of its base at 21 %, a deposit of its total.
         const auto typeOne = [&](const char* base, const char* total) {
-            if (!cash)
-                return typeDeposit(total);
-            ui.menu(agenda.window);
-            ui.press("pridejh");
-            ui.choose("cmbDruh", "PP");
-            const QString receipt = ui.text("txtDoklad").trimmed();
-            ui.enter("txtZaplaceno", "12.05.2025");
-            ui.enter("txtUskut", "12.05.2025");
-            ui.page("Položky");
-            newLine({{"text", "Tržba"}, {"dan", "21.0"}, {"zaklad", base}});
-            return receipt;
+            if (!cash) {
+                const QString statement = typeDeposit(total);
+                ui.press("uloz");
+                return statement;
+            }
+            return typeSale(agenda.window, "PP", base);
         };
         const QString first = typeOne("1000", "1210");
-        ui.press("uloz");
         ui.closeWindow();
         ASSERT_EQ(fieldOf(agenda.registers, codeField, agenda.code, "stav"), balance + Decimal(1210));
         const std::optional<AgendaHandOver> handOver = handOverOf(*oApp.database, agenda.table);
@@ -473,7 +476,6 @@ TEST_F(MoneySeams, DocumentsThatAnImportBringsOrTakesMoveTheirDeskOrAccount)
 
         // A document that the folder does not hold goes when everything is replaced.
         const QString second = typeOne("500", "605");
-        ui.press("uloz");
         ui.closeWindow();
         EXPECT_EQ(fieldOf(agenda.registers, codeField, agenda.code, "stav"), balance + Decimal(1815));
         import(kReplaceAll);
