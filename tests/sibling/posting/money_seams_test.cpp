@@ -67,8 +67,9 @@ protected:
         return statement;
     }
 
-    /// A new cash document of the series in the window, with one line "Prodej" of the base at 21 %, saved; its number.
-    QString typeSale(const char* window, const char* series, const char* base)
+    /// A new cash document of the series in the window, with one line "Prodej" of the base at 21 % being typed; its
+    /// number.
+    QString beginSale(const char* window, const char* series, const char* base)
     {
         ui.menu(window);
         ui.press("pridejh");
@@ -78,6 +79,13 @@ protected:
         ui.enter("txtUskut", "12.05.2025");
         ui.page("Položky");
         newLine({{"text", "Prodej"}, {"dan", "21.0"}, {"zaklad", base}});
+        return doklad;
+    }
+
+    /// The same, saved.
+    QString typeSale(const char* window, const char* series, const char* base)
+    {
+        const QString doklad = beginSale(window, series, base);
         ui.press("uloz");
         return doklad;
     }
@@ -232,14 +240,7 @@ TEST_F(MoneySeams, AForeignDesksExpensePostsOnItsOwnAccountAndEveryAccountKeepsI
 
 TEST_F(MoneySeams, ASplitCashLineKeepsEveryTypedRowAndTheDocumentsSum)
 {
-    ui.menu("Doklady|Pokladní doklady");
-    ui.press("pridejh");
-    ui.choose("cmbDruh", "PP");
-    const QString doklad = ui.text("txtDoklad").trimmed();
-    ui.enter("txtZaplaceno", "12.05.2025");
-    ui.enter("txtUskut", "12.05.2025");
-    ui.page("Položky");
-    newLine({{"text", "Prodej"}, {"dan", "21.0"}, {"zaklad", "1000"}});
+    const QString doklad = beginSale("Doklady|Pokladní doklady", "PP", "1000");
     ui.key(Qt::Key_Tab);
     ui.press("cmdRozepis");
     ui.enter("txtNovZaklad221", "700");
@@ -570,14 +571,7 @@ TEST_F(MoneySeams, AmountsBelowNothingOrBeyondTheirFieldsAreRefusedAtTheirBox)
 TEST_F(MoneySeams, EveryKindsAmountsBeyondTheJournalAreRefusedAtTheirBox)
 {
     // A line in euros that fits its field, but not the journal once in crowns.
-    ui.menu("Doklady|Pokladní doklady v cizí měně");
-    ui.press("pridejh");
-    ui.choose("cmbDruh", "PE");
-    const QString receipt = ui.text("txtDoklad").trimmed();
-    ui.enter("txtZaplaceno", "12.05.2025");
-    ui.enter("txtUskut", "12.05.2025");
-    ui.page("Položky");
-    newLine({{"text", "Tržba"}, {"dan", "21.0"}, {"zaklad", "50000000"}});
+    const QString receipt = beginSale("Doklady|Pokladní doklady v cizí měně", "PE", "50000000");
     ui.answer("Částka položky je příliš velká, do pole Celkem se nevejde.");
     ui.enter("zaklad", "1000");
     ui.key(Qt::Key_Tab);
