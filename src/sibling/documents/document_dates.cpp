@@ -2,7 +2,12 @@
 
 #include "framework/context/msg.h"
 #include "framework/context/product.h"
+#include "framework/context/uniq.h"
+#include "sibling/accounting/cmbdd.h"
+#include "sibling/core/appkody.h"
 #include "sibling/core/fiscal.h"
+#include "sibling/documents/numbering.h"
+#include "sibling/documents/paid_documents.h"
 #include "sibling/posting/form_posting.h"
 
 // A document's dates: those that a new one is given, those that move together, and those that a save asks for.
@@ -26,6 +31,98 @@ void DocumentForm::proposeDates()
         header_.set(caseFields.first(), workingDate());
     if (definition_.header.hasField("vystavena"))
         issuedWas_ = workingDate();
+}
+
+void DocumentForm::copyWholeDocuments()
+{
+    // The copy's header has an id of its own and is linked to nothing yet; its lines come with it in `copydok`.
+    zibkolekce::Entries& header = Zibcopyrec.table().set("id", zibkolekce::Macro::ID);
+    for (const FieldDef& field : definition_.header.fields) {
+        if ((field.type == FieldType::Integer || field.type == FieldType::Numeric) &&
+            field.name.startsWith("id_", Qt::CaseInsensitive))
+            header.set(field.name, Value(0));
+    }
+    if (definition_.header.hasField("datum"))
+        header.set("datum", zibkolekce::Macro::APLDATUM);
+}
+
+void DocumentForm::copyLinesOf(int original)
+{
+    const TableDef& shape = lines_.definition();
+    const int copy = header_.get<int>("id");
+    for (const Record& line : header_.database().rows(definition_.lines.name).matching("id_hlava", original).toList()) {
+        Record copied = Record(shape).assign(line);
+        for (const FieldDef& field : shape.fields) {
+            if (field.name.compare("id", Qt::CaseInsensitive) == 0)
+                copied.set(field.name, nove_id(definition_.lines.name));
+            else if (field.name.compare("id_hlava", Qt::CaseInsensitive) == 0)
+                copied.set(field.name, copy);
+            else if ((field.type == FieldType::Integer || field.type == FieldType::Numeric) &&
+                     field.name.startsWith("id_", Qt::CaseInsensitive))
+                copied.set(field.name, 0);
+        }
+        // A copied line pays nothing: the document that its original paid is paid already.
+        for (const char* pairing : {"sparevid", "sparovano", "evidjezap"}) {
+            if (shape.hasField(pairing))
+                copied.set(pairing, shape.field(pairing).type == FieldType::Logical ? Value(false) : Value(QString()));
+        }
+        lines_.append(copied);
+    }
+}
+
+bool DocumentForm::copydok()
+{
+    const std::optional<Record> original = header_.eof() ? std::nullopt : std::optional(header_.record());
+    if (!original || !frmhlav::copydok())
+        return false;
+    copyLinesOf(original->get<int>("id"));
+    // A copy is a new document: dated as one typed anew, its due date as far from its issue as the original's.
+    for (const QString& field : definition_.card) {
+        if (definition_.header.field(field).type == FieldType::Date)
+            header_.set(field, QDate());
+    }
+    proposeDates();
+    const auto has = [this](const char* field) { return definition_.header.hasField(field); };
+    if (isCash() && has("uskut"))
+        header_.set("uskut", QDate());
+    for (const char* issue : {"vystavena", "dosla"}) {
+        const QDate from = has(issue) ? original->get<QDate>(issue) : QDate();
+        if (has("splatno") && definition_.card.contains(issue) && from.isValid() &&
+            original->get<QDate>("splatno").isValid()) {
+            header_.set("splatno", header_.get<QDate>(issue).addDays(from.daysTo(original->get<QDate>("splatno"))));
+            break;
+        }
+    }
+    // It takes the next number of its series at its save, with a symbol of its own where the number gave one.
+    if (has("doklad")) {
+        if (has("variabil") &&
+            original->get<QString>("variabil").trimmed() == variableSymbolOf(original->get<QString>("doklad")))
+            header_.set("variabil", QString());
+        header_.set("doklad", QString());
+        if (series_)
+            series_->proposal.clear();
+        const QString series = has("druh") ? header_.get<QString>("druh").trimmed() : QString();
+        if (const Result<QString> number =
+                series.isEmpty() ? Result<QString>(QString())
+                                 : nextDocumentNumber(header_.database(), series, false, definition_.header.name);
+            number && series_ && !number->isEmpty()) {
+            series_->proposal = *number;
+            header_.set("doklad", *number);
+        }
+    }
+    // Nothing has paid or drawn it yet, and it is no old document.
+    for (const char* amount : {"zaplkcs", "zaplcastka", "zbyvac", "cerpkcs", "cerpcast"}) {
+        if (has(amount))
+            header_.set(amount, Decimal());
+    }
+    if (paidByPayments(definition_.header))
+        header_.set("zaplaceno", QDate());
+    for (const char* mark : {"stara", "starde"}) {
+        if (has(mark))
+            header_.set(mark, false);
+    }
+    refresh();
+    return true;
 }
 
 void DocumentForm::followIssueDate()

@@ -4,10 +4,30 @@
 #include "sibling/core/series_sides.h"
 #include "sibling/core/settings.h"
 #include "sibling/documents/line_amounts.h"
+#include "sibling/transfer/agenda_hooks.h"
 
 // A cash or bank document's desk or account: which it is on, and what its balance becomes.
 
 namespace zepir::sibling {
+namespace {
+
+/// What a statement brings to its account: its lines by their sides, its turnover in the account's currency on the
+/// side that the lines take most.
+zibstavy::Movement statementMovement(const BankMoves& moves, const Decimal& own)
+{
+    const bool out = moves.out > moves.in;
+    return zibstavy::Movement{moves.in, moves.out, out ? Decimal() : own, out ? own : Decimal()};
+}
+
+void add(zibstavy::Movement& to, const zibstavy::Movement& movement)
+{
+    to.prijem += movement.prijem;
+    to.vydej += movement.vydej;
+    to.prijemC += movement.prijemC;
+    to.vydejC += movement.vydejC;
+}
+
+} // namespace
 
 QString DocumentForm::deskFault() const
 {
@@ -118,6 +138,9 @@ void DocumentForm::carryRegisterAccount()
                                             .first();
     if (found && !found->get<QString>("uct").trimmed().isEmpty())
         header_.set("uct", found->value("uct"));
+    // A statement is in the currency that its account keeps, whose balance it shows.
+    if (found && !cash && definition_.header.hasField("mena") && !found->get<QString>("mena").trimmed().isEmpty())
+        header_.set("mena", found->value("mena"));
 }
 
 Decimal DocumentForm::balanceWith(bool write, bool removing)
@@ -151,20 +174,17 @@ Decimal DocumentForm::balanceWith(bool write, bool removing)
         // A statement moves its account by each line's own side, its amount in the account's currency by its own.
         const int id = header_.get<int>("id");
         const Database firm = header_.database();
-        const auto movement = [](const BankMoves& moves, const Decimal& own) {
-            const bool out = moves.out > moves.in;
-            return zibstavy::Movement{moves.in, moves.out, out ? Decimal() : own, out ? own : Decimal()};
-        };
         const zibstavy::Movement now =
             removing ? zibstavy::Movement{}
-                     : movement(bankMoves(firm, header_.record(), lines_.allRows().matching("id_hlava", id)),
-                                header_.get<Decimal>("kcszahr"));
+                     : statementMovement(bankMoves(firm, header_.record(), lines_.allRows().matching("id_hlava", id)),
+                                         header_.get<Decimal>("kcszahr"));
         zibstavy::Movement before;
         if (!adding) {
             const Record stored =
                 firm.rows(definition_.header.name).matching("id", id).first().value_or(header_.record());
-            before = movement(bankMoves(firm, stored, firm.rows(definition_.lines.name).matching("id_hlava", id)),
-                              storedAmount("kcszahr"));
+            before =
+                statementMovement(bankMoves(firm, stored, firm.rows(definition_.lines.name).matching("id_hlava", id)),
+                                  storedAmount("kcszahr"));
         }
         return balances_->dej_stav_pohyb("BANUCTY", header_.get<QString>(code), now, before, write,
                                          storedText("banucet"));
@@ -172,6 +192,79 @@ Decimal DocumentForm::balanceWith(bool write, bool removing)
     return balances_->dej_stav(cash ? "POKLADNY" : "BANUCTY", header_.get<QString>(code), header_.get<QString>("pv"),
                                nowKcs, storedKcs, write, nowOwn, storedOwn, storedText("pv"),
                                storedText(code.toLatin1().constData()));
+}
+
+std::map<int, std::pair<QString, zibstavy::Movement>> DocumentForm::storedMovements() const
+{
+    std::map<int, std::pair<QString, zibstavy::Movement>> movements;
+    const Database firm = header_.database();
+    const bool cash = isCash();
+    for (const Record& document : firm.rows(definition_.header.name)) {
+        zibstavy::Movement movement;
+        if (cash) {
+            const Decimal kcs = document.get<Decimal>("kcs");
+            const Decimal own = document.definition().hasField("castka") ? document.get<Decimal>("castka") : kcs;
+            const QString side = document.get<QString>("pv").trimmed().toUpper();
+            if (side == "P")
+                movement = {kcs, {}, own, {}};
+            else if (side == "V")
+                movement = {{}, kcs, {}, own};
+        } else {
+            movement = statementMovement(
+                bankMoves(firm, document, firm.rows(definition_.lines.name).matching("id_hlava", document.value("id"))),
+                document.get<Decimal>("kcszahr"));
+        }
+        movements[document.get<int>("id")] = {document.get<QString>(cash ? "pokladna" : "banucet").trimmed(), movement};
+    }
+    return movements;
+}
+
+void DocumentForm::keepBalancesThrough(const std::function<void()>& write)
+{
+    // The documents that the writes bring and those they take, by their desk or account; those they keep keep
+    // their ids.
+    const auto before = storedMovements();
+    write();
+    const auto after = storedMovements();
+    std::map<QString, std::pair<zibstavy::Movement, zibstavy::Movement>> moved;
+    for (const auto& [id, document] : after) {
+        if (!before.contains(id))
+            add(moved[document.first].first, document.second);
+    }
+    for (const auto& [id, document] : before) {
+        if (!after.contains(id))
+            add(moved[document.first].second, document.second);
+    }
+    const QString evidence = isCash() ? "POKLADNY" : "BANUCTY";
+    for (const auto& [code, sides] : moved) {
+        if (!balances_->has(evidence, code))
+            continue;
+        balances_->dej_stav_pohyb(evidence, code, sides.first, sides.second, true);
+        if (balances_->oChyby.count() > 0)
+            throw Failure(0, balances_->oChyby.items().front().popis);
+    }
+}
+
+void DocumentForm::keepBalancesOfImports()
+{
+    // What an import brings or takes moves the desks and accounts with it, in its transaction.
+    AgendaTransfer* transfer = balances_ ? agendaTransferOf(*this) : nullptr;
+    if (!transfer)
+        return;
+    ImportHooks& hooks = transfer->agenda().importHooks;
+    hooks.writing = [this](const std::function<void()>& write) {
+        try {
+            keepBalancesThrough(write);
+        } catch (...) {
+            balances_->release();
+            balances_->oChyby.reset();
+            throw;
+        }
+    };
+    hooks.imp5_end = [this](ImportCopies&) {
+        balances_->release();
+        return true;
+    };
 }
 
 void DocumentForm::showBalance()

@@ -47,10 +47,10 @@ constexpr int kWidestQuantity = 11;
 
 const QString kLeftToPay = "Zbývá uhradit Kč";
 
-/// What an issued invoice's payments have not paid yet, in the firm's currency.
-Decimal leftToPay(const Record& invoice)
+/// What a receivable's or payable's payments have not paid yet, in the firm's currency.
+Decimal leftToPay(const Record& document)
 {
-    return invoice.get<Decimal>("kcs") - invoice.get<Decimal>("zaplkcs");
+    return document.get<Decimal>("kcs") - document.get<Decimal>("zaplkcs");
 }
 
 } // namespace
@@ -89,8 +89,8 @@ DocumentForm::DocumentForm(const DocumentDefinition& definition)
         if (field == "nazev" && definition_.header.name == "POH1")
             column.chars(kWidestText);
     }
-    // The issued invoices show what their payments paid and what is left to pay.
-    if (definition_.header.name == "POH1") {
+    // The receivables and payables show what their payments paid and what is left to pay.
+    if (paidByPayments(definition_.header)) {
         Zibgrd1().column(definition_.header.field("zaplkcs").caption, "zaplkcs").mask(groupedMask(14));
         Zibgrd1().computed(kLeftToPay, [](const Record& row) { return Value(leftToPay(row)); }).mask(groupedMask(14));
     }
@@ -101,6 +101,7 @@ DocumentForm::DocumentForm(const DocumentDefinition& definition)
     offerAgendaTransfer(
         *this, actions, definition_.header.name, definition_.caption, [this] { presunh(Move::First); },
         [this] { return selection(); });
+    keepBalancesOfImports();
     if (definition_.header.name == "POH1") {
         kurzor_ = zibkurzor::create(session(), definition_.lines.name);
         // The issued invoices chart their totals by day or, clicked right, by month.
@@ -114,6 +115,7 @@ DocumentForm::DocumentForm(const DocumentDefinition& definition)
         if (uloz() && !lZibDanEvid)
             refreshedForAction();
     };
+    copyWholeDocuments();
     // Only where the form shows archived documents does this test anything.
     ArchivData = definition_.archive;
     ZibVymazH = std::make_unique<zibvymazh>(*this, &lZibDanEvid);
@@ -247,6 +249,15 @@ void DocumentForm::addCard()
             numberBoxes_["doklad"] = &text;
         if (field == "variabil")
             text.aplValid([this]() -> Verdict { return symbolVerdict(header_.get<QString>("variabil")); });
+        // An amount typed into the header, as a document without lines has it, is posted as it stands.
+        if (declared.type == FieldType::Numeric && declared.decimals == 2)
+            text.aplValid([this, field]() -> Verdict {
+                const QString fault = headerAmountFault(header_.record(), field);
+                if (fault.isEmpty())
+                    return true;
+                msg::vystraha(fault, windowTitle());
+                return Verdict::stay();
+            });
         if (field == "uct" && definition_.header.name == "POH1")
             text.aplValid([this]() -> Verdict {
                 bankAccountFromCode();
@@ -282,20 +293,20 @@ void DocumentForm::addCard()
             text.readOnlyIf([this, name] { return roDph_ && (name != "txtDobrDat" || header_.get<bool>("dobropis")); });
     }
     addOrderField(*column);
-    if (definition_.header.name == "POH1") {
+    if (paidByPayments(definition_.header)) {
         column->display(definition_.header.field("zaplkcs").caption, bindingOf(header_, "zaplkcs"))
             .mask(groupedMask(14))
             .named("txtZaplKcs")
-            .tip("Kolik platby faktury uhradily.");
+            .tip("Kolik platby dokladu uhradily.");
         column->display(definition_.header.field("zaplaceno").caption, bindingOf(header_, "zaplaceno"))
             .named("txtZaplaceno")
-            .tip("Den, kdy byla faktura uhrazena celá.");
+            .tip("Den, kdy byl doklad uhrazen celý.");
         column
             ->display(kLeftToPay,
                       Binding([this] { return Value(header_.eof() ? Decimal() : leftToPay(header_.record())); }))
             .mask(groupedMask(14))
             .named("txtZbyva")
-            .tip("Kolik z faktury zbývá uhradit.");
+            .tip("Kolik z dokladu zbývá uhradit.");
     }
     if (balances_) {
         const bool cash = definition_.header.name != "BANKA";
@@ -409,7 +420,7 @@ void DocumentForm::addLines()
         if (box == lineEditors_.end())
             continue;
         box->second->aplValid([this]() -> Verdict {
-            const QString fault = lineAmountFault(lines_);
+            const QString fault = lineAmountFault(header_.record(), lines_);
             if (fault.isEmpty())
                 return true;
             msg::vystraha(fault, windowTitle());

@@ -2,11 +2,13 @@
 
 #include "framework/ui/agenda/frmhlav.h"
 #include "framework/ui/agenda/setenvironment.h"
+#include "sibling/accounting/zibstavy.h"
 #include "sibling/documents/document_definition.h"
 #include "sibling/documents/zibkurzor.h"
 #include "sibling/posting/pg_zauct.h"
 #include "sibling/posting/pg_zauctde.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -20,7 +22,6 @@ class cmbdd;
 class txtsparvariab;
 class uctvyb;
 class PaidDocuments;
-class zibstavy;
 class zibzakazka;
 
 /// A header-and-lines agenda of a posted evidence: the list, the header's card and the page of its lines, which
@@ -87,6 +88,11 @@ protected:
     void tisk() override;
     /// Takes the number of a new document from its series' counter, and refuses a duplicate in the series.
     bool faze2_cisl() override;
+    bool copydok() override;
+    /// A copy of a document has an id of its own and is linked to nothing yet.
+    void copyWholeDocuments();
+    /// Adds to the copy that the form edits the stored lines of the document `original`, each with an id of its own.
+    void copyLinesOf(int original);
     /// Takes the rows of the documents that the lines pay, before the transaction begins.
     bool faze1_test() override;
     void faze3_save() override;
@@ -151,6 +157,13 @@ private:
     /// The keeper's call for this document: with `write` it stores the new balance.
     /// The balance with the document as it is now, or without it when it is being deleted; written when told.
     Decimal balanceWith(bool write, bool removing = false);
+    /// What each stored document of the form brings to its desk or account, by the document's id.
+    std::map<int, std::pair<QString, zibstavy::Movement>> storedMovements() const;
+    /// Runs `write`, which adds and deletes documents other than through the form, inside its transaction, and moves
+    /// the desks and accounts by what it brought and took.
+    void keepBalancesThrough(const std::function<void()>& write);
+    /// Has the form's imports keep the balances of the desks and accounts whose documents they bring or take.
+    void keepBalancesOfImports();
     void showBalance();
     /// Moves the date of supply and the due date of the document in its edit with a changed date of issue.
     void followIssueDate();

@@ -556,7 +556,31 @@ constexpr char kPaysNegative[] = "Položka, která hradí doklad, nemůže mít 
 
 } // namespace
 
-QString lineAmountFault(const Cursor& lines)
+namespace {
+
+/// How many of the firm's currency one of the document's own makes: its rate, where its lines are in another currency.
+Decimal rateToFirms(const Record& header)
+{
+    return keepsOwnSum(header) ? header.get<Decimal>("kurz") : Decimal(1);
+}
+
+} // namespace
+
+QString headerAmountFault(const Record& header, const QString& field)
+{
+    const TableDef& table = header.definition();
+    if (!table.hasField(field) || table.field(field).type != FieldType::Numeric || table.field(field).decimals != 2)
+        return {};
+    // A firm that does not pay VAT charges none, and claims none.
+    const bool vat = field.startsWith("dan") || field == "castka_dan";
+    if (vat && !fconfig.lZibPlatceDph() && !header.get<Decimal>(field).isZero())
+        return "Firma není plátcem DPH, doklad nemůže nést DPH.";
+    // A sum of the document's own currency is posted at its rate.
+    const Decimal amount = header.get<Decimal>(field) * (field == "castka" ? rateToFirms(header) : Decimal(1));
+    return postable(amount.rounded(2)) ? QString() : QString("Částka je příliš velká, do účetního deníku se nevejde.");
+}
+
+QString lineAmountFault(const Record& header, const Cursor& lines)
 {
     if (lines.eof())
         return {};
@@ -593,15 +617,18 @@ QString lineAmountFault(const Cursor& lines)
     }
     if (paysNegative(line))
         return kPaysNegative;
+    // Lines of another currency are posted at the document's rate.
+    const Decimal rate = rateToFirms(header);
     const Decimal amount = amountOfLine(line, kind);
-    if (!fits(table, "kcs", amount) || !postable(amount))
+    if (!fits(table, "kcs", amount) || !postable((amount * rate).rounded(2)))
         return tooLarge;
     // The document's sum passes through the same field as each of its lines.
     Decimal sum;
     for (const Record& each : lines.allRows().matching("id_hlava", line.value("id_hlava")))
         sum += amountOfLine(each, kind);
-    return postable(sum) ? QString()
-                         : QString("Součet položek dokladu je příliš velký, do účetního deníku se nevejde.");
+    return postable((sum * rate).rounded(2))
+               ? QString()
+               : QString("Součet položek dokladu je příliš velký, do účetního deníku se nevejde.");
 }
 
 QString invoiceRateFault(const Record& invoice, const QString& rate)

@@ -42,9 +42,13 @@ struct BankMoves {
 /// incoming without one; a statement without lines moves its total by its side.
 BankMoves bankMoves(const Database& firm, const Record& statement, const Rows& lines);
 
-/// Why the amounts typed into the current line cannot stand: a discount outside 0 to 100 %, or a total or VAT too
-/// large for its field; empty when they can.
-QString lineAmountFault(const Cursor& lines);
+/// Why the amounts typed into the current line of `header` cannot stand: a discount outside 0 to 100 %, or a total or
+/// VAT too large for its field or, in the firm's currency, for the journal; empty when they can.
+QString lineAmountFault(const Record& header, const Cursor& lines);
+
+/// Why the amount typed into the header's `field` cannot stand: too large, in the firm's currency, for the journal,
+/// or VAT of a firm that does not pay it; empty when it can.
+QString headerAmountFault(const Record& header, const QString& field);
 
 /// Why an issued invoice cannot carry a line at `rate`, which is not in force on its day of taxable supply; empty
 /// when it can.

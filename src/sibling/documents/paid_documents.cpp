@@ -2,6 +2,8 @@
 
 #include "sibling/accounting/payment_candidates.h"
 
+#include <algorithm>
+
 namespace zepir::sibling {
 namespace {
 
@@ -71,6 +73,14 @@ QDate paymentDay(const Record& header)
 }
 
 } // namespace
+
+bool paidByPayments(const TableDef& document)
+{
+    return document.hasField("zaplkcs") && document.hasField("zaplaceno") &&
+           std::ranges::any_of(paidEvidences(), [&document](const PaidEvidence& evidence) {
+               return evidence.table.compare(document.name, Qt::CaseInsensitive) == 0;
+           });
+}
 
 PaidDocuments::PaidDocuments(Database firm) : firm_(std::move(firm)) {}
 

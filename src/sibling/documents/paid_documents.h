@@ -9,6 +9,9 @@
 
 namespace zepir::sibling {
 
+/// Whether payments mark documents of `document`'s table paid, so that it keeps what they paid.
+bool paidByPayments(const TableDef& document);
+
 /// Marks the documents that the lines of a cash or bank document pay: their amount paid and, once they are paid
 /// whole, the day of the payment, else none. Each paid document's row is locked before the save's transaction and
 /// read again before it is marked, and stays locked until `release`, so that a station editing it meanwhile neither

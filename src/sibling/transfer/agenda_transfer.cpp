@@ -491,7 +491,7 @@ Result<ImportResult> importTables(const Database& database, uniq& ids, const Tra
         }
         rows.remove();
     };
-    const Status written = database.transact([&] {
+    const auto write = [&] {
         if (options.replaceAll) {
             for (const TransferTable& table : list)
                 if (!isJournal(table.soub) || same(table.soub, options.keyTable))
@@ -515,6 +515,12 @@ Result<ImportResult> importTables(const Database& database, uniq& ids, const Tra
             result.appended[name] = qint64(one.rows.size());
         }
         deleteHeaderless(database, list).orThrow();
+    };
+    const Status written = database.transact([&] {
+        if (options.hooks.writing)
+            options.hooks.writing(write);
+        else
+            write();
     });
     // What failed; that the import did not succeed is said once, at its end.
     if (!written)

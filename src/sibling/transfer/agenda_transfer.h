@@ -65,6 +65,9 @@ struct ImportHooks {
     std::function<bool(ImportCopies&)> imp3_upr = {};
     std::function<bool(ImportCopies&)> imp4_fin = {};
     std::function<bool(ImportCopies&)> imp5_end = {};
+    /// Runs the import's writes, handed to it, inside their transaction, so that what follows from them is written
+    /// with them or not at all; what it throws undoes them.
+    std::function<void(const std::function<void()>& write)> writing = {};
 };
 
 /// Writes each table of the list into the folder, limited by its condition, and without the items whose header was

@@ -4,6 +4,7 @@
 #include "platform/table/database.h"
 #include "sibling/core/settings.h"
 #include "sibling/documents/line_amounts.h"
+#include "support/driver/driver.h"
 #include "tables/uct1.h"
 #include "tables/uct2r.h"
 
@@ -11,6 +12,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QTableView>
 
 #include <map>
 
@@ -170,6 +172,30 @@ inline void expectBalancesEqualTheDocuments()
         EXPECT_EQ(account.get<Decimal>("stav"), account.get<Decimal>("pocstav") + in - out)
             << account.get<QString>("banucet").trimmed().toStdString();
     }
+}
+
+/// The captions of the open agenda's list columns.
+inline QStringList listHeaders(Driver& ui)
+{
+    const auto& view = dynamic_cast<const QTableView&>(ui.widget("zibgrd1"));
+    QStringList captions;
+    for (int column = 0; column < view.model()->columnCount(); ++column)
+        captions << view.model()->headerData(column, Qt::Horizontal).toString();
+    return captions;
+}
+
+/// The cells of the open agenda's list row that shows `doklad`, or none.
+inline QStringList listedRow(Driver& ui, const QString& doklad)
+{
+    const auto& view = dynamic_cast<const QTableView&>(ui.widget("zibgrd1"));
+    for (int row = 0; row < view.model()->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < view.model()->columnCount(); ++column)
+            cells << view.model()->index(row, column).data().toString().trimmed();
+        if (cells.contains(doklad))
+            return cells;
+    }
+    return {};
 }
 
 } // namespace zepir::sibling

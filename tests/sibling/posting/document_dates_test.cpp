@@ -1,5 +1,6 @@
 #include "framework/context/aplikace.h"
 #include "sibling/core/settings.h"
+#include "sibling/documents/numbering.h"
 #include "sibling/posting/typed_documents.h"
 #include "support/sibling/seeded_host.h"
 #include "tables/uct2.h"
@@ -154,6 +155,60 @@ TEST_F(DocumentDates, TheWarningAndThePostingTakeOneCaseDateAndACaseOutsideTheYe
     const std::optional<RecordOf<UCT2>> earlier = journalOf("POH1", "250612");
     ASSERT_TRUE(earlier);
     EXPECT_EQ((*earlier)[UCT2::datpripad], QDate(2024, 1, 1));
+    ui.closeWindow();
+}
+
+TEST_F(DocumentDates, ACopyIsDatedNumberedAndUnpaidAsANewDocumentAndAskedAboutAnotherYear)
+{
+    fconfig.lZibAutoPokl.set(true);
+    // The sample's invoice, paid whole.
+    Record paid = *oApp.database->rows("POH1").matching("doklad", "250009").first();
+    paid.set("zaplkcs", paid.value("kcs"));
+    oApp.database->update(paid);
+    ui.menu("Doklady|Vydané faktury");
+    ui.choose("zibgrd1", "250009");
+    ui.press("copydok");
+    const QString invoice = ui.text("txtDoklad").trimmed();
+    EXPECT_FALSE(invoice.isEmpty());
+    EXPECT_NE(invoice, "250009");
+    EXPECT_EQ(ui.text("txtVystavena"), "30.06.2025");
+    EXPECT_EQ(ui.text("txtUskut"), "30.06.2025");
+    EXPECT_EQ(ui.text("txtSplatno"), "14.07.2025") << "as far from its issue as the original's";
+    EXPECT_EQ(ui.text("txtZaplKcs").trimmed(), "0,00");
+    EXPECT_EQ(ui.text("txtZbyva").trimmed(), "1 210,00");
+    ui.picture("copied_invoice");
+    ui.press("uloz");
+    const std::optional<RecordOf<UCT2>> journal = journalOf("POH1", invoice.toLatin1().constData());
+    ASSERT_TRUE(journal);
+    EXPECT_EQ((*journal)[UCT2::obdobi].trimmed(), "06");
+    const Record copy = *oApp.database->rows("POH1").matching("doklad", invoice).first();
+    EXPECT_EQ(copy.get<QString>("variabil").trimmed(), variableSymbolOf(invoice));
+    EXPECT_FALSE(copy.get<QDate>("zaplaceno").isValid());
+    ui.closeWindow();
+
+    // A cash document's copy is paid on the working day, and its supply follows its payment.
+    const Decimal desk = oApp.database->rows("POKLADNY").matching("pokladna", "P1").first()->get<Decimal>("stav");
+    ui.menu("Doklady|Pokladní doklady");
+    ui.choose("zibgrd1", "250001");
+    ui.press("copydok");
+    const QString receipt = ui.text("txtDoklad").trimmed();
+    EXPECT_NE(receipt, "250001");
+    EXPECT_EQ(ui.text("txtZaplaceno"), "30.06.2025");
+    EXPECT_EQ(ui.text("txtUskut").trimmed(), "");
+    ui.press("uloz");
+    const std::optional<RecordOf<UCT2>> cash = journalOf("POKLAD", receipt.toLatin1().constData());
+    ASSERT_TRUE(cash);
+    EXPECT_EQ((*cash)[UCT2::obdobi].trimmed(), "06");
+    EXPECT_EQ(oApp.database->rows("POKLADNY").matching("pokladna", "P1").first()->get<Decimal>("stav"),
+              desk + Decimal(1210));
+    // Dated in another year, a copy is asked about as a new document is.
+    const qint64 receipts = oApp.database->rows("POKLAD").count();
+    ui.press("copydok");
+    ui.enter("txtZaplaceno", "12.05.2024");
+    ui.press("uloz");
+    ui.answer("Datum účetního případu 12.05.2024 leží mimo účetní rok firmy", "Ne");
+    EXPECT_EQ(oApp.database->rows("POKLAD").count(), receipts);
+    ui.press("vratit");
     ui.closeWindow();
 }
 

@@ -1,4 +1,5 @@
 #include "framework/context/aplikace.h"
+#include "framework/context/settings.h"
 #include "framework/ui/agenda/frmapp.h"
 #include "framework/ui/grid/grid_column.h"
 #include "framework/ui/grid/zibgrd.h"
@@ -7,6 +8,8 @@
 #include "sibling/documents/line_amounts.h"
 #include "sibling/posting/books.h"
 #include "sibling/posting/typed_documents.h"
+#include "sibling/transfer/agenda_hooks.h"
+#include "support/base/temp_folder.h"
 #include "support/print/fake_printers.h"
 #include "support/print/report_text.h"
 #include "support/sibling/seeded_host.h"
@@ -67,6 +70,43 @@ protected:
                  {"d", "311000"},
                  {"kcs", amount}});
         return statement;
+    }
+
+    /// A new cash document of the series in the window, with one line "Prodej" of the base at 21 % being typed; its
+    /// number.
+    QString beginSale(const char* window, const char* series, const char* base)
+    {
+        ui.menu(window);
+        ui.press("pridejh");
+        ui.choose("cmbDruh", series);
+        const QString doklad = ui.text("txtDoklad").trimmed();
+        ui.enter("txtZaplaceno", "12.05.2025");
+        ui.enter("txtUskut", "12.05.2025");
+        ui.page("Položky");
+        newLine({{"text", "Prodej"}, {"dan", "21.0"}, {"zaklad", base}});
+        return doklad;
+    }
+
+    /// The same, saved.
+    QString typeSale(const char* window, const char* series, const char* base)
+    {
+        const QString doklad = beginSale(window, series, base);
+        ui.press("uloz");
+        return doklad;
+    }
+
+    /// The stored document's line "Prodej" of a new base, saved and posted again.
+    void retypeBase(const char* base)
+    {
+        ui.press("zmena");
+        ui.page("Položky");
+        ui.choose("zibgrd2", "Prodej");
+        ui.key(Qt::Key_Tab);
+        ui.key(Qt::Key_Tab);
+        ui.enter("zaklad", base);
+        ui.key(Qt::Key_Tab);
+        ui.press("uloz");
+        ui.answer("Přejete si přeúčtovat doklad ?", "Ano");
     }
 
     /// The VAT at the basic rate of May that the overview of VAT shows of the supplies made and of those received.
@@ -205,14 +245,7 @@ TEST_F(MoneySeams, AForeignDesksExpensePostsOnItsOwnAccountAndEveryAccountKeepsI
 
 TEST_F(MoneySeams, ASplitCashLineKeepsEveryTypedRowAndTheDocumentsSum)
 {
-    ui.menu("Doklady|Pokladní doklady");
-    ui.press("pridejh");
-    ui.choose("cmbDruh", "PP");
-    const QString doklad = ui.text("txtDoklad").trimmed();
-    ui.enter("txtZaplaceno", "12.05.2025");
-    ui.enter("txtUskut", "12.05.2025");
-    ui.page("Položky");
-    newLine({{"text", "Prodej"}, {"dan", "21.0"}, {"zaklad", "1000"}});
+    const QString doklad = beginSale("Doklady|Pokladní doklady", "PP", "1000");
     ui.key(Qt::Key_Tab);
     ui.press("cmdRozepis");
     ui.enter("txtNovZaklad221", "700");
@@ -282,6 +315,180 @@ TEST_F(MoneySeams, ADeletedCashOrBankDocumentLeavesItsDeskOrAccount)
     ui.closeWindow();
     expectBalancesEqualTheDocuments();
     expectTotalsEqualTheJournal();
+}
+
+TEST_F(MoneySeams, AnEditedCashOrBankDocumentMovesItsDeskOrAccountByWhatChanged)
+{
+    const Decimal desk = fieldOf("POKLADNY", "pokladna", "P1", "stav");
+    const QString receipt = typeSale("Doklady|Pokladní doklady", "PP", "1000");
+    EXPECT_EQ(fieldOf("POKLADNY", "pokladna", "P1", "stav"), desk + Decimal(1210));
+    // A new amount replaces the stored one.
+    retypeBase("2000");
+    EXPECT_EQ(fieldOf("POKLADNY", "pokladna", "P1", "stav"), desk + Decimal(2420));
+    // Made an expense by the desk's series of expenses, it takes out what it brought in.
+    ui.press("zmena");
+    ui.choose("cmbDruh", "PV");
+    EXPECT_EQ(ui.text("txtPV"), "V");
+    ui.press("uloz");
+    ui.answer("Přejete si přeúčtovat doklad ?", "Ano");
+    EXPECT_EQ(fieldOf("POKLADNY", "pokladna", "P1", "stav"), desk - Decimal(2420));
+    const std::optional<PostedDocument> expense = postedDocument("POKLAD", receipt);
+    ASSERT_TRUE(expense);
+    EXPECT_EQ(expense->kcs, Decimal(2420));
+    for (const QString& line : expense->lines)
+        EXPECT_TRUE(line.contains("/211000 ")) << line.toStdString();
+    ui.choose("zibgrd1", receipt);
+    ui.press("vymazh");
+    ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    EXPECT_EQ(fieldOf("POKLADNY", "pokladna", "P1", "stav"), desk);
+    ui.closeWindow();
+
+    // The euros' desk moves in euros by the new amount.
+    const Decimal euros = fieldOf("POKLADNY", "pokladna", "P2", "stavc");
+    typeSale("Doklady|Pokladní doklady v cizí měně", "PE", "100");
+    EXPECT_EQ(fieldOf("POKLADNY", "pokladna", "P2", "stavc"), euros + Decimal(121));
+    retypeBase("200");
+    EXPECT_EQ(fieldOf("POKLADNY", "pokladna", "P2", "stavc"), euros + Decimal(242));
+    ui.closeWindow();
+
+    const Decimal account = fieldOf("BANUCTY", "banucet", "B1", "stav");
+    const QString statement = typeDeposit("560");
+    ui.press("uloz");
+    EXPECT_EQ(fieldOf("BANUCTY", "banucet", "B1", "stav"), account + Decimal(560));
+    ui.press("zmena");
+    ui.page("Položky");
+    ui.choose("zibgrd2", "Vklad");
+    for (int cell = 0; cell < 3; ++cell)
+        ui.key(Qt::Key_Tab);
+    ui.enter("kcs", "700");
+    ui.key(Qt::Key_Tab);
+    ui.press("uloz");
+    ui.answer("Přejete si přeúčtovat doklad ?", "Ano");
+    EXPECT_EQ(fieldOf("BANUCTY", "banucet", "B1", "stav"), account + Decimal(700));
+    ui.closeWindow();
+    expectBalancesEqualTheDocuments();
+    expectTotalsEqualTheJournal();
+}
+
+TEST_F(MoneySeams, AStatementOfAnAccountInEurosKeepsItsBalanceInEuros)
+{
+    Record euros(oApp.database->storedDefinition("BANUCTY"));
+    euros.set("id", 9901)
+        .set("banucet", QString("B2"))
+        .set("nazev", QString("Účet v eurech"))
+        .set("uct", QString("221000"))
+        .set("mena", QString("EUR"))
+        .set("druh", QString("BV"))
+        .set("pocstav", Decimal(2420))
+        .set("stav", Decimal(2420))
+        .set("pocstavzah", Decimal(100))
+        .set("stavzahr", Decimal(100));
+    oApp.database->append(euros);
+    ui.menu("Doklady|Bankovní výpisy");
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "BV");
+    const QString statement = ui.text("txtDoklad").trimmed();
+    ui.enter("txtBanucet", "B2");
+    ui.enter("txtZaplaceno", "13.05.2025");
+    ui.picture("statement_in_euros");
+    // It is in the account's currency, and shows the account's balance in it.
+    EXPECT_EQ(ui.text("txtMena"), "EUR");
+    EXPECT_EQ(ui.text("txtStavUctu").trimmed(), "100,00");
+    ui.enter("txtKcszahr", "20");
+    ui.page("Položky");
+    newLine({{"variabil", nullptr},
+             {"", nullptr},
+             {"", nullptr},
+             {"text", "Vklad"},
+             {"md", "221000"},
+             {"d", "311000"},
+             {"kcs", "500"}});
+    ui.press("uloz");
+    EXPECT_EQ(fieldOf("BANUCTY", "banucet", "B2", "stavzahr"), Decimal(120));
+    EXPECT_EQ(fieldOf("BANUCTY", "banucet", "B2", "stav"), Decimal(2920));
+    ui.choose("zibgrd1", statement);
+    ui.press("vymazh");
+    ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    EXPECT_EQ(fieldOf("BANUCTY", "banucet", "B2", "stavzahr"), Decimal(100));
+    EXPECT_EQ(fieldOf("BANUCTY", "banucet", "B2", "stav"), Decimal(2420));
+    ui.closeWindow();
+    // A statement moved to another account leaves the one it was on.
+    const Decimal crowns = fieldOf("BANUCTY", "banucet", "B1", "stav");
+    typeDeposit("560");
+    ui.press("uloz");
+    ui.press("zmena");
+    ui.enter("txtBanucet", "B2");
+    ui.press("uloz");
+    ui.answer("Přejete si přeúčtovat doklad ?", "Ano");
+    EXPECT_EQ(fieldOf("BANUCTY", "banucet", "B1", "stav"), crowns);
+    EXPECT_EQ(fieldOf("BANUCTY", "banucet", "B2", "stav"), Decimal(2980));
+    ui.closeWindow();
+    expectBalancesEqualTheDocuments();
+    expectTotalsEqualTheJournal();
+}
+
+TEST_F(MoneySeams, DocumentsThatAnImportBringsOrTakesMoveTheirDeskOrAccount)
+{
+    // Kept present documents stay; everything present goes. Postings are not taken along.
+    constexpr int kKeep = 2;
+    constexpr int kReplaceAll = 1;
+    const struct {
+        const char* window;
+        const char* table;
+        const char* registers;
+        const char* code;
+    } agendas[] = {{"Doklady|Pokladní doklady", "POKLAD", "POKLADNY", "P1"},
+                   {"Doklady|Bankovní výpisy", "BANKA", "BANUCTY", "B1"}};
+    for (const auto& agenda : agendas) {
+        SCOPED_TRACE(agenda.table);
+        const bool cash = QString(agenda.table) == "POKLAD";
+        const char* const codeField = cash ? "pokladna" : "banucet";
+        const Decimal balance = fieldOf(agenda.registers, codeField, agenda.code, "stav");
+        // A receipt of its base at 21 %, a deposit of its total.
+        const auto typeOne = [&](const char* base, const char* total) {
+            if (!cash) {
+                const QString statement = typeDeposit(total);
+                ui.press("uloz");
+                return statement;
+            }
+            return typeSale(agenda.window, "PP", base);
+        };
+        const QString first = typeOne("1000", "1210");
+        ui.closeWindow();
+        ASSERT_EQ(fieldOf(agenda.registers, codeField, agenda.code, "stav"), balance + Decimal(1210));
+        const std::optional<AgendaHandOver> handOver = handOverOf(*oApp.database, agenda.table);
+        ASSERT_TRUE(handOver);
+        TempFolder folder;
+        ASSERT_TRUE(exportTables(*oApp.database, handOver->tables, folder.path()));
+        const auto import = [&](int bits) {
+            firconfig.nZibPrihrej[handOver->code].set(bits);
+            ui.menu(agenda.window);
+            AgendaTransfer* transfer = agendaTransferOf(ui.window());
+            EXPECT_TRUE(transfer && transfer->import(0, folder.path(), true, true));
+            ui.closeWindow();
+        };
+
+        // Deleted, and brought back by the import.
+        ui.menu(agenda.window);
+        ui.choose("zibgrd1", first);
+        ui.press("vymazh");
+        ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+        ui.closeWindow();
+        EXPECT_EQ(fieldOf(agenda.registers, codeField, agenda.code, "stav"), balance);
+        import(kKeep);
+        EXPECT_TRUE(oApp.database->rows(agenda.table).matching("doklad", first).exists());
+        EXPECT_EQ(fieldOf(agenda.registers, codeField, agenda.code, "stav"), balance + Decimal(1210));
+        expectBalancesEqualTheDocuments();
+
+        // A document that the folder does not hold goes when everything is replaced.
+        const QString second = typeOne("500", "605");
+        ui.closeWindow();
+        EXPECT_EQ(fieldOf(agenda.registers, codeField, agenda.code, "stav"), balance + Decimal(1815));
+        import(kReplaceAll);
+        EXPECT_FALSE(oApp.database->rows(agenda.table).matching("doklad", second).exists());
+        EXPECT_EQ(fieldOf(agenda.registers, codeField, agenda.code, "stav"), balance + Decimal(1210));
+        expectBalancesEqualTheDocuments();
+    }
 }
 
 TEST_F(MoneySeams, AmountsBelowNothingOrBeyondTheirFieldsAreRefusedAtTheirBox)
@@ -362,6 +569,43 @@ TEST_F(MoneySeams, AmountsBelowNothingOrBeyondTheirFieldsAreRefusedAtTheirBox)
     ui.answer(tooLarge);
     ui.press("vratit");
     ui.closeWindow();
+    expectBalancesEqualTheDocuments();
+    expectTotalsEqualTheJournal();
+}
+
+TEST_F(MoneySeams, EveryKindsAmountsBeyondTheJournalAreRefusedAtTheirBox)
+{
+    // A line in euros that fits its field, but not the journal once in crowns.
+    const QString receipt = beginSale("Doklady|Pokladní doklady v cizí měně", "PE", "50000000");
+    ui.answer("Částka položky je příliš velká, do pole Celkem se nevejde.");
+    ui.enter("zaklad", "1000");
+    ui.key(Qt::Key_Tab);
+    ui.press("uloz");
+    ASSERT_TRUE(postedDocument("POKLAD_Z", receipt));
+    ui.closeWindow();
+
+    // The amounts that a document without lines carries in its header.
+    const struct {
+        const char* window;
+        const char* box;
+    } headers[] = {
+        {"Doklady|Interní doklady", "txtKcs"},
+        {"Doklady|Zaúčtování mezd", "txtKcs"},
+        {"Doklady|Ostatní pohledávky", "txtZaklad22"},
+        {"Doklady|Ostatní závazky", "txtKcs"},
+        {"Doklady|Jednotné celní doklady", "txtClo"},
+        {"Doklady|Daňové doklady k zálohám", "txtZaklad2"},
+        {"Doklady|Daň odvedená odběratelem", "txtCastka_dan"},
+    };
+    for (const auto& kind : headers) {
+        SCOPED_TRACE(kind.window);
+        ui.menu(kind.window);
+        ui.press("pridejh");
+        ui.enter(kind.box, "99999999999");
+        ui.answer("Částka je příliš velká, do účetního deníku se nevejde.");
+        ui.press("vratit");
+        ui.closeWindow();
+    }
     expectBalancesEqualTheDocuments();
     expectTotalsEqualTheJournal();
 }
@@ -641,6 +885,32 @@ TEST_F(NonPayer, ChargesNoVatFilesNoneAndIssuesNoTaxDocument)
     EXPECT_THAT(printed, HasText("Faktura č. " + number));
     EXPECT_THAT(printed, testing::Not(HasText("daňový doklad")));
     ui.closeWindow();
+}
+
+TEST_F(NonPayer, TakesNoVatTypedIntoAHeader)
+{
+    const struct {
+        const char* window;
+        const char* table;
+        const char* box;
+        const char* field;
+    } kinds[] = {
+        {"Doklady|Ostatní závazky", "ZAV2", "txtDan22", "dan22"},
+        {"Doklady|Interní doklady", "UCT5", "txtDan22", "dan22"},
+        {"Doklady|Daň odvedená odběratelem", "DPH_ODNA", "txtCastka_dan", "castka_dan"},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.table);
+        ui.menu(kind.window);
+        ui.press("pridejh");
+        ui.enter(kind.box, "210");
+        ui.answer("Firma není plátcem DPH, doklad nemůže nést DPH.");
+        ui.enter(kind.box, "0");
+        ui.key(Qt::Key_Tab);
+        EXPECT_EQ(qobject_cast<QMessageBox*>(&ui.window()), nullptr);
+        ui.press("vratit");
+        ui.closeWindow();
+    }
 }
 
 } // namespace

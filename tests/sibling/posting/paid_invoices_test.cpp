@@ -1,5 +1,6 @@
 #include "framework/context/aplikace.h"
 #include "sibling/core/settings.h"
+#include "sibling/posting/books.h"
 #include "sibling/posting/typed_documents.h"
 #include "support/sibling/seeded_host.h"
 
@@ -17,38 +18,17 @@ protected:
             each->set(true);
     }
 
-    /// The list's cells of the invoice, from the number on.
-    QStringList listed(const QString& doklad)
-    {
-        const auto& view = dynamic_cast<const QTableView&>(ui.widget("zibgrd1"));
-        for (int row = 0; row < view.model()->rowCount(); ++row) {
-            QStringList cells;
-            for (int column = 0; column < view.model()->columnCount(); ++column)
-                cells << view.model()->index(row, column).data().toString().trimmed();
-            if (cells.contains(doklad))
-                return cells;
-        }
-        return {};
-    }
-
-    /// The headers of the list's columns.
-    QStringList headers()
-    {
-        const auto& view = dynamic_cast<const QTableView&>(ui.widget("zibgrd1"));
-        QStringList captions;
-        for (int column = 0; column < view.model()->columnCount(); ++column)
-            captions << view.model()->headerData(column, Qt::Horizontal).toString();
-        return captions;
-    }
-
-    void payInCash(const char* doklad, const char* amount, const QString& symbol)
+    /// A cash document of the series on the working date paying `amount` of the document of that symbol, saved and
+    /// posted as it is; its number.
+    QString payInCash(const char* series, const char* amount, const QString& symbol)
     {
         ui.menu("Doklady|Pokladní doklady");
         ui.press("pridejh");
-        ui.enter("txtDoklad", doklad);
+        ui.choose("cmbDruh", series);
+        const QString doklad = ui.text("txtDoklad").trimmed();
         ui.enter("txtZaplaceno", "20.06.2025");
         ui.page("Položky");
-        typeLine(ui, {{"text", "Úhrada faktury"},
+        typeLine(ui, {{"text", "Úhrada dokladu"},
                       {"dan", nullptr},
                       {"zaklad", nullptr},
                       {"dph", nullptr},
@@ -58,6 +38,28 @@ protected:
                       {"variabil", symbol.toLatin1().constData()}});
         ui.key(Qt::Key_Tab);
         ui.press("uloz");
+        const std::optional<PostedDocument> posted = postedDocument("POKLAD", doklad);
+        EXPECT_TRUE(posted && posted->kcs == posted->document.get<Decimal>("kcs")) << doklad.toStdString();
+        ui.closeWindow();
+        return doklad;
+    }
+
+    /// What the list and the card of the window show of the document as paid, left to pay and the day paid whole.
+    void expectShown(const char* window, const QString& doklad, const char* paid, const char* left, const char* day)
+    {
+        ui.menu(window);
+        const QStringList captions = listHeaders(ui);
+        const QStringList cells = listedRow(ui, doklad);
+        ASSERT_EQ(cells.size(), captions.size()) << captions.join(',').toStdString();
+        EXPECT_EQ(cells.at(captions.indexOf("Zaplaceno Kč")), paid);
+        EXPECT_EQ(cells.at(captions.indexOf("Zbývá uhradit Kč")), left);
+        ui.choose("zibgrd1", doklad);
+        ui.page("Doklad");
+        EXPECT_EQ(ui.text("txtZaplKcs").trimmed(), paid);
+        EXPECT_EQ(ui.text("txtZbyva").trimmed(), left);
+        if (day)
+            EXPECT_EQ(ui.text("txtZaplaceno").trimmed(), day);
+        ui.picture(QString("paid_card_") + ui.text("txtDoklad").trimmed());
         ui.closeWindow();
     }
 };
@@ -80,36 +82,59 @@ TEST_F(PaidInvoices, TheListAndCardShowWhatIsPaidAndWhatIsLeft)
     ui.closeWindow();
     const QString symbol = oApp.database->rows("POH1").matching("doklad", "250621").first()->get<QString>("variabil");
 
-    const auto expectShown = [&](const char* paid, const char* left, const char* day) {
-        ui.menu("Doklady|Vydané faktury");
-        const QStringList captions = headers();
-        const QStringList cells = listed("250621");
-        ASSERT_EQ(cells.size(), captions.size());
-        EXPECT_EQ(cells.at(captions.indexOf("Zaplaceno Kč")), paid);
-        EXPECT_EQ(cells.at(captions.indexOf("Zbývá uhradit Kč")), left);
-        ui.choose("zibgrd1", "250621");
-        ui.page("Doklad");
-        EXPECT_EQ(ui.text("txtZaplKcs").trimmed(), paid);
-        EXPECT_EQ(ui.text("txtZbyva").trimmed(), left);
-        EXPECT_EQ(ui.text("txtZaplaceno").trimmed(), day);
-        ui.picture("invoice_paid_card");
-        ui.closeWindow();
-    };
-    expectShown("0,00", "1 210,00", "");
-    payInCash("PP250621", "500", symbol);
-    expectShown("500,00", "710,00", "");
-    payInCash("PP250622", "710", symbol);
-    expectShown("1 210,00", "0,00", "20.06.2025");
+    const char* const window = "Doklady|Vydané faktury";
+    expectShown(window, "250621", "0,00", "1 210,00", "");
+    QStringList receipts = {payInCash("PP", "500", symbol)};
+    expectShown(window, "250621", "500,00", "710,00", "");
+    receipts << payInCash("PP", "710", symbol);
+    expectShown(window, "250621", "1 210,00", "0,00", "20.06.2025");
 
     // The desk took both payments, and the invoice what they paid, to the haller.
     const Record invoice = *oApp.database->rows("POH1").matching("doklad", "250621").first();
     EXPECT_EQ(invoice.get<Decimal>("zaplkcs"), invoice.get<Decimal>("kcs"));
     Decimal received;
     for (const Record& receipt : oApp.database->rows("POKLAD")) {
-        if (receipt.get<QString>("doklad").startsWith("PP25062"))
+        if (receipts.contains(receipt.get<QString>("doklad").trimmed()))
             received += receipt.get<Decimal>("kcs");
     }
     EXPECT_EQ(received, Decimal(1210));
+}
+
+TEST_F(PaidInvoices, EveryReceivableAndPayableShowsWhatIsPaidAndWhatIsLeft)
+{
+    // The sample's document of each kind and the cash series that pays its side.
+    const struct {
+        const char* window;
+        const char* table;
+        const char* doklad;
+        const char* series;
+        const char* total;
+        const char* rest; ///< what is left once 100 is paid
+    } kinds[] = {
+        {"Doklady|Přijaté faktury", "ZAV1", "250011", "PV", "1 210,00", "1110"},
+        {"Doklady|Ostatní pohledávky", "POH2", "250010", "PP", "1 210,00", "1110"},
+        {"Doklady|Ostatní závazky", "ZAV2", "250012", "PV", "1 210,00", "1110"},
+        {"Doklady|Jednotné celní doklady", "ZAV_JCD", "250013", "PV", "210,00", "110"},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.table);
+        std::optional<Record> document = oApp.database->rows(kind.table).matching("doklad", kind.doklad).first();
+        ASSERT_TRUE(document);
+        // The sample dates its documents paid though none pays them: this one is still owed.
+        document->set("zaplaceno", QDate());
+        oApp.database->update(*document);
+        const QString symbol = document->get<QString>("variabil").trimmed();
+        expectShown(kind.window, kind.doklad, "0,00", kind.total, nullptr);
+        payInCash(kind.series, "100", symbol);
+        const QString left = QString(kind.total) == "210,00" ? "110,00" : "1 110,00";
+        expectShown(kind.window, kind.doklad, "100,00", left.toLatin1().constData(), "");
+        payInCash(kind.series, kind.rest, symbol);
+        expectShown(kind.window, kind.doklad, kind.total, "0,00", "20.06.2025");
+        const Record paid = *oApp.database->rows(kind.table).matching("doklad", kind.doklad).first();
+        EXPECT_EQ(paid.get<Decimal>("zaplkcs"), paid.get<Decimal>("kcs"));
+    }
+    expectBalancesEqualTheDocuments();
+    expectTotalsEqualTheJournal();
 }
 
 } // namespace
