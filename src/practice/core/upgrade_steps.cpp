@@ -69,6 +69,9 @@ std::vector<TableStep> tableSteps()
         // loaded again, and a device without a group is offered to every voucher. Data taken over from the generation
         // before data versions carry none.
         {"2026.3", {"", "2026.1", "2026.2"}},
+        // The host's archives of cash documents and bank statements keep every field of their evidence, and its
+        // foreign cash documents their old mark: the rebuild adds them, empty in rows archived before.
+        {"2026.4", {"", "2026.1", "2026.2", "2026.3"}},
     };
 }
 

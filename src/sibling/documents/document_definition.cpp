@@ -81,7 +81,7 @@ const std::vector<DocumentDefinition>& documentDefinitions()
         {"Poklad_Z", POKLAD_Z::definition(), POKLAD_ZR::definition(), "Pokladní doklady v cizí měně", cashList,
          cash + words("castka"), kVatLines},
         {"PokladZC", POKLADZC::definition(), POKLAD_ZRC::definition(), "Archiv pokladních dokladů v cizí měně",
-         cashList, cash, kVatLines, true},
+         cashList, cash + words("castka"), kVatLines, true},
         {"Banka", BANKA::definition(), BANKAR::definition(), "Bankovní výpisy",
          words("doklad banucet zaplaceno text kcs"),
          words("doklad druh banucet zaplaceno variabil text pv kcs mena kcszahr"), bankLines},

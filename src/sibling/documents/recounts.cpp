@@ -21,13 +21,14 @@ struct Moved {
     Decimal in, out, inOwn, outOwn;
 };
 
-/// What the cash documents of each desk move, by its code.
+/// What the cash documents of each desk move, by its code. A document marked old has moved into its archive while
+/// its money stayed in the desk, so the archives count as the live documents do.
 std::map<QString, Moved> cashMoved(const Database& firm)
 {
     std::map<QString, Moved> moved;
-    for (const char* table : {"POKLAD", "POKLAD_Z"}) {
+    for (const QString table : {"POKLAD", "POKLADC", "POKLAD_Z", "POKLADZC"}) {
         // A document in a foreign currency keeps the desk's own amount beside the one in crowns.
-        const char* own = QString(table) == "POKLAD_Z" ? "castka" : "kcs";
+        const char* own = table == "POKLAD_Z" || table == "POKLADZC" ? "castka" : "kcs";
         for (const Record& document : firm.rows(table)) {
             Moved& desk = moved[document.get<QString>("pokladna").trimmed()];
             const QString side = document.get<QString>("pv").trimmed().toUpper();
@@ -44,17 +45,24 @@ std::map<QString, Moved> cashMoved(const Database& firm)
 }
 
 /// What the statements of each bank account move, by its code: in crowns by each line's side, in the account's
-/// currency the statement's own amount on the side that moves most, as a save counts them.
+/// currency the statement's own amount on the side that moves most, as a save counts them. An archived statement
+/// counts too; its lines stay where the move left them, among the live ones or in their own archive.
 std::map<QString, Moved> bankMoved(const Database& firm)
 {
     std::map<QString, Moved> moved;
-    for (const Record& statement : firm.rows("BANKA")) {
-        const BankMoves moves =
-            bankMoves(firm, statement, firm.rows("BANKAR").matching("id_hlava", statement.value("id")));
-        Moved& account = moved[statement.get<QString>("banucet").trimmed()];
-        account.in += moves.in;
-        account.out += moves.out;
-        (moves.out > moves.in ? account.outOwn : account.inOwn) += statement.get<Decimal>("kcszahr");
+    const auto linesOf = [&](const QString& table, const Record& statement) {
+        const Rows live = firm.rows("BANKAR").matching("id_hlava", statement.value("id"));
+        return table == "BANKAC" && !live.exists() ? firm.rows("BANKARC").matching("id_hlava", statement.value("id"))
+                                                   : live;
+    };
+    for (const QString table : {"BANKA", "BANKAC"}) {
+        for (const Record& statement : firm.rows(table)) {
+            const BankMoves moves = bankMoves(firm, statement, linesOf(table, statement));
+            Moved& account = moved[statement.get<QString>("banucet").trimmed()];
+            account.in += moves.in;
+            account.out += moves.out;
+            (moves.out > moves.in ? account.outOwn : account.inOwn) += statement.get<Decimal>("kcszahr");
+        }
     }
     return moved;
 }

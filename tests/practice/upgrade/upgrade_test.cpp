@@ -144,7 +144,9 @@ TEST_P(EarlierVersion, OpensWithoutAWarningItsFieldsAddedAndItsRowsKept)
     oApp.oDatovyZdroj->firms().resetAllCaches();
     zrusverziapp(*oApp.oAZumpa, oApp.oMojeAplikace->cNazevProduktu, builtDataVersion());
     const auto before = rowsOf(*Database::open(path));
-    EXPECT_FALSE(hasProductSchema(*Database::open(path, OpenMode::ReadOnly))) << "the version before differs";
+    // A version may change the tables of one kind of database only; the other is upgraded all the same.
+    EXPECT_EQ(hasProductSchema(*Database::open(path, OpenMode::ReadOnly)), changed.isEmpty())
+        << "the version before differs";
     program.quit();
 
     program.launch();

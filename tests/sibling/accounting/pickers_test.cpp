@@ -291,8 +291,8 @@ TEST_F(Pickers, ABankStatementMovedToAnotherAccountLeavesTheOldOne)
     ui.enter("txtBanucet", "B1");
     ui.enter("txtPV", "V");
     ui.enter("txtKcs", "400");
-    // Beside the sample's own statement of 1 210.
-    EXPECT_EQ(ui.text("txtStavUctu"), "810,00");
+    // Beside the sample's own statements of 1 210, the live one and the archived one.
+    EXPECT_EQ(ui.text("txtStavUctu"), "2 020,00");
     ui.press("uloz");
     EXPECT_EQ(account("B1", "vydej"), 400);
     ui.press("zmena");
@@ -303,7 +303,7 @@ TEST_F(Pickers, ABankStatementMovedToAnotherAccountLeavesTheOldOne)
     EXPECT_EQ(account("B1", "vydej"), 400);
     ui.press("uloz");
     EXPECT_EQ(account("B1", "vydej"), 0);
-    EXPECT_EQ(account("B1", "stav"), 1210);
+    EXPECT_EQ(account("B1", "stav"), 2420);
     EXPECT_EQ(account("B2", "vydej"), 400);
     EXPECT_EQ(account("B2", "stav"), 4600);
     ui.closeWindow();

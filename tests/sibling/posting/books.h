@@ -143,17 +143,18 @@ inline void expectColumnsFollowTheJournal()
             << entry.get<QString>("ucet").trimmed().toStdString() << " has no totals";
 }
 
-/// Each desk holds its documents, in crowns and in its own currency; each bank account what its statements move.
+/// Each desk holds its documents, live and archived, in crowns and in its own currency; each bank account what its
+/// statements move.
 inline void expectBalancesEqualTheDocuments()
 {
     for (const Record& desk : oApp.database->rows("POKLADNY")) {
         Decimal in, out, inOwn, outOwn;
-        for (const char* table : {"POKLAD", "POKLAD_Z"}) {
+        for (const QString table : {"POKLAD", "POKLADC", "POKLAD_Z", "POKLADZC"}) {
             for (const Record& document :
                  oApp.database->rows(table).matching("pokladna", desk.get<QString>("pokladna"))) {
                 const bool income = document.get<QString>("pv").trimmed() == "P";
                 (income ? in : out) += document.get<Decimal>("kcs");
-                (income ? inOwn : outOwn) += document.get<Decimal>(QString(table) == "POKLAD_Z" ? "castka" : "kcs");
+                (income ? inOwn : outOwn) += document.get<Decimal>(table.contains(QChar('Z')) ? "castka" : "kcs");
             }
         }
         const QString code = desk.get<QString>("pokladna").trimmed();
@@ -162,12 +163,17 @@ inline void expectBalancesEqualTheDocuments()
     }
     for (const Record& account : oApp.database->rows("BANUCTY")) {
         Decimal in, out;
-        for (const Record& statement :
-             oApp.database->rows("BANKA").matching("banucet", account.get<QString>("banucet"))) {
-            const BankMoves moves = bankMoves(
-                *oApp.database, statement, oApp.database->rows("BANKAR").matching("id_hlava", statement.value("id")));
-            in += moves.in;
-            out += moves.out;
+        for (const char* table : {"BANKA", "BANKAC"}) {
+            for (const Record& statement :
+                 oApp.database->rows(table).matching("banucet", account.get<QString>("banucet"))) {
+                // An archived statement's lines stay among the live ones, unless the archive's own hold them.
+                const Rows live = oApp.database->rows("BANKAR").matching("id_hlava", statement.value("id"));
+                const BankMoves moves = bankMoves(
+                    *oApp.database, statement,
+                    live.exists() ? live : oApp.database->rows("BANKARC").matching("id_hlava", statement.value("id")));
+                in += moves.in;
+                out += moves.out;
+            }
         }
         EXPECT_EQ(account.get<Decimal>("stav"), account.get<Decimal>("pocstav") + in - out)
             << account.get<QString>("banucet").trimmed().toStdString();

@@ -317,9 +317,9 @@ TEST_F(DocumentKinds, AForeignCashReceiptBeginsAtItsDeskAndPostsInCrowns)
     EXPECT_EQ(receipt->document.get<Decimal>("kcs"), Decimal(2510));
     EXPECT_EQ(receipt->kcs, Decimal(2510));
     EXPECT_EQ(receipt->lines, QStringList({"Základ (0% DPH) 211100/604000 2510.00"}));
-    // The desk holds it beside the sample's receipt of fifty euros.
-    EXPECT_EQ(totalOf("POKLADNY", "pokladna", "P2", "prijem"), Decimal(1210 + 2510));
-    EXPECT_EQ(totalOf("POKLADNY", "pokladna", "P2", "prijemc"), Decimal(50 + 100));
+    // The desk holds it beside the sample's receipt of fifty euros and its archived one.
+    EXPECT_EQ(totalOf("POKLADNY", "pokladna", "P2", "prijem"), Decimal(1210 + 1210 + 2510));
+    EXPECT_EQ(totalOf("POKLADNY", "pokladna", "P2", "prijemc"), Decimal(50 + 50 + 100));
     ui.closeWindow();
 }
 
@@ -365,7 +365,7 @@ TEST_F(DocumentKinds, ACashPaymentPairsInAnyOrderAndClearsTheReceivable)
     ASSERT_TRUE(invoice);
     const QString symbol = invoice->document.get<QString>("variabil").trimmed();
     ASSERT_FALSE(symbol.isEmpty());
-    EXPECT_EQ(totalOf("POKLADNY", "pokladna", "P1", "stav"), Decimal(1210)) << "the sample's receipt";
+    EXPECT_EQ(totalOf("POKLADNY", "pokladna", "P1", "stav"), Decimal(2420)) << "the sample's receipts";
 
     typeCashPayment("PP250601", "20.05.2025", symbol);
 
@@ -383,7 +383,7 @@ TEST_F(DocumentKinds, ACashPaymentPairsInAnyOrderAndClearsTheReceivable)
     ASSERT_TRUE(paid);
     EXPECT_EQ(paid->get<Decimal>("zaplkcs"), Decimal(1210));
     EXPECT_EQ(paid->get<QDate>("zaplaceno"), QDate(2025, 5, 20));
-    EXPECT_EQ(totalOf("POKLADNY", "pokladna", "P1", "stav"), Decimal(2420));
+    EXPECT_EQ(totalOf("POKLADNY", "pokladna", "P1", "stav"), Decimal(3630));
     // Paid, the invoice counts in the overview of VAT by its payment in May.
     ui.closeWindow();
     ui.menu("Doklady|Součty DPH");
@@ -438,7 +438,7 @@ TEST_F(DocumentKinds, AnInvoiceHeldByAnotherStationIsNotMarkedAndADeletedPayment
     ui.press("uloz");
     ASSERT_TRUE(oApp.database->rows("POKLAD").matching("doklad", "PP250605").exists());
     EXPECT_EQ(paidSoFar(), Decimal(1210));
-    EXPECT_EQ(totalOf("POKLADNY", "pokladna", "P1", "stav"), Decimal(2420));
+    EXPECT_EQ(totalOf("POKLADNY", "pokladna", "P1", "stav"), Decimal(3630));
 
     // The whole payment deleted, the invoice owes again.
     ui.press("vymazh");
@@ -617,7 +617,7 @@ TEST_F(DocumentKinds, ABankStatementPaysAReceivableAndAPayableEachByItsSide)
     ui.closeWindow();
     const QString issued = oApp.database->rows("POH1").matching("doklad", "250604").first()->get<QString>("variabil");
     const Decimal balance = totalOf("BANUCTY", "banucet", "B1", "stav");
-    EXPECT_EQ(balance, Decimal(1210)) << "the sample's statement";
+    EXPECT_EQ(balance, Decimal(2420)) << "the sample's statements, the live one and the archived one";
 
     ui.menu("Doklady|Bankovní výpisy");
     ui.press("pridejh");

@@ -4,12 +4,15 @@
 #include "sibling/host/app.h"
 #include "sibling/host/product.h"
 #include "sibling/posting/books.h"
+#include "sibling/posting/typed_documents.h"
 #include "support/base/accidents.h"
 #include "support/os/desktop.h"
 #include "support/program/program.h"
 #include "support/sibling/seeded_host.h"
 #include "tables/banka.h"
 #include "tables/bankar.h"
+#include "tables/banucty.h"
+#include "tables/kurzyr.h"
 #include "tables/uct10.h"
 
 #include <QFile>
@@ -117,6 +120,153 @@ TEST_F(Recounts, DesksAndBankAccountsAreCountedAgainFromTheirDocumentsInTheirCur
     expectBalancesEqualTheDocuments();
     EXPECT_NE(stored("POKLADNY", "pokladna", "P2", "stavc"), stored("POKLADNY", "pokladna", "P2", "stav"));
     EXPECT_NE(stored("POKLADNY", "pokladna", "P1", "prijem"), Decimal());
+}
+
+/// Documents of last year in euros, typed and posted through their windows, and marked old into their archives.
+class ArchivedDocuments : public SeededHost {
+protected:
+    ArchivedDocuments()
+    {
+        fconfig.lZibAutoPokl.set(true);
+        fconfig.lZibAutoBan.set(true);
+        // The euro's rate of last December, and an account in euros beside the sample's.
+        const std::optional<Record> euro = oApp.database->rows("KURZY").matching("mena", "EUR").first();
+        oApp.database->append(RecordOf<KURZYR>()
+                                  .set(KURZYR::id_hlava, euro->get<int>("id"))
+                                  .set(KURZYR::datum, QDate(2024, 12, 2))
+                                  .set(KURZYR::kurz, "25.35"_d));
+        oApp.database->append(RecordOf<BANUCTY>()
+                                  .set(BANUCTY::banucet, "B2")
+                                  .set(BANUCTY::nazev, "Účet v eurech")
+                                  .set(BANUCTY::uct, "221000")
+                                  .set(BANUCTY::mena, "EUR")
+                                  .set(BANUCTY::druh, "BV"));
+    }
+
+    /// Ctrl+F8 on the document, ticked old, confirmed and written.
+    void markOld(const QString& number)
+    {
+        ui.choose("zibgrd1", number);
+        ui.key(Qt::Key_F8, Qt::ControlModifier);
+        ASSERT_EQ(ui.title(), "Speciální operace");
+        ui.check("Zibchkstary");
+        ui.press("OK");
+        ui.waitUntil([&] { return ui.title() != "Speciální operace"; });
+    }
+
+    /// The balances of the desk P2 and the account B2, in crowns and in euros.
+    static std::vector<Decimal> balances()
+    {
+        return {stored("POKLADNY", "pokladna", "P2", "stav"), stored("POKLADNY", "pokladna", "P2", "stavc"),
+                stored("BANUCTY", "banucet", "B2", "stav"), stored("BANUCTY", "banucet", "B2", "stavzahr")};
+    }
+
+    /// The archived document's posting, as the journal's archive holds it, is its amount on both sides.
+    static void expectArchivedPostingOf(const Record& document)
+    {
+        const int posting = document.get<int>("id_denik");
+        ASSERT_NE(posting, 0);
+        EXPECT_FALSE(oApp.database->rows("UCT2").matching("id", posting).exists());
+        EXPECT_TRUE(oApp.database->rows("UCT2C").matching("id", posting).exists());
+        Decimal debits, credits;
+        for (const Record& line : oApp.database->rows("UCT2RC").matching("id_hlava", posting)) {
+            if (!line.get<QString>("md").trimmed().isEmpty())
+                debits += line.get<Decimal>("kcs");
+            if (!line.get<QString>("d").trimmed().isEmpty())
+                credits += line.get<Decimal>("kcs");
+        }
+        EXPECT_EQ(debits, document.get<Decimal>("kcs"));
+        EXPECT_EQ(credits, document.get<Decimal>("kcs"));
+        EXPECT_FALSE(oApp.database->rows("UCT2R").matching("id_hlava", posting).exists());
+    }
+};
+
+TEST_F(ArchivedDocuments, KeepTheirForeignAmountAndRateAndStayInTheirDesksBalanceThroughARecount)
+{
+    const std::vector<Decimal> opening = balances();
+    ui.menu("Doklady|Pokladní doklady v cizí měně");
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "PE");
+    const QString receipt = ui.text("txtDoklad").trimmed();
+    ui.enter("txtZaplaceno", "16.12.2024");
+    ui.enter("txtUskut", "16.12.2024");
+    EXPECT_EQ(ui.text("txtKurz"), "25,3500");
+    ui.enter("txtText", "Prodej za eura");
+    ui.page("Položky");
+    typeLine(ui, {{"text", "Prodej"}, {"dan", "21.0"}, {"zaklad", "100"}});
+    ui.press("uloz");
+    ui.answer("leží mimo účetní rok firmy", "Ano");
+    const Record live = *oApp.database->rows("POKLAD_Z").matching("doklad", receipt).first();
+    ASSERT_EQ(live.get<Decimal>("castka"), Decimal(121));
+    ASSERT_EQ(live.get<Decimal>("kcs"), "3067.35"_d);
+    ui.closeWindow();
+
+    ui.menu("Doklady|Bankovní výpisy");
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "BV");
+    const QString statement = ui.text("txtDoklad").trimmed();
+    ui.enter("txtBanucet", "B2");
+    ui.enter("txtZaplaceno", "17.12.2024");
+    ui.enter("txtMena", "EUR");
+    ui.enter("txtKcszahr", "40");
+    ui.page("Položky");
+    typeLine(ui, {{"variabil", nullptr},
+                  {"", nullptr},
+                  {"", nullptr},
+                  {"text", "Platba v eurech"},
+                  {"md", "221000"},
+                  {"d", "311000"},
+                  {"kcs", "1014"}});
+    ui.press("uloz");
+    ui.answer("leží mimo účetní rok firmy", "Ano");
+    const Record deposit = *oApp.database->rows("BANKA").matching("doklad", statement).first();
+    ASSERT_EQ(deposit.get<Decimal>("kurz"), "25.35"_d);
+    const std::vector<Decimal> before = balances();
+    EXPECT_EQ(before, (std::vector<Decimal>{opening[0] + "3067.35"_d, opening[1] + Decimal(121),
+                                            opening[2] + Decimal(1014), opening[3] + Decimal(40)}));
+    expectBalancesEqualTheDocuments();
+
+    markOld(statement);
+    ui.closeWindow();
+    ui.menu("Doklady|Pokladní doklady v cizí měně");
+    markOld(receipt);
+    ui.closeWindow();
+
+    // Every field of each goes with it, and its money stays where it was.
+    for (const auto& [table, archive, document] :
+         {std::tuple{"POKLAD_Z", "POKLADZC", live}, std::tuple{"BANKA", "BANKAC", deposit}}) {
+        SCOPED_TRACE(archive);
+        EXPECT_FALSE(oApp.database->rows(table).matching("id", document.value("id")).exists());
+        const std::optional<Record> archived =
+            oApp.database->rows(archive).matching("id", document.value("id")).first();
+        ASSERT_TRUE(archived);
+        for (const FieldDef& field : document.definition().fields) {
+            // The mark and its writing are the move's own.
+            if (!QStringList{"stara", "opravil", "datopr", "datvyst"}.contains(field.name))
+                EXPECT_EQ(archived->value(field.name), document.value(field.name)) << field.name.toStdString();
+        }
+        EXPECT_TRUE(archived->get<bool>("stara"));
+        expectArchivedPostingOf(*archived);
+    }
+    EXPECT_EQ(balances(), before);
+    expectBalancesEqualTheDocuments();
+
+    // The archive's window shows the amount in euros.
+    ui.menu("Doklady|Archivy|Pokladní doklady v cizí měně");
+    ui.choose("zibgrd1", receipt);
+    EXPECT_EQ(ui.text("txtCastka"), "121,00");
+    ui.page("Doklad");
+    ui.picture("PokladZC");
+    EXPECT_EQ(ui.text("txtKurz"), "25,3500");
+    ui.closeWindow();
+
+    spoil("POKLADNY", "pokladna", "P2", "stavc", Decimal());
+    spoil("BANUCTY", "banucet", "B2", "stav", Decimal());
+    ui.menu("Firma|Přepočet pokladen a bankovních účtů...");
+    ui.answer("Přejete si spočítat stavy pokladen a bankovních účtů znovu z jejich dokladů?", "Ano");
+    ui.answer("Stavy pokladen a bankovních účtů jsou spočítány znovu z jejich dokladů.");
+    EXPECT_EQ(balances(), before);
+    expectBalancesEqualTheDocuments();
 }
 
 /// The tax-records firm, whose totals are the columns of its money journals.

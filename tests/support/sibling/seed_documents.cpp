@@ -314,12 +314,12 @@ void sumSeededDocuments(Database database)
 
 void countSeededBalances(Database database)
 {
-    // A desk holds the cash documents on it, in crowns and in its own currency; an account what its statements'
-    // lines moved.
+    // A desk holds the cash documents on it, live and archived, in crowns and in its own currency; an account what
+    // its statements' lines moved.
     for (Record desk : database.rows("POKLADNY").toList()) {
         Decimal in, out, inOwn, outOwn;
-        for (const char* table : {"POKLAD", "POKLAD_Z"}) {
-            const bool foreign = QString(table) == "POKLAD_Z";
+        for (const QString table : {"POKLAD", "POKLADC", "POKLAD_Z", "POKLADZC"}) {
+            const bool foreign = inEuros(table);
             for (const Record& document : database.rows(table).matching("pokladna", desk.get<QString>("pokladna"))) {
                 const bool income = document.get<QString>("pv").trimmed() == "P";
                 const Decimal own = foreign ? document.get<Decimal>("castka") : document.get<Decimal>("kcs");
@@ -333,11 +333,13 @@ void countSeededBalances(Database database)
     }
     for (Record account : database.rows("BANUCTY").toList()) {
         Decimal in, out;
-        for (const Record& statement : database.rows("BANKA").matching("banucet", account.get<QString>("banucet"))) {
-            const sibling::BankMoves moves = sibling::bankMoves(
-                database, statement, database.rows("BANKAR").matching("id_hlava", statement.value("id")));
-            in += moves.in;
-            out += moves.out;
+        for (const auto& [table, lines] : {std::pair{"BANKA", "BANKAR"}, {"BANKAC", "BANKARC"}}) {
+            for (const Record& statement : database.rows(table).matching("banucet", account.get<QString>("banucet"))) {
+                const sibling::BankMoves moves = sibling::bankMoves(
+                    database, statement, database.rows(lines).matching("id_hlava", statement.value("id")));
+                in += moves.in;
+                out += moves.out;
+            }
         }
         account.set("prijem", in).set("vydej", out).set("stav", account.get<Decimal>("pocstav") + in - out);
         database.update(account);
