@@ -150,13 +150,13 @@ TEST_F(Chooser, InStarterModeStartsTheRegisteredProgramAndStaysOpen)
         older += QStringEncoder(QStringEncoder::Utf16LE)(QString(text + QChar()));
         older += QByteArray(older.size() % 4, '\0');
     }
-    regexe(*oApp.oAZumpa, {"ZEPIR", "2026.3", root.write("stary.exe", older)});
+    regexe(*oApp.oAZumpa, {"ZEPIR", "2026.4", root.write("stary.exe", older)});
     ui.press("O K");
     ui.answer("zaregistrovaného programu neznámého typu (ZEPIR).");
 
     const QString program = root.write("program", "#!/bin/sh\nprintf %s \"$1\" >new && mv new started\n");
     QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
-    regexe(*oApp.oAZumpa, {"ZEPIR", "2026.3", program});
+    regexe(*oApp.oAZumpa, {"ZEPIR", "2026.4", program});
     ui.press("O K");
     ui.waitUntil([&] { return fileExists(root / "started"); });
     EXPECT_EQ(QString(root.read("started")), "/FC:" + folder);

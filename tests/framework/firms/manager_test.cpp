@@ -161,14 +161,14 @@ TEST_F(Manager, ResetsTheAdministratorsPassword)
 
 TEST_F(Manager, TheServiceModeReleasesTheUpgrade)
 {
-    ulozverziapp(*oApp.oAZumpa, "ZEPIR", "2026.3");
+    ulozverziapp(*oApp.oAZumpa, "ZEPIR", "2026.4");
     open(FirmChoice::ServiceTool);
     EXPECT_FALSE(ui.has("Přidat"));
     ui.press("Upgrade firem");
     ui.answer("hromadný upgrade", "Ano");
     EXPECT_TRUE(ui.hasReturned()) << "the manager closes, as its tree needs the list of practices";
     EXPECT_TRUE(oApp.oDatovyZdroj->dynupgrade);
-    EXPECT_FALSE(dejverziapp(*oApp.oAZumpa, "ZEPIR", "2026.3"));
+    EXPECT_FALSE(dejverziapp(*oApp.oAZumpa, "ZEPIR", "2026.4"));
 }
 
 TEST_F(Manager, ACopyIsProposedBesideItsSourceAndNeverOverAFolder)

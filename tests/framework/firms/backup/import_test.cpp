@@ -94,7 +94,7 @@ TEST_F(Import, AnOlderArchiveIsUpgradedAndKeepsThisDataSourcesPasswords)
     choose(path);
     ui.press("OK");
     ui.answer("Ordinace (2026.1) s jejich následným upgrade na aktuální verzi?", "Ano");
-    EXPECT_EQ(dejverzidat(*storeOf(second)), "2026.3");
+    EXPECT_EQ(dejverzidat(*storeOf(second)), "2026.4");
     EXPECT_EQ(contentsOf(second), before);
     EXPECT_EQ(sys_decrypt_string(mailPasswordIn(second)), "pošta");
     EXPECT_EQ(ui.text("datapath"), second);
@@ -167,7 +167,7 @@ TEST_F(Import, AFolderIsCopiedOrTakenOverWhereItLies)
         ui.press("OK");
         ui.answer(question, "Ano");
     }
-    EXPECT_EQ(dejverzidat(*storeOf(folder)), "2026.3");
+    EXPECT_EQ(dejverzidat(*storeOf(folder)), "2026.4");
     EXPECT_THAT(registeredFolders(), ElementsAre(practice, second, folder));
 }
 

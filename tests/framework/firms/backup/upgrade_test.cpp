@@ -23,7 +23,7 @@ protected:
         program.leavePractice();
         setDataVersion(practice, "2026.1");
         oApp.oDatovyZdroj->firms().resetAllCaches();
-        zrusverziapp(*oApp.oAZumpa, "ZEPIR", "2026.3");
+        zrusverziapp(*oApp.oAZumpa, "ZEPIR", "2026.4");
         program.quit();
     }
 
@@ -48,7 +48,7 @@ TEST_F(SystemUpgrade, IsOfferedUntilItHasRunOnce)
     program.launch();
     markThePractice();
     ui.answer("Byl proveden upgrade u 1 firem z 1 vybraných.");
-    EXPECT_EQ(dataVersion(), "2026.3");
+    EXPECT_EQ(dataVersion(), "2026.4");
     EXPECT_EQ(contentsOf(practice), before);
     program.quit();
 
@@ -81,7 +81,7 @@ TEST_F(SystemUpgrade, APracticeInUseIsLeftForTheManagerToOfferAgain)
     ui.answer("umožnit hromadný upgrade", "Ano");
     markThePractice();
     ui.answer("Byl proveden upgrade u 1 firem z 1 vybraných.");
-    EXPECT_EQ(dataVersion(), "2026.3");
+    EXPECT_EQ(dataVersion(), "2026.4");
 }
 
 TEST_F(SystemUpgrade, TakesOverThePreviousVersionsDataSourceAndTemplates)
@@ -94,8 +94,8 @@ TEST_F(SystemUpgrade, TakesOverThePreviousVersionsDataSourceAndTemplates)
     program.launch();
     markThePractice();
     ui.answer("Byl proveden upgrade u 1 firem");
-    EXPECT_EQ(registryValue(key + "2026.3", "Datovy zdroj"), source);
-    EXPECT_EQ(oApp.vedlejsi_sablony, source + "TISKY/ZEPIR263/");
+    EXPECT_EQ(registryValue(key + "2026.4", "Datovy zdroj"), source);
+    EXPECT_EQ(oApp.vedlejsi_sablony, source + "TISKY/ZEPIR264/");
     EXPECT_TRUE(fileExists(oApp.vedlejsi_sablony + "moje.report"));
 }
 
@@ -126,7 +126,7 @@ TEST_F(TakeOver, StartsTheUpgradeRunAndThePracticeStaysInTheChooser)
     ui.answer("Byl proveden upgrade u 1 firem z 1 vybraných.");
 
     const auto settings = zumpa::open(practice + "ZIB_USER.DBF", zumpa::Table::Firm);
-    EXPECT_EQ(dejverzidat(**settings), "2026.3");
+    EXPECT_EQ(dejverzidat(**settings), "2026.4");
     EXPECT_EQ(dejzpracrok(**settings), 2025);
     EXPECT_GT(dejvariantu(**settings), 0);
     ui.press("O K");
