@@ -1,5 +1,5 @@
 #include "framework/context/msg.h"
-#include "framework/sys/versions.h"
+#include "framework/db/upgrade.h"
 #include "sibling/schema/schema.h"
 
 // Only the steps of the running version are ever run, so each lists all that the data of an older one need.
@@ -49,17 +49,7 @@ bool run(const FirmStep& step, const PracticeFiles& firm)
 
 bool SiblingSchema::upgtbl(const QString& oldVersion, const PracticeFiles& firm) const
 {
-    bool hasStep = false;
-    for (const FirmStep& step : firmSteps()) {
-        if (step.version != currentDataVersion())
-            continue;
-        if (step.oldVersions.contains(oldVersion))
-            return run(step, firm);
-        hasStep = true;
-    }
-    if (hasStep)
-        msg::fatalchyba("Z této verze dat (" + oldVersion + ") není možné provést upgrade. Proveďte postupný upgrade.");
-    return !hasStep;
+    return runVersionStep(firmSteps(), oldVersion, [&](const FirmStep& step) { return run(step, firm); });
 }
 
 } // namespace zepir
