@@ -146,6 +146,11 @@ Status upgrade(const QString& folder, int year, Progress& progress)
 
 } // namespace
 
+void refuseUpgradeFrom(const QString& oldVersion)
+{
+    msg::fatalchyba("Z této verze dat (" + oldVersion + ") není možné provést upgrade. Proveďte postupný upgrade.");
+}
+
 bool upgrade_firmu(const QString& folder, int year)
 {
     return runWithProgress(Progress::Kind::MOVE, "Probíhá upgrade firmy. Čekejte ...",

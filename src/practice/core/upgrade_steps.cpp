@@ -5,6 +5,7 @@
 #include "framework/db/data_source.h"
 #include "framework/db/default_data.h"
 #include "framework/db/shipped_rows.h"
+#include "framework/db/upgrade.h"
 #include "framework/sys/versions.h"
 #include "practice/core/practice_schema.h"
 #include "practice/core/upgrade_actions.h"
@@ -127,17 +128,7 @@ bool PracticeSchema::upghla() const
 
 bool PracticeSchema::upgtbl(const QString& oldVersion, const PracticeFiles& practice) const
 {
-    bool hasStep = false;
-    for (const TableStep& step : tableSteps()) {
-        if (step.version != currentDataVersion())
-            continue;
-        if (step.oldVersions.contains(oldVersion))
-            return run(step, practice);
-        hasStep = true;
-    }
-    if (hasStep)
-        msg::fatalchyba("Z této verze dat (" + oldVersion + ") není možné provést upgrade. Proveďte postupný upgrade.");
-    return !hasStep;
+    return runVersionStep(tableSteps(), oldVersion, [&](const TableStep& step) { return run(step, practice); });
 }
 
 bool PracticeSchema::upgcfg(const QString& /*oldVersion*/, config& settings) const

@@ -19,7 +19,7 @@ void DocumentForm::proposeDates()
     // Every new document is dated on the working date: issued, arrived, supplied, paid or claimed then, and due then
     // until its partner says when. A cash document's supply follows its payment unless typed, and the date of an
     // invoice's accounting case follows its issue when the posting takes it.
-    for (const char* field : {"vystavena", "dosla", "uskut", "splatno", "zaplaceno", "odvod_dat", "narok_dat"}) {
+    for (const char* field : {"vystavena", "dosla", "uskut", "splatnost", "zaplaceno", "odvod_dat", "narok_dat"}) {
         if (definition_.header.hasField(field) && definition_.card.contains(field) &&
             !(isCash() && QString(field) == "uskut"))
             header_.set(field, workingDate());
@@ -87,9 +87,9 @@ bool DocumentForm::copydok()
         header_.set("uskut", QDate());
     for (const char* issue : {"vystavena", "dosla"}) {
         const QDate from = has(issue) ? original->get<QDate>(issue) : QDate();
-        if (has("splatno") && definition_.card.contains(issue) && from.isValid() &&
-            original->get<QDate>("splatno").isValid()) {
-            header_.set("splatno", header_.get<QDate>(issue).addDays(from.daysTo(original->get<QDate>("splatno"))));
+        if (has("splatnost") && definition_.card.contains(issue) && from.isValid() &&
+            original->get<QDate>("splatnost").isValid()) {
+            header_.set("splatnost", header_.get<QDate>(issue).addDays(from.daysTo(original->get<QDate>("splatnost"))));
             break;
         }
     }
@@ -132,8 +132,8 @@ void DocumentForm::followIssueDate()
     if (luloz() && issuedWas_.isValid() && issued.isValid() && issued != issuedWas_) {
         if (header_.get<QDate>("uskut") == issuedWas_)
             header_.set("uskut", issued);
-        if (definition_.header.hasField("splatno") && header_.get<QDate>("splatno").isValid())
-            header_.set("splatno", header_.get<QDate>("splatno").addDays(issuedWas_.daysTo(issued)));
+        if (definition_.header.hasField("splatnost") && header_.get<QDate>("splatnost").isValid())
+            header_.set("splatnost", header_.get<QDate>("splatnost").addDays(issuedWas_.daysTo(issued)));
         refresh();
     }
     issuedWas_ = issued;

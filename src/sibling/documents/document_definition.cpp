@@ -67,7 +67,7 @@ const std::vector<DocumentDefinition>& documentDefinitions()
         "odnadph" +
         kAmounts + words("kcs mena kurz");
     const QStringList cashList = words("doklad pv zaplaceno nazev text kcs");
-    const QStringList invoices = "doklad druh ico nazev vystavena dosla uskut uplat splatno pripad variabil ex narok "
+    const QStringList invoices = "doklad druh ico nazev vystavena dosla uskut uplat splatnost pripad variabil ex narok "
                                  "dph dobropis odnadph" +
                                  kAmounts + words("kcs mena kurz");
     const QStringList invoiceList = words("doklad dosla variabil nazev kcs");
@@ -95,13 +95,13 @@ const std::vector<DocumentDefinition>& documentDefinitions()
          true},
         {"Poh1", POH1::definition(), POH1R::definition(), "Vydané faktury",
          words("doklad vystavena variabil nazev kcs"),
-         "doklad druh typfa ico nazev vystavena uskut splatno pripad dobropis dobrdat opravdokl duvodopr celndat ex "
+         "doklad druh typfa ico nazev vystavena uskut splatnost pripad dobropis dobrdat opravdokl duvodopr celndat ex "
          "kodpln variabil uct foruhr" +
              kAmounts + words("kcs mena kurz"),
          words("material nazev dan pocet mer_jed cena sleva kcs")},
         {"Poh2", POH2::definition(), POH2R::definition(), "Ostatní pohledávky",
          words("doklad vystavena variabil nazev kcs"),
-         "doklad druh ico nazev vystavena uskut splatno pripad variabil text" + kAmounts + words("kcs"), kVatLines},
+         "doklad druh ico nazev vystavena uskut splatnost pripad variabil text" + kAmounts + words("kcs"), kVatLines},
         {"Zav1", ZAV1::definition(), ZAV1R::definition(), "Přijaté faktury", invoiceList, invoices + words("castka"),
          kVatLines},
         {"Zav2", ZAV2::definition(), ZAV2R::definition(), "Ostatní závazky", invoiceList, invoices, kVatLines},

@@ -42,9 +42,9 @@ void setWhereThere(Cursor& rows, const QStringList& fields, const Value& value)
 void takeDueDays(Cursor& header, const Record& partner)
 {
     const int days = partner.get<Decimal>("splatnost").toInt();
-    if (days > 0 && header.definition().hasField("splatno") && header.definition().hasField("vystavena") &&
+    if (days > 0 && header.definition().hasField("splatnost") && header.definition().hasField("vystavena") &&
         header.get<QDate>("vystavena").isValid())
-        header.set("splatno", header.get<QDate>("vystavena").addDays(days));
+        header.set("splatnost", header.get<QDate>("vystavena").addDays(days));
 }
 
 /// Picks the partner by the typed company id or name; the document takes his id, name and VAT id, and his days.

@@ -72,15 +72,14 @@ FormDefinition listForm(const char* name, const TableDef& table, const char* cap
     return {name, table, caption, order, std::move(columns), std::move(card)};
 }
 
-// The documents keep their due date in `splatno`, which their forms and prints fill.
 const Columns kInvoicesIssued = {{"Číslo", "doklad"},         {"Var. symbol", "variabil"}, {"IČO", "icoodb"},
-                                 {"Odběratel", "nazodb", 30}, {"Celkem", "kcs"},           {"Splatnost", "splatno"},
+                                 {"Odběratel", "nazodb", 30}, {"Celkem", "kcs"},           {"Splatnost", "splatnost"},
                                  {"Zaplaceno", "zaplaceno"}};
 const Columns kInvoicesReceived = {{"Číslo", "doklad"},         {"Var. symbol", "variabil"}, {"IČO", "icodod"},
-                                   {"Dodavatel", "nazdod", 30}, {"Celkem", "kcs"},           {"Splatnost", "splatno"},
+                                   {"Dodavatel", "nazdod", 30}, {"Celkem", "kcs"},           {"Splatnost", "splatnost"},
                                    {"Zaplaceno", "zaplaceno"}};
 const Columns kOtherDocuments = {{"Číslo", "doklad"},       {"Var. symbol", "variabil"}, {"IČO", "ico"},
-                                 {"Partner", "kdo", 30},    {"Celkem", "kcs"},           {"Splatnost", "splatno"},
+                                 {"Partner", "kdo", 30},    {"Celkem", "kcs"},           {"Splatnost", "splatnost"},
                                  {"Zaplaceno", "zaplaceno"}};
 const Columns kRecurring = {{"Evidenční číslo", "evidcis"}, {"Var. symbol", "variabil"}, {"IČO", "ico"},
                             {"Firma", "firma", 30},         {"Splátka", "splatkauhr"},   {"Zaplaceno", "zaplaceno"}};

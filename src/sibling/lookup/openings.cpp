@@ -341,7 +341,7 @@ void poh1(pedal& p)
     if (in.flag("lDejNezapl"))
         condition = condition && unpaidDocument();
     if (in.flag("lDejNezaplpo"))
-        condition = condition && unpaidDocument() && f("splatno") < c(workingDate());
+        condition = condition && unpaidDocument() && f("splatnost") < c(workingDate());
     if (in.flag("lDejNeDoUhr"))
         condition = condition && isFalse("odeslano");
     if (in.flag("lDejNenulZbyva"))
@@ -535,7 +535,7 @@ void zav1n(pedal& p)
     if (in.flag("lDejNezapl"))
         condition = condition && unpaidDocument();
     if (in.flag("lDejNezaplpo"))
-        condition = condition && unpaidDocument() && f("splatno") < c(workingDate());
+        condition = condition && unpaidDocument() && f("splatnost") < c(workingDate());
     if (in.flag("lDejNeDoUhr"))
         condition = condition && isFalse("odeslano");
     if (in.flag("lDejNenulZbyva"))

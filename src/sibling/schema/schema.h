@@ -18,6 +18,7 @@ public:
     QList<TableDef> tables() const override;
     Result<Database> gen_db(const QString& path) const override;
     QList<DefaultTable> vychozi() const override;
+    bool upgtbl(const QString& oldVersion, const PracticeFiles& firm) const override;
 };
 
 } // namespace zepir

@@ -178,6 +178,58 @@ TEST_P(EarlierVersion, OpensWithoutAWarningItsFieldsAddedAndItsRowsKept)
     program.quit();
 }
 
+// A host firm of 2026.3 kept its documents' due dates in `splatno`; after the upgrade they are read from `splatnost`,
+// and one that `splatnost` already has stays.
+TEST(HostUpgrade, MovesTheDueDatesOfAFirmOf2026_3)
+{
+    const QString version = "2026.3";
+    const auto old = declarationsOf("zibhost", version);
+    ASSERT_TRUE(old);
+    const QStringList tables{"POH1", "POH2", "ZAV1", "ZAV2"};
+    const QDate kept(2025, 6, 16);
+    const QDate ownDue(2025, 6, 30);
+    Program program(sibling::hostProduct);
+    program.firstStart();
+    const QString path = oApp.database->path();
+    const QString folder = folderOf(path);
+    oApp.database
+        ->transact([&] {
+            for (const QString& table : tables) {
+                Cursor rows = oApp.database->cursor(table);
+                rows.append(rows.blank().set("id", nove_id(table)).set("doklad", "OLD").set("splatno", kept));
+                rows.append(rows.blank()
+                                .set("id", nove_id(table))
+                                .set("doklad", "OWN")
+                                .set("splatno", kept)
+                                .set("splatnost", ownDue));
+            }
+        })
+        .orThrow();
+    program.leavePractice();
+    makeOfVersion(path, *old);
+    ulozverzidat(**zumpa::open(joinPath(folder, kFirmConfigFile), zumpa::Table::Firm), version);
+    oApp.oDatovyZdroj->firms().resetAllCaches();
+    zrusverziapp(*oApp.oAZumpa, oApp.oMojeAplikace->cNazevProduktu, builtDataVersion());
+    program.quit();
+
+    program.launch();
+    program.ui.choose("zibgrd1", "Ordinace");
+    program.ui.key(Qt::Key_Space);
+    program.ui.press("OK");
+    program.ui.answer("Byl proveden upgrade u 1 firem z 1 vybraných.");
+    program.ui.press("O K");
+    program.logIn();
+
+    EXPECT_EQ(dejverzidat(*oApp.oZumpa), builtDataVersion());
+    for (const QString& table : tables) {
+        const Rows rows = oApp.database->rows(table);
+        EXPECT_EQ((*rows.matching("doklad", "OLD").first()).get<QDate>("splatnost"), kept) << table;
+        EXPECT_EQ((*rows.matching("doklad", "OWN").first()).get<QDate>("splatnost"), ownDue) << table;
+    }
+    program.leavePractice();
+    program.quit();
+}
+
 std::vector<std::tuple<const char*, QString>> earlierVersions()
 {
     std::vector<std::tuple<const char*, QString>> cases;

@@ -73,12 +73,12 @@ TEST_F(Documents, FreezeTheVatFieldsOfAnInvoiceInALockedReturn)
               "v Archivu DPH.");
     ui.page("Doklad");
     EXPECT_FALSE(ui.isEnabled("txtEx"));
-    EXPECT_TRUE(ui.isEnabled("txtSplatno"));
+    EXPECT_TRUE(ui.isEnabled("txtSplatnost"));
     ui.picture("host_invoice_locked");
-    ui.enter("txtSplatno", "28.02.2025");
+    ui.enter("txtSplatnost", "28.02.2025");
     // Its dates are in the locked period, yet the correction of the document itself is let through.
     ui.press("uloz");
-    EXPECT_EQ((*oApp.database->rows("POH1").matching("doklad", kLockedInvoice).first()).get<QDate>("splatno"),
+    EXPECT_EQ((*oApp.database->rows("POH1").matching("doklad", kLockedInvoice).first()).get<QDate>("splatnost"),
               QDate(2025, 2, 28));
     EXPECT_TRUE(ui.isEnabled("txtEx")); // the freeze ends with the edit
 

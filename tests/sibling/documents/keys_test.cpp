@@ -74,13 +74,13 @@ TEST_F(DocumentKeys, ANewReceivedInvoiceOffersItsOwnSeriesAndTakesItsPartnerAndD
     const QStringList series = ui.items("cmbDruh");
     ASSERT_EQ(series.size(), 1);
     EXPECT_TRUE(series.front().startsWith("FD")) << series.front().toStdString();
-    for (const char* date : {"txtVystavena", "txtUskut", "txtSplatno"})
+    for (const char* date : {"txtVystavena", "txtUskut", "txtSplatnost"})
         EXPECT_EQ(ui.text(date), "12.05.2025") << date;
     // A later date of issue moves the supply and the due date with it.
-    ui.enter("txtSplatno", "26.05.2025");
+    ui.enter("txtSplatnost", "26.05.2025");
     ui.enter("txtVystavena", "14.05.2025");
     EXPECT_EQ(ui.text("txtUskut"), "14.05.2025");
-    EXPECT_EQ(ui.text("txtSplatno"), "28.05.2025");
+    EXPECT_EQ(ui.text("txtSplatnost"), "28.05.2025");
     ui.enter("txtNazev", "Zdravotnické potřeby Novák s.r.o.");
     EXPECT_EQ(ui.text("txtIco"), "27074358");
     ui.press("vratit");

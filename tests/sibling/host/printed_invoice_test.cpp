@@ -39,7 +39,7 @@ protected:
         ui.enter("txtVystavena", "12.05.2025");
         ui.enter("txtUskut", "12.05.2025");
         ui.enter("txtPripad", "12.05.2025");
-        ui.enter("txtSplatno", "26.05.2025");
+        ui.enter("txtSplatnost", "26.05.2025");
         ui.enter("txtVariabil", doklad);
         if (account)
             ui.enter("txtUct", account);

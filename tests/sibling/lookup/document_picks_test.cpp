@@ -62,7 +62,7 @@ TEST_F(DocumentPicks, APartnerPickedInTheLookupFillsTheInvoicesPartner)
     EXPECT_EQ(invoice().get<QString>("nazodb").trimmed(), "Zdravotnické potřeby Novák s.r.o.");
     // Picked as typed whole, the partner's 14 days from the issue make the due date.
     EXPECT_EQ(ui.text("txtVystavena"), "30.06.2025");
-    EXPECT_EQ(ui.text("txtSplatno"), "14.07.2025");
+    EXPECT_EQ(ui.text("txtSplatnost"), "14.07.2025");
 
     // Storno of a pick leaves the partner as it was.
     ui.press("txtIcoOdb_pick");
@@ -87,7 +87,7 @@ TEST_F(DocumentPicks, WithTheLookupOffTheFullListPicksAndHandsBackAlike)
     ui.waitUntil([&] { return &ui.window() == form; });
     EXPECT_EQ(ui.text("txtIcoOdb"), "45274649");
     EXPECT_EQ(ui.text("txtNazOdb"), "Lékárna U Zlatého lva") << "the full list hands back the name as well";
-    EXPECT_EQ(ui.text("txtSplatno"), "14.07.2025");
+    EXPECT_EQ(ui.text("txtSplatnost"), "14.07.2025");
     ui.press("vratit");
     ui.closeWindow();
 

@@ -72,9 +72,9 @@ TEST_F(DocumentDates, EveryNewDocumentIsDatedOnTheWorkingDay)
         {"Doklady|Zápočty", {"txtZaplaceno"}},
         {"Doklady|Bankovní výpisy", {"txtZaplaceno"}},
         {"Doklady|Pokladní doklady", {"txtZaplaceno"}},
-        {"Doklady|Vydané faktury", {"txtVystavena", "txtUskut", "txtSplatno"}},
-        {"Doklady|Přijaté faktury", {"txtVystavena", "txtDosla", "txtUskut", "txtSplatno"}},
-        {"Doklady|Ostatní pohledávky", {"txtVystavena", "txtUskut", "txtSplatno"}},
+        {"Doklady|Vydané faktury", {"txtVystavena", "txtUskut", "txtSplatnost"}},
+        {"Doklady|Přijaté faktury", {"txtVystavena", "txtDosla", "txtUskut", "txtSplatnost"}},
+        {"Doklady|Ostatní pohledávky", {"txtVystavena", "txtUskut", "txtSplatnost"}},
         {"Doklady|Jednotné celní doklady", {"txtDosla", "txtUskut"}},
         {"Doklady|Daňové doklady k zálohám", {"txtZaplaceno"}},
         {"Doklady|Daň odvedená odběratelem", {"txtOdvod_dat", "txtNarok_dat"}},
@@ -173,7 +173,7 @@ TEST_F(DocumentDates, ACopyIsDatedNumberedAndUnpaidAsANewDocumentAndAskedAboutAn
     EXPECT_NE(invoice, "250009");
     EXPECT_EQ(ui.text("txtVystavena"), "30.06.2025");
     EXPECT_EQ(ui.text("txtUskut"), "30.06.2025");
-    EXPECT_EQ(ui.text("txtSplatno"), "14.07.2025") << "as far from its issue as the original's";
+    EXPECT_EQ(ui.text("txtSplatnost"), "14.07.2025") << "as far from its issue as the original's";
     EXPECT_EQ(ui.text("txtZaplKcs").trimmed(), "0,00");
     EXPECT_EQ(ui.text("txtZbyva").trimmed(), "1 210,00");
     ui.picture("copied_invoice");

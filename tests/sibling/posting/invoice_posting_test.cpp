@@ -57,7 +57,7 @@ protected:
         ui.choose("zibgrd1", "250501");
         ui.press("zmena");
         ui.page("Doklad");
-        ui.enter("txtSplatno", dueDate);
+        ui.enter("txtSplatnost", dueDate);
         ui.press("uloz");
     }
 
@@ -116,7 +116,7 @@ TEST_F(InvoicePosting, ASavedInvoiceKeepsTheFocusAndTheCurrentLineAndShowsItsCar
     ui.choose("zibgrd1", "250501");
     ui.press("zmena");
     ui.page("Doklad");
-    ui.enter("txtSplatno", "26.05.2025");
+    ui.enter("txtSplatnost", "26.05.2025");
     auto& form = dynamic_cast<sibling::DocumentForm&>(ui.window());
     const QPointer<QWidget> focused = QApplication::focusWidget();
     ASSERT_TRUE(focused);
@@ -129,7 +129,7 @@ TEST_F(InvoicePosting, ASavedInvoiceKeepsTheFocusAndTheCurrentLineAndShowsItsCar
     EXPECT_EQ(QApplication::focusWidget(), focused.data());
     EXPECT_EQ(form.lines().get<int>("id"), line);
     // The card is refreshed for browsing: the due date as stored, in a box that no longer takes typing.
-    QWidget& box = ui.widget("txtSplatno");
+    QWidget& box = ui.widget("txtSplatnost");
     const auto* due = qobject_cast<QLineEdit*>(&box) ? qobject_cast<QLineEdit*>(&box) : box.findChild<QLineEdit*>();
     ASSERT_TRUE(due);
     EXPECT_EQ(due->text(), "26.05.2025");

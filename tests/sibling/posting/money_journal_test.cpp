@@ -501,7 +501,7 @@ TEST_F(MoneyJournal, SavingAnIssuedInvoiceWritesItsExpectedEntry)
     ui.choose("zibgrd1", "250501");
     ui.press("zmena");
     ui.page("Doklad");
-    ui.enter("txtSplatno", "26.05.2025");
+    ui.enter("txtSplatnost", "26.05.2025");
     ui.press("uloz");
     const RecordOf<POH1> saved = *oApp.database->rows<POH1>().matching(POH1::doklad, "250501").first();
     const int id = saved[POH1::id_denik];

@@ -685,7 +685,7 @@ TEST_F(MoneySeams, ASetOffPicksThePartnersUnpaidInvoicesOfBothKindsAndPaysThem)
         ui.enter("txtNazOdb", partner);
         ui.enter("txtVystavena", "12.05.2025");
         ui.enter("txtUskut", "12.05.2025");
-        ui.enter("txtSplatno", due);
+        ui.enter("txtSplatnost", due);
         ui.page("Položky");
         typeLine(ui,
                  {{"material", nullptr}, {"nazev", "Přístroj"}, {"dan", "21.0"}, {"pocet", "1"}, {"mer_jed", nullptr}});
@@ -711,7 +711,7 @@ TEST_F(MoneySeams, ASetOffPicksThePartnersUnpaidInvoicesOfBothKindsAndPaysThem)
     const auto stored = [](const char* table, const QString& doklad) {
         return *oApp.database->rows(table).matching("doklad", doklad).first();
     };
-    const QString receivedDue = stored("ZAV1", "FD250711").get<QDate>("splatno").toString("dd.MM.yyyy");
+    const QString receivedDue = stored("ZAV1", "FD250711").get<QDate>("splatnost").toString("dd.MM.yyyy");
     ASSERT_FALSE(receivedDue.isEmpty()) << "a received invoice keeps its due date";
 
     // The first set-off settles the second issued invoice whole against a part of the received one.

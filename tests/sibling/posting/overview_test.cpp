@@ -345,7 +345,7 @@ TEST_F(PostingOverviewTest, FindsNothingAfterACleanPosting)
     ui.choose("zibgrd1", "250501");
     ui.press("zmena");
     ui.page("Doklad");
-    ui.enter("txtSplatno", "26.05.2025");
+    ui.enter("txtSplatnost", "26.05.2025");
     ui.press("uloz");
     ui.closeWindow();
     engine.oprehled.request.lcPuvPodminka = Expr::field("doklad") == "250501";

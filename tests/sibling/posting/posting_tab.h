@@ -25,7 +25,7 @@ inline void saveSeededInvoice(Driver& ui)
     ui.choose("zibgrd1", "250501");
     ui.press("zmena");
     ui.page("Doklad");
-    ui.enter("txtSplatno", "30.05.2025");
+    ui.enter("txtSplatnost", "30.05.2025");
     ui.press("uloz");
 }
 

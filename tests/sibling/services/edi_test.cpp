@@ -57,7 +57,7 @@ protected:
                         .set(POH1::doklad, "FV250099")
                         .set(POH1::datum, QDate(2025, 6, 2))
                         .set(POH1::uskut, QDate(2025, 6, 1))
-                        .set(POH1::splatno, QDate(2025, 6, 16))
+                        .set(POH1::splatnost, QDate(2025, 6, 16))
                         .set(POH1::dodlist, "DL7")
                         .set(POH1::foruhr, "Příkazem")
                         .set(POH1::mena, "CZK")
