@@ -491,6 +491,60 @@ TEST_F(MoneySeams, DocumentsThatAnImportBringsOrTakesMoveTheirDeskOrAccount)
     }
 }
 
+TEST_F(MoneySeams, AnImportThatBringsOrReplacesJournalEntriesKeepsTheAccountsTotals)
+{
+    // Bit 0 replaces everything, bit 1 keeps present documents, bit 2 takes their journal entries along.
+    constexpr int kPostings = 4;
+    const QString first = typeSale("Doklady|Pokladní doklady", "PP", "1000");
+    ui.closeWindow();
+    const std::optional<AgendaHandOver> handOver = handOverOf(*oApp.database, "POKLAD");
+    ASSERT_TRUE(handOver);
+    TempFolder folder;
+    ASSERT_TRUE(exportTables(*oApp.database, handOver->tables, folder.path()));
+    const auto import = [&](int bits) {
+        firconfig.nZibPrihrej[handOver->code].set(bits);
+        ui.menu("Doklady|Pokladní doklady");
+        AgendaTransfer* transfer = agendaTransferOf(ui.window());
+        EXPECT_TRUE(transfer && transfer->import(0, folder.path(), true, true));
+        ui.closeWindow();
+    };
+    const auto entryOf = [](const QString& doklad) {
+        const std::optional<Record> row = oApp.database->rows("POKLAD").matching("doklad", doklad).first();
+        return row ? row->get<int>("id_denik") : -1;
+    };
+    const auto cashDebits = [] { return fieldOf("UCT1", "ucet", "211000", "mdkon"); };
+    const Decimal debits = cashDebits();
+
+    // Deleted, and brought back with its entry.
+    ui.menu("Doklady|Pokladní doklady");
+    ui.choose("zibgrd1", first);
+    ui.press("vymazh");
+    ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    ui.closeWindow();
+    EXPECT_EQ(cashDebits(), debits - Decimal(1210));
+    import(2 | kPostings);
+    ASSERT_GT(entryOf(first), 0);
+    EXPECT_EQ(cashDebits(), debits);
+    expectTotalsEqualTheJournal();
+
+    // The present document and its entry replaced by the incoming ones.
+    import(kPostings);
+    EXPECT_EQ(oApp.database->rows("POKLAD").matching("doklad", first).count(), 1);
+    EXPECT_EQ(cashDebits(), debits);
+    expectTotalsEqualTheJournal();
+
+    // Everything present goes, the entries of a document that the folder does not hold too.
+    const QString second = typeSale("Doklady|Pokladní doklady", "PP", "500");
+    ui.closeWindow();
+    ASSERT_GT(entryOf(second), 0);
+    EXPECT_EQ(cashDebits(), debits + Decimal(605));
+    import(1 | kPostings);
+    EXPECT_EQ(entryOf(second), -1);
+    EXPECT_EQ(cashDebits(), debits);
+    expectTotalsEqualTheJournal();
+    expectBalancesEqualTheDocuments();
+}
+
 TEST_F(MoneySeams, AmountsBelowNothingOrBeyondTheirFieldsAreRefusedAtTheirBox)
 {
     const QString tooLarge = "Částka položky je příliš velká, do pole Celkem se nevejde.";
