@@ -166,9 +166,9 @@ private:
     /// the desks and accounts by what it brought and took.
     void keepBalancesThrough(const std::function<void()>& write);
     /// Has the form's imports keep the books whole for the documents they bring or take: the balances of their desks
-    /// and accounts, and the totals of the accounts their journal entries post to.
+    /// and accounts, what their lines paid, and the totals of the accounts their journal entries post to.
     void keepBooksOfImports();
-    /// Ends what an import held: the desks' and the totals' rows, and any paid documents'.
+    /// Ends what an import held: the paid documents', the desks' and the totals' rows.
     void releaseImport();
     void showBalance();
     /// Moves the date of supply and the due date of the document in its edit with a changed date of issue.

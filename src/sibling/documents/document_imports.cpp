@@ -5,8 +5,8 @@
 #include "sibling/posting/journal_totals.h"
 #include "sibling/transfer/agenda_hooks.h"
 
-// What an import of documents changes beside them: the desks and accounts they are on and the totals of the
-// accounts their journal entries post to, all in the import's transaction.
+// What an import of documents changes beside them: the desks and accounts they are on, the documents their lines
+// paid, and the totals of the accounts their journal entries post to, all in the import's transaction.
 
 namespace zepir::sibling {
 
@@ -34,6 +34,9 @@ void DocumentForm::keepBooksOfImports()
                 postedBy(line);
     };
     hooks.removing = [this, keepsTotals, postedBy](const Record& present) {
+        // A document that goes gives back what its lines paid, as a deleted one does.
+        if (const Status given = paid_->giveBack(present, definition_.lines); !given)
+            throw Failure(given.error());
         if (keepsTotals() && present.definition().hasField("id_denik"))
             if (const int entry = present.get<int>("id_denik"); entry > 0)
                 for (const Record& line : header_.database().rows("UCT2R").matching("id_hlava", entry))

@@ -545,6 +545,51 @@ TEST_F(MoneySeams, AnImportThatBringsOrReplacesJournalEntriesKeepsTheAccountsTot
     expectBalancesEqualTheDocuments();
 }
 
+TEST_F(MoneySeams, AnImportThatTakesAPaymentGivesBackWhatItPaid)
+{
+    // An unpaid invoice of 1 210, paid 500 in cash by a receipt that the folder does not hold.
+    const QString invoice = beginIssuedInvoice(ui, "10");
+    ui.enter("cena", "100");
+    ui.press("uloz");
+    ui.closeWindow();
+    const QString symbol = oApp.database->rows("POH1").matching("doklad", invoice).first()->get<QString>("variabil");
+    const std::optional<AgendaHandOver> handOver = handOverOf(*oApp.database, "POKLAD");
+    ASSERT_TRUE(handOver);
+    TempFolder folder;
+    ASSERT_TRUE(exportTables(*oApp.database, handOver->tables, folder.path()));
+    ui.menu("Doklady|Pokladní doklady");
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "PP");
+    const QString receipt = ui.text("txtDoklad").trimmed();
+    ui.enter("txtZaplaceno", "20.05.2025");
+    ui.page("Položky");
+    newLine({{"text", "Úhrada faktury"},
+             {"dan", nullptr},
+             {"zaklad", nullptr},
+             {"dph", nullptr},
+             {"kcs", "500"},
+             {"stred", nullptr},
+             {"zakazka", nullptr},
+             {"variabil", symbol.trimmed().toLatin1().constData()}});
+    ui.key(Qt::Key_Tab);
+    ui.press("uloz");
+    ui.closeWindow();
+    ASSERT_TRUE(oApp.database->rows("POKLAD").matching("doklad", receipt).exists());
+    EXPECT_EQ(fieldOf("POH1", "doklad", invoice.toLatin1().constData(), "zaplkcs"), Decimal(500));
+    expectPaidAmountEqualsItsLines("POH1", invoice);
+
+    firconfig.nZibPrihrej[handOver->code].set(1);
+    ui.menu("Doklady|Pokladní doklady");
+    AgendaTransfer* transfer = agendaTransferOf(ui.window());
+    EXPECT_TRUE(transfer && transfer->import(0, folder.path(), true, true));
+    ui.closeWindow();
+    EXPECT_FALSE(oApp.database->rows("POKLAD").matching("doklad", receipt).exists());
+    EXPECT_EQ(fieldOf("POH1", "doklad", invoice.toLatin1().constData(), "zaplkcs"), Decimal());
+    expectPaidAmountEqualsItsLines("POH1", invoice);
+    expectBalancesEqualTheDocuments();
+    expectTotalsEqualTheJournal();
+}
+
 TEST_F(MoneySeams, AmountsBelowNothingOrBeyondTheirFieldsAreRefusedAtTheirBox)
 {
     const QString tooLarge = "Částka položky je příliš velká, do pole Celkem se nevejde.";
