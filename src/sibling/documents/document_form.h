@@ -183,6 +183,8 @@ private:
     /// While an import runs: the accounts that its journal entries post to or posted to, and their totals' rows.
     QSet<QString> importAccounts_;
     std::optional<Cursor> importTotals_;
+    /// The ids of the documents that it brings.
+    std::vector<int> importedDocuments_;
     /// Owned by its panel.
     zibkurz* rate_ = nullptr;
     std::unique_ptr<zibzakazka> order_;

@@ -590,6 +590,102 @@ TEST_F(MoneySeams, AnImportThatTakesAPaymentGivesBackWhatItPaid)
     expectTotalsEqualTheJournal();
 }
 
+TEST_F(MoneySeams, AnImportedPaymentPaysThisFirmsDocumentOfItsSymbolOrNone)
+{
+    const auto typeInvoice = [&](const QString& number) {
+        ui.menu("Doklady|Vydané faktury");
+        ui.press("pridejh");
+        ui.enter("cmbDruh", "FV");
+        if (!number.isEmpty())
+            ui.enter("txtDoklad", number);
+        const QString typed = ui.text("txtDoklad").trimmed();
+        ui.enter("txtNazOdb", kPartner);
+        ui.page("Položky");
+        typeLine(ui, {{"material", nullptr},
+                      {"nazev", "Přístroj"},
+                      {"dan", "21.0"},
+                      {"pocet", "10"},
+                      {"mer_jed", nullptr},
+                      {"cena", "100"}});
+        ui.press("uloz");
+        ui.closeWindow();
+        return *oApp.database->rows("POH1").matching("doklad", typed).first();
+    };
+    const auto remove = [&](const char* window, const QString& doklad) {
+        ui.menu(window);
+        ui.choose("zibgrd1", doklad);
+        ui.press("vymazh");
+        ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+        ui.closeWindow();
+    };
+    const Record invoice = typeInvoice({});
+    const QString number = invoice.get<QString>("doklad").trimmed();
+    const QString symbol = invoice.get<QString>("variabil").trimmed();
+    ui.menu("Doklady|Pokladní doklady");
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "PP");
+    const QString receipt = ui.text("txtDoklad").trimmed();
+    ui.enter("txtZaplaceno", "20.05.2025");
+    ui.page("Položky");
+    newLine({{"text", "Úhrada faktury"},
+             {"dan", nullptr},
+             {"zaklad", nullptr},
+             {"dph", nullptr},
+             {"kcs", "500"},
+             {"stred", nullptr},
+             {"zakazka", nullptr},
+             {"variabil", symbol.toLatin1().constData()}});
+    ui.key(Qt::Key_Tab);
+    ui.press("uloz");
+    ui.closeWindow();
+    const auto lineOf = [&] {
+        const std::optional<Record> header = oApp.database->rows("POKLAD").matching("doklad", receipt).first();
+        EXPECT_TRUE(header);
+        return header ? oApp.database->rows("POKLADR").matching("id_hlava", header->value("id")).first()
+                      : std::optional<Record>();
+    };
+    ASSERT_EQ(lineOf()->get<int>("id_evid"), invoice.get<int>("id"));
+    const std::optional<AgendaHandOver> handOver = handOverOf(*oApp.database, "POKLAD");
+    ASSERT_TRUE(handOver);
+    TempFolder folder;
+    ASSERT_TRUE(exportTables(*oApp.database, handOver->tables, folder.path()));
+    const auto import = [&](int bits) {
+        firconfig.nZibPrihrej[handOver->code].set(bits);
+        ui.menu("Doklady|Pokladní doklady");
+        AgendaTransfer* transfer = agendaTransferOf(ui.window());
+        EXPECT_TRUE(transfer && transfer->import(0, folder.path(), true, true));
+        ui.closeWindow();
+    };
+
+    // The folder's line names an invoice by an id that this firm no longer gives it: the invoice of that number and
+    // symbol stands under another id.
+    remove("Doklady|Pokladní doklady", receipt);
+    remove("Doklady|Vydané faktury", number);
+    const Record own = typeInvoice(number);
+    ASSERT_NE(own.get<int>("id"), invoice.get<int>("id"));
+    ASSERT_EQ(own.get<QString>("variabil").trimmed(), symbol);
+    import(2);
+    EXPECT_EQ(lineOf()->get<int>("id_evid"), own.get<int>("id"));
+    EXPECT_EQ(fieldOf("POH1", "doklad", number.toLatin1().constData(), "zaplkcs"), Decimal(500));
+    expectPaidAmountEqualsItsLines("POH1", number);
+
+    // Told to pair nothing, the incoming receipt replaces the present one and pays none.
+    import(16);
+    EXPECT_EQ(oApp.database->rows("POKLAD").matching("doklad", receipt).count(), 1);
+    EXPECT_EQ(lineOf()->get<int>("id_evid"), 0);
+    EXPECT_TRUE(lineOf()->get<QString>("sparevid").trimmed().isEmpty());
+    EXPECT_EQ(fieldOf("POH1", "doklad", number.toLatin1().constData(), "zaplkcs"), Decimal());
+    expectPaidAmountEqualsItsLines("POH1", number);
+
+    // Once the symbol finds no document of this firm, the line pays none either.
+    remove("Doklady|Pokladní doklady", receipt);
+    remove("Doklady|Vydané faktury", number);
+    import(2);
+    EXPECT_EQ(lineOf()->get<int>("id_evid"), 0);
+    expectBalancesEqualTheDocuments();
+    expectTotalsEqualTheJournal();
+}
+
 TEST_F(MoneySeams, AmountsBelowNothingOrBeyondTheirFieldsAreRefusedAtTheirBox)
 {
     const QString tooLarge = "Částka položky je příliš velká, do pole Celkem se nevejde.";
