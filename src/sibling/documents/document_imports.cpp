@@ -54,8 +54,8 @@ void DocumentForm::keepBooksOfImports()
     if (!transfer)
         return;
     ImportHooks& hooks = transfer->agenda().importHooks;
-    // An archive's entries lie in the archive journal, which no totals count; the tax records' money journal is
-    // made anew where the documents land.
+    // An archive's entries lie in the archive journal, which no totals count; an import never brings the tax
+    // records' money journal.
     const auto keepsTotals = [this] { return !definition_.archive && !fconfig.lZibDanEvid(); };
     const auto postedBy = [this](const Record& line) {
         for (const char* side : {"md", "d"}) {
