@@ -95,6 +95,39 @@ protected:
         return doklad;
     }
 
+    /// A new receipt that pays the document of the variable symbol by the amount, saved; its number.
+    QString typePayment(const QString& symbol, const char* amount)
+    {
+        ui.menu("Doklady|Pokladní doklady");
+        ui.press("pridejh");
+        ui.choose("cmbDruh", "PP");
+        const QString receipt = ui.text("txtDoklad").trimmed();
+        ui.enter("txtZaplaceno", "20.05.2025");
+        ui.page("Položky");
+        newLine({{"text", "Úhrada faktury"},
+                 {"dan", nullptr},
+                 {"zaklad", nullptr},
+                 {"dph", nullptr},
+                 {"kcs", amount},
+                 {"stred", nullptr},
+                 {"zakazka", nullptr},
+                 {"variabil", symbol.trimmed().toLatin1().constData()}});
+        ui.key(Qt::Key_Tab);
+        ui.press("uloz");
+        ui.closeWindow();
+        return receipt;
+    }
+
+    /// The cash documents of the folder imported through their window, with these option bits of their hand-over.
+    void importCash(const AgendaHandOver& handOver, const TempFolder& folder, int bits)
+    {
+        firconfig.nZibPrihrej[handOver.code].set(bits);
+        ui.menu("Doklady|Pokladní doklady");
+        AgendaTransfer* transfer = agendaTransferOf(ui.window());
+        EXPECT_TRUE(transfer && transfer->import(0, folder.path(), true, true));
+        ui.closeWindow();
+    }
+
     /// The stored document's line "Prodej" of a new base, saved and posted again.
     void retypeBase(const char* base)
     {
@@ -501,13 +534,7 @@ TEST_F(MoneySeams, AnImportThatBringsOrReplacesJournalEntriesKeepsTheAccountsTot
     ASSERT_TRUE(handOver);
     TempFolder folder;
     ASSERT_TRUE(exportTables(*oApp.database, handOver->tables, folder.path()));
-    const auto import = [&](int bits) {
-        firconfig.nZibPrihrej[handOver->code].set(bits);
-        ui.menu("Doklady|Pokladní doklady");
-        AgendaTransfer* transfer = agendaTransferOf(ui.window());
-        EXPECT_TRUE(transfer && transfer->import(0, folder.path(), true, true));
-        ui.closeWindow();
-    };
+    const auto import = [&](int bits) { importCash(*handOver, folder, bits); };
     const auto entryOf = [](const QString& doklad) {
         const std::optional<Record> row = oApp.database->rows("POKLAD").matching("doklad", doklad).first();
         return row ? row->get<int>("id_denik") : -1;
@@ -557,32 +584,12 @@ TEST_F(MoneySeams, AnImportThatTakesAPaymentGivesBackWhatItPaid)
     ASSERT_TRUE(handOver);
     TempFolder folder;
     ASSERT_TRUE(exportTables(*oApp.database, handOver->tables, folder.path()));
-    ui.menu("Doklady|Pokladní doklady");
-    ui.press("pridejh");
-    ui.choose("cmbDruh", "PP");
-    const QString receipt = ui.text("txtDoklad").trimmed();
-    ui.enter("txtZaplaceno", "20.05.2025");
-    ui.page("Položky");
-    newLine({{"text", "Úhrada faktury"},
-             {"dan", nullptr},
-             {"zaklad", nullptr},
-             {"dph", nullptr},
-             {"kcs", "500"},
-             {"stred", nullptr},
-             {"zakazka", nullptr},
-             {"variabil", symbol.trimmed().toLatin1().constData()}});
-    ui.key(Qt::Key_Tab);
-    ui.press("uloz");
-    ui.closeWindow();
+    const QString receipt = typePayment(symbol, "500");
     ASSERT_TRUE(oApp.database->rows("POKLAD").matching("doklad", receipt).exists());
     EXPECT_EQ(fieldOf("POH1", "doklad", invoice.toLatin1().constData(), "zaplkcs"), Decimal(500));
     expectPaidAmountEqualsItsLines("POH1", invoice);
 
-    firconfig.nZibPrihrej[handOver->code].set(1);
-    ui.menu("Doklady|Pokladní doklady");
-    AgendaTransfer* transfer = agendaTransferOf(ui.window());
-    EXPECT_TRUE(transfer && transfer->import(0, folder.path(), true, true));
-    ui.closeWindow();
+    importCash(*handOver, folder, 1);
     EXPECT_FALSE(oApp.database->rows("POKLAD").matching("doklad", receipt).exists());
     EXPECT_EQ(fieldOf("POH1", "doklad", invoice.toLatin1().constData(), "zaplkcs"), Decimal());
     expectPaidAmountEqualsItsLines("POH1", invoice);
@@ -621,23 +628,7 @@ TEST_F(MoneySeams, AnImportedPaymentPaysThisFirmsDocumentOfItsSymbolOrNone)
     const Record invoice = typeInvoice({});
     const QString number = invoice.get<QString>("doklad").trimmed();
     const QString symbol = invoice.get<QString>("variabil").trimmed();
-    ui.menu("Doklady|Pokladní doklady");
-    ui.press("pridejh");
-    ui.choose("cmbDruh", "PP");
-    const QString receipt = ui.text("txtDoklad").trimmed();
-    ui.enter("txtZaplaceno", "20.05.2025");
-    ui.page("Položky");
-    newLine({{"text", "Úhrada faktury"},
-             {"dan", nullptr},
-             {"zaklad", nullptr},
-             {"dph", nullptr},
-             {"kcs", "500"},
-             {"stred", nullptr},
-             {"zakazka", nullptr},
-             {"variabil", symbol.toLatin1().constData()}});
-    ui.key(Qt::Key_Tab);
-    ui.press("uloz");
-    ui.closeWindow();
+    const QString receipt = typePayment(symbol, "500");
     const auto lineOf = [&] {
         const std::optional<Record> header = oApp.database->rows("POKLAD").matching("doklad", receipt).first();
         EXPECT_TRUE(header);
@@ -649,13 +640,7 @@ TEST_F(MoneySeams, AnImportedPaymentPaysThisFirmsDocumentOfItsSymbolOrNone)
     ASSERT_TRUE(handOver);
     TempFolder folder;
     ASSERT_TRUE(exportTables(*oApp.database, handOver->tables, folder.path()));
-    const auto import = [&](int bits) {
-        firconfig.nZibPrihrej[handOver->code].set(bits);
-        ui.menu("Doklady|Pokladní doklady");
-        AgendaTransfer* transfer = agendaTransferOf(ui.window());
-        EXPECT_TRUE(transfer && transfer->import(0, folder.path(), true, true));
-        ui.closeWindow();
-    };
+    const auto import = [&](int bits) { importCash(*handOver, folder, bits); };
 
     // The folder's line names an invoice by an id that this firm no longer gives it: the invoice of that number and
     // symbol stands under another id.
