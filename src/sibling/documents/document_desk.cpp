@@ -4,7 +4,6 @@
 #include "sibling/core/series_sides.h"
 #include "sibling/core/settings.h"
 #include "sibling/documents/line_amounts.h"
-#include "sibling/transfer/agenda_hooks.h"
 
 // A cash or bank document's desk or account: which it is on, and what its balance becomes.
 
@@ -243,28 +242,6 @@ void DocumentForm::keepBalancesThrough(const std::function<void()>& write)
         if (balances_->oChyby.count() > 0)
             throw Failure(0, balances_->oChyby.items().front().popis);
     }
-}
-
-void DocumentForm::keepBalancesOfImports()
-{
-    // What an import brings or takes moves the desks and accounts with it, in its transaction.
-    AgendaTransfer* transfer = balances_ ? agendaTransferOf(*this) : nullptr;
-    if (!transfer)
-        return;
-    ImportHooks& hooks = transfer->agenda().importHooks;
-    hooks.writing = [this](const std::function<void()>& write) {
-        try {
-            keepBalancesThrough(write);
-        } catch (...) {
-            balances_->release();
-            balances_->oChyby.reset();
-            throw;
-        }
-    };
-    hooks.imp5_end = [this](ImportCopies&) {
-        balances_->release();
-        return true;
-    };
 }
 
 void DocumentForm::showBalance()

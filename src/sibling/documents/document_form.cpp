@@ -101,7 +101,7 @@ DocumentForm::DocumentForm(const DocumentDefinition& definition)
     offerAgendaTransfer(
         *this, actions, definition_.header.name, definition_.caption, [this] { presunh(Move::First); },
         [this] { return selection(); });
-    keepBalancesOfImports();
+    keepBooksOfImports();
     if (definition_.header.name == "POH1") {
         kurzor_ = zibkurzor::create(session(), definition_.lines.name);
         // The issued invoices chart their totals by day or, clicked right, by month.

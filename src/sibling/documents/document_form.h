@@ -8,9 +8,12 @@
 #include "sibling/posting/pg_zauct.h"
 #include "sibling/posting/pg_zauctde.h"
 
+#include <QSet>
+
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace zepir {
 class zibkurz;
@@ -162,8 +165,11 @@ private:
     /// Runs `write`, which adds and deletes documents other than through the form, inside its transaction, and moves
     /// the desks and accounts by what it brought and took.
     void keepBalancesThrough(const std::function<void()>& write);
-    /// Has the form's imports keep the balances of the desks and accounts whose documents they bring or take.
-    void keepBalancesOfImports();
+    /// Has the form's imports keep the books whole for the documents they bring or take: the balances of their desks
+    /// and accounts, what their lines paid, and the totals of the accounts their journal entries post to.
+    void keepBooksOfImports();
+    /// Ends what an import held: the paid documents', the desks' and the totals' rows.
+    void releaseImport();
     void showBalance();
     /// Moves the date of supply and the due date of the document in its edit with a changed date of issue.
     void followIssueDate();
@@ -174,6 +180,11 @@ private:
     std::unique_ptr<cmbdd> series_;
     std::unique_ptr<zibstavy> balances_;
     std::unique_ptr<PaidDocuments> paid_;
+    /// While an import runs: the accounts that its journal entries post to or posted to, and their totals' rows.
+    QSet<QString> importAccounts_;
+    std::optional<Cursor> importTotals_;
+    /// The ids of the documents that it brings.
+    std::vector<int> importedDocuments_;
     /// Owned by its panel.
     zibkurz* rate_ = nullptr;
     std::unique_ptr<zibzakazka> order_;

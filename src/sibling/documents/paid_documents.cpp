@@ -136,17 +136,27 @@ Status PaidDocuments::mark(const Cursor& header, const Cursor& lines)
     return apply(owed(header, lines), paymentDay(header.record()), {});
 }
 
-Status PaidDocuments::giveBack(const Record& header, const TableDef& lines)
+PaidDocuments::Amounts PaidDocuments::storedPaid(const Record& header, const TableDef& lines, int sign) const
 {
-    if (!paysDocuments(lines))
-        return {};
-    const QString side = sideOf(header);
     Amounts paid;
+    if (!paysDocuments(lines))
+        return paid;
+    const QString side = sideOf(header);
     for (const Record& line : firm_.rows(lines.name).matching("id_hlava", header.get<int>("id"))) {
         if (const std::optional<std::pair<QString, int>> document = paidBy(firm_, line, side))
-            paid[*document] -= line.get<Decimal>("kcs");
+            paid[*document] += line.get<Decimal>("kcs") * Decimal(sign);
     }
-    return apply(paid, paymentDay(header), lockWait);
+    return paid;
+}
+
+Status PaidDocuments::giveBack(const Record& header, const TableDef& lines)
+{
+    return apply(storedPaid(header, lines, -1), paymentDay(header), lockWait);
+}
+
+Status PaidDocuments::pay(const Record& header, const TableDef& lines)
+{
+    return apply(storedPaid(header, lines, 1), paymentDay(header), lockWait);
 }
 
 std::optional<std::pair<Cursor*, RecNo>> PaidDocuments::rowOf(const std::pair<QString, int>& document)

@@ -32,6 +32,8 @@ public:
     Status mark(const Cursor& header, const Cursor& lines);
     /// Gives the paid documents back what the stored `lines` of `header` paid them, as the document is deleted.
     Status giveBack(const Record& header, const TableDef& lines);
+    /// Marks the documents that the stored `lines` of `header` pay, as an import brings the document.
+    Status pay(const Record& header, const TableDef& lines);
     /// Ends the locks taken since the last call.
     void release();
 
@@ -42,6 +44,8 @@ private:
     using Amounts = std::map<std::pair<QString, int>, Decimal>;
 
     Amounts owed(const Cursor& header, const Cursor& lines) const;
+    /// What the stored lines of `header` pay, each amount times `sign`.
+    Amounts storedPaid(const Record& header, const TableDef& lines, int sign) const;
     /// A save's rows were taken before its transaction, so it waits for none: inside the transaction the station
     /// that holds one could not store its edit meanwhile.
     Status apply(const Amounts& paid, QDate day, std::chrono::milliseconds wait);

@@ -202,18 +202,38 @@ void JournalTotals::count(const QString& key, const QString& leftOutJournal, int
     }
 }
 
+namespace {
+
+QString heldTotalsText(const Cursor& totals, RecNo recno, bool taxRecords)
+{
+    const Record row = totals.recordAt(recno).value_or(totals.blank());
+    const QString centre = row.get<QString>("stred").trimmed();
+    const QString named =
+        row.get<QString>(taxRecords ? "sloupec" : "ucet").trimmed() + (centre.isEmpty() ? QString() : "-" + centre);
+    return (taxRecords ? "Sloupec " : "Účet ") + named +
+           " je blokován jinou stanicí. Přepočet nebyl proveden, nic se nezměnilo; zopakujte jej později.";
+}
+
+/// Stores the counted rows: those that stood are updated, those made for a line get their ids.
+void storeCounted(Cursor& totals, const JournalTotals& counted, const QString& table)
+{
+    for (Record row : counted.rows()) {
+        if (row.recno() > 0) {
+            totals.update(row);
+            continue;
+        }
+        row.set("id", nove_id(table.toLower()));
+        totals.append(row);
+    }
+}
+
+} // namespace
+
 QString recountJournalTotals(const Database& firm, bool taxRecords, std::chrono::milliseconds wait)
 {
     const QString table = taxRecords ? "UCT10" : "UCT1";
     const char* keyField = taxRecords ? "sloupec" : "ucet";
     Cursor totals = firm.cursor(table);
-    const auto refusal = [&](RecNo recno) {
-        const Record row = totals.recordAt(recno).value_or(totals.blank());
-        const QString centre = row.get<QString>("stred").trimmed();
-        const QString named = row.get<QString>(keyField).trimmed() + (centre.isEmpty() ? QString() : "-" + centre);
-        return (taxRecords ? "Sloupec " : "Účet ") + named +
-               " je blokován jinou stanicí. Přepočet nebyl proveden, nic se nezměnilo; zopakujte jej později.";
-    };
     // Every row is taken before the transaction opens: a station in the middle of its save finishes it, and no
     // station waits for a row while the transaction keeps it from writing.
     std::vector<RecNo> numbers;
@@ -221,14 +241,14 @@ QString recountJournalTotals(const Database& firm, bool taxRecords, std::chrono:
         numbers.push_back(row.recno());
     const auto release = qScopeGuard([&] { totals.unlockAll(); });
     if (const RecNo held = totals.lockRows(numbers, wait); held != 0)
-        return refusal(held);
+        return heldTotalsText(totals, held, taxRecords);
     Transaction transaction(firm);
     JournalTotals counted(firm, taxRecords ? JournalTotals::Of::Columns : JournalTotals::Of::Accounts);
     QSet<QString> keys;
     for (const Record& row : totals.allRows()) {
         // A row that a save made before the transaction opened.
         if (!totals.holdsLock(row.recno()) && !totals.lockRow(row.recno()))
-            return refusal(row.recno());
+            return heldTotalsText(totals, row.recno(), taxRecords);
         keys.insert(row.get<QString>(keyField).trimmed());
         counted.add(row);
     }
@@ -241,16 +261,39 @@ QString recountJournalTotals(const Database& firm, bool taxRecords, std::chrono:
         }
     }
     counted.count();
-    for (Record row : counted.rows()) {
-        if (row.recno() > 0) {
-            totals.update(row);
-            continue;
-        }
-        row.set("id", nove_id(table.toLower()));
-        totals.append(row);
-    }
+    storeCounted(totals, counted, table);
     if (const Status committed = transaction.commit(); !committed)
         return committed.error().text;
+    return {};
+}
+
+QString recountJournalTotalsOf(Cursor& totals, bool taxRecords, const QSet<QString>& keys,
+                               std::chrono::milliseconds wait)
+{
+    if (keys.isEmpty())
+        return {};
+    const QString table = taxRecords ? "UCT10" : "UCT1";
+    const char* keyField = taxRecords ? "sloupec" : "ucet";
+    JournalTotals counted(totals.database(), taxRecords ? JournalTotals::Of::Columns : JournalTotals::Of::Accounts);
+    QSet<QString> found;
+    for (const Record& row : totals.allRows()) {
+        const QString key = row.get<QString>(keyField).trimmed();
+        if (!keys.contains(key))
+            continue;
+        if (!totals.holdsLock(row.recno()) && !totals.lockRow(row.recno(), wait))
+            return heldTotalsText(totals, row.recno(), taxRecords);
+        found.insert(key);
+        counted.add(row);
+    }
+    for (const QString& key : keys) {
+        if (!key.isEmpty() && !found.contains(key))
+            counted.addKey(key);
+    }
+    for (const QString& key : keys) {
+        if (!key.isEmpty())
+            counted.count(key);
+    }
+    storeCounted(totals, counted, table);
     return {};
 }
 

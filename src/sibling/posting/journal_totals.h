@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/core/decimal.h"
+#include "platform/table/cursor.h"
 #include "platform/table/database.h"
 #include "platform/table/record.h"
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 
 #include <chrono>
 #include <map>
@@ -60,5 +62,12 @@ private:
 /// than `wait` stops it before anything is written; the text returned then says which, and is empty when done.
 QString recountJournalTotals(const Database& firm, bool taxRecords,
                              std::chrono::milliseconds wait = std::chrono::seconds(5));
+
+/// Counts only these accounts' or columns' rows of `totals` (a cursor on `UCT1` or `UCT10`) anew from the journals'
+/// stored lines, inside the caller's transaction, making a missing row; each row is locked, waiting up to `wait`,
+/// and stays locked in `totals` until the caller ends it after the commit. The text says which row another station
+/// holds; empty when done.
+QString recountJournalTotalsOf(Cursor& totals, bool taxRecords, const QSet<QString>& keys,
+                               std::chrono::milliseconds wait = std::chrono::seconds(5));
 
 } // namespace zepir::sibling

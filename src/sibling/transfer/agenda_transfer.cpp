@@ -478,8 +478,10 @@ Result<ImportResult> importTables(const Database& database, uniq& ids, const Tra
         return Error{0, {}, true};
 
     // A present row that goes takes its journal entry with it.
-    const auto removeWithJournal = [&](const Rows& rows) {
+    const auto removeWithJournal = [&](const Rows& rows, bool documents) {
         for (const Record& row : rows) {
+            if (documents && options.hooks.removing)
+                options.hooks.removing(row);
             if (const int entry = intOf(row, "id_denik"); entry > 0) {
                 if (database.hasTable("UCT2"))
                     database.rows("UCT2").matching(kId, entry).remove();
@@ -495,7 +497,7 @@ Result<ImportResult> importTables(const Database& database, uniq& ids, const Tra
         if (options.replaceAll) {
             for (const TransferTable& table : list)
                 if (!isJournal(table.soub) || same(table.soub, options.keyTable))
-                    removeWithJournal(database.rows(table.soub));
+                    removeWithJournal(database.rows(table.soub), same(table.soub, options.keyTable));
         }
         for (ImportCopies::Table& one : copies.tables) {
             const QString& name = one.table->soub;
@@ -504,8 +506,10 @@ Result<ImportResult> importTables(const Database& database, uniq& ids, const Tra
                 for (const Record& row : one.rows)
                     incoming.insert(keyOf(row, options.keyFields));
                 incoming.erase(QString());
-                removeWithJournal(database.rows(name).where(
-                    [&](const Record& row) { return incoming.contains(keyOf(row, options.keyFields)); }));
+                removeWithJournal(database.rows(name).where([&](const Record& row) {
+                    return incoming.contains(keyOf(row, options.keyFields));
+                }),
+                                  true);
             }
             for (const Record& row : one.rows) {
                 database.append(row);

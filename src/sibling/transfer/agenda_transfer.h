@@ -68,6 +68,9 @@ struct ImportHooks {
     /// Runs the import's writes, handed to it, inside their transaction, so that what follows from them is written
     /// with them or not at all; what it throws undoes them.
     std::function<void(const std::function<void()>& write)> writing = {};
+    /// Runs inside that transaction for each present document of the key table just before it goes, while its
+    /// items and journal entry are still there.
+    std::function<void(const Record& present)> removing = {};
 };
 
 /// Writes each table of the list into the folder, limited by its condition, and without the items whose header was

@@ -2,6 +2,7 @@
 
 #include "framework/context/aplikace.h"
 #include "platform/table/database.h"
+#include "sibling/accounting/payment_candidates.h"
 #include "sibling/core/settings.h"
 #include "sibling/documents/line_amounts.h"
 #include "support/driver/driver.h"
@@ -178,6 +179,29 @@ inline void expectBalancesEqualTheDocuments()
         EXPECT_EQ(account.get<Decimal>("stav"), account.get<Decimal>("pocstav") + in - out)
             << account.get<QString>("banucet").trimmed().toStdString();
     }
+}
+
+/// A receivable's or payable's paid amount is what the lines of cash documents, statements and set-offs pay it.
+inline void expectPaidAmountEqualsItsLines(const QString& table, const QString& doklad)
+{
+    const std::optional<Record> document = oApp.database->rows(table).matching("doklad", doklad).first();
+    ASSERT_TRUE(document) << doklad.toStdString();
+    QStringList kinds;
+    for (const PaidEvidence& evidence : paidEvidences())
+        if (evidence.table.compare(table, Qt::CaseInsensitive) == 0)
+            kinds << evidence.sparevid;
+    Decimal paid;
+    for (const char* lines : {"POKLADR", "POKLAD_ZR", "BANKAR"}) {
+        if (!oApp.database->hasTable(lines) || !oApp.database->storedDefinition(lines).hasField("id_evid"))
+            continue;
+        for (const Record& line : oApp.database->rows(lines).matching("id_evid", document->value("id")))
+            if (kinds.contains(line.get<QString>("sparevid").trimmed()))
+                paid += line.get<Decimal>("kcs");
+    }
+    for (const Record& line : oApp.database->rows("ZAPOC1R").matching("faktura", doklad))
+        if (line.get<QString>("variabil").trimmed() == document->get<QString>("variabil").trimmed())
+            paid += line.get<Decimal>("kcs");
+    EXPECT_EQ(document->get<Decimal>("zaplkcs"), paid) << doklad.toStdString();
 }
 
 /// The captions of the open agenda's list columns.

@@ -95,6 +95,39 @@ protected:
         return doklad;
     }
 
+    /// A new receipt that pays the document of the variable symbol by the amount, saved; its number.
+    QString typePayment(const QString& symbol, const char* amount)
+    {
+        ui.menu("Doklady|Pokladní doklady");
+        ui.press("pridejh");
+        ui.choose("cmbDruh", "PP");
+        const QString receipt = ui.text("txtDoklad").trimmed();
+        ui.enter("txtZaplaceno", "20.05.2025");
+        ui.page("Položky");
+        newLine({{"text", "Úhrada faktury"},
+                 {"dan", nullptr},
+                 {"zaklad", nullptr},
+                 {"dph", nullptr},
+                 {"kcs", amount},
+                 {"stred", nullptr},
+                 {"zakazka", nullptr},
+                 {"variabil", symbol.trimmed().toLatin1().constData()}});
+        ui.key(Qt::Key_Tab);
+        ui.press("uloz");
+        ui.closeWindow();
+        return receipt;
+    }
+
+    /// The cash documents of the folder imported through their window, with these option bits of their hand-over.
+    void importCash(const AgendaHandOver& handOver, const TempFolder& folder, int bits)
+    {
+        firconfig.nZibPrihrej[handOver.code].set(bits);
+        ui.menu("Doklady|Pokladní doklady");
+        AgendaTransfer* transfer = agendaTransferOf(ui.window());
+        EXPECT_TRUE(transfer && transfer->import(0, folder.path(), true, true));
+        ui.closeWindow();
+    }
+
     /// The stored document's line "Prodej" of a new base, saved and posted again.
     void retypeBase(const char* base)
     {
@@ -489,6 +522,153 @@ TEST_F(MoneySeams, DocumentsThatAnImportBringsOrTakesMoveTheirDeskOrAccount)
         EXPECT_EQ(fieldOf(agenda.registers, codeField, agenda.code, "stav"), balance + Decimal(1210));
         expectBalancesEqualTheDocuments();
     }
+}
+
+TEST_F(MoneySeams, AnImportThatBringsOrReplacesJournalEntriesKeepsTheAccountsTotals)
+{
+    // Bit 0 replaces everything, bit 1 keeps present documents, bit 2 takes their journal entries along.
+    constexpr int kPostings = 4;
+    const QString first = typeSale("Doklady|Pokladní doklady", "PP", "1000");
+    ui.closeWindow();
+    const std::optional<AgendaHandOver> handOver = handOverOf(*oApp.database, "POKLAD");
+    ASSERT_TRUE(handOver);
+    TempFolder folder;
+    ASSERT_TRUE(exportTables(*oApp.database, handOver->tables, folder.path()));
+    const auto import = [&](int bits) { importCash(*handOver, folder, bits); };
+    const auto entryOf = [](const QString& doklad) {
+        const std::optional<Record> row = oApp.database->rows("POKLAD").matching("doklad", doklad).first();
+        return row ? row->get<int>("id_denik") : -1;
+    };
+    const auto cashDebits = [] { return fieldOf("UCT1", "ucet", "211000", "mdkon"); };
+    const Decimal debits = cashDebits();
+
+    // Deleted, and brought back with its entry.
+    ui.menu("Doklady|Pokladní doklady");
+    ui.choose("zibgrd1", first);
+    ui.press("vymazh");
+    ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    ui.closeWindow();
+    EXPECT_EQ(cashDebits(), debits - Decimal(1210));
+    import(2 | kPostings);
+    ASSERT_GT(entryOf(first), 0);
+    EXPECT_EQ(cashDebits(), debits);
+    expectTotalsEqualTheJournal();
+
+    // The present document and its entry replaced by the incoming ones.
+    import(kPostings);
+    EXPECT_EQ(oApp.database->rows("POKLAD").matching("doklad", first).count(), 1);
+    EXPECT_EQ(cashDebits(), debits);
+    expectTotalsEqualTheJournal();
+
+    // Everything present goes, the entries of a document that the folder does not hold too.
+    const QString second = typeSale("Doklady|Pokladní doklady", "PP", "500");
+    ui.closeWindow();
+    ASSERT_GT(entryOf(second), 0);
+    EXPECT_EQ(cashDebits(), debits + Decimal(605));
+    import(1 | kPostings);
+    EXPECT_EQ(entryOf(second), -1);
+    EXPECT_EQ(cashDebits(), debits);
+    expectTotalsEqualTheJournal();
+    expectBalancesEqualTheDocuments();
+}
+
+TEST_F(MoneySeams, AnImportThatTakesAPaymentGivesBackWhatItPaid)
+{
+    // An unpaid invoice of 1 210, paid 500 in cash by a receipt that the folder does not hold.
+    const QString invoice = beginIssuedInvoice(ui, "10");
+    ui.enter("cena", "100");
+    ui.press("uloz");
+    ui.closeWindow();
+    const QString symbol = oApp.database->rows("POH1").matching("doklad", invoice).first()->get<QString>("variabil");
+    const std::optional<AgendaHandOver> handOver = handOverOf(*oApp.database, "POKLAD");
+    ASSERT_TRUE(handOver);
+    TempFolder folder;
+    ASSERT_TRUE(exportTables(*oApp.database, handOver->tables, folder.path()));
+    const QString receipt = typePayment(symbol, "500");
+    ASSERT_TRUE(oApp.database->rows("POKLAD").matching("doklad", receipt).exists());
+    EXPECT_EQ(fieldOf("POH1", "doklad", invoice.toLatin1().constData(), "zaplkcs"), Decimal(500));
+    expectPaidAmountEqualsItsLines("POH1", invoice);
+
+    importCash(*handOver, folder, 1);
+    EXPECT_FALSE(oApp.database->rows("POKLAD").matching("doklad", receipt).exists());
+    EXPECT_EQ(fieldOf("POH1", "doklad", invoice.toLatin1().constData(), "zaplkcs"), Decimal());
+    expectPaidAmountEqualsItsLines("POH1", invoice);
+    expectBalancesEqualTheDocuments();
+    expectTotalsEqualTheJournal();
+}
+
+TEST_F(MoneySeams, AnImportedPaymentPaysThisFirmsDocumentOfItsSymbolOrNone)
+{
+    const auto typeInvoice = [&](const QString& number) {
+        ui.menu("Doklady|Vydané faktury");
+        ui.press("pridejh");
+        ui.enter("cmbDruh", "FV");
+        if (!number.isEmpty())
+            ui.enter("txtDoklad", number);
+        const QString typed = ui.text("txtDoklad").trimmed();
+        ui.enter("txtNazOdb", kPartner);
+        ui.page("Položky");
+        typeLine(ui, {{"material", nullptr},
+                      {"nazev", "Přístroj"},
+                      {"dan", "21.0"},
+                      {"pocet", "10"},
+                      {"mer_jed", nullptr},
+                      {"cena", "100"}});
+        ui.press("uloz");
+        ui.closeWindow();
+        return *oApp.database->rows("POH1").matching("doklad", typed).first();
+    };
+    const auto remove = [&](const char* window, const QString& doklad) {
+        ui.menu(window);
+        ui.choose("zibgrd1", doklad);
+        ui.press("vymazh");
+        ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+        ui.closeWindow();
+    };
+    const Record invoice = typeInvoice({});
+    const QString number = invoice.get<QString>("doklad").trimmed();
+    const QString symbol = invoice.get<QString>("variabil").trimmed();
+    const QString receipt = typePayment(symbol, "500");
+    const auto lineOf = [&] {
+        const std::optional<Record> header = oApp.database->rows("POKLAD").matching("doklad", receipt).first();
+        EXPECT_TRUE(header);
+        return header ? oApp.database->rows("POKLADR").matching("id_hlava", header->value("id")).first()
+                      : std::optional<Record>();
+    };
+    ASSERT_EQ(lineOf()->get<int>("id_evid"), invoice.get<int>("id"));
+    const std::optional<AgendaHandOver> handOver = handOverOf(*oApp.database, "POKLAD");
+    ASSERT_TRUE(handOver);
+    TempFolder folder;
+    ASSERT_TRUE(exportTables(*oApp.database, handOver->tables, folder.path()));
+    const auto import = [&](int bits) { importCash(*handOver, folder, bits); };
+
+    // The folder's line names an invoice by an id that this firm no longer gives it: the invoice of that number and
+    // symbol stands under another id.
+    remove("Doklady|Pokladní doklady", receipt);
+    remove("Doklady|Vydané faktury", number);
+    const Record own = typeInvoice(number);
+    ASSERT_NE(own.get<int>("id"), invoice.get<int>("id"));
+    ASSERT_EQ(own.get<QString>("variabil").trimmed(), symbol);
+    import(2);
+    EXPECT_EQ(lineOf()->get<int>("id_evid"), own.get<int>("id"));
+    EXPECT_EQ(fieldOf("POH1", "doklad", number.toLatin1().constData(), "zaplkcs"), Decimal(500));
+    expectPaidAmountEqualsItsLines("POH1", number);
+
+    // Told to pair nothing, the incoming receipt replaces the present one and pays none.
+    import(16);
+    EXPECT_EQ(oApp.database->rows("POKLAD").matching("doklad", receipt).count(), 1);
+    EXPECT_EQ(lineOf()->get<int>("id_evid"), 0);
+    EXPECT_TRUE(lineOf()->get<QString>("sparevid").trimmed().isEmpty());
+    EXPECT_EQ(fieldOf("POH1", "doklad", number.toLatin1().constData(), "zaplkcs"), Decimal());
+    expectPaidAmountEqualsItsLines("POH1", number);
+
+    // Once the symbol finds no document of this firm, the line pays none either.
+    remove("Doklady|Pokladní doklady", receipt);
+    remove("Doklady|Vydané faktury", number);
+    import(2);
+    EXPECT_EQ(lineOf()->get<int>("id_evid"), 0);
+    expectBalancesEqualTheDocuments();
+    expectTotalsEqualTheJournal();
 }
 
 TEST_F(MoneySeams, AmountsBelowNothingOrBeyondTheirFieldsAreRefusedAtTheirBox)
