@@ -6,6 +6,7 @@
 #include "tables/uct8r.h"
 #include "tables/uctosn1.h"
 
+#include <algorithm>
 #include <map>
 
 namespace zepir::sibling {
@@ -195,6 +196,14 @@ TaxRecordColumns NaplnUct8p2(const Database& firm, const Expr& filter, int group
     for (Cursor* cursor : {&result.uct8p, &result.uct8h, &result.uct8h2})
         cursor->first();
     return result;
+}
+
+bool postsExpectedEntries(const QString& alias)
+{
+    const QString name = alias.trimmed().toUpper();
+    return std::ranges::any_of(
+        std::initializer_list<const char*>{"POH1", "POH3", "ZAV1", "ZAV3", "POH2", "ZAV2", "ZAV_JCD"},
+        [&](const char* evidence) { return name.startsWith(evidence); });
 }
 
 } // namespace zepir::sibling

@@ -9,6 +9,10 @@ class Database;
 
 namespace zepir::sibling {
 
+/// The evidences whose documents the tax records post to the expected money journal (`UCT9`), the receivables and
+/// payables, by a table name or alias that begins with theirs; the others post to the money journal (`UCT8`).
+bool postsExpectedEntries(const QString& alias);
+
 /// The tax records as one row per document with one amount column per journal column, and two one-row cursors with
 /// each column's caption and code.
 struct TaxRecordColumns {

@@ -180,7 +180,8 @@ private:
     std::unique_ptr<cmbdd> series_;
     std::unique_ptr<zibstavy> balances_;
     std::unique_ptr<PaidDocuments> paid_;
-    /// While an import runs: the accounts that its journal entries post to or posted to, and their totals' rows.
+    /// While an import runs: the accounts (the columns, in the tax records) that its journal entries post to or posted
+    /// to, and their totals' rows.
     QSet<QString> importAccounts_;
     std::optional<Cursor> importTotals_;
     /// The ids of the documents that it brings.

@@ -4,6 +4,7 @@
 #include "sibling/accounting/payment_candidates.h"
 #include "sibling/core/publics.h"
 #include "sibling/core/settings.h"
+#include "sibling/core/tax_records.h"
 #include "sibling/documents/paid_documents.h"
 #include "sibling/posting/journal_totals.h"
 #include "sibling/transfer/agenda_hooks.h"
@@ -54,9 +55,9 @@ void DocumentForm::keepBooksOfImports()
     if (!transfer)
         return;
     ImportHooks& hooks = transfer->agenda().importHooks;
-    // An archive's entries lie in the archive journal, which no totals count; an import never brings the tax
-    // records' money journal.
-    const auto keepsTotals = [this] { return !definition_.archive && !fconfig.lZibDanEvid(); };
+    // An archive's entries lie in the archive journal, which no totals count. An import never brings the tax
+    // records' money journals, but a document that it takes away takes its entry there.
+    const auto keepsTotals = [this] { return !definition_.archive; };
     const auto postedBy = [this](const Record& line) {
         for (const char* side : {"md", "d"}) {
             if (const QString account = line.get<QString>(side).trimmed(); !account.isEmpty())
@@ -92,7 +93,7 @@ void DocumentForm::keepBooksOfImports()
                         line.set(flag, false);
             }
         }
-        if (!keepsTotals())
+        if (!keepsTotals() || fconfig.lZibDanEvid())
             return;
         if (const ImportCopies::Table* lines = copies.find("UCT2R"))
             for (const Record& line : lines->rows)
@@ -102,10 +103,17 @@ void DocumentForm::keepBooksOfImports()
         // A document that goes gives back what its lines paid, as a deleted one does.
         if (const Status given = paid_->giveBack(present, definition_.lines); !given)
             throw Failure(given.error());
-        if (keepsTotals() && present.definition().hasField("id_denik"))
-            if (const int entry = present.get<int>("id_denik"); entry > 0)
+        if (keepsTotals() && present.definition().hasField("id_denik")) {
+            const int entry = present.get<int>("id_denik");
+            if (entry > 0 && !fconfig.lZibDanEvid()) {
                 for (const Record& line : header_.database().rows("UCT2R").matching("id_hlava", entry))
                     postedBy(line);
+            } else if (entry > 0) {
+                const QString journal = postsExpectedEntries(definition_.header.name) ? "UCT9R" : "UCT8R";
+                for (const Record& line : header_.database().rows(journal).matching("id_hlava", entry))
+                    importAccounts_.insert(line.get<QString>("sloupec").trimmed());
+            }
+        }
     };
     hooks.writing = [this, keepsTotals](const std::function<void()>& write) {
         try {
@@ -123,8 +131,9 @@ void DocumentForm::keepBooksOfImports()
                     throw Failure(paid.error());
             }
             if (keepsTotals() && !importAccounts_.isEmpty()) {
-                importTotals_.emplace(header_.database().cursor("UCT1"));
-                if (const QString held = recountJournalTotalsOf(*importTotals_, false, importAccounts_);
+                const bool columns = fconfig.lZibDanEvid();
+                importTotals_.emplace(header_.database().cursor(columns ? "UCT10" : "UCT1"));
+                if (const QString held = recountJournalTotalsOf(*importTotals_, columns, importAccounts_);
                     !held.isEmpty())
                     throw Failure(0, held);
             }

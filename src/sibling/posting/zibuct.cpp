@@ -7,6 +7,7 @@
 #include "framework/ui/base/zibfrm.h"
 #include "sibling/core/fiscal.h"
 #include "sibling/core/settings.h"
+#include "sibling/core/tax_records.h"
 #include "tables/cisdokl.h"
 #include "tables/uct2.h"
 #include "tables/uct2rpom.h"
@@ -341,7 +342,7 @@ bool zibuct::hlavni()
     if (!uctcalias.trimmed().isEmpty()) {
         uctcalias = uctcalias.trimmed().toUpper();
         lzibOcekDenik =
-            lzibdanevid && (startsWithAny(uctcalias, {"POH1", "POH3", "ZAV1", "ZAV3", "POH2", "ZAV2", "ZAV_JCD"}) ||
+            lzibdanevid && (postsExpectedEntries(uctcalias) ||
                             (uctcalias.startsWith("POH") &&
                              startsWithAny(uctczdroj, {"Vydané faktury", "Přijaté faktury", "Ostatní pohledávky",
                                                        "Ostatní závazky", "Evidence JSD"})));

@@ -8,6 +8,8 @@
 #include "platform/os/temp.h"
 #include "platform/table/xbase.h"
 #include "platform/table/xbase_writer.h"
+#include "sibling/core/settings.h"
+#include "sibling/core/tax_records.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,6 +55,15 @@ bool isNeverRead(const QString& table)
 {
     const QString name = table.toUpper();
     return name.startsWith("UCT8") || name.startsWith("UCT9");
+}
+
+/// The journal that holds the entry a document's `id_denik` names: the accounts' journal, or in the tax records the
+/// expected money journal for a receivable or payable and the money journal for any other document.
+QString journalOfEntry(const QString& table)
+{
+    if (!fconfig.lZibDanEvid())
+        return "UCT2";
+    return postsExpectedEntries(table) ? "UCT9" : "UCT8";
 }
 
 int intOf(const Record& row, const QString& field)
@@ -477,18 +488,19 @@ Result<ImportResult> importTables(const Database& database, uniq& ids, const Tra
     if (upr || fin)
         return Error{0, {}, true};
 
-    // A present row that goes takes its journal entry with it.
+    // A present row that goes takes its own journal entry with it, the one that its `id_denik` names, with the
+    // entry's lines. The money journal's entries of the payments that paired with a receivable name it by their
+    // `id_evid`, but they are the payments' own and stay with them.
     const auto removeWithJournal = [&](const Rows& rows, bool documents) {
         for (const Record& row : rows) {
             if (documents && options.hooks.removing)
                 options.hooks.removing(row);
-            if (const int entry = intOf(row, "id_denik"); entry > 0) {
-                if (database.hasTable("UCT2"))
-                    database.rows("UCT2").matching(kId, entry).remove();
-            }
-            for (const char* money : {"UCT8", "UCT9"}) {
-                if (database.hasTable(money) && database.storedDefinition(money).hasField("id_evid"))
-                    database.rows(money).matching("id_evid", row.get<int>(kId)).remove();
+            const int entry = intOf(row, "id_denik");
+            const QString journal = journalOfEntry(row.definition().name);
+            if (entry > 0 && database.hasTable(journal)) {
+                database.rows(journal).matching(kId, entry).remove();
+                if (database.hasTable(journal + "R"))
+                    database.rows(journal + "R").matching("id_hlava", entry).remove();
             }
         }
         rows.remove();

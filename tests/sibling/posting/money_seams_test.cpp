@@ -600,23 +600,7 @@ TEST_F(MoneySeams, AnImportThatTakesAPaymentGivesBackWhatItPaid)
 TEST_F(MoneySeams, AnImportedPaymentPaysThisFirmsDocumentOfItsSymbolOrNone)
 {
     const auto typeInvoice = [&](const QString& number) {
-        ui.menu("Doklady|Vydané faktury");
-        ui.press("pridejh");
-        ui.enter("cmbDruh", "FV");
-        if (!number.isEmpty())
-            ui.enter("txtDoklad", number);
-        const QString typed = ui.text("txtDoklad").trimmed();
-        ui.enter("txtNazOdb", kPartner);
-        ui.page("Položky");
-        typeLine(ui, {{"material", nullptr},
-                      {"nazev", "Přístroj"},
-                      {"dan", "21.0"},
-                      {"pocet", "10"},
-                      {"mer_jed", nullptr},
-                      {"cena", "100"}});
-        ui.press("uloz");
-        ui.closeWindow();
-        return *oApp.database->rows("POH1").matching("doklad", typed).first();
+        return *oApp.database->rows("POH1").matching("doklad", typeIssuedInvoice(ui, number)).first();
     };
     const auto remove = [&](const char* window, const QString& doklad) {
         ui.menu(window);

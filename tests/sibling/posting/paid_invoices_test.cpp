@@ -66,20 +66,7 @@ protected:
 
 TEST_F(PaidInvoices, TheListAndCardShowWhatIsPaidAndWhatIsLeft)
 {
-    ui.menu("Doklady|Vydané faktury");
-    ui.press("pridejh");
-    ui.enter("cmbDruh", "FV");
-    ui.enter("txtDoklad", "250621");
-    ui.enter("txtNazOdb", kPartner);
-    ui.page("Položky");
-    typeLine(ui, {{"material", nullptr},
-                  {"nazev", "Dezinfekce rukou"},
-                  {"dan", "21.0"},
-                  {"pocet", "10"},
-                  {"mer_jed", nullptr},
-                  {"cena", "100"}});
-    ui.press("uloz");
-    ui.closeWindow();
+    typeIssuedInvoice(ui, "250621", "Dezinfekce rukou");
     const QString symbol = oApp.database->rows("POH1").matching("doklad", "250621").first()->get<QString>("variabil");
 
     const char* const window = "Doklady|Vydané faktury";

@@ -5,7 +5,9 @@
 #include "sibling/host/product.h"
 #include "sibling/posting/books.h"
 #include "sibling/posting/typed_documents.h"
+#include "sibling/transfer/agenda_hooks.h"
 #include "support/base/accidents.h"
+#include "support/base/temp_folder.h"
 #include "support/os/desktop.h"
 #include "support/program/program.h"
 #include "support/sibling/seeded_host.h"
@@ -273,6 +275,26 @@ TEST_F(ArchivedDocuments, KeepTheirForeignAmountAndRateAndStayInTheirDesksBalanc
 class ColumnRecounts : public SeededHost {
 protected:
     ColumnRecounts() : SeededHost(kTaxRecordsFirm) {}
+
+    /// A statement V2505 of May, stored unposted, whose one line pays 300 of the issued invoice 250501.
+    static void appendStatementPaying(int invoice)
+    {
+        oApp.database->append(RecordOf<BANKA>()
+                                  .set(BANKA::id, 2850)
+                                  .set(BANKA::doklad, "V2505")
+                                  .set(BANKA::druh, "BV")
+                                  .set(BANKA::pv, "P")
+                                  .set(BANKA::kcs, Decimal(300))
+                                  .set(BANKA::zaplaceno, QDate(2025, 5, 20)));
+        oApp.database->append(RecordOf<BANKAR>()
+                                  .set(BANKAR::id, 2851)
+                                  .set(BANKAR::id_hlava, 2850)
+                                  .set(BANKAR::kcs, Decimal(300))
+                                  .set(BANKAR::variabil, "250501")
+                                  .set(BANKAR::sparovano, true)
+                                  .set(BANKAR::id_evid, invoice)
+                                  .set(BANKAR::sparevid, "FAK"));
+    }
 };
 
 TEST_F(ColumnRecounts, APostingIntoAColumnWithoutItsRowMakesItFromTheJournalAndTheMenuCountsAllAgain)
@@ -291,21 +313,7 @@ TEST_F(ColumnRecounts, APostingIntoAColumnWithoutItsRowMakesItFromTheJournalAndT
     dropRow("UCT10", "sloupec", "P90");
 
     // A statement of May pays 300 of the invoice.
-    oApp.database->append(RecordOf<BANKA>()
-                              .set(BANKA::id, 2850)
-                              .set(BANKA::doklad, "V2505")
-                              .set(BANKA::druh, "BV")
-                              .set(BANKA::pv, "P")
-                              .set(BANKA::kcs, Decimal(300))
-                              .set(BANKA::zaplaceno, QDate(2025, 5, 20)));
-    oApp.database->append(RecordOf<BANKAR>()
-                              .set(BANKAR::id, 2851)
-                              .set(BANKAR::id_hlava, 2850)
-                              .set(BANKAR::kcs, Decimal(300))
-                              .set(BANKAR::variabil, "250501")
-                              .set(BANKAR::sparovano, true)
-                              .set(BANKAR::id_evid, invoice)
-                              .set(BANKAR::sparevid, "FAK"));
+    appendStatementPaying(invoice);
     ui.menu("Doklady|Bankovní výpisy");
     ui.choose("zibgrd1", "V2505");
     ui.press("zmena");
@@ -339,6 +347,55 @@ TEST_F(ColumnRecounts, APostingIntoAColumnWithoutItsRowMakesItFromTheJournalAndT
     expectColumnsFollowTheJournal();
     EXPECT_EQ(stored("UCT10", "sloupec", "P01", "sl05"), Decimal(90));
     EXPECT_EQ(stored("UCT10", "sloupec", "V01", "zustatek"), Decimal());
+}
+
+TEST_F(ColumnRecounts, AnImportTakesADocumentsOwnMoneyEntryAndLeavesThoseOfThePaymentsThatPaidIt)
+{
+    fconfig.lZibAutoFakVyd.set(true);
+    fconfig.lZibAutoBan.set(true);
+    const std::optional<AgendaHandOver> statements = handOverOf(*oApp.database, "BANKA");
+    const std::optional<AgendaHandOver> invoices = handOverOf(*oApp.database, "POH1");
+    ASSERT_TRUE(statements && invoices);
+    TempFolder withoutTheStatement, theInvoices;
+    ASSERT_TRUE(exportTables(*oApp.database, statements->tables, withoutTheStatement.path()));
+    const auto importInto = [&](const char* window, const AgendaHandOver& handOver, const TempFolder& folder,
+                                int bits) {
+        firconfig.nZibPrihrej[handOver.code].set(bits);
+        ui.menu(window);
+        AgendaTransfer* transfer = agendaTransferOf(ui.window());
+        EXPECT_TRUE(transfer && transfer->import(0, folder.path(), true, true));
+        ui.closeWindow();
+    };
+
+    ui.menu("Doklady|Vydané faktury");
+    ui.choose("zibgrd1", "250501");
+    ui.press("zmena");
+    ui.press("uloz");
+    ui.closeWindow();
+    ASSERT_TRUE(exportTables(*oApp.database, invoices->tables, theInvoices.path()));
+    const int invoice = oApp.database->rows("POH1").matching("doklad", "250501").first()->get<int>("id");
+    appendStatementPaying(invoice);
+    ui.menu("Doklady|Bankovní výpisy");
+    ui.choose("zibgrd1", "V2505");
+    ui.press("zmena");
+    ui.press("uloz");
+    ui.closeWindow();
+    const int payment = oApp.database->rows("BANKA").matching("doklad", "V2505").first()->get<int>("id_denik");
+    ASSERT_GT(payment, 0);
+    ASSERT_TRUE(oApp.database->rows("UCT8R").matching("id_hlava", payment).exists());
+
+    // The invoices replaced by those of the folder: the statement that paid one keeps its money document.
+    importInto("Doklady|Vydané faktury", *invoices, theInvoices, 0);
+    EXPECT_TRUE(oApp.database->rows("UCT8").matching("id", payment).exists());
+    EXPECT_TRUE(oApp.database->rows("UCT8R").matching("id_hlava", payment).exists());
+    expectColumnsFollowTheJournal();
+
+    // Everything replaced by a folder without the statement: it goes with its own money document and its lines.
+    importInto("Doklady|Bankovní výpisy", *statements, withoutTheStatement, 1);
+    EXPECT_FALSE(oApp.database->rows("BANKA").matching("doklad", "V2505").exists());
+    EXPECT_FALSE(oApp.database->rows("UCT8").matching("id", payment).exists());
+    EXPECT_FALSE(oApp.database->rows("UCT8R").matching("id_hlava", payment).exists());
+    expectColumnsFollowTheJournal();
 }
 
 /// The file by which the test lets the other station give its rows back.

@@ -51,6 +51,29 @@ inline void typeLine(Driver& ui, std::initializer_list<std::pair<const char*, co
 /// The sample's partner whom the typed invoices name.
 inline const char* const kPartner = "Zdravotnické potřeby Novák s.r.o.";
 
+/// An issued invoice of the series FV to the sample's partner, of ten pieces at 100 and the basic rate (1 210,00),
+/// typed through its window and saved; an empty number is taken from the series. Its number.
+inline QString typeIssuedInvoice(Driver& ui, const QString& number = {}, const char* item = "Přístroj")
+{
+    ui.menu("Doklady|Vydané faktury");
+    ui.press("pridejh");
+    ui.enter("cmbDruh", "FV");
+    if (!number.isEmpty())
+        ui.enter("txtDoklad", number);
+    const QString typed = ui.text("txtDoklad").trimmed();
+    ui.enter("txtNazOdb", kPartner);
+    ui.page("Položky");
+    typeLine(ui, {{"material", nullptr},
+                  {"nazev", item},
+                  {"dan", "21.0"},
+                  {"pocet", "10"},
+                  {"mer_jed", nullptr},
+                  {"cena", "100"}});
+    ui.press("uloz");
+    ui.closeWindow();
+    return typed;
+}
+
 /// A received invoice of the series FD, from the sample's partner unless told otherwise, with one line of `base` at the
 /// basic rate, typed into the open form of received invoices and saved; an empty number is taken from the series.
 struct ReceivedInvoice {
