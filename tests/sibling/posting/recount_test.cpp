@@ -143,6 +143,29 @@ protected:
                                   .set(BANUCTY::druh, "BV"));
     }
 
+    /// A statement of last December in the open window: 40 EUR, or 1 014 Kč, into the account B2. Its number.
+    QString typeStatementInEuros()
+    {
+        ui.press("pridejh");
+        ui.choose("cmbDruh", "BV");
+        const QString statement = ui.text("txtDoklad").trimmed();
+        ui.enter("txtBanucet", "B2");
+        ui.enter("txtZaplaceno", "17.12.2024");
+        ui.enter("txtMena", "EUR");
+        ui.enter("txtKcszahr", "40");
+        ui.page("Položky");
+        typeLine(ui, {{"variabil", nullptr},
+                      {"", nullptr},
+                      {"", nullptr},
+                      {"text", "Platba v eurech"},
+                      {"md", "221000"},
+                      {"d", "311000"},
+                      {"kcs", "1014"}});
+        ui.press("uloz");
+        ui.answer("leží mimo účetní rok firmy", "Ano");
+        return statement;
+    }
+
     /// Ctrl+F8 on the document, ticked old, confirmed and written.
     void markOld(const QString& number)
     {
@@ -202,23 +225,7 @@ TEST_F(ArchivedDocuments, KeepTheirForeignAmountAndRateAndStayInTheirDesksBalanc
     ui.closeWindow();
 
     ui.menu("Doklady|Bankovní výpisy");
-    ui.press("pridejh");
-    ui.choose("cmbDruh", "BV");
-    const QString statement = ui.text("txtDoklad").trimmed();
-    ui.enter("txtBanucet", "B2");
-    ui.enter("txtZaplaceno", "17.12.2024");
-    ui.enter("txtMena", "EUR");
-    ui.enter("txtKcszahr", "40");
-    ui.page("Položky");
-    typeLine(ui, {{"variabil", nullptr},
-                  {"", nullptr},
-                  {"", nullptr},
-                  {"text", "Platba v eurech"},
-                  {"md", "221000"},
-                  {"d", "311000"},
-                  {"kcs", "1014"}});
-    ui.press("uloz");
-    ui.answer("leží mimo účetní rok firmy", "Ano");
+    const QString statement = typeStatementInEuros();
     const Record deposit = *oApp.database->rows("BANKA").matching("doklad", statement).first();
     ASSERT_EQ(deposit.get<Decimal>("kurz"), "25.35"_d);
     const std::vector<Decimal> before = balances();
@@ -284,32 +291,19 @@ TEST_F(ArchivedDocuments, EditedOrDeletedInTheirArchivesMoveTheirDesksBalanceAsT
         {"Doklady|Bankovní výpisy", "Doklady|Archivy|Bankovní výpisy", "BANKAC", {}}};
     for (Kept& document : documents) {
         ui.menu(document.window);
-        ui.press("pridejh");
         if (QString(document.table) == "BANKAC") {
-            ui.choose("cmbDruh", "BV");
-            document.number = ui.text("txtDoklad").trimmed();
-            ui.enter("txtBanucet", "B2");
-            ui.enter("txtZaplaceno", "17.12.2024");
-            ui.enter("txtMena", "EUR");
-            ui.enter("txtKcszahr", "40");
-            ui.page("Položky");
-            typeLine(ui, {{"variabil", nullptr},
-                          {"", nullptr},
-                          {"", nullptr},
-                          {"text", "Platba v eurech"},
-                          {"md", "221000"},
-                          {"d", "311000"},
-                          {"kcs", "1014"}});
+            document.number = typeStatementInEuros();
         } else {
+            ui.press("pridejh");
             ui.choose("cmbDruh", QString(document.table) == "POKLADC" ? "PP" : "PE");
             document.number = ui.text("txtDoklad").trimmed();
             ui.enter("txtZaplaceno", "16.12.2024");
             ui.enter("txtUskut", "16.12.2024");
             ui.page("Položky");
             typeLine(ui, {{"text", "Prodej"}, {"dan", "21.0"}, {"zaklad", "100"}});
+            ui.press("uloz");
+            ui.answer("leží mimo účetní rok firmy", "Ano");
         }
-        ui.press("uloz");
-        ui.answer("leží mimo účetní rok firmy", "Ano");
         markOld(document.number);
         ui.closeWindow();
         ASSERT_TRUE(oApp.database->rows(document.table).matching("doklad", document.number).exists());
