@@ -6,6 +6,7 @@
 #include "sibling/documents/line_amounts.h"
 #include "sibling/posting/zibuct.h"
 #include "sibling/transfer/agenda_hooks.h"
+#include "tables/bankar.h"
 
 // A cash or bank document's desk or account: which it is on, and what its balance becomes.
 
@@ -84,6 +85,14 @@ Rows DocumentForm::statementLines(const Record& statement) const
     const Rows lines =
         table.compare(definition_.lines.name, Qt::CaseInsensitive) == 0 ? lines_.allRows() : firm.rows(table);
     return lines.matching("id_hlava", statement.value("id"));
+}
+
+const TableDef& DocumentForm::storedLines() const
+{
+    if (isCash() || !balances_ || header_.eof())
+        return definition_.lines;
+    const QString table = statementLinesTable(header_.database(), definition_.header.name, header_.record());
+    return table.compare(definition_.lines.name, Qt::CaseInsensitive) == 0 ? definition_.lines : BANKAR::definition();
 }
 
 std::vector<Record> DocumentForm::desksOfForm() const

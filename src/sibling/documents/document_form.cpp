@@ -3,7 +3,6 @@
 #include "framework/context/print_request.h"
 #include "sibling/terminal/dlg_pterm.h"
 #include "sibling/transfer/agenda_hooks.h"
-#include "tables/bankar.h"
 #include "tables/poh1.h"
 
 #include "framework/context/aplikace.h"
@@ -161,11 +160,7 @@ bool DocumentForm::KeyPress(QKeyCombination key)
 void DocumentForm::vymazpod()
 {
     // A statement marked old left its lines among the live ones: they go with it, and give back what they paid.
-    const Database firm = header_.database();
-    const bool ownLines = isCash() || !balances_ ||
-                          statementLinesTable(firm, definition_.header.name, header_.record())
-                                  .compare(definition_.lines.name, Qt::CaseInsensitive) == 0;
-    const TableDef& lines = ownLines ? definition_.lines : BANKAR::definition();
+    const TableDef& lines = storedLines();
     if (const Status given = paid_->giveBack(header_.record(), lines); !given)
         throw Failure(given.error());
     // The desk or account gives back what the document brought it, or the document stays.
@@ -178,8 +173,8 @@ void DocumentForm::vymazpod()
         }
     }
     lines_.allRows().matching("id_hlava", header_.get<int>("id")).remove();
-    if (!ownLines)
-        firm.rows(lines.name).matching("id_hlava", header_.get<int>("id")).remove();
+    if (&lines != &definition_.lines)
+        header_.database().rows(lines.name).matching("id_hlava", header_.get<int>("id")).remove();
 }
 
 void DocumentForm::Init()

@@ -140,6 +140,9 @@ private:
     QString evidence() const;
     /// A statement's lines as they are now: those in the form's edit when the form holds them.
     Rows statementLines(const Record& statement) const;
+    /// The table that holds the stored lines of the document in front: the form's own, or the live statements' for a
+    /// statement that was marked old.
+    const TableDef& storedLines() const;
     /// A variable symbol of digits only stands; another is told of.
     Verdict symbolVerdict(const QString& symbol);
     /// An invoice that the law refuses without its buyer is not saved, and one without lines or partner only when
