@@ -4,6 +4,8 @@
 #include "sibling/core/series_sides.h"
 #include "sibling/core/settings.h"
 #include "sibling/documents/line_amounts.h"
+#include "sibling/posting/zibuct.h"
+#include "tables/bankar.h"
 
 // A cash or bank document's desk or account: which it is on, and what its balance becomes.
 
@@ -66,13 +68,36 @@ QString DocumentForm::deskFault() const
 
 bool DocumentForm::isCash() const
 {
-    return definition_.header.name == "POKLAD" || definition_.header.name == "POKLAD_Z";
+    return evidence() == "POKLAD" || evidence() == "POKLAD_Z";
+}
+
+QString DocumentForm::evidence() const
+{
+    const QString live = evidenceOfArchive(definition_.header.name);
+    return live.isEmpty() ? definition_.header.name : live;
+}
+
+Rows DocumentForm::statementLines(const Record& statement) const
+{
+    const Database firm = header_.database();
+    const QString table = statementLinesTable(firm, definition_.header.name, statement);
+    const Rows lines =
+        table.compare(definition_.lines.name, Qt::CaseInsensitive) == 0 ? lines_.allRows() : firm.rows(table);
+    return lines.matching("id_hlava", statement.value("id"));
+}
+
+const TableDef& DocumentForm::storedLines() const
+{
+    if (isCash() || !balances_ || header_.eof())
+        return definition_.lines;
+    const QString table = statementLinesTable(header_.database(), definition_.header.name, header_.record());
+    return table.compare(definition_.lines.name, Qt::CaseInsensitive) == 0 ? definition_.lines : BANKAR::definition();
 }
 
 std::vector<Record> DocumentForm::desksOfForm() const
 {
     // The cash documents in a foreign currency are those of the desks that keep one, the others the rest.
-    const bool foreign = definition_.header.name == "POKLAD_Z";
+    const bool foreign = evidence() == "POKLAD_Z";
     const QString home = fconfig.cZibMena().trimmed();
     std::vector<Record> desks;
     for (const Record& desk : header_.database().rows("POKLADNY")) {
@@ -129,7 +154,7 @@ void DocumentForm::carryRegisterAccount()
     // The document carries the account of its desk or bank account, by which the posting finds the analytic one.
     if (!balances_ || header_.eof() || !definition_.header.hasField("uct"))
         return;
-    const bool cash = definition_.header.name != "BANKA";
+    const bool cash = isCash();
     const char* code = cash ? "pokladna" : "banucet";
     const std::optional<Record> found = header_.database()
                                             .rows(cash ? "POKLADNY" : "BANUCTY")
@@ -146,7 +171,7 @@ Decimal DocumentForm::balanceWith(bool write, bool removing)
 {
     if (!balances_ || header_.eof())
         return {};
-    const bool cash = definition_.header.name != "BANKA";
+    const bool cash = isCash();
     const QString code = cash ? "pokladna" : "banucet";
     const bool adding = lpridanoh();
     // A deleted document takes off what it brought, as it is stored, and brings nothing.
@@ -165,7 +190,7 @@ Decimal DocumentForm::balanceWith(bool write, bool removing)
     Decimal nowOwn = nowKcs;
     Decimal storedKcs = storedAmount("kcs");
     Decimal storedOwn = storedKcs;
-    if (definition_.header.name == "POKLAD_Z") {
+    if (evidence() == "POKLAD_Z") {
         // A foreign-currency cash document holds its amount in the firm's currency and in the desk's.
         nowOwn = removing ? Decimal() : header_.get<Decimal>("castka");
         storedOwn = storedAmount("castka");
@@ -175,15 +200,15 @@ Decimal DocumentForm::balanceWith(bool write, bool removing)
         const Database firm = header_.database();
         const zibstavy::Movement now =
             removing ? zibstavy::Movement{}
-                     : statementMovement(bankMoves(firm, header_.record(), lines_.allRows().matching("id_hlava", id)),
+                     : statementMovement(bankMoves(firm, header_.record(), statementLines(header_.record())),
                                          header_.get<Decimal>("kcszahr"));
         zibstavy::Movement before;
         if (!adding) {
             const Record stored =
                 firm.rows(definition_.header.name).matching("id", id).first().value_or(header_.record());
-            before =
-                statementMovement(bankMoves(firm, stored, firm.rows(definition_.lines.name).matching("id_hlava", id)),
-                                  storedAmount("kcszahr"));
+            const Rows lines =
+                firm.rows(statementLinesTable(firm, definition_.header.name, stored)).matching("id_hlava", id);
+            before = statementMovement(bankMoves(firm, stored, lines), storedAmount("kcszahr"));
         }
         return balances_->dej_stav_pohyb("BANUCTY", header_.get<QString>(code), now, before, write,
                                          storedText("banucet"));
@@ -209,9 +234,9 @@ std::map<int, std::pair<QString, zibstavy::Movement>> DocumentForm::storedMoveme
             else if (side == "V")
                 movement = {{}, kcs, {}, own};
         } else {
-            movement = statementMovement(
-                bankMoves(firm, document, firm.rows(definition_.lines.name).matching("id_hlava", document.value("id"))),
-                document.get<Decimal>("kcszahr"));
+            const Rows lines = firm.rows(statementLinesTable(firm, definition_.header.name, document))
+                                   .matching("id_hlava", document.value("id"));
+            movement = statementMovement(bankMoves(firm, document, lines), document.get<Decimal>("kcszahr"));
         }
         movements[document.get<int>("id")] = {document.get<QString>(cash ? "pokladna" : "banucet").trimmed(), movement};
     }

@@ -78,9 +78,9 @@ DocumentForm::DocumentForm(const DocumentDefinition& definition)
 {
     cpristup = &uprava.iZibDoklady;
     lZibDanEvid = fconfig.lZibDanEvid();
-    // Cash and bank documents keep the balance of their desk or account.
-    if (definition_.header.name == "POKLAD" || definition_.header.name == "POKLAD_Z" ||
-        definition_.header.name == "BANKA")
+    // Cash and bank documents keep the balance of their desk or account, and so do their archives: a document marked
+    // old left its money there.
+    if (evidence() == "POKLAD" || evidence() == "POKLAD_Z" || evidence() == "BANKA")
         balances_ = std::make_unique<zibstavy>(header_.database(), [this] { return header_.get<QString>("mena"); });
     paid_ = std::make_unique<PaidDocuments>(header_.database());
     for (const QString& field : definition_.list) {
@@ -159,11 +159,13 @@ bool DocumentForm::KeyPress(QKeyCombination key)
 
 void DocumentForm::vymazpod()
 {
-    if (const Status given = paid_->giveBack(header_.record(), definition_.lines); !given)
+    // A statement marked old left its lines among the live ones: they go with it, and give back what they paid.
+    const TableDef& lines = storedLines();
+    if (const Status given = paid_->giveBack(header_.record(), lines); !given)
         throw Failure(given.error());
     // The desk or account gives back what the document brought it, or the document stays.
     if (balances_) {
-        const bool cash = definition_.header.name != "BANKA";
+        const bool cash = isCash();
         if (balances_->has(cash ? "POKLADNY" : "BANUCTY", header_.get<QString>(cash ? "pokladna" : "banucet"))) {
             balanceWith(true, true);
             if (balances_->oChyby.count() > 0)
@@ -171,6 +173,8 @@ void DocumentForm::vymazpod()
         }
     }
     lines_.allRows().matching("id_hlava", header_.get<int>("id")).remove();
+    if (&lines != &definition_.lines)
+        header_.database().rows(lines.name).matching("id_hlava", header_.get<int>("id")).remove();
 }
 
 void DocumentForm::Init()
@@ -309,7 +313,7 @@ void DocumentForm::addCard()
             .tip("Kolik z dokladu zbývá uhradit.");
     }
     if (balances_) {
-        const bool cash = definition_.header.name != "BANKA";
+        const bool cash = isCash();
         column->display(cash ? "Stav pokladny" : "Stav účtu", shownBalance_)
             .mask(groupedMask(17))
             .named("txtStavUctu")
@@ -542,7 +546,7 @@ void DocumentForm::pohyb()
     dokladzamcendph = lJeVpriznaniDPH();
     // Browsing shows the balance as it stands; only an edit asks the keeper, which tells of a desk it cannot find.
     if (balances_ && !header_.eof()) {
-        const bool cash = definition_.header.name != "BANKA";
+        const bool cash = isCash();
         shownBalance_ =
             balances_->stav(cash ? "POKLADNY" : "BANUCTY", header_.get<QString>(cash ? "pokladna" : "banucet"));
     }
@@ -818,7 +822,7 @@ void DocumentForm::faze3_save()
         bug_add(marked.error().text);
     // Inside the transaction nothing may be shown: a desk that is not there was told of while it was typed.
     if (balances_) {
-        const bool cash = definition_.header.name != "BANKA";
+        const bool cash = isCash();
         if (balances_->has(cash ? "POKLADNY" : "BANUCTY", header_.get<QString>(cash ? "pokladna" : "banucet")))
             balanceWith(true);
     }

@@ -138,6 +138,14 @@ private:
     /// A cash document of the series gets its desk, side and currency.
     void fillDeskOf(const QString& series);
     bool isCash() const;
+    /// The table whose kind of documents the form shows: an archive's documents are kept as those of the table that
+    /// they were marked old in.
+    QString evidence() const;
+    /// A statement's lines as they are now: those in the form's edit when the form holds them.
+    Rows statementLines(const Record& statement) const;
+    /// The table that holds the stored lines of the document in front: the form's own, or the live statements' for a
+    /// statement that was marked old.
+    const TableDef& storedLines() const;
     /// A variable symbol of digits only stands; another is told of.
     Verdict symbolVerdict(const QString& symbol);
     /// An invoice that the law refuses without its buyer is not saved, and one without lines or partner only when

@@ -772,6 +772,13 @@ BankMoves bankMoves(const Database& firm, const Record& statement, const Rows& l
     return moves;
 }
 
+QString statementLinesTable(const Database& firm, const QString& table, const Record& statement)
+{
+    const bool archived = table.trimmed().compare("BANKAC", Qt::CaseInsensitive) == 0;
+    return archived && !firm.rows("BANKAR").matching("id_hlava", statement.value("id")).exists() ? QString("BANKARC")
+                                                                                                 : QString("BANKAR");
+}
+
 void payDocument(Cursor& lines, const Record& chosen, const Record& header)
 {
     const TableDef& shape = lines.definition();

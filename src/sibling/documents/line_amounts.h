@@ -41,6 +41,9 @@ struct BankMoves {
 /// A line is outgoing when it credits the account, incoming when it debits it, and otherwise of the statement's side,
 /// incoming without one; a statement without lines moves its total by its side.
 BankMoves bankMoves(const Database& firm, const Record& statement, const Rows& lines);
+/// The table of the lines of `statement`, a row of `table`, the statements or their archive: marking a statement old
+/// moves its header alone, so an archived one keeps its lines among the live ones, unless it came with its own.
+QString statementLinesTable(const Database& firm, const QString& table, const Record& statement);
 
 /// Why the amounts typed into the current line of `header` cannot stand: a discount outside 0 to 100 %, or a total or
 /// VAT too large for its field or, in the firm's currency, for the journal; empty when they can.

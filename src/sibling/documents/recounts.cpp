@@ -50,14 +50,11 @@ std::map<QString, Moved> cashMoved(const Database& firm)
 std::map<QString, Moved> bankMoved(const Database& firm)
 {
     std::map<QString, Moved> moved;
-    const auto linesOf = [&](const QString& table, const Record& statement) {
-        const Rows live = firm.rows("BANKAR").matching("id_hlava", statement.value("id"));
-        return table == "BANKAC" && !live.exists() ? firm.rows("BANKARC").matching("id_hlava", statement.value("id"))
-                                                   : live;
-    };
     for (const QString table : {"BANKA", "BANKAC"}) {
         for (const Record& statement : firm.rows(table)) {
-            const BankMoves moves = bankMoves(firm, statement, linesOf(table, statement));
+            const BankMoves moves = bankMoves(
+                firm, statement,
+                firm.rows(statementLinesTable(firm, table, statement)).matching("id_hlava", statement.value("id")));
             Moved& account = moved[statement.get<QString>("banucet").trimmed()];
             account.in += moves.in;
             account.out += moves.out;

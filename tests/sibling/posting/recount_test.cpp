@@ -145,6 +145,29 @@ protected:
                                   .set(BANUCTY::druh, "BV"));
     }
 
+    /// A statement of last December in the open window: 40 EUR, or 1 014 Kč, into the account B2. Its number.
+    QString typeStatementInEuros()
+    {
+        ui.press("pridejh");
+        ui.choose("cmbDruh", "BV");
+        const QString statement = ui.text("txtDoklad").trimmed();
+        ui.enter("txtBanucet", "B2");
+        ui.enter("txtZaplaceno", "17.12.2024");
+        ui.enter("txtMena", "EUR");
+        ui.enter("txtKcszahr", "40");
+        ui.page("Položky");
+        typeLine(ui, {{"variabil", nullptr},
+                      {"", nullptr},
+                      {"", nullptr},
+                      {"text", "Platba v eurech"},
+                      {"md", "221000"},
+                      {"d", "311000"},
+                      {"kcs", "1014"}});
+        ui.press("uloz");
+        ui.answer("leží mimo účetní rok firmy", "Ano");
+        return statement;
+    }
+
     /// Ctrl+F8 on the document, ticked old, confirmed and written.
     void markOld(const QString& number)
     {
@@ -204,23 +227,7 @@ TEST_F(ArchivedDocuments, KeepTheirForeignAmountAndRateAndStayInTheirDesksBalanc
     ui.closeWindow();
 
     ui.menu("Doklady|Bankovní výpisy");
-    ui.press("pridejh");
-    ui.choose("cmbDruh", "BV");
-    const QString statement = ui.text("txtDoklad").trimmed();
-    ui.enter("txtBanucet", "B2");
-    ui.enter("txtZaplaceno", "17.12.2024");
-    ui.enter("txtMena", "EUR");
-    ui.enter("txtKcszahr", "40");
-    ui.page("Položky");
-    typeLine(ui, {{"variabil", nullptr},
-                  {"", nullptr},
-                  {"", nullptr},
-                  {"text", "Platba v eurech"},
-                  {"md", "221000"},
-                  {"d", "311000"},
-                  {"kcs", "1014"}});
-    ui.press("uloz");
-    ui.answer("leží mimo účetní rok firmy", "Ano");
+    const QString statement = typeStatementInEuros();
     const Record deposit = *oApp.database->rows("BANKA").matching("doklad", statement).first();
     ASSERT_EQ(deposit.get<Decimal>("kurz"), "25.35"_d);
     const std::vector<Decimal> before = balances();
@@ -269,6 +276,90 @@ TEST_F(ArchivedDocuments, KeepTheirForeignAmountAndRateAndStayInTheirDesksBalanc
     ui.answer("Stavy pokladen a bankovních účtů jsou spočítány znovu z jejich dokladů.");
     EXPECT_EQ(balances(), before);
     expectBalancesEqualTheDocuments();
+}
+
+TEST_F(ArchivedDocuments, EditedOrDeletedInTheirArchivesMoveTheirDesksBalanceAsTheRecountCountsIt)
+{
+    // Last December's receipt in crowns, one in euros and a statement in euros, each marked old into its archive.
+    struct Kept {
+        const char* window;
+        const char* archive;
+        const char* table;
+        QString number;
+    };
+    std::vector<Kept> documents = {
+        {"Doklady|Pokladní doklady", "Doklady|Archivy|Pokladní doklady", "POKLADC", {}},
+        {"Doklady|Pokladní doklady v cizí měně", "Doklady|Archivy|Pokladní doklady v cizí měně", "POKLADZC", {}},
+        {"Doklady|Bankovní výpisy", "Doklady|Archivy|Bankovní výpisy", "BANKAC", {}}};
+    for (Kept& document : documents) {
+        ui.menu(document.window);
+        if (QString(document.table) == "BANKAC") {
+            document.number = typeStatementInEuros();
+        } else {
+            ui.press("pridejh");
+            ui.choose("cmbDruh", QString(document.table) == "POKLADC" ? "PP" : "PE");
+            document.number = ui.text("txtDoklad").trimmed();
+            ui.enter("txtZaplaceno", "16.12.2024");
+            ui.enter("txtUskut", "16.12.2024");
+            ui.page("Položky");
+            typeLine(ui, {{"text", "Prodej"}, {"dan", "21.0"}, {"zaklad", "100"}});
+            ui.press("uloz");
+            ui.answer("leží mimo účetní rok firmy", "Ano");
+        }
+        markOld(document.number);
+        ui.closeWindow();
+        ASSERT_TRUE(oApp.database->rows(document.table).matching("doklad", document.number).exists());
+    }
+    expectBalancesEqualTheDocuments();
+    const std::vector<Decimal> before = balances();
+    const Value statement = oApp.database->rows("BANKAC").matching("doklad", documents[2].number).first()->value("id");
+    ASSERT_TRUE(oApp.database->rows("BANKAR").matching("id_hlava", statement).exists());
+
+    // The receipt in crowns is raised in its archive: its desk takes the difference.
+    const Decimal desk = stored("POKLADNY", "pokladna", "P1", "stav");
+    ui.menu(documents[0].archive);
+    ui.choose("zibgrd1", documents[0].number);
+    ui.page("Doklad");
+    ui.press("zmena");
+    ui.enter("txtKcs", "150");
+    ui.press("uloz");
+    ASSERT_EQ(oApp.database->rows("POKLADC").matching("doklad", documents[0].number).first()->get<Decimal>("kcs"),
+              Decimal(150));
+    EXPECT_EQ(stored("POKLADNY", "pokladna", "P1", "stav"), desk + Decimal(29));
+    ui.picture("PokladC");
+    expectBalancesEqualTheDocuments();
+    ui.closeWindow();
+
+    // Each deleted from its archive takes its money off its desk or account, in crowns and in its currency.
+    for (const Kept& document : documents) {
+        SCOPED_TRACE(document.table);
+        ui.menu(document.archive);
+        ui.choose("zibgrd1", document.number);
+        ui.press("vymazh");
+        ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+        EXPECT_FALSE(oApp.database->rows(document.table).matching("doklad", document.number).exists());
+        expectBalancesEqualTheDocuments();
+        ui.closeWindow();
+    }
+    EXPECT_EQ(balances(), (std::vector<Decimal>{before[0] - "3067.35"_d, before[1] - Decimal(121),
+                                                before[2] - Decimal(1014), before[3] - Decimal(40)}));
+    // The statement's lines, left among the live ones by the move, went with it.
+    EXPECT_FALSE(oApp.database->rows("BANKAR").matching("id_hlava", statement).exists());
+
+    // A recount finds the balances as the windows left them.
+    const auto all = [] {
+        std::vector<Decimal> balances;
+        for (const Record& desk : oApp.database->rows("POKLADNY"))
+            balances.insert(balances.end(), {desk.get<Decimal>("stav"), desk.get<Decimal>("stavc")});
+        for (const Record& account : oApp.database->rows("BANUCTY"))
+            balances.insert(balances.end(), {account.get<Decimal>("stav"), account.get<Decimal>("stavzahr")});
+        return balances;
+    };
+    const std::vector<Decimal> kept = all();
+    ui.menu("Firma|Přepočet pokladen a bankovních účtů...");
+    ui.answer("Přejete si spočítat stavy pokladen a bankovních účtů znovu z jejich dokladů?", "Ano");
+    ui.answer("Stavy pokladen a bankovních účtů jsou spočítány znovu z jejich dokladů.");
+    EXPECT_EQ(all(), kept);
 }
 
 /// The tax-records firm, whose totals are the columns of its money journals.
