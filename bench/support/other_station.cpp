@@ -1,48 +1,24 @@
 #include "support/other_station.h"
 
-#include <sqlite3.h>
+#include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
-#include <csignal>
-#include <thread>
+#include <filesystem>
+
+extern char** environ;
 
 namespace zepir {
 namespace {
 
-volatile std::sig_atomic_t stopped = 0;
-
-[[noreturn]] void save(const QByteArray& path, const QByteArray& table, int answer)
+/// The program of the other station, which is built beside the benches.
+std::string stationProgram()
 {
-    std::signal(SIGTERM, [](int) { stopped = 1; });
-    sqlite3* database = nullptr;
-    sqlite3_open_v2(path.constData(), &database, SQLITE_OPEN_READWRITE, nullptr);
-    // It waits as a station of the program does, trying again within a few milliseconds.
-    sqlite3_busy_handler(
-        database,
-        [](void*, int tries) {
-            std::this_thread::sleep_for(std::chrono::microseconds(500 + (tries * 7919) % 3000));
-            return 1;
-        },
-        nullptr);
-    sqlite3_exec(database, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
-    const QByteArray sql = "BEGIN IMMEDIATE; UPDATE \"" + table + "\" SET _deleted = _deleted WHERE _recno = (SELECT " +
-                           "min(_recno) FROM \"" + table + "\"); COMMIT";
-    double longest = 0;
-    while (!stopped) {
-        const auto start = std::chrono::steady_clock::now();
-        if (sqlite3_exec(database, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-            sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
-        longest = std::max(longest,
-                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    sqlite3_close(database);
-    (void)!::write(answer, &longest, sizeof longest);
-    _exit(0);
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench_other_station").string();
 }
 
 } // namespace
@@ -50,17 +26,32 @@ volatile std::sig_atomic_t stopped = 0;
 OtherStation::OtherStation(const QString& database, const QString& table)
 {
     int ends[2];
-    if (::pipe(ends) != 0)
+    if (::pipe2(ends, O_CLOEXEC) != 0) {
+        ADD_FAILURE() << "No pipe for the other station";
         return;
+    }
+    const std::string program = stationProgram();
     const QByteArray path = database.toUtf8();
     const QByteArray name = table.toUtf8();
-    child_ = fork();
-    if (child_ == 0) {
-        ::close(ends[0]);
-        save(path, name, ends[1]);
-    }
+    char* const arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>(path.constData()),
+                               const_cast<char*>(name.constData()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    const int spawned = posix_spawn(&child_, program.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
     ::close(ends[1]);
     answer_ = ends[0];
+    // The clock starts with the station saving: it answers once it has the file open.
+    char ready = 0;
+    if (spawned != 0 || ::read(answer_, &ready, 1) != 1) {
+        ADD_FAILURE() << "The other station did not start: " << program;
+        if (spawned == 0)
+            ::waitpid(child_, nullptr, 0);
+        child_ = 0;
+        ::close(answer_);
+        answer_ = -1;
+    }
 }
 
 OtherStation::~OtherStation()

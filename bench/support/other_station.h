@@ -6,8 +6,8 @@
 
 namespace zepir {
 
-/// Another station, in a process of its own, that saves one row of a table every 20 ms as the program does: with the
-/// write lock taken first, waiting for it as long as it takes. It notes the longest that a save waited.
+/// Another station, a program of its own as in a practice, that saves one row of a table every 20 ms as the program
+/// does: with the write lock taken first, waiting for it as long as it takes. It notes the longest that a save waited.
 class OtherStation {
 public:
     OtherStation(const QString& database, const QString& table);
