@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +24,8 @@ int main(int argc, char** argv)
     if (argc != 3)
         return 2;
     std::signal(SIGTERM, [](int) { stopped = 1; });
+    // A bench that dies must not leave its station saving for ever.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
     sqlite3* database = nullptr;
     if (sqlite3_open_v2(argv[1], &database, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         return 1;
