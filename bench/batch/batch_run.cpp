@@ -13,6 +13,8 @@
 #include "support/station/station.h"
 #include "tables/davky.h"
 #include "tables/davkyr.h"
+#include "tables/faktury.h"
+#include "tables/pojistov.h"
 #include "tables/ucty.h"
 #include "tables/uctyleky.h"
 #include "tables/uctyvyk.h"
@@ -171,6 +173,36 @@ Times billOnce(Driver& ui)
 }
 
 template <typename Table>
+RecNo lastRowOf(const Database& database)
+{
+    const std::optional<Record> last = database.rows<Table>().withDeleted().inStoredOrder().last();
+    return last ? last->recno() : 0;
+}
+
+/// What a run recorded: its batches, their numbers and its invoices.
+struct Recorded {
+    explicit Recorded(const Database& database)
+        : batches(lastRowOf<DAVKY>(database)), numbers(lastRowOf<DAVKYR>(database)),
+          invoices(lastRowOf<FAKTURY>(database))
+    {
+    }
+
+    /// Undoes what was recorded since, as the plain program undoes its own: a period's capitation is billed once,
+    /// and the next run must bill it again to do the same work.
+    void removeLater(const Database& database) const
+    {
+        const auto after = [](RecNo last) { return [last](const Record& row) { return row.recno() > last; }; };
+        database.rows<DAVKY>().where(after(batches)).remove();
+        database.rows<DAVKYR>().where(after(numbers)).remove();
+        database.rows<FAKTURY>().where(after(invoices)).remove();
+    }
+
+    RecNo batches;
+    RecNo numbers;
+    RecNo invoices;
+};
+
+template <typename Table>
 void reopen(const Database& database, Field<Table, QDate> date, Field<Table, QString> mark)
 {
     database.rows<Table>().between(date, QDate(2025, 3, 1), QDate(2025, 3, 31)).set(mark, "");
@@ -184,7 +216,12 @@ Times measure(const SampleSize& size)
     const Station station;
     uconfig.cZibIcz.set("12345678");
     uconfig.cZibIcp.set("12345001");
+    // A practice that bills has the account that the insurers pay to, and their addresses for the invoices.
+    uconfig.cZibFakBankUcet.set("19-123457");
+    uconfig.cZibFakBankKod.set("0100");
     fillSample(station.db(), size);
+    station.db().rows<POJISTOV>().set(POJISTOV::adr1, "Hlavní 1");
+    station.db().rows<POJISTOV>().set(POJISTOV::adr2, "Praha");
     registerBilling();
 
     Driver ui;
@@ -196,6 +233,7 @@ Times measure(const SampleSize& size)
     };
     for (int run = 0; run < kRuns; ++run) {
         const qint64 rowsBefore = station.db().rows<DAVKY>().count();
+        const Recorded before(station.db());
         OtherStation other(station.db().path(), "KARTA");
         runs.push_back(billOnce(ui));
         runs.back().longestWait = other.longestWaitMs();
@@ -207,6 +245,7 @@ Times measure(const SampleSize& size)
             runs.back().plain = millisecondsOfPlainRun(station.db(), rowsBefore);
         }
         reopenAll();
+        before.removeLater(station.db());
     }
     std::vector<double> ratios;
     for (const Times& run : runs)
