@@ -120,7 +120,7 @@ double saveOf(const QString& doklad)
     ui.choose("zibgrd1", doklad);
     ui.press("zmena");
     ui.page("Doklad");
-    ui.enter("txtSplatno", "30.05.2025");
+    ui.enter("txtSplatnost", "30.05.2025");
     // The driver finds the button by its name before the clock starts and looks at the windows after it: its
     // searches of the window are no part of a save.
     QWidget& ok = ui.widget("uloz");
@@ -203,7 +203,7 @@ double plainSaveOf(const QString& doklad)
         if (logged != 0)
             execute(plain, "INSERT INTO SYS_ZUR (" + logs + ") SELECT " + logs +
                                " FROM SYS_ZUR WHERE rowid = " + QByteArray::number(logged));
-        execute(plain, "UPDATE POH1 SET splatno = splatno, id_denik = " + newId + " WHERE id = " + invoice);
+        execute(plain, "UPDATE POH1 SET splatnost = splatnost, id_denik = " + newId + " WHERE id = " + invoice);
         execute(plain, "INSERT INTO UCT2 (" + headers + ") SELECT " + copied(headers, "id", newId) +
                            " FROM UCT2 WHERE id = " + id);
         execute(plain, "INSERT INTO UCT2R (" + lines + ") SELECT " +
