@@ -198,19 +198,22 @@ ZEPIR_FIGURES(rebuild)
 /// the tenfold practice takes minutes to make and to index.
 ZEPIR_FIGURES(growth)
 {
-    static const double ratio = [] {
+    static const auto [large, tenfold] = [] {
         const auto firstBuildOf = [](const SampleSize& size) {
             const Station station;
             fillSample(station.db(), size);
             cusfulltext builder(station.db());
             return millisecondsOf([&] { EXPECT_TRUE(builder.indexuj_databazi()); });
         };
-        const double large = firstBuildOf(SampleSize::large());
-        const double tenfold = firstBuildOf(SampleSize::of(10 * SampleSize::large().patients));
-        return tenfold / large;
+        const double atSize = firstBuildOf(SampleSize::large());
+        return std::pair(atSize, firstBuildOf(SampleSize::of(10 * SampleSize::large().patients)));
     }();
-    for (auto _ : state)
-        state.counters["fulltext.first_build_growth"] = ratio;
+    for (auto _ : state) {
+        state.counters["fulltext.first_build_growth"] = tenfold / large;
+        // Which of the two moved, where the growth moves between processes.
+        state.counters["fulltext.growth_large_ms"] = large;
+        state.counters["fulltext.growth_tenfold_ms"] = tenfold;
+    }
 }
 
 } // namespace
