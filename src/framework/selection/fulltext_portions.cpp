@@ -41,7 +41,7 @@ bool PortionWriter::writeUpTo(qint64 known, bool last, const std::function<bool(
         // A portion that finds nothing to change writes nothing, but is a portion all the same.
         bool wrote = false;
         if (!changes_.empty() || (next_ >= 0 && next_ < known))
-            database_.transact([&] { wrote = writePortion(known); }).orThrow();
+            database_.transactWhole([&] { wrote = writePortion(known); }).orThrow();
         const bool goOn = between();
         if (wrote)
             std::this_thread::sleep_for(kGiveWay);

@@ -245,6 +245,15 @@ Status Database::transact(const std::function<void()>& work) const
     });
 }
 
+Status Database::transactWhole(const std::function<void()>& work) const
+{
+    return attempt([&] {
+        Transaction transaction(*this, Transaction::Whole);
+        work();
+        return transaction.commit();
+    });
+}
+
 Status Database::transactLarge(const std::function<void()>& work) const
 {
     Sqlite& sqlite = connection().sqlite();

@@ -92,6 +92,10 @@ public:
     /// The same, for work that changes more pages than the usual cache holds: a cache that holds them all for the
     /// transaction's length keeps SQLite from writing them to the file, and syncing its journal, before the commit.
     Status transactLarge(const std::function<void()>& work) const;
+    /// The same, for work that is kept whole or not at all: the transactions nested in it take no savepoints, each of
+    /// which would copy every page that it changes, and a failure in any of them undoes all of it, even where the work
+    /// goes on past it. Within another transaction it is `transact`.
+    Status transactWhole(const std::function<void()>& work) const;
     /// Runs `work`, which writes many transactions into the same large tables, with the larger cache between them too.
     void withLargeCache(const std::function<void()>& work) const;
     int transactionLevel() const;
@@ -160,7 +164,11 @@ private:
 /// Other stations cannot write meanwhile, so none may span a dialog, a pause or a network call.
 class Transaction {
 public:
-    enum Kind { Write, Read /**< one unchanging view, and much faster seeks */ };
+    enum Kind {
+        Write,
+        Read,  ///< one unchanging view, and much faster seeks
+        Whole, ///< a write kept whole or not at all; see Database::transactWhole
+    };
 
     explicit Transaction(const Database& database, Kind kind = Write);
     explicit Transaction(std::shared_ptr<Connection> connection, Kind kind = Write);

@@ -221,15 +221,19 @@ void Connection::retire(const QString& name)
 
 int Connection::begin(Transaction::Kind kind)
 {
-    kind == Transaction::Write ? requireWritable() : requireLiveTransaction();
+    kind == Transaction::Read ? requireLiveTransaction() : requireWritable();
+    const bool outermost = levels_.empty();
+    const bool whole = outermost ? kind == Transaction::Whole : levels_.back().whole;
+    const bool savepoint = !outermost && !whole;
     // Taking the write lock first means that two stations never both read and then wait for each other.
-    const char* const sql = !levels_.empty()             ? "SAVEPOINT nested"
-                            : kind == Transaction::Write ? "BEGIN IMMEDIATE"
-                                                         : "BEGIN";
-    Statement(sqlite(), sql).step();
-    if (levels_.empty())
+    if (outermost || savepoint)
+        Statement(sqlite(), savepoint                   ? "SAVEPOINT nested"
+                            : kind == Transaction::Read ? "BEGIN"
+                                                        : "BEGIN IMMEDIATE")
+            .step();
+    if (outermost)
         stamp_.reset();
-    levels_.push_back({++lastTransaction_, kind});
+    levels_.push_back({++lastTransaction_, kind, {}, whole, savepoint, sqlite().rowsWritten()});
     return lastTransaction_;
 }
 
@@ -248,7 +252,8 @@ void Connection::commit(int transaction)
         if (levels_.empty() || levels_.back().transaction != transaction)
             throw Failure(kClosed, QString("Transakce v databázi %1 byla přerušena.").arg(path_));
         requireLiveTransaction();
-        Statement(sqlite(), levels_.size() == 1 ? "COMMIT" : "RELEASE nested").step();
+        if (levels_.size() == 1 || levels_.back().savepoint)
+            Statement(sqlite(), levels_.size() == 1 ? "COMMIT" : "RELEASE nested").step();
     } catch (const Failure&) {
         rollBack(transaction);
         throw;
@@ -269,9 +274,17 @@ void Connection::rollBack(int transaction) noexcept
 
 void Connection::rollBackInnermost() noexcept
 {
-    const Level level = std::move(levels_.back());
+    Level level = std::move(levels_.back());
     levels_.pop_back();
-    for (const char* sql : {levels_.empty() ? "ROLLBACK" : "ROLLBACK TO nested; RELEASE nested", "ROLLBACK"}) {
+    // A part of a whole transaction has no savepoint: one that wrote nothing ends as if it was committed, and one that
+    // wrote takes the whole with it.
+    const bool inPart = !levels_.empty() && !level.savepoint;
+    if (inPart && sqlite_->rowsWritten() == level.rowsBefore) {
+        for (auto& step : level.undo)
+            levels_.back().undo.push_back(std::move(step));
+        return;
+    }
+    for (const char* sql : {level.savepoint ? "ROLLBACK TO nested; RELEASE nested" : "ROLLBACK", "ROLLBACK"}) {
         try {
             if (sqlite_->isInTransaction())
                 sqlite_->execute(sql);
@@ -282,7 +295,7 @@ void Connection::rollBackInnermost() noexcept
     }
     for (auto step = level.undo.rbegin(); step != level.undo.rend(); ++step)
         (*step)();
-    if (level.kind == Transaction::Write) {
+    if (level.kind != Transaction::Read || inPart) {
         for (const auto& [name, table] : tables_)
             table->markChanged();
     }

@@ -51,6 +51,9 @@ private:
         int transaction;
         Transaction::Kind kind;
         std::vector<std::function<void()>> undo = {};
+        bool whole = false;     ///< nothing within it is undone in part
+        bool savepoint = false; ///< nested, and undone in part
+        qint64 rowsBefore = 0;  ///< written by the connection when it began
     };
 
     void open(OpenMode mode);
