@@ -8,14 +8,14 @@
 namespace zepir {
 namespace {
 
-// While the new index is written, a transaction writes rows until its time is up, checked every few thousand rows,
-// which a few statements of many rows add (a few milliseconds of work): on a busy machine a count of rows alone would
-// keep the file from the other stations for seconds, or, on an idle one, make the pauses between transactions a good
-// part of the rebuild. Between transactions a pause lets a waiting station in: it tries again within a few
-// milliseconds (at most 3.5), so a little more than that is enough, and a longer pause only makes the rebuild slower.
-// The old rows are read a page at a time.
+// While the new index is written, a transaction writes rows until its time is up, checked every 16 thousand rows,
+// which a few statements of many rows add (at most some 60 ms of words, whose keys the table layer makes on as many
+// threads as a step has thousands of rows): on a busy machine a count of rows alone would keep the file from the other
+// stations for seconds, or, on an idle one, make the pauses between transactions a good part of the rebuild. Between
+// transactions a pause lets a waiting station in: it tries again within a few milliseconds (at most 3.5), so a little
+// more than that is enough, and a longer pause only makes the rebuild slower. The old rows are read a page at a time.
 constexpr int kRowsPerPage = 8000;
-constexpr int kRowsBetweenChecks = 4096;
+constexpr int kRowsBetweenChecks = 16384;
 constexpr auto kLongestTransaction = std::chrono::milliseconds(250);
 constexpr auto kGiveWay = std::chrono::milliseconds(5);
 
