@@ -81,6 +81,11 @@ std::optional<QList<TableDef>> declarationsOf(const QString& kind, const QString
     const Result<QByteArray> bytes = readFile(declarationsPath(kind, version));
     if (!bytes)
         return std::nullopt;
+    return parseDeclarations(QString::fromUtf8(*bytes));
+}
+
+QList<TableDef> parseDeclarations(const QString& text)
+{
     QList<TableDef> tables;
     QStringList lines;
     const auto flush = [&] {
@@ -88,7 +93,7 @@ std::optional<QList<TableDef>> declarationsOf(const QString& kind, const QString
             tables << parseTable(lines.join('\n')).orThrow();
         lines.clear();
     };
-    for (const QString& line : QString::fromUtf8(*bytes).split('\n')) {
+    for (const QString& line : text.split('\n')) {
         if (line.startsWith("table "))
             flush();
         if (!line.startsWith('#'))

@@ -25,6 +25,8 @@ QStringList declaredVersions();
 std::optional<QList<TableDef>> declarationsOf(const QString& kind, const QString& version);
 /// Writes them in the format that `declarationsOf` reads.
 QString printDeclarations(const QList<TableDef>& tables);
+/// Reads that format.
+QList<TableDef> parseDeclarations(const QString& text);
 QString declarationsPath(const QString& kind, const QString& version);
 
 /// The names of the tables that differ between the two lists, in structure, presence or order.

@@ -43,15 +43,12 @@ TEST(Declarations, OfTodayAreThoseKeptForTheirDataVersion)
     }
 }
 
+// Read from the text itself: a file of a made-up version among the kept ones would be met by the tests that list them.
 TEST(Declarations, ReadBackAsTheyWerePrinted)
 {
     for (const DatabaseKind& kind : databaseKinds()) {
-        const QString path = declarationsPath(kind.name, "0.0");
-        ASSERT_OK(writeFile(path, printDeclarations(kind.tables()).toUtf8()));
-        const auto read = declarationsOf(kind.name, "0.0");
-        QFile::remove(path);
-        ASSERT_TRUE(read);
-        EXPECT_THAT(differingTables(*read, kind.tables()), IsEmpty()) << kind.name;
+        const QList<TableDef> read = parseDeclarations(QString::fromUtf8(printDeclarations(kind.tables()).toUtf8()));
+        EXPECT_THAT(differingTables(read, kind.tables()), IsEmpty()) << kind.name;
     }
 }
 
