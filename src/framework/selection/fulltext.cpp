@@ -3,6 +3,7 @@
 #include "framework/selection/fulltext_index.h"
 #include "framework/selection/fulltext_portions.h"
 #include "framework/ui/kody/texts.h"
+#include "platform/core/collation.h"
 
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -15,6 +16,7 @@
 #include <deque>
 #include <future>
 #include <mutex>
+#include <numeric>
 #include <thread>
 #include <unordered_map>
 
@@ -158,6 +160,41 @@ bool agrees(const FullTextLookup& lookup, const QString& word)
 }
 
 namespace {
+
+/// The positions of the words in the Czech order of their text. The keys are made and the parts sorted on a thread
+/// for each few ten thousand words, and the sorted parts merged.
+std::vector<int> czechOrderOf(const std::vector<cusfulltext::Word>& words)
+{
+    constexpr size_t kWordsPerThread = 20'000;
+    const size_t parts = std::clamp<size_t>(words.size() / kWordsPerThread, 1, size_t(QThread::idealThreadCount()));
+    std::vector<size_t> bounds;
+    for (size_t part = 0; part <= parts; ++part)
+        bounds.push_back(words.size() * part / parts);
+    std::vector<QByteArray> keys(words.size());
+    std::vector<int> order(words.size());
+    std::iota(order.begin(), order.end(), 0);
+    // Words of two fields can be one text: they keep the order in which they were met.
+    const auto before = [&keys](int a, int b) {
+        const int compared = keys[size_t(a)].compare(keys[size_t(b)]);
+        return compared < 0 || (compared == 0 && a < b);
+    };
+    const auto at = [&order, &bounds](size_t part) { return order.begin() + qsizetype(bounds[part]); };
+    std::vector<std::future<void>> sorting;
+    for (size_t part = 0; part < parts; ++part) {
+        sorting.push_back(std::async(parts == 1 ? std::launch::deferred : std::launch::async, [&, part] {
+            for (size_t word = bounds[part]; word < bounds[part + 1]; ++word)
+                keys[word] = sortKey(words[word].word);
+            std::sort(at(part), at(part + 1), before);
+        }));
+    }
+    for (std::future<void>& part : sorting)
+        part.get();
+    for (size_t width = 1; width < parts; width *= 2) {
+        for (size_t part = 0; part + width < parts; part += 2 * width)
+            std::inplace_merge(at(part), at(part + width), at(std::min(parts, part + 2 * width)), before);
+    }
+    return order;
+}
 
 const Database& withItsTables(const Database& database)
 {
@@ -498,6 +535,24 @@ std::optional<cusfulltext::Part> cusfulltext::indexuj_tabulku(const Database& da
     send();
     for (; !cutting.empty(); cutting.pop_front())
         take(cutting.front().get(), part);
+
+    // A table's words are numbered and written in the Czech order of their tag: each portion then writes into a few
+    // neighbouring pages of the tag, where words in the order met would go all over it, and every portion would copy
+    // and write most of its pages.
+    const std::vector<int> order = czechOrderOf(part.words);
+    std::vector<int> number(order.size());
+    std::vector<Word> ordered;
+    ordered.reserve(order.size());
+    for (size_t at = 0; at < order.size(); ++at) {
+        number[size_t(order[at])] = int(firstWord + 1 + qint64(at));
+        ordered.push_back(std::move(part.words[size_t(order[at])]));
+    }
+    part.words = std::move(ordered);
+    for (auto& occurrence : part.occurrences)
+        occurrence.first = number[size_t(occurrence.first - 1 - firstWord)];
+    // Every word of the table has been met, and the numbers that they were met by are no more.
+    for (const int slot : slots)
+        known_[size_t(slot)].clear();
 
     // The occurrences of a word follow each other, so that a look-up reads them from a few pages.
     std::vector<qint64> start(part.words.size() + 1, 0);

@@ -113,8 +113,8 @@ private:
     /// had, and nothing was done.
     std::optional<bool> readBesideWriting(const QStringList& tables, const std::vector<qint64>& sizes);
     /// Reads one table of `database`; `row` is told of each row, and false from it interrupts. The words are cut by
-    /// other threads, a batch each, and taken in the order in which the rows were read, so that the words are
-    /// numbered as if one thread had met them.
+    /// other threads, a batch each, and taken in the order in which the rows were read, as if one thread had met them;
+    /// then the table's words are numbered in the Czech order of their text.
     std::optional<Part> indexuj_tabulku(const Database& database, const QString& table,
                                         const std::function<bool()>& row);
     void take(const CutBatch& batch, Part& part);

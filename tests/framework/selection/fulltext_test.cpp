@@ -1,5 +1,7 @@
 #include "framework/selection/fulltext.h"
 #include "framework/selection/fulltext_index.h"
+#include "framework/ui/kody/texts.h"
+#include "platform/core/collation.h"
 #include "platform/table/data_session.h"
 #include "platform/table/declaration.h"
 #include "support/base/accidents.h"
@@ -341,7 +343,20 @@ TEST(FullTextIndex, ReplacesAnIndexOfManyTransactions)
     }
 }
 
-TEST(FullTextIndex, NumbersTheWordsInTheOrderOfTheRowsHoweverTheirValuesAreBatched)
+/// Each word after the one before it in Czech, and each occurrence in a row that holds its word.
+void expectInCzechOrder(const cusfulltext& built, const Database& db)
+{
+    const cusfulltext::Words& words = built.wordList();
+    for (size_t word = 1; word < words.size(); ++word)
+        ASSERT_LE(compareCzech(words[word - 1].word, words[word].word), 0) << words[word].word.toStdString();
+    std::map<int, QString> names;
+    for (const Record& row : db.rows("OSOBY").toList({"id", "jmeno", "poznamka"}))
+        names[row.get<int>("id")] = normalizuj(row.get<QString>("jmeno") + ' ' + row.get<QString>("poznamka"));
+    for (const auto& [word, id] : built.occurrenceList())
+        ASSERT_TRUE(names[id].contains(words[size_t(word - 1)].word)) << id;
+}
+
+TEST(FullTextIndex, NumbersATablesWordsInCzechOrderHoweverTheirValuesAreBatched)
 {
     Database db = Database::inMemory(QList<TableDef>{people()} + fullTextTables());
     Transaction transaction(db);
@@ -351,19 +366,27 @@ TEST(FullTextIndex, NumbersTheWordsInTheOrderOfTheRowsHoweverTheirValuesAreBatch
             Record(people())
                 .set("id", id)
                 .set("jmeno", id % 7 == 0 ? QString("ab") : QString("ZETA%1 YPSILON%2 ZETA%1").arg(id % 13).arg(id % 5))
-                .set("poznamka", id % 3 ? QString() : QString("pyl-%1").arg(id)));
+                .set("poznamka", id % 3 ? QString("chobot hora") : QString("pyl-%1").arg(id)));
     transaction.commit().orThrow();
 
     cusfulltext whole(db);
     whole.valuesPerBatch = 1'000'000;
     ASSERT_TRUE(whole.collect());
-    ASSERT_EQ(whole.wordList().front().word, "ZETA1");
-    ASSERT_EQ(whole.wordList()[1].word, "YPSILON1");
-    ASSERT_EQ(whole.wordList()[2].word, "ZETA2");
+    expectInCzechOrder(whole, db);
+    const auto position = [&](const QString& text) {
+        const auto word = std::find_if(whole.wordList().begin(), whole.wordList().end(),
+                                       [&](const cusfulltext::Word& each) { return each.word == text; });
+        EXPECT_NE(word, whole.wordList().end()) << text.toStdString();
+        return word - whole.wordList().begin();
+    };
+    // Numbers first; CH is a letter after H.
+    EXPECT_EQ(whole.wordList().front().word, "102");
+    EXPECT_EQ(position("CHOBOT"), position("HORA") + 1);
+    const auto zeta1 = whole.wordList().begin() + position("ZETA1");
     int holdingZeta1 = 0;
     for (int id = 1; id <= 500; ++id)
         holdingZeta1 += id % 7 != 0 && id % 13 == 1;
-    EXPECT_EQ(whole.wordList()[0].count, 2 * holdingZeta1);
+    EXPECT_EQ(zeta1->count, 2 * holdingZeta1);
     for (const int size : {1, 7, 64}) {
         cusfulltext batched(db);
         batched.valuesPerBatch = size;
@@ -376,6 +399,17 @@ TEST(FullTextIndex, NumbersTheWordsInTheOrderOfTheRowsHoweverTheirValuesAreBatch
         }
         EXPECT_EQ(batched.occurrenceList(), whole.occurrenceList());
     }
+
+    // A table of many words is put in order in parts on several threads, and the parts merged.
+    Transaction more(db);
+    for (int id = 501; id <= 70'000; ++id)
+        db.append(Record(people()).set("id", id).set("jmeno",
+                                                     QString("Č%1 H%1").arg(id * 7919 % 100'003, 6, 10, QChar('0'))));
+    more.commit().orThrow();
+    cusfulltext many(db);
+    ASSERT_TRUE(many.collect());
+    EXPECT_EQ(many.words(), whole.words() + 2 * 69'500);
+    expectInCzechOrder(many, db);
 }
 
 TEST(FullTextIndex, RebuildsShowingEachRowAndWritingOnlyWhatChanged)
