@@ -4,6 +4,7 @@
 #include "framework/selection/fulltext_portions.h"
 #include "framework/ui/kody/texts.h"
 #include "platform/core/collation.h"
+#include "platform/os/files.h"
 
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -27,6 +28,8 @@ constexpr int kShortest = 3;
 constexpr int kWordWidth = 32;
 // The texts that a thread cuts at a time, whatever the count of values: about 2 MB.
 constexpr qsizetype kCharactersPerBatch = qsizetype(1) << 20;
+// The end of the file where the next portion of occurrences writes on the last page of each of their tags.
+constexpr qint64 kLastOccurrencesKept = qint64(1) << 20;
 
 const QStringList kNeverIndexed = {"SYS_FT", "SYS_FTR", "SYS_ZUR", kFullTextChecks, kFullTextChanged};
 
@@ -450,8 +453,16 @@ bool cusfulltext::write(bool last, const std::function<bool()>& between)
         const auto [number, id] = occurrences_[size_t(writers.checked)];
         writers.checks[size_t(number - 1)] += checkOf(keys[size_t(number - 1) - first], id);
     }
-    return writers.words->writeUpTo(qint64(words_.size()), last, between) &&
-           writers.occurrences->writeUpTo(qint64(occurrences_.size()), last, between) &&
+    if (!writers.words->writeUpTo(qint64(words_.size()), last, between))
+        return false;
+    // New occurrences are appended in the order of each of their tags, so the file's new pages are not read again by
+    // the rebuild: a large practice's would otherwise take gigabytes of the computer's memory.
+    AppendedPages appended(database_.path());
+    return writers.occurrences->writeUpTo(qint64(occurrences_.size()), last,
+                                          [&] {
+                                              appended.release(kLastOccurrencesKept);
+                                              return between();
+                                          }) &&
            writers.checkRows->writeUpTo(qint64(writers.checks.size()), last, between);
 }
 

@@ -245,4 +245,30 @@ Status AsideFile::commit()
     return {};
 }
 
+AppendedPages::AppendedPages(const QString& path)
+    : descriptor_(::open(QFile::encodeName(resolvePath(path)).constData(), O_RDONLY | O_CLOEXEC))
+{
+    struct stat status {};
+    if (descriptor_ >= 0 && ::fstat(descriptor_, &status) == 0)
+        from_ = status.st_size;
+}
+
+AppendedPages::~AppendedPages()
+{
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+}
+
+void AppendedPages::release(qint64 kept)
+{
+    struct stat status {};
+    if (descriptor_ < 0 || ::fstat(descriptor_, &status) != 0)
+        return;
+    // Only a cache is let go: where the system keeps the pages all the same, nothing is lost.
+    if (const qint64 until = status.st_size - kept; until > from_) {
+        ::posix_fadvise(descriptor_, from_, until - from_, POSIX_FADV_DONTNEED);
+        from_ = until;
+    }
+}
+
 } // namespace zepir

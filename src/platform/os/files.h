@@ -81,4 +81,22 @@ private:
     QString path_;
 };
 
+/// What a long write appends to a file, let go from the system's file cache once it is on the disk: gigabytes that
+/// are written once and not read again would otherwise fill the computer's memory and push out what it held of other
+/// files. What the file held when this began stays cached, and nothing written is lost, on the disk yet or not.
+class AppendedPages {
+public:
+    explicit AppendedPages(const QString& path);
+    ~AppendedPages();
+    AppendedPages(const AppendedPages&) = delete;
+    AppendedPages& operator=(const AppendedPages&) = delete;
+
+    /// Lets go what was appended since the last time, except its last `kept` bytes, which the next write may change.
+    void release(qint64 kept);
+
+private:
+    int descriptor_ = -1;
+    qint64 from_ = 0;
+};
+
 } // namespace zepir

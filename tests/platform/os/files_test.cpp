@@ -7,7 +7,12 @@
 #include <QFileInfo>
 
 #include <csignal>
+#include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/vfs.h>
+#include <unistd.h>
 
 namespace zepir {
 namespace {
@@ -70,6 +75,52 @@ TEST(Files, ReadOnlyOnesAreErasedButNotReplaced)
     EXPECT_OK(eraseFile(root / "A"));
     EXPECT_FALSE(fileExists(root / "a"));
     EXPECT_FALSE(eraseFile(root.path()));
+}
+
+/// How many of the file's pages from `from` to `until` the system holds in memory.
+int cachedPages(const QString& path, qint64 from, qint64 until)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    void* const mapped = ::mmap(nullptr, size_t(until), PROT_READ, MAP_SHARED, descriptor, 0);
+    const long page = ::sysconf(_SC_PAGESIZE);
+    std::vector<unsigned char> resident(size_t((until + page - 1) / page));
+    ::mincore(mapped, size_t(until), resident.data());
+    ::munmap(mapped, size_t(until));
+    ::close(descriptor);
+    return int(std::count_if(resident.begin() + from / page, resident.end(), [](unsigned char bits) { return bits & 1; }));
+}
+
+TEST(Files, AppendedPagesLeaveTheCacheOnceOnTheDisk)
+{
+    TempFolder root;
+    struct statfs disk {};
+    if (::statfs(QFile::encodeName(root.path()).constData(), &disk) == 0 && disk.f_type == TMPFS_MAGIC)
+        GTEST_SKIP() << "the folder is in memory";
+    constexpr qint64 kMiB = 1 << 20;
+    const QString path = root.write("growing", QByteArray(kMiB, 'a'));
+    AppendedPages appended(path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(QByteArray(4 * kMiB, 'b'));
+    file.flush();
+    ::fsync(file.handle());
+    const long page = ::sysconf(_SC_PAGESIZE);
+    ASSERT_EQ(cachedPages(path, 0, 5 * kMiB), 5 * kMiB / page);
+
+    appended.release(kMiB);
+    EXPECT_EQ(cachedPages(path, 0, kMiB), kMiB / page) << "what the file held before stays";
+    EXPECT_EQ(cachedPages(path, kMiB, 4 * kMiB), 0);
+    EXPECT_EQ(cachedPages(path, 4 * kMiB, 5 * kMiB), kMiB / page) << "the end that is written on stays";
+
+    // Nothing written is lost, of pages not yet on the disk either.
+    file.write(QByteArray(kMiB, 'c'));
+    file.flush();
+    appended.release(0);
+    file.close();
+    const QByteArray bytes = root.read("growing");
+    EXPECT_EQ(bytes.size(), 6 * kMiB);
+    EXPECT_EQ(bytes.count('b'), 4 * kMiB);
+    EXPECT_TRUE(bytes.endsWith(QByteArray(kMiB, 'c')));
 }
 
 TEST(Files, OnlyPlainFilesAreRead)
