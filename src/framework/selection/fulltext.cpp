@@ -458,11 +458,11 @@ bool cusfulltext::write(bool last, const std::function<bool()>& between)
     // New occurrences are appended in the order of each of their tags, so the file's new pages are not read again by
     // the rebuild: a large practice's would otherwise take gigabytes of the computer's memory.
     AppendedPages appended(database_.path());
-    return writers.occurrences->writeUpTo(qint64(occurrences_.size()), last,
-                                          [&] {
-                                              appended.release(kLastOccurrencesKept);
-                                              return between();
-                                          }) &&
+    const auto releasing = [&] {
+        appended.release(kLastOccurrencesKept);
+        return between();
+    };
+    return writers.occurrences->writeUpTo(qint64(occurrences_.size()), last, releasing) &&
            writers.checkRows->writeUpTo(qint64(writers.checks.size()), last, between);
 }
 

@@ -87,7 +87,8 @@ int cachedPages(const QString& path, qint64 from, qint64 until)
     ::mincore(mapped, size_t(until), resident.data());
     ::munmap(mapped, size_t(until));
     ::close(descriptor);
-    return int(std::count_if(resident.begin() + from / page, resident.end(), [](unsigned char bits) { return bits & 1; }));
+    return int(
+        std::count_if(resident.begin() + from / page, resident.end(), [](unsigned char bits) { return bits & 1; }));
 }
 
 TEST(Files, AppendedPagesLeaveTheCacheOnceOnTheDisk)
