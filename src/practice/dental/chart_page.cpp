@@ -169,6 +169,8 @@ void ChartView::keyPressEvent(QKeyEvent* event)
 ChartPage::ChartPage(frmKarta& card) : card_(card)
 {
     Panel& page = card.addPage("Zubní kříž");
+    // The help names the page, which has a topic of its own within the card's.
+    page.setObjectName("pgZubniKriz");
     page.textOf([this] { return date_; }).named("lblDatumKrize").bold();
     view_ = &page.add(new ChartView(&page));
     view_->chosen = [this] { card_.runAction([this] { markChosen(); }); };
