@@ -302,6 +302,19 @@ TEST_F(Labels, TheLaboratoryTakesACodeOfLettersAndTheItemsShowTheirProductsName)
     EXPECT_THAT(row, testing::Contains("Název=Korunka kovová"));
 }
 
+TEST_F(Labels, ALabelWithACodeForAnotherKindOfToothIsNotHandedOver)
+{
+    addLabel(addPatient());
+    db.matching(LABVYK::vkod, "00920").set(LABVYK::lokalita, "55");
+    db.matching(LABLEKY::lkod, "1234567").set(LABLEKY::lokalita, "01");
+    open();
+    ui.page("Doklad");
+    ui.press("cmdPoVyhotoveni");
+    ui.answer("Výkon 00920 je určen pro stálý zub!");
+    EXPECT_FALSE(db.rows<UCTYVYK>().exists());
+    EXPECT_FALSE(isHandedOver(db.rows<LABUCTY>().first().value()));
+}
+
 TEST_F(Labels, InsertAddsALineOnThePagesOfLines)
 {
     addPatient();
