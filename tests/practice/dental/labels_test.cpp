@@ -295,6 +295,7 @@ TEST_F(Labels, TheLaboratoryTakesACodeOfLettersAndTheItemsShowTheirProductsName)
     EXPECT_EQ(db.rows<LABUCTY>().first().value()[LABUCTY::laborator], "L1");
 
     ui.page("Léky a výrobky");
+    ui.picture("stitky-leky");
     const QAbstractItemModel& grid = *ui.find<QTableView>("grdLeky").model();
     QStringList row;
     for (int column = 0; column < grid.columnCount(); ++column)
