@@ -169,5 +169,42 @@ TEST(DentalPractice, AChartOfAVisitOnAnotherDayIsFoundByItsPeriod)
     walk.closeCard();
 }
 
+TEST(DentalPractice, AChildsChartPrintsTheMilkTeethUnderTheirOwnNumbers)
+{
+    Walk walk("dental");
+    walk.addPatient("1705150007", "Malý Tomáš");
+    Driver& ui = walk.ui;
+    ui.page("Zubní kříž");
+    ui.press("cmdNovyKriz");
+    ui.choose("opgTyp", " založit dětský kříž");
+    ui.press("OK");
+    // Fillings on 75 and 74, the fifth and fourth places right of the lower jaw's middle.
+    ui.widget("chartKriz").setFocus();
+    ui.key(Qt::Key_Down);
+    for (int step = 0; step < 12; ++step)
+        ui.key(Qt::Key_Right);
+    for (const char* tooth : {"75", "74"}) {
+        ui.key(Qt::Key_Return);
+        EXPECT_EQ(ui.text("lblZub"), tooth);
+        ui.press("cmdZa10");
+        EXPECT_EQ(ui.text("txtText"), QString("Zub.") + tooth + " Plastická výplň");
+        // The mark's code is for a permanent tooth, which the entry says before anything is written.
+        ui.press("OK");
+        ui.answer("Výkon 00921 je určen pro stálý zub!");
+        ui.check("chkZapisVykony", false);
+        ui.press("OK");
+        ui.key(Qt::Key_Left);
+    }
+    ui.press("cmdTiskKrizeObdobi");
+    ui.check("chkTiskNav");
+    ui.press("OK");
+    const QString paper = walk.print("Kriz-dite");
+    EXPECT_THAT(paper, AllOf(HasText("18 17 16 55 54 53 52 51 61 62 63 64 65 26 27 28"),
+                             HasText("48 47 46 85 84 83 82 81 71 72 73 74 75 36 37 38"), HasText("Zub 75 10 /"),
+                             HasText("Zub 74 10 /")));
+    EXPECT_THAT(paper, testing::Not(HasText("Zub 35")));
+    walk.closeCard();
+}
+
 } // namespace
 } // namespace zepir

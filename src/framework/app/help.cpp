@@ -87,13 +87,19 @@ void napoveda()
         msg::fatalchyba("Soubor s nápovědou (" + name + ") nenalezen!", title);
 }
 
-QString helpTopic(int contextId)
+QString helpTopic(int contextId, const QStringList& inFront)
 {
-    for (const QString& line : QString::fromUtf8(readFile(helpFolder() + "topics.txt").orThrow()).split(u'\n')) {
-        const QStringList words = line.simplified().split(u' ');
-        if (!line.startsWith(u'#') && words.mid(1).contains(QString::number(contextId)))
+    std::vector<QStringList> topics;
+    for (const QString& line : QString::fromUtf8(readFile(helpFolder() + "topics.txt").orThrow()).split(u'\n'))
+        if (!line.startsWith(u'#') && !line.trimmed().isEmpty())
+            topics.push_back(line.simplified().split(u' '));
+    for (const QString& name : inFront)
+        for (const QStringList& words : topics)
+            if (!name.isEmpty() && words.mid(1).contains(name))
+                return words.first();
+    for (const QStringList& words : topics)
+        if (words.mid(1).contains(QString::number(contextId)))
             return words.first();
-    }
     return contentsPage();
 }
 
@@ -106,7 +112,13 @@ void help()
     if (oApp.sys_pltf_betauser)
         notice(QString("Startuji Help %1 (ON) s ID = %2").arg(product.cNazevHelpu).arg(id, 10),
                std::chrono::seconds(5));
-    showHelp(helpTopic(id));
+    QStringList inFront;
+    QWidget* front = QApplication::focusWidget();
+    if (!front)
+        front = QApplication::activeModalWidget();
+    for (QWidget* widget = front; widget; widget = widget->parentWidget())
+        inFront << widget->objectName();
+    showHelp(helpTopic(id, inFront));
 }
 
 void prirucka()

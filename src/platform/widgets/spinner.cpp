@@ -79,7 +79,8 @@ void zibspn::display(const Value& value)
 void zibspn::setReadOnly(bool readOnly)
 {
     spinBoxOf(*this).setReadOnly(readOnly);
-    showFocusColour(isEditing());
+    // A box that only shows its value takes no colour of typing, as a text box does not.
+    showFocusColour(isEditing() && !readOnly);
 }
 
 bool zibspn::store()
@@ -97,7 +98,7 @@ void zibspn::discardTyping()
 void zibspn::setEditing(bool editing)
 {
     Control::setEditing(editing);
-    showFocusColour(editing);
+    showFocusColour(editing && isEditable());
     if (editing)
         lineEdit()->selectAll();
 }

@@ -7,6 +7,7 @@
 #include "platform/core/text.h"
 #include "practice/accounts/code_checks.h"
 #include "practice/core/practice_type.h"
+#include "practice/core/tooth_kind.h"
 
 namespace zepir {
 
@@ -90,6 +91,8 @@ Result<Account> Accounts::write(const Account& account, const ProcedureEntry& en
     if (entry.vodb != account[UCTY::hodb])
         ZEPIR_TRY(checkOptionalCode(database_, kSpecialty, entry.vodb));
     ZEPIR_TRY(checkOptionalCode(database_, kDiagnosis, entry.vdia));
+    if (const QString fault = toothKindFault(entry.vkod, entry.lokalita); !fault.isEmpty())
+        return Error{0, fault};
     RecordOf<UCTYVYK> trial; // so that a refused line costs no account number
     ZEPIR_TRY(fill(trial, entry, account, *this));
 

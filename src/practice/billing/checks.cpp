@@ -6,6 +6,7 @@
 #include "practice/billing/feedback.h"
 #include "practice/billing/format/documents.h"
 #include "practice/codelists/tooth_rules.h"
+#include "practice/core/tooth_kind.h"
 #include "tables/jdg4.h"
 #include "tables/odborn.h"
 #include "tables/pojistov.h"
@@ -173,8 +174,11 @@ void Checker::checkProcedures(const BilledAccount& account)
         const QString code = line[UCTYVYK::vkod];
         if (code.trimmed().size() < 5)
             pischybu("Krátký kód výkonu: " + code);
-        if (settings_.dental)
+        if (settings_.dental) {
             checkTooth(procedureRules_(code), code, line[UCTYVYK::lokalita]);
+            if (const QString fault = toothKindFault(code, line[UCTYVYK::lokalita]); !fault.isEmpty())
+                pischybu(QString("%1 (lokalizace: %2)").arg(fault, line[UCTYVYK::lokalita].trimmed()));
+        }
         checkOptionalCode(isDiagnosis_, line[UCTYVYK::vdia], "Diagnóza u výkonu nenalezena: ");
         checkDate(line[UCTYVYK::vdat]);
     }

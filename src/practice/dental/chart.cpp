@@ -23,6 +23,15 @@ std::optional<Chart> newestChart(const Database& database, int patientId)
     return newest;
 }
 
+std::optional<Chart> chartOn(const Database& database, int patientId, QDate day)
+{
+    std::optional<Chart> newest;
+    for (const Chart& chart : database.matching(KRIZW::id_hlava, patientId))
+        if (chart[KRIZW::datum].date() <= day && (!newest || (*newest)[KRIZW::datum] <= chart[KRIZW::datum]))
+            newest = chart;
+    return newest;
+}
+
 QString upperMark(const Chart& chart, int position)
 {
     const QString upper = chart.get<QString>(chartField(position, ChartLayer::Upper));

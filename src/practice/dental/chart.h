@@ -20,6 +20,9 @@ QString chartField(int position, ChartLayer layer);
 /// The patient's newest chart, the one in use.
 std::optional<Chart> newestChart(const Database& database, int patientId);
 
+/// The patient's newest chart of that day or of an earlier one: what the chart held on that day.
+std::optional<Chart> chartOn(const Database& database, int patientId, QDate day);
+
 /// What the position shows in its upper place.
 QString upperMark(const Chart& chart, int position);
 

@@ -12,6 +12,7 @@
 #include "practice/codelists/lookup.h"
 #include "practice/codelists/tooth_rules.h"
 #include "practice/core/settings.h"
+#include "practice/core/tooth_kind.h"
 #include "practice/dental/marks.h"
 #include "tables/cenikvyk.h"
 #include "tables/jdg4.h"
@@ -28,17 +29,21 @@ namespace {
 
 constexpr char kNewEntry[] = "Nový zápis";
 
-/// The mark's text for the record and its procedure for the patient's age; empty for a mark that the table lacks,
-/// or without the table.
-std::pair<QString, QString> proposalOf(const QString& mark, bool underEighteen)
+/// The mark's text for the record and the code that it proposes. A patient under 18 is proposed the mark's code for
+/// those under 18 unless it is for another kind of tooth than this one, and then the basic code. Empty for a mark
+/// that the table lacks, or without the table.
+std::pair<QString, QString> proposalOf(const QString& mark, bool underEighteen, const QString& lokalita)
 {
     try {
         const Database common = commonDatabase();
         if (common.hasTable("ZNACKYW"))
             if (const auto row = common.find(ZNACKYW::znacka, mark)) {
                 const QString young = (*row)[ZNACKYW::kod18].trimmed();
-                return {(*row)[ZNACKYW::text].trimmed(),
-                        underEighteen && !young.isEmpty() ? young : (*row)[ZNACKYW::kod1].trimmed()};
+                const QString basic = (*row)[ZNACKYW::kod1].trimmed();
+                const bool takesYoung = underEighteen && !young.isEmpty() &&
+                                        (toothKindFault(young, lokalita).isEmpty() || basic.isEmpty() ||
+                                         !toothKindFault(basic, lokalita).isEmpty());
+                return {(*row)[ZNACKYW::text].trimmed(), takesYoung ? young : basic};
             }
     } catch (const Failure&) {
     }
@@ -68,7 +73,7 @@ dlg_kriz::dlg_kriz(const QString& cRod_cis, const QString& cJmeno, const QString
 {
     setHelpContextId(590300);
     const bool underEighteen = born.isValid() && yearsBetween(born, datum_) < 18;
-    const auto [text, procedure] = proposalOf(padr(cZnacka, 2), underEighteen);
+    const auto [text, procedure] = proposalOf(padr(cZnacka, 2), underEighteen, cLok1);
     entry.cText = (cLok1.trimmed().isEmpty() ? QString() : "Zub." + cLok1.trimmed() + " ") + text;
     entry.cKod = procedure;
     entry.lZapisVykony = !procedure.isEmpty();
@@ -181,9 +186,12 @@ void dlg_kriz::recomputePrice()
 
 bool dlg_kriz::localisationFits()
 {
+    const QString kindFault = toothKindFault(entry.cKod, entry.cLok1);
+    if (!kindFault.isEmpty())
+        msg::varovani(kindFault, "Lokalizace");
     const auto rules = procedureToothRules(practiceDatabase(), entry.cKod);
     if (!rules)
-        return true;
+        return kindFault.isEmpty();
     const QString code = padr(entry.cLok1, 2);
     const QChar quadrant = code[0];
     const QChar tooth = code[1];
@@ -202,7 +210,7 @@ bool dlg_kriz::localisationFits()
             fits = false;
         }
     }
-    return fits;
+    return fits && kindFault.isEmpty();
 }
 
 bool dlg_kriz::accept()
@@ -222,6 +230,13 @@ bool dlg_kriz::accept()
     }
     if (entry.lZapisPlatby && entry.cKodCen.trimmed().isEmpty()) {
         msg::varovani("Kód výkonu dle ceníku nemůže být prázdný!", kNewEntry);
+        return false;
+    }
+    // The code may have changed since the tooth was checked, and the account takes no code for another kind of tooth.
+    if (const QString fault = toothKindFault(entry.cKod, entry.cLok1); entry.lZapisVykony && !fault.isEmpty()) {
+        msg::varovani(fault, "Lokalizace");
+        if (auto* box = findChild<QWidget*>("txtKod"))
+            box->setFocus();
         return false;
     }
     return true;

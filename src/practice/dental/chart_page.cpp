@@ -169,6 +169,8 @@ void ChartView::keyPressEvent(QKeyEvent* event)
 ChartPage::ChartPage(frmKarta& card) : card_(card)
 {
     Panel& page = card.addPage("Zubní kříž");
+    // The help names the page, which has a topic of its own within the card's.
+    page.setObjectName("pgZubniKriz");
     page.textOf([this] { return date_; }).named("lblDatumKrize").bold();
     view_ = &page.add(new ChartView(&page));
     view_->chosen = [this] { card_.runAction([this] { markChosen(); }); };
@@ -206,61 +208,62 @@ void ChartPage::activated()
     view_->setFocus();
 }
 
-std::optional<Chart> ChartPage::ensureChart()
+bool ChartPage::storeMark(int position, const QString& mark, bool root)
 {
-    if (chart_)
-        return chart_;
-    const Chart made =
-        newChart(card_.patients().record(), std::nullopt, NewChart::Empty, nove_id("KRIZW"), visitTime());
+    // A mark goes into the chart of the visit's day: one of another day is carried into a new chart of this one, so
+    // that each day's chart shows what was found and done by then.
     const Database database = card_.patients().database();
-    if (const Status stored = database.transact([&] { database.append(made); }); !stored) {
-        msg::varovani("Zubní kříž se nepodařilo založit.\n" + stored.error().text, "Zubní kříž");
-        return std::nullopt;
-    }
+    const Patient patient = card_.patients().record();
+    const Status stored = database.transact([&] {
+        std::optional<Chart> chart = chartOn(database, patient[KARTA::id], workingDate());
+        if (chart && (*chart)[KRIZW::datum].date() == workingDate()) {
+            putMark(*chart, position, mark, root);
+            database.update(*chart);
+            return;
+        }
+        Chart made = newChart(patient, chart, chart ? NewChart::Copy : NewChart::Empty, nove_id("KRIZW"), visitTime());
+        putMark(made, position, mark, root);
+        database.append(made);
+    });
     reload();
-    return chart_;
+    if (!stored)
+        msg::varovani("Značku se nepodařilo uložit.\n" + stored.error().text, "Zubní kříž");
+    return bool(stored);
 }
 
 void ChartPage::markChosen()
 {
     if (card_.patients().eof() || !muzu_tam(uprava.iZibOrdin, Access::Add))
         return;
-    auto chart = ensureChart();
-    if (!chart)
-        return;
+    reload();
     const int position = view_->position();
     const bool root = view_->isRoot();
     dlg_znackyw palette;
     palette.lnZub = position;
-    palette.lcZnacka = root ? chart->get<QString>(chartField(position, ChartLayer::Root)) : upperMark(*chart, position);
+    const QString lokalita = chart_ ? localisationOf(*chart_, position) : toothNumber(position);
+    palette.lcZub = lokalita;
+    if (chart_)
+        palette.lcZnacka =
+            root ? chart_->get<QString>(chartField(position, ChartLayer::Root)) : upperMark(*chart_, position);
     if (!palette.run())
         return;
     const QString mark = palette.lcZnacka;
-    const Database database = card_.patients().database();
-    const Status stored = database.transact([&] {
-        auto fresh = database.find(KRIZW::id, (*chart)[KRIZW::id]);
-        if (!fresh)
-            throw Failure(0, "Zubní kříž mezitím vymazala jiná stanice.");
-        putMark(*fresh, position, mark, root);
-        database.update(*fresh);
-    });
-    reload();
-    if (!stored) {
-        msg::varovani("Značku se nepodařilo uložit.\n" + stored.error().text, "Zubní kříž");
+    if (isBlank(mark) || mark == "00" || mark == "99") {
+        storeMark(position, mark, root);
         return;
     }
-    if (!isBlank(mark) && mark != "00" && mark != "99")
-        enter(mark, position);
+    // The mark is stored only with its entry, so that Storno leaves the chart as it was.
+    const Patient patient = card_.patients().record();
+    dlg_kriz dialog(patient[KARTA::rod_cis], patient[KARTA::jmeno], mark, lokalita, fconfig.cZibOdbornost(),
+                    bornOf(patient));
+    if (!dialog.run() || !storeMark(position, mark, root))
+        return;
+    enter(dialog.entry);
 }
 
-void ChartPage::enter(const QString& mark, int position)
+void ChartPage::enter(const ChartEntry& entry)
 {
     const Patient patient = card_.patients().record();
-    dlg_kriz dialog(patient[KARTA::rod_cis], patient[KARTA::jmeno], mark, localisationOf(*chart_, position),
-                    fconfig.cZibOdbornost(), bornOf(patient));
-    if (!dialog.run())
-        return;
-    const ChartEntry& entry = dialog.entry;
     const Database database = card_.patients().database();
     if (entry.lZapisChorob) {
         RecordOf<CHOROB> line;

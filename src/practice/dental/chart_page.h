@@ -1,6 +1,7 @@
 #pragma once
 
 #include "practice/dental/chart.h"
+#include "practice/dental/chart_dialogs.h"
 #include "practice/patients/karta.h"
 
 #include <QWidget>
@@ -47,10 +48,10 @@ public:
 
 private:
     void markChosen();
-    void enter(const QString& mark, int position);
+    bool storeMark(int position, const QString& mark, bool root);
+    void enter(const ChartEntry& entry);
     void startChart();
     void printChart(bool period);
-    std::optional<Chart> ensureChart();
 
     frmKarta& card_;
     ChartView* view_;

@@ -9,6 +9,7 @@
 #include "practice/accounts/accounts.h"
 #include "practice/accounts/document_numbers.h"
 #include "practice/core/practice_type.h"
+#include "practice/core/tooth_kind.h"
 #include "practice/dental/label_rules.h"
 #include "practice/payments/dlg_plat.h"
 #include "tables/cenikvyk.h"
@@ -154,6 +155,12 @@ void completeLabel(const Database& database, int labelId)
         msg::info(refusal, kLabels);
         return;
     }
+    // A label stored before its lines' teeth were checked against their codes is checked before the account takes it.
+    for (const LabelProcedure& line : database.matching(LABVYK::id_hlava, labelId))
+        if (const QString fault = toothKindFault(line[LABVYK::vkod], line[LABVYK::lokalita]); !fault.isEmpty()) {
+            msg::varovani(fault + "\nOpravte lokalizaci výkonu na štítku.", kLabels);
+            return;
+        }
     if (!dlg_prepisl().run())
         return;
     const auto patient = database.find(KARTA::rod_cis, (*label)[LABUCTY::rod_cis]);

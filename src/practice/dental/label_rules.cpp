@@ -8,6 +8,7 @@
 #include "practice/accounts/tariff.h"
 #include "practice/codelists/tooth_rules.h"
 #include "practice/core/settings.h"
+#include "practice/core/tooth_kind.h"
 #include "tables/ambuleky.h"
 #include "tables/cenikvyk.h"
 #include "tables/cenlab.h"
@@ -184,16 +185,8 @@ QStringList procedureLocalisationFaults(const Database& database, const QString&
     QStringList faults;
     if (const auto rules = procedureToothRules(database, kod))
         faults = ruleFaults(kod, lokalita, *rules);
-    if (isBlank(lokalita))
-        return faults;
-    const QString code = kod.trimmed();
-    const QChar quadrant = padr(lokalita, 2)[0];
-    const bool permanent = quadrant >= u'1' && quadrant <= u'4';
-    const bool primary = quadrant >= u'5' && quadrant <= u'8';
-    if (QStringList{"00920", "00921", "00923", "00925", "00950"}.contains(code) && !permanent)
-        faults << "Výkon " + code + " je určen pro stálý zub!";
-    if (QStringList{"00922", "00924", "00949"}.contains(code) && !primary)
-        faults << "Výkon " + code + " je určen pro dočasný zub!";
+    if (const QString fault = toothKindFault(kod, lokalita); !fault.isEmpty())
+        faults << fault;
     return faults;
 }
 

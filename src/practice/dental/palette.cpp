@@ -105,7 +105,7 @@ zibcmd& dlg_znackyw::addMark(Panel& row, const QString& code, const std::map<QSt
 void dlg_znackyw::aboutToShow()
 {
     dlgwiz::aboutToShow();
-    tooth_ = toothNumber(lnZub);
+    tooth_ = lcZub.isEmpty() ? toothNumber(lnZub) : lcZub;
     const QString wanted = lcZnacka.trimmed().isEmpty() ? markButtonName("  ") : markButtonName(lcZnacka);
     if (auto* button = findChild<QPushButton*>(wanted))
         button->setFocus();

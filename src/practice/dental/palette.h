@@ -11,6 +11,7 @@ public:
 
     int lnZub = 0;    ///< the tooth's chart position, 1 to 32
     QString lcZnacka; ///< in: the position's mark; out: the one chosen
+    QString lcZub;    ///< the tooth's number as its chart names it, a primary one's included; the position's by default
 
 private:
     void aboutToShow() override;

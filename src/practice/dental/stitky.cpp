@@ -111,7 +111,8 @@ void frmStitky::addHeader()
     address.field("", {stitky_, LABUCTY::adr2}).named("adr2").tip("Adresa - místo.");
     withLookup(fields.field("Pojišťovna", {stitky_, LABUCTY::hpoj}).named("hpoj").mask("999").tip("Pojišťovna."),
                {POJISTOV::definition(), "Vyhledání pojišťovny.", false});
-    withLookup(fields.field("Laboratoř", {stitky_, LABUCTY::laborator}).named("laborator").mask("99").tip("Laboratoř."),
+    // As the laboratories' list takes its codes: letters too.
+    withLookup(fields.field("Laboratoř", {stitky_, LABUCTY::laborator}).named("laborator").tip("Laboratoř."),
                {LABOR::definition(), "Vyhledání laboratoře."});
     fields.field("Číslo účtu", {stitky_, LABUCTY::pojistka}).named("pojistka").tip("Číslo účtu.");
     fields.field("Text", {stitky_, LABUCTY::zastupce}).named("zastupce").tip("Text.");
@@ -261,6 +262,12 @@ void frmStitky::addItemPage()
     grid.column("Č.dokladu", LABLEKY::hciv).chars(8);
     grid.column("Typ", LABLEKY::ltyp);
     grid.column("Kód", LABLEKY::lkod);
+    grid.computed("Název", [this](const Record& line) -> Value {
+        const auto item =
+            Tariff(stitky_.database())
+                .item(itemListOf(line.get<QString>("ltyp")), line.get<QString>("lkod"), stitky_[LABUCTY::hpoj]);
+        return item ? item->get<QString>("naz").trimmed() : QString();
+    });
     grid.column("Varianta", LABLEKY::kodlab);
     grid.column("Množství", LABLEKY::lmnoz);
     grid.column("Pojišťovna", LABLEKY::lcena);
@@ -441,7 +448,45 @@ bool frmStitky::validace()
     // An order that names no laboratory reaches none, and its label would print an empty one.
     if (isBlank(stitky_[LABUCTY::laborator]))
         return refuse("Laboratoř nemůže být prázdná!", "laborator");
-    return linesLocalised();
+    return linesCoded() && linesLocalised();
+}
+
+bool frmStitky::linesCoded()
+{
+    // A line added and left without a code holds nothing and is dropped; one with a price or a tooth is refused, so
+    // that nothing typed is lost.
+    const int label = stitky_[LABUCTY::id];
+    const auto refuse = [this](Cursor& lines, RecNo line, int page, const char* field, const char* warning) {
+        msg::varovani(warning, kTitle);
+        showPage(page);
+        lines.goTo(line);
+        refresh();
+        if (auto* box = findChild<QWidget*>(field))
+            box->setFocus();
+        return false;
+    };
+    std::vector<RecNo> empty;
+    for (const auto& line : vykony_.matching(LABVYK::id_hlava, label)) {
+        if (line.isDeleted() || !isBlank(line[LABVYK::vkod]))
+            continue;
+        if (line[LABVYK::mfc] != 0 || !isBlank(line[LABVYK::lokalita]))
+            return refuse(vykony_, line.recno(), 2, "vkod", "Kód výkonu nemůže být prázdný!");
+        empty.push_back(line.recno());
+    }
+    for (const RecNo line : std::exchange(empty, {}))
+        if (vykony_.goTo(line))
+            vykony_.remove();
+    for (const auto& line : leky_.matching(LABLEKY::id_hlava, label)) {
+        if (line.isDeleted() || !isBlank(line[LABLEKY::lkod]))
+            continue;
+        if (line[LABLEKY::kal] != 0 || line[LABLEKY::kao] != 0 || !isBlank(line[LABLEKY::lokalita]))
+            return refuse(leky_, line.recno(), 3, "lkod", "Kód léku nebo výrobku nemůže být prázdný!");
+        empty.push_back(line.recno());
+    }
+    for (const RecNo line : empty)
+        if (leky_.goTo(line))
+            leky_.remove();
+    return true;
 }
 
 bool frmStitky::linesLocalised()

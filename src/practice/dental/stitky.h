@@ -32,6 +32,7 @@ private:
     void pridef() override;
     bool validace() override;
     /// Whether every line of the label has a localisation that its code allows; else says why and shows the line.
+    bool linesCoded();
     bool linesLocalised();
     void vymazpod() override;
     void pageActivated() override;

@@ -98,6 +98,26 @@ TEST_F(CodeLists, ABoxOfAListThatIsOnlyBrowsedTakesNoColourOfTyping)
     EXPECT_EQ(ui.widget("Název").palette().color(QPalette::Base), form().preferences().focusColour);
 }
 
+TEST_F(CodeLists, ASpinBoxIsColouredAndTypedOnlyWhileEditing)
+{
+    add("VYKONY", "09543", "Vyšetření");
+    open("VYKONY");
+    ui.page("Karta");
+    const auto shade = [this] { return ui.widget("zivotdny").palette().color(QPalette::Base); };
+    press("zmena");
+    ui.press("zivotdny");
+    EXPECT_EQ(shade(), form().preferences().focusColour);
+    ui.type("zivotdny", "30");
+    press("uloz");
+    EXPECT_EQ(station.db().rows("VYKONY").first().value().get<int>("zivotdny"), 30);
+
+    ui.press("zivotdny");
+    ASSERT_TRUE(ui.hasFocus("zivotdny"));
+    EXPECT_NE(shade(), form().preferences().focusColour);
+    ui.keys("45");
+    EXPECT_EQ(ui.text("zivotdny").trimmed(), "30");
+}
+
 TEST_F(CodeLists, EveryListShowsItsPagesAndPicks)
 {
     for (const char* list : {"JDG4", "VYKONYDG", "VYKONY", "LEKY", "IVLP", "SZM", "POJISTOV", "ODBORN", "UHRADY",

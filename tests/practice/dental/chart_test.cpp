@@ -270,6 +270,78 @@ TEST_F(Charts, ADiagnosisThatTheListLacksStartsItsNewEntry)
     EXPECT_TRUE(db.find(JDG4::kod, "K021").has_value());
 }
 
+TEST_F(Charts, StornoInTheEntryLeavesTheChartAndAMarkOfAnotherDayGoesIntoThatDaysChart)
+{
+    shipMarks();
+    const Patient patient = addPatient();
+    ui.start([] { oApp.oSession->spustform("Karta"); });
+    ui.page("Zubní kříž");
+    ui.widget("chartKriz").setFocus();
+    ui.key(Qt::Key_Return);
+    ui.press("cmdZa10");
+    ui.press("Storno");
+    EXPECT_FALSE(newestChart(db, patient[KARTA::id]).has_value());
+    EXPECT_EQ(db.rows<CHOROB>().count() + db.rows<UCTYVYK>().count(), 0);
+
+    // December's chart keeps what December found; January's mark starts January's chart from it.
+    const QDate december = today.addMonths(-1);
+    Chart earlier = newChart(patient, std::nullopt, NewChart::Empty, 7, DateTime(december, QTime(9, 0)));
+    earlier.set(KRIZW::hl61, "P3");
+    station.add(earlier);
+    ui.closeWindow();
+    ui.start([] { oApp.oSession->spustform("Karta"); });
+    ui.page("Zubní kříž");
+    ui.widget("chartKriz").setFocus();
+    ui.key(Qt::Key_Return);
+    ui.press("cmdZa10");
+    ui.press("Storno");
+    EXPECT_EQ(db.find(KRIZW::id, 7).value()[KRIZW::hl81], "");
+    ui.key(Qt::Key_Return);
+    ui.press("cmdZa10");
+    ui.press("OK");
+    EXPECT_EQ(db.find(KRIZW::id, 7).value()[KRIZW::hl81], "");
+    const Chart january = newestChart(db, patient[KARTA::id]).value();
+    EXPECT_EQ(january[KRIZW::datum].date(), today);
+    EXPECT_EQ(january[KRIZW::hl81] + " " + january[KRIZW::hl61], "10 P3");
+    EXPECT_THAT(ui.text("lblDatumKrize"), HasText(dtoc(today)));
+
+    // A second mark of the day goes into the same chart.
+    ui.key(Qt::Key_Right);
+    ui.key(Qt::Key_Return);
+    ui.press("cmdZa10");
+    ui.press("OK");
+    EXPECT_EQ(db.rows<KRIZW>().matching(KRIZW::id_hlava, patient[KARTA::id]).count(), 2);
+    EXPECT_EQ(newestChart(db, patient[KARTA::id]).value()[KRIZW::hl71], "10");
+}
+
+TEST_F(Charts, TheEntryProposesTheCodeOfTheToothsKindAndRefusesAnother)
+{
+    shipMarks();
+    commonDatabase().matching(ZNACKYW::znacka, "10").set(ZNACKYW::kod18, "00922");
+    station.add(RecordOf<VYKONY>().set(VYKONY::kod, "00922").set(VYKONY::naz, "Výplň dočasného zubu"));
+    const QDate child = today.addYears(-8);
+    const std::pair<const char*, const char*> teeth[] = {{"36", "00920"}, {"75", "00922"}};
+    for (const auto& [tooth, code] : teeth) {
+        ui.open<dlg_kriz>("80-01-01/1238", "Novák Jan", "10", tooth, "014", child);
+        EXPECT_EQ(ui.text("txtKod"), code) << tooth;
+        ui.press("Storno");
+    }
+
+    auto& dialog = ui.open<dlg_kriz>("80-01-01/1238", "Novák Jan", "10", "36", "014", child);
+    ui.enter("txtKod", "00922");
+    ui.press("OK");
+    ui.answer("Výkon 00922 je určen pro dočasný zub!");
+    EXPECT_FALSE(ui.hasReturned());
+    EXPECT_TRUE(ui.hasFocus("txtKod"));
+    ui.enter("txtLok1", "36");
+    ui.answer("Výkon 00922 je určen pro dočasný zub!");
+    EXPECT_TRUE(ui.hasFocus("txtLok1"));
+    ui.enter("txtLok1", "75");
+    ui.press("OK");
+    EXPECT_TRUE(dialog.lRetVal);
+    EXPECT_EQ(dialog.entry.cKod + " " + dialog.entry.cLok1, "00922 75");
+}
+
 TEST_F(Charts, ThePaidPriceTakesACodeOfLetters)
 {
     station.add(RecordOf<CENIKVYK>()

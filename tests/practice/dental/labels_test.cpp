@@ -254,6 +254,68 @@ TEST_F(Labels, ALineWhoseLocalisationWasNeverVisitedIsCheckedAtTheSave)
     EXPECT_EQ(db.rows<LABVYK>().first().value()[LABVYK::lokalita], "16");
 }
 
+TEST_F(Labels, ALineWithoutACodeIsDroppedWhenEmptyAndRefusedWhenItHoldsAPrice)
+{
+    addPatient();
+    open();
+    ui.key(Qt::Key_Insert, Qt::ControlModifier);
+    ui.enter("rod_cis", "8001011238");
+    ui.enter("laborator", "01");
+    ui.press("cmdVykony");
+    ui.key(Qt::Key_Insert);
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    ASSERT_TRUE(db.rows<LABUCTY>().exists());
+    EXPECT_FALSE(db.rows<LABVYK>().exists());
+
+    ui.key(Qt::Key_Return, Qt::ControlModifier);
+    ui.press("cmdVykony");
+    ui.enter("mfc", "200");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    ui.answer("Kód výkonu nemůže být prázdný!");
+    EXPECT_TRUE(ui.hasFocus("vkod"));
+    EXPECT_FALSE(db.rows<LABVYK>().exists());
+    ui.enter("vkod", "00920");
+    ui.enter("mfc", "200");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(db.rows<LABVYK>().count(), 1);
+    EXPECT_EQ(db.rows<LABVYK>().first().value()[LABVYK::vkod], "00920");
+}
+
+TEST_F(Labels, TheLaboratoryTakesACodeOfLettersAndTheItemsShowTheirProductsName)
+{
+    station.add(RecordOf<LABOR>().set(LABOR::kod, "L1").set(LABOR::naz, "Laboratoř Brno"));
+    addLabel(addPatient());
+    db.matching(LABLEKY::lkod, "1234567").set(LABLEKY::lokalita, "01");
+    open();
+    ui.page("Doklad");
+    ui.key(Qt::Key_Return, Qt::ControlModifier);
+    ui.enter("laborator", "L1");
+    EXPECT_EQ(ui.text("laborator"), "L1");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(db.rows<LABUCTY>().first().value()[LABUCTY::laborator], "L1");
+
+    ui.page("Léky a výrobky");
+    ui.picture("stitky-leky");
+    const QAbstractItemModel& grid = *ui.find<QTableView>("grdLeky").model();
+    QStringList row;
+    for (int column = 0; column < grid.columnCount(); ++column)
+        row << grid.headerData(column, Qt::Horizontal).toString() + "=" + grid.index(0, column).data().toString();
+    EXPECT_THAT(row, testing::Contains("Název=Korunka kovová"));
+}
+
+TEST_F(Labels, ALabelWithACodeForAnotherKindOfToothIsNotHandedOver)
+{
+    addLabel(addPatient());
+    db.matching(LABVYK::vkod, "00920").set(LABVYK::lokalita, "55");
+    db.matching(LABLEKY::lkod, "1234567").set(LABLEKY::lokalita, "01");
+    open();
+    ui.page("Doklad");
+    ui.press("cmdPoVyhotoveni");
+    ui.answer("Výkon 00920 je určen pro stálý zub!");
+    EXPECT_FALSE(db.rows<UCTYVYK>().exists());
+    EXPECT_FALSE(isHandedOver(db.rows<LABUCTY>().first().value()));
+}
+
 TEST_F(Labels, InsertAddsALineOnThePagesOfLines)
 {
     addPatient();

@@ -101,5 +101,44 @@ TEST(Help, F1OpensThePageOfTheWindowInFront)
     }
 }
 
+TEST(Help, EachDentalWindowOpensItsOwnPage)
+{
+    Program program("dental");
+    Driver& ui = program.ui;
+    program.firstStart();
+    const std::pair<const char*, const char*> lists[] = {
+        {"Laboratoř|Laboratorní štítky", "stitky.html"},
+        {"Laboratoř|Pořadník protetických prací", "stitky.html#poradnik"},
+        {"Číselníky|Stomatologické značky", "zubni.html#znacky"},
+    };
+    for (const auto& [item, topic] : lists) {
+        ui.menu(item);
+        EXPECT_EQ(topicOfF1(ui), topic) << item;
+        ui.key(Qt::Key_Escape);
+    }
+
+    ui.menu("Kartotéka|Karty pacientů");
+    ui.press("pridejh");
+    ui.enter("rod_cis", "8001011238");
+    ui.enter("jmeno", "Novák Jan");
+    ui.press("uloz");
+    ui.page("Zubní kříž");
+    ui.widget("chartKriz").setFocus();
+    EXPECT_EQ(topicOfF1(ui), "zubni.html");
+    ui.press("cmdNovyKriz");
+    EXPECT_EQ(topicOfF1(ui), "zubni.html#novy");
+    ui.press("OK");
+    ui.press("cmdTiskKrizeObdobi");
+    EXPECT_EQ(topicOfF1(ui), "zubni.html#tisk");
+    ui.press("Storno");
+    ui.widget("chartKriz").setFocus();
+    ui.key(Qt::Key_Return);
+    EXPECT_EQ(topicOfF1(ui), "zubni.html#znacky");
+    ui.press("cmdZa10");
+    // The entry shares its id with the import of older data, whose page it must not open.
+    EXPECT_EQ(topicOfF1(ui), "zubni.html#zapis");
+    ui.press("Storno");
+}
+
 } // namespace
 } // namespace zepir

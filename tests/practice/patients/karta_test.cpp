@@ -269,6 +269,23 @@ TEST_F(PatientCard, RefusesAnUnknownCodeOrABadCountAndKeepsWhatWasTyped)
     EXPECT_FALSE(db.rows<UCTY>().exists());
 }
 
+TEST_F(PatientCard, ADentistsLineIsRefusedACodeForAnotherKindOfTooth)
+{
+    fconfig.cZibLicZepir.set("D");
+    station.add(RecordOf<VYKONY>().set(VYKONY::kod, "00922").set(VYKONY::naz, "Výplň dočasného zubu"));
+    addPatient();
+    openAccountsOf("nov");
+    ui.enter("vkod", "00922");
+    ui.enter("Lok.", "36");
+    ui.press("cmdVykony");
+    ui.answer("Výkon 00922 je určen pro dočasný zub!");
+    EXPECT_FALSE(db.rows<UCTYVYK>().exists());
+    EXPECT_EQ(ui.text("vkod") + " " + ui.text("Lok."), "00922 36");
+    ui.enter("Lok.", "75");
+    ui.press("cmdVykony");
+    EXPECT_EQ(db.rows<UCTYVYK>().first().value()[UCTYVYK::lokalita], "75");
+}
+
 TEST_F(PatientCard, AnUnknownCodeIsAddedToTheTariffWithWhatWasTyped)
 {
     addPatient();

@@ -337,6 +337,21 @@ TEST_F(Runs, TheCheckOnlyRunChangesNothing)
     EXPECT_EQ(openAccounts(), 2);
 }
 
+TEST_F(Runs, TheCheckFindsACodeForAnotherKindOfTooth)
+{
+    // A line stored before the accounts knew the rule, or brought in by an import.
+    fconfig.cZibLicZepir.set("D");
+    addBillable(account(2));
+    station.add(procedure(2).set(UCTYVYK::vkod, "00922").set(UCTYVYK::lokalita, "36"));
+    station.add(procedure(2).set(UCTYVYK::vkod, "00922").set(UCTYVYK::lokalita, "75"));
+    run("kontrol1");
+    ui.press("OK");
+    EXPECT_THAT(print(), testing::AllOf(HasText("Výkon 00922 je určen pro dočasný zub! (lokalizace: 36)"),
+                                        testing::Not(HasText("lokalizace: 75"))));
+    ui.answer("Soubor obsahuje celkem 1 chybu!");
+    ui.answer("Rekapitulace ambulantních účtů");
+}
+
 TEST_F(Runs, TheCheckListsTheRepeatsBeyondACodesLifetimeAndStopsNothing)
 {
     station.add(RecordOf<VYKONY>().set(VYKONY::kod, "00946").set(VYKONY::zivotkra, 2).set(VYKONY::zivot, 12));
