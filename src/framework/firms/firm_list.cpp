@@ -1,5 +1,7 @@
 #include "framework/firms/firm_list.h"
 
+#include "framework/config/identity.h"
+#include "framework/config/zumpa.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/context/product.h"
@@ -164,6 +166,28 @@ int FirmList::dejvar(const QString& product, const QString& name, int year) cons
             highest = std::max(highest, firm.varianta);
     }
     return highest + 1;
+}
+
+int giveFreeVariant(const QString& folder)
+{
+    const auto settings = zumpa::open(joinPath(folder, kFirmConfigFile), zumpa::Table::Firm).orThrow();
+    const Firm practice{.aplikace = oApp.oMojeAplikace->cDatabaze1,
+                        .nazev = dejfirmu(*settings),
+                        .zpracrok = dejzpracrok(*settings),
+                        .varianta = dejvariantu(*settings)};
+    const auto firms = dejfirmy();
+    if (!firms)
+        return practice.varianta;
+    const bool taken = std::ranges::any_of(*firms, [&](const Firm& firm) {
+        return !samePath(firm.datapath, folder) && firm.aplikace == practice.aplikace &&
+               firm.nazev.trimmed() == practice.nazev.trimmed() && firm.zpracrok == practice.zpracrok &&
+               firm.varianta == practice.varianta;
+    });
+    if (!taken)
+        return practice.varianta;
+    const int variant = firms->dejvar(practice.aplikace, practice.nazev, practice.zpracrok);
+    ulozvariantu(*settings, variant);
+    return variant;
 }
 
 std::optional<FirmList> dejfirmy(FirmCache cache)
