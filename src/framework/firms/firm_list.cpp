@@ -64,11 +64,14 @@ public:
 
     std::optional<Firm> listed(const Firm& row)
     {
-        if (!caching_)
-            return readFromFolder(row);
-        if ((row.isCached() && !belongs(row)) || (onNetwork_ && liesOnAnotherStation(row)))
+        if (row.isCached() && !belongs(row))
+            return caching_ ? std::nullopt : readFromFolder(row);
+        if (onNetwork_ && liesOnAnotherStation(row))
             return std::nullopt;
-        return isWhollyCached(row) ? row : readFromFolder(row);
+        // Listed, not lost: the user can then put it back or add it again.
+        if (!folderExists(row.datapath))
+            return missingFirm(row);
+        return caching_ && isWhollyCached(row) ? row : readFromFolder(row);
     }
 
 private:
