@@ -26,6 +26,7 @@
 #include "framework/sys/versions.h"
 #include "platform/core/clock.h"
 #include "platform/os/files.h"
+#include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "platform/table/errors.h"
 
@@ -119,7 +120,7 @@ bool take(const Firm& firm)
     takeIdentity(firm);
     const QString folder = withSlash(resolvePath(firm.datapath));
     // The register's copy of a practice is trusted, so damage done since then shows only here.
-    const std::optional<Firm> damaged = damagedFirm(firm);
+    const std::optional<Firm> damaged = folderExists(folder) ? damagedFirm(firm) : missingFirm(firm);
     if (damaged)
         msg::fatalchyba(damageNotice(*damaged), oApp.oMojeAplikace->oFirmWords.damaged);
     const bool taken = !damaged && oApp.oMojeAplikace->pre_test_firm() && canOpen(folder);

@@ -39,7 +39,8 @@ bool fail(const QString& text)
 bool hasDataToTakeOver()
 {
     const auto firms = dejfirmy();
-    return firms && std::ranges::any_of(firms->rows(), [](const Firm& firm) { return isToTakeOver(firm); });
+    return firms &&
+           std::ranges::any_of(firms->rows(), [](const Firm& firm) { return !firm.missing && isToTakeOver(firm); });
 }
 
 bool prepareDefaults()
@@ -64,7 +65,7 @@ std::optional<std::vector<Firm>> chooseFirms()
     const zib2000& product = *oApp.oMojeAplikace;
     std::vector<Firm> older = listed->rows();
     std::erase_if(older, [&](const Firm& firm) {
-        return firm.aplikace != product.cDatabaze1 || firm.verzedat == currentDataVersion() ||
+        return firm.missing || firm.aplikace != product.cDatabaze1 || firm.verzedat == currentDataVersion() ||
                (!isToTakeOver(firm) && !sys_upgtest(firm.verzedat, product.cUpgradeVerze, product.cVerzeProduktu));
     });
     for (dlg_upgrall dialog{FirmList(older)}; dialog.run();) {

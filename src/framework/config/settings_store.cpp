@@ -61,11 +61,11 @@ private:
     Values read() const
     {
         Values values;
-        for (const Record& row : store_->database().rows().matching("nazev1", owner_)) {
-            const auto key = row.get<QString>("nazev2");
-            if (const auto value = zumpa::typedValue(row); value && row.get<QString>("typ") == key.left(1) + kind_)
-                values.emplace(key, *value);
-        }
+        const Rows rows = store_->database().rows().matching("nazev1", owner_).where([&](const Record& row) {
+            return row.get<QString>("typ") == row.get<QString>("nazev2").left(1) + kind_;
+        });
+        for (const auto& [key, entry] : zumpa::typedValues(rows))
+            values.emplace(key, entry.second);
         return values;
     }
 

@@ -1,6 +1,7 @@
 #include "framework/config/zumpa.h"
 
 #include "framework/context/msg.h"
+#include "platform/core/text.h"
 
 #include <QFileInfo>
 
@@ -40,6 +41,33 @@ RowKey counter(const QString& table)
     if (table.trimmed().isEmpty())
         throw Failure(1010, "Chyba č.1010 - chybný typ parametrů.");
     return {"UNIQ", table.trimmed().toUpper()};
+}
+
+/// A text wider than its row goes on in rows of the same kind, owner and key, numbered in `nazev3` from 2, which
+/// hold its whole length in `hodn_int`: the blanks at a piece's end, which reading drops, are then given back.
+constexpr int kPieceWidth = 80;
+const QString kPieceMark = "~";
+
+int pieceNumber(const Record& row)
+{
+    const QString name = row.get<QString>("nazev3");
+    return name.startsWith(kPieceMark) ? name.mid(1).toInt() : 0;
+}
+
+RowKey pieceKey(const QString& typ, const QString& owner, const QString& key, int number)
+{
+    return {typ, owner, key, kPieceMark + QString::number(number)};
+}
+
+QString joinedText(const QString& first, std::map<int, Record> pieces)
+{
+    if (pieces.empty())
+        return first;
+    const int length = pieces.begin()->second.get<int>("hodn_int");
+    QString text = first.leftJustified(kPieceWidth, ' ', true);
+    for (int number = 2; pieces.contains(number); ++number)
+        text += pieces[number].get<QString>("hodn_chr").leftJustified(kPieceWidth, ' ', true);
+    return rtrim(text.left(length));
 }
 
 } // namespace
@@ -152,11 +180,32 @@ std::optional<Value> zumpa::typedValue(const Record& row)
     return column->type == ValueType::Logical ? Value(row.get<int>(column->field) != 0) : row.value(column->field);
 }
 
+std::map<QString, std::pair<Record, Value>> zumpa::typedValues(const Rows& rows)
+{
+    std::map<QString, std::pair<Record, Value>> values;
+    std::map<std::tuple<QString, QString, QString>, std::map<int, Record>> pieces;
+    for (const Record& row : rows) {
+        const QString key = row.get<QString>("nazev2");
+        if (const int number = pieceNumber(row); number > 1)
+            pieces[{row.get<QString>("typ"), row.get<QString>("nazev1"), key}].emplace(number, row);
+        else if (const auto value = typedValue(row); value && !values.contains(key))
+            values.emplace(key, std::pair(row, *value));
+    }
+    for (auto& [key, entry] : values) {
+        auto& [row, value] = entry;
+        const auto found = pieces.find({row.get<QString>("typ"), row.get<QString>("nazev1"), key});
+        if (const auto* text = std::get_if<QString>(&value); text && found != pieces.end())
+            value = joinedText(*text, found->second);
+    }
+    return values;
+}
+
 Result<std::optional<Value>> zumpa::dejhodnotu(const QString& typ, const QString& key, const QString& owner) const
 {
     ZEPIR_TRY(columnOf(typ, key));
-    const auto row = find({typ, owner, key});
-    return row ? typedValue(*row) : std::nullopt;
+    const auto values = typedValues(rows({typ, owner, key}));
+    const auto found = values.find(keyed({typ, owner, key}).get<QString>("nazev2"));
+    return found == values.end() ? std::nullopt : std::optional(found->second.second);
 }
 
 Status zumpa::ulozhodnotu(const QString& typ, const QString& key, const Value& value, const QString& owner)
@@ -167,8 +216,25 @@ Status zumpa::ulozhodnotu(const QString& typ, const QString& key, const Value& v
         return Error{1014, "Chyba č.1014 - chybný typ hodnoty. " + key};
     return database_.transact([&] {
         const bool logical = column->type == ValueType::Logical;
-        write({typ, owner, key}, column->field, logical ? Value(int(as<bool>(value))) : converted(value, column->type));
+        Value stored = logical ? Value(int(as<bool>(value))) : converted(value, column->type);
+        if (column->type == ValueType::Text)
+            stored = writePieces(typ, owner, key, as<QString>(stored));
+        write({typ, owner, key, QString()}, column->field, stored);
     });
+}
+
+QString zumpa::writePieces(const QString& typ, const QString& owner, const QString& key, const QString& text)
+{
+    const QString whole = rtrim(text);
+    int number = 2;
+    for (; (number - 1) * kPieceWidth < whole.size(); ++number) {
+        const RowKey piece = pieceKey(typ, owner, key, number);
+        write(piece, "hodn_chr", whole.mid((number - 1) * kPieceWidth, kPieceWidth));
+        write(piece, "hodn_int", int(whole.size()));
+    }
+    // A shorter text leaves no piece of the longer one behind.
+    remove(rows({typ, owner, key}).where([number](const Record& row) { return pieceNumber(row) >= number; }));
+    return whole.left(kPieceWidth);
 }
 
 int zumpa::dejuniq(const QString& table, int count)

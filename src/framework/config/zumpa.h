@@ -2,6 +2,7 @@
 
 #include "platform/table/database.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -82,8 +83,11 @@ public:
 
     Result<std::optional<Value>> dejhodnotu(const QString& typ, const QString& key, const QString& owner) const;
     Status ulozhodnotu(const QString& typ, const QString& key, const Value& value, const QString& owner);
-    /// The value of a typed row; nothing when its key has no type letter.
+    /// The value of a typed row; nothing when its key has no type letter. A text wider than its column is cut here:
+    /// `dejhodnotu` and `typedValues` give it whole.
     static std::optional<Value> typedValue(const Record& row);
+    /// The typed values of these rows by key, the first row of a key winning, each text whole.
+    static std::map<QString, std::pair<Record, Value>> typedValues(const Rows& rows);
 
     // Id counters, one for each table name in any case.
 
@@ -97,6 +101,8 @@ public:
 
 private:
     Record keyed(const RowKey& key) const;
+    /// Stores what of the text goes past its row in rows of its own, and returns what the row holds.
+    QString writePieces(const QString& typ, const QString& owner, const QString& key, const QString& text);
     QString ownCounter() const { return table_ == Table::Firm ? "ZIBUSER" : "AZIBUSER"; }
 
     Database database_;

@@ -18,6 +18,16 @@ Value checked(const SettingKey& key, const Value& value)
     return converted(value, type);
 }
 
+/// How much of a text the key of this stored name keeps.
+int widthOf(Level level, const QString& storedName)
+{
+    for (const auto& [name, key] : SettingList::of(level).keys()) {
+        if (key->storedName() == storedName)
+            return key->trait() == Trait::LongText ? kLongestStoredText : kStoredTextWidth;
+    }
+    return kStoredTextWidth;
+}
+
 } // namespace
 
 config& liveConfig(Level level)
@@ -144,7 +154,7 @@ Status config::save(SettingStore::Values values)
 {
     for (auto& [name, value] : values) {
         if (auto* text = std::get_if<QString>(&value))
-            *text = rtrim(text->left(kStoredTextWidth));
+            *text = rtrim(text->left(text->size() > kStoredTextWidth ? widthOf(level_, name) : kStoredTextWidth));
     }
     if (store_ && !values.empty())
         ZEPIR_TRY(store_->save(values));

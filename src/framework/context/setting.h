@@ -10,8 +10,10 @@
 
 namespace zepir {
 
-/// The most characters that a text setting keeps.
+/// The characters that a text setting keeps in its own row, and what a box bound to one takes.
 inline constexpr int kStoredTextWidth = 80;
+/// The most characters that a text setting keeps: a longer one, a path above all, goes on in rows of its own.
+inline constexpr int kLongestStoredText = 1024;
 
 /// Whom a setting belongs to. A user's rights are kept like settings.
 enum class Level { Application, Firm, User, Personal, Rights };
@@ -21,6 +23,7 @@ enum class Trait {
     Secret,      ///< not found by name, so no template or condition can show it
     Series,      ///< advanced in the store; a save of all settings leaves it alone unless forced
     SavedAtExit, ///< assigning it has its level saved when the practice is left
+    LongText,    ///< a text, a path above all, kept whole past the width of one row
 };
 
 class SettingList;
@@ -70,7 +73,10 @@ public:
 
     T operator()() const { return std::get<T>(value()); }
     /// What a box bound to it takes; nothing for a number or a flag.
-    int maxLength() const { return std::is_same_v<T, QString> ? kStoredTextWidth : 0; }
+    int maxLength() const
+    {
+        return std::is_same_v<T, QString> ? (trait() == Trait::LongText ? kLongestStoredText : kStoredTextWidth) : 0;
+    }
     /// Changes the value in memory only.
     void set(const T& value) const { assign(value); }
     /// Changes the value and stores it at once.

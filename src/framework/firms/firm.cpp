@@ -82,8 +82,25 @@ std::optional<Firm> damagedFirm(const Firm& row)
     return firm;
 }
 
+Firm missingFirm(const Firm& row)
+{
+    Firm firm = row;
+    if (firm.nazev.trimmed().isEmpty())
+        firm.nazev = fileNameOf(QDir::cleanPath(row.datapath));
+    firm.damage = QString("Složka ordinace %1 neexistuje.").arg(row.datapath);
+    firm.missing = true;
+    return firm;
+}
+
 QString damageNotice(const Firm& firm)
 {
+    if (firm.missing) {
+        return QString("Ordinaci \"%1\" nelze otevřít: její složka %2 neexistuje.\n\n"
+                       "Vraťte složku ordinace na její místo, anebo ji přidejte znovu: v okně Supersprávce "
+                       "tlačítkem Import, volbou \"Data jsou uložena ve složce\", ze složky, kde nyní je, a s "
+                       "cílovou složkou %2.")
+            .arg(firm.nazev.trimmed(), firm.datapath);
+    }
     return QString("Ordinaci \"%1\" ve složce %2 nelze otevřít.\n%3\n\n"
                    "V okně Supersprávce můžete ordinaci obnovit ze zálohy tlačítkem Import a poškozenou pak "
                    "zrušit tlačítkem Zrušit. Data poškozené ordinace lze také zabalit a odeslat k analýze "

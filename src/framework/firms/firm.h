@@ -28,6 +28,8 @@ struct Firm {
     /// What keeps the practice from being opened, in Czech; empty for a sound one. A damaged practice is listed with
     /// what the register knows of it, so that the user sees it and can restore or remove it.
     QString damage;
+    /// Whether its folder is gone: the register still names it, so that it can be put back or added again.
+    bool missing = false;
 
     bool isCached() const { return !aplikace.isEmpty() && !verzedat.isEmpty(); }
 };
@@ -42,7 +44,10 @@ std::optional<Firm> dejfirmdetail(const QString& folder, const QString& networkP
 /// other than another station's holding them; nothing for any other row.
 std::optional<Firm> damagedFirm(const Firm& row);
 
-/// Why a damaged practice cannot be opened, and what the user can do about it.
+/// The practice of a register's row whose folder is not there.
+Firm missingFirm(const Firm& row);
+
+/// Why a damaged or missing practice cannot be opened, and what the user can do about it.
 QString damageNotice(const Firm& firm);
 
 /// The SHA-256 of the time and size of the practice's settings file; empty without that file.

@@ -1,5 +1,7 @@
 #include "framework/firms/firm_list.h"
 
+#include "framework/config/identity.h"
+#include "framework/config/zumpa.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/context/product.h"
@@ -62,11 +64,14 @@ public:
 
     std::optional<Firm> listed(const Firm& row)
     {
-        if (!caching_)
-            return readFromFolder(row);
-        if ((row.isCached() && !belongs(row)) || (onNetwork_ && liesOnAnotherStation(row)))
+        if (row.isCached() && !belongs(row))
+            return caching_ ? std::nullopt : readFromFolder(row);
+        if (onNetwork_ && liesOnAnotherStation(row))
             return std::nullopt;
-        return isWhollyCached(row) ? row : readFromFolder(row);
+        // Listed, not lost: the user can then put it back or add it again.
+        if (!folderExists(row.datapath))
+            return missingFirm(row);
+        return caching_ && isWhollyCached(row) ? row : readFromFolder(row);
     }
 
 private:
@@ -164,6 +169,28 @@ int FirmList::dejvar(const QString& product, const QString& name, int year) cons
             highest = std::max(highest, firm.varianta);
     }
     return highest + 1;
+}
+
+int giveFreeVariant(const QString& folder)
+{
+    const auto settings = zumpa::open(joinPath(folder, kFirmConfigFile), zumpa::Table::Firm).orThrow();
+    const Firm practice{.aplikace = oApp.oMojeAplikace->cDatabaze1,
+                        .nazev = dejfirmu(*settings),
+                        .zpracrok = dejzpracrok(*settings),
+                        .varianta = dejvariantu(*settings)};
+    const auto firms = dejfirmy();
+    if (!firms)
+        return practice.varianta;
+    const bool taken = std::ranges::any_of(*firms, [&](const Firm& firm) {
+        return !samePath(firm.datapath, folder) && firm.aplikace == practice.aplikace &&
+               firm.nazev.trimmed() == practice.nazev.trimmed() && firm.zpracrok == practice.zpracrok &&
+               firm.varianta == practice.varianta;
+    });
+    if (!taken)
+        return practice.varianta;
+    const int variant = firms->dejvar(practice.aplikace, practice.nazev, practice.zpracrok);
+    ulozvariantu(*settings, variant);
+    return variant;
 }
 
 std::optional<FirmList> dejfirmy(FirmCache cache)

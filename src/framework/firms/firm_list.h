@@ -38,6 +38,10 @@ private:
 
 enum class FirmCache { Trust, Refresh };
 
+/// Gives the practice in this folder, just imported or restored there, the next free variant of its name and year
+/// when a listed practice in another folder already bears its own. Returns the variant it bears.
+int giveFreeVariant(const QString& folder);
+
 /// Builds the list from the register; nothing, after a message, when that cannot be read. A practice whose details
 /// the register holds costs no access to its folder. In starter mode it lists the practices of every product and
 /// version.

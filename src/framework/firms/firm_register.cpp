@@ -1,7 +1,11 @@
 #include "framework/firms/firm_register.h"
 
+#include "framework/db/folders.h"
 #include "framework/firms/shared_tables.h"
 #include "platform/core/codepage.h"
+#include "platform/os/files.h"
+#include "platform/os/folders.h"
+#include "platform/os/paths.h"
 #include "platform/table/database.h"
 #include "tables/zib_data.h"
 
@@ -10,12 +14,40 @@ namespace {
 
 using Row = RecordOf<ZIB_DATA>;
 
-Firm firmOf(const Row& row, int position)
+/// Where a registered folder lies now that the data source `source` may have been copied or moved since: a folder of
+/// the data source is sought where it stands in this one, and one in another data source, that which this one was
+/// copied from, is never taken. A folder outside any data source stays where it is.
+QString folderFor(const QString& registered, const QString& source, const QString& registerName)
+{
+    const QString folder = withoutSlash(QString(registered.trimmed()).replace('\\', '/'));
+    if (folder.isEmpty())
+        return registered;
+    if (!isAbsolutePath(folder))
+        return withSlash(joinPath(source, folder));
+    if (isInsideFolder(source, folder))
+        return registered;
+    const QStringList parts = folder.split('/');
+    const auto here = [&](qsizetype from) { return withSlash(joinPath(source, parts.mid(from).join('/'))); };
+    for (qsizetype depth = parts.size() - 1; depth > 1; --depth) {
+        if (fileExists(joinPath(parts.mid(0, depth).join('/'), registerName)))
+            return here(depth);
+    }
+    if (folderExists(folder))
+        return registered;
+    // Gone with a data source that has moved: where its last folders stand here.
+    for (qsizetype depth = parts.size() - 1; depth > 1; --depth) {
+        if (fileExists(joinPath(here(depth), kFirmConfigFile)))
+            return here(depth);
+    }
+    return registered;
+}
+
+Firm firmOf(const Row& row, int position, const QString& source, const QString& registerName)
 {
     return {
         .porcis = position,
         .id = row[ZIB_DATA::id],
-        .datapath = row[ZIB_DATA::cesta],
+        .datapath = folderFor(row[ZIB_DATA::cesta], source, registerName),
         .netdatapath = row[ZIB_DATA::sitcesta],
         .aplikace = row[ZIB_DATA::aplikace].trimmed(),
         .nazev = row[ZIB_DATA::nazev],
@@ -51,14 +83,24 @@ bool forget(const RowsOf<ZIB_DATA>& rows)
     return rows.update([](Row& row) { cache(row, {}); }) > 0;
 }
 
-RowsOf<ZIB_DATA> rowsAt(const Database& table, const QString& folder)
+} // namespace
+
+/// The rows of a folder, as registered or as found from the data source.
+RowsOf<ZIB_DATA> FirmRegister::rowsAt(const Database& table, const QString& folder) const
 {
-    return table.rows<ZIB_DATA>().where([wanted = folder.trimmed()](const Row& row) {
-        return !wanted.isEmpty() && row[ZIB_DATA::cesta].compare(wanted, Qt::CaseInsensitive) == 0;
+    return table.rows<ZIB_DATA>().where([this, wanted = folder.trimmed()](const Row& row) {
+        const QString& registered = row[ZIB_DATA::cesta];
+        if (wanted.isEmpty() || registered.compare(wanted, Qt::CaseInsensitive) == 0)
+            return !wanted.isEmpty();
+        const QString found = folderFor(registered, source(), fileNameOf(path_));
+        return found != registered && samePath(withSlash(found), withSlash(wanted));
     });
 }
 
-} // namespace
+QString FirmRegister::source() const
+{
+    return withSlash(folderOf(path_));
+}
 
 Status FirmRegister::canHold(const QString& folder)
 {
@@ -78,7 +120,7 @@ Result<std::vector<Firm>> FirmRegister::all() const
         const Database table = Database::open(path_, OpenMode::ReadOnly).orThrow();
         std::vector<Firm> firms;
         for (const Row& row : table.rows<ZIB_DATA>())
-            firms.push_back(firmOf(row, int(firms.size()) + 1));
+            firms.push_back(firmOf(row, int(firms.size()) + 1, source(), fileNameOf(path_)));
         return firms;
     });
 }

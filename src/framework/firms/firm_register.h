@@ -2,6 +2,8 @@
 
 #include "framework/firms/firm.h"
 #include "platform/core/error.h"
+#include "platform/table/database.h"
+#include "tables/zib_data.h"
 
 #include <vector>
 
@@ -45,6 +47,10 @@ public:
     Status upgrade();
 
 private:
+    /// The data source's folder, where the register lies.
+    QString source() const;
+    RowsOf<ZIB_DATA> rowsAt(const Database& table, const QString& folder) const;
+
     QString path_;
 };
 

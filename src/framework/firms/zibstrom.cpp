@@ -44,8 +44,11 @@ void zibstrom::init_faze2(FirmList firms)
             root = addNode(invisibleRootItem(), productCaption(firm.aplikace), "lib1");
         const bool newPractice = !previous || !isSamePractice(*previous, firm);
         if (newPractice)
-            year = practice =
-                addNode(root, firm.nazev.trimmed() + (firm.damage.isEmpty() ? "" : " (poškozená)"), "kntmod");
+            year = practice = addNode(root,
+                                      firm.nazev.trimmed() + (firm.missing            ? " (chybí)"
+                                                              : firm.damage.isEmpty() ? ""
+                                                                                      : " (poškozená)"),
+                                      "kntmod");
         if (firms_.poc_roku(firm) > 1 && (newPractice || previous->zpracrok != firm.zpracrok))
             year = addNode(practice, QString("rok %1").arg(firm.zpracrok), "knmodr");
         QTreeWidgetItem* openable =

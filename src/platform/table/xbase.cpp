@@ -33,11 +33,14 @@ bool isVisualFoxPro(uchar version)
 }
 
 /// Whether the rows begin where the descriptors, ended by their mark at `end`, leave off: after the mark and Visual
-/// FoxPro's name of its database container, or after padding of zeros that some programs add.
+/// FoxPro's name of its database container, or after padding of zeros that some programs add. Some writers of Visual
+/// FoxPro tables leave the name out, and the rows then follow the mark at once.
 bool hasHeaderEndAt(const char* header, qint64 end, qint64 firstRow, uchar version)
 {
     if (end >= firstRow || header[end] != kEndOfHeader)
         return false;
+    if (isVisualFoxPro(version) && firstRow == end + 1)
+        return true;
     const qint64 from = end + 1 + (isVisualFoxPro(version) ? kBacklinkSize : 0);
     return firstRow >= from && std::all_of(header + from, header + firstRow, [](char byte) { return byte == '\0'; });
 }

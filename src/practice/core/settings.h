@@ -212,7 +212,7 @@ struct FConfigKeys : FirConfigKeys {
     ZEPIR_SETTING(cZibSmsInfo2);
     ZEPIR_SETTING(cZibSmsCanc1);
     ZEPIR_SETTING(cZibSmsCanc2);
-    ZEPIR_SETTING(cZibConfigZdroje);
+    ZEPIR_SETTING(cZibConfigZdroje, QString(), Trait::LongText);
     ZEPIR_SETTING(nZibFormatZdroje, 1);
     ZEPIR_SETTING(nZibZdrojUzivatel, 1);
     ZEPIR_SETTING(cZibDevSopro);

@@ -29,8 +29,6 @@ constexpr char kFailed[] = "Načtení dat se nezdařilo, data ordinace zůstala 
 constexpr char kSettingsBack[] = "Nastavení ordinace zůstalo také beze změny.";
 constexpr char kSettingsNotBack[] = "Nastavení převzatá z původního programu se nepodařilo vrátit, zkontrolujte "
                                     "nastavení ordinace:";
-// The old box took 50 typed characters; one limit serves a typed path and a chosen one, which is often longer.
-constexpr int kPathLength = 80;
 
 /// The old installation's folders, from its status table.
 struct Folders {
@@ -91,7 +89,8 @@ frmPrevod::frmPrevod() : dlgwiz("Prevod", kImportTitle)
 
     Panel& source = body().group("Zadejte cestu ke zdrojovým datům:");
     txtConfigZdroje_ = &source.field("", cConfigZdroje);
-    txtConfigZdroje_->named("txtConfigZdroje").maxLength(kPathLength).chars(45).wide();
+    // The old box took 50 typed characters; a chosen path is often longer, and is kept whole.
+    txtConfigZdroje_->named("txtConfigZdroje").maxLength(fconfig.cZibConfigZdroje.maxLength()).chars(45).wide();
     txtConfigZdroje_->hint("Cesta ke konfiguračnímu souboru zdrojových dat (Config.dbf, Zib_data.dbf).");
     txtConfigZdroje_->picker([this] { pickFile(); },
                              "Vyhledání konfiguračního souboru zdrojových dat (Config.dbf, Zib_data.dbf).");

@@ -123,6 +123,24 @@ TEST(Settings, SavingAllLeavesAnotherStationsChangesAndTheSeriesAlone)
     EXPECT_EQ(stored.get(fconfig.nZibPoslDavka), 8);
 }
 
+TEST(Settings, ALongPathIsKeptWholeAndAShorterOneLeavesNoneOfItBehind)
+{
+    const Station station;
+    const auto pieces = [] { return oApp.oZumpa->database().rows().matching("nazev2", "CCONFIGZDROJE").count(); };
+    // Blanks where one row ends and the next begins are part of the path.
+    const QString path =
+        "/data/" + QString(74, u'a') + " " + QString(79, u'ř') + " " + QString(40, u'c') + "/CONFIG.DBF";
+    for (const QString& text : {path, path.left(90), QString("/data/CONFIG.DBF"), path}) {
+        ASSERT_OK(fconfig.cZibConfigZdroje.save(text));
+        EXPECT_EQ(fconfig.cZibConfigZdroje(), text);
+        EXPECT_EQ(otherStations(Level::Firm).get(fconfig.cZibConfigZdroje), text) << text.size();
+        EXPECT_EQ(pieces(), (text.size() + 79) / 80);
+    }
+    // A key of one row keeps what it always kept.
+    ASSERT_OK(fconfig.cZibIco.save(QString(90, u'1')));
+    EXPECT_EQ(otherStations(Level::Firm).get(fconfig.cZibIco).size(), 80);
+}
+
 TEST(Settings, AUsersChangesOutliveThePracticeOnlyWhenMarked)
 {
     const Station station;

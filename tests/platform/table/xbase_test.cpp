@@ -135,9 +135,9 @@ struct Foreign {
     };
 
     static QByteArray table(const QList<Field>& fields, const QList<QByteArray>& rows, uchar version = 0x30,
-                            uchar mark = 0x03, qsizetype headerRows = -1)
+                            uchar mark = 0x03, qsizetype headerRows = -1, bool withBacklink = true)
     {
-        const int backlink = version == 0x30 ? 263 : 0;
+        const int backlink = version == 0x30 && withBacklink ? 263 : 0;
         const int first = 32 + 32 * int(fields.size()) + 1 + backlink;
         int rowLength = 1;
         for (const Field& field : fields)
@@ -351,6 +351,15 @@ TEST_F(XBase, RefusesAHeaderOrRowLengthThatDisagreesWithTheFields)
             EXPECT_THAT(read.error().text, HasText(complaint));
             EXPECT_THAT(read.error().text, HasText("KARTA.DBF"));
         }
+    }
+    // Visual FoxPro's room for the container's name, which some writers leave out: taken, but not a part of it.
+    const QByteArray bare = Foreign::table(fields, rows, 0x30, 0x03, -1, false);
+    for (const auto& [bytes, taken] : {std::pair(bare, true), std::pair(changed(bare, 8, 100), false)}) {
+        ASSERT_OK(writeFile(files / "KARTA.DBF", bytes));
+        const Result<XBaseTable> read = XBaseTable::open(files / "KARTA.DBF");
+        ASSERT_EQ(bool(read), taken) << (read ? "" : read.error().text.toStdString());
+        if (taken)
+            EXPECT_EQ(read->value(1, 0), Value(QString("Svoboda")));
     }
     // The padding of zeros that some programs leave after the descriptors.
     QByteArray padded = Foreign::table(fields, rows, 0x03);

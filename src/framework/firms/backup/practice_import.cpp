@@ -16,6 +16,7 @@
 #include "framework/firms/backup/dlgbackup.h"
 #include "framework/firms/backup/restoring.h"
 #include "framework/firms/datzdroj.h"
+#include "framework/firms/firm_list.h"
 #include "framework/sys/passwords.h"
 #include "framework/sys/versions.h"
 #include "platform/os/paths.h"
@@ -99,6 +100,7 @@ int adopt(const QString& folder)
 {
     const auto store = zumpa::open(joinPath(folder, kFirmConfigFile), zumpa::Table::Firm).orThrow();
     const QStringList lost = forgetForeignSecrets(*store, {Level::Firm, Level::User});
+    giveFreeVariant(folder);
     const int id = oApp.oDatovyZdroj->firms().pridej_firmu(folder);
     if (!lost.isEmpty()) {
         msg::info("Data firmy pocházejí z jiného datového zdroje, a proto v nich byla vymazána uložená hesla.\r"

@@ -50,21 +50,27 @@ Result<PracticeLabel> checkContents(const QString& folder, Restore::Kind kind)
         labelOf(folder, kind == Restore::Kind::DailyBackup ? "Tato bezpečnostní kopie patří jiné aplikaci!"
                                                            : kForeignArchiveText);
     ZEPIR_TRY(label);
+    // The import of the practice manager upgrades what a restore cannot take.
     if (label->dataVersion != currentDataVersion())
-        return Error{0,
-                     "Tato bezpečnostní kopie byla vytvořena nevhodnou verzí programu! (" + label->dataVersion + ')'};
+        return Error{0, "Tato bezpečnostní kopie byla vytvořena nevhodnou verzí programu! (" + label->dataVersion +
+                            ")\r\rData starší verze lze převzít v okně Supersprávce tlačítkem Import, volbou \"Data "
+                            "jsou umístěna v ZIP archívu\": import je převede na aktuální verzi."};
     return label;
 }
 
-/// A backup of another practice of the data source fits as well as its own: only the user can tell a mistake.
+/// A backup of another practice of the data source fits as well as its own: only the user can tell a mistake. Two
+/// practices may bear one name, told apart by their year and variant, and last year's archive is not this year's.
 bool isMeantFor(const PracticeLabel& label, const QString& folder)
 {
-    // By the name that the practice's own settings hold: the chooser has no practice open.
+    // By what the practice's own settings hold: the chooser has no practice open.
     const auto own = labelOf(folder);
     const QString practice = own ? own->name : QString();
-    if (practice.isEmpty() || label.name.compare(practice, Qt::CaseInsensitive) == 0)
+    if (practice.isEmpty() || (label.name.compare(practice, Qt::CaseInsensitive) == 0 && label.year == own->year &&
+                               label.variant == own->variant))
         return true;
-    const QString year = label.year > 0 ? QString(" (rok %1)").arg(label.year) : QString();
+    QString year = label.year > 0 ? QString(" (rok %1").arg(label.year) : QString();
+    if (!year.isEmpty())
+        year += label.variant > 1 || label.variant != own->variant ? QString(", varianta %1)").arg(label.variant) : ")";
     return msg::lanone(QString("Tento archív obsahuje data jiné firmy: \"%1\"%2.\r"
                                "Otevřená je firma \"%3\", jejíž data by byla nahrazena.\r\r"
                                "Opravdu chcete data firmy \"%3\" nahradit daty firmy \"%1\"?")
@@ -110,7 +116,8 @@ Result<PracticeLabel> labelOf(const QString& folder, const QString& foreignText)
         return Error{0, foreignText};
     const auto label = attempt([&]() -> Result<PracticeLabel> {
         const auto store = zumpa::open(joinPath(folder, kFirmConfigFile), zumpa::Table::Firm).orThrow();
-        return PracticeLabel{dejfirmu(*store).trimmed(), dejverzidat(*store).trimmed(), dejzpracrok(*store)};
+        return PracticeLabel{dejfirmu(*store).trimmed(), dejverzidat(*store).trimmed(), dejzpracrok(*store),
+                             dejvariantu(*store)};
     });
     return label ? label : Error{label.error().number, "Nelze ověřit verzi datových struktur!\r" + label.error().text};
 }

@@ -12,6 +12,7 @@ struct PracticeLabel {
     QString name;
     QString dataVersion;
     int year = 0;
+    int variant = 0;
 };
 
 /// Reads it from a folder, which must hold this program's database (else the error is `foreignText`) and settings.

@@ -171,6 +171,24 @@ TEST_F(Import, AFolderIsCopiedOrTakenOverWhereItLies)
     EXPECT_THAT(registeredFolders(), ElementsAre(practice, second, folder));
 }
 
+TEST_F(Import, APracticeImportedBesideItselfTakesTheNextFreeVariant)
+{
+    const QString path = archive();
+    openManager();
+    for (const QString& target : {second, source + "DATA3/"}) {
+        choose(path);
+        EXPECT_EQ(ui.text("ZibtxtCilAdr"), target);
+        ui.press("OK");
+        ui.answer("Opravdu si přejete importovat data firmy Ordinace?", "Ano");
+    }
+    std::vector<std::tuple<QString, int, int>> variants;
+    const FirmList firms = dejfirmy().value();
+    for (const Firm& firm : firms)
+        variants.emplace_back(firm.datapath, firm.zpracrok, firm.varianta);
+    EXPECT_THAT(variants, ElementsAre(std::tuple(practice, 2025, 1), std::tuple(second, 2025, 2),
+                                      std::tuple(source + "DATA3/", 2025, 3)));
+}
+
 TEST_F(Import, ACopyIsAnotherVariantOrAnotherYear)
 {
     const auto before = contentsOf(practice);

@@ -110,7 +110,9 @@ TEST_F(Restoring, AnUnfitArchiveIsRefusedBeforeAnythingChanges)
         {outside / "escape.zip", {"míří mimo cílovou složku"}},
         {doctored(good, "foreign.zip", without("zepir.dbc")), {"Tento archív patří jiné aplikaci!"}},
         {doctored(good, "bare.zip", without("ZIB_USER.DBF")), {"Nelze ověřit verzi datových struktur!"}},
-        {doctored(good, "older.zip", older), {"vytvořena nevhodnou verzí programu! (2026.1)"}},
+        {doctored(good, "older.zip", older),
+         {"vytvořena nevhodnou verzí programu! (2026.1)\r\rData starší verze lze převzít v okně Supersprávce "
+          "tlačítkem Import"}},
         {doctored(good, "damaged.zip", shortened), {"narušena validita", "Nepodařilo se úspěšně indexovat"}},
     };
     work();
@@ -129,7 +131,8 @@ TEST_F(Restoring, AnUnfitArchiveIsRefusedBeforeAnythingChanges)
 
 TEST_F(Restoring, AnotherPracticesArchiveIsNamedAndReplacesOnlyOnAYes)
 {
-    const QString theirs = doctored(archive(), "jina.zip", [](const QString& folder) {
+    const QString ours = archive();
+    const QString theirs = doctored(ours, "jina.zip", [](const QString& folder) {
         const auto store = zumpa::open(folder + "ZIB_USER.DBF", zumpa::Table::Firm).orThrow();
         ulozfirmu(*store, "Zubní ordinace Brno");
     });
@@ -142,6 +145,22 @@ TEST_F(Restoring, AnotherPracticesArchiveIsNamedAndReplacesOnlyOnAYes)
     ui.press("Storno");
     EXPECT_EQ(contentsOf(practice), before);
     EXPECT_EQ(oApp.database->rows<KARTA>().count(), 30);
+
+    // Of the same name: last year's practice, and another variant of this year's.
+    const QString lastYear = doctored(ours, "loni.zip", [](const QString& folder) {
+        ulozzpracrok(*zumpa::open(folder + "ZIB_USER.DBF", zumpa::Table::Firm).orThrow(), 2024);
+    });
+    const QString otherVariant = doctored(ours, "varianta.zip", [](const QString& folder) {
+        ulozvariantu(*zumpa::open(folder + "ZIB_USER.DBF", zumpa::Table::Firm).orThrow(), 2);
+    });
+    for (const auto& [path, named] : {std::pair(lastYear, "\"Ordinace\" (rok 2024)."),
+                                      std::pair(otherVariant, "\"Ordinace\" (rok 2025, varianta 2).")}) {
+        ui.menu("Servis|Obnova dat z archivu...");
+        pickArchive(path);
+        ui.answer(QString("Tento archív obsahuje data jiné firmy: ") + named, "Ne");
+        ui.press("Storno");
+    }
+    EXPECT_EQ(contentsOf(practice), before);
 
     ui.menu("Servis|Obnova dat z archivu...");
     pickArchive(theirs);

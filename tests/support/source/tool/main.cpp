@@ -17,8 +17,18 @@ int main(int argc, char** argv)
     const QApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     const int patients = arguments.value(2, "200").toInt();
-    if (arguments.size() < 2 || arguments.size() > 3 || patients < 1) {
-        std::cerr << "Usage: scripts/sample FOLDER [PATIENTS]\n";
+    constexpr char kUsage[] =
+        "Usage: scripts/sample FOLDER [PATIENTS]\n"
+        "Writes a data source with a practice of PATIENTS invented patients (200 when not given)\n"
+        "into FOLDER, and one of the sibling products' host into FOLDER-host.\n";
+    if (arguments.contains("--help") || arguments.contains("-h")) {
+        std::cout << kUsage;
+        return 0;
+    }
+    // An option is no folder to write into.
+    const bool isOption = arguments.size() > 1 && arguments[1].startsWith('-');
+    if (arguments.size() < 2 || arguments.size() > 3 || patients < 1 || isOption) {
+        std::cerr << kUsage;
         return 2;
     }
 
