@@ -317,6 +317,8 @@ bool MonthlyRun::store()
             : storeWith([] {});
     if (stored)
         return true;
+    if (stored.error().number == RunOutput::kRecordedWithoutFiles)
+        return warned(stored.error().text, kTitle);
     msg::vystraha(stored.error().text, "Chyba");
     return warned("Vytváření dávky bude přerušeno!", kTitle);
 }
