@@ -223,6 +223,9 @@ TEST_F(Runs, TheCapitationRecapShowsWhatTheInvoicesBill)
                   ui.text("txtKoeficient"),
               "5,65 60,00 1,000000");
     const QString recap = ui.text("Předpokládaná kapitační platba:");
+    // The sum of the insurers' payments, each rounded as its invoice rounds it, beside what it sums.
+    EXPECT_EQ(ui.text("txtJedPoj111") + " " + ui.text("txtPlatba111"), "3,11 187,00");
+    EXPECT_EQ(ui.text("txtJedPoj201") + " " + ui.text("txtPlatba201"), "2,54 152,00");
     ui.answer("Rekapitulace registrovaných pojištěnců");
     ui.press("OK");
     ui.answer("V Číselníku pojišťoven chybí adresa pojišťovny 201.");
@@ -252,9 +255,10 @@ TEST_F(Runs, TheCapitationRecapShowsWhatTheInvoicesBill)
     EXPECT_EQ(ui.text("Předpokládaná kapitační platba:"), "0,00");
     ui.answer("Rekapitulace registrovaných pojištěnců");
     ui.press("OK");
-    ui.answer("V Číselníku pojišťoven chybí adresa pojišťovny 201.");
-    ui.answer("Kapitační platba pojišťovně 111 za období 03/2025 již byla vyúčtována fakturou č. 0000000001.");
-    ui.answer("Kapitační platba pojišťovně 201 za období 03/2025 již byla vyúčtována fakturou č. 0000000002.");
+    // One box for all, and no word of an address that no invoice of this run needs.
+    ui.answer("Kapitační platba pojišťovně 111 za období 03/2025 již byla vyúčtována fakturou č. 0000000001.\n"
+              "Kapitační platba pojišťovně 201 za období 03/2025 již byla vyúčtována fakturou č. 0000000002.\n\n"
+              "Znovu se neúčtuje.");
     ui.answer("Za období 03/2025 již bylo vše vyúčtováno dřívější dávkou. Nová dávka se nevytváří.");
     ui.answer("Vytváření dávky bude přerušeno!");
     EXPECT_EQ(station.db().rows<DAVKY>().count(), 2);
