@@ -1,8 +1,8 @@
 #include "practice/billing/capitation.h"
 
+#include "platform/core/text.h"
 #include "practice/accounts/accounts.h"
 #include "practice/billing/feedback.h"
-#include "platform/core/text.h"
 
 #include <algorithm>
 #include <array>

@@ -197,8 +197,8 @@ bool MonthlyRun::askPeriod()
     if (const QDate last = lastOfMonth(options_.period.month); batch_.settings.workingDate <= last) {
         return msg::lokcanc(QString("Období %1/%2 ještě neskončilo: končí %3, pracovní datum je %4. Dávka nemusí "
                                     "obsahovat všechny účty tohoto období.\n\nPřejete si přesto pokračovat?")
-                                .arg(options_.period.cDavMes(), options_.period.cDavRok(),
-                                     last.toString("dd.MM.yyyy"), batch_.settings.workingDate.toString("dd.MM.yyyy")),
+                                .arg(options_.period.cDavMes(), options_.period.cDavRok(), last.toString("dd.MM.yyyy"),
+                                     batch_.settings.workingDate.toString("dd.MM.yyyy")),
                             false, kTitle);
     }
     return true;

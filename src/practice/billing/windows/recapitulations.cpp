@@ -73,8 +73,7 @@ dlg_kapdg::dlg_kapdg(const CapitationSummary& summary, Decimal rate, Decimal app
     if (expected.size() > 1) {
         for (const auto& [insurer, paid] : expected) {
             Panel& line = form.row();
-            showFigure(line, "Pojišťovna " + insurer + ":", paid.nPocJedPoj, "999999.99")
-                .named("txtJedPoj" + insurer);
+            showFigure(line, "Pojišťovna " + insurer + ":", paid.nPocJedPoj, "999999.99").named("txtJedPoj" + insurer);
             showFigure(line, "x", rate, "9999.99");
             showFigure(line, "x", applied, coefficient);
             showFigure(line, "=", paid.nKapCena, kAmount).named("txtPlatba" + insurer);
