@@ -1,4 +1,5 @@
 #include "framework/context/picker.h"
+#include "framework/context/product.h"
 #include "framework/ui/grid/personal_data.h"
 #include "framework/ui/grid/zibgrd.h"
 #include "practice/codelists/module.h"
@@ -524,6 +525,30 @@ TEST_F(PatientCard, AsAPickerHandsBackThePatientOrNothing)
     ui.start([&] { chosen = pick("Karta", "85-53-12/1236"); });
     ui.key(Qt::Key_Escape);
     EXPECT_FALSE(chosen);
+}
+
+TEST_F(PatientCard, AChangeOfTheWorkingDateReachesTheOpenCardsNewLinesButNotADateTyped)
+{
+    const QDate yesterday = today.addDays(-1);
+    oApp.oMojeAplikace->setDatum(yesterday);
+    addPatient();
+    openAccountsOf("nov");
+    EXPECT_EQ(ui.text("vdat"), yesterday.toString("dd.MM.yyyy"));
+    // The next morning, with the card left open.
+    oApp.oMojeAplikace->setDatum(today);
+    send("09543");
+    EXPECT_EQ(ui.text("vdat"), today.toString("dd.MM.yyyy"));
+    writeFromTheCount();
+    EXPECT_EQ(db.rows<UCTYVYK>().last().value()[UCTYVYK::vdat], today);
+
+    // A day that the user typed stays his.
+    ui.type("vdat", yesterday.toString("dd.MM.yyyy"));
+    ui.key(Qt::Key_Return);
+    oApp.oMojeAplikace->setDatum(today.addDays(-2));
+    ui.type("vkod", "09543");
+    ui.key(Qt::Key_Return);
+    writeFromTheCount();
+    EXPECT_EQ(db.rows<UCTYVYK>().last().value()[UCTYVYK::vdat], yesterday);
 }
 
 } // namespace

@@ -372,12 +372,29 @@ TEST_F(Runs, TheCheckListsTheRepeatsBeyondACodesLifetimeAndStopsNothing)
     station.db().matching(UCTYVYK::hciv, "0000002").set(UCTYVYK::vukl, "X");
     run("kontrol1");
     ui.press("OK");
+    EXPECT_TRUE(ui.hasFocus("cmdPreview"));
     const QString protocol = print();
     // The line of the open account, and the fewest most recent lines before it that it is one too many for.
     EXPECT_THAT(protocol,
                 testing::AllOf(HasText("0000004 Novák Jan 111 Životnost kódu 00946 (2 krát za 12 měs) překročena "
                                        "10.03.2025,\ndříve 09.03.2025 (0000004), 10.03.2025 (0000002)"),
                                HasText("Počet chyb: 1")));
+    ui.answer("Počet výkonů, které překračují životnost kódu: 1.");
+    ui.answer("Rekapitulace ambulantních účtů");
+
+    // After the protocol of errors, the second opens where the first did, so that Enter does not close it unseen.
+    station.add(account(6).set(UCTY::hpridg, "Q999"));
+    station.add(procedure(6));
+    run("kontrol1");
+    ui.press("OK");
+    EXPECT_TRUE(ui.hasFocus("cmdPreview"));
+    ui.key(Qt::Key_Return);
+    ui.press("cmdClose");
+    ui.key(Qt::Key_Escape);
+    EXPECT_TRUE(ui.hasFocus("cmdPreview"));
+    EXPECT_FALSE(ui.hasFocus("cmdZrus"));
+    EXPECT_THAT(print(), HasText("Životnost kódu 00946"));
+    ui.answer("Soubor obsahuje celkem 1 chybu!");
     ui.answer("Počet výkonů, které překračují životnost kódu: 1.");
     ui.answer("Rekapitulace ambulantních účtů");
 }
