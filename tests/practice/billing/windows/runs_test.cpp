@@ -12,7 +12,10 @@
 #include "tables/ravarodi.h"
 #include "tables/vykony.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QDir>
+#include <QEnterEvent>
 
 namespace zepir {
 namespace {
@@ -382,17 +385,18 @@ TEST_F(Runs, TheCheckListsTheRepeatsBeyondACodesLifetimeAndStopsNothing)
     ui.answer("Počet výkonů, které překračují životnost kódu: 1.");
     ui.answer("Rekapitulace ambulantních účtů");
 
-    // After the protocol of errors, the second opens where the first did, so that Enter does not close it unseen.
+    // The protocol of errors closed by "Konec" leaves the pointer there, and the second opens under it on its preview,
+    // so that Enter does not close it unseen.
     station.add(account(6).set(UCTY::hpridg, "Q999"));
     station.add(procedure(6));
     run("kontrol1");
     ui.press("OK");
     EXPECT_TRUE(ui.hasFocus("cmdPreview"));
-    ui.key(Qt::Key_Return);
-    ui.press("cmdClose");
-    ui.key(Qt::Key_Escape);
+    ui.press("Konec");
+    const QPointF resting = QCursor::pos();
+    QEnterEvent underThePointer(resting, resting, resting);
+    ui.start([&] { QApplication::sendEvent(&ui.widget("cmdZrus"), &underThePointer); });
     EXPECT_TRUE(ui.hasFocus("cmdPreview"));
-    EXPECT_FALSE(ui.hasFocus("cmdZrus"));
     EXPECT_THAT(print(), HasText("Životnost kódu 00946"));
     ui.answer("Soubor obsahuje celkem 1 chybu!");
     ui.answer("Počet výkonů, které překračují životnost kódu: 1.");
