@@ -20,6 +20,8 @@
 #include "platform/widgets/look.h"
 
 #include <QCloseEvent>
+#include <QCursor>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -152,7 +154,11 @@ void dlgtisk::addButton(Panel& column, OutputIndex index, const QString& caption
     QWidget* widget = button.widget();
     widget->setMinimumSize(130, 44);
     EventHook::install(widget, QEvent::FocusIn, [this, index](QEvent&) { stack_->setCurrentIndex(index); });
-    EventHook::install(widget, QEvent::Enter, [this, index](QEvent&) { runAction([&] { pointAt(index); }); });
+    EventHook::install(widget, QEvent::Enter, [this, index](QEvent& event) {
+        // A dialog that opens under a resting pointer, where the user closed the one before, is not pointed at.
+        if (static_cast<QEnterEvent&>(event).globalPosition().toPoint() != pointerAtShow_)
+            runAction([&] { pointAt(index); });
+    });
     const QString accessKey = caption.mid(2, 1);
     connect(new QShortcut(QKeySequence("Ctrl+" + accessKey), this), &QShortcut::activated, this,
             [&button] { button.focus(); });
@@ -240,8 +246,10 @@ void dlgtisk::pointAt(OutputIndex index)
 void dlgtisk::showEvent(QShowEvent* event)
 {
     zibdlg::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        pointerAtShow_ = QCursor::pos();
         outputs_[kPreview].button->focus();
+    }
 }
 
 bool dlgtisk::escape()

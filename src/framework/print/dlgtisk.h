@@ -41,6 +41,8 @@ private:
     };
     enum OutputIndex { kPreview, kPrint, kExport, kExit };
 
+    QPoint pointerAtShow_;
+
     dlgtisk(std::unique_ptr<PrintJob> job, bool llBackground);
 
     void addPanels(Panel& parent, bool llBackground);

@@ -220,7 +220,15 @@ Status syncFolder(const QString& folder, Depth depth)
         if (!syncToDisk(entry.filePath()) && entry.isFile())
             return cannotWrite(entry.filePath());
     }
-    syncToDisk(path);
+    // A folder that is gone, or whose entries do not reach the disk, holds nothing that one may rely on; a file
+    // system that cannot sync a folder at all is no such failure.
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return Error{0, "Nemohu zapsat do adresáře " + folder};
+    const bool synced = ::fsync(descriptor) == 0 || errno == EINVAL || errno == ENOTSUP || errno == EROFS;
+    ::close(descriptor);
+    if (!synced)
+        return Error{0, "Nemohu zapsat do adresáře " + folder};
     return {};
 }
 

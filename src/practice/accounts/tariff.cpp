@@ -132,7 +132,9 @@ Result<Decimal> Tariff::priceItem(const QString& ltyp, const QString& code, cons
     const auto row = item(list, code, insurer);
     if (!row) {
         const QString title = database_.storedDefinition(nameOf(list)).comment;
-        return Error{0, QString("Kód %1 není v číselníku „%2“!").arg(code, title)};
+        return Error{
+            0,
+            QString("Kód %1%2 není v číselníku „%3“!").arg(list == ItemList::Stomagdo ? "výrobku " : "", code, title)};
     }
     return (reimbursementOf(*row, list, lzvl) * quantity).rounded(2);
 }

@@ -23,6 +23,9 @@ QString asFileName(const QString& text)
     return text.trimmed().replace(kIllegal, "_");
 }
 
+const char kNotRecorded[] = "Dávka nebyla zaznamenána a žádný účet nebyl uzavřen. Odstraňte příčinu chyby a spusťte "
+                            "vytvoření dávky znovu.";
+
 Error cannotCreate(const QString& path)
 {
     return {0, "Nemohu vytvořit soubor " + QDir::toNativeSeparators(path)};
@@ -77,6 +80,14 @@ QString RunFiles::add(const QString& folder, const QString& name, const QByteArr
 
 Status RunFiles::writeAside(const QString& journal, const QString& decision)
 {
+    const Status written = writeAllAside(journal, decision);
+    if (written)
+        return {};
+    return Error{written.error().number, written.error().text + "\n\n" + kNotRecorded};
+}
+
+Status RunFiles::writeAllAside(const QString& journal, const QString& decision)
+{
     for (const File& file : files_) {
         if (file.path.size() > kLongestPath)
             return Error{0, "Cesta k souboru je příliš dlouhá: " + QDir::toNativeSeparators(file.path)};
@@ -108,28 +119,67 @@ Status RunFiles::writeAside(const QString& journal, const QString& decision)
 
 Status RunFiles::giveNames()
 {
+    const auto undone = [this](const Error& cause) {
+        const bool erased = eraseAll();
+        QString text = cause.text + "\n\n" + kNotRecorded;
+        if (!erased)
+            text += "\n\nNěkteré soubory této dávky se nepodařilo vymazat; vymažou se při příštím spuštění dávky.";
+        return Error{cause.number, text};
+    };
     QStringList folders;
     for (File& file : files_) {
         // Each run has a folder of its own, so a name that is taken belongs to someone else.
         const QString target = resolvePath(file.path);
-        Status renamed = nameTaken(target) ? cannotCreate(file.path) : renameFile(file.aside, target);
-        if (!renamed) {
-            const bool erased = eraseAll();
-            QString text = renamed.error().text +
-                           "\n\nDávka nebyla zaznamenána a žádný účet nebyl uzavřen. Odstraňte příčinu chyby a spusťte "
-                           "vytvoření dávky znovu.";
-            if (!erased)
-                text += "\n\nNěkteré soubory této dávky se nepodařilo vymazat; vymažou se při příštím spuštění dávky.";
-            return Error{renamed.error().number, text};
-        }
+        const Status renamed = nameTaken(target) ? cannotCreate(file.path) : renameFile(file.aside, target);
+        if (!renamed)
+            return undone(renamed.error());
         file.named = true;
         folders << folderOf(file.path);
     }
     folders.removeDuplicates();
     // The names must outlast a power cut before any row points at them.
+    for (const QString& folder : folders) {
+        if (const Status synced = syncFolder(folder, Depth::Entries); !synced)
+            return undone(synced.error());
+    }
+    return {};
+}
+
+Status RunFiles::inPlace() const
+{
+    for (const File& file : files_) {
+        const Result<QByteArray> found = fileExists(file.path) ? readFile(file.path) : Result<QByteArray>(Error{});
+        if (!found || *found != file.bytes) {
+            return Error{0, "Soubor " + QDir::toNativeSeparators(file.path) +
+                                " po zápisu není na svém místě; adresář pro dávky přestal být dostupný.\n\n" +
+                                kNotRecorded};
+        }
+    }
+    return {};
+}
+
+QStringList RunFiles::restoreMissing() const
+{
+    QStringList missing;
+    QStringList folders;
+    for (const File& file : files_) {
+        if (fileExists(file.path) && readFile(file.path).valueOr({}) == file.bytes)
+            continue;
+        if (!makeFolder(folderOf(file.path)) || !writeFile(file.path, file.bytes))
+            missing << QDir::toNativeSeparators(file.path);
+        else
+            folders << folderOf(file.path);
+    }
+    folders.removeDuplicates();
     for (const QString& folder : folders)
         (void)syncFolder(folder, Depth::Entries);
-    return {};
+    // Only what is seen again counts.
+    for (const File& file : files_) {
+        const QString shown = QDir::toNativeSeparators(file.path);
+        if (!missing.contains(shown) && readFile(file.path).valueOr({}) != file.bytes)
+            missing << shown;
+    }
+    return missing;
 }
 
 void RunFiles::finish()

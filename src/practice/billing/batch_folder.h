@@ -38,8 +38,13 @@ public:
     Status writeAside(const QString& journal, const QString& decision);
     /// Before the rows are stored. A failure takes back the names already given, and says so.
     Status giveNames();
+    /// Whether every file is in its place with its bytes, as the last step before the rows commit: a batch is done
+    /// once its files are seen where its rows say, not once its rows are stored.
+    Status inPlace() const;
     /// Once the rows are stored.
     void finish();
+    /// After `finish`: writes again what has gone from its place since, and returns the paths that are still missing.
+    QStringList restoreMissing() const;
     /// Once the rows have failed: erases the files, named or not.
     void discard();
 
@@ -51,6 +56,7 @@ private:
         bool named = false;
     };
 
+    Status writeAllAside(const QString& journal, const QString& decision);
     /// Erases the journal too when all went.
     bool eraseAll();
 

@@ -9,6 +9,16 @@
 namespace zepir {
 namespace {
 
+/// The doctor's own account, else the facility's, which carries its bank's code after a slash as IČO falls back too.
+std::pair<QString, QString> bankOf()
+{
+    if (!isBlank(uconfig.cZibFakBankUcet()))
+        return {uconfig.cZibFakBankUcet(), uconfig.cZibFakBankKod()};
+    const QString facility = fconfig.cZibBankUcet().trimmed();
+    const QString code = facility.section(u'/', 1).trimmed();
+    return {facility.section(u'/', 0, 0).trimmed(), code.isEmpty() ? uconfig.cZibFakBankKod() : code};
+}
+
 /// A later slot overrides an earlier one.
 QMap<QString, Decimal> byInsurer(const SettingRow<QString>& insurers, const SettingRow<Decimal>& amounts)
 {
@@ -52,8 +62,8 @@ BillingSettings BillingSettings::current()
         .secondSpecialty = uconfig.cZibOdb2(),
         .ico = uconfig.cZibFakIco(),
         .branchOfIco = uconfig.cZibFakIcox(),
-        .bankCode = uconfig.cZibFakBankKod(),
-        .bankAccount = uconfig.cZibFakBankUcet(),
+        .bankCode = bankOf().second,
+        .bankAccount = bankOf().first,
         .capitationRate = uconfig.nZibKapPausal(),
         .flatRates = byInsurer(uconfig.cZibPausPoj, uconfig.nZibPausKc),
         .maximumPayments = byInsurer(uconfig.cZibMaxPoj, uconfig.nZibMaxKc),

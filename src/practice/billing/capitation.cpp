@@ -1,5 +1,6 @@
 #include "practice/billing/capitation.h"
 
+#include "platform/core/text.h"
 #include "practice/accounts/accounts.h"
 #include "practice/billing/feedback.h"
 
@@ -76,21 +77,32 @@ Register readRegister(const Database& database, const BatchScope& scope, QDate d
         const QString insurer = card[KARTA::hpoj];
         // Each date once: a stored day number costs a conversion at every reading.
         const QDate from = card[KARTA::dat_reg];
-        if (!from.isNull() && !registered.insurers.contains(insurer))
+        if (!from.isNull() && !isBlank(insurer) && !registered.insurers.contains(insurer))
             registered.insurers << insurer;
         if (!scope.takesDoctor(card[KARTA::lekar]))
             return;
         ++registered.cards;
         if (!isRegistered(from, card[KARTA::dat_regu], day) || card[KARTA::htyp] == "4")
             return;
-        const QDate born = card[KARTA::dat_nar];
-        QString name;
-        if (born.isNull()) {
+        const auto whole = [&]() -> std::optional<RecordOf<KARTA>> {
             if (!named)
                 named.emplace(database.cursor<KARTA>());
-            if (named->goTo(card.recno()))
-                name = (*named)[KARTA::jmeno].trimmed();
+            return named->goTo(card.recno()) ? std::optional(RecordOf<KARTA>(named->record())) : std::nullopt;
+        };
+        const auto nameOf = [&] {
+            const auto row = whole();
+            return row ? (*row)[KARTA::jmeno].trimmed() : QString();
+        };
+        // Said by name, so that the user can mend the card.
+        if (isBlank(insurer)) {
+            const auto row = whole();
+            registered.withoutInsurer << QString("%1 (karta č. %2)")
+                                             .arg(row ? (*row)[KARTA::jmeno].trimmed() : QString())
+                                             .arg(row ? (*row)[KARTA::id] : 0);
+            return;
         }
+        const QDate born = card[KARTA::dat_nar];
+        const QString name = born.isNull() ? nameOf() : QString();
         registered.patients.push_back({name, insurer.trimmed(), born});
     });
     return registered;

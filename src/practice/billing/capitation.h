@@ -21,7 +21,8 @@ struct Register {
     QDate day;
     int cards = 0; ///< all that were looked at
     std::vector<RegisteredPatient> patients = {};
-    QStringList insurers = {}; ///< of every card that was ever registered, whoever its doctor
+    QStringList insurers = {};       ///< of every card that was ever registered, whoever its doctor
+    QStringList withoutInsurer = {}; ///< "Novák Jan (karta č. 12)": registered, of the scope, and of no insurer
 };
 
 Register readRegister(const Database& database, const BatchScope& scope, QDate day, Feedback& feedback);

@@ -192,7 +192,8 @@ void Checker::checkDrugs(const BilledAccount& account)
     for (const auto& line : account.drugs) {
         const QString code = line[UCTYLEKY::lkod];
         if (code.trimmed().size() < 7)
-            pischybu("Krátký kód léku: " + code);
+            pischybu((kDentalGroups.contains(line[UCTYLEKY::ltyp]) ? "Krátký kód výrobku: " : "Krátký kód léku: ") +
+                     code);
         if (kNewerPayments.contains(line[UCTYLEKY::lzvl]) && settings_.version < "6.2.31")
             pischybu("Typ úhrady " + line[UCTYLEKY::lzvl] + " platí od verze DR 6.2.31");
         if (settings_.dental && kDentalGroups.contains(line[UCTYLEKY::ltyp]))

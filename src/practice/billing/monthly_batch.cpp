@@ -10,6 +10,8 @@
 #include "tables/davkyr.h"
 #include "tables/faktury.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 
 namespace zepir {
@@ -46,9 +48,10 @@ Capitation capitationOf(const MonthlyBatch& batch, const QString& insurer, Decim
 class InsurerWriter {
 public:
     InsurerWriter(const MonthlyBatch& batch, const AccountsByAddressee& accounts, const QString& code,
-                  const Database& database, RunOutput& output, Feedback& feedback)
+                  const Database& database, RunOutput& output, Feedback& feedback, QStringList& billedBefore)
         : batch_(batch), accounts_(accounts), contents_(batch.options.contents), settings_(batch.settings),
-          insurer_(insurerRow(database, code)), code_(code), output_(output), feedback_(feedback)
+          insurer_(insurerRow(database, code)), code_(code), output_(output), feedback_(feedback),
+          billedBefore_(billedBefore)
     {
     }
 
@@ -73,6 +76,7 @@ private:
     QString code_;
     RunOutput& output_;
     Feedback& feedback_;
+    QStringList& billedBefore_;
     RecordOf<DAVKY> row_;
     std::vector<Record> batchRows_;
 };
@@ -86,7 +90,7 @@ bool InsurerWriter::davkamix()
 
     const bool withCapitation =
         contents_.lKapAno && !settings_.dental && !(contents_.lPausAno && settings_.flatRates.contains(code_));
-    // Each is said, so none may cut the others short.
+    // Each is noted, so none may cut the others short; the run says them all at once.
     const int skipped = int(billedEarlier(withCapitation, batch_.billed.capitation, "Kapitační platba")) +
                         int(billedEarlier(contents_.lPausAno && settings_.flatRates.contains(code_),
                                           batch_.billed.flatRate, "Paušální platba")) +
@@ -109,7 +113,11 @@ bool InsurerWriter::davkamix()
     row_.set(DAVKY::poj, code_).set(DAVKY::icz, settings_.icz).set(DAVKY::lekar, settings_.doctor);
     row_.set(DAVKY::pocjedpoj, paid.nPocJedPoj).set(DAVKY::kapcena, agreed.capitation);
     row_.set(DAVKY::pauscena, agreed.flatRate).set(DAVKY::maxuhrada, agreed.maximum);
-    record(file, agreed);
+    // An invoice number is not spent on a national paper of nothing beside the batch of the EU.
+    const bool nothingNational =
+        file.bytes().isEmpty() && agreed.flatRate == 0 && agreed.capitation == 0 && agreed.maximum == 0;
+    if (!nothingNational || !accounts_.hasEu(code_))
+        record(file, agreed);
     davkaeu();
     output_.addRows(batchRows_, output_.addRow(row_));
     return true;
@@ -140,10 +148,9 @@ bool InsurerWriter::billedEarlier(bool due, const QMap<QString, QString>& billed
         return false;
     const QString invoice = billed.value(code_);
     const BatchPeriod& period = batch_.options.period;
-    feedback_.warnUser(QString("%1 pojišťovně %2 za období %3/%4 již byla vyúčtována %5. Znovu se neúčtuje.")
-                           .arg(payment, code_, period.cDavMes(), period.cDavRok(),
-                                invoice.isEmpty() ? "dřívější dávkou" : "fakturou č. " + invoice),
-                       "Vytvoření dávky");
+    billedBefore_ << QString("%1 pojišťovně %2 za období %3/%4 již byla vyúčtována %5.")
+                         .arg(payment, code_, period.cDavMes(), period.cDavRok(),
+                              invoice.isEmpty() ? "dřívější dávkou" : "fakturou č. " + invoice);
     return true;
 }
 
@@ -209,15 +216,14 @@ void InsurerWriter::addInvoice(const BatchFile& file, const AgreedPayments& agre
 
 } // namespace
 
-Capitation expectedCapitation(const MonthlyBatch& batch)
+std::vector<std::pair<QString, Capitation>> expectedCapitation(const MonthlyBatch& batch)
 {
     // The recapitulation has already warned of every patient without a birth date.
     Feedback silent;
-    Capitation expected;
+    std::vector<std::pair<QString, Capitation>> expected;
     for (const QString& insurer : insurersOf(batch)) {
-        const Capitation paid = capitationOf(batch, insurer, 0, silent);
-        expected.nPocJedPoj += paid.nPocJedPoj;
-        expected.nKapCena += paid.nKapCena;
+        if (const Capitation paid = capitationOf(batch, insurer, 0, silent); paid.nPocJedPoj != 0 || paid.nKapCena != 0)
+            expected.emplace_back(insurer, paid);
     }
     return expected;
 }
@@ -273,6 +279,30 @@ QStringList insurersOf(const MonthlyBatch& batch)
     return codes;
 }
 
+QStringList invoicedInsurers(const MonthlyBatch& batch)
+{
+    const BatchContents& contents = batch.options.contents;
+    const BillingSettings& settings = batch.settings;
+    const auto bills = [&](const QString& code) {
+        const auto has = [&](const auto& rows, auto field) {
+            return std::ranges::any_of(rows, [&](const auto& row) { return row[field] == code; });
+        };
+        const bool anyAccount = std::ranges::any_of(
+            batch.accounts, [&](const BilledAccount& account) { return account.head[UCTY::hpoj] == code; });
+        const bool capitation = contents.lKapAno && !settings.dental && !batch.billed.capitation.contains(code) &&
+                                batch.registered.insurers.contains(code);
+        const bool flatRate =
+            contents.lPausAno && settings.flatRates.contains(code) && !batch.billed.flatRate.contains(code);
+        const bool maximum =
+            contents.lMaxUhrAno && settings.maximumPayments.contains(code) && !batch.billed.maximum.contains(code);
+        return anyAccount || has(batch.irregularCare, VYKAZA::vpoj) || has(batch.trips, DOLEVA::vpoj) || capitation ||
+               flatRate || maximum;
+    };
+    QStringList codes = insurersOf(batch);
+    codes.removeIf([&](const QString& code) { return !bills(code); });
+    return codes;
+}
+
 QString settingsFault(const BillingSettings& settings)
 {
     if (isBlank(settings.icp))
@@ -289,7 +319,7 @@ QString invoiceGaps(const MonthlyBatch& batch, const Database& database)
     if (isBlank(batch.settings.bankAccount) || isBlank(batch.settings.bankCode))
         gaps << "V osobní konfiguraci lékaře není zadán bankovní účet nebo kód banky, na který mají pojišťovny platit.";
     QStringList withoutAddress;
-    for (const QString& code : insurersOf(batch)) {
+    for (const QString& code : invoicedInsurers(batch)) {
         const auto insurer = database.find(POJISTOV::kod, code);
         if (insurer && isBlank((*insurer)[POJISTOV::adr1]) && isBlank((*insurer)[POJISTOV::adr2]))
             withoutAddress << code;
@@ -304,17 +334,37 @@ QString invoiceGaps(const MonthlyBatch& batch, const Database& database)
 QStringList obstaclesOf(const MonthlyBatch& batch, const Database& database)
 {
     QStringList warnings = unknownInsurers(database, insurersOf(batch));
+    if (batch.options.contents.lKapAno && !batch.settings.dental && !batch.registered.withoutInsurer.isEmpty()) {
+        warnings << "Registrovaní pacienti bez zdravotní pojišťovny, za které nelze vyúčtovat kapitační platbu:\n\n" +
+                        batch.registered.withoutInsurer.join('\n') +
+                        "\n\nDoplňte pojišťovnu na kartě pacienta a spusťte vytvoření dávky znovu.";
+    }
     if (const QString fault = settingsFault(batch.settings); !fault.isEmpty())
         warnings << fault;
     // Points at no rate would be billed for nothing, and the insurer pays what the invoice asks.
     QMap<QString, Decimal> points;
+    const Tariff tariff(database);
+    QStringList unpriced;
     for (const BilledAccount& account : batch.accounts) {
+        const QString insurer = account.head[UCTY::hpoj];
+        Decimal unpricedPoints;
         for (const auto& line : account.procedures) {
             if (line[UCTYVYK::cenbod] == 0)
-                points[account.head[UCTY::hpoj]] += line[UCTYVYK::vbod];
+                unpricedPoints += line[UCTYVYK::vbod];
+        }
+        points[insurer] += unpricedPoints;
+        // Priced while the rate was nothing: the rate set since does not reach a line that is not priced again.
+        if (unpricedPoints > 0 && tariff.pointRate(insurer) != Decimal()) {
+            unpriced << QString("Účet %1 (%2): %3 bodů bez ceny")
+                            .arg(account.head[UCTY::hciv], account.head[UCTY::hjmeno].trimmed(),
+                                 unpricedPoints.toString());
         }
     }
-    const Tariff tariff(database);
+    if (!unpriced.isEmpty()) {
+        warnings << "Výkony těchto účtů byly oceněny nulovou sazbou za bod a byly by vyúčtovány za 0,00 Kč:\n\n" +
+                        unpriced.join('\n') +
+                        "\n\nPřeceňte účty (Přecenění účtů a receptů) a spusťte vytvoření dávky znovu.";
+    }
     for (const auto& [insurer, sum] : points.asKeyValueRange()) {
         if (sum > 0 && tariff.pointRate(insurer) == Decimal()) {
             warnings << QString(
@@ -331,12 +381,18 @@ Status writeMonthlyBatch(const MonthlyBatch& batch, RunOutput& output, Feedback&
 {
     const QStringList codes = insurersOf(batch);
     const Database database = output.database();
+    QStringList billedBefore;
+    const auto sayBilledBefore = qScopeGuard([&] {
+        if (billedBefore.isEmpty())
+            return;
+        feedback.warnUser(billedBefore.join('\n') + "\n\nZnovu se neúčtuje.", "Vytvoření dávky");
+    });
     return output.produce([&] {
         const AccountsByAddressee accounts(batch.accounts);
         int written = 0;
         for (int done = 0; const QString& code : codes) {
             feedback.showPass("Sestavuji dávku pro pojišťovnu: " + code, 0);
-            written += int(InsurerWriter(batch, accounts, code, database, output, feedback).davkamix());
+            written += int(InsurerWriter(batch, accounts, code, database, output, feedback, billedBefore).davkamix());
             feedback.showPass("Sestavuji dávku pro pojišťovnu: " + code, 100);
             feedback.showStep("Vytvářím soubor dávek. Čekejte...", ++done * 100 / int(codes.size()));
         }

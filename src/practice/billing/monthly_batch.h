@@ -39,9 +39,13 @@ void readOtherCare(MonthlyBatch& batch, const Database& database);
 /// The insurers that get files, in ascending order.
 QStringList insurersOf(const MonthlyBatch& batch);
 
-/// What the invoices of the run will bill for capitation over all its insurers, each insurer's payment rounded as its
-/// invoice rounds it, but without the insurers' motivation bonuses.
-Capitation expectedCapitation(const MonthlyBatch& batch);
+/// Of those, the ones that the run bills anything: an insurer whose payments an earlier run billed, and that has no
+/// care in this one, gets no invoice.
+QStringList invoicedInsurers(const MonthlyBatch& batch);
+
+/// What the invoices of the run will bill for capitation, for each insurer that gets any, rounded as its invoice
+/// rounds it, but without the insurers' motivation bonuses.
+std::vector<std::pair<QString, Capitation>> expectedCapitation(const MonthlyBatch& batch);
 
 /// Why no batch can be made with these settings, or nothing.
 QString settingsFault(const BillingSettings& settings);

@@ -183,18 +183,33 @@ Status RunOutput::produce(const std::function<void()>& compose)
 Status RunOutput::store(const std::function<void()>& alsoStored)
 {
     ZEPIR_TRY(files_.giveNames());
+    std::optional<Error> gone;
     const Status stored = database_.transactLarge([&] {
         for (const auto& [row, head] : rows_)
             database_.append(row);
         if (alsoStored)
             alsoStored();
+        // The last thing before the commit, as the folder may lie on a stick or a share that went meanwhile.
+        if (const Status found = files_.inPlace(); !found) {
+            gone = found.error();
+            throw Failure(found.error().number, found.error().text);
+        }
     });
     if (!stored) {
         files_.discard();
-        return notStored(stored.error());
+        return gone ? *gone : notStored(stored.error());
     }
     files_.finish();
-    return {};
+    const QStringList missing = files_.restoreMissing();
+    if (missing.isEmpty())
+        return {};
+    return Error{kRecordedWithoutFiles,
+                 "Dávka byla zaznamenána do Přehledu vytvořených dávek a její účty byly uzavřeny, ale adresář pro "
+                 "dávky přestal být dostupný a tyto soubory v něm nejsou a nelze je zapsat znovu:\n\n" +
+                     missing.join('\n') +
+                     "\n\nZpřístupněte adresář pro dávky a soubory vytvořte znovu: v Přehledu vytvořených dávek "
+                     "vymažte záznamy této dávky, v Ambulantních účtech otevřete její účty (Hromadné otevření účtů) "
+                     "a spusťte vytvoření dávky znovu."};
 }
 
 QStringList unknownInsurers(const Database& database, const QStringList& codes)

@@ -53,9 +53,14 @@ public:
     /// Runs `compose`, which fills this object, and writes the files aside. Drawn numbers are spent even when it
     /// fails.
     Status produce(const std::function<void()>& compose);
-    /// Gives the files their names, then stores the rows, and in the same transaction what `alsoStored` writes. After
-    /// a failure nothing of the run is left: no file, no row, nothing closed.
+    /// Gives the files their names, then stores the rows, and in the same transaction what `alsoStored` writes; the
+    /// transaction commits only once every file is seen in place. After a failure nothing of the run is left: no file,
+    /// no row, nothing closed. Files that go after the commit are written again; where that fails, the error is
+    /// `kRecordedWithoutFiles`, and the run is recorded.
     Status store(const std::function<void()>& alsoStored = {});
+
+    /// The run is recorded and its accounts closed, but some of its files have gone and could not be written again.
+    static constexpr int kRecordedWithoutFiles = 9100;
 
 private:
     QString freeFolder(const QString& folder);

@@ -43,7 +43,15 @@ void layOutProducts(CodeListForm& form)
 
     const Card card = form.card();
     const Card key = card.row();
-    form.codeBox(key, "Kód výrobku", "Identifikační kód stomatologického výrobku a ZUM.");
+    // The insurers take a product only under its seven digits, so a shorter code could never be billed; one that the
+    // list holds already may still be edited.
+    zibtxt& code = form.codeBox(key, "Kód výrobku", "Identifikační kód stomatologického výrobku a ZUM.");
+    code.rule(
+        [&code] {
+            return isEmpty(code.value()) || code.value() == code.puvvalue() ||
+                   as<QString>(code.value()).trimmed().size() == 7;
+        },
+        "Kód výrobku musí mít 7 znaků (například 0080001), jinak jej pojišťovna v dávce nepřijme.");
     withLookup(key.box("Pojišťovna", STOMAGDO::pojistov), {POJISTOV::definition(), "Vyhledání pojišťovny."});
     card.box("Název", STOMAGDO::naz, "Název stomatologického výrobku a ZUM.");
     card.box("Měrná jednotka", STOMAGDO::mjd);

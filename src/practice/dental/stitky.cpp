@@ -618,8 +618,13 @@ void frmStitky::lookUpItem()
 {
     if (leky_.eof() || !lineOfOpenLabel(leky_))
         return;
-    const QString code = leky_[LABLEKY::lkod];
+    QString code = leky_[LABLEKY::lkod];
     const QString group = leky_[LABLEKY::ltyp];
+    // A product is billed only under its seven digits, whatever shorter code the list may still hold.
+    if (itemListOf(group) == ItemList::Stomagdo && isDigits(code.trimmed()) && code.trimmed().size() < 7) {
+        code = padl(code.trimmed(), 7, u'0');
+        leky_.set(LABLEKY::lkod, code);
+    }
     if (isBlank(code) || Tariff(stitky_.database()).item(itemListOf(group), code, stitky_[LABUCTY::hpoj]))
         return;
     if (const auto chosen = pick(itemListForm(group), code))

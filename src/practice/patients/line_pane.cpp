@@ -63,11 +63,25 @@ void LinePane::startNew(QDate day)
 {
     card_.abandonEdit();
     correcting_ = false;
-    clearEntry(day.isValid() ? day : as<QDate>(date_->value()));
+    QDate kept = as<QDate>(date_->value());
+    if (!day.isValid() && proposed_.isValid() && kept == proposed_)
+        day = workingDate();
+    if (day.isValid() && day == workingDate())
+        proposed_ = day;
+    clearEntry(day.isValid() ? day : kept);
+}
+
+void LinePane::followWorkingDate()
+{
+    if (correcting_ || !proposed_.isValid() || proposed_ == workingDate() || as<QDate>(date_->value()) != proposed_)
+        return;
+    proposed_ = workingDate();
+    date_->setValue(proposed_);
 }
 
 void LinePane::focusEntry()
 {
+    followWorkingDate();
     card_.refresh();
     if (takesLines())
         code_->focus();
@@ -77,6 +91,7 @@ void LinePane::focusEntry()
 
 bool LinePane::keyPressed(QKeyCombination key)
 {
+    followWorkingDate();
     const bool inEntry = boxes_.isAncestorOf(card_.focusWidget());
     const bool inList = zibgrd::of(card_.focusWidget()) == grid_;
     const bool begun = correcting_ || !code_->lineEdit()->text().isEmpty();
@@ -135,6 +150,7 @@ bool LinePane::hasFieldAfter(const Control& from) const
 
 void LinePane::storeEntry()
 {
+    followWorkingDate();
     if (!checks_.passAll())
         return;
     const Account account = accounts_.current();

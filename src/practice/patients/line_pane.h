@@ -53,8 +53,11 @@ private:
     /// Quietly: whether the buttons of the line may be offered.
     bool mayChangeLine(Access level) const;
     bool mayTouchLine(Access level);
+    /// A change of the working date reaches an entry that still holds the working date it was given.
+    void followWorkingDate();
 
     frmKarta& card_;
+    QDate proposed_; ///< the working date that the entry's date was last given
     Panel& page_;
     Panel& boxes_;
     Cursor& lines_;

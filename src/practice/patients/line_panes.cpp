@@ -1,6 +1,7 @@
 #include "practice/patients/line_panes.h"
 
 #include "framework/context/msg.h"
+#include "framework/context/picker.h"
 #include "platform/core/text.h"
 #include "practice/accounts/account_views.h"
 #include "practice/core/practice_type.h"
@@ -60,6 +61,7 @@ public:
         code_ = &withPicker(row_->field("Kód", entry_.lkod).named("lkod").maxLength(kCodeLength),
                             [this] { return nameOf(itemListOf(entry_.ltyp)); });
         code_->aplValid([this] { return padCode(); });
+        code_->aplValid([this] { return offerMissingItem(); });
         checks_.add(*code_, [this] { return checkItem(); });
         amount_ = &row_->field("Množství", entry_.lmnoz).named("lmnoz").mask("999.99");
         checks_.add(*amount_, [this] { return checkQuantity(entry_.lmnoz); });
@@ -81,12 +83,27 @@ public:
 private:
     static constexpr int kCodeLength = 7;
 
-    /// Nobody wants to type the leading zeros.
+    /// Nobody wants to type the leading zeros. A dental product is billed only under its seven digits, so a shorter
+    /// code that the list holds as well is taken as the seven.
     bool padCode()
     {
-        if (isDigits(entry_.lkod) && !checkItem())
+        const bool product = itemListOf(entry_.ltyp) == ItemList::Stomagdo;
+        if (isDigits(entry_.lkod) && (product || !checkItem()))
             entry_.lkod = padl(entry_.lkod, kCodeLength, u'0');
         return true;
+    }
+
+    /// As the procedure box does: a code that the list lacks may be one to add there.
+    Verdict offerMissingItem()
+    {
+        const Status checked = entry_.lkod.isEmpty() ? Status() : checkItem();
+        if (checked)
+            return Verdict(true);
+        if (!msg::lanone(checked.error().text + "\n\nPřejete si jej vyhledat nebo doplnit v číselníku?", false))
+            return Verdict::stay();
+        if (const auto chosen = pick(nameOf(itemListOf(entry_.ltyp)), entry_.lkod))
+            code_->setValue(chosen->cKod);
+        return succeededOrWarn(code_->form(), checkItem()) ? Verdict(true) : Verdict::stay();
     }
 
     Status checkItem() const

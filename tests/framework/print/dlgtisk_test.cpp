@@ -7,6 +7,7 @@
 #include "tables/ravarodi.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEnterEvent>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -101,9 +102,16 @@ TEST_F(Dlgtisk, PointingAtAButtonShowsItsOptions)
 {
     aplconfig.iZibPrnDlgStyle.set(2);
     openDiagnoses();
+    // Where the pointer rests as the dialog opens, say where the one before was closed, it points at nothing.
+    const QPointF resting = QCursor::pos();
+    QEnterEvent underThePointer(resting, resting, resting);
+    ui.start([&] { QApplication::sendEvent(&ui.widget("cmdZrus"), &underThePointer); });
+    EXPECT_TRUE(ui.hasFocus("cmdPreview"));
+
     for (const auto& [button, option] :
          {std::pair{"cmdOk", "Zibcmbexports"}, {"cmdTisk", "spnPocet"}, {"cmdZrus", "cmdZrus"}}) {
-        QEnterEvent pointing({}, {}, {});
+        const QPointF moved = resting + QPointF(40, 40);
+        QEnterEvent pointing(moved, moved, moved);
         ui.start([&] { QApplication::sendEvent(&ui.widget(button), &pointing); });
         EXPECT_TRUE(ui.hasFocus(option)) << button;
     }

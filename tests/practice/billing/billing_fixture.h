@@ -1,8 +1,12 @@
 #pragma once
 
 #include "platform/core/text.h"
+#include "platform/os/files.h"
+#include "practice/billing/davky_fields.h"
+#include "practice/billing/format/file_reader.h"
 #include "support/base/testing.h"
 #include "support/station/station.h"
+#include "tables/davkyr.h"
 #include "tables/jdg4.h"
 #include "tables/karta.h"
 #include "tables/odborn.h"
@@ -19,6 +23,62 @@ protected:
     static inline const QDate kDay{2025, 3, 10};
 
     BillingFixture() { prepare(folder.path()); }
+
+    /// Whatever a test did, the overview and the files agree after it, unless it broke that on purpose and says why.
+    void TearDown() override
+    {
+        if (brokenOnPurpose.isEmpty())
+            expectBatchesAgree();
+    }
+
+    /// Every batch row's files are where it says and hold its batches and invoice, and no closed account lacks the
+    /// batch that billed it.
+    void expectBatchesAgree() const
+    {
+        QSet<QString> billed;
+        for (const auto& row : station.db().rows<DAVKY>()) {
+            for (const bool eu : {false, true}) {
+                const DavkyFields& fields = davkyFields(eu);
+                SCOPED_TRACE(row[DAVKY::poj].toStdString() + (eu ? " EU" : ""));
+                QStringList inFile;
+                if (const QString kdavka = row[fields.kdavka]; !isBlank(kdavka)) {
+                    const Result<QByteArray> bytes = readFile(kdavka);
+                    ASSERT_TRUE(bytes) << kdavka.toStdString();
+                    for (const ReadRecord& record : readKdavka(*bytes)) {
+                        if (record.line.startsWith('D'))
+                            inFile << QString::number(record["Číslo dávky"].toInt());
+                        if (record.line.startsWith('A') || record.line.startsWith('E'))
+                            billed << record["Číslo dokladu"];
+                        // The drugs' document takes the number after its account's.
+                        if (record.line.startsWith('Z'))
+                            billed << zeroPadded(record["Číslo dokladu"].toInt() - 1, 7);
+                    }
+                }
+                QStringList recorded;
+                for (const auto& batch : station.db().matching(DAVKYR::id_hlava, row[DAVKY::id]).inStoredOrder()) {
+                    if ((batch[DAVKYR::eu] == "X") == eu)
+                        recorded << QString::number(batch[DAVKYR::posldavka].toInt());
+                }
+                EXPECT_EQ(inFile, recorded) << "the batches of the file and of the overview";
+                if (const QString fdavka = row[fields.fdavka]; !isBlank(fdavka)) {
+                    const Result<QByteArray> bytes = readFile(fdavka);
+                    ASSERT_TRUE(bytes) << fdavka.toStdString();
+                    const QList<ReadRecord> invoice = readFdavka(*bytes);
+                    ASSERT_GT(invoice.size(), 1) << fdavka.toStdString();
+                    EXPECT_EQ(invoice[1]["Číslo faktury"].toLongLong(), row[fields.fakcislo].toLongLong());
+                }
+            }
+        }
+        // Only where batches were written: some tests close accounts by the closing step alone.
+        if (!station.db().rows<DAVKY>().exists())
+            return;
+        for (const auto& head : station.db().matching(UCTY::hukl, "X")) {
+            const bool billable = station.db().matching(UCTYVYK::hciv, head[UCTY::hciv]).exists() ||
+                                  station.db().matching(UCTYLEKY::hciv, head[UCTY::hciv]).exists();
+            EXPECT_TRUE(!billable || billed.contains(head[UCTY::hciv]))
+                << "closed, and in no batch: " << head[UCTY::hciv].toStdString();
+        }
+    }
 
     /// Sets up the open practice to bill into `batchFolder`.
     void prepare(const QString& batchFolder) const
@@ -92,6 +152,7 @@ protected:
 
     qint64 openAccounts() const { return station.db().matching(UCTY::hukl, "").count(); }
 
+    QString brokenOnPurpose;
     FakeClock clock;
     Station station;
     TempFolder folder;

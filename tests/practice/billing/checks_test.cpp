@@ -210,6 +210,13 @@ TEST_F(Checks, TeethAreTestedOnlyInADentalPractice)
                                        "2 Chybná lokalizace (kód: 0012345, lokalizace: 03)"}));
 }
 
+TEST_F(Checks, AShortCodeOfADentalProductIsSaidOfAsAProduct)
+{
+    addBillable(account(2));
+    station.add(drug(2).set(UCTYLEKY::ltyp, "4").set(UCTYLEKY::lkod, "80001"));
+    EXPECT_THAT(protocol(), testing::Contains("2 Krátký kód výrobku: 80001"));
+}
+
 TEST(ToothRules, JudgeEachPositionAndBoth)
 {
     const std::tuple<const char*, ToothRules, bool> cases[] = {

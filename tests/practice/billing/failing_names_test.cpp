@@ -1,64 +1,26 @@
+#include "platform/os/folders.h"
+#include "platform/os/paths.h"
+#include "practice/accounts/accounts.h"
 #include "practice/billing/batch_test.h"
+#include "practice/billing/file_calls.h"
 #include "tables/davky.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
 
-#include <dlfcn.h>
-
-#include <cerrno>
+#include <map>
+#include <ranges>
 #include <set>
-
-namespace {
-
-/// Fails chosen renames and removals of the batch's files and journal, counted from 1 in the order they come.
-struct Trap {
-    bool armed = false;
-    QByteArray folder;
-    std::set<int> failing;
-    int seen = 0;
-
-    bool fails(const char* path)
-    {
-        const QByteArray name(path);
-        if (!armed || !(name.startsWith(folder) || name.endsWith(".~davka.run")))
-            return false;
-        return failing.contains(++seen);
-    }
-};
-
-Trap trap;
-
-} // namespace
-
-extern "C" int rename(const char* from, const char* to)
-{
-    static const auto real = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
-    // Both names of one rename count once.
-    if (trap.fails(QByteArray(to).endsWith(".~davka.run") ? to : from)) {
-        errno = EIO;
-        return -1;
-    }
-    return real(from, to);
-}
-
-extern "C" int unlink(const char* path)
-{
-    static const auto real = reinterpret_cast<int (*)(const char*)>(dlsym(RTLD_NEXT, "unlink"));
-    if (trap.fails(path)) {
-        errno = EIO;
-        return -1;
-    }
-    return real(path);
-}
 
 namespace zepir {
 namespace {
 
 class FailingNames : public BatchTest {
 protected:
-    FailingNames() { trap = {.folder = QFile::encodeName(folder.path())}; }
+    FailingNames() { trap = {.folder = QFile::encodeName(folder.path()).toStdString()}; }
     ~FailingNames() override { trap = {}; }
+
+    file_calls::NameTrap& trap = file_calls::nameTrap;
 
     /// A month of accounts for two insurers, billed with the given operations failing.
     Status billMonth(const std::set<int>& failing)
@@ -143,6 +105,118 @@ TEST_F(FailingNames, EachRenameOrRemovalThatFailsLeavesTheRunWholeOrUndone)
         if (HasFatalFailure())
             return;
     }
+}
+
+/// The batch folder, set elsewhere than the practice (a stick, a share), taken away at one call of the run.
+class VanishingFolder : public BatchTest {
+protected:
+    VanishingFolder()
+    {
+        trap = {.database = QFile::encodeName(station.db().path()).toStdString(), .vanish = [] {
+                    QDir(gone).removeRecursively();
+                    // A stick pulled out for good: nothing can be made in its place.
+                    if (forGood)
+                        QFile(gone).open(QIODevice::WriteOnly);
+                }};
+    }
+    ~VanishingFolder() override { trap = {}; }
+
+    /// Bills two accounts into a folder of their own, taken away at call `at`.
+    Status billMonth(int at)
+    {
+        gone = folder / QString("stick %1%2").arg(at).arg(forGood ? " for good" : "");
+        fconfig.cZibDavkyAdr.set(gone);
+        trap.folder = QFile::encodeName(gone).toStdString();
+        for (const QString insurer : {"111", "211"})
+            addBillable(account(number_ += 2, insurer));
+        trap.seen = 0;
+        trap.at = at;
+        trap.armed = true;
+        const Status result = bill();
+        trap.armed = false;
+        QFile::remove(gone);
+        (void)makeFolder(gone);
+        return result;
+    }
+
+    /// Of the rows after the first `rows`: the folder takes the earlier months' batches with it.
+    int recordedFilesMissing(qint64 rows) const
+    {
+        int missing = 0;
+        for (const auto& row : station.db().rows<DAVKY>().inStoredOrder().toList() | std::views::drop(rows)) {
+            for (const auto& field : {DAVKY::kdavka, DAVKY::fdavka})
+                missing += !fileExists(row[field]);
+        }
+        return missing;
+    }
+
+    file_calls::CallTrap& trap = file_calls::callTrap;
+    static inline QString gone;
+    static inline bool forGood = false;
+    int number_ = 0;
+};
+
+TEST_F(VanishingFolder, AtEveryCallOfTheRunTheBatchIsWholeOrNotRecordedAndTheMessageSaysWhich)
+{
+    ASSERT_OK(billMonth(0));
+    const int calls = trap.seen;
+    // Folders made, files created, written, synced and renamed, the folders synced, and the commit.
+    ASSERT_GT(calls, 20);
+
+    std::map<QString, int> outcomes;
+    for (const bool pulledOut : {false, true}) {
+        forGood = pulledOut;
+        for (int at = 1; at <= calls; ++at) {
+            SCOPED_TRACE(QString("call %1 of %2, %3")
+                             .arg(at)
+                             .arg(calls)
+                             .arg(pulledOut ? "for good" : "for a while")
+                             .toStdString());
+            options.period = {options.period.month.addMonths(1)};
+            const qint64 rows = station.db().rows<DAVKY>().count();
+            const Status result = billMonth(at);
+            ASSERT_OK(settleRuns(station.db()));
+            const bool recorded = station.db().rows<DAVKY>().count() > rows;
+            ++outcomes[!recorded ? "undone" : result ? "whole" : "recorded without files"];
+            if (recorded && result) {
+                EXPECT_EQ(recordedFilesMissing(rows), 0);
+                EXPECT_EQ(openAccounts(), 0);
+            } else if (recorded) {
+                // Gone after the commit, where nothing can write them again: the message says what to do.
+                EXPECT_EQ(result.error().number, RunOutput::kRecordedWithoutFiles);
+                EXPECT_THAT(result.error().text, HasText("Dávka byla zaznamenána"));
+                EXPECT_THAT(result.error().text, HasText("spusťte vytvoření dávky znovu"));
+                EXPECT_GT(recordedFilesMissing(rows), 0);
+                EXPECT_EQ(openAccounts(), 0);
+                // The way it names: the batch's rows removed, its accounts opened, and the run again.
+                ASSERT_OK(station.db().transact([&] {
+                    station.db().rows<DAVKY>().update([](Record& row) {
+                        if (!fileExists(row.get<QString>("kdavka")))
+                            row.setDeleted(true);
+                    });
+                }));
+                for (const int account : {number_ - 2, number_})
+                    ASSERT_OK(Accounts(station.db()).setClosed(zeroPadded(account, 7), false));
+                ASSERT_OK(bill());
+                EXPECT_EQ(recordedFilesMissing(rows), 0);
+            } else {
+                ASSERT_FALSE(result);
+                EXPECT_THAT(result.error().text, HasText("Dávka nebyla zaznamenána a žádný účet nebyl uzavřen."));
+                EXPECT_EQ(openAccounts(), 2);
+                EXPECT_EQ(recordedFilesMissing(rows), 0);
+                // The next run bills it all.
+                ASSERT_OK(bill());
+                EXPECT_EQ(station.db().rows<DAVKY>().count(), rows + 2);
+                EXPECT_EQ(openAccounts(), 0);
+                EXPECT_EQ(recordedFilesMissing(rows), 0);
+            }
+            if (HasFatalFailure())
+                return;
+        }
+    }
+    EXPECT_GT(outcomes["whole"], 0);
+    EXPECT_GT(outcomes["undone"], 0);
+    EXPECT_GT(outcomes["recorded without files"], 0);
 }
 
 } // namespace

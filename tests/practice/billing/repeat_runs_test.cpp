@@ -168,11 +168,11 @@ TEST_F(RepeatRuns, AHandedOverMonthRunAgainBillsTheLateAccountAloneAndTheCapitat
     EXPECT_EQ(late.total, 220.0);
     EXPECT_EQ(station.db().rows<FAKTURY>().count(), 3);
     EXPECT_EQ((*station.db().rows<DAVKY>().last())[DAVKY::kapcena], 0);
-    EXPECT_THAT(feedback.texts.join("\n"),
-                HasText("Kapitační platba pojišťovně 111 za období 03/2025 již byla vyúčtována fakturou č. 0000000001. "
-                        "Znovu se neúčtuje."));
-    EXPECT_THAT(feedback.texts.join("\n"), HasText("pojišťovně 211 za období 03/2025 již byla vyúčtována fakturou č. "
-                                                   "0000000002"));
+    ASSERT_EQ(feedback.texts.size(), 1);
+    EXPECT_EQ(feedback.texts[0],
+              "Kapitační platba pojišťovně 111 za období 03/2025 již byla vyúčtována fakturou č. 0000000001.\n"
+              "Kapitační platba pojišťovně 211 za období 03/2025 již byla vyúčtována fakturou č. 0000000002.\n\n"
+              "Znovu se neúčtuje.");
     EXPECT_EQ(openAccounts(), 0);
 }
 

@@ -95,6 +95,7 @@ TEST_F(Safety, NoRunWritesOverABatchFileOrIntoAFolderThatAnOverviewPointsInto)
     EXPECT_EQ(billed(), "SPRAVCE/D_2025_03_P_5");
     for (const char* name : {"KDAVKA.111", "FDAVKA.111"})
         ASSERT_OK(eraseFile(folder / "SPRAVCE/D_2025_03_P_5/" + name));
+    brokenOnPurpose = "batch files removed by hand";
     EXPECT_EQ(billed(), "SPRAVCE/D_2025_03_P_6");
 
     EXPECT_EQ(file("KDAVKA.111") + file("FDAVKA.111"), first);

@@ -361,10 +361,13 @@ TEST_F(CodeLists, ProcedureMaterialAndWagesAreStoredWhole)
     EXPECT_EQ(stored.get<Decimal>("pmz"), 7);
 }
 
-TEST_F(CodeLists, DentalProductNeedsItsLocalisationRules)
+TEST_F(CodeLists, DentalProductNeedsItsSevenDigitsAndItsLocalisationRules)
 {
     open("stomagdo");
     press("pridejh");
+    ui.enter("Kód výrobku", "80001");
+    ui.answer("Kód výrobku musí mít 7 znaků (například 0080001), jinak jej pojišťovna v dávce nepřijme.");
+    EXPECT_TRUE(ui.hasFocus("Kód výrobku"));
     ui.enter("Kód výrobku", "0071101");
     for (const auto& [box, warning, value] : {std::tuple("Lokalizace kvadrantu", "Lokalizace kvadrantu může být:", "a"),
                                               {"Lokalizace zubu", "Lokalizace zubu může být:", "n"}}) {

@@ -670,5 +670,23 @@ TEST_F(Labels, ThePrintedLabelNamesItsProceduresAndProducts)
     EXPECT_THAT(paper.simplified(), testing::AllOf(HasText("00920 Korunka 1"), HasText("1234567 Korunka kovová")));
 }
 
+TEST_F(Labels, AProductIsTakenByItsSevenDigits)
+{
+    addPatient();
+    station.add(RecordOf<DRUHPOL>().set(DRUHPOL::kod, "4").set(DRUHPOL::naz, "Stomatologické výrobky"));
+    station.add(RecordOf<STOMAGDO>().set(STOMAGDO::kod, "34567").set(STOMAGDO::naz, "Krátký kód"));
+    station.add(RecordOf<STOMAGDO>().set(STOMAGDO::kod, "0034567").set(STOMAGDO::naz, "Můstek").set(STOMAGDO::max, 80));
+    open();
+    ui.key(Qt::Key_Insert, Qt::ControlModifier);
+    ui.enter("rod_cis", "8001011238");
+    ui.enter("laborator", "01");
+    ui.press("cmdLeky");
+    ui.choose("ltyp", "4");
+    ui.enter("lkod", "34567");
+    EXPECT_EQ(ui.text("lkod"), "0034567");
+    ui.enter("lmnoz", "1");
+    EXPECT_EQ(ui.text("lcena"), "80,00");
+}
+
 } // namespace
 } // namespace zepir

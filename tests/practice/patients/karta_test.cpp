@@ -1,4 +1,5 @@
 #include "framework/context/picker.h"
+#include "framework/context/product.h"
 #include "framework/ui/grid/personal_data.h"
 #include "framework/ui/grid/zibgrd.h"
 #include "practice/codelists/module.h"
@@ -8,6 +9,7 @@
 #include "support/driver/driver.h"
 #include "support/surgery/surgery.h"
 #include "tables/chorob.h"
+#include "tables/stomagdo.h"
 
 #include "practice/core/birth_number.h"
 #include "practice/core/postcode.h"
@@ -524,6 +526,55 @@ TEST_F(PatientCard, AsAPickerHandsBackThePatientOrNothing)
     ui.start([&] { chosen = pick("Karta", "85-53-12/1236"); });
     ui.key(Qt::Key_Escape);
     EXPECT_FALSE(chosen);
+}
+
+TEST_F(PatientCard, AChangeOfTheWorkingDateReachesTheOpenCardsNewLinesButNotADateTyped)
+{
+    const QDate yesterday = today.addDays(-1);
+    oApp.oMojeAplikace->setDatum(yesterday);
+    addPatient();
+    openAccountsOf("nov");
+    EXPECT_EQ(ui.text("vdat"), yesterday.toString("dd.MM.yyyy"));
+    // The next morning, with the card left open.
+    oApp.oMojeAplikace->setDatum(today);
+    send("09543");
+    EXPECT_EQ(ui.text("vdat"), today.toString("dd.MM.yyyy"));
+    writeFromTheCount();
+    EXPECT_EQ(db.rows<UCTYVYK>().last().value()[UCTYVYK::vdat], today);
+
+    // A day that the user typed stays his.
+    ui.type("vdat", yesterday.toString("dd.MM.yyyy"));
+    ui.key(Qt::Key_Return);
+    oApp.oMojeAplikace->setDatum(today.addDays(-2));
+    ui.type("vkod", "09543");
+    ui.key(Qt::Key_Return);
+    writeFromTheCount();
+    EXPECT_EQ(db.rows<UCTYVYK>().last().value()[UCTYVYK::vdat], yesterday);
+}
+
+TEST_F(PatientCard, ADentalProductIsTakenByItsSevenDigitsAndAMissingOneCanBeFound)
+{
+    fconfig.cZibLicZepir.set("D");
+    station.add(RecordOf<STOMAGDO>().set(STOMAGDO::kod, "80001").set(STOMAGDO::naz, "Krátký kód"));
+    station.add(RecordOf<STOMAGDO>().set(STOMAGDO::kod, "0080002").set(STOMAGDO::naz, "Korunka"));
+    addPatient();
+    openAccountsOf("nov");
+    ui.key(Qt::Key_F10);
+    // The five digits that the batch would refuse are the seven, which the list lacks.
+    ui.type("lkod", "80001");
+    ui.key(Qt::Key_Return);
+    ui.answer("Kód výrobku 0080001 není v číselníku „Stomatologické výrobky“!\n\nPřejete si jej vyhledat nebo "
+              "doplnit v číselníku?",
+              "Ne");
+    EXPECT_EQ(ui.text("lkod"), "0080001");
+
+    ui.type("lkod", "80003");
+    ui.key(Qt::Key_Return);
+    ui.answer("Kód výrobku 0080003 není v číselníku", "Ano");
+    ui.choose("zibgrd1", "Korunka");
+    ui.press("OK");
+    EXPECT_EQ(ui.text("lkod"), "0080002");
+    EXPECT_TRUE(ui.hasFocus("lmnoz"));
 }
 
 } // namespace

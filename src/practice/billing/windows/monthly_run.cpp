@@ -193,6 +193,14 @@ bool MonthlyRun::askPeriod()
     options_.period = dialog.period();
     options_.scope = dialog.scope();
     uconfig.nZibDavTypLek.save(int(dialog.lnTypLek)).orThrow();
+    // Accounts of the period may still come, and a batch once handed over is not written again.
+    if (const QDate last = lastOfMonth(options_.period.month); batch_.settings.workingDate <= last) {
+        return msg::lokcanc(QString("Období %1/%2 ještě neskončilo: končí %3, pracovní datum je %4. Dávka nemusí "
+                                    "obsahovat všechny účty tohoto období.\n\nPřejete si přesto pokračovat?")
+                                .arg(options_.period.cDavMes(), options_.period.cDavRok(), last.toString("dd.MM.yyyy"),
+                                     batch_.settings.workingDate.toString("dd.MM.yyyy")),
+                            false, kTitle);
+    }
     return true;
 }
 
@@ -317,6 +325,8 @@ bool MonthlyRun::store()
             : storeWith([] {});
     if (stored)
         return true;
+    if (stored.error().number == RunOutput::kRecordedWithoutFiles)
+        return warned(stored.error().text, kTitle);
     msg::vystraha(stored.error().text, "Chyba");
     return warned("Vytváření dávky bude přerušeno!", kTitle);
 }

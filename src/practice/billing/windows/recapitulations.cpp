@@ -42,7 +42,8 @@ Dlg_Davkas::Dlg_Davkas(const AccountTotals& totals) : dlgwiz("Dlg_Davkas", "Reka
     askToGoOn(form);
 }
 
-dlg_kapdg::dlg_kapdg(const CapitationSummary& summary, Decimal rate, Decimal applied, const Capitation& expected)
+dlg_kapdg::dlg_kapdg(const CapitationSummary& summary, Decimal rate, Decimal applied,
+                     const std::vector<std::pair<QString, Capitation>>& expected)
     : dlgwiz("dlg_kapdg", "Rekapitulace registrovaných pojištěnců")
 {
     const QString whole = "999999";
@@ -58,12 +59,27 @@ dlg_kapdg::dlg_kapdg(const CapitationSummary& summary, Decimal rate, Decimal app
     // What the invoices bill: the persons weighed by the indices of the period and the coefficient only where the run
     // applies it, while the count above keeps to the indices of the norm. The two counts differ, so each has its own
     // label, and the payment stands on a line of its own.
+    Capitation total;
+    for (const auto& [insurer, paid] : expected) {
+        total.nPocJedPoj += paid.nPocJedPoj;
+        total.nKapCena += paid.nKapCena;
+    }
     Panel& payment = form.row();
-    showFigure(payment, "Jednicových pojištěnců podle indexů období:", expected.nPocJedPoj, "999999.99")
+    showFigure(payment, "Jednicových pojištěnců podle indexů období:", total.nPocJedPoj, "999999.99")
         .named("txtJedPoj");
     showFigure(payment, "x", rate, "9999.99").named("txtSazba");
     showFigure(payment, "x", applied, coefficient).named("txtKoeficient");
-    showFigure(form, "Předpokládaná kapitační platba:", expected.nKapCena, kAmount).named("txtPlatba").unit("*");
+    // Each invoice rounds its own payment, so the sum is shown with what it sums.
+    if (expected.size() > 1) {
+        for (const auto& [insurer, paid] : expected) {
+            Panel& line = form.row();
+            showFigure(line, "Pojišťovna " + insurer + ":", paid.nPocJedPoj, "999999.99").named("txtJedPoj" + insurer);
+            showFigure(line, "x", rate, "9999.99");
+            showFigure(line, "x", applied, coefficient);
+            showFigure(line, "=", paid.nKapCena, kAmount).named("txtPlatba" + insurer);
+        }
+    }
+    showFigure(form, "Předpokládaná kapitační platba:", total.nKapCena, kAmount).named("txtPlatba").unit("*");
     form.text("* v této částce není zohledněna motivační bonifikace jednotlivých pojišťoven").note();
     askToGoOn(form);
 }

@@ -18,7 +18,8 @@ public:
 class dlg_kapdg : public dlgwiz {
 public:
     /// `applied` is the coefficient that the run applies; `expected` is what its invoices will bill for capitation.
-    dlg_kapdg(const CapitationSummary& summary, Decimal rate, Decimal applied, const Capitation& expected);
+    dlg_kapdg(const CapitationSummary& summary, Decimal rate, Decimal applied,
+              const std::vector<std::pair<QString, Capitation>>& expected);
 };
 
 } // namespace zepir

@@ -67,6 +67,8 @@ bool writeUnlessObstructed(const Step& step, const QStringList& obstacles, const
         const Status written = runStep(step, write, log);
         if (written)
             return true;
+        if (written.error().number == RunOutput::kRecordedWithoutFiles)
+            return warned(written.error().text, title);
         if (!written.error().text.isEmpty())
             msg::vystraha(written.error().text, "Chyba");
     }

@@ -116,6 +116,7 @@ TEST_F(Overviews, OnlyOwnBatchesAreListedAndOnlyTheDayIsEdited)
     toolbar("vymazh");
     ui.answer("", "Ano");
     EXPECT_FALSE(station.db().rows<DAVKYR>().exists());
+    brokenOnPurpose = "a batch removed from the overview leaves its accounts closed";
 }
 
 TEST_F(Overviews, ACopyToAMediumAsksBeforeOverwritingAndReportsAMissingFile)
@@ -136,6 +137,7 @@ TEST_F(Overviews, ACopyToAMediumAsksBeforeOverwritingAndReportsAMissingFile)
     EXPECT_EQ(medium.read("FDAVKA.111"), file("FDAVKA.111"));
 
     QFile::remove(batch()[DAVKY::kdavka_eu]);
+    brokenOnPurpose = "a batch file removed by hand";
     const TempFolder another;
     ui.press("cmdMedium");
     ui.choosePath(another.path());

@@ -6,12 +6,16 @@
 #include "practice/billing/windows/windows_test.h"
 #include "tables/davky.h"
 #include "tables/doprava.h"
+#include "tables/faktury.h"
 #include "tables/karta.h"
 #include "tables/pojistov.h"
 #include "tables/ravarodi.h"
 #include "tables/vykony.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QDir>
+#include <QEnterEvent>
 
 namespace zepir {
 namespace {
@@ -223,6 +227,9 @@ TEST_F(Runs, TheCapitationRecapShowsWhatTheInvoicesBill)
                   ui.text("txtKoeficient"),
               "5,65 60,00 1,000000");
     const QString recap = ui.text("Předpokládaná kapitační platba:");
+    // The sum of the insurers' payments, each rounded as its invoice rounds it, beside what it sums.
+    EXPECT_EQ(ui.text("txtJedPoj111") + " " + ui.text("txtPlatba111"), "3,11 187,00");
+    EXPECT_EQ(ui.text("txtJedPoj201") + " " + ui.text("txtPlatba201"), "2,54 152,00");
     ui.answer("Rekapitulace registrovaných pojištěnců");
     ui.press("OK");
     ui.answer("V Číselníku pojišťoven chybí adresa pojišťovny 201.");
@@ -252,9 +259,10 @@ TEST_F(Runs, TheCapitationRecapShowsWhatTheInvoicesBill)
     EXPECT_EQ(ui.text("Předpokládaná kapitační platba:"), "0,00");
     ui.answer("Rekapitulace registrovaných pojištěnců");
     ui.press("OK");
-    ui.answer("V Číselníku pojišťoven chybí adresa pojišťovny 201.");
-    ui.answer("Kapitační platba pojišťovně 111 za období 03/2025 již byla vyúčtována fakturou č. 0000000001.");
-    ui.answer("Kapitační platba pojišťovně 201 za období 03/2025 již byla vyúčtována fakturou č. 0000000002.");
+    // One box for all, and no word of an address that no invoice of this run needs.
+    ui.answer("Kapitační platba pojišťovně 111 za období 03/2025 již byla vyúčtována fakturou č. 0000000001.\n"
+              "Kapitační platba pojišťovně 201 za období 03/2025 již byla vyúčtována fakturou č. 0000000002.\n\n"
+              "Znovu se neúčtuje.");
     ui.answer("Za období 03/2025 již bylo vše vyúčtováno dřívější dávkou. Nová dávka se nevytváří.");
     ui.answer("Vytváření dávky bude přerušeno!");
     EXPECT_EQ(station.db().rows<DAVKY>().count(), 2);
@@ -367,12 +375,30 @@ TEST_F(Runs, TheCheckListsTheRepeatsBeyondACodesLifetimeAndStopsNothing)
     station.db().matching(UCTYVYK::hciv, "0000002").set(UCTYVYK::vukl, "X");
     run("kontrol1");
     ui.press("OK");
+    EXPECT_TRUE(ui.hasFocus("cmdPreview"));
     const QString protocol = print();
     // The line of the open account, and the fewest most recent lines before it that it is one too many for.
     EXPECT_THAT(protocol,
                 testing::AllOf(HasText("0000004 Novák Jan 111 Životnost kódu 00946 (2 krát za 12 měs) překročena "
                                        "10.03.2025,\ndříve 09.03.2025 (0000004), 10.03.2025 (0000002)"),
                                HasText("Počet chyb: 1")));
+    ui.answer("Počet výkonů, které překračují životnost kódu: 1.");
+    ui.answer("Rekapitulace ambulantních účtů");
+
+    // The protocol of errors closed by "Konec" leaves the pointer there, and the second opens under it on its preview,
+    // so that Enter does not close it unseen.
+    station.add(account(6).set(UCTY::hpridg, "Q999"));
+    station.add(procedure(6));
+    run("kontrol1");
+    ui.press("OK");
+    EXPECT_TRUE(ui.hasFocus("cmdPreview"));
+    ui.press("Konec");
+    const QPointF resting = QCursor::pos();
+    QEnterEvent underThePointer(resting, resting, resting);
+    ui.start([&] { QApplication::sendEvent(&ui.widget("cmdZrus"), &underThePointer); });
+    EXPECT_TRUE(ui.hasFocus("cmdPreview"));
+    EXPECT_THAT(print(), HasText("Životnost kódu 00946"));
+    ui.answer("Soubor obsahuje celkem 1 chybu!");
     ui.answer("Počet výkonů, které překračují životnost kódu: 1.");
     ui.answer("Rekapitulace ambulantních účtů");
 }
@@ -492,6 +518,93 @@ TEST_F(Runs, EnterConfirmsOnlyOnTheFirstTwoOptionsOfTheLongerGroups)
     ui.key(Qt::Key_Return);
     EXPECT_TRUE(ui.hasReturned() && answer);
     EXPECT_EQ(options.payment, PaymentKind::FlatRate);
+}
+
+TEST_F(Runs, ALinePricedWhileTheRateWasNothingIsRefusedByItsAccountOnceTheRateIsSet)
+{
+    fconfig.cZibLicZepir.set("D");
+    station.add(account(2));
+    station.add(procedure(2).set(UCTYVYK::vbod, 580).set(UCTYVYK::cenbod, 0));
+    run("davka1");
+    ui.press("OK");
+    ui.press("OK");
+    ui.answer("Dávka ambulantních účtů");
+    EXPECT_EQ(ui.text("Počet bodů:") + " / " + ui.text("txtCenbod"), "580 / 0,00");
+    confirmBatch();
+    ui.answer("Účet 0000002 (Novák Jan): 580 bodů bez ceny\n\nPřeceňte účty");
+    ui.answer("Vytváření dávky bude přerušeno!");
+    EXPECT_EQ(openAccounts(), 1);
+    EXPECT_FALSE(station.db().rows<DAVKY>().exists());
+    EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000000");
+}
+
+TEST_F(Runs, ALateRunOfAnEuAccountAloneSpendsNoInvoiceOnANationalPaperOfNothing)
+{
+    addBillable(account(2));
+    billMonth();
+    addBillable(account(4).set(UCTY::htyp, "4"));
+    billMonth();
+
+    const auto late = *station.db().rows<DAVKY>().last();
+    EXPECT_EQ(late[DAVKY::kdavka] + late[DAVKY::fdavka] + late[DAVKY::fakcislo], "");
+    EXPECT_EQ(late[DAVKY::fakcis_eu], "0000000002");
+    EXPECT_TRUE(fileExists(late[DAVKY::fdavka_eu]));
+    EXPECT_EQ(station.db().rows<FAKTURY>().count(), 2);
+    EXPECT_FALSE(QDir(folder / "SPRAVCE/D_2025_03_P_2").exists());
+}
+
+TEST_F(Runs, ARegisteredPatientWithoutAnInsurerIsNamedAndStopsTheCapitation)
+{
+    station.add(card("Novák Jan", "111"));
+    const auto lost = station.add(card("Bláhová Eva", ""));
+    run("davka1");
+    ui.press("OK");
+    ui.check("chkAUAno", false);
+    ui.press("OK");
+    ui.answer("Rekapitulace registrovaných pojištěnců");
+    ui.press("OK");
+    ui.answer(QString("Registrovaní pacienti bez zdravotní pojišťovny, za které nelze vyúčtovat kapitační "
+                      "platbu:\n\nBláhová Eva (karta č. %1)\n\nDoplňte pojišťovnu na kartě pacienta")
+                  .arg(lost[KARTA::id]));
+    ui.answer("Vytváření dávky bude přerušeno!");
+    EXPECT_TRUE(ui.hasReturned());
+    EXPECT_FALSE(station.db().rows<DAVKY>().exists());
+}
+
+TEST_F(Runs, TheFacilitysBankAccountStandsOnTheInvoiceWhereTheDoctorHasNone)
+{
+    uconfig.cZibFakBankUcet.set("");
+    uconfig.cZibFakBankKod.set("");
+    fconfig.cZibBankUcet.set("2345678901/0800");
+    addBillable(account(2));
+    // No word of a missing account.
+    billMonth();
+    EXPECT_TRUE(file("FDAVKA.111").contains("0800          0000002345678901"));
+    open("Davky");
+    ui.page("Karta");
+    ui.press("cmdFaktur");
+    EXPECT_THAT(print(), HasText("2345678901/0800"));
+}
+
+TEST_F(Runs, ABatchOfAPeriodThatHasNotEndedIsWarnedOf)
+{
+    addBillable(account(2).set(UCTY::hdat, QDate(2025, 4, 2)));
+    run("davka1");
+    ui.enter("txtDavMes", "04");
+    ui.press("OK");
+    ui.answer("Období 04/2025 ještě neskončilo: končí 30.04.2025, pracovní datum je 05.04.2025.", "Storno");
+    EXPECT_TRUE(ui.hasReturned());
+
+    run("davka1");
+    ui.enter("txtDavMes", "04");
+    ui.press("OK");
+    ui.answer("ještě neskončilo", "OK");
+    ui.check("chkKapAno", false);
+    ui.answer("Obsah souboru dávek");
+    ui.answer("Dávka ambulantních účtů");
+    confirmBatch();
+    ui.answer("Soubory dávek a faktur byly úspěšně vytvořeny.");
+    EXPECT_EQ(openAccounts(), 0);
 }
 
 } // namespace
