@@ -18,10 +18,11 @@ constexpr int kCard = 9801;
 /// them on a working date of its own year.
 class Stock : public SeededHost {
 protected:
-    Stock()
+    explicit Stock(const char* firm = kDoubleEntryFirm) : SeededHost(firm)
     {
-        fconfig.lZibAutoSklPri.set(true);
-        fconfig.lZibAutoSklVyd.set(true);
+        // Tax records keep no stock account.
+        fconfig.lZibAutoSklPri.set(QString(firm) == kDoubleEntryFirm);
+        fconfig.lZibAutoSklVyd.set(QString(firm) == kDoubleEntryFirm);
         oApp.oMojeAplikace->setDatum(QDate(2025, 5, 12));
         oApp.database->append(RecordOf<SKLKARTA>()
                                   .set(SKLKARTA::id, kCard)
@@ -226,6 +227,96 @@ TEST_F(Stock, AStockSeriesNumbersTheKindOfTheFirstDocumentSavedOnIt)
     EXPECT_EQ(stock(), Decimal(11));
     expectTotalsOfTheJournal("132000");
 }
+
+/// A receipt of five at 60 of which three have left, in each kind of firm.
+class StockLeft : public Stock, public testing::WithParamInterface<const char*> {
+protected:
+    StockLeft() : Stock(GetParam()) {}
+
+    static Decimal priceOf(const char* doklad)
+    {
+        const auto document = oApp.database->rows<SKLPOH>().matching(SKLPOH::doklad, doklad).first();
+        if (!document)
+            return Decimal(-1);
+        return oApp.database->rows<SKLPOHR>()
+            .matching(SKLPOHR::id_hlava, (*document)[SKLPOH::id])
+            .first()
+            ->get<Decimal>("cena");
+    }
+
+    /// Types `value` into the field of the current document's line, as an edit of the document.
+    void editLine(const QString& field, const QString& value)
+    {
+        ui.press("zmena");
+        ui.page("Položky");
+        ui.choose("zibgrd2", "Obvaz");
+        for (int cell = 0; cell < 8 && !(ui.has(field) && ui.hasFocus(field)); ++cell)
+            ui.key(Qt::Key_Tab);
+        ui.enter(field, value);
+        ui.key(Qt::Key_Tab);
+    }
+};
+
+TEST_P(StockLeft, AReceiptWhoseUnitsHaveLeftIsNeitherDeletedNorRepricedNorCut)
+{
+    write("Doklady|Příjemky", "SP", "P250641", "5", "60");
+    ui.closeWindow();
+    write("Doklady|Výdejky", "SV", "V250641", "3", nullptr);
+    ui.closeWindow();
+    ASSERT_EQ(stock(), Decimal(2));
+
+    // Deleted, it would take the card below zero and leave the cost without its receipt.
+    ui.menu("Doklady|Příjemky");
+    ui.press("vymazh");
+    ui.answer("Zboží OBV-01 má na skladu 001 jen 2,000 ks; výmaz dokladu by stav snížil na -3,000 ks.");
+    EXPECT_EQ(stock(), Decimal(2));
+    EXPECT_EQ(priceOf("P250641"), Decimal(60));
+
+    // Re-priced, the three that left would have cost otherwise; cut below them, they would have left from nothing.
+    const struct {
+        const char* field;
+        const char* value;
+        const char* refusal;
+    } edits[] = {
+        {"cena", "100",
+         "Zboží OBV-01 má na skladu 001 jen 2,000 ks z 5,000 ks, které doklad přijal; cenu 3,000 ks, které už byly "
+         "vydány, nelze změnit."},
+        {"pocet", "1", "Zboží OBV-01 má na skladu 001 jen 2,000 ks; doklad by stav snížil na -2,000 ks."},
+    };
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.field);
+        editLine(edit.field, edit.value);
+        ui.press("uloz");
+        ui.answer(edit.refusal);
+        ui.press("vratit");
+        EXPECT_EQ(stock(), Decimal(2));
+        EXPECT_EQ(priceOf("P250641"), Decimal(60));
+    }
+    ui.closeWindow();
+
+    // A later receipt, whole in stock, goes; the earlier one, of which three left, stays though the stock bears it.
+    write("Doklady|Příjemky", "SP", "P250642", "4", "70");
+    EXPECT_EQ(stock(), Decimal(6));
+    ui.press("vymazh");
+    ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    EXPECT_EQ(priceOf("P250642"), Decimal(-1));
+    EXPECT_EQ(stock(), Decimal(2));
+    write("Doklady|Příjemky", "SP", "P250643", "4", "70");
+    ui.page("Seznam");
+    ui.choose("zibgrd1", "P250641");
+    ui.press("vymazh");
+    ui.answer("Zboží OBV-01 má na skladu 001 jen 2,000 ks z 5,000 ks, které doklad přijal; 3,000 ks už bylo vydáno, a "
+              "tolik musí doklad přijímat i dál.");
+    EXPECT_EQ(stock(), Decimal(6));
+    ui.closeWindow();
+    if (QString(GetParam()) == kDoubleEntryFirm)
+        expectTotalsOfTheJournal("132000");
+}
+
+INSTANTIATE_TEST_SUITE_P(Firms, StockLeft, testing::Values(kDoubleEntryFirm, kTaxRecordsFirm),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return QString(info.param) == kDoubleEntryFirm ? "DoubleEntry" : "TaxRecords";
+                         });
 
 /// Each valuation chosen in the firm's settings, and what fifteen of the bandages received at 80 and 100 then cost.
 struct Valuation {

@@ -166,9 +166,10 @@ bool frmapp::vymazh(bool llDefault)
         return false;
 
     const Record record = mainTable().record();
-    if (!deleteRecord()) {
+    if (const Status deleted = deleteRecord(); !deleted) {
         discardEdit();
-        msg::info("Nepodařilo se uložit změny!", "Chyba");
+        const QString why = deleted.error().text;
+        msg::info("Nepodařilo se uložit změny!" + (why.isEmpty() ? QString() : "\n\n" + why), "Chyba");
         return false;
     }
     if (edit_.lpridanoh) {
