@@ -294,13 +294,16 @@ QString StockDocument::moveStock(const Moves& stored, const Moves& typed, bool d
     for (const auto& [card, quantity] : stored.quantity)
         change[card] -= quantity;
     std::erase_if(change, [](const auto& one) { return one.first == 0; });
+    // What an earlier, refused attempt moved is not moved again.
+    cards_.revert();
     // Every card is locked and checked before any moves: a refusal leaves them all as they were.
     for (const auto& [card, quantity] : stored.quantity)
         change.try_emplace(card, Decimal());
     for (const auto& [card, quantity] : change) {
         if (!cards_.locate(cards_.allRows().matching("id", card)))
             continue;
-        cards_.lock();
+        if (!lockCard(card, {}))
+            return heldElsewhere(card);
         if (const QString fault = shortage(cards_.record(), stored, typed, deleting); !fault.isEmpty())
             return fault;
     }
@@ -328,6 +331,42 @@ QString StockDocument::moveStock(const Moves& stored, const Moves& typed, bool d
         cards_.set(SKLKARTA::stavpj, stock + moved);
     }
     return {};
+}
+
+bool StockDocument::lockCard(int id, std::chrono::milliseconds wait)
+{
+    return cards_.locate(cards_.allRows().matching("id", id)) && cards_.lock(wait);
+}
+
+QString StockDocument::heldElsewhere(int id) const
+{
+    const auto card = header_.database().find(SKLKARTA::id, id);
+    return QString("Skladová karta %1 je blokována jinou stanicí. Zkuste to znovu.")
+        .arg(card ? (*card)[SKLKARTA::material].trimmed() : QString::number(id));
+}
+
+bool StockDocument::faze1_test()
+{
+    if (!DocumentForm::faze1_test())
+        return false;
+    // A wait here holds no transaction: the other station's save ends and lets its cards go.
+    std::map<int, Decimal> cards = quantities(true);
+    cards.merge(quantities(false));
+    for (const auto& [id, quantity] : cards) {
+        if (id != 0 && header_.database().find(SKLKARTA::id, id) && !lockCard(id, std::chrono::seconds(5))) {
+            msg::vystraha(heldElsewhere(id), windowTitle());
+            cards_.unlockAll();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool StockDocument::uloz(bool lBezValidace)
+{
+    const bool saved = DocumentForm::uloz(lBezValidace);
+    cards_.unlockAll();
+    return saved;
 }
 
 void StockDocument::faze3_save()
@@ -375,7 +414,9 @@ bool StockDocument::vymazh(bool llDefault)
             return false;
         }
     }
-    return DocumentForm::vymazh(llDefault);
+    const bool deleted = DocumentForm::vymazh(llDefault);
+    cards_.unlockAll();
+    return deleted;
 }
 
 void StockDocument::vymazpod()

@@ -27,7 +27,10 @@ protected:
     bool pridejh() override;
     /// What the stock would not bear is told before the save begins; the save checks it again where it moves.
     bool validace() override;
+    /// Locks the document's cards before the transaction, waiting a while for another station's save.
+    bool faze1_test() override;
     void faze3_save() override;
+    bool uloz(bool lBezValidace = false) override;
     /// A document whose deletion the stock would not bear is refused before it is confirmed.
     bool vymazh(bool llDefault = false) override;
     void vymazpod() override;
@@ -64,6 +67,11 @@ private:
     Verdict takeCard();
     /// Picks the line's card from those of the document's warehouse, and takes it as a typed code would be.
     void pickCard();
+
+    /// Locks the card of `id` and reads it again; false when another station holds it.
+    bool lockCard(int id, std::chrono::milliseconds wait);
+    /// The message of a card that another station holds.
+    QString heldElsewhere(int id) const;
 
     Cursor& cards_;
     Cursor& batches_;

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 
 #include <chrono>
+#include <deque>
 #include <map>
 #include <set>
 #include <thread>
@@ -295,6 +296,119 @@ TEST(DocumentStations, TwoStationsReceiveAndIssueOneCardAtCost)
     const Record after = disinfectant();
     EXPECT_EQ(after.get<Decimal>("stavpj"), before.get<Decimal>("stavpj") + Decimal(2 * kCycles));
     EXPECT_EQ(valueBefore + received - issued, stockValue(after));
+    EXPECT_EQ(totalsByAccount()["132000"] - booksBefore, received - issued);
+    host.leavePractice();
+    host.quit();
+}
+
+/// Issues one unit of the disinfectant; false when the stock refuses it, as the other station took it first, or the
+/// other station holds the card at that moment.
+bool issueOne(Driver& ui)
+{
+    ui.menu("Doklady|Výdejky");
+    ui.press("pridejh");
+    ui.press("OK");
+    ui.choose("cmbDruh", "SV");
+    ui.page("Položky");
+    ui.press("cmdNovyRadek");
+    ui.enter("material", "DEZ-500");
+    ui.key(Qt::Key_Return);
+    ui.enter("pocet", "1");
+    ui.key(Qt::Key_Tab);
+    ui.press("uloz");
+    const QString shown = ui.windowText();
+    const bool refused = shown.contains("má na skladu") || shown.contains("je blokována jinou stanicí");
+    if (refused) {
+        ui.answer(shown.contains("má na skladu") ? "má na skladu" : "je blokována jinou stanicí");
+        ui.press("vratit");
+    }
+    ui.closeWindow();
+    return !refused;
+}
+
+QString doneFlag(const QString& folder)
+{
+    return folder + "/done";
+}
+
+constexpr int kLastUnits = 40;
+
+TEST(DocumentStations, TwoStationsIssuingTheLastUnitsNeverTakeTheCardBelowZero)
+{
+    FakeDesktop desktop;
+    const QString folder = Program::dataSourceOf(sibling::app());
+    createSiblingSource(folder, SeedPosting::Unposted);
+    ASSERT_TRUE(datzdroj().regdatovyzdroj(folder));
+    const auto postStock = [] {
+        for (const Setting<bool>* each : {&fconfig.lZibAutoSklPri, &fconfig.lZibAutoSklVyd})
+            each->set(true);
+        oApp.oMojeAplikace->setDatum(QDate(2025, 5, 12));
+    };
+    // The other station issues the last unit whenever there is one, until this one is done.
+    ChildProcess other([&](const auto& signal) {
+        Program host{sibling::hostProduct};
+        host.launch();
+        host.firstLogin();
+        postStock();
+        signal();
+        waitForGo(folder);
+        for (int attempt = 0; attempt < 20 * kLastUnits && !QFileInfo::exists(doneFlag(folder)); ++attempt)
+            (void)issueOne(host.ui);
+        host.leavePractice();
+        host.quit();
+    });
+    ASSERT_TRUE(other.waitForSignal());
+    Program host{sibling::hostProduct};
+    host.launch();
+    host.ui.press("O K");
+    host.logIn();
+    postStock();
+    typeStockDocument(host.ui, "Doklady|Výdejky", "SV", disinfectant().get<Decimal>("stavpj").toString(0), {});
+    ASSERT_EQ(disinfectant().get<Decimal>("stavpj"), Decimal());
+    const Decimal booksBefore = totalsByAccount()["132000"];
+    std::set<int> stored;
+    for (const Record& movement : oApp.database->rows("SKLPOH"))
+        stored.insert(movement.get<int>("id"));
+    letTheOtherBegin(folder);
+    // One unit received at a price of its own, and then issued here unless the other station was first.
+    for (int one = 1; one <= kLastUnits; ++one) {
+        typeStockDocument(host.ui, "Doklady|Příjemky", "SP", "1", QString::number(60 + one % 7));
+        (void)issueOne(host.ui);
+    }
+    {
+        QFile flag(doneFlag(folder));
+        ASSERT_TRUE(flag.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(other.waitForEnd());
+
+    // Replayed in the order saved, the stock never went below zero and each issue took the oldest unit's cost.
+    std::vector<std::pair<RecNo, Record>> movements;
+    for (const Record& movement : oApp.database->rows("SKLPOH")) {
+        if (!stored.contains(movement.get<int>("id")))
+            movements.emplace_back(movement.recno(), movement);
+    }
+    std::ranges::sort(movements, [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::deque<Decimal> held;
+    Decimal received, issued;
+    int issues = 0;
+    for (const auto& [recno, movement] : movements) {
+        EXPECT_NE(movement.get<int>("id_denik"), 0);
+        const Rows lines = oApp.database->rows("SKLPOHR").matching("id_hlava", movement.get<int>("id"));
+        EXPECT_EQ(lines.sum("pocet"), Decimal(1));
+        const Decimal value = lines.sum("kcs");
+        if (movement.get<QString>("typ") == "P") {
+            held.push_back(value);
+            received += value;
+            continue;
+        }
+        ++issues;
+        ASSERT_FALSE(held.empty()) << "issue " << issues << " took the card below zero";
+        EXPECT_EQ(value, held.front()) << "issue " << issues;
+        held.pop_front();
+        issued += value;
+    }
+    EXPECT_GT(issues, 0);
+    EXPECT_EQ(disinfectant().get<Decimal>("stavpj"), Decimal(int(held.size())));
     EXPECT_EQ(totalsByAccount()["132000"] - booksBefore, received - issued);
     host.leavePractice();
     host.quit();
