@@ -177,6 +177,16 @@ void DocumentForm::vymazpod()
         header_.database().rows(lines.name).matching("id_hlava", header_.get<int>("id")).remove();
 }
 
+bool DocumentForm::lockForDeletion()
+{
+    if (const Status taken = paid_->takeStored(header_.record(), storedLines()); !taken) {
+        msg::vystraha(taken.error().text, windowTitle());
+        paid_->release();
+        return false;
+    }
+    return true;
+}
+
 void DocumentForm::Init()
 {
     frmhlav::Init();

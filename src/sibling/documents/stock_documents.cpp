@@ -419,6 +419,20 @@ bool StockDocument::vymazh(bool llDefault)
     return deleted;
 }
 
+bool StockDocument::lockForDeletion()
+{
+    if (!DocumentForm::lockForDeletion())
+        return false;
+    for (const auto& [id, quantity] : quantities(true)) {
+        if (id != 0 && header_.database().find(SKLKARTA::id, id) && !lockCard(id, std::chrono::seconds(5))) {
+            msg::vystraha(heldElsewhere(id), windowTitle());
+            cards_.unlockAll();
+            return false;
+        }
+    }
+    return true;
+}
+
 void StockDocument::vymazpod()
 {
     if (const QString fault = moveStock(moves(true), {}, true); !fault.isEmpty())

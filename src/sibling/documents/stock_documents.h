@@ -34,6 +34,7 @@ protected:
     /// A document whose deletion the stock would not bear is refused before it is confirmed.
     bool vymazh(bool llDefault = false) override;
     void vymazpod() override;
+    bool lockForDeletion() override;
     /// The stock levels that the save changes go to the e-shop: gathered before they are written, sent after the
     /// commit.
     void faze4_fin() override;

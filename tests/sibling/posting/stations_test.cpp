@@ -523,5 +523,77 @@ TEST(DocumentStations, APaymentWaitsOutAShortEditOfThePaidInvoiceOnAnotherStatio
     host.quit();
 }
 
+/// A station that holds the paid invoice for a third of a second, as a bookkeeper's quick correction does, and stores
+/// its edit.
+void editTheInvoiceOnce(const QString& path, const std::function<void()>& signal)
+{
+    const Database firm = Database::open(path).orThrow();
+    DataSession session;
+    Cursor& invoices = session.open(firm, "ZAV1");
+    const std::optional<Record> invoice = invoices.matching("variabil", "7001").first();
+    if (!invoice || !invoices.lockRow(invoice->recno(), std::chrono::seconds(30)))
+        throw Failure(0, "The invoice could not be held.");
+    signal();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    invoices.goTo(invoice->recno());
+    invoices.set("predmet", "Oprava");
+    firm.transact([&] { invoices.save().orThrow(); }).orThrow();
+    invoices.unlockRow(invoice->recno());
+}
+
+TEST(DocumentStations, ADeletedPaymentWaitsOutAShortEditOfThePaidInvoiceOnAnotherStation)
+{
+    FakeDesktop desktop;
+    const QString folder = Program::dataSourceOf(sibling::app());
+    createSiblingSource(folder, SeedPosting::Unposted);
+    ASSERT_TRUE(datzdroj().regdatovyzdroj(folder));
+    Program host{sibling::hostProduct};
+    host.launch();
+    host.firstLogin();
+    postEverything();
+    host.ui.menu("Doklady|Přijaté faktury");
+    typeReceivedInvoice(
+        host.ui,
+        {.issued = "10.05.2025", .arrived = "12.05.2025", .supply = "10.05.2025", .variabil = "7001", .base = "100"});
+    host.ui.closeWindow();
+    const Decimal desk = oApp.database->rows("POKLADNY").matching("pokladna", "P1").first()->get<Decimal>("stav");
+    host.ui.menu("Doklady|Pokladní doklady");
+    host.ui.press("pridejh");
+    host.ui.enter("cmbDruh", "PV");
+    host.ui.enter("txtZaplaceno", "20.05.2025");
+    host.ui.enter("txtUskut", "20.05.2025");
+    host.ui.page("Položky");
+    typeLine(host.ui, {{"text", "Úhrada"},
+                       {"dan", nullptr},
+                       {"zaklad", nullptr},
+                       {"dph", nullptr},
+                       {"kcs", "121"},
+                       {"stred", nullptr},
+                       {"zakazka", nullptr},
+                       {"variabil", "7001"}});
+    host.ui.key(Qt::Key_Tab);
+    host.ui.press("uloz");
+    host.ui.page("Doklad");
+    const auto paid = [] {
+        return oApp.database->rows("ZAV1").matching("variabil", "7001").first()->get<Decimal>("zaplkcs");
+    };
+    ASSERT_EQ(paid(), Decimal(121));
+
+    // The deletion waits for the invoice holding no transaction, so the other station stores its edit meanwhile.
+    const QString path = oApp.database->path();
+    ChildProcess other([&](const auto& signal) { editTheInvoiceOnce(path, signal); });
+    ASSERT_TRUE(other.waitForSignal());
+    host.ui.press("vymazh");
+    host.ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    ASSERT_TRUE(other.waitForEnd());
+    host.ui.closeWindow();
+    EXPECT_EQ(oApp.database->rows("POKLAD").matching("druh", "PV").count(), 0);
+    EXPECT_EQ(paid(), Decimal());
+    EXPECT_EQ(oApp.database->rows("ZAV1").matching("variabil", "7001").first()->get<QString>("predmet"), "Oprava");
+    EXPECT_EQ(oApp.database->rows("POKLADNY").matching("pokladna", "P1").first()->get<Decimal>("stav"), desk);
+    host.leavePractice();
+    host.quit();
+}
+
 } // namespace
 } // namespace zepir::sibling

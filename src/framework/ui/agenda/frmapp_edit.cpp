@@ -162,7 +162,7 @@ bool frmapp::vymazh(bool llDefault)
         return false;
     // Coming back from the question, the form leaves a record that another station has deleted meanwhile.
     const RecNo asked = mainTable().recno();
-    if (!confirmDeletion(llDefault) || mainTable().recno() != asked || !lockRecord("Výmaz"))
+    if (!confirmDeletion(llDefault) || mainTable().recno() != asked || !lockRecord("Výmaz") || !lockForDeletion())
         return false;
 
     const Record record = mainTable().record();
