@@ -692,6 +692,8 @@ bool DocumentForm::validace()
         msg::vystraha(fault, windowTitle());
         return false;
     }
+    if (!cashMayBeSaved())
+        return false;
     if (const QString fault = dateFault(); !fault.isEmpty()) {
         msg::vystraha(fault, windowTitle());
         return false;

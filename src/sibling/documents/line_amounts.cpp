@@ -662,6 +662,14 @@ QString lineFault(const Cursor& header, const Cursor& lines)
     }
     // An invoice whose lines come to nothing would post and print nothing to pay; one without lines is asked about.
     const QString table = header.definition().name;
+    // A statement's line moves money: one of nothing, as letters typed for its amount leave it, would post a line of
+    // nothing.
+    if (table == "BANKA" || table == "BANKAC") {
+        for (const Record& line : ownLines) {
+            if (line.get<Decimal>("kcs").isZero())
+                return "Řádek výpisu \"" + line.get<QString>("text").trimmed() + "\" nemá částku.";
+        }
+    }
     if ((table == "POH1" || table == "ZAV1") && ownLines.exists()) {
         Decimal total;
         for (const Record& line : ownLines)
@@ -793,7 +801,9 @@ void payDocument(Cursor& lines, const Record& chosen, const Record& header)
         if (shape.hasField(field))
             lines.set(field, chosen.value(from));
     }
-    lines.set("kcs", typed.isZero() || typed.abs() > due.abs() ? due : typed);
+    // An amount of the other sign than what is due is no part of it: it stays as typed, for the save to judge.
+    const bool sameSign = (typed > Decimal()) == (due > Decimal());
+    lines.set("kcs", typed.isZero() || (sameSign && typed.abs() > due.abs()) ? due : typed);
     // A payment is no taxable supply: the document that it pays carried the VAT.
     if (linesOf(lines) == Lines::Vat) {
         lines.set("dan", QString("0"));

@@ -227,6 +227,18 @@ bool StockDocument::validace()
         msg::vystraha(fault, windowTitle());
         return false;
     }
+    // A card of no known type would leave its value unposted, and the posting unequal to the document.
+    for (const auto& [id, quantity] : quantities(false)) {
+        const auto card = header_.database().find(SKLKARTA::id, id);
+        static const QStringList kTypes = {"1", "2", "3", "4", "5", "6"};
+        if (card && !kTypes.contains((*card)[SKLKARTA::typ].trimmed())) {
+            msg::vystraha(QString("Skladová karta %1 nemá platný typ (%2). Zadejte ho na kartě: 1 materiál, 2 výkon, 5 "
+                                  "výrobek, 6 sada pro výrobu.")
+                              .arg((*card)[SKLKARTA::material].trimmed(), (*card)[SKLKARTA::typ].trimmed()),
+                          windowTitle());
+            return false;
+        }
+    }
     if (const QString fault = shortages(moves(true), moves(false), false); !fault.isEmpty()) {
         msg::vystraha(fault, windowTitle());
         return false;

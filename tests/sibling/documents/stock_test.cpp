@@ -42,7 +42,8 @@ protected:
     }
 
     /// Types a document of one line in the window of `menu`; a price of null keeps the one proposed.
-    void write(const char* menu, const char* series, const char* doklad, const char* count, const char* price)
+    void write(const char* menu, const char* series, const char* doklad, const char* count, const char* price,
+               const char* material = "OBV-01")
     {
         ui.menu(menu);
         ui.press("pridejh");
@@ -51,7 +52,7 @@ protected:
         ui.enter("txtDoklad", doklad);
         ui.page("Položky");
         ui.press("cmdNovyRadek");
-        ui.enter("material", "OBV-01");
+        ui.enter("material", material);
         ui.key(Qt::Key_Return);
         ui.enter("pocet", count);
         ui.key(Qt::Key_Tab);
@@ -226,6 +227,38 @@ TEST_F(Stock, AStockSeriesNumbersTheKindOfTheFirstDocumentSavedOnIt)
     EXPECT_FALSE(offered("Doklady|Výdejky").contains("SX"));
     EXPECT_EQ(stock(), Decimal(11));
     expectTotalsOfTheJournal("132000");
+}
+
+TEST_F(Stock, ANewCardIsMaterialAndOneOfNoTypeIsNamedWhenItsMovementIsPosted)
+{
+    ui.menu("Firma|Skladové karty");
+    ui.press("pridejh");
+    EXPECT_EQ(ui.text("Typ"), "1");
+    ui.enter("Sklad", "001");
+    ui.enter("Kód zboží", "NAP-01");
+    ui.enter("Název", "Náplast");
+    ui.enter("MJ", "ks");
+    ui.enter("Cena dodavatele", "20");
+    ui.press("uloz");
+    ui.closeWindow();
+    std::optional<Record> card = oApp.database->rows("SKLKARTA").matching("material", "NAP-01").first();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->get<QString>("typ"), "1");
+    write("Doklady|Příjemky", "SP", "P250651", "10", "20", "NAP-01");
+    EXPECT_EQ(posted("P250651").lines, QStringList({"132000/321000 200.00"}));
+    ui.closeWindow();
+
+    // A card of older data without its type is named, and its receipt is not saved.
+    card->set("typ", QString());
+    oApp.database->update(*card);
+    write("Doklady|Příjemky", "SP", "P250652", "10", "20", "NAP-01");
+    ui.answer("Skladová karta NAP-01 nemá platný typ (). Zadejte ho na kartě: 1 materiál, 2 výkon, 5 výrobek, 6 sada "
+              "pro výrobu.");
+    ui.press("vratit");
+    ui.closeWindow();
+    EXPECT_FALSE(oApp.database->rows<SKLPOH>().matching(SKLPOH::doklad, "P250652").exists());
+    EXPECT_EQ(oApp.database->rows("SKLKARTA").matching("material", "NAP-01").first()->get<Decimal>("stavpj"),
+              Decimal(10));
 }
 
 /// A receipt of five at 60 of which three have left, in each kind of firm.

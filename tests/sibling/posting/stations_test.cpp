@@ -86,6 +86,21 @@ void postEverything()
         each->set(true);
 }
 
+/// A sale in cash of 24 200 into the desk P1, so that the expenses that follow do not take it below nothing.
+void fillTheDesk(Driver& ui)
+{
+    ui.menu("Doklady|Pokladní doklady");
+    ui.press("pridejh");
+    ui.enter("cmbDruh", "PP");
+    ui.enter("txtZaplaceno", "02.05.2025");
+    ui.enter("txtUskut", "02.05.2025");
+    ui.page("Položky");
+    typeLine(ui, {{"text", "Tržba"}, {"dan", "21.0"}, {"zaklad", "20000"}});
+    ui.key(Qt::Key_Tab);
+    ui.press("uloz");
+    ui.closeWindow();
+}
+
 /// A bookkeeper's run: received invoices with numbers from their series, then a cash expense paying each by its
 /// variable symbol, typed after its amount.
 void typeDocuments(Driver& ui, char station)
@@ -146,6 +161,7 @@ TEST(DocumentStations, TwoStationsSaveReceivedInvoicesAndTheirCashPaymentsAtOnce
     host.ui.press("O K");
     host.logIn();
     postEverything();
+    fillTheDesk(host.ui);
     const std::map<QString, Decimal> before = totalsByAccount();
     const std::map<QString, Decimal> journalBefore = journalByAccount(before);
     const Decimal desk = oApp.database->rows("POKLADNY").matching("pokladna", "P1").first()->get<Decimal>("stav");
@@ -470,6 +486,7 @@ TEST(DocumentStations, APaymentWaitsOutAShortEditOfThePaidInvoiceOnAnotherStatio
         host.ui.page("Doklad");
     }
     host.ui.closeWindow();
+    fillTheDesk(host.ui);
     const Decimal desk = oApp.database->rows("POKLADNY").matching("pokladna", "P1").first()->get<Decimal>("stav");
 
     const QString path = oApp.database->path();
