@@ -103,7 +103,12 @@ StockDocument::StockDocument(const DocumentDefinition& definition, const QString
             amount->aplLostFocus([this, field] {
                 if (typ == "V" && QString(field) == "pocet")
                     valueIssue();
-                lines_.set(SKLPOHR::kcs, (lines_[SKLPOHR::pocet] * lines_[SKLPOHR::cena]).rounded(2));
+                // A product beyond any amount is left for the box's check to refuse.
+                try {
+                    lines_.set(SKLPOHR::kcs, (lines_[SKLPOHR::pocet] * lines_[SKLPOHR::cena]).rounded(2));
+                } catch (const Failure&) {
+                    lines_.set(SKLPOHR::kcs, Decimal());
+                }
             });
     }
     // A series numbers one kind of stock document; one that numbers the other is not offered.

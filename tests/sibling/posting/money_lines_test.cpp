@@ -183,6 +183,26 @@ TEST_P(MoneyLines, ACaseOfAnotherYearIsPostedWhereTheFirmsYearTakesIt)
     }
 }
 
+TEST_P(MoneyLines, ALinesProductBeyondAnyAmountIsRefusedAtItsBox)
+{
+    ui.menu("Doklady|Vydané faktury");
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "FV");
+    const QString invoice = ui.text("txtDoklad").trimmed();
+    ui.enter("txtNazOdb", kPartner);
+    ui.page("Položky");
+    typeLine(ui, {{"material", nullptr},
+                  {"nazev", "Přístroj"},
+                  {"dan", "21.0"},
+                  {"pocet", "99999999999"},
+                  {"mer_jed", nullptr},
+                  {"cena", "99999999"}});
+    ui.answer("Částka položky je příliš velká, do pole Celkem se nevejde.");
+    ui.press("vratit");
+    ui.closeWindow();
+    EXPECT_FALSE(oApp.database->rows("POH1").matching("doklad", invoice).exists());
+}
+
 INSTANTIATE_TEST_SUITE_P(Firms, MoneyLines, testing::Values(kDoubleEntryFirm, kTaxRecordsFirm),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return QString(info.param) == kDoubleEntryFirm ? "DoubleEntry" : "TaxRecords";
