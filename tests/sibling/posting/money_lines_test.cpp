@@ -203,6 +203,26 @@ TEST_P(MoneyLines, ALinesProductBeyondAnyAmountIsRefusedAtItsBox)
     EXPECT_FALSE(oApp.database->rows("POH1").matching("doklad", invoice).exists());
 }
 
+TEST_P(MoneyLines, AStatementInCrownsSaysWhyItFindsNoInvoiceInEuros)
+{
+    const Record invoice = *oApp.database->rows("POH1").matching("doklad", "250003").first();
+    ASSERT_EQ(invoice.get<QString>("mena").trimmed(), "EUR");
+    const QByteArray symbol = invoice.get<QString>("variabil").trimmed().toLatin1();
+    ui.menu("Doklady|Bankovní výpisy");
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "BV");
+    ui.enter("txtBanucet", "B1");
+    ui.enter("txtZaplaceno", "13.05.2025");
+    ui.page("Položky");
+    typeLine(ui, {{"variabil", symbol.constData()}});
+    ui.answer("Doklad 250003 s variabilním symbolem " + QString(symbol) +
+              " je v měně EUR. Doklad v měně CZK ho uhradit nemůže.");
+    ui.press("vratit");
+    ui.closeWindow();
+    EXPECT_EQ(oApp.database->rows("POH1").matching("doklad", "250003").first()->get<Decimal>("zaplkcs"),
+              invoice.get<Decimal>("zaplkcs"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Firms, MoneyLines, testing::Values(kDoubleEntryFirm, kTaxRecordsFirm),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return QString(info.param) == kDoubleEntryFirm ? "DoubleEntry" : "TaxRecords";
