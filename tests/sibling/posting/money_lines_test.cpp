@@ -223,6 +223,38 @@ TEST_P(MoneyLines, AStatementInCrownsSaysWhyItFindsNoInvoiceInEuros)
               invoice.get<Decimal>("zaplkcs"));
 }
 
+TEST_P(MoneyLines, EveryRowOfASplitLineKeepsItsText)
+{
+    const QString doklad = beginCash("PP", {{"text", "Prodej"}, {"dan", "21.0"}, {"zaklad", "1000"}});
+    ui.key(Qt::Key_Tab);
+    ui.press("cmdRozepis");
+    ui.enter("txtNovZaklad221", "700");
+    ui.press("cmdPrekop1");
+    ui.enter("txtNovZaklad222", "300");
+    ui.press("OK");
+    ui.press("uloz");
+    ui.closeWindow();
+    const std::optional<Record> receipt = oApp.database->rows("POKLAD").matching("doklad", doklad).first();
+    ASSERT_TRUE(receipt);
+    QStringList lines;
+    for (const Record& line : oApp.database->rows("POKLADR").matching("id_hlava", receipt->get<int>("id")))
+        lines << line.get<QString>("text").trimmed() + " " + line.get<Decimal>("zaklad").toString(2);
+    std::ranges::sort(lines);
+    EXPECT_EQ(lines, QStringList({"Prodej 300.00", "Prodej 700.00"}));
+}
+
+TEST_P(MoneyLines, AClosedWindowGivesTheDeskBackToTheOneInFrontBeforeIt)
+{
+    ui.menu("Doklady|Vydané faktury");
+    ui.menu("Doklady|Pokladní doklady");
+    ui.menu("Firma|Účtový rozvrh");
+    ui.closeWindow();
+    EXPECT_EQ(ui.title(), "Pokladní doklady");
+    ui.closeWindow();
+    EXPECT_EQ(ui.title(), "Vydané faktury");
+    ui.closeWindow();
+}
+
 INSTANTIATE_TEST_SUITE_P(Firms, MoneyLines, testing::Values(kDoubleEntryFirm, kTaxRecordsFirm),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return QString(info.param) == kDoubleEntryFirm ? "DoubleEntry" : "TaxRecords";
