@@ -203,9 +203,9 @@ TEST(DocumentStations, TwoStationsSaveReceivedInvoicesAndTheirCashPaymentsAtOnce
 
 constexpr int kCycles = 6;
 
-/// A stock document of one line of the sample's disinfectant, typed in the window of `menu`; a price of null keeps
-/// the one proposed.
-void typeStockDocument(Driver& ui, const char* menu, const char* series, const QString& count, const QString& price)
+/// A stock document of one line of the sample's disinfectant, typed in the window of `menu` and saved, its window
+/// left open; a price of null keeps the one proposed.
+void saveStockDocument(Driver& ui, const char* menu, const char* series, const QString& count, const QString& price)
 {
     ui.menu(menu);
     ui.press("pridejh");
@@ -220,6 +220,12 @@ void typeStockDocument(Driver& ui, const char* menu, const char* series, const Q
     if (!price.isEmpty())
         ui.enter("cena", price);
     ui.press("uloz");
+}
+
+/// The same, its window closed.
+void typeStockDocument(Driver& ui, const char* menu, const char* series, const QString& count, const QString& price)
+{
+    saveStockDocument(ui, menu, series, count, price);
     ui.closeWindow();
 }
 
@@ -254,6 +260,30 @@ Decimal stockValue(const Record& card)
     return (value + left * own).rounded(2);
 }
 
+/// The stock documents posted, on a working day of May.
+void postStock()
+{
+    for (const Setting<bool>* each : {&fconfig.lZibAutoSklPri, &fconfig.lZibAutoSklVyd})
+        each->set(true);
+    oApp.oMojeAplikace->setDatum(QDate(2025, 5, 12));
+}
+
+/// The other station, logged in with the stock posted, which does `work` once the first lets it begin.
+ChildProcess stockStation(const QString& folder, std::function<void(Driver&)> work)
+{
+    return ChildProcess([folder, work](const auto& signal) {
+        Program host{sibling::hostProduct};
+        host.launch();
+        host.firstLogin();
+        postStock();
+        signal();
+        waitForGo(folder);
+        work(host.ui);
+        host.leavePractice();
+        host.quit();
+    });
+}
+
 Record disinfectant()
 {
     return *oApp.database->rows("SKLKARTA").matching("material", "DEZ-500").first();
@@ -265,22 +295,7 @@ TEST(DocumentStations, TwoStationsReceiveAndIssueOneCardAtCost)
     const QString folder = Program::dataSourceOf(sibling::app());
     createSiblingSource(folder, SeedPosting::Unposted);
     ASSERT_TRUE(datzdroj().regdatovyzdroj(folder));
-    const auto postStock = [] {
-        for (const Setting<bool>* each : {&fconfig.lZibAutoSklPri, &fconfig.lZibAutoSklVyd})
-            each->set(true);
-        oApp.oMojeAplikace->setDatum(QDate(2025, 5, 12));
-    };
-    ChildProcess other([&](const auto& signal) {
-        Program host{sibling::hostProduct};
-        host.launch();
-        host.firstLogin();
-        postStock();
-        signal();
-        waitForGo(folder);
-        typeStock(host.ui, 2);
-        host.leavePractice();
-        host.quit();
-    });
+    ChildProcess other = stockStation(folder, [](Driver& ui) { typeStock(ui, 2); });
     ASSERT_TRUE(other.waitForSignal());
     Program host{sibling::hostProduct};
     host.launch();
@@ -321,17 +336,7 @@ TEST(DocumentStations, TwoStationsReceiveAndIssueOneCardAtCost)
 /// other station holds the card at that moment.
 bool issueOne(Driver& ui)
 {
-    ui.menu("Doklady|Výdejky");
-    ui.press("pridejh");
-    ui.press("OK");
-    ui.choose("cmbDruh", "SV");
-    ui.page("Položky");
-    ui.press("cmdNovyRadek");
-    ui.enter("material", "DEZ-500");
-    ui.key(Qt::Key_Return);
-    ui.enter("pocet", "1");
-    ui.key(Qt::Key_Tab);
-    ui.press("uloz");
+    saveStockDocument(ui, "Doklady|Výdejky", "SV", "1", {});
     const QString shown = ui.windowText();
     const bool refused = shown.contains("má na skladu") || shown.contains("je blokována jinou stanicí");
     if (refused) {
@@ -355,23 +360,10 @@ TEST(DocumentStations, TwoStationsIssuingTheLastUnitsNeverTakeTheCardBelowZero)
     const QString folder = Program::dataSourceOf(sibling::app());
     createSiblingSource(folder, SeedPosting::Unposted);
     ASSERT_TRUE(datzdroj().regdatovyzdroj(folder));
-    const auto postStock = [] {
-        for (const Setting<bool>* each : {&fconfig.lZibAutoSklPri, &fconfig.lZibAutoSklVyd})
-            each->set(true);
-        oApp.oMojeAplikace->setDatum(QDate(2025, 5, 12));
-    };
     // The other station issues the last unit whenever there is one, until this one is done.
-    ChildProcess other([&](const auto& signal) {
-        Program host{sibling::hostProduct};
-        host.launch();
-        host.firstLogin();
-        postStock();
-        signal();
-        waitForGo(folder);
+    ChildProcess other = stockStation(folder, [folder](Driver& ui) {
         for (int attempt = 0; attempt < 20 * kLastUnits && !QFileInfo::exists(doneFlag(folder)); ++attempt)
-            (void)issueOne(host.ui);
-        host.leavePractice();
-        host.quit();
+            (void)issueOne(ui);
     });
     ASSERT_TRUE(other.waitForSignal());
     Program host{sibling::hostProduct};
