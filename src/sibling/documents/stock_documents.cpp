@@ -200,6 +200,7 @@ StockDocument::Moves StockDocument::moves(bool stored) const
     for (const Record& line : rows) {
         result.quantity[line.get<int>("id_karta")] += line.get<Decimal>("pocet");
         result.value[line.get<int>("id_karta")] += line.get<Decimal>("kcs");
+        result.cost[line.get<int>("id_karta")] += line.get<Decimal>("pocet") * line.get<Decimal>("cena");
     }
     return result;
 }
@@ -287,7 +288,8 @@ QString StockDocument::shortage(const Record& card, const Moves& stored, const M
                              .arg(material, sklad, kept.toCzech(3), unit, was.toCzech(3));
     if (will < left)
         return held + QString("; %1 %2 už bylo vydáno, a tolik musí doklad přijímat i dál.").arg(left.toCzech(3), unit);
-    if (of(typed.value) * was != of(stored.value) * will)
+    // The same price per unit, whatever the quantity now.
+    if (of(typed.cost) * was != of(stored.cost) * will)
         return held + QString("; cenu %1 %2, které už byly vydány, nelze změnit.").arg(left.toCzech(3), unit);
     return {};
 }

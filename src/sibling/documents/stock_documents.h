@@ -41,9 +41,9 @@ protected:
     void faze6_inet() override;
 
 private:
-    /// The quantity and value of each card on the document's lines.
+    /// The quantity and value of each card on the document's lines, and their quantities at their prices unrounded.
     struct Moves {
-        std::map<int, Decimal> quantity, value;
+        std::map<int, Decimal> quantity, value, cost;
     };
     /// The document's lines as stored, or as about to be.
     Moves moves(bool stored) const;

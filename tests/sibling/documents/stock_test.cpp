@@ -325,25 +325,37 @@ TEST_P(StockLeft, AReceiptWhoseUnitsHaveLeftIsNeitherDeletedNorRepricedNorCut)
         EXPECT_EQ(stock(), Decimal(2));
         EXPECT_EQ(priceOf("P250641"), Decimal(60));
     }
+    // More of them at the same price leaves what left as it was.
+    editLine("pocet", "6");
+    ui.press("uloz");
+    if (QString(GetParam()) == kDoubleEntryFirm)
+        ui.answer("Přejete si přeúčtovat doklad ?", "Ano");
+    EXPECT_EQ(stock(), Decimal(3));
     ui.closeWindow();
 
     // A later receipt, whole in stock, goes; the earlier one, of which three left, stays though the stock bears it.
     write("Doklady|Příjemky", "SP", "P250642", "4", "70");
-    EXPECT_EQ(stock(), Decimal(6));
+    EXPECT_EQ(stock(), Decimal(7));
     ui.press("vymazh");
     ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
     EXPECT_EQ(priceOf("P250642"), Decimal(-1));
-    EXPECT_EQ(stock(), Decimal(2));
+    EXPECT_EQ(stock(), Decimal(3));
     write("Doklady|Příjemky", "SP", "P250643", "4", "70");
     ui.page("Seznam");
     ui.choose("zibgrd1", "P250641");
     ui.press("vymazh");
-    ui.answer("Zboží OBV-01 má na skladu 001 jen 2,000 ks z 5,000 ks, které doklad přijal; 3,000 ks už bylo vydáno, a "
+    ui.answer("Zboží OBV-01 má na skladu 001 jen 3,000 ks z 6,000 ks, které doklad přijal; 3,000 ks už bylo vydáno, a "
               "tolik musí doklad přijímat i dál.");
-    EXPECT_EQ(stock(), Decimal(6));
+    EXPECT_EQ(stock(), Decimal(7));
     ui.closeWindow();
-    if (QString(GetParam()) == kDoubleEntryFirm)
+    // The books hold the card's cost first in, first out: four at 70 and three of the six at 60.
+    if (QString(GetParam()) == kDoubleEntryFirm) {
         expectTotalsOfTheJournal("132000");
+        Decimal held;
+        for (const RecordOf<UCT1>& row : oApp.database->rows<UCT1>().matching(UCT1::ucet, "132000"))
+            held += row[UCT1::md05] - row[UCT1::d05];
+        EXPECT_EQ(held, Decimal(4 * 70 + 3 * 60));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Firms, StockLeft, testing::Values(kDoubleEntryFirm, kTaxRecordsFirm),
