@@ -28,6 +28,8 @@ MainWindow::MainWindow(const CommandLine& commandLine)
     desktop_->setAccessibleName("Pracovní plocha");
     // Each form keeps its own size: a code list opens over a maximised card.
     desktop_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    // A form that closes gives the desk back to the one that was in front before it, not to the oldest.
+    desktop_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(desktop_);
 
     oApp.mainWindow = this;

@@ -42,6 +42,27 @@ QString withPlainBreaks(QString text)
     return text.replace("\r\n", "\n").replace('\r', '\n');
 }
 
+constexpr QChar kBreak(0x200B);
+constexpr int kLongestRun = 60;
+
+/// A word longer than a line, such as a file's path, may break anywhere: unbroken, it would widen the box past the
+/// screen.
+QString breakableWords(const QString& text)
+{
+    QString result;
+    result.reserve(text.size() + text.size() / kLongestRun);
+    int run = 0;
+    for (const QChar character : text) {
+        run = character.isSpace() || character == kBreak ? 0 : run + 1;
+        if (run > kLongestRun) {
+            result += kBreak;
+            run = 1;
+        }
+        result += character;
+    }
+    return result;
+}
+
 } // namespace
 
 MessageBox::MessageBox(Icon icon, const QString& title, const QString& text, std::initializer_list<Answer> buttons,
@@ -115,6 +136,7 @@ void MessageBox::showEvent(QShowEvent* event)
     // A box as narrow as a two-word message would cut its title. The base sizes the box by the label's minimum, so
     // a minimum above the text's own width would cut a longer text instead.
     if (auto* label = findChild<QLabel*>("qt_msgbox_label")) {
+        label->setText(breakableWords(label->text()));
         const int own = label->fontMetrics().boundingRect(QRect(), 0, label->text()).width();
         label->setMinimumWidth(own < kLeastTextWidth ? kLeastTextWidth : 0);
     }

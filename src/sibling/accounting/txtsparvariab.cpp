@@ -1,6 +1,7 @@
 #include "sibling/accounting/txtsparvariab.h"
 
 #include "framework/context/aplikace.h"
+#include "framework/context/msg.h"
 #include "framework/ui/base/zibfrm.h"
 #include "platform/core/text.h"
 #include "platform/widgets/text_box.h"
@@ -86,8 +87,21 @@ bool txtsparvariab::apllostfocus(const std::optional<Expr>& invoiceFilter, const
     }
     Cursor& found = form_.session().add(findPaidDocuments(header_.database(), search), kNalezy);
     const qint64 count = found.count();
-    if (count == 0)
+    if (count == 0) {
+        // A document of the symbol in another currency is not offered: the user is told why nothing came.
+        if (!search.currency.isEmpty()) {
+            search.currency.clear();
+            Cursor other = findPaidDocuments(header_.database(), search);
+            if (other.count() > 0) {
+                other.first();
+                msg::vystraha("Doklad " + rtrim(other.get<QString>("doklad")) + " s variabilním symbolem " + variabil +
+                                  " je v měně " + rtrim(other.get<QString>("mena")) + ". Doklad v měně " +
+                                  currency.trimmed() + " ho uhradit nemůže.",
+                              form_.windowTitle());
+            }
+        }
         return false;
+    }
     found.first();
     return count == 1 || choose(count);
 }

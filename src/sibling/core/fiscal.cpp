@@ -7,6 +7,8 @@
 #include "sibling/core/settings.h"
 #include "tables/cishr.h"
 
+#include <algorithm>
+
 namespace zepir::sibling {
 
 std::optional<YearBounds> registeredYear(const Database& firm, QDate day)
@@ -37,6 +39,29 @@ FiscalYear fiscalYear()
         return registeredYear(*firm, day);
     };
     return FiscalYear(std::move(settings), std::move(listed), Clock::today());
+}
+
+QDate withinFirmsYear(QDate day)
+{
+    const FiscalYear year = fiscalYear();
+    if (!day.isValid() || year.PatriDoHR(day))
+        return day;
+    const auto [first, last] = year.current();
+    return first.isValid() && last.isValid() && first <= last ? std::clamp(day, first, last) : day;
+}
+
+QString casePeriod(QDate day, bool withinYear)
+{
+    const FiscalYear year = fiscalYear();
+    if (withinYear)
+        day = withinFirmsYear(day);
+    if (fconfig.lZibHospRok() && fconfig.nZibPocObdobiHR().toInt() > 12 && year.PocMesDD(day) > 12 &&
+        year.PatriDoHR(day))
+        return "12";
+    const int month = day.month();
+    const int shift = fconfig.nZibObdobiPosun().toInt();
+    const int period = month > shift ? month - shift : month - shift + 12;
+    return QString("%1").arg(period, 2, 10, QChar('0'));
 }
 
 QString DejObdOdDo(int mode, const Value& first, const Value& second)

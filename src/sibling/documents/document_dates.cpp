@@ -6,6 +6,7 @@
 #include "sibling/accounting/cmbdd.h"
 #include "sibling/core/appkody.h"
 #include "sibling/core/fiscal.h"
+#include "sibling/core/settings.h"
 #include "sibling/documents/numbering.h"
 #include "sibling/documents/paid_documents.h"
 #include "sibling/posting/form_posting.h"
@@ -188,8 +189,12 @@ bool DocumentForm::mayBeSavedInItsYear()
     if (definition_.archive || old || year.PatriDoHR(accounting))
         return true;
     const auto [first, last] = year.current();
+    // Where it goes: the period that its posting takes.
+    const QString where = fconfig.lZibAutoObdobi() ? "Doklad se zaúčtuje do období " + casePeriod(accounting, true) +
+                                                         " účetního roku " + dtoc(first) + " - " + dtoc(last) + ".\n"
+                                                   : QString();
     return msg::lanone("Datum účetního případu " + dtoc(accounting) + " leží mimo účetní rok firmy (" + dtoc(first) +
-                           " - " + dtoc(last) + ").\nPřejete si doklad přesto uložit?",
+                           " - " + dtoc(last) + ").\n" + where + "Přejete si doklad přesto uložit?",
                        false, windowTitle());
 }
 

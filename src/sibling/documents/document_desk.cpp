@@ -1,5 +1,6 @@
 #include "sibling/documents/document_form.h"
 
+#include "framework/context/msg.h"
 #include "sibling/accounting/zibstavy.h"
 #include "sibling/core/series_sides.h"
 #include "sibling/core/settings.h"
@@ -267,6 +268,40 @@ void DocumentForm::keepBalancesThrough(const std::function<void()>& write)
         if (balances_->oChyby.count() > 0)
             throw Failure(0, balances_->oChyby.items().front().popis);
     }
+}
+
+bool DocumentForm::cashMayBeSaved()
+{
+    if (!isCash() || !balances_ || header_.eof())
+        return true;
+    // The header's total follows its lines at the save; it is judged now.
+    completeLines(header_, lines_);
+    const bool foreign = evidence() == "POKLAD_Z";
+    // A foreign desk's document may be typed in crowns alone.
+    const Decimal kcs = header_.get<Decimal>("kcs");
+    const Decimal own = foreign ? header_.get<Decimal>("castka") : kcs;
+    const Decimal total = own.isZero() ? kcs : own;
+    if (total.isZero()) {
+        msg::vystraha("Pokladní doklad s nulovou částkou nemůže být uložen.", windowTitle());
+        return false;
+    }
+    // Money that leaves the desk is an expense, not a receipt of less than nothing.
+    if (kcs < Decimal() || own < Decimal()) {
+        msg::vystraha("Pokladní doklad nemůže mít zápornou částku.", windowTitle());
+        return false;
+    }
+    const QString code = header_.get<QString>("pokladna").trimmed();
+    if (header_.get<QString>("pv").trimmed().toUpper() != "V" || !balances_->has("POKLADNY", code))
+        return true;
+    const Decimal now = balances_->stav("POKLADNY", code);
+    const Decimal after = balanceWith(false);
+    if (after >= Decimal() || after >= now)
+        return true;
+    const QString currency = foreign ? header_.get<QString>("mena").trimmed() : QString("Kč");
+    return msg::lanone(QString("Pokladna %1 má jen %2 %3; výdej by její stav snížil na %4 %3. Přejete si doklad "
+                               "přesto uložit?")
+                           .arg(code, now.toGrouped(2), currency, after.toGrouped(2)),
+                       false, windowTitle());
 }
 
 void DocumentForm::showBalance()

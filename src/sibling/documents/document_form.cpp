@@ -177,6 +177,16 @@ void DocumentForm::vymazpod()
         header_.database().rows(lines.name).matching("id_hlava", header_.get<int>("id")).remove();
 }
 
+bool DocumentForm::lockForDeletion()
+{
+    if (const Status taken = paid_->takeStored(header_.record(), storedLines()); !taken) {
+        msg::vystraha(taken.error().text, windowTitle());
+        paid_->release();
+        return false;
+    }
+    return true;
+}
+
 void DocumentForm::Init()
 {
     frmhlav::Init();
@@ -682,6 +692,8 @@ bool DocumentForm::validace()
         msg::vystraha(fault, windowTitle());
         return false;
     }
+    if (!cashMayBeSaved())
+        return false;
     if (const QString fault = dateFault(); !fault.isEmpty()) {
         msg::vystraha(fault, windowTitle());
         return false;

@@ -101,6 +101,9 @@ protected:
     void faze3_save() override;
     /// A deleted document takes its lines with it, and gives the documents that they paid their debt back.
     void vymazpod() override;
+    bool lockForDeletion() override;
+    /// A cash document moves some money, and an expense beyond what its desk holds is asked about.
+    bool cashMayBeSaved();
     /// A new document is in the firm's currency and dated on the working date.
     void pridef() override;
 

@@ -101,7 +101,7 @@ void DocumentForm::keepBooksOfImports()
     };
     hooks.removing = [this, keepsTotals, postedBy](const Record& present) {
         // A document that goes gives back what its lines paid, as a deleted one does.
-        if (const Status given = paid_->giveBack(present, definition_.lines); !given)
+        if (const Status given = paid_->giveBack(present, definition_.lines, paid_->lockWait); !given)
             throw Failure(given.error());
         if (keepsTotals() && present.definition().hasField("id_denik")) {
             const int entry = present.get<int>("id_denik");

@@ -1,6 +1,7 @@
 #include "sibling/documents/line_amounts.h"
 
 #include "framework/sys/text.h"
+#include "platform/core/error.h"
 #include "platform/table/database.h"
 #include "platform/widgets/text_box.h"
 #include "sibling/core/settings.h"
@@ -75,6 +76,17 @@ const char* headerField(const TableDef& header, RateClass rate, bool vat)
             return field;
     }
     return nullptr;
+}
+
+/// What `compute` gives, or nothing when its arithmetic goes beyond what a decimal holds.
+template <typename Compute>
+auto checked(const Compute& compute) -> std::optional<decltype(compute())>
+{
+    try {
+        return compute();
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
 }
 
 /// Whether `value` fits the numeric field as it is declared: its whole places, and one of them for a minus.
@@ -477,7 +489,11 @@ void computeWhileTyping(Cursor& lines, const std::map<QString, zibtxt*>& editors
     if (kind == Lines::Invoice) {
         for (const char* field : {"pocet", "cena", "sleva"}) {
             if (zibtxt* const amount = editor(field)) {
-                amount->onChange([&lines] { setComputed(lines, "kcs", linePrice(lines)); });
+                amount->onChange([&lines] {
+                    // A product beyond any amount is left for the box's check to refuse.
+                    if (const std::optional<Decimal> price = checked([&lines] { return linePrice(lines); }))
+                        setComputed(lines, "kcs", *price);
+                });
             }
         }
         return;
@@ -617,16 +633,21 @@ QString lineAmountFault(const Record& header, const Cursor& lines)
     }
     if (paysNegative(line))
         return kPaysNegative;
-    // Lines of another currency are posted at the document's rate.
+    // Lines of another currency are posted at the document's rate. A product beyond what any amount holds is as
+    // refused as one beyond the field.
     const Decimal rate = rateToFirms(header);
-    const Decimal amount = amountOfLine(line, kind);
-    if (!fits(table, "kcs", amount) || !postable((amount * rate).rounded(2)))
+    const std::optional<Decimal> amount = checked([&] { return amountOfLine(line, kind); });
+    if (!amount || !fits(table, "kcs", *amount) ||
+        !checked([&] { return postable((*amount * rate).rounded(2)); }).value_or(false))
         return tooLarge;
     // The document's sum passes through the same field as each of its lines.
-    Decimal sum;
-    for (const Record& each : lines.allRows().matching("id_hlava", line.value("id_hlava")))
-        sum += amountOfLine(each, kind);
-    return postable((sum * rate).rounded(2))
+    const std::optional<bool> sumPostable = checked([&] {
+        Decimal sum;
+        for (const Record& each : lines.allRows().matching("id_hlava", line.value("id_hlava")))
+            sum += amountOfLine(each, kind);
+        return postable((sum * rate).rounded(2));
+    });
+    return sumPostable.value_or(false)
                ? QString()
                : QString("Součet položek dokladu je příliš velký, do účetního deníku se nevejde.");
 }
@@ -662,6 +683,14 @@ QString lineFault(const Cursor& header, const Cursor& lines)
     }
     // An invoice whose lines come to nothing would post and print nothing to pay; one without lines is asked about.
     const QString table = header.definition().name;
+    // A statement's line moves money: one of nothing, as letters typed for its amount leave it, would post a line of
+    // nothing.
+    if (table == "BANKA" || table == "BANKAC") {
+        for (const Record& line : ownLines) {
+            if (line.get<Decimal>("kcs").isZero())
+                return "Řádek výpisu \"" + line.get<QString>("text").trimmed() + "\" nemá částku.";
+        }
+    }
     if ((table == "POH1" || table == "ZAV1") && ownLines.exists()) {
         Decimal total;
         for (const Record& line : ownLines)
@@ -793,7 +822,9 @@ void payDocument(Cursor& lines, const Record& chosen, const Record& header)
         if (shape.hasField(field))
             lines.set(field, chosen.value(from));
     }
-    lines.set("kcs", typed.isZero() || typed.abs() > due.abs() ? due : typed);
+    // An amount of the other sign than what is due is no part of it: it stays as typed, for the save to judge.
+    const bool sameSign = (typed > Decimal()) == (due > Decimal());
+    lines.set("kcs", typed.isZero() || (sameSign && typed.abs() > due.abs()) ? due : typed);
     // A payment is no taxable supply: the document that it pays carried the VAT.
     if (linesOf(lines) == Lines::Vat) {
         lines.set("dan", QString("0"));

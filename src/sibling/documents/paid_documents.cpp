@@ -149,9 +149,19 @@ PaidDocuments::Amounts PaidDocuments::storedPaid(const Record& header, const Tab
     return paid;
 }
 
-Status PaidDocuments::giveBack(const Record& header, const TableDef& lines)
+Status PaidDocuments::takeStored(const Record& header, const TableDef& lines)
 {
-    return apply(storedPaid(header, lines, -1), paymentDay(header), lockWait);
+    for (const auto& [document, amount] : storedPaid(header, lines, 1)) {
+        const std::optional<std::pair<Cursor*, RecNo>> row = rowOf(document);
+        if (row && !holds(*row->first, row->second) && !lockFor(*row->first, row->second, lockWait))
+            return heldElsewhere(*row->first, row->second, "Vymažte doklad znovu.");
+    }
+    return {};
+}
+
+Status PaidDocuments::giveBack(const Record& header, const TableDef& lines, std::chrono::milliseconds wait)
+{
+    return apply(storedPaid(header, lines, -1), paymentDay(header), wait);
 }
 
 Status PaidDocuments::pay(const Record& header, const TableDef& lines)
@@ -183,11 +193,10 @@ bool PaidDocuments::lockFor(Cursor& rows, RecNo recno, std::chrono::milliseconds
     return true;
 }
 
-Error PaidDocuments::heldElsewhere(Cursor& rows, RecNo recno)
+Error PaidDocuments::heldElsewhere(Cursor& rows, RecNo recno, const QString& again)
 {
     rows.goTo(recno);
-    return Error{0, "Placený doklad " + rows.get<QString>("doklad").trimmed() +
-                        " je blokován jinou stanicí. Uložte doklad znovu."};
+    return Error{0, "Placený doklad " + rows.get<QString>("doklad").trimmed() + " je blokován jinou stanicí. " + again};
 }
 
 Status PaidDocuments::apply(const Amounts& paid, QDate day, std::chrono::milliseconds wait)

@@ -30,8 +30,12 @@ public:
     /// By what each line of the current document pays now less what it paid as stored. It runs inside the save's
     /// transaction, so that they are marked exactly when the lines are stored.
     Status mark(const Cursor& header, const Cursor& lines);
-    /// Gives the paid documents back what the stored `lines` of `header` paid them, as the document is deleted.
-    Status giveBack(const Record& header, const TableDef& lines);
+    /// Locks the rows of the documents that the stored `lines` of `header` pay, waiting up to `lockWait` for each;
+    /// before the deletion's transaction.
+    Status takeStored(const Record& header, const TableDef& lines);
+    /// Gives the paid documents back what the stored `lines` of `header` paid them, as the document is deleted. Their
+    /// rows were taken before, so it waits for none unless told to.
+    Status giveBack(const Record& header, const TableDef& lines, std::chrono::milliseconds wait = {});
     /// Marks the documents that the stored `lines` of `header` pay, as an import brings the document.
     Status pay(const Record& header, const TableDef& lines);
     /// Ends the locks taken since the last call.
@@ -53,7 +57,7 @@ private:
     std::optional<std::pair<Cursor*, RecNo>> rowOf(const std::pair<QString, int>& document);
     bool holds(const Cursor& rows, RecNo recno) const;
     bool lockFor(Cursor& rows, RecNo recno, std::chrono::milliseconds wait);
-    static Error heldElsewhere(Cursor& rows, RecNo recno);
+    static Error heldElsewhere(Cursor& rows, RecNo recno, const QString& again = "Uložte doklad znovu.");
 
     Database firm_;
     DataSession session_;

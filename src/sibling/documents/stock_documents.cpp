@@ -103,7 +103,12 @@ StockDocument::StockDocument(const DocumentDefinition& definition, const QString
             amount->aplLostFocus([this, field] {
                 if (typ == "V" && QString(field) == "pocet")
                     valueIssue();
-                lines_.set(SKLPOHR::kcs, (lines_[SKLPOHR::pocet] * lines_[SKLPOHR::cena]).rounded(2));
+                // A product beyond any amount is left for the box's check to refuse.
+                try {
+                    lines_.set(SKLPOHR::kcs, (lines_[SKLPOHR::pocet] * lines_[SKLPOHR::cena]).rounded(2));
+                } catch (const Failure&) {
+                    lines_.set(SKLPOHR::kcs, Decimal());
+                }
             });
     }
     // A series numbers one kind of stock document; one that numbers the other is not offered.
@@ -186,22 +191,17 @@ void StockDocument::pickCard()
     refresh();
 }
 
-std::map<int, Decimal> StockDocument::quantities(bool stored) const
+StockDocument::Moves StockDocument::moves(bool stored) const
 {
-    std::map<int, Decimal> result;
+    Moves result;
     const int id = header_.get<int>("id");
     const Rows rows = stored ? header_.database().rows<SKLPOHR>().matching(SKLPOHR::id_hlava, id)
                              : lines_.allRows().matching("id_hlava", id);
-    for (const Record& line : rows)
-        result[line.get<int>("id_karta")] += line.get<Decimal>("pocet");
-    return result;
-}
-
-std::map<int, Decimal> StockDocument::values() const
-{
-    std::map<int, Decimal> result;
-    for (const Record& line : lines_.allRows().matching("id_hlava", header_.get<int>("id")))
-        result[line.get<int>("id_karta")] += line.get<Decimal>("kcs");
+    for (const Record& line : rows) {
+        result.quantity[line.get<int>("id_karta")] += line.get<Decimal>("pocet");
+        result.value[line.get<int>("id_karta")] += line.get<Decimal>("kcs");
+        result.cost[line.get<int>("id_karta")] += line.get<Decimal>("pocet") * line.get<Decimal>("cena");
+    }
     return result;
 }
 
@@ -233,52 +233,159 @@ bool StockDocument::validace()
         msg::vystraha(fault, windowTitle());
         return false;
     }
-    const std::map<int, Decimal> stored = quantities(true);
+    // A card of no known type would leave its value unposted, and the posting unequal to the document.
     for (const auto& [id, quantity] : quantities(false)) {
         const auto card = header_.database().find(SKLKARTA::id, id);
-        if (!card)
-            continue;
-        const Decimal before = stockWithout(*card, stored);
-        const Decimal after = typ == "P" ? before + quantity : before - quantity;
-        if (after >= Decimal() || after >= (*card)[SKLKARTA::stavpj])
-            continue;
-        const QString unit = (*card)[SKLKARTA::mer_jed].trimmed();
-        msg::vystraha(QString("Zboží %1 má na skladu %2 jen %3 %4; doklad by stav snížil na %5 %4.")
-                          .arg((*card)[SKLKARTA::material].trimmed(), (*card)[SKLKARTA::sklad].trimmed(),
-                               before.toCzech(3), unit, after.toCzech(3)),
-                      windowTitle());
+        static const QStringList kTypes = {"1", "2", "3", "4", "5", "6"};
+        if (card && !kTypes.contains((*card)[SKLKARTA::typ].trimmed())) {
+            msg::vystraha(QString("Skladová karta %1 nemá platný typ (%2). Zadejte ho na kartě: 1 materiál, 2 výkon, 5 "
+                                  "výrobek, 6 sada pro výrobu.")
+                              .arg((*card)[SKLKARTA::material].trimmed(), (*card)[SKLKARTA::typ].trimmed()),
+                          windowTitle());
+            return false;
+        }
+    }
+    if (const QString fault = shortages(moves(true), moves(false), false); !fault.isEmpty()) {
+        msg::vystraha(fault, windowTitle());
         return false;
     }
     return true;
 }
 
-void StockDocument::moveStock(const std::map<int, Decimal>& before, const std::map<int, Decimal>& after,
-                              const std::map<int, Decimal>& received)
+QString StockDocument::shortage(const Record& card, const Moves& stored, const Moves& typed, bool deleting) const
 {
-    std::map<int, Decimal> change = after;
-    for (const auto& [card, quantity] : before)
+    const int id = card.get<int>("id");
+    const auto of = [id](const std::map<int, Decimal>& amounts) {
+        const auto found = amounts.find(id);
+        return found == amounts.end() ? Decimal() : found->second;
+    };
+    const Decimal stock = card.get<Decimal>("stavpj");
+    const Decimal was = of(stored.quantity), will = of(typed.quantity);
+    const Decimal after = typ == "P" ? stock - was + will : stock + was - will;
+    const QString material = card.get<QString>("material").trimmed();
+    const QString sklad = card.get<QString>("sklad").trimmed();
+    const QString unit = card.get<QString>("mer_jed").trimmed();
+    // A stock already below zero may rise, or stay.
+    if (after < Decimal() && after < stock)
+        return QString("Zboží %1 má na skladu %2 jen %3 %4; %5 by stav snížil na %6 %4.")
+            .arg(material, sklad, stock.toCzech(3), unit, deleting ? "výmaz dokladu" : "doklad", after.toCzech(3));
+    if (typ != "P" || was <= Decimal() || header_.recno() <= 0)
+        return {};
+    // What is in stock came in last: the units of this receipt beyond what later receipts and the stock cover have
+    // left, at its price, and the issues that took them posted that cost.
+    Decimal later;
+    for (const RecordOf<SKLPOHR>& line : header_.database().rows<SKLPOHR>().matching(SKLPOHR::id_karta, id)) {
+        const auto movement = header_.database().find(SKLPOH::id, line[SKLPOHR::id_hlava]);
+        if (movement && (*movement)[SKLPOH::typ] == "P" && movement->recno() > header_.recno() &&
+            line[SKLPOHR::pocet] > Decimal())
+            later += line[SKLPOHR::pocet];
+    }
+    const Decimal kept = std::clamp(stock - later, Decimal(), was);
+    const Decimal left = was - kept;
+    if (left <= Decimal())
+        return {};
+    const QString held = QString("Zboží %1 má na skladu %2 jen %3 %4 z %5 %4, které doklad přijal")
+                             .arg(material, sklad, kept.toCzech(3), unit, was.toCzech(3));
+    if (will < left)
+        return held + QString("; %1 %2 už bylo vydáno, a tolik musí doklad přijímat i dál.").arg(left.toCzech(3), unit);
+    // The same price per unit, whatever the quantity now.
+    if (of(typed.cost) * was != of(stored.cost) * will)
+        return held + QString("; cenu %1 %2, které už byly vydány, nelze změnit.").arg(left.toCzech(3), unit);
+    return {};
+}
+
+QString StockDocument::shortages(const Moves& stored, const Moves& typed, bool deleting) const
+{
+    std::map<int, Decimal> cards = stored.quantity;
+    cards.insert(typed.quantity.begin(), typed.quantity.end());
+    for (const auto& [id, quantity] : cards) {
+        if (const auto card = header_.database().find(SKLKARTA::id, id)) {
+            if (const QString fault = shortage(*card, stored, typed, deleting); !fault.isEmpty())
+                return fault;
+        }
+    }
+    return {};
+}
+
+QString StockDocument::moveStock(const Moves& stored, const Moves& typed, bool deleting)
+{
+    std::map<int, Decimal> change = typed.quantity;
+    for (const auto& [card, quantity] : stored.quantity)
         change[card] -= quantity;
+    std::erase_if(change, [](const auto& one) { return one.first == 0; });
+    // What an earlier, refused attempt moved is not moved again.
+    cards_.revert();
+    // Every card is locked and checked before any moves: a refusal leaves them all as they were.
+    for (const auto& [card, quantity] : stored.quantity)
+        change.try_emplace(card, Decimal());
+    for (const auto& [card, quantity] : change) {
+        if (!cards_.locate(cards_.allRows().matching("id", card)))
+            continue;
+        if (!lockCard(card, {}))
+            return heldElsewhere(card);
+        if (const QString fault = shortage(cards_.record(), stored, typed, deleting); !fault.isEmpty())
+            return fault;
+    }
     const bool averages = fconfig.nZibZpusobSkladu().toInt() == 2;
     for (const auto& [card, quantity] : change) {
-        if (card == 0 || quantity == Decimal())
+        if (quantity == Decimal())
             continue;
         if (!cards_.locate(cards_.allRows().matching("id", card))) {
             bug_add("Skladová karta řádku dokladu neexistuje.", QString("Karta %1").arg(card));
             continue;
         }
-        // Read again under the lock, so that another station's movement is not written over.
-        cards_.lock();
         const Decimal stock = cards_[SKLKARTA::stavpj];
         const Decimal moved = typ == "P" ? quantity : -quantity;
-        // A receipt at average prices brings the card's price to the average of what it holds.
+        // A receipt at average prices brings the card's price to the average of what it holds; only what this save
+        // adds changes it.
         if (averages && typ == "P" && stock + moved > Decimal()) {
-            const auto value = received.find(card);
-            const Decimal added = value == received.end() ? Decimal() : value->second;
+            const auto value = [card](const std::map<int, Decimal>& values) {
+                const auto found = values.find(card);
+                return found == values.end() ? Decimal() : found->second;
+            };
+            const Decimal added = value(typed.value) - value(stored.value);
             const Decimal held = stock > Decimal() ? stock * ownPrice(cards_.record()) : Decimal();
             cards_.set(SKLKARTA::cenask, ((held + added) / (std::max(stock, Decimal()) + moved)).rounded(4));
         }
         cards_.set(SKLKARTA::stavpj, stock + moved);
     }
+    return {};
+}
+
+bool StockDocument::lockCard(int id, std::chrono::milliseconds wait)
+{
+    return cards_.locate(cards_.allRows().matching("id", id)) && cards_.lock(wait);
+}
+
+QString StockDocument::heldElsewhere(int id) const
+{
+    const auto card = header_.database().find(SKLKARTA::id, id);
+    return QString("Skladová karta %1 je blokována jinou stanicí. Zkuste to znovu.")
+        .arg(card ? (*card)[SKLKARTA::material].trimmed() : QString::number(id));
+}
+
+bool StockDocument::faze1_test()
+{
+    if (!DocumentForm::faze1_test())
+        return false;
+    // A wait here holds no transaction: the other station's save ends and lets its cards go.
+    std::map<int, Decimal> cards = quantities(true);
+    cards.merge(quantities(false));
+    for (const auto& [id, quantity] : cards) {
+        if (id != 0 && header_.database().find(SKLKARTA::id, id) && !lockCard(id, std::chrono::seconds(5))) {
+            msg::vystraha(heldElsewhere(id), windowTitle());
+            cards_.unlockAll();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool StockDocument::uloz(bool lBezValidace)
+{
+    const bool saved = DocumentForm::uloz(lBezValidace);
+    cards_.unlockAll();
+    return saved;
 }
 
 void StockDocument::faze3_save()
@@ -297,15 +404,8 @@ void StockDocument::faze3_save()
         }
     }
     DocumentForm::faze3_save();
-    std::map<int, Decimal> received;
-    if (typ == "P") {
-        // Only what this save adds changes the average: the value of the lines less what was stored of them.
-        received = values();
-        for (const Record& line :
-             header_.database().rows<SKLPOHR>().matching(SKLPOHR::id_hlava, header_.get<int>("id")))
-            received[line.get<int>("id_karta")] -= line.get<Decimal>("kcs");
-    }
-    moveStock(quantities(true), quantities(false), received);
+    if (const QString fault = moveStock(moves(true), moves(false), false); !fault.isEmpty())
+        bug_add(fault);
     Decimal total;
     const int id = header_.get<int>("id");
     for (const Record& line : lines_.allRows().matching("id_hlava", id))
@@ -325,9 +425,37 @@ void StockDocument::faze6_inet()
     eshop_.send();
 }
 
+bool StockDocument::vymazh(bool llDefault)
+{
+    if (!header_.eof()) {
+        if (const QString fault = shortages(moves(true), {}, true); !fault.isEmpty()) {
+            msg::vystraha(fault, windowTitle());
+            return false;
+        }
+    }
+    const bool deleted = DocumentForm::vymazh(llDefault);
+    cards_.unlockAll();
+    return deleted;
+}
+
+bool StockDocument::lockForDeletion()
+{
+    if (!DocumentForm::lockForDeletion())
+        return false;
+    for (const auto& [id, quantity] : quantities(true)) {
+        if (id != 0 && header_.database().find(SKLKARTA::id, id) && !lockCard(id, std::chrono::seconds(5))) {
+            msg::vystraha(heldElsewhere(id), windowTitle());
+            cards_.unlockAll();
+            return false;
+        }
+    }
+    return true;
+}
+
 void StockDocument::vymazpod()
 {
-    moveStock(quantities(true), {});
+    if (const QString fault = moveStock(moves(true), {}, true); !fault.isEmpty())
+        throw Failure(0, fault);
     const int id = header_.get<int>("id");
     std::vector<RecNo> gone;
     for (const Record& line : lines_.allRows().matching("id_hlava", id))

@@ -67,6 +67,7 @@ const std::vector<FormDefinition>& formDefinitions()
          {{"Sklad", "sklad"},
           {"Kód zboží", "material"},
           {"Název", "nazev"},
+          {"Typ", "typ"},
           {"Označení", "oznaceni"},
           {"MJ", "mer_jed"},
           {"Sazba DPH", "dan"},

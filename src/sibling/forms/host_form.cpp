@@ -57,6 +57,13 @@ HostForm::HostForm(const FormDefinition& definition, const std::function<void(Pa
         [this] { return selection(); });
 }
 
+void HostForm::pridef()
+{
+    frmhlav::pridef();
+    if (definition_.table.name == "SKLKARTA" && &aktalias() == &mainTable())
+        mainTable().set("typ", QString("1"));
+}
+
 void HostForm::faze3_save()
 {
     frmhlav::faze3_save();

@@ -12,6 +12,8 @@ public:
     explicit HostForm(const FormDefinition& definition, const std::function<void(Panel&)>& aboveList = {});
 
 protected:
+    /// A new stock card is material, as most goods are: its movements are posted as such.
+    void pridef() override;
     void faze3_save() override;
 
 private:

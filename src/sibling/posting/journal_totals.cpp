@@ -3,6 +3,7 @@
 #include "sibling/posting/journal_totals.h"
 
 #include "framework/context/uniq.h"
+#include "sibling/core/fiscal.h"
 #include "sibling/core/settings.h"
 #include "tables/uct1.h"
 #include "tables/uct10.h"
@@ -77,7 +78,8 @@ void addToColumnTotals(Record& row, const QString& field, const Decimal& amount)
 
 QString monthField(const QDate& day)
 {
-    return day.isValid() ? months().column[std::size_t(day.month() - 1)] : QString();
+    // A case outside the firm's year, which the user agreed to, counts where the year takes it, as its posting does.
+    return day.isValid() ? months().column[std::size_t(withinFirmsYear(day).month() - 1)] : QString();
 }
 
 QDate bookingDay(const Record& header)

@@ -327,14 +327,6 @@ bool zibuct::dej_kontaci_podle_sazby_dph(QString& md, QString& d, const QString&
     return true;
 }
 
-QString zibuct::derivedPeriod() const
-{
-    const int month = uctdpripad.month();
-    const int shift = fconfig.nZibObdobiPosun().toInt();
-    const int period = month > shift ? month - shift : month - shift + 12;
-    return QString("%1").arg(period, 2, 10, QChar('0'));
-}
-
 bool zibuct::hlavni()
 {
     zurnaluj("FAZE1");
@@ -384,13 +376,10 @@ bool zibuct::hlavni()
         addError("Tato evidence nemá povoleno účtování.", "Vnitřní chyba.");
         return false;
     }
-    // The months beyond the twelfth of a long first business year fall into its last period.
-    const FiscalYear year = fiscalYear();
-    if (fconfig.lZibAutoObdobi() && fconfig.lZibHospRok() && fconfig.nZibPocObdobiHR().toInt() > 12 &&
-        year.PocMesDD(uctdpripad) > 12 && year.PatriDoHR(uctdpripad))
-        uctcobdobi = "12";
-    else if (fconfig.lZibAutoObdobi())
-        uctcobdobi = derivedPeriod();
+    // The archives and the documents marked old post earlier years by design; any other case outside the firm's
+    // year, which the user agreed to, goes where the year takes it.
+    if (fconfig.lZibAutoObdobi())
+        uctcobdobi = casePeriod(uctdpripad, !uctlarchivdata && !uctlstara);
     else if (uctcobdobi.isEmpty())
         addError("Neurčeno účetní odbobí.", "Vnitřní chyba. (prázdné this.uctcobdobi)");
 

@@ -244,7 +244,6 @@ private:
         QString vat[3];
     };
     RateTexts rateTexts() const;
-    QString derivedPeriod() const;
     void zapocti_do_uct1_vypocet(const Record& line, const QString& period, int factor);
     void applySide(const QString& account, const QString& centre, const QString& period, const Decimal& amount,
                    bool debit);

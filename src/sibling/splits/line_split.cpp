@@ -121,11 +121,12 @@ QDate rateDayOf(const Cursor& header)
 /// What a new line takes over from the line that was split: its partner and the symbol of its payment.
 constexpr const char* kInherited[] = {"variabil", "ico", "nazev"};
 
-void putCodes(Cursor& line, const SplitLine& row)
+/// A row of no text of its own says what the split line said.
+void putCodes(Cursor& line, const SplitLine& row, const QString& sourceText)
 {
     for (const auto& [kind, field] : kCodeFields)
         put(line, field, row.code(kind));
-    put(line, "text", row.text);
+    put(line, "text", row.text.trimmed().isEmpty() ? sourceText : row.text);
 }
 
 /// The currency of a bank statement: that of its account.
@@ -240,7 +241,7 @@ bool splitLine(Cursor& header, Cursor& lines, const std::function<bool()>& addLi
                 continue;
             if (!add())
                 return placed();
-            putCodes(lines, split.source);
+            putCodes(lines, split.source, split.source.text);
             put(lines, "dan", rateTextOf(column, day));
             put(lines, "zaklad", base);
             put(lines, "dph", tax);
@@ -252,7 +253,7 @@ bool splitLine(Cursor& header, Cursor& lines, const std::function<bool()>& addLi
         if (document != Document::Cash) {
             if (!add())
                 return placed();
-            putCodes(lines, row);
+            putCodes(lines, row, split.source.text);
             lines.set("kcs", row.amount(Amount::Castka));
             if (document == Document::Internal) {
                 for (const VatColumn& column : kVatColumns) {
@@ -271,7 +272,7 @@ bool splitLine(Cursor& header, Cursor& lines, const std::function<bool()>& addLi
                 continue;
             if (!add())
                 return placed();
-            putCodes(lines, row);
+            putCodes(lines, row, split.source.text);
             put(lines, "dan", &column == cashRate ? sourceRate : rateTextOf(column, day));
             put(lines, "zaklad", base);
             put(lines, "dph", tax);

@@ -29,6 +29,22 @@ TEST(Messages, EnterGivesTheNegativeAnswerUnlessToldOtherwise)
     EXPECT_EQ(msg::anonepozdeji("?", true), Answer::Later);
 }
 
+TEST(Messages, AFileNameLongerThanTheScreenWrapsAndKeepsEveryCharacter)
+{
+    const QString text = "Soubor /data/" + QString(3000, u'x') + ".xml nelze otevřít.";
+    int width = 0;
+    QString shown;
+    onNextBox([&](QMessageBox& box) {
+        width = box.width();
+        shown = box.findChild<QLabel*>("qt_msgbox_label")->text().remove(QChar(0x200B));
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    msg::info(text);
+    EXPECT_GT(width, 0);
+    EXPECT_LE(width, 1366);
+    EXPECT_EQ(shown, text);
+}
+
 TEST(Messages, TimedQuestionAnswersItselfButItsCloseBoxNeverSaysYes)
 {
     for (const bool positive : {true, false}) {

@@ -18,10 +18,11 @@ constexpr int kCard = 9801;
 /// them on a working date of its own year.
 class Stock : public SeededHost {
 protected:
-    Stock()
+    explicit Stock(const char* firm = kDoubleEntryFirm) : SeededHost(firm)
     {
-        fconfig.lZibAutoSklPri.set(true);
-        fconfig.lZibAutoSklVyd.set(true);
+        // Tax records keep no stock account.
+        fconfig.lZibAutoSklPri.set(QString(firm) == kDoubleEntryFirm);
+        fconfig.lZibAutoSklVyd.set(QString(firm) == kDoubleEntryFirm);
         oApp.oMojeAplikace->setDatum(QDate(2025, 5, 12));
         oApp.database->append(RecordOf<SKLKARTA>()
                                   .set(SKLKARTA::id, kCard)
@@ -41,7 +42,8 @@ protected:
     }
 
     /// Types a document of one line in the window of `menu`; a price of null keeps the one proposed.
-    void write(const char* menu, const char* series, const char* doklad, const char* count, const char* price)
+    void write(const char* menu, const char* series, const char* doklad, const char* count, const char* price,
+               const char* material = "OBV-01")
     {
         ui.menu(menu);
         ui.press("pridejh");
@@ -50,7 +52,7 @@ protected:
         ui.enter("txtDoklad", doklad);
         ui.page("Položky");
         ui.press("cmdNovyRadek");
-        ui.enter("material", "OBV-01");
+        ui.enter("material", material);
         ui.key(Qt::Key_Return);
         ui.enter("pocet", count);
         ui.key(Qt::Key_Tab);
@@ -226,6 +228,140 @@ TEST_F(Stock, AStockSeriesNumbersTheKindOfTheFirstDocumentSavedOnIt)
     EXPECT_EQ(stock(), Decimal(11));
     expectTotalsOfTheJournal("132000");
 }
+
+TEST_F(Stock, ANewCardIsMaterialAndOneOfNoTypeIsNamedWhenItsMovementIsPosted)
+{
+    ui.menu("Firma|Skladové karty");
+    ui.press("pridejh");
+    EXPECT_EQ(ui.text("Typ"), "1");
+    ui.enter("Sklad", "001");
+    ui.enter("Kód zboží", "NAP-01");
+    ui.enter("Název", "Náplast");
+    ui.enter("MJ", "ks");
+    ui.enter("Cena dodavatele", "20");
+    ui.press("uloz");
+    ui.closeWindow();
+    std::optional<Record> card = oApp.database->rows("SKLKARTA").matching("material", "NAP-01").first();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->get<QString>("typ"), "1");
+    write("Doklady|Příjemky", "SP", "P250651", "10", "20", "NAP-01");
+    EXPECT_EQ(posted("P250651").lines, QStringList({"132000/321000 200.00"}));
+    ui.closeWindow();
+
+    // A card of older data without its type is named, and its receipt is not saved.
+    card->set("typ", QString());
+    oApp.database->update(*card);
+    write("Doklady|Příjemky", "SP", "P250652", "10", "20", "NAP-01");
+    ui.answer("Skladová karta NAP-01 nemá platný typ (). Zadejte ho na kartě: 1 materiál, 2 výkon, 5 výrobek, 6 sada "
+              "pro výrobu.");
+    ui.press("vratit");
+    ui.closeWindow();
+    EXPECT_FALSE(oApp.database->rows<SKLPOH>().matching(SKLPOH::doklad, "P250652").exists());
+    EXPECT_EQ(oApp.database->rows("SKLKARTA").matching("material", "NAP-01").first()->get<Decimal>("stavpj"),
+              Decimal(10));
+}
+
+/// A receipt of five at 60 of which three have left, in each kind of firm.
+class StockLeft : public Stock, public testing::WithParamInterface<const char*> {
+protected:
+    StockLeft() : Stock(GetParam()) {}
+
+    static Decimal priceOf(const char* doklad)
+    {
+        const auto document = oApp.database->rows<SKLPOH>().matching(SKLPOH::doklad, doklad).first();
+        if (!document)
+            return Decimal(-1);
+        return oApp.database->rows<SKLPOHR>()
+            .matching(SKLPOHR::id_hlava, (*document)[SKLPOH::id])
+            .first()
+            ->get<Decimal>("cena");
+    }
+
+    /// Types `value` into the field of the current document's line, as an edit of the document.
+    void editLine(const QString& field, const QString& value)
+    {
+        ui.press("zmena");
+        ui.page("Položky");
+        ui.choose("zibgrd2", "Obvaz");
+        for (int cell = 0; cell < 8 && !(ui.has(field) && ui.hasFocus(field)); ++cell)
+            ui.key(Qt::Key_Tab);
+        ui.enter(field, value);
+        ui.key(Qt::Key_Tab);
+    }
+};
+
+TEST_P(StockLeft, AReceiptWhoseUnitsHaveLeftIsNeitherDeletedNorRepricedNorCut)
+{
+    write("Doklady|Příjemky", "SP", "P250641", "5", "60");
+    ui.closeWindow();
+    write("Doklady|Výdejky", "SV", "V250641", "3", nullptr);
+    ui.closeWindow();
+    ASSERT_EQ(stock(), Decimal(2));
+
+    // Deleted, it would take the card below zero and leave the cost without its receipt.
+    ui.menu("Doklady|Příjemky");
+    ui.press("vymazh");
+    ui.answer("Zboží OBV-01 má na skladu 001 jen 2,000 ks; výmaz dokladu by stav snížil na -3,000 ks.");
+    EXPECT_EQ(stock(), Decimal(2));
+    EXPECT_EQ(priceOf("P250641"), Decimal(60));
+
+    // Re-priced, the three that left would have cost otherwise; cut below them, they would have left from nothing.
+    const struct {
+        const char* field;
+        const char* value;
+        const char* refusal;
+    } edits[] = {
+        {"cena", "100",
+         "Zboží OBV-01 má na skladu 001 jen 2,000 ks z 5,000 ks, které doklad přijal; cenu 3,000 ks, které už byly "
+         "vydány, nelze změnit."},
+        {"pocet", "1", "Zboží OBV-01 má na skladu 001 jen 2,000 ks; doklad by stav snížil na -2,000 ks."},
+    };
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.field);
+        editLine(edit.field, edit.value);
+        ui.press("uloz");
+        ui.answer(edit.refusal);
+        ui.press("vratit");
+        EXPECT_EQ(stock(), Decimal(2));
+        EXPECT_EQ(priceOf("P250641"), Decimal(60));
+    }
+    // More of them at the same price leaves what left as it was.
+    editLine("pocet", "6");
+    ui.press("uloz");
+    if (QString(GetParam()) == kDoubleEntryFirm)
+        ui.answer("Přejete si přeúčtovat doklad ?", "Ano");
+    EXPECT_EQ(stock(), Decimal(3));
+    ui.closeWindow();
+
+    // A later receipt, whole in stock, goes; the earlier one, of which three left, stays though the stock bears it.
+    write("Doklady|Příjemky", "SP", "P250642", "4", "70");
+    EXPECT_EQ(stock(), Decimal(7));
+    ui.press("vymazh");
+    ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    EXPECT_EQ(priceOf("P250642"), Decimal(-1));
+    EXPECT_EQ(stock(), Decimal(3));
+    write("Doklady|Příjemky", "SP", "P250643", "4", "70");
+    ui.page("Seznam");
+    ui.choose("zibgrd1", "P250641");
+    ui.press("vymazh");
+    ui.answer("Zboží OBV-01 má na skladu 001 jen 3,000 ks z 6,000 ks, které doklad přijal; 3,000 ks už bylo vydáno, a "
+              "tolik musí doklad přijímat i dál.");
+    EXPECT_EQ(stock(), Decimal(7));
+    ui.closeWindow();
+    // The books hold the card's cost first in, first out: four at 70 and three of the six at 60.
+    if (QString(GetParam()) == kDoubleEntryFirm) {
+        expectTotalsOfTheJournal("132000");
+        Decimal held;
+        for (const RecordOf<UCT1>& row : oApp.database->rows<UCT1>().matching(UCT1::ucet, "132000"))
+            held += row[UCT1::md05] - row[UCT1::d05];
+        EXPECT_EQ(held, Decimal(4 * 70 + 3 * 60));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Firms, StockLeft, testing::Values(kDoubleEntryFirm, kTaxRecordsFirm),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return QString(info.param) == kDoubleEntryFirm ? "DoubleEntry" : "TaxRecords";
+                         });
 
 /// Each valuation chosen in the firm's settings, and what fifteen of the bandages received at 80 and 100 then cost.
 struct Valuation {

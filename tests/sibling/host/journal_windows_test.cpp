@@ -83,7 +83,10 @@ TEST_F(JournalWindows, TheJournalShowsEachDocumentWithItsLinesAndTheAccountsThei
 
 TEST_F(JournalWindows, EachKindOfFirmIsOfferedTheJournalsOfItsBooks)
 {
-    EXPECT_THAT(documentRows(), testing::IsSupersetOf({QString("Účetní deník"), QString("Soubor účtů")}));
+    const QStringList rows = documentRows();
+    EXPECT_THAT(rows, testing::IsSupersetOf({QString("Účetní deník"), QString("Soubor účtů")}));
+    EXPECT_FALSE(rows.contains("Peněžní deník"));
+    EXPECT_FALSE(rows.contains("Přehled příjmů a výdajů"));
 }
 
 TEST_F(TaxRecordsJournalWindows, EachKindOfFirmIsOfferedTheJournalsOfItsBooks)

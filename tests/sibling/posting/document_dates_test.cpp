@@ -133,6 +133,7 @@ TEST_F(DocumentDates, TheWarningAndThePostingTakeOneCaseDateAndACaseOutsideTheYe
     beginInvoice("250611", "16.06.2025", "15.12.2024");
     ui.press("uloz");
     ui.answer("Datum účetního případu 15.12.2024 leží mimo účetní rok firmy (01.01.2025 - 31.12.2025).\n"
+              "Doklad se zaúčtuje do období 01 účetního roku 01.01.2025 - 31.12.2025.\n"
               "Přejete si doklad přesto uložit?",
               "Ne");
     EXPECT_FALSE(oApp.database->rows("POH1").matching("doklad", "250611").exists());

@@ -397,11 +397,13 @@ TEST_F(DocumentKinds, ACashPaymentPairsInAnyOrderAndClearsTheReceivable)
     ui.menu("Doklady|Pokladní doklady");
     ui.choose("zibgrd1", "PP250601");
 
-    // A line deleted gives the invoice its debt back.
+    // A line deleted gives the invoice its debt back; the receipt keeps a sale, as one of nothing is not saved.
     ui.press("zmena");
     ui.page("Položky");
     ui.press("vymazv");
     ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    typeLine(ui, {{"text", "Prodej"}, {"dan", "21.0"}, {"zaklad", "100"}});
+    ui.key(Qt::Key_Tab);
     ui.press("uloz");
     ui.answer("Přejete si přeúčtovat doklad ?", "Ano");
     const std::optional<Record> unpaid = oApp.database->rows("POH1").matching("doklad", "250601").first();

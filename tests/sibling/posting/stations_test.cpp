@@ -18,6 +18,7 @@
 #include <QFileInfo>
 
 #include <chrono>
+#include <deque>
 #include <map>
 #include <set>
 #include <thread>
@@ -85,6 +86,21 @@ void postEverything()
         each->set(true);
 }
 
+/// A sale in cash of 24 200 into the desk P1, so that the expenses that follow do not take it below nothing.
+void fillTheDesk(Driver& ui)
+{
+    ui.menu("Doklady|Pokladní doklady");
+    ui.press("pridejh");
+    ui.enter("cmbDruh", "PP");
+    ui.enter("txtZaplaceno", "02.05.2025");
+    ui.enter("txtUskut", "02.05.2025");
+    ui.page("Položky");
+    typeLine(ui, {{"text", "Tržba"}, {"dan", "21.0"}, {"zaklad", "20000"}});
+    ui.key(Qt::Key_Tab);
+    ui.press("uloz");
+    ui.closeWindow();
+}
+
 /// A bookkeeper's run: received invoices with numbers from their series, then a cash expense paying each by its
 /// variable symbol, typed after its amount.
 void typeDocuments(Driver& ui, char station)
@@ -145,6 +161,7 @@ TEST(DocumentStations, TwoStationsSaveReceivedInvoicesAndTheirCashPaymentsAtOnce
     host.ui.press("O K");
     host.logIn();
     postEverything();
+    fillTheDesk(host.ui);
     const std::map<QString, Decimal> before = totalsByAccount();
     const std::map<QString, Decimal> journalBefore = journalByAccount(before);
     const Decimal desk = oApp.database->rows("POKLADNY").matching("pokladna", "P1").first()->get<Decimal>("stav");
@@ -186,9 +203,9 @@ TEST(DocumentStations, TwoStationsSaveReceivedInvoicesAndTheirCashPaymentsAtOnce
 
 constexpr int kCycles = 6;
 
-/// A stock document of one line of the sample's disinfectant, typed in the window of `menu`; a price of null keeps
-/// the one proposed.
-void typeStockDocument(Driver& ui, const char* menu, const char* series, const QString& count, const QString& price)
+/// A stock document of one line of the sample's disinfectant, typed in the window of `menu` and saved, its window
+/// left open; a price of null keeps the one proposed.
+void saveStockDocument(Driver& ui, const char* menu, const char* series, const QString& count, const QString& price)
 {
     ui.menu(menu);
     ui.press("pridejh");
@@ -203,6 +220,12 @@ void typeStockDocument(Driver& ui, const char* menu, const char* series, const Q
     if (!price.isEmpty())
         ui.enter("cena", price);
     ui.press("uloz");
+}
+
+/// The same, its window closed.
+void typeStockDocument(Driver& ui, const char* menu, const char* series, const QString& count, const QString& price)
+{
+    saveStockDocument(ui, menu, series, count, price);
     ui.closeWindow();
 }
 
@@ -237,6 +260,30 @@ Decimal stockValue(const Record& card)
     return (value + left * own).rounded(2);
 }
 
+/// The stock documents posted, on a working day of May.
+void postStock()
+{
+    for (const Setting<bool>* each : {&fconfig.lZibAutoSklPri, &fconfig.lZibAutoSklVyd})
+        each->set(true);
+    oApp.oMojeAplikace->setDatum(QDate(2025, 5, 12));
+}
+
+/// The other station, logged in with the stock posted, which does `work` once the first lets it begin.
+ChildProcess stockStation(const QString& folder, std::function<void(Driver&)> work)
+{
+    return ChildProcess([folder, work](const auto& signal) {
+        Program host{sibling::hostProduct};
+        host.launch();
+        host.firstLogin();
+        postStock();
+        signal();
+        waitForGo(folder);
+        work(host.ui);
+        host.leavePractice();
+        host.quit();
+    });
+}
+
 Record disinfectant()
 {
     return *oApp.database->rows("SKLKARTA").matching("material", "DEZ-500").first();
@@ -248,22 +295,7 @@ TEST(DocumentStations, TwoStationsReceiveAndIssueOneCardAtCost)
     const QString folder = Program::dataSourceOf(sibling::app());
     createSiblingSource(folder, SeedPosting::Unposted);
     ASSERT_TRUE(datzdroj().regdatovyzdroj(folder));
-    const auto postStock = [] {
-        for (const Setting<bool>* each : {&fconfig.lZibAutoSklPri, &fconfig.lZibAutoSklVyd})
-            each->set(true);
-        oApp.oMojeAplikace->setDatum(QDate(2025, 5, 12));
-    };
-    ChildProcess other([&](const auto& signal) {
-        Program host{sibling::hostProduct};
-        host.launch();
-        host.firstLogin();
-        postStock();
-        signal();
-        waitForGo(folder);
-        typeStock(host.ui, 2);
-        host.leavePractice();
-        host.quit();
-    });
+    ChildProcess other = stockStation(folder, [](Driver& ui) { typeStock(ui, 2); });
     ASSERT_TRUE(other.waitForSignal());
     Program host{sibling::hostProduct};
     host.launch();
@@ -295,6 +327,96 @@ TEST(DocumentStations, TwoStationsReceiveAndIssueOneCardAtCost)
     const Record after = disinfectant();
     EXPECT_EQ(after.get<Decimal>("stavpj"), before.get<Decimal>("stavpj") + Decimal(2 * kCycles));
     EXPECT_EQ(valueBefore + received - issued, stockValue(after));
+    EXPECT_EQ(totalsByAccount()["132000"] - booksBefore, received - issued);
+    host.leavePractice();
+    host.quit();
+}
+
+/// Issues one unit of the disinfectant; false when the stock refuses it, as the other station took it first, or the
+/// other station holds the card at that moment.
+bool issueOne(Driver& ui)
+{
+    saveStockDocument(ui, "Doklady|Výdejky", "SV", "1", {});
+    const QString shown = ui.windowText();
+    const bool refused = shown.contains("má na skladu") || shown.contains("je blokována jinou stanicí");
+    if (refused) {
+        ui.answer(shown.contains("má na skladu") ? "má na skladu" : "je blokována jinou stanicí");
+        ui.press("vratit");
+    }
+    ui.closeWindow();
+    return !refused;
+}
+
+QString doneFlag(const QString& folder)
+{
+    return folder + "/done";
+}
+
+constexpr int kLastUnits = 40;
+
+TEST(DocumentStations, TwoStationsIssuingTheLastUnitsNeverTakeTheCardBelowZero)
+{
+    FakeDesktop desktop;
+    const QString folder = Program::dataSourceOf(sibling::app());
+    createSiblingSource(folder, SeedPosting::Unposted);
+    ASSERT_TRUE(datzdroj().regdatovyzdroj(folder));
+    // The other station issues the last unit whenever there is one, until this one is done.
+    ChildProcess other = stockStation(folder, [folder](Driver& ui) {
+        for (int attempt = 0; attempt < 20 * kLastUnits && !QFileInfo::exists(doneFlag(folder)); ++attempt)
+            (void)issueOne(ui);
+    });
+    ASSERT_TRUE(other.waitForSignal());
+    Program host{sibling::hostProduct};
+    host.launch();
+    host.ui.press("O K");
+    host.logIn();
+    postStock();
+    typeStockDocument(host.ui, "Doklady|Výdejky", "SV", disinfectant().get<Decimal>("stavpj").toString(0), {});
+    ASSERT_EQ(disinfectant().get<Decimal>("stavpj"), Decimal());
+    const Decimal booksBefore = totalsByAccount()["132000"];
+    std::set<int> stored;
+    for (const Record& movement : oApp.database->rows("SKLPOH"))
+        stored.insert(movement.get<int>("id"));
+    letTheOtherBegin(folder);
+    // One unit received at a price of its own, and then issued here unless the other station was first.
+    for (int one = 1; one <= kLastUnits; ++one) {
+        typeStockDocument(host.ui, "Doklady|Příjemky", "SP", "1", QString::number(60 + one % 7));
+        (void)issueOne(host.ui);
+    }
+    {
+        QFile flag(doneFlag(folder));
+        ASSERT_TRUE(flag.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(other.waitForEnd());
+
+    // Replayed in the order saved, the stock never went below zero and each issue took the oldest unit's cost.
+    std::vector<std::pair<RecNo, Record>> movements;
+    for (const Record& movement : oApp.database->rows("SKLPOH")) {
+        if (!stored.contains(movement.get<int>("id")))
+            movements.emplace_back(movement.recno(), movement);
+    }
+    std::ranges::sort(movements, [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::deque<Decimal> held;
+    Decimal received, issued;
+    int issues = 0;
+    for (const auto& [recno, movement] : movements) {
+        EXPECT_NE(movement.get<int>("id_denik"), 0);
+        const Rows lines = oApp.database->rows("SKLPOHR").matching("id_hlava", movement.get<int>("id"));
+        EXPECT_EQ(lines.sum("pocet"), Decimal(1));
+        const Decimal value = lines.sum("kcs");
+        if (movement.get<QString>("typ") == "P") {
+            held.push_back(value);
+            received += value;
+            continue;
+        }
+        ++issues;
+        ASSERT_FALSE(held.empty()) << "issue " << issues << " took the card below zero";
+        EXPECT_EQ(value, held.front()) << "issue " << issues;
+        held.pop_front();
+        issued += value;
+    }
+    EXPECT_GT(issues, 0);
+    EXPECT_EQ(disinfectant().get<Decimal>("stavpj"), Decimal(int(held.size())));
     EXPECT_EQ(totalsByAccount()["132000"] - booksBefore, received - issued);
     host.leavePractice();
     host.quit();
@@ -356,6 +478,7 @@ TEST(DocumentStations, APaymentWaitsOutAShortEditOfThePaidInvoiceOnAnotherStatio
         host.ui.page("Doklad");
     }
     host.ui.closeWindow();
+    fillTheDesk(host.ui);
     const Decimal desk = oApp.database->rows("POKLADNY").matching("pokladna", "P1").first()->get<Decimal>("stav");
 
     const QString path = oApp.database->path();
@@ -405,6 +528,78 @@ TEST(DocumentStations, APaymentWaitsOutAShortEditOfThePaidInvoiceOnAnotherStatio
     EXPECT_GT(edited, 0);
     EXPECT_EQ(paid, Decimal(121 * kInvoices * (kInvoices + 1) / 2));
     EXPECT_EQ(oApp.database->rows("POKLADNY").matching("pokladna", "P1").first()->get<Decimal>("stav"), desk - paid);
+    host.leavePractice();
+    host.quit();
+}
+
+/// A station that holds the paid invoice for a third of a second, as a bookkeeper's quick correction does, and stores
+/// its edit.
+void editTheInvoiceOnce(const QString& path, const std::function<void()>& signal)
+{
+    const Database firm = Database::open(path).orThrow();
+    DataSession session;
+    Cursor& invoices = session.open(firm, "ZAV1");
+    const std::optional<Record> invoice = invoices.matching("variabil", "7001").first();
+    if (!invoice || !invoices.lockRow(invoice->recno(), std::chrono::seconds(30)))
+        throw Failure(0, "The invoice could not be held.");
+    signal();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    invoices.goTo(invoice->recno());
+    invoices.set("predmet", "Oprava");
+    firm.transact([&] { invoices.save().orThrow(); }).orThrow();
+    invoices.unlockRow(invoice->recno());
+}
+
+TEST(DocumentStations, ADeletedPaymentWaitsOutAShortEditOfThePaidInvoiceOnAnotherStation)
+{
+    FakeDesktop desktop;
+    const QString folder = Program::dataSourceOf(sibling::app());
+    createSiblingSource(folder, SeedPosting::Unposted);
+    ASSERT_TRUE(datzdroj().regdatovyzdroj(folder));
+    Program host{sibling::hostProduct};
+    host.launch();
+    host.firstLogin();
+    postEverything();
+    host.ui.menu("Doklady|Přijaté faktury");
+    typeReceivedInvoice(
+        host.ui,
+        {.issued = "10.05.2025", .arrived = "12.05.2025", .supply = "10.05.2025", .variabil = "7001", .base = "100"});
+    host.ui.closeWindow();
+    const Decimal desk = oApp.database->rows("POKLADNY").matching("pokladna", "P1").first()->get<Decimal>("stav");
+    host.ui.menu("Doklady|Pokladní doklady");
+    host.ui.press("pridejh");
+    host.ui.enter("cmbDruh", "PV");
+    host.ui.enter("txtZaplaceno", "20.05.2025");
+    host.ui.enter("txtUskut", "20.05.2025");
+    host.ui.page("Položky");
+    typeLine(host.ui, {{"text", "Úhrada"},
+                       {"dan", nullptr},
+                       {"zaklad", nullptr},
+                       {"dph", nullptr},
+                       {"kcs", "121"},
+                       {"stred", nullptr},
+                       {"zakazka", nullptr},
+                       {"variabil", "7001"}});
+    host.ui.key(Qt::Key_Tab);
+    host.ui.press("uloz");
+    host.ui.page("Doklad");
+    const auto paid = [] {
+        return oApp.database->rows("ZAV1").matching("variabil", "7001").first()->get<Decimal>("zaplkcs");
+    };
+    ASSERT_EQ(paid(), Decimal(121));
+
+    // The deletion waits for the invoice holding no transaction, so the other station stores its edit meanwhile.
+    const QString path = oApp.database->path();
+    ChildProcess other([&](const auto& signal) { editTheInvoiceOnce(path, signal); });
+    ASSERT_TRUE(other.waitForSignal());
+    host.ui.press("vymazh");
+    host.ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    ASSERT_TRUE(other.waitForEnd());
+    host.ui.closeWindow();
+    EXPECT_EQ(oApp.database->rows("POKLAD").matching("druh", "PV").count(), 0);
+    EXPECT_EQ(paid(), Decimal());
+    EXPECT_EQ(oApp.database->rows("ZAV1").matching("variabil", "7001").first()->get<QString>("predmet"), "Oprava");
+    EXPECT_EQ(oApp.database->rows("POKLADNY").matching("pokladna", "P1").first()->get<Decimal>("stav"), desk);
     host.leavePractice();
     host.quit();
 }

@@ -61,7 +61,9 @@ QString describe(const QWidget& window)
 {
     QStringList lines(window.windowTitle());
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
-        const QString text = widget->inherits("QLabel") ? textOf(*widget).replace("&&", "&") : textOf(*widget);
+        // A label's long words carry the breaks that let them wrap.
+        const QString text =
+            widget->inherits("QLabel") ? textOf(*widget).replace("&&", "&").remove(QChar(0x200B)) : textOf(*widget);
         if (widget->isVisibleTo(&window) && widget->window() == window.window() && !text.isEmpty())
             lines << text;
     }

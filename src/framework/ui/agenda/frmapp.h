@@ -139,6 +139,9 @@ protected:
     virtual void lineDeleting(Cursor& /*lines*/) {}
     /// Takes the main record's posting off the books before it is deleted, inside the same transaction.
     virtual void vymazzauct() {}
+    /// Locks what the deletion changes beside the record, before its transaction, so that a wait for another station
+    /// holds none; false refuses the deletion, having said why.
+    virtual bool lockForDeletion() { return true; }
     /// Runs once the deletion of `record` is committed: the time to erase its files. The files of the attachments that
     /// this form added to the record go when `lanomazatmmprilohy` is on; their rows wait for the clean-up.
     virtual void vymaz_mm(const Record& record);

@@ -162,13 +162,14 @@ bool frmapp::vymazh(bool llDefault)
         return false;
     // Coming back from the question, the form leaves a record that another station has deleted meanwhile.
     const RecNo asked = mainTable().recno();
-    if (!confirmDeletion(llDefault) || mainTable().recno() != asked || !lockRecord("Výmaz"))
+    if (!confirmDeletion(llDefault) || mainTable().recno() != asked || !lockRecord("Výmaz") || !lockForDeletion())
         return false;
 
     const Record record = mainTable().record();
-    if (!deleteRecord()) {
+    if (const Status deleted = deleteRecord(); !deleted) {
         discardEdit();
-        msg::info("Nepodařilo se uložit změny!", "Chyba");
+        const QString why = deleted.error().text;
+        msg::info("Nepodařilo se uložit změny!" + (why.isEmpty() ? QString() : "\n\n" + why), "Chyba");
         return false;
     }
     if (edit_.lpridanoh) {

@@ -25,12 +25,10 @@ constexpr QColor kIdleHighlight{0xc9, 0xdf, 0xf4};
 
 void drawElided(QPainter& painter, const QRect& rect, int alignment, const QString& text)
 {
-    // Half of a number would be another number.
-    const bool isCutNumber = (alignment & Qt::AlignRight) &&
-                             painter.fontMetrics().horizontalAdvance(text) > rect.width() && !text.isEmpty() &&
-                             !text.front().isLetter();
+    const bool isNumber = (alignment & Qt::AlignRight) && !text.isEmpty() && !text.front().isLetter();
     painter.drawText(rect, alignment | Qt::TextSingleLine,
-                     isCutNumber ? "###" : painter.fontMetrics().elidedText(text, Qt::ElideRight, rect.width()));
+                     isNumber ? shownNumber(painter.fontMetrics(), text, rect.width())
+                              : painter.fontMetrics().elidedText(text, Qt::ElideRight, rect.width()));
 }
 
 void drawTick(QPainter& painter, const QRect& cell, bool ticked, bool boxed)
@@ -92,6 +90,20 @@ private:
 };
 
 } // namespace
+
+QString shownNumber(const QFontMetrics& metrics, const QString& text, int width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    QString shorter = text;
+    if (shorter.contains(u',')) {
+        while (shorter.endsWith(u'0'))
+            shorter.chop(1);
+        if (shorter.endsWith(u','))
+            shorter.chop(1);
+    }
+    return metrics.horizontalAdvance(shorter) <= width ? shorter : QString("###");
+}
 
 GridHeader::GridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
 {

@@ -11,6 +11,10 @@ namespace zepir {
 class GridModel;
 class zibgrd;
 
+/// What a cell of `width` shows of a right-aligned number: the whole text, else the text without the zeros that end
+/// its decimals, else "###", as half of a number would be another number.
+QString shownNumber(const QFontMetrics& metrics, const QString& text, int width);
+
 /// The column headers, with the mark of the sorted one.
 class GridHeader : public QHeaderView {
 public:

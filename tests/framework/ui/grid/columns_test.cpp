@@ -1,6 +1,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/rights.h"
 #include "framework/ui/grid/frmvybflds.h"
+#include "framework/ui/grid/grid_view.h"
 #include "framework/ui/grid/personal_data.h"
 #include "framework/ui/grid/sheet_export.h"
 #include "grid_fixture.h"
@@ -10,6 +11,7 @@
 #include "support/base/fake_clock.h"
 #include "support/os/desktop.h"
 
+#include <QApplication>
 #include <QScopeGuard>
 
 #include <QXmlStreamReader>
@@ -24,6 +26,17 @@ public:
         grid.zib_savedesign().laddcolumns().agendaMenu([rightLevel] { return rightLevel; });
     }
 };
+
+TEST(GridCells, ANumberTooWideForItsCellLosesTheZerosOfItsDecimalsBeforeItIsHidden)
+{
+    const QFontMetrics metrics(QApplication::font());
+    const QString whole = "900 000 000,0000";
+    const int room = metrics.horizontalAdvance("900 000 000");
+    EXPECT_EQ(shownNumber(metrics, whole, metrics.horizontalAdvance(whole)), whole);
+    EXPECT_EQ(shownNumber(metrics, whole, room), "900 000 000");
+    EXPECT_EQ(shownNumber(metrics, "900 000 000,5000", room), "###");
+    EXPECT_EQ(shownNumber(metrics, "1 200", room / 10), "###");
+}
 
 TEST_F(Grid, TheLayoutIsRememberedForItsUser)
 {
