@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/error.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +17,11 @@ class zumpa;
 /// that the password does not open (it was set by someone else meanwhile) is replaced. A login without a password
 /// opens nothing.
 void openUserKey(zumpa& store, const QString& login, const QString& password);
+
+/// While personal data are protected, a user stores a secret or a certificate only if the password that opened his
+/// key passes the rules for passwords with at least `kStrongPasswordLength` characters: his key is no stronger than
+/// that password. Every store of a user's secret setting asks this.
+Status mayStoreSecrets();
 
 /// Whether the key of this user of this practice is the one open.
 bool hasUserKeyOpen(const zumpa& store, const QString& login);

@@ -1,5 +1,6 @@
 #include "framework/app/command_line.h"
 #include "framework/app/status_bar.h"
+#include "framework/config/user_key.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/registry.h"
 #include "framework/context/sezeni.h"
@@ -473,6 +474,17 @@ TEST_F(SalesRecord, TheCashRegisterCertificatesAreChangedOnlyWithTheSettingsRigh
     ui.press("cmdPridat");
     ui.choosePath(file);
     EXPECT_EQ(listCashCertificates()->size(), 1);
+
+    // Under protection, not by one whose login password is weak.
+    aplconfig.lZibGdpr.set(true);
+    openUserKey(*oApp.oZumpa, oApp.cUzivatel, "abc");
+    ui.type("txtHeslo", "tajne");
+    ui.press("cmdPridat");
+    ui.choosePath(file);
+    ui.answer("Dokud je zapnuta ochrana osobních údajů, smí hesla a certifikáty ukládat jen uživatel se silným "
+              "přihlašovacím heslem");
+    EXPECT_EQ(listCashCertificates()->size(), 1);
+    openUserKey(*oApp.oZumpa, oApp.cUzivatel, "Tajne-heslo-1");
     ui.closeWindow();
 }
 
