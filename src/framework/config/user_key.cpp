@@ -10,6 +10,9 @@
 #include "platform/crypto/key_wrap.h"
 #include "platform/crypto/secret_cipher.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace zepir {
 namespace {
 
@@ -45,11 +48,15 @@ QString& weakness()
     return why;
 }
 
+std::vector<std::function<bool(const QString&)>>& keepings()
+{
+    static std::vector<std::function<bool(const QString&)>> all;
+    return all;
+}
+
 void judge(const QString& password)
 {
-    PasswordRules rules = userPasswordRules();
-    rules.minLength = std::max(rules.minLength, kStrongPasswordLength);
-    const Status good = sys_is_good_pwd(password.trimmed(), rules);
+    const Status good = sys_is_good_pwd(password.trimmed(), secretGuardRules());
     weakness() = good ? QString() : good.error().text;
 }
 
@@ -126,6 +133,24 @@ void openUserKey(zumpa& store, const QString& login, const QString& password)
     setUserSecretKey(*key);
     openFor() = ownerOf(store, login);
     judge(password);
+}
+
+PasswordRules secretGuardRules()
+{
+    PasswordRules rules = userPasswordRules();
+    rules.minLength = std::max(rules.minLength, kStrongPasswordLength);
+    return rules;
+}
+
+bool keepsOwnSecrets(const zumpa& store, const QString& login)
+{
+    return ownSecretRows(store, login).exists() ||
+           std::ranges::any_of(keepings(), [&](const auto& keeps) { return keeps(login); });
+}
+
+void addSecretKeeping(std::function<bool(const QString& login)> keeps)
+{
+    keepings().push_back(std::move(keeps));
 }
 
 Status mayStoreSecrets()

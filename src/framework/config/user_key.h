@@ -1,9 +1,12 @@
 #pragma once
 
+#include "framework/sys/passwords.h"
 #include "platform/core/error.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace zepir {
 
@@ -19,9 +22,16 @@ class zumpa;
 void openUserKey(zumpa& store, const QString& login, const QString& password);
 
 /// While personal data are protected, a user stores a secret or a certificate only if the password that opened his
-/// key passes the rules for passwords with at least `kStrongPasswordLength` characters: his key is no stronger than
-/// that password. Every store of a user's secret setting asks this.
+/// key passes `secretGuardRules`: his key is no stronger than that password. Every store of a user's secret setting
+/// asks this.
 Status mayStoreSecrets();
+/// The password rules with at least `kStrongPasswordLength` characters.
+PasswordRules secretGuardRules();
+
+/// Whether the user keeps a secret of his own in this practice: a secret setting under his key, or what a module
+/// tells (his certificates), so that under protection his password must guard it as `secretGuardRules` say.
+bool keepsOwnSecrets(const zumpa& store, const QString& login);
+void addSecretKeeping(std::function<bool(const QString& login)> keeps);
 
 /// Whether the key of this user of this practice is the one open.
 bool hasUserKeyOpen(const zumpa& store, const QString& login);

@@ -110,6 +110,19 @@ bool isVisible(const QString& stored)
     return isSpravce(oApp.cUzivatel) && (!isClaimed(owner) || owner.startsWith(practicePrefix(), Qt::CaseInsensitive));
 }
 
+/// Under protection, a login password of his must guard them, as it guards his other secrets.
+bool keepsCertificates(const QString& login)
+{
+    const QString file = QDir(folderOf()).filePath("zib_cert.dbf");
+    if (oApp.sys_zib_appl.isEmpty() || oApp.sys_datapath1.isEmpty() || !QFileInfo::exists(file))
+        return false;
+    const Result<Database> certificates = Database::open(file);
+    return certificates &&
+           certificates->rows<ZIB_CERT>().matching(ZIB_CERT::vlastnik, practicePrefix() + login.trimmed()).exists();
+}
+
+[[maybe_unused]] const bool keeping = (addSecretKeeping(keepsCertificates), true);
+
 Status ownPractice()
 {
     if (oApp.sys_datapath1.isEmpty() || oApp.cUzivatel.trimmed().isEmpty())

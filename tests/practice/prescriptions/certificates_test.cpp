@@ -117,10 +117,14 @@ TEST_F(Certificates, AreCheckedAgainstTheirPasswordAndKeptUnderTheOwnersKey)
 
     EXPECT_EQ(listCertificates("USR", "SUKL").orThrow().size(), 1);
     EXPECT_TRUE(listCertificates("USR", "HPN").orThrow().empty());
+    // Under protection, his login password must be one that guards it.
+    EXPECT_TRUE(keepsOwnSecrets(*oApp.oZumpa, "lekar"));
+    EXPECT_FALSE(keepsOwnSecrets(*oApp.oZumpa, "sestra"));
 
     ASSERT_TRUE(removeCertificate(added.id).ok());
     EXPECT_FALSE(QFileInfo::exists(added.file));
     EXPECT_TRUE(listCertificates("USR", "SUKL").orThrow().empty());
+    EXPECT_FALSE(keepsOwnSecrets(*oApp.oZumpa, "lekar"));
 }
 
 TEST_F(Certificates, BelongToTheLoginNotToTheNameTypedInTheSettings)
