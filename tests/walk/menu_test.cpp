@@ -61,7 +61,7 @@ QStringList whatOpensWithoutRights(const QString& edition)
 }
 
 /// What the parts of the system leave to everyone: information, his own password, settings and phrases, help, tools,
-/// counts without names, the tasks, the cash register and its electronic record.
+/// counts without names, the tasks, the cash register and its electronic record, whose certificates he only sees.
 const QStringList kOpenToEveryone = {
     "Agendy|Informace o ordinaci",
     "Agendy|Informace o uživateli",

@@ -9,8 +9,6 @@ namespace zepir {
 
 namespace {
 
-constexpr int kStrongLength = 8;
-
 bool isDefault(const QString& password)
 {
     return password == bezp::defaultPassword() || password == bezp::defaultPassword().toUpper();
@@ -89,7 +87,7 @@ QStringList enforceStrongPasswords()
         return {};
     const bool login[] = {impose(aplconfig.lZibWinSecurity, false), impose(aplconfig.lZibSuperIn, false),
                           impose(aplconfig.lZibPwdHilo, true)};
-    const bool rules[] = {impose(aplconfig.iZibPwdDelka, std::max(kStrongLength, aplconfig.iZibPwdDelka())),
+    const bool rules[] = {impose(aplconfig.iZibPwdDelka, std::max(kStrongPasswordLength, aplconfig.iZibPwdDelka())),
                           impose(aplconfig.lZibPwdHiloCnt, true), impose(aplconfig.lZibPwdNumCnt, true),
                           impose(aplconfig.lZibPwdSpecCnt, true)};
     const QString because = "Kvůli GDPR nastavení 'silná hesla'";

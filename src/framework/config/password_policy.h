@@ -8,6 +8,9 @@
 
 namespace zepir {
 
+/// The shortest password that strong passwords allow, and that guards a user's stored secrets under protection.
+inline constexpr int kStrongPasswordLength = 8;
+
 /// The application settings' rules for users' passwords, and for the main administrator's.
 PasswordRules userPasswordRules();
 PasswordRules superuserPasswordRules();

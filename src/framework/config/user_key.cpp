@@ -1,5 +1,6 @@
 #include "framework/config/user_key.h"
 
+#include "framework/config/password_policy.h"
 #include "framework/config/secret_key.h"
 #include "framework/config/zumpa.h"
 #include "framework/context/config.h"
@@ -8,6 +9,9 @@
 #include "framework/sys/passwords.h"
 #include "platform/crypto/key_wrap.h"
 #include "platform/crypto/secret_cipher.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace zepir {
 namespace {
@@ -37,11 +41,48 @@ QStringList formsOf(const QString& password)
     return aplconfig.lZibPwdHilo() ? QStringList{typed, typed.toUpper()} : QStringList{typed.toUpper(), typed};
 }
 
+/// Why the password that opened the key guards no secret; empty while it does. The password itself is not kept.
+QString& weakness()
+{
+    static QString why;
+    return why;
+}
+
+std::vector<std::function<bool(const QString&)>>& keepings()
+{
+    static std::vector<std::function<bool(const QString&)>> all;
+    return all;
+}
+
+void judge(const QString& password)
+{
+    const Status good = sys_is_good_pwd(password.trimmed(), secretGuardRules());
+    weakness() = good ? QString() : good.error().text;
+}
+
 void close()
 {
     setUserSecretKey({});
     openFor().clear();
+    weakness() = "Heslo je příliš krátké (alespoň " + QString::number(kStrongPasswordLength) + ") znaků!";
 }
+
+/// A new secret or another one; storing the same one under another key, or none at all, is no such thing.
+Status guardOwnSecret(const SettingKey& key, const Value& before, const Value& after)
+{
+    if (!isUsersOwnSecret(key))
+        return {};
+    const auto* next = std::get_if<QString>(&after);
+    const auto* former = std::get_if<QString>(&before);
+    if (!next || next->trimmed().isEmpty())
+        return {};
+    if (former && !former->trimmed().isEmpty() &&
+        sys_decrypt_string(former->trimmed()) == sys_decrypt_string(next->trimmed()))
+        return {};
+    return mayStoreSecrets();
+}
+
+[[maybe_unused]] const bool guarded = (setStoreGuard(guardOwnSecret), true);
 
 /// The user's secrets that this table holds under his own key, as rows of his settings.
 Rows ownSecretRows(const zumpa& store, const QString& login)
@@ -91,6 +132,34 @@ void openUserKey(zumpa& store, const QString& login, const QString& password)
     }
     setUserSecretKey(*key);
     openFor() = ownerOf(store, login);
+    judge(password);
+}
+
+PasswordRules secretGuardRules()
+{
+    PasswordRules rules = userPasswordRules();
+    rules.minLength = std::max(rules.minLength, kStrongPasswordLength);
+    return rules;
+}
+
+bool keepsOwnSecrets(const zumpa& store, const QString& login)
+{
+    return ownSecretRows(store, login).exists() ||
+           std::ranges::any_of(keepings(), [&](const auto& keeps) { return keeps(login); });
+}
+
+void addSecretKeeping(std::function<bool(const QString& login)> keeps)
+{
+    keepings().push_back(std::move(keeps));
+}
+
+Status mayStoreSecrets()
+{
+    if (!aplconfig.lZibGdpr() || weakness().isEmpty())
+        return {};
+    return Error{0, "Dokud je zapnuta ochrana osobních údajů, smí hesla a certifikáty ukládat jen uživatel se silným "
+                    "přihlašovacím heslem: " +
+                        weakness() + "\rZměňte si prosím heslo (Nastavení - Změna hesla...)."};
 }
 
 bool hasUserKeyOpen(const zumpa& store, const QString& login)
@@ -102,6 +171,7 @@ QStringList afterPasswordChange(zumpa& store, const QString& login, const QStrin
 {
     if (hasUserKeyOpen(store, login) && !password.trimmed().isEmpty()) {
         store.write(keyRow(login), "hodn_chr", wrapKey(userSecretKey(), formsOf(password).first()));
+        judge(password);
         return {};
     }
     // His next login makes a new key, erases what the old one kept and tells him which.

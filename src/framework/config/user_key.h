@@ -1,7 +1,12 @@
 #pragma once
 
+#include "framework/sys/passwords.h"
+#include "platform/core/error.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace zepir {
 
@@ -15,6 +20,18 @@ class zumpa;
 /// that the password does not open (it was set by someone else meanwhile) is replaced. A login without a password
 /// opens nothing.
 void openUserKey(zumpa& store, const QString& login, const QString& password);
+
+/// While personal data are protected, a user stores a secret or a certificate only if the password that opened his
+/// key passes `secretGuardRules`: his key is no stronger than that password. Every store of a user's secret setting
+/// asks this.
+Status mayStoreSecrets();
+/// The password rules with at least `kStrongPasswordLength` characters.
+PasswordRules secretGuardRules();
+
+/// Whether the user keeps a secret of his own in this practice: a secret setting under his key, or what a module
+/// tells (his certificates), so that under protection his password must guard it as `secretGuardRules` say.
+bool keepsOwnSecrets(const zumpa& store, const QString& login);
+void addSecretKeeping(std::function<bool(const QString& login)> keeps);
 
 /// Whether the key of this user of this practice is the one open.
 bool hasUserKeyOpen(const zumpa& store, const QString& login);

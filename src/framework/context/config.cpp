@@ -150,11 +150,41 @@ std::optional<Value> config::dejhodnotu(const SettingKey& key) const
     return found == stored.end() ? std::nullopt : std::optional(found->second);
 }
 
+namespace {
+
+StoreGuard& storeGuard()
+{
+    static StoreGuard guard;
+    return guard;
+}
+
+} // namespace
+
+void setStoreGuard(StoreGuard guard)
+{
+    storeGuard() = std::move(guard);
+}
+
+Status mayStoreSetting(const SettingKey& key, const Value& before, const Value& after)
+{
+    return storeGuard() ? storeGuard()(key, before, after) : Status();
+}
+
 Status config::save(SettingStore::Values values)
 {
     for (auto& [name, value] : values) {
         if (auto* text = std::get_if<QString>(&value))
             *text = rtrim(text->left(text->size() > kStoredTextWidth ? widthOf(level_, name) : kStoredTextWidth));
+    }
+    if (storeGuard()) {
+        for (const auto& [name, key] : SettingList::of(level_).keys()) {
+            const auto next = values.find(key->storedName());
+            if (next == values.end())
+                continue;
+            const auto before = stored_.find(next->first);
+            ZEPIR_TRY(
+                mayStoreSetting(*key, before == stored_.end() ? key->defaultValue() : before->second, next->second));
+        }
     }
     if (store_ && !values.empty())
         ZEPIR_TRY(store_->save(values));

@@ -25,6 +25,12 @@ public:
     virtual Status save(const Values& values) = 0;
 };
 
+/// Decides whether a setting may be stored with `after` in place of `before`; each store of a value asks it. What
+/// guards a kind of setting registers itself; without one, everything may be stored.
+using StoreGuard = std::function<Status(const SettingKey& key, const Value& before, const Value& after)>;
+void setStoreGuard(StoreGuard guard);
+Status mayStoreSetting(const SettingKey& key, const Value& before, const Value& after);
+
 /// The values of one level's settings, or one user's rights. Without a store it holds the defaults and remembers what
 /// is assigned. A copy has its own values over the same store, which is what a settings dialog edits.
 class config {

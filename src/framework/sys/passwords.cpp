@@ -82,7 +82,12 @@ bool isUnderUserKey(const QString& stored)
 
 QString storedSecret(const SettingKey& key, const QString& text)
 {
-    if (!isUsersOwnSecret(key) || openUserKey().isEmpty() || text.isEmpty())
+    return isUsersOwnSecret(key) ? storedOwnSecret(text) : sys_encrypt_string(text);
+}
+
+QString storedOwnSecret(const QString& text)
+{
+    if (openUserKey().isEmpty() || text.isEmpty())
         return sys_encrypt_string(text);
     const QString hex = encipherSecret(encode(text), openUserKey());
     return kUserMark + QString::fromLatin1(QByteArray::fromHex(hex.toLatin1()).toBase64());

@@ -28,6 +28,9 @@ void setUserSecretKey(const QString& key);
 bool isUsersOwnSecret(const SettingKey& key);
 /// Whether the text is a secret stored under a user's own key, whether his key is open or not.
 bool isUnderUserKey(const QString& stored);
+/// The stored form of a text that belongs to the logged-in user alone, such as the password of his certificate: under
+/// his own key while it is open, else under the data source's key.
+QString storedOwnSecret(const QString& text);
 /// The stored form of a secret setting's text, under the key that the setting's level calls for. While no user's key
 /// is open (a login without a password), a user's secret can only go under the data source's key.
 QString storedSecret(const SettingKey& key, const QString& text);

@@ -13,6 +13,7 @@
 #include "platform/os/installation.h"
 #include "platform/os/paths.h"
 #include "platform/table/database.h"
+#include "practice/core/certificates.h"
 #include "practice/core/practice_type.h"
 #include "practice/core/settings.h"
 #include "practice/core/text_formats.h"
@@ -36,6 +37,8 @@ void removeOldPrescriptionFiles()
 void appkody::po_prihlaseni()
 {
     nastavtitulekzepir();
+    // As soon as he is in, before anyone else could type his name; what fails here his certificates panel tells.
+    std::ignore = claimCertificates();
     for (const Setting<bool>* setting : {&aconfig.lZibMultiTB, &aconfig.lZibPrinting2014}) {
         if (!(*setting)())
             setting->save(true).orThrow();

@@ -32,38 +32,36 @@ cntcerts::cntcerts(Form& form, QWidget* parent) : Panel(form, parent), list_(Cur
     grid_ = &addGrid3(*this, list_, "lstCerts");
     grid_->column("Certifikát", ZIB_CERT::jmeno).chars(30);
     grid_->column("Platí do", ZIB_CERT::platido);
+    grid_->column("Vlastník", ZIB_CERT::vlastnik).chars(12);
     grid_->lines(3);
     Panel& buttons = row();
-    buttons.button("Přidat certifikát", [this] { import_cert(); }).named("cmdPridat").enabledIf([this] {
-        return !owner_.trimmed().isEmpty();
-    });
+    buttons.button("Přidat certifikát", [this] { import_cert(); }).named("cmdPridat");
     buttons.button("Odebrat certifikát", [this] { delete_cert(); }).named("cmdOdebrat").enabledIf([this] {
         return !list_.eof();
     });
 }
 
-void cntcerts::setJmeno(const QString& owner)
+void cntcerts::setJmeno(const QString& doctor)
 {
-    if (owner.trimmed() == owner_)
-        return;
-    owner_ = owner.trimmed();
+    doctor_ = doctor.trimmed();
     load();
 }
 
 void cntcerts::load()
 {
     list_.zap();
-    if (!owner_.isEmpty()) {
-        const auto certificates = listCertificates(owner_, cstate, pouziti);
-        if (!certificates) {
-            msg::vystraha(certificates.error().text);
-        } else {
-            for (const Certificate& certificate : *certificates)
-                list_.append(RecordOf<ZIB_CERT>()
-                                 .set(ZIB_CERT::id, certificate.id)
-                                 .set(ZIB_CERT::jmeno, certificate.name)
-                                 .set(ZIB_CERT::platido, certificate.validTo));
-        }
+    // His certificates of before come to him here too, should his login not have claimed them yet.
+    const Status claimed = claimCertificates();
+    const auto certificates = listCertificates(cstate, pouziti);
+    if (!claimed || !certificates) {
+        msg::vystraha((claimed ? certificates.error() : claimed.error()).text, kTitle);
+    } else {
+        for (const Certificate& certificate : *certificates)
+            list_.append(RecordOf<ZIB_CERT>()
+                             .set(ZIB_CERT::id, certificate.id)
+                             .set(ZIB_CERT::jmeno, certificate.name)
+                             .set(ZIB_CERT::vlastnik, certificate.owner)
+                             .set(ZIB_CERT::platido, certificate.validTo));
     }
     list_.first();
     grid_->reload();
@@ -77,7 +75,7 @@ void cntcerts::import_cert()
     dlgCertHeslo password;
     if (!password.run())
         return;
-    const auto added = addCertificate(*file, password.password, owner_, cstate, pouziti);
+    const auto added = addCertificate(*file, password.password, cstate, pouziti);
     if (!added) {
         msg::vystraha(added.error().text, kTitle);
         return;

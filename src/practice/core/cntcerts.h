@@ -7,8 +7,9 @@ namespace zepir {
 
 class zibgrd3;
 
-/// The list of a user's certificates of one use, with the buttons that add and remove them. The host sets the
-/// state, the use and the owner; all else the panel keeps itself.
+/// The list of the logged-in user's certificates of one use, with the buttons that add and remove them; the
+/// administrator's lists those of every user of the practice. The host sets the state and the use, and hands over the
+/// doctor's name, which decides nothing of whose they are; all else the panel keeps itself.
 ///
 ///     cntcerts& certificates = addCertificatePanel(page);
 ///     certificates.pouziti = "SUKL";
@@ -19,9 +20,9 @@ public:
 
     QString cstate = "USR";
     QString pouziti = "SUKL";
-    const QString& cJmeno() const { return owner_; }
-    /// Lists the owner's certificates anew.
-    void setJmeno(const QString& owner);
+    const QString& cJmeno() const { return doctor_; }
+    /// Lists the certificates anew.
+    void setJmeno(const QString& doctor);
 
     void import_cert();
     void delete_cert();
@@ -30,7 +31,7 @@ private:
     void load();
 
     Cursor list_;
-    QString owner_;
+    QString doctor_;
     zibgrd3* grid_ = nullptr;
 };
 

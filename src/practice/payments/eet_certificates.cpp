@@ -1,5 +1,6 @@
 #include "practice/payments/eet_certificates.h"
 
+#include "framework/config/user_key.h"
 #include "framework/context/aplikace.h"
 #include "framework/sys/passwords.h"
 #include "platform/crypto/crypto_library.h"
@@ -119,6 +120,7 @@ Result<CashCertificate> addCashCertificate(const QString& path, const QString& p
 {
     if (dic.trimmed().isEmpty())
         return Error{0, "Zadejte DIČ, pro které certifikát platí."};
+    ZEPIR_TRY(mayStoreSecrets());
     // A missing one cannot be read as below.
     if (nameTaken(path))
         ZEPIR_TRY(regularFile(path));

@@ -353,9 +353,12 @@ public:
         device.field("Pokl.zařízení", pokl_).named("txtPokl").maxLength(20);
         add.field("Heslo", password_).named("txtHeslo").password().hint("Heslo souboru s certifikátem.");
         Panel& buttons = add.row();
-        buttons.button("Přidat certifikát...", [this] { addOne(); }).named("cmdPridat");
+        // The practice's certificate signs every sale: anyone may look, only a user with the settings right changes.
+        buttons.button("Přidat certifikát...", [this] { addOne(); }).named("cmdPridat").enabledIf([] {
+            return uprava.lZibNastaveni();
+        });
         buttons.button("Odebrat certifikát", [this] { removeOne(); }).named("cmdOdebrat").enabledIf([this] {
-            return !list_.eof();
+            return !list_.eof() && uprava.lZibNastaveni();
         });
         dic_ = uconfig.cZibFakDic().trimmed();
         provoz_ = uconfig.iZibEetProv();
@@ -382,8 +385,17 @@ private:
         list_.first();
         grid_->reload();
     }
+    static bool mayChange()
+    {
+        if (uprava.lZibNastaveni())
+            return true;
+        msg::vystraha("Pro uskutečnění této operace nemáte dostatečné oprávnění!", "Pokladní certifikáty");
+        return false;
+    }
     void addOne()
     {
+        if (!mayChange())
+            return;
         const auto file = chooseFile("Vyberte soubor s certifikátem", documentsFolder(), "Certifikát (*.pfx *.p12)");
         if (!file)
             return;
@@ -397,7 +409,7 @@ private:
     }
     void removeOne()
     {
-        if (list_.eof() ||
+        if (list_.eof() || !mayChange() ||
             !msg::lanone("Opravdu si přejete odstranit certifikát " + list_.get<QString>("serial").trimmed() + "?"))
             return;
         if (const Status removed = removeCashCertificate(list_.get<int>("id")); !removed)

@@ -1,5 +1,6 @@
 #include "framework/app/command_line.h"
 #include "framework/app/status_bar.h"
+#include "framework/config/user_key.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/registry.h"
 #include "framework/context/sezeni.h"
@@ -8,6 +9,7 @@
 #include "framework/sys/text.h"
 #include "framework/ui/agenda/frmapp.h"
 #include "framework/ui/dialogs/period_dialogs.h"
+#include "framework/ui/grid/zibgrd.h"
 #include "practice/core/app.h"
 #include "practice/core/settings.h"
 #include "practice/payments/eet.h"
@@ -448,6 +450,42 @@ TEST_F(SalesRecord, ACertificateIsReportedFromFourteenDaysBeforeItExpiresOnceADa
     ui.start([] { menuActions().run("eet_test_cert"); });
     EXPECT_TRUE(ui.hasReturned());
     EXPECT_EQ(fconfig.dZibCertWarning(), today);
+}
+
+TEST_F(SalesRecord, TheCashRegisterCertificatesAreChangedOnlyWithTheSettingsRight)
+{
+    addCertificate();
+    const QString file = makeCertificate(station.dataSource(), 365);
+    uprava.lZibNastaveni.set(false);
+    ui.start([] { menuActions().run("certsadm"); });
+    EXPECT_EQ(ui.title(), "Pokladní certifikáty");
+    EXPECT_EQ(zibgrd::of(&ui.widget("lstCerts"))->cursor().count(), 1);
+    EXPECT_FALSE(ui.isEnabled("cmdPridat"));
+    EXPECT_FALSE(ui.isEnabled("cmdOdebrat"));
+    ui.closeWindow();
+    EXPECT_EQ(listCashCertificates()->size(), 1);
+
+    uprava.lZibNastaveni.set(true);
+    ui.start([] { menuActions().run("certsadm"); });
+    ui.press("cmdOdebrat");
+    ui.answer("Opravdu si přejete odstranit certifikát", "Ano");
+    EXPECT_TRUE(listCashCertificates()->empty());
+    ui.type("txtHeslo", "tajne");
+    ui.press("cmdPridat");
+    ui.choosePath(file);
+    EXPECT_EQ(listCashCertificates()->size(), 1);
+
+    // Under protection, not by one whose login password is weak.
+    aplconfig.lZibGdpr.set(true);
+    openUserKey(*oApp.oZumpa, oApp.cUzivatel, "abc");
+    ui.type("txtHeslo", "tajne");
+    ui.press("cmdPridat");
+    ui.choosePath(file);
+    ui.answer("Dokud je zapnuta ochrana osobních údajů, smí hesla a certifikáty ukládat jen uživatel se silným "
+              "přihlašovacím heslem");
+    EXPECT_EQ(listCashCertificates()->size(), 1);
+    openUserKey(*oApp.oZumpa, oApp.cUzivatel, "Tajne-heslo-1");
+    ui.closeWindow();
 }
 
 TEST_F(SalesRecord, TheListOfRecordedSalesTakesTheChosenRowsOnly)

@@ -139,7 +139,7 @@ TEST(Host, OpensEveryMenuRowOfBothSeededFirms)
 }
 
 /// What the host leaves to everyone: information, the working date, his own password and settings of personal data,
-/// help, the developers' samples, the list of users, and the tools that compute without the firm's data.
+/// help, the developers' samples, the list of users to look at, and the tools that compute without the firm's data.
 const QStringList kHostOpenToEveryone = {
     "Agendy|Informace o firmě",
     "Agendy|Pracovní datum...",
@@ -153,7 +153,6 @@ const QStringList kHostOpenToEveryone = {
     "Správce|Uživatelé a přístupová práva...",
     "Správce|Správa uživatelů...",
     "Správce|Přihlášení uživatelé",
-    "Správce|Přihlášení uživatelé: export of zibgrd1_frame",
     "Nástroje|Kalkulačka",
     "Nástroje|Kalendář",
     "Nástroje|Mincovka",

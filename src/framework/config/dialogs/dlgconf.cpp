@@ -82,6 +82,17 @@ bool dlgconf::accept()
 {
     if (!validace())
         return false;
+    // Asked before any level is stored, so that a refused one leaves all of them as they were.
+    for (const auto& [level, copy] : copies_) {
+        for (const auto& [name, key] : SettingList::of(level).keys()) {
+            const Value before = copy.opened.value(*key);
+            const Value after = copy.edited.value(*key);
+            if (before == after)
+                continue;
+            if (const Status allowed = mayStoreSetting(*key, before, after); !allowed)
+                return refuse(allowed.error().text);
+        }
+    }
     if (test_exclusive && othersHaveThePracticeOpen())
         msg::vystraha("Tato aplikace je pravděpodobně spuštěná i na jiných stanicích v síti. Vaše změny v konfiguraci "
                       "se u nich projeví až když aplikaci ukončí a znovu spustí.");

@@ -2,6 +2,7 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
+#include "framework/context/rights.h"
 #include "framework/ui/grid/zibgrd.h"
 
 namespace zepir {
@@ -35,6 +36,8 @@ dlgusers::dlgusers(const std::vector<UserLogin>& logins)
     fill(logins);
 
     zibgrd& grid = addGrid(body(), list_);
+    // Who works where and from which computer is the administrator's to take away.
+    grid.rightOf([] { return int(isSpravce(oApp.cUzivatel) ? Access::Unlimited : Access::None); });
     grid.column("", "Zamek");
     grid.column("Počítač", "HostName").chars(14);
     grid.column("WIN uživatel", "UserName").chars(12);

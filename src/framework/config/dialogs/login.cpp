@@ -32,14 +32,24 @@ LoginResult endProgram(const QString& reason)
     return LoginResult::Refused;
 }
 
+/// Under protection, his key is no stronger than his password.
+bool guardsOwnSecrets(const zumpa& store, const QString& login)
+{
+    return aplconfig.lZibGdpr() && keepsOwnSecrets(store, login);
+}
+
 /// False when the password must be changed and the user will not.
 bool keepOrChangePassword(zumpa& store, const UserAccount& user, const QString& password)
 {
-    const QString reason = reasonToChange(password, userPasswordRules());
+    const bool guardsSecrets = guardsOwnSecrets(store, user.uzivatel);
+    QString reason = reasonToChange(password, userPasswordRules());
+    if (reason.isEmpty() && guardsSecrets && !sys_is_good_pwd(password.trimmed(), secretGuardRules()))
+        reason = "Změna hesla, které chrání uložená hesla a certifikáty";
     if (reason.isEmpty())
         return true;
-    dlg_pwd_info("Změňte si prosím heslo!", reason).run();
+    dlg_pwd_info("Změňte si prosím heslo!", reason, guardsSecrets ? secretGuardRules() : userPasswordRules()).run();
     dlgzmenheslo change(user.uzivatel);
+    change.guardsSecrets = guardsSecrets;
     change.cStareHeslo = bezp::dej_hash_string(password);
     if (!change.run())
         return false;
@@ -98,6 +108,7 @@ LoginResult login()
 bool zmenheslo()
 {
     dlgzmenheslo change(oApp.cUzivatel);
+    change.guardsSecrets = guardsOwnSecrets(*oApp.oZumpa, oApp.cUzivatel);
     change.cStareHeslo = dejheslo(*oApp.oZumpa, oApp.cUzivatel);
     if (!change.run())
         return false;

@@ -1,6 +1,7 @@
 #include "framework/config/dialogs/password_dialogs.h"
 
 #include "framework/config/bezp.h"
+#include "framework/config/user_key.h"
 #include "framework/context/msg.h"
 #include "platform/core/text.h"
 
@@ -12,10 +13,9 @@ constexpr int kPasswordHelp = 600000;
 
 } // namespace
 
-dlg_pwd_info::dlg_pwd_info(const QString& caption, const QString& description)
+dlg_pwd_info::dlg_pwd_info(const QString& caption, const QString& description, const PasswordRules& rules)
     : zibtdlg("dlg_pwd_info", caption, description, "lock.png")
 {
-    const PasswordRules rules = userPasswordRules();
     Panel& form = body();
     form.text("Pravidla pro tvorbu uživatelských hesel").bold();
     const QString lines[] = {
@@ -47,7 +47,8 @@ dlgzmenheslo::dlgzmenheslo(const QString& login)
     if (llSuperUser)
         return;
     const auto showRules = [this] {
-        dlg_pwd_info("Nastavení pravidel", "Informace o nastavení pravidel pro tvorbu uživatelských hesel").run();
+        dlg_pwd_info("Nastavení pravidel", "Informace o nastavení pravidel pro tvorbu uživatelských hesel", rules())
+            .run();
         txtNove->focus();
     };
     addButton("\\<Pravidla", showRules).named("cmdInfo").icon("122");
@@ -55,8 +56,7 @@ dlgzmenheslo::dlgzmenheslo(const QString& login)
 
 bool dlgzmenheslo::accept()
 {
-    const PasswordRules rules = llSuperUser ? superuserPasswordRules() : userPasswordRules();
-    if (const auto refusal = refusalOf(typed_, cStareHeslo, rules)) {
+    if (const auto refusal = refusalOf(typed_, cStareHeslo, rules())) {
         // Nothing to cancel here: the user only reads why, and types another.
         msg::varovani(refusal->text, "Změna hesla");
         (refusal->ofOldPassword ? txtStare : txtNove)->focus();
@@ -64,6 +64,13 @@ bool dlgzmenheslo::accept()
     }
     cNoveHeslo = bezp::dej_hash_string(typed_.newPassword);
     return true;
+}
+
+PasswordRules dlgzmenheslo::rules() const
+{
+    if (llSuperUser)
+        return superuserPasswordRules();
+    return guardsSecrets ? secretGuardRules() : userPasswordRules();
 }
 
 dlgzmenspravce::dlgzmenspravce(const QString& practice, int year, int variant)

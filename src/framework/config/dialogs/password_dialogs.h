@@ -8,7 +8,7 @@ namespace zepir {
 /// Lists the rules for users' passwords.
 class dlg_pwd_info : public zibtdlg {
 public:
-    dlg_pwd_info(const QString& caption, const QString& description);
+    dlg_pwd_info(const QString& caption, const QString& description, const PasswordRules& rules = userPasswordRules());
 };
 
 /// Asks for a new password and hands back its digest; storing it is the caller's business.
@@ -19,6 +19,8 @@ public:
 
     QString cStareHeslo; ///< in: the stored digest, empty for none
     QString cNoveHeslo;  ///< out
+    /// in: the new password guards the user's stored secrets under protection, so `secretGuardRules` apply.
+    bool guardsSecrets = false;
     /// The new password itself, which wraps the user's own key.
     const QString& newPassword() const { return typed_.newPassword; }
 
@@ -26,6 +28,8 @@ protected:
     bool accept() override;
 
 private:
+    PasswordRules rules() const;
+
     bool llSuperUser;
     PasswordChange typed_;
     zibtxt* txtStare;

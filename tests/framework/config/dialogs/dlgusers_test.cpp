@@ -1,6 +1,8 @@
 #include "framework/config/dialogs/module.h"
 #include "framework/config/users.h"
+#include "framework/context/aplikace.h"
 #include "framework/context/registry.h"
+#include "framework/context/rights.h"
 #include "framework/ui/grid/zibgrd.h"
 #include "support/driver/driver.h"
 #include "support/station/station.h"
@@ -29,6 +31,27 @@ TEST(ActiveUsersDialog, ListsThisPracticesActiveUsersOrEverybody)
     ui.check("Všechna přihlášení");
     EXPECT_EQ(list.count(), 2);
     EXPECT_NE(ui.text("Naposled odhlášen"), "");
+    ui.press("Ukončit");
+}
+
+TEST(ActiveUsersDialog, ExportsOnlyForTheAdministrator)
+{
+    const Station station;
+    registerConfigDialogs();
+    Driver ui;
+    oApp.oUsers = std::make_shared<users>(station.commonFolder());
+    station.logInAs("lekar");
+    ASSERT_OK(oApp.oUsers->po_loginu());
+
+    ui.start([] { menuActions().run("showusers"); });
+    zibgrd* grid = zibgrd::of(&ui.widget("zibgrd1"));
+    ui.start([grid] { grid->export2excel(); });
+    ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty.");
+    ui.press("Ukončit");
+
+    station.logInAs(kSpravce);
+    ui.start([] { menuActions().run("showusers"); });
+    EXPECT_TRUE(zibgrd::of(&ui.widget("zibgrd1"))->mayExport());
     ui.press("Ukončit");
 }
 

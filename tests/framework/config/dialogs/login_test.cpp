@@ -375,6 +375,42 @@ TEST_F(Login, AUsersOwnSecretsOpenOnlyWithHisLoginAndOutliveOnlyHisOwnChangeOfPa
         isUnderUserKey(as<QString>(loadConfig(Level::User, oApp.oZumpa, "lekar")->value(uziconfig.cZibSmtpPwd))));
 }
 
+TEST_F(Login, UnderProtectionAShortPasswordThatGuardsStoredSecretsMustBeLengthened)
+{
+    ulozuziv(store, "sestra", "Eva", "Malá");
+    ulozheslo(store, "sestra", bezp::dej_hash_string("Tajne"));
+    ASSERT_OK(aplconfig.lZibGdpr.save(true));
+    const auto logIn = [&](const QString& login, const QString& password) {
+        start();
+        enter("Jméno", login);
+        enter("Heslo", password);
+    };
+    logIn("lekar", "Tajne");
+    ASSERT_EQ(result, LoginResult::LoggedIn);
+    ASSERT_OK(openUserSettings());
+    EXPECT_FALSE(uziconfig.cZibSmtpPwd.save(storedSecret(uziconfig.cZibSmtpPwd, "Posta-Lekare-7")).ok());
+    // One stored before protection was switched on.
+    ASSERT_OK(aplconfig.lZibGdpr.save(false));
+    ASSERT_OK(uziconfig.cZibSmtpPwd.save(storedSecret(uziconfig.cZibSmtpPwd, "Posta-Lekare-7")));
+    ASSERT_OK(aplconfig.lZibGdpr.save(true));
+
+    // She keeps none, and goes on with hers.
+    logIn("sestra", "Tajne");
+    EXPECT_EQ(result, LoginResult::LoggedIn);
+
+    logIn("lekar", "Tajne");
+    EXPECT_THAT(ui.windowText(), HasText("- minimální délka hesla je 8 znaků"));
+    ui.answer("Změna hesla, které chrání uložená hesla a certifikáty", "Zavřít");
+    changePassword("Tajne", "Kratke");
+    ui.answer("Heslo je příliš krátké (alespoň 8) znaků!");
+    ui.type("Nové heslo", "Dlouhe-heslo");
+    enter("Kontrola hesla", "Dlouhe-heslo");
+    ASSERT_EQ(result, LoginResult::LoggedIn);
+    ASSERT_OK(openUserSettings());
+    EXPECT_EQ(sys_decrypt_string(uziconfig.cZibSmtpPwd()), "Posta-Lekare-7");
+    EXPECT_OK(uziconfig.cZibSmtpPwd.save(storedSecret(uziconfig.cZibSmtpPwd, "Nova-Posta-8")));
+}
+
 TEST_F(Login, TheLockScreenWaitsAfterAWrongPasswordAndAnEmptyOneMustBeReplaced)
 {
     using namespace std::chrono_literals;
