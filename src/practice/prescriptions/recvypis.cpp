@@ -64,10 +64,15 @@ QString decoded(QByteArrayView text)
 
 /// Where the fields that the listing reads lie in the rows of its question, found once for all of them.
 struct Positions {
-    explicit Positions(const TableDef& rows)
-        : datum(rows.positionOf(RECEPTY::datum)), ltyp(rows.positionOf(RECEPTY::ltyp)),
-          rodCis(rows.positionOf(RECEPTY::rod_cis)), jmeno(rows.positionOf(RECEPTY::jmeno))
+    /// The prescription's own fields only `withPrescription`: the totals need none of them.
+    Positions(const TableDef& rows, bool withPrescription)
     {
+        if (withPrescription) {
+            datum = rows.positionOf(RECEPTY::datum);
+            ltyp = rows.positionOf(RECEPTY::ltyp);
+            rodCis = rows.positionOf(RECEPTY::rod_cis);
+            jmeno = rows.positionOf(RECEPTY::jmeno);
+        }
         for (size_t i = 0; i < std::size(kItems); ++i) {
             const Item& item = kItems[i];
             items[i] = {rows.positionOf(item.kod),     rows.positionOf(item.rad1), rows.positionOf(item.doplnek),
@@ -75,7 +80,7 @@ struct Positions {
         }
     }
 
-    int datum, ltyp, rodCis, jmeno;
+    int datum = -1, ltyp = -1, rodCis = -1, jmeno = -1;
     struct {
         int kod, rad1, doplnek, exporig, cena, max;
     } items[std::size(kItems)];
@@ -84,15 +89,21 @@ struct Positions {
 using LineVisit = std::function<void(const Record& prescription, const Positions& at, const DrugLine& line)>;
 
 /// Visits the drug lines of the prescriptions dated in the period, of all patients or of those whom the card now gives
-/// the insurer `insurer`, in their stored order, without keeping the prescriptions.
-void eachLine(const Database& practice, QDate from, QDate to, const QString& insurer, const LineVisit& visit)
+/// the insurer `insurer`, in their stored order, without keeping the prescriptions, which are read `withPrescription`
+/// or with their drugs alone.
+void eachLine(const Database& practice, QDate from, QDate to, const QString& insurer, bool withPrescription,
+              const LineVisit& visit)
 {
     std::unordered_map<int, QString> insurers;
     if (!insurer.isEmpty()) {
         for (const Record& patient : practice.rows<KARTA>().Rows::toList({KARTA::id, KARTA::hpoj}))
             insurers.emplace(patient.get<int>(KARTA::id), patient.get<QString>(KARTA::hpoj));
     }
-    QList<AnyField> fields{RECEPTY::id_hlava, RECEPTY::datum, RECEPTY::ltyp, RECEPTY::rod_cis, RECEPTY::jmeno};
+    QList<AnyField> fields;
+    if (!insurer.isEmpty())
+        fields << RECEPTY::id_hlava;
+    if (withPrescription)
+        fields << RECEPTY::datum << RECEPTY::ltyp << RECEPTY::rod_cis << RECEPTY::jmeno;
     for (const Item& item : kItems)
         fields << item.kod << item.rad1 << item.doplnek << item.exporig << item.cena << item.max;
     const TableDef& line = CRECEPTY::definition();
@@ -109,7 +120,7 @@ void eachLine(const Database& practice, QDate from, QDate to, const QString& ins
                 return;
         }
         if (!at)
-            at.emplace(prescription.definition());
+            at.emplace(prescription.definition(), withPrescription);
         for (const auto& item : at->items) {
             const QByteArrayView code = cut(prescription.textBytes(item.kod), codeWidth);
             const QByteArrayView name = cut(prescription.textBytes(item.rad1), nameWidth);
@@ -128,19 +139,20 @@ CursorOf<CRECEPTY> cursorOf(const Database& practice, QDate from, QDate to, cons
     // The rows are made of the temporary table's own blank row, which its writing then takes as it stands.
     auto cursor = CursorOf<CRECEPTY>::temporary();
     std::vector<Record> rows;
-    eachLine(practice, from, to, insurer, [&](const Record& prescription, const Positions& at, const DrugLine& line) {
-        rows.push_back(RecordOf<CRECEPTY>(cursor.blank())
-                           .set(CRECEPTY::datum, prescription.get<QDate>(at.datum))
-                           .set(CRECEPTY::ltyp, prescription.get<QString>(at.ltyp))
-                           .set(CRECEPTY::rod_cis, prescription.get<QString>(at.rodCis))
-                           .set(CRECEPTY::jmeno, prescription.get<QString>(at.jmeno))
-                           .set(CRECEPTY::kod, decoded(line.kod))
-                           .set(CRECEPTY::rad1, decoded(line.rad1))
-                           .set(CRECEPTY::doplnek, decoded(line.doplnek))
-                           .set(CRECEPTY::exporig, Decimal(line.packages))
-                           .set(CRECEPTY::cena, Decimal::fromScaled(line.price, 1))
-                           .set(CRECEPTY::max, Decimal::fromScaled(line.insurer, 1)));
-    });
+    eachLine(practice, from, to, insurer, true,
+             [&](const Record& prescription, const Positions& at, const DrugLine& line) {
+                 rows.push_back(RecordOf<CRECEPTY>(cursor.blank())
+                                    .set(CRECEPTY::datum, prescription.get<QDate>(at.datum))
+                                    .set(CRECEPTY::ltyp, prescription.get<QString>(at.ltyp))
+                                    .set(CRECEPTY::rod_cis, prescription.get<QString>(at.rodCis))
+                                    .set(CRECEPTY::jmeno, prescription.get<QString>(at.jmeno))
+                                    .set(CRECEPTY::kod, decoded(line.kod))
+                                    .set(CRECEPTY::rad1, decoded(line.rad1))
+                                    .set(CRECEPTY::doplnek, decoded(line.doplnek))
+                                    .set(CRECEPTY::exporig, Decimal(line.packages))
+                                    .set(CRECEPTY::cena, Decimal::fromScaled(line.price, 1))
+                                    .set(CRECEPTY::max, Decimal::fromScaled(line.insurer, 1)));
+             });
     cursor.appendAll(std::move(rows));
     cursor.setOrder(CRECEPTY::tags::rad1);
     cursor.first();
@@ -350,7 +362,7 @@ DrugListing drugListing(const Database& practice, QDate from, QDate to, bool sum
     }
     DrugTotals totals;
     bool isEmpty = true;
-    eachLine(practice, from, to, insurer, [&](const Record&, const Positions&, const DrugLine& line) {
+    eachLine(practice, from, to, insurer, false, [&](const Record&, const Positions&, const DrugLine& line) {
         isEmpty = false;
         totals.add(line);
     });
