@@ -45,7 +45,9 @@ double millisecondsOfPlain(const QString& path, const QList<QByteArray>& stateme
     sqlite3_open_v2(path.toUtf8().constData(), &database, SQLITE_OPEN_READWRITE, nullptr);
     // It waits for the other station as the project does.
     waitAsTheProjectDoes(database);
-    sqlite3_exec(database, "PRAGMA synchronous = FULL; PRAGMA cache_size = -16000", nullptr, nullptr, nullptr);
+    // Its settings made and the schema read, as the project's connection has them before its job.
+    sqlite3_exec(database, "PRAGMA synchronous = FULL; PRAGMA cache_size = -16000; SELECT count(*) FROM sqlite_schema",
+                 nullptr, nullptr, nullptr);
     const double milliseconds = millisecondsOf([&] {
         for (const QByteArray& sql : QList<QByteArray>{"BEGIN IMMEDIATE"} + statements + QList<QByteArray>{"COMMIT"}) {
             char* error = nullptr;

@@ -8,7 +8,6 @@
 #include "support/driver/driver.h"
 #include "support/figures.h"
 #include "support/other_station.h"
-#include "support/plain_wait.h"
 #include "support/sample/sample.h"
 #include "support/station/station.h"
 #include "tables/davky.h"
@@ -57,7 +56,6 @@ PlainBatchInput plainInput(const Database& database, qint64 rowsBefore)
     const BillingSettings settings = BillingSettings::current();
     const auto hundredths = [](Decimal amount) { return qint64((amount * 100).rounded().toInt()); };
     PlainBatchInput input{
-        .database = database.path(),
         .icz = settings.icz.toUtf8(),
         .icp = settings.icp.toUtf8(),
         .ico = settings.ico.toUtf8(),
@@ -120,9 +118,7 @@ void execute(sqlite3* database, const char* sql)
 double millisecondsOfPlainRun(const Database& database, qint64 rowsBefore)
 {
     const PlainBatchInput input = plainInput(database, rowsBefore);
-    sqlite3* plain = nullptr;
-    sqlite3_open_v2(database.path().toUtf8().constData(), &plain, SQLITE_OPEN_READWRITE, nullptr);
-    waitAsTheProjectDoes(plain);
+    sqlite3* plain = openPlainBatch(database.path());
     execute(plain, "CREATE INDEX plain_open ON UCTY (hukl)");
     qint64 recorded[3] = {};
     for (int i = 0; const char* table : {"DAVKY", "DAVKYR", "FAKTURY"}) {
@@ -134,7 +130,7 @@ double millisecondsOfPlainRun(const Database& database, qint64 rowsBefore)
     }
 
     std::map<QByteArray, std::pair<QByteArray, QByteArray>> bytes;
-    const double milliseconds = millisecondsOf([&] { bytes = runPlainBatch(input); });
+    const double milliseconds = millisecondsOf([&] { bytes = runPlainBatch(plain, input); });
 
     for (int i = 0; const char* table : {"DAVKY", "DAVKYR", "FAKTURY"}) {
         execute(

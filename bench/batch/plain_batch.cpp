@@ -24,14 +24,6 @@
 namespace zepir {
 namespace {
 
-sqlite3* openPlain(const QString& path)
-{
-    sqlite3* database = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &database, SQLITE_OPEN_READWRITE, nullptr);
-    waitAsTheProjectDoes(database);
-    return database;
-}
-
 void execute(sqlite3* database, const QByteArray& sql)
 {
     char* error = nullptr;
@@ -212,15 +204,12 @@ void syncFolder(const QString& folder)
 
 class PlainRun {
 public:
-    explicit PlainRun(const PlainBatchInput& input)
-        : in_(input), database_(openPlain(input.database)), batch_(input.lastBatch)
+    PlainRun(sqlite3* database, const PlainBatchInput& input) : in_(input), database_(database), batch_(input.lastBatch)
     {
     }
-    ~PlainRun() { sqlite3_close(database_); }
 
     std::map<QByteArray, std::pair<QByteArray, QByteArray>> run()
     {
-        execute(database_, "PRAGMA synchronous = FULL; PRAGMA cache_size = -16000");
         execute(database_, "BEGIN");
         readAccounts();
         readProcedures();
@@ -551,9 +540,20 @@ void PlainRun::store()
 
 } // namespace
 
-std::map<QByteArray, std::pair<QByteArray, QByteArray>> runPlainBatch(const PlainBatchInput& input)
+sqlite3* openPlainBatch(const QString& path)
 {
-    return PlainRun(input).run();
+    sqlite3* database = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &database, SQLITE_OPEN_READWRITE, nullptr);
+    waitAsTheProjectDoes(database);
+    execute(database, "PRAGMA synchronous = FULL; PRAGMA cache_size = -16000");
+    // The schema, which the project's open connection has read long before its run.
+    execute(database, "SELECT count(*) FROM sqlite_schema");
+    return database;
+}
+
+std::map<QByteArray, std::pair<QByteArray, QByteArray>> runPlainBatch(sqlite3* database, const PlainBatchInput& input)
+{
+    return PlainRun(database, input).run();
 }
 
 } // namespace zepir

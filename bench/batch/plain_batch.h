@@ -6,11 +6,12 @@
 
 #include <map>
 
+struct sqlite3;
+
 namespace zepir {
 
 /// What a plain program is told of the practice and of the run: its settings, and the numbers that it continues.
 struct PlainBatchInput {
-    QString database;
     QByteArray icz, icp, ico, branchOfIco, bankCode, bankAccount, kindOfCare, version;
     QByteArray month, year, character;
     QString specialty;
@@ -28,10 +29,13 @@ struct PlainBatchInput {
     QMap<QByteArray, Invoice> invoices;
 };
 
+/// A plain program's connection, as it stands open before its run: its settings made and the schema read.
+sqlite3* openPlainBatch(const QString& path);
+
 /// The whole run as a program of plain SQLite and plain formatting would do it, in one process: it reads the open
 /// accounts and their lines, weighs the registered patients, formats each insurer's batch and invoice files, writes
 /// them aside, synced and renamed to `<path>.copy`, and in one transaction records the batch rows and closes the
 /// accounts and lines. It relies on an index on the accounts' mark. Returns each insurer's two files.
-std::map<QByteArray, std::pair<QByteArray, QByteArray>> runPlainBatch(const PlainBatchInput& input);
+std::map<QByteArray, std::pair<QByteArray, QByteArray>> runPlainBatch(sqlite3* database, const PlainBatchInput& input);
 
 } // namespace zepir

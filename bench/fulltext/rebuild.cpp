@@ -194,25 +194,32 @@ ZEPIR_FIGURES(rebuild)
     }
 }
 
-/// The first build at the large practice's size and at ten times it, each into an empty index, measured once a process:
-/// the tenfold practice takes minutes to make and to index.
+/// The first build at the large practice's size and at ten times it, each into an empty index while another station
+/// saves its cards, measured once a process: the tenfold practice takes minutes to make and to index.
 ZEPIR_FIGURES(growth)
 {
+    struct Build {
+        double ms;
+        double longestWaitMs; ///< of the other station's saves
+    };
     static const auto [large, tenfold] = [] {
         const auto firstBuildOf = [](const SampleSize& size) {
             const Station station;
             fillSample(station.db(), size);
+            OtherStation other(station.db().path(), "KARTA");
             cusfulltext builder(station.db());
-            return millisecondsOf([&] { EXPECT_TRUE(builder.indexuj_databazi()); });
+            const double ms = millisecondsOf([&] { EXPECT_TRUE(builder.indexuj_databazi()); });
+            return Build{ms, other.longestWaitMs()};
         };
-        const double atSize = firstBuildOf(SampleSize::large());
+        const Build atSize = firstBuildOf(SampleSize::large());
         return std::pair(atSize, firstBuildOf(SampleSize::of(10 * SampleSize::large().patients)));
     }();
     for (auto _ : state) {
-        state.counters["fulltext.first_build_growth"] = tenfold / large;
+        state.counters["fulltext.first_build_growth"] = tenfold.ms / large.ms;
         // Which of the two moved, where the growth moves between processes.
-        state.counters["fulltext.growth_large_ms"] = large;
-        state.counters["fulltext.growth_tenfold_ms"] = tenfold;
+        state.counters["fulltext.growth_large_ms"] = large.ms;
+        state.counters["fulltext.growth_tenfold_ms"] = tenfold.ms;
+        state.counters["fulltext.tenfold_wait_ms"] = tenfold.longestWaitMs;
     }
 }
 

@@ -9,6 +9,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace zepir {
@@ -23,50 +25,64 @@ struct PlainTotal {
     qint64 lines = 0, packages = 0, price = 0, insurer = 0; // money in tenths
 };
 
-/// The same year summed per drug by a plain-SQLite program on a connection that it keeps open: one pass over the year
-/// by the date index, reading the columns of both drugs, each drug summed into a hash by its code, or by its name
-/// without one, and the drugs sorted once, in the Czech order of name, supplement and code, as the print shows them.
-/// The deletion mark, which nearly every row shares, is kept from the choice of an index, so that the date's is taken,
-/// as a programmer who read the plan once would write it. A drug is named by the first of its names in that order.
+/// The bytes of a column as SQLite holds them, without a copy.
+std::string_view textOf(sqlite3_stmt* query, int column)
+{
+    return {reinterpret_cast<const char*>(sqlite3_column_text(query, column)),
+            size_t(sqlite3_column_bytes(query, column))};
+}
+
+/// Hashes a stored key and the bytes of a column alike, so that a look-up copies nothing.
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+
+/// The same year summed per drug by a plain-SQLite program on a connection that it keeps open, with the project's
+/// cache: one pass over the year by the date index, reading the columns of both drugs, each drug summed into a hash by
+/// its code as it stands, or by its name without one, and the drugs sorted once, in the Czech order of name, supplement
+/// and code, as the print shows them. A text is copied once, when its drug is first met. The deletion mark, which
+/// nearly every row shares, is kept from the choice of an index, so that the date's is taken, as a programmer who read
+/// the plan once would write it. A drug is named by the first of its names in that order.
 std::vector<PlainTotal> plainListing(sqlite3_stmt* query)
 {
     struct Sum {
-        QByteArray name, supplement;   ///< as stored, cut to the print's width
+        std::string name, supplement;  ///< as stored, cut to the print's width
         std::optional<QByteArray> key; ///< of the name, once another line names the drug otherwise
-        QByteArray code;
+        std::string_view code;         ///< the drug's key in the hash of codes
         qint64 lines = 0, packages = 0, price = 0, insurer = 0;
     };
-    const auto bytes = [&](int column) {
-        return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(query, column)),
-                          sqlite3_column_bytes(query, column));
+    const auto decoded = [](std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); };
+    const auto nameKey = [&](std::string_view name, std::string_view supplement) {
+        return sortKey(decoded(name).leftJustified(31) + decoded(supplement));
     };
-    const auto nameKey = [](const QByteArray& name, const QByteArray& supplement) {
-        return sortKey(QString::fromUtf8(name).leftJustified(31) + QString::fromUtf8(supplement));
-    };
-    std::unordered_map<QByteArray, Sum> sums;
+    std::unordered_map<std::string, Sum, TextHash, std::equal_to<>> byCode, byName;
     sqlite3_reset(query);
     while (sqlite3_step(query) == SQLITE_ROW) {
         for (const int first : {0, 6}) {
-            QByteArray code = bytes(first);
-            QByteArray name = bytes(first + 1);
-            if (code.isEmpty() && name.isEmpty())
+            const std::string_view code = textOf(query, first);
+            const std::string_view name = textOf(query, first + 1);
+            if (code.empty() && name.empty())
                 continue;
-            QByteArray supplement = bytes(first + 2);
-            const auto [found, isNew] = sums.try_emplace((code.isEmpty() ? 'N' + name : 'K' + code));
-            Sum& sum = found->second;
-            if (isNew) {
-                sum.name = std::move(name);
-                sum.supplement = std::move(supplement);
-                sum.code = std::move(code);
-            } else if (name != sum.name || supplement != sum.supplement) {
+            const std::string_view supplement = textOf(query, first + 2);
+            auto& sums = code.empty() ? byName : byCode;
+            auto found = sums.find(code.empty() ? name : code);
+            if (found == sums.end()) {
+                found = sums.emplace(code.empty() ? name : code, Sum{}).first;
+                found->second.name = name;
+                found->second.supplement = supplement;
+                if (!code.empty())
+                    found->second.code = found->first;
+            } else if (Sum& sum = found->second; name != sum.name || supplement != sum.supplement) {
                 if (!sum.key)
                     sum.key = nameKey(sum.name, sum.supplement);
                 if (QByteArray key = nameKey(name, supplement); key < *sum.key) {
-                    sum.name = std::move(name);
-                    sum.supplement = std::move(supplement);
+                    sum.name = name;
+                    sum.supplement = supplement;
                     sum.key = std::move(key);
                 }
             }
+            Sum& sum = found->second;
             const qint64 packages = sqlite3_column_int64(query, first + 3);
             sum.lines += 1;
             sum.packages += packages;
@@ -75,17 +91,19 @@ std::vector<PlainTotal> plainListing(sqlite3_stmt* query)
         }
     }
     std::vector<PlainTotal> totals;
-    totals.reserve(sums.size());
-    for (auto& [group, sum] : sums) {
-        PlainTotal total{.kod = QString::fromUtf8(sum.code),
-                         .rad1 = QString::fromUtf8(sum.name),
-                         .doplnek = QString::fromUtf8(sum.supplement),
-                         .lines = sum.lines,
-                         .packages = sum.packages,
-                         .price = sum.price,
-                         .insurer = sum.insurer};
-        total.key = sortKey(total.rad1.leftJustified(31) + total.doplnek.leftJustified(19) + total.kod);
-        totals.push_back(std::move(total));
+    totals.reserve(byCode.size() + byName.size());
+    for (const auto* sums : {&byCode, &byName}) {
+        for (const auto& [group, sum] : *sums) {
+            PlainTotal total{.kod = decoded(sum.code),
+                             .rad1 = decoded(sum.name),
+                             .doplnek = decoded(sum.supplement),
+                             .lines = sum.lines,
+                             .packages = sum.packages,
+                             .price = sum.price,
+                             .insurer = sum.insurer};
+            total.key = sortKey(total.rad1.leftJustified(31) + total.doplnek.leftJustified(19) + total.kod);
+            totals.push_back(std::move(total));
+        }
     }
     std::ranges::sort(totals, {}, &PlainTotal::key);
     return totals;
@@ -109,6 +127,7 @@ ZEPIR_FIGURES(prescriptions)
     ASSERT_GE(db.rows<RECEPTY>().count(), 100'000);
     sqlite3* plainDb = nullptr;
     sqlite3_open_v2(db.path().toUtf8().constData(), &plainDb, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_exec(plainDb, "PRAGMA cache_size = -16000", nullptr, nullptr, nullptr);
     sqlite3_stmt* plainStatement = plainQuery(plainDb);
     for (auto _ : state) {
         // The last year of the sample, summed per drug, as the menu action makes it up to the print dialog.

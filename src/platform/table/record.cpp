@@ -307,6 +307,14 @@ bool Record::hasValuesOf(const Record& other) const
     const qsizetype count = definition_->fields.size();
     if (other.definition_->fields.size() != count)
         return false;
+    // Rows of one table hold equal values exactly where their cells are equal: bulk work compares every row it edits.
+    if (definition_->fields.isSharedWith(other.definition_->fields)) {
+        for (int i = 0; i < count; ++i) {
+            if (!Cells::same(*this, other, i))
+                return false;
+        }
+        return true;
+    }
     for (int i = 0; i < count; ++i) {
         if (read<Value>(i) != other.read<Value>(i))
             return false;

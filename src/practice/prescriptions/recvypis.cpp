@@ -13,8 +13,8 @@
 #include "tables/pojistov.h"
 #include "tables/recepty.h"
 
-#include <QHash>
-
+#include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace zepir {
@@ -34,36 +34,76 @@ const Item kItems[] = {
     {RECEPTY::kod2, RECEPTY::rad21, RECEPTY::doplnek2, RECEPTY::exporig2, RECEPTY::cena2, RECEPTY::max2},
 };
 
-/// One drug of a prescription, with its texts as a line of `CRECEPTY` holds them: cut to the width, without trailing
-/// blanks. The totals need no more, and no record a line.
+/// One drug of a prescription, with its texts as a line of `CRECEPTY` holds them (cut to the width, without trailing
+/// blanks), in UTF-8, and its prices in tenths, as both tables keep them. The texts are valid while their row is.
 struct DrugLine {
-    const Record* prescription = nullptr;
-    QString kod, rad1, doplnek;
-    Decimal exporig, cena, max;
+    QByteArrayView kod, rad1, doplnek;
+    qint64 packages = 0, price = 0, insurer = 0;
 };
 
-QString cut(QStringView text, int width)
+/// The first `width` characters of a stored text, without trailing blanks. Stored text keeps to one code page, whose
+/// characters are each one unit of a QString, as the widths count them.
+QByteArrayView cut(QByteArrayView text, int width)
 {
-    text = text.left(width);
-    while (text.endsWith(u' '))
+    qsizetype end = 0;
+    for (int characters = 0; end < text.size() && characters < width; ++characters) {
+        ++end;
+        while (end < text.size() && (uchar(text[end]) & 0xC0) == 0x80)
+            ++end;
+    }
+    text = text.first(end);
+    while (text.endsWith(' '))
         text.chop(1);
-    return text.toString();
+    return text;
 }
 
-/// The prescriptions of the period, and their drug lines in their stored order, which point into them.
-struct PeriodLines {
-    std::vector<Record> prescriptions;
-    std::vector<DrugLine> lines;
+QString decoded(QByteArrayView text)
+{
+    return QString::fromUtf8(text);
+}
+
+/// Where the fields that the listing reads lie in the rows of its question, found once for all of them.
+struct Positions {
+    /// The prescription's own fields only `withPrescription`: the totals need none of them.
+    Positions(const TableDef& rows, bool withPrescription)
+    {
+        if (withPrescription) {
+            datum = rows.positionOf(RECEPTY::datum);
+            ltyp = rows.positionOf(RECEPTY::ltyp);
+            rodCis = rows.positionOf(RECEPTY::rod_cis);
+            jmeno = rows.positionOf(RECEPTY::jmeno);
+        }
+        for (size_t i = 0; i < std::size(kItems); ++i) {
+            const Item& item = kItems[i];
+            items[i] = {rows.positionOf(item.kod),     rows.positionOf(item.rad1), rows.positionOf(item.doplnek),
+                        rows.positionOf(item.exporig), rows.positionOf(item.cena), rows.positionOf(item.max)};
+        }
+    }
+
+    int datum = -1, ltyp = -1, rodCis = -1, jmeno = -1;
+    struct {
+        int kod, rad1, doplnek, exporig, cena, max;
+    } items[std::size(kItems)];
 };
 
-PeriodLines linesOf(const Database& practice, QDate from, QDate to, const QString& insurer)
+using LineVisit = std::function<void(const Record& prescription, const Positions& at, const DrugLine& line)>;
+
+/// Visits the drug lines of the prescriptions dated in the period, of all patients or of those whom the card now gives
+/// the insurer `insurer`, in their stored order, without keeping the prescriptions, which are read `withPrescription`
+/// or with their drugs alone.
+void eachLine(const Database& practice, QDate from, QDate to, const QString& insurer, bool withPrescription,
+              const LineVisit& visit)
 {
     std::unordered_map<int, QString> insurers;
     if (!insurer.isEmpty()) {
         for (const Record& patient : practice.rows<KARTA>().Rows::toList({KARTA::id, KARTA::hpoj}))
             insurers.emplace(patient.get<int>(KARTA::id), patient.get<QString>(KARTA::hpoj));
     }
-    QList<AnyField> fields{RECEPTY::id_hlava, RECEPTY::datum, RECEPTY::ltyp, RECEPTY::rod_cis, RECEPTY::jmeno};
+    QList<AnyField> fields;
+    if (!insurer.isEmpty())
+        fields << RECEPTY::id_hlava;
+    if (withPrescription)
+        fields << RECEPTY::datum << RECEPTY::ltyp << RECEPTY::rod_cis << RECEPTY::jmeno;
     for (const Item& item : kItems)
         fields << item.kod << item.rad1 << item.doplnek << item.exporig << item.cena << item.max;
     const TableDef& line = CRECEPTY::definition();
@@ -71,117 +111,138 @@ PeriodLines linesOf(const Database& practice, QDate from, QDate to, const QStrin
     const int nameWidth = line.fields[line.indexOf(CRECEPTY::rad1)].width;
     const int supplementWidth = line.fields[line.indexOf(CRECEPTY::doplnek)].width;
 
-    PeriodLines period;
+    std::optional<Positions> at;
     const Rows rows = practice.rows<RECEPTY>().where(between(Expr::field("datum"), from, to));
-    for (Record& row : rows.toList(fields)) {
+    rows.forEach(fields, [&](Record&& prescription) {
         if (!insurer.isEmpty()) {
-            const auto card = insurers.find(row.get<int>(RECEPTY::id_hlava));
+            const auto card = insurers.find(prescription.get<int>(RECEPTY::id_hlava));
             if (card == insurers.end() || card->second != insurer)
-                continue;
+                return;
         }
-        period.prescriptions.push_back(std::move(row));
-    }
-    for (const Record& prescription : period.prescriptions) {
-        for (const Item& item : kItems) {
-            const QString code = prescription.get<QString>(item.kod);
-            const QString name = prescription.get<QString>(item.rad1);
+        if (!at)
+            at.emplace(prescription.definition(), withPrescription);
+        for (const auto& item : at->items) {
+            const QByteArrayView code = cut(prescription.textBytes(item.kod), codeWidth);
+            const QByteArrayView name = cut(prescription.textBytes(item.rad1), nameWidth);
             if (code.isEmpty() && name.isEmpty())
                 continue;
-            period.lines.push_back({&prescription, cut(code, codeWidth), cut(name, nameWidth),
-                                    cut(prescription.get<QString>(item.doplnek), supplementWidth),
-                                    prescription.get<Decimal>(item.exporig), prescription.get<Decimal>(item.cena),
-                                    prescription.get<Decimal>(item.max)});
+            visit(prescription, *at,
+                  {code, name, cut(prescription.textBytes(item.doplnek), supplementWidth),
+                   prescription.get<Decimal>(item.exporig).toScaled(0),
+                   prescription.get<Decimal>(item.cena).toScaled(1), prescription.get<Decimal>(item.max).toScaled(1)});
         }
-    }
-    return period;
+    });
 }
 
-CursorOf<CRECEPTY> cursorOf(const PeriodLines& period)
+CursorOf<CRECEPTY> cursorOf(const Database& practice, QDate from, QDate to, const QString& insurer)
 {
-    std::vector<Record> rows;
-    rows.reserve(period.lines.size());
-    for (const DrugLine& line : period.lines) {
-        const RecordOf<RECEPTY> prescription(*line.prescription);
-        rows.push_back(RecordOf<CRECEPTY>()
-                           .set(CRECEPTY::datum, prescription[RECEPTY::datum])
-                           .set(CRECEPTY::ltyp, prescription[RECEPTY::ltyp])
-                           .set(CRECEPTY::rod_cis, prescription[RECEPTY::rod_cis])
-                           .set(CRECEPTY::jmeno, prescription[RECEPTY::jmeno])
-                           .set(CRECEPTY::kod, line.kod)
-                           .set(CRECEPTY::rad1, line.rad1)
-                           .set(CRECEPTY::doplnek, line.doplnek)
-                           .set(CRECEPTY::exporig, line.exporig)
-                           .set(CRECEPTY::cena, line.cena)
-                           .set(CRECEPTY::max, line.max));
-    }
+    // The rows are made of the temporary table's own blank row, which its writing then takes as it stands.
     auto cursor = CursorOf<CRECEPTY>::temporary();
+    std::vector<Record> rows;
+    eachLine(practice, from, to, insurer, true,
+             [&](const Record& prescription, const Positions& at, const DrugLine& line) {
+                 rows.push_back(RecordOf<CRECEPTY>(cursor.blank())
+                                    .set(CRECEPTY::datum, prescription.get<QDate>(at.datum))
+                                    .set(CRECEPTY::ltyp, prescription.get<QString>(at.ltyp))
+                                    .set(CRECEPTY::rod_cis, prescription.get<QString>(at.rodCis))
+                                    .set(CRECEPTY::jmeno, prescription.get<QString>(at.jmeno))
+                                    .set(CRECEPTY::kod, decoded(line.kod))
+                                    .set(CRECEPTY::rad1, decoded(line.rad1))
+                                    .set(CRECEPTY::doplnek, decoded(line.doplnek))
+                                    .set(CRECEPTY::exporig, Decimal(line.packages))
+                                    .set(CRECEPTY::cena, Decimal::fromScaled(line.price, 1))
+                                    .set(CRECEPTY::max, Decimal::fromScaled(line.insurer, 1)));
+             });
     cursor.appendAll(std::move(rows));
     cursor.setOrder(CRECEPTY::tags::rad1);
     cursor.first();
     return cursor;
 }
 
-/// As the lines' tag on name and supplement makes its key: the name filled to its width, then the supplement.
-QByteArray nameKeyOf(const DrugLine& line)
+/// Hashes stored texts and the bytes of a line alike, so that looking a line up copies nothing.
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+
+std::string_view viewOf(QByteArrayView text)
 {
-    return sortKey(line.rad1.leftJustified(31) + line.doplnek);
+    return {text.data(), size_t(text.size())};
 }
 
 /// The lines summed per drug code, or per name for a line without a code. Each drug is named by its first line in the
 /// order of the lines' tag on name and supplement, as the lines would be listed.
-CursorOf<CRECSOUC> totalsOf(const std::vector<DrugLine>& lines)
-{
-    struct Total {
-        const DrugLine* first;
-        std::optional<QByteArray> key; ///< of the first line, once another line of the drug is named otherwise
-        Decimal count, packages, price, insurer;
-    };
-    // By the code, or by the name of a line without one: each in a hash of its own, so that a code never meets a name.
-    QHash<QStringView, Total> byCode, byName;
-    byCode.reserve(qsizetype(lines.size()));
-    byName.reserve(qsizetype(lines.size()));
-    for (const DrugLine& line : lines) {
-        auto& totals = line.kod.isEmpty() ? byName : byCode;
-        const QStringView key = line.kod.isEmpty() ? QStringView(line.rad1) : QStringView(line.kod);
+class DrugTotals {
+public:
+    void add(const DrugLine& line)
+    {
+        // By the code, or by the name of a line without one: each in a hash of its own, so that a code never meets a
+        // name. Only a drug's first line copies its texts.
+        auto& totals = line.kod.isEmpty() ? byName_ : byCode_;
+        const std::string_view key = viewOf(line.kod.isEmpty() ? line.rad1 : line.kod);
         auto found = totals.find(key);
-        const bool isNew = found == totals.end();
-        if (isNew)
-            found = totals.emplace(key, Total{&line, {}});
-        Total& total = found.value();
-        // Lines named alike have the same key, and most lines of a drug are: only the others need theirs.
-        if (!isNew && (line.rad1 != total.first->rad1 || line.doplnek != total.first->doplnek)) {
+        if (found == totals.end()) {
+            found = totals.emplace(key, Total{}).first;
+            found->second.name = viewOf(line.rad1);
+            found->second.supplement = viewOf(line.doplnek);
+        } else if (Total& total = found->second;
+                   viewOf(line.rad1) != total.name || viewOf(line.doplnek) != total.supplement) {
+            // Lines named alike have the same key, and most lines of a drug are: only the others need theirs.
             if (!total.key)
-                total.key = nameKeyOf(*total.first);
-            if (QByteArray key = nameKeyOf(line); key < *total.key) {
-                total.first = &line;
-                total.key = std::move(key);
+                total.key = nameKeyOf(total.name, total.supplement);
+            if (QByteArray other = nameKeyOf(viewOf(line.rad1), viewOf(line.doplnek)); other < *total.key) {
+                total.name = viewOf(line.rad1);
+                total.supplement = viewOf(line.doplnek);
+                total.key = std::move(other);
             }
         }
+        Total& total = found->second;
         total.count += 1;
-        total.packages += line.exporig;
-        total.price += line.cena * line.exporig;
-        total.insurer += line.max * line.exporig;
+        total.packages += line.packages;
+        total.price += line.price * line.packages;
+        total.insurer += line.insurer * line.packages;
     }
-    std::vector<Record> rows;
-    rows.reserve(size_t(byCode.size() + byName.size()));
-    for (const auto* totals : {&byCode, &byName}) {
-        for (const Total& total : *totals) {
-            rows.push_back(RecordOf<CRECSOUC>()
-                               .set(CRECSOUC::kod, total.first->kod)
-                               .set(CRECSOUC::rad1, total.first->rad1)
-                               .set(CRECSOUC::doplnek, total.first->doplnek)
-                               .set(CRECSOUC::radku, total.count)
-                               .set(CRECSOUC::baleni, total.packages)
-                               .set(CRECSOUC::cena, total.price)
-                               .set(CRECSOUC::max, total.insurer));
+
+    CursorOf<CRECSOUC> cursor() const
+    {
+        // The rows are made of the temporary table's own blank row, which its writing then takes as it stands.
+        auto summed = CursorOf<CRECSOUC>::temporary();
+        std::vector<Record> rows;
+        rows.reserve(byCode_.size() + byName_.size());
+        for (const auto* totals : {&byCode_, &byName_}) {
+            for (const auto& [key, total] : *totals) {
+                rows.push_back(RecordOf<CRECSOUC>(summed.blank())
+                                   .set(CRECSOUC::kod, totals == &byCode_ ? QString::fromStdString(key) : QString())
+                                   .set(CRECSOUC::rad1, QString::fromStdString(total.name))
+                                   .set(CRECSOUC::doplnek, QString::fromStdString(total.supplement))
+                                   .set(CRECSOUC::radku, Decimal(total.count))
+                                   .set(CRECSOUC::baleni, Decimal(total.packages))
+                                   .set(CRECSOUC::cena, Decimal::fromScaled(total.price, 1))
+                                   .set(CRECSOUC::max, Decimal::fromScaled(total.insurer, 1)));
+            }
         }
+        summed.appendAll(std::move(rows));
+        summed.setOrder(CRECSOUC::tags::rad1);
+        summed.first();
+        return summed;
     }
-    auto summed = CursorOf<CRECSOUC>::temporary();
-    summed.appendAll(std::move(rows));
-    summed.setOrder(CRECSOUC::tags::rad1);
-    summed.first();
-    return summed;
-}
+
+private:
+    struct Total {
+        std::string name, supplement;  ///< of the drug's first line, in UTF-8
+        std::optional<QByteArray> key; ///< of that line, once another line of the drug is named otherwise
+        qint64 count = 0, packages = 0, price = 0, insurer = 0;
+    };
+
+    /// As the lines' tag on name and supplement makes its key: the name filled to its width, then the supplement.
+    static QByteArray nameKeyOf(std::string_view name, std::string_view supplement)
+    {
+        return sortKey(QString::fromUtf8(name.data(), qsizetype(name.size())).leftJustified(31) +
+                       QString::fromUtf8(supplement.data(), qsizetype(supplement.size())));
+    }
+
+    std::unordered_map<std::string, Total, TextHash, std::equal_to<>> byCode_, byName_;
+};
 
 NoCaseMap<Value> listingValues(bool summed, QDate from, QDate to, int typ, const QString& insurer)
 {
@@ -192,16 +253,20 @@ NoCaseMap<Value> listingValues(bool summed, QDate from, QDate to, int typ, const
 
 CursorOf<CRECEPTY> drugLines(const Database& practice, QDate from, QDate to, const QString& insurer)
 {
-    return cursorOf(linesOf(practice, from, to, insurer));
+    return cursorOf(practice, from, to, insurer);
 }
 
 CursorOf<CRECSOUC> drugTotals(const CursorOf<CRECEPTY>& lines)
 {
-    std::vector<DrugLine> each;
-    for (const auto& line : lines.rows().inStoredOrder())
-        each.push_back({nullptr, line[CRECEPTY::kod], line[CRECEPTY::rad1], line[CRECEPTY::doplnek],
-                        line[CRECEPTY::exporig], line[CRECEPTY::cena], line[CRECEPTY::max]});
-    return totalsOf(each);
+    DrugTotals totals;
+    for (const auto& line : lines.rows().inStoredOrder()) {
+        const QByteArray code = line[CRECEPTY::kod].toUtf8();
+        const QByteArray name = line[CRECEPTY::rad1].toUtf8();
+        const QByteArray supplement = line[CRECEPTY::doplnek].toUtf8();
+        totals.add({code, name, supplement, line[CRECEPTY::exporig].toScaled(0), line[CRECEPTY::cena].toScaled(1),
+                    line[CRECEPTY::max].toScaled(1)});
+    }
+    return totals.cursor();
 }
 
 frmRecVypis::frmRecVypis() : dlgwiz("frmRecVypis", kTitle)
@@ -289,12 +354,19 @@ DrugListing drugListing(CursorOf<CRECEPTY> lines, bool summed, QDate from, QDate
 
 DrugListing drugListing(const Database& practice, QDate from, QDate to, bool summed, int typ, const QString& insurer)
 {
-    const PeriodLines period = linesOf(practice, from, to, insurer);
     NoCaseMap<Value> values = listingValues(summed, from, to, typ, insurer);
-    const bool isEmpty = period.lines.empty();
-    if (!summed)
-        return {cursorOf(period), CursorOf<CRECSOUC>::temporary(), std::move(values), isEmpty};
-    return {CursorOf<CRECEPTY>::temporary(), totalsOf(period.lines), std::move(values), isEmpty};
+    if (!summed) {
+        CursorOf<CRECEPTY> lines = cursorOf(practice, from, to, insurer);
+        const bool isEmpty = lines.rows().count() == 0;
+        return {std::move(lines), CursorOf<CRECSOUC>::temporary(), std::move(values), isEmpty};
+    }
+    DrugTotals totals;
+    bool isEmpty = true;
+    eachLine(practice, from, to, insurer, false, [&](const Record&, const Positions&, const DrugLine& line) {
+        isEmpty = false;
+        totals.add(line);
+    });
+    return {CursorOf<CRECEPTY>::temporary(), totals.cursor(), std::move(values), isEmpty};
 }
 
 PrintRequest DrugListing::request() const
