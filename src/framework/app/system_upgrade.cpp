@@ -1,5 +1,6 @@
 #include "framework/app/system_upgrade.h"
 
+#include "framework/config/dialogs/archive_passwords.h"
 #include "framework/config/identity.h"
 #include "framework/config/repoconfig.h"
 #include "framework/config/version_marks.h"
@@ -13,12 +14,14 @@
 #include "framework/db/default_data.h"
 #include "framework/db/product_schema.h"
 #include "framework/db/upgrade.h"
+#include "framework/firms/backup/dlgbackup.h"
 #include "framework/firms/datzdroj.h"
 #include "framework/firms/pick_dialogs.h"
 #include "framework/net/hermes.h"
 #include "framework/print/catalogue.h"
 #include "framework/sys/versions.h"
 #include "platform/core/clock.h"
+#include "platform/core/date.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "platform/table/database_file.h"
@@ -101,10 +104,23 @@ void giveVariant(const Firm& firm, int year)
         fail("Nemohu založit konfigurační objekt!");
 }
 
+/// The practice as it was, beside its backups under a name that their rotation leaves alone, for the import to take
+/// back should the upgraded data not serve. Without it the practice is not upgraded.
+bool archiveAsItWas(const Firm& firm)
+{
+    const QString version = firm.verzedat.trimmed();
+    const QString archive = joinPath(firm.datapath, "ZALOHY/PRED_UPGRADE_" + (version.isEmpty() ? "" : version + '_') +
+                                                        dtos(Clock::today()) + ".ZIP");
+    if (!makeFolder(folderOf(archive)))
+        return fail("Nemohu založit složku " + folderOf(archive) + " pro archiv firmy " + labelOf(firm) + '.');
+    return dlgbackup("Archivace firmy před upgradem").zip(firm.datapath, archive, archivePassword(ArchiveGroup::BAK)) ||
+           fail("Firmu " + labelOf(firm) + " se nepodařilo před upgradem archivovat, a proto nebyla upgradována.");
+}
+
 bool upgrade(const Firm& firm)
 {
     const int year = firm.zpracrok != 0 ? firm.zpracrok : Clock::today().year();
-    if (!isFree(firm) || !upgrade_firmu(firm.datapath, year))
+    if (!isFree(firm) || !archiveAsItWas(firm) || !upgrade_firmu(firm.datapath, year))
         return false;
     if (isToTakeOver(firm))
         giveVariant(firm, year);

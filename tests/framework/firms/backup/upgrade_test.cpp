@@ -1,12 +1,19 @@
+#include "framework/config/dialogs/archive_passwords.h"
 #include "framework/config/identity.h"
 #include "framework/config/version_marks.h"
 #include "framework/config/zumpa.h"
 #include "framework/context/aplikace.h"
+#include "framework/context/settings.h"
+#include "framework/firms/backup/backup_files.h"
 #include "framework/firms/backup/fixture.h"
 #include "framework/firms/datzdroj.h"
+#include "platform/core/clock.h"
+#include "platform/core/date.h"
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
 #include "platform/os/registry.h"
+#include "platform/zip/zip_reader.h"
+#include "support/base/accidents.h"
 
 #include <QSettings>
 
@@ -50,11 +57,38 @@ TEST_F(SystemUpgrade, IsOfferedUntilItHasRunOnce)
     ui.answer("Byl proveden upgrade u 1 firem z 1 vybraných.");
     EXPECT_EQ(dataVersion(), "2026.4");
     EXPECT_EQ(contentsOf(practice), before);
+
+    // The practice as it was is kept beside the backups, whose rotation leaves it alone.
+    const QString kept = backups + "PRED_UPGRADE_2026.1_" + dtos(Clock::today()) + ".ZIP";
+    ASSERT_OK(aplconfig.iZibBKPocet.save(1));
+    sys_rotate(backups, "ZIP");
+    ASSERT_TRUE(fileExists(kept));
+    const QString unpacked = outside / "pred_upgrade/";
+    ASSERT_OK(ZipReader::open(kept)->extractAll(unpacked, archivePassword(ArchiveGroup::BAK)));
+    EXPECT_EQ(dejverzidat(**zumpa::open(unpacked + "ZIB_USER.DBF", zumpa::Table::Firm)), "2026.1");
+    EXPECT_TRUE(fileExists(unpacked + "MEDIA/2025/snímek.jpg"));
+    EXPECT_FALSE(fileExists(unpacked + "ZALOHY/20250405.ZIP"));
     program.quit();
 
     program.launch();
     ui.press("O K");
     program.logIn();
+}
+
+TEST_F(SystemUpgrade, APracticeThatCannotBeArchivedAsItWasIsNotUpgraded)
+{
+    const auto before = contentsOf(practice);
+    program.launch();
+    {
+        const FullDisk full(20'000);
+        markThePractice();
+        ui.answer("Nemohu vytvořit archiv " + backups + "PRED_UPGRADE_2026.1_20250405.ZIP.");
+    }
+    ui.answer("Firmu Ordinace (2025) se nepodařilo před upgradem archivovat, a proto nebyla upgradována.");
+    ui.answer("Byl proveden upgrade u 0 firem z 1 vybraných.");
+    EXPECT_EQ(dataVersion(), "2026.1");
+    EXPECT_EQ(contentsOf(practice), before);
+    EXPECT_FALSE(fileExists(backups + "PRED_UPGRADE_2026.1_20250405.ZIP"));
 }
 
 TEST_F(SystemUpgrade, APracticeInUseIsLeftForTheManagerToOfferAgain)
