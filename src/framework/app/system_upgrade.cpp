@@ -13,6 +13,7 @@
 #include "framework/db/data_source.h"
 #include "framework/db/default_data.h"
 #include "framework/db/product_schema.h"
+#include "framework/db/replacement.h"
 #include "framework/db/upgrade.h"
 #include "framework/firms/backup/dlgbackup.h"
 #include "framework/firms/datzdroj.h"
@@ -59,9 +60,28 @@ bool prepareDefaults()
     return false;
 }
 
-/// Nothing when the user cancels.
+/// An upgrade cut off while it put the new files in place is finished before the practices are listed: the list would
+/// finish it on the way, and then no longer offer the practice, which the user would miss.
+void finishCutOffUpgrades()
+{
+    const auto registered = attempt([] { return oApp.oDatovyZdroj->firms().all(); });
+    if (!registered)
+        return;
+    for (const Firm& firm : *registered) {
+        if (!folderExists(firm.datapath) || !isReplacementDecided(firm.datapath))
+            continue;
+        if (const Status finished = finishReplacement(firm.datapath); finished)
+            msg::info("Přerušený upgrade firmy ve složce " + firm.datapath + " byl dokončen.");
+        else
+            msg::chyba("Přerušený upgrade firmy ve složce " + firm.datapath + " se nepodařilo dokončit.\r" +
+                       finished.error().text);
+    }
+}
+
+/// Nothing when the user cancels; none without a question when no practice is to be upgraded.
 std::optional<std::vector<Firm>> chooseFirms()
 {
+    finishCutOffUpgrades();
     const auto listed = dejfirmy(FirmCache::Refresh);
     if (!listed)
         return {};
@@ -71,6 +91,8 @@ std::optional<std::vector<Firm>> chooseFirms()
         return firm.missing || firm.aplikace != product.cDatabaze1 || firm.verzedat == currentDataVersion() ||
                (!isToTakeOver(firm) && !sys_upgtest(firm.verzedat, product.cUpgradeVerze, product.cVerzeProduktu));
     });
+    if (older.empty())
+        return older;
     for (dlg_upgrall dialog{FirmList(older)}; dialog.run();) {
         if (!dialog.marked().empty() ||
             msg::lanone(
@@ -198,7 +220,8 @@ bool sysupgrade()
         return false;
     if (successes > 0 && oApp.oHermes)
         oApp.oHermes->post("import", {{"countSuccess", Value(successes)}, {"countTotal", Value(int(firms->size()))}});
-    msg::info(QString("Byl proveden upgrade u %1 firem z %2 vybraných.").arg(successes).arg(firms->size()));
+    if (!firms->empty())
+        msg::info(QString("Byl proveden upgrade u %1 firem z %2 vybraných.").arg(successes).arg(firms->size()));
     return true;
 }
 
