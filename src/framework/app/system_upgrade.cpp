@@ -1,5 +1,6 @@
 #include "framework/app/system_upgrade.h"
 
+#include "framework/config/dialogs/archive_passwords.h"
 #include "framework/config/identity.h"
 #include "framework/config/repoconfig.h"
 #include "framework/config/version_marks.h"
@@ -12,13 +13,16 @@
 #include "framework/db/data_source.h"
 #include "framework/db/default_data.h"
 #include "framework/db/product_schema.h"
+#include "framework/db/replacement.h"
 #include "framework/db/upgrade.h"
+#include "framework/firms/backup/dlgbackup.h"
 #include "framework/firms/datzdroj.h"
 #include "framework/firms/pick_dialogs.h"
 #include "framework/net/hermes.h"
 #include "framework/print/catalogue.h"
 #include "framework/sys/versions.h"
 #include "platform/core/clock.h"
+#include "platform/core/date.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "platform/table/database_file.h"
@@ -56,9 +60,28 @@ bool prepareDefaults()
     return false;
 }
 
-/// Nothing when the user cancels.
+/// An upgrade cut off while it put the new files in place is finished before the practices are listed: the list would
+/// finish it on the way, and then no longer offer the practice, which the user would miss.
+void finishCutOffUpgrades()
+{
+    const auto registered = attempt([] { return oApp.oDatovyZdroj->firms().all(); });
+    if (!registered)
+        return;
+    for (const Firm& firm : *registered) {
+        if (!folderExists(firm.datapath) || !isReplacementDecided(firm.datapath))
+            continue;
+        if (const Status finished = finishReplacement(firm.datapath); finished)
+            msg::info("Přerušený upgrade firmy ve složce " + firm.datapath + " byl dokončen.");
+        else
+            msg::chyba("Přerušený upgrade firmy ve složce " + firm.datapath + " se nepodařilo dokončit.\r" +
+                       finished.error().text);
+    }
+}
+
+/// Nothing when the user cancels; none without a question when no practice is to be upgraded.
 std::optional<std::vector<Firm>> chooseFirms()
 {
+    finishCutOffUpgrades();
     const auto listed = dejfirmy(FirmCache::Refresh);
     if (!listed)
         return {};
@@ -68,6 +91,8 @@ std::optional<std::vector<Firm>> chooseFirms()
         return firm.missing || firm.aplikace != product.cDatabaze1 || firm.verzedat == currentDataVersion() ||
                (!isToTakeOver(firm) && !sys_upgtest(firm.verzedat, product.cUpgradeVerze, product.cVerzeProduktu));
     });
+    if (older.empty())
+        return older;
     for (dlg_upgrall dialog{FirmList(older)}; dialog.run();) {
         if (!dialog.marked().empty() ||
             msg::lanone(
@@ -101,10 +126,23 @@ void giveVariant(const Firm& firm, int year)
         fail("Nemohu založit konfigurační objekt!");
 }
 
+/// The practice as it was, beside its backups under a name that their rotation leaves alone, for the import to take
+/// back should the upgraded data not serve. Without it the practice is not upgraded.
+bool archiveAsItWas(const Firm& firm)
+{
+    const QString version = firm.verzedat.trimmed();
+    const QString archive = joinPath(firm.datapath, "ZALOHY/PRED_UPGRADE_" + (version.isEmpty() ? "" : version + '_') +
+                                                        dtos(Clock::today()) + ".ZIP");
+    if (!makeFolder(folderOf(archive)))
+        return fail("Nemohu založit složku " + folderOf(archive) + " pro archiv firmy " + labelOf(firm) + '.');
+    return dlgbackup("Archivace firmy před upgradem").zip(firm.datapath, archive, archivePassword(ArchiveGroup::BAK)) ||
+           fail("Firmu " + labelOf(firm) + " se nepodařilo před upgradem archivovat, a proto nebyla upgradována.");
+}
+
 bool upgrade(const Firm& firm)
 {
     const int year = firm.zpracrok != 0 ? firm.zpracrok : Clock::today().year();
-    if (!isFree(firm) || !upgrade_firmu(firm.datapath, year))
+    if (!isFree(firm) || !archiveAsItWas(firm) || !upgrade_firmu(firm.datapath, year))
         return false;
     if (isToTakeOver(firm))
         giveVariant(firm, year);
@@ -182,7 +220,8 @@ bool sysupgrade()
         return false;
     if (successes > 0 && oApp.oHermes)
         oApp.oHermes->post("import", {{"countSuccess", Value(successes)}, {"countTotal", Value(int(firms->size()))}});
-    msg::info(QString("Byl proveden upgrade u %1 firem z %2 vybraných.").arg(successes).arg(firms->size()));
+    if (!firms->empty())
+        msg::info(QString("Byl proveden upgrade u %1 firem z %2 vybraných.").arg(successes).arg(firms->size()));
     return true;
 }
 

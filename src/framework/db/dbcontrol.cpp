@@ -26,20 +26,6 @@ bool isRefusal(const Status& status)
     return !status && status.error().number == TableError::kInUse;
 }
 
-/// What the user can do about a practice's database that does not open: a file that is no database at all (cut to
-/// nothing, say) has only its backups, while the copy of a damaged one reads every row that its pages still hold.
-QString wayOutOf(const Error& error)
-{
-    constexpr char kRestore[] = "Obnovte data ze zálohy nebo z archivu (Supersprávce, Import)";
-    if (error.number == TableError::kForeignFile)
-        return QString("\r%1.").arg(kRestore);
-    if (error.number == TableError::kDamaged)
-        return QString("\r%1, nebo je zachraňte kopií firmy do jiného adresáře (Supersprávce, Kopie): kopie "
-                       "převezme všechny nepoškozené záznamy.")
-            .arg(kRestore);
-    return {};
-}
-
 Status openPractice(const QString& folder, OpenMode mode)
 {
     const QString path = databaseIn(folder);
@@ -59,6 +45,20 @@ Status openPractice(const QString& folder, OpenMode mode)
 }
 
 } // namespace
+
+/// What the user can do about a practice's database that does not open: a file that is no database at all (cut to
+/// nothing, say) has only its backups, while the copy of a damaged one reads every row that its pages still hold.
+QString wayOutOf(const Error& error)
+{
+    constexpr char kRestore[] = "Obnovte data ze zálohy nebo z archivu (Supersprávce, Import)";
+    if (error.number == TableError::kForeignFile)
+        return QString("\r%1.").arg(kRestore);
+    if (error.number == TableError::kDamaged)
+        return QString("\r%1, nebo je zachraňte kopií firmy do jiného adresáře (Supersprávce, Kopie): kopie "
+                       "převezme všechny nepoškozené záznamy.")
+            .arg(kRestore);
+    return {};
+}
 
 Status otevridb(const QString& practiceFolder, OpenMode mode)
 {

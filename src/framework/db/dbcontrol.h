@@ -17,6 +17,8 @@ inline constexpr char kBatchOperationText[] = "S daty této firmy momentálně n
 /// before `uzavridb` work again. The error is `TableError::kInUse` when another station is in the way; the caller words
 /// that one, and all others have been shown.
 Status otevridb(const QString& practiceFolder, OpenMode mode = OpenMode::Shared);
+/// What the user can do about a practice's database that cannot be read, from a new line; empty for other failures.
+QString wayOutOf(const Error& error);
 /// Closes `oApp.database`, for all who hold it.
 void uzavridb();
 /// The full path of the open practice's database; empty when none is open.

@@ -231,6 +231,11 @@ Status finishReplacement(const QString& folder)
     return isDecided ? recovered : Status();
 }
 
+bool isReplacementDecided(const QString& folder)
+{
+    return QFileInfo::exists(withSlash(resolvePath(folder)) + kDecided);
+}
+
 void discardReplacement(const QString& folder)
 {
     for (const char* work : {kDecided, kBuilding}) {

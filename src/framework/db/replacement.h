@@ -47,6 +47,10 @@ private:
 /// when there is none. Fails with `TableError::kInUse` while another station is swapping the files.
 Status finishReplacement(const QString& folder);
 
+/// Whether a replacement of the practice's files was cut off after it was decided, so that `finishReplacement` puts the
+/// new files in place.
+bool isReplacementDecided(const QString& folder);
+
 /// Erases what a replacement has left behind, for a practice that is being erased itself.
 void discardReplacement(const QString& folder);
 

@@ -25,7 +25,7 @@ constexpr char kFailed[] = "Upgrade firmy se nezdařil. (SYSERR1025)";
 
 Error failedBecause(const Error& cause)
 {
-    return {cause.number, kFailed + ('\r' + cause.text)};
+    return {cause.number, kFailed + ('\r' + cause.text) + wayOutOf(cause)};
 }
 
 void moveTables(const Database& old, Database fresh, Progress& progress)

@@ -20,6 +20,7 @@
 #include <numeric>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace zepir {
 namespace {
@@ -666,9 +667,59 @@ void cusfulltext::clean_de()
             });
             marks.update(cleared, [](Record& mark) { mark.setDeleted(false); });
             markFullTextFinished(database_);
+            // Inside the transaction, so that no station writes them again before the index has them.
+            addRowsWrittenMeanwhile();
         })
         .orThrow();
     writers_.reset();
+}
+
+void cusfulltext::addRowsWrittenMeanwhile()
+{
+    // A mark's key is that of a field, or of the table for a new row.
+    QHash<int, QString> tableOfKey;
+    std::map<QString, TableDef> definitions;
+    for (const QString& table : database_.tableNames()) {
+        if (kNeverIndexed.contains(table, Qt::CaseInsensitive))
+            continue;
+        const TableDef definition = database_.storedDefinition(table);
+        const QString name = table.toUpper();
+        bool watched = false;
+        for (const int field : indexedFieldsOf(definition)) {
+            if (holdsWords(definition.fields[field])) {
+                tableOfKey.insert(int(wordKeyOf(name, definition.fields[field].name.toUpper(), {})), name);
+                watched = true;
+            }
+        }
+        if (watched) {
+            tableOfKey.insert(int(rowKeyOf(table)), name);
+            definitions.emplace(name, definition);
+        }
+    }
+    std::map<QString, std::set<int>> written;
+    std::unordered_set<int> anyId;
+    forMarksAfter(database_, lastMarkBefore_, [&](const Record& mark) {
+        const auto table = tableOfKey.constFind(mark.get<int>("klic"));
+        if (!mark.isDeleted() && table != tableOfKey.cend()) {
+            written[*table].insert(mark.get<int>("id"));
+            anyId.insert(mark.get<int>("id"));
+        }
+    });
+    if (written.empty())
+        return;
+    // What the new index holds of them is what the rebuild read, and that is still in memory.
+    std::map<QString, FullTextUpkeep::RowWords> before;
+    for (const auto& [number, id] : occurrences_) {
+        if (!anyId.contains(id))
+            continue;
+        const Word& word = words_[size_t(number - 1)];
+        if (const auto ids = written.find(word.table); ids != written.end() && ids->second.contains(id))
+            before[word.table][{id, word.field}].push_back(word.word);
+    }
+    std::vector<FullTextUpkeep::Written> rows;
+    for (auto& [table, ids] : written)
+        rows.push_back({definitions.at(table), std::vector<int>(ids.begin(), ids.end()), std::move(before[table])});
+    FullTextUpkeep(database_, std::move(rows), lastMarkBefore_).write();
 }
 
 namespace {

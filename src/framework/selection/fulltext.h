@@ -124,6 +124,8 @@ private:
     /// the portions, leaves the rest unwritten.
     bool write(bool last, const std::function<bool()>& between);
     void clean_de();
+    /// Indexes the rows that other stations wrote while the tables were read, as they are now.
+    void addRowsWrittenMeanwhile();
 
     Database database_;
     RecNo marksBefore_ = 0; ///< the last mark of a changed row that the rebuild reads anew

@@ -278,6 +278,17 @@ FullTextUpkeep::FullTextUpkeep(const Database& database, const std::vector<Curso
         lastMark_ = database_.rows(kFullTextChanged).withDeleted().inStoredOrder().last();
 }
 
+FullTextUpkeep::FullTextUpkeep(const Database& database, std::vector<Written> rows, std::optional<Record> lastMark)
+    : database_(database), lastMark_(std::move(lastMark))
+{
+    for (Written& each : rows) {
+        std::vector<int> fields = indexedFieldsOf(each.definition);
+        if (!fields.empty() && !each.ids.empty())
+            tables_.push_back(
+                {std::move(each.definition), std::move(fields), std::move(each.ids), std::move(each.before)});
+    }
+}
+
 std::vector<RecNo> FullTextUpkeep::marksOfSave() const
 {
     // Its writes' marks are those of its rows and fields made since the last mark seen before it.
@@ -300,9 +311,9 @@ std::vector<RecNo> FullTextUpkeep::marksOfSave() const
     return marks;
 }
 
-std::map<std::pair<int, QString>, std::vector<QString>> FullTextUpkeep::storedWords(const Table& table) const
+FullTextUpkeep::RowWords FullTextUpkeep::storedWords(const Table& table) const
 {
-    std::map<std::pair<int, QString>, std::vector<QString>> words;
+    RowWords words;
     QList<AnyField> read{AnyField("id")};
     for (const int field : table.fields)
         read << AnyField(field);

@@ -78,7 +78,19 @@ void markFullTextFinished(const Database& database);
 /// a few statements for the save, and each table's rows by one before and one after it.
 class FullTextUpkeep {
 public:
+    /// By a row's id and a field's name in capitals, its words.
+    using RowWords = std::map<std::pair<int, QString>, std::vector<QString>>;
+    /// Rows of one table, and the words that the index holds of them.
+    struct Written {
+        TableDef definition;
+        std::vector<int> ids;
+        RowWords before;
+    };
+
     FullTextUpkeep(const Database& database, const std::vector<Cursor*>& cursors);
+    /// For the rows that other stations wrote while a rebuild ran, whose marks follow `lastMark`: their words in the
+    /// new index are `before`, and the rebuild writes them as the rows are now, in its last transaction.
+    FullTextUpkeep(const Database& database, std::vector<Written> rows, std::optional<Record> lastMark);
     void write();
 
 private:
@@ -86,14 +98,14 @@ private:
         TableDef definition;
         std::vector<int> fields;
         std::vector<int> ids;
-        std::map<std::pair<int, QString>, std::vector<QString>> before; ///< by id and field, the words stored
+        RowWords before; ///< by id and field, the words stored
     };
     /// The marks of changed rows that the save's own writes made.
     std::vector<RecNo> marksOfSave() const;
     /// Adds to the checks of these words, by word.
     void addToChecks(Cursor& checks, const std::map<int, quint32>& change) const;
     /// Each table's rows by one statement for some hundreds of them.
-    std::map<std::pair<int, QString>, std::vector<QString>> storedWords(const Table& table) const;
+    RowWords storedWords(const Table& table) const;
 
     Database database_;
     std::vector<Table> tables_;

@@ -210,7 +210,11 @@ TEST_F(UpgradeTest, AnyFailureLeavesThePracticeAsItWas)
     schema->step = {};
     overwritePageWith("poznamka 300.");
     const auto damaged = filesOf(practice);
-    EXPECT_FALSE(upgrade({"SYSERR1025"}));
+    // The box names the upgrade and the way out, as the opening of a damaged practice does.
+    EXPECT_FALSE(upgrade({"Upgrade firmy se nezdařil. (SYSERR1025)\rSoubor " + practice +
+                          "zepir.dbc je poškozen.\r"
+                          "Obnovte data ze zálohy nebo z archivu (Supersprávce, Import), nebo je zachraňte kopií firmy "
+                          "do jiného adresáře (Supersprávce, Kopie)"}));
     EXPECT_EQ(filesOf(practice), damaged);
 }
 

@@ -306,6 +306,7 @@ TEST(FullTextIndex, DoesNotVouchForARowWrittenWhileItIsRebuilt)
     EXPECT_EQ(found(db, "B0002"), std::vector<int>{});
     EXPECT_EQ(found(db, "NOVY"), (std::vector<int>{1, 2}));
     EXPECT_EQ(found(db, "B0003"), std::vector<int>{3});
+    EXPECT_EQ(fullTextFaults(db), QStringList());
 
     // An index of the layout before its own tables is not trusted, and its rebuild makes them.
     ASSERT_OK(db.dropTable("_SYS_FTK"));
@@ -624,7 +625,7 @@ TEST(FullTextIndex, WritesATableWhileTheNextOnesAreReadAsIfOneThreadDidAll)
     EXPECT_EQ(found(db, "ZELENY"), std::vector<int>{1});
 }
 
-TEST(FullTextIndex, FindsTheCardsThatAnotherStationAddsWhileItIsRebuilt)
+TEST(FullTextIndex, IndexesTheCardsThatAnotherStationSavesWhileItIsRebuilt)
 {
     TempFolder folder;
     const QString path = folder / "osoby.dbc";
@@ -638,12 +639,14 @@ TEST(FullTextIndex, FindsTheCardsThatAnotherStationAddsWhileItIsRebuilt)
         transaction.commit().orThrow();
         ASSERT_TRUE(cusfulltext(db).indexuj_databazi());
     }
-    // The other station saves a new card through its window until told to stop.
+    // The other station saves a new card through its window until told to stop, and renames an old one.
     ChildProcess other([&](const std::function<void()>& signal) {
         const Database db = Database::open(path).orThrow();
         for (int id = kPeople + 1; !QFile::exists(stop) && id < kPeople + 2000; ++id) {
             save(db, [&](Cursor& rows) {
                 rows.append(rows.blank().set("id", id).set("jmeno", QString("Nový%1 Karta").arg(id)));
+                ASSERT_TRUE(rows.seek(id - kPeople));
+                rows.set("jmeno", QString("Jiný%1").arg(id - kPeople));
             });
             if (id == kPeople + 1)
                 signal();
@@ -668,7 +671,14 @@ TEST(FullTextIndex, FindsTheCardsThatAnotherStationAddsWhileItIsRebuilt)
     EXPECT_EQ(qint64(cards.size()), db.rows("OSOBY").count() - kPeople);
     for (const int id : cards)
         EXPECT_EQ(found(db, QString("NOVY%1").arg(id)), std::vector<int>{id});
-    EXPECT_EQ(found(db, "B0003"), std::vector<int>{3});
+    EXPECT_EQ(found(db, "A0001"), std::vector<int>{});
+    EXPECT_EQ(found(db, "JINY").size(), cards.size());
+    EXPECT_EQ(found(db, "B0003"), std::vector<int>{});
+    EXPECT_EQ(found(db, QString("B%1").arg(cards.size() + 1, 4, 10, QChar('0'))),
+              std::vector<int>{int(cards.size()) + 1});
+    // The index holds what the rows hold, with nothing left for the rows to answer.
+    EXPECT_EQ(fullTextFaults(db), QStringList());
+    EXPECT_EQ(db.rows(kFullTextChanged).count(), 0);
 }
 
 } // namespace

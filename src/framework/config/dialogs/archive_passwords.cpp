@@ -123,6 +123,24 @@ std::optional<QString> dlgpwdget(const QString& caption, const QString& descript
     return dialog.run() ? std::optional(password.trimmed()) : std::nullopt;
 }
 
+std::optional<QString> dlgpwdonce(const QString& caption, const QString& description)
+{
+    QString password;
+    QString confirmation;
+    zibtdlg dialog("dlgpwdonce", caption, description, kPicture);
+    zibtxt& first = dialog.body().field("Heslo", password).password();
+    dialog.body().field("Potvrzení hesla", confirmation).password();
+    dialog.onOk([&] {
+        const QString refusal = refusalOf(password.trimmed(), confirmation.trimmed());
+        if (refusal.isEmpty())
+            return true;
+        notice(refusal);
+        first.focus();
+        return false;
+    });
+    return dialog.run() ? std::optional(password.trimmed()) : std::nullopt;
+}
+
 void cntgdpractions(Panel& row, ArchiveGroup group, const Condition& maySee, const Condition& mayChange)
 {
     const auto button = [&](const char* action, const char* picture, const QString& tip, auto run) -> zibcmd& {

@@ -26,6 +26,10 @@ void dlgpwdinfo(ArchiveGroup group);
 /// Asks for a password that is not stored; nothing on Storno.
 std::optional<QString> dlgpwdget(const QString& caption = {}, const QString& description = {});
 
+/// Asks for a password that is used once and stored nowhere: twice, hidden, and held to the rule of the stored ones,
+/// as a typo would leave an archive that nobody can open. Nothing on Storno.
+std::optional<QString> dlgpwdonce(const QString& caption, const QString& description);
+
 /// The buttons that show, change and print the group's password.
 void cntgdpractions(Panel& row, ArchiveGroup group, const Condition& maySee, const Condition& mayChange);
 

@@ -39,18 +39,13 @@ bool hasMailbox()
 /// The archive, which lies in `work`; empty when there is none. It holds patients' data, so it always has a password.
 QString packPractice(const QString& folder, const WorkFolder& work)
 {
-    const auto typed =
-        dlgpwdget("Zadejte jednorázové heslo", "Toto heslo sdělte příjemci dat jinou cestou než emailem");
-    if (!typed)
+    const auto password =
+        dlgpwdonce("Zadejte jednorázové heslo", "Toto heslo sdělte příjemci dat jinou cestou než emailem");
+    if (!password)
         return {};
-    const QString password = typed->trimmed();
-    if (password.isEmpty()) {
-        msg::varovani("Bez zadání hesla nelze data odeslat!", "Pozor!");
-        return {};
-    }
     const DateTime now = Clock::now();
     const QString archive = work.path() + dtos(now.date()) + now.time().toString("-HHmmss") + ".ZIP";
-    if (dlgbackup(kPackingCaption).zip(folder, archive, password))
+    if (dlgbackup(kPackingCaption).zip(folder, archive, *password))
         return archive;
     failed("Nepodařilo se vytvořit ZIP archív s daty firmy!");
     return {};

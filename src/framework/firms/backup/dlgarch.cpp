@@ -190,11 +190,8 @@ bool dlgarch::archivuj()
 // The user's own password enciphers his archives whenever he has set one; personal-data protection only insists on it.
 std::optional<QString> dlgarch::passwordToUse() const
 {
-    if (oneTimePassword_) {
-        // An empty answer must not give an archive that anyone can read.
-        const QString typed = dlg_dej_heslo("Zadejte jednorázové heslo", "Toto jednorázové heslo se neukládá");
-        return typed.isEmpty() ? std::nullopt : std::optional(typed);
-    }
+    if (oneTimePassword_)
+        return dlgpwdonce("Zadejte jednorázové heslo", "Toto jednorázové heslo se neukládá");
     if (archivePassword(ArchiveGroup::USR).isEmpty() && aplconfig.lZibGdpr() && !dlgpwdarch(ArchiveGroup::USR))
         return {};
     return archivePassword(ArchiveGroup::USR);

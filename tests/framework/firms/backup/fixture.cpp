@@ -14,6 +14,9 @@
 #include "tables/karta.h"
 #include "tables/uctyvyk.h"
 
+#include <QCoreApplication>
+#include <QLineEdit>
+
 namespace zepir {
 
 BackupTest::BackupTest()
@@ -122,6 +125,30 @@ QStringList BackupTest::registeredFolders()
     for (const Firm& firm : oApp.oDatovyZdroj->firms().all().orThrow())
         folders << firm.datapath;
     return folders;
+}
+
+QString BackupTest::offerOneTimePassword(const QString& password, const QString& confirmation)
+{
+    ui.enter("Heslo", password);
+    ui.enter("Potvrzení hesla", confirmation);
+    ui.press("OK");
+    return ui.notice();
+}
+
+bool BackupTest::staysHidden(const QString& control)
+{
+    QWidget& box = ui.widget(control);
+    auto* line = qobject_cast<QLineEdit*>(&box);
+    line = line ? line : box.findChild<QLineEdit*>();
+    if (!line)
+        return false;
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(&box, &enter);
+    QCoreApplication::sendEvent(line, &enter);
+    const bool hidden = line->echoMode() == QLineEdit::Password;
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(line, &leave);
+    return hidden;
 }
 
 void BackupTest::setDataVersion(const QString& folder, const QString& version)

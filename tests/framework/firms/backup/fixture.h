@@ -31,6 +31,10 @@ protected:
     /// From the main window or the chooser, without the password.
     void openManager(FirmChoice::Code mode = FirmChoice::Manager);
     static QStringList registeredFolders();
+    /// In the window that asks for a one-time password: the notice that OK gives, or nothing.
+    QString offerOneTimePassword(const QString& password, const QString& confirmation);
+    /// Whether a password box shows asterisks, also while the pointer is over it.
+    bool staysHidden(const QString& control);
     static void setDataVersion(const QString& folder, const QString& version);
 
     FakeClock clock;

@@ -228,8 +228,12 @@ TEST_F(Restoring, AOneTimePasswordIsAskedForAndNeverStored)
     ui.check("Použít jednorázové heslo");
     ui.check("Archivovat včetně příloh", false);
     pickArchive(path);
-    ui.type("Heslo", "jednou");
-    ui.press("OK");
+    // Asked twice, hidden even under the pointer, and held to the rule of the stored passwords.
+    for (const char* field : {"Heslo", "Potvrzení hesla"})
+        EXPECT_TRUE(staysHidden(field)) << field;
+    EXPECT_EQ(offerOneTimePassword("jednou", "jednuo"), "Uvedená hesla si neodpovídají!");
+    EXPECT_EQ(offerOneTimePassword("1", "1"), "Uvedené hesla není dlouhé alespoň 4 znaky!");
+    EXPECT_EQ(offerOneTimePassword(" jednou", "jednou "), "");
     ui.answer("Archivace dokončena úspěšně.");
     EXPECT_EQ(archivePassword(ArchiveGroup::USR), "");
     EXPECT_THAT(entriesOf(path), Not(Contains(HasText("MEDIA"))));

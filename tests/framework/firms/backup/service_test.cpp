@@ -54,8 +54,10 @@ TEST_F(Service, AProtectedPracticeIsMailedOnlyToASetMailboxAndUnderAPassword)
     EXPECT_THAT(server.deliveries(), IsEmpty());
 
     ask();
-    ui.type("Heslo", "jednou");
-    ui.press("OK");
+    EXPECT_TRUE(staysHidden("Heslo") && staysHidden("Potvrzení hesla"));
+    EXPECT_EQ(offerOneTimePassword("jednou", "jedno"), "Uvedená hesla si neodpovídají!");
+    EXPECT_EQ(offerOneTimePassword("1", "1"), "Uvedené hesla není dlouhé alespoň 4 znaky!");
+    EXPECT_EQ(offerOneTimePassword("jednou", "jednou"), "");
     const ZipReader sent = sentArchive();
     EXPECT_FALSE(sent.read("MEDIA/2025/snímek.jpg"));
     EXPECT_EQ(*sent.read("MEDIA/2025/snímek.jpg", "jednou"), "rentgen");
@@ -76,8 +78,8 @@ TEST_F(Service, ThePracticeLeavesNeitherForAUserWithoutTheRightToBackUpNorWithou
     ASSERT_FALSE(aplconfig.lZibGdpr());
     ui.menu("Nápověda|Odeslat data k analýze...");
     ui.press("OK");
-    ui.press("OK");
-    ui.answer("Bez zadání hesla nelze data odeslat!");
+    EXPECT_EQ(offerOneTimePassword("", ""), "Uvedené hesla není dlouhé alespoň 4 znaky!");
+    ui.press("Storno");
 
     // A server that offers no STARTTLS gets no practice: that a stripped offer looks the same is the point.
     const SmtpServer plain(SmtpServer::Security::Plain);
@@ -85,8 +87,7 @@ TEST_F(Service, ThePracticeLeavesNeitherForAUserWithoutTheRightToBackUpNorWithou
     ASSERT_OK(aplconfig.iZibSmtpPort.save(plain.port()));
     ui.menu("Nápověda|Odeslat data k analýze...");
     ui.press("OK");
-    ui.type("Heslo", "jednou");
-    ui.press("OK");
+    EXPECT_EQ(offerOneTimePassword("jednou", "jednou"), "");
     ui.answer("Došlo k chybě při odesílání emailu!");
     EXPECT_THAT(plain.deliveries(), IsEmpty());
     EXPECT_THAT(server.deliveries(), IsEmpty());
@@ -103,8 +104,7 @@ TEST_F(Service, TheToolMailsEvenADamagedPracticeAndADiagnosis)
         EXPECT_THAT(server.deliveries(), IsEmpty());
         ui.press("Odeslání dat");
         ui.answer("Pozor, čtěte!");
-        ui.type("Heslo", "jednou");
-        ui.press("OK");
+        EXPECT_EQ(offerOneTimePassword("jednou", "jednou"), "");
         ui.answer("na email <analyza@example.org>?", answer);
     }
     EXPECT_TRUE(*sentArchive().read("zepir.dbc", "jednou") == damaged);

@@ -1,13 +1,27 @@
+#include "framework/config/dialogs/archive_passwords.h"
 #include "framework/config/identity.h"
 #include "framework/config/version_marks.h"
 #include "framework/config/zumpa.h"
 #include "framework/context/aplikace.h"
+#include "framework/context/settings.h"
+#include "framework/firms/backup/backup_files.h"
 #include "framework/firms/backup/fixture.h"
 #include "framework/firms/datzdroj.h"
+#include "platform/core/clock.h"
+#include "platform/core/date.h"
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
 #include "platform/os/registry.h"
+#include "platform/zip/zip_reader.h"
+#include "support/base/accidents.h"
 
+#include "framework/db/replacement.h"
+#include "framework/db/upgrade.h"
+#include "framework/firms/firm_list.h"
+#include "platform/os/paths.h"
+#include "support/crash/crash_points.h"
+#include <QDir>
+#include <QDirIterator>
 #include <QSettings>
 
 namespace zepir {
@@ -50,11 +64,94 @@ TEST_F(SystemUpgrade, IsOfferedUntilItHasRunOnce)
     ui.answer("Byl proveden upgrade u 1 firem z 1 vybraných.");
     EXPECT_EQ(dataVersion(), "2026.4");
     EXPECT_EQ(contentsOf(practice), before);
+
+    // The practice as it was is kept beside the backups, whose rotation leaves it alone.
+    const QString kept = backups + "PRED_UPGRADE_2026.1_" + dtos(Clock::today()) + ".ZIP";
+    ASSERT_OK(aplconfig.iZibBKPocet.save(1));
+    sys_rotate(backups, "ZIP");
+    ASSERT_TRUE(fileExists(kept));
+    const QString unpacked = outside / "pred_upgrade/";
+    ASSERT_OK(ZipReader::open(kept)->extractAll(unpacked, archivePassword(ArchiveGroup::BAK)));
+    EXPECT_EQ(dejverzidat(**zumpa::open(unpacked + "ZIB_USER.DBF", zumpa::Table::Firm)), "2026.1");
+    EXPECT_TRUE(fileExists(unpacked + "MEDIA/2025/snímek.jpg"));
+    EXPECT_FALSE(fileExists(unpacked + "ZALOHY/20250405.ZIP"));
     program.quit();
 
     program.launch();
     ui.press("O K");
     program.logIn();
+}
+
+TEST_F(SystemUpgrade, APracticeThatCannotBeArchivedAsItWasIsNotUpgraded)
+{
+    const auto before = contentsOf(practice);
+    program.launch();
+    {
+        const FullDisk full(20'000);
+        markThePractice();
+        ui.answer("Nemohu vytvořit archiv " + backups + "PRED_UPGRADE_2026.1_20250405.ZIP.");
+    }
+    ui.answer("Firmu Ordinace (2025) se nepodařilo před upgradem archivovat, a proto nebyla upgradována.");
+    ui.answer("Byl proveden upgrade u 0 firem z 1 vybraných.");
+    EXPECT_EQ(dataVersion(), "2026.1");
+    EXPECT_EQ(contentsOf(practice), before);
+    EXPECT_FALSE(fileExists(backups + "PRED_UPGRADE_2026.1_20250405.ZIP"));
+}
+
+/// Every file and folder inside the folder, hidden ones too, by its path inside it; a folder's ends in "/".
+QMap<QString, QByteArray> filesIn(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    for (QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString path = it.next();
+        const bool isFolder = it.fileInfo().isDir();
+        files.insert(path.mid(folder.size()) + (isFolder ? "/" : ""),
+                     isFolder ? QByteArray() : readFile(path).orThrow());
+    }
+    return files;
+}
+
+void putBack(const QString& folder, const QMap<QString, QByteArray>& files)
+{
+    QDir(folder).removeRecursively();
+    for (const auto& [name, bytes] : files.asKeyValueRange()) {
+        ASSERT_OK(makeFolder(folderOf(folder + name)));
+        if (!name.endsWith('/'))
+            ASSERT_OK(writeFile(folder + name, bytes));
+    }
+}
+
+TEST_F(SystemUpgrade, CutOffInItsSwapItIsFinishedBeforeThePracticesAreListed)
+{
+    const auto before = contentsOf(practice);
+    const auto asItWas = filesIn(practice);
+    // The practice as each kill after the swap was decided leaves it.
+    std::vector<QMap<QString, QByteArray>> cutOff;
+    program.launch();
+    EXPECT_EQ(ui.title(), "Upgrade firem");
+    crashEverywhere([&] { putBack(practice, asItWas); }, [&] { upgrade_firmu(practice, 2025); },
+                    [&] {
+                        if (isReplacementDecided(practice))
+                            cutOff.push_back(filesIn(practice));
+                    });
+    ui.press("Storno");
+    ASSERT_TRUE(program.hasEnded());
+    ASSERT_FALSE(cutOff.empty());
+
+    for (size_t each = 0; each < cutOff.size(); ++each) {
+        SCOPED_TRACE("cut off at the swap's step " + std::to_string(each + 1) + " of " + std::to_string(cutOff.size()));
+        putBack(practice, cutOff[each]);
+        program.launch();
+        ui.answer("Přerušený upgrade firmy ve složce " + practice + " byl dokončen.");
+        // Nothing is left to upgrade, so no empty list is offered.
+        EXPECT_EQ(ui.title(), "Výběr zdravotnického zařízení");
+        EXPECT_EQ(dataVersion(), "2026.4");
+        EXPECT_EQ(contentsOf(practice), before);
+        EXPECT_FALSE(isReplacementDecided(practice));
+        zrusverziapp(*oApp.oAZumpa, "ZEPIR", "2026.4");
+        program.quit();
+    }
 }
 
 TEST_F(SystemUpgrade, APracticeInUseIsLeftForTheManagerToOfferAgain)
