@@ -61,27 +61,31 @@ bool prepareDefaults()
 }
 
 /// An upgrade cut off while it put the new files in place is finished before the practices are listed: the list would
-/// finish it on the way, and then no longer offer the practice, which the user would miss.
-void finishCutOffUpgrades()
+/// finish it on the way, and then no longer offer the practice, which the user would miss. Whether any was.
+bool finishCutOffUpgrades()
 {
     const auto registered = attempt([] { return oApp.oDatovyZdroj->firms().all(); });
     if (!registered)
-        return;
+        return false;
+    bool any = false;
     for (const Firm& firm : *registered) {
         if (!folderExists(firm.datapath) || !isReplacementDecided(firm.datapath))
             continue;
+        any = true;
         if (const Status finished = finishReplacement(firm.datapath); finished)
             msg::info("Přerušený upgrade firmy ve složce " + firm.datapath + " byl dokončen.");
         else
             msg::chyba("Přerušený upgrade firmy ve složce " + firm.datapath + " se nepodařilo dokončit.\r" +
                        finished.error().text);
     }
+    return any;
 }
 
-/// Nothing when the user cancels; none without a question when no practice is to be upgraded.
-std::optional<std::vector<Firm>> chooseFirms()
+/// Nothing when the user cancels. An upgrade that was only finished leaves nothing to ask about, and asks nothing;
+/// otherwise the list is shown, empty or not, and `asked` says so.
+std::optional<std::vector<Firm>> chooseFirms(bool& asked)
 {
-    finishCutOffUpgrades();
+    const bool finished = finishCutOffUpgrades();
     const auto listed = dejfirmy(FirmCache::Refresh);
     if (!listed)
         return {};
@@ -91,7 +95,8 @@ std::optional<std::vector<Firm>> chooseFirms()
         return firm.missing || firm.aplikace != product.cDatabaze1 || firm.verzedat == currentDataVersion() ||
                (!isToTakeOver(firm) && !sys_upgtest(firm.verzedat, product.cUpgradeVerze, product.cVerzeProduktu));
     });
-    if (older.empty())
+    asked = !(finished && older.empty());
+    if (!asked)
         return older;
     for (dlg_upgrall dialog{FirmList(older)}; dialog.run();) {
         if (!dialog.marked().empty() ||
@@ -212,7 +217,8 @@ bool sysupgrade()
 {
     if (!oApp.oDatovyZdroj->dynupgrade && !hasDataToTakeOver())
         return true;
-    const auto firms = prepareDefaults() ? chooseFirms() : std::nullopt;
+    bool asked = false;
+    const auto firms = prepareDefaults() ? chooseFirms(asked) : std::nullopt;
     if (!firms)
         return false;
     const int successes = upgradeAll(*firms);
@@ -220,7 +226,7 @@ bool sysupgrade()
         return false;
     if (successes > 0 && oApp.oHermes)
         oApp.oHermes->post("import", {{"countSuccess", Value(successes)}, {"countTotal", Value(int(firms->size()))}});
-    if (!firms->empty())
+    if (asked)
         msg::info(QString("Byl proveden upgrade u %1 firem z %2 vybraných.").arg(successes).arg(firms->size()));
     return true;
 }
