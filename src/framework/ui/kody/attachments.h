@@ -91,7 +91,7 @@ AttachmentLabel attachmentLabel(const QString& table, const Record& record, cons
 
 namespace zepir {
 
-/// What a sender of one record asks of the dialog "dlg_med1": the record and its lines ("UCTYVYK.id_hlava"), and
+/// What a sender of one record asks of the dialog "dlg_med1": the record and its lines ("UCTYVYK.hciv=hciv"), and
 /// where the chosen files go, each a full path.
 struct MailAttachmentsRequest {
     QString table;
