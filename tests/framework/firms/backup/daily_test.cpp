@@ -51,6 +51,32 @@ TEST_F(Daily, OnlyTheFirstLoginOfADayBacksUp)
     EXPECT_EQ(oApp.database->mode(), OpenMode::Shared);
 }
 
+TEST_F(Daily, AnAttachmentWhoseOriginalWentIsLeftOutOfEveryBackupAndNamed)
+{
+    put("MEDIA/zprava.pdf", "zprava");
+    put("puvodni.pdf", "original");
+    ASSERT_TRUE(QFile::link(practice + "puvodni.pdf", practice + "MEDIA/zib4.lnk"));
+    ASSERT_TRUE(QFile::remove(practice + "puvodni.pdf"));
+    const QString named = practice + "MEDIA/zib4.lnk (odkaz na " + practice + "puvodni.pdf)";
+
+    program.leavePractice();
+    clock.advance(std::chrono::days(1));
+    ui.press("O K");
+    ui.type("Heslo", Program::kPassword);
+    ui.press("OK");
+    ui.answer("Tyto soubory nebyly nalezeny, archív je neobsahuje:\r" + named);
+    ui.waitUntil([] { return oApp.oScheduler != nullptr; });
+    EXPECT_THAT(entriesOf(backups + "20250406.ZIP"),
+                AllOf(Contains("MEDIA/zprava.pdf"), Contains("zepir.dbc"), Not(Contains("MEDIA/zib4.lnk"))));
+
+    ui.menu("Servis|Archivace dat...");
+    pickArchive(outside / "archiv.zip");
+    EXPECT_THAT(ui.windowText(), AllOf(HasText("Archivace dokončena úspěšně."), HasText(named)));
+    ui.answer("Tyto soubory nebyly nalezeny");
+    EXPECT_THAT(entriesOf(outside / "archiv.zip"),
+                AllOf(Contains("MEDIA/zprava.pdf"), Not(Contains("MEDIA/zib4.lnk"))));
+}
+
 TEST_F(Daily, RotationKeepsTheSetNumberAndTouchesNoOtherFile)
 {
     const QStringList others = {"19491231.ZIP", "2025-04-01.ZIP", "2025011.ZIP", "20251301.ZIP", "DZ_20250101.ZIP"};
