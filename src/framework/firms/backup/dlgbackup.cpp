@@ -72,7 +72,11 @@ QString backupPassword(const QString& backupFolder, bool offers)
                          "Heslo si uschovejte mimo tento počítač: bez něj kopii neobnovíte.",
                      true, "Heslo pro bezpečnostní kopie"))
         return {};
-    return dlgpwdarch(ArchiveGroup::BAK) ? archivePassword(ArchiveGroup::BAK) : QString();
+    if (!dlgpwdarch(ArchiveGroup::BAK))
+        return {};
+    // The data source's own archives of this first day were written before there was a password.
+    encipherSystemBackups();
+    return archivePassword(ArchiveGroup::BAK);
 }
 
 } // namespace

@@ -137,6 +137,12 @@ TEST_F(Daily, TheFirstBackupOffersThePasswordAndTheWindowSaysWhileThereIsNone)
     const auto first = ZipReader::open(backups + "20250406.ZIP").orThrow();
     EXPECT_FALSE(first.read("ZIB_USER.DBF"));
     EXPECT_TRUE(first.read("ZIB_USER.DBF", "Zaloha-77"));
+    // The data source's own archives of the first day, written before there was a password, have it now.
+    const QStringList own = listFiles(source + "ZALOHY/", "*.ZIP");
+    ASSERT_THAT(own, Contains("DZ_20250405.ZIP"));
+    for (const QString& name : own)
+        EXPECT_EQ(is_zip_encrypted(source + "ZALOHY/" + name), ZipTest::Yes) << name;
+    EXPECT_TRUE(ZipReader::open(source + "ZALOHY/DZ_20250405.ZIP")->read("ZIB_APPL.DBF", "Zaloha-77"));
     comeBack();
     EXPECT_EQ(is_zip_encrypted(backups + "20250407.ZIP"), ZipTest::Yes);
     EXPECT_EQ(noteOf(), "");
