@@ -370,9 +370,13 @@ void SickLeavePage::newCase()
             return;
         }
     }
+    // Every case but a new electronic one, which starts today, begins on a day that the paper or the patient's
+    // note tells, with its diagnosis: both are asked before anything is stored.
     dlg_hpnruc paper(card_.patients().database());
-    if (kind.lnTyp == 2) {
+    if (kind.lnTyp >= 2) {
         paper.ldNeschopenOd = workingDate();
+        if (kind.lnTyp >= 3)
+            paper.setWindowTitle("Převzetí neschopenky");
         if (!paper.run())
             return;
     }
@@ -402,7 +406,7 @@ void SickLeavePage::newCase()
     row.set(HPN::sprpoj, kind.lcSprPoj);
     if (kind.lnTyp == 1)
         row.set(HPN::neschod, workingDate());
-    else if (kind.lnTyp == 2)
+    else
         row.set(HPN::neschod, paper.ldNeschopenOd).set(HPN::dia, paper.lcDiagnoza);
     if (const std::optional<QString> fault = caseFault(row)) {
         msg::vystraha(*fault, "Neschopenky");

@@ -301,11 +301,14 @@ dlg_neschop::dlg_neschop() : dlgwiz("dlg_neschop", "Neschopenka")
     form.field("Zaměstnavatel", fields_.both("lcZamestnavatel", zamestnavatel_)).named("txtZamestnavatel").readOnly();
     form.field("Zaměstnán jako", fields_.both("lcPovolani", povolani_)).named("txtPovolani").readOnly();
     form.date("Neschopen od", fields_.both("ldNeschopenOd", od_)).named("txtNeschopenOd");
-    form.field("Diagnóza", fields_.both("lcDiagnoza", diagnoza_)).named("txtDiagnoza").mask("!9999");
+    diagnosis_ = &form.field("Diagnóza", fields_.both("lcDiagnoza", diagnoza_)).named("txtDiagnoza").mask("!9999");
 }
 
 bool dlg_neschop::accept()
 {
+    // The form goes to the employer and the case keeps what it prints: neither may go without a diagnosis.
+    if (diagnoza_.trimmed().isEmpty())
+        return refuse(kDiagnosis.missing, *diagnosis_);
     fields_.store();
     return true;
 }

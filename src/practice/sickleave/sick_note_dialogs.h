@@ -129,6 +129,7 @@ private:
     PubFields fields_;
     QString jmeno_, rodCis_, bydliste_, zamestnavatel_, povolani_, diagnoza_;
     QDate od_;
+    zibtxt* diagnosis_ = nullptr;
 };
 
 /// The confirmation that the incapacity or the quarantine lasts.

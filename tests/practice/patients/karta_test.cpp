@@ -268,6 +268,9 @@ TEST_F(PatientCard, RefusesAnUnknownCodeOrABadCountAndKeepsWhatWasTyped)
         ui.answer("Počet musí být v rozmezí 1 až 9!");
         EXPECT_EQ(ui.text("vkod") + " " + ui.text("vpoc").trimmed(), QString("09119 ") + count);
     }
+    // A diagnosis is feminine.
+    ui.enter("Dg.", "K0");
+    ui.answer("Diagnóza K0 není v číselníku diagnóz!\n\nPřejete si ji vyhledat nebo doplnit v číselníku?", "Ne");
     EXPECT_FALSE(db.rows<UCTY>().exists());
 }
 
