@@ -302,6 +302,16 @@ dlg_neschop::dlg_neschop() : dlgwiz("dlg_neschop", "Neschopenka")
     form.field("Zaměstnán jako", fields_.both("lcPovolani", povolani_)).named("txtPovolani").readOnly();
     form.date("Neschopen od", fields_.both("ldNeschopenOd", od_)).named("txtNeschopenOd");
     diagnosis_ = &form.field("Diagnóza", fields_.both("lcDiagnoza", diagnoza_)).named("txtDiagnoza").mask("!9999");
+    // Into the pre-printed form the print moves by the corner of "Nastavení formulářů".
+    form.check("Tisk do předtištěného formuláře", intoForm_)
+        .named("chkTiskDoForm")
+        .hint("Tisknout do předtištěného formuláře nebo na bílý papír?");
+}
+
+void dlg_neschop::aboutToShow()
+{
+    fields_.load();
+    intoForm_ = !as<bool>(oApp.oPub.find("llTiskBlank").value_or(Value(true)));
 }
 
 bool dlg_neschop::accept()
@@ -310,6 +320,7 @@ bool dlg_neschop::accept()
     if (diagnoza_.trimmed().isEmpty())
         return refuse(kDiagnosis.missing, *diagnosis_);
     fields_.store();
+    oApp.oPub.AddProperty("llTiskBlank", !intoForm_);
     return true;
 }
 

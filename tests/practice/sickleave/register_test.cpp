@@ -675,6 +675,24 @@ TEST_F(PaperSickNote, PrintsItsNumberThePracticeAndTheWholeAddressAndKeepsTheDia
                                                      HasText("Ordinace Na Výsluní, Krátká 5, Chrudim")));
     EXPECT_EQ((*db.rows<HPN>().first())[HPN::dia], "J069");
 
+    // Into the pre-printed form, moved by the corner that the practice set for the sick note.
+    const auto printedAt = [&](int rows, int columns) {
+        fconfig.nZibNeschopRad.set(rows);
+        fconfig.nZibNeschopSl.set(columns);
+        ui.press("cmdNeschop");
+        ui.check("chkTiskDoForm");
+        ui.press("OK");
+        ui.press("cmdTisk");
+        ui.press("cmdZrus");
+        for (const PdfWord& word : pdfWords(printers.jobs.back().pdf))
+            if (word.text == "A123456")
+                return word.mm.topLeft();
+        return QPointF(-1, -1);
+    };
+    const QPointF moved = printedAt(3, 2) - printedAt(0, 0);
+    EXPECT_NEAR(moved.x(), 2 * 2.54, 0.3);
+    EXPECT_NEAR(moved.y(), 3 * 4.23, 0.3);
+
     const size_t asked = server.requests().size();
     ui.press("cmdDetail");
     ui.answer("Ruční neschopenka se do IKR ČSSZ nepodává.");
