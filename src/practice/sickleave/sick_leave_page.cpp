@@ -10,6 +10,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/text.h"
 #include "platform/widgets/notice.h"
+#include "practice/core/postcode.h"
 #include "practice/core/print_guard.h"
 #include "practice/core/settings.h"
 #include "practice/core/text_formats.h"
@@ -591,7 +592,7 @@ void SickLeavePage::fillPublicValues(const Record& sickNote) const
     oApp.oPub.AddProperty("lcVychazky",
                           outingHours(text("vychdop1"), text("vychdop2"), text("vychodp1"), text("vychodp2")));
     const QString street = streetLine(text("adr1"), text("cis_pop"), text("cis_ori")).trimmed();
-    const QString town = QString(text("psc").trimmed() + ' ' + text("adr2").trimmed()).trimmed();
+    const QString town = QString(postcodeWritten(text("psc")).trimmed() + ' ' + text("adr2").trimmed()).trimmed();
     oApp.oPub.AddProperty("lcBydliste", street.isEmpty() || town.isEmpty() ? street + town : street + ", " + town);
     oApp.oPub.AddProperty("lcDodatek", text("dodatek"));
     oApp.oPub.AddProperty("lnPojEU", 1);

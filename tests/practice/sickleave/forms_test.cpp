@@ -221,6 +221,10 @@ TEST_F(SickLeaveForms, TheTransportOrderFillsThePracticesAddress)
     ui.press("OK");
     EXPECT_EQ(pub("lcKamAdr1"), "Nádražní 12/3a");
     EXPECT_EQ(pub("lcOdkudPsc"), "602 00");
+    // The postcodes print as the post writes them, as the prescription prints them.
+    for (const char* text : {"lcNejblAdr1", "lcNejblAdr2", "lcNejblPsc", "lcDuvod"})
+        oApp.oPub.AddProperty(text, pub(text));
+    EXPECT_THAT(reportText({.report = "prikazt"}), testing::AllOf(HasText("110 00"), HasText("602 00")));
 }
 
 TEST_F(SickLeaveForms, TheTransportOrderAndTheSpaProposalNeedTheirKeyFields)
