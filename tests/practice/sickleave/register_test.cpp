@@ -316,6 +316,18 @@ TEST_F(SickLeaveCard, ASecondCaseIsRefusedWhileOneIsOpenAndTheWalksAndTheEndAreC
                                HasText("Neschopen do 05.04.2025"), HasText("Pekárna Dobrá")));
 }
 
+TEST_F(SickLeaveCard, AnAddressWrittenForTheRegistersHostIsExplainedAndNothingIsSent)
+{
+    newElectronicCase();
+    const size_t asked = server.requests().size();
+    for (const char* written : {"http://ikr.example.cz", "https://ikr.example.cz/"}) {
+        setInstallation("hosts/ikr", written);
+        ui.press("cmdDetail");
+        ui.answer(QString("Služba je v této instalaci nastavena chybně: \"%1\" není název serveru.").arg(written));
+    }
+    EXPECT_EQ(server.requests().size(), asked);
+}
+
 TEST_F(SickLeaveCard, APaperCaseTakenOverAsksItsStartAndDiagnosisAndMeetsTheOverlapRule)
 {
     const auto takeOverPaper = [&] {
