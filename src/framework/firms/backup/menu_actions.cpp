@@ -18,7 +18,7 @@
 #include "framework/firms/backup/dlgarch.h"
 #include "framework/firms/backup/dlgbackup.h"
 #include "framework/firms/datzdroj.h"
-#include "framework/firms/free_variant.h"
+#include "framework/firms/firm_list.h"
 #include "platform/os/paths.h"
 #include "platform/table/errors.h"
 #include "platform/widgets/notice.h"
@@ -62,35 +62,14 @@ bool takeDatabase()
 /// alike: the restored one takes the next free variant. Says which, or nothing when its own stays.
 QString takeFreeVariant()
 {
-    const auto registered = oApp.oDatovyZdroj->firms().all();
-    std::optional<Firm> restored = dejfirmdetail(oApp.sys_datapath1);
-    if (!registered || !restored)
+    const int brought = [] {
+        const auto settings = zumpa::open(joinPath(oApp.sys_datapath1, kFirmConfigFile), zumpa::Table::Firm);
+        return settings ? dejvariantu(**settings) : 0;
+    }();
+    const int variant = giveFreeVariant(oApp.sys_datapath1);
+    if (variant == brought)
         return {};
-    restored->id = oApp.iID;
-    std::vector<Firm> others;
-    for (Firm firm : *registered) {
-        if (firm.id == oApp.iID)
-            continue;
-        if (!firm.isCached()) {
-            const std::optional<Firm> read = dejfirmdetail(firm.datapath);
-            if (!read)
-                continue;
-            const int id = firm.id;
-            firm = *read;
-            firm.id = id;
-        }
-        others.push_back(firm);
-    }
-    const int variant = freeVariant(others, *restored);
-    if (variant == restored->varianta)
-        return {};
-    const auto store = zumpa::open(joinPath(oApp.sys_datapath1, kFirmConfigFile), zumpa::Table::Firm);
-    if (!store)
-        return {};
-    ulozvariantu(**store, variant);
-    return QString("\rVarianta %1 již patří jiné firmě, obnovená firma má variantu dat %2.")
-        .arg(restored->varianta)
-        .arg(variant);
+    return QString("\rVarianta %1 již patří jiné firmě, obnovená firma má variantu dat %2.").arg(brought).arg(variant);
 }
 
 /// The users, rights and settings in memory are those of the data that have gone.
