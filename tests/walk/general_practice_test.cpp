@@ -137,7 +137,10 @@ void backUpAndRestore(Walk& walk)
     walk.enterPractice();
     walk.ui.menu("Kartotéka|Přehled účtů");
     walk.ui.press("tisk");
-    // The first press exports, into a file.
+    // The first press asks for the format, then it exports into a file.
+    walk.ui.press("Export");
+    walk.ui.answer("Musíte zvolit výstupní formát!");
+    walk.ui.choose("Zibcmbexports", "Acrobat (PDF)");
     walk.ui.press("Export");
     walk.ui.answer("Exportovaný dokument úspěšně uložen");
     EXPECT_TRUE(walk.ui.isChecked("do souboru"));

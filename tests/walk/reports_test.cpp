@@ -433,6 +433,9 @@ void EveryReport::printSickLeave()
                                                {"cmdLnap", "lnap", "DPN uznána ke dni"},
                                                {"cmdNeomez", "neomez", "Důvod žádosti"}}) {
         ui.press(button);
+        // A new electronic case has no diagnosis yet, and the paper sick note is not printed without one.
+        if (QString(button) == "cmdNeschop")
+            ui.enter("txtDiagnoza", "I10");
         ui.press("OK");
         expectPrint(report, text);
     }

@@ -49,7 +49,7 @@ struct PrintRequest {
     struct OneRecord {
         QString table;
         int id = 0;
-        QStringList lines; ///< tables of its lines with their link to it: "UCTYVYK.id_hlava"
+        QStringList lines; ///< tables of its lines with their link to it: "UCTYVYK.hciv=hciv"
     };
     std::optional<OneRecord> attachmentsOf;
 };

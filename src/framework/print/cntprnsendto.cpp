@@ -28,9 +28,10 @@ void onClick(zibtxt& box, const Action& action)
 cntprnsendto::cntprnsendto(Panel& panel, int liExport) : formats_(exportFormats(liExport))
 {
     std::vector<Choice> choices;
+    // Until a user has exported once, no format is proposed: the first export asks for one.
     for (const ExportFormat& format : formats_) {
         choices.emplace_back(format.number, format.caption);
-        if (formatNumber_ == 0 || format.number == uziconfig.iZibLastExport())
+        if (format.number == uziconfig.iZibLastExport())
             formatNumber_ = format.number;
     }
     panel.text("Odeslat dokument").heading();

@@ -6,6 +6,7 @@
 #include "framework/context/rights.h"
 #include "framework/context/settings.h"
 #include "framework/context/status.h"
+#include "framework/print/delivery.h"
 #include "framework/selection/frmfulltext.h"
 #include "framework/selection/fulltext.h"
 #include "framework/selection/fulltext_index.h"
@@ -18,6 +19,7 @@
 #include "framework/ui/grid/sheet_export.h"
 #include "framework/ui/grid/zibgrd.h"
 #include "framework/ui/kody/file_names.h"
+#include "platform/os/files.h"
 #include "platform/widgets/notice.h"
 #include "platform/widgets/text_box.h"
 
@@ -38,6 +40,28 @@ colvyber& prepared(colvyber* definition)
 {
     definition->init_tables();
     return *definition;
+}
+
+/// An exported result stays where the reports' exports stay, under a name of the same pattern, never over an older one.
+QString exportTarget(const QString& agenda, const QString& extension)
+{
+    const QString folder = defaultExportFolder();
+    const QString name = get_filename(agenda, "vyber", extension);
+    QString target = folder + name;
+    for (int copy = 2; fileExists(target); ++copy)
+        target = folder + name.section('.', 0, -2) + '_' + QString::number(copy) + '.' + extension;
+    return target;
+}
+
+/// Says where the export went, and opens the file or its folder.
+void offerExported(const QString& file, const QString& kind)
+{
+    if (msg::lanone("Výsledek byl vyexportován do souboru\n" + file + "\n\nChcete otevřít vyexportovaný " + kind +
+                        " soubor?",
+                    false))
+        sys_runexe(file);
+    else
+        sys_open_folder(file.section('/', 0, -2));
 }
 
 } // namespace
@@ -345,16 +369,13 @@ void frmvyber::exportXml()
 {
     if (!mayExport("XML export"))
         return;
-    const QString file = dejpom("xml");
+    const QString file = exportTarget(agenda_->objectName(), "xml");
     const Rows marked = result_->rows.rows().where([](const Record& row) { return row.get<bool>(0); });
     if (const Status written = zibxml::alias2xml(marked, "vysledek", file, result_->names); !written) {
         msg::vystraha(written.error().text, "XML export");
         return;
     }
-    if (msg::lanone("Chcete otevřít vyexportovaný XML soubor?", false))
-        sys_runexe(file);
-    else
-        sys_open_folder(file.section('/', 0, -2));
+    offerExported(file, "XML");
     zapisakci(agendaCaption_ + " - XML export");
 }
 
@@ -362,7 +383,7 @@ void frmvyber::exportXls()
 {
     if (!mayExport("XLS export") || !grid_)
         return;
-    const QString file = dejpom("xls");
+    const QString file = exportTarget(agenda_->objectName(), "xls");
     std::vector<const GridColumn*> shown;
     for (const GridColumn* column : grid_->shownColumns()) {
         if (column != grid_->columns().front())
@@ -380,10 +401,7 @@ void frmvyber::exportXls()
         msg::vystraha(written.error().text, "XLS export");
         return;
     }
-    if (msg::lanone("Chcete otevřít vyexportovaný XLS soubor?", false))
-        sys_runexe(file);
-    else
-        sys_open_folder(file.section('/', 0, -2));
+    offerExported(file, "XLS");
     zapisakci(agendaCaption_ + " - XLS export");
 }
 

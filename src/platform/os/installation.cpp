@@ -66,6 +66,11 @@ Result<QString> installationUrl(InstallationKey<QString> host, const QString& pa
     const QString name = installation(host);
     if (name.isEmpty())
         return Error{0, notSetUpText()};
+    // An address typed where the host belongs would be sought as a host named "http".
+    if (name.contains("://"))
+        return Error{0, QString("Služba je v této instalaci nastavena chybně: \"%1\" není název serveru. Správce "
+                                "systému do nastavení instalace zapíše jen název serveru, bez \"https://\".")
+                            .arg(name)};
     return QString("https://" + name + path);
 }
 

@@ -139,8 +139,8 @@ void zibtxt::paintBackground()
     Shade shade;
     if (markedIf_ && markedIf_())
         shade.base = isEditing() ? kMarkedFocused : kMarked;
-    else if (isEditing() && !isReadOnly())
-        // A box that takes no typing shows no colour of typing, whatever has the focus.
+    else if (isEditing() && !isReadOnly() && !lineEdit()->isReadOnly())
+        // A box that takes no typing, a picker's only too, shows no colour of typing, whatever has the focus.
         shade = {form().preferences().focusColour, textColourOn(form().preferences().focusColour)};
     else if (backColor().isValid())
         shade.base = backColor();

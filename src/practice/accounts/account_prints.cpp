@@ -14,7 +14,7 @@ void print(const Account& account, const QString& report, const QString& title)
                  .lcFileAgenda = "Ucty",
                  .lcFileDoklad = account[UCTY::hciv],
                  .attachmentsOf =
-                     PrintRequest::OneRecord{"UCTY", account[UCTY::id], {"UCTYVYK.id_hlava", "UCTYLEKY.id_hlava"}}});
+                     PrintRequest::OneRecord{"UCTY", account[UCTY::id], {"UCTYVYK.hciv=hciv", "UCTYLEKY.hciv=hciv"}}});
 }
 
 } // namespace

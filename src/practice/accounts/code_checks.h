@@ -9,14 +9,17 @@ struct CodeKind {
     const char* list;    ///< the name of its table, and of its window
     const char* unknown; ///< with %1 for the code
     const char* missing;
+    const char* pronoun = "jej"; ///< the code in "Přejete si jej vyhledat": "ji" for a feminine one
 };
 
-inline constexpr CodeKind kDiagnosis{"JDG4", "Diagnóza %1 není v číselníku diagnóz!", "Diagnóza musí být vyplněna!"};
+inline constexpr CodeKind kDiagnosis{"JDG4", "Diagnóza %1 není v číselníku diagnóz!", "Diagnóza musí být vyplněna!",
+                                     "ji"};
 inline constexpr CodeKind kInsurer{"POJISTOV", "Pojišťovna %1 není v číselníku pojišťoven!",
-                                   "Kód pojišťovny musí být vyplněn!"};
+                                   "Kód pojišťovny musí být vyplněn!", "ji"};
 inline constexpr CodeKind kSpecialty{"ODBORN", "Odbornost %1 není v číselníku odborností!",
-                                     "Odbornost musí být vyplněna!"};
-inline constexpr CodeKind kCompensation{"UHRADY", "Náhrada %1 není v číselníku náhrad!", "Náhrada musí být vyplněna!"};
+                                     "Odbornost musí být vyplněna!", "ji"};
+inline constexpr CodeKind kCompensation{"UHRADY", "Náhrada %1 není v číselníku náhrad!", "Náhrada musí být vyplněna!",
+                                        "ji"};
 inline constexpr CodeKind kProcedure{"VYKONY", "Výkon %1 není v sazebníku výkonů!", "Kód výkonu musí být vyplněn!"};
 
 /// Refuses an empty code, and one that the list does not hold.

@@ -74,7 +74,9 @@ zibtxt& FieldChecks::addCode(zibtxt& box, const CodeKind& kind, Check check)
             return Verdict(true);
         // A code that the list lacks may be one to add: the list opens on it, and a new entry starts with it.
         const QString where = QString(kind.list) == kProcedure.list ? "v sazebníku" : "v číselníku";
-        if (!msg::lanone(checked.error().text + "\n\nPřejete si jej vyhledat nebo doplnit " + where + "?", false))
+        if (!msg::lanone(checked.error().text + "\n\nPřejete si " + kind.pronoun + " vyhledat nebo doplnit " + where +
+                             "?",
+                         false))
             return Verdict::stay();
         if (const auto chosen = pick(kind.list, textOf(box)))
             box.setValue(chosen->cKod);

@@ -290,6 +290,20 @@ bool frmAdresar::validace()
         txtIco_->focus();
         return false;
     }
+    // A branch may share its firm's id, so a second firm of the same IČO is asked about rather than refused.
+    if (const QString ico = adresar_[ADRESAR::ico].trimmed(); !ico.isEmpty()) {
+        for (const auto& other : adresar_.database().rows<ADRESAR>().matching(ADRESAR::ico, ico)) {
+            if (other[ADRESAR::id] == adresar_[ADRESAR::id])
+                continue;
+            if (!msg::lanone("IČO " + ico + " má již firma \"" + other[ADRESAR::jmeno].trimmed() +
+                                 "\". Přesto zapsat další firmu se stejným IČO?",
+                             false, kTitle)) {
+                txtIco_->focus();
+                return false;
+            }
+            break;
+        }
+    }
     return true;
 }
 

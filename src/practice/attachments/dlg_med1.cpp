@@ -49,11 +49,20 @@ std::vector<OfferedAttachment> offeredAttachments(const Database& database, cons
     std::vector<OfferedAttachment> offered;
     offer(database, request.table, request.id, offered);
     for (const QString& detail : request.details) {
+        // "UCTYVYK.hciv=hciv": the lines whose `hciv` is the record's; without "=" the link holds the record's id.
         const QString table = detail.section('.', 0, 0).trimmed();
-        const QString link = detail.section('.', 1).trimmed();
+        const QString link = detail.section('.', 1).section('=', 0, 0).trimmed();
+        const QString key = detail.section('=', 1).trimmed();
         if (table.isEmpty() || link.isEmpty() || !database.hasTable(table))
             continue;
-        for (const Record& line : database.rows(table).matching(link, request.id))
+        Value value = request.id;
+        if (!key.isEmpty()) {
+            const std::optional<Record> header = database.rows(request.table).matching("id", request.id).first();
+            if (!header || !header->definition().hasField(key))
+                continue;
+            value = header->value(key);
+        }
+        for (const Record& line : database.rows(table).matching(link, value))
             offer(database, table, line.get<int>("id"), offered);
     }
     return offered;

@@ -15,9 +15,20 @@
 #include "practice/core/settings.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace zepir {
 namespace {
+
+/// A shortcut is there while its original is not: the user looks for the original.
+QString missingFileText(const QString& file)
+{
+    const QFileInfo link(file);
+    if (link.isSymLink())
+        return "Jejda! Soubor " + QDir::toNativeSeparators(link.symLinkTarget()) + ", na který odkazuje zástupce " +
+               QDir::toNativeSeparators(file) + ", nenalezen.";
+    return "Jejda! Soubor " + QDir::toNativeSeparators(file) + " nenalezen.";
+}
 
 constexpr int kAdd = 40;
 constexpr int kRemove = 70;
@@ -141,7 +152,7 @@ void dlg_medi::open()
     }
     const QString file = currentFile();
     if (!fileExists(file)) {
-        msg::info("Jejda! Soubor " + QDir::toNativeSeparators(file) + " nenalezen.");
+        msg::info(missingFileText(file));
         return;
     }
     if (!openAttachmentFile(file))
@@ -156,7 +167,7 @@ void dlg_medi::locate()
         return;
     const QString file = currentFile();
     if (!fileExists(file)) {
-        msg::info("Jejda! Soubor " + QDir::toNativeSeparators(file) + " nenalezen.");
+        msg::info(missingFileText(file));
         return;
     }
     (void)showInFileManager(file);

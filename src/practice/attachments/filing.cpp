@@ -80,7 +80,7 @@ QStringList fileAttachments(Cursor& media, const AttachmentOwner& owner, const Q
                              .set("form", owner.form)
                              .set("table", owner.table)
                              .set("id_table", owner.id)
-                             .set("address", *copied)
+                             .set("address", storedAttachmentAddress(*copied))
                              .set("descript", description)
                              .set("addr_typ", kind));
             media.save().orThrow();

@@ -43,13 +43,14 @@ Expr deceasedBefore(QDate day)
 
 Expr withoutProcedure(const Database& database, const QString& code, QDate from, QDate to)
 {
-    QSet<int> accounts;
+    // A line belongs to its account by the account's number; its `id_hlava` is the patient's card, not the account.
+    QSet<QString> accounts;
     for (const auto& line : database.rows<UCTYVYK>().between(UCTYVYK::vdat, from, to))
         if (line[UCTYVYK::vkod].trimmed() == code.trimmed())
-            accounts.insert(line[UCTYVYK::id_hlava]);
+            accounts.insert(line[UCTYVYK::hciv].trimmed());
     QSet<QString> checked;
     for (const auto& account : database.rows<UCTY>())
-        if (accounts.contains(account[UCTY::id]))
+        if (accounts.contains(account[UCTY::hciv].trimmed()))
             checked.insert(account[UCTY::hrod]);
     std::vector<Value> due;
     for (const auto& patient : database.rows<KARTA>())

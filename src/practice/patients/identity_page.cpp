@@ -4,6 +4,7 @@
 #include "practice/core/birth_number.h"
 #include "practice/core/postcode.h"
 #include "practice/patients/foreigners_number.h"
+#include "tables/ciszemi.h"
 
 namespace zepir {
 
@@ -118,7 +119,14 @@ void IdentityPage::addAddress(Panel& group)
     });
     box(town, "Obec", KARTA::adr2).chars(18);
     Panel& country = group.row();
-    box(country, "Kód státu", KARTA::kod2).upperCase();
+    box(country, "Kód státu", KARTA::kod2).upperCase().aplLostFocus([this] {
+        // The code names the country: its name comes from the code list, as the address book takes it.
+        if (!card_.luloz() || karta_.eof() || isBlank(karta_[KARTA::kod2]))
+            return;
+        const auto known = karta_.database().rows<CISZEMI>().matching(CISZEMI::kod2, karta_[KARTA::kod2]).first();
+        if (known && karta_[KARTA::stat] != (*known)[CISZEMI::stat])
+            karta_.set(KARTA::stat, (*known)[CISZEMI::stat]);
+    });
     box(country, "Stát", KARTA::stat).chars(22);
 }
 

@@ -2,9 +2,11 @@
 
 #include "framework/context/msg.h"
 #include "framework/context/print_request.h"
+#include "framework/ui/base/zibfrm.h"
 #include "practice/core/print_guard.h"
 #include "practice/core/settings.h"
 #include "practice/prescriptions/prescriptions_page.h"
+#include "tables/karta.h"
 
 namespace zepir {
 
@@ -30,6 +32,25 @@ bool dlg_tiskrec::accept()
 }
 
 namespace {
+
+/// Where the pre-printed prescription's corner lies: that of the kind of form to which the print-form settings assign
+/// the insurer, the first whose list names it, else that of the VZP form of 2009, which is the one that is printed.
+std::pair<Decimal, Decimal> cornerFor(const QString& insurer)
+{
+    const QString code = insurer.trimmed();
+    const struct {
+        const Setting<QString>& insurers;
+        const Setting<Decimal>& rows;
+        const Setting<Decimal>& columns;
+    } kinds[] = {{fconfig.cZibRecTypPuv, fconfig.nZibRecPuvRad, fconfig.nZibRecPuvSl},
+                 {fconfig.cZibRecTypVzp, fconfig.nZibRecVzpRad, fconfig.nZibRecVzpSl},
+                 {fconfig.cZibRecTypVz9, fconfig.nZibRecVz9Rad, fconfig.nZibRecVz9Sl},
+                 {fconfig.cZibRecTypSir, fconfig.nZibRecSirRad, fconfig.nZibRecSirSl}};
+    for (const auto& kind : kinds)
+        if (!code.isEmpty() && kind.insurers().contains(code))
+            return {kind.rows(), kind.columns()};
+    return {fconfig.nZibRecVz9Rad(), fconfig.nZibRecVz9Sl()};
+}
 
 /// Asks for the paper and prints; nothing when the user may not print or cancels.
 void printForm(PrintRequest request)
@@ -57,7 +78,12 @@ void printPrescription(const RecordOf<RECEPTY>& prescription)
         printReport({.report = "RecPruv", .title = "Průvodka eReceptu", .condition = condition});
         return;
     }
-    printForm({.report = "Recept", .title = "Recept VZP-10/2009", .condition = condition});
+    const auto patient = practiceDatabase().find(KARTA::id, prescription[RECEPTY::id_hlava]);
+    const auto [rows, columns] = cornerFor(patient ? (*patient)[KARTA::hpoj] : QString());
+    printForm({.report = "Recept",
+               .title = "Recept VZP-10/2009",
+               .condition = condition,
+               .values = {{"lnRecRad", rows}, {"lnRecSl", columns}}});
 }
 
 void printVoucher(const RecordOf<POUKAZY>& voucher)

@@ -76,7 +76,8 @@ std::optional<Record> latestAccount(const frmKarta& card)
 }
 
 /// The diagnosis that the forms propose: the account's own, unless it is only the practice's default one while a
-/// procedure of the account names a diagnosis of its own; the newest such procedure's then.
+/// procedure of the patient names a diagnosis of its own; the newest such procedure's then, of whichever of the
+/// patient's accounts, since the newest visit often carries none.
 QString proposedDiagnosis(const frmKarta& card, const std::optional<Record>& account)
 {
     if (!account)
@@ -85,14 +86,15 @@ QString proposedDiagnosis(const frmKarta& card, const std::optional<Record>& acc
     const QString fallback = fconfig.cZibKonfDg().trimmed();
     if (!main.isEmpty() && main.compare(fallback, Qt::CaseInsensitive) != 0)
         return main;
+    const Database& database = card.patients().database();
     std::optional<RecordOf<UCTYVYK>> newest;
-    for (const auto& line :
-         card.patients().database().rows<UCTYVYK>().matching(UCTYVYK::hciv, account->get<QString>("hciv"))) {
-        const QString diagnosis = line[UCTYVYK::vdia].trimmed();
-        if (!diagnosis.isEmpty() && diagnosis.compare(fallback, Qt::CaseInsensitive) != 0 &&
-            (!newest || (*newest)[UCTYVYK::vdat] <= line[UCTYVYK::vdat]))
-            newest = line;
-    }
+    for (const auto& owned : database.rows<UCTY>().matching(UCTY::id_hlava, card.patients()[KARTA::id]))
+        for (const auto& line : database.rows<UCTYVYK>().matching(UCTYVYK::hciv, owned[UCTY::hciv])) {
+            const QString diagnosis = line[UCTYVYK::vdia].trimmed();
+            if (!diagnosis.isEmpty() && diagnosis.compare(fallback, Qt::CaseInsensitive) != 0 &&
+                (!newest || (*newest)[UCTYVYK::vdat] <= line[UCTYVYK::vdat]))
+                newest = line;
+        }
     return newest ? (*newest)[UCTYVYK::vdia].trimmed() : main;
 }
 

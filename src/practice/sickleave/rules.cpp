@@ -258,6 +258,12 @@ std::optional<QString> walksRefusal(const Record& row)
     return std::nullopt;
 }
 
+/// A new paper note, or a paper one taken over that goes on on paper: no register supplies what it needs.
+bool isOnPaper(const QString& kind)
+{
+    return kind.trimmed() == "2" || kind.trimmed() == "5";
+}
+
 } // namespace
 
 std::optional<QString> caseRefusal(const Record& row, const std::vector<Record>& others, QDate workingDay)
@@ -270,7 +276,7 @@ std::optional<QString> caseRefusal(const Record& row, const std::vector<Record>&
     if (!to.isNull() && to > workingDay)
         return "Konec neschopnosti nelze zadat dopředu. Neschopnost ukončete v den, kdy ji ukončujete.";
     // What the paper form needs, since no register supplies it.
-    if (row.get<QString>("typ").trimmed() == "2" && blank(row.get<QString>("dia")))
+    if (isOnPaper(row.get<QString>("typ")) && blank(row.get<QString>("dia")))
         return "Diagnóza musí být vyplněna! Ruční neschopenka bez ní nemůže být uložena.";
     if (!to.isNull() && blank(row.get<QString>("duvkon")))
         return "Vyplňte důvod ukončení neschopnosti.";

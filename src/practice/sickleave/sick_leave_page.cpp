@@ -10,6 +10,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/text.h"
 #include "platform/widgets/notice.h"
+#include "practice/core/postcode.h"
 #include "practice/core/print_guard.h"
 #include "practice/core/settings.h"
 #include "practice/core/text_formats.h"
@@ -370,9 +371,13 @@ void SickLeavePage::newCase()
             return;
         }
     }
+    // Every case but a new electronic one, which starts today, begins on a day that the paper or the patient's
+    // note tells, with its diagnosis: both are asked before anything is stored.
     dlg_hpnruc paper(card_.patients().database());
-    if (kind.lnTyp == 2) {
+    if (kind.lnTyp >= 2) {
         paper.ldNeschopenOd = workingDate();
+        if (kind.lnTyp >= 3)
+            paper.setWindowTitle("Převzetí neschopenky");
         if (!paper.run())
             return;
     }
@@ -402,7 +407,7 @@ void SickLeavePage::newCase()
     row.set(HPN::sprpoj, kind.lcSprPoj);
     if (kind.lnTyp == 1)
         row.set(HPN::neschod, workingDate());
-    else if (kind.lnTyp == 2)
+    else
         row.set(HPN::neschod, paper.ldNeschopenOd).set(HPN::dia, paper.lcDiagnoza);
     if (const std::optional<QString> fault = caseFault(row)) {
         msg::vystraha(*fault, "Neschopenky");
@@ -587,7 +592,7 @@ void SickLeavePage::fillPublicValues(const Record& sickNote) const
     oApp.oPub.AddProperty("lcVychazky",
                           outingHours(text("vychdop1"), text("vychdop2"), text("vychodp1"), text("vychodp2")));
     const QString street = streetLine(text("adr1"), text("cis_pop"), text("cis_ori")).trimmed();
-    const QString town = QString(text("psc").trimmed() + ' ' + text("adr2").trimmed()).trimmed();
+    const QString town = QString(postcodeWritten(text("psc")).trimmed() + ' ' + text("adr2").trimmed()).trimmed();
     oApp.oPub.AddProperty("lcBydliste", street.isEmpty() || town.isEmpty() ? street + town : street + ", " + town);
     oApp.oPub.AddProperty("lcDodatek", text("dodatek"));
     oApp.oPub.AddProperty("lnPojEU", 1);

@@ -301,12 +301,26 @@ dlg_neschop::dlg_neschop() : dlgwiz("dlg_neschop", "Neschopenka")
     form.field("Zaměstnavatel", fields_.both("lcZamestnavatel", zamestnavatel_)).named("txtZamestnavatel").readOnly();
     form.field("Zaměstnán jako", fields_.both("lcPovolani", povolani_)).named("txtPovolani").readOnly();
     form.date("Neschopen od", fields_.both("ldNeschopenOd", od_)).named("txtNeschopenOd");
-    form.field("Diagnóza", fields_.both("lcDiagnoza", diagnoza_)).named("txtDiagnoza").mask("!9999");
+    diagnosis_ = &form.field("Diagnóza", fields_.both("lcDiagnoza", diagnoza_)).named("txtDiagnoza").mask("!9999");
+    // Into the pre-printed form the print moves by the corner of "Nastavení formulářů".
+    form.check("Tisk do předtištěného formuláře", intoForm_)
+        .named("chkTiskDoForm")
+        .hint("Tisknout do předtištěného formuláře nebo na bílý papír?");
+}
+
+void dlg_neschop::aboutToShow()
+{
+    fields_.load();
+    intoForm_ = !as<bool>(oApp.oPub.find("llTiskBlank").value_or(Value(true)));
 }
 
 bool dlg_neschop::accept()
 {
+    // The form goes to the employer and the case keeps what it prints: neither may go without a diagnosis.
+    if (diagnoza_.trimmed().isEmpty())
+        return refuse(kDiagnosis.missing, *diagnosis_);
     fields_.store();
+    oApp.oPub.AddProperty("llTiskBlank", !intoForm_);
     return true;
 }
 

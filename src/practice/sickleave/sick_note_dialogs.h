@@ -122,13 +122,15 @@ public:
     dlg_neschop();
 
 protected:
-    void aboutToShow() override { fields_.load(); }
+    void aboutToShow() override;
     bool accept() override;
 
 private:
     PubFields fields_;
     QString jmeno_, rodCis_, bydliste_, zamestnavatel_, povolani_, diagnoza_;
     QDate od_;
+    bool intoForm_ = false;
+    zibtxt* diagnosis_ = nullptr;
 };
 
 /// The confirmation that the incapacity or the quarantine lasts.

@@ -7,6 +7,7 @@
 #include "framework/firms/datzdroj.h"
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
+#include "platform/os/paths.h"
 #include "platform/os/registry.h"
 #include "platform/table/database.h"
 #include "practice/core/practice_type.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMainWindow>
 
@@ -99,7 +101,15 @@ TEST_F(Start, EnterOnTheWizardsFolderButtonOpensTheChooser)
     ASSERT_TRUE(ui.hasFocus("cCesta_pick"));
     const QString chosen = homeFolder() + "Ordinace";
     ASSERT_TRUE(QDir().mkpath(chosen));
+    // The proposed folder is not made yet: the chooser opens at the nearest folder above it that is.
+    const QString proposed = ui.text("cCesta");
+    ASSERT_FALSE(QFileInfo::exists(proposed));
     ui.key(Qt::Key_Return);
+    const auto* chooser = qobject_cast<QFileDialog*>(&ui.window());
+    ASSERT_NE(chooser, nullptr);
+    const QString opened = withSlash(chooser->directory().absolutePath());
+    EXPECT_TRUE(proposed.startsWith(opened)) << opened << " " << proposed;
+    EXPECT_NE(opened, withSlash(QDir::currentPath()));
     ui.choosePath(chosen);
     EXPECT_EQ(ui.text("cCesta"), chosen + "/Data/");
     ui.press("Storno");

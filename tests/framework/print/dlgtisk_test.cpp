@@ -39,10 +39,11 @@ TEST_F(Dlgtisk, PreviewsPrintsAndExportsTheDiagnoses)
     EXPECT_THAT(printed, HasText("Počet položek: 120"));
     EXPECT_THAT(printed, HasText("Strana 3 z 3"));
 
-    // The first press goes to a file already, and the success is told as such.
+    // The first press goes to a file already, but in no format that the user did not choose.
     ui.press("Export");
     EXPECT_NE(dynamic_cast<QMessageBox&>(ui.window()).icon(), QMessageBox::Question);
-    ui.answer("Exportovaný dokument úspěšně uložen");
+    ui.answer("Musíte zvolit výstupní formát!");
+    EXPECT_TRUE(listFiles(oApp.sys_datapath1 + "exporty").isEmpty());
     EXPECT_TRUE(ui.isChecked("do souboru"));
     ui.choose("Zibcmbexports", "Acrobat (PDF)");
     EXPECT_TRUE(ui.isChecked("do souboru")) << "another format keeps the target";

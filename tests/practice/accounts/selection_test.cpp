@@ -13,6 +13,7 @@
 #include "platform/core/codepage.h"
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
+#include "platform/os/paths.h"
 #include "platform/os/registry.h"
 #include "practice/accounts/module.h"
 #include "support/driver/driver.h"
@@ -496,12 +497,21 @@ TEST_F(AccountSearch, ExportsTheMarkedRowsUnderTheAgendasRules)
     ASSERT_EQ(db.rows<RAVARODI>().count(), 1);
     EXPECT_EQ(db.rows<RAVARODI>().first()->get<QString>("akce"), "Přehled ambulantních účtů - XML export");
 
+    // Refused to be opened, the file stays in the practice's export folder, and the question said where.
+    const QString exports = joinPath(oApp.sys_datapath1, "exporty");
     ui.press("XLS Export");
-    ui.answer("Chcete otevřít vyexportovaný XLS soubor?", "Ano");
-    ASSERT_EQ(desktop.opened.size(), 2);
-    EXPECT_TRUE(QUrl(desktop.opened[1]).toLocalFile().endsWith(".xls"));
+    const QString asked = ui.windowText();
+    ui.answer("Chcete otevřít vyexportovaný XLS soubor?", "Ne");
+    const QStringList written = listFiles(withSlash(exports), "*.xls");
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_THAT(asked, HasText(withSlash(exports) + written[0]));
+    EXPECT_THAT(decode(readFile(withSlash(exports) + written[0]).orThrow()), HasText("NOVÁKOVÁ MARIE"));
     EXPECT_EQ(db.rows<RAVARODI>().count(), 2);
     EXPECT_EQ(form.vysledek()->count(), 3);
+    ui.press("XLS Export");
+    ui.answer("Chcete otevřít vyexportovaný XLS soubor?", "Ano");
+    EXPECT_EQ(listFiles(withSlash(exports), "*.xls").size(), 2);
+    EXPECT_TRUE(QUrl(desktop.opened.back()).toLocalFile().startsWith(withSlash(exports)));
 }
 
 TEST_F(AccountSearch, AViewOnlyUserGetsTheResultOutNeitherByItsButtonsNorByTheListExport)

@@ -213,6 +213,18 @@ TEST_F(AddressBook, ANameMustBeGivenAndMayNotRepeatEvenBehindAFilter)
     ui.enter("txtIco", "27074358");
     save();
     EXPECT_EQ(station.db().rows<ADRESAR>().count(), 3);
+
+    // A second firm of that IČO is asked about, and stored only on a yes.
+    add();
+    ui.enter("txtJmeno", "Lékárna U Anděla, pobočka");
+    ui.enter("txtIco", "27074358");
+    save();
+    ui.answer("IČO 27074358 má již firma \"Lékárna U Anděla 2\". Přesto zapsat další firmu se stejným IČO?", "Ne");
+    EXPECT_TRUE(ui.hasFocus("txtIco"));
+    EXPECT_EQ(station.db().rows<ADRESAR>().count(), 3);
+    save();
+    ui.answer("Přesto zapsat další firmu se stejným IČO?", "Ano");
+    EXPECT_EQ(station.db().rows<ADRESAR>().count(), 4);
 }
 
 TEST(CompanyId, EndsInTheCheckDigitOfTheSevenBefore)

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <QDesktopServices>
 
@@ -191,6 +192,32 @@ TEST_F(Filing, InAMovedPracticeTheFileIsFoundAndRemovedInTodaysFolder)
     EXPECT_FALSE(QFileInfo::exists(media("zprava.pdf")));
     EXPECT_EQ(folder.read("stara/MEDIA/zprava.pdf"), "puvodni");
     EXPECT_TRUE(rowsOf("KARTA", patient[KARTA::id]).empty());
+}
+
+TEST_F(Filing, InThePracticesOwnFolderAnAttachmentIsStoredByItsNameSoThatACopiedPracticeKeepsItsOwn)
+{
+    fconfig.cZibMMDir.set(QString());
+    const QString before = oApp.sys_datapath1;
+    const auto restore = qScopeGuard([before] { oApp.sys_datapath1 = before; });
+    oApp.sys_datapath1 = folder / "DATA1";
+    const QString source = folder.write("zdroj/zprava.pdf", "puvodni");
+    openCard();
+    addFile(source, "Zpráva");
+    ui.press("cmdZavrit");
+    ASSERT_EQ(rowsOf("KARTA", patient[KARTA::id]).size(), 1u);
+    EXPECT_EQ(rowsOf("KARTA", patient[KARTA::id])[0][MEDIA::address], "zprava.pdf");
+    EXPECT_EQ(folder.read("DATA1/MEDIA/zprava.pdf"), "puvodni");
+
+    // The same rows in a copy of the practice: its removal takes the copy's file and leaves the original's.
+    folder.write("DATA2/MEDIA/zprava.pdf", "kopie");
+    oApp.sys_datapath1 = folder / "DATA2";
+    openCard();
+    ui.press("cmdOdebrat");
+    ui.answer("Přejete si odstranit odkaz na tento soubor?", "Ano");
+    ui.answer(QDir::toNativeSeparators(folder / "DATA2/MEDIA/zprava.pdf"), "Ano");
+    ui.press("cmdZavrit");
+    EXPECT_FALSE(QFileInfo::exists(folder / "DATA2/MEDIA/zprava.pdf"));
+    EXPECT_EQ(folder.read("DATA1/MEDIA/zprava.pdf"), "puvodni");
 }
 
 TEST_F(Filing, AMissingFileShowsWhereItWasRecordedAndCannotBeLocated)

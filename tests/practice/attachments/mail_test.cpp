@@ -102,10 +102,17 @@ TEST_F(MailAttachments, AnAccountMailedFromThePrintDialogTakesTheChosenAttachmen
     registerPrint();
     const FakePrinters printers;
     uziconfig.lZibInternet.set(true);
+    // Another patient's account first, so that the account's id is not its card's; a line of the other account
+    // whose id is the card's must stay out.
+    const Account other = addAccount(addPatient("Druhý Pavel", "80-01-02/0007"));
     const Account account = addAccount(patient);
-    const int line = db.matching(UCTYVYK::id_hlava, account[UCTY::id]).first().value()[UCTYVYK::id];
+    ASSERT_NE(account[UCTY::id], patient[KARTA::id]);
+    const int line = db.matching(UCTYVYK::hciv, account[UCTY::hciv]).first().value()[UCTYVYK::id];
+    const int otherLine = db.matching(UCTYVYK::hciv, other[UCTY::hciv]).first().value()[UCTYVYK::id];
     folder.write("MEDIA/rtg.jpg", "snimek-rentgenu");
+    folder.write("MEDIA/cizi.jpg", "cizi-snimek");
     attach("UCTYVYK", line, media("rtg.jpg"));
+    attach("UCTYVYK", otherLine, media("cizi.jpg"));
 
     ui.start([account] { printProcedures(account); });
     ui.key(Qt::Key_E, Qt::ControlModifier);
@@ -115,6 +122,7 @@ TEST_F(MailAttachments, AnAccountMailedFromThePrintDialogTakesTheChosenAttachmen
     ui.press("Export");
     EXPECT_EQ(ui.title(), "Vložit přílohu");
     EXPECT_EQ(ui.text("txtAdresa"), "pojistovna@example.cz");
+    EXPECT_EQ(ui.items("lstPrilohy").size(), 1);
     ui.choose("lstPrilohy", "Příloha");
     ui.key(Qt::Key_Space);
     ui.press("OK");

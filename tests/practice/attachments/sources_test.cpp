@@ -165,6 +165,12 @@ TEST_F(Sources, AShortcutPointsToTheFileWhichStaysWhereItIs)
     EXPECT_EQ(link.absolutePath(), media());
     EXPECT_TRUE(QFileInfo::exists(source));
     EXPECT_TRUE(leftInTemp().isEmpty()) << leftInTemp().join(' ');
+
+    // The original moved away: the user is told which file to look for, not the shortcut's name.
+    ASSERT_TRUE(QFile::remove(source));
+    ui.press("cmdOtevrit");
+    ui.answer("Jejda! Soubor " + QDir::toNativeSeparators(source) + ", na který odkazuje zástupce " +
+              QDir::toNativeSeparators(link.absoluteFilePath()) + ", nenalezen.");
 }
 
 TEST_F(Sources, AScanFromTheTestDeviceBecomesAPictureAndNoDeviceSaysSo)

@@ -77,8 +77,11 @@ TEST_F(RecordLists, APatientIsDueForACheckUpWithoutItsProcedureInThePeriod)
     addCard("Prohlédnutý Emil", "60-01-01/0001", QDate(2000, 1, 1));
     addCard("Neprohlédnutý Filip", "60-01-01/0002", QDate(2000, 1, 1));
     addCard("Odešlý Gustav", "60-01-01/0003", QDate(2000, 1, 1), QDate(2001, 1, 1));
-    addAccount(card("60-01-01/0001"), QDate(2024, 6, 1)); // its procedure is 09543
+    // The accounts are written in another order than the cards, so that no account's id is its patient's card's.
     addAccount(card("60-01-01/0002"), QDate(2022, 6, 1));
+    addAccount(card("60-01-01/0001"), QDate(2024, 6, 1)); // its procedure is 09543
+    for (const auto& account : db.rows<UCTY>())
+        ASSERT_NE(account[UCTY::id], account[UCTY::id_hlava]);
 
     const auto due = [&](const QString& code) {
         return reportText({.report = "Prevent", .condition = withoutProcedure(db, code, QDate(2023, 4, 6), today)});
@@ -92,9 +95,12 @@ TEST_F(RecordLists, APatientIsDueForACheckUpWithoutItsProcedureInThePeriod)
     ui.answer("Zadejte kód výkonu preventivní prohlídky!");
     ui.enter("txtKod", "09543");
     ui.press("OK");
-    EXPECT_TRUE(ui.has("dlgtisk") || ui.window().objectName() == "dlgtisk");
-    ui.key(Qt::Key_Escape);
+    ui.press("cmdTisk");
+    ui.press("cmdZrus");
     EXPECT_TRUE(ui.hasReturned());
+    ASSERT_FALSE(printers.jobs.empty());
+    EXPECT_THAT(pdfText(printers.jobs.back().pdf),
+                testing::AllOf(HasText("Neprohlédnutý Filip"), testing::Not(HasText("Prohlédnutý Emil"))));
 }
 
 TEST_F(RecordLists, TheCheckUpsAreGuardedByTheCardIndexAndTheOtherListsByTheSurgery)

@@ -9,6 +9,7 @@
 #include "support/driver/driver.h"
 #include "support/surgery/surgery.h"
 #include "tables/chorob.h"
+#include "tables/ciszemi.h"
 #include "tables/stomagdo.h"
 
 #include "practice/core/birth_number.h"
@@ -216,7 +217,9 @@ TEST_F(PatientCard, AForeignerWithoutABirthNumberIsOfferedOneOfTheForeignersForm
     ui.answer("Tento údaj může být buďto prázdný nebo mít hodnotu 4. Pole \"Pojištěnec EU\" má hodnotu 4 u "
               "pojištěnce jiného státu EU");
     ui.enter("htyp", "4");
-    ui.enter("Kód státu", "DE");
+    station.add(RecordOf<CISZEMI>().set(CISZEMI::stat, "Německo").set(CISZEMI::kod2, "DE"));
+    ui.enter("Kód státu", "de");
+    EXPECT_EQ(ui.text("Stát"), "Německo");
     ui.enter("PSČ", "10115");
     ui.enter("Obec", "Berlin");
     save();
@@ -237,6 +240,7 @@ TEST_F(PatientCard, AForeignerWithoutABirthNumberIsOfferedOneOfTheForeignersForm
     EXPECT_EQ(saved[KARTA::dat_nar], QDate(1980, 1, 1));
     EXPECT_EQ(saved[KARTA::psc], "10115");
     EXPECT_EQ(saved[KARTA::htyp], "4");
+    EXPECT_EQ(saved[KARTA::stat], "Německo");
 
     // A second one born that day, a woman, gets a number of her own.
     ui.page("Seznam");
@@ -268,6 +272,9 @@ TEST_F(PatientCard, RefusesAnUnknownCodeOrABadCountAndKeepsWhatWasTyped)
         ui.answer("Počet musí být v rozmezí 1 až 9!");
         EXPECT_EQ(ui.text("vkod") + " " + ui.text("vpoc").trimmed(), QString("09119 ") + count);
     }
+    // A diagnosis is feminine.
+    ui.enter("Dg.", "K0");
+    ui.answer("Diagnóza K0 není v číselníku diagnóz!\n\nPřejete si ji vyhledat nebo doplnit v číselníku?", "Ne");
     EXPECT_FALSE(db.rows<UCTY>().exists());
 }
 

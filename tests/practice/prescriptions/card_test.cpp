@@ -198,6 +198,30 @@ TEST_F(PrescriptionCard, APrescriptionIsPrintedOnItsFormFromThePageAndFromTheOve
     const QString values = print();
     EXPECT_THAT(values, HasText("ALBEFEN 400"));
     EXPECT_THAT(values, testing::Not(HasText("Razítko"))) << "the pre-printed form has its own captions";
+
+    // The patient's insurer, assigned to the VZP form in the print-form settings, moves it by that form's corner.
+    const auto drugAt = [&] {
+        ui.press("cmdTiskReceptu");
+        ui.press("OK");
+        ui.press("cmdTisk");
+        ui.press("cmdZrus");
+        for (const PdfWord& word : pdfWords(printers.jobs.back().pdf))
+            if (word.text == "ALBEFEN")
+                return word.mm.topLeft();
+        return QPointF(-1, -1);
+    };
+    const QPointF unmoved = drugAt();
+    fconfig.nZibRecVzpRad.set(3);
+    fconfig.nZibRecVzpSl.set(2);
+    fconfig.nZibRecVz9Rad.set(9);
+    // An insurer that no list names takes the 2009 form's corner.
+    const QPointF byDefault = drugAt() - unmoved;
+    EXPECT_NEAR(byDefault.x(), 0, 0.3);
+    EXPECT_NEAR(byDefault.y(), 9 * 4.23, 0.3);
+    fconfig.cZibRecTypVzp.set("201 111");
+    const QPointF moved = drugAt() - unmoved;
+    EXPECT_NEAR(moved.x(), 2 * 2.54, 0.3);
+    EXPECT_NEAR(moved.y(), 3 * 4.23, 0.3);
     ui.closeWindow();
 
     ui.start([] { oApp.oSession->spustform("recepty"); });

@@ -69,6 +69,21 @@ TEST_F(CardForms, AFormProposesTheDiagnosisThatTheAccountHoldsRatherThanThePract
     EXPECT_THAT(pdfText(printers.jobs.back().pdf), testing::AllOf(HasText("S822"), HasText("zlomenina bérce")));
 }
 
+TEST_F(CardForms, TheRequestTakesTheNewestLineWithADiagnosisOfAnyOfThePatientsAccounts)
+{
+    const Patient patient = addPatient();
+    const Account december = addAccount(patient, QDate(2026, 12, 10));
+    const Account january = addAccount(patient, QDate(2027, 1, 4));
+    for (const Account& account : {december, january})
+        db.matching(UCTY::hciv, account[UCTY::hciv]).set(UCTY::hpridg, QString("Z000"));
+    db.matching(UCTY::hciv, december[UCTY::hciv]).set(UCTY::hukl, QString("X"));
+    db.matching(UCTYVYK::hciv, december[UCTY::hciv]).set(UCTYVYK::vdia, QString("J069"));
+    db.matching(UCTYVYK::hciv, january[UCTY::hciv]).set(UCTYVYK::vdia, QString());
+    openForm("Žádanka o laboratorní vyšetření");
+    EXPECT_EQ(ui.text("txtDiagnoza"), "J069");
+    ui.press("Storno");
+}
+
 TEST_F(CardForms, TheLaboratoryRequestPrintsTheExaminationsAsked)
 {
     const Patient patient = addPatient();

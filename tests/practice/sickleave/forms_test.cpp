@@ -152,6 +152,49 @@ TEST_F(SickLeaveForms, TheValuesOnlyPrintPutsTheValuesWhereTheBlankOneHasThem)
     }
 }
 
+TEST_F(SickLeaveForms, EachFormThatTheSettingsNameMovesByItsOwnCorner)
+{
+    patientValues();
+    for (const char* text :
+         {"lcBydliste", "lcCisNeschopenky", "lcCisProtokolu", "lcDoporuc1", "lcDoporuc2", "lcKlinDg", "lcPovolani",
+          "lcPozaduj2", "lcPozaduj3", "lcPro", "lcVychazky", "lcVysetreni", "lcZamestnavatel", "lcZarizeni"})
+        oApp.oPub.AddProperty(text, QString());
+    for (const char* day : {"ldNeschopenDo", "ldNeschopenOd", "ldVychazkyOd"})
+        oApp.oPub.AddProperty(day, QDate());
+    for (const char* choice : {"llDoporuc1", "llDoporuc2", "llPozaduj1", "llPozaduj2", "llPozaduj3"})
+        oApp.oPub.AddProperty(choice, false);
+    const struct {
+        const char* report;
+        const Setting<Decimal>& rows;
+        const Setting<Decimal>& columns;
+    } forms[] = {{"neschop", fconfig.nZibNeschopRad, fconfig.nZibNeschopSl},
+                 {"vymlist", fconfig.nZibVymListRad, fconfig.nZibVymListSl},
+                 {"lekzprav", fconfig.nZibLekZprRad, fconfig.nZibLekZprSl},
+                 {"poukaz", fconfig.nZibPoukazRad, fconfig.nZibPoukazSl},
+                 {"poukazk", fconfig.nZibPoukazRad, fconfig.nZibPoukazSl}};
+    const auto nameAt = [](const char* report, bool blank) {
+        oApp.oPub.AddProperty("llTiskBlank", blank);
+        for (const PdfWord& word : reportWords({.report = report}))
+            if (word.text == "Novák")
+                return word.mm.topLeft();
+        return QPointF(-1, -1);
+    };
+    for (const auto& form : forms) {
+        form.rows.set(0);
+        form.columns.set(0);
+        const QPointF unmoved = nameAt(form.report, false);
+        const QPointF blank = nameAt(form.report, true);
+        form.rows.set(3);
+        form.columns.set(2);
+        const QPointF moved = nameAt(form.report, false) - unmoved;
+        EXPECT_NEAR(moved.x(), 2 * 2.54, 0.3) << form.report;
+        EXPECT_NEAR(moved.y(), 3 * 4.23, 0.3) << form.report;
+        EXPECT_EQ(nameAt(form.report, true), blank) << form.report << ": blank paper prints the whole form as it is";
+        form.rows.set(0);
+        form.columns.set(0);
+    }
+}
+
 TEST_F(SickLeaveForms, TheTransportOrderFillsThePracticesAddress)
 {
     patientValues();
@@ -178,6 +221,10 @@ TEST_F(SickLeaveForms, TheTransportOrderFillsThePracticesAddress)
     ui.press("OK");
     EXPECT_EQ(pub("lcKamAdr1"), "Nádražní 12/3a");
     EXPECT_EQ(pub("lcOdkudPsc"), "602 00");
+    // The postcodes print as the post writes them, as the prescription prints them.
+    for (const char* text : {"lcNejblAdr1", "lcNejblAdr2", "lcNejblPsc", "lcDuvod"})
+        oApp.oPub.AddProperty(text, pub(text));
+    EXPECT_THAT(reportText({.report = "prikazt"}), testing::AllOf(HasText("110 00"), HasText("602 00")));
 }
 
 TEST_F(SickLeaveForms, TheTransportOrderAndTheSpaProposalNeedTheirKeyFields)

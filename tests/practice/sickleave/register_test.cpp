@@ -308,9 +308,70 @@ TEST_F(SickLeaveCard, ASecondCaseIsRefusedWhileOneIsOpenAndTheWalksAndTheEndAreC
     EXPECT_EQ(cases()[0][HPN::neschdo], today);
     ui.press("cmdNeschop");
     ui.press("OK");
+    ui.answer("Diagnóza musí být vyplněna!");
+    ui.enter("txtDiagnoza", "i10");
+    ui.press("OK");
     EXPECT_THAT(print().simplified(),
                 testing::AllOf(HasText("Vycházky povoleny od 05.04.2025: 8:00-10:00, 14:00-16:00"),
                                HasText("Neschopen do 05.04.2025"), HasText("Pekárna Dobrá")));
+}
+
+TEST_F(SickLeaveCard, AnAddressWrittenForTheRegistersHostIsExplainedAndNothingIsSent)
+{
+    newElectronicCase();
+    const size_t asked = server.requests().size();
+    for (const char* written : {"http://ikr.example.cz", "https://ikr.example.cz/"}) {
+        setInstallation("hosts/ikr", written);
+        ui.press("cmdDetail");
+        ui.answer(QString("Služba je v této instalaci nastavena chybně: \"%1\" není název serveru.").arg(written));
+    }
+    EXPECT_EQ(server.requests().size(), asked);
+}
+
+TEST_F(SickLeaveCard, APaperCaseTakenOverAsksItsStartAndDiagnosisAndMeetsTheOverlapRule)
+{
+    const auto takeOverPaper = [&] {
+        ui.press("cmdNovaHpn");
+        ui.choose("opgTyp", "5 - převzetí pacienta s ruční neschopenkou, dále ručně");
+        ui.enter("txtICZ", "11223344");
+        ui.enter("txtCPN", "B654321");
+        ui.press("OK");
+    };
+    takeOverPaper();
+    EXPECT_EQ(ui.title(), "Převzetí neschopenky");
+    ui.press("Storno");
+    EXPECT_TRUE(cases().empty());
+
+    takeOverPaper();
+    ui.enter("txtNeschopenOd", "");
+    ui.press("OK");
+    ui.answer("Vyplňte, od kdy je pacient neschopen.");
+    ui.enter("txtNeschopenOd", "01.04.2025");
+    ui.press("OK");
+    ui.answer("Diagnóza musí být vyplněna!");
+    ui.enter("txtDiagnoza", "i10");
+    ui.press("OK");
+    ASSERT_EQ(cases().size(), 1u);
+    EXPECT_EQ(cases()[0][HPN::typ], "5");
+    EXPECT_EQ(cases()[0][HPN::neschod], QDate(2025, 4, 1));
+    EXPECT_EQ(cases()[0][HPN::dia], "I10");
+    EXPECT_EQ(cases()[0][HPN::icpe], "B654321");
+
+    // A second one beside the open one is refused, however it is begun.
+    takeOverPaper();
+    ui.enter("txtNeschopenOd", "03.04.2025");
+    ui.enter("txtDiagnoza", "i10");
+    ui.press("OK");
+    ui.answer("Pacient má neukončenou neschopnost od 01.04.2025 (B654321). Neschopnosti se nesmějí překrývat");
+    newElectronicCase();
+    ui.answer("Pacient má neukončenou neschopnost od 01.04.2025");
+    EXPECT_EQ(cases().size(), 1u);
+
+    // Nor does an edit leave it without its diagnosis.
+    ui.start([&] { dynamic_cast<frmKarta&>(ui.window()).pressButton("zmena"); });
+    ui.enter("dia", "");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    ui.answer("Diagnóza musí být vyplněna! Ruční neschopenka bez ní nemůže být uložena.");
 }
 
 /// A case that ended on the working day.
@@ -607,13 +668,15 @@ TEST_F(PaperSickNote, PrintsItsNumberThePracticeAndTheWholeAddressAndKeepsTheDia
     ui.enter("dia", "I10");
     ui.key(Qt::Key_Right, Qt::ControlModifier);
 
-    // Nor the print's dialog.
+    // Nor the print's dialog, which prints no form without one either.
+    const size_t printed = printers.jobs.size();
     ui.press("cmdNeschop");
     ui.enter("txtDiagnoza", "");
     ui.press("OK");
-    ui.answer("Diagnóza musí být vyplněna! Ruční neschopenka bez ní nemůže být uložena.\rDiagnóza případu zůstala "
-              "beze změny.");
-    print();
+    ui.answer("Diagnóza musí být vyplněna!");
+    EXPECT_EQ(ui.title(), "Neschopenka");
+    ui.press("Storno");
+    EXPECT_EQ(printers.jobs.size(), printed);
     EXPECT_EQ((*db.rows<HPN>().first())[HPN::dia], "I10");
 
     ui.press("cmdNeschop");
@@ -623,6 +686,24 @@ TEST_F(PaperSickNote, PrintsItsNumberThePracticeAndTheWholeAddressAndKeepsTheDia
     EXPECT_THAT(print().simplified(), testing::AllOf(HasText("A123456"), HasText("Školní 899"), HasText("12345001"),
                                                      HasText("Ordinace Na Výsluní, Krátká 5, Chrudim")));
     EXPECT_EQ((*db.rows<HPN>().first())[HPN::dia], "J069");
+
+    // Into the pre-printed form, moved by the corner that the practice set for the sick note.
+    const auto printedAt = [&](int rows, int columns) {
+        fconfig.nZibNeschopRad.set(rows);
+        fconfig.nZibNeschopSl.set(columns);
+        ui.press("cmdNeschop");
+        ui.check("chkTiskDoForm");
+        ui.press("OK");
+        ui.press("cmdTisk");
+        ui.press("cmdZrus");
+        for (const PdfWord& word : pdfWords(printers.jobs.back().pdf))
+            if (word.text == "A123456")
+                return word.mm.topLeft();
+        return QPointF(-1, -1);
+    };
+    const QPointF moved = printedAt(3, 2) - printedAt(0, 0);
+    EXPECT_NEAR(moved.x(), 2 * 2.54, 0.3);
+    EXPECT_NEAR(moved.y(), 3 * 4.23, 0.3);
 
     const size_t asked = server.requests().size();
     ui.press("cmdDetail");

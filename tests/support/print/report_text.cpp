@@ -77,22 +77,25 @@ QString reportText(const PrintRequest& request)
 
 std::vector<PdfWord> reportWords(const PrintRequest& request)
 {
-    return readingPdfOf<std::vector<PdfWord>>(request, [](const QString& path) {
-        static const QRegularExpression tag(
-            R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-        constexpr double kPointsToMm = 25.4 / 72;
-        std::vector<PdfWord> words;
-        int page = 0;
-        for (const QRegularExpressionMatch& found : tag.globalMatch(outputOf("pdftotext", {"-bbox", path, "-"}))) {
-            if (found.captured(0).startsWith("<page")) {
-                ++page;
-                continue;
-            }
-            const auto at = [&](int n) { return found.captured(n).toDouble() * kPointsToMm; };
-            words.push_back({page, found.captured(5), QRectF(QPointF(at(1), at(2)), QPointF(at(3), at(4)))});
+    return readingPdfOf<std::vector<PdfWord>>(request, pdfWords);
+}
+
+std::vector<PdfWord> pdfWords(const QString& path)
+{
+    static const QRegularExpression tag(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    constexpr double kPointsToMm = 25.4 / 72;
+    std::vector<PdfWord> words;
+    int page = 0;
+    for (const QRegularExpressionMatch& found : tag.globalMatch(outputOf("pdftotext", {"-bbox", path, "-"}))) {
+        if (found.captured(0).startsWith("<page")) {
+            ++page;
+            continue;
         }
-        return words;
-    });
+        const auto at = [&](int n) { return found.captured(n).toDouble() * kPointsToMm; };
+        words.push_back({page, found.captured(5), QRectF(QPointF(at(1), at(2)), QPointF(at(3), at(4)))});
+    }
+    return words;
 }
 
 QString pdfText(const QString& path)

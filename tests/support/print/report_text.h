@@ -27,5 +27,7 @@ struct PdfWord {
 
 /// Every word of the printed request, page after page.
 std::vector<PdfWord> reportWords(const PrintRequest& request);
+/// The same of any PDF file.
+std::vector<PdfWord> pdfWords(const QString& path);
 
 } // namespace zepir

@@ -44,13 +44,17 @@ std::optional<QString> passwordFor(const QString& archive, const QString& known)
     if (is_zip_encrypted(archive) != ZipTest::Yes)
         return QString();
     for (QString password = known;;) {
-        if (password.isEmpty())
+        const bool typed = password.isEmpty();
+        if (typed)
             password = dlg_dej_heslo();
         if (password.isEmpty() && !persists("Bez zadání hesla nelze archív rozbalit!\nPřejete si pokračovat?"))
             return {};
         const ZipTest fits = is_zip_password_ok(archive, password);
         if (fits == ZipTest::Yes)
             return password;
+        // A stored password that does not fit only makes the user asked; a typed one is said to be wrong.
+        if (fits == ZipTest::No && typed && !password.isEmpty())
+            msg::info("Chybné heslo!", "Zkuste znovu.");
         if (fits == ZipTest::No)
             password.clear();
         else if (!persists("Nastal technický problém při otevírání archívu!\nPřejete si to zkusit znovu?"))

@@ -1,13 +1,17 @@
 #include "framework/firms/backup/backup_files.h"
 
+#include "framework/config/dialogs/archive_passwords.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/context/settings.h"
+#include "framework/firms/backup/archive_checks.h"
 #include "framework/firms/backup/packing.h"
 #include "platform/core/clock.h"
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
+#include "platform/os/temp.h"
+#include "platform/zip/zip_reader.h"
 
 #include <QRegularExpression>
 
@@ -33,6 +37,37 @@ bool warned(const QString& text)
     msg::varovani(text);
     return false;
 }
+
+/// Where the data source's own archives go.
+QString systemBackups()
+{
+    const QString chosen = aplconfig.cZibBKAdr().trimmed();
+    return withSlash(chosen.isEmpty() ? joinPath(oApp.datovy_zdroj, "ZALOHY") : chosen);
+}
+
+/// The archives of a prefix written before the security copies had a password get it now: the first day's are
+/// written before anyone could choose one. One that fails is tried again at the next start.
+void encipherPlainArchives(const QString& backups, const QString& prefix, const QString& password)
+{
+    if (password.isEmpty())
+        return;
+    for (const QString& name : listFiles(backups, prefix + "_*.ZIP")) {
+        const QString archive = joinPath(backups, name);
+        if (is_zip_encrypted(archive) != ZipTest::No)
+            continue;
+        const Status enciphered = attempt([&]() -> Status {
+            const WorkFolder files;
+            const auto reader = ZipReader::open(archive);
+            ZEPIR_TRY(reader);
+            ZEPIR_TRY(reader->extractAll(files.path()));
+            return writeZip(archive, zipSourcesOf(files.path()), {.password = password});
+        });
+        if (!enciphered)
+            warned("Nepodařilo se zašifrovat zálohu " + archive + ".\r" + enciphered.error().text);
+    }
+}
+
+const char* const kSystemPrefixes[] = {"DZ", "CE", "SP"};
 
 } // namespace
 
@@ -66,20 +101,30 @@ void sys_rotate(const QString& folder, const QString& extension)
 bool backup_folder(const QString& folder, const QString& caption, const QString& prefix, bool recursive,
                    const QString& masks)
 {
-    const QString chosen = aplconfig.cZibBKAdr().trimmed();
-    const QString backups = withSlash(chosen.isEmpty() ? joinPath(oApp.datovy_zdroj, "ZALOHY") : chosen);
+    const QString backups = systemBackups();
     if (!makeFolder(backups))
         return warned("Nepodařilo se vytvořit složku pro zálohování " + backups + '!');
+    // They hold the users and their settings: the security copies' password protects them too.
+    const QString password = archivePassword(ArchiveGroup::BAK);
+    encipherPlainArchives(backups, prefix, password);
 
     const QString source = withSlash(oApp.datovy_zdroj) + folder;
     const QString archive = joinPath(backups, prefix + '_' + dtos(Clock::today()) + ".ZIP");
     const ZipSelection selection{.subfolders = recursive, .only = masks.split(u' ', Qt::SkipEmptyParts)};
     if (!fileExists(archive) && !zipSourcesOf(source, selection).empty()) {
-        if (const Status packed = packFolder(source, archive, selection); !packed)
+        if (const Status packed = packFolder(source, archive, selection, {.password = password}); !packed)
             return warned("Nepodařilo se zálohovat složku \"" + caption + "\".\r" + packed.error().text);
     }
     keepNewest(backups, listFiles(backups, prefix + "_*.ZIP"), aplconfig.iZibSysBkMax());
     return true;
+}
+
+void encipherSystemBackups()
+{
+    const QString password = archivePassword(ArchiveGroup::BAK);
+    if (folderExists(systemBackups()))
+        for (const char* prefix : kSystemPrefixes)
+            encipherPlainArchives(systemBackups(), prefix, password);
 }
 
 void sys_bk_system()

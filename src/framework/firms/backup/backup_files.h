@@ -21,5 +21,7 @@ bool backup_folder(const QString& folder, const QString& caption, const QString&
                    const QString& masks);
 /// Does that for the data source's own tables, its certificates and its common folder.
 void sys_bk_system();
+/// Gives the password of the security copies to those archives of the data source that were written without it.
+void encipherSystemBackups();
 
 } // namespace zepir

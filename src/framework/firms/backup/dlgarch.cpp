@@ -170,8 +170,9 @@ bool dlgarch::archivuj()
         return false;
 
     const auto progress = [this](const ZipStep& step) { showProgress("Archivuji ...", step); };
+    QStringList missing;
     const Status packed = packFolder(oApp.sys_datapath1, archiv, practiceFiles(withAttachments_),
-                                     {*password, archiveComment(), progress});
+                                     {*password, archiveComment(), progress}, &missing);
     if (!packed) {
         msg::chyba("Během archivace se vyskytla chyba.\r" + packed.error().text);
         return false;
@@ -179,11 +180,14 @@ bool dlgarch::archivuj()
     if (wipeMedium_)
         offerToWipeMediumOf(resolvePath(archiv));
     showProgress("Hotovo.", {.archivePercent = 100});
+    QString done = "Archivace dokončena úspěšně.";
     if (password->isEmpty())
-        msg::info("Archivace dokončena úspěšně.\rArchív není zašifrován: kdokoli, kdo jej získá, přečte údaje "
-                  "pacientů. Uložte jej proto jen tam, kam se nepovolaný nedostane.");
+        done += "\rArchív není zašifrován: kdokoli, kdo jej získá, přečte údaje pacientů. Uložte jej proto jen tam, "
+                "kam se nepovolaný nedostane.";
+    if (missing.isEmpty())
+        msg::info(done);
     else
-        msg::info("Archivace dokončena úspěšně.");
+        msg::varovani(done + "\r" + missingFilesText(missing));
     return true;
 }
 

@@ -72,7 +72,11 @@ QString backupPassword(const QString& backupFolder, bool offers)
                          "Heslo si uschovejte mimo tento počítač: bez něj kopii neobnovíte.",
                      true, "Heslo pro bezpečnostní kopie"))
         return {};
-    return dlgpwdarch(ArchiveGroup::BAK) ? archivePassword(ArchiveGroup::BAK) : QString();
+    if (!dlgpwdarch(ArchiveGroup::BAK))
+        return {};
+    // The data source's own archives of this first day were written before there was a password.
+    encipherSystemBackups();
+    return archivePassword(ArchiveGroup::BAK);
 }
 
 } // namespace
@@ -97,10 +101,15 @@ bool dlgbackup::backUp(const QString& backupFolder, bool offersPassword)
     if (!excl_open())
         return false;
     showStep("Probíhá denní zálohování dat firmy");
-    const bool packed = isNobodyLoggingIn() && reported(makeFolder(backupFolder)) &&
-                        pack(oApp.sys_datapath1, todaysFile(backupFolder, "ZIP"), password);
-    if (otevridb(oApp.sys_datapath1))
+    const QString archive = todaysFile(backupFolder, "ZIP");
+    const bool packed =
+        isNobodyLoggingIn() && reported(makeFolder(backupFolder)) && pack(oApp.sys_datapath1, archive, password);
+    // Said once the others may work again.
+    if (otevridb(oApp.sys_datapath1)) {
+        if (packed)
+            warnOfMissing(archive);
         return packed;
+    }
     return reported(Error{0, "Databázi " + oApp.oMojeAplikace->cDatabaze1 +
                                  " se nepodařilo otevřít, ukončete prosím aplikaci a zkuste do ní vstoupit o chvíli "
                                  "později."});
@@ -131,7 +140,10 @@ bool dlgbackup::unpackForImport(const QString& archive, const QString& folder)
 bool dlgbackup::zip(const QString& folder, const QString& archive, const QString& password)
 {
     showStep(windowTitle());
-    return pack(folder, archive, password);
+    const bool packed = pack(folder, archive, password);
+    if (packed)
+        warnOfMissing(archive);
+    return packed;
 }
 
 bool dlgbackup::unzip(const QString& archive, const QString& folder)
@@ -162,8 +174,15 @@ ZipProgress dlgbackup::progressOf(const QString& activity)
 
 bool dlgbackup::pack(const QString& folder, const QString& archive, const QString& password)
 {
-    return reported(
-        packFolder(folder, archive, practiceFiles(), {.password = password, .progress = progressOf("Archivuji ...")}));
+    missing_.clear();
+    return reported(packFolder(folder, archive, practiceFiles(),
+                               {.password = password, .progress = progressOf("Archivuji ...")}, &missing_));
+}
+
+void dlgbackup::warnOfMissing(const QString& archive) const
+{
+    if (!missing_.isEmpty())
+        msg::varovani("Archív " + archive + " byl vytvořen.\r" + missingFilesText(missing_));
 }
 
 QString sys_unzip(const QString& archive, const QString& folder, bool simple)

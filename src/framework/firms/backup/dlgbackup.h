@@ -29,7 +29,9 @@ private:
     void showStep(const QString& text);
     ZipProgress progressOf(const QString& activity);
     bool pack(const QString& folder, const QString& archive, const QString& password);
+    void warnOfMissing(const QString& archive) const;
 
+    QStringList missing_;
     QString step_;
     QString unenciphered_;
     Gauge* dz_status_arch;

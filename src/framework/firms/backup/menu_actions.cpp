@@ -1,5 +1,6 @@
 #include "framework/firms/backup/menu_actions.h"
 
+#include "framework/config/identity.h"
 #include "framework/config/zumpa.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/guard.h"
@@ -9,6 +10,7 @@
 #include "framework/context/sezeni.h"
 #include "framework/context/zurnal.h"
 #include "framework/db/dbcontrol.h"
+#include "framework/db/folders.h"
 #include "framework/firms/backup/backup_dialogs.h"
 #include "framework/firms/backup/backup_files.h"
 #include "framework/firms/backup/dbulohy.h"
@@ -16,6 +18,8 @@
 #include "framework/firms/backup/dlgarch.h"
 #include "framework/firms/backup/dlgbackup.h"
 #include "framework/firms/datzdroj.h"
+#include "framework/firms/firm_list.h"
+#include "platform/os/paths.h"
 #include "platform/table/errors.h"
 #include "platform/widgets/notice.h"
 
@@ -54,13 +58,30 @@ bool takeDatabase()
     return taken.ok();
 }
 
+/// Another practice's archive restored here brings that practice's variant, under which the chooser would show the two
+/// alike: the restored one takes the next free variant. Says which, or nothing when its own stays.
+QString takeFreeVariant()
+{
+    const int brought = [] {
+        const auto settings = zumpa::open(joinPath(oApp.sys_datapath1, kFirmConfigFile), zumpa::Table::Firm);
+        return settings ? dejvariantu(**settings) : 0;
+    }();
+    const int variant = giveFreeVariant(oApp.sys_datapath1);
+    if (variant == brought)
+        return {};
+    return QString("\rVarianta %1 již patří jiné firmě, obnovená firma má variantu dat %2.").arg(brought).arg(variant);
+}
+
 /// The users, rights and settings in memory are those of the data that have gone.
 Afterwards afterRestore(bool restored)
 {
+    QString variant;
+    if (restored)
+        std::ignore = statusOf([&] { variant = takeFreeVariant(); });
     // The copy is checked against the practice anyway, so a busy register must not keep the user logged in.
     std::ignore = statusOf([] { oApp.oDatovyZdroj->firms().reset_cache(oApp.iID); });
     if (restored)
-        msg::info("Data firmy byla úspěšně obnovena. Pokračujte přihlášením do obnovené firmy.");
+        msg::info("Data firmy byla úspěšně obnovena. Pokračujte přihlášením do obnovené firmy." + variant);
     else
         msg::chyba("Data firmy se nepodařilo úspěšně obnovit. Následuje odhlášení z této firmy.");
     return Afterwards::Leave;

@@ -8,6 +8,8 @@
 #include "platform/table/database_file.h"
 #include "platform/table/errors.h"
 
+#include <QFileInfo>
+
 namespace zepir {
 namespace {
 
@@ -30,7 +32,27 @@ Result<Database> openingOf(const QString& database)
     return Database::open(database, OpenMode::ReadOnly);
 }
 
+/// A file that cannot be read because it is not there: a link names its original too.
+std::optional<QString> goneFile(const ZipSource& source)
+{
+    if (source.entry.endsWith(u'/') || source.bytes)
+        return std::nullopt;
+    const QFileInfo file(source.path);
+    if (file.exists())
+        return std::nullopt;
+    if (file.isSymLink())
+        return source.path + " (odkaz na " + file.symLinkTarget() + ')';
+    return source.path;
+}
+
 } // namespace
+
+QString missingFilesText(const QStringList& missing)
+{
+    if (missing.isEmpty())
+        return {};
+    return "Tyto soubory nebyly nalezeny, archív je neobsahuje:\r" + missing.join("\r");
+}
 
 ZipSelection practiceFiles(bool withAttachments)
 {
@@ -41,13 +63,20 @@ ZipSelection practiceFiles(bool withAttachments)
 }
 
 Status packFolder(const QString& folder, const QString& archive, const ZipSelection& selection,
-                  const ZipOptions& options)
+                  const ZipOptions& options, QStringList* missing)
 {
     return attempt([&]() -> Status {
         std::vector<ZipSource> sources = zipSourcesOf(folder, selection);
         std::erase_if(sources, [&](const ZipSource& source) {
             return (liesInRoot(source) && isDatabaseCompanion(source.entry)) || samePath(source.path, archive) ||
                    isSecretKey(source);
+        });
+        // One attachment whose original went must not cost the practice its whole backup.
+        std::erase_if(sources, [&](const ZipSource& source) {
+            const std::optional<QString> gone = goneFile(source);
+            if (gone && missing)
+                *missing << *gone;
+            return gone.has_value();
         });
         // Read as they lie, under read transactions that keep writers out until the archive is whole.
         std::vector<Database::FrozenBytes> frozen;

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace zepir {
 namespace {
@@ -35,7 +36,11 @@ Result<QString> takePicture(const QString& source)
 
 std::optional<QString> chooseFolder(const QString& start, const QString& prompt)
 {
-    return chosen(QFileDialog::getExistingDirectory(topWindow(), prompt, resolvePath(start)));
+    // A proposed folder that is not made yet opens the chooser at the nearest one above it, not at the working folder.
+    QString folder = withoutSlash(resolvePath(start));
+    while (!folder.isEmpty() && !QFileInfo(folder).isDir() && folder != folderOf(folder))
+        folder = withoutSlash(folderOf(folder));
+    return chosen(QFileDialog::getExistingDirectory(topWindow(), prompt, folder));
 }
 
 std::optional<QString> chooseFile(const QString& prompt, const QString& start, const QString& filter)

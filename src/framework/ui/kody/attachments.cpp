@@ -1,6 +1,7 @@
 #include "framework/ui/kody/attachments.h"
 
 #include "framework/context/aplikace.h"
+#include "framework/context/config.h"
 #include "framework/context/uniq.h"
 #include "framework/ui/base/row_markers.h"
 #include "framework/ui/base/zibfrm.h"
@@ -86,6 +87,15 @@ QString attachmentFile(const QString& address)
     return joinPath(attachmentFolder(), fileNameOf(address.trimmed()));
 }
 
+QString storedAttachmentAddress(const QString& file)
+{
+    const bool ownFolder = isBlank(as<QString>(oApp.oFConfig.find("cZibMMdir").value_or(Value())));
+    if (ownFolder &&
+        samePath(folderOf(QFileInfo(file).absoluteFilePath()), QFileInfo(attachmentFolder()).absoluteFilePath()))
+        return fileNameOf(file);
+    return file;
+}
+
 Result<QString> copyIntoFolder(const QString& source, const QString& folder, int width)
 {
     if (!isShortcut(QFileInfo(source)))
@@ -166,7 +176,7 @@ Status media_add(const MediaFiling& filing)
                          .set("form", filing.form)
                          .set("table", filing.table)
                          .set("id_table", filing.id)
-                         .set("address", target)
+                         .set("address", storedAttachmentAddress(target))
                          .set("descript", filing.description)
                          .set("addr_typ", filing.addrTyp)
                          .set("drive_typ", filing.driveTyp));

@@ -23,6 +23,9 @@ inline constexpr int kAddressWidth = 80;
 
 /// The file of an attachment in today's attachments folder: the folder part of the stored address is ignored.
 QString attachmentFile(const QString& address);
+/// What a row stores of a file in the attachments folder: the name alone while that folder is the practice's own, so
+/// that a restored or copied practice names its own files; the full name in a folder of the practice's choice.
+QString storedAttachmentAddress(const QString& file);
 
 /// Copies a file into a folder under its own name, or under the first "stem(n).ext" that no file bears, and never
 /// over another file, even one that another station has just made. The stem is shortened so that the whole path fits
@@ -91,7 +94,7 @@ AttachmentLabel attachmentLabel(const QString& table, const Record& record, cons
 
 namespace zepir {
 
-/// What a sender of one record asks of the dialog "dlg_med1": the record and its lines ("UCTYVYK.id_hlava"), and
+/// What a sender of one record asks of the dialog "dlg_med1": the record and its lines ("UCTYVYK.hciv=hciv"), and
 /// where the chosen files go, each a full path.
 struct MailAttachmentsRequest {
     QString table;

@@ -51,6 +51,32 @@ TEST_F(Daily, OnlyTheFirstLoginOfADayBacksUp)
     EXPECT_EQ(oApp.database->mode(), OpenMode::Shared);
 }
 
+TEST_F(Daily, AnAttachmentWhoseOriginalWentIsLeftOutOfEveryBackupAndNamed)
+{
+    put("MEDIA/zprava.pdf", "zprava");
+    put("puvodni.pdf", "original");
+    ASSERT_TRUE(QFile::link(practice + "puvodni.pdf", practice + "MEDIA/zib4.lnk"));
+    ASSERT_TRUE(QFile::remove(practice + "puvodni.pdf"));
+    const QString named = practice + "MEDIA/zib4.lnk (odkaz na " + practice + "puvodni.pdf)";
+
+    program.leavePractice();
+    clock.advance(std::chrono::days(1));
+    ui.press("O K");
+    ui.type("Heslo", Program::kPassword);
+    ui.press("OK");
+    ui.answer("Tyto soubory nebyly nalezeny, archív je neobsahuje:\r" + named);
+    ui.waitUntil([] { return oApp.oScheduler != nullptr; });
+    EXPECT_THAT(entriesOf(backups + "20250406.ZIP"),
+                AllOf(Contains("MEDIA/zprava.pdf"), Contains("zepir.dbc"), Not(Contains("MEDIA/zib4.lnk"))));
+
+    ui.menu("Servis|Archivace dat...");
+    pickArchive(outside / "archiv.zip");
+    EXPECT_THAT(ui.windowText(), AllOf(HasText("Archivace dokončena úspěšně."), HasText(named)));
+    ui.answer("Tyto soubory nebyly nalezeny");
+    EXPECT_THAT(entriesOf(outside / "archiv.zip"),
+                AllOf(Contains("MEDIA/zprava.pdf"), Not(Contains("MEDIA/zib4.lnk"))));
+}
+
 TEST_F(Daily, RotationKeepsTheSetNumberAndTouchesNoOtherFile)
 {
     const QStringList others = {"19491231.ZIP", "2025-04-01.ZIP", "2025011.ZIP", "20251301.ZIP", "DZ_20250101.ZIP"};
@@ -111,6 +137,12 @@ TEST_F(Daily, TheFirstBackupOffersThePasswordAndTheWindowSaysWhileThereIsNone)
     const auto first = ZipReader::open(backups + "20250406.ZIP").orThrow();
     EXPECT_FALSE(first.read("ZIB_USER.DBF"));
     EXPECT_TRUE(first.read("ZIB_USER.DBF", "Zaloha-77"));
+    // The data source's own archives of the first day, written before there was a password, have it now.
+    const QStringList own = listFiles(source + "ZALOHY/", "*.ZIP");
+    ASSERT_THAT(own, Contains("DZ_20250405.ZIP"));
+    for (const QString& name : own)
+        EXPECT_EQ(is_zip_encrypted(source + "ZALOHY/" + name), ZipTest::Yes) << name;
+    EXPECT_TRUE(ZipReader::open(source + "ZALOHY/DZ_20250405.ZIP")->read("ZIB_APPL.DBF", "Zaloha-77"));
     comeBack();
     EXPECT_EQ(is_zip_encrypted(backups + "20250407.ZIP"), ZipTest::Yes);
     EXPECT_EQ(noteOf(), "");

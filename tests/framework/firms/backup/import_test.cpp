@@ -76,6 +76,8 @@ TEST_F(Import, AProtectedArchiveComesIntoAnotherDataSourceWithoutItsStoredPasswo
         EXPECT_EQ(ui.title(), "Zadejte bezpečnostní heslo");
         ui.type("Heslo", password);
         ui.press("OK");
+        if (QString(password) == "cizí")
+            ui.answer("Chybné heslo!");
     }
     ui.answer("Opravdu si přejete importovat data firmy Ordinace?", "Ano");
     ui.answer("byla vymazána uložená hesla");

@@ -7,6 +7,7 @@
 #include "framework/context/sezeni.h"
 #include "framework/firms/backup/archive_checks.h"
 #include "framework/firms/backup/fixture.h"
+#include "framework/firms/datzdroj.h"
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
 #include "platform/os/process.h"
@@ -170,6 +171,42 @@ TEST_F(Restoring, AnotherPracticesArchiveIsNamedAndReplacesOnlyOnAYes)
     EXPECT_NE(contentsOf(practice), before);
 }
 
+TEST_F(Restoring, AnotherPracticesArchiveRestoredHereTakesTheNextFreeVariant)
+{
+    const QString theirs = doctored(archive(), "brno.zip", [](const QString& folder) {
+        const auto store = zumpa::open(folder + "ZIB_USER.DBF", zumpa::Table::Firm).orThrow();
+        ulozfirmu(*store, "Zubní ordinace Brno");
+    });
+    // The practice whose archive it is stays registered in its own folder.
+    const QString brno = source + "DATA2/";
+    ASSERT_OK(ZipReader::open(theirs)->extractAll(brno));
+    oApp.oDatovyZdroj->firms().pridej_firmu(brno);
+
+    ui.menu("Servis|Obnova dat z archivu...");
+    pickArchive(theirs);
+    ui.answer("Opravdu chcete data firmy \"Ordinace\" nahradit daty firmy \"Zubní ordinace Brno\"?", "Ano");
+    ui.answer("Obnovení dokončeno úspěšně.");
+    ui.answer("Varianta 1 již patří jiné firmě, obnovená firma má variantu dat 2.");
+    const auto variantOf = [](const QString& folder) {
+        return dejvariantu(*zumpa::open(folder + "ZIB_USER.DBF", zumpa::Table::Firm).orThrow());
+    };
+    EXPECT_EQ(variantOf(practice), 2);
+    EXPECT_EQ(variantOf(brno), 1);
+    ui.choose("strom", "varianta 2");
+    EXPECT_EQ(ui.text("datapath"), practice);
+    ui.press("O K");
+    program.logIn();
+
+    // Its own archive brought back keeps the variant that it has.
+    const QString own = archive("vlastni.zip");
+    ui.menu("Servis|Obnova dat z archivu...");
+    pickArchive(own);
+    ui.answer("Obnovení dokončeno úspěšně.");
+    EXPECT_THAT(ui.windowText(), Not(HasText("Varianta")));
+    ui.answer("Data firmy byla úspěšně obnovena.");
+    EXPECT_EQ(variantOf(practice), 2);
+}
+
 TEST_F(Restoring, AnArchiveCannotReplaceBackupsOrPoseAsAnUnfinishedSwap)
 {
     const QString good = archive();
@@ -245,6 +282,9 @@ TEST_F(Restoring, AOneTimePasswordIsAskedForAndNeverStored)
     pickArchive(path);
     ui.type("Heslo", "jindy");
     ui.press("OK");
+    EXPECT_EQ(ui.title(), "Zkuste znovu.");
+    ui.answer("Chybné heslo!");
+    EXPECT_EQ(ui.text("Heslo"), "");
     ui.press("Storno");
     ui.answer("Bez zadání hesla nelze archív rozbalit!", "Ne");
     ui.answer("Bez zadání bezpečnostního hesla");

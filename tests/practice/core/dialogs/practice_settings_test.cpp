@@ -74,6 +74,17 @@ TEST_F(PracticeSettings, EachDialogStoresOnOkAndForgetsOnStorno)
     }
 }
 
+TEST_F(PracticeSettings, TheBatchFolderIsChosenOnlyAndShowsNoColourOfTyping)
+{
+    open("cfg_prog");
+    ui.page("Dávky");
+    ui.press("cZibDavkyAdr");
+    ASSERT_TRUE(ui.hasFocus("cZibDavkyAdr"));
+    EXPECT_NE(ui.widget("cZibDavkyAdr").palette().color(QPalette::Base),
+              Form::of(&ui.widget("cZibDavkyAdr"))->preferences().focusColour);
+    ui.press("Storno");
+}
+
 TEST_F(PracticeSettings, NoneOpensWithoutTheRight)
 {
     uprava.lZibNastaveni.set(false);
