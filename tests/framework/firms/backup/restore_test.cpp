@@ -266,6 +266,7 @@ TEST_F(Restoring, AOneTimePasswordIsAskedForAndNeverStored)
     ui.check("Archivovat včetně příloh", false);
     pickArchive(path);
     // Asked twice, hidden even under the pointer, and held to the rule of the stored passwords.
+    ui.picture("dlgpwdonce");
     for (const char* field : {"Heslo", "Potvrzení hesla"})
         EXPECT_TRUE(staysHidden(field)) << field;
     EXPECT_EQ(offerOneTimePassword("jednou", "jednuo"), "Uvedená hesla si neodpovídají!");
