@@ -155,6 +155,7 @@ TEST_F(Certificates, BelongToTheLoginNotToTheNameTypedInTheSettings)
     // The administrator sees whose it is, and removes it.
     logIn(kSpravce);
     EXPECT_EQ(listed(), QStringList{"MUDr. Jan Lékař (lekar)"});
+    ui.picture("certificates-of-the-practice");
     ui.press("cmdOdebrat");
     ui.answer("Opravdu si přejete odstranit certifikát `MUDr. Jan Lékař`?", "Ano");
     EXPECT_EQ(zibgrd::of(&ui.widget("lstCerts"))->cursor().count(), 0);
