@@ -1,9 +1,6 @@
 #include "framework/context/aplikace.h"
-#include "framework/context/product.h"
 #include "framework/context/rights.h"
-#include "framework/menu/menu_table.h"
 #include "framework/menu/menugen.h"
-#include "framework/menu/text_rows.h"
 #include "framework/menu/toolbar_table.h"
 #include "framework/ui/agenda/toolbar_client.h"
 #include "framework/ui/grid/zibgrd.h"
@@ -12,6 +9,7 @@
 #include "practice/core/settings.h"
 #include "support/base/temp_folder.h"
 #include "support/print/report_text.h"
+#include "support/program/tour.h"
 #include "walk/filled_practice.h"
 
 #include <QtWidgets>
@@ -37,28 +35,13 @@ public:
 
     void run()
     {
-        const std::vector<MenuRow> table = readMenuTable();
-        visit(table, kMenuBar, {});
+        forEveryMenuTarget([this](const QString& path, const MenuTarget& target) { runRow(path, target); });
     }
 
     /// Where each print dialog was opened.
     QStringList printDialogs;
 
 private:
-    void visit(const std::vector<MenuRow>& table, const QString& popup, const QStringList& path)
-    {
-        for (const MenuRow& row : table) {
-            const bool inEdition = row.licence == 0 || (row.licence & oApp.oMojeAplikace->liMenuGenMaska) != 0;
-            if (row.nadriz != popup || !inEdition || row.typ == MenuRow::Typ::Shortcut)
-                continue;
-            const QStringList here = path + QStringList(plainCaption(row.prompt));
-            if (row.target.objekt == MenuTarget::Kind::Popup)
-                visit(table, row.target.nazproc, here);
-            else if (row.target.exists())
-                runRow(here.join(u'|'), row.target);
-        }
-    }
-
     void runRow(const QString& path, const MenuTarget& target)
     {
         SCOPED_TRACE(path.toStdString());
