@@ -9,42 +9,8 @@
 
 #include <QtWidgets>
 
-#include <sqlite3.h>
-
 namespace zepir {
 namespace {
-
-/// Every stored row of the practice's tables, but the journal's, which notes what was looked at and printed.
-QStringList storedRows()
-{
-    sqlite3* file = nullptr;
-    const QByteArray path = QFile::encodeName(oApp.database->path());
-    EXPECT_EQ(sqlite3_open_v2(path.constData(), &file, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    QStringList tables;
-    QStringList rows;
-    const auto each = [&](const QString& sql, const std::function<void(sqlite3_stmt*)>& row) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(file, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
-            ADD_FAILURE() << sqlite3_errmsg(file);
-        while (statement && sqlite3_step(statement) == SQLITE_ROW)
-            row(statement);
-        sqlite3_finalize(statement);
-    };
-    each("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' AND name <> 'SYS_ZUR'",
-         [&](sqlite3_stmt* row) {
-             tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)));
-         });
-    for (const QString& table : tables) {
-        each("SELECT * FROM \"" + table + "\"", [&](sqlite3_stmt* row) {
-            QStringList values{table};
-            for (int column = 0; column < sqlite3_column_count(row); ++column)
-                values << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(row, column)));
-            rows << values.join(u'|');
-        });
-    }
-    sqlite3_close(file);
-    return rows;
-}
 
 /// Presses, on every page of the card, every button, every item of a button's menu and of a list's shortcut menu,
 /// and every toolbar button, and says yes to whatever comes: what a user may not write must be refused on the way.

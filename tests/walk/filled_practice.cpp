@@ -3,11 +3,17 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/uniq.h"
 #include "platform/expr/expr.h"
+#include "platform/table/database.h"
 #include "practice/core/practice_type.h"
 #include "practice/core/settings.h"
 #include "support/sample/sample.h"
 #include "tables/karta.h"
 #include "tables/ucty.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace zepir {
 namespace {
@@ -109,6 +115,37 @@ void fillEveryAgenda(Walk& walk)
     walk.confirm({"Vytvoření faktur", "Faktury nebudou úplné", "byly úspěšně vytvořeny"});
     ui.menu("Dávky|Dávka registračních lístků...");
     walk.confirm({"Vytvoření dávky registračních lístků", "byla úspěšně vytvořena"});
+}
+
+QStringList storedRows()
+{
+    sqlite3* file = nullptr;
+    const QByteArray path = QFile::encodeName(oApp.database->path());
+    EXPECT_EQ(sqlite3_open_v2(path.constData(), &file, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    QStringList tables;
+    QStringList rows;
+    const auto each = [&](const QString& sql, const std::function<void(sqlite3_stmt*)>& row) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(file, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
+            ADD_FAILURE() << sqlite3_errmsg(file);
+        while (statement && sqlite3_step(statement) == SQLITE_ROW)
+            row(statement);
+        sqlite3_finalize(statement);
+    };
+    each("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' AND name <> 'SYS_ZUR'",
+         [&](sqlite3_stmt* row) {
+             tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)));
+         });
+    for (const QString& table : tables) {
+        each("SELECT * FROM \"" + table + "\"", [&](sqlite3_stmt* row) {
+            QStringList values{table};
+            for (int column = 0; column < sqlite3_column_count(row); ++column)
+                values << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(row, column)));
+            rows << values.join(u'|');
+        });
+    }
+    sqlite3_close(file);
+    return rows;
 }
 
 } // namespace zepir

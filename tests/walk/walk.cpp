@@ -75,7 +75,7 @@ void Walk::firstDay(const QString& edition, const std::function<void(Walk&)>& wo
         throw std::runtime_error("The first day went wrong.");
 }
 
-void Walk::addUser(const QString& login, int level)
+void Walk::addUser(const QString& login, int level, const QStringList& switches)
 {
     ulozuziv(*oApp.oZumpa, login, "Jan", "Nikdo");
     lowestRights(oApp.oZumpa, login).orThrow();
@@ -83,6 +83,8 @@ void Walk::addUser(const QString& login, int level)
     for (const auto& [name, key] : SettingList::of(Level::Rights).keys()) {
         if (std::holds_alternative<int>(key->defaultValue()))
             rights.setValue(*key, level);
+        else if (switches.contains(name, Qt::CaseInsensitive))
+            rights.setValue(*key, true);
     }
     uloz_prava(rights, oApp.oZumpa, login).orThrow();
     ulozheslo(*oApp.oZumpa, login, bezp::dej_hash_string(Program::kPassword));

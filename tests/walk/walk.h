@@ -46,8 +46,9 @@ public:
 
     /// From the chooser.
     void enterPractice();
-    /// Makes a user with `Program::kPassword` whose every area is at `level`, and who has no system right.
-    static void addUser(const QString& login, int level);
+    /// Makes a user with `Program::kPassword` whose every area is at `level`, and who has no system right but the
+    /// `switches` named ("lZibTiskSes").
+    static void addUser(const QString& login, int level, const QStringList& switches = {});
     /// Leaves the practice and comes back as that user, past his first greeting.
     void logInAs(const QString& login);
     /// Confirms each of the windows as it comes.
@@ -61,6 +62,9 @@ public:
     static QStringList batchFile(const QString& path);
     /// Copies the batch folders to where the printed papers are left: under $ZEPIR_WALK, if that is set.
     static void leaveBatches();
+
+    /// What was printed, in its order.
+    const FakePrinters& printers() const { return printers_; }
 
     FakeDesktop desktop;
     Program program;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/context/rights.h"
 #include "platform/core/no_case.h"
 #include "platform/expr/expr.h"
 
@@ -12,7 +13,8 @@ namespace zepir {
 
 class Cursor;
 
-/// What a caller asks of the print dialog. The caller has tested the right to print. No cursor is moved.
+/// What a caller asks of the print dialog. The caller has tested the right to print; the job itself asks the level that
+/// the personal data which it shows need. No cursor is moved.
 ///
 ///     printReport({"cisel", "Výpis lékařských odborností", &odborn});        // the window's rows, as it shows them
 ///     printReport({.report = "UcetVyk", .condition = UCTY::id == id});        // the template opens its own tables
@@ -52,6 +54,15 @@ struct PrintRequest {
         QStringList lines; ///< tables of its lines with their link to it: "UCTYVYK.hciv=hciv"
     };
     std::optional<OneRecord> attachmentsOf;
+
+    /// The area in whose right the user prints the personal data that it shows. None: the agenda in front, else the
+    /// product's rule for prints that no area owns.
+    const Right* area = nullptr;
+    /// Tables whose rows a finished document holds, beside those that the template shows.
+    QStringList tables;
+    /// A document that the user's own operation has just made, such as his receipt: it belongs to that operation, and
+    /// the switch that gives the reports does not hold it back.
+    bool partOfOperation = false;
 };
 
 /// Shows the print dialog `dlgtisk` and returns when it is closed, or when it has told the user why it cannot open.

@@ -51,6 +51,9 @@ public:
 
     /// The right level that its personal data asks for; at 85 its prints are logged.
     virtual int gdprLevel() const { return 0; }
+
+    /// The user's right level in the form's area; negative for a form of no area.
+    virtual int rightLevel() const { return -1; }
 };
 
 } // namespace zepir

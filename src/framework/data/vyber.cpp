@@ -2,15 +2,18 @@
 
 #include "framework/context/msg.h"
 #include "framework/sys/table_comments.h"
+#include "framework/ui/grid/personal_data.h"
 #include "platform/core/no_case.h"
 
 namespace zepir {
 
 vyber::vyber(const TableDef& table, const QStringList& withheld, bool warnsWhenNone) : lcrealalias(table.name)
 {
+    // Whichever dialog builds it, what the user may not see is no criterion.
+    const QStringList hidden = withheld + withheldFieldsOf(table);
     for (const FieldDef& field : offeredFields(table)) {
         if (field.type != FieldType::General && field.type != FieldType::Varchar &&
-            !withheld.contains(field.name, Qt::CaseInsensitive))
+            !hidden.contains(field.name, Qt::CaseInsensitive))
             paPolozky.emplace_back(field);
     }
     if (paPolozky.empty() && warnsWhenNone)

@@ -10,12 +10,15 @@
 #include "framework/print/export_formats.h"
 #include "framework/print/rendering.h"
 #include "framework/sys/roles.h"
+#include "framework/ui/base/zibfrm.h"
 #include "framework/ui/dialogs/ravarodi.h"
+#include "framework/ui/grid/personal_data.h"
 #include "platform/expr/parser.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/table/cursor.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace zepir {
@@ -84,7 +87,19 @@ std::unique_ptr<PrintJob> PrintJob::create(const PrintRequest& request)
 
 bool PrintJob::start()
 {
-    if (!mayMakeReports()) {
+    // Whose right it is, is found before the dialog opens, while its caller is in front.
+    const QPointer<QWidget> caller = activeForm();
+    const auto* agenda = dynamic_cast<const SessionForm*>(caller.data());
+    if (request_.area)
+        userLevel_ = [area = request_.area] { return (*area)(); };
+    else if (agenda && agenda->rightLevel() >= 0)
+        userLevel_ = [caller] {
+            const auto* form = dynamic_cast<const SessionForm*>(caller.data());
+            return form ? form->rightLevel() : int(Access::None);
+        };
+    else
+        userLevel_ = unownedPrintLevel;
+    if (!request_.partOfOperation && !mayMakeReports()) {
         msg::vystraha("Pro uskutečnění této operace nemáte dostatečné oprávnění!", "Tisk sestavy");
         return false;
     }
@@ -92,11 +107,77 @@ bool PrintJob::start()
         msg::varovani("Nebyla zadána žádná sestava!", "Tisk sestavy");
         return false;
     }
-    if (request_.type == Type::G) {
+    if (request_.type == Type::G)
         cSestava = read_template(withExtension(request_.report, "frx"));
-        return cSestava.has_value();
+    const bool ready = request_.type == Type::G ? cSestava.has_value() : request_.type == Type::XFF || startShipped();
+    return ready && !refusesPersonalData();
+}
+
+bool PrintJob::refusesPersonalData() const
+{
+    NoCaseMap<std::optional<TableDef>> opened; // the report opens them itself
+    const auto definitionOf = [&](const QString& name) -> const TableDef* {
+        for (const Cursor* cursor : data_.cursors) {
+            if (equalsNoCase(cursor->alias(), name))
+                return &cursor->definition();
+        }
+        if (data_.cursor && equalsNoCase(data_.cursor->alias(), name))
+            return &data_.cursor->definition();
+        const bool declared = cSestava && std::ranges::any_of(cSestava->tables, [&](const TableUse& use) {
+                                  return equalsNoCase(use.name, name);
+                              });
+        if (!declared)
+            return nullptr;
+        auto [known, isNew] = opened.try_emplace(name);
+        if (isNew) {
+            try {
+                known->second = practiceDatabase().cursor(name).definition();
+            } catch (const Failure&) {
+                // The report itself tells of a table that is not there.
+            }
+        }
+        return known->second ? &*known->second : nullptr;
+    };
+
+    int needed = 0;
+    bool showsWithheld = false;
+    const auto shows = [&](const TableDef& table, const QString& field) {
+        if (!table.hasField(field))
+            return; // a formula, a sum or a public value
+        showsWithheld = showsWithheld || withheldFieldsOf(table).contains(field, Qt::CaseInsensitive);
+        if (holdsPersonalData(table) && identifiesWhose(table, field))
+            needed = std::max(needed, printLevelOf(table));
+    };
+    if (cSestava) {
+        const QString main = data_.cursor                ? data_.cursor->alias()
+                             : !cSestava->tables.empty() ? cSestava->tables.front().name
+                                                         : QString();
+        for (const ShownField& field : shownFields(*cSestava)) {
+            const QString alias = !field.alias.isEmpty() ? field.alias : !field.list.isEmpty() ? field.list : main;
+            if (const TableDef* table = definitionOf(alias))
+                shows(*table, field.name);
+        }
+    } else if (data_.cursor) {
+        for (const FieldDef& field : data_.cursor->definition().fields)
+            shows(data_.cursor->definition(), field.name);
     }
-    return request_.type == Type::XFF || startShipped();
+    for (const QString& name : request_.tables) {
+        try {
+            const TableDef table = practiceDatabase().cursor(name).definition();
+            if (holdsPersonalData(table))
+                needed = std::max(needed, printLevelOf(table));
+        } catch (const Failure&) {
+            needed = std::max(needed, personalDataFilesLevel()); // what cannot be looked up counts as personal
+        }
+    }
+
+    if (showsWithheld) {
+        msg::varovani("Sestava ukazuje údaje, které vaše přístupová práva nezpřístupňují.", cKomentar());
+        return true;
+    }
+    if (needed == 0)
+        return false;
+    return !mayTakeOut(userLevel_(), needed, cKomentar());
 }
 
 bool PrintJob::startShipped()
@@ -188,6 +269,9 @@ std::shared_ptr<const Document> PrintJob::prepare_document(Purpose purpose, int 
         msg::varovani("Nebyla nalezena šablona " + properCase(cPuvSestava), kPreparing);
         return nullptr;
     }
+    // The user may have chosen a template of his own since the dialog opened.
+    if (refusesPersonalData())
+        return nullptr;
     Result<Document> document = isFinished ? loadDocument(request_.report) : render(purpose);
     if (!document) {
         const QString failure = isFinished ? "Připravený tiskový dokument se nepodařilo otevřít!"
@@ -210,6 +294,8 @@ std::shared_ptr<const Document> PrintJob::direct_document(int first, int last) c
         msg::varovani("Nebyla nalezena šablona " + properCase(cPuvSestava), kPreparing);
         return nullptr;
     }
+    if (refusesPersonalData())
+        return nullptr;
     Result<Document> document = render(Purpose::Output);
     if (!document) {
         msg::chyba("Bohužel, žádná tisková sestava nevznikla.\n" + document.error().text, true);

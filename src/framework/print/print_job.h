@@ -6,6 +6,7 @@
 #include "platform/report/document.h"
 #include "platform/report/report_data.h"
 
+#include <functional>
 #include <memory>
 
 namespace zepir {
@@ -62,6 +63,9 @@ private:
     bool start();
     bool startShipped();
     bool applyCatalogue();
+    /// Whether the personal data that it shows need more than the user's level, or a field withheld from him; if so,
+    /// he has been told.
+    bool refusesPersonalData() const;
     Result<Document> render(Purpose purpose) const;
 
     PrintRequest request_;
@@ -71,6 +75,7 @@ private:
     int chosenTemplate_ = 0;
     QString workingFile_;
     std::optional<ReportTemplate> cSestava;
+    std::function<int()> userLevel_; ///< in the area whose data it prints
 };
 
 } // namespace zepir

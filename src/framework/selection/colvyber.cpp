@@ -4,6 +4,7 @@
 #include "framework/context/status.h"
 #include "framework/sys/table_comments.h"
 #include "framework/ui/base/zibfrm.h"
+#include "framework/ui/grid/personal_data.h"
 #include "framework/ui/grid/zibgrd.h"
 
 #include <algorithm>
@@ -85,8 +86,11 @@ void colvyber::add_table_0(Table& table) const
 
     const CommentParts comment = parsecomment(definition.comment);
     zibgrd* grid = zibgrd::of(std::exchange(table.grid, nullptr));
+    const QStringList hidden = withheldFieldsOf(definition);
     for (const FieldDef& each : definition.fields) {
-        if (withheld.contains(each.name, Qt::CaseInsensitive))
+        if (withheld.contains(each.name, Qt::CaseInsensitive) ||
+            withheld.contains(definition.name + '.' + each.name, Qt::CaseInsensitive) ||
+            hidden.contains(each.name, Qt::CaseInsensitive))
             continue;
         Field& field = table.fields.emplace_back(describe(definition, each));
         if (comment.isBanned())

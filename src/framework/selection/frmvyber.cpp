@@ -78,7 +78,8 @@ frmvyber::frmvyber(colvyber* definition)
     liPravo = loDefinice.npravo ? loDefinice.npravo() : 99;
     if (const auto* agenda = dynamic_cast<const SessionForm*>(&loDefinice.loParentForm()))
         liPravoGDPR = agenda->gdprLevel();
-    hasSqlPage_ = sys_isbetauser() || sys_isdeveloper();
+    // A line of one's own settings makes a beta user, so it opens the page only in a test installation.
+    hasSqlPage_ = sys_isdeveloper() || (sys_isbetauser() && sys_istestinstallation());
 
     toolbar_ = std::make_unique<tbrvyber_ng>(*this);
     body().add(toolbar_->widget());

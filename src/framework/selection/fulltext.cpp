@@ -2,6 +2,7 @@
 
 #include "framework/selection/fulltext_index.h"
 #include "framework/selection/fulltext_portions.h"
+#include "framework/ui/grid/personal_data.h"
 #include "framework/ui/kody/texts.h"
 #include "platform/core/collation.h"
 #include "platform/os/files.h"
@@ -773,7 +774,7 @@ std::vector<std::pair<int, quint32>> agreeingWords(const Database& database, con
 
 } // namespace
 
-std::set<int> fullTextIds(const Database& database, const FullTextLookup& lookup, const QStringList& withheld)
+std::set<int> fullTextIds(const Database& database, const FullTextLookup& lookup, const QStringList& given)
 {
     std::set<int> ids;
     if (lookup.text.size() < kShortest || !database.hasTable(lookup.table) ||
@@ -781,6 +782,10 @@ std::set<int> fullTextIds(const Database& database, const FullTextLookup& lookup
         return ids;
     const Cursor rows = database.cursor(lookup.table);
     const TableDef& definition = rows.definition();
+    // Whoever asks, what the user may not see is not searched.
+    QStringList withheld = given;
+    for (const QString& field : withheldFieldsOf(definition))
+        withheld << lookup.table + '.' + field;
     const std::vector<int> fields = searchedFieldsOf(definition, lookup, withheld);
 
     // The occurrences of a word are trusted when they make its check; the rows of one that does not are read again.

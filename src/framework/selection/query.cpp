@@ -1,5 +1,6 @@
 #include "framework/selection/query.h"
 
+#include "framework/ui/grid/personal_data.h"
 #include "platform/expr/evaluator.h"
 #include "platform/expr/parser.h"
 #include "platform/expr/printer.h"
@@ -209,7 +210,8 @@ Result<QueryResult> runQuery(const SelectionQuery& query, const DataSession& age
         const TableDef* table = tableOf(alias);
         if (!table || !table->hasField(name))
             return failed("Neznámá položka " + qualifiedName(alias, name) + '.');
-        if (withheld.contains(alias + '.' + name, Qt::CaseInsensitive))
+        if (withheld.contains(alias + '.' + name, Qt::CaseInsensitive) ||
+            withheldFieldsOf(*table).contains(name, Qt::CaseInsensitive))
             return failed("Položka " + qualifiedName(alias, name) + " není k výběru nabízena.");
         return std::nullopt;
     };

@@ -178,7 +178,9 @@ Status sendMail(const Mail& mail, const SmtpAccount& account, const QString& mai
     CurlTransfer transfer(urlOf(account), "smtp,smtps", connection);
     // Without a chosen security STARTTLS is still taken where it is offered, and a password needs it.
     const bool logsIn = !account.authentication.isEmpty() && !account.user.isEmpty() && !account.password.isEmpty();
-    const bool mayBePlain = account.security == SmtpAccount::Security::None && !logsIn && !mail.confidential;
+    // Whatever window built it, a mail that carries a file carries a document of the practice.
+    const bool isConfidential = mail.confidential || !mail.attachments.isEmpty();
+    const bool mayBePlain = account.security == SmtpAccount::Security::None && !logsIn && !isConfidential;
     transfer.set(CURLOPT_USE_SSL, long{mayBePlain ? CURLUSESSL_TRY : CURLUSESSL_ALL});
     if (logsIn) {
         transfer.setText(CURLOPT_LOGIN_OPTIONS, "AUTH=" + account.authentication);

@@ -20,7 +20,8 @@ struct Mail {
     QString logo;                         ///< the file of the picture that the HTML shows as `cid:logo`
     QStringList attachments;              ///< files; those that do not exist are left out
     std::vector<MimeHeader> headers = {}; ///< further lines of the header
-    bool confidential = false;            ///< never sent in the clear, even where the account chose no security
+    bool confidential = false; ///< never sent in the clear, even where the account chose no security; nor is a mail
+                               ///< with attachments
 };
 
 /// One bare address: what stands in angle brackets, or else the text without separators, brackets and blanks. A

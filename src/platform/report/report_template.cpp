@@ -49,4 +49,29 @@ void ReportTemplate::forEachObject(const std::function<void(ReportObject&)>& vis
     });
 }
 
+std::vector<ShownField> shownFields(const ReportTemplate& report)
+{
+    std::vector<ShownField> shown;
+    const auto take = [&](const Expr& expression, const QString& list) {
+        for (const Expr& field : fieldsOf(expression))
+            shown.push_back({field.alias(), field.name(), list});
+    };
+    report.forEachRow([&](const ReportRow& row, const QString& list) {
+        for (const ReportObject& object : row.objects) {
+            for (const TextPiece& piece : object.content) {
+                if (piece.field)
+                    take(*piece.field, list);
+            }
+        }
+    });
+    // A formula or a sum may be shown under a name of its own.
+    for (const NamedFormula& formula : report.formulas)
+        take(formula.formula, {});
+    for (const ReportSum& sum : report.sums)
+        take(sum.term, sum.list);
+    for (const ReportGroup& group : report.groups)
+        take(group.key, {});
+    return shown;
+}
+
 } // namespace zepir

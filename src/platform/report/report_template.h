@@ -147,4 +147,14 @@ struct ReportTemplate {
     void forEachObject(const std::function<void(ReportObject&)>& visit);
 };
 
+/// A field whose value a report puts on paper: in a text, a formula, a sum or a group's key.
+struct ShownField {
+    QString alias; ///< as the template names it; empty for the row in hand
+    QString name;
+    QString list; ///< the table of the list whose rows it stands in; empty for the records
+};
+
+/// Every field that the report shows, in no particular order. A condition or a table's filter shows nothing.
+std::vector<ShownField> shownFields(const ReportTemplate& report);
+
 } // namespace zepir

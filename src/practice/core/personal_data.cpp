@@ -9,8 +9,12 @@ namespace {
 
 /// The names under which the tables keep the patient's birth number.
 const QStringList kBirthNumbers = {"rod_cis", "hrod", "vrod"};
-/// The queue of prosthetic work and the diary name their patients without a birth number.
-const QStringList kNamingTables = {"PORADNIK", "DIAR"};
+/// The queue of prosthetic work and the diary name their patients without a birth number, and so does the protocol of
+/// the accounts' faults.
+const QStringList kNamingTables = {"PORADNIK", "DIAR", "CHYBY"};
+/// What a count or a statistic of patients shows of them without telling who they are.
+const QStringList kAnonymousFields = {"hpoj",     "pojistovna", "cispoj", "poj", "pohlavi", "dat_umr", "dat_reg",
+                                      "datregod", "datregdo",   "mes",    "rok", "icz",     "lekar",   "char"};
 
 const QStringList kHealthFields = {
     "alergie",   "disp_pece", "disp_zar", "disp_vyr", "parodont", "onkolog",  "dutina",   "hygiena",
@@ -49,6 +53,12 @@ void registerPersonalDataRules()
     personalDataRules().printLevel = [](const TableDef& table) {
         return holdsPatientsData(table) ? int(personalDataLevel()) : 0;
     };
+    personalDataRules().identifies = [](const TableDef&, const QString& field) {
+        return !kAnonymousFields.contains(field, Qt::CaseInsensitive);
+    };
+    personalDataRules().personalLevel = [] { return int(personalDataLevel()); };
+    // As the product's rule for lists of no area has it.
+    personalDataRules().unownedLevel = [] { return uprava.iZibOrdin(); };
     // As the accounts keep their prices from who may not see them.
     personalDataRules().withheld = [](const TableDef& table) {
         return muzu_tam(uprava.iZibOrdin) ? QStringList() : healthFieldsOf(table);

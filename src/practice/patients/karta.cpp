@@ -208,6 +208,15 @@ bool frmKarta::zmena()
     return frmhlav::zmena();
 }
 
+bool frmKarta::mayEdit(bool isNew) const
+{
+    // The pages of the surgery add their entries in an edit of the card that leaves its own fields read-only, and
+    // ask the surgery's right before they begin it.
+    if (!isNew && activePage() != kCardPage && activePage() != kListPage && muzu_tam(uprava.iZibOrdin, Access::Add))
+        return true;
+    return frmhlav::mayEdit(isNew);
+}
+
 bool frmKarta::vymazh(bool llDefault)
 {
     if (karta_.eof() || !hasHistory(karta_.database(), karta_[KARTA::id]))

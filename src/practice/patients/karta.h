@@ -35,6 +35,7 @@ public:
 
     void pohyb() override;
     bool zmena() override;
+    bool mayEdit(bool isNew) const override;
     bool vymazh(bool llDefault = false) override;
     void hkf9() override;
     void hkf10() override;

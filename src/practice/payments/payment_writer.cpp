@@ -342,6 +342,9 @@ void printReceipt(int receiptId)
     PrintRequest request{.report = narrow ? "Pok_dop" : "Pok_dok",
                          .title = narrow ? "Účtenka (úzká)" : "Účtenka",
                          .condition = POKLAD::id == receiptId};
+    // The receipt belongs to the payment that the cashier has just taken.
+    request.area = &uprava.iZibPlatby;
+    request.partOfOperation = true;
     const auto receipt = practiceDatabase().find(POKLAD::id, receiptId);
     request.values["cCastkaSlovy"] = amountInWords(receipt ? Decimal((*receipt)[POKLAD::castkakc]) : Decimal());
     printReport(request);

@@ -24,7 +24,9 @@ TEST(Sendmail, ChecksItsArgumentsInOrder)
 
 TEST(Sendmail, EachValueStaysItsOwnAndTheLogHoldsTheDialogue)
 {
-    SmtpServer server(SmtpServer::Security::Plain);
+    // It carries an attachment, which goes only over an enciphered connection.
+    SmtpServer server;
+    server.trust();
     TempFolder folder;
     setInstallation("makers/contact", "Výrobce a.s.,Brno,Česko,www.example.cz");
     const QString body = folder.write("telo.txt", "Dobrý den\r\n");

@@ -47,7 +47,8 @@ TEST(Mail, ArrivesWholeUnderEverySecurity)
         Security asking;
         bool logsIn;
     };
-    for (const auto& [serving, asking, logsIn] : {Case{SmtpServer::Security::Plain, Security::None, false},
+    // A mail with attachments goes over no plain connection; that it is refused there is tested below.
+    for (const auto& [serving, asking, logsIn] : {Case{SmtpServer::Security::StartTls, Security::None, false},
                                                   {SmtpServer::Security::StartTls, Security::None, true},
                                                   {SmtpServer::Security::StartTls, Security::StartTls, true},
                                                   {SmtpServer::Security::Tls, Security::Tls, true}}) {
@@ -59,7 +60,7 @@ TEST(Mail, ArrivesWholeUnderEverySecurity)
         ASSERT_OK(sendMail(mail, account, "test"));
 
         const SmtpServer::Delivery got = server.deliveries().at(0);
-        EXPECT_EQ(got.secured, serving != SmtpServer::Security::Plain);
+        EXPECT_TRUE(got.secured);
         EXPECT_EQ(got.login, logsIn ? "sestra:tajné" : "");
         EXPECT_EQ(got.sender, "mala@ordinace.cz");
         EXPECT_EQ(got.recipients, (QByteArrayList{"a@x.cz", "b@y.cz", "skryta@z.cz"}));
@@ -90,6 +91,24 @@ TEST(Mail, TakesAlongThePicturesThatItsHtmlShowsFromThisComputer)
     EXPECT_TRUE(html.contains("https://web.test/c.png") && html.contains("neni.png"));
     EXPECT_EQ(got.part("Content-ID: <obrazek1>"), "PNG");
     EXPECT_EQ(got.part("Content-ID: <obrazek2>"), "GIF");
+}
+
+TEST(Mail, CarriesAnAttachmentOnlyOverAnEncipheredConnectionWhoeverBuiltIt)
+{
+    const TempFolder folder;
+    Mail mail{.sender = "a@x.cz", .to = "b@y.cz", .body = "text", .attachments = {folder.write("karta.pdf", "PDF")}};
+    const SmtpServer plain(SmtpServer::Security::Plain);
+    EXPECT_FALSE(sendMail(mail, {"127.0.0.1", plain.port()}, "test"));
+    EXPECT_TRUE(plain.deliveries().empty());
+
+    const SmtpServer offering;
+    offering.trust();
+    ASSERT_OK(sendMail(mail, {"127.0.0.1", offering.port()}, "test"));
+    EXPECT_TRUE(offering.deliveries().at(0).secured);
+
+    mail.attachments.clear();
+    ASSERT_OK(sendMail(mail, {"127.0.0.1", plain.port()}, "test"));
+    EXPECT_EQ(plain.deliveries().size(), 1u);
 }
 
 TEST(Mail, IsNotSentWhenRefusedOrNotSecure)

@@ -541,8 +541,18 @@ TEST_F(AccountSearch, ABetaUserSeesEachQueryAndMayRunOnlyASelect)
 {
     ASSERT_OK(setRegistryValue("Software\\ORMELA a.s.", "Typ uzivatele", "BETA"));
     // The registry outlives the test, and the tests after it search as an ordinary user.
-    const auto ordinary =
-        qScopeGuard([] { (void)setRegistryValue("Software\\ORMELA a.s.", "Typ uzivatele", "ENDUSER"); });
+    const auto ordinary = qScopeGuard([] {
+        (void)setRegistryValue("Software\\ORMELA a.s.", "Typ uzivatele", "ENDUSER");
+        setInstallation("product/testInstallation", "false");
+    });
+    // Outside a test installation a line of one's own settings opens no query.
+    openAgenda();
+    openSearch();
+    EXPECT_FALSE(ui.has("edtSelect"));
+    ui.closeWindow();
+    ui.closeWindow();
+
+    setInstallation("product/testInstallation", "true");
     openAgenda();
     frmvyber& form = openSearch();
     search("Jméno", "Obsahuje", "nov");
@@ -561,6 +571,15 @@ TEST_F(AccountSearch, ABetaUserSeesEachQueryAndMayRunOnlyASelect)
     }
     EXPECT_EQ(db.rows<UCTY>().count(), 3);
     EXPECT_EQ(form.vysledek()->count(), 2);
+
+    // The list keeps the prices from its users, and so does a query, however it names them.
+    for (const char* text : {"SELECT .T. AS _SEL, UCTY.HCENBOD AS cena FROM UCTY INTO CURSOR vysledek",
+                             "SELECT .T. AS _SEL FROM UCTY WHERE UCTY.HCELKEM > 0 INTO CURSOR vysledek"}) {
+        ui.page("SQL Select");
+        ui.type("edtSelect", text);
+        ui.press("Pokračovat ...");
+        ui.answer("není k výběru nabízena");
+    }
 }
 
 TEST_F(AccountSearch, FromTheProceduresPageFindsOneRowPerLine)

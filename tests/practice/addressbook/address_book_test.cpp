@@ -2,6 +2,7 @@
 #include "framework/context/settings.h"
 #include "framework/db/shipped_rows.h"
 #include "framework/net/module.h"
+#include "framework/print/mail/channels.h"
 #include "framework/print/module.h"
 #include "platform/core/codepage.h"
 #include "practice/addressbook/address_rules.h"
@@ -14,11 +15,13 @@
 #include "support/print/fake_printers.h"
 #include "support/print/report_text.h"
 #include "support/server/http_server.h"
+#include "support/server/smtp_server.h"
 #include "support/station/station.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QScopeGuard>
 #include <QTextEdit>
 
 #include <QApplication>
@@ -381,6 +384,44 @@ TEST_F(AddressBook, TheWebAndTheMailFollowTheUsersInternet)
     EXPECT_EQ(desktop.opened, QStringList{"http://www.example.cz/kontakt"});
     ui.press("cmdEmailIco");
     ui.answer("Nezadali jste žádnou E-mailovou adresu!");
+}
+
+TEST_F(AddressBook, AMailThatCarriesAFileGoesToNoServerInTheClear)
+{
+    const SmtpServer plain(SmtpServer::Security::Plain);
+    const TempFolder files;
+    const auto reset =
+        qScopeGuard([mailing = uziconfig.iZibMailing(), email = uziconfig.cZibEmail(), conn = aplconfig.iZibSmtpConn(),
+                     auth = aplconfig.iZibSmtpAuth(), port = aplconfig.iZibSmtpPort()] {
+            uziconfig.lZibInternet.set(false);
+            uziconfig.iZibMailing.set(mailing);
+            uziconfig.cZibEmail.set(email);
+            aplconfig.cZibSmtpServer.set("");
+            aplconfig.iZibSmtpConn.set(conn);
+            aplconfig.iZibSmtpAuth.set(auth);
+            aplconfig.iZibSmtpPort.set(port);
+        });
+    uziconfig.lZibInternet.set(true);
+    uziconfig.iZibMailing.set(int(MailChannel::Smtp));
+    uziconfig.cZibEmail.set("mala@ordinace.cz");
+    aplconfig.cZibSmtpServer.set("127.0.0.1");
+    aplconfig.iZibSmtpPort.set(plain.port());
+    aplconfig.iZibSmtpConn.set(1);
+    aplconfig.iZibSmtpAuth.set(1);
+    station.add(RecordOf<ADRESAR>().set(ADRESAR::jmeno, "Alfa").set(ADRESAR::email, "alfa@example.cz"));
+    open();
+    ui.page("Karta");
+    ui.press("cmdEmailIco");
+    EXPECT_EQ(ui.title(), "Nový email");
+    ui.enter("subject", "Zpráva");
+    ui.type("body", "V příloze.");
+    ui.press("cmdAttach");
+    ui.choosePath(files.write("zprava.pdf", "PDF"));
+    ui.press("Odeslat");
+    ui.answer("Došlo k chybě při odesílání emailu!");
+    EXPECT_THAT(ui.text("Zibedtdetail"), HasText("email s důvěrnými údaji nepošle"));
+    ui.press("OK");
+    EXPECT_TRUE(plain.deliveries().empty());
 }
 
 TEST_F(AddressBook, TheRegistersFillTheFirmBeingEditedUntilStorno)

@@ -1,5 +1,6 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/registry.h"
+#include "framework/context/rights.h"
 #include "framework/context/sezeni.h"
 #include "framework/print/module.h"
 #include "framework/sys/passwords.h"
@@ -28,6 +29,8 @@
 #include "tables/uctyvyk.h"
 #include "tables/ukoly.h"
 #include "tables/vykaza.h"
+
+#include <QScopeGuard>
 
 namespace zepir {
 namespace {
@@ -128,6 +131,18 @@ TEST_F(Office, ATaskIsWrittenAndFinishedInItsAgenda)
     ui.press("cmdSplneno");
     EXPECT_EQ(db.rows<UKOLY>().first().value()[UKOLY::splneno], today);
     EXPECT_FALSE(ui.isEnabled("cmdSplneno"));
+}
+
+TEST_F(Office, AViewerMarksNoTaskDoneInItsAgenda)
+{
+    addTask("Objednat materiál", QDate(2025, 4, 1), QDate(2025, 4, 5));
+    uprava.iZibObsluha.set(int(Access::View));
+    const auto reset = qScopeGuard([] { uprava.iZibObsluha.set(90); });
+    ui.start([] { oApp.oSession->spustform("Ukoly1n"); });
+    ui.press("cmdSplneno");
+    ui.answer("Pro uskutečnění této operace nemáte dostatečné oprávnění!");
+    EXPECT_FALSE(db.rows<UKOLY>().first().value()[UKOLY::splneno].isValid());
+    EXPECT_TRUE(ui.isEnabled("cmdSplneno"));
 }
 
 TEST_F(Office, ATaskMarkOpensTheTaskListOnItsTask)

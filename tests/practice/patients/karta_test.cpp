@@ -1,5 +1,6 @@
 #include "framework/context/picker.h"
 #include "framework/context/product.h"
+#include "framework/ui/agenda/frmhlav.h"
 #include "framework/ui/grid/personal_data.h"
 #include "framework/ui/grid/zibgrd.h"
 #include "practice/codelists/module.h"
@@ -518,6 +519,33 @@ TEST_F(PatientCard, OffersTheOldCardsHealthAsColumnsOnlyToTheSurgery)
     EXPECT_TRUE(outside.contains("Telefon"));
     uprava.iZibOrdin.set(20);
     EXPECT_TRUE(columns().contains("Choroba 1"));
+}
+
+TEST_F(PatientCard, OffersTheOldCardsHealthAsFilterCriteriaOnlyToTheSurgery)
+{
+    addPatient();
+    registerPersonalDataRules();
+    const auto reset = qScopeGuard([] {
+        personalDataRules() = {};
+        uprava.iZibOrdin.set(90);
+        uprava.iZibKartot.set(90);
+    });
+    const auto criteria = [&] {
+        open();
+        ui.start([&card = dynamic_cast<frmhlav&>(ui.window())] { card.pressButton("filtr"); });
+        const QString offered = ui.windowText();
+        ui.closeWindow();
+        ui.closeWindow();
+        return offered;
+    };
+    uprava.iZibKartot.set(85);
+    uprava.iZibOrdin.set(10);
+    const QString outside = criteria();
+    for (const char* health : {"Choroba 1", "Leky 1", "Alergie", "Krevní skupina", "Dispenz.péče"})
+        EXPECT_FALSE(outside.contains(health)) << health;
+    EXPECT_TRUE(outside.contains("Telefon"));
+    uprava.iZibOrdin.set(20);
+    EXPECT_TRUE(criteria().contains("Choroba 1"));
 }
 
 TEST_F(PatientCard, AsAPickerHandsBackThePatientOrNothing)

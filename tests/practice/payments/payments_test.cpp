@@ -4,8 +4,10 @@
 #include "framework/context/sezeni.h"
 #include "framework/print/module.h"
 #include "framework/ui/dialogs/period_dialogs.h"
+#include "framework/ui/grid/personal_data.h"
 #include "framework/ui/grid/zibgrd.h"
 #include "practice/codelists/module.h"
+#include "practice/core/personal_data.h"
 #include "practice/core/settings.h"
 #include "practice/payments/module.h"
 #include "practice/payments/payment_dialogs.h"
@@ -19,6 +21,8 @@
 #include "tables/platbyp.h"
 #include "tables/platbyr.h"
 #include "tables/poklad.h"
+
+#include <QScopeGuard>
 
 namespace zepir {
 namespace {
@@ -289,6 +293,35 @@ TEST_F(Payments, APaymentFromAnyWindowNeedsTheRightToWriteIntoThePayments)
     EXPECT_EQ(db.rows<PLATBYP>().count(), 0);
     EXPECT_TRUE(printers.jobs.empty());
     uprava.iZibPlatby.set(90);
+}
+
+TEST_F(Payments, ACashierPrintsTheReceiptOfHisPaymentWithoutTheRightToReports)
+{
+    registerPersonalDataRules();
+    const auto reset = qScopeGuard([] {
+        personalDataRules() = {};
+        aplconfig.lZibGdpr.set(false);
+        uprava.lZibTiskSes.set(true);
+        for (const Right* area : {&uprava.iZibPlatby, &uprava.iZibOrdin, &uprava.iZibKartot})
+            area->set(90);
+    });
+    aplconfig.lZibGdpr.set(true);
+    uprava.lZibTiskSes.set(false);
+    uprava.iZibPlatby.set(int(Access::PrintPersonalData));
+    uprava.iZibOrdin.set(int(Access::None));
+    uprava.iZibKartot.set(int(Access::None));
+    frmPlatby& form = openOn(addSheet(500, 0));
+    ui.press("cmdZaplatit");
+    ui.press("OK");
+    EXPECT_EQ(ui.window().objectName(), "dlgtisk");
+    ui.press("cmdTisk");
+    ASSERT_EQ(printers.jobs.size(), 1U);
+    EXPECT_THAT(pdfText(printers.jobs.back().pdf), HasText("Novák Jan"));
+    ui.key(Qt::Key_Escape);
+    EXPECT_EQ(db.rows<POKLAD>().count(), 1);
+    // The register's own print remains a report.
+    ui.start([&form] { form.pressButton("tisk"); });
+    ui.answer("Pro uskutečnění této operace nemáte dostatečné oprávnění!");
 }
 
 TEST_F(Payments, AQrPaymentOfNothingIsOnlyAWarning)

@@ -2,6 +2,8 @@
 #include "framework/context/product.h"
 #include "framework/context/registry.h"
 #include "framework/print/module.h"
+#include "framework/ui/grid/personal_data.h"
+#include "practice/core/personal_data.h"
 #include "practice/core/settings.h"
 #include "practice/prints/module.h"
 #include "practice/prints/print_forms.h"
@@ -10,6 +12,9 @@
 #include "support/print/report_text.h"
 #include "support/surgery/surgery.h"
 #include "tables/chorob.h"
+
+#include <QPlainTextEdit>
+#include <QScopeGuard>
 
 namespace zepir {
 namespace {
@@ -96,6 +101,44 @@ TEST_F(Prints, TheGuardsRefuseWhatTheRightsDoNotAllow)
     run("statist2");
     EXPECT_EQ(ui.title(), "Ošetření pacienti podle věku a pojišťoven");
     ui.press("Storno");
+}
+
+TEST_F(Prints, AUsersOwnTemplateOfACountOpenToAllPrintsNoPatientBelowTheLevel)
+{
+    addPatient();
+    registerPersonalDataRules();
+    const auto reset = qScopeGuard([] {
+        personalDataRules() = {};
+        uprava.lZibModiRepo.set(false);
+        for (const Right* area : {&uprava.iZibOrdin, &uprava.iZibKartot, &uprava.iZibPlatby})
+            area->set(90);
+    });
+    for (const Right* area : {&uprava.iZibOrdin, &uprava.iZibKartot, &uprava.iZibPlatby})
+        area->set(int(Access::None));
+    uprava.lZibModiRepo.set(true);
+    run("pacpoj");
+    EXPECT_THAT(print(), AllOf(HasText("Celkem pacientů 1"), Not(HasText("Novák"))));
+    ui.press("Cmbsettings");
+    ui.menu("Založit");
+    ui.answer("Opravdu chcete vytvořit novou šablonu", "Ano");
+    ui.enter("ZibtxtNazev", "Moje");
+    ui.press("OK");
+    auto& text = ui.find<QPlainTextEdit>("edtSablona");
+    text.setPlainText(text.toPlainText().replace("band detail replace",
+                                                 "band detail replace\nrow \"{rod_cis} {jmeno} {adr2} {choroba1}\""));
+    ui.press("Uložit");
+    ui.press("Zavřít");
+    const size_t printed = printers.jobs.size();
+    ui.press("cmdTisk");
+    ui.answer("Sestava ukazuje údaje, které vaše přístupová práva nezpřístupňují.");
+    // The surgery's staff see the health fields, but the names need the print level.
+    uprava.iZibOrdin.set(int(Access::View));
+    ui.press("cmdTisk");
+    ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty.");
+    EXPECT_EQ(printers.jobs.size(), printed);
+    uprava.iZibOrdin.set(int(Access::Print));
+    EXPECT_THAT(print(), HasText("Novák Jan"));
+    ui.press("Konec");
 }
 
 TEST_F(Prints, AFormCountsTheWorkingMonthsProcedures)

@@ -33,7 +33,7 @@ public:
     QStringList listWhatOpens()
     {
         opened_.clear();
-        listPopup(readMenuTable(), kMenuBar, {});
+        forEveryMenuTarget([this](const QString& path, const MenuTarget& target) { listTarget(path, target); });
         return opened_;
     }
 
@@ -137,20 +137,6 @@ private:
         }
     }
 
-    void listPopup(const std::vector<MenuRow>& table, const QString& popup, const QStringList& path)
-    {
-        for (const MenuRow& row : table) {
-            const bool inEdition = row.licence == 0 || (row.licence & oApp.oMojeAplikace->liMenuGenMaska) != 0;
-            if (row.nadriz != popup || !inEdition || row.typ == MenuRow::Typ::Shortcut)
-                continue;
-            const QStringList here = path + QStringList(plainCaption(row.prompt));
-            if (row.target.objekt == MenuTarget::Kind::Popup)
-                listPopup(table, row.target.nazproc, here);
-            else if (row.target.exists())
-                listTarget(here.join(u'|'), row.target);
-        }
-    }
-
     void listTarget(const QString& path, const MenuTarget& target)
     {
         SCOPED_TRACE(path.toStdString());
@@ -216,7 +202,27 @@ private:
     QStringList opened_;
 };
 
+void visitTargets(const std::vector<MenuRow>& table, const QString& popup, const QStringList& path,
+                  const std::function<void(const QString&, const MenuTarget&)>& visit)
+{
+    for (const MenuRow& row : table) {
+        const bool inEdition = row.licence == 0 || (row.licence & oApp.oMojeAplikace->liMenuGenMaska) != 0;
+        if (row.nadriz != popup || !inEdition || row.typ == MenuRow::Typ::Shortcut)
+            continue;
+        const QStringList here = path + QStringList(plainCaption(row.prompt));
+        if (row.target.objekt == MenuTarget::Kind::Popup)
+            visitTargets(table, row.target.nazproc, here, visit);
+        else if (row.target.exists())
+            visit(here.join(u'|'), row.target);
+    }
+}
+
 } // namespace
+
+void forEveryMenuTarget(const std::function<void(const QString& path, const MenuTarget& target)>& visit)
+{
+    visitTargets(readMenuTable(), kMenuBar, {}, visit);
+}
 
 void visitEveryMenuRow(Driver& ui, const FakeDesktop& desktop)
 {

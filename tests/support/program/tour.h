@@ -1,9 +1,14 @@
 #pragma once
 
+#include "framework/menu/menu_table.h"
 #include "support/driver/driver.h"
 #include "support/os/desktop.h"
 
 namespace zepir {
+
+/// Calls `visit` with the path ("Dávky|Přehled vytvořených dávek") and the target of every menu row of the open firm's
+/// edition that leads somewhere, also of the rows that the menu hides from the user, in the menu's order.
+void forEveryMenuTarget(const std::function<void(const QString& path, const MenuTarget& target)>& visit);
 
 /// Opens whatever the menus of the open firm offer, looks at every page, tries every picker and toolbar button, and
 /// backs out again. A row whose target is missing, a row that does nothing and an error box fail the test.

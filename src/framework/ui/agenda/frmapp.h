@@ -38,6 +38,7 @@ public:
     QString instanceName() const { return place_.instanceName(); }
 
     int gdprLevel() const override { return npravogdpr; }
+    int rightLevel() const override { return npravo(); }
     /// A picker is open to all: whoever may fill a field may look its code up.
     bool mayOpen() const override;
 
@@ -49,6 +50,9 @@ public:
     bool luloz() const override { return edit_.luloz; }
     bool lpridanoh() const { return edit_.lpridanoh; }
     bool lpridanov() const { return edit_.lpridanov; }
+    /// Whether the user's level lets him add a record (`isNew`) or change one, whichever button or run asks; if not,
+    /// he has been told. A form whose pages edit lines of another area says so.
+    virtual bool mayEdit(bool isNew) const;
 
     /// The tag agenda of a form that carries record tags, and the tags that its filter offers; empty and null else.
     QString cAgendaStit;

@@ -49,8 +49,19 @@ bool frmapp::pridejh()
     return run_plugin_method("PRIDEJ_HLAVNI") && zmena();
 }
 
+bool frmapp::mayEdit(bool isNew) const
+{
+    if (npravo() >= actions[isNew ? AgendaAction::pridejh : AgendaAction::zmena].level)
+        return true;
+    msg::vystraha("Pro uskutečnění této operace nemáte dostatečné oprávnění!", windowTitle());
+    return false;
+}
+
 bool frmapp::zmena()
 {
+    // Every edit passes here, whether the toolbar or a form's own button began it.
+    if (!luloz() && !mayEdit(lpridanoh()))
+        return false;
     edit_.luloz = true;
     set_filter();
     pohyb();
@@ -94,6 +105,9 @@ bool frmapp::uloz(bool lBezValidace)
     if (saving_)
         return false;
     const QScopedValueRollback running(saving_, true);
+    // What a form's own button has changed of the record is stored only at the level that may change it.
+    if (luloz() && mainTable().hasChanges() && !mayEdit(lpridanoh()))
+        return false;
     if (!run_plugin_method("SAVE") || !commit())
         return false;
     if (discardedAlias_)

@@ -72,8 +72,10 @@ void frmhlav::Init()
     if (vmmedia())
         mmediainit(Zibgrd1(), mainTable().alias(), taskMarks);
     designedCaption();
-    zibvyber.withheld = maskedFields;
     // The criteria name a field alone, a query and the word index name it with its table.
+    zibvyber.withheld.clear();
+    for (const QString& field : maskedFields)
+        zibvyber.withheld << field << mainTable().definition().name + '.' + field;
     for (const QString& field : withheldFieldsOf(mainTable().definition()))
         zibvyber.withheld << field << mainTable().definition().name + '.' + field;
     zibvyber.defvyber(Zibgrd1());
@@ -279,6 +281,8 @@ bool frmhlav::zmena()
         msg::info("Není vybrán žádný záznam.");
         return false;
     }
+    if (!luloz() && !mayEdit(lpridanoh()))
+        return false;
     if (!lpridanoh() && !mayChangeRecord()) {
         msg::varovani("Tento doklad nemáte právo měnit.", "Oprava");
         return false;

@@ -16,13 +16,35 @@ struct PersonalDataRules {
     /// The fields of the table that the logged-in user may not see: no list offers them as columns, and no selection
     /// as criteria or results.
     std::function<QStringList(const TableDef& table)> withheld;
+    /// Whether a print that shows this field of a table with a print level tells whose the row is; unset, every field
+    /// does. A count by insurer shows no patient.
+    std::function<bool(const TableDef& table, const QString& field)> identifies;
+    /// The level that taking patients' data out needs where no table tells: a copy of files that hold them, a send to
+    /// a portal.
+    std::function<int()> personalLevel;
+    /// The user's level for a print or export that no area owns.
+    std::function<int()> unownedLevel;
 };
 
 /// The product sets them once at start; unset, every table is printed at the usual level and nothing is withheld.
 PersonalDataRules& personalDataRules();
 
+/// Whether the product counts the table's rows as personal data.
+bool holdsPersonalData(const TableDef& table);
 /// At least the usual print level.
 int printLevelOf(const TableDef& table);
 QStringList withheldFieldsOf(const TableDef& table);
+/// Whether the field tells whose a row of the table is, when it is printed.
+bool identifiesWhose(const TableDef& table, const QString& field);
+/// The level that files of patients' data need: at least the usual print level.
+int personalDataFilesLevel();
+/// The user's level where no area owns what he prints.
+int unownedPrintLevel();
+
+/// Whether a user at `userLevel` may take out what needs `needed`: print it, export it, copy it to a folder or send it.
+/// If not, he is told why under `title`.
+[[nodiscard]] bool mayTakeOut(int userLevel, int needed, const QString& title);
+/// The same for files that hold patients' data, such as a batch copied to a medium or sent to a portal.
+[[nodiscard]] bool mayTakeOutPersonalFiles(int userLevel, const QString& title);
 
 } // namespace zepir

@@ -2,6 +2,7 @@
 
 #include "framework/context/msg.h"
 #include "framework/context/product.h"
+#include "framework/ui/grid/personal_data.h"
 #include "practice/billing/run.h"
 #include "practice/billing/windows/dialog_parts.h"
 #include "practice/billing/windows/hand_over.h"
@@ -95,8 +96,9 @@ zibcmd& BatchOverview::addPrintButton(Panel& line, const QString& name, const QS
 
 void BatchOverview::addHandOverButtons(Panel& page, Panel& line, const Files& files)
 {
+    // The files hold the patients' birth numbers, procedures and diagnoses.
     const auto toMedium = [this, files] {
-        if (handOverOnMedium(files.consignment()))
+        if (mayTakeOutPersonalFiles(npravo(), caption_) && handOverOnMedium(files.consignment()))
             recordHandOver(files.handOverDay);
     };
     line.button("Uložení na médium", toMedium)
@@ -107,7 +109,7 @@ void BatchOverview::addHandOverButtons(Panel& page, Panel& line, const Files& fi
     Panel& portals = page.row();
     for (const PortalButton& button : kPortalButtons) {
         const auto toPortal = [this, files, button] {
-            if (handOverThrough(button.portal, files.consignment()))
+            if (mayTakeOutPersonalFiles(npravo(), caption_) && handOverThrough(button.portal, files.consignment()))
                 recordHandOver(files.handOverDay);
         };
         portals.button(" Odeslání na portál " + shortNameOf(button.portal), toPortal)
@@ -121,7 +123,7 @@ void BatchOverview::addHandOverButtons(Panel& page, Panel& line, const Files& fi
 
 void BatchOverview::recordHandOver(const char* field)
 {
-    if (mainTable().eof() || !lockRecord(caption_))
+    if (mainTable().eof() || !mayEdit(false) || !lockRecord(caption_))
         return;
     mainTable().set(field, workingDate());
     const Status stored = tblupdate();

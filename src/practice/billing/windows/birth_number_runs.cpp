@@ -3,6 +3,7 @@
 #include "framework/context/product.h"
 #include "framework/ui/base/path_pickers.h"
 #include "framework/ui/dialogs/dlgwiz.h"
+#include "framework/ui/grid/personal_data.h"
 #include "platform/core/text.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
@@ -91,6 +92,9 @@ void DavkaRC()
     if (folder.isEmpty())
         return msg::vystraha(kNoBatchFolder, "Vytvoření dávky");
 
+    // The file holds the birth number of every registered patient.
+    if (!mayTakeOutPersonalFiles(uprava.iZibDavky(), kBatchTitle))
+        return;
     const QString name = birthNumberBatchName(uconfig.cZibIcz(), workingDate());
     const std::optional<QString> path =
         chooseFileToSave(kBatchTitle, makeFolder(folder) ? joinPath(folder, name) : name,
