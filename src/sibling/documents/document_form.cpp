@@ -694,6 +694,10 @@ bool DocumentForm::validace()
     }
     if (!cashMayBeSaved())
         return false;
+    if (const QString fault = setOffFault(header_, lines_); !fault.isEmpty()) {
+        msg::vystraha(fault, windowTitle());
+        return false;
+    }
     if (const QString fault = dateFault(); !fault.isEmpty()) {
         msg::vystraha(fault, windowTitle());
         return false;

@@ -4,6 +4,7 @@
 #include "platform/core/error.h"
 #include "platform/table/database.h"
 #include "platform/widgets/text_box.h"
+#include "sibling/accounting/payment_candidates.h"
 #include "sibling/core/settings.h"
 #include "sibling/core/vat.h"
 #include "tables/uct2rpom.h"
@@ -226,6 +227,27 @@ bool keepsOwnSum(const Record& header)
            !header.get<Decimal>("kurz").isZero();
 }
 
+/// The side of the document that a set-off's line settles: "P" a receivable, "V" a payable, empty when it names none.
+QString settledSide(const Database& firm, const Record& line)
+{
+    const std::optional<SettledDocument> settled = settledDocument(firm, line);
+    return settled ? settled->pv : QString();
+}
+
+/// What a set-off's lines settle of receivables and of payables.
+std::pair<Decimal, Decimal> setOffSides(const Database& firm, const Rows& items)
+{
+    Decimal receivables, payables;
+    for (const Record& item : items) {
+        const QString side = settledSide(firm, item);
+        if (side == "P")
+            receivables += item.get<Decimal>("kcs");
+        else if (side == "V")
+            payables += item.get<Decimal>("kcs");
+    }
+    return {receivables, payables};
+}
+
 /// The header of a document with VAT items holds their bases and VAT by rate and their total, in the firm's currency;
 /// a header of items on accounts their total. A header of another currency converts each rate's sum once, so that
 /// what it posts is what it shows.
@@ -238,7 +260,13 @@ void sumItems(Cursor& header, const Cursor& lines, int id, Lines kind, bool line
     const Record document = header.record();
     const TableDef& table = document.definition();
     Decimal total;
-    if (kind == Lines::Accounts || kind == Lines::SetOff) {
+    // A set-off settles receivables against payables of as much: it amounts to what one side settles.
+    if (kind == Lines::SetOff) {
+        const auto [receivables, payables] = setOffSides(header.database(), items);
+        header.set("kcs", receivables.isZero() ? payables : receivables);
+        return;
+    }
+    if (kind == Lines::Accounts) {
         for (const Record& item : items)
             total += item.get<Decimal>("kcs");
         header.set("kcs", total);
@@ -729,6 +757,49 @@ QString lineFault(const Cursor& header, const Cursor& lines)
             return "Položka \"" + item.get<QString>("text").trimmed() +
                    "\" bez sazby DPH nebo osvobozená od DPH nemůže mít částku DPH.";
     }
+    return {};
+}
+
+std::optional<SettledDocument> settledDocument(const Database& firm, const Record& line)
+{
+    const QString number = line.get<QString>("faktura").trimmed();
+    if (number.isEmpty())
+        return std::nullopt;
+    const QString symbol = line.get<QString>("variabil").trimmed();
+    std::optional<SettledDocument> found;
+    for (const PaidEvidence& evidence : paidEvidences()) {
+        const char* field = evidence.sparevid == "OPA" ? "evidcis" : "doklad";
+        if (!firm.hasTable(evidence.table) || !firm.storedDefinition(evidence.table).hasField(field))
+            continue;
+        for (const Record& document : firm.rows(evidence.table).matching(field, number)) {
+            if (!symbol.isEmpty() && document.get<QString>("variabil").trimmed() != symbol)
+                continue;
+            // Without a symbol the number must name one document only.
+            if (found)
+                return std::nullopt;
+            found = SettledDocument{evidence.table, document.get<int>("id"), evidence.pv};
+            if (!symbol.isEmpty())
+                return found;
+        }
+    }
+    return found;
+}
+
+QString setOffFault(const Cursor& header, const Cursor& lines)
+{
+    if (header.eof() || linesOf(lines) != Lines::SetOff)
+        return {};
+    const Rows items = lines.allRows().matching("id_hlava", header.get<int>("id"));
+    const Database firm = header.database();
+    for (const Record& item : items) {
+        if (settledSide(firm, item).isEmpty() && !item.get<Decimal>("kcs").isZero())
+            return "Položka zápočtu na částku " + item.get<Decimal>("kcs").toGrouped(2) +
+                   " Kč neuvádí žádnou pohledávku ani závazek.";
+    }
+    const auto [receivables, payables] = setOffSides(firm, items);
+    if (receivables != payables)
+        return "Zápočet započítává pohledávky a závazky ve stejné výši: pohledávky činí " + receivables.toGrouped(2) +
+               " Kč, závazky " + payables.toGrouped(2) + " Kč.";
     return {};
 }
 

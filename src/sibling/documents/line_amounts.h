@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 
 namespace zepir {
 class zibtxt;
@@ -60,6 +61,20 @@ QString invoiceRateFault(const Record& invoice, const QString& rate, const VatRa
 
 /// Why the save cannot take a line of the current document that the user changed, or empty.
 QString lineFault(const Cursor& header, const Cursor& lines);
+
+/// The receivable or payable that a set-off's line settles: its table, id and side.
+struct SettledDocument {
+    QString table;
+    int id = 0;
+    QString pv;
+};
+/// Found by the line's number and, where it has one, its variable symbol; without a symbol the number must name one
+/// document only.
+std::optional<SettledDocument> settledDocument(const Database& firm, const Record& line);
+
+/// Why a set-off's lines cannot stand: a line that names no receivable or payable, or receivables settled against
+/// payables of another amount; empty when they can. A set-off without lines keeps its typed amount.
+QString setOffFault(const Cursor& header, const Cursor& lines);
 
 /// Fills what the posting reads of the lines of the current document beyond what the form shows: on the lines that
 /// the edit changed, and on the header the sums of its items when they changed.

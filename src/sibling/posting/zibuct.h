@@ -124,6 +124,9 @@ public:
     };
     /// A payment by a type tied to receivables and payables realises the expected entries it is paired with.
     void zauct_platbu();
+    /// Whether, in the tax records, a document pays by its lines, whatever its type says: a cash, bank or general
+    /// document by a line paired with what it pays, a set-off by a line that names what it settles.
+    bool paysByLines();
     /// A set-off pays by its lines, each the receivable or payable that its number or symbol names, on its side.
     void zauct_zapocet();
     void realizuj_denik(int tnRadek = 0);
