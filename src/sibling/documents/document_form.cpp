@@ -119,9 +119,8 @@ DocumentForm::DocumentForm(const DocumentDefinition& definition)
     // Only where the form shows archived documents does this test anything.
     ArchivData = definition_.archive;
     ZibVymazH = std::make_unique<zibvymazh>(*this, &lZibDanEvid);
-    // An archived document's posting lies in the archive journal, which the form leaves as it is.
-    if (!definition_.archive)
-        attachPosting(*this, practiceDatabase(), header_);
+    // An archive form posts again only a document whose journal still stands in the live journal.
+    attachPosting(*this, practiceDatabase(), header_);
     addPosting();
     addDocumentPicks(*this, lineEditors_);
     Setenvironment = std::make_unique<Pages>(*this);
@@ -694,6 +693,10 @@ bool DocumentForm::validace()
     }
     if (!cashMayBeSaved())
         return false;
+    if (const QString fault = ownSumFault(header_, lines_); !fault.isEmpty()) {
+        msg::vystraha(fault, windowTitle());
+        return false;
+    }
     if (const QString fault = setOffFault(header_, lines_); !fault.isEmpty()) {
         msg::vystraha(fault, windowTitle());
         return false;

@@ -785,6 +785,26 @@ std::optional<SettledDocument> settledDocument(const Database& firm, const Recor
     return found;
 }
 
+QString ownSumFault(const Cursor& header, const Cursor& lines)
+{
+    if (header.eof() || linesOf(lines) != Lines::Vat || !keepsOwnSum(header.record()))
+        return {};
+    const int id = header.get<int>("id");
+    const Rows items = lines.allRows().matching("id_hlava", id);
+    // Lines typed in this edit give the header its sums, as the user typed them.
+    if (!items.exists() || !changedLines(lines, id).empty())
+        return {};
+    Decimal sum;
+    for (const Record& item : items)
+        sum += item.get<Decimal>("kcs");
+    const Decimal own = header.get<Decimal>("castka");
+    if (sum == own)
+        return {};
+    const QString currency = header.get<QString>("mena").trimmed();
+    return "Částka v měně " + own.toGrouped(2) + " " + currency + " neodpovídá součtu položek dokladu " +
+           sum.toGrouped(2) + " " + currency + ". Částka dokladu se počítá z jeho položek: opravte položky.";
+}
+
 QString setOffFault(const Cursor& header, const Cursor& lines)
 {
     if (header.eof() || linesOf(lines) != Lines::SetOff)

@@ -72,6 +72,10 @@ struct SettledDocument {
 /// document only.
 std::optional<SettledDocument> settledDocument(const Database& firm, const Record& line);
 
+/// Why a document in another currency whose lines this edit leaves as they are cannot be saved: its amount in its
+/// currency is not the sum of its lines, which the save would make it without a word. Empty when it can.
+QString ownSumFault(const Cursor& header, const Cursor& lines);
+
 /// Why a set-off's lines cannot stand: a line that names no receivable or payable, or receivables settled against
 /// payables of another amount; empty when they can. A set-off without lines keeps its typed amount.
 QString setOffFault(const Cursor& header, const Cursor& lines);
