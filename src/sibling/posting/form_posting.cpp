@@ -366,7 +366,8 @@ public:
         // moves its posting as it moves its desk; a new one, or one whose journal went into the archive journal with
         // it, the archive form leaves as it is.
         leftAsItIs_ = engine_.uctlarchivdata &&
-                      (engine_.ucti_oldid == 0 || !database_.rows("UCT2").matching("id", engine_.ucti_oldid).exists());
+                      (engine_.ucti_oldid == 0 ||
+                       !database_.rows(engine_.journalTable()).matching("id", engine_.ucti_oldid).exists());
         if (leftAsItIs_) {
             engine_.lzauctuj = false;
             return true;

@@ -8,7 +8,10 @@ namespace {
 /// The sample's archived cash documents, posted, as a user edits them in their archive windows.
 class ArchiveEdits : public SeededHost {
 protected:
-    ArchiveEdits() : SeededHost(kDoubleEntryFirm, SeedPosting::Posted) { fconfig.lZibAutoPokl.set(true); }
+    explicit ArchiveEdits(const char* firm = kDoubleEntryFirm) : SeededHost(firm, SeedPosting::Posted)
+    {
+        fconfig.lZibAutoPokl.set(true);
+    }
 
     static Record stored(const char* table, const char* doklad)
     {
@@ -18,13 +21,21 @@ protected:
     {
         return oApp.database->rows("POKLADNY").matching("pokladna", code).first()->get<Decimal>(field);
     }
+    /// What the document's journal entry, or in tax records its money journal entry, holds.
     static Decimal journalOf(const Record& document)
     {
-        return oApp.database->rows("UCT2R").matching("id_hlava", document.value("id_denik")).sum("kcs");
+        return oApp.database->rows(fconfig.lZibDanEvid() ? "UCT8R" : "UCT2R")
+            .matching("id_hlava", document.value("id_denik"))
+            .sum("kcs");
     }
 };
 
-TEST_F(ArchiveEdits, AnEditedCashDocumentIsPostedAgainAsItsDeskMoves)
+class BothFirmsArchiveEdits : public ArchiveEdits, public testing::WithParamInterface<const char*> {
+protected:
+    BothFirmsArchiveEdits() : ArchiveEdits(GetParam()) {}
+};
+
+TEST_P(BothFirmsArchiveEdits, AnEditedCashDocumentIsPostedAgainAsItsDeskMoves)
 {
     const Decimal before = desk("P1", "stav");
     ASSERT_EQ(journalOf(stored("POKLADC", "250002")), Decimal(1210));
@@ -47,7 +58,7 @@ TEST_F(ArchiveEdits, AnEditedCashDocumentIsPostedAgainAsItsDeskMoves)
     EXPECT_EQ(journalOf(edited), Decimal(1089)) << "its journal follows its desk";
 }
 
-TEST_F(ArchiveEdits, AnAmountInEurosIsNeverTakenFromItsLinesWithoutAWord)
+TEST_P(BothFirmsArchiveEdits, AnAmountInEurosIsNeverTakenFromItsLinesWithoutAWord)
 {
     const Decimal before = desk("P2", "stavc");
     ui.menu("Doklady|Archivy|Pokladní doklady v cizí měně");
@@ -75,6 +86,11 @@ TEST_F(ArchiveEdits, AnAmountInEurosIsNeverTakenFromItsLinesWithoutAWord)
     EXPECT_EQ(stored("POKLADZC", "250004").get<Decimal>("kcs"), Decimal(1210));
     EXPECT_EQ(desk("P2", "stavc"), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Firms, BothFirmsArchiveEdits, testing::Values(kDoubleEntryFirm, kTaxRecordsFirm),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param == kDoubleEntryFirm ? "DoubleEntry" : "TaxRecords");
+                         });
 
 } // namespace
 } // namespace zepir::sibling
