@@ -26,6 +26,7 @@
 #include "sibling/documents/line_amounts.h"
 #include "sibling/documents/numbering.h"
 #include "sibling/documents/paid_documents.h"
+#include "sibling/documents/set_offs.h"
 #include "sibling/documents/vat_checks.h"
 #include "sibling/forms/grouped_mask.h"
 #include "sibling/posting/form_posting.h"
@@ -693,13 +694,11 @@ bool DocumentForm::validace()
     }
     if (!cashMayBeSaved())
         return false;
-    if (const QString fault = ownSumFault(header_, lines_); !fault.isEmpty()) {
-        msg::vystraha(fault, windowTitle());
-        return false;
-    }
-    if (const QString fault = setOffFault(header_, lines_); !fault.isEmpty()) {
-        msg::vystraha(fault, windowTitle());
-        return false;
+    for (const QString& fault : {ownSumFault(header_, lines_), setOffFault(header_, lines_)}) {
+        if (!fault.isEmpty()) {
+            msg::vystraha(fault, windowTitle());
+            return false;
+        }
     }
     if (const QString fault = dateFault(); !fault.isEmpty()) {
         msg::vystraha(fault, windowTitle());

@@ -4,9 +4,9 @@
 #include "platform/core/error.h"
 #include "platform/table/database.h"
 #include "platform/widgets/text_box.h"
-#include "sibling/accounting/payment_candidates.h"
 #include "sibling/core/settings.h"
 #include "sibling/core/vat.h"
+#include "sibling/documents/set_offs.h"
 #include "tables/uct2rpom.h"
 
 #include <algorithm>
@@ -225,27 +225,6 @@ bool keepsOwnSum(const Record& header)
     const QString currency = header.get<QString>("mena").trimmed();
     return !currency.isEmpty() && currency.compare(fconfig.cZibMena().trimmed(), Qt::CaseInsensitive) != 0 &&
            !header.get<Decimal>("kurz").isZero();
-}
-
-/// The side of the document that a set-off's line settles: "P" a receivable, "V" a payable, empty when it names none.
-QString settledSide(const Database& firm, const Record& line)
-{
-    const std::optional<SettledDocument> settled = settledDocument(firm, line);
-    return settled ? settled->pv : QString();
-}
-
-/// What a set-off's lines settle of receivables and of payables.
-std::pair<Decimal, Decimal> setOffSides(const Database& firm, const Rows& items)
-{
-    Decimal receivables, payables;
-    for (const Record& item : items) {
-        const QString side = settledSide(firm, item);
-        if (side == "P")
-            receivables += item.get<Decimal>("kcs");
-        else if (side == "V")
-            payables += item.get<Decimal>("kcs");
-    }
-    return {receivables, payables};
 }
 
 /// The header of a document with VAT items holds their bases and VAT by rate and their total, in the firm's currency;
@@ -760,31 +739,6 @@ QString lineFault(const Cursor& header, const Cursor& lines)
     return {};
 }
 
-std::optional<SettledDocument> settledDocument(const Database& firm, const Record& line)
-{
-    const QString number = line.get<QString>("faktura").trimmed();
-    if (number.isEmpty())
-        return std::nullopt;
-    const QString symbol = line.get<QString>("variabil").trimmed();
-    std::optional<SettledDocument> found;
-    for (const PaidEvidence& evidence : paidEvidences()) {
-        const char* field = evidence.sparevid == "OPA" ? "evidcis" : "doklad";
-        if (!firm.hasTable(evidence.table) || !firm.storedDefinition(evidence.table).hasField(field))
-            continue;
-        for (const Record& document : firm.rows(evidence.table).matching(field, number)) {
-            if (!symbol.isEmpty() && document.get<QString>("variabil").trimmed() != symbol)
-                continue;
-            // Without a symbol the number must name one document only.
-            if (found)
-                return std::nullopt;
-            found = SettledDocument{evidence.table, document.get<int>("id"), evidence.pv};
-            if (!symbol.isEmpty())
-                return found;
-        }
-    }
-    return found;
-}
-
 QString ownSumFault(const Cursor& header, const Cursor& lines)
 {
     if (header.eof() || linesOf(lines) != Lines::Vat || !keepsOwnSum(header.record()))
@@ -803,24 +757,6 @@ QString ownSumFault(const Cursor& header, const Cursor& lines)
     const QString currency = header.get<QString>("mena").trimmed();
     return "Částka v měně " + own.toGrouped(2) + " " + currency + " neodpovídá součtu položek dokladu " +
            sum.toGrouped(2) + " " + currency + ". Částka dokladu se počítá z jeho položek: opravte položky.";
-}
-
-QString setOffFault(const Cursor& header, const Cursor& lines)
-{
-    if (header.eof() || linesOf(lines) != Lines::SetOff)
-        return {};
-    const Rows items = lines.allRows().matching("id_hlava", header.get<int>("id"));
-    const Database firm = header.database();
-    for (const Record& item : items) {
-        if (settledSide(firm, item).isEmpty() && !item.get<Decimal>("kcs").isZero())
-            return "Položka zápočtu na částku " + item.get<Decimal>("kcs").toGrouped(2) +
-                   " Kč neuvádí žádnou pohledávku ani závazek.";
-    }
-    const auto [receivables, payables] = setOffSides(firm, items);
-    if (receivables != payables)
-        return "Zápočet započítává pohledávky a závazky ve stejné výši: pohledávky činí " + receivables.toGrouped(2) +
-               " Kč, závazky " + payables.toGrouped(2) + " Kč.";
-    return {};
 }
 
 void completeLines(Cursor& header, Cursor& lines)

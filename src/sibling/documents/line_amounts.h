@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <map>
-#include <optional>
 
 namespace zepir {
 class zibtxt;
@@ -62,23 +61,9 @@ QString invoiceRateFault(const Record& invoice, const QString& rate, const VatRa
 /// Why the save cannot take a line of the current document that the user changed, or empty.
 QString lineFault(const Cursor& header, const Cursor& lines);
 
-/// The receivable or payable that a set-off's line settles: its table, id and side.
-struct SettledDocument {
-    QString table;
-    int id = 0;
-    QString pv;
-};
-/// Found by the line's number and, where it has one, its variable symbol; without a symbol the number must name one
-/// document only.
-std::optional<SettledDocument> settledDocument(const Database& firm, const Record& line);
-
 /// Why a document in another currency whose lines this edit leaves as they are cannot be saved: its amount in its
 /// currency is not the sum of its lines, which the save would make it without a word. Empty when it can.
 QString ownSumFault(const Cursor& header, const Cursor& lines);
-
-/// Why a set-off's lines cannot stand: a line that names no receivable or payable, or receivables settled against
-/// payables of another amount; empty when they can. A set-off without lines keeps its typed amount.
-QString setOffFault(const Cursor& header, const Cursor& lines);
 
 /// Fills what the posting reads of the lines of the current document beyond what the form shows: on the lines that
 /// the edit changed, and on the header the sums of its items when they changed.

@@ -1,7 +1,7 @@
 #include "sibling/documents/paid_documents.h"
 
 #include "sibling/accounting/payment_candidates.h"
-#include "sibling/documents/line_amounts.h"
+#include "sibling/documents/set_offs.h"
 
 #include <algorithm>
 

@@ -394,6 +394,8 @@ public:
             if (item.polozka == kUnequalPosting)
                 refused.emplace_back(item.polozka,
                                      "Doklad nebyl uložen. " + item.popis.section('\r', 1, -1).replace('\r', ' '));
+            else if (item.polozka == kUnpairedBesidePayment)
+                refused.emplace_back(item.polozka, "Doklad nebyl uložen. " + item.popis);
             else if (engine_.lzauctuj && isTotalsFailure(item.polozka))
                 refused.emplace_back(
                     item.polozka, "Doklad nebyl uložen. " +

@@ -109,9 +109,9 @@ void zibuct::zauct_platbu()
             uctcpv = ownSide;
         } else if (!kcs.isZero() && !cisdokl_pohlzav) {
             // Paid by its other lines, the document is no income or expense of columns: this one would be lost.
-            addError("Položka na částku " + kcs.toGrouped(2) + " " + oApp.oPub.get(publics::UcetniMena).trimmed() +
-                         " není spárována s fakturou, kterou doklad hradí.",
-                     "Doklad hradí pohledávky/závazky. Položku bez párování uložte samostatným dokladem.");
+            addError(kUnpairedBesidePayment, "Položka na částku " + kcs.toGrouped(2) + " " +
+                                                 oApp.oPub.get(publics::UcetniMena).trimmed() +
+                                                 " není spárována s fakturou. Uložte ji samostatným dokladem.");
         } else if (!kcs.isZero() && textOf(line, "sloupec").isEmpty()) {
             const QString symbol = textOf(line, "variabil");
             addError("Položka " + (symbol.isEmpty() ? QString() : "VS: " + symbol + " ") + "na částku " +

@@ -19,6 +19,8 @@ namespace zepir::sibling {
 
 /// The error of a journal document whose amount is not its source document's.
 inline constexpr char kUnequalPosting[] = "Zaúčtovaná částka neodpovídá částce z dokladu.";
+/// In the tax records, a document that pays receivables or payables by some lines and has others that pay nothing.
+inline constexpr char kUnpairedBesidePayment[] = "Doklad hradí fakturu a má i položku, která nic nehradí.";
 /// The totals of an account or a column that another station held.
 inline constexpr char kAccountTotalsFailed[] = "Chyba při zápisu do Souboru účtů.";
 inline constexpr char kColumnTotalsFailed[] = "Chyba při zápisu do Přehledu příjmů/výdajů.";

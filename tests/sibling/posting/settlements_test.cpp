@@ -1,6 +1,7 @@
 #include "framework/context/aplikace.h"
 #include "sibling/core/settings.h"
 #include "sibling/posting/typed_documents.h"
+#include "sibling/posting/zibuct.h"
 #include "support/sibling/seeded_host.h"
 
 #include <QMessageBox>
@@ -189,6 +190,41 @@ TEST_P(TaxRecordsSettlements, ASetOffRealisesEachInvoiceOnItsOwnSide)
     EXPECT_EQ(setOff.get<Decimal>("kcs"), Decimal(1210));
     EXPECT_EQ(moneyEntry(setOff), QStringList({"P P01 1000.00", "P P90 210.00", "V V02 1000.00", "V V90 210.00"}))
         << "neither income of its column nor twice its amount";
+}
+
+// A line beside them that pays nothing would be lost from the money journal: the save refuses the document.
+TEST_P(TaxRecordsSettlements, APaymentWithALineThatPaysNothingIsNotSaved)
+{
+    post("Doklady|Vydané faktury", "250501");
+    ui.menu("Doklady|Pokladní doklady");
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "PP");
+    const QString receipt = ui.text("txtDoklad").trimmed();
+    ui.enter("txtPokladna", "P1");
+    ui.enter("txtPv", "P");
+    ui.enter("txtZaplaceno", "20.05.2025");
+    ui.page("Položky");
+    typeLine(ui, {{"text", "Úhrada faktury"},
+                  {"dan", nullptr},
+                  {"zaklad", nullptr},
+                  {"dph", nullptr},
+                  {"kcs", nullptr},
+                  {"stred", nullptr},
+                  {"zakazka", nullptr},
+                  {"variabil", qPrintable(stored("POH1", "250501").get<QString>("variabil").trimmed())}});
+    ui.key(Qt::Key_Tab);
+    typeLine(ui, {{"text", "Prodej"}, {"dan", "21.0"}, {"zaklad", "100"}});
+    ui.press("uloz");
+    EXPECT_EQ(ui.title(), "Chyby při ukládání dokladu");
+    EXPECT_THAT(ui.items("lstBugy"), testing::ElementsAre(kUnpairedBesidePayment));
+    EXPECT_EQ(ui.text("txtBug"),
+              "Doklad nebyl uložen. Položka na částku 121,00 CZK není spárována s fakturou. Uložte ji samostatným "
+              "dokladem.");
+    ui.closeWindow();
+    ui.press("vratit");
+    ui.closeWindow();
+    EXPECT_FALSE(oApp.database->rows("POKLAD").matching("doklad", receipt).exists());
+    EXPECT_EQ(expectedEntry("POH1", "250501"), QStringList({"P01 1000.00 0.00", "P90 210.00 0.00"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(TaxRecords, TaxRecordsSettlements, testing::Values(kTaxRecordsFirm));

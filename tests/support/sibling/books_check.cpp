@@ -3,6 +3,7 @@
 #include "sibling/accounting/payment_candidates.h"
 #include "sibling/core/settings.h"
 #include "sibling/documents/line_amounts.h"
+#include "sibling/documents/set_offs.h"
 #include "sibling/documents/stock_documents.h"
 
 #include <map>
