@@ -49,6 +49,30 @@ protected:
         ui.press("uloz");
     }
 
+    /// A new cash receipt of 20 May on the desk P1 whose line pays the invoice of May by its symbol, typed up to its
+    /// save; its number.
+    QString typeReceiptPayingTheInvoice()
+    {
+        ui.menu("Doklady|Pokladní doklady");
+        ui.press("pridejh");
+        ui.choose("cmbDruh", "PP");
+        const QString receipt = ui.text("txtDoklad").trimmed();
+        ui.enter("txtPokladna", "P1");
+        ui.enter("txtPv", "P");
+        ui.enter("txtZaplaceno", "20.05.2025");
+        ui.page("Položky");
+        typeLine(ui, {{"text", "Úhrada faktury"},
+                      {"dan", nullptr},
+                      {"zaklad", nullptr},
+                      {"dph", nullptr},
+                      {"kcs", nullptr},
+                      {"stred", nullptr},
+                      {"zakazka", nullptr},
+                      {"variabil", qPrintable(stored("POH1", "250501").get<QString>("variabil").trimmed())}});
+        ui.key(Qt::Key_Tab);
+        return receipt;
+    }
+
     static Record stored(const char* table, const char* doklad)
     {
         return *oApp.database->rows(table).matching("doklad", doklad).first();
@@ -133,23 +157,7 @@ TEST_P(TaxRecordsSettlements, WhatPaysAnInvoiceRealisesItsBaseAndVatWhateverItsS
     ASSERT_EQ(expectedEntry("POH1", "250501"), QStringList({"P01 1000.00 0.00", "P90 210.00 0.00"}));
 
     // A cash receipt of a series tied to no receivables pays the issued invoice by its symbol.
-    ui.menu("Doklady|Pokladní doklady");
-    ui.press("pridejh");
-    ui.choose("cmbDruh", "PP");
-    const QString receipt = ui.text("txtDoklad").trimmed();
-    ui.enter("txtPokladna", "P1");
-    ui.enter("txtPv", "P");
-    ui.enter("txtZaplaceno", "20.05.2025");
-    ui.page("Položky");
-    typeLine(ui, {{"text", "Úhrada faktury"},
-                  {"dan", nullptr},
-                  {"zaklad", nullptr},
-                  {"dph", nullptr},
-                  {"kcs", nullptr},
-                  {"stred", nullptr},
-                  {"zakazka", nullptr},
-                  {"variabil", qPrintable(stored("POH1", "250501").get<QString>("variabil").trimmed())}});
-    ui.key(Qt::Key_Tab);
+    const QString receipt = typeReceiptPayingTheInvoice();
     ui.press("uloz");
     EXPECT_EQ(qobject_cast<QMessageBox*>(&ui.window()), nullptr) << "no posting error stands in front";
     ui.closeWindow();
@@ -196,23 +204,7 @@ TEST_P(TaxRecordsSettlements, ASetOffRealisesEachInvoiceOnItsOwnSide)
 TEST_P(TaxRecordsSettlements, APaymentWithALineThatPaysNothingIsNotSaved)
 {
     post("Doklady|Vydané faktury", "250501");
-    ui.menu("Doklady|Pokladní doklady");
-    ui.press("pridejh");
-    ui.choose("cmbDruh", "PP");
-    const QString receipt = ui.text("txtDoklad").trimmed();
-    ui.enter("txtPokladna", "P1");
-    ui.enter("txtPv", "P");
-    ui.enter("txtZaplaceno", "20.05.2025");
-    ui.page("Položky");
-    typeLine(ui, {{"text", "Úhrada faktury"},
-                  {"dan", nullptr},
-                  {"zaklad", nullptr},
-                  {"dph", nullptr},
-                  {"kcs", nullptr},
-                  {"stred", nullptr},
-                  {"zakazka", nullptr},
-                  {"variabil", qPrintable(stored("POH1", "250501").get<QString>("variabil").trimmed())}});
-    ui.key(Qt::Key_Tab);
+    const QString receipt = typeReceiptPayingTheInvoice();
     typeLine(ui, {{"text", "Prodej"}, {"dan", "21.0"}, {"zaklad", "100"}});
     ui.press("uloz");
     EXPECT_EQ(ui.title(), "Chyby při ukládání dokladu");

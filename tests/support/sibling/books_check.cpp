@@ -77,6 +77,23 @@ private:
         return false;
     }
 
+    using ByField = std::map<std::pair<QString, QString>, Decimal>;
+
+    /// A fault for each account or column and field where the totals and the journal differ.
+    void compare(const QString& kind, const ByField& totals, const QString& totalsName, const ByField& journal)
+    {
+        std::set<std::pair<QString, QString>> keys;
+        for (const ByField* each : {&totals, &journal})
+            for (const auto& [key, amount] : *each)
+                keys.insert(key);
+        for (const auto& key : keys) {
+            const Decimal inTotals = totals.contains(key) ? totals.at(key) : Decimal();
+            const Decimal inJournal = journal.contains(key) ? journal.at(key) : Decimal();
+            if (inTotals != inJournal)
+                faults_ << differs(kind + key.first + " " + key.second, totalsName, inTotals, "deník", inJournal);
+        }
+    }
+
     /// The balance of each account over the journal's lines, debits less credits.
     const std::map<QString, Decimal>& ledger()
     {
@@ -179,7 +196,7 @@ private:
             const int month = period.toInt();
             return period == "00" ? side + "ote" : month >= 1 && month <= 12 ? side + period : side + "zav";
         };
-        std::map<std::pair<QString, QString>, Decimal> journal, totals;
+        ByField journal, totals;
         std::map<int, std::pair<Decimal, Decimal>> documents;
         Decimal debits, credits;
         for (const Record& line : firm_.rows("UCT2R")) {
@@ -224,17 +241,7 @@ private:
             if (row.get<Decimal>("dkon") != dKon)
                 faults_ << differs("Účet " + account + " obraty D", "souhrn", row.get<Decimal>("dkon"), "období", dKon);
         }
-        std::set<std::pair<QString, QString>> keys;
-        for (const auto& [key, amount] : journal)
-            keys.insert(key);
-        for (const auto& [key, amount] : totals)
-            keys.insert(key);
-        for (const auto& key : keys) {
-            const Decimal inTotals = totals.contains(key) ? totals.at(key) : Decimal();
-            const Decimal inJournal = journal.contains(key) ? journal.at(key) : Decimal();
-            if (inTotals != inJournal)
-                faults_ << differs("Účet " + key.first + " " + key.second, "soubor účtů", inTotals, "deník", inJournal);
-        }
+        compare("Účet ", totals, "soubor účtů", journal);
     }
 
     /// The control account of a receivable's or payable's series: where it posts its total.
@@ -431,7 +438,7 @@ private:
             const QDate day = header.get<QDate>("datpripad");
             days.insert(header.get<int>("id"), day.isValid() ? day : header.get<QDate>("datum"));
         }
-        std::map<std::pair<QString, QString>, Decimal> journal, totals;
+        ByField journal, totals;
         std::map<int, Decimal> documents;
         for (const Record& line : firm_.rows("UCT8R")) {
             documents[line.get<int>("id_hlava")] += line.get<Decimal>("kcs");
@@ -457,17 +464,7 @@ private:
             }
             totals[{column, "zusocek"}] += row.get<Decimal>("zusocek");
         }
-        std::set<std::pair<QString, QString>> keys;
-        for (const auto& [key, amount] : journal)
-            keys.insert(key);
-        for (const auto& [key, amount] : totals)
-            keys.insert(key);
-        for (const auto& key : keys) {
-            const Decimal inTotals = totals.contains(key) ? totals.at(key) : Decimal();
-            const Decimal inJournal = journal.contains(key) ? journal.at(key) : Decimal();
-            if (inTotals != inJournal)
-                faults_ << differs("Sloupec " + key.first + " " + key.second, "přehled", inTotals, "deník", inJournal);
-        }
+        compare("Sloupec ", totals, "přehled", journal);
     }
 
     void checkRealisations()
