@@ -692,14 +692,15 @@ bool DocumentForm::validace()
         msg::vystraha(fault, windowTitle());
         return false;
     }
-    if (!cashMayBeSaved())
-        return false;
+    // Before the cash check sums the header from its lines, which would drop what was typed.
     for (const QString& fault : {ownSumFault(header_, lines_), setOffFault(header_, lines_)}) {
         if (!fault.isEmpty()) {
             msg::vystraha(fault, windowTitle());
             return false;
         }
     }
+    if (!cashMayBeSaved())
+        return false;
     if (const QString fault = dateFault(); !fault.isEmpty()) {
         msg::vystraha(fault, windowTitle());
         return false;
