@@ -26,6 +26,7 @@
 #include "sibling/documents/line_amounts.h"
 #include "sibling/documents/numbering.h"
 #include "sibling/documents/paid_documents.h"
+#include "sibling/documents/set_offs.h"
 #include "sibling/documents/vat_checks.h"
 #include "sibling/forms/grouped_mask.h"
 #include "sibling/posting/form_posting.h"
@@ -119,9 +120,8 @@ DocumentForm::DocumentForm(const DocumentDefinition& definition)
     // Only where the form shows archived documents does this test anything.
     ArchivData = definition_.archive;
     ZibVymazH = std::make_unique<zibvymazh>(*this, &lZibDanEvid);
-    // An archived document's posting lies in the archive journal, which the form leaves as it is.
-    if (!definition_.archive)
-        attachPosting(*this, practiceDatabase(), header_);
+    // An archive form posts again only a document whose journal still stands in the live journal.
+    attachPosting(*this, practiceDatabase(), header_);
     addPosting();
     addDocumentPicks(*this, lineEditors_);
     Setenvironment = std::make_unique<Pages>(*this);
@@ -691,6 +691,13 @@ bool DocumentForm::validace()
     if (!fault.isEmpty()) {
         msg::vystraha(fault, windowTitle());
         return false;
+    }
+    // Before the cash check sums the header from its lines, which would drop what was typed.
+    for (const QString& fault : {ownSumFault(header_, lines_), setOffFault(header_, lines_)}) {
+        if (!fault.isEmpty()) {
+            msg::vystraha(fault, windowTitle());
+            return false;
+        }
     }
     if (!cashMayBeSaved())
         return false;

@@ -6,6 +6,7 @@
 #include "platform/widgets/text_box.h"
 #include "sibling/core/settings.h"
 #include "sibling/core/vat.h"
+#include "sibling/documents/set_offs.h"
 #include "tables/uct2rpom.h"
 
 #include <algorithm>
@@ -238,7 +239,13 @@ void sumItems(Cursor& header, const Cursor& lines, int id, Lines kind, bool line
     const Record document = header.record();
     const TableDef& table = document.definition();
     Decimal total;
-    if (kind == Lines::Accounts || kind == Lines::SetOff) {
+    // A set-off settles receivables against payables of as much: it amounts to what one side settles.
+    if (kind == Lines::SetOff) {
+        const auto [receivables, payables] = setOffSides(header.database(), items);
+        header.set("kcs", receivables.isZero() ? payables : receivables);
+        return;
+    }
+    if (kind == Lines::Accounts) {
         for (const Record& item : items)
             total += item.get<Decimal>("kcs");
         header.set("kcs", total);
@@ -730,6 +737,26 @@ QString lineFault(const Cursor& header, const Cursor& lines)
                    "\" bez sazby DPH nebo osvobozená od DPH nemůže mít částku DPH.";
     }
     return {};
+}
+
+QString ownSumFault(const Cursor& header, const Cursor& lines)
+{
+    if (header.eof() || linesOf(lines) != Lines::Vat || !keepsOwnSum(header.record()))
+        return {};
+    const int id = header.get<int>("id");
+    const Rows items = lines.allRows().matching("id_hlava", id);
+    // Lines typed in this edit give the header its sums, as the user typed them.
+    if (!items.exists() || !changedLines(lines, id).empty())
+        return {};
+    Decimal sum;
+    for (const Record& item : items)
+        sum += item.get<Decimal>("kcs");
+    const Decimal own = header.get<Decimal>("castka");
+    if (sum == own)
+        return {};
+    const QString currency = header.get<QString>("mena").trimmed();
+    return "Částka v měně " + own.toGrouped(2) + " " + currency + " neodpovídá součtu položek dokladu " +
+           sum.toGrouped(2) + " " + currency + ". Částka dokladu se počítá z jeho položek: opravte položky.";
 }
 
 void completeLines(Cursor& header, Cursor& lines)

@@ -61,6 +61,10 @@ QString invoiceRateFault(const Record& invoice, const QString& rate, const VatRa
 /// Why the save cannot take a line of the current document that the user changed, or empty.
 QString lineFault(const Cursor& header, const Cursor& lines);
 
+/// Why a document in another currency whose lines this edit leaves as they are cannot be saved: its amount in its
+/// currency is not the sum of its lines, which the save would make it without a word. Empty when it can.
+QString ownSumFault(const Cursor& header, const Cursor& lines);
+
 /// Fills what the posting reads of the lines of the current document beyond what the form shows: on the lines that
 /// the edit changed, and on the header the sums of its items when they changed.
 void completeLines(Cursor& header, Cursor& lines);

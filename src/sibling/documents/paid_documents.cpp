@@ -1,6 +1,7 @@
 #include "sibling/documents/paid_documents.h"
 
 #include "sibling/accounting/payment_candidates.h"
+#include "sibling/documents/set_offs.h"
 
 #include <algorithm>
 
@@ -46,17 +47,8 @@ std::optional<std::pair<QString, int>> paidBy(const Database& firm, const Record
             return std::nullopt;
         return std::pair{table, document};
     }
-    const QString number = line.get<QString>("faktura").trimmed();
-    const QString variabil = line.get<QString>("variabil").trimmed();
-    if (number.isEmpty())
-        return std::nullopt;
-    for (const PaidEvidence& evidence : paidEvidences()) {
-        const QString field = evidence.sparevid == "OPA" ? "evidcis" : "doklad";
-        for (const Record& document : firm.rows(evidence.table).matching(field, number)) {
-            if (document.get<QString>("variabil").trimmed() == variabil)
-                return std::pair{evidence.table, document.get<int>("id")};
-        }
-    }
+    if (const std::optional<SettledDocument> settled = settledDocument(firm, line))
+        return std::pair{settled->table, settled->id};
     return std::nullopt;
 }
 

@@ -362,12 +362,24 @@ public:
         // The question needs the request but not its amounts, which the posting fills again once they are final.
         fill(false);
         keepOldLines();
+        // An archived document is posted again where its journal still stands in the live journal, so that an edit
+        // moves its posting as it moves its desk; a new one, or one whose journal went into the archive journal with
+        // it, the archive form leaves as it is.
+        leftAsItIs_ = engine_.uctlarchivdata &&
+                      (engine_.ucti_oldid == 0 ||
+                       !database_.rows(engine_.journalTable()).matching("id", engine_.ucti_oldid).exists());
+        if (leftAsItIs_) {
+            engine_.lzauctuj = false;
+            return true;
+        }
         return engine_.zauct_an();
     }
     bool zauctuje() const override { return engine_.lzauctuj; }
     // The number and the amounts are final only now, after the save's own phases.
     bool zauctuj() override
     {
+        if (leftAsItIs_)
+            return true;
         engine_.dropPending();
         fill();
         return engine_.zauctuj();
@@ -382,6 +394,8 @@ public:
             if (item.polozka == kUnequalPosting)
                 refused.emplace_back(item.polozka,
                                      "Doklad nebyl uložen. " + item.popis.section('\r', 1, -1).replace('\r', ' '));
+            else if (item.polozka == kUnpairedBesidePayment)
+                refused.emplace_back(item.polozka, "Doklad nebyl uložen. " + item.popis);
             else if (engine_.lzauctuj && isTotalsFailure(item.polozka))
                 refused.emplace_back(
                     item.polozka, "Doklad nebyl uložen. " +
@@ -451,6 +465,7 @@ private:
     frmhlav& form_;
     Database database_;
     const Cursor& header_;
+    bool leftAsItIs_ = false;
 };
 
 } // namespace

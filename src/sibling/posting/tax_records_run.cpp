@@ -24,7 +24,50 @@ constexpr Settled kSettled[] = {{"P", "FAK", "POH1"}, {"P", "ZAL", "POH3"}, {"P"
                                 {"P", "OPA", "POH4"}, {"V", "FAK", "ZAV1"}, {"V", "ZAL", "ZAV3"},
                                 {"V", "OST", "ZAV2"}, {"V", "OPA", "ZAV4"}, {"V", "JSD", "ZAV_JCD"}};
 
+/// The side of the receivable or payable that a paired line pays: of the two that its kind and id may name, the one
+/// that carries its symbol, as its payment marks it; none when neither does.
+const char* sideOfPaid(const Database& firm, const Record& line)
+{
+    const int id = line.definition().hasField("id_evid") ? line.get<int>("id_evid") : 0;
+    const QString kind = textOf(line, "sparevid");
+    for (const Settled& evidence : kSettled) {
+        if (id == 0 || kind != evidence.sparevid || !firm.hasTable(evidence.table))
+            continue;
+        const std::optional<Record> paid = firm.rows(evidence.table).matching("id", id).first();
+        if (paid && textOf(*paid, "variabil") == textOf(line, "variabil"))
+            return evidence.pv;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+bool zibuct::paysByLines()
+{
+    if (!lzibdanevid)
+        return false;
+    // A set-off settles what its lines name.
+    if (uctcalias.startsWith("ZAPOC1")) {
+        const QString linesTable = uctcalias == "ZAPOC1C" ? "ZAPOC1RC" : "ZAPOC1R";
+        Cursor& lines = owner_.session().find(linesTable) ? table(linesTable)
+                                                          : owner_.open(database_, linesTable, CursorUse::ReadOnly);
+        return lines.allRows()
+            .matching("id_hlava", uctxkeyvalue)
+            .where([](const Record& line) { return !textOf(line, "faktura").isEmpty(); })
+            .exists();
+    }
+    const QString name = uctctable.trimmed().toUpper();
+    if (name != "BANKAR" && name != "POKLADR" && name != "UCT5R")
+        return false;
+    Cursor& lines =
+        owner_.session().find(uctctable) ? table(uctctable) : owner_.open(database_, uctctable, CursorUse::ReadOnly);
+    if (!lines.definition().hasField("sparovano") || !lines.definition().hasField("id_evid"))
+        return false;
+    return lines.allRows()
+        .matching(uctckeyfield, uctxkeyvalue)
+        .where([](const Record& line) { return line.get<bool>("sparovano") && line.get<int>("id_evid") != 0; })
+        .exists();
+}
 
 void zibuct::zauct_platbu()
 {
@@ -46,6 +89,7 @@ void zibuct::zauct_platbu()
     Cursor& lines =
         owner_.session().find(uctctable) ? table(uctctable) : owner_.open(database_, uctctable, CursorUse::ReadOnly);
     const bool pairs = lines.definition().hasField("sparovano");
+    const QString ownSide = uctcpv;
     int paid = 0;
     for (const Record& line : lines.allRows().matching(uctckeyfield, uctxkeyvalue).toList()) {
         const Decimal kcs = line.get<Decimal>("kcs");
@@ -53,12 +97,21 @@ void zibuct::zauct_platbu()
             ++paid;
             ucti_idparevid = line.definition().hasField("id_evid") ? line.get<int>("id_evid") : 0;
             uctcsparevid = ucti_idparevid == 0 ? QString() : textOf(line, "sparevid");
+            // The line realises on the side of what it pays: a statement has no side of its own.
+            if (const char* side = sideOfPaid(database_, line))
+                uctcpv = side;
             uctnkcscelkem += kcs;
             uctnkcscelkemr = kcs;
             uctcvariabil = textOf(line, "variabil");
             uctcpoznamkar = textOf(line, "poznamka");
             uctlzaplaceno = line.definition().hasField("evidjezap") && line.get<bool>("evidjezap");
             realizuj_denik(paid);
+            uctcpv = ownSide;
+        } else if (!kcs.isZero() && !cisdokl_pohlzav) {
+            // Paid by its other lines, the document is no income or expense of columns: this one would be lost.
+            addError(kUnpairedBesidePayment, "Položka na částku " + kcs.toGrouped(2) + " " +
+                                                 oApp.oPub.get(publics::UcetniMena).trimmed() +
+                                                 " není spárována s fakturou. Uložte ji samostatným dokladem.");
         } else if (!kcs.isZero() && textOf(line, "sloupec").isEmpty()) {
             const QString symbol = textOf(line, "variabil");
             addError("Položka " + (symbol.isEmpty() ? QString() : "VS: " + symbol + " ") + "na částku " +

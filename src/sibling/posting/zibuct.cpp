@@ -427,8 +427,9 @@ bool zibuct::hlavni()
     zaloz_doklad();
 
     uctnkcszauct = Decimal();
-    // A payment of receivables and payables posts what it realises, not its amounts.
-    const bool payment = lzibdanevid && cisdokl_pohlzav;
+    // A payment of receivables and payables posts what it realises, not its amounts: by its type's tie to them, or
+    // by its lines that name what they pay.
+    const bool payment = lzibdanevid && (cisdokl_pohlzav || paysByLines());
     if (payment) {
         uctcvariabildokl = uctcvariabil;
         zauct_platbu();

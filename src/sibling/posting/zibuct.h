@@ -19,6 +19,8 @@ namespace zepir::sibling {
 
 /// The error of a journal document whose amount is not its source document's.
 inline constexpr char kUnequalPosting[] = "Zaúčtovaná částka neodpovídá částce z dokladu.";
+/// In the tax records, a document that pays receivables or payables by some lines and has others that pay nothing.
+inline constexpr char kUnpairedBesidePayment[] = "Doklad hradí fakturu a má i položku, která nic nehradí.";
 /// The totals of an account or a column that another station held.
 inline constexpr char kAccountTotalsFailed[] = "Chyba při zápisu do Souboru účtů.";
 inline constexpr char kColumnTotalsFailed[] = "Chyba při zápisu do Přehledu příjmů/výdajů.";
@@ -124,6 +126,9 @@ public:
     };
     /// A payment by a type tied to receivables and payables realises the expected entries it is paired with.
     void zauct_platbu();
+    /// Whether, in the tax records, a document pays by its lines, whatever its type says: a cash, bank or general
+    /// document by a line paired with what it pays, a set-off by a line that names what it settles.
+    bool paysByLines();
     /// A set-off pays by its lines, each the receivable or payable that its number or symbol names, on its side.
     void zauct_zapocet();
     void realizuj_denik(int tnRadek = 0);

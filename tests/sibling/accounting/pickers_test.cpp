@@ -245,6 +245,8 @@ TEST_F(Pickers, AfterAPickTheGridStandsWhereThePickBegan)
 
 TEST_F(Pickers, ACashDocumentKeepsItsDesksBalance)
 {
+    // The desk's balance is written by hand beside its documents.
+    checkBooks = false;
     for (const Record& desk : oApp.database->rows("POKLADNY").matching("pokladna", "P1")) {
         Record changed = desk;
         changed.set("pocstav", 500);

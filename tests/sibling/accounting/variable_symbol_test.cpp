@@ -87,6 +87,8 @@ private:
 
 TEST_F(VariableSymbol, AReceiptOffersTheInvoiceBeforeTheAdvanceAndEscChoosesNothing)
 {
+    // Its documents are written partly paid, without the payments.
+    checkBooks = false;
     const int faktura =
         invoice("POH1", "CZK", "1210"_d, {{"nazodb", QString("Lékárna U Anděla")}, {"zaplkcs", "210"_d}});
     const int zaloha = invoice("POH3", "CZK", "500"_d, {{"nazodb", QString("Optika Vltava")}});
@@ -140,6 +142,8 @@ TEST_F(VariableSymbol, AReceiptOffersTheInvoiceBeforeTheAdvanceAndEscChoosesNoth
 
 TEST_F(VariableSymbol, AnExpenseScrollsAmongFivePayablesAndTakesALoneOneAtOnce)
 {
+    // Its documents are written partly paid, without the payments.
+    checkBooks = false;
     invoice("ZAV1", "CZK", "100"_d, {{"nazdod", QString("Dodavatel faktury")}});
     invoice("ZAV3", "CZK", "200"_d, {{"nazdod", QString("Dodavatel zálohy")}});
     add("ZAV2", {{"kdo", QString("Ostatní věřitel")}, {"kcs", "300"_d}});

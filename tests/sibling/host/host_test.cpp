@@ -271,9 +271,9 @@ TEST(Host, ReachesThePrintPathsThatThePracticeNeverTakes)
     host.ui.press("Náhled");
     host.ui.picture("host_preview");
     EXPECT_EQ(host.ui.title(), "Prohlížení sestavy");
-    EXPECT_EQ(host.ui.text("lblPage"), "Strana 1 z 6");
+    EXPECT_EQ(host.ui.text("lblPage"), "Strana 1 z 7");
     host.ui.key(Qt::Key_PageDown);
-    EXPECT_EQ(host.ui.text("lblPage"), "Strana 2 z 6");
+    EXPECT_EQ(host.ui.text("lblPage"), "Strana 2 z 7");
     EXPECT_TRUE(host.ui.has("cmbzoomfactor"));
     const QSize screen = host.ui.window().screen()->availableSize();
     EXPECT_GE(host.ui.window().width(), screen.width() * 3 / 4);

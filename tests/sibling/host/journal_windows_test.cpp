@@ -56,6 +56,8 @@ TEST_F(JournalWindows, TheJournalShowsEachDocumentWithItsLinesAndTheAccountsThei
     const Record issue = *oApp.database->rows("SKLPOH").matching("doklad", "V250001").first();
     const RecordOf<UCT2> posted = *oApp.database->find(UCT2::id, issue.get<int>("id_denik"));
     ui.menu("Doklady|Účetní deník");
+    // The issue stands last, below what the list reads at first.
+    ui.key(Qt::Key_End, Qt::ControlModifier);
     ui.choose("zibgrd1", "V250001");
     EXPECT_EQ(ui.text("Obsah"), posted[UCT2::obsah].trimmed());
     ui.page("Řádky");
@@ -71,12 +73,13 @@ TEST_F(JournalWindows, TheJournalShowsEachDocumentWithItsLinesAndTheAccountsThei
     ui.answer("Deník se mění zaúčtováním dokladů a na jejich záložce Zaúčtování.");
     ui.closeWindow();
 
-    // Each account's totals as the posting keeps them, the thousands apart.
+    // Each account's totals as the posting keeps them, the thousands apart: the cash account holds the two cash
+    // receipts of the desk, and the payroll none.
     ui.menu("Doklady|Soubor účtů");
     const RecordOf<UCT1> cash = *oApp.database->rows<UCT1>().matching(UCT1::ucet, "211000").first();
     ui.picture("host_account_totals");
-    EXPECT_EQ(cash[UCT1::mdkon], Decimal(3630));
-    EXPECT_THAT(shown("zibgrd1"), testing::Contains(QString("211000  0,00 0,00 3 630,00 0,00 3 630,00")));
+    EXPECT_EQ(cash[UCT1::mdkon], Decimal(2420));
+    EXPECT_THAT(shown("zibgrd1"), testing::Contains(QString("211000  0,00 0,00 2 420,00 0,00 2 420,00")));
     EXPECT_THAT(shown("zibgrd1"), testing::Contains(QString("504000  0,00 0,00 356,00 0,00 356,00")));
     ui.closeWindow();
 }
@@ -159,7 +162,7 @@ TEST_F(TaxRecordsJournalWindows, ASetOffFilesWhatItSettlesOnTheSideOfEachDocumen
         EXPECT_EQ(entry.get<Decimal>("real_kcs"), Decimal(1210)) << settled.definition().name;
     }
 
-    // A line that names no receivable or payable is filed nowhere, and the bookkeeper is told so.
+    // A line that names no receivable or payable settles nothing: the save refuses it and says why.
     ui.menu("Doklady|Zápočty");
     ui.press("pridejh");
     ui.choose("cmbDruh", "ZT");
@@ -172,17 +175,10 @@ TEST_F(TaxRecordsJournalWindows, ASetOffFilesWhatItSettlesOnTheSideOfEachDocumen
     ui.enter("text", "Zápočet bez faktury");
     ui.enter("kcs", "300");
     ui.press("uloz");
-    EXPECT_EQ(ui.title(), "Chyby nalezené během účtování");
-    EXPECT_THAT(ui.items("lstBugy"),
-                testing::ElementsAre("Položka zápočtu 999999 na částku 300,00 CZK neuvádí žádnou pohledávku ani "
-                                     "závazek."));
-    ui.press("cmdOk");
-    const Record unfiled = *oApp.database->rows("ZAPOC1").matching("doklad", "ZT250602").first();
-    EXPECT_FALSE(oApp.database->rows("UCT8R")
-                     .matching("id_hlava", unfiled.get<int>("id_denik"))
-                     .where([](const Record& line) { return !line.get<Decimal>("kcs").isZero(); })
-                     .exists());
+    ui.answer("Položka zápočtu na částku 300,00 Kč neuvádí žádnou pohledávku ani závazek.");
+    ui.press("vratit");
     ui.closeWindow();
+    EXPECT_FALSE(oApp.database->rows("ZAPOC1").matching("doklad", "ZT250602").exists());
 
     // The sample's set-off, of a series tied to neither, is a receipt: the side of its column.
     const Record sample = *oApp.database->rows("ZAPOC1").matching("druh", "ZT").first();

@@ -13,6 +13,8 @@ class DocumentPicks : public FastLookup {
 protected:
     DocumentPicks()
     {
+        // One of its invoices is written partly paid, without the payment.
+        checkBooks = false;
         oApp.database->append(RecordOf<CISICO>()
                                   .set(CISICO::id, 901)
                                   .set(CISICO::ico, "23456789")

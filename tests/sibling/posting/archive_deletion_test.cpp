@@ -219,7 +219,8 @@ TEST_F(ArchiveDeletion, TheHostsArchivesRefuseDocumentsOfThisYear)
         ui.menu(QString("Doklady|Archivy|") + each.menu);
         auto& form = dynamic_cast<DocumentForm&>(ui.window());
         EXPECT_TRUE(form.ArchivData);
-        EXPECT_EQ(form.posting(), nullptr);
+        // It posts again only a document whose journal still stands in the live journal.
+        EXPECT_NE(form.posting(), nullptr);
         ui.choose("zibgrd1", "AR" + QString::number(id));
         ui.press("vymazh");
         EXPECT_EQ(ui.title(), each.caption);

@@ -115,6 +115,8 @@ std::vector<Value> values(const Decimal& kcs, bool added = true)
 
 TEST_F(JournalArchive, TheOlderPathPostsStraightFromItsValues)
 {
+    // The engine posts values handed to it, of no document.
+    checkBooks = false;
     Journal form;
     form.open(*oApp.database, "UCT5");
     zibuct engine(form, *oApp.database, "UCT5");

@@ -52,6 +52,8 @@ TEST_F(AutoPosting, AskOnlyAboutChangedDocumentsWithNoAsTheDefault)
 
 TEST_F(AutoPosting, ANewDocumentGetsItsEntryAndAChangedOneOnlyComparesUnlessAgreed)
 {
+    // The bookkeeper declines to post a changed invoice again: its journal keeps the old amount.
+    checkBooks = false;
     InternalDocuments form;
     form.session().find("UCT5")->seek(UCT5::tags::id, {9803});
     std::vector<Value> short_ = values(true);

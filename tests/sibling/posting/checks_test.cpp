@@ -60,6 +60,8 @@ const QString kAmounts = "Zaúčtovaná částka neodpovídá částce z dokladu
 
 TEST_F(PostingChecks, ADeclinedRepostComparesTheJournalDocumentWithTheEvidence)
 {
+    // The engine posts values handed to it, of no document.
+    checkBooks = false;
     zibfrm form("posting", "Zaúčtování");
     zibuct engine(form, *oApp.database, {});
     invoiceOfMay(engine);
@@ -121,6 +123,8 @@ TEST_F(PostingChecks, ADeclinedRepostComparesTheJournalDocumentWithTheEvidence)
 
 TEST_F(PostingChecks, AdvanceLinesCountTwiceExceptInTheExpectedJournal)
 {
+    // The engine posts values handed to it, of no document.
+    checkBooks = false;
     zibfrm form("posting", "Zaúčtování");
     zibuct engine(form, *oApp.database, {});
     // A line of 1000 and an advance of 300 deducted from it: the evidence says 700.
@@ -418,6 +422,8 @@ TEST_F(PostingChecks, TheAdvanceOfAnExpectedEntryLowersItsBasesInTheirOrder)
 
 TEST_F(PostingChecks, AnInvoiceWhoseJournalDiffersAndThatIsNotPostedAgainIsNotSaved)
 {
+    // The journal is changed by hand behind the invoice.
+    checkBooks = false;
     fconfig.lZibAutoFakVyd.set(true);
     saveSeededInvoice(ui);
     const int posted = journalOfSeededInvoice();

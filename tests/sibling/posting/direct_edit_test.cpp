@@ -106,6 +106,8 @@ class DirectEdit : public SeededHost {
 protected:
     DirectEdit()
     {
+        // The engine runs over journal lines edited by hand and statements written straight into the tables.
+        checkBooks = false;
         // A centre's own rows beside the account-wide ones.
         int id = 2900;
         for (const auto& [account, centre] : {std::pair{"604000", "S3"}, std::pair{"311000", "S0"}})

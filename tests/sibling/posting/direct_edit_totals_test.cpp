@@ -16,6 +16,8 @@ Decimal total(const char* account, const char* field)
 
 TEST_F(DirectEditTotals, EachEditedLineMovesTheAccountsByItsChange)
 {
+    // The engine posts values handed to it, of no document, and its lines are edited by hand.
+    checkBooks = false;
     zibfrm form("posting", "Zaúčtování");
     zibuct engine(form, *oApp.database, {});
     engine.reset();

@@ -102,7 +102,7 @@ TEST_F(DocumentDates, AnInternalDocumentOrSetOffWithoutItsDateIsRefusedAndADated
     ui.enter("txtDoklad", "IN250611");
     ui.enter("txtUskut", "");
     ui.page("Položky");
-    typeLine(ui, {{"text", "Spotřeba"}, {"md", "504000"}, {"d", "132000"}, {"kcs", "300"}});
+    typeLine(ui, {{"text", "Spotřeba"}, {"md", "504000"}, {"d", "395001"}, {"kcs", "300"}});
     ui.press("uloz");
     ui.answer("Vyplňte datum \"Účetní případ\". Doklad bez data nelze uložit.");
     EXPECT_FALSE(oApp.database->rows("UCT5").matching("doklad", "IN250611").exists());

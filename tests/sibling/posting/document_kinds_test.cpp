@@ -483,7 +483,7 @@ TEST_F(DocumentKinds, CashAndBankDocumentsPostOntoTheAnalyticAccountOfTheirDeskO
          "BANKA",
          "B250607",
          {{"cmbDruh", "BV"}, {"txtBanucet", "B1"}, {"txtPV", "P"}},
-         "Základ (0% DPH) 221002/311000 100.00"},
+         "Základ (0% DPH) 221002/604000 100.00"},
     };
     for (const auto& one : cases) {
         SCOPED_TRACE(one.table);
@@ -519,9 +519,9 @@ TEST_F(DocumentKinds, CashAndBankDocumentsPostOntoTheAnalyticAccountOfTheirDeskO
             newLine({{"variabil", nullptr},
                      {"ico", nullptr},
                      {"nazev", nullptr},
-                     {"text", "Úrok"},
+                     {"text", "Tržba"},
                      {"md", nullptr},
-                     {"d", nullptr},
+                     {"d", "604000"},
                      {"kcs", "100"}});
         ui.press("uloz");
         const std::optional<Posted> document = posted(one.table, one.doklad);
@@ -563,7 +563,7 @@ TEST_F(DocumentKinds, ALineOnAnAccountMissingFromTheChartIsRefused)
     ui.enter("txtDoklad", "IN250601");
     ui.enter("txtUskut", "12.05.2025");
     ui.page("Položky");
-    newLine({{"text", "Spotřeba"}, {"md", "501000"}, {"d", "132000"}, {"kcs", "300"}});
+    newLine({{"text", "Spotřeba"}, {"md", "501000"}, {"d", "395001"}, {"kcs", "300"}});
     ui.press("uloz");
     ui.answer("Účet (501000) nebyl nalezen v účtové osnově.");
     EXPECT_FALSE(oApp.database->rows("UCT5").matching("doklad", "IN250601").exists());
@@ -573,7 +573,7 @@ TEST_F(DocumentKinds, ALineOnAnAccountMissingFromTheChartIsRefused)
     ui.press("uloz");
     const std::optional<Posted> document = posted("UCT5", "IN250601");
     ASSERT_TRUE(document);
-    EXPECT_EQ(document->lines, QStringList({"Základ (0% DPH) 504000/132000 300.00"}));
+    EXPECT_EQ(document->lines, QStringList({"Základ (0% DPH) 504000/395001 300.00"}));
     ui.closeWindow();
 }
 

@@ -23,6 +23,8 @@ class EvidencePosting : public SeededHost {
 protected:
     EvidencePosting()
     {
+        // Its documents are written straight into the tables, on one series that posts every kind alike.
+        checkBooks = false;
         for (const Setting<bool>* each :
              {&fconfig.lZibAutoFakVyd, &fconfig.lZibAutoFakPri, &fconfig.lZibAutoPokl, &fconfig.lZibAutoBan,
               &fconfig.lZibAutoZapoc, &fconfig.lZibAutoOstPoh, &fconfig.lZibAutoOstZav, &fconfig.lZibAutoJcd,

@@ -24,7 +24,11 @@ namespace {
 /// The host logged in to its tax-records firm, whose VAT columns are P90 and V90.
 class MoneyJournal : public SeededHost {
 protected:
-    MoneyJournal() : SeededHost(kTaxRecordsFirm) {}
+    MoneyJournal() : SeededHost(kTaxRecordsFirm)
+    {
+        // The engine runs over entries and payments written straight into the tables, as no document made them.
+        checkBooks = false;
+    }
 
     /// Runs one posting and stores what it wrote, as a save does.
     static void store(zibfrm& form, zibuct& engine)

@@ -159,6 +159,8 @@ TEST_F(MoneyPages, AClaimedLineIsReadOnlyInACurrentDocumentAndEditableInOneTaken
 
 TEST_F(MoneyPages, ThePaymentsAreListedAndWhileTheyDoNotAddUpToTheClaimTheClaimMayBeCorrected)
 {
+    // Its money journal entries are written straight into the tables.
+    checkBooks = false;
     // A bank statement paid 500 of the invoice, and nothing of it has been claimed.
     oApp.database->append(RecordOf<UCT8>()
                               .set(UCT8::id, 9001)
@@ -187,6 +189,8 @@ TEST_F(MoneyPages, ThePaymentsAreListedAndWhileTheyDoNotAddUpToTheClaimTheClaimM
 
 TEST_F(MoneyPages, ASplitKeepsTheClaimOnTheSplitLineAndTheNewLinesClaimNothing)
 {
+    // The realised amount is typed on the posting page of an entry that no payment made.
+    checkBooks = false;
     editOnThePostingTab();
     standOn("P01");
     lines().set("real_kcs", Decimal(400));

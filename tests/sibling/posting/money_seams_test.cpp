@@ -67,7 +67,7 @@ protected:
                  {"", nullptr},
                  {"text", "Vklad"},
                  {"md", "221000"},
-                 {"d", "311000"},
+                 {"d", "395001"},
                  {"kcs", amount}});
         return statement;
     }
@@ -267,7 +267,7 @@ TEST_F(MoneySeams, AForeignDesksExpensePostsOnItsOwnAccountAndEveryAccountKeepsI
     const QString internal = ui.text("txtDoklad").trimmed();
     ui.enter("txtUskut", "12.05.2025");
     ui.page("Položky");
-    newLine({{"text", "Spotřeba"}, {"md", "501000"}, {"d", "132000"}, {"kcs", "300"}});
+    newLine({{"text", "Spotřeba"}, {"md", "501000"}, {"d", "395001"}, {"kcs", "300"}});
     ui.press("uloz");
     ASSERT_TRUE(postedDocument("UCT5", internal));
     EXPECT_EQ(fieldOf("UCT1", "ucet", "501000", "md05"), Decimal(300));
@@ -434,7 +434,7 @@ TEST_F(MoneySeams, AStatementOfAnAccountInEurosKeepsItsBalanceInEuros)
              {"", nullptr},
              {"text", "Vklad"},
              {"md", "221000"},
-             {"d", "311000"},
+             {"d", "395001"},
              {"kcs", "500"}});
     ui.press("uloz");
     EXPECT_EQ(fieldOf("BANUCTY", "banucet", "B2", "stavzahr"), Decimal(120));
@@ -798,6 +798,11 @@ TEST_F(MoneySeams, ASetOffTakesTheDocumentOfItsSymbolAndPostsWhatItsLinesSettle)
     ui.key(Qt::Key_Tab);
     ui.enter("variabil", received.get<QString>("variabil").trimmed());
     ui.key(Qt::Key_Tab);
+    // What it is set off against: the issued invoice of May, of as much.
+    ui.press("cmdNovyRadek");
+    ui.key(Qt::Key_Tab);
+    ui.enter("variabil", "250501");
+    ui.key(Qt::Key_Tab);
     ui.press("uloz");
     const std::optional<PostedDocument> setOff = postedDocument("ZAPOC1", doklad);
     ASSERT_TRUE(setOff);
@@ -916,11 +921,12 @@ TEST_F(MoneySeams, ASetOffPicksThePartnersUnpaidInvoicesOfBothKindsAndPaysThem)
     ui.press("uloz");
     const std::optional<PostedDocument> setOff = postedDocument("ZAPOC1", doklad);
     ASSERT_TRUE(setOff);
-    Decimal settled;
+    Decimal onLines;
     for (const Record& line : oApp.database->rows("ZAPOC1R").matching("id_hlava", setOff->document.get<int>("id")))
-        settled += line.get<Decimal>("kcs");
-    EXPECT_EQ(settled, Decimal(1210));
-    EXPECT_EQ(setOff->document.get<Decimal>("kcs"), settled) << "the header is its lines";
+        onLines += line.get<Decimal>("kcs");
+    EXPECT_EQ(onLines, Decimal(1210)) << "605 of each side";
+    const Decimal settled(605);
+    EXPECT_EQ(setOff->document.get<Decimal>("kcs"), settled) << "what one side settles";
     EXPECT_EQ(setOff->kcs, settled) << "the journal is the document";
     Decimal debits, credits;
     for (const RecordOf<UCT2R>& line :

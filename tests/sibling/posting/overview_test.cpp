@@ -24,7 +24,12 @@ struct Line {
 /// Internal documents beside journal documents written straight into the firm, each case with ids of its own.
 class PostingOverviewTest : public SeededHost {
 protected:
-    PostingOverviewTest() { fconfig.cZibRok.set("2025"); }
+    PostingOverviewTest()
+    {
+        fconfig.cZibRok.set("2025");
+        // Its journals are written by hand, to differ from their documents as the overview must find.
+        checkBooks = false;
+    }
 
     static void journal(int id, const QDate& pripad, const std::vector<Line>& lines, Decimal notPosted = {},
                         Decimal rounding = {}, const char* doklad = nullptr)

@@ -89,7 +89,8 @@ std::size_t countOf(const std::map<QString, QString>& documents, const QString& 
 TEST_F(PostedSample, TheOverviewOfAllEvidencesFindsEveryDocumentOfTheDoubleEntryFirmPosted)
 {
     const std::map<QString, QString> expected = everyDocumentRight();
-    EXPECT_EQ(countOf(expected, "POH1"), 6);
+    // The sixth issued invoice is settled by the set-offs.
+    EXPECT_EQ(countOf(expected, "POH1"), 7);
     EXPECT_EQ(countOf(expected, "SKLPOH"), 2);
     EXPECT_EQ(countOf(expected, "MZD6"), 1);
     EXPECT_EQ(overviewOfAll(), expected);
@@ -120,9 +121,10 @@ TEST_F(PostedTaxRecordsSample, ACustomsDocumentIsExpectedToBePaidItsVatDutyAndEx
 TEST_F(PostedSample, AReceivedInvoicesPostingPageShowsOnlyTheLinesOfItsJournalDocument)
 {
     ui.menu("Doklady|Přijaté faktury");
+    const Record invoice = *oApp.database->rows("ZAV1").first();
+    ui.choose("zibgrd1", invoice.get<QString>("doklad").trimmed());
     ui.page("Zaúčtování");
     auto& form = dynamic_cast<DocumentForm&>(ui.window());
-    const Record invoice = *oApp.database->rows("ZAV1").first();
     const int journal = invoice.get<int>("id_denik");
     ASSERT_NE(journal, 0);
     QStringList shown;

@@ -365,7 +365,11 @@ TEST_F(ArchivedDocuments, EditedOrDeletedInTheirArchivesMoveTheirDesksBalanceAsT
 /// The tax-records firm, whose totals are the columns of its money journals.
 class ColumnRecounts : public SeededHost {
 protected:
-    ColumnRecounts() : SeededHost(kTaxRecordsFirm) {}
+    ColumnRecounts() : SeededHost(kTaxRecordsFirm)
+    {
+        // Its statements are written straight into the tables, paying what no save marked paid.
+        checkBooks = false;
+    }
 
     /// A statement V2505 of May, stored unposted, whose one line pays 300 of the issued invoice 250501.
     static void appendStatementPaying(int invoice)

@@ -201,8 +201,8 @@ TEST_F(TypedDocuments, AnInternalDocumentsItemsPostOnTheirOwnAccounts)
     ui.enter("txtDoklad", "ID250601");
     ui.enter("txtUskut", "12.05.2025");
     ui.page("Položky");
-    newLine({{"text", "Spotřeba materiálu"}, {"md", "504000"}, {"d", "132000"}, {"kcs", "300"}});
-    newLine({{"text", "Drobné výdaje"}, {"md", "518000"}, {"d", "211000"}, {"kcs", "120"}});
+    newLine({{"text", "Mzdy"}, {"md", "521000"}, {"d", "331000"}, {"kcs", "300"}});
+    newLine({{"text", "Drobné výdaje"}, {"md", "518000"}, {"d", "395001"}, {"kcs", "120"}});
     ui.press("uloz");
 
     const std::optional<Posted> document = posted("UCT5", "ID250601");
@@ -211,7 +211,7 @@ TEST_F(TypedDocuments, AnInternalDocumentsItemsPostOnTheirOwnAccounts)
     EXPECT_EQ(linesOf("UCT5R", document->document).sum("zaklad0"), Decimal(420));
     EXPECT_EQ(document->kcs, Decimal(420));
     EXPECT_EQ(document->lines,
-              QStringList({"Základ (0% DPH) 504000/132000 300.00", "Základ (0% DPH) 518000/211000 120.00"}));
+              QStringList({"Základ (0% DPH) 521000/331000 300.00", "Základ (0% DPH) 518000/395001 120.00"}));
     ui.closeWindow();
 }
 

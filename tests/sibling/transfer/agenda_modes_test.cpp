@@ -96,6 +96,8 @@ protected:
 
 TEST_F(AgendaModes, EveryAgendaRoundTripsInEachOfItsModesWithItsLinks)
 {
+    // Its posted invoice is written straight into the tables, with one journal line and no totals.
+    checkBooks = false;
     addPostedInvoice(9001, "RL0001");
     int agendas = 0;
     for (const QString& table : oApp.database->tableNames()) {
@@ -160,6 +162,8 @@ TEST_F(AgendaModes, EveryAgendaRoundTripsInEachOfItsModesWithItsLinks)
 
 TEST_F(AgendaModes, AnInvoiceComesWithItsJournalEntryRenumberedAboveTheFirmsIds)
 {
+    // Its posted invoice is written straight into the tables, with one journal line and no totals.
+    checkBooks = false;
     addPostedInvoice(9001, "RL0001");
     AgendaHandOver invoices = *handOverOf(*oApp.database, "POH1");
     invoices.tables[0].filtr = [](const Record& row) { return row.get<QString>("doklad") == "RL0001"; };

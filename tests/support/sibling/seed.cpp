@@ -79,11 +79,12 @@ void Seed::addCodeLists(Bookkeeping kind)
         const char* nazev;
     };
     static const Account doubleEntry[] = {
-        {"132000", "Zboží na skladě"}, {"211000", "Pokladna"},          {"211100", "Pokladna v EUR"},
-        {"221000", "Bankovní účty"},   {"311000", "Odběratelé"},        {"321000", "Dodavatelé"},
-        {"343010", "DPH 10 %"},        {"343015", "DPH první snížená"}, {"343021", "DPH 21 %"},
-        {"504000", "Prodané zboží"},   {"518000", "Ostatní služby"},    {"604000", "Tržby za zboží"},
-        {"331000", "Zaměstnanci"},     {"521000", "Mzdové náklady"},
+        {"132000", "Zboží na skladě"},   {"211000", "Pokladna"},          {"211100", "Pokladna v EUR"},
+        {"221000", "Bankovní účty"},     {"311000", "Odběratelé"},        {"321000", "Dodavatelé"},
+        {"343010", "DPH 10 %"},          {"343015", "DPH první snížená"}, {"343021", "DPH 21 %"},
+        {"504000", "Prodané zboží"},     {"518000", "Ostatní služby"},    {"604000", "Tržby za zboží"},
+        {"331000", "Zaměstnanci"},       {"521000", "Mzdové náklady"},    {"324000", "Přijaté zálohy"},
+        {"395001", "Vnitřní zúčtování"},
     };
     static const Account taxRecords[] = {
         {"P01", "Příjmy za zboží"},  {"P02", "Příjmy za služby"}, {"V01", "Výdaje za zboží"},
@@ -126,10 +127,10 @@ void Seed::addCodeLists(Bookkeeping kind)
         {"FD", "Faktury přijaté", "ZAV1", "FD25", "518000", "321000", "V02"},
         {"OZ", "Ostatní závazky", "ZAV2", "OZ25", "518000", "321000", "V03"},
         {"JC", "Jednotné celní doklady", "ZAV_JCD", "JC25", "518000", "321000", "V03"},
-        {"DZ", "Daňové doklady k zálohám", "DANZAL", "DZ25", "311000", "604000", "P01"},
+        {"DZ", "Daňové doklady k zálohám", "DANZAL", "DZ25", "324000", "604000", "P01"},
         {"DO", "Daň odvedená odběratelem", "DPH_ODNA", "DO25", "343021", "343021", "V03"},
         {"ZT", "Zápočty", "ZAPOC1", "ZT25", "321000", "311000", "P02"},
-        {"IN", "Interní doklady", "UCT5", "IN25", "518000", "321000", "V03"},
+        {"IN", "Interní doklady", "UCT5", "IN25", "518000", "395001", "V03"},
     };
     for (const Series& one : series) {
         add(RecordOf<CISDOKL>()

@@ -21,7 +21,7 @@ const DateTime kCreated(QDate(2025, 3, 1));
 
 class DocumentSeed {
 public:
-    explicit DocumentSeed(Database database) : database_(std::move(database)) {}
+    DocumentSeed(Database database, Bookkeeping kind) : database_(std::move(database)), kind_(kind) {}
 
     /// Appends the row with the next id of its table, and returns the id.
     int add(Record row)
@@ -51,6 +51,8 @@ public:
     }
 
     void addDocuments();
+    /// The partner's issued and received invoice that the set-offs settle, and the set-offs' lines.
+    void addSetOffs(const std::vector<std::pair<int, TableDef>>& setOffs);
     void addStock();
     void addReturns();
 
@@ -61,6 +63,7 @@ public:
     }
 
     Database database_;
+    Bookkeeping kind_;
     std::map<QString, int> lastIds_;
 };
 
@@ -80,23 +83,90 @@ QString seriesOf(const QString& table)
 /// the pair among the series' prescriptions.
 std::pair<QString, QString> lineAccountsOf(const QString& table)
 {
-    if (table.startsWith("BANKA"))
+    // The live statement pays an issued invoice; the archived one is a deposit of takings that no invoice billed.
+    if (table == "BANKA")
         return {"221000", "311000"};
+    if (table.startsWith("BANKA"))
+        return {"221000", "604000"};
     if (table.startsWith("UCT5"))
-        return {"518000", "321000"};
+        return {"518000", "395001"};
+    // Wages are the employees' due, not cash.
+    if (table.startsWith("MZD6"))
+        return {"521000", "331000"};
     return {"211000", "604000"};
 }
 
-/// Cash in euros: fifty of them at the rate of the day, which make the document's amount in crowns.
+/// Cash in euros: fifty of them at the rate of the day, which make the document's amount in crowns. Its items are in
+/// euros, its header's bases and VAT by rate in crowns.
 bool inEuros(const QString& table)
 {
     return table == "POKLAD_Z" || table == "POKLADZC";
+}
+
+void DocumentSeed::addSetOffs(const std::vector<std::pair<int, TableDef>>& setOffs)
+{
+    const QDate day(2025, 4, 20);
+    const std::map<QString, Value> common = {{"ico", QString("27074358")},
+                                             {"nazev", QString("Zdravotnické potřeby Brno s.r.o.")},
+                                             {"icoodb", QString("27074358")},
+                                             {"nazodb", QString("Zdravotnické potřeby Brno s.r.o.")},
+                                             {"icodod", QString("27074358")},
+                                             {"nazdod", QString("Zdravotnické potřeby Brno s.r.o.")},
+                                             {"vystavena", day},
+                                             {"datum", day},
+                                             {"uskut", day},
+                                             {"uctduskut", day},
+                                             {"dosla", day},
+                                             {"pripad", day},
+                                             {"splatnost", day.addDays(14)},
+                                             {"mena", QString("CZK")},
+                                             {"kurz", Value(Decimal(1))},
+                                             {"zaklad22", Value(Decimal(1000))},
+                                             {"dan22", Value(Decimal(210))},
+                                             {"kcs", Value(Decimal(1210))},
+                                             {"zaplkcs", Value(Decimal(1210))},
+                                             {"zaplaceno", QDate(2025, 4, 30)},
+                                             {"text", QString("Vzorový doklad: započtená faktura")}};
+    const auto invoice = [&](const char* form, const char* doklad, const char* series) {
+        const sibling::DocumentDefinition& definition = *sibling::documentDefinition(form);
+        std::map<QString, Value> header = common;
+        header["doklad"] = QString(doklad);
+        header["variabil"] = QString(doklad);
+        header["druh"] = QString(series);
+        header["typfa"] = QString("FA");
+        const int id = add(filled(definition.header, header));
+        add(filled(definition.lines,
+                   {{"id_hlava", id},
+                    {"text", QString("Zdravotnický materiál")},
+                    {"nazev", QString("Zdravotnický materiál")},
+                    {"material", QString("RUK-100")},
+                    {"dan", QString("21.0")},
+                    {"pocet", Value(Decimal(1))},
+                    {"mer_jed", QString("bal")},
+                    {"cena", Value(Decimal(1000))},
+                    {"kcraduct", Value(Decimal(1000))},
+                    {"zaklad", Value(Decimal(1000))},
+                    {"dph", Value(Decimal(210))},
+                    // A priced line is net, an item at a rate carries its VAT.
+                    {"kcs", Value(definition.lines.hasField("dph") ? Decimal(1210) : Decimal(1000))}}));
+        return QString(doklad);
+    };
+    const QString issued = invoice("Poh1", "250096", "FV"), received = invoice("Zav1", "250097", "FD");
+    for (const auto& [id, lines] : setOffs) {
+        for (const QString& settled : {issued, received})
+            add(filled(lines, {{"id_hlava", id},
+                               {"faktura", settled},
+                               {"variabil", settled},
+                               {"text", "Zápočet " + settled},
+                               {"kcs", Value(Decimal(605))}}));
+    }
 }
 
 void DocumentSeed::addDocuments()
 {
     int number = 0;
     std::map<QString, int> ids;
+    std::vector<std::pair<int, TableDef>> setOffs;
     for (const sibling::DocumentDefinition& form : sibling::documentDefinitions()) {
         const QString table = form.header.name;
         if (table == "SKLPOH")
@@ -107,7 +177,11 @@ void DocumentSeed::addDocuments()
         const bool euros = inEuros(table);
         // A customs document carries only the VAT that it pays.
         const bool customs = table == "ZAV_JCD";
-        const Decimal base = customs ? Decimal() : Decimal(1000);
+        const Decimal base = customs ? Decimal() : euros ? "999.94"_d : Decimal(1000);
+        const Decimal vat = euros ? "210.06"_d : Decimal(210);
+        // A set-off settles as much of a receivable as of a payable: in double entry half of each of the two invoices
+        // below. The tax records' sample keeps its set-offs of a column, which name no invoice.
+        const bool setOff = table.startsWith("ZAPOC1") && kind_ == Bookkeeping::DoubleEntry;
         // A receivable or payable is paid by other documents, which give it the day: these are unpaid.
         const bool paidByOthers = form.header.hasField("zaplkcs") || form.header.hasField("zaplcastka");
         std::map<QString, Value> header = {
@@ -148,16 +222,20 @@ void DocumentSeed::addDocuments()
             {"kurz", Value(euros ? "24.2"_d : Decimal(1))},
             {"castka", Value(euros ? Decimal(50) : Decimal())},
             {"zaklad22", Value(base)},
-            {"dan22", Value(Decimal(210))},
+            {"dan22", Value(vat)},
             {"zaklad2", Value(base)},
-            {"dan2", Value(Decimal(210))},
-            {"castka_dan", Value(Decimal(210))},
-            {"kcs", Value(base + Decimal(210))},
+            {"dan2", Value(vat)},
+            {"castka_dan", Value(vat)},
+            {"kcs", Value(setOff ? Decimal(605) : base + vat)},
         };
         if (!paidByOthers)
             header["zaplaceno"] = day;
         const int id = add(filled(form.header, header));
         ids[table] = id;
+        if (setOff) {
+            setOffs.emplace_back(id, form.lines);
+            continue;
+        }
         const auto [md, d] = lineAccountsOf(table);
         add(filled(form.lines, {{"id_hlava", id},
                                 {"text", QString("Zdravotnický materiál")},
@@ -168,14 +246,16 @@ void DocumentSeed::addDocuments()
                                 {"pocet", Value(Decimal(1))},
                                 {"mer_jed", QString("bal")},
                                 {"cena", Value(Decimal(1000))},
-                                {"zaklad", Value(base)},
-                                {"dph", Value(Decimal(210))},
+                                {"zaklad", Value(euros ? "41.32"_d : base)},
+                                {"dph", Value(euros ? "8.68"_d : Decimal(210))},
                                 {"zaklad22", Value(base)},
                                 {"dan22", Value(Decimal(210))},
                                 {"md", md},
                                 {"d", d},
-                                {"kcs", Value(base + Decimal(210))}}));
+                                {"kcs", Value(euros ? Decimal(50) : base + Decimal(210))}}));
     }
+    if (!setOffs.empty())
+        addSetOffs(setOffs);
     // The statement's item pays the issued invoice of this list whole, paired with it as the pick of a payment pairs;
     // the statement of that one payment carries its symbol.
     const std::optional<Record> invoice = database_.rows("POH1").matching("id", ids["POH1"]).first();
@@ -346,9 +426,9 @@ void countSeededBalances(Database database)
     }
 }
 
-void fillDocumentSeed(Database database, Bookkeeping)
+void fillDocumentSeed(Database database, Bookkeeping kind)
 {
-    DocumentSeed seed(database);
+    DocumentSeed seed(database, kind);
     seed.addReturns();
     seed.addDocuments();
     seed.addStock();

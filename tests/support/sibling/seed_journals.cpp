@@ -89,13 +89,13 @@ void fillPostingSeed(Database database, Bookkeeping kind)
                                                                        {"SP", "132000", "321000", true, false},
                                                                        {"SV", "504000", "132000", false, false},
                                                                        {"OH", "311000", "604000", true, true},
-                                                                       {"DZ", "311000", "604000", true, true},
+                                                                       {"DZ", "324000", "604000", true, true},
                                                                        {"FD", "518000", "321000", false, true},
                                                                        {"OZ", "518000", "321000", false, true},
                                                                        {"JC", "518000", "321000", false, true},
                                                                        {"DO", "343021", "343021", true, false},
                                                                        {"ZT", "321000", "311000", true, false},
-                                                                       {"IN", "518000", "321000", false, true}}) {
+                                                                       {"IN", "518000", "395001", false, true}}) {
         for (Record series : database.rows<CISDOKL>().matching(CISDOKL::druh, one.druh)) {
             series.set(CISDOKL::md, one.md).set(CISDOKL::d, one.d);
             if (one.vat) {

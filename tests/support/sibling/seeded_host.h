@@ -8,6 +8,7 @@
 #include "sibling/host/product.h"
 #include "support/os/desktop.h"
 #include "support/program/program.h"
+#include "support/sibling/books_check.h"
 #include "support/sibling/seed.h"
 
 #include <gtest/gtest.h>
@@ -31,12 +32,24 @@ protected:
         oApp.oMojeAplikace->setDatum(QDate(2025, 6, 30));
         refreshTitle();
     }
+    /// Whatever the test walked, the firm's books still agree with its documents: checked before any fixture's own
+    /// clean-up puts back what the test set, and kept by every fixture.
+    void TearDown() final
+    {
+        if (checkBooks && oApp.database && oApp.database->isOpen()) {
+            const QStringList faults = booksFaults(*oApp.database);
+            EXPECT_TRUE(faults.isEmpty()) << "The books disagree with the documents:\n"
+                                          << faults.join('\n').toStdString();
+        }
+    }
     ~SeededHost() override
     {
         host.leavePractice();
         host.quit();
     }
 
+    /// Off only for a test that puts the books out of step on purpose, and says why.
+    bool checkBooks = true;
     FakeDesktop desktop;
     Program host{sibling::hostProduct};
     Driver& ui = host.ui;

@@ -1,0 +1,141 @@
+#include "framework/context/aplikace.h"
+#include "support/sibling/books_check.h"
+#include "support/sibling/seeded_host.h"
+#include "tables/sklkarta.h"
+#include "tables/sklpoh.h"
+#include "tables/sklpohr.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+namespace zepir::sibling {
+namespace {
+
+/// A firm's books put out of step with its documents as a fault of the program would leave them, and what the check
+/// of the books must say of it.
+struct Break {
+    const char* name;
+    const char* firm;
+    std::function<void(Database&)> apply;
+    const char* finding;
+};
+
+/// Changes each row of `table` that `field` matches to `value` by `change`.
+void change(Database& firm, const char* table, const char* field, const Value& value,
+            const std::function<void(Record&)>& how)
+{
+    const std::vector<Record> rows = firm.rows(table).matching(field, value).toList();
+    ASSERT_FALSE(rows.empty()) << table << " " << field;
+    for (Record row : rows) {
+        how(row);
+        firm.update(row);
+    }
+}
+
+int journalOf(Database& firm, const char* table, const char* doklad)
+{
+    return firm.rows(table).matching("doklad", QString(doklad)).first()->get<int>("id_denik");
+}
+
+void times(Record& row, const char* field, const Decimal& factor)
+{
+    row.set(field, row.get<Decimal>(field) * factor);
+}
+
+/// A card without stock before its receipt of five at 100, and an issue of three that cost 180 as if the receipt had
+/// stayed at 60.
+void repricedUnderItsIssue(Database& firm)
+{
+    firm.append(RecordOf<SKLKARTA>()
+                    .set(SKLKARTA::id, 9801)
+                    .set(SKLKARTA::sklad, "001")
+                    .set(SKLKARTA::material, "OBV-02")
+                    .set(SKLKARTA::nazev, "Obvaz")
+                    .set(SKLKARTA::typ, "1")
+                    .set(SKLKARTA::stavpj, Decimal(2)));
+    for (const auto& [id, typ, count, value] : {std::tuple{9801, "P", 5, 500}, std::tuple{9802, "V", 3, 180}}) {
+        firm.append(RecordOf<SKLPOH>()
+                        .set(SKLPOH::id, id)
+                        .set(SKLPOH::doklad, QString(typ) + "25098" + QString::number(id))
+                        .set(SKLPOH::typ, typ)
+                        .set(SKLPOH::sklad, "001")
+                        .set(SKLPOH::cenacelk, Decimal(value)));
+        firm.append(RecordOf<SKLPOHR>()
+                        .set(SKLPOHR::id, id)
+                        .set(SKLPOHR::id_hlava, id)
+                        .set(SKLPOHR::id_karta, 9801)
+                        .set(SKLPOHR::pocet, Decimal(count))
+                        .set(SKLPOHR::kcs, Decimal(value)));
+    }
+}
+
+const Break kBreaks[] = {
+    // A set-off that posted both its sides: 1 210 where it settles 605 of each.
+    {"SetOffPostedTwice", kDoubleEntryFirm,
+     [](Database& firm) {
+         change(firm, "UCT2R", "id_hlava", journalOf(firm, "ZAPOC1", "250007"),
+                [](Record& line) { times(line, "kcs", Decimal(2)); });
+     },
+     "Účet 311000: v deníku 7 847,87, otevřené doklady 8 452,87, rozdíl -605,00"},
+    // A statement's line that paid an invoice but realised nothing of it.
+    {"PaymentNotRealised", kTaxRecordsFirm,
+     [](Database& firm) {
+         const int entry = journalOf(firm, "POH1", "250009");
+         change(firm, "UCT9", "id", entry, [](Record& row) { row.set("real_kcs", Decimal()); });
+         change(firm, "UCT9R", "id_hlava", entry, [](Record& row) { row.set("real_kcs", Decimal()); });
+     },
+     "Očekávaný zápis 250009: realizováno 0,00, platby 1 210,00, rozdíl -1 210,00"},
+    // A cash document edited to 1 089, its desk following and its journal not.
+    {"CashEditedAndNotPosted", kDoubleEntryFirm,
+     [](Database& firm) {
+         change(firm, "POKLAD", "doklad", QString("250001"), [](Record& row) { row.set("kcs", Decimal(1089)); });
+         change(firm, "POKLADNY", "pokladna", QString("P1"),
+                [](Record& row) { row.set("stav", row.get<Decimal>("stav") - Decimal(121)); });
+     },
+     "Účet 211000: v deníku 2 420,00, pokladní a bankovní doklady 2 299,00, rozdíl 121,00"},
+    // Euro cash whose amount in euros was multiplied by the rate, the desk following in euros.
+    {"EuroCashMultipliedByTheRate", kDoubleEntryFirm,
+     [](Database& firm) {
+         change(firm, "POKLAD_Z", "doklad", QString("250003"), [](Record& row) { row.set("castka", Decimal(1210)); });
+     },
+     "Pokladna P2 v měně: stav 100,00, doklady 1 260,00, rozdíl -1 160,00"},
+    // A receipt deleted after its units left, or two stations issuing the last of them.
+    {"CardBelowZero", kDoubleEntryFirm,
+     [](Database& firm) {
+         change(firm, "SKLKARTA", "material", QString("DEZ-500"), [](Record& row) { row.set("stavpj", Decimal(-3)); });
+     },
+     "Karta 001 DEZ-500: stav -3,000 pod nulou"},
+    // A receipt re-priced after some of it was issued at the old price.
+    {"ReceiptRepricedUnderItsIssue", kDoubleEntryFirm, repricedUnderItsIssue,
+     "Karta 001 OBV-02: příjmy bez výdejů 320,00, FIFO 200,00, rozdíl 120,00"},
+    // Wages posted as cash.
+    {"PayrollPostedAsCash", kDoubleEntryFirm,
+     [](Database& firm) {
+         change(firm, "UCT2R", "id_hlava", journalOf(firm, "MZD6", "250018"),
+                [](Record& line) { line.set("md", "211000").set("d", "604000"); });
+     },
+     "Účet 211000: v deníku 3 630,00, pokladní a bankovní doklady 2 420,00, rozdíl 1 210,00"},
+};
+
+class BrokenBooks : public SeededHost, public testing::WithParamInterface<Break> {
+protected:
+    BrokenBooks() : SeededHost(GetParam().firm, SeedPosting::Posted)
+    {
+        // Each firm here is put out of step on purpose.
+        checkBooks = false;
+    }
+};
+
+TEST_P(BrokenBooks, TheCheckOfTheBooksNamesTheAccountAndTheDifference)
+{
+    EXPECT_THAT(booksFaults(*oApp.database), testing::IsEmpty()) << "the sample's books agree before";
+    GetParam().apply(*oApp.database);
+    EXPECT_THAT(booksFaults(*oApp.database), testing::Contains(QString(GetParam().finding)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, BrokenBooks, testing::ValuesIn(kBreaks),
+                         [](const testing::TestParamInfo<Break>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace zepir::sibling

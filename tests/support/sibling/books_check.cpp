@@ -1,0 +1,505 @@
+#include "support/sibling/books_check.h"
+
+#include "sibling/accounting/payment_candidates.h"
+#include "sibling/core/settings.h"
+#include "sibling/documents/line_amounts.h"
+#include "sibling/documents/set_offs.h"
+#include "sibling/documents/stock_documents.h"
+
+#include <map>
+#include <optional>
+#include <set>
+
+namespace zepir {
+namespace {
+
+using sibling::PaidEvidence;
+
+QString money(const Decimal& amount)
+{
+    return amount.toGrouped(2);
+}
+
+QString differs(const QString& what, const QString& first, const Decimal& a, const QString& second, const Decimal& b)
+{
+    return QString("%1: %2 %3, %4 %5, rozdíl %6").arg(what, first, money(a), second, money(b), money(a - b));
+}
+
+bool has(const Database& firm, const QString& table, const char* field = nullptr)
+{
+    return firm.hasTable(table) && (!field || firm.storedDefinition(table).hasField(field));
+}
+
+QString text(const Record& row, const char* field)
+{
+    return row.definition().hasField(field) ? row.get<QString>(field).trimmed() : QString();
+}
+
+/// A receivable or payable: its table and id.
+using Owed = std::pair<QString, int>;
+
+class BooksCheck {
+public:
+    explicit BooksCheck(const Database& firm) : firm_(firm), taxRecords_(sibling::fconfig.lZibDanEvid()) {}
+
+    QStringList run()
+    {
+        gatherPayments();
+        checkPaidAmounts();
+        checkDesksAndBanks();
+        checkCards();
+        if (taxRecords_) {
+            checkColumns();
+            checkRealisations();
+        } else {
+            checkAccountsFile();
+            checkControlAccounts();
+            checkMoneyAccounts();
+            checkStockAccount();
+        }
+        return faults_;
+    }
+
+private:
+    /// Whether the document has its journal entry: in the journal, or in tax records in the money journal or the
+    /// expected one.
+    bool posted(const Record& document) const
+    {
+        const int id = document.definition().hasField("id_denik") ? document.get<int>("id_denik") : 0;
+        if (id == 0)
+            return false;
+        for (const char* journal : {"UCT2", "UCT8", "UCT9"}) {
+            if ((!taxRecords_ && QString(journal) != "UCT2") || (taxRecords_ && QString(journal) == "UCT2"))
+                continue;
+            if (has(firm_, journal) && firm_.rows(journal).matching("id", id).exists())
+                return true;
+        }
+        return false;
+    }
+
+    using ByField = std::map<std::pair<QString, QString>, Decimal>;
+
+    /// A fault for each account or column and field where the totals and the journal differ.
+    void compare(const QString& kind, const ByField& totals, const QString& totalsName, const ByField& journal)
+    {
+        std::set<std::pair<QString, QString>> keys;
+        for (const ByField* each : {&totals, &journal})
+            for (const auto& [key, amount] : *each)
+                keys.insert(key);
+        for (const auto& key : keys) {
+            const Decimal inTotals = totals.contains(key) ? totals.at(key) : Decimal();
+            const Decimal inJournal = journal.contains(key) ? journal.at(key) : Decimal();
+            if (inTotals != inJournal)
+                faults_ << differs(kind + key.first + " " + key.second, totalsName, inTotals, "deník", inJournal);
+        }
+    }
+
+    /// The balance of each account over the journal's lines, debits less credits.
+    const std::map<QString, Decimal>& ledger()
+    {
+        if (!ledger_) {
+            ledger_.emplace();
+            for (const Record& line : firm_.rows("UCT2R")) {
+                (*ledger_)[text(line, "md")] += line.get<Decimal>("kcs");
+                (*ledger_)[text(line, "d")] -= line.get<Decimal>("kcs");
+            }
+            ledger_->erase(QString());
+        }
+        return *ledger_;
+    }
+
+    Decimal ledgerOf(const QString& account)
+    {
+        const auto found = ledger().find(account);
+        return found == ledger().end() ? Decimal() : found->second;
+    }
+
+    std::optional<Record> series(const QString& druh) const
+    {
+        return druh.isEmpty() ? std::nullopt : firm_.rows("CISDOKL").matching("druh", druh).first();
+    }
+
+    /// The document that a payment's or set-off's line pays, as the marking of paid documents finds it.
+    std::optional<Owed> paidBy(const Record& line, const QString& side) const
+    {
+        const TableDef& shape = line.definition();
+        if (shape.hasField("faktura")) {
+            const std::optional<sibling::SettledDocument> settled = sibling::settledDocument(firm_, line);
+            return settled ? std::optional<Owed>(Owed{settled->table.toUpper(), settled->id}) : std::nullopt;
+        }
+        if (!shape.hasField("id_evid") || !shape.hasField("sparevid") || line.get<int>("id_evid") == 0)
+            return std::nullopt;
+        for (const PaidEvidence& evidence : sibling::paidEvidences()) {
+            if (evidence.sparevid != text(line, "sparevid") || (!side.isEmpty() && evidence.pv != side) ||
+                !has(firm_, evidence.table))
+                continue;
+            const std::optional<Record> paid =
+                firm_.rows(evidence.table).matching("id", line.get<int>("id_evid")).first();
+            if (paid && (!side.isEmpty() || text(*paid, "variabil") == text(line, "variabil")))
+                return Owed{evidence.table.toUpper(), line.get<int>("id_evid")};
+        }
+        return std::nullopt;
+    }
+
+    /// What every line of payments and set-offs pays, and what the posted ones among them pay.
+    void gatherPayments()
+    {
+        // An archived document's lines stay among the live ones, unless the archive's own hold them.
+        static const std::tuple<const char*, const char*, const char*> payments[] = {
+            {"POKLAD", "POKLADR", "POKLADR"}, {"POKLADC", "POKLADRC", "POKLADR"}, {"BANKA", "BANKAR", "BANKAR"},
+            {"BANKAC", "BANKARC", "BANKAR"},  {"UCT5", "UCT5R", "UCT5R"},         {"UCT5C", "UCT5RC", "UCT5R"},
+            {"ZAPOC1", "ZAPOC1R", "ZAPOC1R"}, {"ZAPOC1C", "ZAPOC1RC", "ZAPOC1R"}};
+        for (const auto& [headers, linesTable, live] : payments) {
+            if (!has(firm_, headers))
+                continue;
+            for (const Record& header : firm_.rows(headers)) {
+                // A statement's lines pay by their own side; other documents by the header's.
+                const QString side = header.definition().hasField("banucet") ? QString() : text(header, "pv");
+                Rows lines =
+                    firm_.rows(has(firm_, linesTable) ? linesTable : live).matching("id_hlava", header.value("id"));
+                if (!lines.exists() && QString(linesTable) != live && has(firm_, live))
+                    lines = firm_.rows(live).matching("id_hlava", header.value("id"));
+                const bool isPosted = posted(header);
+                for (const Record& line : lines) {
+                    const std::optional<Owed> owed = paidBy(line, side);
+                    if (!owed)
+                        continue;
+                    paid_[*owed] += line.get<Decimal>("kcs");
+                    if (isPosted)
+                        paidPosted_[*owed] += line.get<Decimal>("kcs");
+                }
+            }
+        }
+    }
+
+    void checkPaidAmounts()
+    {
+        for (const PaidEvidence& evidence : sibling::paidEvidences()) {
+            if (!has(firm_, evidence.table, "zaplkcs"))
+                continue;
+            for (const Record& document : firm_.rows(evidence.table)) {
+                const auto found = paid_.find({evidence.table.toUpper(), document.get<int>("id")});
+                const Decimal lines = found == paid_.end() ? Decimal() : found->second;
+                if (document.get<Decimal>("zaplkcs") != lines)
+                    faults_ << differs(evidence.table.toUpper() + " " + text(document, "doklad"), "zaplaceno",
+                                       document.get<Decimal>("zaplkcs"), "platby", lines);
+            }
+        }
+    }
+
+    void checkAccountsFile()
+    {
+        QHash<int, QString> periods;
+        for (const Record& header : firm_.rows("UCT2"))
+            periods.insert(header.get<int>("id"), text(header, "obdobi"));
+        const auto fieldOf = [](const QString& side, const QString& period) {
+            const int month = period.toInt();
+            return period == "00" ? side + "ote" : month >= 1 && month <= 12 ? side + period : side + "zav";
+        };
+        ByField journal, totals;
+        std::map<int, std::pair<Decimal, Decimal>> documents;
+        Decimal debits, credits;
+        for (const Record& line : firm_.rows("UCT2R")) {
+            const int header = line.get<int>("id_hlava");
+            const QString period = periods.value(header);
+            const Decimal amount = line.get<Decimal>("kcs");
+            if (const QString md = text(line, "md"); !md.isEmpty()) {
+                journal[{md, fieldOf("md", period)}] += amount;
+                documents[header].first += amount;
+                debits += amount;
+            }
+            if (const QString d = text(line, "d"); !d.isEmpty()) {
+                journal[{d, fieldOf("d", period)}] += amount;
+                documents[header].second += amount;
+                credits += amount;
+            }
+        }
+        if (debits != credits)
+            faults_ << differs("Účetní deník", "MD", debits, "D", credits);
+        for (const auto& [id, sides] : documents) {
+            if (sides.first != sides.second) {
+                const std::optional<Record> header = firm_.rows("UCT2").matching("id", id).first();
+                faults_ << differs("Účetní doklad " + (header ? text(*header, "doklad") : QString::number(id)), "MD",
+                                   sides.first, "D", sides.second);
+            }
+        }
+        for (const Record& row : firm_.rows("UCT1")) {
+            const QString account = text(row, "ucet");
+            Decimal mdKon, dKon;
+            for (const QString side : {"md", "d"}) {
+                for (int period = 0; period <= 13; ++period) {
+                    const QString field = fieldOf(side, QString("%1").arg(period, 2, 10, QChar('0')));
+                    const Decimal amount = row.get<Decimal>(field);
+                    totals[{account, field}] += amount;
+                    if (period >= 1 && period <= 12)
+                        (side == "md" ? mdKon : dKon) += amount;
+                }
+            }
+            if (row.get<Decimal>("mdkon") != mdKon)
+                faults_ << differs("Účet " + account + " obraty MD", "souhrn", row.get<Decimal>("mdkon"), "období",
+                                   mdKon);
+            if (row.get<Decimal>("dkon") != dKon)
+                faults_ << differs("Účet " + account + " obraty D", "souhrn", row.get<Decimal>("dkon"), "období", dKon);
+        }
+        compare("Účet ", totals, "soubor účtů", journal);
+    }
+
+    /// The control account of a receivable's or payable's series: where it posts its total.
+    QString controlAccount(const Record& document, const QString& pv) const
+    {
+        const std::optional<Record> found = series(text(document, "druh"));
+        if (!found)
+            return {};
+        const QString own = text(*found, pv == "P" ? "md" : "d");
+        return own.isEmpty() ? text(*found, pv == "P" ? "uctmd" : "uctd") : own;
+    }
+
+    /// What a receivable or payable owes on its account: a customs document its VAT, duty and excise.
+    static Decimal owedBy(const Record& document)
+    {
+        if (!document.definition().hasField("clo"))
+            return document.get<Decimal>("kcs");
+        Decimal owed = document.get<Decimal>("clo");
+        for (const char* field : {"dan5", "dan22", "dan3", "spotrdan"})
+            owed += document.definition().hasField(field) ? document.get<Decimal>(field) : Decimal();
+        return owed;
+    }
+
+    void checkControlAccounts()
+    {
+        std::map<QString, Decimal> expected;
+        for (const PaidEvidence& evidence : sibling::paidEvidences()) {
+            if (!has(firm_, evidence.table, "id_denik"))
+                continue;
+            for (const Record& document : firm_.rows(evidence.table)) {
+                const QString account = controlAccount(document, evidence.pv);
+                if (account.isEmpty())
+                    continue;
+                // An account of receivables or payables holds no more than its posted ones, even while none is.
+                expected[account];
+                if (!posted(document))
+                    continue;
+                const Decimal sign = evidence.pv == "P" ? Decimal(1) : Decimal(-1);
+                expected[account] += sign * owedBy(document);
+                const auto paid = paidPosted_.find({evidence.table.toUpper(), document.get<int>("id")});
+                if (paid != paidPosted_.end())
+                    expected[account] -= sign * paid->second;
+            }
+        }
+        // A payment of a document not posted clears its account all the same.
+        for (const auto& [owed, amount] : paidPosted_) {
+            const std::optional<Record> document = firm_.rows(owed.first).matching("id", owed.second).first();
+            if (!document || posted(*document))
+                continue;
+            const bool receivable = std::ranges::any_of(sibling::paidEvidences(), [&](const PaidEvidence& evidence) {
+                return evidence.table.toUpper() == owed.first && evidence.pv == "P";
+            });
+            const QString account = controlAccount(*document, receivable ? "P" : "V");
+            if (!account.isEmpty())
+                expected[account] -= (receivable ? Decimal(1) : Decimal(-1)) * amount;
+        }
+        // Goods received on a payables account wait there for their invoice.
+        if (has(firm_, "SKLPOH")) {
+            for (const Record& movement : firm_.rows("SKLPOH")) {
+                const std::optional<Record> found = series(text(movement, "druh"));
+                const QString account = found ? text(*found, text(movement, "typ") == "P" ? "d" : "md") : QString();
+                if (posted(movement) && expected.contains(account))
+                    expected[account] += text(movement, "typ") == "P" ? -movement.get<Decimal>("cenacelk")
+                                                                      : movement.get<Decimal>("cenacelk");
+            }
+        }
+        for (const auto& [account, amount] : expected)
+            if (ledgerOf(account) != amount)
+                faults_ << differs("Účet " + account, "v deníku", ledgerOf(account), "otevřené doklady", amount);
+    }
+
+    /// The account that a desk's or bank account's documents post its money on: its analytic one where the firm
+    /// asks for it.
+    static QString ledgerAccount(const Record& money, bool analytic)
+    {
+        const QString own = text(money, "pomuct");
+        return analytic && !own.isEmpty() ? own : text(money, "uct");
+    }
+
+    void checkDesksAndBanks()
+    {
+        for (const Record& desk : firm_.rows("POKLADNY")) {
+            Decimal in, out, inOwn, outOwn, postedMoves;
+            for (const QString table : {"POKLAD", "POKLADC", "POKLAD_Z", "POKLADZC"}) {
+                if (!has(firm_, table))
+                    continue;
+                for (const Record& document : firm_.rows(table).matching("pokladna", desk.get<QString>("pokladna"))) {
+                    const bool income = text(document, "pv") == "P";
+                    const Decimal amount = document.get<Decimal>("kcs");
+                    (income ? in : out) += amount;
+                    (income ? inOwn : outOwn) += document.get<Decimal>(table.contains(QChar('Z')) ? "castka" : "kcs");
+                    if (posted(document))
+                        postedMoves += income ? amount : -amount;
+                }
+            }
+            const QString code = "Pokladna " + text(desk, "pokladna");
+            if (desk.get<Decimal>("stav") != desk.get<Decimal>("pocstav") + in - out)
+                faults_ << differs(code, "stav", desk.get<Decimal>("stav"), "doklady",
+                                   desk.get<Decimal>("pocstav") + in - out);
+            if (desk.get<Decimal>("stavc") != desk.get<Decimal>("pocstavc") + inOwn - outOwn)
+                faults_ << differs(code + " v měně", "stav", desk.get<Decimal>("stavc"), "doklady",
+                                   desk.get<Decimal>("pocstavc") + inOwn - outOwn);
+            moneyMoves_[ledgerAccount(desk, sibling::fconfig.lZibPoklUct())] += postedMoves;
+        }
+        for (const Record& account : firm_.rows("BANUCTY")) {
+            Decimal in, out, postedMoves;
+            for (const char* table : {"BANKA", "BANKAC"}) {
+                if (!has(firm_, table))
+                    continue;
+                for (const Record& statement : firm_.rows(table).matching("banucet", account.get<QString>("banucet"))) {
+                    const Rows live = firm_.rows("BANKAR").matching("id_hlava", statement.value("id"));
+                    const sibling::BankMoves moves =
+                        sibling::bankMoves(firm_, statement,
+                                           live.exists() || !has(firm_, "BANKARC")
+                                               ? live
+                                               : firm_.rows("BANKARC").matching("id_hlava", statement.value("id")));
+                    in += moves.in;
+                    out += moves.out;
+                    if (posted(statement))
+                        postedMoves += moves.in - moves.out;
+                }
+            }
+            if (account.get<Decimal>("stav") != account.get<Decimal>("pocstav") + in - out)
+                faults_ << differs("Bankovní účet " + text(account, "banucet"), "stav", account.get<Decimal>("stav"),
+                                   "výpisy", account.get<Decimal>("pocstav") + in - out);
+            moneyMoves_[ledgerAccount(account, sibling::fconfig.lZibBanUct())] += postedMoves;
+        }
+        moneyMoves_.erase(QString());
+    }
+
+    void checkMoneyAccounts()
+    {
+        for (const auto& [account, moves] : moneyMoves_)
+            if (ledgerOf(account) != moves)
+                faults_ << differs("Účet " + account, "v deníku", ledgerOf(account), "pokladní a bankovní doklady",
+                                   moves);
+    }
+
+    void checkCards()
+    {
+        if (!has(firm_, "SKLKARTA") || !has(firm_, "SKLPOHR"))
+            return;
+        const int method = sibling::fconfig.nZibZpusobSkladu().toInt();
+        for (const Record& card : firm_.rows("SKLKARTA")) {
+            const QString name = "Karta " + text(card, "sklad") + " " + text(card, "material");
+            const Decimal stock = card.get<Decimal>("stavpj");
+            if (stock < Decimal()) {
+                faults_ << QString("%1: stav %2 pod nulou").arg(name, stock.toGrouped(3));
+                continue;
+            }
+            Decimal received, value, issued, cost;
+            for (const Record& line : firm_.rows("SKLPOHR").matching("id_karta", card.value("id"))) {
+                const std::optional<Record> movement =
+                    firm_.rows("SKLPOH").matching("id", line.value("id_hlava")).first();
+                if (!movement)
+                    continue;
+                const bool receipt = text(*movement, "typ") == "P";
+                (receipt ? received : issued) += line.get<Decimal>("pocet");
+                (receipt ? value : cost) += line.get<Decimal>("kcs");
+            }
+            // Stock that was there before any receipt has no cost of its own to hold the card to.
+            if (method == 1 || method == 2 || received.isZero() || stock != received - issued)
+                continue;
+            const Decimal fifo = sibling::issueCost(firm_, card, stock, stock).rounded(2);
+            if (value - cost != fifo)
+                faults_ << differs(name, "příjmy bez výdejů", value - cost, "FIFO", fifo);
+        }
+    }
+
+    void checkStockAccount()
+    {
+        if (!has(firm_, "SKLPOH"))
+            return;
+        std::map<QString, Decimal> expected;
+        for (const Record& movement : firm_.rows("SKLPOH")) {
+            const bool receipt = text(movement, "typ") == "P";
+            const std::optional<Record> found = series(text(movement, "druh"));
+            const QString account = found ? text(*found, receipt ? "md" : "d") : QString();
+            if (account.isEmpty())
+                continue;
+            expected[account];
+            if (posted(movement))
+                expected[account] += receipt ? movement.get<Decimal>("cenacelk") : -movement.get<Decimal>("cenacelk");
+        }
+        for (const auto& [account, amount] : expected)
+            if (ledgerOf(account) != amount)
+                faults_ << differs("Účet " + account, "v deníku", ledgerOf(account), "skladové doklady", amount);
+    }
+
+    void checkColumns()
+    {
+        QHash<int, QDate> days;
+        for (const Record& header : firm_.rows("UCT8")) {
+            const QDate day = header.get<QDate>("datpripad");
+            days.insert(header.get<int>("id"), day.isValid() ? day : header.get<QDate>("datum"));
+        }
+        ByField journal, totals;
+        std::map<int, Decimal> documents;
+        for (const Record& line : firm_.rows("UCT8R")) {
+            documents[line.get<int>("id_hlava")] += line.get<Decimal>("kcs");
+            const QDate day = days.value(line.get<int>("id_hlava"));
+            if (day.isValid())
+                journal[{text(line, "sloupec"), QString("sl%1").arg(day.month(), 2, 10, QChar('0'))}] +=
+                    line.get<Decimal>("kcs");
+        }
+        for (const Record& header : firm_.rows("UCT8")) {
+            const auto found = documents.find(header.get<int>("id"));
+            const Decimal lines = found == documents.end() ? Decimal() : found->second;
+            if (header.get<Decimal>("kcs") != lines)
+                faults_ << differs("Peněžní deník " + text(header, "doklad"), "doklad", header.get<Decimal>("kcs"),
+                                   "řádky", lines);
+        }
+        for (const Record& line : firm_.rows("UCT9R"))
+            journal[{text(line, "sloupec"), "zusocek"}] += line.get<Decimal>("kcs") - line.get<Decimal>("real_kcs");
+        for (const Record& row : firm_.rows("UCT10")) {
+            const QString column = text(row, "sloupec");
+            for (int month = 1; month <= 12; ++month) {
+                const QString field = QString("sl%1").arg(month, 2, 10, QChar('0'));
+                totals[{column, field}] += row.get<Decimal>(field);
+            }
+            totals[{column, "zusocek"}] += row.get<Decimal>("zusocek");
+        }
+        compare("Sloupec ", totals, "přehled", journal);
+    }
+
+    void checkRealisations()
+    {
+        for (const Record& entry : firm_.rows("UCT9")) {
+            const QString kind = text(entry, "sparevid"), side = text(entry, "pv");
+            const auto evidence = std::ranges::find_if(sibling::paidEvidences(), [&](const PaidEvidence& one) {
+                return one.sparevid == kind && one.pv == side;
+            });
+            if (evidence == sibling::paidEvidences().end() || entry.get<int>("id_evid") == 0)
+                continue;
+            const auto paid = paidPosted_.find({evidence->table.toUpper(), entry.get<int>("id_evid")});
+            const Decimal payments = paid == paidPosted_.end() ? Decimal() : paid->second;
+            const QString name = "Očekávaný zápis " + text(entry, "doklad");
+            if (entry.get<Decimal>("real_kcs") != payments)
+                faults_ << differs(name, "realizováno", entry.get<Decimal>("real_kcs"), "platby", payments);
+            const Decimal lines = firm_.rows("UCT9R").matching("id_hlava", entry.value("id")).sum("real_kcs");
+            if (entry.get<Decimal>("real_kcs") != lines)
+                faults_ << differs(name, "realizováno", entry.get<Decimal>("real_kcs"), "řádky", lines);
+        }
+    }
+
+    const Database& firm_;
+    const bool taxRecords_;
+    std::map<Owed, Decimal> paid_, paidPosted_;
+    std::map<QString, Decimal> moneyMoves_;
+    std::optional<std::map<QString, Decimal>> ledger_;
+    QStringList faults_;
+};
+
+} // namespace
+
+QStringList booksFaults(const Database& firm)
+{
+    return BooksCheck(firm).run();
+}
+
+} // namespace zepir

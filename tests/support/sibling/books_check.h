@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/table/database.h"
+
+#include <QStringList>
+
+namespace zepir {
+
+/// What disagrees in a sibling firm's books, one line for each account, desk, bank account, card or column, with the
+/// two figures and their difference; none when the books agree with their documents. Only what is posted is held
+/// against the journal, so that a firm of unposted documents agrees as well as one posted whole.
+/// - Double entry: each account's fields in the accounts file are what the journal's lines post in their period, and
+///   the journal's debits are its credits, in all and in each document; each control account of receivables and
+///   payables holds what the posted ones owe less what posted payments and set-offs paid them; each desk's and bank
+///   account's ledger account moves as its posted documents; the stock account holds the posted receipts less the
+///   posted issues.
+/// - Both kinds: a receivable's or payable's amount paid is what the lines of payments and set-offs pay it; a desk
+///   holds its documents, in crowns and in its currency, and a bank account its statements; no card stands below
+///   zero, and a card whose stock all came by receipts keeps, less what its issues took, its first-in first-out cost.
+/// - Tax records: each column's totals are what the money journal's lines give, each expected entry has realised what
+///   the posted payments and set-offs paid its document, and each money document is the sum of its lines.
+QStringList booksFaults(const Database& firm);
+
+} // namespace zepir
