@@ -1,5 +1,6 @@
 #include "platform/widgets/text_box.h"
 
+#include "platform/core/text.h"
 #include "platform/widgets/entry_validator.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/look.h"
@@ -55,6 +56,14 @@ zibtxt& zibtxt::mask(const QString& pattern)
 zibtxt& zibtxt::maxLength(int characters)
 {
     format_.maxLength = characters;
+    fitWidth();
+    return *this;
+}
+
+zibtxt& zibtxt::refusesWhatDoesNotFit()
+{
+    refusesWhatDoesNotFit_ = true;
+    format_.maxLength = 0;
     fitWidth();
     return *this;
 }
@@ -183,6 +192,14 @@ bool zibtxt::store()
     if (!dateok(*read)) {
         noticeAt(widget(), "Zadané datum je neplatné, povolené rozmezí je " + dtoc(datelow_) + " - " + dtoc(datehigh_));
         return false;
+    }
+    if (const int room = binding().description().maxLength; refusesWhatDoesNotFit_ && typed_ && room > 0) {
+        if (const auto* text = std::get_if<QString>(&*read); text && text->trimmed().size() > room) {
+            form().warn(QString("Zapsaný text má %1. %2 Takový text nelze uložit, opravte jej.")
+                            .arg(czechCount(int(text->trimmed().size()), "znak", "znaky", "znaků"),
+                                 overflowNotice(room, false)));
+            return false;
+        }
     }
     // Should the source refuse the value, the box falls back to what it holds.
     if (std::exchange(typed_, false) && *read != value())

@@ -21,6 +21,9 @@ public:
 
     zibtxt& mask(const QString& pattern);
     zibtxt& maxLength(int characters);
+    /// Takes typing beyond the field's width, and refuses to store it with a message that stays, so that a value which
+    /// must be whole is never kept cut short after a notice the user may not see.
+    zibtxt& refusesWhatDoesNotFit();
     /// The width in characters, where the mask or the length would give a poor one.
     zibtxt& chars(int characters);
     zibtxt& upperCase();
@@ -75,6 +78,7 @@ private:
     bool typed_ = false;
     bool revealOnHover_ = false;
     bool hidden_ = false;
+    bool refusesWhatDoesNotFit_ = false;
 };
 
 /// A box for several lines of text; Enter breaks the line. It takes the height that the window has to spare.

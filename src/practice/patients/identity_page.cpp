@@ -90,7 +90,8 @@ void IdentityPage::addInsurance(Panel& group)
     Panel& insurer = group.row();
     FieldChecks::showName(insurer, checks_.code(box(insurer, "Pojišťovna", KARTA::hpoj), kInsurer), kInsurer);
     Panel& insured = group.row();
-    box(insured, "Číslo pojištěnce", KARTA::pojistka);
+    // A foreigner's number is refused whole rather than kept cut short.
+    box(insured, "Číslo pojištěnce", KARTA::pojistka).refusesWhatDoesNotFit().chars(16);
     checks_.add(insured.field({karta_, KARTA::htyp}), [this] { return checkEuMark(karta_[KARTA::htyp]); })
         .hint("4 = pojištěnec jiného státu EU, jinak prázdné.");
 

@@ -255,6 +255,25 @@ TEST_F(PatientCard, AForeignerWithoutABirthNumberIsOfferedOneOfTheForeignersForm
     EXPECT_EQ(db.find(KARTA::jmeno, "Müller Anna").value()[KARTA::rod_cis], "80-71-01/0002");
 }
 
+TEST_F(PatientCard, AnInsuredNumberLongerThanTheCardHoldsIsRefusedWholeNotCut)
+{
+    open();
+    ui.key(Qt::Key_Insert);
+    send("8001011238");
+    send("Müller Hans");
+    ui.enter("pojistka", "8027600123456789");
+    ui.answer("Zapsaný text má 16 znaků. Pole pojme nejvýše 15 znaků. Takový text nelze uložit, opravte jej.");
+    EXPECT_EQ(ui.text("pojistka"), "8027600123456789");
+    EXPECT_TRUE(ui.hasFocus("pojistka"));
+    save();
+    ui.answer("Pole pojme nejvýše 15 znaků.");
+    EXPECT_FALSE(db.find(KARTA::jmeno, "Müller Hans"));
+
+    ui.enter("pojistka", "802760012345678");
+    save();
+    EXPECT_EQ(db.find(KARTA::jmeno, "Müller Hans").value()[KARTA::pojistka], "802760012345678");
+}
+
 TEST_F(PatientCard, RefusesAnUnknownCodeOrABadCountAndKeepsWhatWasTyped)
 {
     addPatient();
