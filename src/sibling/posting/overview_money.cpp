@@ -91,12 +91,18 @@ bool PostingOverview::prehlzauct_de(const QString& zdrsoub)
                 .set("ev_pv", text(found, "pv"));
 
         // The money-journal documents: a receivable's payments by its pairing, any other by its link.
+        // A document paying several invoices (a statement, a set-off) is paired by its first; each of its lines
+        // is paired by the invoice it pays, so a receivable counts only its own lines.
+        const auto pairs = [&](const Record& row) {
+            return integer(row, "id_evid") == id && text(row, "sparevid") == profile.kind &&
+                   text(row, "pv").toUpper() == profile.side;
+        };
+        const auto pairedLine = [&](const Record& line) { return integer(line, "id_evid") != 0; };
         std::vector<Record> headers;
         for (const Record& header : database.rows("UCT8").inStoredOrder()) {
-            const bool belongs = profile.receivable
-                                     ? integer(header, "id_evid") == id && text(header, "sparevid") == profile.kind &&
-                                           text(header, "pv").toUpper() == profile.side
-                                     : denik != 0 && integer(header, "id") == denik;
+            bool belongs = !profile.receivable ? denik != 0 && integer(header, "id") == denik : pairs(header);
+            if (profile.receivable && !belongs)
+                belongs = database.rows("UCT8R").matching("id_hlava", integer(header, "id")).where(pairs).exists();
             if (belongs)
                 headers.push_back(header);
         }
@@ -116,7 +122,12 @@ bool PostingOverview::prehlzauct_de(const QString& zdrsoub)
             bool any = false;
             for (const Record& line :
                  database.rows("UCT8R").matching("id_hlava", integer(header, "id")).inStoredOrder()) {
+                if (profile.receivable && (pairedLine(line) ? !pairs(line) : !pairs(header)))
+                    continue;
                 Record row = document;
+                // The line carries the symbol of what it paid; the header only the document's own.
+                if (profile.receivable && pairedLine(line) && !text(line, "variabil").trimmed().isEmpty())
+                    row.set("ud_variabil", text(line, "variabil"));
                 const QString column = text(line, "sloupec");
                 const std::optional<Record> account =
                     column.isEmpty() ? std::nullopt : database.rows("UCTOSN").matching("ucet", column).first();

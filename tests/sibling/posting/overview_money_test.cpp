@@ -101,5 +101,81 @@ TEST_F(MoneyJournalOverview, FlagsACashDocumentOnASideThatItsSeriesDoesNotNumber
     EXPECT_EQ(rows, QStringList({"P9811 ", "P9812 Příjem/výdej dokladu neodpovídá dokladové řadě"}));
 }
 
+TEST_F(MoneyJournalOverview, AReceivableCountsOnlyTheLinesOfADocumentThatPayIt)
+{
+    // A set-off pays a receivable and a payable in one money document, paired by its first line's invoice;
+    // a payment pays a third invoice by the wrong symbol and more than the invoice realised.
+    const QDate may(2025, 5, 12);
+    struct Invoice {
+        const char* evidence;
+        int id;
+        const char* side;
+        const char* symbol;
+        int amount, realised;
+    };
+    const Invoice invoices[] = {{"POH1", 9821, "P", "250821", 1000, 1000},
+                                {"ZAV1", 9822, "V", "250822", 1000, 1000},
+                                {"POH1", 9823, "P", "250823", 300, 200}};
+    struct Line {
+        int header, invoice;
+        const char* side;
+        const char* symbol;
+        int amount;
+    };
+    const Line lines[] = {
+        {9831, 9821, "P", "250821", 1000}, {9831, 9822, "V", "250822", 1000}, {9832, 9823, "P", "250999", 300}};
+    Transaction transaction(*oApp.database);
+    for (const Invoice& each : invoices) {
+        Record invoice = oApp.database->cursor(each.evidence).blank();
+        invoice.set("id", each.id).set("druh", QString(each.side == QString("P") ? "FV" : "FD"));
+        invoice.set("doklad", QString::number(each.id)).set("variabil", each.symbol).set("pripad", may);
+        invoice.set("kcs", Decimal(each.amount)).set("id_denik", each.id);
+        oApp.database->append(invoice);
+        Record entry = oApp.database->cursor("UCT9").blank();
+        entry.set("id", each.id).set("druh", invoice.get<QString>("druh")).set("pv", each.side);
+        entry.set("id_evid", each.id).set("sparevid", "FAK").set("kcs", Decimal(each.amount));
+        entry.set("real_kcs", Decimal(each.realised));
+        oApp.database->append(entry);
+        Record line = oApp.database->cursor("UCT9R").blank();
+        line.set("id", each.id).set("id_hlava", each.id).set("sloupec", each.side == QString("P") ? "P01" : "V01");
+        line.set("pv", each.side).set("id_evid", each.id).set("sparevid", "FAK");
+        line.set("kcs", Decimal(each.amount)).set("real_kcs", Decimal(each.realised));
+        oApp.database->append(line);
+    }
+    for (const int header : {9831, 9832}) {
+        Record document = oApp.database->cursor("UCT8").blank();
+        document.set("id", header).set("druh", "ZT").set("doklad", QString("Z%1").arg(header));
+        document.set("variabil", QString("Z%1").arg(header)).set("datpripad", may).set("pv", "P");
+        document.set("id_evid", header == 9831 ? 9821 : 9823).set("sparevid", "FAK").set("kcs", Decimal(1000));
+        oApp.database->append(document);
+    }
+    int id = 9841;
+    for (const Line& each : lines) {
+        Record line = oApp.database->cursor("UCT8R").blank();
+        line.set("id", id++).set("id_hlava", each.header).set("sloupec", each.side == QString("P") ? "P01" : "V01");
+        line.set("pv", each.side).set("id_evid", each.invoice).set("sparevid", "FAK");
+        line.set("variabil", each.symbol).set("kcs", Decimal(each.amount));
+        oApp.database->append(line);
+    }
+    transaction.commit().orThrow();
+
+    zibfrm form("posting", "Zaúčtování");
+    zibuct engine(form, *oApp.database, {});
+    PrehledPozadavek& request = engine.oprehled.request;
+    request.lcDlgPodminka2 = Expr();
+    QStringList rows;
+    for (const char* evidence : {"POH1", "ZAV1"}) {
+        request.lcPuvPodminka = inList(Expr::field("id"), {9821, 9822, 9823});
+        ASSERT_TRUE(engine.prehlzauct_de(evidence));
+        for (const Record& row : engine.oprehled.vysledek()->rows())
+            rows << row.get<QString>("ev_doklad").trimmed() + " " + row.get<Decimal>("celkem_kcs").toString(2) + " " +
+                        row.get<QString>("cchyba").trimmed();
+    }
+    EXPECT_EQ(rows, QStringList({"9821 1000.00 ",
+                                 "9823 300.00 Nesouhlasí variabilní symbol / Nesouhlasí celkem zaplaceno v "
+                                 "Očekávaném deníku a celkem v Peněžním deníku",
+                                 "9822 1000.00 "}));
+}
+
 } // namespace
 } // namespace zepir::sibling
