@@ -128,19 +128,9 @@ TEST_P(MoneyLines, ANegativeAmountTypedBeforeASymbolIsNotTurnedIntoThePayment)
 TEST_P(MoneyLines, ABankLineOfLettersIsNoAmount)
 {
     ui.menu("Doklady|Bankovní výpisy");
-    ui.press("pridejh");
-    ui.choose("cmbDruh", "BV");
-    const QString statement = ui.text("txtDoklad").trimmed();
-    ui.enter("txtBanucet", "B1");
-    ui.enter("txtZaplaceno", "13.05.2025");
+    const QString statement = startStatement(ui, "B1", "13.05.2025");
     ui.page("Položky");
-    typeLine(ui, {{"variabil", nullptr},
-                  {"", nullptr},
-                  {"", nullptr},
-                  {"text", "Vklad"},
-                  {"md", "221000"},
-                  {"d", "311000"},
-                  {"kcs", "abc"}});
+    typeStatementLine(ui, "Vklad", "221000", "311000", "abc");
     ui.key(Qt::Key_Tab);
     ui.press("uloz");
     ui.answer("Řádek výpisu \"Vklad\" nemá částku.");

@@ -56,19 +56,9 @@ protected:
     QString typeDeposit(const char* amount)
     {
         ui.menu("Doklady|Bankovní výpisy");
-        ui.press("pridejh");
-        ui.choose("cmbDruh", "BV");
-        const QString statement = ui.text("txtDoklad").trimmed();
-        ui.enter("txtBanucet", "B1");
-        ui.enter("txtZaplaceno", "13.05.2025");
+        const QString statement = startStatement(ui, "B1", "13.05.2025");
         ui.page("Položky");
-        newLine({{"variabil", nullptr},
-                 {"", nullptr},
-                 {"", nullptr},
-                 {"text", "Vklad"},
-                 {"md", "221000"},
-                 {"d", "395001"},
-                 {"kcs", amount}});
+        typeStatementLine(ui, "Vklad", "221000", "395001", amount);
         return statement;
     }
 

@@ -148,21 +148,11 @@ protected:
     /// A statement of last December in the open window: 40 EUR, or 1 014 Kč, into the account B2. Its number.
     QString typeStatementInEuros()
     {
-        ui.press("pridejh");
-        ui.choose("cmbDruh", "BV");
-        const QString statement = ui.text("txtDoklad").trimmed();
-        ui.enter("txtBanucet", "B2");
-        ui.enter("txtZaplaceno", "17.12.2024");
+        const QString statement = startStatement(ui, "B2", "17.12.2024");
         ui.enter("txtMena", "EUR");
         ui.enter("txtKcszahr", "40");
         ui.page("Položky");
-        typeLine(ui, {{"variabil", nullptr},
-                      {"", nullptr},
-                      {"", nullptr},
-                      {"text", "Platba v eurech"},
-                      {"md", "221000"},
-                      {"d", "311000"},
-                      {"kcs", "1014"}});
+        typeStatementLine(ui, "Platba v eurech", "221000", "311000", "1014");
         ui.press("uloz");
         ui.answer("leží mimo účetní rok firmy", "Ano");
         return statement;

@@ -48,6 +48,24 @@ inline void typeLine(Driver& ui, std::initializer_list<std::pair<const char*, co
     }
 }
 
+/// A new bank statement of the kind BV in the open window of statements, on its account and dated; its number.
+inline QString startStatement(Driver& ui, const char* account, const char* date)
+{
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "BV");
+    const QString statement = ui.text("txtDoklad").trimmed();
+    ui.enter("txtBanucet", account);
+    ui.enter("txtZaplaceno", date);
+    return statement;
+}
+
+/// A new statement line that pays no document: its text, its accounts and its amount.
+inline void typeStatementLine(Driver& ui, const char* text, const char* md, const char* d, const char* kcs)
+{
+    typeLine(ui,
+             {{"variabil", nullptr}, {"", nullptr}, {"", nullptr}, {"text", text}, {"md", md}, {"d", d}, {"kcs", kcs}});
+}
+
 /// The sample's partner whom the typed invoices name.
 inline const char* const kPartner = "Zdravotnické potřeby Novák s.r.o.";
 
