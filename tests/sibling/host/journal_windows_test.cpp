@@ -1,5 +1,6 @@
 #include "framework/context/aplikace.h"
 #include "sibling/core/settings.h"
+#include "sibling/posting/typed_documents.h"
 #include "support/sibling/seeded_host.h"
 #include "tables/cisdokl.h"
 #include "tables/uct1.h"
@@ -140,11 +141,8 @@ TEST_F(TaxRecordsJournalWindows, ASetOffFilesWhatItSettlesOnTheSideOfEachDocumen
     ui.enter("txtZaplaceno", "15.05.2025");
     ui.page("Položky");
     for (const Record& settled : {issued, received}) {
-        ui.press("cmdNovyRadek");
-        ui.enter("faktura", settled.get<QString>("doklad").trimmed());
-        ui.key(Qt::Key_Tab);
-        ui.enter("text", "Zápočet " + settled.get<QString>("doklad").trimmed());
-        ui.enter("kcs", "1210");
+        typeSetOffLine(ui, settled.get<QString>("doklad").trimmed(),
+                       "Zápočet " + settled.get<QString>("doklad").trimmed(), "1210");
     }
     ui.press("uloz");
     ui.closeWindow();
@@ -169,11 +167,7 @@ TEST_F(TaxRecordsJournalWindows, ASetOffFilesWhatItSettlesOnTheSideOfEachDocumen
     ui.enter("txtDoklad", "ZT250602");
     ui.enter("txtZaplaceno", "16.05.2025");
     ui.page("Položky");
-    ui.press("cmdNovyRadek");
-    ui.enter("faktura", "999999");
-    ui.key(Qt::Key_Tab);
-    ui.enter("text", "Zápočet bez faktury");
-    ui.enter("kcs", "300");
+    typeSetOffLine(ui, "999999", "Zápočet bez faktury", "300");
     ui.press("uloz");
     ui.answer("Položka zápočtu na částku 300,00 Kč neuvádí žádnou pohledávku ani závazek.");
     ui.press("vratit");

@@ -40,11 +40,7 @@ protected:
         ui.enter("txtZaplaceno", "15.05.2025");
         ui.page("Položky");
         for (const auto& [invoice, amount] : lines) {
-            ui.press("cmdNovyRadek");
-            ui.enter("faktura", invoice);
-            ui.key(Qt::Key_Tab);
-            ui.enter("text", QString("Zápočet ") + invoice);
-            ui.enter("kcs", amount);
+            typeSetOffLine(ui, invoice, QString("Zápočet ") + invoice, amount);
         }
         ui.press("uloz");
     }
@@ -110,11 +106,7 @@ TEST_P(Settlements, ASetOffSettlesAsMuchOfEachSideOrIsRefused)
     typeSetOff({{"250501", "500"}});
     ui.answer("Zápočet započítává pohledávky a závazky ve stejné výši: pohledávky činí 500,00 Kč, závazky 0,00 Kč.");
     ui.page("Položky");
-    ui.press("cmdNovyRadek");
-    ui.enter("faktura", "250011");
-    ui.key(Qt::Key_Tab);
-    ui.enter("text", "Zápočet 250011");
-    ui.enter("kcs", "400");
+    typeSetOffLine(ui, "250011", "Zápočet 250011", "400");
     ui.press("uloz");
     ui.answer("Zápočet započítává pohledávky a závazky ve stejné výši: pohledávky činí 500,00 Kč, závazky 400,00 Kč.");
     ui.press("vratit");

@@ -66,6 +66,16 @@ inline void typeStatementLine(Driver& ui, const char* text, const char* md, cons
              {{"variabil", nullptr}, {"", nullptr}, {"", nullptr}, {"text", text}, {"md", md}, {"d", d}, {"kcs", kcs}});
 }
 
+/// A new set-off line of the invoice or payable of that number: its text and the amount it settles.
+inline void typeSetOffLine(Driver& ui, const QString& document, const QString& text, const char* amount)
+{
+    ui.press("cmdNovyRadek");
+    ui.enter("faktura", document);
+    ui.key(Qt::Key_Tab);
+    ui.enter("text", text);
+    ui.enter("kcs", amount);
+}
+
 /// The sample's partner whom the typed invoices name.
 inline const char* const kPartner = "Zdravotnické potřeby Novák s.r.o.";
 
