@@ -178,31 +178,42 @@ TEST(DentalPractice, AChildsChartPrintsTheMilkTeethUnderTheirOwnNumbers)
     ui.press("cmdNovyKriz");
     ui.choose("opgTyp", " založit dětský kříž");
     ui.press("OK");
-    // Fillings on 75 and 74, the fifth and fourth places right of the lower jaw's middle.
+    // A mixed dentition: fillings on the milk teeth 75 and 74, the fifth and fourth places right of the lower
+    // jaw's middle, and on the permanent 36 beside them.
     ui.widget("chartKriz").setFocus();
     ui.key(Qt::Key_Down);
     for (int step = 0; step < 12; ++step)
         ui.key(Qt::Key_Right);
-    for (const char* tooth : {"75", "74"}) {
+    const auto fill = [&](const QString& tooth) {
         ui.key(Qt::Key_Return);
         EXPECT_EQ(ui.text("lblZub"), tooth);
         ui.press("cmdZa10");
-        EXPECT_EQ(ui.text("txtText"), QString("Zub.") + tooth + " Plastická výplň");
-        // The mark's code is for a permanent tooth, which the entry says before anything is written.
-        ui.press("OK");
-        ui.answer("Výkon 00921 je určen pro stálý zub!");
+        EXPECT_EQ(ui.text("txtText"), "Zub." + tooth + " Plastická výplň");
+    };
+    for (const char* tooth : {"75", "74"}) {
+        fill(tooth);
+        // The mark's code is for a permanent tooth, and none is proposed for a milk one.
+        EXPECT_EQ(ui.text("txtKod"), "");
+        EXPECT_THAT(ui.text("lblKodZubu"), HasText("Výkon 00921 značky je určen pro stálý zub."));
         ui.check("chkZapisVykony", false);
         ui.press("OK");
         ui.key(Qt::Key_Left);
     }
+    ui.key(Qt::Key_Right);
+    ui.key(Qt::Key_Right);
+    ui.key(Qt::Key_Right);
+    fill("36");
+    EXPECT_EQ(ui.text("txtKod"), "00921");
+    ui.check("chkZapisVykony", false);
+    ui.press("OK");
     ui.press("cmdTiskKrizeObdobi");
     ui.check("chkTiskNav");
     ui.press("OK");
     const QString paper = walk.print("Kriz-dite");
     EXPECT_THAT(paper, AllOf(HasText("18 17 16 55 54 53 52 51 61 62 63 64 65 26 27 28"),
-                             HasText("48 47 46 85 84 83 82 81 71 72 73 74 75 36 37 38"), HasText("Zub 75 10 /"),
-                             HasText("Zub 74 10 /")));
-    EXPECT_THAT(paper, testing::Not(HasText("Zub 35")));
+                             HasText("48 47 46 85 84 83 82 81 71 72 73 74 75 36 37 38"), HasText("Zub 74 10 /"),
+                             HasText("Zub 75 10 /"), HasText("Zub 36 10 /")));
+    EXPECT_THAT(paper, testing::Not(testing::AnyOf(HasText("Zub 35"), HasText("Zub 34"))));
     walk.closeCard();
 }
 

@@ -59,6 +59,12 @@ Status checkQuantity(Decimal quantity)
     return quantity > 0 ? Status() : Error{0, "Množství musí být větší než nula!"};
 }
 
+Status checkToothKind(const QString& vkod, const QString& lokalita)
+{
+    const QString fault = toothKindFault(vkod, lokalita);
+    return fault.isEmpty() ? Status() : Error{0, fault};
+}
+
 template <class Lines>
 RecordOf<Lines> Accounts::lineFor(const Account& account, int id) const
 {
@@ -77,6 +83,8 @@ RecordOf<Lines> Accounts::lineFor(const Account& account, int id) const
 
 void Accounts::store(const Record& line) const
 {
+    if (line.definition().name == UCTYVYK::definition().name)
+        checkToothKind(line.get<QString>(UCTYVYK::vkod.name), line.get<QString>(UCTYVYK::lokalita.name)).orThrow();
     if (line.recno() == 0)
         database_.append(line);
     else
@@ -91,8 +99,7 @@ Result<Account> Accounts::write(const Account& account, const ProcedureEntry& en
     if (entry.vodb != account[UCTY::hodb])
         ZEPIR_TRY(checkOptionalCode(database_, kSpecialty, entry.vodb));
     ZEPIR_TRY(checkOptionalCode(database_, kDiagnosis, entry.vdia));
-    if (const QString fault = toothKindFault(entry.vkod, entry.lokalita); !fault.isEmpty())
-        return Error{0, fault};
+    ZEPIR_TRY(checkToothKind(entry.vkod, entry.lokalita));
     RecordOf<UCTYVYK> trial; // so that a refused line costs no account number
     ZEPIR_TRY(fill(trial, entry, account, *this));
 

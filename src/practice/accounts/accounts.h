@@ -61,6 +61,9 @@ std::optional<std::pair<QString, QString>> closeNumbers(const std::vector<QStrin
 Status checkWritable(const Account& account);
 Status checkCount(int count);
 Status checkQuantity(Decimal quantity);
+/// Refuses a procedure's tooth of another kind than its code is for. Every procedure line that the accounts store
+/// passes this, whichever window or run wrote it.
+Status checkToothKind(const QString& vkod, const QString& lokalita);
 /// Gives an account with a referring facility the voucher's date and specialty, where it lacks them.
 void completeVoucher(Account& account);
 
@@ -131,8 +134,8 @@ public:
     /// Stores a new account that has its number and id already, or reads an open one again. Throws `Failure` when
     /// it cannot take lines.
     Account take(const Account& account) const;
-    /// Appends lines priced elsewhere, and one more line of the handing over of a dental product on `handedOver`
-    /// unless it is empty, and sums the account up.
+    /// Appends lines priced elsewhere, each refused as a written one is (`Failure`), and one more line of the handing
+    /// over of a dental product on `handedOver` unless it is empty, and sums the account up.
     void addLines(Account& account, const std::vector<Record>& lines, QDate handedOver = {}) const;
     /// Prices a stored line anew; an error leaves it as it is.
     Status reprice(RecordOf<UCTYVYK>& line, const QString& insurer) const;

@@ -29,22 +29,21 @@ namespace {
 
 constexpr char kNewEntry[] = "Nový zápis";
 
-/// The mark's text for the record and the code that it proposes. A patient under 18 is proposed the mark's code for
-/// those under 18 unless it is for another kind of tooth than this one, and then the basic code. Empty for a mark
-/// that the table lacks, or without the table.
-std::pair<QString, QString> proposalOf(const QString& mark, bool underEighteen, const QString& lokalita)
+struct MarkRow {
+    QString text;
+    QString basic;
+    QString young;
+};
+
+/// The mark's text for the record and its two codes; empty for a mark that the table lacks, or without the table.
+MarkRow markRowOf(const QString& mark)
 {
     try {
         const Database common = commonDatabase();
         if (common.hasTable("ZNACKYW"))
-            if (const auto row = common.find(ZNACKYW::znacka, mark)) {
-                const QString young = (*row)[ZNACKYW::kod18].trimmed();
-                const QString basic = (*row)[ZNACKYW::kod1].trimmed();
-                const bool takesYoung = underEighteen && !young.isEmpty() &&
-                                        (toothKindFault(young, lokalita).isEmpty() || basic.isEmpty() ||
-                                         !toothKindFault(basic, lokalita).isEmpty());
-                return {(*row)[ZNACKYW::text].trimmed(), takesYoung ? young : basic};
-            }
+            if (const auto row = common.find(ZNACKYW::znacka, mark))
+                return {(*row)[ZNACKYW::text].trimmed(), (*row)[ZNACKYW::kod1].trimmed(),
+                        (*row)[ZNACKYW::kod18].trimmed()};
     } catch (const Failure&) {
     }
     return {};
@@ -66,6 +65,26 @@ Decimal variantPrice(const Record& entry, const QString& variant)
 
 } // namespace
 
+MarkProcedure proposedProcedure(const QString& basic, const QString& young, bool underEighteen, const QString& lokalita)
+{
+    QStringList codes;
+    if (underEighteen && !young.isEmpty())
+        codes << young;
+    if (!basic.isEmpty())
+        codes << basic;
+    for (const QString& code : codes)
+        if (toothKindFault(code, lokalita).isEmpty())
+            return {code, {}};
+    if (codes.isEmpty())
+        return {};
+    const bool primary = isPrimaryTooth(lokalita);
+    QString note = QString("Výkon %1 značky je určen pro %2 zub. Zadejte kód výkonu pro %3 zub.")
+                       .arg(codes.first(), primary ? "stálý" : "dočasný", primary ? "dočasný" : "stálý");
+    if (underEighteen && young.isEmpty())
+        note += " Značce jej lze zadat v číselníku Stomatologické značky jako Kód výkonu do 18 let.";
+    return {{}, note};
+}
+
 dlg_kriz::dlg_kriz(const QString& cRod_cis, const QString& cJmeno, const QString& cZnacka, const QString& cLok1,
                    const QString& cOdborn, QDate born)
     : dlgwiz("dlg_kriz", "Zápis do chorobopisu, výkonů a plateb"), cRod_cis_(cRod_cis), cJmeno_(cJmeno),
@@ -73,10 +92,13 @@ dlg_kriz::dlg_kriz(const QString& cRod_cis, const QString& cJmeno, const QString
 {
     setHelpContextId(590300);
     const bool underEighteen = born.isValid() && yearsBetween(born, datum_) < 18;
-    const auto [text, procedure] = proposalOf(padr(cZnacka, 2), underEighteen, cLok1);
-    entry.cText = (cLok1.trimmed().isEmpty() ? QString() : "Zub." + cLok1.trimmed() + " ") + text;
+    const MarkRow mark = markRowOf(padr(cZnacka, 2));
+    const auto [procedure, note] = proposedProcedure(mark.basic, mark.young, underEighteen, cLok1);
+    kindNote_ = note;
+    entry.cText = (cLok1.trimmed().isEmpty() ? QString() : "Zub." + cLok1.trimmed() + " ") + mark.text;
     entry.cKod = procedure;
-    entry.lZapisVykony = !procedure.isEmpty();
+    // A mark whose code is for the other kind of tooth still asks for a procedure: only its code is left to the user.
+    entry.lZapisVykony = !procedure.isEmpty() || !note.isEmpty();
     entry.cOdborn = cOdborn;
     entry.cLok1 = cLok1;
     const Database database = practiceDatabase();
@@ -119,6 +141,12 @@ dlg_kriz::dlg_kriz(const QString& cRod_cis, const QString& cJmeno, const QString
     line.field("Lok.", entry.cLok1).named("txtLok1").mask("!!").aplValid([this]() -> Verdict {
         return localisationFits() ? Verdict(true) : Verdict::stay();
     });
+    procedures
+        .textOf([this, tooth = cLok1] {
+            return entry.cKod.trimmed().isEmpty() && entry.cLok1 == tooth ? kindNote_ : QString();
+        })
+        .named("lblKodZubu")
+        .alarm();
 
     Panel& payments = body().group("");
     payments.check(" ZAPSAT DO PLATEB PACIENTA", entry.lZapisPlatby).named("chkZapisPlatby");

@@ -23,6 +23,16 @@ struct ChartEntry {
     bool lTisknout = false;
 };
 
+/// The code that a mark proposes for a tooth: for a patient under 18 the mark's code for those under 18, else its
+/// basic code, each only when it is for the tooth's kind, permanent or primary. With none that is, no code and the
+/// word that says why.
+struct MarkProcedure {
+    QString code;
+    QString note;
+};
+MarkProcedure proposedProcedure(const QString& basic, const QString& young, bool underEighteen,
+                                const QString& lokalita);
+
 /// Proposes from a chart mark a line of the medical record, a procedure and a paid item, and lets the user change
 /// them. It writes nothing. A patient under 18 on the working date is proposed the mark's code for those under 18,
 /// where the marks list gives one.
@@ -42,6 +52,8 @@ private:
     QString cRod_cis_;
     QString cJmeno_;
     QDate datum_;
+    /// Why no code is proposed for the tooth, shown while none is typed.
+    QString kindNote_;
     /// The price of one performance, of which the price field shows count times as much.
     Decimal unit_;
 };

@@ -189,16 +189,32 @@ ChartPage::ChartPage(frmKarta& card) : card_(card)
         .named("cmdTiskKrizeObdobi")
         .icon("119")
         .tip("Tisk zubních křížů za období.")
-        .enabledIf([this] { return chart_.has_value(); });
+        .enabledIf([this] { return hasCharts_; });
     buttons.stretch();
     page.stretch();
 }
 
 void ChartPage::reload()
 {
-    chart_ =
-        card_.patients().eof() ? std::nullopt : newestChart(card_.patients().database(), card_.patients()[KARTA::id]);
-    date_ = chart_ ? "Kříž ze dne " + ttoc((*chart_)[KRIZW::datum]) : "Pacient nemá zubní kříž.";
+    // The page shows the chart of the working date, into which a mark goes; a newer one is named, not shown.
+    chart_.reset();
+    std::optional<Chart> newest;
+    if (!card_.patients().eof()) {
+        const Database database = card_.patients().database();
+        const int patientId = card_.patients()[KARTA::id];
+        chart_ = chartOn(database, patientId, workingDate());
+        newest = newestChart(database, patientId);
+    }
+    hasCharts_ = newest.has_value();
+    if (!chart_)
+        date_ = newest ? QString("Pacient nemá zubní kříž k pracovnímu datu %1, nejnovější je ze dne %2.")
+                             .arg(dtoc(workingDate()), dtoc((*newest)[KRIZW::datum].date()))
+                       : QString("Pacient nemá zubní kříž.");
+    else if ((*newest)[KRIZW::id] != (*chart_)[KRIZW::id])
+        date_ = QString("Kříž ze dne %1, platný k pracovnímu datu %2; novější je ze dne %3.")
+                    .arg(ttoc((*chart_)[KRIZW::datum]), dtoc(workingDate()), dtoc((*newest)[KRIZW::datum].date()));
+    else
+        date_ = "Kříž ze dne " + ttoc((*chart_)[KRIZW::datum]);
     view_->show(chart_);
 }
 
@@ -326,7 +342,7 @@ void ChartPage::startChart()
 
 void ChartPage::printChart(bool period)
 {
-    if (!chart_ || !mayPrint(PrintArea::Ordin))
+    if (!hasCharts_ || (!period && !chart_) || !mayPrint(PrintArea::Ordin))
         return;
     if (!period) {
         dlg_kriz1 dialog;

@@ -8,7 +8,7 @@
 
 namespace zepir {
 
-/// The patient's newest dental chart: the upper place and the root of each of the 32 teeth.
+/// A dental chart: the upper place and the root of each of the 32 teeth.
 class ChartView : public QWidget {
 public:
     explicit ChartView(QWidget* parent);
@@ -55,7 +55,9 @@ private:
 
     frmKarta& card_;
     ChartView* view_;
+    /// The chart of the working date.
     std::optional<Chart> chart_;
+    bool hasCharts_ = false;
     QString date_;
 };
 

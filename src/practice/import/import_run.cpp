@@ -10,6 +10,7 @@
 #include "platform/table/xbase_repair.h"
 #include "practice/core/birth_number.h"
 #include "practice/core/postcode.h"
+#include "practice/core/tooth_kind.h"
 
 #include <QHash>
 #include <QMap>
@@ -121,6 +122,9 @@ struct Run {
     std::unique_ptr<WorkFolder> work;
     QHash<QString, QString> repairedCopies; ///< the copy read in place of an old file
     QStringList repairs;
+    /// The procedure lines of accounts and of labels taken with a tooth of another kind than their code is for.
+    int accountToothFaults = 0;
+    int labelToothFaults = 0;
 
     /// By table and field, the memos whose bytes were no text and were taken as text all the same.
     QMap<QString, int> binaryMemos;
@@ -299,6 +303,14 @@ void lockedRecord(Run& run, const OldRow&, Record& row)
 void byBirthNumber(Run& run, const OldRow&, Record& row)
 {
     linkToCard(run, row, "rod_cis");
+}
+
+/// A line of the old data is taken as it stands, and counted when its tooth does not fit its code, which the check of
+/// open accounts and the label's completion then name.
+void countToothKind(int& faults, const Record& line)
+{
+    if (!toothKindFault(line.get<QString>("vkod"), line.get<QString>("lokalita")).isEmpty())
+        ++faults;
 }
 
 void toTheLabel(Run& run, const OldRow&, Record& row)
@@ -481,7 +493,12 @@ const QList<Entry>& entries()
          {.rule = byBirthNumber,
           .remember = [](Run& run, const Record& label) { remember(run.labels, label, "hciv"); }}},
         {{"nactilableky", "", "LabLeky", "LABLEKY", "laboratoř - léky", true}, {.rule = toTheLabel}},
-        {{"nactilabvyk", "", "LabVyk", "LABVYK", "laboratoř - výkony", true}, {.rule = toTheLabel}},
+        {{"nactilabvyk", "", "LabVyk", "LABVYK", "laboratoř - výkony", true},
+         {.rule =
+              [](Run& run, const OldRow& old, Record& line) {
+                  toTheLabel(run, old, line);
+                  countToothKind(run.labelToothFaults, line);
+              }}},
         {{"nactilabor", "", "Labor", "LABOR", "číselník laboratoří", false}},
         {{"nactimat1", "", "Mat1", "MAT1", "skladovou evidenci", false}},
         {{"nactimat2", "", "Mat2", "MAT2", "příjemky do skladu", true}},
@@ -507,6 +524,7 @@ const QList<Entry>& entries()
                   if (isBlank(line.get<QString>("provedl")))
                       line.set("provedl", run.in.doctor);
                   tieLineToAccount(run, line, "vukl");
+                  countToothKind(run.accountToothFaults, line);
               }}},
         {{"nactiodborn", "Odborn", "Odborn", "ODBORN", "lékařské a jiné odbornosti", false}},
         {{"nactiuhrady", "Uhrady", "Uhrady", "UHRADY", "náhrady za zdravotní péči", false}},
@@ -754,6 +772,16 @@ QStringList reportOf(const Run& run)
                       .arg(memos.key().toUpper())
                       .arg(memos.value());
     }
+    if (const int count = run.accountToothFaults; count > 0)
+        report << QString(
+                      "Výkony účtů se zubem jiného druhu (stálý, dočasný), než pro který je kód určen: %1. Převzaly "
+                      "se beze změny a vypíše je Kontrola otevřených účtů.")
+                      .arg(count);
+    if (const int count = run.labelToothFaults; count > 0)
+        report << QString("Výkony laboratorních štítků se zubem jiného druhu (stálý, dočasný), než pro který je kód "
+                          "určen: %1. Převzaly se beze změny; štítek se na účet nepřepíše, dokud se lokalizace "
+                          "neopraví.")
+                      .arg(count);
     return report + run.repairs;
 }
 

@@ -342,6 +342,82 @@ TEST_F(Charts, TheEntryProposesTheCodeOfTheToothsKindAndRefusesAnother)
     EXPECT_EQ(dialog.entry.cKod + " " + dialog.entry.cLok1, "00922 75");
 }
 
+TEST_F(Charts, AMarkWithoutACodeForAMilkToothProposesNoneAndSaysWhy)
+{
+    shipMarks();
+    station.add(RecordOf<VYKONY>().set(VYKONY::kod, "00922").set(VYKONY::naz, "Výplň dočasného zubu"));
+    // Neither the basic code nor, for an adult, the code for those under 18 is offered for a milk tooth.
+    commonDatabase().matching(ZNACKYW::znacka, "11").set(ZNACKYW::kod1, "00920");
+    commonDatabase().matching(ZNACKYW::znacka, "11").set(ZNACKYW::kod18, "00922");
+    const struct {
+        const char* mark;
+        QDate born;
+        const char* word;
+    } cases[] = {
+        {"10", today.addYears(-8),
+         "Výkon 00920 značky je určen pro stálý zub. Zadejte kód výkonu pro dočasný zub. Značce jej lze zadat v "
+         "číselníku Stomatologické značky jako Kód výkonu do 18 let."},
+        {"11", today.addYears(-40), "Výkon 00920 značky je určen pro stálý zub. Zadejte kód výkonu pro dočasný zub."},
+    };
+    for (const auto& [mark, born, word] : cases) {
+        ui.open<dlg_kriz>("80-01-01/1238", "Novák Jan", mark, "75", "014", born);
+        EXPECT_EQ(ui.text("txtKod"), "") << mark;
+        EXPECT_EQ(ui.text("lblKodZubu"), word) << mark;
+        EXPECT_TRUE(ui.isChecked("chkZapisVykony"));
+        ui.press("Storno");
+    }
+    auto& dialog = ui.open<dlg_kriz>("80-01-01/1238", "Novák Jan", "10", "75", "014", today.addYears(-8));
+    ui.press("OK");
+    ui.answer("Kód výkonu nemůže být prázdný!");
+    EXPECT_FALSE(ui.hasReturned());
+    ui.enter("txtKod", "00922");
+    EXPECT_EQ(ui.text("lblKodZubu"), "");
+    ui.press("OK");
+    EXPECT_EQ(dialog.entry.cKod + " " + dialog.entry.cLok1, "00922 75");
+}
+
+TEST_F(Charts, TheChartPageShowsTheChartOfTheWorkingDateIntoWhichAMarkGoes)
+{
+    shipMarks();
+    const Patient patient = addPatient();
+    const QDate december = today.addMonths(-1);
+    Chart older = newChart(patient, std::nullopt, NewChart::Empty, 7, DateTime(december, QTime(9, 0)));
+    older.set(KRIZW::hl81, "A0");
+    station.add(older);
+    Chart newer = newChart(patient, older, NewChart::Copy, 8, DateTime(today, QTime(9, 0)));
+    newer.set(KRIZW::hl71, "P3");
+    station.add(newer);
+
+    // Before both charts there is none to show, and the page says which there is.
+    oApp.oMojeAplikace->setDatum(december.addDays(-1));
+    ui.start([] { oApp.oSession->spustform("Karta"); });
+    ui.page("Zubní kříž");
+    EXPECT_EQ(ui.text("lblDatumKrize"), "Pacient nemá zubní kříž k pracovnímu datu " + dtoc(december.addDays(-1)) +
+                                            ", nejnovější je ze dne " + dtoc(today) + ".");
+    ui.closeWindow();
+
+    // Between them the older one is shown, and the mark goes into a chart of that day started from what it shows.
+    const QDate visit = december.addDays(3);
+    oApp.oMojeAplikace->setDatum(visit);
+    ui.start([] { oApp.oSession->spustform("Karta"); });
+    ui.page("Zubní kříž");
+    EXPECT_THAT(ui.text("lblDatumKrize"), testing::AllOf(HasText("Kříž ze dne " + dtoc(december)),
+                                                         HasText("platný k pracovnímu datu " + dtoc(visit)),
+                                                         HasText("novější je ze dne " + dtoc(today))));
+    ui.widget("chartKriz").setFocus();
+    ui.key(Qt::Key_Return);
+    EXPECT_EQ(ui.text("lblZub"), "18");
+    ui.press("cmdZa10");
+    ui.press("OK");
+    EXPECT_THAT(ui.text("lblDatumKrize"),
+                testing::AllOf(HasText("Kříž ze dne " + dtoc(visit)), HasText("novější je ze dne " + dtoc(today))));
+    const Chart made = chartOn(db, patient[KARTA::id], visit).value();
+    EXPECT_EQ(made[KRIZW::datum].date(), visit);
+    EXPECT_EQ(made[KRIZW::hl81] + " " + made[KRIZW::hl71], "10 ");
+    EXPECT_EQ(db.find(KRIZW::id, 8).value()[KRIZW::hl81], "A0");
+    oApp.oMojeAplikace->setDatum({});
+}
+
 TEST_F(Charts, ThePaidPriceTakesACodeOfLetters)
 {
     station.add(RecordOf<CENIKVYK>()

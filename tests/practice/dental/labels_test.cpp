@@ -305,7 +305,8 @@ TEST_F(Labels, TheLaboratoryTakesACodeOfLettersAndTheItemsShowTheirProductsName)
 
 TEST_F(Labels, ALabelWithACodeForAnotherKindOfToothIsNotHandedOver)
 {
-    addLabel(addPatient());
+    const Patient patient = addPatient();
+    const Label label = addLabel(patient);
     db.matching(LABVYK::vkod, "00920").set(LABVYK::lokalita, "55");
     db.matching(LABLEKY::lkod, "1234567").set(LABLEKY::lokalita, "01");
     open();
@@ -313,6 +314,15 @@ TEST_F(Labels, ALabelWithACodeForAnotherKindOfToothIsNotHandedOver)
     ui.press("cmdPoVyhotoveni");
     ui.answer("Výkon 00920 je určen pro stálý zub!");
     EXPECT_FALSE(db.rows<UCTYVYK>().exists());
+    EXPECT_FALSE(isHandedOver(db.rows<LABUCTY>().first().value()));
+
+    // The account's lines hold the rule themselves, for a hand-over that no window checked.
+    Account account = accounts.draft(patient);
+    account.set(UCTY::hciv, "0000002").set(UCTY::id, nove_id("UCTY"));
+    const Status handed = handOver(db, prepareHandOver(db, label[LABUCTY::id], account, true, 1));
+    ASSERT_FALSE(handed);
+    EXPECT_EQ(handed.error().text, "Výkon 00920 je určen pro stálý zub!");
+    EXPECT_FALSE(db.rows<UCTYVYK>().exists() || db.rows<UCTY>().exists());
     EXPECT_FALSE(isHandedOver(db.rows<LABUCTY>().first().value()));
 }
 

@@ -454,5 +454,29 @@ TEST_F(DentalImportRun, TakesTheDentalFilesAndLeavesTheGeneralTablesAlone)
     EXPECT_EQ(charts[0][KRIZW::id_hlava], rows<KARTA>().at(0)[KARTA::id]);
 }
 
+TEST_F(DentalImportRun, TakesALineWhoseToothDoesNotFitItsCodeAndSaysHowMany)
+{
+    XBaseWriter({{"Hciv", 'C', 7}, {"Vdat", 'D'}, {"Vkod", 'C', 5}, {"Lokalita", 'C', 2}})
+        .row({"0000001", QDate(2025, 1, 5), "00922", "36"})
+        .row({"0000001", QDate(2025, 1, 5), "00922", "75"})
+        .row({"0000001", QDate(2025, 1, 5), "00921", "84"})
+        .write(old.data() + "VYKONY.DBF");
+    XBaseWriter({{"Hciv", 'C', 7}, {"Rod_cis", 'C', 13}})
+        .row({"0000009", "5501011234"})
+        .write(old.data() + "LABUCTY.DBF");
+    XBaseWriter({{"Hciv", 'C', 7}, {"Vkod", 'C', 5}, {"Lokalita", 'C', 2}})
+        .row({"0000009", "00920", "55"})
+        .write(old.data() + "LABVYK.DBF");
+
+    const Result<ImportOutcome> outcome = import(Edition::Korvi);
+    ASSERT_OK(outcome);
+    EXPECT_EQ(rows<UCTYVYK>().size(), 3u) << "nothing of the old data is lost";
+    EXPECT_THAT(outcome->report.join("\n"),
+                testing::AllOf(HasText("Výkony účtů se zubem jiného druhu (stálý, dočasný), než pro který je kód "
+                                       "určen: 2. Převzaly se beze změny a vypíše je Kontrola otevřených účtů."),
+                               HasText("Výkony laboratorních štítků se zubem jiného druhu (stálý, dočasný), než pro "
+                                       "který je kód určen: 1.")));
+}
+
 } // namespace
 } // namespace zepir

@@ -1,5 +1,6 @@
 #include "support/surgery/surgery.h"
 
+#include "practice/core/tooth_kind.h"
 #include "tables/jdg4.h"
 #include "tables/odborn.h"
 
@@ -38,6 +39,15 @@ Account Surgery::addAccount(const Patient& patient, QDate day)
     const Account draft = accounts.draft(patient).set(UCTY::hdat, day);
     const Account opened = accounts.write(draft, ProcedureEntry{.vdat = day, .vkod = "09543"}).orThrow();
     return accounts.write(opened, DrugEntry{.ldat = day, .lkod = "0012345", .lmnoz = 2}).orThrow();
+}
+
+void Surgery::TearDown()
+{
+    if (!db.isOpen())
+        return;
+    for (const auto& line : db.rows<UCTYVYK>())
+        EXPECT_EQ(toothKindFault(line[UCTYVYK::vkod], line[UCTYVYK::lokalita]), "")
+            << "stored on account " << line[UCTYVYK::hciv].toStdString();
 }
 
 } // namespace zepir

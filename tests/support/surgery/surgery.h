@@ -11,6 +11,8 @@ namespace zepir {
 /// A practice on 5 April 2025 with a few codes in its lists: insurer 111 pays 1,10 a point and 201 pays 1,00.
 struct Surgery : testing::Test {
     Surgery();
+    /// Whatever the test walked, every procedure line stored on an account has a tooth of the kind its code is for.
+    void TearDown() override;
 
     Patient addPatient(const QString& name = "Novák Jan", const QString& number = "80-01-01/1238");
     /// A new account with procedure 09543 and two packets of a drug: 220,00 and 101,00.
