@@ -29,6 +29,9 @@ public:
     int overflow(const QString& text) const;
     /// Why a number box refuses the text: no number, or more places than it holds. Empty when it does not.
     QString numberFault(const QString& text) const;
+    /// Why a number of more places than the box holds cannot be stored, saying how many it has and how many the box
+    /// takes; empty when it fits. Zeros that change nothing do not count.
+    QString excessFault(const QString& text) const;
     /// Nothing when the text is no value of the type.
     std::optional<Value> read(const QString& text) const;
 
@@ -36,6 +39,9 @@ public:
     int maxLength = 0;
     bool upperCase = false;
     bool vatRate = false;
+    /// A number of more places than the box holds is taken as it is typed or pasted, for the box to refuse it whole
+    /// when it is left, rather than losing the keys that do not fit.
+    bool keepsWhole = false;
 
 private:
     Mask numberMask(const Decimal& number = {}) const;

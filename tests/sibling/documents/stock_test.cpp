@@ -9,6 +9,9 @@
 #include "tables/uct2.h"
 #include "tables/uct2r.h"
 
+#include <QApplication>
+#include <QClipboard>
+
 namespace zepir::sibling {
 namespace {
 
@@ -262,6 +265,49 @@ TEST_F(Stock, ANewCardIsMaterialAndOneOfNoTypeIsNamedWhenItsMovementIsPosted)
 }
 
 /// A receipt of five at 60 of which three have left, in each kind of firm.
+TEST_F(Stock, AQuantityOrPriceOfMorePlacesThanTheLineHoldsIsRefusedWholeNotCut)
+{
+    ui.menu("Doklady|Příjemky");
+    ui.press("pridejh");
+    ui.press("OK");
+    ui.enter("cmbDruh", "SP");
+    ui.enter("txtDoklad", "P250651");
+    ui.page("Položky");
+    ui.press("cmdNovyRadek");
+    ui.enter("material", "OBV-01");
+    ui.key(Qt::Key_Return);
+    // Typed into the line's cell, or pasted there, the figure stays whole, and neither leaving it nor the save takes
+    // it cut.
+    for (const auto& [field, figure, pasted, said] :
+         {std::tuple{"pocet", "1,23456", false,
+                     "Zapsané číslo má 5 desetinných míst. Pole pojme nejvýše 3 desetinná místa."},
+          std::tuple{"cena", "60,12345", true,
+                     "Zapsané číslo má 5 desetinných míst. Pole pojme nejvýše 4 desetinná místa."}}) {
+        SCOPED_TRACE(field);
+        if (pasted) {
+            ui.type(field, "");
+            QApplication::clipboard()->setText(figure);
+            ui.key(Qt::Key_V, Qt::ControlModifier);
+        } else {
+            ui.type(field, figure);
+        }
+        EXPECT_EQ(ui.text(field), figure);
+        ui.key(Qt::Key_Tab);
+        ui.answer(QString(said) + " Takové číslo nelze uložit, opravte je.");
+        EXPECT_EQ(ui.text(field), figure);
+        EXPECT_TRUE(ui.hasFocus(field));
+        ui.press("uloz");
+        ui.answer(said);
+        EXPECT_FALSE(oApp.database->rows<SKLPOH>().matching(SKLPOH::doklad, "P250651").exists());
+        ui.enter(field, QString(field) == "pocet" ? "1,234" : "60,1234");
+        ui.key(Qt::Key_Tab);
+    }
+    ui.press("uloz");
+    EXPECT_EQ(stock(), "1.234"_d);
+    EXPECT_EQ(posted("P250651").total, "74.19"_d);
+    ui.closeWindow();
+}
+
 class StockLeft : public Stock, public testing::WithParamInterface<const char*> {
 protected:
     StockLeft() : Stock(GetParam()) {}
