@@ -404,6 +404,48 @@ TEST_P(StockLeft, AReceiptWhoseUnitsHaveLeftIsNeitherDeletedNorRepricedNorCut)
     }
 }
 
+// The books keep what each issue took; the card's price follows them, or its stock would be worth other than they
+// hold.
+TEST_P(StockLeft, AtAveragePricesAnIssueDeletedOrCutGivesBackWhatItTookAtThePriceItTookIt)
+{
+    fconfig.nZibZpusobSkladu.set(Decimal(2));
+    const auto price = [] { return (*oApp.database->find(SKLKARTA::id, kCard))[SKLKARTA::cenask]; };
+    write("Doklady|Příjemky", "SP", "P250661", "10", "80");
+    ui.closeWindow();
+    write("Doklady|Výdejky", "SV", "V250661", "5", nullptr);
+    ui.closeWindow();
+    write("Doklady|Příjemky", "SP", "P250662", "5", "100");
+    ui.closeWindow();
+    ASSERT_EQ(price(), Decimal(90));
+
+    // The five went at 80: the fifteen are worth 1 300.
+    ui.menu("Doklady|Výdejky");
+    ui.choose("zibgrd1", "V250661");
+    ui.press("vymazh");
+    ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    EXPECT_EQ(stock(), Decimal(15));
+    EXPECT_EQ(price(), "86.6667"_d);
+    ui.closeWindow();
+
+    // Five more leave at that price, ten come at 120; cut to three, the issue takes them at the new price and gives
+    // back what the five took.
+    write("Doklady|Výdejky", "SV", "V250662", "5", nullptr);
+    ui.closeWindow();
+    write("Doklady|Příjemky", "SP", "P250663", "10", "120");
+    ui.closeWindow();
+    EXPECT_EQ(price(), "103.3334"_d);
+    ui.menu("Doklady|Výdejky");
+    ui.choose("zibgrd1", "V250662");
+    editLine("pocet", "3");
+    ui.press("uloz");
+    if (QString(GetParam()) == kDoubleEntryFirm)
+        ui.answer("Přejete si přeúčtovat doklad ?", "Ano");
+    EXPECT_EQ(stock(), Decimal(22));
+    // 800 + 500 + 1 200 received, 310 issued: 2 190 over 22, as far as the price before was rounded.
+    EXPECT_EQ(price(), "99.5454"_d);
+    ui.closeWindow();
+}
+
 INSTANTIATE_TEST_SUITE_P(Firms, StockLeft, testing::Values(kDoubleEntryFirm, kTaxRecordsFirm),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return QString(info.param) == kDoubleEntryFirm ? "DoubleEntry" : "TaxRecords";
