@@ -130,9 +130,9 @@ int EntryFormat::overflow(const QString& text) const
     return fitted ? int(std::max<qsizetype>(fitted->size() - maxLength, 0)) : 0;
 }
 
-std::pair<int, int> EntryFormat::numberPlaces() const
+std::pair<int, int> EntryFormat::numberPlaces(const Decimal& held) const
 {
-    const Mask limits = numberMask();
+    const Mask limits = numberMask(held);
     if (type_ == ValueType::Integer)
         return {std::min(limits.integerDigits(), kIntegerDigits), 0};
     return {limits.integerDigits(), limits.decimals()};
@@ -162,12 +162,12 @@ QString EntryFormat::numberFault(const QString& text) const
     return digitsRoom(digits, decimals);
 }
 
-QString EntryFormat::excessFault(const QString& text) const
+QString EntryFormat::excessFault(const QString& text, const Decimal& held) const
 {
     const QString number = numberText(text);
     if (!isNumber() || !matches(number, R"(-?\d*(,\d*)?)"))
         return {};
-    const auto [digits, decimals] = numberPlaces();
+    const auto [digits, decimals] = numberPlaces(held);
     const QString fraction = QString(number.section(u',', 1)).remove(QRegularExpression("0+$"));
     const QString whole = QString(number.section(u',', 0, 0)).remove(QRegularExpression("^-?0*"));
     QString has;

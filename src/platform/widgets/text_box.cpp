@@ -186,7 +186,9 @@ bool zibtxt::dateok(const Value& value) const
 
 bool zibtxt::store()
 {
-    if (const QString excess = typed_ ? format_.excessFault(lineEdit()->text()) : QString(); !excess.isEmpty()) {
+    if (const QString excess =
+            typed_ && format_.isNumber() ? format_.excessFault(lineEdit()->text(), as<Decimal>(value())) : QString();
+        !excess.isEmpty()) {
         form().warn(excess);
         return false;
     }

@@ -88,6 +88,11 @@ TEST(EntryFormat, AFigureThatKeepsWholeIsTypedAsItIsAndItsExcessNamed)
         const QString expected = *fault ? QString(fault) + " Takové číslo nelze uložit, opravte je." : QString();
         EXPECT_EQ(format->excessFault(text), expected) << text;
     }
+    // A box without a mask holds the places of the value that it shows, two at least.
+    const EntryFormat plain(ValueType::Number);
+    EXPECT_EQ(plain.excessFault("1,234", "1.234"_d), "");
+    EXPECT_THAT(plain.excessFault("1,2345", "1.234"_d), HasText("Pole pojme nejvýše 3 desetinná místa."));
+    EXPECT_THAT(plain.excessFault("1,234"), HasText("Pole pojme nejvýše 2 desetinná místa."));
 }
 
 TEST(EntryFormat, TextKeepsToItsLengthAndRepertoire)
