@@ -293,6 +293,7 @@ TEST_F(Stock, AQuantityOrPriceOfMorePlacesThanTheLineHoldsIsRefusedWholeNotCut)
         }
         EXPECT_EQ(ui.text(field), figure);
         ui.key(Qt::Key_Tab);
+        ui.picture(QString("stock_line_refuses_") + field);
         ui.answer(QString(said) + " Takové číslo nelze uložit, opravte je.");
         EXPECT_EQ(ui.text(field), figure);
         EXPECT_TRUE(ui.hasFocus(field));
