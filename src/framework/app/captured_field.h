@@ -6,6 +6,7 @@
 #include "platform/widgets/control.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/notice.h"
+#include "platform/widgets/text_box.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -135,8 +136,12 @@ private:
 
     bool typeIn(Decimal number) const
     {
+        // A text box takes a figure of more places than it holds, to refuse it whole; a result is rounded to them.
+        const auto* box = dynamic_cast<const zibtxt*>(control_.data());
         for (int places = Decimal::kPlaces; places >= 0; --places) {
             const Decimal rounded = number.rounded(places);
+            if (box && !box->holds(rounded.toCzech()))
+                continue;
             replace(rounded.toCzech());
             if (Decimal::parse(box_->property("text").toString()) == rounded)
                 return true;

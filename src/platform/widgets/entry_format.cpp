@@ -42,6 +42,19 @@ std::optional<Value> asValue(const std::optional<T>& parsed)
     return parsed ? std::optional<Value>(*parsed) : std::nullopt;
 }
 
+QString placesRoom(int decimals)
+{
+    return decimals == 0 ? QString("Pole pojme jen celé číslo.")
+                         : "Pole pojme nejvýše " +
+                               czechCount(decimals, "desetinné místo", "desetinná místa", "desetinných míst") + ".";
+}
+
+QString digitsRoom(int digits, int decimals)
+{
+    return "Pole pojme nejvýše " + czechCount(digits, "číslici", "číslice", "číslic") +
+           (decimals > 0 ? " před desetinnou čárkou." : ".");
+}
+
 } // namespace
 
 int EntryFormat::width() const
@@ -117,9 +130,9 @@ int EntryFormat::overflow(const QString& text) const
     return fitted ? int(std::max<qsizetype>(fitted->size() - maxLength, 0)) : 0;
 }
 
-std::pair<int, int> EntryFormat::numberPlaces() const
+std::pair<int, int> EntryFormat::numberPlaces(const Decimal& held) const
 {
-    const Mask limits = numberMask();
+    const Mask limits = numberMask(held);
     if (type_ == ValueType::Integer)
         return {std::min(limits.integerDigits(), kIntegerDigits), 0};
     return {limits.integerDigits(), limits.decimals()};
@@ -129,6 +142,8 @@ std::optional<QString> EntryFormat::typedNumber(const QString& text) const
 {
     const QString number = numberText(text);
     const auto [digits, decimals] = numberPlaces();
+    if (keepsWhole)
+        return matches(number, R"(-?\d*(,\d*)?)") ? std::optional(number) : std::nullopt;
     const bool fits = matches(number, decimals > 0 ? R"(-?\d*(,\d*)?)" : R"(-?\d*)") &&
                       number.section(u',', 0, 0).size() <= digits && number.section(u',', 1).size() <= decimals;
     return fits ? std::optional(number) : std::nullopt;
@@ -143,11 +158,31 @@ QString EntryFormat::numberFault(const QString& text) const
     if (!matches(number, R"(-?\d*(,\d*)?)"))
         return "Do pole lze zapsat jen číslo.";
     if (number.section(u',', 1).size() > decimals)
-        return decimals == 0 ? QString("Pole pojme jen celé číslo.")
-                             : "Pole pojme nejvýše " +
-                                   czechCount(decimals, "desetinné místo", "desetinná místa", "desetinných míst") + ".";
-    return "Pole pojme nejvýše " + czechCount(digits, "číslici", "číslice", "číslic") +
-           (decimals > 0 ? " před desetinnou čárkou." : ".");
+        return placesRoom(decimals);
+    return digitsRoom(digits, decimals);
+}
+
+QString EntryFormat::excessFault(const QString& text, const Decimal& held) const
+{
+    const QString number = numberText(text);
+    if (!isNumber() || !matches(number, R"(-?\d*(,\d*)?)"))
+        return {};
+    const auto [digits, decimals] = numberPlaces(held);
+    const QString fraction = QString(number.section(u',', 1)).remove(QRegularExpression("0+$"));
+    const QString whole = QString(number.section(u',', 0, 0)).remove(QRegularExpression("^-?0*"));
+    QString has;
+    QString room;
+    if (fraction.size() > decimals) {
+        has = czechCount(int(fraction.size()), "desetinné místo", "desetinná místa", "desetinných míst");
+        room = placesRoom(decimals);
+    } else if (whole.size() > digits) {
+        has = czechCount(int(whole.size()), "číslici", "číslice", "číslic") +
+              (decimals > 0 ? " před desetinnou čárkou" : "");
+        room = digitsRoom(digits, decimals);
+    } else {
+        return {};
+    }
+    return "Zapsané číslo má " + has + ". " + room + " Takové číslo nelze uložit, opravte je.";
 }
 
 std::optional<Value> EntryFormat::read(const QString& text) const

@@ -29,6 +29,10 @@ public:
     int overflow(const QString& text) const;
     /// Why a number box refuses the text: no number, or more places than it holds. Empty when it does not.
     QString numberFault(const QString& text) const;
+    /// Why a number of more places than the box holds cannot be stored, saying how many it has and how many the box
+    /// takes; empty when it fits. Zeros that change nothing do not count. A box without a mask holds the places of the
+    /// value that it `held`, and two at least.
+    QString excessFault(const QString& text, const Decimal& held = {}) const;
     /// Nothing when the text is no value of the type.
     std::optional<Value> read(const QString& text) const;
 
@@ -36,6 +40,9 @@ public:
     int maxLength = 0;
     bool upperCase = false;
     bool vatRate = false;
+    /// A number of more places than the box holds is taken as it is typed or pasted, for the box to refuse it whole
+    /// when it is left, rather than losing the keys that do not fit.
+    bool keepsWhole = false;
 
 private:
     Mask numberMask(const Decimal& number = {}) const;
@@ -43,7 +50,7 @@ private:
     std::optional<QString> fittedText(const QString& text) const;
     std::optional<QString> typedNumber(const QString& text) const;
     /// The places before and after the comma that a number may have.
-    std::pair<int, int> numberPlaces() const;
+    std::pair<int, int> numberPlaces(const Decimal& held = {}) const;
     QString readText(const QString& text) const;
 
     ValueType type_;

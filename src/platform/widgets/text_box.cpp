@@ -26,6 +26,8 @@ zibtxt::zibtxt(Form& form, QWidget* parent, Binding binding)
 {
     format_.mask = Mask(this->binding().description().mask);
     format_.maxLength = this->binding().description().maxLength;
+    // A figure is stored as the user gave it or not at all: what does not fit is refused when the box is left.
+    format_.keepsWhole = format_.isNumber();
     lineEdit()->setValidator(new EntryValidator(format_, lineEdit()));
     if (format_.isNumber())
         lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -184,6 +186,12 @@ bool zibtxt::dateok(const Value& value) const
 
 bool zibtxt::store()
 {
+    if (const QString excess =
+            typed_ && format_.isNumber() ? format_.excessFault(lineEdit()->text(), as<Decimal>(value())) : QString();
+        !excess.isEmpty()) {
+        form().warn(excess);
+        return false;
+    }
     const std::optional<Value> read = typed_ ? format_.read(lineEdit()->text()) : value();
     if (!read) {
         noticeAt(widget(), format_.isNumber() ? "Neplatné číslo." : "Neplatné datum.");

@@ -46,8 +46,8 @@ public:
     /// Shows the value only: the keyboard passes the box by, and a click goes to its parent.
     zibtxt& displayOnly();
 
-    /// Whether the user could type this text into the box.
-    bool holds(const QString& text) const { return format_.typed(text).has_value(); }
+    /// Whether the user could type this text into the box, and it would be stored as it stands.
+    bool holds(const QString& text) const { return format_.typed(text) && format_.excessFault(text).isEmpty(); }
     QLineEdit* lineEdit() const;
 
 protected:

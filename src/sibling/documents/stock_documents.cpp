@@ -336,14 +336,16 @@ QString StockDocument::moveStock(const Moves& stored, const Moves& typed, bool d
         }
         const Decimal stock = cards_[SKLKARTA::stavpj];
         const Decimal moved = typ == "P" ? quantity : -quantity;
-        // A receipt at average prices brings the card's price to the average of what it holds; only what this save
-        // adds changes it.
-        if (averages && typ == "P" && stock + moved > Decimal()) {
+        // At average prices the card's price is what its stock is worth over its quantity: a receipt brings in what
+        // this save adds to it, and an issue deleted or changed gives back what it took at the price it took it, less
+        // what it takes now. A new issue takes the price as it stands.
+        if (averages && stock + moved > Decimal() && (typ == "P" || stored.quantity.contains(card))) {
             const auto value = [card](const std::map<int, Decimal>& values) {
                 const auto found = values.find(card);
                 return found == values.end() ? Decimal() : found->second;
             };
-            const Decimal added = value(typed.value) - value(stored.value);
+            const Decimal change = value(typed.value) - value(stored.value);
+            const Decimal added = typ == "P" ? change : -change;
             const Decimal held = stock > Decimal() ? stock * ownPrice(cards_.record()) : Decimal();
             cards_.set(SKLKARTA::cenask, ((held + added) / (std::max(stock, Decimal()) + moved)).rounded(4));
         }

@@ -51,7 +51,8 @@ bool PostingOverview::prehlzauct_de(const QString& zdrsoub)
     const bool expected = database.hasTable("UCT9R");
 
     std::vector<std::vector<Record>> documents;
-    std::set<int> wrongSided;
+    std::set<int> wrongSided, unevenSetOffs;
+    const bool setOff = evidence == "ZAPOC1";
     std::map<QString, QString> stockKinds;
     const Expr dialog = profile.receivable ? request.lcDlgPodminka2 : request.lcDlgPodminka;
     for (const Record& found : selected(database, evidence, request.lcPuvPodminka && dialog)) {
@@ -107,6 +108,8 @@ bool PostingOverview::prehlzauct_de(const QString& zdrsoub)
                 headers.push_back(header);
         }
         std::vector<Record> rows;
+        // A set-off realises as much income as expense.
+        Decimal income, expense;
         for (const Record& header : headers) {
             Record document = base;
             document.set("ud_id", integer(header, "id"))
@@ -146,6 +149,8 @@ bool PostingOverview::prehlzauct_de(const QString& zdrsoub)
                     .set("ur_odecist", logical(line, "odecist"))
                     .set("ur_kcs", number(line, "kcs"))
                     .set("ur_nazsl", account ? text(*account, "nazev") : QString());
+                (text(line, "pv").toUpper() == "V" ? expense : income) +=
+                    logical(line, "odecist") ? -number(line, "kcs") : number(line, "kcs");
                 rows.push_back(row);
                 any = true;
             }
@@ -171,6 +176,13 @@ bool PostingOverview::prehlzauct_de(const QString& zdrsoub)
             const Decimal amount = row.get<Decimal>("ur_kcs");
             total += row.get<bool>("ur_odecist") ? -amount : amount;
             absolute += amount.abs();
+        }
+        // One that realises receivables against payables settles what one side does; one of a column alone is its
+        // lines.
+        if (setOff && !income.isZero() && !expense.isZero()) {
+            total = income;
+            if (income != expense)
+                unevenSetOffs.insert(id);
         }
         if (profile.receivable && expected) {
             const QString vatColumn = (profile.side == "P" ? cZibSloupecDphP : cZibSloupecDphV).trimmed();
@@ -242,7 +254,8 @@ bool PostingOverview::prehlzauct_de(const QString& zdrsoub)
                 once("Nulový doklad bez zaúčtování");
                 question = true;
             }
-            if (last && !profile.receivable && differ(kalk, celkem)) {
+            if (last && !profile.receivable &&
+                (differ(kalk, celkem) || unevenSetOffs.contains(row.get<int>("ev_id")))) {
                 once("Nesouhlasí částky dokladů");
                 question = true;
             }

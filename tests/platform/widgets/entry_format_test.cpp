@@ -62,6 +62,39 @@ TEST(EntryFormat, ANumberSaysWhyItRefusesAText)
         EXPECT_EQ(format->numberFault(text), fault) << text;
 }
 
+TEST(EntryFormat, AFigureThatKeepsWholeIsTypedAsItIsAndItsExcessNamed)
+{
+    EntryFormat amount(ValueType::Number);
+    amount.mask = Mask("9 999.999");
+    amount.keepsWhole = true;
+    EXPECT_EQ(afterKeys(amount, "1,23456"), "1,23456");
+    EXPECT_EQ(afterKeys(amount, "12x,5"), "12,5");
+    EntryFormat whole(ValueType::Integer);
+    whole.keepsWhole = true;
+    const std::tuple<const EntryFormat*, const char*, const char*> cases[] = {
+        {&amount, "1,23456", "Zapsané číslo má 5 desetinných míst. Pole pojme nejvýše 3 desetinná místa."},
+        {&amount, "-1,2341", "Zapsané číslo má 4 desetinná místa. Pole pojme nejvýše 3 desetinná místa."},
+        {&amount, "12345",
+         "Zapsané číslo má 5 číslic před desetinnou čárkou. Pole pojme nejvýše 4 číslice před "
+         "desetinnou čárkou."},
+        {&amount, "1,2340000", ""},
+        {&amount, "-0009 999,999", ""},
+        {&amount, "", ""},
+        {&whole, "16,5", "Zapsané číslo má 1 desetinné místo. Pole pojme jen celé číslo."},
+        {&whole, "1234567890", "Zapsané číslo má 10 číslic. Pole pojme nejvýše 9 číslic."},
+        {&whole, "16,0", ""},
+    };
+    for (const auto& [format, text, fault] : cases) {
+        const QString expected = *fault ? QString(fault) + " Takové číslo nelze uložit, opravte je." : QString();
+        EXPECT_EQ(format->excessFault(text), expected) << text;
+    }
+    // A box without a mask holds the places of the value that it shows, two at least.
+    const EntryFormat plain(ValueType::Number);
+    EXPECT_EQ(plain.excessFault("1,234", "1.234"_d), "");
+    EXPECT_THAT(plain.excessFault("1,2345", "1.234"_d), HasText("Pole pojme nejvýše 3 desetinná místa."));
+    EXPECT_THAT(plain.excessFault("1,234"), HasText("Pole pojme nejvýše 2 desetinná místa."));
+}
+
 TEST(EntryFormat, TextKeepsToItsLengthAndRepertoire)
 {
     EntryFormat text(ValueType::Text);

@@ -331,24 +331,46 @@ TEST_F(FormTest, ABoxTakesNoMoreThanItStoresAndSaysSo)
     }
 }
 
-TEST_F(FormTest, ANumberBoxSaysWhyItTakesNoKeyAndKeepsWhatItHeld)
+TEST_F(FormTest, ANumberBoxSaysWhyItTakesNoKeyAndRefusesAFigureItCannotHoldWhole)
 {
     ui.check("Samoplátce");
-    for (const auto& [keys, shown, said] :
-         {std::tuple{"abc", "1250,50", "Do pole lze zapsat jen číslo."},
-          std::tuple{"12,345", "12,34", "Pole pojme nejvýše 2 desetinná místa."},
-          std::tuple{"12345678", "1234567", "Pole pojme nejvýše 7 číslic před desetinnou čárkou."}}) {
-        ui.type("Poplatek", keys);
-        EXPECT_EQ(ui.text("Poplatek"), shown) << keys;
-        EXPECT_EQ(ui.notice(), said) << keys;
-        EXPECT_TRUE(ui.hasFocus("Poplatek")) << keys;
-        ui.type("Poplatek", "1250,5");
+    ui.type("Poplatek", "abc");
+    EXPECT_EQ(ui.text("Poplatek"), "1250,50");
+    EXPECT_EQ(ui.notice(), "Do pole lze zapsat jen číslo.");
+
+    // A figure of more places than the box holds is neither cut nor rounded: it stays as typed or pasted, and is
+    // refused by a message that stays, when the box is left and when the window is closed by its button.
+    for (const auto& [figure, pasted, said] :
+         {std::tuple{"12,345", false, "Zapsané číslo má 3 desetinná místa. Pole pojme nejvýše 2 desetinná místa."},
+          std::tuple{"1,23456", true, "Zapsané číslo má 5 desetinných míst. Pole pojme nejvýše 2 desetinná místa."},
+          std::tuple{"12345678", false,
+                     "Zapsané číslo má 8 číslic před desetinnou čárkou. Pole pojme nejvýše 7 číslic před desetinnou "
+                     "čárkou."}}) {
+        if (pasted) {
+            ui.type("Poplatek", "");
+            QApplication::clipboard()->setText(figure);
+            ui.key(Qt::Key_V, Qt::ControlModifier);
+        } else {
+            ui.type("Poplatek", figure);
+        }
+        EXPECT_EQ(ui.text("Poplatek"), figure);
+        EXPECT_EQ(ui.notice(), "") << figure;
+        ui.key(Qt::Key_Tab);
+        ui.answer(QString(said) + " Takové číslo nelze uložit, opravte je.");
+        EXPECT_EQ(ui.text("Poplatek"), figure);
+        EXPECT_TRUE(ui.hasFocus("Poplatek")) << figure;
+        ui.press("OK");
+        ui.answer(said);
+        EXPECT_TRUE(card.isVisible()) << figure;
+        EXPECT_EQ(card.fee, "1250.5"_d) << figure;
     }
-    // What is good is taken without a word.
-    ui.type("Poplatek", "1 234,5");
-    EXPECT_EQ(ui.notice(), "");
-    ui.key(Qt::Key_Tab);
-    EXPECT_EQ(card.fee, "1234.5"_d);
+    // Zeros that change nothing are no places it lacks, and what is good is taken without a word.
+    for (const auto& [figure, stored] : {std::pair{"12,3400", "12.34"_d}, {"1 234,5", "1234.5"_d}}) {
+        ui.type("Poplatek", figure);
+        ui.key(Qt::Key_Tab);
+        EXPECT_EQ(ui.notice(), "");
+        EXPECT_EQ(card.fee, stored);
+    }
 }
 
 TEST_F(FormTest, OldValueThatBreaksTheMaskIsShownAndCanBeMended)

@@ -9,6 +9,9 @@
 #include "tables/uct2.h"
 #include "tables/uct2r.h"
 
+#include <QApplication>
+#include <QClipboard>
+
 namespace zepir::sibling {
 namespace {
 
@@ -262,6 +265,50 @@ TEST_F(Stock, ANewCardIsMaterialAndOneOfNoTypeIsNamedWhenItsMovementIsPosted)
 }
 
 /// A receipt of five at 60 of which three have left, in each kind of firm.
+TEST_F(Stock, AQuantityOrPriceOfMorePlacesThanTheLineHoldsIsRefusedWholeNotCut)
+{
+    ui.menu("Doklady|Příjemky");
+    ui.press("pridejh");
+    ui.press("OK");
+    ui.enter("cmbDruh", "SP");
+    ui.enter("txtDoklad", "P250651");
+    ui.page("Položky");
+    ui.press("cmdNovyRadek");
+    ui.enter("material", "OBV-01");
+    ui.key(Qt::Key_Return);
+    // Typed into the line's cell, or pasted there, the figure stays whole, and neither leaving it nor the save takes
+    // it cut.
+    for (const auto& [field, figure, pasted, said] :
+         {std::tuple{"pocet", "1,23456", false,
+                     "Zapsané číslo má 5 desetinných míst. Pole pojme nejvýše 3 desetinná místa."},
+          std::tuple{"cena", "60,12345", true,
+                     "Zapsané číslo má 5 desetinných míst. Pole pojme nejvýše 4 desetinná místa."}}) {
+        SCOPED_TRACE(field);
+        if (pasted) {
+            ui.type(field, "");
+            QApplication::clipboard()->setText(figure);
+            ui.key(Qt::Key_V, Qt::ControlModifier);
+        } else {
+            ui.type(field, figure);
+        }
+        EXPECT_EQ(ui.text(field), figure);
+        ui.key(Qt::Key_Tab);
+        ui.picture(QString("stock_line_refuses_") + field);
+        ui.answer(QString(said) + " Takové číslo nelze uložit, opravte je.");
+        EXPECT_EQ(ui.text(field), figure);
+        EXPECT_TRUE(ui.hasFocus(field));
+        ui.press("uloz");
+        ui.answer(said);
+        EXPECT_FALSE(oApp.database->rows<SKLPOH>().matching(SKLPOH::doklad, "P250651").exists());
+        ui.enter(field, QString(field) == "pocet" ? "1,234" : "60,1234");
+        ui.key(Qt::Key_Tab);
+    }
+    ui.press("uloz");
+    EXPECT_EQ(stock(), "1.234"_d);
+    EXPECT_EQ(posted("P250651").total, "74.19"_d);
+    ui.closeWindow();
+}
+
 class StockLeft : public Stock, public testing::WithParamInterface<const char*> {
 protected:
     StockLeft() : Stock(GetParam()) {}
@@ -356,6 +403,48 @@ TEST_P(StockLeft, AReceiptWhoseUnitsHaveLeftIsNeitherDeletedNorRepricedNorCut)
             held += row[UCT1::md05] - row[UCT1::d05];
         EXPECT_EQ(held, Decimal(4 * 70 + 3 * 60));
     }
+}
+
+// The books keep what each issue took; the card's price follows them, or its stock would be worth other than they
+// hold.
+TEST_P(StockLeft, AtAveragePricesAnIssueDeletedOrCutGivesBackWhatItTookAtThePriceItTookIt)
+{
+    fconfig.nZibZpusobSkladu.set(Decimal(2));
+    const auto price = [] { return (*oApp.database->find(SKLKARTA::id, kCard))[SKLKARTA::cenask]; };
+    write("Doklady|Příjemky", "SP", "P250661", "10", "80");
+    ui.closeWindow();
+    write("Doklady|Výdejky", "SV", "V250661", "5", nullptr);
+    ui.closeWindow();
+    write("Doklady|Příjemky", "SP", "P250662", "5", "100");
+    ui.closeWindow();
+    ASSERT_EQ(price(), Decimal(90));
+
+    // The five went at 80: the fifteen are worth 1 300.
+    ui.menu("Doklady|Výdejky");
+    ui.choose("zibgrd1", "V250661");
+    ui.press("vymazh");
+    ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    EXPECT_EQ(stock(), Decimal(15));
+    EXPECT_EQ(price(), "86.6667"_d);
+    ui.closeWindow();
+
+    // Five more leave at that price, ten come at 120; cut to three, the issue takes them at the new price and gives
+    // back what the five took.
+    write("Doklady|Výdejky", "SV", "V250662", "5", nullptr);
+    ui.closeWindow();
+    write("Doklady|Příjemky", "SP", "P250663", "10", "120");
+    ui.closeWindow();
+    EXPECT_EQ(price(), "103.3334"_d);
+    ui.menu("Doklady|Výdejky");
+    ui.choose("zibgrd1", "V250662");
+    editLine("pocet", "3");
+    ui.press("uloz");
+    if (QString(GetParam()) == kDoubleEntryFirm)
+        ui.answer("Přejete si přeúčtovat doklad ?", "Ano");
+    EXPECT_EQ(stock(), Decimal(22));
+    // 800 + 500 + 1 200 received, 310 issued: 2 190 over 22, as far as the price before was rounded.
+    EXPECT_EQ(price(), "99.5454"_d);
+    ui.closeWindow();
 }
 
 INSTANTIATE_TEST_SUITE_P(Firms, StockLeft, testing::Values(kDoubleEntryFirm, kTaxRecordsFirm),

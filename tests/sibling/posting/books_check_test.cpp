@@ -1,4 +1,5 @@
 #include "framework/context/aplikace.h"
+#include "sibling/core/settings.h"
 #include "support/sibling/books_check.h"
 #include "support/sibling/seeded_host.h"
 #include "tables/sklkarta.h"
@@ -70,6 +71,35 @@ void repricedUnderItsIssue(Database& firm)
     }
 }
 
+/// A card without stock before its receipts of ten at 80 and five at 100 and an issue of five at 80 between them,
+/// the issue then deleted and its five back in stock, the card's average price left at the 90 of the ten it held.
+void averageLeftBehind(Database& firm)
+{
+    fconfig.nZibZpusobSkladu.set(Decimal(2));
+    firm.append(RecordOf<SKLKARTA>()
+                    .set(SKLKARTA::id, 9803)
+                    .set(SKLKARTA::sklad, "001")
+                    .set(SKLKARTA::material, "OBV-03")
+                    .set(SKLKARTA::nazev, "Obvaz")
+                    .set(SKLKARTA::typ, "1")
+                    .set(SKLKARTA::cenask, Decimal(90))
+                    .set(SKLKARTA::stavpj, Decimal(15)));
+    for (const auto& [id, count, value] : {std::tuple{9803, 10, 800}, std::tuple{9804, 5, 500}}) {
+        firm.append(RecordOf<SKLPOH>()
+                        .set(SKLPOH::id, id)
+                        .set(SKLPOH::doklad, "P25098" + QString::number(id))
+                        .set(SKLPOH::typ, "P")
+                        .set(SKLPOH::sklad, "001")
+                        .set(SKLPOH::cenacelk, Decimal(value)));
+        firm.append(RecordOf<SKLPOHR>()
+                        .set(SKLPOHR::id, id)
+                        .set(SKLPOHR::id_hlava, id)
+                        .set(SKLPOHR::id_karta, 9803)
+                        .set(SKLPOHR::pocet, Decimal(count))
+                        .set(SKLPOHR::kcs, Decimal(value)));
+    }
+}
+
 const Break kBreaks[] = {
     // A set-off that posted both its sides: 1 210 where it settles 605 of each.
     {"SetOffPostedTwice", kDoubleEntryFirm,
@@ -109,6 +139,28 @@ const Break kBreaks[] = {
     // A receipt re-priced after some of it was issued at the old price.
     {"ReceiptRepricedUnderItsIssue", kDoubleEntryFirm, repricedUnderItsIssue,
      "Karta 001 OBV-02: příjmy bez výdejů 320,00, FIFO 200,00, rozdíl 120,00"},
+    // An issue of stock that was there before any receipt, valued at another price than its card's.
+    {"StockBeforeItsReceiptsIssuedAtAnotherPrice", kDoubleEntryFirm,
+     [](Database& firm) {
+         const int issue = firm.rows("SKLPOH").matching("doklad", QString("V250001")).first()->get<int>("id");
+         change(firm, "SKLPOHR", "id_hlava", issue, [](Record& line) { line.set("kcs", Decimal(400)); });
+     },
+     "Karta 001 RUK-100: příjmy bez výdejů 3 516,00, FIFO 3 560,00, rozdíl -44,00"},
+    {"AveragePriceNotFollowingTheBooks", kDoubleEntryFirm, averageLeftBehind,
+     "Karta 001 OBV-03: příjmy bez výdejů 1 300,00, stav průměrnou cenou 1 350,00, rozdíl -50,00"},
+    // An issue at fixed prices that took another price than the card's.
+    {"FixedPriceNotTaken", kDoubleEntryFirm,
+     [](Database& firm) {
+         fconfig.nZibZpusobSkladu.set(Decimal(1));
+         change(firm, "SKLKARTA", "material", QString("RUK-100"), [](Record& row) { row.set("cenask", Decimal(95)); });
+     },
+     "Karta 001 RUK-100 výdejka V250001: cena 356,00, pevná cena 380,00, rozdíl -24,00"},
+    // A receipt on the payables account whose posted invoice names it: the debt stands there twice.
+    {"ReceiptOwedBesideItsInvoice", kDoubleEntryFirm,
+     [](Database& firm) {
+         change(firm, "ZAV1", "doklad", QString("250011"), [](Record& row) { row.set("prijemka", "P250001"); });
+     },
+     "Účet 321000: v deníku -3 520,00, otevřené doklady -2 630,00, rozdíl -890,00"},
     // Wages posted as cash.
     {"PayrollPostedAsCash", kDoubleEntryFirm,
      [](Database& firm) {
@@ -125,6 +177,7 @@ protected:
         // Each firm here is put out of step on purpose.
         checkBooks = false;
     }
+    ~BrokenBooks() override { fconfig.nZibZpusobSkladu.set({}); }
 };
 
 TEST_P(BrokenBooks, TheCheckOfTheBooksNamesTheAccountAndTheDifference)

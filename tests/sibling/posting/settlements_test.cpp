@@ -2,6 +2,8 @@
 #include "sibling/core/settings.h"
 #include "sibling/posting/typed_documents.h"
 #include "sibling/posting/zibuct.h"
+#include "support/print/fake_printers.h"
+#include "support/print/report_text.h"
 #include "support/sibling/seeded_host.h"
 
 #include <QMessageBox>
@@ -134,6 +136,39 @@ TEST_P(Settlements, ASetOffSettlesAsMuchOfEachSideOrIsRefused)
                            line.get<Decimal>("kcs").toString(2);
         EXPECT_EQ(journal, QStringList({"321000/311000 500.00"}));
     }
+}
+
+// The overview of the set-offs holds a set-off's amount against what it posts: in tax records against each side that
+// it realises, not against the income and the expense together.
+TEST_P(Settlements, TheOverviewOfSetOffsFindsASetOffOfBothSidesRight)
+{
+    post("Doklady|Vydané faktury", "250501");
+    post("Doklady|Přijaté faktury", "250011");
+    typeSetOff({{"250501", "1210"}, {"250011", "1210"}});
+    EXPECT_EQ(qobject_cast<QMessageBox*>(&ui.window()), nullptr) << "saved without a word";
+    ui.closeWindow();
+    const QString doklad =
+        oApp.database->rows("ZAPOC1")
+            .where([](const Record& row) { return row.get<QDate>("zaplaceno") == QDate(2025, 5, 15); })
+            .first()
+            ->get<QString>("doklad")
+            .trimmed();
+
+    FakePrinters printers;
+    ui.menu("Doklady|Přehled zaúčtování...");
+    ui.choose("cmbEvidence", "ZAPOC1");
+    ui.check("chkObdobi");
+    ui.enter("txtOd", "15.05.2025");
+    ui.enter("txtDo", "15.05.2025");
+    ui.press("OK");
+    ui.press("Tisk");
+    ASSERT_FALSE(printers.jobs.empty());
+    const QString printed = pdfText(printers.jobs.back().pdf);
+    ui.press("Konec");
+    EXPECT_THAT(printed, HasText(doklad));
+    EXPECT_THAT(printed, HasText("1 210,00"));
+    EXPECT_THAT(printed, testing::Not(HasText("Nesouhlasí")));
+    EXPECT_THAT(printed, HasText("Dokladů: 1 z toho nesouhlasí: 0"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFirms, Settlements, testing::Values(kDoubleEntryFirm, kTaxRecordsFirm),

@@ -298,12 +298,13 @@ private:
             if (!account.isEmpty())
                 expected[account] -= (receivable ? Decimal(1) : Decimal(-1)) * amount;
         }
-        // Goods received on a payables account wait there for their invoice.
+        // Goods received on a payables account wait there for their invoice. Once a posted invoice names the receipt,
+        // or the receipt the invoice, the debt is the invoice's: the receipt's amount there is then counted twice.
         if (has(firm_, "SKLPOH")) {
             for (const Record& movement : firm_.rows("SKLPOH")) {
                 const std::optional<Record> found = series(text(movement, "druh"));
                 const QString account = found ? text(*found, text(movement, "typ") == "P" ? "d" : "md") : QString();
-                if (posted(movement) && expected.contains(account))
+                if (posted(movement) && expected.contains(account) && !invoiceOf(movement))
                     expected[account] += text(movement, "typ") == "P" ? -movement.get<Decimal>("cenacelk")
                                                                       : movement.get<Decimal>("cenacelk");
             }
@@ -311,6 +312,19 @@ private:
         for (const auto& [account, amount] : expected)
             if (ledgerOf(account) != amount)
                 faults_ << differs("Účet " + account, "v deníku", ledgerOf(account), "otevřené doklady", amount);
+    }
+
+    /// The posted received invoice that names the receipt, or that the receipt names.
+    std::optional<Record> invoiceOf(const Record& movement) const
+    {
+        if (text(movement, "typ") != "P" || !has(firm_, "ZAV1", "prijemka"))
+            return std::nullopt;
+        const QString receipt = text(movement, "doklad"), invoice = text(movement, "cisfak");
+        for (const Record& one : firm_.rows("ZAV1"))
+            if (posted(one) && ((!receipt.isEmpty() && text(one, "prijemka") == receipt) ||
+                                (!invoice.isEmpty() && text(one, "doklad") == invoice)))
+                return one;
+        return std::nullopt;
     }
 
     /// The account that a desk's or bank account's documents post its money on: its analytic one where the firm
@@ -380,6 +394,10 @@ private:
                                    moves);
     }
 
+    /// Each card by the firm's valuation, stock that no movement brought taken at the card's own price: at first in,
+    /// first out its books keep the cost of the newest receipts that its stock holds; at average prices its stock at
+    /// the card's price, to what rounding the price to four places and each line to hallers allows; at fixed prices
+    /// each issue costs the card's price.
     void checkCards()
     {
         if (!has(firm_, "SKLKARTA") || !has(firm_, "SKLPOHR"))
@@ -392,22 +410,40 @@ private:
                 faults_ << QString("%1: stav %2 pod nulou").arg(name, stock.toGrouped(3));
                 continue;
             }
+            const Decimal price =
+                card.get<Decimal>("cenask").isZero() ? card.get<Decimal>("cenadod1") : card.get<Decimal>("cenask");
             Decimal received, value, issued, cost;
+            int lines = 0;
             for (const Record& line : firm_.rows("SKLPOHR").matching("id_karta", card.value("id"))) {
                 const std::optional<Record> movement =
                     firm_.rows("SKLPOH").matching("id", line.value("id_hlava")).first();
                 if (!movement)
                     continue;
+                ++lines;
                 const bool receipt = text(*movement, "typ") == "P";
                 (receipt ? received : issued) += line.get<Decimal>("pocet");
                 (receipt ? value : cost) += line.get<Decimal>("kcs");
+                if (const Decimal fixed = (line.get<Decimal>("pocet") * price).rounded(2);
+                    method == 1 && !receipt && line.get<Decimal>("kcs") != fixed)
+                    faults_ << differs(name + " výdejka " + text(*movement, "doklad"), "cena", line.get<Decimal>("kcs"),
+                                       "pevná cena", fixed);
             }
-            // Stock that was there before any receipt has no cost of its own to hold the card to.
-            if (method == 1 || method == 2 || received.isZero() || stock != received - issued)
+            const Decimal before = stock - received + issued;
+            if (before < Decimal()) {
+                faults_ << QString("%1: stav %2, pohyby dávají víc: přijato %3, vydáno %4")
+                               .arg(name, stock.toGrouped(3), received.toGrouped(3), issued.toGrouped(3));
                 continue;
-            const Decimal fifo = sibling::issueCost(firm_, card, stock, stock).rounded(2);
-            if (value - cost != fifo)
-                faults_ << differs(name, "příjmy bez výdejů", value - cost, "FIFO", fifo);
+            }
+            const Decimal held = before * price + value - cost;
+            if (method == 2) {
+                const Decimal atPrice = (stock * price).rounded(2);
+                if ((held - atPrice).abs() > Decimal(lines) * "0.01"_d + stock * "0.0001"_d)
+                    faults_ << differs(name, "příjmy bez výdejů", held, "stav průměrnou cenou", atPrice);
+            } else if (method != 1) {
+                const Decimal fifo = sibling::issueCost(firm_, card, stock, stock).rounded(2);
+                if (held.rounded(2) != fifo)
+                    faults_ << differs(name, "příjmy bez výdejů", held.rounded(2), "FIFO", fifo);
+            }
         }
     }
 

@@ -13,10 +13,14 @@ namespace zepir {
 ///   the journal's debits are its credits, in all and in each document; each control account of receivables and
 ///   payables holds what the posted ones owe less what posted payments and set-offs paid them; each desk's and bank
 ///   account's ledger account moves as its posted documents; the stock account holds the posted receipts less the
-///   posted issues.
+///   posted issues. A receipt posted on a payables account is a debt there until a posted invoice names it, or it the
+///   invoice; then the invoice is the debt.
 /// - Both kinds: a receivable's or payable's amount paid is what the lines of payments and set-offs pay it; a desk
 ///   holds its documents, in crowns and in its currency, and a bank account its statements; no card stands below
-///   zero, and a card whose stock all came by receipts keeps, less what its issues took, its first-in first-out cost.
+///   zero or below what its movements took out; a card keeps, stock that no movement brought at its own price, by the
+///   firm's valuation: at first in, first out the cost of the newest receipts that its stock holds, at average prices
+///   its stock at its price, to the rounding of the price and the lines, and at fixed prices each issue costs its
+///   price.
 /// - Tax records: each column's totals are what the money journal's lines give, each expected entry has realised what
 ///   the posted payments and set-offs paid its document, and each money document is the sum of its lines.
 QStringList booksFaults(const Database& firm);
