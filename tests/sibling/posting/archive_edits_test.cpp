@@ -1,5 +1,6 @@
 #include "framework/context/aplikace.h"
 #include "sibling/core/settings.h"
+#include "sibling/posting/typed_documents.h"
 #include "support/sibling/seeded_host.h"
 
 namespace zepir::sibling {
@@ -29,6 +30,94 @@ protected:
             .sum("kcs");
     }
 };
+
+/// Each kind of document that moves into an archive of its own, typed last December and marked old: its header goes
+/// into the archive, its lines stay among the live ones and its posting goes into the journal's archive.
+TEST_F(ArchiveEdits, EachKindMarkedOldIsPostedAgainInTheJournalsArchiveAndGoesWithItsPosting)
+{
+    fconfig.lZibAutoBan.set(true);
+    fconfig.lZibAutoIntDokl.set(true);
+    struct Kind {
+        const char* window;
+        const char* archive;
+        const char* table;
+        Decimal amount;
+        std::function<QString()> type;
+    };
+    const Kind kinds[] = {
+        {"Doklady|Pokladní doklady", "Doklady|Archivy|Pokladní doklady", "POKLADC", Decimal(121),
+         [&] {
+             ui.press("pridejh");
+             ui.choose("cmbDruh", "PP");
+             const QString number = ui.text("txtDoklad").trimmed();
+             ui.enter("txtZaplaceno", "16.12.2024");
+             ui.enter("txtUskut", "16.12.2024");
+             ui.page("Položky");
+             typeLine(ui, {{"text", "Prodej"}, {"dan", "21.0"}, {"zaklad", "100"}});
+             return number;
+         }},
+        {"Doklady|Bankovní výpisy", "Doklady|Archivy|Bankovní výpisy", "BANKAC", Decimal(500),
+         [&] {
+             const QString number = startStatement(ui, "B1", "17.12.2024");
+             ui.page("Položky");
+             typeStatementLine(ui, "Vklad", "221000", "395001", "500");
+             return number;
+         }},
+        {"Doklady|Interní doklady", "Doklady|Archivy|Interní doklady", "UCT5C", Decimal(300),
+         [&] {
+             ui.press("pridejh");
+             ui.enter("cmbDruh", "IN");
+             ui.enter("txtDoklad", "IN241201");
+             ui.enter("txtUskut", "16.12.2024");
+             ui.page("Položky");
+             typeLine(ui, {{"text", "Spotřeba"}, {"md", "504000"}, {"d", "395001"}, {"kcs", "300"}});
+             return QString("IN241201");
+         }},
+    };
+    const auto holds = [](const char* table, const char* field, int id) {
+        return oApp.database->rows(table).matching(field, id).exists();
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.table);
+        ui.menu(kind.window);
+        const QString number = kind.type();
+        ui.press("uloz");
+        ui.answer("leží mimo účetní rok firmy", "Ano");
+        ui.choose("zibgrd1", number);
+        ui.key(Qt::Key_F8, Qt::ControlModifier);
+        ASSERT_EQ(ui.title(), "Speciální operace");
+        ui.check("Zibchkstary");
+        ui.press("OK");
+        ui.waitUntil([&] { return ui.title() != "Speciální operace"; });
+        ui.closeWindow();
+        const int archived = stored(kind.table, number.toUtf8().constData()).get<int>("id_denik");
+        ASSERT_TRUE(holds("UCT2C", "id", archived));
+
+        // Edited in its archive and posted again, it is posted from its lines where they stand, into the archive.
+        ui.menu(kind.archive);
+        ui.choose("zibgrd1", number);
+        ui.page("Doklad");
+        ui.press("zmena");
+        ui.enter("txtText", "Opraveno v archivu");
+        ui.press("uloz");
+        ui.answer("Přejete si přeúčtovat doklad ?", "Ano");
+        ui.answer("Zvolený druh dokladu se nachází v aktuální Dokladové řadě.", "Ano");
+        const int reposted = stored(kind.table, number.toUtf8().constData()).get<int>("id_denik");
+        EXPECT_NE(reposted, archived);
+        EXPECT_FALSE(holds("UCT2C", "id", archived) || holds("UCT2", "id", reposted));
+        EXPECT_TRUE(holds("UCT2C", "id", reposted));
+        Decimal debits;
+        for (const Record& line : oApp.database->rows("UCT2RC").matching("id_hlava", reposted))
+            debits += line.get<QString>("md").trimmed().isEmpty() ? Decimal() : line.get<Decimal>("kcs");
+        EXPECT_EQ(debits, kind.amount);
+
+        // Deleted from its archive, it takes its posting with it.
+        ui.press("vymazh");
+        ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+        EXPECT_FALSE(holds("UCT2C", "id", reposted) || holds("UCT2RC", "id_hlava", reposted));
+        ui.closeWindow();
+    }
+}
 
 class BothFirmsArchiveEdits : public ArchiveEdits, public testing::WithParamInterface<const char*> {
 protected:
