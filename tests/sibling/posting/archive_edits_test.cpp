@@ -194,6 +194,17 @@ TEST_F(NextYearsArchive, AnEditPostsTheDocumentAgainInTheArchiveJournalOrIsRefus
     EXPECT_FALSE(holds("UCT2C", "id", archived) || holds("UCT2RC", "id_hlava", archived));
     EXPECT_FALSE(holds("UCT2", "id", reposted) || holds("UCT2R", "id_hlava", reposted));
     EXPECT_EQ(oApp.database->rows("UCT2RC").matching("id_hlava", reposted).sum("kcs"), Decimal(1089));
+
+    // The window's own button posts it again the same way.
+    ui.press("preuctov");
+    ui.press("cmdOk");
+    ui.answer("Přejete si přeúčtovat doklad ?", "Ano");
+    ui.answer("Zvolený druh dokladu se nachází v aktuální Dokladové řadě.", "Ano");
+    ui.answer("Doklad byl přeúčtován.");
+    const int byButton = stored("POKLADC", "250002").get<int>("id_denik");
+    EXPECT_NE(byButton, reposted);
+    EXPECT_FALSE(holds("UCT2C", "id", reposted) || holds("UCT2", "id", byButton));
+    EXPECT_EQ(oApp.database->rows("UCT2RC").matching("id_hlava", byButton).sum("kcs"), Decimal(1089));
     ui.closeWindow();
 }
 
