@@ -120,7 +120,7 @@ DocumentForm::DocumentForm(const DocumentDefinition& definition)
     // Only where the form shows archived documents does this test anything.
     ArchivData = definition_.archive;
     ZibVymazH = std::make_unique<zibvymazh>(*this, &lZibDanEvid);
-    // An archive form posts again only a document whose journal still stands in the live journal.
+    // A document is posted again where its posting stands, in the live journal or in the journal's archive.
     attachPosting(*this, practiceDatabase(), header_);
     addPosting();
     addDocumentPicks(*this, lineEditors_);

@@ -350,6 +350,11 @@ QStringList dateFieldsOf(const Record& header, const char* property)
     return {};
 }
 
+/// The archive of a journal document's lines table, and the live table whose lines an archived document keeps while
+/// its move left them there.
+constexpr std::pair<const char*, const char*> kArchivedLines[] = {
+    {"POKLADRC", "POKLADR"}, {"BANKARC", "BANKAR"}, {"UCT5RC", "UCT5R"}};
+
 class FormPosting : public Posting {
 public:
     FormPosting(frmhlav& form, const Database& database, const Cursor& header)
@@ -362,13 +367,14 @@ public:
         // The question needs the request but not its amounts, which the posting fills again once they are final.
         fill(false);
         keepOldLines();
-        // An archived document is posted again where its journal still stands in the live journal, so that an edit
-        // moves its posting as it moves its desk; a new one, or one whose journal went into the archive journal with
-        // it, the archive form leaves as it is.
-        leftAsItIs_ = engine_.uctlarchivdata &&
-                      (engine_.ucti_oldid == 0 ||
-                       !database_.rows(engine_.journalTable()).matching("id", engine_.ucti_oldid).exists());
-        if (leftAsItIs_) {
+        stands_ = whereItStands();
+        // A new archived document, or one whose posting is nowhere to be found, the archive form leaves as it is.
+        leftAsItIs_ = engine_.uctlarchivdata && stands_ == Stands::Nowhere;
+        // A document marked old is posted only from its archive form, and one whose posting stands in the journal's
+        // archive only where its evidence posts: otherwise the posting that stands is held against it.
+        kept_ = stands_ != Stands::Nowhere && !engine_.uctlautouct && !engine_.lzibdanevid &&
+                (markedOld_ || stands_ == Stands::Archive);
+        if (leftAsItIs_ || kept_) {
             engine_.lzauctuj = false;
             return true;
         }
@@ -381,7 +387,14 @@ public:
         if (leftAsItIs_)
             return true;
         engine_.dropPending();
+        dropArchivePending();
         fill();
+        if (kept_ || (stands_ == Stands::Archive && !engine_.lzauctuj)) {
+            compareWithPosting();
+            return true;
+        }
+        if (stands_ == Stands::Archive)
+            return postIntoArchive();
         return engine_.zauctuj();
     }
     std::vector<std::pair<QString, QString>> refusals() const override
@@ -392,8 +405,9 @@ public:
         std::vector<std::pair<QString, QString>> refused;
         for (const colbugs::Item& item : engine_.ochyby.items()) {
             if (item.polozka == kUnequalPosting)
-                refused.emplace_back(item.polozka,
-                                     "Doklad nebyl uložen. " + item.popis.section('\r', 1, -1).replace('\r', ' '));
+                refused.emplace_back(item.polozka, "Doklad nebyl uložen. " +
+                                                       (kept_ ? QString(kKeptOldPosting) + " " : QString()) +
+                                                       item.popis.section('\r', 1, -1).replace('\r', ' '));
             else if (item.polozka == kUnpairedBesidePayment)
                 refused.emplace_back(item.polozka, "Doklad nebyl uložen. " + item.popis);
             else if (engine_.lzauctuj && isTotalsFailure(item.polozka))
@@ -404,13 +418,21 @@ public:
         return refused;
     }
     bool zobraz_chyby() override { return engine_.zobraz_chyby(); }
-    /// The posting run's delete-only request, in the journal of the document's evidence. The posting of an archived
-    /// document, or of one marked old, lies in the archive journal, which is not the run's to touch.
+    /// The posting goes with its document from wherever it stands: the live journal's through the run's delete-only
+    /// request, which takes it off the totals, the archive journal's straight from there, as no totals count it.
     bool vymaz_doklad() override
     {
         fill(false);
-        if (engine_.ucti_oldid == 0 || engine_.uctlarchivdata || engine_.uctlstara)
+        switch (whereItStands()) {
+        case Stands::Nowhere:
             return true;
+        case Stands::Archive:
+            dropArchivePending();
+            removeArchived(engine_.ucti_oldid);
+            return true;
+        case Stands::Live:
+            break;
+        }
         engine_.lvymazstaryud = true;
         engine_.pnvymazatiduct2 = engine_.ucti_oldid;
         engine_.zauctuj();
@@ -422,17 +444,131 @@ public:
     int dej_uctpage() const override { return engine_.dej_uctpage(); }
 
 private:
+    /// Where the document's posting stands: in the live journal (or the money journals), in the archive journal, or
+    /// nowhere, for a document not posted or one whose posting was lost.
+    enum class Stands { Nowhere, Live, Archive };
+
+    /// Why the save of an old document whose amount moved is refused: its posting is not this window's to post again.
+    static constexpr char kKeptOldPosting[] =
+        "Doklad je označen jako starý a jeho zaúčtování se zde nepřeúčtuje, proto se jeho částka nesmí změnit.";
+
+    Stands whereItStands() const
+    {
+        const int id = engine_.ucti_oldid;
+        if (id == 0)
+            return Stands::Nowhere;
+        const auto holds = [&](const char* table) {
+            return database_.hasTable(table) && database_.rows(table).matching("id", id).exists();
+        };
+        if (engine_.lzibdanevid)
+            return holds("UCT8") || holds("UCT9") ? Stands::Live : Stands::Nowhere;
+        if (holds("UCT2"))
+            return Stands::Live;
+        return holds("UCT2C") ? Stands::Archive : Stands::Nowhere;
+    }
+
     /// The request from the document; without `amounts`, the rounding that only a posting of its lines needs is left.
     void fill(bool amounts = true)
     {
         engine_.reset();
         const Record header = header_.record();
-        if (const Evidence* const evidence = evidenceOf(header))
+        if (const Evidence* const evidence = evidenceOf(header)) {
             fillFrom(engine_, *evidence, header);
+            if (evidence->archive)
+                postFromWhereTheLinesStand(header);
+        }
         // A save that did not commit may have linked the document already; what stands is the stored link.
         engine_.ucti_oldid = as<int>(header_.oldValue("id_denik"));
+        // A posting in the live journal counts in the totals, whatever the document's mark says.
+        markedOld_ = engine_.uctlstara;
+        if (whereItStands() == Stands::Live)
+            engine_.uctlstara = false;
         if (amounts && header.definition().name == "POH1")
             engine_.uctnzaokrnula = invoiceRounding(header);
+    }
+
+    /// Marking a document old moves its header alone: an archived document whose lines stayed among the live ones
+    /// posts from there.
+    void postFromWhereTheLinesStand(const Record& header)
+    {
+        for (const auto& [archive, live] : kArchivedLines) {
+            if (engine_.uctctable.compare(archive, Qt::CaseInsensitive) != 0 || !database_.hasTable(live))
+                continue;
+            const Value id = header.value("id");
+            const Cursor* const own = form_.session().find(archive);
+            const bool ownLines = own ? own->allRows().matching("id_hlava", id).exists()
+                                      : database_.rows(archive).matching("id_hlava", id).exists();
+            if (!ownLines && database_.rows(live).matching("id_hlava", id).exists())
+                engine_.uctctable = live;
+        }
+    }
+
+    /// What an earlier save that did not commit left in the archive journal.
+    void dropArchivePending()
+    {
+        for (const char* name : {"UCT2C", "UCT2RC"}) {
+            if (Cursor* const archive = form_.session().find(name))
+                archive->revert();
+        }
+    }
+
+    /// Removes a document of the archive journal with its lines.
+    void removeArchived(int id)
+    {
+        engine_.open_archiv();
+        removeFrom("UCT2RC", "id_hlava", id);
+        removeFrom("UCT2C", "id", id);
+    }
+    void removeFrom(const QString& alias, const char* field, int id)
+    {
+        Cursor& rows = *form_.session().find(alias);
+        for (const RecNo recno : rows.allRows().matching(field, id).numbers()) {
+            rows.goTo(recno);
+            rows.remove();
+        }
+    }
+
+    /// The document posted again where its posting stands, in the archive journal: the run writes it as a new
+    /// document that no totals count, which then takes the old one's place there.
+    bool postIntoArchive()
+    {
+        const int old = engine_.ucti_oldid;
+        const std::optional<Record> archived = database_.rows("UCT2C").matching("id", old).first();
+        engine_.ucti_oldid = 0;
+        if (archived && !fconfig.lZibAutoObdobi())
+            engine_.uctcobdobi = archived->get<QString>("obdobi");
+        engine_.lnezapisuj_do_uct1 = true;
+        engine_.zauctuj();
+        engine_.lnezapisuj_do_uct1 = false;
+        const int fresh = engine_.ucti_newid;
+        Cursor& journal = *form_.session().find("UCT2");
+        if (fresh == 0 || !journal.allRows().matching("id", fresh).exists())
+            return true;
+        removeArchived(old);
+        engine_.zkopiruj("ARCHIV", fresh);
+        removeFrom("UCT2R", "id_hlava", fresh);
+        removeFrom("UCT2", "id", fresh);
+        return true;
+    }
+
+    /// Holds the document against its posting where it stands, which stays as it is.
+    void compareWithPosting()
+    {
+        engine_.ochyby.reset();
+        const bool archived = stands_ == Stands::Archive;
+        const std::optional<Record> header =
+            database_.rows(archived ? "UCT2C" : "UCT2").matching("id", engine_.ucti_oldid).first();
+        if (!header)
+            return;
+        Decimal lines, advances;
+        for (const Record& line :
+             database_.rows(archived ? "UCT2RC" : "UCT2R").matching("id_hlava", engine_.ucti_oldid)) {
+            lines += line.get<Decimal>("kcs");
+            if (line.get<bool>("odecist"))
+                advances += line.get<Decimal>("kcs");
+        }
+        engine_.is_eqedud(engine_.uctnkcscelkem, lines, header->get<Decimal>("kcsnezauct"),
+                          header->get<Decimal>("kcszaokr"), advances, engine_.uctnkcsdiff);
     }
 
     /// What the 0 % base of an issued invoice holds beyond its lines at no VAT: the rounding of its total, which no
@@ -465,7 +601,10 @@ private:
     frmhlav& form_;
     Database database_;
     const Cursor& header_;
+    Stands stands_ = Stands::Nowhere;
     bool leftAsItIs_ = false;
+    bool kept_ = false;
+    bool markedOld_ = false;
 };
 
 } // namespace

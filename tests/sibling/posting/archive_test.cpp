@@ -24,6 +24,8 @@ class JournalArchive : public SeededHost {
 protected:
     JournalArchive()
     {
+        // Its journal documents are written by hand, and copied into the archive while they stay in the journal.
+        checkBooks = false;
         Transaction transaction(*oApp.database);
         oApp.database->append(
             RecordOf<UCT2>().set(UCT2::id, 9601).set(UCT2::druh, "FV").set(UCT2::doklad, "A1").set(UCT2::obdobi, "03"));

@@ -19,6 +19,8 @@ class OldDocuments : public SeededHost {
 protected:
     OldDocuments()
     {
+        // Its postings are written by hand, of amounts that its statements do not hold.
+        checkBooks = false;
         start_ = fiscalYear().current().first;
         Transaction transaction(*oApp.database);
         post("BANKA", 9701, "S9701", start_.addDays(-20));

@@ -268,7 +268,7 @@ TEST_F(ArchivedDocuments, KeepTheirForeignAmountAndRateAndStayInTheirDesksBalanc
     expectBalancesEqualTheDocuments();
 }
 
-TEST_F(ArchivedDocuments, EditedOrDeletedInTheirArchivesMoveTheirDesksBalanceAsTheRecountCountsIt)
+TEST_F(ArchivedDocuments, EditedOrDeletedInTheirArchivesKeepTheirDesksBalanceAsTheRecountCountsIt)
 {
     // Last December's receipt in crowns, one in euros and a statement in euros, each marked old into its archive.
     struct Kept {
@@ -305,7 +305,8 @@ TEST_F(ArchivedDocuments, EditedOrDeletedInTheirArchivesMoveTheirDesksBalanceAsT
     const Value statement = oApp.database->rows("BANKAC").matching("doklad", documents[2].number).first()->value("id");
     ASSERT_TRUE(oApp.database->rows("BANKAR").matching("id_hlava", statement).exists());
 
-    // The receipt in crowns is raised in its archive: its desk takes the difference.
+    // The receipt in crowns, raised in its archive above what its lines left among the live ones hold, would post
+    // them all the same: the save is refused, and its desk stays.
     const Decimal desk = stored("POKLADNY", "pokladna", "P1", "stav");
     ui.menu(documents[0].archive);
     ui.choose("zibgrd1", documents[0].number);
@@ -313,9 +314,15 @@ TEST_F(ArchivedDocuments, EditedOrDeletedInTheirArchivesMoveTheirDesksBalanceAsT
     ui.press("zmena");
     ui.enter("txtKcs", "150");
     ui.press("uloz");
-    ASSERT_EQ(oApp.database->rows("POKLADC").matching("doklad", documents[0].number).first()->get<Decimal>("kcs"),
-              Decimal(150));
-    EXPECT_EQ(stored("POKLADNY", "pokladna", "P1", "stav"), desk + Decimal(29));
+    ui.answer("Přejete si přeúčtovat doklad ?", "Ano");
+    ui.answer("Zvolený druh dokladu se nachází v aktuální Dokladové řadě.", "Ano");
+    EXPECT_EQ(ui.text("txtBug"),
+              "Doklad nebyl uložen. Částka za doklad v evidenci je 150,0000 Kč Částka za účetní doklad je 121,0000 Kč");
+    ui.closeWindow();
+    ui.press("vratit");
+    EXPECT_EQ(oApp.database->rows("POKLADC").matching("doklad", documents[0].number).first()->get<Decimal>("kcs"),
+              Decimal(121));
+    EXPECT_EQ(stored("POKLADNY", "pokladna", "P1", "stav"), desk);
     ui.picture("PokladC");
     expectBalancesEqualTheDocuments();
     ui.closeWindow();

@@ -1,10 +1,12 @@
 #include "support/sibling/books_check.h"
 
 #include "sibling/accounting/payment_candidates.h"
+#include "sibling/core/fiscal.h"
 #include "sibling/core/settings.h"
 #include "sibling/documents/line_amounts.h"
 #include "sibling/documents/set_offs.h"
 #include "sibling/documents/stock_documents.h"
+#include "sibling/posting/form_posting.h"
 
 #include <map>
 #include <optional>
@@ -56,6 +58,7 @@ public:
             checkControlAccounts();
             checkMoneyAccounts();
             checkStockAccount();
+            checkArchiveJournal();
         }
         return faults_;
     }
@@ -467,6 +470,61 @@ private:
                 faults_ << differs("Účet " + account, "v deníku", ledgerOf(account), "skladové doklady", amount);
     }
 
+    /// The archive journal holds the postings of documents marked old, which no totals count: each is the posting of
+    /// one document, its debits are its credits, and it posts what its document holds.
+    void checkArchiveJournal()
+    {
+        if (!has(firm_, "UCT2C") || !has(firm_, "UCT2RC"))
+            return;
+        struct Posted {
+            Decimal debits, credits, lines, advances;
+        };
+        std::map<int, Posted> posted;
+        for (const Record& line : firm_.rows("UCT2RC")) {
+            Posted& one = posted[line.get<int>("id_hlava")];
+            const Decimal amount = line.get<Decimal>("kcs");
+            one.lines += amount;
+            if (!text(line, "md").isEmpty())
+                one.debits += amount;
+            if (!text(line, "d").isEmpty())
+                one.credits += amount;
+            if (line.get<bool>("odecist"))
+                one.advances += amount;
+        }
+        std::set<int> owned;
+        for (const QString& table : sibling::postedEvidences()) {
+            if (!has(firm_, table, "id_denik"))
+                continue;
+            for (const Record& document : firm_.rows(table)) {
+                const int id = document.get<int>("id_denik");
+                const std::optional<Record> header =
+                    id == 0 ? std::nullopt : firm_.rows("UCT2C").matching("id", id).first();
+                if (!header || firm_.rows("UCT2").matching("id", id).exists())
+                    continue;
+                owned.insert(id);
+                if (!document.definition().hasField("kcs") && !document.definition().hasField("clo"))
+                    continue;
+                // As the posting compares them: what is left unposted or rounded counts, an advance on both sides.
+                const Posted lines = posted[id];
+                const Decimal amount = lines.lines + header->get<Decimal>("kcsnezauct") +
+                                       header->get<Decimal>("kcszaokr") - lines.advances * Decimal(2);
+                if (amount != owedBy(document))
+                    faults_ << differs("Archivní účetní doklad " + text(*header, "doklad"),
+                                       table + " " + text(document, "doklad"), owedBy(document), "archiv deníku",
+                                       amount);
+            }
+        }
+        for (const Record& header : firm_.rows("UCT2C")) {
+            const int id = header.get<int>("id");
+            const QString name = "Archivní účetní doklad " + text(header, "doklad");
+            if (!owned.contains(id))
+                faults_ << name + ": nepatří žádnému dokladu";
+            const Posted lines = posted[id];
+            if (lines.debits != lines.credits)
+                faults_ << differs(name, "MD", lines.debits, "D", lines.credits);
+        }
+    }
+
     void checkColumns()
     {
         QHash<int, QDate> days;
@@ -480,8 +538,9 @@ private:
             documents[line.get<int>("id_hlava")] += line.get<Decimal>("kcs");
             const QDate day = days.value(line.get<int>("id_hlava"));
             if (day.isValid())
-                journal[{text(line, "sloupec"), QString("sl%1").arg(day.month(), 2, 10, QChar('0'))}] +=
-                    line.get<Decimal>("kcs");
+                // A case outside the firm's year is counted in the month of the year that takes it, as it posts.
+                journal[{text(line, "sloupec"), QString("sl%1").arg(sibling::withinFirmsYear(day).month(), 2, 10,
+                                                                    QChar('0'))}] += line.get<Decimal>("kcs");
         }
         for (const Record& header : firm_.rows("UCT8")) {
             const auto found = documents.find(header.get<int>("id"));

@@ -13,8 +13,9 @@ namespace zepir {
 ///   the journal's debits are its credits, in all and in each document; each control account of receivables and
 ///   payables holds what the posted ones owe less what posted payments and set-offs paid them; each desk's and bank
 ///   account's ledger account moves as its posted documents; the stock account holds the posted receipts less the
-///   posted issues. A receipt posted on a payables account is a debt there until a posted invoice names it, or it the
-///   invoice; then the invoice is the debt.
+///   posted issues; the archive journal holds only postings of documents, each of what its document holds, and its
+///   debits are its credits. A receipt posted on a payables account is a debt there until a posted invoice names it, or
+///   it the invoice; then the invoice is the debt.
 /// - Both kinds: a receivable's or payable's amount paid is what the lines of payments and set-offs pay it; a desk
 ///   holds its documents, in crowns and in its currency, and a bank account its statements; no card stands below
 ///   zero or below what its movements took out; a card keeps, stock that no movement brought at its own price, by the
