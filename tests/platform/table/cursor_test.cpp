@@ -112,9 +112,9 @@ TEST_F(CursorTest, RowsThatFillDifferentFieldsComeBackAsSetAndByTheirKeys)
 TEST_F(CursorTest, AValueThatDoesNotFitIsRefusedByName)
 {
     auto people = createWith({"Adam"}).cursor<OSOBY>();
-    for (const Decimal fitting : {"999.994"_d, "-99.99"_d})
+    for (const Decimal fitting : {"999.994"_d, "-99.994"_d, "-99.99"_d})
         EXPECT_OK(people.trySet("order", fitting));
-    for (const Decimal wide : {"999.995"_d, "-100"_d}) {
+    for (const Decimal wide : {"999.995"_d, "-99.995"_d, "-100"_d, "100000000000000000000"_d}) {
         const Status status = people.trySet("order", wide);
         EXPECT_EQ(status.error().number, kErrorNumericOverflow);
         EXPECT_THAT(status.error().text, HasText("OSOBY.order"));
