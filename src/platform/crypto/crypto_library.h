@@ -49,6 +49,7 @@ struct CryptoLibrary {
     decltype(&::EVP_DigestSignInit) EVP_DigestSignInit;
     decltype(&::EVP_DigestSign) EVP_DigestSign;
     decltype(&::EVP_sha256) EVP_sha256;
+    decltype(&::EVP_Digest) EVP_Digest;
     decltype(&::EVP_CIPHER_CTX_new) EVP_CIPHER_CTX_new;
     decltype(&::EVP_CIPHER_CTX_free) EVP_CIPHER_CTX_free;
     decltype(&::EVP_EncryptInit) EVP_EncryptInit;

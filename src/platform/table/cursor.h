@@ -151,6 +151,9 @@ public:
     /// Adds the rows in their order, which without a buffer makes their keys on all cores. The cursor does not move.
     /// `onRow` hears of each row added.
     void appendAll(std::vector<Record> rows, const std::function<void(qint64)>& onRow = {});
+    /// The same for rows whose stored order means nothing: they are stored in the order of `tag`, equal keys as given,
+    /// so that SQLite writes the tag's index from one end to the other rather than all over it.
+    void appendAllInOrderOf(AnyTag tag, std::vector<Record> rows);
     /// Adds `count` rows that fill only the integer fields at `fields`, row i with what `values(i, row)` puts in
     /// `row`, one number a field; the other fields are blank. For bulk work: without a buffer, a row rule or a key of
     /// the table's own, no record is made for a row.

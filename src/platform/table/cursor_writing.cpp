@@ -61,6 +61,11 @@ void Cursor::appendAll(std::vector<Record> rows, const std::function<void(qint64
     state_->store->appendAll(std::move(rows), onRow);
 }
 
+void Cursor::appendAllInOrderOf(AnyTag tag, std::vector<Record> rows)
+{
+    state_->store->appendAllInOrderOf(*state_->table().tag(tag), std::move(rows));
+}
+
 void Cursor::appendNumbers(std::span<const int> fields, qint64 count, const NumberRow& values)
 {
     state_->store->appendNumbers(fields, count, values);

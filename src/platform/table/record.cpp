@@ -59,6 +59,16 @@ bool fits(const FieldDef& field, Decimal number)
 template <class Given>
 qint64 scaledNumber(const TableDef& table, const FieldDef& field, const Decimal& value, const Given& given)
 {
+    // Nearly every number is far inside a qint64 at its places: rounding it once to them gives the cell, and its size
+    // is then checked on that whole number.
+    constexpr int kMostQuickPlaces = 4;
+    constexpr Decimal kQuickLimit = 100'000'000'000'000;
+    if (field.type == FieldType::Numeric && field.decimals <= kMostQuickPlaces && value.abs() < kQuickLimit) {
+        const qint64 scaled = value.toScaled(field.decimals);
+        if ((scaled < 0 ? -scaled : scaled) >= scaledLimitOf(field, scaled < 0))
+            refuseWidth(table, field, given);
+        return scaled;
+    }
     const Decimal number = value.rounded(field.decimals);
     if (!fits(field, number))
         refuseWidth(table, field, given);

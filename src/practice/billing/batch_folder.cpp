@@ -1,10 +1,10 @@
 #include "practice/billing/batch_folder.h"
 
+#include "platform/crypto/digest.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "practice/billing/format/record_layout.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,7 +39,7 @@ QString asideName(const QString& path)
 
 QString digestOf(const QByteArray& bytes)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    return QString::fromLatin1(sha256Of(bytes).toHex());
 }
 
 } // namespace

@@ -207,11 +207,12 @@ public:
     {
         // The rows are made of the temporary table's own blank row, which its writing then takes as it stands.
         auto summed = CursorOf<CRECSOUC>::temporary();
+        const RecordOf<CRECSOUC> blank = summed.blank();
         std::vector<Record> rows;
         rows.reserve(byCode_.size() + byName_.size());
         for (const auto* totals : {&byCode_, &byName_}) {
             for (const auto& [key, total] : *totals) {
-                rows.push_back(RecordOf<CRECSOUC>(summed.blank())
+                rows.push_back(RecordOf<CRECSOUC>(blank)
                                    .set(CRECSOUC::kod, totals == &byCode_ ? QString::fromStdString(key) : QString())
                                    .set(CRECSOUC::rad1, QString::fromStdString(total.name))
                                    .set(CRECSOUC::doplnek, QString::fromStdString(total.supplement))
@@ -221,7 +222,8 @@ public:
                                    .set(CRECSOUC::max, Decimal::fromScaled(total.insurer, 1)));
             }
         }
-        summed.appendAll(std::move(rows));
+        // Stored in the order that they are listed in, as the hashes' order means nothing.
+        summed.appendAllInOrderOf(CRECSOUC::tags::rad1, std::move(rows));
         summed.setOrder(CRECSOUC::tags::rad1);
         summed.first();
         return summed;

@@ -1,7 +1,10 @@
+#include "platform/crypto/digest.h"
 #include "platform/crypto/key_wrap.h"
 #include "platform/crypto/password_hash.h"
 #include "platform/crypto/secret_cipher.h"
 #include "support/base/testing.h"
+
+#include <QCryptographicHash>
 
 namespace zepir {
 namespace {
@@ -46,6 +49,16 @@ TEST(KeyWrap, OnlyThePasswordOpensTheKeyAndEachWrappingDiffers)
     for (const QString& damaged : {QString(), wrapped.chopped(4), flipped})
         EXPECT_EQ(unwrapKey(damaged, "Žluťoučký"), std::nullopt) << damaged;
     EXPECT_THROW(wrapKey("klic", "Žluťoučký"), Failure);
+}
+
+TEST(Digest, IsSha256OfShortAndLongBytes)
+{
+    EXPECT_EQ(sha256Of("abc").toHex(), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(sha256Of({}).toHex(), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    QByteArray many(3 << 20, Qt::Uninitialized);
+    for (qsizetype i = 0; i < many.size(); ++i)
+        many[i] = char(i * 7 + i / 251);
+    EXPECT_EQ(sha256Of(many), QCryptographicHash::hash(many, QCryptographicHash::Sha256));
 }
 
 } // namespace

@@ -112,9 +112,9 @@ TEST_F(CursorTest, RowsThatFillDifferentFieldsComeBackAsSetAndByTheirKeys)
 TEST_F(CursorTest, AValueThatDoesNotFitIsRefusedByName)
 {
     auto people = createWith({"Adam"}).cursor<OSOBY>();
-    for (const Decimal fitting : {"999.994"_d, "-99.99"_d})
+    for (const Decimal fitting : {"999.994"_d, "-99.994"_d, "-99.99"_d})
         EXPECT_OK(people.trySet("order", fitting));
-    for (const Decimal wide : {"999.995"_d, "-100"_d}) {
+    for (const Decimal wide : {"999.995"_d, "-99.995"_d, "-100"_d, "100000000000000000000"_d}) {
         const Status status = people.trySet("order", wide);
         EXPECT_EQ(status.error().number, kErrorNumericOverflow);
         EXPECT_THAT(status.error().text, HasText("OSOBY.order"));
@@ -433,6 +433,40 @@ TEST_F(CursorTest, RowsThatFillDifferentFieldsAddedAtOnceKeepTheirNumbersAndValu
         more.push_back(person(i == 200 ? 5 : 1000 + i, "Další"));
     EXPECT_EQ(failureOf([&] { database.cursor().appendAll(std::move(more)); }), TableError::kDuplicateKey);
     EXPECT_EQ(database.rows("osoby").withDeleted().count(), 300);
+}
+
+TEST_F(CursorTest, RowsAddedInTheOrderOfATagAreStoredInItsOrderWithEqualKeysAsGiven)
+{
+    const std::vector<std::pair<QString, QString>> given{{"Novák", "B"},  {"Chalupa", "A"}, {"Cyril", "C"},
+                                                         {"novák", "A"},  {"Bárta", "C"},   {"Baum", "B"},
+                                                         {"Čermák", "A"}, {"", "B"}};
+    const auto rows = [&] {
+        std::vector<Record> all;
+        for (int i = 0; i < int(given.size()); ++i)
+            all.push_back(person(i + 1, given[size_t(i)].first, given[size_t(i)].second));
+        return all;
+    };
+    const auto storedIds = [](const Database& database) {
+        std::vector<int> ids;
+        for (const Record& row : database.rows("osoby").inStoredOrder())
+            ids.push_back(row.get<int>("id"));
+        return ids;
+    };
+    for (const Buffering buffering : {Buffering::None, Buffering::OptimisticTable}) {
+        SCOPED_TRACE(int(buffering));
+        // A tag of Czech sort keys, and a tag on a column as it stands.
+        for (const auto& [tag, expected] : {std::pair{OSOBY::tags::jmeno, std::vector{8, 5, 6, 3, 7, 2, 1, 4}},
+                                            {OSOBY::tags::kod, std::vector{2, 4, 7, 1, 6, 8, 3, 5}}}) {
+            Database database = Database::inMemory({OSOBY::definition()});
+            Cursor people = database.cursor();
+            people.setBuffering(buffering);
+            people.appendAllInOrderOf(tag, rows());
+            if (buffering != Buffering::None)
+                ASSERT_OK(people.save());
+            EXPECT_EQ(storedIds(database), expected);
+            EXPECT_EQ(database.rows("osoby").withKey("jmeno", "novák").count(), 2);
+        }
+    }
 }
 
 TEST_F(CursorTest, RowsOfNumbersAddedAtOnceAreStoredAsTheirRecordsWouldBe)

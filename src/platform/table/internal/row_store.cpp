@@ -129,6 +129,30 @@ void RowStore::appendAll(std::vector<Record> rows, const std::function<void(qint
     transaction.commit().orThrow();
 }
 
+void RowStore::appendAllInOrderOf(const Index& order, std::vector<Record> rows)
+{
+    requireWritable();
+    for (Record& row : rows) {
+        row = table_.conformed(std::move(row));
+        if (connection_->rowRulesEnabled && !isBuffered())
+            applyRowRule({row, true, false, true, connection_->stamp()});
+    }
+    if (isBuffered()) {
+        std::vector<std::pair<Key, size_t>> keys;
+        keys.reserve(rows.size());
+        for (size_t i = 0; i < rows.size(); ++i)
+            keys.emplace_back(order.keyOf(rows[i]), i);
+        std::ranges::sort(keys);
+        for (const auto& [key, i] : keys)
+            append(rows[i]);
+        return;
+    }
+    // One block, as its rows are sorted together.
+    Transaction transaction(connection_);
+    table_.insertAll(rows, {}, &order);
+    transaction.commit().orThrow();
+}
+
 void RowStore::appendNumbers(std::span<const int> fields, qint64 count, const NumberRow& values)
 {
     requireWritable();

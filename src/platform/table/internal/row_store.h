@@ -33,6 +33,8 @@ public:
     qint64 changeAll(const Rows& rows, const std::function<void(Record&)>& edit);
     qint64 appendAll(const Rows& rows);
     void appendAll(std::vector<Record> rows, const std::function<void(qint64)>& onRow);
+    /// The rows in the order of `order`'s keys, equal keys as given.
+    void appendAllInOrderOf(const Index& order, std::vector<Record> rows);
     void appendNumbers(std::span<const int> fields, qint64 count, const NumberRow& values);
     /// Gives the fields set in `values` to the rows, as `changeAll` and `changeEach` do with an edit that sets them;
     /// without a buffer by one statement for each way in which the row rule stamps them, where the keys allow it.

@@ -62,8 +62,10 @@ const char* nonNull(QByteArrayView bytes)
 }
 
 /// A nested transaction copies each page that it changes to a journal of its own, which only a rollback to its start
-/// reads. SQLite keeps that journal in memory up to this size, and writes a file only beyond it.
-constexpr int kNestedJournalInMemory = 64 << 20;
+/// reads. SQLite keeps that journal in memory up to this size, and writes a file only beyond it. It takes the memory in
+/// one block of this size: beyond 32 MB the C library maps each block afresh, and the system clears every page that
+/// the journal touches again for each statement, where a smaller block is kept and used again.
+constexpr int kNestedJournalInMemory = 16 << 20;
 
 void keepNestedJournalsInMemory()
 {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <future>
+#include <numeric>
 #include <optional>
 
 namespace zepir {
@@ -289,7 +290,7 @@ RecNo StoredTable::insert(const Record& row, RecNo recno)
     return insert(row, recno, keys);
 }
 
-void StoredTable::insertAll(std::span<Record> rows, const std::function<void(qint64)>& onRow)
+void StoredTable::insertAll(std::span<Record> rows, const std::function<void(qint64)>& onRow, const Index* order)
 {
     constexpr size_t kRowsPerThread = 1'000;
     const size_t keyCount = keyColumns_.size();
@@ -312,6 +313,8 @@ void StoredTable::insertAll(std::span<Record> rows, const std::function<void(qin
     }
     for (std::future<void>& part : making)
         part.get();
+    if (order)
+        sortByKey(rows, keys, *order);
 
     // Rows that fill the same fields go in by statements of many rows, which SQLite runs with its cursors kept where
     // the last row went: by a statement a row, it would open its cursors and seek each index from its root for every
@@ -342,6 +345,36 @@ void StoredTable::insertAll(std::span<Record> rows, const std::function<void(qin
         }
         first += count;
     }
+}
+
+void StoredTable::sortByKey(std::span<Record> rows, std::vector<Key>& keys, const Index& order) const
+{
+    const size_t keyCount = keyColumns_.size();
+    const auto column = std::ranges::find_if(keyColumns_, [&](const IndexPtr& index) { return index.get() == &order; });
+    const size_t slot = size_t(column - keyColumns_.begin());
+    std::vector<Key> ownKeys;
+    if (column == keyColumns_.end()) {
+        ownKeys.reserve(rows.size());
+        for (const Record& row : rows)
+            ownKeys.push_back(order.keyOf(row));
+    }
+    const auto keyAt = [&](size_t i) -> const Key& {
+        return column == keyColumns_.end() ? ownKeys[i] : keys[i * keyCount + slot];
+    };
+    std::vector<size_t> sorted(rows.size());
+    std::iota(sorted.begin(), sorted.end(), size_t(0));
+    std::ranges::stable_sort(sorted, [&](size_t a, size_t b) { return keyAt(a) < keyAt(b); });
+    std::vector<Record> sortedRows;
+    std::vector<Key> sortedKeys;
+    sortedRows.reserve(rows.size());
+    sortedKeys.reserve(keys.size());
+    for (const size_t i : sorted) {
+        sortedRows.push_back(std::move(rows[i]));
+        for (size_t k = 0; k < keyCount; ++k)
+            sortedKeys.push_back(std::move(keys[i * keyCount + k]));
+    }
+    std::ranges::move(sortedRows, rows.begin());
+    keys = std::move(sortedKeys);
 }
 
 void StoredTable::insertNumbers(std::span<const int> fields, qint64 count, const NumberRow& values)

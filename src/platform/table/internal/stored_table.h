@@ -69,9 +69,9 @@ public:
     std::vector<Record> readAll(const std::vector<RecNo>& numbers) const;
     /// A positive `recno` is kept as the row's number.
     RecNo insert(const Record& row, RecNo recno = 0);
-    /// New rows, numbered in their order. Their keys are made on all cores before they are written, and each row is
-    /// dropped once written.
-    void insertAll(std::span<Record> rows, const std::function<void(qint64)>& onRow);
+    /// New rows, numbered in their order, or in the order of `order`'s keys. Their keys are made on all cores before
+    /// they are written, and each row is dropped once written.
+    void insertAll(std::span<Record> rows, const std::function<void(qint64)>& onRow, const Index* order = nullptr);
     /// The same for rows that fill only integer fields, given as numbers; for a table with no key column.
     void insertNumbers(std::span<const int> fields, qint64 count, const NumberRow& values);
     bool hasKeyColumns() const { return !keyColumns_.empty(); }
@@ -131,6 +131,9 @@ private:
     size_t insertFormFor(QVarLengthArray<char, 64>& written);
     void bindRow(Statement& insert, const QByteArray& written, const Record& row, RecNo recno,
                  std::span<const Key> keys) const;
+    /// Puts the rows, and their keys in `keys` (one for each key column, row by row), in the order of `order`'s keys,
+    /// equal keys as given.
+    void sortByKey(std::span<Record> rows, std::vector<Key>& keys, const Index& order) const;
     RecNo insert(const Record& row, RecNo recno, std::span<const Key> keys);
     RecNo noteWritten(RecNo recno);
     /// After a statement that added `rows` rows, the last of them numbered `last`.
