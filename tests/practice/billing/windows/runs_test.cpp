@@ -62,8 +62,8 @@ TEST_F(Runs, PointsAtARateOfNothingStopTheRunBeforeAnythingIsWritten)
     station.add(procedure(4).set(UCTYVYK::cenbod, 0));
     // A procedure's own rate is a rate.
     station.add(procedure(4).set(UCTYVYK::vbod, 7).set(UCTYVYK::cenbod, 7));
-    startBatch();
-    confirmBatch();
+    // Said before the first question, as no answer can mend it.
+    run("davka1");
     EXPECT_THAT(ui.windowText(), HasText("Sazba za bod pojišťovny 211 je nulová, a 200 bodů jejích účtů by tak bylo "
                                          "vyúčtováno za 0,00 Kč."));
     ui.key(Qt::Key_Return);
