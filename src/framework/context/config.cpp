@@ -18,14 +18,14 @@ Value checked(const SettingKey& key, const Value& value)
     return converted(value, type);
 }
 
-/// How much of a text the key of this stored name keeps.
-int widthOf(Level level, const QString& storedName)
+/// The key's own name, as the settings' dialogs and the import know it.
+QString nameOf(Level level, const QString& storedName)
 {
     for (const auto& [name, key] : SettingList::of(level).keys()) {
         if (key->storedName() == storedName)
-            return key->trait() == Trait::LongText ? kLongestStoredText : kStoredTextWidth;
+            return key->name();
     }
-    return kStoredTextWidth;
+    return storedName;
 }
 
 } // namespace
@@ -172,9 +172,13 @@ Status mayStoreSetting(const SettingKey& key, const Value& before, const Value& 
 
 Status config::save(SettingStore::Values values)
 {
+    // The store keeps a text whole in rows of its own; what it cannot hold is refused, never cut.
     for (auto& [name, value] : values) {
-        if (auto* text = std::get_if<QString>(&value))
-            *text = rtrim(text->left(text->size() > kStoredTextWidth ? widthOf(level_, name) : kStoredTextWidth));
+        if (auto* text = std::get_if<QString>(&value); text && (*text = rtrim(*text)).size() > kLongestStoredText) {
+            return Error{kErrorValueType, QString("Hodnotu nastavení %1 nelze uložit, je delší než %2 znaků.")
+                                              .arg(nameOf(level_, name))
+                                              .arg(kLongestStoredText)};
+        }
     }
     if (storeGuard()) {
         for (const auto& [name, key] : SettingList::of(level_).keys()) {

@@ -12,7 +12,7 @@ namespace zepir {
 
 /// The characters that a text setting keeps in its own row, and what a box bound to one takes.
 inline constexpr int kStoredTextWidth = 80;
-/// The most characters that a text setting keeps: a longer one, a path above all, goes on in rows of its own.
+/// The most characters that a text setting keeps: a longer one goes on in rows of its own, a longer still is refused.
 inline constexpr int kLongestStoredText = 1024;
 
 /// Whom a setting belongs to. A user's rights are kept like settings.
@@ -23,7 +23,7 @@ enum class Trait {
     Secret,      ///< not found by name, so no template or condition can show it
     Series,      ///< advanced in the store; a save of all settings leaves it alone unless forced
     SavedAtExit, ///< assigning it has its level saved when the practice is left
-    LongText,    ///< a text, a path above all, kept whole past the width of one row
+    LongText,    ///< a path or a command, whose box takes more than the width of one row
 };
 
 class SettingList;
@@ -40,6 +40,8 @@ public:
     const QString& storedName() const { return storedName_; }
     Level level() const { return level_; }
     Trait trait() const { return trait_; }
+    /// What a box bound to it takes, if it is a text.
+    int textWidth() const { return trait_ == Trait::LongText ? kLongestStoredText : kStoredTextWidth; }
     Value defaultValue() const { return default_(); }
 
     /// The running application's value.
@@ -69,14 +71,18 @@ public:
     {
     }
     /// With a default that is worked out when it is needed.
-    Setting(SettingList* list, const QString& name, T (*initial)()) : SettingKey(list, name, initial, Trait::Plain) {}
+    /// A template, so that a default of `{}` never means no function.
+    template <class Initial>
+    requires std::is_invocable_r_v<T, Initial> Setting(SettingList* list, const QString& name, Initial initial,
+                                                       Trait trait = Trait::Plain)
+        : SettingKey(
+              list, name, [initial] { return Value(initial()); }, trait)
+    {
+    }
 
     T operator()() const { return std::get<T>(value()); }
     /// What a box bound to it takes; nothing for a number or a flag.
-    int maxLength() const
-    {
-        return std::is_same_v<T, QString> ? (trait() == Trait::LongText ? kLongestStoredText : kStoredTextWidth) : 0;
-    }
+    int maxLength() const { return std::is_same_v<T, QString> ? textWidth() : 0; }
     /// Changes the value in memory only.
     void set(const T& value) const { assign(value); }
     /// Changes the value and stores it at once.

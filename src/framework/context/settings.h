@@ -9,12 +9,12 @@ struct AplConfigKeys : SettingList {
     AplConfigKeys();
 
     // Backups and maintenance
-    ZEPIR_SETTING(lZibBK, true);       ///< daily backup at a practice's first start
-    ZEPIR_SETTING(iZibBKPocet, 5);     ///< daily backups kept
-    ZEPIR_SETTING(cZibBKAdr);          ///< folder of the system backups
-    ZEPIR_SETTING(iZibSysBkMax, 7);    ///< system backups kept
-    ZEPIR_SETTING(lZibPackTepl, true); ///< the daily backup prunes the operation log
-    ZEPIR_SETTING(lZibValid, true);    ///< full validity test once a day
+    ZEPIR_SETTING(lZibBK, true);                          ///< daily backup at a practice's first start
+    ZEPIR_SETTING(iZibBKPocet, 5);                        ///< daily backups kept
+    ZEPIR_SETTING(cZibBKAdr, QString(), Trait::LongText); ///< folder of the system backups
+    ZEPIR_SETTING(iZibSysBkMax, 7);                       ///< system backups kept
+    ZEPIR_SETTING(lZibPackTepl, true);                    ///< the daily backup prunes the operation log
+    ZEPIR_SETTING(lZibValid, true);                       ///< full validity test once a day
     ZEPIR_SETTING(lZibFastValid, true);
     ZEPIR_SETTING(lZibIndValid, true);
     ZEPIR_SETTING(iZibRecordTest, 500); ///< rows that the index test samples
@@ -109,7 +109,7 @@ struct AplConfigKeys : SettingList {
     ZEPIR_SETTING(lZibCustTB);
     ZEPIR_SETTING(lZibMultiTB);
     ZEPIR_SETTING(lZibStressTest);
-    ZEPIR_SETTING(cZibXMLManExe); ///< the outside XML manager
+    ZEPIR_SETTING(cZibXMLManExe, QString(), Trait::LongText); ///< the outside XML manager
 
     // The colour palette, red in the lowest byte
     ZEPIR_SETTINGS(iZibGrdForeCol, {0, 0x808080, 0x0000FF, 0x00FF00, 0xFF0000, 0, 0, 0});
@@ -135,11 +135,11 @@ struct FirConfigKeys : SettingList {
     ZEPIR_SETTING(cZibRok);       ///< the year being processed
     ZEPIR_SETTING(nZibMutace, 1); ///< language of printed texts: 1 Czech, 2 English, 3 German
     ZEPIR_SETTING(nZibPobocka);   ///< branch number, 0 for none
-    ZEPIR_SETTING(cZibBKAdr);
+    ZEPIR_SETTING(cZibBKAdr, QString(), Trait::LongText);
     ZEPIR_SETTING(cZibArchPwd, {}, Trait::Secret);
-    ZEPIR_SETTING(cZibRepExpAdr);
+    ZEPIR_SETTING(cZibRepExpAdr, QString(), Trait::LongText);
     ZEPIR_SETTING(cZibPojistovna); ///< the picture that reports print for POJIST
-    ZEPIR_SETTING(cZibPrenosAdr);
+    ZEPIR_SETTING(cZibPrenosAdr, QString(), Trait::LongText);
     ZEPIR_SETTING(cZibFileTmpl, "%A_%I_%D-%T"); ///< pattern of exported files' names
     ZEPIR_SETTING(nZibLogLevel);
     ZEPIR_SETTING(lZibZrychleni);
@@ -203,7 +203,7 @@ struct UziConfigKeys : SettingList {
     ZEPIR_SETTING(lZibStavovyDisplej, true);
     ZEPIR_SETTING(lZibDatum_Warn, true);
     ZEPIR_SETTING(lZibDatum_Wav);
-    ZEPIR_SETTING(cZibWarn_Wav);
+    ZEPIR_SETTING(cZibWarn_Wav, QString(), Trait::LongText);
     ZEPIR_SETTING(lZibInfSys, true);
     ZEPIR_SETTING(lZibSessSave, true);
     ZEPIR_SETTING(lZibTips_On_Start, true);
@@ -212,7 +212,7 @@ struct UziConfigKeys : SettingList {
     ZEPIR_SETTING(iZibSloFra, 1); ///< id of the chosen phrase dictionary
     ZEPIR_SETTING(cZibSloNaz);
     ZEPIR_SETTING(iZibStyleSf, 2);
-    ZEPIR_SETTING(cZibZalAdr);
+    ZEPIR_SETTING(cZibZalAdr, QString(), Trait::LongText);
     ZEPIR_SETTING(lZibArchVymaz);
 
     // Printing

@@ -4,6 +4,7 @@
 #include "platform/core/codepage.h"
 #include "platform/core/error.h"
 #include "platform/core/no_case.h"
+#include "platform/core/postcode.h"
 #include "platform/core/text.h"
 #include "platform/expr/added_functions.h"
 #include "platform/expr/operations.h"
@@ -171,6 +172,9 @@ const Function kFunctions[] = {
     }},
     {Fn::Matches, "matches", 3, 3, matches},
     {Fn::Join, "join", 2, kAny, join},
+    {Fn::Psc, "psc", 1, 2, [](Args a) -> Value {
+        return postcodeWritten(text(a[0]).trimmed(), a.size() > 1 ? text(a[1]) : QString("CZ"));
+    }},
 
     {Fn::Str, "str", 1, 3, str},
     {Fn::Val, "val", 1, 1, val},

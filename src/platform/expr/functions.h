@@ -16,7 +16,7 @@ enum class Fn {
     Iif, Empty, Evl, Between, InList, Min, Max, Text,
     // text
     Trim, LTrim, AllTrim, Upper, Lower, Len, Left, Right, Substr, PadL, PadR, PadC, Replicate, StrTran, At, Chr,
-    StartsWith, Contains, Matches, Join,
+    StartsWith, Contains, Matches, Join, Psc,
     // numbers
     Str, Val, Round, Int, Abs, Mod,
     // dates

@@ -15,13 +15,13 @@
 #include "framework/ui/dialogs/rtfcontrols.h"
 #include "framework/ui/kody/cursors.h"
 #include "platform/core/clock.h"
+#include "platform/core/postcode.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/widgets/rich_text.h"
 #include "practice/addressbook/address_rules.h"
 #include "practice/codelists/dlg_stitky.h"
 #include "practice/core/company_id.h"
-#include "practice/core/postcode.h"
 #include "practice/core/settings.h"
 #include "practice/core/text_formats.h"
 
@@ -44,7 +44,7 @@ PostalAddress labelOf(const Record& firm)
 {
     return {.jmeno = firm[ADRESAR::jmeno],
             .adr1 = streetLine(streetOf(firm)),
-            .psc = firm[ADRESAR::psc],
+            .psc = postcodeWritten(firm[ADRESAR::psc], firm[ADRESAR::kod2]),
             .adr2 = firm[ADRESAR::misto],
             .telefon = firm[ADRESAR::telefon]};
 }
@@ -478,7 +478,7 @@ void frmAdresar::exportRtf()
                                              .ico = firm[ADRESAR::ico],
                                              .dic = firm[ADRESAR::dic],
                                              .ulice = firm[ADRESAR::ulice],
-                                             .psc = firm[ADRESAR::psc],
+                                             .psc = postcodeWritten(firm[ADRESAR::psc], firm[ADRESAR::kod2]),
                                              .misto = firm[ADRESAR::misto],
                                              .telefon = firm[ADRESAR::telefon],
                                              .email = firm[ADRESAR::email],

@@ -331,6 +331,26 @@ QString invoiceGaps(const MonthlyBatch& batch, const Database& database)
     return "Faktury nebudou úplné:\n\n" + gaps.join("\n") + "\n\nPřejete si přesto pokračovat?";
 }
 
+namespace {
+
+/// The points of each insurer that its rate of nothing would bill for nothing.
+QStringList unratedPoints(const QMap<QString, Decimal>& points, const Tariff& tariff)
+{
+    QStringList warnings;
+    for (const auto& [insurer, sum] : points.asKeyValueRange()) {
+        if (sum > 0 && tariff.pointRate(insurer) == Decimal()) {
+            warnings << QString(
+                            "Sazba za bod pojišťovny %1 je nulová, a %2 bodů jejích účtů by tak bylo vyúčtováno za "
+                            "0,00 Kč. Zadejte sazbu za bod v Číselníku pojišťoven nebo v osobní konfiguraci lékaře, "
+                            "přeceňte účty a spusťte vytvoření dávky znovu.")
+                            .arg(insurer, sum.toString());
+        }
+    }
+    return warnings;
+}
+
+} // namespace
+
 QStringList obstaclesOf(const MonthlyBatch& batch, const Database& database)
 {
     QStringList warnings = unknownInsurers(database, insurersOf(batch));
@@ -365,16 +385,27 @@ QStringList obstaclesOf(const MonthlyBatch& batch, const Database& database)
                         unpriced.join('\n') +
                         "\n\nPřeceňte účty (Přecenění účtů a receptů) a spusťte vytvoření dávky znovu.";
     }
-    for (const auto& [insurer, sum] : points.asKeyValueRange()) {
-        if (sum > 0 && tariff.pointRate(insurer) == Decimal()) {
-            warnings << QString(
-                            "Sazba za bod pojišťovny %1 je nulová, a %2 bodů jejích účtů by tak bylo vyúčtováno za "
-                            "0,00 Kč. Zadejte sazbu za bod v Číselníku pojišťoven nebo v osobní konfiguraci lékaře, "
-                            "přeceňte účty a spusťte vytvoření dávky znovu.")
-                            .arg(insurer, sum.toString());
+    warnings << unratedPoints(points, tariff);
+    return warnings;
+}
+
+QStringList unratedPoints(const Database& database)
+{
+    const Tariff tariff(database);
+    QHash<QString, QString> insurerOf;
+    for (const auto& account : database.matching(UCTY::hukl, "")) {
+        if (const QString insurer = account[UCTY::hpoj]; tariff.pointRate(insurer) == Decimal())
+            insurerOf.insert(account[UCTY::hciv], insurer);
+    }
+    QMap<QString, Decimal> points;
+    if (!insurerOf.isEmpty()) {
+        for (const auto& line : database.matching(UCTYVYK::vukl, "")) {
+            const auto account = insurerOf.constFind(line[UCTYVYK::hciv]);
+            if (account != insurerOf.cend() && line[UCTYVYK::cenbod] == 0)
+                points[*account] += line[UCTYVYK::vbod];
         }
     }
-    return warnings;
+    return unratedPoints(points, tariff);
 }
 
 Status writeMonthlyBatch(const MonthlyBatch& batch, RunOutput& output, Feedback& feedback)

@@ -55,6 +55,9 @@ QString invoiceGaps(const MonthlyBatch& batch, const Database& database);
 
 /// Warnings about what must be mended before anything can be written.
 QStringList obstaclesOf(const MonthlyBatch& batch, const Database& database);
+/// What the open accounts' points at no rate of an insurer whose rate is nothing would bill for nothing, insurer by
+/// insurer: said before a run asks anything, as it needs no answer.
+QStringList unratedPoints(const Database& database);
 
 /// Puts together every insurer's batch and invoice files and their rows for DAVKY, DAVKYR and FAKTURY, and writes the
 /// files aside; `output.store` then records them.

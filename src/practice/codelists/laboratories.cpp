@@ -1,3 +1,4 @@
+#include "platform/core/postcode.h"
 #include "practice/codelists/code_list_form.h"
 #include "practice/codelists/dlg_stitky.h"
 #include "practice/codelists/lookup.h"
@@ -11,8 +12,8 @@ namespace {
 
 PostalAddress addressOf(const Record& laboratory)
 {
-    return {laboratory[LABOR::naz], laboratory[LABOR::adr1], laboratory[LABOR::psc], laboratory[LABOR::adr2],
-            laboratory[LABOR::telefon]};
+    return {laboratory[LABOR::naz], laboratory[LABOR::adr1], postcodeWritten(laboratory[LABOR::psc]),
+            laboratory[LABOR::adr2], laboratory[LABOR::telefon]};
 }
 
 /// Of all that are listed, or of the one on the card.

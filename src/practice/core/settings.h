@@ -70,13 +70,13 @@ struct FConfigKeys : FirConfigKeys {
     ZEPIR_SETTING(nZibPocPoklad); ///< opening balance of the cash register
 
     // Batches and interfaces
-    ZEPIR_SETTING(cZibDavkyAdr, batchFolder);
+    ZEPIR_SETTING(cZibDavkyAdr, batchFolder, Trait::LongText);
     ZEPIR_SETTING(nZibSplatDnu, 30);
     ZEPIR_SETTING(cZibAktDR, "6.2.30"); ///< version of the insurers' data interface
-    ZEPIR_SETTING(cZibHpnAdr, "C:\\HPN\\");
+    ZEPIR_SETTING(cZibHpnAdr, "C:\\HPN\\", Trait::LongText);
     ZEPIR_SETTING(cZibIzipFile, {}, Trait::Secret);
     ZEPIR_SETTINGS(cZibIzip, 6, {}, Trait::Secret);
-    ZEPIR_SETTING(cZibExtPrikaz);
+    ZEPIR_SETTING(cZibExtPrikaz, QString(), Trait::LongText);
 
     // Fees: a visit, and the emergency service
     ZEPIR_SETTING(cZibJeKod, "09543");
@@ -207,7 +207,7 @@ struct FConfigKeys : FirConfigKeys {
     // Diary, attachments, messages and the import of older data
     ZEPIR_SETTING(nZibDoba, 90);
     ZEPIR_SETTING(nZibDobaMinus, 14);
-    ZEPIR_SETTING(cZibMMDir);
+    ZEPIR_SETTING(cZibMMDir, QString(), Trait::LongText);
     ZEPIR_SETTING(cZibSmsInfo1);
     ZEPIR_SETTING(cZibSmsInfo2);
     ZEPIR_SETTING(cZibSmsCanc1);
@@ -215,7 +215,7 @@ struct FConfigKeys : FirConfigKeys {
     ZEPIR_SETTING(cZibConfigZdroje, QString(), Trait::LongText);
     ZEPIR_SETTING(nZibFormatZdroje, 1);
     ZEPIR_SETTING(nZibZdrojUzivatel, 1);
-    ZEPIR_SETTING(cZibDevSopro);
+    ZEPIR_SETTING(cZibDevSopro, QString(), Trait::LongText);
 
 private:
     static QString currentYear();
@@ -319,13 +319,13 @@ struct UConfigKeys : UziConfigKeys {
     ZEPIR_SETTING(lZibExtMyray);
     ZEPIR_SETTING(lZibExtVistaSoft);
     ZEPIR_SETTING(lZibExtSopro);
-    ZEPIR_SETTING(cZibDevSeiva);
-    ZEPIR_SETTING(cZibDevKodak);
-    ZEPIR_SETTING(cZibDevEzdent);
-    ZEPIR_SETTING(cZibDevSopro);
+    ZEPIR_SETTING(cZibDevSeiva, QString(), Trait::LongText);
+    ZEPIR_SETTING(cZibDevKodak, QString(), Trait::LongText);
+    ZEPIR_SETTING(cZibDevEzdent, QString(), Trait::LongText);
+    ZEPIR_SETTING(cZibDevSopro, QString(), Trait::LongText);
 
     // Import of examination results
-    ZEPIR_SETTING(cZibVysAdr);
+    ZEPIR_SETTING(cZibVysAdr, QString(), Trait::LongText);
     ZEPIR_SETTING(cZibVysDruh);
     ZEPIR_SETTING(nZibVysFormat, 3);
     ZEPIR_SETTING(lZibVysZrusPrvRad, true);
@@ -342,9 +342,9 @@ struct UConfigKeys : UziConfigKeys {
     ZEPIR_SETTING(cZibSkupina);
     ZEPIR_SETTING(nZibCertTyp, 1);
     ZEPIR_SETTING(cZibCertJmeno);
-    ZEPIR_SETTING(cZibCertSoubor);
+    ZEPIR_SETTING(cZibCertSoubor, QString(), Trait::LongText);
     ZEPIR_SETTING(cZibCertHeslo, {}, Trait::Secret);
-    ZEPIR_SETTING(cZibPemSoubor);
+    ZEPIR_SETTING(cZibPemSoubor, QString(), Trait::LongText);
 
     // Health-statistics registry
     ZEPIR_SETTING(cZibUzisCovid19, covidRequestPage);
@@ -385,7 +385,7 @@ struct UPravaKeys : UziPravaKeys {
     ZEPIR_SETTING(iZibUkoly_hl, 90);
     ZEPIR_SETTING(lZibAktCis, true);
     ZEPIR_SETTING(lZibTiskSes, true);
-    ZEPIR_SETTING(cZibDevezDent);
+    ZEPIR_SETTING(cZibDevezDent, QString(), Trait::LongText);
 };
 extern const UPravaKeys uprava;
 

@@ -1,6 +1,7 @@
 #include "practice/import/import_run.h"
 
 #include "platform/core/codepage.h"
+#include "platform/core/postcode.h"
 #include "platform/core/text.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -9,7 +10,6 @@
 #include "platform/table/xbase.h"
 #include "platform/table/xbase_repair.h"
 #include "practice/core/birth_number.h"
-#include "practice/core/postcode.h"
 #include "practice/core/tooth_kind.h"
 
 #include <QHash>

@@ -1,8 +1,8 @@
 #include "practice/patients/identity_page.h"
 
+#include "platform/core/postcode.h"
 #include "platform/core/text.h"
 #include "practice/core/birth_number.h"
-#include "practice/core/postcode.h"
 #include "practice/patients/foreigners_number.h"
 #include "tables/ciszemi.h"
 

@@ -4,7 +4,7 @@
 #include "framework/context/print_request.h"
 #include "framework/context/product.h"
 #include "framework/ui/grid/zibgrd.h"
-#include "practice/core/postcode.h"
+#include "platform/core/postcode.h"
 #include "practice/core/print_guard.h"
 #include "practice/core/settings.h"
 #include "practice/core/text_formats.h"

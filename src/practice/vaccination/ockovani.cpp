@@ -2,6 +2,7 @@
 
 #include "framework/context/picker.h"
 #include "framework/context/print_request.h"
+#include "platform/core/postcode.h"
 #include "practice/core/print_guard.h"
 #include "practice/core/settings.h"
 #include "practice/vaccination/labels.h"
@@ -208,7 +209,8 @@ void frmOckovani::buton1()
             label.set("adr1",
                       streetLine(card.get<QString>("adr1"), card.get<QString>("cis_pop"), card.get<QString>("cis_ori"))
                           .left(60));
-            label.set("psc", card.get<QString>("psc").left(6)).set("adr2", card.get<QString>("adr2").left(20));
+            label.set("psc", postcodeWritten(card.get<QString>("psc"), card.get<QString>("kod2")).left(6))
+                .set("adr2", card.get<QString>("adr2").left(20));
             label.set("telefon", card.get<QString>("telefon").left(15));
         }
         labels.append(label);

@@ -1,6 +1,7 @@
 #include "practice/vaccination/rules.h"
 
 #include "framework/context/uniq.h"
+#include "platform/core/postcode.h"
 #include "platform/expr/expr.h"
 #include "tables/c_pozvanky.h"
 #include "tables/curuzis_davky.h"
@@ -46,7 +47,7 @@ void fillPatient(Record& line, const Record& patient)
     cut("rod_cis", patient.get<QString>("rod_cis"));
     cut("adr1",
         streetLine(patient.get<QString>("adr1"), patient.get<QString>("cis_pop"), patient.get<QString>("cis_ori")));
-    cut("psc", patient.get<QString>("psc"));
+    cut("psc", postcodeWritten(patient.get<QString>("psc"), patient.get<QString>("kod2")));
     cut("adr2", patient.get<QString>("adr2"));
     cut("telefon", patient.get<QString>("telefon"));
 }

@@ -113,7 +113,7 @@ TEST(Settings, SavingAllLeavesAnotherStationsChangesAndTheSeriesAlone)
     copy.set(fconfig.cZibPoslNads, "00040");
     oApp.oFConfig.prenes_hodnoty(copy);
     ASSERT_OK(oApp.oFConfig.ulozkonfig());
-    EXPECT_EQ(fconfig.cZibIco().size(), 80);
+    EXPECT_EQ(otherStations(Level::Firm).get(fconfig.cZibIco).size(), 90);
     EXPECT_EQ(otherStations(Level::Firm).get(fconfig.cZibPoslNads), "00000");
 
     ASSERT_OK(oApp.oFConfig.ulozkonfig(true));
@@ -136,9 +136,9 @@ TEST(Settings, ALongPathIsKeptWholeAndAShorterOneLeavesNoneOfItBehind)
         EXPECT_EQ(otherStations(Level::Firm).get(fconfig.cZibConfigZdroje), text) << text.size();
         EXPECT_EQ(pieces(), (text.size() + 79) / 80);
     }
-    // A key of one row keeps what it always kept.
+    // A key whose box takes one row keeps a longer text whole as well.
     ASSERT_OK(fconfig.cZibIco.save(QString(90, u'1')));
-    EXPECT_EQ(otherStations(Level::Firm).get(fconfig.cZibIco).size(), 80);
+    EXPECT_EQ(otherStations(Level::Firm).get(fconfig.cZibIco).size(), 90);
 }
 
 TEST(Settings, AUsersChangesOutliveThePracticeOnlyWhenMarked)

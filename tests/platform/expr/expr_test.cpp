@@ -73,6 +73,8 @@ TEST(Expr, ComputesValues)
         {"str(cena, 6, 1) + str(cena, 1)", "\"  12,513\""},
         {"val(' 12,5 kg') + val('x')", "12.5"},
         {"join(', ', jmeno, ' ', evl('', 'Praha'))", "\"Novák, Praha\""},
+        {"psc(' 59101') + '|' + psc('591 01') + '|' + psc('5910') + '|' + psc('10115', 'DE') + '|' + psc('10115', '')",
+         "\"591 01|591 01|5910|10115|101 15\""},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(printed(Expr::constant(valueOf(parseExpr(text).orThrow()))), expected) << text;

@@ -95,9 +95,9 @@ protected:
                             .set(POJISTOV::kod, code)
                             .set(POJISTOV::naz, name)
                             .set(POJISTOV::bod, "1.10"_d)
-                            .set(POJISTOV::adr1, "Pojišťovací " + QString(code))
+                            .set(POJISTOV::nazev, "Pojišťovací " + QString(code))
                             .set(POJISTOV::psc, "130 00")
-                            .set(POJISTOV::adr2, "Praha 3"));
+                            .set(POJISTOV::adr1, "Praha 3"));
         }
         station.add(RecordOf<JDG4>().set(JDG4::kod, "Z000"));
         station.add(RecordOf<ODBORN>().set(ODBORN::kod, "001"));

@@ -13,8 +13,8 @@
 #include "tables/ciszemi.h"
 #include "tables/stomagdo.h"
 
+#include "platform/core/postcode.h"
 #include "practice/core/birth_number.h"
-#include "practice/core/postcode.h"
 
 #include <QScopeGuard>
 

@@ -110,7 +110,8 @@ dlgconftech::dlgconftech() : dlgconf("dlgconftech", "Nastavení technických par
     body().pages().page("Komunikace");
     Panel& page = body().pages().page("Přenos dat");
     const auto folder = [&](const QString& purpose, const Setting<QString>& key) -> zibtxt& {
-        return page.field(purpose + ":", setting(key)).maxLength(50).hint(purpose + ".");
+        // The old boxes took 50 typed characters; a chosen folder is often longer, and is kept whole.
+        return page.field(purpose + ":", setting(key)).hint(purpose + ".");
     };
     btnvyberdir(folder("Adresář pro přenosy (export) dat", firconfig.cZibPrenosAdr),
                 "Vyhledání adresáře pro přenosy dat.");

@@ -93,7 +93,8 @@ void dlgconfapl::addBackups(Panel& page)
     page.check("Provádět denní údržbu žurnálu provedených operací", setting(aplconfig.lZibPackTepl))
         .hint("Zapíná automatické provádění denní údržby žurnálu provedených operací");
     Panel& folder = page.group("Adresář pro ukládání záložních kopií společných složek").row();
-    btnvyberdir(folder.field("", setting(aplconfig.cZibBKAdr)).maxLength(50));
+    // The old box took 50 typed characters; a chosen folder is often longer, and is kept whole.
+    btnvyberdir(folder.field("", setting(aplconfig.cZibBKAdr)));
 }
 
 void dlgconfapl::addSystem(Panel& page)

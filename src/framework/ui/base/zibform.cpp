@@ -53,7 +53,7 @@ Binding bindingOf(config& settings, const SettingKey& key)
 {
     return {[&settings, &key] { return settings.value(key); },
             [&settings, &key](const Value& value) { settings.setValue(key, value); },
-            {.name = key.name(), .maxLength = kStoredTextWidth}};
+            {.name = key.name(), .maxLength = key.textWidth()}};
 }
 
 zibform::zibform(const QString& name, const QString& title)

@@ -106,7 +106,8 @@ void frmteplo::closeEvent(QCloseEvent* event)
 
 void frmteplo::draw(Bar& bar, const QString& above, const QString& below, int percent)
 {
-    const bool completes = percent >= 100 && bar.percent < 100 && &bar == &bars_[0];
+    // A bar that comes to its end is drawn at once, so that none is left short when its job ends.
+    const bool completes = percent >= 100 && bar.percent < 100;
     bar = {above, below, std::clamp(percent, 0, 100)};
     if (!completes && lastDrawn_ && Clock::ticks() - *lastDrawn_ < kDrawInterval)
         return;

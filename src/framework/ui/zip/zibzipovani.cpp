@@ -49,6 +49,7 @@ zibzipovani::zibzipovani(Panel& panel) : panel_(panel)
         Panel& row = panel.row().named(name).visibleIf([this] { return tepla_; });
         row.textOf([status] { return status->text; }).named(QString(name) + "_text");
         status->bar = &row.add(new s_therm(100));
+        status->bar->setObjectName(QString(name) + "_bar");
     }
 }
 
@@ -139,8 +140,9 @@ Status zibzipovani::pack()
     tepla_ = true;
     const Status packed = writeZip(archiv_.trimmed(), zipSourcesOf(ctempdir, {.subfolders = false}),
                                    {.progress = [this](const ZipStep& one) { step(one, "Archivuji ..."); }});
-    show(soub_, {}, 0);
-    show(arch_, packed ? "Hotovo." : "", 0);
+    // A job that is done leaves its bars full.
+    show(soub_, {}, packed ? 100 : 0);
+    show(arch_, packed ? "Hotovo." : "", packed ? 100 : 0);
     refresh();
     return packed;
 }
@@ -163,14 +165,15 @@ bool zibzipovani::rozbaleni()
     const Result<int> unpacked =
         reader ? reader->extractAll(ctempdir, {}, [this](const ZipStep& one) { step(one, "Obnovuji ..."); })
                : Result<int>(reader.error());
-    show(soub_, {}, 0);
     if (!unpacked) {
+        show(soub_, {}, 0);
         show(arch_, {}, 0);
         refresh();
         msg::fatalchyba("Během obnovení se vyskytla chyba.", kTitle);
         return false;
     }
-    show(arch_, "Hotovo.", 0);
+    show(soub_, {}, 100);
+    show(arch_, "Hotovo.", 100);
     refresh();
     return true;
 }

@@ -150,6 +150,8 @@ public:
         // Said before the first question, so that no answer is given in vain.
         if (const QString fault = settingsFault(batch_.settings); !fault.isEmpty())
             return warned(fault, kTitle);
+        if (const QStringList unrated = unratedPoints(lock_.database()); !unrated.isEmpty())
+            return writeUnlessObstructed(Davka_3, unrated, kTitle, {}, nullptr);
         const bool done = askPeriod() && askContents() && (!contents_.lAUAno || (askAccounts() && prepareAccounts())) &&
                           (!contents_.lKapAno || confirmCapitation()) && (!contents_.lFakAno || askInvoices()) &&
                           write() && store();

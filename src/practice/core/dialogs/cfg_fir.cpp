@@ -1,6 +1,6 @@
+#include "platform/core/postcode.h"
 #include "practice/core/dialogs/dialogs.h"
 #include "practice/core/dialogs/practice_dialog.h"
-#include "practice/core/postcode.h"
 #include "practice/core/settings.h"
 
 namespace zepir {

@@ -97,6 +97,14 @@ TEST_F(Progress, BarsShowFortyCellsAndAreDrawnOnlyNowAndThen)
                 window.kresliteplo("Řádek " + QString::number(row), row, 100'000);
             EXPECT_EQ(drawn, 1);
             EXPECT_EQ(label("bar1_pod"), "Hotovo: 100 %");
+
+            // The second bar, too, is drawn full when its job ends, however soon after the last drawing.
+            drawn = 0;
+            for (int row = 1; row <= 1000; ++row)
+                window.kresliteplo2("Soubor " + QString::number(row), row, 1000);
+            EXPECT_EQ(drawn, 1);
+            EXPECT_EQ(window.findChild<QProgressBar*>("bar2")->value(), 40);
+            EXPECT_EQ(label("bar2_pod"), "Hotovo: 100 %");
         });
     });
 }

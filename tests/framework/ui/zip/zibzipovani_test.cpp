@@ -7,6 +7,7 @@
 #include "support/driver/driver.h"
 
 #include <QDir>
+#include <QProgressBar>
 
 namespace zepir {
 namespace {
@@ -83,6 +84,9 @@ TEST_F(Wrapper, PackingChecksFirstAndReplacesAnArchiveOnlyWhole)
     EXPECT_TRUE(result);
     EXPECT_TRUE(ui.has("dz_status_arch"));
     EXPECT_EQ(ui.text("dz_status_arch_text"), "Hotovo.");
+    // A job that is done leaves its bars full.
+    for (const char* bar : {"dz_status_arch_bar", "dz_status_soub_bar"})
+        EXPECT_EQ(ui.find<QProgressBar>(bar).value(), 100) << bar;
     QStringList entries = ZipReader::open(archive)->entries();
     entries.sort();
     EXPECT_EQ(entries, QStringList({"cisico.dbf", "poh1.dbf"})) << "no subfolders";
@@ -155,6 +159,7 @@ TEST_F(Wrapper, UnpackingNeedsAnArchiveThatIsThere)
     run(&zibzipovani::rozbaleni);
     EXPECT_TRUE(result);
     EXPECT_EQ(folder.read("batch/poh1.dbf"), "faktury");
+    EXPECT_EQ(ui.find<QProgressBar>("dz_status_arch_bar").value(), 100);
 }
 
 } // namespace

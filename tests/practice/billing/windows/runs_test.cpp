@@ -62,8 +62,8 @@ TEST_F(Runs, PointsAtARateOfNothingStopTheRunBeforeAnythingIsWritten)
     station.add(procedure(4).set(UCTYVYK::cenbod, 0));
     // A procedure's own rate is a rate.
     station.add(procedure(4).set(UCTYVYK::vbod, 7).set(UCTYVYK::cenbod, 7));
-    startBatch();
-    confirmBatch();
+    // Said before the first question, as no answer can mend it.
+    run("davka1");
     EXPECT_THAT(ui.windowText(), HasText("Sazba za bod pojišťovny 211 je nulová, a 200 bodů jejích účtů by tak bylo "
                                          "vyúčtováno za 0,00 Kč."));
     ui.key(Qt::Key_Return);
@@ -207,6 +207,44 @@ TEST_F(Runs, CapitationAloneNeedsNoAccounts)
     EXPECT_EQ(row[DAVKY::celkemkc], 55);
     EXPECT_EQ(uconfig.nZibDavDruhUhr(), 2);
     EXPECT_THAT(reportText({.report = "Fakt_obd"}), HasText("Celkem k úhradě 55,00 Kč"));
+}
+
+TEST_F(Runs, TheInvoiceNamesTheInsurerAndWritesEachPostcodeBeforeItsPlace)
+{
+    station.db().update(station.db()
+                            .find(POJISTOV::kod, "111")
+                            ->set(POJISTOV::jmeno, "VZP, pobočka Praha")
+                            .set(POJISTOV::nazev, "Roškotova 1225/1")
+                            .set(POJISTOV::adr1, "Praha 4")
+                            .set(POJISTOV::psc, "14000")
+                            .set(POJISTOV::adr2, "Michle"));
+    uconfig.cZibFakPsc.set("59101");
+    uconfig.cZibFakMesto.set("Žďár nad Sázavou");
+    station.add(card("Novák Jan", "111"));
+    run("davka1");
+    ui.press("OK");
+    ui.check("chkAUAno", false);
+    ui.press("OK");
+    ui.answer("Rekapitulace registrovaných pojištěnců");
+    ui.choose("Zibopg1", "faktury za období");
+    ui.choose("Zibopg2", "kapitace");
+    ui.press("OK");
+    ui.answer("úspěšně vytvořeny");
+
+    // The cells stand side by side, so a line of the text holds a line of each.
+    const QStringList lines = reportText({.report = "Fakt_obd"}).split(u'\n');
+    const auto lineWith = [&](const QString& part) {
+        const auto found = std::ranges::find_if(lines, [&](const QString& line) { return line.contains(part); });
+        return found == lines.end() ? -1 : int(found - lines.begin());
+    };
+    const int name = lineWith("Všeobecná zdravotní pojišťovna");
+    ASSERT_GE(name, 0);
+    const QStringList insurer = {"Všeobecná zdravotní pojišťovna", "VZP, pobočka Praha", "Roškotova 1225/1",
+                                 "140 00 Praha 4", "Michle"};
+    for (int line = 0; line < insurer.size(); ++line)
+        EXPECT_TRUE(lines.value(name + line).endsWith(insurer[line])) << lines.value(name + line);
+    EXPECT_GE(lineWith("591 01 Žďár nad Sázavou"), name);
+    EXPECT_EQ(lineWith("14000"), -1);
 }
 
 TEST_F(Runs, TheCapitationRecapShowsWhatTheInvoicesBill)

@@ -3,6 +3,7 @@
 #include "framework/sys/passwords.h"
 #include "platform/crypto/random.h"
 #include "platform/os/files.h"
+#include "platform/os/folders.h"
 #include "platform/zip/zip_writer.h"
 #include "practice/core/dialogs/settings_fixture.h"
 #include "support/os/desktop.h"
@@ -10,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QDir>
 #include <QLineEdit>
 
 namespace zepir {
@@ -89,6 +91,43 @@ TEST_F(ApplicationSettings, ChosenColourAndFoldersAreStored)
     ui.type("cZibPrenosAdr", "/data/prenosy");
     ui.press("OK");
     EXPECT_EQ(stored(fconfig.cZibPrenosAdr), "/data/prenosy");
+}
+
+TEST_F(ApplicationSettings, ALongBackupFolderOutlivesASaveAndARestartAndOneTooLongIsRefused)
+{
+    const TempFolder folder;
+    // Blanks where one stored row ends and the next begins are part of the path.
+    const QString deep = QDir::toNativeSeparators(folder / (QString(70, u'a') + " " + QString(40, u'ř') + "/zálohy " +
+                                                            QString(30, u'c') + "/" + QString(20, u'd')));
+    ASSERT_OK(makeFolder(deep));
+    ASSERT_GT(deep.size(), 2 * kStoredTextWidth);
+
+    ui.open<dlgconftech>();
+    ui.page("Přenos dat");
+    ui.press("cZibBKAdr_pick");
+    ui.choosePath(deep);
+    ui.press("OK");
+    EXPECT_EQ(stored(fconfig.cZibBKAdr), deep);
+    ui.open<dlgconftech>();
+    ui.page("Přenos dat");
+    EXPECT_EQ(ui.text("cZibBKAdr"), deep);
+    ui.press("Storno");
+
+    open("cfg_apl");
+    ui.page("Zálohování");
+    ui.press("cZibBKAdr_pick");
+    ui.choosePath(deep);
+    ui.press("OK");
+    EXPECT_EQ(stored(aconfig.cZibBKAdr), deep);
+
+    // What no store row of any length holds is refused and leaves the stored value alone.
+    const Status saved = fconfig.cZibBKAdr.save(QString(kLongestStoredText + 1, u'x'));
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error().text, "Hodnotu nastavení cZibBKAdr nelze uložit, je delší než 1024 znaků.");
+    EXPECT_EQ(stored(fconfig.cZibBKAdr), deep);
+    // A key of one row keeps a longer text whole too, as the import of settings writes it.
+    ASSERT_OK(fconfig.cZibSmsInfo1.save(QString(90, u's')));
+    EXPECT_EQ(stored(fconfig.cZibSmsInfo1), QString(90, u's'));
 }
 
 TEST_F(ApplicationSettings, TipsArchiveMayBringNothingButTheTips)

@@ -1,4 +1,4 @@
-#include "practice/core/postcode.h"
+#include "platform/core/postcode.h"
 
 #include <algorithm>
 
