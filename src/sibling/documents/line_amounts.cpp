@@ -358,8 +358,14 @@ void sumInvoice(Cursor& header, const Cursor& lines, int id)
     std::array<Decimal, kClasses.size()> bases, basesOwn;
     // The firm's rates are read once: each is a setting, and an invoice has many lines.
     const VatRates rates = VatRates::ofFirm();
+    // The lines share a few rates, each classed once.
+    std::map<QString, RateClass> classes;
     for (const Record& line : lines.allRows().matching("id_hlava", id)) {
-        const RateClass kind = rateClassOf(line.get<QString>("dan"), day, rates);
+        const QString text = line.get<QString>("dan");
+        auto [known, added] = classes.try_emplace(text);
+        if (added)
+            known->second = rateClassOf(text, day, rates);
+        const RateClass kind = known->second;
         for (size_t one = 0; one < kClasses.size(); ++one) {
             if (kClasses[one].rate == kind) {
                 basesOwn[one] += line.get<Decimal>("kcs");
