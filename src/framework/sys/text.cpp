@@ -17,8 +17,23 @@ constexpr int kIsoMomentLength = 19;
 
 Decimal leadingNumber(const QString& text)
 {
-    static const QRegularExpression number(R"(^\s*([-+]?[0-9]{0,18}([.,][0-9]{1,10})?))");
-    return Decimal::parse(number.match(text).captured(1)).value_or(0);
+    // Blanks, a sign, at most 18 digits and at most 10 decimals after "." or ",": read by hand, as a posting reads
+    // the rate of every line this way.
+    const auto isDigit = [&](qsizetype at) { return at < text.size() && text[at] >= u'0' && text[at] <= u'9'; };
+    qsizetype at = 0;
+    while (at < text.size() && (text[at] == u' ' || (text[at] >= u'\t' && text[at] <= u'\r')))
+        ++at;
+    const qsizetype begin = at;
+    if (at < text.size() && (text[at] == u'-' || text[at] == u'+'))
+        ++at;
+    for (int digits = 0; digits < 18 && isDigit(at); ++digits)
+        ++at;
+    if (at < text.size() && (text[at] == u'.' || text[at] == u',') && isDigit(at + 1)) {
+        ++at;
+        for (int decimals = 0; decimals < 10 && isDigit(at); ++decimals)
+            ++at;
+    }
+    return Decimal::parse(QStringView(text).sliced(begin, at - begin)).value_or(0);
 }
 
 QString dph2str(Decimal rate)

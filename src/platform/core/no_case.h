@@ -6,9 +6,11 @@
 
 namespace zepir {
 
+/// Case folds one unit to one, so texts of other lengths differ without a look at their letters: sessions and lists
+/// look names up among dozens for every line that a run writes.
 inline bool equalsNoCase(QStringView a, QStringView b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 inline bool equalsNoCase(const QString& a, const char* b)

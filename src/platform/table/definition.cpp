@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace zepir {
 namespace {
@@ -52,6 +55,83 @@ int indexByName(const QList<Definition>& definitions, QAnyStringView name)
 {
     const auto found = std::ranges::find_if(definitions, [&](const auto& each) { return isNamed(each.name, name); });
     return found == definitions.end() ? -1 : int(found - definitions.begin());
+}
+
+/// A hash of an ASCII name as `isNamed` compares it, its case folded, or nothing for a name that is not ASCII.
+std::optional<quint32> hashOfName(QAnyStringView name)
+{
+    quint32 hash = 2166136261u;
+    const bool isAscii = name.visit([&](auto view) {
+        for (qsizetype i = 0; i < view.size(); ++i) {
+            char16_t unit = 0;
+            if constexpr (std::is_same_v<decltype(view), QUtf8StringView>)
+                unit = char16_t(uchar(view[i]));
+            else
+                unit = view[i].unicode();
+            if (unit > 0x7f)
+                return false;
+            hash = (hash ^ foldedAscii(unit)) * 16777619u;
+        }
+        return true;
+    });
+    return isAscii ? std::optional(hash) : std::nullopt;
+}
+
+/// The positions of a list of fields by their names. It keeps a copy of the list, so that the list it was made for
+/// lives as long as it does and cannot be changed in place: a list shared with the copy is the list it indexes.
+struct NameIndex {
+    QList<FieldDef> fields;
+    std::vector<int> slots;
+    // Names beyond ASCII fold as Unicode does, which a scan compares.
+    bool isAscii = true;
+
+    explicit NameIndex(const QList<FieldDef>& indexed) : fields(indexed)
+    {
+        std::size_t size = 8;
+        while (size < std::size_t(fields.size()) * 2)
+            size *= 2;
+        slots.assign(size, -1);
+        // Read through a constant list: a write would part the copy from the list that it stands for.
+        const QList<FieldDef>& names = fields;
+        for (int position = int(names.size()) - 1; position >= 0 && isAscii; --position) {
+            const std::optional<quint32> hash = hashOfName(names[position].name);
+            isAscii = hash.has_value();
+            std::size_t slot = hash.value_or(0) & (size - 1);
+            // Of two fields with one name the first is found, as a scan from the front finds it.
+            while (isAscii && slots[slot] >= 0 && !isNamed(names[slots[slot]].name, names[position].name))
+                slot = (slot + 1) & (size - 1);
+            slots[slot] = position;
+        }
+    }
+
+    int find(QAnyStringView name) const
+    {
+        const std::optional<quint32> hash = hashOfName(name);
+        if (!isAscii || !hash)
+            return indexByName(fields, name);
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t slot = *hash & mask; slots[slot] >= 0; slot = (slot + 1) & mask) {
+            if (isNamed(fields[slots[slot]].name, name))
+                return slots[slot];
+        }
+        return -1;
+    }
+};
+
+/// A name not found, or found where the last position of that name no longer holds it, is looked up in the list's
+/// index rather than by a scan: a posting asks each line for fields that its table lacks.
+int indexInList(const QList<FieldDef>& fields, QAnyStringView name)
+{
+    thread_local std::unordered_map<const void*, NameIndex> indexes;
+    const auto found = indexes.find(fields.constData());
+    if (found != indexes.end() && found->second.fields.isSharedWith(fields))
+        return found->second.find(name);
+    // The lists of the tables in use are few; those of tables made and dropped go with the rest now and then.
+    if (indexes.size() >= 512)
+        indexes.clear();
+    else if (found != indexes.end())
+        indexes.erase(found);
+    return indexes.try_emplace(fields.constData(), fields).first->second.find(name);
 }
 
 /// Names go into SQL, and the columns that the engine adds begin with an underscore.
@@ -113,7 +193,7 @@ int TableDef::indexOf(AnyField field) const
     if (guess.fields == list && guess.name == field.name.data() && guess.position < fields.size() &&
         isNamed(fields[guess.position].name, field.name))
         return guess.position;
-    const int position = indexByName(fields, field.name);
+    const int position = fields.size() < 8 ? indexByName(fields, field.name) : indexInList(fields, field.name);
     if (position >= 0)
         guess = {list, field.name.data(), position};
     return position;

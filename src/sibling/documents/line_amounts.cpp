@@ -358,8 +358,14 @@ void sumInvoice(Cursor& header, const Cursor& lines, int id)
     std::array<Decimal, kClasses.size()> bases, basesOwn;
     // The firm's rates are read once: each is a setting, and an invoice has many lines.
     const VatRates rates = VatRates::ofFirm();
+    // The lines share a few rates, each classed once.
+    std::map<QString, RateClass> classes;
     for (const Record& line : lines.allRows().matching("id_hlava", id)) {
-        const RateClass kind = rateClassOf(line.get<QString>("dan"), day, rates);
+        const QString text = line.get<QString>("dan");
+        auto [known, added] = classes.try_emplace(text);
+        if (added)
+            known->second = rateClassOf(text, day, rates);
+        const RateClass kind = known->second;
         for (size_t one = 0; one < kClasses.size(); ++one) {
             if (kClasses[one].rate == kind) {
                 basesOwn[one] += line.get<Decimal>("kcs");
@@ -683,7 +689,8 @@ QString lineFault(const Cursor& header, const Cursor& lines)
     if (header.eof())
         return {};
     const Lines kind = linesOf(lines);
-    const Rows ownLines = lines.allRows().matching("id_hlava", header.get<int>("id"));
+    // Read once for all the checks below: each pass over the rows would read them again.
+    const std::vector<Record> ownLines = lines.allRows().matching("id_hlava", header.get<int>("id")).toList();
     for (const Record& line : ownLines) {
         if (paysNegative(line))
             return kPaysNegative;
@@ -698,7 +705,7 @@ QString lineFault(const Cursor& header, const Cursor& lines)
                 return "Řádek výpisu \"" + line.get<QString>("text").trimmed() + "\" nemá částku.";
         }
     }
-    if ((table == "POH1" || table == "ZAV1") && ownLines.exists()) {
+    if ((table == "POH1" || table == "ZAV1") && !ownLines.empty()) {
         Decimal total;
         for (const Record& line : ownLines)
             total += kind == Lines::Vat ? amountOfLine(line, kind) : line.get<Decimal>("kcs");
@@ -711,7 +718,7 @@ QString lineFault(const Cursor& header, const Cursor& lines)
         const VatRates rates = VatRates::ofFirm();
         // The lines of an invoice share a few rates, each judged once.
         std::map<QString, QString> faults;
-        for (const Record& line : lines.allRows().matching("id_hlava", header.get<int>("id"))) {
+        for (const Record& line : ownLines) {
             const QString rate = line.get<QString>("dan");
             auto [fault, added] = faults.try_emplace(rate);
             if (added)
@@ -727,7 +734,7 @@ QString lineFault(const Cursor& header, const Cursor& lines)
         return {};
     const QDate day = rateDay(header.record());
     const VatRates rates = VatRates::ofFirm();
-    for (const Record& item : lines.allRows().matching("id_hlava", header.get<int>("id"))) {
+    for (const Record& item : ownLines) {
         const QString rate = item.get<QString>("dan").trimmed();
         const RateClass kind = rateClassOf(rate, day, rates);
         if (kind == RateClass::Unknown)

@@ -23,7 +23,8 @@
 namespace zepir::sibling {
 namespace {
 
-constexpr const char* kWorks[] = {"UCT2RPOM", "UCT8RPOM", "UCT9RPOM"};
+// Named once: a run looks its work cursor up for every line it puts.
+const QString kWorks[] = {QStringLiteral("UCT2RPOM"), QStringLiteral("UCT8RPOM"), QStringLiteral("UCT9RPOM")};
 
 /// The work cursors' files that no run holds, for each mode; a thread's own, as a file in memory is.
 std::array<std::vector<Database>, 3>& spareWorkFiles()
@@ -566,7 +567,7 @@ void zibuct::zaloz_cursor()
 void zibuct::zavri_cursor()
 {
     heldBack_.clear();
-    for (const char* name : kWorks) {
+    for (const QString& name : kWorks) {
         if (owner_.session().find(name))
             owner_.session().close(name);
     }

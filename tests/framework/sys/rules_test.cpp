@@ -109,6 +109,19 @@ TEST(Text, Conversions)
     EXPECT_EQ(dph2val(" 21,5%"), "21.5"_d);
     EXPECT_EQ(dph2val(".5"), "0.5"_d);
     EXPECT_EQ(dph2val("OS"), 0);
+    // Blanks of every kind first, a sign, at most 18 digits and 10 decimals; what follows them does not count.
+    for (const auto& [text, number] : {std::pair{"\t\n +12.50 %", "12.5"_d},
+                                       {"-3,25x", "-3.25"_d},
+                                       {"7.", "7"_d},
+                                       {"7.x", "7"_d},
+                                       {",25", "0.25"_d},
+                                       {"0000000000000000012", 1},
+                                       {"1.123456789012", "1.123456789"_d},
+                                       {"+", 0},
+                                       {"- 5", 0},
+                                       {"", 0},
+                                       {"\u00a05", 0}})
+        EXPECT_EQ(leadingNumber(QString::fromUtf8(text)), number) << text;
     EXPECT_EQ(sys_odhackuj("ĹĺŁł Příliš żŻ ß"), "LlLł Prilis zZ ß");
     EXPECT_EQ(sys_uprav_hostname(" HTTPS://a.cz:8/x"), "a.cz:8/x");
     EXPECT_EQ(sys_dej_datum("2024-02-30"), QDate());

@@ -50,6 +50,37 @@ TEST(Declaration, FindsAFieldByItsNameInAnyCaseWhereverItStands)
     }
 }
 
+TEST(Declaration, FindsAFieldOfAWideTableAsItsFieldsAreNowEvenAfterTheyChange)
+{
+    TableDef table{"W", {}};
+    for (const char* name : {"id", "md", "d", "kcs", "text", "zakazka", "stred", "pom_dph", "pom_typ", "md"})
+        table.fields.push_back(FieldDef{name});
+    const auto positions = [](const TableDef& wide) {
+        QList<int> found;
+        for (const char* name : {"MD", "Pom_Typ", "stredisko", "d", "kcs2", "x"})
+            found << wide.indexOf(name) << wide.indexOf(QString::fromUtf8(name));
+        return found;
+    };
+    // The first of two fields of one name, as a scan from the front finds it; names that the table lacks, asked twice.
+    EXPECT_EQ(positions(table), (QList<int>{1, 1, 8, 8, -1, -1, 2, 2, -1, -1, -1, -1}));
+
+    // A copy that changes is another list; the table itself changed in place is looked up as it is now.
+    TableDef copy = table;
+    copy.fields[1].name = "dal";
+    copy.fields.push_back(FieldDef{"stredisko"});
+    EXPECT_EQ(positions(copy), (QList<int>{9, 9, 8, 8, 10, 10, 2, 2, -1, -1, -1, -1}));
+    EXPECT_EQ(positions(table), (QList<int>{1, 1, 8, 8, -1, -1, 2, 2, -1, -1, -1, -1}));
+    table.fields[3].name = "kcs2";
+    table.fields.removeLast();
+    EXPECT_EQ(positions(table), (QList<int>{1, 1, 8, 8, -1, -1, 2, 2, 3, 3, -1, -1}));
+    EXPECT_EQ(table.indexOf("kcs"), -1);
+
+    // A name beyond ASCII folds its case as Unicode does.
+    table.fields[4].name = "Čas";
+    EXPECT_EQ(table.indexOf(QString("čAS")), 4);
+    EXPECT_EQ(table.indexOf("md"), 1);
+}
+
 TEST(Declaration, NamesTheLineOfAMistake)
 {
     for (const QString line : {"naz X(5)", "naz C(5", "naz C(5) \"open", "Naz C(5)", "naz C(5) surplus",
