@@ -56,6 +56,9 @@ public:
     /// Text is cut to the field's width and a number is rounded to its decimals. A number that is too wide, or a value
     /// of another type, is refused: `set` throws Failure.
     Record& set(AnyField field, const AnyValue& value);
+    /// Sets a field of this row to a field of another, as `set(position, source.value(from))` would; where both store
+    /// their values alike, the stored value is copied as it is.
+    Record& setFrom(int position, const Record& source, int from);
     Status trySet(AnyField field, const AnyValue& value);
     /// Sets the fields that `source` has too, by name. Text and numbers that do not fit are treated as by `set`.
     Record& assign(const Record& source);

@@ -206,10 +206,28 @@ void Control::refresh()
         label_->setToolTip(tip);
     if (widget_->accessibleName().isEmpty())
         widget_->setAccessibleName(hint_.isEmpty() ? tip_ : hint_);
-    if (binding_.isBound()) {
-        setReadOnly(pickOnly_ || isReadOnly());
-        display(value());
+    if (!binding_.isBound())
+        return;
+    // Most of a window's boxes stand on pages not in front: each is shown when it comes into sight. A window about
+    // to be shown takes its size from all of them.
+    if (!widget_->isVisible() && form_.isVisible()) {
+        stale_ = true;
+        return;
     }
+    showBinding();
+}
+
+void Control::showBinding()
+{
+    stale_ = false;
+    setReadOnly(pickOnly_ || isReadOnly());
+    display(value());
+}
+
+void Control::bringUpToDate()
+{
+    if (stale_)
+        showBinding();
 }
 
 void Control::enter()
@@ -334,6 +352,9 @@ bool Control::eventFilter(QObject* /*watched*/, QEvent* event)
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
         touched_ = true;
     switch (event->type()) {
+    case QEvent::Show:
+        bringUpToDate();
+        return false;
     case QEvent::KeyPress: {
         auto& key = static_cast<QKeyEvent&>(*event);
         if (picker_ && key.keyCombination() == (Qt::ALT | Qt::Key_Down)) {

@@ -82,6 +82,9 @@ public:
     void hide();
     /// Reads the binding and the conditions again.
     void refresh();
+    /// Shows the binding's value at once if it was put off while the control was out of sight, for whatever reads
+    /// the widget of a page that no one has turned to.
+    void bringUpToDate();
 
 protected:
     Control(Form& form, QWidget* parent, QWidget* widget, Binding binding);
@@ -139,6 +142,7 @@ private:
     bool passesRequired();
     bool refuse(const QString& warning);
     void pick();
+    void showBinding();
 
     Form& form_;
     QWidget* cell_;
@@ -167,6 +171,8 @@ private:
     std::optional<std::pair<Shade, qint64>> shown_;
     bool banded_ = false;
     bool skipsValidation_ = false;
+    /// The value and its read-only state wait for the widget to come into sight.
+    bool stale_ = false;
 };
 
 /// The chained calls that all controls share.

@@ -91,7 +91,8 @@ Panel::Panel(Form& form, QWidget* parent, Flow flow)
 
 Panel* Panel::outer() const
 {
-    for (QWidget* parent = parentWidget(); parent; parent = parent->parentWidget())
+    // A panel lies within its form: what holds the form is no panel of it. Each refresh asks this of every control.
+    for (QWidget* parent = parentWidget(); parent && parent != &form_; parent = parent->parentWidget())
         if (auto* panel = dynamic_cast<Panel*>(parent))
             return panel;
     return nullptr;

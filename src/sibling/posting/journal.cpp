@@ -144,7 +144,11 @@ void zibuct::kumulace_radku()
                                          "poznamka", "variabil", "typzmenymd", "typzmenyd", "ico"};
     const QStringList& keyFields = money ? moneyKey : accountingKey;
     std::vector<Record> merged;
-    std::vector<QStringList> keys;
+    // A key is its fields' stored texts, each led by its length; the fields are found once for the candidates'
+    // table, as the candidates of a document are many.
+    std::vector<QByteArray> keys;
+    const TableDef* keyedBy = nullptr;
+    std::vector<int> keyPositions;
     for (Record candidate : candidates) {
         // Only the classes of a rate fold: a cash line of no rate ("Z9") stays a class of its own.
         const QString cls = candidate.get<QString>("pom_dph").trimmed();
@@ -157,9 +161,18 @@ void zibuct::kumulace_radku()
             candidate.set("pom_dph", "DA");
         else if (ofRate('O', '5'))
             candidate.set("pom_dph", "OK");
-        QStringList key;
-        for (const QString& field : keyFields)
-            key << candidate.get<QString>(field);
+        if (&candidate.definition() != keyedBy) {
+            keyedBy = &candidate.definition();
+            keyPositions.clear();
+            for (const QString& field : keyFields)
+                keyPositions.push_back(keyedBy->positionOf(field));
+        }
+        QByteArray key;
+        for (const int position : keyPositions) {
+            const QByteArrayView text = candidate.textBytes(position);
+            const qsizetype size = text.size();
+            key.append(reinterpret_cast<const char*>(&size), sizeof size).append(text);
+        }
         const auto held = std::find(keys.begin(), keys.end(), key);
         if (held == keys.end()) {
             keys.push_back(key);
@@ -277,9 +290,8 @@ void zibuct::applySide(const QString& account, const QString& centre, const QStr
     if (account.isEmpty() || amount.isZero())
         return;
     Cursor& totals = table("UCT1");
-    if (!totalsRow(totals, "ucet", account, centre))
-        makeAccountTotals(totals, account);
-    const std::optional<Record> row = lockedTotalsRow(totals, "ucet", account, centre, kAccountTotalsFailed, "Účet");
+    const std::optional<Record> row = lockedTotalsRow(
+        totals, "ucet", account, centre, [&] { makeAccountTotals(totals, account); }, kAccountTotalsFailed, "Účet");
     if (!row)
         return;
     Record changed = *row;

@@ -50,7 +50,7 @@ void zibuct::putCandidate(const Record& candidate, const QString& column, const 
     Cursor& work = *workTable();
     Record line = work.blank();
     for (const auto& [from, to] : candidateFields(candidate, line).pairs)
-        line.set(to, candidate.value(from));
+        line.setFrom(to, candidate, from);
     if (lzibdanevid) {
         // VAT always goes to the VAT column of its side; a line's own column never replaces it.
         const bool vat = candidate.get<QString>("pom_dph").startsWith('D');

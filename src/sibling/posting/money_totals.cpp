@@ -85,9 +85,14 @@ std::optional<Record> zibuct::totalsRow(const Cursor& totals, const QString& key
 }
 
 std::optional<Record> zibuct::lockedTotalsRow(Cursor& totals, const QString& keyField, const QString& key,
-                                              const QString& centre, const QString& what, const QString& keyCaption)
+                                              const QString& centre, const std::function<void()>& make,
+                                              const QString& what, const QString& keyCaption)
 {
     std::optional<Record> row = totalsRow(totals, keyField, key, centre);
+    if (!row) {
+        make();
+        row = totalsRow(totals, keyField, key, centre);
+    }
     if (!row)
         return row;
     // Another station holds the row only for the length of its save: wait that out rather than lose the amount.
@@ -105,10 +110,8 @@ void zibuct::applyColumn(const QString& column, const QString& centre, const QSt
     if (column.isEmpty() || field.isEmpty() || amount.isZero())
         return;
     Cursor& totals = table("UCT10");
-    if (!totalsRow(totals, "sloupec", column, centre))
-        makeColumnTotals(totals, column);
-    const std::optional<Record> row =
-        lockedTotalsRow(totals, "sloupec", column, centre, kColumnTotalsFailed, "Sloupec");
+    const std::optional<Record> row = lockedTotalsRow(
+        totals, "sloupec", column, centre, [&] { makeColumnTotals(totals, column); }, kColumnTotalsFailed, "Sloupec");
     if (!row)
         return;
     Record changed = *row;

@@ -10,6 +10,7 @@
 #include <QDate>
 
 #include <array>
+#include <functional>
 
 namespace zepir {
 class zibfrm;
@@ -295,10 +296,11 @@ private:
     void zapis_radky_money(const std::vector<Record>& merged);
     void nulovy_doklad_money();
     bool zaloz_doklad_money();
-    /// The totals row of a key and centre, locked for a change; none when there is none or, with the error `what`
-    /// collected, when another station holds it.
+    /// The totals row of a key and centre, which `make` adds when there is none, locked for a change; none when,
+    /// with the error `what` collected, another station holds it.
     std::optional<Record> lockedTotalsRow(Cursor& totals, const QString& keyField, const QString& key,
-                                          const QString& centre, const QString& what, const QString& keyCaption);
+                                          const QString& centre, const std::function<void()>& make,
+                                          const QString& what, const QString& keyCaption);
     static std::optional<Record> totalsRow(const Cursor& totals, const QString& keyField, const QString& key,
                                            const QString& centre);
     void applyColumn(const QString& column, const QString& centre, const QString& field, const Decimal& amount);

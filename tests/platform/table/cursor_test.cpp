@@ -125,6 +125,53 @@ TEST_F(CursorTest, AValueThatDoesNotFitIsRefusedByName)
     EXPECT_EQ((*open().find(OSOBY::id, 1))[OSOBY::order], "-99.99"_d);
 }
 
+TEST(RecordCopy, AFieldSetFromAnotherRowHoldsWhatItsValueWouldBeSetTo)
+{
+    const auto tableOf = [](std::initializer_list<std::tuple<const char*, FieldType, int, int>> fields) {
+        TableDef table;
+        for (const auto& [name, type, width, decimals] : fields) {
+            FieldDef field;
+            field.name = name, field.type = type, field.width = width, field.decimals = decimals;
+            table.fields.push_back(field);
+        }
+        return table;
+    };
+    using enum FieldType;
+    const TableDef from = tableOf({{"text", Character, 10, 0},
+                                   {"memo", Memo, 0, 0},
+                                   {"amount", Numeric, 10, 2},
+                                   {"rate", Numeric, 12, 4},
+                                   {"day", Date, 0, 0},
+                                   {"count", Integer, 0, 0}});
+    const TableDef to = tableOf({{"text", Character, 12, 0},
+                                 {"short", Character, 3, 0},
+                                 {"memo", Memo, 0, 0},
+                                 {"amount", Numeric, 10, 2},
+                                 {"tenths", Numeric, 10, 1},
+                                 {"narrow", Numeric, 5, 2},
+                                 {"day", Date, 0, 0},
+                                 {"count", Integer, 0, 0}});
+    Record source(from);
+    source.set("text", "Žlutý kůň").set("memo", "Dlouhá poznámka").set("amount", "1234.56"_d);
+    source.set("rate", "0.1255"_d).set("day", QDate(2025, 5, 31)).set("count", -7);
+    const std::pair<const char*, const char*> cases[] = {
+        {"text", "text"},     {"text", "short"},  {"memo", "memo"},     {"memo", "short"},   {"amount", "amount"},
+        {"amount", "tenths"}, {"rate", "tenths"}, {"amount", "narrow"}, {"day", "day"},      {"count", "count"},
+        {"count", "amount"},  {"day", "text"},
+    };
+    for (const auto& [field, target] : cases) {
+        SCOPED_TRACE(std::string(field) + " > " + target);
+        Record copied(to), set(to);
+        const Status byCopy = statusOf([&] { copied.setFrom(to.positionOf(target), source, from.positionOf(field)); });
+        const Status byValue = statusOf([&] { set.set(target, source.value(field)); });
+        ASSERT_EQ(bool(byCopy), bool(byValue));
+        if (!byCopy)
+            EXPECT_EQ(byCopy.error().number, byValue.error().number);
+        EXPECT_TRUE(copied.hasValuesOf(set));
+        EXPECT_EQ(copied.wasSet(target), set.wasSet(target));
+    }
+}
+
 TEST_F(CursorTest, SeeksInCzechOrder)
 {
     auto people =

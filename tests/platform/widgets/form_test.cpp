@@ -425,6 +425,41 @@ public:
     QString note, state;
 };
 
+/// A box in a group that a condition hides, the condition read after the box.
+class Extra : public Form {
+public:
+    Extra() : Form("extra")
+    {
+        body().field("Jméno", name);
+        Panel& extra = body().group("Doplněk");
+        extra.field("Poznámka", note);
+        extra.visibleIf([this] { return shown; });
+    }
+
+    QString name, note;
+    bool shown = false;
+};
+
+TEST(OutOfSight, ABoxShowsWhatChangedWhenItComesIntoSight)
+{
+    Driver ui;
+    Extra& form = ui.open<Extra>();
+    // Read as it is: the driver brings a box up to date when it reads it.
+    const auto& note = *form.findChild<QLineEdit*>("poznamka");
+    ui.start([&] {
+        form.note = "Alergie";
+        form.refresh();
+    });
+    EXPECT_FALSE(note.isVisible());
+    ui.start([&] {
+        form.note = "Diabetes";
+        form.shown = true;
+        form.refresh();
+    });
+    EXPECT_TRUE(note.isVisible());
+    EXPECT_EQ(note.text(), "Diabetes");
+}
+
 TEST(DropDown, AnEmptyListThatAsksOpensWhenTheFocusComesToIt)
 {
     Driver ui;

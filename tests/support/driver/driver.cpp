@@ -1,6 +1,7 @@
 #include "support/driver/driver.h"
 
 #include "platform/widgets/caption.h"
+#include "platform/widgets/control.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/look.h"
 #include "platform/widgets/notice.h"
@@ -185,7 +186,11 @@ QWidget& Driver::widget(const QString& control)
 {
     if (!happens([&] { return lookFor(control) != nullptr; }, kPatience))
         fail("There is no control \"" + control + "\".");
-    return *lookFor(control);
+    QWidget& found = *lookFor(control);
+    // A box on a page not in front shows its value when the page is turned to; a test reads it as it would be then.
+    if (Control* bound = Control::of(&found))
+        bound->bringUpToDate();
+    return found;
 }
 
 bool Driver::has(const QString& control)

@@ -69,8 +69,10 @@ static_assert(std::size(kRules) == size_t(AgendaAction::fkonec) + 1);
 
 std::optional<AgendaAction> actionNamed(const QString& name)
 {
+    // Asked by every button at every refresh of the toolbar: names of another length are passed over unfolded.
     for (size_t index = 0; index < std::size(kRules); ++index) {
-        if (name.compare(QLatin1String(kRules[index].name), Qt::CaseInsensitive) == 0)
+        const QLatin1StringView rule(kRules[index].name);
+        if (rule.size() == name.size() && name.compare(rule, Qt::CaseInsensitive) == 0)
             return AgendaAction(index);
     }
     return std::nullopt;

@@ -204,7 +204,7 @@ bool setenvironment_::SetPage(QWidget* page, std::optional<bool> refresh)
             return false;
         }
         const QString text = GetOriginalFilter(detail, kStart, kEnd, condition);
-        const Result<Expr> filter = parseExpr(text);
+        const Result<Expr> filter = parsedFilter(text);
         if (filter && table->setFilter(*filter, links_.get())) {
             installed_[detail.toUpper()] = text;
             table->first();
@@ -235,6 +235,16 @@ QString setenvironment_::GetIndexKey(const QString& table, const QString& parent
     return parent.isEmpty() ? "ID" : "ID_HLAVA";
 }
 
+Result<Expr> setenvironment_::parsedFilter(const QString& text) const
+{
+    if (const auto found = parsed_.constFind(text); found != parsed_.cend())
+        return *found;
+    Result<Expr> parsed = parseExpr(text);
+    if (parsed)
+        parsed_.insert(text, *parsed);
+    return parsed;
+}
+
 QString setenvironment_::GetOriginalFilter(const QString& alias, const QString& start, const QString& end,
                                            const QString& condition) const
 {
@@ -243,7 +253,7 @@ QString setenvironment_::GetOriginalFilter(const QString& alias, const QString& 
     if (table && !table->filter().isAlwaysTrue()) {
         // What this object installed keeps its markers; a filter that others have set since is taken as it stands.
         const QString installed = installed_.value(alias.toUpper());
-        const Result<Expr> parsed = installed.isEmpty() ? Result<Expr>(Expr()) : parseExpr(installed);
+        const Result<Expr> parsed = installed.isEmpty() ? Result<Expr>(Expr()) : parsedFilter(installed);
         present = parsed && toText(*parsed) == toText(table->filter()) ? installed : toText(table->filter());
     }
     if (present.isEmpty())

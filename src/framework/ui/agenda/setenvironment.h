@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/core/error.h"
+#include "platform/expr/expr.h"
+
 #include <QHash>
 #include <QPointer>
 #include <QString>
@@ -91,6 +94,9 @@ private:
     std::unique_ptr<Links> links_;
     /// The filter text installed on each table, with its markers, which the parsed filter no longer shows.
     QHash<QString, QString> installed_;
+    /// The filters read so far by their texts: a page is linked again at every save and every move.
+    mutable QHash<QString, Expr> parsed_;
+    Result<Expr> parsedFilter(const QString& text) const;
 };
 
 } // namespace zepir
