@@ -188,11 +188,11 @@ int TableDef::indexOf(AnyField field) const
         const void* name = nullptr;
         int position = -1;
     };
-    thread_local std::array<Guess, 4096> guesses;
+    thread_local std::array<Guess, 256> guesses;
     const void* const list = fields.constData();
     // Literals lie a few bytes apart: the pair's bits are spread before a slot is taken from the top ones.
     const quint64 key = (quint64(quintptr(field.name.data())) ^ (quint64(quintptr(list)) << 17)) * 0x9E3779B97F4A7C15u;
-    Guess& guess = guesses[key >> 52];
+    Guess& guess = guesses[key >> 56];
     if (guess.fields == list && guess.name == field.name.data() && guess.position < fields.size() &&
         isNamed(fields[guess.position].name, field.name))
         return guess.position;
