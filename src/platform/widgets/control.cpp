@@ -209,8 +209,8 @@ void Control::refresh()
     if (!binding_.isBound())
         return;
     // Most of a window's boxes stand on pages not in front: each is shown when it comes into sight. A window about
-    // to be shown takes its size from all of them.
-    if (!widget_->isVisible() && form_.isVisible()) {
+    // to be shown takes its size from all of them. Within an action the values wait for its end.
+    if ((!widget_->isVisible() && form_.isVisible()) || form_.valuesPutOff_) {
         stale_ = true;
         return;
     }

@@ -13,6 +13,8 @@
 #include <QTabBar>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace zepir {
 namespace {
 
@@ -44,6 +46,9 @@ protected:
     {
         if (event->type() == QEvent::WindowBlocked)
             ++interruptions_;
+        if (event->type() == QEvent::WindowBlocked ||
+            (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()))
+            Form::showWhatWasPutOff();
         if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType())
             return false;
 
@@ -247,6 +252,8 @@ void Form::refresh()
     if (refreshing_)
         return;
     const QScopedValueRollback busy(refreshing_, true);
+    if (!valuesPutOff_)
+        std::erase(putOff(), this);
     // A setting changed between two refreshes shows at the next.
     preferencesOfRefresh_.reset();
     std::erase_if(refreshSteps_, [](const auto& step) { return !step.first; });
@@ -297,10 +304,39 @@ bool Form::runAction(const Action& action)
     const bool finished = guard(action);
     if (!self)
         return finished;
-    const bool refreshed = --actionDepth_ == 0 && std::exchange(refreshedForAction_, false);
-    if (isVisible() && !refreshed)
-        guard([this] { refresh(); });
+    const bool outermost = --actionDepth_ == 0;
+    const bool refreshed = outermost && std::exchange(refreshedForAction_, false);
+    if (isVisible() && !refreshed) {
+        if (outermost) {
+            guard([this] { refresh(); });
+        } else {
+            // The action that holds this one refreshes the form when it ends, and its checks read the conditions:
+            // those are set now, the values shown then.
+            refreshedForAction_ = false;
+            const QScopedValueRollback later(valuesPutOff_, true);
+            guard([this] { refresh(); });
+            if (std::find(putOff().begin(), putOff().end(), this) == putOff().end())
+                putOff().emplace_back(this);
+        }
+    }
     return finished;
+}
+
+std::vector<QPointer<Form>>& Form::putOff()
+{
+    static std::vector<QPointer<Form>> forms;
+    return forms;
+}
+
+void Form::showWhatWasPutOff()
+{
+    for (const QPointer<Form>& form : std::exchange(putOff(), {})) {
+        if (!form)
+            continue;
+        for (Control* control : form->controls())
+            if (control->widget()->isVisible())
+                control->bringUpToDate();
+    }
 }
 
 void Form::refreshedForAction()

@@ -131,6 +131,9 @@ private:
     void stopEditing();
     void settle();
     void focusFirstControl();
+    /// Shows at once the values that the forms put off until an action ends, as a window comes up before it does.
+    static void showWhatWasPutOff();
+    static std::vector<QPointer<Form>>& putOff();
 
     Panel* body_;
     Panel* buttons_ = nullptr;
@@ -146,6 +149,8 @@ private:
     mutable std::optional<ControlPreferences> preferencesOfRefresh_;
     int actionDepth_ = 0;
     bool refreshedForAction_ = false;
+    /// A refresh within an action puts the values of its boxes off until the action ends; the conditions hold at once.
+    bool valuesPutOff_ = false;
     bool wasShown_ = false;
 };
 

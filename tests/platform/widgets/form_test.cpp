@@ -460,6 +460,36 @@ TEST(OutOfSight, ABoxShowsWhatChangedWhenItComesIntoSight)
     EXPECT_EQ(note.text(), "Diabetes");
 }
 
+/// A button whose action changes a value within an action of its own and then asks.
+class Doubling : public Form {
+public:
+    Doubling() : Form("doubling")
+    {
+        body().field("Cena", price).mask("9 999.99");
+        body().display("Celkem", [this] { return price * 2; }).mask("9 999.99");
+        buttons().button("\\<Zdvojit", [this] {
+            runAction([this] { price = 5; });
+            warn("Zdvojeno.");
+        });
+    }
+
+    Decimal price = 1;
+};
+
+TEST(PutOff, WhatAnActionWithinAnotherChangedShowsBeforeAWindowComesUpAndAfterTheActionEnds)
+{
+    Driver ui;
+    ui.open<Doubling>();
+    // Read as it is: the driver brings a box up to date when it reads it.
+    const auto& total = ui.find<QLineEdit>("Celkem");
+    EXPECT_EQ(total.text(), "2,00");
+    ui.press("Zdvojit");
+    EXPECT_EQ(total.text(), "10,00");
+    ui.answer("Zdvojeno.");
+    EXPECT_EQ(total.text(), "10,00");
+    EXPECT_EQ(ui.text("Cena"), "5,00");
+}
+
 TEST(DropDown, AnEmptyListThatAsksOpensWhenTheFocusComesToIt)
 {
     Driver ui;
