@@ -299,8 +299,8 @@ private:
     /// The totals row of a key and centre, which `make` adds when there is none, locked for a change; none when,
     /// with the error `what` collected, another station holds it.
     std::optional<Record> lockedTotalsRow(Cursor& totals, const QString& keyField, const QString& key,
-                                          const QString& centre, const std::function<void()>& make,
-                                          const QString& what, const QString& keyCaption);
+                                          const QString& centre, const std::function<void()>& make, const QString& what,
+                                          const QString& keyCaption);
     static std::optional<Record> totalsRow(const Cursor& totals, const QString& keyField, const QString& key,
                                            const QString& centre);
     void applyColumn(const QString& column, const QString& centre, const QString& field, const Decimal& amount);

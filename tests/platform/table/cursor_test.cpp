@@ -155,9 +155,9 @@ TEST(RecordCopy, AFieldSetFromAnotherRowHoldsWhatItsValueWouldBeSetTo)
     source.set("text", "Žlutý kůň").set("memo", "Dlouhá poznámka").set("amount", "1234.56"_d);
     source.set("rate", "0.1255"_d).set("day", QDate(2025, 5, 31)).set("count", -7);
     const std::pair<const char*, const char*> cases[] = {
-        {"text", "text"},     {"text", "short"},  {"memo", "memo"},     {"memo", "short"},   {"amount", "amount"},
-        {"amount", "tenths"}, {"rate", "tenths"}, {"amount", "narrow"}, {"day", "day"},      {"count", "count"},
-        {"count", "amount"},  {"day", "text"},
+        {"text", "text"},     {"text", "short"},    {"memo", "memo"},    {"memo", "short"},
+        {"amount", "amount"}, {"amount", "tenths"}, {"rate", "tenths"},  {"amount", "narrow"},
+        {"day", "day"},       {"count", "count"},   {"count", "amount"}, {"day", "text"},
     };
     for (const auto& [field, target] : cases) {
         SCOPED_TRACE(std::string(field) + " > " + target);
