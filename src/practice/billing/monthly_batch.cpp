@@ -391,7 +391,9 @@ QStringList obstaclesOf(const MonthlyBatch& batch, const Database& database)
 
 QStringList unratedPoints(const Database& database)
 {
-    const Tariff tariff(database);
+    // Asked once for each open account: most accounts share a few insurers.
+    Tariff tariff(database);
+    tariff.remember();
     QHash<QString, QString> insurerOf;
     for (const auto& account : database.matching(UCTY::hukl, "")) {
         if (const QString insurer = account[UCTY::hpoj]; tariff.pointRate(insurer) == Decimal())

@@ -484,9 +484,17 @@ TEST_F(CursorTest, RowsThatFillDifferentFieldsAddedAtOnceKeepTheirNumbersAndValu
 
 TEST_F(CursorTest, RowsAddedInTheOrderOfATagAreStoredInItsOrderWithEqualKeysAsGiven)
 {
-    const std::vector<std::pair<QString, QString>> given{{"Novák", "B"},  {"Chalupa", "A"}, {"Cyril", "C"},
-                                                         {"novák", "A"},  {"Bárta", "C"},   {"Baum", "B"},
-                                                         {"Čermák", "A"}, {"", "B"}};
+    const std::vector<std::pair<QString, QString>> given{{"Novák", "B"},
+                                                         {"Chalupa", "A"},
+                                                         {"Cyril", "C"},
+                                                         {"novák", "A"},
+                                                         {"Bárta", "C"},
+                                                         {"Baum", "B"},
+                                                         {"Čermák", "A"},
+                                                         {"", "B"},
+                                                         // Alike in more than their first letters.
+                                                         {"Nováková Eva", "A"},
+                                                         {"Nováková Anna", "B"}};
     const auto rows = [&] {
         std::vector<Record> all;
         for (int i = 0; i < int(given.size()); ++i)
@@ -502,8 +510,8 @@ TEST_F(CursorTest, RowsAddedInTheOrderOfATagAreStoredInItsOrderWithEqualKeysAsGi
     for (const Buffering buffering : {Buffering::None, Buffering::OptimisticTable}) {
         SCOPED_TRACE(int(buffering));
         // A tag of Czech sort keys, and a tag on a column as it stands.
-        for (const auto& [tag, expected] : {std::pair{OSOBY::tags::jmeno, std::vector{8, 5, 6, 3, 7, 2, 1, 4}},
-                                            {OSOBY::tags::kod, std::vector{2, 4, 7, 1, 6, 8, 3, 5}}}) {
+        for (const auto& [tag, expected] : {std::pair{OSOBY::tags::jmeno, std::vector{8, 5, 6, 3, 7, 2, 1, 4, 10, 9}},
+                                            {OSOBY::tags::kod, std::vector{2, 4, 7, 9, 1, 6, 8, 10, 3, 5}}}) {
             Database database = Database::inMemory({OSOBY::definition()});
             Cursor people = database.cursor();
             people.setBuffering(buffering);

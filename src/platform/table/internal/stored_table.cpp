@@ -6,8 +6,10 @@
 
 #include <QThread>
 #include <QVarLengthArray>
+#include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <future>
 #include <numeric>
@@ -361,14 +363,35 @@ void StoredTable::sortByKey(std::span<Record> rows, std::vector<Key>& keys, cons
     const auto keyAt = [&](size_t i) -> const Key& {
         return column == keyColumns_.end() ? ownKeys[i] : keys[i * keyCount + slot];
     };
-    std::vector<size_t> sorted(rows.size());
-    std::iota(sorted.begin(), sorted.end(), size_t(0));
-    std::ranges::stable_sort(sorted, [&](size_t a, size_t b) { return keyAt(a) < keyAt(b); });
+    // Most keys differ within their first bytes, which are compared as numbers; the rest only where those are alike.
+    // Rows of equal keys keep their order by their places.
+    struct Sorted {
+        qint64 number;
+        quint64 head;
+        size_t place;
+    };
+    std::vector<Sorted> sorted;
+    sorted.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QByteArray& bytes = keyAt(i).bytes;
+        std::array<uchar, sizeof(quint64)> first{};
+        std::memcpy(first.data(), bytes.constData(), std::min(first.size(), size_t(bytes.size())));
+        sorted.push_back({keyAt(i).number, qFromBigEndian<quint64>(first.data()), i});
+    }
+    std::ranges::sort(sorted, [&](const Sorted& a, const Sorted& b) {
+        if (a.number != b.number)
+            return a.number < b.number;
+        if (a.head != b.head)
+            return a.head < b.head;
+        const int order = keyAt(a.place).bytes.compare(keyAt(b.place).bytes);
+        return order != 0 ? order < 0 : a.place < b.place;
+    });
     std::vector<Record> sortedRows;
     std::vector<Key> sortedKeys;
     sortedRows.reserve(rows.size());
     sortedKeys.reserve(keys.size());
-    for (const size_t i : sorted) {
+    for (const Sorted& entry : sorted) {
+        const size_t i = entry.place;
         sortedRows.push_back(std::move(rows[i]));
         for (size_t k = 0; k < keyCount; ++k)
             sortedKeys.push_back(std::move(keys[i * keyCount + k]));
