@@ -381,6 +381,10 @@ public:
         return engine_.zauct_an();
     }
     bool zauctuje() const override { return engine_.lzauctuj; }
+    QString whyNotReposted() const override
+    {
+        return kept_ && markedOld_ && !engine_.uctlarchivdata ? kOldNotReposted : QString();
+    }
     // The number and the amounts are final only now, after the save's own phases.
     bool zauctuj() override
     {
@@ -451,6 +455,8 @@ private:
     /// Why the save of an old document whose amount moved is refused: its posting is not this window's to post again.
     static constexpr char kKeptOldPosting[] =
         "Doklad je označen jako starý a jeho zaúčtování se zde nepřeúčtuje, proto se jeho částka nesmí změnit.";
+    /// Why the re-post button of its own window leaves such a document as it is.
+    static constexpr char kOldNotReposted[] = "Doklad je označen jako starý a jeho zaúčtování se zde nepřeúčtuje.";
 
     Stands whereItStands() const
     {

@@ -242,6 +242,13 @@ TEST_F(NextYearsArchive, AnOldInvoiceKeepsItsArchivedPostingAndWhatItHolds)
     EXPECT_EQ(stored("POH1", "250501").get<QDate>("splatnost"), QDate(2025, 5, 31));
     EXPECT_EQ(stored("POH1", "250501").get<int>("id_denik"), archived);
     EXPECT_TRUE(holds("UCT2C", "id", archived));
+
+    // Nor does its re-post button, which says so and writes nothing.
+    ui.press("preuctov");
+    ui.press("cmdOk");
+    ui.answer("Doklad je označen jako starý a jeho zaúčtování se zde nepřeúčtuje.");
+    EXPECT_EQ(stored("POH1", "250501").get<int>("id_denik"), archived);
+    EXPECT_TRUE(holds("UCT2C", "id", archived));
     ui.closeWindow();
 }
 

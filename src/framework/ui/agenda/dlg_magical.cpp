@@ -17,6 +17,10 @@ bool dlg_magical::accept()
     // Asked first, then written at once: nothing waits for the user inside the write. Declined, the run still
     // compares the journal document that stands, and says what it found.
     posting.zauct_an();
+    if (const QString why = posting.whyNotReposted(); !why.isEmpty()) {
+        msg::info(why, windowTitle());
+        return true;
+    }
     const bool reposts = posting.zauctuje();
     posting.zauctuj();
     if (const Status written = form_.tblupdate(); !written) {

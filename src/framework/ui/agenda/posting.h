@@ -19,6 +19,8 @@ public:
     virtual bool zauct_an() = 0;
     /// What zauct_an() decided: the run that follows posts the document.
     virtual bool zauctuje() const { return true; }
+    /// What zauct_an() found: why this window cannot post the document again at all; empty when it can.
+    virtual QString whyNotReposted() const { return {}; }
     /// Inside the transaction, after the form's own phases: posts the document. It shows nothing.
     virtual bool zauctuj() = 0;
     /// After zauctuj(): why the posting cannot stand with the document, so that the save is refused before its commit;
