@@ -87,6 +87,9 @@ const std::vector<PatientTable>& patientTables()
         {"VYSLEDKY", "rod_cis", true, PatientGroup::Always},
         {"HPN", "rod_cis", false, PatientGroup::Always},
         {"HOL", "rod_cis", false, PatientGroup::Always},
+        // Billed to the insurers under the number, as the accounts are.
+        {"VYKAZA", "vrod", false, PatientGroup::Always},
+        {"DOLEVA", "vrod", false, PatientGroup::Always},
     };
     return tables;
 }
