@@ -120,6 +120,22 @@ QStringList tablesRenumbered(const QString& practiceType)
     return namesOf(practiceType, [](const PatientTable& table) { return !table.numberField.isEmpty(); });
 }
 
+bool hasPatientRecords(const Database& database, int cardId, const QString& number)
+{
+    if (database.find(UCTY::id_hlava, cardId))
+        return true;
+    for (const PatientTable& table : patientTables()) {
+        if (table.name == "KARTA")
+            continue;
+        if (table.goesWithCard && database.rows(table.name).matching("id_hlava", cardId).exists())
+            return true;
+        if (!isBlankNumber(number) && !table.numberField.isEmpty() &&
+            carrying(database, table.name, table.numberField, number).exists())
+            return true;
+    }
+    return false;
+}
+
 bool isBlankNumber(const QString& birthNumber)
 {
     for (const QChar c : birthNumber)
