@@ -274,8 +274,8 @@ TEST_F(AddressBook, LabelsStartWhereTheSheetIsFree)
 
 TEST_F(AddressBook, TheListAndTheBusinessCardPrint)
 {
-    addFirm("Alfa a.s.", "Praha");
-    addFirm("Beta s.r.o.", "Brno");
+    addFirm("Alfa a.s.", "Praha", {"Krátká", "", "7"});
+    addFirm("Beta s.r.o.", "Brno", {"Dlouhá", "12", "3"});
     frmAdresar& form = open();
     const auto print = [&] {
         const size_t before = printers.jobs.size();
@@ -288,10 +288,12 @@ TEST_F(AddressBook, TheListAndTheBusinessCardPrint)
     const auto [listTitle, list] = print();
     EXPECT_THAT(listTitle, HasText("Adresář firem"));
     EXPECT_THAT(list, testing::AllOf(HasText("Alfa a.s."), HasText("Beta s.r.o.")));
+    // The street with both its numbers, as the labels write it.
+    EXPECT_THAT(list, testing::AllOf(HasText("Krátká 7"), HasText("Dlouhá 12/3")));
     ui.page("Karta");
     const auto [cardTitle, card] = print();
     EXPECT_THAT(cardTitle, HasText("Vizitka firmy"));
-    EXPECT_THAT(card, testing::AllOf(HasText("Alfa a.s."), testing::Not(HasText("Beta s.r.o."))));
+    EXPECT_THAT(card, testing::AllOf(HasText("Alfa a.s."), HasText("Krátká 7"), testing::Not(HasText("Beta s.r.o."))));
 }
 
 TEST_F(AddressBook, APickHandsBackTheFirmAndItsAddress)
