@@ -9,6 +9,7 @@
 #include "practice/addressbook/adresar.h"
 #include "practice/addressbook/module.h"
 #include "practice/core/company_id.h"
+#include "practice/core/settings.h"
 #include "support/base/temp_folder.h"
 #include "support/driver/driver.h"
 #include "support/os/desktop.h"
@@ -294,6 +295,31 @@ TEST_F(AddressBook, TheListAndTheBusinessCardPrint)
     const auto [cardTitle, card] = print();
     EXPECT_THAT(cardTitle, HasText("Vizitka firmy"));
     EXPECT_THAT(card, testing::AllOf(HasText("Alfa a.s."), HasText("Krátká 7"), testing::Not(HasText("Beta s.r.o."))));
+}
+
+TEST_F(AddressBook, LabelsAndTheExportOfTheCardNeedTheRightToPrint)
+{
+    addFirm("Alfa", "Praha");
+    oApp.sys_pltf_developer = true;
+    const auto reset = qScopeGuard([] {
+        uprava.iZibPlatby.set(int(Access::Unlimited));
+        oApp.sys_pltf_developer = false;
+    });
+    uprava.iZibPlatby.set(int(Access::View));
+    frmAdresar& form = open();
+    ui.start([&] { form.pressButton("buton1"); });
+    EXPECT_EQ(&ui.window(), &form) << "no label dialog for a user who may not print";
+    ui.page("Hodnocení");
+    EXPECT_FALSE(ui.isEnabled("cmdExpRTF"));
+    ui.closeWindow();
+
+    uprava.iZibPlatby.set(int(Access::Print));
+    frmAdresar& again = open();
+    ui.start([&] { again.pressButton("buton1"); });
+    EXPECT_NE(&ui.window(), &again);
+    ui.press("Storno");
+    ui.page("Hodnocení");
+    EXPECT_TRUE(ui.isEnabled("cmdExpRTF"));
 }
 
 TEST_F(AddressBook, APickHandsBackTheFirmAndItsAddress)
