@@ -86,7 +86,8 @@ frmAdresar::frmAdresar(prenosy* oParametry) : frmhlav("frmAdresar", "Adresář f
     cpristup = &uprava.iZibPlatby;
     setHelpContextId(507320);
     actions.withdraw({AgendaAction::mmedia});
-    actions.buton(1, "503", "Nálepky a obálky s adresami", [this] { buton1(); });
+    // Labels print the firms as the list does, so they need its right.
+    actions.buton(1, "503", "Nálepky a obálky s adresami", [this] { buton1(); }).level = int(Access::Print);
 
     zibgrd& list = Zibgrd1();
     list.column("Název", ADRESAR::jmeno).named("colJmeno");
@@ -208,7 +209,7 @@ void frmAdresar::addEvaluation()
     tools.button("Export do RTF souboru", [this] { exportRtf(); })
         .named("cmdExpRTF")
         .tip("Export do souboru typu RTF.")
-        .enabledIf([this] { return !luloz(); });
+        .enabledIf([this] { return !luloz() && mayExportCard(); });
     tools.field("", lcPridej_).named("txtPridej").hint("Přidej text.").maxLength(254).chars(30);
     tools.button("Přidej text", [this] { pridejRtf(); })
         .named("cmdPridejRTF")
@@ -463,9 +464,15 @@ void frmAdresar::pridejRtf()
     refresh();
 }
 
+bool frmAdresar::mayExportCard() const
+{
+    // An export, as the agenda's own are.
+    return npravo() >= std::max(int(Access::Print), npravogdpr);
+}
+
 void frmAdresar::exportRtf()
 {
-    if (luloz() || adresar_.eof())
+    if (luloz() || adresar_.eof() || !mayExportCard())
         return;
     // The working folder of an open practice is its own folder, whatever the process was started in.
     const QString folder = joinPath(oApp.sys_datapath1, "EXPORTY");

@@ -52,6 +52,7 @@ private:
     void startMail();
     void loadEvaluation();
     void styleLinks();
+    bool mayExportCard() const;
 
     CursorOf<ADRESAR>& adresar_ = open<ADRESAR>();
     CursorOf<CISZEMI>& ciszemi_ = open<CISZEMI>(CursorUse::ReadOnly);

@@ -59,7 +59,10 @@ void IdentityPage::addPerson(Panel& group)
                  return checkPatientsNumber(karta_.database(), karta_.record());
              })
         .onChange([this] { karta_.set(KARTA::dat_nar, birthDateOf(karta_[KARTA::rod_cis])); })
-        .readOnlyIf([this] { return card_.luloz() && hasHistory(karta_.database(), karta_[KARTA::id]); })
+        .readOnlyIf([this] {
+            return card_.luloz() &&
+                   hasHistory(karta_.database(), karta_[KARTA::id], as<QString>(karta_.oldValue(KARTA::rod_cis)));
+        })
         .hint("Lze je opravit, dokud pacient nemá žádný účet ani záznam.");
     checks_
         .add(box(group, "Příjmení a jméno", KARTA::jmeno),

@@ -23,7 +23,7 @@ namespace zepir {
 
 namespace {
 
-constexpr char kHasHistory[] = "Kartu nelze vymazat, protože pacient má účty nebo záznamy v chorobopisu!";
+constexpr char kHasHistory[] = "Kartu nelze vymazat, protože pacient má účty nebo záznamy v kartě!";
 
 void handOver(const Record& patient, prenosy& transfer)
 {
@@ -190,8 +190,10 @@ void frmKarta::faze3_save()
     const Database database = karta_.database();
     if (const Status unique = checkPatientsNumber(database, karta_.record()); !unique)
         bug_add(unique.error().text, "Kartu se stejným rodným číslem mezitím uložila jiná stanice.");
-    else if (karta_.oldValue(KARTA::rod_cis) != karta_.value(KARTA::rod_cis) && hasHistory(database, karta_[KARTA::id]))
-        bug_add("Rodné číslo nelze změnit.", "Pacient už má účty nebo záznamy v chorobopisu.");
+    else if (const QString old = as<QString>(karta_.oldValue(KARTA::rod_cis));
+             old != karta_[KARTA::rod_cis] && hasHistory(database, karta_[KARTA::id], old))
+        bug_add("Rodné číslo nelze změnit.",
+                "Pacient už má účty nebo záznamy; rodné číslo v nich změní volba Změna rodného čísla.");
 }
 
 void frmKarta::faze6_inet()

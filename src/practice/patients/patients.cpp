@@ -3,7 +3,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/text.h"
 #include "practice/accounts/code_checks.h"
-#include "tables/chorob.h"
+#include "practice/register/patient_maintenance.h"
 
 namespace zepir {
 
@@ -25,9 +25,9 @@ Status checkPatientsNumber(const Database& database, const Patient& patient)
     return {};
 }
 
-bool hasHistory(const Database& database, int patientId)
+bool hasHistory(const Database& database, int patientId, const QString& number)
 {
-    return database.find(UCTY::id_hlava, patientId) || database.find(CHOROB::id_hlava, patientId);
+    return hasPatientRecords(database, patientId, number);
 }
 
 PatientSearch::PatientSearch(const QString& typed) : byBirthNumber(isDigits(ltrim(typed).left(1))), prefix(ltrim(typed))

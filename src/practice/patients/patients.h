@@ -11,8 +11,9 @@ void splitName(Patient& patient);
 /// Refuses a birth number that is wrong, or that another card has.
 Status checkPatientsNumber(const Database& database, const Patient& patient);
 
-/// Whether accounts or medical records point to the patient.
-bool hasHistory(const Database& database, int patientId);
+/// Whether accounts or medical records point to the patient, or, given his number, carry it where a change of the
+/// number rewrites it: then the card alone may not be deleted, nor its number changed.
+bool hasHistory(const Database& database, int patientId, const QString& number = {});
 
 /// What the user has typed to find a patient: the beginning of a birth number, else of a name.
 struct PatientSearch {

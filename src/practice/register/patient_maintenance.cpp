@@ -87,6 +87,9 @@ const std::vector<PatientTable>& patientTables()
         {"VYSLEDKY", "rod_cis", true, PatientGroup::Always},
         {"HPN", "rod_cis", false, PatientGroup::Always},
         {"HOL", "rod_cis", false, PatientGroup::Always},
+        // Billed to the insurers under the number, as the accounts are.
+        {"VYKAZA", "vrod", false, PatientGroup::Always},
+        {"DOLEVA", "vrod", false, PatientGroup::Always},
     };
     return tables;
 }
@@ -115,6 +118,22 @@ QStringList tablesRemovedWith(const QString& practiceType)
 QStringList tablesRenumbered(const QString& practiceType)
 {
     return namesOf(practiceType, [](const PatientTable& table) { return !table.numberField.isEmpty(); });
+}
+
+bool hasPatientRecords(const Database& database, int cardId, const QString& number)
+{
+    if (database.find(UCTY::id_hlava, cardId))
+        return true;
+    for (const PatientTable& table : patientTables()) {
+        if (table.name == "KARTA")
+            continue;
+        if (table.goesWithCard && database.rows(table.name).matching("id_hlava", cardId).exists())
+            return true;
+        if (!isBlankNumber(number) && !table.numberField.isEmpty() &&
+            carrying(database, table.name, table.numberField, number).exists())
+            return true;
+    }
+    return false;
 }
 
 bool isBlankNumber(const QString& birthNumber)

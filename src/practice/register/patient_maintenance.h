@@ -33,6 +33,11 @@ bool keepsGroup(const QString& practiceType, PatientGroup group);
 QStringList tablesRemovedWith(const QString& practiceType);
 QStringList tablesRenumbered(const QString& practiceType);
 
+/// Whether records of the card stand in the tables that the two operations take along: by the card's id where they
+/// hang on it (the accounts too), and, given a number, where they carry that number. The card's own delete and edit
+/// of its number would leave them behind.
+bool hasPatientRecords(const Database& database, int cardId, const QString& number = {});
+
 /// What the dialogs show of a birth number.
 struct PatientSummary {
     std::optional<Patient> card;

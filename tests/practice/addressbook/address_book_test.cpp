@@ -9,6 +9,7 @@
 #include "practice/addressbook/adresar.h"
 #include "practice/addressbook/module.h"
 #include "practice/core/company_id.h"
+#include "practice/core/settings.h"
 #include "support/base/temp_folder.h"
 #include "support/driver/driver.h"
 #include "support/os/desktop.h"
@@ -274,8 +275,8 @@ TEST_F(AddressBook, LabelsStartWhereTheSheetIsFree)
 
 TEST_F(AddressBook, TheListAndTheBusinessCardPrint)
 {
-    addFirm("Alfa a.s.", "Praha");
-    addFirm("Beta s.r.o.", "Brno");
+    addFirm("Alfa a.s.", "Praha", {"Krátká", "", "7"});
+    addFirm("Beta s.r.o.", "Brno", {"Dlouhá", "12", "3"});
     frmAdresar& form = open();
     const auto print = [&] {
         const size_t before = printers.jobs.size();
@@ -288,10 +289,37 @@ TEST_F(AddressBook, TheListAndTheBusinessCardPrint)
     const auto [listTitle, list] = print();
     EXPECT_THAT(listTitle, HasText("Adresář firem"));
     EXPECT_THAT(list, testing::AllOf(HasText("Alfa a.s."), HasText("Beta s.r.o.")));
+    // The street with both its numbers, as the labels write it.
+    EXPECT_THAT(list, testing::AllOf(HasText("Krátká 7"), HasText("Dlouhá 12/3")));
     ui.page("Karta");
     const auto [cardTitle, card] = print();
     EXPECT_THAT(cardTitle, HasText("Vizitka firmy"));
-    EXPECT_THAT(card, testing::AllOf(HasText("Alfa a.s."), testing::Not(HasText("Beta s.r.o."))));
+    EXPECT_THAT(card, testing::AllOf(HasText("Alfa a.s."), HasText("Krátká 7"), testing::Not(HasText("Beta s.r.o."))));
+}
+
+TEST_F(AddressBook, LabelsAndTheExportOfTheCardNeedTheRightToPrint)
+{
+    addFirm("Alfa", "Praha");
+    oApp.sys_pltf_developer = true;
+    const auto reset = qScopeGuard([] {
+        uprava.iZibPlatby.set(int(Access::Unlimited));
+        oApp.sys_pltf_developer = false;
+    });
+    uprava.iZibPlatby.set(int(Access::View));
+    frmAdresar& form = open();
+    ui.start([&] { form.pressButton("buton1"); });
+    EXPECT_EQ(&ui.window(), &form) << "no label dialog for a user who may not print";
+    ui.page("Hodnocení");
+    EXPECT_FALSE(ui.isEnabled("cmdExpRTF"));
+    ui.closeWindow();
+
+    uprava.iZibPlatby.set(int(Access::Print));
+    frmAdresar& again = open();
+    ui.start([&] { again.pressButton("buton1"); });
+    EXPECT_NE(&ui.window(), &again);
+    ui.press("Storno");
+    ui.page("Hodnocení");
+    EXPECT_TRUE(ui.isEnabled("cmdExpRTF"));
 }
 
 TEST_F(AddressBook, APickHandsBackTheFirmAndItsAddress)

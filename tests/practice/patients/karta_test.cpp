@@ -11,6 +11,8 @@
 #include "support/surgery/surgery.h"
 #include "tables/chorob.h"
 #include "tables/ciszemi.h"
+#include "tables/ockovani.h"
+#include "tables/platby.h"
 #include "tables/stomagdo.h"
 
 #include "platform/core/postcode.h"
@@ -483,6 +485,42 @@ TEST_F(PatientCard, KeepsAMedicalRecordWhichThenProtectsTheCard)
     ui.key(Qt::Key_Return, Qt::ControlModifier);
     EXPECT_FALSE(Control::of(&ui.widget("rod_cis"))->isEditable());
     EXPECT_TRUE(ui.hasFocus("jmeno"));
+}
+
+TEST_F(PatientCard, EveryRecordThatFollowsTheNumberProtectsTheCardAndTheNumber)
+{
+    // A vaccination hangs on the card, a payment only carries the number: the removal and the change of the number
+    // take them along, the card's own delete and edit would not.
+    const Patient vaccinated = addPatient();
+    station.add(RecordOf<OCKOVANI>()
+                    .set(OCKOVANI::id_hlava, vaccinated[KARTA::id])
+                    .set(OCKOVANI::rod_cis, vaccinated[KARTA::rod_cis]));
+    const Patient paying = addPatient("Bílá Eva", "85-53-12/1236");
+    station.add(RecordOf<PLATBY>().set(PLATBY::hrod, paying[KARTA::rod_cis]));
+    addPatient("Černý Petr", "75-01-01/0000");
+
+    // The list finds each by name, and there the card is deleted or edited.
+    const auto onCardOf = [&](const QString& name) {
+        open();
+        ui.keys(name);
+    };
+    onCardOf("nov");
+    ui.key(Qt::Key_Delete, Qt::ControlModifier);
+    ui.answer("Kartu nelze vymazat, protože pacient má účty nebo záznamy v kartě!");
+    ui.key(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_FALSE(Control::of(&ui.widget("rod_cis"))->isEditable());
+    ui.key(Qt::Key_Left, Qt::ControlModifier);
+    ui.closeWindow();
+
+    onCardOf("bíl");
+    ui.key(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_FALSE(Control::of(&ui.widget("rod_cis"))->isEditable());
+    ui.key(Qt::Key_Left, Qt::ControlModifier);
+    ui.closeWindow();
+
+    onCardOf("čer");
+    ui.key(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_TRUE(Control::of(&ui.widget("rod_cis"))->isEditable());
 }
 
 TEST_F(PatientCard, FollowsTheUsersRights)

@@ -9,12 +9,14 @@
 #include "support/driver/driver.h"
 #include "support/surgery/surgery.h"
 #include "tables/chorob.h"
+#include "tables/doleva.h"
 #include "tables/krizw.h"
 #include "tables/labucty.h"
 #include "tables/miry.h"
 #include "tables/ockovani.h"
 #include "tables/platby.h"
 #include "tables/sleciva.h"
+#include "tables/vykaza.h"
 #include "tables/vysledky.h"
 
 namespace zepir {
@@ -65,14 +67,16 @@ TEST_F(PatientTools, EachPracticeTypeChangesItsTables)
     } cases[] = {
         {"P",
          {"KARTA", "CHOROB", "MIRY", "OCKOVANI", "SLECIVA", "VYSLEDKY"},
-         {"KARTA", "CHOROB", "UCTY", "PLATBY", "OCKOVANI", "SLECIVA", "NADS", "VYSLEDKY", "HPN", "HOL"}},
+         {"KARTA", "CHOROB", "UCTY", "PLATBY", "OCKOVANI", "SLECIVA", "NADS", "VYSLEDKY", "HPN", "HOL", "VYKAZA",
+          "DOLEVA"}},
         {"D",
          {"KARTA", "CHOROB", "MIRY", "KRIZW", "PARODONT", "VYSLEDKY"},
-         {"KARTA", "CHOROB", "UCTY", "PLATBY", "KRIZW", "PARODONT", "LABUCTY", "NADS", "VYSLEDKY", "HPN", "HOL"}},
+         {"KARTA", "CHOROB", "UCTY", "PLATBY", "KRIZW", "PARODONT", "LABUCTY", "NADS", "VYSLEDKY", "HPN", "HOL",
+          "VYKAZA", "DOLEVA"}},
         {"X",
          {"KARTA", "CHOROB", "MIRY", "KRIZW", "PARODONT", "OCKOVANI", "SLECIVA", "VYSLEDKY"},
          {"KARTA", "CHOROB", "UCTY", "PLATBY", "KRIZW", "PARODONT", "LABUCTY", "OCKOVANI", "SLECIVA", "NADS",
-          "VYSLEDKY", "HPN", "HOL"}},
+          "VYSLEDKY", "HPN", "HOL", "VYKAZA", "DOLEVA"}},
     };
     for (const auto& expected : cases) {
         EXPECT_EQ(tablesRemovedWith(expected.type), expected.removed) << expected.type;
@@ -207,6 +211,18 @@ TEST_F(PatientTools, AChangeStartsAtTheSelectedPatientAndTakesTheInsuredNumberAl
     ui.start([] { menuActions().run("zmenrc"); });
     ui.press("Storno");
     EXPECT_FALSE(oApp.oPub.get(publics::lRetVal));
+}
+
+TEST_F(PatientTools, IrregularCareAndTripsAreBilledUnderTheChangedNumberAndOutliveARemoval)
+{
+    const Patient card = patientWithRecords();
+    station.add(RecordOf<VYKAZA>().set(VYKAZA::id_hlava, card[KARTA::id]).set(VYKAZA::vrod, kOld));
+    station.add(RecordOf<DOLEVA>().set(DOLEVA::vrod, kOld));
+    const QString changed = "80-01-01/0006";
+    ASSERT_OK(changeBirthNumber(db, kOld, changed));
+    EXPECT_EQ(db.matching(VYKAZA::vrod, changed).count() + db.matching(DOLEVA::vrod, changed).count(), 2);
+    ASSERT_OK(removePatient(db, changed));
+    EXPECT_EQ(db.matching(VYKAZA::vrod, changed).count() + db.matching(DOLEVA::vrod, changed).count(), 2);
 }
 
 TEST_F(PatientTools, TheInsuredNumberFollowsOnlyWhenItWasTheBirthNumber)
