@@ -95,8 +95,16 @@ void showFilingState(const QString& id)
 
 } // namespace
 
+bool mayFileToRegister()
+{
+    return muzu_tam(uprava.iZibOrdin, Access::Add);
+}
+
 Status fileSickNote(const Database& database, hpn& client, const RecordOf<HPN>& row, const QString& filing)
 {
+    // Whichever window files, the register is not told what the practice may not store.
+    if (!mayFileToRegister())
+        return Error{0, kNoRightToFile};
     client.oPodani.cCisloRozhodnuti = numberOf(row);
     client.oPodani.cIcpe = row[HPN::icpe].trimmed();
     client.data = requestData(row);
@@ -631,6 +639,11 @@ void SickLeavePage::keepDiagnosis(const QString& typed)
         return;
     if (card_.luloz()) {
         cases_.set(HPN::dia, typed.trimmed());
+        return;
+    }
+    // Who may only print changes the form, not the case.
+    if (!mayWork()) {
+        msg::vystraha(QString(kNoRightToFile) + "\rDiagnóza případu zůstala beze změny.", "Neschopenka");
         return;
     }
     const Database database = card_.patients().database();

@@ -635,6 +635,17 @@ struct PaperSickNote : CaseRegister {
         ui.key(Qt::Key_Return);
         ui.page("Neschopenky");
     }
+    void addPaperCase()
+    {
+        ui.press("cmdNovaHpn");
+        ui.choose("opgTyp", "2 - nová ruční neschopenka");
+        ui.enter("txtCPN", "A123456");
+        ui.press("OK");
+        ui.enter("txtDiagnoza", "i10");
+        ui.press("OK");
+        ui.press("OK");
+        ASSERT_EQ(db.rows<HPN>().count(), 1);
+    }
 };
 
 TEST_F(PaperSickNote, PrintsItsNumberThePracticeAndTheWholeAddressAndKeepsTheDiagnosis)
@@ -715,6 +726,24 @@ TEST_F(PaperSickNote, PrintsItsNumberThePracticeAndTheWholeAddressAndKeepsTheDia
     ui.menu("Příkaz k transportu");
     EXPECT_EQ(ui.text("txtOdkudAdr1"), "Školní 899");
     ui.press("Storno");
+}
+
+TEST_F(PaperSickNote, WhoMayOnlyPrintPrintsTheDiagnosisHeTypedButLeavesTheCaseAsItIs)
+{
+    addPaperCase();
+    uprava.iZibOrdin.set(30);
+    ui.press("cmdNeschop");
+    ui.enter("txtDiagnoza", "j069");
+    ui.press("OK");
+    ui.answer("Diagnóza případu zůstala beze změny.");
+    EXPECT_THAT(print(), HasText("J069"));
+    EXPECT_EQ((*db.rows<HPN>().first())[HPN::dia], "I10");
+
+    // Nor does any other window write the surgery's sick notes for him.
+    RecordOf<HPN> changed = *db.rows<HPN>().first();
+    changed.set(HPN::dia, "J069");
+    EXPECT_FALSE(db.transact([&] { db.update(changed); }));
+    uprava.iZibOrdin.set(90);
 }
 
 } // namespace
