@@ -151,6 +151,14 @@ TEST_F(CaseRegister, ConfirmingTheOnlyNotificationEmptiesTheList)
     ui.answer("Není uvedeno ID notifikace. Potvrzení nelze provést.");
     EXPECT_EQ(server.requests().size(), 2u);
     ui.press("OK");
+
+    // Whoever may not enter the surgery does not read them, however he reaches the action.
+    uprava.iZibOrdin.set(10);
+    ui.start(ikrnotifikace);
+    ui.answer("Vaše přístupová práva nepovolují vstup do této agendy.");
+    EXPECT_TRUE(ui.hasReturned());
+    EXPECT_EQ(server.requests().size(), 2u);
+    uprava.iZibOrdin.set(90);
 }
 
 TEST_F(CaseRegister, PrintsNothingWithoutTheRightOfPersonalData)
