@@ -574,6 +574,11 @@ void SickLeavePage::printSickNote()
 {
     if (!hasCase() || !mayPrint(PrintArea::Ordin))
         return;
+    // The parts belong to the electronic sick note: a paper one would print with its paper number as an EČN.
+    if (!isElectronic(cases_[HPN::typ])) {
+        msg::vystraha("Ruční neschopenka nemá díly eNeschopenky. Vytiskněte ji tlačítkem Neschopenka.", "eNeschopenka");
+        return;
+    }
     dlg_hpntisk parts;
     if (!parts.run())
         return;

@@ -728,6 +728,11 @@ TEST_F(PaperSickNote, PrintsItsNumberThePracticeAndTheWholeAddressAndKeepsTheDia
     ui.press("cmdDetail");
     ui.answer("Ruční neschopenka se do IKR ČSSZ nepodává.");
     EXPECT_EQ(server.requests().size(), asked) << "the register is not asked about a paper case";
+    // Nor does it print as the parts of an electronic one.
+    const size_t jobs = printers.jobs.size();
+    ui.press("cmdTiskHpn");
+    ui.answer("Ruční neschopenka nemá díly eNeschopenky.");
+    EXPECT_EQ(printers.jobs.size(), jobs);
 
     ui.page("Chorobopis (F11)");
     ui.press("cmdFormulare");
