@@ -129,8 +129,9 @@ bool dlg_stitky::accept()
 
 Cursor dlg_stitky::cStitek(const std::vector<PostalAddress>& addresses) const
 {
-    Cursor rows = Cursor::temporary(*parseTable("table cStitek\n id I\n jmeno C(30)\n rod_cis C(13)\n adr1 C(20)\n"
-                                                " psc C(11)\n adr2 C(20)\n telefon C(15)"));
+    // As wide as what the address book, the code lists and the card keep, so that no address is cut short.
+    Cursor rows = Cursor::temporary(*parseTable("table cStitek\n id I\n jmeno C(40)\n rod_cis C(13)\n adr1 C(60)\n"
+                                                " psc C(11)\n adr2 C(40)\n telefon C(40)"));
     const bool labels = lnMedium == Medium::Labels;
     const int used = labels ? (lnRadek - 1) * lnPocSloupcu() + lnSloupec - 1 : 0;
     for (int id = 1; id <= used; ++id)

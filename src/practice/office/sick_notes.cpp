@@ -76,6 +76,9 @@ bool NeschXml::accept()
     const Database database = practiceDatabase();
     if (waitingNotes(database).empty())
         return refuse("Žádná neschopenka nečeká na podání do IKR ČSSZ.");
+    // Opened by the right to print the notes, it files only with the right to write what the card files.
+    if (!mayFileToRegister())
+        return refuse(kNoRightToFile);
     hpn client;
     client.setUpFromSettings();
     int accepted = 0;

@@ -90,7 +90,13 @@ void hromach()
         })
         .orThrow();
     chorob.first();
-    printReport({.report = "Chorob", .title = "Hromadný tisk chorobopisů", .cursor = &chorob, .condition = condition});
+    // The template heads each patient's records only when no patient is named, and the card's prints leave the last
+    // patient they printed in the public values.
+    printReport({.report = "Chorob",
+                 .title = "Hromadný tisk chorobopisů",
+                 .cursor = &chorob,
+                 .condition = condition,
+                 .values = {{"lcJmeno", QString()}}});
 }
 
 } // namespace

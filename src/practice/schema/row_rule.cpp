@@ -30,6 +30,7 @@ const Right* areaOf(const TableDef& table)
         {"RECEPTY", "Ordin"},  {"POUKAZY", "Ordin"}, {"DAVKY", "Davky"},    {"DAVKYR", "Davky"},
         {"REGPAC", "Davky"},   {"REGPACR", "Davky"}, {"PLATBY", "Platby"},  {"PLATBYR", "Platby"},
         {"PLATBYP", "Platby"}, {"POKLAD", "Platby"}, {"POKLADR", "Platby"}, {"DIAR", "Diar"},
+        {"HPN", "Ordin"},      {"HOL", "Ordin"},     {"ZOL", "Ordin"},      {"POP", "Ordin"},
     };
     const auto found = areas.find(table.name);
     return found == areas.end() ? nullptr : findRight(found->second);

@@ -7,6 +7,7 @@
 #include "framework/sys/roles.h"
 #include "framework/ui/grid/zibgrd.h"
 #include "platform/widgets/notice.h"
+#include "practice/accounts/access.h"
 #include "practice/core/print_guard.h"
 #include "practice/core/settings.h"
 #include "practice/sickleave/hpn.h"
@@ -339,6 +340,10 @@ void ikrnpic()
 
 void ikrnotifikace()
 {
+    // The register's notifications name the patients: the menu offers them to the surgery, and so does the action.
+    oApp.oMojeAplikace->nHelpId = kRegisterHelp;
+    if (!demandRight(uprava.iZibOrdin, Access::View, "Notifikace"))
+        return;
     hpn client;
     client.setUpFromSettings();
     if (!runWaiting(client, "VratNotifikace"))

@@ -95,8 +95,16 @@ void showFilingState(const QString& id)
 
 } // namespace
 
+bool mayFileToRegister()
+{
+    return muzu_tam(uprava.iZibOrdin, Access::Add);
+}
+
 Status fileSickNote(const Database& database, hpn& client, const RecordOf<HPN>& row, const QString& filing)
 {
+    // Whichever window files, the register is not told what the practice may not store.
+    if (!mayFileToRegister())
+        return Error{0, kNoRightToFile};
     client.oPodani.cCisloRozhodnuti = numberOf(row);
     client.oPodani.cIcpe = row[HPN::icpe].trimmed();
     client.data = requestData(row);
@@ -566,6 +574,11 @@ void SickLeavePage::printSickNote()
 {
     if (!hasCase() || !mayPrint(PrintArea::Ordin))
         return;
+    // The parts belong to the electronic sick note: a paper one would print with its paper number as an EČN.
+    if (!isElectronic(cases_[HPN::typ])) {
+        msg::vystraha("Ruční neschopenka nemá díly eNeschopenky. Vytiskněte ji tlačítkem Neschopenka.", "eNeschopenka");
+        return;
+    }
     dlg_hpntisk parts;
     if (!parts.run())
         return;
@@ -631,6 +644,11 @@ void SickLeavePage::keepDiagnosis(const QString& typed)
         return;
     if (card_.luloz()) {
         cases_.set(HPN::dia, typed.trimmed());
+        return;
+    }
+    // Who may only print changes the form, not the case.
+    if (!mayWork()) {
+        msg::vystraha(QString(kNoRightToFile) + "\rDiagnóza případu zůstala beze změny.", "Neschopenka");
         return;
     }
     const Database database = card_.patients().database();

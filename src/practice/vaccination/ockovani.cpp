@@ -203,15 +203,15 @@ void frmOckovani::buton1()
         label.set("id", id).set("kod", record.get<QString>("kod"));
         if (const auto patient = practice.find(KARTA::id, record.get<int>("id_hlava"))) {
             const Record& card = *patient;
-            label.set("jmeno", card.get<QString>("jmeno").left(30)).set("rod_cis", card.get<QString>("rod_cis"));
+            label.set("jmeno", card.get<QString>("jmeno")).set("rod_cis", card.get<QString>("rod_cis"));
             // The card keeps the house numbers apart from the street: a label of the street alone would not
             // reach the patient, so the street line of the invitations stands here, at their width.
             label.set("adr1",
                       streetLine(card.get<QString>("adr1"), card.get<QString>("cis_pop"), card.get<QString>("cis_ori"))
                           .left(60));
             label.set("psc", postcodeWritten(card.get<QString>("psc"), card.get<QString>("kod2")).left(6))
-                .set("adr2", card.get<QString>("adr2").left(20));
-            label.set("telefon", card.get<QString>("telefon").left(15));
+                .set("adr2", card.get<QString>("adr2"));
+            label.set("telefon", card.get<QString>("telefon"));
         }
         labels.append(label);
     };

@@ -70,7 +70,7 @@ TEST_F(CodeLists, LabelsStartAtTheChosenPlace)
 
     const Cursor labels = dialog.cStitek(kAddresses);
     EXPECT_EQ(labels.count(), 5 + 4);
-    EXPECT_EQ(labels.rows().at(5)->get<QString>("adr1"), "Náměstí Svobody 1234");
+    EXPECT_EQ(labels.rows().at(5)->get<QString>("adr1"), "Náměstí Svobody 1234/56b");
     EXPECT_EQ(oApp.oPub.find("lOdsazeni1"), Value(true));
     EXPECT_EQ(oApp.oPub.find("lOdsazeni2"), Value(false));
     EXPECT_THAT(reportText({"Adr3x10", "", &labels}), HasText("Dentalab Zubotech Zubotech"));
@@ -106,6 +106,16 @@ TEST_F(CodeLists, EverySheetAndEnvelopeHoldsTheWholeAddress)
     }
     oApp.oPub.AddProperty("llOdesilatel", false);
     EXPECT_FALSE(reportText({"Adr_DL", "", &labels}).contains(fconfig.cZibFirma()));
+
+    // As long as the address book and the code lists keep them.
+    const Cursor hospital = dlg_stitky().cStitek({{"Fakultní nemocnice Královské Vinohrady", "Náměstí Svobody 1234/56b",
+                                                   "250 01", "Brandýs nad Labem-Stará Boleslav"}});
+    for (const char* report : {"Adr1x7", "Adr_C5"})
+        EXPECT_THAT(reportText({report, "", &hospital}).simplified(),
+                    testing::AllOf(HasText("Fakultní nemocnice Královské Vinohrady"),
+                                   HasText("Náměstí Svobody 1234/56b"),
+                                   HasText("250 01 Brandýs nad Labem-Stará Boleslav")))
+            << report;
 }
 
 } // namespace

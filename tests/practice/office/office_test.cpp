@@ -378,6 +378,17 @@ TEST_F(Office, TheSickNotesThatWaitAreFiledUntilTheRegisterRefuses)
     EXPECT_FALSE(stored(refused)[HPN::ehpn1]);
     EXPECT_TRUE(ui.hasReturned());
 
+    // Who may print the notes, but not add to the surgery's records as the card files them, files nothing.
+    answer("PodejRdpn1", true);
+    uprava.iZibOrdin.set(30);
+    const size_t asked = server.requests().size();
+    ui.start([] { menuActions().run("neschxml"); });
+    ui.press("OK");
+    ui.answer("Pro uskutečnění této operace nemáte dostatečné oprávnění!");
+    ui.press("Storno");
+    EXPECT_EQ(server.requests().size(), asked);
+    EXPECT_FALSE(stored(refused)[HPN::ehpn1]);
+
     uprava.iZibOrdin.set(20);
     ui.start([] { menuActions().run("neschxml"); });
     ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty.");

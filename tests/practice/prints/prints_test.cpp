@@ -69,6 +69,28 @@ TEST_F(Prints, TheDailyRecordsOfBothEndDaysArePrintedWhateverTheirTime)
     EXPECT_EQ(oApp.oPub.get(Public<QDate>{"ldDatDo"}), QDate(2026, 3, 17));
 }
 
+TEST_F(Prints, TheBulkPrintHeadsEachPatientWhomeverTheCardPrintedLast)
+{
+    oApp.oMojeAplikace->setDatum(QDate(2026, 3, 17));
+    for (const auto& [name, number] : {std::pair("Novák Jan", "80-01-01/1238"), {"Dvořák Petr", "75-05-05/0004"}}) {
+        const Patient patient = addPatient(name, number);
+        station.add(RecordOf<CHOROB>()
+                        .set(CHOROB::id_hlava, patient[KARTA::id])
+                        .set(CHOROB::rod_cis, patient[KARTA::rod_cis])
+                        .set(CHOROB::datum, DateTime(QDateTime(QDate(2026, 3, 10), QTime(9, 0))))
+                        .set(CHOROB::text, "Kontrola " + QString(name)));
+    }
+    // As a form printed from a card leaves them.
+    oApp.oPub.AddProperty("lcJmeno", QString("Svoboda Karel"));
+    oApp.oPub.AddProperty("lcRod_cis", QString("70-02-02/0002"));
+
+    run("hromach");
+    ui.press("OK");
+    const QString text = print().simplified();
+    EXPECT_THAT(text, AllOf(HasText("Novák Jan Rodné číslo: 80-01-01/1238"), HasText("Dvořák Petr Rodné číslo"),
+                            HasText("Kontrola Dvořák Petr"), Not(HasText("Svoboda"))));
+}
+
 TEST_F(Prints, TheGuardsRefuseWhatTheRightsDoNotAllow)
 {
     aplconfig.lZibGdpr.set(true);

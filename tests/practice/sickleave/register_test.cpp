@@ -151,6 +151,14 @@ TEST_F(CaseRegister, ConfirmingTheOnlyNotificationEmptiesTheList)
     ui.answer("Není uvedeno ID notifikace. Potvrzení nelze provést.");
     EXPECT_EQ(server.requests().size(), 2u);
     ui.press("OK");
+
+    // Whoever may not enter the surgery does not read them, however he reaches the action.
+    uprava.iZibOrdin.set(10);
+    ui.start(ikrnotifikace);
+    ui.answer("Vaše přístupová práva nepovolují vstup do této agendy.");
+    EXPECT_TRUE(ui.hasReturned());
+    EXPECT_EQ(server.requests().size(), 2u);
+    uprava.iZibOrdin.set(90);
 }
 
 TEST_F(CaseRegister, PrintsNothingWithoutTheRightOfPersonalData)
@@ -635,6 +643,17 @@ struct PaperSickNote : CaseRegister {
         ui.key(Qt::Key_Return);
         ui.page("Neschopenky");
     }
+    void addPaperCase()
+    {
+        ui.press("cmdNovaHpn");
+        ui.choose("opgTyp", "2 - nová ruční neschopenka");
+        ui.enter("txtCPN", "A123456");
+        ui.press("OK");
+        ui.enter("txtDiagnoza", "i10");
+        ui.press("OK");
+        ui.press("OK");
+        ASSERT_EQ(db.rows<HPN>().count(), 1);
+    }
 };
 
 TEST_F(PaperSickNote, PrintsItsNumberThePracticeAndTheWholeAddressAndKeepsTheDiagnosis)
@@ -709,12 +728,35 @@ TEST_F(PaperSickNote, PrintsItsNumberThePracticeAndTheWholeAddressAndKeepsTheDia
     ui.press("cmdDetail");
     ui.answer("Ruční neschopenka se do IKR ČSSZ nepodává.");
     EXPECT_EQ(server.requests().size(), asked) << "the register is not asked about a paper case";
+    // Nor does it print as the parts of an electronic one.
+    const size_t jobs = printers.jobs.size();
+    ui.press("cmdTiskHpn");
+    ui.answer("Ruční neschopenka nemá díly eNeschopenky.");
+    EXPECT_EQ(printers.jobs.size(), jobs);
 
     ui.page("Chorobopis (F11)");
     ui.press("cmdFormulare");
     ui.menu("Příkaz k transportu");
     EXPECT_EQ(ui.text("txtOdkudAdr1"), "Školní 899");
     ui.press("Storno");
+}
+
+TEST_F(PaperSickNote, WhoMayOnlyPrintPrintsTheDiagnosisHeTypedButLeavesTheCaseAsItIs)
+{
+    addPaperCase();
+    uprava.iZibOrdin.set(30);
+    ui.press("cmdNeschop");
+    ui.enter("txtDiagnoza", "j069");
+    ui.press("OK");
+    ui.answer("Diagnóza případu zůstala beze změny.");
+    EXPECT_THAT(print(), HasText("J069"));
+    EXPECT_EQ((*db.rows<HPN>().first())[HPN::dia], "I10");
+
+    // Nor does any other window write the surgery's sick notes for him.
+    RecordOf<HPN> changed = *db.rows<HPN>().first();
+    changed.set(HPN::dia, "J069");
+    EXPECT_FALSE(db.transact([&] { db.update(changed); }));
+    uprava.iZibOrdin.set(90);
 }
 
 } // namespace

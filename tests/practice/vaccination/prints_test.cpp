@@ -191,6 +191,15 @@ TEST_F(VaccinationPrints, LabelsStartWhereTheSheetIsFreeAndCarryTheHouseNumbers)
 {
     const Patient child = addChild("Malý Petr", "24-01-31/0006", {2024, 1, 31});
     addVaccination(child, RecordOf<OCKOVANI>().set(OCKOVANI::objednan, "2024/05").set(OCKOVANI::nazev, "Hexacima"));
+    // A name and a place as long as the card keeps them, as the invitations print them.
+    const Patient twin = station.add(Patient()
+                                         .set(KARTA::jmeno, "Nováková Dvořáková Marie Magdalena")
+                                         .set(KARTA::rod_cis, "24-51-31/0017")
+                                         .set(KARTA::adr1, "Palackého")
+                                         .set(KARTA::cis_pop, "12")
+                                         .set(KARTA::psc, "250 01")
+                                         .set(KARTA::adr2, "Brandýs nad Labem-Stará Boleslav"));
+    addVaccination(twin, RecordOf<OCKOVANI>().set(OCKOVANI::objednan, "2024/05").set(OCKOVANI::nazev, "Hexacima"));
     auto& overview = ui.open<frmOckovani>();
     ui.start([&] { overview.buton1(); });
     ui.choose("cmbLabel", "Štítek 3 x 8 (70 x 37,12)");
@@ -198,7 +207,9 @@ TEST_F(VaccinationPrints, LabelsStartWhereTheSheetIsFreeAndCarryTheHouseNumbers)
     ui.choose("cmbSloupec", "3");
     ui.press("OK");
     EXPECT_THAT(ui.widget("ZibImgRecinfo").toolTip(), HasText("Očkovací štítek 3 x 8"));
-    EXPECT_THAT(printed(), HasText("Malý Petr Českobratrská 2227/7 130 00 Praha 3"));
+    EXPECT_THAT(printed(), testing::AllOf(HasText("Malý Petr Českobratrská 2227/7 130 00 Praha 3"),
+                                          HasText("Nováková Dvořáková Marie Magdalena"),
+                                          HasText("250 01 Brandýs nad Labem-Stará Boleslav")));
     EXPECT_EQ((LabelChoice{.row = 2, .column = 3, .columns = 3}).blanks(), 5);
     EXPECT_EQ((LabelChoice{.envelopes = true, .row = 2, .column = 3, .columns = 3}).blanks(), 0);
 }
