@@ -22,6 +22,9 @@
 #include "tables/ockovani.h"
 #include "tables/vakcin.h"
 
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
 namespace zepir {
 namespace {
 
@@ -159,6 +162,12 @@ TEST_F(VaccinationPrints, InvitationsOfAMonthOrTheirAbsence)
 {
     ui.start([] { menuActions().run("ockopozv"); });
     EXPECT_EQ(ui.text("txtMes") + "/" + ui.text("txtRok"), "05/2025");
+    // The box is disabled, so what it shows is all that the user can read of the schedule.
+    QWidget& box = ui.widget("edtSchema");
+    auto* schedule =
+        qobject_cast<QPlainTextEdit*>(&box) ? qobject_cast<QPlainTextEdit*>(&box) : box.findChild<QPlainTextEdit*>();
+    ASSERT_TRUE(schedule);
+    EXPECT_EQ(schedule->verticalScrollBar()->maximum(), 0);
     ui.enter("txtMes", "04");
     ui.press("OK");
     ui.answer("Na daný měsíc nejsou žádná plánovaná očkování.");
