@@ -72,10 +72,17 @@ RecordsPage::RecordsPage(frmKarta& card) : card_(card), entries_(card.open<CHORO
         return card_.luloz();
     });
 
-    card.actions[AgendaAction::pridejv].run = [this] { addEntry(); };
-    card.actions[AgendaAction::pridejv].enabledIf = mayAdd;
-    card.actions[AgendaAction::vymazv].enabledIf = [this] {
-        return mayChange() && muzu_tam(uprava.iZibOrdin, Access::Delete);
+    // Every page's lines are the surgery's; only this page's line is an entry, and only its entries have a doctor.
+    ActionOffer& add = card.actions[AgendaAction::pridejv];
+    add.run = [this, shown = &page, others = add.run] {
+        if (shown->isVisible())
+            addEntry();
+        else if (others)
+            others();
+    };
+    add.enabledIf = mayAdd;
+    card.actions[AgendaAction::vymazv].enabledIf = [this, shown = &page] {
+        return (!shown->isVisible() || mayChange()) && muzu_tam(uprava.iZibOrdin, Access::Delete);
     };
 }
 

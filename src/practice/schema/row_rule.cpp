@@ -25,12 +25,13 @@ struct StampFields {
 const Right* areaOf(const TableDef& table)
 {
     static const NoCaseMap<QString> areas = {
-        {"KARTA", "Kartot"},   {"CHOROB", "Ordin"},  {"UCTY", "Ordin"},     {"UCTYVYK", "Ordin"},
-        {"UCTYLEKY", "Ordin"}, {"VYKAZA", "Ordin"},  {"DOLEVA", "Ordin"},   {"AMBULEKY", "Ordin"},
-        {"RECEPTY", "Ordin"},  {"POUKAZY", "Ordin"}, {"DAVKY", "Davky"},    {"DAVKYR", "Davky"},
-        {"REGPAC", "Davky"},   {"REGPACR", "Davky"}, {"PLATBY", "Platby"},  {"PLATBYR", "Platby"},
-        {"PLATBYP", "Platby"}, {"POKLAD", "Platby"}, {"POKLADR", "Platby"}, {"DIAR", "Diar"},
-        {"HPN", "Ordin"},      {"HOL", "Ordin"},     {"ZOL", "Ordin"},      {"POP", "Ordin"},
+        {"KARTA", "Kartot"},   {"CHOROB", "Ordin"},   {"UCTY", "Ordin"},     {"UCTYVYK", "Ordin"},
+        {"UCTYLEKY", "Ordin"}, {"VYKAZA", "Ordin"},   {"DOLEVA", "Ordin"},   {"AMBULEKY", "Ordin"},
+        {"RECEPTY", "Ordin"},  {"POUKAZY", "Ordin"},  {"OCKOVANI", "Ordin"}, {"VAKCIN", "Ordin"},
+        {"DAVKY", "Davky"},    {"DAVKYR", "Davky"},   {"REGPAC", "Davky"},   {"REGPACR", "Davky"},
+        {"PLATBY", "Platby"},  {"PLATBYR", "Platby"}, {"PLATBYP", "Platby"}, {"POKLAD", "Platby"},
+        {"POKLADR", "Platby"}, {"DIAR", "Diar"},      {"HPN", "Ordin"},      {"HOL", "Ordin"},
+        {"ZOL", "Ordin"},      {"POP", "Ordin"},
     };
     const auto found = areas.find(table.name);
     return found == areas.end() ? nullptr : findRight(found->second);

@@ -57,6 +57,8 @@ void printVaccinationList(Cursor& lines, const QString& report, const QString& t
 frmOckoPozv::frmOckoPozv() : dlgwiz("OckoPozv", kInvitations), schedule_(kSchedule)
 {
     setHelpContextId(506700);
+    // Wide enough for the schedule's longest line: the disabled box cannot be scrolled to what it would hide.
+    setDesignSize(640, 420);
     const QDate next = workingDate().addMonths(1);
     year_ = QString::number(next.year());
     month_ = twoDigits(next.month());
@@ -69,6 +71,7 @@ frmOckoPozv::frmOckoPozv() : dlgwiz("OckoPozv", kInvitations), schedule_(kSchedu
     form.memo("Očkovací schéma:", schedule_)
         .named("edtSchema")
         .lines(10)
+        .wide()
         .hint("Použité očkovací schéma.")
         .enabledIf([] { return false; });
 }

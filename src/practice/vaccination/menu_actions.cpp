@@ -236,6 +236,9 @@ void findPatientsInRegistry()
 /// Copies the registry's COVID-19 vaccinations of every patient who has a registry id.
 void copyVaccinationsFromRegistry()
 {
+    // The menu's guard is the print's; asked once before the run, which would otherwise fail on every card.
+    if (!demandVaccinationRight())
+        return;
     const Database practice = practiceDatabase();
     std::vector<Record> cards;
     for (const auto& card : practice.rows<KARTA>().where(Expr::field("isinid") != QString()))

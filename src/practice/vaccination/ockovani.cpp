@@ -52,6 +52,8 @@ frmOckovani::frmOckovani(prenosy* transfer) : frmhlav("frmOckovani", "Přehled o
 {
     setDesignSize(900, 600);
     cpristup = &uprava.iZibEvid;
+    // The records name patients: whatever takes them out of the window asks the surgery's print level.
+    cpristuptisk = &uprava.iZibOrdin;
     setHelpContextId(506500);
     actions.withdraw({AgendaAction::zmena, AgendaAction::pridejh, AgendaAction::pridejv, AgendaAction::vymazh,
                       AgendaAction::vymazv, AgendaAction::uloz, AgendaAction::vratit, AgendaAction::copydok,
@@ -83,6 +85,14 @@ frmOckovani::frmOckovani(prenosy* transfer) : frmhlav("frmOckovani", "Přehled o
             transfer->lRet = true;
             transfer->nId = chosen.get<int>("id");
         });
+        setCancelButton(buttons()
+                            .button("Storno",
+                                    [this, transfer] {
+                                        transfer->lRet = false;
+                                        transfer->nId = 0;
+                                        fkonec();
+                                    })
+                            .named("cmdZrus1"));
     }
 }
 

@@ -136,19 +136,24 @@ void showRegistryError(const QString& text)
     msg::vystraha(text.isEmpty() ? "Volání služby ÚZIS eReg se nezdařilo." : text, "Pozor, chyba!");
 }
 
+bool mayWriteVaccinations()
+{
+    return muzu_tam(uprava.iZibOrdin, Access::Add);
+}
+
 bool demandVaccinationRight()
 {
-    if (muzu_tam(uprava.iZibOrdin, Access::Add))
+    if (mayWriteVaccinations())
         return true;
-    msg::varovani("Vaše přístupová práva nepovolují zápis očkování.", "Očkování");
+    msg::varovani(kNoVaccinationRight, "Očkování");
     return false;
 }
 
 bool callRegistry(ApiUzis& client, const QString& action, const QStringList& arguments)
 {
-    // The registry's calls that only read begin so; every other one writes.
+    // The registry's calls that only read begin so, and so does its question on testing; every other one writes.
     const bool reads = action.startsWith("Nacist") || action.startsWith("Nacti") || action.startsWith("Najdi") ||
-                       action.startsWith("Vrat");
+                       action.startsWith("Vrat") || action == "OsobaNesplnujePodminkyTestovani";
     if (!reads && !demandVaccinationRight())
         return false;
     prepareRegistry(client);

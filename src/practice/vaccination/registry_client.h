@@ -46,8 +46,11 @@ private:
 /// "Pozor, chyba!"; the notice is gone whichever way the call ends. A call that writes into the registry asks the right
 /// to write vaccinations first.
 bool callRegistry(ApiUzis& client, const QString& action, const QStringList& arguments = {});
-/// Whether the user may write vaccinations, here or to the state's registries; if not, it tells him so.
+/// Whether the user may write vaccinations, here or to the state's registries.
+bool mayWriteVaccinations();
+/// The same, telling him when he may not.
 [[nodiscard]] bool demandVaccinationRight();
+inline constexpr char kNoVaccinationRight[] = "Vaše přístupová práva nepovolují zápis očkování.";
 void prepareRegistry(ApiUzis& client);
 /// The registry's failure box.
 void showRegistryError(const QString& text);

@@ -3,6 +3,7 @@
 #include "framework/context/uniq.h"
 #include "platform/core/postcode.h"
 #include "platform/expr/expr.h"
+#include "practice/vaccination/registry_client.h"
 #include "tables/c_pozvanky.h"
 #include "tables/curuzis_davky.h"
 #include "tables/curuzis_mojeockovani.h"
@@ -248,6 +249,9 @@ void nameMyVaccinations(Cursor& vaccinations)
 Result<CopyCounts> copyRegistryVaccinations(const Database& practice, const Record& patient, const Cursor& cases,
                                             const Cursor& doses)
 {
+    // The copy writes the practice's vaccinations, whichever window asks for it.
+    if (!mayWriteVaccinations())
+        return Error{0, kNoVaccinationRight};
     const QString birthNumber = patient.get<QString>("rod_cis");
     const int patientId = patient.get<int>("id");
     std::vector<Record> caseRows;

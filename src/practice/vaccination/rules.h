@@ -59,7 +59,8 @@ struct CopyCounts {
     int doses = 0;
 };
 /// Copies a patient's COVID-19 cases and doses from the registry's cursors into `VAKCIN` and `OCKOVANI`, each
-/// once: a case by its `idvakc`, a dose by its number at the registry.
+/// once: a case by its `idvakc`, a dose by its number at the registry. Refused to a user who may not write
+/// vaccinations.
 Result<CopyCounts> copyRegistryVaccinations(const Database& practice, const Record& patient, const Cursor& cases,
                                             const Cursor& doses);
 

@@ -82,7 +82,17 @@ bool updateStored(const TableDef& table, int id, const std::function<void(Record
 VaccinationPage::VaccinationPage(frmKarta& card) : card_(card), ockovani_(card.open<OCKOVANI>())
 {
     Panel& page = card.addLinePage("Očkování", ockovani_);
+    page_ = &page;
     ockovani_.setOrder(OCKOVANI::id_hlava);
+    // The toolbar's new line of this page is a new vaccination, whose kind is asked first; the other pages keep
+    // what they make of it.
+    ActionOffer& add = card.actions[AgendaAction::pridejv];
+    add.run = [this, others = add.run] {
+        if (page_->isVisible())
+            addVaccination();
+        else if (others)
+            others();
+    };
 
     Panel& sides = page.row();
     zibgrd& list = card.addLineGrid(sides.column(), ockovani_, "grdOckovani");
@@ -111,7 +121,7 @@ VaccinationPage::VaccinationPage(frmKarta& card) : card_(card), ockovani_(card.o
     buttons.button("Nové očkování (Insert)", [this] { addVaccination(); })
         .named("cmdNoveOckovani")
         .icon("new")
-        .enabledIf([this] { return !card_.patients().eof() && muzu_tam(uprava.iZibOrdin, Access::Add); });
+        .enabledIf([this] { return mayAdd(); });
     buttons.button("Odeslat do CÚzO", [this] { sendToStore(); })
         .named("cmdOdeslatCuzo")
         .icon("674")
@@ -146,9 +156,14 @@ bool VaccinationPage::keyPressed(QKeyCombination key)
     return true;
 }
 
+bool VaccinationPage::mayAdd() const
+{
+    return !card_.patients().eof() && muzu_tam(uprava.iZibOrdin, Access::Add);
+}
+
 void VaccinationPage::addVaccination()
 {
-    if (!muzu_tam(uprava.iZibOrdin, Access::Add) || card_.patients().eof())
+    if (!mayAdd())
         return;
     dlg_ockovani kind;
     kind.lnLtyp = newType_;
@@ -643,7 +658,7 @@ void RegistryPage::registryVaccinations()
     dialog.lc_Id = patientId();
     dialog.lc_Jmeno = card_.patients()[KARTA::jmeno].trimmed();
     dialog.run();
-    if (!dialog.llPrepsatVakc)
+    if (!dialog.llPrepsatVakc || !demandVaccinationRight())
         return;
     const Result<CopyCounts> copied =
         copyRegistryVaccinations(practiceDatabase(), card_.patients().record(), *cases, *doses);

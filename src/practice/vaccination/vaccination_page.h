@@ -17,6 +17,7 @@ public:
     bool validace() override;
 
 private:
+    bool mayAdd() const;
     void addVaccination();
     void lookUpVaccine();
     void sendToStore();
@@ -25,6 +26,7 @@ private:
     bool isStored() const;
 
     frmKarta& card_;
+    Panel* page_ = nullptr;
     CursorOf<OCKOVANI>& ockovani_;
     int newType_ = 1;
 };

@@ -4,7 +4,10 @@
 #include "framework/context/registry.h"
 #include "framework/context/sezeni.h"
 #include "framework/print/module.h"
+#include "framework/ui/grid/personal_data.h"
+#include "framework/ui/grid/zibgrd.h"
 #include "practice/codelists/module.h"
+#include "practice/core/personal_data.h"
 #include "practice/core/settings.h"
 #include "practice/vaccination/labels.h"
 #include "practice/vaccination/module.h"
@@ -18,6 +21,9 @@
 #include "tables/eo_latka.h"
 #include "tables/ockovani.h"
 #include "tables/vakcin.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
 
 namespace zepir {
 namespace {
@@ -156,6 +162,12 @@ TEST_F(VaccinationPrints, InvitationsOfAMonthOrTheirAbsence)
 {
     ui.start([] { menuActions().run("ockopozv"); });
     EXPECT_EQ(ui.text("txtMes") + "/" + ui.text("txtRok"), "05/2025");
+    // The box is disabled, so what it shows is all that the user can read of the schedule.
+    QWidget& box = ui.widget("edtSchema");
+    auto* schedule =
+        qobject_cast<QPlainTextEdit*>(&box) ? qobject_cast<QPlainTextEdit*>(&box) : box.findChild<QPlainTextEdit*>();
+    ASSERT_TRUE(schedule);
+    EXPECT_EQ(schedule->verticalScrollBar()->maximum(), 0);
     ui.enter("txtMes", "04");
     ui.press("OK");
     ui.answer("Na daný měsíc nejsou žádná plánovaná očkování.");
@@ -242,10 +254,21 @@ TEST_F(VaccinationPrints, TheChoosersStandOnTheCodeOrTheNewestRecordAndHandItBac
     ui.press("OK");
     EXPECT_TRUE(transfer.lRet);
     EXPECT_EQ(transfer.nId, first[OCKOVANI::id]);
+
+    ui.start([&] { oApp.oSession->spustform("ockovani", &transfer); });
+    ui.press("cmdZrus1");
+    EXPECT_FALSE(transfer.lRet);
+    EXPECT_EQ(transfer.nId, 0);
 }
 
-TEST_F(VaccinationPrints, PrintsAreRefusedWithoutTheRight)
+TEST_F(VaccinationPrints, PrintsAndExportsAreRefusedWithoutTheSurgerysRight)
 {
+    const Patient child = addChild("Malý Petr", "24-01-31/0006", {2024, 1, 31});
+    addVaccination(child, RecordOf<OCKOVANI>().set(OCKOVANI::nazev, "Hexacima"));
+    registerPersonalDataRules();
+    const auto reset = qScopeGuard([] { personalDataRules() = {}; });
+    // The records' own area lets him see them all; only the surgery's print level may take them out.
+    uprava.iZibEvid.set(90);
     for (const auto& [gdpr, level, ending] : {std::tuple(true, 50, "(GDPR)."), {false, 20, "exporty."}}) {
         aplconfig.lZibGdpr.set(gdpr);
         uprava.iZibOrdin.set(level);
@@ -254,6 +277,13 @@ TEST_F(VaccinationPrints, PrintsAreRefusedWithoutTheRight)
         ui.answer(ending);
         ui.start([&] { overview.buton1(); });
         ui.answer(ending);
+        zibgrd* list = nullptr;
+        for (QWidget* part : overview.findChildren<QWidget*>())
+            list = list ? list : dynamic_cast<zibgrd*>(part);
+        ASSERT_TRUE(list);
+        ui.start([&] { list->export2excel(); });
+        ui.answer("nepovolují provádět tisky a exporty");
+        ui.closeWindow();
     }
 }
 

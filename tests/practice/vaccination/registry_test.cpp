@@ -2,6 +2,7 @@
 #include "framework/context/product.h"
 #include "framework/context/registry.h"
 #include "framework/print/module.h"
+#include "framework/ui/dialogs/form_toolbar.h"
 #include "practice/codelists/module.h"
 #include "practice/patients/module.h"
 #include "practice/vaccination/covid_dialogs.h"
@@ -460,6 +461,69 @@ TEST_F(Registry, PatientsAreFoundInTheRegistryAndTheirVaccinationsCopiedWithCoun
     EXPECT_EQ(db.rows<VAKCIN>().count(), 1);
     EXPECT_EQ(db.rows<OCKOVANI>().count(), 1);
     EXPECT_EQ((*db.rows<OCKOVANI>().first())[OCKOVANI::nazev], "Comirnaty (BioNTech Manufacturing GmbH)");
+}
+
+TEST_F(Registry, AUserWhoMayNotWriteVaccinationsIsAnsweredOnTestingAndCopiesNone)
+{
+    HttpServer server;
+    setInstallation("hosts/uzis", server.host());
+    server.answer("/NacistKontraindikacePacienta", R"({"kontraindikace": "NemaKontraindikace"})");
+    server.answer("/OsobaNesplnujePodminkyTestovani", R"({"splnuje": true})");
+    aplconfig.lZibGdpr.set(false);
+    uprava.iZibOrdin.set(int(Access::Print));
+    dlg_kontraindikace dialog;
+    dialog.lc_isinid = "1234567890";
+    ui.start([&] { dialog.run(); });
+    ui.waitUntil([&] { return ui.text("txtKontraindikace") == "Pacient nemá kontraindikace."; });
+    // A question writes nothing into the registry.
+    ui.press("cmdOsobaNesplnujePodminkyTestovaniA");
+    ui.answer("Pacient splňuje podmínky antigenného testování zdarma.");
+    ui.press("cmdOk");
+
+    const Patient patient = addPatient();
+    auto cases = CursorOf<CURUZIS_VAKCINACE>::temporary();
+    cases.append(cases.blank().set(CURUZIS_VAKCINACE::id, "V1").set(CURUZIS_VAKCINACE::typockovanikod, "CO19"));
+    auto doses = CursorOf<CURUZIS_DAVKY>::temporary();
+    const Result<CopyCounts> copied = copyRegistryVaccinations(db, patient, cases, doses);
+    ASSERT_FALSE(copied);
+    EXPECT_EQ(copied.error().text, kNoVaccinationRight);
+    EXPECT_EQ(db.rows<VAKCIN>().count(), 0);
+    // Beneath every window, neither table takes his write.
+    EXPECT_FALSE(db.transact([&] { db.append(RecordOf<OCKOVANI>().set(OCKOVANI::id, 77)); }));
+    EXPECT_FALSE(db.transact([&] { db.append(RecordOf<VAKCIN>().set(VAKCIN::id, 78)); }));
+
+    ui.start([] { menuActions().run("vakcvakc"); });
+    ui.answer("Přejete si pokračovat?", "Ano");
+    ui.answer(kNoVaccinationRight);
+    EXPECT_EQ(server.requests().size(), 2u);
+}
+
+TEST_F(Registry, TheToolbarsLineOfTheVaccinationPageIsAVaccinationUnderItsOwnRights)
+{
+    const Patient patient = addPatient();
+    station.add(RecordOf<OCKOVANI>()
+                    .set(OCKOVANI::id_hlava, patient[KARTA::id])
+                    .set(OCKOVANI::rod_cis, patient[KARTA::rod_cis])
+                    .set(OCKOVANI::jmeno, patient[KARTA::jmeno])
+                    .set(OCKOVANI::nazev, "TETAVAX"));
+    openVaccinations();
+    const auto pressTool = [&](const QString& button) {
+        ToolbarClient* card = activeToolbarClient();
+        ASSERT_TRUE(card && card->buttonState(button).isAvailable()) << button.toStdString();
+        ui.start([card, button] { card->pressButton(button); });
+    };
+    pressTool("zmena");
+    pressTool("pridejv");
+    EXPECT_EQ(ui.title(), "Nové očkování");
+    ui.press("Storno");
+    uprava.iZibOrdin.set(int(Access::EditAll));
+    EXPECT_FALSE(activeToolbarClient()->buttonState("vymazv").enabled);
+    uprava.iZibOrdin.set(int(Access::Delete));
+    // The patient has no entry in his record, which has no say over his vaccinations.
+    pressTool("vymazv");
+    ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    save();
+    EXPECT_EQ(db.rows<OCKOVANI>().count(), 0);
 }
 
 } // namespace

@@ -84,7 +84,7 @@ void frmapp::Init()
     // Any of the form's grids can be exported, so each needs its right.
     for (QWidget* part : findChildren<QWidget*>()) {
         if (auto* grid = dynamic_cast<zibgrd*>(part))
-            grid->agendaMenu([this] { return npravo(); }).npravogdpr = npravogdpr;
+            grid->agendaMenu([this] { return rightLevel(); }).npravogdpr = npravogdpr;
     }
     if (agendaServices().load_plugins)
         plugins_ = agendaServices().load_plugins(*this);

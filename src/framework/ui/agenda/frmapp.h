@@ -38,7 +38,8 @@ public:
     QString instanceName() const { return place_.instanceName(); }
 
     int gdprLevel() const override { return npravogdpr; }
-    int rightLevel() const override { return npravo(); }
+    /// The level that the form's prints and exports ask: of `cpristuptisk` where it is set, else the form's own.
+    int rightLevel() const override { return cpristuptisk ? (*cpristuptisk)() : npravo(); }
     /// A picker is open to all: whoever may fill a field may look its code up.
     bool mayOpen() const override;
 
@@ -203,6 +204,8 @@ protected:
 
     /// The area of rights that the form belongs to; null opens it to all.
     const Right* cpristup = nullptr;
+    /// The area whose level every print and export of the form needs, where it is not the form's own.
+    const Right* cpristuptisk = nullptr;
     AgendaActions actions;
     AgendaFilter filter;
     /// False makes a form that is always in edit mode.

@@ -83,7 +83,8 @@ void frmhlav::Init()
     if (aplconfig.lZibOwnList())
         useOwnList();
     zibvyber.aktalias = [this] { return aktalias().alias(); };
-    zibvyber.npravo = [this] { return npravo(); };
+    // The selection exports what the form shows, so it asks what the form's own exports ask.
+    zibvyber.npravo = [this] { return rightLevel(); };
     llngselectioncursor_ = aplconfig.lZibVyberNG();
     frmpgf::Init();
     if (Zibuct)
