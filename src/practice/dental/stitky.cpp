@@ -60,6 +60,8 @@ void showFaults(const QStringList& faults)
 frmStitky::frmStitky() : frmhlav("frmStitky", "Evidence laboratorních štítků")
 {
     cpristup = &uprava.iZibEvid;
+    // The rows name patients: whatever takes them out of the window asks the surgery's print level.
+    cpristuptisk = &uprava.iZibOrdin;
     setHelpContextId(506100);
     npravogdpr = int(personalDataLevel());
     setDesignSize(980, 560);

@@ -67,6 +67,8 @@ frmRecepty::frmRecepty() : frmhlav("frmRecepty", "Přehled vystavených receptů
 {
     setDesignSize(980, 600);
     cpristup = &uprava.iZibHromad;
+    // The rows name patients: whatever takes them out of the window asks the surgery's print level.
+    cpristuptisk = &uprava.iZibOrdin;
     setHelpContextId(505400);
     actions.withdraw({AgendaAction::zmena, AgendaAction::pridejh, AgendaAction::pridejv, AgendaAction::vymazh,
                       AgendaAction::vymazv, AgendaAction::uloz, AgendaAction::vratit, AgendaAction::copydok,

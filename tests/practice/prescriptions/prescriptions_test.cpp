@@ -2,7 +2,10 @@
 #include "framework/context/picker.h"
 #include "framework/context/registry.h"
 #include "framework/sys/roles.h"
+#include "framework/ui/grid/personal_data.h"
+#include "framework/ui/grid/zibgrd.h"
 #include "platform/os/registry.h"
+#include "practice/core/personal_data.h"
 #include "practice/core/settings.h"
 #include "practice/prescriptions/dispensings.h"
 #include "practice/prescriptions/magistr.h"
@@ -23,6 +26,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QListView>
+#include <QScopeGuard>
 
 namespace zepir {
 namespace {
@@ -163,6 +167,16 @@ TEST_F(Prescriptions, PrintingNeedsTheHigherRightWhilePersonalDataAreProtected)
     ui.start([&] { dynamic_cast<frmRecepty&>(ui.window()).tisk(); });
     ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty v souvislosti s nařízením o ochraně osobních "
               "údajů (GDPR).");
+    // Nor its list's export, whatever the overview's own area lets him see.
+    uprava.iZibHromad.set(90);
+    registerPersonalDataRules();
+    const auto reset = qScopeGuard([] { personalDataRules() = {}; });
+    zibgrd* list = nullptr;
+    for (QWidget* part : ui.window().findChildren<QWidget*>())
+        list = list ? list : dynamic_cast<zibgrd*>(part);
+    ASSERT_TRUE(list);
+    ui.start([&] { list->export2excel(); });
+    ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty.");
     // Neither the listing nor an exchange with the agency asks anything, let alone sends.
     HttpServer server;
     setInstallation("hosts/sukl", server.host());
