@@ -230,6 +230,39 @@ TEST_F(PrescriptionCard, APrescriptionIsPrintedOnItsFormFromThePageAndFromTheOve
     EXPECT_THAT(print(), HasText("ALBEFEN 400"));
 }
 
+TEST_F(PrescriptionCard, TheInsurersAssignedFormSaysWhetherItIsPrePrinted)
+{
+    // The practice prints into pre-printed forms; its general insurer has the 2009 form assigned, on blank paper.
+    db.rows<POJISTOV>().matching(POJISTOV::kod, QString("111")).set(POJISTOV::recept, QString("3"));
+    openPrescriptions();
+    ui.press("cmdNovyRecept");
+    ui.enter("txtKod", "0012345");
+    ui.enter("txtDs", "1-0-1");
+    ui.press("Uložit");
+    ui.press("cmdTiskReceptu");
+    EXPECT_FALSE(ui.isChecked("chkTiskDoForm")) << "on blank paper, as the patient's insurer has it";
+    ui.press("OK");
+    EXPECT_THAT(print(), HasText("Razítko a podpis lékaře"));
+    EXPECT_TRUE(fconfig.lZibFormRecept()) << "the practice's own choice stays";
+
+    db.rows<POJISTOV>().matching(POJISTOV::kod, QString("111")).set(POJISTOV::recdoform, true);
+    ui.press("cmdTiskReceptu");
+    EXPECT_TRUE(ui.isChecked("chkTiskDoForm"));
+    ui.check("chkTiskDoForm", false);
+    ui.press("OK");
+    print();
+    EXPECT_TRUE(fconfig.lZibFormRecept()) << "a change of the insurer's paper is not the practice's";
+
+    // An insurer with no form assigned takes the practice's choice, which the dialog remembers.
+    db.rows<POJISTOV>().matching(POJISTOV::kod, QString("111")).set(POJISTOV::recept, QString());
+    ui.press("cmdTiskReceptu");
+    EXPECT_TRUE(ui.isChecked("chkTiskDoForm"));
+    ui.check("chkTiskDoForm", false);
+    ui.press("OK");
+    print();
+    EXPECT_FALSE(fconfig.lZibFormRecept());
+}
+
 TEST_F(PrescriptionCard, ASentPrescriptionPrintsItsPruvodkaAndAVoucherItsForm)
 {
     station.add(
