@@ -7,6 +7,7 @@
 #include "framework/context/sezeni.h"
 #include "framework/context/uniq.h"
 #include "platform/core/clock.h"
+#include "platform/core/text.h"
 #include "platform/expr/expr.h"
 #include "platform/table/database.h"
 #include "platform/widgets/notice.h"
@@ -26,6 +27,7 @@ namespace {
 using json = nlohmann::ordered_json;
 
 const char* const kTitle = "Recepty";
+constexpr int kCodeLength = 7;
 
 struct ItemFields {
     AnyField kod, rad1, doplnek, exporig, rad3, uhrada, cena, max;
@@ -328,9 +330,13 @@ void PrescriptionsPage::lookUpItem(int item)
     if (!isEditable() || code.isEmpty())
         return;
     const QString list = listOf(recepty_[RECEPTY::ltyp]);
-    if (const auto entry = practiceDatabase().rows(tableOf(list)).where(Expr::field("kod") == code).first()) {
-        takeItem(item, *entry, list);
-        return;
+    const Rows entries = practiceDatabase().rows(tableOf(list));
+    // The lists write their codes with leading zeros, which nobody types, as the lines of an account know too.
+    for (const QString& typed : {code, isDigits(code) ? padl(code, kCodeLength, u'0') : code}) {
+        if (const auto entry = entries.where(Expr::field("kod") == typed).first()) {
+            takeItem(item, *entry, list);
+            return;
+        }
     }
     pickItem(item);
 }

@@ -142,6 +142,14 @@ TEST_F(PrescriptionCard, ADrugTypedByItsNameIsLookedUpInTheList)
     EXPECT_EQ(ui.text("txtKod") + "|" + ui.text("txtNazev"), "0000002|BETALOC");
 }
 
+TEST_F(PrescriptionCard, ACodeTypedWithoutItsLeadingZerosIsTheListsCode)
+{
+    openPrescriptions();
+    ui.press("cmdNovyRecept");
+    ui.enter("txtKod", "12345");
+    EXPECT_EQ(ui.text("txtKod") + "|" + ui.text("txtNazev"), "0012345|ALBEFEN 400");
+}
+
 TEST_F(PrescriptionCard, ADrugPickedFromTheListReachesThePrescriptionAndKeepsWhatWasTyped)
 {
     openPrescriptions();
