@@ -18,6 +18,7 @@
 #include "practice/prescriptions/stocks.h"
 #include "practice/prescriptions/voucher_dialogs.h"
 #include "tables/druhpol.h"
+#include "tables/magistr.h"
 #include "tables/sukl_zp.h"
 #include "tables/szm.h"
 
@@ -56,18 +57,45 @@ std::string utf8(const QString& text)
     return text.trimmed().toStdString();
 }
 
-json contentOf(const Record& prescription, const Record& patient)
+/// How the pharmacy prepares a recipe of the practice's, which only the electronic prescription carries whole; null
+/// for a name that no recipe has.
+json recipeOf(const Database& practice, const QString& name)
 {
+    const auto recipe = practice.find(MAGISTR::nazev, name.trimmed());
+    if (name.trimmed().isEmpty() || !recipe)
+        return nullptr;
+    json procedure = json::array();
+    for (const auto line :
+         {MAGISTR::s11, MAGISTR::s12, MAGISTR::s13, MAGISTR::s14, MAGISTR::s15, MAGISTR::s16, MAGISTR::s17})
+        if (!(*recipe)[line].trimmed().isEmpty())
+            procedure.push_back(utf8((*recipe)[line]));
+    json described = {
+        {"postup", procedure}, {"cesta", utf8((*recipe)[MAGISTR::cesta])}, {"forma", utf8((*recipe)[MAGISTR::forma])}};
+    if (!(*recipe)[MAGISTR::slonazev].trimmed().isEmpty() || !(*recipe)[MAGISTR::slosurov].trimmed().isEmpty())
+        described["slozka"] = {{"nazev", utf8((*recipe)[MAGISTR::slonazev])},
+                               {"surovina", utf8((*recipe)[MAGISTR::slosurov])},
+                               {"mnozstvi", (*recipe)[MAGISTR::slomnoz].toString(2).toStdString()},
+                               {"jednotka", utf8((*recipe)[MAGISTR::slojedn])}};
+    return described;
+}
+
+json contentOf(const Database& practice, const Record& prescription, const Record& patient)
+{
+    const bool recipes = prescription.get<QString>("ltyp") == "2";
     json items = json::array();
     for (const ItemFields& item : kItems) {
         if (prescription.get<QString>(item.kod).isEmpty() && prescription.get<QString>(item.rad1).isEmpty())
             continue;
-        items.push_back({{"kod", utf8(prescription.get<QString>(item.kod))},
-                         {"nazev", utf8(prescription.get<QString>(item.rad1))},
-                         {"doplnek", utf8(prescription.get<QString>(item.doplnek))},
-                         {"mnozstvi", prescription.get<Decimal>(item.exporig).toInt()},
-                         {"davkovani", utf8(prescription.get<QString>(item.rad3))},
-                         {"uhrada", utf8(prescription.get<QString>(item.uhrada))}});
+        json drug = {{"kod", utf8(prescription.get<QString>(item.kod))},
+                     {"nazev", utf8(prescription.get<QString>(item.rad1))},
+                     {"doplnek", utf8(prescription.get<QString>(item.doplnek))},
+                     {"mnozstvi", prescription.get<Decimal>(item.exporig).toInt()},
+                     {"davkovani", utf8(prescription.get<QString>(item.rad3))},
+                     {"uhrada", utf8(prescription.get<QString>(item.uhrada))}};
+        if (json recipe = recipes ? recipeOf(practice, prescription.get<QString>(item.rad1)) : nullptr;
+            !recipe.is_null())
+            drug["magistraliter"] = std::move(recipe);
+        items.push_back(std::move(drug));
     }
     return {{"pacient",
              {{"jmeno", utf8(patient.get<QString>("jmeno"))},
@@ -151,7 +179,7 @@ bool sendPrescription(const Database& practice, const RecordOf<RECEPTY>& prescri
     client.oDoctor.cOdb = uconfig.cZibOdb();
     client.oDocument.dDatumVystaveni = prescription[RECEPTY::datum];
     client.oDocument.dPlatnostDo = prescription[RECEPTY::platdo];
-    client.oDocument.oObsah = contentOf(prescription, patient.value_or(RecordOf<KARTA>()));
+    client.oDocument.oObsah = contentOf(practice, prescription, patient.value_or(RecordOf<KARTA>()));
     return sendAndMark(client, "ZalozitPredpis", "Posílám recept do CÚ SUKL...", practice, RECEPTY::definition(),
                        prescription[RECEPTY::id], "erecept");
 }

@@ -15,6 +15,8 @@
 #include "support/print/report_text.h"
 #include "support/server/http_server.h"
 #include "support/surgery/surgery.h"
+#include "tables/druhpol.h"
+#include "tables/magistr.h"
 #include "tables/poukazy.h"
 #include "tables/recepty.h"
 #include "tables/sukl_zp.h"
@@ -25,6 +27,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+
+#include <nlohmann/json.hpp>
 
 namespace zepir {
 namespace {
@@ -269,6 +273,46 @@ TEST_F(PrescriptionCard, TheInsurersAssignedFormSaysWhetherItIsPrePrinted)
     ui.press("OK");
     print();
     EXPECT_FALSE(fconfig.lZibFormRecept());
+}
+
+TEST_F(PrescriptionCard, AnElectronicPrescriptionOfARecipeCarriesHowItIsPrepared)
+{
+    station.add(RecordOf<DRUHPOL>().set(DRUHPOL::kod, "1").set(DRUHPOL::naz, "Léčivé přípravky"));
+    station.add(RecordOf<DRUHPOL>().set(DRUHPOL::kod, "2").set(DRUHPOL::naz, "Magistraliter"));
+    station.add(RecordOf<MAGISTR>()
+                    .set(MAGISTR::nazev, "KONOPÍ 19 %")
+                    .set(MAGISTR::s11, "Cannabis flos 19 % 10 g")
+                    .set(MAGISTR::s12, "M. f. spec.")
+                    .set(MAGISTR::cesta, "INH")
+                    .set(MAGISTR::forma, "PLV")
+                    .set(MAGISTR::slonazev, "Konopí")
+                    .set(MAGISTR::slosurov, "9999901")
+                    .set(MAGISTR::slomnoz, 10)
+                    .set(MAGISTR::slojedn, "g"));
+    HttpServer server;
+    setInstallation("hosts/sukl", server.host());
+    server.answer("/ZalozitPredpis", R"({"id_podani": "P7", "id_zpravy": "Z1", "id_dokladu": "ABCDEF123456"})");
+    openPrescriptions();
+    ui.press("cmdNovyRecept");
+    ui.choose("cmbLtyp", "2   Magistraliter");
+    ui.press("txtNazev_pick");
+    EXPECT_EQ(ui.title(), "Vyhledejte magistraliter:");
+    ui.press("cmdOk1");
+    ui.enter("txtDs", "3x denně");
+    save();
+    ui.press("cmdOdeslat");
+    ASSERT_EQ(server.requests().size(), 1U);
+    const auto sent = nlohmann::json::parse(server.requests().at(0).body.toStdString());
+    const auto& item = sent.at("doklad").at("polozky").at(0);
+    EXPECT_EQ(item.at("nazev"), "KONOPÍ 19 %");
+    EXPECT_EQ(
+        item.at("magistraliter").dump(),
+        nlohmann::json(
+            {{"postup", nlohmann::json::array({"Cannabis flos 19 % 10 g", "M. f. spec."})},
+             {"cesta", "INH"},
+             {"forma", "PLV"},
+             {"slozka", {{"nazev", "Konopí"}, {"surovina", "9999901"}, {"mnozstvi", "10.00"}, {"jednotka", "g"}}}})
+            .dump());
 }
 
 TEST_F(PrescriptionCard, ASentPrescriptionPrintsItsPruvodkaAndAVoucherItsForm)
