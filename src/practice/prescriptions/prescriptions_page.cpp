@@ -515,8 +515,17 @@ bool PrescriptionsPage::validace()
     toSend_.clear();
     for (const RecNo recno : recepty_.pendingRows()) {
         auto prescription = recepty_.recordAt(recno).value();
-        if (prescription.isDeleted())
+        if (prescription.isDeleted()) {
+            // As it may not be changed: the repository keeps it valid, so the register keeps it too.
+            if (recno > 0 && prescription.get<bool>("erecept")) {
+                recepty_.revertRow(recno);
+                recepty_.goTo(recno);
+                card_.refresh();
+                card_.warn("Recept odeslaný do CÚ SUKL nelze vymazat, v centrálním úložišti zůstává platný.");
+                return false;
+            }
             continue;
+        }
         QString fault = nameFromList(prescription);
         if (fault.isEmpty()) {
             recepty_.update(prescription);

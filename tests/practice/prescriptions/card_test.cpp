@@ -2,6 +2,7 @@
 #include "framework/print/module.h"
 #include "framework/ui/agenda/frmhlav.h"
 #include "practice/codelists/module.h"
+#include "practice/core/practice_type.h"
 #include "practice/core/settings.h"
 #include "practice/patients/karta.h"
 #include "practice/patients/module.h"
@@ -15,6 +16,7 @@
 #include "support/print/report_text.h"
 #include "support/server/http_server.h"
 #include "support/surgery/surgery.h"
+#include "tables/chorob.h"
 #include "tables/druhpol.h"
 #include "tables/magistr.h"
 #include "tables/poukazy.h"
@@ -508,6 +510,40 @@ TEST_F(PrescriptionCard, ADrugsNameFollowsItsCodeFromTheList)
     ui.enter("txtKod", "0012345");
     EXPECT_EQ(ui.text("txtNazev"), "ALBEFEN 400");
     EXPECT_TRUE(ui.find<QLineEdit>("txtNazev").isReadOnly());
+}
+
+TEST_F(PrescriptionCard, ASentPrescriptionCannotBeDeletedFromTheRegister)
+{
+    const Patient patient = db.find(KARTA::rod_cis, "80-01-01/1238").value();
+    station.add(RecordOf<RECEPTY>()
+                    .set(RECEPTY::id, 500)
+                    .set(RECEPTY::id_hlava, patient[KARTA::id])
+                    .set(RECEPTY::datum, today)
+                    .set(RECEPTY::platdo, today.addDays(14))
+                    .set(RECEPTY::ltyp, "1")
+                    .set(RECEPTY::kod, "0000002")
+                    .set(RECEPTY::rad1, "BETALOC")
+                    .set(RECEPTY::rad3, "1-0-0")
+                    .set(RECEPTY::erecept, true)
+                    .set(RECEPTY::carkod, "ABCDEF123456"));
+    // The toolbar deletes a line only while the doctor's own record of today stands in the medical record.
+    station.add(RecordOf<CHOROB>()
+                    .set(CHOROB::id, 700)
+                    .set(CHOROB::id_hlava, patient[KARTA::id])
+                    .set(CHOROB::rod_cis, patient[KARTA::rod_cis])
+                    .set(CHOROB::lekar, ownDoctor()));
+    openPrescriptions();
+    const auto press = [this](const char* button) {
+        ui.start([&] { dynamic_cast<frmKarta&>(ui.window()).pressButton(button); });
+    };
+    press("zmena");
+    press("vymazv");
+    ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    save();
+    ui.answer("Recept odeslaný do CÚ SUKL nelze vymazat");
+    EXPECT_EQ(ui.text("txtNazev"), "BETALOC") << "the prescription is back on the page";
+    save();
+    EXPECT_TRUE(db.find(RECEPTY::id, 500));
 }
 
 TEST_F(PrescriptionCard, ASavedPrescriptionIsSentAndWithoutAHostItStaysUnsent)
