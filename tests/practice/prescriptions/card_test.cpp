@@ -60,6 +60,20 @@ struct PrescriptionCard : Surgery {
         ui.page("Recepty");
     }
     void save() { ui.key(Qt::Key_Right, Qt::ControlModifier); }
+    /// Prescription 500 of the patient, of drug 0000002 under the name given.
+    RecordOf<RECEPTY> storedPrescription(const QString& name) const
+    {
+        const Patient patient = db.find(KARTA::rod_cis, "80-01-01/1238").value();
+        return RecordOf<RECEPTY>()
+            .set(RECEPTY::id, 500)
+            .set(RECEPTY::id_hlava, patient[KARTA::id])
+            .set(RECEPTY::datum, today)
+            .set(RECEPTY::platdo, today.addDays(14))
+            .set(RECEPTY::ltyp, "1")
+            .set(RECEPTY::kod, "0000002")
+            .set(RECEPTY::rad1, name)
+            .set(RECEPTY::rad3, "1-0-0");
+    }
     /// Prints from the print dialog in front, and gives the text.
     QString print()
     {
@@ -487,16 +501,7 @@ TEST_F(PrescriptionCard, ARepeatPrescriptionIsValidAYearAndSaysSoOnThePaper)
 TEST_F(PrescriptionCard, ADrugsNameFollowsItsCodeFromTheList)
 {
     // As an older program left it: the code of one drug under another name.
-    const Patient patient = db.find(KARTA::rod_cis, "80-01-01/1238").value();
-    station.add(RecordOf<RECEPTY>()
-                    .set(RECEPTY::id, 500)
-                    .set(RECEPTY::id_hlava, patient[KARTA::id])
-                    .set(RECEPTY::datum, today)
-                    .set(RECEPTY::platdo, today.addDays(14))
-                    .set(RECEPTY::ltyp, "1")
-                    .set(RECEPTY::kod, "0000002")
-                    .set(RECEPTY::rad1, "Něco jiného")
-                    .set(RECEPTY::rad3, "1-0-0"));
+    station.add(storedPrescription("Něco jiného"));
     openPrescriptions();
     ui.start([&] { dynamic_cast<frmKarta&>(ui.window()).pressButton("zmena"); });
     EXPECT_TRUE(ui.find<QLineEdit>("txtNazev").isReadOnly()) << "a coded drug bears the list's name";
@@ -515,17 +520,7 @@ TEST_F(PrescriptionCard, ADrugsNameFollowsItsCodeFromTheList)
 TEST_F(PrescriptionCard, ASentPrescriptionCannotBeDeletedFromTheRegister)
 {
     const Patient patient = db.find(KARTA::rod_cis, "80-01-01/1238").value();
-    station.add(RecordOf<RECEPTY>()
-                    .set(RECEPTY::id, 500)
-                    .set(RECEPTY::id_hlava, patient[KARTA::id])
-                    .set(RECEPTY::datum, today)
-                    .set(RECEPTY::platdo, today.addDays(14))
-                    .set(RECEPTY::ltyp, "1")
-                    .set(RECEPTY::kod, "0000002")
-                    .set(RECEPTY::rad1, "BETALOC")
-                    .set(RECEPTY::rad3, "1-0-0")
-                    .set(RECEPTY::erecept, true)
-                    .set(RECEPTY::carkod, "ABCDEF123456"));
+    station.add(storedPrescription("BETALOC").set(RECEPTY::erecept, true).set(RECEPTY::carkod, "ABCDEF123456"));
     // The toolbar deletes a line only while the doctor's own record of today stands in the medical record.
     station.add(RecordOf<CHOROB>()
                     .set(CHOROB::id, 700)
