@@ -7,6 +7,7 @@
 #include "practice/core/settings.h"
 #include "practice/prescriptions/prescriptions_page.h"
 #include "tables/karta.h"
+#include "tables/pojistov.h"
 
 namespace zepir {
 
@@ -20,13 +21,13 @@ dlg_tiskrec::dlg_tiskrec() : dlgwiz("dlg_tiskrec", "Tisk receptu/poukazu")
 
 void dlg_tiskrec::aboutToShow()
 {
-    intoForm_ = fconfig.lZibFormRecept();
+    intoForm_ = intoFormOfInsurer.value_or(fconfig.lZibFormRecept());
 }
 
 bool dlg_tiskrec::accept()
 {
     llTiskBlank = !intoForm_;
-    if (intoForm_ != fconfig.lZibFormRecept())
+    if (!intoFormOfInsurer && intoForm_ != fconfig.lZibFormRecept())
         (void)fconfig.lZibFormRecept.save(intoForm_);
     return true;
 }
@@ -52,10 +53,20 @@ std::pair<Decimal, Decimal> cornerFor(const QString& insurer)
     return {fconfig.nZibRecVz9Rad(), fconfig.nZibRecVz9Sl()};
 }
 
+/// Where an insurer has a prescription form assigned, it says whether that form is pre-printed.
+std::optional<bool> intoFormOf(const QString& insurer)
+{
+    const auto row = practiceDatabase().find(POJISTOV::kod, insurer.trimmed());
+    if (insurer.trimmed().isEmpty() || !row || (*row)[POJISTOV::recept].trimmed().isEmpty())
+        return std::nullopt;
+    return (*row)[POJISTOV::recdoform];
+}
+
 /// Asks for the paper and prints; nothing when the user may not print or cancels.
-void printForm(PrintRequest request)
+void printForm(PrintRequest request, std::optional<bool> intoFormOfInsurer = std::nullopt)
 {
     dlg_tiskrec paper;
+    paper.intoFormOfInsurer = intoFormOfInsurer;
     if (!paper.run())
         return;
     request.values["llTiskBlank"] = paper.llTiskBlank;
@@ -79,11 +90,13 @@ void printPrescription(const RecordOf<RECEPTY>& prescription)
         return;
     }
     const auto patient = practiceDatabase().find(KARTA::id, prescription[RECEPTY::id_hlava]);
-    const auto [rows, columns] = cornerFor(patient ? (*patient)[KARTA::hpoj] : QString());
+    const QString insurer = patient ? (*patient)[KARTA::hpoj] : QString();
+    const auto [rows, columns] = cornerFor(insurer);
     printForm({.report = "Recept",
                .title = "Recept VZP-10/2009",
                .condition = condition,
-               .values = {{"lnRecRad", rows}, {"lnRecSl", columns}}});
+               .values = {{"lnRecRad", rows}, {"lnRecSl", columns}}},
+              intoFormOf(insurer));
 }
 
 void printVoucher(const RecordOf<POUKAZY>& voucher)

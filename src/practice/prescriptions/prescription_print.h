@@ -4,6 +4,8 @@
 #include "tables/poukazy.h"
 #include "tables/recepty.h"
 
+#include <optional>
+
 namespace zepir {
 
 /// "Tisk receptu/poukazu": whether a prescription or a voucher goes into its pre-printed form or whole onto blank
@@ -13,6 +15,9 @@ public:
     dlg_tiskrec();
 
     bool llTiskBlank = true; ///< out: the whole form on blank paper
+    /// In: into the pre-printed form or not, as the patient's insurer has it; nothing takes the practice's choice,
+    /// which the dialog then remembers.
+    std::optional<bool> intoFormOfInsurer;
 
 protected:
     void aboutToShow() override;

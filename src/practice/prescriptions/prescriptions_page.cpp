@@ -7,6 +7,7 @@
 #include "framework/context/sezeni.h"
 #include "framework/context/uniq.h"
 #include "platform/core/clock.h"
+#include "platform/core/text.h"
 #include "platform/expr/expr.h"
 #include "platform/table/database.h"
 #include "platform/widgets/notice.h"
@@ -17,6 +18,7 @@
 #include "practice/prescriptions/stocks.h"
 #include "practice/prescriptions/voucher_dialogs.h"
 #include "tables/druhpol.h"
+#include "tables/magistr.h"
 #include "tables/sukl_zp.h"
 #include "tables/szm.h"
 
@@ -26,6 +28,7 @@ namespace {
 using json = nlohmann::ordered_json;
 
 const char* const kTitle = "Recepty";
+constexpr int kCodeLength = 7;
 
 struct ItemFields {
     AnyField kod, rad1, doplnek, exporig, rad3, uhrada, cena, max;
@@ -54,18 +57,45 @@ std::string utf8(const QString& text)
     return text.trimmed().toStdString();
 }
 
-json contentOf(const Record& prescription, const Record& patient)
+/// How the pharmacy prepares a recipe of the practice's, which only the electronic prescription carries whole; null
+/// for a name that no recipe has.
+json recipeOf(const Database& practice, const QString& name)
 {
+    const auto recipe = practice.find(MAGISTR::nazev, name.trimmed());
+    if (name.trimmed().isEmpty() || !recipe)
+        return nullptr;
+    json procedure = json::array();
+    for (const auto line :
+         {MAGISTR::s11, MAGISTR::s12, MAGISTR::s13, MAGISTR::s14, MAGISTR::s15, MAGISTR::s16, MAGISTR::s17})
+        if (!(*recipe)[line].trimmed().isEmpty())
+            procedure.push_back(utf8((*recipe)[line]));
+    json described = {
+        {"postup", procedure}, {"cesta", utf8((*recipe)[MAGISTR::cesta])}, {"forma", utf8((*recipe)[MAGISTR::forma])}};
+    if (!(*recipe)[MAGISTR::slonazev].trimmed().isEmpty() || !(*recipe)[MAGISTR::slosurov].trimmed().isEmpty())
+        described["slozka"] = {{"nazev", utf8((*recipe)[MAGISTR::slonazev])},
+                               {"surovina", utf8((*recipe)[MAGISTR::slosurov])},
+                               {"mnozstvi", (*recipe)[MAGISTR::slomnoz].toString(2).toStdString()},
+                               {"jednotka", utf8((*recipe)[MAGISTR::slojedn])}};
+    return described;
+}
+
+json contentOf(const Database& practice, const Record& prescription, const Record& patient)
+{
+    const bool recipes = prescription.get<QString>("ltyp") == "2";
     json items = json::array();
     for (const ItemFields& item : kItems) {
         if (prescription.get<QString>(item.kod).isEmpty() && prescription.get<QString>(item.rad1).isEmpty())
             continue;
-        items.push_back({{"kod", utf8(prescription.get<QString>(item.kod))},
-                         {"nazev", utf8(prescription.get<QString>(item.rad1))},
-                         {"doplnek", utf8(prescription.get<QString>(item.doplnek))},
-                         {"mnozstvi", prescription.get<Decimal>(item.exporig).toInt()},
-                         {"davkovani", utf8(prescription.get<QString>(item.rad3))},
-                         {"uhrada", utf8(prescription.get<QString>(item.uhrada))}});
+        json drug = {{"kod", utf8(prescription.get<QString>(item.kod))},
+                     {"nazev", utf8(prescription.get<QString>(item.rad1))},
+                     {"doplnek", utf8(prescription.get<QString>(item.doplnek))},
+                     {"mnozstvi", prescription.get<Decimal>(item.exporig).toInt()},
+                     {"davkovani", utf8(prescription.get<QString>(item.rad3))},
+                     {"uhrada", utf8(prescription.get<QString>(item.uhrada))}};
+        if (json recipe = recipes ? recipeOf(practice, prescription.get<QString>(item.rad1)) : nullptr;
+            !recipe.is_null())
+            drug["magistraliter"] = std::move(recipe);
+        items.push_back(std::move(drug));
     }
     return {{"pacient",
              {{"jmeno", utf8(patient.get<QString>("jmeno"))},
@@ -149,7 +179,7 @@ bool sendPrescription(const Database& practice, const RecordOf<RECEPTY>& prescri
     client.oDoctor.cOdb = uconfig.cZibOdb();
     client.oDocument.dDatumVystaveni = prescription[RECEPTY::datum];
     client.oDocument.dPlatnostDo = prescription[RECEPTY::platdo];
-    client.oDocument.oObsah = contentOf(prescription, patient.value_or(RecordOf<KARTA>()));
+    client.oDocument.oObsah = contentOf(practice, prescription, patient.value_or(RecordOf<KARTA>()));
     return sendAndMark(client, "ZalozitPredpis", "Posílám recept do CÚ SUKL...", practice, RECEPTY::definition(),
                        prescription[RECEPTY::id], "erecept");
 }
@@ -328,9 +358,13 @@ void PrescriptionsPage::lookUpItem(int item)
     if (!isEditable() || code.isEmpty())
         return;
     const QString list = listOf(recepty_[RECEPTY::ltyp]);
-    if (const auto entry = practiceDatabase().rows(tableOf(list)).where(Expr::field("kod") == code).first()) {
-        takeItem(item, *entry, list);
-        return;
+    const Rows entries = practiceDatabase().rows(tableOf(list));
+    // The lists write their codes with leading zeros, which nobody types, as the lines of an account know too.
+    for (const QString& typed : {code, isDigits(code) ? padl(code, kCodeLength, u'0') : code}) {
+        if (const auto entry = entries.where(Expr::field("kod") == typed).first()) {
+            takeItem(item, *entry, list);
+            return;
+        }
     }
     pickItem(item);
 }
@@ -481,8 +515,17 @@ bool PrescriptionsPage::validace()
     toSend_.clear();
     for (const RecNo recno : recepty_.pendingRows()) {
         auto prescription = recepty_.recordAt(recno).value();
-        if (prescription.isDeleted())
+        if (prescription.isDeleted()) {
+            // As it may not be changed: the repository keeps it valid, so the register keeps it too.
+            if (recno > 0 && prescription.get<bool>("erecept")) {
+                recepty_.revertRow(recno);
+                recepty_.goTo(recno);
+                card_.refresh();
+                card_.warn("Recept odeslaný do CÚ SUKL nelze vymazat, v centrálním úložišti zůstává platný.");
+                return false;
+            }
             continue;
+        }
         QString fault = nameFromList(prescription);
         if (fault.isEmpty()) {
             recepty_.update(prescription);

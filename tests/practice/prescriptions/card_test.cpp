@@ -2,6 +2,7 @@
 #include "framework/print/module.h"
 #include "framework/ui/agenda/frmhlav.h"
 #include "practice/codelists/module.h"
+#include "practice/core/practice_type.h"
 #include "practice/core/settings.h"
 #include "practice/patients/karta.h"
 #include "practice/patients/module.h"
@@ -15,6 +16,9 @@
 #include "support/print/report_text.h"
 #include "support/server/http_server.h"
 #include "support/surgery/surgery.h"
+#include "tables/chorob.h"
+#include "tables/druhpol.h"
+#include "tables/magistr.h"
 #include "tables/poukazy.h"
 #include "tables/recepty.h"
 #include "tables/sukl_zp.h"
@@ -25,6 +29,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+
+#include <nlohmann/json.hpp>
 
 namespace zepir {
 namespace {
@@ -54,6 +60,20 @@ struct PrescriptionCard : Surgery {
         ui.page("Recepty");
     }
     void save() { ui.key(Qt::Key_Right, Qt::ControlModifier); }
+    /// Prescription 500 of the patient, of drug 0000002 under the name given.
+    RecordOf<RECEPTY> storedPrescription(const QString& name) const
+    {
+        const Patient patient = db.find(KARTA::rod_cis, "80-01-01/1238").value();
+        return RecordOf<RECEPTY>()
+            .set(RECEPTY::id, 500)
+            .set(RECEPTY::id_hlava, patient[KARTA::id])
+            .set(RECEPTY::datum, today)
+            .set(RECEPTY::platdo, today.addDays(14))
+            .set(RECEPTY::ltyp, "1")
+            .set(RECEPTY::kod, "0000002")
+            .set(RECEPTY::rad1, name)
+            .set(RECEPTY::rad3, "1-0-0");
+    }
     /// Prints from the print dialog in front, and gives the text.
     QString print()
     {
@@ -142,6 +162,14 @@ TEST_F(PrescriptionCard, ADrugTypedByItsNameIsLookedUpInTheList)
     EXPECT_EQ(ui.text("txtKod") + "|" + ui.text("txtNazev"), "0000002|BETALOC");
 }
 
+TEST_F(PrescriptionCard, ACodeTypedWithoutItsLeadingZerosIsTheListsCode)
+{
+    openPrescriptions();
+    ui.press("cmdNovyRecept");
+    ui.enter("txtKod", "12345");
+    EXPECT_EQ(ui.text("txtKod") + "|" + ui.text("txtNazev"), "0012345|ALBEFEN 400");
+}
+
 TEST_F(PrescriptionCard, ADrugPickedFromTheListReachesThePrescriptionAndKeepsWhatWasTyped)
 {
     openPrescriptions();
@@ -228,6 +256,79 @@ TEST_F(PrescriptionCard, APrescriptionIsPrintedOnItsFormFromThePageAndFromTheOve
     ui.start([this] { static_cast<frmhlav&>(ui.window()).pressButton("buton1"); });
     ui.press("OK");
     EXPECT_THAT(print(), HasText("ALBEFEN 400"));
+}
+
+TEST_F(PrescriptionCard, TheInsurersAssignedFormSaysWhetherItIsPrePrinted)
+{
+    // The practice prints into pre-printed forms; its general insurer has the 2009 form assigned, on blank paper.
+    db.rows<POJISTOV>().matching(POJISTOV::kod, QString("111")).set(POJISTOV::recept, QString("3"));
+    openPrescriptions();
+    ui.press("cmdNovyRecept");
+    ui.enter("txtKod", "0012345");
+    ui.enter("txtDs", "1-0-1");
+    ui.press("Uložit");
+    ui.press("cmdTiskReceptu");
+    EXPECT_FALSE(ui.isChecked("chkTiskDoForm")) << "on blank paper, as the patient's insurer has it";
+    ui.press("OK");
+    EXPECT_THAT(print(), HasText("Razítko a podpis lékaře"));
+    EXPECT_TRUE(fconfig.lZibFormRecept()) << "the practice's own choice stays";
+
+    db.rows<POJISTOV>().matching(POJISTOV::kod, QString("111")).set(POJISTOV::recdoform, true);
+    ui.press("cmdTiskReceptu");
+    EXPECT_TRUE(ui.isChecked("chkTiskDoForm"));
+    ui.check("chkTiskDoForm", false);
+    ui.press("OK");
+    print();
+    EXPECT_TRUE(fconfig.lZibFormRecept()) << "a change of the insurer's paper is not the practice's";
+
+    // An insurer with no form assigned takes the practice's choice, which the dialog remembers.
+    db.rows<POJISTOV>().matching(POJISTOV::kod, QString("111")).set(POJISTOV::recept, QString());
+    ui.press("cmdTiskReceptu");
+    EXPECT_TRUE(ui.isChecked("chkTiskDoForm"));
+    ui.check("chkTiskDoForm", false);
+    ui.press("OK");
+    print();
+    EXPECT_FALSE(fconfig.lZibFormRecept());
+}
+
+TEST_F(PrescriptionCard, AnElectronicPrescriptionOfARecipeCarriesHowItIsPrepared)
+{
+    station.add(RecordOf<DRUHPOL>().set(DRUHPOL::kod, "1").set(DRUHPOL::naz, "Léčivé přípravky"));
+    station.add(RecordOf<DRUHPOL>().set(DRUHPOL::kod, "2").set(DRUHPOL::naz, "Magistraliter"));
+    station.add(RecordOf<MAGISTR>()
+                    .set(MAGISTR::nazev, "KONOPÍ 19 %")
+                    .set(MAGISTR::s11, "Cannabis flos 19 % 10 g")
+                    .set(MAGISTR::s12, "M. f. spec.")
+                    .set(MAGISTR::cesta, "INH")
+                    .set(MAGISTR::forma, "PLV")
+                    .set(MAGISTR::slonazev, "Konopí")
+                    .set(MAGISTR::slosurov, "9999901")
+                    .set(MAGISTR::slomnoz, 10)
+                    .set(MAGISTR::slojedn, "g"));
+    HttpServer server;
+    setInstallation("hosts/sukl", server.host());
+    server.answer("/ZalozitPredpis", R"({"id_podani": "P7", "id_zpravy": "Z1", "id_dokladu": "ABCDEF123456"})");
+    openPrescriptions();
+    ui.press("cmdNovyRecept");
+    ui.choose("cmbLtyp", "2   Magistraliter");
+    ui.press("txtNazev_pick");
+    EXPECT_EQ(ui.title(), "Vyhledejte magistraliter:");
+    ui.press("cmdOk1");
+    ui.enter("txtDs", "3x denně");
+    save();
+    ui.press("cmdOdeslat");
+    ASSERT_EQ(server.requests().size(), 1U);
+    const auto sent = nlohmann::json::parse(server.requests().at(0).body.toStdString());
+    const auto& item = sent.at("doklad").at("polozky").at(0);
+    EXPECT_EQ(item.at("nazev"), "KONOPÍ 19 %");
+    EXPECT_EQ(
+        item.at("magistraliter").dump(),
+        nlohmann::json(
+            {{"postup", nlohmann::json::array({"Cannabis flos 19 % 10 g", "M. f. spec."})},
+             {"cesta", "INH"},
+             {"forma", "PLV"},
+             {"slozka", {{"nazev", "Konopí"}, {"surovina", "9999901"}, {"mnozstvi", "10.00"}, {"jednotka", "g"}}}})
+            .dump());
 }
 
 TEST_F(PrescriptionCard, ASentPrescriptionPrintsItsPruvodkaAndAVoucherItsForm)
@@ -400,16 +501,7 @@ TEST_F(PrescriptionCard, ARepeatPrescriptionIsValidAYearAndSaysSoOnThePaper)
 TEST_F(PrescriptionCard, ADrugsNameFollowsItsCodeFromTheList)
 {
     // As an older program left it: the code of one drug under another name.
-    const Patient patient = db.find(KARTA::rod_cis, "80-01-01/1238").value();
-    station.add(RecordOf<RECEPTY>()
-                    .set(RECEPTY::id, 500)
-                    .set(RECEPTY::id_hlava, patient[KARTA::id])
-                    .set(RECEPTY::datum, today)
-                    .set(RECEPTY::platdo, today.addDays(14))
-                    .set(RECEPTY::ltyp, "1")
-                    .set(RECEPTY::kod, "0000002")
-                    .set(RECEPTY::rad1, "Něco jiného")
-                    .set(RECEPTY::rad3, "1-0-0"));
+    station.add(storedPrescription("Něco jiného"));
     openPrescriptions();
     ui.start([&] { dynamic_cast<frmKarta&>(ui.window()).pressButton("zmena"); });
     EXPECT_TRUE(ui.find<QLineEdit>("txtNazev").isReadOnly()) << "a coded drug bears the list's name";
@@ -423,6 +515,30 @@ TEST_F(PrescriptionCard, ADrugsNameFollowsItsCodeFromTheList)
     ui.enter("txtKod", "0012345");
     EXPECT_EQ(ui.text("txtNazev"), "ALBEFEN 400");
     EXPECT_TRUE(ui.find<QLineEdit>("txtNazev").isReadOnly());
+}
+
+TEST_F(PrescriptionCard, ASentPrescriptionCannotBeDeletedFromTheRegister)
+{
+    const Patient patient = db.find(KARTA::rod_cis, "80-01-01/1238").value();
+    station.add(storedPrescription("BETALOC").set(RECEPTY::erecept, true).set(RECEPTY::carkod, "ABCDEF123456"));
+    // The toolbar deletes a line only while the doctor's own record of today stands in the medical record.
+    station.add(RecordOf<CHOROB>()
+                    .set(CHOROB::id, 700)
+                    .set(CHOROB::id_hlava, patient[KARTA::id])
+                    .set(CHOROB::rod_cis, patient[KARTA::rod_cis])
+                    .set(CHOROB::lekar, ownDoctor()));
+    openPrescriptions();
+    const auto press = [this](const char* button) {
+        ui.start([&] { dynamic_cast<frmKarta&>(ui.window()).pressButton(button); });
+    };
+    press("zmena");
+    press("vymazv");
+    ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    save();
+    ui.answer("Recept odeslaný do CÚ SUKL nelze vymazat");
+    EXPECT_EQ(ui.text("txtNazev"), "BETALOC") << "the prescription is back on the page";
+    save();
+    EXPECT_TRUE(db.find(RECEPTY::id, 500));
 }
 
 TEST_F(PrescriptionCard, ASavedPrescriptionIsSentAndWithoutAHostItStaysUnsent)
