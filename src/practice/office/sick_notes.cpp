@@ -8,7 +8,7 @@
 #include "platform/expr/expr.h"
 #include "platform/table/database.h"
 #include "practice/sickleave/hpn.h"
-#include "practice/sickleave/sick_leave_page.h"
+#include "practice/sickleave/register_filing.h"
 #include "tables/hpn.h"
 
 namespace zepir {

@@ -18,6 +18,7 @@
 #include "practice/sickleave/case_details.h"
 #include "practice/sickleave/case_pickers.h"
 #include "practice/sickleave/hpn.h"
+#include "practice/sickleave/register_filing.h"
 #include "practice/sickleave/rules.h"
 #include "practice/sickleave/sick_note_dialogs.h"
 #include "tables/c_pripady.h"
@@ -26,19 +27,7 @@
 
 namespace zepir {
 
-bool isElectronic(const QString& kind)
-{
-    return kind == "1" || kind == "3" || kind == "4";
-}
-
 namespace {
-
-QString numberOf(const Record& row)
-{
-    const QString icpe = row.get<QString>("icpe").trimmed();
-    const QString porcislo = row.get<QString>("porcislo").trimmed();
-    return porcislo.isEmpty() ? icpe : icpe + porcislo;
-}
 
 QString marksOf(const Record& row)
 {
@@ -52,90 +41,7 @@ QString marksOf(const Record& row)
     return marks.join(' ');
 }
 
-/// The fields of a row as the register's request carries them.
-std::map<QString, QString> requestData(const Record& row)
-{
-    std::map<QString, QString> data;
-    for (const FieldDef& field : row.definition().fields) {
-        const Value value = row.value(field.name);
-        if (const auto* date = std::get_if<QDate>(&value))
-            data[field.name] = date->toString(Qt::ISODate);
-        else if (const auto* moment = std::get_if<DateTime>(&value))
-            data[field.name] = moment->isNull()
-                                   ? QString()
-                                   : moment->date().toString(Qt::ISODate) + 'T' + moment->time().toString("HH:mm:ss");
-        else
-            data[field.name] = toDisplay(value);
-    }
-    return data;
-}
-
-DateTime stampOf(const hpn& client)
-{
-    const QDateTime moment = QDateTime::fromString(client.replyValue("cas"), Qt::ISODate);
-    return moment.isValid() ? DateTime(moment) : Clock::now();
-}
-
-/// The state of a filing as the register keeps it.
-void showFilingState(const QString& id)
-{
-    hpn client;
-    client.setUpFromSettings();
-    client.oPodani.cIdPodani = id;
-    if (!runRegister(client, "VratStavPodani"))
-        return;
-    dlg_stavzol state;
-    state.lc_StavPodani = client.replyValue("StavPodani");
-    state.lc_DatumPrijeti = client.replyValue("DatumPrijeti");
-    state.lc_AktivniIcpe = client.replyValue("AktivniIcpe");
-    state.lc_CasZmeny = client.replyValue("CasZmeny");
-    state.lc_Poznamka = client.replyValue("Poznamka");
-    state.run();
-}
-
 } // namespace
-
-bool mayFileToRegister()
-{
-    return muzu_tam(uprava.iZibOrdin, Access::Add);
-}
-
-Status fileSickNote(const Database& database, hpn& client, const RecordOf<HPN>& row, const QString& filing)
-{
-    // Whichever window files, the register is not told what the practice may not store.
-    if (!mayFileToRegister())
-        return Error{0, kNoRightToFile};
-    client.oPodani.cCisloRozhodnuti = numberOf(row);
-    client.oPodani.cIcpe = row[HPN::icpe].trimmed();
-    client.data = requestData(row);
-    if (!client.Akce("Podej" + filing.left(1) + filing.mid(1).toLower()))
-        return Error{};
-    // Marked only now that the register has accepted.
-    RecordOf<HPN> filed(row);
-    const QString id = client.replyValue("idPodani");
-    if (filing == "RDPN1")
-        filed.set(HPN::ehpn1, true).set(HPN::dat_rdpn1, stampOf(client)).set(HPN::id_rdpn1, id);
-    else if (filing == "RDPN3")
-        filed.set(HPN::ehpn2, true).set(HPN::dat_rdpn3, stampOf(client)).set(HPN::id_rdpn3, id);
-    else
-        filed.set(HPN::eptdpn, true)
-            .set(HPN::dat_ptdpn, stampOf(client))
-            .set(HPN::id_ptdpn, id)
-            .set(HPN::ptdpn, workingDate());
-    return database.transact([&] { database.update(filed); });
-}
-
-bool runRegister(hpn& client, const QString& action, const QString& waiting)
-{
-    bool done = false;
-    {
-        const WaitWindow wait(serviceNotice(waiting, client.ll_playground_server));
-        done = client.Akce(action);
-    }
-    if (!done)
-        client.chyba();
-    return done;
-}
 
 SickLeavePage::SickLeavePage(frmKarta& card) : card_(card), cases_(card.open<HPN>()), careNeeds_(card.open<POP>())
 {
@@ -159,7 +65,7 @@ SickLeavePage::SickLeavePage(frmKarta& card) : card_(card), cases_(card.open<HPN
     Panel& sides = page.row();
     Panel& lists = sides.column();
     caseList_ = &card.addLineGrid(lists, cases_, "grdHpn");
-    caseList_->computed("EČN / ČPN", [](const Record& row) { return numberOf(row); }).chars(18);
+    caseList_->computed("EČN / ČPN", [](const Record& row) { return decisionNumberOf(row); }).chars(18);
     caseList_->column("Vystaveno", HPN::vystavod);
     caseList_->column("Od", HPN::neschod);
     caseList_->column("Do", HPN::neschdo);
@@ -167,7 +73,7 @@ SickLeavePage::SickLeavePage(frmKarta& card) : card_(card), cases_(card.open<HPN
     caseList_->computed("Podání", [](const Record& row) { return marksOf(row); }).chars(16);
     Panel& needs = lists.group("Rozhodnutí o potřebě ošetřování/péče");
     careNeedList_ = &addGrid(needs, careNeeds_, "grdPop");
-    careNeedList_->computed("Číslo rozhodnutí", [](const Record& row) { return numberOf(row); }).chars(18);
+    careNeedList_->computed("Číslo rozhodnutí", [](const Record& row) { return decisionNumberOf(row); }).chars(18);
     careNeedList_->computed("Typ",
                             [](const Record& row) { return QString(row.get<int>("typ") == 2 ? "RPDP" : "RPOP"); });
     careNeedList_->column("Vznik", POP::datumod);
@@ -532,7 +438,7 @@ bool SickLeavePage::offerRegisterCases(const QString& action, CasePicker& choice
 
 QString SickLeavePage::decisionNumber() const
 {
-    return numberOf(cases_.record());
+    return decisionNumberOf(cases_.record());
 }
 
 void SickLeavePage::file(const QString& filing)
@@ -594,7 +500,7 @@ void SickLeavePage::fillPublicValues(const Record& sickNote) const
 {
     fillPatientValues(card_);
     const auto text = [&](const char* field) { return sickNote.get<QString>(field); };
-    oApp.oPub.AddProperty("lcCisNeschopenky", numberOf(sickNote));
+    oApp.oPub.AddProperty("lcCisNeschopenky", decisionNumberOf(sickNote));
     oApp.oPub.AddProperty("lcZamestnavatel", text("zamest"));
     oApp.oPub.AddProperty("lcPovolani", text("povolani"));
     oApp.oPub.AddProperty("ldNeschopenOd", sickNote.get<QDate>("neschod"));
@@ -707,7 +613,7 @@ std::optional<int> SickLeavePage::chooseOpenCase(const QString& why)
     choice.lcRod_cis = card_.patients()[KARTA::rod_cis];
     choice.lcJmeno = card_.patients()[KARTA::jmeno];
     for (const auto& row : open)
-        choice.rows.push_back({numberOf(row), dtoc(row[HPN::neschod]), row[HPN::dia], row[HPN::zamest]});
+        choice.rows.push_back({decisionNumberOf(row), dtoc(row[HPN::neschod]), row[HPN::dia], row[HPN::zamest]});
     if (!choice.run())
         return std::nullopt;
     return open[std::size_t(choice.lnIndex - 1)][HPN::id];
@@ -729,16 +635,16 @@ bool SickLeavePage::file(Record& row, const QString& kind, const std::map<QStrin
     const auto sickNote = card_.patients().database().find(HPN::id, row.get<int>("id_hpn")).value();
     hpn client;
     client.setUpFromSettings();
-    client.oPodani.cCisloRozhodnuti = numberOf(sickNote);
+    client.oPodani.cCisloRozhodnuti = decisionNumberOf(sickNote);
     client.oPodani.cIcpe = sickNote[HPN::icpe].trimmed();
-    client.data = requestData(row);
+    client.data = requestDataOf(row);
     client.data.insert(more.begin(), more.end());
     // Marked and stored only once the register has accepted it.
     if (!runRegister(client, "Podej" + kind, "Posílám data do IKR ČSSZ..."))
         return false;
     const QString suffix = kind.toLower();
     row.set("e" + suffix, true)
-        .set("dat_" + suffix, stampOf(client))
+        .set("dat_" + suffix, acceptedAt(client))
         .set("id_" + suffix, client.replyValue("idPodani"));
     store(row);
     return true;
@@ -808,12 +714,12 @@ void SickLeavePage::newCareNeed()
     hpn client;
     client.setUpFromSettings();
     client.oPodani.cIcpe = client.oDoctor.cKlientID;
-    client.data = requestData(row);
+    client.data = requestDataOf(row);
     if (!runRegister(client, kind.lnTypPop == 2 ? "PodejRpdp1" : "PodejRpop1", "Posílám data do IKR ČSSZ..."))
         return;
     const auto [icpe, porcislo] = splitDecisionNumber(client.replyValue("cisloRozhodnuti"));
     row.set(POP::icpe, icpe).set(POP::porcislo, porcislo);
-    row.set(POP::epop1, true).set(POP::dat_rpop1, stampOf(client)).set(POP::id_rpop1, client.replyValue("idPodani"));
+    row.set(POP::epop1, true).set(POP::dat_rpop1, acceptedAt(client)).set(POP::id_rpop1, client.replyValue("idPodani"));
     store(row);
     msg::info("Rozhodnutí bylo přijato do IKR ČSSZ.", "RPOP/RPDP");
 }
@@ -886,7 +792,7 @@ void SickLeavePage::careNeedDetail()
         return;
     hpn client;
     client.setUpFromSettings();
-    client.oPodani.cCisloRozhodnuti = numberOf(careNeeds_.record());
+    client.oPodani.cCisloRozhodnuti = decisionNumberOf(careNeeds_.record());
     client.oPodani.cIcpe = client.oDoctor.cKlientID;
     if (!runRegister(client, "VratDetailRozhodnutiNp"))
         return;
