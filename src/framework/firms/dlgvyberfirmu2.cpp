@@ -32,12 +32,20 @@ QString sys_dej_program(const QString& application, const QString& version)
     return {};
 }
 
+/// The name of the family's program that keeps data of this application: the accounting program's and the payroll
+/// program's; empty for any other.
+QString familyProgram(const QString& application)
+{
+    return application == "NEXO" ? "NEXO" : application == "MZDY" ? "NEXO MZDY" : QString();
+}
+
 void startprocess(const Firm& firm)
 {
     const QString program = sys_dej_program(firm.aplikace, firm.verzedat);
     if (program.isEmpty()) {
+        const QString family = familyProgram(firm.aplikace);
         const QString needed =
-            firm.aplikace == "NEXO" ? "NEXO verze " + firm.verzedat : "neznámého typu (" + firm.aplikace + ")";
+            family.isEmpty() ? "neznámého typu (" + firm.aplikace + ")" : family + " verze " + firm.verzedat;
         msg::fatalchyba("S daty této firmy je možné pracovat jen prostřednictvím\nzaregistrovaného programu " + needed +
                             ".",
                         "Nenalezena zaregistrovaná aplikace");
