@@ -2,6 +2,7 @@
 
 #include "framework/print/frmreportpreviewer.h"
 #include "framework/print/rendering.h"
+#include "framework/print/report_mail.h"
 #include "framework/print/templates.h"
 #include "platform/os/folders.h"
 #include "tables/ravarodi.h"
@@ -13,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace zepir {
@@ -237,6 +239,25 @@ TEST_F(Dlgtisk, ABackgroundPreviewOutlivesTheDialogAndIsRemembered)
     open({.report = "cisel", .cursor = &diagnoses, .type = PrintRequest::Type::R});
     EXPECT_FALSE(ui.isChecked("zibchkbackground"));
     EXPECT_EQ(ui.text("cmbzoomfactor"), "125%");
+}
+
+TEST_F(Dlgtisk, PrintsOverTheWholeSheetWhatTheCatalogueAllowsWhileTheSwitchIsOn)
+{
+    ship({{"formular.report", "@Nazev Formulář\n@wholepage\npage A4 margin=0\nrow \"{kod}\""},
+          {"seznam.report", "@Nazev Seznam\nrow \"{kod}\""}});
+    const auto restore = qScopeGuard([] { aplconfig.lZibPrnWholePage.set(true); });
+    for (const bool allowed : {true, false}) {
+        aplconfig.lZibPrnWholePage.set(allowed);
+        for (const QString report : {"formular", "seznam"}) {
+            open({report, "", &diagnoses});
+            print();
+            ui.press("Konec");
+            ASSERT_FALSE(printers->jobs.empty());
+            EXPECT_EQ(printers->jobs.back().wholePage, allowed && report == "formular") << report << allowed;
+        }
+    }
+    EXPECT_EQ(zjistinazev("FORMULAR", 7), Value(true));
+    EXPECT_EQ(zjistinazev("seznam", 7), Value(false));
 }
 
 TEST_F(Dlgtisk, TakesWhatTheCallerLeavesOutFromTheCatalogue)
