@@ -22,9 +22,11 @@ public:
     virtual const Cursor* cursor(const QString& alias) const = 0;
     /// The row that the table shows now; nothing for a table that the report does not read.
     virtual std::optional<Record> shownRow(const QString& alias) const = 0;
+    /// A number that no other run of this process has, for what a function keeps from one row to the next.
+    quint64 serial() const { return serial_; }
 
 protected:
-    ReportContext() = default;
+    ReportContext();
     ~ReportContext() = default;
 
     /// Makes this the current run until the returned value goes.
@@ -37,6 +39,9 @@ protected:
     private:
         const ReportContext* outer_;
     };
+
+private:
+    quint64 serial_;
 };
 
 } // namespace zepir
