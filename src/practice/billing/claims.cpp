@@ -103,6 +103,22 @@ QStringList listedClaims(const QMap<QString, BilledClaim>& billed, const std::ve
     return lines;
 }
 
+Result<QMap<QString, QString>> reopenedClaims(const Database& database, const std::vector<RecordOf<UCTY>>& accounts)
+{
+    std::vector<BilledAccount> heads;
+    for (const auto& account : accounts)
+        heads.push_back({.head = account});
+    const auto billed = billedOriginally(database, heads);
+    ZEPIR_TRY(billed);
+    QMap<QString, QString> lines;
+    for (const BilledAccount& account : heads) {
+        const QString number = account.head[UCTY::hciv];
+        if (const auto claim = billed->constFind(number); claim != billed->cend())
+            lines.insert(number, listedClaims(*billed, {account}).value(0));
+    }
+    return lines;
+}
+
 namespace {
 
 const char* const kByCorrection =

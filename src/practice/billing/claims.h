@@ -2,6 +2,7 @@
 
 #include "platform/core/error.h"
 #include "platform/table/database.h"
+#include "tables/ucty.h"
 
 #include <QDate>
 #include <QMap>
@@ -38,6 +39,9 @@ Result<OriginalClaims> originalClaims(const Database& database, QDate fromMonth)
 /// Of the given accounts with their days, those that an original batch bills already. An account is billed in the
 /// batch of its month or of a later one.
 Result<OriginalClaims> billedAccounts(const Database& database, const QMap<QString, QDate>& accounts);
+
+/// For the accounts' question before they are opened again: a line for each that an original batch bills.
+Result<QMap<QString, QString>> reopenedClaims(const Database& database, const std::vector<RecordOf<UCTY>>& accounts);
 
 /// Of the accounts, those that an original batch bills already, with the batch.
 Result<QMap<QString, BilledClaim>> billedOriginally(const Database& database,
