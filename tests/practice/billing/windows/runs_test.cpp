@@ -153,6 +153,8 @@ TEST_F(Runs, AFailedWriteOrClosingShowsNoSuccess)
     ui.answer("Vytváření dávky bude přerušeno!");
     EXPECT_FALSE(station.db().rows<DAVKY>().exists());
     EXPECT_FALSE(station.db().rows<RAVARODI>().exists());
+    // An invoice number is spent only with the rows that record its invoice.
+    EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000000");
 
     QFile::remove(inTheWay);
     auto line = station.otherStation().cursor<UCTYVYK>();
@@ -167,6 +169,12 @@ TEST_F(Runs, AFailedWriteOrClosingShowsNoSuccess)
     EXPECT_FALSE(station.db().rows<DAVKY>().exists());
     EXPECT_FALSE(station.db().rows<RAVARODI>().exists());
     EXPECT_FALSE(fileExists(folder / "SPRAVCE/D_2025_03_P/KDAVKA.111"));
+    EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000000");
+
+    line.unlockAll();
+    billMonth();
+    EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000001");
+    EXPECT_EQ((*station.db().rows<DAVKY>().first())[DAVKY::fakcislo], "0000000001");
 }
 
 TEST_F(Runs, ASecondStationOrAUserWithoutTheRightIsRefused)
