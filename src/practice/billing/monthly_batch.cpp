@@ -2,6 +2,7 @@
 
 #include "platform/core/text.h"
 #include "practice/accounts/tariff.h"
+#include "practice/billing/claims.h"
 #include "practice/billing/davky_fields.h"
 #include "practice/billing/feedback.h"
 #include "practice/billing/format/documents.h"
@@ -421,6 +422,10 @@ Status writeMonthlyBatch(const MonthlyBatch& batch, RunOutput& output, Feedback&
         feedback.warnUser(billedBefore.join('\n') + "\n\nZnovu se neúčtuje.", "Vytvoření dávky");
     });
     return output.produce([&] {
+        // Here, where every path to the files passes: a claim stands in one original batch.
+        if (const QString again = billedAgain(database, batch.accounts, batch.options.period.corrective).orThrow();
+            !again.isEmpty())
+            throw Failure(0, again);
         const AccountsByAddressee accounts(batch.accounts);
         int written = 0;
         for (int done = 0; const QString& code : codes) {

@@ -157,26 +157,23 @@ void RunOutput::drawIds()
 
 Status RunOutput::saveCounters() const
 {
-    const auto save = [this]() -> Status {
-        ZEPIR_TRY(fconfig.nZibPoslDavka.save(nPoslDavka_));
-        return issuedInvoices_.isEmpty() ? Status() : uconfig.cZibPoslFakt.save(cFakCislo_);
-    };
-    // Both lie in the practice's configuration table, so one commit stores the two, or neither.
-    if (!oApp.oZumpa)
-        return save();
-    return oApp.oZumpa->database().transact([&] { save().orThrow(); });
+    return fconfig.nZibPoslDavka.save(nPoslDavka_);
+}
+
+Status RunOutput::saveInvoiceCounter() const
+{
+    return issuedInvoices_.isEmpty() ? Status() : uconfig.cZibPoslFakt.save(cFakCislo_);
 }
 
 Status RunOutput::produce(const std::function<void()>& compose)
 {
-    const Status composed = attempt([&] {
+    // A run refused as it is put together has written nothing, so it spends no number.
+    ZEPIR_TRY(attempt([&] {
         compose();
         drawIds();
         return Status();
-    });
-    const Status counted = saveCounters();
-    ZEPIR_TRY(composed);
-    ZEPIR_TRY(counted);
+    }));
+    ZEPIR_TRY(saveCounters());
     return files_.writeAside(journalOf(database_), decision_);
 }
 
@@ -200,6 +197,9 @@ Status RunOutput::store(const std::function<void()>& alsoStored)
         return gone ? *gone : notStored(stored.error());
     }
     files_.finish();
+    // The invoices' numbers are spent with the rows that record them. Should this fail or be cut off, the next run
+    // still passes over them, as it passes over every number that an invoice row holds.
+    std::ignore = saveInvoiceCounter();
     const QStringList missing = files_.restoreMissing();
     if (missing.isEmpty())
         return {};

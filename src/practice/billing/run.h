@@ -50,8 +50,8 @@ public:
     /// The lines of a header row, whose `id_hlava` `head` stands for.
     void addRows(std::vector<Record> rows, int head);
 
-    /// Runs `compose`, which fills this object, and writes the files aside. Drawn numbers are spent even when it
-    /// fails.
+    /// Runs `compose`, which fills this object, and writes the files aside. Once it is put together, its batch numbers
+    /// are spent even when the writing fails; its invoice numbers only once `store` has recorded them.
     Status produce(const std::function<void()>& compose);
     /// Gives the files their names, then stores the rows, and in the same transaction what `alsoStored` writes; the
     /// transaction commits only once every file is seen in place. After a failure nothing of the run is left: no file,
@@ -66,6 +66,7 @@ private:
     QString freeFolder(const QString& folder);
     void drawIds();
     Status saveCounters() const;
+    Status saveInvoiceCounter() const;
 
     Database database_;
     int nPoslDavka_;

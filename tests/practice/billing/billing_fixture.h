@@ -31,11 +31,12 @@ protected:
             expectBatchesAgree();
     }
 
-    /// Every batch row's files are where it says and hold its batches and invoice, and no closed account lacks the
-    /// batch that billed it.
+    /// Every batch row's files are where it says and hold its batches and invoice, no closed account lacks the
+    /// batch that billed it, and no account, drug document or other document stands in two original batches.
     void expectBatchesAgree() const
     {
         QSet<QString> billed;
+        QMap<QString, QString> originalOf; // document -> the original batch that bills it
         for (const auto& row : station.db().rows<DAVKY>()) {
             for (const bool eu : {false, true}) {
                 const DavkyFields& fields = davkyFields(eu);
@@ -44,14 +45,31 @@ protected:
                 if (const QString kdavka = row[fields.kdavka]; !isBlank(kdavka)) {
                     const Result<QByteArray> bytes = readFile(kdavka);
                     ASSERT_TRUE(bytes) << kdavka.toStdString();
+                    QString batch;
+                    const auto inOriginal = [&](const QString& document) {
+                        if (row[DAVKY::char_] != "P")
+                            return;
+                        const QString where = kdavka + " " + batch;
+                        const QString before = originalOf.value(document, where);
+                        EXPECT_EQ(before, where) << "in two original batches: " << document.toStdString();
+                        originalOf.insert(document, where);
+                    };
                     for (const ReadRecord& record : readKdavka(*bytes)) {
-                        if (record.line.startsWith('D'))
-                            inFile << QString::number(record["Číslo dávky"].toInt());
-                        if (record.line.startsWith('A') || record.line.startsWith('E'))
+                        if (record.line.startsWith('D')) {
+                            batch = QString::number(record["Číslo dávky"].toInt());
+                            inFile << batch;
+                        }
+                        if (record.line.startsWith('A') || record.line.startsWith('E')) {
                             billed << record["Číslo dokladu"];
+                            inOriginal(record["Číslo dokladu"]);
+                        }
                         // The drugs' document takes the number after its account's.
-                        if (record.line.startsWith('Z'))
+                        if (record.line.startsWith('Z')) {
                             billed << zeroPadded(record["Číslo dokladu"].toInt() - 1, 7);
+                            inOriginal(zeroPadded(record["Číslo dokladu"].toInt() - 1, 7));
+                        }
+                        if (record.line.startsWith('P') || record.line.startsWith('J'))
+                            inOriginal(record.line.left(1) + record["Číslo dokladu"]);
                     }
                 }
                 QStringList recorded;

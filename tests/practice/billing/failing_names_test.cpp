@@ -189,9 +189,11 @@ TEST_F(VanishingFolder, AtEveryCallOfTheRunTheBatchIsWholeOrNotRecordedAndTheMes
                 EXPECT_GT(recordedFilesMissing(rows), 0);
                 EXPECT_EQ(openAccounts(), 0);
                 // The way it names: the batch's rows removed, its accounts opened, and the run again.
+                // All of the batch's rows, as its accounts would otherwise stand in two original batches.
                 ASSERT_OK(station.db().transact([&] {
-                    station.db().rows<DAVKY>().update([](Record& row) {
-                        if (!fileExists(row.get<QString>("kdavka")))
+                    station.db().rows<DAVKY>().update([&](Record& row) {
+                        if (row.get<QString>("mes") == options.period.cDavMes() &&
+                            row.get<QString>("rok") == options.period.cDavRok())
                             row.setDeleted(true);
                     });
                 }));

@@ -3,6 +3,8 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/registry.h"
 #include "framework/context/sezeni.h"
+#include "practice/accounts/accounts.h"
+#include "practice/billing/claims.h"
 #include "practice/billing/windows/davky.h"
 #include "practice/billing/windows/faktury.h"
 #include "practice/billing/windows/file_viewer.h"
@@ -33,6 +35,7 @@ void addRun(const QString& name, Access needed, void (*run)())
 
 void registerBilling()
 {
+    setBilledClaims(reopenedClaims);
     addRun("davka1", Access::Add, davka1);
     addRun("kontrol1", Access::View, kontrol1);
     addRun("regpac1", Access::Add, regpac1);

@@ -3,6 +3,7 @@
 #include "framework/context/msg.h"
 #include "platform/core/text.h"
 #include "practice/billing/checks.h"
+#include "practice/billing/claims.h"
 #include "practice/billing/monthly_batch.h"
 #include "practice/billing/run.h"
 #include "practice/billing/windows/batch_dialogs.h"
@@ -243,6 +244,16 @@ bool MonthlyRun::prepareAccounts()
     if (!selected)
         return warned(selected.error().text, kTitle);
     selection_ = std::move(*selected);
+    // Said before any further question; the writing refuses them too.
+    const Result<QString> setAside = setAsideBilled(*selection_, options_.period.corrective);
+    if (!setAside)
+        return warned(setAside.error().text, kTitle);
+    if (!setAside->isEmpty()) {
+        if (selection_->accounts.empty())
+            return warned(*setAside + "\n\nVytváření dávky bude přerušeno!", kTitle);
+        if (!msg::lokcanc(*setAside + "\n\nPřejete si vytvořit dávku bez nich?", false, kTitle))
+            return false;
+    }
     batch_.accounts = std::move(selection_->accounts);
 
     const CheckResult checked = checkAccounts(batch_.accounts, options_, &log_);

@@ -1,3 +1,4 @@
+#include "practice/accounts/module.h"
 #include "practice/billing/checks.h"
 #include "practice/billing/run.h"
 #include "practice/billing/windows/account_dialogs.h"
@@ -38,6 +39,49 @@ TEST_F(Runs, TheMonthlyBatchClosesItsAccountsAndRemembersTheAnswers)
     startBatch();
     ui.answer("neexistuje žádný otevřený účet. Vytváření dávky bude přerušeno!");
     EXPECT_TRUE(ui.hasReturned());
+}
+
+TEST_F(Runs, AHandedOverMonthReopenedInTheAccountsIsBilledAgainOnlyByACorrectiveBatch)
+{
+    registerAccounts();
+    addBillable(account(2));
+    addBillable(account(4, "211"));
+    billMonth();
+    station.db().update(station.db().rows<DAVKY>().first()->set(DAVKY::odeslana, QDate(2025, 4, 7)));
+
+    open("ucty");
+    const auto reopenMarch = [&](const QString& answer) {
+        ui.key(Qt::Key_F10);
+        ui.press("OK");
+        EXPECT_THAT(ui.windowText(),
+                    testing::AllOf(HasText("Účet 0000002 (Novák Jan): dávka č. 2 pojišťovny 111 za 03/2025, předána "
+                                           "07.04.2025"),
+                                   HasText("Účet 0000004 (Novák Jan): dávka č. 3 pojišťovny 211 za 03/2025, dosud "
+                                           "nepředána")));
+        ui.answer("Přejete si účty přesto otevřít?", answer);
+    };
+    reopenMarch("Ne");
+    EXPECT_EQ(openAccounts(), 0);
+    reopenMarch("Ano");
+    ui.answer("Počet otevřených účtů: 2");
+    ui.closeWindow();
+
+    startBatch();
+    ui.answer("Do této dávky se nezahrnou a zůstanou otevřené");
+    EXPECT_TRUE(ui.hasReturned());
+    EXPECT_EQ(station.db().rows<DAVKY>().count(), 2);
+    EXPECT_EQ(openAccounts(), 2);
+
+    // A new account beside them goes into an original batch, and they stay open.
+    addBillable(account(6));
+    startBatch();
+    EXPECT_THAT(ui.windowText(), HasText("Účet 0000002"));
+    ui.answer("Přejete si vytvořit dávku bez nich?");
+    confirmBatch();
+    ui.answer("Soubory dávek a faktur byly úspěšně vytvořeny.");
+    EXPECT_TRUE(file("KDAVKA.111", "D_2025_03_P_2").contains("A0000006"));
+    EXPECT_FALSE(file("KDAVKA.111", "D_2025_03_P_2").contains("A0000002"));
+    EXPECT_EQ(openAccounts(), 2);
 }
 
 TEST_F(Runs, ASecondRunOfAMonthLeavesTheFirstFilesAndWritesItsOwn)
@@ -109,6 +153,8 @@ TEST_F(Runs, AFailedWriteOrClosingShowsNoSuccess)
     ui.answer("Vytváření dávky bude přerušeno!");
     EXPECT_FALSE(station.db().rows<DAVKY>().exists());
     EXPECT_FALSE(station.db().rows<RAVARODI>().exists());
+    // An invoice number is spent only with the rows that record its invoice.
+    EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000000");
 
     QFile::remove(inTheWay);
     auto line = station.otherStation().cursor<UCTYVYK>();
@@ -123,6 +169,12 @@ TEST_F(Runs, AFailedWriteOrClosingShowsNoSuccess)
     EXPECT_FALSE(station.db().rows<DAVKY>().exists());
     EXPECT_FALSE(station.db().rows<RAVARODI>().exists());
     EXPECT_FALSE(fileExists(folder / "SPRAVCE/D_2025_03_P/KDAVKA.111"));
+    EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000000");
+
+    line.unlockAll();
+    billMonth();
+    EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000001");
+    EXPECT_EQ((*station.db().rows<DAVKY>().first())[DAVKY::fakcislo], "0000000001");
 }
 
 TEST_F(Runs, ASecondStationOrAUserWithoutTheRightIsRefused)
