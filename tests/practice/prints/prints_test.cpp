@@ -1,8 +1,14 @@
+#include "framework/config/repoconfig.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/product.h"
 #include "framework/context/registry.h"
+#include "framework/context/sezeni.h"
+#include "framework/print/catalogue.h"
 #include "framework/print/module.h"
+#include "framework/print/templates.h"
 #include "framework/ui/grid/personal_data.h"
+#include "platform/os/files.h"
+#include "practice/addressbook/module.h"
 #include "practice/core/personal_data.h"
 #include "practice/core/settings.h"
 #include "practice/prints/module.h"
@@ -12,6 +18,7 @@
 #include "support/print/report_text.h"
 #include "support/surgery/surgery.h"
 #include "tables/chorob.h"
+#include "tables/platby.h"
 
 #include <QPlainTextEdit>
 #include <QScopeGuard>
@@ -153,12 +160,84 @@ TEST_F(Prints, AUsersOwnTemplateOfACountOpenToAllPrintsNoPatientBelowTheLevel)
     const size_t printed = printers.jobs.size();
     ui.press("cmdTisk");
     ui.answer("Sestava ukazuje údaje, které vaše přístupová práva nezpřístupňují.");
-    // The surgery's staff see the health fields, but the names need the print level.
+    // The surgery's staff see the health fields, but the names need the card index's print level, the surgery's not.
     uprava.iZibOrdin.set(int(Access::View));
-    ui.press("cmdTisk");
-    ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty.");
+    for (const Right* level : {&uprava.iZibOrdin, &uprava.iZibPlatby}) {
+        level->set(int(Access::Print));
+        ui.press("cmdTisk");
+        ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty.");
+    }
     EXPECT_EQ(printers.jobs.size(), printed);
-    uprava.iZibOrdin.set(int(Access::Print));
+    uprava.iZibKartot.set(int(Access::Print));
+    EXPECT_THAT(print(), HasText("Novák Jan"));
+    ui.press("Konec");
+}
+
+TEST_F(Prints, AColleaguesVariantAsksTheLevelOfTheAreaThatOwnsTheRowsWhateverWindowIsInFront)
+{
+    // A cashier under protection, with the payments' agenda of firms in front.
+    const Patient patient = addPatient();
+    station.add(RecordOf<PLATBY>()
+                    .set(PLATBY::cislo, "P000901")
+                    .set(PLATBY::datum1, today)
+                    .set(PLATBY::hrod, patient[KARTA::rod_cis])
+                    .set(PLATBY::jmeno, patient[KARTA::jmeno])
+                    .set(PLATBY::cena1, Decimal(500))
+                    .set(PLATBY::cena2, Decimal(200)));
+    registerPersonalDataRules();
+    registerAddressBook();
+    const auto reset = qScopeGuard([] {
+        personalDataRules() = {};
+        aplconfig.lZibGdpr.set(false);
+        for (const Right* area : {&uprava.iZibOrdin, &uprava.iZibKartot, &uprava.iZibPlatby})
+            area->set(90);
+    });
+    aplconfig.lZibGdpr.set(true);
+    uprava.iZibOrdin.set(int(Access::None));
+    uprava.iZibKartot.set(int(Access::None));
+    uprava.iZibPlatby.set(int(Access::PrintPersonalData));
+    ui.start([] { oApp.oSession->spustform("adresar"); });
+    ASSERT_EQ(ui.title(), "Adresář firem");
+
+    // The administrator's own variant, which every user is offered and is chosen as the only one.
+    const auto colleagues = [](const QString& report, const QString& rows) {
+        QString text = *shippedTemplates().text(report, TemplateType::Report);
+        text.replace("band detail replace", "band detail replace\n" + rows);
+        writeFile(sideTemplatePath("_KOLEGA.FRX"), text.toUtf8()).orThrow();
+        repoconfig(*oApp.oAZumpa, oApp.oMojeAplikace->cNazevProduktu, report + ".FRX", oApp.vedlejsi_sablony)
+            .uloz_reporty({{"_KOLEGA.FRX", "Seznam pacientů"}});
+    };
+    const QString gdpr = "Vaše přístupová práva nepovolují provádět tisky a exporty v souvislosti s nařízením o "
+                         "ochraně osobních údajů (GDPR).";
+    const QString withheld = "Sestava ukazuje údaje, které vaše přístupová práva nezpřístupňují.";
+    const std::tuple<const char*, const char*, QString, QString> cases[] = {
+        {"pacpoj", "PACPOJ", "row \"{rod_cis} {jmeno} {adr2}\"", gdpr},
+        // A fixed text under a condition spells out what the condition reads.
+        {"pacpoj", "PACPOJ", "row | 20 \"8\" if={substr(rod_cis,1,1)=\"8\"} | 20 \"N\" if={left(jmeno,1)=\"N\"}", gdpr},
+        {"pacpoj", "PACPOJ", "row | 30 \"DIABETIK\" if={contains(choroba1,\"DIABETES\")}", withheld},
+        {"pacpoj", "PACPOJ", "space {iif(substr(rod_cis,1,1)=\"8\", 5, 0)}", gdpr},
+        {"neuzpoj", "NEUZPOJ", "row \"{hrod} {hjmeno}\"", gdpr},
+    };
+    for (const bool inFront : {true, false}) {
+        if (!inFront)
+            ui.closeWindow();
+        for (const auto& [action, report, rows, refusal] : cases) {
+            colleagues(report, rows);
+            run(action);
+            ui.answer(refusal);
+            EXPECT_TRUE(ui.hasReturned()) << action << rows.toStdString();
+        }
+    }
+    EXPECT_TRUE(printers.jobs.empty());
+
+    // The payments' own rows are the cashier's to print, and the cards are his once the card index allows it.
+    colleagues("NEZAPLAC", "row \"{hrod} {jmeno}\"");
+    run("nezaplac");
+    EXPECT_THAT(print(), HasText("Novák Jan"));
+    ui.press("Konec");
+    uprava.iZibKartot.set(int(Access::PrintPersonalData));
+    colleagues("PACPOJ", "row \"{rod_cis} {jmeno} {adr2}\"");
+    run("pacpoj");
     EXPECT_THAT(print(), HasText("Novák Jan"));
     ui.press("Konec");
 }
