@@ -15,6 +15,7 @@
 #include "practice/core/print_guard.h"
 #include "practice/core/settings.h"
 #include "practice/core/text_formats.h"
+#include "practice/core/tooth_kind.h"
 #include "practice/dental/completion.h"
 #include "tables/cenikvyk.h"
 #include "tables/druhpol.h"
@@ -244,7 +245,10 @@ void frmStitky::addProcedurePage()
             const QStringList faults =
                 procedureLocalisationFaults(stitky_.database(), vykony_[LABVYK::vkod], vykony_[LABVYK::lokalita]);
             showFaults(faults);
-            return faults.isEmpty() ? Verdict(true) : Verdict::stay();
+            // A code of the other kind of tooth may be the wrong part, so the focus may go to mend the code; the
+            // label's save still refuses the line until the two agree.
+            const QString kindFault = toothKindFault(vykony_[LABVYK::vkod], vykony_[LABVYK::lokalita]);
+            return faults.isEmpty() || faults == QStringList{kindFault} ? Verdict(true) : Verdict::stay();
         });
 }
 

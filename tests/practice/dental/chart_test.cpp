@@ -335,11 +335,29 @@ TEST_F(Charts, TheEntryProposesTheCodeOfTheToothsKindAndRefusesAnother)
     EXPECT_TRUE(ui.hasFocus("txtKod"));
     ui.enter("txtLok1", "36");
     ui.answer("Výkon 00922 je určen pro dočasný zub!");
-    EXPECT_TRUE(ui.hasFocus("txtLok1"));
-    ui.enter("txtLok1", "75");
+    // Either part may be the wrong one: the code is mended without clearing the tooth.
+    ui.enter("txtKod", "00920");
     ui.press("OK");
     EXPECT_TRUE(dialog.lRetVal);
-    EXPECT_EQ(dialog.entry.cKod + " " + dialog.entry.cLok1, "00922 75");
+    EXPECT_EQ(dialog.entry.cKod + " " + dialog.entry.cLok1, "00920 36");
+}
+
+TEST_F(Charts, TheEntrysLineIsOfTheToothOfTheMark)
+{
+    shipMarks();
+    auto& dialog = ui.open<dlg_kriz>("80-01-01/1238", "Novák Jan", "10", "37", "014");
+    ui.enter("txtLok1", "47");
+    ui.answer("Lokalizace 47 neodpovídá zubu 37, na který se značka zapisuje. Značka, zápis do chorobopisu i výkon "
+              "patří k jednomu zubu; jiný zub zapište z jeho místa v kříži.");
+    EXPECT_TRUE(ui.hasFocus("txtLok1"));
+    // Its quadrant holds the tooth; the other jaw does not.
+    ui.enter("txtLok1", "30");
+    EXPECT_FALSE(ui.hasFocus("txtLok1"));
+    ui.enter("txtLok1", "01");
+    ui.answer("Lokalizace 01 neodpovídá zubu 37");
+    ui.enter("txtLok1", "37");
+    ui.press("OK");
+    EXPECT_EQ(dialog.entry.cText + " " + dialog.entry.cLok1, "Zub.37 Plastická výplň 37");
 }
 
 TEST_F(Charts, AMarkWithoutACodeForAMilkToothProposesNoneAndSaysWhy)

@@ -90,7 +90,8 @@ struct Labels : Surgery {
                         .set(LABLEKY::lmnoz, 1)
                         .set(LABLEKY::lcena, 500)
                         .set(LABLEKY::kal, 600)
-                        .set(LABLEKY::kao, 150));
+                        .set(LABLEKY::kao, 150)
+                        .set(LABLEKY::lokalita, "01"));
         return *db.find(LABUCTY::id, id);
     }
 
