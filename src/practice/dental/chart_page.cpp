@@ -130,6 +130,8 @@ void ChartView::moveTo(int position, bool root)
     setAccessibleDescription("Zub " + toothNumber(position_, chart_ && isPrimary(*chart_, position_)) +
                              (root_ ? ", kořen" : ", horní pozice"));
     update();
+    if (moved)
+        moved();
 }
 
 void ChartView::mousePressEvent(QMouseEvent* event)
@@ -189,6 +191,7 @@ ChartPage::ChartPage(frmKarta& card) : card_(card)
     page.textOf([this] { return date_; }).named("lblDatumKrize").bold();
     view_ = &page.add(new ChartView(&page));
     view_->chosen = [this] { card_.runAction([this] { markChosen(); }); };
+    view_->moved = [this] { card_.refresh(); };
     view_->numberChosen = [this](int position) { card_.runAction([this, position] { changeKind(position); }); };
     Panel& buttons = page.row();
     buttons.button("Nový kříž", [this] { startChart(); })

@@ -19,6 +19,8 @@ public:
     bool isRoot() const { return root_; }
     /// Runs when the place in focus is clicked or Enter is pressed on it.
     std::function<void()> chosen;
+    /// Runs when the focus moves to another place.
+    std::function<void()> moved;
     /// Runs when a tooth's number is clicked, which changes the tooth's kind.
     std::function<void(int position)> numberChosen;
 

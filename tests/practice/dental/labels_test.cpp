@@ -255,6 +255,29 @@ TEST_F(Labels, ALineWhoseLocalisationWasNeverVisitedIsCheckedAtTheSave)
     EXPECT_EQ(db.rows<LABVYK>().first().value()[LABVYK::lokalita], "16");
 }
 
+TEST_F(Labels, ACodeOfTheOtherKindOfToothIsMendedInTheCodeAndRefusedUntilThen)
+{
+    addPatient();
+    station.add(RecordOf<VYKONY>().set(VYKONY::kod, "00924").set(VYKONY::naz, "Ošetření dočasného zubu"));
+    open();
+    ui.key(Qt::Key_Insert, Qt::ControlModifier);
+    ui.enter("rod_cis", "8001011238");
+    ui.enter("laborator", "01");
+    ui.press("cmdVykony");
+    ui.enter("vkod", "00924");
+    ui.enter("vlokalita", "16");
+    ui.answer("Výkon 00924 je určen pro dočasný zub!");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    ui.answer("Výkon 00924 je určen pro dočasný zub!");
+    EXPECT_FALSE(db.rows<LABUCTY>().exists());
+    EXPECT_TRUE(ui.hasFocus("vlokalita"));
+    // The code is the wrong part: the focus goes to it without a word, and the line is stored once mended.
+    ui.enter("vkod", "00920");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    const auto line = db.rows<LABVYK>().first().value();
+    EXPECT_EQ(line[LABVYK::vkod] + " " + line[LABVYK::lokalita], "00920 16");
+}
+
 TEST_F(Labels, ALineWithoutACodeIsDroppedWhenEmptyAndRefusedWhenItHoldsAPrice)
 {
     addPatient();
