@@ -106,8 +106,7 @@ void Accounts::store(const Record& line) const
 Result<Account> Accounts::write(const Account& account, const ProcedureEntry& entry)
 {
     ZEPIR_TRY(checkDate(entry.vdat));
-    if (entry.vkod.trimmed() != kHandingOver)
-        ZEPIR_TRY(checkCode(database_, kProcedure, entry.vkod));
+    ZEPIR_TRY(checkCode(database_, kProcedure, entry.vkod));
     ZEPIR_TRY(checkCount(entry.vpoc));
     if (entry.vodb != account[UCTY::hodb])
         ZEPIR_TRY(checkOptionalCode(database_, kSpecialty, entry.vodb));

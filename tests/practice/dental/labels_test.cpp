@@ -100,6 +100,15 @@ struct Labels : Surgery {
         ui.start([] { oApp.oSession->spustform("Stitky"); });
     }
 
+    /// Opens the register on a new label of the card's patient for laboratory 01.
+    void startLabel()
+    {
+        open();
+        ui.key(Qt::Key_Insert, Qt::ControlModifier);
+        ui.enter("rod_cis", "8001011238");
+        ui.enter("laborator", "01");
+    }
+
     const FakePrinters printers;
     Driver ui;
 };
@@ -259,10 +268,7 @@ TEST_F(Labels, ACodeOfTheOtherKindOfToothIsMendedInTheCodeAndRefusedUntilThen)
 {
     addPatient();
     station.add(RecordOf<VYKONY>().set(VYKONY::kod, "00924").set(VYKONY::naz, "Ošetření dočasného zubu"));
-    open();
-    ui.key(Qt::Key_Insert, Qt::ControlModifier);
-    ui.enter("rod_cis", "8001011238");
-    ui.enter("laborator", "01");
+    startLabel();
     ui.press("cmdVykony");
     ui.enter("vkod", "00924");
     ui.enter("vlokalita", "16");
@@ -381,10 +387,7 @@ TEST_F(Labels, AProposedVariantIsNotLookedUpInAnEmptyListOfVariants)
 {
     addPatient();
     station.add(RecordOf<DRUHPOL>().set(DRUHPOL::kod, "4").set(DRUHPOL::naz, "Stomatologické výrobky"));
-    open();
-    ui.key(Qt::Key_Insert, Qt::ControlModifier);
-    ui.enter("rod_cis", "8001011238");
-    ui.enter("laborator", "01");
+    startLabel();
     ui.press("cmdLeky");
     ui.choose("ltyp", "4");
     ui.enter("lkod", "1234567");
