@@ -1,6 +1,6 @@
 #include "practice/billing/batch_test.h"
 #include "practice/billing/birth_numbers.h"
-#include "practice/codelists/tooth_rules.h"
+#include "practice/core/tooth_rules.h"
 #include "tables/davkyr.h"
 #include "tables/stomagdo.h"
 #include "tables/stomagvy.h"

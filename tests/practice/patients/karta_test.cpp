@@ -317,6 +317,30 @@ TEST_F(PatientCard, ADentistsLineIsRefusedACodeForAnotherKindOfTooth)
     EXPECT_EQ(db.rows<UCTYVYK>().first().value()[UCTYVYK::lokalita], "75");
 }
 
+TEST_F(PatientCard, ADentistsProductIsRefusedWithoutTheToothItsListDemands)
+{
+    fconfig.cZibLicZepir.set("D");
+    station.add(RecordOf<STOMAGDO>()
+                    .set(STOMAGDO::kod, "0080001")
+                    .set(STOMAGDO::naz, "Lokalizace zubu A")
+                    .set(STOMAGDO::max, 100)
+                    .set(STOMAGDO::pvk, "A")
+                    .set(STOMAGDO::pvz, "A"));
+    addPatient();
+    openAccountsOf("nov");
+    ui.key(Qt::Key_F10);
+    ui.enter("ltyp", "4");
+    ui.enter("lkod", "0080001");
+    ui.press("cmdLeky");
+    ui.answer("Kód 0080001 má povinné vyplnění kvadrantu. Musí být 0123456789!\n\nKód 0080001 má povinné vyplnění "
+              "zubu. Musí být 0123456789!");
+    EXPECT_FALSE(db.rows<UCTYLEKY>().exists());
+    EXPECT_EQ(ui.text("lkod"), "0080001");
+    ui.enter("llokalita", "36");
+    ui.press("cmdLeky");
+    EXPECT_EQ(db.rows<UCTYLEKY>().first().value()[UCTYLEKY::lokalita], "36");
+}
+
 TEST_F(PatientCard, AnUnknownCodeIsAddedToTheTariffWithWhatWasTyped)
 {
     addPatient();
