@@ -3,6 +3,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/registry.h"
 #include "framework/context/sezeni.h"
+#include "practice/billing/handed_out.h"
 #include "practice/billing/windows/davky.h"
 #include "practice/billing/windows/faktury.h"
 #include "practice/billing/windows/file_viewer.h"
@@ -52,6 +53,10 @@ void registerBilling()
     // From the menu no file is chosen yet, so the viewers ask for one.
     menuActions().add("cti_kd", [] { oApp.oSession->spustform("Cti_kd", QString()); });
     menuActions().add("cti_fd", [] { oApp.oSession->spustform("Cti_fd", QString()); });
+
+    numberKeepers()["davky"] = [](const QString& folder) -> std::function<Status(const QString&)> {
+        return [before = handedOut(folder)](const QString& restored) { return keepAbove(restored, before); };
+    };
 }
 
 } // namespace zepir
