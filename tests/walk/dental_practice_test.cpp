@@ -160,6 +160,7 @@ void archiveAndRestore(Walk& walk)
     walk.closeCard();
 
     useArchive("Servis|Obnova dat z archivu...");
+    walk.ui.answer("Opravdu chcete data firmy obnovit?", "Ano");
     walk.confirm({"Obnovení dokončeno úspěšně.", "Pokračujte přihlášením do obnovené firmy."});
     walk.enterPractice();
     walk.ui.menu("Kartotéka|Karty pacientů");

@@ -546,6 +546,39 @@ TEST_F(Runs, BirthNumbersGoOutAndTheAnswerMendsTheCards)
     EXPECT_TRUE(station.db().matching(KARTA::hpoj, "207").exists());
 }
 
+TEST_F(Runs, AnAnswerIsBelievedOnlyOnceRead)
+{
+    station.add(card("Novák Jan", "111"));
+    const QByteArray batch =
+        "DP98123456781200202503     2  1        200              0.00101:6.2.33    03:6.2.33     \r\n"
+        "A000000200  1111112345001      0018001011238Z000                0                0.00    "
+        "200 \r\n";
+    for (const auto& [name, bytes] :
+         {std::pair{"prazdny.O04", QByteArray()}, {"nuly.O04", QByteArray(300, '\0')}, {"KDAVKA.O04", batch}}) {
+        run("KontroRC");
+        ui.choosePath(folder.write(name, bytes));
+        ui.answer(QString("Soubor %1 neobsahuje žádný řádek odpovědi na dávku rodných čísel").arg(folder / name));
+        EXPECT_TRUE(ui.hasReturned()) << name;
+    }
+    EXPECT_TRUE(station.db().matching(KARTA::hpoj, "111").exists());
+
+    // Two current insurers for one patient: he is named, and his card keeps its own.
+    station.add(card("Bílá Eva", "111").set(KARTA::rod_cis, "85-53-12/1236"));
+    const QString twice = folder.write("dvakrat.O04", "8001011238 207  01012024\r\n"
+                                                      "8553121236 211  01012024\r\n"
+                                                      "8001011238 205  01022024\r\n");
+    run("KontroRC");
+    ui.choosePath(twice);
+    ui.answer("Odpověď uvádí u těchto pacientů více současných pojišťoven, a proto jim aktualizace pojišťovnu "
+              "nezmění:\r80-01-01/1238 Novák Jan (207, 205)");
+    ui.answer("Výsledky kontroly rodných čísel");
+    ui.press("Konec");
+    ui.answer("Přejete si provést aktualizaci", "Ano");
+    ui.answer("byly zaktualizovány");
+    EXPECT_EQ(station.db().find(KARTA::rod_cis, "80-01-01/1238")->get<QString>(KARTA::hpoj), "111");
+    EXPECT_EQ(station.db().find(KARTA::rod_cis, "85-53-12/1236")->get<QString>(KARTA::hpoj), "211");
+}
+
 TEST_F(Runs, AnAccountMustBePickedFromTheList)
 {
     dlg_ucty dialog;
