@@ -155,26 +155,47 @@ void RunOutput::drawIds()
         decision_ = rows_.front().row.definition().name + ' ' + QString::number(ids.front());
 }
 
-Status RunOutput::saveCounters() const
+void RunOutput::storeWithCounters(std::function<void()> work, QStringList laterIds)
+{
+    withCounters_ = std::move(work);
+    laterIds_ = std::move(laterIds);
+}
+
+Status RunOutput::saveCounters(bool withIds) const
 {
     const auto save = [this]() -> Status {
         ZEPIR_TRY(fconfig.nZibPoslDavka.save(nPoslDavka_));
-        return issuedInvoices_.isEmpty() ? Status() : uconfig.cZibPoslFakt.save(cFakCislo_);
+        ZEPIR_TRY(issuedInvoices_.isEmpty() ? Status() : uconfig.cZibPoslFakt.save(cFakCislo_));
+        if (withCounters_)
+            withCounters_();
+        return {};
     };
-    // Both lie in the practice's configuration table, so one commit stores the two, or neither.
-    if (!oApp.oZumpa)
+    // All lie in the practice's configuration table, so one commit stores them with the ids drawn, or none.
+    if (!oApp.oZumpa || !oApp.oUniq)
         return save();
-    return oApp.oZumpa->database().transact([&] { save().orThrow(); });
+    QMap<QString, int> counts;
+    for (const QString& table : laterIds_)
+        ++counts[table];
+    if (withIds) {
+        for (const auto& [row, head] : rows_)
+            ++counts[row.definition().name];
+    }
+    return oApp.oUniq->drawAhead(counts, [&] { save().orThrow(); });
 }
 
 Status RunOutput::produce(const std::function<void()>& compose)
 {
-    const Status composed = attempt([&] {
+    Status composed = attempt([&] {
         compose();
-        drawIds();
         return Status();
     });
-    const Status counted = saveCounters();
+    const Status counted = saveCounters(bool(composed));
+    if (composed && counted) {
+        composed = attempt([&] {
+            drawIds();
+            return Status();
+        });
+    }
     ZEPIR_TRY(composed);
     ZEPIR_TRY(counted);
     return files_.writeAside(journalOf(database_), decision_);
