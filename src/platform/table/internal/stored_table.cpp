@@ -294,7 +294,7 @@ RecNo StoredTable::insert(const Record& row, RecNo recno)
 
 void StoredTable::insertAll(std::span<Record> rows, const std::function<void(qint64)>& onRow, const Index* order)
 {
-    constexpr size_t kRowsPerThread = 1'000;
+    constexpr size_t kRowsPerThread = 50'000;
     const size_t keyCount = keyColumns_.size();
     std::vector<Key> keys(rows.size() * keyCount);
     // A table whose tags all read plain columns has no keys to make, and no thread is started for it.
