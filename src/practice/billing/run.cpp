@@ -155,9 +155,31 @@ void RunOutput::drawIds()
         decision_ = rows_.front().row.definition().name + ' ' + QString::number(ids.front());
 }
 
-Status RunOutput::saveCounters() const
+void RunOutput::storeWithCounters(std::function<void()> work, QStringList laterIds)
 {
-    return fconfig.nZibPoslDavka.save(nPoslDavka_);
+    withCounters_ = std::move(work);
+    laterIds_ = std::move(laterIds);
+}
+
+Status RunOutput::saveCounters(bool withIds) const
+{
+    const auto save = [this]() -> Status {
+        ZEPIR_TRY(fconfig.nZibPoslDavka.save(nPoslDavka_));
+        if (withCounters_)
+            withCounters_();
+        return {};
+    };
+    // All lie in the practice's configuration table, so one commit stores them with the ids drawn, or none.
+    if (!oApp.oZumpa || !oApp.oUniq)
+        return save();
+    QMap<QString, int> counts;
+    for (const QString& table : laterIds_)
+        ++counts[table];
+    if (withIds) {
+        for (const auto& [row, head] : rows_)
+            ++counts[row.definition().name];
+    }
+    return oApp.oUniq->drawAhead(counts, [&] { save().orThrow(); });
 }
 
 Status RunOutput::saveInvoiceCounter() const
@@ -170,10 +192,13 @@ Status RunOutput::produce(const std::function<void()>& compose)
     // A run refused as it is put together has written nothing, so it spends no number.
     ZEPIR_TRY(attempt([&] {
         compose();
+        return Status();
+    }));
+    ZEPIR_TRY(saveCounters(true));
+    ZEPIR_TRY(attempt([&] {
         drawIds();
         return Status();
     }));
-    ZEPIR_TRY(saveCounters());
     return files_.writeAside(journalOf(database_), decision_);
 }
 

@@ -53,6 +53,10 @@ public:
     /// Runs `compose`, which fills this object, and writes the files aside. Once it is put together, its batch numbers
     /// are spent even when the writing fails; its invoice numbers only once `store` has recorded them.
     Status produce(const std::function<void()>& compose);
+    /// What `produce` stores in the commit of the counters, with an id of each of `laterIds` that the run takes after
+    /// it: so the run commits the configuration's file once, where each commit costs a few syncs of a disk that the
+    /// stations share.
+    void storeWithCounters(std::function<void()> work, QStringList laterIds = {});
     /// Gives the files their names, then stores the rows, and in the same transaction what `alsoStored` writes; the
     /// transaction commits only once every file is seen in place. After a failure nothing of the run is left: no file,
     /// no row, nothing closed. Files that go after the commit are written again; where that fails, the error is
@@ -65,7 +69,8 @@ public:
 private:
     QString freeFolder(const QString& folder);
     void drawIds();
-    Status saveCounters() const;
+    /// With the ids of the rows when they are drawn too.
+    Status saveCounters(bool withIds) const;
     Status saveInvoiceCounter() const;
 
     Database database_;
@@ -81,6 +86,8 @@ private:
 
     std::vector<Row> rows_;
     QString decision_;
+    std::function<void()> withCounters_;
+    QStringList laterIds_;
 };
 
 /// Finishes or undoes a run that was cut off. `take` does so; the overviews call it too, before they show anything.
