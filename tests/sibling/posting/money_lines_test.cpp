@@ -219,8 +219,10 @@ TEST_P(MoneyLines, EveryRowOfASplitLineKeepsItsText)
     ui.key(Qt::Key_Tab);
     ui.press("cmdRozepis");
     ui.enter("txtNovZaklad221", "700");
+    ui.enter("txtNovDan221", "147");
     ui.press("cmdPrekop1");
     ui.enter("txtNovZaklad222", "300");
+    ui.enter("txtNovDan222", "63");
     ui.press("OK");
     ui.press("uloz");
     ui.closeWindow();
