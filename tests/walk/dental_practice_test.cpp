@@ -10,21 +10,23 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::Not;
 
-/// The code and the tooth of each procedure line of the account in the card.
-QStringList proceduresOf(Driver& ui)
+/// The columns of each procedure line of the account in the card, the code and the tooth unless others are named.
+QStringList proceduresOf(Driver& ui, const QStringList& headers = {"Kód", "Lok."})
 {
     ui.key(Qt::Key_F9);
     const QAbstractItemModel& grid = *ui.find<QTableView>("grdVykony").model();
-    int code = -1;
-    int tooth = -1;
-    for (int column = 0; column < grid.columnCount(); ++column) {
-        const QString header = grid.headerData(column, Qt::Horizontal).toString();
-        code = header == "Kód" ? column : code;
-        tooth = header == "Lok." ? column : tooth;
-    }
+    QList<int> columns;
+    for (const QString& wanted : headers)
+        for (int column = 0; column < grid.columnCount(); ++column)
+            if (grid.headerData(column, Qt::Horizontal).toString() == wanted)
+                columns << column;
     QStringList lines;
-    for (int row = 0; row < grid.rowCount(); ++row)
-        lines << grid.index(row, code).data().toString() + " " + grid.index(row, tooth).data().toString();
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        QStringList cells;
+        for (const int column : columns)
+            cells << grid.index(row, column).data().toString();
+        lines << cells.join(' ');
+    }
     return lines;
 }
 
@@ -331,6 +333,8 @@ TEST(DentalPractice, TheChartKnowsEachToothAndWhatWasDoneToIt)
     ui.press("OK");
     walk.writeDrug("81115", {{"Sk.", "5"}, {"Lok.", "65"}});
     EXPECT_THAT(proceduresOf(ui), ElementsAre("00922 65", "00974 "));
+    EXPECT_THAT(proceduresOf(ui, {"Název", "Odb."}),
+                ElementsAre("Ošetření kazu dočasného zubu 014", "ODEVZDÁNÍ STOMATOLOGICKÉHO VÝROBKU 014"));
     ui.page("Zubní kříž");
     ui.press("cmdTiskKrize");
     ui.check("chkTiskNav");

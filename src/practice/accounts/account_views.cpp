@@ -108,7 +108,9 @@ void addProcedureColumns(zibgrd& grid, const CursorOf<UCTY>& accounts)
     grid.column("Kód", UCTYVYK::vkod);
     grid.computed("Název",
                   [&accounts, tariff](const Record& line) {
-                      return nameOf(tariff.procedure(line[UCTYVYK::vkod], accounts[UCTY::hpoj]));
+                      const QString name = nameOf(tariff.procedure(line[UCTYVYK::vkod], accounts[UCTY::hpoj]));
+                      // The handing over is named though the tariff need not list it.
+                      return name.isEmpty() && line[UCTYVYK::vkod] == kHandingOver ? QString(kHandingOverName) : name;
                   })
         .chars(24);
     grid.column(UCTYVYK::vpoc);
