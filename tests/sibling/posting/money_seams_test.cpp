@@ -271,7 +271,7 @@ TEST_F(MoneySeams, ASplitCashLineKeepsEveryTypedRowAndTheDocumentsSum)
     const QString doklad = beginSale("Doklady|Pokladní doklady", "PP", "1000");
     ui.key(Qt::Key_Tab);
     ui.press("cmdRozepis");
-    // A row stands as typed, its VAT too.
+    // Each row is given its VAT as well, which a base does not bring.
     ui.enter("txtNovZaklad221", "700");
     ui.enter("txtNovDan221", "147");
     ui.press("cmdPrekop1");
