@@ -65,7 +65,7 @@ private:
     Capitation capitation() const;
     void davkaeu();
     /// Says so when the payment is due and an earlier run billed it.
-    bool billedEarlier(bool due, const QMap<QString, QString>& billed, const QString& payment) const;
+    void noteBilledEarlier(bool due, const QMap<QString, QString>& billed, const QString& payment) const;
     void record(const BatchFile& file, const AgreedPayments& agreed);
     void addInvoice(const BatchFile& file, const AgreedPayments& agreed, const QString& folder);
 
@@ -92,11 +92,11 @@ bool InsurerWriter::davkamix()
     const bool withCapitation =
         contents_.lKapAno && !settings_.dental && !(contents_.lPausAno && settings_.flatRates.contains(code_));
     // Each is noted, so none may cut the others short; the run says them all at once.
-    const int skipped = int(billedEarlier(withCapitation, batch_.billed.capitation, "Kapitační platba")) +
-                        int(billedEarlier(contents_.lPausAno && settings_.flatRates.contains(code_),
-                                          batch_.billed.flatRate, "Paušální platba")) +
-                        int(billedEarlier(contents_.lMaxUhrAno && settings_.maximumPayments.contains(code_),
-                                          batch_.billed.maximum, "Maximální úhrada"));
+    noteBilledEarlier(withCapitation, batch_.billed.capitation, "Kapitační platba");
+    noteBilledEarlier(contents_.lPausAno && settings_.flatRates.contains(code_), batch_.billed.flatRate,
+                      "Paušální platba");
+    noteBilledEarlier(contents_.lMaxUhrAno && settings_.maximumPayments.contains(code_), batch_.billed.maximum,
+                      "Maximální úhrada");
     const Capitation paid = capitation();
     const auto unlessBilled = [&](const QMap<QString, Decimal>& agreed, const QMap<QString, QString>& billed) {
         return billed.contains(code_) ? Decimal(0) : agreed.value(code_);
@@ -105,9 +105,10 @@ bool InsurerWriter::davkamix()
         .flatRate = contents_.lPausAno ? unlessBilled(settings_.flatRates, batch_.billed.flatRate) : 0,
         .capitation = paid.nKapCena,
         .maximum = contents_.lMaxUhrAno ? unlessBilled(settings_.maximumPayments, batch_.billed.maximum) : 0};
-    // An insurer that an earlier run of the period billed all there was gets no empty invoice.
-    if (skipped > 0 && file.bytes().isEmpty() && !accounts_.hasEu(code_) && agreed.flatRate == 0 &&
-        agreed.capitation == 0 && agreed.maximum == 0)
+    // An insurer that the run bills nothing gets no row and no invoice of nothing: whether an earlier run of the
+    // period billed all there was, or its patients are another doctor's.
+    if (file.bytes().isEmpty() && !accounts_.hasEu(code_) && agreed.flatRate == 0 && agreed.capitation == 0 &&
+        agreed.maximum == 0)
         return false;
     const BatchPeriod& period = batch_.options.period;
     row_.set(DAVKY::mes, period.cDavMes()).set(DAVKY::rok, period.cDavRok()).set(DAVKY::char_, period.cDavChar());
@@ -143,16 +144,15 @@ Capitation InsurerWriter::capitation() const
     return capitationOf(batch_, code_, settings_.capitationBonuses.value(code_), feedback_);
 }
 
-bool InsurerWriter::billedEarlier(bool due, const QMap<QString, QString>& billed, const QString& payment) const
+void InsurerWriter::noteBilledEarlier(bool due, const QMap<QString, QString>& billed, const QString& payment) const
 {
     if (!due || !billed.contains(code_))
-        return false;
+        return;
     const QString invoice = billed.value(code_);
     const BatchPeriod& period = batch_.options.period;
     billedBefore_ << QString("%1 pojišťovně %2 za období %3/%4 již byla vyúčtována %5.")
                          .arg(payment, code_, period.cDavMes(), period.cDavRok(),
                               invoice.isEmpty() ? "dřívější dávkou" : "fakturou č. " + invoice);
-    return true;
 }
 
 void InsurerWriter::davkaeu()
@@ -290,8 +290,10 @@ QStringList invoicedInsurers(const MonthlyBatch& batch)
         };
         const bool anyAccount = std::ranges::any_of(
             batch.accounts, [&](const BilledAccount& account) { return account.head[UCTY::hpoj] == code; });
+        // Only the patients of the run's scope are paid for, whoever else is registered with the insurer.
         const bool capitation = contents.lKapAno && !settings.dental && !batch.billed.capitation.contains(code) &&
-                                batch.registered.insurers.contains(code);
+                                std::ranges::any_of(batch.registered.patients,
+                                                    [&](const auto& patient) { return patient.insurer == code; });
         const bool flatRate =
             contents.lPausAno && settings.flatRates.contains(code) && !batch.billed.flatRate.contains(code);
         const bool maximum =
@@ -435,9 +437,13 @@ Status writeMonthlyBatch(const MonthlyBatch& batch, RunOutput& output, Feedback&
             feedback.showStep("Vytvářím soubor dávek. Čekejte...", ++done * 100 / int(codes.size()));
         }
         if (written == 0 && !codes.isEmpty()) {
-            throw Failure(0,
-                          QString("Za období %1/%2 již bylo vše vyúčtováno dřívější dávkou. Nová dávka se nevytváří.")
-                              .arg(batch.options.period.cDavMes(), batch.options.period.cDavRok()));
+            const BatchPeriod& period = batch.options.period;
+            throw Failure(0, QString(billedBefore.isEmpty()
+                                         ? "Za období %1/%2 není pro zadané podmínky co vyúčtovat. Nová dávka se "
+                                           "nevytváří."
+                                         : "Za období %1/%2 již bylo vše vyúčtováno dřívější dávkou. Nová dávka se "
+                                           "nevytváří.")
+                                 .arg(period.cDavMes(), period.cDavRok()));
         }
     });
 }

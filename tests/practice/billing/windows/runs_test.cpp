@@ -261,6 +261,33 @@ TEST_F(Runs, CapitationAloneNeedsNoAccounts)
     EXPECT_THAT(reportText({.report = "Fakt_obd"}), HasText("Celkem k úhradě 55,00 Kč"));
 }
 
+TEST_F(Runs, ADoctorsOwnRunBillsAndRegistersHerOwnPatientsAlone)
+{
+    station.add(card("Cizí Petr", "111").set(KARTA::lekar, "MUDr. Jiný"));
+    station.add(card("Novák Jan", "211"));
+    addBillable(account(2, "211"));
+    run("davka1");
+    ui.choose("Zibopg2", "jen moje");
+    ui.press("OK");
+    EXPECT_TRUE(ui.isChecked("chkKapAno"));
+    ui.answer("Obsah souboru dávek");
+    ui.answer("Dávka ambulantních účtů");
+    ui.answer("Rekapitulace ambulantních účtů");
+    ui.answer("Rekapitulace registrovaných pojištěnců");
+    ui.answer("Vytvoření faktur");
+    ui.answer("úspěšně vytvořeny");
+    // The other doctor's patient of 111 brings her no invoice of nothing.
+    EXPECT_EQ(QDir(folder / "SPRAVCE/D_2025_03_P").entryList(QDir::Files), (QStringList{"FDAVKA.211", "KDAVKA.211"}));
+    EXPECT_EQ(station.db().rows<DAVKY>().count(), 1);
+    EXPECT_EQ(station.db().rows<FAKTURY>().count(), 1);
+
+    run("regpac1");
+    EXPECT_TRUE(ui.isChecked("jen moje pacienty"));
+    ui.press("OK");
+    ui.answer("Dávka registračních lístků byla úspěšně vytvořena.");
+    EXPECT_EQ(QDir(folder / "SPRAVCE/R_2025_03_P").entryList(QDir::Files), QStringList{"KDAVKA.211"});
+}
+
 TEST_F(Runs, TheInvoiceNamesTheInsurerAndWritesEachPostcodeBeforeItsPlace)
 {
     station.db().update(station.db()
