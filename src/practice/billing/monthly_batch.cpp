@@ -10,6 +10,7 @@
 #include "practice/billing/run.h"
 #include "tables/davkyr.h"
 #include "tables/faktury.h"
+#include "tables/karta.h"
 
 #include <QScopeGuard>
 
@@ -354,9 +355,41 @@ QStringList unratedPoints(const QMap<QString, Decimal>& points, const Tariff& ta
 
 } // namespace
 
+namespace {
+
+/// For each insurer that the list lacks, who names it: the run's accounts, and the cards.
+QStringList unknownInsurersOf(const MonthlyBatch& batch, const Database& database)
+{
+    constexpr int kNamed = 20;
+    QStringList warnings;
+    for (const QString& code : insurersOf(batch)) {
+        QStringList warning = unknownInsurers(database, {code});
+        if (warning.isEmpty())
+            continue;
+        QStringList whose;
+        for (const BilledAccount& account : batch.accounts) {
+            if (account.head[UCTY::hpoj] == code)
+                whose << "účet " + account.head[UCTY::hciv] + " " + account.head[UCTY::hjmeno].trimmed();
+        }
+        for (const auto& card : database.matching(KARTA::hpoj, code).inStoredOrder())
+            whose << "karta " + card[KARTA::jmeno].trimmed() + " " + card[KARTA::rod_cis];
+        const qint64 count = whose.size();
+        whose = whose.mid(0, kNamed);
+        if (count > kNamed)
+            whose << QString("a další (%1)").arg(count - kNamed);
+        if (!whose.isEmpty())
+            warning[0] += "\nPojišťovnu uvádí:\n" + whose.join('\n') +
+                          "\nZapište pojišťovnu do Číselníku pojišťoven, nebo ji na kartách a účtech opravte.";
+        warnings << warning;
+    }
+    return warnings;
+}
+
+} // namespace
+
 QStringList obstaclesOf(const MonthlyBatch& batch, const Database& database)
 {
-    QStringList warnings = unknownInsurers(database, insurersOf(batch));
+    QStringList warnings = unknownInsurersOf(batch, database);
     if (batch.options.contents.lKapAno && !batch.settings.dental && !batch.registered.withoutInsurer.isEmpty()) {
         warnings << "Registrovaní pacienti bez zdravotní pojišťovny, za které nelze vyúčtovat kapitační platbu:\n\n" +
                         batch.registered.withoutInsurer.join('\n') +

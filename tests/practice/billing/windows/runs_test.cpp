@@ -288,6 +288,24 @@ TEST_F(Runs, ADoctorsOwnRunBillsAndRegistersHerOwnPatientsAlone)
     EXPECT_EQ(QDir(folder / "SPRAVCE/R_2025_03_P").entryList(QDir::Files), QStringList{"KDAVKA.211"});
 }
 
+TEST_F(Runs, AnInsurerMissingFromTheListIsNamedWithWhoUsesIt)
+{
+    // A registered patient's card brings the insurer to the capitation.
+    addBillable(account(2));
+    station.add(card("Bílá Eva", "213"));
+    run("davka1");
+    for (const char* window : {"Vytvoření souboru dávek", "Obsah souboru dávek", "Dávka ambulantních účtů",
+                               "Rekapitulace ambulantních účtů", "Rekapitulace registrovaných pojištěnců"})
+        ui.answer(window);
+    ui.answer("Vytvoření faktur");
+    EXPECT_THAT(ui.windowText(), HasText("Pojišťovna 213 nebyla nalezena v Číselníku pojišťoven!\nPojišťovnu uvádí:\n"
+                                         "karta Bílá Eva 80-01-01/1238\n"));
+    ui.answer("Pojišťovna 213 nebyla nalezena");
+    ui.answer("Vytváření dávky bude přerušeno!");
+    EXPECT_TRUE(ui.hasReturned());
+    EXPECT_EQ(openAccounts(), 1);
+}
+
 TEST_F(Runs, TheInvoiceNamesTheInsurerAndWritesEachPostcodeBeforeItsPlace)
 {
     station.db().update(station.db()
