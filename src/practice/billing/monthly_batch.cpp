@@ -400,29 +400,62 @@ QStringList obstaclesOf(const MonthlyBatch& batch, const Database& database)
     // Points at no rate would be billed for nothing, and the insurer pays what the invoice asks.
     QMap<QString, Decimal> points;
     const Tariff tariff(database);
-    QStringList unpriced;
+    UnpricedLines unpriced;
     for (const BilledAccount& account : batch.accounts) {
-        const QString insurer = account.head[UCTY::hpoj];
         Decimal unpricedPoints;
         for (const auto& line : account.procedures) {
             if (line[UCTYVYK::cenbod] == 0)
                 unpricedPoints += line[UCTYVYK::vbod];
         }
-        points[insurer] += unpricedPoints;
-        // Priced while the rate was nothing: the rate set since does not reach a line that is not priced again.
-        if (unpricedPoints > 0 && tariff.pointRate(insurer) != Decimal()) {
-            unpriced << QString("Účet %1 (%2): %3 bodů bez ceny")
-                            .arg(account.head[UCTY::hciv], account.head[UCTY::hjmeno].trimmed(),
-                                 unpricedPoints.toString());
-        }
+        points[account.head[UCTY::hpoj]] += unpricedPoints;
+        unpriced.note(account.head, unpricedPoints, tariff);
     }
-    if (!unpriced.isEmpty()) {
-        warnings << "Výkony těchto účtů byly oceněny nulovou sazbou za bod a byly by vyúčtovány za 0,00 Kč:\n\n" +
-                        unpriced.join('\n') +
-                        "\n\nPřeceňte účty (Přecenění účtů a receptů) a spusťte vytvoření dávky znovu.";
-    }
+    if (const QString warning = unpriced.warning(); !warning.isEmpty())
+        warnings << warning;
     warnings << unratedPoints(points, tariff);
     return warnings;
+}
+
+void UnpricedLines::note(const RecordOf<UCTY>& account, Decimal points, const Tariff& tariff)
+{
+    // Priced while the rate was nothing: the rate set since does not reach a line that is not priced again.
+    if (points <= 0 || tariff.pointRate(account[UCTY::hpoj]) == Decimal())
+        return;
+    accounts << QString("Účet %1 (%2): %3 bodů bez ceny")
+                    .arg(account[UCTY::hciv], account[UCTY::hjmeno].trimmed(), points.toString());
+    const QDate day = account[UCTY::hdat];
+    days.from = days.from.isValid() && days.from <= day ? days.from : firstOfMonth(day);
+    days.to = days.to.isValid() && days.to >= day ? days.to : lastOfMonth(day);
+}
+
+QString UnpricedLines::warning() const
+{
+    if (accounts.isEmpty())
+        return {};
+    return "Výkony těchto účtů byly oceněny nulovou sazbou za bod a byly by vyúčtovány za 0,00 Kč:\n\n" +
+           accounts.join('\n') +
+           QString("\n\nPřeceňte výkony na otevřených účtech za období %1 - %2 (Hromadně → Přecenění účtů a receptů) "
+                   "a spusťte vytvoření dávky znovu.")
+               .arg(days.from.toString("dd.MM.yyyy"), days.to.toString("dd.MM.yyyy"));
+}
+
+UnpricedLines unpricedLines(const Database& database)
+{
+    Tariff tariff(database);
+    tariff.remember();
+    QMap<QString, Decimal> points;
+    for (const auto& line : database.matching(UCTYVYK::vukl, "")) {
+        if (line[UCTYVYK::cenbod] == 0 && line[UCTYVYK::vbod] > 0)
+            points[line[UCTYVYK::hciv]] += line[UCTYVYK::vbod];
+    }
+    UnpricedLines unpriced;
+    for (const auto& [number, sum] : points.asKeyValueRange()) {
+        for (const auto& account : database.matching(UCTY::hciv, number)) {
+            if (account[UCTY::hukl].isEmpty())
+                unpriced.note(account, sum, tariff);
+        }
+    }
+    return unpriced;
 }
 
 QStringList unratedPoints(const Database& database)

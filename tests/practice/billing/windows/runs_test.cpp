@@ -1,5 +1,6 @@
 #include "practice/accounts/module.h"
 #include "practice/billing/checks.h"
+#include "practice/billing/format/file_reader.h"
 #include "practice/billing/run.h"
 #include "practice/billing/windows/account_dialogs.h"
 #include "practice/billing/windows/batch_dialogs.h"
@@ -611,6 +612,33 @@ TEST_F(Runs, AnAccountMustBePickedFromTheList)
 namespace zepir {
 namespace {
 
+TEST_F(Runs, TheRecapCountsTheDocumentsAsTheBatchesDoAndTheOverviewTellsTheRunsApart)
+{
+    addBillable(account(2));
+    station.add(drug(2));
+    addBillable(account(4));
+    startBatch();
+    // The drugs' document of the first account is one of them.
+    EXPECT_EQ(ui.text("Počet dokladů:"), "3");
+    confirmBatch();
+    ui.answer("úspěšně vytvořeny");
+    EXPECT_EQ(readKdavka(file("KDAVKA.111"))[0]["Počet dokladů"].toInt(), 3);
+
+    addBillable(account(6));
+    billMonth();
+    open("Davky");
+    const QAbstractItemModel& rows = *ui.find<QAbstractItemView>("zibgrd1").model();
+    QStringList shown;
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < rows.columnCount(); ++column)
+            cells << rows.index(row, column).data().toString().trimmed();
+        shown << cells.join('|');
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(HasText("111|P|D_2025_03_P|0000000001|"),
+                                            HasText("111|P|D_2025_03_P_2|0000000002|")));
+}
+
 TEST_F(Runs, TheRecapShowsTheBatchesToBeWrittenAndThePointsUngrouped)
 {
     for (const auto& [batches, shown] : {std::pair{0, "0"}, {2, "2"}, {1234, "1 234"}}) {
@@ -660,17 +688,22 @@ TEST_F(Runs, ALinePricedWhileTheRateWasNothingIsRefusedByItsAccountOnceTheRateIs
     fconfig.cZibLicZepir.set("D");
     station.add(account(2));
     station.add(procedure(2).set(UCTYVYK::vbod, 580).set(UCTYVYK::cenbod, 0));
+    // Said before the first question, as it needs no answer.
     run("davka1");
-    ui.press("OK");
-    ui.press("OK");
-    ui.answer("Dávka ambulantních účtů");
-    EXPECT_EQ(ui.text("Počet bodů:") + " / " + ui.text("txtCenbod"), "580 / 0,00");
-    confirmBatch();
-    ui.answer("Účet 0000002 (Novák Jan): 580 bodů bez ceny\n\nPřeceňte účty");
+    ui.answer("Účet 0000002 (Novák Jan): 580 bodů bez ceny\n\nPřeceňte výkony na otevřených účtech za období "
+              "01.03.2025 - 31.03.2025 (Hromadně → Přecenění účtů a receptů)");
     ui.answer("Vytváření dávky bude přerušeno!");
+    EXPECT_TRUE(ui.hasReturned());
     EXPECT_EQ(openAccounts(), 1);
     EXPECT_FALSE(station.db().rows<DAVKY>().exists());
     EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000000");
+
+    // The re-pricing proposes the refused period, and the procedures.
+    registerAccounts();
+    open("Precen");
+    EXPECT_EQ(ui.text("od") + " - " + ui.text("do"), "01.03.2025 - 31.03.2025");
+    EXPECT_TRUE(ui.isChecked("Výkony na otevřených účtech"));
+    ui.press("Storno");
 }
 
 TEST_F(Runs, ALateRunOfAnEuAccountAloneSpendsNoInvoiceOnANationalPaperOfNothing)
