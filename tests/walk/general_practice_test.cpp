@@ -44,7 +44,8 @@ void billMarch(Walk& walk)
 
     walk.ui.menu("Dávky|Vytvoření dávky...");
     walk.confirm({"Vytvoření souboru dávek", "Obsah souboru dávek", "Dávka ambulantních účtů"});
-    EXPECT_EQ(walk.ui.text("Počet dokladů:") + ", " + walk.ui.text("Počet bodů:"), "4, 1055");
+    // As the batches' headers count them: the account with drugs is two documents.
+    EXPECT_EQ(walk.ui.text("Počet dokladů:") + ", " + walk.ui.text("Počet bodů:"), "5, 1055");
     walk.ui.press("OK");
     EXPECT_EQ(walk.ui.text("Počet registrovaných pojištěnců:"), "2");
     // The weighed count has a label of its own, apart from the payment's.

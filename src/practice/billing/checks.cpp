@@ -303,7 +303,9 @@ AccountTotals prepocen(BilledAccounts& accounts, Feedback& feedback)
         }
         totals.sums += account.sums;
     });
-    totals.batches = AccountsByAddressee(accounts).batches();
+    const AccountsByAddressee written(accounts);
+    totals.batches = written.batches();
+    totals.documents = written.documents();
     return totals;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "practice/accounts/tariff.h"
 #include "practice/billing/billing_settings.h"
 #include "practice/billing/capitation.h"
 #include "practice/billing/working_set.h"
@@ -52,6 +53,19 @@ QString settingsFault(const BillingSettings& settings);
 
 /// A question when the invoices would lack what the insurer needs to pay them, or nothing.
 QString invoiceGaps(const MonthlyBatch& batch, const Database& database);
+
+/// The accounts whose procedures were priced at a rate of nothing that their insurer no longer has.
+struct UnpricedLines {
+    QStringList accounts;
+    DateRange days; ///< the months of those accounts, for their re-pricing
+
+    void note(const RecordOf<UCTY>& account, Decimal points, const Tariff& tariff);
+    /// Nothing while there are none.
+    QString warning() const;
+};
+
+/// Those of the open accounts: said before a run asks anything, as the zero rate is.
+UnpricedLines unpricedLines(const Database& database);
 
 /// Warnings about what must be mended before anything can be written.
 QStringList obstaclesOf(const MonthlyBatch& batch, const Database& database);

@@ -71,10 +71,15 @@ TEST_F(Safety, ARunWithoutCareForAnInsurerKeepsItsEarlierFile)
     ASSERT_OK(bill());
     const QByteArray earlier = file("KDAVKA.111");
 
+    // Nothing to bill, so no invoice of nothing either.
     options.scope.insurers = {"111"};
-    ASSERT_OK(bill());
+    const Status nothing = bill();
+    ASSERT_FALSE(nothing);
+    EXPECT_EQ(nothing.error().text,
+              "Za období 03/2025 není pro zadané podmínky co vyúčtovat. Nová dávka se nevytváří.");
     EXPECT_EQ(file("KDAVKA.111"), earlier);
-    EXPECT_EQ((*station.db().rows<DAVKY>().last())[DAVKY::kdavka], "");
+    EXPECT_EQ(station.db().rows<DAVKY>().count(), 1);
+    EXPECT_EQ(station.db().rows<FAKTURY>().count(), 1);
 }
 
 TEST_F(Safety, NoRunWritesOverABatchFileOrIntoAFolderThatAnOverviewPointsInto)

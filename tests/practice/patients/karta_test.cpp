@@ -28,6 +28,7 @@ struct PatientCard : Surgery {
     {
         registerPatients();
         registerCodeLists();
+        uconfig.cZibIcp.set("12345001");
     }
 
     void open()
@@ -56,6 +57,25 @@ struct PatientCard : Surgery {
 
     Driver ui;
 };
+
+TEST_F(PatientCard, ADoctorWithoutHisWorkplaceNumberIsToldAtHisFirstLineWhoMaySetIt)
+{
+    uconfig.cZibIcp.set("");
+    uprava.lZibNastaveni.set(false);
+    addPatient("Novák Jan", "80-01-01/1238");
+    open();
+    ui.key(Qt::Key_F9);
+    for (const char* typed : {"09543", "", "", ""})
+        send(typed);
+    EXPECT_THAT(ui.windowText(),
+                testing::AllOf(HasText("V nastavení osobní konfigurace není uvedeno IČP"), HasText("lékař MUDr.Lékař"),
+                               HasText("správce programu přidělí právo")));
+    ui.answer("Chybí IČP");
+    // Once: the next line is written without a word.
+    for (const char* typed : {"09119", "", "", ""})
+        send(typed);
+    EXPECT_EQ(db.rows<UCTYVYK>().count(), 2);
+}
 
 TEST_F(PatientCard, AddsPatientsAndWritesTheirProceduresFromTheKeyboard)
 {

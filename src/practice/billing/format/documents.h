@@ -30,6 +30,8 @@ public:
     bool hasEu(const QString& insurer) const { return withEu_.contains(insurer); }
     /// How many batches the writers of types 98, 81 and 90 make of them.
     int batches() const;
+    /// Of all batches: an account with drugs is two documents, its own and its drugs'.
+    int documents() const;
 
 private:
     std::map<std::tuple<QString, bool, bool>, std::vector<const BilledAccount*>> parts_;

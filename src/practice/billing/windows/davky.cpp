@@ -7,6 +7,9 @@
 #include "practice/billing/davky_fields.h"
 #include "practice/core/practice_type.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace zepir {
 namespace {
 
@@ -42,6 +45,17 @@ void frmDavky::addList()
     list.column("Měsíc", DAVKY::mes);
     list.column("Poj.", DAVKY::poj);
     list.column("Char.", DAVKY::char_);
+    // A later run of a period lies in a folder of its own, and has an invoice of its own.
+    list.computed("Složka",
+                  [](const Record& row) -> Value {
+                      for (const auto& field : {DAVKY::kdavka, DAVKY::fdavka, DAVKY::kdavka_eu, DAVKY::fdavka_eu}) {
+                          if (const QString path = row.get<QString>(field.name); !path.trimmed().isEmpty())
+                              return QFileInfo(QDir::fromNativeSeparators(path.trimmed())).dir().dirName();
+                      }
+                      return QString();
+                  })
+        .chars(14);
+    list.column("Faktura", DAVKY::fakcislo).chars(10);
     list.column("Dávek", DAVKY::pocdav).chars(5);
     list.column("Body", DAVKY::sumbody).mask(kPointsMask).chars(9);
     list.column("Celkem Kč", DAVKY::celkemkc).mask(kAmountMask).chars(12);

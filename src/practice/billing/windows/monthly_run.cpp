@@ -3,6 +3,7 @@
 #include "framework/context/msg.h"
 #include "framework/ui/dialogs/ravarodi.h"
 #include "platform/core/text.h"
+#include "practice/accounts/repricing.h"
 #include "practice/billing/checks.h"
 #include "practice/billing/claims.h"
 #include "practice/billing/monthly_batch.h"
@@ -156,6 +157,11 @@ public:
             return warned(fault, kTitle);
         if (const QStringList unrated = unratedPoints(lock_.database()); !unrated.isEmpty())
             return writeUnlessObstructed(Davka_3, unrated, kTitle, {}, nullptr);
+        if (const UnpricedLines unpriced = unpricedLines(lock_.database()); !unpriced.accounts.isEmpty()) {
+            oApp.oPub.set(dPrecenOd, unpriced.days.from);
+            oApp.oPub.set(dPrecenDo, unpriced.days.to);
+            return writeUnlessObstructed(Davka_3, {unpriced.warning()}, kTitle, {}, nullptr);
+        }
         const bool done = askPeriod() && askContents() && (!contents_.lAUAno || (askAccounts() && prepareAccounts())) &&
                           (!contents_.lKapAno || confirmCapitation()) && (!contents_.lFakAno || askInvoices()) &&
                           write() && store();

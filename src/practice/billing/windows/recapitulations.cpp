@@ -30,7 +30,7 @@ Dlg_Davkas::Dlg_Davkas(const AccountTotals& totals) : dlgwiz("Dlg_Davkas", "Reka
     Panel& form = body();
     // Those that the run writes: each insurer's own, by type, of at most 999 documents.
     showFigure(form, "Počet dávek:", totals.batches, kCount);
-    showFigure(form, "Počet dokladů:", totals.accounts, kCount);
+    showFigure(form, "Počet dokladů:", totals.documents, kCount);
     showFigure(form, "Počet řádků s výkony:", totals.procedureLines, kCount);
     showFigure(form, "Počet řádků s léky:", totals.drugLines, kCount);
     Panel& points = form.row();

@@ -1,5 +1,6 @@
 #include "practice/accounts/module.h"
 #include "practice/billing/checks.h"
+#include "practice/billing/format/file_reader.h"
 #include "practice/billing/run.h"
 #include "practice/billing/windows/account_dialogs.h"
 #include "practice/billing/windows/batch_dialogs.h"
@@ -259,6 +260,51 @@ TEST_F(Runs, CapitationAloneNeedsNoAccounts)
     EXPECT_EQ(row[DAVKY::celkemkc], 55);
     EXPECT_EQ(uconfig.nZibDavDruhUhr(), 2);
     EXPECT_THAT(reportText({.report = "Fakt_obd"}), HasText("Celkem k úhradě 55,00 Kč"));
+}
+
+TEST_F(Runs, ADoctorsOwnRunBillsAndRegistersHerOwnPatientsAlone)
+{
+    station.add(card("Cizí Petr", "111").set(KARTA::lekar, "MUDr. Jiný"));
+    station.add(card("Novák Jan", "211"));
+    addBillable(account(2, "211"));
+    run("davka1");
+    ui.choose("Zibopg2", "jen moje");
+    ui.press("OK");
+    EXPECT_TRUE(ui.isChecked("chkKapAno"));
+    ui.answer("Obsah souboru dávek");
+    ui.answer("Dávka ambulantních účtů");
+    ui.answer("Rekapitulace ambulantních účtů");
+    ui.answer("Rekapitulace registrovaných pojištěnců");
+    ui.answer("Vytvoření faktur");
+    ui.answer("úspěšně vytvořeny");
+    // The other doctor's patient of 111 brings her no invoice of nothing.
+    EXPECT_EQ(QDir(folder / "SPRAVCE/D_2025_03_P").entryList(QDir::Files), (QStringList{"FDAVKA.211", "KDAVKA.211"}));
+    EXPECT_EQ(station.db().rows<DAVKY>().count(), 1);
+    EXPECT_EQ(station.db().rows<FAKTURY>().count(), 1);
+
+    run("regpac1");
+    EXPECT_TRUE(ui.isChecked("jen moje pacienty"));
+    ui.press("OK");
+    ui.answer("Dávka registračních lístků byla úspěšně vytvořena.");
+    EXPECT_EQ(QDir(folder / "SPRAVCE/R_2025_03_P").entryList(QDir::Files), QStringList{"KDAVKA.211"});
+}
+
+TEST_F(Runs, AnInsurerMissingFromTheListIsNamedWithWhoUsesIt)
+{
+    // A registered patient's card brings the insurer to the capitation.
+    addBillable(account(2));
+    station.add(card("Bílá Eva", "213"));
+    run("davka1");
+    for (const char* window : {"Vytvoření souboru dávek", "Obsah souboru dávek", "Dávka ambulantních účtů",
+                               "Rekapitulace ambulantních účtů", "Rekapitulace registrovaných pojištěnců"})
+        ui.answer(window);
+    ui.answer("Vytvoření faktur");
+    EXPECT_THAT(ui.windowText(), HasText("Pojišťovna 213 nebyla nalezena v Číselníku pojišťoven!\nPojišťovnu uvádí:\n"
+                                         "karta Bílá Eva 80-01-01/1238\n"));
+    ui.answer("Pojišťovna 213 nebyla nalezena");
+    ui.answer("Vytváření dávky bude přerušeno!");
+    EXPECT_TRUE(ui.hasReturned());
+    EXPECT_EQ(openAccounts(), 1);
 }
 
 TEST_F(Runs, TheInvoiceNamesTheInsurerAndWritesEachPostcodeBeforeItsPlace)
@@ -599,6 +645,33 @@ TEST_F(Runs, AnAccountMustBePickedFromTheList)
 namespace zepir {
 namespace {
 
+TEST_F(Runs, TheRecapCountsTheDocumentsAsTheBatchesDoAndTheOverviewTellsTheRunsApart)
+{
+    addBillable(account(2));
+    station.add(drug(2));
+    addBillable(account(4));
+    startBatch();
+    // The drugs' document of the first account is one of them.
+    EXPECT_EQ(ui.text("Počet dokladů:"), "3");
+    confirmBatch();
+    ui.answer("úspěšně vytvořeny");
+    EXPECT_EQ(readKdavka(file("KDAVKA.111"))[0]["Počet dokladů"].toInt(), 3);
+
+    addBillable(account(6));
+    billMonth();
+    open("Davky");
+    const QAbstractItemModel& rows = *ui.find<QAbstractItemView>("zibgrd1").model();
+    QStringList shown;
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < rows.columnCount(); ++column)
+            cells << rows.index(row, column).data().toString().trimmed();
+        shown << cells.join('|');
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(HasText("111|P|D_2025_03_P|0000000001|"),
+                                            HasText("111|P|D_2025_03_P_2|0000000002|")));
+}
+
 TEST_F(Runs, TheRecapShowsTheBatchesToBeWrittenAndThePointsUngrouped)
 {
     for (const auto& [batches, shown] : {std::pair{0, "0"}, {2, "2"}, {1234, "1 234"}}) {
@@ -648,17 +721,22 @@ TEST_F(Runs, ALinePricedWhileTheRateWasNothingIsRefusedByItsAccountOnceTheRateIs
     fconfig.cZibLicZepir.set("D");
     station.add(account(2));
     station.add(procedure(2).set(UCTYVYK::vbod, 580).set(UCTYVYK::cenbod, 0));
+    // Said before the first question, as it needs no answer.
     run("davka1");
-    ui.press("OK");
-    ui.press("OK");
-    ui.answer("Dávka ambulantních účtů");
-    EXPECT_EQ(ui.text("Počet bodů:") + " / " + ui.text("txtCenbod"), "580 / 0,00");
-    confirmBatch();
-    ui.answer("Účet 0000002 (Novák Jan): 580 bodů bez ceny\n\nPřeceňte účty");
+    ui.answer("Účet 0000002 (Novák Jan): 580 bodů bez ceny\n\nPřeceňte výkony na otevřených účtech za období "
+              "01.03.2025 - 31.03.2025 (Hromadně → Přecenění účtů a receptů)");
     ui.answer("Vytváření dávky bude přerušeno!");
+    EXPECT_TRUE(ui.hasReturned());
     EXPECT_EQ(openAccounts(), 1);
     EXPECT_FALSE(station.db().rows<DAVKY>().exists());
     EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000000");
+
+    // The re-pricing proposes the refused period, and the procedures.
+    registerAccounts();
+    open("Precen");
+    EXPECT_EQ(ui.text("od") + " - " + ui.text("do"), "01.03.2025 - 31.03.2025");
+    EXPECT_TRUE(ui.isChecked("Výkony na otevřených účtech"));
+    ui.press("Storno");
 }
 
 TEST_F(Runs, ALateRunOfAnEuAccountAloneSpendsNoInvoiceOnANationalPaperOfNothing)
