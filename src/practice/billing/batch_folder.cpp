@@ -1,5 +1,7 @@
 #include "practice/billing/batch_folder.h"
 
+#include "framework/context/aplikace.h"
+#include "platform/core/text.h"
 #include "platform/crypto/digest.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
@@ -51,6 +53,25 @@ Result<QString> periodFolder(const BillingSettings& settings, FolderKind kind, c
         return Error{0, QString("Ze jména uživatele \"%1\" nelze vytvořit adresář pro dávky.").arg(user)};
     const QStringList parts{QString(char(kind)), period.cDavRok(), period.cDavMes(), period.cDavChar()};
     return joinPath(joinPath(settings.folder, user), parts.join(u'_'));
+}
+
+QString storedRunPath(const QString& file)
+{
+    if (file.isEmpty() || oApp.sys_datapath1.isEmpty())
+        return file;
+    const QString practice = QDir::cleanPath(QFileInfo(resolvePath(oApp.sys_datapath1)).absoluteFilePath());
+    const QString path = QDir::cleanPath(QFileInfo(resolvePath(file)).absoluteFilePath());
+    if (!path.startsWith(practice + '/'))
+        return file;
+    return path.mid(practice.size() + 1);
+}
+
+QString runFilePath(const QString& stored)
+{
+    const QString path = stored.trimmed();
+    if (path.isEmpty() || isAbsolutePath(path) || oApp.sys_datapath1.isEmpty())
+        return path;
+    return joinPath(oApp.sys_datapath1, path);
 }
 
 QString kdavkaName(const QString& insurer)

@@ -93,7 +93,7 @@ std::pair<QString, bool> RunOutput::nextInvoice()
 
 QString RunOutput::addFile(const QString& folder, const QString& name, const QByteArray& bytes)
 {
-    return bytes.isEmpty() ? QString() : files_.add(freeFolder(folder), name, bytes);
+    return bytes.isEmpty() ? QString() : storedRunPath(files_.add(freeFolder(folder), name, bytes));
 }
 
 QString RunOutput::freeFolder(const QString& folder)
@@ -104,7 +104,7 @@ QString RunOutput::freeFolder(const QString& folder)
     QSet<QString> recorded;
     const auto note = [&](const QString& path) {
         if (!isBlank(path))
-            recorded << QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(path)).absolutePath());
+            recorded << QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(runFilePath(path))).absolutePath());
     };
     for (const auto& row : database_.rows<DAVKY>()) {
         for (const auto& field : {DAVKY::kdavka, DAVKY::fdavka, DAVKY::kdavka_eu, DAVKY::fdavka_eu})
