@@ -1,5 +1,6 @@
 #include "framework/context/picker.h"
 #include "framework/ui/agenda/frmhlav.h"
+#include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "practice/billing/windows/windows_test.h"
 #include "support/os/desktop.h"
@@ -7,6 +8,8 @@
 #include "tables/davkyr.h"
 #include "tables/faktury.h"
 #include "tables/regpac.h"
+
+#include <QFileDialog>
 
 namespace zepir {
 namespace {
@@ -124,6 +127,9 @@ TEST_F(Overviews, ACopyToAMediumAsksBeforeOverwritingAndReportsAMissingFile)
 {
     openBilledMonth("Karta");
     ui.press("cmdMedium");
+    // At the removable media, or at home where there are none; never at a folder of the system's devices.
+    const QString start = withSlash(qobject_cast<QFileDialog*>(&ui.window())->directory().absolutePath());
+    EXPECT_TRUE(start.startsWith("/media") || start.startsWith("/run/media/") || start == homeFolder()) << start;
     ui.choosePath(medium.path());
     ui.answer("bylo dokončeno");
     ui.answer("Mám zapsat datum předání", "Ano");
