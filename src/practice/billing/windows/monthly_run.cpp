@@ -376,7 +376,7 @@ void kontrol1()
                           .arg(repeats.size()),
                       title);
     }
-    Dlg_Davkas(checked.totals).run();
+    Dlg_Davkas(checked.totals, Dlg_Davkas::Use::AfterCheck).run();
 }
 
 } // namespace zepir
