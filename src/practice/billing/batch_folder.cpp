@@ -181,24 +181,31 @@ Status RunFiles::inPlace() const
 
 QStringList RunFiles::restoreMissing() const
 {
+    const auto isInPlace = [](const File& file) {
+        return fileExists(file.path) && readFile(file.path).valueOr({}) == file.bytes;
+    };
+    // A folder that was away may be back by the time its files are read back, so what is missing is written again
+    // while a round brings any back; only what is then seen in place counts.
+    constexpr int kRounds = 3;
     QStringList missing;
-    QStringList folders;
-    for (const File& file : files_) {
-        if (fileExists(file.path) && readFile(file.path).valueOr({}) == file.bytes)
-            continue;
-        if (!makeFolder(folderOf(file.path)) || !writeFile(file.path, file.bytes))
-            missing << QDir::toNativeSeparators(file.path);
-        else
-            folders << folderOf(file.path);
-    }
-    folders.removeDuplicates();
-    for (const QString& folder : folders)
-        (void)syncFolder(folder, Depth::Entries);
-    // Only what is seen again counts.
-    for (const File& file : files_) {
-        const QString shown = QDir::toNativeSeparators(file.path);
-        if (!missing.contains(shown) && readFile(file.path).valueOr({}) != file.bytes)
-            missing << shown;
+    for (int round = 0; round < kRounds; ++round) {
+        QStringList folders;
+        for (const File& file : files_) {
+            if (!isInPlace(file) && makeFolder(folderOf(file.path)) && writeFile(file.path, file.bytes))
+                folders << folderOf(file.path);
+        }
+        folders.removeDuplicates();
+        for (const QString& folder : folders)
+            (void)syncFolder(folder, Depth::Entries);
+        QStringList still;
+        for (const File& file : files_) {
+            if (!isInPlace(file))
+                still << QDir::toNativeSeparators(file.path);
+        }
+        const bool better = round == 0 || still.size() < missing.size();
+        missing = still;
+        if (missing.isEmpty() || !better)
+            break;
     }
     return missing;
 }

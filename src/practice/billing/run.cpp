@@ -205,7 +205,7 @@ Status RunOutput::store(const std::function<void()>& alsoStored)
         return {};
     return Error{kRecordedWithoutFiles,
                  "Dávka byla zaznamenána do Přehledu vytvořených dávek a její účty byly uzavřeny, ale adresář pro "
-                 "dávky přestal být dostupný a tyto soubory v něm nejsou a nelze je zapsat znovu:\n\n" +
+                 "dávky přestal být dostupný a tyto soubory v něm nejsou:\n\n" +
                      missing.join('\n') +
                      "\n\nZpřístupněte adresář pro dávky a soubory vytvořte znovu: v Přehledu vytvořených dávek "
                      "vymažte záznamy této dávky, v Ambulantních účtech otevřete její účty (Hromadné otevření účtů) "
