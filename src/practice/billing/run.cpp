@@ -93,7 +93,7 @@ std::pair<QString, bool> RunOutput::nextInvoice()
 
 QString RunOutput::addFile(const QString& folder, const QString& name, const QByteArray& bytes)
 {
-    return bytes.isEmpty() ? QString() : files_.add(freeFolder(folder), name, bytes);
+    return bytes.isEmpty() ? QString() : storedRunPath(files_.add(freeFolder(folder), name, bytes));
 }
 
 QString RunOutput::freeFolder(const QString& folder)
@@ -104,7 +104,7 @@ QString RunOutput::freeFolder(const QString& folder)
     QSet<QString> recorded;
     const auto note = [&](const QString& path) {
         if (!isBlank(path))
-            recorded << QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(path)).absolutePath());
+            recorded << QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(runFilePath(path))).absolutePath());
     };
     for (const auto& row : database_.rows<DAVKY>()) {
         for (const auto& field : {DAVKY::kdavka, DAVKY::fdavka, DAVKY::kdavka_eu, DAVKY::fdavka_eu})
@@ -230,7 +230,7 @@ Status RunOutput::store(const std::function<void()>& alsoStored)
         return {};
     return Error{kRecordedWithoutFiles,
                  "Dávka byla zaznamenána do Přehledu vytvořených dávek a její účty byly uzavřeny, ale adresář pro "
-                 "dávky přestal být dostupný a tyto soubory v něm nejsou a nelze je zapsat znovu:\n\n" +
+                 "dávky přestal být dostupný a tyto soubory v něm nejsou:\n\n" +
                      missing.join('\n') +
                      "\n\nZpřístupněte adresář pro dávky a soubory vytvořte znovu: v Přehledu vytvořených dávek "
                      "vymažte záznamy této dávky, v Ambulantních účtech otevřete její účty (Hromadné otevření účtů) "

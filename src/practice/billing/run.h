@@ -63,6 +63,10 @@ public:
     /// `kRecordedWithoutFiles`, and the run is recorded.
     Status store(const std::function<void()>& alsoStored = {});
 
+    /// After `kRecordedWithoutFiles`: writes again what is not in place, as the folder may be back by now, and returns
+    /// what still is not.
+    QStringList writeMissingAgain() const { return files_.restoreMissing(); }
+
     /// The run is recorded and its accounts closed, but some of its files have gone and could not be written again.
     static constexpr int kRecordedWithoutFiles = 9100;
 

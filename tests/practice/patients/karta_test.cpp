@@ -18,6 +18,7 @@
 #include "platform/core/postcode.h"
 #include "practice/core/birth_number.h"
 
+#include <QAbstractItemView>
 #include <QScopeGuard>
 
 namespace zepir {
@@ -686,6 +687,23 @@ TEST_F(PatientCard, AChangeOfTheWorkingDateReachesTheOpenCardsNewLinesButNotADat
     ui.key(Qt::Key_Return);
     writeFromTheCount();
     EXPECT_EQ(db.rows<UCTYVYK>().last().value()[UCTYVYK::vdat], yesterday);
+}
+
+TEST_F(PatientCard, TheDraftOfANewAccountIsNotListedAsAnOpenOne)
+{
+    addAccount(addPatient());
+    // A month later no account takes today's care, so the list proposes a new one.
+    oApp.oMojeAplikace->setDatum(today.addMonths(1));
+    openAccountsOf("nov");
+    const QAbstractItemModel& list = *qobject_cast<QAbstractItemView*>(&ui.widget("grdUcty"))->model();
+    int state = 0;
+    while (state < list.columnCount() && list.headerData(state, Qt::Horizontal).toString() != "Stav")
+        ++state;
+    QStringList rows;
+    for (int row = 0; row < list.rowCount(); ++row)
+        rows << list.index(row, 0).data().toString() + ' ' + list.index(row, state).data().toString();
+    EXPECT_EQ(rows, (QStringList{"nový návrh", "0000002 otevřen"}));
+    EXPECT_THAT(ui.text("lblUcet"), HasText("Nový účet"));
 }
 
 TEST_F(PatientCard, ADentalProductIsTakenByItsSevenDigitsAndAMissingOneCanBeFound)

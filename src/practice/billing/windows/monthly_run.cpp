@@ -347,6 +347,21 @@ bool MonthlyRun::write()
     return written;
 }
 
+/// The run is recorded, but some of its files are not in the batch folder: a stick plugged in again, a share back, and
+/// they are written again for as long as the user asks.
+bool writtenAgain(const RunOutput& output)
+{
+    for (QStringList missing = output.writeMissingAgain(); !missing.isEmpty(); missing = output.writeMissingAgain()) {
+        if (!msg::lanone("Dávka byla zaznamenána do Přehledu vytvořených dávek a její účty byly uzavřeny, ale tyto "
+                         "soubory v adresáři pro dávky nejsou:\n\n" +
+                             missing.join('\n') +
+                             "\n\nZpřístupněte adresář pro dávky a zvolte Ano: soubory budou zapsány znovu.",
+                         true, kTitle))
+            return false;
+    }
+    return true;
+}
+
 bool MonthlyRun::store()
 {
     // The accounts close in the transaction that records the batch, so a batch is never billed twice. The log of the
@@ -367,7 +382,7 @@ bool MonthlyRun::store()
     if (stored)
         return true;
     if (stored.error().number == RunOutput::kRecordedWithoutFiles)
-        return warned(stored.error().text, kTitle);
+        return writtenAgain(*output_) || warned(stored.error().text, kTitle);
     msg::vystraha(stored.error().text, "Chyba");
     return warned("Vytváření dávky bude přerušeno!", kTitle);
 }
@@ -415,7 +430,7 @@ void kontrol1()
                           .arg(repeats.size()),
                       title);
     }
-    Dlg_Davkas(checked.totals).run();
+    Dlg_Davkas(checked.totals, Dlg_Davkas::Use::AfterCheck).run();
 }
 
 } // namespace zepir

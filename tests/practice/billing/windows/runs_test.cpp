@@ -471,7 +471,12 @@ TEST_F(Runs, TheCheckOnlyRunChangesNothing)
     ui.press("OK");
     EXPECT_THAT(print(), HasText("Účet neobsahuje žádné výkony ani léky: 0000004"));
     ui.answer("Soubor obsahuje celkem 2 chyby!");
-    ui.answer("Rekapitulace ambulantních účtů");
+    // The figures end the check: nothing is offered to go on with.
+    EXPECT_EQ(ui.title(), "Rekapitulace ambulantních účtů");
+    EXPECT_THAT(ui.windowText(), testing::Not(HasText("P o k r a č o v a t ?")));
+    EXPECT_FALSE(ui.has("cmdZrus"));
+    ui.press("OK");
+    EXPECT_TRUE(ui.hasReturned());
 
     run("kontrol1");
     ui.choose("Zibopg1", "jen moje");
