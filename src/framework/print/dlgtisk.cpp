@@ -418,7 +418,6 @@ void dlgtisk::exportAndSend()
         if (export_document(*format, *destination))
             lRetVal = false;
     }
-    job_->zapisakci("export sestavy");
 }
 
 bool dlgtisk::export_document(const ExportFormat& format, const Destination& destination)
@@ -442,6 +441,7 @@ bool dlgtisk::export_document(const ExportFormat& format, const Destination& des
         msg::chyba("Nepodařilo se vytvořit exportovaný dokument!\n" + written.error().text, true, "Chyba při exportu");
         return false;
     }
+    job_->zapisakci("export sestavy");
     return sendto_document(file, destination, job_->lcNazevSestavy, attachmentsToMail(job_->request(), destination));
 }
 

@@ -287,6 +287,28 @@ TEST_F(Dlgtisk, TakesWhatTheCallerLeavesOutFromTheCatalogue)
     EXPECT_THAT(logged, ElementsAre("Z katalogu - tisk sestavy", "Vlastní - tisk sestavy"));
 }
 
+TEST_F(Dlgtisk, JournalsAnExportOnceItsDocumentIsWritten)
+{
+    ship({{"sledovana.report", "@Nazev Sledovaná\n@zurnal\nrow \"{kod}\""}});
+    aplconfig.lZibGdprMoniUsr.set(true);
+    const auto logged = [&] {
+        QStringList actions;
+        for (const auto& row : station.db().rows<RAVARODI>())
+            actions << row[RAVARODI::akce];
+        return actions;
+    };
+    open({.report = "sledovana", .cursor = &diagnoses});
+    turnTo(Qt::Key_E);
+    ui.press("Export");
+    ui.answer("Musíte zvolit výstupní formát!");
+    EXPECT_THAT(logged(), testing::IsEmpty());
+    ui.choose("Zibcmbexports", "Acrobat (PDF)");
+    ui.press("Export");
+    ui.answer("Exportovaný dokument úspěšně uložen v cílové složce.");
+    EXPECT_THAT(logged(), ElementsAre("Sledovaná - export sestavy"));
+    ui.press("Konec");
+}
+
 TEST_F(Dlgtisk, RefusesToOpenWithoutAUsableTemplate)
 {
     ship({{"vadna.report", "row \"a\"\nnesmysl"}, {"jmeno.report", "row {neznama}"}});

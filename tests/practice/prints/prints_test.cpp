@@ -13,6 +13,7 @@
 #include "practice/core/settings.h"
 #include "practice/prints/module.h"
 #include "practice/prints/print_forms.h"
+#include "practice/schema/areas.h"
 #include "support/driver/driver.h"
 #include "support/print/fake_printers.h"
 #include "support/print/report_text.h"
@@ -21,6 +22,7 @@
 #include "tables/platby.h"
 
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 namespace zepir {
@@ -309,6 +311,60 @@ TEST_F(Prints, TheListOfPatientsGivesTheirWholeStreetLine)
                     .set(KARTA::adr2, "Chrudim"));
     run("soupis");
     EXPECT_THAT(print().simplified(), HasText("Školní 899/12, Chrudim"));
+}
+
+TEST_F(Prints, EveryShippedReportOfPatientsDataNeedsTheLevelOfTheAreaThatOwnsItsTable)
+{
+    // A cashier under protection, with the payments' agenda of firms in front, and a colleague's variant of each
+    // report that opens its own table and shows the patient's birth number from it.
+    registerPersonalDataRules();
+    registerAddressBook();
+    const auto reset = qScopeGuard([] {
+        personalDataRules() = {};
+        aplconfig.lZibGdpr.set(false);
+        for (const char* area : {"Kartot", "Ordin", "Davky", "Platby", "Diar"})
+            findRight(area)->set(int(Access::Unlimited));
+    });
+    aplconfig.lZibGdpr.set(true);
+    for (const char* area : {"Kartot", "Ordin", "Davky", "Diar"})
+        findRight(area)->set(int(Access::None));
+    uprava.iZibPlatby.set(int(Access::PrintPersonalData));
+    ui.start([] { oApp.oSession->spustform("adresar"); });
+    ASSERT_EQ(ui.title(), "Adresář firem");
+
+    const QRegularExpression firstTable(R"(^table (\w+))", QRegularExpression::MultilineOption);
+    int refused = 0;
+    int allowed = 0;
+    for (const QString& name : shippedTemplates().names()) {
+        const std::optional<QString> text = shippedTemplates().text(name, TemplateType::Report);
+        const QRegularExpressionMatch table = text ? firstTable.match(*text) : QRegularExpressionMatch();
+        const TableDef* declared = table.hasMatch() ? practiceDeclaration(table.captured(1)) : nullptr;
+        if (!declared || !keysPatient(*declared))
+            continue;
+        const auto number = std::ranges::find_if(declared->fields, [](const FieldDef& field) {
+            return QStringList{"rod_cis", "hrod", "vrod"}.contains(field.name);
+        });
+        writeFile(
+            sideTemplatePath("_KOLEGA.FRX"),
+            (*text + QString("\nband detail\nrow \"{%1.%2}\"\n").arg(declared->name.toLower(), number->name)).toUtf8())
+            .orThrow();
+        repoconfig(*oApp.oAZumpa, oApp.oMojeAplikace->cNazevProduktu, name.toUpper() + ".FRX", oApp.vedlejsi_sablony)
+            .uloz_reporty({{"_KOLEGA.FRX", "Seznam pacientů"}});
+        ui.start([name] { printReport({.report = name}); });
+        if (areaOf(*declared) == &uprava.iZibPlatby) {
+            EXPECT_EQ(ui.window().objectName(), "dlgtisk") << qPrintable(name);
+            ui.press("Konec");
+            ++allowed;
+        } else {
+            // Either for the birth number, or already for the health fields that the surgery's level gives.
+            ui.answer("přístupová práva n");
+            ++refused;
+        }
+        EXPECT_TRUE(ui.hasReturned()) << qPrintable(name);
+    }
+    EXPECT_GE(refused, 5);
+    EXPECT_GE(allowed, 1);
+    EXPECT_TRUE(printers.jobs.empty());
 }
 
 } // namespace

@@ -187,6 +187,7 @@ protected:
     RowRuleTest() : list(Database::inMemory({ODBORN::definition()}).cursor<ODBORN>())
     {
         registerPracticeRowRule();
+        oApp.cUzivatel.clear(); // as before a login, whatever the last test left
         list.setBuffering(GetParam());
     }
 
