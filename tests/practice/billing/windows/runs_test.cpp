@@ -118,6 +118,37 @@ TEST_F(Runs, PointsAtARateOfNothingStopTheRunBeforeAnythingIsWritten)
     EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000000");
 }
 
+TEST_F(Runs, TheAnswersAreStoredForNextMonthWhetherTheRunEndsOrIsStopped)
+{
+    addBillable(account(2));
+    const auto stored = [](const Setting<bool>& answer) { return oApp.oUConfig.dejhodnotu(answer); };
+    // Stopped at the last question, the run stores what was answered before it.
+    run("davka1");
+    ui.answer("Vytvoření souboru dávek");
+    ui.check("chkKapAno", false);
+    ui.answer("Obsah souboru dávek");
+    ui.check("chkSmazUct");
+    ui.answer("Dávka ambulantních účtů");
+    ui.answer("Rekapitulace ambulantních účtů");
+    ui.answer("Vytvoření faktur", "Storno");
+    EXPECT_TRUE(ui.hasReturned());
+    EXPECT_EQ(stored(uconfig.lZibDavKapAno), Value(false));
+    EXPECT_EQ(stored(uconfig.lZibDavSmazUct), Value(true));
+    EXPECT_EQ(openAccounts(), 1);
+
+    // One that writes its batch stores them with its counters.
+    run("davka1");
+    ui.answer("Vytvoření souboru dávek");
+    ui.answer("Obsah souboru dávek");
+    ui.check("chkSmazUct", false);
+    ui.answer("Dávka ambulantních účtů");
+    confirmBatch();
+    ui.answer("Soubory dávek a faktur byly úspěšně vytvořeny.");
+    EXPECT_EQ(stored(uconfig.lZibDavSmazUct), Value(false));
+    EXPECT_EQ(oApp.oFConfig.dejhodnotu(fconfig.nZibPoslDavka), Value(fconfig.nZibPoslDavka()));
+    EXPECT_EQ(openAccounts(), 0);
+}
+
 TEST_F(Runs, ADoctorWithALongNameFindsHisAccountsAndBatches)
 {
     uconfig.cZibLekar.set("MUDr. Jaroslava Novotná-Dvořáková, CSc.");
