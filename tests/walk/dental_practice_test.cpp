@@ -261,6 +261,7 @@ TEST(DentalPractice, AChildsChartPrintsTheMilkTeethUnderTheirOwnNumbers)
 TEST(DentalPractice, TheChartKnowsEachToothAndWhatWasDoneToIt)
 {
     Walk walk("dental");
+    walk.introducePractice();
     walk.updateCodeLists({"Do sazebníku nahrát:", "Do číselníku nahrát:"});
     walk.setPointValue("111", "0,95");
     walk.addRecord("Číselníky|Sazebník výkonů", {{"txtKod", "00940"}, {"Název", "Extrakce"}, {"Body", "200"}});
