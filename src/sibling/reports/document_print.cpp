@@ -161,6 +161,28 @@ Value GoDZ(int row, const QString& expression, const std::optional<Value>& key, 
     return QString();
 }
 
+bool NastavUpDz(const QString& condition, const QString& alias)
+{
+    const ReportContext* report = ReportContext::current();
+    const Cursor* table = tableOf(alias);
+    const Result<Expr> belongs = parseExpr(condition);
+    if (!report || !table || !belongs)
+        return false;
+    // The other tables' fields are read as they stand now, as the band that follows is of this record.
+    const auto scope = std::make_shared<GroupScope>(*table);
+    Result<Evaluator> bound = Evaluator::bind(*belongs, *scope);
+    if (!bound)
+        return false;
+    const auto test = std::make_shared<Evaluator>(std::move(*bound));
+    return report->narrow(alias, [scope, test](const Record& row) { return test->test(RecordRow(row)); });
+}
+
+bool UvolniDz(const QString& alias)
+{
+    const ReportContext* report = ReportContext::current();
+    return report && report->narrow(alias, {});
+}
+
 Value SumPrehled(int line, int kind)
 {
     const ReportContext* report = ReportContext::current();
@@ -495,6 +517,19 @@ void registerDocumentFunctions()
         return GoDZ(given.size() > 0 ? as<Decimal>(given[0]).toInt() : 1, text(1, "RECNO()"), key,
                     text(3, "ID_HLAVA=FAK.ID"), text(4, "poh1dz"), text(5, "ID_HLAVA"),
                     given.size() > 6 && as<bool>(given[6]));
+    });
+    addFunction("NastavUpDz", 0, 2, [](Arguments given) -> Value {
+        const auto text = [&](std::size_t i, const char* otherwise) {
+            return given.size() > i && !toDisplay(given[i]).trimmed().isEmpty() ? toDisplay(given[i])
+                                                                                : QString(otherwise);
+        };
+        NastavUpDz(text(0, "ID_HLAVA=FAK.ID"), text(1, "poh1dz"));
+        return QString();
+    });
+    // There is no work area to select afterwards: the second argument only stands where old templates give it.
+    addFunction("UvolniDz", 0, 2, [](Arguments given) -> Value {
+        UvolniDz(given.empty() || toDisplay(given[0]).trimmed().isEmpty() ? QString("poh1dz") : toDisplay(given[0]));
+        return QString();
     });
     addFunction("SumPrehled", 2, 3, [](Arguments given) -> Value {
         return SumPrehled(as<Decimal>(given[0]).toInt(), as<Decimal>(given[1]).toInt());

@@ -17,7 +17,8 @@ namespace zepir::sibling {
 // their rows in hand ("fak" the invoice, "poh1dz" its deducted advances, "poh1z" its delivery notes, "sklpoh",
 // "cisico" and "CisIcoK" the recipient's contact) and move none of them. Unlike the language's own functions, four of
 // them leave public values for the template's later expressions, as these templates expect: `DDText`,
-// `SumProdejCena`, `zapisobjednavku` and `ExtractFile`.
+// `SumProdejCena`, `zapisobjednavku` and `ExtractFile`; and two narrow a table of the report for the bands that follow:
+// `NastavUpDz` and `UvolniDz`.
 //
 // A collection among the public values (`oMeny`, `oZibFakPat`, `oZibZahPat`) is its keys in order, separated by
 // commas, under its own name, and each item under the collection's name, a point and the key.
@@ -31,6 +32,13 @@ Decimal advanceSum(const QString& column);
 /// an empty text when the group is shorter.
 Value GoDZ(int row, const QString& expression, const std::optional<Value>& key, const QString& condition,
            const QString& alias, const QString& tag, bool locate);
+
+/// From now on the report shows only the rows of `alias` that meet `condition`, which may read the other tables at
+/// their rows in hand ("ID_HLAVA=FAK.ID"), and stands on the first of them. False outside a report, for a table that it
+/// does not read, or for a condition that is no expression.
+bool NastavUpDz(const QString& condition = "ID_HLAVA=FAK.ID", const QString& alias = "poh1dz");
+/// Shows every row of `alias` again, and stands on the first.
+bool UvolniDz(const QString& alias = "poh1dz");
 
 /// The text (`kind` 1) or the sum of the `line`-th distinct text of the report's posting lines; empty beyond them.
 Value SumPrehled(int line, int kind);

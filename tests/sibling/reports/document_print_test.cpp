@@ -227,6 +227,29 @@ TEST_F(InvoiceTables, AdvanceRowsOfTheInvoiceByTheirPlaceInTheGroup)
     EXPECT_EQ(GoDZ(1, "zaklad2", {}, "zaklad2 < 100", "poh1dz", "", true), Value("50"_d));
 }
 
+TEST_F(InvoiceTables, TheAdvancesOfTheInvoiceAloneBetweenTwoBands)
+{
+    for (const auto& [invoice, base] : {std::pair{2, 999}, {1, 100}, {1, 50}})
+        advances.append(
+            RecordOf<POH1DZ>().set(POH1DZ::id, ++lastId).set(POH1DZ::id_hlava, invoice).set(POH1DZ::zaklad2, base));
+    const ReportTemplate report = parseTemplate(R"(row "{NastavUpDz()}první {poh1dz.zaklad2}"
+list poh1dz
+    row "{zaklad2}"
+end
+row "{UvolniDz("poh1dz", "Fak")}všechny od {poh1dz.zaklad2}"
+list poh1dz
+    row "{zaklad2}"
+end
+)")
+                                      .orThrow();
+    ReportData data;
+    data.cursor = &fak;
+    data.cursors = {&advances};
+    EXPECT_EQ(printedTexts(report, data),
+              QStringList({"první 100", "100", "50", "všechny od 999", "999", "100", "50"}));
+    EXPECT_FALSE(NastavUpDz()) << "outside a report";
+}
+
 TEST_F(InvoiceTables, TheRecipientsContactLine)
 {
     Cursor document = Cursor::temporary(TableDef{"SKLPOH", {{"prijemce", FieldType::Character, 40}}});
