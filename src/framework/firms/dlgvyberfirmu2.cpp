@@ -32,22 +32,21 @@ QString sys_dej_program(const QString& application, const QString& version)
     return {};
 }
 
-/// The name of the family's program that keeps data of this application: the accounting program's and the payroll
-/// program's; empty for any other.
-QString familyProgram(const QString& application)
+/// The program that the practice's data need: the family's accounting program, its payroll program, or one unknown.
+QString neededProgram(const Firm& firm)
 {
-    return application == "NEXO" ? "NEXO" : application == "MZDY" ? "NEXO MZDY" : QString();
+    if (firm.aplikace == "NEXO")
+        return "zaregistrovaného programu NEXO verze " + firm.verzedat + ".";
+    if (firm.aplikace == "MZDY")
+        return "zaregistrovaného programu NEXO MZDY verze " + firm.verzedat + ".";
+    return "zaregistrovaného programu neznámého typu (" + firm.aplikace + ").";
 }
 
 void startprocess(const Firm& firm)
 {
     const QString program = sys_dej_program(firm.aplikace, firm.verzedat);
     if (program.isEmpty()) {
-        const QString family = familyProgram(firm.aplikace);
-        const QString needed =
-            family.isEmpty() ? "neznámého typu (" + firm.aplikace + ")" : family + " verze " + firm.verzedat;
-        msg::fatalchyba("S daty této firmy je možné pracovat jen prostřednictvím\nzaregistrovaného programu " + needed +
-                            ".",
+        msg::fatalchyba("S daty této firmy je možné pracovat jen prostřednictvím\n" + neededProgram(firm),
                         "Nenalezena zaregistrovaná aplikace");
     } else if (const Status started = startProgram(program, {"/FC:" + firm.datapath.trimmed()}); !started) {
         msg::fatalchyba(started.error().text);
