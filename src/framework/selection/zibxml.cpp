@@ -241,7 +241,7 @@ pugi::xml_node xml::adopt(pugi::xml_node place, pugi::xml_node node, const NodeO
     if (!inserted)
         throw Failure(0, "Uzel " + text(node.name()) + " nelze vložit do uzlu " + text(place.name()) + ".");
     if (node.root() == loose_->root())
-        loose_->remove_child(node);
+        node.parent().remove_child(node);
     return inserted;
 }
 
@@ -249,7 +249,11 @@ pugi::xml_node xml::vloznode(pugi::xml_node place, pugi::xml_node node, const No
 {
     if (!node)
         throw Failure(0, "Do uzlu " + text(place.name()) + " není co vložit.");
-    if (node.root() == place.root() && node != place) {
+    for (pugi::xml_node above = place; above; above = above.parent()) {
+        if (above == node)
+            throw Failure(0, "Uzel " + text(node.name()) + " nelze vložit sám do sebe.");
+    }
+    if (node.root() == place.root()) {
         // A node of the same document moves, as it would in any document object.
         const pugi::xml_node kept = loose_->append_copy(node);
         node.parent().remove_child(node);

@@ -162,6 +162,7 @@ TEST(XmlNodes, FindRemoveCopyInsertAndMove)
     EXPECT_EQ(written(root), R"(<a><c>x</c><b id="2"/><b id="1"><c>x</c></b><b id="2"/><d/></a>)");
     EXPECT_THROW(nodes.vloznode(root, nodes.vytvornode("e"), xml::najdinode(root, "c").at(1)), Failure)
         << "that c lies in b, not in the place";
+    EXPECT_THROW(nodes.vloznode(xml::najdinode(root, "b").at(1), root), Failure) << "a node into itself";
 }
 
 TEST(XmlNodes, AttributesTextsAndNewNodes)
