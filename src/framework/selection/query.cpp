@@ -279,8 +279,8 @@ Result<QueryResult> runQuery(const SelectionQuery& query, const DataSession& age
                 if (table == 1)
                     read << field;
             }
-            for (const Record& head : rowsMeeting(*main, unqualified(query.where), read))
-                add(head, nullptr);
+            // Each row found goes into the result as it is read, with no list of them between.
+            main->allRows().where(unqualified(query.where)).forEach(read, [&](Record&& head) { add(head, nullptr); });
             found.rows.appendAll(std::move(added));
             writing.commit().orThrow();
             found.rows.first();
