@@ -134,6 +134,7 @@ void backUpAndRestore(Walk& walk)
     walk.ui.menu("Servis|Obnovení z bezpečnostní kopie...");
     walk.ui.choose("zalohy", "05.04.2025");
     walk.ui.press("OK");
+    walk.ui.answer("Opravdu chcete data firmy obnovit?", "Ano");
     walk.ui.answer("Pokračujte přihlášením do obnovené firmy.");
     walk.enterPractice();
     walk.ui.menu("Kartotéka|Přehled účtů");

@@ -78,6 +78,18 @@ QString documentsFolder()
     return withSlash(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
+QString mediaFolder()
+{
+    const QString user = qEnvironmentVariable("USER");
+    const QStringList places =
+        user.isEmpty() ? QStringList{"/media"} : QStringList{"/run/media/" + user, "/media/" + user, "/media"};
+    for (const QString& place : places) {
+        if (QFileInfo(place).isDir())
+            return withSlash(place);
+    }
+    return homeFolder();
+}
+
 QString programFolder()
 {
     return withSlash(QCoreApplication::applicationDirPath());

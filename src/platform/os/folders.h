@@ -28,6 +28,9 @@ bool isWritableFolder(const QString& folder);
 // The system's folders, each ending in "/".
 QString homeFolder();
 QString documentsFolder();
+/// Where the user's removable media are mounted, for a chooser that is to open at them; the home folder when no such
+/// place exists.
+QString mediaFolder();
 QString programFolder();
 
 enum class DriveKind { Unreachable = 1, Removable = 2, Fixed = 3, Network = 4, Optical = 5 };

@@ -67,6 +67,10 @@ Status checkQuantity(Decimal quantity);
 /// Refuses a procedure's tooth of another kind than its code is for. Every procedure line that the accounts store
 /// passes this, whichever window or run wrote it.
 Status checkToothKind(const QString& vkod, const QString& lokalita);
+/// Refuses a dental product whose localisation fails the product's rule, in the dental practice. Every drug line that
+/// the accounts store passes this, as the batch's check would stop the batch on it.
+Status checkProductLocalisation(const Database& database, const QString& ltyp, const QString& lkod,
+                                const QString& lokalita);
 /// Gives an account with a referring facility the voucher's date and specialty, where it lacks them.
 void completeVoucher(Account& account);
 

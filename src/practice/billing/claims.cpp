@@ -4,6 +4,7 @@
 #include "platform/core/text.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
+#include "practice/billing/batch_folder.h"
 #include "practice/billing/davky_fields.h"
 #include "practice/billing/format/file_reader.h"
 #include "practice/billing/format/record_layout.h"
@@ -32,7 +33,7 @@ Result<OriginalClaims> originalClaims(const Database& database, QDate fromMonth)
             const QString path = row[fields.kdavka];
             if (isBlank(path))
                 continue;
-            const QString resolved = resolvePath(path);
+            const QString resolved = runFilePath(path);
             // Taken away by hand: the overview says so wherever the row is used.
             if (!fileExists(resolved)) {
                 original.gone << path;

@@ -28,10 +28,10 @@ zibtxt& LinePane::addDiagnosis(QString& code)
         .hint("Diagnóza, liší-li se od základní diagnózy účtu.");
 }
 
-void LinePane::addLocation(QString& location)
+void LinePane::addLocation(QString& location, const QString& name)
 {
     if (LicZepir("D"))
-        row_->field("Lok.", location).mask("99").hint("Lokalizace: kvadrant a zub.");
+        row_->field("Lok.", location).named(name).mask("99").hint("Lokalizace: kvadrant a zub.");
 }
 
 zibgrd& LinePane::finishLayout(const QString& gridName)

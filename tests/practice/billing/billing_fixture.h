@@ -2,6 +2,7 @@
 
 #include "platform/core/text.h"
 #include "platform/os/files.h"
+#include "practice/billing/batch_folder.h"
 #include "practice/billing/davky_fields.h"
 #include "practice/billing/format/file_reader.h"
 #include "support/base/testing.h"
@@ -47,7 +48,7 @@ protected:
                 SCOPED_TRACE(row[DAVKY::poj].toStdString() + (eu ? " EU" : ""));
                 QStringList inFile;
                 if (const QString kdavka = row[fields.kdavka]; !isBlank(kdavka)) {
-                    const Result<QByteArray> bytes = readFile(kdavka);
+                    const Result<QByteArray> bytes = readFile(runFilePath(kdavka));
                     ASSERT_TRUE(bytes) << kdavka.toStdString();
                     QString batch;
                     QString document;
@@ -92,7 +93,7 @@ protected:
                 }
                 EXPECT_EQ(inFile, recorded) << "the batches of the file and of the overview";
                 if (const QString fdavka = row[fields.fdavka]; !isBlank(fdavka)) {
-                    const Result<QByteArray> bytes = readFile(fdavka);
+                    const Result<QByteArray> bytes = readFile(runFilePath(fdavka));
                     ASSERT_TRUE(bytes) << fdavka.toStdString();
                     const QList<ReadRecord> invoice = readFdavka(*bytes);
                     ASSERT_GT(invoice.size(), 1) << fdavka.toStdString();

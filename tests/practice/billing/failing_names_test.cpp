@@ -182,7 +182,9 @@ TEST_F(VanishingFolder, AtEveryCallOfTheRunTheBatchIsWholeOrNotRecordedAndTheMes
                 EXPECT_EQ(recordedFilesMissing(rows), 0);
                 EXPECT_EQ(openAccounts(), 0);
             } else if (recorded) {
-                // Gone after the commit, where nothing can write them again: the message says what to do.
+                // Gone after the commit, where nothing can write them again: the message says what to do. A folder
+                // that is only away for a while is back by the time its files are written again.
+                EXPECT_TRUE(pulledOut) << result.error().text.toStdString();
                 EXPECT_EQ(result.error().number, RunOutput::kRecordedWithoutFiles);
                 EXPECT_THAT(result.error().text, HasText("Dávka byla zaznamenána"));
                 EXPECT_THAT(result.error().text, HasText("spusťte vytvoření dávky znovu"));

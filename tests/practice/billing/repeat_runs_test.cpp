@@ -76,8 +76,8 @@ protected:
     {
         std::vector<InsurerView> views;
         for (const auto& row : station.db().rows<DAVKY>().inStoredOrder()) {
-            views.push_back(
-                InsurerView::read(readFile(row[DAVKY::kdavka]).valueOr({}), readFile(row[DAVKY::fdavka]).orThrow()));
+            views.push_back(InsurerView::read(readFile(runFilePath(row[DAVKY::kdavka])).valueOr({}),
+                                              readFile(runFilePath(row[DAVKY::fdavka])).orThrow()));
             EXPECT_EQ(views.back().invoice.toLongLong(), row[DAVKY::fakcislo].toLongLong());
             EXPECT_EQ(views.back().insurer, row[DAVKY::poj]);
         }
@@ -106,7 +106,7 @@ TEST_F(RepeatRuns, TwoPracticesOfOneDataSourceKeepTheirOwnBatchesOfAMonth)
         SCOPED_TRACE(practice);
         const QString chosen = batchFolder.isEmpty() ? defaultFolder() : batchFolder;
         billOneAccount(practice, 2, chosen);
-        const QString first = (*station.db().rows<DAVKY>().first())[DAVKY::kdavka];
+        const QString first = runFilePath((*station.db().rows<DAVKY>().first())[DAVKY::kdavka]);
         const QMap<QString, QByteArray> before = filesIn(folderOf(first));
         ASSERT_EQ(before.size(), 2);
 
@@ -114,7 +114,8 @@ TEST_F(RepeatRuns, TwoPracticesOfOneDataSourceKeepTheirOwnBatchesOfAMonth)
         const std::vector<InsurerView> second = overview();
         ASSERT_EQ(second.size(), 1u);
         EXPECT_EQ(second[0].batches.at(0).accounts, QStringList{"0000004"});
-        EXPECT_FALSE(samePath(folderOf((*station.db().rows<DAVKY>().first())[DAVKY::kdavka]), folderOf(first)));
+        EXPECT_FALSE(
+            samePath(folderOf(runFilePath((*station.db().rows<DAVKY>().first())[DAVKY::kdavka])), folderOf(first)));
         EXPECT_EQ(feedback.questions, QStringList());
 
         station.openPractice(practice);

@@ -5,10 +5,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <utility>
+
+#include <sys/resource.h>
 
 // Each test is a short process, which the usual quarantine of 256 MB would keep busy with page faults.
 extern "C" const char* __asan_default_options()
@@ -36,6 +41,33 @@ QtMessageHandler defaultHandler = nullptr;
 std::unique_ptr<QTemporaryDir> preparedRoot;
 bool isPrepared = false;
 
+/// The folders that the environment points at, within the sandbox's folder.
+constexpr const char* kFolders[] = {"home", "tmp", "run"};
+/// Named, so that the toolkit's trash lies there and not in the folder the tests were started from.
+constexpr char kDataFolder[] = "home/.local/share";
+QString rootPath;
+
+/// What the tests start with, as the sandbox left it.
+struct Start {
+    QProcessEnvironment environment;
+    QString workingFolder;
+    rlimit fileSize = {};
+};
+std::unique_ptr<Start> start;
+
+/// Also what a test made read-only, and without following a link out of the sandbox.
+void removeContents(const std::filesystem::path& folder)
+{
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add | fs::perm_options::nofollow, ignored);
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
+        if (entry.is_directory(ignored) && !entry.is_symlink(ignored))
+            removeContents(entry.path());
+        fs::remove(entry.path(), ignored);
+    }
+}
+
 /// The platform without a display complains of everything that a window manager would do.
 void dropPlatformComplaints(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
@@ -51,18 +83,18 @@ void Sandbox::prepare()
         return;
     preparedRoot = std::make_unique<QTemporaryDir>();
     const QTemporaryDir& root = *preparedRoot;
+    rootPath = root.path();
     const auto setFolder = [&root](const char* variable, const QString& name) {
         QDir(root.path()).mkdir(name, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv(variable, root.filePath(name).toUtf8());
     };
-    setFolder("HOME", "home");
-    setFolder("TMPDIR", "tmp");
-    setFolder("XDG_RUNTIME_DIR", "run");
+    setFolder("HOME", kFolders[0]);
+    setFolder("TMPDIR", kFolders[1]);
+    setFolder("XDG_RUNTIME_DIR", kFolders[2]);
     for (const char* variable : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "http_proxy", "https_proxy"})
         qunsetenv(variable);
-    // Named, so that the toolkit's trash lies there and not in the folder the tests were started from.
-    QDir(root.path()).mkpath("home/.local/share");
-    qputenv("XDG_DATA_HOME", root.filePath("home/.local/share").toUtf8());
+    QDir(root.path()).mkpath(kDataFolder);
+    qputenv("XDG_DATA_HOME", root.filePath(kDataFolder).toUtf8());
     qputenv("LC_ALL", "C.UTF-8");
 
     QFile screen(root.filePath("screen.json"));
@@ -81,8 +113,32 @@ Sandbox::Sandbox(int& argc, char** argv)
     startReadingFonts();
     application_ = std::make_unique<QApplication>(argc, argv);
     waitForFonts();
+    start = std::make_unique<Start>(QProcessEnvironment::systemEnvironment(), QDir::currentPath());
+    getrlimit(RLIMIT_FSIZE, &start->fileSize);
 }
 
 Sandbox::~Sandbox() = default;
+
+void Sandbox::putBack()
+{
+    if (!start)
+        return;
+    setrlimit(RLIMIT_FSIZE, &start->fileSize);
+    QDir::setCurrent(start->workingFolder);
+    // Only what a test changed: a thread that reads the environment while it changes may crash.
+    const QProcessEnvironment now = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : now.keys()) {
+        if (!start->environment.contains(name))
+            qunsetenv(name.toLocal8Bit().constData());
+    }
+    for (const QString& name : start->environment.keys()) {
+        if (const QString value = start->environment.value(name); now.value(name) != value || !now.contains(name))
+            qputenv(name.toLocal8Bit().constData(), value.toLocal8Bit());
+    }
+    // The folders themselves stay where the environment points.
+    for (const char* name : kFolders)
+        removeContents(QFile::encodeName(QDir(rootPath).filePath(name)).toStdString());
+    QDir(rootPath).mkpath(kDataFolder);
+}
 
 } // namespace zepir

@@ -18,6 +18,11 @@ public:
     /// objects, before it starts reading the fonts there as the program does.
     static void prepare();
 
+    /// Gives the next test the process as the sandbox made it: the home, temporary and runtime folders empty, and the
+    /// environment, the working folder and the largest file as they were. Whatever a test left there (a firm's folder,
+    /// the installation file, the registry, a full disk) must not reach the next one.
+    static void putBack();
+
 private:
     std::unique_ptr<QTemporaryDir> root_;
     std::unique_ptr<QApplication> application_;

@@ -4,6 +4,7 @@
 #include "framework/context/msg.h"
 #include "framework/context/print_request.h"
 #include "framework/context/sezeni.h"
+#include "practice/billing/batch_folder.h"
 #include "practice/billing/davky_fields.h"
 #include "practice/core/practice_type.h"
 
@@ -114,14 +115,14 @@ void frmDavky::addSums(Panel& page, bool eu)
 void frmDavky::addFile(Panel& page, const QString& caption, Field<DAVKY, QString> path, const QString& kind)
 {
     Panel& line = page.row();
-    show(line, caption, path).chars(60).wide();
+    line.display(caption, [this, path] { return runFilePath(davky_[path]); }).named(path.name).chars(60).wide();
     line.button("",
                 [this, path, kind] {
                     // A batch without this file has none to show, rather than one to look for.
                     if (davky_[path].trimmed().isEmpty())
                         msg::vystraha("Tento soubor nebyl vytvořen.", "Zobrazení souboru " + kind + "DAVKA");
                     else
-                        oApp.oSession->spustform("Cti_" + kind.toLower() + "d", davky_[path]);
+                        oApp.oSession->spustform("Cti_" + kind.toLower() + "d", runFilePath(davky_[path]));
                 })
         .named("cmd" + kind + "davka")
         .icon("117A")
@@ -139,7 +140,7 @@ void frmDavky::addCommands(Panel& page, bool eu)
     };
     const auto consignment = [this, &fields, eu] {
         return Consignment{eu ? Consignment::Kind::CareOfEu : Consignment::Kind::Care, davky_[DAVKY::poj],
-                           davky_[fields.kdavka], davky_[fields.fdavka]};
+                           runFilePath(davky_[fields.kdavka]), runFilePath(davky_[fields.fdavka])};
     };
 
     page.separator();

@@ -5,6 +5,7 @@
 #include "framework/context/sezeni.h"
 #include "practice/accounts/accounts.h"
 #include "practice/billing/claims.h"
+#include "practice/billing/handed_out.h"
 #include "practice/billing/windows/davky.h"
 #include "practice/billing/windows/faktury.h"
 #include "practice/billing/windows/file_viewer.h"
@@ -55,6 +56,10 @@ void registerBilling()
     // From the menu no file is chosen yet, so the viewers ask for one.
     menuActions().add("cti_kd", [] { oApp.oSession->spustform("Cti_kd", QString()); });
     menuActions().add("cti_fd", [] { oApp.oSession->spustform("Cti_fd", QString()); });
+
+    numberKeepers()["davky"] = [](const QString& folder) -> std::function<Status(const QString&)> {
+        return [before = handedOut(folder)](const QString& restored) { return keepAbove(restored, before); };
+    };
 }
 
 } // namespace zepir

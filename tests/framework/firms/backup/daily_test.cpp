@@ -196,6 +196,7 @@ TEST_F(Daily, DamagedDataAreReportedAndPushNoGoodBackupOut)
     ui.menu("Servis|Obnovení z bezpečnostní kopie...");
     ui.choose("zalohy", "05.04.2025");
     ui.press("OK");
+    ui.answer("Opravdu chcete data firmy obnovit?", "Ano");
     ui.answer("Data firmy byla úspěšně obnovena.");
     EXPECT_THAT(Database::open(practice + "zepir.dbc")->checkIntegrity(), IsEmpty());
 }

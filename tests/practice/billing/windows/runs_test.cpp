@@ -118,6 +118,37 @@ TEST_F(Runs, PointsAtARateOfNothingStopTheRunBeforeAnythingIsWritten)
     EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000000");
 }
 
+TEST_F(Runs, TheAnswersAreStoredForNextMonthWhetherTheRunEndsOrIsStopped)
+{
+    addBillable(account(2));
+    const auto stored = [](const Setting<bool>& answer) { return oApp.oUConfig.dejhodnotu(answer); };
+    // Stopped at the last question, the run stores what was answered before it.
+    run("davka1");
+    ui.answer("Vytvoření souboru dávek");
+    ui.check("chkKapAno", false);
+    ui.answer("Obsah souboru dávek");
+    ui.check("chkSmazUct");
+    ui.answer("Dávka ambulantních účtů");
+    ui.answer("Rekapitulace ambulantních účtů");
+    ui.answer("Vytvoření faktur", "Storno");
+    EXPECT_TRUE(ui.hasReturned());
+    EXPECT_EQ(stored(uconfig.lZibDavKapAno), Value(false));
+    EXPECT_EQ(stored(uconfig.lZibDavSmazUct), Value(true));
+    EXPECT_EQ(openAccounts(), 1);
+
+    // One that writes its batch stores them with its counters.
+    run("davka1");
+    ui.answer("Vytvoření souboru dávek");
+    ui.answer("Obsah souboru dávek");
+    ui.check("chkSmazUct", false);
+    ui.answer("Dávka ambulantních účtů");
+    confirmBatch();
+    ui.answer("Soubory dávek a faktur byly úspěšně vytvořeny.");
+    EXPECT_EQ(stored(uconfig.lZibDavSmazUct), Value(false));
+    EXPECT_EQ(oApp.oFConfig.dejhodnotu(fconfig.nZibPoslDavka), Value(fconfig.nZibPoslDavka()));
+    EXPECT_EQ(openAccounts(), 0);
+}
+
 TEST_F(Runs, ADoctorWithALongNameFindsHisAccountsAndBatches)
 {
     uconfig.cZibLekar.set("MUDr. Jaroslava Novotná-Dvořáková, CSc.");
@@ -471,7 +502,12 @@ TEST_F(Runs, TheCheckOnlyRunChangesNothing)
     ui.press("OK");
     EXPECT_THAT(print(), HasText("Účet neobsahuje žádné výkony ani léky: 0000004"));
     ui.answer("Soubor obsahuje celkem 2 chyby!");
-    ui.answer("Rekapitulace ambulantních účtů");
+    // The figures end the check: nothing is offered to go on with.
+    EXPECT_EQ(ui.title(), "Rekapitulace ambulantních účtů");
+    EXPECT_THAT(ui.windowText(), testing::Not(HasText("P o k r a č o v a t ?")));
+    EXPECT_FALSE(ui.has("cmdZrus"));
+    ui.press("OK");
+    EXPECT_TRUE(ui.hasReturned());
 
     run("kontrol1");
     ui.choose("Zibopg1", "jen moje");
@@ -590,6 +626,39 @@ TEST_F(Runs, BirthNumbersGoOutAndTheAnswerMendsTheCards)
     ui.answer("Přejete si provést aktualizaci", "Ano");
     ui.answer("byly zaktualizovány");
     EXPECT_TRUE(station.db().matching(KARTA::hpoj, "207").exists());
+}
+
+TEST_F(Runs, AnAnswerIsBelievedOnlyOnceRead)
+{
+    station.add(card("Novák Jan", "111"));
+    const QByteArray batch =
+        "DP98123456781200202503     2  1        200              0.00101:6.2.33    03:6.2.33     \r\n"
+        "A000000200  1111112345001      0018001011238Z000                0                0.00    "
+        "200 \r\n";
+    for (const auto& [name, bytes] :
+         {std::pair{"prazdny.O04", QByteArray()}, {"nuly.O04", QByteArray(300, '\0')}, {"KDAVKA.O04", batch}}) {
+        run("KontroRC");
+        ui.choosePath(folder.write(name, bytes));
+        ui.answer(QString("Soubor %1 neobsahuje žádný řádek odpovědi na dávku rodných čísel").arg(folder / name));
+        EXPECT_TRUE(ui.hasReturned()) << name;
+    }
+    EXPECT_TRUE(station.db().matching(KARTA::hpoj, "111").exists());
+
+    // Two current insurers for one patient: he is named, and his card keeps its own.
+    station.add(card("Bílá Eva", "111").set(KARTA::rod_cis, "85-53-12/1236"));
+    const QString twice = folder.write("dvakrat.O04", "8001011238 207  01012024\r\n"
+                                                      "8553121236 211  01012024\r\n"
+                                                      "8001011238 205  01022024\r\n");
+    run("KontroRC");
+    ui.choosePath(twice);
+    ui.answer("Odpověď uvádí u těchto pacientů více současných pojišťoven, a proto jim aktualizace pojišťovnu "
+              "nezmění:\r80-01-01/1238 Novák Jan (207, 205)");
+    ui.answer("Výsledky kontroly rodných čísel");
+    ui.press("Konec");
+    ui.answer("Přejete si provést aktualizaci", "Ano");
+    ui.answer("byly zaktualizovány");
+    EXPECT_EQ(station.db().find(KARTA::rod_cis, "80-01-01/1238")->get<QString>(KARTA::hpoj), "111");
+    EXPECT_EQ(station.db().find(KARTA::rod_cis, "85-53-12/1236")->get<QString>(KARTA::hpoj), "211");
 }
 
 TEST_F(Runs, AnAccountMustBePickedFromTheList)
