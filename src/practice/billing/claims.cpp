@@ -6,6 +6,7 @@
 #include "platform/os/paths.h"
 #include "practice/billing/batch_folder.h"
 #include "practice/billing/davky_fields.h"
+#include "practice/billing/format/documents.h"
 #include "practice/billing/format/file_reader.h"
 #include "practice/billing/format/record_layout.h"
 #include "practice/billing/monthly_batch.h"
@@ -57,6 +58,8 @@ Result<OriginalClaims> originalClaims(const Database& database, QDate fromMonth)
                                                  document == 'P' ? record["Kód výkonu"] : record["Km"]),
                                          claim);
                 }
+                if (kind == 'J' && record["Kód dopravy"] == kFlatTransportCode)
+                    original.flatTransport.insert(claim.insurer, claim);
                 if (kind == 'D')
                     claim.batch = record["Číslo dávky"].toInt();
                 else if (kind == 'A' || kind == 'E')
@@ -139,10 +142,10 @@ Result<QMap<QString, QString>> reopenedClaims(const Database& database, const st
 
 Result<QStringList> setAsideBilledCare(MonthlyBatch& batch, const Database& database)
 {
-    if (batch.options.period.corrective || (batch.irregularCare.empty() && batch.trips.empty()))
-        return QStringList();
     const BatchContents& contents = batch.options.contents;
-    QDate from;
+    if (batch.options.period.corrective || (batch.irregularCare.empty() && !contents.lDopAno))
+        return QStringList();
+    QDate from = firstOfMonth(batch.options.period.month);
     for (const DateRange& days : {contents.irregularCareDays, contents.transportDays}) {
         if (days.from.isValid() && (!from.isValid() || days.from < from))
             from = days.from;
@@ -170,6 +173,13 @@ Result<QStringList> setAsideBilledCare(MonthlyBatch& batch, const Database& data
                                   trip[DOLEVA::vkm].toCzech(0)),
                           QString("Cesta %1 %2").arg(dtoc(trip[DOLEVA::vdat]), trip[DOLEVA::vrod]));
     });
+    const QString period = batch.options.period.cDavMes() + "/" + batch.options.period.cDavRok();
+    for (const auto& [insurer, claim] : claims->flatTransport.asKeyValueRange()) {
+        if (claim.period == period && !batch.flatTransportBilled.contains(insurer)) {
+            batch.flatTransportBilled << insurer;
+            said << "Paušál za dopravu pojišťovně " + insurer + ": " + claim.described();
+        }
+    }
     return said;
 }
 

@@ -34,6 +34,8 @@ struct OriginalClaims {
     /// The lines of irregular care and the trips, which take new document numbers at each run, by `careKey`; a line
     /// billed twice counts twice.
     QMultiMap<QString, BilledClaim> care;
+    /// The flat transport of a month, by insurer; its period is the claim's.
+    QMultiMap<QString, BilledClaim> flatTransport;
     QStringList gone; ///< the batch files that an overview row names and that are no longer there
 };
 
@@ -64,7 +66,7 @@ QStringList listedClaims(const QMap<QString, BilledClaim>& billed, const std::ve
 Result<QString> billedAgain(const Database& database, const std::vector<BilledAccount>& accounts, bool corrective);
 
 /// Takes out of an original run of the period the lines of irregular care and the trips that an original batch bills
-/// already, and says which.
+/// already, notes the insurers whose flat transport of the month it billed, and says which.
 Result<QStringList> setAsideBilledCare(MonthlyBatch& batch, const Database& database);
 
 /// Takes out of an original run the accounts that an original batch bills already, and leaves them open, for a

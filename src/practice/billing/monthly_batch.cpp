@@ -87,7 +87,8 @@ bool InsurerWriter::davkamix()
 {
     BatchFile file = fileOfAccounts(false);
     davkanp(file, batch_.irregularCare, insurer_);
-    if (contents_.lDopAno)
+    // A month's flat transport is billed once, as its trips are.
+    if (contents_.lDopAno && !(isFlatPerMonth(transportRate()) && batch_.flatTransportBilled.contains(code_)))
         davkadop(file, batch_.trips, insurer_, transportRate());
 
     const bool withCapitation =

@@ -180,6 +180,33 @@ TEST_F(RepeatRuns, AHandedOverMonthRunAgainBillsTheLateAccountAloneAndTheCapitat
     EXPECT_EQ(openAccounts(), 0);
 }
 
+TEST_F(RepeatRuns, AMonthsFlatTransportIsBilledByItsFirstOriginalBatchAlone)
+{
+    station.add(RecordOf<POJISTOV>().set(POJISTOV::kod, "205").set(POJISTOV::adr1, "Praha"));
+    uconfig.cZibDopPoj[1].set("205");
+    uconfig.cZibDopKod[1].set("08");
+    uconfig.nZibDopKc[1].set(1200);
+    options.contents.lDopAno = true;
+    options.contents.transportDays = DateRange::monthOf(kDay);
+    addBillable(account(2));
+    ASSERT_OK(bill());
+    EXPECT_TRUE(file("KDAVKA.205").contains("1200.00"));
+
+    addBillable(account(4));
+    ASSERT_OK(bill());
+    EXPECT_EQ(QDir(folder / "SPRAVCE/D_2025_03_P_2").entryList(QDir::Files), (QStringList{"FDAVKA.111", "KDAVKA.111"}));
+    ASSERT_EQ(feedback.texts.size(), 1);
+    EXPECT_EQ(feedback.texts[0], "Původní dávka již vyúčtovala:\nPaušál za dopravu pojišťovně 205: dávka č. 3 "
+                                 "pojišťovny 205 za 03/2025, dosud nepředána\n\nZnovu se neúčtuje.");
+
+    // Another month has its own.
+    options.period = {kDay.addMonths(1)};
+    options.contents.transportDays = DateRange::monthOf(kDay.addMonths(1));
+    addBillable(account(6).set(UCTY::hdat, kDay.addMonths(1)));
+    ASSERT_OK(bill());
+    EXPECT_TRUE(file("KDAVKA.205", "D_2025_04_P").contains("1200.00"));
+}
+
 TEST_F(RepeatRuns, IrregularCareAndTripsOfAMonthAreBilledOnceByItsOriginalBatches)
 {
     station.db().rows<POJISTOV>().set(POJISTOV::sazbakm, "5.50"_d);
