@@ -1,5 +1,8 @@
 #include "support/base/testing.h"
+
 #include "walk/walk.h"
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
 
 namespace zepir {
 namespace {
@@ -82,6 +85,49 @@ TEST(Claims, ADentalPracticesHandedOverAccountIsBilledAgainOnlyByACorrectiveBatc
     walk.writeProcedure("00901");
     walk.closeCard();
     billHandOverReopenAndRunAgain(walk, true);
+}
+
+} // namespace
+} // namespace zepir
+
+namespace zepir {
+namespace {
+
+TEST(Claims, ADoctorWithoutHisOwnWorkplaceNumberIsToldAtHisFirstLineAndSeesHisAccountsTotal)
+{
+    Walk walk("general");
+    walk.introducePractice();
+    walk.setPointValue("111", "1,10");
+    walk.addRecord("Číselníky|Sazebník výkonů", {{"txtKod", "09543"}, {"Název", "Vyšetření"}, {"Body", "200"}});
+    Walk::addUser("lekar2", 90);
+    walk.logInAs("lekar2");
+    Driver& ui = walk.ui;
+    walk.addPatient("8001011238", "Novák Jan");
+    walk.writeProcedure("09543");
+    EXPECT_THAT(ui.windowText(), AllOf(HasText("není uvedeno IČP"), HasText("správce programu přidělí právo")));
+    ui.answer("Chybí IČP");
+    walk.closeCard();
+
+    ui.menu("Kartotéka|Přehled účtů");
+    ui.key(Qt::Key_F9);
+    const QAbstractItemModel& rows = *ui.find<QAbstractItemView>("zibgrd1").model();
+    QStringList cells;
+    for (int column = 0; column < rows.columnCount(); ++column)
+        cells << rows.index(0, column).data().toString().trimmed();
+    EXPECT_THAT(cells.join('|'), AllOf(HasText("|220,00|"), Not(HasText("*****")))) << cells.join('|').toStdString();
+    ui.closeWindow();
+
+    ui.menu("Kartotéka|Karty pacientů");
+    ui.keys("novak\n");
+    const QAbstractItemModel& own = *ui.find<QAbstractItemView>("grdUcty").model();
+    QStringList shown;
+    for (int row = 0; row < own.rowCount(); ++row) {
+        for (int column = 0; column < own.columnCount(); ++column)
+            shown << own.index(row, column).data().toString().trimmed();
+    }
+    EXPECT_THAT(shown.join('|'), AllOf(HasText("0000002|10.03.2025|220,00|uzavřen"), Not(HasText("*****"))))
+        << shown.join('|').toStdString();
+    walk.closeCard();
 }
 
 } // namespace

@@ -6,7 +6,10 @@
 #include "platform/os/paths.h"
 #include "practice/billing/batch_folder.h"
 #include "practice/billing/davky_fields.h"
+#include "practice/billing/format/documents.h"
 #include "practice/billing/format/file_reader.h"
+#include "practice/billing/format/record_layout.h"
+#include "practice/billing/monthly_batch.h"
 #include "practice/billing/working_set.h"
 
 namespace zepir {
@@ -45,8 +48,18 @@ Result<OriginalClaims> originalClaims(const Database& database, QDate fromMonth)
             }
             BilledClaim claim{row[DAVKY::poj].trimmed(), row[DAVKY::mes] + "/" + row[DAVKY::rok], 0,
                               row[fields.odeslana]};
+            QChar document;
             for (const ReadRecord& record : readKdavka(*bytes)) {
                 const QChar kind = record.line.isEmpty() ? QChar() : record.line.front();
+                if (kind != 'V' && kind != 'N')
+                    document = kind;
+                if (kind == 'V' && (document == 'P' || document == 'J')) {
+                    original.care.insert(careKey(document, claim.insurer, record["Datum"], record["Číslo pojištěnce"],
+                                                 document == 'P' ? record["Kód výkonu"] : record["Km"]),
+                                         claim);
+                }
+                if (kind == 'J' && record["Kód dopravy"] == kFlatTransportCode)
+                    original.flatTransport.insert(claim.insurer, claim);
                 if (kind == 'D')
                     claim.batch = record["Číslo dávky"].toInt();
                 else if (kind == 'A' || kind == 'E')
@@ -61,6 +74,13 @@ Result<OriginalClaims> originalClaims(const Database& database, QDate fromMonth)
         }
     }
     return original;
+}
+
+QString careKey(QChar document, const QString& insurer, const QString& day, const QString& birthNumber,
+                const QString& what)
+{
+    return QStringList{document, insurer.trimmed(), day.trimmed(), bareBirthNumber(birthNumber), what.trimmed()}.join(
+        '|');
 }
 
 Result<OriginalClaims> billedAccounts(const Database& database, const QMap<QString, QDate>& accounts)
@@ -118,6 +138,49 @@ Result<QMap<QString, QString>> reopenedClaims(const Database& database, const st
             lines.insert(number, listedClaims(*billed, {account}).value(0));
     }
     return lines;
+}
+
+Result<QStringList> setAsideBilledCare(MonthlyBatch& batch, const Database& database)
+{
+    const BatchContents& contents = batch.options.contents;
+    if (batch.options.period.corrective || (batch.irregularCare.empty() && !contents.lDopAno))
+        return QStringList();
+    QDate from = firstOfMonth(batch.options.period.month);
+    for (const DateRange& days : {contents.irregularCareDays, contents.transportDays}) {
+        if (days.from.isValid() && (!from.isValid() || days.from < from))
+            from = days.from;
+    }
+    const auto claims = originalClaims(database, from.isValid() ? firstOfMonth(from) : QDate());
+    ZEPIR_TRY(claims);
+    QMultiMap<QString, BilledClaim> left = claims->care;
+    QStringList said;
+    const auto takeBilled = [&](const QString& key, const QString& what) {
+        const auto billed = left.find(key);
+        if (billed == left.end())
+            return false;
+        said << what + ": " + billed->described();
+        left.erase(billed);
+        return true;
+    };
+    std::erase_if(batch.irregularCare, [&](const RecordOf<VYKAZA>& care) {
+        return takeBilled(
+            careKey('P', care[VYKAZA::vpoj], dtoc(care[VYKAZA::vdat]), care[VYKAZA::vrod], care[VYKAZA::vkod]),
+            QString("Nepravidelná péče %1 %2 %3")
+                .arg(dtoc(care[VYKAZA::vdat]), care[VYKAZA::vrod], care[VYKAZA::vkod]));
+    });
+    std::erase_if(batch.trips, [&](const RecordOf<DOLEVA>& trip) {
+        return takeBilled(careKey('J', trip[DOLEVA::vpoj], dtoc(trip[DOLEVA::vdat]), trip[DOLEVA::vrod],
+                                  trip[DOLEVA::vkm].toCzech(0)),
+                          QString("Cesta %1 %2").arg(dtoc(trip[DOLEVA::vdat]), trip[DOLEVA::vrod]));
+    });
+    const QString period = batch.options.period.cDavMes() + "/" + batch.options.period.cDavRok();
+    for (const auto& [insurer, claim] : claims->flatTransport.asKeyValueRange()) {
+        if (claim.period == period && !batch.flatTransportBilled.contains(insurer)) {
+            batch.flatTransportBilled << insurer;
+            said << "Paušál za dopravu pojišťovně " + insurer + ": " + claim.described();
+        }
+    }
+    return said;
 }
 
 namespace {

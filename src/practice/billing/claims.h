@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QMap>
+#include <QMultiMap>
 
 // A claim stands in one original batch of its period: what the original batches already bill, as their files say.
 
@@ -13,6 +14,7 @@ namespace zepir {
 
 struct BilledAccount;
 class WorkingSet;
+struct MonthlyBatch;
 
 /// The original batch in which a document stands.
 struct BilledClaim {
@@ -29,8 +31,18 @@ struct BilledClaim {
 /// or by its drugs' document, which takes the number after it.
 struct OriginalClaims {
     QMap<QString, BilledClaim> byAccount;
+    /// The lines of irregular care and the trips, which take new document numbers at each run, by `careKey`; a line
+    /// billed twice counts twice.
+    QMultiMap<QString, BilledClaim> care;
+    /// The flat transport of a month, by insurer; its period is the claim's.
+    QMultiMap<QString, BilledClaim> flatTransport;
     QStringList gone; ///< the batch files that an overview row names and that are no longer there
 };
+
+/// What tells a line of irregular care or a trip apart in a batch file: its insurer, day, patient and code or
+/// kilometres, the day as `dtoc` gives it.
+QString careKey(QChar document, const QString& insurer, const QString& day, const QString& birthNumber,
+                const QString& what);
 
 /// The original batches of the periods from `fromMonth` on. A batch file that is there and cannot be read is an error
 /// naming it, as what it bills cannot be told then.
@@ -52,6 +64,10 @@ QStringList listedClaims(const QMap<QString, BilledClaim>& billed, const std::ve
 
 /// Why an original batch cannot bill these accounts, or nothing. A corrective batch may.
 Result<QString> billedAgain(const Database& database, const std::vector<BilledAccount>& accounts, bool corrective);
+
+/// Takes out of an original run of the period the lines of irregular care and the trips that an original batch bills
+/// already, notes the insurers whose flat transport of the month it billed, and says which.
+Result<QStringList> setAsideBilledCare(MonthlyBatch& batch, const Database& database);
 
 /// Takes out of an original run the accounts that an original batch bills already, and leaves them open, for a
 /// corrective batch. Says which, or nothing.

@@ -87,7 +87,8 @@ bool InsurerWriter::davkamix()
 {
     BatchFile file = fileOfAccounts(false);
     davkanp(file, batch_.irregularCare, insurer_);
-    if (contents_.lDopAno)
+    // A month's flat transport is billed once, as its trips are.
+    if (contents_.lDopAno && !(isFlatPerMonth(transportRate()) && batch_.flatTransportBilled.contains(code_)))
         davkadop(file, batch_.trips, insurer_, transportRate());
 
     const bool withCapitation =
@@ -254,6 +255,8 @@ void readOtherCare(MonthlyBatch& batch, const Database& database)
         batch.irregularCare = careWithin<VYKAZA>(database, contents.irregularCareDays, batch.options.scope);
     if (contents.lDopAno)
         batch.trips = careWithin<DOLEVA>(database, contents.transportDays, batch.options.scope);
+    // They have no closing mark of their own: the batches say what they billed.
+    batch.billedCare = setAsideBilledCare(batch, database).orThrow();
 }
 
 QStringList insurersOf(const MonthlyBatch& batch)
@@ -485,9 +488,12 @@ Status writeMonthlyBatch(const MonthlyBatch& batch, RunOutput& output, Feedback&
     const Database database = output.database();
     QStringList billedBefore;
     const auto sayBilledBefore = qScopeGuard([&] {
-        if (billedBefore.isEmpty())
+        if (billedBefore.isEmpty() && batch.billedCare.isEmpty())
             return;
-        feedback.warnUser(billedBefore.join('\n') + "\n\nZnovu se neúčtuje.", "Vytvoření dávky");
+        QStringList said = billedBefore;
+        if (!batch.billedCare.isEmpty())
+            said << "Původní dávka již vyúčtovala:\n" + batch.billedCare.join('\n');
+        feedback.warnUser(said.join('\n') + "\n\nZnovu se neúčtuje.", "Vytvoření dávky");
     });
     return output.produce([&] {
         // Here, where every path to the files passes: a claim stands in one original batch.

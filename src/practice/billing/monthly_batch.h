@@ -28,6 +28,10 @@ struct MonthlyBatch {
     Register registered = {};
     Decimal nDgKoef = 1;
     EarlierBills billed = {};
+    /// The irregular care and trips that an original batch of the period billed already, and this run leaves out.
+    QStringList billedCare = {};
+    /// The insurers whose flat transport of the month an original batch of it billed already.
+    QSet<QString> flatTransportBilled = {};
 };
 
 /// What the overview holds of the run's period and facility: a period's capitation, flat rate and maximum payment are

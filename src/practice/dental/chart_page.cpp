@@ -10,6 +10,7 @@
 #include "framework/ui/dialogs/period_dialogs.h"
 #include "platform/core/clock.h"
 #include "platform/core/text.h"
+#include "practice/accounts/access.h"
 #include "practice/accounts/accounts.h"
 #include "practice/core/birth_number.h"
 #include "practice/core/practice_type.h"
@@ -348,6 +349,8 @@ void ChartPage::enter(const ChartEntry& entry)
                                                                     .lokalita = entry.cLok1});
         if (!written && !written.error().text.isEmpty())
             msg::varovani(written.error().text, "Nový zápis");
+        if (written)
+            warnOfMissingWorkplace();
     }
     if (entry.lZapisPlatby) {
         PaymentOrder order;

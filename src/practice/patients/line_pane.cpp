@@ -1,7 +1,5 @@
 #include "practice/patients/line_pane.h"
 
-#include "framework/context/aplikace.h"
-#include "framework/context/msg.h"
 #include "framework/context/product.h"
 #include "platform/core/text.h"
 #include "practice/accounts/access.h"
@@ -9,7 +7,6 @@
 #include "practice/core/settings.h"
 
 #include <QLineEdit>
-#include <QSet>
 
 namespace zepir {
 
@@ -149,22 +146,6 @@ bool LinePane::hasFieldAfter(const Control& from) const
             return true;
     }
     return false;
-}
-
-void LinePane::warnOfMissingWorkplace()
-{
-    // Once for each user of the program's run: the batch would refuse his lines, and he may not mend it himself.
-    static QSet<QString> told;
-    if (!isBlank(uconfig.cZibIcp()) || told.contains(oApp.cUzivatel))
-        return;
-    told << oApp.cUzivatel;
-    const QString who = uprava.lZibNastaveni()
-                            ? "Zapište je v menu Nastavení → Osobní konfigurace."
-                            : "Zapsat je v menu Nastavení → Osobní konfigurace můžete, až vám správce programu přidělí "
-                              "právo \"Nastavení základní konfigurace\" (Správce → Uživatelé a přístupová práva).";
-    msg::vystraha("V nastavení osobní konfigurace není uvedeno IČP, a dávka vaše účty (lékař " + ownDoctor() +
-                      ") nevyúčtuje. " + who,
-                  "Chybí IČP");
 }
 
 void LinePane::storeEntry()

@@ -47,8 +47,6 @@ private:
     bool enterPressed();
     /// Whether Enter on `from` moves to another box of the entry rather than writing the line.
     bool hasFieldAfter(const Control& from) const;
-    /// Tells a doctor without his own workplace number at his first line, not only at the batch.
-    void warnOfMissingWorkplace();
     void storeEntry();
     void correctLine();
     void removeLine();

@@ -8,6 +8,7 @@
 #include "support/base/testing.h"
 #include "support/station/station.h"
 #include "tables/davkyr.h"
+#include "tables/doleva.h"
 #include "tables/jdg4.h"
 #include "tables/karta.h"
 #include "tables/odborn.h"
@@ -15,6 +16,7 @@
 #include "tables/ucty.h"
 #include "tables/uctyleky.h"
 #include "tables/uctyvyk.h"
+#include "tables/vykaza.h"
 
 namespace zepir {
 
@@ -38,6 +40,8 @@ protected:
     {
         QSet<QString> billed;
         QMap<QString, QString> originalOf; // document -> the original batch that bills it
+        // Irregular care and trips take new numbers at each run: each line as often as it is kept, at most.
+        QMap<QString, int> billedCare;
         for (const auto& row : station.db().rows<DAVKY>()) {
             for (const bool eu : {false, true}) {
                 const DavkyFields& fields = davkyFields(eu);
@@ -47,6 +51,7 @@ protected:
                     const Result<QByteArray> bytes = readFile(runFilePath(kdavka));
                     ASSERT_TRUE(bytes) << kdavka.toStdString();
                     QString batch;
+                    QString document;
                     const auto inOriginal = [&](const QString& document) {
                         if (row[DAVKY::char_] != "P")
                             return;
@@ -69,8 +74,16 @@ protected:
                             billed << zeroPadded(record["Číslo dokladu"].toInt() - 1, 7);
                             inOriginal(zeroPadded(record["Číslo dokladu"].toInt() - 1, 7));
                         }
-                        if (record.line.startsWith('P') || record.line.startsWith('J'))
-                            inOriginal(record.line.left(1) + record["Číslo dokladu"]);
+                        if (!record.line.startsWith('V') && !record.line.startsWith('N'))
+                            document = record.line.left(1);
+                        // A month's flat transport has a line of no day and no patient.
+                        if (record.line.startsWith('V') && row[DAVKY::char_] == "P" &&
+                            (document == "P" || document == "J") && !record["Datum"].isEmpty()) {
+                            ++billedCare[QStringList{document, row[DAVKY::poj], record["Datum"],
+                                                     record["Číslo pojištěnce"],
+                                                     record[document == "P" ? "Kód výkonu" : "Km"]}
+                                             .join('|')];
+                        }
                     }
                 }
                 QStringList recorded;
@@ -88,6 +101,20 @@ protected:
                 }
             }
         }
+        QMap<QString, int> keptCare;
+        for (const auto& care : station.db().rows<VYKAZA>()) {
+            ++keptCare[QStringList{"P", care[VYKAZA::vpoj], dtoc(care[VYKAZA::vdat]), care[VYKAZA::vrod],
+                                   care[VYKAZA::vkod]}
+                           .join('|')];
+        }
+        for (const auto& trip : station.db().rows<DOLEVA>()) {
+            ++keptCare[QStringList{"J", trip[DOLEVA::vpoj], dtoc(trip[DOLEVA::vdat]), trip[DOLEVA::vrod],
+                                   trip[DOLEVA::vkm].toCzech(0)}
+                           .join('|')];
+        }
+        for (const auto& [line, times] : billedCare.asKeyValueRange())
+            EXPECT_LE(times, keptCare.value(line))
+                << "billed by more original batches than kept: " << line.toStdString();
         // Only where batches were written: some tests close accounts by the closing step alone.
         if (!station.db().rows<DAVKY>().exists())
             return;

@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 
 #include <sys/resource.h>
 #include <sys/time.h>
@@ -114,8 +115,12 @@ TEST_F(Safety, AFullDiskLeavesNoFile)
     addAccounts(20, 1000);
     // Room for the settings, but not for a batch file.
     std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
     const rlimit limit{250'000, RLIM_INFINITY};
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    // The tests that follow in this process write freely again.
+    const auto restore = qScopeGuard([&] { setrlimit(RLIMIT_FSIZE, &before); });
 
     expectNothingBilled(bill(), "Nemohu vytvořit soubor", 20);
     EXPECT_EQ(filesWritten(), QStringList());

@@ -41,6 +41,7 @@ struct Charts : Surgery {
     Charts()
     {
         fconfig.cZibLicZepir.set("D");
+        uconfig.cZibIcp.set("12345001");
         station.add(RecordOf<VYKONY>().set(VYKONY::kod, "00920").set(VYKONY::naz, "Výplň").set(VYKONY::bod, 100));
         station.add(RecordOf<CENIKVYK>()
                         .set(CENIKVYK::kod, "10920")
@@ -598,6 +599,16 @@ TEST_F(Charts, AMarkOnTheChartGoesIntoTheRecordAndTheAccount)
     EXPECT_EQ(db.rows<CHOROB>().first().value()[CHOROB::text], "Zub.17 Plastická výplň");
     const auto line = db.rows<UCTYVYK>().first().value();
     EXPECT_EQ(line[UCTYVYK::vkod] + line[UCTYVYK::lokalita], "0092017");
+
+    // A dentist without his own workplace number hears of it at his first line from the chart too.
+    uconfig.cZibIcp.set("");
+    ui.widget("chartKriz").setFocus();
+    ui.key(Qt::Key_Right);
+    ui.key(Qt::Key_Return);
+    ui.press("cmdZa10");
+    ui.press("OK");
+    ui.answer("V nastavení osobní konfigurace není uvedeno IČP");
+    EXPECT_EQ(db.rows<UCTYVYK>().count(), 2);
 }
 
 TEST_F(Charts, TheMedicalRecordQueuesThePatientAndTakesHisPayment)
