@@ -154,6 +154,25 @@ TEST_F(SystemUpgrade, CutOffInItsSwapItIsFinishedBeforeThePracticesAreListed)
     }
 }
 
+TEST_F(SystemUpgrade, CutOffAfterThePracticesWereUpgradedItSaysSoAndGoesOn)
+{
+    program.launch();
+    EXPECT_EQ(ui.title(), "Upgrade firem");
+    // Killed after the practice's swap, before the run was marked as done.
+    ASSERT_TRUE(upgrade_firmu(practice, 2025));
+    ui.press("Storno");
+    ASSERT_TRUE(program.hasEnded());
+
+    program.launch();
+    ui.answer("Upgrade firem na verzi dat 2026.4 byl již proveden, žádná další firma na upgrade nečeká.");
+    EXPECT_EQ(ui.title(), "Výběr zdravotnického zařízení");
+    EXPECT_EQ(dataVersion(), "2026.4");
+    program.quit();
+    // Marked now, the next start asks nothing.
+    program.launch();
+    EXPECT_EQ(ui.title(), "Výběr zdravotnického zařízení");
+}
+
 TEST_F(SystemUpgrade, APracticeInUseIsLeftForTheManagerToOfferAgain)
 {
     {
