@@ -173,6 +173,22 @@ TEST_F(SystemUpgrade, CutOffAfterThePracticesWereUpgradedItSaysSoAndGoesOn)
     EXPECT_EQ(ui.title(), "Výběr zdravotnického zařízení");
 }
 
+TEST_F(SystemUpgrade, APracticeLeftUntickedIsListedAsWaitingForItsUpgrade)
+{
+    program.launch();
+    ui.press("OK");
+    ui.answer("Nebyla vybrána žádná firma!", "Ano");
+    ui.answer("Byl proveden upgrade u 0 firem z 0 vybraných.");
+    EXPECT_EQ(ui.title(), "Výběr zdravotnického zařízení");
+    EXPECT_THAT(ui.items("strom"), Contains("Ordinace (čeká na upgrade)"));
+    ui.choose("strom", "Ordinace (čeká na upgrade)");
+    ui.press("O K");
+    ui.answer("Ordinaci \"Ordinace\" ve složce " + practice +
+              " nelze otevřít: její data (verze 2026.1) čekají na "
+              "upgrade na verzi 2026.4.\n\nUpgrade povolíte v okně Supersprávce tlačítkem Upgrade firem");
+    EXPECT_EQ(dataVersion(), "2026.1");
+}
+
 TEST_F(SystemUpgrade, APracticeInUseIsLeftForTheManagerToOfferAgain)
 {
     {
