@@ -6,7 +6,11 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <QStringDecoder>
 #include <QTemporaryFile>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace zepir {
 namespace {
@@ -46,6 +50,48 @@ Status removeFolder(const QString& path)
     if (!(info.isSymLink() ? QFile::remove(info.filePath()) : QDir(info.filePath()).removeRecursively()))
         return refused;
     return {};
+}
+
+namespace {
+
+void collectUnlisted(const QByteArray& root, const QString& relative, std::vector<UnlistedEntry>& out)
+{
+    const QByteArray here = root + QFile::encodeName(relative);
+    DIR* folder = ::opendir(here.constData());
+    if (!folder)
+        return;
+    while (const dirent* entry = ::readdir(folder)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString shown = relative + QString(utf8(name));
+        if (utf8.hasError()) {
+            out.push_back({shown, UnlistedEntry::Why::UnreadableName});
+            continue;
+        }
+        struct stat link {};
+        struct stat target {};
+        const QByteArray path = here + name;
+        if (::lstat(path.constData(), &link) != 0)
+            continue;
+        if (S_ISLNK(link.st_mode)) {
+            if (::stat(path.constData(), &target) == 0 && S_ISDIR(target.st_mode))
+                out.push_back({shown, UnlistedEntry::Why::FolderLink});
+        } else if (S_ISDIR(link.st_mode)) {
+            collectUnlisted(root, shown + '/', out);
+        }
+    }
+    ::closedir(folder);
+}
+
+} // namespace
+
+std::vector<UnlistedEntry> unlistedEntries(const QString& folder)
+{
+    std::vector<UnlistedEntry> found;
+    collectUnlisted(QFile::encodeName(withSlash(resolvePath(folder))), {}, found);
+    return found;
 }
 
 QStringList listFiles(const QString& folder, const QString& mask, Hidden hidden)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace zepir {
 
 bool folderExists(const QString& path);
@@ -16,6 +18,14 @@ Status makeFolder(const QString& path);
 Status removeFolder(const QString& path);
 
 enum class Hidden { Skip, Include };
+
+/// What a listing of files and folders passes over, below a folder and in its folders: links to folders, and names that
+/// the system's encoding cannot spell. Each path is relative to the folder, with a word of why.
+struct UnlistedEntry {
+    QString path;
+    enum class Why { FolderLink, UnreadableName } why;
+};
+std::vector<UnlistedEntry> unlistedEntries(const QString& folder);
 
 /// The bare names of the folder's files that match the mask, sorted blind to case. A missing folder has none.
 QStringList listFiles(const QString& folder, const QString& mask = "*", Hidden hidden = Hidden::Skip);
