@@ -684,6 +684,42 @@ QString invoiceRateFault(const Record& invoice, const QString& rate, const VatRa
            valid.join(", ") + ", 0 % a osvobozeno";
 }
 
+namespace {
+
+/// A statement's line that pays no document posts only where the user sends it: to its accounts in double entry, to
+/// its column in tax records where the series pairs documents. A negative one with a symbol would take the payment of
+/// no document back.
+QString unpairedStatementLineFault(const Cursor& header, const std::vector<Record>& lines)
+{
+    const bool taxRecords = fconfig.lZibDanEvid();
+    bool seriesPairs = false;
+    if (taxRecords) {
+        const QString druh = header.get<QString>("druh").trimmed();
+        const std::optional<Record> series =
+            druh.isEmpty() ? std::nullopt : header.database().rows("CISDOKL").matching("druh", druh).first();
+        const QString tied = series ? series->get<QString>("pohlzav").trimmed().toUpper() : QString();
+        seriesPairs = tied == "A" || tied == "T" || tied == "Y" || tied == "1";
+    }
+    for (const Record& line : lines) {
+        if (line.get<int>("id_evid") != 0)
+            continue;
+        const Decimal amount = line.get<Decimal>("kcs");
+        const QString named = "Položka \"" + line.get<QString>("text").trimmed() + "\" na částku " +
+                              amount.toGrouped(2) + " " + fconfig.cZibMena().trimmed();
+        const QString symbol = line.get<QString>("variabil").trimmed();
+        if (amount < Decimal() && !symbol.isEmpty())
+            return named + " s variabilním symbolem " + symbol +
+                   " nehradí žádný doklad. Zadejte ji bez variabilního symbolu, na účty, které ji zaúčtují.";
+        if (!taxRecords && line.get<QString>("md").trimmed().isEmpty() && line.get<QString>("d").trimmed().isEmpty())
+            return named + " nehradí žádný doklad a nemá účet MD ani D. Zadejte protiúčet.";
+        if (taxRecords && seriesPairs && line.get<QString>("sloupec").trimmed().isEmpty())
+            return named + " nehradí žádný doklad a nemá sloupec peněžního deníku. Zadejte kód sloupce.";
+    }
+    return {};
+}
+
+} // namespace
+
 QString lineFault(const Cursor& header, const Cursor& lines)
 {
     if (header.eof())
@@ -697,6 +733,24 @@ QString lineFault(const Cursor& header, const Cursor& lines)
     }
     // An invoice whose lines come to nothing would post and print nothing to pay; one without lines is asked about.
     const QString table = header.definition().name;
+    // A foreign currency converts by its rate: one of nothing or below would post the amounts in it as crowns, or
+    // turn their sign.
+    if (header.definition().hasField("mena") && header.definition().hasField("kurz")) {
+        const QString currency = header.get<QString>("mena").trimmed();
+        if (!currency.isEmpty() && currency.compare(fconfig.cZibMena().trimmed(), Qt::CaseInsensitive) != 0 &&
+            header.get<Decimal>("kurz") <= Decimal())
+            return "Kurz měny " + currency + " musí být větší než nula.";
+    }
+    // A credit note reduces the invoice that it corrects: each of its lines takes off.
+    if (header.definition().hasField("dobropis") && header.get<bool>("dobropis")) {
+        for (const Record& line : ownLines) {
+            if (amountOfLine(line, kind) > Decimal()) {
+                const QString name = line.definition().hasField("nazev") ? line.get<QString>("nazev").trimmed()
+                                                                         : line.get<QString>("text").trimmed();
+                return "Dobropis snižuje opravovaný doklad: položka \"" + name + "\" musí mít zápornou částku.";
+            }
+        }
+    }
     // A statement's line moves money: one of nothing, as letters typed for its amount leave it, would post a line of
     // nothing.
     if (table == "BANKA" || table == "BANKAC") {
@@ -704,6 +758,8 @@ QString lineFault(const Cursor& header, const Cursor& lines)
             if (line.get<Decimal>("kcs").isZero())
                 return "Řádek výpisu \"" + line.get<QString>("text").trimmed() + "\" nemá částku.";
         }
+        if (const QString fault = unpairedStatementLineFault(header, ownLines); !fault.isEmpty())
+            return fault;
     }
     if ((table == "POH1" || table == "ZAV1") && !ownLines.empty()) {
         Decimal total;

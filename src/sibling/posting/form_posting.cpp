@@ -414,6 +414,9 @@ public:
                                                        item.popis.section('\r', 1, -1).replace('\r', ' '));
             else if (item.polozka == kUnpairedBesidePayment)
                 refused.emplace_back(item.polozka, "Doklad nebyl uložen. " + item.popis);
+            // A line in no column would be missing from the money journal, and from the books.
+            else if (item.popis == kLineWithoutColumn)
+                refused.emplace_back(item.polozka, "Doklad nebyl uložen. " + item.polozka + " " + item.popis);
             else if (engine_.lzauctuj && isTotalsFailure(item.polozka))
                 refused.emplace_back(
                     item.polozka, "Doklad nebyl uložen. " +

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 
 namespace zepir::sibling {
 namespace {
@@ -230,6 +231,24 @@ TEST_F(Stock, AStockSeriesNumbersTheKindOfTheFirstDocumentSavedOnIt)
     EXPECT_FALSE(offered("Doklady|Výdejky").contains("SX"));
     EXPECT_EQ(stock(), Decimal(11));
     expectTotalsOfTheJournal("132000");
+}
+
+// A card's stock follows its movements: its box only shows it, and a receipt whose units left stays.
+TEST_F(Stock, TheCardsStockIsNotTypedButFollowsItsMovements)
+{
+    ui.menu("Firma|Skladové karty");
+    ui.choose("zibgrd1", "OBV-01");
+    ui.press("zmena");
+    auto* box = qobject_cast<QLineEdit*>(&ui.widget("Stav"));
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->isReadOnly());
+    ui.press("vratit");
+    ui.closeWindow();
+    write("Doklady|Příjemky", "SP", "P250661", "10", "30");
+    ui.closeWindow();
+    write("Doklady|Výdejky", "SV", "V250661", "5", nullptr);
+    ui.closeWindow();
+    EXPECT_EQ(stock(), Decimal(5));
 }
 
 TEST_F(Stock, ANewCardIsMaterialAndOneOfNoTypeIsNamedWhenItsMovementIsPosted)

@@ -201,6 +201,81 @@ TEST_F(DocumentKinds, ACreditNoteCountsInTheVatOverviewOfTheMonthOfItsSupply)
         "v", {{"01.06.2025", "30.06.2025", "-500,00", "-105,00"}, {"01.07.2025", "31.07.2025", "0,00", "0,00"}});
 }
 
+// A credit note reduces the invoice that it corrects: a line that would add to it is refused.
+TEST_F(DocumentKinds, ACreditNoteWithALineThatAddsIsRefused)
+{
+    ui.menu("Doklady|Vydané faktury");
+    ui.press("pridejh");
+    ui.enter("cmbDruh", "FV");
+    ui.enter("txtDoklad", "250609");
+    ui.enter("txtNazOdb", kPartner);
+    ui.check("chkDobropis");
+    ui.enter("txtDobrDat", "12.06.2025");
+    ui.page("Položky");
+    newLine({{"material", nullptr},
+             {"nazev", "Vrácený teploměr"},
+             {"dan", "21.0"},
+             {"pocet", "1"},
+             {"mer_jed", nullptr},
+             {"cena", "100"}});
+    ui.press("uloz");
+    ui.answer("Dobropis snižuje opravovaný doklad: položka \"Vrácený teploměr\" musí mít zápornou částku.");
+    ui.press("vratit");
+    ui.closeWindow();
+    EXPECT_FALSE(oApp.database->rows("POH1").matching("doklad", "250609").exists());
+}
+
+// A foreign currency's rate of nothing or below is refused on the issued and the received invoice alike.
+TEST_F(DocumentKinds, AForeignRateOfNothingOrBelowIsRefused)
+{
+    struct Kind {
+        const char* window;
+        const char* series;
+        const char* doklad;
+        const char* partner;
+        std::initializer_list<const char*> dates;
+        const char* table;
+    };
+    declareEuroOfMay();
+    for (const Kind& kind :
+         {Kind{
+              "Doklady|Vydané faktury", "FV", "250610", "txtNazOdb", {"txtVystavena", "txtUskut", "txtPripad"}, "POH1"},
+          Kind{"Doklady|Přijaté faktury",
+               "FD",
+               "FD250610",
+               "txtNazev",
+               {"txtVystavena", "txtDosla", "txtUskut"},
+               "ZAV1"}}) {
+        ui.menu(kind.window);
+        ui.press("pridejh");
+        ui.enter("cmbDruh", kind.series);
+        ui.enter("txtDoklad", kind.doklad);
+        ui.enter(kind.partner, kPartner);
+        for (const char* date : kind.dates)
+            ui.enter(date, "05.05.2025");
+        ui.enter("cmbMena", "EUR");
+        ui.page("Položky");
+        if (QString(kind.table) == "POH1")
+            newLine({{"material", nullptr},
+                     {"nazev", "Obvaz"},
+                     {"dan", "21.0"},
+                     {"pocet", "1"},
+                     {"mer_jed", nullptr},
+                     {"cena", "86,38"}});
+        else
+            newLine({{"text", "Služby v eurech"}, {"dan", "21.0"}, {"zaklad", "100"}});
+        for (const char* rate : {"0", "-24,875"}) {
+            ui.page("Doklad");
+            ui.enter("txtKurz", rate);
+            ui.press("uloz");
+            ui.answer("Kurz měny EUR musí být větší než nula.");
+        }
+        ui.press("vratit");
+        ui.closeWindow();
+        EXPECT_FALSE(oApp.database->rows(kind.table).matching("doklad", kind.doklad).exists()) << kind.table;
+    }
+}
+
 TEST_F(DocumentKinds, AForeignInvoiceTakesTheRateOfItsDayAndConvertsEachRateWhole)
 {
     beginEuroDocument("Doklady|Vydané faktury", "FV", "250603", "txtNazOdb", {"txtVystavena", "txtUskut", "txtPripad"});
