@@ -684,6 +684,14 @@ QString invoiceRateFault(const Record& invoice, const QString& rate, const VatRa
            valid.join(", ") + ", 0 % a osvobozeno";
 }
 
+Decimal headerAmounts(const Record& invoice)
+{
+    Decimal sum;
+    for (const char* field : {"zaklad0", "zakladosv", "zaklad5", "zaklad22", "zaklad3", "dan5", "dan22", "dan3"})
+        sum += invoice.definition().hasField(field) ? invoice.get<Decimal>(field) : Decimal();
+    return sum.isZero() ? invoice.get<Decimal>("kcs") : sum;
+}
+
 namespace {
 
 /// A statement's line that pays no document posts only where the user sends it: to its accounts in double entry, to

@@ -315,7 +315,8 @@ void fillFrom(zibuct& engine, const Evidence& evidence, const Record& header)
     }
     engine.uctcalias = evidence.alias;
     engine.uctczdroj = evidence.zdroj;
-    engine.uctlautouctpuv = (*evidence.autoPost)();
+    // The tax records keep no stock: a movement posts nothing there, whatever the firm's switch says.
+    engine.uctlautouctpuv = (*evidence.autoPost)() && !(fconfig.lZibDanEvid() && QString(evidence.header) == "SKLPOH");
     // A document marked old posts only from its archive.
     engine.uctlautouct = engine.uctlautouctpuv && (evidence.archive || !engine.uctlstara);
     engine.uctlarchivdata = evidence.archive;
@@ -665,7 +666,7 @@ void zibuct::def_vydejka(bool plNeAut)
     uctcalias = "SklPoh";
     uctctable = "SklPohR";
     uctckeyfield = "Id_Hlava";
-    uctlautouct = fconfig.lZibAutoSklVyd();
+    uctlautouct = fconfig.lZibAutoSklVyd() && !fconfig.lZibDanEvid();
     uctcobdobi = fconfig.cZibObdSklVyd().trimmed();
     uctcobsah.clear();
     uctlschvaleno = true;

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMessageBox>
 
 namespace zepir::sibling {
 namespace {
@@ -464,6 +465,27 @@ TEST_P(StockLeft, AtAveragePricesAnIssueDeletedOrCutGivesBackWhatItTookAtThePric
     // 800 + 500 + 1 200 received, 310 issued: 2 190 over 22, as far as the price before was rounded.
     EXPECT_EQ(price(), "99.5454"_d);
     ui.closeWindow();
+}
+
+// The tax records keep no stock: a movement is saved without a word of posting, the firm's switch on or off.
+class TaxRecordsStock : public Stock {
+protected:
+    TaxRecordsStock() : Stock(kTaxRecordsFirm) {}
+};
+
+TEST_F(TaxRecordsStock, AMovementPostsNothingWhateverTheSwitch)
+{
+    fconfig.lZibAutoSklPri.set(true);
+    fconfig.lZibAutoSklVyd.set(true);
+    write("Doklady|Příjemky", "SP", "P250671", "10", "30");
+    EXPECT_EQ(qobject_cast<QMessageBox*>(&ui.window()), nullptr) << "saved without a word";
+    ui.closeWindow();
+    write("Doklady|Výdejky", "SV", "V250671", "4", nullptr);
+    EXPECT_EQ(qobject_cast<QMessageBox*>(&ui.window()), nullptr) << "saved without a word";
+    ui.closeWindow();
+    EXPECT_EQ(stock(), Decimal(6));
+    for (const char* doklad : {"P250671", "V250671"})
+        EXPECT_EQ(oApp.database->rows<SKLPOH>().matching(SKLPOH::doklad, doklad).first()->get<int>("id_denik"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Firms, StockLeft, testing::Values(kDoubleEntryFirm, kTaxRecordsFirm),

@@ -201,6 +201,27 @@ TEST_F(DocumentKinds, ACreditNoteCountsInTheVatOverviewOfTheMonthOfItsSupply)
         "v", {{"01.06.2025", "30.06.2025", "-500,00", "-105,00"}, {"01.07.2025", "31.07.2025", "0,00", "0,00"}});
 }
 
+// A received invoice typed as its header's amounts, without lines, comes to them and posts them.
+TEST_F(DocumentKinds, AReceivedInvoiceOfHeaderAmountsComesToThem)
+{
+    ui.menu("Doklady|Přijaté faktury");
+    ui.press("pridejh");
+    ui.enter("cmbDruh", "FD");
+    ui.enter("txtDoklad", "FD250620");
+    ui.enter("txtNazev", kPartner);
+    for (const char* date : {"txtVystavena", "txtDosla", "txtUskut"})
+        ui.enter(date, "12.06.2025");
+    ui.enter("txtZaklad22", "5000");
+    ui.enter("txtDan22", "1050");
+    ui.press("uloz");
+    ui.answer("Faktura nemá žádnou položku. Přejete si ji přesto uložit?", "Ano");
+    const std::optional<Posted> invoice = posted("ZAV1", "FD250620");
+    ASSERT_TRUE(invoice) << ui.windowText().toStdString();
+    EXPECT_EQ(invoice->document.get<Decimal>("kcs"), Decimal(6050));
+    EXPECT_EQ(invoice->kcs, Decimal(6050));
+    ui.closeWindow();
+}
+
 // A credit note reduces the invoice that it corrects: a line that would add to it is refused.
 TEST_F(DocumentKinds, ACreditNoteWithALineThatAddsIsRefused)
 {

@@ -343,6 +343,8 @@ bool issueOne(Driver& ui)
     const QString shown = ui.windowText();
     const bool refused = shown.contains("má na skladu") || shown.contains("je blokována jinou stanicí");
     if (refused) {
+        // Refused inside the save's transaction too, in the save's own words rather than in a list of errors.
+        EXPECT_NE(ui.title(), "Chyby při ukládání dokladu");
         ui.answer(shown.contains("má na skladu") ? "má na skladu" : "je blokována jinou stanicí");
         ui.press("vratit");
     }
