@@ -227,6 +227,60 @@ TEST(HostUpgrade, MovesTheDueDatesOfAFirmOf2026_3)
     program.quit();
 }
 
+// A host firm of 2026.3 named the document that a set-off's line settles by its number and symbol; after the upgrade
+// the line keeps that document's kind, side and id, and one whose number names two documents keeps none.
+TEST(HostUpgrade, KeepsTheDocumentThatASetOffLineSettles)
+{
+    const QString version = "2026.3";
+    const auto old = declarationsOf("zibhost", version);
+    ASSERT_TRUE(old);
+    Program program(sibling::hostProduct);
+    program.firstStart();
+    const QString path = oApp.database->path();
+    const QString folder = folderOf(path);
+    int issued = 0;
+    oApp.database
+        ->transact([&] {
+            Cursor invoices = oApp.database->cursor("POH1");
+            issued = nove_id("POH1");
+            invoices.append(invoices.blank().set("id", issued).set("doklad", "250097").set("variabil", "250097"));
+            Cursor received = oApp.database->cursor("ZAV1");
+            received.append(
+                received.blank().set("id", nove_id("ZAV1")).set("doklad", "250097").set("variabil", "9001"));
+            Cursor lines = oApp.database->cursor("ZAPOC1R");
+            lines.append(
+                lines.blank().set("id", nove_id("ZAPOC1R")).set("faktura", "250097").set("variabil", "250097"));
+            lines.append(lines.blank().set("id", nove_id("ZAPOC1R")).set("faktura", "250097"));
+        })
+        .orThrow();
+    program.leavePractice();
+    makeOfVersion(path, *old);
+    ulozverzidat(**zumpa::open(joinPath(folder, kFirmConfigFile), zumpa::Table::Firm), version);
+    oApp.oDatovyZdroj->firms().resetAllCaches();
+    zrusverziapp(*oApp.oAZumpa, oApp.oMojeAplikace->cNazevProduktu, builtDataVersion());
+    program.quit();
+
+    program.launch();
+    program.ui.choose("zibgrd1", "Ordinace");
+    program.ui.key(Qt::Key_Space);
+    program.ui.press("OK");
+    program.ui.answer("Byl proveden upgrade u 1 firem z 1 vybraných.");
+    program.ui.press("O K");
+    program.logIn();
+
+    const Rows lines = oApp.database->rows("ZAPOC1R").matching("faktura", "250097");
+    const Record named =
+        *lines.where([](const Record& line) { return !line.get<QString>("variabil").isEmpty(); }).first();
+    EXPECT_EQ(named.get<int>("id_evid"), issued);
+    EXPECT_EQ(named.get<QString>("sparevid"), "FAK");
+    EXPECT_EQ(named.get<QString>("pv"), "P");
+    const Record both =
+        *lines.where([](const Record& line) { return line.get<QString>("variabil").isEmpty(); }).first();
+    EXPECT_EQ(both.get<int>("id_evid"), 0);
+    program.leavePractice();
+    program.quit();
+}
+
 std::vector<std::tuple<const char*, QString>> earlierVersions()
 {
     std::vector<std::tuple<const char*, QString>> cases;

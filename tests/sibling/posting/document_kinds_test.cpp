@@ -105,6 +105,21 @@ protected:
         EXPECT_EQ(ui.text("txtKurz"), "25,200");
     }
 
+    /// A new credit note of 12 June to the sample's partner, typed up to its lines.
+    void beginCreditNote(const char* doklad)
+    {
+        ui.menu("Doklady|Vydané faktury");
+        ui.press("pridejh");
+        ui.enter("cmbDruh", "FV");
+        ui.enter("txtDoklad", doklad);
+        ui.enter("txtNazOdb", kPartner);
+        for (const char* date : {"txtVystavena", "txtUskut", "txtPripad"})
+            ui.enter(date, "12.06.2025");
+        ui.check("chkDobropis");
+        ui.enter("txtDobrDat", "12.06.2025");
+        ui.page("Položky");
+    }
+
     /// A cash receipt of 1 210 that pays the document of the symbol, typed into a new document and saved.
     void typeCashPayment(const char* doklad, const char* day, const QString& symbol)
     {
@@ -174,16 +189,7 @@ TEST_F(DocumentKinds, AReceivedInvoiceInEurosTakesItsRateInThePickerAndPostsInCr
 
 TEST_F(DocumentKinds, ACreditNoteCountsInTheVatOverviewOfTheMonthOfItsSupply)
 {
-    ui.menu("Doklady|Vydané faktury");
-    ui.press("pridejh");
-    ui.enter("cmbDruh", "FV");
-    ui.enter("txtDoklad", "250608");
-    ui.enter("txtNazOdb", kPartner);
-    for (const char* date : {"txtVystavena", "txtUskut", "txtPripad"})
-        ui.enter(date, "12.06.2025");
-    ui.check("chkDobropis");
-    ui.enter("txtDobrDat", "12.06.2025");
-    ui.page("Položky");
+    beginCreditNote("250608");
     newLine({{"material", nullptr},
              {"nazev", "Vrácený teploměr"},
              {"dan", "21.0"},
@@ -225,14 +231,7 @@ TEST_F(DocumentKinds, AReceivedInvoiceOfHeaderAmountsComesToThem)
 // A credit note reduces the invoice that it corrects: a line that would add to it is refused.
 TEST_F(DocumentKinds, ACreditNoteWithALineThatAddsIsRefused)
 {
-    ui.menu("Doklady|Vydané faktury");
-    ui.press("pridejh");
-    ui.enter("cmbDruh", "FV");
-    ui.enter("txtDoklad", "250609");
-    ui.enter("txtNazOdb", kPartner);
-    ui.check("chkDobropis");
-    ui.enter("txtDobrDat", "12.06.2025");
-    ui.page("Položky");
+    beginCreditNote("250609");
     newLine({{"material", nullptr},
              {"nazev", "Vrácený teploměr"},
              {"dan", "21.0"},
