@@ -372,6 +372,25 @@ TEST_P(TaxRecordsSettlements, AFeeBesideAPaymentIsInTheMoneyJournalByItsColumn)
               QStringList({"V V02 1000.00", "V V03 45.00", "V V90 210.00"}));
 }
 
+// A new payment refused by its posting, its line then mended, is posted without being asked to post it again.
+TEST_P(TaxRecordsSettlements, ANewPaymentRefusedByItsPostingIsNotAskedToPostAgain)
+{
+    post("Doklady|Vydané faktury", "250501");
+    const QString receipt = typeReceiptPayingTheInvoice();
+    typeLine(ui, {{"text", "Prodej"}, {"dan", "21.0"}, {"zaklad", "100"}});
+    ui.press("uloz");
+    EXPECT_EQ(ui.title(), "Chyby při ukládání dokladu");
+    ui.closeWindow();
+    ui.page("Položky");
+    ui.press("vymazv");
+    ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    ui.press("uloz");
+    EXPECT_EQ(qobject_cast<QMessageBox*>(&ui.window()), nullptr) << "saved without a word";
+    ui.closeWindow();
+    ASSERT_TRUE(oApp.database->rows("POKLAD").matching("doklad", receipt).exists());
+    EXPECT_EQ(expectedEntry("POH1", "250501"), QStringList({"P01 1000.00 1000.00", "P90 210.00 210.00"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(TaxRecords, TaxRecordsSettlements, testing::Values(kTaxRecordsFirm));
 
 } // namespace
