@@ -105,8 +105,9 @@ protected:
         EXPECT_EQ(ui.text("txtKurz"), "25,200");
     }
 
-    /// A new credit note of 12 June to the sample's partner, typed up to its lines.
-    void beginCreditNote(const char* doklad)
+    /// A new credit note of 12 June to the sample's partner with one line of a returned thermometer, typed up to its
+    /// save.
+    void beginCreditNote(const char* doklad, const char* count, const char* price)
     {
         ui.menu("Doklady|Vydané faktury");
         ui.press("pridejh");
@@ -118,6 +119,12 @@ protected:
         ui.check("chkDobropis");
         ui.enter("txtDobrDat", "12.06.2025");
         ui.page("Položky");
+        newLine({{"material", nullptr},
+                 {"nazev", "Vrácený teploměr"},
+                 {"dan", "21.0"},
+                 {"pocet", count},
+                 {"mer_jed", nullptr},
+                 {"cena", price}});
     }
 
     /// A cash receipt of 1 210 that pays the document of the symbol, typed into a new document and saved.
@@ -189,13 +196,7 @@ TEST_F(DocumentKinds, AReceivedInvoiceInEurosTakesItsRateInThePickerAndPostsInCr
 
 TEST_F(DocumentKinds, ACreditNoteCountsInTheVatOverviewOfTheMonthOfItsSupply)
 {
-    beginCreditNote("250608");
-    newLine({{"material", nullptr},
-             {"nazev", "Vrácený teploměr"},
-             {"dan", "21.0"},
-             {"pocet", "-1"},
-             {"mer_jed", nullptr},
-             {"cena", "500"}});
+    beginCreditNote("250608", "-1", "500");
     ui.press("uloz");
     const std::optional<Posted> note = posted("POH1", "250608");
     ASSERT_TRUE(note);
@@ -231,13 +232,7 @@ TEST_F(DocumentKinds, AReceivedInvoiceOfHeaderAmountsComesToThem)
 // A credit note reduces the invoice that it corrects: a line that would add to it is refused.
 TEST_F(DocumentKinds, ACreditNoteWithALineThatAddsIsRefused)
 {
-    beginCreditNote("250609");
-    newLine({{"material", nullptr},
-             {"nazev", "Vrácený teploměr"},
-             {"dan", "21.0"},
-             {"pocet", "1"},
-             {"mer_jed", nullptr},
-             {"cena", "100"}});
+    beginCreditNote("250609", "1", "100");
     ui.press("uloz");
     ui.answer("Dobropis snižuje opravovaný doklad: položka \"Vrácený teploměr\" musí mít zápornou částku.");
     ui.press("vratit");
