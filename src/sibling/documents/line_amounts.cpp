@@ -7,6 +7,7 @@
 #include "sibling/core/settings.h"
 #include "sibling/core/vat.h"
 #include "sibling/documents/set_offs.h"
+#include "sibling/documents/unpaired_lines.h"
 #include "tables/uct2rpom.h"
 
 #include <algorithm>
@@ -691,42 +692,6 @@ Decimal headerAmounts(const Record& invoice)
         sum += invoice.definition().hasField(field) ? invoice.get<Decimal>(field) : Decimal();
     return sum.isZero() ? invoice.get<Decimal>("kcs") : sum;
 }
-
-namespace {
-
-/// A statement's line that pays no document posts only where the user sends it: to its accounts in double entry, to
-/// its column in tax records where the series pairs documents. A negative one with a symbol would take the payment of
-/// no document back.
-QString unpairedStatementLineFault(const Cursor& header, const std::vector<Record>& lines)
-{
-    const bool taxRecords = fconfig.lZibDanEvid();
-    bool seriesPairs = false;
-    if (taxRecords) {
-        const QString druh = header.get<QString>("druh").trimmed();
-        const std::optional<Record> series =
-            druh.isEmpty() ? std::nullopt : header.database().rows("CISDOKL").matching("druh", druh).first();
-        const QString tied = series ? series->get<QString>("pohlzav").trimmed().toUpper() : QString();
-        seriesPairs = tied == "A" || tied == "T" || tied == "Y" || tied == "1";
-    }
-    for (const Record& line : lines) {
-        if (line.get<int>("id_evid") != 0)
-            continue;
-        const Decimal amount = line.get<Decimal>("kcs");
-        const QString named = "Položka \"" + line.get<QString>("text").trimmed() + "\" na částku " +
-                              amount.toGrouped(2) + " " + fconfig.cZibMena().trimmed();
-        const QString symbol = line.get<QString>("variabil").trimmed();
-        if (amount < Decimal() && !symbol.isEmpty())
-            return named + " s variabilním symbolem " + symbol +
-                   " nehradí žádný doklad. Zadejte ji bez variabilního symbolu, na účty, které ji zaúčtují.";
-        if (!taxRecords && line.get<QString>("md").trimmed().isEmpty() && line.get<QString>("d").trimmed().isEmpty())
-            return named + " nehradí žádný doklad a nemá účet MD ani D. Zadejte protiúčet.";
-        if (taxRecords && seriesPairs && line.get<QString>("sloupec").trimmed().isEmpty())
-            return named + " nehradí žádný doklad a nemá sloupec peněžního deníku. Zadejte kód sloupce.";
-    }
-    return {};
-}
-
-} // namespace
 
 QString lineFault(const Cursor& header, const Cursor& lines)
 {
