@@ -4,6 +4,7 @@
 #include "framework/context/config.h"
 #include "framework/context/product.h"
 #include "platform/core/clock.h"
+#include "platform/table/database.h"
 
 #include <QMainWindow>
 
@@ -20,6 +21,9 @@ namespace {
 // Only the firms of the sibling products have the business-year switch; a practice's title has no year.
 QString yearPart()
 {
+    // Without an open firm there is no year of its own, only the settings' defaults.
+    if (!oApp.database || !oApp.database->isOpen())
+        return {};
     const config& settings = oApp.oFConfig;
     const std::optional<Value> business = settings.find("lZibHospRok");
     if (!business || !std::holds_alternative<bool>(*business))

@@ -71,7 +71,8 @@ const std::vector<DocumentDefinition>& documentDefinitions()
                                  "dph dobropis odnadph" +
                                  kAmounts + words("kcs mena kurz");
     const QStringList invoiceList = words("doklad dosla variabil nazev kcs");
-    const QStringList bankLines = words("variabil ico nazev text md d kcs");
+    // A line of the tax records names its column; those of double entry their accounts.
+    const QStringList bankLines = words("variabil ico nazev text md d kcs sloupec");
     const QStringList setOffLines = words("faktura variabil text kcs");
     static const std::vector<DocumentDefinition> definitions = {
         {"Poklad", siblingPoklad(), siblingPokladR(), "Pokladní doklady", cashList, cash,

@@ -161,6 +161,12 @@ void DocumentForm::vymazpod()
 {
     // A statement marked old left its lines among the live ones: they go with it, and give back what they paid.
     const TableDef& lines = storedLines();
+    // As stored now: another station may have paid it since the question.
+    if (const std::optional<Record> stored =
+            header_.database().rows(header_.definition().name).matching("id", header_.get<int>("id")).first()) {
+        if (const QString fault = deletionFault(header_.database(), *stored); !fault.isEmpty())
+            throw Failure(0, fault);
+    }
     if (const Status given = paid_->giveBack(header_.record(), lines); !given)
         throw Failure(given.error());
     // The desk or account gives back what the document brought it, or the document stays.
@@ -399,6 +405,9 @@ void DocumentForm::addLines()
         linePage_->readOnlyIf([this] { return roDph_; });
     lineGrid_ = &addLineGrid(*linePage_, lines_);
     for (const QString& field : definition_.lineItems) {
+        // A column of the money journal means nothing to double entry.
+        if (field == "sloupec" && !lZibDanEvid)
+            continue;
         const FieldDef& declared = definition_.lines.field(field);
         GridColumn& column = lineGrid_->column(declared.caption, field);
         // An amount shows its thousands apart, in the cell as in its box.
@@ -635,6 +644,14 @@ bool DocumentForm::validace()
             return false;
         }
     }
+    // An invoice typed as its header's amounts, without lines, comes to them.
+    if ((definition_.header.name == "POH1" || definition_.header.name == "ZAV1") &&
+        header_.get<Decimal>("kcs").isZero() &&
+        !lines_.allRows().matching("id_hlava", header_.get<int>("id")).exists()) {
+        const QString currency = header_.get<QString>("mena").trimmed();
+        if (currency.isEmpty() || currency == fconfig.cZibMena().trimmed())
+            header_.set("kcs", headerAmounts(header_.record()));
+    }
     if (!cashMayBeSaved())
         return false;
     if (const QString fault = dateFault(); !fault.isEmpty()) {
@@ -773,6 +790,9 @@ void DocumentForm::faze3_save()
 {
     // The lines first: a cash document's total, which its desk's balance takes, is the sum of its items.
     completeLines(header_, lines_);
+    // A set-off's line keeps the document that it settles, whatever takes its number later.
+    if (const QString fault = keepSettledDocuments(header_, lines_); !fault.isEmpty())
+        refuse(fault);
     if (const Status marked = paid_->mark(header_, lines_); !marked)
         refuse(marked.error().text);
     // Inside the transaction nothing may be shown: a desk that is not there was told of while it was typed.
@@ -841,6 +861,13 @@ void DocumentForm::vratit()
 
 bool DocumentForm::vymazh(bool llDefault)
 {
+    // A paid document is not deleted from under its payments; the deletion's transaction asks again.
+    if (!header_.eof()) {
+        if (const QString fault = deletionFault(header_.database(), header_.record()); !fault.isEmpty()) {
+            msg::vystraha(fault, windowTitle());
+            return false;
+        }
+    }
     const bool deleted = frmhlav::vymazh(llDefault);
     paid_->release();
     if (balances_) {

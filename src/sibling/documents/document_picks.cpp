@@ -7,6 +7,7 @@
 #include "platform/widgets/text_box.h"
 #include "sibling/accounting/payment_candidates.h"
 #include "sibling/core/publics.h"
+#include "sibling/core/settings.h"
 #include "sibling/documents/document_definition.h"
 #include "sibling/documents/document_form.h"
 #include "sibling/documents/line_amounts.h"
@@ -89,7 +90,8 @@ bool takePartner(DocumentForm& form, const QString& field, const QString& value)
 /// Picks the invoice that a line pays from `list` over `table`, standing on the line's variable symbol; the line takes
 /// its number, symbol and partner, and what is left to pay when it has no amount yet. A line that keeps its pairing
 /// pays the picked document as a match of its variable symbol would.
-void pickInvoice(DocumentForm& form, const QString& list, const QString& table, const QString& ico)
+void pickInvoice(DocumentForm& form, const QString& list, const QString& table, const QString& ico,
+                 const QString& currency = {})
 {
     Cursor& lines = form.lines();
     prenosy oPrenosy;
@@ -97,6 +99,9 @@ void pickInvoice(DocumentForm& form, const QString& list, const QString& table, 
     oPrenosy.row["cDejVariabil"] = lines.get<QString>("variabil").trimmed();
     oPrenosy.row["cDejIco"] = ico.trimmed();
     oPrenosy.row["lDejNezapl"] = true;
+    // A payment pays an invoice of its own currency only, as its symbol finds it.
+    if (!currency.isEmpty())
+        oPrenosy.row["cDejMena"] = currency;
     if (!pickFromList(list, oPrenosy))
         return;
     const PickValues chosen(oPrenosy);
@@ -200,9 +205,21 @@ void addDocumentPicks(DocumentForm& form, const std::map<QString, zibtxt*>& line
     if (zibtxt* variabil = line("variabil"); variabil && (header.name == "BANKA" || header.name == "BANKAC")) {
         variabil->picker(
             [&form] {
-                const bool income = form.header().get<QString>("pv").trimmed() == "P";
-                pickInvoice(form, income ? "Poh1" : "Zav1N", income ? "POH1" : "ZAV1",
-                            form.lines().get<QString>("ico"));
+                const QString side = form.header().get<QString>("pv").trimmed();
+                bool income = side == "P";
+                // A statement of no side of its own pays either kind: the user says which.
+                if (side.isEmpty()) {
+                    const Answer answer = msg::anonecanc(
+                        "Spárovat vydanou fakturu (pohledávku)?\nNe: přijatou fakturu (závazek).", Answer::Yes);
+                    if (answer == Answer::Cancel)
+                        return;
+                    income = answer == Answer::Yes;
+                }
+                QString currency = form.header().get<QString>("mena").trimmed();
+                if (currency.isEmpty())
+                    currency = fconfig.cZibMena().trimmed();
+                pickInvoice(form, income ? "Poh1" : "Zav1N", income ? "POH1" : "ZAV1", form.lines().get<QString>("ico"),
+                            currency);
             },
             "Výběr spárované faktury");
     }

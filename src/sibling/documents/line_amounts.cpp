@@ -7,6 +7,7 @@
 #include "sibling/core/settings.h"
 #include "sibling/core/vat.h"
 #include "sibling/documents/set_offs.h"
+#include "sibling/documents/unpaired_lines.h"
 #include "tables/uct2rpom.h"
 
 #include <algorithm>
@@ -684,6 +685,14 @@ QString invoiceRateFault(const Record& invoice, const QString& rate, const VatRa
            valid.join(", ") + ", 0 % a osvobozeno";
 }
 
+Decimal headerAmounts(const Record& invoice)
+{
+    Decimal sum;
+    for (const char* field : {"zaklad0", "zakladosv", "zaklad5", "zaklad22", "zaklad3", "dan5", "dan22", "dan3"})
+        sum += invoice.definition().hasField(field) ? invoice.get<Decimal>(field) : Decimal();
+    return sum.isZero() ? invoice.get<Decimal>("kcs") : sum;
+}
+
 QString lineFault(const Cursor& header, const Cursor& lines)
 {
     if (header.eof())
@@ -697,6 +706,24 @@ QString lineFault(const Cursor& header, const Cursor& lines)
     }
     // An invoice whose lines come to nothing would post and print nothing to pay; one without lines is asked about.
     const QString table = header.definition().name;
+    // A foreign currency converts by its rate: one of nothing or below would post the amounts in it as crowns, or
+    // turn their sign.
+    if (header.definition().hasField("mena") && header.definition().hasField("kurz")) {
+        const QString currency = header.get<QString>("mena").trimmed();
+        if (!currency.isEmpty() && currency.compare(fconfig.cZibMena().trimmed(), Qt::CaseInsensitive) != 0 &&
+            header.get<Decimal>("kurz") <= Decimal())
+            return "Kurz měny " + currency + " musí být větší než nula.";
+    }
+    // A credit note reduces the invoice that it corrects: each of its lines takes off.
+    if (header.definition().hasField("dobropis") && header.get<bool>("dobropis")) {
+        for (const Record& line : ownLines) {
+            if (amountOfLine(line, kind) > Decimal()) {
+                const QString name = line.definition().hasField("nazev") ? line.get<QString>("nazev").trimmed()
+                                                                         : line.get<QString>("text").trimmed();
+                return "Dobropis snižuje opravovaný doklad: položka \"" + name + "\" musí mít zápornou částku.";
+            }
+        }
+    }
     // A statement's line moves money: one of nothing, as letters typed for its amount leave it, would post a line of
     // nothing.
     if (table == "BANKA" || table == "BANKAC") {
@@ -704,6 +731,8 @@ QString lineFault(const Cursor& header, const Cursor& lines)
             if (line.get<Decimal>("kcs").isZero())
                 return "Řádek výpisu \"" + line.get<QString>("text").trimmed() + "\" nemá částku.";
         }
+        if (const QString fault = unpairedStatementLineFault(header, ownLines); !fault.isEmpty())
+            return fault;
     }
     if ((table == "POH1" || table == "ZAV1") && !ownLines.empty()) {
         Decimal total;

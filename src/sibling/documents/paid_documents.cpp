@@ -92,6 +92,42 @@ QString firmCurrency()
 
 } // namespace
 
+QStringList paymentsOf(const Database& firm, const QString& table, int id)
+{
+    // The documents that pay, each with its lines: an archived one keeps them among the live ones or in its own.
+    static const std::pair<const char*, const char*> payments[] = {
+        {"POKLAD", "POKLADR"}, {"POKLADC", "POKLADRC"}, {"POKLADC", "POKLADR"}, {"BANKA", "BANKAR"},
+        {"BANKAC", "BANKARC"}, {"BANKAC", "BANKAR"},    {"UCT5", "UCT5R"},      {"UCT5C", "UCT5RC"},
+        {"ZAPOC1", "ZAPOC1R"}, {"ZAPOC1C", "ZAPOC1RC"}};
+    QStringList found;
+    for (const auto& [headers, lines] : payments) {
+        if (!firm.hasTable(headers) || !firm.hasTable(lines))
+            continue;
+        for (const Record& header : firm.rows(headers)) {
+            const QString side = sideOf(header);
+            for (const Record& line : firm.rows(lines).matching("id_hlava", header.get<int>("id"))) {
+                const std::optional<std::pair<QString, int>> paid = paidBy(firm, line, side);
+                const QString number = header.get<QString>("doklad").trimmed();
+                if (paid && paid->second == id && paid->first.compare(table, Qt::CaseInsensitive) == 0 &&
+                    !found.contains(number))
+                    found << number;
+            }
+        }
+    }
+    return found;
+}
+
+QString deletionFault(const Database& firm, const Record& document)
+{
+    if (!paidByPayments(document.definition()) || document.get<Decimal>("zaplkcs").isZero())
+        return {};
+    const QStringList payments = paymentsOf(firm, document.definition().name, document.get<int>("id"));
+    return "Doklad " + document.get<QString>("doklad").trimmed() + " je uhrazen " +
+           document.get<Decimal>("zaplkcs").toGrouped(2) + " Kč" +
+           (payments.isEmpty() ? QString() : " doklady " + payments.join(", ")) +
+           ". Vymazat jej lze, až jeho úhrady vymažete nebo změníte.";
+}
+
 bool paidByPayments(const TableDef& document)
 {
     return document.hasField("zaplkcs") && document.hasField("zaplaceno") &&

@@ -12,6 +12,12 @@ namespace zepir::sibling {
 /// Whether payments mark documents of `document`'s table paid, so that it keeps what they paid.
 bool paidByPayments(const TableDef& document);
 
+/// The numbers of the documents whose lines pay document `id` of `table`, in the order of their tables.
+QStringList paymentsOf(const Database& firm, const QString& table, int id);
+/// Why a receivable or payable cannot be deleted: payments have paid some of it, and would be left paying nothing.
+/// Empty when it can.
+QString deletionFault(const Database& firm, const Record& document);
+
 /// Marks the documents that the lines of a cash or bank document pay: their amount paid and, once they are paid
 /// whole, the day of the payment, else none. Each paid document's row is locked before the save's transaction and
 /// read again before it is marked, and stays locked until `release`, so that a station editing it meanwhile neither

@@ -76,7 +76,7 @@ const std::vector<FormDefinition>& formDefinitions()
           {"Hmotnost MJ", "hmotp"},
           {"Cena dodavatele", "cenadod1"},
           {"Prodejní cena", "cenapj0"},
-          {"Stav", "stavpj"}}},
+          {"Stav", "stavpj", true}}},
         {"CisSkl",
          CISSKL::definition(),
          "Sklady",

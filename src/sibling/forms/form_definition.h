@@ -18,6 +18,8 @@ struct FormDefinition {
     struct CardField {
         QString caption;
         QString field;
+        /// Shown only: what the documents keep, such as a card's stock that its movements make.
+        bool readOnly = false;
     };
     /// A pair of accounts that one kind of amount posts to.
     struct Accounts {

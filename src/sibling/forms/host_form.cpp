@@ -38,7 +38,10 @@ HostForm::HostForm(const FormDefinition& definition, const std::function<void(Pa
             Page2.date(field.caption, binding);
             break;
         default:
-            Page2.field(field.caption, binding).hint(field.caption + '.');
+            if (field.readOnly)
+                Page2.field(field.caption, binding).hint(field.caption + '.').readOnly();
+            else
+                Page2.field(field.caption, binding).hint(field.caption + '.');
         }
     }
     if (!definition_.accounts.empty()) {
@@ -67,6 +70,14 @@ void HostForm::pridef()
 void HostForm::faze3_save()
 {
     frmhlav::faze3_save();
+    // A card's stock follows its movements: an opening stock comes by a receipt, never by a typed figure.
+    if (definition_.table.name == "SKLKARTA" && !mainTable().eof()) {
+        const bool added = mainTable().recno() < 0;
+        const Decimal stock = mainTable().get<Decimal>("stavpj");
+        if (added ? !stock.isZero() : stock != as<Decimal>(mainTable().oldValue("stavpj")))
+            bug_add("Stav skladové karty mění jen skladové doklady.",
+                    "Stav skladové karty mění jen skladové doklady. Počáteční stav zadejte příjemkou.");
+    }
     // An account of the chart has its totals from the start, so that the accounts' file shows it and every posting
     // finds them; a column of the tax records has its own.
     if (definition_.table.name != "UCTOSN" || mainTable().eof())

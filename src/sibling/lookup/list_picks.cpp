@@ -56,6 +56,10 @@ public:
         // Asked for, the unpaid documents only, and those of the caller's partner, as the lookup offers them.
         if (values.flag("lDejNezapl") && rows.definition().hasField("zaplaceno"))
             condition = condition && unpaidDocument();
+        // A payment in one currency is offered the documents of that currency only.
+        if (const QString currency = values.text("cDejMena").trimmed();
+            !currency.isEmpty() && rows.definition().hasField("mena"))
+            condition = condition && Expr::field("mena") == Expr::constant(currency.leftJustified(3, ' ', true));
         if (const QString partner = values.text("cDejIco").trimmed(); !partner.isEmpty()) {
             if (const QString field = partnerField(rows.definition()); !field.isEmpty())
                 condition = condition && Expr::field(field) == Expr::constant(partner);

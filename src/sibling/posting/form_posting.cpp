@@ -315,7 +315,8 @@ void fillFrom(zibuct& engine, const Evidence& evidence, const Record& header)
     }
     engine.uctcalias = evidence.alias;
     engine.uctczdroj = evidence.zdroj;
-    engine.uctlautouctpuv = (*evidence.autoPost)();
+    // The tax records keep no stock: a movement posts nothing there, whatever the firm's switch says.
+    engine.uctlautouctpuv = (*evidence.autoPost)() && !(fconfig.lZibDanEvid() && QString(evidence.header) == "SKLPOH");
     // A document marked old posts only from its archive.
     engine.uctlautouct = engine.uctlautouctpuv && (evidence.archive || !engine.uctlstara);
     engine.uctlarchivdata = evidence.archive;
@@ -414,6 +415,9 @@ public:
                                                        item.popis.section('\r', 1, -1).replace('\r', ' '));
             else if (item.polozka == kUnpairedBesidePayment)
                 refused.emplace_back(item.polozka, "Doklad nebyl uložen. " + item.popis);
+            // A line in no column would be missing from the money journal, and from the books.
+            else if (item.popis == kLineWithoutColumn)
+                refused.emplace_back(item.polozka, "Doklad nebyl uložen. " + item.polozka + " " + item.popis);
             else if (engine_.lzauctuj && isTotalsFailure(item.polozka))
                 refused.emplace_back(
                     item.polozka, "Doklad nebyl uložen. " +
@@ -662,7 +666,7 @@ void zibuct::def_vydejka(bool plNeAut)
     uctcalias = "SklPoh";
     uctctable = "SklPohR";
     uctckeyfield = "Id_Hlava";
-    uctlautouct = fconfig.lZibAutoSklVyd();
+    uctlautouct = fconfig.lZibAutoSklVyd() && !fconfig.lZibDanEvid();
     uctcobdobi = fconfig.cZibObdSklVyd().trimmed();
     uctcobsah.clear();
     uctlschvaleno = true;

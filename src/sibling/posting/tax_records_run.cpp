@@ -91,6 +91,7 @@ void zibuct::zauct_platbu()
     const bool pairs = lines.definition().hasField("sparovano");
     const QString ownSide = uctcpv;
     int paid = 0;
+    Decimal ownColumns;
     for (const Record& line : lines.allRows().matching(uctckeyfield, uctxkeyvalue).toList()) {
         const Decimal kcs = line.get<Decimal>("kcs");
         if (pairs && line.get<bool>("sparovano")) {
@@ -117,12 +118,23 @@ void zibuct::zauct_platbu()
             addError("Položka " + (symbol.isEmpty() ? QString() : "VS: " + symbol + " ") + "na částku " +
                          kcs.toGrouped(2) + " " + oApp.oPub.get(publics::UcetniMena).trimmed() +
                          " není spárována s fakturou.",
-                     "Druh dokladu s vazbou na pohledávky/závazky. Zadejte kód sloupce.");
+                     kLineWithoutColumn);
+        } else if (!kcs.isZero()) {
+            // A line that pays nothing is income or expense of its own column, of the statement's side: else it would
+            // be missing from the money journal.
+            line_ = &line;
+            const auto clear = qScopeGuard([this] { line_ = nullptr; });
+            if (uctcpv.trimmed().isEmpty())
+                uctcpv = "P";
+            zauct_kcs(kcs, "KC", true);
+            uctcpv = ownSide;
+            ownColumns += kcs;
         }
         ucti_idparevid = 0;
         uctcsparevid.clear();
         uctlzaplaceno = false;
     }
+    uctnkcszauct += ownColumns;
     uctnkcscelkem = total;
 }
 
@@ -138,6 +150,15 @@ void zibuct::zauct_zapocet()
     const auto partnerOf = [this](const Record& line) -> std::optional<std::pair<Settled, int>> {
         const QString number = textOf(line, "faktura"), symbol = textOf(line, "variabil");
         const bool byNumber = !number.isEmpty();
+        // A line keeps the document that it settles.
+        if (line.definition().hasField("id_evid") && line.get<int>("id_evid") != 0) {
+            for (const Settled& evidence : kSettled) {
+                if (evidence.sparevid == textOf(line, "sparevid") && evidence.pv == textOf(line, "pv") &&
+                    database_.rows(evidence.table).matching("id", line.get<int>("id_evid")).exists())
+                    return std::pair{evidence, line.get<int>("id_evid")};
+            }
+            return std::nullopt;
+        }
         if (!byNumber && symbol.isEmpty())
             return std::nullopt;
         for (const Settled& evidence : kSettled) {

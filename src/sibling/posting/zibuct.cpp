@@ -255,7 +255,9 @@ bool zibuct::zauct_an()
     }
     lzauctuj = false;
     Cursor* const main = owner_.session().find(lcinitialselectedalias);
-    const bool posted = main && main->definition().hasField("id_denik") && main->get<int>("id_denik") != 0;
+    // Posted as stored: a document never saved, or whose save was refused after its run, has no posting to redo.
+    const bool posted = main && !main->eof() && main->recno() > 0 && main->definition().hasField("id_denik") &&
+                        as<int>(main->oldValue("id_denik")) != 0;
     lzauctuj = !posted || msg::lanone("Přejete si přeúčtovat doklad ?", false, owner_.windowTitle());
     // The archive's question is asked here too, as nothing may be asked inside the save.
     larchivkontace_ = true;

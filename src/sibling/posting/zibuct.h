@@ -22,6 +22,8 @@ namespace zepir::sibling {
 inline constexpr char kUnequalPosting[] = "Zaúčtovaná částka neodpovídá částce z dokladu.";
 /// In the tax records, a document that pays receivables or payables by some lines and has others that pay nothing.
 inline constexpr char kUnpairedBesidePayment[] = "Doklad hradí fakturu a má i položku, která nic nehradí.";
+/// Why an unpaired line of a document tied to receivables and payables reaches no column of the money journal.
+inline constexpr char kLineWithoutColumn[] = "Druh dokladu s vazbou na pohledávky/závazky. Zadejte kód sloupce.";
 /// The totals of an account or a column that another station held.
 inline constexpr char kAccountTotalsFailed[] = "Chyba při zápisu do Souboru účtů.";
 inline constexpr char kColumnTotalsFailed[] = "Chyba při zápisu do Přehledu příjmů/výdajů.";

@@ -27,10 +27,47 @@ void moveDueDates(const PracticeFiles& firm)
     }
 }
 
+/// A set-off's line named the document that it settles by its number and symbol only, which a later document of
+/// that number could take: it keeps its document's kind, side and id now, where its number names one only.
+void keepSettledDocuments(const PracticeFiles& firm)
+{
+    struct Evidence {
+        const char* pv;
+        const char* sparevid;
+        const char* table;
+        const char* number;
+    };
+    static const Evidence evidences[] = {
+        {"P", "FAK", "POH1", "doklad"},  {"P", "ZAL", "POH3", "doklad"},  {"P", "OST", "POH2", "doklad"},
+        {"P", "OPA", "POH4", "evidcis"}, {"V", "FAK", "ZAV1", "doklad"},  {"V", "ZAL", "ZAV3", "doklad"},
+        {"V", "OST", "ZAV2", "doklad"},  {"V", "OPA", "ZAV4", "evidcis"}, {"V", "JSD", "ZAV_JCD", "doklad"}};
+    for (const char* table : {"ZAPOC1R", "ZAPOC1RC"}) {
+        firm.database.rows(table).update([&](Record& line) {
+            const QString number = line.get<QString>("faktura").trimmed();
+            const QString symbol = line.get<QString>("variabil").trimmed();
+            if (number.isEmpty() || line.get<int>("id_evid") != 0)
+                return;
+            std::vector<std::pair<const Evidence*, int>> named;
+            for (const Evidence& evidence : evidences) {
+                if (!firm.database.hasTable(evidence.table))
+                    continue;
+                for (const Record& document : firm.database.rows(evidence.table).matching(evidence.number, number))
+                    if (symbol.isEmpty() || document.get<QString>("variabil").trimmed() == symbol)
+                        named.emplace_back(&evidence, document.get<int>("id"));
+            }
+            if (named.size() != 1)
+                return;
+            line.set("sparevid", QString(named.front().first->sparevid))
+                .set("id_evid", named.front().second)
+                .set("pv", QString(named.front().first->pv));
+        });
+    }
+}
+
 std::vector<FirmStep> firmSteps()
 {
     return {
-        {"2026.4", {"", "2026.2", "2026.3"}, {moveDueDates}},
+        {"2026.4", {"", "2026.2", "2026.3"}, {moveDueDates, keepSettledDocuments}},
     };
 }
 

@@ -175,6 +175,26 @@ TEST_P(EarlierVersion, OpensWithoutAWarningItsFieldsAddedAndItsRowsKept)
     program.quit();
 }
 
+/// Turns the open host firm at `path` into one of the older `version` with its rows, and logs in to it again through
+/// the upgrade that the start offers.
+void upgradeFromOlder(Program& program, const QString& path, const QList<TableDef>& old, const QString& version)
+{
+    program.leavePractice();
+    makeOfVersion(path, old);
+    ulozverzidat(**zumpa::open(joinPath(folderOf(path), kFirmConfigFile), zumpa::Table::Firm), version);
+    oApp.oDatovyZdroj->firms().resetAllCaches();
+    zrusverziapp(*oApp.oAZumpa, oApp.oMojeAplikace->cNazevProduktu, builtDataVersion());
+    program.quit();
+
+    program.launch();
+    program.ui.choose("zibgrd1", "Ordinace");
+    program.ui.key(Qt::Key_Space);
+    program.ui.press("OK");
+    program.ui.answer("Byl proveden upgrade u 1 firem z 1 vybraných.");
+    program.ui.press("O K");
+    program.logIn();
+}
+
 // A host firm of 2026.3 kept its documents' due dates in `splatno`; after the upgrade they are read from `splatnost`,
 // and one that `splatnost` already has stays.
 TEST(HostUpgrade, MovesTheDueDatesOfAFirmOf2026_3)
@@ -188,7 +208,6 @@ TEST(HostUpgrade, MovesTheDueDatesOfAFirmOf2026_3)
     Program program(sibling::hostProduct);
     program.firstStart();
     const QString path = oApp.database->path();
-    const QString folder = folderOf(path);
     oApp.database
         ->transact([&] {
             for (const QString& table : tables) {
@@ -202,20 +221,7 @@ TEST(HostUpgrade, MovesTheDueDatesOfAFirmOf2026_3)
             }
         })
         .orThrow();
-    program.leavePractice();
-    makeOfVersion(path, *old);
-    ulozverzidat(**zumpa::open(joinPath(folder, kFirmConfigFile), zumpa::Table::Firm), version);
-    oApp.oDatovyZdroj->firms().resetAllCaches();
-    zrusverziapp(*oApp.oAZumpa, oApp.oMojeAplikace->cNazevProduktu, builtDataVersion());
-    program.quit();
-
-    program.launch();
-    program.ui.choose("zibgrd1", "Ordinace");
-    program.ui.key(Qt::Key_Space);
-    program.ui.press("OK");
-    program.ui.answer("Byl proveden upgrade u 1 firem z 1 vybraných.");
-    program.ui.press("O K");
-    program.logIn();
+    upgradeFromOlder(program, path, *old, version);
 
     EXPECT_EQ(dejverzidat(*oApp.oZumpa), builtDataVersion());
     for (const QString& table : tables) {
@@ -223,6 +229,46 @@ TEST(HostUpgrade, MovesTheDueDatesOfAFirmOf2026_3)
         EXPECT_EQ((*rows.matching("doklad", "OLD").first()).get<QDate>("splatnost"), kept) << table;
         EXPECT_EQ((*rows.matching("doklad", "OWN").first()).get<QDate>("splatnost"), ownDue) << table;
     }
+    program.leavePractice();
+    program.quit();
+}
+
+// A host firm of 2026.3 named the document that a set-off's line settles by its number and symbol; after the upgrade
+// the line keeps that document's kind, side and id, and one whose number names two documents keeps none.
+TEST(HostUpgrade, KeepsTheDocumentThatASetOffLineSettles)
+{
+    const QString version = "2026.3";
+    const auto old = declarationsOf("zibhost", version);
+    ASSERT_TRUE(old);
+    Program program(sibling::hostProduct);
+    program.firstStart();
+    const QString path = oApp.database->path();
+    int issued = 0;
+    oApp.database
+        ->transact([&] {
+            Cursor invoices = oApp.database->cursor("POH1");
+            issued = nove_id("POH1");
+            invoices.append(invoices.blank().set("id", issued).set("doklad", "250097").set("variabil", "250097"));
+            Cursor received = oApp.database->cursor("ZAV1");
+            received.append(
+                received.blank().set("id", nove_id("ZAV1")).set("doklad", "250097").set("variabil", "9001"));
+            Cursor lines = oApp.database->cursor("ZAPOC1R");
+            lines.append(
+                lines.blank().set("id", nove_id("ZAPOC1R")).set("faktura", "250097").set("variabil", "250097"));
+            lines.append(lines.blank().set("id", nove_id("ZAPOC1R")).set("faktura", "250097"));
+        })
+        .orThrow();
+    upgradeFromOlder(program, path, *old, version);
+
+    const Rows lines = oApp.database->rows("ZAPOC1R").matching("faktura", "250097");
+    const Record named =
+        *lines.where([](const Record& line) { return !line.get<QString>("variabil").isEmpty(); }).first();
+    EXPECT_EQ(named.get<int>("id_evid"), issued);
+    EXPECT_EQ(named.get<QString>("sparevid"), "FAK");
+    EXPECT_EQ(named.get<QString>("pv"), "P");
+    const Record both =
+        *lines.where([](const Record& line) { return line.get<QString>("variabil").isEmpty(); }).first();
+    EXPECT_EQ(both.get<int>("id_evid"), 0);
     program.leavePractice();
     program.quit();
 }

@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
+#include <QMessageBox>
 
 namespace zepir::sibling {
 namespace {
@@ -232,6 +234,24 @@ TEST_F(Stock, AStockSeriesNumbersTheKindOfTheFirstDocumentSavedOnIt)
     expectTotalsOfTheJournal("132000");
 }
 
+// A card's stock follows its movements: its box only shows it, and a receipt whose units left stays.
+TEST_F(Stock, TheCardsStockIsNotTypedButFollowsItsMovements)
+{
+    ui.menu("Firma|Skladové karty");
+    ui.choose("zibgrd1", "OBV-01");
+    ui.press("zmena");
+    auto* box = qobject_cast<QLineEdit*>(&ui.widget("Stav"));
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->isReadOnly());
+    ui.press("vratit");
+    ui.closeWindow();
+    write("Doklady|Příjemky", "SP", "P250661", "10", "30");
+    ui.closeWindow();
+    write("Doklady|Výdejky", "SV", "V250661", "5", nullptr);
+    ui.closeWindow();
+    EXPECT_EQ(stock(), Decimal(5));
+}
+
 TEST_F(Stock, ANewCardIsMaterialAndOneOfNoTypeIsNamedWhenItsMovementIsPosted)
 {
     ui.menu("Firma|Skladové karty");
@@ -445,6 +465,27 @@ TEST_P(StockLeft, AtAveragePricesAnIssueDeletedOrCutGivesBackWhatItTookAtThePric
     // 800 + 500 + 1 200 received, 310 issued: 2 190 over 22, as far as the price before was rounded.
     EXPECT_EQ(price(), "99.5454"_d);
     ui.closeWindow();
+}
+
+// The tax records keep no stock: a movement is saved without a word of posting, the firm's switch on or off.
+class TaxRecordsStock : public Stock {
+protected:
+    TaxRecordsStock() : Stock(kTaxRecordsFirm) {}
+};
+
+TEST_F(TaxRecordsStock, AMovementPostsNothingWhateverTheSwitch)
+{
+    fconfig.lZibAutoSklPri.set(true);
+    fconfig.lZibAutoSklVyd.set(true);
+    write("Doklady|Příjemky", "SP", "P250671", "10", "30");
+    EXPECT_EQ(qobject_cast<QMessageBox*>(&ui.window()), nullptr) << "saved without a word";
+    ui.closeWindow();
+    write("Doklady|Výdejky", "SV", "V250671", "4", nullptr);
+    EXPECT_EQ(qobject_cast<QMessageBox*>(&ui.window()), nullptr) << "saved without a word";
+    ui.closeWindow();
+    EXPECT_EQ(stock(), Decimal(6));
+    for (const char* doklad : {"P250671", "V250671"})
+        EXPECT_EQ(oApp.database->rows<SKLPOH>().matching(SKLPOH::doklad, doklad).first()->get<int>("id_denik"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Firms, StockLeft, testing::Values(kDoubleEntryFirm, kTaxRecordsFirm),

@@ -40,6 +40,26 @@ TEST(Host, StartsItsOwnFirmAndOpensEveryMenuRow)
     program.quit();
 }
 
+// The chooser's title names no year of a firm that is not open yet, which the settings' default would take from the
+// machine's clock.
+TEST(Host, TheFirmChooserNamesNoYear)
+{
+    FakeDesktop desktop;
+    const QString folder = Program::dataSourceOf(sibling::app());
+    createSiblingSource(folder);
+    ASSERT_TRUE(datzdroj().regdatovyzdroj(folder));
+    Program host{sibling::hostProduct};
+    host.launch();
+    EXPECT_EQ(host.ui.title(), "Výběr firmy");
+    ASSERT_TRUE(oApp.mainWindow);
+    EXPECT_FALSE(oApp.mainWindow->windowTitle().contains("Účetní rok")) << oApp.mainWindow->windowTitle().toStdString();
+    host.firstLogin();
+    EXPECT_TRUE(oApp.mainWindow->windowTitle().contains("Účetní rok 2025"))
+        << oApp.mainWindow->windowTitle().toStdString();
+    host.leavePractice();
+    host.quit();
+}
+
 TEST(Host, OpensTheSeededFirmsThatThePracticeDoesNotList)
 {
     FakeDesktop desktop;

@@ -40,6 +40,7 @@ protected:
                                       .set(POH1::id, id)
                                       .set(POH1::doklad, QString("F") + variabil)
                                       .set(POH1::variabil, variabil)
+                                      .set(POH1::mena, "CZK")
                                       .set(POH1::kcs, Decimal(kcs))
                                       .set(POH1::zaplkcs, Decimal(id == 952 ? 420 : 0)));
     }

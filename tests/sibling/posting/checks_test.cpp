@@ -287,9 +287,12 @@ TEST_F(PostingChecks, ThePostingPageIsKnownByItsClassDirectlyOnThePageInFront)
         EXPECT_EQ(engine.is_uctpage(), posting) << page;
     }
 
-    // A posted document on the posting page is saved as edited, without the question.
+    // A posted document on the posting page is saved as edited, without the question: posted as it is stored.
+    RecordOf<POH1> posted = *oApp.database->rows<POH1>().matching(POH1::id, 2801).first();
+    posted.set(POH1::id_denik, 5);
+    oApp.database->update(posted);
+    invoices.refresh();
     ASSERT_TRUE(invoices.locate(invoices.allRows().matching(POH1::id, 2801)));
-    invoices.set(POH1::id_denik, 5);
     frame.setCurrentIndex(1);
     engine.lzauctuj = false;
     EXPECT_TRUE(engine.zauct_an());

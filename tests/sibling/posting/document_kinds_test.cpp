@@ -105,6 +105,28 @@ protected:
         EXPECT_EQ(ui.text("txtKurz"), "25,200");
     }
 
+    /// A new credit note of 12 June to the sample's partner with one line of a returned thermometer, typed up to its
+    /// save.
+    void beginCreditNote(const char* doklad, const char* count, const char* price)
+    {
+        ui.menu("Doklady|Vydané faktury");
+        ui.press("pridejh");
+        ui.enter("cmbDruh", "FV");
+        ui.enter("txtDoklad", doklad);
+        ui.enter("txtNazOdb", kPartner);
+        for (const char* date : {"txtVystavena", "txtUskut", "txtPripad"})
+            ui.enter(date, "12.06.2025");
+        ui.check("chkDobropis");
+        ui.enter("txtDobrDat", "12.06.2025");
+        ui.page("Položky");
+        newLine({{"material", nullptr},
+                 {"nazev", "Vrácený teploměr"},
+                 {"dan", "21.0"},
+                 {"pocet", count},
+                 {"mer_jed", nullptr},
+                 {"cena", price}});
+    }
+
     /// A cash receipt of 1 210 that pays the document of the symbol, typed into a new document and saved.
     void typeCashPayment(const char* doklad, const char* day, const QString& symbol)
     {
@@ -174,22 +196,7 @@ TEST_F(DocumentKinds, AReceivedInvoiceInEurosTakesItsRateInThePickerAndPostsInCr
 
 TEST_F(DocumentKinds, ACreditNoteCountsInTheVatOverviewOfTheMonthOfItsSupply)
 {
-    ui.menu("Doklady|Vydané faktury");
-    ui.press("pridejh");
-    ui.enter("cmbDruh", "FV");
-    ui.enter("txtDoklad", "250608");
-    ui.enter("txtNazOdb", kPartner);
-    for (const char* date : {"txtVystavena", "txtUskut", "txtPripad"})
-        ui.enter(date, "12.06.2025");
-    ui.check("chkDobropis");
-    ui.enter("txtDobrDat", "12.06.2025");
-    ui.page("Položky");
-    newLine({{"material", nullptr},
-             {"nazev", "Vrácený teploměr"},
-             {"dan", "21.0"},
-             {"pocet", "-1"},
-             {"mer_jed", nullptr},
-             {"cena", "500"}});
+    beginCreditNote("250608", "-1", "500");
     ui.press("uloz");
     const std::optional<Posted> note = posted("POH1", "250608");
     ASSERT_TRUE(note);
@@ -199,6 +206,89 @@ TEST_F(DocumentKinds, ACreditNoteCountsInTheVatOverviewOfTheMonthOfItsSupply)
 
     expectVatOfMonths(
         "v", {{"01.06.2025", "30.06.2025", "-500,00", "-105,00"}, {"01.07.2025", "31.07.2025", "0,00", "0,00"}});
+}
+
+// A received invoice typed as its header's amounts, without lines, comes to them and posts them.
+TEST_F(DocumentKinds, AReceivedInvoiceOfHeaderAmountsComesToThem)
+{
+    ui.menu("Doklady|Přijaté faktury");
+    ui.press("pridejh");
+    ui.enter("cmbDruh", "FD");
+    ui.enter("txtDoklad", "FD250620");
+    ui.enter("txtNazev", kPartner);
+    for (const char* date : {"txtVystavena", "txtDosla", "txtUskut"})
+        ui.enter(date, "12.06.2025");
+    ui.enter("txtZaklad22", "5000");
+    ui.enter("txtDan22", "1050");
+    ui.press("uloz");
+    ui.answer("Faktura nemá žádnou položku. Přejete si ji přesto uložit?", "Ano");
+    const std::optional<Posted> invoice = posted("ZAV1", "FD250620");
+    ASSERT_TRUE(invoice) << ui.windowText().toStdString();
+    EXPECT_EQ(invoice->document.get<Decimal>("kcs"), Decimal(6050));
+    EXPECT_EQ(invoice->kcs, Decimal(6050));
+    ui.closeWindow();
+}
+
+// A credit note reduces the invoice that it corrects: a line that would add to it is refused.
+TEST_F(DocumentKinds, ACreditNoteWithALineThatAddsIsRefused)
+{
+    beginCreditNote("250609", "1", "100");
+    ui.press("uloz");
+    ui.answer("Dobropis snižuje opravovaný doklad: položka \"Vrácený teploměr\" musí mít zápornou částku.");
+    ui.press("vratit");
+    ui.closeWindow();
+    EXPECT_FALSE(oApp.database->rows("POH1").matching("doklad", "250609").exists());
+}
+
+// A foreign currency's rate of nothing or below is refused on the issued and the received invoice alike.
+TEST_F(DocumentKinds, AForeignRateOfNothingOrBelowIsRefused)
+{
+    struct Kind {
+        const char* window;
+        const char* series;
+        const char* doklad;
+        const char* partner;
+        std::initializer_list<const char*> dates;
+        const char* table;
+    };
+    declareEuroOfMay();
+    for (const Kind& kind :
+         {Kind{
+              "Doklady|Vydané faktury", "FV", "250610", "txtNazOdb", {"txtVystavena", "txtUskut", "txtPripad"}, "POH1"},
+          Kind{"Doklady|Přijaté faktury",
+               "FD",
+               "FD250610",
+               "txtNazev",
+               {"txtVystavena", "txtDosla", "txtUskut"},
+               "ZAV1"}}) {
+        ui.menu(kind.window);
+        ui.press("pridejh");
+        ui.enter("cmbDruh", kind.series);
+        ui.enter("txtDoklad", kind.doklad);
+        ui.enter(kind.partner, kPartner);
+        for (const char* date : kind.dates)
+            ui.enter(date, "05.05.2025");
+        ui.enter("cmbMena", "EUR");
+        ui.page("Položky");
+        if (QString(kind.table) == "POH1")
+            newLine({{"material", nullptr},
+                     {"nazev", "Obvaz"},
+                     {"dan", "21.0"},
+                     {"pocet", "1"},
+                     {"mer_jed", nullptr},
+                     {"cena", "86,38"}});
+        else
+            newLine({{"text", "Služby v eurech"}, {"dan", "21.0"}, {"zaklad", "100"}});
+        for (const char* rate : {"0", "-24,875"}) {
+            ui.page("Doklad");
+            ui.enter("txtKurz", rate);
+            ui.press("uloz");
+            ui.answer("Kurz měny EUR musí být větší než nula.");
+        }
+        ui.press("vratit");
+        ui.closeWindow();
+        EXPECT_FALSE(oApp.database->rows(kind.table).matching("doklad", kind.doklad).exists()) << kind.table;
+    }
 }
 
 TEST_F(DocumentKinds, AForeignInvoiceTakesTheRateOfItsDayAndConvertsEachRateWhole)

@@ -490,10 +490,11 @@ TEST_F(MoneyJournal, TwoPaidLinesOfOneStatementBuildOnEachOther)
     store(form, engine);
     ASSERT_EQ(engine.ochyby.count(), 1);
     EXPECT_EQ(engine.ochyby.items()[0].polozka, "Položka VS: 250501 na částku 50,00 CZK není spárována s fakturou.");
-    EXPECT_EQ(moneyLines(engine.ucti_newid), QStringList({"P01 290.00", "P90 210.00"}));
+    // The line of a column of its own is income of that column, not lost from the money journal.
+    EXPECT_EQ(moneyLines(engine.ucti_newid), QStringList({"P01 290.00", "P90 210.00", "P02 70.00"}));
     EXPECT_EQ(realised(expected), std::vector<Decimal>({290, 210}));
     EXPECT_EQ(oApp.database->rows<UCT8>().matching(UCT8::id, engine.ucti_newid).first()->get<Decimal>("kcs"),
-              Decimal(500));
+              Decimal(570));
     expectTotalsOfTheLines();
 }
 

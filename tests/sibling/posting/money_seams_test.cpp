@@ -14,6 +14,7 @@
 #include "support/print/report_text.h"
 #include "support/sibling/seeded_host.h"
 #include "tables/cisico.h"
+#include "tables/poh1.h"
 #include "tables/uct1.h"
 #include "tables/uct2r.h"
 
@@ -992,6 +993,83 @@ TEST_F(MoneySeams, ASetOffPicksThePartnersUnpaidInvoicesOfBothKindsAndPaysThem)
     EXPECT_EQ(stored("POH1", issued[1]).get<Decimal>("zaplkcs"), Decimal());
     EXPECT_FALSE(stored("POH1", issued[1]).get<QDate>("zaplaceno").isValid());
     EXPECT_EQ(stored("ZAV1", "FD250711").get<Decimal>("zaplkcs"), Decimal());
+    ui.closeWindow();
+}
+
+// A statement in crowns is offered no invoice in euros to pay by hand, and its save refuses one paired all the same;
+// of no side, it asks which kind of invoice it pays.
+TEST_F(MoneySeams, AStatementInCrownsPaysNoInvoiceInEuros)
+{
+    fconfig.lZibZrychleni.set(false);
+    oApp.database->append(RecordOf<POH1>()
+                              .set(POH1::id, 9601)
+                              .set(POH1::doklad, "FE250001")
+                              .set(POH1::druh, "FV")
+                              .set(POH1::variabil, "250005")
+                              .set(POH1::mena, "EUR")
+                              .set(POH1::kurz, "24.875"_d)
+                              .set(POH1::castka, "104.52"_d)
+                              .set(POH1::kcs, "2599.93"_d));
+    ui.menu("Doklady|Bankovní výpisy");
+    QWidget* form = &ui.window();
+    const QString statement = startStatement(ui, "B1", "13.05.2025");
+    ui.page("Položky");
+    ui.press("cmdNovyRadek");
+    ui.press("variabil_pick");
+    ui.answer("Spárovat vydanou fakturu (pohledávku)?\nNe: přijatou fakturu (závazek).", "Ano");
+    const QStringList listed = offered(ui);
+    EXPECT_FALSE(listed.isEmpty()) << "the unpaid invoices in crowns";
+    EXPECT_FALSE(std::ranges::any_of(listed, [](const QString& row) { return row.startsWith("FE250001"); }));
+    ui.press("cmdZrus1");
+    ui.waitUntil([&] { return &ui.window() == form; });
+
+    // A line paired with it as an older pick left it.
+    Cursor& lines = dynamic_cast<DocumentForm&>(*form).lines();
+    lines.set("variabil", QString("250005"));
+    lines.set("text", QString("Úhrada"));
+    lines.set("sparovano", true);
+    lines.set("sparevid", QString("FAK"));
+    lines.set("id_evid", 9601);
+    lines.set("kcs", "2599.93"_d);
+    ui.press("uloz");
+    ui.answer("Doklad FE250001 je v měně EUR. Doklad v měně CZK ho uhradit nemůže.");
+    ui.press("vratit");
+    ui.closeWindow();
+    EXPECT_FALSE(oApp.database->rows("BANKA").matching("doklad", statement).exists());
+    EXPECT_EQ(oApp.database->rows("POH1").matching("doklad", "FE250001").first()->get<Decimal>("zaplkcs"), Decimal());
+}
+
+// A set-off's line keeps the document that it settles when a later document takes its number: saved again unchanged
+// and deleted, it gives back what it settled to its own documents.
+TEST_F(MoneySeams, ASetOffKeepsItsDocumentWhenAnotherTakesItsNumber)
+{
+    EXPECT_EQ(typeIssuedInvoice(ui, "250097"), "250097");
+    ui.menu("Doklady|Zápočty");
+    ui.choose("zibgrd1", "250007");
+    ui.press("zmena");
+    ui.press("uloz");
+    EXPECT_EQ(qobject_cast<QMessageBox*>(&ui.window()), nullptr) << "saved again unchanged";
+    ui.press("vymazh");
+    ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    ui.closeWindow();
+    EXPECT_FALSE(oApp.database->rows("ZAPOC1").matching("doklad", "250007").exists());
+    const auto stored = [](const char* table, const char* doklad) {
+        return *oApp.database->rows(table).matching("doklad", QString(doklad)).first();
+    };
+    EXPECT_EQ(stored("POH1", "250097").get<Decimal>("zaplkcs"), Decimal());
+    EXPECT_EQ(stored("POH1", "250096").get<Decimal>("zaplkcs"), Decimal(605));
+    EXPECT_EQ(stored("ZAV1", "250097").get<Decimal>("zaplkcs"), Decimal(605));
+
+    // A number that names both is told as such, not as one that names none.
+    ui.menu("Doklady|Zápočty");
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "ZT");
+    ui.page("Položky");
+    typeSetOffLine(ui, "250097", "Zápočet", "100");
+    ui.press("uloz");
+    ui.answer("Číslo 250097 uvádí více dokladů. Vyberte započtenou pohledávku nebo závazek ze seznamu, aby položka "
+              "uvedla jeden z nich.");
+    ui.press("vratit");
     ui.closeWindow();
 }
 

@@ -158,6 +158,80 @@ TEST_P(Settlements, ASetOffSettlesNoMoreThanItsDocumentsStillOwe)
               1);
 }
 
+// A paid invoice is not deleted from under its payment, which would be left paired to nothing.
+TEST_P(Settlements, APaidInvoiceIsNotDeletedAndNamesItsPayment)
+{
+    post("Doklady|Vydané faktury", "250501");
+    const QString receipt = typeReceiptPayingTheInvoice();
+    ui.press("uloz");
+    ui.closeWindow();
+    ASSERT_EQ(stored("POH1", "250501").get<Decimal>("zaplkcs"), Decimal(1210));
+    ui.menu("Doklady|Vydané faktury");
+    ui.choose("zibgrd1", "250501");
+    ui.press("vymazh");
+    ui.answer("Doklad 250501 je uhrazen 1 210,00 Kč doklady " + receipt +
+              ". Vymazat jej lze, až jeho úhrady vymažete nebo změníte.");
+    ui.closeWindow();
+    EXPECT_TRUE(oApp.database->rows("POH1").matching("doklad", "250501").exists());
+
+    // Once its payment is gone, it goes.
+    ui.menu("Doklady|Pokladní doklady");
+    ui.choose("zibgrd1", receipt);
+    ui.press("vymazh");
+    ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    ui.closeWindow();
+    ui.menu("Doklady|Vydané faktury");
+    ui.choose("zibgrd1", "250501");
+    ui.press("vymazh");
+    ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    ui.closeWindow();
+    EXPECT_FALSE(oApp.database->rows("POH1").matching("doklad", "250501").exists());
+}
+
+// A statement's fee that pays no document posts where the user sends it, to its account or to its column, or is not
+// saved; a refund with a symbol of a paid invoice takes back the payment of no document, and is refused.
+TEST_P(Settlements, AStatementLineThatPaysNothingPostsOnlyWhereItIsSent)
+{
+    const bool taxRecords = fconfig.lZibDanEvid();
+    ui.menu("Doklady|Bankovní výpisy");
+    // A new statement of the account B1 whose one line is typed, up to its save; its number.
+    const auto type = [&](const char* variabil, const char* md, const char* d, const char* kcs, const char* column) {
+        const QString statement = startStatement(ui, "B1", "21.05.2025");
+        ui.enter("txtPv", "V");
+        ui.page("Položky");
+        typeLine(ui, {{"variabil", variabil},
+                      {"", nullptr},
+                      {"", nullptr},
+                      {"text", "Poplatek"},
+                      {"md", md},
+                      {"d", d},
+                      {"kcs", kcs}});
+        if (taxRecords && column)
+            ui.enter("sloupec", column);
+        ui.press("uloz");
+        return statement;
+    };
+    const QString refused = type(nullptr, nullptr, nullptr, "45", nullptr);
+    ui.answer(taxRecords ? "Položka \"Poplatek\" na částku 45,00 CZK nehradí žádný doklad a nemá sloupec peněžního "
+                           "deníku. Zadejte kód sloupce."
+                         : "Položka \"Poplatek\" na částku 45,00 CZK nehradí žádný doklad a nemá účet MD ani D. "
+                           "Zadejte protiúčet.");
+    ui.press("vratit");
+    EXPECT_FALSE(oApp.database->rows("BANKA").matching("doklad", refused).exists());
+
+    type("250009", "311000", "221000", "-2599,93", "V03");
+    ui.answer("Položka \"Poplatek\" na částku -2 599,93 CZK s variabilním symbolem 250009 nehradí žádný doklad. "
+              "Zadejte ji bez variabilního symbolu, na účty, které ji zaúčtují.");
+    ui.press("vratit");
+
+    const QString statement =
+        type(nullptr, taxRecords ? nullptr : "518000", taxRecords ? nullptr : "221000", "45", "V03");
+    EXPECT_EQ(qobject_cast<QMessageBox*>(&ui.window()), nullptr) << "saved without a word";
+    ui.closeWindow();
+    if (taxRecords)
+        EXPECT_EQ(moneyEntry(stored("BANKA", qPrintable(statement))), QStringList({"V V03 45.00"}));
+}
+
 // The overview of the set-offs holds a set-off's amount against what it posts: in tax records against each side that
 // it realises, not against the income and the expense together.
 TEST_P(Settlements, TheOverviewOfSetOffsFindsASetOffOfBothSidesRight)
@@ -264,6 +338,57 @@ TEST_P(TaxRecordsSettlements, APaymentWithALineThatPaysNothingIsNotSaved)
     ui.closeWindow();
     EXPECT_FALSE(oApp.database->rows("POKLAD").matching("doklad", receipt).exists());
     EXPECT_EQ(expectedEntry("POH1", "250501"), QStringList({"P01 1000.00 0.00", "P90 210.00 0.00"}));
+}
+
+// A fee beside a payment of a statement tied to receivables and payables is in the money journal by the column on its
+// line, or the statement is not saved.
+TEST_P(TaxRecordsSettlements, AFeeBesideAPaymentIsInTheMoneyJournalByItsColumn)
+{
+    post("Doklady|Přijaté faktury", "250011");
+    ui.menu("Doklady|Bankovní výpisy");
+    const QString statement = startStatement(ui, "B1", "21.05.2025");
+    ui.enter("txtPv", "V");
+    ui.page("Položky");
+    ui.press("cmdNovyRadek");
+    ui.enter("variabil", stored("ZAV1", "250011").get<QString>("variabil").trimmed());
+    ui.key(Qt::Key_Tab);
+    typeLine(ui, {{"variabil", nullptr},
+                  {"", nullptr},
+                  {"", nullptr},
+                  {"text", "Poplatek"},
+                  {"md", nullptr},
+                  {"d", nullptr},
+                  {"kcs", "45"}});
+    ui.press("uloz");
+    ui.answer("Položka \"Poplatek\" na částku 45,00 CZK nehradí žádný doklad a nemá sloupec peněžního deníku. Zadejte "
+              "kód sloupce.");
+    EXPECT_FALSE(oApp.database->rows("BANKA").matching("doklad", statement).exists());
+    ui.page("Položky");
+    ui.enter("sloupec", "V03");
+    ui.press("uloz");
+    EXPECT_EQ(qobject_cast<QMessageBox*>(&ui.window()), nullptr) << "saved without a word";
+    ui.closeWindow();
+    EXPECT_EQ(moneyEntry(stored("BANKA", qPrintable(statement))),
+              QStringList({"V V02 1000.00", "V V03 45.00", "V V90 210.00"}));
+}
+
+// A new payment refused by its posting, its line then mended, is posted without being asked to post it again.
+TEST_P(TaxRecordsSettlements, ANewPaymentRefusedByItsPostingIsNotAskedToPostAgain)
+{
+    post("Doklady|Vydané faktury", "250501");
+    const QString receipt = typeReceiptPayingTheInvoice();
+    typeLine(ui, {{"text", "Prodej"}, {"dan", "21.0"}, {"zaklad", "100"}});
+    ui.press("uloz");
+    EXPECT_EQ(ui.title(), "Chyby při ukládání dokladu");
+    ui.closeWindow();
+    ui.page("Položky");
+    ui.press("vymazv");
+    ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    ui.press("uloz");
+    EXPECT_EQ(qobject_cast<QMessageBox*>(&ui.window()), nullptr) << "saved without a word";
+    ui.closeWindow();
+    ASSERT_TRUE(oApp.database->rows("POKLAD").matching("doklad", receipt).exists());
+    EXPECT_EQ(expectedEntry("POH1", "250501"), QStringList({"P01 1000.00 1000.00", "P90 210.00 210.00"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(TaxRecords, TaxRecordsSettlements, testing::Values(kTaxRecordsFirm));

@@ -8,9 +8,12 @@
 #include "support/base/accidents.h"
 #include "support/os/desktop.h"
 #include "support/program/program.h"
+#include "support/sibling/books_check.h"
 #include "support/sibling/seed.h"
+#include "tables/poh1.h"
 #include "tables/uct1.h"
 #include "tables/uct2r.h"
+#include "tables/zav1.h"
 
 #include <gtest/gtest.h>
 
@@ -340,6 +343,8 @@ bool issueOne(Driver& ui)
     const QString shown = ui.windowText();
     const bool refused = shown.contains("má na skladu") || shown.contains("je blokována jinou stanicí");
     if (refused) {
+        // Refused inside the save's transaction too, in the save's own words rather than in a list of errors.
+        EXPECT_NE(ui.title(), "Chyby při ukládání dokladu");
         ui.answer(shown.contains("má na skladu") ? "má na skladu" : "je blokována jinou stanicí");
         ui.press("vratit");
     }
@@ -418,6 +423,91 @@ TEST(DocumentStations, TwoStationsIssuingTheLastUnitsNeverTakeTheCardBelowZero)
     EXPECT_GT(issues, 0);
     EXPECT_EQ(disinfectant().get<Decimal>("stavpj"), Decimal(int(held.size())));
     EXPECT_EQ(totalsByAccount()["132000"] - booksBefore, received - issued);
+    host.leavePractice();
+    host.quit();
+}
+
+constexpr int kSetOffs = 12;
+
+QString setOffNumber(char kind, int one)
+{
+    return QString("%1260%2").arg(kind).arg(one, 3, 10, QChar('0'));
+}
+
+/// Sets off the issued invoice `one` against the received one in full; false when the save refuses it because the
+/// other station settled them first or held one of them at that moment.
+bool setOffPair(Driver& ui, int one)
+{
+    ui.menu("Doklady|Zápočty");
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "ZT");
+    ui.enter("txtZaplaceno", "15.05.2025");
+    ui.page("Položky");
+    typeSetOffLine(ui, setOffNumber('F', one), "Zápočet", "1210");
+    typeSetOffLine(ui, setOffNumber('D', one), "Zápočet", "1210");
+    ui.press("uloz");
+    const QString shown = ui.windowText();
+    const bool refused = shown.contains("zbývá uhradit jen") || shown.contains("je blokován jinou stanicí");
+    if (refused) {
+        ui.answer(shown.contains("zbývá uhradit jen") ? "zbývá uhradit jen" : "je blokován jinou stanicí");
+        ui.press("vratit");
+    }
+    ui.closeWindow();
+    return !refused;
+}
+
+TEST(DocumentStations, TwoStationsSettingOffTheSameInvoicesNeverPayOneBeyondItsTotal)
+{
+    FakeDesktop desktop;
+    const QString folder = Program::dataSourceOf(sibling::app());
+    createSiblingSource(folder, SeedPosting::Unposted);
+    ASSERT_TRUE(datzdroj().regdatovyzdroj(folder));
+    ChildProcess other = stockStation(folder, [](Driver& ui) {
+        for (int one = 1; one <= kSetOffs; ++one)
+            (void)setOffPair(ui, one);
+    });
+    ASSERT_TRUE(other.waitForSignal());
+    Program host{sibling::hostProduct};
+    host.launch();
+    host.ui.press("O K");
+    host.logIn();
+    // The pairs of invoices of 1 210 that both stations set off, in the same order.
+    for (int one = 1; one <= kSetOffs; ++one) {
+        oApp.database->append(RecordOf<POH1>()
+                                  .set(POH1::id, 9700 + one)
+                                  .set(POH1::doklad, setOffNumber('F', one))
+                                  .set(POH1::druh, "FV")
+                                  .set(POH1::variabil, setOffNumber('F', one))
+                                  .set(POH1::mena, "CZK")
+                                  .set(POH1::kcs, Decimal(1210)));
+        oApp.database->append(RecordOf<ZAV1>()
+                                  .set(ZAV1::id, 9700 + one)
+                                  .set(ZAV1::doklad, setOffNumber('D', one))
+                                  .set(ZAV1::druh, "FD")
+                                  .set(ZAV1::variabil, setOffNumber('D', one))
+                                  .set(ZAV1::mena, "CZK")
+                                  .set(ZAV1::kcs, Decimal(1210)));
+    }
+    letTheOtherBegin(folder);
+    int settled = 0;
+    for (int one = 1; one <= kSetOffs; ++one)
+        settled += setOffPair(host.ui, one) ? 1 : 0;
+    ASSERT_TRUE(other.waitForEnd());
+
+    // Each invoice paid once at most, by the set-offs that name it, and the books agree.
+    for (const char* table : {"POH1", "ZAV1"}) {
+        for (int one = 1; one <= kSetOffs; ++one) {
+            const Record invoice = *oApp.database->rows(table).matching("id", 9700 + one).first();
+            EXPECT_LE(invoice.get<Decimal>("zaplkcs"), Decimal(1210)) << table << " " << one;
+        }
+    }
+    EXPECT_GT(settled, 0);
+    EXPECT_EQ(oApp.database->rows("ZAPOC1").matching("zaplaceno", QDate(2025, 5, 15)).count() * 1210,
+              oApp.database->rows("POH1")
+                  .where([](const Record& row) { return row.get<int>("id") > 9700; })
+                  .sum("zaplkcs")
+                  .toInt());
+    EXPECT_TRUE(booksFaults(*oApp.database).isEmpty()) << booksFaults(*oApp.database).join('\n').toStdString();
     host.leavePractice();
     host.quit();
 }

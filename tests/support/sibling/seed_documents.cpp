@@ -149,15 +149,18 @@ void DocumentSeed::addSetOffs(const std::vector<std::pair<int, TableDef>>& setOf
                     {"dph", Value(Decimal(210))},
                     // A priced line is net, an item at a rate carries its VAT.
                     {"kcs", Value(definition.lines.hasField("dph") ? Decimal(1210) : Decimal(1000))}}));
-        return QString(doklad);
+        return std::pair{QString(doklad), id};
     };
-    const QString issued = invoice("Poh1", "250096", "FV"), received = invoice("Zav1", "250097", "FD");
+    const auto issued = invoice("Poh1", "250096", "FV"), received = invoice("Zav1", "250097", "FD");
     for (const auto& [id, lines] : setOffs) {
-        for (const QString& settled : {issued, received})
+        for (const auto& [settled, side] : {std::pair{issued, "P"}, std::pair{received, "V"}})
             add(filled(lines, {{"id_hlava", id},
-                               {"faktura", settled},
-                               {"variabil", settled},
-                               {"text", "Zápočet " + settled},
+                               {"faktura", settled.first},
+                               {"variabil", settled.first},
+                               {"sparevid", QString("FAK")},
+                               {"id_evid", settled.second},
+                               {"pv", QString(side)},
+                               {"text", "Zápočet " + settled.first},
                                {"kcs", Value(Decimal(605))}}));
     }
 }
