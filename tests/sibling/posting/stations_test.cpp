@@ -340,6 +340,9 @@ bool issueOne(Driver& ui)
     const QString shown = ui.windowText();
     const bool refused = shown.contains("má na skladu") || shown.contains("je blokována jinou stanicí");
     if (refused) {
+        // Also where the other station was first only inside the save's transaction: in the save's own words, not in
+        // the list of its errors.
+        EXPECT_NE(ui.title(), "Chyby při ukládání dokladu") << shown.toStdString();
         ui.answer(shown.contains("má na skladu") ? "má na skladu" : "je blokována jinou stanicí");
         ui.press("vratit");
     }
