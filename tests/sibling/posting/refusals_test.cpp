@@ -64,18 +64,15 @@ TEST_P(InvoiceRefusals, AnInvoiceOfNothingIsRefusedWithLinesOrWithout)
     ui.enter("txtNazOdb", kPartner);
     ui.press("uloz");
     ui.answer("Faktura s nulovou částkou nemůže být uložena.");
-    ui.page("Položky");
-    typeLine(ui, {{"material", nullptr},
-                  {"nazev", "Nic"},
-                  {"dan", "21.0"},
-                  {"pocet", "1"},
-                  {"mer_jed", nullptr},
-                  {"cena", "0"}});
+    ui.press("vratit");
+    ui.closeWindow();
+    const QString ofNothing = startIssuedInvoice(ui, {}, "Nic", "1", "0");
     ui.press("uloz");
     ui.answer("Faktura s nulovou částkou nemůže být uložena.");
     ui.press("vratit");
     ui.closeWindow();
-    EXPECT_FALSE(oApp.database->rows("POH1").matching("doklad", issued).exists());
+    for (const QString& doklad : {issued, ofNothing})
+        EXPECT_FALSE(oApp.database->rows("POH1").matching("doklad", doklad).exists()) << doklad.toStdString();
 
     const QString received = beginReceivedInvoice("0", "0");
     ui.press("uloz");
@@ -99,18 +96,7 @@ TEST_P(DoubleEntryRefusals, ANewInvoiceRefusedInsideItsSaveIsPostedWhenSavedAgai
     std::optional<Cursor> elsewhere = oApp.database->cursor<UCT1>();
     ASSERT_TRUE(elsewhere->locate(elsewhere->rows().matching(UCT1::ucet, "604000")));
     ASSERT_TRUE(elsewhere->lock());
-    ui.menu("Doklady|Vydané faktury");
-    ui.press("pridejh");
-    ui.enter("cmbDruh", "FV");
-    const QString doklad = ui.text("txtDoklad").trimmed();
-    ui.enter("txtNazOdb", kPartner);
-    ui.page("Položky");
-    typeLine(ui, {{"material", nullptr},
-                  {"nazev", "Přístroj"},
-                  {"dan", "21.0"},
-                  {"pocet", "10"},
-                  {"mer_jed", nullptr},
-                  {"cena", "100"}});
+    const QString doklad = startIssuedInvoice(ui);
     ui.press("uloz");
     ASSERT_EQ(ui.title(), "Chyby při ukládání dokladu");
     EXPECT_THAT(ui.items("lstBugy"), testing::Contains(QString("Chyba při zápisu do Souboru účtů.")));
