@@ -25,6 +25,9 @@ QString yearPart()
     if (!oApp.database || !oApp.database->isOpen())
         return {};
     const config& settings = oApp.oFConfig;
+    // Between firms the settings hold only their defaults, which name no firm's year.
+    if (!settings.isOpen())
+        return {};
     const std::optional<Value> business = settings.find("lZibHospRok");
     if (!business || !std::holds_alternative<bool>(*business))
         return {};

@@ -826,7 +826,14 @@ bool DocumentForm::uloz(bool lBezValidace)
         lBezValidace = true;
     }
     refusal_.clear();
+    const int journal = definition_.header.hasField("id_denik") && !lpridanoh() && !header_.eof()
+                            ? as<int>(header_.oldValue("id_denik"))
+                            : 0;
     const bool saved = frmhlav::uloz(lBezValidace);
+    // A posting rolled back leaves the document linked as it was, so that the next save of a new one does not ask
+    // whether to post it again.
+    if (!saved && definition_.header.hasField("id_denik") && !header_.eof() && header_.get<int>("id_denik") != journal)
+        header_.set("id_denik", journal);
     paid_->release();
     if (!saved && !refusal_.isEmpty())
         msg::vystraha(refusal_, windowTitle());

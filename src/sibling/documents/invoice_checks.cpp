@@ -11,6 +11,17 @@ namespace {
 /// The most that a simplified tax document, which needs not name its buyer, may be for.
 const Decimal kSimplifiedLimit(10000);
 
+/// The bases and VAT that the header of an invoice without lines holds.
+Decimal typedAmounts(const Record& invoice)
+{
+    Decimal sum;
+    for (const char* field : {"zaklad22", "zaklad5", "zaklad3", "zaklad0", "zakladosv", "dan22", "dan5", "dan3"}) {
+        if (invoice.definition().hasField(field))
+            sum += invoice.get<Decimal>(field);
+    }
+    return sum;
+}
+
 bool hasPartner(const Record& invoice)
 {
     for (const char* field : {"ico", "nazev", "icoodb", "nazodb"}) {
@@ -41,6 +52,10 @@ std::optional<InvoiceFacts> invoiceFacts(const Cursor& header, const Cursor& lin
 
 QString invoiceRefusal(const Record& invoice, const InvoiceFacts& facts)
 {
+    // As one whose lines come to nothing: an issued invoice totals its lines alone, a received one without lines its
+    // header's amounts.
+    if (facts.lines == 0 && (facts.issued || (invoice.get<Decimal>("kcs").isZero() && typedAmounts(invoice).isZero())))
+        return "Faktura s nulovou částkou nemůže být uložena.";
     if (!facts.issued || !facts.taxDocument || hasPartner(invoice) ||
         invoice.get<Decimal>("kcs").abs() <= kSimplifiedLimit)
         return {};

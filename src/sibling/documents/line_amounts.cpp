@@ -228,15 +228,45 @@ bool keepsOwnSum(const Record& header)
            !header.get<Decimal>("kurz").isZero();
 }
 
+/// A header of VAT amounts typed by hand totals them, where its total is not typed or was their total before; a total
+/// typed alone or beside them, as a cash document may have, is kept. A customs document, and one in another currency,
+/// total otherwise.
+void totalTypedHeader(Cursor& header)
+{
+    const TableDef& table = header.definition();
+    if (!table.hasField("kcs") || table.hasField("clo") || keepsOwnSum(header.record()))
+        return;
+    const bool stored = header.recno() > 0;
+    Decimal sum, was;
+    for (const RateClass one :
+         {RateClass::Basic, RateClass::Reduced, RateClass::SecondReduced, RateClass::Zero, RateClass::Exempt}) {
+        for (const bool vat : {false, true}) {
+            if (const char* field = headerField(table, one, vat)) {
+                sum += header.get<Decimal>(field);
+                if (stored)
+                    was += as<Decimal>(header.oldValue(field));
+            }
+        }
+    }
+    const Decimal total = header.get<Decimal>("kcs");
+    const bool followed = total.isZero() || (stored && total == as<Decimal>(header.oldValue("kcs")) && total == was);
+    if (!sum.isZero() && total != sum && followed)
+        header.set("kcs", sum);
+}
+
 /// The header of a document with VAT items holds their bases and VAT by rate and their total, in the firm's currency;
 /// a header of items on accounts their total. A header of another currency converts each rate's sum once, so that
 /// what it posts is what it shows.
 void sumItems(Cursor& header, const Cursor& lines, int id, Lines kind, bool linesChanged)
 {
-    // A header typed without lines keeps what was typed; one whose last line went holds nothing.
+    // A header typed without lines keeps what was typed, its total what its bases and VAT come to, as they are
+    // posted; one whose last line went holds nothing.
     const Rows items = lines.allRows().matching("id_hlava", id);
-    if (!items.exists() && !linesChanged)
+    if (!items.exists() && !linesChanged) {
+        if (kind == Lines::Vat)
+            totalTypedHeader(header);
         return;
+    }
     const Record document = header.record();
     const TableDef& table = document.definition();
     Decimal total;

@@ -642,6 +642,9 @@ void attachPosting(frmhlav& form, const Database& database, const Cursor& header
 {
     if (!postedEvidences().contains(header.definition().name))
         return;
+    // The tax records keep no stock account: their stock documents are saved, and post nothing.
+    if (!postsInMode(header.definition().name, fconfig.lZibDanEvid()))
+        return;
     for (const Evidence& evidence : evidences()) {
         if (evidence.header != header.definition().name)
             continue;

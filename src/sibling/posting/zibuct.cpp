@@ -46,6 +46,17 @@ QString yesNo(bool value, const char* yes, const char* no)
 
 } // namespace
 
+bool postsInMode(const QString& alias, bool taxRecords)
+{
+    static const std::initializer_list<const char*> accountingAliases = {
+        "POKLAD", "POKLAD_Z", "SKLPOH", "POH1", "ZAV1",     "DANZAL", "UCT5",  "POH",
+        "MZD6",   "ZAV_JCD",  "ZAV2",   "POH2", "DPH_ODNA", "BANKA",  "ZAPOC1"};
+    static const std::initializer_list<const char*> taxAliases = {"POKLAD",  "POKLAD_Z", "BANKA", "ZAPOC1", "POH1",
+                                                                  "POH3",    "ZAV1",     "ZAV3",  "POH2",   "ZAV2",
+                                                                  "ZAV_JCD", "DANZAL",   "UCT5",  "POH"};
+    return startsWithAny(alias.trimmed().toUpper(), taxRecords ? taxAliases : accountingAliases);
+}
+
 /// An amount in the log's picture "999 999 999.99 Kč": blanks between thousands, aligned to the picture.
 QString zibuct::pictured(const Decimal& amount, int places)
 {
@@ -369,13 +380,7 @@ bool zibuct::hlavni()
         zapocti_do_uct1_prime();
         return true;
     }
-    static const std::initializer_list<const char*> accountingAliases = {
-        "POKLAD", "POKLAD_Z", "SKLPOH", "POH1", "ZAV1",     "DANZAL", "UCT5",  "POH",
-        "MZD6",   "ZAV_JCD",  "ZAV2",   "POH2", "DPH_ODNA", "BANKA",  "ZAPOC1"};
-    static const std::initializer_list<const char*> taxAliases = {"POKLAD",  "POKLAD_Z", "BANKA", "ZAPOC1", "POH1",
-                                                                  "POH3",    "ZAV1",     "ZAV3",  "POH2",   "ZAV2",
-                                                                  "ZAV_JCD", "DANZAL",   "UCT5",  "POH"};
-    if (!startsWithAny(uctcalias, lzibdanevid ? taxAliases : accountingAliases)) {
+    if (!postsInMode(uctcalias, lzibdanevid)) {
         addError("Tato evidence nemá povoleno účtování.", "Vnitřní chyba.");
         return false;
     }

@@ -342,6 +342,8 @@ private:
     int provisional_ = 0;
 };
 
+/// Whether the documents of an evidence, by its main table, may post in the accounting journal or the tax records.
+bool postsInMode(const QString& alias, bool taxRecords);
 /// The evidence whose documents of earlier years move into this archive table of its own; empty for another table.
 QString evidenceOfArchive(const QString& archive);
 /// The archive table of its own that the evidence moves its old documents into; empty when it has none.

@@ -21,6 +21,21 @@ namespace {
 
 class Documents : public SeededHost {
 protected:
+    /// One line of an issued invoice, 1 × 100 at the basic rate, typed on its page; the header's page is shown again.
+    void typeItem()
+    {
+        ui.page("Položky");
+        ui.press("cmdNovyRadek");
+        ui.key(Qt::Key_Tab);
+        ui.enter("nazev", "Obvaz");
+        ui.enter("dan", "21.0");
+        ui.enter("pocet", "1");
+        ui.key(Qt::Key_Tab);
+        ui.enter("cena", "100");
+        ui.key(Qt::Key_Tab);
+        ui.page("Doklad");
+    }
+
     Decimal stock(const char* sklad, const char* material) const
     {
         for (const RecordOf<SKLKARTA>& card : oApp.database->rows<SKLKARTA>().matching(SKLKARTA::sklad, sklad)) {
@@ -57,8 +72,9 @@ TEST_F(Documents, RefuseVatDatesInLockedReturnsAndNewTypesBeforeApril2011)
     ui.press("uloz");
     ui.answer("Typ daňového dokladu I1 lze použít pro datum uskutečnění zdanitelného plnění 01.04.2011 a vyšší.");
     ui.enter("txtUskut", "01.04.2011");
+    typeItem();
     ui.press("uloz");
-    ui.answer("Faktura nemá žádnou položku ani odběratele. Přejete si ji přesto uložit?", "Ano");
+    ui.answer("Faktura nemá odběratele. Přejete si ji přesto uložit?", "Ano");
     ui.answer("Datum účetního případu 01.04.2011 leží mimo účetní rok firmy", "Ano");
     EXPECT_TRUE(oApp.database->rows("POH1").matching("doklad", "250078").exists());
     ui.closeWindow();
@@ -303,8 +319,9 @@ TEST_F(Documents, EachNewDocumentTakesTheNextNumberOfItsSeriesAndADuplicateIsRef
         ui.choose("cmbDruh", "FV");
         ui.enter("txtVystavena", "12.05.2025");
         ui.enter("txtUskut", "12.05.2025");
+        typeItem();
         ui.press("uloz");
-        ui.answer("Faktura nemá žádnou položku ani odběratele. Přejete si ji přesto uložit?", "Ano");
+        ui.answer("Faktura nemá odběratele. Přejete si ji přesto uložit?", "Ano");
         const std::optional<Record> saved = oApp.database->rows("POH1").matching("doklad", expected).first();
         ASSERT_TRUE(saved) << expected << ui.windowText().toStdString();
         EXPECT_EQ(saved->get<QString>("variabil"), expected);
@@ -314,21 +331,23 @@ TEST_F(Documents, EachNewDocumentTakesTheNextNumberOfItsSeriesAndADuplicateIsRef
     ui.press("pridejh");
     ui.choose("cmbDruh", "FV");
     ui.enter("txtDoklad", "250005");
+    typeItem();
     ui.press("uloz");
-    ui.answer("Faktura nemá žádnou položku ani odběratele. Přejete si ji přesto uložit?", "Ano");
+    ui.answer("Faktura nemá odběratele. Přejete si ji přesto uložit?", "Ano");
     ui.answer("Doklad číslo 250005 řady FV již existuje.");
     EXPECT_EQ(oApp.database->rows("POH1").matching("doklad", "250005").count(), 1);
     EXPECT_EQ(counter("FV"), Decimal(6));
     // One typed ahead of the counter is kept, and the box proposes the number after it, which the save takes.
     ui.enter("txtDoklad", "250007");
     ui.press("uloz");
-    ui.answer("Faktura nemá žádnou položku ani odběratele. Přejete si ji přesto uložit?", "Ano");
+    ui.answer("Faktura nemá odběratele. Přejete si ji přesto uložit?", "Ano");
     ASSERT_TRUE(oApp.database->rows("POH1").matching("doklad", "250007").exists());
     ui.press("pridejh");
     ui.choose("cmbDruh", "FV");
     EXPECT_EQ(ui.text("txtDoklad").trimmed(), "250008");
+    typeItem();
     ui.press("uloz");
-    ui.answer("Faktura nemá žádnou položku ani odběratele. Přejete si ji přesto uložit?", "Ano");
+    ui.answer("Faktura nemá odběratele. Přejete si ji přesto uložit?", "Ano");
     EXPECT_TRUE(oApp.database->rows("POH1").matching("doklad", "250008").exists());
     EXPECT_EQ(counter("FV"), Decimal(8));
     ui.closeWindow();

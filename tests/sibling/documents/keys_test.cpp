@@ -98,14 +98,9 @@ TEST_F(DocumentKeys, AnInvoiceWithoutLinesOrPartnerIsSavedOnlyWhenTheUserSaysSo)
     ui.press("pridejh");
     ui.enter("cmbDruh", "FV");
     ui.enter("txtDoklad", "250701");
+    // An issued invoice totals its lines: without them it is of nothing.
     ui.press("uloz");
-    ui.answer("Faktura nemá žádnou položku ani odběratele. Přejete si ji přesto uložit?", "Ne");
-    EXPECT_FALSE(stored("POH1", "250701"));
-    // Enter gives the default answer, Ne: the invoice stays in its edit, unsaved.
-    ui.press("uloz");
-    ui.waitUntil([&] { return ui.windowText().contains("Přejete si ji přesto uložit?"); });
-    ui.key(Qt::Key_Return);
-    EXPECT_TRUE(ui.has("txtDoklad"));
+    ui.answer("Faktura s nulovou částkou nemůže být uložena.");
     EXPECT_FALSE(stored("POH1", "250701"));
 
     // More than a simplified tax document may be for: the buyer must be named.
@@ -140,7 +135,23 @@ TEST_F(DocumentKeys, AnInvoiceWithoutLinesOrPartnerIsSavedOnlyWhenTheUserSaysSo)
     EXPECT_TRUE(stored("POH1", "250702"));
     ui.closeWindow();
 
+    // A received invoice without lines, its amounts typed into its header, is asked about; Enter gives the default
+    // answer, Ne, and it stays in its edit, unsaved.
     ui.menu("Doklady|Přijaté faktury");
+    ui.press("pridejh");
+    ui.enter("cmbDruh", "FD");
+    ui.enter("txtDoklad", "FD250702");
+    ui.enter("txtZaklad22", "100");
+    ui.enter("txtDan22", "21");
+    ui.press("uloz");
+    ui.answer("Faktura nemá žádnou položku ani dodavatele. Přejete si ji přesto uložit?", "Ne");
+    EXPECT_FALSE(stored("ZAV1", "FD250702"));
+    ui.press("uloz");
+    ui.waitUntil([&] { return ui.windowText().contains("Přejete si ji přesto uložit?"); });
+    ui.key(Qt::Key_Return);
+    EXPECT_TRUE(ui.has("txtDoklad"));
+    EXPECT_FALSE(stored("ZAV1", "FD250702"));
+    ui.press("vratit");
     typeReceivedInvoice(ui, {.doklad = "FD250701",
                              .issued = "10.06.2025",
                              .arrived = "12.06.2025",

@@ -493,6 +493,31 @@ INSTANTIATE_TEST_SUITE_P(Firms, StockLeft, testing::Values(kDoubleEntryFirm, kTa
                              return QString(info.param) == kDoubleEntryFirm ? "DoubleEntry" : "TaxRecords";
                          });
 
+class TaxRecordsStock : public Stock {
+protected:
+    TaxRecordsStock() : Stock(kTaxRecordsFirm) {}
+};
+
+// A firm of tax records keeps no stock account: ticked for posting, its stock documents are saved without a word of
+// posting, and post nothing into the money journal.
+TEST_F(TaxRecordsStock, ItsStockDocumentsAreSavedWithoutPostingThem)
+{
+    fconfig.lZibAutoSklPri.set(true);
+    fconfig.lZibAutoSklVyd.set(true);
+    const qint64 moneyDocuments = oApp.database->rows("UCT8").count();
+    write("Doklady|Příjemky", "SP", "P250681", "10", "80");
+    ui.closeWindow();
+    write("Doklady|Výdejky", "SV", "V250681", "4", nullptr);
+    ui.closeWindow();
+    EXPECT_EQ(stock(), Decimal(6));
+    for (const char* doklad : {"P250681", "V250681"}) {
+        const auto document = oApp.database->rows<SKLPOH>().matching(SKLPOH::doklad, doklad).first();
+        ASSERT_TRUE(document) << doklad;
+        EXPECT_EQ((*document)[SKLPOH::id_denik], 0) << doklad;
+    }
+    EXPECT_EQ(oApp.database->rows("UCT8").count(), moneyDocuments);
+}
+
 /// Each valuation chosen in the firm's settings, and what fifteen of the bandages received at 80 and 100 then cost.
 struct Valuation {
     const char* choice;

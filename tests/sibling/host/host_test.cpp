@@ -247,6 +247,9 @@ TEST(Host, KeepsTheWorkingDateWhenTheUserGoesToAnotherFirm)
     host.ui.enter("Nové datum", "12.05.2025");
     host.ui.press("OK");
     host.leavePractice();
+    // The chooser names no year beside the kept day: no firm's books are open.
+    EXPECT_FALSE(oApp.mainWindow->windowTitle().contains("rok")) << oApp.mainWindow->windowTitle().toStdString();
+    EXPECT_THAT(oApp.mainWindow->windowTitle(), HasText(" <<< pracovní datum 12.05.2025 >>>"));
     host.ui.choose("strom", kTaxRecordsFirm);
     host.firstLogin();
     ASSERT_EQ(oApp.cFirma, kTaxRecordsFirm);

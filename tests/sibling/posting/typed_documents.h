@@ -79,9 +79,10 @@ inline void typeSetOffLine(Driver& ui, const QString& document, const QString& t
 /// The sample's partner whom the typed invoices name.
 inline const char* const kPartner = "Zdravotnické potřeby Novák s.r.o.";
 
-/// An issued invoice of the series FV to the sample's partner, of ten pieces at 100 and the basic rate (1 210,00),
-/// typed through its window and saved; an empty number is taken from the series. Its number.
-inline QString typeIssuedInvoice(Driver& ui, const QString& number = {}, const char* item = "Přístroj")
+/// An issued invoice of the series FV to the sample's partner, of one line at the basic rate, typed through its window
+/// up to its save; an empty number is taken from the series. Its number.
+inline QString startIssuedInvoice(Driver& ui, const QString& number = {}, const char* item = "Přístroj",
+                                  const char* count = "10", const char* price = "100")
 {
     ui.menu("Doklady|Vydané faktury");
     ui.press("pridejh");
@@ -94,9 +95,16 @@ inline QString typeIssuedInvoice(Driver& ui, const QString& number = {}, const c
     typeLine(ui, {{"material", nullptr},
                   {"nazev", item},
                   {"dan", "21.0"},
-                  {"pocet", "10"},
+                  {"pocet", count},
                   {"mer_jed", nullptr},
-                  {"cena", "100"}});
+                  {"cena", price}});
+    return typed;
+}
+
+/// The same of ten pieces at 100 (1 210,00), saved.
+inline QString typeIssuedInvoice(Driver& ui, const QString& number = {}, const char* item = "Přístroj")
+{
+    const QString typed = startIssuedInvoice(ui, number, item);
     ui.press("uloz");
     ui.closeWindow();
     return typed;
