@@ -644,14 +644,6 @@ bool DocumentForm::validace()
             return false;
         }
     }
-    // An invoice typed as its header's amounts, without lines, comes to them.
-    if ((definition_.header.name == "POH1" || definition_.header.name == "ZAV1") &&
-        header_.get<Decimal>("kcs").isZero() &&
-        !lines_.allRows().matching("id_hlava", header_.get<int>("id")).exists()) {
-        const QString currency = header_.get<QString>("mena").trimmed();
-        if (currency.isEmpty() || currency == fconfig.cZibMena().trimmed())
-            header_.set("kcs", headerAmounts(header_.record()));
-    }
     if (!cashMayBeSaved())
         return false;
     if (const QString fault = dateFault(); !fault.isEmpty()) {

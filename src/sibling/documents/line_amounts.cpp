@@ -715,14 +715,6 @@ QString invoiceRateFault(const Record& invoice, const QString& rate, const VatRa
            valid.join(", ") + ", 0 % a osvobozeno";
 }
 
-Decimal headerAmounts(const Record& invoice)
-{
-    Decimal sum;
-    for (const char* field : {"zaklad0", "zakladosv", "zaklad5", "zaklad22", "zaklad3", "dan5", "dan22", "dan3"})
-        sum += invoice.definition().hasField(field) ? invoice.get<Decimal>(field) : Decimal();
-    return sum.isZero() ? invoice.get<Decimal>("kcs") : sum;
-}
-
 QString lineFault(const Cursor& header, const Cursor& lines)
 {
     if (header.eof())

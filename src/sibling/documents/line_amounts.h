@@ -45,9 +45,6 @@ BankMoves bankMoves(const Database& firm, const Record& statement, const Rows& l
 /// moves its header alone, so an archived one keeps its lines among the live ones, unless it came with its own.
 QString statementLinesTable(const Database& firm, const QString& table, const Record& statement);
 
-/// What an invoice without lines comes to: its header's bases and VAT, or the total typed where it has none.
-Decimal headerAmounts(const Record& invoice);
-
 /// Why the amounts typed into the current line of `header` cannot stand: a discount outside 0 to 100 %, or a total or
 /// VAT too large for its field or, in the firm's currency, for the journal; empty when they can.
 QString lineAmountFault(const Record& header, const Cursor& lines);

@@ -315,8 +315,7 @@ void fillFrom(zibuct& engine, const Evidence& evidence, const Record& header)
     }
     engine.uctcalias = evidence.alias;
     engine.uctczdroj = evidence.zdroj;
-    // The tax records keep no stock: a movement posts nothing there, whatever the firm's switch says.
-    engine.uctlautouctpuv = (*evidence.autoPost)() && !(fconfig.lZibDanEvid() && QString(evidence.header) == "SKLPOH");
+    engine.uctlautouctpuv = (*evidence.autoPost)();
     // A document marked old posts only from its archive.
     engine.uctlautouct = engine.uctlautouctpuv && (evidence.archive || !engine.uctlstara);
     engine.uctlarchivdata = evidence.archive;

@@ -467,36 +467,15 @@ TEST_P(StockLeft, AtAveragePricesAnIssueDeletedOrCutGivesBackWhatItTookAtThePric
     ui.closeWindow();
 }
 
-// The tax records keep no stock: a movement is saved without a word of posting, the firm's switch on or off.
 class TaxRecordsStock : public Stock {
 protected:
     TaxRecordsStock() : Stock(kTaxRecordsFirm) {}
 };
-
-TEST_F(TaxRecordsStock, AMovementPostsNothingWhateverTheSwitch)
-{
-    fconfig.lZibAutoSklPri.set(true);
-    fconfig.lZibAutoSklVyd.set(true);
-    write("Doklady|Příjemky", "SP", "P250671", "10", "30");
-    EXPECT_EQ(qobject_cast<QMessageBox*>(&ui.window()), nullptr) << "saved without a word";
-    ui.closeWindow();
-    write("Doklady|Výdejky", "SV", "V250671", "4", nullptr);
-    EXPECT_EQ(qobject_cast<QMessageBox*>(&ui.window()), nullptr) << "saved without a word";
-    ui.closeWindow();
-    EXPECT_EQ(stock(), Decimal(6));
-    for (const char* doklad : {"P250671", "V250671"})
-        EXPECT_EQ(oApp.database->rows<SKLPOH>().matching(SKLPOH::doklad, doklad).first()->get<int>("id_denik"), 0);
-}
 
 INSTANTIATE_TEST_SUITE_P(Firms, StockLeft, testing::Values(kDoubleEntryFirm, kTaxRecordsFirm),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return QString(info.param) == kDoubleEntryFirm ? "DoubleEntry" : "TaxRecords";
                          });
-
-class TaxRecordsStock : public Stock {
-protected:
-    TaxRecordsStock() : Stock(kTaxRecordsFirm) {}
-};
 
 // A firm of tax records keeps no stock account: ticked for posting, its stock documents are saved without a word of
 // posting, and post nothing into the money journal.
@@ -506,8 +485,10 @@ TEST_F(TaxRecordsStock, ItsStockDocumentsAreSavedWithoutPostingThem)
     fconfig.lZibAutoSklVyd.set(true);
     const qint64 moneyDocuments = oApp.database->rows("UCT8").count();
     write("Doklady|Příjemky", "SP", "P250681", "10", "80");
+    EXPECT_EQ(qobject_cast<QMessageBox*>(&ui.window()), nullptr) << "saved without a word";
     ui.closeWindow();
     write("Doklady|Výdejky", "SV", "V250681", "4", nullptr);
+    EXPECT_EQ(qobject_cast<QMessageBox*>(&ui.window()), nullptr) << "saved without a word";
     ui.closeWindow();
     EXPECT_EQ(stock(), Decimal(6));
     for (const char* doklad : {"P250681", "V250681"}) {
