@@ -243,22 +243,39 @@ Result<QStringList> keepAbove(const QString& folder, const HandedOut& before)
         if (!counters.contains(owner) || numberOf(last).value_or(-1) > numberOf(counters[owner]).value_or(-1))
             counters[owner] = last;
     }
-    QStringList guesses;
+    // Where each series is known to have started: its counters and its invoices are all of it that is known.
+    QMap<QString, qint64> lowest;
+    const auto seen = [&](const QString& owner, qint64 number) {
+        if (number > 0)
+            lowest[owner] = std::min(lowest.value(owner, number), number);
+    };
+    for (const HandedOut* practice : {&before, &restored}) {
+        for (const auto& [owner, last] : practice->invoiceCounters.asKeyValueRange())
+            seen(owner, numberOf(last).value_or(0));
+    }
     for (const auto& [invoice, found] : before.invoices.asKeyValueRange()) {
         if (!found.owner.isEmpty()) {
+            seen(found.owner, invoice);
             raise(found.owner, invoice);
-            continue;
         }
-        // A series that has passed it most likely issued it; raising another one past it would meet that series.
-        const auto passed = [&](const QString& last) { return numberOf(last).value_or(0) >= invoice; };
-        if (std::ranges::any_of(counters, passed))
+    }
+    QStringList guesses;
+    for (const auto& [invoice, found] : before.invoices.asKeyValueRange()) {
+        if (!found.owner.isEmpty())
+            continue;
+        // A series known from below it to above it has most likely issued it; raising another one past it would
+        // meet that series.
+        const bool passed = std::ranges::any_of(counters.asKeyValueRange(), [&](const auto& series) {
+            return numberOf(series.second).value_or(0) >= invoice && lowest.value(series.first, invoice + 1) <= invoice;
+        });
+        if (passed)
             continue;
         // The series below it that would reach it first; one that has not started is nobody's yet.
         QString nearest;
         qint64 nearestAt = 0;
         for (const auto& [owner, last] : counters.asKeyValueRange()) {
             const qint64 at = numberOf(last).value_or(0);
-            if (at > nearestAt)
+            if (at < invoice && at > nearestAt)
                 std::tie(nearest, nearestAt) = std::pair(owner, at);
         }
         if (nearest.isEmpty())
