@@ -31,8 +31,8 @@ struct HandedOut {
 HandedOut handedOut(const QString& folder);
 
 /// Raises the counters of the practice in `folder` to at least `before`. An invoice number that a file holds raises
-/// the series of its doctor; where nothing tells whose it is, the series nearest below it, as that one would hand it
-/// out next. Gives the texts that name those guesses.
+/// the series of its doctor. Where nothing tells whose it is and no series is known from below it to above it, it
+/// raises the series nearest below it, as that one would hand it out next. Gives the texts that name those guesses.
 Result<QStringList> keepAbove(const QString& folder, const HandedOut& before);
 
 } // namespace zepir

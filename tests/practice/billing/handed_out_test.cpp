@@ -4,11 +4,13 @@
 #include "framework/db/folders.h"
 #include "platform/core/text.h"
 #include "platform/os/paths.h"
+#include "platform/table/database.h"
 #include "practice/billing/format/layouts.h"
 #include "practice/billing/format/record_layout.h"
 #include "practice/core/settings.h"
 #include "support/base/temp_folder.h"
 #include "support/base/testing.h"
+#include "tables/davky.h"
 
 #include <gmock/gmock.h>
 
@@ -77,8 +79,8 @@ QString stored(const TempFolder& folder, const SettingKey& key, const QString& o
 }
 
 /// Two doctors number their invoices in series of their own. After a restore each series goes on past the invoices
-/// that the batch files show as its own, and a file that names no doctor is the series' below it only where no
-/// series has passed it: the one that has passed it would meet the raised one.
+/// that the overview or the batch files show as its own. An invoice that nothing names the doctor of raises the
+/// series below it only where no series is known from below it to above it: that one would meet the raised one.
 TEST(HandedOut, EachInvoiceRaisesItsDoctorsSeriesAndTheAccountsPassTheirDocuments)
 {
     const TempFolder replaced;
@@ -92,6 +94,12 @@ TEST(HandedOut, EachInvoiceRaisesItsDoctorsSeriesAndTheAccountsPassTheirDocument
     replaced.write("DAVKY/SPRAVCE/D_2025_03_P/FDAVKA.205", invoiceFile("5000000002"));
     replaced.write("DAVKY/SPRAVCE/D_2025_03_P/FDAVKA.211", invoiceFile("5000000012"));
     replaced.write("DAVKY/SPRAVCE/D_2025_02_P/FDAVKA.211", invoiceFile("0000000012"));
+    // His by the overview, whose files have gone. Its journal is nothing to this reading.
+    TableDef batches = DAVKY::definition();
+    batches.rowRule.clear();
+    Database::create(databaseIn(replaced.path()), {batches})
+        .orThrow()
+        .append(Record(batches).set("lekar", "MUDr. Novák").set("fakcislo", "0000000020"));
 
     const TempFolder restored;
     settle(restored, {"0000004",
@@ -99,15 +107,17 @@ TEST(HandedOut, EachInvoiceRaisesItsDoctorsSeriesAndTheAccountsPassTheirDocument
                        {kSecond, {"MUDr. Bílá", "22222001", "5000000001"}}}});
     const HandedOut before = handedOut(replaced.path());
     EXPECT_EQ(before.invoices.value(5000000007).owner, kSecond);
+    EXPECT_EQ(before.invoices.value(20).owner, kFirst);
     const auto guesses = keepAbove(restored.path(), before);
     ASSERT_OK(guesses);
 
     EXPECT_EQ(stored(restored, uconfig.cZibPoslFakt, kSecond), "5000000012");
-    EXPECT_EQ(stored(restored, uconfig.cZibPoslFakt, kFirst), "0000000012");
+    EXPECT_EQ(stored(restored, uconfig.cZibPoslFakt, kFirst), "0000000020");
     // The drug document's number is the one that the account keeps for it: the series goes on past both.
     EXPECT_EQ(stored(restored, fconfig.cZibPoslAmb, kFirConfig), "0000014");
-    EXPECT_THAT(*guesses, ElementsAre(AllOf(HasText("D_2025_02_P/FDAVKA.211"), HasText("uživatele Správce")),
-                                      AllOf(HasText("D_2025_03_P/FDAVKA.211"), HasText("uživatele Bílá"))));
+    // His 12 lies within what is known of his series, so only the number above every series is a guess.
+    EXPECT_THAT(*guesses, ElementsAre(AllOf(HasText("D_2025_03_P/FDAVKA.211"), HasText("č. 5000000012"),
+                                            HasText("uživatele Bílá"))));
 }
 
 /// What nothing can read counts for nothing, and the restored counters stay.
