@@ -9,6 +9,7 @@
 #include "practice/billing/format/file_reader.h"
 #include "practice/core/settings.h"
 #include "tables/davky.h"
+#include "tables/ucty.h"
 
 namespace zepir {
 namespace {
@@ -24,6 +25,7 @@ using testing::Not;
 struct Numbers {
     QList<qint64> batches;
     QList<qint64> invoices;
+    QList<qint64> documents;
 };
 
 Numbers numbersIn(const QString& folder)
@@ -33,6 +35,8 @@ Numbers numbersIn(const QString& folder)
     for (const ReadRecord& record : readKdavka(readFile(path + "/KDAVKA.111").orThrow())) {
         if (!record["Číslo dávky"].isEmpty())
             numbers.batches << record["Číslo dávky"].trimmed().toLongLong();
+        if (!record["Číslo dokladu"].isEmpty())
+            numbers.documents << record["Číslo dokladu"].trimmed().toLongLong();
     }
     for (const ReadRecord& record : readFdavka(readFile(path + "/FDAVKA.111").orThrow())) {
         if (!record["Číslo dávky"].isEmpty())
@@ -40,6 +44,14 @@ Numbers numbersIn(const QString& folder)
         if (!record["Číslo faktury"].isEmpty())
             numbers.invoices << record["Číslo faktury"].trimmed().toLongLong();
     }
+    return numbers;
+}
+
+QStringList numbersOf(const auto& accounts)
+{
+    QStringList numbers;
+    for (const auto& account : accounts)
+        numbers << account[UCTY::hciv];
     return numbers;
 }
 
@@ -52,7 +64,7 @@ void billMarch(Walk& walk)
                   "Vytvoření faktur", "Faktury nebudou úplné", "byly úspěšně vytvořeny"});
 }
 
-TEST(RestoredPractice, IsAskedForArchivedFirstAndHandsOutNoBatchOrInvoiceNumberAgain)
+TEST(RestoredPractice, IsAskedForArchivedFirstAndHandsOutNoBatchInvoiceOrAccountNumberAgain)
 {
     Walk::firstDay("general", [](Walk& walk) {
         walk.introducePractice();
@@ -65,10 +77,16 @@ TEST(RestoredPractice, IsAskedForArchivedFirstAndHandsOutNoBatchOrInvoiceNumberA
     // The morning's backup holds the month unbilled; the month is billed after it.
     Walk walk("general", QDate(2025, 4, 5));
     Driver& ui = walk.ui;
+    // An account of March opened after the backup, which the batch hands over under its number.
+    walk.addPatient("8553121236", "Bílá Eva");
+    walk.writeProcedure("09543", {{"vdat", "12.3.2025"}});
+    walk.editAccount({{"hdat", "12.3.2025"}});
+    walk.closeCard();
     billMarch(walk);
     const Numbers first = numbersIn("D_2025_03_P");
     ASSERT_THAT(first.batches, Not(IsEmpty()));
     ASSERT_THAT(first.invoices, Not(IsEmpty()));
+    ASSERT_EQ(first.documents.size(), 2);
 
     ui.menu("Servis|Obnovení z bezpečnostní kopie...");
     ui.choose("zalohy", "05.04.2025");
@@ -96,6 +114,16 @@ TEST(RestoredPractice, IsAskedForArchivedFirstAndHandsOutNoBatchOrInvoiceNumberA
     const qint64 lastInvoice = *std::ranges::max_element(first.invoices);
     EXPECT_THAT(second.batches, Each(Gt(lastBatch)));
     EXPECT_THAT(second.invoices, AllOf(Not(IsEmpty()), Each(Gt(lastInvoice))));
+
+    // A new account and the drug document that its number keeps for it pass every document that went to the insurer.
+    const QStringList before = numbersOf(oApp.database->rows<UCTY>());
+    walk.addPatient("8553121236", "Bílá Eva");
+    walk.writeProcedure("09543");
+    walk.closeCard();
+    QStringList opened = numbersOf(oApp.database->rows<UCTY>());
+    opened.removeIf([&](const QString& number) { return before.contains(number); });
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_THAT(first.documents, Each(testing::Lt(opened.first().toLongLong())));
 }
 
 } // namespace

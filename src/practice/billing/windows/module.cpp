@@ -3,6 +3,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/registry.h"
 #include "framework/context/sezeni.h"
+#include "framework/context/zurnal.h"
 #include "practice/accounts/accounts.h"
 #include "practice/billing/claims.h"
 #include "practice/billing/handed_out.h"
@@ -58,7 +59,16 @@ void registerBilling()
     menuActions().add("cti_fd", [] { oApp.oSession->spustform("Cti_fd", QString()); });
 
     numberKeepers()["davky"] = [](const QString& folder) -> std::function<Status(const QString&)> {
-        return [before = handedOut(folder)](const QString& restored) { return keepAbove(restored, before); };
+        return [before = handedOut(folder)](const QString& restored) -> Status {
+            const Result<QStringList> guesses = keepAbove(restored, before);
+            ZEPIR_TRY(guesses);
+            for (const QString& guess : *guesses)
+                sys_logger(guess);
+            if (!guesses->isEmpty())
+                msg::varovani(guesses->join('\r') + "\r\rZkontrolujte čísla posledních faktur v osobní konfiguraci.",
+                              "Obnovení dat firmy");
+            return {};
+        };
     };
 }
 
