@@ -80,7 +80,8 @@ TEST_F(DataSource, OnlyThisProductsPracticesOfThisVersionAreListed)
     EXPECT_THAT(dejfirmy()->withFolder(root / "Data/DATA5/")->damage, HasText("ZIB_USER.DBF"));
     const auto waiting = [] {
         QStringList names;
-        for (const Firm& firm : dejfirmy()->rows()) {
+        const auto listed = dejfirmy();
+        for (const Firm& firm : listed->rows()) {
             if (firm.awaitingUpgrade)
                 names << firm.nazev.trimmed();
         }
