@@ -51,13 +51,14 @@ bool isSeparator(QChar c)
     return c.unicode() < 128 && separators.test(c.unicode());
 }
 
-/// The words between blanks, and again the parts of each between separators, cut to `width` when it is positive.
-/// Views of the text, where splitting copies would cost each of its words a few allocations.
-void split(QStringView text, qsizetype width, QStringList& words)
+/// The words between blanks, and again the parts of each between separators, cut to `width` when it is positive,
+/// each handed to `keep` as a view of the text: the rebuild meets millions of words, most of them known already.
+template <class Keep>
+void eachWord(QStringView text, qsizetype width, Keep&& keep)
 {
-    const auto keep = [&](QStringView word) {
-        if (!word.trimmed().isEmpty() && word.size() >= kShortest)
-            words << (width > 0 ? word.left(width) : word).toString();
+    const auto kept = [&](QStringView word) {
+        if (word.size() >= kShortest && !word.trimmed().isEmpty())
+            keep(width > 0 ? word.left(width) : word);
     };
     for (qsizetype at = 0; at < text.size();) {
         if (text[at] == u' ') {
@@ -72,15 +73,31 @@ void split(QStringView text, qsizetype width, QStringList& words)
         at = end;
         if (each.trimmed().isEmpty())
             continue;
-        keep(each);
+        kept(each);
         for (qsizetype from = 0; separated && from < each.size();) {
             qsizetype to = from;
             while (to < each.size() && !isSeparator(each[to]))
                 ++to;
-            keep(each.sliced(from, to - from));
+            kept(each.sliced(from, to - from));
             from = to + 1;
         }
     }
+}
+
+void split(QStringView text, qsizetype width, QStringList& words)
+{
+    eachWord(text, width, [&words](QStringView word) { words << word.toString(); });
+}
+
+/// The words of a value as the index keeps them, as views of `normalised`, which holds the value normalised.
+template <class Keep>
+void eachKeptWord(const QString& value, QString& normalised, Keep&& keep)
+{
+    // The index keeps 32 characters of a word, and a longer one is found by them.
+    if (QStringView(value).trimmed().isEmpty())
+        return;
+    normalised = normalizuj(value);
+    eachWord(normalised, kWordWidth, keep);
 }
 
 /// "*" for any run of characters and "?" for one; everything else stands for itself.
@@ -121,9 +138,8 @@ QStringList keptWordsOf(const QString& value)
 void keptWordsOf(const QString& value, QStringList& words)
 {
     words.clear();
-    // The index keeps 32 characters of a word, and a longer one is found by them.
-    if (!value.trimmed().isEmpty())
-        split(normalizuj(value), kWordWidth, words);
+    QString normalised;
+    eachKeptWord(value, normalised, [&words](QStringView word) { words << word.toString(); });
 }
 
 bool isIndexed(const FieldDef& field)
@@ -583,25 +599,31 @@ std::optional<cusfulltext::Part> cusfulltext::indexuj_tabulku(const Database& da
 cusfulltext::CutBatch cusfulltext::cut(const Batch& batch)
 {
     CutBatch result;
-    std::unordered_map<int, QHash<QString, int>> known; // by slot, then by word: its number in the batch
-    QStringList words;
+    // By slot, then by word: its number in the batch. The keys are views of the batch's own copies of its words, so a
+    // word that the batch has met costs no copy; a batch holds the values of a few fields.
+    std::vector<std::pair<int, QHash<QStringView, int>>> known;
+    QString normalised;
     for (size_t value = 0; value < batch.texts.size(); ++value) {
-        keptWordsOf(batch.texts[value], words);
-        QHash<QString, int>& inSlot = known[batch.slots[value]];
-        for (const QString& word : std::as_const(words))
-            indexuj_slovo(result, inSlot, word, batch.slots[value], batch.ids[value]);
+        const int slot = batch.slots[value];
+        auto inSlot = std::ranges::find(known, slot, &std::pair<int, QHash<QStringView, int>>::first);
+        if (inSlot == known.end())
+            inSlot = known.emplace(known.end(), slot, QHash<QStringView, int>());
+        const int id = batch.ids[value];
+        eachKeptWord(batch.texts[value], normalised,
+                     [&](QStringView word) { indexuj_slovo(result, inSlot->second, word, slot, id); });
     }
     return result;
 }
 
-void cusfulltext::indexuj_slovo(CutBatch& batch, QHash<QString, int>& known, const QString& word, int slot, int id)
+void cusfulltext::indexuj_slovo(CutBatch& batch, QHash<QStringView, int>& known, QStringView word, int slot, int id)
 {
     if (word.size() < kShortest)
         return;
-    auto number = known.find(word);
-    if (number == known.end()) {
-        number = known.insert(word, int(batch.words.size()));
-        batch.words.emplace_back(slot, word);
+    auto number = known.constFind(word);
+    if (number == known.cend()) {
+        batch.words.emplace_back(slot, word.toString());
+        // The text of a QString stays where it is while the list moves the string.
+        number = known.insert(QStringView(batch.words.back().second), int(batch.words.size() - 1));
     }
     batch.occurrences.emplace_back(*number, id);
 }

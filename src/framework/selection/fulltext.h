@@ -103,7 +103,7 @@ private:
 
     static CutBatch cut(const Batch& batch);
     /// One occurrence of a word in a batch, numbered by `known`, the batch's words of the word's field.
-    static void indexuj_slovo(CutBatch& batch, QHash<QString, int>& known, const QString& word, int slot, int id);
+    static void indexuj_slovo(CutBatch& batch, QHash<QStringView, int>& known, QStringView word, int slot, int id);
 
     /// The tables to read, and their sizes as the bar goes by them, told to `zobraz_soucet`.
     QStringList tablesToRead(std::vector<qint64>& sizes);
