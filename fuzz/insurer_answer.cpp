@@ -23,7 +23,9 @@ void fuzz(const QByteArray& bytes)
 
     const Transaction neverCommitted(database);
     Feedback nobody;
-    updateInsurers(readInsurerAnswer(bytes, database, nobody), database, nobody).orThrow();
+    const Result<InsurerAnswer> answer = readInsurerAnswer(bytes, database, nobody);
+    if (answer)
+        updateInsurers(*answer, database, nobody).orThrow();
 
     const QString insurer = database.find(KARTA::id, 1).value()[KARTA::hpoj];
     require(insurer.size() == 3 && isDigits(insurer), "a card gets nothing but an insurer's code");

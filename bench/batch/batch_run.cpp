@@ -32,12 +32,16 @@ constexpr int kAccounts = 5'000;
 constexpr int kRuns = 3;
 
 struct Times {
-    double preparing;   ///< selecting and checking, which come before the last question
-    double running;     ///< writing and closing, which follow it
-    double whole;       ///< those two and the capitation between them
-    double plain;       ///< the baseline of the whole run
-    double longestWait; ///< of another station's save during the run
-    double ratio = 0;   ///< of the whole run to the plain one; in the median run, the median of the runs' ratios
+    double preparing;      ///< selecting and checking, which come before the last question
+    double running;        ///< writing and closing, which follow it
+    double whole;          ///< those two and the capitation between them
+    double plain;          ///< the baseline of the whole run
+    double longestWait;    ///< of another station's save during the run
+    double ratio = 0;      ///< of the whole run to the plain one; in the median run, the median of the runs' ratios
+    double cpuRatio = 0;   ///< the same of their processor time
+    double syncsRatio = 0; ///< the same of their disk syncs, from the menu to the last message; the most of the runs
+    Spent spent;           ///< of the whole run
+    Spent plainSpent;
 };
 
 /// Skips the cosmetic pauses, but lets time pass, so that the progress windows draw as often as they do for a user.
@@ -115,7 +119,7 @@ void execute(sqlite3* database, const char* sql)
 
 /// The same run as a plain-SQLite program, with the index on the mark that such a program would have. Its files must
 /// hold the bytes of the project's; what it recorded is taken away again, so that the next run finds what it would.
-double millisecondsOfPlainRun(const Database& database, qint64 rowsBefore)
+Spent spentOnPlainRun(const Database& database, qint64 rowsBefore)
 {
     const PlainBatchInput input = plainInput(database, rowsBefore);
     sqlite3* plain = openPlainBatch(database.path());
@@ -130,7 +134,7 @@ double millisecondsOfPlainRun(const Database& database, qint64 rowsBefore)
     }
 
     std::map<QByteArray, std::pair<QByteArray, QByteArray>> bytes;
-    const double milliseconds = millisecondsOf([&] { bytes = runPlainBatch(plain, input); });
+    const Spent spent = spentOn([&] { bytes = runPlainBatch(plain, input); });
 
     for (int i = 0; const char* table : {"DAVKY", "DAVKYR", "FAKTURY"}) {
         execute(
@@ -148,23 +152,31 @@ double millisecondsOfPlainRun(const Database& database, qint64 rowsBefore)
             QFile::remove(path + ".copy");
         }
     }
-    return milliseconds;
+    return spent;
 }
 
 /// The run from the menu with its defaults, the capitation among them.
 Times billOnce(Driver& ui)
 {
-    ui.start([] { menuActions().run("davka1"); });
-    ui.answer("Vytvoření souboru dávek");
-    ui.answer("Obsah souboru dávek");
     Times times{};
-    double between = 0;
-    times.preparing = millisecondsOf([&] { ui.answer("Dávka ambulantních účtů"); });
-    between += millisecondsOf([&] { ui.answer("Rekapitulace ambulantních účtů"); });
-    between += millisecondsOf([&] { ui.answer("Rekapitulace registrovaných pojištěnců"); });
-    times.running = millisecondsOf([&] { ui.answer("Vytvoření faktur"); });
-    times.whole = times.preparing + between + times.running;
-    ui.answer("byly úspěšně vytvořeny");
+    // The syncs of the whole run, the answers' remembered among them; its times from the last question on.
+    const qint64 syncs = spentOn([&] {
+                             ui.start([] { menuActions().run("davka1"); });
+                             ui.answer("Vytvoření souboru dávek");
+                             ui.answer("Obsah souboru dávek");
+                             const Spent preparing = spentOn([&] { ui.answer("Dávka ambulantních účtů"); });
+                             Spent whole = preparing;
+                             whole += spentOn([&] { ui.answer("Rekapitulace ambulantních účtů"); });
+                             whole += spentOn([&] { ui.answer("Rekapitulace registrovaných pojištěnců"); });
+                             const Spent running = spentOn([&] { ui.answer("Vytvoření faktur"); });
+                             whole += running;
+                             times.preparing = preparing.ms;
+                             times.running = running.ms;
+                             times.whole = whole.ms;
+                             times.spent = whole;
+                             ui.answer("byly úspěšně vytvořeny");
+                         }).syncs;
+    times.spent.syncs = syncs;
     return times;
 }
 
@@ -238,18 +250,30 @@ Times measure(const SampleSize& size)
         {
             // The plain program meets the same other station as the project did.
             OtherStation alike(station.db().path(), "KARTA");
-            runs.back().plain = millisecondsOfPlainRun(station.db(), rowsBefore);
+            runs.back().plainSpent = spentOnPlainRun(station.db(), rowsBefore);
+            runs.back().plain = runs.back().plainSpent.ms;
         }
         reopenAll();
         before.removeLater(station.db());
     }
-    std::vector<double> ratios;
+    const auto medianOf = [&runs](const auto& ratioOf) {
+        std::vector<double> ratios;
+        for (const Times& run : runs)
+            ratios.push_back(ratioOf(run));
+        std::ranges::sort(ratios);
+        return ratios[kRuns / 2];
+    };
+    const double ratio = medianOf([](const Times& run) { return run.whole / run.plain; });
+    const double cpuRatio = medianOf([](const Times& run) { return run.spent.cpuMs / run.plainSpent.cpuMs; });
+    // The first run of a process draws its ids and stores its answers, as a practice's monthly run does: the most.
+    double syncsRatio = 0;
     for (const Times& run : runs)
-        ratios.push_back(run.whole / run.plain);
-    std::ranges::sort(ratios);
+        syncsRatio = std::max(syncsRatio, double(run.spent.syncs) / double(run.plainSpent.syncs));
     std::ranges::sort(runs, {}, &Times::running);
     Times median = runs[kRuns / 2];
-    median.ratio = ratios[kRuns / 2];
+    median.ratio = ratio;
+    median.cpuRatio = cpuRatio;
+    median.syncsRatio = syncsRatio;
     return median;
 }
 
@@ -268,6 +292,10 @@ ZEPIR_FIGURES(monthlyBatch)
         state.counters["batch.whole_ms"] = withHistory.whole;
         state.counters["batch.whole_plain_ms"] = withHistory.plain;
         state.counters["batch.whole_ratio"] = withHistory.ratio;
+        state.counters["batch.whole_cpu_ratio"] = withHistory.cpuRatio;
+        state.counters["batch.syncs"] = double(withHistory.spent.syncs); // of the median run
+        state.counters["batch.plain_syncs"] = double(withHistory.plainSpent.syncs);
+        state.counters["batch.syncs_ratio"] = withHistory.syncsRatio;
         state.counters["stations.batch_wait_ms"] = withHistory.longestWait;
     }
 }

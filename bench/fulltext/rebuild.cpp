@@ -146,19 +146,22 @@ ZEPIR_FIGURES(rebuild)
     (void)filled;
     const QString copy = folder / "plain.dbc";
     for (auto _ : state) {
+        Spent firstBuild;
+        Spent rebuild;
         if (station.db().hasTable(kFullTextChecks))
             emptyIndex(station.db());
         {
             OtherStation other(station.db().path(), "KARTA");
             cusfulltext builder(station.db());
-            state.counters["fulltext.first_build_ms"] =
-                millisecondsOf([&] { EXPECT_TRUE(builder.indexuj_databazi()); });
+            firstBuild = spentOn([&] { EXPECT_TRUE(builder.indexuj_databazi()); });
+            state.counters["fulltext.first_build_ms"] = firstBuild.ms;
             state.counters["fulltext.first_block_ms"] = other.longestWaitMs();
         }
         {
             OtherStation other(station.db().path(), "KARTA");
             cusfulltext builder(station.db());
-            state.counters["fulltext.rebuild_ms"] = millisecondsOf([&] { EXPECT_TRUE(builder.indexuj_databazi()); });
+            rebuild = spentOn([&] { EXPECT_TRUE(builder.indexuj_databazi()); });
+            state.counters["fulltext.rebuild_ms"] = rebuild.ms;
             state.counters["fulltext.block_ms"] = other.longestWaitMs();
             state.counters["fulltext.words"] = double(builder.words());
             state.counters["fulltext.occurrences"] = double(builder.occurrences());
@@ -169,57 +172,77 @@ ZEPIR_FIGURES(rebuild)
         {
             const Plain plain(copy);
             OtherStation other(copy, "KARTA");
-            const double plainMs = millisecondsOf([&] { buildPlain(plain, tables); });
-            state.counters["fulltext.rebuild_plain_ms"] = plainMs;
-            state.counters["fulltext.rebuild_ratio"] = state.counters["fulltext.rebuild_ms"] / plainMs;
-            state.counters["fulltext.first_build_ratio"] = state.counters["fulltext.first_build_ms"] / plainMs;
+            const Spent plainBuild = spentOn([&] { buildPlain(plain, tables); });
+            state.counters["fulltext.rebuild_plain_ms"] = plainBuild.ms;
+            state.counters["fulltext.rebuild_ratio"] = rebuild.ms / plainBuild.ms;
+            state.counters["fulltext.rebuild_cpu_ratio"] = rebuild.cpuMs / plainBuild.cpuMs;
+            state.counters["fulltext.first_build_ratio"] = firstBuild.ms / plainBuild.ms;
+            state.counters["fulltext.first_build_cpu_ratio"] = firstBuild.cpuMs / plainBuild.cpuMs;
         }
 
         // The look-ups in turns, so that both meet the same machine.
         const Plain plain(copy);
         const PlainLookUp names(plain, "UCTY", "HJMENO");
-        double ours = 0;
-        double theirs = 0;
+        Spent ours;
+        Spent theirs;
         for (int round = 0; round < kLookUps; ++round) {
             std::set<int> found;
             std::set<int> plainFound;
-            ours += millisecondsOf([&] { found = fullTextIds(station.db(), {"UCTY", "HJMENO", "NOVAKOVA", false}); });
-            theirs += millisecondsOf([&] { plainFound = names.find("NOVAKOVA"); });
+            ours += spentOn([&] { found = fullTextIds(station.db(), {"UCTY", "HJMENO", "NOVAKOVA", false}); });
+            theirs += spentOn([&] { plainFound = names.find("NOVAKOVA"); });
             EXPECT_FALSE(found.empty());
             EXPECT_EQ(found, plainFound);
         }
-        state.counters["fulltext.lookup_ms"] = ours / kLookUps;
-        state.counters["fulltext.lookup_plain_ms"] = theirs / kLookUps;
-        state.counters["fulltext.lookup_ratio"] = ours / theirs;
+        state.counters["fulltext.lookup_ms"] = ours.ms / kLookUps;
+        state.counters["fulltext.lookup_plain_ms"] = theirs.ms / kLookUps;
+        state.counters["fulltext.lookup_ratio"] = ours.ms / theirs.ms;
+        state.counters["fulltext.lookup_cpu_ratio"] = ours.cpuMs / theirs.cpuMs;
     }
 }
 
 /// The first build at the large practice's size and at ten times it, each into an empty index while another station
-/// saves its cards, measured once a process: the tenfold practice takes minutes to make and to index.
+/// saves its cards, measured once a process: the tenfold practice takes minutes to make and to index. At ten times the
+/// size the plain program builds its index of a copy too, under the same station.
 ZEPIR_FIGURES(growth)
 {
     struct Build {
-        double ms;
+        Spent spent;
         double longestWaitMs; ///< of the other station's saves
+        Spent plain;
     };
     static const auto [large, tenfold] = [] {
-        const auto firstBuildOf = [](const SampleSize& size) {
+        const auto firstBuildOf = [](const SampleSize& size, bool withPlain) {
             const Station station;
             fillSample(station.db(), size);
-            OtherStation other(station.db().path(), "KARTA");
-            cusfulltext builder(station.db());
-            const double ms = millisecondsOf([&] { EXPECT_TRUE(builder.indexuj_databazi()); });
-            return Build{ms, other.longestWaitMs()};
+            Build build{};
+            {
+                OtherStation other(station.db().path(), "KARTA");
+                cusfulltext builder(station.db());
+                build.spent = spentOn([&] { EXPECT_TRUE(builder.indexuj_databazi()); });
+                build.longestWaitMs = other.longestWaitMs();
+            }
+            if (withPlain) {
+                const TempFolder folder;
+                const QString copy = folder / "plain.dbc";
+                EXPECT_TRUE(station.db().snapshot(copy));
+                const auto tables = indexedTables(station.db());
+                const Plain plain(copy);
+                OtherStation other(copy, "KARTA");
+                build.plain = spentOn([&] { buildPlain(plain, tables); });
+            }
+            return build;
         };
-        const Build atSize = firstBuildOf(SampleSize::large());
-        return std::pair(atSize, firstBuildOf(SampleSize::of(10 * SampleSize::large().patients)));
+        const Build atSize = firstBuildOf(SampleSize::large(), false);
+        return std::pair(atSize, firstBuildOf(SampleSize::of(10 * SampleSize::large().patients), true));
     }();
     for (auto _ : state) {
-        state.counters["fulltext.first_build_growth"] = tenfold.ms / large.ms;
+        state.counters["fulltext.first_build_growth"] = tenfold.spent.ms / large.spent.ms;
         // Which of the two moved, where the growth moves between processes.
-        state.counters["fulltext.growth_large_ms"] = large.ms;
-        state.counters["fulltext.growth_tenfold_ms"] = tenfold.ms;
+        state.counters["fulltext.growth_large_ms"] = large.spent.ms;
+        state.counters["fulltext.growth_tenfold_ms"] = tenfold.spent.ms;
         state.counters["fulltext.tenfold_wait_ms"] = tenfold.longestWaitMs;
+        state.counters["fulltext.tenfold_first_build_ratio"] = tenfold.spent.ms / tenfold.plain.ms;
+        state.counters["fulltext.tenfold_first_build_cpu_ratio"] = tenfold.spent.cpuMs / tenfold.plain.cpuMs;
     }
 }
 

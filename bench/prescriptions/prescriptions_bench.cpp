@@ -132,12 +132,12 @@ ZEPIR_FIGURES(prescriptions)
     for (auto _ : state) {
         // The last year of the sample, summed per drug, as the menu action makes it up to the print dialog.
         std::optional<DrugListing> listing;
-        const double listingMs = millisecondsOf([&] {
+        const Spent ours = spentOn([&] {
             listing = drugListing(db, kFrom, kTo, true, 1, {});
             benchmark::DoNotOptimize(listing->totals.rows().count());
         });
         std::vector<PlainTotal> plain;
-        const double plainMs = millisecondsOf([&] { plain = plainListing(plainStatement); });
+        const Spent theirs = spentOn([&] { plain = plainListing(plainStatement); });
         // The same drugs with the same sums.
         qint64 lines = 0;
         Decimal price;
@@ -162,9 +162,10 @@ ZEPIR_FIGURES(prescriptions)
         EXPECT_EQ(listing->totals.rows().count(), qint64(plain.size()));
         EXPECT_EQ(lines, plainLines);
         EXPECT_EQ(price, Decimal::fromScaled(plainPrice, 1));
-        state.counters["prescriptions.listing_ms"] = listingMs;
-        state.counters["prescriptions.listing_plain_ms"] = plainMs;
-        state.counters["prescriptions.listing_ratio"] = listingMs / plainMs;
+        state.counters["prescriptions.listing_ms"] = ours.ms;
+        state.counters["prescriptions.listing_plain_ms"] = theirs.ms;
+        state.counters["prescriptions.listing_ratio"] = ours.ms / theirs.ms;
+        state.counters["prescriptions.listing_cpu_ratio"] = ours.cpuMs / theirs.cpuMs;
 
         // The overview's sums over all its rows, as the toolbar's button gives them in the order that it opens with.
         PrescriptionSums sums;

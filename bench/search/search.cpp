@@ -14,6 +14,8 @@
 
 #include <sqlite3.h>
 
+#include <optional>
+
 // The searches of the selection tools on the large practice, with its word index built. The baseline of a query is
 // plain SQLite finding the same rows with one prepared statement.
 
@@ -57,11 +59,16 @@ ZEPIR_FIGURES(searches)
     colvyber definition(agenda);
     definition.add_table("UCTY", colvyber::TableKind::TABLE);
     definition.add_table("UCTYVYK", colvyber::TableKind::SUBTABLE);
-    // The plain program opens its connection once and has read the schema before its first query is timed.
-    sqlite3* plainDb = nullptr;
-    sqlite3_open_v2(station.db().path().toUtf8().constData(), &plainDb, SQLITE_OPEN_READONLY, nullptr);
+    // The plain program opens its connection once and has read the schema before its first query is timed: once with
+    // SQLite's own cache, and once with the project's, and the query is held to the faster of the two.
+    sqlite3* plainDbs[2] = {};
     const char* const plainQuery = "SELECT id, hciv, hjmeno FROM UCTY WHERE _deleted = 0 AND hjmeno LIKE '%nov%'";
-    plainRows(plainDb, plainQuery);
+    for (sqlite3*& plainDb : plainDbs) {
+        sqlite3_open_v2(station.db().path().toUtf8().constData(), &plainDb, SQLITE_OPEN_READONLY, nullptr);
+        if (&plainDb == &plainDbs[1])
+            sqlite3_exec(plainDb, "PRAGMA cache_size = -16000", nullptr, nullptr, nullptr);
+        plainRows(plainDb, plainQuery);
+    }
 
     for (auto _ : state) {
         std::set<int> found;
@@ -75,14 +82,19 @@ ZEPIR_FIGURES(searches)
             .columns = {{{}, {}, "_SEL"}, {"UCTY", "ID", "ID"}, {"UCTY", "HCIV", "HCIV"}, {"UCTY", "HJMENO", "HJMENO"}},
             .where = contains(Expr::field("UCTY", "HJMENO"), "nov")};
         qint64 ours = 0;
-        const double ourMs =
-            millisecondsOf([&] { ours = runQuery(query, agenda.session(), {"UCTY"}).orThrow().rows.count(); });
-        qint64 plain = 0;
-        const double plainMs = millisecondsOf([&] { plain = qint64(plainRows(plainDb, plainQuery).size()); });
-        EXPECT_EQ(ours, plain);
-        state.counters["search.query_ms"] = ourMs;
-        state.counters["search.query_plain_ms"] = plainMs;
-        state.counters["search.query_ratio"] = ourMs / plainMs;
+        const Spent our = spentOn([&] { ours = runQuery(query, agenda.session(), {"UCTY"}).orThrow().rows.count(); });
+        std::optional<Spent> fastest;
+        for (sqlite3* plainDb : plainDbs) {
+            qint64 plain = 0;
+            const Spent spent = spentOn([&] { plain = qint64(plainRows(plainDb, plainQuery).size()); });
+            EXPECT_EQ(ours, plain);
+            if (!fastest || spent.ms < fastest->ms)
+                fastest = spent;
+        }
+        state.counters["search.query_ms"] = our.ms;
+        state.counters["search.query_plain_ms"] = fastest->ms;
+        state.counters["search.query_ratio"] = our.ms / fastest->ms;
+        state.counters["search.query_cpu_ratio"] = our.cpuMs / fastest->cpuMs;
 
         // One criterion on a procedure line: its day; and, with no index to help, its code.
         std::vector<int> heads;
@@ -99,7 +111,8 @@ ZEPIR_FIGURES(searches)
         });
         EXPECT_FALSE(heads.empty());
     }
-    sqlite3_close(plainDb);
+    for (sqlite3* plainDb : plainDbs)
+        sqlite3_close(plainDb);
 }
 
 } // namespace

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <vector>
 
+#include <dlfcn.h>
 #include <malloc.h>
+#include <time.h>
 
 namespace zepir {
 namespace {
@@ -34,6 +37,21 @@ std::vector<std::function<void()>>& endings()
     return works;
 }
 
+std::atomic<qint64> syncs = 0;
+
+double processorMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+template <typename Call>
+Call original(const char* name)
+{
+    return reinterpret_cast<Call>(dlsym(RTLD_NEXT, name));
+}
+
 } // namespace
 
 void atTheEnd(std::function<void()> work)
@@ -46,6 +64,14 @@ double millisecondsOf(const std::function<void()>& work)
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+Spent spentOn(const std::function<void()>& work)
+{
+    const qint64 syncsBefore = syncs.load();
+    const double processorBefore = processorMilliseconds();
+    const double ms = millisecondsOf(work);
+    return {ms, processorMilliseconds() - processorBefore, syncs.load() - syncsBefore};
 }
 
 double peakMegabytesOf(const std::function<void()>& work)
@@ -63,6 +89,21 @@ double peakMegabytesOf(const std::function<void()>& work)
 }
 
 } // namespace zepir
+
+// Every sync of the process is counted on its way to the system, SQLite's among them.
+extern "C" int fsync(int descriptor)
+{
+    static const auto call = zepir::original<int (*)(int)>("fsync");
+    zepir::syncs.fetch_add(1, std::memory_order_relaxed);
+    return call(descriptor);
+}
+
+extern "C" int fdatasync(int descriptor)
+{
+    static const auto call = zepir::original<int (*)(int)>("fdatasync");
+    zepir::syncs.fetch_add(1, std::memory_order_relaxed);
+    return call(descriptor);
+}
 
 // The fonts are read among the first static objects as the program reads them, so that a fresh start is timed as the
 // program makes it; the sandbox's environment is set before, as the reading reads it.

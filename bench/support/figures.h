@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QtGlobal>
+
 #include <functional>
 
 /// Defines a measurement, which is run five times. Each `state.counters["table.scan_ratio"] = ...` that it sets is a
@@ -14,6 +16,24 @@
 namespace zepir {
 
 double millisecondsOf(const std::function<void()>& work);
+
+/// What a work cost: the time that passed, the processor time of all the process's threads, which a loaded machine
+/// changes far less, and the disk syncs that it asked for.
+struct Spent {
+    double ms = 0;
+    double cpuMs = 0;
+    qint64 syncs = 0;
+
+    Spent& operator+=(const Spent& other)
+    {
+        ms += other.ms;
+        cpuMs += other.cpuMs;
+        syncs += other.syncs;
+        return *this;
+    }
+};
+
+Spent spentOn(const std::function<void()>& work);
 
 /// The most memory that the process has held while doing the work.
 double peakMegabytesOf(const std::function<void()>& work);

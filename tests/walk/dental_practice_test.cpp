@@ -1,11 +1,51 @@
 #include "walk/day_of_care.h"
 #include "walk/walk.h"
 
+#include <QTableView>
+
 namespace zepir {
 namespace {
 
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::Not;
+
+/// The columns of each procedure line of the account in the card, the code and the tooth unless others are named.
+QStringList proceduresOf(Driver& ui, const QStringList& headers = {"Kód", "Lok."})
+{
+    ui.key(Qt::Key_F9);
+    const QAbstractItemModel& grid = *ui.find<QTableView>("grdVykony").model();
+    QList<int> columns;
+    for (const QString& wanted : headers)
+        for (int column = 0; column < grid.columnCount(); ++column)
+            if (grid.headerData(column, Qt::Horizontal).toString() == wanted)
+                columns << column;
+    QStringList lines;
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        QStringList cells;
+        for (const int column : columns)
+            cells << grid.index(row, column).data().toString();
+        lines << cells.join(' ');
+    }
+    return lines;
+}
+
+/// Opens the palette on the place in focus of the chart and puts a mark there, ticking the milk tooth as `primary`
+/// says unless it is empty.
+void markTooth(Driver& ui, const QString& shown, const QString& mark, std::optional<bool> primary = {})
+{
+    ui.key(Qt::Key_Return);
+    if (primary)
+        ui.check("chkDocasny", *primary);
+    EXPECT_EQ(ui.text("lblZub"), shown);
+    ui.press("cmdZa" + mark);
+}
+
+void moveIn(Driver& ui, Qt::Key key, int steps)
+{
+    for (int step = 0; step < steps; ++step)
+        ui.key(key);
+}
 
 void treatPatients(Walk& walk)
 {
@@ -90,13 +130,13 @@ void billMarch(Walk& walk)
         ElementsAre("DP81123456781200202503·····2··5·······1590···········1800.00101s:6.2.33···03s:6.2.33····",
                     "A000000200··1111112345001······0148001011238Z012················0················0.00····830·",
                     "V10032025009011014·······450·····", "V10032025009211014K021···38036···",
-                    "V10032025009741············0·····",
+                    "V10032025009741014·········0·····",
                     "Z000000300··212345001······0148001011238····················900.00·",
                     "L100320255·0081115······1.000····900.0036···",
                     "A000000400··3111112345001······0148553121236Z012················0················0.00····380·",
                     "V10032025009211014·······38011···",
                     "A000000600··4111112345001······0147509220004Z012················0················0.00····380·",
-                    "V10032025009211014·······38036···", "V10032025009741············0·····",
+                    "V10032025009211014·······38036···", "V10032025009741014·········0·····",
                     "Z000000700··512345001······0147509220004····················900.00·",
                     "L100320254·0081115······1.000····900.0036···", ""));
     EXPECT_THAT(
@@ -122,6 +162,7 @@ void archiveAndRestore(Walk& walk)
     walk.closeCard();
 
     useArchive("Servis|Obnova dat z archivu...");
+    walk.ui.answer("Opravdu chcete data firmy obnovit?", "Ano");
     walk.confirm({"Obnovení dokončeno úspěšně.", "Pokračujte přihlášením do obnovené firmy."});
     walk.enterPractice();
     walk.ui.menu("Kartotéka|Karty pacientů");
@@ -211,10 +252,103 @@ TEST(DentalPractice, AChildsChartPrintsTheMilkTeethUnderTheirOwnNumbers)
     ui.press("OK");
     const QString paper = walk.print("Kriz-dite");
     EXPECT_THAT(paper, AllOf(HasText("18 17 16 55 54 53 52 51 61 62 63 64 65 26 27 28"),
-                             HasText("48 47 46 85 84 83 82 81 71 72 73 74 75 36 37 38"), HasText("Zub 74 10 /"),
-                             HasText("Zub 75 10 /"), HasText("Zub 36 10 /")));
-    EXPECT_THAT(paper, testing::Not(testing::AnyOf(HasText("Zub 35"), HasText("Zub 34"))));
+                             HasText("48 47 46 85 84 83 82 81 71 72 73 74 75 36 37 38"), HasText("Zub 74 10"),
+                             HasText("Zub 75 10"), HasText("Zub 36 10")));
+    EXPECT_THAT(paper, testing::Not(testing::AnyOf(HasText("Zub 35"), HasText("Zub 34"), HasText("10 /"))));
     walk.closeCard();
+}
+
+TEST(DentalPractice, TheChartKnowsEachToothAndWhatWasDoneToIt)
+{
+    Walk walk("dental");
+    walk.introducePractice();
+    walk.updateCodeLists({"Do sazebníku nahrát:", "Do číselníku nahrát:"});
+    walk.setPointValue("111", "0,95");
+    walk.addRecord("Číselníky|Sazebník výkonů", {{"txtKod", "00940"}, {"Název", "Extrakce"}, {"Body", "200"}});
+    walk.addRecord("Číselníky|Sazebník výkonů",
+                   {{"txtKod", "00922"}, {"Název", "Ošetření kazu dočasného zubu"}, {"Body", "300"}});
+    Driver& ui = walk.ui;
+
+    // An adult's 47 is extracted; a filling proposed on it minutes later is asked for, and left out.
+    walk.addPatient("6803140003", "Dvořák Karel");
+    ui.page("Zubní kříž");
+    ui.widget("chartKriz").setFocus();
+    ui.key(Qt::Key_Down);
+    ui.key(Qt::Key_Right);
+    markTooth(ui, "47", "45");
+    EXPECT_EQ(ui.text("txtText") + " " + ui.text("txtKod"), "Zub.47 Extrakce 00940");
+    ui.press("OK");
+    markTooth(ui, "47", "10");
+    EXPECT_EQ(ui.text("txtKod") + " " + ui.text("txtLok1"), "00921 47");
+    ui.press("OK");
+    ui.answer("Zub 47 je extrahován. Opravdu si přejete zapsat na něj výkon 00921?", "Ne");
+    ui.press("Storno");
+    EXPECT_THAT(proceduresOf(ui), ElementsAre("00940 47"));
+    walk.closeCard();
+
+    // A girl of ten: her permanent incisors beside milk canines and molars, each charted and coded as it is.
+    walk.addPatient("1456200009", "Malá Anna");
+    ui.page("Zubní kříž");
+    ui.press("cmdNovyKriz");
+    ui.choose("opgTyp", " založit dětský kříž");
+    ui.press("OK");
+    ui.answer("Jste si jisti, že chcete založit dětský zubní kříž, když pacientovi je 10 let?", "Ano");
+    ui.widget("chartKriz").setFocus();
+    moveIn(ui, Qt::Key_Right, 7);
+    markTooth(ui, "11", "10", false);
+    EXPECT_EQ(ui.text("txtText") + " " + ui.text("txtKod"), "Zub.11 Plastická výplň 00921");
+    ui.press("OK");
+    // Her 21 is set permanent by the button beside the chart, before any mark.
+    ui.key(Qt::Key_Right);
+    ui.press("cmdDruhZubu");
+    ui.widget("chartKriz").setFocus();
+    markTooth(ui, "21", "10");
+    ui.press("OK");
+    ui.key(Qt::Key_Down);
+    moveIn(ui, Qt::Key_Right, 4);
+    markTooth(ui, "75", "10");
+    EXPECT_THAT(ui.text("lblKodZubu"), HasText("Výkon 00921 značky je určen pro stálý zub."));
+    ui.enter("txtKod", "00922");
+    ui.press("OK");
+    EXPECT_THAT(proceduresOf(ui), ElementsAre("00921 11", "00921 21", "00922 75"));
+
+    ui.page("Zubní kříž");
+    ui.press("cmdTiskKrize");
+    ui.check("chkTiskNav");
+    ui.press("OK");
+    const QString child = walk.print("Kriz-smisene");
+    EXPECT_THAT(child, AllOf(HasText("18 17 16 55 54 53 52 11 21 62 63 64 65 26 27 28"),
+                             HasText("48 47 46 85 84 83 82 81 71 72 73 74 75 36 37 38"), HasText("Zub 11 10"),
+                             HasText("Zub 21 10"), HasText("Zub 75 10")));
+    // A mark without a root mark ends without a slash.
+    EXPECT_THAT(child, Not(testing::AnyOf(HasText("Zub 75 10 /"), HasText("Zub 51"), HasText("Zub 61"))));
+    walk.closeCard();
+
+    // An adult keeps one milk tooth, 65, in his chart of permanent teeth, and is given a crown on it.
+    walk.addPatient("7201010003", "Veselý Petr");
+    ui.page("Zubní kříž");
+    ui.widget("chartKriz").setFocus();
+    moveIn(ui, Qt::Key_Right, 12);
+    markTooth(ui, "65", "10", true);
+    ui.enter("txtKod", "00922");
+    ui.press("OK");
+    walk.writeDrug("81115", {{"Sk.", "5"}, {"Lok.", "65"}});
+    EXPECT_THAT(proceduresOf(ui), ElementsAre("00922 65", "00974 "));
+    EXPECT_THAT(proceduresOf(ui, {"Název", "Odb."}),
+                ElementsAre("Ošetření kazu dočasného zubu 014", "ODEVZDÁNÍ STOMATOLOGICKÉHO VÝROBKU 014"));
+    ui.page("Zubní kříž");
+    ui.press("cmdTiskKrize");
+    ui.check("chkTiskNav");
+    ui.press("OK");
+    EXPECT_THAT(walk.print("Kriz-mlecny"), AllOf(HasText("18 17 16 15 14 13 12 11 21 22 23 24 65 26 27 28"),
+                                                 HasText("Zub 65 10"), Not(HasText("Zub 25"))));
+    walk.closeCard();
+
+    // The practice's tariff does not list the handing over of the crown, and the re-pricing knows its line.
+    ui.menu("Hromadně|Přecenění účtů a receptů...");
+    ui.check("Výkony na otevřených účtech");
+    ui.press("OK");
+    ui.answer("Přecenění bylo provedeno.");
 }
 
 } // namespace

@@ -44,7 +44,8 @@ void billMarch(Walk& walk)
 
     walk.ui.menu("Dávky|Vytvoření dávky...");
     walk.confirm({"Vytvoření souboru dávek", "Obsah souboru dávek", "Dávka ambulantních účtů"});
-    EXPECT_EQ(walk.ui.text("Počet dokladů:") + ", " + walk.ui.text("Počet bodů:"), "4, 1055");
+    // As the batches' headers count them: the account with drugs is two documents.
+    EXPECT_EQ(walk.ui.text("Počet dokladů:") + ", " + walk.ui.text("Počet bodů:"), "5, 1055");
     walk.ui.press("OK");
     EXPECT_EQ(walk.ui.text("Počet registrovaných pojištěnců:"), "2");
     // The weighed count has a label of its own, apart from the payment's.
@@ -133,6 +134,7 @@ void backUpAndRestore(Walk& walk)
     walk.ui.menu("Servis|Obnovení z bezpečnostní kopie...");
     walk.ui.choose("zalohy", "05.04.2025");
     walk.ui.press("OK");
+    walk.ui.answer("Opravdu chcete data firmy obnovit?", "Ano");
     walk.ui.answer("Pokračujte přihlášením do obnovené firmy.");
     walk.enterPractice();
     walk.ui.menu("Kartotéka|Přehled účtů");

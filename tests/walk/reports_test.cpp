@@ -663,8 +663,11 @@ void EveryReport::printOffice()
     ui.press("OK");
     expectPrint("Narozky", "Veselá Marie");
     ui.menu("Tisky|Registrovaní pacienti bez návštěvy...");
+    // One day is asked for, and the paper says which.
+    EXPECT_FALSE(ui.has("lblDo"));
+    ui.enter("txtDo", "1.1.2024");
     ui.press("OK");
-    expectPrint("Neprised", "Veselá Marie");
+    expectPrint("Neprised", "Registrovaní pacienti bez návštěvy od: 01.01.2024 Jméno");
     const Database database = *oApp.database;
     for (const auto& [name, number, died] :
          {std::tuple("Odešlý Adam", "50-01-01/0001", QDate()), {"Zemřelý Dan", "50-01-01/0002", QDate(2010, 1, 1)}})

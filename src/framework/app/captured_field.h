@@ -58,11 +58,14 @@ public:
         }
     }
 
-    /// A number box takes it rounded to its own places, and checks it at once.
+    /// A number box takes it rounded to its own places, and checks it at once. A box of lines gets it after its text
+    /// and a blank, a line box at the caret.
     void putNumber(Decimal number) const
     {
         control_->widget()->activateWindow();
-        if (const ValueType type = typeOf(control_->value()); type == ValueType::Text)
+        if (const ValueType type = typeOf(control_->value()); type == ValueType::Text && isMemo())
+            append(number.toCzech());
+        else if (type == ValueType::Text)
             insert(number.toCzech());
         else if (isNumeric(type) && typeIn(number)) {
             // A box named as the target while another is being edited: that one is let go first, so that the number
@@ -104,6 +107,13 @@ public:
                                                                      : box_->property("text").toString();
         replace(mode == 1 || before.trimmed().isEmpty() ? phrase : before.trimmed() + ' ' + phrase);
         vloz_slofra_text(*box_, place_, {});
+    }
+
+    /// After the box's text, trimmed, and a blank when there was any.
+    void append(const QString& text) const
+    {
+        const QString before = box_->property("plainText").toString().trimmed();
+        replace(before.isEmpty() ? text : before + ' ' + text);
     }
 
     /// Puts the caret and the selection back where they were.

@@ -95,7 +95,14 @@ std::optional<std::vector<Firm>> chooseFirms(bool& asked)
         return firm.missing || firm.aplikace != product.cDatabaze1 || firm.verzedat == currentDataVersion() ||
                (!isToTakeOver(firm) && !sys_upgtest(firm.verzedat, product.cUpgradeVerze, product.cVerzeProduktu));
     });
-    asked = !(finished && older.empty());
+    // An upgrade cut off once the practices were upgraded, before the run was marked, has nothing left to list.
+    const bool done = std::ranges::any_of(listed->rows(), [&](const Firm& firm) {
+        return !firm.missing && firm.aplikace == product.cDatabaze1 && firm.verzedat == currentDataVersion();
+    });
+    asked = !(older.empty() && (finished || done));
+    if (!finished && !asked)
+        msg::info("Upgrade firem na verzi dat " + currentDataVersion() +
+                  " byl již proveden, žádná další firma na upgrade nečeká.");
     if (!asked)
         return older;
     for (dlg_upgrall dialog{FirmList(older)}; dialog.run();) {

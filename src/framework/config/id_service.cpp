@@ -47,6 +47,35 @@ int IdService::nove_id(const QString& table, int count)
     return first;
 }
 
+Status IdService::drawAhead(const QMap<QString, int>& counts, const std::function<void()>& alsoStored)
+{
+    if (store_->counterResets() != resets_) {
+        blocks_.clear();
+        resets_ = store_->counterResets();
+    }
+    QHash<QString, Block> drawn;
+    const Status stored = attempt([&] {
+        store_->atomically([&] {
+            for (const auto& [table, count] : counts.asKeyValueRange()) {
+                const QString name = table.trimmed().toUpper();
+                const Block& block = blocks_[name];
+                if (count < 1 || count <= block.last - block.next + 1)
+                    continue;
+                const int size = std::max(count, kBlock);
+                const int first = store_->dejuniq(table, size);
+                drawn[name] = {first, first + size - 1};
+            }
+            alsoStored();
+        });
+        return Status();
+    });
+    ZEPIR_TRY(stored);
+    // What is left of a block that was drawn anew is a gap, as in `nove_id`.
+    for (auto block = drawn.cbegin(); block != drawn.cend(); ++block)
+        blocks_[block.key()] = *block;
+    return {};
+}
+
 Status IdService::nastav_id(const QString& table, int id)
 {
     return store_->ulozuniq(table, id);

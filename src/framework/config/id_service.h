@@ -21,6 +21,9 @@ public:
     /// Also leaves the two numbers in `oPub`, and the new one in the practice's settings.
     Result<IssuedNumber> IncCisloDokladu(const NumberSeries& series) override;
     void giveBack(const NumberSeries& series, const QString& number) override;
+    /// In one transaction of the counters' file, which must not run inside another: the blocks are taken only once
+    /// it has committed, so that a rollback never leaves this station ids that another may draw.
+    Status drawAhead(const QMap<QString, int>& counts, const std::function<void()>& alsoStored) override;
 
 private:
     /// Ids of a table that the counter has issued to this station and it has not handed out yet.

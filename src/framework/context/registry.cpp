@@ -54,4 +54,10 @@ ActionRegistry& menuActions()
     return registry;
 }
 
+NoCaseMap<NumberKeeper>& numberKeepers()
+{
+    static NoCaseMap<NumberKeeper> keepers;
+    return keepers;
+}
+
 } // namespace zepir

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/error.h"
 #include "platform/core/no_case.h"
 
 #include <QString>
@@ -74,5 +75,14 @@ private:
 
 FormRegistry& forms();
 ActionRegistry& menuActions();
+
+/// Given the folder of a practice that a restore is about to replace, reads what the practice has handed out of its
+/// number series, and returns the work that raises the series of the restored files (in the folder it is handed) to
+/// at least that, so that no number goes out twice. Reading is best effort: a damaged practice is what restores are
+/// for.
+using NumberKeeper = std::function<std::function<Status(const QString& restored)>(const QString& folder)>;
+
+/// The keepers of the modules that issue numbers, by module.
+NoCaseMap<NumberKeeper>& numberKeepers();
 
 } // namespace zepir

@@ -54,6 +54,9 @@ public:
 
     /// The user's right level in the form's area; negative for a form of no area.
     virtual int rightLevel() const { return -1; }
+
+    /// Whether the form works on the table's rows itself, so that its area's right holds for them.
+    virtual bool worksOn(const QString& /*table*/) const { return false; }
 };
 
 } // namespace zepir

@@ -2,6 +2,8 @@
 
 #include "framework/context/setting.h"
 
+#include <QMap>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,6 +39,16 @@ public:
     virtual Result<IssuedNumber> IncCisloDokladu(const NumberSeries& series) = 0;
     /// Takes `number` back into the series when nobody has drawn one after it; otherwise the gap stays.
     virtual void giveBack(const NumberSeries& /*series*/, const QString& /*number*/) {}
+    /// Runs `alsoStored`, and draws ahead for each table as many ids as `counts` gives it, so that the `nove_id` calls
+    /// that follow commit nothing: a run that needs ids of several tables and writes settings commits once. When it
+    /// fails nothing is drawn. Without a store of its own, nothing is drawn ahead.
+    virtual Status drawAhead(const QMap<QString, int>& /*counts*/, const std::function<void()>& alsoStored)
+    {
+        return attempt([&] {
+            alsoStored();
+            return Status();
+        });
+    }
 };
 
 /// The number after `last`; a text that is no number counts as 0.

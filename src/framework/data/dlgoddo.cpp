@@ -13,7 +13,7 @@ dlgoddo::dlgoddo() : dlgwiz("dlgoddo", "Zadání období")
     Panel& period = body().row();
     period.textOf([this] { return lcOd; }).named("lblOd").visibleIf(asksForBoth);
     period.field("", ldOd).named("txtOd").hint("Začátek období").visibleIf(asksForBoth);
-    period.textOf([this] { return lcDo; }).named("lblDo");
+    period.textOf([this] { return lcDo; }).named("lblDo").visibleIf(asksForBoth);
     period.field("", ldDo).named("txtDo").hint("Konec období");
     period.stretch();
 }
@@ -27,7 +27,8 @@ bool dlgoddo::accept()
                       "Zadání období");
         return false;
     }
-    oApp.oPub.set(publics::cOdDo, periodText(ldOd, ldDo));
+    // One day is no period: the heading says what the question said of it.
+    oApp.oPub.set(publics::cOdDo, lOd ? periodText(ldOd, ldDo) : lcText.trimmed() + ' ' + dtoc(ldDo));
     return true;
 }
 

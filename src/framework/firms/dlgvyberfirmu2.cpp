@@ -32,14 +32,21 @@ QString sys_dej_program(const QString& application, const QString& version)
     return {};
 }
 
+/// The program that the practice's data need: the family's accounting program, its payroll program, or one unknown.
+QString neededProgram(const Firm& firm)
+{
+    if (firm.aplikace == "NEXO")
+        return "zaregistrovaného programu NEXO verze " + firm.verzedat + ".";
+    if (firm.aplikace == "MZDY")
+        return "zaregistrovaného programu NEXO MZDY verze " + firm.verzedat + ".";
+    return "zaregistrovaného programu neznámého typu (" + firm.aplikace + ").";
+}
+
 void startprocess(const Firm& firm)
 {
     const QString program = sys_dej_program(firm.aplikace, firm.verzedat);
     if (program.isEmpty()) {
-        const QString needed =
-            firm.aplikace == "NEXO" ? "NEXO verze " + firm.verzedat : "neznámého typu (" + firm.aplikace + ")";
-        msg::fatalchyba("S daty této firmy je možné pracovat jen prostřednictvím\nzaregistrovaného programu " + needed +
-                            ".",
+        msg::fatalchyba("S daty této firmy je možné pracovat jen prostřednictvím\n" + neededProgram(firm),
                         "Nenalezena zaregistrovaná aplikace");
     } else if (const Status started = startProgram(program, {"/FC:" + firm.datapath.trimmed()}); !started) {
         msg::fatalchyba(started.error().text);

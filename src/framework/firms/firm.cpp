@@ -4,6 +4,7 @@
 #include "framework/config/zumpa.h"
 #include "framework/db/replacement.h"
 #include "framework/firms/datzdroj.h"
+#include "framework/sys/versions.h"
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
@@ -94,6 +95,12 @@ Firm missingFirm(const Firm& row)
 
 QString damageNotice(const Firm& firm)
 {
+    if (firm.awaitingUpgrade) {
+        return QString("Ordinaci \"%1\" ve složce %2 nelze otevřít: její data (verze %3) čekají na upgrade na "
+                       "verzi %4.\n\nUpgrade povolíte v okně Supersprávce tlačítkem Upgrade firem; při příštím "
+                       "spuštění programu bude ordinace nabídnuta k upgradu.")
+            .arg(firm.nazev.trimmed(), firm.datapath, firm.verzedat, currentDataVersion());
+    }
     if (firm.missing) {
         return QString("Ordinaci \"%1\" nelze otevřít: její složka %2 neexistuje.\n\n"
                        "Vraťte složku ordinace na její místo, anebo ji přidejte znovu: v okně Supersprávce "

@@ -30,6 +30,8 @@ struct Firm {
     QString damage;
     /// Whether its folder is gone: the register still names it, so that it can be put back or added again.
     bool missing = false;
+    /// Of an older data version that this program upgrades, left out of the last upgrade: listed, not opened.
+    bool awaitingUpgrade = false;
 
     bool isCached() const { return !aplikace.isEmpty() && !verzedat.isEmpty(); }
 };

@@ -47,6 +47,22 @@ bool belongs(const Firm& firm)
             sys_upgtest(firm.verzedat, product.cUpgradeVerze, product.cVerzeProduktu));
 }
 
+/// Left out of the last upgrade run, which this program could have upgraded: the list keeps it in sight.
+bool awaitsUpgrade(const Firm& firm)
+{
+    const zib2000& product = *oApp.oMojeAplikace;
+    return !oApp.llParLoader && !oApp.oDatovyZdroj->dynupgrade && firm.aplikace == product.cDatabaze1 &&
+           firm.verzedat != currentDataVersion() && !isToTakeOver(firm) && !product.cUpgradeVerze.isEmpty() &&
+           sys_upgtest(firm.verzedat, product.cUpgradeVerze, product.cVerzeProduktu);
+}
+
+std::optional<Firm> waitingForUpgrade(Firm firm)
+{
+    firm.awaitingUpgrade = true;
+    firm.damage = "Data čekají na upgrade.";
+    return firm;
+}
+
 // A shared register also names the practices that other stations keep on their own disks.
 bool liesOnAnotherStation(const Firm& firm)
 {
@@ -64,8 +80,11 @@ public:
 
     std::optional<Firm> listed(const Firm& row)
     {
-        if (row.isCached() && !belongs(row))
+        if (row.isCached() && !belongs(row)) {
+            if (caching_ && awaitsUpgrade(row) && folderExists(row.datapath))
+                return waitingForUpgrade(row);
             return caching_ ? std::nullopt : readFromFolder(row);
+        }
         if (onNetwork_ && liesOnAnotherStation(row))
             return std::nullopt;
         // Listed, not lost: the user can then put it back or add it again.
@@ -89,7 +108,9 @@ private:
         firm->nazev.truncate(ZIB_DATA::definition().field(ZIB_DATA::nazev).width);
         if (caching_ || belongs(*firm))
             remember(*firm);
-        return belongs(*firm) ? firm : std::nullopt;
+        if (!belongs(*firm))
+            return awaitsUpgrade(*firm) ? waitingForUpgrade(*firm) : std::nullopt;
+        return firm;
     }
 
     // The copy only saves time, so a register that is busy or read-only does not stop the list.

@@ -46,6 +46,7 @@ void zibstrom::init_faze2(FirmList firms)
         if (newPractice)
             year = practice = addNode(root,
                                       firm.nazev.trimmed() + (firm.missing            ? " (chybí)"
+                                                              : firm.awaitingUpgrade  ? " (čeká na upgrade)"
                                                               : firm.damage.isEmpty() ? ""
                                                                                       : " (poškozená)"),
                                       "kntmod");

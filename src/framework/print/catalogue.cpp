@@ -74,7 +74,8 @@ std::optional<CatalogueRow> TemplateContainer::zjistinazev(const QString& name) 
                         .InitSelect = lines["InitSelect"],
                         .Export = lines.contains("Export") ? lines["Export"].toInt() : kAllExports,
                         .alt_report = lines["alt_report"],
-                        .zurnal = lines.contains("zurnal")};
+                        .zurnal = lines.contains("zurnal"),
+                        .wholepage = lines.contains("wholepage")};
 }
 
 QStringList TemplateContainer::names() const

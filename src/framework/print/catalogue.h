@@ -21,7 +21,8 @@ struct CatalogueRow {
     QString InitSelect;
     int Export = 0; ///< a mask of formats; every format unless the template says otherwise
     QString alt_report;
-    bool zurnal = false; ///< its previews, prints and exports go to the operation log
+    bool zurnal = false;    ///< its previews, prints and exports go to the operation log
+    bool wholepage = false; ///< it may print over the whole sheet, where the application allows it
 };
 
 /// The shipped templates (`NAME.report`, `NAME.label`) and styles (`NAME.style`), found by name in any case anywhere

@@ -85,6 +85,8 @@ dlgtisk::dlgtisk(std::unique_ptr<PrintJob> job, bool llBackground)
 {
     makeModal(true);
     setHelpContextId(kHelpTopic);
+    const std::optional<CatalogueRow> row = shippedTemplates().zjistinazev(job_->cOrigSestava);
+    llWholePage = row && row->wholepage;
     cmdOk.named({}).hidden();
     cmdZrus.named({}).hidden();
     buttons().hide();
@@ -303,7 +305,7 @@ bool dlgtisk::print_document()
             : job_->prepare_document(Purpose::Output, options.spn_Od, std::max(options.spn_Od, options.spn_Do));
     if (!document)
         return false;
-    const std::unique_ptr<QPrinter> printer = Printers::open(printer_, *document);
+    const std::unique_ptr<QPrinter> printer = Printers::open(printer_, *document, wholePage());
     if (!printer->isValid()) {
         msg::varovani("Nebyla nalezena žádná výchozí tiskárna!", "Problém s tiskárnou");
         return false;
@@ -363,7 +365,7 @@ void dlgtisk::zpracuj(const QString& action)
         window.setWindowState(Qt::WindowMaximized);
         window.showModal();
     } else if (document && !document->pages.empty()) {
-        printer = Printers::open(printer_, *document);
+        printer = Printers::open(printer_, *document, wholePage());
         applyPrinterSettings(*printer, job_->printerSettings());
         bool goesOn = true;
         if (action == "PROMPT")
@@ -376,6 +378,11 @@ void dlgtisk::zpracuj(const QString& action)
     if (!toPrinter)
         show();
     outputs_[kExit].button->focus();
+}
+
+bool dlgtisk::wholePage() const
+{
+    return aplconfig.lZibPrnWholePage() && llWholePage;
 }
 
 bool dlgtisk::jeprazdna(const PrintRequest& request)
@@ -411,7 +418,6 @@ void dlgtisk::exportAndSend()
         if (export_document(*format, *destination))
             lRetVal = false;
     }
-    job_->zapisakci("export sestavy");
 }
 
 bool dlgtisk::export_document(const ExportFormat& format, const Destination& destination)
@@ -435,6 +441,7 @@ bool dlgtisk::export_document(const ExportFormat& format, const Destination& des
         msg::chyba("Nepodařilo se vytvořit exportovaný dokument!\n" + written.error().text, true, "Chyba při exportu");
         return false;
     }
+    job_->zapisakci("export sestavy");
     return sendto_document(file, destination, job_->lcNazevSestavy, attachmentsToMail(job_->request(), destination));
 }
 

@@ -26,6 +26,8 @@ public:
 
     /// Records that the last run of the direct path printed.
     int liRecCounter = 0;
+    /// The catalogue lets the report print over the whole sheet.
+    bool llWholePage = false;
 
 protected:
     bool escape() override;
@@ -34,6 +36,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    /// Whether the print goes over the whole sheet rather than only where the printer reaches.
+    bool wholePage() const;
+
     /// A button and the options that show beside it.
     struct Output {
         Panel* panel = nullptr;

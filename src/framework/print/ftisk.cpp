@@ -67,7 +67,8 @@ bool ftisk::tisk()
     }
     // The picture is taken before any dialog of ours covers the window.
     Document document = pageOf(*window);
-    const std::unique_ptr<QPrinter> printer = Printers::open(name, document);
+    // The picture is moved to where the printer begins to reach, so the sheet is measured from its edge.
+    const std::unique_ptr<QPrinter> printer = Printers::open(name, document, true);
     if (vybirat_tiskarnu) {
         QPrintDialog choice(printer.get(), window);
         if (choice.exec() != QDialog::Accepted)

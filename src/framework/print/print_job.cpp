@@ -99,6 +99,16 @@ bool PrintJob::start()
         };
     else
         userLevel_ = unownedPrintLevel;
+    // The caller's area holds for the tables that it works on, and for none that another area owns.
+    if (request_.area)
+        callerWorksOn_ = [area = request_.area](const TableDef& table) { return ownerOf(table) == area; };
+    else if (agenda && agenda->rightLevel() >= 0)
+        callerWorksOn_ = [caller](const TableDef& table) {
+            const auto* form = dynamic_cast<const SessionForm*>(caller.data());
+            return form && form->worksOn(table.name);
+        };
+    else
+        callerWorksOn_ = [](const TableDef&) { return false; };
     if (!request_.partOfOperation && !mayMakeReports()) {
         msg::vystraha("Pro uskutečnění této operace nemáte dostatečné oprávnění!", "Tisk sestavy");
         return false;
@@ -139,14 +149,23 @@ bool PrintJob::refusesPersonalData() const
         return known->second ? &*known->second : nullptr;
     };
 
-    int needed = 0;
+    // What each table's rows need, and the user's level in the area that owns them.
+    struct Need {
+        int needed = 0;
+        int level = 0;
+    };
+    std::vector<Need> needs;
+    const auto need = [&](const TableDef& table, int needed) {
+        const Right* owner = ownerOf(table);
+        needs.push_back({needed, owner && !callerWorksOn_(table) ? (*owner)() : userLevel_()});
+    };
     bool showsWithheld = false;
     const auto shows = [&](const TableDef& table, const QString& field) {
         if (!table.hasField(field))
             return; // a formula, a sum or a public value
         showsWithheld = showsWithheld || withheldFieldsOf(table).contains(field, Qt::CaseInsensitive);
         if (holdsPersonalData(table) && identifiesWhose(table, field))
-            needed = std::max(needed, printLevelOf(table));
+            need(table, printLevelOf(table));
     };
     if (cSestava) {
         const QString main = data_.cursor                ? data_.cursor->alias()
@@ -154,8 +173,18 @@ bool PrintJob::refusesPersonalData() const
                                                          : QString();
         for (const ShownField& field : shownFields(*cSestava)) {
             const QString alias = !field.alias.isEmpty() ? field.alias : !field.list.isEmpty() ? field.list : main;
-            if (const TableDef* table = definitionOf(alias))
+            const TableDef* table = definitionOf(alias);
+            if (!table)
+                continue;
+            if (!field.isOrder || !table->hasTag(field.name)) {
                 shows(*table, field.name);
+                continue;
+            }
+            // An order shows the fields of its key.
+            for (const KeyPart& part : table->tag(field.name).keyParts()) {
+                if (!part.field.isEmpty())
+                    shows(*table, part.field);
+            }
         }
     } else if (data_.cursor) {
         for (const FieldDef& field : data_.cursor->definition().fields)
@@ -165,9 +194,10 @@ bool PrintJob::refusesPersonalData() const
         try {
             const TableDef table = practiceDatabase().cursor(name).definition();
             if (holdsPersonalData(table))
-                needed = std::max(needed, printLevelOf(table));
+                need(table, printLevelOf(table));
         } catch (const Failure&) {
-            needed = std::max(needed, personalDataFilesLevel()); // what cannot be looked up counts as personal
+            // What cannot be looked up counts as personal.
+            needs.push_back({personalDataFilesLevel(), userLevel_()});
         }
     }
 
@@ -175,9 +205,12 @@ bool PrintJob::refusesPersonalData() const
         msg::varovani("Sestava ukazuje údaje, které vaše přístupová práva nezpřístupňují.", cKomentar());
         return true;
     }
-    if (needed == 0)
-        return false;
-    return !mayTakeOut(userLevel_(), needed, cKomentar());
+    std::optional<Need> missing;
+    for (const Need& each : needs) {
+        if (each.level < each.needed && (!missing || each.needed > missing->needed))
+            missing = each;
+    }
+    return missing && !mayTakeOut(missing->level, missing->needed, cKomentar());
 }
 
 bool PrintJob::startShipped()

@@ -5,6 +5,7 @@
 #include "framework/print/templates.h"
 #include "platform/report/document.h"
 #include "platform/report/report_data.h"
+#include "platform/table/definition.h"
 
 #include <functional>
 #include <memory>
@@ -75,7 +76,8 @@ private:
     int chosenTemplate_ = 0;
     QString workingFile_;
     std::optional<ReportTemplate> cSestava;
-    std::function<int()> userLevel_; ///< in the area whose data it prints
+    std::function<int()> userLevel_;                     ///< in the caller's area
+    std::function<bool(const TableDef&)> callerWorksOn_; ///< whose rows the caller's area holds
 };
 
 } // namespace zepir

@@ -54,13 +54,12 @@ QString Printers::defaultName()
     return standIn ? standIn->names().value(0) : QPrinterInfo::defaultPrinterName();
 }
 
-std::unique_ptr<QPrinter> Printers::open(const QString& name, const Document& document)
+std::unique_ptr<QPrinter> Printers::open(const QString& name, const Document& document, bool wholePage)
 {
     auto printer = standIn ? standIn->device(name)
                            : std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
     printer->setDocName(document.title);
-    // Forms and labels are measured from the sheet's edge, not from where the printer can reach.
-    printer->setFullPage(true);
+    printer->setFullPage(wholePage);
     const QPageLayout layout = pageLayoutOf(document);
     const bool isRoll = isReceiptPrinter(name);
     printer->setPageSize(isRoll ? QPageSize(QSizeF(72, 3276), QPageSize::Millimeter) : layout.pageSize());

@@ -20,8 +20,9 @@ class Printers {
 public:
     static std::vector<InstalledPrinter> installed();
     static QString defaultName();
-    /// The printer, set to the document's paper and title.
-    static std::unique_ptr<QPrinter> open(const QString& name, const Document& document);
+    /// The printer, set to the document's paper and title. Over the whole sheet the document is measured from the
+    /// sheet's edge, otherwise from where the printer begins to reach.
+    static std::unique_ptr<QPrinter> open(const QString& name, const Document& document, bool wholePage = false);
 
     Printers(const Printers&) = delete;
 

@@ -100,8 +100,9 @@ Value zjistinazev(const QString& report, int what)
     case 4:
         return row ? row->Export : 0;
     case 5:
-    case 7:
         return false;
+    case 7:
+        return row && row->wholepage;
     case 6:
         return QString();
     case 8:

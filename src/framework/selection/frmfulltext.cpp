@@ -90,6 +90,11 @@ bool frmfulltext::rebuild()
 
 void ind_full()
 {
+    // The index is the practice's, as are the indexes that its menu's other maintenance rebuilds.
+    if (!uziprava.lZibIndexovani()) {
+        msg::vystraha("Pro uskutečnění této operace nemáte dostatečné oprávnění!");
+        return;
+    }
     frmfulltext().do_it();
 }
 

@@ -262,8 +262,12 @@ Result<QueryResult> runQuery(const SelectionQuery& query, const DataSession& age
         const auto add = [&](const Record& head, const Record* line) {
             Record row(shape);
             for (int index = 0; index < int(sources.size()); ++index) {
+                // A field is copied as it is stored, which spares decoding its text and encoding it again.
                 const auto [table, field] = sources[size_t(index)];
-                row.set(index, table == 0 ? Value(true) : table == 1 ? head.value(field) : line->value(field));
+                if (table == 0)
+                    row.set(index, true);
+                else
+                    row.setFrom(index, table == 1 ? head : *line, field);
             }
             added.push_back(std::move(row));
         };
@@ -275,8 +279,8 @@ Result<QueryResult> runQuery(const SelectionQuery& query, const DataSession& age
                 if (table == 1)
                     read << field;
             }
-            for (const Record& head : rowsMeeting(*main, unqualified(query.where), read))
-                add(head, nullptr);
+            // Each row found goes into the result as it is read, with no list of them between.
+            main->allRows().where(unqualified(query.where)).forEach(read, [&](Record&& head) { add(head, nullptr); });
             found.rows.appendAll(std::move(added));
             writing.commit().orThrow();
             found.rows.first();

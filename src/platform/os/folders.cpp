@@ -6,7 +6,11 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <QStringDecoder>
 #include <QTemporaryFile>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace zepir {
 namespace {
@@ -48,6 +52,48 @@ Status removeFolder(const QString& path)
     return {};
 }
 
+namespace {
+
+void collectUnlisted(const QByteArray& root, const QString& relative, std::vector<UnlistedEntry>& out)
+{
+    const QByteArray here = root + QFile::encodeName(relative);
+    DIR* folder = ::opendir(here.constData());
+    if (!folder)
+        return;
+    while (const dirent* entry = ::readdir(folder)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString shown = relative + QString(utf8(name));
+        if (utf8.hasError()) {
+            out.push_back({shown, UnlistedEntry::Why::UnreadableName});
+            continue;
+        }
+        struct stat link {};
+        struct stat target {};
+        const QByteArray path = here + name;
+        if (::lstat(path.constData(), &link) != 0)
+            continue;
+        if (S_ISLNK(link.st_mode)) {
+            if (::stat(path.constData(), &target) == 0 && S_ISDIR(target.st_mode))
+                out.push_back({shown, UnlistedEntry::Why::FolderLink});
+        } else if (S_ISDIR(link.st_mode)) {
+            collectUnlisted(root, shown + '/', out);
+        }
+    }
+    ::closedir(folder);
+}
+
+} // namespace
+
+std::vector<UnlistedEntry> unlistedEntries(const QString& folder)
+{
+    std::vector<UnlistedEntry> found;
+    collectUnlisted(QFile::encodeName(withSlash(resolvePath(folder))), {}, found);
+    return found;
+}
+
 QStringList listFiles(const QString& folder, const QString& mask, Hidden hidden)
 {
     return listEntries(folder, mask, hidden, QDir::Files);
@@ -76,6 +122,18 @@ QString homeFolder()
 QString documentsFolder()
 {
     return withSlash(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+QString mediaFolder()
+{
+    const QString user = qEnvironmentVariable("USER");
+    const QStringList places =
+        user.isEmpty() ? QStringList{"/media"} : QStringList{"/run/media/" + user, "/media/" + user, "/media"};
+    for (const QString& place : places) {
+        if (QFileInfo(place).isDir())
+            return withSlash(place);
+    }
+    return homeFolder();
 }
 
 QString programFolder()

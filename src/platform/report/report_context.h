@@ -2,6 +2,7 @@
 
 #include "platform/table/record.h"
 
+#include <functional>
 #include <optional>
 
 namespace zepir {
@@ -22,9 +23,20 @@ public:
     virtual const Cursor* cursor(const QString& alias) const = 0;
     /// The row that the table shows now; nothing for a table that the report does not read.
     virtual std::optional<Record> shownRow(const QString& alias) const = 0;
+    /// Shows from now on only the table's rows that pass `test`, or with none all of them again, and shows the first
+    /// of them as its row in hand; what a template's function may change of a table. False for a table that the report
+    /// does not read.
+    virtual bool narrow(const QString& alias, std::function<bool(const Record&)> test) const
+    {
+        static_cast<void>(alias);
+        static_cast<void>(test);
+        return false;
+    }
+    /// A number that no other run of this process has, for what a function keeps from one row to the next.
+    quint64 serial() const { return serial_; }
 
 protected:
-    ReportContext() = default;
+    ReportContext();
     ~ReportContext() = default;
 
     /// Makes this the current run until the returned value goes.
@@ -37,6 +49,9 @@ protected:
     private:
         const ReportContext* outer_;
     };
+
+private:
+    quint64 serial_;
 };
 
 } // namespace zepir

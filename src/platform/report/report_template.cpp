@@ -51,26 +51,42 @@ void ReportTemplate::forEachObject(const std::function<void(ReportObject&)>& vis
 
 std::vector<ShownField> shownFields(const ReportTemplate& report)
 {
+    // What a template reads it can put on paper: a fixed text under a condition spells out the field it tests, and so
+    // does a height, a shift, an order or a filter that depends on it.
     std::vector<ShownField> shown;
     const auto take = [&](const Expr& expression, const QString& list) {
         for (const Expr& field : fieldsOf(expression))
             shown.push_back({field.alias(), field.name(), list});
     };
     report.forEachRow([&](const ReportRow& row, const QString& list) {
+        take(row.condition, list);
+        if (row.extraHeight)
+            take(*row.extraHeight, list);
         for (const ReportObject& object : row.objects) {
+            take(object.condition, list);
             for (const TextPiece& piece : object.content) {
                 if (piece.field)
                     take(*piece.field, list);
             }
         }
     });
-    // A formula or a sum may be shown under a name of its own.
     for (const NamedFormula& formula : report.formulas)
         take(formula.formula, {});
     for (const ReportSum& sum : report.sums)
         take(sum.term, sum.list);
     for (const ReportGroup& group : report.groups)
         take(group.key, {});
+    if (report.shift) {
+        take(report.shift->first, {});
+        take(report.shift->second, {});
+    }
+    for (const TableUse& table : report.tables) {
+        // A filter reads the table that it stands on.
+        for (const Expr& field : fieldsOf(table.filter))
+            shown.push_back({field.alias().isEmpty() ? table.name : field.alias(), field.name(), {}});
+        if (!table.order.isEmpty())
+            shown.push_back({table.name, table.order, {}, true});
+    }
     return shown;
 }
 

@@ -151,10 +151,12 @@ struct ReportTemplate {
 struct ShownField {
     QString alias; ///< as the template names it; empty for the row in hand
     QString name;
-    QString list; ///< the table of the list whose rows it stands in; empty for the records
+    QString list;         ///< the table of the list whose rows it stands in; empty for the records
+    bool isOrder = false; ///< `name` is the tag that orders the table `alias`, whose key's fields it shows
 };
 
-/// Every field that the report shows, in no particular order. A condition or a table's filter shows nothing.
+/// Every field that the report reads, in no particular order: a condition, a height or a filter shows what it tests.
+/// The fields that tie a table to the record only find its rows.
 std::vector<ShownField> shownFields(const ReportTemplate& report);
 
 } // namespace zepir

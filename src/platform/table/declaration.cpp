@@ -86,6 +86,12 @@ void readHeading(Line& line, TableDef& table)
         table.comment = line.quoted();
     if (line.accept(u"rule"))
         table.rowRule = line.word();
+    if (line.accept(u"area")) {
+        if (line.accept(u"by"))
+            table.areaBy = line.word();
+        else
+            table.area = line.word();
+    }
 }
 
 FieldDef readField(const QString& name, Line& line)

@@ -254,6 +254,8 @@ Status TableDef::validate() const
         if (!std::ranges::all_of(each.keyParts(), [this](const KeyPart& part) { return isValidPart(*this, part); }))
             return wrong("nepřípustný klíč indexu " + each.name);
     }
+    if (!areaBy.isEmpty() && !hasField(areaBy))
+        return wrong("oblast podle neznámé položky " + areaBy);
     return {};
 }
 

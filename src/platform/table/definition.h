@@ -106,6 +106,10 @@ struct TableDef {
     QList<TagDef> tags = {};
     QString comment = {};
     QString rowRule = {}; ///< the name given to registerRowRule, or empty
+    /// The area of rights that owns the rows, as the product names it; not stored, as it is no part of the structure.
+    QString area = {};
+    /// A field that names the table of the record that each row belongs to, whose area then owns the row.
+    QString areaBy = {};
 
     /// The position of a field or tag, or -1.
     int indexOf(AnyField field) const;

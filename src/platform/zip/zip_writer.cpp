@@ -273,7 +273,9 @@ std::vector<ZipSource> zipSourcesOf(const QString& folder, const ZipSelection& s
     return sources;
 }
 
-Status writeZip(const QString& archive, const std::vector<ZipSource>& sources, const ZipOptions& options)
+namespace {
+
+Status writeOnce(const QString& archive, const std::vector<ZipSource>& sources, const ZipOptions& options)
 {
     const auto failure = [&](const QString& reason) {
         return Error{0, "Nemohu vytvořit archiv " + archive + ".\n" + reason};
@@ -303,6 +305,32 @@ Status writeZip(const QString& archive, const std::vector<ZipSource>& sources, c
     if (options.progress)
         options.progress({sources.back().entry, 100, 100});
     return aside.commit();
+}
+
+bool isGone(const ZipSource& source)
+{
+    return !source.bytes && !source.entry.endsWith('/') && !QFileInfo::exists(resolvePath(source.path));
+}
+
+} // namespace
+
+Status writeZip(const QString& archive, const std::vector<ZipSource>& sources, const ZipOptions& options)
+{
+    std::vector<ZipSource> kept = sources;
+    for (;;) {
+        const Status written = writeOnce(archive, kept, options);
+        if (written || !options.vanished)
+            return written;
+        // Each round leaves out at least one file, so it ends.
+        const size_t before = kept.size();
+        for (const ZipSource& source : kept) {
+            if (isGone(source))
+                *options.vanished << source.path;
+        }
+        std::erase_if(kept, isGone);
+        if (kept.size() == before || kept.empty())
+            return written;
+    }
 }
 
 } // namespace zepir

@@ -38,6 +38,9 @@ struct ZipOptions {
     QString password = {}; ///< AES-256 when not empty
     QString comment = {};
     ZipProgress progress = {};
+    /// When set, a file that goes while it waits to be read (another station deletes it) is left out and named here,
+    /// and the archive is written without it; otherwise it fails the archive.
+    QStringList* vanished = nullptr;
 };
 
 /// Writes a new archive aside and renames it into place, so that a failure leaves an older one whole. Files are

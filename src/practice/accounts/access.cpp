@@ -1,6 +1,12 @@
 #include "practice/accounts/access.h"
 
+#include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
+#include "platform/core/text.h"
+#include "practice/core/practice_type.h"
+#include "practice/core/settings.h"
+
+#include <QSet>
 
 namespace zepir {
 
@@ -13,6 +19,22 @@ bool demandRight(const Right& area, Access level, const QString& title)
                                             : "Vaše přístupová práva nepovolují provádět opravy zápisů.",
                   title);
     return false;
+}
+
+void warnOfMissingWorkplace()
+{
+    // Once for each user of the program's run: the batch would refuse his lines, and he may not mend it himself.
+    static QSet<QString> told;
+    if (!isBlank(uconfig.cZibIcp()) || told.contains(oApp.cUzivatel))
+        return;
+    told << oApp.cUzivatel;
+    const QString who = uprava.lZibNastaveni()
+                            ? "Zapište je v menu Nastavení → Osobní konfigurace."
+                            : "Zapsat je v menu Nastavení → Osobní konfigurace můžete, až vám správce programu přidělí "
+                              "právo \"Nastavení základní konfigurace\" (Správce → Uživatelé a přístupová práva).";
+    msg::vystraha("V nastavení osobní konfigurace není uvedeno IČP, a dávka vaše účty (lékař " + ownDoctor() +
+                      ") nevyúčtuje. " + who,
+                  "Chybí IČP");
 }
 
 } // namespace zepir

@@ -1,5 +1,6 @@
 #include "practice/accounts/account_dialogs.h"
 
+#include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/context/product.h"
 #include "framework/context/status.h"
@@ -7,6 +8,7 @@
 #include "practice/accounts/accounts.h"
 #include "practice/accounts/code_checks.h"
 #include "practice/accounts/health_insurers.h"
+#include "practice/accounts/repricing.h"
 #include "practice/core/practice_type.h"
 #include "practice/core/settings.h"
 
@@ -49,6 +51,13 @@ Precen::Precen() : dlgwiz("Precen", "Přecenění účtů a receptů")
     setHelpContextId(505600);
     choice_.from = firstOfMonth(workingDate());
     choice_.to = workingDate();
+    // The period of a batch that was refused for its unpriced procedures.
+    if (const QDate from = oApp.oPub.get(dPrecenOd); from.isValid()) {
+        choice_.from = from;
+        choice_.to = oApp.oPub.get(dPrecenDo);
+        choice_.procedures = true;
+        oApp.oPub.set(dPrecenOd, QDate());
+    }
 
     Panel& areas = body().group("Přecenit podle aktuálních číselníků");
     areas.check("\\<Výkony na otevřených účtech", choice_.procedures);

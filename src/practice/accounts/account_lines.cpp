@@ -8,13 +8,11 @@
 #include "practice/accounts/code_checks.h"
 #include "practice/core/practice_type.h"
 #include "practice/core/tooth_kind.h"
+#include "practice/core/tooth_rules.h"
 
 namespace zepir {
 
 namespace {
-
-/// The procedure of handing over a dental product.
-constexpr char kHandingOver[] = "00974";
 
 /// Sets the entered fields and the price. The user hears of a price too large for its field here, too.
 Status fill(RecordOf<UCTYVYK>& line, const ProcedureEntry& entry, const Account& account, const Accounts& accounts)
@@ -65,6 +63,16 @@ Status checkToothKind(const QString& vkod, const QString& lokalita)
     return fault.isEmpty() ? Status() : Error{0, fault};
 }
 
+Status checkProductLocalisation(const Database& database, const QString& ltyp, const QString& lkod,
+                                const QString& lokalita)
+{
+    if (!LicZepir("D") || (ltyp != "4" && ltyp != "5"))
+        return {};
+    const auto rules = productToothRules(database, lkod);
+    const QStringList faults = rules ? localisationFaults(lkod, lokalita, *rules) : QStringList();
+    return faults.isEmpty() ? Status() : Error{0, faults.join("\n\n")};
+}
+
 template <class Lines>
 RecordOf<Lines> Accounts::lineFor(const Account& account, int id) const
 {
@@ -85,6 +93,10 @@ void Accounts::store(const Record& line) const
 {
     if (line.definition().name == UCTYVYK::definition().name)
         checkToothKind(line.get<QString>(UCTYVYK::vkod.name), line.get<QString>(UCTYVYK::lokalita.name)).orThrow();
+    if (line.definition().name == UCTYLEKY::definition().name)
+        checkProductLocalisation(database_, line.get<QString>(UCTYLEKY::ltyp.name),
+                                 line.get<QString>(UCTYLEKY::lkod.name), line.get<QString>(UCTYLEKY::lokalita.name))
+            .orThrow();
     if (line.recno() == 0)
         database_.append(line);
     else
@@ -119,6 +131,7 @@ Result<Account> Accounts::write(const Account& account, const DrugEntry& entry)
     if (entry.lcena < 0)
         return Error{0, "Cena nesmí být záporná!"};
     ZEPIR_TRY(checkOptionalCode(database_, kDiagnosis, entry.ldia));
+    ZEPIR_TRY(checkProductLocalisation(database_, entry.ltyp, entry.lkod, entry.lokalita));
     RecordOf<UCTYLEKY> trial;
     ZEPIR_TRY(fill(trial, entry, account, *this));
 
@@ -143,7 +156,11 @@ void Accounts::addHandingOver(const Account& account, QDate day) const
     const auto lines = database_.matching(UCTYVYK::hciv, account[UCTY::hciv]);
     if (lines.matching(UCTYVYK::vdat, day).matching(UCTYVYK::vkod, kHandingOver).exists())
         return;
-    store(lineFor<UCTYVYK>(account, 0).set(UCTYVYK::vdat, day).set(UCTYVYK::vkod, kHandingOver).set(UCTYVYK::vpoc, 1));
+    store(lineFor<UCTYVYK>(account, 0)
+              .set(UCTYVYK::vdat, day)
+              .set(UCTYVYK::vkod, kHandingOver)
+              .set(UCTYVYK::vpoc, 1)
+              .set(UCTYVYK::vodb, account[UCTY::hodb]));
 }
 
 Account Accounts::take(const Account& account) const
@@ -171,7 +188,8 @@ void Accounts::addLines(Account& account, const std::vector<Record>& lines, QDat
         store(lineFor<UCTYVYK>(account, 0)
                   .set(UCTYVYK::vdat, handedOver)
                   .set(UCTYVYK::vkod, kHandingOver)
-                  .set(UCTYVYK::vpoc, 1));
+                  .set(UCTYVYK::vpoc, 1)
+                  .set(UCTYVYK::vodb, account[UCTY::hodb]));
     resum(account);
     checkLineDates(account).orThrow();
     database_.update(account);

@@ -86,9 +86,15 @@ void addTotals(Panel& row, const CursorOf<UCTY>& accounts)
 GridColumn& addStateColumn(zibgrd& grid)
 {
     const auto closed = [](const Record& account) { return !account[UCTY::hukl].isEmpty(); };
-    grid.rowTextColour([=](const Record& account) { return closed(account) ? look::kMutedText : QColor(); });
+    // A draft without a number is what a line of today would open, not an account yet.
+    const auto draft = [](const Record& account) { return account[UCTY::hciv].isEmpty(); };
+    grid.rowTextColour(
+        [=](const Record& account) { return closed(account) || draft(account) ? look::kMutedText : QColor(); });
     return grid
-        .computed("Stav", [=](const Record& account) { return QString(closed(account) ? "uzavřen" : "otevřen"); })
+        .computed("Stav",
+                  [=](const Record& account) {
+                      return QString(draft(account) ? "návrh" : closed(account) ? "uzavřen" : "otevřen");
+                  })
         .named("hukl")
         .sortedBy(UCTY::hukl)
         .chars(7);
@@ -108,7 +114,9 @@ void addProcedureColumns(zibgrd& grid, const CursorOf<UCTY>& accounts)
     grid.column("Kód", UCTYVYK::vkod);
     grid.computed("Název",
                   [&accounts, tariff](const Record& line) {
-                      return nameOf(tariff.procedure(line[UCTYVYK::vkod], accounts[UCTY::hpoj]));
+                      const QString name = nameOf(tariff.procedure(line[UCTYVYK::vkod], accounts[UCTY::hpoj]));
+                      // The handing over is named though the tariff need not list it.
+                      return name.isEmpty() && line[UCTYVYK::vkod] == kHandingOver ? QString(kHandingOverName) : name;
                   })
         .chars(24);
     grid.column(UCTYVYK::vpoc);

@@ -268,13 +268,44 @@ Status Accounts::setClosed(const QString& hciv, bool closed)
     });
 }
 
-Result<int> Accounts::reopen(QDate from, QDate to, const QString& insurer)
+namespace {
+
+BilledClaims& claimsReader()
 {
-    const auto isWanted = [&](const Account& account) {
+    static BilledClaims reader;
+    return reader;
+}
+
+} // namespace
+
+void setBilledClaims(BilledClaims reader)
+{
+    claimsReader() = std::move(reader);
+}
+
+Result<QMap<QString, QString>> billedClaims(const Database& database, const std::vector<Account>& accounts)
+{
+    if (!claimsReader() || accounts.empty())
+        return QMap<QString, QString>();
+    return claimsReader()(database, accounts);
+}
+
+RowsOf<UCTY> Accounts::closedOwn(QDate from, QDate to, const QString& insurer) const
+{
+    return database_.rows<UCTY>().between(UCTY::hdat, from, to).where([insurer](const Account& account) {
         return isClosed(account) && isOwnDoctor(account[UCTY::lekar]) &&
                (insurer.isEmpty() || account[UCTY::hpoj] == insurer);
-    };
-    const auto accounts = database_.rows<UCTY>().between(UCTY::hdat, from, to).where(isWanted);
+    });
+}
+
+std::vector<Account> Accounts::toReopen(QDate from, QDate to, const QString& insurer) const
+{
+    return closedOwn(from, to, insurer).toList();
+}
+
+Result<int> Accounts::reopen(QDate from, QDate to, const QString& insurer)
+{
+    const auto accounts = closedOwn(from, to, insurer);
     int count = 0;
     ZEPIR_TRY(database_.transact([&] { count = accounts.update([&](Account& account) { mark(account, false); }); }));
     return count;

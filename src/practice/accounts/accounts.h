@@ -7,7 +7,10 @@
 #include "tables/uctyleky.h"
 #include "tables/uctyvyk.h"
 
+#include <QMap>
+
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -64,6 +67,10 @@ Status checkQuantity(Decimal quantity);
 /// Refuses a procedure's tooth of another kind than its code is for. Every procedure line that the accounts store
 /// passes this, whichever window or run wrote it.
 Status checkToothKind(const QString& vkod, const QString& lokalita);
+/// Refuses a dental product whose localisation fails the product's rule, in the dental practice. Every drug line that
+/// the accounts store passes this, as the batch's check would stop the batch on it.
+Status checkProductLocalisation(const Database& database, const QString& ltyp, const QString& lkod,
+                                const QString& lokalita);
 /// Gives an account with a referring facility the voucher's date and specialty, where it lacks them.
 void completeVoucher(Account& account);
 
@@ -107,7 +114,9 @@ public:
 
     /// Closes or reopens the doctor's own account.
     Status setClosed(const QString& hciv, bool closed);
-    /// Reopens the doctor's accounts dated in the period, of one insurer unless that is empty, and counts them.
+    /// The doctor's closed accounts dated in the period, of one insurer unless that is empty.
+    std::vector<Account> toReopen(QDate from, QDate to, const QString& insurer) const;
+    /// Reopens those, and counts them.
     Result<int> reopen(QDate from, QDate to, const QString& insurer);
     /// Deletes the closed accounts dated up to that day, and every line left without an account. Counts the accounts.
     /// It runs in portions of whole accounts; the day is kept in the settings until the job is done, so that
@@ -142,6 +151,7 @@ public:
     Status reprice(RecordOf<UCTYLEKY>& line, const QString& insurer) const;
 
 private:
+    RowsOf<UCTY> closedOwn(QDate from, QDate to, const QString& insurer) const;
     Status removeOrphanLines();
     /// What marks a row of the table deleted.
     Record deletionMark(const QString& table) const;
@@ -163,5 +173,12 @@ private:
     Database database_;
     Tariff tariff_;
 };
+
+/// For each of the accounts that a batch bills, by its number, a line that says which batch and whether it has been
+/// handed over. The billing, which reads the batches, provides it, so that an account is not opened again unasked.
+using BilledClaims = std::function<Result<QMap<QString, QString>>(const Database&, const std::vector<Account>&)>;
+void setBilledClaims(BilledClaims reader);
+/// Nothing while no billing provides it.
+Result<QMap<QString, QString>> billedClaims(const Database& database, const std::vector<Account>& accounts);
 
 } // namespace zepir

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/context/pub.h"
 #include "platform/table/database.h"
 
 namespace zepir {
@@ -21,6 +22,10 @@ struct Repricing {
         return procedures || drugs || prescriptions || irregularCare || labelProcedures || labelProducts;
     }
 };
+
+/// The period whose procedures a refused batch run proposes to price anew; the re-pricing's dialog takes it once.
+inline constexpr Public<QDate> dPrecenOd{"dPrecenOd"};
+inline constexpr Public<QDate> dPrecenDo{"dPrecenDo"};
 
 /// Told of the work as it goes on.
 struct RepricingObserver {

@@ -117,6 +117,8 @@ std::optional<Record> Tariff::item(ItemList list, const QString& code, const QSt
 Result<ProcedurePrice> Tariff::priceProcedure(const QString& code, Decimal count, const QString& insurer) const
 {
     const auto row = procedure(code, insurer);
+    if (!row && code.trimmed() == kHandingOver)
+        return ProcedurePrice{};
     if (!row)
         return Error{0, QString(kProcedure.unknown).arg(code)};
     const auto rate = pointRate(insurer);

@@ -18,6 +18,11 @@ struct ProcedurePrice {
 
 inline constexpr int kMaxCount = 9;
 
+/// The dental practice's line of handing over a dental product. It carries no points, material or point value, so the
+/// practice bills it whether or not its tariff lists the code.
+inline constexpr char kHandingOver[] = "00974";
+inline constexpr char kHandingOverName[] = "ODEVZDÁNÍ STOMATOLOGICKÉHO VÝROBKU";
+
 /// A procedure's own rate goes before `pointRate`. A count outside 1 to 9 is worth nothing.
 ProcedurePrice priceOf(const RecordOf<VYKONY>& procedure, Decimal count, Decimal pointRate);
 

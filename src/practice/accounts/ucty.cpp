@@ -1,5 +1,6 @@
 #include "practice/accounts/ucty.h"
 
+#include "framework/context/msg.h"
 #include "framework/context/print_request.h"
 #include "framework/context/product.h"
 #include "practice/accounts/account_dialogs.h"
@@ -114,8 +115,36 @@ void frmUcty::faze3_save()
         bug_add("Účet nelze uložit.", followed.error().text);
 }
 
+namespace {
+
+/// Whether to open the accounts again: asked when batches bill any of them.
+bool mayReopen(const Database& database, const std::vector<Account>& accounts)
+{
+    const Result<QMap<QString, QString>> billed = billedClaims(database, accounts);
+    if (!billed) {
+        msg::vystraha(billed.error().text, "Otevření účtů");
+        return false;
+    }
+    if (billed->isEmpty())
+        return true;
+    constexpr int kListed = 20;
+    QStringList lines = billed->values().mid(0, kListed);
+    if (billed->size() > kListed)
+        lines << QString("a další (%1)").arg(billed->size() - kListed);
+    return msg::lanone(
+        "Tyto účty již vyúčtovala původní dávka:\n\n" + lines.join('\n') +
+            "\n\nPojišťovna je v další původní dávce nepřijme: dávka je ponechá otevřené a opravu je třeba vyúčtovat "
+            "opravnou dávkou (Charakter dávky \"O Opravná dávka\"). Dávku, která dosud nebyla předána, můžete místo "
+            "toho vymazat v Přehledu vytvořených dávek a vytvořit znovu.\n\nPřejete si účty přesto otevřít?",
+        false, "Otevření účtů");
+}
+
+} // namespace
+
 void frmUcty::toggleClosed()
 {
+    if (isClosed(ucty_.record()) && !mayReopen(ucty_.database(), {ucty_.record()}))
+        return;
     const Status toggled = accounts_.setClosed(ucty_[UCTY::hciv], !isClosed(ucty_.record()));
     ucty_.refresh();
     pohyb();
@@ -129,7 +158,10 @@ void frmUcty::reopenInBulk()
     dialog.ldDo = lastOfMonth(dialog.ldOd);
     if (!dialog.run())
         return;
-    const auto count = accounts_.reopen(dialog.ldOd, dialog.ldDo, dialog.lnTypPoj == 2 ? dialog.lcPojistov : "");
+    const QString insurer = dialog.lnTypPoj == 2 ? dialog.lcPojistov : "";
+    if (!mayReopen(ucty_.database(), accounts_.toReopen(dialog.ldOd, dialog.ldDo, insurer)))
+        return;
+    const auto count = accounts_.reopen(dialog.ldOd, dialog.ldDo, insurer);
     ucty_.refresh();
     pohyb();
     if (succeededOrWarn(*this, count))

@@ -284,12 +284,12 @@ bool frmAdresar::validace()
         txtJmeno_->focus();
         return false;
     }
-    // A mistyped id would find another firm in the registers and end on its invoices.
+    // A mistyped id would find another firm in the registers, so it is asked about; the user may know better.
     if (const QString ico = adresar_[ADRESAR::ico].trimmed(); !ico.isEmpty() && !hasValidCheckDigit(ico)) {
-        msg::varovani("IČO " + ico + " nemá správnou kontrolní číslici. Opravte jej, nebo pole nechte prázdné.",
-                      kTitle);
-        txtIco_->focus();
-        return false;
+        if (!msg::lanone("IČO " + ico + " nemá správnou kontrolní číslici. Přesto uložit?", false, kTitle)) {
+            txtIco_->focus();
+            return false;
+        }
     }
     // A branch may share its firm's id, so a second firm of the same IČO is asked about rather than refused.
     if (const QString ico = adresar_[ADRESAR::ico].trimmed(); !ico.isEmpty()) {

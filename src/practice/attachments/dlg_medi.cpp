@@ -4,11 +4,14 @@
 #include "framework/context/sezeni.h"
 #include "framework/ui/base/row_markers.h"
 #include "framework/ui/dialogs/small_dialogs.h"
+#include "framework/ui/grid/personal_data.h"
 #include "framework/ui/grid/zibgrd.h"
 #include "platform/expr/expr.h"
 #include "platform/os/files.h"
+#include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "platform/os/shell.h"
+#include "platform/os/temp.h"
 #include "platform/widgets/icons.h"
 #include "practice/attachments/dlg_med2.h"
 #include "practice/attachments/faces.h"
@@ -83,7 +86,7 @@ dlg_medi::dlg_medi(const AttachmentsRequest& request)
     buttons.button("Jít k souboru", [this] { locate(); })
         .named("cmdJitKSouboru")
         .tip("Otevře Průzkumníka na zvoleném souboru")
-        .enabledIf([this] { return npravo >= kOpen && onRow(); });
+        .enabledIf([this, takeOut = std::max(kOpen, levelToTakeOut())] { return npravo >= takeOut && onRow(); });
     buttons.button("Opravit popis", [this] { describe(); })
         .named("cmdOpravitPopis")
         .tip("Opravit popis přílohy")
@@ -170,7 +173,28 @@ void dlg_medi::locate()
         msg::info(missingFileText(file));
         return;
     }
-    (void)showInFileManager(file);
+    // The attachments folder holds every patient's files, and a file manager lets all of them out: it is shown a
+    // folder of this file alone, under the right that a copy of the record's files to a folder needs.
+    if (!mayTakeOut(npravo, levelToTakeOut(), windowTitle()))
+        return;
+    const QString copy = privateTempFolder() + uniqueName() + '/' + fileNameOf(file);
+    Status copied = makeFolder(folderOf(copy));
+    if (copied)
+        copied = copyFile(file, copy);
+    if (!copied) {
+        msg::vystraha(copied.error().text, windowTitle());
+        return;
+    }
+    (void)showInFileManager(copy);
+}
+
+int dlg_medi::levelToTakeOut() const
+{
+    try {
+        return printLevelOf(practiceDatabase().storedDefinition(origin_table.trimmed()));
+    } catch (const Failure&) {
+        return personalDataFilesLevel(); // what cannot be looked up counts as personal
+    }
 }
 
 void dlg_medi::describe()

@@ -32,6 +32,8 @@ private:
     void describe();
     bool onRow() const;
     QString currentFile() const;
+    /// What taking the record's files out of the program asks.
+    int levelToTakeOut() const;
     void reread();
 
     const AttachmentOwner owner_;

@@ -1,5 +1,7 @@
 #include "practice/billing/batch_folder.h"
 
+#include "framework/context/aplikace.h"
+#include "platform/core/text.h"
 #include "platform/crypto/digest.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
@@ -51,6 +53,25 @@ Result<QString> periodFolder(const BillingSettings& settings, FolderKind kind, c
         return Error{0, QString("Ze jména uživatele \"%1\" nelze vytvořit adresář pro dávky.").arg(user)};
     const QStringList parts{QString(char(kind)), period.cDavRok(), period.cDavMes(), period.cDavChar()};
     return joinPath(joinPath(settings.folder, user), parts.join(u'_'));
+}
+
+QString storedRunPath(const QString& file)
+{
+    if (file.isEmpty() || oApp.sys_datapath1.isEmpty())
+        return file;
+    const QString practice = QDir::cleanPath(QFileInfo(resolvePath(oApp.sys_datapath1)).absoluteFilePath());
+    const QString path = QDir::cleanPath(QFileInfo(resolvePath(file)).absoluteFilePath());
+    if (!path.startsWith(practice + '/'))
+        return file;
+    return path.mid(practice.size() + 1);
+}
+
+QString runFilePath(const QString& stored)
+{
+    const QString path = stored.trimmed();
+    if (path.isEmpty() || isAbsolutePath(path) || oApp.sys_datapath1.isEmpty())
+        return path;
+    return joinPath(oApp.sys_datapath1, path);
 }
 
 QString kdavkaName(const QString& insurer)
@@ -160,24 +181,31 @@ Status RunFiles::inPlace() const
 
 QStringList RunFiles::restoreMissing() const
 {
+    const auto isInPlace = [](const File& file) {
+        return fileExists(file.path) && readFile(file.path).valueOr({}) == file.bytes;
+    };
+    // A folder that was away may be back by the time its files are read back, so what is missing is written again
+    // while a round brings any back; only what is then seen in place counts.
+    constexpr int kRounds = 3;
     QStringList missing;
-    QStringList folders;
-    for (const File& file : files_) {
-        if (fileExists(file.path) && readFile(file.path).valueOr({}) == file.bytes)
-            continue;
-        if (!makeFolder(folderOf(file.path)) || !writeFile(file.path, file.bytes))
-            missing << QDir::toNativeSeparators(file.path);
-        else
-            folders << folderOf(file.path);
-    }
-    folders.removeDuplicates();
-    for (const QString& folder : folders)
-        (void)syncFolder(folder, Depth::Entries);
-    // Only what is seen again counts.
-    for (const File& file : files_) {
-        const QString shown = QDir::toNativeSeparators(file.path);
-        if (!missing.contains(shown) && readFile(file.path).valueOr({}) != file.bytes)
-            missing << shown;
+    for (int round = 0; round < kRounds; ++round) {
+        QStringList folders;
+        for (const File& file : files_) {
+            if (!isInPlace(file) && makeFolder(folderOf(file.path)) && writeFile(file.path, file.bytes))
+                folders << folderOf(file.path);
+        }
+        folders.removeDuplicates();
+        for (const QString& folder : folders)
+            (void)syncFolder(folder, Depth::Entries);
+        QStringList still;
+        for (const File& file : files_) {
+            if (!isInPlace(file))
+                still << QDir::toNativeSeparators(file.path);
+        }
+        const bool better = round == 0 || still.size() < missing.size();
+        missing = still;
+        if (missing.isEmpty() || !better)
+            break;
     }
     return missing;
 }

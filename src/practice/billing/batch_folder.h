@@ -15,6 +15,12 @@ enum class FolderKind : char { National = 'D', Eu = 'E', Registrations = 'R' };
 /// Such as <batch folder>/UCETNI/D_2025_03_P. No user's name can lead out of the batch folder.
 Result<QString> periodFolder(const BillingSettings& settings, FolderKind kind, const BatchPeriod& period);
 
+/// What an overview stores of a file of a run: its path below the practice's folder while it lies there, so that a
+/// copied, moved or restored practice names its own files; the full path of a folder elsewhere.
+QString storedRunPath(const QString& file);
+/// The file that an overview's stored path names; empty for none.
+QString runFilePath(const QString& stored);
+
 /// "KDAVKA.111" and "FDAVKA.111".
 QString kdavkaName(const QString& insurer);
 QString fdavkaName(const QString& insurer);

@@ -5,8 +5,8 @@
 #include "practice/billing/billing_settings.h"
 #include "practice/billing/feedback.h"
 #include "practice/billing/format/documents.h"
-#include "practice/codelists/tooth_rules.h"
 #include "practice/core/tooth_kind.h"
+#include "practice/core/tooth_rules.h"
 #include "tables/jdg4.h"
 #include "tables/odborn.h"
 #include "tables/pojistov.h"
@@ -303,7 +303,9 @@ AccountTotals prepocen(BilledAccounts& accounts, Feedback& feedback)
         }
         totals.sums += account.sums;
     });
-    totals.batches = AccountsByAddressee(accounts).batches();
+    const AccountsByAddressee written(accounts);
+    totals.batches = written.batches();
+    totals.documents = written.documents();
     return totals;
 }
 

@@ -11,6 +11,7 @@ struct BillingSettings;
 struct AccountTotals {
     int batches = 0;
     int accounts = 0;
+    int documents = 0; ///< as the batches' headers count them
     int procedureLines = 0;
     int drugLines = 0;
     CareSums sums;

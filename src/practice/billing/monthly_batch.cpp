@@ -2,6 +2,7 @@
 
 #include "platform/core/text.h"
 #include "practice/accounts/tariff.h"
+#include "practice/billing/claims.h"
 #include "practice/billing/davky_fields.h"
 #include "practice/billing/feedback.h"
 #include "practice/billing/format/documents.h"
@@ -9,6 +10,7 @@
 #include "practice/billing/run.h"
 #include "tables/davkyr.h"
 #include "tables/faktury.h"
+#include "tables/karta.h"
 
 #include <QScopeGuard>
 
@@ -64,7 +66,7 @@ private:
     Capitation capitation() const;
     void davkaeu();
     /// Says so when the payment is due and an earlier run billed it.
-    bool billedEarlier(bool due, const QMap<QString, QString>& billed, const QString& payment) const;
+    void noteBilledEarlier(bool due, const QMap<QString, QString>& billed, const QString& payment) const;
     void record(const BatchFile& file, const AgreedPayments& agreed);
     void addInvoice(const BatchFile& file, const AgreedPayments& agreed, const QString& folder);
 
@@ -85,17 +87,18 @@ bool InsurerWriter::davkamix()
 {
     BatchFile file = fileOfAccounts(false);
     davkanp(file, batch_.irregularCare, insurer_);
-    if (contents_.lDopAno)
+    // A month's flat transport is billed once, as its trips are.
+    if (contents_.lDopAno && !(isFlatPerMonth(transportRate()) && batch_.flatTransportBilled.contains(code_)))
         davkadop(file, batch_.trips, insurer_, transportRate());
 
     const bool withCapitation =
         contents_.lKapAno && !settings_.dental && !(contents_.lPausAno && settings_.flatRates.contains(code_));
     // Each is noted, so none may cut the others short; the run says them all at once.
-    const int skipped = int(billedEarlier(withCapitation, batch_.billed.capitation, "Kapitační platba")) +
-                        int(billedEarlier(contents_.lPausAno && settings_.flatRates.contains(code_),
-                                          batch_.billed.flatRate, "Paušální platba")) +
-                        int(billedEarlier(contents_.lMaxUhrAno && settings_.maximumPayments.contains(code_),
-                                          batch_.billed.maximum, "Maximální úhrada"));
+    noteBilledEarlier(withCapitation, batch_.billed.capitation, "Kapitační platba");
+    noteBilledEarlier(contents_.lPausAno && settings_.flatRates.contains(code_), batch_.billed.flatRate,
+                      "Paušální platba");
+    noteBilledEarlier(contents_.lMaxUhrAno && settings_.maximumPayments.contains(code_), batch_.billed.maximum,
+                      "Maximální úhrada");
     const Capitation paid = capitation();
     const auto unlessBilled = [&](const QMap<QString, Decimal>& agreed, const QMap<QString, QString>& billed) {
         return billed.contains(code_) ? Decimal(0) : agreed.value(code_);
@@ -104,9 +107,10 @@ bool InsurerWriter::davkamix()
         .flatRate = contents_.lPausAno ? unlessBilled(settings_.flatRates, batch_.billed.flatRate) : 0,
         .capitation = paid.nKapCena,
         .maximum = contents_.lMaxUhrAno ? unlessBilled(settings_.maximumPayments, batch_.billed.maximum) : 0};
-    // An insurer that an earlier run of the period billed all there was gets no empty invoice.
-    if (skipped > 0 && file.bytes().isEmpty() && !accounts_.hasEu(code_) && agreed.flatRate == 0 &&
-        agreed.capitation == 0 && agreed.maximum == 0)
+    // An insurer that the run bills nothing gets no row and no invoice of nothing: whether an earlier run of the
+    // period billed all there was, or its patients are another doctor's.
+    if (file.bytes().isEmpty() && !accounts_.hasEu(code_) && agreed.flatRate == 0 && agreed.capitation == 0 &&
+        agreed.maximum == 0)
         return false;
     const BatchPeriod& period = batch_.options.period;
     row_.set(DAVKY::mes, period.cDavMes()).set(DAVKY::rok, period.cDavRok()).set(DAVKY::char_, period.cDavChar());
@@ -142,16 +146,15 @@ Capitation InsurerWriter::capitation() const
     return capitationOf(batch_, code_, settings_.capitationBonuses.value(code_), feedback_);
 }
 
-bool InsurerWriter::billedEarlier(bool due, const QMap<QString, QString>& billed, const QString& payment) const
+void InsurerWriter::noteBilledEarlier(bool due, const QMap<QString, QString>& billed, const QString& payment) const
 {
     if (!due || !billed.contains(code_))
-        return false;
+        return;
     const QString invoice = billed.value(code_);
     const BatchPeriod& period = batch_.options.period;
     billedBefore_ << QString("%1 pojišťovně %2 za období %3/%4 již byla vyúčtována %5.")
                          .arg(payment, code_, period.cDavMes(), period.cDavRok(),
                               invoice.isEmpty() ? "dřívější dávkou" : "fakturou č. " + invoice);
-    return true;
 }
 
 void InsurerWriter::davkaeu()
@@ -252,6 +255,8 @@ void readOtherCare(MonthlyBatch& batch, const Database& database)
         batch.irregularCare = careWithin<VYKAZA>(database, contents.irregularCareDays, batch.options.scope);
     if (contents.lDopAno)
         batch.trips = careWithin<DOLEVA>(database, contents.transportDays, batch.options.scope);
+    // They have no closing mark of their own: the batches say what they billed.
+    batch.billedCare = setAsideBilledCare(batch, database).orThrow();
 }
 
 QStringList insurersOf(const MonthlyBatch& batch)
@@ -289,8 +294,10 @@ QStringList invoicedInsurers(const MonthlyBatch& batch)
         };
         const bool anyAccount = std::ranges::any_of(
             batch.accounts, [&](const BilledAccount& account) { return account.head[UCTY::hpoj] == code; });
+        // Only the patients of the run's scope are paid for, whoever else is registered with the insurer.
         const bool capitation = contents.lKapAno && !settings.dental && !batch.billed.capitation.contains(code) &&
-                                batch.registered.insurers.contains(code);
+                                std::ranges::any_of(batch.registered.patients,
+                                                    [&](const auto& patient) { return patient.insurer == code; });
         const bool flatRate =
             contents.lPausAno && settings.flatRates.contains(code) && !batch.billed.flatRate.contains(code);
         const bool maximum =
@@ -351,9 +358,41 @@ QStringList unratedPoints(const QMap<QString, Decimal>& points, const Tariff& ta
 
 } // namespace
 
+namespace {
+
+/// For each insurer that the list lacks, who names it: the run's accounts, and the cards.
+QStringList unknownInsurersOf(const MonthlyBatch& batch, const Database& database)
+{
+    constexpr int kNamed = 20;
+    QStringList warnings;
+    for (const QString& code : insurersOf(batch)) {
+        QStringList warning = unknownInsurers(database, {code});
+        if (warning.isEmpty())
+            continue;
+        QStringList whose;
+        for (const BilledAccount& account : batch.accounts) {
+            if (account.head[UCTY::hpoj] == code)
+                whose << "účet " + account.head[UCTY::hciv] + " " + account.head[UCTY::hjmeno].trimmed();
+        }
+        for (const auto& card : database.matching(KARTA::hpoj, code).inStoredOrder())
+            whose << "karta " + card[KARTA::jmeno].trimmed() + " " + card[KARTA::rod_cis];
+        const qint64 count = whose.size();
+        whose = whose.mid(0, kNamed);
+        if (count > kNamed)
+            whose << QString("a další (%1)").arg(count - kNamed);
+        if (!whose.isEmpty())
+            warning[0] += "\nPojišťovnu uvádí:\n" + whose.join('\n') +
+                          "\nZapište pojišťovnu do Číselníku pojišťoven, nebo ji na kartách a účtech opravte.";
+        warnings << warning;
+    }
+    return warnings;
+}
+
+} // namespace
+
 QStringList obstaclesOf(const MonthlyBatch& batch, const Database& database)
 {
-    QStringList warnings = unknownInsurers(database, insurersOf(batch));
+    QStringList warnings = unknownInsurersOf(batch, database);
     if (batch.options.contents.lKapAno && !batch.settings.dental && !batch.registered.withoutInsurer.isEmpty()) {
         warnings << "Registrovaní pacienti bez zdravotní pojišťovny, za které nelze vyúčtovat kapitační platbu:\n\n" +
                         batch.registered.withoutInsurer.join('\n') +
@@ -364,29 +403,62 @@ QStringList obstaclesOf(const MonthlyBatch& batch, const Database& database)
     // Points at no rate would be billed for nothing, and the insurer pays what the invoice asks.
     QMap<QString, Decimal> points;
     const Tariff tariff(database);
-    QStringList unpriced;
+    UnpricedLines unpriced;
     for (const BilledAccount& account : batch.accounts) {
-        const QString insurer = account.head[UCTY::hpoj];
         Decimal unpricedPoints;
         for (const auto& line : account.procedures) {
             if (line[UCTYVYK::cenbod] == 0)
                 unpricedPoints += line[UCTYVYK::vbod];
         }
-        points[insurer] += unpricedPoints;
-        // Priced while the rate was nothing: the rate set since does not reach a line that is not priced again.
-        if (unpricedPoints > 0 && tariff.pointRate(insurer) != Decimal()) {
-            unpriced << QString("Účet %1 (%2): %3 bodů bez ceny")
-                            .arg(account.head[UCTY::hciv], account.head[UCTY::hjmeno].trimmed(),
-                                 unpricedPoints.toString());
-        }
+        points[account.head[UCTY::hpoj]] += unpricedPoints;
+        unpriced.note(account.head, unpricedPoints, tariff);
     }
-    if (!unpriced.isEmpty()) {
-        warnings << "Výkony těchto účtů byly oceněny nulovou sazbou za bod a byly by vyúčtovány za 0,00 Kč:\n\n" +
-                        unpriced.join('\n') +
-                        "\n\nPřeceňte účty (Přecenění účtů a receptů) a spusťte vytvoření dávky znovu.";
-    }
+    if (const QString warning = unpriced.warning(); !warning.isEmpty())
+        warnings << warning;
     warnings << unratedPoints(points, tariff);
     return warnings;
+}
+
+void UnpricedLines::note(const RecordOf<UCTY>& account, Decimal points, const Tariff& tariff)
+{
+    // Priced while the rate was nothing: the rate set since does not reach a line that is not priced again.
+    if (points <= 0 || tariff.pointRate(account[UCTY::hpoj]) == Decimal())
+        return;
+    accounts << QString("Účet %1 (%2): %3 bodů bez ceny")
+                    .arg(account[UCTY::hciv], account[UCTY::hjmeno].trimmed(), points.toString());
+    const QDate day = account[UCTY::hdat];
+    days.from = days.from.isValid() && days.from <= day ? days.from : firstOfMonth(day);
+    days.to = days.to.isValid() && days.to >= day ? days.to : lastOfMonth(day);
+}
+
+QString UnpricedLines::warning() const
+{
+    if (accounts.isEmpty())
+        return {};
+    return "Výkony těchto účtů byly oceněny nulovou sazbou za bod a byly by vyúčtovány za 0,00 Kč:\n\n" +
+           accounts.join('\n') +
+           QString("\n\nPřeceňte výkony na otevřených účtech za období %1 - %2 (Hromadně → Přecenění účtů a receptů) "
+                   "a spusťte vytvoření dávky znovu.")
+               .arg(days.from.toString("dd.MM.yyyy"), days.to.toString("dd.MM.yyyy"));
+}
+
+UnpricedLines unpricedLines(const Database& database)
+{
+    Tariff tariff(database);
+    tariff.remember();
+    QMap<QString, Decimal> points;
+    for (const auto& line : database.matching(UCTYVYK::vukl, "")) {
+        if (line[UCTYVYK::cenbod] == 0 && line[UCTYVYK::vbod] > 0)
+            points[line[UCTYVYK::hciv]] += line[UCTYVYK::vbod];
+    }
+    UnpricedLines unpriced;
+    for (const auto& [number, sum] : points.asKeyValueRange()) {
+        for (const auto& account : database.matching(UCTY::hciv, number)) {
+            if (account[UCTY::hukl].isEmpty())
+                unpriced.note(account, sum, tariff);
+        }
+    }
+    return unpriced;
 }
 
 QStringList unratedPoints(const Database& database)
@@ -416,11 +488,18 @@ Status writeMonthlyBatch(const MonthlyBatch& batch, RunOutput& output, Feedback&
     const Database database = output.database();
     QStringList billedBefore;
     const auto sayBilledBefore = qScopeGuard([&] {
-        if (billedBefore.isEmpty())
+        if (billedBefore.isEmpty() && batch.billedCare.isEmpty())
             return;
-        feedback.warnUser(billedBefore.join('\n') + "\n\nZnovu se neúčtuje.", "Vytvoření dávky");
+        QStringList said = billedBefore;
+        if (!batch.billedCare.isEmpty())
+            said << "Původní dávka již vyúčtovala:\n" + batch.billedCare.join('\n');
+        feedback.warnUser(said.join('\n') + "\n\nZnovu se neúčtuje.", "Vytvoření dávky");
     });
     return output.produce([&] {
+        // Here, where every path to the files passes: a claim stands in one original batch.
+        if (const QString again = billedAgain(database, batch.accounts, batch.options.period.corrective).orThrow();
+            !again.isEmpty())
+            throw Failure(0, again);
         const AccountsByAddressee accounts(batch.accounts);
         int written = 0;
         for (int done = 0; const QString& code : codes) {
@@ -430,9 +509,13 @@ Status writeMonthlyBatch(const MonthlyBatch& batch, RunOutput& output, Feedback&
             feedback.showStep("Vytvářím soubor dávek. Čekejte...", ++done * 100 / int(codes.size()));
         }
         if (written == 0 && !codes.isEmpty()) {
-            throw Failure(0,
-                          QString("Za období %1/%2 již bylo vše vyúčtováno dřívější dávkou. Nová dávka se nevytváří.")
-                              .arg(batch.options.period.cDavMes(), batch.options.period.cDavRok()));
+            const BatchPeriod& period = batch.options.period;
+            throw Failure(0, QString(billedBefore.isEmpty()
+                                         ? "Za období %1/%2 není pro zadané podmínky co vyúčtovat. Nová dávka se "
+                                           "nevytváří."
+                                         : "Za období %1/%2 již bylo vše vyúčtováno dřívější dávkou. Nová dávka se "
+                                           "nevytváří.")
+                                 .arg(period.cDavMes(), period.cDavRok()));
         }
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "practice/accounts/tariff.h"
 #include "practice/billing/billing_settings.h"
 #include "practice/billing/capitation.h"
 #include "practice/billing/working_set.h"
@@ -27,6 +28,10 @@ struct MonthlyBatch {
     Register registered = {};
     Decimal nDgKoef = 1;
     EarlierBills billed = {};
+    /// The irregular care and trips that an original batch of the period billed already, and this run leaves out.
+    QStringList billedCare = {};
+    /// The insurers whose flat transport of the month an original batch of it billed already.
+    QSet<QString> flatTransportBilled = {};
 };
 
 /// What the overview holds of the run's period and facility: a period's capitation, flat rate and maximum payment are
@@ -52,6 +57,19 @@ QString settingsFault(const BillingSettings& settings);
 
 /// A question when the invoices would lack what the insurer needs to pay them, or nothing.
 QString invoiceGaps(const MonthlyBatch& batch, const Database& database);
+
+/// The accounts whose procedures were priced at a rate of nothing that their insurer no longer has.
+struct UnpricedLines {
+    QStringList accounts;
+    DateRange days; ///< the months of those accounts, for their re-pricing
+
+    void note(const RecordOf<UCTY>& account, Decimal points, const Tariff& tariff);
+    /// Nothing while there are none.
+    QString warning() const;
+};
+
+/// Those of the open accounts: said before a run asks anything, as the zero rate is.
+UnpricedLines unpricedLines(const Database& database);
 
 /// Warnings about what must be mended before anything can be written.
 QStringList obstaclesOf(const MonthlyBatch& batch, const Database& database);

@@ -93,7 +93,7 @@ std::pair<QString, bool> RunOutput::nextInvoice()
 
 QString RunOutput::addFile(const QString& folder, const QString& name, const QByteArray& bytes)
 {
-    return bytes.isEmpty() ? QString() : files_.add(freeFolder(folder), name, bytes);
+    return bytes.isEmpty() ? QString() : storedRunPath(files_.add(freeFolder(folder), name, bytes));
 }
 
 QString RunOutput::freeFolder(const QString& folder)
@@ -104,7 +104,7 @@ QString RunOutput::freeFolder(const QString& folder)
     QSet<QString> recorded;
     const auto note = [&](const QString& path) {
         if (!isBlank(path))
-            recorded << QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(path)).absolutePath());
+            recorded << QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(runFilePath(path))).absolutePath());
     };
     for (const auto& row : database_.rows<DAVKY>()) {
         for (const auto& field : {DAVKY::kdavka, DAVKY::fdavka, DAVKY::kdavka_eu, DAVKY::fdavka_eu})
@@ -155,28 +155,50 @@ void RunOutput::drawIds()
         decision_ = rows_.front().row.definition().name + ' ' + QString::number(ids.front());
 }
 
-Status RunOutput::saveCounters() const
+void RunOutput::storeWithCounters(std::function<void()> work, QStringList laterIds)
+{
+    withCounters_ = std::move(work);
+    laterIds_ = std::move(laterIds);
+}
+
+Status RunOutput::saveCounters(bool withIds) const
 {
     const auto save = [this]() -> Status {
         ZEPIR_TRY(fconfig.nZibPoslDavka.save(nPoslDavka_));
-        return issuedInvoices_.isEmpty() ? Status() : uconfig.cZibPoslFakt.save(cFakCislo_);
+        if (withCounters_)
+            withCounters_();
+        return {};
     };
-    // Both lie in the practice's configuration table, so one commit stores the two, or neither.
-    if (!oApp.oZumpa)
+    // All lie in the practice's configuration table, so one commit stores them with the ids drawn, or none.
+    if (!oApp.oZumpa || !oApp.oUniq)
         return save();
-    return oApp.oZumpa->database().transact([&] { save().orThrow(); });
+    QMap<QString, int> counts;
+    for (const QString& table : laterIds_)
+        ++counts[table];
+    if (withIds) {
+        for (const auto& [row, head] : rows_)
+            ++counts[row.definition().name];
+    }
+    return oApp.oUniq->drawAhead(counts, [&] { save().orThrow(); });
+}
+
+Status RunOutput::saveInvoiceCounter() const
+{
+    return issuedInvoices_.isEmpty() ? Status() : uconfig.cZibPoslFakt.save(cFakCislo_);
 }
 
 Status RunOutput::produce(const std::function<void()>& compose)
 {
-    const Status composed = attempt([&] {
+    // A run refused as it is put together has written nothing, so it spends no number.
+    ZEPIR_TRY(attempt([&] {
         compose();
+        return Status();
+    }));
+    ZEPIR_TRY(saveCounters(true));
+    ZEPIR_TRY(attempt([&] {
         drawIds();
         return Status();
-    });
-    const Status counted = saveCounters();
-    ZEPIR_TRY(composed);
-    ZEPIR_TRY(counted);
+    }));
     return files_.writeAside(journalOf(database_), decision_);
 }
 
@@ -200,12 +222,15 @@ Status RunOutput::store(const std::function<void()>& alsoStored)
         return gone ? *gone : notStored(stored.error());
     }
     files_.finish();
+    // The invoices' numbers are spent with the rows that record them. Should this fail or be cut off, the next run
+    // still passes over them, as it passes over every number that an invoice row holds.
+    std::ignore = saveInvoiceCounter();
     const QStringList missing = files_.restoreMissing();
     if (missing.isEmpty())
         return {};
     return Error{kRecordedWithoutFiles,
                  "Dávka byla zaznamenána do Přehledu vytvořených dávek a její účty byly uzavřeny, ale adresář pro "
-                 "dávky přestal být dostupný a tyto soubory v něm nejsou a nelze je zapsat znovu:\n\n" +
+                 "dávky přestal být dostupný a tyto soubory v něm nejsou:\n\n" +
                      missing.join('\n') +
                      "\n\nZpřístupněte adresář pro dávky a soubory vytvořte znovu: v Přehledu vytvořených dávek "
                      "vymažte záznamy této dávky, v Ambulantních účtech otevřete její účty (Hromadné otevření účtů) "

@@ -50,14 +50,22 @@ public:
     /// The lines of a header row, whose `id_hlava` `head` stands for.
     void addRows(std::vector<Record> rows, int head);
 
-    /// Runs `compose`, which fills this object, and writes the files aside. Drawn numbers are spent even when it
-    /// fails.
+    /// Runs `compose`, which fills this object, and writes the files aside. Once it is put together, its batch numbers
+    /// are spent even when the writing fails; its invoice numbers only once `store` has recorded them.
     Status produce(const std::function<void()>& compose);
+    /// What `produce` stores in the commit of the counters, with an id of each of `laterIds` that the run takes after
+    /// it: so the run commits the configuration's file once, where each commit costs a few syncs of a disk that the
+    /// stations share.
+    void storeWithCounters(std::function<void()> work, QStringList laterIds = {});
     /// Gives the files their names, then stores the rows, and in the same transaction what `alsoStored` writes; the
     /// transaction commits only once every file is seen in place. After a failure nothing of the run is left: no file,
     /// no row, nothing closed. Files that go after the commit are written again; where that fails, the error is
     /// `kRecordedWithoutFiles`, and the run is recorded.
     Status store(const std::function<void()>& alsoStored = {});
+
+    /// After `kRecordedWithoutFiles`: writes again what is not in place, as the folder may be back by now, and returns
+    /// what still is not.
+    QStringList writeMissingAgain() const { return files_.restoreMissing(); }
 
     /// The run is recorded and its accounts closed, but some of its files have gone and could not be written again.
     static constexpr int kRecordedWithoutFiles = 9100;
@@ -65,7 +73,9 @@ public:
 private:
     QString freeFolder(const QString& folder);
     void drawIds();
-    Status saveCounters() const;
+    /// With the ids of the rows when they are drawn too.
+    Status saveCounters(bool withIds) const;
+    Status saveInvoiceCounter() const;
 
     Database database_;
     int nPoslDavka_;
@@ -80,6 +90,8 @@ private:
 
     std::vector<Row> rows_;
     QString decision_;
+    std::function<void()> withCounters_;
+    QStringList laterIds_;
 };
 
 /// Finishes or undoes a run that was cut off. `take` does so; the overviews call it too, before they show anything.

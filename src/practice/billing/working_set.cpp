@@ -255,6 +255,23 @@ void WorkingSet::SeenLines::sort()
     std::ranges::sort(open);
 }
 
+void WorkingSet::keepOpen(const QSet<QString>& numbers)
+{
+    if (numbers.isEmpty())
+        return;
+    const Database database = table_.database();
+    const QList<Value> held(numbers.begin(), numbers.end());
+    // Their lines are no longer among those seen open, which the closing closes wherever it finds them.
+    const auto forget = [](SeenLines& seen, std::vector<RecNo> lines) {
+        std::ranges::sort(lines);
+        std::erase_if(seen.open, [&](RecNo line) { return std::ranges::binary_search(lines, line); });
+    };
+    forget(seenProcedures_, database.rows<UCTYVYK>().withDeleted().numbersMatching(UCTYVYK::hciv, held));
+    forget(seenDrugs_, database.rows<UCTYLEKY>().withDeleted().numbersMatching(UCTYLEKY::hciv, held));
+    std::erase_if(selected_, [&](const RecordOf<UCTY>& account) { return numbers.contains(account[UCTY::hciv]); });
+    std::erase_if(accounts, [&](const BilledAccount& account) { return numbers.contains(account.head[UCTY::hciv]); });
+}
+
 Status WorkingSet::close(Feedback& feedback)
 {
     return table_.database().transact([&] { closeWithin(feedback); });

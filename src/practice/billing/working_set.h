@@ -4,6 +4,8 @@
 #include "practice/billing/options.h"
 #include "practice/billing/sums.h"
 
+#include <QSet>
+
 #include <set>
 #include <vector>
 
@@ -41,6 +43,11 @@ public:
     Status close(Feedback& feedback);
     /// The same within the caller's transaction, which stores the batch with it. Throws Failure.
     void closeWithin(Feedback& feedback);
+
+    /// Takes these accounts out of the run: they are neither billed nor closed by it.
+    void keepOpen(const QSet<QString>& numbers);
+
+    Database database() const { return table_.database(); }
 
     /// In the order of their numbers.
     BilledAccounts accounts;

@@ -52,6 +52,9 @@ struct CodeList {
     Warnings warnings;
     /// Declares the columns, the card, and whatever else is the list's own.
     std::function<void(CodeListForm&)> layout;
+    /// Why the entry may not be deleted, as other records use it; asked before the question and again as it is
+    /// deleted, in the same transaction.
+    std::function<Status(const Database&, const Record& entry)> inUse = {};
 };
 
 // diagnoses.cpp

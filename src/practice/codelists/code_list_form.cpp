@@ -1,6 +1,7 @@
 #include "practice/codelists/code_list_form.h"
 
 #include "framework/context/aplikace.h"
+#include "framework/context/msg.h"
 #include "framework/context/picker.h"
 #include "framework/context/print_request.h"
 #include "framework/ui/kody/cursors.h"
@@ -45,6 +46,20 @@ CodeListForm::CodeListForm(CodeList list, prenosy* oParametry)
     actions.withdraw({AgendaAction::mmedia});
     Cursor& entries = open(practiceDatabase(), list_.table.name);
     list_.layout(*this);
+    if (list_.inUse) {
+        struct Unused : DeletionTest {
+            CodeListForm& form;
+            explicit Unused(CodeListForm& list) : form(list) {}
+            bool test() override
+            {
+                const Status unused = form.list_.inUse(form.mainTable().database(), form.mainTable().record());
+                if (!unused)
+                    msg::vystraha(unused.error().text, form.list_.caption);
+                return bool(unused);
+            }
+        };
+        ZibVymazH = std::make_unique<Unused>(*this);
+    }
 
     if (oParametry) {
         makePicker(list_.pickCaption,
@@ -58,6 +73,13 @@ CodeListForm::CodeListForm(CodeList list, prenosy* oParametry)
         entries.setOrder(list_.order);
         entries.first();
     }
+}
+
+void CodeListForm::vymazpod()
+{
+    // Another station may have used the entry since the question.
+    if (list_.inUse)
+        list_.inUse(mainTable().database(), mainTable().record()).orThrow();
 }
 
 void CodeListForm::standOn(const prenosy& wanted)

@@ -61,6 +61,7 @@ private:
     bool warnIfCodeIsUsed();
     bool escape() override;
     void pridef() override;
+    void vymazpod() override;
 
     CodeList list_;
     zibtxt* txtKod_ = nullptr;

@@ -1,7 +1,9 @@
 #include "practice/codelists/code_list_form.h"
 #include "practice/core/practice_type.h"
 #include "practice/core/settings.h"
+#include "tables/karta.h"
 #include "tables/pojistov.h"
+#include "tables/ucty.h"
 
 namespace zepir {
 namespace {
@@ -46,6 +48,26 @@ void layOut(CodeListForm& form)
     layOutBilling(groups.group("Vyúčtování a recepty"));
 }
 
+/// The cards and the open accounts that name the insurer: its code may not go from under them.
+Status inUse(const Database& database, const Record& insurer)
+{
+    const QString code = insurer.get<QString>("kod");
+    if (code.trimmed().isEmpty())
+        return {};
+    const qint64 cards = database.matching(KARTA::hpoj, code).count();
+    const qint64 accounts = database.matching(UCTY::hukl, "").matching(UCTY::hpoj, code).count();
+    QStringList users;
+    if (cards > 0)
+        users << QString("karty pacientů: %1").arg(cards);
+    if (accounts > 0)
+        users << QString("otevřené účty: %1").arg(accounts);
+    if (users.isEmpty())
+        return {};
+    return Error{0, QString("Pojišťovnu %1 nelze vymazat, protože ji používají %2. Nejprve jim zapište jinou "
+                            "pojišťovnu.")
+                        .arg(code.trimmed(), users.join(" a "))};
+}
+
 } // namespace
 
 CodeList pojistov()
@@ -60,6 +82,7 @@ CodeList pojistov()
         .print = {"cisel", "Výpis číselníku pojišťoven"},
         .warnings = {"Číselník pojišťoven", "Kód pojišťovny nemůže být prázdný!", "Kód pojišťovny již byl zapsán!"},
         .layout = layOut,
+        .inUse = inUse,
     };
 }
 

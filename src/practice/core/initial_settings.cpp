@@ -14,10 +14,23 @@ namespace {
 bool isKept(const SettingKey& key)
 {
     const SettingKey* const kept[] = {
-        &fconfig.cZibLicZepir, &fconfig.nZibTypOrg,   &fconfig.dZibZahaj,        &fconfig.cZibOriCis,
-        &fconfig.cZibGps,      &fconfig.cZibMMDir,    &fconfig.lZibFormRecept,   &fconfig.lZibFormPoukBR,
-        &fconfig.cZibSmsInfo1, &fconfig.cZibSmsInfo2, &fconfig.lZibFormPoukazFT, &fconfig.cZibSmsCanc1,
-        &fconfig.cZibSmsCanc2, &fconfig.cZibDevSopro,
+        &fconfig.cZibLicZepir,
+        &fconfig.nZibTypOrg,
+        &fconfig.dZibZahaj,
+        &fconfig.cZibOriCis,
+        &fconfig.cZibGps,
+        &fconfig.cZibMMDir,
+        &fconfig.lZibFormRecept,
+        &fconfig.lZibFormPoukBR,
+        &fconfig.cZibSmsInfo1,
+        &fconfig.cZibSmsInfo2,
+        &fconfig.lZibFormPoukazFT,
+        &fconfig.cZibSmsCanc1,
+        &fconfig.cZibSmsCanc2,
+        &fconfig.cZibDevSopro,
+        // A removal cut short is finished at the next opening, and a batch number handed out is never handed out again.
+        &fconfig.dZibVymazUctDo,
+        &fconfig.nZibPoslDavka,
     };
     // The series keep their numbers: the dialogs' forced save would otherwise write the zeros over the issued ones.
     const bool isFrameworks = firconfig.find(key.name()) && &key != &fconfig.cZibFirma;

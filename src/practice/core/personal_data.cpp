@@ -3,12 +3,11 @@
 #include "framework/ui/grid/personal_data.h"
 #include "practice/core/print_guard.h"
 #include "practice/core/settings.h"
+#include "practice/schema/areas.h"
 
 namespace zepir {
 namespace {
 
-/// The names under which the tables keep the patient's birth number.
-const QStringList kBirthNumbers = {"rod_cis", "hrod", "vrod"};
 /// The queue of prosthetic work and the diary name their patients without a birth number, and so does the protocol of
 /// the accounts' faults.
 const QStringList kNamingTables = {"PORADNIK", "DIAR", "CHYBY"};
@@ -23,17 +22,11 @@ const QStringList kHealthFields = {
     "leky5",     "uraz1",     "uraz2",    "jine1",    "jine2",    "krevskup", "pozn",
 };
 
-bool hasAny(const TableDef& table, const QStringList& fields)
-{
-    return std::ranges::any_of(table.fields,
-                               [&](const FieldDef& field) { return fields.contains(field.name, Qt::CaseInsensitive); });
-}
-
 } // namespace
 
 bool holdsPatientsData(const TableDef& table)
 {
-    return kNamingTables.contains(table.name, Qt::CaseInsensitive) || hasAny(table, kBirthNumbers);
+    return kNamingTables.contains(table.name, Qt::CaseInsensitive) || keysPatient(table);
 }
 
 QStringList healthFieldsOf(const TableDef& table)
@@ -56,6 +49,8 @@ void registerPersonalDataRules()
     personalDataRules().identifies = [](const TableDef&, const QString& field) {
         return !kAnonymousFields.contains(field, Qt::CaseInsensitive);
     };
+    // Whatever window is in front, the rows of a card need the card index's level, of a record the surgery's.
+    personalDataRules().owner = areaOf;
     personalDataRules().personalLevel = [] { return int(personalDataLevel()); };
     // As the product's rule for lists of no area has it.
     personalDataRules().unownedLevel = [] { return uprava.iZibOrdin(); };

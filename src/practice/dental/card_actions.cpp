@@ -18,8 +18,6 @@ namespace zepir {
 
 namespace {
 
-constexpr char kHandingOver[] = "00974";
-
 /// The patient's dental products on his accounts of the period, as lines of a payment with what they cost above
 /// the insurer's reimbursement.
 std::vector<PaymentLine> productsOf(const Database& database, const RecordOf<KARTA>& patient, QDate from, QDate to)

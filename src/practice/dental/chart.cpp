@@ -40,10 +40,44 @@ QString upperMark(const Chart& chart, int position)
 
 QString localisationOf(const Chart& chart, int position)
 {
+    return toothNumber(position, isPrimary(chart, position));
+}
+
+bool mayBePrimary(int position)
+{
     const QString tooth = toothNumber(position);
-    if (chart.get<QString>(chartField(position, ChartLayer::Primary)).trimmed() != "D")
+    return !tooth.isEmpty() && tooth.right(1).toInt() <= 5;
+}
+
+QString toothNumber(int position, bool primary)
+{
+    const QString tooth = toothNumber(position);
+    if (!primary || !mayBePrimary(position))
         return tooth;
     return QString::number(tooth.left(1).toInt() + 4) + tooth.right(1);
+}
+
+bool isPrimary(const Chart& chart, int position)
+{
+    return mayBePrimary(position) && chart.get<QString>(chartField(position, ChartLayer::Primary)).trimmed() == "D";
+}
+
+void setPrimary(Chart& chart, int position, bool primary)
+{
+    chart.Record::set(chartField(position, ChartLayer::Primary),
+                      QString(primary && mayBePrimary(position) ? "D" : " "));
+}
+
+QString missingToothNote(const Chart& chart, int position)
+{
+    const QString tooth = localisationOf(chart, position);
+    if (chart.get<QString>(chartField(position, ChartLayer::Root)) == "45")
+        return "Zub " + tooth + " je extrahován.";
+    // The fourth mark of each kind of crown is a bridge's member, which stands where a tooth is missing.
+    const QString upper = upperMark(chart, position);
+    if (upper.size() == 2 && upper[1] == u'3' && QString("5EFGHI").contains(upper[0]))
+        return "Zub " + tooth + " chybí, je nahrazen mezičlenem můstku (značka " + upper + ").";
+    return {};
 }
 
 Chart newChart(const RecordOf<KARTA>& patient, const std::optional<Chart>& previous, NewChart kind, int id,
@@ -54,8 +88,7 @@ Chart newChart(const RecordOf<KARTA>& patient, const std::optional<Chart>& previ
     chart.set(KRIZW::datum, dated);
     if (kind == NewChart::Child)
         for (int position = 1; position <= 32; ++position)
-            if (toothNumber(position).right(1).toInt() <= 5)
-                chart.Record::set(chartField(position, ChartLayer::Primary), QString("D"));
+            setPrimary(chart, position, true);
     return chart;
 }
 

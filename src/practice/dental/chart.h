@@ -29,7 +29,21 @@ QString upperMark(const Chart& chart, int position);
 /// The localisation of a position: its tooth number, in a primary quadrant for a primary tooth.
 QString localisationOf(const Chart& chart, int position);
 
-/// A new chart of the patient: a copy of `previous`, an empty one, or a child's one, whose front teeth are primary.
+/// Whether a position may hold a primary tooth: the first five places of each quadrant.
+bool mayBePrimary(int position);
+/// The tooth number of a position in either kind.
+QString toothNumber(int position, bool primary);
+/// Whether the chart holds a primary tooth at the position.
+bool isPrimary(const Chart& chart, int position);
+/// Sets the kind of the tooth at a position; a place that holds no primary tooth stays permanent.
+void setPrimary(Chart& chart, int position, bool primary);
+
+/// Why the tooth of a position is gone, when it is: extracted, or replaced by a bridge's member. Empty for a tooth
+/// that is there.
+QString missingToothNote(const Chart& chart, int position);
+
+/// A new chart of the patient: a copy of `previous`, an empty one, or a child's one, which proposes the first five
+/// teeth of each quadrant as primary; each tooth's kind is set afterwards on its own.
 /// It is dated as the visit is, which the period print of charts selects by.
 enum class NewChart { Copy = 1, Empty = 2, Child = 3 };
 Chart newChart(const RecordOf<KARTA>& patient, const std::optional<Chart>& previous, NewChart kind, int id,

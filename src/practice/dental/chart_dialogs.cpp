@@ -10,9 +10,9 @@
 #include "platform/core/text.h"
 #include "platform/widgets/look.h"
 #include "practice/codelists/lookup.h"
-#include "practice/codelists/tooth_rules.h"
 #include "practice/core/settings.h"
 #include "practice/core/tooth_kind.h"
+#include "practice/core/tooth_rules.h"
 #include "practice/dental/marks.h"
 #include "tables/cenikvyk.h"
 #include "tables/jdg4.h"
@@ -88,7 +88,7 @@ MarkProcedure proposedProcedure(const QString& basic, const QString& young, bool
 dlg_kriz::dlg_kriz(const QString& cRod_cis, const QString& cJmeno, const QString& cZnacka, const QString& cLok1,
                    const QString& cOdborn, QDate born)
     : dlgwiz("dlg_kriz", "Zápis do chorobopisu, výkonů a plateb"), cRod_cis_(cRod_cis), cJmeno_(cJmeno),
-      datum_(workingDate())
+      tooth_(cLok1.trimmed()), datum_(workingDate())
 {
     setHelpContextId(590300);
     const bool underEighteen = born.isValid() && yearsBetween(born, datum_) < 18;
@@ -139,7 +139,7 @@ dlg_kriz::dlg_kriz(const QString& cRod_cis, const QString& cJmeno, const QString
     withLookup(line.field("Diagnóza", entry.cDiag).named("txtDiag").mask("!9999"),
                {JDG4::definition(), "Vyhledání diagnózy."});
     line.field("Lok.", entry.cLok1).named("txtLok1").mask("!!").aplValid([this]() -> Verdict {
-        return localisationFits() ? Verdict(true) : Verdict::stay();
+        return fitsTheTooth() && localisationFits() ? Verdict(true) : Verdict::stay();
     });
     procedures
         .textOf([this, tooth = cLok1] {
@@ -212,14 +212,32 @@ void dlg_kriz::recomputePrice()
     refresh();
 }
 
+bool dlg_kriz::fitsTheTooth()
+{
+    const QString lokalita = entry.cLok1.trimmed();
+    if (tooth_.size() != 2 || lokalita.isEmpty() || lokalita == tooth_)
+        return true;
+    // A line may name the tooth's quadrant, its jaw or the whole dentition, which hold it, but no other tooth.
+    const int quadrant = tooth_.left(1).toInt();
+    const bool upperJaw = quadrant == 1 || quadrant == 2 || quadrant == 5 || quadrant == 6;
+    if (lokalita == tooth_.left(1) + "0" || lokalita == "00" || lokalita == (upperJaw ? "01" : "02"))
+        return true;
+    msg::varovani(QString("Lokalizace %1 neodpovídá zubu %2, na který se značka zapisuje. Značka, zápis do chorobopisu "
+                          "i výkon patří k jednomu zubu; jiný zub zapište z jeho místa v kříži.")
+                      .arg(lokalita, tooth_),
+                  "Lokalizace");
+    return false;
+}
+
 bool dlg_kriz::localisationFits()
 {
-    const QString kindFault = toothKindFault(entry.cKod, entry.cLok1);
-    if (!kindFault.isEmpty())
+    // A code of the other kind of tooth is said, but keeps no focus here: the code may be the wrong part, and OK
+    // refuses the entry until the two agree.
+    if (const QString kindFault = toothKindFault(entry.cKod, entry.cLok1); !kindFault.isEmpty())
         msg::varovani(kindFault, "Lokalizace");
     const auto rules = procedureToothRules(practiceDatabase(), entry.cKod);
     if (!rules)
-        return kindFault.isEmpty();
+        return true;
     const QString code = padr(entry.cLok1, 2);
     const QChar quadrant = code[0];
     const QChar tooth = code[1];
@@ -238,7 +256,7 @@ bool dlg_kriz::localisationFits()
             fits = false;
         }
     }
-    return fits && kindFault.isEmpty();
+    return fits;
 }
 
 bool dlg_kriz::accept()
@@ -260,6 +278,11 @@ bool dlg_kriz::accept()
         msg::varovani("Kód výkonu dle ceníku nemůže být prázdný!", kNewEntry);
         return false;
     }
+    if (entry.lZapisVykony && !fitsTheTooth()) {
+        if (auto* box = findChild<QWidget*>("txtLok1"))
+            box->setFocus();
+        return false;
+    }
     // The code may have changed since the tooth was checked, and the account takes no code for another kind of tooth.
     if (const QString fault = toothKindFault(entry.cKod, entry.cLok1); entry.lZapisVykony && !fault.isEmpty()) {
         msg::varovani(fault, "Lokalizace");
@@ -267,7 +290,10 @@ bool dlg_kriz::accept()
             box->setFocus();
         return false;
     }
-    return true;
+    // Asked last, once nothing else keeps the entry open.
+    return !entry.lZapisVykony || lcChybi.isEmpty() ||
+           msg::lanone(lcChybi + " Opravdu si přejete zapsat na něj výkon " + entry.cKod.trimmed() + "?", false,
+                       kNewEntry);
 }
 
 dlg_krizw::dlg_krizw() : dlgwiz("dlg_krizw", "Nový zubní kříž")

@@ -42,15 +42,21 @@ public:
              const QString& cOdborn = {}, QDate born = {});
 
     ChartEntry entry;
+    /// Why the tooth is gone, when it is; a procedure on it is then written only when the user says so.
+    QString lcChybi;
 
 private:
     bool accept() override;
+    /// Whether the localisation names the tooth of the mark, or a quadrant, jaw or dentition that holds it.
+    bool fitsTheTooth();
     void procedureLeft();
     void recomputePrice();
     bool localisationFits();
 
     QString cRod_cis_;
     QString cJmeno_;
+    /// The tooth that the mark is put on.
+    QString tooth_;
     QDate datum_;
     /// Why no code is proposed for the tooth, shown while none is typed.
     QString kindNote_;

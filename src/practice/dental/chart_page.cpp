@@ -10,6 +10,7 @@
 #include "framework/ui/dialogs/period_dialogs.h"
 #include "platform/core/clock.h"
 #include "platform/core/text.h"
+#include "practice/accounts/access.h"
 #include "practice/accounts/accounts.h"
 #include "practice/core/birth_number.h"
 #include "practice/core/practice_type.h"
@@ -71,6 +72,13 @@ QRect ChartView::cellOf(int position, bool root) const
     return {x, top, kCell, kCell};
 }
 
+QRect ChartView::numberOf(int position) const
+{
+    const QRect upper = cellOf(position, false);
+    return (position - 1) / 16 == 0 ? QRect(upper.left(), 0, kCell, 16)
+                                    : QRect(upper.left(), cellOf(position, true).bottom() + 2, kCell, 16);
+}
+
 void ChartView::show(const std::optional<Chart>& chart)
 {
     chart_ = chart;
@@ -83,12 +91,13 @@ void ChartView::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), palette().base());
     const QFont normal = font();
     for (int position = 1; position <= 32; ++position) {
-        const QRect upper = cellOf(position, false);
-        const int jaw = (position - 1) / 16;
-        const QRect label = jaw == 0 ? QRect(upper.left(), 0, kCell, 16)
-                                     : QRect(upper.left(), cellOf(position, true).bottom() + 2, kCell, 16);
-        painter.setPen(palette().text().color());
-        painter.drawText(label, Qt::AlignCenter, chart_ ? localisationOf(*chart_, position) : toothNumber(position));
+        const bool primary = chart_ && isPrimary(*chart_, position);
+        painter.setPen(primary ? QColor(20, 90, 170) : palette().text().color());
+        QFont number = normal;
+        number.setBold(primary);
+        painter.setFont(number);
+        painter.drawText(numberOf(position), Qt::AlignCenter, toothNumber(position, primary));
+        painter.setFont(normal);
         for (const bool root : {false, true}) {
             const QRect cell = cellOf(position, root);
             painter.setPen(QPen(palette().mid().color(), 1));
@@ -119,14 +128,23 @@ void ChartView::moveTo(int position, bool root)
 {
     position_ = std::clamp(position, 1, 32);
     root_ = root;
-    setAccessibleDescription("Zub " + toothNumber(position_) + (root_ ? ", kořen" : ", horní pozice"));
+    setAccessibleDescription("Zub " + toothNumber(position_, chart_ && isPrimary(*chart_, position_)) +
+                             (root_ ? ", kořen" : ", horní pozice"));
     update();
+    if (moved)
+        moved();
 }
 
 void ChartView::mousePressEvent(QMouseEvent* event)
 {
     setFocus();
     for (int position = 1; position <= 32; ++position) {
+        if (numberOf(position).contains(event->position().toPoint())) {
+            moveTo(position, false);
+            if (numberChosen)
+                numberChosen(position);
+            return;
+        }
         for (const bool root : {false, true}) {
             if (cellOf(position, root).contains(event->position().toPoint())) {
                 moveTo(position, root);
@@ -174,12 +192,18 @@ ChartPage::ChartPage(frmKarta& card) : card_(card)
     page.textOf([this] { return date_; }).named("lblDatumKrize").bold();
     view_ = &page.add(new ChartView(&page));
     view_->chosen = [this] { card_.runAction([this] { markChosen(); }); };
+    view_->moved = [this] { card_.refresh(); };
+    view_->numberChosen = [this](int position) { card_.runAction([this, position] { changeKind(position); }); };
     Panel& buttons = page.row();
     buttons.button("Nový kříž", [this] { startChart(); })
         .named("cmdNovyKriz")
         .icon("new")
         .tip("Založení nového zubního kříže.")
         .enabledIf([this] { return !card_.patients().eof(); });
+    buttons.button("Dočasný / stálý zub", [this] { changeKind(view_->position()); })
+        .named("cmdDruhZubu")
+        .tip("Změní zub na dočasný nebo stálý (také klepnutím na číslo zubu).")
+        .enabledIf([this] { return !card_.patients().eof() && mayBePrimary(view_->position()); });
     buttons.button("Tisk kříže", [this] { printChart(false); })
         .named("cmdTiskKrize")
         .icon("119")
@@ -224,27 +248,46 @@ void ChartPage::activated()
     view_->setFocus();
 }
 
-bool ChartPage::storeMark(int position, const QString& mark, bool root)
+bool ChartPage::storeChange(const std::function<void(Chart&)>& change, const QString& failure)
 {
-    // A mark goes into the chart of the visit's day: one of another day is carried into a new chart of this one, so
+    // A change goes into the chart of the visit's day: one of another day is carried into a new chart of this one, so
     // that each day's chart shows what was found and done by then.
     const Database database = card_.patients().database();
     const Patient patient = card_.patients().record();
     const Status stored = database.transact([&] {
         std::optional<Chart> chart = chartOn(database, patient[KARTA::id], workingDate());
         if (chart && (*chart)[KRIZW::datum].date() == workingDate()) {
-            putMark(*chart, position, mark, root);
+            change(*chart);
             database.update(*chart);
             return;
         }
         Chart made = newChart(patient, chart, chart ? NewChart::Copy : NewChart::Empty, nove_id("KRIZW"), visitTime());
-        putMark(made, position, mark, root);
+        change(made);
         database.append(made);
     });
     reload();
     if (!stored)
-        msg::varovani("Značku se nepodařilo uložit.\n" + stored.error().text, "Zubní kříž");
+        msg::varovani(failure + "\n" + stored.error().text, "Zubní kříž");
     return bool(stored);
+}
+
+bool ChartPage::storeMark(int position, const QString& mark, bool root, bool primary)
+{
+    return storeChange(
+        [&](Chart& chart) {
+            putMark(chart, position, mark, root);
+            setPrimary(chart, position, primary);
+        },
+        "Značku se nepodařilo uložit.");
+}
+
+void ChartPage::changeKind(int position)
+{
+    if (card_.patients().eof() || !mayBePrimary(position) || !muzu_tam(uprava.iZibOrdin, Access::Add))
+        return;
+    reload();
+    const bool primary = !(chart_ && isPrimary(*chart_, position));
+    storeChange([&](Chart& chart) { setPrimary(chart, position, primary); }, "Druh zubu se nepodařilo uložit.");
 }
 
 void ChartPage::markChosen()
@@ -256,23 +299,29 @@ void ChartPage::markChosen()
     const bool root = view_->isRoot();
     dlg_znackyw palette;
     palette.lnZub = position;
-    const QString lokalita = chart_ ? localisationOf(*chart_, position) : toothNumber(position);
-    palette.lcZub = lokalita;
+    palette.llDocasny = chart_ && isPrimary(*chart_, position);
     if (chart_)
         palette.lcZnacka =
             root ? chart_->get<QString>(chartField(position, ChartLayer::Root)) : upperMark(*chart_, position);
     if (!palette.run())
         return;
     const QString mark = palette.lcZnacka;
+    const bool primary = palette.llDocasny;
     if (isBlank(mark) || mark == "00" || mark == "99") {
-        storeMark(position, mark, root);
+        storeMark(position, mark, root, primary);
         return;
     }
     // The mark is stored only with its entry, so that Storno leaves the chart as it was.
     const Patient patient = card_.patients().record();
+    const QString lokalita = toothNumber(position, primary);
     dlg_kriz dialog(patient[KARTA::rod_cis], patient[KARTA::jmeno], mark, lokalita, fconfig.cZibOdbornost(),
                     bornOf(patient));
-    if (!dialog.run() || !storeMark(position, mark, root))
+    if (chart_) {
+        Chart asChosen = *chart_;
+        setPrimary(asChosen, position, primary);
+        dialog.lcChybi = missingToothNote(asChosen, position);
+    }
+    if (!dialog.run() || !storeMark(position, mark, root, primary))
         return;
     enter(dialog.entry);
 }
@@ -300,6 +349,8 @@ void ChartPage::enter(const ChartEntry& entry)
                                                                     .lokalita = entry.cLok1});
         if (!written && !written.error().text.isEmpty())
             msg::varovani(written.error().text, "Nový zápis");
+        if (written)
+            warnOfMissingWorkplace();
     }
     if (entry.lZapisPlatby) {
         PaymentOrder order;

@@ -19,6 +19,10 @@ public:
     bool isRoot() const { return root_; }
     /// Runs when the place in focus is clicked or Enter is pressed on it.
     std::function<void()> chosen;
+    /// Runs when the focus moves to another place.
+    std::function<void()> moved;
+    /// Runs when a tooth's number is clicked, which changes the tooth's kind.
+    std::function<void(int position)> numberChosen;
 
     QSize sizeHint() const override;
 
@@ -29,6 +33,7 @@ protected:
 
 private:
     QRect cellOf(int position, bool root) const;
+    QRect numberOf(int position) const;
     void moveTo(int position, bool root);
 
     std::optional<Chart> chart_;
@@ -48,7 +53,10 @@ public:
 
 private:
     void markChosen();
-    bool storeMark(int position, const QString& mark, bool root);
+    bool storeMark(int position, const QString& mark, bool root, bool primary);
+    /// Changes the chart of the visit's day, started from the chart in force when the day has none.
+    bool storeChange(const std::function<void(Chart&)>& change, const QString& failure);
+    void changeKind(int position);
     void enter(const ChartEntry& entry);
     void startChart();
     void printChart(bool period);

@@ -24,8 +24,6 @@ namespace {
 
 constexpr char kLabels[] = "Laboratorní štítky";
 constexpr char kWriting[] = "Zápis laboratorního štítku";
-constexpr char kHandingOver[] = "00974";
-constexpr char kHandingOverName[] = "ODEVZDÁNÍ STOMATOLOGICKÉHO VÝROBKU";
 constexpr char kAlreadyHandedOver[] = "Tento štítek má příznak, že byl již předán a zapsán na účet pacienta.";
 constexpr char kAccountMissing[] = "Účet nebyl nalezen. Operace bude přerušena!";
 constexpr char kAlreadyDated[] = "Tento štítek má již uvedeno datum vyhotovení.";

@@ -6,9 +6,9 @@
 #include "platform/core/no_case.h"
 #include "platform/core/text.h"
 #include "practice/accounts/tariff.h"
-#include "practice/codelists/tooth_rules.h"
 #include "practice/core/settings.h"
 #include "practice/core/tooth_kind.h"
+#include "practice/core/tooth_rules.h"
 #include "tables/ambuleky.h"
 #include "tables/cenikvyk.h"
 #include "tables/cenlab.h"
@@ -21,47 +21,6 @@ namespace {
 bool isDentalGroup(const QString& ltyp)
 {
     return ltyp == "4" || ltyp == "5";
-}
-
-bool isDigit(QChar c, char16_t low = u'0')
-{
-    return c >= low && c <= u'9';
-}
-
-/// The faults of `llokal`'s six position rules and its extension rule, as the label pages word them.
-QStringList ruleFaults(const QString& kod, const QString& lokalita, const ToothRules& rules)
-{
-    const QString code = padr(lokalita, 2);
-    const QChar quadrant = code[0];
-    const QChar tooth = code[1];
-    const QString prefix = "Kód " + kod.trimmed() + " má ";
-    QStringList faults;
-    const auto test = [&](const QString& rule, const char* letter, bool fails, const QString& text) {
-        if (equalsNoCase(rule, letter) && fails)
-            faults << prefix + text;
-    };
-    test(rules.pvk, "Z", quadrant != u' ', "zakázané vyplnění kvadrantu!");
-    test(rules.pvz, "Z", tooth != u' ', "zakázané vyplnění zubu!");
-    test(rules.pvk, "N", quadrant != u' ' && !isDigit(quadrant), "nepovinné vyplnění kvadrantu. Může být 0123456789!");
-    test(rules.pvz, "N", tooth != u' ' && !isDigit(tooth), "nepovinné vyplnění zubu. Může být 0123456789!");
-    test(rules.pvk, "A", !isDigit(quadrant), "povinné vyplnění kvadrantu. Musí být 0123456789!");
-    test(rules.pvz, "A", !isDigit(tooth), "povinné vyplnění zubu. Musí být 0123456789!");
-    if (!faults.isEmpty())
-        return faults;
-
-    if (equalsNoCase(rules.lok, "Č") && !(quadrant == u'0' && tooth >= u'0' && tooth <= u'2'))
-        faults << prefix + "povinné vykazování na čelist.\n\n" +
-                      "Při vykazování lokalizace na celý chrup nebo čelist se na první pozici uvede vždy 0, na druhé "
-                      "pozici 0 pro celý chrup, 1 pro horní čelist, 2 pro dolní čelist.";
-    else if (equalsNoCase(rules.lok, "Z") && !(isDigit(quadrant, u'1') && isDigit(tooth, u'1')))
-        faults << prefix + "povinné vykazování na zub.\n\n" +
-                      "Při vykazování lokalizace na zub první číslice určuje vždy kvadrant (1-4 stálá pozice, 5-8 "
-                      "dočasná pozice, 9 implantát), druhá číslice zub v kvadrantu.";
-    else if (equalsNoCase(rules.lok, "K") && !(isDigit(quadrant, u'1') && tooth == u'0'))
-        faults << prefix + "povinné vykazování na kvadrant.\n\n" +
-                      "Při vykazování lokalizace na kvadrant se na první pozici uvede vždy kód kvadrantu (1-4 stálá "
-                      "pozice, 5-8 dočasná pozice, 9 implantát) a na druhé pozici vždy nula.";
-    return faults;
 }
 
 bool isOnePosition(const QString& lokalita)
@@ -184,7 +143,7 @@ QStringList procedureLocalisationFaults(const Database& database, const QString&
         return {kOnePosition};
     QStringList faults;
     if (const auto rules = procedureToothRules(database, kod))
-        faults = ruleFaults(kod, lokalita, *rules);
+        faults = localisationFaults(kod, lokalita, *rules);
     if (const QString fault = toothKindFault(kod, lokalita); !fault.isEmpty())
         faults << fault;
     return faults;
@@ -198,7 +157,7 @@ QStringList itemLocalisationFaults(const Database& database, const QString& ltyp
     if (!isDentalGroup(ltyp))
         return {};
     const auto rules = productToothRules(database, kod);
-    return rules ? ruleFaults(kod, lokalita, *rules) : QStringList();
+    return rules ? localisationFaults(kod, lokalita, *rules) : QStringList();
 }
 
 std::optional<Decimal> procedureSurcharge(const LabelProcedure& line, Decimal rate)

@@ -2,6 +2,7 @@
 
 #include "framework/context/msg.h"
 #include "framework/ui/base/path_pickers.h"
+#include "framework/ui/grid/personal_data.h"
 #include "platform/core/clock.h"
 #include "platform/core/text.h"
 #include "platform/os/files.h"
@@ -90,8 +91,12 @@ std::optional<QString> chosenProgram(const QString& path, const QString& title, 
     return resolvePath(path);
 }
 
+/// The choice is the practice's setting, which only a user with the settings right changes; the others' choice holds
+/// for this run.
 void saveChoice(const QString& value)
 {
+    if (!uprava.lZibNastaveni())
+        return;
     if (const Status saved = fconfig.cZibExtPrikaz.save(value); !saved)
         msg::varovani("Volbu zařízení se nepodařilo uložit.\n" + saved.error().text, kTitle);
 }
@@ -378,6 +383,9 @@ bool extprikaz::digora()
 bool extprikaz::dbswin()
 {
     constexpr char kDbswinTitle[] = "DBSWIN";
+    // The patient's file goes to a folder of the user's choice.
+    if (!mayTakeOutPersonalFiles(uprava.iZibOrdin(), kDbswinTitle))
+        return false;
     const QString stored = fconfig.cZibExtPrikaz().trimmed().toUpper();
     const QString start = stored == "DBSWIN" || !stored.contains("DBSWIN")
                               ? installation(kDbswinFolder)

@@ -1,5 +1,6 @@
 #include "practice/dental/palette.h"
 
+#include "practice/dental/chart.h"
 #include "practice/dental/marks.h"
 
 #include <QLabel>
@@ -32,7 +33,15 @@ dlg_znackyw::dlg_znackyw() : dlgwiz("dlg_znackyw", "Stomatologické značky")
 void dlg_znackyw::addTeeth()
 {
     Panel& strip = body().row("Zub");
-    strip.textOf([this] { return tooth_; }).named("lblZub").bold();
+    strip.textOf([this] { return shown_ && !tooth_.isEmpty() ? toothNumber(lnZub, llDocasny) : tooth_; })
+        .named("lblZub")
+        .bold();
+    // A child's teeth change one by one, so the kind is the tooth's own, the number following it.
+    strip.check(" dočasný zub", llDocasny)
+        .named("chkDocasny")
+        .tip("Zub je dočasný (mléčný); značka se zapíše k dočasnému zubu.")
+        .enabledIf([this] { return mayBePrimary(lnZub); })
+        .onChange([this] { refresh(); });
     Panel& jaws = strip.column();
     for (int jaw = 0; jaw < 2; ++jaw) {
         Panel& teeth = jaws.row();
@@ -105,7 +114,10 @@ zibcmd& dlg_znackyw::addMark(Panel& row, const QString& code, const std::map<QSt
 void dlg_znackyw::aboutToShow()
 {
     dlgwiz::aboutToShow();
-    tooth_ = lcZub.isEmpty() ? toothNumber(lnZub) : lcZub;
+    tooth_ = toothNumber(lnZub);
+    shown_ = true;
+    if (!mayBePrimary(lnZub))
+        llDocasny = false;
     const QString wanted = lcZnacka.trimmed().isEmpty() ? markButtonName("  ") : markButtonName(lcZnacka);
     if (auto* button = findChild<QPushButton*>(wanted))
         button->setFocus();

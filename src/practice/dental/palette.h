@@ -11,7 +11,8 @@ public:
 
     int lnZub = 0;    ///< the tooth's chart position, 1 to 32
     QString lcZnacka; ///< in: the position's mark; out: the one chosen
-    QString lcZub;    ///< the tooth's number as its chart names it, a primary one's included; the position's by default
+    /// in: whether the chart holds a primary tooth there; out: the kind that the chosen mark is for
+    bool llDocasny = false;
 
 private:
     void aboutToShow() override;
@@ -20,6 +21,7 @@ private:
     zibcmd& addMark(Panel& row, const QString& code, const std::map<QString, QString>& descriptions);
 
     QString tooth_ = "00";
+    bool shown_ = false;
 };
 
 /// The object name of a mark's button: "cmdZa" and the code, its letter after the first in small ("cmdZaPk").

@@ -15,6 +15,7 @@
 #include "practice/core/print_guard.h"
 #include "practice/core/settings.h"
 #include "practice/core/text_formats.h"
+#include "practice/core/tooth_kind.h"
 #include "practice/dental/completion.h"
 #include "tables/cenikvyk.h"
 #include "tables/druhpol.h"
@@ -241,10 +242,18 @@ void frmStitky::addProcedurePage()
         .tip("Lokalizace (kód kvadrantu a kód zubu).")
         .visibleIf([] { return LicZepir("D"); })
         .aplValid([this]() -> Verdict {
-            const QStringList faults =
+            QStringList faults =
                 procedureLocalisationFaults(stitky_.database(), vykony_[LABVYK::vkod], vykony_[LABVYK::lokalita]);
+            // A code of the other kind of tooth may be the wrong part, so the focus may go to mend the code, and it
+            // is said once; the label's save still refuses the line until the two agree.
+            const QString kindFault = toothKindFault(vykony_[LABVYK::vkod], vykony_[LABVYK::lokalita]);
+            const QString pair = vykony_[LABVYK::vkod] + "/" + vykony_[LABVYK::lokalita];
+            const bool onlyKind = !faults.isEmpty() && faults == QStringList{kindFault};
+            if (onlyKind && kindSaid_ == pair)
+                faults.clear();
+            kindSaid_ = onlyKind ? pair : QString();
             showFaults(faults);
-            return faults.isEmpty() ? Verdict(true) : Verdict::stay();
+            return faults.isEmpty() || onlyKind ? Verdict(true) : Verdict::stay();
         });
 }
 
@@ -509,8 +518,11 @@ bool frmStitky::linesLocalised()
         if (!line.isDeleted())
             if (const QStringList faults =
                     procedureLocalisationFaults(database, line[LABVYK::vkod], line[LABVYK::lokalita]);
-                !faults.isEmpty())
+                !faults.isEmpty()) {
+                // Said here, the other kind of tooth is not said again as the focus leaves to mend either part.
+                kindSaid_ = line[LABVYK::vkod] + "/" + line[LABVYK::lokalita];
                 return refuse(vykony_, line.recno(), 2, "vlokalita", faults);
+            }
     for (const auto& line : leky_.matching(LABLEKY::id_hlava, label))
         if (!line.isDeleted())
             if (const QStringList faults =

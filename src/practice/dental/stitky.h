@@ -52,6 +52,8 @@ private:
     CursorOf<LABVYK>& vykony_ = open<LABVYK>();
     CursorOf<LABLEKY>& leky_ = open<LABLEKY>();
     Decimal quantityOnEntry_;
+    /// The code and tooth of the other kind last said on leaving a line's localisation, which is not said again.
+    QString kindSaid_;
 };
 
 /// Shows the costing of a label.

@@ -25,10 +25,10 @@ zibtxt& LinePane::addDiagnosis(QString& code)
         .hint("Diagnóza, liší-li se od základní diagnózy účtu.");
 }
 
-void LinePane::addLocation(QString& location)
+void LinePane::addLocation(QString& location, const QString& name)
 {
     if (LicZepir("D"))
-        row_->field("Lok.", location).mask("99").hint("Lokalizace: kvadrant a zub.");
+        row_->field("Lok.", location).named(name).mask("99").hint("Lokalizace: kvadrant a zub.");
 }
 
 zibgrd& LinePane::finishLayout(const QString& gridName)
@@ -162,6 +162,7 @@ void LinePane::storeEntry()
         return;
     }
     accounts_.reload((*written)[UCTY::hciv]);
+    warnOfMissingWorkplace();
     if (!correcting_)
         lines_.last();
     startNew(correcting_ ? workingDate() : QDate());

@@ -25,7 +25,7 @@ protected:
     zibgrd& finishLayout(const QString& gridName);
     void nextRow() { row_ = &boxes_.row(); }
     zibtxt& addDiagnosis(QString& code);
-    void addLocation(QString& location);
+    void addLocation(QString& location, const QString& name);
     QString insurer() const { return accounts_.list()[UCTY::hpoj]; }
 
     /// Empties the entry but for its date.

@@ -22,7 +22,7 @@ public:
         addDiagnosis(entry_.vdia).named("vdia");
         checks_.optionalCode(row_->field("Odb.", entry_.vodb).named("vodb").maxLength(3), kSpecialty)
             .hint("Odbornost, liší-li se od odbornosti účtu.");
-        addLocation(entry_.lokalita);
+        addLocation(entry_.lokalita, "vlokalita");
         addProcedureColumns(finishLayout("Vykony"), accounts.list());
     }
 
@@ -76,7 +76,7 @@ public:
         row_->field("Schválená cena", entry_.lcena).named("lcena").mask("99999.99").enabledIf([this] {
             return entry_.lzvl == kApprovedPrice;
         });
-        addLocation(entry_.lokalita);
+        addLocation(entry_.lokalita, "llokalita");
         addDrugColumns(finishLayout("Leky"), accounts.list());
     }
 

@@ -1,8 +1,9 @@
 #include "practice/schema/row_rule.h"
 
+#include "practice/schema/areas.h"
+
 #include "framework/context/aplikace.h"
 #include "framework/context/rights.h"
-#include "platform/core/no_case.h"
 #include "platform/core/text.h"
 #include "platform/table/row_rule.h"
 
@@ -18,24 +19,9 @@ struct StampFields {
     AnyField opravil = "opravil";
     AnyField datopr = "datopr";
     const Right* area = nullptr;
+    AnyField areaBy = QString(); ///< a field that names the table whose area holds for the row
+    bool hasAreaBy = false;
 };
-
-/// The area whose right a write to a table of patients' records needs. The code lists have rights of their own
-/// screens, and what any user writes, his own settings and the logs, lies in no table of these.
-const Right* areaOf(const TableDef& table)
-{
-    static const NoCaseMap<QString> areas = {
-        {"KARTA", "Kartot"},   {"CHOROB", "Ordin"},   {"UCTY", "Ordin"},     {"UCTYVYK", "Ordin"},
-        {"UCTYLEKY", "Ordin"}, {"VYKAZA", "Ordin"},   {"DOLEVA", "Ordin"},   {"AMBULEKY", "Ordin"},
-        {"RECEPTY", "Ordin"},  {"POUKAZY", "Ordin"},  {"OCKOVANI", "Ordin"}, {"VAKCIN", "Ordin"},
-        {"DAVKY", "Davky"},    {"DAVKYR", "Davky"},   {"REGPAC", "Davky"},   {"REGPACR", "Davky"},
-        {"PLATBY", "Platby"},  {"PLATBYR", "Platby"}, {"PLATBYP", "Platby"}, {"POKLAD", "Platby"},
-        {"POKLADR", "Platby"}, {"DIAR", "Diar"},      {"HPN", "Ordin"},      {"HOL", "Ordin"},
-        {"ZOL", "Ordin"},      {"POP", "Ordin"},
-    };
-    const auto found = areas.find(table.name);
-    return found == areas.end() ? nullptr : findRight(found->second);
-}
 
 const StampFields& stampFieldsOf(const TableDef& table)
 {
@@ -43,7 +29,13 @@ const StampFields& stampFieldsOf(const TableDef& table)
     if (known.fields.isEmpty() || !known.fields.isSharedWith(table.fields)) {
         // A field that the table lacks keeps its name, so that a write which needs it fails as it always has.
         const auto at = [&](const char* name) { return table.hasField(name) ? AnyField(table.indexOf(name)) : name; };
+        const TableDef* declared = practiceDeclaration(table.name);
+        const QString areaBy = declared ? declared->areaBy : table.areaBy;
         known = {table.fields, at("vystavil"), at("datvyst"), at("opravil"), at("datopr"), areaOf(table)};
+        if (!areaBy.isEmpty() && table.hasField(areaBy)) {
+            known.areaBy = table.indexOf(areaBy);
+            known.hasAreaBy = true;
+        }
     }
     return known;
 }
@@ -56,7 +48,12 @@ void vl_zurnal(const RowWrite& write)
     const bool writes = write.isNew || write.isChanged || !write.isBuffered;
     // Whatever window or run writes, a user who may only look at an area writes nothing of it. Before a login the
     // program works on its own.
-    if (writes && stamp.area && !isBlank(oApp.cUzivatel) && !muzu_tam(*stamp.area, Access::Add))
+    const Right* area = stamp.area;
+    if (stamp.hasAreaBy) {
+        const TableDef* record = practiceDeclaration(row.get<QString>(stamp.areaBy).trimmed());
+        area = record ? areaOf(*record) : nullptr;
+    }
+    if (writes && area && !isBlank(oApp.cUzivatel) && !muzu_tam(*area, Access::Add))
         throw Failure(0, "Pro uskutečnění této operace nemáte dostatečné oprávnění!");
 
     // Without a buffer every write counts as a change, and only the missing stamp tells a new row.

@@ -205,8 +205,7 @@ dlg_prikazt::dlg_prikazt() : PrintedFormDialog("dlg_prikazt", "Příkaz k transp
 {
     addHeader(body(), {.otherDiagnoses = 2, .sentTo = 0});
     Panel& when = body().row("PŘÍKAZ KE ZDRAVOTNÍMU TRANSPORTU na den");
-    day_ = &when.date("", fields_.both("ldNaDen", naDen_)).named("txtNaDen");
-    focusOnShow(*day_);
+    focusOnShow(when.date("", fields_.both("ldNaDen", naDen_)).named("txtNaDen"));
     when.field("ev.hod.", fields_.both("lcNaHod", naHod_))
         .named("txtNaHod")
         .mask("99:99")
@@ -214,7 +213,7 @@ dlg_prikazt::dlg_prikazt() : PrintedFormDialog("dlg_prikazt", "Příkaz k transp
     body().field("Důvod k transportu:", fields_.both("lcDuvod", duvod_)).named("txtDuvod").maxLength(90);
     addPlace(body(), "Odkud:", "Odkud", odkud_, true);
     addPlace(body(), "Nejbližší SZZ:", "Nejbl", nejbl_, false);
-    destination_ = &addPlace(body(), "Kam:", "Kam", kam_, true);
+    addPlace(body(), "Kam:", "Kam", kam_, true);
     body().field("Důvod doprovodu:", fields_.both("lcDoprovod", doprovod_)).named("txtDoprovod").maxLength(90);
     body()
         .radio("Pro posádku:", fields_.both("lnPosadka", posadka_),
@@ -223,16 +222,6 @@ dlg_prikazt::dlg_prikazt() : PrintedFormDialog("dlg_prikazt", "Příkaz k transp
         .horizontal()
         .confirmsWith(cmdOk, 2);
     addIntoFormSwitch(body());
-}
-
-bool dlg_prikazt::accept()
-{
-    // An order without its day or its destination cannot be carried out.
-    if (!naDen_.isValid())
-        return refuse("Zadejte den, na který se transport objednává.", *day_);
-    if (isBlank(kam_.adr1) && isBlank(kam_.adr2))
-        return refuse("Zadejte, kam má být pacient převezen.", *destination_);
-    return PrintedFormDialog::accept();
 }
 
 Control& dlg_prikazt::addPlace(Panel& panel, const QString& caption, const QString& code, Place& place,
@@ -288,12 +277,11 @@ dlg_navrhlp::dlg_navrhlp() : PrintedFormDialog("dlg_navrhlp", "Návrh na lázeň
 {
     addHeader(body(), {.otherDiagnoses = 0, .compensations = false, .sentTo = 0});
     Panel& stay = body().row("Indikace");
-    indication_ = &stay.field("", fields_.both("lcIndikace", indikace_)).named("txtIndikace").mask("!!!!!!!!!!");
-    focusOnShow(*indication_);
-    length_ = &stay.field("Délka pobytu", fields_.both("lnDelka", delka_))
-                   .named("txtDelka")
-                   .mask("999")
-                   .hint("Délka léčebného pobytu.");
+    focusOnShow(stay.field("", fields_.both("lcIndikace", indikace_)).named("txtIndikace").mask("!!!!!!!!!!"));
+    stay.field("Délka pobytu", fields_.both("lnDelka", delka_))
+        .named("txtDelka")
+        .mask("999")
+        .hint("Délka léčebného pobytu.");
     const auto complex = [this] { return druh_ == 1; };
     body()
         .radio("Lázeňská péče:", fields_.both("lnDruhPece", druh_), {"\\<komplexní", "\\<příspěvková"})
@@ -317,16 +305,6 @@ dlg_navrhlp::dlg_navrhlp() : PrintedFormDialog("dlg_navrhlp", "Návrh na lázeň
     places.field("1.", fields_.both("lcDoporMisto1", misto1_)).named("txtDoporMisto1").maxLength(70);
     places.field("2.", fields_.both("lcDoporMisto2", misto2_)).named("txtDoporMisto2").maxLength(70);
     addIntoFormSwitch(body());
-}
-
-bool dlg_navrhlp::accept()
-{
-    // The insurer decides the proposal by its indication and the length of the stay.
-    if (isBlank(indikace_))
-        return refuse("Zadejte indikaci lázeňské péče.", *indication_);
-    if (delka_ <= 0)
-        return refuse("Zadejte délku léčebného pobytu.", *length_);
-    return PrintedFormDialog::accept();
 }
 
 dlg_navrhlp2::dlg_navrhlp2() : PrintedFormDialog("dlg_navrhlp2", "Lékařská zpráva", nullptr)

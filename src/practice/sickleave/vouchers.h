@@ -87,13 +87,10 @@ private:
     bool domaci_ = false;
 };
 
-/// The transport order.
+/// The transport order. OK takes it as it stands, as a doctor may print it blank and complete it by hand.
 class dlg_prikazt : public PrintedFormDialog {
 public:
     dlg_prikazt();
-
-protected:
-    bool accept() override;
 
 private:
     struct Place {
@@ -109,23 +106,16 @@ private:
     QString naHod_, duvod_, doprovod_;
     Place odkud_, nejbl_, kam_;
     int posadka_ = 1;
-    Control* day_ = nullptr;
-    Control* destination_ = nullptr;
 };
 
-/// The spa-care proposal, and its doctor's report.
+/// The spa-care proposal, and its doctor's report. Like the transport order it is taken as it stands.
 class dlg_navrhlp : public PrintedFormDialog {
 public:
     dlg_navrhlp();
 
-protected:
-    bool accept() override;
-
 private:
     QString indikace_, misto1_, misto2_;
     int delka_ = 0, druh_ = 1, nalehavost_ = 1, pruvodce_ = 1;
-    Control* indication_ = nullptr;
-    Control* length_ = nullptr;
 };
 
 class dlg_navrhlp2 : public PrintedFormDialog {

@@ -5,9 +5,11 @@
 #include "framework/context/print_request.h"
 #include "framework/context/product.h"
 #include "framework/ui/base/zibfrm.h"
+#include "framework/ui/grid/personal_data.h"
 #include "platform/office/sheet_writer.h"
 #include "sibling/accounting/dlgexpdat.h"
 #include "sibling/core/job_views.h"
+#include "sibling/core/settings.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -100,6 +102,9 @@ Cursor jobEvaluation(const Database& firm, const JobRange& range)
 
 void vyhodnoceni_zakazek()
 {
+    // Printed or written to a file, the documents' sums leave the program; asked before the dialog journals it.
+    if (!mayTakeOut(uprava.iZibDoklady(), int(Access::Print), "Vyhodnocení zakázek"))
+        return;
     dlgexpdat dialog;
     dialog.lcAlias = kView;
     dialog.lDatumZakOd = dialog.lDatumOd = QDate(workingDate().year(), 1, 1);

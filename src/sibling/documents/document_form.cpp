@@ -774,7 +774,7 @@ void DocumentForm::faze3_save()
     // The lines first: a cash document's total, which its desk's balance takes, is the sum of its items.
     completeLines(header_, lines_);
     if (const Status marked = paid_->mark(header_, lines_); !marked)
-        bug_add(marked.error().text);
+        refuse(marked.error().text);
     // Inside the transaction nothing may be shown: a desk that is not there was told of while it was typed.
     if (balances_) {
         const bool cash = isCash();
@@ -788,6 +788,13 @@ void DocumentForm::faze3_save()
     }
 }
 
+void DocumentForm::refuse(const QString& text)
+{
+    // Hidden from the list of the save's errors, which would show it without its words.
+    refusal_ = text;
+    bug_add(text, text, 0, true);
+}
+
 bool DocumentForm::uloz(bool lBezValidace)
 {
     // The lines go back to the table before it is stored; one that cannot go back keeps the edit going.
@@ -798,8 +805,12 @@ bool DocumentForm::uloz(bool lBezValidace)
             return false;
         lBezValidace = true;
     }
+    refusal_.clear();
     const bool saved = frmhlav::uloz(lBezValidace);
     paid_->release();
+    if (!saved && !refusal_.isEmpty())
+        msg::vystraha(refusal_, windowTitle());
+    refusal_.clear();
     // The balances stay locked until the save has ended; what could not be written is told now.
     if (balances_) {
         balances_->release();

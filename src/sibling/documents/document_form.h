@@ -104,6 +104,9 @@ protected:
     bool lockForDeletion() override;
     /// A cash document moves some money, and an expense beyond what its desk holds is asked about.
     bool cashMayBeSaved();
+    /// Inside the save's transaction: stops the save, which then tells the user `text` in a box of its own, as the
+    /// check before the save would.
+    void refuse(const QString& text);
     /// A new document is in the firm's currency and dated on the working date.
     void pridef() override;
 
@@ -191,6 +194,8 @@ private:
     std::unique_ptr<cmbdd> series_;
     std::unique_ptr<zibstavy> balances_;
     std::unique_ptr<PaidDocuments> paid_;
+    /// What stopped the last save from inside its transaction.
+    QString refusal_;
     /// While an import runs: the accounts (the columns, in the tax records) that its journal entries post to or posted
     /// to, and their totals' rows.
     QSet<QString> importAccounts_;

@@ -1,6 +1,7 @@
 #include "sibling/documents/paid_documents.h"
 
 #include "sibling/accounting/payment_candidates.h"
+#include "sibling/core/settings.h"
 #include "sibling/documents/set_offs.h"
 
 #include <algorithm>
@@ -59,9 +60,34 @@ QString sideOf(const Record& header)
     return document.hasField("pv") && !document.hasField("banucet") ? header.get<QString>("pv") : QString();
 }
 
+/// The currency that a paying document pays in; none for a set-off, which settles in the firm's.
+QString currencyOf(const Record& header)
+{
+    return header.definition().hasField("mena") ? header.get<QString>("mena").trimmed() : QString();
+}
+
+QString crowns(const Decimal& amount)
+{
+    return amount.toGrouped(2) + " Kč";
+}
+
 QDate paymentDay(const Record& header)
 {
     return header.definition().hasField("zaplaceno") ? header.get<QDate>("zaplaceno") : QDate();
+}
+
+/// The kind code that lines pay the documents of `table` by.
+QString kindOf(const QString& table)
+{
+    for (const PaidEvidence& evidence : paidEvidences())
+        if (evidence.table.compare(table, Qt::CaseInsensitive) == 0)
+            return evidence.sparevid;
+    return {};
+}
+
+QString firmCurrency()
+{
+    return fconfig.cZibMena().trimmed();
 }
 
 } // namespace
@@ -125,7 +151,7 @@ Status PaidDocuments::take(const Cursor& header, const Cursor& lines)
 
 Status PaidDocuments::mark(const Cursor& header, const Cursor& lines)
 {
-    return apply(owed(header, lines), paymentDay(header.record()), {});
+    return apply(owed(header, lines), paymentDay(header.record()), {}, currencyOf(header.record()));
 }
 
 PaidDocuments::Amounts PaidDocuments::storedPaid(const Record& header, const TableDef& lines, int sign) const
@@ -158,7 +184,7 @@ Status PaidDocuments::giveBack(const Record& header, const TableDef& lines, std:
 
 Status PaidDocuments::pay(const Record& header, const TableDef& lines)
 {
-    return apply(storedPaid(header, lines, 1), paymentDay(header), lockWait);
+    return apply(storedPaid(header, lines, 1), paymentDay(header), lockWait, currencyOf(header));
 }
 
 std::optional<std::pair<Cursor*, RecNo>> PaidDocuments::rowOf(const std::pair<QString, int>& document)
@@ -191,8 +217,9 @@ Error PaidDocuments::heldElsewhere(Cursor& rows, RecNo recno, const QString& aga
     return Error{0, "Placený doklad " + rows.get<QString>("doklad").trimmed() + " je blokován jinou stanicí. " + again};
 }
 
-Status PaidDocuments::apply(const Amounts& paid, QDate day, std::chrono::milliseconds wait)
+Status PaidDocuments::apply(const Amounts& paid, QDate day, std::chrono::milliseconds wait, const QString& currency)
 {
+    const QString own = currency.isEmpty() ? QString() : firmCurrency();
     for (const auto& [document, amount] : paid) {
         if (amount.isZero())
             continue;
@@ -204,7 +231,25 @@ Status PaidDocuments::apply(const Amounts& paid, QDate day, std::chrono::millise
             return heldElsewhere(*rows, recno);
         // The lock read the row again: what another station paid meanwhile is in it now.
         rows->goTo(recno);
+        const QString number = rows->get<QString>("doklad").trimmed();
+        // An invoice or advance is paid in its own currency; the other kinds are kept in the firm's.
+        if (!currency.isEmpty() && rows->definition().hasField("mena")) {
+            const QString kind = kindOf(document.first);
+            const QString theirs = rows->get<QString>("mena").trimmed();
+            if ((kind == "FAK" || kind == "ZAL") && (theirs.isEmpty() ? own : theirs) != currency)
+                return Error{0, "Doklad " + number + " je v měně " + (theirs.isEmpty() ? own : theirs) +
+                                    ". Doklad v měně " + currency + " ho uhradit nemůže."};
+        }
         const Decimal total = rows->get<Decimal>("zaplkcs") + amount;
+        // Paid between nothing and its total, whichever station paid it first: a credit note's total is below nothing.
+        const Decimal whole = rows->get<Decimal>("kcs");
+        const bool negative = whole < Decimal();
+        if (kindOf(document.first) != "OPA" && (negative ? total < whole : total > whole))
+            return Error{0, "Doklad " + number + " zbývá uhradit jen " + crowns(whole - rows->get<Decimal>("zaplkcs")) +
+                                ", ne " + crowns(amount) + "."};
+        if (kindOf(document.first) != "OPA" && (negative ? total > Decimal() : total < Decimal()))
+            return Error{0, "Doklad " + number + " je uhrazen jen " + crowns(rows->get<Decimal>("zaplkcs")) +
+                                ", nelze mu ubrat " + crowns(-amount) + "."};
         rows->set("zaplkcs", total);
         rows->set("zaplaceno", total >= rows->get<Decimal>("kcs") && day.isValid() ? Value(day) : Value(QDate()));
     }

@@ -52,7 +52,9 @@ private:
     Amounts storedPaid(const Record& header, const TableDef& lines, int sign) const;
     /// A save's rows were taken before its transaction, so it waits for none: inside the transaction the station
     /// that holds one could not store its edit meanwhile.
-    Status apply(const Amounts& paid, QDate day, std::chrono::milliseconds wait);
+    /// Each document stays paid between nothing and its total; with a `currency`, an invoice or advance of another
+    /// is refused.
+    Status apply(const Amounts& paid, QDate day, std::chrono::milliseconds wait, const QString& currency = {});
     /// The paid document's cursor, read anew, and its row.
     std::optional<std::pair<Cursor*, RecNo>> rowOf(const std::pair<QString, int>& document);
     bool holds(const Cursor& rows, RecNo recno) const;

@@ -407,7 +407,7 @@ void StockDocument::faze3_save()
     }
     DocumentForm::faze3_save();
     if (const QString fault = moveStock(moves(true), moves(false), false); !fault.isEmpty())
-        bug_add(fault);
+        refuse(fault);
     Decimal total;
     const int id = header_.get<int>("id");
     for (const Record& line : lines_.allRows().matching("id_hlava", id))

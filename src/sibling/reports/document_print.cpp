@@ -4,6 +4,10 @@
 #include "platform/expr/added_functions.h"
 #include "platform/expr/evaluator.h"
 #include "platform/expr/parser.h"
+#include "platform/os/files.h"
+#include "platform/os/folders.h"
+#include "platform/os/paths.h"
+#include "platform/os/temp.h"
 #include "platform/report/report_context.h"
 #include "platform/table/cursor.h"
 #include "sibling/reports/dictionary.h"
@@ -155,6 +159,28 @@ Value GoDZ(int row, const QString& expression, const std::optional<Value>& key, 
         return bound ? bound->value(here) : Value(QString());
     }
     return QString();
+}
+
+bool NastavUpDz(const QString& condition, const QString& alias)
+{
+    const ReportContext* report = ReportContext::current();
+    const Cursor* table = tableOf(alias);
+    const Result<Expr> belongs = parseExpr(condition);
+    if (!report || !table || !belongs)
+        return false;
+    // The other tables' fields are read as they stand now, as the band that follows is of this record.
+    const auto scope = std::make_shared<GroupScope>(*table);
+    Result<Evaluator> bound = Evaluator::bind(*belongs, *scope);
+    if (!bound)
+        return false;
+    const auto test = std::make_shared<Evaluator>(std::move(*bound));
+    return report->narrow(alias, [scope, test](const Record& row) { return test->test(RecordRow(row)); });
+}
+
+bool UvolniDz(const QString& alias)
+{
+    const ReportContext* report = ReportContext::current();
+    return report && report->narrow(alias, {});
 }
 
 Value SumPrehled(int line, int kind)
@@ -351,6 +377,123 @@ Decimal dejKcRad(bool isExport, Decimal coefficient, Decimal rate, Decimal units
     return amount;
 }
 
+QStringList collectionKeys(const QString& collection)
+{
+    const QString keys = toDisplay(oApp.oPub.find(collection).value_or(QString()));
+    return keys.isEmpty() ? QStringList() : keys.split(',');
+}
+
+std::optional<Value> collectionItem(const QString& collection, const QString& key)
+{
+    return oApp.oPub.find(collection + '.' + key);
+}
+
+void addToCollection(const QString& collection, const QString& key, const Value& item)
+{
+    QStringList keys = collectionKeys(collection);
+    if (!keys.contains(key)) {
+        keys << key;
+        oApp.oPub.AddProperty(collection, keys.join(','));
+    }
+    oApp.oPub.AddProperty(collection + '.' + key, item);
+}
+
+void DDText(const QString& country, const QString& code)
+{
+    const QString clauses = isDomestic(country) ? "oZibFakPat" : "oZibZahPat";
+    const auto clause = [&](const QString& key) { return toDisplay(collectionItem(clauses, key).value_or(QString())); };
+    oApp.oPub.AddProperty("cZibDD", clause(code.leftJustified(2, ' ', true)));
+    oApp.oPub.AddProperty("cZibDDZZ", clause("ZZ"));
+}
+
+namespace {
+
+constexpr int kCurrencySlots = 5;
+
+/// The public values that the sums per currency write, so that each rendering starts from what the first found.
+QStringList currencyNames()
+{
+    QStringList names{"oMeny"};
+    for (int slot = 1; slot <= kCurrencySlots; ++slot)
+        names << QString("cMena%1").arg(slot) << QString("nCenaO%1").arg(slot) << QString("nCenaV%1").arg(slot);
+    return names;
+}
+
+std::vector<Value> currencyValues()
+{
+    std::vector<Value> values;
+    for (const QString& name : currencyNames())
+        values.push_back(oApp.oPub.find(name).value_or(name.startsWith('n') ? Value(Decimal()) : Value(QString())));
+    return values;
+}
+
+struct CurrencyLedger {
+    quint64 run = 0;
+    std::vector<Value> found; ///< as the run found them
+    std::vector<Value> left;  ///< as it left them
+};
+
+CurrencyLedger ledger;
+
+/// A preview and then a print of one report must not sum twice: a new run puts back what the last one found, unless
+/// the caller has set other values since.
+void startOfRun()
+{
+    const ReportContext* report = ReportContext::current();
+    if (!report || report->serial() == ledger.run)
+        return;
+    if (ledger.run != 0 && currencyValues() == ledger.left) {
+        const QStringList names = currencyNames();
+        for (int i = 0; i < names.size(); ++i)
+            oApp.oPub.AddProperty(names[i], ledger.found[std::size_t(i)]);
+    }
+    ledger = {report->serial(), currencyValues(), {}};
+}
+
+} // namespace
+
+void SumProdejCena(const QString& currency, Decimal priceO, Decimal priceV)
+{
+    startOfRun();
+    const QString code = currency.leftJustified(3, ' ', true);
+    if (!collectionKeys("oMeny").contains(code))
+        addToCollection("oMeny", code, code);
+    const int slot = int(collectionKeys("oMeny").indexOf(code)) + 1;
+    if (slot <= kCurrencySlots) {
+        const auto add = [&](const QString& name, Decimal amount) {
+            oApp.oPub.AddProperty(name, as<Decimal>(oApp.oPub.find(name).value_or(Decimal())) + amount);
+        };
+        oApp.oPub.AddProperty(QString("cMena%1").arg(slot), code);
+        add(QString("nCenaO%1").arg(slot), priceO);
+        add(QString("nCenaV%1").arg(slot), priceV);
+    }
+    ledger.left = currencyValues();
+}
+
+QString ExtractFile(const QString& name)
+{
+    const QString source = joinPath(oApp.sys_projpath, name);
+    // A user's template names the file: it may copy out only what lies in the program folder.
+    if (name.trimmed().isEmpty() || isAbsolutePath(name) || !isInsideFolder(oApp.sys_projpath, source) ||
+        !fileExists(source))
+        return {};
+    const QString folder = toDisplay(oApp.oPub.find("lcBitmapFolder").value_or(QString())).trimmed();
+    QString target;
+    if (!folder.isEmpty() && folderExists(folder)) {
+        target = joinPath(folder, "TMP" + uniqueName());
+    } else {
+        const Result<QString> made = makeTempFile();
+        if (!made)
+            return {};
+        target = *made;
+        (void)eraseFile(target);
+    }
+    if (!copyFile(source, target))
+        return {};
+    oApp.oPub.AddProperty("lcTempTarget", target);
+    return target;
+}
+
 void registerDocumentFunctions()
 {
     using Arguments = std::span<const Value>;
@@ -375,6 +518,19 @@ void registerDocumentFunctions()
                     text(3, "ID_HLAVA=FAK.ID"), text(4, "poh1dz"), text(5, "ID_HLAVA"),
                     given.size() > 6 && as<bool>(given[6]));
     });
+    addFunction("NastavUpDz", 0, 2, [](Arguments given) -> Value {
+        const auto text = [&](std::size_t i, const char* otherwise) {
+            return given.size() > i && !toDisplay(given[i]).trimmed().isEmpty() ? toDisplay(given[i])
+                                                                                : QString(otherwise);
+        };
+        NastavUpDz(text(0, "ID_HLAVA=FAK.ID"), text(1, "poh1dz"));
+        return QString();
+    });
+    // There is no work area to select afterwards: the second argument only stands where old templates give it.
+    addFunction("UvolniDz", 0, 2, [](Arguments given) -> Value {
+        UvolniDz(given.empty() || toDisplay(given[0]).trimmed().isEmpty() ? QString("poh1dz") : toDisplay(given[0]));
+        return QString();
+    });
     addFunction("SumPrehled", 2, 3, [](Arguments given) -> Value {
         return SumPrehled(as<Decimal>(given[0]).toInt(), as<Decimal>(given[1]).toInt());
     });
@@ -393,6 +549,23 @@ void registerDocumentFunctions()
     addFunction("dejEanPara", 1, 2, [](Arguments given) -> Value {
         return dejEanPara(toDisplay(given[0]), given.size() > 1 ? toDisplay(given[1]) : QString());
     });
+    addFunction("DDText", 2, 2, [](Arguments given) -> Value {
+        DDText(toDisplay(given[0]), toDisplay(given[1]));
+        return QString();
+    });
+    addFunction("SumProdejCena", 0, 3, [](Arguments given) -> Value {
+        const QString currency =
+            given.size() > 0 && !toDisplay(given[0]).trimmed().isEmpty() ? toDisplay(given[0]) : QString("CZK");
+        SumProdejCena(currency, given.size() > 1 ? as<Decimal>(given[1]) : Decimal(),
+                      given.size() > 2 ? as<Decimal>(given[2]) : Decimal());
+        return 0;
+    });
+    // The variable that the old report passed by reference is a public value named by text here.
+    addFunction("zapisobjednavku", 2, 2, [](Arguments given) -> Value {
+        oApp.oPub.AddProperty(toDisplay(given[0]).trimmed(), given[1]);
+        return true;
+    });
+    addFunction("ExtractFile", 1, 1, [](Arguments given) -> Value { return ExtractFile(toDisplay(given[0])); });
     addFunction("dejKcRad", 9, 9, [](Arguments given) -> Value {
         const auto n = [&](std::size_t i) { return as<Decimal>(given[i]); };
         return dejKcRad(as<bool>(given[0]), n(1), n(2), n(3), n(4), n(5), n(6), n(7), n(8));

@@ -15,12 +15,13 @@ namespace zepir::sibling {
 
 // Helpers that invoice, stock and cash document templates call while they print. They read the report's tables at
 // their rows in hand ("fak" the invoice, "poh1dz" its deducted advances, "poh1z" its delivery notes, "sklpoh",
-// "cisico" and "CisIcoK" the recipient's contact) and move none of them. As an expression writes nothing, the old
-// helpers that only left something behind are not functions here: `NastavUpDz` and `UvolniDz` (a filter on the
-// advances between two bands; `GoDZ` reads the group where it lies), `zapisobjednavku` (a variable by reference),
-// `SumProdejCena` (sums per currency across rows; a report sums by its own groups), `DDText` (the clauses of a VAT code
-// into two public values at once) and `ExtractFile` (a copy of a program file, whose pictures a report reads where
-// they lie).
+// "cisico" and "CisIcoK" the recipient's contact) and move none of them. Unlike the language's own functions, four of
+// them leave public values for the template's later expressions, as these templates expect: `DDText`,
+// `SumProdejCena`, `zapisobjednavku` and `ExtractFile`; and two narrow a table of the report for the bands that follow:
+// `NastavUpDz` and `UvolniDz`.
+//
+// A collection among the public values (`oMeny`, `oZibFakPat`, `oZibZahPat`) is its keys in order, separated by
+// commas, under its own name, and each item under the collection's name, a point and the key.
 
 /// The sum of one column of the advances deducted on the invoice in hand: "zakladosv", "zaklad0", "zaklad1",
 /// "zaklad2", "dan1" or "dan2".
@@ -31,6 +32,13 @@ Decimal advanceSum(const QString& column);
 /// an empty text when the group is shorter.
 Value GoDZ(int row, const QString& expression, const std::optional<Value>& key, const QString& condition,
            const QString& alias, const QString& tag, bool locate);
+
+/// From now on the report shows only the rows of `alias` that meet `condition`, which may read the other tables at
+/// their rows in hand ("ID_HLAVA=FAK.ID"), and stands on the first of them. False outside a report, for a table that it
+/// does not read, or for a condition that is no expression.
+bool NastavUpDz(const QString& condition = "ID_HLAVA=FAK.ID", const QString& alias = "poh1dz");
+/// Shows every row of `alias` again, and stands on the first.
+bool UvolniDz(const QString& alias = "poh1dz");
 
 /// The text (`kind` 1) or the sum of the `line`-th distinct text of the report's posting lines; empty beyond them.
 Value SumPrehled(int line, int kind);
@@ -55,6 +63,24 @@ bool TiskBezRozpisu();
 /// they give, as its expressions set no public values.
 QString ZahText(const QString& country);
 QString SpoText(const QString& country);
+
+/// The keys of a collection in order; an item of it, or nothing; a new key at its end, or a new item of a key.
+QStringList collectionKeys(const QString& collection);
+std::optional<Value> collectionItem(const QString& collection, const QString& key);
+void addToCollection(const QString& collection, const QString& key, const Value& item);
+
+/// Sets `cZibDD` to the clause of the VAT code (`oZibFakPat` at home, `oZibZahPat` abroad, keyed by the code in two
+/// characters) and `cZibDDZZ` to the general clause, under "ZZ"; a missing one is an empty text.
+void DDText(const QString& country, const QString& code);
+
+/// Adds the amounts to the currency's slot `n` (`cMena<n>`, `nCenaO<n>`, `nCenaV<n>`), its position among the keys of
+/// `oMeny`, where a new code takes the next one; a sixth currency and any after it are kept but not summed. Each
+/// rendering of a report starts again from the slots that it found, so a preview and a print sum the same.
+void SumProdejCena(const QString& currency, Decimal priceO, Decimal priceV);
+
+/// Copies a file of the program folder to a temporary one, given also in `lcTempTarget`: into `lcBitmapFolder` when
+/// that names a folder. Empty when it could not, or for a name that leaves the program folder.
+QString ExtractFile(const QString& name);
 
 /// The data of a bar code of `kind`: 1 the whole text, 9 the 7 data digits of an EAN-8, 10 the 12 of an EAN-13; any
 /// other kind, or a text that such a code cannot hold, gives an empty text. The report draws the code itself, so the

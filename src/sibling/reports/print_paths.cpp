@@ -1,8 +1,11 @@
 #include "sibling/reports/print_paths.h"
 
 #include "framework/context/aplikace.h"
+#include "framework/context/form_host.h"
 #include "framework/context/msg.h"
 #include "framework/context/registry.h"
+#include "framework/context/rights.h"
+#include "framework/context/session_form.h"
 #include "framework/context/settings.h"
 #include "framework/context/sezeni.h"
 #include "framework/print/ftisk.h"
@@ -51,6 +54,14 @@ void invoicesByMail()
 
 void printWindow()
 {
+    // A picture of the window takes out what it shows: the print right of its agenda, else what no area owns.
+    const auto* agenda = dynamic_cast<const SessionForm*>(activeForm());
+    const bool mayPrint =
+        agenda && agenda->rightLevel() >= 0 ? agenda->rightLevel() >= int(Access::Print) : mayPrintUnowned();
+    if (!mayPrint) {
+        msg::varovani("Vaše přístupová práva nepovolují provádět tisky a exporty.", "Tisk okna");
+        return;
+    }
     if (!ftisk().tisk())
         msg::info("Okno se nevytisklo: není zvolena tiskárna, nebo žádné okno nemá zaměření.", "Tisk okna");
 }

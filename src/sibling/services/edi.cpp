@@ -3,6 +3,7 @@
 #include "framework/context/msg.h"
 #include "framework/context/settings.h"
 #include "framework/ui/base/path_pickers.h"
+#include "framework/ui/grid/personal_data.h"
 #include "platform/os/files.h"
 #include "platform/table/database.h"
 #include "sibling/core/settings.h"
@@ -505,6 +506,9 @@ void exportInvoiceEdi(const Database& firm, int invoice)
         msg::vystraha("Vyberte vydanou fakturu.", kTitle);
         return;
     }
+    // An export of a document, as its print and "Faktury do PDF" are.
+    if (!mayTakeOut(uprava.iZibDoklady(), int(Access::Print), kTitle))
+        return;
     const QString number = (*header)[POH1::doklad].trimmed();
     const std::optional<QString> file =
         chooseFileToSave("Uložit fakturu pro EDI", number + ".xml", "Soubory XML (*.xml)");

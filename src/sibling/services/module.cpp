@@ -210,7 +210,7 @@ void addDocumentServices(frmhlav& form, Panel& card, Cursor& header)
         .named("cmdHromPreuct")
         .tip("Znovu zaúčtuje všechny doklady, které seznam ukazuje.")
         .visibleIf([&form] { return form.posting() != nullptr; })
-        .enabledIf([&form] { return !form.luloz(); });
+        .enabledIf([&form] { return !form.luloz() && form.npravo() >= int(Access::EditAll); });
     if (table == "POH1") {
         card.button("Export do EDI", [&header] { exportInvoiceEdi(header.database(), header.get<int>("id")); })
             .named("cmdEdi")

@@ -155,6 +155,11 @@ void hromadne_preuctovani(frmhlav& form)
     Posting* posting = form.posting();
     if (!posting || !oApp.database)
         return;
+    // It writes every document that the list shows, whatever its day.
+    if (form.npravo() < int(Access::EditAll)) {
+        msg::vystraha("Pro uskutečnění této operace nemáte dostatečné oprávnění!", "Hromadné přeúčtování");
+        return;
+    }
     Cursor& main = form.mainTable();
     const RecNo remembered = main.recno();
     const qint64 count = main.count();

@@ -363,10 +363,6 @@ void SplitDialog::showRates()
     } else if (layout.style == SplitStyle::CashDesk) {
         const appkody oAppkody;
         oAppkody.vysvit_dph3(*this, dDatumDPH);
-        const auto rateOn = [](const QString& rate) { return Decimal::parse(rate.trimmed()).value_or(Decimal()); };
-        model_.vatRates = {{Amount::Zaklad5, rateOn(oAppkody.cDejSazbuSnizenou(dDatumDPH))},
-                           {Amount::Zaklad3, rateOn(oAppkody.cDejSazbuZvlastni(dDatumDPH))},
-                           {Amount::Zaklad22, rateOn(oAppkody.cDejSazbuZakladni(dDatumDPH))}};
         reduced = czechRate(oAppkody.cDejSazbuSnizenou(dDatumDPH));
         third = czechRate(oAppkody.cDejSazbuZvlastni(dDatumDPH));
         basic = czechRate(oAppkody.cDejSazbuZakladni(dDatumDPH));

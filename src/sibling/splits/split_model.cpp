@@ -335,16 +335,14 @@ void SplitModel::vypradek(int k, Amount changed)
         break;
     }
     case SplitStyle::CashDesk: {
-        const std::optional<Amount> tax = taxOfBase(line, changed);
+        // A row stands as typed: the user gives its VAT as well.
         Decimal sum;
         for (Amount amount : kVat)
             sum += line.amount(amount);
         line.amount(Amount::Castka) = sum;
         const bool home = Mena.trimmed().compare(UcetniMena.trimmed(), Qt::CaseInsensitive) == 0;
-        for (const std::optional<Amount> one : {std::optional(changed), tax}) {
-            if (one && isVatAmount(*one))
-                line.amount(czkOf(*one)) = home ? line.amount(*one) : convert(line.amount(*one));
-        }
+        if (isVatAmount(changed))
+            line.amount(czkOf(changed)) = home ? line.amount(changed) : convert(line.amount(changed));
         line.amount(Amount::Kcs) = home ? sum : convert(sum);
         share();
         break;

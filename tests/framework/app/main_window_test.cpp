@@ -118,6 +118,26 @@ TEST_F(MainWindowTest, TheCalculatorWritesBackIntoTheField)
     EXPECT_EQ(ui.text("disp"), "0,00") << "the close box forgets everything";
 }
 
+TEST_F(MainWindowTest, TheCalculatorWritesAfterTheTextOfABoxOfLines)
+{
+    QString filled = "Cena  ";
+    QString empty;
+    dlgwiz dialog("dlgpole");
+    dialog.body().memo("Popis", filled).named("edtFilled");
+    dialog.body().memo("Poznámka", empty).named("edtEmpty");
+    ui.show(dialog);
+    for (const char* box : {"edtFilled", "edtEmpty"}) {
+        ui.press(box);
+        ui.key(Qt::Key_F3);
+        ui.keys("123,5");
+        ui.key(Qt::Key_Return);
+        ui.press("disp");
+    }
+    ui.press("OK");
+    EXPECT_EQ(filled, "Cena 123,5");
+    EXPECT_EQ(empty, "123,5");
+}
+
 TEST_F(MainWindowTest, TheSupportPanelStartsTheRemoteHelp)
 {
     ui.press("statusSupport");

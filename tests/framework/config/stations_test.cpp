@@ -97,6 +97,35 @@ TEST(NumberSeries, AStationsBlockOfIdsYieldsToACounterSetAnew)
     EXPECT_EQ(ids.nove_id("UCTY"), 101);
 }
 
+TEST(NumberSeries, IdsDrawnAheadCommitWithTheirWorkOrNotAtAll)
+{
+    const TempFolder folder;
+    const auto store = zumpa::create(folder / "ZIB_USER.DBF", zumpa::Table::Firm).orThrow();
+    const auto otherStore = zumpa::open(folder / "ZIB_USER.DBF", zumpa::Table::Firm).orThrow();
+    IdService ids(store);
+    IdService other(otherStore);
+    const RowKey remembered{"CHODNOTA", "MUDR", "NZIBDAVTYP"};
+
+    // A failed work draws nothing: this station holds no block that the other may draw too.
+    EXPECT_FALSE(ids.drawAhead({{"UCTY", 3}, {"FAKTURY", 1}}, [&] {
+        store->write(remembered, "hodn_chr", QString("2"));
+        throw Failure(1, "Nelze uložit.");
+    }));
+    EXPECT_EQ(store->read<QString>(remembered, "hodn_chr"), "");
+    EXPECT_EQ(other.nove_id("UCTY"), 1);
+    EXPECT_EQ(ids.nove_id("UCTY"), 33);
+
+    ASSERT_OK(
+        ids.drawAhead({{"FAKTURY", 40}, {"DAVKY", 1}}, [&] { store->write(remembered, "hodn_chr", QString("2")); }));
+    EXPECT_EQ(otherStore->read<QString>(remembered, "hodn_chr"), "2");
+    // What was drawn ahead is handed out without a commit, which the other opening would see.
+    const qint64 seen = otherStore->database().dataVersion();
+    EXPECT_EQ(ids.nove_id("FAKTURY", 40), 1);
+    EXPECT_EQ(ids.nove_id("DAVKY"), 1);
+    EXPECT_EQ(otherStore->database().dataVersion(), seen);
+    EXPECT_EQ(other.nove_id("FAKTURY"), 41);
+}
+
 TEST(NumberSeries, FourProcessesNeverDrawTheSameNumber)
 {
     constexpr int kDraws = 1000;

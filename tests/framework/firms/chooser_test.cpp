@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStringEncoder>
 
 namespace zepir {
@@ -160,6 +161,23 @@ TEST_F(Chooser, InStarterModeStartsTheRegisteredProgramAndStaysOpen)
     ui.press("O K");
     ui.waitUntil([&] { return fileExists(root / "started"); });
     EXPECT_EQ(QString(root.read("started")), "/FC:" + folder);
+    ui.press("Konec");
+}
+
+TEST_F(Chooser, InStarterModeNamesTheFamilysProgramThatAPracticeNeeds)
+{
+    oApp.llParLoader = true;
+    const auto restore = qScopeGuard([] { oApp.llParLoader = false; });
+    // A practice's application is the name of its database.
+    addFirm("Účetnictví", 2026, 1, "2026.4", "nexo.dbc");
+    addFirm("Výplaty", 2026, 1, "2026.4", "mzdy.dbc");
+    open();
+    ui.choose("strom", "Účetnictví");
+    ui.press("O K");
+    ui.answer("zaregistrovaného programu NEXO verze 2026.4.");
+    ui.choose("strom", "Výplaty");
+    ui.press("O K");
+    ui.answer("zaregistrovaného programu NEXO MZDY verze 2026.4.");
     ui.press("Konec");
 }
 

@@ -74,11 +74,22 @@ TEST_F(DataSource, OnlyThisProductsPracticesOfThisVersionAreListed)
     root.write("Data/DATA5/ZIB_USER.DBF", "damaged");
     firms().pridej_firmu(root / "Data/DATA5/");
 
-    // A damaged practice of this product is listed under its folder's name, whatever its version.
-    EXPECT_EQ(listedNames(), QStringList({"Čermák", "DATA5", "Chalupa"}));
+    // A damaged practice of this product is listed under its folder's name, whatever its version, and one of an
+    // older version that the last upgrade left out as waiting for its own.
+    EXPECT_EQ(listedNames(), QStringList({"Čermák", "DATA5", "Hrubý", "Chalupa"}));
     EXPECT_THAT(dejfirmy()->withFolder(root / "Data/DATA5/")->damage, HasText("ZIB_USER.DBF"));
+    const auto waiting = [] {
+        QStringList names;
+        for (const Firm& firm : dejfirmy()->rows()) {
+            if (firm.awaitingUpgrade)
+                names << firm.nazev.trimmed();
+        }
+        return names;
+    };
+    EXPECT_EQ(waiting(), QStringList{"Hrubý"});
     oApp.oDatovyZdroj->dynupgrade = true;
     EXPECT_EQ(listedNames(), QStringList({"Čermák", "DATA5", "Hrubý", "Chalupa"}));
+    EXPECT_EQ(waiting(), QStringList());
     oApp.llParLoader = true;
     EXPECT_EQ(listedNames(), QStringList({"Cizí", "Čermák", "DATA5", "Hrubý", "Chalupa"}));
 }

@@ -2,6 +2,7 @@
 
 #include "framework/print/frmreportpreviewer.h"
 #include "framework/print/rendering.h"
+#include "framework/print/report_mail.h"
 #include "framework/print/templates.h"
 #include "platform/os/folders.h"
 #include "tables/ravarodi.h"
@@ -13,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace zepir {
@@ -239,6 +241,25 @@ TEST_F(Dlgtisk, ABackgroundPreviewOutlivesTheDialogAndIsRemembered)
     EXPECT_EQ(ui.text("cmbzoomfactor"), "125%");
 }
 
+TEST_F(Dlgtisk, PrintsOverTheWholeSheetWhatTheCatalogueAllowsWhileTheSwitchIsOn)
+{
+    ship({{"formular.report", "@Nazev Formulář\n@wholepage\npage A4 margin=0\nrow \"{kod}\""},
+          {"seznam.report", "@Nazev Seznam\nrow \"{kod}\""}});
+    const auto restore = qScopeGuard([] { aplconfig.lZibPrnWholePage.set(true); });
+    for (const bool allowed : {true, false}) {
+        aplconfig.lZibPrnWholePage.set(allowed);
+        for (const QString report : {"formular", "seznam"}) {
+            open({report, "", &diagnoses});
+            print();
+            ui.press("Konec");
+            ASSERT_FALSE(printers->jobs.empty());
+            EXPECT_EQ(printers->jobs.back().wholePage, allowed && report == "formular") << report << allowed;
+        }
+    }
+    EXPECT_EQ(zjistinazev("FORMULAR", 7), Value(true));
+    EXPECT_EQ(zjistinazev("seznam", 7), Value(false));
+}
+
 TEST_F(Dlgtisk, TakesWhatTheCallerLeavesOutFromTheCatalogue)
 {
     ship({{"stary.report", "@Nazev Z katalogu\n@Podminka kod = 'A101'\n@InitSelect jdg4\n@Export 5632\n@zurnal\n"
@@ -264,6 +285,28 @@ TEST_F(Dlgtisk, TakesWhatTheCallerLeavesOutFromTheCatalogue)
     for (const auto& row : station.db().rows<RAVARODI>())
         logged << row[RAVARODI::akce];
     EXPECT_THAT(logged, ElementsAre("Z katalogu - tisk sestavy", "Vlastní - tisk sestavy"));
+}
+
+TEST_F(Dlgtisk, JournalsAnExportOnceItsDocumentIsWritten)
+{
+    ship({{"sledovana.report", "@Nazev Sledovaná\n@zurnal\nrow \"{kod}\""}});
+    aplconfig.lZibGdprMoniUsr.set(true);
+    const auto logged = [&] {
+        QStringList actions;
+        for (const auto& row : station.db().rows<RAVARODI>())
+            actions << row[RAVARODI::akce];
+        return actions;
+    };
+    open({.report = "sledovana", .cursor = &diagnoses});
+    turnTo(Qt::Key_E);
+    ui.press("Export");
+    ui.answer("Musíte zvolit výstupní formát!");
+    EXPECT_THAT(logged(), testing::IsEmpty());
+    ui.choose("Zibcmbexports", "Acrobat (PDF)");
+    ui.press("Export");
+    ui.answer("Exportovaný dokument úspěšně uložen v cílové složce.");
+    EXPECT_THAT(logged(), ElementsAre("Sledovaná - export sestavy"));
+    ui.press("Konec");
 }
 
 TEST_F(Dlgtisk, RefusesToOpenWithoutAUsableTemplate)

@@ -197,6 +197,25 @@ TEST_F(CursorTest, SeeksInCzechOrder)
     EXPECT_EQ(people.keyValue(), Value(QString("Chalupa")));
 }
 
+TEST(TagTest, KeysOfTextsAreAlikeWhetherTheirLettersAreAsciiOrNot)
+{
+    Cursor names = Cursor::temporary(parseTable(R"(table JMENA
+        a C(6)
+        b C(8)
+        tag dvojice czech = upper(a) + left(b, 4))")
+                                         .orThrow());
+    for (const auto& [a, b] :
+         {std::pair{"ab", "zzzzz"}, {"abc", "a"}, {"ab", "Čáp"}, {"ab", "Cap"}, {"ab", "Dub"}, {"áb", "x"}}) {
+        names.append(names.blank().set("a", QString(a)).set("b", QString(b)));
+    }
+    names.setOrder("dvojice");
+
+    // "AB    Cap", "AB    Čáp", "AB    Dub", "ÁB    x", "AB    zzzz", "ABC   a"
+    EXPECT_THAT(names.rows().numbers(), ElementsAre(4, 3, 5, 6, 1, 2));
+    ASSERT_TRUE(names.seek({"Ab", "ZZZZ"}));
+    EXPECT_EQ(names.recno(), 1);
+}
+
 TEST(TagTest, ConcatenatedKeysArePaddedAndSoughtByPieces)
 {
     Cursor links = Cursor::temporary(parseTable(R"(table ODKAZY

@@ -57,6 +57,25 @@ TEST_F(Zip, AnEncipheredFolderComesBackWithItsComment)
     EXPECT_EQ(*zip.read("media\\nález.TXT", "heslíčko"), "text");
 }
 
+TEST_F(Zip, AFileDeletedWhileTheArchiveIsWrittenIsLeftOutAndNamedWhenAsked)
+{
+    root.write("data/MEDIA/zprava.pdf", "pdf");
+    const auto sources = zipSourcesOf(root / "data", {.except = {"zalohy\\*.*"}});
+    // Another station deletes an attachment once the archive has begun.
+    const auto deleting = [&](const ZipStep&) { QFile::remove(root / "data/MEDIA/zprava.pdf"); };
+    EXPECT_FALSE(writeZip(archive, sources, {.progress = deleting}));
+    EXPECT_FALSE(QFile::exists(archive));
+
+    root.write("data/MEDIA/zprava.pdf", "pdf");
+    QStringList vanished;
+    ASSERT_OK(writeZip(archive, sources, {.progress = deleting, .vanished = &vanished}));
+    EXPECT_EQ(vanished, QStringList{root / "data/MEDIA/zprava.pdf"});
+    const auto written = ZipReader::open(archive);
+    ASSERT_TRUE(written);
+    EXPECT_THAT(written->entries(), testing::AllOf(testing::Contains("MEDIA/Nález.txt"), testing::Contains("zepir.dbc"),
+                                                   testing::Not(testing::Contains("MEDIA/zprava.pdf"))));
+}
+
 TEST_F(Zip, AnEntryThatLeavesTheFolderStopsEverything)
 {
     const QString file = root / "data/MEDIA/Nález.txt";

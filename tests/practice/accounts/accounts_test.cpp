@@ -1,4 +1,5 @@
 #include "practice/accounts/document_numbers.h"
+#include "practice/accounts/repricing.h"
 #include "support/base/accidents.h"
 #include "support/surgery/surgery.h"
 #include "tables/poklad.h"
@@ -296,6 +297,25 @@ TEST_F(AccountService, ADentalPracticeHandsOverItsProductsOnceADay)
         account = accounts.write(account, DrugEntry{0, today, "4", "0081234"}).orThrow();
     EXPECT_EQ(db.matching(UCTYVYK::vkod, "00974").sum(UCTYVYK::vpoc), 1);
     EXPECT_EQ(totalOf(account), 600);
+    // The handing over is billed under the account's specialty, and its tariff need not list it.
+    const auto handing = db.matching(UCTYVYK::vkod, "00974").first().value();
+    EXPECT_EQ(handing[UCTYVYK::vodb], account[UCTY::hodb]);
+    EXPECT_FALSE(db.find(VYKONY::kod, "00974"));
+    QStringList skipped;
+    ASSERT_OK(reprice(db, {.procedures = true, .drugs = true, .from = today, .to = today},
+                      {.skipped = [&](const QString& line) { skipped << line; }}));
+    EXPECT_THAT(skipped, testing::IsEmpty());
+    EXPECT_EQ(totalOf(account), 600);
+
+    // A dental product whose list demands a tooth is stored only with one, whichever way it comes.
+    db.matching(STOMAGDO::kod, "0081234").update([](auto& product) {
+        product.set(STOMAGDO::pvk, "A").set(STOMAGDO::pvz, "A");
+    });
+    const auto refused = accounts.write(account, DrugEntry{0, today, "4", "0081234"});
+    ASSERT_FALSE(refused);
+    EXPECT_THAT(refused.error().text, HasText("Kód 0081234 má povinné vyplnění kvadrantu."));
+    EXPECT_OK(accounts.write(account, DrugEntry{.ldat = today, .ltyp = "4", .lkod = "0081234", .lokalita = "36"}));
+    EXPECT_EQ(db.rows<UCTYLEKY>().count(), 3);
 }
 
 TEST_F(AccountService, NumbersSheetsAndReceipts)

@@ -212,8 +212,14 @@ TEST_F(AddressBook, ANameMustBeGivenAndMayNotRepeatEvenBehindAFilter)
     ui.enter("txtJmeno", "Lékárna U Anděla 2");
     ui.enter("txtIco", "27074357");
     save();
-    ui.answer("IČO 27074357 nemá správnou kontrolní číslici.");
+    ui.answer("IČO 27074357 nemá správnou kontrolní číslici. Přesto uložit?", "Ne");
     EXPECT_TRUE(ui.hasFocus("txtIco"));
+    EXPECT_EQ(station.db().rows<ADRESAR>().count(), 2);
+    save();
+    ui.answer("Přesto uložit?", "Ano");
+    EXPECT_EQ(station.db().rows<ADRESAR>().count(), 3);
+    EXPECT_EQ(station.db().rows<ADRESAR>().where(ADRESAR::ico == "27074357").count(), 1);
+    edit();
     ui.enter("txtIco", "27074358");
     save();
     EXPECT_EQ(station.db().rows<ADRESAR>().count(), 3);

@@ -1,14 +1,18 @@
 #include "fixture.h"
 
 #include "framework/context/aplikace.h"
+#include "framework/context/settings.h"
 #include "framework/ui/base/row_markers.h"
+#include "framework/ui/grid/personal_data.h"
 #include "platform/os/files.h"
 #include "platform/os/workstation.h"
 #include "practice/attachments/filing.h"
+#include "practice/core/personal_data.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QUrl>
 
 #include <QDesktopServices>
 
@@ -172,6 +176,32 @@ TEST_F(Filing, TheRightLevelDecidesWhatMayBeDone)
         ui.key(Qt::Key_Escape);
         EXPECT_NE(ui.title(), "Přílohy ke kartě pacienta");
     }
+}
+
+TEST_F(Filing, GoingToTheFileShowsItAloneAndOnlyToWhoMayTakeOutThePatientsFiles)
+{
+    registerPersonalDataRules();
+    const auto reset = qScopeGuard([] {
+        personalDataRules() = {};
+        aplconfig.lZibGdpr.set(false);
+    });
+    folder.write("MEDIA/jiny-pacient.pdf", "cizí nález");
+    attach("KARTA", patient[KARTA::id], folder.write("MEDIA/zprava.pdf", "nález"));
+    aplconfig.lZibGdpr.set(true);
+    for (const int level : {20, 30}) {
+        openCard(level);
+        EXPECT_TRUE(ui.isEnabled("cmdOtevrit")) << level;
+        EXPECT_FALSE(ui.isEnabled("cmdJitKSouboru")) << level;
+        ui.key(Qt::Key_Escape);
+    }
+    EXPECT_TRUE(desktop.opened.isEmpty());
+
+    openCard(int(Access::PrintPersonalData));
+    ui.press("cmdJitKSouboru");
+    ASSERT_EQ(desktop.opened.size(), 1);
+    const QString shown = QUrl(desktop.opened.front()).toLocalFile();
+    EXPECT_THAT(shown, testing::Not(HasText(media())));
+    EXPECT_EQ(QDir(shown).entryList(QDir::Files), QStringList{"zprava.pdf"});
 }
 
 TEST_F(Filing, InAMovedPracticeTheFileIsFoundAndRemovedInTodaysFolder)

@@ -2,6 +2,7 @@
 
 #include "practice/billing/billing_fixture.h"
 #include "practice/billing/checks.h"
+#include "practice/billing/claims.h"
 #include "practice/billing/feedback.h"
 #include "practice/billing/monthly_batch.h"
 #include "practice/billing/run.h"
@@ -43,6 +44,10 @@ protected:
     {
         const RunLock lock = RunLock::take(database).orThrow();
         WorkingSet set = select(database);
+        // As the run's window does, which asks first.
+        const QString setAside = setAsideBilled(set, options.period.corrective).orThrow();
+        if (!setAside.isEmpty())
+            feedback.questions << setAside;
         return writeMonthlyBatch(batchOf(set.accounts), lock, feedback, &set);
     }
     Status bill() { return bill(station.db()); }

@@ -2,11 +2,13 @@
 
 #include "platform/core/text.h"
 #include "platform/os/files.h"
+#include "practice/billing/batch_folder.h"
 #include "practice/billing/davky_fields.h"
 #include "practice/billing/format/file_reader.h"
 #include "support/base/testing.h"
 #include "support/station/station.h"
 #include "tables/davkyr.h"
+#include "tables/doleva.h"
 #include "tables/jdg4.h"
 #include "tables/karta.h"
 #include "tables/odborn.h"
@@ -14,6 +16,7 @@
 #include "tables/ucty.h"
 #include "tables/uctyleky.h"
 #include "tables/uctyvyk.h"
+#include "tables/vykaza.h"
 
 namespace zepir {
 
@@ -31,27 +34,56 @@ protected:
             expectBatchesAgree();
     }
 
-    /// Every batch row's files are where it says and hold its batches and invoice, and no closed account lacks the
-    /// batch that billed it.
+    /// Every batch row's files are where it says and hold its batches and invoice, no closed account lacks the
+    /// batch that billed it, and no account, drug document or other document stands in two original batches.
     void expectBatchesAgree() const
     {
         QSet<QString> billed;
+        QMap<QString, QString> originalOf; // document -> the original batch that bills it
+        // Irregular care and trips take new numbers at each run: each line as often as it is kept, at most.
+        QMap<QString, int> billedCare;
         for (const auto& row : station.db().rows<DAVKY>()) {
             for (const bool eu : {false, true}) {
                 const DavkyFields& fields = davkyFields(eu);
                 SCOPED_TRACE(row[DAVKY::poj].toStdString() + (eu ? " EU" : ""));
                 QStringList inFile;
                 if (const QString kdavka = row[fields.kdavka]; !isBlank(kdavka)) {
-                    const Result<QByteArray> bytes = readFile(kdavka);
+                    const Result<QByteArray> bytes = readFile(runFilePath(kdavka));
                     ASSERT_TRUE(bytes) << kdavka.toStdString();
+                    QString batch;
+                    QString document;
+                    const auto inOriginal = [&](const QString& document) {
+                        if (row[DAVKY::char_] != "P")
+                            return;
+                        const QString where = kdavka + " " + batch;
+                        const QString before = originalOf.value(document, where);
+                        EXPECT_EQ(before, where) << "in two original batches: " << document.toStdString();
+                        originalOf.insert(document, where);
+                    };
                     for (const ReadRecord& record : readKdavka(*bytes)) {
-                        if (record.line.startsWith('D'))
-                            inFile << QString::number(record["Číslo dávky"].toInt());
-                        if (record.line.startsWith('A') || record.line.startsWith('E'))
+                        if (record.line.startsWith('D')) {
+                            batch = QString::number(record["Číslo dávky"].toInt());
+                            inFile << batch;
+                        }
+                        if (record.line.startsWith('A') || record.line.startsWith('E')) {
                             billed << record["Číslo dokladu"];
+                            inOriginal(record["Číslo dokladu"]);
+                        }
                         // The drugs' document takes the number after its account's.
-                        if (record.line.startsWith('Z'))
+                        if (record.line.startsWith('Z')) {
                             billed << zeroPadded(record["Číslo dokladu"].toInt() - 1, 7);
+                            inOriginal(zeroPadded(record["Číslo dokladu"].toInt() - 1, 7));
+                        }
+                        if (!record.line.startsWith('V') && !record.line.startsWith('N'))
+                            document = record.line.left(1);
+                        // A month's flat transport has a line of no day and no patient.
+                        if (record.line.startsWith('V') && row[DAVKY::char_] == "P" &&
+                            (document == "P" || document == "J") && !record["Datum"].isEmpty()) {
+                            ++billedCare[QStringList{document, row[DAVKY::poj], record["Datum"],
+                                                     record["Číslo pojištěnce"],
+                                                     record[document == "P" ? "Kód výkonu" : "Km"]}
+                                             .join('|')];
+                        }
                     }
                 }
                 QStringList recorded;
@@ -61,7 +93,7 @@ protected:
                 }
                 EXPECT_EQ(inFile, recorded) << "the batches of the file and of the overview";
                 if (const QString fdavka = row[fields.fdavka]; !isBlank(fdavka)) {
-                    const Result<QByteArray> bytes = readFile(fdavka);
+                    const Result<QByteArray> bytes = readFile(runFilePath(fdavka));
                     ASSERT_TRUE(bytes) << fdavka.toStdString();
                     const QList<ReadRecord> invoice = readFdavka(*bytes);
                     ASSERT_GT(invoice.size(), 1) << fdavka.toStdString();
@@ -69,6 +101,20 @@ protected:
                 }
             }
         }
+        QMap<QString, int> keptCare;
+        for (const auto& care : station.db().rows<VYKAZA>()) {
+            ++keptCare[QStringList{"P", care[VYKAZA::vpoj], dtoc(care[VYKAZA::vdat]), care[VYKAZA::vrod],
+                                   care[VYKAZA::vkod]}
+                           .join('|')];
+        }
+        for (const auto& trip : station.db().rows<DOLEVA>()) {
+            ++keptCare[QStringList{"J", trip[DOLEVA::vpoj], dtoc(trip[DOLEVA::vdat]), trip[DOLEVA::vrod],
+                                   trip[DOLEVA::vkm].toCzech(0)}
+                           .join('|')];
+        }
+        for (const auto& [line, times] : billedCare.asKeyValueRange())
+            EXPECT_LE(times, keptCare.value(line))
+                << "billed by more original batches than kept: " << line.toStdString();
         // Only where batches were written: some tests close accounts by the closing step alone.
         if (!station.db().rows<DAVKY>().exists())
             return;

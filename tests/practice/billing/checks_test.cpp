@@ -1,6 +1,6 @@
 #include "practice/billing/batch_test.h"
 #include "practice/billing/birth_numbers.h"
-#include "practice/codelists/tooth_rules.h"
+#include "practice/core/tooth_rules.h"
 #include "tables/davkyr.h"
 #include "tables/stomagdo.h"
 #include "tables/stomagvy.h"
@@ -287,10 +287,12 @@ TEST_F(Checks, TheInsurersAnswerChangesOnlyCurrentDifferences)
     EXPECT_EQ(birthNumberBatch(station.db(), feedback),
               lines({"0152030456", "530102123·", "8001010001", "8001010002", "8001010003", "··········"}));
 
-    const InsurerAnswer answer = readInsurerAnswer(
-        lines({"0152030456·207··01012020", "530102123··205··0101202031129999", "8001010001·207··0101202031122024",
-               "8001010002·999", "8001010003······01012020", "7001010000·201", ""}),
-        station.db(), feedback);
+    const InsurerAnswer answer =
+        readInsurerAnswer(
+            lines({"0152030456·207··01012020", "530102123··205··0101202031129999", "8001010001·207··0101202031122024",
+                   "8001010002·999", "8001010003······01012020", "7001010000·201", ""}),
+            station.db(), feedback)
+            .orThrow();
     EXPECT_EQ(answer.size(), 6u);
     EXPECT_EQ(std::ranges::count_if(answer, isDifference), 4);
     ASSERT_OK(updateInsurers(answer, station.db(), feedback));

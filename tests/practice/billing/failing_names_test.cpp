@@ -182,16 +182,20 @@ TEST_F(VanishingFolder, AtEveryCallOfTheRunTheBatchIsWholeOrNotRecordedAndTheMes
                 EXPECT_EQ(recordedFilesMissing(rows), 0);
                 EXPECT_EQ(openAccounts(), 0);
             } else if (recorded) {
-                // Gone after the commit, where nothing can write them again: the message says what to do.
+                // Gone after the commit, where nothing can write them again: the message says what to do. A folder
+                // that is only away for a while is back by the time its files are written again.
+                EXPECT_TRUE(pulledOut) << result.error().text.toStdString();
                 EXPECT_EQ(result.error().number, RunOutput::kRecordedWithoutFiles);
                 EXPECT_THAT(result.error().text, HasText("Dávka byla zaznamenána"));
                 EXPECT_THAT(result.error().text, HasText("spusťte vytvoření dávky znovu"));
                 EXPECT_GT(recordedFilesMissing(rows), 0);
                 EXPECT_EQ(openAccounts(), 0);
                 // The way it names: the batch's rows removed, its accounts opened, and the run again.
+                // All of the batch's rows, as its accounts would otherwise stand in two original batches.
                 ASSERT_OK(station.db().transact([&] {
-                    station.db().rows<DAVKY>().update([](Record& row) {
-                        if (!fileExists(row.get<QString>("kdavka")))
+                    station.db().rows<DAVKY>().update([&](Record& row) {
+                        if (row.get<QString>("mes") == options.period.cDavMes() &&
+                            row.get<QString>("rok") == options.period.cDavRok())
                             row.setDeleted(true);
                     });
                 }));

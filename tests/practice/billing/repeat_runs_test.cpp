@@ -1,6 +1,9 @@
 #include "practice/billing/batch_test.h"
 #include "tables/davky.h"
+#include "tables/doleva.h"
 #include "tables/faktury.h"
+#include "tables/pojistov.h"
+#include "tables/vykaza.h"
 
 #include "platform/os/paths.h"
 
@@ -73,8 +76,8 @@ protected:
     {
         std::vector<InsurerView> views;
         for (const auto& row : station.db().rows<DAVKY>().inStoredOrder()) {
-            views.push_back(
-                InsurerView::read(readFile(row[DAVKY::kdavka]).valueOr({}), readFile(row[DAVKY::fdavka]).orThrow()));
+            views.push_back(InsurerView::read(readFile(runFilePath(row[DAVKY::kdavka])).valueOr({}),
+                                              readFile(runFilePath(row[DAVKY::fdavka])).orThrow()));
             EXPECT_EQ(views.back().invoice.toLongLong(), row[DAVKY::fakcislo].toLongLong());
             EXPECT_EQ(views.back().insurer, row[DAVKY::poj]);
         }
@@ -103,7 +106,7 @@ TEST_F(RepeatRuns, TwoPracticesOfOneDataSourceKeepTheirOwnBatchesOfAMonth)
         SCOPED_TRACE(practice);
         const QString chosen = batchFolder.isEmpty() ? defaultFolder() : batchFolder;
         billOneAccount(practice, 2, chosen);
-        const QString first = (*station.db().rows<DAVKY>().first())[DAVKY::kdavka];
+        const QString first = runFilePath((*station.db().rows<DAVKY>().first())[DAVKY::kdavka]);
         const QMap<QString, QByteArray> before = filesIn(folderOf(first));
         ASSERT_EQ(before.size(), 2);
 
@@ -111,7 +114,8 @@ TEST_F(RepeatRuns, TwoPracticesOfOneDataSourceKeepTheirOwnBatchesOfAMonth)
         const std::vector<InsurerView> second = overview();
         ASSERT_EQ(second.size(), 1u);
         EXPECT_EQ(second[0].batches.at(0).accounts, QStringList{"0000004"});
-        EXPECT_FALSE(samePath(folderOf((*station.db().rows<DAVKY>().first())[DAVKY::kdavka]), folderOf(first)));
+        EXPECT_FALSE(
+            samePath(folderOf(runFilePath((*station.db().rows<DAVKY>().first())[DAVKY::kdavka])), folderOf(first)));
         EXPECT_EQ(feedback.questions, QStringList());
 
         station.openPractice(practice);
@@ -174,6 +178,71 @@ TEST_F(RepeatRuns, AHandedOverMonthRunAgainBillsTheLateAccountAloneAndTheCapitat
               "Kapitační platba pojišťovně 211 za období 03/2025 již byla vyúčtována fakturou č. 0000000002.\n\n"
               "Znovu se neúčtuje.");
     EXPECT_EQ(openAccounts(), 0);
+}
+
+TEST_F(RepeatRuns, AMonthsFlatTransportIsBilledByItsFirstOriginalBatchAlone)
+{
+    station.add(RecordOf<POJISTOV>().set(POJISTOV::kod, "205").set(POJISTOV::adr1, "Praha"));
+    uconfig.cZibDopPoj[1].set("205");
+    uconfig.cZibDopKod[1].set("08");
+    uconfig.nZibDopKc[1].set(1200);
+    options.contents.lDopAno = true;
+    options.contents.transportDays = DateRange::monthOf(kDay);
+    addBillable(account(2));
+    ASSERT_OK(bill());
+    EXPECT_TRUE(file("KDAVKA.205").contains("1200.00"));
+
+    addBillable(account(4));
+    ASSERT_OK(bill());
+    EXPECT_EQ(QDir(folder / "SPRAVCE/D_2025_03_P_2").entryList(QDir::Files), (QStringList{"FDAVKA.111", "KDAVKA.111"}));
+    ASSERT_EQ(feedback.texts.size(), 1);
+    EXPECT_EQ(feedback.texts[0], "Původní dávka již vyúčtovala:\nPaušál za dopravu pojišťovně 205: dávka č. 3 "
+                                 "pojišťovny 205 za 03/2025, dosud nepředána\n\nZnovu se neúčtuje.");
+
+    // Another month has its own.
+    options.period = {kDay.addMonths(1)};
+    options.contents.transportDays = DateRange::monthOf(kDay.addMonths(1));
+    addBillable(account(6).set(UCTY::hdat, kDay.addMonths(1)));
+    ASSERT_OK(bill());
+    EXPECT_TRUE(file("KDAVKA.205", "D_2025_04_P").contains("1200.00"));
+}
+
+TEST_F(RepeatRuns, IrregularCareAndTripsOfAMonthAreBilledOnceByItsOriginalBatches)
+{
+    station.db().rows<POJISTOV>().set(POJISTOV::sazbakm, "5.50"_d);
+    auto care = RecordOf<VYKAZA>().set(VYKAZA::vdat, kDay).set(VYKAZA::vpoj, "111").set(VYKAZA::vrod, "80-01-01/1238");
+    station.add(care.set(VYKAZA::vkod, "01023").set(VYKAZA::vodb, "001").set(VYKAZA::vbod, 10));
+    auto trip = RecordOf<DOLEVA>().set(DOLEVA::vdat, kDay).set(DOLEVA::vrod, "80-01-01/1238").set(DOLEVA::vpoj, "111");
+    station.add(trip.set(DOLEVA::vkm, 12));
+    options.contents = {.lNPAno = true,
+                        .irregularCareDays = DateRange::monthOf(kDay),
+                        .lDopAno = true,
+                        .transportDays = DateRange::monthOf(kDay),
+                        .cDopKod = "10"};
+    ASSERT_OK(bill());
+
+    // The same visit twice on the 11th, of which the month's first batch knew neither.
+    for (int visit = 0; visit < 2; ++visit)
+        station.add(care.set(VYKAZA::vdat, kDay.addDays(1)));
+    ASSERT_OK(bill());
+    QStringList late;
+    for (const ReadRecord& record : readKdavka(file("KDAVKA.111", "D_2025_03_P_2"))) {
+        if (record.line.startsWith('V'))
+            late << record["Datum"];
+    }
+    EXPECT_EQ(late, (QStringList{"11.03.2025", "11.03.2025"}));
+    ASSERT_EQ(feedback.texts.size(), 1);
+    EXPECT_EQ(feedback.texts[0], "Původní dávka již vyúčtovala:\n"
+                                 "Nepravidelná péče 10.03.2025 80-01-01/1238 01023: dávka č. 2 pojišťovny 111 za "
+                                 "03/2025, dosud nepředána\n"
+                                 "Cesta 10.03.2025 80-01-01/1238: dávka č. 3 pojišťovny 111 za 03/2025, dosud "
+                                 "nepředána\n\nZnovu se neúčtuje.");
+
+    // A corrective batch takes them all, as the user chose them.
+    options.period.corrective = true;
+    feedback.texts.clear();
+    ASSERT_OK(bill());
+    EXPECT_TRUE(file("KDAVKA.111", "D_2025_03_O").contains("V10032025800101123801023"));
 }
 
 } // namespace

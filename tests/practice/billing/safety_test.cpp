@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 
 #include <sys/resource.h>
 #include <sys/time.h>
@@ -38,6 +39,7 @@ protected:
         EXPECT_THAT(result.error().text, HasText(reason));
         EXPECT_EQ(openAccounts(), accounts);
         EXPECT_EQ(station.db().rows<FAKTURY>().count() + station.db().rows<DAVKY>().count(), 0);
+        EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000000") << "an invoice number spent by a run that was not recorded";
     }
 
     void addAccounts(int count, int lines)
@@ -70,10 +72,15 @@ TEST_F(Safety, ARunWithoutCareForAnInsurerKeepsItsEarlierFile)
     ASSERT_OK(bill());
     const QByteArray earlier = file("KDAVKA.111");
 
+    // Nothing to bill, so no invoice of nothing either.
     options.scope.insurers = {"111"};
-    ASSERT_OK(bill());
+    const Status nothing = bill();
+    ASSERT_FALSE(nothing);
+    EXPECT_EQ(nothing.error().text,
+              "Za období 03/2025 není pro zadané podmínky co vyúčtovat. Nová dávka se nevytváří.");
     EXPECT_EQ(file("KDAVKA.111"), earlier);
-    EXPECT_EQ((*station.db().rows<DAVKY>().last())[DAVKY::kdavka], "");
+    EXPECT_EQ(station.db().rows<DAVKY>().count(), 1);
+    EXPECT_EQ(station.db().rows<FAKTURY>().count(), 1);
 }
 
 TEST_F(Safety, NoRunWritesOverABatchFileOrIntoAFolderThatAnOverviewPointsInto)
@@ -108,8 +115,12 @@ TEST_F(Safety, AFullDiskLeavesNoFile)
     addAccounts(20, 1000);
     // Room for the settings, but not for a batch file.
     std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
     const rlimit limit{250'000, RLIM_INFINITY};
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    // The tests that follow in this process write freely again.
+    const auto restore = qScopeGuard([&] { setrlimit(RLIMIT_FSIZE, &before); });
 
     expectNothingBilled(bill(), "Nemohu vytvořit soubor", 20);
     EXPECT_EQ(filesWritten(), QStringList());
@@ -132,6 +143,41 @@ TEST_F(Safety, RowsThatCannotBeStoredLeaveTheAccountsOpen)
     station.db().append(RecordOf<DAVKYR>().set(DAVKYR::id, oApp.oUniq->dejlastid("DAVKYR") + 1));
     expectNothingBilled(bill(), "Nepodařilo se uložit změny!", 1);
     EXPECT_EQ(filesWritten(), QStringList());
+}
+
+TEST_F(Safety, AnAccountOfAnOriginalBatchIsBilledAgainOnlyByACorrectiveOne)
+{
+    addBillable(account(2));
+    station.add(drug(2));
+    addBillable(account(4, "211"));
+    ASSERT_OK(bill());
+    station.db().update(station.db().rows<DAVKY>().first()->set(DAVKY::odeslana, QDate(2025, 4, 7)));
+    const QString invoice = uconfig.cZibPoslFakt();
+    const int batch = fconfig.nZibPoslDavka().toInt();
+    ASSERT_EQ(*Accounts(station.db()).reopen(QDate(2025, 3, 1), QDate(2025, 3, 31), ""), 2);
+
+    // Whatever path leads to the writing, it refuses them, and spends no number.
+    {
+        const RunLock lock = RunLock::take(station.db()).orThrow();
+        WorkingSet set = select(station.db());
+        const Status refused = writeMonthlyBatch(batchOf(set.accounts), lock, feedback, &set);
+        ASSERT_FALSE(refused);
+        EXPECT_THAT(refused.error().text,
+                    testing::AllOf(HasText("Účet 0000002 (Novák Jan): dávka č. 2 pojišťovny 111 za 03/2025, předána "
+                                           "07.04.2025"),
+                                   HasText("Účet 0000004 (Novák Jan): dávka č. 3 pojišťovny 211 za 03/2025, dosud "
+                                           "nepředána"),
+                                   HasText("opravnou dávkou")));
+    }
+    EXPECT_EQ(uconfig.cZibPoslFakt(), invoice);
+    EXPECT_EQ(fconfig.nZibPoslDavka(), batch);
+    EXPECT_EQ(station.db().rows<DAVKY>().count(), 2);
+    EXPECT_EQ(openAccounts(), 2);
+
+    options.period.corrective = true;
+    ASSERT_OK(bill());
+    EXPECT_TRUE(file("KDAVKA.111", "D_2025_03_O").startsWith("DO98"));
+    EXPECT_EQ(openAccounts(), 0);
 }
 
 TEST_F(Safety, NoUserNameLeadsOutOfTheBatchFolder)
@@ -199,8 +245,16 @@ TEST_F(Safety, WhatIsAddedDuringTheRunIsBilledByTheNext)
         ASSERT_OK(set.close(feedback));
     }
     EXPECT_EQ(readKdavka(file("KDAVKA.111"))[0]["Body"], "400");
+    // The account stands in the first batch: the next original one leaves it open, for a corrective one.
     ASSERT_OK(bill());
-    EXPECT_EQ(readKdavka(file("KDAVKA.111", "D_2025_03_P_2"))[0]["Body"], "207");
+    EXPECT_EQ(readKdavka(file("KDAVKA.111", "D_2025_03_P_2"))[0]["Body"], "200");
+    ASSERT_EQ(feedback.questions.size(), 1);
+    EXPECT_THAT(feedback.questions[0],
+                HasText("Účet 0000002 (Novák Jan): dávka č. 2 pojišťovny 111 za 03/2025, dosud nepředána"));
+    EXPECT_EQ(openAccounts(), 1);
+    options.period.corrective = true;
+    ASSERT_OK(bill());
+    EXPECT_EQ(readKdavka(file("KDAVKA.111", "D_2025_03_O"))[0]["Body"], "7");
     EXPECT_EQ(openAccounts(), 0);
 }
 

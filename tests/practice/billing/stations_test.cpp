@@ -56,8 +56,8 @@ public:
         // Runs of one month would overwrite each other's files.
         batch.settings.folder = outbox_ / QString("%1-%2").arg(seed_).arg(++runs_);
         prepocen(batch.accounts, nobody);
-        ZEPIR_TRY(writeMonthlyBatch(batch, *lock, nobody));
-        return selected->close(nobody);
+        // The accounts close with the rows that record them, so a kill never leaves them billed and open.
+        return writeMonthlyBatch(batch, *lock, nobody, &*selected);
     }
 
 private:
@@ -154,7 +154,7 @@ protected:
         return lines;
     }
 
-    /// By account, from the last recorded file that has it: a run killed before it closed its accounts is repeated.
+    /// By account, from the recorded files.
     std::map<QString, Lines> billedLines() const
     {
         std::map<QString, Lines> billed;

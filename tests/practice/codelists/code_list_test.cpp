@@ -1,4 +1,7 @@
 #include "lists_fixture.h"
+#include "tables/karta.h"
+#include "tables/pojistov.h"
+#include "tables/ucty.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -288,6 +291,29 @@ TEST_F(CodeLists, DentalPracticeNeitherShowsNorChangesTheInsurersKmRate)
         press("fkonec");
     }
     EXPECT_EQ(station.db().rows("POJISTOV").first()->get<Decimal>("sazbakm"), "5.50"_d);
+}
+
+TEST_F(CodeLists, AnInsurerThatCardsOrOpenAccountsUseIsNotDeleted)
+{
+    add("POJISTOV", "111", "VZP");
+    add("POJISTOV", "213", "RBP");
+    station.add(RecordOf<KARTA>().set(KARTA::jmeno, "Novák Jan").set(KARTA::hpoj, "213"));
+    station.add(RecordOf<UCTY>().set(UCTY::hciv, "0000002").set(UCTY::hpoj, "213"));
+    station.add(RecordOf<UCTY>().set(UCTY::hciv, "0000004").set(UCTY::hpoj, "213").set(UCTY::hukl, "X"));
+    open("pojistov");
+    ui.choose("zibgrd1", "213");
+    press("vymazh");
+    ui.answer("Pojišťovnu 213 nelze vymazat, protože ji používají karty pacientů: 1 a otevřené účty: 1.");
+    EXPECT_TRUE(station.db().matching(POJISTOV::kod, "213").exists());
+
+    // A closed account keeps the code it was billed with; the list may lose it.
+    ASSERT_OK(station.db().transact([&] {
+        station.db().rows<KARTA>().update([](Record& card) { card.setDeleted(true); });
+        station.db().matching(UCTY::hukl, "").update([](Record& account) { account.setDeleted(true); });
+    }));
+    press("vymazh");
+    ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    EXPECT_FALSE(station.db().matching(POJISTOV::kod, "213").exists());
 }
 
 TEST_F(CodeLists, TheInsurersAddresseeTakesNoMoreThanItStores)

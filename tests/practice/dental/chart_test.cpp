@@ -32,6 +32,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
+#include <QTest>
 
 namespace zepir {
 namespace {
@@ -40,6 +41,7 @@ struct Charts : Surgery {
     Charts()
     {
         fconfig.cZibLicZepir.set("D");
+        uconfig.cZibIcp.set("12345001");
         station.add(RecordOf<VYKONY>().set(VYKONY::kod, "00920").set(VYKONY::naz, "Výplň").set(VYKONY::bod, 100));
         station.add(RecordOf<CENIKVYK>()
                         .set(CENIKVYK::kod, "10920")
@@ -335,11 +337,29 @@ TEST_F(Charts, TheEntryProposesTheCodeOfTheToothsKindAndRefusesAnother)
     EXPECT_TRUE(ui.hasFocus("txtKod"));
     ui.enter("txtLok1", "36");
     ui.answer("Výkon 00922 je určen pro dočasný zub!");
-    EXPECT_TRUE(ui.hasFocus("txtLok1"));
-    ui.enter("txtLok1", "75");
+    // Either part may be the wrong one: the code is mended without clearing the tooth.
+    ui.enter("txtKod", "00920");
     ui.press("OK");
     EXPECT_TRUE(dialog.lRetVal);
-    EXPECT_EQ(dialog.entry.cKod + " " + dialog.entry.cLok1, "00922 75");
+    EXPECT_EQ(dialog.entry.cKod + " " + dialog.entry.cLok1, "00920 36");
+}
+
+TEST_F(Charts, TheEntrysLineIsOfTheToothOfTheMark)
+{
+    shipMarks();
+    auto& dialog = ui.open<dlg_kriz>("80-01-01/1238", "Novák Jan", "10", "37", "014");
+    ui.enter("txtLok1", "47");
+    ui.answer("Lokalizace 47 neodpovídá zubu 37, na který se značka zapisuje. Značka, zápis do chorobopisu i výkon "
+              "patří k jednomu zubu; jiný zub zapište z jeho místa v kříži.");
+    EXPECT_TRUE(ui.hasFocus("txtLok1"));
+    // Its quadrant holds the tooth; the other jaw does not.
+    ui.enter("txtLok1", "30");
+    EXPECT_FALSE(ui.hasFocus("txtLok1"));
+    ui.enter("txtLok1", "01");
+    ui.answer("Lokalizace 01 neodpovídá zubu 37");
+    ui.enter("txtLok1", "37");
+    ui.press("OK");
+    EXPECT_EQ(dialog.entry.cText + " " + dialog.entry.cLok1, "Zub.37 Plastická výplň 37");
 }
 
 TEST_F(Charts, AMarkWithoutACodeForAMilkToothProposesNoneAndSaysWhy)
@@ -418,6 +438,132 @@ TEST_F(Charts, TheChartPageShowsTheChartOfTheWorkingDateIntoWhichAMarkGoes)
     oApp.oMojeAplikace->setDatum({});
 }
 
+TEST_F(Charts, AProcedureOnAToothThatIsGoneIsWrittenOnlyWhenTheDentistSaysSo)
+{
+    shipMarks();
+    station.add(RecordOf<VYKONY>().set(VYKONY::kod, "00940").set(VYKONY::naz, "Extrakce"));
+    const Patient patient = addPatient();
+    ui.start([] { oApp.oSession->spustform("Karta"); });
+    ui.page("Zubní kříž");
+    ui.widget("chartKriz").setFocus();
+    ui.key(Qt::Key_Down);
+    ui.key(Qt::Key_Right);
+    ui.key(Qt::Key_Return);
+    EXPECT_EQ(ui.text("lblZub"), "47");
+    ui.press("cmdZa45");
+    EXPECT_EQ(ui.text("txtText") + " " + ui.text("txtKod"), "Zub.47 Extrakce 00940");
+    ui.press("OK");
+
+    ui.key(Qt::Key_Return);
+    ui.press("cmdZa10");
+    ui.press("OK");
+    ui.answer("Zub 47 je extrahován. Opravdu si přejete zapsat na něj výkon 00920?", "Ne");
+    EXPECT_EQ(ui.title(), "Zápis do chorobopisu, výkonů a plateb");
+    ui.press("Storno");
+    Chart chart = newestChart(db, patient[KARTA::id]).value();
+    EXPECT_EQ(chart[KRIZW::dl71] + "/" + chart[KRIZW::dl73], "/45");
+    EXPECT_EQ(db.rows<UCTYVYK>().count(), 1);
+
+    // Without a procedure nothing is asked, and a procedure that the dentist confirms is written.
+    ui.key(Qt::Key_Return);
+    ui.press("cmdZa10");
+    ui.press("OK");
+    ui.answer("Zub 47 je extrahován.", "Ano");
+    EXPECT_EQ(db.rows<UCTYVYK>().matching(UCTYVYK::vkod, "00920").count(), 1);
+
+    // A bridge's member stands where a tooth is missing; a crown on a tooth is no sign of that.
+    chart = newestChart(db, patient[KARTA::id]).value();
+    putMark(chart, 18, "F3", false);
+    EXPECT_EQ(missingToothNote(chart, 18), "Zub 47 je extrahován.");
+    putMark(chart, 18, "99", true);
+    EXPECT_EQ(missingToothNote(chart, 18), "Zub 47 chybí, je nahrazen mezičlenem můstku (značka F3).");
+    putMark(chart, 18, "F0", false);
+    EXPECT_EQ(missingToothNote(chart, 18), "");
+}
+
+TEST_F(Charts, EachToothOfAMixedDentitionKeepsItsOwnKind)
+{
+    shipMarks();
+    commonDatabase().matching(ZNACKYW::znacka, "10").set(ZNACKYW::kod18, "00922");
+    station.add(RecordOf<VYKONY>().set(VYKONY::kod, "00922").set(VYKONY::naz, "Výplň dočasného zubu"));
+    const Patient patient = addPatient();
+    db.matching(KARTA::id, patient[KARTA::id]).set(KARTA::dat_nar, today.addYears(-10));
+    ui.start([] { oApp.oSession->spustform("Karta"); });
+    ui.page("Zubní kříž");
+    ui.press("cmdNovyKriz");
+    ui.choose("opgTyp", " založit dětský kříž");
+    ui.press("OK");
+    ui.answer("Jste si jisti, že chcete založit dětský zubní kříž, když pacientovi je 10 let?", "Ano");
+
+    // The child's chart proposes a milk tooth at 11's place; the palette charts her permanent incisor.
+    ui.widget("chartKriz").setFocus();
+    for (int step = 0; step < 7; ++step)
+        ui.key(Qt::Key_Right);
+    ui.key(Qt::Key_Return);
+    EXPECT_EQ(ui.text("lblZub"), "51");
+    EXPECT_TRUE(ui.isChecked("chkDocasny"));
+    ui.check("chkDocasny", false);
+    EXPECT_EQ(ui.text("lblZub"), "11");
+    ui.press("cmdZa10");
+    EXPECT_EQ(ui.text("txtText") + " " + ui.text("txtKod") + " " + ui.text("txtLok1"),
+              "Zub.11 Plastická výplň 00920 11");
+    ui.press("OK");
+    // Her milk molar beside it keeps what the chart proposed.
+    ui.key(Qt::Key_Down);
+    for (int step = 0; step < 5; ++step)
+        ui.key(Qt::Key_Right);
+    ui.key(Qt::Key_Return);
+    EXPECT_EQ(ui.text("lblZub"), "75");
+    ui.press("cmdZa10");
+    EXPECT_EQ(ui.text("txtKod") + " " + ui.text("txtLok1"), "00922 75");
+    ui.press("OK");
+    // The button beside the chart changes the kind of the tooth in focus, 75 to its successor 35 and back.
+    ui.press("cmdDruhZubu");
+    EXPECT_FALSE(isPrimary(newestChart(db, patient[KARTA::id]).value(), 29));
+    ui.press("cmdDruhZubu");
+
+    // A click on a tooth's number changes its kind too: 52 above the jaw is her permanent 12.
+    QTest::mouseClick(&ui.widget("chartKriz"), Qt::LeftButton, {}, QPoint(223, 8));
+    ui.picture("zubni-kriz-smiseny");
+
+    const Chart chart = newestChart(db, patient[KARTA::id]).value();
+    EXPECT_EQ(localisationOf(chart, 8) + " " + localisationOf(chart, 29) + " " + localisationOf(chart, 7), "11 75 12");
+    QStringList lines;
+    for (const auto& line : db.rows<UCTYVYK>())
+        lines << line[UCTYVYK::vkod] + " " + line[UCTYVYK::lokalita];
+    EXPECT_THAT(lines, testing::ElementsAre("00920 11", "00922 75"));
+}
+
+TEST_F(Charts, AnAdultsPersistingMilkToothIsChartedAloneInHisChart)
+{
+    shipMarks();
+    station.add(RecordOf<VYKONY>().set(VYKONY::kod, "00922").set(VYKONY::naz, "Výplň dočasného zubu"));
+    const Patient patient = addPatient();
+    ui.start([] { oApp.oSession->spustform("Karta"); });
+    ui.page("Zubní kříž");
+    ui.widget("chartKriz").setFocus();
+    for (int step = 0; step < 12; ++step)
+        ui.key(Qt::Key_Right);
+    ui.key(Qt::Key_Return);
+    EXPECT_EQ(ui.text("lblZub"), "25");
+    ui.check("chkDocasny");
+    EXPECT_EQ(ui.text("lblZub"), "65");
+    ui.press("cmdZa10");
+    EXPECT_EQ(ui.text("txtLok1") + " " + ui.text("lblKodZubu"),
+              "65 Výkon 00920 značky je určen pro stálý zub. Zadejte kód výkonu pro dočasný zub.");
+    ui.enter("txtKod", "00922");
+    ui.press("OK");
+    const Chart chart = newestChart(db, patient[KARTA::id]).value();
+    QStringList kinds;
+    for (int position = 1; position <= 16; ++position)
+        kinds << localisationOf(chart, position);
+    EXPECT_EQ(kinds.join(' '), "18 17 16 15 14 13 12 11 21 22 23 24 65 26 27 28");
+    EXPECT_EQ(db.rows<UCTYVYK>().first().value()[UCTYVYK::lokalita], "65");
+    // A molar's place holds no milk tooth.
+    ui.key(Qt::Key_Right);
+    EXPECT_FALSE(ui.isEnabled("cmdDruhZubu"));
+}
+
 TEST_F(Charts, ThePaidPriceTakesACodeOfLetters)
 {
     station.add(RecordOf<CENIKVYK>()
@@ -453,6 +599,16 @@ TEST_F(Charts, AMarkOnTheChartGoesIntoTheRecordAndTheAccount)
     EXPECT_EQ(db.rows<CHOROB>().first().value()[CHOROB::text], "Zub.17 Plastická výplň");
     const auto line = db.rows<UCTYVYK>().first().value();
     EXPECT_EQ(line[UCTYVYK::vkod] + line[UCTYVYK::lokalita], "0092017");
+
+    // A dentist without his own workplace number hears of it at his first line from the chart too.
+    uconfig.cZibIcp.set("");
+    ui.widget("chartKriz").setFocus();
+    ui.key(Qt::Key_Right);
+    ui.key(Qt::Key_Return);
+    ui.press("cmdZa10");
+    ui.press("OK");
+    ui.answer("V nastavení osobní konfigurace není uvedeno IČP");
+    EXPECT_EQ(db.rows<UCTYVYK>().count(), 2);
 }
 
 TEST_F(Charts, TheMedicalRecordQueuesThePatientAndTakesHisPayment)

@@ -1,8 +1,11 @@
+#include "framework/context/settings.h"
+#include "framework/ui/grid/personal_data.h"
 #include "platform/core/codepage.h"
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
 #include "platform/os/installation.h"
 #include "platform/os/paths.h"
+#include "practice/core/personal_data.h"
 #include "practice/core/settings.h"
 #include "practice/dental/launcher.h"
 #include "support/driver/driver.h"
@@ -10,6 +13,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace zepir {
@@ -151,6 +155,37 @@ TEST_F(Launcher, DbswinReadsAFileWhoseFolderIsRemembered)
     EXPECT_EQ(fconfig.cZibExtPrikaz(), joinPath(folder, "DBSWIN.TXT").toUpper());
     EXPECT_EQ(ui.open<extprikaz>(woman()).choice, 7);
     ui.press("Storno");
+}
+
+TEST_F(Launcher, DbswinTakesThePatientOutOnlyWithTheRightAndStoresTheFolderOnlyWithTheSettingsRight)
+{
+    registerPersonalDataRules();
+    const auto reset = qScopeGuard([] {
+        personalDataRules() = {};
+        aplconfig.lZibGdpr.set(false);
+        uprava.iZibOrdin.set(int(Access::Unlimited));
+        uprava.lZibNastaveni.set(true);
+    });
+    std::ignore = eraseFile(joinPath(folder, "DBSWIN.TXT"));
+    uconfig.lZibExtDbsWin.set(true);
+    aplconfig.lZibGdpr.set(true);
+    uprava.iZibOrdin.set(int(Access::View));
+    ui.open<extprikaz>(woman());
+    ui.choose("opgZarizeni", " RVG DBSWIN");
+    ui.press("OK");
+    ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty v souvislosti s nařízením o ochraně osobních "
+              "údajů (GDPR).");
+    EXPECT_FALSE(fileExists(joinPath(folder, "DBSWIN.TXT")));
+    EXPECT_EQ(fconfig.cZibExtPrikaz(), "");
+
+    // Who may take it out but not change the settings writes the file and leaves the practice's choice as it was.
+    uprava.iZibOrdin.set(int(Access::PrintPersonalData));
+    uprava.lZibNastaveni.set(false);
+    ui.open<extprikaz>(woman());
+    ui.choose("opgZarizeni", " RVG DBSWIN");
+    ui.press("OK");
+    EXPECT_TRUE(fileExists(joinPath(folder, "DBSWIN.TXT")));
+    EXPECT_EQ(fconfig.cZibExtPrikaz(), "");
 }
 
 TEST_F(Launcher, DigoraTellsOfAPatientAddedOnlyWhenItsLastAnswerIsZero)

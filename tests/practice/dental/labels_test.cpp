@@ -90,13 +90,23 @@ struct Labels : Surgery {
                         .set(LABLEKY::lmnoz, 1)
                         .set(LABLEKY::lcena, 500)
                         .set(LABLEKY::kal, 600)
-                        .set(LABLEKY::kao, 150));
+                        .set(LABLEKY::kao, 150)
+                        .set(LABLEKY::lokalita, "01"));
         return *db.find(LABUCTY::id, id);
     }
 
     void open()
     {
         ui.start([] { oApp.oSession->spustform("Stitky"); });
+    }
+
+    /// Opens the register on a new label of the card's patient for laboratory 01.
+    void startLabel()
+    {
+        open();
+        ui.key(Qt::Key_Insert, Qt::ControlModifier);
+        ui.enter("rod_cis", "8001011238");
+        ui.enter("laborator", "01");
     }
 
     const FakePrinters printers;
@@ -254,6 +264,26 @@ TEST_F(Labels, ALineWhoseLocalisationWasNeverVisitedIsCheckedAtTheSave)
     EXPECT_EQ(db.rows<LABVYK>().first().value()[LABVYK::lokalita], "16");
 }
 
+TEST_F(Labels, ACodeOfTheOtherKindOfToothIsMendedInTheCodeAndRefusedUntilThen)
+{
+    addPatient();
+    station.add(RecordOf<VYKONY>().set(VYKONY::kod, "00924").set(VYKONY::naz, "Ošetření dočasného zubu"));
+    startLabel();
+    ui.press("cmdVykony");
+    ui.enter("vkod", "00924");
+    ui.enter("vlokalita", "16");
+    ui.answer("Výkon 00924 je určen pro dočasný zub!");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    ui.answer("Výkon 00924 je určen pro dočasný zub!");
+    EXPECT_FALSE(db.rows<LABUCTY>().exists());
+    EXPECT_TRUE(ui.hasFocus("vlokalita"));
+    // The code is the wrong part: the focus goes to it without a word, and the line is stored once mended.
+    ui.enter("vkod", "00920");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    const auto line = db.rows<LABVYK>().first().value();
+    EXPECT_EQ(line[LABVYK::vkod] + " " + line[LABVYK::lokalita], "00920 16");
+}
+
 TEST_F(Labels, ALineWithoutACodeIsDroppedWhenEmptyAndRefusedWhenItHoldsAPrice)
 {
     addPatient();
@@ -357,10 +387,7 @@ TEST_F(Labels, AProposedVariantIsNotLookedUpInAnEmptyListOfVariants)
 {
     addPatient();
     station.add(RecordOf<DRUHPOL>().set(DRUHPOL::kod, "4").set(DRUHPOL::naz, "Stomatologické výrobky"));
-    open();
-    ui.key(Qt::Key_Insert, Qt::ControlModifier);
-    ui.enter("rod_cis", "8001011238");
-    ui.enter("laborator", "01");
+    startLabel();
     ui.press("cmdLeky");
     ui.choose("ltyp", "4");
     ui.enter("lkod", "1234567");

@@ -28,6 +28,8 @@ TEST(NewPractice, TakesAPatientAndAProcedureAndListsTheAccount)
     ui.keys("09543");
     for (int box = 0; box < 4; ++box)
         ui.key(Qt::Key_Return);
+    // A new practice's doctor has no workplace number yet: he is told at his first line.
+    ui.answer("Chybí IČP");
     EXPECT_THAT(ui.text("lblUcet"), HasText("0000002"));
     EXPECT_EQ(ui.text("hcelkem"), "220,00");
 

@@ -1,4 +1,5 @@
 #include "framework/context/aplikace.h"
+#include "framework/context/form_host.h"
 #include "framework/context/registry.h"
 #include "framework/context/rights.h"
 #include "framework/context/sezeni.h"
@@ -46,14 +47,14 @@ struct Office : Surgery {
         registerOffice();
     }
 
-    void addTask(const QString& task, QDate given, QDate due, QDate done = {})
+    void addTask(const QString& task, QDate given, QDate due, QDate done = {}, QString komu = oApp.cUzivatel)
     {
         station.add(RecordOf<UKOLY>()
                         .set(UKOLY::ukol, task)
                         .set(UKOLY::zadano, given)
                         .set(UKOLY::termin, due)
                         .set(UKOLY::splneno, done)
-                        .set(UKOLY::komu, oApp.cUzivatel)
+                        .set(UKOLY::komu, komu)
                         .set(UKOLY::jmeno, oApp.cUzivatel)
                         .set(UKOLY::upozorneni, true));
     }
@@ -145,19 +146,40 @@ TEST_F(Office, AViewerMarksNoTaskDoneInItsAgenda)
     EXPECT_TRUE(ui.isEnabled("cmdSplneno"));
 }
 
-TEST_F(Office, ATaskMarkOpensTheTaskListOnItsTask)
+TEST_F(Office, ATaskMarkTurnsTheOneTaskListToItsTaskAmongTheUsersTasksOfTheRecord)
 {
     addTask("Objednat kontrolu", today, today.addDays(7));
     addTask("Poslat zprávu", today, today.addDays(3));
-    const int linked = db.rows<UKOLY>().where(UKOLY::ukol == "Poslat zprávu").first().value()[UKOLY::id];
-    station.add(RecordOf<MEDIA>()
-                    .set(MEDIA::table, "karta")
-                    .set(MEDIA::id_table, 7)
-                    .set(MEDIA::addr_typ, 5)
-                    .set(MEDIA::address, QString::number(linked)));
-    ui.start([] { openFirstAttachment("Karta", 7); });
-    EXPECT_EQ(ui.title(), "Evidence úkolů");
-    EXPECT_EQ(ui.text("txtUkol"), "Poslat zprávu");
+    addTask("Zavolat pacientovi", today, today.addDays(1));
+    addTask("Vyúčtovat", today, today.addDays(2), {}, "Sestra");
+    const auto idOf = [&](const char* task) {
+        return db.rows<UKOLY>().where(UKOLY::ukol == task).first().value()[UKOLY::id];
+    };
+    // The record's links: its own tasks and one of another user; the first task is another record's.
+    for (const auto& [record, task] :
+         {std::pair{7, "Poslat zprávu"}, {7, "Zavolat pacientovi"}, {7, "Vyúčtovat"}, {8, "Objednat kontrolu"}})
+        station.add(RecordOf<MEDIA>()
+                        .set(MEDIA::table, "karta")
+                        .set(MEDIA::id_table, record)
+                        .set(MEDIA::addr_typ, 5)
+                        .set(MEDIA::address, QString::number(idOf(task))));
+    const auto taskLists = [] {
+        return std::ranges::count_if(oApp.oSession->openForms(),
+                                     [](const OpenForm& open) { return open.form->objectName() == "FrmUkoly1n"; });
+    };
+
+    // The mark is clicked in the list of another agenda, which stays open beside the task list.
+    ui.start([] { oApp.oSession->spustform("Karta"); });
+    QWidget* card = &ui.window();
+    for (int click = 0; click < 2; ++click) {
+        ui.start([card] { bringToFront(card); });
+        ASSERT_EQ(&ui.window(), card);
+        ui.start([] { openFirstAttachment("Karta", 7); });
+        EXPECT_EQ(ui.title(), "Evidence úkolů");
+        EXPECT_EQ(ui.text("txtUkol"), "Poslat zprávu");
+        EXPECT_EQ(ui.items("Zibgrd1").size(), 2) << "not another user's task, nor another record's";
+        EXPECT_EQ(taskLists(), 1) << "a second click opens no second list";
+    }
 }
 
 TEST_F(Office, EachMaintenanceFormTestsItsRight)

@@ -1,3 +1,4 @@
+#include "framework/context/config.h"
 #include "framework/selection/frmfulltext.h"
 #include "framework/selection/frmvyber.h"
 #include "framework/selection/module.h"
@@ -8,6 +9,8 @@
 #include "support/driver/driver.h"
 #include "support/surgery/surgery.h"
 #include "tables/chorob.h"
+
+#include <QScopeGuard>
 
 namespace zepir {
 namespace {
@@ -124,6 +127,22 @@ TEST_F(CardSearch, FindsTheWordsOfTheMedicalRecordsAndOfANewName)
     search("Jméno", "dvorak");
     ui.answer("Výběr neobsahuje žádný výsledek, patrně příliš přísné výběrové kritérium.");
     EXPECT_EQ(search("*", "hypertenze"), QStringList{"Černý Jan"});
+}
+
+TEST_F(CardSearch, OnlyWhoMayRebuildThePracticesIndexesRebuildsItsWordIndex)
+{
+    const auto reset = qScopeGuard([] { uziprava.lZibIndexovani.set(true); });
+    uziprava.lZibIndexovani.set(false);
+    ui.start(ind_full);
+    ui.answer("Pro uskutečnění této operace nemáte dostatečné oprávnění!");
+    EXPECT_TRUE(ui.hasReturned());
+    EXPECT_FALSE(firconfig.dZibFullTextDatum().isValid());
+
+    uziprava.lZibIndexovani.set(true);
+    ui.start(ind_full);
+    ui.answer("Fulltextový index dosud nebyl vytvořen.\nPřejete si spustit fulltextové indexování?", "Ano");
+    ui.answer("Fulltextový index byl vytvořen.");
+    EXPECT_EQ(firconfig.dZibFullTextDatum(), Clock::today());
 }
 
 TEST_F(CardSearch, FindsFromTheCardListTheWordsOfEveryTableOfThePatient)

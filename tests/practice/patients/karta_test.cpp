@@ -18,6 +18,7 @@
 #include "platform/core/postcode.h"
 #include "practice/core/birth_number.h"
 
+#include <QAbstractItemView>
 #include <QScopeGuard>
 
 namespace zepir {
@@ -28,6 +29,7 @@ struct PatientCard : Surgery {
     {
         registerPatients();
         registerCodeLists();
+        uconfig.cZibIcp.set("12345001");
     }
 
     void open()
@@ -56,6 +58,25 @@ struct PatientCard : Surgery {
 
     Driver ui;
 };
+
+TEST_F(PatientCard, ADoctorWithoutHisWorkplaceNumberIsToldAtHisFirstLineWhoMaySetIt)
+{
+    uconfig.cZibIcp.set("");
+    uprava.lZibNastaveni.set(false);
+    addPatient("Novák Jan", "80-01-01/1238");
+    open();
+    ui.key(Qt::Key_F9);
+    for (const char* typed : {"09543", "", "", ""})
+        send(typed);
+    EXPECT_THAT(ui.windowText(),
+                testing::AllOf(HasText("V nastavení osobní konfigurace není uvedeno IČP"), HasText("lékař MUDr.Lékař"),
+                               HasText("správce programu přidělí právo")));
+    ui.answer("Chybí IČP");
+    // Once: the next line is written without a word.
+    for (const char* typed : {"09119", "", "", ""})
+        send(typed);
+    EXPECT_EQ(db.rows<UCTYVYK>().count(), 2);
+}
 
 TEST_F(PatientCard, AddsPatientsAndWritesTheirProceduresFromTheKeyboard)
 {
@@ -315,6 +336,30 @@ TEST_F(PatientCard, ADentistsLineIsRefusedACodeForAnotherKindOfTooth)
     ui.enter("Lok.", "75");
     ui.press("cmdVykony");
     EXPECT_EQ(db.rows<UCTYVYK>().first().value()[UCTYVYK::lokalita], "75");
+}
+
+TEST_F(PatientCard, ADentistsProductIsRefusedWithoutTheToothItsListDemands)
+{
+    fconfig.cZibLicZepir.set("D");
+    station.add(RecordOf<STOMAGDO>()
+                    .set(STOMAGDO::kod, "0080001")
+                    .set(STOMAGDO::naz, "Lokalizace zubu A")
+                    .set(STOMAGDO::max, 100)
+                    .set(STOMAGDO::pvk, "A")
+                    .set(STOMAGDO::pvz, "A"));
+    addPatient();
+    openAccountsOf("nov");
+    ui.key(Qt::Key_F10);
+    ui.enter("ltyp", "4");
+    ui.enter("lkod", "0080001");
+    ui.press("cmdLeky");
+    ui.answer("Kód 0080001 má povinné vyplnění kvadrantu. Musí být 0123456789!\n\nKód 0080001 má povinné vyplnění "
+              "zubu. Musí být 0123456789!");
+    EXPECT_FALSE(db.rows<UCTYLEKY>().exists());
+    EXPECT_EQ(ui.text("lkod"), "0080001");
+    ui.enter("llokalita", "36");
+    ui.press("cmdLeky");
+    EXPECT_EQ(db.rows<UCTYLEKY>().first().value()[UCTYLEKY::lokalita], "36");
 }
 
 TEST_F(PatientCard, AnUnknownCodeIsAddedToTheTariffWithWhatWasTyped)
@@ -642,6 +687,23 @@ TEST_F(PatientCard, AChangeOfTheWorkingDateReachesTheOpenCardsNewLinesButNotADat
     ui.key(Qt::Key_Return);
     writeFromTheCount();
     EXPECT_EQ(db.rows<UCTYVYK>().last().value()[UCTYVYK::vdat], yesterday);
+}
+
+TEST_F(PatientCard, TheDraftOfANewAccountIsNotListedAsAnOpenOne)
+{
+    addAccount(addPatient());
+    // A month later no account takes today's care, so the list proposes a new one.
+    oApp.oMojeAplikace->setDatum(today.addMonths(1));
+    openAccountsOf("nov");
+    const QAbstractItemModel& list = *qobject_cast<QAbstractItemView*>(&ui.widget("grdUcty"))->model();
+    int state = 0;
+    while (state < list.columnCount() && list.headerData(state, Qt::Horizontal).toString() != "Stav")
+        ++state;
+    QStringList rows;
+    for (int row = 0; row < list.rowCount(); ++row)
+        rows << list.index(row, 0).data().toString() + ' ' + list.index(row, state).data().toString();
+    EXPECT_EQ(rows, (QStringList{"nový návrh", "0000002 otevřen"}));
+    EXPECT_THAT(ui.text("lblUcet"), HasText("Nový účet"));
 }
 
 TEST_F(PatientCard, ADentalProductIsTakenByItsSevenDigitsAndAMissingOneCanBeFound)

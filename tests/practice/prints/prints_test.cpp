@@ -1,19 +1,28 @@
+#include "framework/config/repoconfig.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/product.h"
 #include "framework/context/registry.h"
+#include "framework/context/sezeni.h"
+#include "framework/print/catalogue.h"
 #include "framework/print/module.h"
+#include "framework/print/templates.h"
 #include "framework/ui/grid/personal_data.h"
+#include "platform/os/files.h"
+#include "practice/addressbook/module.h"
 #include "practice/core/personal_data.h"
 #include "practice/core/settings.h"
 #include "practice/prints/module.h"
 #include "practice/prints/print_forms.h"
+#include "practice/schema/areas.h"
 #include "support/driver/driver.h"
 #include "support/print/fake_printers.h"
 #include "support/print/report_text.h"
 #include "support/surgery/surgery.h"
 #include "tables/chorob.h"
+#include "tables/platby.h"
 
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 namespace zepir {
@@ -153,12 +162,84 @@ TEST_F(Prints, AUsersOwnTemplateOfACountOpenToAllPrintsNoPatientBelowTheLevel)
     const size_t printed = printers.jobs.size();
     ui.press("cmdTisk");
     ui.answer("Sestava ukazuje údaje, které vaše přístupová práva nezpřístupňují.");
-    // The surgery's staff see the health fields, but the names need the print level.
+    // The surgery's staff see the health fields, but the names need the card index's print level, the surgery's not.
     uprava.iZibOrdin.set(int(Access::View));
-    ui.press("cmdTisk");
-    ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty.");
+    for (const Right* level : {&uprava.iZibOrdin, &uprava.iZibPlatby}) {
+        level->set(int(Access::Print));
+        ui.press("cmdTisk");
+        ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty.");
+    }
     EXPECT_EQ(printers.jobs.size(), printed);
-    uprava.iZibOrdin.set(int(Access::Print));
+    uprava.iZibKartot.set(int(Access::Print));
+    EXPECT_THAT(print(), HasText("Novák Jan"));
+    ui.press("Konec");
+}
+
+TEST_F(Prints, AColleaguesVariantAsksTheLevelOfTheAreaThatOwnsTheRowsWhateverWindowIsInFront)
+{
+    // A cashier under protection, with the payments' agenda of firms in front.
+    const Patient patient = addPatient();
+    station.add(RecordOf<PLATBY>()
+                    .set(PLATBY::cislo, "P000901")
+                    .set(PLATBY::datum1, today)
+                    .set(PLATBY::hrod, patient[KARTA::rod_cis])
+                    .set(PLATBY::jmeno, patient[KARTA::jmeno])
+                    .set(PLATBY::cena1, Decimal(500))
+                    .set(PLATBY::cena2, Decimal(200)));
+    registerPersonalDataRules();
+    registerAddressBook();
+    const auto reset = qScopeGuard([] {
+        personalDataRules() = {};
+        aplconfig.lZibGdpr.set(false);
+        for (const Right* area : {&uprava.iZibOrdin, &uprava.iZibKartot, &uprava.iZibPlatby})
+            area->set(90);
+    });
+    aplconfig.lZibGdpr.set(true);
+    uprava.iZibOrdin.set(int(Access::None));
+    uprava.iZibKartot.set(int(Access::None));
+    uprava.iZibPlatby.set(int(Access::PrintPersonalData));
+    ui.start([] { oApp.oSession->spustform("adresar"); });
+    ASSERT_EQ(ui.title(), "Adresář firem");
+
+    // The administrator's own variant, which every user is offered and is chosen as the only one.
+    const auto colleagues = [](const QString& report, const QString& rows) {
+        QString text = *shippedTemplates().text(report, TemplateType::Report);
+        text.replace("band detail replace", "band detail replace\n" + rows);
+        writeFile(sideTemplatePath("_KOLEGA.FRX"), text.toUtf8()).orThrow();
+        repoconfig(*oApp.oAZumpa, oApp.oMojeAplikace->cNazevProduktu, report + ".FRX", oApp.vedlejsi_sablony)
+            .uloz_reporty({{"_KOLEGA.FRX", "Seznam pacientů"}});
+    };
+    const QString gdpr = "Vaše přístupová práva nepovolují provádět tisky a exporty v souvislosti s nařízením o "
+                         "ochraně osobních údajů (GDPR).";
+    const QString withheld = "Sestava ukazuje údaje, které vaše přístupová práva nezpřístupňují.";
+    const std::tuple<const char*, const char*, QString, QString> cases[] = {
+        {"pacpoj", "PACPOJ", "row \"{rod_cis} {jmeno} {adr2}\"", gdpr},
+        // A fixed text under a condition spells out what the condition reads.
+        {"pacpoj", "PACPOJ", "row | 20 \"8\" if={substr(rod_cis,1,1)=\"8\"} | 20 \"N\" if={left(jmeno,1)=\"N\"}", gdpr},
+        {"pacpoj", "PACPOJ", "row | 30 \"DIABETIK\" if={contains(choroba1,\"DIABETES\")}", withheld},
+        {"pacpoj", "PACPOJ", "space {iif(substr(rod_cis,1,1)=\"8\", 5, 0)}", gdpr},
+        {"neuzpoj", "NEUZPOJ", "row \"{hrod} {hjmeno}\"", gdpr},
+    };
+    for (const bool inFront : {true, false}) {
+        if (!inFront)
+            ui.closeWindow();
+        for (const auto& [action, report, rows, refusal] : cases) {
+            colleagues(report, rows);
+            run(action);
+            ui.answer(refusal);
+            EXPECT_TRUE(ui.hasReturned()) << action << rows.toStdString();
+        }
+    }
+    EXPECT_TRUE(printers.jobs.empty());
+
+    // The payments' own rows are the cashier's to print, and the cards are his once the card index allows it.
+    colleagues("NEZAPLAC", "row \"{hrod} {jmeno}\"");
+    run("nezaplac");
+    EXPECT_THAT(print(), HasText("Novák Jan"));
+    ui.press("Konec");
+    uprava.iZibKartot.set(int(Access::PrintPersonalData));
+    colleagues("PACPOJ", "row \"{rod_cis} {jmeno} {adr2}\"");
+    run("pacpoj");
     EXPECT_THAT(print(), HasText("Novák Jan"));
     ui.press("Konec");
 }
@@ -230,6 +311,60 @@ TEST_F(Prints, TheListOfPatientsGivesTheirWholeStreetLine)
                     .set(KARTA::adr2, "Chrudim"));
     run("soupis");
     EXPECT_THAT(print().simplified(), HasText("Školní 899/12, Chrudim"));
+}
+
+TEST_F(Prints, EveryShippedReportOfPatientsDataNeedsTheLevelOfTheAreaThatOwnsItsTable)
+{
+    // A cashier under protection, with the payments' agenda of firms in front, and a colleague's variant of each
+    // report that opens its own table and shows the patient's birth number from it.
+    registerPersonalDataRules();
+    registerAddressBook();
+    const auto reset = qScopeGuard([] {
+        personalDataRules() = {};
+        aplconfig.lZibGdpr.set(false);
+        for (const char* area : {"Kartot", "Ordin", "Davky", "Platby", "Diar"})
+            findRight(area)->set(int(Access::Unlimited));
+    });
+    aplconfig.lZibGdpr.set(true);
+    for (const char* area : {"Kartot", "Ordin", "Davky", "Diar"})
+        findRight(area)->set(int(Access::None));
+    uprava.iZibPlatby.set(int(Access::PrintPersonalData));
+    ui.start([] { oApp.oSession->spustform("adresar"); });
+    ASSERT_EQ(ui.title(), "Adresář firem");
+
+    const QRegularExpression firstTable(R"(^table (\w+))", QRegularExpression::MultilineOption);
+    int refused = 0;
+    int allowed = 0;
+    for (const QString& name : shippedTemplates().names()) {
+        const std::optional<QString> text = shippedTemplates().text(name, TemplateType::Report);
+        const QRegularExpressionMatch table = text ? firstTable.match(*text) : QRegularExpressionMatch();
+        const TableDef* declared = table.hasMatch() ? practiceDeclaration(table.captured(1)) : nullptr;
+        if (!declared || !keysPatient(*declared))
+            continue;
+        const auto number = std::ranges::find_if(declared->fields, [](const FieldDef& field) {
+            return QStringList{"rod_cis", "hrod", "vrod"}.contains(field.name);
+        });
+        writeFile(
+            sideTemplatePath("_KOLEGA.FRX"),
+            (*text + QString("\nband detail\nrow \"{%1.%2}\"\n").arg(declared->name.toLower(), number->name)).toUtf8())
+            .orThrow();
+        repoconfig(*oApp.oAZumpa, oApp.oMojeAplikace->cNazevProduktu, name.toUpper() + ".FRX", oApp.vedlejsi_sablony)
+            .uloz_reporty({{"_KOLEGA.FRX", "Seznam pacientů"}});
+        ui.start([name] { printReport({.report = name}); });
+        if (areaOf(*declared) == &uprava.iZibPlatby) {
+            EXPECT_EQ(ui.window().objectName(), "dlgtisk") << qPrintable(name);
+            ui.press("Konec");
+            ++allowed;
+        } else {
+            // Either for the birth number, or already for the health fields that the surgery's level gives.
+            ui.answer("přístupová práva n");
+            ++refused;
+        }
+        EXPECT_TRUE(ui.hasReturned()) << qPrintable(name);
+    }
+    EXPECT_GE(refused, 5);
+    EXPECT_GE(allowed, 1);
+    EXPECT_TRUE(printers.jobs.empty());
 }
 
 } // namespace

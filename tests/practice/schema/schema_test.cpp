@@ -2,6 +2,8 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/context/status.h"
+#include "practice/core/settings.h"
+#include "practice/schema/areas.h"
 #include "practice/schema/row_rule.h"
 #include "support/base/testing.h"
 #include "support/sample/sample.h"
@@ -12,6 +14,8 @@
 #include "tables/odborn.h"
 #include "tables/ucty.h"
 #include "tables/uctyvyk.h"
+
+#include <QScopeGuard>
 
 #include <sqlite3.h>
 
@@ -121,11 +125,69 @@ TEST(Schema, AttachmentsAreFoundByOwnerKindAndUser)
     EXPECT_EQ(media.rows().startingWith(MEDIA::tags::id_tablu, "KARTA                42U.T.Eva").sum(MEDIA::id), 1);
 }
 
+/// Whether a write of a blank row as the logged-in user is refused by the row rule.
+bool refusesBlankRow(Cursor& cursor)
+{
+    try {
+        cursor.appendBlank();
+        return false;
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.error().text, "Pro uskutečnění této operace nemáte dostatečné oprávnění!");
+        return true;
+    }
+}
+
+TEST(Schema, EveryTableOfPatientsRecordsIsWrittenOnlyAtTheAddingLevelOfItsArea)
+{
+    registerPracticeRowRule();
+    // The tables that key a patient by his birth number or card, hold his name, or are the lines of those records.
+    const QStringList records = {
+        "KARTA",   "CHOROB",   "SLECIVA", "MIRY",    "VYSLEDKY", "UCTY",     "UCTYVYK", "UCTYLEKY",
+        "VYKAZA",  "DOLEVA",   "RECEPTY", "POUKAZY", "OCKOVANI", "VAKCIN",   "HPN",     "HOL",
+        "ZOL",     "POP",      "ARI",     "KRIZ",    "KRIZW",    "PARODONT", "LABUCTY", "LABVYK",
+        "LABLEKY", "PORADNIK", "DIAR",    "DAVKY",   "DAVKYR",   "REGPAC",   "REGPACR", "PLATBY",
+        "PLATBYR", "PLATBYP",  "POKLAD",  "POKLADR", "NADS",     "NADSV",    "NADSL",   "FAKTURY",
+    };
+    // A table that keys a patient cannot be left out of them.
+    for (const TableDef& table : practiceTables()) {
+        if (keysPatient(table))
+            EXPECT_TRUE(records.contains(table.name)) << qPrintable(table.name);
+    }
+
+    Database database = Database::inMemory(practiceTables());
+    oApp.cUzivatel = "Eva";
+    const auto reset = qScopeGuard([] {
+        oApp.cUzivatel.clear();
+        for (const char* area : {"Kartot", "Ordin", "Davky", "Platby", "Diar"})
+            findRight(area)->set(int(Access::Unlimited));
+    });
+    for (const QString& name : records) {
+        const Right* area = areaOf(*practiceDeclaration(name));
+        ASSERT_NE(area, nullptr) << qPrintable(name);
+        Cursor cursor = database.cursor(name);
+        area->set(int(Access::View));
+        EXPECT_TRUE(refusesBlankRow(cursor)) << qPrintable(name);
+        area->set(int(Access::Add));
+        EXPECT_FALSE(refusesBlankRow(cursor)) << qPrintable(name);
+    }
+
+    // An attachment is its record's, and a code list is nobody's.
+    Cursor media = database.cursor("MEDIA");
+    Cursor drugs = database.cursor("AMBULEKY");
+    uprava.iZibOrdin.set(int(Access::View));
+    uprava.iZibPlatby.set(int(Access::Unlimited));
+    EXPECT_THROW(media.append(media.blank().set("id", 1).set("table", "chorob")), Failure);
+    EXPECT_NO_THROW(media.append(media.blank().set("id", 2).set("table", "platby")));
+    EXPECT_NO_THROW(media.append(media.blank().set("id", 3).set("table", "adresar")));
+    EXPECT_FALSE(refusesBlankRow(drugs));
+}
+
 class RowRuleTest : public testing::TestWithParam<Buffering> {
 protected:
     RowRuleTest() : list(Database::inMemory({ODBORN::definition()}).cursor<ODBORN>())
     {
         registerPracticeRowRule();
+        oApp.cUzivatel.clear(); // as before a login, whatever the last test left
         list.setBuffering(GetParam());
     }
 

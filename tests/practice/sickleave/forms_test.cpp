@@ -214,9 +214,6 @@ TEST_F(SickLeaveForms, TheTransportOrderFillsThePracticesAddress)
     EXPECT_EQ(ui.text("txtKamPsc"), "11000");
     ui.press("cmdOdkudPA");
     EXPECT_EQ(ui.text("txtOdkudAdr1"), "Dlouhá 5");
-    ui.press("OK");
-    ui.answer("Zadejte den, na který se transport objednává.");
-    EXPECT_TRUE(ui.hasFocus("txtNaDen"));
     ui.enter("txtNaDen", "07.04.2025");
     ui.press("OK");
     EXPECT_EQ(pub("lcKamAdr1"), "Nádražní 12/3a");
@@ -227,25 +224,21 @@ TEST_F(SickLeaveForms, TheTransportOrderFillsThePracticesAddress)
     EXPECT_THAT(reportText({.report = "prikazt"}), testing::AllOf(HasText("110 00"), HasText("602 00")));
 }
 
-TEST_F(SickLeaveForms, TheTransportOrderAndTheSpaProposalNeedTheirKeyFields)
+TEST_F(SickLeaveForms, TheTransportOrderAndTheSpaProposalConfirmBlankToBeCompletedByHand)
 {
     patientValues();
-    ui.open<dlg_prikazt>();
-    ui.enter("txtNaDen", "07.04.2025");
+    const auto& order = ui.open<dlg_prikazt>();
     ui.press("OK");
-    ui.answer("Zadejte, kam má být pacient převezen.");
-    EXPECT_TRUE(ui.hasFocus("txtKamAdr1"));
-    ui.enter("txtKamAdr2", "Nemocnice Na Homolce");
-    ui.press("OK");
-    EXPECT_EQ(pub("lcKamAdr2"), "Nemocnice Na Homolce");
+    EXPECT_TRUE(order.lRetVal);
+    EXPECT_EQ(pub("ldNaDen"), "") << "no day";
+    EXPECT_EQ(pub("lcKamAdr1") + pub("lcKamAdr2"), "") << "nowhere to";
 
+    const auto& proposal = ui.open<dlg_navrhlp>();
+    ui.press("OK");
+    EXPECT_TRUE(proposal.lRetVal);
+    EXPECT_EQ(pub("lcIndikace") + "|" + pub("lnDelka"), "|0");
     ui.open<dlg_navrhlp>();
-    ui.press("OK");
-    ui.answer("Zadejte indikaci lázeňské péče.");
     ui.enter("txtIndikace", "vii/2");
-    ui.press("OK");
-    ui.answer("Zadejte délku léčebného pobytu.");
-    EXPECT_TRUE(ui.hasFocus("txtDelka"));
     ui.enter("txtDelka", "21");
     ui.press("OK");
     EXPECT_EQ(pub("lcIndikace") + " " + pub("lnDelka"), "VII/2 21");

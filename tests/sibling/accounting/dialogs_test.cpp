@@ -3,6 +3,7 @@
 #include "framework/context/settings.h"
 #include "framework/ui/grid/zibgrd.h"
 #include "platform/office/xls_reader.h"
+#include "platform/os/folders.h"
 #include "platform/table/cursor.h"
 #include "platform/table/data_session.h"
 #include "sibling/accounting/cntcerts.h"
@@ -20,6 +21,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <QScopeGuard>
 
 namespace zepir::sibling {
 namespace {
@@ -225,6 +228,17 @@ TEST_F(Accounting, TheJobEvaluationIsExportedToTheChosenFile)
         jobEvaluation(*oApp.database, {{}, QDate::currentDate(), QDate(2025, 1, 1), QDate(2025, 12, 31)});
     const QString printed = reportText({.report = "VyhZak", .cursor = &evaluation});
     EXPECT_TRUE(printed.contains("Z30 Rekonstrukce čekárny 5 000,00 1 200,00 3 800,00")) << printed.toStdString();
+}
+
+TEST_F(Accounting, AViewerOfTheDocumentsNeitherPrintsNorExportsTheJobEvaluation)
+{
+    firconfig.cZibPrenosAdr.set(folder.path());
+    const auto reset = qScopeGuard([] { uprava.iZibDoklady.set(int(Access::Unlimited)); });
+    uprava.iZibDoklady.set(int(Access::View));
+    ui.menu("Doklady|Vyhodnocení zakázek...");
+    ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty.");
+    EXPECT_NE(ui.title(), "Vyhodnocení zakázek");
+    EXPECT_TRUE(listFiles(folder.path()).isEmpty());
 }
 
 TEST_F(Accounting, TheCertificatePanelAddsAndRemovesTheFirmsCertificates)

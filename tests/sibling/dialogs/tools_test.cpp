@@ -240,7 +240,8 @@ TEST_F(HostTools, TheInvoiceChartsOpenFromTheToolsMenu)
     const int year = workingDate().year();
     const std::pair<QDate, int> invoices[] = {
         {QDate(year, 1, 3), 1200}, {QDate(year, 1, 20), 5000}, {QDate(year, 1, 20), 400}, {QDate(year, 2, 10), 8400}};
-    // Only these invoices, whatever the seeded firm holds.
+    // Only these invoices, whatever the seeded firm holds: the seeded payments are left paying none.
+    checkBooks = false;
     oApp.database->rows<POH1>().remove();
     int id = oApp.database->rows<POH1>().withDeleted().orderedBy("id").last()->get<int>("id");
     for (const auto& [day, total] : invoices)

@@ -291,6 +291,12 @@ TEST(Host, ReachesThePrintPathsThatThePracticeNeverTakes)
     host.ui.menu("Nástroje|Tisk okna");
     ASSERT_EQ(printers.jobs.size(), jobs + 1);
     EXPECT_TRUE(pdfText(printers.jobs.back().pdf).trimmed().isEmpty()); // a picture, no text
+    // Who may only look at the firms prints no picture of them.
+    sibling::uprava.iZibCisel.set(int(Access::View));
+    host.ui.menu("Nástroje|Tisk okna");
+    host.ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty.");
+    EXPECT_EQ(printers.jobs.size(), jobs + 1);
+    sibling::uprava.iZibCisel.set(int(Access::Unlimited));
     host.ui.closeWindow();
     host.leavePractice();
     host.quit();

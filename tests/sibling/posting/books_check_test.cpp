@@ -168,6 +168,39 @@ const Break kBreaks[] = {
                 [](Record& line) { line.set("md", "211000").set("d", "604000"); });
      },
      "Účet 211000: v deníku 3 630,00, pokladní a bankovní doklady 2 420,00, rozdíl 1 210,00"},
+    // An invoice paid twice over by its statement's line.
+    {"PaidBeyondItsTotal", kDoubleEntryFirm,
+     [](Database& firm) {
+         change(firm, "BANKAR", "sparevid", QString("FAK"), [](Record& line) { times(line, "kcs", Decimal(2)); });
+         change(firm, "POH1", "doklad", QString("250009"), [](Record& row) { times(row, "zaplkcs", Decimal(2)); });
+     },
+     "POH1 250009: zaplaceno 2 420,00, celkem 1 210,00, rozdíl 1 210,00"},
+    // A paid invoice deleted, its payment left paired to nothing.
+    {"PaysADeletedDocument", kDoubleEntryFirm,
+     [](Database& firm) { firm.rows("POH1").matching("doklad", QString("250009")).remove(); },
+     "BANKA 250005 řádek 1 210,00: platí doklad, který neexistuje nebo není jeho druhu"},
+    // An invoice in euros paid by a statement in crowns.
+    {"PaidInAnotherCurrency", kDoubleEntryFirm,
+     [](Database& firm) {
+         change(firm, "POH1", "doklad", QString("250009"), [](Record& row) { row.set("mena", "EUR"); });
+     },
+     "BANKA 250005 řádek 1 210,00: doklad 250009 v měně EUR placený v měně CZK"},
+    // A card's stock typed by hand.
+    {"StockTypedByHand", kDoubleEntryFirm,
+     [](Database& firm) {
+         change(firm, "SKLKARTA", "material", QString("RUK-100"), [](Record& row) {
+             if (row.get<QString>("sklad") == "001")
+                 row.set("stavpj", Decimal(50));
+         });
+     },
+     "Karta 001 RUK-100: stav 50,000, počáteční stav 34,000 a pohyby: přijato 10,000, vydáno 4,000"},
+    // A statement's line that no column of the money journal took.
+    {"MoneyOutOfTheJournal", kTaxRecordsFirm,
+     [](Database& firm) {
+         const int entry = firm.rows("BANKA").first()->get<int>("id_denik");
+         firm.rows("UCT8R").matching("id_hlava", entry).remove();
+     },
+     "BANKA 250005: doklad 1 210,00, peněžní deník 0,00, rozdíl 1 210,00"},
 };
 
 class BrokenBooks : public SeededHost, public testing::WithParamInterface<Break> {

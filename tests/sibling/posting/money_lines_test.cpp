@@ -218,9 +218,12 @@ TEST_P(MoneyLines, EveryRowOfASplitLineKeepsItsText)
     const QString doklad = beginCash("PP", {{"text", "Prodej"}, {"dan", "21.0"}, {"zaklad", "1000"}});
     ui.key(Qt::Key_Tab);
     ui.press("cmdRozepis");
+    // Each row is given its VAT as well, which a base does not bring.
     ui.enter("txtNovZaklad221", "700");
+    ui.enter("txtNovDan221", "147");
     ui.press("cmdPrekop1");
     ui.enter("txtNovZaklad222", "300");
+    ui.enter("txtNovDan222", "63");
     ui.press("OK");
     ui.press("uloz");
     ui.closeWindow();

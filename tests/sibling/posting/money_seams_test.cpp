@@ -271,13 +271,16 @@ TEST_F(MoneySeams, ASplitCashLineKeepsEveryTypedRowAndTheDocumentsSum)
     const QString doklad = beginSale("Doklady|Pokladní doklady", "PP", "1000");
     ui.key(Qt::Key_Tab);
     ui.press("cmdRozepis");
+    // Each row is given its VAT as well, which a base does not bring.
     ui.enter("txtNovZaklad221", "700");
+    ui.enter("txtNovDan221", "147");
     ui.press("cmdPrekop1");
     ui.enter("txtNovZaklad222", "500");
     ui.press("OK");
     ui.answer("Rozepsané základy přesahují základ původního řádku 1000,00.");
     EXPECT_EQ(ui.text("txtNovZaklad221"), "700,00");
     ui.enter("txtNovZaklad222", "300");
+    ui.enter("txtNovDan222", "63");
     ui.press("OK");
     ui.press("uloz");
     const std::optional<PostedDocument> receipt = postedDocument("POKLAD", doklad);

@@ -138,6 +138,26 @@ TEST_P(Settlements, ASetOffSettlesAsMuchOfEachSideOrIsRefused)
     }
 }
 
+// A set-off line settles no more than its document still owes, checked as the set-off is written.
+TEST_P(Settlements, ASetOffSettlesNoMoreThanItsDocumentsStillOwe)
+{
+    typeSetOff({{"250501", "1210"}, {"250011", "1210"}});
+    EXPECT_EQ(qobject_cast<QMessageBox*>(&ui.window()), nullptr) << "saved without a word";
+    ui.closeWindow();
+
+    // Both paid whole now: another 121 of each is refused, and neither is paid beyond its total.
+    typeSetOff({{"250501", "121"}, {"250011", "121"}});
+    ui.answer("Doklad 250501 zbývá uhradit jen 0,00 Kč, ne 121,00 Kč.");
+    ui.press("vratit");
+    ui.closeWindow();
+    EXPECT_EQ(stored("POH1", "250501").get<Decimal>("zaplkcs"), Decimal(1210));
+    EXPECT_EQ(stored("ZAV1", "250011").get<Decimal>("zaplkcs"), Decimal(1210));
+    EXPECT_EQ(oApp.database->rows("ZAPOC1")
+                  .where([](const Record& row) { return row.get<QDate>("zaplaceno") == QDate(2025, 5, 15); })
+                  .count(),
+              1);
+}
+
 // The overview of the set-offs holds a set-off's amount against what it posts: in tax records against each side that
 // it realises, not against the income and the expense together.
 TEST_P(Settlements, TheOverviewOfSetOffsFindsASetOffOfBothSidesRight)

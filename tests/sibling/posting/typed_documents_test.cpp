@@ -40,6 +40,7 @@ protected:
                                   .set(SKLKARTA::mer_jed, "bal")
                                   .set(SKLKARTA::dan, "21.0")
                                   .set(SKLKARTA::stavpj, Decimal(30))
+                                  .set(SKLKARTA::stavpoc, Decimal(30))
                                   .set(SKLKARTA::cenadod1, Decimal(25))
                                   .set(SKLKARTA::cenapj0, Decimal(40)));
     }

@@ -1,8 +1,10 @@
 #include "fixture.h"
 #include "framework/print/rendering.h"
 #include "platform/expr/parser.h"
+#include "platform/os/files.h"
 #include "platform/report/codes.h"
 #include "platform/report/template_parser.h"
+#include "platform/table/declaration.h"
 #include "sibling/reports/document_print.h"
 #include "tables/cisico.h"
 #include "tables/cisicok.h"
@@ -13,6 +15,8 @@
 #include "tables/uct8.h"
 #include "tables/uct8r.h"
 #include "tables/uctosn1.h"
+
+#include <QScopeGuard>
 
 namespace zepir::sibling {
 namespace {
@@ -54,6 +58,85 @@ TEST_F(HostFirm, HeaderAndFooterTextsByTheCustomersCountry)
     EXPECT_EQ(ZahText("cz"), "Abroad");
     EXPECT_EQ(SpoText("SK"), "Thank you");
     EXPECT_EQ(SpoText("CZ"), "");
+}
+
+/// The texts of a rendering, a line each.
+QStringList printedTexts(const ReportTemplate& report, const ReportData& data)
+{
+    const Result<Document> printed = renderReport(report, data, "");
+    EXPECT_TRUE(printed) << (printed ? QString() : printed.error().text);
+    QStringList texts;
+    if (printed) {
+        for (const PrintedPage& page : printed->pages) {
+            for (const PageText& text : page.texts)
+                texts << text.text;
+        }
+    }
+    return texts;
+}
+
+TEST_F(HostFirm, AnInvoiceSumsItsPricesPerCurrencyAndPrintsTheClausesOfItsVatCode)
+{
+    Cursor rows = Cursor::temporary(
+        parseTable("table radky\n    kod C(5)\n    mena C(3)\n    cenao N(10,2)\n    cenav N(10,2)").orThrow());
+    const std::pair<const char*, int> lines[] = {{"CZK", 100}, {"EUR", 10}, {"CZK", 50}, {"USD", 1},
+                                                 {"GBP", 2},   {"PLN", 3},  {"HUF", 4}};
+    for (const auto& [currency, price] : lines)
+        rows.append(rows.blank()
+                        .set("kod", QString(currency).left(1))
+                        .set("mena", currency)
+                        .set("cenao", Decimal(price))
+                        .set("cenav", Decimal(price * 2)));
+    // The caller starts the values that the template prints, which the helpers then set.
+    for (int slot = 1; slot <= 5; ++slot) {
+        oApp.oPub.AddProperty(QString("cMena%1").arg(slot), QString());
+        oApp.oPub.AddProperty(QString("nCenaO%1").arg(slot), Decimal());
+        oApp.oPub.AddProperty(QString("nCenaV%1").arg(slot), Decimal());
+    }
+    addToCollection("oZibFakPat", "D1", QString("Daň odvede zákazník."));
+    addToCollection("oZibFakPat", "ZZ", QString("Obecná doložka."));
+    addToCollection("oZibZahPat", "ZZ", QString("General clause."));
+    for (const char* text : {"cZibDD", "cZibDDZZ", "lcObjednavka"})
+        oApp.oPub.AddProperty(text, QString());
+    const ReportTemplate report =
+        parseTemplate(R"(row "{kod} {SumProdejCena(mena, cenao, cenav)} {zapisobjednavku("lcObjednavka", kod)}"
+band summary
+row "{DDText("", "D1")}{cZibDD} {cZibDDZZ}"
+row "{DDText("SK", "D1")}{cZibDD}|{cZibDDZZ}"
+row "{cMena1} {nCenaO1} {nCenaV1}, {cMena2} {nCenaO2}, {cMena5} {nCenaO5}, {lcObjednavka}"
+)")
+            .orThrow();
+    ReportData data;
+    data.cursor = &rows;
+    // A preview and then the print: each sums the rows once.
+    for (int run = 0; run < 2; ++run) {
+        const QStringList texts = printedTexts(report, data);
+        EXPECT_EQ(texts.mid(0, 2), QStringList({"C 0 Ano", "E 0 Ano"})) << run;
+        EXPECT_EQ(texts.mid(7), QStringList({"Daň odvede zákazník. Obecná doložka.", "|General clause.",
+                                             "CZK 150 300, EUR 10, PLN 3, H"}))
+            << run;
+    }
+    EXPECT_EQ(collectionKeys("oMeny"), QStringList({"CZK", "EUR", "USD", "GBP", "PLN", "HUF"}))
+        << "a sixth currency is kept but not summed";
+    EXPECT_FALSE(oApp.oPub.find("cMena6"));
+}
+
+TEST_F(HostFirm, AProgramFileIsCopiedOutOnlyFromTheProgramFolder)
+{
+    const QString program = oApp.sys_projpath;
+    const auto restore = qScopeGuard([&] { oApp.sys_projpath = program; });
+    oApp.sys_projpath = folder / "program/";
+    folder.write("program/tridy/bitmapy/logo.bmp", "BM");
+    folder.write("tajne.txt", "heslo");
+    const QString copy = ExtractFile("tridy/bitmapy/logo.bmp");
+    ASSERT_FALSE(copy.isEmpty());
+    EXPECT_EQ(*readFile(copy), "BM");
+    EXPECT_EQ(toDisplay(oApp.oPub.find("lcTempTarget").value_or(QString())), copy);
+
+    oApp.oPub.AddProperty("lcBitmapFolder", folder.path());
+    EXPECT_TRUE(ExtractFile("tridy/bitmapy/logo.bmp").startsWith(folder / "TMP"));
+    for (const QString& refused : QStringList{"../tajne.txt", folder / "tajne.txt", "chybi.bmp", ""})
+        EXPECT_EQ(ExtractFile(refused), "") << refused;
 }
 
 TEST(DocumentPrint, RowAmounts)
@@ -142,6 +225,29 @@ TEST_F(InvoiceTables, AdvanceRowsOfTheInvoiceByTheirPlaceInTheGroup)
     EXPECT_EQ(godz(2, "zaklad2 + dan2"), Value("60.5"_d));
     EXPECT_EQ(godz(3), Value(QString()));
     EXPECT_EQ(GoDZ(1, "zaklad2", {}, "zaklad2 < 100", "poh1dz", "", true), Value("50"_d));
+}
+
+TEST_F(InvoiceTables, TheAdvancesOfTheInvoiceAloneBetweenTwoBands)
+{
+    for (const auto& [invoice, base] : {std::pair{2, 999}, {1, 100}, {1, 50}})
+        advances.append(
+            RecordOf<POH1DZ>().set(POH1DZ::id, ++lastId).set(POH1DZ::id_hlava, invoice).set(POH1DZ::zaklad2, base));
+    const ReportTemplate report = parseTemplate(R"(row "{NastavUpDz()}první {poh1dz.zaklad2}"
+list poh1dz
+    row "{zaklad2}"
+end
+row "{UvolniDz("poh1dz", "Fak")}všechny od {poh1dz.zaklad2}"
+list poh1dz
+    row "{zaklad2}"
+end
+)")
+                                      .orThrow();
+    ReportData data;
+    data.cursor = &fak;
+    data.cursors = {&advances};
+    EXPECT_EQ(printedTexts(report, data),
+              QStringList({"první 100", "100", "50", "všechny od 999", "999", "100", "50"}));
+    EXPECT_FALSE(NastavUpDz()) << "outside a report";
 }
 
 TEST_F(InvoiceTables, TheRecipientsContactLine)

@@ -15,6 +15,8 @@
 
 #include <QRadioButton>
 
+#include <QScopeGuard>
+
 namespace zepir::sibling {
 namespace {
 
@@ -192,6 +194,13 @@ TEST_F(ServiceDialogs, BulkRepostingPostsWhatTheListShowsAndNamesWhatFailed)
 
     ui.start([&] { hromadne_preuctovani(form); });
     ui.answer("Opravdu chcete přeúčtovat vybraných 3 dokladů?", "Ne");
+    EXPECT_EQ(posted.size(), 3);
+
+    // A viewer of the list writes none of its documents.
+    const auto reset = qScopeGuard([] { uprava.iZibCisel.set(int(Access::Unlimited)); });
+    uprava.iZibCisel.set(int(Access::View));
+    ui.start([&] { hromadne_preuctovani(form); });
+    ui.answer("Pro uskutečnění této operace nemáte dostatečné oprávnění!");
     EXPECT_EQ(posted.size(), 3);
 }
 

@@ -1,6 +1,8 @@
 #include "framework/context/aplikace.h"
+#include "framework/context/rights.h"
 #include "framework/context/uniq.h"
 #include "platform/os/files.h"
+#include "platform/os/folders.h"
 #include "platform/table/database.h"
 #include "sibling/core/settings.h"
 #include "sibling/services/edi.h"
@@ -13,6 +15,8 @@
 #include "tables/sklpoh.h"
 
 #include <QStringEncoder>
+
+#include <QScopeGuard>
 
 namespace zepir::sibling {
 namespace {
@@ -335,6 +339,18 @@ TEST_F(EdiExport, TheInvoicesCardExportsItsInvoice)
     ui.press("cmdTiskNastaveni");
     EXPECT_EQ(ui.title(), "Zadání tisku faktury");
     ui.press("cmdZrus");
+    ui.closeWindow();
+}
+
+TEST_F(EdiExport, AViewerOfTheDocumentsExportsNoInvoice)
+{
+    const auto reset = qScopeGuard([] { uprava.iZibDoklady.set(int(Access::Unlimited)); });
+    uprava.iZibDoklady.set(int(Access::View));
+    ui.menu("Doklady|Vydané faktury");
+    ui.page("Doklad");
+    ui.press("cmdEdi");
+    ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty.");
+    EXPECT_TRUE(listFiles(folder.path()).isEmpty());
     ui.closeWindow();
 }
 

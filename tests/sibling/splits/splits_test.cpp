@@ -375,19 +375,20 @@ TEST_F(LineSplits, CashDeskSplitKeepsEveryVatColumnsRemainder)
     EXPECT_EQ(ui.text("Ziblbl4"), "DPH 21 %");
     EXPECT_EQ(ui.text("Ziblbl1"), "21 %");
     EXPECT_EQ(ui.text("txtZustDan22"), "210,00") << "computed when the dialog opens";
-    // A base at a rate brings its VAT, which stands until it is typed over.
+    // A row stands as typed: a base brings no VAT of its own.
     ui.enter("txtNovZaklad221", "600");
-    EXPECT_EQ(ui.text("txtNovDan221"), "126,00");
-    EXPECT_EQ(ui.text("txtNovCastka1"), "726,00");
+    EXPECT_EQ(ui.text("txtNovDan221"), "0,00");
+    EXPECT_EQ(ui.text("txtNovCastka1"), "600,00");
+    EXPECT_EQ(ui.text("txtNovKcs1"), "600,00");
     EXPECT_EQ(ui.text("txtZustZaklad22"), "400,00");
-    EXPECT_EQ(ui.text("txtZustDan22"), "84,00");
-    EXPECT_EQ(ui.text("txtZustKcs"), "484,00");
-    ui.enter("txtNovDan221", "125");
-    EXPECT_EQ(ui.text("txtZustDan22"), "85,00");
+    EXPECT_EQ(ui.text("txtZustDan22"), "210,00");
+    EXPECT_EQ(ui.text("txtZustCastka"), "610,00");
+    EXPECT_EQ(ui.text("txtZustKcs"), "610,00");
     ui.enter("txtNovDan221", "126");
     EXPECT_EQ(ui.text("txtNovCastka1"), "726,00");
     EXPECT_EQ(ui.text("txtZustDan22"), "84,00");
     EXPECT_EQ(ui.text("txtZustCastka"), "484,00");
+    EXPECT_EQ(ui.text("txtZustKcs"), "484,00");
     EXPECT_EQ(ui.text("txtZustZaklad22"), "400,00");
     ui.press("cmdPrekop1");
     EXPECT_TRUE(ui.hasFocus("txtNovZakladOsv2"));

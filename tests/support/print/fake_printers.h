@@ -13,6 +13,7 @@ public:
     struct Job {
         QString printer;
         QString pdf;
+        bool wholePage = false; ///< as the printer was set when it was done with
     };
 
     explicit FakePrinters(QStringList names = {"Ordinace"}) : names_(std::move(names)) {}

@@ -53,6 +53,7 @@ public:
         if (taxRecords_) {
             checkColumns();
             checkRealisations();
+            checkMoneyInJournal();
         } else {
             checkAccountsFile();
             checkControlAccounts();
@@ -165,6 +166,7 @@ private:
                 const bool isPosted = posted(header);
                 for (const Record& line : lines) {
                     const std::optional<Owed> owed = paidBy(line, side);
+                    checkNamedDocument(header, line, side, owed);
                     if (!owed)
                         continue;
                     paid_[*owed] += line.get<Decimal>("kcs");
@@ -173,6 +175,41 @@ private:
                 }
             }
         }
+    }
+
+    /// A line that names a document pays a live one, of the kind its side pays and, for an invoice or an advance, of
+    /// its own currency.
+    void checkNamedDocument(const Record& header, const Record& line, const QString& side,
+                            const std::optional<Owed>& owed)
+    {
+        const TableDef& shape = line.definition();
+        const bool names = (shape.hasField("id_evid") && line.get<int>("id_evid") != 0) ||
+                           (shape.hasField("faktura") && !text(line, "faktura").isEmpty());
+        if (!names)
+            return;
+        const QString name = header.definition().name.toUpper() + " " + text(header, "doklad") + " řádek " +
+                             line.get<Decimal>("kcs").toGrouped(2);
+        if (!owed) {
+            faults_ << name + ": platí doklad, který neexistuje nebo není jeho druhu";
+            return;
+        }
+        const auto evidence = std::ranges::find_if(
+            sibling::paidEvidences(), [&](const PaidEvidence& one) { return one.table.toUpper() == owed->first; });
+        if (shape.hasField("sparevid") && !text(line, "sparevid").isEmpty() &&
+            text(line, "sparevid") != evidence->sparevid)
+            faults_ << name + ": druh " + text(line, "sparevid") + " neodpovídá dokladu " + owed->first;
+        if (!side.isEmpty() && side != evidence->pv)
+            faults_ << name + ": strana " + side + " platí doklad " + owed->first;
+        if ((evidence->sparevid != "FAK" && evidence->sparevid != "ZAL") || !header.definition().hasField("mena"))
+            return;
+        const std::optional<Record> paid = firm_.rows(owed->first).matching("id", owed->second).first();
+        const auto currencyOf = [](const Record& row) {
+            const QString own = text(row, "mena");
+            return own.isEmpty() ? sibling::fconfig.cZibMena().trimmed() : own;
+        };
+        if (paid && currencyOf(*paid) != currencyOf(header))
+            faults_ << name + ": doklad " + text(*paid, "doklad") + " v měně " + currencyOf(*paid) +
+                           " placený v měně " + currencyOf(header);
     }
 
     void checkPaidAmounts()
@@ -186,6 +223,12 @@ private:
                 if (document.get<Decimal>("zaplkcs") != lines)
                     faults_ << differs(evidence.table.toUpper() + " " + text(document, "doklad"), "zaplaceno",
                                        document.get<Decimal>("zaplkcs"), "platby", lines);
+                // Paid between nothing and its total, a credit note's below nothing.
+                const Decimal total = document.get<Decimal>("kcs"), paid = document.get<Decimal>("zaplkcs");
+                if (evidence.sparevid != "OPA" &&
+                    (total >= Decimal() ? paid < Decimal() || paid > total : paid > Decimal() || paid < total))
+                    faults_ << differs(evidence.table.toUpper() + " " + text(document, "doklad"), "zaplaceno", paid,
+                                       "celkem", total);
             }
         }
     }
@@ -432,6 +475,12 @@ private:
                                        "pevná cena", fixed);
             }
             const Decimal before = stock - received + issued;
+            if (before != card.get<Decimal>("stavpoc")) {
+                faults_ << QString("%1: stav %2, počáteční stav %3 a pohyby: přijato %4, vydáno %5")
+                               .arg(name, stock.toGrouped(3), card.get<Decimal>("stavpoc").toGrouped(3),
+                                    received.toGrouped(3), issued.toGrouped(3));
+                continue;
+            }
             if (before < Decimal()) {
                 faults_ << QString("%1: stav %2, pohyby dávají víc: přijato %3, vydáno %4")
                                .arg(name, stock.toGrouped(3), received.toGrouped(3), issued.toGrouped(3));
@@ -579,6 +628,37 @@ private:
             const Decimal lines = firm_.rows("UCT9R").matching("id_hlava", entry.value("id")).sum("real_kcs");
             if (entry.get<Decimal>("real_kcs") != lines)
                 faults_ << differs(name, "realizováno", entry.get<Decimal>("real_kcs"), "řádky", lines);
+        }
+    }
+
+    /// Tax records: every line of a posted cash document or bank statement is in its money journal entry, income
+    /// less expense as the document moves its money.
+    void checkMoneyInJournal()
+    {
+        const auto entryOf = [&](const Record& document) {
+            Decimal moves;
+            for (const Record& line : firm_.rows("UCT8R").matching("id_hlava", document.value("id_denik")))
+                moves += text(line, "pv") == "V" ? -line.get<Decimal>("kcs") : line.get<Decimal>("kcs");
+            return moves;
+        };
+        for (const char* table : {"POKLAD", "BANKA"}) {
+            if (!has(firm_, table))
+                continue;
+            for (const Record& document : firm_.rows(table)) {
+                if (!posted(document))
+                    continue;
+                Decimal moves;
+                if (QString(table) == "POKLAD") {
+                    moves = text(document, "pv") == "V" ? -document.get<Decimal>("kcs") : document.get<Decimal>("kcs");
+                } else {
+                    const sibling::BankMoves bank = sibling::bankMoves(
+                        firm_, document, firm_.rows("BANKAR").matching("id_hlava", document.value("id")));
+                    moves = bank.in - bank.out;
+                }
+                if (entryOf(document) != moves)
+                    faults_ << differs(QString(table) + " " + text(document, "doklad"), "doklad", moves,
+                                       "peněžní deník", entryOf(document));
+            }
         }
     }
 

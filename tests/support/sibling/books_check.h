@@ -16,14 +16,17 @@ namespace zepir {
 ///   posted issues; the archive journal holds only postings of documents, each of what its document holds, and its
 ///   debits are its credits. A receipt posted on a payables account is a debt there until a posted invoice names it, or
 ///   it the invoice; then the invoice is the debt.
-/// - Both kinds: a receivable's or payable's amount paid is what the lines of payments and set-offs pay it; a desk
-///   holds its documents, in crowns and in its currency, and a bank account its statements; no card stands below
+/// - Both kinds: a receivable's or payable's amount paid is what the lines of payments and set-offs pay it, and lies
+///   between nothing and its total; each line that names a document names a live one, of the kind and side that it
+///   pays and, for an invoice or advance, of its currency; each card's stock is its opening stock and its movements; a
+///   desk holds its documents, in crowns and in its currency, and a bank account its statements; no card stands below
 ///   zero or below what its movements took out; a card keeps, stock that no movement brought at its own price, by the
 ///   firm's valuation: at first in, first out the cost of the newest receipts that its stock holds, at average prices
 ///   its stock at its price, to the rounding of the price and the lines, and at fixed prices each issue costs its
 ///   price.
 /// - Tax records: each column's totals are what the money journal's lines give, each expected entry has realised what
-///   the posted payments and set-offs paid its document, and each money document is the sum of its lines.
+///   the posted payments and set-offs paid its document, each money document is the sum of its lines, and each
+///   posted cash document and statement moves its money journal entry by all that it moves.
 QStringList booksFaults(const Database& firm);
 
 } // namespace zepir

@@ -308,6 +308,10 @@ void DocumentSeed::addStock()
                                     {"cena", Value(Decimal(89))},
                                     {"kcs", Value(Decimal(movement.pocet * 89))}}));
     }
+    // The gloves' stock before these movements is their opening stock.
+    RecordOf<SKLKARTA> gloves = *database_.rows<SKLKARTA>().matching(SKLKARTA::material, "RUK-100").first();
+    gloves.set(SKLKARTA::stavpoc, gloves[SKLKARTA::stavpj] - Decimal(10) + Decimal(4));
+    database_.update(gloves);
     // The thermometers are kept by batch on receipt and issue.
     const auto thermometer = database_.rows<SKLKARTA>().matching(SKLKARTA::material, "TEP-010").first();
     RecordOf<SKLKARTA> tracked = *thermometer;

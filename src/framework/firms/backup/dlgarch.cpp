@@ -221,13 +221,16 @@ bool dlgarch::obnovuj()
         msg::varovani("Bez zadání bezpečnostního hesla nelze tento chráněný archív rozbalit!", "Pozor!");
         return false;
     }
+    const QString keepAs = replacedDataArchive(backupFolder());
+    const auto confirm = [&] { return mayReplacePractice(archiv, keepAs); };
     const auto progress = [this](const ZipStep& step) { showProgress("Obnovuji ...", step); };
     const auto onStage = [this](Restore::Stage stage) {
         indexing_ = stage == Restore::Stage::Indexing;
         refresh();
         showProgress("Hotovo.", {.archivePercent = 100});
     };
-    if (!Restore{Restore::Kind::UserArchive, archiv, *password, progress, onStage}.run())
+    if (Restore{Restore::Kind::UserArchive, archiv, keepAs, confirm, *password, progress, onStage}.run() !=
+        Restore::Outcome::Restored)
         return false;
     msg::info("Obnovení dokončeno úspěšně.");
     return true;

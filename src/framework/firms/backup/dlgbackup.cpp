@@ -115,17 +115,18 @@ bool dlgbackup::backUp(const QString& backupFolder, bool offersPassword)
                                  "později."});
 }
 
-bool dlgbackup::restore(const QString& archive)
+Restore::Outcome dlgbackup::restore(const QString& archive, const QString& keepAs, const std::function<bool()>& confirm)
 {
     const auto password = isThere(archive) ? passwordFor(archive, archivePassword(ArchiveGroup::BAK)) : std::nullopt;
     if (!password)
-        return false;
+        return Restore::Outcome::Failed;
     showStep("Probíhá obnova z denních záloh firmy");
     const auto onStage = [this](Restore::Stage stage) {
         dz_status_arch->runOn();
         showStep(textOf(stage));
     };
-    return Restore{Restore::Kind::DailyBackup, archive, *password, progressOf("Obnovuji ..."), onStage}.run();
+    return Restore{Restore::Kind::DailyBackup, archive, keepAs, confirm, *password, progressOf("Obnovuji ..."), onStage}
+        .run();
 }
 
 bool dlgbackup::unpackForImport(const QString& archive, const QString& folder)

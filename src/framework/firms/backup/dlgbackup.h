@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/firms/backup/restoring.h"
 #include "framework/ui/base/zibform.h"
 #include "platform/zip/zip_progress.h"
 
@@ -16,8 +17,9 @@ public:
     /// Today's backup of the open practice, for which nobody else may be in it. The database is open shared afterwards.
     /// The daily run `offersPassword`: at the first backup the administrator is asked to choose one.
     bool backUp(const QString& backupFolder, bool offersPassword = false);
-    /// Restores the open practice from a daily backup, and leaves its database closed.
-    bool restore(const QString& archive);
+    /// Restores the open practice from a daily backup once `confirm` agrees, and leaves its database closed. The
+    /// replaced data go to `keepAs`.
+    Restore::Outcome restore(const QString& archive, const QString& keepAs, const std::function<bool()>& confirm);
     /// Unpacks a practice's archive for an import.
     bool unpackForImport(const QString& archive, const QString& folder);
     /// Packs a folder with its subfolders, but for ZALOHY.

@@ -17,6 +17,7 @@
 #include "framework/firms/backup/dlg_dzulohy.h"
 #include "framework/firms/backup/dlgarch.h"
 #include "framework/firms/backup/dlgbackup.h"
+#include "framework/firms/backup/restoring.h"
 #include "framework/firms/datzdroj.h"
 #include "framework/firms/firm_list.h"
 #include "platform/os/paths.h"
@@ -105,8 +106,16 @@ Afterwards restoreBackup()
     dlg_obnbk choice(folder);
     if (!choice.run())
         return Afterwards::Stay;
-    const bool restored = dlgbackup("Obnovení dat firmy").restore(choice.chosenArchive());
-    return afterRestore(restored);
+    const QString archive = choice.chosenArchive();
+    const QString keepAs = replacedDataArchive(folder);
+    const auto confirm = [&] {
+        return mayReplacePractice(archive, keepAs, QDate::fromString(baseNameOf(archive), "yyyyMMdd"));
+    };
+    const Restore::Outcome outcome = dlgbackup("Obnovení dat firmy").restore(archive, keepAs, confirm);
+    // Declined, the practice is as it was, and is opened again as after any operation.
+    if (outcome == Restore::Outcome::Declined)
+        return Afterwards::Stay;
+    return afterRestore(outcome == Restore::Outcome::Restored);
 }
 
 Afterwards komprimace()

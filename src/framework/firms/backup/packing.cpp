@@ -3,12 +3,15 @@
 #include "framework/config/secret_key.h"
 #include "framework/context/aplikace.h"
 #include "framework/db/dbcontrol.h"
+#include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "platform/table/database.h"
 #include "platform/table/database_file.h"
 #include "platform/table/errors.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace zepir {
 namespace {
@@ -71,6 +74,20 @@ Status packFolder(const QString& folder, const QString& archive, const ZipSelect
             return (liesInRoot(source) && isDatabaseCompanion(source.entry)) || samePath(source.path, archive) ||
                    isSecretKey(source);
         });
+        // What the listing passes over is named, so that nobody takes the archive for the whole folder.
+        if (missing) {
+            for (const UnlistedEntry& entry : unlistedEntries(folder)) {
+                // The exceptions are whole subfolders ("zalohy\\*.*").
+                const bool excluded = std::ranges::any_of(selection.except, [&](const QString& mask) {
+                    return entry.path.section('/', 0, 0).compare(QString(mask).replace('\\', '/').section('/', 0, 0),
+                                                                 Qt::CaseInsensitive) == 0;
+                });
+                if (!excluded && !entry.path.startsWith(u'.'))
+                    *missing << joinPath(folder, entry.path) + (entry.why == UnlistedEntry::Why::FolderLink
+                                                                    ? " (odkaz na složku)"
+                                                                    : " (název souboru nelze přečíst)");
+            }
+        }
         // One attachment whose original went must not cost the practice its whole backup.
         std::erase_if(sources, [&](const ZipSource& source) {
             const std::optional<QString> gone = goneFile(source);
@@ -93,7 +110,11 @@ Status packFolder(const QString& folder, const QString& archive, const ZipSelect
             source.bytes = [&bytes](char* data, qint64 size, qint64 offset) { return bytes.read(data, size, offset); };
             source.size = bytes.size();
         }
-        return writeZip(archive, sources, options);
+        // Another station may delete an attachment while the archive is written, which must not cost the day's
+        // backup either.
+        ZipOptions named = options;
+        named.vanished = missing;
+        return writeZip(archive, sources, named);
     });
 }
 

@@ -1,22 +1,28 @@
 #include "framework/firms/backup/restoring.h"
 
+#include "framework/config/dialogs/archive_passwords.h"
 #include "framework/config/identity.h"
 #include "framework/config/zumpa.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
+#include "framework/context/registry.h"
 #include "framework/context/zurnal.h"
 #include "framework/db/dbcontrol.h"
 #include "framework/db/folders.h"
 #include "framework/db/free_tables.h"
 #include "framework/db/maintenance.h"
 #include "framework/db/replacement.h"
+#include "framework/firms/backup/packing.h"
 #include "framework/sys/versions.h"
+#include "platform/core/clock.h"
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "platform/table/database_file.h"
 #include "platform/table/errors.h"
 #include "platform/zip/zip_reader.h"
+
+#include <QFileInfo>
 
 namespace zepir {
 namespace {
@@ -27,6 +33,12 @@ bool refused(const QString& text)
 {
     msg::fatalchyba(text);
     return false;
+}
+
+Restore::Outcome failed(const QString& text)
+{
+    msg::fatalchyba(text);
+    return Restore::Outcome::Failed;
 }
 
 Status makeSubfolders(const QString& folder)
@@ -108,7 +120,58 @@ void reportFailedSwap(const Replacement& files, const Error& error)
     }
 }
 
+/// The data that a restore replaces, zipped as the daily backup zips them, so that nothing written since is lost.
+bool keptAside(const QString& folder, const QString& keepAs)
+{
+    QStringList missing;
+    const Status kept = attempt([&]() -> Status {
+        ZEPIR_TRY(makeFolder(folderOf(keepAs)));
+        return packFolder(folder, keepAs, practiceFiles(), {.password = archivePassword(ArchiveGroup::BAK)}, &missing);
+    });
+    if (!kept)
+        return refused("Současná data firmy se nepodařilo archivovat, a proto nebyla nahrazena.\r" + kept.error().text);
+    // The files that went meanwhile were no longer the practice's, and the restore brings its own.
+    if (!missing.isEmpty())
+        msg::varovani("Archív " + keepAs + " byl vytvořen.\r" + missingFilesText(missing));
+    return true;
+}
+
+/// The restored files take the number series of the replaced practice where those are higher: a batch or an invoice
+/// once handed to an insurer keeps its number to itself.
+bool numbersCarriedOver(const QString& folder, const QString& restored)
+{
+    for (const auto& [module, keeper] : numberKeepers()) {
+        const std::function<Status(const QString&)> raise = keeper(folder);
+        if (const Status raised = raise ? raise(restored) : Status(); !raised)
+            return refused("Do obnovených dat se nepodařilo převzít čísla dávek a faktur, a proto nebyla data firmy "
+                           "nahrazena.\r" +
+                           raised.error().text);
+    }
+    return true;
+}
+
 } // namespace
+
+QString replacedDataArchive(const QString& backupFolder)
+{
+    return joinPath(backupFolder, "PRED_OBNOVOU_" + ttos(Clock::now()).insert(8, u'_') + ".ZIP");
+}
+
+bool mayReplacePractice(const QString& archive, const QString& keepAs, QDate backupDay)
+{
+    const auto own = labelOf(oApp.sys_datapath1);
+    const QString practice = own ? own->name : QString();
+    const QString saved = ttoc(DateTime(QFileInfo(archive).lastModified()));
+    const QString what = backupDay.isValid()
+                             ? QString("bezpečnostní kopií ze dne %1 (uložena %2)").arg(dtoc(backupDay), saved)
+                             : QString("daty archívu %1 (uložen %2)").arg(archive, saved);
+    return msg::lanone(QString("Data firmy \"%1\" budou nahrazena %2.\r"
+                               "Vše, co bylo ve firmě zapsáno od té doby, bude ztraceno.\r\r"
+                               "Současná data budou předtím archivována do souboru %3.\r\r"
+                               "Opravdu chcete data firmy obnovit?")
+                           .arg(practice, what, keepAs),
+                       false, "Obnovení dat firmy");
+}
 
 Result<PracticeLabel> labelOf(const QString& folder, const QString& foreignText)
 {
@@ -144,39 +207,44 @@ bool reindexPractice(const QString& folder)
            zaloz_freetab(folder, kJournalFile) && index_freetab(joinPath(folder, kJournalFile));
 }
 
-bool Restore::run() const
+Restore::Outcome Restore::run() const
 {
     uzavridb();
     auto files = Replacement::begin(oApp.sys_datapath1);
     if (!files)
-        return refused("Nemohu založit pracovní adresář!\r" + files.error().text);
+        return failed("Nemohu založit pracovní adresář!\r" + files.error().text);
     // The replacement syncs all that it takes before it decides.
     const auto syncing = ZipReader::Syncing::ByCaller;
     if (const Status unpacked = unpackPractice(archive, files->path(), password, onUnpacking, syncing); !unpacked) {
         msg::chyba("Během obnovení se vyskytla chyba.\r" + unpacked.error().text);
-        return false;
+        return Outcome::Failed;
     }
     const auto label = checkContents(files->path(), kind);
     if (!label)
-        return refused(label.error().text);
+        return failed(label.error().text);
     if (!isMeantFor(*label, oApp.sys_datapath1))
-        return false;
+        return Outcome::Declined;
     if (!excl_test()) {
         msg::chyba(kSharedText);
-        return false;
+        return Outcome::Failed;
     }
     onStage(Stage::Indexing);
     if (!reindexPractice(files->path())) {
-        return refused("Nepodařilo se úspěšně indexovat data obsažená v archívu,\r"
-                       "obnova nebyla úspěšně dokončena! Zkuste jiný archív, anebo kontaktujte\rtechnickou podporu.");
+        return failed("Nepodařilo se úspěšně indexovat data obsažená v archívu,\r"
+                      "obnova nebyla úspěšně dokončena! Zkuste jiný archív, anebo kontaktujte\rtechnickou podporu.");
     }
+    // Asked only of an archive that has proved whole.
+    if (confirm && !confirm())
+        return Outcome::Declined;
+    if (!keptAside(oApp.sys_datapath1, keepAs) || !numbersCarriedOver(oApp.sys_datapath1, files->path()))
+        return Outcome::Failed;
     onStage(Stage::Swapping);
     if (const Status swapped = files->commit(supersededFiles(oApp.sys_datapath1, kind)); !swapped) {
         reportFailedSwap(*files, swapped.error());
-        return false;
+        return Outcome::Failed;
     }
     onStage(Stage::Cleaning);
-    return true;
+    return Outcome::Restored;
 }
 
 } // namespace zepir

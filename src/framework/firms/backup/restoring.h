@@ -30,16 +30,30 @@ bool reindexPractice(const QString& folder);
 struct Restore {
     enum class Kind { DailyBackup, UserArchive };
     enum class Stage { Indexing, Swapping, Cleaning };
+    enum class Outcome { Restored, Declined, Failed };
 
     Kind kind;
     QString archive;
+    /// Where the replaced data go, zipped, before the restored ones take their place.
+    QString keepAs;
+    /// Asked once the archive has proved fit, before anything changes.
+    std::function<bool()> confirm;
     QString password = {};
     ZipProgress onUnpacking = {};
     std::function<void(Stage)> onStage = [](Stage) {};
 
-    /// The practice's files change only when the whole archive has been unpacked, checked and indexed beside them, and
-    /// then all at once. A failure has been shown. The database is left closed.
-    bool run() const;
+    /// The practice's files change only when the whole archive has been unpacked, checked and indexed beside them, the
+    /// replaced data archived and the number series carried over, and then all at once. A failure has been shown. The
+    /// database is left closed.
+    Outcome run() const;
 };
+
+/// Where a restore of the open practice keeps the data that it replaces: beside the backups, under a name that their
+/// list and their rotation leave alone.
+QString replacedDataArchive(const QString& backupFolder);
+
+/// Asks before the open practice is replaced by what `archive` holds (a daily backup when `backupDay` is valid), naming
+/// the practice, the archive's date and time, what is lost and where the current data go. No is the default.
+bool mayReplacePractice(const QString& archive, const QString& keepAs, QDate backupDay = {});
 
 } // namespace zepir

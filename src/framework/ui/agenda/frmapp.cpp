@@ -123,6 +123,16 @@ void frmapp::rereadRecord()
     pohyb();
 }
 
+bool frmapp::worksOn(const QString& table) const
+{
+    // `session()` is not const, though looking at its cursors changes nothing.
+    for (const Cursor* cursor : const_cast<frmapp*>(this)->session().cursors()) {
+        if (equalsNoCase(cursor->definition().name, table))
+            return true;
+    }
+    return false;
+}
+
 bool frmapp::event(QEvent* event)
 {
     // A dialog that has just closed has taken the help topic with it.

@@ -40,6 +40,7 @@ public:
     int gdprLevel() const override { return npravogdpr; }
     /// The level that the form's prints and exports ask: of `cpristuptisk` where it is set, else the form's own.
     int rightLevel() const override { return cpristuptisk ? (*cpristuptisk)() : npravo(); }
+    bool worksOn(const QString& table) const override;
     /// A picker is open to all: whoever may fill a field may look its code up.
     bool mayOpen() const override;
 

@@ -20,7 +20,7 @@ Record plainCopyOf(const Record& original)
             copy.set(field.name, nove_id(table.name));
         else if (numeric && field.name.startsWith("id_", Qt::CaseInsensitive))
             copy.set(field.name, 0);
-        else if (field.type == FieldType::Date && field.name.compare("datum", Qt::CaseInsensitive) == 0)
+        else if (field.type == FieldType::Date && field.name.startsWith("datum", Qt::CaseInsensitive))
             copy.set(field.name, workingDate());
     }
     return copy;

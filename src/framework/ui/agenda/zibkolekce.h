@@ -9,8 +9,8 @@
 namespace zepir {
 
 /// Copies an agenda's current record into its buffer. Without a template the copy gets a new id, no links to other
-/// records, and the working date in its date `datum`; other dates ("datum2", "datumod", ...) mean something else and
-/// are kept. A template says what the copy gets instead, and copies lines too.
+/// records, and the working date in every date whose name begins with "datum" ("datum", "datum1", "datumod"); other
+/// dates ("zapldatum") are kept. A template says what the copy gets instead, and copies lines too.
 ///
 ///     Zibcopyrec.table().set(H::id, Macro::ID).set(H::datum, Macro::APLDATUM);
 ///     Zibcopyrec.subtable(lines).set(R::id, Macro::ID).set(R::id_hlava, Macro::FK_ID);

@@ -7,6 +7,7 @@
 #include "framework/context/settings.h"
 #include "framework/context/sezeni.h"
 #include "framework/ui/base/zibfrm.h"
+#include "platform/core/no_case.h"
 #include "platform/core/text.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -24,6 +25,41 @@ std::optional<Record> firstAttachment(const QString& table, int id)
 {
     Cursor media = practiceDatabase().cursor("MEDIA");
     return media.seek("id_table", {table.toUpper(), id}) ? std::optional(media.record()) : std::nullopt;
+}
+
+/// The record's tasks that are the current user's, the linked one first: the task list shows only these.
+std::vector<int> tasksOfRecord(const QString& table, int id, int linked)
+{
+    std::vector<int> tasks{linked};
+    const Rows links = practiceDatabase()
+                           .rows("MEDIA")
+                           .matching("id_table", id)
+                           .where([&](const Record& link) {
+                               return as<int>(link.value("addr_typ")) == kTaskLink &&
+                                      equalsNoCase(link.get<QString>("table").trimmed(), table);
+                           })
+                           .orderedBy("id_tablu");
+    const Cursor ukoly = practiceDatabase().cursor("UKOLY");
+    for (const Record& link : links) {
+        const int task = link.get<QString>("address").trimmed().toInt();
+        if (std::ranges::find(tasks, task) != tasks.end())
+            continue;
+        const std::optional<Record> row = ukoly.rows().matching("id", task).first();
+        if (row && row->get<QString>("komu").trimmed() == oApp.cUzivatel.trimmed())
+            tasks.push_back(task);
+    }
+    return tasks;
+}
+
+/// Turns the open task list to the task, among the user's tasks of the record; opens the list when none is open.
+void openTask(const QString& table, int id, int linked)
+{
+    if (!forms().contains("Ukoly1n"))
+        return;
+    const SynchRequest request = SynchRequest::among(tasksOfRecord(table, id, linked));
+    if (oApp.oSession->synchform("FrmUkoly1n", request) || !oApp.oSession->spustform("Ukoly1n"))
+        return;
+    oApp.oSession->synchform("FrmUkoly1n", request);
 }
 
 } // namespace
@@ -47,9 +83,8 @@ void openFirstAttachment(const QString& table, int id)
     if (!attachment)
         return;
     if (as<int>(attachment->value("addr_typ")) == kTaskLink) {
-        // The task list opens on the linked task, whose id the row holds as its address.
-        if (forms().contains("Ukoly1n"))
-            oApp.oSession->spustform("Ukoly1n", attachment->get<QString>("address").trimmed().toInt());
+        // The linked task's id is the row's address.
+        openTask(table, id, attachment->get<QString>("address").trimmed().toInt());
         return;
     }
     if (as<int>(attachment->value("addr_typ")) == kInternetLink && !uziconfig.lZibInternet()) {

@@ -10,7 +10,7 @@
 namespace zepir {
 namespace {
 
-constexpr char kTable[] = "RAVARODI";
+constexpr const char* kTable = kOperationLog;
 /// What the column `pocet` holds.
 constexpr int kMostErrors = 99'999;
 

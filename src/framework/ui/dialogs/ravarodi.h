@@ -8,6 +8,8 @@
 
 namespace zepir {
 
+inline constexpr char kOperationLog[] = "RAVARODI";
+
 /// One row of the practice's operation log `RAVARODI`. Every call writes at once, within the caller's transaction when
 /// there is one, and else in a transaction of its own, so that the row outlives a failed run.
 class OperationLogRow {

@@ -19,6 +19,12 @@ bool holdsPersonalData(const TableDef& table)
     return rule && rule(table) > 0;
 }
 
+const Right* ownerOf(const TableDef& table)
+{
+    const auto& rule = personalDataRules().owner;
+    return rule ? rule(table) : nullptr;
+}
+
 int printLevelOf(const TableDef& table)
 {
     const auto& rule = personalDataRules().printLevel;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/context/rights.h"
 #include "platform/table/definition.h"
 
 #include <QStringList>
@@ -24,6 +25,9 @@ struct PersonalDataRules {
     std::function<int()> personalLevel;
     /// The user's level for a print or export that no area owns.
     std::function<int()> unownedLevel;
+    /// The area that owns the table's rows, whose level printing them asks whatever window is in front; null for a
+    /// table of no area, which the caller's area then holds.
+    std::function<const Right*(const TableDef& table)> owner;
 };
 
 /// The product sets them once at start; unset, every table is printed at the usual level and nothing is withheld.
@@ -31,6 +35,8 @@ PersonalDataRules& personalDataRules();
 
 /// Whether the product counts the table's rows as personal data.
 bool holdsPersonalData(const TableDef& table);
+/// The area that owns the table's rows, or null.
+const Right* ownerOf(const TableDef& table);
 /// At least the usual print level.
 int printLevelOf(const TableDef& table);
 QStringList withheldFieldsOf(const TableDef& table);

@@ -75,12 +75,26 @@ void ReportTable::scan(const std::function<bool(Record&)>& visit)
     for (std::size_t i = 0; i < matches_.size(); ++i)
         rows = rows.matching(use_.matches[i].field, matches_[i].value());
     for (Record other : rows) {
+        if (narrowed_ && !narrowed_(other))
+            continue;
         swapRow(other);
         if (!remainingFilter_.test())
             swapRow(other);
         else if (!visit(other))
             return;
     }
+}
+
+void ReportTable::narrow(std::function<bool(const Record&)> test)
+{
+    narrowed_ = std::move(test);
+    if (!matches_.empty()) {
+        // A tied table looks its row up again.
+        rowKeys_.reset();
+        return;
+    }
+    row_ = cursor_.blank();
+    scan([](Record&) { return false; });
 }
 
 void ReportTable::borrow(const std::function<void()>& work)

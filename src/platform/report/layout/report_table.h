@@ -23,6 +23,8 @@ public:
     void scan(const std::function<bool(Record& before)>& visit);
     /// Shows another row in place of the present one, and hands that back in `row`.
     void swapRow(Record& row) { std::swap(row_, row); }
+    /// Keeps from now on only the rows that pass `test` (none: all of them) and shows the first of those.
+    void narrow(std::function<bool(const Record&)> test);
     /// Runs `work`, which may scan the table, and then shows again what was shown before.
     void borrow(const std::function<void()>& work);
 
@@ -40,6 +42,7 @@ private:
     Rows rows_;
     std::vector<Evaluator> matches_;
     Evaluator remainingFilter_;
+    std::function<bool(const Record&)> narrowed_;
     Record row_;
     std::optional<std::vector<Value>> rowKeys_; ///< for which `row_` was looked up
     bool isScanned_ = false;

@@ -212,6 +212,14 @@ std::optional<Record> ReportValues::shownRow(const QString& alias) const
     return found ? std::optional(found->shownRow()) : std::nullopt;
 }
 
+bool ReportValues::narrow(const QString& alias, std::function<bool(const Record&)> test) const
+{
+    ReportTable* found = const_cast<ReportValues*>(this)->findTable(alias);
+    if (found)
+        found->narrow(std::move(test));
+    return found != nullptr;
+}
+
 ReportTable& ReportValues::table(const QString& alias)
 {
     if (ReportTable* found = findTable(alias))

@@ -25,6 +25,7 @@ public:
     QString mainAlias() const override { return main_ ? main_->cursor().alias() : QString(); }
     const Cursor* cursor(const QString& alias) const override;
     std::optional<Record> shownRow(const QString& alias) const override;
+    bool narrow(const QString& alias, std::function<bool(const Record&)> test) const override;
 
     /// Null when the report has no records.
     ReportTable* mainTable() { return main_; }

@@ -66,8 +66,12 @@ Index::Index(const TableDef& table, const TagDef& tag) : tag_(tag), sqlName_(ind
     storage_ = isNumber ? Storage::Number : Storage::SortKey;
     hasOwnColumn_ = !isNumber || first.part.kind == Kind::NotDeleted;
     column_ = quoted(hasOwnColumn_ ? "_key_" + tag.name : first.field.name);
-    isWholeText_ =
-        pieces_.size() == 1 && first.part.kind == Kind::Field && first.part.length == 0 && first.field.isText();
+    isOfTexts_ = std::ranges::all_of(pieces_, [](const Piece& piece) {
+        return piece.position >= 0 && (piece.part.kind == Kind::Field || piece.part.kind == Kind::Upper) &&
+               piece.field.isText() && Cells::holdsBytes(piece.field);
+    });
+    for (const Piece& piece : pieces_)
+        width_ += piece.width;
 }
 
 Index::Index(const TableDef& table, int field)
@@ -146,6 +150,7 @@ QString Index::textOf(const Piece& piece, const Value& value)
 QString Index::textOf(const Record& row) const
 {
     QString text;
+    text.reserve(width_);
     qsizetype width = 0;
     for (const Piece& piece : pieces_) {
         if (text.size() < width)
@@ -158,11 +163,32 @@ QString Index::textOf(const Record& row) const
 
 QByteArray Index::sortKeyOf(const Record& row) const
 {
-    if (isWholeText_) {
-        // ASCII is the same in UTF-8 and in the code page, so such text needs no conversion.
-        const QByteArrayView bytes = Cells::bytes(row, pieces_.front().position);
-        if (std::ranges::all_of(bytes, [](char byte) { return uchar(byte) < 0x80; }))
-            return sortKeyOfEncoded(bytes.toByteArray(), collation());
+    if (isOfTexts_) {
+        // ASCII is the same in UTF-8 and in the code page, so such texts are put together as `textOf` puts them, with
+        // no conversion: most keys of names are made so.
+        QByteArray encoded;
+        encoded.reserve(width_);
+        qsizetype width = 0;
+        bool ascii = true;
+        for (const Piece& piece : pieces_) {
+            QByteArrayView bytes = Cells::bytes(row, piece.position);
+            if (piece.part.length > 0)
+                bytes = bytes.first(std::min(bytes.size(), qsizetype(piece.width)));
+            ascii = std::ranges::all_of(bytes, [](char byte) { return uchar(byte) < 0x80; });
+            if (!ascii)
+                break;
+            if (encoded.size() < width)
+                encoded.resize(width, ' ');
+            const qsizetype from = encoded.size();
+            encoded.append(bytes);
+            if (piece.part.kind == Kind::Upper) {
+                for (char* c = encoded.data() + from; c != encoded.data() + encoded.size(); ++c)
+                    *c = (*c >= 'a' && *c <= 'z') ? char(*c - 'a' + 'A') : *c;
+            }
+            width += piece.width;
+        }
+        if (ascii)
+            return sortKeyOfEncoded(std::move(encoded), collation());
     }
     return sortKey(textOf(row), collation());
 }

@@ -98,7 +98,8 @@ private:
     std::vector<Piece> pieces_;
     Storage storage_;
     bool hasOwnColumn_ = false;
-    bool isWholeText_ = false; ///< the key is the text of one field, as it stands
+    bool isOfTexts_ = false; ///< every piece is a text field's, as it stands or in capitals
+    qsizetype width_ = 0;    ///< of the pieces' texts together
     QByteArray column_;
     QByteArray sqlName_;
     // The last sort key made, and the cells that it was made of, with each text's size and bytes in place of its cell.

@@ -294,12 +294,16 @@ RecNo StoredTable::insert(const Record& row, RecNo recno)
 
 void StoredTable::insertAll(std::span<Record> rows, const std::function<void(qint64)>& onRow, const Index* order)
 {
-    constexpr size_t kRowsPerThread = 1'000;
+    // Threads make the sort keys of many rows sooner, but at more work in all, which a loaded computer feels: they
+    // are started only for tens of thousands of keys, as a bulk append of a table with many tags has.
+    constexpr size_t kSortKeysPerThread = 32'768;
     const size_t keyCount = keyColumns_.size();
     std::vector<Key> keys(rows.size() * keyCount);
+    const size_t sortKeys =
+        rows.size() * size_t(std::ranges::count_if(keyColumns_, [](const IndexPtr& index) { return index->isText(); }));
     // A table whose tags all read plain columns has no keys to make, and no thread is started for it.
     const size_t parts =
-        keyCount == 0 ? 0 : std::clamp<size_t>(rows.size() / kRowsPerThread, 1, size_t(QThread::idealThreadCount()));
+        keyCount == 0 ? 0 : std::clamp<size_t>(sortKeys / kSortKeysPerThread, 1, size_t(QThread::idealThreadCount()));
     std::vector<std::future<void>> making;
     for (size_t part = 0; part < parts; ++part) {
         making.push_back(std::async(parts == 1 ? std::launch::deferred : std::launch::async, [&, part] {

@@ -160,6 +160,16 @@ int AccountsByAddressee::batches() const
     return count;
 }
 
+int AccountsByAddressee::documents() const
+{
+    int count = 0;
+    for (const auto& [addressee, part] : parts_) {
+        for (const BilledAccount* account : part)
+            count += account->drugs.empty() ? 1 : 2;
+    }
+    return count;
+}
+
 const std::vector<const BilledAccount*>& AccountsByAddressee::of(const QString& insurer, bool eu, bool onVoucher) const
 {
     static const std::vector<const BilledAccount*> kNone;

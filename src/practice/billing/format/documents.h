@@ -30,6 +30,8 @@ public:
     bool hasEu(const QString& insurer) const { return withEu_.contains(insurer); }
     /// How many batches the writers of types 98, 81 and 90 make of them.
     int batches() const;
+    /// Of all batches: an account with drugs is two documents, its own and its drugs'.
+    int documents() const;
 
 private:
     std::map<std::tuple<QString, bool, bool>, std::vector<const BilledAccount*>> parts_;
@@ -46,6 +48,11 @@ void davkapvo(BatchFile& file, const AccountsByAddressee& accounts);
 void davkanp(BatchFile& file, std::vector<RecordOf<VYKAZA>> care, const RecordOf<POJISTOV>& insurer);
 
 /// The doctor's trips: type 36. The monthly flat rate "08" is billed also without any trip.
+/// Whether the rate bills the doctor's transport as one flat amount for the month, whatever the trips.
+bool isFlatPerMonth(const TransportRate& rate);
+/// The code of the transport that a batch file's document names for such a month.
+inline constexpr const char* kFlatTransportCode = "08";
+
 void davkadop(BatchFile& file, std::vector<RecordOf<DOLEVA>> trips, const RecordOf<POJISTOV>& insurer,
               const TransportRate& rate);
 

@@ -9,7 +9,7 @@ namespace {
 
 constexpr size_t kLinesOfDocument = 28;
 const char* const kFlatPerVisit = "06";
-const char* const kFlatPerMonth = "08";
+const char* const kFlatPerMonth = kFlatTransportCode;
 
 /// Cuts rows into documents; one ends when it is full, or before a row that does not belong with its first.
 template <typename Row>
@@ -91,10 +91,15 @@ void davkanp(BatchFile& file, std::vector<RecordOf<VYKAZA>> care, const RecordOf
     }
 }
 
+bool isFlatPerMonth(const TransportRate& rate)
+{
+    return rate.code == kFlatPerMonth;
+}
+
 void davkadop(BatchFile& file, std::vector<RecordOf<DOLEVA>> trips, const RecordOf<POJISTOV>& insurer,
               const TransportRate& rate)
 {
-    if (rate.code == kFlatPerMonth)
+    if (isFlatPerMonth(rate))
         return davkadop8(file, insurer, rate.amount);
     std::erase_if(trips, [&](const auto& trip) { return trip[DOLEVA::vpoj] != file.addressee().insurer; });
     if (trips.empty())

@@ -194,7 +194,8 @@ dlg_kontrol1::dlg_kontrol1(Extent doctors) : dlgwiz("dlg_kontrol1", "Kontrola ot
     addLoggedInDoctor(body());
 }
 
-dlg_regpac::dlg_regpac() : dlgwiz("dlg_regpac", "Vytvoření dávky registračních lístků")
+dlg_regpac::dlg_regpac(Extent doctors)
+    : dlgwiz("dlg_regpac", "Vytvoření dávky registračních lístků"), lnTypLek_(doctors)
 {
     setHelpContextId(503300);
     Panel& form = body();

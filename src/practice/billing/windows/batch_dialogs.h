@@ -79,7 +79,8 @@ public:
 /// The period and the scope of a batch of registration forms.
 class dlg_regpac : public dlgwiz {
 public:
-    dlg_regpac();
+    /// `doctors` is proposed: a doctor who bills her own accounts sends her own patients' registrations.
+    explicit dlg_regpac(Extent doctors = Extent::All);
 
     BatchPeriod period() const { return period_.period(); }
     BatchScope scope() const;

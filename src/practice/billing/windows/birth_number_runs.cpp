@@ -54,6 +54,25 @@ public:
     Extent lnKontRc = Extent::Chosen;
 };
 
+QString answeredTwiceText(const InsurerAnswer& answer, const QStringList& twice)
+{
+    QStringList named;
+    for (const QString& number : twice) {
+        QString name;
+        QStringList insurers;
+        for (const auto& line : answer) {
+            if (line[ODPOVED::rod_cis] == number) {
+                name = line[ODPOVED::jmeno];
+                insurers << line[ODPOVED::cispoj];
+            }
+        }
+        insurers.removeDuplicates();
+        named << (number + ' ' + name).trimmed() + " (" + insurers.join(", ") + ')';
+    }
+    return "Odpověď uvádí u těchto pacientů více současných pojišťoven, a proto jim aktualizace pojišťovnu nezmění:\r" +
+           named.join('\r');
+}
+
 std::optional<InsurerAnswer> askForAnswer()
 {
     const QString folder = batchFolderPath();
@@ -69,13 +88,20 @@ std::optional<InsurerAnswer> askForAnswer()
             return Error{0, "Soubor " + QDir::toNativeSeparators(*path) + " neexistuje. Operace bude přerušena!"};
         const Result<QByteArray> bytes = readFile(*path);
         ZEPIR_TRY(bytes);
-        answer = readInsurerAnswer(*bytes, practiceDatabase(), feedback);
+        auto lines = readInsurerAnswer(*bytes, practiceDatabase(), feedback);
+        if (!lines)
+            return Error{0, "Soubor " + QDir::toNativeSeparators(*path) + ' ' + lines.error().text +
+                                " Operace bude přerušena!"};
+        answer = *std::move(lines);
         return {};
     });
-    if (read)
-        return answer;
-    msg::vystraha(read.error().text, kCheckTitle);
-    return std::nullopt;
+    if (!read) {
+        msg::vystraha(read.error().text, kCheckTitle);
+        return std::nullopt;
+    }
+    if (const QStringList twice = answeredTwice(answer); !twice.isEmpty())
+        msg::vystraha(answeredTwiceText(answer, twice), kCheckTitle);
+    return answer;
 }
 
 } // namespace

@@ -4,8 +4,12 @@
 #include "framework/context/msg.h"
 #include "framework/context/print_request.h"
 #include "framework/context/sezeni.h"
+#include "practice/billing/batch_folder.h"
 #include "practice/billing/davky_fields.h"
 #include "practice/core/practice_type.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace zepir {
 namespace {
@@ -42,6 +46,17 @@ void frmDavky::addList()
     list.column("Měsíc", DAVKY::mes);
     list.column("Poj.", DAVKY::poj);
     list.column("Char.", DAVKY::char_);
+    // A later run of a period lies in a folder of its own, and has an invoice of its own.
+    list.computed("Složka",
+                  [](const Record& row) -> Value {
+                      for (const auto& field : {DAVKY::kdavka, DAVKY::fdavka, DAVKY::kdavka_eu, DAVKY::fdavka_eu}) {
+                          if (const QString path = row.get<QString>(field.name); !path.trimmed().isEmpty())
+                              return QFileInfo(QDir::fromNativeSeparators(path.trimmed())).dir().dirName();
+                      }
+                      return QString();
+                  })
+        .chars(14);
+    list.column("Faktura", DAVKY::fakcislo).chars(10);
     list.column("Dávek", DAVKY::pocdav).chars(5);
     list.column("Body", DAVKY::sumbody).mask(kPointsMask).chars(9);
     list.column("Celkem Kč", DAVKY::celkemkc).mask(kAmountMask).chars(12);
@@ -100,14 +115,14 @@ void frmDavky::addSums(Panel& page, bool eu)
 void frmDavky::addFile(Panel& page, const QString& caption, Field<DAVKY, QString> path, const QString& kind)
 {
     Panel& line = page.row();
-    show(line, caption, path).chars(60).wide();
+    line.display(caption, [this, path] { return runFilePath(davky_[path]); }).named(path.name).chars(60).wide();
     line.button("",
                 [this, path, kind] {
                     // A batch without this file has none to show, rather than one to look for.
                     if (davky_[path].trimmed().isEmpty())
                         msg::vystraha("Tento soubor nebyl vytvořen.", "Zobrazení souboru " + kind + "DAVKA");
                     else
-                        oApp.oSession->spustform("Cti_" + kind.toLower() + "d", davky_[path]);
+                        oApp.oSession->spustform("Cti_" + kind.toLower() + "d", runFilePath(davky_[path]));
                 })
         .named("cmd" + kind + "davka")
         .icon("117A")
@@ -125,7 +140,7 @@ void frmDavky::addCommands(Panel& page, bool eu)
     };
     const auto consignment = [this, &fields, eu] {
         return Consignment{eu ? Consignment::Kind::CareOfEu : Consignment::Kind::Care, davky_[DAVKY::poj],
-                           davky_[fields.kdavka], davky_[fields.fdavka]};
+                           runFilePath(davky_[fields.kdavka]), runFilePath(davky_[fields.fdavka])};
     };
 
     page.separator();

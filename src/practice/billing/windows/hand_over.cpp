@@ -2,6 +2,7 @@
 
 #include "framework/context/msg.h"
 #include "framework/ui/base/path_pickers.h"
+#include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "practice/billing/batch_folder.h"
 #include "practice/billing/windows/dialog_parts.h"
@@ -55,7 +56,7 @@ bool handOverOnMedium(const Consignment& consignment)
     if (!fileExists(consignment.kdavka) && !fileExists(consignment.fdavka))
         return warned(wording.nothingToCopy, kMediumTitle);
     const std::optional<QString> folder =
-        chooseFolder("E:", QString(wording.pickerTitle) + " - Vyberte médium a adresář:");
+        chooseFolder(mediaFolder(), QString(wording.pickerTitle) + " - Vyberte médium a adresář:");
     if (!folder)
         return warned("Nezadali jste cílový adresář. Kopírování nebude provedeno", kMediumTitle);
 

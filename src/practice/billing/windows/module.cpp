@@ -3,6 +3,9 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/registry.h"
 #include "framework/context/sezeni.h"
+#include "practice/accounts/accounts.h"
+#include "practice/billing/claims.h"
+#include "practice/billing/handed_out.h"
 #include "practice/billing/windows/davky.h"
 #include "practice/billing/windows/faktury.h"
 #include "practice/billing/windows/file_viewer.h"
@@ -33,6 +36,7 @@ void addRun(const QString& name, Access needed, void (*run)())
 
 void registerBilling()
 {
+    setBilledClaims(reopenedClaims);
     addRun("davka1", Access::Add, davka1);
     addRun("kontrol1", Access::View, kontrol1);
     addRun("regpac1", Access::Add, regpac1);
@@ -52,6 +56,10 @@ void registerBilling()
     // From the menu no file is chosen yet, so the viewers ask for one.
     menuActions().add("cti_kd", [] { oApp.oSession->spustform("Cti_kd", QString()); });
     menuActions().add("cti_fd", [] { oApp.oSession->spustform("Cti_fd", QString()); });
+
+    numberKeepers()["davky"] = [](const QString& folder) -> std::function<Status(const QString&)> {
+        return [before = handedOut(folder)](const QString& restored) { return keepAbove(restored, before); };
+    };
 }
 
 } // namespace zepir

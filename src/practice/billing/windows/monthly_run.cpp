@@ -1,8 +1,11 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/config.h"
 #include "framework/context/msg.h"
+#include "framework/ui/dialogs/ravarodi.h"
 #include "platform/core/text.h"
+#include "practice/accounts/repricing.h"
 #include "practice/billing/checks.h"
+#include "practice/billing/claims.h"
 #include "practice/billing/monthly_batch.h"
 #include "practice/billing/run.h"
 #include "practice/billing/windows/batch_dialogs.h"
@@ -30,6 +33,8 @@ constexpr Step Davka_3{.name = "Davka_3",
                        .stepDone = "Smíšená dávka byla vytvořena.",
                        .passDone = "Vytváření souboru dávek bylo ukončeno."};
 constexpr Step Davka_9{"Davka_9", "Uzavření účtů...", "Vytvoření dávky - uzavření účtů", 1};
+// The most entries that the run's log writes when it stores the run.
+constexpr int kLoggedSteps = 5;
 
 /// "3 chyby"
 QString countedErrors(int count)
@@ -152,10 +157,17 @@ public:
             return warned(fault, kTitle);
         if (const QStringList unrated = unratedPoints(lock_.database()); !unrated.isEmpty())
             return writeUnlessObstructed(Davka_3, unrated, kTitle, {}, nullptr);
+        if (const UnpricedLines unpriced = unpricedLines(lock_.database()); !unpriced.accounts.isEmpty()) {
+            oApp.oPub.set(dPrecenOd, unpriced.days.from);
+            oApp.oPub.set(dPrecenDo, unpriced.days.to);
+            return writeUnlessObstructed(Davka_3, {unpriced.warning()}, kTitle, {}, nullptr);
+        }
         const bool done = askPeriod() && askContents() && (!contents_.lAUAno || (askAccounts() && prepareAccounts())) &&
                           (!contents_.lKapAno || confirmCapitation()) && (!contents_.lFakAno || askInvoices()) &&
                           write() && store();
         log_.writeRest();
+        // What was answered before the user stopped is proposed again too.
+        rememberAnswers();
         return done;
     }
 
@@ -168,7 +180,10 @@ private:
     bool askInvoices();
     bool write();
     bool store();
-    void rememberIfRegular(const std::function<void()>& assign) const;
+    void rememberIfRegular(const std::function<void()>& assign);
+    /// Stores the answers remembered so far, in the commit of the run's counters when it comes to them: each commit
+    /// is a few syncs of the disk, which a shared computer's busy disk makes slow.
+    void rememberAnswers();
 
     const RunLock& lock_;
     MonthlyBatch batch_{.settings = BillingSettings::current()};
@@ -177,14 +192,25 @@ private:
     std::optional<WorkingSet> selection_;
     std::optional<RunOutput> output_;
     StepLog log_;
+    bool doctorToStore_ = false;  ///< which is remembered of a corrective batch too
+    bool answersToStore_ = false; ///< and with them whatever else this user changed
 };
 
-void MonthlyRun::rememberIfRegular(const std::function<void()>& assign) const
+void MonthlyRun::rememberIfRegular(const std::function<void()>& assign)
 {
     if (options_.period.corrective)
         return;
     assign();
-    oApp.oUConfig.ulozkonfig().orThrow();
+    answersToStore_ = true;
+}
+
+void MonthlyRun::rememberAnswers()
+{
+    const bool doctor = std::exchange(doctorToStore_, false);
+    if (std::exchange(answersToStore_, false))
+        oApp.oUConfig.ulozkonfig().orThrow();
+    else if (doctor)
+        uconfig.nZibDavTypLek.save(uconfig.nZibDavTypLek()).orThrow();
 }
 
 bool MonthlyRun::askPeriod()
@@ -194,7 +220,8 @@ bool MonthlyRun::askPeriod()
         return false;
     options_.period = dialog.period();
     options_.scope = dialog.scope();
-    uconfig.nZibDavTypLek.save(int(dialog.lnTypLek)).orThrow();
+    uconfig.nZibDavTypLek.set(int(dialog.lnTypLek));
+    doctorToStore_ = true;
     // Accounts of the period may still come, and a batch once handed over is not written again.
     if (const QDate last = lastOfMonth(options_.period.month); batch_.settings.workingDate <= last) {
         return msg::lokcanc(QString("Období %1/%2 ještě neskončilo: končí %3, pracovní datum je %4. Dávka nemusí "
@@ -243,6 +270,16 @@ bool MonthlyRun::prepareAccounts()
     if (!selected)
         return warned(selected.error().text, kTitle);
     selection_ = std::move(*selected);
+    // Said before any further question; the writing refuses them too.
+    const Result<QString> setAside = setAsideBilled(*selection_, options_.period.corrective);
+    if (!setAside)
+        return warned(setAside.error().text, kTitle);
+    if (!setAside->isEmpty()) {
+        if (selection_->accounts.empty())
+            return warned(*setAside + "\n\nVytváření dávky bude přerušeno!", kTitle);
+        if (!msg::lokcanc(*setAside + "\n\nPřejete si vytvořit dávku bez nich?", false, kTitle))
+            return false;
+    }
     batch_.accounts = std::move(selection_->accounts);
 
     const CheckResult checked = checkAccounts(batch_.accounts, options_, &log_);
@@ -299,6 +336,8 @@ bool MonthlyRun::write()
         !gaps.isEmpty() && !msg::lokcanc(gaps, true, kTitle))
         return warned("Vytváření dávky bude přerušeno!", kTitle);
     output_.emplace(lock_);
+    // The answers go with the run's counters, and so do the ids of its log's entries.
+    output_->storeWithCounters([this] { rememberAnswers(); }, QStringList(kLoggedSteps, kOperationLog));
     // A run that fails as it writes leaves no trace, its log included.
     const bool written = writeUnlessObstructed(
         Davka_3, obstaclesOf(batch_, lock_.database()), kTitle,
@@ -306,6 +345,21 @@ bool MonthlyRun::write()
     if (!written)
         log_.discard();
     return written;
+}
+
+/// The run is recorded, but some of its files are not in the batch folder: a stick plugged in again, a share back, and
+/// they are written again for as long as the user asks.
+bool writtenAgain(const RunOutput& output)
+{
+    for (QStringList missing = output.writeMissingAgain(); !missing.isEmpty(); missing = output.writeMissingAgain()) {
+        if (!msg::lanone("Dávka byla zaznamenána do Přehledu vytvořených dávek a její účty byly uzavřeny, ale tyto "
+                         "soubory v adresáři pro dávky nejsou:\n\n" +
+                             missing.join('\n') +
+                             "\n\nZpřístupněte adresář pro dávky a zvolte Ano: soubory budou zapsány znovu.",
+                         true, kTitle))
+            return false;
+    }
+    return true;
 }
 
 bool MonthlyRun::store()
@@ -328,7 +382,7 @@ bool MonthlyRun::store()
     if (stored)
         return true;
     if (stored.error().number == RunOutput::kRecordedWithoutFiles)
-        return warned(stored.error().text, kTitle);
+        return writtenAgain(*output_) || warned(stored.error().text, kTitle);
     msg::vystraha(stored.error().text, "Chyba");
     return warned("Vytváření dávky bude přerušeno!", kTitle);
 }
@@ -376,7 +430,7 @@ void kontrol1()
                           .arg(repeats.size()),
                       title);
     }
-    Dlg_Davkas(checked.totals).run();
+    Dlg_Davkas(checked.totals, Dlg_Davkas::Use::AfterCheck).run();
 }
 
 } // namespace zepir

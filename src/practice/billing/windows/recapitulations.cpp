@@ -25,12 +25,12 @@ void askToGoOn(Panel& panel)
 
 } // namespace
 
-Dlg_Davkas::Dlg_Davkas(const AccountTotals& totals) : dlgwiz("Dlg_Davkas", "Rekapitulace ambulantních účtů")
+Dlg_Davkas::Dlg_Davkas(const AccountTotals& totals, Use use) : dlgwiz("Dlg_Davkas", "Rekapitulace ambulantních účtů")
 {
     Panel& form = body();
     // Those that the run writes: each insurer's own, by type, of at most 999 documents.
     showFigure(form, "Počet dávek:", totals.batches, kCount);
-    showFigure(form, "Počet dokladů:", totals.accounts, kCount);
+    showFigure(form, "Počet dokladů:", totals.documents, kCount);
     showFigure(form, "Počet řádků s výkony:", totals.procedureLines, kCount);
     showFigure(form, "Počet řádků s léky:", totals.drugLines, kCount);
     Panel& points = form.row();
@@ -39,7 +39,12 @@ Dlg_Davkas::Dlg_Davkas(const AccountTotals& totals) : dlgwiz("Dlg_Davkas", "Reka
     showFigure(form, "Kč za materiál:", totals.sums.material, kAmount);
     showFigure(form, "Kč za léky:", totals.sums.drugs, kAmount);
     showFigure(form, "Kč celkem za dávky:", totals.sums.total(), kAmount);
-    askToGoOn(form);
+    if (use == Use::BeforeRun) {
+        askToGoOn(form);
+        return;
+    }
+    // Nothing follows the check, so there is nothing to go on with or to cancel.
+    cmdZrus.hidden();
 }
 
 dlg_kapdg::dlg_kapdg(const CapitationSummary& summary, Decimal rate, Decimal applied,

@@ -12,7 +12,10 @@ struct CapitationSummary;
 
 class Dlg_Davkas : public dlgwiz {
 public:
-    explicit Dlg_Davkas(const AccountTotals& totals);
+    /// A run asks whether to go on; the check of open accounts only shows what a run would bill, and is closed.
+    enum class Use { BeforeRun, AfterCheck };
+
+    explicit Dlg_Davkas(const AccountTotals& totals, Use use = Use::BeforeRun);
 };
 
 class dlg_kapdg : public dlgwiz {

@@ -4,6 +4,7 @@
 #include "practice/billing/windows/batch_dialogs.h"
 #include "practice/billing/windows/runs.h"
 #include "practice/billing/windows/step_window.h"
+#include "practice/core/settings.h"
 
 namespace zepir {
 namespace {
@@ -22,7 +23,8 @@ constexpr Step RegPac_2{.name = "RegPac_2",
 
 bool run(const RunLock& lock)
 {
-    dlg_regpac dialog;
+    // As the doctor's own monthly batch was answered.
+    dlg_regpac dialog(uconfig.nZibDavTypLek() == 2 ? Extent::Chosen : Extent::All);
     if (!dialog.run())
         return false;
     RegistrationBatch batch{dialog.period(), dialog.scope(), dialog.days, BillingSettings::current()};

@@ -1,6 +1,7 @@
 #include "practice/billing/windows/regpac.h"
 
 #include "framework/context/print_request.h"
+#include "practice/billing/batch_folder.h"
 
 namespace zepir {
 namespace {
@@ -52,7 +53,10 @@ void frmRegPac::addCard()
     showAmount(right, "Léčiva", REGPAC::sumcena);
     showAmount(right, "Celkem Kč v dávkách", REGPAC::vdavkachkc);
     showAmount(right, "Celkem Kč k vyúčtování", REGPAC::celkemkc);
-    show(Page2, "Soubor s dávkami", REGPAC::kdavka).chars(60).wide();
+    Page2.display("Soubor s dávkami", [this] { return runFilePath(regpac_[REGPAC::kdavka]); })
+        .named(REGPAC::kdavka.name)
+        .chars(60)
+        .wide();
     show(Page2, "Poznámka", REGPAC::poznamka).chars(40).wide();
 
     Panel& batch = Page2.group("DÁVKA:");
@@ -65,7 +69,8 @@ void frmRegPac::addCard()
 void frmRegPac::addCommands()
 {
     const auto consignment = [this] {
-        return Consignment{Consignment::Kind::Registrations, regpac_[REGPAC::poj], regpac_[REGPAC::kdavka]};
+        return Consignment{Consignment::Kind::Registrations, regpac_[REGPAC::poj],
+                           runFilePath(regpac_[REGPAC::kdavka])};
     };
     const QString what = "dávky registračních lístků";
 

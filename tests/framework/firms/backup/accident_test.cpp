@@ -57,7 +57,8 @@ protected:
     bool restore() const
     {
         oApp.sys_datapath1 = practice;
-        return Restore{Restore::Kind::DailyBackup, archivedZip}.run();
+        return Restore{Restore::Kind::DailyBackup, archivedZip, outside / "nahrazena.zip"}.run() ==
+               Restore::Outcome::Restored;
     }
 
     /// Runs it to its end, agreeing to everything, and returns how many boxes there were.

@@ -18,6 +18,8 @@
 
 #include <sys/stat.h>
 
+#include <fcntl.h>
+
 namespace zepir {
 namespace {
 
@@ -49,6 +51,35 @@ TEST_F(Daily, OnlyTheFirstLoginOfADayBacksUp)
     EXPECT_THAT(entries, Not(Contains(AnyOf(HasText("ZALOHY"), HasText(".lck"), HasText("-journal")))));
     EXPECT_EQ(dejvalid(*oApp.oZumpa), QDate(2025, 4, 6));
     EXPECT_EQ(oApp.database->mode(), OpenMode::Shared);
+}
+
+TEST_F(Daily, ALinkToAFolderAndANameThatCannotBeReadAreNamedAsLeftOut)
+{
+    put("MEDIA/zprava.pdf", "zprava");
+    ASSERT_TRUE(QFile::link(outside.path(), practice + "MEDIA/skeny"));
+    // Written by a program that spelt the name in its own code page.
+    const QByteArray foreign = QFile::encodeName(practice + "MEDIA/") + "n\xe1lez.txt";
+    QFile raw;
+    ASSERT_TRUE(raw.open(::creat(foreign.constData(), 0600), QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+    raw.close();
+    const QString link = practice + "MEDIA/skeny (odkaz na složku)";
+    const QString name = "(název souboru nelze přečíst)";
+
+    program.leavePractice();
+    clock.advance(std::chrono::days(1));
+    ui.press("O K");
+    ui.type("Heslo", Program::kPassword);
+    ui.press("OK");
+    EXPECT_THAT(ui.windowText(),
+                AllOf(HasText("Tyto soubory nebyly nalezeny, archív je neobsahuje:"), HasText(link), HasText(name)));
+    ui.answer("Tyto soubory nebyly nalezeny");
+    ui.waitUntil([] { return oApp.oScheduler != nullptr; });
+    EXPECT_THAT(entriesOf(backups + "20250406.ZIP"), AllOf(Contains("MEDIA/zprava.pdf"), Contains("zepir.dbc")));
+
+    ui.menu("Servis|Archivace dat...");
+    pickArchive(outside / "archiv.zip");
+    EXPECT_THAT(ui.windowText(), AllOf(HasText("Archivace dokončena úspěšně."), HasText(link), HasText(name)));
+    ui.answer("Tyto soubory nebyly nalezeny");
 }
 
 TEST_F(Daily, AnAttachmentWhoseOriginalWentIsLeftOutOfEveryBackupAndNamed)
@@ -196,6 +227,7 @@ TEST_F(Daily, DamagedDataAreReportedAndPushNoGoodBackupOut)
     ui.menu("Servis|Obnovení z bezpečnostní kopie...");
     ui.choose("zalohy", "05.04.2025");
     ui.press("OK");
+    ui.answer("Opravdu chcete data firmy obnovit?", "Ano");
     ui.answer("Data firmy byla úspěšně obnovena.");
     EXPECT_THAT(Database::open(practice + "zepir.dbc")->checkIntegrity(), IsEmpty());
 }

@@ -49,6 +49,8 @@ protected:
         return contents;
     }
 
+    void agreeToReplace() { ui.answer("Opravdu chcete data firmy obnovit?", "Ano"); }
+
     void expectLoggedOutAfterRestore()
     {
         ui.answer("Data firmy byla úspěšně obnovena. Pokračujte přihlášením do obnovené firmy.");
@@ -66,14 +68,31 @@ TEST_F(Restoring, ADailyBackupBringsEverythingBack)
     comeBack();
     put("ZALOHY/DZ_20250407.ZIP", "x");
 
+    const auto present = contentsOf(practice);
+    // Nothing changes before the user has agreed to lose what was written since.
+    ui.menu("Servis|Obnovení z bezpečnostní kopie...");
+    ui.press("OK");
+    EXPECT_THAT(ui.windowText(), AllOf(HasText("Data firmy \"Ordinace\" budou nahrazena bezpečnostní kopií ze dne "
+                                               "06.04.2025 (uložena "),
+                                       HasText("Vše, co bylo ve firmě zapsáno od té doby, bude ztraceno."),
+                                       HasText(backups + "PRED_OBNOVOU_20250406_100000.ZIP")));
+    ui.answer("Opravdu chcete data firmy obnovit?", "Ne");
+    EXPECT_EQ(contentsOf(practice), present);
+    EXPECT_EQ(oApp.database->rows<KARTA>().count(), 30);
+
     ui.menu("Servis|Obnovení z bezpečnostní kopie...");
     EXPECT_THAT(ui.items("zalohy"), ElementsAre("05.04.2025", "06.04.2025"));
     EXPECT_EQ(ui.text("zalohy"), "06.04.2025");
     ui.choose("zalohy", "05.04.2025");
     ui.press("OK");
+    agreeToReplace();
     expectLoggedOutAfterRestore();
     EXPECT_EQ(contentsBut({"DAVKY/Spravce/n", "MEDIA/n", "ERECEPTY/n"}), before);
-    EXPECT_THAT(listFiles(backups), ElementsAre("20250405.ZIP", "20250406.ZIP", "DZ_20250407.ZIP"));
+    // The replaced data are kept whole, beside the backups but out of their list.
+    const QString replaced = "PRED_OBNOVOU_20250406_100000.ZIP";
+    EXPECT_THAT(listFiles(backups), ElementsAre("20250405.ZIP", "20250406.ZIP", "DZ_20250407.ZIP", replaced));
+    EXPECT_THAT(entriesOf(backups + replaced),
+                AllOf(Contains("volny.txt"), Contains("zepir.dbc"), Contains("DAVKY/n")));
     EXPECT_THAT(listFolders(practice, ".*", Hidden::Include), IsEmpty());
 }
 
@@ -89,6 +108,7 @@ TEST_F(Restoring, AUsersArchiveBringsEverythingBack)
     ui.press("O K");
     ui.answer("Musíte určit jméno archívu.");
     pickArchive(path);
+    agreeToReplace();
     ui.answer("Obnovení dokončeno úspěšně.");
     expectLoggedOutAfterRestore();
     EXPECT_EQ(contentsBut({"DAVKY/n", "DAVKY/Spravce/n", "MEDIA/n", "ERECEPTY/n"}), before);
@@ -166,6 +186,7 @@ TEST_F(Restoring, AnotherPracticesArchiveIsNamedAndReplacesOnlyOnAYes)
     ui.menu("Servis|Obnova dat z archivu...");
     pickArchive(theirs);
     ui.answer("Opravdu chcete data firmy \"Ordinace\" nahradit daty firmy \"Zubní ordinace Brno\"?", "Ano");
+    agreeToReplace();
     ui.answer("Obnovení dokončeno úspěšně.");
     expectLoggedOutAfterRestore();
     EXPECT_NE(contentsOf(practice), before);
@@ -185,6 +206,7 @@ TEST_F(Restoring, AnotherPracticesArchiveRestoredHereTakesTheNextFreeVariant)
     ui.menu("Servis|Obnova dat z archivu...");
     pickArchive(theirs);
     ui.answer("Opravdu chcete data firmy \"Ordinace\" nahradit daty firmy \"Zubní ordinace Brno\"?", "Ano");
+    agreeToReplace();
     ui.answer("Obnovení dokončeno úspěšně.");
     ui.answer("Varianta 1 již patří jiné firmě, obnovená firma má variantu dat 2.");
     const auto variantOf = [](const QString& folder) {
@@ -201,6 +223,7 @@ TEST_F(Restoring, AnotherPracticesArchiveRestoredHereTakesTheNextFreeVariant)
     const QString own = archive("vlastni.zip");
     ui.menu("Servis|Obnova dat z archivu...");
     pickArchive(own);
+    agreeToReplace();
     ui.answer("Obnovení dokončeno úspěšně.");
     EXPECT_THAT(ui.windowText(), Not(HasText("Varianta")));
     ui.answer("Data firmy byla úspěšně obnovena.");
@@ -219,6 +242,7 @@ TEST_F(Restoring, AnArchiveCannotReplaceBackupsOrPoseAsAnUnfinishedSwap)
 
     ui.menu("Servis|Obnova dat z archivu...");
     pickArchive(outside / "sly.zip");
+    agreeToReplace();
     ui.answer("Obnovení dokončeno úspěšně.");
     expectLoggedOutAfterRestore();
     EXPECT_EQ(contentsOf(practice), before);
@@ -292,6 +316,7 @@ TEST_F(Restoring, AOneTimePasswordIsAskedForAndNeverStored)
     ui.press("O K");
     ui.type("Heslo", " jednou ");
     ui.press("OK");
+    agreeToReplace();
     ui.answer("Obnovení dokončeno úspěšně.");
     expectLoggedOutAfterRestore();
     EXPECT_TRUE(fileExists(practice + "MEDIA/2025/snímek.jpg"));

@@ -154,6 +154,41 @@ TEST_F(SystemUpgrade, CutOffInItsSwapItIsFinishedBeforeThePracticesAreListed)
     }
 }
 
+TEST_F(SystemUpgrade, CutOffAfterThePracticesWereUpgradedItSaysSoAndGoesOn)
+{
+    program.launch();
+    EXPECT_EQ(ui.title(), "Upgrade firem");
+    // Killed after the practice's swap, before the run was marked as done.
+    ASSERT_TRUE(upgrade_firmu(practice, 2025));
+    ui.press("Storno");
+    ASSERT_TRUE(program.hasEnded());
+
+    program.launch();
+    ui.answer("Upgrade firem na verzi dat 2026.4 byl již proveden, žádná další firma na upgrade nečeká.");
+    EXPECT_EQ(ui.title(), "Výběr zdravotnického zařízení");
+    EXPECT_EQ(dataVersion(), "2026.4");
+    program.quit();
+    // Marked now, the next start asks nothing.
+    program.launch();
+    EXPECT_EQ(ui.title(), "Výběr zdravotnického zařízení");
+}
+
+TEST_F(SystemUpgrade, APracticeLeftUntickedIsListedAsWaitingForItsUpgrade)
+{
+    program.launch();
+    ui.press("OK");
+    ui.answer("Nebyla vybrána žádná firma!", "Ano");
+    ui.answer("Byl proveden upgrade u 0 firem z 0 vybraných.");
+    EXPECT_EQ(ui.title(), "Výběr zdravotnického zařízení");
+    EXPECT_THAT(ui.items("strom"), Contains("Ordinace (čeká na upgrade)"));
+    ui.choose("strom", "Ordinace (čeká na upgrade)");
+    ui.press("O K");
+    ui.answer("Ordinaci \"Ordinace\" ve složce " + practice +
+              " nelze otevřít: její data (verze 2026.1) čekají na "
+              "upgrade na verzi 2026.4.\n\nUpgrade povolíte v okně Supersprávce tlačítkem Upgrade firem");
+    EXPECT_EQ(dataVersion(), "2026.1");
+}
+
 TEST_F(SystemUpgrade, APracticeInUseIsLeftForTheManagerToOfferAgain)
 {
     {

@@ -422,17 +422,15 @@ TEST_F(Agenda, CopyIsANewRecordUntilItIsCancelled)
     EXPECT_EQ(station.db().rows<UCTYVYK>().count(), 3);
 }
 
-TEST_F(Agenda, PlainCopyGivesTheWorkingDateToDatumAlone)
+TEST_F(Agenda, PlainCopyGivesTheWorkingDateToEveryDateNamedDatum)
 {
-    // Other dates of that name have meanings of their own: the last payment, the completion, the validity.
-    const TableDef dated =
-        parseTable("table TERMINY\n    id I\n    id_hlava I\n    datum D\n    datum1 D\n    datum2 D\n    datumod D\n"
-                   "    datumdo D\n    jinydatum D\n    tag id")
-            .orThrow();
+    const TableDef dated = parseTable("table TERMINY\n    id I\n    id_hlava I\n    id_text C(5)\n    cislo C(10)\n"
+                                      "    datum D\n    datum1 D\n    datumod D\n    zapldatum D\n    tag id")
+                               .orThrow();
     Cursor rows = Database::create(station.dataSource() + "terminy.dbc", {dated}).orThrow().cursor();
     const QDate old(2020, 1, 31);
-    Record row = Record(dated).set("id", 7).set("id_hlava", 3);
-    for (const char* field : {"datum", "datum1", "datum2", "datumod", "datumdo", "jinydatum"})
+    Record row = Record(dated).set("id", 7).set("id_hlava", 3).set("id_text", "X1").set("cislo", "2020/7");
+    for (const char* field : {"datum", "datum1", "datumod", "zapldatum"})
         row.set(field, old);
     rows.append(row);
     rows.first();
@@ -441,9 +439,11 @@ TEST_F(Agenda, PlainCopyGivesTheWorkingDateToDatumAlone)
     ASSERT_TRUE(zibkolekce().copyrec(rows));
     EXPECT_NE(rows.get<int>("id"), 7);
     EXPECT_EQ(rows.get<int>("id_hlava"), 0);
-    EXPECT_EQ(rows.get<QDate>("datum"), QDate(2025, 4, 1));
-    for (const char* field : {"datum1", "datum2", "datumod", "datumdo", "jinydatum"})
-        EXPECT_EQ(rows.get<QDate>(field), old) << field;
+    EXPECT_EQ(rows.get<QString>("id_text"), "X1") << "a link of text is no number to clear";
+    EXPECT_EQ(rows.get<QString>("cislo"), "2020/7");
+    for (const char* field : {"datum", "datum1", "datumod"})
+        EXPECT_EQ(rows.get<QDate>(field), QDate(2025, 4, 1)) << field;
+    EXPECT_EQ(rows.get<QDate>("zapldatum"), old);
 }
 
 TEST_F(Agenda, ATemplateLinksTheLinesByItsLastFkIdEntry)

@@ -1,11 +1,15 @@
 #include "framework/context/picker.h"
 #include "framework/ui/agenda/frmhlav.h"
+#include "platform/os/folders.h"
+#include "platform/os/paths.h"
 #include "practice/billing/windows/windows_test.h"
 #include "support/os/desktop.h"
 #include "tables/davky.h"
 #include "tables/davkyr.h"
 #include "tables/faktury.h"
 #include "tables/regpac.h"
+
+#include <QFileDialog>
 
 namespace zepir {
 namespace {
@@ -123,6 +127,9 @@ TEST_F(Overviews, ACopyToAMediumAsksBeforeOverwritingAndReportsAMissingFile)
 {
     openBilledMonth("Karta");
     ui.press("cmdMedium");
+    // At the removable media, or at home where there are none; never at a folder of the system's devices.
+    const QString start = withSlash(qobject_cast<QFileDialog*>(&ui.window())->directory().absolutePath());
+    EXPECT_TRUE(start.startsWith("/media") || start.startsWith("/run/media/") || start == homeFolder()) << start;
     ui.choosePath(medium.path());
     ui.answer("bylo dokončeno");
     ui.answer("Mám zapsat datum předání", "Ano");
@@ -146,6 +153,39 @@ TEST_F(Overviews, ACopyToAMediumAsksBeforeOverwritingAndReportsAMissingFile)
     EXPECT_TRUE(ui.hasReturned());
     EXPECT_FALSE(another.read("FDAVKA.111").isEmpty());
     EXPECT_EQ(batch()[DAVKY::odesla_eu], QDate());
+}
+
+TEST_F(Overviews, AMovedPracticesOverviewNamesItsOwnFiles)
+{
+    const QString practice = oApp.sys_datapath1;
+    fconfig.cZibDavkyAdr.set("DAVKY");
+    openBilledMonth("Karta");
+    const QString kdavka = "DAVKY/SPRAVCE/D_2025_03_P/KDAVKA.111";
+    EXPECT_EQ(batch()[DAVKY::kdavka], kdavka);
+    EXPECT_EQ(ui.text("kdavka"), practice + kdavka);
+    ui.closeWindow();
+
+    // The practice's folder is moved whole, and the original's files go.
+    const TempFolder moved;
+    ASSERT_TRUE(QDir().rename(practice + "DAVKY", moved / "DAVKY"));
+    const auto back = qScopeGuard([&] {
+        oApp.sys_datapath1 = practice;
+        QDir().rename(moved / "DAVKY", practice + "DAVKY");
+    });
+    oApp.sys_datapath1 = withSlash(moved.path());
+    open("Davky");
+    ui.page("Karta");
+    EXPECT_EQ(ui.text("kdavka"), moved / kdavka);
+    EXPECT_EQ(ui.text("fdavka"), moved / "DAVKY/SPRAVCE/D_2025_03_P/FDAVKA.111");
+    ui.press("cmdKdavka");
+    EXPECT_EQ(ui.title(), "Zobrazení souboru KDAVKA");
+    ui.press("Zavřít");
+    ui.press("cmdMedium");
+    ui.choosePath(medium.path());
+    ui.answer("bylo dokončeno");
+    ui.answer("Mám zapsat datum předání", "Ano");
+    EXPECT_EQ(medium.read("KDAVKA.111"), readFile(moved / kdavka).orThrow());
+    ui.closeWindow();
 }
 
 TEST_F(Overviews, OnlyAPortalThatOpenedOffersTheDay)

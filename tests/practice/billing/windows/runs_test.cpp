@@ -1,4 +1,6 @@
+#include "practice/accounts/module.h"
 #include "practice/billing/checks.h"
+#include "practice/billing/format/file_reader.h"
 #include "practice/billing/run.h"
 #include "practice/billing/windows/account_dialogs.h"
 #include "practice/billing/windows/batch_dialogs.h"
@@ -40,6 +42,49 @@ TEST_F(Runs, TheMonthlyBatchClosesItsAccountsAndRemembersTheAnswers)
     EXPECT_TRUE(ui.hasReturned());
 }
 
+TEST_F(Runs, AHandedOverMonthReopenedInTheAccountsIsBilledAgainOnlyByACorrectiveBatch)
+{
+    registerAccounts();
+    addBillable(account(2));
+    addBillable(account(4, "211"));
+    billMonth();
+    station.db().update(station.db().rows<DAVKY>().first()->set(DAVKY::odeslana, QDate(2025, 4, 7)));
+
+    open("ucty");
+    const auto reopenMarch = [&](const QString& answer) {
+        ui.key(Qt::Key_F10);
+        ui.press("OK");
+        EXPECT_THAT(ui.windowText(),
+                    testing::AllOf(HasText("Účet 0000002 (Novák Jan): dávka č. 2 pojišťovny 111 za 03/2025, předána "
+                                           "07.04.2025"),
+                                   HasText("Účet 0000004 (Novák Jan): dávka č. 3 pojišťovny 211 za 03/2025, dosud "
+                                           "nepředána")));
+        ui.answer("Přejete si účty přesto otevřít?", answer);
+    };
+    reopenMarch("Ne");
+    EXPECT_EQ(openAccounts(), 0);
+    reopenMarch("Ano");
+    ui.answer("Počet otevřených účtů: 2");
+    ui.closeWindow();
+
+    startBatch();
+    ui.answer("Do této dávky se nezahrnou a zůstanou otevřené");
+    EXPECT_TRUE(ui.hasReturned());
+    EXPECT_EQ(station.db().rows<DAVKY>().count(), 2);
+    EXPECT_EQ(openAccounts(), 2);
+
+    // A new account beside them goes into an original batch, and they stay open.
+    addBillable(account(6));
+    startBatch();
+    EXPECT_THAT(ui.windowText(), HasText("Účet 0000002"));
+    ui.answer("Přejete si vytvořit dávku bez nich?");
+    confirmBatch();
+    ui.answer("Soubory dávek a faktur byly úspěšně vytvořeny.");
+    EXPECT_TRUE(file("KDAVKA.111", "D_2025_03_P_2").contains("A0000006"));
+    EXPECT_FALSE(file("KDAVKA.111", "D_2025_03_P_2").contains("A0000002"));
+    EXPECT_EQ(openAccounts(), 2);
+}
+
 TEST_F(Runs, ASecondRunOfAMonthLeavesTheFirstFilesAndWritesItsOwn)
 {
     addBillable(account(2));
@@ -71,6 +116,37 @@ TEST_F(Runs, PointsAtARateOfNothingStopTheRunBeforeAnythingIsWritten)
     EXPECT_EQ(openAccounts(), 2);
     EXPECT_FALSE(QDir(folder / "SPRAVCE").exists());
     EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000000");
+}
+
+TEST_F(Runs, TheAnswersAreStoredForNextMonthWhetherTheRunEndsOrIsStopped)
+{
+    addBillable(account(2));
+    const auto stored = [](const Setting<bool>& answer) { return oApp.oUConfig.dejhodnotu(answer); };
+    // Stopped at the last question, the run stores what was answered before it.
+    run("davka1");
+    ui.answer("Vytvoření souboru dávek");
+    ui.check("chkKapAno", false);
+    ui.answer("Obsah souboru dávek");
+    ui.check("chkSmazUct");
+    ui.answer("Dávka ambulantních účtů");
+    ui.answer("Rekapitulace ambulantních účtů");
+    ui.answer("Vytvoření faktur", "Storno");
+    EXPECT_TRUE(ui.hasReturned());
+    EXPECT_EQ(stored(uconfig.lZibDavKapAno), Value(false));
+    EXPECT_EQ(stored(uconfig.lZibDavSmazUct), Value(true));
+    EXPECT_EQ(openAccounts(), 1);
+
+    // One that writes its batch stores them with its counters.
+    run("davka1");
+    ui.answer("Vytvoření souboru dávek");
+    ui.answer("Obsah souboru dávek");
+    ui.check("chkSmazUct", false);
+    ui.answer("Dávka ambulantních účtů");
+    confirmBatch();
+    ui.answer("Soubory dávek a faktur byly úspěšně vytvořeny.");
+    EXPECT_EQ(stored(uconfig.lZibDavSmazUct), Value(false));
+    EXPECT_EQ(oApp.oFConfig.dejhodnotu(fconfig.nZibPoslDavka), Value(fconfig.nZibPoslDavka()));
+    EXPECT_EQ(openAccounts(), 0);
 }
 
 TEST_F(Runs, ADoctorWithALongNameFindsHisAccountsAndBatches)
@@ -109,6 +185,8 @@ TEST_F(Runs, AFailedWriteOrClosingShowsNoSuccess)
     ui.answer("Vytváření dávky bude přerušeno!");
     EXPECT_FALSE(station.db().rows<DAVKY>().exists());
     EXPECT_FALSE(station.db().rows<RAVARODI>().exists());
+    // An invoice number is spent only with the rows that record its invoice.
+    EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000000");
 
     QFile::remove(inTheWay);
     auto line = station.otherStation().cursor<UCTYVYK>();
@@ -123,6 +201,12 @@ TEST_F(Runs, AFailedWriteOrClosingShowsNoSuccess)
     EXPECT_FALSE(station.db().rows<DAVKY>().exists());
     EXPECT_FALSE(station.db().rows<RAVARODI>().exists());
     EXPECT_FALSE(fileExists(folder / "SPRAVCE/D_2025_03_P/KDAVKA.111"));
+    EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000000");
+
+    line.unlockAll();
+    billMonth();
+    EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000001");
+    EXPECT_EQ((*station.db().rows<DAVKY>().first())[DAVKY::fakcislo], "0000000001");
 }
 
 TEST_F(Runs, ASecondStationOrAUserWithoutTheRightIsRefused)
@@ -207,6 +291,51 @@ TEST_F(Runs, CapitationAloneNeedsNoAccounts)
     EXPECT_EQ(row[DAVKY::celkemkc], 55);
     EXPECT_EQ(uconfig.nZibDavDruhUhr(), 2);
     EXPECT_THAT(reportText({.report = "Fakt_obd"}), HasText("Celkem k úhradě 55,00 Kč"));
+}
+
+TEST_F(Runs, ADoctorsOwnRunBillsAndRegistersHerOwnPatientsAlone)
+{
+    station.add(card("Cizí Petr", "111").set(KARTA::lekar, "MUDr. Jiný"));
+    station.add(card("Novák Jan", "211"));
+    addBillable(account(2, "211"));
+    run("davka1");
+    ui.choose("Zibopg2", "jen moje");
+    ui.press("OK");
+    EXPECT_TRUE(ui.isChecked("chkKapAno"));
+    ui.answer("Obsah souboru dávek");
+    ui.answer("Dávka ambulantních účtů");
+    ui.answer("Rekapitulace ambulantních účtů");
+    ui.answer("Rekapitulace registrovaných pojištěnců");
+    ui.answer("Vytvoření faktur");
+    ui.answer("úspěšně vytvořeny");
+    // The other doctor's patient of 111 brings her no invoice of nothing.
+    EXPECT_EQ(QDir(folder / "SPRAVCE/D_2025_03_P").entryList(QDir::Files), (QStringList{"FDAVKA.211", "KDAVKA.211"}));
+    EXPECT_EQ(station.db().rows<DAVKY>().count(), 1);
+    EXPECT_EQ(station.db().rows<FAKTURY>().count(), 1);
+
+    run("regpac1");
+    EXPECT_TRUE(ui.isChecked("jen moje pacienty"));
+    ui.press("OK");
+    ui.answer("Dávka registračních lístků byla úspěšně vytvořena.");
+    EXPECT_EQ(QDir(folder / "SPRAVCE/R_2025_03_P").entryList(QDir::Files), QStringList{"KDAVKA.211"});
+}
+
+TEST_F(Runs, AnInsurerMissingFromTheListIsNamedWithWhoUsesIt)
+{
+    // A registered patient's card brings the insurer to the capitation.
+    addBillable(account(2));
+    station.add(card("Bílá Eva", "213"));
+    run("davka1");
+    for (const char* window : {"Vytvoření souboru dávek", "Obsah souboru dávek", "Dávka ambulantních účtů",
+                               "Rekapitulace ambulantních účtů", "Rekapitulace registrovaných pojištěnců"})
+        ui.answer(window);
+    ui.answer("Vytvoření faktur");
+    EXPECT_THAT(ui.windowText(), HasText("Pojišťovna 213 nebyla nalezena v Číselníku pojišťoven!\nPojišťovnu uvádí:\n"
+                                         "karta Bílá Eva 80-01-01/1238\n"));
+    ui.answer("Pojišťovna 213 nebyla nalezena");
+    ui.answer("Vytváření dávky bude přerušeno!");
+    EXPECT_TRUE(ui.hasReturned());
+    EXPECT_EQ(openAccounts(), 1);
 }
 
 TEST_F(Runs, TheInvoiceNamesTheInsurerAndWritesEachPostcodeBeforeItsPlace)
@@ -373,7 +502,12 @@ TEST_F(Runs, TheCheckOnlyRunChangesNothing)
     ui.press("OK");
     EXPECT_THAT(print(), HasText("Účet neobsahuje žádné výkony ani léky: 0000004"));
     ui.answer("Soubor obsahuje celkem 2 chyby!");
-    ui.answer("Rekapitulace ambulantních účtů");
+    // The figures end the check: nothing is offered to go on with.
+    EXPECT_EQ(ui.title(), "Rekapitulace ambulantních účtů");
+    EXPECT_THAT(ui.windowText(), testing::Not(HasText("P o k r a č o v a t ?")));
+    EXPECT_FALSE(ui.has("cmdZrus"));
+    ui.press("OK");
+    EXPECT_TRUE(ui.hasReturned());
 
     run("kontrol1");
     ui.choose("Zibopg1", "jen moje");
@@ -494,6 +628,39 @@ TEST_F(Runs, BirthNumbersGoOutAndTheAnswerMendsTheCards)
     EXPECT_TRUE(station.db().matching(KARTA::hpoj, "207").exists());
 }
 
+TEST_F(Runs, AnAnswerIsBelievedOnlyOnceRead)
+{
+    station.add(card("Novák Jan", "111"));
+    const QByteArray batch =
+        "DP98123456781200202503     2  1        200              0.00101:6.2.33    03:6.2.33     \r\n"
+        "A000000200  1111112345001      0018001011238Z000                0                0.00    "
+        "200 \r\n";
+    for (const auto& [name, bytes] :
+         {std::pair{"prazdny.O04", QByteArray()}, {"nuly.O04", QByteArray(300, '\0')}, {"KDAVKA.O04", batch}}) {
+        run("KontroRC");
+        ui.choosePath(folder.write(name, bytes));
+        ui.answer(QString("Soubor %1 neobsahuje žádný řádek odpovědi na dávku rodných čísel").arg(folder / name));
+        EXPECT_TRUE(ui.hasReturned()) << name;
+    }
+    EXPECT_TRUE(station.db().matching(KARTA::hpoj, "111").exists());
+
+    // Two current insurers for one patient: he is named, and his card keeps its own.
+    station.add(card("Bílá Eva", "111").set(KARTA::rod_cis, "85-53-12/1236"));
+    const QString twice = folder.write("dvakrat.O04", "8001011238 207  01012024\r\n"
+                                                      "8553121236 211  01012024\r\n"
+                                                      "8001011238 205  01022024\r\n");
+    run("KontroRC");
+    ui.choosePath(twice);
+    ui.answer("Odpověď uvádí u těchto pacientů více současných pojišťoven, a proto jim aktualizace pojišťovnu "
+              "nezmění:\r80-01-01/1238 Novák Jan (207, 205)");
+    ui.answer("Výsledky kontroly rodných čísel");
+    ui.press("Konec");
+    ui.answer("Přejete si provést aktualizaci", "Ano");
+    ui.answer("byly zaktualizovány");
+    EXPECT_EQ(station.db().find(KARTA::rod_cis, "80-01-01/1238")->get<QString>(KARTA::hpoj), "111");
+    EXPECT_EQ(station.db().find(KARTA::rod_cis, "85-53-12/1236")->get<QString>(KARTA::hpoj), "211");
+}
+
 TEST_F(Runs, AnAccountMustBePickedFromTheList)
 {
     dlg_ucty dialog;
@@ -513,6 +680,33 @@ TEST_F(Runs, AnAccountMustBePickedFromTheList)
 
 namespace zepir {
 namespace {
+
+TEST_F(Runs, TheRecapCountsTheDocumentsAsTheBatchesDoAndTheOverviewTellsTheRunsApart)
+{
+    addBillable(account(2));
+    station.add(drug(2));
+    addBillable(account(4));
+    startBatch();
+    // The drugs' document of the first account is one of them.
+    EXPECT_EQ(ui.text("Počet dokladů:"), "3");
+    confirmBatch();
+    ui.answer("úspěšně vytvořeny");
+    EXPECT_EQ(readKdavka(file("KDAVKA.111"))[0]["Počet dokladů"].toInt(), 3);
+
+    addBillable(account(6));
+    billMonth();
+    open("Davky");
+    const QAbstractItemModel& rows = *ui.find<QAbstractItemView>("zibgrd1").model();
+    QStringList shown;
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < rows.columnCount(); ++column)
+            cells << rows.index(row, column).data().toString().trimmed();
+        shown << cells.join('|');
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(HasText("111|P|D_2025_03_P|0000000001|"),
+                                            HasText("111|P|D_2025_03_P_2|0000000002|")));
+}
 
 TEST_F(Runs, TheRecapShowsTheBatchesToBeWrittenAndThePointsUngrouped)
 {
@@ -563,17 +757,22 @@ TEST_F(Runs, ALinePricedWhileTheRateWasNothingIsRefusedByItsAccountOnceTheRateIs
     fconfig.cZibLicZepir.set("D");
     station.add(account(2));
     station.add(procedure(2).set(UCTYVYK::vbod, 580).set(UCTYVYK::cenbod, 0));
+    // Said before the first question, as it needs no answer.
     run("davka1");
-    ui.press("OK");
-    ui.press("OK");
-    ui.answer("Dávka ambulantních účtů");
-    EXPECT_EQ(ui.text("Počet bodů:") + " / " + ui.text("txtCenbod"), "580 / 0,00");
-    confirmBatch();
-    ui.answer("Účet 0000002 (Novák Jan): 580 bodů bez ceny\n\nPřeceňte účty");
+    ui.answer("Účet 0000002 (Novák Jan): 580 bodů bez ceny\n\nPřeceňte výkony na otevřených účtech za období "
+              "01.03.2025 - 31.03.2025 (Hromadně → Přecenění účtů a receptů)");
     ui.answer("Vytváření dávky bude přerušeno!");
+    EXPECT_TRUE(ui.hasReturned());
     EXPECT_EQ(openAccounts(), 1);
     EXPECT_FALSE(station.db().rows<DAVKY>().exists());
     EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000000");
+
+    // The re-pricing proposes the refused period, and the procedures.
+    registerAccounts();
+    open("Precen");
+    EXPECT_EQ(ui.text("od") + " - " + ui.text("do"), "01.03.2025 - 31.03.2025");
+    EXPECT_TRUE(ui.isChecked("Výkony na otevřených účtech"));
+    ui.press("Storno");
 }
 
 TEST_F(Runs, ALateRunOfAnEuAccountAloneSpendsNoInvoiceOnANationalPaperOfNothing)

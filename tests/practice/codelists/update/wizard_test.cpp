@@ -5,11 +5,13 @@
 #include "platform/zip/zip_writer.h"
 #include "practice/codelists/update/module.h"
 #include "practice/codelists/update/published_list.h"
+#include "practice/core/settings.h"
 #include "support/driver/driver.h"
 #include "support/os/desktop.h"
 #include "support/sample/code_list_files.h"
 #include "support/server/http_server.h"
 #include "support/station/station.h"
+#include "tables/ambuleky.h"
 #include "tables/dpece.h"
 #include "tables/druhpol.h"
 #include "tables/jdg4.h"
@@ -18,6 +20,8 @@
 #include "tables/uhrady.h"
 #include "tables/uhrvyhl.h"
 #include "tables/vykony.h"
+
+#include <QScopeGuard>
 
 namespace zepir {
 namespace {
@@ -181,6 +185,25 @@ TEST_F(Update, StaysOpenUntilItHasAUsableSourceToItself)
     ui.press("OK");
     ui.answer("Vyberte číselníky:", "Storno");
     expectNothingHeld();
+}
+
+TEST_F(Update, AViewerWithTheRightToUpdateLoadsEveryListAsNoListIsAnyonesRecord)
+{
+    station.logInAs("Sestra");
+    const auto reset = qScopeGuard([] {
+        for (const Right* area : {&uprava.iZibOrdin, &uprava.iZibKartot, &uprava.iZibCisel})
+            area->set(int(Access::Unlimited));
+    });
+    for (const Right* area : {&uprava.iZibOrdin, &uprava.iZibKartot, &uprava.iZibCisel})
+        area->set(int(Access::View));
+    startFrom("aktualizace z počítače");
+    ui.press("OK");
+    ui.answer("Do číselníku nahrát:");
+    ui.answer(kDone);
+    expectNothingHeld();
+    EXPECT_EQ(fconfig.cZibVerAmbuleky(), "913");
+    EXPECT_TRUE(station.db().rows<AMBULEKY>().exists());
+    EXPECT_EQ(fconfig.cZibVerJdg4(), "913");
 }
 
 TEST_F(Update, NeedsItsRightAndNoOpenWindow)

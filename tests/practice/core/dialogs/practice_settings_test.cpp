@@ -211,6 +211,8 @@ TEST_F(PracticeSettings, NeitherOkNorResetSetsASeriesBack)
     EXPECT_EQ(stored(fconfig.nZibVzhledChor), 2);
     EXPECT_EQ(nextNumber(), "0000022");
 
+    ASSERT_OK(fconfig.dZibVymazUctDo.save(QDate(2025, 4, 5)));
+    ASSERT_OK(fconfig.nZibPoslDavka.save(7));
     open("cfg_vych");
     const QString shown = ui.windowText();
     const qsizetype question = shown.indexOf("Přejete si  nastavit výchozí hodnoty konfigurace?");
@@ -220,6 +222,9 @@ TEST_F(PracticeSettings, NeitherOkNorResetSetsASeriesBack)
     ui.press("OK");
     EXPECT_EQ(stored(fconfig.cZibIco), "");
     EXPECT_EQ(fconfig.nZibVzhledChor(), 1);
+    // Neither a removal of submitted accounts that is still to be finished nor the batches' series starts again.
+    EXPECT_EQ(stored(fconfig.dZibVymazUctDo), QDate(2025, 4, 5));
+    EXPECT_EQ(stored(fconfig.nZibPoslDavka), 7);
     ASSERT_OK(oApp.oFConfig.ulozkonfig(true));
     EXPECT_EQ(nextNumber(), "0000024");
 }

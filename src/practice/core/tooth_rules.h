@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -17,6 +18,8 @@ struct ToothRules {
 
 /// Whether a localisation, the quadrant digit followed by the tooth digit, meets the rules.
 bool llokal(const QString& lokalita, const ToothRules& rules);
+/// What `llokal` finds wrong, each fault in its own words for the code `kod`; empty when the localisation fits.
+QStringList localisationFaults(const QString& kod, const QString& lokalita, const ToothRules& rules);
 
 /// The rules of a procedure in STOMAGVY; nothing for one that is not tested.
 std::optional<ToothRules> procedureToothRules(const Database& database, const QString& kod);

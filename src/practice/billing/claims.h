@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/core/error.h"
+#include "platform/table/database.h"
+#include "tables/ucty.h"
+
+#include <QDate>
+#include <QMap>
+#include <QMultiMap>
+
+// A claim stands in one original batch of its period: what the original batches already bill, as their files say.
+
+namespace zepir {
+
+struct BilledAccount;
+class WorkingSet;
+struct MonthlyBatch;
+
+/// The original batch in which a document stands.
+struct BilledClaim {
+    QString insurer;
+    QString period; ///< "12/2026"
+    int batch = 0;
+    QDate handedOver; ///< empty while the batch has not been handed over
+
+    /// "dávka č. 3 pojišťovny 111 za 12/2026, předána 05.01.2027"
+    QString described() const;
+};
+
+/// What the original batches of a practice bill, by account number: an account stands in a batch by its own document
+/// or by its drugs' document, which takes the number after it.
+struct OriginalClaims {
+    QMap<QString, BilledClaim> byAccount;
+    /// The lines of irregular care and the trips, which take new document numbers at each run, by `careKey`; a line
+    /// billed twice counts twice.
+    QMultiMap<QString, BilledClaim> care;
+    /// The flat transport of a month, by insurer; its period is the claim's.
+    QMultiMap<QString, BilledClaim> flatTransport;
+    QStringList gone; ///< the batch files that an overview row names and that are no longer there
+};
+
+/// What tells a line of irregular care or a trip apart in a batch file: its insurer, day, patient and code or
+/// kilometres, the day as `dtoc` gives it.
+QString careKey(QChar document, const QString& insurer, const QString& day, const QString& birthNumber,
+                const QString& what);
+
+/// The original batches of the periods from `fromMonth` on. A batch file that is there and cannot be read is an error
+/// naming it, as what it bills cannot be told then.
+Result<OriginalClaims> originalClaims(const Database& database, QDate fromMonth);
+
+/// Of the given accounts with their days, those that an original batch bills already. An account is billed in the
+/// batch of its month or of a later one.
+Result<OriginalClaims> billedAccounts(const Database& database, const QMap<QString, QDate>& accounts);
+
+/// For the accounts' question before they are opened again: a line for each that an original batch bills.
+Result<QMap<QString, QString>> reopenedClaims(const Database& database, const std::vector<RecordOf<UCTY>>& accounts);
+
+/// Of the accounts, those that an original batch bills already, with the batch.
+Result<QMap<QString, BilledClaim>> billedOriginally(const Database& database,
+                                                    const std::vector<BilledAccount>& accounts);
+
+/// "Účet 0000002 (Novák Jan): dávka č. 3 ..." for each.
+QStringList listedClaims(const QMap<QString, BilledClaim>& billed, const std::vector<BilledAccount>& accounts);
+
+/// Why an original batch cannot bill these accounts, or nothing. A corrective batch may.
+Result<QString> billedAgain(const Database& database, const std::vector<BilledAccount>& accounts, bool corrective);
+
+/// Takes out of an original run of the period the lines of irregular care and the trips that an original batch bills
+/// already, notes the insurers whose flat transport of the month it billed, and says which.
+Result<QStringList> setAsideBilledCare(MonthlyBatch& batch, const Database& database);
+
+/// Takes out of an original run the accounts that an original batch bills already, and leaves them open, for a
+/// corrective batch. Says which, or nothing.
+Result<QString> setAsideBilled(WorkingSet& set, bool corrective);
+
+} // namespace zepir
