@@ -1,6 +1,7 @@
 #include "support/base/accidents.h"
 
 #include <QScopeGuard>
+#include <QThreadPool>
 
 #include <csignal>
 #include <cstdio>
@@ -25,6 +26,9 @@ quint64 limitFileSize(quint64 size)
 
 ChildProcess::ChildProcess(const std::function<void(const std::function<void()>&)>& work)
 {
+    // The child has only this thread: the pool's idle threads, which an earlier test's pictures may have started, would
+    // be given its work and never do it.
+    QThreadPool::globalInstance()->waitForDone();
     int ends[2];
     if (pipe(ends) != 0 || (pid_ = fork()) < 0)
         throw std::runtime_error("cannot start a process");

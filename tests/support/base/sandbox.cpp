@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <filesystem>
 #include <memory>
@@ -123,6 +124,8 @@ void Sandbox::putBack()
 {
     if (!start)
         return;
+    // No work of the test runs on into the next, and a process forked at its start has no threads that it lacks.
+    QThreadPool::globalInstance()->waitForDone();
     setrlimit(RLIMIT_FSIZE, &start->fileSize);
     QDir::setCurrent(start->workingFolder);
     // Only what a test changed: a thread that reads the environment while it changes may crash.

@@ -15,7 +15,7 @@ void putBackProcessState()
     std::destroy_at(&oApp);
     std::construct_at(&oApp);
     for (const Level level : {Level::Application, Level::Firm, Level::User, Level::Personal, Level::Rights})
-        liveConfig(level) = config(level);
+        liveConfig(level).close();
     liveUniq().reset();
     Sandbox::putBack();
 }
