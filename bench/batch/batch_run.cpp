@@ -1,6 +1,7 @@
 #include "batch/plain_batch.h"
 #include "framework/context/registry.h"
 #include "platform/os/files.h"
+#include "practice/billing/batch_folder.h"
 #include "practice/billing/billing_settings.h"
 #include "practice/billing/windows/module.h"
 #include "practice/core/settings.h"
@@ -18,7 +19,6 @@
 #include "tables/uctyleky.h"
 #include "tables/uctyvyk.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <sqlite3.h>
@@ -86,9 +86,9 @@ PlainBatchInput plainInput(const Database& database, qint64 rowsBefore)
             const int number = batch[DAVKYR::posldavka].toInt();
             firstBatch = firstBatch == 0 ? number : std::min(firstBatch, number);
         }
-        input.invoices[(*row)[DAVKY::poj].toUtf8()] = {
-            (*row)[DAVKY::fakcislo].toUtf8(), (*row)[DAVKY::fakvystav], (*row)[DAVKY::faksplat],
-            QDir::fromNativeSeparators((*row)[DAVKY::kdavka]), QDir::fromNativeSeparators((*row)[DAVKY::fdavka])};
+        input.invoices[(*row)[DAVKY::poj].toUtf8()] = {(*row)[DAVKY::fakcislo].toUtf8(), (*row)[DAVKY::fakvystav],
+                                                       (*row)[DAVKY::faksplat], runFilePath((*row)[DAVKY::kdavka]),
+                                                       runFilePath((*row)[DAVKY::fdavka])};
     }
     input.lastBatch = firstBatch - 1;
     return input;
