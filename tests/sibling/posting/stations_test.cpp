@@ -501,12 +501,14 @@ TEST(DocumentStations, TwoStationsSettingOffTheSameInvoicesNeverPayOneBeyondItsT
             EXPECT_LE(invoice.get<Decimal>("zaplkcs"), Decimal(1210)) << table << " " << one;
         }
     }
-    EXPECT_GT(settled, 0);
-    EXPECT_EQ(oApp.database->rows("ZAPOC1").matching("zaplaceno", QDate(2025, 5, 15)).count() * 1210,
-              oApp.database->rows("POH1")
-                  .where([](const Record& row) { return row.get<int>("id") > 9700; })
-                  .sum("zaplkcs")
-                  .toInt());
+    // Which station wins each pair is the race's; between them they settle some, and this one no more than it saved.
+    const qint64 saved = oApp.database->rows("ZAPOC1").matching("zaplaceno", QDate(2025, 5, 15)).count();
+    EXPECT_GT(saved, 0);
+    EXPECT_LE(settled, saved);
+    EXPECT_EQ(saved * 1210, oApp.database->rows("POH1")
+                                .where([](const Record& row) { return row.get<int>("id") > 9700; })
+                                .sum("zaplkcs")
+                                .toInt());
     EXPECT_TRUE(booksFaults(*oApp.database).isEmpty()) << booksFaults(*oApp.database).join('\n').toStdString();
     host.leavePractice();
     host.quit();
