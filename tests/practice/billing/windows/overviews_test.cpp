@@ -223,6 +223,69 @@ TEST_F(Overviews, OnlyAPortalThatOpenedOffersTheDay)
     EXPECT_TRUE(station.otherStation().cursor<DAVKY>().lock());
 }
 
+TEST_F(Overviews, EachCardsCommandsSayWhatTheyHandOverAndWhere)
+{
+    struct Card {
+        QString form;
+        QString page;
+        QStringList hints; ///< of the medium, VZP, ZP and ZPMV
+    };
+    const Card cards[] = {
+        {"Davky",
+         "Karta",
+         {"Uložení souboru dávek a faktury na médium (USB flash-disk, disketu apod.).",
+          "Odeslání souboru dávek a fakur na portál VZP.",
+          "Odeslání souboru dávek a faktur na portál zdravotních pojišťoven.",
+          "Odeslání souboru dávek a faktur na portál ZP Ministerstva vnitra ČR."}},
+        {"Davky",
+         "Karta EU",
+         {"Uložení souboru dávek a faktury na médium (USB flash-disk, disketu apod.).",
+          "Odeslání souboru dávek a fakur za pojištěnce EU na portál VZP.",
+          "Odeslání souboru dávek a faktur za pojištěnce EU na portál zdravotních pojišťoven.",
+          "Odeslání souboru dávek a faktur za pojištěnce EU na portál ZP Ministerstva vnitra ČR."}},
+        {"RegPac",
+         "Karta",
+         {"Uložení dávky registračních lístků na médium (USB flash-disk, disketu apod.).",
+          "Odeslání dávky registračních lístků na portál VZP.",
+          "Odeslání dávky registračních lístků na portál zdravotních pojišťoven.",
+          "Odeslání dávky registračních lístků na portál ZP Ministerstva vnitra ČR."}},
+    };
+    uconfig.lZibBublHelp.set(true);
+    for (const Card& card : cards) {
+        SCOPED_TRACE((card.form + " " + card.page).toStdString());
+        open(card.form);
+        ui.page(card.page);
+        const QStringList buttons{"cmdMedium", "cmdVZP", "cmdZP", "cmdZPMV"};
+        for (int i = 0; i < buttons.size(); ++i)
+            EXPECT_EQ(ui.widget(buttons[i]).toolTip(), card.hints[i]) << buttons[i].toStdString();
+        if (card.form == "Davky") {
+            EXPECT_EQ(ui.widget("cmdKdavka").toolTip(), "Zobrazení souboru KDAVKA.");
+            EXPECT_EQ(ui.widget("cmdFdavka").toolTip(), "Zobrazení souboru FDAVKA.");
+        }
+        ui.closeWindow();
+    }
+}
+
+TEST_F(Overviews, TheInteriorMinistrysLauncherListsTheStepsForRegistrations)
+{
+    station.add(card("Žák Čeněk", "111"));
+    run("regpac1");
+    ui.press("OK");
+    ui.answer("úspěšně vytvořena");
+    uconfig.lZibInternet.set(true);
+    open("RegPac");
+    ui.page("Karta");
+    ui.press("cmdZPMV");
+    EXPECT_EQ(ui.title(), "Odeslání registračních lístků na portál ZP MV ČR");
+    EXPECT_EQ(ui.text("lblPostup3"), "3. Připojte dávku registračních lístků:");
+    EXPECT_EQ(ui.text("lblPostup4"), "4. Stiskněte \"Připojit\" a \"Odeslat\".");
+    EXPECT_EQ(ui.text("lblPostup5"), "5. Proveďte dokončení. Na uvedený e-mail obdržíte zprávu o přijetí.");
+    EXPECT_EQ(ui.text("lblPostup6"), "6. Přes křížek zavřete okno prohlížeče.");
+    EXPECT_FALSE(ui.has("lblPostup2b"));
+    ui.press("Zavřít");
+    EXPECT_TRUE(ui.hasReturned());
+}
+
 TEST_F(Overviews, AnotherDoctorsRegistrationsCanBePrintedAndHandedOverButNotEdited)
 {
     station.add(card("Žák Čeněk", "111"));
