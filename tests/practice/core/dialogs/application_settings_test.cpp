@@ -211,6 +211,34 @@ TEST_F(ApplicationSettings, OthersChangeOnlyTheirOwnArchivePassword)
     EXPECT_EQ(sys_decrypt_string(stored(perconfig.cZibArchPwd)), longest);
 }
 
+TEST_F(ApplicationSettings, EachArchivePasswordWindowNamesTheArchivesItGuards)
+{
+    ASSERT_OK(aconfig.lZibGdpr.save(true));
+    run("cfg_gdpr");
+    struct Window {
+        const char* button;
+        const char* title;
+        const char* description;
+        const char* close;
+    };
+    const Window windows[] = {
+        {"bak_edit", "Nastavení hesla pro bezpečnostní kopie",
+         "Nastaví nové heslo chránící bezpečnostní kopie (.ZIP soubory)", "Storno"},
+        {"usr_edit", "Nastavení hesla pro uživatelské zálohy",
+         "Nastaví nové heslo chránící uživatelské zálohy (.ZIP soubory)", "Storno"},
+        {"bak_view", "Heslo pro bezpečnostní kopie", "Heslo, které se používá pro zabezpečení .ZIP archívů", "OK"},
+        {"usr_view", "Heslo pro záložní kopie", "Heslo, které se používá pro zabezpečení .ZIP archívů", "OK"},
+    };
+    for (const Window& window : windows) {
+        SCOPED_TRACE(window.button);
+        ui.press(window.button);
+        EXPECT_EQ(ui.title(), window.title);
+        EXPECT_THAT(ui.windowText(), HasText(window.description));
+        ui.press(window.close);
+    }
+    ui.press("Storno");
+}
+
 TEST_F(ApplicationSettings, WelcomeAndFirstQuestionRememberTheirAnswers)
 {
     open("frmgdpr");
