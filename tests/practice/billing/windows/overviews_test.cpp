@@ -10,6 +10,7 @@
 #include "tables/regpac.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 
 namespace zepir {
 namespace {
@@ -114,6 +115,11 @@ TEST_F(Overviews, OnlyOwnBatchesAreListedAndOnlyTheDayIsEdited)
 
     openBilledMonth("Karta");
     toolbar("zmena");
+    // The commands work as they do while browsing; the portals only with the internet allowed.
+    for (const char* command : {"cmdFaktur", "cmdPruvList", "cmdMedium", "cmdKdavka", "cmdFdavka"})
+        EXPECT_TRUE(ui.isEnabled(command)) << command;
+    EXPECT_FALSE(ui.isEnabled("cmdVZP") || ui.isEnabled("cmdZP") || ui.isEnabled("cmdZPMV"));
+    EXPECT_TRUE(ui.find<QLineEdit>("celkemkc").isReadOnly() && ui.find<QLineEdit>("kdavka").isReadOnly());
     ui.enter("odeslana", "7.4.2025");
     toolbar("uloz");
     EXPECT_TRUE(station.db().matching(DAVKY::odeslana, QDate(2025, 4, 7)).exists());
