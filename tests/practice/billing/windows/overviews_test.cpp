@@ -161,6 +161,55 @@ TEST_F(Overviews, ACopyToAMediumAsksBeforeOverwritingAndReportsAMissingFile)
     EXPECT_EQ(batch()[DAVKY::odesla_eu], QDate());
 }
 
+TEST_F(Overviews, ACopyWithoutFilesOrWithoutAFolderCopiesNothing)
+{
+    station.add(RecordOf<DAVKY>().set(DAVKY::lekar, uconfig.cZibLekar()).set(DAVKY::poj, "111"));
+    station.add(RecordOf<REGPAC>().set(REGPAC::lekar, uconfig.cZibLekar()).set(REGPAC::poj, "111"));
+    open("Davky");
+    for (const char* page : {"Karta", "Karta EU"}) {
+        ui.page(page);
+        ui.press("cmdMedium");
+        ui.answer("Soubory FDAVKA a KDAVKA neexistují. Není co kopírovat.");
+    }
+    ui.closeWindow();
+    open("RegPac");
+    ui.page("Karta");
+    ui.press("cmdMedium");
+    ui.answer("Soubor KDAVKA neexistuje. Není co kopírovat.");
+    ui.closeWindow();
+
+    openBilledMonth("Karta");
+    ui.press("cmdMedium");
+    ui.choosePath("");
+    ui.answer("Nezadali jste cílový adresář. Kopírování nebude provedeno");
+    EXPECT_TRUE(listFiles(medium.path()).isEmpty());
+    EXPECT_EQ(batch()[DAVKY::odeslana], QDate());
+}
+
+TEST_F(Overviews, ABatchWithoutAnInvoiceStillAsksBeforeItsNameIsOverwritten)
+{
+    addBillable(account(2));
+    billMonth();
+    station.db().matching(DAVKY::poj, "111").update([](auto& row) { row.set(DAVKY::fdavka, QString()); });
+    medium.write("FDAVKA.111", "older");
+    open("Davky");
+    ui.page("Karta");
+    ui.press("cmdMedium");
+    ui.choosePath(medium.path());
+    ui.answer("Soubor FDAVKA je již na cílovém médiu zapsán.", "Ne");
+    ui.answer("Kopírování nebude provedeno");
+    EXPECT_FALSE(fileExists(joinPath(medium.path(), "KDAVKA.111")));
+
+    ui.press("cmdMedium");
+    ui.choosePath(medium.path());
+    ui.answer("Soubor FDAVKA je již na cílovém médiu zapsán.", "Ano");
+    ui.answer("Kopírování souboru dávek a faktur na médium bylo dokončeno.");
+    ui.answer("Mám zapsat datum předání souboru dávek a faktur do evidence?", "Ano");
+    EXPECT_EQ(medium.read("KDAVKA.111"), file("KDAVKA.111"));
+    EXPECT_EQ(medium.read("FDAVKA.111"), "older");
+    EXPECT_EQ(batch()[DAVKY::odeslana], kToday);
+}
+
 TEST_F(Overviews, AMovedPracticesOverviewNamesItsOwnFiles)
 {
     const QString practice = oApp.sys_datapath1;
