@@ -125,6 +125,16 @@ bool PrintJob::start()
 
 bool PrintJob::refusesPersonalData() const
 {
+    const std::optional<Refusal> refusal = personalDataRefusal();
+    if (refusal && refusal->withheld) {
+        msg::varovani("Sestava ukazuje údaje, které vaše přístupová práva nezpřístupňují.", cKomentar());
+        return true;
+    }
+    return refusal && !mayTakeOut(refusal->level, refusal->needed, cKomentar());
+}
+
+std::optional<PrintJob::Refusal> PrintJob::personalDataRefusal() const
+{
     NoCaseMap<std::optional<TableDef>> opened; // the report opens them itself
     const auto definitionOf = [&](const QString& name) -> const TableDef* {
         for (const Cursor* cursor : data_.cursors) {
@@ -201,16 +211,14 @@ bool PrintJob::refusesPersonalData() const
         }
     }
 
-    if (showsWithheld) {
-        msg::varovani("Sestava ukazuje údaje, které vaše přístupová práva nezpřístupňují.", cKomentar());
-        return true;
-    }
-    std::optional<Need> missing;
+    if (showsWithheld)
+        return Refusal{.withheld = true};
+    std::optional<Refusal> missing;
     for (const Need& each : needs) {
         if (each.level < each.needed && (!missing || each.needed > missing->needed))
-            missing = each;
+            missing = Refusal{.level = each.level, .needed = each.needed};
     }
-    return missing && !mayTakeOut(missing->level, missing->needed, cKomentar());
+    return missing;
 }
 
 bool PrintJob::startShipped()
@@ -230,6 +238,15 @@ bool PrintJob::startShipped()
         const TemplateVariant& chosen = templates_->entries()[chosenTemplate_];
         workingFile_ = chosen.file;
         cSestava = prepare_template(TemplateList::isOwn(chosen) ? chosen.file : reportFile, cPuvSestava, cTyp);
+        // A colleague's variant beyond the user's level is not chosen for him, as the shipped template may be his to
+        // print; he is refused only what he picks himself.
+        if (cSestava && TemplateList::isOwn(chosen) && personalDataRefusal()) {
+            if (std::optional<ReportTemplate> shipped = prepare_template(reportFile, cPuvSestava, cTyp)) {
+                cSestava = std::move(shipped);
+                chosenTemplate_ = 0;
+                workingFile_.clear();
+            }
+        }
     }
     if (!cSestava)
         msg::varovani("Chyba při přípravě šablony " + properCase(cPuvSestava), kPreparing);

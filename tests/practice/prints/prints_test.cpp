@@ -201,7 +201,8 @@ TEST_F(Prints, AColleaguesVariantAsksTheLevelOfTheAreaThatOwnsTheRowsWhateverWin
     ui.start([] { oApp.oSession->spustform("adresar"); });
     ASSERT_EQ(ui.title(), "Adresář firem");
 
-    // The administrator's own variant, which every user is offered and is chosen as the only one.
+    // The administrator's own variant, which every user is offered, and which is chosen as the only one for those
+    // who may print it.
     const auto colleagues = [](const QString& report, const QString& rows) {
         QString text = *shippedTemplates().text(report, TemplateType::Report);
         text.replace("band detail replace", "band detail replace\n" + rows);
@@ -212,34 +213,58 @@ TEST_F(Prints, AColleaguesVariantAsksTheLevelOfTheAreaThatOwnsTheRowsWhateverWin
     const QString gdpr = "Vaše přístupová práva nepovolují provádět tisky a exporty v souvislosti s nařízením o "
                          "ochraně osobních údajů (GDPR).";
     const QString withheld = "Sestava ukazuje údaje, které vaše přístupová práva nezpřístupňují.";
-    const std::tuple<const char*, const char*, QString, QString> cases[] = {
+    struct Case {
+        const char* action;
+        const char* report;
+        QString rows;
+        QString refusal;
+        bool shippedIsHis = true;
+    };
+    const Case cases[] = {
         {"pacpoj", "PACPOJ", "row \"{rod_cis} {jmeno} {adr2}\"", gdpr},
         // A fixed text under a condition spells out what the condition reads.
         {"pacpoj", "PACPOJ", "row | 20 \"8\" if={substr(rod_cis,1,1)=\"8\"} | 20 \"N\" if={left(jmeno,1)=\"N\"}", gdpr},
         {"pacpoj", "PACPOJ", "row | 30 \"DIABETIK\" if={contains(choroba1,\"DIABETES\")}", withheld},
         {"pacpoj", "PACPOJ", "space {iif(substr(rod_cis,1,1)=\"8\", 5, 0)}", gdpr},
-        {"neuzpoj", "NEUZPOJ", "row \"{hrod} {hjmeno}\"", gdpr},
+        // The shipped count of accounts sums their points, which the surgery's level keeps from him too.
+        {"neuzpoj", "NEUZPOJ", "row \"{hrod} {hjmeno}\"", gdpr, false},
     };
     for (const bool inFront : {true, false}) {
         if (!inFront)
             ui.closeWindow();
-        for (const auto& [action, report, rows, refusal] : cases) {
-            colleagues(report, rows);
-            run(action);
-            ui.answer(refusal);
-            EXPECT_TRUE(ui.hasReturned()) << action << rows.toStdString();
+        for (const Case& each : cases) {
+            colleagues(each.report, each.rows);
+            // Below its level he gets the shipped count, also once the variant is his favourite, and is refused
+            // the variant when he picks it.
+            run(each.action);
+            if (!each.shippedIsHis) {
+                ui.answer(each.refusal);
+                EXPECT_TRUE(ui.hasReturned()) << each.action;
+                continue;
+            }
+            EXPECT_NE(ui.text("Zibcmbtemplate"), "Seznam pacientů") << each.rows.toStdString();
+            size_t printed = printers.jobs.size();
+            EXPECT_THAT(print(), Not(HasText("Novák")));
+            EXPECT_EQ(printers.jobs.size(), ++printed);
+            ui.choose("Zibcmbtemplate", "Seznam pacientů");
+            ui.press("cmdTisk");
+            ui.answer(each.refusal);
+            EXPECT_EQ(printers.jobs.size(), printed) << each.rows.toStdString();
+            ui.press("Konec");
+            EXPECT_TRUE(ui.hasReturned());
         }
     }
-    EXPECT_TRUE(printers.jobs.empty());
 
     // The payments' own rows are the cashier's to print, and the cards are his once the card index allows it.
     colleagues("NEZAPLAC", "row \"{hrod} {jmeno}\"");
     run("nezaplac");
+    EXPECT_EQ(ui.text("Zibcmbtemplate"), "Seznam pacientů");
     EXPECT_THAT(print(), HasText("Novák Jan"));
     ui.press("Konec");
     uprava.iZibKartot.set(int(Access::PrintPersonalData));
     colleagues("PACPOJ", "row \"{rod_cis} {jmeno} {adr2}\"");
     run("pacpoj");
+    EXPECT_EQ(ui.text("Zibcmbtemplate"), "Seznam pacientů");
     EXPECT_THAT(print(), HasText("Novák Jan"));
     ui.press("Konec");
 }
@@ -355,6 +380,14 @@ TEST_F(Prints, EveryShippedReportOfPatientsDataNeedsTheLevelOfTheAreaThatOwnsIts
             EXPECT_EQ(ui.window().objectName(), "dlgtisk") << qPrintable(name);
             ui.press("Konec");
             ++allowed;
+        } else if (ui.window().objectName() == "dlgtisk") {
+            // The shipped report is his: the variant is not chosen for him, and is refused when he picks it.
+            EXPECT_NE(ui.text("Zibcmbtemplate"), "Seznam pacientů") << qPrintable(name);
+            ui.choose("Zibcmbtemplate", "Seznam pacientů");
+            ui.press("cmdTisk");
+            ui.answer("přístupová práva n");
+            ui.press("Konec");
+            ++refused;
         } else {
             // Either for the birth number, or already for the health fields that the surgery's level gives.
             ui.answer("přístupová práva n");
