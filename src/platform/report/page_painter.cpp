@@ -16,7 +16,7 @@ constexpr double kNearlyFits = 0.98;
 /// `scale` is what the sheet is reduced by to fit the paper, and may be made smaller.
 QPointF cornerInReach(const QRectF& reach, const QRectF& drawn, double& scale)
 {
-    if (drawn.isNull())
+    if (drawn.isNull() || reach.isEmpty())
         return -reach.topLeft();
     const QSizeF size = drawn.size() * scale;
     double reduce = 1;
@@ -32,6 +32,13 @@ QPointF cornerInReach(const QRectF& reach, const QRectF& drawn, double& scale)
     return QPointF(into(ink.left(), ink.right(), reach.left(), reach.right()),
                    into(ink.top(), ink.bottom(), reach.top(), reach.bottom())) -
            reach.topLeft();
+}
+
+/// Where a line of a text begins, by the text's alignment in its box.
+double lineStart(const PageText& text, TextAlign align, double width)
+{
+    const double spare = align == TextAlign::Left ? 0 : text.box.width() - width;
+    return text.box.left() + (align == TextAlign::Center ? spare / 2 : spare);
 }
 
 QRectF inUnits(const QRectF& box)
@@ -99,10 +106,8 @@ QRectF PagePainter::extent()
             double lineTop = text.box.top();
             for (const QString& line : text.drawnLines()) {
                 const double width = font.widthOf(line);
-                const double spare = look.align == TextAlign::Left ? 0 : text.box.width() - width;
-                const double lineLeft = text.box.left() + (look.align == TextAlign::Center ? spare / 2 : spare);
                 if (!line.isEmpty())
-                    take({lineLeft, lineTop, width, look.typeface.lineHeight()});
+                    take({lineStart(text, look.align, width), lineTop, width, look.typeface.lineHeight()});
                 lineTop += look.typeface.lineHeight();
             }
         }
@@ -117,9 +122,8 @@ void PagePainter::paintText(QPainter& painter, const PageText& text)
     painter.setPen(look.colour);
     double top = text.box.top();
     for (const QString& line : text.drawnLines()) {
-        const double spare = look.align == TextAlign::Left ? 0 : text.box.width() - font.widthOf(line);
         if (!line.isEmpty())
-            font.draw(painter, {text.box.left() + (look.align == TextAlign::Center ? spare / 2 : spare), top}, line);
+            font.draw(painter, {lineStart(text, look.align, font.widthOf(line)), top}, line);
         top += look.typeface.lineHeight();
     }
 }
