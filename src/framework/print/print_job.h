@@ -71,7 +71,11 @@ private:
         int level = 0;
         int needed = 0;
     };
-    std::optional<Refusal> personalDataRefusal() const;
+    std::optional<Refusal> personalDataRefusal(const ReportTemplate* report) const;
+    /// The entry of the list to open with: the preselected one when the user may print it, else the first that he
+    /// may, so that a colleague's variant beyond his level does not keep him from the report; he is refused only what
+    /// he picks himself.
+    int printableEntry(int preselected) const;
     /// Whether the personal data that it shows need more than the user's level, or a field withheld from him; if so,
     /// he has been told.
     bool refusesPersonalData() const;

@@ -14,6 +14,7 @@
 #include "practice/prints/module.h"
 #include "practice/prints/print_forms.h"
 #include "practice/schema/areas.h"
+#include "support/base/temp_folder.h"
 #include "support/driver/driver.h"
 #include "support/print/fake_printers.h"
 #include "support/print/report_text.h"
@@ -266,6 +267,52 @@ TEST_F(Prints, AColleaguesVariantAsksTheLevelOfTheAreaThatOwnsTheRowsWhateverWin
     run("pacpoj");
     EXPECT_EQ(ui.text("Zibcmbtemplate"), "Seznam pacientů");
     EXPECT_THAT(print(), HasText("Novák Jan"));
+    ui.press("Konec");
+}
+
+TEST_F(Prints, WhereTheShippedReportIsBeyondHisLevelAUserGetsAVariantThatHeMayPrint)
+{
+    addPatient();
+    registerPersonalDataRules();
+    const TempFolder shipped;
+    const QString counts = *shippedTemplates().text("PACPOJ", TemplateType::Report);
+    const auto naming = [&](const QString& field) {
+        return QString(counts).replace("band detail replace", "band detail replace\nrow \"{" + field + "}\"").toUtf8();
+    };
+    // As a practice may ship it: the count names its patients.
+    writeFile(shipped / "PacPoj.report", naming("jmeno")).orThrow();
+    const auto reset = qScopeGuard([] {
+        personalDataRules() = {};
+        aplconfig.lZibGdpr.set(false);
+        uprava.iZibKartot.set(int(Access::Unlimited));
+        shippedTemplates() = TemplateContainer(":/data/reports");
+    });
+    shippedTemplates() = TemplateContainer(":/data/reports", shipped.path());
+    writeFile(sideTemplatePath("_KOLEGA.FRX"), naming("rod_cis")).orThrow();
+    writeFile(sideTemplatePath("_POCTY.FRX"), counts.toUtf8()).orThrow();
+    repoconfig(*oApp.oAZumpa, oApp.oMojeAplikace->cNazevProduktu, "PACPOJ.FRX", oApp.vedlejsi_sablony)
+        .uloz_reporty({{"_KOLEGA.FRX", "Seznam pacientů"}, {"_POCTY.FRX", "Počty"}});
+    aplconfig.lZibGdpr.set(true);
+    uprava.iZibKartot.set(int(Access::Print));
+
+    run("pacpoj");
+    EXPECT_EQ(ui.text("Zibcmbtemplate"), "Počty");
+    EXPECT_THAT(print(), AllOf(HasText("Celkem pacientů 1"), Not(HasText("Novák"))));
+    const size_t printed = printers.jobs.size();
+    for (const char* beyond : {"Počty pacientů podle pojišťoven", "Seznam pacientů"}) {
+        ui.choose("Zibcmbtemplate", beyond);
+        ui.press("cmdTisk");
+        ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty v souvislosti s nařízením o ochraně "
+                  "osobních údajů (GDPR).");
+    }
+    EXPECT_EQ(printers.jobs.size(), printed);
+    ui.press("Konec");
+
+    // At the level that the card index asks, he gets the variant that he picked last.
+    uprava.iZibKartot.set(int(Access::PrintPersonalData));
+    run("pacpoj");
+    EXPECT_EQ(ui.text("Zibcmbtemplate"), "Seznam pacientů");
+    EXPECT_THAT(print(), HasText("80-01-01/1238"));
     ui.press("Konec");
 }
 
