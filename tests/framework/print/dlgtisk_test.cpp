@@ -260,6 +260,51 @@ TEST_F(Dlgtisk, PrintsOverTheWholeSheetWhatTheCatalogueAllowsWhileTheSwitchIsOn)
     EXPECT_EQ(zjistinazev("seznam", 7), Value(false));
 }
 
+TEST_F(Dlgtisk, AReportNotOverTheWholeSheetKeepsItsPlacesAndLosesNothingWhereThePrinterCannotReach)
+{
+    const QString rows = "row | * \"VPRAVO\" right\nrow | 20 \"VLEVO\"\nband pagefooter\nrow | * \"DOLE\" right";
+    ship({{"okraj.report", ("@Nazev Okraj\npage A4 margin=0\n" + rows).toUtf8()},
+          {"odsazeny.report", ("@Nazev Odsazený\n" + rows).toUtf8()},
+          {"formular.report", ("@Nazev Formulář\n@wholepage\npage A4 margin=0\n" + rows).toUtf8()}});
+    const QRectF reach =
+        Printers::open("Ordinace", {.paper = {210, 297}})->pageLayout().paintRect(QPageLayout::Millimeter);
+    ASSERT_GT(reach.left(), 3) << "the printer reaches the whole sheet";
+    const auto wordsOf = [](const std::vector<PdfWord>& words) {
+        std::map<QString, QRectF> at;
+        for (const PdfWord& word : words)
+            at[word.text] = word.mm;
+        return at;
+    };
+    const auto printed = [&](const QString& report) {
+        open({.report = report});
+        ui.press("cmdTisk");
+        ui.press("Konec");
+        return wordsOf(pdfWords(printers->jobs.back().pdf));
+    };
+    const auto expectNear = [](const QRectF& word, const QRectF& wanted, const QString& what) {
+        EXPECT_NEAR(word.left(), wanted.left(), 0.1) << what;
+        EXPECT_NEAR(word.top(), wanted.top(), 0.1) << what;
+    };
+
+    // Placed up to the sheet's edges, it comes just inside the printer's reach, none of it cut off.
+    const auto edges = printed("okraj");
+    ASSERT_EQ(edges.size(), 3);
+    for (const auto& [word, box] : edges)
+        EXPECT_TRUE(reach.adjusted(-0.05, -0.05, 0.05, 0.05).contains(box)) << word;
+    EXPECT_NEAR(edges.at("VPRAVO").right(), reach.right(), 0.3);
+    EXPECT_NEAR(edges.at("VLEVO").left(), reach.left(), 0.3);
+
+    // Inside the reach, and over the whole sheet, each word is where the template puts it on the sheet.
+    for (const QString report : {"odsazeny", "formular"}) {
+        const auto sheet = wordsOf(reportWords({.report = report}));
+        const auto words = printed(report);
+        ASSERT_EQ(words.size(), 3) << report;
+        for (const auto& [word, box] : sheet)
+            expectNear(words.at(word), box, report + " " + word);
+    }
+    EXPECT_GT(printed("formular").at("VPRAVO").right(), reach.right());
+}
+
 TEST_F(Dlgtisk, TakesWhatTheCallerLeavesOutFromTheCatalogue)
 {
     ship({{"stary.report", "@Nazev Z katalogu\n@Podminka kod = 'A101'\n@InitSelect jdg4\n@Export 5632\n@zurnal\n"
