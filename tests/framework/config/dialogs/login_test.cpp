@@ -172,8 +172,9 @@ TEST_F(Login, StrongPasswordsEndTheLoginWithoutOne)
 
     ASSERT_OK(aconfig.lZibGdprStrong.save(true));
     start();
-    ui.answer("upraveno nastavení přihlašování");
-    ui.answer("pravidla pro tvorbu přihlašovacích hesel");
+    ui.answer("Kvůli GDPR nastavení 'silná hesla' Vám bylo upraveno nastavení přihlašování na výchozí hodnoty.");
+    ui.answer("Kvůli GDPR nastavení 'silná hesla' Vám byla nastavena pravidla pro tvorbu přihlašovacích hesel na "
+              "výchozí hodnoty.");
     ui.answer("Přihlášení uživatele", "Storno");
     EXPECT_EQ(oApp.oAConfig.dejhodnotu(aconfig.lZibSuperIn), Value(false));
     EXPECT_EQ(oApp.oAConfig.dejhodnotu(aconfig.iZibPwdDelka), Value(8));

@@ -172,6 +172,10 @@ TEST_F(ApplicationSettings, StrongPasswordsOverrideTheRulesUntilTheyAreSwitchedO
     ui.check("lZibSuperIn");
     ui.press("OK");
     EXPECT_EQ(ui.notice(), "Nastavená délka hesla neodpovídá GDPR volbě pro silná hesla!");
+    ui.enter("Minimální délka hesla", "8");
+    ui.press("OK");
+    EXPECT_EQ(ui.notice(), R"(Při aktivní GDPR volbě "silná hesla" není z bezpečnostních důvodů dovoleno zapnout )"
+                           R"(volbu "Přihlašovat se bez hesla jako Správce"!)");
     ui.press("Storno");
 
     run("cfg_gdpr");

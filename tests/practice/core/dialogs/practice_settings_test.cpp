@@ -108,7 +108,7 @@ TEST_F(PracticeSettings, IdentityChecksItsNumbersAndLooksTheSpecialtyUp)
     ui.keys("00001234\t");
     EXPECT_EQ(ui.notice(), "IČO 00001234 není platné: nesouhlasí jeho kontrolní číslice.");
     ui.keys("1\t");
-    ui.answer("Číslo pobočky musí mít 2 místa.");
+    ui.answer("Číslo pobočky musí mít 2 místa. Máte-li kratší, doplňte jej zleva nulami.");
     ui.keys("01\t");
     ui.enter("Odbornost", "001");
     ui.enter("Odbornost", "");
