@@ -1,9 +1,16 @@
 #include "framework/config/bezp.h"
+#include "framework/config/settings_store.h"
+#include "framework/config/user_accounts.h"
+#include "framework/config/zumpa.h"
 #include "framework/context/aplikace.h"
+#include "framework/context/product.h"
 #include "framework/context/settings.h"
 #include "framework/sys/passwords.h"
+#include "framework/ui/dialogs/dlgwiz.h"
 #include "platform/core/clock.h"
 #include "support/program/program.h"
+
+#include <QCalendarWidget>
 
 namespace zepir {
 namespace {
@@ -21,6 +28,23 @@ protected:
         ui.press("OK");
         ui.answer("Chybné heslo!");
         return std::chrono::duration_cast<std::chrono::seconds>(Clock::ticks() - before);
+    }
+
+    /// From the main window to the main window, past his first greeting.
+    void logInAs(const QString& login)
+    {
+        if (!findUser(*oApp.oZumpa, login)) {
+            ulozuziv(*oApp.oZumpa, login, "Eva", "Malá");
+            ulozheslo(*oApp.oZumpa, login, bezp::dej_hash_string(Program::kPassword));
+        }
+        program.leavePractice();
+        ui.press("O K");
+        ui.type("Jméno", login);
+        ui.type("Heslo", Program::kPassword);
+        ui.press("OK");
+        ui.waitUntil([&] { return ui.title().startsWith("Vítejte"); });
+        ui.key(Qt::Key_Space);
+        ui.waitUntil([] { return oApp.oScheduler != nullptr; });
     }
 
     FakeClock clock;
@@ -74,6 +98,33 @@ TEST_F(Leaving, WrongPasswordsOfAUserCountAgainstNoNamesakeInAnotherPractice)
     ui.press("O K");
     EXPECT_EQ(waitOfAWrongPassword(), 8s);
     program.logIn();
+}
+
+TEST_F(Leaving, TheDayChosenInTheCalendarIsNotTheNextUsers)
+{
+    program.firstStart();
+    QDate day;
+    const auto showField = [&] {
+        auto dialog = std::make_unique<dlgwiz>("dlgpole");
+        dialog->body().field("Den", day);
+        ui.show(*dialog);
+        return dialog;
+    };
+    {
+        const auto dialog = showField();
+        ui.key(Qt::Key_F5);
+        dialog->findChild<QCalendarWidget*>()->setSelectedDate(QDate(2025, 2, 2));
+        ui.press("Zavřít");
+        ui.key(Qt::Key_F5, Qt::ShiftModifier);
+        ui.press("OK");
+        EXPECT_EQ(day, QDate(2025, 2, 2));
+    }
+
+    logInAs("sestra");
+    const auto dialog = showField();
+    ui.key(Qt::Key_F5, Qt::ShiftModifier);
+    ui.press("OK");
+    EXPECT_EQ(day, workingDate());
 }
 
 } // namespace
