@@ -25,10 +25,10 @@ bool demandRight(const Right& area, Access level, const QString& title)
 void warnOfMissingWorkplace()
 {
     // Once for each user of the program's run: the batch would refuse his lines, and he may not mend it himself. A
-    // user is one practice's, and another's of the same name has his own settings; a practice is known by its id,
-    // which its folder is not: another may come to lie there.
+    // user is one practice's, and another's of the same name has his own settings. A practice is known by its folder
+    // and its id: a copy keeps the id, and a practice made anew may lie where another lay.
     static QSet<QString> told;
-    const QString user = firconfig.cZibGuid() + '\n' + oApp.cUzivatel;
+    const QString user = oApp.sys_datapath1 + '\n' + firconfig.cZibGuid() + '\n' + oApp.cUzivatel;
     if (!isBlank(uconfig.cZibIcp()) || told.contains(user))
         return;
     told << user;
