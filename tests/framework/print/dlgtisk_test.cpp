@@ -20,6 +20,7 @@
 namespace zepir {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using Dlgtisk = PrintTest;
 
@@ -67,6 +68,10 @@ TEST_F(Dlgtisk, PrintsCopiesOfARangeOnTheChosenPrinter)
     turnTo(Qt::Key_T);
     ui.key(Qt::Key_Tab);
     EXPECT_TRUE(ui.hasFocus("spnPocet")) << "the keyboard goes from a button into its options";
+    EXPECT_THAT(ui.windowText(),
+                AllOf(HasText("Vytisknout dokument"), HasText("Počet kopií:"), HasText("Rozsah stránek :")));
+    EXPECT_EQ(ui.widget("všechny ").toolTip(), "všechny stránky dokumentu");
+    EXPECT_EQ(ui.widget("Zibchkprompt").toolTip(), "Zobrazí dialog s nastavením vlastností tiskárny");
     ui.enter("spnPocet", "2");
     ui.press("interval (od-do)");
     ui.enter("spn_Od", "2");
