@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include "framework/context/settings.h"
 #include "framework/print/frmreportpreviewer.h"
 #include "framework/print/rendering.h"
 #include "framework/print/report_mail.h"
@@ -153,6 +154,18 @@ TEST_F(Dlgtisk, SaysWhenThereIsNothingToPrintOrNowhereToWrite)
     ASSERT_OK(makeFolder(folder / "vypis.XLSX"));
     ui.press("Export");
     ui.answer("Nepodařilo se vytvořit exportovaný dokument!");
+    EXPECT_TRUE(listFiles(folder.path()).isEmpty());
+    ui.press("Konec");
+
+    // A name of the practice's pattern that no disk takes is the output file's fault, not the report's.
+    firconfig.cZibFileTmpl.set(QString("%A").repeated(20));
+    open({.report = "cisel", .title = "Výpis diagnóz", .cursor = &diagnoses, .lcFileAgenda = QString(20, 'x')});
+    turnTo(Qt::Key_E);
+    ui.choose("Zibcmbexports", "Acrobat (PDF)");
+    ui.press("Zibtxtfile_pick");
+    ui.choosePath(folder / "vypis.pdf");
+    ui.press("Export");
+    ui.answer("Nelze pracovat s výstupním souborem.");
     EXPECT_TRUE(listFiles(folder.path()).isEmpty());
 }
 
