@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include "framework/context/settings.h"
 #include "framework/print/frmreportpreviewer.h"
 #include "framework/print/rendering.h"
 #include "framework/print/report_mail.h"
@@ -20,6 +21,7 @@
 namespace zepir {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using Dlgtisk = PrintTest;
 
@@ -67,6 +69,10 @@ TEST_F(Dlgtisk, PrintsCopiesOfARangeOnTheChosenPrinter)
     turnTo(Qt::Key_T);
     ui.key(Qt::Key_Tab);
     EXPECT_TRUE(ui.hasFocus("spnPocet")) << "the keyboard goes from a button into its options";
+    EXPECT_THAT(ui.windowText(),
+                AllOf(HasText("Vytisknout dokument"), HasText("Počet kopií:"), HasText("Rozsah stránek :")));
+    EXPECT_EQ(ui.widget("všechny ").toolTip(), "všechny stránky dokumentu");
+    EXPECT_EQ(ui.widget("Zibchkprompt").toolTip(), "Zobrazí dialog s nastavením vlastností tiskárny");
     ui.enter("spnPocet", "2");
     ui.press("interval (od-do)");
     ui.enter("spn_Od", "2");
@@ -148,6 +154,18 @@ TEST_F(Dlgtisk, SaysWhenThereIsNothingToPrintOrNowhereToWrite)
     ASSERT_OK(makeFolder(folder / "vypis.XLSX"));
     ui.press("Export");
     ui.answer("Nepodařilo se vytvořit exportovaný dokument!");
+    EXPECT_TRUE(listFiles(folder.path()).isEmpty());
+    ui.press("Konec");
+
+    // A name of the practice's pattern that no disk takes is the output file's fault, not the report's.
+    firconfig.cZibFileTmpl.set(QString("%A").repeated(20));
+    open({.report = "cisel", .title = "Výpis diagnóz", .cursor = &diagnoses, .lcFileAgenda = QString(20, 'x')});
+    turnTo(Qt::Key_E);
+    ui.choose("Zibcmbexports", "Acrobat (PDF)");
+    ui.press("Zibtxtfile_pick");
+    ui.choosePath(folder / "vypis.pdf");
+    ui.press("Export");
+    ui.answer("Nelze pracovat s výstupním souborem.");
     EXPECT_TRUE(listFiles(folder.path()).isEmpty());
 }
 
