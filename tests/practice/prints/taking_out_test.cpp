@@ -1,6 +1,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/pub.h"
 #include "framework/context/settings.h"
+#include "framework/context/sezeni.h"
 #include "framework/net/sendemail2.h"
 #include "framework/print/catalogue.h"
 #include "framework/print/mail/channels.h"
@@ -10,6 +11,7 @@
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
 #include "platform/os/temp.h"
+#include "practice/addressbook/module.h"
 #include "practice/core/personal_data.h"
 #include "practice/core/settings.h"
 #include "support/base/temp_folder.h"
@@ -143,21 +145,29 @@ const WayOut kWaysOut[] = {
      }},
 };
 
-TEST_F(TakingOut, ABirthNumberIsExportedOrMailedOnlyAtTheLevelOfTheCardIndex)
+TEST_F(TakingOut, ABirthNumberIsExportedOrMailedOnlyAtTheLevelOfTheCardIndexWhateverWindowIsInFront)
 {
-    for (const WayOut& way : kWaysOut) {
-        SCOPED_TRACE(way.name);
-        const size_t sent = server.deliveries().size();
-        uprava.iZibKartot.set(int(Access::Print));
-        EXPECT_EQ(way.take(*this, "RodCis", true), "");
-        EXPECT_EQ(pdfsLeft(), QStringList()) << "nothing is written";
-        EXPECT_EQ(server.deliveries().size(), sent) << "nothing is sent";
+    registerAddressBook();
+    for (const bool inFront : {false, true}) {
+        // The address book's area allows him everything, and the cards are not its rows.
+        if (inFront) {
+            ui.start([] { oApp.oSession->spustform("adresar"); });
+            ASSERT_EQ(ui.title(), "Adresář firem");
+        }
+        for (const WayOut& way : kWaysOut) {
+            SCOPED_TRACE(QString("%1, %2").arg(way.name, inFront ? "a form in front" : "no form").toStdString());
+            const size_t sent = server.deliveries().size();
+            uprava.iZibKartot.set(int(Access::Print));
+            EXPECT_EQ(way.take(*this, "RodCis", true), "");
+            EXPECT_EQ(pdfsLeft(), QStringList()) << "nothing is written";
+            EXPECT_EQ(server.deliveries().size(), sent) << "nothing is sent";
 
-        uprava.iZibKartot.set(int(Access::PrintPersonalData));
-        EXPECT_THAT(way.take(*this, "RodCis", false), HasText("80-01-01/1238 Novák Jan"));
-        EXPECT_EQ(server.deliveries().size(), sent + (QString(way.name) == "export" ? 0 : 1));
-        for (const QString& name : pdfsLeft())
-            std::ignore = eraseFile(name);
+            uprava.iZibKartot.set(int(Access::PrintPersonalData));
+            EXPECT_THAT(way.take(*this, "RodCis", false), HasText("80-01-01/1238 Novák Jan"));
+            EXPECT_EQ(server.deliveries().size(), sent + (QString(way.name) == "export" ? 0 : 1));
+            for (const QString& name : pdfsLeft())
+                std::ignore = eraseFile(name);
+        }
     }
 }
 
