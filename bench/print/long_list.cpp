@@ -35,7 +35,7 @@ ZEPIR_FIGURES(listToPdf)
         state.counters["print.rss_mb"] = peakMegabytesOf([&] {
             milliseconds = millisecondsOf([&] {
                 const ReportTemplate report = extract_template("cisel", TemplateType::Report).value();
-                const Document document = renderReport(report, {&rows}, "Výpis diagnóz").orThrow();
+                const Document document = renderReport(report, {&rows}, "Výpis diagnóz", {}).orThrow();
                 exportDocument(document, DocumentFormat::Pdf, folder.filePath("list.pdf")).orThrow();
                 pages = document.pages.size();
             });

@@ -103,6 +103,7 @@ void sendemail2::start(Cursor& documents, Cursor& candidates, const Method& meth
         return void(msg::chyba("Nemáte v konfiguraci povolen přístup na Internet!"));
     if (candidates.count() == 0)
         return msg::info("Nebylo nalezeno nic k odeslání.");
+    audience_ = ReportAudience::ofCaller();
     const RecNo remembered = documents.recno();
     defaultText_.clear();
     defaultHtml_.clear();
@@ -165,7 +166,7 @@ QString sendemail2::savePdf(const QString& report, const QString& folder, const 
         }
         data.condition = *condition;
     }
-    const Result<Document> document = renderReport(*working, data, report);
+    const Result<Document> document = renderReport(*working, data, report, audience_, cKomentar);
     if (!document)
         return {};
     const QString temporary = privateTempFolder() + uniqueName() + ".PDF";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/print/report_audience.h"
+
 #include <QString>
 
 #include <functional>
@@ -44,6 +46,8 @@ private:
     QStringList archived(const QStringList& attachments, const QString& stamp, QStringList& temporary) const;
 
     Cursor* documents_ = nullptr;
+    /// Who sends them: the form in front when the run starts.
+    ReportAudience audience_;
     /// The defaults, once put in, stay for the rest of the run.
     QString defaultText_;
     QString defaultHtml_;

@@ -12,14 +12,10 @@
 #include "framework/sys/roles.h"
 #include "framework/ui/base/zibfrm.h"
 #include "framework/ui/dialogs/ravarodi.h"
-#include "framework/ui/grid/personal_data.h"
 #include "platform/expr/parser.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/table/cursor.h"
-
-#include <QPointer>
-#include <QWidget>
 
 namespace zepir {
 namespace {
@@ -88,27 +84,7 @@ std::unique_ptr<PrintJob> PrintJob::create(const PrintRequest& request)
 bool PrintJob::start()
 {
     // Whose right it is, is found before the dialog opens, while its caller is in front.
-    const QPointer<QWidget> caller = activeForm();
-    const auto* agenda = dynamic_cast<const SessionForm*>(caller.data());
-    if (request_.area)
-        userLevel_ = [area = request_.area] { return (*area)(); };
-    else if (agenda && agenda->rightLevel() >= 0)
-        userLevel_ = [caller] {
-            const auto* form = dynamic_cast<const SessionForm*>(caller.data());
-            return form ? form->rightLevel() : int(Access::None);
-        };
-    else
-        userLevel_ = unownedPrintLevel;
-    // The caller's area holds for the tables that it works on, and for none that another area owns.
-    if (request_.area)
-        callerWorksOn_ = [area = request_.area](const TableDef& table) { return ownerOf(table) == area; };
-    else if (agenda && agenda->rightLevel() >= 0)
-        callerWorksOn_ = [caller](const TableDef& table) {
-            const auto* form = dynamic_cast<const SessionForm*>(caller.data());
-            return form && form->worksOn(table.name);
-        };
-    else
-        callerWorksOn_ = [](const TableDef&) { return false; };
+    audience_ = ReportAudience::ofCaller(request_.area);
     if (!request_.partOfOperation && !mayMakeReports()) {
         msg::vystraha("Pro uskutečnění této operace nemáte dostatečné oprávnění!", "Tisk sestavy");
         return false;
@@ -125,100 +101,12 @@ bool PrintJob::start()
 
 bool PrintJob::refusesPersonalData() const
 {
-    const std::optional<Refusal> refusal = personalDataRefusal(cSestava ? &*cSestava : nullptr);
-    if (refusal && refusal->withheld) {
-        msg::varovani("Sestava ukazuje údaje, které vaše přístupová práva nezpřístupňují.", cKomentar());
-        return true;
-    }
-    return refusal && !mayTakeOut(refusal->level, refusal->needed, cKomentar());
+    return tellsRefusal(personalDataRefusal(cSestava ? &*cSestava : nullptr), cKomentar());
 }
 
-std::optional<PrintJob::Refusal> PrintJob::personalDataRefusal(const ReportTemplate* report) const
+std::optional<PersonalDataRefusal> PrintJob::personalDataRefusal(const ReportTemplate* report) const
 {
-    NoCaseMap<std::optional<TableDef>> opened; // the report opens them itself
-    const auto definitionOf = [&](const QString& name) -> const TableDef* {
-        for (const Cursor* cursor : data_.cursors) {
-            if (equalsNoCase(cursor->alias(), name))
-                return &cursor->definition();
-        }
-        if (data_.cursor && equalsNoCase(data_.cursor->alias(), name))
-            return &data_.cursor->definition();
-        const bool declared = report && std::ranges::any_of(report->tables, [&](const TableUse& use) {
-                                  return equalsNoCase(use.name, name);
-                              });
-        if (!declared)
-            return nullptr;
-        auto [known, isNew] = opened.try_emplace(name);
-        if (isNew) {
-            try {
-                known->second = practiceDatabase().cursor(name).definition();
-            } catch (const Failure&) {
-                // The report itself tells of a table that is not there.
-            }
-        }
-        return known->second ? &*known->second : nullptr;
-    };
-
-    // What each table's rows need, and the user's level in the area that owns them.
-    struct Need {
-        int needed = 0;
-        int level = 0;
-    };
-    std::vector<Need> needs;
-    const auto need = [&](const TableDef& table, int needed) {
-        const Right* owner = ownerOf(table);
-        needs.push_back({needed, owner && !callerWorksOn_(table) ? (*owner)() : userLevel_()});
-    };
-    bool showsWithheld = false;
-    const auto shows = [&](const TableDef& table, const QString& field) {
-        if (!table.hasField(field))
-            return; // a formula, a sum or a public value
-        showsWithheld = showsWithheld || withheldFieldsOf(table).contains(field, Qt::CaseInsensitive);
-        if (holdsPersonalData(table) && identifiesWhose(table, field))
-            need(table, printLevelOf(table));
-    };
-    if (report) {
-        const QString main = data_.cursor              ? data_.cursor->alias()
-                             : !report->tables.empty() ? report->tables.front().name
-                                                       : QString();
-        for (const ShownField& field : shownFields(*report)) {
-            const QString alias = !field.alias.isEmpty() ? field.alias : !field.list.isEmpty() ? field.list : main;
-            const TableDef* table = definitionOf(alias);
-            if (!table)
-                continue;
-            if (!field.isOrder || !table->hasTag(field.name)) {
-                shows(*table, field.name);
-                continue;
-            }
-            // An order shows the fields of its key.
-            for (const KeyPart& part : table->tag(field.name).keyParts()) {
-                if (!part.field.isEmpty())
-                    shows(*table, part.field);
-            }
-        }
-    } else if (data_.cursor) {
-        for (const FieldDef& field : data_.cursor->definition().fields)
-            shows(data_.cursor->definition(), field.name);
-    }
-    for (const QString& name : request_.tables) {
-        try {
-            const TableDef table = practiceDatabase().cursor(name).definition();
-            if (holdsPersonalData(table))
-                need(table, printLevelOf(table));
-        } catch (const Failure&) {
-            // What cannot be looked up counts as personal.
-            needs.push_back({personalDataFilesLevel(), userLevel_()});
-        }
-    }
-
-    if (showsWithheld)
-        return Refusal{.withheld = true};
-    std::optional<Refusal> missing;
-    for (const Need& each : needs) {
-        if (each.level < each.needed && (!missing || each.needed > missing->needed))
-            missing = Refusal{.level = each.level, .needed = each.needed};
-    }
-    return missing;
+    return zepir::personalDataRefusal(report, data_, audience_, request_.tables);
 }
 
 bool PrintJob::startShipped()
@@ -317,7 +205,8 @@ bool PrintJob::showTemplate(int entry)
 
 Result<Document> PrintJob::render(Purpose purpose) const
 {
-    return renderReport(purpose == Purpose::Export ? withExportableType(*cSestava) : *cSestava, data_, lcNazevSestavy);
+    return renderReport(purpose == Purpose::Export ? withExportableType(*cSestava) : *cSestava, data_, lcNazevSestavy,
+                        audience_, cKomentar());
 }
 
 std::shared_ptr<const Document> PrintJob::prepare_document(Purpose purpose, int first, int last) const
@@ -338,7 +227,8 @@ std::shared_ptr<const Document> PrintJob::prepare_document(Purpose purpose, int 
     if (!document) {
         const QString failure = isFinished ? "Připravený tiskový dokument se nepodařilo otevřít!"
                                            : "Bohužel, žádná tisková sestava nevznikla.";
-        msg::chyba(failure + '\n' + document.error().text, true);
+        if (!document.error().answered)
+            msg::chyba(failure + '\n' + document.error().text, true);
         return nullptr;
     }
     document->title = lcNazevSestavy;
@@ -360,7 +250,8 @@ std::shared_ptr<const Document> PrintJob::direct_document(int first, int last) c
         return nullptr;
     Result<Document> document = render(Purpose::Output);
     if (!document) {
-        msg::chyba("Bohužel, žádná tisková sestava nevznikla.\n" + document.error().text, true);
+        if (!document.error().answered)
+            msg::chyba("Bohužel, žádná tisková sestava nevznikla.\n" + document.error().text, true);
         return nullptr;
     }
     document->title = lcNazevSestavy;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/context/print_request.h"
+#include "framework/print/report_audience.h"
 #include "framework/print/template_list.h"
 #include "framework/print/templates.h"
 #include "platform/report/document.h"
@@ -64,14 +65,8 @@ private:
     bool start();
     bool startShipped();
     bool applyCatalogue();
-    /// Why the user may not print the working copy: it shows a field withheld from him, or personal data that need
-    /// more than his level in the area that owns them. Nothing when he may.
-    struct Refusal {
-        bool withheld = false;
-        int level = 0;
-        int needed = 0;
-    };
-    std::optional<Refusal> personalDataRefusal(const ReportTemplate* report) const;
+    /// Why the user may not print this template; nothing when he may.
+    std::optional<PersonalDataRefusal> personalDataRefusal(const ReportTemplate* report) const;
     /// The entry of the list to open with: the preselected one when the user may print it, else the first that he
     /// may, so that a colleague's variant beyond his level does not keep him from the report; he is refused only what
     /// he picks himself.
@@ -88,8 +83,7 @@ private:
     int chosenTemplate_ = 0;
     QString workingFile_;
     std::optional<ReportTemplate> cSestava;
-    std::function<int()> userLevel_;                     ///< in the caller's area
-    std::function<bool(const TableDef&)> callerWorksOn_; ///< whose rows the caller's area holds
+    ReportAudience audience_;
 };
 
 } // namespace zepir

@@ -95,8 +95,14 @@ void addReportPreparation(const QString& name, ReportPreparation preparation)
     preparations().try_emplace(name, std::move(preparation));
 }
 
-Result<Document> renderReport(const ReportTemplate& report, const ReportData& given, const QString& title)
+Result<Document> renderReport(const ReportTemplate& report, const ReportData& given, const QString& title,
+                              const ReportAudience& audience, const QString& refusalTitle)
 {
+    const QString refusedUnder = !refusalTitle.isEmpty() ? refusalTitle
+                                 : !title.isEmpty()      ? title
+                                                         : QString("Tisková sestava");
+    if (tellsRefusal(personalDataRefusal(&report, given, audience), refusedUnder))
+        return Error{.text = "Vaše přístupová práva nepovolují provádět tisky a exporty.", .answered = true};
     Result<std::vector<Cursor>> prepared = prepare(report, given);
     ZEPIR_TRY(prepared);
     ReportData data = given;

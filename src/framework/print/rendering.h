@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/print/report_audience.h"
 #include "platform/report/document.h"
 #include "platform/report/report_data.h"
 #include "platform/report/report_template.h"
@@ -21,6 +22,9 @@ void addReportPreparation(const QString& name, ReportPreparation preparation);
 
 /// Runs the template's preparation, if it names one, and lays the working copy out with the open practice's tables,
 /// public values and settings. A long run shows its progress, and Esc ends the document where it is.
-Result<Document> renderReport(const ReportTemplate& report, const ReportData& data, const QString& title);
+/// Every report that leaves the practice is rendered here, so none goes around the check of the personal data that it
+/// shows: a refusal has told the audience why under `refusalTitle` (empty: the title) and is an answered error.
+Result<Document> renderReport(const ReportTemplate& report, const ReportData& data, const QString& title,
+                              const ReportAudience& audience, const QString& refusalTitle = {});
 
 } // namespace zepir

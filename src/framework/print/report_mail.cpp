@@ -54,7 +54,7 @@ std::optional<ReportTemplate> workingTemplate(const QString& report)
 
 /// Renders the working template into a PDF. False after a word.
 bool renderPdf(const ReportTemplate& working, const QString& condition, const QString& title, ReportData data,
-               const QString& path)
+               const ReportAudience& audience, const QString& path)
 {
     if (!condition.trimmed().isEmpty()) {
         const Result<Expr> parsed = parseExpr(condition);
@@ -65,14 +65,14 @@ bool renderPdf(const ReportTemplate& working, const QString& condition, const QS
         data.condition = *parsed;
     }
     std::ignore = eraseFile(path);
-    Result<Document> document = renderReport(working, data, title);
+    Result<Document> document = renderReport(working, data, title, audience);
     // Nothing to print is no failure: the user hears it as the print dialog tells it.
     if (document && document->pages.empty()) {
         msg::info("Bohužel, sestava neobsahuje ani jednu stránku.", "Prázdná sestava");
         return false;
     }
     Status written = document ? exportDocument(*document, DocumentFormat::Pdf, path) : Status(document.error());
-    if (!written)
+    if (!written && !written.error().answered)
         msg::varovani("Sestavu se nepodařilo vytvořit.\n" + written.error().text, "Chyba!");
     return written.ok();
 }
@@ -114,7 +114,10 @@ Value zjistinazev(const QString& report, int what)
     }
 }
 
-dlg_export_report::dlg_export_report(const QString& kind) : dlgprubeh(kindOf(kind), {}) {}
+dlg_export_report::dlg_export_report(const QString& kind)
+    : dlgprubeh(kindOf(kind), {}), audience_(ReportAudience::ofCaller())
+{
+}
 
 bool dlg_export_report::vypocet()
 {
@@ -122,8 +125,9 @@ bool dlg_export_report::vypocet()
     const QString report = withAlternative(cSestava);
     const QString path = privateTempFolder() + stamp() + ".PDF";
     const std::optional<ReportTemplate> working = workingTemplate(report);
-    const bool made =
-        working && renderPdf(*working, cPodminka, cKomentar, {cursor, {}, {}, cursors}, path) && fileExists(path);
+    const bool made = working &&
+                      renderPdf(*working, cPodminka, cKomentar, {cursor, {}, {}, cursors}, audience_, path) &&
+                      fileExists(path);
     cExportFileName = made ? path : QString();
     if (!made)
         hide();
@@ -131,7 +135,8 @@ bool dlg_export_report::vypocet()
 }
 
 dlg_sendemail::dlg_sendemail(const QString& kind, const QString& attachments, bool JenPDF, const QString& PrefixJmena)
-    : dlgprubeh(kindOf(kind), {}), addition_attach(attachments), JenPDF(JenPDF), PrefixJmena(PrefixJmena)
+    : dlgprubeh(kindOf(kind), {}), addition_attach(attachments), JenPDF(JenPDF), PrefixJmena(PrefixJmena),
+      audience_(ReportAudience::ofCaller())
 {
 }
 
@@ -176,7 +181,7 @@ bool dlg_sendemail::vypocet()
     }
     const QString folder = reportExportFolder();
     const QString rendered = privateTempFolder() + uniqueName() + ".PDF";
-    if (renderPdf(*working, cPodminka, cKomentar, {}, rendered) && fileExists(rendered)) {
+    if (renderPdf(*working, cPodminka, cKomentar, {}, audience_, rendered) && fileExists(rendered)) {
         const QString target =
             joinPath(folder, (PrefixJmena.isEmpty() ? QString() : PrefixJmena + '_') + stamp() + ".PDF");
         if (!folderExists(folder)) {

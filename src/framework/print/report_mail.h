@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/print/report_audience.h"
 #include "framework/ui/dialogs/dlgprubeh.h"
 #include "platform/core/value.h"
 
@@ -38,6 +39,10 @@ public:
     std::vector<const Cursor*> cursors;
 
     QString cExportFileName;
+
+private:
+    /// Who exports it: the caller in front when the dialog is made.
+    const ReportAudience audience_;
 };
 
 /// Renders one report to a PDF in the practice's export folder and mails it by the user's method, optionally with
@@ -69,6 +74,9 @@ public:
 
 private:
     void mail(const QString& pdf, const QString& recipient);
+
+    /// Who mails it: the caller in front when the dialog is made.
+    const ReportAudience audience_;
 };
 
 } // namespace zepir

@@ -409,7 +409,7 @@ TEST_F(Dlgtisk, AFinishedDocumentCanBePrintedAfterItsPreview)
     const QString file = folder / "hotovy.xff";
     const auto finish = [&] {
         ASSERT_OK(
-            saveDocument(*renderReport(*extract_template("cisel", TemplateType::Report), {&diagnoses}, ""), file));
+            saveDocument(*renderReport(*extract_template("cisel", TemplateType::Report), {&diagnoses}, "", {}), file));
     };
     finish();
     open({.report = file, .title = "Hotový", .type = PrintRequest::Type::XFF});

@@ -38,20 +38,20 @@ list pripraveno
 end
 )")
                                       .orThrow();
-    const Result<Document> first = renderReport(report, {}, "");
+    const Result<Document> first = renderReport(report, {}, "", {});
     ASSERT_OK(first);
     EXPECT_EQ(textsOf(*first), QStringList({"Podmínka bez", "Slovo jedna", "Slovo dva"}));
-    ASSERT_OK(renderReport(report, {}, ""));
+    ASSERT_OK(renderReport(report, {}, "", {}));
     EXPECT_EQ(runs, 2);
     oApp.oPub.clear();
 
-    const Result<Document> unknown = renderReport(parseTemplate("@Priprava Neni\nrow \"x\"").orThrow(), {}, "");
+    const Result<Document> unknown = renderReport(parseTemplate("@Priprava Neni\nrow \"x\"").orThrow(), {}, "", {});
     ASSERT_FALSE(unknown);
     EXPECT_EQ(unknown.error().text, "Příprava sestavy Neni neexistuje.");
     addReportPreparation("Selhava", [](const QStringList&, const ReportData&) -> Result<std::vector<Cursor>> {
         return Error{0, "Faktury nejsou."};
     });
-    const Result<Document> failed = renderReport(parseTemplate("@Priprava Selhava\nrow \"x\"").orThrow(), {}, "");
+    const Result<Document> failed = renderReport(parseTemplate("@Priprava Selhava\nrow \"x\"").orThrow(), {}, "", {});
     ASSERT_FALSE(failed);
     EXPECT_EQ(failed.error().text, "Faktury nejsou.");
 }

@@ -63,7 +63,7 @@ TEST_F(HostFirm, HeaderAndFooterTextsByTheCustomersCountry)
 /// The texts of a rendering, a line each.
 QStringList printedTexts(const ReportTemplate& report, const ReportData& data)
 {
-    const Result<Document> printed = renderReport(report, data, "");
+    const Result<Document> printed = renderReport(report, data, "", {});
     EXPECT_TRUE(printed) << (printed ? QString() : printed.error().text);
     QStringList texts;
     if (printed) {
@@ -369,7 +369,7 @@ end
                                       .orThrow();
     ReportData data;
     data.condition = parseExpr("pv = 'P'").orThrow();
-    const Result<Document> printed = renderReport(report, data, "");
+    const Result<Document> printed = renderReport(report, data, "", {});
     ASSERT_OK(printed);
     QStringList texts;
     for (const PrintedPage& page : printed->pages) {

@@ -51,7 +51,7 @@ Result<Document> documentOf(const PrintRequest& request)
     const QString title =
         request.title.isEmpty() ? shipped.zjistinazev(request.report).value_or(CatalogueRow()).Nazev : request.title;
     return renderReport(*report, {request.cursor, request.condition.value_or(Expr()), request.values, request.cursors},
-                        title);
+                        title, ReportAudience::ofCaller(request.area));
 }
 
 /// Calls `read` with the PDF of the request, or gives nothing when it has no pages.
