@@ -127,6 +127,14 @@ Decimal amountOf(const Record& record, const char* field)
     return field && record.definition().hasField(field) ? record.get<Decimal>(field) : Decimal();
 }
 
+/// A line paired with the document that it pays.
+bool paysDocument(const Record& line)
+{
+    const TableDef& table = line.definition();
+    return table.hasField("sparovano") && table.hasField("id_evid") && line.get<bool>("sparovano") &&
+           line.get<int>("id_evid") != 0;
+}
+
 /// The days whose rates a document's items are classed by, the first filled: its taxable supply, else its payment,
 /// arrival or issue.
 constexpr std::array<const char*, 5> kRateDays = {"uskut", "zaplaceno", "dosla", "vystavena", "datum"};
@@ -284,23 +292,33 @@ void sumItems(Cursor& header, const Cursor& lines, int id, Lines kind, bool line
     }
     const QDate day = rateDay(document);
     const VatRates rates = VatRates::ofFirm();
-    std::map<RateClass, std::pair<Decimal, Decimal>> byRate;
-    for (const Record& item : items) {
-        total += item.get<Decimal>("kcs");
-        auto& [base, vat] = byRate[rateClassOf(item.get<QString>("dan"), day, rates)];
-        base += item.get<Decimal>("zaklad");
-        vat += item.get<Decimal>("dph");
-    }
     const bool foreign = keepsOwnSum(document);
     const Decimal rate = foreign ? document.get<Decimal>("kurz") : Decimal(1);
     const auto accounting = [&](const Decimal& amount) { return foreign ? (amount * rate).rounded(2) : amount; };
+    std::map<RateClass, std::pair<Decimal, Decimal>> byRate;
+    // A line that pays a document in the desk's currency pays it in the firm's as it converts alone.
+    Decimal paying, payingAccounting;
+    for (const Record& item : items) {
+        total += item.get<Decimal>("kcs");
+        const RateClass kind = rateClassOf(item.get<QString>("dan"), day, rates);
+        if (foreign && kind == RateClass::Zero && paysDocument(item)) {
+            paying += item.get<Decimal>("kcs");
+            payingAccounting += accounting(item.get<Decimal>("kcs"));
+        }
+        auto& [base, vat] = byRate[kind];
+        base += item.get<Decimal>("zaklad");
+        vat += item.get<Decimal>("dph");
+    }
     Decimal sum, vatSum;
     for (const RateClass one :
          {RateClass::Basic, RateClass::Reduced, RateClass::SecondReduced, RateClass::Zero, RateClass::Exempt}) {
         const auto& [base, vat] = byRate[one];
         if (const char* field = headerField(table, one, false)) {
-            header.set(field, accounting(base));
-            sum += accounting(base);
+            const Decimal converted = one == RateClass::Zero && !paying.isZero()
+                                          ? payingAccounting + accounting(base - paying)
+                                          : accounting(base);
+            header.set(field, converted);
+            sum += converted;
         }
         if (const char* field = headerField(table, one, true)) {
             header.set(field, accounting(vat));
@@ -473,28 +491,6 @@ QString chartFault(const Cursor& header, const Cursor& lines)
         }
     }
     return {};
-}
-
-/// The account of the desk or bank account that a payment of side `pv` of the document moves: the desk's or
-/// account's own, else that of the document's series, on the side where its series keeps the money.
-QString moneyAccount(const Database& firm, const Record& header, const QString& pv)
-{
-    const TableDef& table = header.definition();
-    const bool bank = table.hasField("banucet");
-    const char* codeField = bank ? "banucet" : "pokladna";
-    if (table.hasField(codeField)) {
-        const QString code = header.get<QString>(codeField).trimmed();
-        const std::optional<Record> found =
-            code.isEmpty() ? std::nullopt : firm.rows(bank ? "BANUCTY" : "POKLADNY").matching(codeField, code).first();
-        if (found && !found->get<QString>("uct").trimmed().isEmpty())
-            return found->get<QString>("uct").trimmed();
-    }
-    const std::optional<Record> series =
-        table.hasField("druh") ? firm.rows("CISDOKL").matching("druh", header.get<QString>("druh").trimmed()).first()
-                               : std::nullopt;
-    if (!series)
-        return {};
-    return series->get<QString>(bank || pv == "P" ? "uctmd" : "uctd").trimmed();
 }
 
 } // namespace
@@ -785,11 +781,15 @@ QString lineFault(const Cursor& header, const Cursor& lines)
         return {};
     const QDate day = rateDay(header.record());
     const VatRates rates = VatRates::ofFirm();
+    const bool ownCurrency = keepsOwnSum(header.record());
     for (const Record& item : ownLines) {
         const QString rate = item.get<QString>("dan").trimmed();
         const RateClass kind = rateClassOf(rate, day, rates);
         if (kind == RateClass::Unknown)
             return "Neznámá sazba DPH (" + rate + ")";
+        // A payment in a desk's own currency clears what is owed, at no VAT, as it is posted.
+        if (ownCurrency && kind != RateClass::Zero && paysDocument(item))
+            return "Položka \"" + item.get<QString>("text").trimmed() + "\", která hradí doklad, nemůže mít sazbu DPH.";
         if ((kind == RateClass::Zero || kind == RateClass::Exempt) && !item.get<Decimal>("dph").isZero())
             return "Položka \"" + item.get<QString>("text").trimmed() +
                    "\" bez sazby DPH nebo osvobozená od DPH nemůže mít částku DPH.";
@@ -867,77 +867,6 @@ void completeLines(Cursor& header, Cursor& lines)
         return;
     }
     sumItems(header, lines, id, kind, !changed.empty());
-}
-
-BankMoves bankMoves(const Database& firm, const Record& statement, const Rows& lines)
-{
-    const QString side = statement.get<QString>("pv").trimmed().toUpper();
-    BankMoves moves;
-    if (!lines.exists()) {
-        (side == "V" ? moves.out : moves.in) += side == "P" || side == "V" ? statement.get<Decimal>("kcs") : Decimal();
-        return moves;
-    }
-    const QString account = moneyAccount(firm, statement, "P");
-    for (const Record& line : lines) {
-        const bool credits = !account.isEmpty() && line.get<QString>("d").trimmed() == account;
-        const bool debits = !account.isEmpty() && line.get<QString>("md").trimmed() == account;
-        (credits || (!debits && side == "V") ? moves.out : moves.in) += line.get<Decimal>("kcs");
-    }
-    return moves;
-}
-
-QString statementLinesTable(const Database& firm, const QString& table, const Record& statement)
-{
-    const bool archived = table.trimmed().compare("BANKAC", Qt::CaseInsensitive) == 0;
-    return archived && !firm.rows("BANKAR").matching("id_hlava", statement.value("id")).exists() ? QString("BANKARC")
-                                                                                                 : QString("BANKAR");
-}
-
-void payDocument(Cursor& lines, const Record& chosen, const Record& header)
-{
-    const TableDef& shape = lines.definition();
-    // What the document still wants, in the accounting currency that the line is kept in; an amount typed before
-    // the symbol pays part of it.
-    const Decimal due = chosen.get<Decimal>("kcs") - chosen.get<Decimal>("zaplKcs");
-    const Decimal typed = lines.get<Decimal>("kcs");
-    if (shape.hasField("sparovano"))
-        lines.set("sparovano", true);
-    // A set-off's line names the document that it settles by its number.
-    for (const auto& [field, from] : {std::pair{"sparevid", "sparevid"}, {"id_evid", "id"}, {"faktura", "doklad"}}) {
-        if (shape.hasField(field))
-            lines.set(field, chosen.value(from));
-    }
-    // An amount of the other sign than what is due is no part of it: it stays as typed, for the save to judge.
-    const bool sameSign = (typed > Decimal()) == (due > Decimal());
-    lines.set("kcs", typed.isZero() || (sameSign && typed.abs() > due.abs()) ? due : typed);
-    // A payment is no taxable supply: the document that it pays carried the VAT.
-    if (linesOf(lines) == Lines::Vat) {
-        lines.set("dan", QString("0"));
-        splitTotal(lines);
-    }
-    // It clears the receivable or payable against the desk or account: its side is that of the paid document.
-    const QString side = (chosen.definition().hasField("pv") ? chosen.get<QString>("pv") : QString()).trimmed();
-    const QString pv =
-        side.isEmpty() && header.definition().hasField("pv") ? header.get<QString>("pv").trimmed() : side;
-    if (shape.hasField("md") && shape.hasField("d") && (pv == "P" || pv == "V")) {
-        const Database firm = lines.database();
-        const auto seriesAccount = [&firm](const QString& series, const char* field) {
-            const std::optional<Record> found = firm.rows("CISDOKL").matching("druh", series.trimmed()).first();
-            return found ? found->get<QString>(field).trimmed() : QString();
-        };
-        const QString owed = seriesAccount(chosen.get<QString>("druh"), pv == "P" ? "uctmd" : "uctd");
-        const QString money = moneyAccount(firm, header, pv);
-        lines.set(pv == "P" ? "md" : "d", money);
-        if (!owed.isEmpty())
-            lines.set(pv == "P" ? "d" : "md", owed);
-    }
-    // The partner and the dimensions of the document, where the line has none of its own.
-    const std::pair<const char*, const char*> taken[] = {
-        {"ico", "ico"}, {"nazev", "organ"}, {"stred", "stred"}, {"aktivita", "aktivita"}};
-    for (const auto& [field, from] : taken) {
-        if (shape.hasField(field) && lines.get<QString>(field).trimmed().isEmpty())
-            lines.set(field, chosen.value(from));
-    }
 }
 
 } // namespace zepir::sibling

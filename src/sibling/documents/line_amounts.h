@@ -3,6 +3,7 @@
 #include "platform/core/decimal.h"
 #include "platform/table/cursor.h"
 #include "sibling/core/vat.h"
+#include "sibling/documents/payment_lines.h"
 
 #include <QDate>
 #include <QString>
@@ -27,23 +28,6 @@ RateClass rateClassOf(const QString& rate, QDate day, const VatRates& rates);
 /// A cash item's VAT and total follow what the user types into its rate, base, VAT or total; an invoice line's amount
 /// its quantity and price.
 void computeWhileTyping(Cursor& lines, const std::map<QString, zibtxt*>& editors);
-
-/// Pairs the current line of the document `header` with a document that it pays, a row of the result set `nalezy`:
-/// its kind and id, what it still wants in the accounting currency (or the part typed), the accounts of its
-/// receivable or payable and of the desk or bank account, by the paid document's side, and its partner, cost centre
-/// and activity where the line has none.
-void payDocument(Cursor& lines, const Record& chosen, const Record& header);
-
-/// What a bank statement moves on its account, incoming and outgoing.
-struct BankMoves {
-    Decimal in, out;
-};
-/// A line is outgoing when it credits the account, incoming when it debits it, and otherwise of the statement's side,
-/// incoming without one; a statement without lines moves its total by its side.
-BankMoves bankMoves(const Database& firm, const Record& statement, const Rows& lines);
-/// The table of the lines of `statement`, a row of `table`, the statements or their archive: marking a statement old
-/// moves its header alone, so an archived one keeps its lines among the live ones, unless it came with its own.
-QString statementLinesTable(const Database& firm, const QString& table, const Record& statement);
 
 /// Why the amounts typed into the current line of `header` cannot stand: a discount outside 0 to 100 %, or a total or
 /// VAT too large for its field or, in the firm's currency, for the journal; empty when they can.

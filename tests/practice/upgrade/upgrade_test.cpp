@@ -273,6 +273,36 @@ TEST(HostUpgrade, KeepsTheDocumentThatASetOffLineSettles)
     program.quit();
 }
 
+// A host firm of 2026.3 kept no variable symbol or pairing on the lines of its cash documents in another currency;
+// after the upgrade they have them, empty, so that each line stands as it was, paying nothing.
+TEST(HostUpgrade, GivesTheLinesOfCashInEurosTheirPairingUnpaid)
+{
+    const QString version = "2026.3";
+    const auto old = declarationsOf("zibhost", version);
+    ASSERT_TRUE(old);
+    Program program(sibling::hostProduct);
+    program.firstStart();
+    const QString path = oApp.database->path();
+    int id = 0;
+    oApp.database
+        ->transact([&] {
+            Cursor lines = oApp.database->cursor("POKLAD_ZR");
+            id = nove_id("POKLAD_ZR");
+            lines.append(lines.blank().set("id", id).set("text", QString("Prodej v eurech")).set("kcs", Decimal(40)));
+        })
+        .orThrow();
+    upgradeFromOlder(program, path, *old, version);
+
+    const Record line = *oApp.database->rows("POKLAD_ZR").matching("id", id).first();
+    EXPECT_EQ(line.get<Decimal>("kcs"), Decimal(40));
+    EXPECT_EQ(line.get<QString>("text"), "Prodej v eurech");
+    EXPECT_EQ(line.get<QString>("variabil"), QString());
+    EXPECT_FALSE(line.get<bool>("sparovano"));
+    EXPECT_EQ(line.get<int>("id_evid"), 0);
+    program.leavePractice();
+    program.quit();
+}
+
 std::vector<std::tuple<const char*, QString>> earlierVersions()
 {
     std::vector<std::tuple<const char*, QString>> cases;
