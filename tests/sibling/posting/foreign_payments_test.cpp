@@ -16,7 +16,8 @@ class ForeignPayments : public SeededHost, public testing::WithParamInterface<co
 protected:
     ForeignPayments() : SeededHost(GetParam())
     {
-        for (const Setting<bool>* each : {&fconfig.lZibAutoFakVyd, &fconfig.lZibAutoPokl, &fconfig.lZibAutoBan})
+        for (const Setting<bool>* each :
+             {&fconfig.lZibAutoFakVyd, &fconfig.lZibAutoFakPri, &fconfig.lZibAutoPokl, &fconfig.lZibAutoBan})
             each->set(true);
         // The full list of invoices, not the fast lookup.
         fconfig.lZibZrychleni.set(false);
@@ -224,6 +225,50 @@ TEST_P(ForeignPayments, AnInvoiceInEurosIsPaidFromTheDeskInEurosInBothCurrencies
     ui.press("vratit");
     ui.closeWindow();
     EXPECT_EQ(invoice().get<Decimal>("zaplcastka"), Decimal(101));
+}
+
+// A received invoice in euros is paid by an expense of the desk in euros: the payable in euros and in crowns, posted
+// against the desk on the payable's account.
+TEST_P(ForeignPayments, AReceivedInvoiceInEurosIsPaidByAnExpenseOfTheDeskInEuros)
+{
+    ui.menu("Doklady|Přijaté faktury");
+    ui.press("pridejh");
+    ui.enter("cmbDruh", "FD");
+    const QString received = ui.text("txtDoklad").trimmed();
+    ui.enter("txtNazev", kPartner);
+    ui.enter("txtVystavena", "12.05.2025");
+    ui.enter("txtDosla", "12.05.2025");
+    ui.enter("txtUskut", "12.05.2025");
+    ui.enter("txtVariabil", "7700123");
+    ui.choose("cmbMena", "EUR");
+    ui.page("Položky");
+    typeLine(ui, {{"text", "Služby"}, {"dan", "21.0"}, {"zaklad", "40"}});
+    ui.press("uloz");
+    expectNoBox("the invoice is saved without a word");
+    ui.closeWindow();
+    const auto payable = [&] { return stored("ZAV1", received); };
+    ASSERT_EQ(payable().get<Decimal>("castka"), "48.40"_d);
+    EXPECT_EQ(payable().get<Decimal>("kcs"), "1214.84"_d);
+
+    ui.menu("Doklady|Pokladní doklady v cizí měně");
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "VE");
+    const QString expense = ui.text("txtDoklad").trimmed();
+    ui.enter("txtZaplaceno", "20.05.2025");
+    ui.enter("txtUskut", "20.05.2025");
+    ui.page("Položky");
+    typePayment("7700123");
+    EXPECT_EQ(lines().get<Decimal>("kcs"), "48.40"_d) << "what is left of it in euros";
+    ui.press("uloz");
+    expectNoBox("the payment is saved without a word");
+    ui.closeWindow();
+    EXPECT_EQ(payable().get<Decimal>("zaplcastka"), "48.40"_d);
+    EXPECT_EQ(payable().get<Decimal>("zaplkcs"), "1214.84"_d);
+    EXPECT_EQ(payable().get<QDate>("zaplaceno"), QDate(2025, 5, 20));
+    const auto [posted, total] = postingOf(expense);
+    EXPECT_EQ(total, "1214.84"_d);
+    if (!fconfig.lZibDanEvid())
+        EXPECT_EQ(posted, QStringList({"321000/211100 1214.84"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFirms, ForeignPayments, testing::Values(kDoubleEntryFirm, kTaxRecordsFirm),
