@@ -168,6 +168,7 @@ TEST_P(ForeignPayments, AnInvoiceInEurosIsPaidFromTheDeskInEurosInBothCurrencies
     ui.press("cmdOk1");
     ui.waitUntil([&] { return &ui.window() == form; });
     EXPECT_EQ(lines().get<Decimal>("kcs"), Decimal(101));
+    ui.picture("euro_desk_pays_an_invoice");
     ui.press("uloz");
     expectNoBox("the payment is saved without a word");
     ASSERT_EQ(&ui.window(), form);
