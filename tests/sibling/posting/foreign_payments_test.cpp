@@ -137,8 +137,8 @@ TEST_P(ForeignPayments, AnInvoiceInEurosIsPaidFromTheDeskInEurosInBothCurrencies
     EXPECT_FALSE(invoice().get<QDate>("zaplaceno").isValid());
     const auto [posted, total] = postingOf(first);
     EXPECT_EQ(total, Decimal(502));
-    if (!taxRecords)
-        EXPECT_EQ(posted, QStringList({"211100/311000 502.00"}));
+    // In tax records a part realises the invoice's VAT first.
+    EXPECT_EQ(posted, taxRecords ? QStringList({"P P90 502.00"}) : QStringList({"211100/311000 502.00"}));
 
     // More than is left is clipped to it; brought all the same, it is refused in euros.
     beginReceipt("21.05.2025");
@@ -178,8 +178,9 @@ TEST_P(ForeignPayments, AnInvoiceInEurosIsPaidFromTheDeskInEurosInBothCurrencies
     EXPECT_EQ(invoice().get<QDate>("zaplaceno"), QDate(2025, 5, 21));
     const auto [rest, restTotal] = postingOf(second);
     EXPECT_EQ(restTotal, "2555.30"_d);
-    if (!taxRecords)
-        EXPECT_EQ(rest, QStringList({"211100/311000 2555.30"}));
+    // The rest of the VAT, the base, and beyond it the crowns that the higher rate brought.
+    EXPECT_EQ(rest,
+              taxRecords ? QStringList({"P P01 2530.20", "P P90 25.10"}) : QStringList({"211100/311000 2555.30"}));
 
     // An invoice in crowns is no payment of the desk in euros, by its symbol or paired all the same.
     beginReceipt("22.05.2025");
@@ -268,8 +269,8 @@ TEST_P(ForeignPayments, AReceivedInvoiceInEurosIsPaidByAnExpenseOfTheDeskInEuros
     EXPECT_EQ(payable().get<QDate>("zaplaceno"), QDate(2025, 5, 20));
     const auto [posted, total] = postingOf(expense);
     EXPECT_EQ(total, "1214.84"_d);
-    if (!fconfig.lZibDanEvid())
-        EXPECT_EQ(posted, QStringList({"321000/211100 1214.84"}));
+    EXPECT_EQ(posted, fconfig.lZibDanEvid() ? QStringList({"V V02 1004.00", "V V90 210.84"})
+                                            : QStringList({"321000/211100 1214.84"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFirms, ForeignPayments, testing::Values(kDoubleEntryFirm, kTaxRecordsFirm),
