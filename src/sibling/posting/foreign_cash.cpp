@@ -28,21 +28,29 @@ bool zibuct::linesInOwnCurrency() const
     return uctctable.trimmed().toUpper().startsWith("POKLAD_ZR");
 }
 
+std::optional<Record> zibuct::postedHeader() const
+{
+    Cursor* const document = source();
+    if (document && !document->eof() && document->value("id") == uctxkeyvalue)
+        return document->record();
+    if (uctcalias.isEmpty() || !database_.hasTable(uctcalias))
+        return std::nullopt;
+    return database_.rows(uctcalias).matching("id", uctxkeyvalue).first();
+}
+
 Decimal zibuct::lineInFirmsCurrency(const Record& line) const
 {
     const Decimal amount = amountOf(line, "kcs");
-    Cursor* const document = source();
-    if (!linesInOwnCurrency() || !document || document->eof())
-        return amount;
-    return (amount * amountOf(document->record(), "kurz")).rounded(2);
+    const std::optional<Record> header = linesInOwnCurrency() ? postedHeader() : std::nullopt;
+    return header ? (amount * amountOf(*header, "kurz")).rounded(2) : amount;
 }
 
 void zibuct::postForeignCash()
 {
-    Cursor* const document = source();
-    if (!document || document->eof())
+    const std::optional<Record> found = postedHeader();
+    if (!found)
         return;
-    const Record header = document->record();
+    const Record& header = *found;
     Cursor& items = readTable(uctctable);
     Decimal paying;
     for (const Record& item : items.allRows().matching(uctckeyfield, uctxkeyvalue)) {

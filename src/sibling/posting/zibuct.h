@@ -294,6 +294,8 @@ private:
     bool linesInOwnCurrency() const;
     /// A line's amount in the firm's currency: at the document's rate where its lines are in the desk's own.
     Decimal lineInFirmsCurrency(const Record& line) const;
+    /// The document being posted: the owner's current row of the evidence, else the row as stored.
+    std::optional<Record> postedHeader() const;
     /// The material and performance rows of a stock movement.
     bool zauct_radky_sklad();
 
