@@ -147,6 +147,11 @@ TEST_P(ForeignPayments, AnInvoiceInEurosIsPaidFromTheDeskInEurosInBothCurrencies
     lines().set("kcs", Decimal(150));
     ui.press("uloz");
     ui.answer("Doklad " + invoice_ + " zbývá uhradit jen 101,00 EUR, ne 150,00 EUR.");
+    // A payment carries no VAT of its own: the invoice did.
+    lines().set("kcs", Decimal(101));
+    lines().set("dan", QString("21.0"));
+    ui.press("uloz");
+    ui.answer("Položka \"Úhrada faktury\", která hradí doklad, nemůže mít sazbu DPH.");
     ui.press("vratit");
 
     // The rest by the picker, which offers the unpaid invoices in euros alone, at a rate of the desk's own.
