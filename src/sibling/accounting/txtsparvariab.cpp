@@ -94,8 +94,10 @@ bool txtsparvariab::apllostfocus(const std::optional<Expr>& invoiceFilter, const
             Cursor other = findPaidDocuments(header_.database(), search);
             if (other.count() > 0) {
                 other.first();
+                // A document that names no currency is in the firm's.
+                const QString theirs = rtrim(other.get<QString>("mena"));
                 msg::vystraha("Doklad " + rtrim(other.get<QString>("doklad")) + " s variabilním symbolem " + variabil +
-                                  " je v měně " + rtrim(other.get<QString>("mena")) + ". Doklad v měně " +
+                                  " je v měně " + (theirs.isEmpty() ? search.ucetniMena : theirs) + ". Doklad v měně " +
                                   currency.trimmed() + " ho uhradit nemůže.",
                               form_.windowTitle());
             }

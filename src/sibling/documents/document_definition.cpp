@@ -80,7 +80,7 @@ const std::vector<DocumentDefinition>& documentDefinitions()
         {"PokladC", POKLADC::definition(), POKLADRC::definition(), "Archiv pokladních dokladů", cashList, cash,
          kVatLines, true},
         {"Poklad_Z", POKLAD_Z::definition(), POKLAD_ZR::definition(), "Pokladní doklady v cizí měně", cashList,
-         cash + words("castka"), kVatLines},
+         cash + words("castka"), kVatLines + words("variabil")},
         {"PokladZC", POKLADZC::definition(), POKLAD_ZRC::definition(), "Archiv pokladních dokladů v cizí měně",
          cashList, cash + words("castka"), kVatLines, true},
         {"Banka", BANKA::definition(), BANKAR::definition(), "Bankovní výpisy",

@@ -471,13 +471,20 @@ void DocumentForm::addVariableSymbol()
     // A line of a cash or bank document or of a set-off pays the receivable or payable that its variable symbol finds.
     const QString table = definition_.header.name;
     const auto box = lineEditors_.find("variabil");
-    if ((table != "POKLAD" && table != "BANKA" && table != "ZAPOC1") || box == lineEditors_.end())
+    if ((table != "POKLAD" && table != "POKLAD_Z" && table != "BANKA" && table != "ZAPOC1") ||
+        box == lineEditors_.end())
         return;
     variableSymbol_ = std::make_unique<txtsparvariab>(*box->second, *this, header_);
     txtsparvariab& symbol = *variableSymbol_;
     for (bool* kind : {&symbol.fakp, &symbol.zalp, &symbol.ostp, &symbol.opap, &symbol.fakv, &symbol.zalv, &symbol.ostv,
                        &symbol.opav, &symbol.jsdv})
         *kind = true;
+    // A desk of another currency pays only what is owed in a currency: the invoices and advances. The other kinds
+    // are kept in the firm's.
+    if (table == "POKLAD_Z") {
+        for (bool* kind : {&symbol.ostp, &symbol.opap, &symbol.ostv, &symbol.opav, &symbol.jsdv})
+            *kind = false;
+    }
     box->second->aplLostFocus([this] {
         // The invoices in the document's currency only.
         const QString currency =

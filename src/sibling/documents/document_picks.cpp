@@ -110,8 +110,11 @@ void pickInvoice(DocumentForm& form, const QString& list, const QString& table, 
     setWhereThere(lines, {"ico"}, chosen.text("cZapisIco"));
     setWhereThere(lines, {"nazev"}, chosen.text("cZapisNazev"));
     const Decimal typed = lines.get<Decimal>("kcs");
+    // A line kept in the document's own currency takes what is left in it.
     if (typed.isZero())
-        lines.set("kcs", chosen.number("nZapisKcs") - chosen.number("nZapisZaplKcs"));
+        lines.set("kcs", linesInOwnCurrency(form.header().record())
+                             ? chosen.number("nZapisCastka") - chosen.number("nZapisZaplCastka")
+                             : chosen.number("nZapisKcs") - chosen.number("nZapisZaplKcs"));
     if (lines.definition().hasField("id_evid")) {
         const std::optional<Record> paid =
             paidDocument(form.header().database(), table, chosen.number("nZapisId").toInt(),
@@ -220,6 +223,16 @@ void addDocumentPicks(DocumentForm& form, const std::map<QString, zibtxt*>& line
                     currency = fconfig.cZibMena().trimmed();
                 pickInvoice(form, income ? "Poh1" : "Zav1N", income ? "POH1" : "ZAV1", form.lines().get<QString>("ico"),
                             currency);
+            },
+            "Výběr spárované faktury");
+    }
+    // A line of a desk in another currency pays an invoice of that currency, of the document's side.
+    if (zibtxt* variabil = line("variabil"); variabil && header.name == "POKLAD_Z") {
+        variabil->picker(
+            [&form] {
+                const bool income = form.header().get<QString>("pv").trimmed().toUpper() != "V";
+                pickInvoice(form, income ? "Poh1" : "Zav1N", income ? "POH1" : "ZAV1", QString(),
+                            form.header().get<QString>("mena").trimmed());
             },
             "Výběr spárované faktury");
     }

@@ -6,6 +6,7 @@
 #include "platform/widgets/text_box.h"
 #include "sibling/core/settings.h"
 #include "sibling/core/vat.h"
+#include "sibling/documents/line_shapes.h"
 #include "sibling/documents/set_offs.h"
 #include "sibling/documents/unpaired_lines.h"
 #include "tables/uct2rpom.h"
@@ -33,32 +34,6 @@ constexpr std::array<ClassFields, 5> kClasses = {{
     {RateClass::Exempt, "zakladosv", nullptr},
 }};
 
-/// How a document's lines carry its money, told by their fields so that every table of lines is summed: items at a VAT
-/// rate (cash, received invoices, other receivables and payables), items on accounts (general documents, bank
-/// statements), priced invoice lines, stock rows, the documents that a set-off settles.
-enum class Lines { None, Vat, Accounts, Invoice, Stock, SetOff };
-
-Lines linesOf(const TableDef& table)
-{
-    const auto has = [&table](std::initializer_list<const char*> fields) {
-        return std::all_of(fields.begin(), fields.end(), [&table](const char* field) { return table.hasField(field); });
-    };
-    if (has({"pocet", "cena", "kcraduct"}))
-        return Lines::Invoice;
-    if (has({"id_karta", "pocet", "kcs"}))
-        return Lines::Stock;
-    if (has({"dan", "zaklad", "dph", "kcs"}))
-        return Lines::Vat;
-    if (has({"faktura", "variabil", "kcs"}))
-        return Lines::SetOff;
-    return has({"md", "d", "kcs"}) ? Lines::Accounts : Lines::None;
-}
-
-Lines linesOf(const Cursor& lines)
-{
-    return linesOf(lines.definition());
-}
-
 /// A header's field of a rate class: most headers name the basic rate 22 and the reduced 5, the advances' tax
 /// documents 2 and 1.
 const char* headerField(const TableDef& header, RateClass rate, bool vat)
@@ -80,30 +55,6 @@ const char* headerField(const TableDef& header, RateClass rate, bool vat)
     return nullptr;
 }
 
-/// What `compute` gives, or nothing when its arithmetic goes beyond what a decimal holds.
-template <typename Compute>
-auto checked(const Compute& compute) -> std::optional<decltype(compute())>
-{
-    try {
-        return compute();
-    } catch (const Failure&) {
-        return std::nullopt;
-    }
-}
-
-/// Whether `value` fits the numeric field as it is declared: its whole places, and one of them for a minus.
-bool fits(const TableDef& table, const char* field, const Decimal& value)
-{
-    if (!table.hasField(field))
-        return true;
-    const FieldDef& declared = table.field(field);
-    int whole = declared.width - declared.decimals - (declared.decimals > 0 ? 1 : 0) - (value < Decimal() ? 1 : 0);
-    Decimal limit(1);
-    for (; whole > 0; --whole)
-        limit = limit * Decimal(10);
-    return value.abs() < limit;
-}
-
 /// Sets an amount that a line's typing computed; one too wide for its field is left for the box to refuse.
 void setComputed(Cursor& lines, const char* field, const Decimal& value)
 {
@@ -111,44 +62,9 @@ void setComputed(Cursor& lines, const char* field, const Decimal& value)
         lines.set(field, value);
 }
 
-bool isExempt(const QString& rate)
-{
-    return rate.trimmed().toUpper().startsWith("OS");
-}
-
-/// A firm that does not pay VAT charges none, whatever rate a line names.
-Decimal percentOf(const QString& rate)
-{
-    return isExempt(rate) || !fconfig.lZibPlatceDph() ? Decimal() : dph2val(rate);
-}
-
 Decimal amountOf(const Record& record, const char* field)
 {
     return field && record.definition().hasField(field) ? record.get<Decimal>(field) : Decimal();
-}
-
-/// The days whose rates a document's items are classed by, the first filled: its taxable supply, else its payment,
-/// arrival or issue.
-constexpr std::array<const char*, 5> kRateDays = {"uskut", "zaplaceno", "dosla", "vystavena", "datum"};
-
-QDate rateDay(const Record& header)
-{
-    for (const char* field : kRateDays) {
-        if (header.definition().hasField(field) && header.get<QDate>(field).isValid())
-            return header.get<QDate>(field);
-    }
-    return {};
-}
-
-/// The lines of the current document that the edit has changed, deleted ones included.
-std::vector<Record> changedLines(const Cursor& lines, int id)
-{
-    std::vector<Record> changed;
-    for (const RecNo recno : lines.pendingRows()) {
-        if (std::optional<Record> line = lines.recordAt(recno); line && line->get<int>("id_hlava") == id)
-            changed.push_back(*std::move(line));
-    }
-    return changed;
 }
 
 void writeLine(Cursor& lines, const Record& line, const std::function<void(Record&)>& change)
@@ -216,18 +132,6 @@ void completeStockRow(Record& row, const Record& movement, const Database& firm)
     row.set("pv", movement.get<QString>("typ"));
 }
 
-/// A header in another currency than the firm's that keeps its own sum beside the accounting one: its lines are in
-/// its currency, its amounts by rate in the firm's.
-bool keepsOwnSum(const Record& header)
-{
-    const TableDef& table = header.definition();
-    if (!table.hasField("castka") || !table.hasField("mena") || !table.hasField("kurz"))
-        return false;
-    const QString currency = header.get<QString>("mena").trimmed();
-    return !currency.isEmpty() && currency.compare(fconfig.cZibMena().trimmed(), Qt::CaseInsensitive) != 0 &&
-           !header.get<Decimal>("kurz").isZero();
-}
-
 /// A header of VAT amounts typed by hand totals them, where its total is not typed or was their total before; a total
 /// typed alone or beside them, as a cash document may have, is kept. A customs document, and one in another currency,
 /// total otherwise.
@@ -284,23 +188,33 @@ void sumItems(Cursor& header, const Cursor& lines, int id, Lines kind, bool line
     }
     const QDate day = rateDay(document);
     const VatRates rates = VatRates::ofFirm();
-    std::map<RateClass, std::pair<Decimal, Decimal>> byRate;
-    for (const Record& item : items) {
-        total += item.get<Decimal>("kcs");
-        auto& [base, vat] = byRate[rateClassOf(item.get<QString>("dan"), day, rates)];
-        base += item.get<Decimal>("zaklad");
-        vat += item.get<Decimal>("dph");
-    }
     const bool foreign = keepsOwnSum(document);
     const Decimal rate = foreign ? document.get<Decimal>("kurz") : Decimal(1);
     const auto accounting = [&](const Decimal& amount) { return foreign ? (amount * rate).rounded(2) : amount; };
+    std::map<RateClass, std::pair<Decimal, Decimal>> byRate;
+    // A line that pays a document in the desk's currency pays it in the firm's as it converts alone.
+    Decimal paying, payingAccounting;
+    for (const Record& item : items) {
+        total += item.get<Decimal>("kcs");
+        const RateClass kind = rateClassOf(item.get<QString>("dan"), day, rates);
+        if (foreign && kind == RateClass::Zero && paysDocument(item)) {
+            paying += item.get<Decimal>("kcs");
+            payingAccounting += accounting(item.get<Decimal>("kcs"));
+        }
+        auto& [base, vat] = byRate[kind];
+        base += item.get<Decimal>("zaklad");
+        vat += item.get<Decimal>("dph");
+    }
     Decimal sum, vatSum;
     for (const RateClass one :
          {RateClass::Basic, RateClass::Reduced, RateClass::SecondReduced, RateClass::Zero, RateClass::Exempt}) {
         const auto& [base, vat] = byRate[one];
         if (const char* field = headerField(table, one, false)) {
-            header.set(field, accounting(base));
-            sum += accounting(base);
+            const Decimal converted = one == RateClass::Zero && !paying.isZero()
+                                          ? payingAccounting + accounting(base - paying)
+                                          : accounting(base);
+            header.set(field, converted);
+            sum += converted;
         }
         if (const char* field = headerField(table, one, true)) {
             header.set(field, accounting(vat));
@@ -316,16 +230,6 @@ void sumItems(Cursor& header, const Cursor& lines, int id, Lines kind, bool line
     }
     if (table.hasField("kcs"))
         header.set("kcs", foreign ? sum + vatSum : total);
-}
-
-/// The day whose rates an invoice's lines are classed by: its taxable supply, else its issue.
-QDate invoiceDay(const Record& invoice)
-{
-    for (const char* field : {"uskut", "uctduskut", "vystavena", "datum"}) {
-        if (invoice.definition().hasField(field) && invoice.get<QDate>(field).isValid())
-            return invoice.get<QDate>(field);
-    }
-    return {};
 }
 
 bool isForeign(const Record& invoice)
@@ -449,54 +353,6 @@ void splitTotal(Cursor& lines)
     lines.set("zaklad", total - vat);
 }
 
-/// Why a line that the edit changed cannot post on its own accounts: one of them is missing from the chart. The tax
-/// records post by columns, not accounts.
-QString chartFault(const Cursor& header, const Cursor& lines)
-{
-    const TableDef& table = lines.definition();
-    if (fconfig.lZibDanEvid() || !table.hasField("md") || !table.hasField("d"))
-        return {};
-    const Database firm = header.database();
-    std::map<QString, bool> known;
-    for (const Record& line : changedLines(lines, header.get<int>("id"))) {
-        if (line.isDeleted())
-            continue;
-        for (const char* side : {"md", "d"}) {
-            const QString account = line.get<QString>(side).trimmed();
-            if (account.isEmpty())
-                continue;
-            auto [found, added] = known.try_emplace(account);
-            if (added)
-                found->second = firm.rows("UCTOSN").matching("ucet", account).exists();
-            if (!found->second)
-                return "Účet (" + account + ") nebyl nalezen v účtové osnově.";
-        }
-    }
-    return {};
-}
-
-/// The account of the desk or bank account that a payment of side `pv` of the document moves: the desk's or
-/// account's own, else that of the document's series, on the side where its series keeps the money.
-QString moneyAccount(const Database& firm, const Record& header, const QString& pv)
-{
-    const TableDef& table = header.definition();
-    const bool bank = table.hasField("banucet");
-    const char* codeField = bank ? "banucet" : "pokladna";
-    if (table.hasField(codeField)) {
-        const QString code = header.get<QString>(codeField).trimmed();
-        const std::optional<Record> found =
-            code.isEmpty() ? std::nullopt : firm.rows(bank ? "BANUCTY" : "POKLADNY").matching(codeField, code).first();
-        if (found && !found->get<QString>("uct").trimmed().isEmpty())
-            return found->get<QString>("uct").trimmed();
-    }
-    const std::optional<Record> series =
-        table.hasField("druh") ? firm.rows("CISDOKL").matching("druh", header.get<QString>("druh").trimmed()).first()
-                               : std::nullopt;
-    if (!series)
-        return {};
-    return series->get<QString>(bank || pv == "P" ? "uctmd" : "uctd").trimmed();
-}
-
 } // namespace
 
 RateClass rateClassOf(const QString& rate, QDate day)
@@ -580,243 +436,6 @@ void computeWhileTyping(Cursor& lines, const std::map<QString, zibtxt*>& editors
     }
 }
 
-namespace {
-
-/// Whether an amount fits the posting's work field, the narrowest that a document's money passes through.
-bool postable(const Decimal& amount)
-{
-    return fits(UCT2RPOM::definition(), "kcs", amount);
-}
-
-/// What a line of the kind amounts to, computed as its boxes compute it.
-Decimal amountOfLine(const Record& line, Lines kind)
-{
-    switch (kind) {
-    case Lines::Invoice: {
-        const Decimal price = line.get<Decimal>("pocet") * line.get<Decimal>("cena");
-        return (price * (Decimal(100) - line.get<Decimal>("sleva")) / Decimal(100)).rounded(2);
-    }
-    case Lines::Stock:
-        return (line.get<Decimal>("pocet") * line.get<Decimal>("cena")).rounded(2);
-    case Lines::Vat:
-        return line.get<Decimal>("zaklad") + line.get<Decimal>("dph");
-    default:
-        return line.get<Decimal>("kcs");
-    }
-}
-
-/// A line that pays a document with a negative amount would leave it paid below nothing.
-bool paysNegative(const Record& line)
-{
-    return line.definition().hasField("sparevid") && !line.get<QString>("sparevid").trimmed().isEmpty() &&
-           line.get<Decimal>("kcs") < Decimal();
-}
-
-constexpr char kPaysNegative[] = "Položka, která hradí doklad, nemůže mít zápornou částku.";
-
-} // namespace
-
-namespace {
-
-/// How many of the firm's currency one of the document's own makes: its rate, where its lines are in another currency.
-Decimal rateToFirms(const Record& header)
-{
-    return keepsOwnSum(header) ? header.get<Decimal>("kurz") : Decimal(1);
-}
-
-} // namespace
-
-QString headerAmountFault(const Record& header, const QString& field)
-{
-    const TableDef& table = header.definition();
-    if (!table.hasField(field) || table.field(field).type != FieldType::Numeric || table.field(field).decimals != 2)
-        return {};
-    // A firm that does not pay VAT charges none, and claims none.
-    const bool vat = field.startsWith("dan") || field == "castka_dan";
-    if (vat && !fconfig.lZibPlatceDph() && !header.get<Decimal>(field).isZero())
-        return "Firma není plátcem DPH, doklad nemůže nést DPH.";
-    // A sum of the document's own currency is posted at its rate.
-    const Decimal amount = header.get<Decimal>(field) * (field == "castka" ? rateToFirms(header) : Decimal(1));
-    return postable(amount.rounded(2)) ? QString() : QString("Částka je příliš velká, do účetního deníku se nevejde.");
-}
-
-QString lineAmountFault(const Record& header, const Cursor& lines)
-{
-    if (lines.eof())
-        return {};
-    const TableDef& table = lines.definition();
-    const QString tooLarge = "Částka položky je příliš velká, do pole Celkem se nevejde.";
-    const Lines kind = linesOf(lines);
-    const Record line = lines.record();
-    switch (kind) {
-    case Lines::Invoice: {
-        const Decimal discount = lines.get<Decimal>("sleva");
-        if (discount < Decimal() || discount > Decimal(100))
-            return "Sleva musí být v rozmezí 0 až 100 %.";
-        break;
-    }
-    case Lines::Stock:
-        // A stock row moves a quantity in its own direction, at no price below nothing.
-        if (lines.get<Decimal>("pocet") <= Decimal())
-            return "Množství musí být větší než nula.";
-        if (table.hasField("cena") && lines.get<Decimal>("cena") < Decimal())
-            return "Cena nemůže být záporná.";
-        break;
-    case Lines::Vat: {
-        const Decimal base = lines.get<Decimal>("zaklad");
-        const Decimal vat = Zaokrouhli(base * percentOf(lines.get<QString>("dan")) / Decimal(100));
-        if (!fits(table, "dph", vat))
-            return "DPH položky je příliš velká, do pole DPH se nevejde.";
-        break;
-    }
-    case Lines::Accounts:
-    case Lines::SetOff:
-        break;
-    case Lines::None:
-        return {};
-    }
-    if (paysNegative(line))
-        return kPaysNegative;
-    // Lines of another currency are posted at the document's rate. A product beyond what any amount holds is as
-    // refused as one beyond the field.
-    const Decimal rate = rateToFirms(header);
-    const std::optional<Decimal> amount = checked([&] { return amountOfLine(line, kind); });
-    if (!amount || !fits(table, "kcs", *amount) ||
-        !checked([&] { return postable((*amount * rate).rounded(2)); }).value_or(false))
-        return tooLarge;
-    // The document's sum passes through the same field as each of its lines.
-    const std::optional<bool> sumPostable = checked([&] {
-        Decimal sum;
-        for (const Record& each : lines.allRows().matching("id_hlava", line.value("id_hlava")))
-            sum += amountOfLine(each, kind);
-        return postable((sum * rate).rounded(2));
-    });
-    return sumPostable.value_or(false)
-               ? QString()
-               : QString("Součet položek dokladu je příliš velký, do účetního deníku se nevejde.");
-}
-
-QString invoiceRateFault(const Record& invoice, const QString& rate)
-{
-    return invoiceRateFault(invoice, rate, VatRates::ofFirm());
-}
-
-QString invoiceRateFault(const Record& invoice, const QString& rate, const VatRates& rates)
-{
-    const QDate day = invoiceDay(invoice);
-    if (rateClassOf(rate, day, rates) != RateClass::Unknown)
-        return {};
-    QStringList valid;
-    for (const int slot : {2, 1, 3}) {
-        if (slot != 3 || IsDPH3(day))
-            valid << rates.on(slot, day).toCzech() + " %";
-    }
-    return "Sazba DPH " + dph2val(rate).toCzech() + " % neplatí k datu " + dtoc(day) + ". Platné sazby jsou " +
-           valid.join(", ") + ", 0 % a osvobozeno";
-}
-
-QString lineFault(const Cursor& header, const Cursor& lines)
-{
-    if (header.eof())
-        return {};
-    const Lines kind = linesOf(lines);
-    // Read once for all the checks below: each pass over the rows would read them again.
-    const std::vector<Record> ownLines = lines.allRows().matching("id_hlava", header.get<int>("id")).toList();
-    for (const Record& line : ownLines) {
-        if (paysNegative(line))
-            return kPaysNegative;
-    }
-    // An invoice whose lines come to nothing would post and print nothing to pay; one without lines is asked about.
-    const QString table = header.definition().name;
-    // A foreign currency converts by its rate: one of nothing or below would post the amounts in it as crowns, or
-    // turn their sign.
-    if (header.definition().hasField("mena") && header.definition().hasField("kurz")) {
-        const QString currency = header.get<QString>("mena").trimmed();
-        if (!currency.isEmpty() && currency.compare(fconfig.cZibMena().trimmed(), Qt::CaseInsensitive) != 0 &&
-            header.get<Decimal>("kurz") <= Decimal())
-            return "Kurz měny " + currency + " musí být větší než nula.";
-    }
-    // A credit note reduces the invoice that it corrects: each of its lines takes off.
-    if (header.definition().hasField("dobropis") && header.get<bool>("dobropis")) {
-        for (const Record& line : ownLines) {
-            if (amountOfLine(line, kind) > Decimal()) {
-                const QString name = line.definition().hasField("nazev") ? line.get<QString>("nazev").trimmed()
-                                                                         : line.get<QString>("text").trimmed();
-                return "Dobropis snižuje opravovaný doklad: položka \"" + name + "\" musí mít zápornou částku.";
-            }
-        }
-    }
-    // A statement's line moves money: one of nothing, as letters typed for its amount leave it, would post a line of
-    // nothing.
-    if (table == "BANKA" || table == "BANKAC") {
-        for (const Record& line : ownLines) {
-            if (line.get<Decimal>("kcs").isZero())
-                return "Řádek výpisu \"" + line.get<QString>("text").trimmed() + "\" nemá částku.";
-        }
-        if (const QString fault = unpairedStatementLineFault(header, ownLines); !fault.isEmpty())
-            return fault;
-    }
-    if ((table == "POH1" || table == "ZAV1") && !ownLines.empty()) {
-        Decimal total;
-        for (const Record& line : ownLines)
-            total += kind == Lines::Vat ? amountOfLine(line, kind) : line.get<Decimal>("kcs");
-        if (total.isZero())
-            return "Faktura s nulovou částkou nemůže být uložena.";
-    }
-    // Every line of an invoice is classed by the rates of the invoice's day, which may have changed with the edit.
-    if (linesOf(lines) == Lines::Invoice) {
-        const Record invoice = header.record();
-        const VatRates rates = VatRates::ofFirm();
-        // The lines of an invoice share a few rates, each judged once.
-        std::map<QString, QString> faults;
-        for (const Record& line : ownLines) {
-            const QString rate = line.get<QString>("dan");
-            auto [fault, added] = faults.try_emplace(rate);
-            if (added)
-                fault->second = invoiceRateFault(invoice, rate, rates);
-            if (!fault->second.isEmpty())
-                return fault->second + " (položka \"" + line.get<QString>("nazev").trimmed() + "\")";
-        }
-        return {};
-    }
-    if (const QString fault = chartFault(header, lines); !fault.isEmpty())
-        return fault;
-    if (linesOf(lines) != Lines::Vat)
-        return {};
-    const QDate day = rateDay(header.record());
-    const VatRates rates = VatRates::ofFirm();
-    for (const Record& item : ownLines) {
-        const QString rate = item.get<QString>("dan").trimmed();
-        const RateClass kind = rateClassOf(rate, day, rates);
-        if (kind == RateClass::Unknown)
-            return "Neznámá sazba DPH (" + rate + ")";
-        if ((kind == RateClass::Zero || kind == RateClass::Exempt) && !item.get<Decimal>("dph").isZero())
-            return "Položka \"" + item.get<QString>("text").trimmed() +
-                   "\" bez sazby DPH nebo osvobozená od DPH nemůže mít částku DPH.";
-    }
-    return {};
-}
-
-QString ownSumFault(const Cursor& header, const Cursor& lines)
-{
-    if (header.eof() || linesOf(lines) != Lines::Vat || !keepsOwnSum(header.record()))
-        return {};
-    const int id = header.get<int>("id");
-    const Rows items = lines.allRows().matching("id_hlava", id);
-    // Lines typed in this edit give the header its sums, as the user typed them.
-    if (!items.exists() || !changedLines(lines, id).empty())
-        return {};
-    Decimal sum;
-    for (const Record& item : items)
-        sum += item.get<Decimal>("kcs");
-    const Decimal own = header.get<Decimal>("castka");
-    if (sum == own)
-        return {};
-    const QString currency = header.get<QString>("mena").trimmed();
-    return "Částka v měně " + own.toGrouped(2) + " " + currency + " neodpovídá součtu položek dokladu " +
-           sum.toGrouped(2) + " " + currency + ". Částka dokladu se počítá z jeho položek: opravte položky.";
-}
-
 void completeLines(Cursor& header, Cursor& lines)
 {
     const Lines kind = linesOf(lines);
@@ -867,77 +486,6 @@ void completeLines(Cursor& header, Cursor& lines)
         return;
     }
     sumItems(header, lines, id, kind, !changed.empty());
-}
-
-BankMoves bankMoves(const Database& firm, const Record& statement, const Rows& lines)
-{
-    const QString side = statement.get<QString>("pv").trimmed().toUpper();
-    BankMoves moves;
-    if (!lines.exists()) {
-        (side == "V" ? moves.out : moves.in) += side == "P" || side == "V" ? statement.get<Decimal>("kcs") : Decimal();
-        return moves;
-    }
-    const QString account = moneyAccount(firm, statement, "P");
-    for (const Record& line : lines) {
-        const bool credits = !account.isEmpty() && line.get<QString>("d").trimmed() == account;
-        const bool debits = !account.isEmpty() && line.get<QString>("md").trimmed() == account;
-        (credits || (!debits && side == "V") ? moves.out : moves.in) += line.get<Decimal>("kcs");
-    }
-    return moves;
-}
-
-QString statementLinesTable(const Database& firm, const QString& table, const Record& statement)
-{
-    const bool archived = table.trimmed().compare("BANKAC", Qt::CaseInsensitive) == 0;
-    return archived && !firm.rows("BANKAR").matching("id_hlava", statement.value("id")).exists() ? QString("BANKARC")
-                                                                                                 : QString("BANKAR");
-}
-
-void payDocument(Cursor& lines, const Record& chosen, const Record& header)
-{
-    const TableDef& shape = lines.definition();
-    // What the document still wants, in the accounting currency that the line is kept in; an amount typed before
-    // the symbol pays part of it.
-    const Decimal due = chosen.get<Decimal>("kcs") - chosen.get<Decimal>("zaplKcs");
-    const Decimal typed = lines.get<Decimal>("kcs");
-    if (shape.hasField("sparovano"))
-        lines.set("sparovano", true);
-    // A set-off's line names the document that it settles by its number.
-    for (const auto& [field, from] : {std::pair{"sparevid", "sparevid"}, {"id_evid", "id"}, {"faktura", "doklad"}}) {
-        if (shape.hasField(field))
-            lines.set(field, chosen.value(from));
-    }
-    // An amount of the other sign than what is due is no part of it: it stays as typed, for the save to judge.
-    const bool sameSign = (typed > Decimal()) == (due > Decimal());
-    lines.set("kcs", typed.isZero() || (sameSign && typed.abs() > due.abs()) ? due : typed);
-    // A payment is no taxable supply: the document that it pays carried the VAT.
-    if (linesOf(lines) == Lines::Vat) {
-        lines.set("dan", QString("0"));
-        splitTotal(lines);
-    }
-    // It clears the receivable or payable against the desk or account: its side is that of the paid document.
-    const QString side = (chosen.definition().hasField("pv") ? chosen.get<QString>("pv") : QString()).trimmed();
-    const QString pv =
-        side.isEmpty() && header.definition().hasField("pv") ? header.get<QString>("pv").trimmed() : side;
-    if (shape.hasField("md") && shape.hasField("d") && (pv == "P" || pv == "V")) {
-        const Database firm = lines.database();
-        const auto seriesAccount = [&firm](const QString& series, const char* field) {
-            const std::optional<Record> found = firm.rows("CISDOKL").matching("druh", series.trimmed()).first();
-            return found ? found->get<QString>(field).trimmed() : QString();
-        };
-        const QString owed = seriesAccount(chosen.get<QString>("druh"), pv == "P" ? "uctmd" : "uctd");
-        const QString money = moneyAccount(firm, header, pv);
-        lines.set(pv == "P" ? "md" : "d", money);
-        if (!owed.isEmpty())
-            lines.set(pv == "P" ? "d" : "md", owed);
-    }
-    // The partner and the dimensions of the document, where the line has none of its own.
-    const std::pair<const char*, const char*> taken[] = {
-        {"ico", "ico"}, {"nazev", "organ"}, {"stred", "stred"}, {"aktivita", "aktivita"}};
-    for (const auto& [field, from] : taken) {
-        if (shape.hasField(field) && lines.get<QString>(field).trimmed().isEmpty())
-            lines.set(field, chosen.value(from));
-    }
 }
 
 } // namespace zepir::sibling

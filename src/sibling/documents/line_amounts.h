@@ -3,6 +3,8 @@
 #include "platform/core/decimal.h"
 #include "platform/table/cursor.h"
 #include "sibling/core/vat.h"
+#include "sibling/documents/line_faults.h"
+#include "sibling/documents/payment_lines.h"
 
 #include <QDate>
 #include <QString>
@@ -27,43 +29,6 @@ RateClass rateClassOf(const QString& rate, QDate day, const VatRates& rates);
 /// A cash item's VAT and total follow what the user types into its rate, base, VAT or total; an invoice line's amount
 /// its quantity and price.
 void computeWhileTyping(Cursor& lines, const std::map<QString, zibtxt*>& editors);
-
-/// Pairs the current line of the document `header` with a document that it pays, a row of the result set `nalezy`:
-/// its kind and id, what it still wants in the accounting currency (or the part typed), the accounts of its
-/// receivable or payable and of the desk or bank account, by the paid document's side, and its partner, cost centre
-/// and activity where the line has none.
-void payDocument(Cursor& lines, const Record& chosen, const Record& header);
-
-/// What a bank statement moves on its account, incoming and outgoing.
-struct BankMoves {
-    Decimal in, out;
-};
-/// A line is outgoing when it credits the account, incoming when it debits it, and otherwise of the statement's side,
-/// incoming without one; a statement without lines moves its total by its side.
-BankMoves bankMoves(const Database& firm, const Record& statement, const Rows& lines);
-/// The table of the lines of `statement`, a row of `table`, the statements or their archive: marking a statement old
-/// moves its header alone, so an archived one keeps its lines among the live ones, unless it came with its own.
-QString statementLinesTable(const Database& firm, const QString& table, const Record& statement);
-
-/// Why the amounts typed into the current line of `header` cannot stand: a discount outside 0 to 100 %, or a total or
-/// VAT too large for its field or, in the firm's currency, for the journal; empty when they can.
-QString lineAmountFault(const Record& header, const Cursor& lines);
-
-/// Why the amount typed into the header's `field` cannot stand: too large, in the firm's currency, for the journal,
-/// or VAT of a firm that does not pay it; empty when it can.
-QString headerAmountFault(const Record& header, const QString& field);
-
-/// Why an issued invoice cannot carry a line at `rate`, which is not in force on its day of taxable supply; empty
-/// when it can.
-QString invoiceRateFault(const Record& invoice, const QString& rate);
-QString invoiceRateFault(const Record& invoice, const QString& rate, const VatRates& rates);
-
-/// Why the save cannot take a line of the current document that the user changed, or empty.
-QString lineFault(const Cursor& header, const Cursor& lines);
-
-/// Why a document in another currency whose lines this edit leaves as they are cannot be saved: its amount in its
-/// currency is not the sum of its lines, which the save would make it without a word. Empty when it can.
-QString ownSumFault(const Cursor& header, const Cursor& lines);
 
 /// Fills what the posting reads of the lines of the current document beyond what the form shows: on the lines that
 /// the edit changed, and on the header the sums of its items when they changed.

@@ -2,6 +2,7 @@
 
 #include "sibling/accounting/payment_candidates.h"
 #include "sibling/core/settings.h"
+#include "sibling/documents/payment_lines.h"
 #include "sibling/documents/set_offs.h"
 
 #include <algorithm>
@@ -71,6 +72,18 @@ QString crowns(const Decimal& amount)
     return amount.toGrouped(2) + " Kč";
 }
 
+/// The currency of a document kept in another currency than the firm's, which holds its amount and payments in it.
+std::optional<QString> ownCurrencyOf(const Cursor& document, const QString& firms)
+{
+    const TableDef& table = document.definition();
+    if (!table.hasField("castka") || !table.hasField("zaplcastka") || !table.hasField("mena"))
+        return std::nullopt;
+    const QString currency = document.get<QString>("mena").trimmed();
+    if (currency.isEmpty() || currency.compare(firms, Qt::CaseInsensitive) == 0)
+        return std::nullopt;
+    return currency;
+}
+
 QDate paymentDay(const Record& header)
 {
     return header.definition().hasField("zaplaceno") ? header.get<QDate>("zaplaceno") : QDate();
@@ -96,9 +109,10 @@ QStringList paymentsOf(const Database& firm, const QString& table, int id)
 {
     // The documents that pay, each with its lines: an archived one keeps them among the live ones or in its own.
     static const std::pair<const char*, const char*> payments[] = {
-        {"POKLAD", "POKLADR"}, {"POKLADC", "POKLADRC"}, {"POKLADC", "POKLADR"}, {"BANKA", "BANKAR"},
-        {"BANKAC", "BANKARC"}, {"BANKAC", "BANKAR"},    {"UCT5", "UCT5R"},      {"UCT5C", "UCT5RC"},
-        {"ZAPOC1", "ZAPOC1R"}, {"ZAPOC1C", "ZAPOC1RC"}};
+        {"POKLAD", "POKLADR"},    {"POKLADC", "POKLADRC"}, {"POKLADC", "POKLADR"},    {"BANKA", "BANKAR"},
+        {"BANKAC", "BANKARC"},    {"BANKAC", "BANKAR"},    {"UCT5", "UCT5R"},         {"UCT5C", "UCT5RC"},
+        {"ZAPOC1", "ZAPOC1R"},    {"ZAPOC1C", "ZAPOC1RC"}, {"POKLAD_Z", "POKLAD_ZR"}, {"POKLADZC", "POKLAD_ZRC"},
+        {"POKLADZC", "POKLAD_ZR"}};
     QStringList found;
     for (const auto& [headers, lines] : payments) {
         if (!firm.hasTable(headers) || !firm.hasTable(lines))
@@ -143,6 +157,16 @@ PaidDocuments::~PaidDocuments()
     release();
 }
 
+void PaidDocuments::count(Amounts& paid, const Record& header, const Record& line, int sign) const
+{
+    if (const std::optional<std::pair<QString, int>> document = paidBy(firm_, line, sideOf(header))) {
+        const Decimal amount = line.get<Decimal>("kcs") * Decimal(sign);
+        Paid& one = paid[*document];
+        one.kcs += inFirmsCurrency(header, amount);
+        one.own += amount;
+    }
+}
+
 PaidDocuments::Amounts PaidDocuments::owed(const Cursor& header, const Cursor& lines) const
 {
     const TableDef& shape = lines.definition();
@@ -150,12 +174,21 @@ PaidDocuments::Amounts PaidDocuments::owed(const Cursor& header, const Cursor& l
     if (header.eof() || !paysDocuments(shape))
         return paid;
     const int id = header.get<int>("id");
-    const QString side = sideOf(header.record());
+    const Record now = header.record();
+    // Lines kept in the document's currency pay in the firm's at its rate, which this edit may have changed: all of
+    // them count anew against all that were stored, at the rate stored.
+    const std::optional<Record> storedHeader =
+        header.recno() > 0 ? firm_.rows(header.definition().name).matching("id", id).first() : std::nullopt;
+    if (linesInOwnCurrency(now) || (storedHeader && linesInOwnCurrency(*storedHeader))) {
+        for (const Record& line : lines.allRows().matching("id_hlava", id))
+            count(paid, now, line, 1);
+        if (storedHeader) {
+            for (const Record& line : firm_.rows(shape.name).matching("id_hlava", id))
+                count(paid, *storedHeader, line, -1);
+        }
+        return paid;
+    }
     // What each paid document gets now, less what the stored lines gave it.
-    const auto count = [&](const Record& line, int sign) {
-        if (const std::optional<std::pair<QString, int>> document = paidBy(firm_, line, side))
-            paid[*document] += line.get<Decimal>("kcs") * Decimal(sign);
-    };
     // A stored line is found by the id that it was stored with: a line moved within its document gives its id to
     // its copy.
     Cursor pending = lines.clone();
@@ -164,11 +197,11 @@ PaidDocuments::Amounts PaidDocuments::owed(const Cursor& header, const Cursor& l
         if (!line || line->get<int>("id_hlava") != id)
             continue;
         if (!line->isDeleted())
-            count(*line, 1);
+            count(paid, now, *line, 1);
         if (recno > 0 && pending.goTo(recno)) {
             const int storedId = as<int>(pending.oldValue("id"));
             if (const std::optional<Record> stored = firm_.rows(shape.name).matching("id", storedId).first())
-                count(*stored, -1);
+                count(paid, now, *stored, -1);
         }
     }
     return paid;
@@ -187,7 +220,8 @@ Status PaidDocuments::take(const Cursor& header, const Cursor& lines)
 
 Status PaidDocuments::mark(const Cursor& header, const Cursor& lines)
 {
-    return apply(owed(header, lines), paymentDay(header.record()), {}, currencyOf(header.record()));
+    return apply(owed(header, lines), paymentDay(header.record()), {}, currencyOf(header.record()),
+                 linesInOwnCurrency(header.record()));
 }
 
 PaidDocuments::Amounts PaidDocuments::storedPaid(const Record& header, const TableDef& lines, int sign) const
@@ -195,11 +229,8 @@ PaidDocuments::Amounts PaidDocuments::storedPaid(const Record& header, const Tab
     Amounts paid;
     if (!paysDocuments(lines))
         return paid;
-    const QString side = sideOf(header);
-    for (const Record& line : firm_.rows(lines.name).matching("id_hlava", header.get<int>("id"))) {
-        if (const std::optional<std::pair<QString, int>> document = paidBy(firm_, line, side))
-            paid[*document] += line.get<Decimal>("kcs") * Decimal(sign);
-    }
+    for (const Record& line : firm_.rows(lines.name).matching("id_hlava", header.get<int>("id")))
+        count(paid, header, line, sign);
     return paid;
 }
 
@@ -215,12 +246,13 @@ Status PaidDocuments::takeStored(const Record& header, const TableDef& lines)
 
 Status PaidDocuments::giveBack(const Record& header, const TableDef& lines, std::chrono::milliseconds wait)
 {
-    return apply(storedPaid(header, lines, -1), paymentDay(header), wait);
+    return apply(storedPaid(header, lines, -1), paymentDay(header), wait, {}, linesInOwnCurrency(header));
 }
 
 Status PaidDocuments::pay(const Record& header, const TableDef& lines)
 {
-    return apply(storedPaid(header, lines, 1), paymentDay(header), lockWait, currencyOf(header));
+    return apply(storedPaid(header, lines, 1), paymentDay(header), lockWait, currencyOf(header),
+                 linesInOwnCurrency(header));
 }
 
 std::optional<std::pair<Cursor*, RecNo>> PaidDocuments::rowOf(const std::pair<QString, int>& document)
@@ -253,11 +285,13 @@ Error PaidDocuments::heldElsewhere(Cursor& rows, RecNo recno, const QString& aga
     return Error{0, "Placený doklad " + rows.get<QString>("doklad").trimmed() + " je blokován jinou stanicí. " + again};
 }
 
-Status PaidDocuments::apply(const Amounts& paid, QDate day, std::chrono::milliseconds wait, const QString& currency)
+Status PaidDocuments::apply(const Amounts& paid, QDate day, std::chrono::milliseconds wait, const QString& currency,
+                            bool inCurrency)
 {
-    const QString own = currency.isEmpty() ? QString() : firmCurrency();
+    const QString firms = firmCurrency();
+    const QString own = currency.isEmpty() ? QString() : firms;
     for (const auto& [document, amount] : paid) {
-        if (amount.isZero())
+        if (amount.kcs.isZero() && amount.own.isZero())
             continue;
         const std::optional<std::pair<Cursor*, RecNo>> row = rowOf(document);
         if (!row)
@@ -268,24 +302,51 @@ Status PaidDocuments::apply(const Amounts& paid, QDate day, std::chrono::millise
         // The lock read the row again: what another station paid meanwhile is in it now.
         rows->goTo(recno);
         const QString number = rows->get<QString>("doklad").trimmed();
-        // An invoice or advance is paid in its own currency; the other kinds are kept in the firm's.
-        if (!currency.isEmpty() && rows->definition().hasField("mena")) {
-            const QString kind = kindOf(document.first);
-            const QString theirs = rows->get<QString>("mena").trimmed();
-            if ((kind == "FAK" || kind == "ZAL") && (theirs.isEmpty() ? own : theirs) != currency)
-                return Error{0, "Doklad " + number + " je v měně " + (theirs.isEmpty() ? own : theirs) +
-                                    ". Doklad v měně " + currency + " ho uhradit nemůže."};
+        const QString kind = kindOf(document.first);
+        const std::optional<QString> kept = ownCurrencyOf(*rows, firms);
+        // An invoice or advance is paid in its own currency; the other kinds are kept in the firm's, which lines of
+        // another currency do not pay.
+        if (!currency.isEmpty()) {
+            const QString theirs =
+                kept ? *kept
+                : rows->definition().hasField("mena") && !rows->get<QString>("mena").trimmed().isEmpty()
+                    ? rows->get<QString>("mena").trimmed()
+                    : own;
+            if ((kind == "FAK" || kind == "ZAL" || inCurrency) && theirs != currency)
+                return Error{0, "Doklad " + number + " je v měně " + theirs + ". Doklad v měně " + currency +
+                                    " ho uhradit nemůže."};
         }
-        const Decimal total = rows->get<Decimal>("zaplkcs") + amount;
+        const bool bounded = kind != "OPA";
+        // Lines of the document's currency pay it in that currency, between nothing and its amount in it; in the
+        // firm's currency it is paid what they make at their rate, whatever its own rate made of its amount.
+        if (inCurrency && kept) {
+            const QString unit = " " + *kept;
+            const Decimal was = rows->get<Decimal>("zaplcastka");
+            const Decimal total = was + amount.own;
+            const Decimal whole = rows->get<Decimal>("castka");
+            const bool negative = whole < Decimal();
+            if (bounded && (negative ? total < whole : total > whole))
+                return Error{0, "Doklad " + number + " zbývá uhradit jen " + (whole - was).toGrouped(2) + unit +
+                                    ", ne " + amount.own.toGrouped(2) + unit + "."};
+            if (bounded && (negative ? total > Decimal() : total < Decimal()))
+                return Error{0, "Doklad " + number + " je uhrazen jen " + was.toGrouped(2) + unit +
+                                    ", nelze mu ubrat " + (-amount.own).toGrouped(2) + unit + "."};
+            rows->set("zaplcastka", total);
+            rows->set("zaplkcs", rows->get<Decimal>("zaplkcs") + amount.kcs);
+            const bool paidWhole = negative ? total <= whole : total >= whole;
+            rows->set("zaplaceno", paidWhole && day.isValid() ? Value(day) : Value(QDate()));
+            continue;
+        }
+        const Decimal total = rows->get<Decimal>("zaplkcs") + amount.kcs;
         // Paid between nothing and its total, whichever station paid it first: a credit note's total is below nothing.
         const Decimal whole = rows->get<Decimal>("kcs");
         const bool negative = whole < Decimal();
-        if (kindOf(document.first) != "OPA" && (negative ? total < whole : total > whole))
+        if (bounded && (negative ? total < whole : total > whole))
             return Error{0, "Doklad " + number + " zbývá uhradit jen " + crowns(whole - rows->get<Decimal>("zaplkcs")) +
-                                ", ne " + crowns(amount) + "."};
-        if (kindOf(document.first) != "OPA" && (negative ? total > Decimal() : total < Decimal()))
+                                ", ne " + crowns(amount.kcs) + "."};
+        if (bounded && (negative ? total > Decimal() : total < Decimal()))
             return Error{0, "Doklad " + number + " je uhrazen jen " + crowns(rows->get<Decimal>("zaplkcs")) +
-                                ", nelze mu ubrat " + crowns(-amount) + "."};
+                                ", nelze mu ubrat " + crowns(-amount.kcs) + "."};
         rows->set("zaplkcs", total);
         rows->set("zaplaceno", total >= rows->get<Decimal>("kcs") && day.isValid() ? Value(day) : Value(QDate()));
     }

@@ -51,16 +51,25 @@ public:
     std::chrono::milliseconds lockWait{5000};
 
 private:
-    using Amounts = std::map<std::pair<QString, int>, Decimal>;
+    /// What lines pay a document: in the firm's currency, and in the paying document's own where its lines are kept
+    /// in it.
+    struct Paid {
+        Decimal kcs, own;
+    };
+    using Amounts = std::map<std::pair<QString, int>, Paid>;
 
     Amounts owed(const Cursor& header, const Cursor& lines) const;
     /// What the stored lines of `header` pay, each amount times `sign`.
     Amounts storedPaid(const Record& header, const TableDef& lines, int sign) const;
+    /// Adds to `paid` what `line` of `header` pays, times `sign`.
+    void count(Amounts& paid, const Record& header, const Record& line, int sign) const;
     /// A save's rows were taken before its transaction, so it waits for none: inside the transaction the station
     /// that holds one could not store its edit meanwhile.
     /// Each document stays paid between nothing and its total; with a `currency`, an invoice or advance of another
-    /// is refused.
-    Status apply(const Amounts& paid, QDate day, std::chrono::milliseconds wait, const QString& currency = {});
+    /// is refused. Lines kept `inCurrency` pay it in that currency, which bounds them, and in the firm's at their
+    /// document's rate; they pay no document kept in the firm's currency.
+    Status apply(const Amounts& paid, QDate day, std::chrono::milliseconds wait, const QString& currency = {},
+                 bool inCurrency = false);
     /// The paid document's cursor, read anew, and its row.
     std::optional<std::pair<Cursor*, RecNo>> rowOf(const std::pair<QString, int>& document);
     bool holds(const Cursor& rows, RecNo recno) const;

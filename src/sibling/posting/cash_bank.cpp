@@ -144,6 +144,8 @@ zibuct::LineKind zibuct::lineKind() const
         return LineKind::Bank;
     if (name.startsWith("POKLADR") || (pohr && uctczdroj.startsWith("Pokladní deník")))
         return LineKind::Cash;
+    if (name.startsWith("POKLAD_ZR"))
+        return LineKind::ForeignCash;
     if (name.startsWith("UCT5R") || (pohr && uctczdroj.startsWith("Všeobecné účetní doklady")))
         return LineKind::General;
     if (name.startsWith("MZD6R") ||
@@ -315,6 +317,10 @@ bool zibuct::postItems(bool last)
     zaloz_cursor();
     if (kind == LineKind::None)
         return false;
+    if (kind == LineKind::ForeignCash) {
+        postForeignCash();
+        return false;
+    }
     const bool accounting = !lzibdanevid;
     const bool cashAccounting = kind == LineKind::Cash && accounting;
     // Archive cash documents keep no second-order lines.

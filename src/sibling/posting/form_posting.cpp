@@ -193,9 +193,12 @@ std::vector<Evidence> declared()
          "POKLADR", "id_hlava", "POKLADRR", "id", "id_hlavar"},
         {"POKLADC", "", "POKLADC", "Pokladní deník", &fconfig.lZibAutoPokl, withParty(cash), false, false, true,
          "POKLADRC", "id_hlava"},
-        // Cash in a foreign currency posts its header's amounts in the firm's currency.
-        {"POKLAD_Z", "", "POKLAD_Z", "Pokladní deník", &fconfig.lZibAutoPokl, withAmounts(cash), true, true},
-        {"POKLADZC", "", "POKLADZC", "Pokladní deník", &fconfig.lZibAutoPokl, withAmounts(cash), true, true, true},
+        // Cash in a foreign currency posts its lines that pay, and its header's amounts beyond them, in the firm's
+        // currency.
+        {"POKLAD_Z", "", "POKLAD_Z", "Pokladní deník", &fconfig.lZibAutoPokl, withParty(cash), false, false, false,
+         "POKLAD_ZR", "id_hlava"},
+        {"POKLADZC", "", "POKLADZC", "Pokladní deník", &fconfig.lZibAutoPokl, withParty(cash), false, false, true,
+         "POKLAD_ZRC", "id_hlava"},
         {"BANKA", "", "BANKA", "Bankovní výpisy", &fconfig.lZibAutoBan, withParty(paid), false, false, false, "BANKAR",
          "id_hlava"},
         {"BANKAC", "", "BANKAC", "Bankovní výpisy", &fconfig.lZibAutoBan, withParty(paid), false, false, true,
@@ -353,7 +356,7 @@ QStringList dateFieldsOf(const Record& header, const char* property)
 /// The archive of a journal document's lines table, and the live table whose lines an archived document keeps while
 /// its move left them there.
 constexpr std::pair<const char*, const char*> kArchivedLines[] = {
-    {"POKLADRC", "POKLADR"}, {"BANKARC", "BANKAR"}, {"UCT5RC", "UCT5R"}};
+    {"POKLADRC", "POKLADR"}, {"BANKARC", "BANKAR"}, {"UCT5RC", "UCT5R"}, {"POKLAD_ZRC", "POKLAD_ZR"}};
 
 class FormPosting : public Posting {
 public:
@@ -600,7 +603,7 @@ private:
     void keepOldLines()
     {
         const QString lines = engine_.uctctable.trimmed().toUpper();
-        if (lines != "BANKAR" && lines != "POKLADR" && lines != "UCT5R")
+        if (lines != "BANKAR" && lines != "POKLADR" && lines != "UCT5R" && lines != "POKLAD_ZR")
             return;
         const Rows stored = database_.rows(lines).matching(engine_.uctckeyfield, header_.value("id"));
         form_.session().add(Cursor::temporary(stored), "RadkyOld");

@@ -282,7 +282,7 @@ bool zibuct::zauct_kcs(const Decimal& nCastka, const QString& cDruh, bool lzRadk
     if (lzRadku && !vat) {
         const QString name = uctctable.trimmed().toUpper();
         const bool ownValues =
-            startsWithAny(name, {"POKLADR", "BANKAR", "UCT5R", "MZD6R"}) ||
+            startsWithAny(name, {"POKLADR", "POKLAD_ZR", "BANKAR", "UCT5R", "MZD6R"}) ||
             (name.startsWith("POHR") &&
              startsWithAny(uctczdroj, {"Pokladní deník", "Bankovní výpisy", "Všeobecné účetní doklady",
                                        "Zúčtování mezd", "Měsíční závěrky mezd"}));

@@ -231,7 +231,8 @@ void zibuct::oductuj_denik(int pnDenik_id)
             dejpuvstav_uct9(id);
             const QString linesTable = uctctable.trimmed().toUpper();
             if (lzibdanevid && cisdokl_pohlzav &&
-                (linesTable == "BANKAR" || linesTable == "POKLADR" || linesTable == "UCT5R")) {
+                (linesTable == "BANKAR" || linesTable == "POKLADR" || linesTable == "UCT5R" ||
+                 linesTable == "POKLAD_ZR")) {
                 uctlpuvzaplaceno = false;
                 for (const Record& old : RadkyOld()) {
                     if (old.get<bool>("sparovano") && group.evid != 0 && old.get<int>("id_evid") == group.evid &&

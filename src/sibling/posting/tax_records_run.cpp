@@ -57,7 +57,7 @@ bool zibuct::paysByLines()
             .exists();
     }
     const QString name = uctctable.trimmed().toUpper();
-    if (name != "BANKAR" && name != "POKLADR" && name != "UCT5R")
+    if (name != "BANKAR" && name != "POKLADR" && name != "UCT5R" && name != "POKLAD_ZR")
         return false;
     Cursor& lines =
         owner_.session().find(uctctable) ? table(uctctable) : owner_.open(database_, uctctable, CursorUse::ReadOnly);
@@ -76,7 +76,7 @@ void zibuct::zauct_platbu()
         zauct_zapocet();
         return;
     }
-    if (name != "BANKAR" && name != "POKLADR" && name != "UCT5R") {
+    if (name != "BANKAR" && name != "POKLADR" && name != "UCT5R" && name != "POKLAD_ZR") {
         uctnkcszauct = Decimal();
         uctnkcscelkemr = uctnkcscelkem;
         uctcpoznamkar.clear();
@@ -93,7 +93,8 @@ void zibuct::zauct_platbu()
     int paid = 0;
     Decimal ownColumns;
     for (const Record& line : lines.allRows().matching(uctckeyfield, uctxkeyvalue).toList()) {
-        const Decimal kcs = line.get<Decimal>("kcs");
+        // The money journal is kept in the firm's currency.
+        const Decimal kcs = lineInFirmsCurrency(line);
         if (pairs && line.get<bool>("sparovano")) {
             ++paid;
             ucti_idparevid = line.definition().hasField("id_evid") ? line.get<int>("id_evid") : 0;

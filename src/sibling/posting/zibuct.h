@@ -282,10 +282,20 @@ private:
     const Record* item_ = nullptr;
     /// A table of the form's session, else opened to be read.
     Cursor& readTable(const QString& name) const;
-    enum class LineKind { None, Bank, Cash, General, Payroll };
+    /// Cash lines in a desk's own currency are a kind of their own.
+    enum class LineKind { None, Bank, Cash, General, Payroll, ForeignCash };
     LineKind lineKind() const;
     /// Posts the items of the document for the general variant; `last` for the variant without a caller.
     bool postItems(bool last);
+    /// A cash document in another currency: each line that pays a receivable or payable on its own accounts, the rest
+    /// of the header by its amounts, all in the firm's currency.
+    void postForeignCash();
+    /// Whether the lines table holds a desk's lines in its own currency.
+    bool linesInOwnCurrency() const;
+    /// A line's amount in the firm's currency: at the document's rate where its lines are in the desk's own.
+    Decimal lineInFirmsCurrency(const Record& line) const;
+    /// The document being posted: the owner's current row of the evidence, else the row as stored.
+    std::optional<Record> postedHeader() const;
     /// The material and performance rows of a stock movement.
     bool zauct_radky_sklad();
 

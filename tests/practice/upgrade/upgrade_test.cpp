@@ -16,6 +16,8 @@
 #include "sibling/host/product.h"
 #include "support/program/program.h"
 
+#include <functional>
+
 namespace zepir {
 namespace {
 
@@ -195,33 +197,38 @@ void upgradeFromOlder(Program& program, const QString& path, const QList<TableDe
     program.logIn();
 }
 
-// A host firm of 2026.3 kept its documents' due dates in `splatno`; after the upgrade they are read from `splatnost`,
-// and one that `splatnost` already has stays.
-TEST(HostUpgrade, MovesTheDueDatesOfAFirmOf2026_3)
+/// A new host firm with the rows that `fill` writes, turned into one of 2026.3 and logged in to again through the
+/// upgrade that the start offers.
+void upgradeHostFirmOf2026_3(Program& program, const std::function<void()>& fill)
 {
     const QString version = "2026.3";
     const auto old = declarationsOf("zibhost", version);
     ASSERT_TRUE(old);
+    program.firstStart();
+    const QString path = oApp.database->path();
+    oApp.database->transact(fill).orThrow();
+    upgradeFromOlder(program, path, *old, version);
+}
+
+// A host firm of 2026.3 kept its documents' due dates in `splatno`; after the upgrade they are read from `splatnost`,
+// and one that `splatnost` already has stays.
+TEST(HostUpgrade, MovesTheDueDatesOfAFirmOf2026_3)
+{
     const QStringList tables{"POH1", "POH2", "ZAV1", "ZAV2"};
     const QDate kept(2025, 6, 16);
     const QDate ownDue(2025, 6, 30);
     Program program(sibling::hostProduct);
-    program.firstStart();
-    const QString path = oApp.database->path();
-    oApp.database
-        ->transact([&] {
-            for (const QString& table : tables) {
-                Cursor rows = oApp.database->cursor(table);
-                rows.append(rows.blank().set("id", nove_id(table)).set("doklad", "OLD").set("splatno", kept));
-                rows.append(rows.blank()
-                                .set("id", nove_id(table))
-                                .set("doklad", "OWN")
-                                .set("splatno", kept)
-                                .set("splatnost", ownDue));
-            }
-        })
-        .orThrow();
-    upgradeFromOlder(program, path, *old, version);
+    ASSERT_NO_FATAL_FAILURE(upgradeHostFirmOf2026_3(program, [&] {
+        for (const QString& table : tables) {
+            Cursor rows = oApp.database->cursor(table);
+            rows.append(rows.blank().set("id", nove_id(table)).set("doklad", "OLD").set("splatno", kept));
+            rows.append(rows.blank()
+                            .set("id", nove_id(table))
+                            .set("doklad", "OWN")
+                            .set("splatno", kept)
+                            .set("splatnost", ownDue));
+        }
+    }));
 
     EXPECT_EQ(dejverzidat(*oApp.oZumpa), builtDataVersion());
     for (const QString& table : tables) {
@@ -237,28 +244,18 @@ TEST(HostUpgrade, MovesTheDueDatesOfAFirmOf2026_3)
 // the line keeps that document's kind, side and id, and one whose number names two documents keeps none.
 TEST(HostUpgrade, KeepsTheDocumentThatASetOffLineSettles)
 {
-    const QString version = "2026.3";
-    const auto old = declarationsOf("zibhost", version);
-    ASSERT_TRUE(old);
     Program program(sibling::hostProduct);
-    program.firstStart();
-    const QString path = oApp.database->path();
     int issued = 0;
-    oApp.database
-        ->transact([&] {
-            Cursor invoices = oApp.database->cursor("POH1");
-            issued = nove_id("POH1");
-            invoices.append(invoices.blank().set("id", issued).set("doklad", "250097").set("variabil", "250097"));
-            Cursor received = oApp.database->cursor("ZAV1");
-            received.append(
-                received.blank().set("id", nove_id("ZAV1")).set("doklad", "250097").set("variabil", "9001"));
-            Cursor lines = oApp.database->cursor("ZAPOC1R");
-            lines.append(
-                lines.blank().set("id", nove_id("ZAPOC1R")).set("faktura", "250097").set("variabil", "250097"));
-            lines.append(lines.blank().set("id", nove_id("ZAPOC1R")).set("faktura", "250097"));
-        })
-        .orThrow();
-    upgradeFromOlder(program, path, *old, version);
+    ASSERT_NO_FATAL_FAILURE(upgradeHostFirmOf2026_3(program, [&] {
+        Cursor invoices = oApp.database->cursor("POH1");
+        issued = nove_id("POH1");
+        invoices.append(invoices.blank().set("id", issued).set("doklad", "250097").set("variabil", "250097"));
+        Cursor received = oApp.database->cursor("ZAV1");
+        received.append(received.blank().set("id", nove_id("ZAV1")).set("doklad", "250097").set("variabil", "9001"));
+        Cursor lines = oApp.database->cursor("ZAPOC1R");
+        lines.append(lines.blank().set("id", nove_id("ZAPOC1R")).set("faktura", "250097").set("variabil", "250097"));
+        lines.append(lines.blank().set("id", nove_id("ZAPOC1R")).set("faktura", "250097"));
+    }));
 
     const Rows lines = oApp.database->rows("ZAPOC1R").matching("faktura", "250097");
     const Record named =
@@ -269,6 +266,28 @@ TEST(HostUpgrade, KeepsTheDocumentThatASetOffLineSettles)
     const Record both =
         *lines.where([](const Record& line) { return line.get<QString>("variabil").isEmpty(); }).first();
     EXPECT_EQ(both.get<int>("id_evid"), 0);
+    program.leavePractice();
+    program.quit();
+}
+
+// A host firm of 2026.3 kept no variable symbol or pairing on the lines of its cash documents in another currency;
+// after the upgrade they have them, empty, so that each line stands as it was, paying nothing.
+TEST(HostUpgrade, GivesTheLinesOfCashInEurosTheirPairingUnpaid)
+{
+    Program program(sibling::hostProduct);
+    int id = 0;
+    ASSERT_NO_FATAL_FAILURE(upgradeHostFirmOf2026_3(program, [&] {
+        Cursor lines = oApp.database->cursor("POKLAD_ZR");
+        id = nove_id("POKLAD_ZR");
+        lines.append(lines.blank().set("id", id).set("text", QString("Prodej v eurech")).set("kcs", Decimal(40)));
+    }));
+
+    const Record line = *oApp.database->rows("POKLAD_ZR").matching("id", id).first();
+    EXPECT_EQ(line.get<Decimal>("kcs"), Decimal(40));
+    EXPECT_EQ(line.get<QString>("text"), "Prodej v eurech");
+    EXPECT_EQ(line.get<QString>("variabil"), QString());
+    EXPECT_FALSE(line.get<bool>("sparovano"));
+    EXPECT_EQ(line.get<int>("id_evid"), 0);
     program.leavePractice();
     program.quit();
 }

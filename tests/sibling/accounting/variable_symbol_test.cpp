@@ -190,6 +190,8 @@ TEST_F(VariableSymbol, OnlyUnpaidDocumentsOfTheSideAndCurrencyAreCandidates)
 {
     const Fields paid = {{"zaplaceno", QDate(2025, 5, 2)}};
     invoice("POH1", "CZK", "10"_d, paid);
+    // Stands paid 1 EUR by a payment that the fixture leaves out, which the books would not find.
+    checkBooks = false;
     const int eur = invoice("POH1", "EUR", "11"_d, {{"kurz", "24.3150"_d}, {"pozasc2", "3"_d}, {"zaplcastka", "1"_d}});
     // An invoice in the accounting currency keeps only its amounts in that currency.
     const int koruny = add("POH1", {{"mena", QString("CZK")}, {"kcs", "12"_d}, {"typfa", QString("DB")}});

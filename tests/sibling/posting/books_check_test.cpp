@@ -185,6 +185,16 @@ const Break kBreaks[] = {
          change(firm, "POH1", "doklad", QString("250009"), [](Record& row) { row.set("mena", "EUR"); });
      },
      "BANKA 250005 řádek 1 210,00: doklad 250009 v měně EUR placený v měně CZK"},
+    // An invoice in euros standing paid in euros by no payment.
+    {"PaidInEurosByNoPayment", kDoubleEntryFirm,
+     [](Database& firm) {
+         change(firm, "POH1", "doklad", QString("250003"), [](Record& row) { row.set("zaplcastka", "60.50"_d); });
+     },
+     "POH1 250003: zaplaceno v měně 60,50, platby v měně 0,00, rozdíl 60,50"},
+    // Cash in euros missing from the money journal.
+    {"EuroCashOutOfTheJournal", kTaxRecordsFirm,
+     [](Database& firm) { firm.rows("UCT8R").matching("id_hlava", journalOf(firm, "POKLAD_Z", "250003")).remove(); },
+     "POKLAD_Z 250003: doklad 1 210,00, peněžní deník 0,00, rozdíl 1 210,00"},
     // A card's stock typed by hand.
     {"StockTypedByHand", kDoubleEntryFirm,
      [](Database& firm) {

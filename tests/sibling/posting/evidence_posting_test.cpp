@@ -160,9 +160,10 @@ TEST_F(EvidencePosting, EachDocumentFormPostsWhatItSaves)
         EXPECT_EQ(oApp.database->rows<UCT2R>().matching(UCT2R::id_hlava, journal).sum(UCT2R::kcs), one.kcs);
         // The forms posted by their lines keep those lines as they were stored before the edit.
         const Cursor* const oldLines = dynamic_cast<frmhlav&>(ui.window()).session().find("RadkyOld");
-        const bool byLines = QStringList({"Poklad", "Banka", "Uct5"}).contains(one.form);
+        const bool byLines = QStringList({"Poklad", "Poklad_Z", "Banka", "Uct5"}).contains(one.form);
         ASSERT_EQ(oldLines != nullptr, byLines);
-        if (byLines)
+        // The lines of a desk in another currency are kept in it.
+        if (byLines && QString(one.form) != "Poklad_Z")
             EXPECT_EQ(oldLines->allRows().sum("kcs"), one.kcs);
         ui.closeWindow();
     }

@@ -150,9 +150,16 @@ private:
     {
         // An archived document's lines stay among the live ones, unless the archive's own hold them.
         static const std::tuple<const char*, const char*, const char*> payments[] = {
-            {"POKLAD", "POKLADR", "POKLADR"}, {"POKLADC", "POKLADRC", "POKLADR"}, {"BANKA", "BANKAR", "BANKAR"},
-            {"BANKAC", "BANKARC", "BANKAR"},  {"UCT5", "UCT5R", "UCT5R"},         {"UCT5C", "UCT5RC", "UCT5R"},
-            {"ZAPOC1", "ZAPOC1R", "ZAPOC1R"}, {"ZAPOC1C", "ZAPOC1RC", "ZAPOC1R"}};
+            {"POKLAD", "POKLADR", "POKLADR"},
+            {"POKLADC", "POKLADRC", "POKLADR"},
+            {"BANKA", "BANKAR", "BANKAR"},
+            {"BANKAC", "BANKARC", "BANKAR"},
+            {"UCT5", "UCT5R", "UCT5R"},
+            {"UCT5C", "UCT5RC", "UCT5R"},
+            {"ZAPOC1", "ZAPOC1R", "ZAPOC1R"},
+            {"ZAPOC1C", "ZAPOC1RC", "ZAPOC1R"},
+            {"POKLAD_Z", "POKLAD_ZR", "POKLAD_ZR"},
+            {"POKLADZC", "POKLAD_ZRC", "POKLAD_ZR"}};
         for (const auto& [headers, linesTable, live] : payments) {
             if (!has(firm_, headers))
                 continue;
@@ -169,9 +176,13 @@ private:
                     checkNamedDocument(header, line, side, owed);
                     if (!owed)
                         continue;
-                    paid_[*owed] += line.get<Decimal>("kcs");
+                    // A line of a desk's own currency pays in it, and in crowns at its document's rate.
+                    const Decimal crowns = sibling::inFirmsCurrency(header, line.get<Decimal>("kcs"));
+                    paid_[*owed] += crowns;
+                    if (sibling::linesInOwnCurrency(header))
+                        paidOwn_[*owed] += line.get<Decimal>("kcs");
                     if (isPosted)
-                        paidPosted_[*owed] += line.get<Decimal>("kcs");
+                        paidPosted_[*owed] += crowns;
                 }
             }
         }
@@ -223,14 +234,39 @@ private:
                 if (document.get<Decimal>("zaplkcs") != lines)
                     faults_ << differs(evidence.table.toUpper() + " " + text(document, "doklad"), "zaplaceno",
                                        document.get<Decimal>("zaplkcs"), "platby", lines);
-                // Paid between nothing and its total, a credit note's below nothing.
+                // Paid between nothing and its total, a credit note's below nothing. One kept in another currency is
+                // bounded in it: in crowns it is paid at the payments' rates, which need not be its own.
+                const auto outside = [](const Decimal& paid, const Decimal& total, bool bounded) {
+                    return total >= Decimal() ? paid < Decimal() || (bounded && paid > total)
+                                              : paid > Decimal() || (bounded && paid < total);
+                };
+                const QString name = evidence.table.toUpper() + " " + text(document, "doklad");
+                const bool foreign = keptInCurrency(document);
                 const Decimal total = document.get<Decimal>("kcs"), paid = document.get<Decimal>("zaplkcs");
+                if (evidence.sparevid != "OPA" && outside(paid, total, !foreign))
+                    faults_ << differs(name, "zaplaceno", paid, "celkem", total);
+                if (!foreign)
+                    continue;
+                const auto own = paidOwn_.find({evidence.table.toUpper(), document.get<int>("id")});
+                const Decimal inCurrency = own == paidOwn_.end() ? Decimal() : own->second;
+                if (document.get<Decimal>("zaplcastka") != inCurrency)
+                    faults_ << differs(name, "zaplaceno v měně", document.get<Decimal>("zaplcastka"), "platby v měně",
+                                       inCurrency);
                 if (evidence.sparevid != "OPA" &&
-                    (total >= Decimal() ? paid < Decimal() || paid > total : paid > Decimal() || paid < total))
-                    faults_ << differs(evidence.table.toUpper() + " " + text(document, "doklad"), "zaplaceno", paid,
-                                       "celkem", total);
+                    outside(document.get<Decimal>("zaplcastka"), document.get<Decimal>("castka"), true))
+                    faults_ << differs(name, "zaplaceno v měně", document.get<Decimal>("zaplcastka"), "celkem v měně",
+                                       document.get<Decimal>("castka"));
             }
         }
+    }
+
+    /// A receivable or payable of another currency than the firm's, which keeps its amount paid in it.
+    static bool keptInCurrency(const Record& document)
+    {
+        const TableDef& table = document.definition();
+        const QString currency = text(document, "mena");
+        return table.hasField("castka") && table.hasField("zaplcastka") && !currency.isEmpty() &&
+               currency.compare(sibling::fconfig.cZibMena().trimmed(), Qt::CaseInsensitive) != 0;
     }
 
     void checkAccountsFile()
@@ -641,14 +677,14 @@ private:
                 moves += text(line, "pv") == "V" ? -line.get<Decimal>("kcs") : line.get<Decimal>("kcs");
             return moves;
         };
-        for (const char* table : {"POKLAD", "BANKA"}) {
+        for (const char* table : {"POKLAD", "POKLAD_Z", "BANKA"}) {
             if (!has(firm_, table))
                 continue;
             for (const Record& document : firm_.rows(table)) {
                 if (!posted(document))
                     continue;
                 Decimal moves;
-                if (QString(table) == "POKLAD") {
+                if (QString(table) != "BANKA") {
                     moves = text(document, "pv") == "V" ? -document.get<Decimal>("kcs") : document.get<Decimal>("kcs");
                 } else {
                     const sibling::BankMoves bank = sibling::bankMoves(
@@ -664,7 +700,7 @@ private:
 
     const Database& firm_;
     const bool taxRecords_;
-    std::map<Owed, Decimal> paid_, paidPosted_;
+    std::map<Owed, Decimal> paid_, paidPosted_, paidOwn_;
     std::map<QString, Decimal> moneyMoves_;
     std::optional<std::map<QString, Decimal>> ledger_;
     QStringList faults_;
