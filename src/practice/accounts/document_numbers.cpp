@@ -23,11 +23,6 @@ std::optional<QString> nextOf(const NumberSeries& series, const Database& databa
 
 } // namespace
 
-NumberSeries accountSeries()
-{
-    return {fconfig.cZibPoslAmb, 7, 2};
-}
-
 std::optional<QString> dejhciv(const Database& database)
 {
     return nextOf(accountSeries(), database, UCTY::hciv, "předané účty", "Účty");
@@ -51,12 +46,12 @@ std::optional<QString> DrawnAccountNumbers::draw()
 
 std::optional<QString> dejcislo(const Database& database)
 {
-    return nextOf({fconfig.cZibPoslPlatba, 7}, database, PLATBY::cislo, "platby", "Evidence placených ošetření");
+    return nextOf(sheetSeries(), database, PLATBY::cislo, "platby", "Evidence placených ošetření");
 }
 
 std::optional<QString> dejcispok(const Database& database)
 {
-    return nextOf({fconfig.cZibPoslPoklad, 10}, database, POKLAD::doklad, "doklady", "Registrační pokladna");
+    return nextOf(receiptSeries(), database, POKLAD::doklad, "doklady", "Registrační pokladna");
 }
 
 } // namespace zepir

@@ -136,16 +136,17 @@ bool keptAside(const QString& folder, const QString& keepAs)
     return true;
 }
 
-/// The restored files take the number series of the replaced practice where those are higher: a batch or an invoice
-/// once handed to an insurer keeps its number to itself.
+/// The restored files take the number series of the replaced practice where those are higher: a batch, an invoice or
+/// a document once handed out keeps its number to itself.
 bool numbersCarriedOver(const QString& folder, const QString& restored)
 {
     for (const auto& [module, keeper] : numberKeepers()) {
         const std::function<Status(const QString&)> raise = keeper(folder);
         if (const Status raised = raise ? raise(restored) : Status(); !raised)
-            return refused("Do obnovených dat se nepodařilo převzít čísla dávek a faktur, a proto nebyla data firmy "
-                           "nahrazena.\r" +
-                           raised.error().text);
+            return refused(
+                "Do obnovených dat se nepodařilo převzít čísla dávek, faktur a dokladů, a proto nebyla data firmy "
+                "nahrazena.\r" +
+                raised.error().text);
     }
     return true;
 }
