@@ -7,10 +7,12 @@
 #include "platform/os/paths.h"
 #include "platform/table/database.h"
 #include "practice/core/settings.h"
+#include "tables/davkyr.h"
 #include "tables/hpn.h"
 #include "tables/labucty.h"
 #include "tables/platby.h"
 #include "tables/poklad.h"
+#include "tables/regpac.h"
 #include "tables/ucty.h"
 
 namespace zepir {
@@ -52,38 +54,63 @@ void noteHighest(QMap<QString, qint64>& highest, const QString& counter, qint64 
         highest[counter] = number;
 }
 
-constexpr char kSeriesType[] = "CHODNOTA";
-
-/// A series of one counter in the practice settings, whose numbers a field of one table holds.
-template <class Table>
-KeptSeries inSetting(const QString& what, const NumberSeries& series, Field<Table, QString> number)
+/// A counter's value or a field's, as a number: "0000012" is 12, and a text that is no number 0.
+qint64 numberIn(const Value& value)
 {
-    const QString name = series.last.storedName();
-    const int width = series.width;
+    if (const auto* text = std::get_if<QString>(&value))
+        return numberOf(*text).value_or(0);
+    if (const auto* number = std::get_if<Decimal>(&value))
+        return number->toInt();
+    if (const auto* whole = std::get_if<int>(&value))
+        return *whole;
+    return 0;
+}
+
+template <class Table, class T>
+void noteHighestIn(const Database& database, QMap<QString, qint64>& highest, const QString& counter,
+                   Field<Table, T> number)
+{
+    if (database.hasTable(Table::definition().name)) {
+        for (const auto& row : database.rows<Table>())
+            noteHighest(highest, counter, numberIn(Value(row[number])));
+    }
+}
+
+/// A series of one counter in the practice settings, whose numbers fields of tables hold. A text counter keeps its
+/// numbers `width` digits wide.
+template <class Last, class... Fields>
+KeptSeries inSetting(const QString& what, const Last& last, int width, Fields... numbers)
+{
+    const QString name = last.storedName();
+    const QString type = name.left(1).toUpper() + "HODNOTA";
     return {
         .what = what,
         .counters =
-            [name](const zumpa& store) {
+            [name, type](const zumpa& store) {
                 QMap<QString, qint64> counters;
-                const auto stored = store.dejhodnotu(kSeriesType, name, kFirConfig);
+                const auto stored = store.dejhodnotu(type, name, kFirConfig);
                 if (stored && *stored)
-                    counters[name] = numberOf(as<QString>(**stored)).value_or(0);
+                    counters[name] = numberIn(**stored);
                 return counters;
             },
         .kept =
-            [name, number](const Database& database) {
+            [name, numbers...](const Database& database) {
                 QMap<QString, qint64> highest;
-                if (database.hasTable(Table::definition().name)) {
-                    for (const auto& row : database.rows<Table>())
-                        noteHighest(highest, name, numberOf(row[number]).value_or(0));
-                }
+                (noteHighestIn(database, highest, name, numbers), ...);
                 return highest;
             },
         .raise =
-            [width](zumpa& store, const QString& counter, qint64 last) {
-                store.ulozhodnotu(kSeriesType, counter, zeroPadded(last, width), kFirConfig).orThrow();
+            [type, width](zumpa& store, const QString& counter, qint64 number) {
+                const Value stored = type.startsWith(u'C') ? Value(zeroPadded(number, width)) : Value(Decimal(number));
+                store.ulozhodnotu(type, counter, stored, kFirConfig).orThrow();
             },
     };
+}
+
+template <class... Fields>
+KeptSeries inSetting(const QString& what, const NumberSeries& series, Fields... numbers)
+{
+    return inSetting(what, series.last, series.width, numbers...);
 }
 
 /// The number of an electronic sick note is the day and its order that day at the workplace, from an id counter of
@@ -162,6 +189,7 @@ const QList<KeptSeries>& keptSeries()
         inSetting("listy ošetření", sheetSeries(), PLATBY::cislo),
         inSetting("účtenky", receiptSeries(), POKLAD::doklad),
         inSetting("laboratorní štítky", labelSeries(), LABUCTY::hciv),
+        inSetting("dávky", fconfig.nZibPoslDavka, 0, DAVKYR::posldavka, REGPAC::posldavka),
         sickNotes(),
     };
     return all;

@@ -3,6 +3,7 @@
 #include "platform/core/text.h"
 #include "practice/core/kept_series.h"
 #include "support/station/station.h"
+#include "tables/davkyr.h"
 #include "tables/hpn.h"
 #include "tables/labucty.h"
 #include "tables/platby.h"
@@ -68,6 +69,11 @@ TEST(KeptSeries, ACounterSetBackByHandIsFoundBelowTheNumbersItsRowsHold)
                     HasText("je na 0, a přitom už bylo vydáno číslo " + QString::number(number.toInt())));
         oApp.oZumpa->ulozhodnotu("CHODNOTA", series.last.storedName(), last, kFirConfig).orThrow();
     }
+    // A batch's number goes to the insurer whatever the series of documents says.
+    station.add(RecordOf<DAVKYR>().set(DAVKYR::posldavka, 5));
+    EXPECT_THAT(countersBehind(station.db(), *oApp.oZumpa),
+                ElementsAre(HasText("dávky: NPOSLDAVKA je na 1, a přitom už bylo vydáno číslo 5.")));
+    ASSERT_OK(fconfig.nZibPoslDavka.save(5));
     // An electronic sick note counts within its workplace and day.
     oApp.oZumpa->ulozuniq("E12345678250405", 0).orThrow();
     EXPECT_THAT(countersBehind(station.db(), *oApp.oZumpa),
